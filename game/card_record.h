@@ -14,9 +14,11 @@ struct CardRecord : Record {
     FIELD(u8, mode, 0x00)
     FIELD(u8, sub_state, 0x01)  // of the request or, while there is none, of the mode
     FIELD(u8, step, 0x02)
+    FIELD(u8, byte_02, 0x02)      // stage A's card load mode: cleared by its set-up
     FIELD(u8, return_mode, 0x03)  // where a pause or a message leads
     FIELD(s32, file, 0x04)
-    FIELD(Address, file_list, 0x08)  // of 60-byte records, by file_cursor
+    FIELD(Address, file_list, 0x08)  // of 60-byte records, by selected_slot
+    FIELD(u32, word_08, 0x08)        // stage A's card load mode: cleared by its set-up
     FIELD(Address, message_text, 0x0C)
     FIELD(Address, gate_byte_address, 0x0C)  // the card file overlay's port prompt
     FIELD(Address, title_text, 0x10)
@@ -39,9 +41,9 @@ struct CardRecord : Record {
     FIELD(u8, poll_count, 0x43)
     FIELD(u8, selected, 0x44)  // these two count from 1, with 0 for none
     FIELD(u8, confirmed, 0x45)
-    FIELD(u8, slot, 0x46)  // stage A: the confirmed one as an index, or no_slot
-    FIELD(u8, port, 0x46)  // the card file overlay: 0 or 1, or 0xFF for no card port
-    FIELD(u8, file_cursor, 0x47)
+    FIELD(u8, slot, 0x46)           // stage A: the confirmed one as an index, or no_slot
+    FIELD(u8, port, 0x46)           // the card file overlay: 0 or 1, or 0xFF for no card port
+    FIELD(u8, byte_47, 0x47)        // stage A's card load mode: cleared by its set-up and its resets
     FIELD(u8, selected_slot, 0x47)  // the card file overlay: the selected slot, the index into the table at +0x08
     TABLE(u8, per_slot_byte, 0x48)  // cleared by the resets and when a check of the slot re-initialises it or fails
     TABLE(u8, slot_status, 0x4A)
@@ -59,6 +61,7 @@ struct CardRecord : Record {
     // The repeat byte: stage A's card load mode stores 255 at its set-up; the card file routines keep the result of
     // the last failure in its low nibble and how many times in a row it came back in its high nibble.
     FIELD(u8, repeat_byte, 0x5B)
+    FIELD(u8, byte_5B, 0x5B)  // stage A's card load mode: 255 after its set-up
 };
 
 /// The resident record that holds the whole state of the card screens. The routines are handed it, yet reach its

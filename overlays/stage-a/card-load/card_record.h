@@ -15,17 +15,17 @@ using namespace card_files;
 /// Values of CardRecord::mode.
 struct CardMode {
     enum : u8 {
-        awaiting_slots = 100,
-        choosing_slot,
+        slot_wait = 100,
+        slot_selection,
         checking,
         listing,
         idle,
-        confirming,
+        two_choice_prompt,
         loading,
         reporting,
-        showing_message,
-        pausing,
-        rechecking,
+        message_wait,
+        countdown,
+        event_worker_110,
     };
 };
 
@@ -45,7 +45,7 @@ struct PollPhase {
 
 /// Values of CardRecord::cursor.
 struct Choice {
-    enum : u8 { first_option, second_option };
+    enum : u8 { choice_0, choice_1 };
 };
 
 inline constexpr int no_slot = 255;

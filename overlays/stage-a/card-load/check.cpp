@@ -29,7 +29,7 @@ Answer await_outcome() {
 /// RUN(first, first + 0x40, ...)
 Answer give_up() {
     SECTION(0) {
-        RUN(0x00, 0x28, show_message(Message::card_error, TextRegisters{s0, s1, s3}));
+        RUN(0x00, 0x28, show_message(Message::message_53, TextRegisters{s0, s1, s3}));
         JOIN(0x38, 2);
         CALL(reset_selection(record, error_pause), 0x40, 2);
         return done();

@@ -12,7 +12,7 @@ constexpr int calls_to_pass = 5;
 
 bool is_pending(s32 status) { return status == SlotStatus::after_reset || status == SlotStatus::reinitialised; }
 
-Answer await_slots() {
+Answer slot_wait() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<CardRecord> record{s0};
     constexpr Int step{v1};
@@ -40,7 +40,7 @@ Answer await_slots() {
                 AND(0x8013F958, 6, !is_pending(record->slot_status(1)))) {
                 BLOCK(0x8013F970, 2);
                 record->sub_state() = 0;
-                record->mode() = CardMode::choosing_slot;
+                record->mode() = CardMode::slot_selection;
             }
         }
         JOIN(0x8013F978, 6);
@@ -93,12 +93,12 @@ Answer offer_slots() {
             at<u8>(texts.record->message_text()) = 0;
             texts.record->message_id() = Message::none;
         }
-        if (texts.record->title_id() != Message::choose_slot) {
+        if (texts.record->title_id() != Message::message_54) {
             BLOCK(0x8013FB2C, 5);
             a0 = texts.record->title_text();
-            a1 = message_table[Message::choose_slot];
+            a1 = message_table[Message::message_54];
             CALL(copy_text(a0, a1), 0x8013FB40, 2);
-            texts.record->title_id() = Message::choose_slot;
+            texts.record->title_id() = Message::message_54;
         }
         return done();
     }
@@ -113,14 +113,14 @@ Answer confirm_slot() {
         selected = record->selected();
         record->slot() = selected - 1;
         record->confirmed() = selected;
-        RUN(0x8013FC6C, 0x8013FC94, show_message(Message::checking, texts));
+        RUN(0x8013FC6C, 0x8013FC94, show_message(Message::message_48, texts));
         JOIN(0x8013FCA4, 5);
         begin_check(record);
         return done();
     }
 }
 
-Answer choose_slot() {
+Answer slot_selection() {
     constexpr Int buttons{v1};
 
     ROUTINE(0x8013FA00, 18) {
@@ -131,7 +131,7 @@ Answer choose_slot() {
         } else {
             BLOCK(0x8013FB48, 7);
             record->selected() = 0;
-            RUN(0x8013FB64, 0x8013FB8C, show_message(Message::no_card, texts));
+            RUN(0x8013FB64, 0x8013FB8C, show_message(Message::message_49, texts));
         }
         JOIN(0x8013FB9C, 6);
         if (pad_buttons & Pad::circle) RUN(0x8013FBB4, 0x8013FBC8, leave_mode(record, sub_state_ended_2));
@@ -154,21 +154,21 @@ constexpr s32 undecided = -1;
 /// The verdict is the Choice that has been taken, if any.
 Answer steer_cursor() {
     SECTION(0x8013FFC0) {
-        IF (AT(0x8013FFC0, 6, pad_buttons & Pad::left), AND(0x8013FFD8, 4, record->cursor() != Choice::first_option)) {
+        IF (AT(0x8013FFC0, 6, pad_buttons & Pad::left), AND(0x8013FFD8, 4, record->cursor() != Choice::choice_0)) {
             BLOCK(0x8013FFE8, 3);
             CALL(call_with(call_21), 0x8013FFF4, 1);
-            record->cursor() = Choice::first_option;
+            record->cursor() = Choice::choice_0;
         }
         JOIN(0x8013FFF8, 6);
-        IF (pad_buttons & Pad::right, AND(0x80140010, 5, record->cursor() == Choice::first_option)) {
+        IF (pad_buttons & Pad::right, AND(0x80140010, 5, record->cursor() == Choice::choice_0)) {
             BLOCK(0x80140024, 3);
             CALL(call_with(call_21), 0x80140030, 2);
-            record->cursor() = Choice::second_option;
+            record->cursor() = Choice::choice_1;
         }
         JOIN(0x80140038, 14);
         const u16 buttons = pad_buttons;
         if (buttons & Pad::cross) return done(record->cursor());
-        return done(buttons & Pad::circle ? Choice::second_option : undecided);
+        return done(buttons & Pad::circle ? Choice::choice_1 : undecided);
     }
 }
 
@@ -177,10 +177,10 @@ void decline_load() {
     const u8 confirmed = record->confirmed();
     forget_slot_statuses(record);
     record->slot() = no_slot;
-    record->return_mode() = CardMode::awaiting_slots;
+    record->return_mode() = CardMode::slot_wait;
     record->timer() = 0;
-    record->file_cursor() = 0;
-    record->mode() = CardMode::pausing;
+    record->byte_47() = 0;
+    record->mode() = CardMode::countdown;
     record->selected() = confirmed;
 }
 
@@ -190,25 +190,25 @@ Answer two_choice_prompt() {
         record = a0;
         if (record->slot_status(record->slot()) != SlotStatus::ready) {
             BLOCK(0x8013FF24, 6);
-            RUN(0x8013FF3C, 0x8013FF64, show_message(Message::checking, texts));
+            RUN(0x8013FF3C, 0x8013FF64, show_message(Message::message_48, texts));
             JOIN(0x8013FF74, 19);
             start_over(record);
             goto finish;
         }
         RUN(0x8013FFC0, 0x80140038, steer_cursor());
         SELECT(verdict())
-        WHEN(Choice::first_option) {
+        WHEN(Choice::choice_0) {
             BLOCK(0x80140088, 3);
             CALL(call_with(call_17), 0x80140094, 7);
-            RUN(0x801400B0, 0x801400D8, show_message(Message::loading, texts));
+            RUN(0x801400B0, 0x801400D8, show_message(Message::message_83, texts));
             JOIN(0x801400E8, 5);
             record->mode() = CardMode::loading;
             record->request() = Request::load;
         }
-        WHEN(Choice::second_option) {
+        WHEN(Choice::choice_1) {
             BLOCK(0x801400FC, 3);
             CALL(call_with(call_20), 0x80140108, 7);
-            RUN(0x80140124, 0x8014014C, show_message(Message::checking, texts));
+            RUN(0x80140124, 0x8014014C, show_message(Message::message_48, texts));
             JOIN(0x8014015C, 13);
             decline_load();
         }
@@ -232,10 +232,10 @@ Answer message_wait_step() {
         slot = record->slot();
         IF (slot != no_slot, AND(0x80140638, 5, record->slot_status(slot) != SlotStatus::ready)) {
             BLOCK(0x8014064C, 5);
-            RUN(0x80140660, 0x80140688, show_message(Message::checking, TextRegisters{s1}));
+            RUN(0x80140660, 0x80140688, show_message(Message::message_48, TextRegisters{s1}));
             JOIN(0x80140698, 18);
             start_over(record);
-            v0 = CardMode::pausing;
+            v0 = CardMode::countdown;
         } else {
             BLOCK(0x801406E0, 6);
             if ((v0 = pad_buttons & (Pad::circle | Pad::cross))) {
@@ -253,7 +253,7 @@ Answer message_wait_step() {
 
 }  // namespace
 
-BODY(stage_a, func_8013F8B4, await_slots());
-BODY(stage_a, func_8013FA00, choose_slot());
+BODY(stage_a, func_8013F8B4, slot_wait());
+BODY(stage_a, func_8013FA00, slot_selection());
 BODY(stage_a, func_8013FEEC, two_choice_prompt());
 BODY(stage_a, func_80140608, message_wait_step());

@@ -11,21 +11,21 @@ constexpr int request_count = 7, mode_count = 11;
 constexpr int byte_3C_set_up = 2;  // CardRecord::byte_3C
 constexpr s16 never_written = -2;  // in place of a message's id
 constexpr Address buffer_page = 0x800E0000;
-constexpr u8 repeat_byte_set_up = 255;
+constexpr u8 byte_5B_set_up = 255;
 
 constexpr Table<u32> subcode_jump_table{0x8010A4D0}, mode_jump_table{0x8010A4F0};
 
 constexpr Routine poll_status{0x8013E038}, draw_screen{0x8013F6E4};
 constexpr Routine start_load{0x8013E278}, finish_load{0x8013E3E0}, scan_card{0x8013E638}, check_card{0x8013EB88};
-constexpr Routine await_slots{0x8013F8B4}, choose_slot{0x8013FA00}, event_worker_102{0x8013FCD4},
+constexpr Routine slot_wait{0x8013F8B4}, slot_selection{0x8013FA00}, event_worker_102{0x8013FCD4},
     two_choice_prompt{0x8013FEEC}, event_worker_106{0x801401AC}, compose_report{0x80140314},
-    message_wait_step{0x80140608}, await_recheck{0x80140730};
+    message_wait_step{0x80140608}, event_worker_110{0x80140730};
 
 constexpr Ref<CardRecord> record{s0};
 
 void clear_record() {
     record->byte_3C() = byte_3C_set_up;
-    record->file_cursor() = 0;
+    record->byte_47() = 0;
     record->confirmed() = 0;
     record->selected() = 0;
     record->slot() = no_slot;
@@ -34,20 +34,20 @@ void clear_record() {
     record->poll_phase() = PollPhase::starting;
     record->poll_result() = SlotStatus::being_polled;
     record->return_mode() = 0;
-    record->step() = 0;
+    record->byte_02() = 0;
     record->sub_state() = 0;
-    record->mode() = CardMode::awaiting_slots;
+    record->mode() = CardMode::slot_wait;
 
     record->data() = resident_800D3267;
     record->title_text() = title_text_buffer;
-    record->file_list() = 0;
+    record->word_08() = 0;
     record->message_text() = message_text_buffer;
     at<u8>(message_text_buffer) = 0;
     at<u8>(title_text_buffer) = 0;
     record->message_id() = never_written;
     record->title_id() = never_written;
-    record->cursor() = Choice::first_option;
-    record->repeat_byte() = repeat_byte_set_up;
+    record->cursor() = Choice::choice_0;
+    record->byte_5B() = byte_5B_set_up;
 }
 
 Answer set_up_mode() {
@@ -57,11 +57,11 @@ Answer set_up_mode() {
         frame.open();
         record = card_file_record;
         clear_record();
-        // The first slot's call finds the buffers' page and the file number just stored still in a2 and a3.
-        CALL(resident_8001CBA8(record, 0, buffer_page, repeat_byte_set_up), 0x801408DC, 3);
+        // The call for slot 0 finds 0x800E0000 and 255 still in a2 and a3.
+        CALL(resident_8001CBA8(record, 0, buffer_page, byte_5B_set_up), 0x801408DC, 3);
         CALL(resident_8001CBA8(record, 1), 0x801408E8, 9);
         mode_record_ptr->overlay_sub_state() = sub_state_running;
-        RUN(0x8014090C, 0x80140934, show_message(Message::checking, TextRegisters{s0, s1, s2}));
+        RUN(0x8014090C, 0x80140934, show_message(Message::message_48, TextRegisters{s0, s1, s2}));
         JOIN(0x80140944, 6);
         return frame.ret();
     }
@@ -164,11 +164,11 @@ Answer mode_dispatcher() {
         if (poll_result != SlotStatus::being_polled) RUN(0x80140980, 0x80140A04, run_request());
         BLOCK(0x80140A0C, 2);
         CALL(poll_status(record), 0x80140A14, 6);
-        if ((index = record->mode() - CardMode::awaiting_slots) < mode_count) {
+        if ((index = record->mode() - CardMode::slot_wait) < mode_count) {
             BLOCK(0x80140A2C, 7);
             JUMP(mode_jump_table[index])
-            CASE(0x80140A48, 2) CALL(await_slots(record), 0x80140A50, 2);
-            CASE(0x80140A58, 2) CALL(choose_slot(record), 0x80140A60, 2);
+            CASE(0x80140A48, 2) CALL(slot_wait(record), 0x80140A50, 2);
+            CASE(0x80140A58, 2) CALL(slot_selection(record), 0x80140A60, 2);
             CASE(0x80140A68, 2) CALL(event_worker_102(record), 0x80140A70, 2);
             CASE(0x80140A78, 4) RUN(0x80140A88, 0x80140AA4, await_listing());
             CASE(0x80140AF0, 2) CALL(two_choice_prompt(record), 0x80140AF8, 2);
@@ -176,7 +176,7 @@ Answer mode_dispatcher() {
             CASE(0x80140B10, 6) RUN(0x80140B28, 0x80140B84, report());
             CASE(0x80140B98, 2) CALL(message_wait_step(record), 0x80140BA0, 2);
             CASE(0x80140BA8, 6) RUN(0x80140BC0, 0x80140BD0, pause());
-            CASE(0x80140BE0, 2) CALL(await_recheck(record), 0x80140BE8);
+            CASE(0x80140BE0, 2) CALL(event_worker_110(record), 0x80140BE8);
             ALSO(0x80140BE8);
             END_JUMP
         }

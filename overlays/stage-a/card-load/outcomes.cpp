@@ -22,16 +22,16 @@ Answer load_result_step_body() {
         record = a0;
         if (s8(record->file_state(record->slot())) > 0) {
             BLOCK(0x8013F074, 6);
-            RUN(0x8013F08C, 0x8013F0B4, show_message(Message::confirm_load, texts));
+            RUN(0x8013F08C, 0x8013F0B4, show_message(Message::message_82, texts));
             JOIN(0x8013F0C4, 4);
-            record->cursor() = Choice::first_option;
-            record->mode() = next_mode = CardMode::confirming;
+            record->cursor() = Choice::choice_0;
+            record->mode() = next_mode = CardMode::two_choice_prompt;
         } else {
             BLOCK(0x8013F0D4, 6);
-            RUN(0x8013F0EC, 0x8013F114, show_message(Message::no_file, texts));
+            RUN(0x8013F0EC, 0x8013F114, show_message(Message::message_81, texts));
             JOIN(0x8013F124, 4);
             await_dismissal(record);
-            next_mode = CardMode::showing_message;
+            next_mode = CardMode::message_wait;
         }
         JOIN(0x8013F134, 7);
         return worker_frame.ret();
@@ -44,7 +44,7 @@ Answer list_or_offer() {
         BLOCK(0x8013FD38, 8);
         if (record->file_state(record->slot()) == FileState::unlisted) {
             BLOCK(0x8013FD58, 5);
-            RUN(0x8013FD6C, 0x8013FD94, show_message(Message::checking, texts));
+            RUN(0x8013FD6C, 0x8013FD94, show_message(Message::message_48, texts));
             JOIN(0x8013FDA4, 6);
             record->mode() = CardMode::listing;
             record->sub_state() = 0;
@@ -69,14 +69,14 @@ Answer event_worker_102() {
         WHEN(Event::done) RUN(0x8013FD38, 0x8013FDC4, list_or_offer());
         WHEN(Event::fourth_answer) {
             BLOCK(0x8013FDCC, 7);
-            RUN(0x8013FDE8, 0x8013FE10, show_message(Message::unreadable_card, texts));
+            RUN(0x8013FDE8, 0x8013FE10, show_message(Message::message_50, texts));
             JOIN(0x8013FE20, 5);
             await_dismissal(record);
         }
         else {
             if (event == Event::failed) {
                 BLOCK(0x8013FE34, 6);
-                RUN(0x8013FE4C, 0x8013FE74, show_message(Message::card_error, texts));
+                RUN(0x8013FE4C, 0x8013FE74, show_message(Message::message_53, texts));
             }
             JOIN(0x8013FE84, 19);
             start_over_after_error(record);
@@ -96,14 +96,14 @@ Answer event_worker_106() {
         if (event == Event::done) {
             BLOCK(0x801401E8, 3);
             CALL(call_with(call_144), 0x801401F4, 7);
-            RUN(0x80140210, 0x80140238, show_message(Message::load_done, texts));
+            RUN(0x80140210, 0x80140238, show_message(Message::message_85, texts));
             JOIN(0x80140248, 6);
             record->timer() = report_delay;
             record->sub_state() = 0;
             record->mode() = CardMode::reporting;
         } else {
             BLOCK(0x80140260, 5);
-            RUN(0x80140274, 0x8014029C, show_message(Message::load_failed, texts));
+            RUN(0x80140274, 0x8014029C, show_message(Message::message_84, texts));
             JOIN(0x801402AC, 19);
             start_over_after_error(record);
         }
@@ -114,7 +114,7 @@ Answer event_worker_106() {
 }
 
 /// Has the card checked again once a request has succeeded.
-Answer await_recheck() {
+Answer event_worker_110() {
     ROUTINE(0x80140730, 11) {
         worker_frame.open();
         record = a0;
@@ -122,7 +122,7 @@ Answer await_recheck() {
         BLOCK(0x8014075C, 4);
         if (event == Event::done) {
             BLOCK(0x8014076C, 6);
-            RUN(0x80140784, 0x801407AC, show_message(Message::checking, texts));
+            RUN(0x80140784, 0x801407AC, show_message(Message::message_48, texts));
             JOIN(0x801407BC, 6);
             begin_check(record);
         } else {
@@ -140,4 +140,4 @@ Answer await_recheck() {
 BODY(stage_a, func_8013F03C, load_result_step_body());
 BODY(stage_a, func_8013FCD4, event_worker_102());
 BODY(stage_a, func_801401AC, event_worker_106());
-BODY(stage_a, func_80140730, await_recheck());
+BODY(stage_a, func_80140730, event_worker_110());

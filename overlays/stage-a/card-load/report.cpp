@@ -50,10 +50,10 @@ Answer compose_report() {
         record = a0;
         entry = greatest_entry(record->slot());
         a0 = record->message_text();
-        a1 = message_table[Message::report_first_line];
+        a1 = message_table[Message::message_86];
         CALL(copy_text(a0, a1), 0x80140360, 12);
         text = record->message_text();
-        record->message_id() = Message::report_first_line;
+        record->message_id() = Message::message_86;
         at<u8>(text + first_label_length) = ' ';
         out = record->message_text() + first_label_length + 1;
         value = entry->shown_number();
@@ -62,7 +62,7 @@ Answer compose_report() {
         BLOCK(0x80140434, 8);
         at<u8>(out) = '\n';
         second_line = out + 1;
-        CALL(copy_text(second_line, message_table[Message::report_second_line]), 0x80140454, 8);
+        CALL(copy_text(second_line, message_table[Message::message_87]), 0x80140454, 8);
         out = second_line + byte_255_column;
         value = entry->byte_255_count();
         RUN(0x80140474, 0x801404F0, write_digits(count_width));

@@ -44,7 +44,7 @@ Answer draw_legend() {
         }
         JOIN(0x8013F260, 3);
         CALL(draw_label(2, label), 0x8013F26C, 4);
-        if (record->mode() == CardMode::choosing_slot) {
+        if (record->mode() == CardMode::slot_selection) {
             BLOCK(0x8013F27C, 5);
             label = message_table[button_1000_label];
         } else {
@@ -244,18 +244,18 @@ Answer draw_screen() {
         CALL(draw_frame(record), 0x8013F704, 2);
         CALL(draw_title_and_message(record), 0x8013F70C, 4);
         mode = record->mode();
-        PASS(0x8013F71C, 2, mode != CardMode::choosing_slot);
-        PASS(0x8013F724, 2, mode != CardMode::choosing_slot && mode != CardMode::confirming);
+        PASS(0x8013F71C, 2, mode != CardMode::slot_selection);
+        PASS(0x8013F724, 2, mode != CardMode::slot_selection && mode != CardMode::two_choice_prompt);
         SELECT(mode)
-        WHEN(CardMode::choosing_slot) {
+        WHEN(CardMode::slot_selection) {
             BLOCK(0x8013F72C, 2);
             CALL(draw_slots(record), 0x8013F734, 2);
         }
-        WHEN(CardMode::confirming) {
+        WHEN(CardMode::two_choice_prompt) {
             BLOCK(0x8013F73C, 11);
-            RUN(0x8013F768, 0x8013F7C0, fill_answer_box(Choice::first_option, 120, 0));
+            RUN(0x8013F768, 0x8013F7C0, fill_answer_box(Choice::choice_0, 120, 0));
             CALL(draw_window(answer_box, box_style, choice_layer), 0x8013F7E4, 14);
-            RUN(0x8013F81C, 0x8013F874, fill_answer_box(Choice::second_option, 176, 4));
+            RUN(0x8013F81C, 0x8013F874, fill_answer_box(Choice::choice_1, 176, 4));
             CALL(draw_window(answer_box, box_style, choice_layer), 0x8013F898);
         }
         BLOCK(0x8013F898, 7);

@@ -1,4 +1,4 @@
-// Keeps an eye on the two card slots, probing one at a time.
+// The card status poll: checks the two card slots one after the other, one check at a time.
 #include "overlays/stage-a/card-load/requests.h"
 
 using namespace stage_a::card_load;
@@ -8,7 +8,7 @@ namespace {
 constexpr Ref<CardRecord> record{s2};
 constexpr Int port{s3};
 
-Answer await_probe() {
+Answer await_check() {
     constexpr Int event{v1}, outcome{v1};
 
     SECTION(0x8013E0A0) {
@@ -43,7 +43,7 @@ Answer await_probe() {
     }
 }
 
-/// Answers the outcome of the last probe, or SlotStatus::being_polled.
+/// Answers the outcome of the last check, or SlotStatus::being_polled.
 Answer poll_status() {
     constexpr Int phase{v1};
 
@@ -61,7 +61,7 @@ Answer poll_status() {
             record->poll_count() = 0;
             record->poll_result() = SlotStatus::being_polled;
         }
-        WHEN(PollPhase::waiting) RUN(0x8013E0A0, 0x8013E230, await_probe());
+        WHEN(PollPhase::waiting) RUN(0x8013E0A0, 0x8013E230, await_check());
         JOIN(0x8013E258, 8);
         return worker_frame.ret(record->poll_result());
     }

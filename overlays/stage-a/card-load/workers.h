@@ -6,22 +6,22 @@
 
 namespace stage_a::card_load {
 
-/// Entries of message_table, named after the occasion on which they are shown.
+/// Entries of message_table, by their ids.
 struct Message {
     enum : s16 {
         none = -1,
-        checking = 48,
-        no_card = 49,
-        unreadable_card = 50,
-        card_error = 53,
-        choose_slot = 54,
-        no_file = 81,
-        confirm_load = 82,
-        loading = 83,
-        load_failed = 84,
-        load_done = 85,
-        report_first_line = 86,   // a number follows it
-        report_second_line = 87,  // two more numbers are set into it
+        message_48 = 48,
+        message_49 = 49,
+        message_50 = 50,
+        message_53 = 53,
+        message_54 = 54,
+        message_81 = 81,
+        message_82 = 82,
+        message_83 = 83,
+        message_84 = 84,
+        message_85 = 85,
+        message_86 = 86,  // the report's first line: a number follows it
+        message_87 = 87,  // the report's second line: two more numbers are set into it
     };
 };
 
@@ -81,8 +81,8 @@ inline void begin_check(Ptr<CardRecord> record) {
 
 /// Leaves the message up until a button is pressed.
 inline void await_dismissal(Ptr<CardRecord> record) {
-    record->return_mode() = CardMode::choosing_slot;
-    record->mode() = CardMode::showing_message;
+    record->return_mode() = CardMode::slot_selection;
+    record->mode() = CardMode::message_wait;
 }
 
 inline void forget_slot_statuses(Ptr<CardRecord> record) {
@@ -96,10 +96,10 @@ inline void drop_selection(Ptr<CardRecord> record, s32 slot) {
     forget_slot_statuses(record);
     record->per_slot_byte(slot) = false;
     record->file_state(record->slot()) = FileState::unlisted;
-    record->return_mode() = CardMode::awaiting_slots;
+    record->return_mode() = CardMode::slot_wait;
     record->slot() = no_slot;
-    record->file_cursor() = 0;
-    record->mode() = CardMode::pausing;
+    record->byte_47() = 0;
+    record->mode() = CardMode::countdown;
 }
 
 /// Goes back to waiting for the slots, after `pause` passes.

@@ -14,24 +14,24 @@ constexpr Routine touch_obstacle{0x8010A9A8}, touch_kind_95_actor{0x8010C538}, t
 
 constexpr Int answer{v0};
 
-// The touch-and-retire handler: the contact retires the object, and reports it unless 0x800BFAD7 is set and the
-// object's variant is not 0.
+// The touch-and-retire handler: a contact sets the object's state bytes, after a call of resident_80022D08 unless both
+// 0x800BFAD7 and the object's +0x03 are nonzero.
 
-enum RetireContact { no_touch, retired_unreported, reported };
+enum RetireContact { no_touch, states_only, call_80022D08 };
 
 Answer test_retiring_contact(Ptr<MainActor> main_actor_record, Ptr<Actor> retired) {
     SECTION(0) {
         CALL(test_actor_contact(main_actor_record, retired), 0x00, 2);
         if (!answer) return done(no_touch);
-        IF (AT(0x08, 4, retired->variant() != 0), AND(0x18, 4, progress_800BFAD7)) return done(retired_unreported);
-        return done(reported);
+        IF (AT(0x08, 4, retired->variant() != 0), AND(0x18, 4, progress_800BFAD7)) return done(states_only);
+        return done(call_80022D08);
     }
 }
 
-// The turning contact handler: the object is told on which side the main actor is. While its +0x5E is set the contact
-// is reported; otherwise its contact class is passed on.
+// The turning contact handler: the object's +0x5F takes resident_turn_direction's answer plus 2. While its +0x5E is
+// nonzero resident_80022D08 follows; otherwise its contact class is passed on.
 
-enum TurningContact { no_contact, reported_turn, passed_on };
+enum TurningContact { no_contact, byte_5E_set, byte_5E_clear };
 
 Call measure_object_turn(Ptr<PathActor> object) {
     return resident_turn_direction(s16(at<s16>(contact_angle.address) + half_turn), object->path_heading(), 1);
@@ -45,13 +45,13 @@ Answer test_turning_contact(Ptr<MainActor> main_actor_record, Ptr<PathActor> obj
         if ((contact_class = answer) < 0) return done(no_contact);
         BLOCK(0x0C, 4);
         if (ready_a2) a2 = 1;
-        if (!object->byte_5E()) return done(passed_on);
+        if (!object->byte_5E()) return done(byte_5E_clear);
         BLOCK(0x1C, 5);
-        return done(contacts_stopped(main_actor_record) ? no_contact : reported_turn);
+        return done(contacts_stopped(main_actor_record) ? no_contact : byte_5E_set);
     }
 }
 
-Answer report_turning_contact(Ptr<MainActor> main_actor_record, Ptr<PathActor> object) {
+Answer turn_then_call_80022D08(Ptr<MainActor> main_actor_record, Ptr<PathActor> object) {
     SECTION(0) {
         CALL(measure_object_turn(object), 0x00, 10);
         set_turn_code(object, answer);
@@ -65,10 +65,10 @@ Call pass_on_turning_contact(Ptr<MainActor> main_actor_record, Ptr<PathActor> ob
     return pass_on_contact_class(main_actor_record, object, contact_class, 1);
 }
 
-// The angle-marking contact handler: the object is told the direction of the contact, and is retired unless the
-// resident answer is 1.
+// The angle-marking contact handler: the object's +0x2B takes the contact angle, and its state bytes are set unless
+// resident_8001FF7C answers 1.
 
-constexpr int kept = 1;
+constexpr int ends_handler = 1;
 
 Call mark_contact_angle(Ptr<MainActor> main_actor_record, Ptr<Actor> actor, s32 contact_class) {
     actor->contact_mark() = to_byte_angle(contact_angle + half_turn);
@@ -118,7 +118,7 @@ Answer main_actor_meets_list_0() {
             CASE(0x8010E5F4, 3) {
                 RUN(0x8010E600, 0x8010E618, test_retiring_contact(main_actor_record, actor));
                 if (verdict() == no_touch) goto next;
-                if (verdict() == retired_unreported) goto set_bytes_to_2;
+                if (verdict() == states_only) goto set_bytes_to_2;
                 BLOCK(0x8010E628, 8);
                 CALL(report_contact_at_angle(main_actor_record, actor, 0), 0x8010E648, 2);
                 actor->flags() = ActorFlag::dealt_with;
@@ -127,11 +127,11 @@ Answer main_actor_meets_list_0() {
             CASE(0x8010E650, 4) {
                 RUN(0x8010E660, 0x8010E67C, test_turning_contact(main_actor_record, actor, contact_class));
                 SELECT(verdict())
-                WHEN(reported_turn) {
+                WHEN(byte_5E_set) {
                     BLOCK(0x8010E690, 7);
-                    RUN(0x8010E6AC, 0x8010E6D4, report_turning_contact(main_actor_record, actor));
+                    RUN(0x8010E6AC, 0x8010E6D4, turn_then_call_80022D08(main_actor_record, actor));
                 }
-                WHEN(passed_on) {
+                WHEN(byte_5E_clear) {
                     BLOCK(0x8010E6DC, 7);
                     CALL(measure_object_turn(actor), 0x8010E6F8, 7);
                     CALL(pass_on_turning_contact(main_actor_record, actor, answer, contact_class), 0x8010E714, 2);
@@ -142,7 +142,7 @@ Answer main_actor_meets_list_0() {
                 if (answer < 0) goto next;
                 BLOCK(0x8010E734, 9);
                 CALL(mark_contact_angle(main_actor_record, actor, answer), 0x8010E758, 3);
-                if (answer == kept) goto next;
+                if (answer == ends_handler) goto next;
             set_bytes_to_2:
                 BLOCK(0x8010E764, 1);
                 actor->flags() = ActorFlag::dealt_with;
@@ -181,7 +181,7 @@ Answer touch_and_retire() {
         main_actor_record = a0, retired = a1;
         RUN(0x8010F630, 0x8010F648, test_retiring_contact(main_actor_record, retired));
         if (verdict() == no_touch) goto finish;
-        if (verdict() == reported) {
+        if (verdict() == call_80022D08) {
             BLOCK(0x8010F658, 9);
             CALL(report_contact_at_angle(main_actor_record, retired, 0), 0x8010F67C, 1);
         }
@@ -206,12 +206,12 @@ Answer turning_contact() {
         main_actor_record = a0, object = a1;
         RUN(0x8010F6C8, 0x8010F6E4, test_turning_contact(main_actor_record, object, contact_class, true));
         SELECT(verdict())
-        WHEN(reported_turn) {
+        WHEN(byte_5E_set) {
             BLOCK(0x8010F6F8, 6);
             s0 = scratchpad;
-            RUN(0x8010F710, 0x8010F738, report_turning_contact(main_actor_record, object));
+            RUN(0x8010F710, 0x8010F738, turn_then_call_80022D08(main_actor_record, object));
         }
-        WHEN(passed_on) {
+        WHEN(byte_5E_clear) {
             BLOCK(0x8010F740, 7);
             CALL(measure_object_turn(object), 0x8010F75C, 7);
             CALL(pass_on_turning_contact(main_actor_record, object, answer, contact_class), 0x8010F778);
@@ -221,11 +221,11 @@ Answer turning_contact() {
     }
 }
 
-/// Whether the resident answer keeps the object. The retiring 2 is readied in v0 behind the test, for either way.
-bool is_kept_then_ready_retiring() {
-    const bool is_kept = answer == kept;
+/// Whether the resident answer ends the handler. The retiring 2 is readied in v0 behind the test, for either way.
+bool ends_handler_then_ready_retiring() {
+    const bool ends = answer == ends_handler;
     v0 = Life::state_2;
-    return is_kept;
+    return ends;
 }
 
 Answer angle_marking_contact() {
@@ -242,7 +242,7 @@ Answer angle_marking_contact() {
         if (answer < 0) goto finish;
         BLOCK(0x8010F388, 8);
         CALL(mark_contact_angle(main_actor_record, actor, answer), 0x8010F3A8, 3);
-        if (!is_kept_then_ready_retiring()) {
+        if (!ends_handler_then_ready_retiring()) {
             BLOCK(0x8010F3B4, 4);
             retire_object(actor);
         }

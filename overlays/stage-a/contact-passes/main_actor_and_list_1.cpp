@@ -14,7 +14,7 @@ struct Object : Actor {
 
 constexpr Table<u32> object_cases{0x80109120};
 constexpr int first_kind = 3, kind_count = 101;
-constexpr int variant_2 = 2;
+constexpr int variant_2 = 2, result_1 = 1;
 constexpr PointMargins reach_margins{.reach = 200, .lead = 320, .span = 320};
 
 constexpr Routine touch_ring_or_trigger{0x8010A51C}, touch_solid_object{0x8010B9FC}, touch_pillar{0x8010C0BC},
@@ -72,7 +72,7 @@ Answer main_actor_meets_list_1() {
             CASE(0x8010E880, 3) CALL(resident_80020868(main_actor_record, object), 0x8010E88C, 2);
             CASE(0x8010E894, 3) {
                 CALL(resident_8002311C(main_actor_record, object), 0x8010E8A0, 3);
-                if (result != ContactResult::beside) goto next;
+                if (result != result_1) goto next;
                 BLOCK(0x8010E8AC, 6);
                 object->turn_code() =
                     3 - (main_actor_record->turn_code() & 1);  // 3 when the main actor's is even, 2 when odd

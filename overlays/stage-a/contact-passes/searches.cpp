@@ -11,7 +11,7 @@ constexpr int kind_88 = 88;
 constexpr int value_164 = 2;  // written into the actor's +0x164
 
 // The search's results, beside selected_object_ptr and contact_linked_record_ptr; its argument is probe_reach.
-constexpr Cell<s32> hold_direction{0x1F80008C};
+constexpr Cell<s32> contact_angle{0x1F80008C};
 
 constexpr Routine test_kind_88_contact_routine{0x8010D9AC};
 
@@ -55,7 +55,7 @@ Answer test_kind_88_contact() {
             BLOCK(0x8010DA78, 3);
             CALL(measure_direction(dx, dz), 0x8010DA84, 9);
             in_contact = true;
-            hold_direction = v0;
+            contact_angle = v0;
             contact_linked_record_ptr = part;
             actor->half_156() = actor->y() - part->y();
         }
@@ -63,7 +63,7 @@ Answer test_kind_88_contact() {
         v0 = value_164;  // loaded ahead of the test, so a miss leaves it in v0 too
         if (in_contact) {
             BLOCK(0x8010DAB0, 8);
-            actor->half_156() = 0;  // this kind is always held at its own height
+            actor->half_156() = 0;
             actor->contact_code() = v0;
             selected_object_ptr = object;
             end_walk();
@@ -75,7 +75,7 @@ Answer test_kind_88_contact() {
     }
 }
 
-/// Answers selected_object_ptr, which it does not clear first: with no hold in reach, the answer is what was there.
+/// Answers selected_object_ptr, which it does not clear first: with no contact, the answer is what was there.
 Answer scan_kind_88(Routine attempt) {
     constexpr Frame frame{40, 16, s3, s0, ra, s2, s1};
     constexpr Ref<Actor> actor{s3};

@@ -6,7 +6,7 @@
 namespace test::card_load_mode {
 
 inline constexpr Record card_file_record{0x800BF498}, mode_record = record(0), message = record(1), title = record(2);
-inline constexpr Record second_info{0x800BF114};
+inline constexpr Record slot_1_info{0x800BF114};
 inline constexpr Address resident_8001CBA8 = 0x8001CBA8, resident_8009A5B0 = 0x8009A5B0, resident_80074590 = 0x80074590,
                          resident_80080840 = 0x80080840, resident_8009BA90 = 0x8009BA90, resident_8009BAB0 = 0x8009BAB0,
                          resident_bios_file_open = 0x800808B0, resident_bios_file_seek = 0x800808C0,

@@ -19,7 +19,7 @@ Calls times(int count, Calls calls) { return count ? calls + times(count - 1, ca
 const Calls reinitialises = {tests(5, 8), {resident_8009BAB0, 0x10}, tests(5, 8)};
 const Values ends = {{request, 100}, {poll_phase, 0}}, fails = {{event, 2}, ends};
 
-TEST(CardStatus, ProbesTheSlotsInTurn) {
+TEST(CardStatus, ChecksTheSlotsInTurn) {
     const auto finishes = [](int outcome) {
         const Values forgets = {{card_file_record.u8(0x49), 0}, {card_file_record.u8(0x4F), 255}};
         return Values{{card_file_record.u8(0x42), outcome},
@@ -58,7 +58,7 @@ constexpr Record data{0x800D3267};
 constexpr Place delay = card_file_record.u8(0x51), retries = card_file_record.u8(0x5A);
 
 TEST(CardLoad, OpensTheFileAfterADelay) {
-    const Call opens = {resident_bios_file_open, second_info + 3, 0x8001},
+    const Call opens = {resident_bios_file_open, slot_1_info + 3, 0x8001},
                seeks = {resident_bios_file_seek, 6, 0x200, 0};
     const Call clears = {resident_8001CBA8, card_file_record, 1};
     play({"stage-a",
@@ -107,7 +107,7 @@ TEST(CardLoad, AppliesOnlyDataWithTheRightCheckByte) {
              {"the check byte matches",
               {},
               {},
-              {tests(1, 1), closes, {0x80121110, data}, {0x801211BC, data, second_info + 0x32, second_info + 0x30}},
+              {tests(1, 1), closes, {0x80121110, data}, {0x801211BC, data, slot_1_info + 0x32, slot_1_info + 0x30}},
               only({{event, 1}, ends})},
              {"the check byte differs", {data.u8(1000), 1}, {}, {resident_80080840, closes}, gives_up},
              {"no slot", {slot, 255}, {}, {resident_80080840, closes}, gives_up},
@@ -131,14 +131,14 @@ Reply entry(u32 shown_number, u32 second_key, int third_key) {
     return sets({{head.u32(8), {second_key, shown_number}}, {head.u8(19), third_key}});
 }
 Values greatest(int number) {
-    return {{second_info.u8(0), {number, 1, 1}}, {card_file_record.u8(0x4F), 1}, {sub_state, 1}};
+    return {{slot_1_info.u8(0), {number, 1, 1}}, {card_file_record.u8(0x4F), 1}, {sub_state, 1}};
 }
 
 TEST(CardScan, KeepsTheGreatestEntry) {
     Calls clears;
     for (int n = 0; n < 15; ++n)
         clears +=
-            {{resident_fill_bytes, second_info + 60 * n, 0, 60}, {resident_fill_bytes, locals + 0xB0 + 60 * n, 0, 60}};
+            {{resident_fill_bytes, slot_1_info + 60 * n, 0, 60}, {resident_fill_bytes, locals + 0xB0 + 60 * n, 0, 60}};
     const Calls starts = {clears, {resident_print_to_buffer, path, 0x8010A480, 0x10}, {resident_80080940, path, name}};
     const Calls matches = {{resident_compare_bytes, 0x8010A48C, name, 18},
                            {resident_print_to_buffer, path, 0x8010A4A0, 0x10, name}};
@@ -172,7 +172,7 @@ TEST(CardScan, KeepsTheGreatestEntry) {
                {resident_8009A1F0, name + 18},
                {resident_8009A5B0, locals + 0xB0 + 60 * 14 + 3, path},
                resident_bios_next_file},
-              {greatest(14), {second_info.u16(0x24), 200}, {second_info.u32(0x34), {8, 7}}}},
+              {greatest(14), {slot_1_info.u16(0x24), 200}, {slot_1_info.u32(0x34), {8, 7}}}},
              {"leading zero", {name.u8(18), '0'}, {}, {etc, {resident_8009A1F0, name + 19}, etc}, greatest(0)},
              {"by the shown number, unsigned", {}, two(entry(0x80000000, 0, 0), entry(1, 9, 9)), {etc}, greatest(9)},
              {"lower shown number", {}, two(entry(1, 9, 9), entry(2, 0, 0)), {etc}, greatest(2)},

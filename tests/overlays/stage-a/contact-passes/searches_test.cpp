@@ -86,7 +86,7 @@ TEST(Searches, TheFirstListComesBeforeTheSecond) {
               {{resident_8002300C, main_actor, second, 25}},
               only({{selected, second}, {second.u8(0x2B), 2}}),
               second},
-             {"kind 0x4E with +0x5E set",
+             {"kind 0x4E with +0x5E = 1",
               {},
               {resident_8002300C, 0},
               {resident_8002300C, resident_8002300C},
@@ -132,11 +132,11 @@ TEST(Searches, ARecordFindsTheFirstKind1RecordThatItOverlaps) {
                        {second.s16(0x80), {10, 0, 5, 15}}};
     play({"stage-a", 0x8010A83C, {acting}, given},
          {
-             {.name = "upper rim",
+             {.name = "at the radius sum and the top of the band",
               .given = {{x, -50}, {y, -35}},
               .holds = only({object_pass_cursor, 1}),
               .result = second},
-             {.name = "lowest", .given = {y, 30}, .result = second},
+             {.name = "at the bottom of the band", .given = {y, 30}, .result = second},
              {.name = "too far", .given = {x, 51}, .result = 0},
              {.name = "too high", .given = {y, -36}, .result = 0},
              {.name = "too low", .given = {y, 31}, .result = 0},
