@@ -1,4 +1,5 @@
-// An actor that stands a fixed distance ahead of its parent, along the parent's heading, and a little above it.
+// An actor that stands at a fixed distance from its parent, along the parent's heading, with y 80 less than the
+// parent's.
 #include "game/compare_tree.h"
 #include "game/maths.h"
 #include "game/stage-e/routines.h"
@@ -7,7 +8,7 @@
 namespace stage_e_attached {
 namespace {
 
-constexpr int ahead = 150, above = 80;
+constexpr int distance = 150, y_less = 80;
 
 constexpr Routine stand_ahead_routine{0x801139D4};
 
@@ -60,9 +61,9 @@ Answer stand_ahead() {
             CALL(resident_sin(parent->heading()), 0x80113AB8, 19);
             {
                 // The place is worked out whole before any of it is stored.
-                const u16 x = u16(parent->x()) + (mul(cosine, ahead) >> 12);
-                const u16 y = u16(parent->y()) - above;
-                const u16 z = u16(parent->z()) + (-mul(v0, ahead) >> 12);
+                const u16 x = u16(parent->x()) + (mul(cosine, distance) >> 12);
+                const u16 y = u16(parent->y()) - y_less;
+                const u16 z = u16(parent->z()) + (-mul(v0, distance) >> 12);
                 self->x() = x;
                 self->y() = y;
                 self->z() = z;
