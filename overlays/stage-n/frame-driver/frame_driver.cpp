@@ -36,7 +36,7 @@ constexpr u8 record_state_2 = 2;
 /// off.
 constexpr u8 rule_off = 0xFF;
 constexpr s16 lowered_threshold = 2100;
-/// The run's result, in sequence_selector.
+/// The run's result, in result_byte.
 constexpr u8 below_threshold = 4, not_below_threshold = 3;
 /// The a0 that each outcome hands to resident_8007E038, and the a1 of all three.
 constexpr s32 below_threshold_a0 = 24, not_below_a0 = 40, best_time_a0 = 25, call_8007E038_a1 = 3;
@@ -259,13 +259,13 @@ Answer drive_frame() {
         threshold_time = lowered_threshold;
         CALL(request_linked_record(below_threshold_a0, call_8007E038_a1), 0x801094B4, 4);
         actor->finish_record() = v0;
-        sequence_selector = below_threshold;
+        result_byte = below_threshold;
         goto frame_end;
     first_slower:
         BLOCK(0x801094C4, 3);
         CALL(request_linked_record(not_below_a0, call_8007E038_a1), 0x801094D0, 4);
         actor->finish_record() = v0;
-        sequence_selector = not_below_threshold;
+        result_byte = not_below_threshold;
         CALL(resident_8004FB20(), 0x801094E0, 2);
         goto frame_end;
 
@@ -283,13 +283,13 @@ Answer drive_frame() {
         BLOCK(0x80109518, 8);
         CALL(request_linked_record(below_threshold_a0, call_8007E038_a1), 0x80109538, 3);
         actor->finish_record() = v0;
-        sequence_selector = below_threshold;
+        result_byte = below_threshold;
         goto frame_end;
     second_slower:
         BLOCK(0x80109544, 3);
         CALL(request_linked_record(not_below_a0, call_8007E038_a1), 0x80109550, 4);
         actor->finish_record() = v0;
-        sequence_selector = not_below_threshold;
+        result_byte = not_below_threshold;
         CALL(resident_8004FB20(), 0x80109560, 2);
         goto frame_end;
 
@@ -302,7 +302,7 @@ Answer drive_frame() {
         actor->finish_record() = v0;
     third_result:
         JOIN(0x80109594, 3);
-        sequence_selector = not_below_threshold;
+        result_byte = not_below_threshold;
         goto frame_end;
 
         // The path's end still lies ahead.
@@ -355,7 +355,7 @@ Answer drive_frame() {
             BLOCK(0x801096C0, 8);
             end_signal_839 = leave_area;
             end_signal_code = leaving_destination;
-            sequence_selector = not_below_threshold;
+            result_byte = not_below_threshold;
             ++actor->phase();
             goto tail;
         chose_first:
@@ -374,7 +374,7 @@ Answer drive_frame() {
             BLOCK(0x80109718, 5);
             CALL(resident_80074590(call_80074590_a0, 0, 0), 0x8010972C, 5);
             actor->finish_countdown() = step_frames;
-            if (sequence_selector != not_below_threshold) goto next_step;
+            if (result_byte != not_below_threshold) goto next_step;
             BLOCK(0x80109740, 3);
             actor->phase() = back_to_step;
             goto tail;

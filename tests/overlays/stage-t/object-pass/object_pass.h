@@ -1,5 +1,5 @@
 // The object list pass of stages T and U: one set of rows, played on each stage's copy. Stage U's copy lies 0x1DC
-// beyond stage T's up to the chain's walks, and 0x1EC beyond it from the height limit on.
+// beyond stage T's up to the chain's walks, and 0x1EC beyond it from the height clamp on.
 #pragma once
 
 #include "tests/overlays/stage-a/contact-passes/lists.h"
@@ -15,7 +15,7 @@ inline constexpr Address by_kind[] = {0x8001FAE0, 0x80020868, 0x80023764, 0x8002
 inline constexpr Place state = main_record.u8(0), held = main_record.u32(0x158), chain_head = mem.u32(0x800F2738),
                        y = main_record.s16(0x32);
 
-/// Where a stage holds the pass, and what it calls between the chain pass and the height limit.
+/// Where a stage holds the pass, and what it calls between the chain pass and the height clamp.
 struct PassCopy {
     Modules modules;
     Address shift, tail_shift, side_test;

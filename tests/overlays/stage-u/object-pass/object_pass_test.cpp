@@ -3,7 +3,7 @@
 namespace test::passes {
 namespace {
 
-// Two more calls come after the list-2 routine, and before the height limit.
+// Two more calls come after the list-2 routine, and before the height clamp.
 const PassCopy stage_u{"stage-u",
                        0x1DC,
                        0x1EC,
