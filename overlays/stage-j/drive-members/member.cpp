@@ -29,9 +29,9 @@ constexpr Table<Ptr<SetUpEntry>> drive_entry_table{0x8011ECFC};
 constexpr u32 entry_offset(u32 role) { return ((role * 3) * 4 - role) * 2; }
 static_assert(entry_offset(1) == SetUpEntry::size);
 
-/// Byte +0 at set-up: a column stands apart.
-constexpr u8 member_present = 1, column_present = 2;
-constexpr u8 second_part_count = 1, flags_0B_value = 2;
+/// Byte +0 at set-up: 1, and 2 for the column role.
+constexpr u8 byte_0_set_up = 1, byte_0_column = 2;
+constexpr u8 byte_9_value = 1, flags_0B_value = 2;
 constexpr u16 texture_page = 9, palette = 0x39F3;
 constexpr u16 body_texture[] = {0x64A0, 0x64AF, 0x74A0, 0x74AF};
 constexpr s16 strip_width = 0x50;
@@ -80,8 +80,8 @@ Answer place_member(Ref<DriveMember> self, Ref<Actor> reference) {
 }
 
 void write_fixed_values(Ref<DriveMember> self) {
-    self->second_part_count() = second_part_count;
-    self->flags() = member_present;
+    self->second_part_count() = byte_9_value;
+    self->flags() = byte_0_set_up;
     self->flags_0B() = flags_0B_value;
     self->texture_page() = texture_page;
     self->palette() = palette;
@@ -154,7 +154,7 @@ Answer set_up() {
         if (role != column_role) goto swaying;
         BLOCK(0x801155E0, 8);
         self->link()->half_02() = u16(self->link()->extent()) >> 1;
-        self->flags() = column_present;
+        self->flags() = byte_0_column;
         goto link_common;
     swaying:
         BLOCK(0x80115600, 3);

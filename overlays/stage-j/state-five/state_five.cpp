@@ -109,7 +109,7 @@ Answer turn_to_point_state() {
             goto turn;
         }
 
-        // Wait for the main actor; at the end, back to the first state unless the pattern asks for this one again.
+        // Wait for the main actor; at the end, back to state 0 unless next_pattern asks for state 5 again.
         CASE(0x8010EC34, 2) {
             CALL(touches_main_actor(self), 0x8010EC3C, 2);
             if (v0 == 0) goto count_down;

@@ -28,7 +28,7 @@ const Values riding{{life, 1},
                     {view_offset, 800},
                     {self.u32(0xE8), effect_E8},
                     {self.u32(0xF8), effect_F8}};
-/// A standing rider: the still motion and no effect.
+/// A standing rider: motion 0 and no ground effect.
 const Calls standing{{resident_800518FC, self}, {resident_80041768, self, 0, 5}};
 
 TEST(StageICarrier, LifecycleAndSetUp) {

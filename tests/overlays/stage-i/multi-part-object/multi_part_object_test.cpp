@@ -19,7 +19,8 @@ Values linked_parts() {
 }
 
 TEST(StageIMultiPartObject, TakesItsPartsOrGivesUp) {
-    // Instance 0 takes three parts from its list; each list row is parent, offset, angles and the part id.
+    // Instance 0 takes three parts from its list; each list row is seven halves of the part and the a2 of its
+    // resident_80051B04 call.
     const Values lists{{mem.u32(0x8011CA2C), list}, {mem.u8(0x8011CA30), 3}};
     const Values rows{{list.s16(0), {-1, 10, 20, 30, 1, 2, 3, 40}},
                       {list.s16(16), {0, 11, 21, 31, 4, 5, 6, 41}},

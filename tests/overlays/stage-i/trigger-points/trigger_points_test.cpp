@@ -69,8 +69,8 @@ TEST(StageITriggerPoints, ThePassFiresOnePointOfEachObjectThatCarriesThem) {
     const Values table{
         mem.u32(0x80108FA0),
         {0x8010A10C, 0x8010A150, 0x8010A150, 0x8010A1B4, 0x8010A1B4, 0x8010A1B4, 0x8010A1B4, 0x8010A1B4, 0x8010A1B4}};
-    // Records 2-7: kind 0; kind 1 with three points, all armed; kind 0 flagged 3; kind 9; kind 2 with two points, the
-    // first disarmed; kind 3.
+    // Records 2-7: kind 0; kind 1 with three points, all armed; kind 0 flagged 3; kind 9; kind 2 with two points, point
+    // 0 disarmed; kind 3.
     const Values third = Values{{mem.u32(0x1F800154), arrays},
                                 {mem.u8(0x1F80015C), 6},
                                 {arrays.u32(0), {record(2), record(3), record(4), record(5), record(6), record(7)}}}
@@ -127,7 +127,7 @@ TEST(StageITriggerPoints, OneObjectsPointsAnswerWhatTheFiringLeft) {
              {"a negative count is the answer", with_points(3, 0, -3, 7), {}, {}, only(), -3},
          });
 
-    // Thirty-three points with the first fired: the last shares its bit and is never tested.
+    // Thirty-three points with point 0 fired: point 32 shares its bit and is never tested.
     Machine machine("stage-i-08");
     machine.given(with_points(3, 0, 33, 0xFFFFFFFE)).answer(touches_point, 0);
     EXPECT_EQ(machine.call(0x8010A550, self, record(3)), 0);

@@ -46,7 +46,7 @@ TEST(ObjectPass, HandsEachActiveObjectOfTheContactKindsToItsContact) {
          });
 }
 
-/// Three objects in list B of the second descriptor, each of the bindable kind, with reaches 50, 60 and 70.
+/// Three objects in list B of the second descriptor, each of kind 23, with +0x80 halves of 50, 60 and 70.
 Values listed_b() {
     Values values{{mem.u32(0x1F80014C), list}, {mem.u8(0x1F800152), 3}, {list.u32(0), {first, second, third}},
                   {mover.s16(0x80), 90},       {candidate, earlier},    {mover.u8(0x15C), 7}};

@@ -17,11 +17,12 @@ const Values member{{self.u32(0xC0), link},
                     {self.u16(0x80), {300, 1000}},
                     {hold, 0x1234}};
 
-/// A quad handed over with its four vertices: x of the near edge, their y, x of the far edge, their y.
-Call quad_at(s16 near_left, s16 near_right, s16 near_y, s16 far_left, s16 far_right, s16 far_y, s16 far_z = 0) {
+/// A quad handed over with its four vertices: x of the smaller-y edge, their y, x of the larger-y edge, their y.
+Call quad_at(s16 small_y_left, s16 small_y_right, s16 small_y, s16 large_y_left, s16 large_y_right, s16 large_y,
+             s16 large_y_z = 0) {
     return {resident_8003B320, templ,
-            halves({near_left, near_y, 0, any, near_right, near_y, 0, any, far_left, far_y, far_z, any, far_right,
-                    far_y, far_z, any}),
+            halves({small_y_left, small_y, 0, any, small_y_right, small_y, 0, any, large_y_left, large_y, large_y_z,
+                    any, large_y_right, large_y, large_y_z, any}),
             0};
 }
 

@@ -12,7 +12,7 @@ constexpr Address resident_actor_alloc_alt = 0x8007A980, resident_80048894 = 0x8
 constexpr Place flags = self.u8(0), parameter = self.u8(3), life = self.u8(4), phase = self.u8(5),
                 runs = self.u16(0x40), landed = self.u8(0x5E), y = self.s16(0x32), stop = self.s16(0x76);
 constexpr Place hold = mem.u8(0x800BF809);
-constexpr Place probe_angle = mem.s16(0x1F8001A0), probe_slope = mem.u16(0x1F8001A2),
+constexpr Place probe_angle = mem.s16(0x1F8001A0), probe_reading = mem.u16(0x1F8001A2),
                 probe_height = mem.u16(0x1F8001A4);
 
 Values in_phase(s32 value) { return {{life, 1}, {phase, value}}; }
@@ -73,8 +73,8 @@ TEST(FallingObject, FallsUntilTheStopHeightOrTheLastRun) {
     play({"stage-j-01 stage-j-04", falling_behaviour, {self}, in_phase(1) + Values{{parameter, 2}, {stop, 10000}}},
          {
              {"a step", {{y, 1000}, {runs, 50}}, {}, {{resident_8007778C, self}}, only({{y, 1130}, {runs, 49}})},
-             // Heights compare signed: an object high above (negative y) is far from the stop height.
-             {"high above",
+             // Heights compare signed: a negative y is far from the stop height.
+             {"a negative y",
               {{y, -1600}, {runs, 50}, {stop, 100}},
               {},
               {{resident_8007778C, self}},
@@ -91,7 +91,7 @@ TEST(FallingObject, FallsUntilTheStopHeightOrTheLastRun) {
               {},
               lands,
               only(landed_fields + Values{{y, 130}})},
-             // The stop height compares signed too: ground above the zero level is still reached.
+             // The stop height compares signed too: a negative one is still reached.
              {"a stop height below zero",
               {{y, -1200}, {runs, 50}, {stop, -1100}},
               {},
@@ -136,13 +136,13 @@ TEST(FallingObject, WaitsAfterLandingAndRetires) {
                                                                });
 }
 
-/// The probe leaves the height where the object stands on the main actor's line, and a slope by where it looks.
+/// resident_80048894 leaves the probe angle, the probe height and a reading at 0x1F8001A2 that tells where it probed.
 Answers probing(s16 angle, s16 x, s16 z) {
     return {resident_80048894, [=](Machine& m) {
                 const s16 px = s16(m[self.s16(0x2E)]), pz = s16(m[self.s16(0x36)]);
                 m.set(probe_angle, angle);
                 m.set(probe_height, 3000);
-                m.set(probe_slope, px == x && pz == z ? 0 : (px > x || pz < z) ? 11 : 22);
+                m.set(probe_reading, px == x && pz == z ? 0 : (px > x || pz < z) ? 11 : 22);
             }};
 }
 

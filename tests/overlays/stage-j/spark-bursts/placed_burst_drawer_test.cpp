@@ -1,4 +1,4 @@
-// The spark burst's drawer where the placed burst holds it, with the narrower spread.
+// The spark burst's drawer where the placed burst holds it, with its own shifts.
 #include "tests/support/machine.h"
 
 namespace test {

@@ -101,7 +101,7 @@ TEST(SparkBurstDrawing, LinksADotForEverySparkIntoTheCentresSlot) {
     // What the entry at the resume point after that sine takes as it stands.
     const Argument at_second_dot = with(
         {{s6, self}, {s3, packet(1)}, {s4, packet(1) + 8}, {s2, self + 0x38}, {s5, 195}, {s7, 1}, {fp, 0x800F0000}});
-    // The first spark flies 250 along x and rises 800; the second 3187 along z and sinks 2544; the third's
+    // Spark 0 moves 250 along x with y 800 less; spark 1 3187 along z with y 2544 more; spark 2's
     // offset of -1/16 of a unit rounds down to -1. x keeps its low 16 bits.
     EXPECT_THAT(machine, Issued({{gte::rtps, with({{gte::vxy0, xy(-32534, -1000)}, {gte::vz0, 3000}})},
                                  {gte::rtps, with({{gte::vxy0, xy(0x7FF0, 2344)}, {gte::vz0, 6187}})},
