@@ -1,5 +1,6 @@
 // The burst actor's spawner, which its behaviour calls as it bursts: four rows of three pieces, fanned out about the
-// stage's heading base, one row above the next, each piece set off from the burst actor along its own heading.
+// stage's heading base, the rows at y offsets -400, -200, 0 and 200 from the burst actor, each piece set off from it
+// along its own heading.
 #include "game/burst_actor.h"
 
 namespace stage_t::burst {
@@ -14,8 +15,8 @@ struct Fan {
 };
 
 constexpr s32 row_count = 4, pieces_per_row = 3;
-constexpr s32 first_row_offset = -400, row_step = 200;  // added to the burst actor's y
-constexpr s32 piece_alloc_a1 = 1, piece_alloc_a2 = 4, piece_kind = 32;
+constexpr s32 row_0_offset = -400, row_step = 200;  // added to the burst actor's y
+constexpr s32 piece_alloc_a1 = 1, piece_alloc_a2 = 4, piece_alloc_a3 = 32;
 constexpr s32 spread_mask = 0x3F, spread_bias = 31;
 
 /// Takes the burst actor. A piece for which resident_actor_alloc returns 0 is left out.
@@ -27,14 +28,14 @@ Answer spawn_pieces(Fan fan) {
     ROUTINE(0x8010B06C, 11) {
         frame.open();
         burst = a0;
-        row_offset = first_row_offset;
+        row_offset = row_0_offset;
         row = 0;
         do {
             JOIN(0x8010B098, 1);
             index = 1;
             do {
                 JOIN(0x8010B09C, 5);
-                CALL(resident_actor_alloc(burst, piece_alloc_a1, piece_alloc_a2, piece_kind), 0x8010B0B0, 2);
+                CALL(resident_actor_alloc(burst, piece_alloc_a1, piece_alloc_a2, piece_alloc_a3), 0x8010B0B0, 2);
                 piece = v0;
                 if (piece == 0) goto next_piece;
                 BLOCK(0x8010B0B8, 8);

@@ -1,6 +1,6 @@
-// A contact handler of stage U's list walks: once two records have contact, the second's contact flag is set; when
-// resident_8001E860 answers bit 0x80, the second is also made inactive and put in state 2, 6. Either way the walk that
-// called ends after the entry in hand.
+// A contact handler of stage U's list walks: once records A and B have contact, B's contact flag is set; when
+// resident_8001E860 answers bit 0x80, B is also made inactive and put in state 2, 6, and A's contact flag set to 2.
+// Either way the walk that called ends after the entry in hand.
 #include "game/chain_record.h"
 #include "game/object_walk.h"
 #include "game/services.h"
@@ -10,36 +10,36 @@ namespace {
 
 constexpr s32 response_256 = 256;  // resident_8001E860's a3
 
-/// In the contact flags: the first record's with bit 0x80 in the answer, the second's after any contact.
-constexpr u8 first_flag = 2, second_flag = 1;
+/// In the contact flags: A's with bit 0x80 in the answer, B's after any contact.
+constexpr u8 record_a_flag = 2, record_b_flag = 1;
 
-/// The states that the second record is put in with bit 0x80 in the answer.
+/// The states that B is put in with bit 0x80 in the answer.
 constexpr u8 state_6 = 6, sub_state_0 = 0;
 
-/// a0: the first record, a1: the second.
+/// a0: record A, a1: record B.
 Answer handle_contact() {
     constexpr Frame frame{32, 16, s0, s1, ra};
-    constexpr Ref<Actor> second{s0}, first{s1};
+    constexpr Ref<Actor> record_b{s0}, record_a{s1};
     constexpr Int answer{v0};
 
     ROUTINE(0x80109D94, 7) {
         frame.open();
-        first = a0;
-        second = a1;
-        CALL(test_actor_contact(first, second), 0x80109DB0, 2);
+        record_a = a0;
+        record_b = a1;
+        CALL(test_actor_contact(record_a, record_b), 0x80109DB0, 2);
         if (answer == 0) goto finish;
         BLOCK(0x80109DB8, 4);
-        CALL(resident_8001E860(first, second, 0, response_256), 0x80109DC8, 3);
+        CALL(resident_8001E860(record_a, record_b, 0, response_256), 0x80109DC8, 3);
         if (!(answer & ReactionAnswer::goes_on)) goto mark;
         BLOCK(0x80109DD4, 6);
-        first->contact_flag() = first_flag;
-        second->flags() = ActorFlag::dealt_with;
-        second->main_state() = Life::state_2;
-        second->state() = state_6;
-        second->sub_state() = sub_state_0;
+        record_a->contact_flag() = record_a_flag;
+        record_b->flags() = ActorFlag::dealt_with;
+        record_b->main_state() = Life::state_2;
+        record_b->state() = state_6;
+        record_b->sub_state() = sub_state_0;
     mark:
         JOIN(0x80109DEC, 4);
-        second->contact_flag() = second_flag;
+        record_b->contact_flag() = record_b_flag;
         end_walk();
     finish:
         JOIN(0x80109DFC, 5);

@@ -1,6 +1,6 @@
-// The hovering actor of stage V: set up over a fixed point of a circle, it comes down to its hover height and hovers
-// there, bobbing and following the main actor's height; once the trigger is set it turns toward the reference point
-// and hands its later sub-states to three routines of stage H's family.
+// The hovering actor of stage V: set up over a fixed point of a circle, it moves to its hover height and hovers there,
+// bobbing and following the main actor's height; once the trigger is set it turns toward the reference point and
+// hands its later sub-states to routines of stage H's family.
 #include "game/game.h"
 #include "game/maths.h"
 #include "game/stage-h/objects.h"
@@ -26,7 +26,7 @@ struct HoverActor : BobbingActor {
     FIELD(Ptr<Part>, linked_record, 0xC0)  // its angle at +8 turns in every idle frame
 };
 
-constexpr s32 set_up_argument = 12, set_up_id = 5;
+constexpr s32 resident_80051B70_a1 = 12, resident_80051B70_a2 = 5;
 
 /// The circle that the actor is placed on; it starts at a quarter turn, which puts it at x 5632, z 3600.
 constexpr s16 circle_centre_x = 5632, circle_centre_z = 4800;
@@ -35,14 +35,14 @@ constexpr s16 start_angle = 1024;
 
 constexpr s16 start_base = -4000;
 constexpr s16 set_up_80 = 400, set_up_82 = 800, set_up_84 = 100, set_up_86 = 200, half_78_value = 800;
-/// From the set-up it starts this far above the height that it comes down to, by a step a frame.
-constexpr s16 start_above_base = 2000, approach_step = 16;
+/// The set-up takes this from its y; the approach then adds approach_step a frame until y passes the hover base.
+constexpr s16 set_up_y_offset = 2000, approach_step = 16;
 /// Bit of `progress_800BFA1A` with which the actor skips the approach and starts active at once.
 constexpr u8 starts_active = 0x04;
 
 /// The linked record's angle turns this much each idle frame.
 constexpr s32 linked_spin_step = 64;
-/// The height follow aims this far below the main actor, snaps within the range, and closes in by a sixteenth of at
+/// The height follow aims at the main actor's y plus this, snaps within the range, and closes in by a sixteenth of at
 /// most the limit.
 constexpr s32 follow_offset = 300, snap_range = 32, follow_limit = 512, follow_shift = 4;
 /// How far the heading turns in a frame toward the one that faces the reference point, a quarter turn behind the
@@ -134,19 +134,19 @@ Answer behave() {
         goto out;
     set_up_frame:
         BLOCK(0x80116AD0, 3);
-        CALL(resident_80051B70(self, set_up_argument, set_up_id), 0x80116ADC, 2);
+        CALL(resident_80051B70(self, resident_80051B70_a1, resident_80051B70_a2), 0x80116ADC, 2);
         if (v0 != 0) goto out;
         BLOCK(0x80116AE4, 31);
         set_up_fields();
         RUN(0x80116B60, 0x80116B84, place_on_circle(13));
-        if ((progress_800BFA1A & starts_active) == 0) goto start_above;
+        if ((progress_800BFA1A & starts_active) == 0) goto take_y_offset;
         BLOCK(0x80116BB8, 4);
         self->main_state() = self->main_state() + 1;
         goto placed;
-    start_above:
+    take_y_offset:
         BLOCK(0x80116BC8, 6);
         self->phase() = self->phase() + 1;
-        self->y() = self->y() - start_above_base;
+        self->y() = self->y() - set_up_y_offset;
     placed:
         JOIN(0x80116BE0, 4);
         self->heading() = self->rest_heading();

@@ -128,7 +128,7 @@ inline Rows run_rows(const BurstStage& stage) {
          {},
          one_step,
          {{y, stage.end_height}, {state, 3}}},
-        {"one unit above it, it goes on",
+        {"at the end height less 1 it goes on",
          piece + Values{{y, stage.end_height - 7}, {fall, 0x600}},
          {},
          one_step,
@@ -153,7 +153,7 @@ inline Rows burst_rows(const BurstStage& stage, const Values& progress) {
 }
 
 inline const Rows other_state_rows{
-    {"finished: given back on every call", {state, 3}, {}, {{resident_8007A624, self}}, only()},
+    {"state 3: resident_8007A624 on every call", {state, 3}, {}, {{resident_8007A624, self}}, only()},
     {"state 4: nothing", {state, 4}, {}, {}, only()},
     {"state 255: nothing", {state, 255}, {}, {}, only()},
 };

@@ -19,7 +19,7 @@ constexpr Place atan2_x = self.s16(0x60);  // the same word in the aiming actor
 constexpr Place gate = mem.u8(0x1F800137), reference_y = mem.s16(0x1F800162), main_angle = mem.s16(0x800E7ED8),
                 main_byte_147 = mem.u8(0x800E7FC7);
 constexpr Place aim_x = linked_record.s16(0x00), aim_y = linked_record.s16(0x02), first_angle = linked_record.u16(0x08),
-                second_angle = linked_record.u16(0x0A), accumulator = linked_record.s16(0x0C);
+                second_angle = linked_record.u16(0x0A), linked_half_0C = linked_record.s16(0x0C);
 
 // ---- what all four share ----
 
@@ -157,58 +157,62 @@ TEST(StageVActorHandlers, SteppingActorStepsBySpeedThatDecays) {
               .holds = only({{run_gate, 1}, {byte_2B, 0}}),
               .stores = {{run_gate, 1}, {motion_byte, 0}, {byte_29, 0}, {byte_2B, 0}}},
              {"a small speed stops without a step",
-              {{speed, 20}, {direction, 1}, {motion_byte, 5}, {accumulator, 100}},
+              {{speed, 20}, {direction, 1}, {motion_byte, 5}, {linked_half_0C, 100}},
               {},
               stepper_calls,
               only({{run_gate, 1}, {speed, 0}, {motion_byte, 0}})},
              {"a small negative speed steps once",
-              {{speed, -20}, {accumulator, 100}},
+              {{speed, -20}, {linked_half_0C, 100}},
               {},
               stepper_calls,
-              only({{run_gate, 1}, {speed, 0}, {accumulator, 99}, {direction, 0xFF}, {motion_byte, 1}})},
+              only({{run_gate, 1}, {speed, 0}, {linked_half_0C, 99}, {direction, 0xFF}, {motion_byte, 1}})},
              {"a positive step",
-              {{speed, 768}, {accumulator, 100}},
+              {{speed, 768}, {linked_half_0C, 100}},
               {},
               stepper_calls,
-              only({{run_gate, 1}, {speed, 736}, {accumulator, 103}, {direction, 1}, {motion_byte, 1}})},
+              only({{run_gate, 1}, {speed, 736}, {linked_half_0C, 103}, {direction, 1}, {motion_byte, 1}})},
              {"a negative step",
-              {{speed, -768}, {accumulator, 100}},
+              {{speed, -768}, {linked_half_0C, 100}},
               {},
               stepper_calls,
-              only({{run_gate, 1}, {speed, -736}, {accumulator, 97}, {direction, 0xFF}, {motion_byte, 1}})},
+              only({{run_gate, 1}, {speed, -736}, {linked_half_0C, 97}, {direction, 0xFF}, {motion_byte, 1}})},
          });
 }
 
-TEST(StageVActorHandlers, SteppingActorKeepsItsAccumulatorWithinBounds) {
+TEST(StageVActorHandlers, SteppingActorKeepsTheLinkedHalfWithinBounds) {
     const Values moving_up{{speed, 768}, {direction, 1}, {motion_byte, 1}};
     const Values moving_down{{speed, -768}, {direction, 0xFF}, {motion_byte, 1}};
     play({module, run_stepping_actor, {self}, stepper},
          {
              {.name = "stops at 511",
-              .given = moving_up + Values{{accumulator, 597}},
-              .holds = {accumulator, 511},
-              .stores =
-                  {{run_gate, 1}, {speed, 736}, {accumulator, 600}, {accumulator, 511}, {byte_29, 0}, {byte_2B, 0}}},
-             {"stops at -511", moving_down + Values{{accumulator, -597}}, {}, {etc}, {accumulator, -511}},
+              .given = moving_up + Values{{linked_half_0C, 597}},
+              .holds = {linked_half_0C, 511},
+              .stores = {{run_gate, 1},
+                         {speed, 736},
+                         {linked_half_0C, 600},
+                         {linked_half_0C, 511},
+                         {byte_29, 0},
+                         {byte_2B, 0}}},
+             {"stops at -511", moving_down + Values{{linked_half_0C, -597}}, {}, {etc}, {linked_half_0C, -511}},
              {.name = "-511 itself stays",
-              .given = moving_down + Values{{accumulator, -508}},
-              .stores = {{run_gate, 1}, {speed, -736}, {accumulator, -511}, {byte_29, 0}, {byte_2B, 0}}},
+              .given = moving_down + Values{{linked_half_0C, -508}},
+              .stores = {{run_gate, 1}, {speed, -736}, {linked_half_0C, -511}, {byte_29, 0}, {byte_2B, 0}}},
          });
 }
 
-TEST(StageVActorHandlers, SteppingActorSetsItsMotionByteOnlyOnATurn) {
+TEST(StageVActorHandlers, SteppingActorSetsItsMotionByteOnlyOnAChangeOfDirection) {
     play({module, run_stepping_actor, {self}, stepper + Values{{speed, 768}}},
          {
              {.name = "the same way keeps the byte",
               .given = {{direction, 1}, {motion_byte, 5}},
               .holds = {{motion_byte, 5}, {direction, 1}},
-              .stores = {{run_gate, 1}, {speed, 736}, {accumulator, 3}, {byte_29, 0}, {byte_2B, 0}}},
-             {.name = "a turn sets it out again",
+              .stores = {{run_gate, 1}, {speed, 736}, {linked_half_0C, 3}, {byte_29, 0}, {byte_2B, 0}}},
+             {.name = "a change of direction sets it to 1 again",
               .given = {{direction, 0xFF}, {motion_byte, 5}},
               .holds = {{motion_byte, 1}, {direction, 1}},
               .stores = {{run_gate, 1},
                          {speed, 736},
-                         {accumulator, 3},
+                         {linked_half_0C, 3},
                          {motion_byte, 0},
                          {direction, 1},
                          {motion_byte, 1},
@@ -219,22 +223,23 @@ TEST(StageVActorHandlers, SteppingActorSetsItsMotionByteOnlyOnATurn) {
 
 TEST(StageVActorHandlers, SteppingActorTakesAPushForOneFlaggedFrame) {
     // The push counts 48 times over +0x80, divided toward zero, and the sum is quartered.
-    play({module, run_stepping_actor, {self}, stepper + Values{{byte_29, 1}, {accumulator, 100}}},
-         {
-             {"with the speed",
-              {{speed, 0x200}, {push, 100}},
-              {},
-              stepper_calls,
-              {{accumulator, 103}, {speed, 0x1E0}, {byte_29, 0}}},
-             {"toward zero", {{push, -10}, {value_80, 100}}, {}, stepper_calls, {{accumulator, 99}, {byte_29, 0}}},
-             // The console answers -1 for a non-negative number over 0.
-             {"over a zero +0x80", {{push, 10}, {value_80, 0}}, {}, stepper_calls, {{accumulator, 99}, {byte_29, 0}}},
-             {"flag clear, no push",
-              {{byte_29, 0}, {push, 100}},
-              {},
-              stepper_calls,
-              {{accumulator, 100}, {motion_byte, 0}}},
-         });
+    play(
+        {module, run_stepping_actor, {self}, stepper + Values{{byte_29, 1}, {linked_half_0C, 100}}},
+        {
+            {"with the speed",
+             {{speed, 0x200}, {push, 100}},
+             {},
+             stepper_calls,
+             {{linked_half_0C, 103}, {speed, 0x1E0}, {byte_29, 0}}},
+            {"toward zero", {{push, -10}, {value_80, 100}}, {}, stepper_calls, {{linked_half_0C, 99}, {byte_29, 0}}},
+            // The console answers -1 for a non-negative number over 0.
+            {"over a zero +0x80", {{push, 10}, {value_80, 0}}, {}, stepper_calls, {{linked_half_0C, 99}, {byte_29, 0}}},
+            {"flag clear, no push",
+             {{byte_29, 0}, {push, 100}},
+             {},
+             stepper_calls,
+             {{linked_half_0C, 100}, {motion_byte, 0}}},
+        });
 }
 
 // ---- the entries that other code uses ----
@@ -276,13 +281,13 @@ TEST(StageVActorHandlers, EntriesRunOnFromTheirBlocks) {
              {.name = "the overflow check",
               .given = {{v0, 4800}, {v1, 100}, {lo, 8}, {s1, 4}},
               .calls = {{resident_800517F8, self}},
-              .holds = only({{accumulator, 3}, {direction, 1}, {motion_byte, 1}}),
+              .holds = only({{linked_half_0C, 3}, {direction, 1}, {motion_byte, 1}}),
               .exit = back,
               .start = 0x80114F54},
              {.name = "the upper clamp",
-              .given = {{s1, 5}, {accumulator, 600}},
+              .given = {{s1, 5}, {linked_half_0C, 600}},
               .calls = {{resident_800517F8, self}},
-              .holds = only({{accumulator, 511}, {direction, 1}, {motion_byte, 1}}),
+              .holds = only({{linked_half_0C, 511}, {direction, 1}, {motion_byte, 1}}),
               .exit = back,
               .start = 0x80114F94},
              {.name = "the motion byte",

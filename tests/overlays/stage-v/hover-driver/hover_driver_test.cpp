@@ -37,7 +37,7 @@ TEST(HoverDriver, SetUp) {
                                                      {resident_80051B70, 1},
                                                      {{resident_80051B70, self, 12, 5}},
                                                      only()},
-                                                    {"starts above its height",
+                                                    {"starts at its y less 2000",
                                                      {},
                                                      {},
                                                      {resident_80051B70, {math::cos, 1024}, {math::sin, 1024}},
@@ -88,12 +88,12 @@ TEST(HoverDriver, PlacesAnActorOnTheCircle) {
          });
 }
 
-TEST(HoverDriver, ComesDownAndHovers) {
+TEST(HoverDriver, MovesToItsHoverHeightAndHovers) {
     const Values entering{{base, -4000}, {life, 0}};
     play({"stage-v-03", behave, {self}, entering},
          {
              {"waits", {phase, 1}, {}, {{resident_8006CBA8, self + 0x2C}, {resident_8007778C, self}}, only()},
-             {"comes down",
+             {"moves by 16 a frame",
               {{phase, 2}, {y, -5000}},
               {},
               {{resident_8006CBA8, self + 0x2C}, resident_8007778C},
@@ -173,12 +173,12 @@ TEST(HoverDriver, IdlesOnTheCircle) {
               only(idled)},
          });
     play({"stage-v-03", behave, {self}, idle}, {
-                                                   follows("32 below snaps", 32, -3968),
-                                                   follows("32 above snaps", -32, -4032),
-                                                   follows("33 below closes by 2", 33, -3998),
-                                                   follows("33 above closes by 3", -33, -4003),
-                                                   follows("600 above closes by 32", -600, -4032),
-                                                   follows("1000 below closes by 32", 1000, -3968),
+                                                   follows("a difference of 32 snaps", 32, -3968),
+                                                   follows("a difference of -32 snaps", -32, -4032),
+                                                   follows("33 closes by 2", 33, -3998),
+                                                   follows("-33 closes by 3", -33, -4003),
+                                                   follows("-600 closes by 32", -600, -4032),
+                                                   follows("1000 closes by 32", 1000, -3968),
                                                });
 }
 

@@ -41,7 +41,7 @@ TEST(RandomCountActor, CountsAndCopiesTheSourceWord) {
              {"state 2", {state, 2}, {}, {{resident_8007A624, self}}, only()},
              {"handed to resident_8007A624", {state, 3}, {}, {{resident_8007A624, self}}, only()},
              {"state 4", {state, 4}, {}, {}, only()},
-             {"idle to the top", {state, 255}, {}, {}, only()},
+             {"state 255", {state, 255}, {}, {}, only()},
          });
 }
 
@@ -53,7 +53,7 @@ TEST(RandomCountActor, SetsUpAndTakesItsFirstStep) {
            .calls = {resident_rand, resident_rand, {resident_8002B278, self, with({counter, 2})}},
            .holds = only({{state, 1}, {kept, 18 + 5}, {counter, 2}, {data, word}}),
            .stores = {{state, 1}, {counter, 0}, {data, word}, {kept, 23}, {counter, 2}, {data, word}}},
-          {.name = "a negative number lowers the kept byte",
+          {.name = "a negative random number lowers byte +6",
            .answers = {resident_rand, {-(8 << 10), 0}},
            .holds = {{kept, 10}, {counter, 0}}},
           {.name = "an empty word ends it in its first frame",
