@@ -1,5 +1,5 @@
-// The contest's random picks: a column's value or a slot's code, chosen by chance from what the progress bytes hold.
-// Whether the column is the group that wins the bout (bits 4-5 of contest_choice) decides which rule applies.
+// Two random picks for a caller index n: a value from a group of a table, or the code of a slot, chosen by random draws
+// from what the progress bytes hold. Whether bits 4-5 of contest_choice equal n decides which of two rules applies.
 #include "game/game.h"
 
 namespace stage_z::random_picks {
@@ -7,31 +7,31 @@ namespace {
 
 constexpr u32 group_bits = 0x30;
 
-/// The s16 values of the winning column, two for each group but the last, which has one.
-constexpr Table<s16> winning_column_values{0x8013CF24};
-/// The values of the other columns, five for each group but the last, which has four.
-constexpr Table<s16> other_values{0x8013CEFC};
-constexpr s32 last_group = 3, values_per_group = 5, last_group_start = 15, last_winning_value = 6;
+/// The s16 values taken while bits 4-5 of contest_choice equal n, two for each group but the last, which has one.
+constexpr Table<s16> values_8013CF24{0x8013CF24};
+/// The values taken otherwise, five for each group but the last, which has four.
+constexpr Table<s16> values_8013CEFC{0x8013CEFC};
+constexpr s32 last_group = 3, values_per_group = 5, last_group_start = 15, last_matched_index = 6;
 
-/// (actor, column): a value from the row of the group that the low bits of contest_choice and the column name.
+/// (actor, n): a value from the group that n plus the low bits of contest_choice names.
 Answer pick_value_by_choice() {
     constexpr Frame frame{32, 16, s0, s1, ra};
-    constexpr Int column{a1}, choice{v1}, group{s1}, index{s0}, draw{v0}, rounded{v1}, value{v0};
+    constexpr Int n{a1}, choice{v1}, group{s1}, index{s0}, draw{v0}, rounded{v1}, value{v0};
 
     ROUTINE(0x801165F8, 12) {
         frame.open();
         choice = contest_choice;
-        group = (column + choice) & last_group;
-        if ((u32(choice) & group_bits) == u32(column) << 4) {
+        group = (n + choice) & last_group;
+        if ((u32(choice) & group_bits) == u32(n) << 4) {
             BLOCK(0x80116628, 4);
             index = group * 2;
-            if (index != last_winning_value) {
+            if (index != last_matched_index) {
                 BLOCK(0x80116638, 2);
                 CALL(resident_rand(), 0x80116640, 2);
                 index = index | (draw & 1);
             }
             JOIN(0x80116648, 5);
-            value = s16(winning_column_values[index & 0xFF]);
+            value = s16(values_8013CF24[index & 0xFF]);
             goto out;
         }
         BLOCK(0x8011665C, 3);
@@ -53,7 +53,7 @@ Answer pick_value_by_choice() {
         index = modulo_by<values_per_group>(draw) + index;
     look_up:
         BLOCK(0x801166C8, 6);
-        value = s16(other_values[index & 0xFF]);
+        value = s16(values_8013CEFC[index & 0xFF]);
     out:
         BLOCK(0x801166E0, 5);
         return frame.ret();
@@ -66,120 +66,120 @@ enum SlotCode : s16 { slot_3_code = 50, slot_1_code = 51, slot_2_code = 52, slot
 constexpr u8 no_slot = 255;
 constexpr s32 slots = 4, values = 3;
 
-/// (actor, column): the code of a slot chosen from those whose value in contest_counter is the column's and those
-/// whose value is each of the two others. A slot is kept in the lists as its bit, 1 << slot.
+/// (actor, n): the code of a slot chosen from list A, the slots whose field in contest_counter is n, and lists B0 and
+/// B1, those whose field is each of the two t values. A slot is kept in the lists as its bit, 1 << slot.
 Answer pick_code_by_counts() {
     constexpr Frame frame{48, 40, s0, ra};
-    // The slots that hold the column's value.
-    constexpr LocalTable<u8> own_slots{16};
-    // Two lists of two bytes: those that hold the next value and the one after it, and how many each holds. A list
-    // that grows past two runs on into the bytes behind it, all of them within this frame; only the second byte of
-    // each list is read.
-    constexpr LocalTable<u8> other_counts{24}, other_slots{32};
-    constexpr Int column{s0}, own_count{a1}, fields{a2}, slot{v1}, other{a3}, wanted{t1}, count{t3}, draw{v0};
+    // List A: the slots whose field is n.
+    constexpr LocalTable<u8> list_a{16};
+    // Lists B0 and B1 of two bytes, those whose field is the next value and the one after it, and their counts C0 and
+    // C1. A list that grows past two runs on into the bytes behind it, all of them within this frame; only the second
+    // byte of each list is read.
+    constexpr LocalTable<u8> counts_c{24}, lists_b{32};
+    constexpr Int n{s0}, count_a{a1}, fields{a2}, slot{v1}, t{a3}, target{t1}, count{t3}, draw{v0};
     constexpr Int picked{a0}, code{v0};
 
     ROUTINE(0x801166F4, 8) {
         frame.open();
-        column = a1;
-        other_counts[1] = 0;
-        other_counts[0] = 0;
+        n = a1;
+        counts_c[1] = 0;
+        counts_c[0] = 0;
         slot = 0;
         do {
             JOIN(0x80116714, 8);
-            own_slots[slot] = no_slot;
-            other_slots[slot] = no_slot;
-            other_slots[slot + 2] = no_slot;
+            list_a[slot] = no_slot;
+            lists_b[slot] = no_slot;
+            lists_b[slot + 2] = no_slot;
             ++slot;
         } while (slot < 2);
 
         BLOCK(0x80116734, 4);
         fields = contest_counter;
-        own_count = 0;
+        count_a = 0;
         slot = 0;
         do {
             JOIN(0x80116744, 5);
-            if (((fields >> ((slot * 2) & 31)) & 3) == column) {
+            if (((fields >> ((slot * 2) & 31)) & 3) == n) {
                 BLOCK(0x80116758, 5);
-                own_slots[own_count] = 1 << (slot & 31);
-                ++own_count;
+                list_a[count_a] = 1 << (slot & 31);
+                ++count_a;
             }
             JOIN(0x8011676C, 4);
             ++slot;
         } while (slot < slots);
 
         BLOCK(0x8011677C, 1);
-        other = 0;
+        t = 0;
         do {
             JOIN(0x80116780, 15);
-            wanted = u8(modulo_by<values>(column + 1 + other));
+            target = u8(modulo_by<values>(n + 1 + t));
             fields = contest_counter;
             slot = 0;
             do {
                 JOIN(0x801167BC, 5);
-                if (((fields >> ((slot * 2) & 31)) & 3) == wanted) {
+                if (((fields >> ((slot * 2) & 31)) & 3) == target) {
                     BLOCK(0x801167D0, 10);
-                    count = other_counts[other];
-                    other_slots[other * 2 + count] = 1 << (slot & 31);
-                    other_counts[other] = count + 1;
+                    count = counts_c[t];
+                    lists_b[t * 2 + count] = 1 << (slot & 31);
+                    counts_c[t] = count + 1;
                 }
                 JOIN(0x801167F8, 4);
                 ++slot;
             } while (slot < slots);
             BLOCK(0x80116808, 4);
-            ++other;
-        } while (other < 2);
+            ++t;
+        } while (t < 2);
 
         BLOCK(0x80116818, 6);
-        if ((u32(contest_choice) & group_bits) != u32(column) << 4) goto other_column;
+        if ((u32(contest_choice) & group_bits) != u32(n) << 4) goto rule_unmatched;
         BLOCK(0x80116830, 2);
-        if (own_count == 0) goto second_of_either;
+        if (count_a == 0) goto count_a_0;
         BLOCK(0x80116838, 2);
-        if (own_count == 1) goto second_by_chance;
+        if (count_a == 1) goto count_a_1;
         BLOCK(0x80116840, 2);
-        goto by_counts;
+        goto count_a_2_or_more;
 
-    second_of_either:
+    count_a_0:
         BLOCK(0x80116848, 2);
         CALL(resident_rand(), 0x80116850, 6);
-        picked = other_slots[(draw & 1) * 2 + 1];
+        picked = lists_b[(draw & 1) * 2 + 1];
         goto to_code;
 
-    by_counts:
+    count_a_2_or_more:
         BLOCK(0x80116868, 4);
-        if (other_counts[0] != 1) goto by_first_count;
+        if (counts_c[0] != 1) goto by_c0;
         BLOCK(0x80116878, 3);
-        if (other_counts[1] == 1) goto none;
+        if (counts_c[1] == 1) goto none;
         BLOCK(0x80116884, 2);
-        goto by_first_count;
+        goto by_c0;
 
-    second_by_chance:
+    count_a_1:
         BLOCK(0x8011688C, 2);
         CALL(resident_rand(), 0x80116894, 3);
         if ((draw & 3) == 0) goto none;
         BLOCK(0x801168A0, 4);
-        picked = other_slots[1];
+        picked = lists_b[1];
         if (picked != no_slot) goto to_code;
         BLOCK(0x801168B0, 3);
-        picked = other_slots[3];
+        picked = lists_b[3];
         goto to_code;
 
-    by_first_count:
+    by_c0:
         BLOCK(0x801168BC, 4);
-        if (other_counts[0] != 2) goto second_of_last;
+        if (counts_c[0] != 2) goto second_of_b1;
         BLOCK(0x801168CC, 3);
-        picked = other_slots[1];
+        picked = lists_b[1];
         goto to_code;
-    second_of_last:
+    second_of_b1:
         BLOCK(0x801168D8, 3);
-        picked = other_slots[3];
+        picked = lists_b[3];
         goto to_code;
 
-    other_column:
+    rule_unmatched:
         BLOCK(0x801168E4, 2);
-        if (own_count == 0) goto none;
+        if (count_a == 0) goto none;
         BLOCK(0x801168EC, 1);
-        picked = own_slots[0];
+        picked = list_a[0];
 
     to_code:
         BLOCK(0x801168F0, 3);
