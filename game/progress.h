@@ -296,12 +296,10 @@ inline constexpr Cell<s16> progress_800BF8A8{0x800BF8A8};
 
 // Set to 1, each with its bit in data_block_flag_bits, as a file's data block is read: each for one entry of the
 // block's table of 256 that equals 255 (entries 14, 182, 5 and 10, in this order).
-inline constexpr Cell<u8> first_data_block_flag{0x800BF8AC};
-inline constexpr Cell<u8> progress_800BF8AC{0x800BF8AC};       // stage B's spawn list, where its role is not known
-inline constexpr Cell<u8> second_data_block_flag{0x800BF8AD};  // stage Z's attached object's gate wants 1
-inline constexpr Cell<u8> third_data_block_flag{0x800BF8AE};
+inline constexpr Cell<u8> progress_800BF8AC{0x800BF8AC};  // stage B's spawn list, where its role is not known
+inline constexpr Cell<u8> progress_800BF8AD{0x800BF8AD};  // stage Z's attached object's gate wants 1
 inline constexpr Cell<u8> progress_800BF8AE{0x800BF8AE};  // stage F, where its role is not known
-inline constexpr Cell<u8> fourth_data_block_flag{0x800BF8AF};
+inline constexpr Cell<u8> progress_800BF8AF{0x800BF8AF};
 
 // Progress bytes, one each from 0x800BF8B4 to 0x800BF9B3: 0 until begun, then a stage or bits, and progress_done at
 // the end. Each is named after the actors that read it.
@@ -564,8 +562,8 @@ inline constexpr Cell<u8> progress_800BF937{0x800BF937};
 inline constexpr Cell<u8> falling_object_progress{0x800BF938};
 // The four counted bytes (0x800BF93B is not one of them): each that reads 255 lowers stage E's progress count by one
 // and counts one in stage K's tally. Stage F's five-mode actor's mode 3 takes code 27 and its first second table
-// while third_data_block_flag is 0 or the third reads 255, and its spawn tests read the third once
-// third_data_block_flag is set.
+// while progress_800BF8AE is 0 or the third reads 255, and its spawn tests read the third once progress_800BF8AE
+// is set.
 /// The first: stage B's typed finish actor sets bit 0x10, which its spawn list tests; stage F's gated interaction
 /// actor sets bit 0x20 once its event is completed and reads it at set-up.
 inline constexpr Cell<u8> first_counted_byte{0x800BF939};

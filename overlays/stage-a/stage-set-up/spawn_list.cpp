@@ -232,7 +232,7 @@ Answer run_own_test() {
         CASE(0x801151A0, 5) {
             if (fourth_counted_byte & bit_0x80) return done(to_skip);
             BLOCK(0x801151B4, 3);
-            finding = fourth_data_block_flag;
+            finding = progress_800BF8AF;
             goto spawn_if_found;
         }
         ALSO(0x801151B4);
