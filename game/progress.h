@@ -841,11 +841,12 @@ inline constexpr Cell<u8> progress_800BFA23{0x800BFA23};        // stages B, D a
 /// Stage G's five-variant object: a byte for each table id, 0x5C and 0x60 among them, at its offset from here; at 0
 /// the id skips the stock test.
 inline constexpr Table<u8> progress_800BFAB4{0x800BFAB4};
-/// Stage R's staged event actor tests these six marks, in order, to choose its second table; each counts as set when
-/// it is nonzero.
-inline constexpr Cell<u8> first_table_mark{0x800BFAB6};
+/// Stage R's staged event actor tests six progress bytes, in order (this one, progress_800BFAB9, progress_800BFABC,
+/// progress_800BFB4F, progress_800BFB50 and progress_800BFAEB), to choose its second-phase table; each counts as set
+/// when it is nonzero.
+inline constexpr Cell<u8> progress_800BFAB6{0x800BFAB6};
 inline constexpr Cell<u8> progress_800BFAB8{0x800BFAB8};  // where only its address is known
-inline constexpr Cell<u8> second_table_mark{0x800BFAB9};  // stage R's staged event actor
+inline constexpr Cell<u8> progress_800BFAB9{0x800BFAB9};
 /// Stage I: the items counted (0..999), and the highest count reached.
 inline constexpr Cell<u16> item_count_high{0x800BFA24};
 inline constexpr Cell<u16> progress_800BFA24{0x800BFA24};  // where its role is not known
@@ -985,7 +986,7 @@ inline constexpr Cell<u8> path_skip_allowed{0x800BFA5B};
 /// While it is 0, stage F's boxes and stage G's side contacts post no request on a contact.
 inline constexpr Cell<u8> contact_requests_allowed{0x800BFABA};
 inline constexpr Cell<u8> progress_800BFABB{0x800BFABB};  // stage B's second event actor: nonzero takes variant 12
-inline constexpr Cell<u8> third_table_mark{0x800BFABC};   // stage R's staged event actor
+inline constexpr Cell<u8> progress_800BFABC{0x800BFABC};
 
 // Flag bytes above the others that stages test for zero; the role of most of them is not known.
 inline constexpr Cell<u8> progress_800BFAC3{0x800BFAC3};
@@ -1016,7 +1017,7 @@ inline constexpr Cell<u8> progress_800BFAE6{0x800BFAE6};  // stage F: 0 keeps th
 inline constexpr Cell<u8> opening_allowed{0x800BFAE7};    // stage F: nonzero lets the three-part actor open
 inline constexpr Cell<u8> progress_800BFAE9{0x800BFAE9};
 inline constexpr Cell<u8> progress_800BFAEA{0x800BFAEA};  // stage F: picks the progress-stage actor's programs
-inline constexpr Cell<u8> sixth_table_mark{0x800BFAEB};   // stage R's staged event actor
+inline constexpr Cell<u8> progress_800BFAEB{0x800BFAEB};
 /// Stage D's walking actor: the count bytes A and B, whose sum its set-up spawner tests; case_byte_k is read when
 /// they sum to 0.
 inline constexpr Cell<u8> count_byte_a{0x800BFAEC}, count_byte_b{0x800BFAED};
@@ -1079,7 +1080,7 @@ inline constexpr Cell<u8> progress_800BFB47{0x800BFB47};
 /// Lets stage F's scripted gated actor carry it; stage B's progress-variant actors choose their variants by it.
 inline constexpr Cell<u8> progress_800BFB48{0x800BFB48};
 inline constexpr Cell<u8> progress_800BFB49{0x800BFB49};
-inline constexpr Cell<u8> fourth_table_mark{0x800BFB4F}, fifth_table_mark{0x800BFB50};  // stage R's staged event actor
+inline constexpr Cell<u8> progress_800BFB4F{0x800BFB4F}, progress_800BFB50{0x800BFB50};
 inline constexpr Cell<u8> progress_800BFB51{0x800BFB51};
 inline constexpr Cell<u8> progress_800BFB52{0x800BFB52};
 inline constexpr Cell<u8> progress_800BFB53{0x800BFB53};

@@ -1,5 +1,5 @@
 // The staged event actor's sequences in two phases: after the trigger a first state table, then a second one chosen
-// by six progress marks, and on the call that sees the second one end, how the sequence ended. The two stage
+// by six progress bytes, and on the call that sees the second one end, how the sequence ended. The two stage
 // handlers that run them are one routine with tables of their own.
 #include "game/compare_tree.h"
 #include "overlays/stage-r/staged-event-actor/staged_event_actor.h"
@@ -7,14 +7,14 @@
 namespace stage_r::staged_event_actor {
 namespace {
 
-/// The second table that both sequences play when every one of the marks is set.
+/// The second table that both sequences play when all six progress bytes are set.
 constexpr Address all_six_table{0x8010D70C};
 
 struct SequenceTables {
     Address first, ordinary_ending;
 };
 
-/// Answers SequenceEnd. The marks are read once, when the first table has ended.
+/// Answers SequenceEnd. The six progress bytes are read once, when the first table has ended.
 Answer play_two_phase_sequence(SequenceTables tables) {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<StagedEventActor> self{s0};
@@ -59,17 +59,17 @@ Answer play_two_phase_sequence(SequenceTables tables) {
         if (self->table_progress() != SequenceStatus::finished) goto not_yet;
         BLOCK(0x8010BB7C, 9);
         ++self->sub_state();
-        if (first_table_mark == 0) goto ordinary_ending;
+        if (progress_800BFAB6 == 0) goto ordinary_ending;
         BLOCK(0x8010BBA0, 4);
-        if (second_table_mark == 0) goto ordinary_ending;
+        if (progress_800BFAB9 == 0) goto ordinary_ending;
         BLOCK(0x8010BBB0, 4);
-        if (third_table_mark == 0) goto ordinary_ending;
+        if (progress_800BFABC == 0) goto ordinary_ending;
         BLOCK(0x8010BBC0, 4);
-        if (fourth_table_mark == 0) goto ordinary_ending;
+        if (progress_800BFB4F == 0) goto ordinary_ending;
         BLOCK(0x8010BBD0, 4);
-        if (fifth_table_mark == 0) goto ordinary_ending;
+        if (progress_800BFB50 == 0) goto ordinary_ending;
         BLOCK(0x8010BBE0, 4);
-        if (sixth_table_mark == 0) goto ordinary_ending;
+        if (progress_800BFAEB == 0) goto ordinary_ending;
         BLOCK(0x8010BBF0, 7);
         CALL(install_table(self, all_six_table), 0x8010BC0C, 2);
         self->outcome_byte() = one;
