@@ -296,12 +296,10 @@ inline constexpr Cell<s16> progress_800BF8A8{0x800BF8A8};
 
 // Set to 1, each with its bit in data_block_flag_bits, as a file's data block is read: each for one entry of the
 // block's table of 256 that equals 255 (entries 14, 182, 5 and 10, in this order).
-inline constexpr Cell<u8> first_data_block_flag{0x800BF8AC};
-inline constexpr Cell<u8> progress_800BF8AC{0x800BF8AC};       // stage B's spawn list, where its role is not known
-inline constexpr Cell<u8> second_data_block_flag{0x800BF8AD};  // stage Z's attached object's gate wants 1
-inline constexpr Cell<u8> third_data_block_flag{0x800BF8AE};
+inline constexpr Cell<u8> progress_800BF8AC{0x800BF8AC};  // stage B's spawn list, where its role is not known
+inline constexpr Cell<u8> progress_800BF8AD{0x800BF8AD};  // stage Z's attached object's gate wants 1
 inline constexpr Cell<u8> progress_800BF8AE{0x800BF8AE};  // stage F, where its role is not known
-inline constexpr Cell<u8> fourth_data_block_flag{0x800BF8AF};
+inline constexpr Cell<u8> progress_800BF8AF{0x800BF8AF};
 
 // Progress bytes, one each from 0x800BF8B4 to 0x800BF9B3: 0 until begun, then a stage or bits, and progress_done at
 // the end. Each is named after the actors that read it.
@@ -564,23 +562,23 @@ inline constexpr Cell<u8> progress_800BF937{0x800BF937};
 inline constexpr Cell<u8> falling_object_progress{0x800BF938};
 // The four counted bytes (0x800BF93B is not one of them): each that reads 255 lowers stage E's progress count by one
 // and counts one in stage K's tally. Stage F's five-mode actor's mode 3 takes code 27 and its first second table
-// while third_data_block_flag is 0 or the third reads 255, and its spawn tests read the third once
-// third_data_block_flag is set.
-/// The first: stage B's typed finish actor sets bit 0x10, which its spawn list tests; stage F's gated interaction
+// while progress_800BF8AE is 0 or 0x800BF93C reads 255, and its spawn tests read 0x800BF93C once progress_800BF8AE
+// is set.
+/// 0x800BF939: stage B's typed finish actor sets bit 0x10, which its spawn list tests; stage F's gated interaction
 /// actor sets bit 0x20 once its event is completed and reads it at set-up.
-inline constexpr Cell<u8> first_counted_byte{0x800BF939};
+inline constexpr Cell<u8> counted_byte_939{0x800BF939};   // stage E's staged interaction
 inline constexpr Cell<u8> progress_800BF939{0x800BF939};  // stage F's gated interaction actor: its address
 /// 255 and bits 0x80 and 0x40 choose the variants of stage B's two progress-variant actors, which set those bits.
 inline constexpr Cell<u8> progress_variant_bits{0x800BF939};  // stage B's progress-variant actors
 inline constexpr Cell<u8> tallied_byte_939{0x800BF939};       // stage K's tally
-inline constexpr Cell<u8> second_counted_byte{0x800BF93A};
-inline constexpr Cell<u8> tallied_byte_93A{0x800BF93A};  // stage K's tally
-inline constexpr Cell<u8> third_counted_byte{0x800BF93C};
-inline constexpr Cell<u8> progress_800BF93C{0x800BF93C};  // stage F, where its role is not known
-inline constexpr Cell<u8> tallied_byte_93C{0x800BF93C};   // stage K's tally
-/// The fourth: stage A's sub-kind actor sets bit 0x80 and its block-starting object bit 0x40 as they finish; its spawn
+inline constexpr Cell<u8> counted_byte_93A{0x800BF93A};       // stage E's staged interaction
+inline constexpr Cell<u8> tallied_byte_93A{0x800BF93A};       // stage K's tally
+inline constexpr Cell<u8> counted_byte_93C{0x800BF93C};       // stage E's staged interaction
+inline constexpr Cell<u8> progress_800BF93C{0x800BF93C};      // stage F, where its role is not known
+inline constexpr Cell<u8> tallied_byte_93C{0x800BF93C};       // stage K's tally
+/// 0x800BF93D: stage A's sub-kind actor sets bit 0x80 and its block-starting object bit 0x40 as they finish; its spawn
 /// lists and an object handler's set-up read them.
-inline constexpr Cell<u8> fourth_counted_byte{0x800BF93D};
+inline constexpr Cell<u8> counted_byte_93D{0x800BF93D};   // stage E's staged interaction
 inline constexpr Cell<u8> progress_800BF93D{0x800BF93D};  // where its role is not known
 inline constexpr Cell<u8> tallied_byte_93D{0x800BF93D};   // stage K's tally
 /// Stage G's wandering-variant object: once bit 2 of area_bits is set, 255 gives variant 2 at set-up, others
@@ -844,11 +842,12 @@ inline constexpr Cell<u8> progress_800BFA23{0x800BFA23};        // stages B, D a
 /// Stage G's five-variant object: a byte for each table id, 0x5C and 0x60 among them, at its offset from here; at 0
 /// the id skips the stock test.
 inline constexpr Table<u8> progress_800BFAB4{0x800BFAB4};
-/// Stage R's staged event actor tests six progress bytes, in order, to choose its second table; each counts as set
+/// Stage R's staged event actor tests six progress bytes, in order (this one, progress_800BFAB9, progress_800BFABC,
+/// progress_800BFB4F, progress_800BFB50 and progress_800BFAEB), to choose its second-phase table; each counts as set
 /// when it is nonzero.
 inline constexpr Cell<u8> progress_800BFAB6{0x800BFAB6};
 inline constexpr Cell<u8> progress_800BFAB8{0x800BFAB8};  // where only its address is known
-inline constexpr Cell<u8> progress_800BFAB9{0x800BFAB9};  // stage R's staged event actor
+inline constexpr Cell<u8> progress_800BFAB9{0x800BFAB9};
 /// Stage I: the items counted (0..999), and the highest count reached.
 inline constexpr Cell<u16> item_count_high{0x800BFA24};
 inline constexpr Cell<u16> progress_800BFA24{0x800BFA24};  // where its role is not known
@@ -988,7 +987,7 @@ inline constexpr Cell<u8> path_skip_allowed{0x800BFA5B};
 /// While it is 0, stage F's boxes and stage G's side contacts post no request on a contact.
 inline constexpr Cell<u8> contact_requests_allowed{0x800BFABA};
 inline constexpr Cell<u8> progress_800BFABB{0x800BFABB};  // stage B's second event actor: nonzero takes variant 12
-inline constexpr Cell<u8> progress_800BFABC{0x800BFABC};  // stage R's staged event actor
+inline constexpr Cell<u8> progress_800BFABC{0x800BFABC};
 
 // Flag bytes above the others that stages test for zero; the role of most of them is not known.
 inline constexpr Cell<u8> progress_800BFAC3{0x800BFAC3};
@@ -1019,7 +1018,7 @@ inline constexpr Cell<u8> progress_800BFAE6{0x800BFAE6};  // stage F: 0 keeps th
 inline constexpr Cell<u8> opening_allowed{0x800BFAE7};    // stage F: nonzero lets the three-part actor open
 inline constexpr Cell<u8> progress_800BFAE9{0x800BFAE9};
 inline constexpr Cell<u8> progress_800BFAEA{0x800BFAEA};  // stage F: picks the progress-stage actor's programs
-inline constexpr Cell<u8> progress_800BFAEB{0x800BFAEB};  // stage R's staged event actor
+inline constexpr Cell<u8> progress_800BFAEB{0x800BFAEB};
 /// Stage D's walking actor: the count bytes A and B, whose sum its set-up spawner tests; case_byte_k is read when
 /// they sum to 0.
 inline constexpr Cell<u8> count_byte_a{0x800BFAEC}, count_byte_b{0x800BFAED};
@@ -1084,7 +1083,7 @@ inline constexpr Cell<u8> progress_800BFB47{0x800BFB47};
 /// Lets stage F's scripted gated actor carry it; stage B's progress-variant actors choose their variants by it.
 inline constexpr Cell<u8> progress_800BFB48{0x800BFB48};
 inline constexpr Cell<u8> progress_800BFB49{0x800BFB49};
-inline constexpr Cell<u8> progress_800BFB4F{0x800BFB4F}, progress_800BFB50{0x800BFB50};  // stage R's staged event actor
+inline constexpr Cell<u8> progress_800BFB4F{0x800BFB4F}, progress_800BFB50{0x800BFB50};
 inline constexpr Cell<u8> progress_800BFB51{0x800BFB51};
 inline constexpr Cell<u8> progress_800BFB52{0x800BFB52};
 inline constexpr Cell<u8> progress_800BFB53{0x800BFB53};

@@ -91,13 +91,13 @@ Answer set_data_block_flags() {
     STORES(0x80121130, 0x80121138, 0x80121158, 0x80121160, 0x80121180, 0x80121188, 0x801211A8, 0x801211B0);
     ROUTINE(0x80121110, 5) {
         block = a0, a2 = progress_done;
-        RUN(0x80121124, 0x80121124, set_entry_flag(block, 14, first_data_block_flag, 1));
+        RUN(0x80121124, 0x80121124, set_entry_flag(block, 14, progress_800BF8AC, 1));
         JOIN(0x8012113C, 4);
-        RUN(0x8012114C, 0x8012114C, set_entry_flag(block, 182, second_data_block_flag, 2));
+        RUN(0x8012114C, 0x8012114C, set_entry_flag(block, 182, progress_800BF8AD, 2));
         JOIN(0x80121164, 4);
-        RUN(0x80121174, 0x80121174, set_entry_flag(block, 5, third_data_block_flag, 4));
+        RUN(0x80121174, 0x80121174, set_entry_flag(block, 5, progress_800BF8AE, 4));
         JOIN(0x8012118C, 4);
-        RUN(0x8012119C, 0x8012119C, set_entry_flag(block, 10, fourth_data_block_flag, 8));
+        RUN(0x8012119C, 0x8012119C, set_entry_flag(block, 10, progress_800BF8AF, 8));
         JOIN(0x801211B4, 2);
         return ret(true);
     }

@@ -150,7 +150,7 @@ Answer run_placement_body(Int entry) {
             goto prepared;
         }
         CASE(0x80113898, 5) {
-            if (!fourth_data_block_flag) return done();
+            if (!progress_800BF8AF) return done();
             BLOCK(0x801138AC, 3);
             code = 28;
         }

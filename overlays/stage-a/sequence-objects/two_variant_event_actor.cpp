@@ -188,18 +188,18 @@ Answer count_progress_bytes(Ref<Actor> self) {
     constexpr Int counted{v1};
 
     SECTION(0x8012C480) {
-        counted = first_data_block_flag != 0;
-        if (second_data_block_flag) {
+        counted = progress_800BF8AC != 0;
+        if (progress_800BF8AD) {
             BLOCK(0x8012C480, 1);
             ++counted;
         }
         JOIN(0x8012C484, 4);
-        if (third_data_block_flag) {
+        if (progress_800BF8AE) {
             BLOCK(0x8012C494, 1);
             ++counted;
         }
         JOIN(0x8012C498, 4);
-        if (fourth_data_block_flag) {
+        if (progress_800BF8AF) {
             BLOCK(0x8012C4A8, 1);
             ++counted;
         }

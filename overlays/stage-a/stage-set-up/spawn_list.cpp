@@ -230,9 +230,9 @@ Answer run_own_test() {
             BLOCK(0x80115198, 2);
         }
         CASE(0x801151A0, 5) {
-            if (fourth_counted_byte & bit_0x80) return done(to_skip);
+            if (progress_800BF93D & bit_0x80) return done(to_skip);
             BLOCK(0x801151B4, 3);
-            finding = fourth_data_block_flag;
+            finding = progress_800BF8AF;
             goto spawn_if_found;
         }
         ALSO(0x801151B4);

@@ -28,7 +28,7 @@ Answer set_up() {
         CALL(load_state_tables(self, common_table_800A3D90), 0x8013C944, 4);
         CALL(resident_80041718(self, 11, 0), 0x8013C954, 8);
         self->heading() = 320;
-        progress = fourth_counted_byte;
+        progress = progress_800BF93D;
         if (progress == progress_done) {
             BLOCK(0x8013C974, 6);
             self->phase_5E() = phase_3;

@@ -21,8 +21,7 @@ constexpr s32 count_126 = 126, count_100 = 100;
 constexpr s16 staged_heading = 1328;
 
 // Each of these bytes that reads 0xFF lowers the count by one.
-constexpr Cell<u8> count_deductions[] = {first_counted_byte, second_counted_byte, third_counted_byte,
-                                         fourth_counted_byte};
+constexpr Cell<u8> count_deductions[] = {counted_byte_939, counted_byte_93A, counted_byte_93C, counted_byte_93D};
 
 constexpr Ref<Actor> self{s1};
 constexpr Routine play_final_stage{0x8011A4AC};

@@ -14,7 +14,7 @@ struct SequenceTables {
     Address first, ordinary_ending;
 };
 
-/// Answers SequenceEnd. The progress bytes are read once, when the first table has ended.
+/// Answers SequenceEnd. The six progress bytes are read once, when the first table has ended.
 Answer play_two_phase_sequence(SequenceTables tables) {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<StagedEventActor> self{s0};

@@ -50,7 +50,7 @@ Answer spawn_attached_object() {
             goto allocate;
         }
         CASE(0x80133F58, 6) {
-            if (second_data_block_flag != 1) goto store;
+            if (progress_800BF8AD != 1) goto store;
             BLOCK(0x80133F70, 3);
             if (progress_800BFA08 & 0x02) goto store;
             goto allocate;

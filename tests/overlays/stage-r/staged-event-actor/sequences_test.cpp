@@ -59,18 +59,18 @@ TEST(StageRStateTableHandlers, PlayTheirOwnTable) {
 // ---- the two-phase sequences ----
 
 constexpr Address all_six_table = 0x8010D70C;
-const List<Place> marks{mem.u8(0x800BFAB6), mem.u8(0x800BFAB9), mem.u8(0x800BFABC),
-                        mem.u8(0x800BFB4F), mem.u8(0x800BFB50), mem.u8(0x800BFAEB)};
+const List<Place> six_progress_bytes{mem.u8(0x800BFAB6), mem.u8(0x800BFAB9), mem.u8(0x800BFABC),
+                                     mem.u8(0x800BFB4F), mem.u8(0x800BFB50), mem.u8(0x800BFAEB)};
 
 struct TwoPhase {
     Address entry, first, ordinary;
 };
 
-/// Every mark set, with values other than 1 too.
-Values all_marks() {
+/// All six progress bytes set, with values other than 1 too.
+Values all_six_set() {
     Values set;
     s32 value = 1;
-    for (const Place& mark : marks) set += Values{mark, value}, value = value == 1 ? 255 : value - 50;
+    for (const Place& byte : six_progress_bytes) set += Values{byte, value}, value = value == 1 ? 255 : value - 50;
     return set;
 }
 
@@ -90,14 +90,14 @@ Rows two_phase_sequence(const TwoPhase& routine) {
          {resident_80041098},
          only(),
          0},
-        {"every mark set: the all-six table",
-         first_ran_out + all_marks(),
+        {"all six progress bytes set: the all-six table",
+         first_ran_out + all_six_set(),
          {},
          {{resident_80041098, self}, {resident_object_set_state_table, self, common, all_six_table, with({step, 2})}},
          only({{step, 2}, {outcome, 1}, {progress, 1}}),
          0},
         {.name = "the outcome is written after its table, before the progress",
-         .given = first_ran_out + all_marks(),
+         .given = first_ran_out + all_six_set(),
          .calls = {{resident_80041098, self, with({{s0, self}, {s1, 1}})}, resident_object_set_state_table},
          .stores = {{step, 2}, {outcome, 1}, {progress, 1}}},
         {"the second plays", {{step, 2}, {progress, 1}, {outcome, 1}}, {}, {{resident_80041098, self}}, only(), 0},
@@ -115,12 +115,12 @@ Rows two_phase_sequence(const TwoPhase& routine) {
          2},
         {"beyond the steps", {{step, 3}, {trigger, 3}, {progress, 255}}, {}, {}, only(), 0},
     };
-    // One mark clear, whichever, and the ordinary ending follows; an outcome byte left over is cleared.
-    const char* names[] = {"the first mark clear",  "the second mark clear", "the third mark clear",
-                           "the fourth mark clear", "the fifth mark clear",  "the sixth mark clear"};
-    for (size_t i = 0; i < marks.size(); ++i) {
+    // One progress byte clear, whichever, and the ordinary ending follows; an outcome byte left over is cleared.
+    const char* names[] = {"0x800BFAB6 clear", "0x800BFAB9 clear", "0x800BFABC clear",
+                           "0x800BFB4F clear", "0x800BFB50 clear", "0x800BFAEB clear"};
+    for (size_t i = 0; i < six_progress_bytes.size(); ++i) {
         rows += Rows{{names[i],
-                      first_ran_out + all_marks() + Values{{marks[i], 0}, {outcome, 1}},
+                      first_ran_out + all_six_set() + Values{{six_progress_bytes[i], 0}, {outcome, 1}},
                       {},
                       {resident_80041098, {resident_object_set_state_table, self, common, routine.ordinary}},
                       only({{step, 2}, {outcome, 0}, {progress, 1}}),
