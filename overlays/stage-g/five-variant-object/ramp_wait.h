@@ -18,8 +18,8 @@ inline constexpr u8 child_ready = 2;
 /// the sub-state.
 enum WaitingWay : u8 { waiting_done, to_key_wait, to_lowering, to_cleared_sub_state };
 
-/// Dispatches on the sub-state; waits for the child, or raises the ramp, which either starts a move onto the object
-/// or, when there is nothing to move on, sends the object moving. `one` holds 1. The test for the rise ends the
+/// Dispatches on the sub-state; waits for the child, or raises the ramp, after which the sub-state goes on while the
+/// move mode is set and the state turns to moving while it is clear. `one` holds 1. The test for the rise ends the
 /// caller's block. Blocks 2, 2, 2, 3, 2, 2 of the compare tree, then 6, 3, 3, 3, 4, 1, 4, 2; last at 0x94. The tree is
 /// written out: the compare-tree sections assume a byte on resume, where this one tests the whole register.
 inline Answer wait_for_child_or_raise(Ref<FiveVariantObject> self, Int sub_state, Int one) {
@@ -51,13 +51,13 @@ inline Answer wait_for_child_or_raise(Ref<FiveVariantObject> self, Int sub_state
         CALL(ramp_step(self, 0), 0x64, 3);
         if (u16(v0) == 0) return done(waiting_done);
         BLOCK(0x70, 4);
-        if (self->move_mode() == 0) goto move_away;
+        if (self->move_mode() == 0) goto to_moving;
         BLOCK(0x80, 1);
     next_sub_state:
         JOIN(0x84, 4);
         self->sub_state() = self->sub_state() + 1;
         return done(waiting_done);
-    move_away:
+    to_moving:
         BLOCK(0x94, 2);
         self->state() = WorkerState::moving;
         return done(to_cleared_sub_state);

@@ -63,7 +63,8 @@ Answer wait_for_key_body() {
 
 constexpr s32 no_key_offset_x = 280, key_offset_x = 330, offset_z = 270;
 
-/// Moves the handled object onto the object, or to one of two points beside it, and advances the first counter.
+/// Moves the handled object to the record's own x and z, or to an offset point: x less 330 or 280, z less 270; and
+/// hands the speed's high byte to func_801255A4.
 Answer move_object_body() {
     constexpr Frame frame{32, 16, s0, s1, ra};
 
@@ -71,36 +72,36 @@ Answer move_object_body() {
     ROUTINE(0x80118B50, 9) {
         frame.open();
         self = a0;
-        if (self->move_mode() == 0) goto beside;
+        if (self->move_mode() == 0) goto to_offset_point;
         BLOCK(0x80118B74, 4);
         CALL(move_handled_object(self, self->x(), self->z()), 0x80118B84, 3);
-        if (u16(v0) == 0) goto scroll;
+        if (u16(v0) == 0) goto call_801255A4;
         BLOCK(0x80118B90, 2);
         self->state() = WorkerState::replacing;
-        goto scroll;
+        goto call_801255A4;
 
-    beside:
+    to_offset_point:
         BLOCK(0x80118B98, 6);
         if (!(progress_phase_byte & key_branch_bit)) goto no_key_branch;
         BLOCK(0x80118BB0, 9);
         a2 = s16(u16(self->z()) - offset_z);  // read before x
         CALL(move_handled_object(self, s16(u16(self->x()) - key_offset_x), a2), 0x80118BD4, 3);
-        if (u16(v0) == 0) goto scroll;
+        if (u16(v0) == 0) goto call_801255A4;
         BLOCK(0x80118BE0, 5);
         self->state() = WorkerState::entry_wait;
         self->sub_state() = 0;
         self->entry_index() = 4;
-        goto scroll;
+        goto call_801255A4;
 
     no_key_branch:
         BLOCK(0x80118BF4, 9);
         a2 = s16(u16(self->z()) - offset_z);  // read before x
         CALL(move_handled_object(self, s16(u16(self->x()) - no_key_offset_x), a2), 0x80118C18, 3);
-        if (u16(v0) == 0) goto scroll;
+        if (u16(v0) == 0) goto call_801255A4;
         BLOCK(0x80118C24, 2);
         progress_phase_byte = moved_without_key;
         self->state() = WorkerState::waiting;
-    scroll:
+    call_801255A4:
         JOIN(0x80118C2C, 5);
         CALL(advance_scroll_a(self->speed() >> 8), 0x80118C40, 5);
         return frame.ret();

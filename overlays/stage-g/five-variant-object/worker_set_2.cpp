@@ -1,7 +1,7 @@
 // The second worker set, of the five-variant object's fourth variant: once its child's byte +0x2B reads 2, it raises
-// the ramp, makes the handled object from a mapped key, moves it onto itself, lowers the ramp, replaces the object
-// under two main_actor_sequence runs, with a record made by resident_8003116C, raises the ramp again and moves the new
-// object away.
+// the ramp, makes the handled object from a mapped key, moves it to its own x and z, lowers the ramp, replaces the
+// object under two main_actor_sequence runs, with a record made by resident_8003116C, raises the ramp again and moves
+// the new object to its x and its z less 450.
 #include "overlays/stage-g/five-variant-object/ramp_wait.h"
 
 namespace stage_g::five_variant_object {
@@ -70,17 +70,18 @@ Answer wait_with_ramp() {
     }
 }
 
-constexpr s32 away_distance = 450;
+constexpr s32 second_half_z_offset = 450;
 
-/// Moves the handled object onto the object, or away from it; then lowers the ramp, or runs the last entry.
-Answer move_on_or_away() {
+/// Moves the handled object to the record's x and z, or in the second half to its x and its z less 450; then lowers
+/// the ramp, or runs entry 5.
+Answer move_to_target() {
     constexpr Frame frame{24, 16, s0, ra};
 
     STORES(0x8011A1F4, 0x8011A1FC, 0x8011A22C, 0x8011A234, 0x8011A260, 0x8011A268, 0x8011A26C);
     ROUTINE(0x8011A1F0, 8) {
         frame.open();
         self = a0;
-        if (self->move_mode() == 0) goto away;
+        if (self->move_mode() == 0) goto second_half;
         BLOCK(0x8011A210, 4);
         CALL(move_handled_object(a0, self->x(), self->z()), 0x8011A220, 3);
         if (u16(v0) == 0) goto epilogue;
@@ -89,9 +90,9 @@ Answer move_on_or_away() {
         self->sub_state() = Waiting::lower;
         goto epilogue;
 
-    away:
+    second_half:
         BLOCK(0x8011A238, 7);
-        CALL(move_handled_object(self, self->x(), s16(u16(self->z()) - away_distance)), 0x8011A254, 3);
+        CALL(move_handled_object(self, self->x(), s16(u16(self->z()) - second_half_z_offset)), 0x8011A254, 3);
         if (u16(v0) == 0) goto epilogue;
         BLOCK(0x8011A260, 4);
         self->state() = WorkerState::entry_wait;
@@ -216,5 +217,5 @@ Answer replace_with_made_record() {
 }  // namespace stage_g::five_variant_object
 
 BODY(stage_g, func_8011903C, stage_g::five_variant_object::wait_with_ramp());
-BODY(stage_g, func_8011A1F0, stage_g::five_variant_object::move_on_or_away());
+BODY(stage_g, func_8011A1F0, stage_g::five_variant_object::move_to_target());
 BODY(stage_g, func_801191B0, stage_g::five_variant_object::replace_with_made_record());

@@ -71,10 +71,10 @@ Answer set_3_waiting() {
     }
 }
 
-constexpr s32 away_distance = 450;
+constexpr s32 second_half_z_offset = 450;
 
-/// Moves the handled object onto the object or away from it, and counts in the counter byte: the first move onto
-/// it at a count of 0 runs another entry, every other move lowers the ramp.
+/// Moves the handled object to the record's x and z, or in the second half to its x and its z less 450, and counts
+/// in the counter byte: a move to x and z at a count of 0 runs another entry, every other move lowers the ramp.
 Answer set_3_moving() {
     constexpr Frame frame{24, 16, s0, ra};
 
@@ -83,7 +83,7 @@ Answer set_3_moving() {
     ROUTINE(0x8011A348, 8) {
         frame.open();
         self = a0;
-        if (self->move_mode() == 0) goto away;
+        if (self->move_mode() == 0) goto second_half;
         BLOCK(0x8011A368, 4);
         CALL(move_handled_object(a0, self->x(), self->z()), 0x8011A378, 3);
         if (u16(v0) == 0) goto epilogue;
@@ -97,9 +97,9 @@ Answer set_3_moving() {
         self->entry_index() = 5;
         goto epilogue;
 
-    away:
+    second_half:
         BLOCK(0x8011A3B8, 7);
-        CALL(move_handled_object(self, self->x(), s16(u16(self->z()) - away_distance)), 0x8011A3D4, 3);
+        CALL(move_handled_object(self, self->x(), s16(u16(self->z()) - second_half_z_offset)), 0x8011A3D4, 3);
         if (u16(v0) == 0) goto epilogue;
         BLOCK(0x8011A3E0, 5);
         progress_800BFA0B = progress_800BFA0B + 1;

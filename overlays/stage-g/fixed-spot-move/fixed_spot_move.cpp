@@ -1,7 +1,7 @@
 // The fixed-spot vertical move type handler of stage G: the object walks in 10 frames to one of two fixed points and
 // turns to heading 3072, then moves vertically by 20 a frame. In variant 0 its y grows until the floor probe reports
-// contact, and it turns to heading 1024 and hands itself over; in the other its y falls past a fixed height, which
-// starts a rise, a forward jump and a landing found by the floor probe.
+// contact, and it turns to heading 1024 and ends with main state 4 and type 36; in the other its y falls past a fixed
+// height, which starts a rise, a forward jump and a landing found by the floor probe.
 #include "game/actor_set.h"
 #include "game/scratchpad.h"
 #include "game/services.h"
@@ -33,15 +33,15 @@ constexpr Spot first_spot{8960, 10600}, second_spot{9960, 10816};
 constexpr s32 walk_frames = 10, turn_step = 256;
 constexpr s16 spot_heading = 3072, end_heading = 1024;
 constexpr int walk_state = 4, walk_mode = 6, facing_state = 2, facing_mode = 6, move_mode = 4;
-constexpr int first_move_state = 66, second_move_state = 65;
+constexpr int growing_move_state = 66, falling_move_state = 65;
 constexpr int contact_state = 2, contact_mode = 2, rise_state = 25, rise_mode = 2;
-constexpr s16 first_move_y_offset = 64,
-              first_move_z_offset = 110;  // added to y and taken from z as variant 0's move starts
+constexpr s16 growing_move_y_offset = 64,
+              growing_move_z_offset = 110;  // added to y and taken from z as variant 0's move starts
 
-// The vertical move: 20 units a frame, up in the first variant (y grows) and down in the second.
+// The vertical move: 20 units a frame; y grows in variant 0 and falls in the other.
 constexpr s16 vertical_step = 20;
-constexpr s16 first_move_limit = -2120, first_move_mark = -2779;
-constexpr s16 second_move_limit = -3300, second_move_mark = -2680, second_move_exit = -3196;
+constexpr s16 growing_limit = -2120, growing_mark = -2779;
+constexpr s16 falling_limit = -3300, falling_mark = -2680, falling_exit = -3196;
 constexpr u16 value_6A = 0x2009;
 
 constexpr s16 fast_rise = 48, slow_rise = 24;
@@ -49,7 +49,7 @@ constexpr u16 rise_end_value = 2;
 constexpr s16 jump_speed = 6144, jump_acceleration = 1408, fall_acceleration = 864, vertical_speed_limit = 12288;
 constexpr u8 jump_started = 1, vertical_speed_positive = 2;
 
-constexpr int effect_step_code = 5, effect_step_second = 3, effect_step_third = -60;
+constexpr int effect_step_a0 = 5, effect_step_a1 = 3, effect_step_a2 = -60;
 constexpr u32 effect_step_mask = 3;  // of pacing_counter: one frame in four
 
 constexpr Ref<ActorSetActor> self{s2};
@@ -117,17 +117,17 @@ Answer move_at_fixed_spot() {
             self->heading() = v0;
             if (s16(v0) != spot_heading) goto leave;
             BLOCK(0x8010E59C, 4);
-            if (self->variant_07() != 0) goto second_move_state_;
+            if (self->variant_07() != 0) goto falling_move_state_;
             BLOCK(0x8010E5AC, 12);
             self->contact() = 0;
             ground_level = 0;
-            self->y() = self->y() + first_move_y_offset;
-            self->z() = self->z() - first_move_z_offset;
-            a1 = first_move_state;
+            self->y() = self->y() + growing_move_y_offset;
+            self->z() = self->z() - growing_move_z_offset;
+            a1 = growing_move_state;
             goto move_state;
-        second_move_state_:
+        falling_move_state_:
             BLOCK(0x8010E5DC, 2);
-            a1 = second_move_state;
+            a1 = falling_move_state;
         move_state:
             JOIN(0x8010E5E4, 2);
             CALL(resident_object_change_state(self, a1, move_mode), 0x8010E5EC, 5);
@@ -137,36 +137,36 @@ Answer move_at_fixed_spot() {
         CASE(0x8010E600, 2) {
             // Moves within its limit, and sets +0x6A near the end; nothing here ends the move.
             CALL(resident_80076D68(self), 0x8010E608, 4);
-            if (self->variant_07() != 0) goto second_variant_move;
+            if (self->variant_07() != 0) goto falling_move;
             BLOCK(0x8010E618, 9);
             y_half = self->y() + vertical_step;
-            if (s16(y_half) < first_move_limit + 1) goto store_up;
+            if (s16(y_half) < growing_limit + 1) goto store_grown;
             BLOCK(0x8010E63C, 1);
-            y_half = first_move_limit;
-        store_up:
+            y_half = growing_limit;
+        store_grown:
             JOIN(0x8010E640, 5);
             self->y() = y_half;
-            if (self->y() < first_move_mark) goto effect_step;
+            if (self->y() < growing_mark) goto effect_step;
             BLOCK(0x8010E654, 2);
             self->surface_code() = value_6A;
             goto effect_step;
-        second_variant_move:
+        falling_move:
             BLOCK(0x8010E65C, 9);
             y_half = self->y() - vertical_step;
-            if (s16(y_half) >= second_move_limit) goto store_down;
+            if (s16(y_half) >= falling_limit) goto store_fallen;
             BLOCK(0x8010E680, 1);
-            y_half = second_move_limit;
-        store_down:
+            y_half = falling_limit;
+        store_fallen:
             JOIN(0x8010E684, 5);
             self->y() = y_half;
-            if (self->y() >= second_move_mark) goto effect_step;
+            if (self->y() >= falling_mark) goto effect_step;
             BLOCK(0x8010E698, 2);
             self->surface_code() = value_6A;
             goto effect_step;
         }
         CASE(0x8010E6A0, 2) {
             CALL(resident_80076D68(self), 0x8010E6A8, 4);
-            if (self->variant_07() != 0) goto second_variant_exit;
+            if (self->variant_07() != 0) goto falling_exit_test;
             BLOCK(0x8010E6B8, 11);
             self->y() = self->y() + vertical_step;
             set_floor_probe();
@@ -184,13 +184,13 @@ Answer move_at_fixed_spot() {
             BLOCK(0x8010E734, 3);
             self->contact() = GroundContact::on_ground;
             goto effect_step;
-        second_variant_exit:
+        falling_exit_test:
             BLOCK(0x8010E740, 9);
             y_half = self->y() - vertical_step;
             self->y() = y_half;
-            if (s16(y_half) >= second_move_exit) goto effect_step;
+            if (s16(y_half) >= falling_exit) goto effect_step;
             BLOCK(0x8010E764, 7);
-            self->y() = second_move_exit;
+            self->y() = falling_exit;
             self->sub_state() = rise;
             CALL(resident_object_change_state(self, rise_state, rise_mode), 0x8010E780);
         effect_step:
@@ -198,7 +198,7 @@ Answer move_at_fixed_spot() {
             JOIN(0x8010E784, 5);
             if (pacing_counter & effect_step_mask) goto leave;
             BLOCK(0x8010E798, 3);
-            CALL(resident_80074590(effect_step_code, effect_step_second, effect_step_third), 0x8010E7A4, 2);
+            CALL(resident_80074590(effect_step_a0, effect_step_a1, effect_step_a2), 0x8010E7A4, 2);
             goto leave;
         }
         CASE(0x8010E7AC, 2) {

@@ -1,5 +1,5 @@
-// An object built of fourteen parts, each placed from an entry of a part list and given a model of a shared resource
-// block. It waits until progress_800BF8BE reads 255, and from then on advances the two phase counters of
+// An object built of fourteen parts, each filled from an entry of a part list and given an address inside a shared
+// resident data block. It waits until progress_800BF8BE reads 255, and from then on advances the two phase counters of
 // advance_scrolls_b_and_c by a step of 12 on every run.
 #include "game/compare_tree.h"
 #include "game/game.h"
@@ -23,7 +23,7 @@ struct PartEntry : Record {
 };
 
 constexpr Address part_list = 0x80129C6C;
-constexpr Cell<u32> model_resource = resource_ptr_table[30];
+constexpr Cell<u32> data_block = resource_ptr_table[30];
 
 enum State : u8 { waiting, active };
 
@@ -32,7 +32,7 @@ constexpr Ref<Actor> self{s1};
 Answer fourteen_part_object() {
     constexpr Frame frame{48, 16, s1, ra, s5, s4, s3, s2, s0};
     constexpr Int life{s0}, one{a0}, next{v1}, state{v0};
-    constexpr Int base{s4}, model_offsets{s5}, made{s3}, entry_byte_00{a0}, offset{v1};
+    constexpr Int base{s4}, offsets{s5}, made{s3}, entry_byte_00{a0}, offset{v1};
     constexpr Cursor<PartEntry> entry{s0};
     constexpr Ref<Actor> slot{s2};  // self moved on by four bytes a part, so that its part 0 is the part being made
     constexpr Ref<Part> part{v0};
@@ -61,12 +61,12 @@ Answer fourteen_part_object() {
             self->second_part_count() = part_total;
             self->flags() = one;
             self->main_state() = next + 1;
-            base = model_resource;
+            base = data_block;
             self->flags_0D() = flags_0D_value;
             v0 = self->part_count();  // read before the last flag is stored
             made = 0;
             self->flags_0B() = 0;
-            model_offsets = base + 4;
+            offsets = base + 4;
             if (s32(made) < s32(v0)) {
                 BLOCK(0x80118420, 3);
                 entry = part_list;
@@ -87,7 +87,7 @@ Answer fourteen_part_object() {
                     part->angle_0A() = entry->rotation()->y();
                     part->angle_0C() = entry->rotation()->z();
                     offset = entry->data_index();
-                    offset = model_offsets.table<u32>()[offset];
+                    offset = offsets.table<u32>()[offset];
                     slot = word(slot) + 4;
                     part->word_40() = offset + base;
                     part->half_38() = u16(entry->data_index());

@@ -10,7 +10,7 @@ namespace {
 constexpr s16 move_frames = 8, move_step = 15, move_length = 120;
 constexpr u8 part_byte_3F = 8, flags_0D_value = 4;
 constexpr u8 pre_lowered_type = 101;  // starts lowered while bit 0 of progress_800BFA0B is set
-constexpr u32 model_offset = 0x4C;    // the word of the resource block that places the part's model
+constexpr u32 block_word = 0x4C;      // the word of the resource block that gives the part's +0x40 its offset
 
 constexpr Cell<u32> part_resource = resource_ptr_table[28];
 
@@ -66,7 +66,7 @@ Answer lowering_object() {
             self->part(0)->angle_08() = 0;
             self->part(0)->angle_0A() = 0;
             self->part(0)->angle_0C() = 0;
-            count = at<u32>(base + model_offset);
+            count = at<u32>(base + block_word);
             base = base + count;
             self->part(0)->word_40() = base;
             self->part(0)->byte_3F() = part_byte_3F;

@@ -16,7 +16,7 @@ enum State : u8 { waiting, lowering, lowered };
 enum Flag : u8 { flag_clear = 0, flag_done = 2 };  // any other nonzero value starts the lowering
 
 struct ValueLoweringObject : Actor {
-    FIELD(s16, rest_y, 0x60)  // where it was set up
+    FIELD(s16, set_up_y, 0x60)  // the y half at set-up
 };
 
 constexpr Ref<ValueLoweringObject> self{s0};
@@ -77,7 +77,7 @@ Answer value_lowering_object() {
                 y = self->y();
                 type = self->variant();
                 self->trigger_flag() = flag_clear;
-                self->rest_y() = y;
+                self->set_up_y() = y;
                 if (type == 0) {
                     BLOCK(0x80117EAC, 6);
                     // The part is read before the state is stored, which the call's delay slot does.

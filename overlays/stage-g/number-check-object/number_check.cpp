@@ -1,6 +1,6 @@
 // The number-check object's support: the check of the number, which takes the number and picks the selector of
 // a known one, and the edge-triggered calls that call resident_80074590 once each time a watched u16 of the record at
-// +0x38 turns from 0 to nonzero (the chained sequence object makes one of them at its own address).
+// +0x38 turns from 0 to nonzero (the object class of driver 80123BB8 has one of them at its own address).
 #include "overlays/stage-g/number-check-object/number_check_object.h"
 
 namespace stage_g::number_check_object {
@@ -81,8 +81,8 @@ Answer check_number_body() {
 /// What one of the edge-triggered calls watches in the record at +0x38, and the arguments it passes to
 /// resident_80074590.
 struct EdgeCall {
-    s32 watched;  // the offset of a u16 in the record at +0x38
-    s32 code, second, third = 0;
+    s32 watched;         // the offset of a u16 in the record at +0x38
+    s32 a0, a1, a2 = 0;  // of resident_80074590
 };
 
 /// a0: the object. Calls resident_80074590 with the call's arguments when its watched value is nonzero while the object
@@ -98,11 +98,11 @@ Answer edge_triggered_call(EdgeCall call) {
         BLOCK(0x8012220C, 6);
         {
             const u16 value = self->record_38()->cell_at<u16>(call.watched);
-            a0 = call.code;
+            a0 = call.a0;
             if (value == 0) goto leave;
         }
         BLOCK(0x80122224, 3);
-        CALL(resident_80074590(call.code, call.second, call.third), 0x80122230, 2);
+        CALL(resident_80074590(call.a0, call.a1, call.a2), 0x80122230, 2);
         self->armed() = 0;
         goto leave;
     disarmed:
@@ -120,8 +120,8 @@ Answer edge_triggered_call(EdgeCall call) {
     }
 }
 
-Answer edge_call_on_half_4_body() { return edge_triggered_call({.watched = 4, .code = 10, .second = -3}); }
-Answer edge_call_on_half_2_body() { return edge_triggered_call({.watched = 2, .code = 51, .second = 12}); }
+Answer edge_call_on_half_4_body() { return edge_triggered_call({.watched = 4, .a0 = 10, .a1 = -3}); }
+Answer edge_call_on_half_2_body() { return edge_triggered_call({.watched = 2, .a0 = 51, .a1 = 12}); }
 
 }  // namespace
 }  // namespace stage_g::number_check_object
@@ -129,6 +129,6 @@ Answer edge_call_on_half_2_body() { return edge_triggered_call({.watched = 2, .c
 BODY(stage_g, func_801222DC, stage_g::number_check_object::check_number_body());
 BODY(stage_g, func_801221EC, stage_g::number_check_object::edge_call_on_half_4_body());
 BODY(stage_g, func_80122264, stage_g::number_check_object::edge_call_on_half_2_body());
-// the chained sequence object's edge-triggered call, on the u16 at +2 of the record at +0x38
+// the edge-triggered call of the object class of driver 80123BB8, on the u16 at +2 of the record at +0x38
 BODY(stage_g, func_80123DA4,
-     stage_g::number_check_object::edge_triggered_call({.watched = 2, .code = 46, .second = -12, .third = -40}));
+     stage_g::number_check_object::edge_triggered_call({.watched = 2, .a0 = 46, .a1 = -12, .a2 = -40}));

@@ -1,5 +1,5 @@
-// The number-check object's driver, its set-up and its three states: waiting, waiting for its sequence to be taken
-// up, and counting it.
+// The number-check object's driver, its set-up and its three states: waiting, waiting for the status byte to read 255
+// before it starts its selector's sequence, and counting the passes of status 0.
 #include "overlays/stage-g/number-check-object/number_check_object.h"
 
 namespace stage_g::number_check_object {
@@ -15,13 +15,13 @@ constexpr Table<u32> selector_sequences{0x8012C580};
 constexpr Address selector_sequence_table_upper = 0x80130000;
 
 constexpr s32 set_up_call_a1 = 3, idle_call_a2 = 12;
-constexpr s32 first_idle_code = 23, second_idle_code = 3;
-constexpr u16 first_idle_wait = 30, idle_wait_base = 30, idle_wait_mask = 255;
-constexpr s16 rest_reach = 170, rest_width = 340, rest_top = 120, rest_height = 240;
+constexpr s32 idle_call_0_a1 = 23, idle_call_1_a1 = 3;
+constexpr u16 idle_wait_at_set_up = 30, idle_wait_base = 30, idle_wait_mask = 255;
+constexpr s16 extent_80 = 170, extent_82 = 340, extent_84 = 120, extent_86 = 240;  // the contact extents
 constexpr s16 heading_at_start = 2048;
 
-/// The idle calls of the waiting state, on its sub-state; from the third on there is none.
-enum IdleStep : u8 { first_idle, second_idle };
+/// The idle calls of the waiting state, on its sub-state; from 2 on there is none.
+enum IdleStep : u8 { idle_call_0, idle_call_1 };
 
 /// a0: the object. Runs once a pass for every object of the class.
 Answer run() {
@@ -60,27 +60,27 @@ Answer run() {
         CALL(resident_80041098(self), 0x801220AC, 2);
         CALL(resident_8004190C(self), 0x801220B4, 4);
         state = self->state();
-        if (state == starting) goto second_state;
+        if (state == starting) goto state_1;
         BLOCK(0x801220C4, 2);
         if (u32(state) >= 2) goto later_states;
         BLOCK(0x801220CC, 2);
-        if (state == waiting) goto first_state;
+        if (state == waiting) goto state_0;
         BLOCK(0x801220D4, 2);
         goto finish_pass;
     later_states:
         BLOCK(0x801220DC, 2);
-        if (state == counting) goto third_state;
+        if (state == counting) goto state_2;
         BLOCK(0x801220E4, 2);
         goto finish_pass;
-    first_state:
+    state_0:
         BLOCK(0x801220EC, 2);
         CALL(state_0_handler(self), 0x801220F4, 2);
         goto finish_pass;
-    second_state:
+    state_1:
         BLOCK(0x801220FC, 2);
         CALL(state_1_handler(self), 0x80122104, 2);
         goto finish_pass;
-    third_state:
+    state_2:
         BLOCK(0x8012210C, 2);
         CALL(state_2_handler(self), 0x80122114);
     finish_pass:
@@ -119,10 +119,10 @@ Answer set_up_body() {
         CALL(resident_80041718(self, set_up_call_a1, 0), 0x80121CFC, 28);
         self->heading() = heading_at_start;
         self->flags() = 9;
-        self->reach() = rest_reach;
-        self->half_82() = rest_width;
-        self->vertical_offset() = rest_top;
-        self->height() = rest_height;
+        self->reach() = extent_80;
+        self->half_82() = extent_82;
+        self->vertical_offset() = extent_84;
+        self->height() = extent_86;
         {
             const u8 next = self->main_state() + 1;
             self->half_54() = 0;
@@ -130,7 +130,7 @@ Answer set_up_body() {
             self->flags_0B() = 0;
             self->event() = 0;
             self->contact_latch() = 0;
-            self->idle_timer() = first_idle_wait;
+            self->idle_timer() = idle_wait_at_set_up;
             self->main_state() = next;
         }
         if (progress_800BF905 != progress_done) goto by_progress_800BFA1E;
@@ -205,20 +205,20 @@ Answer state_0_handler_body() {
         }
         BLOCK(0x80121E5C, 4);
         step = self->sub_state();
-        if (step == second_idle) goto second_idle_call;
+        if (step == idle_call_1) goto idle_call_1_step;
         BLOCK(0x80121E6C, 2);
-        if (step == first_idle) goto first_idle_call;
+        if (step == idle_call_0) goto idle_call_0_step;
         BLOCK(0x80121E74, 2);
         goto reload_timer;
-    first_idle_call:
+    idle_call_0_step:
         BLOCK(0x80121E7C, 4);
-        CALL(resident_80041768(self, first_idle_code, idle_call_a2), 0x80121E8C, 5);
+        CALL(resident_80041768(self, idle_call_0_a1, idle_call_a2), 0x80121E8C, 5);
         self->sub_state() = u8(self->sub_state() + 1);
         goto reload_timer;
-    second_idle_call:
+    idle_call_1_step:
         BLOCK(0x80121EA0, 3);
-        CALL(resident_80041768(self, second_idle_code, idle_call_a2), 0x80121EAC, 1);
-        self->sub_state() = first_idle;
+        CALL(resident_80041768(self, idle_call_1_a1, idle_call_a2), 0x80121EAC, 1);
+        self->sub_state() = idle_call_0;
     reload_timer:
         JOIN(0x80121EB0, 2);
         CALL(resident_rand(), 0x80121EB8, 3);
@@ -229,7 +229,7 @@ Answer state_0_handler_body() {
     }
 }
 
-/// a0: the object. Once its rest sequence has been taken up, starts the sequence of its selector.
+/// a0: the object. Once the status byte reads 255, starts the sequence of its selector.
 Answer state_1_handler_body() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<NumberCheckObject> self{s0};
@@ -238,9 +238,9 @@ Answer state_1_handler_body() {
         frame.open();
         self = a0;
         {
-            const bool taken = self->status_byte() == SequenceStatus::finished;
+            const bool finished = self->status_byte() == SequenceStatus::finished;
             v1 = selector_sequence_table_upper;
-            if (!taken) goto leave;
+            if (!finished) goto leave;
         }
         BLOCK(0x80122160, 7);
         CALL(start_sequence_table(self, selector_sequences[self->selector()]), 0x8012217C, 7);
@@ -314,8 +314,8 @@ Answer state_2_handler_body() {
     restart_sequence:
         JOIN(0x80121F88, 3);
         CALL(start_sequence_table(self, rest_sequence), 0x80121F94, 7);
-        self->reach() = rest_reach;
-        self->half_82() = rest_width;
+        self->reach() = extent_80;
+        self->half_82() = extent_82;
         self->state() = waiting;
         self->sub_state() = 0;
         goto selector_call;

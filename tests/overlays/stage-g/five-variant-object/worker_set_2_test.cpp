@@ -77,12 +77,12 @@ TEST(StageGFiveVariantSet2, Move) {
     const Values at{{self.u16(0x2E), 0xFF00}, {self.u16(0x36), 0x8100}, {state, 2}};
     play({"stage-g-01", 0x8011A1F0, {self}, at, {move_handled_object, 1}},
          {
-             {"onto the object",
+             {"to the record's own x and z",
               {mode, 1},
               {},
               {{move_handled_object, self, -256, -32512}},
               only({{state, 0}, {sub_state, 3}})},
-             {"away, the z wrapping",
+             {"the second half: z less 450, wrapping",
               {},
               {},
               {{move_handled_object, self, -256, 0x8100 - 450}},

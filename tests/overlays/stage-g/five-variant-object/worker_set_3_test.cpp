@@ -63,7 +63,7 @@ TEST(StageGFiveVariantSet3, MoveAndCount) {
     const Values at{{self.u16(0x2E), 40}, {self.u16(0x36), 500}, {state, 2}};
     play({"stage-g-01", 0x8011A348, {self}, at, {move_handled_object, 1}},
          {
-             {"onto the object, counter byte 0: another entry",
+             {"to the record's own x and z, counter byte 0: another entry",
               {mode, 1},
               {},
               {{move_handled_object, self, 40, 500}},
@@ -73,7 +73,7 @@ TEST(StageGFiveVariantSet3, MoveAndCount) {
               {},
               {move_handled_object},
               only({{state, 0}, {sub_state, 3}})},
-             {"away, counter + 1, wrapping",
+             {"the second half: z less 450, counter + 1, wrapping",
               {counter, 0xFF},
               {},
               {{move_handled_object, self, 40, 50}},

@@ -34,7 +34,7 @@ TEST(FixedSpotMove, TestsWhatItStoresAndWorksOutBothStepsBeforeItMoves) {
            .answers = {ground_query, 0xFF},
            .accesses = {etc, resident_object_change_state, load(floor_height), store(ground_level), load(contact, 0xFF),
                         store(contact, 1), store(contact, 0x81), load(pacing_counter), etc}},
-          {.name = "the second variant's move",
+          {.name = "the other variant's move",
            .given = {{sub_state, 4}, {variant, 1}},
            .accesses = {etc, resident_80076D68, load(variant), load(y), store(y, -3196), load(pacing_counter), etc}},
           {.name = "a jump", .given = {sub_state, 7}, .accesses = {etc, both_steps, load(fine_z), store(fine_z), etc}},

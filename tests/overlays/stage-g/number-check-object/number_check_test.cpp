@@ -6,7 +6,7 @@ namespace {
 constexpr Record self = record(0), frame = record(1);
 constexpr Address resident_80074590 = 0x80074590;
 constexpr Place selector = self.u8(0x5E), number = self.u16(0x60), armed = self.u16(0x40),
-                offered_number = mem.u8(0x800BF80B);
+                number_byte = mem.u8(0x800BF80B);
 
 TEST(NumberCheckObject, NumberCheckKnowsEightNumbers) {
     const Values cases{
@@ -14,16 +14,16 @@ TEST(NumberCheckObject, NumberCheckKnowsEightNumbers) {
          {0x80122324, 0x80122338, 0x8012234C, 0x80122360, 0x8012236C, 0x80122378, 0x80122384, 0x80122390}},
         {selector, 0xEE}};
     Rows rows{
-        {"below the first", {offered_number, 118}, {}, {}, only({number, 0xFFFF}), 0},
-        {"beyond the last", {offered_number, 127}, {}, {}, only({number, 0xFFFF}), 0},
-        {"far beyond", {offered_number, 255}, {}, {}, only({number, 0xFFFF}), 0},
+        {"below the first", {number_byte, 118}, {}, {}, only({number, 0xFFFF}), 0},
+        {"beyond the last", {number_byte, 127}, {}, {}, only({number, 0xFFFF}), 0},
+        {"far beyond", {number_byte, 255}, {}, {}, only({number, 0xFFFF}), 0},
     };
     // The table, as the game's data gives it: three replaced numbers, then five of their own.
     const u16 numbers_102_to_104[] = {102, 103, 104};
     for (u32 n = 119; n <= 126; ++n) {
         const u32 k = n - 119;
         rows += Rows{Row{.name = "known",
-                         .given = {offered_number, n},
+                         .given = {number_byte, n},
                          .calls = {},
                          .holds = only({{selector, k < 3 ? 2 : k + 1}, {number, k < 3 ? numbers_102_to_104[k] : n}}),
                          .result = 1}};
