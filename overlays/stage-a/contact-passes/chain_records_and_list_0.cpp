@@ -24,15 +24,15 @@ void set_kind_96_mark(Ptr<Actor> target, Ptr<ChainRecord> by) {
 // The kind-95 reaction's second form has two halves: one on the word at +0xD4, and one on the word at +0xC0 while
 // +0x5E is nonzero. One chain record may meet both.
 
-Call test_c0_half() { return resident_80022E04(chain_record, kind_95_actor, kind_95_actor->collision_position()); }
+Call test_c0_half() { return resident_80022E04(chain_record, kind_95_actor, kind_95_actor->word_C0()); }
 
 /// The +0xD4 half. Passes if the +0xC0 half is to be tried too.
 Answer kind_95_d4_half() {
     SECTION(0) {
-        CALL(resident_80022E04(chain_record, kind_95_actor, kind_95_actor->approach_point()), 0x00, 2);
+        CALL(resident_80022E04(chain_record, kind_95_actor, kind_95_actor->word_D4()), 0x00, 2);
         if (touching) {
             BLOCK(0x08, 4);
-            CALL(resident_8001E860(chain_record, kind_95_actor, kind_95_actor->approach_point(), 0), 0x18, 3);
+            CALL(resident_8001E860(chain_record, kind_95_actor, kind_95_actor->word_D4(), 0), 0x18, 3);
             if (!(outcome & ReactionAnswer::goes_on)) {
                 BLOCK(0x24, 1);
                 end_walk();
@@ -64,7 +64,7 @@ Answer kind_95_reaction() {
             CALL(test_c0_half(), 0x8010EC6C, 2);
             if (!touching) return done(false);
             BLOCK(0x8010EC74, 5);
-            CALL(react_to_contact(chain_record, kind_95_actor, 0, kind_95_actor->collision_position()), 0x8010EC88);
+            CALL(react_to_contact(chain_record, kind_95_actor, 0, kind_95_actor->word_C0()), 0x8010EC88);
         }
         BLOCK(0x8010EC88, 3);
         return done(!(outcome & ReactionAnswer::goes_on));
@@ -209,7 +209,7 @@ Answer single_pair_kind_95_reaction() {
             CALL(test_c0_half(), 0x8010F554, 2);
             if (!touching) goto finish;
             BLOCK(0x8010F55C, 4);
-            CALL(react_to_contact(chain_record, kind_95_actor, 0, kind_95_actor->collision_position()), 0x8010F56C);
+            CALL(react_to_contact(chain_record, kind_95_actor, 0, kind_95_actor->word_C0()), 0x8010F56C);
         }
         BLOCK(0x8010F56C, 3);
         if (!(outcome & ReactionAnswer::goes_on)) {

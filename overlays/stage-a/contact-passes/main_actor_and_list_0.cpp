@@ -9,7 +9,7 @@ constexpr int first_kind = 8, kind_count = 89,
               byte_0C_9 = 9;      // an actor whose +0x0C holds it goes to the obstacle or push-out touch
 constexpr int state_value_2 = 2;  // stored into +0x05 beside the 2s of +0x00 and +0x04
 
-constexpr Routine touch_obstacle{0x8010A9A8}, touch_kind_95_actor{0x8010C538}, touch_platform{0x8010C90C},
+constexpr Routine touch_obstacle{0x8010A9A8}, contact_and_approach_handler{0x8010C538}, touch_platform{0x8010C90C},
     touch_blocker{0x8010CD84}, touch_obstacle_or_push_out{0x8010DC80};
 
 constexpr Int answer{v0};
@@ -113,7 +113,7 @@ Answer main_actor_meets_list_0() {
             CASE(0x8010E590, 3) CALL(touch_obstacle(main_actor_record, actor), 0x8010E59C, 2);
             CASE(0x8010E5A4, 3) CALL(resident_800205CC(main_actor_record, actor), 0x8010E5B0, 2);
             CASE(0x8010E5B8, 3) CALL(touch_blocker(main_actor_record, actor), 0x8010E5C4, 2);
-            CASE(0x8010E5CC, 3) CALL(touch_kind_95_actor(main_actor_record, actor), 0x8010E5D8, 2);
+            CASE(0x8010E5CC, 3) CALL(contact_and_approach_handler(main_actor_record, actor), 0x8010E5D8, 2);
             CASE(0x8010E5E0, 3) CALL(touch_platform(main_actor_record, actor), 0x8010E5EC, 2);
             CASE(0x8010E5F4, 3) {
                 RUN(0x8010E600, 0x8010E618, test_retiring_contact(main_actor_record, actor));

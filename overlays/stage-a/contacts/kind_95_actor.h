@@ -1,4 +1,5 @@
-// The kind-95 actor as its contacts see it, those with the main actor and those with chain records.
+// The record that the chain records' kind-95 reaction meets, and that the main actor's contact and approach handler
+// meets as an object with a collision position and an approach point.
 #pragma once
 
 #include "game/actor.h"
@@ -12,7 +13,9 @@ struct Kind95Actor : Actor {
     FIELD(u8, flag_47, 0x47)
     FIELD(u8, flag_BF, 0xBF)
     FIELD(Ptr<Part>, collision_position, 0xC0)
+    FIELD(Ptr<Part>, word_C0, 0xC0)  // the kind-95 reaction hands it to the resident routines
     FIELD(Ptr<Part>, approach_point, 0xD4)
+    FIELD(Ptr<Part>, word_D4, 0xD4)  // the kind-95 reaction hands it to the resident routines
 };
 
 }  // namespace stage_a_contacts

@@ -55,30 +55,30 @@ Answer touch_pillar() {
 Answer cylinder_contact_at_fixed_z() {
     constexpr Frame frame{40, 16, s0, s1, ra, s3, s2};
     constexpr Ref<ChainRecord> chain_record{s0};
-    constexpr Ref<Actor> pillar{s1};
+    constexpr Ref<Actor> cylinder{s1};
     constexpr Ref<MainActor> main_actor_record{s3};
 
     STORES(0x8010C230, 0x8010C238, 0x8010C240, 0x8010C244, 0x8010C248, 0x8010C32C, 0x8010C33C, 0x8010C348);
     ROUTINE(0x8010C22C, 25) {
         frame.open();
-        chain_record = a0, pillar = a1;
+        chain_record = a0, cylinder = a1;
         {
-            const s32 dx = chain_record->x() - pillar->x();
+            const s32 dx = chain_record->x() - cylinder->x();
             (void)measure_distance(dx, chain_record->z() - fixed_z);
         }
         CALL(resident_isqrt(a0), 0x8010C290, 8);
         s2 = main_actor_page, main_actor_record = main_actor;
-        IF (!within_reach(chain_record, pillar, v0),
-            OR(0x8010C2B0, 14, !heights_overlap(chain_record, pillar, chain_record->y() - pillar->y())),
+        IF (!within_reach(chain_record, cylinder, v0),
+            OR(0x8010C2B0, 14, !heights_overlap(chain_record, cylinder, chain_record->y() - cylinder->y())),
             OR(0x8010C2E8, 4, main_actor_record->main_state() != Life::running))
             goto finish;
         BLOCK(0x8010C2F8, 4);
-        if (pillar->flags() == ActorFlag::active) {
+        if (cylinder->flags() == ActorFlag::active) {
             BLOCK(0x8010C308, 5);
             if (!(chain_record->direction_code() & plain_contact_bit)) {
                 BLOCK(0x8010C31C, 5);
-                pillar->contact_mark() = 1;
-                CALL(react_to_contact(chain_record, pillar), 0x8010C330, 7);
+                cylinder->contact_mark() = 1;
+                CALL(react_to_contact(chain_record, cylinder), 0x8010C330, 7);
                 object_gate_byte = object_gate_2;
                 main_actor_record->flags() |= ActorFlag::immovable;
                 goto finish;
@@ -87,7 +87,7 @@ Answer cylinder_contact_at_fixed_z() {
             BLOCK(0x8010C34C, 1);
         }
         JOIN(0x8010C350, 3);
-        CALL(resident_8001E860(chain_record, pillar, 0, 0), 0x8010C35C);
+        CALL(resident_8001E860(chain_record, cylinder, 0, 0), 0x8010C35C);
     finish:
         BLOCK(0x8010C35C, 7);
         return frame.ret();

@@ -92,7 +92,7 @@ TEST(MainActorPasses, EachCaseHasItsHandler) {
              {"circular obstacle", list_0_case(0x8010E590), {}, calls(0x8010A9A8)},
              {"by +0x0C", {list_0_case(0x8010E590), {first.u8(2), 200}, {first.u8(0x0C), 9}}, {}, calls(0x8010DC80)},
              {"blocker", list_0_case(0x8010E5B8), {}, calls(0x8010CD84)},
-             {"kind 95", list_0_case(0x8010E5CC), {}, calls(0x8010C538)},
+             {"contact and approach handler", list_0_case(0x8010E5CC), {}, calls(0x8010C538)},
              {"platform object", list_0_case(0x8010E5E0), {}, calls(0x8010C90C)},
              {"kind 8", list_0_case(0x8010E778), {}, calls(0x80020364, 0)},
              {"nothing", list_0_case(0x8010E788), {}, {}},

@@ -85,22 +85,23 @@ TEST(Blocker, BlocksUnlessContactMode1HandsTheMeetingOver) {
          });
 }
 
-TEST(Kind95Actor, ContactsFallIntoFourClasses) {
+TEST(ContactClassifier, ContactsFallIntoFourClasses) {
     play(meeting(0x8010C378, {object_elsewhere(), {acting.s16(0x84), 21}}),
          {
-             {.name = "level, beside", .given = offset(40, -10), .result = 0},
-             {.name = "level, equally deep", .given = offset(39, -10), .result = 1},
-             {.name = "high, beside", .given = offset(41, -11), .result = 2},
-             {.name = "high, equally deep", .given = offset(40, -11), .result = 3},
-             {.name = "low", .given = offset(0, 30), .result = 1},
+             {.name = "class 0: the horizontal overlap smaller", .given = offset(40, -10), .result = 0},
+             {.name = "class 1: equal overlaps", .given = offset(39, -10), .result = 1},
+             {.name = "class 2: the horizontal overlap smaller, lower y", .given = offset(41, -11), .result = 2},
+             {.name = "class 3: equal overlaps, lower y", .given = offset(40, -11), .result = 3},
+             {.name = "greater y", .given = offset(0, 30), .result = 1},
          });
 }
 
-constexpr Address touch_kind_95_actor = 0x8010C538, classify_contact_at = 0x8010C378;
+constexpr Address contact_and_approach_handler = 0x8010C538, classify_contact_at = 0x8010C378;
 
-TEST(Kind95Actor, AtTheCollisionPositionItReportsOrHandsOverTheContact) {
-    const Values first_form{object.u8(3), 0x80}, pushed = offset(0, 0, -100);
-    play(meeting(touch_kind_95_actor, {{object.u32(0xC0), part}, {contact_angle, 1024}}, {classify_contact_at, 1}),
+TEST(ContactAndApproachHandler, OnContactItReportsOrAsksForAReaction) {
+    const Values bit_0x80{object.u8(3), 0x80}, pushed = offset(0, 0, -100);
+    play(meeting(contact_and_approach_handler, {{object.u32(0xC0), part}, {contact_angle, 1024}},
+                 {classify_contact_at, 1}),
          {
              {"reports the contact",
               {},
@@ -109,24 +110,21 @@ TEST(Kind95Actor, AtTheCollisionPositionItReportsOrHandsOverTheContact) {
               only({pushed, {direction, 0x40}})},
              {"immovable", {flags, 4}, {}, {classify_contact_at, resident_80022D08}, only({direction, 0x40})},
              {"flag bit 0x200", {flag_halfword, 0x200}, {}, {classify_contact_at}, only()},
-             {"handed over",
+             {"mode-1 reaction",
               {{contact_mode, 1}, {object.u8(0x5E), 1}},
               {},
               {classify_contact_at, {resident_8001FDB4, object, -32759, 3, 28}},
               only()},
-             {"contact mode 1", {contact_mode, 1}, {}, {classify_contact_at}, only()},
-             {"first form",
-              {{contact_mode, 1}, first_form},
+             {"mode 1 with +0x5E zero", {contact_mode, 1}, {}, {classify_contact_at}, only()},
+             {"+0x03 bit 0x80",
+              {{contact_mode, 1}, bit_0x80},
               {},
               {{resident_8001F40C, acting, object, 1}, {resident_8001FDB4, object, -32767, 3, 28}}},
-             {"first form and untouched",
-              {first_form, {object.u8(0x46), 1}},
+             {"+0x03 bit 0x80, no contact",
+              {bit_0x80, {object.u8(0x46), 1}},
               {resident_8001F40C, -1},
               {resident_8001F40C}},
-             {"handed over, but a high class",
-              {contact_mode, 1},
-              {classify_contact_at, 2},
-              {classify_contact_at, resident_80022D08}},
+             {"mode 1, class 2", {contact_mode, 1}, {classify_contact_at, 2}, {classify_contact_at, resident_80022D08}},
              {"object +0 bit 0x10",
               {{contact_mode, 1}, {object.u8(0), 0x10}},
               {},
@@ -142,9 +140,9 @@ TEST(Kind95Actor, AtTheCollisionPositionItReportsOrHandsOverTheContact) {
          });
 }
 
-TEST(Kind95Actor, AtTheApproachPointItReportsOrTriggers) {
+TEST(ContactAndApproachHandler, AtTheApproachPointItReportsOrTriggers) {
     constexpr Place approach_mode = object.u8(0x46);
-    play(meeting(touch_kind_95_actor, {{object.u32(0xD4), part}, {approach_mode, 2}, offset(0, 80, -140)},
+    play(meeting(contact_and_approach_handler, {{object.u32(0xD4), part}, {approach_mode, 2}, offset(0, 80, -140)},
                  {classify_contact_at, -1}),
          {
              {.name = "approach mode 2 triggers",
@@ -165,7 +163,7 @@ TEST(Kind95Actor, AtTheApproachPointItReportsOrTriggers) {
              {"too high", offset(0, -71), {}, {classify_contact_at}, only()},
              {"triggered already", {approach_mode, 3}, {}, {classify_contact_at}, only()},
              {"gate set", {object_gate_byte, 1}, {}, {classify_contact_at}, only()},
-             {"hit already", {flags, 3}, {}, {classify_contact_at}, only()},
+             {"A +0x00 bit 0x02", {flags, 3}, {}, {classify_contact_at}, only()},
          });
 }
 

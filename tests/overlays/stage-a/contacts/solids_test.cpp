@@ -16,8 +16,8 @@ TEST(Solids, AreMissedJustOutsideTheirCylinder) {
                  {"too far", offset(0, 0, -101), {}, {}, only(), missed},
                  {"too high", offset(0, -71), {}, {}, only(), missed},
                  {"too low", offset(0, 131), {}, {}, only(), missed},
-                 {.name = "upper rim", .given = offset(60, -70, 80), .holds = {contact_angle, 77}},
-                 {.name = "lower rim", .given = offset(-100, 130), .holds = {contact_angle, 77}},
+                 {.name = "at the top of the band", .given = offset(60, -70, 80), .holds = {contact_angle, 77}},
+                 {.name = "at the bottom of the band", .given = offset(-100, 130), .holds = {contact_angle, 77}},
              });
     }
 }
@@ -340,7 +340,7 @@ TEST(Solids, ASolidObjectLandsTheActorMeetsItAtItsLevelOrPushesItOut) {
               {resident_80022C78, resident_80053D90, resident_object_change_state},
               {{contact_byte, 2}, {object_gate_byte, 1}, {object.u8(0x46), 0}}},
              {"at the threshold", offset(50, 79), {}, {}, only({contact_angle, any}), 2},
-             {"occupied", {contact_byte, 1}, {}, {}, only({contact_angle, any}), 2},
+             {"engaged already", {contact_byte, 1}, {}, {}, only({contact_angle, any}), 2},
              {"+0x16E zero", {acting.s16(0x16E), 0}, {}, {resident_80022C78}, {{contact_byte, 0}, {v1, 0x1F800000}}, 2},
              {"beyond the threshold",
               offset(51, 80),
@@ -485,7 +485,7 @@ TEST(Solids, AProgressTriggerSetsTheGateOrARingHoldKeepsTheActorOff) {
          .calls = {{resident_80022F04, acting, object}},
          .stores = {{object.u8(0x29), 1}, {object_gate_byte, 2}, {mem.u8(0x800BF841), 1}}},
         {"untouched", {}, {resident_80022F04, 0}, {resident_80022F04}, only()},
-        {"small",
+        {"ring hold by bit 0x8000",
          {flag_halfword, 0x8000},
          {},
          {{resident_8002300C, acting, object, 32}, {resident_turn_direction, -0x7C00, 300, 1}},

@@ -1,8 +1,8 @@
-// The kind-95 actor's contacts: the main actor meets it at its collision position, or, without contact, comes within
-// reach of its approach point, where the approach mode decides between a report and a trigger.
-#include "overlays/stage-a/contacts/kind_95_actor.h"
-
+// The contact classifier, and the handler of an object that carries a collision position and an approach point: a
+// contact by the acting record's contact mode, or, without one, the approach test, where the approach mode decides
+// between a report and the approach trigger.
 #include "game/main_actor_contact.h"
+#include "overlays/stage-a/contacts/kind_95_actor.h"
 #include "overlays/stage-a/contacts/steps.h"
 
 namespace {
@@ -13,7 +13,8 @@ enum ApproachMode { approach_report = 1, approach_trigger, approach_triggered };
 enum ContactClass { side_overlap, vertical_overlap, side_overlap_lower_y, vertical_overlap_lower_y };
 enum ContactMode { mode_1 = 1, mode_2 };
 constexpr int mode_1_push_out_bits = 0x18, mode_2_push_out_bits = 0x0A;
-constexpr int first_form_reaction_code = -32767, other_reaction_code = -32759;
+constexpr int bit_0x80 = 0x80;  // of the object's +0x03: selects resident_8001F40C and the first reaction code
+constexpr int reaction_code_32767 = -32767, reaction_code_32759 = -32759;
 constexpr PointMargins approach_margins{.reach = 100, .lead = 50, .span = 100};
 
 constexpr Routine classify_contact_at{0x8010C378};
@@ -61,7 +62,7 @@ Answer classify_contact_at_body() {
 }
 
 constexpr Ref<MainActor> main_actor_record{s1};
-constexpr Ref<Kind95Actor> kind_95_actor{s3};
+constexpr Ref<Kind95Actor> object{s3};
 constexpr Int contact_class{v1};
 
 // The two sections pass when the main actor's contact is to be reported.
@@ -74,21 +75,21 @@ Answer test_approach() {
     SECTION(0x8010C5C4) {
         IF (AT(0x8010C5C4, 5, contacts_stopped(main_actor_record)), OR(0x8010C5D8, 4, object_gate_byte),
             OR(0x8010C5E8, 5, is_dealt_with_or_immovable(main_actor_record)),
-            OR(0x8010C5FC, 6, !is_between(kind_95_actor->approach_mode(), approach_report, approach_trigger)))
+            OR(0x8010C5FC, 6, !is_between(object->approach_mode(), approach_report, approach_trigger)))
             return done(false);
         BLOCK(0x8010C614, 19);
-        approach_point = kind_95_actor->approach_point();
+        approach_point = object->approach_point();
         RUN(0x8010C660, 0x8010C6C0, touch_point(main_actor_record, approach_point, approach_margins, dx, dz));
         if (!passed()) return done(false);
         BLOCK(0x8010C6C8, 4);
-        approach = kind_95_actor->approach_mode();
+        approach = object->approach_mode();
         IF (approach == approach_report, OR(0x8010C6D8, 4, main_actor_record->count_16E() == 1)) return done(true);
         BLOCK(0x8010C6E8, 2);
         if (approach == approach_trigger) {
             BLOCK(0x8010C6F0, 8);
-            kind_95_actor->approach_mode() = approach_triggered;
+            object->approach_mode() = approach_triggered;
             main_actor_record->flags() = ActorFlag::dealt_with;
-            kind_95_actor->flags() = ActorFlag::dealt_with;
+            object->flags() = ActorFlag::dealt_with;
             enter_state(main_actor_record, MainActorState::state_24);
         }
         return done(false);
@@ -105,28 +106,28 @@ Answer touch_at_collision_position() {
         PASS(0x8010C728, 2, mode != mode_1 && mode != mode_2);
         SELECT(mode)
         WHEN(mode_1) {
-            IF (AT(0x8010C730, 5, kind_95_actor->flags() & mode_1_push_out_bits),
+            IF (AT(0x8010C730, 5, object->flags() & mode_1_push_out_bits),
                 OR(0x8010C744, 2, contact_class >= side_overlap_lower_y))
                 goto push_out_path;
             BLOCK(0x8010C74C, 5);
-            if (kind_95_actor->variant() & Kind95Actor::first_form) {
+            if (object->variant() & bit_0x80) {
                 BLOCK(0x8010C760, 2);
-                reaction_code = first_form_reaction_code;
+                reaction_code = reaction_code_32767;
             } else {
                 BLOCK(0x8010C768, 4);
-                if (!kind_95_actor->byte_5E()) return done(false);
-                reaction_code = other_reaction_code;
+                if (!object->byte_5E()) return done(false);
+                reaction_code = reaction_code_32759;
             }
             BLOCK(0x8010C778, 3);
-            CALL(hand_over_object(kind_95_actor, reaction_code, 3, 28), 0x8010C784, 2);
+            CALL(hand_over_object(object, reaction_code, 3, 28), 0x8010C784, 2);
             return done(false);
         }
         WHEN(mode_2) {
-            IF (AT(0x8010C78C, 5, kind_95_actor->flags() & mode_2_push_out_bits),
+            IF (AT(0x8010C78C, 5, object->flags() & mode_2_push_out_bits),
                 AND(0x8010C7A0, 5, !contacts_stopped(main_actor_record)),
                 AND(0x8010C7B4, 5, !is_immovable(main_actor_record))) {
                 BLOCK(0x8010C7C8, 3);
-                RUN(0x8010C7D4, 0x8010C7F8, push_out(main_actor_record, kind_95_actor, 15));
+                RUN(0x8010C7D4, 0x8010C7F8, push_out(main_actor_record, object, 15));
             }
             return done(false);
         }
@@ -137,30 +138,30 @@ Answer touch_at_collision_position() {
         BLOCK(0x8010C848, 5);
         if (!is_immovable(main_actor_record)) {
             BLOCK(0x8010C85C, 4);
-            RUN(0x8010C86C, 0x8010C890, push_out(main_actor_record, kind_95_actor, 14));
+            RUN(0x8010C86C, 0x8010C890, push_out(main_actor_record, object, 14));
         }
         return done(true);
     }
 }
 
-Answer touch_kind_95_actor(Routine classify) {
+Answer contact_and_approach_handler(Routine classify) {
     constexpr Frame frame{40, 16, s1, ra, s4, s3, s2, s0};
 
     STORES(0x8010C53C, 0x8010C544, 0x8010C548, 0x8010C54C, 0x8010C550, 0x8010C554, 0x8010C6B8, 0x8010C6F0, 0x8010C6F8,
            0x8010C6FC, 0x8010C700, 0x8010C704, 0x8010C70C, 0x8010C818, 0x8010C830, 0x8010C8B0, 0x8010C8C4, 0x8010C8E8);
     ROUTINE(0x8010C538, 12) {
         frame.open();
-        main_actor_record = a0, kind_95_actor = a1;
-        IF (main_actor_record->count_16E() == 0, OR(0x8010C568, 4, kind_95_actor->flag_BF())) goto finish;
+        main_actor_record = a0, object = a1;
+        IF (main_actor_record->count_16E() == 0, OR(0x8010C568, 4, object->flag_BF())) goto finish;
         BLOCK(0x8010C578, 5);
-        if (kind_95_actor->variant() & Kind95Actor::first_form) {
+        if (object->variant() & bit_0x80) {
             BLOCK(0x8010C58C, 2);
-            CALL(classify_contact(main_actor_record, kind_95_actor, 1), 0x8010C594, 3);
+            CALL(classify_contact(main_actor_record, object, 1), 0x8010C594, 3);
             if ((contact_class = v0) < 0) goto finish;
             BLOCK(0x8010C5A0, 2);
         } else {
             BLOCK(0x8010C5A8, 4);
-            CALL(classify(main_actor_record, kind_95_actor, kind_95_actor->collision_position()), 0x8010C5B8, 3);
+            CALL(classify(main_actor_record, object, object->collision_position()), 0x8010C5B8, 3);
             contact_class = v0;
         }
         if (contact_class < 0) {
@@ -171,7 +172,7 @@ Answer touch_kind_95_actor(Routine classify) {
         if (!passed()) goto finish;
         JOIN(0x8010C8C8, 1);
         JOIN(0x8010C8CC, 8);
-        CALL(report_contact_at_angle(main_actor_record, kind_95_actor, 0), 0x8010C8EC);
+        CALL(report_contact_at_angle(main_actor_record, object, 0), 0x8010C8EC);
     finish:
         BLOCK(0x8010C8EC, 8);
         return frame.ret();
@@ -181,4 +182,4 @@ Answer touch_kind_95_actor(Routine classify) {
 }  // namespace
 
 BODY(stage_a, func_8010C378, classify_contact_at_body());
-BODY(stage_a, func_8010C538, touch_kind_95_actor(classify_contact_at));
+BODY(stage_a, func_8010C538, contact_and_approach_handler(classify_contact_at));
