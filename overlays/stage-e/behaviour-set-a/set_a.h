@@ -27,7 +27,7 @@ enum Type : u8 {
 
 /// The record of every type; each type gives a few fields a meaning of its own.
 struct SetObject : Actor {
-    FIELD(u8, finished, 0x46)         // type 4: its second approach has run
+    FIELD(u8, finished, 0x46)         // type 4: approach sequence B has finished
     FIELD(u8, byte_47, 0x47)          // type 9: cleared at init
     FIELD(s16, stretch_speed, 0x4A)   // type 7: the stretch speed of part 0's factor
     FIELD(s16, acceleration, 0x50)    // added to vertical_speed after each motion step
