@@ -120,7 +120,7 @@ Answer run_paired_launcher_body() {
     wait_for_start:
         BLOCK(0x80114248, 5);
         mask = 1;
-        if (self->variant() == paired_first) goto masked;
+        if (self->variant() == type_1) goto masked;
         BLOCK(0x8011425C, 1);
         mask = 2;
     masked:
@@ -152,7 +152,7 @@ Answer run_paired_launcher_body() {
         BLOCK(0x80114310, 5);
         self->main_state() = Life::ending;
         mask = 4;
-        if (self->variant() == paired_first) goto marked;
+        if (self->variant() == type_1) goto marked;
         BLOCK(0x80114324, 1);
         mask = 8;
     marked:

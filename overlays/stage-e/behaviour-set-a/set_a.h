@@ -11,19 +11,7 @@
 namespace stage_e::set_a {
 
 /// The type byte (+3) picks the init and the run routine.
-enum Type : u8 {
-    type_0,
-    paired_first,
-    paired_second,
-    type_3,
-    type_4,
-    strip,
-    ranged,
-    launcher,
-    type_8,
-    vertical_launch,
-    types
-};
+enum Type : u8 { type_0, type_1, type_2, type_3, type_4, strip, ranged, launcher, type_8, vertical_launch, types };
 
 /// The record of every type; each type gives a few fields a meaning of its own.
 struct SetObject : Actor {
