@@ -38,10 +38,10 @@ constexpr u8 first_zoned_type = 11;
 constexpr Routine ride_step{0x8012A038};
 
 constexpr u8 own_0B_types[] = {0, 4};  // in mode 2 these keep their +0x0B and call resident_80077EBC
-constexpr u8 type_2 = 2, type_7 = 7, mark_value = 16;
+constexpr u8 type_2 = 2, type_7 = 7, byte_2A_value = 16;
 constexpr u8 flags_0B_value = 6;  // for the other types in mode 2
 constexpr s16 mark_x = 13501;
-constexpr u8 entry_bit = 0x40;  // of progress_800BF9FC: the paired type's kind byte reads 1
+constexpr u8 bit_0x40 = 0x40;  // of progress_800BF9FC: when set, a type-7 object's byte +0 reads 1, else 2
 constexpr u8 attached_state = 4, attach_bit = 2;
 constexpr s16 attach_bias = -12, carry_reach = 600;
 constexpr u16 hold_frames = 16;
@@ -155,22 +155,22 @@ Answer attached_object_behaviour() {
         }
         CASE(0x8012A6B0, 1) {
             JOIN(0x8012A6B4, 3);
-            if (scratch_1F80027A != 0) goto placed;
+            if (scratch_1F80027A != 0) goto type_test;
             BLOCK(0x8012A6C0, 3);
-            if (self->variant() != type_7) goto moving;
+            if (self->variant() != type_7) goto mode_test;
             BLOCK(0x8012A6CC, 6);
             v0 = 2;
-            if ((progress_800BF9FC & entry_bit) == 0) goto kind_chosen;
+            if ((progress_800BF9FC & bit_0x40) == 0) goto kind_chosen;
             BLOCK(0x8012A6E4, 1);
             v0 = 1;
         kind_chosen:
             JOIN(0x8012A6E8, 1);
             self->flags() = v0;
-        moving:
+        mode_test:
             JOIN(0x8012A6EC, 4);
             if (self->mode() == on_third_linked) goto ride;
             BLOCK(0x8012A6FC, 3);
-            if (self->trigger_flag() == 0) goto turn;
+            if (self->trigger_flag() == 0) goto advance_phase;
             BLOCK(0x8012A708, 10);
             q = size_steps(self->object_part()->hang_length());
             if (q != 0) goto not_smallest;
@@ -188,7 +188,7 @@ Answer attached_object_behaviour() {
             self->amplitude() = amplitude_step * q;
             CALL(resident_80074590(oscillation_call, 0, 0), 0x8012A76C, 2);
             goto ride;
-        turn:
+        advance_phase:
             BLOCK(0x8012A774, 8);
             {
                 const u16 phase = (self->phase() + phase_step) & 0xFFF;
@@ -202,7 +202,7 @@ Answer attached_object_behaviour() {
         ride:
             JOIN(0x8012A7A4, 3);
             CALL(ride_step(self), 0x8012A7B0);
-        placed:
+        type_test:
             BLOCK(0x8012A7B0, 4);
             if (u32(self->variant()) < first_zoned_type) goto unzoned;
             BLOCK(0x8012A7C0, 14);
@@ -234,7 +234,7 @@ Answer attached_object_behaviour() {
             BLOCK(0x8012A850, 4);
             if (u32(self->variant() - type_7) >= 2) goto other_type;
             BLOCK(0x8012A860, 2);
-            if (mode != on_parent) goto type_7_or_8_off_parent;
+            if (mode != mode_0) goto type_7_or_8_off_parent;
             BLOCK(0x8012A868, 3);
             self->presence() = 0;
             goto at_0x8012A960;
@@ -242,7 +242,7 @@ Answer attached_object_behaviour() {
             BLOCK(0x8012A874, 4);
             if (object_gate_byte != 0) goto mark;
             BLOCK(0x8012A884, 4);
-            if (main_actor->byte_2A() != mark_value) goto height_test;
+            if (main_actor->byte_2A() != byte_2A_value) goto height_test;
             BLOCK(0x8012A894, 4);
             if (ref_position->x() < mark_x) goto height_test;
             BLOCK(0x8012A8A4, 2);
@@ -322,22 +322,22 @@ Answer attached_object_behaviour() {
             goto follow;
         while_held:
             BLOCK(0x8012AA20, 5);
-            if (main_actor->state() != attached_state) goto let_go;
+            if (main_actor->state() != attached_state) goto main_actor_left;
             BLOCK(0x8012AA34, 4);
             scratch_1F800190 = attached_value;
             goto follow;
-        let_go:
+        main_actor_left:
             BLOCK(0x8012AA44, 8);
             self->sub_state() = 1;
             self->timer() = hold_frames;
             if ((main_actor->byte_147() & 1) == 0) goto bit_0_clear;
             BLOCK(0x8012AA64, 2);
             v0 = bit_0_set_value;
-            goto input_chosen;
+            goto value_chosen;
         bit_0_clear:
             BLOCK(0x8012AA6C, 1);
             v0 = bit_0_clear_value;
-        input_chosen:
+        value_chosen:
             JOIN(0x8012AA70, 3);
             scratch_1F800190 = v0;
             goto follow;

@@ -19,7 +19,7 @@ constexpr s16 flash_speed = 0xF80, start_speed = 4, top_speed = 0x1F00;
 constexpr u16 flash_frames = 8, flash_offset = 20;
 constexpr s32 arrival_call = 0x8B, resident_80040B48_a0 = 0xB;
 constexpr u8 type_7 = 7, type_8 = 8;
-constexpr u8 first_arrival_bit = 0x01, second_arrival_bit = 0x02;
+constexpr u8 type_7_bit = 0x01, type_8_bit = 0x02;
 
 Answer motion_step() {
     constexpr Frame frame{24, 16, s0, ra};
@@ -49,18 +49,18 @@ Answer motion_step() {
         if (type != type_7) goto type_8_test;
         BLOCK(0x80129CE8, 5);
         q = progress_800BF9FD;
-        if (q & first_arrival_bit) goto leave;
+        if (q & type_7_bit) goto leave;
         BLOCK(0x80129CFC, 3);
-        progress_800BF9FD = q | first_arrival_bit;
+        progress_800BF9FD = q | type_7_bit;
         goto leave;
     type_8_test:
         BLOCK(0x80129D08, 3);
         if (type != type_8) goto leave;
         BLOCK(0x80129D14, 5);
         q = progress_800BF9FD;
-        if (q & second_arrival_bit) goto leave;
+        if (q & type_8_bit) goto leave;
         BLOCK(0x80129D28, 3);
-        progress_800BF9FD = q | second_arrival_bit;
+        progress_800BF9FD = q | type_8_bit;
         goto leave;
 
         // ---- the motion states ----
@@ -118,7 +118,7 @@ Answer motion_step() {
             type = self->variant();
             if (type != type_7) goto type_8_request;
             BLOCK(0x80129E64, 5);
-            if (progress_800BF9FD & first_arrival_bit) goto start;
+            if (progress_800BF9FD & type_7_bit) goto start;
             BLOCK(0x80129E78, 6);
             CALL(resident_8005308C(), 0x80129E90, 2);
             if (v0 == 0) goto travel;
@@ -130,7 +130,7 @@ Answer motion_step() {
             BLOCK(0x80129EB0, 3);
             if (type != type_8) goto start;
             BLOCK(0x80129EBC, 5);
-            if (progress_800BF9FD & second_arrival_bit) goto start;
+            if (progress_800BF9FD & type_8_bit) goto start;
             BLOCK(0x80129ED0, 3);
             CALL(resident_8005308C(), 0x80129EDC, 2);
             if (v0 == 0) goto travel;

@@ -9,7 +9,7 @@ namespace {
 enum RideState : u8 { at_rest, ridden, called };
 
 constexpr Routine motion_step{0x80129C70};
-constexpr u8 moving = 1, standing = 0;
+constexpr u8 move_request = 1, no_request = 0;
 constexpr u8 type_2 = 2, type_4 = 4;  // their first ride is recorded in progress_800BFA06
 constexpr u8 bit_0x02 = 0x02, bit_0x04 = 0x04;
 constexpr u8 first_zoned_type = 11,
@@ -17,24 +17,24 @@ constexpr u8 first_zoned_type = 11,
 
 /// Tells the object and its linked records to move, the way that the mode goes.
 void broadcast_move(Ref<AttachedObject> self, u8 direction) {
-    self->motion_request() = moving;
+    self->motion_request() = move_request;
     self->travel_direction() = direction;
     const Ptr<AttachedObject> parent{word(self->parent())};
-    parent->motion_request() = moving;
+    parent->motion_request() = move_request;
     parent->travel_direction() = direction;
     const Ptr<AttachedObject> partner{word(self->second_linked_record())};
-    partner->motion_request() = moving;
+    partner->motion_request() = move_request;
     partner->travel_direction() = direction;
     const Ptr<AttachedObject> third_linked = Ptr<AttachedObject>{word(self->third_linked())};
-    third_linked->motion_request() = moving;
+    third_linked->motion_request() = move_request;
     third_linked->travel_direction() = direction;
 }
 
 void cancel_move(Ref<AttachedObject> self) {
-    self->motion_request() = standing;
-    self->parent()->motion_request() = standing;
-    self->second_linked_record()->motion_request() = standing;
-    self->third_linked()->motion_request() = standing;
+    self->motion_request() = no_request;
+    self->parent()->motion_request() = no_request;
+    self->second_linked_record()->motion_request() = no_request;
+    self->third_linked()->motion_request() = no_request;
 }
 
 Answer ride_step() {
@@ -46,7 +46,7 @@ Answer ride_step() {
         frame.open();
         self = a0;
         if (self->mode() != stand_alone) goto travelling;
-        // ---- standing alone: a ride only restarts the oscillation ----
+        // ---- no_request alone: a ride only restarts the oscillation ----
         BLOCK(0x8012A05C, 3);
         ride_state = self->state();
         if (ride_state == at_rest) goto lone_start;
@@ -107,7 +107,7 @@ Answer ride_step() {
         BLOCK(0x8012A1A4, 3);
         if (type != type_4) goto bit_recorded;
         BLOCK(0x8012A1B0, 3);
-        if (self->mode() != on_parent) goto bit_recorded;
+        if (self->mode() != mode_0) goto bit_recorded;
         BLOCK(0x8012A1BC, 3);
         s1 = area_number.address;
         if (progress_800BFA06 & bit_0x04) goto bit_recorded;
@@ -132,9 +132,9 @@ Answer ride_step() {
         self->phase() = 0;
         self->amplitude() = amplitude_step * q;
         mode = self->mode();
-        if (mode == on_parent) goto ridden_forward;
+        if (mode == mode_0) goto ridden_forward;
         BLOCK(0x8012A23C, 3);
-        if (mode != on_mirrored_parent) goto oscillation_call_step;
+        if (mode != mode_1) goto oscillation_call_step;
         BLOCK(0x8012A248, 15);
         broadcast_move(self, 1);
         goto oscillation_call_step;
@@ -151,9 +151,9 @@ Answer ride_step() {
         BLOCK(0x8012A314, 4);
         self->state() = called;
         mode = self->mode();
-        if (mode == on_parent) goto called_forward;
+        if (mode == mode_0) goto called_forward;
         BLOCK(0x8012A324, 3);
-        if (mode != on_mirrored_parent) goto move;
+        if (mode != mode_1) goto move;
         BLOCK(0x8012A330, 15);
         broadcast_move(self, 1);
         goto move;

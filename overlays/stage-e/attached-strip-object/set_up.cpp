@@ -24,7 +24,7 @@ constexpr u32 type_count = 18;
 constexpr u8 flags_0B_value = 2;
 constexpr s16 strip_values[] = {15, 0, -7168, -7152, -3072, -3056, 80};  // +0x62 is set apart by type
 constexpr u16 strip_62_other_types = 0x3FBF, strip_62_types_7_and_8 = 0x3F7F;
-constexpr u16 standard_offset = 320;
+constexpr u16 offset_y_value = 320;
 constexpr s16 initial_speed_step = 512;
 constexpr s32 key_base = 4;  // type block 9 keys its first arrival to the type + 4
 
@@ -101,11 +101,11 @@ Answer set_up() {
     parts_left:
         BLOCK(0x801293CC, 15);
         write_fixed_values(self);
-        if (u32(self->variant() - 7) >= 2) goto plain_mask;
+        if (u32(self->variant() - 7) >= 2) goto other_types_62;
         BLOCK(0x80129408, 3);
         self->strip(1) = strip_62_types_7_and_8;
         goto strip_tail;
-    plain_mask:
+    other_types_62:
         BLOCK(0x80129414, 1);
         self->strip(1) = strip_62_other_types;
     strip_tail:
@@ -125,11 +125,11 @@ Answer set_up() {
         mode = self->mode();
         if (mode == on_third_linked) goto third_linked_mode;
         BLOCK(0x80129540, 3);
-        if (mode == on_parent) goto on_first;
+        if (mode == mode_0) goto mode_0_offset;
         BLOCK(0x8012954C, 2);
-        if (mode == on_mirrored_parent) goto on_second;
+        if (mode == mode_1) goto mode_1_offset;
         BLOCK(0x80129554, 4);
-        self->object_part()->offset_y() = standard_offset;
+        self->object_part()->offset_y() = offset_y_value;
         goto common;
     third_linked_mode:
         BLOCK(0x80129564, 9);
@@ -138,14 +138,14 @@ Answer set_up() {
         BLOCK(0x80129588, 3);
         self->flags() = 2;
         goto common;
-    on_first:
+    mode_0_offset:
         BLOCK(0x80129594, 10);
-        self->object_part()->offset_y() = standard_offset;
+        self->object_part()->offset_y() = offset_y_value;
         self->mirror_total() = u16(self->object_part()->hang_length()) + at<u16>(word(entry) + 34);
         goto common;
-    on_second:
+    mode_1_offset:
         BLOCK(0x801295BC, 10);
-        self->object_part()->offset_y() = standard_offset;
+        self->object_part()->offset_y() = offset_y_value;
         self->mirror_total() = u16(self->object_part()->hang_length()) + at<u16>(word(entry) - 10);
     common:
         JOIN(0x801295E4, 34);
@@ -155,96 +155,96 @@ Answer set_up() {
         self->object_part()->scroll() = 0;
         if (u32(type = self->variant()) >= type_count) goto finish;
         JUMP(type_blocks[type])
-        CASE(0x8012966C, 4) {  // a companion on the first mode
-            if (self->mode() != on_parent) goto at_0x801298F4;
+        CASE(0x8012966C, 4) {  // a companion in mode 0
+            if (self->mode() != mode_0) goto at_0x801298F4;
             BLOCK(0x8012967C, 3);
-            goto companion_of_first_pair;
+            goto spawn_companion;
         }
-        CASE(0x80129688, 3) {  // keys 11 and 9; a companion on the second mode
+        CASE(0x80129688, 3) {  // keys 11 and 9; a companion in mode 1
             one = 1;
             mode = self->mode();
-            if (mode == on_parent) goto first_of_pair;
+            if (mode == mode_0) goto block_2_mode_0;
             BLOCK(0x80129694, 2);
             if (mode != one) goto at_0x801298F4;
-        companion_of_first_pair:
+        spawn_companion:
             BLOCK(0x8012969C, 2);
             CALL(allocate_companion(), 0x801296A4, 2);
             companion = v0;
-            if (!companion) goto after_pair_companion;
+            if (!companion) goto block_2_spawned;
             BLOCK(0x801296AC, 9);
             fill_companion(companion, self);
-        after_pair_companion:
+        block_2_spawned:
             JOIN(0x801296D0, 2);
-            if (self->mode() != on_mirrored_parent) goto at_0x801298F4;
+            if (self->mode() != mode_1) goto at_0x801298F4;
             BLOCK(0x801296D8, 5);
             set_keys(self, 9, 11);
             goto finish;
-        first_of_pair:
+        block_2_mode_0:
             BLOCK(0x801296EC, 5);
             set_keys(self, 11, 9);
             goto finish;
         }
-        CASE(0x80129700, 4) {  // keys 8 and 10; a companion on the first mode
+        CASE(0x80129700, 4) {  // keys 8 and 10; a companion in mode 0
             mode = self->mode();
-            if (mode != on_parent) goto third_not_first;
+            if (mode != mode_0) goto block_3_not_mode_0;
             BLOCK(0x80129710, 4);
             CALL(allocate_companion(), 0x80129720, 2);
             companion = v0;
-            if (!companion) goto third_keys;
+            if (!companion) goto block_3_keys;
             BLOCK(0x80129728, 9);
             fill_companion(companion, self);
-        third_keys:
+        block_3_keys:
             JOIN(0x8012974C, 6);
             self->arrival_enabled() = 1;
             self->first_key() = 8;
             self->second_key() = 10;
             goto finish;
-        third_not_first:
+        block_3_not_mode_0:
             BLOCK(0x80129764, 3);
-            if (mode != on_mirrored_parent) goto at_0x801298F4;
+            if (mode != mode_1) goto at_0x801298F4;
             BLOCK(0x80129770, 5);
             set_keys(self, 10, 8);
             goto finish;
         }
-        CASE(0x80129784, 4) {  // a key that never matches and 7; a companion on the first mode
+        CASE(0x80129784, 4) {  // a key that never matches and 7; a companion in mode 0
             mode = self->mode();
-            if (mode != on_parent) goto fourth_not_first;
+            if (mode != mode_0) goto block_4_not_mode_0;
             BLOCK(0x80129794, 4);
             CALL(allocate_companion(), 0x801297A4, 2);
             companion = v0;
-            if (!companion) goto fourth_keys;
+            if (!companion) goto block_4_keys;
             BLOCK(0x801297AC, 9);
             fill_companion(companion, self);
-        fourth_keys:
+        block_4_keys:
             JOIN(0x801297D0, 6);
             self->arrival_enabled() = 1;
             self->first_key() = -1;
             self->second_key() = 7;
             goto finish;
-        fourth_not_first:
+        block_4_not_mode_0:
             BLOCK(0x801297E8, 3);
-            if (mode != on_mirrored_parent) goto at_0x801298F4;
+            if (mode != mode_1) goto at_0x801298F4;
             BLOCK(0x801297F4, 7);
             set_keys(self, 7, -1);
             goto finish;
         }
-        CASE(0x80129810, 3) {  // keys 13 and 12; a companion on the second mode
+        CASE(0x80129810, 3) {  // keys 13 and 12; a companion in mode 1
             one = 1;
             mode = self->mode();
-            if (mode == on_parent) goto fifth_first;
+            if (mode == mode_0) goto block_5_mode_0;
             BLOCK(0x8012981C, 2);
             if (mode != one) goto at_0x801298F4;
             BLOCK(0x80129824, 2);
             CALL(allocate_companion(), 0x8012982C, 2);
             companion = v0;
-            if (!companion) goto fifth_keys;
+            if (!companion) goto block_5_keys;
             BLOCK(0x80129834, 9);
             fill_companion(companion, self);
-        fifth_keys:
+        block_5_keys:
             JOIN(0x80129858, 6);
             set_keys(self, 12, 13);
             goto finish;
-        fifth_first:
+        block_5_mode_0:
             BLOCK(0x80129870, 8);
             set_keys(self, 13, 12);
             goto finish;

@@ -7,11 +7,11 @@
 namespace stage_e::attached_object {
 namespace {
 
-/// The hang length at which a drive arrives, by type: one for each direction.
+/// The hang length at which a drive arrives, by type: the first and the second target.
 struct TravelTarget : Record {
     static constexpr u32 size = 4;
-    FIELD(s16, forward, 0)
-    FIELD(s16, back, 2)
+    FIELD(s16, first_target, 0)
+    FIELD(s16, second_target, 2)
 };
 
 constexpr Address travel_targets = 0x8013796C;
@@ -19,7 +19,7 @@ constexpr Address travel_targets = 0x8013796C;
 Ptr<TravelTarget> travel_target(u8 type) { return Ptr<TravelTarget>{travel_targets + TravelTarget::size * type}; }
 constexpr s16 scroll_span = 80;
 constexpr u8 first_carry_gate_type = 4, second_carry_gate_type = 2;
-constexpr s16 first_carry_limit = -4500, second_carry_limit = -6700;  // at or below the limit the ride stops
+constexpr s16 first_threshold = -4500, second_threshold = -6700;  // at or above the threshold there is no carry
 constexpr u8 arrived = 2, cleared = 0;
 
 /// The speed's whole part: how far the part moves this frame.
@@ -48,16 +48,16 @@ Answer travel_step() {
     forward:
         BLOCK(0x801299A8, 5);
         mode = self->mode();
-        if (mode == on_mirrored_parent) goto at_0x80129ACC;
+        if (mode == mode_1) goto at_0x80129ACC;
         BLOCK(0x801299BC, 5);
-        if (mode == on_parent) goto drive_forward;
+        if (mode == mode_0) goto drive_forward;
         BLOCK(0x801299D0, 3);
         if (mode == on_third_linked) goto at_0x80129B08;
         BLOCK(0x801299DC, 2);
         return ret();
     drive_forward:
         BLOCK(0x801299E4, 11);
-        target = travel_target(self->variant())->forward();
+        target = travel_target(self->variant())->first_target();
         hang = self->object_part()->hang_length();
         if (s32(u16(hang)) < s32(s16(target))) goto step_forward;
     arrive:
@@ -76,7 +76,7 @@ Answer travel_step() {
         BLOCK(0x80129A6C, 5);
         if (object_gate_byte == 0) goto rider_test;
         BLOCK(0x80129A80, 6);
-        if (rider->y() >= first_carry_limit) goto at_0x80129C68;
+        if (rider->y() >= first_threshold) goto at_0x80129C68;
     rider_test:
         BLOCK(0x80129A98, 2);
         v0 = self->rider_flag();
@@ -109,15 +109,15 @@ Answer travel_step() {
         // ---- direction 1 ----
         BLOCK(0x80129B48, 4);
         mode = self->mode();
-        if (mode == on_parent) goto at_0x80129ACC;
+        if (mode == mode_0) goto at_0x80129ACC;
         BLOCK(0x80129B58, 2);
         if (mode == on_third_linked) goto at_0x80129B84;
         BLOCK(0x80129B60, 2);
-        if (mode == on_mirrored_parent) goto at_0x80129B70;
+        if (mode == mode_1) goto at_0x80129B70;
         BLOCK(0x80129B68, 2);
         return ret();
         BLOCK(0x80129B70, 3);
-        target = travel_target(self->variant())->back();
+        target = travel_target(self->variant())->second_target();
         hang = self->object_part()->hang_length();
         if (s32(u16(hang)) >= s32(s16(target))) goto arrive;
         BLOCK(0x80129B7C, 2);
@@ -139,7 +139,7 @@ Answer travel_step() {
         BLOCK(0x80129BF4, 5);
         if (object_gate_byte == 0) goto rider_test;
         BLOCK(0x80129C08, 6);
-        if (rider->y() >= second_carry_limit) goto at_0x80129C68;
+        if (rider->y() >= second_threshold) goto at_0x80129C68;
         BLOCK(0x80129C20, 2);
         v0 = self->rider_flag();
         goto carry;

@@ -9,11 +9,11 @@
 namespace stage_e::set_a {
 namespace {
 
-enum Phase : u8 { waiting_for_start, handing_over, launching, finishing };
-enum LaunchPhase : u8 { waiting_for_1EE, shaking, arc_start, arc };
+enum Phase : u8 { waiting_for_trigger, handing_over, launching, phase_done };
+enum LaunchPhase : u8 { waiting_for_main_actor, shaking, arc_start, arc };
 
-constexpr s16 shake_calls = 15, mark_speed = 1024, arc_speed = -8192, arc_fall = 512;
-constexpr s32 mark_code = 4, mark_sound = 12;
+constexpr s16 shake_calls = 15, resident_80027144_a2 = 1024, arc_speed = -8192, arc_fall = 512;
+constexpr s32 resident_80027144_a3 = 4, sound_12 = 12;
 constexpr u8 done_bits = 0x0C;
 
 constexpr Routine launch_sequence{0x80114018};
@@ -57,10 +57,12 @@ Answer run_launch_sequence() {
         BLOCK(0x801140B8, 9);
         position = self->position().address;
         self->sub_state() = self->sub_state() + 1;
-        CALL(resident_80027144(self->part(1)->word_40(), position, mark_speed, mark_code), 0x801140DC, 4);
-        CALL(play_sound(mark_sound, 0, 0), 0x801140EC, 5);
-        CALL(resident_80027144(self->part(1)->word_40(), position, mark_speed, mark_code), 0x80114100, 4);
-        CALL(play_sound(mark_sound, 0, 0), 0x80114110, 4);
+        CALL(resident_80027144(self->part(1)->word_40(), position, resident_80027144_a2, resident_80027144_a3),
+             0x801140DC, 4);
+        CALL(play_sound(sound_12, 0, 0), 0x801140EC, 5);
+        CALL(resident_80027144(self->part(1)->word_40(), position, resident_80027144_a2, resident_80027144_a3),
+             0x80114100, 4);
+        CALL(play_sound(sound_12, 0, 0), 0x80114110, 4);
         self->part(1)->word_40() = 0;
     shake_part:
         JOIN(0x80114120, 8);
@@ -111,14 +113,14 @@ Answer run_paired_launcher_body() {
         BLOCK(0x80114228, 3);
         if (phase == launching) goto launch;
         BLOCK(0x80114234, 3);
-        if (phase == finishing) goto finish;
+        if (phase == phase_done) goto finish;
         BLOCK(0x80114240, 2);
         goto byte_01_step;
 
     wait_for_start:
         BLOCK(0x80114248, 5);
         mask = 1;
-        if (self->variant() == paired_first) goto masked;
+        if (self->variant() == type_1) goto masked;
         BLOCK(0x8011425C, 1);
         mask = 2;
     masked:
@@ -150,7 +152,7 @@ Answer run_paired_launcher_body() {
         BLOCK(0x80114310, 5);
         self->main_state() = Life::ending;
         mask = 4;
-        if (self->variant() == paired_first) goto marked;
+        if (self->variant() == type_1) goto marked;
         BLOCK(0x80114324, 1);
         mask = 8;
     marked:

@@ -15,7 +15,7 @@ struct PartSlot : Record {
 constexpr Table<u32> paired_templates{0x80135B60};  // a list of placements for each of types 1 and 2
 constexpr Array<PartPlacement> type_0_templates{0x80135B30};
 constexpr Array<PartDescription> type_4_templates{0x80135B6C}, launcher_templates{0x80135BD4};
-constexpr s32 type_0_first_model = 22, paired_first_model = 28, paired_second_model = 35, switched_model_offset = 17;
+constexpr s32 type_0_first_model = 22, type_1_first_model = 28, type_2_first_model = 35, switched_model_offset = 17;
 constexpr s16 type_0_factor = 5376, unit = 4096;
 constexpr u8 raised_draw_mode = 240, type_4_draw_mode = 14;
 
@@ -103,7 +103,7 @@ Answer set_up_paired_parts_body() {
         self->rotation_x() = 0;
         self->heading() = 0;
         self->half_58() = 0;
-        first_model = self->variant() == paired_first ? paired_first_model : paired_second_model;
+        first_model = self->variant() == type_1 ? type_1_first_model : type_2_first_model;
         if (self->part_count() == 0) goto raised;
         BLOCK(0x80113F40, 8);
         index = 0;

@@ -1,18 +1,18 @@
-// The type-4 object's two approaches: from z 20000 it moves to its target with a repeating sound whose period follows
-// the remaining distance, drags its parts along, moves the scratchpad point while it is close to the target, settles
-// with a random jitter and waits. The first hands on to sequence_selector 2; the second moves the main actor's z with
-// it and ends with resident_80054198 on the main actor.
+// The type-4 object's approach sequences A and B: from z 20000 it moves to its target with a repeating sound whose
+// period follows the remaining distance, drags its parts along, moves the scratchpad point while it is close to the
+// target, settles with a random jitter and waits. Sequence A hands on to sequence_selector 2; sequence B moves the main
+// actor's z with it and ends with resident_80054198 on the main actor.
 #include "game/stage_objects.h"
 #include "overlays/stage-e/behaviour-set-a/type_4.h"
 
 namespace stage_e::set_a {
 namespace {
 
-enum Approach : u8 { starting, approaching, settling, waiting, main_actor_z_wait, finished_approach };
+enum Approach : u8 { starting, approaching, settling, waiting, hand_over, state_5 };
 
-constexpr s16 start_z = 20000, start_speed = 8192, settle_calls = 6, first_wait = 40, second_wait = 30;
+constexpr s16 start_z = 20000, start_speed = 8192, settle_calls = 6, wait_a = 40, wait_b = 30;
 constexpr s16 near_distance = 300, main_actor_end_z = 16400, main_actor_z_bound = 16401;
-constexpr u8 first_view_mode = 7, selector_2 = 2;
+constexpr u8 start_a_value = 7, selector_2 = 2;
 constexpr u16 value_for_1F800190 = 32;
 constexpr Table<u32> approach_states{0x8010978C};
 constexpr u8 approach_state_count = 6;
@@ -20,7 +20,7 @@ constexpr u8 approach_state_count = 6;
 /// The settled z: the target with a jitter of -8 to 7.
 void jitter(Ptr<TypeFourObject> self, s32 random) { self->z() = s16(u16(self->parameter()) - 8 + (random & 15)); }
 
-Answer first_approach() {
+Answer approach_a() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<TypeFourObject> self{s0};
     constexpr Int one{s1}, index{v1};
@@ -46,7 +46,7 @@ Answer first_approach() {
         self->z() = start_z;
         self->speed() = start_speed;
         self->state() = self->state() + 1;
-        record_800E8008->byte_64() = first_view_mode;
+        record_800E8008->byte_64() = start_a_value;
         start_scratch_point();
         self->sound_countdown() = sound_period(start_speed);
         goto tail;
@@ -98,7 +98,7 @@ Answer first_approach() {
         CALL(resident_800521F4(0, 0, 129, 2), 0x8011498C, 5);
         if (--self->timer() != 0) goto tail;
         BLOCK(0x801149A0, 6);
-        self->timer() = first_wait;
+        self->timer() = wait_a;
         self->state() = self->state() + 1;
         goto tail;
 
@@ -123,7 +123,7 @@ Answer first_approach() {
     }
 }
 
-Answer second_approach() {
+Answer approach_b() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
     constexpr Ref<TypeFourObject> self{s0};
     constexpr Int speed{s1}, speed_word{s2}, index{v1};
@@ -194,7 +194,7 @@ Answer second_approach() {
         a0 = self->position().address;
         if (--self->timer() != 0) goto main_actor_follows;
         BLOCK(0x80114C88, 3);
-        self->timer() = second_wait;
+        self->timer() = wait_b;
         self->state() = self->state() + 1;
     follow:
         JOIN(0x80114C94, 1);
@@ -233,5 +233,5 @@ Answer second_approach() {
 }  // namespace
 }  // namespace stage_e::set_a
 
-BODY(stage_e, func_80114738, stage_e::set_a::first_approach());
-BODY(stage_e, func_80114A28, stage_e::set_a::second_approach());
+BODY(stage_e, func_80114738, stage_e::set_a::approach_a());
+BODY(stage_e, func_80114A28, stage_e::set_a::approach_b());

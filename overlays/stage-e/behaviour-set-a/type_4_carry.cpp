@@ -7,12 +7,12 @@
 namespace stage_e::set_a {
 namespace {
 
-enum Carry : u8 { waiting_at_top, waiting_for_contact, carrying };
+enum Carry : u8 { waiting_for_main_actor, waiting_for_contact, carrying };
 
-constexpr s16 carried_top = 21000;
+constexpr s16 z_limit = 21000;
 constexpr u16 value_for_1F800190 = 128;
 
-Answer carry_up() {
+Answer type_4_carry() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<TypeFourObject> self{s0};
     constexpr Int phase{s1}, speed{s1}, one{a2}, index{v1};
@@ -28,7 +28,7 @@ Answer carry_up() {
         BLOCK(0x80114528, 3);
         if (u32(phase) < carrying) goto wait_for_16713;
         BLOCK(0x80114534, 3);
-        if (phase == carrying) goto carry_up;
+        if (phase == carrying) goto type_4_carry;
         BLOCK(0x80114540, 2);
         goto done;
 
@@ -66,11 +66,11 @@ Answer carry_up() {
         self->sound_countdown() = s16(phase);
         goto done;
 
-    carry_up:
+    type_4_carry:
         BLOCK(0x80114610, 12);
         speed = approach_term(self);
         self->speed() = s16(speed);
-        if (self->z() >= carried_top) goto drag_parts;
+        if (self->z() >= z_limit) goto drag_parts;
         BLOCK(0x80114640, 6);
         self->fine_z() += s32(s16(speed)) << 8;
     drag_parts:
@@ -105,4 +105,4 @@ Answer carry_up() {
 }  // namespace
 }  // namespace stage_e::set_a
 
-BODY(stage_e, func_80114500, stage_e::set_a::carry_up());
+BODY(stage_e, func_80114500, stage_e::set_a::type_4_carry());

@@ -5,7 +5,7 @@ namespace stage_e::set_a {
 namespace {
 
 constexpr Table<u32> type_4_cases{0x801097A4};
-constexpr Routine first_approach{0x80114738}, carry_up{0x80114500}, second_approach{0x80114A28};
+constexpr Routine approach_a{0x80114738}, type_4_carry{0x80114500}, approach_b{0x80114A28};
 constexpr u8 type_4_case_count = 6;
 
 Answer run_type_4_body() {
@@ -21,18 +21,18 @@ Answer run_type_4_body() {
         BLOCK(0x80114D78, 6);
         JUMP(type_4_cases[u32(sequence)], v0)
         CASE(0x80114D90, 2) {
-            CALL(first_approach(self), 0x80114D98, 6);
+            CALL(approach_a(self), 0x80114D98, 6);
             if (main_actor->z() < main_actor_z_limit) goto done;
             BLOCK(0x80114DB0, 3);
             main_actor->z() = main_actor_z_limit;
             goto done;
         }
         CASE(0x80114DBC, 2) {
-            CALL(carry_up(self), 0x80114DC4, 2);
+            CALL(type_4_carry(self), 0x80114DC4, 2);
             goto byte_01_step;
         }
         CASE(0x80114DCC, 2) {
-            CALL(second_approach(self), 0x80114DD4);
+            CALL(approach_b(self), 0x80114DD4);
         }
         ALSO(0x80114DD4);
         CASE(0x80114DE8, 4) {

@@ -29,16 +29,12 @@ TEST(AttachedObject, PlacesItselfByItsReference) {
                                        {resident_80051300, self}};
     play({"stage-e-20", 0x801291F4, {self}, linked},
          {
-             {"on the parent: the heading turned back",
+             {"mode 0: the heading negated",
               {},
               placed,
               {{resident_80085480, self + 0x54, self + 0x98}, tail_from_parent},
               only({position, {heading, 0xFBF0}})},
-             {"on the mirrored parent",
-              {mode, 1},
-              placed,
-              {resident_80085480, tail_from_parent},
-              only({position, {heading, 0xFBF0}})},
+             {"mode 1", {mode, 1}, placed, {resident_80085480, tail_from_parent}, only({position, {heading, 0xFBF0}})},
              {"on the third linked record, turned",
               {{mode, 2}, {type, 2}, {self.s16(0x54), {1, 2, 3}}},
               placed,

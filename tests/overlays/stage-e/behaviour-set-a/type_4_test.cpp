@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record part0 = record(4), part1 = record(5), part2 = record(6), part3 = record(7), part4 = record(8),
                  main_actor = Record{0x800E7E80};
-constexpr Address first_approach = 0x80114738, carry_up = 0x80114500, second_approach = 0x80114A28;
+constexpr Address approach_a = 0x80114738, type_4_carry = 0x80114500, approach_b = 0x80114A28;
 constexpr Place z = self.s16(0x36), fine_z = self.s32(0x34), target = self.s16(0x60), countdown = self.u16(0x42),
                 speed = self.s16(0x44), timer = self.u16(0x40), gate = mem.u8(0x1F800137),
                 enabling = mem.u8(0x800BF909), half_190 = mem.u16(0x1F800190), point_x = mem.s16(0x1F8000D2),
@@ -44,17 +44,17 @@ TEST(TypeFourObject, RunsTheStepThatTheSelectorPicks) {
     play({"stage-e-01", 0x80114D50, {self}, cases},
          {
              {"no step", {selector, 6}, {}, {}, only()},
-             {"first approach", {{selector, 0}, {main_z, 20000}}, {}, {{first_approach, self}}, only({main_z, 16713})},
-             {"first approach, main actor z below 16713",
+             {"approach sequence A", {{selector, 0}, {main_z, 20000}}, {}, {{approach_a, self}}, only({main_z, 16713})},
+             {"approach sequence A, main actor z below 16713",
               {{selector, 0}, {main_z, 16712}},
               {},
-              {first_approach},
+              {approach_a},
               only()},
-             {"carry", {selector, 1}, {}, {{carry_up, self}, {resident_800517F8, self}}, only({byte_01, 1})},
-             {"second approach",
+             {"carry", {selector, 1}, {}, {{type_4_carry, self}, {resident_800517F8, self}}, only({byte_01, 1})},
+             {"approach sequence B",
               {selector, 2},
               {},
-              {{second_approach, self}, {resident_800517F8, self}},
+              {{approach_b, self}, {resident_800517F8, self}},
               only({byte_01, 1})},
              {"selector 3", {selector, 3}, {}, {{resident_800517F8, self}}, only({byte_01, 1})},
          });
@@ -65,7 +65,7 @@ TEST(TypeFourObject, RunsTheStepThatTheSelectorPicks) {
 TEST(TypeFourObject, CarriesTheMainActorsZUpTo21000) {
     const Values carrying{five_parts(), {state, 2}, at(1000), {target, 1100}, {countdown, 5}};
     play(
-        {"stage-e-01", carry_up, {self}},
+        {"stage-e-01", type_4_carry, {self}},
         {
             {"main actor z below 16713", {main_z, 16712}, {}, {}, only()},
             {"no gate", {{main_z, 16713}, {enabling, 254}}, {}, {}, only({main_z, 16713})},
@@ -96,11 +96,11 @@ TEST(TypeFourObject, CarriesTheMainActorsZUpTo21000) {
         });
 }
 
-TEST(TypeFourObject, SecondApproachBringsTheMainActorAlong) {
+TEST(TypeFourObject, ApproachSequenceBBringsTheMainActorsZAlong) {
     const Values states{mem.u32(0x8010978C), {0x80114A70, 0x80114AC4, 0x80114C50, 0x80114CB0, 0x80114D00, 0x80114D38}};
     const Values near{five_parts(),   {state, 1},       at(19100),        {target, 19000},
                       {countdown, 9}, {point_x, 11640}, {point_y, -4000}, {point_z, 16540}};
-    play({"stage-e-01", second_approach, {self}, states},
+    play({"stage-e-01", approach_b, {self}, states},
          {
              {"finished before", {self.u8(0x46), 1}, {}, {}, only()},
              {"starts and moves at once",
@@ -161,7 +161,7 @@ TEST(TypeFourObject, SecondApproachBringsTheMainActorAlong) {
          });
 }
 
-TEST(TypeFourObject, TheFlowControllerEntersTheSecondApproachNearTheTarget) {
+TEST(TypeFourObject, TheFlowControllerEntersApproachSequenceBNearTheTarget) {
     play({"stage-e-01", 0x80114B90, {}, {{s0, self}, {stack.u32(28), 0x80001000}, at(19100), {target, 19000}}},
          {{"near",
            {},
@@ -170,9 +170,9 @@ TEST(TypeFourObject, TheFlowControllerEntersTheSecondApproachNearTheTarget) {
            {{main_z, 19100}, {point_x, 11633}, {point_y, -8}, {point_z, 16}}}});
 }
 
-TEST(TypeFourObject, FirstApproachHandsOnToTheNextStage) {
+TEST(TypeFourObject, ApproachSequenceAHandsOnToSelector2) {
     const Calls tail{{resident_8006CBA8, self + 0x2C}, {resident_8007778C, self}};
-    play({"stage-e-01", first_approach, {self}, {}},
+    play({"stage-e-01", approach_a, {self}, {}},
          {
              {"starts",
               {},
