@@ -5,8 +5,8 @@
 namespace stage_o::hold_steps {
 namespace {
 
-/// The steps, by the type byte of the held record that they serve.
-constexpr Routine run_type_71_step{0x8010C268}, run_type_1_step{0x8010C7EC};
+/// The state machines, by the type byte of the held record that they serve (the names are those of their bodies).
+constexpr Routine run_second_machine{0x8010C268}, run_first_machine{0x8010C7EC};
 constexpr u8 held_type_71 = 71, held_type_1 = 1;
 
 /// a1: the mode, handed on as a2 (0 lets the callee run its state step). v0: the callee's, or 1 for another type.
@@ -25,13 +25,13 @@ Answer run_held_step() {
         type_1_value = held_type_1;
         if (type == held_type_71) {
             BLOCK(0x8010CEB4, 2);
-            CALL(run_type_71_step(self, held, mode), 0x8010CEBC, 2);
+            CALL(run_second_machine(self, held, mode), 0x8010CEBC, 2);
             goto finish;
         }
         BLOCK(0x8010CEC4, 2);
         if (type == type_1_value) {
             BLOCK(0x8010CECC, 2);
-            CALL(run_type_1_step(self, held, mode), 0x8010CED4);
+            CALL(run_first_machine(self, held, mode), 0x8010CED4);
         }
     finish:
         BLOCK(0x8010CED4, 4);

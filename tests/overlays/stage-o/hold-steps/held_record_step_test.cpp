@@ -4,21 +4,25 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), held = record(1);
-constexpr Address run_type_71_step = 0x8010C268, run_type_1_step = 0x8010C7EC;
+constexpr Address run_second_machine = 0x8010C268, run_first_machine = 0x8010C7EC;
 constexpr Place type = held.u8(2);
 
 TEST(HeldRecordStep, TheHeldTypeChoosesTheStep) {
-    play({"stage-o-04", 0x8010CE90, {self, 5}, {self.u32(0x158), held}, {{run_type_71_step, 7}, {run_type_1_step, 9}}},
+    play({"stage-o-04",
+          0x8010CE90,
+          {self, 5},
+          {self.u32(0x158), held},
+          {{run_second_machine, 7}, {run_first_machine, 9}}},
          {
-             {"type 71", {type, 71}, {}, {{{run_type_71_step, self, held, 5}}}, only(), 7},
-             {"type 1", {type, 1}, {}, {{{run_type_1_step, self, held, 5}}}, only(), 9},
+             {"type 71", {type, 71}, {}, {{{run_second_machine, self, held, 5}}}, only(), 7},
+             {"type 1", {type, 1}, {}, {{{run_first_machine, self, held, 5}}}, only(), 9},
              {"type 8", {type, 8}, {}, {}, only(), 1},
              {"type 0", {type, 0}, {}, {}, only(), 1},
              // The held word is not tested: 0 reads the type at guest address 2.
              {"no held record",
               {{self.u32(0x158), 0}, {mem.u8(2), 71}},
               {},
-              {{{run_type_71_step, self, 0, 5}}},
+              {{{run_second_machine, self, 0, 5}}},
               only(),
               7},
          });
@@ -30,12 +34,12 @@ TEST(HeldRecordStep, TheType1TestCanBeEnteredAlone) {
          {
              {.name = "type 1",
               .given = {{v1, 1}, {v0, 1}},
-              .calls = {{{run_type_1_step, self, held, 3}}},
+              .calls = {{{run_first_machine, self, held, 3}}},
               .start = 0x8010CEC4},
              {.name = "other", .given = {{v1, 71}, {v0, 1}}, .calls = {}, .result = 1, .start = 0x8010CEC4},
              {.name = "same",
               .given = {{v1, 5}, {v0, 5}},
-              .calls = {{{run_type_1_step, self, held, 3}}},
+              .calls = {{{run_first_machine, self, held, 3}}},
               .start = 0x8010CEC4},
          });
 }
