@@ -5,7 +5,7 @@
 namespace stage_o::hold_steps {
 namespace {
 
-/// The steps, by the type byte of the held record that they serve.
+/// The state machines, by the type byte of the held record that they serve (the names are those of their bodies).
 constexpr Routine run_second_machine{0x8010C268}, run_first_machine{0x8010C7EC};
 constexpr u8 held_type_71 = 71, held_type_1 = 1;
 
