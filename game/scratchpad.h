@@ -137,7 +137,7 @@ inline constexpr Cell<s16> ground_heading{0x1F8001A0};
 inline constexpr Cell<s16> scratch_heading{0x1F8001A0};          // stage A's objects from 801371CC to 8013C8A8
 inline constexpr Cell<s16> ref_heading{0x1F8001A0};              // stage D
 inline constexpr Cell<s16> probe_result_angle{0x1F8001A0};       // stage M's rolling objects, runners and probes
-inline constexpr Cell<s16> first_surface_angle{0x1F8001A0};      // stage H's ground marker: the first surface angle
+inline constexpr Cell<s16> surface_angle_1A0{0x1F8001A0};        // stage H's ground marker: a surface angle
 inline constexpr Cell<s16> scratch_contact_angle{0x1F8001A0};    // stage Z's multi-phase object: the contact angle
 inline constexpr Cell<s16> scratch_reference_level{0x1F8001A0};  // stage Z's falling object: the reference level
 inline constexpr Cell<s16> slope_direction{0x1F8001A0};          // stage A's ground probe and drifting objects
@@ -148,9 +148,9 @@ inline constexpr Cell<s16> scratch_1F8001A0{0x1F8001A0};
 /// The second angle of the surface found (stage A: the slope elevation), which the objects of every stage copy;
 /// most stages use only its address.
 inline constexpr Cell<s16> scratch_1F8001A2{0x1F8001A2};
-inline constexpr Cell<s16> slope_elevation{0x1F8001A2};       // stage A's ground probe
-inline constexpr Cell<s16> probe_result_slope{0x1F8001A2};    // stage M's rolling objects
-inline constexpr Cell<s16> second_surface_angle{0x1F8001A2};  // stage H's ground marker: the second surface angle
+inline constexpr Cell<s16> slope_elevation{0x1F8001A2};     // stage A's ground probe
+inline constexpr Cell<s16> probe_result_slope{0x1F8001A2};  // stage M's rolling objects
+inline constexpr Cell<s16> surface_angle_1A2{0x1F8001A2};   // stage H's ground marker: the other surface angle
 /// The height found, 0 when there is none: every stage reads it after a ground probe or query.
 inline constexpr Cell<s16> ground_height{0x1F8001A4};
 inline constexpr Cell<s16> probe_height{0x1F8001A4};        // stage L's routines of its own
