@@ -20,9 +20,9 @@ struct ActorSetState {
         moving = 1,
         turning_to_angle = 30,
         state_32 = 32,  // the gate tail's, once object_gate_byte is 0, and the ends of the holds'
-        after_facing = 34,
-        state_31 = 31,      // a request or a second-list partner accepted: bound to its parent, the request record
-        after_script = 36,  // where the scripted sequences hand the actor back
+        state_34 = 34,
+        state_31 = 31,  // a request or a second-list partner accepted: bound to its parent, the request record
+        state_36 = 36,  // written as 0x80110A30's and 0x801110F8's sequences end, and by the stage set-ups
         handed_over = 37,
     };
 };
