@@ -20,9 +20,9 @@ struct ActorSetState {
         moving = 1,
         turning_to_angle = 30,
         state_32 = 32,  // the gate tail's, once object_gate_byte is 0, and the ends of the holds'
-        after_facing = 34,
-        state_31 = 31,      // a request or a second-list partner accepted: bound to its parent, the request record
-        after_script = 36,  // where the scripted sequences hand the actor back
+        state_34 = 34,
+        state_31 = 31,  // a request or a second-list partner accepted: bound to its parent, the request record
+        state_36 = 36,  // written as 0x80110A30's and 0x801110F8's sequences end, and by the stage set-ups
         handed_over = 37,
     };
 };
@@ -193,14 +193,14 @@ inline constexpr u8 object_gate_1 = 1;
 inline constexpr u8 first_wall_free_contact = GroundContact::wall_free, wall_free_contacts = 2;
 
 /// The partner and event that a contact handler of the object pass posts for the actor, in the focus object and the
-/// interaction code, and the points beside the partner that two of them post with it. 1 in the partner word is no
-/// record but a flag that a partner is named.
+/// interaction code, and the points beside the partner that two of them post with it. The dispatchers compare the
+/// partner word with 1.
 inline constexpr Cell<Ptr<PartnerRecord>> pending_partner = at<Ptr<PartnerRecord>>(focus_object_ptr.address);
 // stage G: the request record, the record that a posted request concerns
 inline constexpr Cell<Ptr<PartnerRecord>> request_record_ptr = at<Ptr<PartnerRecord>>(focus_object_ptr.address);
 // stage G's object passes: the claimed object of a target claim
 inline constexpr Cell<Ptr<PartnerRecord>> claimed_object_ptr = at<Ptr<PartnerRecord>>(focus_object_ptr.address);
-inline constexpr u32 named_partner = 1;
+inline constexpr u32 partner_word_1 = 1;
 inline constexpr u32 record_word_1 = 1;  // stage G: the request record word compared with 1
 /// Event codes of pending_event. A code with bit 0x1000 has the hand-over check put the actor into the partner approach
 /// with the posted partner; 0x4000, 0x4400 and 0x4800 have it take a record that waits in one of the object lists.

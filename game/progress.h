@@ -339,7 +339,7 @@ inline constexpr Cell<u8> progress_800BF8C0{0x800BF8C0};
 inline constexpr Cell<u8> progress_800BF8C1{0x800BF8C1};
 /// Once done, stage G's five-variant object's triggered handler picks its later code, 32; stage F's four-routine actor
 /// ORs it with three other progress bytes in its code choice.
-inline constexpr Cell<u8> later_code_progress{0x800BF8C7};
+inline constexpr Cell<u8> progress_800BF8C7{0x800BF8C7};
 /// Stage E's spawn tests read it; while it is 0, stage G's triggered wanderer takes variant 3.
 inline constexpr Cell<u8> progress_800BF8C3{0x800BF8C3};
 // Only stage G's spawn tests read these two; the second is read signed too, 1 to 127 while it is under way.
@@ -392,7 +392,7 @@ inline constexpr Cell<u8> progress_800BF8E3{0x800BF8E3};
 /// Stage A: nonzero makes the eight-variant object's timed worker skip its sequence; its spawn list, the workers of the
 /// two spawning variants and the handler with two workers read it too, and stage F's four-routine actor ORs it into
 /// its code choice.
-inline constexpr Cell<u8> timed_object_progress{0x800BF8E4};
+inline constexpr Cell<u8> progress_800BF8E4{0x800BF8E4};
 // Stage E: while it is nonzero a spawn entry comes; at 255 its staged object may start beyond stage 0.
 inline constexpr Cell<u8> progress_800BF8E5{0x800BF8E5};
 // Stage F: while it is 0, the progress-bit trigger actor calls resident_80040B48(53) whenever something touches it.
@@ -429,7 +429,7 @@ inline constexpr Cell<u8> progress_800BF8F6{0x800BF8F6};
 inline constexpr Cell<u8> progress_800BF8F7{0x800BF8F7};
 /// Stage A: the fixed-position object that sets the main actor's state compares it with 255 at set-up and in its
 /// sub-state 1; the two-variant object, its variant 0 phases and its variant 1 compare it with 0 or 255.
-inline constexpr Cell<u8> fixed_object_progress{0x800BF8F8};
+inline constexpr Cell<u8> progress_800BF8F8{0x800BF8F8};
 /// Stage D: once begun, the six-step sequence skips its resident_80040B48(69) step and the animation beside it no
 /// longer starts; stage I: the stage controller calls resident_80040C00(0x45) on each run until it reads progress_done.
 inline constexpr Cell<u8> progress_800BF8F9{0x800BF8F9};
@@ -472,10 +472,9 @@ inline constexpr Cell<u8> progress_800BF908{0x800BF908};  // stage G's spawn lis
 /// its status display leaves the gauge out while it is 0xFF.
 inline constexpr Cell<u8> rule_selector_800BF909{0x800BF909};
 /// Stage E: once done, it enables the carrier's sequence at the object gate and grants the boundary clamp's request.
-inline constexpr Cell<u8> gate_enabling_progress{0x800BF909};
-inline constexpr Cell<u8> progress_800BF909{0x800BF909};  // by its address alone
+inline constexpr Cell<u8> progress_800BF909{0x800BF909};
 /// Stage G: done (255), the relay objects take their last variants.
-inline constexpr Cell<u8> late_variant_progress{0x800BF90E};
+inline constexpr Cell<u8> progress_800BF90E{0x800BF90E};
 // Stage F: the gated interaction actor copies it at set-up and plays its second sequence by it; a spawn entry lasts
 // until it is done. Stage G's spawn list and relay objects: done, the relay objects of the first type start from their
 // third variant. It has no name.
@@ -512,7 +511,7 @@ inline constexpr Cell<u8> progress_800BF91E{0x800BF91E};
 inline constexpr Cell<u8> progress_800BF91F{0x800BF91F};
 /// 255: stage F's four-slot actor offers no slot, stage G's object class of driver 80122728 picks its later tables
 /// by it, and stage Z's three-mode object takes its last mode.
-inline constexpr Cell<u8> slots_closed{0x800BF925};
+inline constexpr Cell<u8> progress_800BF925{0x800BF925};
 /// The progress byte that picks the mode at set-up and whose end sends the object to its last state; 255 is done.
 inline constexpr Cell<u8> three_mode_progress{0x800BF925};  // stage Z's three-mode object
 /// Stage A's progress watch runs until it is 255; its part-built object driver, multi-kind actor and object handler
@@ -1038,7 +1037,7 @@ inline constexpr Cell<u8> slot_2_byte{0x800BFAF1};  // stage F's four-slot actor
 /// Stage D: nonzero picks the other state tables of the progress script and the sequenced objects, and lets the
 /// four-variant actor keep the one that it holds.
 inline constexpr Cell<u8> progress_800BFAF9{0x800BFAF9};
-/// Bytes of the saved game that decide the form of stage E's variant object, besides gate_enabling_progress and the
+/// Bytes of the saved game that decide the form of stage E's variant object, besides progress_800BF909 and the
 /// two model switch bytes; progress_800BFB15 is the other.
 inline constexpr Cell<u8> progress_800BFAFA{0x800BFAFA};
 /// Stage G's attendant-spawning object: unless progress_800BF901 is done, nonzero chooses variant 1 and zero variant 0.

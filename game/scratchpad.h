@@ -137,7 +137,7 @@ inline constexpr Cell<s16> ground_heading{0x1F8001A0};
 inline constexpr Cell<s16> scratch_heading{0x1F8001A0};          // stage A's objects from 801371CC to 8013C8A8
 inline constexpr Cell<s16> ref_heading{0x1F8001A0};              // stage D
 inline constexpr Cell<s16> probe_result_angle{0x1F8001A0};       // stage M's rolling objects, runners and probes
-inline constexpr Cell<s16> first_surface_angle{0x1F8001A0};      // stage H's ground marker: the first surface angle
+inline constexpr Cell<s16> surface_angle_1A0{0x1F8001A0};        // stage H's ground marker: a surface angle
 inline constexpr Cell<s16> scratch_contact_angle{0x1F8001A0};    // stage Z's multi-phase object: the contact angle
 inline constexpr Cell<s16> scratch_reference_level{0x1F8001A0};  // stage Z's falling object: the reference level
 inline constexpr Cell<s16> slope_direction{0x1F8001A0};          // stage A's ground probe and drifting objects
@@ -148,9 +148,9 @@ inline constexpr Cell<s16> scratch_1F8001A0{0x1F8001A0};
 /// The second angle of the surface found (stage A: the slope elevation), which the objects of every stage copy;
 /// most stages use only its address.
 inline constexpr Cell<s16> scratch_1F8001A2{0x1F8001A2};
-inline constexpr Cell<s16> slope_elevation{0x1F8001A2};       // stage A's ground probe
-inline constexpr Cell<s16> probe_result_slope{0x1F8001A2};    // stage M's rolling objects
-inline constexpr Cell<s16> second_surface_angle{0x1F8001A2};  // stage H's ground marker: the second surface angle
+inline constexpr Cell<s16> slope_elevation{0x1F8001A2};     // stage A's ground probe
+inline constexpr Cell<s16> probe_result_slope{0x1F8001A2};  // stage M's rolling objects
+inline constexpr Cell<s16> surface_angle_1A2{0x1F8001A2};   // stage H's ground marker: the other surface angle
 /// The height found, 0 when there is none: every stage reads it after a ground probe or query.
 inline constexpr Cell<s16> ground_height{0x1F8001A4};
 inline constexpr Cell<s16> probe_height{0x1F8001A4};        // stage L's routines of its own
@@ -271,8 +271,8 @@ inline constexpr Cell<Ptr<Actor>> follow_target_ptr{0x1F800248};
 /// Stage A's actor set-up by progress byte clears it first, stage V's hover driver publishes itself here, and stage H's
 /// rising record writes 2 to byte +0x05 of the record here when it ends.
 inline constexpr Cell<Ptr<Actor>> scratch_1F800248{0x1F800248};
-/// Stage O's view director: the first of its two event records (second_event_record_ptr is the second).
-inline constexpr Cell<Ptr<Actor>> first_event_record_ptr{0x1F800248};
+/// Stage O's view director: one of its two event records (event_record_24C_ptr is the other).
+inline constexpr Cell<Ptr<Actor>> event_record_248_ptr{0x1F800248};
 inline constexpr Cell<Ptr<Actor>> morph_actor_ptr{0x1F800248};     // stage H's morph actor publishes itself here
 inline constexpr Cell<Ptr<Actor>> anchor_actor_ptr{0x1F800248};    // stage K: the craft and the path carrier
 inline constexpr Cell<Ptr<Actor>> circler_record_ptr{0x1F800248};  // stage J's circling object publishes itself here
@@ -286,7 +286,7 @@ inline constexpr Cell<Ptr<Actor>> orbiter_ptr{0x1F800248};      // stage L's orb
 /// controller read it, the state drivers that stages J to O share write it and stage O's multi-phase object keeps and
 /// reads it; the others name it below.
 inline constexpr Cell<Ptr<Actor>> current_actor_ptr{0x1F80024C};
-inline constexpr Cell<Ptr<Actor>> second_event_record_ptr{0x1F80024C};  // stage O's view director
+inline constexpr Cell<Ptr<Actor>> event_record_24C_ptr{0x1F80024C};  // stage O's view director
 /// Stage H's state actor publishes itself here; its companions and effect actors follow it.
 inline constexpr Cell<Ptr<Actor>> state_actor_ptr{0x1F80024C};  // stage H's state actor and the records that go with it
 inline constexpr Cell<Ptr<Actor>> captured_actor_ptr{0x1F80024C};  // stage H's morph actor: the actor that it captures

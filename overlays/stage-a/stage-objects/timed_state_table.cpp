@@ -57,7 +57,7 @@ Answer state_table_worker() {
         SELECT(state = self->state())
         WHEN(checking) {
             BLOCK(0x80123094, 9);
-            if (timed_object_progress == 0) {
+            if (progress_800BF8E4 == 0) {
                 self->state() = waiting_for_bit;
             } else {
                 self->flags() = ActorFlag::dealt_with;

@@ -237,7 +237,7 @@ Answer run_own_test() {
         }
         ALSO(0x801151B4);
         CASE(0x801151C0, 4) {
-            if (timed_object_progress == 0) return done(to_spawn);
+            if (progress_800BF8E4 == 0) return done(to_spawn);
             BLOCK(0x801151D0, 2);
         }
         CASE(0x801151D8, 4) {

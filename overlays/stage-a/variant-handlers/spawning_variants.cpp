@@ -197,7 +197,7 @@ Address choose_code(Ptr<Actor> self) {
 
     if (progress_800BF8F4 != progress_done) return with_code(self, coded_table, first_code);
     if (progress_800BF91F != progress_done) return with_code(self, coded_table, first_code + 1);
-    if (timed_object_progress != progress_done) return with_code(self, coded_table, first_code + 2);
+    if (progress_800BF8E4 != progress_done) return with_code(self, coded_table, first_code + 2);
     return with_code(self, coded_table, first_code + 3);
 }
 

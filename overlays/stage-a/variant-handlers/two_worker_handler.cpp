@@ -108,7 +108,7 @@ int choose_code() {
     if (progress_800BF8E1 != progress_done) return 12;
     if (progress_800BF8E3 == 0) return 13;
     if (progress_800BF8E3 != progress_done) return 11;
-    return timed_object_progress != progress_done ? 13 : 14;
+    return progress_800BF8E4 != progress_done ? 13 : 14;
 }
 
 Answer worker_1_body() {

@@ -326,7 +326,7 @@ Answer dispatch_second() {
                 action_done = 1;
             }
             JOIN(0x80111E7C, 5);
-            if (word(pending_partner) != named_partner) goto probe_and_fall;
+            if (word(pending_partner) != partner_word_1) goto probe_and_fall;
             BLOCK(0x80111E90, 3);
             self->fall_speed() = 0;
             self->vertical_speed() = 0;
@@ -369,7 +369,7 @@ Answer dispatch_second() {
             action_done = 1;
         fall_or_hold:
             JOIN(0x80111FD4, 4);
-            if (word(pending_partner) != named_partner) goto probe_and_fall_again;
+            if (word(pending_partner) != partner_word_1) goto probe_and_fall_again;
             BLOCK(0x80111FE4, 3);
             self->fall_speed() = 0;
             self->vertical_speed() = 0;

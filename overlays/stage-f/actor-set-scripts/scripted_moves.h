@@ -8,7 +8,7 @@ namespace stage_f_actor_set {
 /// The sequence is over: the second dispatcher takes the actor up in the state after a script.
 inline void hand_back(Ptr<ActorSetActor> self) {
     self->main_state() = ActorSetMode::second_dispatcher;
-    self->state() = ActorSetState::after_script;
+    self->state() = ActorSetState::state_36;
     self->sub_state() = 0;
 }
 

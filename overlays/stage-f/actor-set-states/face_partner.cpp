@@ -73,7 +73,7 @@ Answer face_partner(FacePartner copy) {
             if (object_gate_byte == one) {
                 BLOCK(0x8010F1E0, 3);
                 action_done = one;
-                v0 = ActorSetState::after_facing;
+                v0 = ActorSetState::state_34;
                 goto hand_on;
             }
             BLOCK(0x8010F1EC, 1);

@@ -328,8 +328,7 @@ Answer routine_3_body() {
             BLOCK(0x80129834, 5);
             if (progress_800BF8DD == progress_done) goto all_done;
             BLOCK(0x80129848, 11);
-            if (u8(later_code_progress | progress_800BF8CF | progress_800BF8D6 | timed_object_progress)
-                != progress_done) {
+            if (u8(progress_800BF8C7 | progress_800BF8CF | progress_800BF8D6 | progress_800BF8E4) != progress_done) {
                 goto none_shared;
             }
             BLOCK(0x80129874, 2);

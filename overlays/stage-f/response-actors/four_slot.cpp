@@ -47,7 +47,7 @@ Answer choose_slot_body() {
 
     ROUTINE(0x80122E90, 6) {
         choice = no_slot;
-        if (slots_closed == no_slot) goto answer;
+        if (progress_800BF925 == no_slot) goto answer;
         BLOCK(0x80122EA8, 6);
         free_count = 0;
         RUN(0x80122EC0, 0x80122ED0, count_free_slot(0x08, slot_3_byte, 3));

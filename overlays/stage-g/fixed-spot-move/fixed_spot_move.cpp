@@ -208,7 +208,7 @@ Answer move_at_fixed_spot() {
             if (s16(v0) != end_heading) goto leave;
             BLOCK(0x8010E7DC, 5);
             self->main_state() = ActorSetMode::second_dispatcher;
-            self->state() = ActorSetState::after_script;
+            self->state() = ActorSetState::state_36;
             self->sub_state() = 0;
             goto leave;
         }
@@ -275,7 +275,7 @@ Answer move_at_fixed_spot() {
             BLOCK(0x8010E9C8, 3);
             CALL(resident_80074590(landing_effect_code, 0, 0), 0x8010E9D4, 15);
             self->main_state() = ActorSetMode::second_dispatcher;
-            self->state() = ActorSetState::after_script;
+            self->state() = ActorSetState::state_36;
             self->sub_state() = 0;
             ground_level = ground_height;
             contact_bit = self->contact() & 1;

@@ -137,7 +137,7 @@ Answer set_up() {
 
         BLOCK(0x801217CC, 5);
         second_variant = Variant::second_early;
-        if (late_variant_progress != done) goto second_type_chosen;
+        if (progress_800BF90E != done) goto second_type_chosen;
         BLOCK(0x801217E0, 1);
         second_variant = Variant::second_late;
     second_type_chosen:
@@ -153,7 +153,7 @@ Answer set_up() {
 
     first_type:
         BLOCK(0x8012183C, 6);
-        first_test = late_variant_progress;
+        first_test = progress_800BF90E;
         done_value = done;
         if (first_test != done_value) goto not_last;
         BLOCK(0x80121854, 2);

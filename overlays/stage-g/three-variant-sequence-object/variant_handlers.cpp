@@ -171,14 +171,14 @@ Answer triggered_pair_handler_body() {
         BLOCK(0x80122690, 4);
         if (self->sub_state() != 0) goto back_to_waiting;
         BLOCK(0x801226A0, 5);
-        if (slots_closed == progress_done) goto by_later_progress;
+        if (progress_800BF925 == progress_done) goto by_later_progress;
         BLOCK(0x801226B4, 2);
         choice = first_choice;
         goto start_second_sequence;
     by_later_progress:
         BLOCK(0x801226BC, 4);
         choice = second_choice;
-        if (later_code_progress != progress_done) goto start_second_sequence;
+        if (progress_800BF8C7 != progress_done) goto start_second_sequence;
         BLOCK(0x801226CC, 1);
         choice = last_choice;
     start_second_sequence:

@@ -430,7 +430,7 @@ Answer fifth_variant_handler_body() {
     not_first:
         BLOCK(0x80121318, 5);
         v0 = 29;
-        if (later_code_progress != progress_done) goto store_choice;
+        if (progress_800BF8C7 != progress_done) goto store_choice;
         BLOCK(0x8012132C, 1);
         v0 = 32;
     store_choice:

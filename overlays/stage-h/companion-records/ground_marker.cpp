@@ -54,11 +54,11 @@ void lay_on_ground(s16 ground) {
     const s16 x = self->x();
     const s16 z = self->z();
     self->ground_x() = x;
-    const u16 first_angle = first_surface_angle;
+    const u16 angle_1A0 = surface_angle_1A0;
     self->ground_z() = z;
-    const u16 second_angle = second_surface_angle;
-    self->heading() = first_angle;
-    self->half_58() = second_angle;
+    const u16 angle_1A2 = surface_angle_1A2;
+    self->heading() = angle_1A0;
+    self->half_58() = angle_1A2;
 }
 
 /// How far the parent stands above the ground, in sixteenths.

@@ -32,7 +32,7 @@ struct EventTarget : Actor {
 };
 
 enum DirectorState : u8 { set_up, follow, event, countdown };
-/// Values of event_byte in the event state: 1 eases the view beside the first event record, 2 and above aim it.
+/// Values of event_byte in the event state: 1 eases the view beside the event record at 0x1F800248, 2 and above aim it.
 enum EventMode : u8 { no_event, ease_beside_first };
 
 constexpr u8 following_bit = 0x80, follow_answered = 0x01;
@@ -135,8 +135,8 @@ Answer run_view_director() {
         BLOCK(0x8010D494, 2);
         if (mode != ease_beside_first) goto aim_view;
         BLOCK(0x8010D49C, 4);
-        CALL(ease_beside_target(self, first_event_record_ptr, 0), 0x8010D4AC, 5);
-        viewed_record = second_event_record_ptr;
+        CALL(ease_beside_target(self, event_record_248_ptr, 0), 0x8010D4AC, 5);
+        viewed_record = event_record_24C_ptr;
         // The resident call finds a2 as the follow step left it.
         CALL(resident_8006E3F4(self, viewed_record->position()), 0x8010D4C0, 2);
         goto clamp_test;
@@ -144,15 +144,15 @@ Answer run_view_director() {
         BLOCK(0x8010D4C8, 2);
         if (mode != 2) goto aim_at_first;
         BLOCK(0x8010D4D0, 5);
-        viewed_record = second_event_record_ptr;
+        viewed_record = event_record_24C_ptr;
         CALL(resident_8006E3F4(self, viewed_record->position()), 0x8010D4E4, 7);
-        target = first_event_record_ptr;
+        target = event_record_248_ptr;
         goto aim;
     aim_at_first:
         BLOCK(0x8010D500, 4);
-        viewed_record = first_event_record_ptr;
+        viewed_record = event_record_248_ptr;
         CALL(resident_8006E3F4(self, viewed_record->position()), 0x8010D510, 5);
-        target = first_event_record_ptr;
+        target = event_record_248_ptr;
     aim:
         JOIN(0x8010D524, 8);
         // Only the whole halves of the aim are written; the fractions keep what the stack held.

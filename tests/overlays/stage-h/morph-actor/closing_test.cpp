@@ -113,7 +113,7 @@ TEST(MorphActorClosing, PlacesTheMainActor) {
                             {self.s16(0x2E), 100},
                             {self.s16(0x32), -1200},
                             {self.s16(0x36), 300}})},
-             {"in area 14 the next place, 70 more in y for a negative +0x17E",
+             {"in area 14 the record 16 bytes further on, 70 more in y for a negative +0x17E",
               {{area, 14}, {main_actor.s16(0x17E), -1}},
               {},
               Calls{resident_80042728} + steps,
