@@ -55,7 +55,7 @@ Answer run_phase_1(Address sequence) {
 /// The first variant: it runs nothing in phase 2, and clears signal_byte at set-up and when its phase 1 starts.
 Answer first_sequencer() {
     constexpr Frame frame{32, 16, s1, ra, s0};
-    constexpr Int life{s0}, phase{v1}, sub_state{v1}, answer{v0}, test_answer{v0}, first{v0};
+    constexpr Int life{s0}, phase{v1}, sub_state{v1}, refused{v0}, test_answer{v0}, first{v0};
 
     ROUTINE(0x801171BC, 9) {
         frame.open();
@@ -66,8 +66,8 @@ Answer first_sequencer() {
         SELECT(life)
         WHEN(Life::set_up) {
             BLOCK(0x80117214, 7);
-            CALL(resident_800519E0(self, object_parts, resource_ptr_table[20], 0x8013B24C), 0x80117230, 2);
-            if (answer) goto out;
+            CALL(resident_800519E0(self, set_up_a1, resource_ptr_table[20], 0x8013B24C), 0x80117230, 2);
+            if (refused) goto out;
             BLOCK(0x80117238, 23);
             prepare_object(self, 0x100);
             JOIN(0x80117294, 2);
@@ -152,7 +152,7 @@ Answer first_sequencer() {
 /// The second variant: its phase 2 tests the sequence before it runs it.
 Answer second_sequencer() {
     constexpr Frame frame{32, 16, s1, ra, s2, s0};
-    constexpr Int life{s0}, phase{s2}, sub_state{v1}, sequence{v1}, answer{v0}, first{v0};
+    constexpr Int life{s0}, phase{s2}, sub_state{v1}, sequence{v1}, refused{v0}, first{v0};
 
     ROUTINE(0x801174AC, 10) {
         frame.open();
@@ -163,8 +163,8 @@ Answer second_sequencer() {
         SELECT(life)
         WHEN(Life::set_up) {
             BLOCK(0x80117508, 7);
-            CALL(resident_800519E0(self, object_parts, resource_ptr_table[21], 0x8013B2C4), 0x80117524, 2);
-            if (answer) goto out;
+            CALL(resident_800519E0(self, set_up_a1, resource_ptr_table[21], 0x8013B2C4), 0x80117524, 2);
+            if (refused) goto out;
             BLOCK(0x8011752C, 23);
             prepare_object(self, 0xE0);
             JOIN(0x80117588, 2);
@@ -261,7 +261,7 @@ Answer second_sequencer() {
 /// The third variant: its phase 2 runs the sequence before it tests it.
 Answer third_sequencer() {
     constexpr Frame frame{40, 16, s1, ra, s3, s2, s0};
-    constexpr Int life{s0}, phase{s3}, sub_state{s2}, sequence{v1}, answer{v0}, first{v0};
+    constexpr Int life{s0}, phase{s3}, sub_state{s2}, sequence{v1}, refused{v0}, first{v0};
 
     ROUTINE(0x80117984, 11) {
         frame.open();
@@ -272,8 +272,8 @@ Answer third_sequencer() {
         SELECT(life)
         WHEN(Life::set_up) {
             BLOCK(0x801179E4, 7);
-            CALL(resident_800519E0(self, object_parts, resource_ptr_table[22], 0x8013B33C), 0x80117A00, 2);
-            if (answer) goto out;
+            CALL(resident_800519E0(self, set_up_a1, resource_ptr_table[22], 0x8013B33C), 0x80117A00, 2);
+            if (refused) goto out;
             BLOCK(0x80117A08, 23);
             prepare_object(self, 0xD0);
             JOIN(0x80117A64, 2);
