@@ -38,7 +38,7 @@ inline void prepare_object(Ptr<Actor> actor, s16 height) {
 
 // ---- the re-roll of the choice byte ----
 
-/// The five bytes from which a new choice is drawn after the first bout is won.
+/// The five bytes from which a new choice is drawn after bout 0 is won.
 constexpr Address choice_patterns = 0x8010989C;
 constexpr u32 pattern_count = 5;
 
