@@ -13,7 +13,7 @@ constexpr u8 variant_20 = 20, limit_17 = 17;  // variant 20 spawns while byte 0x
 constexpr Table<u32> spawn_lists{0x80148064}, spawn_tests{0x80109688};
 
 // Saved cells that only the spawn tests read.
-constexpr Cell<u8> progress_800BFAD8_first = progress_800BFAD8[0];
+constexpr Cell<u8> progress_800BFAD8_byte = progress_800BFAD8[0];
 
 constexpr Ref<StageController> owner{s4};
 constexpr Int list_number{s6};
@@ -46,7 +46,7 @@ Answer spawn_list() {
         if (u32(code = entry->condition_kind()) >= test_count) goto spawn;
         BLOCK(0x80115D4C, 7);
         JUMP(spawn_tests[code])
-        CASE(0x80115D68, 9) {  // the entry's position becomes the start point
+        CASE(0x80115D68, 9) {  // the entry's +4, +6 and +8 go to 0x800BF810, 0x800BF812 and 0x800BF814
             start_point_x = entry->position()->x();
             start_point_y = entry->position()->y();
             start_point_z = entry->position()->z();
@@ -66,7 +66,7 @@ Answer spawn_list() {
             BLOCK(0x80115DC4, 2);
             goto spawn;
         }
-        CASE(0x80115DCC, 4) {  // variants 0 and 1 are a pair, of which the saved choice spawns one
+        CASE(0x80115DCC, 4) {  // variant 0 while byte 0x800BF9EF is 0, variant 1 while it is 1
             if ((variant = entry->variant()) == 0) {
                 BLOCK(0x80115DDC, 4);
                 if (pair_choice != 0) goto step_past;
@@ -79,7 +79,7 @@ Answer spawn_list() {
             if (pair_choice == 1) goto spawn;
             goto step_past;
         }
-        CASE(0x80115E0C, 4) {  // the first two children, once their stage has come and until they have come
+        CASE(0x80115E0C, 4) {  // variants 0 and 1 from byte 0x800BF9E5 = 2 on, while their bit is clear
             if ((variant = entry->variant()) < 2) {
                 BLOCK(0x80115E34, 5);
                 if (progress_800BF9E5 < 2) {
@@ -106,7 +106,7 @@ Answer spawn_list() {
             goto step_past;
         }
         CASE(0x80115E94, 4) {
-            if (progress_800BFAD8_first != 0) goto spawn;
+            if (progress_800BFAD8_byte != 0) goto spawn;
             BLOCK(0x80115EA4, 2);
             goto step_past;
         }
@@ -121,7 +121,8 @@ Answer spawn_list() {
             BLOCK(0x80115ED4, 2);
             goto step_past;
         }
-        CASE(0x80115EDC, 4) {  // variant 0 until the first gate is reached, variant 1 after it until the sequence
+        CASE(0x80115EDC,
+             4) {  // variant 0 while byte 0x800BF8B8 is not 0xFF, variant 1 once it is, while byte 0x800BF9DE is 0
             if ((variant = entry->variant()) != 0) {
                 BLOCK(0x80115EEC, 2);
                 if (variant != 1) goto spawn;

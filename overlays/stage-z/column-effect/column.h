@@ -1,5 +1,5 @@
-// The column effect: a model drawn four times round its position as it spins, a climbing helix of points and rising
-// bars around its base.
+// The column effect: a model drawn four times round its position at quarter-turn steps, a climbing helix of points
+// and up to twelve bars along the y axis.
 #pragma once
 
 #include "game/actor.h"
@@ -7,13 +7,14 @@
 namespace column_effect {
 
 enum Life : u8 { set_up = 0, growing = 1, shrinking = 2, ending = 3 };
-enum Growth : u8 { seeding = 0, waiting = 1, flashing = 2 };
+/// Values of the sub-state in main state 1.
+enum SubState : u8 { seeding = 0, waiting = 1, flashing = 2 };
 
 inline constexpr s32 bar_count = 12;
 
 /// Its position, depth bias and rotation are the effect record's.
 struct ColumnEffect : EffectActor {
-    FIELD(u8, growth, 0x05)
+    FIELD(u8, sub_state_05, 0x05)  // the sub-state
     // `rotation`: three angles and a fourth half, cleared a word at a time; the second angle is the spin.
     FIELD(u32, rotation_48, 0x48)
     FIELD(u32, rotation_4C, 0x4C)

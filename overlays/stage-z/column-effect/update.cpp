@@ -43,11 +43,11 @@ Answer step_column() {
         BLOCK(0x801392C0, 3);
         if (state != Life::shrinking) goto flash;
         BLOCK(0x801392CC, 4);
-        value = self->growth();
+        value = self->sub_state_05();
         if (value != 1) {
             BLOCK(0x801392DC, 4);
             if (value != 0) goto flash;
-            self->growth() = 1;
+            self->sub_state_05() = 1;
         }
         BLOCK(0x801392EC, 2);
         self->column_fade() = an_eighth_toward(shrunk_fade, self->column_fade());
@@ -58,12 +58,12 @@ Answer step_column() {
 
     grow:
         BLOCK(0x80139300, 10);
-        value = self->growth();
-        if (value == Growth::waiting) goto wait_for_level;
+        value = self->sub_state_05();
+        if (value == SubState::waiting) goto wait_for_level;
         BLOCK(0x80139328, 4);
-        if (value == Growth::seeding) goto seed;
+        if (value == SubState::seeding) goto seed;
         BLOCK(0x80139338, 2);
-        if (value == Growth::flashing) goto count_down;
+        if (value == SubState::flashing) goto count_down;
         BLOCK(0x80139340, 2);
         goto decay;
 
@@ -71,7 +71,7 @@ Answer step_column() {
         BLOCK(0x80139348, 2);
         if (self->column_level() < ready_level) goto decay;
         BLOCK(0x80139350, 2);
-        self->growth() = self->growth() + 1;
+        self->sub_state_05() = self->sub_state_05() + 1;
         goto decay;
 
     seed:
@@ -86,7 +86,7 @@ Answer step_column() {
             bar = bar + 1;
         } while (bar < bar_count);
         BLOCK(0x80139388, 4);
-        self->growth() = self->growth() + 1;
+        self->sub_state_05() = self->sub_state_05() + 1;
         goto wait_for_level;
 
     count_down:

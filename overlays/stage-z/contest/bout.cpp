@@ -24,7 +24,7 @@ constexpr u8 lost_phase = 2;
 
 constexpr Address bout_sequence = 0x8013D034;
 constexpr Address lost_sequence = 0x8013D12C;
-constexpr Address first_won_sequence = 0x8013D0AC, second_won_sequence = 0x8013D0DC, third_won_sequence = 0x8013D0FC;
+constexpr Address won_sequence_0 = 0x8013D0AC, won_sequence_1 = 0x8013D0DC, won_sequence_2 = 0x8013D0FC;
 
 constexpr int follower_motion = 40, follower_first_arg = 6, won_motion_arg = 4;  // a1 and a2 of resident_80041768
 constexpr int call_a0 = 5, call_a1 = 7, call_a2 = -20;
@@ -196,15 +196,15 @@ Answer play_bout() {
                     SELECT(sequence)
                     WHEN(0) {
                         BLOCK(0x80116E90, 3);
-                        sequence = first_won_sequence;
+                        sequence = won_sequence_0;
                     }
                     WHEN(1) {
                         BLOCK(0x80116E9C, 3);
-                        sequence = second_won_sequence;
+                        sequence = won_sequence_1;
                     }
                     WHEN(2) {
                         BLOCK(0x80116EA8, 1);
-                        sequence = third_won_sequence;
+                        sequence = won_sequence_2;
                     }
                     else {
                         BLOCK(0x80116EAC, 2);

@@ -38,7 +38,7 @@ inline void prepare_object(Ptr<Actor> actor, s16 height) {
 
 // ---- the re-roll of the choice byte ----
 
-/// The five bytes from which a new choice is drawn after the first bout is won.
+/// The five bytes from which a new choice is drawn after bout 0 is won.
 constexpr Address choice_patterns = 0x8010989C;
 constexpr u32 pattern_count = 5;
 
@@ -54,7 +54,7 @@ inline s32 choice_after_loss(s32 random, s32 count) { return (modulo_by<3>(rando
 /// A pattern picked by the random value, with the index of the pick in its low bits.
 inline s32 index_of_pattern(s32 random) { return modulo_by<pattern_count>(random); }
 
-/// The model's parts, for resident_800519E0.
-constexpr int object_parts = 15;
+/// a1 of resident_800519E0.
+constexpr int set_up_a1 = 15;
 
 }  // namespace stage_z::contest

@@ -1,4 +1,4 @@
-// The contest's choice drawn anew: after a lost bout, or from the patterns as after the first bout won.
+// The contest's choice drawn anew: after a lost bout, or from the patterns as after bout 0 won.
 #include "overlays/stage-z/contest/contest.h"
 
 namespace stage_z::contest {

@@ -20,8 +20,7 @@ Answer set_up_object(Look look) {
         frame.open();
         self = a0;
         tables = resource_ptr_table.address;
-        CALL(resident_800519E0(self, object_parts, resource_ptr_table[look.set_up_word], look.part_table), 0x80117434,
-             2);
+        CALL(resident_800519E0(self, set_up_a1, resource_ptr_table[look.set_up_word], look.part_table), 0x80117434, 2);
         if (refused) {
             v0 = 0;
         } else {

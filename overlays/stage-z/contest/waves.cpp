@@ -11,7 +11,7 @@ enum WaveSignal : u8 { children_out = 1, count_at_7 = 2, next_wave = 3, closing_
 
 constexpr int code_42 = 42, code_43 = 43, code_a2 = 4;
 constexpr int first_delay = 30, wave_count_base = 8, wave_runs = 24, signal_2_at = 7, child_count = 4;
-constexpr u8 first_fields = 6;
+constexpr u8 set_up_fields = 6;
 
 constexpr Routine shuffle_fields{0x8011807C};
 
@@ -57,7 +57,7 @@ Answer lead_waves() {
             if (self->sequence_status() != SequenceStatus::finished) goto run;
             BLOCK(0x801182B8, 2);
             CALL(resident_rand(), 0x801182C0, 18);
-            contest_counter = first_fields;
+            contest_counter = set_up_fields;
             contest_choice = modulo_by<3>(v0) << 4;
             self->wave_fields() = 0;
             self->wave_delay() = first_delay;

@@ -66,7 +66,7 @@ Answer first_sequencer() {
         SELECT(life)
         WHEN(Life::set_up) {
             BLOCK(0x80117214, 7);
-            CALL(resident_800519E0(self, object_parts, resource_ptr_table[20], 0x8013B24C), 0x80117230, 2);
+            CALL(resident_800519E0(self, set_up_a1, resource_ptr_table[20], 0x8013B24C), 0x80117230, 2);
             if (refused) goto out;
             BLOCK(0x80117238, 23);
             prepare_object(self, 0x100);
@@ -163,7 +163,7 @@ Answer second_sequencer() {
         SELECT(life)
         WHEN(Life::set_up) {
             BLOCK(0x80117508, 7);
-            CALL(resident_800519E0(self, object_parts, resource_ptr_table[21], 0x8013B2C4), 0x80117524, 2);
+            CALL(resident_800519E0(self, set_up_a1, resource_ptr_table[21], 0x8013B2C4), 0x80117524, 2);
             if (refused) goto out;
             BLOCK(0x8011752C, 23);
             prepare_object(self, 0xE0);
@@ -272,7 +272,7 @@ Answer third_sequencer() {
         SELECT(life)
         WHEN(Life::set_up) {
             BLOCK(0x801179E4, 7);
-            CALL(resident_800519E0(self, object_parts, resource_ptr_table[22], 0x8013B33C), 0x80117A00, 2);
+            CALL(resident_800519E0(self, set_up_a1, resource_ptr_table[22], 0x8013B33C), 0x80117A00, 2);
             if (refused) goto out;
             BLOCK(0x80117A08, 23);
             prepare_object(self, 0xD0);

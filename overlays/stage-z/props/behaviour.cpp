@@ -37,7 +37,7 @@ Answer claim_sub_type(u8 bit) {
 Answer set_up_lowered_prop() {
     SECTION(0x801301DC) {
         JOIN(0x801301DC, 3);
-        if (area_5_bit_set()) {
+        if (progress_800BFE56_bit_0x20_set()) {
             BLOCK(0x801301E8, 2);
             end_at_set_up(self);
             return done();
@@ -91,7 +91,7 @@ Answer set_up_parent_prop() {
     constexpr Ref<Prop> child{v0};
 
     SECTION(0x801302CC) {
-        if (area_5_bit_set()) {
+        if (progress_800BFE56_bit_0x20_set()) {
             BLOCK(0x801302CC, 2);
             end_at_set_up(self);
             return done(false);

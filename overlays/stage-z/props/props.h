@@ -70,10 +70,10 @@ inline constexpr Cell<u32> model_data_pointer = resource_ptr_table[10];
 
 /// Of progress_800BF9BE: 0x04 lets the gate rise, and the gate sets 0x08 once it has risen.
 inline constexpr u8 gate_may_rise = 0x04, gate_has_risen = 0x08;
-/// Bit 5 of area_bits: while it is set, the props that test it end at set-up.
-inline constexpr u16 area_5_bit = 0x20;
+/// Bit 0x20 of progress_800BFE56: while it is set, the props that test it end at set-up.
+inline constexpr u16 bit_0x20 = 0x20;
 
-inline bool area_5_bit_set() { return area_bits & area_5_bit; }
+inline bool progress_800BFE56_bit_0x20_set() { return progress_800BFE56 & bit_0x20; }
 
 // ---- the variants' own routines ----
 

@@ -20,14 +20,14 @@ Answer set_up_model_13() {
     }
 }
 
-/// Answers what resident_80051B70 answered, or 3 while bit 5 of area_bits is set.
+/// Answers what resident_80051B70 answered, or 3 while bit 0x20 of progress_800BFE56 is set.
 Answer set_up_lowered_prop() {
     constexpr Frame frame{24, 16, ra};
     constexpr Ref<Prop> self{a0};
 
     ROUTINE(0x80130870, 9) {
         frame.open();
-        if (area_5_bit_set()) {
+        if (progress_800BFE56_bit_0x20_set()) {
             BLOCK(0x80130894, 2);
             v0 = end_at_set_up(self);
             goto finish;
@@ -49,7 +49,7 @@ Answer set_up_lowered_prop() {
 }
 
 /// Until progress byte 0x800BF8CD reads 255 takes set-up id 39; once it does, makes its child and takes id 44. Answers
-/// placed_heading, or 3 while bit 5 of area_bits is set.
+/// placed_heading, or 3 while bit 0x20 of progress_800BFE56 is set.
 Answer set_up_parent_prop() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<Prop> self{s0}, child{v0};
@@ -58,7 +58,7 @@ Answer set_up_parent_prop() {
     ROUTINE(0x80130AFC, 11) {
         frame.open();
         self = a0;
-        if (area_5_bit_set()) {
+        if (progress_800BFE56_bit_0x20_set()) {
             BLOCK(0x80130B28, 2);
             v0 = end_at_set_up(self);
             goto finish;

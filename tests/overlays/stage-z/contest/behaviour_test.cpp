@@ -141,17 +141,16 @@ TEST(ContestObjects, HandPhasesToTheirRoutines) {
                        Calls{{resident_8007778C, self}} + calls,
                        only({trigger_code, 0})};
         };
-        play(scene_of(*v),
-             {
-                 row("opening", 0, {{0x801169D0, self}}),
-                 row("first turn", 2, {{v->turns, self, 0}}),
-                 row("second turn", 4, {{v->turns, self, 1}}),
-                 row("third turn", 7, {{v->turns, self, 2}}),
-                 row("first bout", 3, {{play_bout, self, v->group, v->first_table, v->second_table}}),
-                 row("second bout", 5, {{play_bout, self, v->group + 1, v->first_table, v->second_table}}),
-                 row("third bout", 8, {{play_bout, self, v->group + 2, v->first_table, v->second_table}}),
-                 row("waves", 6, {{v->waves, self}}),
-             });
+        play(scene_of(*v), {
+                               row("opening", 0, {{0x801169D0, self}}),
+                               row("first turn", 2, {{v->turns, self, 0}}),
+                               row("second turn", 4, {{v->turns, self, 1}}),
+                               row("third turn", 7, {{v->turns, self, 2}}),
+                               row("bout 0", 3, {{play_bout, self, v->group, v->first_table, v->second_table}}),
+                               row("bout 1", 5, {{play_bout, self, v->group + 1, v->first_table, v->second_table}}),
+                               row("bout 2", 8, {{play_bout, self, v->group + 2, v->first_table, v->second_table}}),
+                               row("waves", 6, {{v->waves, self}}),
+                           });
     }
 }
 
@@ -179,7 +178,7 @@ TEST(ContestObjects, TheFirstPrintsAndReRolls) {
                      {{play_bout, -1}, {resident_rand, -4}},
                      {etc, play_bout, resident_rand},
                      only({choice, 0xF3})},
-                    {"the first bout won",
+                    {"bout 0 won",
                      running + Values{phase, 3},
                      {{play_bout, 1}, {resident_rand, 7}},
                      {etc, play_bout, resident_rand},

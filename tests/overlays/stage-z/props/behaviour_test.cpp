@@ -7,7 +7,7 @@ constexpr Record self = record(0), parent = record(1), part = record(2), child =
 constexpr Place shown_flag = self.u8(1), variant = self.u8(3), life = self.u8(4), state = self.u8(5),
                 sub_state = self.u8(6), sub_type = self.u8(0x5E), y = self.s16(0x32);
 constexpr Place claims = mem.u8(0x800BF9C0), gate_flags = mem.u8(0x800BF9BE), sequence = mem.u8(0x800BF9C6),
-                areas = mem.u16(0x800BFE56), scratch_1F80017C = mem.u16(0x1F80017C);
+                half_800BFE56 = mem.u16(0x800BFE56), scratch_1F80017C = mem.u16(0x1F80017C);
 constexpr Address setup_table = 0x80109EE8, run_table = 0x80109F30;
 constexpr Address resident_8007A624 = 0x8007A624, resident_80077B38 = 0x80077B38, resident_80051B70 = 0x80051B70,
                   resident_800517F8 = 0x800517F8, resident_actor_alloc = 0x80072DDC, resident_80074590 = 0x80074590,
@@ -66,7 +66,7 @@ TEST(PropBehaviour, PlacesItsModels) {
     const Values parent_prop = cases(0x801302C0, 0);
     const Place progress = mem.u8(0x800BF8CD), signal = mem.u8(0x800BF9EB);
     play(scene({{life, 0}}),
-         {{"area 5 bit set", {parent_prop, {areas, 0x20}}, {}, {}, only({life, 3})},
+         {{"bit 0x20 of 0x800BFE56 set", {parent_prop, {half_800BFE56, 0x20}}, {}, {}, only({life, 3})},
           {"0x800BF8CD not yet 255",
            {parent_prop, {sub_state, 5}, {signal, 9}},
            {},

@@ -6,7 +6,8 @@ namespace {
 constexpr Record self = record(0), child = record(1);
 constexpr Place shown_flag = self.u8(1), life = self.u8(4), state = self.u8(5), y = self.s16(0x32),
                 heading = self.s16(0x56);
-constexpr Place areas = mem.u16(0x800BFE56), gate_flags = mem.u8(0x800BF9BE), scratch_1F80017C = mem.u16(0x1F80017C);
+constexpr Place half_800BFE56 = mem.u16(0x800BFE56), gate_flags = mem.u8(0x800BF9BE),
+                scratch_1F80017C = mem.u16(0x1F80017C);
 constexpr Address resident_80051B70 = 0x80051B70, resident_800517F8 = 0x800517F8, resident_actor_alloc = 0x80072DDC,
                   resident_80074590 = 0x80074590;
 
@@ -26,7 +27,7 @@ TEST(PropSetUpSteps, ScaleModel13AfterBindingIt) {
 TEST(PropSetUpSteps, PlaceTheLoweredProp) {
     play(
         {"stage-z-02", 0x80130870, {self}, {}, {resident_80051B70, 7}},
-        {{"area 5 bit set", {{areas, 0x20}, {mem.u8(0x800BF8CE), 255}}, {}, {}, only({life, 3}), 3},
+        {{"bit 0x20 of 0x800BFE56 set", {{half_800BFE56, 0x20}, {mem.u8(0x800BF8CE), 255}}, {}, {}, only({life, 3}), 3},
          {"0x800BF8CE at 255", {mem.u8(0x800BF8CE), 255}, {}, {{resident_80051B70, self, 12, 20}}, only({state, 2}), 7},
          {"not yet", {mem.u8(0x800BF8CE), 254}, {}, {{resident_80051B70, self, 12, 20}}, only({y, -11100}), 7}});
 }
@@ -34,7 +35,7 @@ TEST(PropSetUpSteps, PlaceTheLoweredProp) {
 TEST(PropSetUpSteps, PlaceTheParentProp) {
     const Place progress = mem.u8(0x800BF8CD), signal = mem.u8(0x800BF9EB);
     play({"stage-z-02", 0x80130AFC, {self}, {{self.u8(6), 4}, {signal, 9}}},
-         {{"area 5 bit set", {areas, 0x20}, {}, {}, only({life, 3}), 3},
+         {{"bit 0x20 of 0x800BFE56 set", {half_800BFE56, 0x20}, {}, {}, only({life, 3}), 3},
           {"waiting",
            {},
            {},
