@@ -10,8 +10,8 @@
 namespace stage_g::object_dispatch {
 namespace {
 
-constexpr Table<u32> held_types{0x80109180};
-constexpr u32 held_table_upper = 0x80110000;  // the upper half that the table's address is built from, left in v0
+constexpr Table<u32> first_types{0x80109180};
+constexpr u32 first_table_upper = 0x80110000;  // the upper half that the table's address is built from, left in v0
 
 /// The vertical step: above the first speed a contact calls resident_80074590; the speed grows by the second per
 /// frame up to the third.
@@ -20,11 +20,11 @@ constexpr Fall stage_g_fall{contact_call_speed, speed_step, speed_clamp, true};
 constexpr int leave_after_fall = 6;  // the fall's last block also jumps to the dispatcher's exit
 
 constexpr s32 mode_4 = 4, moving_state = 4, moving_mode = 2;
-constexpr int moving_code = 0, moving_code_a1 = 5, call_cadence = 7;
+constexpr int moving_call_a0 = 0, moving_call_a1 = 5, call_cadence = 7;
 constexpr u8 awaited_1F800236 = 5, awaited_area = 7;
 constexpr s16 y_raise = 10;
 
-Answer dispatch_held() {
+Answer dispatch_first() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<ActorSetActor> self{s0};
     constexpr Ref<Actor> parent{a0};
@@ -33,10 +33,10 @@ Answer dispatch_held() {
     ROUTINE(0x8010F01C, 10) {
         frame.open();
         self = a0;
-        answer = held_table_upper;
+        answer = first_table_upper;
         if (u32(type = self->state()) >= type_count) goto finish;
         BLOCK(0x8010F044, 7);
-        JUMP(held_types[type], v0)
+        JUMP(first_types[type], v0)
         CASE(0x8010F060, 2) {
             CALL(stand(self), 0x8010F068, 2);
             goto gate_tail;
@@ -234,7 +234,7 @@ Answer dispatch_held() {
             state_number = moving_state;
             if (modulo(u16(pacing_counter), call_cadence) != 0) goto change_state_call;
             BLOCK(0x8010F528, 4);
-            CALL(resident_80074590(moving_code, moving_code_a1, 0), 0x8010F538);
+            CALL(resident_80074590(moving_call_a0, moving_call_a1, 0), 0x8010F538);
         change_state_call:
             BLOCK(0x8010F538, 4);
             CALL(resident_object_change_state(self, state_number, moving_mode), 0x8010F548, 2);
@@ -303,4 +303,4 @@ Answer dispatch_held() {
 }  // namespace
 }  // namespace stage_g::object_dispatch
 
-BODY(stage_g, func_8010F01C, stage_g::object_dispatch::dispatch_held());
+BODY(stage_g, func_8010F01C, stage_g::object_dispatch::dispatch_first());

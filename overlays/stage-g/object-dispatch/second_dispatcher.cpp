@@ -1,6 +1,6 @@
-// The second per-type dispatcher of stage G's object set, which runs while the object is its own. It notes whether
-// a button of button_mask_170 or bits 0x30 of its byte +0x174 make the object fast, then runs the handler of its type;
-// after four of them a nonzero object_gate_byte takes the object over.
+// The second per-type dispatcher of stage G's object set, which the objects' routine runs in another of its main
+// states. It sets the input flag +0x165 from the controller word masked with button_mask_170 or from bits 0x30 of its
+// byte +0x174, then runs the handler of its type; after four of them a nonzero object_gate_byte hands the object over.
 #include "game/input.h"
 #include "game/progress.h"
 #include "game/scratchpad.h"
@@ -10,14 +10,14 @@
 namespace stage_g::object_dispatch {
 namespace {
 
-constexpr Table<u32> own_types{0x80109090};
+constexpr Table<u32> second_types{0x80109090};
 constexpr u8 last_code_for_reset_flags = 3;  // up to this progress_800BF80A, the flags take reset_flags
 
-Answer dispatch_own() {
+Answer dispatch_second() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<ActorSetActor> self{s0};
     constexpr Ref<Actor> parent{a0};
-    constexpr Int fast{v0}, type{v1}, step{v1}, answer{v0};
+    constexpr Int flag{v0}, type{v1}, step{v1}, answer{v0};
 
     ROUTINE(0x8010ED88, 4) {
         v0 = u16(input_bits);
@@ -25,21 +25,21 @@ Answer dispatch_own() {
         JOIN(0x8010ED98, 6);
         frame.open();
         self = a0;
-        if (v0 & v1) goto fast_mode;
+        if (v0 & v1) goto input_flag_1;
         BLOCK(0x8010EDB0, 5);
-        if (self->byte_174() & ActorSetByte174::bits_30) goto fast_mode;
+        if (self->byte_174() & ActorSetByte174::bits_30) goto input_flag_1;
         BLOCK(0x8010EDC4, 3);
-        fast = 0;
-        goto mark_mode;
-    fast_mode:
+        flag = 0;
+        goto store_input_flag;
+    input_flag_1:
         BLOCK(0x8010EDD0, 1);
-        fast = 1;
-    mark_mode:
+        flag = 1;
+    store_input_flag:
         JOIN(0x8010EDD4, 5);
-        self->input_flag() = fast;
+        self->input_flag() = flag;
         if (u32(type = self->state()) >= type_count) goto finish;
         BLOCK(0x8010EDE8, 7);
-        JUMP(own_types[type])
+        JUMP(second_types[type])
         CASE(0x8010EE04, 2) {
             CALL(stand(self), 0x8010EE0C, 5);
             if (!object_gate_byte) goto finish;
@@ -108,10 +108,10 @@ Answer dispatch_own() {
             if (!object_gate_byte) goto finish;
             BLOCK(0x8010EF6C, 5);
             v0 = reset_flags;
-            if (progress_800BF80A > last_code_for_reset_flags) goto to_held;
+            if (progress_800BF80A > last_code_for_reset_flags) goto hand_over_tail;
             BLOCK(0x8010EF80, 2);
             self->flags() = reset_flags;
-            goto to_held;
+            goto hand_over_tail;
         }
         CASE(0x8010EF88, 2) {
             CALL(wait_or_hold(self), 0x8010EF90, 2);
@@ -143,7 +143,7 @@ Answer dispatch_own() {
         JOIN(0x8010EFE8, 3);
         self->flags() = v0;
         progress_800BF80E = 1;
-    to_held:
+    hand_over_tail:
         JOIN(0x8010EFF4, 6);
         self->main_state() = ActorSetMode::second_dispatcher;
         substitute_pad_buttons = 0;
@@ -157,4 +157,4 @@ Answer dispatch_own() {
 }  // namespace
 }  // namespace stage_g::object_dispatch
 
-BODY(stage_g, func_8010ED88, stage_g::object_dispatch::dispatch_own());
+BODY(stage_g, func_8010ED88, stage_g::object_dispatch::dispatch_second());

@@ -1,4 +1,4 @@
-// A record against the kind-5 objects of the third list's second array: touching one marks the record, and the first
+// A record against the kind-5 objects of list B of the third list: touching one marks the record, and the first
 // touch of an object marks the object too, stores 2 into its byte +8 and calls resident_800517F8 with it and
 // resident_8004ED94. The first of them that the record
 // misses ends the pass.

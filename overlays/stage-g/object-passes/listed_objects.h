@@ -14,7 +14,7 @@ using LinkedPoint = Part;
 
 /// An object of the lists, with what the passes read beyond a partner's fields.
 struct PassedObject : PartnerRecord {
-    static constexpr u8 short_contact = 2;  // in `variant`: the object is met only through the resident routine
+    static constexpr u8 short_path = 2;  // in `variant`: the object is met only through the resident routine
 
     FIELD(u8, segment_count, 0x08)
     FIELD(u8, has_linked_point, 0x47)

@@ -1,6 +1,6 @@
 // Which object the main actor touches: the first object of the first list whose byte +0x0C is 9, within a reach that
 // its kind scales, or else the first object of kind 35 of the second list that stands at its point. Both lists are
-// searched through their second arrays.
+// searched through their B arrays.
 #include "overlays/stage-g/object-passes/listed_objects.h"
 
 namespace stage_g::object_passes {
@@ -8,7 +8,8 @@ namespace {
 
 /// What the first list's object that is found, and the second list's, get in their flags byte +0x2B.
 constexpr u8 found_in_first_list = 2, found_in_second_list = 1;
-constexpr u8 reach_kind_a = 1, reach_kind_b = 21, reach_kind_c = 53, far_reach_kind = 24;
+constexpr u8 kind_1 = 1, kind_21 = 21, kind_53 = 53;  // twice the reach
+constexpr u8 kind_24 = 24;                            // four times the reach
 constexpr u8 point_kind = 35;
 /// A point object of this variant stands at the stage's fixed point, the others at their linked point.
 constexpr u8 at_fixed_point = 2;
@@ -40,19 +41,19 @@ Answer find_touched_object() {
             BLOCK(0x80111828, 4);
             if (object->byte_0C() != own_contact_category) goto next_in_first_list;
             BLOCK(0x80111838, 4);
-            if ((kind = object->kind()) == reach_kind_b) goto double_reach;
+            if ((kind = object->kind()) == kind_21) goto double_reach;
             BLOCK(0x80111848, 3);
-            if (kind < reach_kind_b + 1) goto low_kinds;
+            if (kind < kind_21 + 1) goto low_kinds;
             BLOCK(0x80111854, 3);
-            if (kind == reach_kind_c) goto double_reach;
+            if (kind == kind_53) goto double_reach;
             BLOCK(0x80111860, 2);
-            if (kind != far_reach_kind) goto next_in_first_list;
+            if (kind != kind_24) goto next_in_first_list;
             BLOCK(0x80111868, 3);
             reach = 4 * object->reach();
             goto test;
         low_kinds:
             BLOCK(0x80111874, 2);
-            if (kind != reach_kind_a) goto next_in_first_list;
+            if (kind != kind_1) goto next_in_first_list;
         double_reach:
             BLOCK(0x8011187C, 4);
             reach = 2 * object->reach();

@@ -1,5 +1,5 @@
 // Stage G's flat carrying parts: a mover inside a part's window is held on the part, carried along it toward minus,
-// and stood on it once its y is not less than the standing height. The first routine's parts of type 1 also switch
+// and stood on it once its y is not less than the standing height. func_801108A0's parts of type 1 also switch
 // the state bytes of a mover within an eighth of a turn of heading 0 whose x is at least the part's x plus span_start
 // less 200.
 #include "game/contact_steps.h"

@@ -17,7 +17,7 @@ struct PartedObject : Actor {
     FIELD(s16, surface_height, 0x84)
     FIELD(s16, extent, 0x86)          // in height, added to the mover's
     FIELD(Ptr<Part>, top_part, 0xD0)  // part 4: where a ramp's surface ends
-    FIELD(Ptr<Part>, part_10, 0xE8)   // near its x, the second carrying part holds the mover on one side only
+    FIELD(Ptr<Part>, part_10, 0xE8)   // near its x, func_80110AB8 holds the mover on one side only
 };
 
 constexpr u8 wide_reach_bit = 0x10;  // in the mover's flags_0D: it selects the wide reach

@@ -18,7 +18,7 @@ constexpr Ramp ramp_along_x{341, 164}, ramp_along_z{409, 250};
 constexpr s32 ramp_lead = 300, ramp_extent = 600;  // added to the vertical window
 constexpr s32 y_step = 4;           // added to y on every carried call, with ten times the sine of the ramp angle
 constexpr s32 held_distance = 260;  // below it along the x ramp, the mover is only held
-constexpr s32 deep_edge = 280, far_edge = 320;
+constexpr s32 edge_280 = 280, edge_320 = 320;
 
 inline bool is_negative(s32 difference) { return difference & 0x8000; }
 
@@ -58,7 +58,7 @@ Answer ramp_along_x_or_block() {
 
         BLOCK(0x80110E70, 10);
         v0 = 0;
-        if (!in_contact_window(dx(mover, part), deep_edge + reach, 2 * reach + 2 * deep_edge)) goto at_0x80111168;
+        if (!in_contact_window(dx(mover, part), edge_280 + reach, 2 * reach + 2 * edge_280)) goto at_0x80111168;
         BLOCK(0x80110E98, 12);
         v0 = 0;
         if (!in_contact_window(dz(mover, part), edge + reach, 2 * reach + 2 * edge)) goto at_0x80111168;
@@ -67,7 +67,7 @@ Answer ramp_along_x_or_block() {
         if (!is_negative(gap_x)) goto at_0x80110EE0;
         BLOCK(0x80110ED4, 3);
         gap_x = -gap_x;
-        limit_x = deep_edge + reach;
+        limit_x = edge_280 + reach;
         offset_x = -limit_x;
         goto at_0x80110EE8;
         BLOCK(0x80110EE0, 2);
@@ -186,13 +186,13 @@ Answer ramp_along_z_or_block() {
         gap = -gap;
         JOIN(0x80111208, 3);
         v0 = 0;
-        if (gap > far_edge) goto at_0x80111498;
+        if (gap > edge_320) goto at_0x80111498;
         BLOCK(0x80111214, 11);
         v0 = 0;
         if (!in_contact_window(dx(mover, part), edge + reach, 2 * reach + 2 * edge)) goto at_0x80111498;
         BLOCK(0x80111240, 7);
         v0 = 0;
-        if (!in_contact_window(dz(mover, part), far_edge, 2 * reach + far_edge)) goto at_0x80111498;
+        if (!in_contact_window(dz(mover, part), edge_320, 2 * reach + edge_320)) goto at_0x80111498;
         BLOCK(0x8011125C, 3);
         gap_x = dx(mover, part);
         limit_x = edge + reach;
@@ -208,8 +208,8 @@ Answer ramp_along_z_or_block() {
         if (!is_negative(gap_z)) goto at_0x80111290;
         BLOCK(0x80111284, 3);
         gap_z = -gap_z;
-        limit_z = far_edge;
-        offset_z = -far_edge;
+        limit_z = edge_320;
+        offset_z = -edge_320;
         goto at_0x80111298;
         BLOCK(0x80111290, 2);
         limit_z = reach;
@@ -248,7 +248,7 @@ Answer ramp_along_z_or_block() {
         gap = -gap;
         JOIN(0x801113AC, 3);
         v0 = 0;
-        if (gap > far_edge) goto at_0x80111498;
+        if (gap > edge_320) goto at_0x80111498;
 
         BLOCK(0x801113B8, 7);
         bound = u16(part->x()) + edge;

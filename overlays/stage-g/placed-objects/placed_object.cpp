@@ -192,8 +192,8 @@ Answer stand() {
     }
 }
 
-/// A roaming object waits like a standing one, and between its sequences roams about its home until the flag byte or
-/// object_gate_byte holds it still.
+/// A roaming object waits like a standing one, and between its sequences roams about its home until bit 1 of its flag
+/// byte or object_gate_byte stops it.
 Answer roaming_steps_body() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<PlacedObject> self{s0};

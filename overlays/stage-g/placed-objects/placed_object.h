@@ -32,7 +32,7 @@ struct PlacedType {
     };
 };
 
-enum PlacementRequest : u8 { no_request, renew_after_entry_flag, renew_now };
+enum PlacementRequest : u8 { no_request, renew_once_800BF816_clear, renew_now };
 
 inline constexpr Routine roaming_steps{0x8011D390};
 

@@ -11,7 +11,7 @@ struct PlacementManager : Actor {
     TABLE(Ptr<PlacedObject>, tracked, 0x0C)  // sixteen: the tracked set, 0 where a slot is free
 };
 
-enum Watch : u8 { none_out, tracked_out };
+enum TrackedSet : u8 { none_out, tracked_out };
 
 constexpr Table<u32> standing_lists{0x8012AA68}, tracked_lists{0x8012ACF0};  // by list_selector
 constexpr u8 tracked_value = 7;
@@ -120,13 +120,13 @@ Answer manage() {
         BLOCK(0x8011D8F0, 4);
         state = self->state();
         v0 = 1;
-        if (state == none_out) goto watch_event;
+        if (state == none_out) goto tracked_test;
         BLOCK(0x8011D900, 2);
         if (state == tracked_out) goto end_tracked;
         BLOCK(0x8011D908, 2);
         goto leave;
 
-    watch_event:
+    tracked_test:
         BLOCK(0x8011D910, 6);
         if (!progress_800BF816) goto serve_request;
         BLOCK(0x8011D928, 6);
@@ -145,10 +145,10 @@ Answer manage() {
     serve_request:
         JOIN(0x8011DA38, 5);
         request = placement_request;
-        v0 = renew_after_entry_flag;
+        v0 = renew_once_800BF816_clear;
         if (request == renew_now) goto renew;
         BLOCK(0x8011DA4C, 2);
-        if (request != renew_after_entry_flag) goto leave;
+        if (request != renew_once_800BF816_clear) goto leave;
         BLOCK(0x8011DA54, 5);
         v0 = renew_now;
         if (progress_800BF816) goto leave;
@@ -166,7 +166,7 @@ Answer manage() {
         BLOCK(0x8011DB58, 2);
         goto leave;
 
-        // The event is over: every object of the tracked set is told to end.
+        // Once progress_800BF816 is 0 again, every object of the tracked set is told to end.
     end_tracked:
         BLOCK(0x8011DB60, 5);
         if (progress_800BF816) goto leave;

@@ -1,5 +1,5 @@
 // An object that keeps two resident effects running and sets their levels each frame from the reference position: the
-// first grows as the position's y falls below -2700, the second fades with the distance from a fixed
+// first grows as the position's y falls below -2700, the second falls with the distance from a fixed
 // point while progress_800BF816 and progress_800BF817 call for it, split into its two levels by the direction to that
 // point.
 #include "game/game.h"
@@ -7,7 +7,7 @@
 namespace {
 
 enum Effect : s32 { effect_a = 131, effect_b = 129 };
-constexpr s32 effect_set = 2, starting_level = -127;
+constexpr s32 call_800752B4_a0 = 2, starting_level = -127;
 constexpr s32 no_handle = -1;
 
 constexpr s32 level_a_start = 2700;         // below y = -2700 effect 131's level A rises, 15 levels for each 512 units
@@ -51,7 +51,7 @@ Answer keep_effects_running() {
 
     set_up:
         BLOCK(0x801133F0, 2);
-        CALL(resident_800752B4(effect_set), 0x801133F8, 5);
+        CALL(resident_800752B4(call_800752B4_a0), 0x801133F8, 5);
         effect_handle_a = no_handle;
         effect_handle_b = no_handle;
         self->main_state() = Life::running;  // and runs at once

@@ -4,8 +4,9 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), parent = record(1);
-constexpr Address dispatch_held = 0x8010F01C, resident_80076D68 = 0x80076D68, resident_object_change_state = 0x80054D14,
-                  probe_ground = 0x8010B634, resident_80074590 = 0x80074590, turn_to_angle = 0x8010BD80;
+constexpr Address dispatch_first = 0x8010F01C, resident_80076D68 = 0x80076D68,
+                  resident_object_change_state = 0x80054D14, probe_ground = 0x8010B634, resident_80074590 = 0x80074590,
+                  turn_to_angle = 0x8010BD80;
 constexpr Place flags = self.u8(0), main_state = self.u8(4), type = self.u8(5), sub_state = self.u8(6),
                 step = self.u8(7), contact = self.u8(0x29), fine_y = self.s32(0x30), y = self.u16(0x32),
                 speed = self.s16(0x44), rise = self.u16(0x4A), vertical_speed = self.s16(0x50), angle = self.u16(0x58),
@@ -34,7 +35,7 @@ TEST(StageGFirstDispatcher, RunsTheHandlerOfEachType) {
         {"moving", 0x8010F070, 0x8010D6B4, false},
         {"spawning", 0x8010F0AC, 0x8010DA78, false},
         {"leaping", 0x8010F140, 0x8010E1F4, false},
-        {"rising", 0x8010F150, 0x8010E3D8, false},
+        {"fixed-spot move", 0x8010F150, 0x8010E3D8, false},
         {"sliding back", 0x8010F160, 0x8010EA30, false},
         {"resident step", 0x8010F170, 0x8005F2F0, false},
         {"progress", 0x8010F180, 0x8010EBA8, true},
@@ -47,20 +48,20 @@ TEST(StageGFirstDispatcher, RunsTheHandlerOfEachType) {
         {"facing", 0x8010F428, 0x8010C6E4, false},
     };
     for (const Case& c : cases) {
-        play({"stage-g-01 stage-g-02 stage-g-04", dispatch_held, {self}, table_of(c.block) + Values{{type, 58}}},
+        play({"stage-g-01 stage-g-02 stage-g-04", dispatch_first, {self}, table_of(c.block) + Values{{type, 58}}},
              {
                  {c.name, {}, {}, {{c.handler, self}}, only(c.gate_tail ? type_32 : Values{})},
                  {c.name, {gate, 1}, {}, {{c.handler, self}}, only()},
              });
     }
     // Beyond the table v0 keeps the upper half of the table's address; a case without action, the table word.
-    play({"stage-g-01 stage-g-04", dispatch_held, {self}, table_of(0x8010F060) + Values{{type, 59}}},
+    play({"stage-g-01 stage-g-04", dispatch_first, {self}, table_of(0x8010F060) + Values{{type, 59}}},
          {{"beyond the table", {}, {}, {}, only(), 0x80110000}});
-    play({"stage-g-01", dispatch_held, {self}, table_of(0x8010F628)}, {{"no action", {}, {}, {}, only(), 0x8010F628}});
+    play({"stage-g-01", dispatch_first, {self}, table_of(0x8010F628)}, {{"no action", {}, {}, {}, only(), 0x8010F628}});
 }
 
 TEST(StageGFirstDispatcher, TheGateByteEnds) {
-    play({"stage-g-01", dispatch_held, {self}, table_of(0x8010F080) + Values{{progress_800BF80E, 1}, {main_state, 4}}},
+    play({"stage-g-01", dispatch_first, {self}, table_of(0x8010F080) + Values{{progress_800BF80E, 1}, {main_state, 4}}},
          {
              {"pushing, the gate byte clear",
               {},
@@ -69,13 +70,17 @@ TEST(StageGFirstDispatcher, TheGateByteEnds) {
               only({{progress_800BF80E, 0}, {main_state, 1}})},
              {"pushing, the gate byte set", {gate, 1}, {}, {0x8010DBE4}, only()},
          });
-    play({"stage-g-01", dispatch_held, {self}, table_of(0x8010F1C0) + Values{{gate, 1}}},
+    play({"stage-g-01", dispatch_first, {self}, table_of(0x8010F1C0) + Values{{gate, 1}}},
          {
-             {"the resident step lets go", {}, {}, {{0x80061A7C, self}}, only(type_32 + Values{{gate, 0}})},
+             {"the resident step, then the gate byte cleared and type 32",
+              {},
+              {},
+              {{0x80061A7C, self}},
+              only(type_32 + Values{{gate, 0}})},
              {"byte 0x800BF809 set", {progress_800BF809, 1}, {}, {0x80061A7C}, only()},
          });
     play({"stage-g-01",
-          dispatch_held,
+          dispatch_first,
           {self},
           table_of(0x8010F3E8) + Values{{angle, 9}, {progress_800BF80E, 1}, {sub_state, 4}}},
          {{"to turning type 30",
@@ -85,8 +90,8 @@ TEST(StageGFirstDispatcher, TheGateByteEnds) {
            only({{angle, 0}, {progress_800BF80E, 0}, {type, 30}, {sub_state, 5}})}});
 }
 
-TEST(StageGFirstDispatcher, TheRelease) {
-    play({"stage-g-01", dispatch_held, {self}, table_of(0x8010F0BC) + Values{{type, 3}, {main_state, 4}, {step, 9}}},
+TEST(StageGFirstDispatcher, SubStateCaseA) {
+    play({"stage-g-01", dispatch_first, {self}, table_of(0x8010F0BC) + Values{{type, 3}, {main_state, 4}, {step, 9}}},
          {
              {"first frame, gate byte clear",
               {},
@@ -106,7 +111,7 @@ TEST(StageGFirstDispatcher, TheRelease) {
 TEST(StageGFirstDispatcher, BackToStandingKeepsToTheGround) {
     const Values reset = state_resets + Values{{progress_800BF80E, 0}, {flags, 3}};
     play({"stage-g-01",
-          dispatch_held,
+          dispatch_first,
           {self},
           table_of(0x8010F204) + Values{{contact, 0x81}, {progress_800BF80E, 1}, {main_state, 4}}},
          {
@@ -138,7 +143,7 @@ TEST(StageGFirstDispatcher, TheVerticalStep) {
     // Through the moving state, which always ends with it: on contact the speed is cleared, else it grows by 2048 to a
     // clamp.
     const Values given{{gate, 1}, {speed, 0}, {fine_y, 0x1000000}};
-    play({"stage-g-01", dispatch_held, {self}, table_of(0x8010F4D0) + given},
+    play({"stage-g-01", dispatch_first, {self}, table_of(0x8010F4D0) + given},
          {
              {"contact above 7680: resident_80074590",
               {{contact, 0x81}, {vertical_speed, 7681}},
@@ -176,7 +181,7 @@ TEST(StageGFirstDispatcher, TheVerticalStep) {
               {etc},
               only({{vertical_speed, -0x6800}, {fine_y, 0x980000}})},
          });
-    play({"stage-g-01", dispatch_held, {self}, table_of(0x8010F4D0) + Values{{contact, 0x81}}},
+    play({"stage-g-01", dispatch_first, {self}, table_of(0x8010F4D0) + Values{{contact, 0x81}}},
          {{"the gate byte clear",
            {},
            {},
@@ -188,14 +193,15 @@ TEST(StageGFirstDispatcher, TheVerticalStepTestsTheSpeedItStores) {
     // The moving state's own vertical step, and the shared one of the return to standing.
     const Accesses steps{load(vertical_speed, 0x1000), store(vertical_speed, 0x1800), load(fine_y),
                          load(vertical_speed, 0x1800), store(fine_y)};
-    play({"stage-g-01", dispatch_held, {self}, table_of(0x8010F4D0) + Values{vertical_speed, 0x1000}},
+    play({"stage-g-01", dispatch_first, {self}, table_of(0x8010F4D0) + Values{vertical_speed, 0x1000}},
          {{.name = "moving", .accesses = {etc, probe_ground, load(contact), steps, etc}}});
-    play({"stage-g-01", dispatch_held, {self}, table_of(0x8010F204) + Values{{vertical_speed, 0x1000}, {sub_state, 2}}},
-         {{.name = "back to standing", .accesses = {etc, probe_ground, load(contact), steps, etc}}});
+    play(
+        {"stage-g-01", dispatch_first, {self}, table_of(0x8010F204) + Values{{vertical_speed, 0x1000}, {sub_state, 2}}},
+        {{.name = "back to standing", .accesses = {etc, probe_ground, load(contact), steps, etc}}});
 }
 
-TEST(StageGFirstDispatcher, TheStride) {
-    play({"stage-g-01", dispatch_held, {self}, table_of(0x8010F4D0) + Values{{gate, 1}, {contact, 0x81}}},
+TEST(StageGFirstDispatcher, MovingStateCaseF) {
+    play({"stage-g-01", dispatch_first, {self}, table_of(0x8010F4D0) + Values{{gate, 1}, {contact, 0x81}}},
          {
              {"still",
               {pacing_counter, 14},
@@ -221,9 +227,9 @@ TEST(StageGFirstDispatcher, TheStride) {
          });
 }
 
-TEST(StageGFirstDispatcher, WaitingOnTheAnimation) {
+TEST(StageGFirstDispatcher, SubStateCasesCToE) {
     const Values gated{{gate, 1}, {contact, 0x81}};
-    play({"stage-g-01", dispatch_held, {self}, table_of(0x8010F2F8) + gated},
+    play({"stage-g-01", dispatch_first, {self}, table_of(0x8010F2F8) + gated},
          {
              {"first frame",
               {sub_state, 0},
@@ -234,7 +240,7 @@ TEST(StageGFirstDispatcher, WaitingOnTheAnimation) {
              {"past it", {sub_state, 2}, {}, {}, only()},
              {"past it, the gate byte clear", {{sub_state, 2}, {gate, 0}}, {}, {}, only(type_32)},
          });
-    play({"stage-g-01", dispatch_held, {self}, table_of(0x8010F334) + gated + Values{{progress_800BF80E, 7}}},
+    play({"stage-g-01", dispatch_first, {self}, table_of(0x8010F334) + gated + Values{{progress_800BF80E, 7}}},
          {
              {"first frame",
               {sub_state, 0},
@@ -254,7 +260,7 @@ TEST(StageGFirstDispatcher, WaitingOnTheAnimation) {
               only({{vertical_speed, 0}, {rise, 0}})},
              {"past it", {sub_state, 2}, {}, {}, only()},
          });
-    play({"stage-g-01", dispatch_held, {self}, table_of(0x8010F438) + gated + Values{{progress_800BF80E, 7}}},
+    play({"stage-g-01", dispatch_first, {self}, table_of(0x8010F438) + gated + Values{{progress_800BF80E, 7}}},
          {
              {"first frame",
               {sub_state, 0},
@@ -289,7 +295,7 @@ TEST(StageGFirstDispatcher, WaitingOnTheAnimation) {
 
 TEST(StageGFirstDispatcher, SubStateCaseG) {
     const Values given{{gate, 1}, {scratch_1F800236, 5}, {area, 7}, {y, 100}};
-    play({"stage-g-01", dispatch_held, {self}, table_of(0x8010F590) + given},
+    play({"stage-g-01", dispatch_first, {self}, table_of(0x8010F590) + given},
          {
              {"the ground probe answers a contact",
               {},

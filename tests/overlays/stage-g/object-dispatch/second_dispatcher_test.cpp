@@ -4,11 +4,11 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), parent = record(1);
-constexpr Address dispatch_own = 0x8010ED88, resident_80076D68 = 0x80076D68, resident_object_change_state = 0x80054D14,
-                  stand = 0x8010D288, push_parent = 0x8010DBE4, play_progress_sequence = 0x8010EBA8,
-                  approach_partner = 0x8010BEBC;
+constexpr Address dispatch_second = 0x8010ED88, resident_80076D68 = 0x80076D68,
+                  resident_object_change_state = 0x80054D14, stand = 0x8010D288, push_parent = 0x8010DBE4,
+                  play_progress_sequence = 0x8010EBA8, approach_partner = 0x8010BEBC;
 constexpr Place flags = self.u8(0), main_state = self.u8(4), type = self.u8(5), sub_state = self.u8(6),
-                step = self.u8(7), fast = self.u8(0x165), byte_174 = self.u8(0x174), lockout = self.u8(0x180),
+                step = self.u8(7), input_flag = self.u8(0x165), byte_174 = self.u8(0x174), lockout = self.u8(0x180),
                 input = mem.u16(0x800ECF54), mask = mem.u16(0x1F800170), gate = mem.u8(0x1F800137),
                 progress_800BF80E = mem.u8(0x800BF80E), code_80A = mem.u8(0x800BF80A), pad_a = mem.u16(0x1F800166),
                 pad_b = mem.u16(0x1F800190);
@@ -20,18 +20,18 @@ Values table_of(Address case_block) {
     return table;
 }
 
-const Values held{{main_state, 4}, {pad_a, 0}, {pad_b, 0}};
-const Values handed_over = held + Values{{flags, 3}, {progress_800BF80E, 1}};
+const Values hand_over_tail{{main_state, 4}, {pad_a, 0}, {pad_b, 0}};
+const Values handed_over = hand_over_tail + Values{{flags, 3}, {progress_800BF80E, 1}};
 
-TEST(StageGSecondDispatcher, NotesTheFastModeOnEveryRun) {
-    play({"stage-g-01", dispatch_own, {self}, {{type, 59}, {fast, 7}, {input, 0x0300}}},
+TEST(StageGSecondDispatcher, SetsTheInputFlagOnEveryRun) {
+    play({"stage-g-01", dispatch_second, {self}, {{type, 59}, {input_flag, 7}, {input, 0x0300}}},
          {
-             {"a button of the fast-mode mask", {mask, 0x0100}, {}, {}, only({fast, 1})},
-             {"no shared bit, 0x0F", {{mask, 0x0400}, {byte_174, 0x0F}}, {}, {}, only({fast, 0})},
-             {"no shared bit, 0xC0", {{mask, 0x0400}, {byte_174, 0xC0}}, {}, {}, only({fast, 0})},
-             {"byte_174 0x10", {byte_174, 0x10}, {}, {}, only({fast, 1})},
-             {"byte_174 0x20", {byte_174, 0x20}, {}, {}, only({fast, 1})},
-             {"byte_174 0x30", {byte_174, 0x30}, {}, {}, only({fast, 1})},
+             {"a button of button_mask_170", {mask, 0x0100}, {}, {}, only({input_flag, 1})},
+             {"no shared bit, 0x0F", {{mask, 0x0400}, {byte_174, 0x0F}}, {}, {}, only({input_flag, 0})},
+             {"no shared bit, 0xC0", {{mask, 0x0400}, {byte_174, 0xC0}}, {}, {}, only({input_flag, 0})},
+             {"byte_174 0x10", {byte_174, 0x10}, {}, {}, only({input_flag, 1})},
+             {"byte_174 0x20", {byte_174, 0x20}, {}, {}, only({input_flag, 1})},
+             {"byte_174 0x30", {byte_174, 0x30}, {}, {}, only({input_flag, 1})},
          });
 }
 
@@ -57,60 +57,66 @@ TEST(StageGSecondDispatcher, RunsTheHandlerOfEachType) {
         {"approaching", 0x8010EFC8, approach_partner},
     };
     for (const Case& c : cases) {
-        play({"stage-g-01 stage-g-02 stage-g-04", dispatch_own, {self}, table_of(c.block) + Values{{type, 58}}},
-             {{c.name, {}, {}, {{c.handler, self}}, only({fast, 0})}});
+        play({"stage-g-01 stage-g-02 stage-g-04", dispatch_second, {self}, table_of(c.block) + Values{{type, 58}}},
+             {{c.name, {}, {}, {{c.handler, self}}, only({input_flag, 0})}});
     }
-    play({"stage-g-01", dispatch_own, {self}, table_of(0x8010F00C)}, {{"no action", {}, {}, {}, only({fast, 0})}});
-    play({"stage-g-01", dispatch_own, {self}, table_of(0x80100000)}, {{.name = "a foreign word", .exit = 0x80100000}});
+    play({"stage-g-01", dispatch_second, {self}, table_of(0x8010F00C)},
+         {{"no action", {}, {}, {}, only({input_flag, 0})}});
+    play({"stage-g-01", dispatch_second, {self}, table_of(0x80100000)},
+         {{.name = "a foreign word", .exit = 0x80100000}});
 }
 
 TEST(StageGSecondDispatcher, HandsTheObjectOverOnTheGateByte) {
     const Values given{{gate, 1}, {pad_a, 5}, {pad_b, 6}};
-    play({"stage-g-01", dispatch_own, {self}, table_of(0x8010EE04) + given},
+    play({"stage-g-01", dispatch_second, {self}, table_of(0x8010EE04) + given},
          {
              {"standing still", {}, {}, {stand}, handed_over},
-             {"gate byte clear", {gate, 0}, {}, {stand}, only({fast, 0})},
-             {"the handler moved it on", {type, 1}, {}, {stand}, only({fast, 0})},
+             {"gate byte clear", {gate, 0}, {}, {stand}, only({input_flag, 0})},
+             {"the handler moved it on", {type, 1}, {}, {stand}, only({input_flag, 0})},
          });
-    play({"stage-g-01", dispatch_own, {self}, table_of(0x8010EE48) + given},
+    play({"stage-g-01", dispatch_second, {self}, table_of(0x8010EE48) + given},
          {
              {"the push is over", {type, 2}, {}, {push_parent}, handed_over},
-             {"still pushing", {type, 0}, {}, {push_parent}, only({fast, 0})},
-             {"gate byte clear", {{type, 2}, {gate, 0}}, {}, {push_parent}, only({fast, 0})},
+             {"still pushing", {type, 0}, {}, {push_parent}, only({input_flag, 0})},
+             {"gate byte clear", {{type, 2}, {gate, 0}}, {}, {push_parent}, only({input_flag, 0})},
          });
-    play({"stage-g-01", dispatch_own, {self}, table_of(0x8010EFC8) + given},
+    play({"stage-g-01", dispatch_second, {self}, table_of(0x8010EFC8) + given},
          {
              {"at its partner", {type, 7}, {}, {approach_partner}, handed_over},
-             {"gate byte clear", {gate, 0}, {}, {approach_partner}, only({fast, 0})},
+             {"gate byte clear", {gate, 0}, {}, {approach_partner}, only({input_flag, 0})},
          });
-    play({"stage-g-01", dispatch_own, {self}, table_of(0x8010EF50) + given + Values{{progress_800BF80E, 5}}},
+    play({"stage-g-01", dispatch_second, {self}, table_of(0x8010EF50) + given + Values{{progress_800BF80E, 5}}},
          {
              {"code 3: it lets go",
               {code_80A, 3},
               {},
               {play_progress_sequence},
-              only(held + Values{{flags, 3}, {fast, 0}})},
-             {"code 4: it stays", {code_80A, 4}, {}, {play_progress_sequence}, only(held + Values{{fast, 0}})},
-             {"gate byte clear", {gate, 0}, {}, {play_progress_sequence}, only({fast, 0})},
+              only(hand_over_tail + Values{{flags, 3}, {input_flag, 0}})},
+             {"code 4: it stays",
+              {code_80A, 4},
+              {},
+              {play_progress_sequence},
+              only(hand_over_tail + Values{{input_flag, 0}})},
+             {"gate byte clear", {gate, 0}, {}, {play_progress_sequence}, only({input_flag, 0})},
          });
 }
 
-TEST(StageGSecondDispatcher, TheRelease) {
+TEST(StageGSecondDispatcher, SubStateCaseA) {
     const Values state_resets{{lockout, 20}, {main_state, 1}, {type, 0}, {sub_state, 0}, {step, 0}};
-    play({"stage-g-01", dispatch_own, {self}, table_of(0x8010EE8C) + Values{{type, 3}, {main_state, 4}, {step, 9}}},
+    play({"stage-g-01", dispatch_second, {self}, table_of(0x8010EE8C) + Values{{type, 3}, {main_state, 4}, {step, 9}}},
          {
              {"first frame, gate byte clear",
               {},
               {},
               {{resident_80076D68, self}, {resident_object_change_state, self, 2, 6, with({step, 0})}},
-              only(state_resets + Values{{parent.u8(0x2B), 1}, {fast, 0}})},
+              only(state_resets + Values{{parent.u8(0x2B), 1}, {input_flag, 0}})},
              {"first frame, gate byte set",
               {gate, 1},
               {},
               {resident_80076D68},
-              only({{parent.u8(0x2B), 1}, {sub_state, 1}, {fast, 0}})},
+              only({{parent.u8(0x2B), 1}, {sub_state, 1}, {input_flag, 0}})},
              {"running", {sub_state, 1}, {}, {resident_80076D68, resident_object_change_state}, state_resets},
-             {"past it", {sub_state, 2}, {}, {}, only({fast, 0})},
+             {"past it", {sub_state, 2}, {}, {}, only({input_flag, 0})},
          });
 }
 
@@ -118,13 +124,13 @@ TEST(StageGSecondDispatcher, EveryBuildEntersWhereItsListSays) {
     // The split build runs the controller loads, then the rest from the second entry; stage-g-06 only the rest.
     play({"stage-g-06", 0x8010ED98, {self}, table_of(0x8010EE38) + Values{{type, 1}}},
          {
-             {"a fast run", {{v0, 0x0300}, {v1, 0x0100}}, {}, {{0x8010D6B4, self}}, only({fast, 1})},
-             {"a slow run", {{v0, 0x0300}, {v1, 0x0400}}, {}, {{0x8010D6B4, self}}, only({fast, 0})},
+             {"input flag 1", {{v0, 0x0300}, {v1, 0x0100}}, {}, {{0x8010D6B4, self}}, only({input_flag, 1})},
+             {"input flag 0", {{v0, 0x0300}, {v1, 0x0400}}, {}, {{0x8010D6B4, self}}, only({input_flag, 0})},
          });
     play({"stage-g-06", 0x8010EE7C, {self}, {s0, self}},
          {{"from the spawning case", {}, {}, {{0x8010DA78, self}}, only()}});
     play({"stage-g-06", 0x8010EF80, {self}, {s0, self}},
-         {{"from the letting go", {}, {}, {}, only(held + Values{{flags, 3}})}});
+         {{"from the flags store before the hand-over tail", {}, {}, {}, only(hand_over_tail + Values{{flags, 3}})}});
 }
 
 }  // namespace

@@ -33,7 +33,7 @@ const Rows hand_over_rows{
     {"far past it", {sub_state, 0xFF}, {}, {}, only(), 1},
 };
 
-TEST(StageGSubStateHandOver, ReleasesTheObjectOnceTheGateByteIsClear) {
+TEST(StageGSubStateHandOver, ResetsTheStateBytesOnceTheGateByteIsClear) {
     const Values given{{self.u32(0x10), parent}, {main_state, 4}, {state, 9}, {step, 9}, {lockout, 0}};
     play({"stage-g-01 stage-g-02", 0x8010F948, {self}, given}, hand_over_rows);
     play({"stage-i-01 stage-i-02", 0x8010F830, {self}, given}, hand_over_rows);

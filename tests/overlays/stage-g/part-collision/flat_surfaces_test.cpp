@@ -60,7 +60,7 @@ TEST(StageGFlatParts, CarryAlongXHoldsAndStandsTheMover) {
          carried_along_x);
 }
 
-TEST(StageGFlatParts, TheFirstSwitchesTheStateOfAMoverFacingHeading0OnType1) {
+TEST(StageGFlatParts, CarryWithStateSwitchOnType1SwitchesAMoverFacingHeading0) {
     const Values switch_x{{p_type, 1}, {m_x, 900}};
     const Values switched{{state, 5}, {mover.u8(6), 1}, {mover.u8(7), 0}};
     play({"stage-g-01", 0x801108A0, {mover, object, part}, fill(mover + 5, 3, 0xEE) + setting},
@@ -84,7 +84,7 @@ TEST(StageGFlatParts, TheFirstSwitchesTheStateOfAMoverFacingHeading0OnType1) {
          });
 }
 
-TEST(StageGFlatParts, TheSecondHoldsOnOneSideNearPart10) {
+TEST(StageGFlatParts, CarryAlongXHoldsOnOneSideNearPart10) {
     play({"stage-g-01",
           0x80110AB8,
           {mover, object, part},
@@ -108,7 +108,7 @@ TEST(StageGFlatParts, TheSecondHoldsOnOneSideNearPart10) {
          });
 }
 
-TEST(StageGFlatParts, TheThirdCarriesAlongZ) {
+TEST(StageGFlatParts, CarryAlongZ) {
     play({"stage-g-01", 0x80110C7C, {mover, object, part}, setting},
          {
              {"stands and is carried", {}, {resident_80022C78, 3}, stands, only({{m_z, 1990}, {m_y, 450}}), 3},
@@ -126,7 +126,7 @@ TEST(StageGFlatParts, TheThirdCarriesAlongZ) {
          });
 }
 
-TEST(StageGFlatParts, EntriesIntoTheFirst) {
+TEST(StageGFlatParts, EntriesIntoTheCarryWithStateSwitch) {
     const Values registers{{a3, mover}, {t1, object}, {a2, part}, {t0, 50}, {sp, stack}};
     // The first module enters after the type load, with the type in v1.
     play({"stage-g-01", 0x80110938, {}, setting + registers},

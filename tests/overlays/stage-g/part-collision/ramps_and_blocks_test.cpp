@@ -50,7 +50,7 @@ TEST(StageGSideBlocks, PushTheMoverOutOnTheAxisOfLeastOverlap) {
          });
 }
 
-TEST(StageGRamps, CarryTheMoverUpAndStandItOnTheSlope) {
+TEST(StageGRamps, CarryTheMoverAlongAndStandItOnTheSlope) {
     // Carried from x 1300 to 1290, 390 up the ramp: half of it is 195, so the slope stands at 500 - 31 - 30.
     const Calls carried_and_stood{{resident_sin, 341}, {resident_sin, 341}, {resident_80022C78, mover, with({a1, 30})}};
     play({"stage-g-01",

@@ -60,7 +60,7 @@ TEST(PositionalEffect, LevelA) {
              {"above it", {ref_y, 100}, {}, level_a_calls(0), only()},
              {"below it", {ref_y, -3000}, {}, level_a_calls(8), only()},
              {"halved while the gate is set", {{ref_y, -3000}, {gate, 1}}, {}, level_a_calls(4, 0x7FFF), only()},
-             {"only the first gate value halves", {{ref_y, -3000}, {gate, 2}}, {}, level_a_calls(8), only()},
+             {"only the gate value 1 halves", {{ref_y, -3000}, {gate, 2}}, {}, level_a_calls(8), only()},
              {"while its progress byte is below 255",
               {{ref_y, -3000}, {progress_800BF8BE, 254}},
               {},
