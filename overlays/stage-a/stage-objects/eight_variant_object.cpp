@@ -45,10 +45,11 @@ void turn_step(int named_variant) {
     }
 }
 
-/// The flag-gated turn step: while entry_flag is 0 the object only goes to state 3. RUN(first, first + 0x10, ...).
+/// The flag-gated turn step: while progress_800BF816 is 0 the object only goes to state 3. RUN(first, first + 0x10,
+/// ...).
 Answer run_gated_turn() {
     SECTION(0) {
-        if (!entry_flag) {
+        if (!progress_800BF816) {
             BLOCK(0x00, 2);
             self->main_state() = Life::ending;
             return done();
