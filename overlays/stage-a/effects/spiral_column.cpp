@@ -1,5 +1,7 @@
-// The spiral column effect, which runs while the main actor's byte +0x2A is 39: a spiral and twelve particles rise
-// around it, and every 41 frames a pulse restarts at its foot. Another routine tells it when to fade and when to go.
+// The spiral column effect, which runs while the main actor's byte +0x2A is 39: twelve particle heights move from a
+// random negative start toward -900 and wrap, a level and a spread ease toward their targets, and a pulse restarts
+// every 41 frames; and its drawing: two models, a spiral and the particles' streaks. Another routine writes states 2
+// and 3.
 #include "game/compare_tree.h"
 #include "game/copy.h"
 #include "game/effects.h"
@@ -15,8 +17,8 @@ struct Column : Record {
     FIELD(u8, pulse_step, 0x04)
     FIELD(s8, pulse_length, 0x05)  // the pulse runs while this is above 0
     FIELD(s16, pulse_value, 0x06)
-    FIELD(s16, spiral_angle, 0x08)
-    TABLE(s16, particle_height, 0x0C)  // from the foot; a particle that is not above it is out
+    FIELD(s16, second_turning_angle, 0x08)  // the spiral's start angle
+    TABLE(s16, particle_height, 0x0C)       // negative: moving; 0 or more: idle
 };
 
 struct SpiralColumn : EffectActor {
@@ -34,12 +36,13 @@ struct Particle : Record {
     FIELD(s16, y, 0)
 };
 
-enum RunningState { starting, growing, pulsing };
-enum EndingState { starting_to_fade, fading };
+enum State1SubState { sub_state_0, sub_state_1, sub_state_2 };
+enum State2SubState { state_2_sub_state_0, state_2_sub_state_1 };
 
-constexpr int running_byte_2A = 39, full_level = 56, grown_level = 49, faded_level = 16, full_spread = 0x800;
+constexpr int running_byte_2A = 39, state_1_level = 56, sub_state_2_level = 49, state_2_level = 16,
+              state_2_spread = 0x800;
 constexpr int pulse_interval = 40, first_pulse_step = 16, pulse_value_step = 136, pulse_length_step = 2;
-constexpr int particle_speed = 30, highest_particle = -900, column_spin = 13, spiral_spin = -58;
+constexpr int particle_speed = 30, wrap_height = -900, turning_angle_step = 13, second_turning_angle_step = -58;
 
 constexpr Ref<SpiralColumn> self{s3};
 constexpr Ref<Column> column{s2};
@@ -69,36 +72,36 @@ void start_pulse() {
 }
 
 /// Answers whether the level is to move toward target_level.
-Answer fade_away() {
+Answer state_2_easing() {
     SECTION(0x801185B4) {
         BLOCK(0x801185B4, 4);
         state = self->state();
-        if (state == starting_to_fade) {
+        if (state == state_2_sub_state_0) {
             BLOCK(0x801185D4, 1);
-            self->state() = fading;
+            self->state() = state_2_sub_state_1;
         } else {
             BLOCK(0x801185C4, 2);
-            if (state != fading) {
+            if (state != state_2_sub_state_1) {
                 BLOCK(0x801185CC, 2);
                 return done(false);
             }
         }
         JOIN(0x801185D8, 10);
-        ease_toward(column->spread(), full_spread);
-        target_level = faded_level;
+        ease_toward(column->spread(), state_2_spread);
+        target_level = state_2_level;
         return done(true);
     }
 }
 
 /// Likewise, and it always is.
-Answer grow_and_pulse() {
+Answer state_1_sub_states() {
     SECTION(0x80118600) {
         BLOCK(0x80118600, 4);
         state = self->state();
         RUN(0x80118610, 0x80118630, section::pass_short_tree_of_three(state));
         SELECT(state)
-        WHEN(starting, growing) {
-            if (state == starting) {
+        WHEN(sub_state_0, sub_state_1) {
+            if (state == sub_state_0) {
                 BLOCK(0x80118638, 2);
                 column->pulse_countdown() = 0;
                 start_at_first_particle();
@@ -111,12 +114,12 @@ Answer grow_and_pulse() {
                 ++self->state();
             }
             JOIN(0x80118670, 5);
-            if (column->level() >= grown_level) {
+            if (column->level() >= sub_state_2_level) {
                 BLOCK(0x80118684, 5);
                 ++self->state();
             }
         }
-        WHEN(pulsing) {
+        WHEN(sub_state_2) {
             BLOCK(0x80118698, 7);
             if (--column->pulse_countdown() < 0) {
                 BLOCK(0x801186B4, 6);
@@ -128,13 +131,13 @@ Answer grow_and_pulse() {
             const s16 spread = column->spread();
             column->spread() = spread - (spread >> 3);
         }
-        target_level = full_level;
+        target_level = state_1_level;
         return done();
     }
 }
 
-/// A particle that reaches the top starts again near the foot, unless the column is fading.
-Answer raise_particles() {
+/// A height that passes -900 is replaced: in state 1 by a random one from -32 to -1, otherwise by 0.
+Answer move_particles() {
     constexpr Int particle_height{v0};
 
     SECTION(0x80118734) {
@@ -143,7 +146,7 @@ Answer raise_particles() {
         do {
             JOIN(0x8011873C, 4);
             IF ((particle_height = particle->y()) < 0,
-                AND(0x8011874C, 6, (particle->y() = particle_height - particle_speed) < highest_particle)) {
+                AND(0x8011874C, 6, (particle->y() = particle_height - particle_speed) < wrap_height)) {
                 BLOCK(0x80118764, 4);
                 if (self->main_state() == Life::running) {
                     BLOCK(0x80118774, 2);
@@ -164,9 +167,9 @@ Answer play_frame() {
     SECTION(0x801185A4) {
         BLOCK(0x801185A4, 4);
         if (self->main_state() == Life::running) {
-            RUN(0x80118600, 0x801186CC, grow_and_pulse());
+            RUN(0x80118600, 0x801186CC, state_1_sub_states());
         } else {
-            RUN(0x801185B4, 0x801185D8, fade_away());
+            RUN(0x801185B4, 0x801185D8, state_2_easing());
         }
         if (passed()) {
             JOIN(0x801186EC, 5);
@@ -179,10 +182,10 @@ Answer play_frame() {
             column->pulse_value() += pulse_value_step;
             column->pulse_length() -= pulse_length_step;
         }
-        RUN(0x80118734, 0x80118790, raise_particles());
+        RUN(0x80118734, 0x80118790, move_particles());
         BLOCK(0x801187A0, 11);
-        self->turning_angle() += column_spin;
-        column->spiral_angle() += spiral_spin;
+        self->turning_angle() += turning_angle_step;
+        column->second_turning_angle() += second_turning_angle_step;
         self->frame_flag() = true;
         return done();
     }
@@ -232,12 +235,12 @@ struct ModelScale : Record {
     FIELD(u8, z, 2)
 };
 
-constexpr int radius = 400, angle_step = full_turn / 12, flicker = 0x1FF, column_width = 0x20;
+constexpr int radius = 400, angle_step = full_turn / 12, flicker = 0x1FF, second_model_width = 0x20;
 constexpr int spiral_length = 36, unlit_points = 2, spiral_brightness = 148, spiral_width = 5;
-constexpr int tail_points = 3, tail_step = 300, particle_depth_bias = -50;
+constexpr int streak_points = 3, streak_step = 300, particle_depth_bias = -50;
 
-constexpr Address pulse_model = 0x80109980, column_model = 0x80109914;
-constexpr Address scale_template = 0x80109A10, tail_colour_template = 0x80109A14, tail_width_template = 0x80109A24;
+constexpr Address first_model = 0x80109980, second_model = 0x80109914;
+constexpr Address scale_template = 0x80109A10, streak_colour_template = 0x80109A14, streak_width_template = 0x80109A24;
 constexpr FrameTable particle_table{0x801099EC};
 
 constexpr Ref<SpiralColumn> self{s2};
@@ -246,8 +249,8 @@ constexpr Int index{s1}, angle{s3};
 
 constexpr LocalRecord<ModelScale> scale{0x10};
 constexpr LocalArray<ShortVector> points{0x18};
-constexpr LocalTable<u32> spiral_colours{0x138}, tail_colours{0x1F0};
-constexpr LocalTable<u8> spiral_widths{0x1C8}, tail_widths{0x200};
+constexpr LocalTable<u32> spiral_colours{0x138}, streak_colours{0x1F0};
+constexpr LocalTable<u8> spiral_widths{0x1C8}, streak_widths{0x200};
 
 s32 times_radius(s32 factor) { return radius * factor >> 12; }
 
@@ -282,7 +285,7 @@ Answer draw_spiral() {
 
     SECTION(0x80118954) {
         BLOCK(0x80118954, 3);
-        angle = column->spiral_angle();
+        angle = column->second_turning_angle();
         index = 0, colour_address = spiral_colours;
         do {
             JOIN(0x80118960, 2);
@@ -309,30 +312,30 @@ Answer draw_spiral() {
     }
 }
 
-void hang_tail(s32 y, s32 z) {
+void hang_streak(s32 y, s32 z) {
     const s32 x = points[0]->x();
     points[0]->z() = z;
     points[0]->y() = y;
-    for (int i = 1; i < tail_points; ++i) set_point(points[i], x, y + i * tail_step, z);
+    for (int i = 1; i < streak_points; ++i) set_point(points[i], x, y + i * streak_step, z);
 }
 
 constexpr u32 middle_shade_mask = gpu::grey(0x7F), end_shade_mask = gpu::grey(0x3F);
 
-void shade_tail(s32 brightness) {
-    tail_colours[0] = gpu::grey(brightness);
-    tail_colours[1] = tail_colours[0] >> 1 & middle_shade_mask;
-    tail_colours[2] = tail_colours[1] >> 1 & end_shade_mask;
+void shade_streak(s32 brightness) {
+    streak_colours[0] = gpu::grey(brightness);
+    streak_colours[1] = streak_colours[0] >> 1 & middle_shade_mask;
+    streak_colours[2] = streak_colours[1] >> 1 & end_shade_mask;
 }
 
-/// A particle's streak dims as it rises.
+/// The streak of a particle whose height is negative; its shade follows the fade parameter.
 Answer draw_streak() {
     constexpr int brightest = fixed_one - 1;
     constexpr Int particle_height{s0}, hidden{v0}, brightness{v1};
 
     SECTION(0x80118AC4) {
         JOIN(0x80118AC4, 24);
-        copy_words(word(tail_colours), tail_colour_template, 16);
-        copy_unaligned(word(tail_widths), tail_width_template, 4);
+        copy_words(word(streak_colours), streak_colour_template, 16);
+        copy_unaligned(word(streak_widths), streak_width_template, 4);
         if ((particle_height = column->particle_height(index)) >= 0) return done();
         BLOCK(0x80118B24, 2);
         CALL(resident_cos(angle), 0x80118B2C, 11);
@@ -341,7 +344,7 @@ Answer draw_streak() {
         {
             const s32 z = self->z() + times_radius(v0);  // z before y
             const s32 y = self->y() + particle_height;
-            hang_tail(y, z);
+            hang_streak(y, z);
         }
         load_point(points[0]);
         CALL(resident_800317CC(particle_depth_bias), 0x80118BBC, 2);
@@ -354,12 +357,12 @@ Answer draw_streak() {
         JOIN(0x80118BF4, 3);
         PASS(0x80118C00, 2, brightness > brightest);
         JOIN(0x80118C08, 26);
-        shade_tail(clamp(brightness, 0, brightest) >> 4);
+        shade_streak(clamp(brightness, 0, brightest) >> 4);
         set_scale_words(scale_word_84 >> 1);
-        // The image call finds the tail's two shade masks still in a2 and a3.
+        // The image call finds the streak's two shade masks still in a2 and a3.
         CALL(draw_image(particle_table.frames(), particle_table.front_word(), middle_shade_mask, end_shade_mask),
              0x80118C70, 5);
-        return leave_to_callee(draw_point_list(word(points), tail_points, word(tail_colours), word(tail_widths)),
+        return leave_to_callee(draw_point_list(word(points), streak_points, word(streak_colours), word(streak_widths)),
                                0x80118C84);
     }
 }
@@ -379,19 +382,19 @@ Answer draw() {
                 set_scale(width, column->pulse_length());
             }
             parameter_word_90 = column->pulse_value();
-            RUN(0x801188A0, 0x801188C0, draw_four_quarters(pulse_model));
+            RUN(0x801188A0, 0x801188C0, draw_four_quarters(first_model));
         }
         BLOCK(0x801188DC, 2);
         CALL(resident_rand(), 0x801188E4, 13);
-        set_scale(column_width, column->level());
+        set_scale(second_model_width, column->level());
         parameter_word_90 = column->spread() + (random & flicker);
-        RUN(0x80118918, 0x80118938, draw_four_quarters(column_model));
+        RUN(0x80118918, 0x80118938, draw_four_quarters(second_model));
         RUN(0x80118954, 0x80118A8C, draw_spiral());
 
         BLOCK(0x80118AA0, 2);
         CALL(resident_800329E0(6), 0x80118AA8, 7);
         angle = self->turning_angle();
-        index = 0, s4 = points, fp = tail_colours, s7 = tail_widths;
+        index = 0, s4 = points, fp = streak_colours, s7 = streak_widths;
         do {
             RUN(0x80118AC4, 0x80118C70, draw_streak());
             BLOCK(0x80118C84, 4);

@@ -305,7 +305,7 @@ Answer run() {
         }
         WHEN(running) {
             BLOCK(0x80118D60, 5);
-            if (!entry_flag) goto to_release;
+            if (!progress_800BF816) goto to_release;
             RUN(0x80118D74, 0x80118E74, step_level());
             RUN(0x80118E7C, 0x80118FD0, step_set_a());
             RUN(0x80118FE0, 0x80119138, step_set_b());
@@ -314,7 +314,7 @@ Answer run() {
         }
         WHEN(holding) {
             BLOCK(0x8011914C, 5);
-            if (!entry_flag) {
+            if (!progress_800BF816) {
                 BLOCK(0x80119160, 1);
             to_release:
                 JOIN(0x80119164, 2);

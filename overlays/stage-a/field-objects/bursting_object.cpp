@@ -9,8 +9,8 @@ using namespace stage_a_objects;
 
 enum StruckStep { burst_now = 2, spin_first = 3 };  // its sub-state once its main state is 2
 
-constexpr int set_up_argument = 12, set_up_id = 96, home_zone = 43;
-constexpr int spin_step = 512, y_step = 32, second_call_y_offset = 100;
+constexpr int set_up_argument = 12, set_up_id = 96, zone_43 = 43;
+constexpr int spin_step = 512, y_step = 32, burst_y_offset = 100;
 constexpr int burst_call = 12, child_variant = 5;
 constexpr Routine burst_routine{0x8012D560};
 
@@ -27,7 +27,7 @@ Answer burst() {
         position = self->position();
         CALL(resident_80027144(self->part(0)->word_40(), position, 1792, 24), 0x8012D590, 4);
         CALL(resident_80074590(burst_call, 0, 0), 0x8012D5A0, 9);
-        self->y() += second_call_y_offset;
+        self->y() += burst_y_offset;
         CALL(resident_80027144(self->part(0)->word_40(), position, 2048, s16(0x8000 | 24)), 0x8012D5C4, 4);
         CALL(resident_80074590(burst_call, 0, 0), 0x8012D5D4, 3);
         CALL(spawn_eight_variant_object(self, child_variant), 0x8012D5E0, 2);
@@ -95,7 +95,7 @@ Answer bursting_object() {
             self->flags_0B() = 0;
             self->flags() = ActorFlag::active;
             self->byte_29() = 0;
-            self->zone() = home_zone;
+            self->zone() = zone_43;
             ++self->main_state();
         }
         WHEN(Life::running, Life::state_2) {

@@ -12,10 +12,10 @@ struct LaunchedObject : FieldObject {
     FIELD(u8, counter_60, 0x60)
 };
 
-enum Variant { level, first_arc, second_arc, third_arc };
+enum Variant { variant_0, variant_1, variant_2, variant_3 };
 
-constexpr int kind = 91, set_up_argument = 21, level_id = 3, level_resource = 22;
-constexpr int level_speed = 11520, level_roll = 3834, arc_speed = 12032;
+constexpr int kind = 91, set_up_argument = 21, set_up_second_argument = 3, variant_0_resource = 22;
+constexpr int variant_0_speed = 11520, variant_0_rotation_z = 3834, arc_speed = 12032;
 constexpr int counter_step = 40, counter_limit = 240, burst_effect = 2310;
 constexpr Routine launched_object_behaviour_routine{0x8012E274}, draw_fixed_model{0x8011B654};
 
@@ -62,30 +62,30 @@ Answer choose_arc() {
 
     SECTION(0x8012E380) {
         variant = self->variant();
-        PASS(0x8012E380, 3, variant != first_arc);
-        PASS(0x8012E38C, 2, variant < first_arc);
-        PASS(0x8012E394, 2, variant < level);
-        PASS(0x8012E39C, 2, variant > first_arc);
-        PASS(0x8012E3A4, 3, variant > second_arc);
-        PASS(0x8012E3B0, 2, variant > third_arc);
+        PASS(0x8012E380, 3, variant != variant_1);
+        PASS(0x8012E38C, 2, variant < variant_1);
+        PASS(0x8012E394, 2, variant < variant_0);
+        PASS(0x8012E39C, 2, variant > variant_1);
+        PASS(0x8012E3A4, 3, variant > variant_2);
+        PASS(0x8012E3B0, 2, variant > variant_3);
         SELECT(variant)
-        WHEN(level) {
+        WHEN(variant_0) {
             BLOCK(0x8012E3B8, 6);
-            self->rotation_z() = level_roll;
-            launch(level_speed, 0);
+            self->rotation_z() = variant_0_rotation_z;
+            launch(variant_0_speed, 0);
             gravity = 0;
         }
-        WHEN(first_arc) {
+        WHEN(variant_1) {
             BLOCK(0x8012E3D0, 6);
             launch(arc_speed, -228);
             gravity = 16;
         }
-        WHEN(second_arc) {
+        WHEN(variant_2) {
             BLOCK(0x8012E3E8, 5);
             launch(arc_speed, -682);
             gravity = 48;
         }
-        WHEN(third_arc) {
+        WHEN(variant_3) {
             BLOCK(0x8012E3FC, 4);
             launch(arc_speed, -1364);
             gravity = 80;
@@ -104,7 +104,7 @@ Answer set_up() {
     SECTION(0x8012E2D0) {
         BLOCK(0x8012E2D0, 4);
         self->flags() = ActorFlag::active;
-        if (self->variant() != level) {
+        if (self->variant() != variant_0) {
             BLOCK(0x8012E2E0, 15);
             self->half_82() = 50;
             self->height() = 50;
@@ -116,10 +116,10 @@ Answer set_up() {
             self->counter() = 30;
         } else {
             BLOCK(0x8012E31C, 4);
-            CALL(resident_80051B70(self, set_up_argument, level_id), 0x8012E32C, 2);
+            CALL(resident_80051B70(self, set_up_argument, set_up_second_argument), 0x8012E32C, 2);
             if (set_up_refused) return done(false);
             BLOCK(0x8012E334, 15);
-            self->resource() = resource_ptr_table[level_resource];
+            self->resource() = resource_ptr_table[variant_0_resource];
             self->part(0)->offset_x() -= 50;
             set_extents(self, 50, 100, 15, 55);
         }
@@ -147,7 +147,7 @@ Answer end_flight_with_effect() {
     SECTION(0) {
         BLOCK(0x00, 5);
         end_flight();
-        if (self->variant() == level) return done();
+        if (self->variant() == variant_0) return done();
         BLOCK(0x14, 5);
         CALL(spawn_turned_effect(burst_effect, self->position(), -30, self->rotation()), 0x28, 4);
         return leave_to_callee(resident_80074590(136, 25, -50), 0x38);
@@ -170,7 +170,7 @@ Answer fly() {
             return done();
         }
         BLOCK(0x8012E47C, 4);
-        if (self->variant() != level) {
+        if (self->variant() != variant_0) {
             BLOCK(0x8012E48C, 14);
             self->vertical_speed() += self->gravity();
             self->y() += self->vertical_speed() >> 4;
@@ -202,7 +202,7 @@ Answer fly() {
             return done();
         }
         BLOCK(0x8012E580, 4);
-        if (self->variant() == level) {
+        if (self->variant() == variant_0) {
             BLOCK(0x8012E5B8, 2);
             CALL(resident_800517F8(self), 0x8012E5C0, 2);
             return done();

@@ -98,7 +98,7 @@ Answer common_test() {
 
     SECTION(0) {
         JOIN(0x00, 5);
-        IF (entry_flag, AND(0x14, 5, self->value_6A() == entry_byte)) {
+        IF (progress_800BF816, AND(0x14, 5, self->value_6A() == progress_800BF817)) {
             BLOCK(0x28, 5);
             if (!(self->spawn_flags() & bit_80)) return done(false);
             BLOCK(0x3C, 3);

@@ -24,7 +24,8 @@ struct Spot {
     s16 x, y, z;
 };
 
-/// Handler 1 rises from rise_start_y to rise_end_y; arc_end_spot is where the jump arc of 0x8013169C ends.
+/// Handler 1 moves its y from rise_start_y to rise_end_y, in the jump arcs' rise step; arc_end_spot is where the jump
+/// arc of 0x8013169C ends.
 inline constexpr s16 rise_end_y = -8652, rise_start_y = -8452;
 inline constexpr Spot handler_1_spot{13106, rise_end_y, 5968}, arc_end_spot{13441, -8898, 5788};
 

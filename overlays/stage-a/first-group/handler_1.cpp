@@ -1,5 +1,6 @@
-// First group handler 1: places the object by a progress byte, rises to its spot on the shared sequence counter, waits
-// for the trigger and runs a five-step sequence that follows the counter, then hands the record over to handler 2.
+// First group handler 1: places the object at one of three spots by a progress byte, moves its y to -8652 once the
+// shared sequence counter is 1, waits for the trigger and runs a five-step sequence that follows the counter, then
+// hands the record over to handler 2.
 #include "game/compare_tree.h"
 #include "overlays/stage-a/first-group/first_group.h"
 

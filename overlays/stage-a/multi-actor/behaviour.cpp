@@ -52,11 +52,11 @@ Answer run_climb() {
     }
 }
 
-Answer run_while_entry_flag() {
+Answer run_while_800BF816_set() {
     constexpr Int test_answer{v0};
 
     SECTION(0x80128818) {
-        if (!entry_flag) return continue_at(short_retiring_tail);
+        if (!progress_800BF816) return continue_at(short_retiring_tail);
         BLOCK(0x80128818, 2);
         CALL(resident_8007778C(self), 0x80128820, 2);
         if (test_answer) return continue_at(updating_tail);
@@ -142,7 +142,7 @@ Answer run_variant() {
             if (passed()) goto set_notify_byte;
         }
         CASE(0x80128804, 5) {
-            RUN(0x80128818, 0x80128828, run_while_entry_flag());
+            RUN(0x80128818, 0x80128828, run_while_800BF816_set());
         }
         CASE(0x80128830, 2) {
             CALL(run_eight_case_sequence(self), 0x80128838, 2);

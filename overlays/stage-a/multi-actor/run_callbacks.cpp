@@ -74,12 +74,12 @@ Answer notify_after_3A_mark() {
     }
 }
 
-Answer run_while_entry_flag() {
+Answer run_while_800BF816_set() {
     constexpr Int test_answer{v0};
 
     STORES(0x80129274, 0x80129280, 0x8012928C);
     ROUTINE(0x80129268, 7) {
-        result = entry_flag;
+        result = progress_800BF816;
         frame.open();
         self = given;
         if (!result) {
@@ -269,7 +269,7 @@ BODY(stage_a, func_80128CE4, pass_y_difference());
 BODY(stage_a, func_80128DB8, run_on_parent_records());
 BODY(stage_a, func_80128F08, run_climb());
 BODY(stage_a, func_80128FF0, notify_after_3A_mark());
-BODY(stage_a, func_80129268, run_while_entry_flag());
+BODY(stage_a, func_80129268, run_while_800BF816_set());
 BODY(stage_a, func_801292F4, set_notify_byte());
 BODY(stage_a, func_80129374, ask_test_routine());
 BODY(stage_a, func_80129424, follow_then_place());

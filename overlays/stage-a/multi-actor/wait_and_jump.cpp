@@ -201,7 +201,7 @@ Answer run_wait_and_jump() {
 
     STORES(0x801273D8);
     ROUTINE(0x801273B4, 7) {
-        result = entry_flag;
+        result = progress_800BF816;
         frame.open();
         self = a0;
         if (!result) {

@@ -7,7 +7,7 @@ using namespace second_group;
 namespace {
 
 constexpr int idle_time = 90, in_range_time = 75, action_time = 6;
-constexpr int homing_speed = 24;  // units that a dive covers in a frame
+constexpr int home_distance_divisor = 24;  // the walking time +0x40 is the home distance over this
 
 // The choice table (the next handler state) and the timer table: a row of 16 for each distance band from 1 on.
 constexpr Table<u8> choice_table{0x80146DE4}, timer_table{0x80146E14};
@@ -245,7 +245,7 @@ Answer plan_way_home(Ref<SecondGroupObject> self) {
         dz = self->home_z() - self->z();
         self->way_home() = true;
         CALL(resident_isqrt(sum_of_squares(dx, dz)), 0x80133FA0, 11);
-        self->timer() = divide_by<homing_speed>(distance);
+        self->timer() = divide_by<home_distance_divisor>(distance);
         CALL(resident_atan2(dx, dz), 0x80133FCC, 6);
         CALL(resident_turn_direction(s16(-bearing), self->heading(), 0), 0x80133FE4, 2);
         return done(turn_answer != 0);

@@ -45,10 +45,11 @@ void turn_step(int named_variant) {
     }
 }
 
-/// The flag-gated turn step: while entry_flag is 0 the object only goes to state 3. RUN(first, first + 0x10, ...).
+/// The flag-gated turn step: while progress_800BF816 is 0 the object only goes to state 3. RUN(first, first + 0x10,
+/// ...).
 Answer run_gated_turn() {
     SECTION(0) {
-        if (!entry_flag) {
+        if (!progress_800BF816) {
             BLOCK(0x00, 2);
             self->main_state() = Life::ending;
             return done();
@@ -74,9 +75,9 @@ Call call_with_links(s32 sub_state) {
     return resident_8004BD64(self, sub_state, main_actor->part(first_link), nullptr, scratch_offset_vector);
 }
 
-/// Places the record at a fixed point, launches it upward and lets it fall back to the floor level.
+/// Places the record at a fixed point and moves it along an arc of y until it lands at y -8945.
 Answer jump() {
-    constexpr int floor_y = -8945, top_speed = 10240, pull = 896, first_landing_call = 56, second_landing_call = 42;
+    constexpr int landing_y = -8945, top_speed = 10240, pull = 896, first_landing_call = 56, second_landing_call = 42;
     constexpr Int state{s1};
 
     SECTION(0x80123B04) {
@@ -85,7 +86,7 @@ Answer jump() {
         if (state == jump_set_up) {
             BLOCK(0x80123B28, 12);
             self->x() = 14924;
-            self->y() = floor_y;
+            self->y() = landing_y;
             self->z() = 9210;
             self->vertical_speed() = -top_speed;
             ++self->state();
@@ -93,11 +94,11 @@ Answer jump() {
             BLOCK(0x80123B58, 21);
             if ((self->vertical_speed() += pull) > top_speed) self->vertical_speed() = top_speed;
             self->fine_y() += self->vertical_speed() << 8;
-            if (self->vertical_speed() < 0 || self->y() < floor_y) return done();
+            if (self->vertical_speed() < 0 || self->y() < landing_y) return done();
             BLOCK(0x80123BAC, 3);
             CALL(resident_80074590(first_landing_call, 22, 0), 0x80123BB8, 4);
             CALL(resident_80074590(second_landing_call, 20, 0), 0x80123BC8, 5);
-            self->y() = floor_y;
+            self->y() = landing_y;
             self->flags() = ActorFlag::active;
             self->variant() = landed_variant;
         }

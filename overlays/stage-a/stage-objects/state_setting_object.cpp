@@ -43,7 +43,7 @@ void set_up() {
 Answer run() {
     SECTION(0x80124960) {
         BLOCK(0x80124960, 5);
-        if (!entry_flag) {
+        if (!progress_800BF816) {
             self->main_state() = Life::ending;
             return done();
         }

@@ -32,7 +32,7 @@ struct ProximityStep {
     enum : u8 { waiting, confirming, sequence, holding };
 };
 
-/// Values of `hold_phase`: the handshake by which it seizes the main actor.
+/// Values of `hold_phase`, which the seize sequencer, the placement of the held main actor and the recoil share.
 struct HoldPhase {
     enum : u8 {
         released = 1,

@@ -356,7 +356,7 @@ TEST(DecayingLevels, CycleTheirFactorsAsTheyDecay) {
     play({"stage-f-02", 0x801143C0, {self}}, rows(0x801094E8));
 }
 
-TEST(SpiralColumn, GrowsPulsesAndFades) {
+TEST(SpiralColumn, EasesPulsesAndMovesItsParticles) {
     constexpr Place pulse_countdown = self.s8(0x50), level = self.s8(0x51), spread = self.s16(0x52),
                     particle_heights = self.s16(0x5C), byte_2A = main_actor.u8(0x2A);
     play({"stage-a", 0x80118514, {self}, {byte_2A, 39}},
@@ -373,8 +373,12 @@ TEST(SpiralColumn, GrowsPulsesAndFades) {
                     {self.s16(0x58), -58},
                     {particle_heights, {-36, -40, -40, -40, -40, -40, -40, -40, -40, -40, -40, -40}}})},
              {"another +0x2A", {{main_state, 1}, {run_gate, 1}, {byte_2A, 38}}, {}, {}, only({run_gate, 0})},
-             {"nearly grown", {{main_state, {1, 1}}, {level, 48}}, {}, {}, {{state, 1}, {level, 49}}},
-             {"grown", {{main_state, {1, 1}}, {level, 49}}, {}, {}, {{state, 2}, {level, 49}}},
+             {"level 48", {{main_state, {1, 1}}, {level, 48}}, {}, {}, {{state, 1}, {level, 49}}},
+             {"level 49 moves on to sub-state 2",
+              {{main_state, {1, 1}}, {level, 49}},
+              {},
+              {},
+              {{state, 2}, {level, 49}}},
              {"a pulse",
               {{main_state, {1, 2}}, {level, 40}, {self.s16(0x56), 999}},
               {},
@@ -385,27 +389,31 @@ TEST(SpiralColumn, GrowsPulsesAndFades) {
               {},
               {},
               {{pulse_countdown, 0}, {self.s8(0x54), {0, -1}}}},
-             {"a particle starts again",
+             {"a particle past -900 wraps",
               {{main_state, {1, 3}}, {particle_heights, {-870, -871, 5}}},
               {resident_rand, 0x23},
               {resident_rand},
               {particle_heights, {-900, -4, 5}}},
-             {"fades at any +0x2A",
+             {"state 2 at any +0x2A",
               {{main_state, 2}, {byte_2A, 0}, {level, 49}, {particle_heights, -871}},
               {},
               {},
               {{state, 1}, {level, 44}, {spread, 256}, {particle_heights, 0}, {run_gate, 1}}},
-             {"does not once it has pulsed", {{main_state, {2, 2}}, {level, 49}}, {}, {}, {{level, 49}, {spread, 0}}},
+             {"state 2, sub-state 2 does not ease",
+              {{main_state, {2, 2}}, {level, 49}},
+              {},
+              {},
+              {{level, 49}, {spread, 0}}},
          });
-    // Each easing, and each particle's rise, reads its cell once.
+    // Each easing, and each particle's step, reads its cell once.
     const Values particles_out{particle_heights, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}};
     play({"stage-a", 0x80118514, {self}, {{byte_2A, 39}, particles_out}},
          {
-             {.name = "growing",
+             {.name = "state 1 easing",
               .given = {{main_state, {1, 3}}, {level, 40}, {spread, 800}},
               .accesses = {etc, load(state, 3), load(spread, 800), store(spread, 700), load(level, 40),
                            store(level, 42), etc}},
-             {.name = "fading",
+             {.name = "state 2 easing",
               .given = {{main_state, {2, 1}}, {level, 40}, {spread, 800}},
               .accesses = {etc, load(state, 1), load(spread, 800), store(spread, 956), load(level, 40),
                            store(level, 37), etc}},

@@ -357,15 +357,15 @@ TEST(SpiralColumn, IsDrawnWithItsSpiralAndStreaks) {
     const Call spiral{
         resident_80029664, points_to({{pointee.s16(), {1400, 2000, 2800}}, {pointee.s16(35 * 8), {1400, 1475, 2800}}}),
         36, points_to({{pointee.u32(), {0, 0, 0x8B8B8B}}, {pointee.u32(35 * 4), 0x040404}}), points_to(fill(0, 36, 5))};
-    const Argument tail = halves({1400, 1900, 2800, any, 1400, 2200, 2800, any, 1400, 2500, 2800});
+    const Argument streak = halves({1400, 1900, 2800, any, 1400, 2200, 2800, any, 1400, 2500, 2800});
     play({"stage-a", 0x801187F4, {self}, given, answers, {math::sin, math::cos}},
          {
-             {"bare",
+             {"no pulse",
               {},
               {},
               {resident_rand, quarters(0x80109914, 0x09203120, 0), spiral, {resident_800329E0, 6}},
               {self.u16(0x4A), 0x1000}},
-             {"pulsing",
+             {"a pulse",
               {{self.u8(0x54), {17, 38}}, {self.s16(0x56), 136}, {self.s16(0x52), 2043}},
               {resident_rand, 0x205},
               {quarters(0x80109980, 0x09222622, 136),
@@ -386,7 +386,7 @@ TEST(SpiralColumn, IsDrawnWithItsSpiralAndStreaks) {
                {resident_800317CC, -50, with({gte::vxy0, xy(1400, 1900)})},
                resident_rand,
                {resident_80027A4C, 0x801099F0, 77, 0x007F7F7F, 0x003F3F3F, with({{level, 805}, {scale, {50, 50}}})},
-               {resident_80029664, tail, 3, words({0xCDCDCD, 0x666666, 0x333333, 4}), words({0x01020304})},
+               {resident_80029664, streak, 3, words({0xCDCDCD, 0x666666, 0x333333, 4}), words({0x01020304})},
                resident_800317CC,
                resident_800317CC,
                resident_rand,

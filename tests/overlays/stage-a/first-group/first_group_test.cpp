@@ -181,7 +181,7 @@ TEST(FirstGroupHandler0, SpawnsItsSelectedEffect) {
          });
 }
 
-TEST(FirstGroupHandler1, RisesTriggersAndRunsItsSequence) {
+TEST(FirstGroupHandler1, MovesItsYAwaitsTheTriggerAndRunsItsSequence) {
     constexpr Place counter = mem.u8(0x800BFA3B), flag_5F = self.u8(0x5F);
     const auto copied = [](int x, int height, int z) -> Values {
         return {{mem.s16(0x800E8042), x}, {mem.s16(0x800E8046), height}, {mem.s16(0x800E804A), z}};
@@ -209,16 +209,12 @@ TEST(FirstGroupHandler1, RisesTriggersAndRunsItsSequence) {
              {"0xBF set: +8 = 12", {{state, 4}, {self.u8(0xBF), 1}}, {}, {resident_8004190C}, only({self.u8(8), 12})},
              {"counter not 1", {state, 1}, {}, {}, only()},
              {"counter 1", {{state, 1}, {counter, 1}}, {}, {resident_8004190C}, only({step, 1})},
-             {"rises by a sixteenth",
+             {"y by a sixteenth",
               {in(1, 1), {y, -8000}},
               {},
               {resident_80077E7C, resident_8004190C},
               only({{y, -8041}, {run_gate, 1}})},
-             {"rises by 16",
-              {in(1, 1), {y, -8635}},
-              {},
-              {resident_80077E7C, resident_8004190C},
-              {{y, -8651}, {step, 1}}},
+             {"y by 16", {in(1, 1), {y, -8635}}, {}, {resident_80077E7C, resident_8004190C}, {{y, -8651}, {step, 1}}},
              {"reaches -8652",
               {in(1, 1), {y, -8640}},
               {},

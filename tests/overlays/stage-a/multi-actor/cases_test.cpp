@@ -212,10 +212,10 @@ TEST(MultiActorRun, NotifiesItself) {
     play_both(0x801288B8, 0x80129374, {{"tested", {}, {resident_8007778C, 5}, {{resident_8007778C, self}}, only(), 5}});
     play_both(0x80128B80, 0x80129760, {{"always", {}, {}, updated}});
     play_both(0x80128804, 0x80129268,
-              {{"entry flag clear", {}, {}, {}, only({main_state, 3}), 3},
-               {"test answers 0", {entry_flag, 1}, {}, {resident_8007778C}, only(), 0},
+              {{"byte 0x800BF816 clear", {}, {}, {}, only({main_state, 3}), 3},
+               {"test answers 0", {progress_800BF816, 1}, {}, {resident_8007778C}, only(), 0},
                {"test answers 1",
-                {entry_flag, 1},
+                {progress_800BF816, 1},
                 {resident_8007778C, 1},
                 {resident_8007778C, {resident_800517F8, self}},
                 only()}});

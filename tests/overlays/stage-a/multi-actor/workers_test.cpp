@@ -221,7 +221,7 @@ TEST(EightCaseSequence, ReadsInTheGamesOrder) {
 
 const Values wait_and_jump = {
     linked,
-    {entry_flag, 1},
+    {progress_800BF816, 1},
     {mem.u32(0x80109F1C), {0x8012740C, 0x80127540, 0x801275D0, 0x80127638, 0x801276EC, 0x801277B0, 0x801277B8}}};
 
 TEST(WaitAndJump, KeepsARecordAndJumps) {
@@ -230,7 +230,7 @@ TEST(WaitAndJump, KeepsARecordAndJumps) {
     play(
         {"stage-a", 0x801273B4, {self}, wait_and_jump},
         {
-            {"entry flag clear", {{entry_flag, 0}, {notify_byte, 1}}, {}, {}, only({main_state, 3}), 3},
+            {"byte 0x800BF816 clear", {{progress_800BF816, 0}, {notify_byte, 1}}, {}, {}, only({main_state, 3}), 3},
             {"counts down", {timer, 5}, {}, {}, only({timer, 4}), 0},
             {"no record", {flags_3F, 0x80}, {}, {{resident_8004ED94, 108, 65}, resident_800312D4}, only({timer, 90})},
             {"record kept",

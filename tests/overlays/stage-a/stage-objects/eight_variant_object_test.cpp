@@ -72,7 +72,8 @@ TEST(EightVariantObject, Spawns) {
 TEST(EightVariantObject, TurnsWhileTheProgressValueHolds3) {
     const Values turning = {{state, 2}, {turning_stage, 3}, {heading, 8}};
     const auto turn = [&](Address start, Address entry, int named_variant) {
-        const Values gate_open = {stepping(3 - named_variant, entry), stepping(named_variant, entry), {entry_flag, 1}};
+        const Values gate_open = {
+            stepping(3 - named_variant, entry), stepping(named_variant, entry), {progress_800BF816, 1}};
         play({"stage-a", start, {self}, gate_open},
              {
                  {"not yet", {turning_stage, 6}, {}, {{resident_8007778C, self}}, only({state, 1})},
@@ -93,7 +94,7 @@ TEST(EightVariantObject, TurnsWhileTheProgressValueHolds3) {
     turn(0x80123940, 0, 2);
     for (const Address start : {eight_variant_object_behaviour, 0x80123940u}) {
         play({"stage-a", start, {self}, stepping(2, 0x801234E4)},
-             {{"entry_flag clear", {}, {}, {}, only({main_state, 3})}});
+             {{"byte 0x800BF816 clear", {}, {}, {}, only({main_state, 3})}});
     }
 }
 

@@ -27,7 +27,7 @@ inline constexpr Place x = self.s16(0x2E), y = self.s16(0x32), z = self.s16(0x36
                        rotation = self.s16(0x54), heading = self.s16(0x56), status = self.u8(0x70),
                        extents = self.s16(0x80);
 inline constexpr Place tick = mem.u16(0x1F80017C), object_stack_count = mem.s16(0x800ED098),
-                       entry_flag = mem.u8(0x800BF816);
+                       progress_800BF816 = mem.u8(0x800BF816);
 
 inline const Values parts = {self.u32(0xC0), {part0, part1, part2, part3, part4}};
 
