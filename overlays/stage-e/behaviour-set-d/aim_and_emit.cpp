@@ -1,5 +1,5 @@
 // The set D object's aiming cycle: for a random period it keeps its aim on the main actor and now and then emits a
-// child from the point of its fourth part, then closes with three entries of its table and goes back to its wake-up
+// child from the point of part 3, then closes with three entries of its table and goes back to its wake-up
 // state.
 #include "game/stage-e/routines.h"
 #include "overlays/stage-e/behaviour-set-d/set_d.h"
@@ -7,7 +7,7 @@
 namespace stage_e::set_d {
 namespace {
 
-enum EmitStep : u8 { choosing, emitting, closing_first, closing_last, resting };
+enum EmitStep : u8 { choosing, emitting, sub_state_2, sub_state_3, resting };
 
 constexpr Table<u32> emit_steps{0x80109A34};
 constexpr u8 emit_step_count = 5;

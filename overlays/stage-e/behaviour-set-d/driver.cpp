@@ -105,7 +105,7 @@ Answer drive() {
         CASE(0x8011C684, 3) {
             CALL(step_and_sync(self, pose_slot), 0x8011C690, 3);
             self->status() = s16(v0);
-            CALL(first_reaction(self), 0x8011C69C, 2);
+            CALL(reaction_entry_15(self), 0x8011C69C, 2);
             goto ending_part_step;
         }
         CASE(0x8011C6A4, 2) {

@@ -1,5 +1,5 @@
 // The set D object's engagement with its partner: it aims at it, waits for its own trigger byte, draws the partner in
-// to its fourth part and holds it there, lets it go, and then records its completion or starts over.
+// to part 3 and holds it there, lets it go, and then records its completion or starts over.
 #include "game/stage_objects.h"
 #include "overlays/stage-e/behaviour-set-d/set_d.h"
 
@@ -19,7 +19,7 @@ enum EngageStep : u8 {
 
 constexpr Table<u32> engage_steps{0x80109A4C};
 constexpr u8 engage_step_count = 7;
-constexpr s32 aim_at_partner = 1, commit_cue = 8, commit_cue_second = 18, completion_argument = 101;
+constexpr s32 aim_at_partner = 1, commit_cue_a0 = 8, commit_cue_a1 = 18, completion_argument = 101;
 constexpr u16 ready_calls_held = 4, calls_to_let_go = 9;
 constexpr s16 reset_offset_y = 60, high_aim = 3;
 
@@ -117,7 +117,7 @@ Answer engagement_body() {
             // The link is read at entry; a dropped link has no partner to hand back.
             if (partner != 0) partner->main_state() = Life::ending;
             self->partner() = 0;
-            CALL(resident_80074590(commit_cue, commit_cue_second, 0), 0x8011CE98);
+            CALL(resident_80074590(commit_cue_a0, commit_cue_a1, 0), 0x8011CE98);
         release_entry:
             BLOCK(0x8011CE98, 4);
             if (self->status() != 1) goto done;

@@ -1,4 +1,4 @@
-// How the set D object carries its partner on its fourth part: it draws the partner in, holds it at a turning offset,
+// How the set D object carries its partner on part 3: it draws the partner in, holds it at a turning offset,
 // and brings its three factor values down to 2560; and the pass that builds the transforms of the object's parts every
 // frame.
 #include "overlays/stage-e/behaviour-set-d/set_d.h"
@@ -8,7 +8,7 @@ namespace {
 
 constexpr s32 arrived_within = 51, draw_step = 8, hold_reach = 5;
 constexpr u16 factor_floor = 2560, factor_step = 128;
-constexpr u8 first_step_bit = 0x80;  // the partner's variant bit that picks the first of the two resident steps
+constexpr u8 bit_0x80 = 0x80;  // of the partner's +3: set, resident_800517F8; clear, resident_800518FC
 constexpr s16 on_the_object = -1;
 
 /// Reduces the partner's three factor values toward the floor. Its first test ends the caller's block; with
@@ -35,7 +35,7 @@ Answer reduce_factors(Ptr<Actor> partner) {
     }
 }
 
-/// Moves the partner 8 units toward the point at the fourth part; answers 1 once it is nearer than 51 units.
+/// Moves the partner 8 units toward the point at part 3; answers 1 once it is nearer than 51 units.
 Answer draw_in_partner_body() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, s4, ra};
     constexpr Ref<SetDObject> self{s4};
@@ -71,12 +71,12 @@ Answer draw_in_partner_body() {
             partner->y() = s16(u16(partner->y()) + step_y);
             partner->z() = s16(u16(partner->z()) + step_z);
             partner->half_58() = self->part(3)->angle_0C();
-            if (!(partner->variant() & first_step_bit)) goto second_step;
+            if (!(partner->variant() & bit_0x80)) goto call_800518FC;
         }
         BLOCK(0x8011D6CC, 4);
         CALL(resident_800517F8(partner), 0x8011D6DC, 2);
         goto reduce;
-    second_step:
+    call_800518FC:
         BLOCK(0x8011D6E4, 2);
         CALL(resident_800518FC(partner), 0x8011D6EC);
     reduce:
@@ -90,7 +90,7 @@ Answer draw_in_partner_body() {
     }
 }
 
-/// Keeps the partner at the fourth part, at an offset of 80 units that turns with that part and the object's heading.
+/// Keeps the partner at part 3, at an offset of 80 units that turns with that part and the object's heading.
 Answer hold_partner_body() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<SetDObject> self{s0};
@@ -112,11 +112,11 @@ Answer hold_partner_body() {
         partner->y() = s16(u16(self->part(3)->y()) + 2 * self->offset_y());
         partner->z() = s16(u16(self->part(3)->z()) + 4 * self->offset_z());
         partner->half_58() = self->part(3)->angle_0C();
-        if (!(partner->variant() & first_step_bit)) goto second_step;
+        if (!(partner->variant() & bit_0x80)) goto call_800518FC;
         BLOCK(0x8011D85C, 2);
         CALL(resident_800517F8(partner), 0x8011D864, 2);
         goto reduce;
-    second_step:
+    call_800518FC:
         BLOCK(0x8011D86C, 2);
         CALL(resident_800518FC(partner), 0x8011D874);
     reduce:

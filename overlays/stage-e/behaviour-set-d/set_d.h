@@ -1,5 +1,5 @@
 // Behaviour set D: a jointed model object of up to five parts that wakes as the reference position comes near, aims at
-// the main actor and emits children, then draws in a partner record, holds it on its fourth part and lets it go. What
+// the main actor and emits children, then draws in a partner record, holds it at part 3 and lets it go. What
 // the set's routines share: the record, the states and the cells.
 #pragma once
 
@@ -28,7 +28,7 @@ struct SetDObject : Actor {
     FIELD(u16, phase_counter, 0x40)
     FIELD(u16, interval_counter, 0x42)
     FIELD(u8, mode, 0x5E)
-    // The point that the fourth part carries children and the partner at, from that part's own point.
+    // The point at part 3 where children start and the partner is held, from that part's own point.
     FIELD(s16, offset_x, 0x60)
     FIELD(s16, offset_y, 0x62)
     FIELD(s16, offset_z, 0x64)
@@ -37,7 +37,7 @@ struct SetDObject : Actor {
     FIELD(s16, aim_step, 0x6C)  // 0 to 4, or 255 for none
     FIELD(s16, height_window, 0x6E)
     FIELD(u16, emission_period, 0x70)
-    FIELD(s16, holding, 0x72)  // nonzero: the driver keeps the partner on the fourth part
+    FIELD(s16, holding, 0x72)  // nonzero: the driver keeps the partner on part 3
     FIELD(u16, half_74, 0x74)
     NESTED(Matrix, transform, 0x98)  // the parent transform of the parts that hang on the object itself
     FIELD(u8, committed, 0xBF)       // commitment: set once the partner is released; no break-off any more
@@ -52,7 +52,7 @@ inline constexpr Routine set_up_object{0x8011C6E4}, wake_up{0x8011C854}, aim_and
     engagement{0x8011CCB4}, take_aim{0x8011CF9C}, target_test{0x8011D2C4}, thrown_off_flight{0x8011D104},
     draw_in_partner{0x8011D540}, hold_partner{0x8011D754}, transform_parts{0x8011D8C8},
     apply_part_layout_routine{0x8011D9E4}, near_reference{0x8011DBA4}, set_offset_index{0x8011DC4C},
-    first_reaction{0x8011DCE0}, start_entry{0x8011DE34}, step_and_sync{0x8011DF24}, spawn_partner{0x8011DFEC},
+    reaction_entry_15{0x8011DCE0}, start_entry{0x8011DE34}, step_and_sync{0x8011DF24}, spawn_partner{0x8011DFEC},
     end_run{0x8011E040};
 
 /// Entries of the set's table at 0x80139FE0, named for where the set's routines start them.

@@ -5,9 +5,9 @@
 namespace stage_e::set_d {
 namespace {
 
-enum WakeStep : u8 { waiting, counting_down, before_third, before_last };
+enum WakeStep : u8 { sub_state_0, counting_down, sub_state_2, sub_state_3 };
 
-constexpr s32 part_count = 5, first_parameter = 4, last_parameter = 8, aim_pair = 2;
+constexpr s32 part_count = 5, parameter_4 = 4, parameter_8 = 8, aim_pair = 2;
 constexpr s16 wide_window = 30000, low_window = 500, y_below_1A4 = 70;
 constexpr Cell<u32> first_layout_resource = resource_ptr_table[19], object_resource = resource_ptr_table[18];
 
@@ -100,12 +100,12 @@ Answer wake_up_body() {
         BLOCK(0x8011C87C, 2);
         if (s32(step) >= 2) goto later_steps;
         BLOCK(0x8011C884, 2);
-        if (step == waiting) goto watch;
+        if (step == sub_state_0) goto watch;
     later_steps:
         BLOCK(0x8011C88C, 3);
-        if (step == before_third) goto third;
+        if (step == sub_state_2) goto entry_3;
         BLOCK(0x8011C898, 2);
-        if (step == before_last) goto last;
+        if (step == sub_state_3) goto entry_4;
         BLOCK(0x8011C8A0, 2);
         goto done;
 
@@ -114,7 +114,7 @@ Answer wake_up_body() {
         CALL(near_reference(self), 0x8011C8B8, 3);
         if (u16(v0) == 0) goto done;
         BLOCK(0x8011C8C4, 4);
-        CALL(start(self, Entry::wake_up_1, first_parameter), 0x8011C8D4, 6);
+        CALL(start(self, Entry::wake_up_1, parameter_4), 0x8011C8D4, 6);
         {
             const u8 sub_state = self->sub_state();
             self->phase_counter() = u16(one);
@@ -132,22 +132,22 @@ Answer wake_up_body() {
         entry = Entry::wake_up_2;
         goto next_entry;
 
-    third:
+    entry_3:
         BLOCK(0x8011C91C, 4);
         entry = Entry::wake_up_3;
         if (self->status() != one) goto done;
     next_entry:
         BLOCK(0x8011C92C, 3);
-        CALL(start(self, entry, first_parameter), 0x8011C938, 5);
+        CALL(start(self, entry, parameter_4), 0x8011C938, 5);
         self->sub_state() = self->sub_state() + 1;
         goto done;
 
-    last:
+    entry_4:
         BLOCK(0x8011C94C, 4);
         status = self->status();
         if (status != one) goto done;
         BLOCK(0x8011C95C, 4);
-        CALL(start(self, Entry::wake_up_4, last_parameter), 0x8011C96C, 3);
+        CALL(start(self, Entry::wake_up_4, parameter_8), 0x8011C96C, 3);
         CALL(set_offset_index(self, aim_pair), 0x8011C978, 2);
         self->state() = u8(status);
         self->sub_state() = 0;

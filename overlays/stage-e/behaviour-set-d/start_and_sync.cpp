@@ -1,6 +1,6 @@
 // How the set D object starts the entries of its table and keeps its parts in step with the pose word of its
 // current block: the pose word's layout is applied to the parts, and under layout 2 its pose value is
-// handed to the third part whenever it changes.
+// handed to part 2 whenever it changes.
 #include "overlays/stage-e/behaviour-set-d/set_d.h"
 
 namespace stage_e::set_d {
@@ -95,8 +95,8 @@ Answer step_and_sync_body() {
     }
 }
 
-/// The first call of a reaction: a new entry and a cue, once.
-Answer first_reaction_body() {
+/// At sub-state 0 of lifecycle 2: entry 15 and a cue, once.
+Answer reaction_entry_15_body() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<SetDObject> self{s0};
 
@@ -118,7 +118,7 @@ Answer first_reaction_body() {
 }  // namespace
 }  // namespace stage_e::set_d
 
-BODY(stage_e, func_8011DCE0, stage_e::set_d::first_reaction_body());
+BODY(stage_e, func_8011DCE0, stage_e::set_d::reaction_entry_15_body());
 BODY(stage_e, func_8011DD88, stage_e::set_d::follow_pose_only());
 BODY(stage_e, func_8011DE34, stage_e::set_d::start_entry_body());
 BODY(stage_e, func_8011DF24, stage_e::set_d::step_and_sync_body());

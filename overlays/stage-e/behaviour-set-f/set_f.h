@@ -42,9 +42,9 @@ struct SetFObject : Actor {
     FIELD(s16, fall_speed, 0x50)
     FIELD(u8, link_mark, 0x5E)
     FIELD(s16, base_heading, 0x60)
-    FIELD(s16, turn_target, 0x64)  // also the first look-around heading
-    FIELD(s16, second_look, 0x66)
-    FIELD(s16, third_look, 0x68)
+    FIELD(s16, turn_target, 0x64)  // also a look-around target heading
+    FIELD(s16, look_heading_66, 0x66)
+    FIELD(s16, look_heading_68, 0x68)
     FIELD(s16, link_value, 0x6A)
     FIELD(s16, link_offset, 0x72)
     FIELD(s16, kind_index, 0x74)

@@ -17,12 +17,12 @@ void plan_look(Ptr<SetFObject> self) {
     self->half_58() = 0;
     if (self->facing_flag() == 0) {
         self->turn_target() = (u16(self->base_heading()) + 512) & 0xFFF;
-        self->second_look() = (u16(self->base_heading()) - 512) & 0xFFF;
-        self->third_look() = u16(self->base_heading()) & 0xFFF;
+        self->look_heading_66() = (u16(self->base_heading()) - 512) & 0xFFF;
+        self->look_heading_68() = u16(self->base_heading()) & 0xFFF;
     } else {
         self->turn_target() = (u16(self->base_heading()) + 2560) & 0xFFF;
-        self->second_look() = (u16(self->base_heading()) + 1536) & 0xFFF;
-        self->third_look() = (u16(self->base_heading()) + 2048) & 0xFFF;
+        self->look_heading_66() = (u16(self->base_heading()) + 1536) & 0xFFF;
+        self->look_heading_68() = (u16(self->base_heading()) + 2048) & 0xFFF;
     }
 }
 
@@ -157,15 +157,15 @@ Answer look_around_worker_body() {
         goto next_step;
 
         BLOCK(0x80120FEC, 4);
-        CALL(resident_angle_approach(self->second_look(), self->heading(), look_turn_step), 0x80120FFC, 8);
+        CALL(resident_angle_approach(self->look_heading_66(), self->heading(), look_turn_step), 0x80120FFC, 8);
         self->heading() = v0;
-        if (s16(v0) != self->second_look()) goto glow;
+        if (s16(v0) != self->look_heading_66()) goto glow;
         goto next_step;
 
         BLOCK(0x8012101C, 4);
-        CALL(resident_angle_approach(self->third_look(), self->heading(), look_turn_step), 0x8012102C, 7);
+        CALL(resident_angle_approach(self->look_heading_68(), self->heading(), look_turn_step), 0x8012102C, 7);
         self->heading() = v0;
-        if (s16(v0) != self->third_look()) goto glow;
+        if (s16(v0) != self->look_heading_68()) goto glow;
         BLOCK(0x80121048, 6);
         {
             const u16 left = u16(self->countdown() - 1);

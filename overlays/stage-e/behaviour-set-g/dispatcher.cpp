@@ -303,7 +303,7 @@ Answer run_80125F50() {
     progress_wait:
         BLOCK(0x80125F88, 4);
         wait_state = self->state();
-        if (wait_state == awaiting_progress_2) goto second_wait;
+        if (wait_state == awaiting_progress_2) goto progress_2_wait;
         BLOCK(0x80125F98, 2);
         if (wait_state >= 2) goto byte_01_cleared;
         BLOCK(0x80125FA0, 2);
@@ -315,7 +315,7 @@ Answer run_80125F50() {
         self->state() = u8(one);
         CALL(resident_800313A0(call_800313A0_a0, self->position(), call_800313A0_a2, self + 0x54), 0x80125FCC, 2);
         goto periodic_call;
-    second_wait:
+    progress_2_wait:
         BLOCK(0x80125FD4, 5);
         if (progress_800BF916 < progress_for_swing_mode) goto call_if_due;
         BLOCK(0x80125FE8, 2);

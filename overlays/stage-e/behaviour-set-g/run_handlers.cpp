@@ -267,7 +267,7 @@ Answer run_handler_80125F50() {
         BLOCK(0x80126544, 4);
         wait_state = self->state();
         v0 = 1;
-        if (wait_state == awaiting_progress_2) goto second_wait;
+        if (wait_state == awaiting_progress_2) goto progress_2_wait;
         BLOCK(0x80126554, 2);
         if (wait_state >= 2) goto byte_01_cleared;
         BLOCK(0x8012655C, 2);
@@ -279,7 +279,7 @@ Answer run_handler_80125F50() {
         self->state() = u8(byte_916);
         CALL(resident_800313A0(call_800313A0_a0, self->position(), call_800313A0_a2, self + 0x54), 0x80126588, 2);
         goto periodic_call;
-    second_wait:
+    progress_2_wait:
         BLOCK(0x80126590, 5);
         if (progress_800BF916 < progress_for_swing_mode) goto call_if_due;
         BLOCK(0x801265A4, 2);

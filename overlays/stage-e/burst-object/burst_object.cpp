@@ -26,23 +26,23 @@ constexpr s32 set_up_argument = 12, set_up_id = 21;
 constexpr s16 start_x = 19883, start_y = -6720, start_z = 9026;
 constexpr u8 awaited_value = 27;  // of progress_800BF9FA; each series leaves its step index above it
 constexpr s32 raised_effect = 520, raised_effect_a2 = -50;
-constexpr s16 raise_height = 200;
+constexpr s16 raise_y_less = 200;
 constexpr s32 ramp_effect = 518, burst_effect = 517, low_effect_a2 = -10;
-constexpr s16 ramp_end = 9, ramp_fall = 5, ramp_base = 100, ramp_rise = 70;
+constexpr s16 ramp_end = 9, ramp_level_end = 5, ramp_base = 100, ramp_y_step = 70;
 constexpr s16 top_level = 255, level_off = -1, ended_level = -2;
-constexpr s32 spread_x = 128, bias_x = 300, spread_z = 512, rise_bias = 100;
+constexpr s32 spread_x = 128, bias_x = 300, spread_z = 512, bias_y = 100;
 constexpr s32 series_length = 16, last_raise_step = 3;
 constexpr s32 scatter_a3 = 8;
 
 /// The object's position, held in its frame: the effect and scatter calls start from it.
 constexpr LocalRecord<Position> spot{16};
 
-/// The second effect over the object, 200 above its position.
+/// The raise: the object's position with its y half less 200.
 void place_raised_spot(Ref<BurstObject> self) {
     spot->fine_x() = self->fine_x();
     spot->fine_y() = self->fine_y();
     spot->fine_z() = self->fine_z();
-    spot->y() = u16(spot->y()) - raise_height;
+    spot->y() = u16(spot->y()) - raise_y_less;
 }
 
 Answer burst_behaviour_body() {
@@ -114,7 +114,7 @@ Answer burst_behaviour_body() {
             ramp = self->ramp();
             if (ramp >= ramp_end) goto count_down;
             BLOCK(0x8012B094, 3);
-            if (ramp >= ramp_fall) goto level_out;
+            if (ramp >= ramp_level_end) goto level_out;
             BLOCK(0x8012B0A0, 4);
             level = top_level - (ramp >> 1);
             goto level_chosen;
@@ -127,7 +127,7 @@ Answer burst_behaviour_body() {
             if (self->ramp() & 3) goto ramp_on;
             BLOCK(0x8012B0C8, 21);
             spot->x() = self->x();
-            spot->y() = u16(self->y()) - ramp_base - ramp_rise * (ramp >> 2);
+            spot->y() = u16(self->y()) - ramp_base - ramp_y_step * (ramp >> 2);
             spot->z() = self->z();
             CALL(spawn_effect_at(ramp_effect, word(spot), low_effect_a2), 0x8012B11C);
         ramp_on:
@@ -149,7 +149,7 @@ Answer burst_behaviour_body() {
                 CALL(position_offset(spread_x), 0x8012B174, 5);
                 spot->x() = u16(self->x()) + (s32(v0) - bias_x);
                 CALL(resident_rand(), 0x8012B188, 7);
-                spot->y() = u16(self->y()) - ((v0 & 0x1FF) - rise_bias);
+                spot->y() = u16(self->y()) - ((v0 & 0x1FF) - bias_y);
                 CALL(position_offset(spread_z), 0x8012B1A4, 5);
                 left = left - 1;
                 spot->z() = u16(self->z()) + u32(v0);

@@ -1,17 +1,18 @@
-// A record against the second half of the third object list: the pass stops at the first listed record whose kind
-// and variant ask for a test, tests the two as upright cylinders, and marks the listed record by the answer.
+// A record against list B of the third object list descriptor: the pass stops at the first listed record whose kind
+// and variant ask for a test, hands the two to the contact test (a horizontal circle test and a vertical interval
+// test), and marks the listed record by the answer.
 #include "overlays/stage-e/contact-passes/passes.h"
 
 namespace stage_e_passes {
 namespace {
 
-constexpr Routine test_cylinders{0x8010ED60};
+constexpr Routine contact_test{0x8010ED60};
 
 enum Selector : u8 { selector_1 = 1, selector_3 = 3 };  // the listed record's kind byte, which asks for a test
 constexpr int first_selector_3_variant = 3, selector_3_variants = 2;
 constexpr u8 dealt_with = 2;  // what a selector-1 record's flags and states become on answer 2
 
-/// The cylinder test's answers: no contact, a horizontal penetration less than the vertical overlap, or any other
+/// The contact test's answers: no contact, a horizontal penetration less than the vertical overlap, or any other
 /// contact, 2 or 3 as the sign of the side term q picks.
 enum Meeting : s32 { no_contact = -1, penetration_short = 0, side_not_positive = 2, side_positive = 3 };
 
@@ -49,7 +50,7 @@ Answer meet_third_list() {
             BLOCK(0x8010EF24, 4);
             if (listed->variant() != 0) goto next;
             BLOCK(0x8010EF34, 2);
-            CALL(test_cylinders(a0, listed), 0x8010EF3C, 4);
+            CALL(contact_test(a0, listed), 0x8010EF3C, 4);
             if (answer != side_not_positive) goto tested;  // only answer 2 takes the listed record out
             BLOCK(0x8010EF4C, 5);
             listed->flags() = dealt_with;
@@ -62,7 +63,7 @@ Answer meet_third_list() {
             BLOCK(0x8010EF60, 6);
             if (u32(listed->variant() - first_selector_3_variant) >= selector_3_variants) goto next;
             BLOCK(0x8010EF78, 2);
-            CALL(test_cylinders(a0, listed), 0x8010EF80, 2);
+            CALL(contact_test(a0, listed), 0x8010EF80, 2);
             if (!answer) goto tested;
             BLOCK(0x8010EF88, 2);
             listed->contact_mark() = 1;
@@ -84,8 +85,9 @@ Answer meet_third_list() {
     }
 }
 
-/// Two records as upright cylinders on their x/z positions: no contact, or the kind of contact by the penetration.
-Answer test_cylinders_body() {
+/// The contact test of two records, a circle test on their x/z positions and an interval test on their y: no contact,
+/// or the kind of contact by the penetration.
+Answer contact_test_body() {
     constexpr Frame frame{0x20, 0x10, s0, s1, ra};
     constexpr Ref<Actor> a{s0}, b{s1};
     constexpr Int distance{t5}, dy{t0}, lead{t1}, gap{t2}, depth{t3}, side{t4}, penetration{t6};
@@ -151,5 +153,5 @@ Answer test_cylinders_body() {
 }  // namespace
 }  // namespace stage_e_passes
 
-BODY(stage_e, func_8010ED60, stage_e_passes::test_cylinders_body());
+BODY(stage_e, func_8010ED60, stage_e_passes::contact_test_body());
 BODY(stage_e, func_8010EEA8, stage_e_passes::meet_third_list());

@@ -6,9 +6,9 @@ namespace stage_e::effect_behaviours {
 namespace {
 
 constexpr Address ramp_appearance = 0x801382C8;
-constexpr u32 first_step = 0x000C0000, first_colour = 0x00022020, ramp_end = 0x001FFFFF;
+constexpr u32 initial_step = 0x000C0000, initial_colour = 0x00022020, ramp_end = 0x001FFFFF;
 constexpr u32 step_floor = 0x0006FFFF, step_shrink = 0x00030000;
-constexpr s32 first_top_byte = 127, top_byte_fall = 18;
+constexpr s32 initial_top_byte = 127, top_byte_fall = 18;
 constexpr s16 ramp_half_32 = -140, ramp_x = 6847, ramp_y = -6727, ramp_z = 9380;
 
 constexpr Ref<ColourRampEffect> self{a1};
@@ -26,14 +26,14 @@ Answer colour_ramp() {
         if (u32(state) >= running + 1) goto later;
         BLOCK(0x8012E390, 28);
         self->appearance() = ramp_appearance;
-        self->colour_step() = first_step;
-        self->top_byte_source() = first_top_byte;
+        self->colour_step() = initial_step;
+        self->top_byte_source() = initial_top_byte;
         self->frame() = self->colour().address;  // its frame is its own colour word
         self->half_32() = ramp_half_32;
         self->x() = ramp_x;
         self->y() = ramp_y;
         self->z() = ramp_z;
-        self->colour() = first_colour;
+        self->colour() = initial_colour;
         self->rotation()->x() = 0;
         self->rotation()->y() = 0;
         self->rotation()->z() = 0;

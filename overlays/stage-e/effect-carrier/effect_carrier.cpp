@@ -40,8 +40,9 @@ void extents_202(Ptr<EffectCarrier> self, Ptr<CarriedEffect> effect) {
     self->effect() = effect;
 }
 
-/// Its type's effect, in area 1, then a following carrier follows its parent and types 1 and 3 only test their
-/// visibility. State 2 is set by others: a table word by Actor::state sends it back to its run, finishes it, or waits.
+/// Its type's effect, in area 1, then a following carrier follows its parent and types 1 and 3 only call
+/// resident_8007778C. State 2 is set by others: a table word by Actor::state sends it back to its run, finishes it, or
+/// waits.
 Answer effect_carrier() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<EffectCarrier> self{s0};

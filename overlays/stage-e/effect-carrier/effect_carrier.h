@@ -1,5 +1,5 @@
-// The effect carrier: a small actor that keeps an effect at its side. Type 0 follows its parent and carries the
-// effect 0x201; types 1 and 3 stand still with effect 0x202. When it is finished it records itself in the progress
+// The effect carrier: a small actor that keeps an effect record at +0x14. Type 0 follows its parent and carries the
+// effect 0x201; types 1 and 3 carry effect 0x202. When it is finished it records itself in the progress
 // flags and lets its effect go. Its routine has standalone forms of its steps, which overlay data reaches.
 #pragma once
 
@@ -17,7 +17,7 @@ struct EffectCarrier : Actor {
     FIELD(Ptr<CarriedEffect>, effect, 0x14)
 };
 
-enum Type : u8 { following, type_1, other_type, type_3 };
+enum Type : u8 { following, type_1, type_2, type_3 };
 
 /// The carrier's main states beyond Life::running: 2 consults the finish table, 3 closes.
 enum Carrier : u8 { consulting = 2, closing = 3 };
@@ -27,7 +27,7 @@ constexpr u8 carrier_done = 2;  // in Actor::flags once finished
 /// progress_800BFA06.
 constexpr u8 type_1_done = 0x80, type_3_done = 0x40;
 constexpr u8 type_0_done = 0x01;
-constexpr u8 parent_told = 1;  // stored in the parent's Actor::flags when a following carrier finishes
+constexpr u8 parent_flags_value = 1;  // stored in the parent's Actor::flags when a following carrier finishes
 
 constexpr s32 effect_201 = 0x201, effect_202 = 0x202;
 constexpr s32 effect_202_y_offset = 48, following_y_offset = 64;
@@ -55,15 +55,15 @@ inline Answer record_finish(Ref<EffectCarrier> self, Var<u8> type, Ref<CarriedEf
         goto let_go;
     not_type_1:
         BLOCK(0x1C, 2);
-        if (type != type_3) goto not_second;
+        if (type != type_3) goto not_type_3;
         BLOCK(0x24, 7);
         progress_800BF9FC |= type_3_done;
         goto let_go;
-    not_second:
+    not_type_3:
         BLOCK(0x40, 2);
         if (type != following) goto let_go;
         BLOCK(0x48, 9);
-        self->parent()->flags() = parent_told;
+        self->parent()->flags() = parent_flags_value;
         progress_800BFA06 |= type_0_done;
     let_go:
         JOIN(0x6C, 4);

@@ -1,5 +1,5 @@
 // The effect carrier's steps as routines of their own, which overlay data names: the follow of the parent, the
-// resident test, the jump through a table by the carrier's state, and the finish.
+// forwarding to resident_8007778C, the jump through a table by the carrier's state, and the finish.
 #include "overlays/stage-e/effect-carrier/effect_carrier.h"
 
 namespace stage_e::effect_carrier {
@@ -35,8 +35,8 @@ Answer follow_parent() {
     }
 }
 
-/// The resident test, with whatever arguments it was given; its answer is this routine's.
-Answer forward_resident_test() {
+/// Forwards to resident_8007778C with whatever arguments it was given; its answer is this routine's.
+Answer forward_to_8007778C() {
     constexpr Frame frame{24, 16, ra};
 
     ROUTINE(0x80123BD8, 4) {
@@ -86,6 +86,6 @@ Answer finish() {
 }  // namespace stage_e::effect_carrier
 
 BODY(stage_e, func_80123B40, effect_carrier::follow_parent());
-BODY(stage_e, func_80123BD8, effect_carrier::forward_resident_test());
+BODY(stage_e, func_80123BD8, effect_carrier::forward_to_8007778C());
 BODY(stage_e, func_80123BF8, effect_carrier::jump_by_state());
 BODY(stage_e, func_80123C3C, effect_carrier::finish());

@@ -1,4 +1,4 @@
-// A strip of textured quads that hangs down a length held by its anchor record, and the actor at its lower end.
+// A strip of textured quads that hangs from a length held by its anchor record, and the actor near its end.
 #pragma once
 
 #include "game/game.h"

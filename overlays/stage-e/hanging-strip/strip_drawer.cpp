@@ -1,4 +1,4 @@
-// Draws the hanging strip: a short base quad under the anchor, then a column of segments 80 units tall up its
+// Draws the hanging strip: a short base quad, then a column of segments 80 units tall along its
 // length, swaying sideways by a sine curve. While the reference position lies inside a swaying segment, the strip
 // writes a coupling value into the main actor.
 #include "game/resident.h"
@@ -20,7 +20,7 @@ constexpr u8 base_v_span = 10;
 /// Variants from this one draw every mode A quad with the same bias.
 constexpr u8 fixed_bias_from = 11;
 constexpr s32 fixed_bias = 32;
-constexpr s32 mode_b_first_bias = 16, mode_b_fourth_bias = 92;
+constexpr s32 mode_b_variant_1_bias = 16, mode_b_variant_4_bias = 92;
 constexpr s32 sway_turn_shift = 11;  // the sway's sine runs half a turn down the strip
 
 constexpr Ref<HangingStrip> self{s3};
@@ -174,13 +174,13 @@ Answer draw_strip() {
 
     mode_b_strip:
         BLOCK(0x80128F90, 4);
-        bias = mode_b_first_bias;
+        bias = mode_b_variant_1_bias;
         if (self->variant() == 1) goto mode_b_quads;
         BLOCK(0x80128FA0, 3);
         bias = 0;
         if (self->variant() != 4) goto mode_b_quads;
         BLOCK(0x80128FAC, 1);
-        bias = mode_b_fourth_bias;
+        bias = mode_b_variant_4_bias;
     mode_b_quads:
         JOIN(0x80128FB0, 43);
         quad->command() = mode_b_command;

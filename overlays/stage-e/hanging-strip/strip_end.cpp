@@ -1,4 +1,4 @@
-// The actor at the lower end of a hanging strip: it keeps 40 units short of the strip's length, moves the main
+// The actor near the end of a hanging strip: it keeps 40 units short of the strip's length, moves the main
 // actor with the strip's vertical speed while its contact byte is set, and owns one companion by its variant: made
 // at set-up, or spawned while the strip moves, once for each progress bit.
 #include "game/compare_tree.h"
@@ -33,7 +33,7 @@ struct StripEnd : Actor {
     FIELD(u8, companion_mode, 0xBF)        // CompanionMode
 };
 
-/// The record that the fallback companion becomes.
+/// The record that the companion of any other variant becomes.
 struct MadeCompanion : Actor {
     NESTED(ShortVector, offset_triple, 0x88)
     FIELD(u8, byte_5E, 0x5E)
@@ -56,7 +56,7 @@ struct CompanionMode {
 constexpr s32 set_up_argument = 12, set_up_id = 5;
 constexpr u8 end_part_draw_mode = 16;
 constexpr s16 end_part_offset_y = 712;
-constexpr s16 third_variant_heading = -1024, ninth_variant_heading = 512;
+constexpr s16 variant_3_heading = -1024, variant_9_heading = 512;
 constexpr s16 end_half_80 = 130, end_half_82 = 260, end_half_84 = 25, end_half_86 = 50;
 constexpr s16 offset_short_of_length = 40;
 constexpr s16 resident_778E4_argument = 712;
@@ -75,7 +75,7 @@ constexpr Ref<Actor> companion{a0};
 
 Ptr<CompanionEntry> entry() { return companion_entries[self->variant()]; }
 
-/// The first half of the placement: the offset below the strip's anchor.
+/// The first half of the placement: the offset (0, length - 40, 0) from the strip's anchor.
 void set_local_offset() {
     const Ptr<StripAnchor> anchor = self->strip()->anchor();
     self->local_offset()->x() = 0;
@@ -96,7 +96,7 @@ void start_running() {
     part->offset_y() = end_part_offset_y;
 }
 
-void set_up_cylinder() {
+void set_up_extents_and_state() {
     self->half_80() = end_half_80;
     self->half_82() = end_half_82;
     self->half_84() = end_half_84;
@@ -110,7 +110,7 @@ void set_up_cylinder() {
     self->main_state() = u8(self->main_state() + 1);
 }
 
-void make_fallback_companion(Ptr<MadeCompanion> made_record) {
+void make_other_variant_companion(Ptr<MadeCompanion> made_record) {
     made_record->behaviour() = resident_record_behaviour;
     made_record->offset_triple()->x() = 0;
     made_record->offset_triple()->y() = made_offset_y;
@@ -128,7 +128,7 @@ void make_fallback_companion(Ptr<MadeCompanion> made_record) {
 constexpr Address no_spawn = 0x801284E4;
 
 /// Spawns the companion of a moving strip once for `bit`; the spawner returns to first + 0x3C.
-/// RUN(first, first + 0x34, ...). The first variant's copy is run into, the others are branched to.
+/// RUN(first, first + 0x34, ...). Variant 1's copy is run into, the others are branched to.
 Answer spawn_for_bit(u8 bit) {
     SECTION(0) {
         JOIN(0x00, 5);
@@ -157,15 +157,15 @@ Answer companion_behaviour() {
             if (v0 != 0) goto finish;
             BLOCK(0x80127F08, 13);
             start_running();
-            if ((variant = self->variant()) == 3) goto third_heading;
+            if ((variant = self->variant()) == 3) goto heading_of_variant_3;
             BLOCK(0x80127F3C, 3);
             if (variant != 9) goto heading_0;
             BLOCK(0x80127F48, 2);
-            v0 = ninth_variant_heading;
+            v0 = variant_9_heading;
             goto turn;
-        third_heading:
+        heading_of_variant_3:
             BLOCK(0x80127F50, 2);
-            v0 = third_variant_heading;
+            v0 = variant_3_heading;
             goto turn;
         heading_0:
             BLOCK(0x80127F58, 1);
@@ -173,7 +173,7 @@ Answer companion_behaviour() {
         turn:
             JOIN(0x80127F5C, 24);
             self->heading() = v0;
-            set_up_cylinder();
+            set_up_extents_and_state();
             if (progress_800BF873 == 0) goto by_entry;
             BLOCK(0x80127FBC, 2);
             self->companion_mode() = CompanionMode::keeping_at_actor;
@@ -185,19 +185,19 @@ Answer companion_behaviour() {
             BLOCK(0x80127FF4, 4);
             progress_800BF9FC &= u8(~spawn_bits);
             goto entered;
-        second_variant:
+        variant_2:
             BLOCK(0x80128004, 3);
             CALL(resident_8004CC64(self, 0), 0x80128010, 3);
             self->companion() = made;
             goto to_mode_2;
         by_variant:
             BLOCK(0x8012801C, 2);
-            if ((variant = self->variant()) == 2) goto second_variant;
+            if ((variant = self->variant()) == 2) goto variant_2;
             BLOCK(0x80128024, 3);
             a1 = 1;
             if (variant == 4) goto call_8004CC64;
             BLOCK(0x80128030, 2);
-            if (variant != 6) goto fallback;
+            if (variant != 6) goto other_variant;
             BLOCK(0x80128038, 1);
             a1 = 2;
         call_8004CC64:
@@ -205,12 +205,12 @@ Answer companion_behaviour() {
             CALL(resident_8004CC64(self, a1), 0x80128044, 4);
             self->companion() = made;
             goto to_mode_3;
-        fallback:
+        other_variant:
             BLOCK(0x80128054, 4);
             CALL(resident_actor_alloc(self, made_alloc_a1, made_alloc_a2, made_kind), 0x80128064, 3);
             if (!made) goto made_none;
             BLOCK(0x80128070, 45);
-            make_fallback_companion(Ptr<MadeCompanion>{u32(made)});
+            make_other_variant_companion(Ptr<MadeCompanion>{u32(made)});
         made_none:
             JOIN(0x80128124, 3);
             self->companion() = made;
@@ -313,14 +313,14 @@ Answer companion_behaviour() {
             BLOCK(0x801283B0, 4);
             if (self->strip()->vertical_speed() == 0) goto finish;
             BLOCK(0x801283C0, 4);
-            if ((variant = self->variant()) == 2) goto second_spawn;
+            if ((variant = self->variant()) == 2) goto variant_2_spawn;
             BLOCK(0x801283D0, 2);
-            if (variant < 3) goto first_spawn_test;
+            if (variant < 3) goto variant_1_test;
             BLOCK(0x801283D8, 2);
-            if (variant == 4) goto fourth_spawn;
+            if (variant == 4) goto variant_4_spawn;
             BLOCK(0x801283E0, 2);
             goto finish;
-        first_spawn_test:
+        variant_1_test:
             BLOCK(0x801283E8, 3);
             if (variant != 1) goto finish;
             BLOCK(0x801283F4, 2);
@@ -328,12 +328,12 @@ Answer companion_behaviour() {
             JOIN(0x80128438, 4);
             progress_800BF9FC |= 4;
             goto spawned;
-        second_spawn:
+        variant_2_spawn:
             RUN(0x80128448, 0x8012847C, spawn_for_bit(8));
             JOIN(0x80128484, 4);
             progress_800BF9FC |= 8;
             goto spawned;
-        fourth_spawn:
+        variant_4_spawn:
             RUN(0x80128494, 0x801284C8, spawn_for_bit(16));
             JOIN(0x801284D0, 3);
             progress_800BF9FC |= 16;
@@ -352,11 +352,11 @@ Answer companion_behaviour() {
             BLOCK(0x801284F4, 4);
             if (companion->main_state() != companion_done) goto keep_companion;
             BLOCK(0x80128504, 4);
-            if ((variant = self->variant()) == 2) goto clear_second;
+            if ((variant = self->variant()) == 2) goto clear_variant_2;
             BLOCK(0x80128514, 4);
             if (variant < 3) goto low_variant;
             BLOCK(0x80128524, 3);
-            if (variant == 4) goto clear_fourth;
+            if (variant == 4) goto clear_variant_4;
             BLOCK(0x80128530, 2);
             goto back_to_mode_1;
         low_variant:
@@ -366,11 +366,11 @@ Answer companion_behaviour() {
             progress_800BF9FC &= u8(~4);
             JOIN(0x8012854C, 2);
             goto back_to_mode_1;
-        clear_second:
+        clear_variant_2:
             BLOCK(0x80128554, 4);
             progress_800BF9FC &= u8(~8);
             goto back_to_mode_1;
-        clear_fourth:
+        clear_variant_4:
             BLOCK(0x80128564, 5);
             progress_800BF9FC &= u8(~16);
         back_to_mode_1:
@@ -395,13 +395,13 @@ Answer companion_behaviour() {
             BLOCK(0x801285E8, 4);
             if (companion->main_state() != companion_done) goto finish;
             BLOCK(0x801285F8, 3);
-            if ((variant = self->variant()) == 4) goto fourth_done;
+            if ((variant = self->variant()) == 4) goto variant_4_done;
             BLOCK(0x80128604, 2);
             if (variant != 6) goto call_80040B48;
             BLOCK(0x8012860C, 5);
             strip_companion_bits |= 2;
             goto call_80040B48;
-        fourth_done:
+        variant_4_done:
             BLOCK(0x80128620, 4);
             flag_value = strip_companion_bits | 1;
             JOIN(0x80128630, 1);

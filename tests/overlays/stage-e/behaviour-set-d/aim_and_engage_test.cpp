@@ -32,7 +32,7 @@ TEST(SetDAim, ChoosesAPeriodOfEmission) {
          });
 }
 
-TEST(SetDAim, EmitsFromTheFourthPart) {
+TEST(SetDAim, EmitsFromPart3) {
     // Aim step 2 and a spread of 31 give the angle 1024, so only the vertical speed is left.
     const Values aiming{emit_steps,
                         {sub_state, 1},

@@ -71,7 +71,7 @@ TEST(SetDDriver, RunsTheContinuationThatTheTableNames) {
              {"reaction",
               {state, 2},
               {step_and_sync, 0xFFFF},
-              {resident_8007778C, step_and_sync, {first_reaction, self}, transform_parts},
+              {resident_8007778C, step_and_sync, {reaction_entry_15, self}, transform_parts},
               only({status, 0xFFFF})},
              {"thrown off", {state, 3}, {}, {resident_8007778C, {thrown_off_flight, self}, transform_parts}, only()},
              {"beyond the table", {state, 9}, {}, {resident_8007778C, transform_parts}, only()},

@@ -99,7 +99,7 @@ TEST(SetDThrownOff, ReadsEachVelocityOnceInTheGamesOrder) {
                         resident_800495DC, load(velocity_y), store(velocity_y), store(velocity_y, 4096), etc}}});
 }
 
-TEST(SetDPartner, IsDrawnInToTheFourthPart) {
+TEST(SetDPartner, IsDrawnInToPart3) {
     // The partner is d units from the point 100 along x.
     const Values placed{{link, partner},
                         {self.u32(0xCC), part3},
@@ -129,7 +129,7 @@ TEST(SetDPartner, IsDrawnInToTheFourthPart) {
          });
 }
 
-TEST(SetDPartner, IsHeldBelowTheFourthPart) {
+TEST(SetDPartner, IsHeldAtPart3) {
     const Values held{{link, partner},        {self.u32(0xCC), part3}, {part3.u16(0x2C), 100},
                       {part3.u16(0x30), 200}, {part3.u16(0x34), 300},  {partner.u16(0xB8), 2600}};
     play({"stage-e-01", hold_partner, {self}, held}, {{"level",

@@ -137,7 +137,7 @@ TEST(SetDEntries, StepsAndAnswersTheLowHalfOfTheStepsResult) {
 }
 
 TEST(SetDEntries, StartsTheReactionOnce) {
-    play({"stage-e-01", first_reaction, {self}, {{mode, 2}, {self.u32(0x38), pose_block}}},
+    play({"stage-e-01", reaction_entry_15, {self}, {{mode, 2}, {self.u32(0x38), pose_block}}},
          {
              {"starts", {}, {}, {{start_entry, self, 15, 2, 3}, {0x80026100, 16}}, only({{mode, 0}, {sub_state, 1}})},
              {"started", {sub_state, 1}, {}, {}, only()},

@@ -20,11 +20,11 @@ Values link_at(s32 to, s32 offset) {
 // A countdown is tested from the register that was stored, not read back.
 TEST(StageESetF, CountdownsTestTheValueTheyStore) {
     play({"stage-e-01", extend_worker, {self}, {extend_table, {countdown, 5}}},
-         {{.name = "the extend's third step",
+         {{.name = "the extend's sub-state 3",
            .given = {sub_state, 3},
            .accesses = {load(sub_state), load(mem.u32(0x80109B20 + 12)), cycle_phase_step, cycle_phase_step,
                         load(countdown), store(countdown, 4)}},
-          {.name = "and its fifth",
+          {.name = "and its sub-state 5",
            .given = {sub_state, 5},
            .accesses = {load(sub_state), load(mem.u32(0x80109B20 + 20)), cycle_phase_step, load(countdown),
                         store(countdown, 4)}}});

@@ -9,12 +9,12 @@ constexpr Address dispatcher = 0x8012583C, resident_80051B70 = 0x80051B70, resid
 constexpr Place half_80 = self.s16(0x80), half_82 = self.s16(0x82), half_84 = self.s16(0x84), half_86 = self.s16(0x86);
 
 /// Variant 3's entries of the set-up byte, group and placement tables.
-const Values third_variant = {{variant, 3},
-                              {mem.u8(0x801374C7), 33},
-                              {mem.u8(0x801374D7), 9},
-                              {mem.u16(0x80137508), {150, 0xFFEC, 0}},
-                              {mem.u8(0x8013750E), 1},
-                              {mem.s16(0x80137510), {-3, 81}}};
+const Values variant_3 = {{variant, 3},
+                          {mem.u8(0x801374C7), 33},
+                          {mem.u8(0x801374D7), 9},
+                          {mem.u16(0x80137508), {150, 0xFFEC, 0}},
+                          {mem.u8(0x8013750E), 1},
+                          {mem.s16(0x80137510), {-3, 81}}};
 
 /// The set-up handler of variant 0.
 Values set_up_by(Address handler) { return {mem.u32(0x80109C30), handler}; }
@@ -31,7 +31,7 @@ TEST(SetGDispatcher, SetsAnActorUpFromItsTables) {
          {
              {"resident_80051B70 answers nonzero", {}, {resident_80051B70, 1}, {resident_80051B70}, only()},
              {"placed",
-              {third_variant, {flag_29, 1}, {swing, 4}},
+              {variant_3, {flag_29, 1}, {swing, 4}},
               {},
               {{resident_80051B70, self, 12, 33}},
               only({{life, 1},

@@ -17,7 +17,7 @@ TEST(YStepWithSpawn, StepsYThenSpawnsAndHandsOverToMode2) {
               .holds = {{y, 50}, {state, 1}, {main_1FE, 1}},
               .stores = {{y, 45}, {main_1F6, 3}, {main_1C6, 9}, {y, 50}, {state, 1}, {main_1FE, 1}}},
              {"the step wraps as a halfword", {{y, -32763}, {rest, 32763}}, {}, {}, {{y, 32763}, {state, 0}}},
-             {"spawns the second actor",
+             {"spawns an actor",
               {{state, 1}, {self.s16(0x2E), 1000}, {self.s16(0x36), 300}},
               {resident_actor_alloc, spawned},
               {{0x80040C00, 11}, {resident_actor_alloc, self, 0, 4, 24}},

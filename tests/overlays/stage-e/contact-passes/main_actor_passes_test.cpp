@@ -29,14 +29,14 @@ TEST(MainActorPasses, TheYRuleStores0x8700InPlus6A) {
           {second_case(0x20, 0x8010F788), {actor.s16(0x32), -0x987}},
           {meet_at_placement, 2}},
          {
-             {"set on top",
+             {"answer 2 at y -0x987",
               {},
               {},
               {{meet_at_placement, actor, first, part}},
               {{half_6A, 0x8700}, {object_pass_cursor, 0}}},
              {"one unit lower", {actor.s16(0x32), -0x988}, {}, {meet_at_placement}, {half_6A, 0}},
-             {"met from the side", {}, {meet_at_placement, 1}, {meet_at_placement}, {half_6A, 0}},
-             {"held below", {}, {meet_at_placement, 3}, {meet_at_placement}, {half_6A, 0}},
+             {"answer 1", {}, {meet_at_placement, 1}, {meet_at_placement}, {half_6A, 0}},
+             {"answer 3", {}, {meet_at_placement, 3}, {meet_at_placement}, {half_6A, 0}},
              {"0x800BF80D set", {mem.s8(0x800BF80D), -1}, {}, {meet_at_placement}, {half_6A, 0}},
              {"bit 0x02 of 0x800BFE56 set", {mem.u16(0x800BFE56), 2}, {}, {meet_at_placement}, {half_6A, 0}},
          });

@@ -3,7 +3,7 @@
 namespace test::passes {
 namespace {
 
-constexpr Address meet_third_list = 0x8010EEA8, test_cylinders = 0x8010ED60, resident_isqrt = 0x80084080;
+constexpr Address meet_third_list = 0x8010EEA8, contact_test = 0x8010ED60, resident_isqrt = 0x80084080;
 
 TEST(ThirdList, TheFirstRecordThatAsksIsTested) {
     play({"stage-e-01",
@@ -13,28 +13,28 @@ TEST(ThirdList, TheFirstRecordThatAsksIsTested) {
          {
              {"selector 1 with answer 2 takes the record out",
               {},
-              {test_cylinders, 2},
-              {{test_cylinders, acting, second}},
+              {contact_test, 2},
+              {{contact_test, acting, second}},
               {{second.u8(0), 2}, {second.u8(4), {2, 2, 0}}, {object_pass_cursor, 1}},
               1},
              {.name = "another answer leaves it",
               .given = {second.u8(6), 7},
-              .answers = {test_cylinders, 3},
-              .calls = {test_cylinders},
+              .answers = {contact_test, 3},
+              .calls = {contact_test},
               .holds = {{second.u8(0), 1}, {second.u8(6), 7}},
               .result = 1,
               // the kind is read once for both tests
               .accesses = {etc, load(first.u8(0)), load(first.u8(2)), load(object_pass_cursor), etc}},
              {"a variant passes it over",
               {second.u8(3), 1},
-              {test_cylinders, 0},
-              {{test_cylinders, acting, third}},
+              {contact_test, 0},
+              {{contact_test, acting, third}},
               {third.u8(0x2B), 0},
               1},
              {"selector 3 marks the record on any answer but 0",
               {second.u8(0), 0},
-              {test_cylinders, -1},
-              {test_cylinders},
+              {contact_test, -1},
+              {contact_test},
               {third.u8(0x2B), 1},
               1},
              {"variants 3 and 4 only", {{second.u8(0), 0}, {third.u8(3), 5}}, {}, {}, {object_pass_cursor, 0}, 0},
@@ -48,14 +48,14 @@ TEST(ThirdList, TheFirstRecordThatAsksIsTested) {
          });
 }
 
-TEST(ThirdList, TheCylinderTest) {
+TEST(ThirdList, TheContactTest) {
     // Reaches of 0x40, spans of 0x40 from 0x20: the answer is -1 without contact, 0 when the horizontal penetration
     // is less than the vertical overlap, else 2 or 3 by the sign of the side term.
     const Values sized{{acting.s16(0x80), 0x40},
                        {acting.s16(0x84), {0x20, 0x40}},
                        {first.s16(0x80), 0x40},
                        {first.s16(0x84), {0x20, 0x40}}};
-    play({"stage-e-01", test_cylinders, {acting, first}, sized},
+    play({"stage-e-01", contact_test, {acting, first}, sized},
          {
              {.name = "touching, the penetration less than the overlap", .given = {first.s16(0x2E), 0x80}, .result = 0},
              {.name = "one unit apart", .given = {first.s16(0x2E), 0x81}, .result = -1},

@@ -9,7 +9,7 @@ constexpr Address resident_rand = 0x8009A450, resident_8002B278 = 0x8002B278, re
                   resident_8007A624 = 0x8007A624;
 constexpr Place state = self.u8(4), step = self.u8(5), frame_ptr = self.u32(0x3C), sequence = self.u32(0x40);
 
-TEST(EffectBehaviours, DriftMovesAndPlaysOut) {
+TEST(EffectBehaviours, DriftMovesThenWaitsForItsSequenceToEnd) {
     play({"stage-e-20", drift, {self}, {{mem.s16(0x1F8000F0), {0, 1, 5}}}},
          {
              {"sets up and moves at once",
@@ -27,7 +27,7 @@ TEST(EffectBehaviours, DriftMovesAndPlaysOut) {
               {resident_8002B278, 0},
               {{resident_8002B278, self}, {resident_80031708, self}},
               only({step, 1})},
-             {"played out",
+             {"its sequence ended",
               {{state, 1}, {step, 1}, {frame_ptr, 9}},
               {resident_8002B278, 0},
               {{resident_8002B278, self}, {resident_80031708, self}},

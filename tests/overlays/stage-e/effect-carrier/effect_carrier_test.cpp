@@ -7,7 +7,7 @@ constexpr Record self = record(0), parent = record(1), effect = record(2);
 constexpr Address resident_8003116C = 0x8003116C, resident_80077E7C = 0x80077E7C, resident_8007778C = 0x8007778C,
                   resident_8007A624 = 0x8007A624;
 constexpr Address effect_carrier = 0x801236CC, set_up_effect_201 = 0x80123A48, set_up_effect_202 = 0x80123AAC,
-                  follow_parent = 0x80123B40, forward_resident_test = 0x80123BD8, jump_by_state = 0x80123BF8,
+                  follow_parent = 0x80123B40, forward_to_8007778C = 0x80123BD8, jump_by_state = 0x80123BF8,
                   finish = 0x80123C3C;
 constexpr Place life = self.u8(4), type = self.u8(3), sub = self.u8(5), link = self.u32(0x14), extents = self.s16(0x80),
                 area = mem.u8(0x800BF870), progress_800BF9FC = mem.u8(0x800BF9FC),
@@ -82,7 +82,7 @@ TEST(EffectCarrier, FollowsItsParent) {
     play({"stage-e-12", effect_carrier, {self}, following}, rows);
     play({"stage-e-12", follow_parent, {self}, following}, rows);
     play({"stage-e-12", effect_carrier, {self}, {{life, 1}, {type, 3}}},
-         {{"types 1 and 3 only make the resident test", {}, {}, {{resident_8007778C, self}}, only()}});
+         {{"types 1 and 3 only call resident_8007778C", {}, {}, {{resident_8007778C, self}}, only()}});
 }
 
 TEST(EffectCarrier, FinishesByItsTable) {
@@ -98,7 +98,7 @@ TEST(EffectCarrier, FinishesByItsTable) {
               {},
               only(closed + Values{{progress_800BF9FC, 0x40}, {effect.u8(4), 2}, {link, 0}})},
              {"type 1", {{sub, 1}, {type, 1}, {progress_800BF9FC, 1}}, {}, {}, {{progress_800BF9FC, 0x81}}},
-             {"type 0 tells its parent",
+             {"type 0 stores 1 in its parent's +0",
               {sub, 1},
               {},
               {},
@@ -128,8 +128,8 @@ TEST(EffectCarrier, StandaloneSteps) {
     play({"stage-e-12", jump_by_state, {self}, {{mem.u32(0x80109BCC), 0x80400000}}},
          {{.name = "the last word", .given = {sub, 7}, .holds = only(), .exit = 0x80400000},
           {"past the table it returns", {sub, 8}, {}, {}, only()}});
-    play({"stage-e-12", forward_resident_test, {self, 2, 3, 4}},
-         {{"the resident test's answer", {}, {resident_8007778C, 7}, {{resident_8007778C, self, 2, 3, 4}}, only(), 7}});
+    play({"stage-e-12", forward_to_8007778C, {self, 2, 3, 4}},
+         {{"resident_8007778C's answer", {}, {resident_8007778C, 7}, {{resident_8007778C, self, 2, 3, 4}}, only(), 7}});
 }
 
 }  // namespace

@@ -22,7 +22,7 @@ const Values strip = {{self.u32(0xC0), anchor},
                       {self.s16(0x6C), 40},
                       {self.u16(0x60), {0x11, 0x22, 0x3344, 0x5566, 0x7788, 0x99AA}}};
 
-TEST(StripDrawer, DrawsABaseAndSegmentsUpTheLength) {
+TEST(StripDrawer, DrawsABaseAndAColumnOfSegments) {
     const Calls segment_from_200 = {{colour_quad, self, 1120, quad_at},
                                     {project_and_draw, quad_at, vertices_at, 0, edges(120, 200)},
                                     {colour_quad, self, 1040, quad_at},
@@ -121,25 +121,23 @@ TEST(StripDrawer, SwaysAndWritesTheCoupling) {
 
 TEST(StripDrawer, ModeBNeitherColoursNorSways) {
     const Values plain = strip + Values{{self.u8(0x47), 2}, {self.s16(0x7E), 100}, {self.s16(0x6C), -3}};
-    play({"stage-e-02", 0x80128B08, {self}, plain},
-         {
-             {"two segments from the middle",
-              {},
-              {},
-              {{project_and_draw, quad_at, vertices_at, 0,
-                with({{quad.u8(7), 0x3D},
-                      {mem.s16(vertices_at), {1, 20, 0}},
-                      {mem.s16(vertices_at + 8), {-1, 20, 0}},
-                      {mem.s16(vertices_at + 16), {1, 100, 0}}})},
-               {project_and_draw, edges(-60, 20)}},
-              {{quad.u32(4), 0x3D000000}}},
-             {"the first variant's bias",
-              {self.u8(3), 1},
-              {},
-              {{project_and_draw, quad_at, vertices_at, 16}, project_and_draw}},
-             {"the fourth's", {self.u8(3), 4}, {}, {{project_and_draw, quad_at, vertices_at, 92}, project_and_draw}},
-             {"shorter than a segment, nothing", {anchor.u16(0x3A), 79}, {}, {}},
-         });
+    play(
+        {"stage-e-02", 0x80128B08, {self}, plain},
+        {
+            {"two segments from the middle",
+             {},
+             {},
+             {{project_and_draw, quad_at, vertices_at, 0,
+               with({{quad.u8(7), 0x3D},
+                     {mem.s16(vertices_at), {1, 20, 0}},
+                     {mem.s16(vertices_at + 8), {-1, 20, 0}},
+                     {mem.s16(vertices_at + 16), {1, 100, 0}}})},
+              {project_and_draw, edges(-60, 20)}},
+             {{quad.u32(4), 0x3D000000}}},
+            {"variant 1's bias", {self.u8(3), 1}, {}, {{project_and_draw, quad_at, vertices_at, 16}, project_and_draw}},
+            {"variant 4's", {self.u8(3), 4}, {}, {{project_and_draw, quad_at, vertices_at, 92}, project_and_draw}},
+            {"shorter than a segment, nothing", {anchor.u16(0x3A), 79}, {}, {}},
+        });
 }
 
 }  // namespace

@@ -85,7 +85,7 @@ TEST(StripEnd, SetsUpItsCompanionByVariant) {
 
 const Values running = scene + Values{{life, 1}, {mode, 9}, {speed, 3}, {mem.u32(0x800E7EB0), 0x10000}};
 
-TEST(StripEnd, CarriesTheMainActorWhileInContact) {
+TEST(StripEnd, MovesTheMainActorWhileInContact) {
     const Calls every_frame = placing + Calls{{resident_800778E4, self, 712}, {resident_80077EBC, self}};
     play(
         {"stage-e-02", 0x80127E94, {self}, running},
@@ -103,7 +103,7 @@ TEST(StripEnd, CarriesTheMainActorWhileInContact) {
              {},
              {etc},
              {{mem.u32(0x800E7EB0), 0x10000}}},
-            {"a second contact only tells the strip",
+            {"+0x29 at 2 only sets the strip's +0xBF",
              {{contact_state, 1}, {contact, 2}},
              {},
              {etc},
