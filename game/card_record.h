@@ -13,6 +13,7 @@ struct EventGroup : Record {
 struct CardRecord : Record {
     FIELD(u8, mode, 0x00)
     FIELD(u8, sub_state, 0x01)  // of the request or, while there is none, of the mode
+    FIELD(u8, byte_01, 0x01)    // the card file overlay's scan, where its role is not known: cleared as a request ends
     FIELD(u8, step, 0x02)
     FIELD(u8, byte_02, 0x02)      // stage A's card load mode: cleared by its set-up
     FIELD(u8, return_mode, 0x03)  // where a pause or a message leads

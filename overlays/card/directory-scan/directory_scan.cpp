@@ -177,7 +177,7 @@ Answer walk_directory() {
     }
 }
 
-/// Offers as many of the slots without a game as the card has free blocks, from the first slot on.
+/// Offers as many unlisted slots as the card has free blocks, from slot 0 upward.
 Answer offer_free_slots() {
     constexpr Int total{s6}, free_blocks{s1}, wanted{s0}, offered{v1};
     constexpr Cursor<CardSlotEntry> entry{a0};
@@ -279,7 +279,7 @@ Answer scan_card() {
         record->request() = 0;
         record->byte_40() = 0;
         record->step() = scanning;
-        record->sub_state() = 0;
+        record->byte_01() = 0;
     finish:
         JOIN(0x8018BF44, 12);
         return frame.ret();

@@ -6,7 +6,7 @@ using namespace card_files;
 
 namespace {
 
-constexpr Layer panel_layer = frame_layer;
+constexpr Layer value_5 = frame_layer;  // the 5 that every text, image and box draw is given
 constexpr int panel_width = 264, panel_height = 32;
 
 /// An image code holds the image's number and, in its top bit, the alternate style, which its attribute record carries
@@ -48,7 +48,7 @@ struct IconSlot : Record {
 Call draw_code_image(LocalRecord<ImageOptions> image_attribute, LocalRecord<Box> image_position, u32 code, s32 x,
                      s32 y) {
     image_attribute->flags() = code & alternate_style_bit ? alternate_style_flag : 0;
-    image_attribute->layer() = panel_layer;
+    image_attribute->layer() = value_5;
     image_attribute->attribute() = 0;
     set_vram_rect(image_position, x, y, 0, 0);
     const u32 image = image_ptr_table[code & image_number_mask];
@@ -76,14 +76,14 @@ Answer draw_icon_row_body() {
         x = a2;
         y = a3;
         {
-            const u32 first = load_unaligned(icon_slot_table), second = load_unaligned(icon_slot_table + 4),
-                      third = load_unaligned(icon_slot_table + 8);
-            store_unaligned(slots.get(), first);
-            store_unaligned(slots.get() + 4, second);
-            store_unaligned(slots.get() + 8, third);
-            const u32 fourth = load_unaligned(icon_slot_table + 12), fifth = load_unaligned(icon_slot_table + 16);
-            store_unaligned(slots.get() + 12, fourth);
-            store_unaligned(slots.get() + 16, fifth);
+            const u32 word_0 = load_unaligned(icon_slot_table), word_1 = load_unaligned(icon_slot_table + 4),
+                      word_2 = load_unaligned(icon_slot_table + 8);
+            store_unaligned(slots.get(), word_0);
+            store_unaligned(slots.get() + 4, word_1);
+            store_unaligned(slots.get() + 8, word_2);
+            const u32 word_3 = load_unaligned(icon_slot_table + 12), word_4 = load_unaligned(icon_slot_table + 16);
+            store_unaligned(slots.get() + 12, word_3);
+            store_unaligned(slots.get() + 16, word_4);
         }
         // All six icons would take a sixth slot past the table, and land wherever the stack's leftovers put them:
         // that one goes to the panel's corner.
@@ -178,7 +178,7 @@ Answer entry_panel() {
         }
         JOIN(0x8018C7E8, 9);
         CALL(resident_print_to_buffer(card_text_buffer, slot_format, entry->number() + 1), 0x8018C80C, 10);
-        CALL(draw_text(x + 4, y + 10, panel_text_style, card_text_buffer, panel_layer), 0x8018C834, 4);
+        CALL(draw_text(x + 4, y + 10, panel_text_style, card_text_buffer, value_5), 0x8018C834, 4);
         if (entry->existing_file() != 1) goto free_slot;
 
         BLOCK(0x8018C844, 49);
@@ -190,14 +190,14 @@ Answer entry_panel() {
         seconds = seconds - whole_minutes * 60;
         hours = modulo_shown(hours);
         CALL(resident_print_to_buffer(card_text_buffer, time_format, hours, minutes, seconds), 0x8018C908, 10);
-        CALL(draw_text(x + 24, y + 2, panel_text_style, card_text_buffer, panel_layer), 0x8018C930, 6);
+        CALL(draw_text(x + 24, y + 2, panel_text_style, card_text_buffer, value_5), 0x8018C930, 6);
         CALL(resident_print_to_buffer(card_text_buffer, number_format, entry->shown_number()), 0x8018C948, 10);
-        CALL(draw_label_text(x + 24, y + 20, panel_text_style, card_text_buffer, panel_layer), 0x8018C970, 10);
-        CALL(draw_label_text(x + 176, y, panel_text_style, panel_label, panel_layer), 0x8018C998, 34);
+        CALL(draw_label_text(x + 24, y + 20, panel_text_style, card_text_buffer, value_5), 0x8018C970, 10);
+        CALL(draw_label_text(x + 176, y, panel_text_style, panel_label, value_5), 0x8018C998, 34);
         a2 = modulo_shown(entry->first_shown_number());
         a3 = modulo_shown(entry->second_shown_number());
         CALL(resident_print_to_buffer(card_text_buffer, two_numbers_format, a2, a3), 0x8018CA20, 10);
-        CALL(draw_label_text(x + 176, y + 8, panel_text_style, card_text_buffer, panel_layer), 0x8018CA48, 5);
+        CALL(draw_label_text(x + 176, y + 8, panel_text_style, card_text_buffer, value_5), 0x8018CA48, 5);
         CALL(draw_icon_row(entry, style, x, y), 0x8018CA5C, 4);
 
         if (entry->count_shown() == 0) goto call_80078798;
@@ -210,7 +210,7 @@ Answer entry_panel() {
         JOIN(0x8018CA80, 20);
         CALL(draw_code_image(image_attribute, image_position, code, x + 112, y + 8), 0x8018CAD0, 6);
         CALL(resident_print_to_buffer(card_text_buffer, count_format, entry->count_shown()), 0x8018CAE8, 10);
-        CALL(draw_text(x + 124, y + 2, panel_text_style, card_text_buffer, panel_layer), 0x8018CB10, 2);
+        CALL(draw_text(x + 124, y + 2, panel_text_style, card_text_buffer, value_5), 0x8018CB10, 2);
         counted = 0;
         index_28 = 0;
         do {
@@ -232,19 +232,19 @@ Answer entry_panel() {
         JOIN(0x8018CB64, 20);
         CALL(draw_code_image(image_attribute, image_position, code, x + 148, y + 8), 0x8018CBB4, 6);
         CALL(resident_print_to_buffer(card_text_buffer, count_format, s16(counted)), 0x8018CBCC, 10);
-        CALL(draw_text(x + 160, y + 2, panel_text_style, card_text_buffer, panel_layer), 0x8018CBF4);
+        CALL(draw_text(x + 160, y + 2, panel_text_style, card_text_buffer, value_5), 0x8018CBF4);
 
     call_80078798:
         BLOCK(0x8018CBF4, 4);
         a0 = entry->header_bytes(0);
         a1 = entry->header_bytes(1);
         CALL(resident_80078798(a0, a1), 0x8018CC04, 10);
-        CALL(draw_label_text(x + 120, y + 16, panel_text_style, v0, panel_layer), 0x8018CC2C, 2);
+        CALL(draw_label_text(x + 120, y + 16, panel_text_style, v0, value_5), 0x8018CC2C, 2);
         goto boxed;
 
     free_slot:
         BLOCK(0x8018CC34, 11);
-        CALL(draw_text(x + 120, y + 10, panel_text_style, free_slot_text, panel_layer), 0x8018CC60);
+        CALL(draw_text(x + 120, y + 10, panel_text_style, free_slot_text, value_5), 0x8018CC60);
 
     boxed:
         BLOCK(0x8018CC60, 4);
@@ -255,7 +255,7 @@ Answer entry_panel() {
         }
         JOIN(0x8018CC74, 10);
         set_vram_rect(box, x, y, panel_width, panel_height);
-        CALL(draw_window(box, shade, panel_layer), 0x8018CC9C, 12);
+        CALL(draw_window(box, shade, value_5), 0x8018CC9C, 12);
         return frame.ret();
     }
 }

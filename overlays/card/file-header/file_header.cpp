@@ -1,5 +1,5 @@
-// The header block of a save file: the card's magic, the title with the slot, the play time and two progress values,
-// the PocketStation fields, and the icon's palette and images from the overlay's data.
+// The header block of a save file: the card's magic, the title with the slot, the play time and two counters of the
+// progress flags, the PocketStation fields, and the icon's palette and images from the overlay's data.
 #include "game/card_record.h"
 #include "game/copy.h"
 #include "game/mode.h"

@@ -1,5 +1,6 @@
 // The last step of reading a save file: once the read has ended, the file is closed and its data block checked. A
-// failure asks for the read again, until the same failure has come back three times in a row: then the file is erased.
+// failure asks for the request to be repeated, until the same failure has come back three times in a row: then the file
+// is erased.
 #include "game/card_events.h"
 
 namespace card_files::read_completion {
@@ -16,11 +17,11 @@ struct ListedFile : Record {
     static constexpr u32 size = 60;
     FIELD(u8, file_number, 0x04)
 };
-/// The list holds one record for each file of a card.
+/// The selected slot counts 0 to 14.
 constexpr u32 listed_files = entries_per_card;
 
 enum Outcome : u8 { waiting, success, failure };
-constexpr u8 repeat_read = 5;  // CardRecord::request
+constexpr u8 repeat_request = 5;  // CardRecord::request
 
 constexpr s32 no_port = 0xFF;
 constexpr Address name_format = 0x8018A090, name_prefix = 0x8018A0A0;
@@ -36,7 +37,7 @@ constexpr LocalTable<u8> file_name{0x18};
 
 Answer finish_read() {
     constexpr Frame frame{0x50, 0x38, s0, s1, s2, s3, s4, ra};
-    constexpr Int result{v1}, data{a1}, sum{a0}, index{v1}, run{v1}, kind{v0}, selected{v0};
+    constexpr Int result{v1}, data{a1}, sum{a0}, index{v1}, repeat{v1}, kind{v0}, selected{v0};
 
     ROUTINE(0x8018B7E4, 19) {
         frame.open();
@@ -74,11 +75,11 @@ Answer finish_read() {
         if (port_code == no_port) goto failed;
 
         BLOCK(0x8018B904, 5);
-        run = record->repeat_byte();
+        repeat = record->repeat_byte();
         kind = record->result();
-        if ((run & last_failure) == kind) {
+        if ((repeat & last_failure) == kind) {
             BLOCK(0x8018B918, 3);
-            record->repeat_byte() = run + one_repeat;
+            record->repeat_byte() = repeat + one_repeat;
         } else {
             BLOCK(0x8018B924, 1);
             record->repeat_byte() = kind;
@@ -97,7 +98,7 @@ Answer finish_read() {
             record->result() = waiting;
             record->byte_51() = 0;
             record->step() = 0;
-            record->request() = repeat_read;
+            record->request() = repeat_request;
             goto finish;
         }
 

@@ -9,15 +9,15 @@ namespace {
 /// height before the loop, and saves its registers in another order.
 Answer port_choices() {
     constexpr Frame frame{64, 40, ra, s4, s3, s2, s1, s0};
-    constexpr LocalTable<s16> labels{24};
+    constexpr LocalTable<s16> text_numbers{24};
     constexpr LocalRecord<Box> box{32};
     constexpr Ref<CardRecord> record{s3};
 
     ROUTINE(0x8018CCCC, 17) {
         frame.open();
         record = a0;
-        labels[0] = first_slot_label;
-        labels[1] = second_slot_label;
+        text_numbers[0] = first_slot_label;
+        text_numbers[1] = second_slot_label;
         if (at<u8>(card_record->gate_byte_address())) goto finish;
         BLOCK(0x8018CD10, 9);
         box->height() = line_height;

@@ -8,7 +8,7 @@ namespace stage_b::catcher {
 namespace {
 
 enum RideState { riding, jumping, high_launch, final_flight };
-enum EndStep { starting, going_on };
+enum SubState { sub_state_0, sub_state_1 };
 
 constexpr u8 kind_13 = 13;
 constexpr int ride_delay = 30, re_hold_frames = 16, re_hold_speed = 512, high_launch_speed = -30720;
@@ -47,7 +47,7 @@ Call clear_2A_and_call_80041194() {
     return resident_80041194(self, stage_objects::half_86_less_84(self), 0, 0);
 }
 
-/// Answers false when no part record was free.
+/// Answers false when resident_80051B70 answers nonzero.
 Answer set_up_variant() {
     constexpr Int refused{v0}, variant{v1};
 
@@ -191,20 +191,20 @@ void start_high_launch() {
     self->state() = final_flight;
 }
 
-Answer ride() {
+Answer variant_4_step() {
     constexpr Address end_of_frame = 0x8012C2FC;
-    constexpr Var<s16> delay{v0};
+    constexpr Var<s16> frame_counter{v0};
 
     SECTION(0x8012BF44) {
         BLOCK(0x8012BF44, 14);
-        self->run_gate() = true;
+        self->frame_flag() = true;
         SELECT(self->state())
         WHEN(riding) {
-            delay = self->counter();
-            if (delay == 0) {
+            frame_counter = self->counter();
+            if (frame_counter == 0) {
                 RUN(0x8012BF9C, 0x8012C184, ride_step());
             } else {
-                self->counter() = delay - 1;
+                self->counter() = frame_counter - 1;
                 CALL(routine::ground_step(self), 0x8012C260, 2);
             }
         }
@@ -227,19 +227,19 @@ Answer active_state() {
 
     SECTION(0x8012BEE8) {
         BLOCK(0x8012BEE8, 12);
-        self->run_gate() = false;
+        self->frame_flag() = false;
         SELECT(self->variant())
         WHEN(0, 1, Variant::variant_2) CALL(routine::grab(self), 0x8012BF2C, 2);
         WHEN(Variant::charge_and_hold) {
             BLOCK(0x8012BF34, 2);
             CALL(routine::charge(self), 0x8012BF3C, 2);
         }
-        WHEN(Variant::variant_4) RUN(0x8012BF44, 0x8012C2E8, ride());
+        WHEN(Variant::variant_4) RUN(0x8012BF44, 0x8012C2E8, variant_4_step());
         BLOCK(0x8012C2FC, 8);
         self->flag_byte() = 0;
         self->outcome() = 0;
         self->ground_contact() = 0;
-        if (self->run_gate() == 1) {
+        if (self->frame_flag() == 1) {
             CALL(resident_80077E7C(self), 0x8012C31C, 2);
         } else {
             CALL(resident_8007778C(self), 0x8012C32C, 2);
@@ -256,12 +256,12 @@ void start_re_hold() {
     self->flags() = ActorFlag::dealt_with | ActorFlag::immovable;
     self->pitch_angle() = full_turn - quarter_turn;
     self->spin_angle() = 0;
-    self->sub_state() = going_on;
+    self->sub_state() = sub_state_1;
     self->hold_distance() = abs(main_actor->y() - self->y());
     const s16 speed = main_actor->speed();
-    const bool backward = speed ? speed < 0 : main_actor->side() != 0;
-    self->speed() = backward ? -re_hold_speed : re_hold_speed;
-    self->direction() = backward;
+    const bool negative = speed ? speed < 0 : main_actor->byte_147() != 0;
+    self->speed() = negative ? -re_hold_speed : re_hold_speed;
+    self->direction() = negative;
     self->counter() = 0;
 }
 
@@ -281,11 +281,11 @@ Answer re_hold() {
     SECTION(0x8012C3A4) {
         self->heading() = self->angle();
         SELECT(self->sub_state())
-        WHEN(starting) {
+        WHEN(sub_state_0) {
             BLOCK(0x8012C3A4, 32);
             start_re_hold();
         }
-        WHEN(going_on) {
+        WHEN(sub_state_1) {
         }
         else return done();
         BLOCK(0x8012C43C, 10);
@@ -306,18 +306,18 @@ Answer close() {
 
     SECTION(0x8012C54C) {
         step = self->sub_state();
-        if (step > going_on) return done();
-        if (step == starting) {
+        if (step > sub_state_1) return done();
+        if (step == sub_state_0) {
             CALL(resident_turn_direction(from_byte_angle(self->byte_2B()), self->angle(), 0), 0x8012C54C, 14);
             self->direction() = v0;
             ++self->sub_state();
             CALL(emit_effect_1286(self), 0x8012C584, 15);
-            if (self->state() == OutcomePhase::any_side || !(self->variant() & variant_bits)) {
+            if (self->state() == OutcomePhase::state_3 || !(self->variant() & variant_bits)) {
                 CALL(resident_80074590(call_135, 0, 0), 0x8012C5E0);
             } else {
-                CALL(routine::spawn_state_machine_actor(self, self->direction(),
-                                                        self->state() == OutcomePhase::side_matched),
-                     0x8012C5D0, 4);
+                CALL(
+                    routine::spawn_state_machine_actor(self, self->direction(), self->state() == OutcomePhase::state_2),
+                    0x8012C5D0, 4);
                 CALL(resident_80074590(call_132, 0, 0), 0x8012C5E0);
             }
         }
@@ -341,7 +341,7 @@ Answer outcome_phase() {
                 self->main_state() = Life::ending;
                 goto call_8007778C;
             }
-            self->state() = OutcomePhase::side_matched;
+            self->state() = OutcomePhase::state_2;
             JOIN(0x8012C518, 10);
             RUN(0x8012C54C, 0x8012C5E0, close());
         }

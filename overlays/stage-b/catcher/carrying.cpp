@@ -12,31 +12,32 @@ constexpr u8 rising = 1,
 constexpr u8 contact_found = 0x01, landing_bit = 0x80;       // in the ground-contact byte
 constexpr u16 ground_kind = 0x8F00, marked_ground = 0x8700;  // in scratch_1F8001A6
 
-/// Spins the main actor by the angle when its side byte equals the catcher's direction, else by its negative.
+/// Spins the main actor by the angle when its byte +0x147 equals the catcher's direction, else by its negative.
 void spin_main_actor(Ptr<Catcher> self, s32 angle) {
-    main_actor->spin_angle() += main_actor->side() == self->direction() ? angle : -angle;
+    main_actor->spin_angle() += main_actor->byte_147() == self->direction() ? angle : -angle;
 }
 
 /// Places the main actor at the hold distance from the catcher, by the pitch angle and the heading.
 Answer place_at_hold_distance(Ref<Catcher> self) {
-    constexpr Var<s16> level_distance{s0};
+    constexpr Var<s16> horizontal_reach{s0};
     constexpr Int offset_x{s1};
 
     SECTION(0x8012AAA4) {
         CALL(resident_sin(self->pitch_angle()), 0x8012AAA4, 11);
         main_actor->y() = self->y() + fixed_mul(v0, self->hold_distance());
         CALL(resident_cos(self->pitch_angle()), 0x8012AAD0, 7);
-        level_distance = fixed_mul(v0, self->hold_distance());
+        horizontal_reach = fixed_mul(v0, self->hold_distance());
         CALL(resident_cos(self->heading()), 0x8012AAEC, 7);
-        offset_x = fixed_mul(v0, level_distance);
+        offset_x = fixed_mul(v0, horizontal_reach);
         CALL(resident_sin(self->heading()), 0x8012AB08, 10);
         main_actor->x() = self->x() + offset_x;
-        main_actor->z() = self->z() - fixed_mul(v0, level_distance);
+        main_actor->z() = self->z() - fixed_mul(v0, horizontal_reach);
         return done();
     }
 }
 
-/// Spins, probes and draws the main actor in by 4 a frame. One that is let go is still placed on that frame.
+/// Spins and probes, and places the main actor at the hold distance, which shrinks by 4 a frame. One that is let go is
+/// still placed on that frame.
 Answer hold() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
     constexpr Ref<Catcher> self{s2};
@@ -91,7 +92,7 @@ bool accelerate_in_air(Ptr<Catcher> self, bool final_flight) {
 }
 
 /// A downward frame. With the ground-contact byte already set, a jump goes on to the next state and the final flight
-/// posts the side outcome; a landing that the ground probe finds posts it too.
+/// posts the direction's outcome; a landing that the ground probe finds posts it too.
 Answer come_down(Ref<Catcher> self, Int final_flight) {
     constexpr Var<u8> found{v0}, landed{v1};
 
@@ -103,7 +104,7 @@ Answer come_down(Ref<Catcher> self, Int final_flight) {
         if (self->ground_contact()) {
             self->byte_BF() = false;
             if (final_flight) {
-                post_side_outcome(self);
+                post_direction_outcome(self);
             } else {
                 ++self->state();
             }
@@ -117,7 +118,7 @@ Answer come_down(Ref<Catcher> self, Int final_flight) {
         landed = self->ground_contact();
         if (!landed) return done();
         self->byte_BF() = false;
-        post_side_outcome(self);
+        post_direction_outcome(self);
         self->ground_contact() = landed | landing_bit;
         CALL(resident_80049674(self), 0x8012AE1C, 4);
         self->ground_value() = scratch_1F8001A2;

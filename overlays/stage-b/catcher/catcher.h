@@ -13,6 +13,7 @@ namespace stage_b::catcher {
 using namespace stage_b_assets;
 
 struct Catcher : PathActor {
+    FIELD(u8, frame_flag, 0x01)             // chooses the resident calls at the end of the active frame
     FIELD(u16, id_sequence_position, 0x0E)  // its place in id_sequence
     FIELD(u8, landing_latch, 0x29)          // the ground-contact byte, as the fall step calls it
     FIELD(u8, byte_46, 0x46)                // its bit 0 goes, flipped, to the child
@@ -47,13 +48,13 @@ struct Grab {
 
 /// The states that the outcome check starts the outcome phase in.
 struct OutcomePhase {
-    enum : u8 { side_matched = 2, any_side };
+    enum : u8 { state_2 = 2, state_3 };
 };
 
 struct Outcome {
     enum : u8 {
-        side_code = 2,    // plus the side byte; accepted when its bit 0 equals the side byte
-        any_side = 0x80,  // accepted whatever the side
+        direction_code = 2,  // plus the direction; fires when its bit 0 equals the direction
+        bit_0x80 = 0x80,     // fires whatever the direction
         marked_ground = 255,
     };
 };
@@ -66,7 +67,7 @@ inline constexpr Table<u8> ids{0x80141AB4};
 inline constexpr Table<u8> id_sequence{0x80141ABC};  // sixteen indices into `ids`
 
 namespace routine {
-inline constexpr Routine spawn_state_machine_actor{0x80127D70};  // (catcher, side, 0 or 1)
+inline constexpr Routine spawn_state_machine_actor{0x80127D70};  // (catcher, direction, 0 or 1)
 inline constexpr Routine ground_step{0x8012A480}, throttle{0x8012A598}, throttle_variant_4{0x8012A714};
 inline constexpr Routine hold{0x8012A80C}, airborne_step{0x8012AB58}, grab{0x8012AF9C}, charge{0x8012B8B4};
 inline constexpr Routine behave{0x8012BC40};
@@ -83,9 +84,9 @@ inline s16 height_span(Ptr<Catcher> self) {
 
 inline void reset_hold_distance(Ptr<Catcher> self) { self->hold_distance() = main_actor->reach() + self->reach(); }
 
-inline void post_side_outcome(Ptr<Catcher> self) { self->outcome() = Outcome::side_code + self->direction(); }
+inline void post_direction_outcome(Ptr<Catcher> self) { self->outcome() = Outcome::direction_code + self->direction(); }
 
-/// The contact probe: a contact posts the side outcome.
+/// The contact probe: a contact posts the direction's outcome.
 inline Answer contact_probe(Ref<Catcher> self) {
     constexpr int height_less = 24;
     constexpr Int blocked{v0};
@@ -100,7 +101,7 @@ inline Answer contact_probe(Ref<Catcher> self) {
         a2 = s16(height_span(self) - height_less);
         a3 = self->angle();
         CALL(resident_80045CAC(self, a1, a2, a3), 0x8012A94C, 6);
-        if (blocked) post_side_outcome(self);
+        if (blocked) post_direction_outcome(self);
         return done();
     }
 }
@@ -108,17 +109,17 @@ inline Answer contact_probe(Ref<Catcher> self) {
 // ---- effects ----
 
 /// Only the whole parts of the point are written: the fractions are whatever the stack held.
-inline Call spawn_effect_below(Ptr<Catcher> self, int effect, int depth) {
+inline Call spawn_effect_at_offset(Ptr<Catcher> self, int effect, int y_offset) {
     constexpr LocalRecord<Position> point{16};
 
     point->x() = self->x();
-    point->y() = self->y() + depth;
+    point->y() = self->y() + y_offset;
     point->z() = self->z();
     return spawn_effect_at(effect, word(point), effect_value);
 }
 
-inline Call emit_effect_1282(Ptr<Catcher> self) { return spawn_effect_below(self, effect_1282, 80); }
-inline Call emit_effect_1286(Ptr<Catcher> self) { return spawn_effect_below(self, effect_1286, 0); }
+inline Call emit_effect_1282(Ptr<Catcher> self) { return spawn_effect_at_offset(self, effect_1282, 80); }
+inline Call emit_effect_1286(Ptr<Catcher> self) { return spawn_effect_at_offset(self, effect_1286, 0); }
 
 inline bool effect_is_due(Ptr<Catcher> self) {
     constexpr int fast = 6145;
@@ -153,7 +154,7 @@ Answer run_id_sequence(Ref<Catcher> self) {
 
 enum class Press { too_few, late, enough };
 
-/// Five presses in quick succession post the side outcome. `presses` has this frame counted already.
+/// Five presses in quick succession post the direction's outcome. `presses` has this frame counted already.
 /// After a late press the caller starts the count afresh.
 inline Press count_press(Ptr<Catcher> self, u16 presses) {
     constexpr int one_press = 0x100, longest_pause = 128, quick = 10, needed = 5;
@@ -165,7 +166,7 @@ inline Press count_press(Ptr<Catcher> self, u16 presses) {
     if (!(pad_buttons & mask)) return Press::too_few;
     if (pause >= quick) return Press::late;
     if (s16(self->presses() = counted + one_press) < needed * one_press) return Press::too_few;
-    post_side_outcome(self);
+    post_direction_outcome(self);
     return Press::enough;
 }
 
@@ -182,7 +183,7 @@ inline u8 angle_byte(Ptr<Catcher> self) {
 
 inline bool outcome_applies(Ptr<Catcher> self) {
     const u8 outcome = self->outcome();
-    return outcome & Outcome::any_side || (outcome && (outcome & 1) == self->direction());
+    return outcome & Outcome::bit_0x80 || (outcome && (outcome & 1) == self->direction());
 }
 
 /// The outcome check: starts the outcome phase if this frame's outcome code fires, and answers whether it did.
@@ -195,10 +196,10 @@ inline Answer check_outcome(Ref<Catcher> self) {
         self->flags() = ActorFlag::dealt_with;
         self->main_state() = Life::state_2;
         self->sub_state() = 0;
-        if (self->outcome() & Outcome::any_side) {
-            self->state() = OutcomePhase::any_side;
+        if (self->outcome() & Outcome::bit_0x80) {
+            self->state() = OutcomePhase::state_3;
         } else {
-            self->state() = OutcomePhase::side_matched;
+            self->state() = OutcomePhase::state_2;
             ENTRY(0x8012B848, 8);
             ENTRY(0x8012B85C, 3);
             direction = angle_byte(self);

@@ -6,11 +6,14 @@
 namespace stage_b::catcher {
 namespace {
 
-constexpr int approach_radius = 900, approach_z_margin = 400;
+constexpr int approach_test_value = 900, approach_z_margin = 400;
 constexpr int take_over_frames = 31, let_go_frames = 16, slow_down_step = 256;
 constexpr int charge_floor = 4096, charge_acceleration = 64;
 
 constexpr Ref<Catcher> self{s0};
+
+/// The charge-and-hold routine's state 0; any other state holds.
+enum ChargeState : u8 { charging };
 
 void enter(u8 state) {
     self->state() = state;
@@ -26,7 +29,7 @@ Answer approach_test() {
         RUN(0x8012B08C, 0x8012B0AC, run_id_sequence<s16>(self));
         JOIN(0x8012B0B8, 8);
         if (main_actor->status() & MainStatus::blocks_range_tests) return done(false);
-        CALL(range_test(main_actor, self, approach_radius), 0x8012B0D8, 10);
+        CALL(range_test(main_actor, self, approach_test_value), 0x8012B0D8, 10);
         if (!within || self->z() + approach_z_margin >= ref_position->z()) return done(false);
         self->variant() = Variant::charge_and_hold;
         self->speed() = approach_speed;
@@ -200,14 +203,14 @@ Answer grab() {
 /// The speed has a floor but no ceiling.
 void speed_up() {
     const s16 speed = self->speed();
-    const s16 sloped = s16(speed + self->ground_value());
-    self->speed() = sloped;
+    const s16 with_ground_value = s16(speed + self->ground_value());
+    self->speed() = with_ground_value;
     if (self->direction()) {
-        const s16 faster = s16(sloped - charge_acceleration);
+        const s16 faster = s16(with_ground_value - charge_acceleration);
         self->speed() = faster;
         if (faster > -charge_floor) self->speed() = -charge_floor;
     } else {
-        const s16 faster = s16(sloped + charge_acceleration);
+        const s16 faster = s16(with_ground_value + charge_acceleration);
         self->speed() = faster;
         if (faster < charge_floor) self->speed() = charge_floor;
     }
@@ -220,7 +223,7 @@ Answer charge() {
     ROUTINE(0x8012B8B4, 8) {
         frame.open();
         self = a0;
-        if (self->state() == Grab::waiting) {
+        if (self->state() == charging) {
             BLOCK(0x8012B8D4, 36);
             reset_hold_distance(self);
             speed_up();

@@ -60,7 +60,7 @@ Answer spawn_variant_4_catcher() {
         made->hold_distance() = 0;
         made->angle() = source->half_140();
         made->heading() = source->half_140();
-        made->direction() = source->side();
+        made->direction() = source->byte_147();
         return frame.ret(true);
     }
 }

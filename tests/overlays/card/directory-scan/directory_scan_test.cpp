@@ -13,8 +13,8 @@ constexpr Address resident_fill_bytes = 0x8009A420, resident_print_to_buffer = 0
 constexpr Address prefix = 0x8018A0A0, pattern = 0x8018A0B0, path_format = 0x8018A0BC;
 
 constexpr Record card{0x800BF498}, slot_table{0x800BED90};
-constexpr Place sub_state = card.u8(1), step = card.u8(2), result = card.u8(0x3E), request = card.u8(0x3F),
-                poll_phase = card.u8(0x40), poll_count = card.u8(0x43), port = card.u8(0x46),
+constexpr Place byte_01 = card.u8(1), step = card.u8(2), result = card.u8(0x3E), request = card.u8(0x3F),
+                byte_40 = card.u8(0x40), poll_count = card.u8(0x43), port = card.u8(0x46),
                 count_of_port_1 = card.u8(0x4F);
 
 constexpr Record locals = frame(0x490), text = locals + 0x10, head = locals + 0x30, entries = locals + 0xB0,
@@ -34,7 +34,7 @@ Values free_slots(int from, int to) {
 
 Calls times(int count, Calls calls) { return count ? calls + times(count - 1, calls) : Calls{}; }
 
-const Values request_ended = {{request, 0}, {poll_phase, 0}, {step, 0}, {sub_state, 0}};
+const Values request_ended = {{request, 0}, {byte_40, 0}, {step, 0}, {byte_01, 0}};
 const Values request_failed = Values{{result, 2}} + request_ended;
 
 /// The search finds an entry of this size, and then another.
@@ -128,7 +128,7 @@ TEST(CardScan, TriesAFileSevenTimesBeforeTheRequestFails) {
     play({"card-file",
           scan_card,
           {card},
-          {{port, 1}, {sub_state, 9}, {request, 9}, {poll_phase, 9}},
+          {{port, 1}, {byte_01, 9}, {request, 9}, {byte_40, 9}},
           {one_file(8192, true, 4), {resident_bios_file_open, 6}, {resident_bios_file_read, 0x80}}},
          {
              {"opened at the third try",
@@ -214,9 +214,9 @@ TEST(CardCheck, StartsAndPollsTheCheck) {
           {card},
           {{port, 1},
            {card.u32(0x1C), {11, 12, 13, 14}},
-           {sub_state, 9},
+           {byte_01, 9},
            {request, 9},
-           {poll_phase, 9},
+           {byte_40, 9},
            {result, 7},
            {step, 2}}},
          {
@@ -266,7 +266,7 @@ TEST(CardCheck, StageDEntersAtTheResultStep) {
     play({"card-file",
           result_step,
           {},
-          {{s4, card}, {port, 1}, {request, 9}, {poll_phase, 9}, {step, 2}, {stack.u32(0x48C), 0x80109000}}},
+          {{s4, card}, {port, 1}, {request, 9}, {byte_40, 9}, {step, 2}, {stack.u32(0x48C), 0x80109000}}},
          {
              {.name = "waiting", .given = {v0, 0}, .calls = {}, .stores = {{result, 0}}, .exit = 0x80109000},
              {.name = "done",

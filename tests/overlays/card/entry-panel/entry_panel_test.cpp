@@ -12,8 +12,9 @@ constexpr Address buffer = 0x801003B8, slot_format = 0x8018A0DC, time_format = 0
 constexpr int x = 100, y = 50, resource_word = 88;
 
 constexpr Record entry = record(0);
-constexpr Place number = entry.u8(0), existing_file = entry.u8(2), flags = entry.u8(0x21), half_24 = entry.u16(0x24),
-                count_shown = entry.u8(0x27), group_28 = entry.u8(0x28), time = entry.u32(0x34);
+constexpr Place number = entry.u8(0), existing_file = entry.u8(2), icon_flags = entry.u8(0x21),
+                half_24 = entry.u16(0x24), count_shown = entry.u8(0x27), group_28 = entry.u8(0x28),
+                time = entry.u32(0x34);
 
 constexpr Word image_word(int code) { return 0x70000 + (code & 0xFFF); }
 
@@ -123,16 +124,16 @@ TEST(EntryPanel, DrawsTheIconRowLastCollectedFirst) {
          {
              {"none", {}, {}, {image(0x38, x + 248, y + 16)}, only()},
              {"none, alternate style", {a1, 1}, {}, {image(0x38, x + 248, y + 16, true)}},
-             {"two", {flags, 0x09}, {}, {image(0x3A, x + 232, y + 16), image(0xD1, x + 248, y + 16)}},
+             {"two", {icon_flags, 0x09}, {}, {image(0x3A, x + 232, y + 16), image(0xD1, x + 248, y + 16)}},
              {"two, alternate style",
-              {{flags, 0x09}, {a1, 1}},
+              {{icon_flags, 0x09}, {a1, 1}},
               {},
               {image(0x3A, x + 232, y + 16, true), image(0xD1, x + 248, y + 16, true)}},
-             {"one for either of two flags", {flags, 0x30}, {}, {image(0x115, x + 248, y + 16)}},
+             {"one for either of two flags", {icon_flags, 0x30}, {}, {image(0x115, x + 248, y + 16)}},
              {"bit 9 of +0x24", {half_24, 0x200}, {}, {image(0xD0, x + 248, y + 16)}},
              // The sixth has no slot of the table, and takes the panel's corner rather than what the stack held.
              {"all six",
-              {{flags, 0x3F}, {half_24, 0x200}, {frame(112).u32(36), 0x00400040}},
+              {{icon_flags, 0x3F}, {half_24, 0x200}, {frame(112).u32(36), 0x00400040}},
               {},
               {image(0x115, x, y), image(0xD0, x + 184, y + 16), image(0x3B, x + 200, y + 16),
                image(0x3A, x + 216, y + 16), image(0x39, x + 232, y + 16), image(0xD1, x + 248, y + 16)}},

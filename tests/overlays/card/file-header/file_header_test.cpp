@@ -11,7 +11,7 @@ constexpr Address fill_header = 0x8018A428, secondary_entry = 0x8018AC84;
 constexpr Address resident_fill_bytes = 0x8009A420, resident_8009A5B0 = 0x8009A5B0;
 constexpr Address title_template = 0x8018A054, digit_table = 0x8018A02C, digit_texts = 0x8018A0F0;
 constexpr Address icon_data = 0x8018FEC4;
-constexpr Place slot = mem.u8(0x800BF4DF), play_time = mem.u32(0x800BF878), progress_8AA = mem.s16(0x800BF8AA),
+constexpr Place selected_slot = mem.u8(0x800BF4DF), play_time = mem.u32(0x800BF878), progress_8AA = mem.s16(0x800BF8AA),
                 progress_8A8 = mem.s16(0x800BF8A8);
 
 constexpr u8 template_byte(int i) { return u8(0xA0 + i); }
@@ -55,7 +55,7 @@ std::vector<u8> digits(std::string number) {
 
 TEST(CardFileHeader, BuildsTheWholeBlock) {
     Machine m("card-file");
-    set_up(m).given({{slot, 0}, {play_time, 0}, {progress_8AA, 0}, {progress_8A8, 0}});
+    set_up(m).given({{selected_slot, 0}, {play_time, 0}, {progress_8AA, 0}, {progress_8A8, 0}});
     m.call(fill_header, header);
     ASSERT_TRUE(m.returned());
     EXPECT_EQ(m.count(resident_fill_bytes), 1);
@@ -85,7 +85,7 @@ TEST(CardFileHeader, WritesTheNumbersOfTheTitle) {
     };
     constexpr u32 hour = 108000, minute = 1800, second = 30;
     const Case cases[] = {
-        {"last slot", {slot, 14}, 0x14, "15"},
+        {"last slot", {selected_slot, 14}, 0x14, "15"},
         {"hours", {play_time, 5 * hour + 7 * minute + 9 * second}, 0x1C, "005"},
         {"minutes", {play_time, 5 * hour + 7 * minute + 9 * second}, 0x24, "07"},
         {"seconds", {play_time, 5 * hour + 7 * minute + 9 * second + 29}, 0x2A, "09"},

@@ -27,14 +27,14 @@ Calls tests(int first, int last) {
 const Call closes = {resident_bios_file_close, 6};
 const Calls card_operation = {tests(5, 8), {resident_8009BAB0, 0x10}, tests(5, 8)};
 const Values ends = {{request, 0}, {byte_40, 0}}, fails = {{result, 2}, ends};
-Values repeats(int run) { return {{result, 0}, {byte_51, 0}, {step, 0}, {request, 5}, {repeat_byte, run}}; }
+Values repeats(int value) { return {{result, 0}, {byte_51, 0}, {step, 0}, {request, 5}, {repeat_byte, value}}; }
 const Calls erases = {{resident_print_to_buffer, name, name_format, 0x10, name_prefix, 7}, {resident_80080910, name}};
 
 TEST(CardReadCompletion, JudgesTheReadAndErasesAtTheThirdFailureInARow) {
     // A valid block: the marker and the XOR of all bytes up to it.
     const Values block = {{data.u8(0), 0x11}, {data.u8(0x5FD), 0x42}, {data.u8(0x5FE), {3, 0x11 ^ 0x42 ^ 3}}};
     const Values xor_differs = {data.u8(0x5FF), 0x11 ^ 3};
-    const Values busy = {{step, 4}, {request, 3}, {byte_40, 1}, {byte_51, 11}};
+    const Values active_request = {{step, 4}, {request, 3}, {byte_40, 1}, {byte_51, 11}};
     play({"card-file",
           finish_read,
           {card},
@@ -46,7 +46,7 @@ TEST(CardReadCompletion, JudgesTheReadAndErasesAtTheThirdFailureInARow) {
            {selected_slot, 2},
            {list.u8(2 * 60 + 4), 7},
            block,
-           busy},
+           active_request},
           fires(1)},
          {
              {"still reading", {result, 9}, fires(0), tests(1, 4), only({result, 0}), any, {{result, 0}}},
@@ -82,7 +82,7 @@ TEST(CardReadCompletion, JudgesTheReadAndErasesAtTheThirdFailureInARow) {
              {"the port's low byte", {{port, 0x11}, {repeat_byte, 0}}, fires(4), {tests(1, 4), closes, card_operation}},
              {"no port", {{port, 0xFF}, {repeat_byte, 0x12}}, fires(2), {tests(1, 2), closes}, only(fails)},
              {"no port, XOR mismatch", {{port, 0xFF}, xor_differs}, {}, {resident_80080840, closes}, only(fails)},
-             // The list holds fifteen files: a choice past it names none, and nothing is erased.
+             // The selected slot counts 0 to 14: past it the list names no file, and nothing is erased.
              {"past the list",
               {{repeat_byte, 0x12}, {selected_slot, 15}, {list.u8(15 * 60 + 4), 7}},
               fires(2),

@@ -13,11 +13,11 @@ constexpr Place chosen = card.u8(0x44), first_state = card.u8(0x4A), second_stat
 const Values texts = {{mem.u32(0x800A2854 + 4 * 0x2E), {first_text, second_text}}, {card.u32(0x0C), gate}};
 
 /// A choice of a text 5 columns long.
-Calls choice(Address text, int x, bool lit) {
+Calls choice(Address text, int x, bool normal_style) {
     return {{resident_8009A600, text},
-            {resident_80079374, x, 100, lit ? 0 : 6, text, 3},
+            {resident_80079374, x, 100, normal_style ? 0 : 6, text, 3},
             {resident_8009A600, text},
-            {resident_8005019C, halves({x, 100, 40, 16}), lit ? 0x40 : 0x60, 0, 3}};
+            {resident_8005019C, halves({x, 100, 40, 16}), normal_style ? 0x40 : 0x60, 0, 3}};
 }
 
 TEST(PortPrompt, OffersEachPortWhoseStateIsBelow3WithTheChosenOneHighlighted) {

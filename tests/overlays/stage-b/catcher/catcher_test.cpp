@@ -60,7 +60,11 @@ TEST(Catcher, SetsUpByVariant) {
                     {self.s16(0x62), {0, 0, 0, 0, 140, 0}},
                     {self.s16(0x80), {100, 200, 128, 256}},
                     {self.u8(0xBF), 0}})},
-             {"no part", {variant, 1}, {resident_80051B70, 1}, {{resident_80051B70, self, 12, 52}}, {life, 0}},
+             {"resident_80051B70 answers nonzero",
+              {variant, 1},
+              {resident_80051B70, 1},
+              {{resident_80051B70, self, 12, 52}},
+              {life, 0}},
              {"variant 2",
               {{variant, 2}, {self.u16(0xE), 7}},
               {resident_rand, 0x3F},
@@ -186,7 +190,7 @@ TEST(Catcher, ReHoldsOrCloses) {
                     {speed, -512},
                     {direction, 1},
                     {counter, 1}})},
-             {"still drawing in",
+             {"counting to 16",
               {{sub_state, 1}, {counter, 15}, {tick, 20}},
               {},
               {throttle, hold, {resident_80074590, 134}},
@@ -215,11 +219,15 @@ TEST(Catcher, ReHoldsOrCloses) {
               .given = {{state, 2}, {variant, 4}},
               .calls = {resident_turn_direction, resident_8003116C, {resident_80074590, 135}},
               .accesses = {etc, load(mem.u32(0x8010A0F8)), load(sub_state, 0), load(self.u8(0x2B)), etc}},
-             {"any side",
+             {"outcome phase state 3",
               {{state, 3}, {variant, 1}},
               {},
               {resident_turn_direction, resident_8003116C, {resident_80074590, 135}}},
-             {"flat", {{state, {2, 1}}, {fade_value, 512}}, {resident_8007778C, 1}, {{0x80051844, self}}, {life, 3}},
+             {"a fade value of 512 ends",
+              {{state, {2, 1}}, {fade_value, 512}},
+              {resident_8007778C, 1},
+              {{0x80051844, self}},
+              {life, 3}},
              {"wraps", {{state, {2, 1}}, {fade_value, 200}}, {}, {}, only({fade_value, 65480})},
              {"unknown outcome phase case", {state, 12}, {}, {}, only()},
          });
@@ -509,19 +517,19 @@ TEST(Catcher, IsSpawnedInAnothersPlace) {
 TEST(CatcherSteps, ClosingEffectStepIdStepAndProbe) {
     play({"stage-b-01", 0x8012C7CC, {self}, {standing, {fade_value, 600}}},
          {
-             {"byte +0 not 1",
+             {"a variant byte of 0x8B makes a child",
               {{variant, 0x8B}, {self.u8(0x46), 2}},
               {},
               {{resident_8003116C, 1286}, {spawn_state_machine_actor, self, 1, 0}},
               only({{self.u8(0x46), 0}, {sub_state, 1}, {fade_value, 344}})},
-             {"no record", {{variant, 3}, {fade_value, 300}}, {}, {resident_8003116C}, {life, 3}},
+             {"variant 3 makes none", {{variant, 3}, {fade_value, 300}}, {}, {resident_8003116C}, {life, 3}},
              {"over", {sub_state, 2}, {}, {}, only()},
          });
     play({"stage-b-01", 0x8012C8AC, {self, 1}, {standing, {tick, 0x24}}},
          {
              {"slow", {speed, 6144}, {}, {}},
              {"fast", {speed, -6145}, {}, {{resident_8003116C, 1282, halves({any, 100, any, 280, any, 300}), -50}}},
-             {"unpaced", {a1, 0}, {}, {resident_8003116C}},
+             {"always with a1 = 0", {a1, 0}, {}, {resident_8003116C}},
          });
     play({"stage-b-01", 0x8012C934, {self, 0}, {standing, {self.u16(0xE), 15}}},
          {
@@ -530,14 +538,14 @@ TEST(CatcherSteps, ClosingEffectStepIdStepAndProbe) {
               {},
               {{resident_80051B04, part, 12, 51}, resident_rand},
               only({{self.u16(0xE), 0}, {countdown, 10}})},
-             {"still", {a1, 1}, {}, {{resident_80051B04, part, 12, 50}}, only()},
+             {"first id only", {a1, 1}, {}, {{resident_80051B04, part, 12, 50}}, only()},
              {.name = "the id before the part",
               .given = {a1, 1},
               .accesses = {etc, load(mem.u8(0x80141AB4)), load(self.u32(0xC0)), resident_80051B04, etc}},
          });
     play({"stage-b-01", 0x8012C9E0, {self}, standing},
          {
-             {"blocked",
+             {"a contact",
               {direction, 1},
               {resident_80045CAC, 1},
               {{resident_80045CAC, self, 100, 104, 0x120}},
@@ -548,7 +556,7 @@ TEST(CatcherSteps, ClosingEffectStepIdStepAndProbe) {
               .given = {direction, 1},
               .accesses = {etc, load(outcome), load(speed), load(self.s16(0x80)), load(self.s16(0x86)),
                            load(self.s16(0x84)), load(self.s16(0x60)), resident_80045CAC, etc}},
-             {"decided", {outcome, 2}, {}, {}, only(), 2},
+             {"an outcome already", {outcome, 2}, {}, {}, only(), 2},
          });
 }
 
