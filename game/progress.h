@@ -477,7 +477,7 @@ inline constexpr Cell<u8> third_rule_selector{0x800BF909};
 inline constexpr Cell<u8> gate_enabling_progress{0x800BF909};
 inline constexpr Cell<u8> progress_800BF909{0x800BF909};  // by its address alone
 /// Stage G: done (255), the relay objects take their last variants.
-inline constexpr Cell<u8> late_variant_progress{0x800BF90E};
+inline constexpr Cell<u8> progress_800BF90E{0x800BF90E};
 // Stage F: the gated interaction actor copies it at set-up and plays its second sequence by it; a spawn entry lasts
 // until it is done. Stage G's spawn list and relay objects: done, the relay objects of the first type start from their
 // third variant. It has no name.
