@@ -1,6 +1,6 @@
 // An object class of six variants that pass an activation on to each other through a relay byte: one that is set
 // off in its waiting state plays its sequence and leaves the relay byte set for the others of the class that wait,
-// and at the end of its second sequence it moves on to its next variant and waits again.
+// and in its finishing state, once the condition byte reads 255, it moves on to its next variant and waits again.
 #include "game/progress.h"
 #include "game/resident.h"
 #include "game/resources.h"
@@ -11,19 +11,19 @@ namespace stage_g::relay_object {
 namespace {
 
 struct RelayObject : ClassObject {
-    FIELD(u8, type, 0x03)  // second_type or any other
+    FIELD(u8, type, 0x03)  // type_1 or any other
 };
 
-/// Values of the variant byte, Actor::variant_byte: the second type takes 3 or 5, any other type the rest. Finishing
+/// Values of the variant byte, Actor::variant_byte: type 1 takes 3 or 5, any other type the rest. Finishing
 /// moves 0 to 1, 2 to 4 and 3 to 5.
 struct Variant {
-    enum : u8 { first_fresh, first_begun, first_advanced, second_early, first_late, second_late, count };
+    enum : u8 { variant_0, variant_1, variant_2, variant_3, variant_4, variant_5, count };
 };
 enum State : u8 { waiting, playing, finishing };
 
-enum Relay : u8 { relay_idle, relay_start, relay_passed };
+enum Relay : u8 { relay_0, relay_1, relay_2 };
 
-constexpr u8 second_type = 1;
+constexpr u8 type_1 = 1;
 constexpr u8 done = 0xFF;  // of a progress byte, and of the condition byte +0x71
 
 constexpr s32 value_15 = 15;
@@ -31,8 +31,8 @@ constexpr Cell<u32> resource_word_800ECFB8 = resource_ptr_table[24];
 constexpr Cell<u32> resource_word_800ECFC0 = resource_ptr_table[26], resource_word_800ECFBC = resource_ptr_table[25];
 constexpr Cell<u32> relay_resource = resource_ptr_table[14];
 constexpr Address block_801292D0 = 0x801292D0, block_801293C8 = 0x801293C8;
-constexpr s32 second_type_code = 0, first_type_code = 35;
-constexpr s16 second_type_heading = 1536;
+constexpr s32 call_80041718_a1_type_1 = 0, call_80041718_a1 = 35;
+constexpr s16 type_1_heading = 1536;
 
 constexpr Address shared_sequence = 0x8012BFC8;
 constexpr Table<u32> variant_sequences{0x8012C248};
@@ -122,7 +122,7 @@ Answer run() {
 Answer set_up() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<RelayObject> self{s0};
-    constexpr Int variant{v0}, second_variant{v1}, first_test{v1}, done_value{a1};
+    constexpr Int variant{v0}, type_1_variant{v1}, byte_90E{v1}, done_value{a1};
 
     ROUTINE(0x801217A0, 11) {
         frame.open();
@@ -132,53 +132,53 @@ Answer set_up() {
             v1 = self->type();
             self->resource() = resource;
         }
-        v0 = second_type;
-        if (v1 != v0) goto first_type;
+        v0 = type_1;
+        if (v1 != v0) goto other_type;
 
         BLOCK(0x801217CC, 5);
-        second_variant = Variant::second_early;
-        if (progress_800BF90E != done) goto second_type_chosen;
+        type_1_variant = Variant::variant_3;
+        if (progress_800BF90E != done) goto type_1_variant_chosen;
         BLOCK(0x801217E0, 1);
-        second_variant = Variant::second_late;
-    second_type_chosen:
+        type_1_variant = Variant::variant_5;
+    type_1_variant_chosen:
         JOIN(0x801217E4, 8);
-        self->variant_byte() = u8(second_variant);
+        self->variant_byte() = u8(type_1_variant);
         CALL(resident_800519E0(self, value_15, resource_word_800ECFB8, block_801292D0), 0x80121804, 2);
         if (v0 != 0) goto leave;
         BLOCK(0x8012180C, 5);
         CALL(resident_object_set_state_table(self, stage_g_class_table, common_table_800A3CD0), 0x80121820, 4);
-        CALL(resident_80041718(self, second_type_code, 0), 0x80121830, 3);
-        self->heading() = second_type_heading;
-        goto first_values;
+        CALL(resident_80041718(self, call_80041718_a1_type_1, 0), 0x80121830, 3);
+        self->heading() = type_1_heading;
+        goto common_values;
 
-    first_type:
+    other_type:
         BLOCK(0x8012183C, 6);
-        first_test = progress_800BF90E;
+        byte_90E = progress_800BF90E;
         done_value = done;
-        if (first_test != done_value) goto not_last;
+        if (byte_90E != done_value) goto test_800BF90F;
         BLOCK(0x80121854, 2);
-        variant = Variant::first_late;
+        variant = Variant::variant_4;
         goto variant_chosen;
-    not_last:
+    test_800BF90F:
         BLOCK(0x8012185C, 5);
-        variant = Variant::first_advanced;
+        variant = Variant::variant_2;
         if (progress_800BF90F == done) goto variant_chosen;
         BLOCK(0x80121870, 2);
-        variant = Variant::first_begun;
-        if (first_test == 0) goto first_variant;
+        variant = Variant::variant_1;
+        if (byte_90E == 0) goto variant_0_chosen;
         BLOCK(0x80121878, 2);
         goto variant_chosen;
-    first_variant:
+    variant_0_chosen:
         BLOCK(0x80121880, 1);
-        variant = Variant::first_fresh;
+        variant = Variant::variant_0;
     variant_chosen:
         JOIN(0x80121884, 6);
         self->variant_byte() = u8(variant);
-        if (self->variant_byte() >= Variant::first_advanced) goto later_variants;
+        if (self->variant_byte() >= Variant::variant_2) goto variant_2_and_above;
         BLOCK(0x8012189C, 2);
         a2 = resource_word_800ECFC0;
         goto set_up_word_chosen;
-    later_variants:
+    variant_2_and_above:
         BLOCK(0x801218A4, 1);
         a2 = resource_word_800ECFBC;
     set_up_word_chosen:
@@ -187,10 +187,10 @@ Answer set_up() {
         if (v0 != 0) goto leave;
         BLOCK(0x801218CC, 5);
         CALL(resident_object_set_state_table(self, stage_g_class_table, common_table_800A3CD0), 0x801218E0, 4);
-        CALL(resident_80041718(self, first_type_code, 0), 0x801218F0, 1);
+        CALL(resident_80041718(self, call_80041718_a1, 0), 0x801218F0, 1);
         self->heading() = 0;
 
-    first_values:
+    common_values:
         JOIN(0x801218F4, 17);
         self->flags_0B() = set_up_0B;
         self->flags() = set_up_flags;
@@ -230,7 +230,7 @@ Answer waiting_handler_body() {
         BLOCK(0x80121988, 6);
         JUMP(waiting_cases[variant])
         CASE(0x801219A0, 3) {
-            relay = relay_start;
+            relay = relay_1;
             goto shared_sequence_case;
         }
         ALSO(0x801219AC);
@@ -242,7 +242,7 @@ Answer waiting_handler_body() {
             CALL(start_sequence_table(self, variant_sequences[self->variant_byte()]), 0x801219FC, 5);
             self->marker_byte() = u8(one);
             self->state() = finishing;
-            relay = relay_passed;
+            relay = relay_2;
             goto leave;
         }
         END_JUMP
@@ -261,21 +261,21 @@ Answer waiting_handler_body() {
     by_relay:
         BLOCK(0x80121A1C, 4);
         signal = relay;
-        if (signal == one) goto relayed_start;
+        if (signal == one) goto relay_1_case;
         BLOCK(0x80121A2C, 2);
-        if (signal == relay_passed) goto relayed_pass;
+        if (signal == relay_2) goto relay_2_case;
         BLOCK(0x80121A34, 2);
         goto leave;
 
-    relayed_start:
+    relay_1_case:
         BLOCK(0x80121A3C, 8);
         CALL(start_sequence_table(self, variant_sequences[self->variant_byte()]), 0x80121A5C, 5);
         self->marker_byte() = u8(one);
         self->state() = finishing;
-        relay = relay_passed;
+        relay = relay_2;
         goto leave;
 
-    relayed_pass:
+    relay_2_case:
         BLOCK(0x80121A70, 5);
         CALL(start_sequence_table(self, shared_sequence), 0x80121A84, 2);
         self->marker_byte() = u8(one);
@@ -318,26 +318,26 @@ Answer finishing_handler_body() {
         BLOCK(0x80121C20, 4);
         variant = self->variant_byte();
         v0 = 1;
-        if (variant == Variant::first_fresh) goto store_variant;
+        if (variant == Variant::variant_0) goto store_variant;
         BLOCK(0x80121C30, 2);
         {
             const bool other = variant != v0;
             v0 = 2;
-            if (other) goto past_first_again;
+            if (other) goto past_variant_1;
         }
         BLOCK(0x80121C38, 2);
         self->state() = waiting;
         return ret();
-    past_first_again:
+    past_variant_1:
         BLOCK(0x80121C40, 2);
         if (variant == v0) goto add_two;
 
-        // The tail: the second type's first variant clears the relay and moves on to its last.
+        // The tail: variant 3 clears the relay byte and moves on to variant 5.
         BLOCK(0x80121C48, 3);
         v0 = 3;
         if (variant != v0) goto back_to_waiting;
         BLOCK(0x80121C54, 5);
-        relay = relay_idle;
+        relay = relay_0;
     add_two:
         ENTRY(0x80121C58, 4);
         v0 = self->variant_byte() + 2;

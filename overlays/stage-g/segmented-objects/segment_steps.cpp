@@ -64,53 +64,53 @@ Answer pair_step_body() {
     }
 }
 
-/// One of four pairs swings, as the selector answers for the main actor's ground and progress_800BF817: segments 1
-/// and 2, 3 and 4, 5 and 6 or 7 and 8. The odd segments are hidden and shown, each time all four.
+/// One of four pairs swings, as the selector answers for bits 4 to 7 of the main actor's +0x6A and progress_800BF817:
+/// segments 1 and 2, 3 and 4, 5 and 6 or 7 and 8. The odd segments are hidden and shown, each time all four.
 Answer chosen_pair_step_body() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Int choice{v1};
     constexpr Ref<SegmentRecord> moving{v0}, follower{v1};
-    constexpr u32 surface_bits = 0xF0;
+    constexpr u32 bits_4_to_7 = 0xF0;
 
     ROUTINE(0x80113E4C, 10) {
         frame.open();
         self = a0;
-        CALL(code_of_selection(main_actor->surface_code() & surface_bits, progress_800BF817), 0x80113E74, 4);
+        CALL(code_of_selection(main_actor->surface_code() & bits_4_to_7, progress_800BF817), 0x80113E74, 4);
         choice = v0;
-        if (choice == 4) goto second_pair;
+        if (choice == 4) goto pair_3_and_4;
         BLOCK(0x80113E84, 2);
         if (s32(choice) >= 5) goto later_pairs;
         BLOCK(0x80113E8C, 2);
-        if (choice == 3) goto first_pair;
+        if (choice == 3) goto pair_1_and_2;
         BLOCK(0x80113E94, 2);
         goto visibility;
     later_pairs:
         BLOCK(0x80113E9C, 3);
-        if (choice == 5) goto third_pair;
+        if (choice == 5) goto pair_5_and_6;
         BLOCK(0x80113EA8, 2);
-        if (choice == 6) goto fourth_pair;
+        if (choice == 6) goto pair_7_and_8;
         BLOCK(0x80113EB0, 2);
         goto visibility;
 
-    first_pair:
+    pair_1_and_2:
         BLOCK(0x80113EB8, 3);
         CALL(swing_step(self, self->segment(1)), 0x80113EC4, 4);
         moving = self->segment(1);
         follower = self->segment(2);
         goto copy_angle;
-    second_pair:
+    pair_3_and_4:
         BLOCK(0x80113ED4, 3);
         CALL(swing_step(self, self->segment(3)), 0x80113EE0, 4);
         moving = self->segment(3);
         follower = self->segment(4);
         goto copy_angle;
-    third_pair:
+    pair_5_and_6:
         BLOCK(0x80113EF0, 3);
         CALL(swing_step(self, self->segment(5)), 0x80113EFC, 4);
         moving = self->segment(5);
         follower = self->segment(6);
         goto copy_angle;
-    fourth_pair:
+    pair_7_and_8:
         BLOCK(0x80113F0C, 3);
         CALL(swing_step(self, self->segment(7)), 0x80113F18, 4);
         moving = self->segment(7);

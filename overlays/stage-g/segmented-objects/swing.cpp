@@ -6,15 +6,8 @@
 namespace stage_g::segmented_objects {
 namespace {
 
-enum Phase : u8 {
-    start_phase = 2,
-    move_phase = 3,
-    short_move_phase = 7,
-    short_end_phase = 8,
-    swing_phase = 9,
-    swing_back_phase = 10
-};
-enum SwingState : u8 { waiting_state = 3, short_move_state = 6, swing_out_state = 9 };
+enum Phase : u8 { phase_2 = 2, phase_3 = 3, phase_7 = 7, phase_8 = 8, phase_9 = 9, phase_10 = 10 };
+enum SwingState : u8 { state_3 = 3, state_6 = 6, state_9 = 9 };
 
 constexpr Table<u32> swing_states{0x80109434};
 constexpr u32 swing_state_count = 12;
@@ -44,7 +37,7 @@ Answer swing_step_body() {
         }
         CASE(0x80113954, 4) {
             phase = event_phase;
-            wanted = start_phase;
+            wanted = phase_2;
             goto compare_phase;
         }
         CASE(0x80113964, 2) {
@@ -55,13 +48,13 @@ Answer swing_step_body() {
         }
         CASE(0x8011397C, 5) {
             phase = event_phase;
-            if (phase == move_phase) goto advance;
+            if (phase == phase_3) goto advance;
             BLOCK(0x80113990, 3);
-            wanted = swing_phase;
-            if (phase != short_move_phase) goto test_swing_phase;
+            wanted = phase_9;
+            if (phase != phase_7) goto test_swing_phase;
             BLOCK(0x8011399C, 7);
             event_phase = 0;
-            self->swing_state() = short_move_state;
+            self->swing_state() = state_6;
             CALL(resident_80074590(start_call, 0, 0), 0x801139B8, 2);
             goto epilogue;
         test_swing_phase:
@@ -69,7 +62,7 @@ Answer swing_step_body() {
             if (phase != wanted) goto epilogue;
             BLOCK(0x801139C8, 5);
             event_phase = 0;
-            self->swing_state() = swing_out_state;
+            self->swing_state() = state_9;
             CALL(resident_80074590(start_call, 0, 0), 0x801139DC, 2);
             goto epilogue;
         }
@@ -87,7 +80,7 @@ Answer swing_step_body() {
         }
         CASE(0x80113A14, 4) {
             phase = event_phase;
-            wanted = short_end_phase;
+            wanted = phase_8;
             goto compare_phase;
         }
         CASE(0x80113A24, 2) {
@@ -127,7 +120,7 @@ Answer swing_step_body() {
         }
         CASE(0x80113AE8, 3) {
             phase = event_phase;
-            wanted = swing_back_phase;
+            wanted = phase_10;
         compare_phase:
             JOIN(0x80113AF4, 2);
             if (phase != wanted) goto epilogue;
@@ -162,7 +155,7 @@ Answer swing_step_body() {
             if (!at_limit) goto epilogue;
         close:
             BLOCK(0x80113B94, 6);
-            self->swing_state() = waiting_state;
+            self->swing_state() = state_3;
             CALL(resident_80074590(end_call, 0, 0), 0x80113BAC, 2);
             event_phase = 0;
         }

@@ -33,19 +33,19 @@ Answer ground_query() {
         near_mark = 0;
         wants_flags = a2;
         t5 = probe_point;
-        if (progress_800BF816 == 0) goto area_map_chosen;
+        if (progress_800BF816 == 0) goto map_816_clear_chosen;
         BLOCK(0x80125CA4, 3);
-        if (progress_800BF817 != own_map_817_value) goto flagged_map_chosen;
+        if (progress_800BF817 != own_map_817_value) goto map_816_set_chosen;
         BLOCK(0x80125CB0, 4);
-        map = own_flagged_map;
+        map = map_817_is_7;
         goto map_chosen;
-    flagged_map_chosen:
+    map_816_set_chosen:
         BLOCK(0x80125CC0, 3);
-        map = flagged_map;
+        map = map_816_set;
         goto map_chosen;
-    area_map_chosen:
+    map_816_clear_chosen:
         BLOCK(0x80125CCC, 1);
-        map = area_map;
+        map = map_816_clear;
     map_chosen:
         JOIN(0x80125CD0, 22);
         list_base = map->surface_index_lists();

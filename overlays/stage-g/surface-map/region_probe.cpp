@@ -24,19 +24,19 @@ Answer floor_probe() {
     ROUTINE(0x80125F7C, 9) {
         frame.open();
         t3 = probe_point;
-        if (progress_800BF816 == 0) goto area_map_chosen;
+        if (progress_800BF816 == 0) goto map_816_clear_chosen;
         BLOCK(0x80125FA0, 3);
-        if (progress_800BF817 != own_map_817_value) goto flagged_map_chosen;
+        if (progress_800BF817 != own_map_817_value) goto map_816_set_chosen;
         BLOCK(0x80125FAC, 4);
-        map = own_flagged_map;
+        map = map_817_is_7;
         goto map_chosen;
-    flagged_map_chosen:
+    map_816_set_chosen:
         BLOCK(0x80125FBC, 3);
-        map = flagged_map;
+        map = map_816_set;
         goto map_chosen;
-    area_map_chosen:
+    map_816_clear_chosen:
         BLOCK(0x80125FC8, 1);
-        map = area_map;
+        map = map_816_clear;
     map_chosen:
         JOIN(0x80125FCC, 22);
         list_base = map->surface_index_lists();

@@ -10,7 +10,7 @@ namespace stage_g::surface_map {
 
 /// The surface map while progress_800BF816 is clear, and the two while it is set: progress_800BF817 at
 /// `own_map_817_value` has a map of its own, its other values share one.
-inline constexpr Address area_map = 0x801385B8, flagged_map = 0x801385C4, own_flagged_map = 0x801385D0;
+inline constexpr Address map_816_clear = 0x801385B8, map_816_set = 0x801385C4, map_817_is_7 = 0x801385D0;
 inline constexpr u8 own_map_817_value = 7;
 
 /// The edge values of the region last tested, which every query writes, and those of the region that the wall

@@ -177,23 +177,23 @@ Answer wall_push_out() {
         hits = 0;
         passes_left = passes;
         s1 = probe_point;
-        if (progress_800BF816 == 0) goto area_map_chosen;
+        if (progress_800BF816 == 0) goto map_816_clear_chosen;
         BLOCK(0x80125904, 3);
-        if (progress_800BF817 != own_map_817_value) goto flagged_map_chosen;
+        if (progress_800BF817 != own_map_817_value) goto map_816_set_chosen;
         BLOCK(0x80125910, 4);
-        map = own_flagged_map;
+        map = map_817_is_7;
         goto map_chosen;
-    flagged_map_chosen:
+    map_816_set_chosen:
         BLOCK(0x80125920, 3);
-        map = flagged_map;
+        map = map_816_set;
         goto map_chosen;
     cell_without_list:
         BLOCK(0x8012592C, 2);
         v0 = 0;  // nothing is written back, not even the first pass's push
         goto leave;
-    area_map_chosen:
+    map_816_clear_chosen:
         BLOCK(0x80125934, 1);
-        map = area_map;
+        map = map_816_clear;
     map_chosen:
         RUN(0x80125938, 0x80125BD4, push_passes::push_out_passes(edge_tables, push_out_step, EmptyCell::leaves));
         if (verdict() == PassesEnd::without_list) goto cell_without_list;

@@ -117,26 +117,26 @@ TEST(StageGSegmentSteps, ChainOfFour) {
 }
 
 TEST(StageGSegmentSteps, ChosenPair) {
-    // The selector's a0 is the main actor's ground bits 4 to 7, its a1 progress_800BF817.
-    const Values ground{{mem.u16(0x800E7EEA), 0x1234}, {mem.u8(0x800BF817), 5}};
-    play({"stage-g-01 stage-g-02", 0x80113E4C, {self}, {segments(), ground}},
+    // The selector's a0 is bits 4 to 7 of the main actor's +0x6A, its a1 progress_800BF817.
+    const Values selector_inputs{{mem.u16(0x800E7EEA), 0x1234}, {mem.u8(0x800BF817), 5}};
+    play({"stage-g-01 stage-g-02", 0x80113E4C, {self}, {segments(), selector_inputs}},
          {
-             {"3: the first pair",
+             {"3: segments 1 and 2",
               {},
               {code_of_selection, 3},
               {{code_of_selection, 0x30, 5}, {swing_step, self, seg[1]}},
               only({seg[2].u16(0x0A), 0x101})},
-             {"4: the second",
+             {"4: segments 3 and 4",
               {},
               {code_of_selection, 4},
               {code_of_selection, {swing_step, self, seg[3]}},
               only({seg[4].u16(0x0A), 0x103})},
-             {"5: the third",
+             {"5: segments 5 and 6",
               {},
               {code_of_selection, 5},
               {code_of_selection, {swing_step, self, seg[5]}},
               only({seg[6].u16(0x0A), 0x105})},
-             {"6: the fourth",
+             {"6: segments 7 and 8",
               {},
               {code_of_selection, 6},
               {code_of_selection, {swing_step, self, seg[7]}},

@@ -31,7 +31,8 @@ const Values push_paths{
 
 s32 fixed(s32 whole) { return s32(u32(whole) << 16); }
 
-/// The area's map (or the one at `descriptor`), with cell (0, 0) listing `list`, cells -1 and 1 of row 0 empty.
+/// The map of byte 0x800BF816 clear (or the one at `descriptor`), with cell (0, 0) listing `list`, cells -1 and 1 of
+/// row 0 empty.
 Values map(std::initializer_list<Word> list, Address descriptor = 0x801385B8) {
     Values values{{mem.u32(descriptor), {pool, cells, regions}}, {mem.u16(cells - 4), {0xFFFF, 0xFFFF, 0, 0xFFFF}}};
     return values + Values{{mem.u16(pool), list}};
@@ -147,7 +148,7 @@ TEST(StageGPushOut, ReadsTheMapOfByte0x800BF817) {
               {push_out_step},
               {},
               1},
-             {"with byte 0x800BF816 set the area's map is not read",
+             {"with byte 0x800BF816 set the map of 0x800BF816 clear is not read",
               map({0, 0xFFFF})
                   + Values{{progress_800BF816, 1},
                            {progress_800BF817, 6},
