@@ -219,7 +219,7 @@ Answer two_variant_worker_1_body() {
         SELECT(self->state())
         WHEN(WorkerSubState::trigger) {
             BLOCK(0x8013948C, 5);
-            if (entry_flag) goto finish;
+            if (progress_800BF816) goto finish;
             BLOCK(0x801394A0, 2);
             CALL(resident_8007778C(self), 0x801394A8, 4);
             RUN(0x801394B8, 0x801394D0, start_on_trigger(self, common_table_800A3D70));
@@ -227,7 +227,7 @@ Answer two_variant_worker_1_body() {
         }
         WHEN(WorkerSubState::phases) {
             BLOCK(0x801394E8, 4);
-            if (!entry_flag) {
+            if (!progress_800BF816) {
                 BLOCK(0x801394F8, 3);
                 self->run_gate() = true;
                 CALL(resident_80077E7C(self), 0x80139504);

@@ -7,7 +7,7 @@ namespace {
 
 struct Sequencer : Actor {
     FIELD(u32, word_58, 0x58)
-    FIELD(u8, settle_mark, 0x64)
+    FIELD(u8, byte_64, 0x64)
     FIELD(u8, byte_67, 0x67)
     FIELD(u16, delay, 0x68)
 };
@@ -82,7 +82,7 @@ Answer run_sequence() {
         CASE(0x8010DA50, 4) {
             self->word_58() = 0;
             self->byte_67() = 0;
-            self->settle_mark() = 6;
+            self->byte_64() = 6;
         }
         END_JUMP
     finish:

@@ -8,7 +8,7 @@ namespace {
 
 constexpr u32 state_count = 12;
 constexpr Table<u32> state_blocks{0x80109D20};
-// The values that it waits for in command_byte; with entry_mode below 2, command 3 also marks the actor.
+// The values that it waits for in command_byte; with progress_800BF817 below 2, command 3 also marks the actor.
 constexpr u8 command_2 = 2, command_3 = 3, command_7 = 7, command_8 = 8, command_9 = 9;
 constexpr u8 waiting_state = 3, counted_state = 6, state_9 = 9;
 constexpr s16 count_end = 25, countdown_start = 24;
@@ -63,7 +63,7 @@ Answer progress_byte_states() {
             if (v1 != command_3) goto epilogue;
             BLOCK(0x8012C7C8, 8);
             advance();
-            if (entry_mode >= 2) goto epilogue;
+            if (progress_800BF817 >= 2) goto epilogue;
             BLOCK(0x8012C7E8, 8);
             self->flags_0D() = self->flags_0D() | 4;
             self->part(1)->byte_3F() = value_200;

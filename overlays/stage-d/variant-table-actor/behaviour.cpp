@@ -25,13 +25,13 @@ enum ZoneWait : u8 { awaiting_match, matched, awaiting_80073328, awaiting_differ
 enum FlagMachine : u8 { choosing, flag_wait, in_sequence };
 
 constexpr u32 variants = 6;
-constexpr Address word_800BF814 = 0x800BF814;  // a progress word: start_point_z below progress_800BF816 and entry_mode
+constexpr Address word_800BF814 = 0x800BF814;  // its upper half holds progress_800BF816 and progress_800BF817
 constexpr Table<u8> set_up_ids{0x8014A9A8}, zone_bytes{0x8014A9B0};
 constexpr Array<VariantPlacement> placements{0x8014A9B8};
 constexpr Table<u32> set_up_blocks{0x80109F44}, run_blocks{0x80109F5C};
 constexpr Routine four_step_sequence{0x80138B04}, six_step_sequence{0x80138C70};
 
-constexpr u8 set_up_a1 = 12, set_up_entry_mode = 2, head_variant = 2, head_byte_limit = 29;
+constexpr u8 set_up_a1 = 12, set_up_byte_817 = 2, head_variant = 2, head_byte_limit = 29;
 constexpr u16 set_up_turn = 1536;
 constexpr u32 flag_pair_1_2 = 0x02010000;
 constexpr u8 pair_zone = 38, other_zone = 31;
@@ -109,7 +109,7 @@ Answer behaviour() {
             self->byte_46() = one;
             if (progress_800BF816 == 0) goto back;
             BLOCK(0x80139218, 4);
-            if (entry_mode != set_up_entry_mode) goto back;
+            if (progress_800BF817 != set_up_byte_817) goto back;
             BLOCK(0x80139228, 7);
             self->main_state() = one;
             self->state() = 0;
@@ -135,7 +135,7 @@ Answer behaviour() {
         BLOCK(0x80139270, 5);
         if (progress_800BF816 == 0) goto flag_clear;
         BLOCK(0x80139284, 6);
-        if (entry_mode != self->variant()) goto run_case;
+        if (progress_800BF817 != self->variant()) goto run_case;
         BLOCK(0x8013929C, 3);
         CALL(resident_80077EBC(self), 0x801392A8, 2);
         goto run_case;
@@ -205,7 +205,7 @@ Answer behaviour() {
         CASE(0x80139414, 2) {
             CALL(resident_80073328(self), 0x8013941C, 3);
             CALL(resident_800735F4(self, second_case_argument), 0x80139428, 7);
-            // The word at 0x800BF814 holds progress_800BF816 and entry_mode in its upper half.
+            // The word at 0x800BF814 holds progress_800BF816 and progress_800BF817 in its upper half.
             if ((at<u32>(word_800BF814) & 0xFFFF0000) != flag_pair_1_2) goto plain;
             BLOCK(0x80139444, 6);
             self->zone() = pair_zone;

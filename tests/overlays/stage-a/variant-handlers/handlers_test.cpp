@@ -114,13 +114,13 @@ TEST(TwoVariantHandler, Variant0Worker) {
 TEST(TwoVariantHandler, Variant1Worker) {
     constexpr Place progress = mem.u8(0x800BF937), progress_800BFAD8 = mem.u8(0x800BFAD8),
                     progress_800BFA46 = mem.u8(0x800BFA46);
-    constexpr Place byte_47 = self.u8(0x47), entry_flag = mem.u8(0x800BF816), tick = mem.u16(0x1F80017C);
+    constexpr Place byte_47 = self.u8(0x47), progress_800BF816 = mem.u8(0x800BF816), tick = mem.u16(0x1F80017C);
     const Values selector_23 = {playing(0), {self.u8(0x46), 23}};
     play({"stage-a", 0x80139458, {self}, {byte_47, 9}},
          {
-             {"entry flag set", {entry_flag, 1}, {}, {}, only()},
+             {"byte 0x800BF816 set", {progress_800BF816, 1}, {}, {}, only()},
              {"resident_80074590 on tick 16",
-              {selector_23, {entry_flag, 1}, {tick, 16}},
+              {selector_23, {progress_800BF816, 1}, {tick, 16}},
               {},
               {resident_80041098, {resident_80074590, 53, 20, 0}, resident_8004190C},
               only()},

@@ -46,7 +46,7 @@ TEST(ProgressByteStates, Steps) {
               {},
               {},
               only({{state, 4}, {self.u8(0xD), 5}, {other.u8(0x3F), 200}})},
-             {"unless in entry mode 2",
+             {"unless byte 0x800BF817 is 2",
               at(3) + Values{{command_byte, 3}, {mem.u8(0x800BF817), 2}},
               {},
               {},

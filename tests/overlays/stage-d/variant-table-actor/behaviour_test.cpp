@@ -11,7 +11,8 @@ constexpr Address resident_80051B70 = 0x80051B70, resident_80072EFC = 0x80072EFC
                   resident_800517F8 = 0x800517F8, resident_8007A624 = 0x8007A624;
 constexpr Place main_state = self.u8(4), variant = self.u8(3), anim = self.u8(5), step = self.u8(6),
                 contact = self.u8(0x29), zone = self.u8(0x2A), side = self.u8(0x5F),
-                progress_800BF816 = mem.u8(0x800BF816), entry_mode = mem.u8(0x800BF817), main_zone = mem.u8(0x800E7EAA);
+                progress_800BF816 = mem.u8(0x800BF816), progress_800BF817 = mem.u8(0x800BF817),
+                main_zone = mem.u8(0x800E7EAA);
 
 const Values tables = {{mem.u32(0x80109F44), {0x80139200, 0x8013924C, 0x80139258, 0x80139260, 0x8013924C, 0x80139258}},
                        {mem.u32(0x80109F5C), {0x8013931C, 0x801393F8, 0x80139414, 0x8013947C, 0x80139578, 0x80139580}}};
@@ -61,12 +62,16 @@ TEST(VariantTableActor, SetsUpFromItsVariant) {
             {.name = "placed, the point's x below 0",
              .given = {{variant, 1}, {self.s16(0x2E), 130}},
              .holds = {{self.u16(0x60), 0xFFE2}}},
-            {"entry byte 2",
-             {{progress_800BF816, 1}, {entry_mode, 2}},
+            {"byte 0x800BF817 is 2",
+             {{progress_800BF816, 1}, {progress_800BF817, 2}},
              {},
              {resident_80051B70, {resident_80072EFC, self}},
              {{main_state, 1}, {anim, 0}, {step, 2}, {self.u8(0x46), 1}}},
-            {"other entry mode", {{progress_800BF816, 1}, {entry_mode, 1}}, {}, {resident_80051B70}, {{step, 0}}},
+            {"another byte 0x800BF817",
+             {{progress_800BF816, 1}, {progress_800BF817, 1}},
+             {},
+             {resident_80051B70},
+             {{step, 0}}},
             {"+0x46 cleared", {variant, 2}, {}, {resident_80051B70}, {{self.u8(0x46), 0}}},
             {"turns", {variant, 3}, {}, {resident_80051B70}, {{self.u16(0x56), 0x400 - 1536}, {self.u16(0x5A), 0x400}}},
             {"no case",
@@ -87,12 +92,16 @@ TEST(VariantTableActor, RunsItsCase) {
     const Values cleared = {{contact, 0}, {self.u8(0x2B), 0}};
     play({"stage-d-54", 0x80138FC8, {self}, running + Values{{variant, 5}}},
          {
-             {"entry byte equal to the variant",
-              {{progress_800BF816, 1}, {entry_mode, 5}},
+             {"byte 0x800BF817 equal to the variant",
+              {{progress_800BF816, 1}, {progress_800BF817, 5}},
               {},
               {{resident_80077EBC, self}},
               only(cleared)},
-             {"entry byte another variant's", {{progress_800BF816, 1}, {entry_mode, 4}}, {}, {}, only(cleared)},
+             {"byte 0x800BF817 another variant's",
+              {{progress_800BF816, 1}, {progress_800BF817, 4}},
+              {},
+              {},
+              only(cleared)},
              {"byte 0x800BF816 at 0", {}, {}, {{resident_8007778C, self}}, only(cleared)},
              {"byte +1 set: resident_800517F8 too",
               {self.u8(1), 1},
@@ -143,15 +152,15 @@ TEST(VariantTableActor, ZoneByTheFlagPair) {
     play({"stage-d-54", 0x80138FC8, {self}, tables + Values{{main_state, 1}, {variant, 2}, {side, 1}}},
          {
              {"bytes 1 and 2",
-              {{progress_800BF816, 1}, {entry_mode, 2}},
+              {{progress_800BF816, 1}, {progress_800BF817, 2}},
               {},
               {resident_80077EBC, resident_80073328, resident_800735F4},
               {{zone, 38}, {side, 1}}},
              {.name = "bytes 1 and 2, 0x800BF8BC at 255",
-              .given = {{progress_800BF816, 1}, {entry_mode, 2}, {mem.u8(0x800BF8BC), 255}},
+              .given = {{progress_800BF816, 1}, {progress_800BF817, 2}, {mem.u8(0x800BF8BC), 255}},
               .holds = {{zone, 38}, {side, 0}}},
              {.name = "other pair",
-              .given = {{progress_800BF816, 2}, {entry_mode, 1}},
+              .given = {{progress_800BF816, 2}, {progress_800BF817, 1}},
               .holds = {{zone, 31}, {side, 0}}},
          });
 }
