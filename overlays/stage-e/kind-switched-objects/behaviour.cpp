@@ -53,7 +53,7 @@ Answer set_up() {
         self->main_state() = Life::running;
         if (kind >= kind_6) goto from_kind_6;
         BLOCK(0x8011216C, 3);
-        if (kind >= first_value) goto valued;
+        if (kind >= kind_3) goto valued;
         BLOCK(0x80112178, 2);
         if (kind == kind_0) goto kind_0_kind;
         BLOCK(0x80112180, 3);
@@ -68,7 +68,7 @@ Answer set_up() {
         BLOCK(0x801121A8, 3);
         if (kind == kind_9) goto kind_9_kind;
         BLOCK(0x801121B4, 3);
-        if (u32(kind - first_follow) < 2) goto valued;
+        if (u32(kind - kind_131) < 2) goto valued;
         BLOCK(0x801121C0, 2);
         return done();
 
@@ -174,7 +174,7 @@ Answer run() {
         kind = self->variant();
         if (kind >= kind_6) goto from_kind_6;
         BLOCK(0x801124AC, 3);
-        if (kind >= first_value) goto valued;
+        if (kind >= kind_3) goto valued;
         BLOCK(0x801124B8, 2);
         if (kind == kind_0) goto kind_0_set_up;
         BLOCK(0x801124C0, 3);
@@ -189,7 +189,7 @@ Answer run() {
         BLOCK(0x801124E8, 3);
         if (kind == kind_9) goto kind_9_kind;
         BLOCK(0x801124F4, 3);
-        if (u32(kind - first_follow) < 2) goto valued;
+        if (u32(kind - kind_131) < 2) goto valued;
         BLOCK(0x80112500, 2);
         return done();
 
@@ -291,7 +291,7 @@ Answer finish() {
         }
         CASE(0x80112684,
              4) {  // at +0x68 = 126 resident_80040C00 comes first; a negative answer only moves the state on
-            if (self->value() != highest_value) goto close_value;
+            if (self->value() != value_126) goto close_value;
             BLOCK(0x80112694, 2);
             CALL(resident_80040C00(f4_80040C00_value), 0x8011269C, 2);
             if (s32(v0) < 0) goto step_on;

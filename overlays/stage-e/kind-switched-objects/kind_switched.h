@@ -18,21 +18,21 @@ enum ObjectKind : u8 {
     kind_0,
     kind_1,
     kind_2,
-    first_value,
-    second_value,
-    third_value,
+    kind_3,
+    kind_4,
+    kind_5,
     kind_6,
     kind_7,
     gated,
     kind_9,
     last_kind = kind_9,
     follow_bit = 0x80,
-    first_follow = first_value | follow_bit,
-    second_follow = second_value | follow_bit,
+    kind_131 = kind_3 | follow_bit,
+    kind_132 = kind_4 | follow_bit,
 };
 
 /// Values of KindSwitched::value, which a kind of the valued family moves through.
-enum Value : s16 { lowest_value = 124, middle_value = 125, highest_value = 126 };
+enum Value : s16 { value_124 = 124, value_125 = 125, value_126 = 126 };
 
 inline constexpr Cell<u32> set_up_word = resource_ptr_table[10];
 inline constexpr int factor_value = 7168;

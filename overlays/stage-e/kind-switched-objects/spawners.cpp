@@ -5,8 +5,8 @@ namespace stage_e_kind_switched {
 namespace {
 
 /// The values of the spawner by value that make kinds 131 and 132, and the choice that each leaves behind.
-constexpr int first_follow_value = 124, second_follow_value = 125;
-constexpr int first_follow_choice = 3, second_follow_choice = 4;
+constexpr int kind_131_value = 124, kind_132_value = 125;
+constexpr int kind_131_choice = 3, kind_132_choice = 4;
 
 constexpr Ref<Actor> made{v0};
 
@@ -75,17 +75,17 @@ Answer spawn_by_value() {
         progress_800BF80B = value;
         CALL(resident_8004D650(value, 1), 0x80112858, 6);
         object->behaviour() = kind_switched_behaviour;
-        if (value == first_follow_value) goto first_follow_kind;
+        if (value == kind_131_value) goto make_kind_131;
         BLOCK(0x80112870, 3);
-        if (value != second_follow_value) goto finish;
+        if (value != kind_132_value) goto finish;
         BLOCK(0x8011287C, 5);
-        object->variant() = second_follow;
-        choice = second_follow_choice;
+        object->variant() = kind_132;
+        choice = kind_132_choice;
         goto leave_choice;
-    first_follow_kind:
+    make_kind_131:
         BLOCK(0x80112890, 3);
-        object->variant() = first_follow;
-        choice = first_follow_choice;
+        object->variant() = kind_131;
+        choice = kind_131_choice;
     leave_choice:
         JOIN(0x8011289C, 2);
         progress_800BF9FF = choice;

@@ -11,7 +11,7 @@ namespace stage_e_kind_switched {
 namespace {
 
 enum FlagStep : u8 { armed, flag_seen };
-enum Following : u8 { following, following_down, waiting_to_end };
+enum Following : u8 { follow_until_255, follow_until_0, wait_until_255 };
 
 constexpr int valued_scale = 5632;
 constexpr Address follow_sequence_table = 0x80135628;
@@ -33,26 +33,26 @@ Answer set_up_valued() {
         self = a0;
         self->half_5C() = 0;
         self->resource() = set_up_word;
-        if ((kind = self->variant() & 0x7F) == second_value) goto second;
+        if ((kind = self->variant() & 0x7F) == kind_4) goto kind_4_set_up;
         BLOCK(0x80111FC8, 3);
-        if (kind == third_value) goto third;
+        if (kind == kind_5) goto kind_5_set_up;
         BLOCK(0x80111FD4, 3);
-        if (kind != first_value) goto common;
+        if (kind != kind_3) goto common;
         BLOCK(0x80111FE0, 10);
         CALL(set_up_from_table(self, stage_e_table_80139294, 6), 0x80112008, 3);
-        self->value() = lowest_value;
+        self->value() = value_124;
         self->flags_0D() = 0;
         goto common;
-    second:
+    kind_4_set_up:
         BLOCK(0x80112014, 4);
         CALL(set_up_from_table(self, stage_e_table_80139294, 7), 0x80112024, 4);
-        self->value() = middle_value;
+        self->value() = value_125;
         self->flags_0D() = 0;
         goto common;
-    third:
+    kind_5_set_up:
         BLOCK(0x80112034, 4);
         CALL(set_up_from_table(self, stage_e_table_80139294, 8), 0x80112044, 3);
-        self->value() = highest_value;
+        self->value() = value_126;
         self->flags_0D() = 1;
     common:
         JOIN(0x80112050, 14);
@@ -124,24 +124,24 @@ Answer advance_value_body() {
     ROUTINE(0x80112B10, 8) {
         frame.open();
         self = a0;
-        if ((value = self->value()) == middle_value) goto from_middle;
+        if ((value = self->value()) == value_125) goto from_125;
         BLOCK(0x80112B30, 2);
-        if (value != lowest_value) goto finish;
+        if (value != value_124) goto finish;
         BLOCK(0x80112B38, 10);
         self->resource() = set_up_word;
         CALL(set_up_from_table(self, stage_e_table_80139294, 7), 0x80112B60, 5);
-        self->value() = middle_value;
-        self->variant() = second_value;
-        choice = second_value;
+        self->value() = value_125;
+        self->variant() = kind_4;
+        choice = kind_4;
         goto leave_choice;
-    from_middle:
+    from_125:
         BLOCK(0x80112B74, 5);
         self->resource() = set_up_word;
         CALL(set_up_from_table(self, stage_e_table_80139294, 8), 0x80112B88, 6);
         self->flags_0D() = 1;
-        self->value() = highest_value;
-        self->variant() = third_value;
-        choice = third_value;
+        self->value() = value_126;
+        self->variant() = kind_5;
+        choice = kind_5;
     leave_choice:
         JOIN(0x80112BA0, 2);
         progress_800BF9FF = choice;
@@ -164,7 +164,7 @@ Answer follow_sequence() {
         step = self->sub_state();
         RUN(0x80112BE0, 0x80112C04, section::pass_tree_of_three(step));
         SELECT(step)
-        WHEN(following) {
+        WHEN(follow_until_255) {
             BLOCK(0x80112C0C, 2);
             CALL(place_between_linked_records(self), 0x80112C14, 4);
             if (self->sequence_flags() != sequence_ended) goto finish;
@@ -174,7 +174,7 @@ Answer follow_sequence() {
             ++self->sub_state();
             goto finish;
         }
-        WHEN(following_down) {
+        WHEN(follow_until_0) {
             BLOCK(0x80112C44, 2);
             CALL(place_between_linked_records(self), 0x80112C4C, 3);
             if (self->sequence_flags() != 0) goto finish;
@@ -184,7 +184,7 @@ Answer follow_sequence() {
             ++self->sub_state();
             goto finish;
         }
-        WHEN(waiting_to_end) {
+        WHEN(wait_until_255) {
             BLOCK(0x80112C74, 4);
             if (self->sequence_flags() != sequence_ended) goto finish;
             BLOCK(0x80112C84, 8);

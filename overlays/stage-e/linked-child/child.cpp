@@ -17,7 +17,7 @@ struct Phase {
 constexpr s32 resident_80051B70_a1 = 12, resident_80051B70_a2 = 4;
 constexpr u8 part_byte_3F = 16;  // stored at set-up
 
-// Its set-up x: the first while byte 0x800BF873 (progress_800BF873) is 0, the second otherwise.
+// Its set-up x, by byte 0x800BF873 (progress_800BF873): 0 or not.
 constexpr s16 x_with_873_clear = 0x4408, x_with_873_set = 0x4828, set_up_y = -6810, set_up_z = 0x2340;
 constexpr s16 part_offset_with_873_clear = 0x420;
 constexpr s16 child_half_80 = 0x470, child_half_82 = 0x8E0, child_half_84 = 0x28, child_half_86 = 0x50;

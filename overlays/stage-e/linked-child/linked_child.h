@@ -11,7 +11,7 @@ namespace stage_e_linked_child {
 struct LinkedChild : Actor {
     FIELD(s16, shake_count, 0x42)
     FIELD(s16, rise_speed, 0x44)
-    FIELD(s16, offset, 0x58)         // -1024 its lower limit, 0 its top
+    FIELD(s16, offset, 0x58)         // from -1024 up to 0
     FIELD(u8, sequence_step, 0x5E)   // index of the step sequence
     FIELD(s16, request_count, 0x60)  // the request counter of the tail
     FIELD(u8, request, 0xBF)         // Request

@@ -10,7 +10,7 @@ constexpr Array<MatrixRow> placed_position{0x80137614};
 constexpr Table<u16> placed_extent_base{0x8013764C};
 
 /// The turn-and-spawn driver's heading by variant; other variants keep theirs.
-constexpr s16 first_variant_heading = 384, second_variant_heading = 2970, third_variant_heading = 160;
+constexpr s16 variant_1_heading = 384, variant_2_heading = 2970, variant_3_heading = 160;
 
 /// The extents: +0x84 and +0x86 from the variant's entry of `bases`, read after +0x80 and +0x82 are stored.
 void set_extents_from(Ptr<LinkedDriver> driver, Table<u16> bases) {
@@ -28,20 +28,20 @@ Answer turn_by_variant() {
 
     SECTION(0) {
         variant = self->variant();
-        if (variant == 1) goto first_variant;
+        if (variant == 1) goto variant_1;
         BLOCK(0x00, 2);
         if (variant < 2) return done();
         BLOCK(0x08, 2);
-        heading = second_variant_heading;
+        heading = variant_2_heading;
         if (variant == 2) goto turn;
         BLOCK(0x10, 2);
         if (variant != 3) return done();
         BLOCK(0x18, 2);
-        heading = third_variant_heading;
+        heading = variant_3_heading;
         goto turn;
-    first_variant:
+    variant_1:
         BLOCK(0x20, 1);
-        heading = first_variant_heading;
+        heading = variant_1_heading;
     turn:
         JOIN(0x24, 2);
         self->heading() = heading;

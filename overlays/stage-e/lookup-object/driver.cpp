@@ -4,15 +4,15 @@
 namespace stage_e::lookup_object {
 namespace {
 
-constexpr Routine set_up{0x80120420}, answer_trigger{0x8011FD84}, first_follow_up{0x80120508},
-    second_follow_up{0x80120564}, make_effects{0x80120200};
+constexpr Routine set_up{0x80120420}, answer_trigger{0x8011FD84}, sub_state_1_worker{0x80120508},
+    sub_state_2_worker{0x80120564}, make_effects{0x80120200};
 
 constexpr Address model_parts{0x8013581C};
 constexpr Table<Address> follow_up_state_tables{0x80137114};
 constexpr s32 part_count = 15, waiting_motion = 13;
 
 /// Values of Actor::state while running.
-enum Step : u8 { awaiting_trigger, following_up, closing };
+enum Step : u8 { awaiting_trigger, sub_state_1, sub_state_2 };
 
 Answer lookup_object() {
     constexpr Frame frame{32, 16, s0, s1, ra};
@@ -46,24 +46,24 @@ Answer lookup_object() {
         CALL(resident_8004190C(self), 0x8012038C, 2);
         CALL(resident_800518FC(self), 0x80120394, 4);
         step = self->state();
-        if (step == following_up) goto first;
+        if (step == sub_state_1) goto call_sub_state_1;
         BLOCK(0x801203A4, 3);
-        if (u32(step) < closing) goto answer;
+        if (u32(step) < sub_state_2) goto answer;
         BLOCK(0x801203B0, 3);
-        if (step == closing) goto second;
+        if (step == sub_state_2) goto call_sub_state_2;
         BLOCK(0x801203BC, 2);
         goto effects;
     answer:
         BLOCK(0x801203CC, 2);
         CALL(answer_trigger(self), 0x801203D4, 2);
         goto effects;
-    first:
+    call_sub_state_1:
         BLOCK(0x801203DC, 2);
-        CALL(first_follow_up(self), 0x801203E4, 2);
+        CALL(sub_state_1_worker(self), 0x801203E4, 2);
         goto effects;
-    second:
+    call_sub_state_2:
         BLOCK(0x801203EC, 2);
-        CALL(second_follow_up(self), 0x801203F4);
+        CALL(sub_state_2_worker(self), 0x801203F4);
     effects:
         BLOCK(0x801203F4, 2);
         CALL(make_effects(self), 0x801203FC, 2);
@@ -122,7 +122,7 @@ Answer set_up_lookup_object() {
     }
 }
 
-Answer first_follow_up_body() {
+Answer sub_state_1_worker_body() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<LookupObject> self{s0};
 
@@ -132,7 +132,7 @@ Answer first_follow_up_body() {
         if (self->sequence_flags() != SequenceStatus::finished) goto leave;
         BLOCK(0x80120528, 7);
         CALL(start_sequence_table(self, follow_up_state_tables[self->variant_5E()]), 0x80120544, 4);
-        self->state() = closing;
+        self->state() = sub_state_2;
         self->state_table_status() = 1;
     leave:
         JOIN(0x80120554, 4);
@@ -141,7 +141,7 @@ Answer first_follow_up_body() {
 }
 
 /// Closes the answer, and takes an answered variant (2 or 3) back to the one that it had before.
-Answer second_follow_up_body() {
+Answer sub_state_2_worker_body() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<LookupObject> self{s0};
     constexpr Int variant_5E{v1}, state_table{a1};
@@ -177,5 +177,5 @@ Answer second_follow_up_body() {
 
 BODY(stage_e, func_80120308, stage_e::lookup_object::lookup_object());
 BODY(stage_e, func_80120420, stage_e::lookup_object::set_up_lookup_object());
-BODY(stage_e, func_80120508, stage_e::lookup_object::first_follow_up_body());
-BODY(stage_e, func_80120564, stage_e::lookup_object::second_follow_up_body());
+BODY(stage_e, func_80120508, stage_e::lookup_object::sub_state_1_worker_body());
+BODY(stage_e, func_80120564, stage_e::lookup_object::sub_state_2_worker_body());

@@ -5,11 +5,11 @@
 namespace stage_e::lookup_object {
 namespace {
 
-constexpr u16 first_count = 8, count_end = 16;
+constexpr u16 count_start = 8, count_end = 16;
 constexpr s32 counted_call = 146;
-constexpr u8 animation_played = 1, animation_busy = 2;  // of Actor::finish_byte
-constexpr u8 reset_variant = 2;
-constexpr s16 reset_offset = 48;
+constexpr u8 status_1 = 1, status_2 = 2;  // of Actor::finish_byte, the status byte +0x79
+constexpr u8 variant_5E_value = 2;
+constexpr s16 half_60_value = 48;
 constexpr s16 answering_id = 98;
 
 /// Waits until +0x79 reads 1; an odd variant then calls resident_80074590 over eight calls, and an even one has done.
@@ -23,21 +23,21 @@ Answer counted_call_sequence() {
         frame.open();
         self = a0;
         step = self->step_byte();
-        if (step == 0) goto first_step;
+        if (step == 0) goto step_0;
         BLOCK(0x80120600, 3);
         if (step == 1) goto counting;
         BLOCK(0x8012060C, 2);
         goto leave_with_zero;
 
-    first_step:
+    step_0:
         BLOCK(0x80120614, 6);
-        self->timer() = first_count;
+        self->timer() = count_start;
         self->step_byte() = step + 1;
         goto leave_with_zero;
 
     counting:
         BLOCK(0x8012062C, 4);
-        if (self->finish_byte() != animation_played) goto leave_with_zero;
+        if (self->finish_byte() != status_1) goto leave_with_zero;
         BLOCK(0x8012063C, 4);
         if ((self->variant_5E() & 1) == 0) goto at_0x801206BC;
         BLOCK(0x8012064C, 6);
@@ -74,42 +74,42 @@ Answer code_sequence() {
         frame.open();
         self = a0;
         step = self->step_byte();
-        if (step == 1) goto second;
+        if (step == 1) goto step_1;
         BLOCK(0x801206F8, 2);
-        if (u32(step) < 2) goto first;
+        if (u32(step) < 2) goto step_0;
         BLOCK(0x80120700, 3);
-        if (step == 2) goto third;
+        if (step == 2) goto step_2;
         BLOCK(0x8012070C, 3);
-        if (step == 3) goto last;
+        if (step == 3) goto step_3;
         BLOCK(0x80120718, 2);
         goto leave_with_zero;
 
-    first:
+    step_0:
         BLOCK(0x80120720, 7);
         CALL(resident_80041768(self, 13, 8), 0x8012073C, 4);
         record = handled_object_ptr;
         if (v1 == 0) goto advance;
         BLOCK(0x8012074C, 5);
-        record->variant_5E() = reset_variant;
+        record->variant_5E() = variant_5E_value;
         record->rotation_x() = 0;
         record->state() = 0;
-        record->half_60() = reset_offset;
+        record->half_60() = half_60_value;
     advance:
         JOIN(0x80120760, 5);
         self->step_byte() = self->step_byte() + 1;
         goto leave_with_zero;
 
-    second:
+    step_1:
         BLOCK(0x80120774, 4);
         code = 14;
-        if (self->finish_byte() == animation_busy) goto leave_with_zero;
+        if (self->finish_byte() == status_2) goto leave_with_zero;
         BLOCK(0x80120784, 2);
         parameter = 4;
         goto change;
-    third:
+    step_2:
         BLOCK(0x8012078C, 4);
         code = 17;
-        if (self->finish_byte() == animation_busy) goto leave_with_zero;
+        if (self->finish_byte() == status_2) goto leave_with_zero;
         parameter = 2;
     change:
         BLOCK(0x8012079C, 2);
@@ -117,9 +117,9 @@ Answer code_sequence() {
         self->step_byte() = self->step_byte() + 1;
         goto leave_with_zero;
 
-    last:
+    step_3:
         BLOCK(0x801207B8, 4);
-        v0 = self->finish_byte() != animation_busy;
+        v0 = self->finish_byte() != status_2;
         goto leave;
     leave_with_zero:
         v0 = 0;

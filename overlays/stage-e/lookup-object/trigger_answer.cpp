@@ -12,7 +12,7 @@ constexpr s16 looked_up_half_80 = 80, looked_up_width = 160, linked_lift = 48;
 constexpr s32 effect_kind = 516, effect_value = -10, effect_rise = 48;
 
 /// The ids that a lookup answers; the companion id makes the record found the object's companion.
-enum LookupId : u8 { first_id = 98, second_id = 99, companion_id = 100, last_id = 101 };
+enum LookupId : u8 { id_98 = 98, id_99 = 99, companion_id = 100, id_101 = 101 };
 
 Answer answer_trigger() {
     constexpr Frame frame{32, 16, s0, s1, ra};
@@ -37,7 +37,7 @@ Answer answer_trigger() {
         if (progress_800BF80A != lookup_ready) goto leave;
         BLOCK(0x8011FDE0, 12);
         id = progress_800BF80B;
-        if (id == second_id || id == last_id || id == first_id) {
+        if (id == id_99 || id == id_101 || id == id_98) {
             self->variant_5E() = looked_up_variant;
             self->half_80() = looked_up_half_80;
             self->half_82() = looked_up_width;

@@ -148,7 +148,7 @@ TEST(KindSwitchedObject, FinishesThroughItsHandler) {
              {},
              {{resident_8004A3D4, self}},
              only({{state, 3}, {mem.u8(0x800BF9FF), 0}})},
-            {"F4 at the highest value",
+            {"F4 at value 126",
              {handler(0x80112684), {self.s16(0x68), 126}, {mem.u8(0x800BF9FF), 4}},
              {},
              {{resident_80040C00, 80}, {resident_8004A3D4, self}},
@@ -190,7 +190,7 @@ TEST(KindSwitchedObject, FinishesThroughItsHandler) {
         });
 }
 
-TEST(KindSwitchedObject, TheHostMayResumeAfterTheSecondHandlersCall) {
+TEST(KindSwitchedObject, TheHostMayResumeAfterTheCallOfHandlerF2) {
     const Values frame = {{stack.u32(16), {0x10, 0x11, 0x12, 0x80109000}}};
     play({"stage-e-01", 0x80112660, {}, {frame, {s1, self}}},
          {{.name = "releases and returns",
@@ -248,12 +248,12 @@ TEST(ValuedKinds, MoveTheirValueOnceAFlag) {
          });
     play({"stage-e-02", 0x80112B10, {self}, {set_up_word, 0x80170000}},
          {
-             {"from the lowest",
+             {"from 124",
               {self.s16(0x68), 124},
               {},
               {{resident_80077B38, self, 0x80139294, 7}},
               only({{self.u32(0x3C), 0x80170000}, {self.s16(0x68), 125}, {kind, 4}, {mem.u8(0x800BF9FF), 4}})},
-             {"from the middle",
+             {"from 125",
               {self.s16(0x68), 125},
               {},
               {{resident_80077B38, self, 0x80139294, 8}},
@@ -262,7 +262,7 @@ TEST(ValuedKinds, MoveTheirValueOnceAFlag) {
                     {self.s16(0x68), 126},
                     {kind, 5},
                     {mem.u8(0x800BF9FF), 5}})},
-             {"at the highest", {self.s16(0x68), 126}, {}, {}, only()},
+             {"at 126", {self.s16(0x68), 126}, {}, {}, only()},
          });
 }
 
@@ -271,13 +271,13 @@ TEST(FollowKinds, FollowTheSequenceUntilItsTableEnds) {
     const Calls placed_steps = {{0x80041098, self}, {0x80112CB8, self}};
     play({"stage-e-02", 0x80112BB8, {self}},
          {
-             {"following", {}, {}, placed_steps, only()},
+             {"sub-state 0 follows", {}, {}, placed_steps, only()},
              {"+0x71 reads 255",
               {status_71, 255},
               {},
               {placed_steps, {0x80040D68, self, 0x80135628}},
               only({{step, 1}, {self.u8(0x70), 1}})},
-             {"following down", {{step, 1}, {status_71, 255}}, {}, placed_steps, only()},
+             {"sub-state 1 follows", {{step, 1}, {status_71, 255}}, {}, placed_steps, only()},
              {"down", {step, 1}, {}, placed_steps, only({{step, 2}, {self.u8(0x70), 1}, {self.s16(0x36), 9024}})},
              {"waiting", {step, 2}, {}, {{0x80041098, self}}, only()},
              {"over",

@@ -61,7 +61,7 @@ TEST(KindSwitchedSpawners, TheSpawnerByValueLeavesItsChoice) {
                     {made.u32(0x1C), kind_switched_behaviour},
                     {made.u8(3), 131},
                     {mem.u8(0x800BF9FF), 3}})},
-             {"the second",
+             {"value 125",
               {a0, 125},
               {},
               {etc},

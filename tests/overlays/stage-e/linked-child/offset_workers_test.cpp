@@ -117,11 +117,11 @@ TEST(ChildOffset, TheShakeLastsEightFrames) {
          });
 }
 
-TEST(ChildOffset, TheRiseSpeedsUpAndShakesAtTheTop) {
+TEST(ChildOffset, TheRiseSpeedsUpTo0AndShakes) {
     play({"stage-e-02", rise_worker, {self, parent}, linked},
          {
              {"nothing to rise from", {offset, 0}, {}, {}, only(), 1},
-             {"or at the bottom", {offset, -1024}, {}, {}, only(), 1},
+             {"or at -1024", {offset, -1024}, {}, {}, only(), 1},
              {"starts",
               {{offset, -100}, {speed, 50}},
               {},

@@ -12,11 +12,11 @@ constexpr Address resident_800519E0 = 0x800519E0, resident_object_set_state_tabl
                   resident_8006FB0C = 0x8006FB0C, resident_8003116C = 0x8003116C, resident_rand = 0x8009A450,
                   resident_sin = 0x80083E80, resident_cos = 0x80083F50, resident_8007DEF8 = 0x8007DEF8,
                   resident_800310F4 = 0x800310F4, resident_80074590 = 0x80074590, resident_80051B04 = 0x80051B04;
-constexpr Address set_up_lookup_object = 0x80120420, answer_trigger = 0x8011FD84, first_follow_up = 0x80120508,
-                  second_follow_up = 0x80120564, make_effects = 0x80120200;
+constexpr Address set_up_lookup_object = 0x80120420, answer_trigger = 0x8011FD84, sub_state_1_worker = 0x80120508,
+                  sub_state_2_worker = 0x80120564, make_effects = 0x80120200;
 constexpr Place life = self.u8(4), state = self.u8(5), variant_5E = self.u8(0x5E), status = self.u8(0x70),
                 flags = self.u8(0x71), trigger_byte = self.u8(0x2B), jitter = self.u8(0xBF), step = self.u8(0x78),
-                done = self.u8(0x79);
+                status_79 = self.u8(0x79);
 constexpr Place lookup_record = mem.u32(0x800BF844), scratch_1F80017C = mem.u16(0x1F80017C);
 
 TEST(LookupObject, RunsItsStepsAndWorkers) {
@@ -29,8 +29,8 @@ TEST(LookupObject, RunsItsStepsAndWorkers) {
               {},
               {steps, {answer_trigger, self}, {make_effects, self}},
               only({{self.u8(1), 1}, {trigger_byte, 0}})},
-             {"following up", {state, 1}, {}, {steps, first_follow_up, make_effects}},
-             {"closing", {state, 2}, {}, {steps, second_follow_up, make_effects}},
+             {"sub-state 1", {state, 1}, {}, {steps, sub_state_1_worker, make_effects}},
+             {"sub-state 2", {state, 2}, {}, {steps, sub_state_2_worker, make_effects}},
              {"no worker", {state, 3}, {}, {steps, make_effects}, only({{self.u8(1), 1}, {trigger_byte, 0}})},
              {"set-up", {life, 0}, {}, {{set_up_lookup_object, self}}, only()},
              {"idle", {life, 2}, {}, {}, only()},
@@ -79,13 +79,17 @@ TEST(LookupObject, SetsItselfUp) {
          });
 }
 
-TEST(LookupObject, FollowsUpOnceTheTableHasRun) {
-    play({"stage-e-01", first_follow_up, {self}, {{variant_5E, 3}, {mem.u32(0x80137120), 0x80139500}}},
+TEST(LookupObject, TheSubStateWorkersHandOnATableOnce0x71Reads255) {
+    play({"stage-e-01", sub_state_1_worker, {self}, {{variant_5E, 3}, {mem.u32(0x80137120), 0x80139500}}},
          {
              {"waits", {flags, 2}, {}, {}, only()},
-             {"follows up", {flags, 255}, {}, {{resident_80040D68, self, 0x80139500}}, only({{state, 2}, {status, 1}})},
+             {"+0x71 at 255",
+              {flags, 255},
+              {},
+              {{resident_80040D68, self, 0x80139500}},
+              only({{state, 2}, {status, 1}})},
          });
-    play({"stage-e-01", second_follow_up, {self}, {{flags, 255}, {state, 2}}},
+    play({"stage-e-01", sub_state_2_worker, {self}, {{flags, 255}, {state, 2}}},
          {
              {"waits", {flags, 0}, {}, {}, only()},
              {"plain variant",
@@ -280,23 +284,23 @@ TEST(LookupRecord, RisesAndFalls) {
 TEST(LookupObject, PlaysItsShortSequences) {
     play({"stage-e-01", 0x801205E4, {self}, {{lookup_record, found}, {found.u32(0xC0), linked}}},
          {
-             {"first step", {}, {}, {}, only({{self.u16(0x40), 8}, {step, 1}}), 0},
+             {"step 0", {}, {}, {}, only({{self.u16(0x40), 8}, {step, 1}}), 0},
              {"waits", {step, 1}, {}, {}, only(), 0},
-             {"even variant", {{step, 1}, {done, 1}}, {}, {}, only(), 1},
+             {"even variant", {{step, 1}, {status_79, 1}}, {}, {}, only(), 1},
              {"odd variant, a call of resident_80074590",
-              {{step, 1}, {done, 1}, {variant_5E, 3}, {self.u16(0x40), 8}},
+              {{step, 1}, {status_79, 1}, {variant_5E, 3}, {self.u16(0x40), 8}},
               {},
               {{resident_80074590, 146, 8, 0}},
               only({self.u16(0x40), 9}),
               0},
              {"odd variant, the last call",
-              {{step, 1}, {done, 1}, {variant_5E, 3}, {self.u16(0x40), 15}},
+              {{step, 1}, {status_79, 1}, {variant_5E, 3}, {self.u16(0x40), 15}},
               {},
               {{resident_80074590, 146, 15, 0}},
               only({self.u16(0x40), 16}),
               1},
              {"variant changed by that call",
-              {{step, 1}, {done, 1}, {variant_5E, 3}, {self.u16(0x40), 15}},
+              {{step, 1}, {status_79, 1}, {variant_5E, 3}, {self.u16(0x40), 15}},
               {{resident_80074590, [](Machine& m) { m.set(self.u8(0x5E), 2); }}},
               {resident_80074590, {resident_80051B04, linked, 1, 0}},
               {},
@@ -305,18 +309,23 @@ TEST(LookupObject, PlaysItsShortSequences) {
          });
     play({"stage-e-01", 0x801206D8, {self}, {{lookup_record, found}, {found.u8(5), 4}, {found.u16(0x54), 7}}},
          {
-             {"first motion",
+             {"step 0 hands code 13",
               {},
               {},
               {{resident_80041768, self, 13, 8}},
               only({{found.u8(0x5E), 2}, {found.u16(0x54), 0}, {found.u8(5), 0}, {found.u16(0x60), 48}, {step, 1}}),
               0},
              {"without a record", {lookup_record, 0}, {}, {{resident_80041768, self, 13, 8}}, only({step, 1}), 0},
-             {"busy", {{step, 1}, {done, 2}}, {}, {}, only(), 0},
-             {"second motion", {step, 1}, {}, {{resident_80041768, self, 14, 4}}, only({step, 2}), 0},
-             {"third motion", {{step, 2}, {done, 1}}, {}, {{resident_80041768, self, 17, 2}}, only({step, 3}), 0},
-             {"still busy", {{step, 3}, {done, 2}}, {}, {}, only(), 0},
-             {"done", {step, 3}, {}, {}, only(), 1},
+             {"step 1 waits while +0x79 is 2", {{step, 1}, {status_79, 2}}, {}, {}, only(), 0},
+             {"step 1 hands code 14", {step, 1}, {}, {{resident_80041768, self, 14, 4}}, only({step, 2}), 0},
+             {"step 2 hands code 17",
+              {{step, 2}, {status_79, 1}},
+              {},
+              {{resident_80041768, self, 17, 2}},
+              only({step, 3}),
+              0},
+             {"step 3 while +0x79 is 2", {{step, 3}, {status_79, 2}}, {}, {}, only(), 0},
+             {"step 3 finishes", {step, 3}, {}, {}, only(), 1},
              {"other step", {step, 4}, {}, {}, only(), 0},
          });
     play({"stage-e-01", 0x801207DC, {}, {{lookup_record, found}}},
