@@ -8,8 +8,8 @@ namespace {
 // ---- the ground ----
 
 bool ground_is_marked() {
-    constexpr u16 marked_surface = 0x8700, surface_bits = 0x8F00;
-    return (scratch_1F8001A6 & surface_bits) == marked_surface;
+    constexpr u16 marked_ground = 0x8700, ground_kind_bits = 0x8F00;
+    return (scratch_1F8001A6 & ground_kind_bits) == marked_ground;
 }
 
 /// Lands the catcher or lets it fall. Answers its landing latch.
@@ -119,19 +119,19 @@ Answer throttle() {
 /// Variant 4's throttle, which keeps the speed in a negative range. a1 holds the two mode bits.
 Answer throttle_variant_4() {
     constexpr SpeedRange range{8192, 13312, 32};
-    constexpr int bit_0 = 1, buttons_act = 2, drift = -32;
+    constexpr int bit_0 = 1, buttons_act = 2, minus_32 = -32;
     constexpr Int mode{a1}, gain{a2};
 
     ROUTINE(0x8012A714, 10) {
         if (const s16 slope = self->slope_value()) {
             gain = slope >> 1;
         } else {
-            gain = mode & bit_0 ? 0 : drift;
+            gain = mode & bit_0 ? 0 : minus_32;
         }
         if (mode & buttons_act) {
             BLOCK(0x8012A744, 20);
             const int direction = input_sign(), button_step = mode & bit_0 ? 64 : 128;
-            gain += direction ? direction * button_step : drift;
+            gain += direction ? direction * button_step : minus_32;
         }
         JOIN(0x8012A794, 14);
         change_speed(gain, -1, range);

@@ -94,14 +94,14 @@ inline Answer fit_extents(Ptr<EventActor> self, u32 last_count) {
     }
 }
 
-/// The contact update: raises y by `sink`, probes the contact and takes +0x60 and +0x62 from the scratchpad.
+/// The contact update: raises y by `y_step`, probes the contact and takes +0x60 and +0x62 from the scratchpad.
 /// RUN(first, first + 0x8C, ...); its last block has `last_count` instructions.
-inline Answer contact_update(Ptr<EventActor> self, int sink, u32 last_count) {
+inline Answer contact_update(Ptr<EventActor> self, int y_step, u32 last_count) {
     constexpr int bit_0 = 0x01, bit_0x80 = 0x80;  // in the contact byte
     constexpr Int found{v0};
 
     SECTION(0) {
-        self->y() += sink;
+        self->y() += y_step;
         CALL(resident_8004766C(self), 0x00, 2);
         if (!v0) return done();
         BLOCK(0x08, 4);

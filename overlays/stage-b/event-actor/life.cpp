@@ -12,7 +12,7 @@ struct Variant : Record {
     FIELD(s16, x, 2)
     FIELD(s16, y, 4)
     FIELD(s16, z, 6)
-    FIELD(s16, side, 10)
+    FIELD(s16, half_0A, 10)  // a2 of resident_80041194
 };
 
 constexpr Array<Variant> event_actor_variant_table{0x80141DE0};
@@ -130,7 +130,7 @@ Answer set_up_state_body() {
         RUN(0x8013261C, 0x80132660, fit_extents(self, 9));
         // The +0x86 value before its cut to 16 bits, less +0x84 as it reads back.
         a1_value = length_86(s16(size)) - self->half_84();
-        CALL(resident_80041194(self, a1_value, start->side(), 1), 0x80132684, 3);
+        CALL(resident_80041194(self, a1_value, start->half_0A(), 1), 0x80132684, 3);
         CALL(resident_8004130C(self, 1), 0x80132690, 9);
         new_state = self->main_state() + 1;  // read before the stores
         self->turn_target() = no_turn;
@@ -239,11 +239,11 @@ Answer event_actor_behaviour_body() {
             CALL(zone_group_test(self), 0x8013384C, 5);
             IF (object_gate_byte, OR(0x80133860, 4, progress_800BF809)) goto clear_contact;
             RUN(0x80133870, 0x80133900, act());
-            goto gated_calls;
+            goto tail;
         }
         WHEN(Life::state_2) {
             RUN(0x80133908, 0x801339E8, run_rearm_table());
-        gated_calls:
+        tail:
             JOIN(0x801339EC, 4);
             if (self->tail_switch()) {
                 BLOCK(0x801339FC, 2);

@@ -6,7 +6,7 @@
 namespace stage_b::event_actor {
 namespace {
 
-constexpr int size_step = 32, sink = 30;
+constexpr int size_step = 32, y_step = 30;
 constexpr int effect_1283 = 1283, effect_1284 = 1284, effect_a2 = -50;
 
 constexpr Frame frame{48, 32, s0, s1, s2, ra};
@@ -51,7 +51,7 @@ void resume_watching(Ptr<EventActor> self) {
 }
 
 Answer grow() {
-    enum SubState { starting, size_rising, holding };
+    enum SubState { start, growing, holding };
     constexpr int kind_byte_11 = 11, hold_calls = 20;
     constexpr Ref<EventActor> self{s0};
 
@@ -61,14 +61,14 @@ Answer grow() {
         sub_state = self->sub_state();
         RUN(0x8013301C, 0x8013303C, section::pass_short_tree_of_three(sub_state));
         SELECT(sub_state)
-        WHEN(starting) {
+        WHEN(start) {
             BLOCK(0x80133044, 6);
             self->flags() = kind_byte_11;
             self->flag_5E() = true;
             CALL(call_with_8(self, value_1), 0x8013305C, 5);
             ++self->sub_state();
         }
-        WHEN(size_rising) {
+        WHEN(growing) {
             BLOCK(0x80133070, 6);
             RUN(0x80133088, 0x80133118, emit_effects(self, s1));
             BLOCK(0x80133124, 8);
@@ -90,7 +90,7 @@ Answer grow() {
             }
         }
         JOIN(0x80133208, 5);
-        RUN(0x8013321C, 0x801332A8, contact_update(self, sink, 4));
+        RUN(0x8013321C, 0x801332A8, contact_update(self, y_step, 4));
         JOIN(0x801332B8, 6);
         return frame.ret();
     }
@@ -205,7 +205,7 @@ Answer shrink_step() {
 }
 
 struct NewActor : Actor {
-    FIELD(u8, side, 0x46)
+    FIELD(u8, byte_46, 0x46)
 };
 
 /// Makes a new actor of kind 13 at the actor's place. For variant 0, progress_800BFA0A loses 1 when
@@ -236,7 +236,7 @@ Answer hand_off() {
             new_actor->y() = self->y();
             new_actor->variant() = spawned;
             new_actor->z() = self->z();
-            new_actor->side() = 1 - self->side_flag();
+            new_actor->byte_46() = 1 - self->side_flag();
             CALL(resident_80074590(call_139, 0, 0), 0x8013370C);
         }
         BLOCK(0x8013370C, 2);
@@ -266,7 +266,7 @@ Answer shrink_state() {
         }
         WHEN(handing_off) RUN(0x80133658, 0x8013370C, hand_off());
         JOIN(0x80133714, 5);
-        RUN(0x80133728, 0x801337B4, contact_update(self, sink, 4));
+        RUN(0x80133728, 0x801337B4, contact_update(self, y_step, 4));
         JOIN(0x801337C4, 6);
         return frame.ret();
     }

@@ -10,42 +10,42 @@ namespace watch {
 struct Choice : Record {
     static constexpr u32 size = 3;
     FIELD(u8, throw_limit, 0)
-    FIELD(u8, react_limit, 1)
+    FIELD(u8, turn_limit, 1)
 };
 
 enum SubState { deciding, waiting };
-enum Range { out_of_range = -1, distant, middle, close };
-constexpr int close_limit = 600, middle_limit = 1100, distant_limit = 1600;
-constexpr int first_wait = 16;
+enum DistanceClass { no_class = -1, class_0, class_1, class_2 };
+constexpr int class_2_below = 600, class_1_below = 1100, class_0_below = 1600;
+constexpr int wait_base = 16;
 
 constexpr Array<Choice> event_actor_choice_table{0x80141DF8};
 
 constexpr Ref<EventActor> self{s2};
-constexpr Int range{s1}, random{v0};
+constexpr Int distance_class{s1}, random{v0};
 
 /// Variant 1 also tests its +0x2A against the scratchpad byte 0x1F800207.
-Answer find_range() {
+Answer find_distance_class() {
     constexpr Int distance{v0};
 
     SECTION(0x8013271C) {
         BLOCK(0x8013271C, 20);
         CALL(measure_distance_between(ref_position, self), 0x8013276C, 4);
-        if (distance < close_limit) {
+        if (distance < class_2_below) {
             BLOCK(0x8013277C, 2);
-            range = close;
-        } else IF (AT(0x80132784, 3, distance < middle_limit)) {
+            distance_class = class_2;
+        } else IF (AT(0x80132784, 3, distance < class_1_below)) {
             BLOCK(0x80132790, 2);
-            range = middle;
+            distance_class = class_1;
         } else {
             BLOCK(0x80132798, 2);
-            range = distance < distant_limit ? distant : out_of_range;
-            PASS(0x801327A0, 1, range == distant);
+            distance_class = distance < class_0_below ? class_0 : no_class;
+            PASS(0x801327A0, 1, distance_class == class_0);
             JOIN(0x801327A4, 1);
         }
         JOIN(0x801327A8, 4);
         IF (self->variant() == 1, AND(0x801327B8, 5, current_zone != self->byte_2A())) {
             BLOCK(0x801327CC, 1);
-            range = out_of_range;
+            distance_class = no_class;
         }
         return done();
     }
@@ -57,7 +57,7 @@ Answer decide() {
 
     SECTION(0x801327D8) {
         BLOCK(0x801327D8, 5);
-        choice = event_actor_choice_table[range];
+        choice = event_actor_choice_table[distance_class];
         CALL(resident_rand(), 0x801327EC, 16);
         draw = random & 15;
         own_side = self->side_flag();
@@ -65,7 +65,7 @@ Answer decide() {
         CALL(measure_side(self, v0 & angle_mask), 0x8013283C, 2);
         if (side != own_side) {
             BLOCK(0x80132844, 5);
-            if (draw <= choice->react_limit()) {
+            if (draw <= choice->turn_limit()) {
                 BLOCK(0x80132858, 2);
                 self->state() = turning;
             }
@@ -73,7 +73,7 @@ Answer decide() {
         to_throw_state:
             BLOCK(0x801328AC, 2);
             self->state() = throwing;
-        } else IF (AT(0x80132874, 5, draw <= choice->react_limit())) {
+        } else IF (AT(0x80132874, 5, draw <= choice->turn_limit())) {
             BLOCK(0x80132888, 4);
             if (self->variant() != 0) {
                 BLOCK(0x80132898, 2);
@@ -104,14 +104,14 @@ Answer watch_state() {
         PASS(0x8013270C, 2, sub_state != deciding);
         SELECT(sub_state)
         WHEN(deciding) {
-            RUN(0x8013271C, 0x801327CC, find_range());
+            RUN(0x8013271C, 0x801327CC, find_distance_class());
             JOIN(0x801327D0, 2);
-            if (range >= distant) RUN(0x801327D8, 0x801328C4, decide());
+            if (distance_class >= class_0) RUN(0x801327D8, 0x801328C4, decide());
             JOIN(0x801328CC, 4);
             if (self->state() != watching) goto finish;
             BLOCK(0x801328DC, 2);
             CALL(resident_rand(), 0x801328E4, 5);
-            self->timer() = first_wait + (random & 31);
+            self->timer() = wait_base + (random & 31);
             if (self->byte_46() != value_0) {
                 BLOCK(0x801328F8, 4);
                 CALL(call_with_8(self, value_0), 0x80132908);
@@ -142,8 +142,8 @@ Answer watch_state() {
 
 namespace turn {
 
-enum SubState { starting, under_way };
-constexpr int turn_rate = 96, sink = 8;
+enum SubState { start_turn, turning_step };
+constexpr int turn_step = 96, y_step = 8;
 
 constexpr Ref<EventActor> self{s0};
 
@@ -173,13 +173,13 @@ Answer start() {
 Answer go_on() {
     SECTION(0x801329F4) {
         BLOCK(0x801329F4, 4);
-        CALL(resident_angle_approach(self->turn_target(), self->heading(), turn_rate), 0x80132A04, 6);
+        CALL(resident_angle_approach(self->turn_target(), self->heading(), turn_step), 0x80132A04, 6);
         self->heading() = v0;
         if (s16(v0) != self->turn_target()) return done();
         BLOCK(0x80132A1C, 9);
         self->turn_target() = no_turn;
         self->side_flag() = 1 - self->side_flag();
-        RUN(0x80132A40, 0x80132ACC, contact_update(self, sink, 5));
+        RUN(0x80132A40, 0x80132ACC, contact_update(self, y_step, 5));
         JOIN(0x80132AE0, 2);
         CALL(resident_8004130C(self, 1), 0x80132AE8, 4);
         CALL(call_with_8(self, value_0), 0x80132AF8, 2);
@@ -197,11 +197,11 @@ Answer turn_state() {
         frame.open();
         self = a0;
         sub_state = self->sub_state();
-        PASS(0x8013298C, 2, sub_state != starting);
-        PASS(0x80132994, 2, sub_state > under_way);
+        PASS(0x8013298C, 2, sub_state != start_turn);
+        PASS(0x80132994, 2, sub_state > turning_step);
         SELECT(sub_state)
-        WHEN(starting) RUN(0x8013299C, 0x801329E0, start());
-        WHEN(under_way) RUN(0x801329F4, 0x80132AF8, go_on());
+        WHEN(start_turn) RUN(0x8013299C, 0x801329E0, start());
+        WHEN(turning_step) RUN(0x801329F4, 0x80132AF8, go_on());
         JOIN(0x80132B00, 5);
         return frame.ret();
     }

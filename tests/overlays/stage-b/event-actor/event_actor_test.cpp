@@ -8,7 +8,7 @@ constexpr Place flags = self.u8(0), tail_switch = self.u8(1), variant = self.u8(
                 state = self.u8(5), sub_state = self.u8(6), held = self.u32(0x10), contact = self.u8(0x29),
                 byte_2A = self.u8(0x2A), hold = self.u8(0x2B), y = self.s16(0x32), timer = self.s16(0x40),
                 heading = self.s16(0x56), flag_5E = self.u8(0x5E), base = self.s16(0x60), target = self.s16(0x64),
-                aim = self.s16(0x66), extents = self.s16(0x80), size = self.u16(0xB8), side = self.u8(0xBE),
+                aim = self.s16(0x66), extents = self.s16(0x80), size = self.u16(0xB8), side_flag = self.u8(0xBE),
                 held_flag = self.u8(0xBF);
 constexpr Place progress_800BFA0A = mem.u8(0x800BFA0A), ref_position = mem.s16(0x1F800160), tick = mem.u16(0x1F80017C);
 constexpr Address resident_80041768 = 0x80041768, resident_rand = 0x8009A450, resident_turn_direction = 0x80077768,
@@ -98,9 +98,9 @@ TEST(EventActor, Dispatches) {
           {"handed to resident_8007A624", {main_state, 3}, {}, {{0x8007A624, self}}, only()}});
 }
 
-TEST(EventActor, DecidesByRangeAndSide) {
-    const auto limits = [](int range, int to_throw, int to_react) {
-        return Values{mem.u8(0x80141DF8 + 3 * range), {to_throw, to_react}};
+TEST(EventActor, DecidesByDistanceClassAndSide) {
+    const auto limits = [](int distance_class, int throw_limit, int turn_limit) {
+        return Values{mem.u8(0x80141DF8 + 3 * distance_class), {throw_limit, turn_limit}};
     };
     const auto distance = [](int units) { return Answers{math::isqrt, units}; };
     const Values throws = only({state, 2}), waits = only({{sub_state, 1}, {timer, 37}});
@@ -110,7 +110,7 @@ TEST(EventActor, DecidesByRangeAndSide) {
           {{tail_switch, 1}, {ref_position, {30, 0, 40}}, {base, 77}},
           {{resident_rand, 0x35}, {math::atan2, -1}}},
          {{"+0x01 is 0", {tail_switch, 0}, {}, {}, only()},
-          {"close",
+          {"class 2",
            limits(2, 5, 0),
            distance(599),
            {{math::isqrt, 2500}, resident_rand, {math::atan2, -40, 30}, {resident_turn_direction, 4095, 77, 0}},
@@ -119,14 +119,14 @@ TEST(EventActor, DecidesByRangeAndSide) {
           {"class 1 to", limits(1, 5, 0), distance(1099), {etc}, throws},
           {"class 0 from", limits(0, 5, 0), distance(1100), {etc}, throws},
           {"class 0 to", limits(0, 5, 0), distance(1599), {etc}, throws},
-          {"out of range",
+          {"class -1",
            {self.u8(0x46), 1},
            distance(1600),
            {math::isqrt, resident_rand, {resident_80041768, self, 0, 8}},
            waits},
           {"+0x2A off the scratchpad byte", {{variant, 1}, {byte_2A, 3}}, {}, {math::isqrt, resident_rand}, waits},
-          {"turns", {limits(2, 15, 5), {side, 1}}, {}, {etc}, only({state, 1})},
-          {"does not turn", {limits(2, 15, 4), {side, 1}}, {}, {etc}, waits},
+          {"turns", {limits(2, 15, 5), {side_flag, 1}}, {}, {etc}, only({state, 1})},
+          {"does not turn", {limits(2, 15, 4), {side_flag, 1}}, {}, {etc}, waits},
           {"resident_80041768 with 1 and a wait",
            limits(2, 4, 5),
            {},
@@ -156,7 +156,7 @@ TEST(EventActor, TurnsHalfATurn) {
            {},
            {{resident_80041768, self, 2, 8}},
            only({{base, {3000, 0, 952}}, {self.u16(0x58), 0}, {sub_state, 1}})},
-          {.name = "starts back", .given = {side, 1}, .holds = {target, 3000}},
+          {.name = "starts back", .given = {side_flag, 1}, .holds = {target, 3000}},
           {"goes on",
            {turning, {heading, 5}},
            {resident_angle_approach, 101},
@@ -166,7 +166,7 @@ TEST(EventActor, TurnsHalfATurn) {
            turning,
            {resident_8004766C, 0},
            {resident_angle_approach, resident_8004766C, ends},
-           only({{heading, 952}, {target, -1}, {side, 1}, {y, 8}, {state, {0, 0}}})},
+           only({{heading, 952}, {target, -1}, {side_flag, 1}, {y, 8}, {state, {0, 0}}})},
           {"probe answer 0x101",
            turning,
            {resident_80049250, 0x101},
@@ -250,8 +250,8 @@ TEST(EventActor, Aims) {
            {held_record.s16(0x32), 5},
            {held_record.s16(0x36), 20}},
           {{math::atan2, 9}}},
-         {{"target behind",
-           {{side, 1}, {held_record.s16(0x4A), 9}},
+         {{"the other side",
+           {{side_flag, 1}, {held_record.s16(0x4A), 9}},
            rise(0),
            {math::cos, math::sin, {math::atan2, -60, 40}, resident_turn_direction, {resident_80074590, 142, 0, 0}},
            only({{direction, {256, 0, -1}},
@@ -259,15 +259,20 @@ TEST(EventActor, Aims) {
                  {held_record.s16(0x60), {-6144, 896}},
                  {aim, 1}}),
            1},
-          {"level",
+          {"a vertical part of 100",
            {},
            {rise(100), {resident_rand, 0x161}},
            {etc, {math::isqrt, 2500}, {math::atan2, 45, 50}, {math::sin, -9}, resident_rand, resident_80074590},
            {direction, {256, 127, -1}},
            1},
-          {"a little lower", {}, {rise(179), {resident_rand, 19}}, {etc}, {direction, {256, 128}}, 2},
+          {"a vertical part of 179", {}, {rise(179), {resident_rand, 19}}, {etc}, {direction, {256, 128}}, 2},
           {"steep", {}, {rise(180), {resident_rand, 1}}, {etc}, {direction, {64, 360, -1}}, 2},
-          {"not steep after all", {}, {rise(200), {resident_rand, {8, 5}}}, {etc}, {direction, {256, 135}}, 2}});
+          {"200 and a draw whose low three bits are 0",
+           {},
+           {rise(200), {resident_rand, {8, 5}}},
+           {etc},
+           {direction, {256, 135}},
+           2}});
 }
 
 TEST(EventActor, Grows) {
@@ -290,7 +295,7 @@ TEST(EventActor, Grows) {
            {{resident_rand, 1}, {resident_80070698, {1, 2, 3, -4}}},
            {resident_rand, effects(101, 2, 3), effects(96, -4, -4), effects(96, -4, -4), resident_8004766C},
            {{size, 4607}, {sub_state, 1}}},
-          {"size_4608 size",
+          {"size 4608",
            {{sub_state, 1}, {size, 4580}},
            {},
            {resident_8004766C},
@@ -316,7 +321,7 @@ TEST(EventActor, ShrinksAndHandsOff) {
            {{variant, 1}, {target, 952}, {base, 7}},
            {resident_turn_direction, 1},
            {{resident_turn_direction, 952, 7, 0}, {resident_8004130C, self, 1}, release_calls},
-           {{heading, 952}, {target, -1}, {side, 1}, {aim, 3072}, {progress_800BFA0A, 18}}},
+           {{heading, 952}, {target, -1}, {side_flag, 1}, {aim, 3072}, {progress_800BFA0A, 18}}},
           {"releases the held record",
            {armed, {variant, 2}},
            {{math::cos, -1}, {math::sin, -32}},
