@@ -24,7 +24,9 @@ struct GlyphRect : Record {
     FIELD(u16, x, 0)
     FIELD(u16, y, 2)
     FIELD(u16, width, 4)
+    FIELD(u16, half_4, 4)  // where its role is not known
     FIELD(u16, height, 6)
+    FIELD(u16, half_6, 6)  // where its role is not known
 };
 
 /// What the projection leaves for the text's point.

@@ -95,6 +95,7 @@ inline constexpr Address kind_1_set_up_parameters{0x800A2A74};
 inline constexpr Cell<s16> resident_800BED80{0x800BED80};
 /// The half that the overlays' table set-ups hand to resident_80075448 with each table.
 inline constexpr Cell<s16> setup_arg_half{0x800BED82};
+inline constexpr Cell<s16> resident_800BED82{0x800BED82};  // where its role is not known
 /// The upper half of its address, from which the set-ups read it.
 inline constexpr Address setup_arg_page = 0x800C0000;
 /// The s16 that stage K's hand-over of its data blocks passes to resident_80075448 as a3, read anew before each call.
@@ -106,6 +107,7 @@ struct RecordRun : Record {
     static constexpr u32 size = 4;
     FIELD(u16, first, 0)
     FIELD(u16, further, 2)              // records in the run after the first
+    FIELD(u16, extra, 2)                // the same, as stage I's data table set-ups call it
     FIELD(u16, last, 2)                 // the same, as stage G's entry routine calls it
     FIELD(u16, run_length_less_one, 2)  // the same, as stage F's bank range request calls it
 };

@@ -22,7 +22,8 @@ constexpr Routine meet_third_list{0x8010C940}, meet_first_list{0x8010C584}, meet
 // The stage trigger's two tests: with progress_800BF816 set, progress_800BF817 = 12 and the code 8205 in the actor's
 // +0x6A; with it clear, progress_800BF873 clear, the code 8192 and x below 4347. Each writes its own value into the
 // outcome.
-constexpr int trigger_progress = 12, trigger_z_limit = 17000, code_with_800BF816 = 8205, outcome_with_800BF816 = 2048;
+constexpr int progress_800BF817_value = 12, trigger_z_limit = 17000, code_with_800BF816 = 8205,
+              outcome_with_800BF816 = 2048;
 constexpr int code_without_800BF816 = 8192, x_limit = 4347, outcome_without_800BF816 = 1552;
 constexpr int scratch_1F800236_value = 1;
 
@@ -105,7 +106,7 @@ Answer run_stage_trigger() {
         s0 = progress_flags;
         if (!progress_800BF816) goto progress_800BF816_clear;
         BLOCK(0x8010A820, 4);
-        if (progress_800BF817 != trigger_progress) goto finish;
+        if (progress_800BF817 != progress_800BF817_value) goto finish;
         BLOCK(0x8010A830, 5);
         // A z of 17001 or more becomes 17000, whether or not the trigger fires.
         if (actor->z() > trigger_z_limit) {

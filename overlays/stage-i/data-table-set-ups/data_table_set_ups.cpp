@@ -14,7 +14,7 @@ struct CaseSetting {
     s32 code;
 };
 
-constexpr Table<u32> selector_table{0x8010951C};
+constexpr Table<u32> jump_table{0x8010951C};
 constexpr u32 selector_count = 5;
 constexpr u32 record_size = 32;
 
@@ -37,7 +37,7 @@ Answer set_up_record_range() {
         v0 = u32(selector) < selector_count;
         if (v0 != 0) {
             BLOCK(0x801173EC, 8);
-            JUMP(selector_table[selector])
+            JUMP(jump_table[selector])
             CASE(0x8011740C, 4) {
                 choose({0x8011D888, 3});
                 goto request;
@@ -64,7 +64,7 @@ Answer set_up_record_range() {
             entry = range_table + RecordRun::size * s16(index);
             {
                 u32 first = entry->first();
-                u32 extra = entry->further();
+                u32 extra = entry->extra();
                 start = setup_record_base + record_size * first;
                 end = start + record_size * (extra + 1);
             }
@@ -87,8 +87,8 @@ Answer set_up_fixed_tables() {
     ROUTINE(0x801174B0, 10) {
         frame.open();
         s0 = setup_arg_page;  // the base from which 0x800BED82 is read
-        CALL(resident_80075448(12, table_8011D5D0, value_16, setup_arg_half), 0x801174D8, 6);
-        CALL(resident_80075448(11, table_8011D774, value_16, setup_arg_half), 0x801174F0, 4);
+        CALL(resident_80075448(12, table_8011D5D0, value_16, resident_800BED82), 0x801174D8, 6);
+        CALL(resident_80075448(11, table_8011D774, value_16, resident_800BED82), 0x801174F0, 4);
         return frame.ret();
     }
 }

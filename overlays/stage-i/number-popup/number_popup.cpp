@@ -159,8 +159,8 @@ Answer popup_frame_body() {
         glyph_params->byte_0() = 0;
         glyph_params->projection_low_byte() = v0;
         glyph_params->glyph_attribute() = self->popup_glyph_attribute();
-        glyph_rect->width() = 0;
-        glyph_rect->height() = 0;
+        glyph_rect->half_4() = 0;
+        glyph_rect->half_6() = 0;
         {
             const u16 x = projected_xy->x();
             base_x = u32(u16(x - self->popup_centre_offset())) << 16;

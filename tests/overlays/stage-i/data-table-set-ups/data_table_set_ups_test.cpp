@@ -26,7 +26,7 @@ TEST(StageIDataTableSetUps, SelectorPicksTheRangeTableAndCode) {
          {
              {.name = "0", .given = {a0, 0}, .calls = range(3), .holds = only()},
              {.name = "1", .given = {a0, 1}, .calls = range(19)},
-             {.name = "2, from the low half_800BED82", .given = {{a0, 0x10002}, {a1, 0xFFFF0001}}, .calls = range(20)},
+             {.name = "2, from the low half of a0", .given = {{a0, 0x10002}, {a1, 0xFFFF0001}}, .calls = range(20)},
              {.name = "3", .given = {a0, 3}, .calls = range(10)},
              {.name = "4", .given = {a0, 4}, .calls = range(17)},
              {.name = "a word that is none of the cases leaves to it",

@@ -128,7 +128,7 @@ TEST(NumberPopup, CentreOffsetByCharacterCount) {
     }
 }
 
-TEST(NumberPopup, DriftFollowsTheShiftWholeOnTheWayOutAndDividedOnTheWayBack) {
+TEST(NumberPopup, DriftTakesTheWholeShiftAtSpeedZeroOrBelowAndTheShiftDividedAbove) {
     const Values showing{{lifecycle, 1}, {phase, 1}, {lifetime, 20}, {x, 100},
                          {y, 0},         {z, 100},   {shift_x, -20}, {shift_z, 30}};
     play(

@@ -62,7 +62,7 @@ TEST(StageJChainAgainstSecondList, WalksEveryChainRecordOverTheList) {
               any,
               {{cursor, 0}}},
              {"an empty chain", {mem.u32(0x800F2738), 0}, {}, {}, only(), any, {}},
-             {"a marked or inactive chain_record is passed over, its link followed",
+             {"a chain record that is inactive or has +0x2B set is passed over, its link followed",
               {{chain_record.u8(0x2B), 1},
                {chain_record.u32(0x24), next_chain_record},
                {next_chain_record.u8(0), 1},
