@@ -26,7 +26,8 @@ enum Lifecycle : u8 { setting_up, running, ending = 3 };
 enum Mode : u8 { calling_8004BD64, rising };
 
 constexpr s32 set_up_argument = 12;
-constexpr u8 first_area = 10;
+/// The per-area word table holds one word per area from area 10 on.
+constexpr u8 area_10 = 10;
 constexpr u16 linked_half_value = 40;
 constexpr s16 rise_step = 512, top_rise_speed = -12288;
 /// What the other record's byte +0x05 becomes when the record has risen.
@@ -73,7 +74,7 @@ Answer rising_record(Table<u32> words_by_area) {
 
     set_up:
         BLOCK(0x8010E3DC, 10);
-        CALL(resident_80051B70(self, set_up_argument, words_by_area[u32(area_number) - first_area]), 0x8010E404, 2);
+        CALL(resident_80051B70(self, set_up_argument, words_by_area[u32(area_number) - area_10]), 0x8010E404, 2);
         if (failed != 0) goto done;
         BLOCK(0x8010E40C, 10);
         self->half_54() = 0;
