@@ -1,4 +1,5 @@
-// The request that checks the chosen card and, if it is one not seen before, has its directory read.
+// The card check: it checks the selected slot and, on answer 4 or on answer 1 while the slot's file state is 255,
+// re-initialises the slot and calls BIOS function A(0xAC) for it.
 #include "overlays/stage-a/card-load/requests.h"
 #include "overlays/stage-a/card-load/workers.h"
 
@@ -6,7 +7,7 @@ using namespace stage_a::card_load;
 
 namespace {
 
-enum Step { probing, awaiting_probe, reading_directory, awaiting_directory };
+enum Step { starting_check, polling_check, calling_A_AC, polling_A_AC };
 
 constexpr Routine reset_selection{0x80140C00};
 
@@ -51,7 +52,7 @@ Answer reinitialise_the_slot() {
 }
 
 /// Passes when the request is still to be ended.
-Answer judge_probe() {
+Answer judge_check() {
     SECTION(0x8013ECD4) {
         SELECT(event)
         WHEN(Event::done, Event::fourth_answer) {
@@ -75,7 +76,7 @@ Answer judge_probe() {
 }
 
 /// Passes when the request is to be ended. The fourth answer gets one more try.
-Answer judge_directory() {
+Answer judge_A_AC() {
     SECTION(0x8013EF50) {
         SELECT(event)
         WHEN(Event::none) return done(false);
@@ -87,7 +88,7 @@ Answer judge_directory() {
             CALL(start_check(port & port_mask), 0x8013EF78, 11);
             card_file_record->poll_count() = 0;
             ++record->check_retries(slot_of(port));
-            record->sub_state() = awaiting_probe;
+            record->sub_state() = polling_check;
             return done(false);
         }
         WHEN(Event::failed) {
@@ -114,28 +115,28 @@ Answer check_card() {
         step = record->sub_state();
         RUN(0x8013EBC0, 0x8013EBEC, section::pass_tree_of_four(step));
         SELECT(step)
-        WHEN(probing) {
+        WHEN(starting_check) {
             BLOCK(0x8013EBF4, 2);
             CALL(start_check(port & port_mask), 0x8013EBFC, 8);
             card_file_record->poll_count() = 0;
             record->check_retries(slot_of(port)) = 0;
             ++record->sub_state();
         }
-        WHEN(awaiting_probe) {
+        WHEN(polling_check) {
             RUN(0x8013EC1C, 0x8013EC94, await_outcome());
-            RUN(0x8013ECD4, 0x8013EE3C, judge_probe());
+            RUN(0x8013ECD4, 0x8013EE3C, judge_check());
             if (passed()) goto end;
         }
-        WHEN(reading_directory) {
+        WHEN(calling_A_AC) {
             BLOCK(0x8013EE4C, 4);
             RUN(0x8013EE5C, 0x8013EE80, discard_events(card_file_record->first_events(), 2));
-            CALL(read_directory(port & port_mask), 0x8013EE88, 5);
+            CALL(bios_function_A_AC(port & port_mask), 0x8013EE88, 5);
             card_file_record->poll_count() = 0;
             ++record->sub_state();
         }
-        WHEN(awaiting_directory) {
+        WHEN(polling_A_AC) {
             RUN(0x8013EE9C, 0x8013EF14, await_outcome());
-            RUN(0x8013EF50, 0x8013F004, judge_directory());
+            RUN(0x8013EF50, 0x8013F004, judge_A_AC());
             if (!passed()) goto finish;
         end:
             JOIN(0x8013F014, 3);

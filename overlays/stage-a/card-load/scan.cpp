@@ -15,7 +15,7 @@ struct GameHead : Record {
     FIELD(u8, byte_19, 19)
 };
 
-enum Step { listing, probing, awaiting_probe };
+enum Step { listing, starting_check, polling_check };
 
 constexpr int prefix_length = 18, read_and_wait = 1;
 constexpr Address pattern_format = 0x8010A480, name_prefix = 0x8010A48C, path_format = 0x8010A4A0;
@@ -165,7 +165,8 @@ Answer keep_greatest_entry() {
     }
 }
 
-/// The closing probe shows whether the card has stayed in its slot meanwhile.
+/// Step 0 lists the files; step 1 starts the check of the slot, and step 2 waits for an answer of the first event
+/// group.
 Answer scan_card() {
     constexpr Int step{v1}, event{v1};
 
@@ -184,13 +185,13 @@ Answer scan_card() {
             BLOCK(0x8013EA74, 5);
             ++record->sub_state();
         }
-        WHEN(probing) {
+        WHEN(starting_check) {
             BLOCK(0x8013EA88, 2);
             CALL(start_check(port & port_mask), 0x8013EA90, 5);
             record->poll_count() = 0;
             ++record->sub_state();
         }
-        WHEN(awaiting_probe) {
+        WHEN(polling_check) {
             BLOCK(0x8013EAA4, 4);
             s0 = card_file_record;
             RUN(0x8013EAB4, 0x8013EAF8, await_file_event(card_file_record));

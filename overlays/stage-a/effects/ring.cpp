@@ -7,18 +7,23 @@ namespace {
 
 using namespace effects;
 
-/// The timed handlers' counter, step and limit, which the drawer takes for the radius and the fade span.
-struct Spread : Record {
-    FIELD(s16, radius, 0)
+/// The halves from +0x50: the timed handlers' counter, step and limit, which the drawer takes for the radius and the
+/// fade span, and which the spawner writes as it is given them.
+struct Values50 : Record {
+    FIELD(s16, radius, 0)   // the drawer
+    FIELD(s16, counter, 0)  // the timed handlers
+    FIELD(s16, half_50, 0)  // the spawner
     FIELD(s16, step, 2)
-    FIELD(s16, fade_span, 4)  // the handlers end beyond this radius
+    FIELD(s16, fade_span, 4)  // the drawer
+    FIELD(s16, limit, 4)      // the timed handlers: they end once the counter is beyond it
+    FIELD(s16, half_54, 4)    // the spawner
 };
 
 struct Ring : EffectActor {
-    NESTED(Spread, spread, 0x50)
+    NESTED(Values50, values_50, 0x50)
 };
 
-constexpr int start_radius = 20, start_step = 10, fixed_limit = 200;
+constexpr int start_counter = 20, start_step = 10, fixed_limit = 200;
 
 /// Points at radius 256 in the x-z plane, and then the first again.
 constexpr Array<ShortVector> circle_point_table{0x80148668};
@@ -54,22 +59,22 @@ Answer build_circle(Array<ShortVector> circle) {
     }
 }
 
-/// (position, depth bias, radius, fade span). Returns the record, or 0.
+/// (position, depth bias, the value for +0x50, the value for +0x54). Returns the record, or 0.
 Answer spawn_2327_record() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr int record_id = 2327;
-    constexpr Int position{a0}, depth_bias{a1}, radius{s0}, fade_span{s1};
+    constexpr Int position{a0}, depth_bias{a1}, value_50{s0}, value_54{s1};
     constexpr Ref<Ring> ring{v0};
 
     ROUTINE(0x8011B344, 12) {
         frame.open();
         v0 = position;  // held there while the arguments move up, and the call finds it
-        radius = a2, fade_span = a3;
+        value_50 = a2, value_54 = a3;
         CALL(resident_8003116C(record_id, v0, s16(depth_bias)), 0x8011B374, 2);
         if (ring) {
             BLOCK(0x8011B37C, 2);
-            ring->spread()->radius() = radius;
-            ring->spread()->fade_span() = fade_span;
+            ring->values_50()->half_50() = value_50;
+            ring->values_50()->half_54() = value_54;
         }
         JOIN(0x8011B384, 5);
         return frame.ret();
@@ -80,21 +85,21 @@ namespace behaviour {
 
 constexpr Frame frame{32, 16, s0, s1, ra};
 constexpr Ref<Ring> self{s1};
-constexpr Ref<Spread> spread{s0};
+constexpr Ref<Values50> counter{s0};
 constexpr Int state{v1};
 
 void enter() {
     frame.open();
-    self = a0, spread = self->spread();
+    self = a0, counter = self->values_50();
     state = self->main_state();
 }
 
 void start_counting() {
     self->main_state() = Life::running;
-    spread->step() = start_step;
+    counter->step() = start_step;
 }
 
-s32 grow() { return spread->radius() += spread->step(); }
+s32 grow() { return counter->counter() += counter->step(); }
 
 Answer fixed_start_handler() {
     ROUTINE(0x8011B9D0, 9) {
@@ -104,9 +109,9 @@ Answer fixed_start_handler() {
         WHEN(Life::set_up, Life::running) {
             if (state == Life::set_up) {
                 BLOCK(0x8011BA24, 6);
-                spread->radius() = start_radius;
+                counter->counter() = start_counter;
                 start_counting();
-                spread->fade_span() = fixed_limit;
+                counter->limit() = fixed_limit;
             }
             JOIN(0x8011BA3C, 2);
             CALL(resident_8002B278(self), 0x8011BA44, 10);
@@ -141,7 +146,7 @@ Answer given_start_handler() {
             JOIN(0x8011BAE8, 2);
             CALL(resident_8002B278(self), 0x8011BAF0, 11);
             v0 = grow();
-            if (v0 > spread->fade_span()) {
+            if (v0 > counter->limit()) {
                 BLOCK(0x8011BB1C, 2);
                 self->main_state() = Life::state_2;
             }
@@ -166,7 +171,8 @@ struct Arc : Record {
     ARRAY(ShortVector, point, 0)
 };
 
-constexpr int arc_count = 7;  // seven triples a call; the table's last entry is never read
+constexpr int arc_count = 7;                // seven triples a call; the table's last entry is never read
+constexpr int full_brightness_radius = 20;  // the radius at which the ring is at full brightness
 constexpr int full_brightness = 128, a3_after_first = 0x35, a3_after_second = 0x55, shift_x = 2, shift_y = 1;
 
 constexpr Ref<Ring> self{s7};
@@ -232,9 +238,9 @@ Answer draw() {
     ROUTINE(0x80117E84, 19) {
         frame.open();
         self = a0;
-        radius = self->spread()->radius();
-        fade_span = self->spread()->fade_span();
-        dimming = (radius - start_radius) * full_brightness;
+        radius = self->values_50()->radius();
+        fade_span = self->values_50()->fade_span();
+        dimming = (radius - full_brightness_radius) * full_brightness;
         RUN(0x80117ED0, 0x80117EE8, checked_divide(dimming, fade_span));
         JOIN(0x80117EEC, 139);
         scale = radius << 4;

@@ -13,7 +13,7 @@ constexpr int leap_vertical_speed = -9216, rebound_vertical_speed = -5120, verti
 constexpr int settling_speed_step = 256, settling_vertical_step = 320, rebound_code = 15, spawn_value = 10;
 constexpr Table<u32> cases{0x8010A248};
 
-constexpr Routine probe_above = resident_800493E8;
+constexpr Routine contact_test = resident_800493E8;  // reports a contact while it rises
 
 constexpr Ref<SecondGroupObject> self{s0};
 constexpr Int fall_answer{v0}, next_state{v0};
@@ -87,7 +87,7 @@ Answer rise() {
             CALL(set_animation(self, Animation::fall, 4), 0x8013395C, 3);
         } else {
             BLOCK(0x80133968, 3);
-            CALL(probe_above(self, 0, contact_offset), 0x80133974, 2);
+            CALL(contact_test(self, 0, contact_offset), 0x80133974, 2);
             if (!contact) return done();
             BLOCK(0x8013397C, 3);
             CALL(set_animation(self, Animation::fall, 4), 0x80133988, 3);

@@ -29,8 +29,8 @@ struct PartSlot : Record {
 };
 
 constexpr Routine motion{0x80135414};
-/// The first variant starts at its push box's x max when it stands below ref_position's x.
-constexpr Cell<s16> box_0_x_max{0x8014A7BA};  // x_max of the first variant's push box
+/// Variant 0 starts at its push box's x max when it stands below ref_position's x.
+constexpr Cell<s16> box_0_x_max{0x8014A7BA};  // x_max of variant 0's push box
 /// The main actor's main state and state together: 2 and 3.
 constexpr u16 home_reset_state_pair = 0x0302;
 constexpr u8 reset_2A = 28, other_reset_2A = 38;

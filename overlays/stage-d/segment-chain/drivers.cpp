@@ -9,7 +9,7 @@ enum Phase : u8 { linked_on, released };
 enum Variant : u8 { straight, swinging };
 
 constexpr u8 release_value = 2;  // in the linked actor's byte_5E
-constexpr u8 gate_limit = 6;     // scratch_1F800207 below this lets the second variant run its motion while linked
+constexpr u8 gate_limit = 6;     // scratch_1F800207 below this lets variant 1 run its motion while linked
 
 constexpr Routine set_up{0x80128308}, move{0x801281B8}, swing{0x801285EC};
 
@@ -115,7 +115,7 @@ Answer live() {
     }
 }
 
-/// The first variant's running work, whatever the life and the variant hold.
+/// Variant 0's running work, whatever the life and the variant hold.
 Answer run_straight() {
     constexpr Frame frame{24, 16, ra};
     constexpr Ref<SegmentChain> self{a0};
@@ -151,7 +151,7 @@ Answer run_straight() {
     }
 }
 
-/// The second variant's running work, whatever the life and the variant hold.
+/// Variant 1's running work, whatever the life and the variant hold.
 Answer run_swinging() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<SegmentChain> self{s0};

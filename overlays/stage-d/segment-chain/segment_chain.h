@@ -1,5 +1,5 @@
 // The segment chain: an actor of thirteen part records, each linked to the one before, whose spring value sets an
-// angle of every counted part and which, in its second variant, swings from side to side; it keeps a linked actor
+// angle of every counted part and which swings from side to side in variant 1; it keeps a linked actor
 // that a spawner makes for it.
 #pragma once
 

@@ -52,14 +52,14 @@ Answer set_up() {
         --self->part_count();
         for (int offset = 0x7E; offset >= 0x60; offset -= 2) at<s16>(word(self) + offset) = 0;
         v1 = self->variant();
-        if (v1 == 0) goto first_variant;
+        if (v1 == 0) goto variant_0;
         BLOCK(0x80128410, 3);
         v0 = 1;
-        if (v1 == v0) goto second_variant;
+        if (v1 == v0) goto variant_1;
         BLOCK(0x8012841C, 2);
         goto check_link;
 
-    first_variant:
+    variant_0:
         BLOCK(0x80128424, 3);
         reference = first_reference;
         self->heading() = first_heading;
@@ -67,7 +67,7 @@ Answer set_up() {
         self->linked() = v0;
         goto constants;
 
-    second_variant:
+    variant_1:
         BLOCK(0x80128438, 3);
         reference = second_reference;
         self->heading() = second_heading;

@@ -22,7 +22,7 @@ Answer spawn_flag_gated_actor() {
         BLOCK(0x801252EC, 3);
         if (variant >= 2) goto from_2;
         BLOCK(0x801252F8, 2);
-        if (variant == 0) goto first_variant;
+        if (variant == 0) goto variant_0;
         BLOCK(0x80125300, 2);
         goto allocate;
     from_2:
@@ -30,7 +30,7 @@ Answer spawn_flag_gated_actor() {
         if (variant == 5) goto later_variant;
         BLOCK(0x80125310, 2);
         goto allocate;
-    first_variant:
+    variant_0:
         BLOCK(0x80125318, 4);
         bits = variant_0_bits;
         goto test;

@@ -39,12 +39,18 @@ TEST(CardStatus, ChecksTheSlotsInTurn) {
          {{poll_phase, 1}, {poll_count, 0}, {poll_result, 255}}},
         {"halted", {poll_phase, {2, 254}}, {}, {}, only(), 254},
         {"no event fires", {poll_count, 253}, {}, tests(1, 4), only({poll_count, 254}), 255},
-        {"too long", {poll_count, 254}, {}, tests(1, 4), {}, 254, {{poll_count, 255}, finishes(254)}},
-        {"ready", {}, fires(1), tests(1, 1), {}, 0, finishes(0)},
-        {"no card", {}, fires(3), tests(1, 3), {}, 254, finishes(254)},
-        {"new, but was ready", {}, fires(4), tests(1, 4), {}, 0, finishes(0)},
-        {"new", {card_file_record.u8(0x4B), 252}, fires(4), {tests(1, 4), reinitialises}, {}, 1, finishes(1)},
-        {"slow to accept",
+        {"the 255th poll", {poll_count, 254}, {}, tests(1, 4), {}, 254, {{poll_count, 255}, finishes(254)}},
+        {"code 1: outcome 0", {}, fires(1), tests(1, 1), {}, 0, finishes(0)},
+        {"code 3: outcome 254", {}, fires(3), tests(1, 3), {}, 254, finishes(254)},
+        {"code 4 with slot status 0: outcome 0", {}, fires(4), tests(1, 4), {}, 0, finishes(0)},
+        {"code 4 with slot status 252: re-initialised, outcome 1",
+         {card_file_record.u8(0x4B), 252},
+         fires(4),
+         {tests(1, 4), reinitialises},
+         {},
+         1,
+         finishes(1)},
+        {"the re-initialisation polls until an answer of 1",
          {card_file_record.u8(0x4B), 1},
          {resident_80080840, {0, 0, 0, 1, 1, 1, 1, 1, 0, 2, 0, 0, 0, 1}},
          {tests(1, 4), reinitialises, tests(5, 6)}},
@@ -208,54 +214,54 @@ TEST(CardScan, PassesOverAFileWhoseNumberIsNotInItsTable) {
     }
 }
 
-TEST(CardScan, EndsWithAProbe) {
+TEST(CardScan, EndsWithACheckOfTheSlot) {
     const Calls clears = {etc, {resident_8001CBA8, card_file_record, 1}};
     play({"stage-a", scan_card, {card_file_record}, {usual(), {sub_state, 2}, {poll_phase, 2}}},
          {
-             {"probes",
+             {"starts the check",
               {{sub_state, 1}, {poll_count, 9}},
               {},
               {{resident_8009BA90, 0x10}},
               only({{poll_count, 0}, {sub_state, 2}})},
              {"no event fires", {poll_count, 253}, {}, tests(1, 4), only({poll_count, 254})},
-             {"too long", {poll_count, 254}, {}, clears, {fails, {sub_state, 0}}},
-             {"still there", {}, fires(1), tests(1, 1), only({{event, 1}, ends, {sub_state, 0}})},
-             {"changed", {}, fires(4), clears, only({fails, {sub_state, 0}})},
+             {"the 255th poll", {poll_count, 254}, {}, clears, {fails, {sub_state, 0}}},
+             {"answer 1", {}, fires(1), tests(1, 1), only({{event, 1}, ends, {sub_state, 0}})},
+             {"answer 4", {}, fires(4), clears, only({fails, {sub_state, 0}})},
              {"no such step", {sub_state, 3}, {}, {}, only()},
          });
 }
 
-TEST(CardCheck, ProbesAndReadsTheDirectoryOfANewCard) {
+TEST(CardCheck, ChecksTheSlotAndCallsBiosFunctionAACAfterAReinitialisation) {
     constexpr Place tries = card_file_record.u8(0x4D);
     const auto row = [](const char* name, Values given, int code, Calls calls, Values stores) {
         return Row{
             .name = name, .given = given, .answers = fires(code), .calls = {tests(1, code), calls}, .stores = stores};
     };
-    const Values probing = {sub_state, 1}, reading = {sub_state, 3};
+    const Values step_1 = {sub_state, 1}, step_3 = {sub_state, 3};
     const Values moves_on = {{card_file_record.u8(0x4F), 255}, {event, 0}, {sub_state, 2}};
     const Calls gives_up = {copies(53), {0x80140C00, card_file_record, 30}};
-    play(
-        {"stage-a", 0x8013EB88, {card_file_record}, usual()},
-        {
-            row("starts", {}, 0, {{resident_8009BA90, 0x10}}, {{poll_count, 0}, {tries, 0}, {sub_state, 1}}),
-            row("no event fires", probing, 0, tests(1, 4), {{poll_count, 1}, {event, 0}}),
-            row("known card", probing, 1, {}, {{event, 1}, ends}),
-            row("unlisted card", {probing, {card_file_record.u8(0x4F), 255}}, 1, reinitialises, {{event, 1}, moves_on}),
-            row("error", probing, 2, gives_up, {{event, 2}, ends, shows(53)}),
-            row("third answer", probing, 3, {{resident_8001CBA8, card_file_record, 1}}, {{event, 3}, fails}),
-            row("fourth answer", probing, 4, reinitialises, {{event, 4}, {card_file_record.u8(0x49), 0}, moves_on}),
-            row("asks for the directory", {sub_state, 2}, 0, {tests(1, 4), {0x8009BAA0, 0x10}},
-                {{poll_count, 0}, {sub_state, 3}}),
-            row("directory pending", reading, 0, tests(1, 4), {{poll_count, 1}, {event, 0}}),
-            row("directory read", reading, 1, {}, {{event, 1}, ends}),
-            row("it never comes", {reading, {poll_count, 254}}, 0, {tests(1, 4), gives_up},
-                {{poll_count, 255}, {event, 2}, shows(53), ends}),
-            row("card pulled", reading, 3, {}, {{event, 3}, {card_file_record.u8(0x4B), 252}, ends}),
-            row("new again", reading, 4, {{resident_8009BA90, 0x10}},
-                {{event, 4}, {event, 0}, {poll_count, 0}, {tries, 1}, {sub_state, 1}}),
-            row("and again", {reading, {tries, 1}}, 4, {}, {{event, 4}, ends}),
-            row("no such step", {sub_state, 4}, 0, {}, {}),
-        });
+    play({"stage-a", 0x8013EB88, {card_file_record}, usual()},
+         {
+             row("starts", {}, 0, {{resident_8009BA90, 0x10}}, {{poll_count, 0}, {tries, 0}, {sub_state, 1}}),
+             row("no event fires", step_1, 0, tests(1, 4), {{poll_count, 1}, {event, 0}}),
+             row("answer 1, file state listed", step_1, 1, {}, {{event, 1}, ends}),
+             row("answer 1, file state 255", {step_1, {card_file_record.u8(0x4F), 255}}, 1, reinitialises,
+                 {{event, 1}, moves_on}),
+             row("answer 2", step_1, 2, gives_up, {{event, 2}, ends, shows(53)}),
+             row("third answer", step_1, 3, {{resident_8001CBA8, card_file_record, 1}}, {{event, 3}, fails}),
+             row("fourth answer", step_1, 4, reinitialises, {{event, 4}, {card_file_record.u8(0x49), 0}, moves_on}),
+             row("step 2 calls resident_8009BAA0", {sub_state, 2}, 0, {tests(1, 4), {0x8009BAA0, 0x10}},
+                 {{poll_count, 0}, {sub_state, 3}}),
+             row("step 3, no event fires", step_3, 0, tests(1, 4), {{poll_count, 1}, {event, 0}}),
+             row("step 3, answer 1", step_3, 1, {}, {{event, 1}, ends}),
+             row("step 3, the 255th poll", {step_3, {poll_count, 254}}, 0, {tests(1, 4), gives_up},
+                 {{poll_count, 255}, {event, 2}, shows(53), ends}),
+             row("step 3, answer 3", step_3, 3, {}, {{event, 3}, {card_file_record.u8(0x4B), 252}, ends}),
+             row("step 3, answer 4 checks again", step_3, 4, {{resident_8009BA90, 0x10}},
+                 {{event, 4}, {event, 0}, {poll_count, 0}, {tries, 1}, {sub_state, 1}}),
+             row("step 3, answer 4 after one retry", {step_3, {tries, 1}}, 4, {}, {{event, 4}, ends}),
+             row("no such step", {sub_state, 4}, 0, {}, {}),
+         });
 }
 
 // The check keeps its poll count at the record's own address, whichever record it is handed.

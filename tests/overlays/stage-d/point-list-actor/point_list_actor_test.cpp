@@ -1125,7 +1125,7 @@ TEST(PointListActor, HandlesItsSecondStates) {
                  {self.u8(0), 7},
                  {self.s16(0x84), {40, 80}},
                  {step, 1}})},
-          {"floors the second variant",
+          {"variant 1 floors +0x58 at -384",
            {{sub_state, {1, 1}}, {frames, 5}, {spin, -300}},
            {},
            {resident_8004766C, {resident_80049250, self, 0, 100}, resident_80076D68},

@@ -20,7 +20,7 @@ TEST(SegmentChain, SetsUp) {
           {self},
           drops + Values{{mem.s16(0x800ED098), 13}, {self.u16(0x60), {1, 2, 3}}, {self.u16(0x7E), 9}}},
          {
-             {"first variant",
+             {"variant 0",
               {},
               {{resident_8007AAE8,
                 {record(10), record(11), record(12), record(13), record(14), record(15), record(16), record(17),
@@ -49,7 +49,7 @@ TEST(SegmentChain, SetsUp) {
                {reference, 420},
                {acceleration, 640},
                {self.u16(0x7E), 0}}},
-             {"second variant alone",
+             {"variant 1 alone",
               {self.u8(3), 1},
               {{resident_8007AAE8, record(10)}, {spawn_variant_1, 0}},
               {resident_8007AAE8, resident_80051B04, etc, {spawn_variant_1, self}},
