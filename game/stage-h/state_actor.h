@@ -49,11 +49,11 @@ struct StateActor : Actor {
     FIELD(u8, step_counter, 0x07)       // stage L's name
     FIELD(u8, work_byte, 0x07)          // stage M's name
     FIELD(u8, repeat_count, 0x07)       // stage O's name: the repeat counter
-    FIELD(u8, first_level, 0x18)        // the three levels, full at set-up; the three-phase step raises them
+    FIELD(u8, level_18, 0x18)           // the three levels, full at set-up; the three-phase step raises them
     FIELD(u8, byte_18, 0x18)            // stage O's multi-phase object: +0x18 to +0x1A set to 0x80 at set-up
-    FIELD(u8, second_level, 0x19)
+    FIELD(u8, level_19, 0x19)
     FIELD(u8, byte_19, 0x19)  // stage O, as +0x18
-    FIELD(u8, third_level, 0x1A)
+    FIELD(u8, level_1A, 0x1A)
     FIELD(u8, byte_1A, 0x1A)             // stage O, as +0x18
     FIELD(u8, cleared_1B, 0x1B)          // only cleared, at set-up
     FIELD(u8, floor_flag, 0x29)          // cleared after every state step; the floor probes leave their finding here
@@ -160,8 +160,7 @@ inline constexpr u8 first_table_area = 10;
 inline constexpr u8 full_level = 128;
 
 /// The detection extents: the horizontal reach, +0x82, and the two vertical extents that the proximity test reads.
-inline constexpr s16 detection_reach = 70, detection_82 = 140, first_vertical_extent = 140,
-                     second_vertical_extent = 240;
+inline constexpr s16 detection_reach = 70, detection_82 = 140, vertical_extent_84 = 140, vertical_extent_86 = 240;
 
 /// Bit of `progress_800BFA1A`: the first-run sequence has been played.
 inline constexpr u8 first_run_played = 0x20;

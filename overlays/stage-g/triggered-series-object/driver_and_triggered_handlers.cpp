@@ -12,8 +12,8 @@ constexpr Address block_80129258{0x80129258};
 constexpr Cell<u32> resource_word_800ECFB4 = resource_ptr_table[23], own_resource = resource_ptr_table[14];
 constexpr s16 quarter_turn = 1024, three_quarter_turn = 3072;
 
-constexpr Address first_variant_table{0x8012B670}, trigger_table{0x8012B650}, third_variant_table{0x8012B9F8},
-    fifth_variant_table{0x8012BFA4}, done_table{0x8012B944}, not_done_table{0x8012B994}, hand_over_table{0x8012B8A8};
+constexpr Address variant_0_table{0x8012B670}, trigger_table{0x8012B650}, variant_2_table{0x8012B9F8},
+    variant_4_table{0x8012BFA4}, done_table{0x8012B944}, not_done_table{0x8012B994}, hand_over_table{0x8012B8A8};
 
 constexpr Ref<TriggeredSeriesObject> self{s0};
 
@@ -118,9 +118,9 @@ Answer drive() {
         stage = progress_800BF9FA;
         if (stage == placed_series) goto choose_placed_series;
         BLOCK(0x80121508, 2);
-        if (stage != first_series) goto spawn_hopping_type_1;
+        if (stage != series_1) goto spawn_hopping_type_1;
         BLOCK(0x80121510, 2);
-        self->handler_selector() = first_series;
+        self->handler_selector() = series_1;
         goto spawn_hopping_type_1;
     choose_placed_series:
         BLOCK(0x80121518, 1);
@@ -160,34 +160,34 @@ Answer drive() {
         BLOCK(0x801215A8, 7);
         JUMP(run_cases[type])
         CASE(0x801215C4, 2) {
-            CALL(first_variant_handler(self), 0x801215CC, 2);
+            CALL(variant_0_handler(self), 0x801215CC, 2);
             goto clean_up;
         }
         CASE(0x801215D4, 4) {
             choice = self->handler_selector();
             if (choice == placed_series) goto placed_series_run;
             BLOCK(0x801215E4, 2);
-            if (choice == first_series) goto first_series_run;
+            if (choice == series_1) goto series_1_run;
             BLOCK(0x801215EC, 2);
             goto clean_up;
         placed_series_run:
             BLOCK(0x801215F4, 2);
             CALL(placed_series_handler(self), 0x801215FC, 2);
             goto clean_up;
-        first_series_run:
+        series_1_run:
             BLOCK(0x80121604, 2);
-            CALL(first_series_handler(self), 0x8012160C, 2);
+            CALL(series_1_handler(self), 0x8012160C, 2);
             goto clean_up;
         }
         CASE(0x80121614, 2) {
-            CALL(third_variant_handler(self), 0x8012161C, 2);
+            CALL(variant_2_handler(self), 0x8012161C, 2);
             goto clean_up;
         }
         CASE(0x80121624, 2) {
-            CALL(fourth_variant_handler(self), 0x8012162C, 2);
+            CALL(variant_3_handler(self), 0x8012162C, 2);
             goto clean_up;
         }
-        CASE(0x80121634, 2) CALL(fifth_variant_handler(self), 0x8012163C);
+        CASE(0x80121634, 2) CALL(variant_4_handler(self), 0x8012163C);
         END_JUMP_WITH_WORD
     clean_up:
         JOIN(0x8012163C, 4);
@@ -209,9 +209,9 @@ Answer drive() {
     }
 }
 
-/// The first variant: once armed it plays one sequence and waits again; it ends once progress byte 0x800BF8C1 reads
+/// Variant 0: once armed it plays one sequence and waits again; it ends once progress byte 0x800BF8C1 reads
 /// 255.
-Answer first_variant_handler_body() {
+Answer variant_0_handler_body() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Int state{v1};
 
@@ -241,7 +241,7 @@ Answer first_variant_handler_body() {
         BLOCK(0x801207BC, 4);
         if (self->sub_state() != 0) goto back_to_waiting;
         BLOCK(0x801207CC, 8);
-        CALL(start_sequence_table(self, first_variant_table), 0x801207EC, 6);
+        CALL(start_sequence_table(self, variant_0_table), 0x801207EC, 6);
         {
             const u8 next = self->sub_state() + 1;
             self->marker_byte() = Marker::handed;
@@ -263,9 +263,9 @@ Answer first_variant_handler_body() {
     }
 }
 
-/// The first series of the variant with two handlers: armed, it plays one of two sequences by progress byte
+/// Series 1 of the variant with two handlers (+0xBF = 1): armed, it plays one of two sequences by progress byte
 /// 0x800BF8C0, and once that byte reads 255 hands the next runs to the placed series.
-Answer first_series_handler_body() {
+Answer series_1_handler_body() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Int state{v1}, step{s1};
 
@@ -295,29 +295,29 @@ Answer first_series_handler_body() {
         if (self->marker_byte() != Marker::awaited) goto open_run_gate;
         BLOCK(0x80120AE8, 4);
         step = self->sub_state();
-        if (step == 0) goto first_sequence;
+        if (step == 0) goto sub_state_0;
         BLOCK(0x80120AF8, 2);
-        if (step == 1) goto second_sequence;
+        if (step == 1) goto sub_state_1;
         BLOCK(0x80120B00, 2);
         goto open_run_gate;
 
-    first_sequence:
+    sub_state_0:
         BLOCK(0x80120B08, 5);
         if (progress_800BF8C0 != progress_done) goto not_done;
         BLOCK(0x80120B1C, 3);
         a1 = done_table;
-        goto hand_first;
+        goto start_chosen;
     not_done:
         BLOCK(0x80120B28, 1);
         a1 = not_done_table;
-    hand_first:
+    start_chosen:
         JOIN(0x80120B2C, 2);
         CALL(start_sequence_table(self, a1), 0x80120B34, 5);
         self->marker_byte() = Marker::handed;
         self->sub_state() = u8(step + 1);
         goto open_run_gate;
 
-    second_sequence:
+    sub_state_1:
         BLOCK(0x80120B48, 5);
         if (progress_800BF8C0 != progress_done) goto back_to_waiting;
         BLOCK(0x80120B5C, 9);
@@ -343,8 +343,8 @@ Answer first_series_handler_body() {
     }
 }
 
-/// The third variant: armed, it plays one sequence and then goes idle.
-Answer third_variant_handler_body() {
+/// Variant 2: armed, it plays one sequence and then goes idle.
+Answer variant_2_handler_body() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Int state{v1}, one{s1};
 
@@ -377,7 +377,7 @@ Answer third_variant_handler_body() {
         BLOCK(0x80120C94, 4);
         if (self->marker_byte() != Marker::awaited) goto open_run_gate;
         BLOCK(0x80120CA4, 3);
-        CALL(start_sequence_table(self, third_variant_table), 0x80120CB0, 7);
+        CALL(start_sequence_table(self, variant_2_table), 0x80120CB0, 7);
         self->marker_byte() = Marker::handed;
         self->state() = self->state() + 1;
         goto open_run_gate;
@@ -398,8 +398,8 @@ Answer third_variant_handler_body() {
     }
 }
 
-/// The fifth variant: once armed it plays one sequence, picked by two progress bytes, and waits again.
-Answer fifth_variant_handler_body() {
+/// Variant 4: once armed it plays one sequence, picked by two progress bytes, and waits again.
+Answer variant_4_handler_body() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Int state{v1};
 
@@ -424,10 +424,10 @@ Answer fifth_variant_handler_body() {
         if (self->sub_state() != 0) goto back_to_waiting;
         BLOCK(0x80121300, 4);
         v0 = 28;
-        if (progress_800BF8C8 != 0) goto not_first;
+        if (progress_800BF8C8 != 0) goto byte_8C8_set;
         BLOCK(0x80121310, 2);
         goto store_choice;
-    not_first:
+    byte_8C8_set:
         BLOCK(0x80121318, 5);
         v0 = 29;
         if (progress_800BF8C7 != progress_done) goto store_choice;
@@ -436,7 +436,7 @@ Answer fifth_variant_handler_body() {
     store_choice:
         JOIN(0x80121330, 8);
         self->code_byte() = u8(v0);
-        CALL(start_sequence_table(self, fifth_variant_table), 0x80121350, 6);
+        CALL(start_sequence_table(self, variant_4_table), 0x80121350, 6);
         {
             const u8 next = self->sub_state() + 1;
             self->marker_byte() = Marker::handed;
@@ -461,7 +461,7 @@ Answer fifth_variant_handler_body() {
 }  // namespace stage_g::triggered_series_object
 
 BODY(stage_g, func_801213AC, stage_g::triggered_series_object::drive());
-BODY(stage_g, func_80120718, stage_g::triggered_series_object::first_variant_handler_body());
-BODY(stage_g, func_80120A3C, stage_g::triggered_series_object::first_series_handler_body());
-BODY(stage_g, func_80120BE0, stage_g::triggered_series_object::third_variant_handler_body());
-BODY(stage_g, func_80121268, stage_g::triggered_series_object::fifth_variant_handler_body());
+BODY(stage_g, func_80120718, stage_g::triggered_series_object::variant_0_handler_body());
+BODY(stage_g, func_80120A3C, stage_g::triggered_series_object::series_1_handler_body());
+BODY(stage_g, func_80120BE0, stage_g::triggered_series_object::variant_2_handler_body());
+BODY(stage_g, func_80121268, stage_g::triggered_series_object::variant_4_handler_body());

@@ -1,5 +1,5 @@
 // The triggered-series object's two handlers that step through a series of sequences, and the spawner of the placed
-// object that one of them brings in. The fourth variant's series turns itself, the record at 0x1F800214 and the main
+// object that one of them brings in. Variant 3's series turns itself, the record at 0x1F800214 and the main
 // actor toward a point while some of its sequences play.
 #include "overlays/stage-g/triggered-series-object/triggered_series_object.h"
 
@@ -9,22 +9,21 @@ namespace {
 enum PlacedStep : u8 { opening, placement, chosen_sequence, final_choice };
 
 constexpr u8 series_started_bit = 0x02;  // progress_800BFA01
-constexpr u8 aim_progress_limit = 13;    // the sequence-step byte from which the fifth step aims no more
+constexpr u8 aim_progress_limit = 13;    // the sequence-step byte from which step 5 aims no more
 constexpr s32 turn_rate = 288;
 
 constexpr Address placed_opening_table{0x8012B688}, placement_sequence_table{0x8012B7E0}, hand_over_table{0x8012B8A8},
     chosen_sequence_table{0x8012B918};
 constexpr Table<u32> series_cases{0x80109784};
-constexpr Address series_first_table{0x8012BBFC}, series_second_table{0x8012BCD4}, series_placed_table{0x8012BD54},
-    series_fourth_table{0x8012BD74}, series_fifth_table{0x8012BDC4}, series_last_table{0x8012BE74};
+constexpr Address step_0_table{0x8012BBFC}, step_1_table{0x8012BCD4}, step_2_table{0x8012BD54},
+    step_3_table{0x8012BD74}, step_4_table{0x8012BDC4}, step_5_table{0x8012BE74};
 
-/// Where the placed series puts the object, and where the fourth variant's series puts the main actor.
+/// Where the placed series puts the object, and where variant 3's series puts the main actor.
 constexpr s16 placement_x = 11300, placement_y = -4113, placement_z = 9800;
 constexpr s16 main_actor_x = 11300, main_actor_y = -3340, main_actor_z = 12000;
 
 /// The placed series of the variant with two handlers: once object_gate_byte is 0 it plays an opening, places the
-/// object and plays a sequence, then one that a progress byte picks, and at last goes idle or hands back to the first
-/// series.
+/// object and plays a sequence, then one that a progress byte picks, and at last goes idle or hands back to series 1.
 Answer placed_series_handler_body() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<TriggeredSeriesObject> self{s0};
@@ -114,7 +113,7 @@ Answer placed_series_handler_body() {
         goto advance;
     hand_back:
         BLOCK(0x80120A00, 2);
-        self->handler_selector() = first_series;
+        self->handler_selector() = series_1;
         self->state() = armed_wait;
     advance:
         JOIN(0x80120A08, 4);
@@ -132,7 +131,7 @@ Answer placed_series_handler_body() {
     }
 }
 
-/// The further record that the fifth step aims at: the one at +0x10 of the record in +0x14.
+/// The further record that step 5 aims at: the one at +0x10 of the record in +0x14.
 struct FurtherRecord : Record {
     FIELD(s16, target_x, 0x2C)
     FIELD(s16, target_z, 0x30)
@@ -150,10 +149,10 @@ Call angle_to_target(Ref<R> turning) {
     return resident_atan2(z - s32(target_z), s32(target_x) - x);
 }
 
-/// The fourth variant's series: armed by the trigger value, it steps through the table of its seven steps, and while a
-/// sequence of the third, fourth or sixth step plays it turns itself, the record at 0x1F800214 and the main actor
+/// Variant 3's series: armed by the trigger value, it steps through the table of its seven steps, and while a
+/// sequence of steps 2, 3 or 5 plays it turns itself, the record at 0x1F800214 and the main actor
 /// toward a point.
-Answer fourth_variant_handler_body() {
+Answer variant_3_handler_body() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, s4, ra};
     constexpr Int state{v1}, step{v1};
     constexpr Ref<Actor> made{v0}, record_14{v0};
@@ -195,7 +194,7 @@ Answer fourth_variant_handler_body() {
         BLOCK(0x80121024, 12);
         JUMP(series_cases[step])
         CASE(0x80121054, 4) {
-            a1 = series_first_table;
+            a1 = step_0_table;
             goto hand_sequence;
         }
         CASE(0x80121064, 9) {
@@ -204,27 +203,27 @@ Answer fourth_variant_handler_body() {
             main->z() = main_actor_z;
             CALL(spawn_five_part_mover(object, 0), 0x80121088, 5);
             object->word_14() = made;
-            a1 = series_second_table;
+            a1 = step_1_table;
             goto hand_sequence;
         }
         CASE(0x8012109C, 2) {
             CALL(spawn_placed_object(object), 0x801210A4, 5);
             object->word_14() = made;
-            a1 = series_placed_table;
+            a1 = step_2_table;
             goto hand_sequence;
         }
         CASE(0x801210B8, 4) {
-            a1 = series_fourth_table;
+            a1 = step_3_table;
             goto hand_sequence;
         }
         CASE(0x801210C8, 4) {
-            a1 = series_fifth_table;
+            a1 = step_4_table;
             goto hand_sequence;
         }
         CASE(0x801210D8, 6) {
             object->half_80() = 30;
             object->half_82() = 60;
-            a1 = series_last_table;
+            a1 = step_5_table;
         hand_sequence:
             JOIN(0x801210F0, 3);
             CALL(start_sequence_table(object, a1), 0x801210FC, 3);
@@ -317,5 +316,5 @@ Answer spawn_placed_object_body() {
 }  // namespace stage_g::triggered_series_object
 
 BODY(stage_g, func_80120848, stage_g::triggered_series_object::placed_series_handler_body());
-BODY(stage_g, func_80120F70, stage_g::triggered_series_object::fourth_variant_handler_body());
+BODY(stage_g, func_80120F70, stage_g::triggered_series_object::variant_3_handler_body());
 BODY(stage_g, func_8011FFFC, stage_g::triggered_series_object::spawn_placed_object_body());

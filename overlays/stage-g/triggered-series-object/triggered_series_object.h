@@ -15,15 +15,15 @@ struct TriggeredSeriesObject : Actor {
     FIELD(u8, handler_selector, 0xBF)
 };
 
-enum HandlerSelector : u8 { placed_series, first_series };
+enum HandlerSelector : u8 { placed_series, series_1 };
 enum State : u8 { armed_wait, playing, going_idle };
 
 constexpr u8 trigger_value = 3;  // Actor::flag_byte, written outside the class
 constexpr u8 variant_count = 5;
 
-constexpr Routine first_variant_handler{0x80120718}, first_series_handler{0x80120A3C},
-    third_variant_handler{0x80120BE0}, fifth_variant_handler{0x80121268}, placed_series_handler{0x80120848},
-    fourth_variant_handler{0x80120F70}, spawn_placed_object{0x8011FFFC};
+constexpr Routine variant_0_handler{0x80120718}, series_1_handler{0x80120A3C}, variant_2_handler{0x80120BE0},
+    variant_4_handler{0x80121268}, placed_series_handler{0x80120848}, variant_3_handler{0x80120F70},
+    spawn_placed_object{0x8011FFFC};
 
 /// The spawners of other classes of the stage that the class calls: (parent, type) each, and (parent).
 constexpr Routine spawn_hopping_object{0x8011BF84}, spawn_five_part_mover{0x8011B8AC}, spawn_variant_child{0x801150EC};

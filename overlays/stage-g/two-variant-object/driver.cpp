@@ -300,14 +300,14 @@ Answer set_up_sequence_body() {
         CALL(search_ground_height(self), 0x8011CA30, 6);
         if (progress_800BF91C != 0) goto pick_by_choice;
         BLOCK(0x8011CA48, 2);
-        self->mode() = Mode::first_mode;
+        self->mode() = Mode::mode_0;
         goto leave;
     pick_by_choice:
         BLOCK(0x8011CA50, 4);
-        v0 = Mode::start_over;
+        v0 = Mode::mode_1;
         if (progress_800BFAFD == 0) goto store_mode;
         BLOCK(0x8011CA60, 1);
-        v0 = Mode::last_mode;
+        v0 = Mode::mode_2;
     store_mode:
         JOIN(0x8011CA64, 1);
         self->mode() = u8(v0);

@@ -13,20 +13,20 @@ struct Phase {
 };
 /// Actor::sub_state while the sequence runs.
 struct SequenceStep {
-    enum : u8 { first, by_mode, last };
+    enum : u8 { sub_state_0, sub_state_1, sub_state_2 };
 };
 
 /// Actor::event: the contact value.
 constexpr u8 contact_value_2 = 2, contact_value_3 = 3;
-/// The upper half of the first progress word that, on the contact value 2, looks up the handled object: the key
+/// The upper half of progress word 0 that, on the contact value 2, looks up the handled object: the key
 /// bytes progress_800BF80A = 1 and stage_g_key_byte = 0x85.
 constexpr u32 upper_half = 0xFFFF0000, upper_half_8501 = 0x85010000;
-constexpr Cell<u32> first_progress_word{progress_flags};
+constexpr Cell<u32> progress_word_0{progress_flags};
 
 // Descriptors of the sequence, in overlay data.
-constexpr Address choice_descriptor = 0x8012A508, last_descriptor = 0x8012A538;
+constexpr Address descriptor_8012A508 = 0x8012A508, descriptor_8012A538 = 0x8012A538;
 constexpr Table<u32> mode_descriptors{0x8012A568};  // by TwoVariantObject::mode
-constexpr Address first_mode_end_descriptor = common_table_800A3E58;
+constexpr Address mode_0_end_descriptor = common_table_800A3E58;
 
 constexpr u8 descriptor_started = 1, descriptor_done = 0xFF;
 constexpr s32 call_80042354_a0 = 1, call_80042354_a1 = 3;
@@ -95,7 +95,7 @@ Answer wait_for_contact_body() {
 
     value_2:
         BLOCK(0x8011CB58, 8);
-        if ((first_progress_word & upper_half) != upper_half_8501) goto leave;
+        if ((progress_word_0 & upper_half) != upper_half_8501) goto leave;
         BLOCK(0x8011CB78, 3);
         CALL(look_up_record(self, stage_g_key_byte), 0x8011CB84, 2);
         handled_object_ptr = looked_up;
@@ -131,27 +131,27 @@ Answer run_sequence_body() {
         if (self->sequence_flags() != descriptor_done) goto leave;
         BLOCK(0x8011CBF8, 4);
         step = self->sub_state();
-        if (step == SequenceStep::by_mode) goto by_mode;
+        if (step == SequenceStep::sub_state_1) goto by_mode;
         BLOCK(0x8011CC08, 2);
         if (u32(step) >= 2) goto later_steps;
         BLOCK(0x8011CC10, 2);
-        if (step == SequenceStep::first) goto first;
+        if (step == SequenceStep::sub_state_0) goto sub_state_0;
         BLOCK(0x8011CC18, 2);
         self->step_handshake() = descriptor_started;
         goto leave;
     later_steps:
         BLOCK(0x8011CC20, 2);
-        if (step == SequenceStep::last) goto last;
+        if (step == SequenceStep::sub_state_2) goto sub_state_2;
         BLOCK(0x8011CC28, 2);
         self->step_handshake() = descriptor_started;
         goto leave;
 
         // The choice descriptor opens the sequence only while byte 0x800BFAFD is set.
-    first:
+    sub_state_0:
         BLOCK(0x8011CC30, 5);
         if (progress_800BFAFD == 0) goto by_mode;
         BLOCK(0x8011CC44, 3);
-        CALL(start_sequence_table(self, choice_descriptor), 0x8011CC50, 5);
+        CALL(start_sequence_table(self, descriptor_8012A508), 0x8011CC50, 5);
         self->sub_state() = u8(self->sub_state() + 1);
         goto started;
 
@@ -162,12 +162,12 @@ Answer run_sequence_body() {
         self->sub_state() = 0;
         goto started;
 
-    last:
+    sub_state_2:
         BLOCK(0x8011CC94, 4);
-        CALL(start_sequence_table(self, last_descriptor), 0x8011CCA4, 4);
+        CALL(start_sequence_table(self, descriptor_8012A538), 0x8011CCA4, 4);
         self->state() = Phase::phase_3;
         self->sub_state() = 0;
-        self->mode() = Mode::last_mode;
+        self->mode() = Mode::mode_2;
     started:
         JOIN(0x8011CCB4, 2);
         self->step_handshake() = descriptor_started;
@@ -177,8 +177,8 @@ Answer run_sequence_body() {
     }
 }
 
-/// Phase 2: once the mode's descriptor has run out, the first mode goes on to one of two endings, the second starts
-/// over and the last ends the object. In the last mode the main actor's heading is set from the object's position and
+/// Phase 2: once the mode's descriptor has run out, mode 0 goes on to one of two endings, mode 1 starts
+/// over and mode 2 ends the object. In mode 2 the main actor's heading is set from the object's position and
 /// the reference point.
 Answer act_on_mode_body() {
     constexpr Frame frame{24, 16, s0, ra};
@@ -192,36 +192,36 @@ Answer act_on_mode_body() {
         if (self->sequence_flags() != descriptor_done) goto turn_main_actor;
         BLOCK(0x8011C730, 4);
         mode = self->mode();
-        if (mode == Mode::start_over) goto start_over;
+        if (mode == Mode::mode_1) goto mode_1;
         RUN(0x8011C740, 0x8011C760, section::pass_short_tree_of_three(mode));
         SELECT(mode)
-        WHEN(Mode::first_mode) goto first_mode_done;
-        WHEN(Mode::last_mode) goto end;
+        WHEN(Mode::mode_0) goto mode_0_done;
+        WHEN(Mode::mode_2) goto end;
         else {
             // The mode is still at hand, so the tree's way out skips the second read.
-            v0 = Mode::last_mode;
+            v0 = Mode::mode_2;
             goto test_mode;
         }
 
-    first_mode_done:
+    mode_0_done:
         BLOCK(0x8011C768, 5);
         if (progress_800BFAFD == 0) goto start_over_next;
         BLOCK(0x8011C77C, 6);
         self->flags() = 2;
-        self->mode() = Mode::last_mode;
-        a1 = mode_descriptors[Mode::last_mode];
+        self->mode() = Mode::mode_2;
+        a1 = mode_descriptors[Mode::mode_2];
         goto start_descriptor;
     start_over_next:
         BLOCK(0x8011C794, 4);
-        self->mode() = Mode::start_over;
-        a1 = s32(first_mode_end_descriptor);
+        self->mode() = Mode::mode_1;
+        a1 = s32(mode_0_end_descriptor);
     start_descriptor:
         JOIN(0x8011C7A4, 2);
         CALL(start_sequence_table(self, Address(u32(a1))), 0x8011C7AC, 3);
         self->step_handshake() = descriptor_started;
         goto turn_main_actor;
 
-    start_over:
+    mode_1:
         BLOCK(0x8011C7B8, 2);
         self->state() = Phase::waiting_for_contact;
         goto turn_main_actor;
@@ -232,7 +232,7 @@ Answer act_on_mode_body() {
     turn_main_actor:
         JOIN(0x8011C7C4, 2);
         mode = self->mode();
-        v0 = Mode::last_mode;
+        v0 = Mode::mode_2;
     test_mode:
         JOIN(0x8011C7CC, 2);
         if (mode != v0) goto leave;
@@ -254,7 +254,7 @@ Answer act_on_mode_body() {
     }
 }
 
-/// Phase 3: once the last descriptor has run out, the object starts over in the second mode.
+/// Phase 3: once descriptor 0x8012A538 has run out, the object starts over in mode 1.
 Answer run_phase_3_body() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<TwoVariantObject> self{s0};
@@ -266,7 +266,7 @@ Answer run_phase_3_body() {
         if (self->sequence_flags() != descriptor_done) goto leave;
         BLOCK(0x8011CCF0, 2);
         CALL(resident_8004D4F4(phase_3_call_a0, phase_3_call_a1), 0x8011CCF8, 3);
-        self->mode() = Mode::start_over;
+        self->mode() = Mode::mode_1;
         self->state() = Phase::waiting_for_contact;
     leave:
         JOIN(0x8011CD04, 4);

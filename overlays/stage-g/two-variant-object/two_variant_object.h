@@ -1,6 +1,6 @@
-// An object of two variants. The first waits for progress byte 0x800BF9FE to read 3, hops in an arc to a fixed point,
-// hops once more in place, writes 7 to progress byte 0x800BF9FA, waits for 10 there and offers 2 in byte +0x70; the
-// second waits for a contact value and then runs a sequence of descriptors, which its mode picks and which either
+// An object of two variants. Variant 0 waits for progress byte 0x800BF9FE to read 3, hops in an arc to a fixed point,
+// hops once more in place, writes 7 to progress byte 0x800BF9FA, waits for 10 there and offers 2 in byte +0x70;
+// variant 1 waits for a contact value and then runs a sequence of descriptors, which its mode picks and which either
 // start it over or end it.
 #pragma once
 
@@ -25,12 +25,12 @@ struct TwoVariantObject : Actor {
 };
 
 struct Variant {
-    enum : u8 { hopping, sequence };  // the second waits for a contact value and then runs a sequence of descriptors
+    enum : u8 { hopping, sequence };  // variant 1 waits for a contact value and then runs a sequence of descriptors
 };
 
 /// TwoVariantObject::mode.
 struct Mode {
-    enum : u8 { first_mode, start_over, last_mode };
+    enum : u8 { mode_0, mode_1, mode_2 };
 };
 
 // Overlay data that the resident routines read.

@@ -55,14 +55,14 @@ Answer variant_object_behaviour_body() {
         }
         CASE(0x801149F4, 8) {
             self->resource() = v0 = resource_800ECF80;
-            CALL(set_up_from_table(self, variant_entry_table, first_entry), 0x80114A14, 4);
-            v1 = first_flags_0B;
+            CALL(set_up_from_table(self, variant_entry_table, entry_22), 0x80114A14, 4);
+            v1 = flags_0B_19;
             goto clear_entry_fields;
         }
         CASE(0x80114A24, 8) {
             self->resource() = v0 = resource_800ECF80;
-            CALL(set_up_from_table(self, variant_entry_table, second_entry), 0x80114A44, 3);
-            v1 = second_flags_0B;
+            CALL(set_up_from_table(self, variant_entry_table, entry_20), 0x80114A44, 3);
+            v1 = flags_0B_16;
         clear_entry_fields:
             JOIN(0x80114A50, 8);
             clear_entry_fields_of(self, u8(v1));
@@ -156,10 +156,10 @@ Answer variant_object_behaviour_body() {
         }
         CASE(0x80114C5C, 5) {
             // Hands the linked record to resident_80051B04 once, when the progress byte reads 3.
-            if (progress_800BFA03 == linked_first_stage) {
+            if (progress_800BFA03 == linked_value_3) {
                 BLOCK(0x80114C70, 4);
-                CALL(resident_80051B04(self->linked(), set_up_argument, linked_second_set_up_id), 0x80114C80, 2);
-                progress_800BFA03 = linked_second_stage;
+                CALL(resident_80051B04(self->linked(), set_up_argument, linked_set_up_id_57), 0x80114C80, 2);
+                progress_800BFA03 = linked_value_4;
             }
             JOIN(0x80114C88, 2);
             CALL(resident_8007778C(self), 0x80114C90, 2);

@@ -20,8 +20,8 @@ constexpr s32 fade_step = 4;
 s32 faded_height(Ptr<VariantObject> self) { return u16(self->base()->y()) - ((self->level() >> 1) - landed_offset); }
 
 void set_levels(Ptr<VariantObject> self, u8 level) {
-    self->level_third() = level;
-    self->level_second() = level;
+    self->level_1A() = level;
+    self->level_19() = level;
     self->level() = level;
 }
 

@@ -73,9 +73,7 @@ Answer set_up_turned_set_up_id() {
 }  // namespace
 }  // namespace stage_g_variant
 
-BODY(stage_g, func_80114D80,
-     stage_g_variant::set_up_entry({stage_g_variant::first_entry, stage_g_variant::first_flags_0B}));
-BODY(stage_g, func_80114E9C,
-     stage_g_variant::set_up_entry({stage_g_variant::second_entry, stage_g_variant::second_flags_0B}));
+BODY(stage_g, func_80114D80, stage_g_variant::set_up_entry({stage_g_variant::entry_22, stage_g_variant::flags_0B_19}));
+BODY(stage_g, func_80114E9C, stage_g_variant::set_up_entry({stage_g_variant::entry_20, stage_g_variant::flags_0B_16}));
 BODY(stage_g, func_8011501C, stage_g_variant::set_up_linked_set_up_id());
 BODY(stage_g, func_80115148, stage_g_variant::set_up_turned_set_up_id());

@@ -48,8 +48,8 @@ struct VariantObject : table_set_up_actor::TableSetUpActor {
     FIELD(Ptr<LaunchBase>, base, 0x14)  // of the launch step, taken from its parent
     // The launch step's fade level, always written to all three.
     FIELD(u8, level, 0x18)
-    FIELD(u8, level_second, 0x19)
-    FIELD(u8, level_third, 0x1A)
+    FIELD(u8, level_19, 0x19)
+    FIELD(u8, level_1A, 0x1A)
     FIELD(s16, pull, 0x50)  // added to Actor::vertical_speed each frame
     NESTED(Matrix, transform, 0x98)
     FIELD(Ptr<LinkedRecord>, linked, 0xC0)
@@ -63,16 +63,16 @@ struct LaunchParent : Actor {
 
 // The variants follow progress_800BFA03: the set-up id of one set-up step depends on it, one per-frame step raises it
 // from 3 to 4, the launch step waits for 15 and writes 16 when its fade has run out.
-inline constexpr u8 linked_first_stage = 3, linked_second_stage = 4, wait_released = 15, fade_ended = 16;
+inline constexpr u8 linked_value_3 = 3, linked_value_4 = 4, wait_released = 15, fade_ended = 16;
 
 // The set-up arguments and table entries that the steps hand to the resident routines.
 inline constexpr s32 set_up_argument = 12;
-inline constexpr s32 companion_set_up_id = 38, linked_first_set_up_id = 56, linked_second_set_up_id = 57,
+inline constexpr s32 companion_set_up_id = 38, linked_set_up_id_56 = 56, linked_set_up_id_57 = 57,
                      turned_set_up_id = 62;
 inline constexpr Address variant_entry_table = stage_g_table_80139100;
 // The two table-entry set-ups differ only in the entry and the value of Actor::flags_0B.
-inline constexpr s32 first_entry = 22, second_entry = 20;
-inline constexpr u8 first_flags_0B = 19, second_flags_0B = 16;
+inline constexpr s32 entry_22 = 22, entry_20 = 20;
+inline constexpr u8 flags_0B_19 = 19, flags_0B_16 = 16;
 
 inline constexpr s32 companion_y_offset = 310;  // the companion stands this much further along y than its calling
 inline constexpr s16 turned_heading = 2200;
@@ -115,10 +115,8 @@ inline void clear_entry_fields_of(Ptr<VariantObject> self, u8 flags_0B_value) {
     self->byte_08() = 0;
 }
 
-/// The linked variant's set-up id follows the progress byte: the second once the byte has reached 4.
-inline s32 linked_set_up_id() {
-    return progress_800BFA03 < linked_second_stage ? linked_first_set_up_id : linked_second_set_up_id;
-}
+/// The linked variant's set-up id follows the progress byte: 57 once the byte has reached 4.
+inline s32 linked_set_up_id() { return progress_800BFA03 < linked_value_4 ? linked_set_up_id_56 : linked_set_up_id_57; }
 
 /// Sets bit 0x04 of the linked variant's flags_0D, stores 80 into its linked record's byte +0x3F and clears its
 /// halves +0x54, +0x56 and +0x58, before resident_800517F8.

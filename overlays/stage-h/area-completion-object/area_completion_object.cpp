@@ -34,13 +34,13 @@ struct DriverTables {
     Table<u32> area_jumps;      // by area
 };
 
-/// The state tables of the first sequence: one for all areas, then one by area, then one by area for the first area to
-/// be completed and another for the later ones.
+/// The state tables of the first sequence: sub-step 0's, then table D by area (sub-step 1), then tables E and F by area
+/// (sub-step 2, when an area bit is already set and when none is).
 struct FirstSequenceTables {
-    Address opening;
-    Table<u32> second;
-    Table<u32> later_area;
-    Table<u32> first_area;
+    Address sub_step_0;
+    Table<u32> table_d;
+    Table<u32> table_e;
+    Table<u32> table_f;
 };
 
 constexpr u8 all_areas_completed = 0x1F;
@@ -280,7 +280,7 @@ Answer first_sequence_body(FirstSequenceTables tables) {
 
         BLOCK(0x80118974, 12);
         self->sub_step() = one;
-        CALL(resident_object_set_state_table(self, 0, tables.opening), 0x801189A4, 2);
+        CALL(resident_object_set_state_table(self, 0, tables.sub_step_0), 0x801189A4, 2);
         self->state_table_status() = SequenceStatus::started;
         goto answer_zero;
 
@@ -291,7 +291,7 @@ Answer first_sequence_body(FirstSequenceTables tables) {
         if (status != SequenceStatus::finished) goto answer_zero;
         BLOCK(0x801189C4, 14);
         self->sub_step() = self->sub_step() + 1;
-        CALL(resident_object_set_state_table(self, 0, tables.second[area_index()]), 0x801189FC, 2);
+        CALL(resident_object_set_state_table(self, 0, tables.table_d[area_index()]), 0x801189FC, 2);
         self->state_table_status() = SequenceStatus::started;
         goto answer_zero;
 
@@ -302,13 +302,13 @@ Answer first_sequence_body(FirstSequenceTables tables) {
         if (status != SequenceStatus::finished) goto answer_zero;
         BLOCK(0x80118A1C, 10);
         self->sub_step() = self->sub_step() + 1;
-        if ((completed_areas & all_areas_completed) == 0) goto first_area;
+        if ((completed_areas & all_areas_completed) == 0) goto no_area_bit_set;
         BLOCK(0x80118A44, 5);
-        a2 = tables.later_area[area_index()];
+        a2 = tables.table_e[area_index()];
         goto install_third;
-    first_area:
+    no_area_bit_set:
         BLOCK(0x80118A58, 4);
-        a2 = tables.first_area[area_index()];
+        a2 = tables.table_f[area_index()];
     install_third:
         JOIN(0x80118A68, 4);
         CALL(resident_object_set_state_table(self, 0, a2), 0x80118A78, 10);

@@ -1,6 +1,6 @@
 // The phase sprites: an effect drawn in one or two passes, which of them by the effect's phase byte; each pass hands
-// the effect's position, an entry of the second table and the address of its words from +0x48 to
-// resident_80031AC4, then calls resident_80027768 with a word of the first table or the second pass's descriptor.
+// the effect's position, an entry of table T2 and the address of its words from +0x48 to
+// resident_80031AC4, then calls resident_80027768 with a word of table T1 or the second pass's descriptor.
 #include "game/effects.h"
 
 namespace stage_h::effect_drawers {
@@ -12,36 +12,36 @@ struct PhasedEffect : EffectActor {
     FIELD(u8, phase, 0x07)  // below 12 runs the first pass, below 16 the second
 };
 
-/// An entry of the second table; its last byte is a1 of resident_80027768 in the second pass.
-struct SecondTableEntry : Record {
+/// An entry of table T2; its last byte is a1 of resident_80027768 in the second pass.
+struct TableT2Entry : Record {
     static constexpr u32 size = 4;
     FIELD(u8, second_pass_byte, 3)
 };
 
 /// Where a copy finds its tables in overlay data.
 struct PhaseSprites {
-    Address first_table, second_table, second_pass_descriptor;
+    Address table_t1, table_t2, second_pass_descriptor;
 };
 
 constexpr s32 first_pass_phases = 12, second_pass_phases = 16;
-constexpr s32 first_table_count = 6, second_table_count = 8;
+constexpr s32 t1_count = 6, t2_count = 8;
 
 /// a0: the effect.
 Answer draw_phase_sprites(PhaseSprites data) {
     constexpr Frame frame{96, 72, s0, s1, s2, s3, ra};
-    constexpr LocalTable<u32> first_words{16};
-    constexpr LocalArray<SecondTableEntry> second_entries{40};
+    constexpr LocalTable<u32> t1_words{16};
+    constexpr LocalArray<TableT2Entry> t2_entries{40};
     constexpr Ref<PhasedEffect> self{s0};
     constexpr Int position{s1}, words_48{s2}, phase{s3};
-    constexpr Ref<SecondTableEntry> entry{s3};
+    constexpr Ref<TableT2Entry> entry{s3};
 
     ROUTINE(0x80113C8C, 71) {
         frame.open();
         self = a0;
-        for (s32 i = 0; i < first_table_count; ++i) first_words[i] = at<u32>(data.first_table + 4 * i);
-        // The second table's entries lie unaligned in overlay data.
-        for (s32 i = 0; i < second_table_count; ++i)
-            store_unaligned(second_entries[i].address, load_unaligned(data.second_table + 4 * i));
+        for (s32 i = 0; i < t1_count; ++i) t1_words[i] = at<u32>(data.table_t1 + 4 * i);
+        // Table T2's entries lie unaligned in overlay data.
+        for (s32 i = 0; i < t2_count; ++i)
+            store_unaligned(t2_entries[i].address, load_unaligned(data.table_t2 + 4 * i));
         set_far_colour_black();
         parameter_word_90 = 0;
         position = self->position();
@@ -50,15 +50,15 @@ Answer draw_phase_sprites(PhaseSprites data) {
         if (u32(phase) >= u32(first_pass_phases)) goto second_pass;
 
         BLOCK(0x80113DA8, 3);
-        CALL(resident_80031AC4(position, second_entries[0], words_48), 0x80113DB4, 9);
-        CALL(draw_effect_model(first_words[s32(phase) >> 1], 0, 0, 0), 0x80113DD8);
+        CALL(resident_80031AC4(position, t2_entries[0], words_48), 0x80113DB4, 9);
+        CALL(draw_effect_model(t1_words[s32(phase) >> 1], 0, 0, 0), 0x80113DD8);
 
     second_pass:
         BLOCK(0x80113DD8, 5);
         phase = self->phase();
         if (u32(phase) >= u32(second_pass_phases)) goto leave;
         BLOCK(0x80113DEC, 6);
-        entry = second_entries[s32(phase) >> 1];
+        entry = t2_entries[s32(phase) >> 1];
         CALL(resident_80031AC4(position, entry, words_48), 0x80113E04, 6);
         CALL(draw_effect_model(data.second_pass_descriptor, entry->second_pass_byte(), 0, 0), 0x80113E1C);
 

@@ -7,7 +7,7 @@
 namespace stage_h::returning_object {
 namespace {
 
-/// The stop threshold of a variant other than the first.
+/// The stop threshold of a variant other than 0.
 constexpr s16 stop_threshold = 70;
 /// Within the sub-state's raise: the countdown's two exits there go to the host, as no body starts at either.
 constexpr Address raise_sub_state = 0x8010C36C, store_sub_state = 0x8010C370;

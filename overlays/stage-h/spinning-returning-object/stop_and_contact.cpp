@@ -133,9 +133,9 @@ Answer step_stop_body() {
 }
 
 // The effects of a contact: the last for every variant, the others with resident_80027144 in variants 4 and 5.
-constexpr int first_extra_effect = 44, second_extra_effect = 45, third_extra_effect = 12, contact_effect = 47;
+constexpr int extra_effect_44 = 44, extra_effect_45 = 45, extra_effect_12 = 12, contact_effect = 47;
 constexpr int extra_call_a2 = 1024, extra_call_a3 = 21;
-constexpr u8 first_extra_variant = 4, past_extra_variants = 6;
+constexpr u8 extra_variants_from = 4, past_extra_variants = 6;
 
 /// Answers 1 after a contact: a forward speed stops, the object is marked, and, but for variant 3, it is
 /// handed to the driver's end. Answers 0 when it touches nothing.
@@ -167,15 +167,15 @@ Answer check_contact_body() {
         if (variant >= past_extra_variants) goto last_effect;
         BLOCK(0x8010CD74, 2);
         a0 = contact_effect;
-        if (variant < first_extra_variant) goto last_effect;
+        if (variant < extra_variants_from) goto last_effect;
 
         BLOCK(0x8010CD7C, 4);
-        CALL(resident_80074590(first_extra_effect, 0, 0), 0x8010CD8C, 4);
-        CALL(resident_80074590(second_extra_effect, 0, 0), 0x8010CD9C, 6);
+        CALL(resident_80074590(extra_effect_44, 0, 0), 0x8010CD8C, 4);
+        CALL(resident_80074590(extra_effect_45, 0, 0), 0x8010CD9C, 6);
         a1 = self->position();
         a0 = self->part(0)->word_40();
         CALL(resident_80027144(a0, self->position(), extra_call_a2, extra_call_a3), 0x8010CDB4, 4);
-        CALL(resident_80074590(third_extra_effect, 0, 0), 0x8010CDC4, 1);
+        CALL(resident_80074590(extra_effect_12, 0, 0), 0x8010CDC4, 1);
         a0 = contact_effect;
     last_effect:
         BLOCK(0x8010CDC8, 3);

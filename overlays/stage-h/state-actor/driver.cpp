@@ -49,8 +49,8 @@ Answer set_up_first_step() {
         self->half_BC() = set_up_halves;
         self->reach() = detection_reach;
         self->half_82() = detection_82;
-        self->vertical_offset() = first_vertical_extent;
-        self->height() = second_vertical_extent;
+        self->vertical_offset() = vertical_extent_84;
+        self->height() = vertical_extent_86;
         self->cleared_1B() = 0;
         self->rotation_z() = 0;
         self->heading() = 0;
@@ -59,9 +59,9 @@ Answer set_up_first_step() {
         self->floor_flag() = 0;
         self->byte_5E() = 0;
         self->frame_flag() = 0;
-        self->third_level() = full_level;
-        self->second_level() = full_level;
-        self->first_level() = full_level;
+        self->level_1A() = full_level;
+        self->level_19() = full_level;
+        self->level_18() = full_level;
         self->flags_0D() |= 1;
         RUN(0x8011251C, 0x80112528, state_driver::attach_ground_marker(self, follow_parent_on_ground));
         JOIN(0x80112554, 9);
@@ -134,10 +134,10 @@ Answer state_machine_driver_body() {
         self->reach() = detection_reach;
         self->half_82() = detection_82;
         countdown = self->skip_countdown();
-        extent = first_vertical_extent;
+        extent = vertical_extent_84;
         ENTRY(0x80112660, 4);
         self->vertical_offset() = extent;
-        self->height() = second_vertical_extent;
+        self->height() = vertical_extent_86;
         if (countdown == 0) goto state_step;
         BLOCK(0x80112670, 3);
         self->skip_countdown() = countdown - 1;

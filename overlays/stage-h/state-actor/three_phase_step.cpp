@@ -7,9 +7,9 @@ namespace {
 
 struct LevelledRecord : Actor {
     FIELD(u8, byte_47, 0x47)  // cleared in phase 0
-    FIELD(u8, first_level, 0x18)
-    FIELD(u8, second_level, 0x19)
-    FIELD(u8, third_level, 0x1A)
+    FIELD(u8, level_18, 0x18)
+    FIELD(u8, level_19, 0x19)
+    FIELD(u8, level_1A, 0x1A)
 };
 
 enum Phase { phase_0, raising, phase_2 };
@@ -53,9 +53,9 @@ Answer step_three_phases() {
             }
         }
         self->byte_47() = 0;
-        self->third_level() = start_level;
-        self->second_level() = start_level;
-        self->first_level() = start_level;
+        self->level_1A() = start_level;
+        self->level_19() = start_level;
+        self->level_18() = start_level;
         self->flags_0D() |= raising_bit;
         CALL(resident_80041768(self, start_a1, start_a2), 0x801110D0, 4);
         CALL(resident_80074590(start_argument, 0, 0), 0x801110E0, 5);
@@ -64,13 +64,13 @@ Answer step_three_phases() {
     raise:
         BLOCK(0x801110F4, 7);
         {
-            const u8 level = self->first_level() + level_step;
-            self->first_level() = level;
+            const u8 level = self->level_18() + level_step;
+            self->level_18() = level;
             if (!(level & full_level)) goto follow;
         }
         BLOCK(0x80111110, 3);
         CALL(resident_80041768(self, raised_a1, raised_a2), 0x8011111C, 8);
-        self->first_level() = full_level;
+        self->level_18() = full_level;
         {
             // The phase is read before the flags are stored: the block has no room for the read after them.
             const u8 flags = self->flags_0D(), next = self->step_byte() + 1;
@@ -79,7 +79,7 @@ Answer step_three_phases() {
         }
     follow:
         JOIN(0x8011113C, 3);
-        self->third_level() = self->first_level();
+        self->level_1A() = self->level_18();
         goto answer_no;
     test_79:
         BLOCK(0x80111148, 4);

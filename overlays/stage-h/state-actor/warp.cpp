@@ -51,9 +51,9 @@ void move_by_vertical_speed() {
 }
 
 void set_levels(u8 level) {
-    self->first_level() = level;
-    self->third_level() = level;
-    self->second_level() = level;
+    self->level_18() = level;
+    self->level_1A() = level;
+    self->level_19() = level;
 }
 
 void take_point(Ptr<WarpPoint> point) {
@@ -116,9 +116,9 @@ Answer warp(WarpTables tables) {
         CALL(resident_80074590(fade_out_argument, 0, 0), 0x8010EEA4, 16);
         self->flags() = ActorFlag::dealt_with;
         self->timer() = fade_frames;
-        self->third_level() = full_level;
-        self->second_level() = full_level;
-        self->first_level() = full_level;
+        self->level_1A() = full_level;
+        self->level_19() = full_level;
+        self->level_18() = full_level;
         self->vertical_speed() = 0;
         {
             // The block's count leaves no room to read the flags after the sub-state's store.
@@ -150,7 +150,7 @@ Answer warp(WarpTables tables) {
         }
     fade_out:
         JOIN(0x8010EF4C, 7);
-        set_levels(u8(self->first_level() - level_step));
+        set_levels(u8(self->level_18() - level_step));
         goto done;
 
         // ---- hidden, then placed at the destination ----
@@ -299,7 +299,7 @@ Answer warp(WarpTables tables) {
         }
     fade_in:
         JOIN(0x8010F378, 8);
-        set_levels(u8(self->first_level() + level_step));
+        set_levels(u8(self->level_18() + level_step));
         goto turn;
 
         // ---- finish: the next state by the pattern ----

@@ -5,12 +5,12 @@
 namespace stage_h::swinging_object {
 namespace {
 
-/// By type: the two anchors, which share one height.
+/// By type: anchors A and B, which share one height.
 struct Anchors : Record {
     static constexpr u32 size = 8;
-    FIELD(s16, first_x, 0)
+    FIELD(s16, a_x, 0)
     FIELD(s16, y, 2)
-    FIELD(s16, second_x, 4)
+    FIELD(s16, b_x, 4)
 };
 constexpr Array<Anchors> swing_anchor_table{0x8012097C};
 
@@ -32,20 +32,20 @@ Answer draw_anchor_strips() {
     constexpr LocalRecord<StripVertex> p{16}, q{24}, r{32};
     constexpr Ref<SwingingObject> self{a0};
     constexpr Ref<Anchors> anchors{s5};
-    constexpr Int step{s0}, angle{s1}, drop{s2}, first_run{s3}, second_run{s4}, first_reach{s6}, second_reach{s7};
+    constexpr Int step{s0}, angle{s1}, drop{s2}, a_run{s3}, b_run{s4}, a_reach{s6}, b_reach{s7};
 
     ROUTINE(0x80116ABC, 29) {
         frame.open();
         anchors = swing_anchor_table[self->variant()];
         {
-            const s32 first_x = anchors->first_x(), height = anchors->y(), second_x = anchors->second_x();
+            const s32 a_x = anchors->a_x(), height = anchors->y(), b_x = anchors->b_x();
             const s32 x = self->x(), y = self->y();
             drop = y - (height + drop_above_object);
-            first_reach = x - first_x;
-            second_reach = x - second_x;
+            a_reach = x - a_x;
+            b_reach = x - b_x;
         }
         p->z() = strip_depth;
-        step = 0, angle = 0, first_run = 0, second_run = 0;
+        step = 0, angle = 0, a_run = 0, b_run = 0;
     next_step:
         JOIN(0x80116B30, 3);
         CALL(resident_sin(angle), 0x80116B3C, 13);
@@ -53,28 +53,28 @@ Answer draw_anchor_strips() {
             const s32 fall = mul(v0, drop) >> 12;
             p->y() = u16(anchors->y()) + fall;
         }
-        p->x() = u16(anchors->first_x()) + quarter(first_run);
-        if (step == 0) goto keep_first;
+        p->x() = u16(anchors->a_x()) + quarter(a_run);
+        if (step == 0) goto keep_a;
         BLOCK(0x80116B70, 4);
         CALL(draw_shaded_line(p, q), 0x80116B80);
-    keep_first:
+    keep_a:
         BLOCK(0x80116B80, 13);
         q->x() = p->x();
         q->y() = p->y();
         q->z() = p->z();
-        p->x() = u16(anchors->second_x()) + quarter(second_run);
-        if (step == 0) goto keep_second;
+        p->x() = u16(anchors->b_x()) + quarter(b_run);
+        if (step == 0) goto keep_b;
         BLOCK(0x80116BB4, 4);
         CALL(draw_shaded_line(p, r), 0x80116BC4);
-    keep_second:
+    keep_b:
         BLOCK(0x80116BC4, 11);
         r->x() = p->x();
         r->y() = p->y();
         r->z() = p->z();
         step = step + 1;
         angle = angle + angle_step;
-        first_run = first_run + first_reach;
-        second_run = second_run + second_reach;
+        a_run = a_run + a_reach;
+        b_run = b_run + b_reach;
         if (s32(step) < steps) goto next_step;
         BLOCK(0x80116BF0, 4);
         CALL(draw_shaded_line(r, q), 0x80116C00, 11);

@@ -175,12 +175,14 @@ TEST(TriggeredSeriesObject, OneSequenceVariantsPlayAndWaitAgain) {
                  {"while a sequence plays", {marker, 2}, {}, played, only({run_gate, 1})},
              });
     }
-    const Place pick = self.u8(0x7A), first = mem.u8(0x800BF8C8), second = mem.u8(0x800BF8C7);
+    const Place pick = self.u8(0x7A), progress_800BF8C8 = mem.u8(0x800BF8C8), progress_800BF8C7 = mem.u8(0x800BF8C7);
     play({"stage-g-01", 0x80121268, {self}, {{state, 1}, {step, 0}, {marker, 255}}},
          {
-             {.name = "28 while the first byte is 0", .given = {second, 255}, .holds = {pick, 28}},
-             {.name = "29 after it", .given = {{first, 1}, {second, 254}}, .holds = {pick, 29}},
-             {.name = "32 once the second byte is 255", .given = {{first, 1}, {second, 255}}, .holds = {pick, 32}},
+             {.name = "28 while byte 0x800BF8C8 is 0", .given = {progress_800BF8C7, 255}, .holds = {pick, 28}},
+             {.name = "29 after it", .given = {{progress_800BF8C8, 1}, {progress_800BF8C7, 254}}, .holds = {pick, 29}},
+             {.name = "32 once byte 0x800BF8C7 is 255",
+              .given = {{progress_800BF8C8, 1}, {progress_800BF8C7, 255}},
+              .holds = {pick, 32}},
          });
 }
 

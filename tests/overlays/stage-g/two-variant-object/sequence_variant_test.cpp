@@ -63,7 +63,7 @@ TEST(TwoVariantSequence, TheSequenceStartsADescriptorEachTimeOneHasRunOut) {
               {},
               {{resident_80040D68, self, 0x80170200}},
               only({{phase, 2}, {sub, 0}, {handshake, 1}})},
-             {"the last descriptor",
+             {"descriptor 0x8012A538",
               {over, {sub, 2}},
               {},
               {{resident_80040D68, self, 0x8012A538}},
@@ -78,18 +78,14 @@ TEST(TwoVariantSequence, TheModeEndsTheSequence) {
     play(
         {"stage-g-01 stage-g-02", 0x8011C710, {self}, {descriptors, placed}, {resident_atan2, 0x1234}},
         {
-            {"the first mode goes on",
-             {over},
-             {},
-             {{resident_80040D68, self, 0x800A3E58}},
-             only({{mode, 1}, {handshake, 1}})},
-            {"to the last mode with the other descriptor chosen, turning the main actor at once",
+            {"mode 0 goes on", {over}, {}, {{resident_80040D68, self, 0x800A3E58}}, only({{mode, 1}, {handshake, 1}})},
+            {"to mode 2 with the other descriptor chosen, turning the main actor at once",
              {over, {choice, 1}},
              {},
              {{resident_80040D68, self, 0x80170200}, {resident_atan2, -30, 60}},
              only({{self.u8(0), 2}, {mode, 2}, {handshake, 1}, {heading, 0x234}})},
-            {"the second mode starts over", {over, {mode, 1}, {phase, 2}}, {}, {}, only({phase, 0})},
-            {"the last ends it", {over, {mode, 2}}, {}, {resident_atan2}, only({{self.u8(4), 3}, {heading, 0x234}})},
+            {"mode 1 starts over", {over, {mode, 1}, {phase, 2}}, {}, {}, only({phase, 0})},
+            {"mode 2 ends it", {over, {mode, 2}}, {}, {resident_atan2}, only({{self.u8(4), 3}, {heading, 0x234}})},
             {"turns the main actor while the descriptor runs", {mode, 2}, {}, {resident_atan2}, only({heading, 0x234})},
             {"the differences are whole words, not halves",
              {{mode, 2},
@@ -104,7 +100,7 @@ TEST(TwoVariantSequence, TheModeEndsTheSequence) {
         });
 }
 
-TEST(TwoVariantSequence, TheLastDescriptorStartsItOver) {
+TEST(TwoVariantSequence, Phase3StartsItOver) {
     play({"stage-g-01 stage-g-02", 0x8011CCD0, {self}, {{phase, 3}, {mode, 2}}},
          {
              {"still running", {}, {}, {}, only()},

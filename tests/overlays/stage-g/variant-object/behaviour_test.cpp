@@ -88,12 +88,12 @@ TEST(StageGVariantObject, TableEntryAndGateSetUps) {
     const Values dirty{fill(self.address + 0x08, 0x58, 0xEE)};
     play({"stage-g-01", variant_object_behaviour, {self}},
          {
-             {"the first table-entry set-up",
+             {"the table-entry set-up of entry 22",
               variant_at(set_up_table, 2, 0x801149F4) + dirty + resource,
               {},
               {{resident_80077B38, self, 0x80139100, 22, with({self.u32(0x3C), 0x80150000})}},
               only({{main_state, 1}, {self.u32(0x3C), 0x80150000}, entry_fields, {self.u8(0x0B), 19}})},
-             {"the second table-entry set-up",
+             {"the table-entry set-up of entry 20",
               variant_at(set_up_table, 3, 0x80114A24) + dirty + resource,
               {},
               {{resident_80077B38, self, 0x80139100, 20}},

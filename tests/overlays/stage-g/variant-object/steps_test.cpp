@@ -107,13 +107,13 @@ TEST(StageGVariantSetUps, TableEntries) {
 TEST(StageGVariantSetUps, SetUpGates) {
     play({"stage-g-01", 0x8011501C, {self}, rotation + Values{{self.u8(0x0D), 0x11}, {self.u32(0xC0), linked}}},
          {
-             {"the first set-up id while the byte is below 4",
+             {"set-up id 56 while the byte is below 4",
               {progress, 3},
               {resident_800517F8, 9},
               {{resident_80051B70, self, 12, 56}, {resident_800517F8, self, with({self.s16(0x58), 0})}},
               only({{self.u8(0x0D), 0x15}, {linked.u8(0x3F), 80}, cleared}),
               9},
-             {"the second from 4 on", {progress, 4}, {}, {{resident_80051B70, self, 12, 57}, resident_800517F8}},
+             {"57 from 4 on", {progress, 4}, {}, {{resident_80051B70, self, 12, 57}, resident_800517F8}},
              {"and at 200", {progress, 200}, {}, {{resident_80051B70, self, 12, 57}, resident_800517F8}},
              {"resident_80051B70 answers nonzero", {}, {resident_80051B70, 6}, {resident_80051B70}, only(), 6},
              {.name = "the byte is read between the two saves",

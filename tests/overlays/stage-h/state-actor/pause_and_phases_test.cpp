@@ -60,7 +60,7 @@ TEST(Pause, StageJsCopyTestsAndChoosesThroughItsOwnRoutines) {
 }
 
 constexpr Place phase = self.u8(0x78), byte_79 = self.u8(0x79), flags_0D = self.u8(0x0D);
-constexpr Place first_level = self.u8(0x18), second_level = self.u8(0x19), third_level = self.u8(0x1A);
+constexpr Place level_18 = self.u8(0x18), level_19 = self.u8(0x19), level_1A = self.u8(0x1A);
 
 TEST(ThreePhaseStep, StartsRaisesAndTestsByte79) {
     const Values given{
@@ -72,23 +72,23 @@ TEST(ThreePhaseStep, StartsRaisesAndTestsByte79) {
               .holds = only({{walk_object.u8(5), 0},
                              {walk_object.u8(4), 2},
                              {self.u8(0x47), 0},
-                             {first_level, {16, 16, 16}},
+                             {level_18, {16, 16, 16}},
                              {flags_0D, 0x43},
                              {phase, 1}}),
               .result = 0,
               .stores = {{walk_object.u8(5), 0},
                          {walk_object.u8(4), 2},
                          {self.u8(0x47), 0},
-                         {third_level, 16},
-                         {second_level, 16},
-                         {first_level, 16},
+                         {level_1A, 16},
+                         {level_19, 16},
+                         {level_18, 16},
                          {flags_0D, 0x43},
                          {phase, 1}}},
              {"with no walk object nothing is written through it",
               {mem.u32(0x1F800254), 0},
               {},
               {{resident_80041768, self, 2, 6}, {resident_80074590, 129, 0, 0}},
-              only({{self.u8(0x47), 0}, {first_level, {16, 16, 16}}, {flags_0D, 0x43}, {phase, 1}}),
+              only({{self.u8(0x47), 0}, {level_18, {16, 16, 16}}, {flags_0D, 0x43}, {phase, 1}}),
               0},
              {"the phase past its last does nothing", {phase, 3}, {}, {}, only(), 0},
              {"phase 2 with +0x79 at 1", {{phase, 2}, {byte_79, 1}}, {}, {{resident_80041768, self, 0, 4}}, only(), 1},
@@ -97,7 +97,7 @@ TEST(ThreePhaseStep, StartsRaisesAndTestsByte79) {
 }
 
 TEST(ThreePhaseStep, ThePhaseIsReadBeforeTheFlagsAreStored) {
-    play({"stage-h-01", 0x80111044, {self}, {{phase, 1}, {first_level, 120}, {flags_0D, 0xFF}}},
+    play({"stage-h-01", 0x80111044, {self}, {{phase, 1}, {level_18, 120}, {flags_0D, 0xFF}}},
          {{.name = "the levels full",
            .accesses = {etc, load(flags_0D), load(phase), store(flags_0D, 0xFD), store(phase, 2), etc}}});
 }

@@ -6,8 +6,8 @@ namespace {
 constexpr Address draw_anchor_strips = 0x80116ABC, draw_shaded_line = 0x80112D10;
 constexpr s32 depth = 5969;
 
-/// Type 1's anchors: x 100 and `second_x`, both at height 50.
-Values anchors(s32 second_x) { return {mem.s16(0x80120984), {100, 50, s16(second_x)}}; }
+/// Type 1's anchors: x 100 and `b_x`, both at height 50.
+Values anchors(s32 b_x) { return {mem.s16(0x80120984), {100, 50, s16(b_x)}}; }
 
 Call drawn(std::initializer_list<Word> from, std::initializer_list<Word> to) {
     return {draw_shaded_line, halves(from), halves(to)};

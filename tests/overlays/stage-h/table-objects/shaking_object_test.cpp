@@ -104,11 +104,11 @@ TEST(ShakingObject, PlaysItsTableAndShakesTheThreeHalves) {
          });
 }
 
-TEST(ShakingObject, AsksToLeaveInTheNextFrame) {
+TEST(ShakingObject, SubState1WritesTheFlagBytesAndSetsLifecycle3) {
     const Values marks{{mem.u8(0x800BF88F), 0xEE}, {mem.u16(0x800BF89E), 0xEEEE}, {run_gate, 1}};
     play({"stage-h-01", 0x80117FA4, {self}, Values{{life, 1}, {phase, 1}} + marks},
          {
-             {.name = "leaving",
+             {.name = "sub-state 1: the flag bytes, then lifecycle 3",
               .calls = {{resident_8004190C, self, with({life, 3})}, {resident_800518FC, self}},
               .stores = {{mem.u8(0x1F800236), 7},
                          {mem.u8(0x800BF839), 1},

@@ -3,7 +3,7 @@
 namespace test {
 namespace {
 
-constexpr Record self = record(0), answered = record(1), first = record(2), second = record(3);
+constexpr Record self = record(0), answered = record(1), part_0 = record(2), part_1 = record(3);
 constexpr Address resident_8003116C = 0x8003116C, resident_80074590 = 0x80074590, resident_80051B04 = 0x80051B04,
                   resident_80041718 = 0x80041718;
 constexpr Place step = self.u8(0x78), counter = self.u16(0x40), parts = self.u8(9);
@@ -22,14 +22,14 @@ TEST(CallThenChange, KeepsTheRecordOnceOneIsAnswered) {
 }
 
 TEST(CallThenChange, ChangesTheLinkedModelRecordsAfterTenFrames) {
-    const Values linked{{step, 1}, {parts, 2}, {self.u32(0xC0), {first, second}}};
+    const Values linked{{step, 1}, {parts, 2}, {self.u32(0xC0), {part_0, part_1}}};
     play({"stage-h-01", 0x80118264, {self}, linked},
          {
              {"counting", {counter, 8}, {}, {}, only({counter, 9}), 0},
              {"tenth frame",
               {counter, 9},
               {},
-              {{resident_80051B04, first, 20, 0}, {resident_80051B04, second, 20, 1}, {resident_80041718, self, 6, 0}},
+              {{resident_80051B04, part_0, 20, 0}, {resident_80051B04, part_1, 20, 1}, {resident_80041718, self, 6, 0}},
               only({{counter, 10}, {self.u16(0x56), 1550}}),
               1},
              {"and every frame after",
