@@ -1,4 +1,4 @@
-// The placed objects' life, and the spawner of the second type.
+// The placed objects' life, and the spawner of type 3.
 #include "overlays/stage-e/placed-objects/placed_objects.h"
 
 namespace stage_e::placed_objects {
@@ -10,21 +10,21 @@ constexpr Routine placed_object_behaviour{0x8011F7CC};
 
 constexpr Address model_parts{0x801357A4};
 constexpr s32 part_count = 15, companion_id = 44;
-constexpr u8 placed_kind = 22, first_type_flags = 9, second_type_flags = 2, flags_0B_value = 64;
-constexpr u8 swing_start_stage = 24;  // of progress_800BF9FA: the second type starts at its swing
-constexpr s16 first_x = 13800, first_y = -6147, first_z = 15200;
-constexpr s16 second_x = 20313, swing_x = 21100, second_y = -6924, second_z = 9024;
+constexpr u8 placed_kind = 22, type_0_flags = 9, type_3_flags = 2, flags_0B_value = 64;
+constexpr u8 swing_start_stage = 24;  // of progress_800BF9FA: type 3 starts at its swing
+constexpr s16 type_0_x = 13800, type_0_y = -6147, type_0_z = 15200;
+constexpr s16 type_3_x = 20313, swing_x = 21100, type_3_y = -6924, type_3_z = 9024;
 constexpr s16 companion_half_60 = -128;
 
 constexpr Ref<PlacedObject> self{s0};
 
-/// Which worker a first-type object starts with. None is left once the task of each has been done: then it ends.
-void choose_first_worker(Ptr<PlacedObject> object) {
+/// Which worker a type-0 object starts with. None is left once the task of each has been done: then it ends.
+void choose_type_0_worker(Ptr<PlacedObject> object) {
     if (progress_800BF8BF != progress_done) {
         object->worker() = 0;
     } else if (progress_800BF8C1 == 0) {
         object->worker() = 1;
-    } else if ((progress_800BFA01 & first_type_ended) == 0) {
+    } else if ((progress_800BFA01 & type_0_ended) == 0) {
         object->worker() = 2;
     } else {
         object->main_state() = Life::ending;
@@ -67,25 +67,25 @@ Answer placed_object_behaviour_body() {
         self->flag_29() = 0;  // in the call's delay slot
         CALL(resident_object_set_state_table(self, set_e_state_table, common_table_800A3CD0), 0x8011F8AC, 3);
         type = self->variant();
-        if (type == first_type) goto place_first;
+        if (type == type_0) goto place_type_0;
         BLOCK(0x8011F8B8, 3);
-        if (type == second_type) goto place_second;
+        if (type == type_3) goto place_type_3;
         BLOCK(0x8011F8C4, 2);
         goto at_0x8011FA14;
 
-    place_first:
+    place_type_0:
         BLOCK(0x8011F8CC, 16);
-        self->flags() = first_type_flags;
-        self->byte_2A() = first_type_trigger_value;
-        self->x() = first_x;
-        self->y() = first_y;
-        self->z() = first_z;
+        self->flags() = type_0_flags;
+        self->byte_2A() = type_0_trigger_value;
+        self->x() = type_0_x;
+        self->y() = type_0_y;
+        self->z() = type_0_z;
         self->byte_7B() = 2;
         CALL(resident_80077C40(self, set_e_state_table, 2), 0x8011F90C, 12);
-        choose_first_worker(self);
+        choose_type_0_worker(self);
         goto at_0x8011FA14;
 
-    place_second:
+    place_type_3:
         BLOCK(0x8011F960, 4);
         CALL(look_up_record(self, companion_id), 0x8011F970, 3);
         self->companion() = companion;
@@ -96,23 +96,23 @@ Answer placed_object_behaviour_body() {
         companion->spawn_parameter() = type;
         companion->turn_code() |= 1;
         JOIN(0x8011F998, 6);
-        if (progress_800BF9FA != swing_start_stage) goto first_place;
+        if (progress_800BF9FA != swing_start_stage) goto at_first_stage;
         BLOCK(0x8011F9B0, 4);
         CALL(spawn_strip_object(self), 0x8011F9C0, 2);
         CALL(spawn_variant_2_prop(self), 0x8011F9C8, 4);
         self->x() = swing_x;
         self->worker() = one;
-        goto second_placed;
-    first_place:
+        goto type_3_placed;
+    at_first_stage:
         BLOCK(0x8011F9D8, 3);
-        self->x() = second_x;
+        self->x() = type_3_x;
         self->worker() = 0;
-    second_placed:
+    type_3_placed:
         JOIN(0x8011F9E4, 12);
-        self->flags() = second_type_flags;
-        self->byte_2A() = second_type_trigger_value;
-        self->y() = second_y;
-        self->z() = second_z;
+        self->flags() = type_3_flags;
+        self->byte_2A() = type_3_trigger_value;
+        self->y() = type_3_y;
+        self->z() = type_3_z;
         self->heading() = half_turn;
         self->byte_7B() = 0;
         CALL(resident_80077C40(self, set_e_state_table, 0), 0x8011FA14, 5);
@@ -126,7 +126,7 @@ Answer placed_object_behaviour_body() {
     running:
         BLOCK(0x8011FA28, 3);
         running_type = self->variant();
-        if (running_type != first_type) goto second_workers;
+        if (running_type != type_0) goto type_3_workers;
         BLOCK(0x8011FA34, 4);
         worker = self->worker();
         if (worker == 1) goto second;
@@ -148,9 +148,9 @@ Answer placed_object_behaviour_body() {
         BLOCK(0x8011FAA0, 2);
         CALL(third_stage(self), 0x8011FAA8, 2);
         goto tail;
-    second_workers:
+    type_3_workers:
         BLOCK(0x8011FAB0, 3);
-        if (running_type != second_type) goto tail;
+        if (running_type != type_3) goto tail;
         BLOCK(0x8011FABC, 3);
         worker = self->worker();
         if (worker == 1) goto swing;

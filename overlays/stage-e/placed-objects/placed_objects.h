@@ -11,7 +11,7 @@ struct PlacedObject : Actor {
     FIELD(u8, worker, 0xBF)  // which of its type's workers runs it
 };
 
-/// The record that the second type finds by its id and, at last, swings a quarter turn.
+/// The record that type 3 finds by its id and, at last, swings a quarter turn.
 struct SwungCompanion : Actor {
     NESTED(ShortVector, anchor, 0x48)  // where it stands at angle 0
     FIELD(s16, anchor_x, 0x48)
@@ -23,14 +23,14 @@ struct SwungCompanion : Actor {
 };
 
 /// Values of Actor::variant.
-enum Type : u8 { first_type = 0, second_type = 3 };
+enum Type : u8 { type_0 = 0, type_3 = 3 };
 
 // The progress bytes that mark how far the placed objects have come: progress_800BF8C1, progress_800BFA01 (bit 1:
-// the first type has ended) and progress_800BF9F0 (bit 0: set the first time the first type's trigger fires) in
+// type 0 has ended) and progress_800BF9F0 (bit 0: set the first time type 0's trigger fires) in
 // game/progress.h.
-inline constexpr u8 first_type_ended = 2, fired_once_bit = 1;
+inline constexpr u8 type_0_ended = 2, fired_once_bit = 1;
 
 /// The value V of each type's range trigger for scratch_1F800207, also its byte +0x2A from the set-up.
-inline constexpr u8 first_type_trigger_value = 16, second_type_trigger_value = 10;
+inline constexpr u8 type_0_trigger_value = 16, type_3_trigger_value = 10;
 
 }  // namespace stage_e::placed_objects

@@ -7,9 +7,9 @@ namespace {
 
 // The bands, each from its first value to before its second. The x band gives +1 on its low side, the z bands -1.
 constexpr s16 x_band_from = 14203, x_band_to = 15740;
-constexpr s16 first_z_band_from = 7172, first_z_band_to = 11501;
-constexpr s16 second_z_band_from = 11000, second_z_band_to = 14001;
-enum Selector : s32 { x_band, first_z_band, second_z_band };
+constexpr s16 z_band_1_from = 7172, z_band_1_to = 11501;
+constexpr s16 z_band_2_from = 11000, z_band_2_to = 14001;
+enum Selector : s32 { x_band, z_band_1, z_band_2 };
 
 /// Takes the selector in a0 and a position triple in a1; answers -1, 0 or +1.
 Answer classify_in_band() {
@@ -17,17 +17,17 @@ Answer classify_in_band() {
     constexpr Ref<Position> position{a1};
 
     ROUTINE(0x80119D84, 3) {
-        v0 = first_z_band;
+        v0 = z_band_1;
         {
-            const bool first_z = selector == v0;
+            const bool is_1 = selector == v0;
             below = selector < 2;
-            if (first_z) goto first_z_band_test;
+            if (is_1) goto z_band_1_test;
         }
         BLOCK(0x80119D90, 2);
         {
             const bool beyond = below == 0;
-            v0 = second_z_band;
-            if (beyond) goto second_or_none;
+            v0 = z_band_2;
+            if (beyond) goto selector_2_or_none;
         }
         BLOCK(0x80119D98, 2);
         {
@@ -37,12 +37,12 @@ Answer classify_in_band() {
         }
         BLOCK(0x80119DA0, 2);
         goto answer_held;
-    second_or_none:
+    selector_2_or_none:
         BLOCK(0x80119DA8, 2);
         {
-            const bool second_z = selector == v0;
+            const bool is_2 = selector == v0;
             v0 = 0;
-            if (second_z) goto second_z_band_test;
+            if (is_2) goto z_band_2_test;
         }
         BLOCK(0x80119DB0, 2);
         goto answer_held;
@@ -64,12 +64,12 @@ Answer classify_in_band() {
         BLOCK(0x80119DD4, 2);
         return ret(-1);
 
-    first_z_band_test:
+    z_band_1_test:
         BLOCK(0x80119DDC, 5);
         coordinate = position->z();
         {
-            const bool low_side = coordinate < first_z_band_from;
-            v0 = coordinate < first_z_band_to;
+            const bool low_side = coordinate < z_band_1_from;
+            v0 = coordinate < z_band_1_to;
             if (low_side) goto answer_minus;
         }
         BLOCK(0x80119DF0, 2);
@@ -82,12 +82,12 @@ Answer classify_in_band() {
         BLOCK(0x80119DF8, 2);
         return ret(1);
 
-    second_z_band_test:
+    z_band_2_test:
         BLOCK(0x80119E00, 5);
         z = position->z();
         {
-            const bool low_side = z < second_z_band_from;
-            before_end = z < second_z_band_to;
+            const bool low_side = z < z_band_2_from;
+            before_end = z < z_band_2_to;
             if (low_side) goto answer_minus;
         }
         BLOCK(0x80119E14, 2);

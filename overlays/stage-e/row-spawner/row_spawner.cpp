@@ -18,10 +18,10 @@ constexpr s32 set_up_argument = 12;
 constexpr s16 start_x = 12352, start_y = -6111, start_z = 10752;
 constexpr s16 countdown_frames = 30;
 constexpr s32 most_elements = 8, element_spacing = 50;
-constexpr s16 first_element_z = -200, element_y_offset = 160;
+constexpr s16 element_z_start = -200, element_y_offset = 160;
 constexpr u16 element_half_0C = 0x2000;
 constexpr s32 row_call = 12;
-constexpr u8 first_selector = 15, second_selector = 17;
+constexpr u8 selector_15 = 15, selector_17 = 17;
 
 Answer row_spawner_behaviour() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
@@ -91,7 +91,7 @@ Answer row_spawner_behaviour() {
             CALL(resident_800270F8(self->part(0)->word_40()), 0x8012ADE0, 4);
             count = v0;
             index = 0;
-            z_offset = first_element_z;
+            z_offset = element_z_start;
             if (count <= 0) goto call;
             do {
                 BLOCK(0x8012ADF0, 2);
@@ -127,9 +127,9 @@ Answer row_spawner_behaviour() {
     tail:
         JOIN(0x8012AEA0, 4);
         selector = scratch_1F800207;
-        if (selector == first_selector) goto byte_01_step;
+        if (selector == selector_15) goto byte_01_step;
         BLOCK(0x8012AEB0, 3);
-        if (selector != second_selector) goto call_80077870;
+        if (selector != selector_17) goto call_80077870;
     byte_01_step:
         BLOCK(0x8012AEBC, 4);
         self->byte_01() = 1;

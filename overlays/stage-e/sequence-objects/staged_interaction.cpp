@@ -1,5 +1,5 @@
 // The staged interaction object: each trigger through +0x2B plays one sequence. The progress bytes pick its first
-// stage; the first two stages each play once and move on, and the last plays again on every trigger, a sequence chosen
+// stage; stages 0 and 1 each play once and move on, and the last plays again on every trigger, a sequence chosen
 // from a progress count.
 #include "game/stage-e/routines.h"
 #include "overlays/stage-e/sequence-objects/sequence_objects.h"
@@ -8,12 +8,12 @@ namespace stage_e::sequence_objects {
 namespace {
 
 /// Values of Actor::state.
-enum Stage : u8 { first_stage, second_stage, final_stage, inert_stage };
+enum Stage : u8 { stage_0, stage_1, final_stage, stage_3 };
 /// Values of Actor::sub_state.
 enum Step : u8 { awaiting, starting, playing };
 
 constexpr Address part_set_up_data = 0x80135A0C, class_table = 0x8013995C;
-constexpr Address first_sequence = 0x80135D88, second_sequence = 0x80135F24;
+constexpr Address stage_0_sequence = 0x80135D88, stage_1_sequence = 0x80135F24;
 constexpr Address below_100_sequence = 0x8013603C, from_100_sequence = 0x80136054, count_126_sequence = 0x8013606C;
 constexpr s32 part_count = 13, byte_873_entry = 6, plain_entry = 0;
 constexpr u8 byte_873_kind = 2, plain_kind = 9;
@@ -158,13 +158,13 @@ Answer behave() {
             }
             if (progress_800BF8E5 != progress_done) {
                 BLOCK(0x8011A768, 2);
-                self->state() = first_stage;
+                self->state() = stage_0;
                 goto leave;
             }
             BLOCK(0x8011A770, 5);
             if (progress_800BFA3E < 3) {
                 BLOCK(0x8011A784, 2);
-                self->state() = second_stage;
+                self->state() = stage_1;
                 goto leave;
             }
             BLOCK(0x8011A78C, 4);
@@ -174,7 +174,7 @@ Answer behave() {
                 goto leave;
             }
             BLOCK(0x8011A79C, 2);
-            self->state() = inert_stage;
+            self->state() = stage_3;
             goto leave;
         }
         WHEN(Life::ending) {
@@ -187,16 +187,16 @@ Answer behave() {
     run:
         BLOCK(0x8011A7B0, 4);
         stage = self->state();
-        if (stage == second_stage) goto second;
+        if (stage == stage_1) goto run_stage_1;
         RUN(0x8011A7C0, 0x8011A7E0, section::pass_short_tree_of_three(stage));
         SELECT(stage)
-        WHEN(first_stage) {
+        WHEN(stage_0) {
             BLOCK(0x8011A7E8, 4);
             step = self->sub_state();
             if (step == starting) {
                 BLOCK(0x8011A838, 6);
                 self->sub_state() = playing;
-                chosen = first_sequence;
+                chosen = stage_0_sequence;
                 goto start_sequence;
             }
             RUN(0x8011A7F8, 0x8011A818, section::pass_short_tree_of_three(step));
@@ -224,10 +224,10 @@ Answer behave() {
         else goto call_8007778C;
         goto call_8007778C;
 
-    second:
+    run_stage_1:
         BLOCK(0x8011A870, 4);
         step = self->sub_state();
-        if (step == starting) goto second_start;
+        if (step == starting) goto stage_1_start;
         RUN(0x8011A880, 0x8011A8A0, section::pass_short_tree_of_three(step));
         SELECT(step)
         WHEN(awaiting) {
@@ -254,10 +254,10 @@ Answer behave() {
             goto check_end;
         }
         else goto not_ended;
-    second_start:
+    stage_1_start:
         BLOCK(0x8011A8D0, 5);
         self->sub_state() = playing;
-        chosen = second_sequence;
+        chosen = stage_1_sequence;
     start_sequence:
         JOIN(0x8011A8E4, 3);
         CALL(set_state_table(self, class_table, chosen), 0x8011A8F0, 2);

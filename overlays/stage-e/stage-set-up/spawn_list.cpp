@@ -8,7 +8,7 @@ namespace {
 constexpr int condition_count = 24;
 constexpr int start_point_table = 6;  // the table for which the start point sets byte 0x800BF84D
 constexpr int start_y_offset = 220;   // taken from the start y while byte 0x800BF817 is 2
-constexpr int first_spawn_value = 21, first_copy_value = 25, only_value = 20;
+constexpr int spawn_from_value = 21, copy_from_value = 25, only_value = 20;
 
 constexpr Table<u32> spawn_table_ptrs{0x80134FA4}, spawn_condition_table{0x80109690};
 constexpr Address spawn_table_fixed = 0x80134FC0;
@@ -92,7 +92,7 @@ Answer walk_spawn_table_body() {
             BLOCK(0x80110F28, 3);
             if (parameter != 3) goto spawn;
             BLOCK(0x80110F34, 5);
-            if (u32(progress_800BF9FA - first_spawn_value) < first_copy_value - first_spawn_value) goto spawn;
+            if (u32(progress_800BF9FA - spawn_from_value) < copy_from_value - spawn_from_value) goto spawn;
             BLOCK(0x80110F48, 2);
             goto step_past;
         parameter_0:
@@ -104,20 +104,20 @@ Answer walk_spawn_table_body() {
             goto step_past;
         }
         CASE(0x80110F74, 5) {  // from 25 on, the palette row is copied in place of the actor
-            if ((v1 = progress_800BF9FA) < first_spawn_value) goto step_past;
+            if ((v1 = progress_800BF9FA) < spawn_from_value) goto step_past;
             BLOCK(0x80110F88, 2);
-            if (v1 < first_copy_value) goto spawn;
+            if (v1 < copy_from_value) goto spawn;
             BLOCK(0x80110F90, 2);
             CALL(copy_palette_row(), 0x80110F98, 2);
             goto step_past;
         }
         CASE(0x80110FA0, 4) {
-            if (entry->parameter() != 1) goto second_of_pair;
+            if (entry->parameter() != 1) goto parameter_not_1;
             BLOCK(0x80110FB0, 3);
             if (progress_800BF9FD & 0x04) goto step_past;
             BLOCK(0x80110FBC, 2);
             goto spawn;
-        second_of_pair:
+        parameter_not_1:
             BLOCK(0x80110FC4, 3);
             if (progress_800BF9FD & 0x08) goto step_past;
             BLOCK(0x80110FD0, 2);
@@ -150,14 +150,14 @@ Answer walk_spawn_table_body() {
             goto spawn;
         }
         CASE(0x80111048, 4) {
-            if ((parameter = entry->parameter()) == 1) goto second_bit;
+            if ((parameter = entry->parameter()) == 1) goto parameter_1;
             BLOCK(0x80111058, 3);
             if (parameter != 3) goto spawn;
             BLOCK(0x80111064, 5);
             if (progress_800BF9FC & 0x40) goto step_past;
             BLOCK(0x80111078, 2);
             goto spawn;
-        second_bit:
+        parameter_1:
             BLOCK(0x80111080, 4);
             if (progress_800BF9FC & 0x80) goto step_past;
             BLOCK(0x80111090, 2);

@@ -53,8 +53,8 @@ Answer set_up_area() {
         BLOCK(0x801114A0, 4);
         if (progress_800BF817 != 2) return done();
         BLOCK(0x801114B0, 6);
-        self->spawn_table_index() = second_spawn_table;
-        CALL(walk_spawn_table(self, second_spawn_table), 0x801114C8, 3);
+        self->spawn_table_index() = spawn_table_3;
+        CALL(walk_spawn_table(self, spawn_table_3), 0x801114C8, 3);
         self->state() = 3;
         return done();
     }

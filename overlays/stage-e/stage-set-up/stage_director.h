@@ -13,7 +13,8 @@ using StageDirector = StageController;
 
 /// From this value of progress_800BF871 on, every walk reads the one fixed table.
 inline constexpr int fixed_table_from = 15;
-inline constexpr int second_spawn_table = 3;  // the set-up's second spawn, while progress_800BF816 is set
+inline constexpr int spawn_table_3 =
+    3;  // walked at set-up after the base list, while progress_800BF816 is set and progress_800BF817 is 2
 
 inline constexpr Routine walk_spawn_table{0x80110D88}, play_palette_scripts{0x801112C0};
 

@@ -7,7 +7,7 @@
 namespace stage_e_staged_actor {
 namespace {
 
-enum Staging : u8 { awaiting_main_actor, awaiting_first_answer, awaiting_second_answer };
+enum Staging : u8 { awaiting_main_actor, awaiting_answer_1, awaiting_answer_2 };
 
 constexpr int awaited_state = 18;  // the main actor's state that the staging waits for
 
@@ -39,7 +39,7 @@ Answer step_staging_body() {
             BLOCK(0x80111DD0, 4);
             if (actor->state() != awaited_state) goto finish;
             BLOCK(0x80111DE0, 8);
-            self->state() = awaiting_first_answer;
+            self->state() = awaiting_answer_1;
             object_gate_byte = 2;
             a1 = linked->x();
             a2 = linked->z();
@@ -51,7 +51,7 @@ Answer step_staging_body() {
             self->heading() = u16(actor->heading());
             goto finish;
         }
-        WHEN(awaiting_first_answer) {
+        WHEN(awaiting_answer_1) {
             BLOCK(0x80111E34, 3);
             CALL(resident_8004B528(self, linked), 0x80111E40, 1);
             JOIN(0x80111E44, 2);
@@ -61,7 +61,7 @@ Answer step_staging_body() {
             CALL(spawn_stepped_actor(linked), 0x80111E5C, 2);
             goto tail;
         }
-        WHEN(awaiting_second_answer) {
+        WHEN(awaiting_answer_2) {
             BLOCK(0x80111E64, 2);
             CALL(resident_8004B528(self, linked), 0x80111E6C, 2);
             if (v0 != staging) goto tail;

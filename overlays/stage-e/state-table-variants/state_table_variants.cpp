@@ -9,13 +9,13 @@
 namespace stage_e::state_table_variants {
 namespace {
 
-constexpr Address variant_0_table = 0x80137240, first_table = 0x801372AC, middle_table = 0x8013735C,
-                  last_table = 0x801374A4;
+constexpr Address variant_0_table = 0x80137240, state_0_table = 0x801372AC, state_1_table = 0x8013735C,
+                  state_2_table = 0x801374A4;
 /// A table that the object hands over has run out when its status reads this.
 constexpr u8 table_done = 255, table_started = 2;
 constexpr u8 flag_value = 3;  // in +0x2B: what makes variant 0 hand its state table over
 constexpr s16 least_ref_z = 15700;
-constexpr s32 call_code = 49, call_second = -3, call_third = -10;
+constexpr s32 call_code = 49, call_a1 = -3, call_a2 = -10;
 
 /// (any): an object of kind 29.
 constexpr Routine spawn_kind_29_object{0x8012B2D8};
@@ -90,7 +90,7 @@ Answer variant_0_step() {
         BLOCK(0x80123170, 5);
         if (self->record_38()->half_04() == 0) goto called;
         BLOCK(0x80123184, 5);
-        CALL(resident_80074590(call_code, call_second, call_third), 0x80123198, 3);
+        CALL(resident_80074590(call_code, call_a1, call_a2), 0x80123198, 3);
         self->countdown() = u16(self->countdown() + 1);
     called:
         JOIN(0x801231A4, 4);
@@ -154,7 +154,7 @@ Answer variant_1_step() {
     without_companion:
         JOIN(0x801232B0, 3);
         CALL(resident_80042354(1, 1), 0x801232BC, 4);
-        CALL(start_sequence_table(self, first_table), 0x801232CC, 6);
+        CALL(start_sequence_table(self, state_0_table), 0x801232CC, 6);
         self->state_table_status() = table_started;
         self->state() = self->state() + 1;
         goto tail;
@@ -163,7 +163,7 @@ Answer variant_1_step() {
         BLOCK(0x801232E4, 4);
         if (self->state_table_status() != table_done) goto tail;
         BLOCK(0x801232F4, 3);
-        CALL(start_sequence_table(self, middle_table), 0x80123300, 7);
+        CALL(start_sequence_table(self, state_1_table), 0x80123300, 7);
         self->state_table_status() = table_started;
         self->countdown() = 0;
         self->state() = self->state() + 1;
@@ -175,7 +175,7 @@ Answer variant_1_step() {
         BLOCK(0x8012332C, 3);
         if (self->countdown() != 0) goto make_objects;
         BLOCK(0x80123338, 4);
-        CALL(start_sequence_table(self, last_table), 0x80123348, 5);
+        CALL(start_sequence_table(self, state_2_table), 0x80123348, 5);
         self->state_table_status() = u8(state);
         self->countdown() = u16(self->countdown() + 1);
         goto byte_01_step;

@@ -63,7 +63,7 @@ Answer step() {
 
     wait:
         BLOCK(0x8011E20C, 4);
-        if (self->trigger_byte() != set_e_triggered) goto second_step;
+        if (self->trigger_byte() != set_e_triggered) goto call_80076D68;
         BLOCK(0x8011E21C, 3);
         CALL(resident_80042354(1, 1), 0x8011E228, 4);
         CALL(resident_80070724(1, 0, 154), 0x8011E238, 12);
@@ -76,7 +76,7 @@ Answer step() {
             self->state_table_status() = sequence_status_2;
             self->state() = state_now + 1;
         }
-    second_step:
+    call_80076D68:
         JOIN(0x8011E2E0, 2);
         CALL(resident_80076D68(self), 0x8011E2E8, 2);
         goto at_0x8011E314;

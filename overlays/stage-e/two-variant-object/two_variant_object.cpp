@@ -1,4 +1,4 @@
-// A stage object that comes in two variants, each set at its own place. The second variant also brings two
+// A stage object that comes in two variants, each set at its own place. Variant 1 also brings two
 // companions: one of the kind-switched family and one from the companion spawner; each variant has its own step.
 #include "game/game.h"
 #include "game/stage-e/routines.h"
@@ -9,14 +9,14 @@ namespace {
 struct TwoVariantObject : Actor {
     FIELD(u8, link_count, 0x09)  // its link count: variant 0 uses the link word at +0xC0 + 4 * (count - 1)
     FIELD(Ptr<Actor>, second_companion, 0x14)
-    FIELD(u8, first_variant_flag, 0x7B)  // 1 for variant 0, else 0: passed to resident_80041718
+    FIELD(u8, variant_0_flag, 0x7B)  // 1 for variant 0, else 0: passed to resident_80041718
 };
 
-enum Variant : u8 { first_variant, second_variant };
+enum Variant : u8 { variant_0, variant_1 };
 
 constexpr Cell<u32> resource_word = resource_ptr_table[14], set_up_word = resource_ptr_table[23];
-constexpr Address set_up_table = 0x80135894;                 // a3 of resident_800519E0
-constexpr s32 first_variant_a1 = 16, other_variant_a1 = 15;  // for resident_800519E0
+constexpr Address set_up_table = 0x80135894;             // a3 of resident_800519E0
+constexpr s32 variant_0_a1 = 16, other_variant_a1 = 15;  // for resident_800519E0
 constexpr u8 flags_0B_value = 0x40, object_flags = 9, companion_flags = 2;
 constexpr u8 placed_2A = 15;  // byte +0x2A once a variant is placed
 constexpr s32 part_code = 1, last_part_value = 18;
@@ -25,8 +25,8 @@ struct Placement {
     s32 x, y, z;
     s16 heading;
 };
-constexpr Placement first_place{0x316A0000, s32(0xEF520000), 0x3D540000, 1024};   // 12650, -4270, 15700
-constexpr Placement second_place{0x30700000, s32(0xEF520000), 0x3A340000, 3072};  // 12400, -4270, 14900
+constexpr Placement variant_0_place{0x316A0000, s32(0xEF520000), 0x3D540000, 1024};  // 12650, -4270, 15700
+constexpr Placement variant_1_place{0x30700000, s32(0xEF520000), 0x3A340000, 3072};  // 12400, -4270, 14900
 
 /// The companion: a kind-switched object of kind 3, variant 1, at its fixed place.
 constexpr u8 companion_kind = 3, companion_variant = 1;
@@ -73,15 +73,15 @@ Answer two_variant_object() {
         BLOCK(0x80123400, 8);
         self->resource() = resource_word;
         CALL(resident_object_set_state_table(self, set_e_state_table, common_table_800A3D18), 0x80123420, 4);
-        if (self->variant() != first_variant) goto not_first;
+        if (self->variant() != variant_0) goto not_variant_0;
         BLOCK(0x80123430, 3);
-        a1 = first_variant_a1;
-        self->first_variant_flag() = one;
+        a1 = variant_0_a1;
+        self->variant_0_flag() = one;
         goto call_800519E0;
-    not_first:
+    not_variant_0:
         BLOCK(0x8012343C, 1);
         a1 = other_variant_a1;
-        self->first_variant_flag() = 0;
+        self->variant_0_flag() = 0;
     call_800519E0:
         JOIN(0x80123440, 6);
         CALL(resident_800519E0(self, a1, set_up_word, set_up_table), 0x80123458, 2);
@@ -100,20 +100,20 @@ Answer two_variant_object() {
             self->half_54() = 0;
             self->main_state() = state + 1;
         }
-        if (variant == first_variant) goto set_up_first;
+        if (variant == variant_0) goto set_up_variant_0;
         BLOCK(0x801234B4, 3);
-        if (variant == second_variant) goto set_up_second;
+        if (variant == variant_1) goto set_up_variant_1;
         BLOCK(0x801234C0, 2);
         goto call_80041718;
 
-    set_up_first:
+    set_up_variant_0:
         BLOCK(0x801234C8, 19);
-        place(self, first_place);
+        place(self, variant_0_place);
         self->half_40() = 0;
         CALL(resident_80051B04(self->part()[self->link_count() - 1], part_code, last_part_value), 0x80123514, 2);
         goto call_80041718;
 
-    set_up_second:
+    set_up_variant_1:
         BLOCK(0x8012351C, 4);
         CALL(resident_actor_alloc_alt(1, 5, 0), 0x8012352C, 3);
         if (v0 != 0) goto companion_made;
@@ -134,29 +134,29 @@ Answer two_variant_object() {
             companion->spawn_flags() = spawn_flags | 0x80;
         }
         self->flags() = companion_flags;
-        place(self, second_place);
+        place(self, variant_1_place);
         // the second companion, or 0 when none
         CALL(spawn_placed_companion(self, 1), 0x801235B8, 2);
         self->second_companion() = v0;
 
     call_80041718:
         JOIN(0x801235C0, 3);
-        CALL(resident_80041718(self, self->first_variant_flag(), 0), 0x801235CC, 2);
+        CALL(resident_80041718(self, self->variant_0_flag(), 0), 0x801235CC, 2);
         goto leave;
 
     running:
         BLOCK(0x801235D4, 4);
         v0 = self->variant();
-        if (v0 == first_variant) goto run_first;
+        if (v0 == variant_0) goto run_variant_0;
         BLOCK(0x801235E4, 2);
-        if (v0 == one) goto run_second;
+        if (v0 == one) goto run_variant_1;
         BLOCK(0x801235EC, 2);
         goto after_step;
-    run_first:
+    run_variant_0:
         BLOCK(0x801235F4, 2);
         CALL(variant_0_step(self), 0x801235FC, 2);
         goto after_step;
-    run_second:
+    run_variant_1:
         BLOCK(0x80123604, 2);
         CALL(variant_1_step(self), 0x8012360C);
     after_step:

@@ -80,34 +80,34 @@ Answer variant_object() {
         self->byte_01() = 1;
         CALL(resident_80077E7C(self), 0x8011E600, 4);
         state = self->state();
-        if (state == state_1) goto open;
+        if (state == state_1) goto state_1_call;
         BLOCK(0x8011E610, 2);
-        if (state < state_2) goto wait;
+        if (state < state_2) goto state_0_call;
         BLOCK(0x8011E618, 3);
-        if (state == state_2) goto answer_it;
+        if (state == state_2) goto state_2_call;
         BLOCK(0x8011E624, 3);
-        if (state == state_3) goto arrival;
+        if (state == state_3) goto state_3_call;
         BLOCK(0x8011E630, 2);
         goto tail;
-    wait:
+    state_0_call:
         BLOCK(0x8011E638, 4);
         CALL(resident_80041098(self), 0x8011E648, 2);
         CALL(resident_8004190C(self), 0x8011E650, 2);
         CALL(state_0_worker(self), 0x8011E658, 2);
         goto tail;
-    open:
+    state_1_call:
         BLOCK(0x8011E660, 2);
         CALL(resident_80041098(self), 0x8011E668, 2);
         CALL(resident_8004190C(self), 0x8011E670, 2);
         CALL(state_1_worker(self), 0x8011E678, 2);
         goto tail;
-    answer_it:
+    state_2_call:
         BLOCK(0x8011E680, 2);
         CALL(resident_80041098(self), 0x8011E688, 2);
         CALL(resident_8004190C(self), 0x8011E690, 2);
         CALL(state_2_worker(self), 0x8011E698, 2);
         goto tail;
-    arrival:
+    state_3_call:
         BLOCK(0x8011E6A0, 2);
         CALL(state_3_worker(self), 0x8011E6A8);
     tail:

@@ -13,9 +13,9 @@ namespace {
 constexpr Table<u32> handed_over_cases{0x80109854};
 constexpr u8 handed_over_states = 12;
 constexpr u32 state_and_sub_state = 0x00FFFF00;
-constexpr u32 first_settle_start = 0x0400, second_settle_start = 0x0500;  // state 4 or 5, sub-state 0
-constexpr u32 first_fall_start = 0x0800, second_fall_start = 0x0700;
-constexpr u8 counted_settle = 4;  // the settle state that counts down instead of hovering
+constexpr u32 state_4_start = 0x0400, state_5_start = 0x0500;  // state 4 or 5, sub-state 0
+constexpr u32 state_8_start = 0x0800, state_7_start = 0x0700;  // state 8 or 7, sub-state 0
+constexpr u8 counted_settle = 4;                               // the settle state that counts down instead of hovering
 constexpr u8 falling_state = 2;
 constexpr u8 settle_sequence = 13, glide_sequence = 15, fall_sequence = 17;
 constexpr u16 settle_frames = 60;
@@ -40,13 +40,13 @@ Answer run_handed_over_body() {
         JUMP_OUT(handed_over_cases[u32(sub)])
         CASE(0x801169E0, 7) {
             // Settling back: the first frame of states 4 and 5 calls resident_80077E20.
-            if ((self->state_word() & state_and_sub_state) != first_settle_start) goto second_settle_test;
+            if ((self->state_word() & state_and_sub_state) != state_4_start) goto state_5_test;
             BLOCK(0x801169FC, 7);
             self->step_countdown() = settle_frames;
             CALL(resident_80077E20(self, 32, 48, 255), 0x80116A18, 1);
-        second_settle_test:
+        state_5_test:
             JOIN(0x80116A1C, 6);
-            if ((self->state_word() & state_and_sub_state) != second_settle_start) goto settle_steps;
+            if ((self->state_word() & state_and_sub_state) != state_5_start) goto settle_steps;
             BLOCK(0x80116A34, 4);
             CALL(resident_80077E20(self, 255, 48, 48), 0x80116A44);
         settle_steps:
@@ -278,12 +278,12 @@ Answer run_handed_over_body() {
             if (u16(v0)) goto refused;
             BLOCK(0x80116F8C, 9);
             self->state() = falling_state;
-            if ((self->state_word() & state_and_sub_state) != first_fall_start) goto second_fall_test;
+            if ((self->state_word() & state_and_sub_state) != state_8_start) goto state_7_test;
             BLOCK(0x80116FB0, 5);
             CALL(resident_80077E20(self, 255, 48, 48), 0x80116FC4, 1);
-        second_fall_test:
+        state_7_test:
             JOIN(0x80116FC8, 6);
-            if ((self->state_word() & state_and_sub_state) != second_fall_start) goto fall;
+            if ((self->state_word() & state_and_sub_state) != state_7_start) goto fall;
             BLOCK(0x80116FE0, 4);
             CALL(resident_80077E20(self, 32, 48, 255), 0x80116FF0);
         fall:

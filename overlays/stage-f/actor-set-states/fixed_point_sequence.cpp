@@ -29,16 +29,16 @@ constexpr int walk_frames = 16, walk_state = 4, rest_state = 2, state_mode = 6;
 constexpr int walk_turn = 0x40, turn = 0x80, about_face = 0x800;
 constexpr int walk_effect = 8, walk_effect_argument = -80;
 
-constexpr u8 fading = 0x08, first_call_bits = 0x03, second_call_bits = 0x04, third_call_bits = 0x30;
+constexpr u8 fading = 0x08, bits_for_id_10 = 0x03, bits_for_id_7 = 0x04, bits_for_id_5 = 0x30;
 constexpr u8 faded = 0x80, fade_start = 0x20, fade_step = 8;
 constexpr u8 fade_flag = 0x20;  // in flags_0D while the fade runs
-constexpr int fade_done_call = 2, first_call = 10, second_call = 7, third_call = 5;
-constexpr int fade_call_argument = 0x10, fade_call = 8, fade_call_second = 5;
+constexpr int fade_done_call = 2, id_10 = 10, id_7 = 7, id_5 = 5;
+constexpr int fade_call_argument = 0x10, fade_call = 8, fade_call_a1 = 5;
 constexpr int after_fade_frames = 20, call_frames = 30, link_frames = 5;
 
 constexpr u16 long_branch_bit =
     0x200;  // in flag_bits: inner step 0's long branch; its low four bits choose the request
-constexpr int linked_kind = 30, link_call = 55, link_call_second = 22, link_call_third = 30;
+constexpr int linked_kind = 30, link_call = 55, link_call_a1 = 22, link_call_a2 = 30;
 constexpr int id_8004ED94 = 68;
 
 enum Verdict : u8 { matched = 1, fade_over = 2, both = 3 };
@@ -155,7 +155,7 @@ Answer fixed_point_sequence(FixedPointSequence copy) {
             CALL(resident_80049E54(self, fade_call_argument), 0x8010F4F4, 4);
             if (self->timer() & 0x0F) goto fade;
             BLOCK(0x8010F504, 4);
-            CALL(resident_80074590(fade_call, fade_call_second, 0), 0x8010F514, 2);
+            CALL(resident_80074590(fade_call, fade_call_a1, 0), 0x8010F514, 2);
             goto fade;
         count_matched:
             BLOCK(0x8010F51C, 1);
@@ -193,9 +193,9 @@ Answer fixed_point_sequence(FixedPointSequence copy) {
             CALL(resident_80076D68(self), 0x8010F5A0, 6);
             if (u16(--self->timer()) != 0) goto finish;
             BLOCK(0x8010F5B8, 4);
-            if (self->byte_174() & first_call_bits) {
+            if (self->byte_174() & bits_for_id_10) {
                 BLOCK(0x8010F5C8, 4);
-                CALL(resident_80058304(self, first_call), 0x8010F5D8, 2);
+                CALL(resident_80058304(self, id_10), 0x8010F5D8, 2);
                 self->timer() = call_frames;
             }
             JOIN(0x8010F5E0, 3);
@@ -205,15 +205,15 @@ Answer fixed_point_sequence(FixedPointSequence copy) {
         CASE(0x8010F5EC, 2) {
             CALL(resident_80076D68(self), 0x8010F5F4, 4);
             frames = u16(self->timer());
-            if (frames == 0) goto second;
+            if (frames == 0) goto id_7_wait;
             BLOCK(0x8010F604, 2);
             self->timer() = frames - 1;
             goto finish;
-        second:
+        id_7_wait:
             BLOCK(0x8010F60C, 3);
-            if (self->byte_174() & second_call_bits) {
+            if (self->byte_174() & bits_for_id_7) {
                 BLOCK(0x8010F618, 2);
-                CALL(resident_80058304(self, second_call), 0x8010F620, 2);
+                CALL(resident_80058304(self, id_7), 0x8010F620, 2);
                 self->timer() = call_frames;
             }
             JOIN(0x8010F628, 3);
@@ -223,15 +223,15 @@ Answer fixed_point_sequence(FixedPointSequence copy) {
         CASE(0x8010F634, 2) {
             CALL(resident_80076D68(self), 0x8010F63C, 4);
             frames = u16(self->timer());
-            if (frames == 0) goto third;
+            if (frames == 0) goto id_5_wait;
             BLOCK(0x8010F64C, 2);
             self->timer() = frames - 1;
             goto finish;
-        third:
+        id_5_wait:
             BLOCK(0x8010F654, 3);
-            if (self->byte_174() & third_call_bits) {
+            if (self->byte_174() & bits_for_id_5) {
                 BLOCK(0x8010F660, 2);
-                CALL(resident_80058304(self, third_call), 0x8010F668, 2);
+                CALL(resident_80058304(self, id_5), 0x8010F668, 2);
                 self->timer() = call_frames;
             }
             JOIN(0x8010F670, 3);
@@ -271,7 +271,7 @@ Answer fixed_point_sequence(FixedPointSequence copy) {
                     linked.as<Actor>()->spawn_flags() |= 0x80;
                 }
                 JOIN(0x8010F72C, 4);
-                CALL(resident_80074590(link_call, link_call_second, link_call_third), 0x8010F73C, 4);
+                CALL(resident_80074590(link_call, link_call_a1, link_call_a2), 0x8010F73C, 4);
                 self->parent() = linked.as<Actor>();
                 self->timer() = link_frames;
                 goto finish;

@@ -32,33 +32,32 @@ const Values common_fields{{self.u8(0x0B), 64},         {self.s16(0x80), {160, 3
 TEST(PlacedObject, IsSetUpByItsType) {
     const Calls first{{resident_800519E0, self, 15, 0x222, 0x801357A4},
                       {resident_object_set_state_table, self, 0x801393C0, 0x800A3CD0}};
-    play(
-        {"stage-e-01", 0x8011F7CC, {self}, resources + Values{fill(self, 0xC0, 0xEE), {life, 0}, {type, 0}}},
-        {
-            {"no parts yet", {}, {{resident_800519E0, 1}}, {resident_800519E0}, only({self.u32(0x3C), 0x111})},
-            {"first type, first worker",
-             {},
-             {},
-             first + Calls{{resident_80077C40, self, 0x801393C0, 2}},
-             only(common_fields
-                  + Values{{self.u8(0), 9},
-                           {self.u8(0x2A), 16},
-                           {self.s16(0x2E), 13800},
-                           {self.s16(0x32), -6147},
-                           {self.s16(0x36), 15200},
-                           {self.u8(0x7B), 2},
-                           {worker, 0},
-                           {state, 0},
-                           {life, 1}})},
-            {"first type, second worker", {p1, 255}, {}, {etc}, {{worker, 1}, {life, 1}}},
-            {"first type, third worker", {{p1, 255}, {p2, 1}, {p3, 0xFD}}, {}, {etc}, {{worker, 2}, {life, 1}}},
-            {"first type, all done", {{p1, 255}, {p2, 1}, {p3, 2}}, {}, {etc}, {{worker, 0xEE}, {life, 4}, {state, 0}}},
-            {"another type", {type, 5}, {}, first, only(common_fields + Values{{state, 0}, {life, 1}})},
-        });
-    const Values second_type{{type, 3}, {companion.u8(0x5F), 0x40}};
-    play({"stage-e-01", 0x8011F7CC, {self}, resources + second_type, {{resident_8006FB0C, companion}}},
+    play({"stage-e-01", 0x8011F7CC, {self}, resources + Values{fill(self, 0xC0, 0xEE), {life, 0}, {type, 0}}},
          {
-             {"second type",
+             {"no parts yet", {}, {{resident_800519E0, 1}}, {resident_800519E0}, only({self.u32(0x3C), 0x111})},
+             {"type 0, first stage",
+              {},
+              {},
+              first + Calls{{resident_80077C40, self, 0x801393C0, 2}},
+              only(common_fields
+                   + Values{{self.u8(0), 9},
+                            {self.u8(0x2A), 16},
+                            {self.s16(0x2E), 13800},
+                            {self.s16(0x32), -6147},
+                            {self.s16(0x36), 15200},
+                            {self.u8(0x7B), 2},
+                            {worker, 0},
+                            {state, 0},
+                            {life, 1}})},
+             {"type 0, second stage", {p1, 255}, {}, {etc}, {{worker, 1}, {life, 1}}},
+             {"type 0, third stage", {{p1, 255}, {p2, 1}, {p3, 0xFD}}, {}, {etc}, {{worker, 2}, {life, 1}}},
+             {"type 0, all done", {{p1, 255}, {p2, 1}, {p3, 2}}, {}, {etc}, {{worker, 0xEE}, {life, 4}, {state, 0}}},
+             {"another type", {type, 5}, {}, first, only(common_fields + Values{{state, 0}, {life, 1}})},
+         });
+    const Values type_3_given{{type, 3}, {companion.u8(0x5F), 0x40}};
+    play({"stage-e-01", 0x8011F7CC, {self}, resources + type_3_given, {{resident_8006FB0C, companion}}},
+         {
+             {"type 3",
               {},
               {},
               {resident_800519E0,
@@ -81,7 +80,7 @@ TEST(PlacedObject, IsSetUpByItsType) {
                             {self.u8(0x7B), 0},
                             {state, 0},
                             {life, 1}})},
-             {"second type at its swing",
+             {"type 3 at its swing",
               {p4, 24},
               {},
               {resident_800519E0,
@@ -101,10 +100,10 @@ TEST(PlacedObject, RunsTheWorkerOfItsTypeAndStage) {
              {"first", {}, {}, {{first_stage, self}, {resident_800518FC, self}}, only({trigger_byte, 0})},
              {"second", {worker, 1}, {}, {second_stage, resident_800518FC}},
              {"third", {worker, 2}, {}, {third_stage, resident_800518FC}},
-             {"none of the first type", {worker, 3}, {}, {resident_800518FC}},
+             {"none of type 0", {worker, 3}, {}, {resident_800518FC}},
              {"type 3 first", {type, 3}, {}, {type_3_first_stage, resident_800518FC}},
              {"swing", {{type, 3}, {worker, 1}}, {}, {swing_stage, resident_800518FC}},
-             {"none of the second type", {{type, 3}, {worker, 2}}, {}, {resident_800518FC}},
+             {"none of type 3", {{type, 3}, {worker, 2}}, {}, {resident_800518FC}},
              {"another type", {type, 1}, {}, {resident_800518FC}},
              {"+1 clear", {byte_01, 0}, {}, {first_stage}, only({trigger_byte, 0})},
              {"idle", {life, 2}, {}, {}, only()},
@@ -113,7 +112,7 @@ TEST(PlacedObject, RunsTheWorkerOfItsTypeAndStage) {
          });
 }
 
-TEST(PlacedObject, SpawnerMakesTheSecondType) {
+TEST(PlacedObject, SpawnerMakesType3) {
     play({"stage-e-01", 0x8011FB2C, {0x1234, 0x103}},
          {
              {"made",
@@ -129,7 +128,7 @@ TEST(PlacedObject, SpawnerMakesTheSecondType) {
 const Calls closing{{resident_80041098, self}, {resident_8004190C, self}};
 const Calls marking{{resident_80077E7C, self}, closing};
 
-TEST(PlacedObjectFirstType, FirstStageStartsATableOnEachTrigger) {
+TEST(PlacedObjectType0, FirstStageStartsATableOnEachTrigger) {
     const Values near{{scratch_1F800207, 16}, {ref_z, 14750}, {byte_01, 1}};
     play({"stage-e-01", first_stage, {self}, near, {{resident_8005308C, 1}}},
          {
@@ -169,7 +168,7 @@ TEST(PlacedObjectFirstType, FirstStageStartsATableOnEachTrigger) {
          });
 }
 
-TEST(PlacedObjectFirstType, SecondStageBringsACompanion) {
+TEST(PlacedObjectType0, SecondStageBringsACompanion) {
     const Values near{{scratch_1F800207, 16}, {ref_z, 14900}, {status, 255}};
     play(
         {"stage-e-01",
@@ -221,7 +220,7 @@ TEST(PlacedObjectFirstType, SecondStageBringsACompanion) {
         });
 }
 
-TEST(PlacedObjectFirstType, ThirdStageEndsIt) {
+TEST(PlacedObjectType0, ThirdStageEndsIt) {
     const Values near{{scratch_1F800207, 16}, {ref_z, 14900}, {status, 255}, {trigger_byte, 3}};
     play({"stage-e-01",
           third_stage,
@@ -272,7 +271,7 @@ TEST(PlacedObjectFirstType, ThirdStageEndsIt) {
          });
 }
 
-TEST(PlacedObjectSecondType, FirstStagePlaysByP4AndP7) {
+TEST(PlacedObjectType3, FirstStagePlaysByP4AndP7) {
     const Values far{{scratch_1F800207, 10}, {ref_x, 19300}, {status, 255}};
     play({"stage-e-01", type_3_first_stage, {self}, far + jump_tables, {{resident_8005308C, 1}}},
          {
@@ -303,7 +302,7 @@ TEST(PlacedObjectSecondType, FirstStagePlaysByP4AndP7) {
          });
 }
 
-TEST(PlacedObjectSecondType, SwingsItsCompanionRound) {
+TEST(PlacedObjectType3, SwingsItsCompanionRound) {
     const Values swinging{{state, 2}, {self.u32(0x14), companion}};
     play(
         {"stage-e-01", swing_stage, {self}, jump_tables + Values{status, 255}},

@@ -150,7 +150,7 @@ TEST(StageEAimAndEmit, TheHeightFollowsTheVariantsRuleWithABob) {
           sequence_steps + Values{{step, 5}, {self.u16(0x70), 0x80}},
           {{resident_cos, 64 << 5}, {resident_rand, 0x400}}},
          {
-             {"the fourth rule",
+             {"variant 3's rule",
               {{variant, 3}, {y, -5121}},
               {},
               {{resident_cos, 0x80}, resident_rand},

@@ -67,10 +67,10 @@ TEST(StageECruiseStep, TheVariantChoosesTheHeightRule) {
              {"its last step", near(0, 15464, -6350, -1), {}, {etc}, {y, -6350 - 31}},
              {"and from below", near(0, 15464, -6350, 1), {}, {etc}, {y, -6350 + 31}},
              {"past its end", near(0, 15465, -6348, -1), {}, {etc}, {y, -6348 - 31}},
-             {"the second rule", near(1, 0, -5487, 1), {}, {etc}, {y, -5487 + 31}},
-             {"the third", near(2, 0, -7123, -1), {}, {etc}, {y, -7123 - 31}},
-             {"the fourth", near(3, 0, -5121, 1), {}, {etc}, {y, -5121 + 31}},
-             {"the fifth", near(4, 0, -5272, -1), {}, {etc}, {y, -5272 - 31}},
+             {"the rule of -5487", near(1, 0, -5487, 1), {}, {etc}, {y, -5487 + 31}},
+             {"of -7123", near(2, 0, -7123, -1), {}, {etc}, {y, -7123 - 31}},
+             {"of -5121", near(3, 0, -5121, 1), {}, {etc}, {y, -5121 + 31}},
+             {"of -5272", near(4, 0, -5272, -1), {}, {etc}, {y, -5272 - 31}},
          });
 }
 

@@ -65,7 +65,7 @@ TEST(StageETurnBack, ThePathTipsUpAQuarterTurnAndTheAimReverses) {
 TEST(StageETurnBack, TheLaterStepsFlyOnAndTipThePathBack) {
     play({"stage-e-01", turn_back_manoeuvre, {self}, manoeuvre + Values{{manoeuvre_speed, 160}, {countdown, 2}}, level},
          {
-             {"the third step flies on", {step, 3}, {}, {etc}, {{countdown, 1}, {step, 3}}, 0},
+             {"step 3 flies on", {step, 3}, {}, {etc}, {{countdown, 1}, {step, 3}}, 0},
              {"a speed one above stays", {{step, 3}, {manoeuvre_speed, 161}}, {}, {etc}, {manoeuvre_speed, 161}},
              {"one below stays too", {{step, 3}, {manoeuvre_speed, 159}}, {}, {etc}, {manoeuvre_speed, 159}},
              {"after state 3 it aims straight",
@@ -78,7 +78,7 @@ TEST(StageETurnBack, TheLaterStepsFlyOnAndTipThePathBack) {
               {},
               {etc},
               {{countdown, 15}, {step, 4}, {flags, 0x8001}}},
-             {"the fourth tips back while it turns",
+             {"step 4 tips back while it turns",
               {{step, 4}, {path_angle, -0x400}},
               {},
               {etc},

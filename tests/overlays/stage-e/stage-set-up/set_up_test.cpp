@@ -10,7 +10,7 @@ constexpr Address resident_actor_alloc = 0x80072DDC, resident_80081218 = 0x80081
                   resident_rand = 0x8009A450;
 constexpr Place progress_800BF816 = mem.u8(0x800BF816), progress_800BF817 = mem.u8(0x800BF817),
                 byte_873 = mem.u8(0x800BF873);
-constexpr Place areas = mem.u16(0x800BFE56), byte_871 = mem.u8(0x800BF871), timer = mem.s32(0x80135314);
+constexpr Place progress_800BFE56 = mem.u16(0x800BFE56), byte_871 = mem.u8(0x800BF871), timer = mem.s32(0x80135314);
 constexpr Record main_actor{0x800E7E80};
 
 TEST(StageDirector, SetsTheAreaUpAndKeepsItGoing) {
@@ -111,9 +111,9 @@ TEST(SpawnTable, PlacesAndRegistersActors) {
              {resident_actor_alloc},
              only({reset, placed})},
             {"byte 0x800BF871 at 15 reads the fixed table", {{byte_871, 15}, {mem.u8(0x80134FC0), 0xFF}}, {}, {}},
-            {"area bit set", {{table.u8(11), 1}, {mem.u8(0x800BF870), 4}, {areas, 0x10}}, {}, {}},
+            {"area bit set", {{table.u8(11), 1}, {mem.u8(0x800BF870), 4}, {progress_800BFE56, 0x10}}, {}, {}},
             {"area without a bit",
-             {{table.u8(11), 1}, {mem.u8(0x800BF870), 20}, {areas, 0xFFFF}},
+             {{table.u8(11), 1}, {mem.u8(0x800BF870), 20}, {progress_800BFE56, 0xFFFF}},
              {},
              {resident_actor_alloc}},
             {"byte 0x800BF873 set", {{table.u8(11), 2}, {byte_873, 1}}, {}, {}},
@@ -178,7 +178,7 @@ TEST(SpawnTable, ConditionsReadTheProgressFlags) {
         {0x80111190, flag(0xFA06, 0xEF), {flag(0xFA06, 0x10)}},
         {0x801111AC, flag(0xF8E5, 1), {flag(0xF8E5, 0)}},
         {0x801111B8, flag(0xFA06, 0xDF), {flag(0xFA06, 0x20)}},
-        {0x801111D4, {areas, 2}, {{areas, 0xFFFD}}},
+        {0x801111D4, {progress_800BFE56, 2}, {{progress_800BFE56, 0xFFFD}}},
         {0x801111E8, {}, {}},
     };
     // A second entry without a test shows that the walk steps past the first exactly once.
@@ -287,7 +287,7 @@ TEST(PaletteAnimation, FollowsItsScripts) {
                            load(script.u8(1)), store(countdown), etc}},
              {"the last channel", {last_countdown, 0}, {}, uploads(3), {{last_countdown, 5}}},
              {"held while byte 0x800BF873 is set", {byte_873, 1}, {}, {}, only()},
-             {"held in the second form", {{areas, 2}, {a0, 0}}, {}, {}, only()},
+             {"held while bit 2 of 0x800BFE56 is set", {{progress_800BFE56, 2}, {a0, 0}}, {}, {}, only()},
              {"restarts", {a0, 0}, {}, {}, only({countdown, {0, 0, 0, 0, 0, 0}})},
          });
 }

@@ -70,7 +70,7 @@ TEST(StageEStateTableVariants, VariantOneMakesTwoObjectsAfterThreeTables) {
          {
              {"not yet", {ref_z, 15699}, {}, {tail}, only()},
              {"resident_8005308C answers 0", {ref_z, 15700}, {}, {resident_8005308C, tail}, only()},
-             {"hands the first table over",
+             {"hands table 0x801372AC over",
               {ref_z, 15700},
               {resident_8005308C, 1},
               {resident_8005308C, {resident_80042354, 1, 1}, {resident_80040D68, self, 0x801372AC}, tail},

@@ -3,7 +3,7 @@
 namespace test {
 namespace {
 
-constexpr Record self = record(0), link = record(1), second_link = record(2);
+constexpr Record self = record(0), link = record(1), link_C4 = record(2);
 constexpr Address resident_object_set_state_table = 0x80040CDC, resident_80041098 = 0x80041098,
                   resident_8004190C = 0x8004190C, resident_800518FC = 0x800518FC, resident_8007A624 = 0x8007A624,
                   resident_80042354 = 0x80042354, resident_8007778C = 0x8007778C, resident_80051B04 = 0x80051B04,
@@ -14,15 +14,15 @@ constexpr Place life = self.u8(4), state = self.u8(5), status = self.u8(0x70), f
 constexpr Place progress_h = mem.u8(0x800BFAB8), progress_i = mem.u8(0x800BF8BD), areas = mem.u16(0x800BFE56);
 
 TEST(TableSwitchObject, SetsUpOnItsLinkAndRunsItsStep) {
-    const Values links{{self.u32(0xC0), link}, {self.u32(0xC4), second_link}, {flag_2B, 3}};
+    const Values links{{self.u32(0xC0), link}, {self.u32(0xC4), link_C4}, {flag_2B, 3}};
     play({"stage-e-01", 0x8011E324, {self}, links},
          {
-             {"first link",
+             {"+9 at 1: the link word at +0xC0",
               {{life, 0}, {self.u8(9), 1}},
               {},
               {{resident_80051B04, link, 26, 4}, {resident_80077C40, self, 0x801393C0, 1}, {step, self}},
               only({{self.u16(0x56), 1024}, {self.u8(0x7B), 1}, {flag_2B, 0}, {life, 1}})},
-             {"second link", {{life, 0}, {self.u8(9), 2}}, {}, {{resident_80051B04, second_link}, etc}},
+             {"+9 at 2: the one at +0xC4", {{life, 0}, {self.u8(9), 2}}, {}, {{resident_80051B04, link_C4}, etc}},
              {"+1 clear", {life, 1}, {}, {step}, only({flag_2B, 0})},
              {"+1 set", {{life, 1}, {self.u8(1), 1}}, {}, {step, {resident_800518FC, self}}, only({flag_2B, 0})},
              {"idle", {life, 2}, {}, {}, only()},

@@ -18,7 +18,7 @@ const Values common_set_up{{self.u8(0xB), 0x40}, {self.s16(0x80), {170, 340, 144
 TEST(TwoVariantObject, SetsUpEachVariantAtItsPlace) {
     play({"stage-e-12", two_variant_object, {self}, resources + Values{{self.u8(9), 2}, {self.u32(0xC4), part}}},
          {
-             {"the first variant",
+             {"variant 0",
               {},
               {},
               {{resident_object_set_state_table, self, 0x801393C0, 0x800A3D18},
@@ -38,7 +38,7 @@ TEST(TwoVariantObject, SetsUpEachVariantAtItsPlace) {
               {{resident_object_set_state_table, self, 0x801393C0, 0x800A3D18},
                {resident_800519E0, self, 15, 0x80210000, 0x80135894}},
               only({self.u32(0x3C), 0x80200000})},
-             {"the second variant with its companions",
+             {"variant 1 with its companions",
               {variant, 1},
               {{resident_actor_alloc_alt, companion}, {spawn_placed_companion, placed}},
               {resident_object_set_state_table,
@@ -60,7 +60,7 @@ TEST(TwoVariantObject, SetsUpEachVariantAtItsPlace) {
                            {companion.s16(0x36), 16150},
                            {companion.u32(0x1C), 0x80112100},
                            {companion.u8(0x28), 0x80}}},
-             {"the second variant without a record stays inert",
+             {"variant 1 without a record stays inert",
               {variant, 1},
               {resident_actor_alloc_alt, 0},
               {resident_object_set_state_table,
@@ -80,8 +80,8 @@ TEST(TwoVariantObject, RunsTheVariantsRoutine) {
     const Values running{{life, 1}, {self.u8(0x29), 1}, {self.u8(0x2B), 1}};
     play({"stage-e-12", two_variant_object, {self}, running},
          {
-             {"the first", {}, {}, {{variant_0_step, self}}, only({{self.u8(0x29), 0}, {self.u8(0x2B), 0}})},
-             {"the second, with its +1",
+             {"variant 0", {}, {}, {{variant_0_step, self}}, only({{self.u8(0x29), 0}, {self.u8(0x2B), 0}})},
+             {"variant 1, with its +1",
               {{variant, 1}, {self.u8(1), 1}},
               {},
               {{variant_1_step, self}, {resident_800518FC, self}},

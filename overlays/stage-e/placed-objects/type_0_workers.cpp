@@ -1,4 +1,4 @@
-// The three workers of the first type of placed object. The first waits for P1 (progress byte 0x800BF8BF) and starts a
+// The three workers of placed objects of type 0. The first waits for P1 (progress byte 0x800BF8BF) and starts a
 // state table on each trigger; the second creates a companion and starts its four tables; the third, which the driver
 // may also start with, starts the last ones and ends the object.
 #include "overlays/stage-e/placed-objects/placed_objects.h"
@@ -49,7 +49,7 @@ Answer first_stage() {
         BLOCK(0x8011ED70, 4);
         if (self->byte_01() == 0) goto closing;
         BLOCK(0x8011ED80, 5);
-        if (scratch_1F800207 != first_type_trigger_value) goto closing;
+        if (scratch_1F800207 != type_0_trigger_value) goto closing;
         BLOCK(0x8011ED94, 4);
         if (ref_position->z() < first_z_limit) goto closing;
         BLOCK(0x8011EDA4, 2);
@@ -135,7 +135,7 @@ Answer second_stage() {
         CALL(resident_8007778C(self), 0x8011EF28, 2);
         if (v0 == 0) goto closing;
         BLOCK(0x8011EF30, 5);
-        if (scratch_1F800207 != first_type_trigger_value) goto closing;
+        if (scratch_1F800207 != type_0_trigger_value) goto closing;
         BLOCK(0x8011EF44, 4);
         if (ref_position->z() < later_z_limit) goto closing;
         BLOCK(0x8011EF54, 2);
@@ -184,7 +184,7 @@ Answer second_stage() {
         BLOCK(0x8011F050, 8);
         self->flags() = flags_00_value;
         self->main_state() = Life::ending;
-        progress_800BFA01 |= first_type_ended;
+        progress_800BFA01 |= type_0_ended;
         goto call_80077E7C;
     hand_over:
         BLOCK(0x8011F070, 3);
@@ -247,7 +247,7 @@ Answer third_stage() {
         CALL(resident_8007778C(self), 0x8011F188, 2);
         if (v0 == 0) goto closing;
         BLOCK(0x8011F190, 5);
-        if (scratch_1F800207 != first_type_trigger_value) goto closing;
+        if (scratch_1F800207 != type_0_trigger_value) goto closing;
         BLOCK(0x8011F1A4, 4);
         if (ref_position->z() < later_z_limit) goto closing;
         BLOCK(0x8011F1B4, 2);
@@ -280,7 +280,7 @@ Answer third_stage() {
         companion->main_state() = Life::ending;
         JOIN(0x8011F254, 9);
         self->main_state() = Life::ending;
-        progress_800BFA01 |= first_type_ended;
+        progress_800BFA01 |= type_0_ended;
     call_80077E7C:
         JOIN(0x8011F278, 3);
         self->byte_01() = 1;

@@ -1,4 +1,4 @@
-// The two workers of the second type of placed object. The first waits for its range trigger on ref_position x and
+// The two workers of placed objects of type 3. The first waits for its range trigger on ref_position x and
 // plays the tables that P4 (progress byte 0x800BF9FA) and P7 (0x800BFADF) call for, then hands the object over; the
 // second moves its companion's anchor point to y -7052, shakes it, swings it a quarter turn with a growing speed and
 // shakes it again, then publishes it in a progress word and ends the object.
@@ -49,7 +49,7 @@ Answer type_3_first_stage() {
         END_JUMP_WITH_WORD
 
         BLOCK(0x8011F2E0, 5);
-        if (scratch_1F800207 != second_type_trigger_value) goto tail;
+        if (scratch_1F800207 != type_3_trigger_value) goto tail;
         BLOCK(0x8011F2F4, 4);
         if (ref_position->x() < x_bound) goto tail;
         BLOCK(0x8011F304, 4);
@@ -100,7 +100,7 @@ Answer type_3_first_stage() {
         BLOCK(0x8011F40C, 4);
         if (self->state_table_status() != SequenceStatus::finished) goto tail;
         BLOCK(0x8011F41C, 5);
-        if (scratch_1F800207 != second_type_trigger_value) goto back_to_waiting;
+        if (scratch_1F800207 != type_3_trigger_value) goto back_to_waiting;
         BLOCK(0x8011F430, 4);
         if (ref_position->x() >= x_bound) goto tail;
     back_to_waiting:
