@@ -35,11 +35,11 @@ Answer set_up() {
         CALL(routine::start_sequence(self, SequenceNumber::sequence_1, 0), 0x80132000, 4);
         self->class_byte() = value_2A;
         CALL(routine::place(self), 0x80132010, 13);
-        self->contact_probe_reach() = 135;
+        self->half_64() = 135;
         self->half_66() = 60;
-        self->zone_window_low() = 15;
+        self->lower_bound_207() = 15;
         self->half_72() = 0;
-        self->zone_window_high() = 18;
+        self->upper_bound_207() = 18;
         ++self->main_state();
         return done();
     }
@@ -188,7 +188,7 @@ Answer play_motion() {
             BLOCK(0x80132448, 6);
             self->counter() = 0;
             zone = current_zone;
-            IF (zone >= self->zone_window_low(), AND(0x80132460, 5, zone <= self->zone_window_high())) {
+            IF (zone >= self->lower_bound_207(), AND(0x80132460, 5, zone <= self->upper_bound_207())) {
                 BLOCK(0x80132474, 3);
                 CALL(resident_80074590(CallCode::id_144, 0, 0), 0x80132480);
             }
