@@ -125,7 +125,7 @@ Answer behave() {
             if (passed()) CALL(resident_800518FC(self), 0x8012CEC8, 2);
         }
         WHEN(Life::ending) {
-            // Bit 0x40: resident_800331D8 was called for the record; the end waits a frame.
+            // Bit 0x40: resident_800331D8 was called for the record; state 3 clears it in place of resident_8007A624.
             if (self->flags_1B() & end_held) {
                 self->flags_1B() &= ~end_held;
             } else {

@@ -367,7 +367,7 @@ Answer patrol() {
 
 // ---- descending ----
 
-/// It goes down to its home point's height or, with the aim flag set, to 400 short of it.
+/// It goes down to its home point's height or, with the aim flag set, stops 400 above it.
 void start_descent() {
     s32 target_y = home_points[self->variant()]->y();
     if (self->aim_flag()) self->height_mark() = target_y -= mark_drop;
