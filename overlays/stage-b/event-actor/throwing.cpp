@@ -87,7 +87,7 @@ void clear_held_record() {
     self->held_record() = nullptr;
 }
 
-/// The loss check: fails, and goes back to the watch state, if the held-record word is 0.
+/// The loss check: fails, and goes back to the watch state, if the held flag or the held-record word is 0.
 Answer check_held_record() {
     constexpr Int still_held{v0};
 
@@ -110,9 +110,9 @@ Answer check_held_record() {
     }
 }
 
-/// Passes unless main_actor's state byte is 1: then resident_80041768 with 1, a wait of 60 calls and the waiting
-/// sub-state.
-Answer main_actor_state_step() {
+/// The early end: passes unless main_actor's state byte is 1: then resident_80041768 with 1, a wait of 60 calls and the
+/// waiting sub-state.
+Answer early_end() {
     constexpr int watch_waiting = 1;
 
     SECTION(0x80132F38) {
@@ -183,7 +183,7 @@ Answer throw_state() {
             }
         }
         CASE(0x80132F24, 5) {  // until +0x79 is 1
-            RUN(0x80132F38, 0x80132F44, main_actor_state_step());
+            RUN(0x80132F38, 0x80132F44, early_end());
             if (passed()) goto watch;
             BLOCK(0x80132F54, 4);
             if (self->byte_79() != 1) goto finish;
@@ -201,7 +201,7 @@ Answer throw_state() {
             self->sub_state() = step + 1;
         }
         CASE(0x80132F8C, 5) {  // the 30 calls
-            RUN(0x80132FA0, 0x80132FAC, main_actor_state_step());
+            RUN(0x80132FA0, 0x80132FAC, early_end());
             if (passed()) goto watch;
             BLOCK(0x80132FBC, 7);
             if (--self->timer() > 0) goto finish;

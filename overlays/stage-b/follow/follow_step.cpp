@@ -292,7 +292,7 @@ Answer set_halves_mode() {
 /// While the main actor's +0x00 is 8, moves the scratch y 32 units a run toward -9900 and snaps it there.
 Answer y_approach_mode() {
     constexpr int approach_y = -9900, approach_step = 32;
-    constexpr Int below{v0}, height{v1};
+    constexpr Int below{v0}, scratch_y{v1};
 
     SECTION(0x80112658) {
         a0 = scratch_position_record;  // readied for the record, and left at the return
@@ -307,18 +307,18 @@ Answer y_approach_mode() {
         }
         BLOCK(0x80112664, 6);
         follow->byte_74() = value_4;
-        // The height is read twice here, for the test and for the step.
+        // The scratch y is read twice here, for the test and for the step.
         below = scratch_position_record->y() < approach_y;
-        height = u16(scratch_position_record->y());
+        scratch_y = u16(scratch_position_record->y());
         if (below) {
             BLOCK(0x8011267C, 6);
-            scratch_position_record->y() = height + approach_step;
-            if (s16(height + approach_step) < approach_y) return go_to_final_ceiling();
+            scratch_position_record->y() = scratch_y + approach_step;
+            if (s16(scratch_y + approach_step) < approach_y) return go_to_final_ceiling();
             BLOCK(0x80112694, 2);
         } else {
             BLOCK(0x8011269C, 7);
-            scratch_position_record->y() = height - approach_step;
-            if (s16(height - approach_step) > approach_y) return done();
+            scratch_position_record->y() = scratch_y - approach_step;
+            if (s16(scratch_y - approach_step) > approach_y) return done();
         }
         BLOCK(0x801126B8, 2);
         scratch_position_record->y() = approach_y;

@@ -144,7 +144,8 @@ constexpr Ref<FollowRecord> follow{s1};
 constexpr Ref<MainActor> main{s2};
 
 /// The height step: moves the scratch y one eighth of the way toward the height target, the limit at 0x1F8000E2 or
-/// the floor F where the limit is less, and snaps it onto the target within 10 units. F falls with the main actor's z.
+/// the floor F where the limit is less, and snaps it onto the target within 10 units. F is -(8000 + (z - 12500) / 2)
+/// for a main actor z past 12500, else -8000.
 Answer height_step() {
     constexpr Int floor_drop{a2}, onto_limit{a1}, difference{v0}, z{v1};
     constexpr Var<s16> limit{v1};

@@ -28,10 +28,10 @@ Answer set_up(Ref<Grabber> self) {
         self->resource() = resource_ptr_table[resource_word_slot];
         CALL(routine::start_sequence(self, SequenceNumber::sequence_1, 0), 0x8012CC6C, 2);
         CALL(routine::place(self), 0x8012CC74, 12);
-        self->contact_probe_reach() = 200;
+        self->half_64() = 200;
         self->half_66() = 90;
-        self->zone_window_low() = 3;
-        self->zone_window_high() = 4;
+        self->lower_bound_207() = 3;
+        self->upper_bound_207() = 4;
         ++self->main_state();
         return done();
     }
@@ -125,7 +125,7 @@ Answer behave() {
             if (passed()) CALL(resident_800518FC(self), 0x8012CEC8, 2);
         }
         WHEN(Life::ending) {
-            // Bit 0x40: resident_800331D8 was called for the record; the end waits a frame.
+            // Bit 0x40: resident_800331D8 was called for the record; state 3 clears it in place of resident_8007A624.
             if (self->flags_1B() & end_held) {
                 self->flags_1B() &= ~end_held;
             } else {

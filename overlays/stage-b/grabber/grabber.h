@@ -16,22 +16,22 @@ struct Grabber : PathActor {
     FIELD(u8, pause_counter, 0x2B)   // the same, in the second variant
     FIELD(s16, motion_y, 0x4A)
     FIELD(s16, sequence_phase, 0x4E)  // 4096 to a cycle of the current sequence
-    FIELD(s16, turn_rate, 0x50)
-    FIELD(s16, rate, 0x52)  // the side speed in the fall; the pitch rate of the swoop
+    FIELD(s16, turn_step, 0x50)       // added to the heading per run
+    FIELD(s16, rate, 0x52)            // the side speed in the fall; the pitch rate of the swoop
     FIELD(s16, pitch, 0x58)
     FIELD(u8, hold_mark, 0x5E)
     FIELD(u8, pitch_offset_selector, 0x5E)  // the hold mark, as the aim calls it
     FIELD(u8, contact_signal, 0x5F)
-    FIELD(s16, contact_probe_reach, 0x64)  // a1 of the contact probes
-    FIELD(s16, half_66, 0x66)              // the reach, handed to resident_80049250 as a2
+    FIELD(s16, half_64, 0x64)  // a1 of resident_8004954C and resident_80045CAC
+    FIELD(s16, half_66, 0x66)  // the reach, handed to resident_80049250 as a2
     FIELD(s16, target_pitch, 0x6A)
     FIELD(s16, target_heading, 0x6C)
     FIELD(s16, aim_flag, 0x6E)  // its next patrol or descent is toward its home point
     FIELD(s16, height_mark, 0x70)
     FIELD(s16, swoop_at_once, 0x72)
     FIELD(s16, half_72, 0x72)          // in the second variant, whose set-up clears it
-    FIELD(s16, zone_window_low, 0x74)  // the zone window for scratchpad byte 0x1F800207
-    FIELD(s16, zone_window_high, 0x76)
+    FIELD(s16, lower_bound_207, 0x74)  // for scratchpad byte 0x1F800207
+    FIELD(s16, upper_bound_207, 0x76)
     FIELD(s16, half_78, 0x78)  // nonzero: the hold state does not call resident_80076D68
     FIELD(s16, sequence, 0x7A)
     FIELD(s16, answer_76D68, 0x7C)  // resident_80076D68's answer in the current run
@@ -107,7 +107,7 @@ struct Turn {
 
 inline constexpr u8 enlarged_variant = 28;
 inline constexpr u8 end_held =
-    0x40;  // in flags_1B: set once resident_800331D8 has been called; the end then waits a frame
+    0x40;  // in flags_1B: set once resident_800331D8 has been called; state 3 clears it in place of resident_8007A624
 inline constexpr int part_count = 16, resource_word_slot = 22;
 inline constexpr int active_case_count = 5, second_phase_case_count = 12;
 inline constexpr int phase_reset = 1;  // in answer_76D68
@@ -140,15 +140,15 @@ inline constexpr Routine set_ranges{0x8012F690};  // (grabber, first range, seco
 inline Call call_80049250(Ptr<Grabber> self) { return resident_80049250(self, 0, self->half_66()); }
 
 inline bool is_enlarged(Ptr<Grabber> self) { return self->kind() == enlarged_variant; }
-/// While the progress byte 0x800BF9C8 is 0, the enlarged variant starts 316 higher and its height mark lies lower.
+/// While the progress byte 0x800BF9C8 is 0, the enlarged variant's y is 316 less and its height mark y - 556.
 inline bool starts_high(Ptr<Grabber> self) { return is_enlarged(self) && tally_byte == 0; }
 /// The current motion's frame counter, the half at +4 of the record that +0x38 names, is 1.
 inline bool frame_counter_at_1(Ptr<Grabber> self) { return self->motion_record()->half_04() == 1; }
 inline bool main_actor_blocks_tests() { return main_actor->status() & MainStatus::blocks_range_tests; }
 
-inline bool main_actor_in_zone_window(Ptr<Grabber> self) {
+inline bool byte_207_in_bounds(Ptr<Grabber> self) {
     const u8 zone = current_zone;
-    return zone >= self->zone_window_low() && zone <= self->zone_window_high();
+    return zone >= self->lower_bound_207() && zone <= self->upper_bound_207();
 }
 
 inline void clear_contact_bytes(Ptr<Grabber> self) {

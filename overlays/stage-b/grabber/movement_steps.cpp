@@ -57,7 +57,7 @@ Answer vertical_step() {
             stride = mul(direction_y, speed);
         }
         self->fine_y() += stride;
-        CALL(resident_8004954C(self, self->contact_probe_reach(), 0, stride), 0x8012EB90, 13);
+        CALL(resident_8004954C(self, self->half_64(), 0, stride), 0x8012EB90, 13);
         RUN(0x8012EBC4, 0x8012EC08, probe_vertically());
         if (passed()) return frame.ret(Move::blocked);
         BLOCK(0x8012EC10, 14);
@@ -90,7 +90,7 @@ Answer turn_about() {
             CALL(resident_turn_direction(self->target_heading(), self->heading(), 1), 0x8012F36C, 16);
             if (facing) return frame.ret(Turn::not_needed);
             const s32 sense = self->side_flag() ? -1 : 1;
-            self->turn_rate() = sense * turning_rate;
+            self->turn_step() = sense * turning_rate;
             self->target_heading() = self->heading() + sense * half_turn;
             ++self->step();
         }
@@ -98,7 +98,7 @@ Answer turn_about() {
         }
         else return frame.ret(Turn::under_way);
         BLOCK(0x8012F3C0, 20);
-        const s16 heading = self->heading() += self->turn_rate(), target = self->target_heading();
+        const s16 heading = self->heading() += self->turn_step(), target = self->target_heading();
         return frame.ret((self->side_flag() ? heading <= target : heading >= target) ? Turn::reversed
                                                                                      : Turn::under_way);
     }

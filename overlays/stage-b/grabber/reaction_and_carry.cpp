@@ -41,8 +41,7 @@ Answer reference_point_test() {
         caller_flag = a1;
         if (main_actor_blocks_tests()) return four_saved.ret(false);
         BLOCK(0x8012E8A8, 22);
-        if (!main_actor_in_zone_window(self)
-            || !is_between(s16(ref_position->y() - self->y()), -band_above, band_below)) {
+        if (!byte_207_in_bounds(self) || !is_between(s16(ref_position->y() - self->y()), -band_above, band_below)) {
             return four_saved.ret(false);
         }
         BLOCK(0x8012E900, 21);

@@ -33,7 +33,7 @@ Answer measure_turn(Ref<Grabber> self) {
         JOIN(0x8012E370, 28);
         const s32 target = self->target_heading() &= angle_mask;
         const s32 heading = self->heading() &= angle_mask;
-        if ((self->timer() = self->turn_rate() > 0 ? target - heading : heading - target) < 0) {
+        if ((self->timer() = self->turn_step() > 0 ? target - heading : heading - target) < 0) {
             self->timer() += full_turn;
         }
         self->timer() = self->timer() / turn_step;
@@ -87,7 +87,7 @@ Answer test_contact(s16 (*depth)()) {
 Call set_airborne_ranges() { return routine::set_ranges(self, unchanged, airborne_second_range, long_addition); }
 
 void start_turning(s32 draw) {
-    self->turn_rate() = draw & 1 ? turn_step : -turn_step;
+    self->turn_step() = draw & 1 ? turn_step : -turn_step;
     self->rate() = 128;
 }
 
@@ -151,7 +151,7 @@ Answer run_airborne() {
     SECTION(0x8012E2CC) {
         BLOCK(0x8012E2CC, 21);
         if (self->pitch() < turns_below) {
-            self->heading() += self->turn_rate();
+            self->heading() += self->turn_step();
             if (self->pitch() <= lowest_pitch) self->pitch() = lowest_pitch;
         }
         RUN(0x8012E320, 0x8012E320, test_contact(probe_depth));
@@ -182,7 +182,7 @@ Answer settle() {
         JOIN(0x8012E5D4, 13);
         if (const s16 frames = self->timer()) {
             self->timer() = frames - 1;
-            self->heading() += self->turn_rate();
+            self->heading() += self->turn_step();
         } else {
             settled |= turn_done;
         }
@@ -217,7 +217,7 @@ Answer run_step() {
         self->pitch() -= pitch_step;
         CALL(resident_8004766C(self), 0x8012E270, 9);
         self->y() += self->motion_y();
-        CALL(resident_80045CAC(self, self->contact_probe_reach(), 0, self->heading_copy()), 0x8012E294, 12);
+        CALL(resident_80045CAC(self, self->half_64(), 0, self->heading_copy()), 0x8012E294, 12);
         ENTRY(0x8012E2BC, 2);
         SELECT(self->step())
         WHEN(airborne) {

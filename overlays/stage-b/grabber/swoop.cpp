@@ -130,7 +130,7 @@ Answer dive() {
             if ((self->timer() = distance - (self->speed() >> 8)) < 0 || has_caught() || self->contact_signal())
                 return done(true);
         }
-        CALL(resident_8004954C(self, self->contact_probe_reach(), 0), 0x8012DCA4, 5);
+        CALL(resident_8004954C(self, self->half_64(), 0), 0x8012DCA4, 5);
         if (blocked) return done(true);
         CALL(call_80049250(self), 0x8012DCB8, 3);
         return done(ground == 1);
@@ -196,7 +196,7 @@ Answer pull_out() {
         JOIN(0x8012DE34, 3);
         CALL(routine::move(self, false), 0x8012DE40, 2);
         CALL(resident_8004766C(self), 0x8012DE48, 4);
-        CALL(resident_8004954C(self, self->contact_probe_reach(), 0), 0x8012DE58, 4);
+        CALL(resident_8004954C(self, self->half_64(), 0), 0x8012DE58, 4);
         CALL(call_80049250(self), 0x8012DE68, 8);
         if (has_caught()) RUN(0x8012DED4, 0x8012DED4, catch_steps());
         BLOCK(0x8012DEF8, 4);

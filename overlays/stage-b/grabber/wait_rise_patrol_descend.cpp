@@ -42,7 +42,7 @@ Answer count_wait() {
         BLOCK(0x8012D100, 10);
         if (self->run_gate() && self->counter() && frame_counter_at_1(self)) {
             self->counter() = 0;
-            if (main_actor_in_zone_window(self)) CALL(resident_80074590(CallCode::id_144, 0, 0), 0x8012D170);
+            if (byte_207_in_bounds(self)) CALL(resident_80074590(CallCode::id_144, 0, 0), 0x8012D170);
         }
         BLOCK(0x8012D170, 8);
         if (time_is_up()) self->sub_state() = Wait::choosing;
@@ -58,7 +58,7 @@ Answer wait_behaviour() {
         small_frame.open();
         self = a0;
         CALL(resident_8004766C(self), 0x8012D070, 4);
-        CALL(resident_8004954C(self, self->contact_probe_reach(), 0), 0x8012D080, 10);
+        CALL(resident_8004954C(self, self->half_64(), 0), 0x8012D080, 10);
         self->y() += self->motion_y();
         if (!self->contact()) {
             CALL(call_80049250(self), 0x8012D0A8, 5);
@@ -296,7 +296,7 @@ Answer run_along() {
         self->heading() = (ref_heading + (self->side_flag() ? half_turn : 0)) & angle_mask;
         CALL(routine::move(self, true), 0x8012D6D8, 11);
         if ((self->timer() -= self->counter()) >= 0) {
-            CALL(resident_8004954C(self, self->contact_probe_reach(), 0), 0x8012D704, 2);
+            CALL(resident_8004954C(self, self->half_64(), 0), 0x8012D704, 2);
             if (!blocked) return done();
         }
         BLOCK(0x8012D70C, 18);
@@ -367,7 +367,7 @@ Answer patrol() {
 
 // ---- descending ----
 
-/// It goes down to its home point's height or, with the aim flag set, to 400 short of it.
+/// It goes down to its home point's height or, with the aim flag set, stops 400 above it.
 void start_descent() {
     s32 target_y = home_points[self->variant()]->y();
     if (self->aim_flag()) self->height_mark() = target_y -= mark_drop;

@@ -43,11 +43,11 @@ Answer test_ref_position() {
         CALL(ground_step(self, set_spin_angle), 0x8013405C, 4);
         if (self->cool_down() != 0) return done(false);
         BLOCK(0x8013406C, 2);
-        CALL(test_range(self, wide_window), 0x80134074, 4);
+        CALL(test_range(self, window_mode_0), 0x80134074, 4);
         range = answer;  // the halfword, sign-extended, stays for the draw's call
         if (range == out_of_range) return done(false);
         BLOCK(0x80134084, 2);
-        if (range == close_by) {
+        if (range == answer_1) {
             BLOCK(0x8013408C, 3);
             approach_below = 8, attack_below = 14;
         } else {
@@ -111,7 +111,7 @@ Answer choose_case() {
     }
 }
 
-/// Walks until its count runs out; flag 0x10 of the motion step, or a deep drop, sends it to the turn.
+/// Walks until its count runs out; flag 0x10 of the motion step, or a ground gap over 600, sends it to the turn.
 Answer walk() {
     enum Step { setting_off, under_way };
     constexpr Int step{v1}, speed{v0}, contact_byte{v1}, contact{s0};
@@ -152,7 +152,7 @@ Answer walk() {
         if (!(contact & contact_bit_1)) {
             BLOCK(0x801342B0, 7);
             CALL(probe_ahead(self, self->reach()), 0x801342CC, 2);
-            IF (!v0, AND(0x801342D4, 7, drop_is_deep(self))) {
+            IF (!v0, AND(0x801342D4, 7, ground_gap_over_600(self))) {
                 BLOCK(0x801342F0, 2);
                 return turn_round();
             }

@@ -59,8 +59,8 @@ enum PartSet {
 enum Contact { contact_bit_0 = 0x01, contact_bit_1 = 0x02, contact_bits_0_1 = 0x03, contact_bit_4 = 0x10 };
 
 /// The window in which the range test looks, and what it answers.
-enum Window { wide_window, narrow_window };
-enum Range { out_of_range, close_by, far_off };
+enum Window { window_mode_0, window_mode_1 };
+enum Range { out_of_range, answer_1, answer_2 };  // answer 2 only in mode 0
 
 constexpr int lowest_z = 6653;     // the z limit
 constexpr int bit_0x40 = 0x40;     // in flags_1B: in main state 3 a set bit suppresses one call, and is cleared
@@ -84,11 +84,12 @@ inline bool contact_on_other_side(Ptr<SpinActor> self, s32 contact_byte) {
     return (self->facing_flag() ^ contact_byte) & 1;
 }
 
-/// Zero: there is no ground that far ahead at its own level, and drop_is_deep() tells more.
+/// resident_80049280 with the distance and the depth below the origin; the callers test its answer for zero.
 inline Call probe_ahead(Ptr<SpinActor> self, s32 distance) {
     return resident_80049280(self, distance, depth_below_origin(self));
 }
-inline bool drop_is_deep(Ptr<SpinActor> self) { return ground_height - self->y() > 600; }
+/// The scratchpad half 0x1F8001A4 less y.
+inline bool ground_gap_over_600(Ptr<SpinActor> self) { return ground_height - self->y() > 600; }
 
 inline void start_jump(Ptr<SpinActor> self) {
     self->dir_y() = -0x3800;

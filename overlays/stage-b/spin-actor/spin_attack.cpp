@@ -196,8 +196,8 @@ Answer enter_recoil() {
     }
 }
 
-/// The dash's end: it goes on to the brake once it has come into the range window and left it again, or once a deep
-/// drop lies ahead.
+/// The dash's end: it goes on to the brake once it has come into the range window and left it again, or once
+/// resident_80049280 answers 0 with a ground gap over 600.
 Answer watch_for_dash_end() {
     enum Step { entering_window, leaving_window };
     constexpr int look_ahead = 300;
@@ -205,12 +205,12 @@ Answer watch_for_dash_end() {
 
     SECTION(0x80134728) {
         BLOCK(0x80134728, 3);
-        CALL(test_range(self, narrow_window), 0x80134734, 4);
+        CALL(test_range(self, window_mode_1), 0x80134734, 4);
         range = answer;
         if (range == out_of_range) {
             BLOCK(0x80134744, 7);
             CALL(probe_ahead(self, look_ahead), 0x80134760, 2);
-            IF (!v0, AND(0x80134768, 7, drop_is_deep(self))) {
+            IF (!v0, AND(0x80134768, 7, ground_gap_over_600(self))) {
                 BLOCK(0x80134784, 1);
                 self->step() = leaving_window;
             }
@@ -219,7 +219,7 @@ Answer watch_for_dash_end() {
         step = self->step();
         PASS(0x80134798, 2, step != entering_window);
         PASS(0x801347A0, 2, step > leaving_window);
-        IF (step == entering_window, AND(0x801347A8, 2, range == close_by)) {
+        IF (step == entering_window, AND(0x801347A8, 2, range == answer_1)) {
             BLOCK(0x801347B0, 2);
             self->step() = leaving_window;
         } else IF (step == leaving_window, AND(0x801347B8, 2, range == out_of_range),

@@ -38,32 +38,32 @@ constexpr bool within(s32 difference, s32 limit) { return u16(difference + limit
 
 /// (actor, Window): ref_position's Range; out of range while a bit of blocks_range_tests is set.
 Answer test_range_body() {
-    constexpr int own_zone = 1, first_side_zone = 5, last_side_zone = 7;
+    constexpr int byte_207_1 = 1, byte_207_from = 5, byte_207_to = 7;  // the scratchpad byte 0x1F800207
     constexpr int above = 150, height_span = 600, narrow_limit = 300, near_limit = 500, far_limit = 800;
     constexpr Ref<SpinActor> self{a0};
-    constexpr Int window{a1}, zone{v1}, dz{v1};
+    constexpr Int window{a1}, byte_207{v1}, dz{v1};
 
     ROUTINE(0x80135250, 6) {
         IF (!(main_actor->status() & MainStatus::blocks_range_tests),
-            AND(0x80135268, 4, (zone = current_zone) != own_zone),
-            AND(0x80135278, 3, !is_between(zone, first_side_zone, last_side_zone)),
+            AND(0x80135268, 4, (byte_207 = current_zone) != byte_207_1),
+            AND(0x80135278, 3, !is_between(byte_207, byte_207_from, byte_207_to)),
             OR(0x80135284, 10, !in_contact_window(self->y() - ref_position->y(), above, height_span))) {
             BLOCK(0x801352AC, 2);
             return ret(out_of_range);
         }
         BLOCK(0x801352B4, 4);
         dz = ref_position->z() - self->z();
-        if (window != wide_window) {
+        if (window != window_mode_0) {
             BLOCK(0x801352C4, 4);
-            return ret(within(dz, narrow_limit) ? close_by : out_of_range);
+            return ret(within(dz, narrow_limit) ? answer_1 : out_of_range);
         }
         BLOCK(0x801352D4, 5);
         if (!within(dz, near_limit)) {
             BLOCK(0x801352E8, 4);
-            return ret(within(dz, far_limit) ? far_off : out_of_range);
+            return ret(within(dz, far_limit) ? answer_2 : out_of_range);
         }
         BLOCK(0x801352F8, 2);
-        return ret(close_by);
+        return ret(answer_1);
     }
 }
 

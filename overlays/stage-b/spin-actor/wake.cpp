@@ -35,7 +35,7 @@ Answer wake_up() {
             BLOCK(0x80133F20, 7);
             if (--self->calls_left() == 0) goto to_spin_attack;
             BLOCK(0x80133F3C, 2);
-            CALL(test_range(self, narrow_window), 0x80133F44, 3);
+            CALL(test_range(self, window_mode_1), 0x80133F44, 3);
             if (answer == out_of_range) return done();
             BLOCK(0x80133F50, 8);
             self->calls_left() = step_calls;
@@ -50,7 +50,7 @@ Answer wake_up() {
             BLOCK(0x80133F94, 4);
             if (self->second_move()) goto spin_attack_start;
             BLOCK(0x80133FA4, 3);
-            CALL(test_range(self, narrow_window), 0x80133FB0, 3);
+            CALL(test_range(self, window_mode_1), 0x80133FB0, 3);
             if (answer == out_of_range) goto to_spin_attack;
             BLOCK(0x80133FBC, 5);
             self->calls_left() = step_calls;
@@ -82,7 +82,7 @@ Answer wake() {
         SELECT(phase)
         WHEN(waiting) {
             BLOCK(0x80133EB4, 3);
-            CALL(test_range(self, wide_window), 0x80133EC0, 3);
+            CALL(test_range(self, window_mode_0), 0x80133EC0, 3);
             if (answer != out_of_range) {
                 BLOCK(0x80133ECC, 6);
                 self->calls_left() = step_calls;

@@ -9,12 +9,12 @@ namespace {
 /// Entries of the per-type table that select a set of size values.
 enum SizeSelector { selector_0 = 0, selector_1 = 1, selector_31 = 31 };
 
-constexpr int wide_spread_state = 5;  // the +5 value that selects the wide spread
+constexpr int state_5 = 5;  // the +5 value that selects func_8011FBD4's finish
 constexpr int finishing_call = 135, effect_1286 = 1286, effect_1284 = 1284, type_6_effect_value = -100;
 constexpr int start_effect_spacing = 200, periodic_effect_height = 200, scale_step = 256;
 
 constexpr Table<s16> per_type_table{0x801413FC};
-constexpr Routine finish_narrow_spread{0x8011FA5C}, finish_wide_spread{0x8011FBD4};
+constexpr Routine finish{0x8011FA5C}, finish_in_state_5{0x8011FBD4};
 constexpr Routine follow_up_routine{0x8011F700};
 
 constexpr Ref<Actor> self{s0};
@@ -98,7 +98,7 @@ Answer count_scale_down() {
     }
 }
 
-Answer finish_narrow_spread_body() {
+Answer finish_body() {
     ROUTINE(0x8011FA5C, 8) {
         finishing_frame.open();
         self = a0;
@@ -110,7 +110,7 @@ Answer finish_narrow_spread_body() {
     }
 }
 
-Answer finish_wide_spread_body() {
+Answer finish_in_state_5_body() {
     ROUTINE(0x8011FBD4, 8) {
         finishing_frame.open();
         self = a0;
@@ -329,12 +329,12 @@ Answer typed_actor() {
             BLOCK(0x80120130, 3);
             self->flags() = ActorFlag::dealt_with;
             CALL(resident_8007778C(self), 0x8012013C, 4);
-            if (self->state() == wide_spread_state) {
+            if (self->state() == state_5) {
                 BLOCK(0x8012014C, 2);
-                CALL(finish_wide_spread(self), 0x80120154, 2);
+                CALL(finish_in_state_5(self), 0x80120154, 2);
             } else {
                 BLOCK(0x8012015C, 2);
-                CALL(finish_narrow_spread(self), 0x80120164, 2);
+                CALL(finish(self), 0x80120164, 2);
             }
         }
         WHEN(Life::ending) {
@@ -349,6 +349,6 @@ Answer typed_actor() {
 }  // namespace
 }  // namespace stage_b_typed_actor
 
-BODY(stage_b, func_8011FA5C, stage_b_typed_actor::finish_narrow_spread_body());
-BODY(stage_b, func_8011FBD4, stage_b_typed_actor::finish_wide_spread_body());
+BODY(stage_b, func_8011FA5C, stage_b_typed_actor::finish_body());
+BODY(stage_b, func_8011FBD4, stage_b_typed_actor::finish_in_state_5_body());
 BODY(stage_b, func_8011FD54, stage_b_typed_actor::typed_actor());

@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0), motion_frame_record = record(1);
 constexpr Place run_gate = self.u8(1), life = self.u8(4), state = self.u8(5), phase = self.u8(6),
-                contact = self.u8(0x29), current_zone = mem.u8(0x1F800207), progress_809 = mem.u8(0x800BF809),
+                contact = self.u8(0x29), byte_207 = mem.u8(0x1F800207), progress_809 = mem.u8(0x800BF809),
                 object_gate_byte = mem.u8(0x1F800137);
 constexpr Address start_sequence = 0x8012F41C, resident_80074590 = 0x80074590, resident_800518FC = 0x800518FC;
 const Values frame_counter_1 = {{self.u32(0x38), motion_frame_record}, {motion_frame_record.u16(4), 1}};
@@ -98,22 +98,22 @@ TEST(GrabberVariant, PlaysMotionsUntilTheTargetTestPasses) {
            only({state, {1, 0}})},
           {"chooses", {phase, 0}, {reference_point_test, 0x10000}, {reference_point_test, {0x8012F298, self}}, only()},
           {"makes the call",
-           {current_zone, 18},
+           {byte_207, 18},
            {},
            {reference_point_test, {resident_80074590, 144, 0, 0}},
            only({timer, {4, 0}})},
-          {"no call", {current_zone, 14}, {}, {reference_point_test}, only({timer, {4, 0}})},
+          {"no call", {byte_207, 14}, {}, {reference_point_test}, only({timer, {4, 0}})},
           {"time is up", {{timer, 1}, {run_gate, 0}}, {}, {reference_point_test}, only({{timer, 0}, {phase, 0}})}});
 }
 
 TEST(GrabberVariant, ResetTestWholeAndCut) {
     constexpr Place ref_y = mem.s16(0x1F800162);
     for (const char* module : {"stage-b-01", "stage-b-17"})
-        play({module, 0x8012F734, {self}, {{current_zone, 15}, {ref_y, -10001}}},
-             {{.name = "byte 14", .given = {current_zone, 14}, .result = 1},
-              {.name = "byte 21", .given = {current_zone, 21}, .result = 1},
-              {.name = "zone 15, y below -10000", .result = 0},
-              {.name = "y at -10000, byte +1 clear", .given = {{current_zone, 20}, {ref_y, -10000}}, .result = 1},
+        play({module, 0x8012F734, {self}, {{byte_207, 15}, {ref_y, -10001}}},
+             {{.name = "byte 14", .given = {byte_207, 14}, .result = 1},
+              {.name = "byte 21", .given = {byte_207, 21}, .result = 1},
+              {.name = "byte 15, y below -10000", .result = 0},
+              {.name = "y at -10000, byte +1 clear", .given = {{byte_207, 20}, {ref_y, -10000}}, .result = 1},
               {.name = "y at -10000, byte +1 set", .given = {{ref_y, -10000}, {run_gate, 3}}, .result = 0}});
 }
 

@@ -20,11 +20,11 @@ inline constexpr Place run_gate = self.u8(1), kind = self.u8(2), life = self.u8(
                        sub_state = self.u8(6), step = self.u8(7), flags_1B = self.u8(0x1B), contact = self.u8(0x29),
                        y = self.s16(0x32), timer = self.s16(0x40), counter = self.s16(0x42), speed = self.s16(0x44),
                        direction = self.s16(0x48), direction_y = self.s16(0x4A), phase = self.s16(0x4E),
-                       turn_rate = self.s16(0x50), rate = self.s16(0x52), heading = self.s16(0x56),
+                       turn_step = self.s16(0x50), rate = self.s16(0x52), heading = self.s16(0x56),
                        pitch = self.s16(0x58), hold_mark = self.u8(0x5E), reach = self.s16(0x66),
                        target_pitch = self.s16(0x6A), target = self.s16(0x6C), aim_flag = self.s16(0x6E),
                        height_mark = self.s16(0x70), swoop_at_once = self.s16(0x72), side = self.u8(0xBE);
-inline constexpr Place reference_heading = mem.s16(0x1F8001A0), zone = mem.u8(0x1F800207),
+inline constexpr Place reference_heading = mem.s16(0x1F8001A0), byte_207 = mem.u8(0x1F800207),
                        status = main_actor.u16(0x17E);
 
 inline Values at(Record actor, int x, int height, int z) {

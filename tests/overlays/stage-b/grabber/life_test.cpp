@@ -138,7 +138,7 @@ const Values end_held_flags = {{flags_1B, 0x40}, {self.u8(0xD), 1}, {self.s16(0x
 constexpr Address resident_80077E20 = 0x80077E20;
 
 TEST(GrabberSecondPhase, ReadsWhatItTestsBeforeItStores) {
-    const Values falling = {{sub_state, 1}, {counter, 9}, {turn_rate, -256}, {heading, 0x1300}, {target, -256}};
+    const Values falling = {{sub_state, 1}, {counter, 9}, {turn_step, -256}, {heading, 0x1300}, {target, -256}};
     play({"stage-b-01",
           0x8012E0A8,
           {self},
@@ -165,7 +165,7 @@ TEST(GrabberSecondPhase, ReadsWhatItTestsBeforeItStores) {
 
 TEST(GrabberSecondPhase, FallsAndHandsBack) {
     constexpr Address resident_80045CAC = 0x80045CAC;
-    const Values falling = {{sub_state, 1}, {counter, 9}, {turn_rate, -256}, {heading, 0x1300}, {target, -256}};
+    const Values falling = {{sub_state, 1}, {counter, 9}, {turn_step, -256}, {heading, 0x1300}, {target, -256}};
     const Calls airborne_again = {{start_sequence, self, 6, 0}, {set_ranges, self, -1, 66, 90}, resident_rand};
     play({"stage-b-01",
           0x8012E0A8,
@@ -189,7 +189,7 @@ TEST(GrabberSecondPhase, FallsAndHandsBack) {
                     {pitch, 0x100},
                     {counter, 100},
                     {sub_state, 1},
-                    {turn_rate, {256, 128}},
+                    {turn_step, {256, 128}},
                     {direction_y, 16}})},
              {"contact below",
               {enlarged, {state, 5}, {contact, 2}, {timer, 5}, {pitch, -1}},
@@ -253,7 +253,7 @@ TEST(GrabberSecondPhase, FallsAndHandsBack) {
          {
              {"the vertical-move set-up alone", {}, {}, vertical_move_calls, only({vertical_move_set, {timer, 400}})},
              {.name = "turn alone",
-              .given = {{turn_rate, 1}, {heading, 1}},
+              .given = {{turn_step, 1}, {heading, 1}},
               .holds = only({{timer, 15}, {side, 1}}),
               .result = 15,
               .start = 0x8012F090},

@@ -150,11 +150,11 @@ TEST(GrabberReferencePointTest, PassesWithinBounds) {
     play({"stage-b-01",
           reference_point_test,
           {self, 1},
-          {placed, {zone, 3}, ref_at(0, 0, 0), {target, 0x900}},
+          {placed, {byte_207, 3}, ref_at(0, 0, 0), {target, 0x900}},
           {math::atan2, 9}},
          {
              {"no contact", {status, 0x200}, {}, {}, only(), 0},
-             {"other zone", {zone, 2}, {}, {}, only(), 0},
+             {"other zone", {byte_207, 2}, {}, {}, only(), 0},
              {"too high", ref_at(0, -241, 0), {}, {}, only(), 0},
              {"too low", ref_at(0, 1001, 0), {}, {}, only(), 0},
              {"at the limits",

@@ -186,7 +186,7 @@ TEST(Kind13Actor, RunsItsSecondMode) {
 
 TEST(Kind13Actor, RunsTheSharedStateStep) {
     constexpr Address resident_80045CAC = 0x80045CAC, resident_80049250 = 0x80049250;
-    constexpr Place surface = mem.u16(0x1F8001A6);
+    constexpr Place half_1F8001A6 = mem.u16(0x1F8001A6);
     play({"stage-b-01",
           shared_state_step,
           {self},
@@ -208,19 +208,19 @@ TEST(Kind13Actor, RunsTheSharedStateStep) {
                     {angle, 4095},
                     {heading, 2148}}),
               3},
-             {.name = "above the shared_step",
+             {.name = "answers of 2: no contact, bit 0 clear",
               .answers = {{resident_80045CAC, 2}, {resident_80049250, 2}},
               .calls = {resident_8004766C, resident_80045CAC, resident_80049250},
               .holds = only({{self.u16(0x68), {0x300, 500}}, {heading, 100}}),
               .result = 0,
               .accesses = {etc, load(mem.u16(0x1F8001A0)), load(flag_halfword), store(heading, 100), etc}},
-             {"surface bit 0x8000",
-              {surface, 0x8000},
+             {"bit 0x8000 of 0x1F8001A6",
+              {half_1F8001A6, 0x8000},
               {},
               {etc, resident_80049760},
               only({{states, 0x202}, {reference_heading, 100}, {heading, 100}})},
              {"landing latch set already",
-              {{landing_latch, 1}, {surface, 0x8000}},
+              {{landing_latch, 1}, {half_1F8001A6, 0x8000}},
               {resident_80045CAC, 1},
               {resident_8004766C, resident_80045CAC, resident_80049760},
               only({{contact_side, 3}, {reference_heading, 100}, {heading, 100}}),

@@ -3,7 +3,7 @@
 namespace test::objects {
 namespace {
 
-constexpr Address follow_up_routine = 0x8011F700, finish_narrow_spread = 0x8011FA5C, finish_wide_spread = 0x8011FBD4,
+constexpr Address follow_up_routine = 0x8011F700, finish = 0x8011FA5C, finish_in_state_5 = 0x8011FBD4,
                   resident_actor_alloc_alt = 0x8007A980;
 constexpr Place type_7_byte = mem.u8(0x800BF8CB), step_counter = mem.u32(0x800BF850),
                 check_enable = mem.u32(0x800BF854), scale_y = part.u16(0x3A), behaviour = child.u32(0x1C);
@@ -76,15 +76,15 @@ TEST(TypedActor, ActiveState) {
               .holds = only({{state, 3}, {self.s16(0x84), {120, 120}}, {scale_y, 5120}})},
              {.name = "any other value", .given = type_8, .holds = only({{state, 3}, {scale_y, 4096}})},
              {.name = "only once", .given = {type_8, {state, 3}, {step_counter, 4}}, .holds = only()},
-             {"the narrow finish", {life, 2}, {}, {resident_8007778C, {finish_narrow_spread, self}}, only({flags, 2})},
-             {"the wide finish", {life, {2, 5}}, {}, {resident_8007778C, {finish_wide_spread, self}}},
+             {"the finish", {life, 2}, {}, {resident_8007778C, {finish, self}}, only({flags, 2})},
+             {"the finish in state 5", {life, {2, 5}}, {}, {resident_8007778C, {finish_in_state_5, self}}},
          });
 }
 
 TEST(TypedActor, Finishes) {
     const auto at = [](int y, int z) { return halves({any, 10, any, y, any, z}); };
     const Values type_6 = {{variant, 6}, {step, 1}};
-    play({"stage-b-06", finish_narrow_spread, {self}, {placed, {scale_y, 513}}},
+    play({"stage-b-06", finish, {self}, {placed, {scale_y, 513}}},
          {
              {"starts",
               {},
@@ -112,11 +112,11 @@ TEST(TypedActor, Finishes) {
              {.name = "m is read once for the periodic effect",
               .given = {type_6, {tick, 28}},
               .accesses = {etc, load(self.u8(3)), load(tick), load(self.u16(0x2E)), etc}},
-             {.name = "more widely",
+             {.name = "z offsets of 96 apart in state 5's finish",
               .given = {type_6, {tick, 4}},
               .calls = {{resident_8003116C, 1284, at(800, 30 - 96)}, resident_80051844},
               .holds = {scale_y, 257},
-              .start = finish_wide_spread},
+              .start = finish_in_state_5},
              {"counted down", {type_6, {tick, 1}, {scale_y, 512}}, {}, {resident_80051844}, {life, 3}},
              {"no such step", {step, 2}, {}, {resident_80051844}, only()},
          });
