@@ -174,6 +174,7 @@ struct Actor : Record {
     FIELD(s16, step_timer, 0x40)  // stage D's attachment state machines: the step timer
     FIELD(s16, counter, 0x42)
     FIELD(s16, speed, 0x44)
+    FIELD(s16, half_44, 0x44)          // where its role is not known
     NESTED(ShortVector, motion, 0x48)  // a direction that `speed` scales, or a velocity
     FIELD(s16, motion_x, 0x48)
     FIELD(s16, direction_x, 0x48)         // stage A's thrown bouncing object: the direction x

@@ -53,6 +53,7 @@ struct Record800E8008 : Record {
     // z 0x800E804A; the main actor's point +0x1C2, +0x1C6, +0x1CA, as stage A gives it
     NESTED(Position, point_38, 0x38)
     NESTED(Position, jitter_point, 0x38)  // stage F's variant actor: the parent's point, moved by a random amount
+    NESTED(Position, target_point, 0x38)  // stage H's tail steps: the target point they publish and read
     FIELD(s16, cam_height, 0x3E)          // 0x800E8046  point_38's y, which stage K's orbit lowers
     // stage G's camera: what the close follow aims the height at
     FIELD(s16, reference_height, 0x3E)  // stage G's camera

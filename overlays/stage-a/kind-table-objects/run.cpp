@@ -11,13 +11,13 @@ struct GroundPoint {
 };
 
 // How far an object is moved while its kind is selected.
-constexpr GroundPoint first_offset{355, 178}, second_offset{-84, 171};
+constexpr GroundPoint offset_355_178{355, 178}, offset_minus_84_171{-84, 171};
 constexpr int z_offset = 256;
 
 constexpr GroundPoint unselected_place{0x31E0, 0x1A36}, selected_place{0x3312, 0x1CA4};
 
 // The numbers that the cases pass to resident_800735F4.
-constexpr int second_offset_number = 125, worker_choice_number = 126, gated_step_number = 103, z_placing_number = 132,
+constexpr int offset_placing_number = 125, worker_choice_number = 126, gated_step_number = 103, z_placing_number = 132,
               fixed_placing_number = 130;
 constexpr int value_6 = 6, value_12 = 12;  // with either in the scratchpad byte, the tail flag is set
 
@@ -236,13 +236,13 @@ Answer run_kind(Ref<KindTableObject> self, Int kind) {
         BLOCK(0x8011F808, 7);
         JUMP(run_cases[kind])
         CASE(0x8011F824, 6) {
-            RUN(0x8011F83C, 0x8011F86C, place(self, first_offset, 4));
+            RUN(0x8011F83C, 0x8011F86C, place(self, offset_355_178, 4));
             CALL(resident_80073328(self), 0x8011F87C, 2);
         }
         CASE(0x8011F884, 6) {
-            RUN(0x8011F89C, 0x8011F8CC, place(self, second_offset, 4));
+            RUN(0x8011F89C, 0x8011F8CC, place(self, offset_minus_84_171, 4));
             CALL(resident_80073328(self), 0x8011F8DC, 3);
-            CALL(resident_800735F4(self, second_offset_number), 0x8011F8E8, 2);
+            CALL(resident_800735F4(self, offset_placing_number), 0x8011F8E8, 2);
         }
         CASE(0x8011F8F0, 4) {
             RUN(0x8011F900, 0x8011F924, run_kind_2(self));
@@ -304,7 +304,7 @@ Answer kind_routine_8011FC88() {
     STORES(0x8011FC94, 0x8011FCD8, 0x8011FCE0);
     ROUTINE(0x8011FC88, 8) {
         frame.open();
-        RUN(0x8011FCA8, 0x8011FCD8, place(object, first_offset, 3));
+        RUN(0x8011FCA8, 0x8011FCD8, place(object, offset_355_178, 3));
         CALL(resident_80073328(object), 0x8011FCE4, 4);
         return frame.ret();
     }
@@ -314,9 +314,9 @@ Answer kind_routine_8011FCF4() {
     STORES(0x8011FD00, 0x8011FD04, 0x8011FD48, 0x8011FD4C);
     ROUTINE(0x8011FCF4, 9) {
         enter(ra_saved_first);
-        RUN(0x8011FD18, 0x8011FD48, place(object, second_offset, 4));
+        RUN(0x8011FD18, 0x8011FD48, place(object, offset_minus_84_171, 4));
         CALL(resident_80073328(object), 0x8011FD58, 3);
-        CALL(resident_800735F4(object, second_offset_number), 0x8011FD64, 4);
+        CALL(resident_800735F4(object, offset_placing_number), 0x8011FD64, 4);
         return ra_saved_first.ret();
     }
 }

@@ -158,12 +158,12 @@ Answer zone_event_sequence() {
 
 // ---- the zone sequence, with its three position calls ----
 
-/// One above the main actor, and one at either side of it.
+/// Three positions around the main actor: at its x with its y less 80 or 140, then at x - 60 and x + 60 with its y.
 Answer three_position_calls() {
     constexpr int call_a0 = 8, call_a2 = -30, side_distance = 60, plain_height = 140, bit_04_height = 80;
     constexpr LocalRecord<Position> point{16};
     // The halves are read unsigned; the calls find the last of them, or the sum made from it, in v0 and v1.
-    constexpr Int y{v0}, bit_04{v1}, z{v0}, left_x{v0}, plain_y{v1}, right_x{v0};
+    constexpr Int y{v0}, bit_04{v1}, z{v0}, x_less_side{v0}, plain_y{v1}, x_plus_side{v0};
     constexpr Var<u16> x{a1};
 
     SECTION(0x8011E51C) {
@@ -185,14 +185,14 @@ Answer three_position_calls() {
         z = u16(main_actor->z());
         point->z() = z;
         CALL(resident_8003116C(call_a0, word(point), call_a2), 0x8011E550, 9);
-        left_x = u16(main_actor->x());  // both read before either is stored
+        x_less_side = u16(main_actor->x());  // both read before either is stored
         plain_y = u16(main_actor->y());
-        left_x = left_x - side_distance;
+        x_less_side = x_less_side - side_distance;
         point->y() = plain_y;
-        point->x() = left_x;
+        point->x() = x_less_side;
         CALL(resident_8003116C(call_a0, word(point), call_a2), 0x8011E574, 7);
-        right_x = u16(main_actor->x()) + side_distance;
-        point->x() = right_x;
+        x_plus_side = u16(main_actor->x()) + side_distance;
+        point->x() = x_plus_side;
         CALL(resident_8003116C(call_a0, word(point), call_a2), 0x8011E590, 2);
         return done();
     }

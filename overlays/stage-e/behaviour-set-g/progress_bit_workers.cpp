@@ -130,9 +130,9 @@ Answer bit_set_worker() {
     }
 }
 
-enum BitClearState : u8 { group_match_start, delay_countdown, group_differ_wait };
+enum BitClearState : u8 { group_match_start, counting_down, group_differ_wait };
 
-constexpr s16 delay_frames = 8;
+constexpr s16 countdown_42_frames = 8;
 constexpr s32 start_call_id = 43;
 
 /// Starts when the group bytes match (with main_actor's +5 at 0 or the actor's +0x29 nonzero): it clears the main
@@ -153,7 +153,7 @@ Answer bit_clear_worker() {
         state = self->state();
         one = 1;
         main = main_actor;
-        if (state == delay_countdown) goto countdown;
+        if (state == counting_down) goto countdown;
         RUN(0x801250DC, 0x80125104, section::pass_long_tree_of_three(state));
         if (state == group_match_start) goto start_wait;
         if (state == group_differ_wait) goto differ_wait;
@@ -172,9 +172,9 @@ Answer bit_clear_worker() {
         if (!self->flag_29()) goto finish;
     start:
         BLOCK(0x80125140, 7);
-        v0 = delay_frames;
+        v0 = countdown_42_frames;
         v1 = 0x1F800000;
-        self->delay() = delay_frames;
+        self->countdown_42() = countdown_42_frames;
         v0 = 2;
         self->state() = u8(one);
         object_gate_byte = object_gate_2;
@@ -191,7 +191,7 @@ Answer bit_clear_worker() {
     countdown:
         BLOCK(0x8012518C, 8);
         v1 = -1;
-        left = s16(--self->delay());
+        left = s16(--self->countdown_42());
         if (left != -1) goto finish;
         BLOCK(0x801251AC, 16);
         ++self->state();

@@ -70,12 +70,12 @@ Answer y_step_with_spawn() {
     count_frames:
         JOIN(0x80124760, 5);
         v1 = countdown_frames;
-        self->delay() = countdown_frames;
+        self->countdown_42() = countdown_frames;
         ++self->state();
     count_down:
         JOIN(0x80124774, 8);
         v1 = -1;
-        left = s16(--self->delay());
+        left = s16(--self->countdown_42());
         if (left != -1) goto finish;
         BLOCK(0x80124794, 2);
         CALL(resident_80042310(), 0x8012479C, 3);

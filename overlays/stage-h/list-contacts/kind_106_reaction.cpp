@@ -12,6 +12,7 @@ constexpr int answer_gate = 2;  // a contact answer of this or more diverts mode
 constexpr int gate_area = 14;   // the area in which the object's byte +0xBF may divert mode 1 to the placing
 constexpr int hand_over_gate_flags = 0x18, mode_2_gate_flags = 0x0A;
 constexpr int mode_2_flags = 3;
+constexpr int not_placed_bit = 0x200;  // in the record's flag word: the object is not placed
 
 /// The object at the placing distance from the record along contact_angle, x - cos and z + sin.
 void place_along_contact(Ptr<Actor> record, Ptr<Actor> object, s32 cosine_part, s32 sine_product) {
@@ -73,7 +74,7 @@ Answer react_to_object_record() {
         if ((object->flags() & mode_2_gate_flags) == 0) goto mode_2_outcome;
         // The mode-2 fallback places the object along the contact, without heading byte or resident call.
         BLOCK(0x8010953C, 5);
-        if (contacts_stopped(record)) goto finish;
+        if (record->flag_word() & not_placed_bit) goto finish;
         BLOCK(0x80109550, 3);
         CALL(resident_cos(contact_angle), 0x8010955C, 9);
         cosine_product = mul(v0, reach_sum(record, object));
@@ -105,7 +106,7 @@ Answer react_to_object_record() {
     place:
         BLOCK(0x801095E0, 5);
         s0 = scratchpad;
-        if (contacts_stopped(record)) goto finish;
+        if (record->flag_word() & not_placed_bit) goto finish;
         BLOCK(0x801095F4, 3);
         CALL(resident_cos(contact_angle), 0x80109600, 9);
         placing_cosine_part = fixed_mul(v0, reach_sum(record, object));

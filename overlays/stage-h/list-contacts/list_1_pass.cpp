@@ -30,8 +30,8 @@ Answer pass_over_list_1() {
             if (!take_active(entry, object)) goto skipped;
             BLOCK(0x8010B0D8, 4);
             kind = object->kind();
-            v0 = kind < ListOneKind::resident_met + 1;
-            if (kind == ListOneKind::resident_met) goto kind_18;
+            v0 = kind < ListOneKind::kind_18 + 1;
+            if (kind == ListOneKind::kind_18) goto kind_18;
             BLOCK(0x8010B0E8, 2);
             if (v0 == 0) goto above_18;
             BLOCK(0x8010B0F0, 2);
@@ -41,8 +41,8 @@ Answer pass_over_list_1() {
             goto skipped;
         above_18:
             BLOCK(0x8010B100, 3);
-            v0 = ListOneKind::part_contact;
-            if (kind == ListOneKind::part_contact) goto kind_23;
+            v0 = ListOneKind::kind_23;
+            if (kind == ListOneKind::kind_23) goto kind_23;
             BLOCK(0x8010B10C, 2);
             goto skipped;
 

@@ -138,7 +138,7 @@ Answer meet_swing_point_body() {
         z_term = push_term(v0, reach_sum(record, object));
         record->x() = x_term + px;
         record->z() = u16(pz) - z_term;
-        record->speed() = 0;
+        record->half_44() = 0;
         v0 = SwingPointResult::pushed_sideways;
         goto finish;
 

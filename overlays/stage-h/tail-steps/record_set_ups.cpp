@@ -9,8 +9,8 @@ namespace stage_h::tail_steps {
 namespace {
 
 constexpr u32 record_size = 32;
-/// The upper half of the range tables' addresses, which stays in v0 where nothing is called.
-constexpr u32 range_tables_upper_half = 0x80130000;
+/// What v0 holds on the paths that call nothing.
+constexpr u32 left_in_v0 = 0x80130000;
 
 constexpr Int selector{a0}, index{a1}, table{v1}, kind{a0}, base_record_index{a2};
 
@@ -24,7 +24,7 @@ Answer set_up_record_range() {
         frame.open();
         selector = s32(word(selector) << 16) >> 16;
         index = s32(word(index) << 16) >> 16;
-        v0 = range_tables_upper_half;
+        v0 = left_in_v0;
         if (s32(selector) == 1) goto selector_1;
         BLOCK(0x8011A384, 2);
         if (s32(selector) >= 2) goto above_1;
@@ -56,7 +56,7 @@ Answer set_up_record_range() {
         // The entry's two halves first, then the records' base.
         entry = word(table) + s32(index) * RecordRun::size;
         a3 = entry->first();
-        v1 = entry->further();
+        v1 = entry->last();
         v0 = setup_record_array_ptr;
         a1 = word(v0) + (word(a3) + word(base_record_index)) * record_size;
         a2 = word(a1) + (word(v1) + 1) * record_size;
@@ -75,7 +75,7 @@ Answer pass_fixed_address() {
 
     ROUTINE(0x8011A428, 9) {
         frame.open();
-        CALL(resident_80075448(call_a0, passed_address, call_a2, setup_arg_half), 0x8011A44C, 3);
+        CALL(resident_80075448(call_a0, passed_address, call_a2, resident_800BED82), 0x8011A44C, 3);
         return frame.ret();
     }
 }

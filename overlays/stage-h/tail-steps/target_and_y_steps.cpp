@@ -1,7 +1,8 @@
-// Step routines that an outside caller runs once a frame until they report 1: a step that starts resident_8006E1C0 and
-// publishes a target point in main_actor (the actor's point, y + 1200), then waits for main_actor's byte +0x1EE to be
-// 3, and a step that makes an effect at the actor and moves both 16 along +y per call until a height relative to the
-// target point is reached; a third ends that effect. Each runs its start once, marked in the actor's step byte.
+// Step routines entered from outside the overlay that report 1 when their step is finished, else 0: a step that
+// starts resident_8006E1C0 and publishes a target point in main_actor (the actor's point, y + 1200), then waits for
+// main_actor's byte +0x1EE to be 3, and a step that makes an effect at the actor and moves both 16 along +y per call
+// until a height relative to the target point is reached; a third ends that effect. Each runs its start once, marked in
+// the actor's step flag.
 #include "game/camera.h"
 #include "game/progress.h"
 #include "game/stage-h/state_actor.h"
@@ -50,9 +51,9 @@ Answer publish_target_point() {
         BLOCK(0x8011A20C, 7);
         self->step_byte() = v0;
         CALL(resident_8006E1C0(record_mode_8, a1, a2), 0x8011A228, 10);
-        record_800E8008->point_38()->x() = u16(self->x());
-        record_800E8008->point_38()->y() = u16(self->y()) + target_y_offset;
-        record_800E8008->point_38()->z() = u16(self->z());
+        record_800E8008->target_point()->x() = u16(self->x());
+        record_800E8008->target_point()->y() = u16(self->y()) + target_y_offset;
+        record_800E8008->target_point()->z() = u16(self->z());
         v0 = 0;
         goto back;
 
@@ -100,7 +101,7 @@ Answer step_with_effect(Address effect_by_area) {
         v0 = u16(self->y()) + y_step;
         self->y() = v0;
         self->effect()->half_2E() = v0;
-        v1 = s32(record_800E8008->point_38()->y()) - end_short_of_target;
+        v1 = s32(record_800E8008->target_point()->y()) - end_short_of_target;
         v0 = s16(v0) >= s32(v1);
     back:
         JOIN(0x8011A318, 4);

@@ -66,7 +66,7 @@ TEST(ZoneEventSequence, ChoosesByCondition) {
          });
 }
 
-TEST(ZoneSequence, SpawnsThreeEffects) {
+TEST(ZoneSequence, MakesItsThreePositionCalls) {
     constexpr Address resident_8003116C = 0x8003116C;
     const auto position_call = [](int x, int y) {
         return Calls{{resident_8003116C, 8, halves({any, x, any, y, any, 3000}), -30}};
@@ -122,10 +122,11 @@ TEST(ZoneSequence, SpawnsThreeEffects) {
          });
 }
 
-TEST(ContactSequence, ClaimsOnceTheAreaBitIsSet) {
+TEST(ContactSequence, ClaimsWithBit1Of800BFE56Set) {
     constexpr Place byte_871 = mem.u8(0x800BF871);
     const Values table{mem.u32(0x80109C3C), {0x8011E650, 0x8011E69C, 0x8011E6C4, 0x8011E6F4, 0x8011E7A0, 0x8011E830}};
-    const Values touched{{state, 3}, {contact, 1}, {main_actor_contact, 1}}, with_area_bit{mem.u16(0x800BFE56), 2};
+    const Values touched{{state, 3}, {contact, 1}, {main_actor_contact, 1}},
+        with_bit_1_of_800BFE56{mem.u16(0x800BFE56), 2};
     play({"stage-a", 0x8011E608, {self}, table},
          {
              {"byte 0x800BF871 not 20", {}, {}, {}, only({{state, 3}, {v1, 0}, {a0, main_actor_record}}), 3},
@@ -141,7 +142,7 @@ TEST(ContactSequence, ClaimsOnceTheAreaBitIsSet) {
               {resident_80072F14, 1},
               {etc},
               only({{state, 3}, {flags, 1}, {byte_871, 18}})},
-             {"without the area bit", touched, {}, {}, only({state, 4})},
+             {"without bit 1 of 0x800BFE56", touched, {}, {}, only({state, 4})},
              {"the id and the resident_80074590 call",
               {{state, 4}, {gate, 2}},
               {{resident_8004ED94, 1}, {resident_80074590, 1}},
@@ -153,9 +154,14 @@ TEST(ContactSequence, ClaimsOnceTheAreaBitIsSet) {
               {},
               {},
               only({state, {0, 0}})},
-             {"0x800BF80D set", {touched, with_area_bit, {progress_800BF80D, -1}}, {}, {}, only({v1, 0x800BF808}), -1u},
-             {"with the area bit: the claim",
-              {touched, with_area_bit},
+             {"0x800BF80D set",
+              {touched, with_bit_1_of_800BFE56, {progress_800BF80D, -1}},
+              {},
+              {},
+              only({v1, 0x800BF808}),
+              -1u},
+             {"with bit 1 of 0x800BFE56: the claim",
+              {touched, with_bit_1_of_800BFE56},
               {},
               {{resident_80054198, main_actor_record}, {resident_80074590, 23, 0, 15}},
               only({{state, 5}, {gate, 2}, {flags, 2}})},

@@ -242,7 +242,7 @@ TEST(KindTableObject, ShiftsWhileItsKindIsSelected) {
             {"kind 2 selected", kind_2_selected, {}, {resident_80073328}, only({{x, 0x153}, {z, 678}})},
         });
     play_kind(0x8011F884, 0x8011FCF4,
-              {{"second offset",
+              {{"the offset (-84, 171)",
                 kind_2_selected,
                 {},
                 {resident_80073328, {resident_800735F4, self, 125}},

@@ -4,7 +4,7 @@ namespace test::set_g {
 namespace {
 
 constexpr Address bit_set_worker = 0x80124F14, bit_clear_worker = 0x801250B8;
-constexpr Place countdown = self.s16(0x40), delay = self.s16(0x42);
+constexpr Place countdown = self.s16(0x40), countdown_42 = self.s16(0x42);
 
 const Values bit_set_states = {
     {mem.u32(0x80109C00), {0x80124F54, 0x80124F9C, 0x80124FC4, 0x80124FD4, 0x80124FF8, 0x80125088}}};
@@ -56,14 +56,20 @@ TEST(BitClearWorker, StartsCountsAndWaits) {
          {
              {.name = "starts",
               .calls = {{0x80054198, 0x800E7E80, self, 1}, {resident_8004ED94, 43, 65}, {resident_80074590, 25, 0, 0}},
-              .stores = {{delay, 8}, {state, 1}, {gate, 2}, {main_sub, 0}, {main_step, 0}, {mem.u8(0x800E7E87), 0}}},
+              .stores =
+                  {{countdown_42, 8}, {state, 1}, {gate, 2}, {main_sub, 0}, {main_step, 0}, {mem.u8(0x800E7E87), 0}}},
              {"the group bytes differ", {group_byte, 1}, {}, {}, only()},
-             {"counts", {{state, 1}, {delay, 8}}, {}, {}, only({delay, 7})},
+             {"counts", {{state, 1}, {countdown_42, 8}}, {}, {}, only({countdown_42, 7})},
              {"sets the main actor's states",
-              {{state, 1}, {delay, 0}, {gate, 2}},
+              {{state, 1}, {countdown_42, 0}, {gate, 2}},
               {},
               {},
-              only({{delay, -1}, {state, 2}, {main_state, 4}, {main_sub, 36}, {gate, 0}, {progress_800BF81F, 16}})},
+              only({{countdown_42, -1},
+                    {state, 2},
+                    {main_state, 4},
+                    {main_sub, 36},
+                    {gate, 0},
+                    {progress_800BF81F, 16}})},
              {"waits for the group bytes to differ", {state, 2}, {}, {}, only()},
              {"they differ", {{state, 2}, {group_byte, 3}}, {}, {}, only({state, 0})},
          });

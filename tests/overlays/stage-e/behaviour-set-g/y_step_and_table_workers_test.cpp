@@ -4,8 +4,8 @@ namespace test::set_g {
 namespace {
 
 constexpr Address y_step_with_spawn = 0x8012464C, table_driven_worker = 0x801247C8;
-constexpr Place y = self.s16(0x32), rest = self.s16(0x8A), delay = self.s16(0x42), main_1F6 = mem.s16(0x800E8076),
-                main_1C6 = mem.s16(0x800E8046), main_1FE = mem.u8(0x800E807E);
+constexpr Place y = self.s16(0x32), rest = self.s16(0x8A), countdown_42 = self.s16(0x42),
+                main_1F6 = mem.s16(0x800E8076), main_1C6 = mem.s16(0x800E8046), main_1FE = mem.u8(0x800E807E);
 
 TEST(YStepWithSpawn, StepsYThenSpawnsAndHandsOverToMode2) {
     play({"stage-e-07", y_step_with_spawn, {self}, {{rest, 50}, {main_1F6, 10}, {main_1C6, 20}}},
@@ -25,19 +25,19 @@ TEST(YStepWithSpawn, StepsYThenSpawnsAndHandsOverToMode2) {
                     {spawned.s16(0x32), -6080},
                     {spawned.s16(0x2E), 850},
                     {spawned.s16(0x36), 300},
-                    {delay, 15},
+                    {countdown_42, 15},
                     {state, 2}})},
              {"finds no record",
               {state, 1},
               {resident_actor_alloc, 0},
               {0x80040C00, resident_actor_alloc},
-              only({{delay, 15}, {state, 2}})},
-             {"counts down", {{state, 2}, {delay, 5}}, {}, {}, only({delay, 4})},
+              only({{countdown_42, 15}, {state, 2}})},
+             {"counts down", {{state, 2}, {countdown_42, 5}}, {}, {}, only({countdown_42, 4})},
              {"hands over to mode 2",
-              {{state, 2}, {delay, 0}, {main_1FE, 1}, {sub_state, 3}},
+              {{state, 2}, {countdown_42, 0}, {main_1FE, 1}, {sub_state, 3}},
               {},
               {0x80042310, 0x8006E1E4},
-              only({{delay, -1}, {main_1FE, 0}, {mode, 2}, {state, 0}, {sub_state, 0}})},
+              only({{countdown_42, -1}, {main_1FE, 0}, {mode, 2}, {state, 0}, {sub_state, 0}})},
              {"other states", {state, 3}, {}, {}, only()},
          });
 }

@@ -101,9 +101,9 @@ TEST(StageHKind106Reaction, TheAngleIsReadBeforeTheStoresThatShareItsBlock) {
     play({"stage-o-02", 0x8010940C, {actor, object}, setting}, rows);
 }
 
-// Entered in the delay slot of the sine's call, the routine shifts the cosine term and sets the object off with the
-// sine in hand, calling nothing.
-TEST(StageHKind106Reaction, TheEntryInTheSineCallSetsTheObjectOff) {
+// Entered in the delay slot of the sine's call, the routine shifts the cosine term and places the object with the sine
+// in hand, calling nothing.
+TEST(StageHKind106Reaction, TheEntryInTheSineCallPlacesTheObject) {
     const Values registers{{s3, actor}, {s2, object}, {t1, 50 << 12}, {v0, 4096}};
     play({"stage-h-01", 0x8010957C, {}, setting + registers},
          {
