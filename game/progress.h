@@ -1051,9 +1051,6 @@ inline constexpr Cell<u8> progress_800BFAFF{0x800BFAFF};
 /// Stage G's progress-staged object: read at set-up for selector 1.
 inline constexpr Cell<u8> progress_800BFB00{0x800BFB00};
 inline constexpr Cell<u8> case_byte_k{0x800BFB01};  // stage D's walking actor
-/// Stage Z: nonzero picks the second of two state tables, the form driver's for handler 7 and a triggered script's;
-/// a counted sequence that ends its play pauses then, where 0 sends it to form 6.
-inline constexpr Cell<u8> second_table_flag{0x800BFB02};
 inline constexpr Cell<u8> progress_800BFB02{0x800BFB02};
 inline constexpr Cell<u8> progress_800BFB04{0x800BFB04};
 /// Stage F: picks the turning actor's first sequence and the answer of a flag choice.
