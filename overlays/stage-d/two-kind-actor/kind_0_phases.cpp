@@ -99,7 +99,7 @@ Answer kind_0_phases_body() {
             CALL(resident_80042354(), 0x8011C794, 6);
             held = area_number.address;
             v0 = first_table_chosen;
-            hand_over_word = self;
+            progress_800BF860 = self;
             if (!v0) {
                 BLOCK(0x8011C7AC, 6);
                 CALL(install_state_table(state_table_80148924), 0x8011C7C4, 3);
