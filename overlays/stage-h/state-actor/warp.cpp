@@ -272,7 +272,7 @@ Answer warp(WarpTables tables) {
         BLOCK(0x8010F2E8, 4);
         if (live_record_count != 0) goto done;  // the two records are left alone
         BLOCK(0x8010F2F8, 8);
-        word = hand_over_word;
+        word = progress_800BF860;
         self->first_record()->word_40() = word;
         word = spawned_actor_ptr;
         self->second_record()->word_40() = word;
