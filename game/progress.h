@@ -216,15 +216,12 @@ inline constexpr Cell<u32> count_word{0x800BF85C};  // stage K's tally
 inline constexpr Cell<s32> frame_shortening{0x800BF85C};  // stage Z's multi-phase object
 inline constexpr Cell<u32> event_word{0x800BF85C};        // stage I's carrier and its timed sequence
 inline constexpr Cell<u32> plain_mark_count{0x800BF85C};  // stage Z's counter digits: the marks drawn without 0x8000
-/// The hand-over word: an actor of the area writes its record there for another to take. Stage A's progress word
-/// accessor stores into it and its multi-part object takes the parent record from it and clears it; stage B's
-/// nine-kind actor writes it and its approach and placed actors take the record; stage D's kind-0 phase and seven-step
-/// actors write it, its eight-step script and strip actor adopt the record; stage F's tilting, scripted and event
-/// actors announce themselves there, its route actor, tethered drop and follower take the record; stage Z's
-/// two-variant object writes its record and its four-part object reads the record's +0x38; stage H's warp copies it
-/// on in area 13.
+/// Stage A's multi-part object: the hand-over word, through which other code hands over its parent record.
 inline constexpr Cell<Ptr<Actor>> hand_over_word{0x800BF860};
 inline constexpr Cell<Ptr<Actor>> carrier_announcement{0x800BF860};  // stage F's routines from 0x801182E8 to 0x8011D9B4
+inline constexpr Cell<Ptr<Actor>> parent_to_take{0x800BF860};        // stage F's sub-kind actor
+inline constexpr Cell<Ptr<Actor>> partner_word{0x800BF860};          // stage F's follower actor: its partner record
+inline constexpr Cell<Ptr<Actor>> offered_record{0x800BF860};        // stage D's strip actor: the record offered to it
 inline constexpr Cell<Ptr<Actor>> spawned_object_ptr_a{0x800BF860};  // stage Q: its event object's first spawn
 inline constexpr Cell<Ptr<Actor>> progress_800BF860{0x800BF860};
 /// Stage B's springy object tests and writes it where stage A's uses progress_800BF858.
@@ -1051,9 +1048,6 @@ inline constexpr Cell<u8> progress_800BFAFF{0x800BFAFF};
 /// Stage G's progress-staged object: read at set-up for selector 1.
 inline constexpr Cell<u8> progress_800BFB00{0x800BFB00};
 inline constexpr Cell<u8> case_byte_k{0x800BFB01};  // stage D's walking actor
-/// Stage Z: nonzero picks the second of two state tables, the form driver's for handler 7 and a triggered script's;
-/// a counted sequence that ends its play pauses then, where 0 sends it to form 6.
-inline constexpr Cell<u8> second_table_flag{0x800BFB02};
 inline constexpr Cell<u8> progress_800BFB02{0x800BFB02};
 inline constexpr Cell<u8> progress_800BFB04{0x800BFB04};
 /// Stage F: picks the turning actor's first sequence and the answer of a flag choice.

@@ -20,14 +20,14 @@ constexpr Int fixed_x{v0};
 Answer store_progress_word() {
     STORES(0x801398C4);
     ROUTINE(0x801398C0, 4) {
-        hand_over_word = a0;
+        progress_800BF860 = a0;
         return ret(true);
     }
 }
 
 Answer progress_word_clear() {
     ROUTINE(0x801398D0, 4) {
-        return ret(!hand_over_word);
+        return ret(!progress_800BF860);
     }
 }
 

@@ -213,7 +213,7 @@ Answer turn_down() {
         JOIN(0x8011A7E0, 10);
         if (u16(self->part(1)->scale_y() -= step_256) <= lowest_scale) {
             BLOCK(0x8011A808, 10);
-            hand_over_word = self;
+            progress_800BF860 = self;
             sequence_stage = sequence_stage_5;
             --self->part_count();
             ++self->state();

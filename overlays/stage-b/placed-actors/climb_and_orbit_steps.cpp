@@ -114,9 +114,9 @@ Answer step() {
         WHEN(starting) {
             BLOCK(0x80135B1C, 10);
             old_attached = self->attached();
-            v1 = hand_over_word;  // the new attachment passes through v1, and stays there for the call
+            v1 = progress_800BF860;  // the new attachment passes through v1, and stays there for the call
             self->attached() = v1;
-            hand_over_word = old_attached;
+            progress_800BF860 = old_attached;
             CALL(resident_80041718(self, motion_22, 4), 0x80135B44, 4);
             self->timer() = 0;
             ++self->step_byte();

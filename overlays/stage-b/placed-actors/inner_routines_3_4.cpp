@@ -58,7 +58,7 @@ Answer choose_start_table() {
 /// Runs the sub-state step once a sequence has finished. Fails after the end step.
 Answer run_sub_state_step(Int sub_state) {
     constexpr Address attach_table = 0x80141F50, first_step_table = 0x80142078, second_step_table = 0x80142098;
-    constexpr Ref<Actor> partner_860{v1};
+    constexpr Ref<Actor> record_860{v1};
 
     SECTION(0x8013668C) {
         BLOCK(0x8013668C, 7);
@@ -82,11 +82,11 @@ Answer run_sub_state_step(Int sub_state) {
         CASE(0x80136748, 4) sequence_table = first_step_table;
         CASE(0x80136758, 3) sequence_table = second_step_table;
         CASE(0x80136784, 6) {
-            partner_860 = hand_over_word;
-            if (partner_860) {
+            record_860 = progress_800BF860;
+            if (record_860) {
                 BLOCK(0x8013679C, 5);
-                partner_860->main_state() = Life::state_2;
-                hand_over_word->state() = 0;
+                record_860->main_state() = Life::state_2;
+                progress_800BF860->state() = 0;
             }
             JOIN(0x801367B0, 4);
             actor_3->main_state() = Life::state_2;

@@ -67,8 +67,8 @@ Answer run_steps() {
             }
             BLOCK(0x80117070, 8);
             script_progress = progress + 1;
-            self->parent() = hand_over_word;
-            hand_over_word = 0;
+            self->parent() = progress_800BF860;
+            progress_800BF860 = 0;
             goto advance;
         }
         CASE(0x80117090, 8) {

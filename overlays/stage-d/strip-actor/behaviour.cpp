@@ -68,8 +68,8 @@ Answer turning_sequence() {
         BLOCK(0x80136894, 5);
         if (progress_800BF9DD != adopt_at) goto back;
         BLOCK(0x801368A8, 6);
-        self->adopted() = hand_over_word;
-        hand_over_word = 0;
+        self->adopted() = offered_record;
+        offered_record = 0;
         goto advance;
 
     follow:

@@ -99,7 +99,7 @@ Answer kind_0_phases_body() {
             CALL(resident_80042354(), 0x8011C794, 6);
             held = area_number.address;
             v0 = first_table_chosen;
-            hand_over_word = self;
+            progress_800BF860 = self;
             if (!v0) {
                 BLOCK(0x8011C7AC, 6);
                 CALL(install_state_table(state_table_80148924), 0x8011C7C4, 3);
@@ -108,7 +108,7 @@ Answer kind_0_phases_body() {
             }
             BLOCK(0x8011C7D0, 4);
             a0 = 1;
-            if (!progress_800BFAD8_first) goto second_table;
+            if (!progress_800BFAD8_first) goto table_80148974;
             BLOCK(0x8011C7E0, 3);
             held = record_800E8008.address;
             CALL(resident_8006E1C0(trigger_argument), 0x8011C7EC, 17);
@@ -123,7 +123,7 @@ Answer kind_0_phases_body() {
             next_phase = 10;
             self->byte_70() = held;
             goto set_phase;
-        second_table:
+        table_80148974:
             BLOCK(0x8011C85C, 6);
             CALL(install_state_table(state_table_80148974), 0x8011C874);
         table_installed:

@@ -64,7 +64,7 @@ Answer seven_steps_body() {
             BLOCK(0x8011CEEC, 5);
             if (progress_800BF80A) goto end;
             BLOCK(0x8011CF00, 5);
-            hand_over_word = self;
+            progress_800BF860 = self;
             start_and_count();
             goto count;
         }

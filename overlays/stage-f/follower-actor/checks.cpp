@@ -105,7 +105,7 @@ Answer request_partner() {
 
     make:
         BLOCK(0x80126F4C, 11);
-        hand_over_word = self;
+        partner_word = self;
         progress_800BFA2C = request_made;
         self->request_step() = self->request_step() + 1;
         return ret(0);

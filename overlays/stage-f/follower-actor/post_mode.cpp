@@ -46,7 +46,7 @@ Answer second_mode() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<Follower> self{s0};
     constexpr Int result{s1}, state{v1}, step{v1};
-    constexpr Ref<Actor> partner{s1};  // the actor set in hand_over_word
+    constexpr Ref<Actor> partner{s1};  // the actor set in partner_word
 
     ROUTINE(0x801264C8, 9) {
         frame.open();
@@ -85,7 +85,7 @@ Answer second_mode() {
             result = v0;
             if (self->z() < hand_back_z_line) goto by_result;
             BLOCK(0x801266C0, 6);
-            hand_over_word->parent() = self;
+            partner_word->parent() = self;
             CALL(resident_80042354(sequence_start_a0, sequence_start_a1), 0x801266D8, 4);
             CALL(start_sequence_table(self, common_table_800A3CF0), 0x801266E8, 6);
             self->sequence_status() = sequence_status_2;
@@ -132,7 +132,7 @@ Answer second_mode() {
             goto exit;
         }
         CASE(0x801267D8, 7) {
-            partner = hand_over_word;
+            partner = partner_word;
             step = self->mode_step();
             if (u32(step) >= 5) goto exit;
             BLOCK(0x801267F4, 6);

@@ -75,7 +75,7 @@ Answer behave() {
             self->rotation_x() = 0;
             self->heading() = set_up_heading;
             CALL(resident_800517F8(self), 0x80117728, 7);
-            hand_over_word = self;
+            progress_800BF860 = self;
             v0 = self->main_state();
             self->main_state() = v0 = v0 + 1;
             goto finish;

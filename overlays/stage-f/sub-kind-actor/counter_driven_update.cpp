@@ -80,7 +80,7 @@ Answer run_counter_driven_update() {
             CALL(resident_8007778C(self), 0x80115BC0, 5);
             if (progress_800BFA29 == 0) goto tail;
             BLOCK(0x80115BD4, 8);
-            v1 = hand_over_word;
+            v1 = parent_to_take;
             v0 = self->byte_05();
             self->cleared_60() = 0;
             self->phase() = 0;

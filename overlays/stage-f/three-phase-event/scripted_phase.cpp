@@ -148,7 +148,7 @@ Answer scripted_event_phase() {
             BLOCK(0x80120538, 4);
             self->event_frames() = 0;
             CALL(resident_80041718(self, event_code, event_n), 0x80120548, 10);
-            hand_over_word = self;
+            progress_800BF860 = self;
             main_actor->state() = main_actor_state_33;
             main_actor->sub_state() = 0;
             goto advance;

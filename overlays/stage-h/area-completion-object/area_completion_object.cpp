@@ -54,8 +54,8 @@ constexpr u16 wait_frames = 60;
 constexpr s32 call_80042354_a0 = 1, call_80042354_a1 = 3;
 constexpr s16 first_sequence_halves = 4096;  // +0xB8, +0xBA and +0xBC
 /// The offsets that are turned: from where the first sequence places the object, and from the view's second point.
-constexpr s16 first_offset_x = -40, first_offset_y = -48, first_offset_z = 0;
-constexpr s16 second_x = 0, second_y = -1680, second_z = 1000;
+constexpr s16 first_sequence_offset_x = -40, first_sequence_offset_y = -48, first_sequence_offset_z = 0;
+constexpr s16 second_sequence_offset_x = 0, second_sequence_offset_y = -1680, second_sequence_offset_z = 1000;
 constexpr u8 value_839 = 1, value_236 = 8;  // in progress_800BF839 and scratch_1F800236
 
 /// What the last step records for each area: the code in progress_800BF83A, and the area's bit of area_bits.
@@ -68,9 +68,9 @@ constexpr u32 area_count = 5;
 constexpr Ref<CompletionObject> self{s0};
 
 /// The per-area tables start at area 10.
-constexpr u8 first_table_area = 10;
+constexpr u8 area_10 = 10;
 
-u32 area_index() { return u32(area_number) - first_table_area; }
+u32 area_index() { return u32(area_number) - area_10; }
 
 Address resource_at(Table<u32> slots) { return resource_ptr_table[slots[area_index()]]; }
 
@@ -270,9 +270,9 @@ Answer first_sequence_body(FirstSequenceTables tables) {
         self = a0;
         step = self->sub_step();
         one = 1;
-        if (step == one) goto second_table;
+        if (step == one) goto sub_step_1;
         BLOCK(0x8011895C, 2);
-        if (step == 2) goto third_table;
+        if (step == 2) goto sub_step_2;
         BLOCK(0x80118964, 2);
         if (step == 3) goto placing;
         BLOCK(0x8011896C, 2);
@@ -284,7 +284,7 @@ Answer first_sequence_body(FirstSequenceTables tables) {
         self->state_table_status() = SequenceStatus::started;
         goto answer_zero;
 
-    second_table:
+    sub_step_1:
         BLOCK(0x801189AC, 2);
         CALL(resident_80041098(self), 0x801189B4, 4);
         status = self->state_table_status();
@@ -295,7 +295,7 @@ Answer first_sequence_body(FirstSequenceTables tables) {
         self->state_table_status() = SequenceStatus::started;
         goto answer_zero;
 
-    third_table:
+    sub_step_2:
         BLOCK(0x80118A04, 2);
         CALL(resident_80041098(self), 0x80118A0C, 4);
         status = self->state_table_status();
@@ -327,15 +327,15 @@ Answer first_sequence_body(FirstSequenceTables tables) {
         if (status == SequenceStatus::finished) goto leave;
         BLOCK(0x80118AB8, 9);
         {
-            const u32 second = main_actor->record_DC();
-            a2 = second;
-            const u32 first = main_actor->record_D0();
-            a3 = first;
+            const u32 word_DC = main_actor->record_DC();
+            a2 = word_DC;
+            const u32 word_D0 = main_actor->record_D0();
+            a3 = word_D0;
         }
         CALL(resident_8004BD64(self, 0, a2, a3, 0), 0x80118ADC, 13);
-        scratch_offset_vector->x() = first_offset_x;
-        scratch_offset_vector->y() = first_offset_y;
-        scratch_offset_vector->z() = first_offset_z;
+        scratch_offset_vector->x() = first_sequence_offset_x;
+        scratch_offset_vector->y() = first_sequence_offset_y;
+        scratch_offset_vector->z() = first_sequence_offset_z;
         CALL(turn_offset(turn_offset_block, scratch_offset_vector, turned_offset), 0x80118B10, 16);
         move_by_offset(self);
         CALL(resident_8007778C(self), 0x80118B50, 2);
@@ -349,8 +349,8 @@ Answer first_sequence_body(FirstSequenceTables tables) {
     }
 }
 
-/// a0: the object. One call of the second sequence, which the last area to be completed runs, placed from the view's
-/// second point; 1 on the call on which it ends.
+/// a0: the object. One call of the second sequence, which the driver runs once all five area bits are set, placed
+/// from the view's second point; 1 on the call on which it ends.
 Answer second_sequence_body(Table<u32> state_tables) {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
     constexpr Int step{v1}, status{v1};
@@ -365,9 +365,9 @@ Answer second_sequence_body(Table<u32> state_tables) {
 
         BLOCK(0x80118BA8, 17);
         self->sub_step() = 1;
-        scratch_offset_vector->x() = second_x;
-        scratch_offset_vector->y() = second_y;
-        scratch_offset_vector->z() = second_z;
+        scratch_offset_vector->x() = second_sequence_offset_x;
+        scratch_offset_vector->y() = second_sequence_offset_y;
+        scratch_offset_vector->z() = second_sequence_offset_z;
         CALL(turn_offset(turn_offset_block, scratch_offset_vector, turned_offset), 0x80118BEC, 26);
         place_by_second_point();
         CALL(resident_object_set_state_table(self, 0, state_tables[area_index()]), 0x80118C54, 3);

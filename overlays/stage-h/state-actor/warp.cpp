@@ -40,8 +40,8 @@ constexpr s32 turn_step = 128;
 constexpr u8 word_area = 13;
 constexpr s16 word_counter_limit = 2;
 /// Below its limit the counter +0x6E takes the pitched dash, else the aim-and-spawn: 3 in area 15, 2 elsewhere.
-constexpr u8 last_area = 15;
-constexpr s16 last_area_counter_limit = 3, other_area_counter_limit = 2;
+constexpr u8 area_15 = 15;
+constexpr s16 area_15_counter_limit = 3, other_area_counter_limit = 2;
 
 constexpr Ref<StateActor> self{s0};
 
@@ -272,7 +272,7 @@ Answer warp(WarpTables tables) {
         BLOCK(0x8010F2E8, 4);
         if (live_record_count != 0) goto done;  // the two records are left alone
         BLOCK(0x8010F2F8, 8);
-        word = hand_over_word;
+        word = progress_800BF860;
         self->first_record()->word_40() = word;
         word = spawned_actor_ptr;
         self->second_record()->word_40() = word;
@@ -315,10 +315,10 @@ Answer warp(WarpTables tables) {
             goto restart;
         }
         CASE(0x8010F3E8, 5) {
-            if (area_number != last_area) goto other_areas;
+            if (area_number != area_15) goto other_areas;
             BLOCK(0x8010F3FC, 5);
             next = RunningState::pitched_dash;
-            if (self->run_counter() < last_area_counter_limit) goto set_state;
+            if (self->run_counter() < area_15_counter_limit) goto set_state;
             BLOCK(0x8010F410, 2);
             next = RunningState::aim_and_spawn;
             goto set_state;

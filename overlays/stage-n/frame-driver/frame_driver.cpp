@@ -13,17 +13,17 @@ namespace {
 /// What the clock-running phase of the run holds.
 constexpr u8 clock_runs = 1;
 /// The linked path actor's state in which the hop machine may run, and the sub-state from which it does.
-constexpr u8 linked_running = 1, first_hop_sub_state = 6;
-/// The finish sequence's first step after an abort, the one that a finished run starts from, and the one that step 4
-/// goes back to when the result is not below the threshold.
-constexpr u8 first_step = 0, finished_run_step = 4, back_to_step = 1;
+constexpr u8 linked_running = 1, lowest_hop_sub_state = 6;
+/// The finish sequence's step after an abort, the one that a finished run starts from, and the one that step 4 goes
+/// back to when the result is not below the threshold.
+constexpr u8 aborted_run_step = 0, finished_run_step = 4, back_to_step = 1;
 constexpr u32 finish_step_count = 7;
 constexpr Table<u32> finish_steps{0x80108FA0};
 
 constexpr s16 rest_height = 96;
 constexpr s16 hop_start_speed = 0x1400, speed_loss = 219;
 constexpr s32 riding_pose_base = 11, rest_pose = 11, hop_start_pose = 1, landed_pose = 3, pose_blend = 4;
-constexpr u16 first_countdown = 60, step_frames = 90;
+constexpr u16 set_up_countdown = 60, step_frames = 90;
 
 /// What progress_800BF80D holds here: the run request.
 constexpr s8 abort_run = 1, no_run_control = 2, choice_taken = 3;
@@ -32,8 +32,8 @@ constexpr u16 leaving_destination = 260;
 constexpr u8 sequence_done = 2;  // in end_signal_80F and object_gate_byte
 constexpr u8 record_state_2 = 2;
 
-/// rule_selector_800BF907 and rule_selector_800BF909 pick how a finished run is recorded; 0xFF in either turns its rule
-/// off.
+/// rule_selector_800BF907 and rule_selector_800BF909, the record-rule selectors X and Y, pick how a finished run is
+/// recorded; 0xFF in either turns its rule off.
 constexpr u8 rule_off = 0xFF;
 constexpr s16 lowered_threshold = 2100;
 /// The run's result, in result_byte.
@@ -111,7 +111,7 @@ Answer drive_frame() {
         CALL(resident_80077C40(actor, pose_table, rest_pose), 0x801090D0);
     set_up_posed:
         BLOCK(0x801090D0, 10);
-        actor->finish_countdown() = first_countdown;
+        actor->finish_countdown() = set_up_countdown;
         actor->run_clock() = 0;
         finish_flag = 0;
         actor->hop_state() = riding;
@@ -133,7 +133,7 @@ Answer drive_frame() {
         linked = actor->linked_actor();
         if (linked->main_state() != linked_running) goto run_control;
         BLOCK(0x8010913C, 4);
-        if (linked->state() >= first_hop_sub_state) goto hop_machine;
+        if (linked->state() >= lowest_hop_sub_state) goto hop_machine;
         BLOCK(0x8010914C, 3);
         actor->hop_height() = rest_height;
         goto run_control;
@@ -225,7 +225,7 @@ Answer drive_frame() {
         progress_800BF80D = no_run_control;
         prompt_cursor = 0;
         actor->main_state() = finishing;
-        actor->phase() = first_step;
+        actor->phase() = aborted_run_step;
         linked->main_state() = finishing;
         linked->state() = 0;
         actor->touched_markers() = 0;
@@ -244,24 +244,24 @@ Answer drive_frame() {
         last_run_time = actor->run_clock();
         CALL(hand_on_touched_markers(actor), 0x80109438, 6);
         run_time = actor->run_clock();
-        if (rule_selector_800BF907 == rule_off) goto second_rule;
+        if (rule_selector_800BF907 == rule_off) goto rule_x_off;
         BLOCK(0x80109450, 5);
         if (best_run_time == 0) goto store_best;
         BLOCK(0x80109464, 4);
-        if (run_time >= s16(best_run_time)) goto first_threshold;
+        if (run_time >= s16(best_run_time)) goto rule_x_threshold;
     store_best:
         BLOCK(0x80109474, 1);
         best_run_time = u16(run_time);
-    first_threshold:
+    rule_x_threshold:
         JOIN(0x80109478, 4);
-        if (run_time >= threshold_time) goto first_slower;
+        if (run_time >= threshold_time) goto rule_x_not_below;
         BLOCK(0x80109488, 11);
         threshold_time = lowered_threshold;
         CALL(request_linked_record(below_threshold_a0, call_8007E038_a1), 0x801094B4, 4);
         actor->finish_record() = v0;
         result_byte = below_threshold;
         goto frame_end;
-    first_slower:
+    rule_x_not_below:
         BLOCK(0x801094C4, 3);
         CALL(request_linked_record(not_below_a0, call_8007E038_a1), 0x801094D0, 4);
         actor->finish_record() = v0;
@@ -269,23 +269,23 @@ Answer drive_frame() {
         CALL(resident_8004FB20(), 0x801094E0, 2);
         goto frame_end;
 
-        // With the first rule off a best time of 0 is never replaced.
-    second_rule:
+        // With X off and Y on, a best time of 0 is never replaced.
+    rule_x_off:
         BLOCK(0x801094E8, 4);
-        if (rule_selector_800BF909 == rule_off) goto third_rule;
+        if (rule_selector_800BF909 == rule_off) goto both_rules_off;
         BLOCK(0x801094F8, 3);
-        if (run_time >= s16(best_run_time)) goto second_threshold;
+        if (run_time >= s16(best_run_time)) goto rule_y_threshold;
         BLOCK(0x80109504, 1);
         best_run_time = u16(run_time);
-    second_threshold:
+    rule_y_threshold:
         JOIN(0x80109508, 4);
-        if (run_time >= threshold_time) goto second_slower;
+        if (run_time >= threshold_time) goto rule_y_not_below;
         BLOCK(0x80109518, 8);
         CALL(request_linked_record(below_threshold_a0, call_8007E038_a1), 0x80109538, 3);
         actor->finish_record() = v0;
         result_byte = below_threshold;
         goto frame_end;
-    second_slower:
+    rule_y_not_below:
         BLOCK(0x80109544, 3);
         CALL(request_linked_record(not_below_a0, call_8007E038_a1), 0x80109550, 4);
         actor->finish_record() = v0;
@@ -293,14 +293,14 @@ Answer drive_frame() {
         CALL(resident_8004FB20(), 0x80109560, 2);
         goto frame_end;
 
-    third_rule:
+    both_rules_off:
         BLOCK(0x80109568, 3);
-        if (run_time >= s16(best_run_time)) goto third_result;
+        if (run_time >= s16(best_run_time)) goto both_off_result;
         BLOCK(0x80109574, 7);
         best_run_time = u16(run_time);
         CALL(request_linked_record(best_time_a0, call_8007E038_a1), 0x80109590, 1);
         actor->finish_record() = v0;
-    third_result:
+    both_off_result:
         JOIN(0x80109594, 3);
         result_byte = not_below_threshold;
         goto frame_end;
@@ -349,7 +349,7 @@ Answer drive_frame() {
         }
         CASE(0x8010969C, 2) {
             CALL(two_choice_box(), 0x801096A4, 4);
-            if (v0 == 1) goto chose_first;
+            if (v0 == 1) goto choice_1;
             BLOCK(0x801096B4, 3);
             if (v0 != 2) goto tail;
             BLOCK(0x801096C0, 8);
@@ -358,7 +358,7 @@ Answer drive_frame() {
             result_byte = not_below_threshold;
             ++actor->phase();
             goto tail;
-        chose_first:
+        choice_1:
             BLOCK(0x801096E0, 4);
             progress_800BF80D = choice_taken;
             ++actor->phase();

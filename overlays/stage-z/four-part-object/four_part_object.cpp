@@ -124,7 +124,7 @@ Answer turn_parts() {
         BLOCK(0x8012832C, 7);
         if (!(progress_800BF9BE & turn_running)) return done();
         BLOCK(0x80128348, 4);
-        source = hand_over_word;
+        source = progress_800BF860;
         if (source) {
             BLOCK(0x80128358, 15);
             const u16 turn_value = source->record_38().as<TurnSource>()->half_02();

@@ -177,7 +177,7 @@ Answer chained_variant_body() {
                 companion->main_state() = Life::ending;
             }
             JOIN(0x8011FDB0, 6);
-            hand_over_word = self;
+            progress_800BF860 = self;
             CALL(start_sequence_table(self, sequence_8013E384), 0x8011FDC8, 6);
             self->sequence_status() = chain_started;
             ++self->sub_state();

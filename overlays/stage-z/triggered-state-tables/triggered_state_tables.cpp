@@ -161,7 +161,7 @@ Answer play_table_or_take_state_7() {
         if (step == setting_up) {
             BLOCK(0x801227F0, 7);
             self->sub_state() = playing;
-            if (second_table_flag) {
+            if (progress_800BFB02) {
                 BLOCK(0x8012280C, 5);
                 a2 = 0x8013EC00;
             } else {

@@ -9,7 +9,7 @@ constexpr Address resident_8004BEC4 = 0x8004BEC4, resident_80051B70 = 0x80051B70
                   resident_80051614 = 0x80051614, resident_8007A624 = 0x8007A624;
 constexpr Place run_gate = self.u8(1), life = self.u8(4), step = self.u8(5), phase = self.u8(6),
                 progress = mem.u8(0x800BFA2C), flag_6E = mem.u8(0x800E7EEE), main_17E = mem.u16(0x800E7FFE),
-                main_run_gate = mem.u8(0x800E7E81), area_actor = mem.u32(0x800BF860);
+                main_run_gate = mem.u8(0x800E7E81), word_860 = mem.u32(0x800BF860);
 
 Values running(int at_step) { return {{life, 1}, {step, at_step}}; }
 
@@ -25,7 +25,7 @@ TEST(ScriptedActor, SetsItselfUp) {
              {.name = "set up, in the order of its stores",
               .calls = {resident_80051B70, {resident_800517F8, self, with({self.u16(0x56), 1024})}},
               .holds =
-                  only({{self.s16(0x88), {-90, 0, 0}}, {self.u16(0x54), {0, 1024, 0}}, {area_actor, self}, {life, 1}}),
+                  only({{self.s16(0x88), {-90, 0, 0}}, {self.u16(0x54), {0, 1024, 0}}, {word_860, self}, {life, 1}}),
               .result = 1,
               .stores = {{self.s16(0x88), -90},
                          {self.u16(0x8A), 0},
@@ -33,7 +33,7 @@ TEST(ScriptedActor, SetsItselfUp) {
                          {self.u16(0x58), 0},
                          {self.u16(0x54), 0},
                          {self.u16(0x56), 1024},
-                         {area_actor, self},
+                         {word_860, self},
                          {life, 1}}},
              {"idle", {life, 2}, {}, {}, only()},
              {"handed to resident_8007A624", {life, 3}, {}, {{resident_8007A624, self}}, only()},

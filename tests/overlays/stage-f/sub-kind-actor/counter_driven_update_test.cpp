@@ -8,7 +8,7 @@ constexpr Address run_counter_driven_update = 0x80115B7C;
 constexpr Address resident_8007778C = 0x8007778C, resident_800517F8 = 0x800517F8, resident_8003116C = 0x8003116C,
                   resident_80027144 = 0x80027144, resident_rand = 0x8009A450, spawn_two_variant_actor = 0x8012B44C;
 constexpr Place call_flag = self.u8(1), life = self.u8(4), sub_state = self.u8(5), phase = self.u8(6),
-                count = parent.s16(0x40), progress_800BFA29 = mem.u8(0x800BFA29), parent_word = mem.u32(0x800BF860),
+                count = parent.s16(0x40), progress_800BFA29 = mem.u8(0x800BFA29), parent_to_take = mem.u32(0x800BF860),
                 jitter_x = mem.u16(0x800E8042), jitter_y = mem.u16(0x800E8046), jitter_z = mem.u16(0x800E804A),
                 rise = self.s16(0x4A), fine_y = self.s32(0x30);
 
@@ -33,7 +33,7 @@ const Calls jittered{resident_rand, resident_rand, resident_rand};
 Values at(int value, int phase_value = 9) { return {{count, value}, {phase, phase_value}}; }
 
 TEST(CounterDrivenUpdate, WaitsAndArms) {
-    play({"stage-f-01", run_counter_driven_update, {self}, {{parent_word, parent}}},
+    play({"stage-f-01", run_counter_driven_update, {self}, {{parent_to_take, parent}}},
          {
              // The flag's test leaves it in v0, over resident_8007778C's answer.
              {"waiting", {}, {{resident_8007778C, 7}}, {{resident_8007778C, self}}, only(), 0},

@@ -9,7 +9,8 @@ constexpr Record self = record(0);
 constexpr Place form = self.u8(5), step = self.u8(6), status = self.u8(0x70), value_7A = self.u8(0x7A),
                 timer = self.u16(0x40);
 constexpr Place byte_80F = mem.u8(0x800BF80F), counted = mem.u8(0x800BF9CA), challenge = mem.u8(0x800BF9C3),
-                byte_92F = mem.u8(0x800BF92F), alternate = mem.u8(0x800BFB02), main_byte_1EC = mem.u8(0x800E806C);
+                byte_92F = mem.u8(0x800BF92F), progress_800BFB02 = mem.u8(0x800BFB02),
+                main_byte_1EC = mem.u8(0x800E806C);
 constexpr Address resident_80042354 = 0x80042354, resident_80042310 = 0x80042310,
                   resident_object_set_state_table = 0x80040CDC, resident_80041098 = 0x80041098,
                   resident_8006CBA8 = 0x8006CBA8;
@@ -174,7 +175,7 @@ TEST(CountedSequences, Sequence80121A50CountsDownOrHandsOver) {
            only({{form, 6}, {step, 0}}),
            8},
           {"played, with the countdown",
-           {{step, 2}, {status, 255}, {alternate, 1}},
+           {{step, 2}, {status, 255}, {progress_800BFB02, 1}},
            {},
            {resident_80041098},
            only({{timer, 60}, {step, 3}}),

@@ -8,7 +8,7 @@ namespace {
 constexpr Record self = record(0);
 constexpr Place form = self.u8(5), step = self.u8(6), trigger = self.u8(0x2B), status = self.u8(0x70);
 constexpr Place byte_80F = mem.u8(0x800BF80F), counted = mem.u8(0x800BF9CA), challenge = mem.u8(0x800BF9C3),
-                alternate = mem.u8(0x800BFB02), second_done = mem.u8(0x800BF92E);
+                progress_800BFB02 = mem.u8(0x800BFB02), byte_92E = mem.u8(0x800BF92E);
 constexpr Address resident_80042354 = 0x80042354, resident_80042310 = 0x80042310,
                   resident_object_set_state_table = 0x80040CDC, resident_80041098 = 0x80041098;
 constexpr u32 data = 0x80140F7C, handlers = 0x80109B7C;
@@ -72,12 +72,12 @@ TEST(FormDriver, StartsAndEndsThatDiffer) {
          {{"byte 0x800BF80F clear", {counted, 8}, {}, {resident_80042354}, only({{step, 1}, {challenge, 0}})}});
     play({"stage-z-01", 0x80121BA0, {self}, handled_by(0x80121CB8)},
          {{"the other table",
-           {{step, 1}, {alternate, 1}},
+           {{step, 1}, {progress_800BFB02, 1}},
            {},
            {{resident_object_set_state_table, self, data, 0x8013EC00}},
            only({{step, 2}, {status, 1}})},
           {"played with 0x800BF92E at 255",
-           {{step, 2}, {status, 255}, {second_done, 255}},
+           {{step, 2}, {status, 255}, {byte_92E, 255}},
            {},
            {resident_80041098, {resident_80042310, with({{form, 7}, {step, 0}})}},
            only({{form, 7}, {step, 0}})}});
