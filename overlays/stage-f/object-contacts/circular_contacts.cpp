@@ -27,7 +27,7 @@ struct Catchable : Actor {
 
 constexpr int catch_reach = 80, catch_lead = 50, catch_span = 100;
 constexpr int circular_obstacle_class = 9;  // the only contact class that the placement handles
-constexpr int first_80042354 = 1, second_80042354 = 3;
+constexpr int resident_80042354_a0 = 1, resident_80042354_a1 = 3;
 
 /// Places the object on the touching circle of the obstacle, in the direction from the obstacle to it.
 Answer circular_obstacle_contact() {
@@ -94,7 +94,7 @@ Answer catch_record() {
         record->y() = catcher->y() - depth - catch_lead;
         record->caught() = 1;
         catcher->catch_state() = Catcher::holding;
-        CALL(resident_80042354(first_80042354, second_80042354), 0x8010ABC4, 2);
+        CALL(resident_80042354(resident_80042354_a0, resident_80042354_a1), 0x8010ABC4, 2);
         progress_800BF81E = 0;
     finish:
         JOIN(0x8010ABCC, 6);
