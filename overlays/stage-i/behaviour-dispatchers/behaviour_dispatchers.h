@@ -20,12 +20,12 @@ inline constexpr Routine stand{0x8010E0F4}, walk{0x8010E3B8}, steered_move{0x801
 
 /// The state change of the sub-state sequences: state 2, a2 = 6.
 inline constexpr int change_state_2 = 2, change_state_2_a2 = 6;
-inline constexpr u8 reset_180 = 20;   // what the resets leave in +0x180, which holds the action check off
-inline constexpr u8 from_parent = 1;  // what the parent sequence writes to the parent's byte +0x2B
-inline constexpr u32 word_1 = 1;      // the value of the word at 0x1F800184 that two waits hold the actor still on
+inline constexpr u8 reset_180 = 20;       // what the resets leave in +0x180
+inline constexpr u8 parent_2B_value = 1;  // what the parent sequence writes to the parent's byte +0x2B
+inline constexpr u32 word_1 = 1;          // the value of the word at 0x1F800184 on which +0x50 and +0x4A are cleared
 
 /// Sub-states of the sequences that the dispatchers run themselves.
-enum SubState : u8 { first_call, running };
+enum SubState : u8 { sub_state_0, sub_state_1 };
 
 /// The reset to state 0: +0x180 = 20, main state 1, state 0, sub-state and step 0.
 inline void reset_to_state_0(Ptr<ActorSetActor> actor) {
@@ -38,7 +38,7 @@ inline void reset_to_state_0(Ptr<ActorSetActor> actor) {
 
 /// The parent sequence begins: the parent's +0x2B is set to 1.
 inline void begin_parent_sequence(Ptr<ActorSetActor> actor, Ptr<Actor> parent) {
-    parent->byte_2B() = from_parent;
+    parent->byte_2B() = parent_2B_value;
     actor->sub_state() = actor->sub_state() + 1;
 }
 

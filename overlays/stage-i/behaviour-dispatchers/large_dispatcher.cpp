@@ -1,7 +1,7 @@
 // The large behaviour dispatcher of stage I's steered actor: the state routine that its table gives for the actor's
-// state, or one of its own short sequences (the parent sequence, the reset to state 0, waits on
-// resident_80076D68, a state change sequence, the step that waits for the byte at 0x1F800236 to be 5). Once
-// object_gate_byte is 0, the closing check of most states puts it into state 32.
+// state, or one of its own short sequences (the parent sequence, the reset to state 0, calls of resident_80076D68, a
+// state change sequence, the contact sequence that goes on only while the byte at 0x1F800236 is 5). With
+// object_gate_byte 0, the closing check of most states puts it into state 32.
 #include "game/mode.h"
 #include "overlays/stage-i/behaviour-dispatchers/behaviour_dispatchers.h"
 
@@ -11,8 +11,8 @@ namespace {
 constexpr Table<u32> dispatch_table{0x801091A0};
 
 constexpr u8 reset_flags = 3;  // in Actor::flags, by the reset of the sub-state sequence
-constexpr int change_state_a2_4 = 4, moving_state = 4, change_state_a2_2 = 2;
-constexpr int change_call_a0 = 0, change_call_a1 = 5, call_period = 7;
+constexpr int change_state_a2_4 = 4, change_state_4 = 4, change_state_a2_2 = 2;
+constexpr int call_80074590_a0 = 0, call_80074590_a1 = 5, call_period = 7;
 constexpr u8 proceed_value = 5;  // the value of the byte at 0x1F800236 with which the last target goes on
 constexpr u8 y_step_area = 7;
 constexpr int y_step = 10;
@@ -22,7 +22,8 @@ Answer dispatch_large() {
     constexpr Frame frame{32, 16, s0, ra, s1};
     constexpr Ref<ActorSetActor> self{s0};
     constexpr Ref<Actor> parent{a0};
-    constexpr Int state{v1}, sub_state{v1}, answer{v0}, ended{v1}, object_state{s1}, ended_kept{s1}, speed{v0}, y{v1};
+    constexpr Int state{v1}, sub_state{v1}, answer{v0}, answer_1{v1}, object_state{s1}, answer_1_kept{s1}, speed{v0},
+        y{v1};
 
     ROUTINE(0x8010EF80, 10) {
         frame.open();
@@ -50,9 +51,9 @@ Answer dispatch_large() {
             sub_state = self->sub_state();
             parent = self->parent();
             v0 = 1;
-            if (sub_state == first_call) goto start_parent_sequence;
+            if (sub_state == sub_state_0) goto start_parent_sequence;
             BLOCK(0x8010F004, 2);
-            if (sub_state == running) goto parent_sequence;
+            if (sub_state == sub_state_1) goto parent_sequence;
             BLOCK(0x8010F00C, 2);
             goto finish;
         start_parent_sequence:
@@ -108,16 +109,16 @@ Answer dispatch_large() {
             goto closing_check;
         }
         CASE(0x8010F10C, 4) {
-            // The sub-state sequence with its reset: the first call changes the state (2, 6), and the reset follows
-            // while the frame's motion step and fall run on.
+            // The sub-state sequence with its reset: sub-state 0 changes the object state (2, 6), sub-states 0 and 1
+            // reset, and the motion of the frame runs in every case.
             sub_state = self->sub_state();
             v0 = 1;
-            if (sub_state == first_call) goto change_state;
+            if (sub_state == sub_state_0) goto change_state;
             BLOCK(0x8010F11C, 2);
             v0 = progress_page;
-            if (sub_state == running) goto reset;
+            if (sub_state == sub_state_1) goto reset;
             BLOCK(0x8010F124, 2);
-            goto keep_to_ground;
+            goto motion;
         change_state:
             BLOCK(0x8010F12C, 4);
             CALL(resident_object_change_state(self, change_state_2, change_state_2_a2), 0x8010F13C, 5);
@@ -125,14 +126,14 @@ Answer dispatch_large() {
             v0 = progress_page;
         reset:
             JOIN(0x8010F150, 10);
-            completion_flag_80E = 0;
+            progress_800BF80E = 0;
             self->byte_180() = reset_180;
             self->flags() = reset_flags;
             self->main_state() = ActorSetMode::first_dispatcher;
             self->state() = ActorSetState::standing;
             self->sub_state() = 0;
             self->step() = 0;
-        keep_to_ground:
+        motion:
             JOIN(0x8010F178, 2);
             CALL(resident_80076D68(self), 0x8010F180, 2);
             CALL(stage_i::probe_ground(self), 0x8010F188, 4);
@@ -142,13 +143,13 @@ Answer dispatch_large() {
         CASE(0x8010F200, 4) {
             sub_state = self->sub_state();
             v0 = 1;
-            if (sub_state == first_call) goto start_wait;
+            if (sub_state == sub_state_0) goto start_f200;
             BLOCK(0x8010F210, 2);
             v0 = 0x1F800000;
-            if (sub_state == running) goto call_80076D68;
+            if (sub_state == sub_state_1) goto call_80076D68;
             BLOCK(0x8010F218, 2);
             goto closing_check;
-        start_wait:
+        start_f200:
             BLOCK(0x8010F220, 1);
             self->sub_state() = v0;
         call_80076D68:
@@ -156,43 +157,43 @@ Answer dispatch_large() {
             CALL(resident_80076D68(self), 0x8010F22C, 4);
             v1 = progress_page;
             v0 = 1;
-            completion_flag_80E = v0;
+            progress_800BF80E = v0;
             goto closing;
         }
         CASE(0x8010F23C, 4) {
             sub_state = self->sub_state();
             v0 = 1;
-            if (sub_state == first_call) goto start_wait_to_end;
+            if (sub_state == sub_state_0) goto start_f23c;
             BLOCK(0x8010F24C, 2);
-            if (sub_state == running) goto wait_to_end;
+            if (sub_state == sub_state_1) goto call_f23c;
             BLOCK(0x8010F254, 2);
             v0 = 0x1F800000;
             goto closing_check;
-        start_wait_to_end:
+        start_f23c:
             BLOCK(0x8010F25C, 6);
-            completion_flag_80E = 0;
+            progress_800BF80E = 0;
             self->sub_state() = self->sub_state() + 1;
-        wait_to_end:
+        call_f23c:
             JOIN(0x8010F274, 2);
             CALL(resident_80076D68(self), 0x8010F27C, 3);
-            ended = 1;
-            if (answer != ended) goto held_or_probe;
+            answer_1 = 1;
+            if (answer != answer_1) goto test_1F800184;
             BLOCK(0x8010F288, 3);
-            completion_flag_80E = ended;
-        held_or_probe:
+            progress_800BF80E = answer_1;
+        test_1F800184:
             JOIN(0x8010F294, 4);
             v0 = 0x1F800000;
-            if (word(facing_target_ptr) != word_1) goto contact_step;
-        hold_still:
+            if (word(scratch_1F800184) != word_1) goto contact_step;
+        clear_50_4A:
             BLOCK(0x8010F2A4, 3);
-            self->fall_speed() = 0;
+            self->vertical_speed_50() = 0;
             self->half_4A() = 0;
             goto closing;
         }
         CASE(0x8010F2F0, 10) {
-            // The turn to a scripted angle begins, and runs at once in this frame.
+            // State 30 begins, and func_8010CC34 runs at once in this frame.
             self->cleared_58() = 0;
-            completion_flag_80E = 0;
+            progress_800BF80E = 0;
             v0 = self->sub_state();
             v1 = ActorSetState::turning_to_angle;
             self->state() = v1;
@@ -212,27 +213,27 @@ Answer dispatch_large() {
         CASE(0x8010F340, 4) {
             sub_state = self->sub_state();
             v0 = 1;
-            if (sub_state == first_call) goto start_wait_to_fall;
+            if (sub_state == sub_state_0) goto start_f340;
             BLOCK(0x8010F350, 2);
-            if (sub_state == running) goto wait_to_fall;
+            if (sub_state == sub_state_1) goto call_f340;
             BLOCK(0x8010F358, 2);
             v0 = 0x1F800000;
             goto closing_check;
-        start_wait_to_fall:
+        start_f340:
             BLOCK(0x8010F360, 6);
-            completion_flag_80E = 0;
+            progress_800BF80E = 0;
             self->sub_state() = self->sub_state() + 1;
-        wait_to_fall:
+        call_f340:
             JOIN(0x8010F378, 2);
             CALL(resident_80076D68(self), 0x8010F380, 3);
-            ended_kept = 1;
-            if (answer != ended_kept) goto fall_or_hold;
+            answer_1_kept = 1;
+            if (answer != answer_1_kept) goto test_1F800184_again;
             BLOCK(0x8010F38C, 4);
             CALL(resident_object_change_state(self, change_state_2, change_state_a2_4), 0x8010F39C, 3);
-            completion_flag_80E = ended_kept;
-        fall_or_hold:
+            progress_800BF80E = answer_1_kept;
+        test_1F800184_again:
             JOIN(0x8010F3A8, 4);
-            if (word(facing_target_ptr) == word_1) goto hold_still;
+            if (word(scratch_1F800184) == word_1) goto clear_50_4A;
             BLOCK(0x8010F3B8, 2);
             CALL(stage_i::probe_ground(self), 0x8010F3C0, 4);
             if (self->ground_contact() == 0) goto fall;
@@ -240,8 +241,8 @@ Answer dispatch_large() {
             goto land;
         }
         CASE(0x8010F3D8, 2) {
-            // The state change sequence: state 4 while the actor moves, with a call of resident_80074590 when the
-            // counter is a multiple of 7.
+            // The state change sequence: state 2 when +0x44 is 0, else state 4, with a call of resident_80074590 when
+            // the counter is a multiple of 7.
             CALL(resident_80076D68(self), 0x8010F3E0, 4);
             object_state = change_state_2;
             if (self->speed() == 0) goto change_object_state;
@@ -252,23 +253,24 @@ Answer dispatch_large() {
                 v1 = periods;
                 a0 = (frames - periods * call_period) & 0xFFFF;
             }
-            object_state = moving_state;
+            object_state = change_state_4;
             if (a0 != 0) goto change_object_state;
             BLOCK(0x8010F430, 4);
-            CALL(resident_80074590(change_call_a0, change_call_a1, 0), 0x8010F440);
+            CALL(resident_80074590(call_80074590_a0, call_80074590_a1, 0), 0x8010F440);
         change_object_state:
             BLOCK(0x8010F440, 4);
             CALL(resident_object_change_state(self, object_state, change_state_a2_2), 0x8010F450, 2);
             goto contact_step;
         }
         CASE(0x8010F498, 2) {
-            // Only while the byte at 0x1F800236 is 5, and on the first call, in area 7 the y half gains 10.
+            // Only while the byte at 0x1F800236 is 5 and +6 is 0: in area 7 the y half gains 10 before the contact
+            // test.
             CALL(resident_80076D68(self), 0x8010F4A0, 5);
             v1 = scratch_1F800236;
             v0 = 0x1F800000;
             if (u32(v1) != proceed_value) goto closing_check;
             BLOCK(0x8010F4B4, 4);
-            if (self->sub_state() != first_call) goto closing_check;
+            if (self->sub_state() != sub_state_0) goto closing_check;
             BLOCK(0x8010F4C4, 5);
             if (area_number == y_step_area) {
                 BLOCK(0x8010F4D8, 4);
@@ -295,23 +297,23 @@ Answer dispatch_large() {
     land:
         BLOCK(0x8010F2C8, 5);
         a0 = hard_landing_sound;
-        if (self->fall_speed() <= stage_i_fall.landing_threshold) goto landed;
+        if (self->vertical_speed_50() <= stage_i_fall.landing_threshold) goto landed;
         BLOCK(0x8010F2DC, 3);
         CALL(play_sound(hard_landing_sound, 0, 0), 0x8010F2E8);
     landed:
         BLOCK(0x8010F2E8, 2);
-        self->fall_speed() = 0;
+        self->vertical_speed_50() = 0;
         goto closing;
     fall:
         BLOCK(0x8010F458, 9);
-        speed = u16(self->fall_speed()) + stage_i_fall.gravity;
-        self->fall_speed() = speed;
-        if (s16(speed) <= stage_i_fall.top_speed) goto move_down;
+        speed = u16(self->vertical_speed_50()) + stage_i_fall.gravity;
+        self->vertical_speed_50() = speed;
+        if (s16(speed) <= stage_i_fall.top_speed) goto move_y;
         BLOCK(0x8010F47C, 1);
-        self->fall_speed() = stage_i_fall.top_speed;
-    move_down:
+        self->vertical_speed_50() = stage_i_fall.top_speed;
+    move_y:
         JOIN(0x8010F480, 6);
-        speed = self->fall_speed();
+        speed = self->vertical_speed_50();
         y = self->fine_y();
         self->fine_y() = y + (speed << 8);
 

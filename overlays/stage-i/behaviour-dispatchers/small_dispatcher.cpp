@@ -44,7 +44,7 @@ Answer dispatch_small() {
         v1 = dispatch_table[state].address;  // the word's address stays in v1
         JUMP(Cell<u32>{u32(v1)}, v0)
         CASE(0x8010EDE8, 2) {
-            // With object_gate_byte set after the standing state and the actor still standing, it is finished and the
+            // After func_8010E0F4, with object_gate_byte set and the state still 0, the actor is finished and the
             // progress byte 0x800BF80E is set.
             CALL(stand(self), 0x8010EDF0, 5);
             if ((v0 = object_gate_byte) == 0) goto finish;
@@ -53,7 +53,7 @@ Answer dispatch_small() {
             if (self->state() != ActorSetState::standing) goto finish;
             BLOCK(0x8010EE14, 5);
             self->flags() = v0;
-            completion_flag_80E = 1;
+            progress_800BF80E = 1;
             goto finish_actor;
         }
         CASE(0x8010EE28, 2) {
@@ -68,10 +68,10 @@ Answer dispatch_small() {
             sub_state = self->sub_state();
             parent = self->parent();
             v0 = 1;
-            if (sub_state == first_call) goto start_parent_sequence;
+            if (sub_state == sub_state_0) goto start_parent_sequence;
             BLOCK(0x8010EE58, 2);
             v0 = 0x1F800000;
-            if (sub_state == running) goto call_80076D68;
+            if (sub_state == sub_state_1) goto call_80076D68;
             BLOCK(0x8010EE60, 2);
             goto gate_check;
         start_parent_sequence:

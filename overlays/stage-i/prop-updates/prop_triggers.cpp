@@ -10,15 +10,14 @@ namespace stage_i::prop_triggers {
 namespace {
 
 /// Values of Actor::state in these machines.
-enum TriggerState : u8 { requesting, awaiting_release, ended };
-/// The state of the one that only calls resident_80074590: after its first run.
-constexpr u8 called_at_once = 1;
+enum TriggerState : u8 { state_0, state_1, state_2 };
 
 /// The a0 that each routine hands to resident_8007E038, and the a1 of every call.
 constexpr s32 a0_50 = 50, a0_51 = 51, a0_52 = 52, a0_53 = 53, a1_3 = 3;
 /// What the two that call resident_80074BF8 hand it once the record has come.
 constexpr s32 a0_11 = 11, a0_12 = 12;
-constexpr s32 trigger_a0 = 132;
+/// What two of them hand resident_80074590 as a0.
+constexpr s32 a0_132 = 132;
 
 Answer trigger_with_50() {
     constexpr Frame frame{24, 16, s0, ra};
@@ -30,7 +29,7 @@ Answer trigger_with_50() {
         {
             const u8 state = self->state();
             a0 = a0_50;
-            if (state != requesting) goto finish;
+            if (state != state_0) goto finish;
         }
         BLOCK(0x80111E90, 2);
         CALL(resident_8007E038(a0_50, a1_3), 0x80111E98, 2);
@@ -44,20 +43,20 @@ Answer trigger_with_50() {
     finish:
         BLOCK(0x80111EC4, 2);
         CALL(resident_800517F8(self), 0x80111ECC, 6);
-        self->run_gate() = 1;
+        self->byte_01() = 1;
         return frame.ret();
     }
 }
 
-/// Release: sets the linked record's +4 to 3 once progress_800BF80F is set.
-Answer release(Ref<Actor> self, int tail) {
+/// State 1: once progress_800BF80F is nonzero, state 2 and the linked record's +4 = 3.
+Answer finish_linked_record(Ref<Actor> self, int tail) {
     constexpr Ref<Actor> linked{v1};
 
     SECTION(0) {
         if (progress_800BF80F == 0) return done();
         BLOCK(0x00, tail);
         linked = self->linked_record_14();
-        self->state() = ended;
+        self->state() = state_2;
         linked->main_state() = Life::ending;
         return done();
     }
@@ -72,13 +71,13 @@ Answer trigger_with_51() {
         frame.open();
         self = a0;
         state = self->state();
-        v0 = awaiting_release;
-        if (state == awaiting_release) goto watch;
+        v0 = state_1;
+        if (state == state_1) goto state_1_step;
         BLOCK(0x80111F04, 2);
-        if (s32(state) >= ended) goto finish;
+        if (s32(state) >= state_2) goto finish;
         BLOCK(0x80111F0C, 2);
         a0 = a0_51;
-        if (state != requesting) goto finish;
+        if (state != state_0) goto finish;
         BLOCK(0x80111F14, 2);
         CALL(resident_8007E038(a0_51, a1_3), 0x80111F1C, 2);
         self->linked_record_14() = v0;
@@ -89,13 +88,13 @@ Answer trigger_with_51() {
         CALL(resident_80074BF8(a0_12), 0x80111F40, 2);
         CALL(resident_8004FB20(), 0x80111F48, 2);
         goto finish;
-    watch:
+    state_1_step:
         BLOCK(0x80111F50, 5);
-        RUN(0x80111F64, 0x80111F64, release(self, 4));
+        RUN(0x80111F64, 0x80111F64, finish_linked_record(self, 4));
     finish:
         JOIN(0x80111F74, 2);
         CALL(resident_800517F8(self), 0x80111F7C, 6);
-        self->run_gate() = 1;
+        self->byte_01() = 1;
         return frame.ret();
     }
 }
@@ -110,16 +109,16 @@ Answer trigger_call_at_once() {
         {
             const u8 state = self->state();
             v0 = 1;
-            if (state != requesting) goto finish;
+            if (state != state_0) goto finish;
         }
         BLOCK(0x80111FB4, 5);
-        self->state() = called_at_once;
+        self->state() = state_1;
         a1 = 0;
-        CALL(resident_80074590(trigger_a0, 0, 0), 0x80111FC8);
+        CALL(resident_80074590(a0_132, 0, 0), 0x80111FC8);
     finish:
         BLOCK(0x80111FC8, 2);
         CALL(resident_800517F8(self), 0x80111FD0, 6);
-        self->run_gate() = 1;
+        self->byte_01() = 1;
         return frame.ret();
     }
 }
@@ -134,41 +133,41 @@ Answer trigger_by_high_flag() {
         frame.open();
         self = a0;
         state = self->state();
-        v0 = awaiting_release;
-        if (state == awaiting_release) goto watch;
+        v0 = state_1;
+        if (state == state_1) goto state_1_step;
         BLOCK(0x8011200C, 2);
-        if (s32(state) >= ended) goto finish;
+        if (s32(state) >= state_2) goto finish;
         BLOCK(0x80112014, 2);
         v0 = (progress_flags + 0x8000) & 0xFFFF0000;  // the upper half of the flag block's address
-        if (state != requesting) goto finish;
+        if (state != state_0) goto finish;
         BLOCK(0x8011201C, 5);
         flags = progress_flags;
         {
-            const u32 raised = item_high_flag;
+            const u32 high_flag = item_high_flag;
             chosen_a0 = a0_52;
-            if (raised == 0) goto request;
+            if (high_flag == 0) goto call_8007E038;
         }
         BLOCK(0x80112030, 1);
         chosen_a0 = a0_53;
-    request:
+    call_8007E038:
         JOIN(0x80112034, 2);
         CALL(resident_8007E038(chosen_a0, a1_3), 0x8011203C, 2);
         self->linked_record_14() = v0;
         if (v0 == 0) goto finish;
         BLOCK(0x80112044, 8);
-        a0 = trigger_a0, a1 = 0, a2 = 0;
+        a0 = a0_132, a1 = 0, a2 = 0;
         self->state() = self->state() + 1;
         progress_800BF841 = 0;
-        CALL(resident_80074590(trigger_a0, 0, 0), 0x80112064, 2);
+        CALL(resident_80074590(a0_132, 0, 0), 0x80112064, 2);
         CALL(resident_8004FB20(), 0x8011206C, 2);
         goto finish;
-    watch:
+    state_1_step:
         BLOCK(0x80112074, 5);
-        RUN(0x80112088, 0x80112088, release(self, 4));
+        RUN(0x80112088, 0x80112088, finish_linked_record(self, 4));
     finish:
         JOIN(0x80112098, 2);
         CALL(resident_800517F8(self), 0x801120A0, 7);
-        self->run_gate() = 1;
+        self->byte_01() = 1;
         return frame.ret();
     }
 }

@@ -1,8 +1,8 @@
 // Update routines of stage I's props that stand alone, each doing what one update entry of the props' behaviour routine
-// does: a height follower that counts down and then waits for resident_80072F14, one that moves in y and z from event
-// step 7 until step 8, a follower that makes the follower call with its parent's words +0xD8 and +0xCC, two that make
-// it until the event step reaches their threshold, and one that counts down from event step 3 while it steps z back
-// and repeats its cue call.
+// does: one that sets its y half from the scratchpad half at 0x1F800240, counts down and then waits for
+// resident_80072F14, one that moves in y and z from event step 7 until step 8, one that calls resident_8004BD64 with
+// its parent's words +0xD8 and +0xCC, two gated ones that make that call until the event step reaches their threshold,
+// and one that counts down from event step 3 while its z falls by 10 and repeats its call of resident_80074590.
 #include "game/kind_table_object.h"
 #include "game/progress.h"
 #include "game/services.h"
@@ -12,15 +12,15 @@
 namespace stage_i::prop_updates {
 namespace {
 
-/// The parent whose words +0xD8 and +0xCC the follower call hands on.
+/// The parent whose words +0xD8 and +0xCC the call of resident_8004BD64 takes.
 struct PropParent : Actor {
     FIELD(u32, word_CC, 0xCC)
     FIELD(u32, word_D8, 0xD8)
 };
 
-// ---- the height follower ----
+// ---- the prop whose y half comes from 0x1F800240 ----
 
-enum TimedState : u8 { timed_start, timing, awaiting_80072F14, timed_done };
+enum TimedState : u8 { timed_state_0, timing, awaiting_80072F14, timed_state_3 };
 
 /// The value of progress_800BF871 with which the countdown starts; otherwise the prop goes to its last state.
 constexpr u8 timed_byte_871 = 4;
@@ -29,7 +29,7 @@ constexpr u16 timed_speed_change = 0x400;
 /// Taken from the scratchpad half at 0x1F800240 for the prop's y half.
 constexpr s32 height_offset = 0x5C0;
 
-Answer update_height_follower() {
+Answer update_y_from_1F800240() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<Prop> self{s0};
     constexpr Int state{v1}, next_state{v0}, one{a1};
@@ -43,22 +43,22 @@ Answer update_height_follower() {
         BLOCK(0x80112140, 2);
         if (s32(state) >= awaiting_80072F14) goto late_states;
         BLOCK(0x80112148, 2);
-        if (state == timed_start) goto first_run;
+        if (state == timed_state_0) goto state_0_step;
         BLOCK(0x80112150, 2);
-        self->run_gate() = one;
+        self->byte_01() = one;
         goto closing;
     late_states:
         BLOCK(0x80112158, 2);
-        if (state == awaiting_80072F14) goto wait_for_move;
+        if (state == awaiting_80072F14) goto call_80072F14;
         BLOCK(0x80112160, 2);
-        self->run_gate() = one;
+        self->byte_01() = one;
         goto closing;
 
-    first_run:
+    state_0_step:
         BLOCK(0x80112168, 5);
         {
             const u8 byte_871 = progress_800BF871;
-            next_state = timed_done;
+            next_state = timed_state_3;
             if (byte_871 != timed_byte_871) goto store_state;
         }
         BLOCK(0x8011217C, 7);
@@ -66,36 +66,36 @@ Answer update_height_follower() {
         self->state() = one;
         self->vertical_acceleration() = timed_speed_change;
         CALL(resident_80072EFC(self), 0x80112198, 2);
-        one = 1;  // the call took a1: its mark of 1 is set again on the way out
-        goto set_gate_to_one;
+        one = 1;  // the call took a1: it is set to 1 again for +0x01
+        goto set_byte_01;
 
     count_down:
         BLOCK(0x801121A0, 8);
         {
             const s16 left = s16(self->timer() - 1);
             self->timer() = left;
-            if (left != -1) goto set_gate_to_one;
+            if (left != -1) goto set_byte_01;
         }
         BLOCK(0x801121C0, 2);
         goto advance;
 
-    wait_for_move:
+    call_80072F14:
         BLOCK(0x801121C8, 2);
         CALL(resident_80072F14(self), 0x801121D0, 2);
         one = 1;
-        if (v0 == 0) goto set_gate_to_one;
+        if (v0 == 0) goto set_byte_01;
     advance:
         BLOCK(0x801121D8, 3);
         next_state = self->state() + 1;
     store_state:
         JOIN(0x801121E4, 2);
         self->state() = next_state;
-    set_gate_to_one:
+    set_byte_01:
         BLOCK(0x801121EC, 1);
-        self->run_gate() = one;
+        self->byte_01() = one;
     closing:
         JOIN(0x801121F0, 6);
-        self->y() = view_y_offset - height_offset;
+        self->y() = scratch_1F800240 - height_offset;
         CALL(resident_800517F8(self), 0x80112208, 4);
         return frame.ret();
     }
@@ -109,10 +109,10 @@ enum MoverState : u8 { mover_waiting, mover_moving };
 constexpr u8 move_step = 7, finishing_step = 8;
 constexpr s16 start_vertical_speed = -12288;
 constexpr u16 vertical_speed_change = 0x180;
-/// What it moves on each run: back along z, and +0x54 on.
+/// What it moves on each run: z 12 less, +0x54 0x80 more.
 constexpr s32 mover_z_step = 12, half_54_step = 0x80;
 
-/// One run of the move: y by the speed, the speed by its change, z back and +0x54 on.
+/// One run of the move: y by the speed, the speed by its change, z 12 less and +0x54 0x80 more.
 inline void move_one_run(Ptr<Prop> self) {
     constexpr Int z{v0}, speed{a0}, raw_speed{v1}, change{a1};
     z = u16(self->z());
@@ -138,14 +138,14 @@ Answer update_step_7_mover() {
         self = a0;
         state = self->state();
         v0 = 1;
-        if (state == mover_waiting) goto first_run;
+        if (state == mover_waiting) goto state_0_step;
         BLOCK(0x80112288, 2);
-        if (state == mover_moving) goto moving_state;
+        if (state == mover_moving) goto state_1_step;
         BLOCK(0x80112290, 2);
         a0 = self;
-        goto set_run_gate;
+        goto set_byte_01;
 
-    first_run:
+    state_0_step:
         BLOCK(0x80112298, 6);
         {
             const u8 step = prop_event_step;
@@ -158,7 +158,7 @@ Answer update_step_7_mover() {
         self->vertical_acceleration() = vertical_speed_change;
         goto set_v0_one;
 
-    moving_state:
+    state_1_step:
         BLOCK(0x801122CC, 6);
         {
             const u8 step = prop_event_step;
@@ -177,19 +177,19 @@ Answer update_step_7_mover() {
     load_a0:
         JOIN(0x8011232C, 1);
         a0 = self;
-    set_run_gate:
+    set_byte_01:
         JOIN(0x80112330, 2);
-        self->run_gate() = v0;
+        self->byte_01() = v0;
         CALL(resident_80077EBC(self), 0x80112338, 2);
         CALL(resident_800517F8(self), 0x80112340, 4);
         return frame.ret();
     }
 }
 
-// ---- the followers ----
+// ---- the calls of resident_8004BD64 with the parent's words ----
 
-/// The follower call with the parent's words +0xD8 and +0xCC, then +1 set.
-Answer follower_call(int tail) {
+/// The call of resident_8004BD64 with the parent's words +0xD8 and +0xCC, then +1 set.
+Answer call_8004BD64(int tail) {
     constexpr LocalTable<u32> fifth_argument{16};
     constexpr Ref<Prop> self{s0};
     constexpr Ref<PropParent> parent{v1};
@@ -203,36 +203,36 @@ Answer follower_call(int tail) {
             a3 = cc;
         }
         CALL(resident_8004BD64(self, 0, a2, a3, 0), 0x14, tail);
-        self->run_gate() = 1;
+        self->byte_01() = 1;
         return done();
     }
 }
 
-/// The follower call, then y 16 less and z 16 more.
-Answer update_follower() {
+/// The call of resident_8004BD64, then y 16 less and z 16 more.
+Answer update_with_parent_words() {
     constexpr Frame frame{32, 24, s0, ra};
     constexpr Ref<Prop> self{s0};
     constexpr Ref<PropParent> parent{v1};
-    constexpr s32 follow_offset = 16;
+    constexpr s32 yz_step = 16;
 
     ROUTINE(0x801123E4, 10) {
         frame.open();
         self = a0;
         parent = self->parent();
-        RUN(0x8011240C, 0x8011240C, follower_call(12));
+        RUN(0x8011240C, 0x8011240C, call_8004BD64(12));
         {
             const u16 y = self->y();
-            self->y() = y - follow_offset;
+            self->y() = y - yz_step;
         }
         {
             const u16 z = self->z();
-            self->z() = z + follow_offset;
+            self->z() = z + yz_step;
         }
         return frame.ret();
     }
 }
 
-Answer update_gated_follower(u8 threshold, s32 code) {
+Answer update_gated(u8 threshold, s32 code) {
     constexpr Frame frame{32, 24, s0, ra};
     constexpr Ref<Prop> self{s0};
     constexpr Ref<PropParent> parent{v1};
@@ -244,16 +244,16 @@ Answer update_gated_follower(u8 threshold, s32 code) {
             self = a0;
             parent = self->parent();
             a0 = self;
-            if (step < threshold) goto follow;
+            if (step < threshold) goto below_threshold;
         }
         BLOCK(0x80112500, 3);
         CALL(resident_8004D4C4(code, 1), 0x8011250C, 2);
         CALL(resident_8004B0D8(self), 0x80112514, 3);
         self->main_state() = Life::ending;
         goto epilogue;
-    follow:
+    below_threshold:
         BLOCK(0x80112520, 5);
-        RUN(0x80112534, 0x80112534, follower_call(2));
+        RUN(0x80112534, 0x80112534, call_8004BD64(2));
     epilogue:
         JOIN(0x8011253C, 4);
         return frame.ret();
@@ -268,9 +268,9 @@ enum CountdownState : u8 { countdown_waiting, counting_down };
 constexpr u8 countdown_step = 3;
 constexpr s16 countdown_runs = 60;
 constexpr s32 countdown_z_step = 10;
-/// Its cue call, made at these counts of its run counter; the counter starts again after the second.
-constexpr s16 first_cue_count = 14, cue_cycle = 40;
-constexpr s32 cue_a0 = 28, cue_a1 = -15, cue_a2 = -50;
+/// Its call of resident_80074590, made at these counts of its run counter; at 40 the counter starts again.
+constexpr s16 call_count = 14, counter_cycle = 40;
+constexpr s32 call_a0 = 28, call_a1 = -15, call_a2 = -50;
 
 Answer update_step_3_countdown() {
     constexpr Frame frame{24, 16, s0, ra};
@@ -282,34 +282,34 @@ Answer update_step_3_countdown() {
         self = a0;
         state = self->state();
         v0 = counting_down;
-        if (state == countdown_waiting) goto waiting;
+        if (state == countdown_waiting) goto state_0_step;
         BLOCK(0x8011261C, 2);
         a0 = self;
         if (state == counting_down) goto count_down;
         BLOCK(0x80112624, 2);
         goto closing;
 
-    waiting:
+    state_0_step:
         BLOCK(0x8011262C, 6);
         {
             const u8 step = prop_event_step;
-            if (step < countdown_step) goto cue_count;
+            if (step < countdown_step) goto run_count;
         }
         BLOCK(0x80112644, 3);
         self->state() = counting_down;
         self->timer() = countdown_runs;
-    cue_count:
+    run_count:
         JOIN(0x80112650, 4);
         count = self->run_counter();
-        cycle = cue_cycle;
-        if (count == first_cue_count) goto cue;
+        cycle = counter_cycle;
+        if (count == call_count) goto call_80074590;
         BLOCK(0x80112660, 2);
         if (count != cycle) goto next_count;
         BLOCK(0x80112668, 1);
         self->run_counter() = 0;
-    cue:
+    call_80074590:
         JOIN(0x8011266C, 4);
-        CALL(resident_80074590(cue_a0, cue_a1, cue_a2), 0x8011267C);
+        CALL(resident_80074590(call_a0, call_a1, call_a2), 0x8011267C);
     next_count:
         BLOCK(0x8011267C, 5);
         {
@@ -335,7 +335,7 @@ Answer update_step_3_countdown() {
         JOIN(0x801126B8, 6);
         {
             const u16 z = self->z();
-            self->run_gate() = 1;
+            self->byte_01() = 1;
             self->z() = z - countdown_z_step;
         }
         CALL(resident_800517F8(self), 0x801126D0, 4);
@@ -348,9 +348,9 @@ Answer update_step_3_countdown() {
 
 using namespace stage_i::prop_updates;
 
-BODY(stage_i, func_80112120, update_height_follower());
+BODY(stage_i, func_80112120, update_y_from_1F800240());
 BODY(stage_i, func_80112268, update_step_7_mover());
-BODY(stage_i, func_801123E4, update_follower());
-BODY(stage_i, func_801124D8, update_gated_follower(4, 109));
+BODY(stage_i, func_801123E4, update_with_parent_words());
+BODY(stage_i, func_801124D8, update_gated(4, 109));
 BODY(stage_i, func_801125FC, update_step_3_countdown());
-BODY(stage_i, func_80112810, update_gated_follower(9, 156));
+BODY(stage_i, func_80112810, update_gated(9, 156));

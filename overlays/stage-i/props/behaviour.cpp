@@ -14,21 +14,21 @@ namespace {
 constexpr Table<u32> set_ups{0x801092D8}, updates{0x801092F8};
 constexpr u8 type_count = 8;
 
-/// The parts set-up that the first type runs.
+/// The parts set-up that set-up entry 0x80111904 calls.
 constexpr Routine set_up_listed_parts{0x8011133C};
 constexpr Routine run_event_trigger{0x801114A0}, follow_and_rise{0x80111658};
 
 constexpr s32 set_up_argument = 12, set_up_id_11 = 11, set_up_id_10 = 10, set_up_id_8 = 8, set_up_id_41 = 41;
-constexpr s32 first_table_index = 2, second_table_index = 1, resident_table_index = 356;
+constexpr s32 descriptor_index_2 = 2, descriptor_index_1 = 1, descriptor_index_356 = 356;
 constexpr u8 sprite_0B_value = 16;  // +0x0B of the sprite set-ups
 constexpr s16 set_up_80 = 160, set_up_82 = 320, set_up_84 = 400, set_up_86 = 400;
 constexpr s16 position_x = 17581, position_y = -1472, position_z = 7641;
 constexpr s32 cue_a0 = 28, cue_a1 = -15, cue_a2 = -50;
 
-/// progress_800BF871 from which the set-up with id 11 goes on, and at which the height follower moves.
+/// progress_800BF871 from which the set-up with id 11 goes on, and which the height follower waits for.
 constexpr u8 byte_871_value = 4;
-/// The height follower's level below the height that it follows.
-constexpr s16 follow_depth = 1472;
+/// What the height follower takes off the height at 0x1F800240 for its y half.
+constexpr s16 height_offset = 1472;
 constexpr s16 follower_timer = 15, follower_acceleration = 1024;
 
 /// The falling prop starts at event step 7 and ends at 8.
@@ -40,9 +40,9 @@ constexpr s16 start_vertical_speed = -12288, vertical_speed_change = 384, mover_
 constexpr u8 countdown_step = 3;
 constexpr s16 countdown_runs = 60, countdown_z_step = 10, first_cue_count = 14, cue_period = 40;
 
-/// The two followers that end through resident_8004D4C4: at event steps 4 and 9.
-constexpr u8 first_end_step = 4, second_end_step = 9;
-constexpr s32 first_end_code = 109, second_end_code = 156;
+/// The two updates that end the prop through resident_8004D4C4: at event steps 4 and 9, with a0 = 109 and 156.
+constexpr u8 end_step_4 = 4, end_step_9 = 9;
+constexpr s32 end_a0_109 = 109, end_a0_156 = 156;
 constexpr s16 y_step = 16, z_step = 16;
 
 enum FollowerPhase : u8 { awaiting_byte_871, timing, awaiting_answer, rest };
@@ -52,13 +52,13 @@ enum CountdownPhase : u8 { waiting_to_count, counting_down };
 constexpr Ref<Prop> self{s0};
 constexpr Int life{v1}, type{v1}, phase{v1}, answered{v0};
 
-/// The parent's links that the follower call hands on: +0xD8 and +0xCC.
-constexpr int first_follow_part = 6, second_follow_part = 3;
+/// The parent's words that the follower call hands on, as its parts 6 and 3: +0xD8 and +0xCC.
+constexpr int part_D8 = 6, part_CC = 3;
 
 Call follow_parent() {
     const Ptr<Actor> parent = self->parent();
-    a2 = parent->part(first_follow_part);
-    a3 = parent->part(second_follow_part);
+    a2 = parent->part(part_D8);
+    a3 = parent->part(part_CC);
     return resident_8004BD64(self, 0, a2, a3, 0);
 }
 
@@ -124,8 +124,8 @@ Answer follow_height() {
         self->state() = rest;
     tail:
         JOIN(0x80111B70, 6);
-        self->run_gate() = 1;
-        self->y() = view_y_offset - follow_depth;
+        self->byte_01() = 1;
+        self->y() = scratch_1F800240 - height_offset;
         return leave_to_callee(resident_800517F8(self), 0x80111B88);
     }
 }
@@ -138,7 +138,7 @@ Answer move_from_step_7() {
         BLOCK(0x80111BA0, 2);
         if (phase == waiting_to_move) goto wait_to_move;
         BLOCK(0x80111BA8, 2);
-        goto set_run_gate;
+        goto set_byte_01;
     wait_to_move:
         BLOCK(0x80111BB0, 6);
         if (prop_event_step < move_step) goto step_done;
@@ -160,9 +160,9 @@ Answer move_from_step_7() {
         JOIN(0x80111C40, 1);
     step_done:
         JOIN(0x80111C44, 1);
-    set_run_gate:
+    set_byte_01:
         JOIN(0x80111C48, 2);
-        self->run_gate() = 1;
+        self->byte_01() = 1;
         CALL(resident_80077EBC(self), 0x80111C50, 2);
         return leave_to_callee(resident_800517F8(self), 0x80111C58);
     }
@@ -205,7 +205,7 @@ Answer count_down_from_step_3() {
         JOIN(0x80111D68, 1);
     tail:
         JOIN(0x80111D6C, 6);
-        self->run_gate() = 1;
+        self->byte_01() = 1;
         self->z() -= countdown_z_step;
         return leave_to_callee(resident_800517F8(self), 0x80111D84);
     }
@@ -260,13 +260,13 @@ Answer prop_behaviour_body() {
         CASE(0x80111990, 7) {
             self->resource() = resource_800ECF80;
             a1 = stage_sprite_descriptors;
-            a2 = first_table_index;
+            a2 = descriptor_index_2;
             goto call_80077B38;
         }
         CASE(0x801119AC, 7) {
             self->resource() = resource_ptr_table[0];
             a1 = image_ptr_table.address;
-            a2 = resident_table_index;
+            a2 = descriptor_index_356;
             goto call_80077B38;
         }
         CASE(0x801119C8, 4) {
@@ -287,7 +287,7 @@ Answer prop_behaviour_body() {
         CASE(0x80111A38, 6) {
             self->resource() = resource_800ECF80;
             a1 = stage_sprite_descriptors;
-            a2 = second_table_index;
+            a2 = descriptor_index_1;
         }
         END_JUMP
     call_80077B38:
@@ -318,15 +318,15 @@ Answer prop_behaviour_body() {
         }
         CASE(0x80111C60, 7) {
             CALL(follow_parent(), 0x80111C7C, 9);
-            self->run_gate() = 1;
+            self->byte_01() = 1;
             self->y() -= y_step;
             self->z() += z_step;
             goto done;
         }
         CASE(0x80111CA0, 6) {
-            if (prop_event_step < first_end_step) goto follower_call;
+            if (prop_event_step < end_step_4) goto follower_call;
             BLOCK(0x80111CB8, 2);
-            a0 = first_end_code;
+            a0 = end_a0_109;
             goto call_8004D4C4;
         }
         WHEN(moved(0x80111CC0)) {
@@ -339,8 +339,8 @@ Answer prop_behaviour_body() {
             goto done;
         }
         CASE(0x80111D9C, 6) {
-            if (prop_event_step < second_end_step) goto late_follower_call;
-            a0 = second_end_code;
+            if (prop_event_step < end_step_9) goto late_follower_call;
+            a0 = end_a0_156;
         }
         END_JUMP
     call_8004D4C4:
@@ -356,7 +356,7 @@ Answer prop_behaviour_body() {
     follower_call:
         JOIN(0x80111DD4, 5);
         CALL(follow_parent(), 0x80111DE8, 3);
-        self->run_gate() = 1;
+        self->byte_01() = 1;
         goto done;
 
     call_8007A624:

@@ -13,10 +13,11 @@ constexpr u8 mode_count = 5;
 
 enum TriggerPhase : u8 { requesting, awaiting_release, released };
 
-/// The a0 and a1 of resident_8007E038; the fourth trigger entry's a0 follows item_high_flag.
-constexpr s32 first_a0 = 50, second_a0 = 51, flag_clear_a0 = 52, flag_set_a0 = 53, lookup_a1 = 3;
-constexpr s32 first_code = 11, second_code = 12;
-constexpr s32 cue_a0 = 132;
+/// The a0 and a1 of resident_8007E038; the a0 of trigger entry 0x80111598 follows item_high_flag.
+constexpr s32 a0_50 = 50, a0_51 = 51, flag_clear_a0 = 52, flag_set_a0 = 53, lookup_a1 = 3;
+/// The a0 of resident_80074BF8, and of resident_80074590.
+constexpr s32 a0_11 = 11, a0_12 = 12;
+constexpr s32 a0_132 = 132;
 
 constexpr Ref<Prop> self{s0};
 constexpr Int mode{v1}, phase{v1};
@@ -41,10 +42,10 @@ Answer run_event_trigger() {
         CASE(0x801114E4, 4) {
             if (self->state() != requesting) goto tail;
             BLOCK(0x801114F4, 2);
-            CALL(resident_8007E038(first_a0, lookup_a1), 0x801114FC, 2);
+            CALL(resident_8007E038(a0_50, lookup_a1), 0x801114FC, 2);
             if (linked == 0) goto tail;
             BLOCK(0x80111504, 1);
-            a0 = first_code;
+            a0 = a0_11;
             goto advance;
         }
         CASE(0x80111530, 4) {
@@ -54,18 +55,18 @@ Answer run_event_trigger() {
             if (phase != requesting) goto tail;
             BLOCK(0x80111548, 2);
             JOIN(0x80111550, 2);
-            CALL(resident_8007E038(second_a0, lookup_a1), 0x80111558, 2);
+            CALL(resident_8007E038(a0_51, lookup_a1), 0x80111558, 2);
             self->linked_record_14() = linked;
             if (linked == 0) goto tail;
             BLOCK(0x80111560, 3);
-            a0 = second_code;
+            a0 = a0_12;
             goto advance;
         }
         CASE(0x8011156C, 4) {
             if (self->state() != requesting) goto tail;
             BLOCK(0x8011157C, 5);
             self->state() = awaiting_release;
-            CALL(resident_80074590(cue_a0, 0, 0), 0x80111590, 2);
+            CALL(resident_80074590(a0_132, 0, 0), 0x80111590, 2);
             goto tail;
         }
         CASE(0x80111598, 4) {
@@ -76,17 +77,17 @@ Answer run_event_trigger() {
             BLOCK(0x801115B0, 2);
             JOIN(0x801115B8, 5);
             a0 = flag_clear_a0;
-            if (item_high_flag == 0) goto request;
+            if (item_high_flag == 0) goto call_8007E038;
             BLOCK(0x801115CC, 1);
             a0 = flag_set_a0;
-        request:
+        call_8007E038:
             JOIN(0x801115D0, 2);
             CALL(resident_8007E038(a0, lookup_a1), 0x801115D8, 2);
             self->linked_record_14() = linked;
             if (linked == 0) goto tail;
             BLOCK(0x801115E0, 8);
             advance_and_clear();
-            CALL(resident_80074590(cue_a0, 0, 0), 0x80111600, 2);
+            CALL(resident_80074590(a0_132, 0, 0), 0x80111600, 2);
             CALL(resident_8004FB20(), 0x80111608, 2);
             goto tail;
         }
@@ -109,7 +110,7 @@ Answer run_event_trigger() {
     tail:
         JOIN(0x80111634, 2);
         CALL(resident_800517F8(self), 0x8011163C, 2);
-        self->run_gate() = 1;
+        self->byte_01() = 1;
     done:
         JOIN(0x80111644, 5);
         return frame.ret();

@@ -10,18 +10,18 @@
 namespace stage_i_props {
 namespace {
 
-enum FollowPhase : u8 { on_main_actor, on_parent, turned, moving };
+enum FollowPhase : u8 { on_main_actor, on_parent, phase_2, rising };
 
-/// The event steps that move it on: onto the parent, turned, moving and finishing.
-constexpr u8 parent_step = 5, turn_step = 6, motion_step = 7, finishing_step = 8;
+/// The event steps that move it on: onto the parent, to phase 2, rising and finishing.
+constexpr u8 parent_step = 5, phase_2_step = 6, rising_step = 7, finishing_step = 8;
 constexpr s16 main_actor_y_step = 60, parent_y_step = 20;
-constexpr s16 turned_heading = -1024, turned_rotation_x = 512;
+constexpr s16 phase_2_heading = -1024, phase_2_rotation_x = 512;
 constexpr s16 motion_speed = -8192, motion_acceleration = 128;
 constexpr s16 motion_z_step = 10, motion_angle_step = 64, call_run = 4;
-constexpr s32 first_call_a0 = 42, first_call_a1 = 14, second_call_a0 = 15, second_call_a1 = 3;
+constexpr s32 a0_42 = 42, a1_14 = 14, a0_15 = 15, a1_3 = 3;
 
 /// The parent's words +0xD8 and +0xCC that the follower call hands on, as its parts 6 and 3.
-constexpr int first_follow_part = 6, second_follow_part = 3;
+constexpr int part_D8 = 6, part_CC = 3;
 
 constexpr Ref<Prop> self{s0};
 constexpr Ref<Actor> parent{a1};
@@ -35,8 +35,8 @@ Call follow_main_actor() {
 }
 
 Call follow_parent() {
-    a2 = parent->part(first_follow_part);
-    a3 = parent->part(second_follow_part);
+    a2 = parent->part(part_D8);
+    a3 = parent->part(part_CC);
     return resident_8004BD64(self, 0, a2, a3, 0);
 }
 
@@ -65,8 +65,8 @@ Answer follow_and_rise() {
         RUN(0x80111684, 0x801116AC, section::pass_short_tree_of_four(phase));
         SELECT(phase)
         WHEN(on_main_actor) goto follow_main;
-        WHEN(turned) goto follow_turned;
-        WHEN(moving) goto moving_phase;
+        WHEN(phase_2) goto follow_in_phase_2;
+        WHEN(rising) goto rising_phase;
         else goto tail;
 
     follow_main:
@@ -82,19 +82,19 @@ Answer follow_and_rise() {
         BLOCK(0x80111700, 6);
         CALL(follow_parent(), 0x80111718, 10);
         self->y() -= parent_y_step;
-        if (prop_event_step < turn_step) goto tail;
+        if (prop_event_step < phase_2_step) goto tail;
         BLOCK(0x80111740, 6);
-        self->heading() = turned_heading;
-        self->rotation_x() = turned_rotation_x;
+        self->heading() = phase_2_heading;
+        self->rotation_x() = phase_2_rotation_x;
         ++self->state();
         goto tail;
 
-    follow_turned:
+    follow_in_phase_2:
         BLOCK(0x80111758, 2);
         JOIN(0x80111760, 6);
         CALL(follow_parent(), 0x80111778, 10);
         self->y() -= parent_y_step;
-        if (prop_event_step < motion_step) goto tail;
+        if (prop_event_step < rising_step) goto tail;
         BLOCK(0x801117A0, 9);
         self->vertical_speed() = motion_speed;
         self->vertical_acceleration() = motion_acceleration;
@@ -102,7 +102,7 @@ Answer follow_and_rise() {
         ++self->state();
         goto tail;
 
-    moving_phase:
+    rising_phase:
         BLOCK(0x801117C4, 6);
         if (prop_event_step < finishing_step) goto move;
         BLOCK(0x801117DC, 1);
@@ -112,13 +112,13 @@ Answer follow_and_rise() {
         rise();
         if (self->run_counter() != call_run) goto called;
         BLOCK(0x8011183C, 4);
-        CALL(resident_80074590(first_call_a0, first_call_a1, 0), 0x8011184C, 4);
-        CALL(resident_80074590(second_call_a0, second_call_a1, 0), 0x8011185C, 1);
+        CALL(resident_80074590(a0_42, a1_14, 0), 0x8011184C, 4);
+        CALL(resident_80074590(a0_15, a1_3, 0), 0x8011185C, 1);
     called:
         JOIN(0x80111860, 1);
     tail:
         JOIN(0x80111864, 2);
-        self->run_gate() = 1;
+        self->byte_01() = 1;
         CALL(resident_800517F8(self), 0x8011186C, 4);
         return frame.ret();
     }

@@ -9,11 +9,11 @@ constexpr Address dispatch_large = 0x8010EF80, resident_80076D68 = 0x80076D68,
                   turn_to_angle = 0x8010CC34, resident_80061A7C = 0x80061A7C;
 constexpr Place flags = self.u8(0), main_state = self.u8(4), state = self.u8(5), sub_state = self.u8(6),
                 step = self.u8(7), ground_contact = self.u8(0x29), fine_y = self.s32(0x30), y = self.u16(0x32),
-                speed = self.s16(0x44), half_4A = self.u16(0x4A), fall = self.s16(0x50), angle = self.u16(0x58),
-                byte_180 = self.u8(0x180), gate = mem.u8(0x1F800137), progress_800BF80E = mem.u8(0x800BF80E),
-                progress_800BF809 = mem.u8(0x800BF809), area = mem.u8(0x800BF870), main_actor_7E = mem.u16(0x800E7EFE),
-                frame_counter = mem.u16(0x1F80017C), word_1F800184 = mem.u32(0x1F800184),
-                scratch_1F800236 = mem.u8(0x1F800236);
+                speed = self.s16(0x44), half_4A = self.u16(0x4A), vertical_speed = self.s16(0x50),
+                half_58 = self.u16(0x58), byte_180 = self.u8(0x180), gate = mem.u8(0x1F800137),
+                progress_800BF80E = mem.u8(0x800BF80E), progress_800BF809 = mem.u8(0x800BF809),
+                area = mem.u8(0x800BF870), main_actor_7E = mem.u16(0x800E7EFE), frame_counter = mem.u16(0x1F80017C),
+                word_1F800184 = mem.u32(0x1F800184), scratch_1F800236 = mem.u8(0x1F800236);
 
 /// The dispatch table with every state leading to one target, and the parent linked.
 Values table_of(Address target) {
@@ -22,7 +22,7 @@ Values table_of(Address target) {
     return table;
 }
 
-const Values waits{{state, 32}, {sub_state, 0}};
+const Values state_32{{state, 32}, {sub_state, 0}};
 const Answers resident_80076D68_answers_1{resident_80076D68, 1};
 
 TEST(StageILargeDispatcher, AStateBeyondTheTableWritesNothing) {
@@ -39,7 +39,7 @@ TEST(StageILargeDispatcher, RunsTheStateRoutineOfEachTarget) {
     struct Case {
         const char* name;
         Address target, routine;
-        bool closes;  // with gate 0, the actor then waits
+        bool closes;  // with gate 0, the closing check then puts it into state 32
     };
     const Case cases[] = {
         {"stand", 0x8010EFC4, 0x8010E0F4, true},
@@ -47,8 +47,8 @@ TEST(StageILargeDispatcher, RunsTheStateRoutineOfEachTarget) {
         {"steered move", 0x8010EFE4, 0x8010EB6C, false},
         {"resident_8005F2F0", 0x8010F078, 0x8005F2F0, false},
         {"progress sequence", 0x8010F088, 0x8010E60C, true},
-        {"first timed sequence", 0x8010F098, 0x8010C7D4, false},
-        {"second timed sequence", 0x8010F0A8, 0x8010C9D8, false},
+        {"wait or hold", 0x8010F098, 0x8010C7D4, false},
+        {"timed sequences", 0x8010F0A8, 0x8010C9D8, false},
         {"resident_800624B4", 0x8010F0B8, 0x800624B4, false},
         {"turn to an angle", 0x8010F0EC, turn_to_angle, true},
         {"partner approach", 0x8010F0FC, 0x8010CD70, true},
@@ -60,13 +60,13 @@ TEST(StageILargeDispatcher, RunsTheStateRoutineOfEachTarget) {
             play({module, dispatch_large, {self}, table_of(c.target) + Values{{state, 58}, {sub_state, 4}}},
                  {
                      {"gate set", {gate, 1}, {}, {{c.routine, self}}, only()},
-                     {"gate 0", {}, {}, {{c.routine, self}}, c.closes ? only(waits) : only()},
+                     {"gate 0", {}, {}, {{c.routine, self}}, c.closes ? only(state_32) : only()},
                  });
         }
         play({module, dispatch_large, {self}, table_of(0x8010F510) + Values{{state, 3}}},
              {
-                 {"the closing check, gate 0", {}, {}, {}, only(waits + Values{{v0, 32}})},
-                 // The gate byte stays in v0: the wait's value is set only on the way to the wait.
+                 {"the closing check, gate 0", {}, {}, {}, only(state_32 + Values{{v0, 32}})},
+                 // The gate byte stays in v0: 32 is set only on the way to state 32.
                  {"the closing check, gate set", {gate, 0x41}, {}, {}, only({v0, 0x41})},
              });
         play({module, dispatch_large, {self}, table_of(0x8010F530)}, {{"nothing", {gate, 1}, {}, {}, only()}});
@@ -77,8 +77,8 @@ TEST(StageILargeDispatcher, RunsTheStateRoutineOfEachTarget) {
 TEST(StageILargeDispatcher, TheGateByteIsClearedAndState32TakenUnless800BF809IsSet) {
     play({"stage-i-05", dispatch_large, {self}, table_of(0x8010F0C8) + Values{{state, 3}, {sub_state, 2}}},
          {
-             {"gate set", {gate, 1}, {}, {{resident_80061A7C, self}}, only(waits + Values{{gate, 0}})},
-             {"gate 0", {}, {}, {resident_80061A7C}, only(waits)},
+             {"gate set", {gate, 1}, {}, {{resident_80061A7C, self}}, only(state_32 + Values{{gate, 0}})},
+             {"gate 0", {}, {}, {resident_80061A7C}, only(state_32)},
              {"while progress_800BF809 is set",
               {{gate, 1}, {progress_800BF809, 0x41}},
               {},
@@ -89,60 +89,73 @@ TEST(StageILargeDispatcher, TheGateByteIsClearedAndState32TakenUnless800BF809IsS
 
 TEST(StageILargeDispatcher, TheParentSequence) {
     const Values reset{{byte_180, 20}, {main_state, 1}, {state, 0}, {sub_state, 0}, {step, 0}};
-    play({"stage-i-05", dispatch_large, {self}, table_of(0x8010EFF4) + Values{{state, 3}, {main_state, 4}, {step, 9}}},
-         {
-             {"first frame, gate 0",
-              {},
-              {},
-              {{resident_80076D68, self}, {resident_object_change_state, self, 2, 6, with(reset)}},
-              only(reset + Values{{parent.u8(0x2B), 1}})},
-             {"first frame, gate set",
-              {gate, 0x41},
-              {resident_80076D68, 5},
-              {resident_80076D68},
-              only({{parent.u8(0x2B), 1}, {sub_state, 1}, {v0, 0x41}, {a1, 2}})},
-             {"running, gate 0", {sub_state, 1}, {}, {resident_80076D68, resident_object_change_state}, only(reset)},
-             {"past it", {sub_state, 2}, {}, {}, only()},
-         });
+    play(
+        {"stage-i-05", dispatch_large, {self}, table_of(0x8010EFF4) + Values{{state, 3}, {main_state, 4}, {step, 9}}},
+        {
+            {"first frame, gate 0",
+             {},
+             {},
+             {{resident_80076D68, self}, {resident_object_change_state, self, 2, 6, with(reset)}},
+             only(reset + Values{{parent.u8(0x2B), 1}})},
+            {"first frame, gate set",
+             {gate, 0x41},
+             {resident_80076D68, 5},
+             {resident_80076D68},
+             only({{parent.u8(0x2B), 1}, {sub_state, 1}, {v0, 0x41}, {a1, 2}})},
+            {"sub-state 1, gate 0", {sub_state, 1}, {}, {resident_80076D68, resident_object_change_state}, only(reset)},
+            {"sub-state 2", {sub_state, 2}, {}, {}, only()},
+        });
 }
 
 TEST(StageILargeDispatcher, TheResetWithTheMotionStep) {
-    // The reset, then the frame's motion step and fall, with no closing check after them.
+    // The reset, then the frame's motion step and vertical_speed, with no closing check after them.
     const Values reset{{progress_800BF80E, 0}, {byte_180, 20}, {flags, 3}, {main_state, 1}, {state, 0},
                        {sub_state, 0},         {step, 0}};
-    const Values fell{{fall, 0x360}, {fine_y, 0x36000}};
+    const Values fell{{vertical_speed, 0x360}, {fine_y, 0x36000}};
     play({"stage-i-05",
           dispatch_large,
           {self},
           table_of(0x8010F10C) + Values{{state, 3}, {main_state, 4}, {progress_800BF80E, 1}}},
          {
-             {"first frame",
+             {"sub-state 0",
               {},
               {},
               {{resident_object_change_state, self, 2, 6, with({sub_state, 0})},
                {resident_80076D68, self, with(reset)},
                {probe_ground, self}},
               only(reset + fell)},
-             {"second frame", {sub_state, 1}, {}, {resident_80076D68, probe_ground}, only(reset + fell)},
-             {"past it: no reset", {sub_state, 2}, {}, {resident_80076D68, probe_ground}, only(fell)},
+             {"sub-state 1", {sub_state, 1}, {}, {resident_80076D68, probe_ground}, only(reset + fell)},
+             {"sub-state 2: no reset", {sub_state, 2}, {}, {resident_80076D68, probe_ground}, only(fell)},
          });
 }
 
-// The landing and the fall stand twice in the body: after the way back to own control and in the contact step.
+// The landing and the fall stand twice in the body: after the sequence with the reset and in the contact step.
 const Rows land_or_fall{
-    {"no landing effect up to 0x1400", {{ground_contact, 1}, {fall, 0x1400}}, {}, {etc, probe_ground}, only({fall, 0})},
-    {"the landing effect above",
-     {{ground_contact, 1}, {fall, 0x1401}},
-     {},
-     {etc, probe_ground, {resident_80074590, 3, 0, 0}},
-     only({fall, 0})},
-    {"to the top speed", {fall, 0x3AA0}, {}, {etc, probe_ground}, only({{fall, 0x3E00}, {fine_y, 0x3E0000}})},
-    {"capped there", {fall, 0x3AA1}, {}, {etc, probe_ground}, only({{fall, 0x3E00}, {fine_y, 0x3E0000}})},
-    {"rising",
-     {{fall, -0x1000}, {fine_y, 0x100000}},
+    {"no sound call up to 0x1400",
+     {{ground_contact, 1}, {vertical_speed, 0x1400}},
      {},
      {etc, probe_ground},
-     only({{fall, -0xCA0}, {fine_y, 0x100000 - 0xCA000}})},
+     only({vertical_speed, 0})},
+    {"the sound call above",
+     {{ground_contact, 1}, {vertical_speed, 0x1401}},
+     {},
+     {etc, probe_ground, {resident_80074590, 3, 0, 0}},
+     only({vertical_speed, 0})},
+    {"to 0x3E00 exactly",
+     {vertical_speed, 0x3AA0},
+     {},
+     {etc, probe_ground},
+     only({{vertical_speed, 0x3E00}, {fine_y, 0x3E0000}})},
+    {"capped there",
+     {vertical_speed, 0x3AA1},
+     {},
+     {etc, probe_ground},
+     only({{vertical_speed, 0x3E00}, {fine_y, 0x3E0000}})},
+    {"rising",
+     {{vertical_speed, -0x1000}, {fine_y, 0x100000}},
+     {},
+     {etc, probe_ground},
+     only({{vertical_speed, -0xCA0}, {fine_y, 0x100000 - 0xCA000}})},
 };
 
 TEST(StageILargeDispatcher, LandsOrFallsAfterTheProbe) {
@@ -154,11 +167,11 @@ TEST(StageILargeDispatcher, LandsOrFallsAfterTheProbe) {
 TEST(StageILargeDispatcher, TheStateChangeSequence) {
     play({"stage-i-05", dispatch_large, {self}, table_of(0x8010F3D8) + Values{{gate, 1}, {ground_contact, 1}}},
          {
-             {"standing, no division",
+             {"+0x44 = 0, no division",
               {frame_counter, 7},
               {},
               {resident_80076D68, {resident_object_change_state, self, 2, 2}, probe_ground}},
-             {"every seventh frame: 0",
+             {"a multiple of 7: 0",
               {{speed, 1}, {frame_counter, 0}},
               {},
               {resident_80076D68,
@@ -200,52 +213,60 @@ TEST(StageILargeDispatcher, CallsResident80076D68AndSetsProgress800BF80E) {
               {resident_80076D68},
               only({{sub_state, 1}, {progress_800BF80E, 1}, {v1, 0x800C0000}})},
              {"running", {sub_state, 1}, {}, {resident_80076D68}, only({progress_800BF80E, 1})},
-             {"past it, gate 0", {{sub_state, 2}, {gate, 0}}, {}, {}, only(waits)},
+             {"past it, gate 0", {{sub_state, 2}, {gate, 0}}, {}, {}, only(state_32)},
          });
-    // Both waits end the actor's move when resident_80076D68 answers 1, and keep it still while the word at 0x1F800184
-    // is 1.
+    // Both sequences set the progress byte when resident_80076D68 answers 1, and clear +0x50 and +0x4A while the word
+    // at 0x1F800184 is 1.
     for (Address target : {0x8010F23Cu, 0x8010F340u}) {
         play({"stage-i-05",
               dispatch_large,
               {self},
               table_of(target) + Values{{state, 3}, {gate, 1}, {progress_800BF80E, 1}, {word_1F800184, 1}}},
              {
-                 {"first frame, still running",
-                  {{fall, 9}, {half_4A, 9}},
+                 {"first frame",
+                  {{vertical_speed, 9}, {half_4A, 9}},
                   {},
                   {resident_80076D68},
-                  only({{progress_800BF80E, 0}, {sub_state, 1}, {fall, 0}, {half_4A, 0}})},
-                 {"past it, gate 0", {{sub_state, 2}, {gate, 0}}, {}, {}, only(waits)},
+                  only({{progress_800BF80E, 0}, {sub_state, 1}, {vertical_speed, 0}, {half_4A, 0}})},
+                 {"past it, gate 0", {{sub_state, 2}, {gate, 0}}, {}, {}, only(state_32)},
                  {"past it, gate set", {sub_state, 2}, {}, {}, only()},
              });
     }
     play({"stage-i-05", dispatch_large, {self}, table_of(0x8010F23C) + Values{{state, 3}, {gate, 1}, {sub_state, 1}}},
          {
-             {"resident_80076D68 answers 1, held by the word at 0x1F800184",
-              {{word_1F800184, 1}, {fall, 9}},
+             {"resident_80076D68 answers 1, the word at 0x1F800184 is 1",
+              {{word_1F800184, 1}, {vertical_speed, 9}},
               resident_80076D68_answers_1,
               {resident_80076D68},
-              only({{progress_800BF80E, 1}, {fall, 0}, {half_4A, 0}})},
-             {"it ends and the actor falls",
-              {fall, 0},
+              only({{progress_800BF80E, 1}, {vertical_speed, 0}, {half_4A, 0}})},
+             {"it answers 1, then the fall step",
+              {vertical_speed, 0},
               resident_80076D68_answers_1,
               {resident_80076D68, probe_ground},
-              only({{progress_800BF80E, 1}, {fall, 0x360}, {fine_y, 0x36000}})},
-             {"it runs on", {{ground_contact, 1}, {fall, 5}}, {}, {resident_80076D68, probe_ground}, only({fall, 0})},
+              only({{progress_800BF80E, 1}, {vertical_speed, 0x360}, {fine_y, 0x36000}})},
+             {"it answers 0",
+              {{ground_contact, 1}, {vertical_speed, 5}},
+              {},
+              {resident_80076D68, probe_ground},
+              only({vertical_speed, 0})},
          });
     play({"stage-i-05", dispatch_large, {self}, table_of(0x8010F340) + Values{{state, 3}, {gate, 1}, {sub_state, 1}}},
          {
-             {"resident_80076D68 answers 1, held by the word at 0x1F800184",
-              {{word_1F800184, 1}, {fall, 9}},
+             {"resident_80076D68 answers 1, the word at 0x1F800184 is 1",
+              {{word_1F800184, 1}, {vertical_speed, 9}},
               resident_80076D68_answers_1,
               {resident_80076D68, {resident_object_change_state, self, 2, 4}},
-              only({{progress_800BF80E, 1}, {fall, 0}, {half_4A, 0}})},
-             {"it ends and the actor lands",
-              {{ground_contact, 1}, {fall, 5}},
+              only({{progress_800BF80E, 1}, {vertical_speed, 0}, {half_4A, 0}})},
+             {"it answers 1, then the landing step",
+              {{ground_contact, 1}, {vertical_speed, 5}},
               resident_80076D68_answers_1,
               {resident_80076D68, resident_object_change_state, probe_ground},
-              only({{progress_800BF80E, 1}, {fall, 0}})},
-             {"it runs on", {fall, 0}, {}, {resident_80076D68, probe_ground}, only({{fall, 0x360}, {fine_y, 0x36000}})},
+              only({{progress_800BF80E, 1}, {vertical_speed, 0}})},
+             {"it answers 0",
+              {vertical_speed, 0},
+              {},
+              {resident_80076D68, probe_ground},
+              only({{vertical_speed, 0x360}, {fine_y, 0x36000}})},
          });
 }
 
@@ -253,15 +274,15 @@ TEST(StageILargeDispatcher, StartsTheTurnToAnAngle) {
     play({"stage-i-05",
           dispatch_large,
           {self},
-          table_of(0x8010F2F0) + Values{{state, 3}, {sub_state, 3}, {angle, 9}, {progress_800BF80E, 1}}},
+          table_of(0x8010F2F0) + Values{{state, 3}, {sub_state, 3}, {half_58, 9}, {progress_800BF80E, 1}}},
          {{"the turn runs at once",
            {},
            {},
-           {{turn_to_angle, self, with({{state, 30}, {sub_state, 4}, {angle, 0}, {progress_800BF80E, 0}})}},
-           only({{state, 30}, {sub_state, 4}, {angle, 0}, {progress_800BF80E, 0}})}});
+           {{turn_to_angle, self, with({{state, 30}, {sub_state, 4}, {half_58, 0}, {progress_800BF80E, 0}})}},
+           only({{state, 30}, {sub_state, 4}, {half_58, 0}, {progress_800BF80E, 0}})}});
 }
 
-TEST(StageILargeDispatcher, SettlesAfterAFade) {
+TEST(StageILargeDispatcher, TheContactSequence) {
     const Answers on_ground{probe_ground, 1};
     play({"stage-i-05",
           dispatch_large,
@@ -278,10 +299,10 @@ TEST(StageILargeDispatcher, SettlesAfterAFade) {
               on_ground,
               {resident_80076D68, {probe_ground, self, with({y, 100})}},
               only({{sub_state, 1}, {main_actor_7E, 1}})},
-             {"no ground yet", {area, 7}, {}, {resident_80076D68, probe_ground}, only({{y, 110}, {v1, 0x800E0000}})},
+             {"no contact yet", {area, 7}, {}, {resident_80076D68, probe_ground}, only({{y, 110}, {v1, 0x800E0000}})},
              {"sub-state 1 already", {sub_state, 1}, on_ground, {resident_80076D68}, only({v1, 5})},
-             {"another transition", {scratch_1F800236, 4}, on_ground, {resident_80076D68}, only({v1, 4})},
-             {"gate 0", {{scratch_1F800236, 4}, {gate, 0}}, {}, {resident_80076D68}, only(waits)},
+             {"the byte at 0x1F800236 is 4", {scratch_1F800236, 4}, on_ground, {resident_80076D68}, only({v1, 4})},
+             {"gate 0", {{scratch_1F800236, 4}, {gate, 0}}, {}, {resident_80076D68}, only(state_32)},
          });
 }
 
@@ -293,15 +314,19 @@ TEST(StageILargeDispatcher, TheSecondaryEntriesOfTheSplitBuild) {
            {resident_80076D68, {resident_object_change_state, self, 2, 2}, probe_ground},
            only()}});
     play({"stage-i-03", 0x8010F47C, {self}, {{s0, self}, {v0, 0x3E00}, {gate, 1}}},
-         {{"the cap of the fall", {}, {}, {}, only({{fall, 0x3E00}, {fine_y, 0x3E0000}})}});
-    play({"stage-i-03", 0x8010F2E8, {self}, {{s0, self}, {fall, 7}}},
-         {{"after the landing effect", {}, {}, {}, only(waits + Values{{fall, 0}})}});
+         {{"the cap of the fall", {}, {}, {}, only({{vertical_speed, 0x3E00}, {fine_y, 0x3E0000}})}});
+    play({"stage-i-03", 0x8010F2E8, {self}, {{s0, self}, {vertical_speed, 7}}},
+         {{"after the sound call", {}, {}, {}, only(state_32 + Values{{vertical_speed, 0}})}});
     play({"stage-i-03", 0x8010F288, {self}, {{s0, self}, {v1, 1}, {gate, 1}, {word_1F800184, 1}}},
-         {{"resident_80076D68 answered 1", {}, {}, {}, only({{progress_800BF80E, 1}, {fall, 0}, {half_4A, 0}})}});
+         {{"resident_80076D68 answered 1",
+           {},
+           {},
+           {},
+           only({{progress_800BF80E, 1}, {vertical_speed, 0}, {half_4A, 0}})}});
     play({"stage-i-03", 0x8010F450, {self}, {{s0, self}, {gate, 1}}},
-         {{"the contact step", {}, {}, {probe_ground}, only({{fall, 0x360}, {fine_y, 0x36000}})}});
-    play({"stage-i-03", 0x8010F3C0, {self}, {{s0, self}, {gate, 1}, {ground_contact, 1}, {fall, 0x2000}}},
-         {{"the landing", {}, {}, {{resident_80074590, 3, 0, 0}}, only({fall, 0})}});
+         {{"the contact step", {}, {}, {probe_ground}, only({{vertical_speed, 0x360}, {fine_y, 0x36000}})}});
+    play({"stage-i-03", 0x8010F3C0, {self}, {{s0, self}, {gate, 1}, {ground_contact, 1}, {vertical_speed, 0x2000}}},
+         {{"the landing", {}, {}, {{resident_80074590, 3, 0, 0}}, only({vertical_speed, 0})}});
     play({"stage-i-03", 0x8010F034, {self}, {{s0, self}}}, {{"the parent sequence's reset",
                                                              {},
                                                              {},

@@ -60,8 +60,8 @@ TEST(StageISmallDispatcher, RunsTheStateRoutineOfEachTarget) {
         {"steered move", 0x8010EE38, 0x8010EB6C},
         {"resident_8005F2F0", 0x8010EED0, 0x8005F2F0},
         {"progress sequence", 0x8010EEE0, play_progress_sequence},
-        {"first timed sequence", 0x8010EEF0, 0x8010C7D4},
-        {"second timed sequence", 0x8010EF00, 0x8010C9D8},
+        {"wait or hold", 0x8010EEF0, 0x8010C7D4},
+        {"timed sequences", 0x8010EF00, 0x8010C9D8},
         {"resident_800624B4", 0x8010EF10, 0x800624B4},
         {"resident_80061A7C", 0x8010EF20, 0x80061A7C},
         {"partner approach", 0x8010EF30, 0x8010CD70},
@@ -85,8 +85,8 @@ TEST(StageISmallDispatcher, TheGateByteAfterAStateRunsTheFinishSequence) {
     const auto moves_on = [](Machine& m) { m.set(state, 1); };
     play({"stage-i-05", dispatch_small, {self}, table_of(0x8010EDE8) + substitute_words + Values{{gate, 1}}},
          {
-             {"still standing", {}, {}, {stand}, only(finished + Values{{progress_800BF80E, 1}, {button_flag, 0}})},
-             {"stand moved it on", {}, {stand, moves_on}, {stand}, only({{state, 1}, {button_flag, 0}})},
+             {"state still 0", {}, {}, {stand}, only(finished + Values{{progress_800BF80E, 1}, {button_flag, 0}})},
+             {"stand moved the state to 1", {}, {stand, moves_on}, {stand}, only({{state, 1}, {button_flag, 0}})},
              {"gate 0", {gate, 0}, Answers{stand, 5}, {stand}, only({{button_flag, 0}, {v0, 0}})},  // v0: the gate byte
          });
     play({"stage-i-05",
@@ -113,7 +113,7 @@ TEST(StageISmallDispatcher, TheParentSequence) {
              {},
              {{resident_80076D68, self}, {resident_object_change_state, self, 2, 6, with(reset)}},
              only(reset + Values{{parent.u8(0x2B), 1}, {button_flag, 0}})},
-            {"running, gate set",
+            {"sub-state 1, gate set",
              {{sub_state, 1}, {gate, 1}},
              {},
              {resident_80076D68},
@@ -123,8 +123,8 @@ TEST(StageISmallDispatcher, TheParentSequence) {
              {},
              {resident_80076D68},
              only(finished + Values{{parent.u8(0x2B), 1}, {sub_state, 1}, {button_flag, 0}})},
-            {"past it", {sub_state, 5}, {}, {}, only({button_flag, 0})},
-            {"past it, gate set", {{sub_state, 5}, {gate, 1}}, {}, {}, only(finished + Values{{button_flag, 0}})},
+            {"sub-state 5", {sub_state, 5}, {}, {}, only({button_flag, 0})},
+            {"sub-state 5, gate set", {{sub_state, 5}, {gate, 1}}, {}, {}, only(finished + Values{{button_flag, 0}})},
         });
 }
 

@@ -8,7 +8,7 @@ constexpr Address resident_8007E038 = 0x8007E038, resident_80074BF8 = 0x80074BF8
                   resident_800517F8 = 0x800517F8, resident_80074590 = 0x80074590, resident_80072EFC = 0x80072EFC,
                   resident_80072F14 = 0x80072F14, resident_80077EBC = 0x80077EBC, resident_8004BD64 = 0x8004BD64,
                   resident_8004D4C4 = 0x8004D4C4, resident_8004B0D8 = 0x8004B0D8;
-constexpr Place run_gate = self.u8(1), main_state = self.u8(4), state = self.u8(5), linked_record = self.u32(0x14),
+constexpr Place byte_01 = self.u8(1), main_state = self.u8(4), state = self.u8(5), linked_record = self.u32(0x14),
                 timer = self.u16(0x40), run_counter = self.s16(0x60), z = self.u16(0x36);
 constexpr Place event_step = mem.u8(0x800BFA28), progress_871 = mem.u8(0x800BF871), progress_80F = mem.u8(0x800BF80F),
                 progress_800BF841 = mem.u8(0x800BF841), high_flag = mem.u32(0x800BF854);
@@ -22,13 +22,13 @@ TEST(PropTriggers, TriggerWith50StartsOnceItsRecordComes) {
               {},
               {resident_8007E038, linked},
               {{resident_8007E038, 50, 3}, {resident_80074BF8, 11}, resident_8004FB20, {resident_800517F8, self}},
-              only({{state, 1}, {progress_800BF841, 0}, {run_gate, 1}})},
+              only({{state, 1}, {progress_800BF841, 0}, {byte_01, 1}})},
              {"no record yet: asked again next run",
               {},
               {resident_8007E038, 0},
               {{resident_8007E038, 50, 3}, {resident_800517F8, self}},
-              only({run_gate, 1})},
-             {"afterwards only the closing steps", {state, 1}, {}, {{resident_800517F8, self}}, only({run_gate, 1})},
+              only({byte_01, 1})},
+             {"afterwards only the closing steps", {state, 1}, {}, {{resident_800517F8, self}}, only({byte_01, 1})},
          });
 }
 
@@ -39,29 +39,25 @@ TEST(PropTriggers, CallsAtOnce) {
               {},
               {},
               {{resident_80074590, 132, 0, 0}, {resident_800517F8, self}},
-              only({{state, 1}, {run_gate, 1}})},
-             {"later runs", {state, 1}, {}, {{resident_800517F8, self}}, only({run_gate, 1})},
+              only({{state, 1}, {byte_01, 1}})},
+             {"later runs", {state, 1}, {}, {{resident_800517F8, self}}, only({byte_01, 1})},
          });
 }
 
-// The two that keep their linked record end it once progress_800BF80F is set.
-const Rows watching{
+// The two that keep their linked record set its +4 to 3 once progress_800BF80F is set.
+const Rows state_1_rows{
     {"progress_800BF80F is 0",
      {{state, 1}, {linked_record, linked}},
      {},
      {{resident_800517F8, self}},
-     only({run_gate, 1})},
+     only({byte_01, 1})},
     {"progress_800BF80F is set",
      {{state, 1}, {linked_record, linked}, {progress_80F, 1}},
      {},
      {{resident_800517F8, self}},
-     only({{state, 2}, {linked.u8(4), 3}, {run_gate, 1}})},
-    {"state 2", {{state, 2}, {progress_80F, 1}}, {}, {{resident_800517F8, self}}, only({run_gate, 1})},
-    {"a state above 2 is as ended",
-     {{state, 200}, {progress_80F, 1}},
-     {},
-     {{resident_800517F8, self}},
-     only({run_gate, 1})},
+     only({{state, 2}, {linked.u8(4), 3}, {byte_01, 1}})},
+    {"state 2", {{state, 2}, {progress_80F, 1}}, {}, {{resident_800517F8, self}}, only({byte_01, 1})},
+    {"a state above 2 is as 2", {{state, 200}, {progress_80F, 1}}, {}, {{resident_800517F8, self}}, only({byte_01, 1})},
 };
 
 TEST(PropTriggers, TriggerWith51KeepsItsRecord) {
@@ -71,14 +67,14 @@ TEST(PropTriggers, TriggerWith51KeepsItsRecord) {
               {},
               {resident_8007E038, linked},
               {{resident_8007E038, 51, 3}, {resident_80074BF8, 12}, resident_8004FB20, {resident_800517F8, self}},
-              only({{linked_record, linked}, {state, 1}, {progress_800BF841, 0}, {run_gate, 1}})},
+              only({{linked_record, linked}, {state, 1}, {progress_800BF841, 0}, {byte_01, 1}})},
              {"no record yet: its 0 is kept",
               {},
               {resident_8007E038, 0},
               {{resident_8007E038, 51, 3}, {resident_800517F8, self}},
-              only({{linked_record, 0}, {run_gate, 1}})},
+              only({{linked_record, 0}, {byte_01, 1}})},
          });
-    play({"stage-i-01", 0x80111EE4, {self}}, watching);
+    play({"stage-i-01", 0x80111EE4, {self}}, state_1_rows);
 }
 
 TEST(PropTriggers, A0ByItemHighFlag) {
@@ -89,21 +85,21 @@ TEST(PropTriggers, A0ByItemHighFlag) {
              {},
              {resident_8007E038, linked},
              {{resident_8007E038, 52, 3}, {resident_80074590, 132, 0, 0}, resident_8004FB20, {resident_800517F8, self}},
-             only({{linked_record, linked}, {state, 1}, {progress_800BF841, 0}, {run_gate, 1}})},
+             only({{linked_record, linked}, {state, 1}, {progress_800BF841, 0}, {byte_01, 1}})},
             {"item_high_flag set", {high_flag, 0x100}, {resident_8007E038, linked}, {{resident_8007E038, 53, 3}, etc}},
             {"no record yet",
              {},
              {resident_8007E038, 0},
              {{resident_8007E038, 52, 3}, {resident_800517F8, self}},
-             only({{linked_record, 0}, {run_gate, 1}})},
+             only({{linked_record, 0}, {byte_01, 1}})},
         });
-    play({"stage-i-02", 0x80111FE8, {self}}, watching);
+    play({"stage-i-02", 0x80111FE8, {self}}, state_1_rows);
 }
 
-TEST(PropUpdates, HeightFollowerCountsDownOnlyWhileByte871Is4) {
-    const Values height_set{{mem.u16(0x1F800240), 0x1000}, {self.u16(0x50), 9}};
-    const Values closing{{run_gate, 1}, {self.u16(0x32), 0x0A40}};
-    play({"stage-i-01", 0x80112120, {self}, height_set},
+TEST(PropUpdates, YHalfFrom1F800240CountsDownOnlyWhileByte871Is4) {
+    const Values scratch_set{{mem.u16(0x1F800240), 0x1000}, {self.u16(0x50), 9}};
+    const Values closing{{byte_01, 1}, {self.u16(0x32), 0x0A40}};
+    play({"stage-i-01", 0x80112120, {self}, scratch_set},
          {
              {"0x800BF871 at 4 starts the countdown",
               {progress_871, 4},
@@ -135,21 +131,21 @@ TEST(PropUpdates, HeightFollowerCountsDownOnlyWhileByte871Is4) {
               {resident_80072F14, 1},
               {{resident_80072F14, self}, {resident_800517F8, self}},
               only(closing + Values{{state, 3}})},
-             {"done", {state, 3}, {}, {{resident_800517F8, self}}, only(closing)},
+             {"state 3", {state, 3}, {}, {{resident_800517F8, self}}, only(closing)},
          });
 }
 
-TEST(PropUpdates, FallingPropMovesFromTheSeventhStepAndFinishesAtTheEighth) {
+TEST(PropUpdates, MovesFromEventStep7AndFinishesAt8) {
     const Calls closing{{resident_80077EBC, self}, {resident_800517F8, self}};
     play(
         {"stage-i-02", 0x80112268, {self}},
         {
-            {"waits", {event_step, 6}, {}, closing, only({run_gate, 1})},
+            {"waits", {event_step, 6}, {}, closing, only({byte_01, 1})},
             {"starts",
              {event_step, 7},
              {},
              closing,
-             only({{state, 1}, {self.u16(0x4A), 0xD000}, {self.u16(0x50), 0x180}, {run_gate, 1}})},
+             only({{state, 1}, {self.u16(0x4A), 0xD000}, {self.u16(0x50), 0x180}, {byte_01, 1}})},
             {"moves",
              {{state, 1},
               {event_step, 7},
@@ -160,27 +156,27 @@ TEST(PropUpdates, FallingPropMovesFromTheSeventhStepAndFinishesAtTheEighth) {
               {self.u16(0x54), 5}},
              {},
              closing,
-             only(
-                 {{self.s32(0x30), 0xF0000}, {self.u16(0x4A), 0x80}, {z, 988}, {self.u16(0x54), 0x85}, {run_gate, 1}})},
+             only({{self.s32(0x30), 0xF0000}, {self.u16(0x4A), 0x80}, {z, 988}, {self.u16(0x54), 0x85}, {byte_01, 1}})},
             {"main state 3 at the eighth",
              {{state, 1}, {event_step, 8}},
              {},
              closing,
-             only({{main_state, 3}, {run_gate, 1}})},
-            {"and at 255", {{state, 1}, {event_step, 255}}, {}, closing, only({{main_state, 3}, {run_gate, 1}})},
-            {"other states close only", {state, 2}, {}, closing, only({run_gate, 1})},
+             only({{main_state, 3}, {byte_01, 1}})},
+            {"and at 255", {{state, 1}, {event_step, 255}}, {}, closing, only({{main_state, 3}, {byte_01, 1}})},
+            {"other states close only", {state, 2}, {}, closing, only({byte_01, 1})},
         });
 }
 
-TEST(PropUpdates, FollowersCallWithTheParentsWords) {
+TEST(PropUpdates, CallsResident8004BD64WithTheParentsWords) {
     const Values parent_words{{self.u32(0x10), parent},
                               {parent.u32(0xD8), 0x80101111},
                               {parent.u32(0xCC), 0x80102222},
                               {self.u16(0x32), 100},
                               {z, 200}};
-    const Values followed{{run_gate, 1}, {self.u16(0x32), 84}, {z, 216}};
-    const Calls follower_call{{resident_8004BD64, self, 0, 0x80101111, 0x80102222, 0}};
-    play({"stage-i-01", 0x801123E4, {self}, parent_words}, {{"follows", {}, {}, follower_call, only(followed)}});
+    const Values moved{{byte_01, 1}, {self.u16(0x32), 84}, {z, 216}};
+    const Calls call_8004BD64{{resident_8004BD64, self, 0, 0x80101111, 0x80102222, 0}};
+    play({"stage-i-01", 0x801123E4, {self}, parent_words},
+         {{"the call, y 16 less, z 16 more", {}, {}, call_8004BD64, only(moved)}});
     struct Gate {
         Address entry;
         u32 step, code;
@@ -189,13 +185,13 @@ TEST(PropUpdates, FollowersCallWithTheParentsWords) {
         SCOPED_TRACE(gate.entry);
         play({"stage-i-02", gate.entry, {self}, parent_words},
              {
-                 // Placed only: the gated followers leave y and z where the placing put them.
-                 {"below its step: the follower call",
+                 // The gated ones leave y and z as they stand.
+                 {"below its step: the call of resident_8004BD64",
                   {event_step, gate.step - 1},
                   {},
-                  follower_call,
-                  only({run_gate, 1})},
-                 {"at its step it makes its two calls and goes",
+                  call_8004BD64,
+                  only({byte_01, 1})},
+                 {"at its step it makes its two calls and sets +4 to 3",
                   {event_step, gate.step},
                   {},
                   {{resident_8004D4C4, gate.code, 1}, {resident_8004B0D8, self}},
@@ -209,37 +205,37 @@ TEST(PropUpdates, FollowersCallWithTheParentsWords) {
     }
 }
 
-TEST(PropUpdates, SinkingPropCuesAtFourteenAndFortyWhileItWaits) {
-    const Calls cued{{resident_80074590, 28, -15, -50}, {resident_800517F8, self}};
+TEST(PropUpdates, CallsResident80074590At14And40InState0) {
+    const Calls called{{resident_80074590, 28, -15, -50}, {resident_800517F8, self}};
     play({"stage-i-01", 0x801125FC, {self}, {z, 500}},
          {
              {"at 40 the counter restarts",
               {run_counter, 40},
               {},
-              cued,
-              only({{run_counter, 1}, {z, 490}, {run_gate, 1}})},
-             {"at 14", {run_counter, 14}, {}, cued, only({{run_counter, 15}, {z, 490}, {run_gate, 1}})},
+              called,
+              only({{run_counter, 1}, {z, 490}, {byte_01, 1}})},
+             {"at 14", {run_counter, 14}, {}, called, only({{run_counter, 15}, {z, 490}, {byte_01, 1}})},
              {"otherwise it only counts",
               {run_counter, 5},
               {},
               {{resident_800517F8, self}},
-              only({{run_counter, 6}, {z, 490}, {run_gate, 1}})},
-             {"the third step starts the countdown",
+              only({{run_counter, 6}, {z, 490}, {byte_01, 1}})},
+             {"event step 3 starts the countdown",
               {{event_step, 3}, {run_counter, 5}},
               {},
               {{resident_800517F8, self}},
-              only({{state, 1}, {timer, 60}, {run_counter, 6}, {z, 490}, {run_gate, 1}})},
+              only({{state, 1}, {timer, 60}, {run_counter, 6}, {z, 490}, {byte_01, 1}})},
              {"counting down",
               {{state, 1}, {timer, 5}},
               {},
               {{resident_800517F8, self}},
-              only({{timer, 4}, {z, 490}, {run_gate, 1}})},
+              only({{timer, 4}, {z, 490}, {byte_01, 1}})},
              {"counted out",
               {{state, 1}, {timer, 0}},
               {},
               {{resident_800517F8, self}},
-              only({{timer, 0xFFFF}, {main_state, 3}, {z, 490}, {run_gate, 1}})},
-             {"other states close only", {state, 2}, {}, {{resident_800517F8, self}}, only({{z, 490}, {run_gate, 1}})},
+              only({{timer, 0xFFFF}, {main_state, 3}, {z, 490}, {byte_01, 1}})},
+             {"other states close only", {state, 2}, {}, {{resident_800517F8, self}}, only({{z, 490}, {byte_01, 1}})},
          });
 }
 
@@ -250,12 +246,12 @@ TEST(PropUpdates, FlowControllerEntersTheCountdownAtItsSecondTest) {
               {v1, 40},
               {},
               {{resident_80074590, 28, -15, -50}, {resident_800517F8, self}},
-              {{run_counter, 1}, {z, 490}, {run_gate, 1}}},
+              {{run_counter, 1}, {z, 490}, {byte_01, 1}}},
              {"otherwise",
               {{v1, 7}, {run_counter, 7}},
               {},
               {{resident_800517F8, self}},
-              {{run_counter, 8}, {z, 490}, {run_gate, 1}}},
+              {{run_counter, 8}, {z, 490}, {byte_01, 1}}},
          });
 }
 

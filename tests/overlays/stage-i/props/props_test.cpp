@@ -10,7 +10,7 @@ constexpr Address resident_80051B70 = 0x80051B70, resident_80077B38 = 0x80077B38
                   resident_8007E038 = 0x8007E038, resident_80074BF8 = 0x80074BF8, resident_8004FB20 = 0x8004FB20,
                   set_up_listed_parts = 0x8011133C, resident_80072EFC = 0x80072EFC, resident_80072F14 = 0x80072F14;
 constexpr Place life = self.u8(4), type = self.u8(3), phase = self.u8(5), timer = self.u16(0x40),
-                speed = self.s16(0x4A), acceleration = self.s16(0x50), counter = self.s16(0x60), run_gate = self.u8(1),
+                speed = self.s16(0x4A), acceleration = self.s16(0x50), counter = self.s16(0x60), byte_01 = self.u8(1),
                 mode = self.u8(0x5E), progress_871 = mem.u8(0x800BF871), event_step = mem.u8(0x800BFA28);
 
 const Values tables{{mem.u32(0x801092D8),
@@ -83,7 +83,7 @@ TEST(StageIProps, LifeBeyondRunning) {
 
 TEST(StageIProps, HeightFollower) {
     const Values running{{life, 1}, {type, 1}, {mem.u16(0x1F800240), 2000}};
-    const Values height_copied{{run_gate, 1}, {self.s16(0x32), 528}};
+    const Values height_copied{{byte_01, 1}, {self.s16(0x32), 528}};
     play({"stage-i-01", 0x8011187C, {self}, tables + running},
          {
              {"0x800BF871 other than 4",
@@ -111,26 +111,26 @@ TEST(StageIProps, HeightFollower) {
               {},
               {{resident_80072F14, self}, {resident_800517F8, self}},
               only(height_copied)},
-             {"after", {phase, 7}, {}, {{resident_800517F8, self}}, only(height_copied)},
+             {"sub-state 7", {phase, 7}, {}, {{resident_800517F8, self}}, only(height_copied)},
          });
 }
 
 TEST(StageIProps, FallingProp) {
     const Values running{{life, 1}, {type, 2}, {self.s16(0x36), 100}};
-    const Calls shown_calls{{resident_80077EBC, self}, {resident_800517F8, self}};
+    const Calls closing_calls{{resident_80077EBC, self}, {resident_800517F8, self}};
     play({"stage-i-01", 0x8011187C, {self}, tables + running},
          {
-             {"before event step 7", {event_step, 6}, {}, shown_calls, only({run_gate, 1})},
+             {"before event step 7", {event_step, 6}, {}, closing_calls, only({byte_01, 1})},
              {"starts at event step 7",
               {event_step, 7},
               {},
-              shown_calls,
-              only({{run_gate, 1}, {phase, 1}, {speed, -12288}, {acceleration, 384}})},
+              closing_calls,
+              only({{byte_01, 1}, {phase, 1}, {speed, -12288}, {acceleration, 384}})},
              {"moves with the speed before it grows",
               {{phase, 1}, {event_step, 7}, {speed, -12288}, {acceleration, 384}, {self.s32(0x30), 0}},
               {},
-              shown_calls,
-              only({{run_gate, 1},
+              closing_calls,
+              only({{byte_01, 1},
                     {self.s16(0x36), 88},
                     {self.u16(0x54), 128},
                     {self.s32(0x30), -3145728},
@@ -138,37 +138,34 @@ TEST(StageIProps, FallingProp) {
              {"ended without moving",
               {{phase, 1}, {event_step, 8}, {speed, -12288}},
               {},
-              shown_calls,
-              only({{run_gate, 1}, {life, 3}})},
-             {"after", {phase, 2}, {}, shown_calls, only({run_gate, 1})},
+              closing_calls,
+              only({{byte_01, 1}, {life, 3}})},
+             {"sub-state 2", {phase, 2}, {}, closing_calls, only({byte_01, 1})},
          });
 }
 
 TEST(StageIProps, SinkingPropCuesAtFourteenAndForty) {
     const Values running{{life, 1}, {type, 5}, {self.s16(0x36), 100}};
-    const Values stepped_back{{run_gate, 1}, {self.s16(0x36), 90}};
+    const Values sunk{{byte_01, 1}, {self.s16(0x36), 90}};
     const Calls cue{{resident_80074590, 28, -15, -50}, {resident_800517F8, self}};
-    play({"stage-i-01", 0x8011187C, {self}, tables + running},
-         {
-             {"counts", {counter, 13}, {}, {{resident_800517F8, self}}, only(stepped_back + Values{counter, 14})},
-             {"first cue", {counter, 14}, {}, cue, only(stepped_back + Values{counter, 15})},
-             {"second cue starts again", {counter, 40}, {}, cue, only(stepped_back + Values{counter, 1})},
-             {"event step 3 starts the countdown",
-              {{counter, 2}, {event_step, 3}},
-              {},
-              {{resident_800517F8, self}},
-              only(stepped_back + Values{{phase, 1}, {timer, 60}, {counter, 3}})},
-             {"counts down",
-              {{phase, 1}, {timer, 60}},
-              {},
-              {{resident_800517F8, self}},
-              only(stepped_back + Values{timer, 59})},
-             {"ends after its time",
-              {{phase, 1}, {timer, 0}},
-              {},
-              {{resident_800517F8, self}},
-              only(stepped_back + Values{{timer, 0xFFFF}, {life, 3}})},
-         });
+    play(
+        {"stage-i-01", 0x8011187C, {self}, tables + running},
+        {
+            {"counts", {counter, 13}, {}, {{resident_800517F8, self}}, only(sunk + Values{counter, 14})},
+            {"cue at 14", {counter, 14}, {}, cue, only(sunk + Values{counter, 15})},
+            {"cue at 40 starts again", {counter, 40}, {}, cue, only(sunk + Values{counter, 1})},
+            {"event step 3 starts the countdown",
+             {{counter, 2}, {event_step, 3}},
+             {},
+             {{resident_800517F8, self}},
+             only(sunk + Values{{phase, 1}, {timer, 60}, {counter, 3}})},
+            {"counts down", {{phase, 1}, {timer, 60}}, {}, {{resident_800517F8, self}}, only(sunk + Values{timer, 59})},
+            {"ends after its time",
+             {{phase, 1}, {timer, 0}},
+             {},
+             {{resident_800517F8, self}},
+             only(sunk + Values{{timer, 0xFFFF}, {life, 3}})},
+        });
 }
 
 TEST(StageIProps, FollowersOfTheParent) {
@@ -178,15 +175,15 @@ TEST(StageIProps, FollowersOfTheParent) {
               {type, 3},
               {},
               follows_parent,
-              only({{run_gate, 1}, {self.s16(0x32), 84}, {self.s16(0x36), 116}})},
-             {"first end not yet", {{type, 4}, {event_step, 3}}, {}, follows_parent, only({run_gate, 1})},
-             {"first end",
+              only({{byte_01, 1}, {self.s16(0x32), 84}, {self.s16(0x36), 116}})},
+             {"event step 3: the follower call", {{type, 4}, {event_step, 3}}, {}, follows_parent, only({byte_01, 1})},
+             {"event step 4 ends it",
               {{type, 4}, {event_step, 4}},
               {},
               {{resident_8004D4C4, 109, 1}, {resident_8004B0D8, self}},
               only({life, 3})},
-             {"second end not yet", {{type, 7}, {event_step, 8}}, {}, follows_parent, only({run_gate, 1})},
-             {"second end",
+             {"event step 8: the follower call", {{type, 7}, {event_step, 8}}, {}, follows_parent, only({byte_01, 1})},
+             {"event step 9 ends it",
               {{type, 7}, {event_step, 9}},
               {},
               {{resident_8004D4C4, 156, 1}, {resident_8004B0D8, self}},
@@ -196,7 +193,7 @@ TEST(StageIProps, FollowersOfTheParent) {
 
 TEST(StageIProps, EventTriggersByMode) {
     const Values running{{life, 1}, {type, 0}};
-    const Values started{{phase, 1}, {mem.u8(0x800BF841), 0}, {run_gate, 1}};
+    const Values started{{phase, 1}, {mem.u8(0x800BF841), 0}, {byte_01, 1}};
     play(
         {"stage-i-01", 0x801114A0, {self}, tables + running + Values{mem.u8(0x800BF841), 1}},
         {
@@ -204,7 +201,7 @@ TEST(StageIProps, EventTriggersByMode) {
              {mode, 0},
              {},
              {{resident_8007E038, 50, 3}, {resident_800517F8, self}},
-             only({run_gate, 1})},
+             only({byte_01, 1})},
             {"a0 50",
              {mode, 0},
              {resident_8007E038, linked},
@@ -215,11 +212,11 @@ TEST(StageIProps, EventTriggersByMode) {
              {resident_8007E038, linked},
              {{resident_8007E038, 51, 3}, {resident_80074BF8, 12}, resident_8004FB20, {resident_800517F8, self}},
              only(started + Values{self.u32(0x14), linked})},
-            {"cue",
+            {"resident_80074590 at once",
              {mode, 2},
              {},
              {{resident_80074590, 132, 0, 0}, {resident_800517F8, self}},
-             only({{phase, 1}, {run_gate, 1}})},
+             only({{phase, 1}, {byte_01, 1}})},
             {"item_high_flag 0: a0 52",
              {mode, 3},
              {resident_8007E038, linked},
@@ -229,20 +226,20 @@ TEST(StageIProps, EventTriggersByMode) {
              {{mode, 3}, {mem.u32(0x800BF854), 1}},
              {},
              {{resident_8007E038, 53, 3}, {resident_800517F8, self}},
-             only({run_gate, 1})},
-            {"mode 4 calls only resident_800517F8", {mode, 4}, {}, {{resident_800517F8, self}}, only({run_gate, 1})},
+             only({byte_01, 1})},
+            {"mode 4 calls only resident_800517F8", {mode, 4}, {}, {{resident_800517F8, self}}, only({byte_01, 1})},
             {"no such mode", {mode, 5}, {}, {}, only()},
             {"holds while progress_800BF80F is 0",
              {{mode, 1}, {phase, 1}, {self.u32(0x14), linked}},
              {},
              {{resident_800517F8, self}},
-             only({run_gate, 1})},
+             only({byte_01, 1})},
             {"sets the record's lifecycle to 3",
              {{mode, 3}, {phase, 1}, {self.u32(0x14), linked}, {mem.u8(0x800BF80F), 1}},
              {},
              {{resident_800517F8, self}},
-             only({{phase, 2}, {linked.u8(4), 3}, {run_gate, 1}})},
-            {"done", {{mode, 1}, {phase, 2}}, {}, {{resident_800517F8, self}}, only({run_gate, 1})},
+             only({{phase, 2}, {linked.u8(4), 3}, {byte_01, 1}})},
+            {"sub-state 2", {{mode, 1}, {phase, 2}}, {}, {{resident_800517F8, self}}, only({byte_01, 1})},
         });
 }
 
@@ -253,45 +250,42 @@ TEST(StageIProps, FollowsThenRises) {
                          {self.s16(0x36), 100},
                          {main_actor.u32(0xD0), 0x800B0000},
                          {main_actor.u32(0xDC), 0x800B1000}};
-    play({"stage-i-01", 0x80111658, {self}, tables + running},
-         {
-             {"on the main actor",
-              {event_step, 4},
-              {},
-              {{resident_8004BD64, self, 0, 0x800B1000, 0x800B0000, 0}, {resident_800517F8, self}},
-              only({{self.s16(0x32), 940}, {run_gate, 1}})},
-             {"onto the parent",
-              {event_step, 5},
-              {},
-              {resident_8004BD64, {resident_800517F8, self}},
-              only({{self.s16(0x32), 940}, {phase, 1}, {run_gate, 1}})},
-             {"on the parent",
-              {{phase, 1}, {event_step, 6}},
-              {},
-              {follows_parent, {resident_800517F8, self}},
-              only({{self.s16(0x32), 980}, {self.s16(0x56), -1024}, {self.s16(0x54), 512}, {phase, 2}, {run_gate, 1}})},
-             {"launched",
-              {{phase, 2}, {event_step, 7}, {counter, 9}},
-              {},
-              {follows_parent, {resident_800517F8, self}},
-              only({{self.s16(0x32), 980},
-                    {speed, -8192},
-                    {acceleration, 128},
-                    {counter, 0},
-                    {phase, 3},
-                    {run_gate, 1}})},
-         });
+    play(
+        {"stage-i-01", 0x80111658, {self}, tables + running},
+        {
+            {"on the main actor",
+             {event_step, 4},
+             {},
+             {{resident_8004BD64, self, 0, 0x800B1000, 0x800B0000, 0}, {resident_800517F8, self}},
+             only({{self.s16(0x32), 940}, {byte_01, 1}})},
+            {"onto the parent",
+             {event_step, 5},
+             {},
+             {resident_8004BD64, {resident_800517F8, self}},
+             only({{self.s16(0x32), 940}, {phase, 1}, {byte_01, 1}})},
+            {"on the parent",
+             {{phase, 1}, {event_step, 6}},
+             {},
+             {follows_parent, {resident_800517F8, self}},
+             only({{self.s16(0x32), 980}, {self.s16(0x56), -1024}, {self.s16(0x54), 512}, {phase, 2}, {byte_01, 1}})},
+            {"launched",
+             {{phase, 2}, {event_step, 7}, {counter, 9}},
+             {},
+             {follows_parent, {resident_800517F8, self}},
+             only(
+                 {{self.s16(0x32), 980}, {speed, -8192}, {acceleration, 128}, {counter, 0}, {phase, 3}, {byte_01, 1}})},
+        });
     const Values rising{{phase, 3}, {speed, -8192}, {acceleration, 128}, {self.s32(0x30), 0}};
     const Values moved{
-        {self.s16(0x36), 90}, {self.u16(0x54), 64}, {self.s32(0x30), -2097152}, {speed, -8064}, {run_gate, 1}};
+        {self.s16(0x36), 90}, {self.u16(0x54), 64}, {self.s32(0x30), -2097152}, {speed, -8064}, {byte_01, 1}};
     play({"stage-i-01", 0x80111658, {self}, tables + running + rising},
          {
-             {"cues on its fourth run",
+             {"both calls as +0x60 becomes 4",
               {counter, 3},
               {},
               {{resident_80074590, 42, 14, 0}, {resident_80074590, 15, 3, 0}, {resident_800517F8, self}},
               only(moved + Values{counter, 4})},
-             {"no cue after", {counter, 4}, {}, {{resident_800517F8, self}}, only(moved + Values{counter, 5})},
+             {"no calls after", {counter, 4}, {}, {{resident_800517F8, self}}, only(moved + Values{counter, 5})},
              {"ended at step 8 and still moves",
               {{counter, 0}, {event_step, 8}},
               {},
@@ -311,9 +305,9 @@ TEST(StageIProps, TableWordsOutsideTheBodiesLeaveToTheHost) {
     EXPECT_EQ(machine.exit(), 0x80012360u);
 }
 
-TEST(StageIProps, SecondaryEntryAfterTheCues) {
+TEST(StageIProps, SecondaryEntryAfterTheCalls) {
     play({"stage-i-01", 0x8011185C, {}, {s0, self}},
-         {{"ends the run", {}, {}, {{resident_800517F8, self}}, only({run_gate, 1})}});
+         {{"ends the run", {}, {}, {{resident_800517F8, self}}, only({byte_01, 1})}});
 }
 
 }  // namespace
