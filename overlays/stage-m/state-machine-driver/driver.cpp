@@ -53,9 +53,9 @@ Answer set_up_parts_and_follower() {
         self->span_contact_byte() = 0;
         self->byte_5E() = 0;
         self->tail_flag() = 0;
-        self->third_level() = full_level;
-        self->second_level() = full_level;
-        self->first_level() = full_level;
+        self->level_1A() = full_level;
+        self->level_19() = full_level;
+        self->level_18() = full_level;
         self->flags_0D() |= 1;
         RUN(0x8010FD2C, 0x8010FD38, state_driver::attach_ground_marker(self, follow_parent_on_ground));
         RUN(0x8010FD64, 0x8010FDC8, state_driver::hand_to_sequence_unless_played(self, path_sequence));
