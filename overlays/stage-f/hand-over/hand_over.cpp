@@ -1,5 +1,5 @@
 // The hand-over check: on a button press, the actor of the actor set takes up the event that the object pass has
-// posted, with its partner. It answers 0 when it takes nothing, 1 when a partner of the first list is ready for the
+// posted, with its partner. It answers 0 when it takes nothing, 1 when a partner of list 0 is ready for the
 // caller to take over, and 2 when it has set the actor's state itself. Stages G and I hold the same check at their own
 // addresses.
 #include "game/actor_set.h"
@@ -10,18 +10,18 @@ namespace {
 
 constexpr s16 exactly_1000 = PendingEvent::bit_1000;
 
-constexpr u8 state_31 = 0x1F, second_list_sub_state = 6, second_list_byte_61 = 0x80;
+constexpr u8 state_31 = 0x1F, list_1_sub_state = 6, list_1_byte_61 = 0x80;
 constexpr u8 ready_in_list_0 = 2, ready_in_list_1 = 1, taken = 3;  // the hand-over byte
-constexpr u8 first_class = 9, second_class = 4, second_kind_low = 14, second_kinds = 2;
+constexpr u8 list_0_class = 9, list_1_class = 4, list_1_kind_low = 14, list_1_kinds = 2;
 constexpr u8 partner_flags_1000 = 5;  // its flag byte, once the event 0x1000 has taken it
 
 /// The acceptance code that each hand-over writes: for the event 0x1000 itself, for another event of bit 0x1000, for a
-/// partner taken from the first list and for one taken from the second.
+/// partner taken from list 0 and for one taken from list 1.
 enum Acceptance : u8 {
     event_1000_accepted = 137,
     other_event_accepted = 139,
-    first_list_accepted = 140,
-    second_list_accepted = 141
+    list_0_accepted = 140,
+    list_1_accepted = 141
 };
 
 /// One routine, though the game enters it at five places: the entry, the event with bit 0x1000, the two takings and
@@ -67,21 +67,21 @@ Answer check_hand_over() {
         JOIN(0x8010D8D4, 2);
         return ret(HandOver::state_set);
 
-        // A partner of the first list is taken: the caller takes the actor over.
+        // A partner of list 0 is taken: the caller takes the actor over.
         BLOCK(0x8010D8DC, 8);
         record->hand_over() = answer;
         actor->parent() = pending_partner;
-        acceptance_code = first_list_accepted;
+        acceptance_code = list_0_accepted;
         return ret(HandOver::partner_taken);
 
-        // A partner of the second list is taken: the actor goes into the state at its second-list sub-state.
+        // A partner of list 1 is taken: the actor goes into the state at its list-1 sub-state.
         BLOCK(0x8010D8FC, 18);
         record->hand_over() = answer;
-        acceptance_code = second_list_accepted;
+        acceptance_code = list_1_accepted;
         partner = pending_partner;
-        actor->byte_61() = second_list_byte_61;
+        actor->byte_61() = list_1_byte_61;
         actor->state() = state_31;
-        actor->sub_state() = second_list_sub_state;
+        actor->sub_state() = list_1_sub_state;
         event = pending_event;
         actor->parent() = partner;
         actor->event_code() = event;
@@ -89,67 +89,67 @@ Answer check_hand_over() {
 
         // The event 0x4000: the pending partner must be ready in list 0.
         BLOCK(0x8010D944, 5);
-        if (s16(event) != s16(PendingEvent::code_4000)) goto second_list_events;
+        if (s16(event) != s16(PendingEvent::code_4000)) goto list_1_events;
         BLOCK(0x8010D958, 9);
         entry = object_list_desc[0]->list_b();
         left = object_list_desc[0]->count_b();
         object_pass_cursor = left;
-        if (left == 0) goto second_list_events;
+        if (left == 0) goto list_1_events;
         BLOCK(0x8010D97C, 5);
         wanted = pending_partner;
-    first_list:
+    list_0:
         JOIN(0x8010D990, 8);
         --object_pass_cursor;
         record = entry->actor();
         ++entry;
-        if (record->class_0C() != first_class) goto first_passed_over;
+        if (record->class_0C() != list_0_class) goto list_0_passed_over;
         BLOCK(0x8010D9B0, 5);
         flags = record->flags();
-        if ((flags & ActorFlag::active) == 0) goto first_passed_over;
+        if ((flags & ActorFlag::active) == 0) goto list_0_passed_over;
         BLOCK(0x8010D9C4, 2);
-        if ((flags & ActorFlag::dealt_with) != 0) goto first_passed_over;
+        if ((flags & ActorFlag::dealt_with) != 0) goto list_0_passed_over;
         BLOCK(0x8010D9CC, 4);
-        if (record->hand_over() != ready_in_list_0) goto first_passed_over;
+        if (record->hand_over() != ready_in_list_0) goto list_0_passed_over;
         BLOCK(0x8010D9DC, 2);
         answer = taken;
         taking_base = scratchpad;  // the walk's own, whatever a1 holds: the taking relies on it
         if (word(record) == u32(wanted)) goto at_0x8010D8DC;
         BLOCK(0x8010D9E4, 1);
-    first_passed_over:
+    list_0_passed_over:
         JOIN(0x8010D9E8, 4);
-        if (object_pass_cursor != 0) goto first_list;
+        if (object_pass_cursor != 0) goto list_0;
 
         // The events 0x4400 and 0x4800: the first record of list 1 that is ready.
-    second_list_events:
+    list_1_events:
         BLOCK(0x8010D9F8, 4);
         event_again = pending_event;
-        if (event_again == s16(PendingEvent::code_4400)) goto second_walk;
+        if (event_again == s16(PendingEvent::code_4400)) goto list_1_walk;
         BLOCK(0x8010DA08, 2);
         if (event_again != s16(PendingEvent::code_4800)) goto none;
-    second_walk:
+    list_1_walk:
         BLOCK(0x8010DA10, 9);
         entry = object_list_desc[1]->list_b();
         left = object_list_desc[1]->count_b();
         object_pass_cursor = left;
         if (left == 0) goto none;
         BLOCK(0x8010DA34, 2);
-    second_list:
+    list_1:
         JOIN(0x8010DA3C, 8);
         --object_pass_cursor;
         record = entry->actor();
         ++entry;
-        if (record->class_0C() != second_class) goto second_passed_over;
+        if (record->class_0C() != list_1_class) goto list_1_passed_over;
         BLOCK(0x8010DA5C, 6);
-        if (u32(record->kind()) - second_kind_low >= second_kinds) goto second_passed_over;
+        if (u32(record->kind()) - list_1_kind_low >= list_1_kinds) goto list_1_passed_over;
         BLOCK(0x8010DA74, 5);
-        if ((record->flags() & ActorFlag::active) == 0) goto second_passed_over;
+        if ((record->flags() & ActorFlag::active) == 0) goto list_1_passed_over;
         BLOCK(0x8010DA88, 4);
         answer = taken;
         if (record->hand_over() == ready_in_list_1) goto at_0x8010D8FC;
         BLOCK(0x8010DA98, 1);
-    second_passed_over:
+    list_1_passed_over:
         JOIN(0x8010DA9C, 4);
-        if (object_pass_cursor != 0) goto second_list;
+        if (object_pass_cursor != 0) goto list_1;
     none:
         BLOCK(0x8010DAAC, 2);
         return ret(HandOver::nothing);

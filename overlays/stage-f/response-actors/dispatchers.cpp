@@ -4,7 +4,7 @@
 namespace stage_f_response {
 namespace {
 
-constexpr u8 second_form_code = 1;
+constexpr u8 set_up_code_bit_set = 1;
 constexpr s16 lowered_by = 32;
 
 /// The four-slot actor, whose set-up takes set-up code 1 and lowers y by 32 while the variant bit is set.
@@ -25,7 +25,7 @@ Answer four_slot_actor() {
             CALL(resident_object_set_state_table(self, stage_f_state_table, common_table_800A3D18), 0x80123300, 6);
             if (variant_bit_set()) {
                 BLOCK(0x80123318, 5);
-                self->set_up_code() = second_form_code;
+                self->set_up_code() = set_up_code_bit_set;
                 self->y() = s16(self->y() - lowered_by);
                 goto set_up_call;
             }

@@ -16,7 +16,7 @@ struct SubState {
 
 /// Each table of a pair, for the variant bit clear and set.
 struct Pair {
-    Address first_form, second_form;
+    Address bit_clear, bit_set;
 };
 
 constexpr Pair sequence_801346F0{0x801346F0, 0x801346F8}, several_free_sequence{0x80134700, 0x80134710},
@@ -137,11 +137,11 @@ Answer four_slot_frame_body() {
             self->result_byte() = 0;
             if (variant_bit_set()) {
                 BLOCK(0x801230FC, 2);
-                a1 = sequence_801346F0.second_form;
+                a1 = sequence_801346F0.bit_set;
                 goto start_801346F0;
             }
             BLOCK(0x80123104, 1);
-            a1 = sequence_801346F0.first_form;
+            a1 = sequence_801346F0.bit_clear;
         start_801346F0:
             JOIN(0x80123108, 2);
             CALL(start_sequence_table(self, word(a1)), 0x80123110, 6);
@@ -164,22 +164,22 @@ Answer four_slot_frame_body() {
         BLOCK(0x80123168, 6);
         if (variant_bit_set()) {
             BLOCK(0x80123180, 2);
-            a1 = several_free_sequence.second_form;
+            a1 = several_free_sequence.bit_set;
             goto start_slot;
         }
         BLOCK(0x80123188, 2);
-        a1 = several_free_sequence.first_form;
+        a1 = several_free_sequence.bit_clear;
         goto start_slot;
 
     one_slot:
         BLOCK(0x80123190, 6);
         if (variant_bit_set()) {
             BLOCK(0x801231A8, 2);
-            a1 = sequence_801346F0.second_form;
+            a1 = sequence_801346F0.bit_set;
             goto start_slot;
         }
         BLOCK(0x801231B0, 1);
-        a1 = sequence_801346F0.first_form;
+        a1 = sequence_801346F0.bit_clear;
     start_slot:
         JOIN(0x801231B4, 6);
         CALL(start_sequence_table(self, word(a1)), 0x801231CC, 4);
@@ -191,11 +191,11 @@ Answer four_slot_frame_body() {
         BLOCK(0x801231DC, 6);
         if (variant_bit_set()) {
             BLOCK(0x801231F4, 2);
-            a1 = sequence_80134720.second_form;
+            a1 = sequence_80134720.bit_set;
             goto start_80134720_at_once;
         }
         BLOCK(0x801231FC, 1);
-        a1 = sequence_80134720.first_form;
+        a1 = sequence_80134720.bit_clear;
     start_80134720_at_once:
         JOIN(0x80123200, 2);
         CALL(start_sequence_table(self, word(a1)), 0x80123208, 5);
@@ -207,11 +207,11 @@ Answer four_slot_frame_body() {
         BLOCK(0x8012321C, 6);
         if (variant_bit_set()) {
             BLOCK(0x80123234, 2);
-            a1 = sequence_80134720.second_form;
+            a1 = sequence_80134720.bit_set;
             goto start_80134720;
         }
         BLOCK(0x8012323C, 1);
-        a1 = sequence_80134720.first_form;
+        a1 = sequence_80134720.bit_clear;
     start_80134720:
         JOIN(0x80123240, 4);
         CALL(start_sequence_table(self, word(a1)), 0x80123250, 5);

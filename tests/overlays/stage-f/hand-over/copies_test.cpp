@@ -61,7 +61,7 @@ const Rows requests{
      {},
      only({cursor, 0}),
      0},
-    {"an empty first list", {{request, 0x4000}, {mem.u8(0x1F800146), 0}}, {}, {}, only({cursor, 0}), 0},
+    {"an empty list 0", {{request, 0x4000}, {mem.u8(0x1F800146), 0}}, {}, {}, only({cursor, 0}), 0},
     {"a second-list partner",
      {offered_second, {request, 0x4800}, {request_record, other}},
      {},

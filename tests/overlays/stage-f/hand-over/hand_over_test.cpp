@@ -8,7 +8,7 @@ constexpr Place state = self.u8(5), sub_state = self.u8(6), linked = self.u32(0x
                 code = self.u16(0x152), hand_over_pause = self.u8(0x180), event = mem.u16(0x1F80018E),
                 pending = mem.u32(0x1F800184), cursor = mem.u8(0x1F800182), acceptance = mem.u8(0x800BF840);
 
-// The first list holds the other record and then the partner; the second the same two.
+// List 0 holds the other record and then the partner; list 1 the same two.
 const Values lists{{pending, partner},          {mem.u32(0x1F800140), list}, {mem.u8(0x1F800146), 2},
                    {mem.u32(0x1F80014C), list}, {mem.u8(0x1F800152), 2},     {list.u32(0), {other, partner}}};
 const Values qualifying_in_list_0{{partner.u8(0), 1}, {partner.u8(0xC), 9}, {partner.u8(0x2B), 2}};
@@ -61,7 +61,7 @@ TEST(HandOver, TakesUpThePendingEvent) {
              {},
              only({cursor, 0}),
              0},
-            {"a second-list partner",
+            {"a list-1 partner",
              {qualifying_in_list_1, {event, 0x4800}, {pending, other}},
              {},
              {},
@@ -99,7 +99,7 @@ TEST(HandOver, TakesUpThePendingEvent) {
              .result = 2,
              .accesses = {etc, load(pending), store(state, 0x1F), store(sub_state, 0), load(event), store(code),
                           store(linked, partner), load(pending), store(acceptance, 0x89), store(partner.u8(0), 5)}},
-            {.name = "a second-list partner: the partner, the state, then the code",
+            {.name = "a list-1 partner: the partner, the state, then the code",
              .given = {qualifying_in_list_1, {event, 0x4800}},
              .result = 2,
              .accesses = {etc, store(partner.u8(0x2B), 3), store(acceptance, 0x8D), load(pending), store(byte_61, 0x80),
@@ -108,12 +108,12 @@ TEST(HandOver, TakesUpThePendingEvent) {
 }
 
 // The host enters the walks with only the event code in v1 and the actor in a3; the walks find the record in a0,
-// 3 in v0 and, after the first list, the scratchpad's base in t3, whatever a1 held.
+// 3 in v0 and, after list 0, the scratchpad's base in t3, whatever a1 held.
 TEST(HandOver, WalksHandTheirRegistersOn) {
     const Values entered{{a1, 0x12345678}, {a3, self}};
     play({"stage-f-01", 0x8010D944, {}, lists},
          {
-             {"a first-list partner",
+             {"a list-0 partner",
               {entered, qualifying_in_list_0, {v1, 0x4000}, {event, 0x4000}},
               {},
               {},
@@ -124,7 +124,7 @@ TEST(HandOver, WalksHandTheirRegistersOn) {
                {linked, partner},
                {acceptance, 0x8C}},
               1},
-             {"a second-list partner",
+             {"a list-1 partner",
               {entered, qualifying_in_list_1, {v1, 0x4400}, {event, 0x4400}},
               {},
               {},

@@ -13,7 +13,7 @@ constexpr Address resident_object_set_state_table = 0x80040CDC, resident_8004171
                   wide_choice = 0x80130D80;
 constexpr Place main_state = self.u8(4), state = self.u8(5), sub_state = self.u8(6), trigger_code = self.u8(0x2B),
                 status = self.u8(0x70), result_byte = self.u8(0x7A), run_gate = self.u8(1),
-                second_form = mem.u16(0x800BFE56);
+                progress_800BFE56 = mem.u16(0x800BFE56);
 
 const Calls long_tail = {{resident_80041098, self}, {resident_8004190C, self}},
             short_tail = {{resident_8004190C, self}};
@@ -27,7 +27,7 @@ TEST(ResponseActors, Dispatchers) {
          {
              {"set up", {}, {}, four_slot_set_up, only(set_up)},
              {"set up in the second form, y lowered by 32",
-              {second_form, 0x80},
+              {progress_800BFE56, 0x80},
               {},
               {{resident_object_set_state_table, self, 0x8014005C, 0x800A3D18},
                {resident_80041718, self, 1, 0, with({self.u8(0x7B), 1})}},
@@ -45,7 +45,7 @@ TEST(ResponseActors, Dispatchers) {
     play({"stage-f-01", home_placed_actor, {self}, given},
          {
              {"set up, also in the second form",
-              {second_form, 0x80},
+              {progress_800BFE56, 0x80},
               {},
               {{resident_object_set_state_table, self, 0x8014005C, 0x800A3D18},
                {resident_80041718, self, 23, 0, with({self.u8(0x7B), 23})}},
@@ -120,7 +120,7 @@ TEST(ResponseActors, FourSlotFrame) {
               {resident_80077E7C, {resident_80040D68, self, 0x801346F0, with({result_byte, 0})}, long_tail},
               only({{run_gate, 1}, {result_byte, 0}, {status, 2}, {sub_state, 1}})},
              {"sub-state 0 in the second form",
-              {{state, 2}, {sub_state, 0}, {status, 255}, {second_form, 0x80}},
+              {{state, 2}, {sub_state, 0}, {status, 255}, {progress_800BFE56, 0x80}},
               {},
               {resident_80077E7C, {resident_80040D68, self, 0x801346F8}, long_tail},
               only({{run_gate, 1}, {status, 2}, {sub_state, 1}})},
@@ -143,7 +143,7 @@ TEST(ResponseActors, FourSlotChoice) {
                long_tail},
               only(chosen + Values{{result_byte, 12}})},
              {"one slot in the second form",
-              {second_form, 0x80},
+              {progress_800BFE56, 0x80},
               {choose_slot, 3},
               {resident_80077E7C, choose_slot, {resident_80040D68, self, 0x801346F8}, long_tail},
               only(chosen + Values{{result_byte, 13}})},
@@ -156,7 +156,7 @@ TEST(ResponseActors, FourSlotChoice) {
                long_tail},
               only(chosen + Values{{result_byte, 11}})},
              {"several slots in the second form",
-              {second_form, 0x80},
+              {progress_800BFE56, 0x80},
               {choose_slot, 0x80},
               {resident_80077E7C, choose_slot, {resident_80040D68, self, 0x80134710}, long_tail},
               only(chosen + Values{{result_byte, 10}})},
@@ -166,7 +166,7 @@ TEST(ResponseActors, FourSlotChoice) {
               {resident_80077E7C, {choose_slot, self}, {resident_80040D68, self, 0x80134720}, long_tail},
               only({{run_gate, 1}, {sub_state, 3}, {status, 2}})},
              {"no slot in the second form",
-              {second_form, 0x80},
+              {progress_800BFE56, 0x80},
               {choose_slot, 255},
               {resident_80077E7C, choose_slot, {resident_80040D68, self, 0x80134738}, long_tail},
               only({{run_gate, 1}, {sub_state, 3}, {status, 2}})},
@@ -176,7 +176,7 @@ TEST(ResponseActors, FourSlotChoice) {
               {resident_80077E7C, {resident_80040D68, self, 0x80134720}, long_tail},
               only({{run_gate, 1}, {sub_state, 3}, {status, 2}})},
              {"sub-state 2 in the second form",
-              {{sub_state, 2}, {second_form, 0x80}},
+              {{sub_state, 2}, {progress_800BFE56, 0x80}},
               {},
               {resident_80077E7C, {resident_80040D68, self, 0x80134738}, long_tail},
               only({{run_gate, 1}, {sub_state, 3}, {status, 2}})},
@@ -195,7 +195,7 @@ TEST(ResponseActors, HomePlacedFrame) {
               {{resident_8007778C, self}},
               only(placed + Values{{self.u8(0x0B), 0x80}, {self.u16(0x32), 0xF580}})},
              {"placed at the second form's y, then triggered",
-              {{self.u8(0x0B), 0x40}, {second_form, 0x80}, {trigger_code, 3}},
+              {{self.u8(0x0B), 0x40}, {progress_800BFE56, 0x80}, {trigger_code, 3}},
               {{resident_8007778C, 1}, {wide_test, 1}},
               {resident_8007778C, {wide_choice, 1}, wide_test, {resident_80040D68, self, 0x800A3D18}, short_tail},
               only(placed
