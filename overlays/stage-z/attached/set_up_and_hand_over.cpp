@@ -23,21 +23,21 @@ void copy_parent_place(Ptr<Actor> parent, Int x, Int y, Int z) {
     self->fine_z() = z;
 }
 
-/// An object that turns with its parent starts on the heading at 0x1F8001A0; the others start unturned.
+/// The orientation of an object whose kind byte has bit 0x80: the heading at 0x1F8001A0, with +0x58 and +0x54 cleared.
 void take_scratch_heading() {
     self->half_58() = 0;
     self->rotation_x() = 0;
     self->heading() = u16(scratch_1F8001A0);
 }
 
-void clear_turns() {
+void clear_orientation() {
     self->parent_angle() = 0;
     self->half_58() = 0;
     self->heading() = 0;
     self->rotation_x() = 0;
 }
 
-/// The resident steps after the copy, whose first call the caller's block makes, then the turn:
+/// The resident steps after the copy, whose first call the caller's block makes, then the orientation:
 /// RUN(first, first + 0x30, ...).
 Answer finish_placement() {
     SECTION(0) {
@@ -48,7 +48,7 @@ Answer finish_placement() {
             take_scratch_heading();
         } else {
             BLOCK(0x30, 4);
-            clear_turns();
+            clear_orientation();
         }
         return done();
     }

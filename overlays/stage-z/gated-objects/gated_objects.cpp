@@ -10,8 +10,8 @@ namespace {
 constexpr int set_up_argument = 12;
 
 struct GatedObject : Actor {
-    FIELD(u8, object_number, 0x03)  // the bit of progress_800BF9C9 that starts its drop
-    FIELD(s16, drop_speed, 0x4A)
+    FIELD(u8, object_number, 0x03)  // the bit of progress_800BF9C9 that releases the move
+    FIELD(s16, y_speed, 0x4A)       // in 1/256 units a frame
     FIELD(u8, drop_mode, 0x5E)
     FIELD(s16, rest_y, 0x60)
     FIELD(s16, start_y, 0x62)
@@ -60,7 +60,7 @@ Answer run_marked() {
 /// Bit 0x80 of progress_800BF9C3, which has the object start offset, and the bit of progress_800BF9C9 that announces
 /// its arrival.
 constexpr u8 drops_in = 0x80, arrived_bit = 0x80;
-constexpr int drop_height = 1000, drop_speed = 0x6000, arrival_call = 145, drop_set_up_number = 7;
+constexpr int drop_height = 1000, released_y_speed = 0x6000, arrival_call = 145, drop_set_up_number = 7;
 enum DropMode : u8 { placed, offset };
 enum DropPhase : u8 { waiting, moving };
 
@@ -113,7 +113,7 @@ Answer drop() {
         if ((progress_800BF9C9 >> (self->object_number() & 31)) & 1) {
             BLOCK(0x8013371C, 3);
             self->state() = moving;
-            self->drop_speed() = drop_speed;
+            self->y_speed() = released_y_speed;
         } else {
             BLOCK(0x80133728, 2);
             self->byte_01() = 0;
@@ -121,7 +121,7 @@ Answer drop() {
         return done();
     move:
         BLOCK(0x80133730, 12);
-        self->fine_y() += self->drop_speed() << 8;
+        self->fine_y() += self->y_speed() << 8;
         if (passed_rest()) {
             BLOCK(0x80133760, 12);
             self->y() = self->rest_y();

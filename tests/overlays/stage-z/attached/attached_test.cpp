@@ -72,7 +72,7 @@ TEST(AttachedObject, FollowsItsParent) {
               {},
               {{resident_800777FC, self}},
               only({placed, {self.u16(0x5A), 0x400}})},
-             {"turns with it",
+             {"+0x58 follows the parent's",
               {self.u8(3), 0x85},
               {},
               {{resident_800777FC, self}, {resident_800517F8, self}},

@@ -11,7 +11,7 @@ constexpr Place life = self.u8(4), kind = self.u8(3), scratch_1F8001A0 = mem.u16
 const Values parent_place{
     {self.u32(0x10), parent}, {parent.u8(0x2A), 9}, {parent.u32(0x2C), {0x10000, 0x20000, 0x30000}}};
 const Values placed{{self.u8(0x2A), 9}, {self.u32(0x2C), {0x10000, 0x20000, 0x30000}}};
-const Values unturned{{self.u16(0x54), {0, 0, 0, 0}}};
+const Values orientation_cleared{{self.u16(0x54), {0, 0, 0, 0}}};
 Values variant(int k, Address block) { return {{kind, k}, {mem.u32(0x8010A054 + 4 * (k - 4)), block}}; }
 
 TEST(AttachedSetUp, GivesEachKindItsForm) {
@@ -23,14 +23,14 @@ TEST(AttachedSetUp, GivesEachKindItsForm) {
                         {self.u16(0x56), 0xC00}};
     play({"stage-z-01", 0x80134000, {self, parent}, parent_place + Values{self.u16(0x54), {7, 7, 7, 7}}},
          {
-             {"first set-up descriptor",
+             {"the descriptor at 0x8013F4E8",
               variant(5, 0x8013406C) + descriptor,
               {},
               {{resident_800519E0, self, 5, 0x1111, 0x8013AAAA},
                {resident_8004766C, self},
                {resident_80049760, self},
                {resident_80077C40, self, 0x80142108, 0}},
-              {placed, unturned, {self.u32(0x3C), 0x2222}, {self.u16(0x60), {0, 0, 0}}, {self.u8(0xBE), 0}}},
+              {placed, orientation_cleared, {self.u32(0x3C), 0x2222}, {self.u16(0x60), {0, 0, 0}}, {self.u8(0xBE), 0}}},
              {.name = "reads the descriptor in the order of its arguments",
               .given = variant(5, 0x8013406C) + descriptor,
               .accesses = {etc, load(mem.u32(0x8013F4E8)), load(mem.u32(0x8013F4EC)), load(mem.u32(0x800ECF60)),
@@ -40,12 +40,12 @@ TEST(AttachedSetUp, GivesEachKindItsForm) {
               {resident_800519E0, 1},
               {resident_800519E0, {resident_80077C40, self, 0x80142108, 0}},
               {{life, 3}, {self.u32(0x2C), 0}}},
-             {"second descriptor, kind 9",
+             {"the descriptor at 0x8013F4F8, kind 9",
               variant(9, 0x80134150) + second,
               {},
               {resident_800519E0, resident_8004766C, resident_80049760, {resident_80077C40, self, 0x80141E14, 2}},
               {{self.u16(0x70), 0}, {self.u8(0xBE), 1}, {self.u16(0x56), 0x800}}},
-             {"second descriptor, kind 10",
+             {"the descriptor at 0x8013F4F8, kind 10",
               variant(10, 0x80134150) + second,
               {},
               {resident_800519E0, resident_8004766C, resident_80049760, {resident_80077C40, self, 0x80141E14, 0}},
@@ -54,7 +54,7 @@ TEST(AttachedSetUp, GivesEachKindItsForm) {
               variant(20, 0x80134278),
               {resident_80040410, 1},
               {{resident_80040410, self, 8}, {resident_8004766C, self}, {resident_80049760, self}},
-              {{self.u16(0x62), 80}, placed, unturned}},
+              {{self.u16(0x62), 80}, placed, orientation_cleared}},
              {"resident_80040410 answering 0",
               variant(20, 0x80134278),
               {resident_80040410, 0},
@@ -74,18 +74,18 @@ TEST(AttachedSetUp, GivesEachKindItsForm) {
               variant(17, 0x801343CC),
               {},
               {{resident_80077B38, self, 0x80017334, 189}, resident_8004766C, resident_80049760},
-              {{self.u8(0x0B), 16}, placed, unturned}},
+              {{self.u8(0x0B), 16}, placed, orientation_cleared}},
              {"resource 10, entry 7",
               variant(18, 0x80134400) + Values{mem.u32(0x800ECF80), 0x6666},
               {},
               {{resident_80077B38, self, 0x80140E40, 7}, resident_8004766C, resident_80049760},
-              {{self.u32(0x3C), 0x6666}, placed, unturned}},
+              {{self.u32(0x3C), 0x6666}, placed, orientation_cleared}},
              {"resource 10, entry 2",
               variant(19, 0x8013441C),
               {},
               {{resident_80077B38, self, 0x80140E40, 2}, resident_8004766C, resident_80049760},
-              {placed, unturned}},
-             {"resource 10, entry 6, turned",
+              {placed, orientation_cleared}},
+             {"resource 10, entry 6, bit 0x80 set",
               variant(21, 0x80134438) + Values{{kind, 0x95}, {scratch_1F8001A0, 0x321}},
               {},
               {{resident_80077B38, self, 0x80140E40, 6}, resident_8004766C, resident_80049760},
@@ -99,7 +99,7 @@ TEST(AttachedSetUp, PlacesOnTheParent) {
           0x801347C0,
           {self, parent},
           parent_place + Values{{self.u16(0x54), {7, 7, 7, 7}}, {scratch_1F8001A0, 0x8123}}},
-         {{.name = "turns with it",
+         {{.name = "bit 0x80 set",
            .given = {kind, 0x85},
            .calls = {{resident_8004766C, self, parent, 0x20000, 0x30000}, {resident_80049760, self}},
            .holds = only({placed, {self.u16(0x54), {0, 0x8123, 0, 7}}}),
@@ -110,7 +110,11 @@ TEST(AttachedSetUp, PlacesOnTheParent) {
                       {self.u16(0x58), 0},
                       {self.u16(0x54), 0},
                       {self.u16(0x56), 0x8123}}},
-          {"unturned", {kind, 5}, {}, {resident_8004766C, resident_80049760}, only({placed, unturned})}});
+          {"bit 0x80 clear",
+           {kind, 5},
+           {},
+           {resident_8004766C, resident_80049760},
+           only({placed, orientation_cleared})}});
 }
 
 TEST(AttachedHandOver, GivesTheRecordToAnotherClass) {
