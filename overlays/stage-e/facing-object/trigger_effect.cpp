@@ -33,7 +33,7 @@ void attach(Ptr<FacingObject> self, Ptr<TriggerEffect> effect, u8 effect_variant
     effect->effect_variant() = effect_variant;
 }
 
-/// The idle state: the facing turn and the height test, then the effect follows the trigger byte.
+/// The idle state: the facing turn and the vertical test, then the effect follows the trigger byte.
 Answer follow_trigger() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<FacingObject> self{s0};

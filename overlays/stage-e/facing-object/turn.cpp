@@ -79,7 +79,7 @@ Answer height_band_body() {
     }
 }
 
-/// Turns the object half round whenever the main actor changes sides; then shows its height band.
+/// Turns the object half round whenever the main actor changes sides; then runs the height band.
 Answer facing_turn() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<FacingObject> self{s0};

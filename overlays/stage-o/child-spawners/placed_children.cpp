@@ -50,7 +50,7 @@ void place_child(Ref<Parent> parent, Ref<PathActor> child, Ptr<Placement> (*plac
         child->z() = s16(base + offset);
     }
     child->byte_2A() = parent->byte_2A();
-    child->facing_flag() = parent->facing_flag();
+    child->byte_BE() = parent->byte_BE();
 }
 
 Ptr<Placement> ballistic_placement(Ref<Parent> parent) { return parent->ballistic_placement(); }

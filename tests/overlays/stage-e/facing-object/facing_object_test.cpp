@@ -102,7 +102,7 @@ TEST(FacingObject, KeepsAnEffectWhileTriggered) {
               {{fx.u8(7), 0}, {link, fx}}},
              {"resident_8003116C answers 0", {}, {resident_8003116C, 0}, {tests, resident_8003116C}, only({step, 1})},
              {"still linked", {link, fx}, {}, tests, only({step, 1})},
-             {"the height test answers 1",
+             {"the vertical test answers 1",
               {},
               {{resident_800778E4, 1}, {resident_8003116C, 0}},
               {facing_turn, resident_800778E4, {resident_800517F8, self}, resident_8003116C}},
@@ -382,7 +382,7 @@ TEST(FacingObject, ActiveStateWaitsAndFaces) {
              faces,
              only({{state, 0}, {step, 0}, {count, 0}, {flag, 0}, {half_84, 160}, {half_86, 160}})},
             {"another step", {{state, 1}, {step, 2}, {flag, 2}}, {}, faces, only({half_86, 7})},
-            {"the height test answers 1",
+            {"the vertical test answers 1",
              {state, 1},
              {resident_800778E4, 1},
              {facing_turn, resident_800778E4, {resident_800517F8, self}}},
@@ -461,16 +461,18 @@ TEST(FacingObject, StandAloneSteps) {
                  {"holds", {step, 2}, {}, faces, only()},
              });
     }
-    play(
-        {"stage-e-01", 0x8011C46C, {self}, {{y, 100}, {main_state, 2}, {state, 4}, {step, 3}}},
-        {
-            {"activates",
-             {},
-             {},
-             {{resident_800778E4, self, -100}},
-             only({{self.u8(0), 1}, {main_state, 1}, {state, 1}, {step, 0}})},
-            {"the height test answers 1", {}, {{resident_800778E4, 1}}, {resident_800778E4, {resident_800517F8, self}}},
-        });
+    play({"stage-e-01", 0x8011C46C, {self}, {{y, 100}, {main_state, 2}, {state, 4}, {step, 3}}},
+         {
+             {"activates",
+              {},
+              {},
+              {{resident_800778E4, self, -100}},
+              only({{self.u8(0), 1}, {main_state, 1}, {state, 1}, {step, 0}})},
+             {"the vertical test answers 1",
+              {},
+              {{resident_800778E4, 1}},
+              {resident_800778E4, {resident_800517F8, self}}},
+         });
     play({"stage-e-01",
           0x8011C0E8,
           {self},
