@@ -12,7 +12,7 @@ constexpr u32 phase_count = 11;
 constexpr Address state_table_set = 0x8014DC2C;
 constexpr Address state_table_80148924 = 0x80148924, state_table_80148974 = 0x80148974,
                   state_table_801489A4 = 0x801489A4;
-constexpr Cell<u8> progress_800BFAD8_first = progress_800BFAD8[0];
+constexpr Cell<u8> progress_800BFAD8_byte = progress_800BFAD8[0];
 
 constexpr u8 wanted_progress = 1, trigger_value = 3, placed_flags = 9, table_flags = 2, set_up_argument = 6;
 constexpr u8 companion_variant = 129;
@@ -84,7 +84,7 @@ Answer kind_0_phases_body() {
             BLOCK(0x8011C754, 4);
             if (self->byte_2B() != trigger_value) goto tail;
             BLOCK(0x8011C764, 5);
-            v0 = progress_800BFAD8_first;
+            v0 = progress_800BFAD8_byte;
             signal_byte = 0;
             a0 = 1;
             if (v0) {
@@ -108,7 +108,7 @@ Answer kind_0_phases_body() {
             }
             BLOCK(0x8011C7D0, 4);
             a0 = 1;
-            if (!progress_800BFAD8_first) goto table_80148974;
+            if (!progress_800BFAD8_byte) goto table_80148974;
             BLOCK(0x8011C7E0, 3);
             held = record_800E8008.address;
             CALL(resident_8006E1C0(trigger_argument), 0x8011C7EC, 17);
@@ -142,7 +142,7 @@ Answer kind_0_phases_body() {
             BLOCK(0x8011C8A8, 5);
             held = area_number.address;
             a0 = self;
-            if (progress_800BFAD8_first) {
+            if (progress_800BFAD8_byte) {
                 BLOCK(0x8011C8BC, 7);
                 self->flags() = table_flags;
                 CALL(install_state_table(state_table_801489A4), 0x8011C8D8, 4);

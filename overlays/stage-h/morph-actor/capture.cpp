@@ -10,10 +10,10 @@ namespace {
 struct CapturePlaces {
     Routine morph_step, pull;
     Table<u32> steps;            // code address per capture sub-state: pull, carry, shake, release, wait
-    Table<u32> release_by_area;  // code address per area from the first tabled one: whose word +0x40 the release clears
+    Table<u32> release_by_area;  // code address per area from area 10 on: whose word +0x40 the release clears
 };
 constexpr u32 capture_step_count = 5;
-constexpr u32 first_tabled_area = 10, tabled_area_count = 6;
+constexpr u32 area_10 = 10, tabled_area_count = 6;
 
 /// The pull leaves the moving record this close to the target's height, and moves it this far per call.
 constexpr s32 height_slack = 48, pull_step = 48, pull_reach = 64;
@@ -273,7 +273,7 @@ Answer capture_step(CapturePlaces places) {
         JOIN(0x80119550, 4);
         if (captured->captures_left() != clears_at) goto set_wait;
         BLOCK(0x80119560, 4);
-        area_index = u32(area_number) - first_tabled_area;
+        area_index = u32(area_number) - area_10;
         if (u32(area_index) >= tabled_area_count) goto set_wait;
         BLOCK(0x80119570, 10);
         JUMP(places.release_by_area[area_index])

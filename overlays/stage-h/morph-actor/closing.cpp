@@ -20,7 +20,6 @@ struct ClosingPlaces {
 };
 
 constexpr u32 sub_state_count = 11;
-constexpr s32 first_tabled_area = 10;
 constexpr u8 area_10 = 10, area_13 = 13, area_14 = 14, area_15 = 15;
 
 /// In area 14 the main actor is put at the place record 16 bytes further on.
@@ -89,7 +88,7 @@ Answer closing_step(ClosingPlaces places) {
         CALL(places.morph_step(self), 0x801196E8, 2);
         if (v0 == 0) goto out;
         BLOCK(0x801196F0, 3);
-        CALL(resident_8004D298(s32(area_number) - first_tabled_area), 0x801196FC, 8);
+        CALL(resident_8004D298(s32(area_number) - area_10), 0x801196FC, 8);
         captured->main_state() = captured_main_state;
         self->wait_timer() = first_wait;
         self->sub_state() = self->sub_state() + 1;
@@ -102,8 +101,7 @@ Answer closing_step(ClosingPlaces places) {
         if (left != 0) goto out;
         BLOCK(0x80119734, 12);
         self->wait_timer() = ramp_wait;
-        CALL(spawn_effect_at(places.first_effect[s32(area_number) - first_tabled_area], self->position(),
-                             first_effect_value),
+        CALL(spawn_effect_at(places.first_effect[s32(area_number) - area_10], self->position(), first_effect_value),
              0x80119764, 7);
         self->sub_state() = self->sub_state() + 1;
         CALL(resident_80074590(first_effect_call, 0, 0), 0x80119780, 2);
@@ -127,7 +125,7 @@ Answer closing_step(ClosingPlaces places) {
         self->sub_state() = self->sub_state() + 1;
         s0 = progress_page;
         s1 = area_number.address;
-        CALL(resident_80040C00(places.ramp_end_id[s32(area_number) - first_tabled_area]), 0x801197FC, 4);
+        CALL(resident_80040C00(places.ramp_end_id[s32(area_number) - area_10]), 0x801197FC, 4);
         area = area_number;
         if (area != area_10) goto not_area_10;
         BLOCK(0x8011980C, 3);
@@ -220,8 +218,7 @@ Answer closing_step(ClosingPlaces places) {
         self->wait_timer() = left;
         if (left != 0) goto out;
         BLOCK(0x80119A24, 6);
-        CALL(spawn_effect_at(places.second_effect[s32(area_number) - first_tabled_area], self->position(),
-                             second_effect_value),
+        CALL(spawn_effect_at(places.second_effect[s32(area_number) - area_10], self->position(), second_effect_value),
              0x80119A3C, 4);
         CALL(resident_80074590(second_effect_call, 0, 0), 0x80119A4C, 6);
         self->wait_timer() = spawn_wait;

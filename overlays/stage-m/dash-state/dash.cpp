@@ -21,9 +21,9 @@ enum SubState : u8 { aim, turn, flight, braking, decision };
 constexpr Table<u32> sub_state_table{0x801090C8};
 constexpr u32 sub_state_count = 5;
 
-/// The launch effect of each area from the first that the table holds.
+/// The launch effect of each area from area 10 on.
 constexpr Table<u32> launch_effects{0x8011A55C};
-constexpr u8 first_effect_area = 10;
+constexpr u8 area_10 = 10;
 
 constexpr s16 launch_speed = 0x3000, braking_step = 512, flight_frames = 40;
 constexpr s32 pitch_limit = 128, turn_step = 128, flight_turn_step = 64;
@@ -204,7 +204,7 @@ Answer dash_state() {
             ++self->sub_state();
             {
                 const u32 area = area_number;
-                a0 = launch_effects[area - first_effect_area];
+                a0 = launch_effects[area - area_10];
             }
             scratch_1F800250 = 1;
             CALL(spawn_effect(a0, 0), 0x8010DB08, 4);
