@@ -17,18 +17,18 @@ inline constexpr Routine variant_object_behaviour{0x80114994};
 inline constexpr Routine shadow_companion_behaviour{0x80112D80};
 
 /// The running steps, (object) each, by variant; variant 3's is written inline in the driver.
-inline constexpr Routine first_variant_step{0x80113488}, second_variant_step{0x801136F0},
-    fourth_variant_step{0x80113A7C}, fifth_variant_step{0x80114408}, sixth_variant_step{0x801147D0};
+inline constexpr Routine variant_1_step{0x80113488}, variant_2_step{0x801136F0}, variant_4_step{0x80113A7C},
+    variant_5_step{0x80114408}, variant_6_step{0x801147D0};
 
 /// Actor::variant runs from 1 to this.
 inline constexpr u32 variant_count = 6;
 
-/// Values of VariantObject::mode in the fifth variant: its set-up picks one by the progress of play.
-struct FifthMode {
+/// Values of VariantObject::mode in variant 5: its set-up picks one by the progress of play.
+struct Variant5Mode {
     enum : u8 {
-        stays_at_end = 1,  // plays its table and stays at its end
-        later_chain = 4,   // the chain that the first chain leads to
-        last_table = 5,    // the table that the later chain and three single-table modes lead to
+        mode_1 = 1,
+        mode_4 = 4,  // what mode 2 leads to
+        mode_5 = 5,  // what mode 4 and modes 6, 7 and 8 lead to
         timed_sequence = 99,
     };
 };
@@ -39,14 +39,14 @@ inline constexpr u8 cycle_cue = 3;
 /// The a1 of resident_80042354 (1, 3), which a table cycle calls when its cue holds.
 inline constexpr s32 cycle_start_a1 = 3;
 
-/// Bit 7 of outcome_flag_byte bars all but the fifth variant at set-up. The variants also read progress_800BF8FC,
+/// Bit 7 of outcome_flag_byte bars all but variant 5 at set-up. The variants also read progress_800BF8FC,
 /// progress_800BF8FB and progress_800BF8FA (progress.h).
 inline constexpr u8 barred_bit = 0x80;
 
 struct VariantObject : Actor {
-    FIELD(u8, mode, 0x05)               // in the sixth variant, its phase
-    FIELD(u8, sequence_state, 0x07)     // the fifth variant's timed sequence
-    FIELD(s16, sound_cue_enable, 0x0E)  // the fifth variant's sound cue is considered only while this is 1
+    FIELD(u8, mode, 0x05)               // in variant 6, its phase
+    FIELD(u8, sequence_state, 0x07)     // variant 5's timed sequence
+    FIELD(s16, sound_cue_enable, 0x0E)  // variant 5's sound cue is considered only while this is 1
     FIELD(Ptr<Actor>, spawned, 0x10)    // the timed sequence's latest companion, or 0
     FIELD(Ptr<Actor>, requested, 0x14)  // what request_linked_record gave the timed sequence, or 0
     FIELD(u16, pause, 0x40)             // a pause acts on the call that takes it below 0

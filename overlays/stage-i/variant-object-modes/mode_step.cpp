@@ -1,4 +1,4 @@
-// The fifth variant's per-frame step: its mode picks one of seven single-table cycles, one of the two chains, or the
+// Variant 5's per-frame step: its mode picks one of seven single-table cycles, one of the two chains, or the
 // timed sequence.
 #include "overlays/stage-i/variant-object-modes/variant_object_modes.h"
 
@@ -13,7 +13,7 @@ constexpr Address mode_0_table{0x8011CDC0}, mode_1_table{0x8011CE30}, mode_1_lat
     mode_3_table{0x8011D0F0}, mode_5_table{0x8011D2E8}, mode_6_table{0x8011D3A0}, mode_7_table{0x8011D4A8},
     mode_8_table{0x8011D458};
 
-Answer fifth_variant_step() {
+Answer variant_5_step() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<VariantObject> self{s0};
     constexpr Int one{s1}, mode{v1}, step{v1}, below_two{v0}, status{v1}, successor{v1}, table{a2};
@@ -45,7 +45,7 @@ Answer fifth_variant_step() {
             status = self->state_table_status();
             if (status != SequenceStatus::finished) goto leave;
             BLOCK(0x801144CC, 2);
-            successor = FifthMode::stays_at_end;
+            successor = Variant5Mode::mode_1;
             goto pass_on;
         }
         CASE(0x801144D4, 4) {
@@ -101,7 +101,7 @@ Answer fifth_variant_step() {
             status = self->state_table_status();
             if (status != SequenceStatus::finished) goto leave;
             BLOCK(0x8011460C, 2);
-            successor = FifthMode::stays_at_end;
+            successor = Variant5Mode::mode_1;
             goto pass_on;
         }
         CASE(0x80114614, 2) {
@@ -176,7 +176,7 @@ Answer fifth_variant_step() {
         CALL(resident_80041098(self), 0x8011478C, 4);
         status = self->state_table_status();
         if (status != SequenceStatus::finished) goto leave;
-        successor = FifthMode::last_table;
+        successor = Variant5Mode::mode_5;
     pass_on:
         BLOCK(0x8011479C, 3);
         self->mode() = successor;
@@ -196,4 +196,4 @@ Answer fifth_variant_step() {
 }  // namespace
 }  // namespace stage_i::variant_modes
 
-BODY(stage_i, func_80114408, stage_i::variant_modes::fifth_variant_step());
+BODY(stage_i, func_80114408, stage_i::variant_modes::variant_5_step());

@@ -1,5 +1,5 @@
-// The longer table chains: the fifth variant's modes 2 and 4, which branch on the byte modes_2_and_4_branch and end by
-// handing the object on, and the sixth variant's two phases.
+// The longer table chains: variant 5's modes 2 and 4, which branch on the byte modes_2_and_4_branch and end by
+// handing the object on, and variant 6's two phases.
 #include "overlays/stage-i/variant-object-modes/variant_object_modes.h"
 
 namespace stage_i::variant_modes {
@@ -9,7 +9,7 @@ constexpr Address mode_2_first_table{0x8011CFA0}, mode_2_second_table{0x8011D0E0
     mode_4_first_table{0x8011D140}, mode_4_long_first_table{0x8011D168};
 constexpr Address first_phase_table{0x8011D4F8}, second_phase_table{0x8011D528};
 
-/// The sixth variant's phases, in Actor::state: the first repeats its cycle, the second plays its table once.
+/// Variant 6's phases, in Actor::state: the first repeats its cycle, the second plays its table once.
 enum Phase : u8 { first_phase, second_phase };
 constexpr u8 second_phase_flags = 2;  // Actor::flags once the second phase begins
 
@@ -66,7 +66,7 @@ Answer mode_2_step_body() {
         goto install;
     branch_set:
         BLOCK(0x80114250, 6);
-        self->mode() = FifthMode::later_chain;
+        self->mode() = Variant5Mode::mode_4;
         self->sub_state() = 2;
         table = long_last_table;
     install:
@@ -81,7 +81,7 @@ Answer mode_2_step_body() {
         status = self->state_table_status();
         if (status != SequenceStatus::finished) goto leave;
         BLOCK(0x8011429C, 3);
-        self->mode() = FifthMode::later_chain;
+        self->mode() = Variant5Mode::mode_4;
         self->sub_state() = awaiting_cue;
         CALL(resident_80042310(), 0x801142A8);
     leave:
@@ -148,7 +148,7 @@ Answer mode_4_step_body() {
         status = self->state_table_status();
         if (status != SequenceStatus::finished) goto leave;
         BLOCK(0x801143E8, 1);
-        self->mode() = FifthMode::last_table;
+        self->mode() = Variant5Mode::mode_5;
     start_again:
         JOIN(0x801143EC, 2);
         self->sub_state() = awaiting_cue;
@@ -159,9 +159,9 @@ Answer mode_4_step_body() {
     }
 }
 
-/// The sixth variant: a table cycle from the event cue, repeated until the byte D (0x800BF8FA) is 255 and the
+/// Variant 6: a table cycle from the event cue, repeated until the byte D (0x800BF8FA) is 255 and the
 /// byte H (0x800BFA52) is set; then, once, its second table.
-Answer sixth_variant_step() {
+Answer variant_6_step() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<VariantObject> self{s1};
     constexpr Int phase{s0}, step{v1}, below_two{v0}, status{v1}, progress{v1}, choice{v0};
@@ -260,4 +260,4 @@ Answer sixth_variant_step() {
 
 BODY(stage_i, func_80114170, stage_i::variant_modes::mode_2_step_body());
 BODY(stage_i, func_801142C0, stage_i::variant_modes::mode_4_step_body());
-BODY(stage_i, func_801147D0, stage_i::variant_modes::sixth_variant_step());
+BODY(stage_i, func_801147D0, stage_i::variant_modes::variant_6_step());

@@ -1,4 +1,4 @@
-// Mode 99 of the fifth variant: a timed sequence. It waits for the event word to reach 1 and then 2, spawning a
+// Mode 99 of variant 5: a timed sequence. It waits for the event word to reach 1 and then 2, spawning a
 // companion at each; counts the countdown word down and turns its expiry, or a full item count, into an outcome in the
 // event word; keeps the outcome in the screen flags with the companion that goes with it; and after a pause makes
 // the progress writes of the entry menu's answer 3 at once, or runs the prompt and makes those of answer 2 or 3 by its

@@ -1,5 +1,5 @@
-// The later steps of stage I's six-variant object: the fifth variant picks its behaviour by its mode, most modes play
-// one state table after a cue, two play chains of them, and one runs a timed sequence; the sixth variant plays its own
+// The later steps of stage I's six-variant object: variant 5 picks its behaviour by its mode, most modes play
+// one state table after a cue, two play chains of them, and one runs a timed sequence; variant 6 plays its own
 // two phases. Each step plays its tables the same way: wait for a cue, install a table, run it until it ends.
 #pragma once
 
@@ -15,7 +15,7 @@
 
 namespace stage_i::variant_modes {
 
-using stage_i_variant::cycle_cue, stage_i_variant::cycle_start_a1, stage_i_variant::FifthMode,
+using stage_i_variant::cycle_cue, stage_i_variant::cycle_start_a1, stage_i_variant::Variant5Mode,
     stage_i_variant::install_table, stage_i_variant::VariantObject;
 
 /// The sub-state of a single table cycle.
@@ -23,7 +23,7 @@ enum TableStep : u8 { awaiting_cue, installing, running };
 
 inline Call take_cue() { return resident_80042354(1, cycle_start_a1); }
 
-// The step routines of the fifth variant's longer modes, 2 and 4, and of its timed sequence.
+// The step routines of variant 5's longer modes, 2 and 4, and of its timed sequence.
 inline constexpr Routine mode_2_step{0x80114170}, mode_4_step{0x801142C0}, timed_sequence_step{0x80113D7C};
 
 }  // namespace stage_i::variant_modes

@@ -10,23 +10,23 @@ constexpr Table<u32> set_up_cases{0x801094EC}, step_cases{0x80109504};
 constexpr s32 value_15 = 15;
 constexpr Address table_8011CBB4 = 0x8011CBB4;
 constexpr Cell<u32> set_up_word = resource_ptr_table[18], object_resource = resource_ptr_table[19];
-/// What the third variant hands to resident_80051B04 with its word +0xDC.
+/// What variant 3 hands to resident_80051B04 with its word +0xDC.
 constexpr s32 value_18 = 18, value_21 = 21;
-/// The a2 that the variants' set-ups hand to resident_80077C40; the first and the sixth variant share one call.
-constexpr s32 first_and_sixth_a2 = 5, second_a2 = 9, third_a2 = 8, fourth_a2 = 3, fifth_a2 = 0;
-constexpr s16 fifth_heading = 1536;
-/// The fifth variant's timed sequence starts with this countdown.
+/// The a2 that the variants' set-ups hand to resident_80077C40; variants 1 and 6 share one call.
+constexpr s32 variant_1_and_6_a2 = 5, variant_2_a2 = 9, variant_3_a2 = 8, variant_4_a2 = 3, variant_5_a2 = 0;
+constexpr s16 variant_5_heading = 1536;
+/// Variant 5's timed sequence starts with this countdown.
 constexpr s32 sequence_countdown = 1800;
-constexpr u16 limit_200 = 200;  // of the u16 at 0x800BFA24 in the fifth variant's mode choice
-constexpr Address third_variant_table = 0x8011CC9C;
+constexpr u16 limit_200 = 200;  // of the u16 at 0x800BFA24 in variant 5's mode choice
+constexpr Address variant_3_table = 0x8011CC9C;
 
-/// The sounds of the fifth variant's sound cue, by the s16 at +2 of the record at +0x38.
-constexpr s32 first_cue_sound = 16, first_cue_sound_second = -3, second_cue_sound = 129, second_cue_sound_second = 6;
+/// The sounds of variant 5's sound cue, by the s16 at +2 of the record at +0x38.
+constexpr s32 cue_k1_a0 = 16, cue_k1_a1 = -3, cue_k2_a0 = 129, cue_k2_a1 = 6;
 
 enum CycleStep { awaiting_cue, installing, running_table };
 
-/// What the shared set-up leaves in the record's first byte.
-constexpr u8 set_up_first_byte = 9;
+/// What the shared set-up leaves in the record's byte +0.
+constexpr u8 set_up_byte_00 = 9;
 
 constexpr Ref<VariantObject> self{s1};
 
@@ -34,7 +34,7 @@ constexpr Ref<VariantObject> self{s1};
 Call request_companion(Ptr<Record> object, u32 resource) { return resident_8003315C(object, resource); }
 
 void start_running() {
-    self->flags() = set_up_first_byte;
+    self->flags() = set_up_byte_00;
     self->half_80() = 180;
     self->half_82() = 360;
     self->half_84() = 80;
@@ -73,7 +73,7 @@ Answer variant_object_behaviour_body() {
         s0 = resource_ptr_table.address;
         CALL(resident_800519E0(self, value_15, set_up_word, table_8011CBB4), 0x80114A08, 3);
         if (deferred) {
-            v0 = set_up_first_byte;  // loaded in the branch's delay slot for the store that it skips
+            v0 = set_up_byte_00;  // loaded in the branch's delay slot for the store that it skips
             goto epilogue;
         }
         BLOCK(0x80114A14, 17);
@@ -90,25 +90,25 @@ Answer variant_object_behaviour_body() {
         CASE(0x80114AA0, 6) {
             if (outcome_flag_byte & barred_bit) goto barred;
             BLOCK(0x80114AB8, 2);
-            goto call_80077C40_first_and_sixth;
+            goto call_80077C40_variants_1_and_6;
         }
         CASE(0x80114AC0, 6) {
             if (outcome_flag_byte & barred_bit) goto barred;
             BLOCK(0x80114AD8, 5);
-            CALL(resident_80077C40(self, resident_8001B4DC, second_a2), 0x80114AEC, 2);
+            CALL(resident_80077C40(self, resident_8001B4DC, variant_2_a2), 0x80114AEC, 2);
             goto epilogue;
         }
         CASE(0x80114AF4, 6) {
             if (outcome_flag_byte & barred_bit) goto barred;
             BLOCK(0x80114B0C, 5);
-            CALL(resident_80077C40(self, resident_8001B4DC, third_a2), 0x80114B20, 4);
+            CALL(resident_80077C40(self, resident_8001B4DC, variant_3_a2), 0x80114B20, 4);
             CALL(resident_80051B04(self->part_DC(), value_18, value_21), 0x80114B30, 2);
             goto epilogue;
         }
         CASE(0x80114B38, 6) {
             if (outcome_flag_byte & barred_bit) goto barred;
             BLOCK(0x80114B50, 5);
-            CALL(resident_80077C40(self, resident_8001B4DC, fourth_a2), 0x80114B64, 2);
+            CALL(resident_80077C40(self, resident_8001B4DC, variant_4_a2), 0x80114B64, 2);
             goto epilogue;
         }
         CASE(0x80114B6C, 6) {
@@ -117,19 +117,19 @@ Answer variant_object_behaviour_body() {
             countdown_word = sequence_countdown;
             // The flow controller enters here too, with a record in s1 and the driver's frame open.
             ENTRY(0x80114B90, 3);
-            v0 = FifthMode::timed_sequence;
+            v0 = Variant5Mode::timed_sequence;
             self->mode() = v0;
-            goto call_80077C40_fifth;
+            goto call_80077C40_variant_5;
         choose_mode:
             BLOCK(0x80114B9C, 8);
             progress_800BFA52 = 0;
             flags = outcome_flag_byte;
             if (flags == 0) goto by_three_progress_bytes;
             BLOCK(0x80114BBC, 3);
-            if (flags == 1) goto first_or_third_flags;
+            if (flags == 1) goto flags_1_or_3;
             BLOCK(0x80114BC8, 2);
             if (flags != 3) goto other_flags;
-        first_or_third_flags:
+        flags_1_or_3:
             BLOCK(0x80114BD0, 5);
             progress = progress_800BF8FC;
             v0 = 8;
@@ -173,21 +173,21 @@ Answer variant_object_behaviour_body() {
             JOIN(0x80114C94, 3);
             self->mode() = v0;
             outcome_flag_byte = 0;
-        call_80077C40_fifth:
+        call_80077C40_variant_5:
             JOIN(0x80114CA0, 5);
-            CALL(resident_80077C40(self, resident_8001B4DC, fifth_a2), 0x80114CB4, 3);
-            self->heading() = fifth_heading;
+            CALL(resident_80077C40(self, resident_8001B4DC, variant_5_a2), 0x80114CB4, 3);
+            self->heading() = variant_5_heading;
             goto epilogue;
         }
         CASE(0x80114CC0, 5) {
-            if (!(outcome_flag_byte & barred_bit)) goto call_80077C40_first_and_sixth;
+            if (!(outcome_flag_byte & barred_bit)) goto call_80077C40_variants_1_and_6;
         barred:
             BLOCK(0x80114CD4, 3);
             self->main_state() = Life::ending;
             goto epilogue;
-        call_80077C40_first_and_sixth:
+        call_80077C40_variants_1_and_6:
             BLOCK(0x80114CE0, 5);
-            CALL(resident_80077C40(self, resident_8001B4DC, first_and_sixth_a2), 0x80114CF4, 2);
+            CALL(resident_80077C40(self, resident_8001B4DC, variant_1_and_6_a2), 0x80114CF4, 2);
             goto epilogue;
         }
         END_JUMP
@@ -200,11 +200,11 @@ Answer variant_object_behaviour_body() {
         if (u32(index) >= variant_count) goto per_frame_steps;
         JUMP(step_cases[index])
         CASE(0x80114D38, 2) {
-            CALL(first_variant_step(self), 0x80114D40, 2);
+            CALL(variant_1_step(self), 0x80114D40, 2);
             goto per_frame_steps;
         }
         CASE(0x80114D48, 2) {
-            CALL(second_variant_step(self), 0x80114D50, 2);
+            CALL(variant_2_step(self), 0x80114D50, 2);
             goto per_frame_steps;
         }
         CASE(0x80114D58, 4) {
@@ -212,7 +212,7 @@ Answer variant_object_behaviour_body() {
             if (step == installing) {
                 BLOCK(0x80114DB8, 8);
                 self->sub_state() = running_table;
-                CALL(install_table(self, third_variant_table), 0x80114DD8, 2);
+                CALL(install_table(self, variant_3_table), 0x80114DD8, 2);
                 self->state_table_status() = step;
                 goto per_frame_steps;
             }
@@ -239,29 +239,29 @@ Answer variant_object_behaviour_body() {
             goto per_frame_steps;
         }
         CASE(0x80114E08, 2) {
-            CALL(fourth_variant_step(self), 0x80114E10, 2);
+            CALL(variant_4_step(self), 0x80114E10, 2);
             goto per_frame_steps;
         }
         CASE(0x80114E18, 2) {
-            CALL(fifth_variant_step(self), 0x80114E20, 4);
+            CALL(variant_5_step(self), 0x80114E20, 4);
             if (self->sound_cue_enable() != 1) goto per_frame_steps;
             BLOCK(0x80114E30, 6);
             cue_selector = s16(self->record_38()->half_02());
             if (cue_selector == 1) {
                 BLOCK(0x80114E48, 2);
-                sound = first_cue_sound, second = first_cue_sound_second;
+                sound = cue_k1_a0, second = cue_k1_a1;
                 goto cue_sound;
             }
             BLOCK(0x80114E50, 3);
             if (cue_selector != 2) goto per_frame_steps;
             BLOCK(0x80114E5C, 1);
-            sound = second_cue_sound, second = second_cue_sound_second;
+            sound = cue_k2_a0, second = cue_k2_a1;
         cue_sound:
             JOIN(0x80114E60, 2);
             CALL(play_sound(sound, second, 0), 0x80114E68, 2);
             goto per_frame_steps;
         }
-        CASE(0x80114E70, 2) CALL(sixth_variant_step(self), 0x80114E78);
+        CASE(0x80114E70, 2) CALL(variant_6_step(self), 0x80114E78);
         END_JUMP
     per_frame_steps:
         BLOCK(0x80114E78, 2);

@@ -1,5 +1,5 @@
-// The running steps of the variant object's first, second and fourth variants. Each plays its state table in a cycle;
-// the first also makes an excursion to a fixed place and back, the second allocates a companion record, and the fourth
+// The running steps of the variant object's variants 1, 2 and 4. Each plays its state table in a cycle;
+// variant 1 also makes an excursion to a fixed place and back, variant 2 allocates a companion record, and variant 4
 // plays one last table once two progress bytes say so.
 #include "game/stage-i/variant_object.h"
 
@@ -17,23 +17,23 @@ struct ChoiceRow {
     u8 a_255, a_nonzero, b_nonzero, neither;
 };
 
-constexpr Address first_table = 0x8011CC2C, second_table = 0x8011CC5C, fourth_table = 0x8011CCB4,
-                  fourth_last_table = 0x8011CCF4;
-constexpr ChoiceRow first_choices{11, 5, 5, 0}, second_choices{12, 8, 6, 1}, fourth_choices{13, 9, 7, 3};
+constexpr Address variant_1_table = 0x8011CC2C, variant_2_table = 0x8011CC5C, variant_4_table = 0x8011CCB4,
+                  variant_4_mode_1_table = 0x8011CCF4;
+constexpr ChoiceRow variant_1_choices{11, 5, 5, 0}, variant_2_choices{12, 8, 6, 1}, variant_4_choices{13, 9, 7, 3};
 
-// ---- the first variant ----
+// ---- variant 1 ----
 
-/// The first variant's record: its x and z halves and heading are saved here during the excursion.
+/// Variant 1's record: its x and z halves and heading are saved here during the excursion.
 struct Excursion : VariantObject {
     FIELD(u16, saved_x, 0x60)
     FIELD(u16, saved_z, 0x62)
     FIELD(u16, saved_heading, 0x64)
 };
 
-enum FirstMode { cycling, excursion };
+enum Variant1Mode { cycling, excursion };
 enum ExcursionStep { move_to_place, z_steps, counting_down };
 
-/// The values of G (0x800BFA28) at which the first variant starts its excursion, and from which it counts down the
+/// The values of G (0x800BFA28) at which variant 1 starts its excursion, and from which it counts down the
 /// excursion's last phase.
 constexpr u8 excursion_g = 2, countdown_g = 3;
 constexpr s16 excursion_x = 17573, excursion_z = 8009, excursion_heading = 1024, excursion_z_step = 10,
@@ -41,7 +41,7 @@ constexpr s16 excursion_x = 17573, excursion_z = 8009, excursion_heading = 1024,
 constexpr s32 excursion_a2 = 10, return_a2 = 5;  // of resident_80077C40
 
 /// Plays its table in a cycle until G is 2, then makes its excursion to a fixed place and back.
-Answer first_variant_step_body() {
+Answer variant_1_step_body() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<Excursion> self{s0};
     constexpr Int mode{v1}, step{v1}, progress{v1}, choice{v0}, old_x{v1}, old_z{a3}, old_heading{v0},
@@ -83,18 +83,18 @@ Answer first_variant_step_body() {
     install:
         BLOCK(0x80113544, 7);
         self->sub_state() = running_table;
-        CALL(install_table(self, first_table), 0x80113560, 5);
+        CALL(install_table(self, variant_1_table), 0x80113560, 5);
         progress = progress_800BF8FC;
-        choice = first_choices.a_255;
+        choice = variant_1_choices.a_255;
         if (progress == progress_done) goto store_choice;
         BLOCK(0x80113574, 2);
-        choice = first_choices.a_nonzero;
+        choice = variant_1_choices.a_nonzero;
         if (progress != 0) goto store_choice;
         BLOCK(0x8011357C, 4);
-        choice = first_choices.b_nonzero;
+        choice = variant_1_choices.b_nonzero;
         if (progress_800BF8FB != 0) goto store_choice;
         BLOCK(0x8011358C, 1);
-        choice = first_choices.neither;
+        choice = variant_1_choices.neither;
     store_choice:
         JOIN(0x80113590, 6);
         self->code_byte() = choice;
@@ -160,15 +160,15 @@ Answer first_variant_step_body() {
     }
 }
 
-// ---- the second variant ----
+// ---- variant 2 ----
 
-enum SecondMode { starting, awaiting_event, running_table_mode };
+enum Variant2Mode { starting, awaiting_event, running_table_mode };
 
-/// (object): the companion of the second variant, or 0.
+/// (object): the companion of variant 2, or 0.
 constexpr Routine spawn_type_3_prop{0x80112350};
 
 /// Allocates a companion once, then plays its table each time the cue comes.
-Answer second_variant_step_body() {
+Answer variant_2_step_body() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<VariantObject> self{s0};
     constexpr Int mode{v1}, step{v1}, progress{v1}, choice{v0};
@@ -203,18 +203,18 @@ Answer second_variant_step_body() {
         if (step != installing_now) goto epilogue;
         BLOCK(0x80113790, 8);
         self->sub_state() = running_now;
-        CALL(install_table(self, second_table), 0x801137B0, 6);
+        CALL(install_table(self, variant_2_table), 0x801137B0, 6);
         progress = progress_800BF8FC;
-        choice = second_choices.a_255;
+        choice = variant_2_choices.a_255;
         if (progress == progress_done) goto store_choice;
         BLOCK(0x801137C8, 2);
-        choice = second_choices.a_nonzero;
+        choice = variant_2_choices.a_nonzero;
         if (progress != 0) goto store_choice;
         BLOCK(0x801137D0, 5);
-        choice = second_choices.b_nonzero;
+        choice = variant_2_choices.b_nonzero;
         if (progress_800BF8FB != 0) goto store_choice;
         BLOCK(0x801137E4, 1);
-        choice = second_choices.neither;
+        choice = variant_2_choices.neither;
     store_choice:
         JOIN(0x801137E8, 8);
         self->code_byte() = choice;
@@ -235,13 +235,13 @@ Answer second_variant_step_body() {
     }
 }
 
-// ---- the fourth variant ----
+// ---- variant 4 ----
 
-enum FourthMode { cycling_fourth, last_table };
+enum Variant4Mode { mode_0, mode_1 };
 constexpr u8 left_cycle_flags = 2;
 
 /// Plays its table in a cycle until the byte D is not 255 and the byte H is set, then plays its last table once.
-Answer fourth_variant_step_body() {
+Answer variant_4_step_body() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<VariantObject> self{s1};
     constexpr Int mode{s0}, step{v1}, progress{v1}, choice{v0};
@@ -250,9 +250,9 @@ Answer fourth_variant_step_body() {
         frame.open();
         self = a0;
         mode = self->mode();
-        if (mode == cycling_fourth) goto cycle;
+        if (mode == mode_0) goto cycle;
         BLOCK(0x80113AA0, 3);
-        if (mode == last_table) goto play_last;
+        if (mode == mode_1) goto play_last;
         BLOCK(0x80113AAC, 2);
         goto epilogue;
 
@@ -262,7 +262,7 @@ Answer fourth_variant_step_body() {
         BLOCK(0x80113AC8, 4);
         if (progress_800BFA52 == 0) goto cycle_step;
         BLOCK(0x80113AD8, 5);
-        self->mode() = last_table;
+        self->mode() = mode_1;
         self->flags() = left_cycle_flags;
         goto epilogue;
 
@@ -288,18 +288,18 @@ Answer fourth_variant_step_body() {
     install:
         BLOCK(0x80113B48, 8);
         self->sub_state() = running_table;
-        CALL(install_table(self, fourth_table), 0x80113B68, 5);
+        CALL(install_table(self, variant_4_table), 0x80113B68, 5);
         progress = progress_800BF8FC;
-        choice = fourth_choices.a_255;
+        choice = variant_4_choices.a_255;
         if (progress == progress_done) goto store_choice;
         BLOCK(0x80113B7C, 2);
-        choice = fourth_choices.a_nonzero;
+        choice = variant_4_choices.a_nonzero;
         if (progress != 0) goto store_choice;
         BLOCK(0x80113B84, 4);
-        choice = fourth_choices.b_nonzero;
+        choice = variant_4_choices.b_nonzero;
         if (progress_800BF8FB != 0) goto store_choice;
         BLOCK(0x80113B94, 1);
-        choice = fourth_choices.neither;
+        choice = variant_4_choices.neither;
     store_choice:
         JOIN(0x80113B98, 5);
         self->code_byte() = choice;
@@ -323,7 +323,7 @@ Answer fourth_variant_step_body() {
         if (step != installing_now) goto epilogue;
         BLOCK(0x80113BEC, 8);
         self->sub_state() = running_now;
-        CALL(install_table(self, fourth_last_table), 0x80113C0C, 2);
+        CALL(install_table(self, variant_4_mode_1_table), 0x80113C0C, 2);
         self->state_table_status() = SequenceStatus::started;
         goto epilogue;
 
@@ -342,6 +342,6 @@ Answer fourth_variant_step_body() {
 }  // namespace
 }  // namespace stage_i_variant
 
-BODY(stage_i, func_80113488, stage_i_variant::first_variant_step_body());
-BODY(stage_i, func_801136F0, stage_i_variant::second_variant_step_body());
-BODY(stage_i, func_80113A7C, stage_i_variant::fourth_variant_step_body());
+BODY(stage_i, func_80113488, stage_i_variant::variant_1_step_body());
+BODY(stage_i, func_801136F0, stage_i_variant::variant_2_step_body());
+BODY(stage_i, func_80113A7C, stage_i_variant::variant_4_step_body());

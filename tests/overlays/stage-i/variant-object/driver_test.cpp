@@ -45,7 +45,7 @@ TEST(StageIVariantObject, SharedSetUp) {
         {"stage-i-01", variant_object_behaviour, {self}, fill(self, 0x90, 0xEE) + tables + Values{{life, 0}}},
         {
             {"no variant, no companion", {variant, 0}, {}, shared_set_up, only(set_up_stores)},
-            {"seventh variant", {variant, 7}, {}, shared_set_up, only(set_up_stores)},
+            {"variant 7", {variant, 7}, {}, shared_set_up, only(set_up_stores)},
             {"companion",
              {variant, 0},
              {resident_8003315C, companion},
@@ -63,22 +63,22 @@ TEST(StageIVariantObject, VariantSetUps) {
     const Values barred{set_up_stores + Values{{life, 3}}};
     play({"stage-i-01", variant_object_behaviour, {self}, tables + Values{{life, 0}, {self.u32(0xDC), part}}},
          {
-             {"first", {variant, 1}, {}, starts(5), only(set_up_stores)},
-             {"second", {variant, 2}, {}, starts(9), only(set_up_stores)},
-             {"third", {variant, 3}, {}, starts(8) + Calls{{resident_80051B04, part, 18, 21}}, only(set_up_stores)},
-             {"fourth", {variant, 4}, {}, starts(3), only(set_up_stores)},
-             {"sixth", {variant, 6}, {}, starts(5), only(set_up_stores)},
-             {"first barred", {{variant, 1}, {flags, 0x81}}, {}, shared_set_up, only(barred)},
-             {"second barred", {{variant, 2}, {flags, 0x80}}, {}, shared_set_up, only(barred)},
-             {"third barred", {{variant, 3}, {flags, 0x80}}, {}, shared_set_up, only(barred)},
-             {"fourth barred", {{variant, 4}, {flags, 0xFF}}, {}, shared_set_up, only(barred)},
-             {"sixth barred", {{variant, 6}, {flags, 0x80}}, {}, shared_set_up, only(barred)},
-             {"sixth, other flag bits", {{variant, 6}, {flags, 0x7F}}, {}, starts(5), only(set_up_stores)},
+             {"variant 1", {variant, 1}, {}, starts(5), only(set_up_stores)},
+             {"variant 2", {variant, 2}, {}, starts(9), only(set_up_stores)},
+             {"variant 3", {variant, 3}, {}, starts(8) + Calls{{resident_80051B04, part, 18, 21}}, only(set_up_stores)},
+             {"variant 4", {variant, 4}, {}, starts(3), only(set_up_stores)},
+             {"variant 6", {variant, 6}, {}, starts(5), only(set_up_stores)},
+             {"variant 1 barred", {{variant, 1}, {flags, 0x81}}, {}, shared_set_up, only(barred)},
+             {"variant 2 barred", {{variant, 2}, {flags, 0x80}}, {}, shared_set_up, only(barred)},
+             {"variant 3 barred", {{variant, 3}, {flags, 0x80}}, {}, shared_set_up, only(barred)},
+             {"variant 4 barred", {{variant, 4}, {flags, 0xFF}}, {}, shared_set_up, only(barred)},
+             {"variant 6 barred", {{variant, 6}, {flags, 0x80}}, {}, shared_set_up, only(barred)},
+             {"variant 6, other flag bits", {{variant, 6}, {flags, 0x7F}}, {}, starts(5), only(set_up_stores)},
          });
 }
 
-TEST(StageIVariantObject, FifthVariantPicksItsMode) {
-    const Values fifth{tables + Values{{life, 0}, {variant, 5}, {progress_800BFA52, 7}}};
+TEST(StageIVariantObject, Variant5PicksItsMode) {
+    const Values variant_5{tables + Values{{life, 0}, {variant, 5}, {progress_800BFA52, 7}}};
     const Calls calls{shared_set_up + Calls{{resident_80077C40, self, resident_8001B4DC, 0}}};
     const auto picks = [&](const char* name, Values given, int picked) {
         return Row{.name = name,
@@ -87,7 +87,7 @@ TEST(StageIVariantObject, FifthVariantPicksItsMode) {
                    .holds = only(set_up_stores
                                  + Values{{mode, picked}, {flags, 0}, {progress_800BFA52, 0}, {self.u16(0x56), 1536}})};
     };
-    play({"stage-i-01", variant_object_behaviour, {self}, fifth},
+    play({"stage-i-01", variant_object_behaviour, {self}, variant_5},
          {
              {"barred: the timed sequence",
               {flags, 0x80},
@@ -98,10 +98,10 @@ TEST(StageIVariantObject, FifthVariantPicksItsMode) {
              picks("B nonzero", {progress_800BF8FB, 1}, 4),
              picks("D nonzero", {progress_800BF8FA, 1}, 1),
              picks("none nonzero", {}, 0),
-             picks("first flag, A 255", {{flags, 1}, {progress_800BF8FC, 255}}, 8),
-             picks("first flag, A 0", {flags, 1}, 2),
-             picks("third flag, A 0", {flags, 3}, 2),
-             picks("second flag, A 0", {flags, 2}, 3),
+             picks("flag 1, A 255", {{flags, 1}, {progress_800BF8FC, 255}}, 8),
+             picks("flag 1, A 0", {flags, 1}, 2),
+             picks("flag 3, A 0", {flags, 3}, 2),
+             picks("flag 2, A 0", {flags, 2}, 3),
              picks("other flag, A 255", {{flags, 0x40}, {progress_800BF8FC, 255}}, 8),
              picks("progress_800BFA24 below 200", {{flags, 1}, {progress_800BF8FC, 4}, {progress_800BFA24, 199}}, 7),
              picks("progress_800BFA24 at 200", {{flags, 1}, {progress_800BF8FC, 4}, {progress_800BFA24, 200}}, 6),
@@ -110,7 +110,7 @@ TEST(StageIVariantObject, FifthVariantPicksItsMode) {
          });
 }
 
-TEST(StageIVariantObject, TheFlowControllerEntersTheFifthSetUp) {
+TEST(StageIVariantObject, TheFlowControllerEntersVariant5sSetUp) {
     play({"stage-i-01", 0x80114B90, {}, {}},
          {{.name = "from its registers",
            .given = {{s1, self}, {stack.u32(24), 0x80106C88}, {progress_800BFA52, 7}, {flags, 2}},
@@ -124,16 +124,16 @@ TEST(StageIVariantObject, RunningCallsTheVariantsStep) {
     const Calls none{Calls{{resident_8007778C, self}} + per_frame};
     play({"stage-i-01", variant_object_behaviour, {self}, tables + Values{{life, 1}, {event, 3}}},
          {
-             {"first", {variant, 1}, {}, runs(0x80113488), only({event, 0})},
-             {"second", {variant, 2}, {}, runs(0x801136F0), only({event, 0})},
-             {"fourth", {variant, 4}, {}, runs(0x80113A7C), only({event, 0})},
-             {"sixth", {variant, 6}, {}, runs(0x801147D0), only({event, 0})},
+             {"variant 1", {variant, 1}, {}, runs(0x80113488), only({event, 0})},
+             {"variant 2", {variant, 2}, {}, runs(0x801136F0), only({event, 0})},
+             {"variant 4", {variant, 4}, {}, runs(0x80113A7C), only({event, 0})},
+             {"variant 6", {variant, 6}, {}, runs(0x801147D0), only({event, 0})},
              {"no variant", {variant, 0}, {}, none, only({event, 0})},
-             {"seventh variant", {variant, 7}, {}, none, only({event, 0})},
+             {"variant 7", {variant, 7}, {}, none, only({event, 0})},
          });
 }
 
-TEST(StageIVariantObject, ThirdVariantCyclesItsTable) {
+TEST(StageIVariantObject, Variant3CyclesItsTable) {
     const Calls head{{resident_8007778C, self}};
     play({"stage-i-01", variant_object_behaviour, {self}, tables + Values{{life, 1}, {variant, 3}}},
          {
@@ -173,7 +173,7 @@ TEST(StageIVariantObject, ForeignTableWordsLeave) {
          {{.name = "running", .calls = {{resident_8007778C, self}}, .exit = 0x80100000}});
 }
 
-TEST(StageIVariantObject, FifthVariantSoundCue) {
+TEST(StageIVariantObject, Variant5SoundCue) {
     const Values running{tables + Values{{life, 1}, {variant, 5}, {self.u32(0x38), record_38}}};
     const auto cue = [](int sound_number, int second) {
         return Calls{{resident_8007778C, self}, {0x80114408, self}, {resident_80074590, sound_number, second, 0}}

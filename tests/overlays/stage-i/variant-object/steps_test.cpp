@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Address first_variant_step = 0x80113488, second_variant_step = 0x801136F0, fourth_variant_step = 0x80113A7C,
+constexpr Address variant_1_step = 0x80113488, variant_2_step = 0x801136F0, variant_4_step = 0x80113A7C,
                   resident_object_set_state_table = 0x80040CDC, resident_80041098 = 0x80041098,
                   resident_80042354 = 0x80042354, resident_80042310 = 0x80042310, resident_80077C40 = 0x80077C40,
                   spawn_type_3_prop = 0x80112350, resident_8001B4DC = 0x8001B4DC;
@@ -14,7 +14,7 @@ constexpr Place mode = self.u8(5), sub = self.u8(6), event = self.u8(0x2B), stat
                 progress_800BFA52 = mem.u8(0x800BFA52), x = self.u16(0x2E), z = self.u16(0x36),
                 heading = self.u16(0x56), timer = self.u16(0x40), saved = self.u16(0x60);
 
-/// The full cycle of the first and the fourth variant in their first mode.
+/// The full cycle of variants 1 and 4 in their mode 0.
 Rows full_cycle(Address table, int a_done, int a_nonzero, int b_nonzero, int neither) {
     return {
         {"no cue", {event, 2}, {}, {}, only()},
@@ -49,19 +49,19 @@ Rows full_cycle(Address table, int a_done, int a_nonzero, int b_nonzero, int nei
     };
 }
 
-TEST(StageIVariantSteps, FirstVariantCycles) {
-    play({"stage-i-01", first_variant_step, {self}, {{mode, 0}}}, full_cycle(0x8011CC2C, 11, 5, 5, 0));
-    play({"stage-i-01", first_variant_step, {self}},
+TEST(StageIVariantSteps, Variant1Cycles) {
+    play({"stage-i-01", variant_1_step, {self}, {{mode, 0}}}, full_cycle(0x8011CC2C, 11, 5, 5, 0));
+    play({"stage-i-01", variant_1_step, {self}},
          {
              {"G = 2 starts the excursion", {{g_byte, 2}, {sub, 2}, {event, 3}}, {}, {}, only({{mode, 1}, {sub, 0}})},
              {"other mode", {{mode, 2}, {event, 3}}, {}, {}, only()},
          });
 }
 
-TEST(StageIVariantSteps, FirstVariantMakesItsExcursion) {
+TEST(StageIVariantSteps, Variant1MakesItsExcursion) {
     const Values before{{mode, 1}, {x, 100}, {z, 200}, {heading, 300}};
     const Values during{{sub, 1}, {x, 17573}, {z, 7999}, {heading, 1024}, {saved, {100, 200, 300}}};
-    play({"stage-i-01", first_variant_step, {self}},
+    play({"stage-i-01", variant_1_step, {self}},
          {
              {"leaves", before, {}, {{resident_80077C40, self, resident_8001B4DC, 10, 200}}, only(during)},
              {"leaves with G at 3",
@@ -90,8 +90,8 @@ TEST(StageIVariantSteps, FirstVariantMakesItsExcursion) {
          });
 }
 
-TEST(StageIVariantSteps, SecondVariantAllocatesACompanionAndPlaysOnCue) {
-    play({"stage-i-01", second_variant_step, {self}},
+TEST(StageIVariantSteps, Variant2AllocatesACompanionAndPlaysOnCue) {
+    play({"stage-i-01", variant_2_step, {self}},
          {
              {"first call", {}, {}, {{spawn_type_3_prop, self}}, only({mode, 1})},
              {"first call on the cue",
@@ -136,11 +136,11 @@ TEST(StageIVariantSteps, SecondVariantAllocatesACompanionAndPlaysOnCue) {
          });
 }
 
-TEST(StageIVariantSteps, FourthVariantCyclesUntilItsLastTable) {
-    play({"stage-i-01", fourth_variant_step, {self}, {{mode, 0}, {progress_800BF8FA, 255}, {progress_800BFA52, 1}}},
+TEST(StageIVariantSteps, Variant4CyclesUntilItsLastTable) {
+    play({"stage-i-01", variant_4_step, {self}, {{mode, 0}, {progress_800BF8FA, 255}, {progress_800BFA52, 1}}},
          full_cycle(0x8011CCB4, 13, 9, 7, 3));
-    play({"stage-i-01", fourth_variant_step, {self}, {{mode, 0}}}, full_cycle(0x8011CCB4, 13, 9, 7, 3));
-    play({"stage-i-01", fourth_variant_step, {self}},
+    play({"stage-i-01", variant_4_step, {self}, {{mode, 0}}}, full_cycle(0x8011CCB4, 13, 9, 7, 3));
+    play({"stage-i-01", variant_4_step, {self}},
          {
              {"leaves its cycle",
               {{progress_800BFA52, 1}, {progress_800BF8FA, 254}, {event, 3}},
