@@ -34,6 +34,7 @@ constexpr s32 highest_speed = 640, lowest_speed_below_500 = -15872, lowest_speed
 constexpr s32 resident_80074590_a0 = 37;
 /// What contact_flag_byte holds after a contact while the scratchpad word is 0, and after one with launch_phase at 1.
 constexpr u8 flag_without_word = 1, flag_in_launch_phase_1 = 4;
+constexpr u8 launch_phase_1 = 1;
 /// The six action codes on which a contact switches the main actor into another state, and that state.
 constexpr bool is_state_change_code(u32 code) { return code - 19 < 3 || code == 202 || code == 229 || code == 230; }
 constexpr s32 switched_state = 18, switched_argument = 4;
@@ -47,7 +48,7 @@ Answer meet_kind_85_entry() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, s4, ra};
     constexpr Ref<MainActor> actor{s1};
     constexpr Ref<Kind85Entry> entry{s2};
-    constexpr Int depth{s0}, top{s3}, height{s4}, speed{v1}, answer{v0};
+    constexpr Int depth{s0}, e1{s3}, e2{s4}, speed{v1}, answer{v0};
 
     ROUTINE(0x8010A93C, 19) {
         frame.open();
@@ -60,28 +61,28 @@ Answer meet_kind_85_entry() {
         if ((actor->flags() & gate_bits) != 0) goto finish;
 
         BLOCK(0x8010A9A8, 7);
-        top = u16(entry->vertical_offset());
-        height = u16(entry->height());
+        e1 = u16(entry->half_84());
+        e2 = u16(entry->half_86());
         if ((u16(actor->half_17E()) & larger_enlargement_bit) == 0) goto smaller;
         BLOCK(0x8010A9C4, 5);
-        entry->vertical_offset() = top + larger_enlargement;
-        entry->height() = height + larger_enlargement;
+        entry->half_84() = e1 + larger_enlargement;
+        entry->half_86() = e2 + larger_enlargement;
         goto test;
     smaller:
         BLOCK(0x8010A9D8, 4);
-        entry->vertical_offset() = top + smaller_enlargement;
-        entry->height() = height + smaller_enlargement;
+        entry->half_84() = e1 + smaller_enlargement;
+        entry->half_86() = e2 + smaller_enlargement;
     test:
         BLOCK(0x8010A9E8, 3);
         CALL(test_actor_contact(actor, entry), 0x8010A9F4, 18);
         if (v0 == 0) goto no_contact;
         progress_800BF81E = 0;
         {
-            const u32 actor_offset = u16(actor->vertical_offset());
-            const u32 entry_offset = u16(entry->vertical_offset());
+            const u32 actor_extent = u16(actor->half_84());
+            const u32 entry_extent = u16(entry->half_84());
             const u32 entry_y = u16(entry->y());
             const u32 actor_y = u16(actor->y());
-            depth = actor_offset + entry_offset + depth_base - (entry_y - actor_y);
+            depth = actor_extent + entry_extent + depth_base - (entry_y - actor_y);
         }
         if (contact_flag_word != 0) goto word_set;
         BLOCK(0x8010AA3C, 6);
@@ -136,7 +137,7 @@ Answer meet_kind_85_entry() {
         if (!is_state_change_code(actor->action_code())) goto count;
         BLOCK(0x8010AB6C, 7);
         if (contact_flag_word == 0) goto switch_state;
-        if (actor->launch_phase() != VerticalMotion::rising) goto switch_state;
+        if (actor->launch_phase() != launch_phase_1) goto switch_state;
         BLOCK(0x8010AB88, 4);
         contact_flag_byte = flag_in_launch_phase_1;
         goto count;
@@ -172,15 +173,15 @@ Answer meet_kind_85_entry() {
         actor->sub_state() = 0;
         actor->flags() = actor->flags() | gate_bits;
         entry->flags() = Kind85Entry::launch_mark;
-        entry->timer() = 0;
+        entry->half_40() = 0;
 
     finish_contact:
         BLOCK(0x8010AC70, 2);
         entry->byte_5E() = 1;  // 1 after every frame of contact
-    restore_box:
+    restore_extents:
         BLOCK(0x8010AC78, 3);
-        entry->vertical_offset() = top;
-        entry->height() = height;
+        entry->half_84() = e1;
+        entry->half_86() = e2;
         goto finish;
 
     no_contact:
@@ -188,7 +189,7 @@ Answer meet_kind_85_entry() {
         // contact.
         BLOCK(0x8010AC84, 1);
         entry->contact_frames() = 0;
-        goto restore_box;
+        goto restore_extents;
 
     finish:
         BLOCK(0x8010AC88, 8);

@@ -33,7 +33,7 @@ Answer hand_over_block_range(Address block_range_table, Reading reading) {
             a0 = set_up_code;
             a3 = 0;
             const u32 start_unit = run->first();
-            const u32 last_unit = run->further();
+            const u32 last_unit = run->last();
             if (reading == Reading::entry_first) base = overlay_setup_base;
             start = base + setup_record_size * start_unit;
             end = start + setup_record_size * (last_unit + 1);

@@ -1,5 +1,5 @@
-// The contact of list 0's kind-85 entries with an actor: the depth drives the actor's vertical speed, and a long
-// contact launches it.
+// The contact of list 0's kind-85 entries with an actor: the depth drives the actor's vertical speed, and from the
+// 61st frame of contact on the entry may launch it.
 #include "tests/support/machine.h"
 
 namespace test {
@@ -15,10 +15,12 @@ constexpr Place contact_flag_word = mem.u32(0x1F800090), scratch_1F800094 = mem.
 constexpr Place flags = actor.u8(0), speed = actor.s16(0x44), vertical = actor.s16(0x4A), action_code = actor.u8(0x46),
                 byte_78 = actor.u8(0x78), launch_phase = actor.u8(0x145), count_16E = actor.s16(0x16E),
                 flags_177 = actor.u8(0x177), half_17E = actor.u16(0x17E);
-constexpr Place top = entry.u16(0x84), height = entry.u16(0x86), frames = entry.u16(0x64), byte_5E = entry.u8(0x5E);
+constexpr Place extent_84 = entry.u16(0x84), extent_86 = entry.u16(0x86), frames = entry.u16(0x64),
+                byte_5E = entry.u8(0x5E);
 
-// Tops of 0 and equal heights: the depth is the enlargement plus 300, 500 with the smaller enlargement.
-const Values scene{{top, 0}, {height, 50}, {count_16E, 1}, {progress_800BF81E, 1}, {flag_byte, 9}};
+// The entry's +0x84 at 0 and both y halves equal: the depth is the enlargement plus 300, 500 with the smaller
+// enlargement.
+const Values scene{{extent_84, 0}, {extent_86, 50}, {count_16E, 1}, {progress_800BF81E, 1}, {flag_byte, 9}};
 
 TEST(Kind85Entry, NothingHappensWhileAGateIsClosed) {
     play({"stage-m-01", meet_kind_85_entry, {actor, entry}, scene, {{resident_80022F04, 1}}},
@@ -32,27 +34,27 @@ TEST(Kind85Entry, NothingHappensWhileAGateIsClosed) {
          });
 }
 
-TEST(Kind85Entry, TheBoxIsEnlargedForTheTestOnly) {
+TEST(Kind85Entry, TheVerticalExtentsAreEnlargedForTheTestOnly) {
     play({"stage-m-01", meet_kind_85_entry, {actor, entry}, scene + Values{{frames, 30}}},
          {
              {"enlarged by 200, no contact",
               {},
               {resident_80022F04, 0},
-              {{resident_80022F04, actor, entry, with({{top, 200}, {height, 250}})}},
+              {{resident_80022F04, actor, entry, with({{extent_84, 200}, {extent_86, 250}})}},
               only({frames, 0})},
              {"by 400 with bit 0x40 of +0x17E, no contact",
               {half_17E, 0x40},
               {resident_80022F04, 0},
-              {{resident_80022F04, actor, entry, with({{top, 400}, {height, 450}})}},
+              {{resident_80022F04, actor, entry, with({{extent_84, 400}, {extent_86, 450}})}},
               only({frames, 0})},
-             // Mended: leaving the box enlarged after a frame without contact made it grow every frame.
-             {"frames without contact leave the box as it was",
+             // Mended: leaving the extents enlarged after a frame without contact made them grow every frame.
+             {"frames without contact leave the extents as they were",
               {},
               {resident_80022F04, 0},
               {resident_80022F04},
               only({frames, 0}),
               any,
-              {{top, 200}, {height, 250}, {frames, 0}, {top, 0}, {height, 50}}},
+              {{extent_84, 200}, {extent_86, 250}, {frames, 0}, {extent_84, 0}, {extent_86, 50}}},
              {"a contact",
               {},
               {resident_80022F04, 1},
@@ -61,11 +63,11 @@ TEST(Kind85Entry, TheBoxIsEnlargedForTheTestOnly) {
          });
 }
 
-TEST(Kind85Entry, TheBoxStaysItsSizeOverManyFramesWithoutContact) {
+TEST(Kind85Entry, TheExtentsKeepTheirSizeOverManyFramesWithoutContact) {
     Machine machine("stage-m-01");
     machine.given(scene).answer(resident_80022F04, 0);
     for (int frame = 0; frame < 3; frame++) machine.call(meet_kind_85_entry, actor, entry);
-    EXPECT_THAT(machine, Holds({{top, 0}, {height, 50}}));
+    EXPECT_THAT(machine, Holds({{extent_84, 0}, {extent_86, 50}}));
 }
 
 // The depth is 500 with the entry level with the actor, 499 with it one higher; v is the speed less twice the depth.
@@ -83,7 +85,7 @@ TEST(Kind85Entry, TheDepthDrivesTheVerticalSpeedWithinItsBounds) {
             driven("a depth of 500 has the higher bound", 0, -15000 + 1000, -10240),
             driven("at it", 0, -10240 + 1000, -10240),
             driven("a smaller one not", 1, -15000 + 998, -15000),
-            {"the actor's own top and the entry's enlarged one count",
+            {"the actor's own +0x84 and the entry's enlarged one count",
              {{actor.u16(0x84), 10}, {actor.u16(0x32), 0xFFFF}, {vertical, 0}},
              {},
              {etc},
@@ -101,13 +103,17 @@ TEST(Kind85Entry, TheDepthDrivesTheVerticalSpeedWithinItsBounds) {
 TEST(Kind85Entry, TheFlagByteAndTheActionCodes) {
     play({"stage-m-01", meet_kind_85_entry, {actor, entry}, scene, {{resident_80022F04, 1}}},
          {
-             {"no code: 1, with a resident_80074590",
+             {"word 0x1F800090 at 0: 1, with a resident_80074590",
               {},
               {},
               {resident_80022F04, {resident_80074590, 37, 0, 0}},
               {{flag_byte, 1}}},
              {"not while the actor's +0x78 is set", {byte_78, 1}, {}, {resident_80022F04}, {{flag_byte, 1}}},
-             {"a code is copied", {contact_flag_word, 0x1234}, {}, {resident_80022F04}, {{flag_byte, 0x34}}},
+             {"the word's low byte is copied",
+              {contact_flag_word, 0x1234},
+              {},
+              {resident_80022F04},
+              {{flag_byte, 0x34}}},
              {"codes 19 to 21, 202, 229 and 230 change the state",
               {action_code, 21},
               {},
@@ -118,12 +124,12 @@ TEST(Kind85Entry, TheFlagByteAndTheActionCodes) {
              {"230", {action_code, 230}, {}, {etc, {resident_object_change_state, actor, 18, 4}}, {}},
              {"22 does not", {action_code, 22}, {}, {resident_80022F04, resident_80074590}, {}},
              {"18 neither", {action_code, 18}, {}, {resident_80022F04, resident_80074590}, {}},
-             {"with a code and launch_phase 1, only the flag",
+             {"with the word set and launch_phase 1, only the flag",
               {{action_code, 19}, {contact_flag_word, 5}, {launch_phase, 1}},
               {},
               {resident_80022F04},
               {{flag_byte, 4}}},
-             {"with a code and launch_phase 2, the state change",
+             {"with the word set and launch_phase 2, the state change",
               {{action_code, 19}, {contact_flag_word, 5}, {launch_phase, 2}},
               {},
               {resident_80022F04, {resident_object_change_state, actor, 18, 4}},
@@ -165,7 +171,7 @@ TEST(Kind85Entry, TheSixtyFirstFrameOfContactLaunches) {
 
 TEST(Kind85Entry, ALaunchWaitsWhileTheActorMayNotAct) {
     const Values blocked{{frames, 61}, {flags, 0}, {entry.u8(0), 1}};
-    const Values held{{frames, 62}, {byte_5E, 1}, {flags, 0}, {entry.u8(0), 1}, {top, 0}, {height, 50}};
+    const Values held{{frames, 62}, {byte_5E, 1}, {flags, 0}, {entry.u8(0), 1}, {extent_84, 0}, {extent_86, 50}};
     play({"stage-m-01", meet_kind_85_entry, {actor, entry}, scene + blocked, {{resident_80022F04, 1}}},
          {
              {"+0x16E at 0", {count_16E, 0}, {}, {resident_80022F04, resident_80074590}, held},
@@ -178,9 +184,10 @@ TEST(Kind85Entry, ALaunchWaitsWhileTheActorMayNotAct) {
 
 TEST(Kind85Entry, StageM06ResumesWhereTheContactFailed) {
     constexpr Address back = 0x80109000;
-    const Values entered{{s2, entry}, {s3, 7}, {s4, 8}, {stack.u32(36), back}, {top, 207}, {height, 208}, {frames, 5}};
-    play({"stage-m-06", 0x8010AC84, {}, entered}, {{.name = "the count cleared and the box given back",
-                                                    .holds = only({{frames, 0}, {top, 7}, {height, 8}}),
+    const Values entered{{s2, entry},      {s3, 7},          {s4, 8},    {stack.u32(36), back},
+                         {extent_84, 207}, {extent_86, 208}, {frames, 5}};
+    play({"stage-m-06", 0x8010AC84, {}, entered}, {{.name = "the count cleared and the extents given back",
+                                                    .holds = only({{frames, 0}, {extent_84, 7}, {extent_86, 8}}),
                                                     .exit = back}});
 }
 
