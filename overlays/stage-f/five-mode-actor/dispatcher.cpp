@@ -5,8 +5,7 @@ namespace stage_f_five_mode {
 namespace {
 
 constexpr Table<u32> mode_routines{0x80109A68};  // the five call blocks below
-constexpr Routine mode_0{0x8012791C}, mode_1{0x80127B20}, first_point_mode{0x80127CC0}, walking_point_mode{0x80127EB8},
-    second_point_mode{0x801281C4};
+constexpr Routine mode_0{0x8012791C}, mode_1{0x80127B20}, mode_2{0x80127CC0}, mode_3{0x80127EB8}, mode_4{0x801281C4};
 
 constexpr s32 set_up_gate_id = 15;
 constexpr Cell<u32> set_up_word = resource_ptr_table[34], resource_word = resource_ptr_table[14];
@@ -79,15 +78,15 @@ Answer five_mode_actor() {
             goto tail;
         }
         CASE(0x8012852C, 2) {
-            CALL(first_point_mode(self), 0x80128534, 2);
+            CALL(mode_2(self), 0x80128534, 2);
             goto tail;
         }
         CASE(0x8012853C, 2) {
-            CALL(walking_point_mode(self), 0x80128544, 2);
+            CALL(mode_3(self), 0x80128544, 2);
             goto tail;
         }
         CASE(0x8012854C, 2) {
-            CALL(second_point_mode(self), 0x80128554);
+            CALL(mode_4(self), 0x80128554);
             goto tail;
         }
         END_JUMP

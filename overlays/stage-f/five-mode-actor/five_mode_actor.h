@@ -34,6 +34,6 @@ constexpr u8 no_trigger_bit = 0x02;  // in Actor::trigger_code: clear means the 
 constexpr u8 modes_1_to_4_code = 21;
 constexpr s32 set_up_argument = 34, set_up_id = 15, turn_step = 256;
 
-constexpr Address first_point_sequence = 0x8013500C, other_sequence = 0x80134FF4;
+constexpr Address mode_2_point_sequence = 0x8013500C, other_sequence = 0x80134FF4;
 
 }  // namespace stage_f_five_mode

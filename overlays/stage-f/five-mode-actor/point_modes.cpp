@@ -1,6 +1,6 @@
-// The five-mode actor's last three modes. Each waits at a fixed point for a trigger, answers it with the resident
-// table 0x800A3D18 and a second table, and turns back; the middle one also walks its area between triggers. Progress
-// byte 0x800BF9D7 moves the actor from the first point to the walking point, and between that and the second point.
+// The five-mode actor's modes 2 to 4. Each waits at a fixed point for a trigger, answers it with the resident
+// table 0x800A3D18 and a second table, and turns back; mode 3 also walks its area between triggers. Progress
+// byte 0x800BF9D7 moves the actor from mode 2's point to the walking point, and from that to the second fixed point.
 #include "overlays/stage-f/five-mode-actor/five_mode_actor.h"
 
 namespace stage_f_five_mode {
@@ -19,19 +19,19 @@ struct SecondSequenceStep {
 };
 
 /// The values of progress byte 0x800BF9D7 that move the actor on.
-constexpr u8 walking_value = 2, second_point_value = 3;
-constexpr u8 first_point_code = 25, walking_code = 27;
-constexpr u8 first_point_817_value = 6;
-constexpr s16 first_point_x = 2227, first_point_y = -2672, first_point_z = 5725, first_point_heading = 2048;
+constexpr u8 walking_value = 2, mode_4_point_value = 3;
+constexpr u8 mode_2_point_code = 25, walking_code = 27;
+constexpr u8 mode_2_point_817_value = 6;
+constexpr s16 mode_2_point_x = 2227, mode_2_point_y = -2672, mode_2_point_z = 5725, mode_2_point_heading = 2048;
 constexpr s16 walking_point_x = 9637, walking_point_y = -2672, walking_point_z = 10895;
-constexpr s16 second_point_x = 10082, second_point_z = 11991;
+constexpr s16 mode_4_point_x = 10082, mode_4_point_z = 11991;
 constexpr Address walk_area = 0x801350EC;
 constexpr Cell<u8> walk_area_axes{walk_area};  // the first byte of the area record
 constexpr s32 walk_third_argument = 8;
 constexpr u32 walk_set_up_a3 = 0x80130000;  // left in a3 by the compiled code; resident_80041718 is handed it too
 
-/// Mode 2: the first point. It waits for a trigger only at the point's value of progress_800BF817.
-Answer first_point_mode() {
+/// Mode 2: its fixed point. It waits for a trigger only at the point's value of progress_800BF817.
+Answer mode_2() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
     constexpr Ref<FiveModeActor> self{s0};
     constexpr Int trigger{s1}, state{s2}, one{s3}, step{v1};
@@ -58,17 +58,17 @@ Answer first_point_mode() {
         self->set_up_code() = modes_1_to_4_code;
         self->spawn_flags() = self->spawn_flags() | spawn_flags_top_bit;
         CALL(resident_80041718(self, modes_1_to_4_code, 0), 0x80127D6C, 12);
-        self->x() = first_point_x;
-        self->y() = first_point_y;
-        self->z() = first_point_z;
-        self->heading() = first_point_heading;
+        self->x() = mode_2_point_x;
+        self->y() = mode_2_point_y;
+        self->z() = mode_2_point_z;
+        self->heading() = mode_2_point_heading;
         self->byte_06() = 0;
         self->byte_05() = self->byte_05() + 1;
     waiting:
         JOIN(0x80127D9C, 4);
         if (progress_800BF816 == 0) goto finish;
         BLOCK(0x80127DAC, 5);
-        if (progress_800BF817 != first_point_817_value) goto finish;
+        if (progress_800BF817 != mode_2_point_817_value) goto finish;
         BLOCK(0x80127DC0, 3);
         CALL(resident_8007778C(self), 0x80127DCC, 3);
         trigger = self->trigger_code();
@@ -98,15 +98,15 @@ Answer first_point_mode() {
 
     start_second_sequence:
         BLOCK(0x80127E54, 5);
-        self->code_byte() = first_point_code;
-        CALL(start_sequence_table(self, first_point_sequence), 0x80127E68, 3);
+        self->code_byte() = mode_2_point_code;
+        CALL(start_sequence_table(self, mode_2_point_sequence), 0x80127E68, 3);
         self->sequence_status() = sequence_status_2;
         self->byte_06() = self->byte_06() + 1;
         goto tail;
 
     turn_back:
         BLOCK(0x80127E74, 4);
-        CALL(turn_actor_toward(self, first_point_heading, turn_step), 0x80127E84, 2);
+        CALL(turn_actor_toward(self, mode_2_point_heading, turn_step), 0x80127E84, 2);
         if (v0 == 0) goto tail;
         BLOCK(0x80127E8C, 2);
         self->kind_byte() = waiting_kind;
@@ -122,7 +122,7 @@ Answer first_point_mode() {
 
 /// Mode 3: the walking point. Between triggers the actor walks its area; a trigger with its no-walk bit clear
 /// starts the walk, the trigger 3 the second sequence.
-Answer walking_point_mode() {
+Answer mode_3() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
     constexpr Ref<FiveModeActor> self{s0};
     constexpr Int state{s1}, value{s2}, trigger{v1}, step{v1};
@@ -155,7 +155,7 @@ Answer walking_point_mode() {
     waiting:
         JOIN(0x80127F94, 4);
         value = 3;
-        if (progress_800BF9D7 == second_point_value) goto to_second_point;
+        if (progress_800BF9D7 == mode_4_point_value) goto to_second_point;
         BLOCK(0x80127FA4, 3);
         CALL(resident_8007778C(self), 0x80127FB0, 2);
         if (v0 == 0) goto finish;
@@ -186,15 +186,15 @@ Answer walking_point_mode() {
 
     to_second_point:
         BLOCK(0x80128038, 8);
-        self->x() = second_point_x;
-        self->z() = second_point_z;
+        self->x() = mode_4_point_x;
+        self->z() = mode_4_point_z;
         self->byte_05() = WalkingState::set_up;
         self->mode() = Mode::second_point;
         goto finish;
 
     walking:
         BLOCK(0x80128058, 5);
-        if (progress_800BF9D7 == second_point_value) goto to_second_point;
+        if (progress_800BF9D7 == mode_4_point_value) goto to_second_point;
         BLOCK(0x8012806C, 2);
         CALL(resident_8007778C(self), 0x80128074, 2);
         if (v0 == 0) goto finish;
@@ -243,7 +243,7 @@ Answer walking_point_mode() {
     common_sequence:
         BLOCK(0x80128154, 3);
         self->code_byte() = v1;
-        table = first_point_sequence;
+        table = mode_2_point_sequence;
     start_second_sequence:
         JOIN(0x80128160, 5);
         CALL(start_sequence_table(self, word(table)), 0x80128174, 6);
@@ -265,7 +265,7 @@ Answer walking_point_mode() {
 }
 
 /// Mode 4: the second point, kept only while progress byte 0x800BF9D7 reads 3.
-Answer second_point_mode() {
+Answer mode_4() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
     constexpr Ref<FiveModeActor> self{s0};
     constexpr Int progress_9D7{s1}, state{s2}, one{s3}, trigger{v1}, step{v1};
@@ -291,7 +291,7 @@ Answer second_point_mode() {
     waiting:
         BLOCK(0x80128270, 4);
         progress_9D7 = progress_800BF9D7;
-        if (progress_9D7 == second_point_value) goto trigger_test;
+        if (progress_9D7 == mode_4_point_value) goto trigger_test;
         BLOCK(0x80128280, 7);
         self->x() = walking_point_x;
         self->z() = walking_point_z;
@@ -335,7 +335,7 @@ Answer second_point_mode() {
     start_second_sequence:
         BLOCK(0x80128358, 6);
         self->code_byte() = walking_code;
-        CALL(start_sequence_table(self, first_point_sequence), 0x80128370, 5);
+        CALL(start_sequence_table(self, mode_2_point_sequence), 0x80128370, 5);
         self->sequence_status() = sequence_status_2;
         self->byte_06() = self->byte_06() + 1;
         goto finish;
@@ -356,6 +356,6 @@ Answer second_point_mode() {
 }  // namespace
 }  // namespace stage_f_five_mode
 
-BODY(stage_f, func_80127CC0, stage_f_five_mode::first_point_mode());
-BODY(stage_f, func_80127EB8, stage_f_five_mode::walking_point_mode());
-BODY(stage_f, func_801281C4, stage_f_five_mode::second_point_mode());
+BODY(stage_f, func_80127CC0, stage_f_five_mode::mode_2());
+BODY(stage_f, func_80127EB8, stage_f_five_mode::mode_3());
+BODY(stage_f, func_801281C4, stage_f_five_mode::mode_4());

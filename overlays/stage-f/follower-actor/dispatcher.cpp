@@ -1,6 +1,6 @@
-// The follower's behaviour routine, and its first mode: it waits for progress_800BF817 and for progress_800BFA2C, plays
+// The follower's behaviour routine, and its mode 0: it waits for progress_800BF817 and for progress_800BFA2C, plays
 // its first sequence, walks toward the reference point in two stretches, and is placed for its last sequence before the
-// second mode takes over.
+// mode 1 takes over.
 #include "game/resources.h"
 #include "game/stage-f/support.h"
 #include "game/stage_objects.h"
@@ -13,24 +13,24 @@ struct WalkIn {
     enum : u8 { waiting, first_sequence, first_walk, second_walk, placing, last_sequence };
 };
 
-constexpr Table<u32> first_mode_states{0x80109A24};
+constexpr Table<u32> mode_0_states{0x80109A24};
 constexpr Cell<u32> set_up_word = resource_ptr_table[29], word_3C_source = resource_ptr_table[30];
 constexpr Address set_up_block = 0x80131BC0, state_table = 0x80140DC8;
 constexpr Address first_sequence = 0x80134D00, last_sequence = 0x80134D28;
 constexpr s32 set_up_id = 10;
 
-constexpr u8 progress_817_value = 6, second_mode_code = 3;
+constexpr u8 progress_817_value = 6, mode_1_code = 3;
 constexpr u8 first_sequence_code = 2, first_walk_done = 4, last_sequence_code = 5;
 constexpr s16 first_stretch_end_x = 3301, last_sequence_x = 4000, last_sequence_z = 6700;
 constexpr u16 state_0_pace = 0x7F, state_4_pace = 0x1F;
 constexpr s32 call_131 = 131;
 
-constexpr Routine first_mode{0x80126270}, second_mode{0x801264C8};
+constexpr Routine mode_0{0x80126270}, mode_1{0x801264C8};
 /// (actor): hands a position on its stack and three scratchpad bytes from the actor to the resident program.
 constexpr Routine hand_off_stack_position{0x801150DC};
 
-/// One frame of the first mode.
-Answer first_mode_body() {
+/// One frame of mode 0.
+Answer mode_0_body() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<Follower> self{s0};
     constexpr Int state{v1};
@@ -42,7 +42,7 @@ Answer first_mode_body() {
         state = self->mode_state();
         if (u32(state) >= 6) goto finish;
         BLOCK(0x8012629C, 7);
-        JUMP(first_mode_states[state])
+        JUMP(mode_0_states[state])
         CASE(0x801262B8, 5) {
             if (progress_800BF816 == 0) goto finish;
             BLOCK(0x801262CC, 4);
@@ -169,7 +169,7 @@ Answer follower() {
         self->vertical_offset() = 384;
         self->height() = 400;
         self->flags_0B() = 0;
-        self->mode() = progress_800BF9D7 == second_mode_code ? Mode::post : Mode::first;
+        self->mode() = progress_800BF9D7 == mode_1_code ? Mode::post : Mode::mode_0;
         self->half_68() = half_68_value;
         self->main_state() = self->main_state() + 1;
         goto finish;
@@ -177,20 +177,20 @@ Answer follower() {
     running:
         BLOCK(0x80126CE8, 4);
         mode = self->mode();
-        if (mode == Mode::first) goto first_mode_call;
+        if (mode == Mode::mode_0) goto mode_0_call;
         BLOCK(0x80126CF8, 2);
-        if (mode == Mode::post) goto second_mode_call;
+        if (mode == Mode::post) goto mode_1_call;
         BLOCK(0x80126D00, 2);
         goto tail;
 
-    first_mode_call:
+    mode_0_call:
         BLOCK(0x80126D08, 3);
-        CALL(first_mode(self), 0x80126D14, 2);
+        CALL(mode_0(self), 0x80126D14, 2);
         goto tail;
 
-    second_mode_call:
+    mode_1_call:
         BLOCK(0x80126D1C, 2);
-        CALL(second_mode(self), 0x80126D24);
+        CALL(mode_1(self), 0x80126D24);
     tail:
         BLOCK(0x80126D24, 4);
         if (self->run_gate() == 0) goto finish;
@@ -211,5 +211,5 @@ Answer follower() {
 }  // namespace
 }  // namespace stage_f_follower
 
-BODY(stage_f, func_80126270, stage_f_follower::first_mode_body());
+BODY(stage_f, func_80126270, stage_f_follower::mode_0_body());
 BODY(stage_f, func_80126BD8, stage_f_follower::follower());

@@ -1,6 +1,6 @@
 // The follower actor: it turns toward the reference point and walks after it in two modes. The first waits for its
 // progress bytes, plays two sequences and walks two stretches; the second stands at a post, follows the point when it
-// comes near, and hands the actor back to the first mode. This header holds its record and what its routines share.
+// comes near, and hands the actor back to mode 0. This header holds its record and what its routines share.
 #pragma once
 
 #include "game/actor_set.h"
@@ -18,7 +18,7 @@ struct GateRecord : Record {
 
 struct Follower : Actor {
     FIELD(u8, mode_state, 0x05)  // the state of the current mode
-    FIELD(u8, mode_step, 0x06)   // the step inside the second mode's longer states
+    FIELD(u8, mode_step, 0x06)   // the step inside mode 1's longer states
     FIELD(Ptr<GateRecord>, gate_record, 0x38)
     FIELD(u16, wait_count, 0x40)
     FIELD(u8, mode, 0x5E)
@@ -27,7 +27,7 @@ struct Follower : Actor {
 };
 
 struct Mode {
-    enum : u8 { first, post };
+    enum : u8 { mode_0, post };
 };
 
 /// What the steering answers.

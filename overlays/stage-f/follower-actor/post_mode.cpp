@@ -1,5 +1,5 @@
-// The follower's second mode: it stands at its post until the reference point comes near, follows it, and either
-// takes its partner along, hands itself back to the first mode, or turns back to its post.
+// The follower's mode 1: it stands at its post until the reference point comes near, follows it, and either
+// takes its partner along, hands itself back to mode 0, or turns back to its post.
 #include "game/camera.h"
 #include "game/contact.h"
 #include "game/resources.h"
@@ -41,8 +41,8 @@ void stand_at_post(Ptr<Follower> self) {
     self->heading() = 0;
 }
 
-/// One frame of the second mode.
-Answer second_mode() {
+/// One frame of mode 1.
+Answer mode_1() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<Follower> self{s0};
     constexpr Int result{s1}, state{v1}, step{v1};
@@ -239,7 +239,7 @@ Answer second_mode() {
             self->z() = hand_back_z;
             self->heading() = 0;
             self->mode_state() = 0;
-            self->mode() = Mode::first;
+            self->mode() = Mode::mode_0;
             self->spawn_flags() = self->spawn_flags() | 0x80;
             goto exit;
         }
@@ -326,4 +326,4 @@ Answer second_mode() {
 }  // namespace
 }  // namespace stage_f_follower
 
-BODY(stage_f, func_801264C8, stage_f_follower::second_mode());
+BODY(stage_f, func_801264C8, stage_f_follower::mode_1());

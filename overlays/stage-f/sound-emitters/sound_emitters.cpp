@@ -10,9 +10,9 @@ using namespace emitter_entries;
 
 constexpr int emitter_count = 2;
 constexpr s32 first_call_argument = 2;
-enum VoiceCode : s32 { second_emitter_code = 128, first_emitter_code = 129 };
+enum VoiceCode : s32 { emitter_1_code = 128, emitter_0_code = 129 };
 constexpr s32 start_third_argument = -top_level;
-constexpr int first_gate_step = 11;  // and the next: the first emitter counts at these two values of byte 0x800BF817
+constexpr int emitter_0_gate_step = 11;  // and the next: emitter 0 counts at these two values of byte 0x800BF817
 
 constexpr Array<EmitterEntry> sound_emitter_table{0x80132B50};
 
@@ -89,7 +89,7 @@ Answer play_voice() {
             CALL(resident_80074AF0(voice), 0x80113FD8);
         }
         BLOCK(0x80113FD8, 11);
-        CALL(play_sound(index == 0 ? first_emitter_code : second_emitter_code, 0, start_third_argument), 0x80114004, 2);
+        CALL(play_sound(index == 0 ? emitter_0_code : emitter_1_code, 0, start_third_argument), 0x80114004, 2);
         emitter->voice() = v0;  // this frame's channel_pair wait for the next
         return done();
 
@@ -153,14 +153,14 @@ Answer keep_emitters_playing() {
             RUN(0x80113E54, 0x80113F30, measure_levels());
 
             JOIN(0x80113F34, 3);
-            if (index != 0) goto second_emitter;
+            if (index != 0) goto emitter_1;
             BLOCK(0x80113F40, 4);
             if (!progress_800BF816) goto silenced;
             BLOCK(0x80113F50, 6);
-            if (u32(step_number - first_gate_step) < 2) goto gated_in;
+            if (u32(step_number - emitter_0_gate_step) < 2) goto gated_in;
             BLOCK(0x80113F68, 2);
             goto silenced;
-        second_emitter:
+        emitter_1:
             BLOCK(0x80113F70, 4);
             if (progress_800BFA3C) goto gated_in;
         silenced:

@@ -9,14 +9,14 @@ namespace {
 constexpr int step_count = 5;
 constexpr Table<u32> step_table{0x80109680};
 
-enum Step : u8 { waiting, first_branch_wait, first_sequence, second_branch_wait, watching };
+enum Step : u8 { waiting, bit_0_branch_wait, state_2_sequence, bit_1_branch_wait, watching };
 
-/// Bits of the main actor's byte +0x174 that choose the branch; the first wins.
-constexpr u8 first_branch = 1 << 0, second_branch = 1 << 1;
-constexpr u8 first_main_state = 56, second_main_state = 57, main_sub_state = 2;
+/// Bits of the main actor's byte +0x174 that choose the branch; bit 0 wins.
+constexpr u8 bit_0_branch = 1 << 0, bit_1_branch = 1 << 1;
+constexpr u8 main_state_56 = 56, main_state_57 = 57, main_sub_state = 2;
 constexpr int trigger_argument = 86;
 constexpr int closing_pair_id = 81;
-constexpr int second_closing_call = 141, second_closing_id = 79;
+constexpr int state_1_closing_call = 141, state_1_closing_id = 79;
 /// The upper half of main_actor's address, which the entry leaves in v0 while progress byte 0x800BF873 is nonzero.
 
 Answer branching_machine_body() {
@@ -43,22 +43,22 @@ Answer branching_machine_body() {
             BLOCK(0x8011A004, 2);
             CALL(resident_80040B48(trigger_argument), 0x8011A00C, 5);
             bits_174 = main->byte_174();
-            if ((bits_174 & first_branch) == 0) goto second;
+            if ((bits_174 & bit_0_branch) == 0) goto bit_1_test;
             BLOCK(0x8011A020, 9);
-            self->state() = first_branch_wait;
+            self->state() = bit_0_branch_wait;
             object_gate_byte = object_gate_2;
-            main->state() = first_main_state;
-            answer = first_main_state;
+            main->state() = main_state_56;
+            answer = main_state_56;
             main->sub_state() = main_sub_state;
             goto finish;
-        second:
+        bit_1_test:
             BLOCK(0x8011A044, 3);
-            if ((bits_174 & second_branch) == 0) goto neither_bit;
+            if ((bits_174 & bit_1_branch) == 0) goto neither_bit;
             BLOCK(0x8011A050, 9);
-            self->state() = second_branch_wait;
+            self->state() = bit_1_branch_wait;
             object_gate_byte = object_gate_2;
-            main->state() = second_main_state;
-            answer = second_main_state;
+            main->state() = main_state_57;
+            answer = main_state_57;
             main->sub_state() = main_sub_state;
             goto finish;
         neither_bit:
@@ -66,22 +66,22 @@ Answer branching_machine_body() {
             self->state() = watching;
             goto closing_pair;
         }
-        CASE(0x8011A07C, 5) {  // the first branch: wait for progress_800BF80E
+        CASE(0x8011A07C, 5) {  // the bit-0 branch: wait for progress_800BF80E
             if ((answer = progress_800BF80E) == 0) goto finish;
             BLOCK(0x8011A090, 6);
             ++self->state();
-            CALL(resident_80074590(second_closing_call, 0, 0), 0x8011A0A8, 2);
-            id = second_closing_id;
+            CALL(resident_80074590(state_1_closing_call, 0, 0), 0x8011A0A8, 2);
+            id = state_1_closing_id;
             goto call_8004ED94;
         }
-        CASE(0x8011A0B0, 2) {  // the first branch: the sequence phase steps to its end
+        CASE(0x8011A0B0, 2) {  // the bit-0 branch: the sequence phase steps to its end
             CALL(six_step_sequence(self), 0x8011A0B8, 2);
             if (answer == 0) goto finish;
             BLOCK(0x8011A0C0, 2);
             self->state() = waiting;
             goto finish;
         }
-        CASE(0x8011A0C8, 5) {  // the second branch: wait for progress_800BF80E, and clear object_gate_byte
+        CASE(0x8011A0C8, 5) {  // the bit-1 branch: wait for progress_800BF80E, and clear object_gate_byte
             if ((answer = progress_800BF80E) == 0) goto finish;
             BLOCK(0x8011A0DC, 5);
             ++self->state();
@@ -95,7 +95,7 @@ Answer branching_machine_body() {
             CALL(resident_8004ED94(id, 65), 0x8011A10C, 2);
             goto finish;
         }
-        CASE(0x8011A114, 6) {  // watch for the trigger to go, or for the first branch's state to come
+        CASE(0x8011A114, 6) {  // watch for the trigger to go, or for the bit-0 branch's state to come
             answer = main->trigger_code() & trigger_kind_mask;
             if (answer == group_trigger_kind) goto still_triggered;
             BLOCK(0x8011A12C, 2);
@@ -103,14 +103,14 @@ Answer branching_machine_body() {
             goto finish;
         still_triggered:
             BLOCK(0x8011A134, 5);
-            if ((answer = main->byte_174() & first_branch) == 0) goto finish;
+            if ((answer = main->byte_174() & bit_0_branch) == 0) goto finish;
             BLOCK(0x8011A148, 4);
             object_gate_byte = object_gate_2;
             progress_800BF81E = 0;
             answer = progress_flags;
             if (progress_800BF80E == 0) goto finish;
             BLOCK(0x8011A158, 2);
-            self->state() = first_branch_wait;
+            self->state() = bit_0_branch_wait;
             answer = 1;
         }
         END_JUMP

@@ -4,8 +4,8 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), part = record(1), frame_record = record(2);
-constexpr Address five_mode_actor = 0x801283C0, mode_0 = 0x8012791C, mode_1 = 0x80127B20, first_point_mode = 0x80127CC0,
-                  walking_point_mode = 0x80127EB8, second_point_mode = 0x801281C4;
+constexpr Address five_mode_actor = 0x801283C0, mode_0 = 0x8012791C, mode_1 = 0x80127B20, mode_2 = 0x80127CC0,
+                  mode_3 = 0x80127EB8, mode_4 = 0x801281C4;
 constexpr Address resident_800519E0 = 0x800519E0, resident_object_set_state_table = 0x80040CDC,
                   search_ground_height = 0x80130BA4, resident_80041718 = 0x80041718, resident_80041768 = 0x80041768,
                   resident_8007778C = 0x8007778C, resident_80042354 = 0x80042354, resident_80040D68 = 0x80040D68,
@@ -50,13 +50,13 @@ TEST(FiveModeActor, RunsTheModeThatTheTablePicks) {
          {
              {"mode 0", {mode, 0}, {}, {{mode_0, self}}, only({trigger_code, 0})},
              {"mode 1", {mode, 1}, {}, {{mode_1, self}}, only({trigger_code, 0})},
-             {"mode 2", {mode, 2}, {}, {{first_point_mode, self}}, only({trigger_code, 0})},
+             {"mode 2", {mode, 2}, {}, {{mode_2, self}}, only({trigger_code, 0})},
              {"mode 3, with a request",
               {{mode, 3}, {request, 1}},
               {},
-              {{walking_point_mode, self}, {resident_800518FC, self}},
+              {{mode_3, self}, {resident_800518FC, self}},
               only({trigger_code, 0})},
-             {"mode 4", {mode, 4}, {}, {{second_point_mode, self}}, only({trigger_code, 0})},
+             {"mode 4", {mode, 4}, {}, {{mode_4, self}}, only({trigger_code, 0})},
              {"no mode", {{mode, 5}, {request, 1}}, {}, {{resident_800518FC, self}}, only({trigger_code, 0})},
              {"idle", {state, 2}, {}, {}, only()},
              {"handed to resident_8007A624", {state, 3}, {}, {{resident_8007A624, self}}, only()},
@@ -172,7 +172,7 @@ TEST(FiveModeActor, ModeOne) {
 TEST(FiveModeActor, FirstPointMode) {
     const Calls tail = {{resident_8004190C, self}};
     const Values progress_800BF817_at_6 = {{mem.u8(0x800BF816), 1}, {mem.u8(0x800BF817), 6}};
-    play({"stage-f-01", first_point_mode, {self}, {{self.u32(0xC4), part}, {trigger_code, 3}}},
+    play({"stage-f-01", mode_2, {self}, {{self.u32(0xC4), part}, {trigger_code, 3}}},
          {
              {"progress byte 0x800BF9D7 moves it on mid-run",
               {{progress_9D7, 2}, {sub_state, 2}},
@@ -231,7 +231,7 @@ TEST(FiveModeActor, FirstPointMode) {
 TEST(FiveModeActor, WalkingPointMode) {
     const Calls seen = {{resident_8007778C, self}, {resident_8004190C, self}};
     const Values waiting = {{sub_state, 1}, {self.u16(0x56), 0x0ABC}};
-    play({"stage-f-02", walking_point_mode, {self}, {self.u32(0xC4), part}, {resident_8007778C, 1}},
+    play({"stage-f-02", mode_3, {self}, {self.u32(0xC4), part}, {resident_8007778C, 1}},
          {
              {"set up",
               {{mem.u8(0x801350EC), 0x13}, {self.u8(0x28), 0x85}, {trigger_code, 2}},
@@ -331,10 +331,7 @@ TEST(FiveModeActor, WalkingPointMode) {
 
 TEST(FiveModeActor, SecondPointMode) {
     const Calls seen = {{resident_8007778C, self}, {resident_8004190C, self}};
-    play({"stage-f-01",
-          second_point_mode,
-          {self},
-          {{self.u32(0xC4), part}, {progress_9D7, 3}, {self.u16(0x56), 0x0ABC}}},
+    play({"stage-f-01", mode_4, {self}, {{self.u32(0xC4), part}, {progress_9D7, 3}, {self.u16(0x56), 0x0ABC}}},
          {
              {"set up and waiting where it was put",
               {self.u8(0x28), 0x80},

@@ -4,8 +4,8 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), hold = record(1), partner = record(2);
-constexpr Address follower = 0x80126BD8, first_mode = 0x80126270, second_mode = 0x801264C8,
-                  steer_toward_ref = 0x80125F40, move_along_heading = 0x80125E40, reach_test = 0x80126188;
+constexpr Address follower = 0x80126BD8, mode_0 = 0x80126270, mode_1 = 0x801264C8, steer_toward_ref = 0x80125F40,
+                  move_along_heading = 0x80125E40, reach_test = 0x80126188;
 constexpr Address resident_800519E0 = 0x800519E0, resident_object_set_state_table = 0x80040CDC,
                   resident_80041768 = 0x80041768, resident_800518FC = 0x800518FC, hand_off_stack_position = 0x801150DC,
                   resident_8007A624 = 0x8007A624, resident_8004190C = 0x8004190C, resident_8007703C = 0x8007703C,
@@ -36,13 +36,13 @@ TEST(Follower, Dispatcher) {
           {fill(self + 0x80, 8, 0xEE), {mem.u32(0x800ECFCC), {0x80150000, 0x80150010}}, {self.u8(0x0B), 9}}},
          {
              {"the set-up not done", {}, {resident_800519E0, 1}, {set_up[0]}, only()},
-             {"set up in the first mode", {}, {}, set_up, only(placed + Values{{mode, 0}})},
+             {"set up in mode 0", {}, {}, set_up, only(placed + Values{{mode, 0}})},
              {"set up at the post", {mem.u8(0x800BF9D7), 3}, {}, set_up, only(placed + Values{{mode, 1}})},
-             {"running the first mode", {state, 1}, {}, {{first_mode, self}}, only()},
+             {"running mode 0", {state, 1}, {}, {{mode_0, self}}, only()},
              {"at the post, with a request",
               {{state, 1}, {mode, 1}, {self.u8(1), 1}},
               {},
-              {{second_mode, self}, {resident_800518FC, self}, {hand_off_stack_position, self}},
+              {{mode_1, self}, {resident_800518FC, self}, {hand_off_stack_position, self}},
               only()},
              {"another mode runs only the tail",
               {{state, 1}, {mode, 2}, {self.u8(1), 1}},
@@ -55,12 +55,12 @@ TEST(Follower, Dispatcher) {
          });
 }
 
-const Values first_mode_table = {
+const Values mode_0_table = {
     {mem.u32(0x80109A24), {0x801262B8, 0x8012634C, 0x80126378, 0x801263B4, 0x801263E8, 0x8012648C}}};
 
 TEST(Follower, FirstMode) {
     const Values progress_817_at_6 = {{progress_800BF816, 1}, {mem.u8(0x800BF817), 6}};
-    play({"stage-f-01", first_mode, {self}, first_mode_table + Values{{self.u32(0x38), hold}}},
+    play({"stage-f-01", mode_0, {self}, mode_0_table + Values{{self.u32(0x38), hold}}},
          {
              {"with byte 0x800BF816 clear", {}, {}, {{resident_8004190C, self}}, only()},
              {"at the wrong progress_800BF817", {progress_800BF816, 1}, {}, {resident_8004190C}, only()},
@@ -265,7 +265,7 @@ const Calls post_exit = {{resident_8004190C, self}};
 
 TEST(Follower, PostWatching) {
     const Values near = {{ref_x, 5180 + 300}, {ref_y, -2749}, {ref_z, 6880 + 400}, {mem.u8(0x800BFAE6), 1}};
-    play({"stage-f-01", second_mode, {self}, post_tables + Values{{mode_state, 1}}},
+    play({"stage-f-01", mode_1, {self}, post_tables + Values{{mode_state, 1}}},
          {
              {"with byte 0x800BF816 set", {{progress_800BF816, 1}, {mode_state, 3}}, {}, {}, only({mode_state, 0})},
              {"placed, the point far",
@@ -305,7 +305,7 @@ TEST(Follower, PostWatching) {
 
 TEST(Follower, PostFollowing) {
     const Values following = post_tables + Values{{mode_state, 2}, {follow, 0xFF}, {self.s16(0x36), 13299}};
-    play({"stage-f-01", second_mode, {self}, following},
+    play({"stage-f-01", mode_1, {self}, following},
          {
              {"held by the gate",
               {gate, 1},
@@ -373,7 +373,7 @@ TEST(Follower, PostPartnerSequence) {
     const Values post_state = post_tables + Values{{mode_state, 3}, {follow, 0xFF}, {self.u8(0x79), 1}};
     const Calls turn_to_post = {{resident_atan2, 6880 - 6280, 4500 - 5180}, {resident_80041438, self, 0x123, 16}};
     play(
-        {"stage-f-01", second_mode, {self}, post_state},
+        {"stage-f-01", mode_1, {self}, post_state},
         {
             {"+0x79 not 1", {self.u8(0x79), 0}, {}, {resident_8007778C, post_exit}, only()},
             {"out of reach",
@@ -440,7 +440,7 @@ TEST(Follower, PostPartnerSequence) {
 TEST(Follower, PostHandBackAndReturn) {
     const Calls turn_to_post = {{resident_atan2, 6880 - 6280, 4500 - 5180}, {resident_80041438, self, 0x123, 16}};
     play(
-        {"stage-f-01", second_mode, {self}, post_tables + Values{{self.s16(0x2E), 5180}, {self.s16(0x36), 6880}}},
+        {"stage-f-01", mode_1, {self}, post_tables + Values{{self.s16(0x2E), 5180}, {self.s16(0x36), 6880}}},
         {
             {"the sequence still playing",
              {{mode_state, 4}, {status, 2}},

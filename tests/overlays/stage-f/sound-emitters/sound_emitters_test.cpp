@@ -3,22 +3,22 @@
 namespace test {
 namespace {
 
-constexpr Record self = record(0), first{0x80132B50}, second{0x80132B50 + 24};
+constexpr Record self = record(0), emitter_0{0x80132B50}, emitter_1{0x80132B50 + 24};
 constexpr Address keep_emitters_playing = 0x80113D58;
 constexpr Address resident_800752B4 = 0x800752B4, resident_80078240 = 0x80078240, resident_80074A60 = 0x80074A60,
                   resident_80074AF0 = 0x80074AF0, resident_80074590 = 0x80074590, resident_8007496C = 0x8007496C,
                   resident_80074A38 = 0x80074A38, resident_80075D24 = 0x80075D24, resident_8007ADD0 = 0x8007ADD0;
 constexpr Place life = self.u8(4), progress_800BF873 = mem.u8(0x800BF873), progress_800BF816 = mem.u8(0x800BF816),
-                step_number = mem.u8(0x800BF817), second_switch = mem.u8(0x800BFA3C), gate = mem.u8(0x1F800137);
+                step_number = mem.u8(0x800BF817), emitter_1_switch = mem.u8(0x800BFA3C), gate = mem.u8(0x1F800137);
 
-/// Both playing with handles 0x51 and 0x52; the first emitter, 100 units off, at level 90 and weight 128, at a
+/// Both playing with handles 0x51 and 0x52; emitter 0, 100 units off, at level 90 and weight 128, at a
 /// step_number that keeps its pair.
 const Values playing{{life, 1},
-                     {first.u8(14), 1},
-                     {first.u32(16), 0x51},
-                     {second.u8(14), 1},
-                     {second.u32(16), 0x52},
-                     {first.s16(6), {200, 0, 190, 128}},
+                     {emitter_0.u8(14), 1},
+                     {emitter_0.u32(16), 0x51},
+                     {emitter_1.u8(14), 1},
+                     {emitter_1.u32(16), 0x52},
+                     {emitter_0.s16(6), {200, 0, 190, 128}},
                      {progress_800BF816, 1},
                      {step_number, 12}};
 
@@ -26,7 +26,7 @@ TEST(SoundEmitters, SetUpStartsBothVoices) {
     play({"stage-f-01 stage-f-02",
           keep_emitters_playing,
           {self},
-          {{first.u8(15), 7}, {second.u8(15), 7}, {second.u32(16), 0x44}},
+          {{emitter_0.u8(15), 7}, {emitter_1.u8(15), 7}, {emitter_1.u32(16), 0x44}},
           {{resident_80074590, {0x61, 0x62}}}},
          {{"in the same call",
            {},
@@ -39,10 +39,10 @@ TEST(SoundEmitters, SetUpStartsBothVoices) {
             {resident_80074590, 128, 0, -127},
             {resident_80075D24, 0x1FFF}},
            only({{life, 1},
-                 {first.u8(14), {1, 0}},
-                 {first.u32(16), 0x61},
-                 {second.u8(14), {1, 0}},
-                 {second.u32(16), 0x62}})}});
+                 {emitter_0.u8(14), {1, 0}},
+                 {emitter_0.u32(16), 0x61},
+                 {emitter_1.u8(14), {1, 0}},
+                 {emitter_1.u32(16), 0x62}})}});
 }
 
 TEST(SoundEmitters, LevelsByDistanceAndRange) {
@@ -67,7 +67,7 @@ TEST(SoundEmitters, LevelsByDistanceAndRange) {
                {resident_80075D24, (0x7FFC - 90) >> 2}},
               only()},
              {"the differences wrap to 16 bits",
-              {{first.u16(0), {0x0010, 5, 0x0300}}, {mem.u16(0x1F800160), {0x8020, 2, 0x0100}}},
+              {{emitter_0.u16(0), {0x0010, 5, 0x0300}}, {mem.u16(0x1F800160), {0x8020, 2, 0x0100}}},
               {},
               {{resident_80078240, 0x7FF0, 3, 0x200}, {atan2, 0x200, 0x7FF0}, etc}},
              {"at the range",
@@ -75,15 +75,15 @@ TEST(SoundEmitters, LevelsByDistanceAndRange) {
               {{resident_80078240, 200}},
               {resident_80078240, {resident_8007496C, 0x51, 0, 0}, etc, {resident_80075D24, 0x1FFF}}},
              {"a negative range counts all in range",
-              {first.s16(6), {-1, 8}},
+              {emitter_0.s16(6), {-1, 8}},
               {{resident_80078240, 0x7FFF}},
               {resident_80078240, atan2, {resident_80074A60, 190 - 0x7F}, {resident_8007496C, 0x51, 0x40, 0x20}, etc}},
              {"clamped",
-              {first.s16(10), 300},
+              {emitter_0.s16(10), 300},
               {},
               {resident_80078240, atan2, {resident_80074A60, 127}, etc, {resident_80075D24, (0x7FFC - 127) >> 2}}},
              {"below zero raises the level that resident_80075D24 takes",
-              {first.s16(10), 50},
+              {emitter_0.s16(10), 50},
               {},
               {resident_80078240,
                {resident_8007496C, 0x51, 0, 0},
@@ -93,7 +93,7 @@ TEST(SoundEmitters, LevelsByDistanceAndRange) {
                resident_80074A38,
                {resident_80075D24, (0x7FFC + 50) >> 2}}},
              {"a level below zero hands resident_80075D24 none",
-              {{first.s16(10), {300, 0x7FFF}}, {second.s16(6), {200, 0, 300, 0x7FFF}}, {second_switch, 1}},
+              {{emitter_0.s16(10), {300, 0x7FFF}}, {emitter_1.s16(6), {200, 0, 300, 0x7FFF}}, {emitter_1_switch, 1}},
               {},
               {etc, {resident_80075D24, 0}}},
              {"a step_number that zeroes its pair",
@@ -104,8 +104,8 @@ TEST(SoundEmitters, LevelsByDistanceAndRange) {
               {progress_800BF816, 0},
               {},
               {resident_80078240, atan2, resident_80074A60, {resident_8007496C, 0x51, 0, 0}, etc}},
-             {"the second emitter's switch",
-              Values{{second_switch, 1}, {second.s16(6), {200, 0, 190, 0}}},
+             {"emitter 1's switch",
+              Values{{emitter_1_switch, 1}, {emitter_1.s16(6), {200, 0, 190, 0}}},
               {},
               {etc, {resident_8007496C, 0x52, 0x40, 0x20}, resident_80074A38, resident_80075D24}},
              {"the object gate halves both channels",
@@ -125,7 +125,7 @@ TEST(SoundEmitters, LevelsByDistanceAndRange) {
               {{resident_8007496C, 0}},
               {resident_80078240, atan2, resident_80074A60, resident_8007496C, resident_80078240, resident_8007496C,
                resident_80075D24},
-              only({{first.u8(14), 0}, {second.u8(14), 0}})},
+              only({{emitter_0.u8(14), 0}, {emitter_1.u8(14), 0}})},
          });
 }
 
