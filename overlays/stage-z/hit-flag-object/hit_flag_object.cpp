@@ -15,7 +15,7 @@ struct LinkedRecord : Record {
 
 struct HitFlagObject : Actor {
     FIELD(Ptr<Actor>, variant_0_companion, 0x10)  // which counts its hits
-    FIELD(u8, test_phase, 0x05)                   // the hit test runs in phases 2 and 3
+    FIELD(u8, byte_05, 0x05)                      // the hit test runs while it is 2 or 3
     FIELD(u16, value_58, 0x58)
     FIELD(Ptr<LinkedRecord>, link, 0xC0)
 };
@@ -31,7 +31,7 @@ struct HitFlag {
 enum State : u8 { setting_up, live, hit_test, resident_step_only };
 enum CompanionVariant : u8 { companion_variant_0, companion_variant_1 };
 
-constexpr u8 placed_flags = 1, first_tested_phase = 2, last_tested_phase = 3;
+constexpr u8 placed_flags = 1, lowest_tested_05 = 2, highest_tested_05 = 3;
 constexpr int set_up_a1 = 12, set_up_a2 = 91;
 constexpr u16 step_58 = 0x200, step_32 = 0x20;
 constexpr s32 call_80027144_a2 = 2048, call_80027144_a3 = 24;
@@ -60,7 +60,7 @@ void prepare() {
 
 Answer behave() {
     constexpr Frame frame{24, 16, s0, ra};
-    constexpr Int life{v1}, flags{v1}, phase{v1};
+    constexpr Int life{v1}, flags{v1}, byte_05{v1};
     constexpr Ref<Actor> companion{v0};
 
     ROUTINE(0x80120160, 8) {
@@ -103,10 +103,10 @@ Answer behave() {
         }
         WHEN(hit_test) {
             BLOCK(0x80120290, 5);
-            phase = s8(self->test_phase());
-            if (phase >= last_tested_phase + 1) goto live_step;
+            byte_05 = s8(self->byte_05());
+            if (byte_05 >= highest_tested_05 + 1) goto live_step;
             BLOCK(0x801202A4, 2);
-            if (phase < first_tested_phase) goto live_step;
+            if (byte_05 < lowest_tested_05) goto live_step;
             BLOCK(0x801202AC, 7);
             self->value_58() = self->value_58() + step_58;
             self->y() = u16(self->y()) + step_32;

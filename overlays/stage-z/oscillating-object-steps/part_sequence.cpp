@@ -14,21 +14,21 @@ struct SequencedObject : Actor {
 };
 
 struct WaitFactors : Record {
-    FIELD(u16, first_wait_factor, 0)
-    FIELD(u16, second_wait_factor, 2)
+    FIELD(u16, phase_0_wait_factor, 0)
+    FIELD(u16, phase_2_wait_factor, 2)
     static constexpr u32 size = 4;
 };
 
 // The phases hand over in the order 0 to 3. Of the two values after them, the stage's phase table sends one to the
 // reset block and the other to the common exit; the body follows the table. This is the reading taken: value 5
 // (parked) goes to the reset block, and value 4, which phase 3 sets, to the common exit.
-enum Phase : u8 { first_wait, first_steps, second_wait, second_steps, phase_4, parked, phase_count };
+enum Phase : u8 { phase_0, phase_1, phase_2, phase_3, phase_4, parked, phase_count };
 
 constexpr Table<u32> phases{0x80109E04};
 constexpr Array<WaitFactors> wait_factors{wait_factor_table};
 constexpr u32 park_limit = 90, last_count_entry = 5;
 constexpr int set_up_argument = 12, step_frames = 4, steps = 3;
-constexpr int first_call = 135, second_call = 134;
+constexpr int call_135 = 135, call_134 = 134;
 
 constexpr Ref<SequencedObject> self{s0};
 constexpr Int count{s1}, kind{v1};
@@ -100,7 +100,7 @@ Answer four_phase_sequence_body() {
             self->part_step_timer() = step_frames;
             self->step_index() = 0;
             ++self->step();
-            RUN(0x8012CB50, 0x8012CBBC, check_call(first_call, 2));
+            RUN(0x8012CB50, 0x8012CBBC, check_call(call_135, 2));
             if (passed()) goto call;
             goto exit;
         }
@@ -116,7 +116,7 @@ Answer four_phase_sequence_body() {
             ++self->step();
             self->byte_5E() = 0;
             {
-                const u16 factor = wait_factors[count]->second_wait_factor();  // before the length
+                const u16 factor = wait_factors[count]->phase_2_wait_factor();  // before the length
                 self->wait() = u16(mul(factor, u16(self->half_cycle_length())));
             }
             goto exit;
@@ -130,7 +130,7 @@ Answer four_phase_sequence_body() {
             BLOCK(0x8012CC90, 9);
             self->part_step_timer() = step_frames;
             ++self->step();
-            RUN(0x8012CCB4, 0x8012CD20, check_call(second_call, 1));
+            RUN(0x8012CCB4, 0x8012CD20, check_call(call_134, 1));
             if (!passed()) goto exit;
         call:
             JOIN(0x8012CD24, 2);
@@ -154,7 +154,7 @@ Answer four_phase_sequence_body() {
             BLOCK(0x8012CD94, 16);
             self->step_index() = 0;
             {
-                const u16 factor = wait_factors[count]->first_wait_factor();  // before the length
+                const u16 factor = wait_factors[count]->phase_0_wait_factor();  // before the length
                 self->wait() = u16(mul(factor, u16(self->half_cycle_length())));
             }
             JOIN(0x8012CDD4, 4);
@@ -178,7 +178,7 @@ Answer four_phase_sequence_body() {
         goto exit;
     reset_block:
         BLOCK(0x8012CE1C, 1);
-        self->step() = first_wait;
+        self->step() = phase_0;
     exit:
         JOIN(0x8012CE20, 5);
         return frame.ret();

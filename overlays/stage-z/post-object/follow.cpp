@@ -1,5 +1,5 @@
-// The post object in the list: it follows its leader until the area is left, delivers its post when the stage asks
-// the last in the line to, and then waits to be carried.
+// The post object in the list: it follows its leader until the release signal (byte 0x800BF839 or 0x800BF80D
+// nonzero), delivers its post on the delivery signal when it is the last in the line, and then waits to be carried.
 #include "game/game.h"
 #include "overlays/stage-z/post-object/post.h"
 

@@ -21,9 +21,9 @@ enum Entry : u8 { entry_3 = 3, entry_23 = 23, advancing_entry = 25 };
 /// The common tail spawns only when the low five bits of run_pass_count are 0.
 constexpr u16 spawn_mask = 0x1F;
 
-constexpr Address first_table = 0x8013E454, second_table = 0x8013E474, third_table = 0x8013E51C,
-                  fifth_table = 0x8013E618, sixth_table = 0x8013E6F8, seventh_table = 0x8013E738,
-                  eighth_table = 0x8013E778;
+constexpr Address table_8013E454 = 0x8013E454, table_8013E474 = 0x8013E474, table_8013E51C = 0x8013E51C,
+                  table_8013E618 = 0x8013E618, table_8013E6F8 = 0x8013E6F8, table_8013E738 = 0x8013E738,
+                  table_8013E778 = 0x8013E778;
 
 /// The record at +0x38: its s16 at +2, when nonzero, lets the common tail spawn.
 struct GateRecord : Record {
@@ -155,7 +155,7 @@ Answer behave() {
                 goto tail;
             first_set_up:
                 BLOCK(0x80120780, 6);
-                a2 = first_table;
+                a2 = table_8013E454;
                 goto set_up_from_step;
             }
             // Takes a frame to start, plays its table on the trigger, and moves on.
@@ -172,7 +172,7 @@ Answer behave() {
                 }
                 WHEN(2) {
                     BLOCK(0x801207FC, 6);
-                    a2 = second_table;
+                    a2 = table_8013E474;
                     self->sub_state() = progress + 1;
                     goto set_up_table;
                 }
@@ -206,7 +206,7 @@ Answer behave() {
                 }
                 WHEN(2) {
                     BLOCK(0x801208AC, 6);
-                    a2 = third_table;
+                    a2 = table_8013E51C;
                     self->sub_state() = progress + 1;
                     goto set_up_table;
                 }
@@ -246,7 +246,7 @@ Answer behave() {
             fifth_set_up:
                 BLOCK(0x8012091C, 5);
                 self->sub_state() = step + 1;
-                a2 = fifth_table;
+                a2 = table_8013E618;
                 goto set_up_with_table;
             }
             // Plays its table on the trigger and moves on; the wait and the table set-up that most others share lie
@@ -288,7 +288,7 @@ Answer behave() {
             sixth_set_up:
                 BLOCK(0x80120990, 6);
                 self->sub_state() = step + 1;
-                a2 = sixth_table;
+                a2 = table_8013E6F8;
             set_up_table:
                 BLOCK(0x801209A8, 2);
                 CALL(resident_object_set_state_table(self, state_table_80140F7C, a2), 0x801209B0, 2);
@@ -304,7 +304,7 @@ Answer behave() {
                 if (step != 1) goto eighth_tree;
                 BLOCK(0x80120A10, 6);
                 self->sub_state() = step + 1;
-                a2 = seventh_table;
+                a2 = table_8013E738;
                 goto set_up_seventh;
             }
             // Plays its table on the trigger; the one before shares its steps, and most others its play.
@@ -338,7 +338,7 @@ Answer behave() {
             eighth_set_up:
                 BLOCK(0x80120A88, 5);
                 self->sub_state() = step + 1;
-                a2 = eighth_table;
+                a2 = table_8013E778;
             set_up_with_table:
                 BLOCK(0x80120A9C, 1);
                 a1 = state_table_80140F7C;

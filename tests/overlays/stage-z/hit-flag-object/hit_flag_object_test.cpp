@@ -5,7 +5,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), companion = record(1), linked = record(2);
-constexpr Place life = self.u8(4), phase = self.u8(5), value_58 = self.u16(0x58), y = self.u16(0x32),
+constexpr Place life = self.u8(4), byte_05 = self.u8(5), value_58 = self.u16(0x58), y = self.u16(0x32),
                 flags = mem.u8(0x800BF9BA), count = companion.u8(0x5E);
 constexpr Address spawn_four_variant_object = 0x80112CD8, resident_80051B70 = 0x80051B70,
                   resident_80041194 = 0x80041194, resident_8004766C = 0x8004766C, resident_80049250 = 0x80049250,
@@ -54,7 +54,7 @@ TEST(HitFlagObject, SetsUpByItsProgressBit) {
 TEST(HitFlagObject, AdvancesItsHalvesUntilHit) {
     const Calls live{{resident_8007778C, self}, {resident_800517F8, self}};
     const Values tested{{life, 2},
-                        {phase, 2},
+                        {byte_05, 2},
                         {value_58, 0xFF00},
                         {y, 0xFFF0},
                         {self.u16(0x84), 10},
@@ -68,14 +68,14 @@ TEST(HitFlagObject, AdvancesItsHalvesUntilHit) {
          {{"live", {life, 1}, {}, live, only()},
           {"handed to resident_8007A624", {life, 3}, {}, {{resident_8007A624, self}}, only()},
           {"beyond", {life, 4}, {}, {}, only()},
-          {"phase 1", {phase, 1}, {}, live, only()},
-          {.name = "reads its phase once",
-           .given = {phase, 1},
-           .accesses = {etc, load(life), load(phase), {resident_8007778C, self}, etc}},
-          {"phase 4", {phase, 4}, {}, live, only()},
-          {"phase 0x80", {phase, 0x80}, {}, live, only()},
+          {"byte +5 at 1", {byte_05, 1}, {}, live, only()},
+          {.name = "reads byte +5 once",
+           .given = {byte_05, 1},
+           .accesses = {etc, load(life), load(byte_05), {resident_8007778C, self}, etc}},
+          {"byte +5 at 4", {byte_05, 4}, {}, live, only()},
+          {"byte +5 at 0x80", {byte_05, 0x80}, {}, live, only()},
           {"resident_80049250 answering 0",
-           {phase, 3},
+           {byte_05, 3},
            {},
            Calls{{resident_8004766C, self, with({{value_58, 0x100}, {y, 0x10}})}, {resident_80049250, self, 0, 0x7FF6}}
                + live,

@@ -166,7 +166,7 @@ TEST(PatrollingObject, IsSpawnedAndSetUp) {
            .accesses = {etc, load(kind), store(kind, 2), load(mem.s16(0x8013F4B4 + 12)), etc}}});
 }
 
-TEST(PatrollingObject, RunsItsKindWhileByte816IsSet) {
+TEST(PatrollingObject, RunsItsKindWhileByte0x800BF816IsSet) {
     const Place byte_816 = mem.u8(0x800BF816);
     const auto runs = [&](int k, Calls kind_call) {
         return Row{"kind",
@@ -183,7 +183,7 @@ TEST(PatrollingObject, RunsItsKindWhileByte816IsSet) {
              runs(4, {{0x801332B0, self}}),
              runs(5, {}),
              {"resident_8007778C answers 0", {kind, 0}, {resident_8007778C, 0}, {resident_8007778C}, only()},
-             {"byte_816 clear", {byte_816, 0}, {}, {}, only({life, 3})},
+             {"byte 0x800BF816 clear", {byte_816, 0}, {}, {}, only({life, 3})},
              {"idle", {life, 2}, {}, {}, only()},
              {"handed to resident_8007A624", {life, 3}, {}, {{resident_8007A624, self}}, only()},
          });
@@ -237,7 +237,7 @@ TEST(PatrollingObject, ShuttlesWhenTheXOfRefPositionEntersABand) {
     play({"stage-z-01", 0x8013311C, {self}, {{ref_x, 12000}, {step, 9}}, {walk_leg, 1}},
          {
              {"sets off", {state, 0}, {}, {}, only({{step, 0}, {state, 1}})},
-             {"main_17E", {{state, 0}, {main_17E, 0x200}}, {}, {}, only()},
+             {"bit 0x200 of main_actor +0x17E set", {{state, 0}, {main_17E, 0x200}}, {}, {}, only()},
              {"out of the band", {{state, 0}, {ref_x, 12251}}, {}, {}, only()},
              {"arrives", {state, 1}, {}, {leg(11213, 17945, 3)}, only({{count, 0}, {state, 2}})},
              {"watches", {{state, 2}, {count, 5}}, {}, {resident_atan2, resident_80041438}, only({count, 0})},
@@ -272,7 +272,7 @@ TEST(PatrollingObject, ShuttlesWhenTheXOfRefPositionEntersABand) {
              band(2, 11820, true),
              band(2, 12100, true),
              band(2, 12101, false),
-             {"main_17E", {{state, 0}, {ref_x, 12400}, {main_17E, 0x200}}, {}, {}, only()},
+             {"bit 0x200 of main_actor +0x17E set", {{state, 0}, {ref_x, 12400}, {main_17E, 0x200}}, {}, {}, only()},
              {"goes", {state, 1}, {}, {leg(12317, 18905, 1)}, only({state, 2})},
              {"on the way", {state, 1}, {walk_leg, 0}, {leg(12317, 18905, 1)}, only()},
              {"returns", {state, 3}, {}, {leg(12744, 18127, 0)}, only({state, 0})},
