@@ -22,11 +22,23 @@ enum DriveCommand : u8 { drive_idle, drive_run, drive_stop };
 
 /// Values of DriveMember::drive_role: the first two sway, the third is a plain column. Role 0 is the lead end's
 /// member, 1 the partner end's, 2 the third.
-enum DriveRole : u8 { first_swaying_role, second_swaying_role, column_role };
+enum DriveRole : u8 {
+    first_swaying_role,
+    second_swaying_role,
+    column_role,
+    role_0 = 0,  // as the drive actions number them
+    role_1 = 1,
+    role_2 = 2,
+};
 
 /// Values of DriveMember::drive_mode and DriveEnd::drive_mode: which of the two swaying members lengthens while the
 /// other shortens, and so which way the ends turn. The member that switches the group on sets its own role's mode.
-enum DriveMode : u8 { first_role_lengthens, second_role_lengthens };
+enum DriveMode : u8 {
+    first_role_lengthens,
+    second_role_lengthens,
+    mode_0 = 0,  // as the drive actions number them
+    mode_1 = 1,
+};
 
 /// A drive member: it changes its linked record's extent or scroll while its group runs, and can wobble.
 struct DriveMember : Actor {

@@ -17,8 +17,8 @@ struct StageEffect : EffectActor {
 
 /// A kind whose set-up clears the two words from +0x48.
 struct ClearedWordsEffect : StageEffect {
-    FIELD(u32, first_word, 0x48)
-    FIELD(u32, second_word, 0x4C)
+    FIELD(u32, word_48, 0x48)
+    FIELD(u32, word_4C, 0x4C)
 };
 
 /// Frames that a byte table in overlay data gives, two bytes to a frame.
@@ -26,8 +26,8 @@ struct TableFramedEffect : ClearedWordsEffect {
     FIELD(u32, copy_of_40, 0x3C)  // taken on every run; the effect ends on the run that copies 0
     FIELD(u32, word_40, 0x40)     // an address in overlay data from the set-up; what changes it later lies outside
     FIELD(u32, word_50, 0x50)     // set at set-up to an address in overlay data
-    FIELD(u32, first_frame_byte, 0x54)
-    FIELD(u32, second_frame_byte, 0x58)
+    FIELD(u32, frame_byte_0, 0x54)
+    FIELD(u32, frame_byte_1, 0x58)
 };
 
 /// An effect drawn at a scale of two factors of its own, its step counter giving the drawing parameter.

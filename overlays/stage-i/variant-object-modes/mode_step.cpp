@@ -8,8 +8,8 @@ namespace {
 constexpr Table<u32> mode_jump_table{0x8010935C};
 constexpr u32 mode_count = 100;
 
-// The tables of the single-table modes. Mode 1 plays its later one once the props' event step has begun.
-constexpr Address mode_0_table{0x8011CDC0}, mode_1_table{0x8011CE30}, mode_1_later_table{0x8011CEF8},
+// The tables of the single-table modes. Mode 1 plays 0x8011CEF8 while the byte 0x800BFA28 is not 0.
+constexpr Address mode_0_table{0x8011CDC0}, mode_1_table{0x8011CE30}, mode_1_table_8011CEF8{0x8011CEF8},
     mode_3_table{0x8011D0F0}, mode_5_table{0x8011D2E8}, mode_6_table{0x8011D3A0}, mode_7_table{0x8011D4A8},
     mode_8_table{0x8011D458};
 
@@ -68,7 +68,7 @@ Answer variant_5_step() {
             self->sub_state() = running;
             if (prop_event_step != 0) {
                 BLOCK(0x80114534, 2);
-                table = mode_1_later_table;
+                table = mode_1_table_8011CEF8;
             } else {
                 BLOCK(0x8011453C, 6);
                 table = mode_1_table;
@@ -148,7 +148,7 @@ Answer variant_5_step() {
             BLOCK(0x80114720, 3);
             if (step != running) goto leave;
             BLOCK(0x8011472C, 2);
-            goto last_table_running;
+            goto running_into_mode_5;
         progress_cue_test:
             BLOCK(0x80114734, 4);
             if (progress_800BF80F != 0) goto leave;
@@ -171,7 +171,7 @@ Answer variant_5_step() {
         self->state_table_status() = one;
         goto leave;
 
-    last_table_running:
+    running_into_mode_5:
         BLOCK(0x80114784, 2);
         CALL(resident_80041098(self), 0x8011478C, 4);
         status = self->state_table_status();

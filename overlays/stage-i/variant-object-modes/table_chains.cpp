@@ -5,19 +5,19 @@
 namespace stage_i::variant_modes {
 namespace {
 
-constexpr Address mode_2_first_table{0x8011CFA0}, mode_2_second_table{0x8011D0E0}, long_last_table{0x8011D190},
-    mode_4_first_table{0x8011D140}, mode_4_long_first_table{0x8011D168};
-constexpr Address first_phase_table{0x8011D4F8}, second_phase_table{0x8011D528};
+constexpr Address table_8011CFA0{0x8011CFA0}, table_8011D0E0{0x8011D0E0}, table_8011D190{0x8011D190},
+    table_8011D140{0x8011D140}, table_8011D168{0x8011D168};
+constexpr Address table_8011D4F8{0x8011D4F8}, table_8011D528{0x8011D528};
 
-/// Variant 6's phases, in Actor::state: the first repeats its cycle, the second plays its table once.
-enum Phase : u8 { first_phase, second_phase };
-constexpr u8 second_phase_flags = 2;  // Actor::flags once the second phase begins
+/// Variant 6's phases, in VariantObject::mode: phase 0 repeats its cycle, phase 1 plays its table once.
+enum Phase : u8 { phase_0, phase_1 };
+constexpr u8 phase_1_flags = 2;  // Actor::flags once phase 1 begins
 
-/// The first phase's value for +0x7A, by the byte A (progress_800BF8FC): 255, 0, or any other.
-constexpr u8 choice_a_done = 14, choice_a_zero = 4, choice_a_other = 10;
+/// Phase 0's value for +0x7A, by the byte A (progress_800BF8FC): 255, 0, or any other.
+constexpr u8 choice_a_255 = 14, choice_a_zero = 4, choice_a_other = 10;
 
-/// Mode 2: a first table after the transition has ended, then either a second table and mode 4 from its cue, or,
-/// with modes_2_and_4_branch set, the long last table, running on into mode 4's last stage.
+/// Mode 2: once the byte 0x800BF80F is 0, the cue call and table 0x8011CFA0; after it, with modes_2_and_4_branch 0,
+/// table 0x8011D0E0 and then mode 4; with it set, mode 4 at sub-state 2 with table 0x8011D190.
 Answer mode_2_step_body() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
     constexpr Ref<VariantObject> self{s0};
@@ -29,20 +29,20 @@ Answer mode_2_step_body() {
         step = self->sub_state();
         one = 1;
         below_two = s32(step) < 2;
-        if (step == one) goto install_first;
+        if (step == one) goto sub_state_1;
         BLOCK(0x80114198, 2);
         if (below_two != 0) goto await_cue;
         BLOCK(0x801141A0, 3);
-        if (step == 2) goto first_running;
+        if (step == 2) goto sub_state_2;
         BLOCK(0x801141AC, 2);
         if (step != 3) goto leave;
         BLOCK(0x801141B4, 2);
-        goto second_running;
+        goto sub_state_3;
 
-    install_first:
+    sub_state_1:
         BLOCK(0x801141BC, 5);
         self->sub_state() = 2;
-        table = mode_2_first_table;
+        table = table_8011CFA0;
         goto install;
 
     await_cue:
@@ -53,7 +53,7 @@ Answer mode_2_step_body() {
         CALL(take_cue(), 0x801141E8, 2);
         goto leave;
 
-    first_running:
+    sub_state_2:
         BLOCK(0x801141F0, 10);
         CALL(resident_80041098(self), 0x80114218, 4);
         status = self->state_table_status();
@@ -62,20 +62,20 @@ Answer mode_2_step_body() {
         if (modes_2_and_4_branch != 0) goto branch_set;
         BLOCK(0x80114238, 6);
         self->sub_state() = self->sub_state() + 1;
-        table = mode_2_second_table;
+        table = table_8011D0E0;
         goto install;
     branch_set:
         BLOCK(0x80114250, 6);
         self->mode() = Variant5Mode::mode_4;
         self->sub_state() = 2;
-        table = long_last_table;
+        table = table_8011D190;
     install:
         JOIN(0x80114268, 5);
         CALL(install_table(self, table), 0x8011427C, 2);
         self->state_table_status() = one;
         goto leave;
 
-    second_running:
+    sub_state_3:
         BLOCK(0x80114284, 2);
         CALL(resident_80041098(self), 0x8011428C, 4);
         status = self->state_table_status();
@@ -90,8 +90,8 @@ Answer mode_2_step_body() {
     }
 }
 
-/// Mode 4: from the event cue a first table, chosen by modes_2_and_4_branch. Without it its end starts the cycle
-/// again; set, the long last table follows, and its end hands the object to its last mode.
+/// Mode 4: from the event cue table 0x8011D140, or 0x8011D168 with modes_2_and_4_branch set. With the branch byte 0
+/// its end starts the cycle again; set, table 0x8011D190 follows, and its end hands the object to mode 5.
 Answer mode_4_step_body() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<VariantObject> self{s0};
@@ -102,13 +102,13 @@ Answer mode_4_step_body() {
         self = a0;
         step = self->sub_state();
         below_two = s32(step) < 2;
-        if (step == 1) goto first_running;
+        if (step == 1) goto sub_state_1;
         BLOCK(0x801142E4, 2);
         if (below_two != 0) goto await_cue;
         BLOCK(0x801142EC, 3);
         if (step != 2) goto leave;
         BLOCK(0x801142F8, 2);
-        goto last_running;
+        goto sub_state_2;
 
     await_cue:
         BLOCK(0x80114300, 4);
@@ -117,10 +117,10 @@ Answer mode_4_step_body() {
         BLOCK(0x80114310, 4);
         if (modes_2_and_4_branch != 0) {
             BLOCK(0x80114320, 2);
-            table = mode_4_long_first_table;
+            table = table_8011D168;
         } else {
             BLOCK(0x80114328, 6);
-            table = mode_4_first_table;
+            table = table_8011D140;
         }
         JOIN(0x80114340, 6);
         CALL(install_table(self, table), 0x80114358, 8);
@@ -129,7 +129,7 @@ Answer mode_4_step_body() {
         CALL(take_cue(), 0x80114378, 2);
         goto leave;
 
-    first_running:
+    sub_state_1:
         BLOCK(0x80114380, 2);
         CALL(resident_80041098(self), 0x80114388, 4);
         status = self->state_table_status();
@@ -137,12 +137,12 @@ Answer mode_4_step_body() {
         BLOCK(0x80114398, 3);
         if (modes_2_and_4_branch == 0) goto start_again;
         BLOCK(0x801143A4, 6);
-        CALL(install_table(self, long_last_table), 0x801143BC, 5);
+        CALL(install_table(self, table_8011D190), 0x801143BC, 5);
         self->state_table_status() = SequenceStatus::started;
         self->sub_state() = self->sub_state() + 1;
         goto leave;
 
-    last_running:
+    sub_state_2:
         BLOCK(0x801143D0, 2);
         CALL(resident_80041098(self), 0x801143D8, 4);
         status = self->state_table_status();
@@ -160,7 +160,7 @@ Answer mode_4_step_body() {
 }
 
 /// Variant 6: a table cycle from the event cue, repeated until the byte D (0x800BF8FA) is 255 and the
-/// byte H (0x800BFA52) is set; then, once, its second table.
+/// byte H (0x800BFA52) is set; then phase 1 plays table 0x8011D528 once.
 Answer variant_6_step() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<VariantObject> self{s1};
@@ -170,28 +170,28 @@ Answer variant_6_step() {
         frame.open();
         self = a0;
         phase = self->mode();
-        if (phase == first_phase) goto first_phase_run;
+        if (phase == phase_0) goto phase_0_step;
         BLOCK(0x801147F0, 2);
-        if (phase == second_phase) goto second_phase_run;
+        if (phase == phase_1) goto phase_1_step;
         BLOCK(0x801147F8, 2);
         goto leave;
 
-    first_phase_run:
+    phase_0_step:
         BLOCK(0x80114800, 5);
         if (progress_800BF8FA != progress_done) goto repeat;
         BLOCK(0x80114814, 4);
         if (progress_800BFA52 == 0) goto repeat;
         BLOCK(0x80114824, 5);
-        self->mode() = second_phase;
-        self->flags() = second_phase_flags;
+        self->mode() = phase_1;
+        self->flags() = phase_1_flags;
         goto leave;
     repeat:
         BLOCK(0x80114838, 4);
         step = self->sub_state();
         below_two = s32(step) < 2;
-        if (step == installing) goto install_first;
+        if (step == installing) goto phase_0_install;
         BLOCK(0x80114848, 2);
-        if (below_two == 0) goto first_running;
+        if (below_two == 0) goto phase_0_running;
         BLOCK(0x80114850, 4);
         if (self->event() != cycle_cue) goto leave;
         BLOCK(0x80114860, 13);
@@ -199,12 +199,12 @@ Answer variant_6_step() {
         CALL(take_cue(), 0x80114894, 2);
         goto leave;
 
-    install_first:
+    phase_0_install:
         BLOCK(0x8011489C, 8);
         self->sub_state() = running;
-        CALL(install_table(self, first_phase_table), 0x801148BC, 4);
+        CALL(install_table(self, table_8011D4F8), 0x801148BC, 4);
         progress = progress_800BF8FC;
-        choice = choice_a_done;
+        choice = choice_a_255;
         if (progress == progress_done) goto store_choice;
         BLOCK(0x801148CC, 2);
         choice = choice_a_zero;
@@ -217,7 +217,7 @@ Answer variant_6_step() {
         self->state_table_status() = SequenceStatus::started;
         goto leave;
 
-    first_running:
+    phase_0_running:
         BLOCK(0x801148E8, 2);
         if (step != running) goto leave;
         BLOCK(0x801148F0, 2);
@@ -229,20 +229,20 @@ Answer variant_6_step() {
         CALL(resident_80042310(), 0x80114910, 2);
         goto leave;
 
-    second_phase_run:
+    phase_1_step:
         BLOCK(0x80114918, 4);
         step = self->sub_state();
         below_two = s32(step) < 2;
-        if (step == installing) goto second_phase_running;
+        if (step == installing) goto phase_1_running;
         BLOCK(0x80114928, 2);
         if (below_two == 0) goto leave;
         BLOCK(0x80114930, 8);
         self->sub_state() = installing;
-        CALL(install_table(self, second_phase_table), 0x80114950, 2);
+        CALL(install_table(self, table_8011D528), 0x80114950, 2);
         self->state_table_status() = SequenceStatus::started;
         goto leave;
 
-    second_phase_running:
+    phase_1_running:
         BLOCK(0x80114958, 2);
         CALL(resident_80041098(self), 0x80114960, 4);
         status = self->state_table_status();

@@ -1,8 +1,8 @@
 // Mode 99 of variant 5: a timed sequence. It waits for the event word to reach 1 and then 2, spawning a
-// companion at each; counts the countdown word down and turns its expiry, or a full item count, into an outcome in the
-// event word; keeps the outcome in the screen flags with the companion that goes with it; and after a pause makes
-// the progress writes of the entry menu's answer 3 at once, or runs the prompt and makes those of answer 2 or 3 by its
-// answer.
+// companion at each; counts the countdown word down and turns its expiry, or the counter at 0x800BFA26 reaching 100,
+// into an outcome in the event word; records the outcome in the flag byte 0x800BF9C3 with the companion that goes with
+// it; and after a pause makes the progress writes of the entry menu's answer 3 at once, or runs the prompt and makes
+// those of answer 2 or 3 by its answer.
 #include "overlays/stage-i/variant-object-modes/variant_object_modes.h"
 
 namespace stage_i::variant_modes {
@@ -11,20 +11,19 @@ namespace {
 constexpr Table<u32> sequence_jump_table{0x80109334};
 constexpr u32 sequence_state_count = 10;
 
-// The event word's values: the two starts that the sequence waits for, and the three outcomes.
-constexpr u32 first_start = 1, second_start = 2, full_count_outcome = 255, outcome_800BF8FA_255 = 128,
-              expiry_outcome = 16;
-// What the outcome leaves in outcome_flag_byte, for the next set-up of a fifth-variant object.
+// The event word's values: the two that states 0 and 1 wait for, and the three outcomes.
+constexpr u32 event_1 = 1, event_2 = 2, full_count_outcome = 255, outcome_800BF8FA_255 = 128, expiry_outcome = 16;
+// What the outcome leaves in outcome_flag_byte, for the next set-up of a variant 5 object.
 constexpr u8 full_count_code = 1, code_800BF8FA_255 = 3, expiry_code = 2, asked_again_code = 128;
 // The companions' variants.
-constexpr s32 first_companion = 2, second_companion = 3, full_count_companion = 0, companion_800BF8FA_255 = 4,
+constexpr s32 state_0_companion = 2, state_1_companion = 3, full_count_companion = 0, companion_800BF8FA_255 = 4,
               expiry_companion = 1;
 
 constexpr s32 request_a0 = 54, request_a1 = 3;
 constexpr u16 start_pause = 30, outcome_pause = 120, expiry_pause = 90, prompt_pause = 28;
 constexpr u32 mark_period = 30, last_mark = 150;
 constexpr s32 countdown_mark_a0 = 131;
-constexpr u16 full_item_count = 100;
+constexpr u16 count_100 = 100;
 constexpr u8 value_before_prompt = 2;  // in progress_800BF80F
 constexpr u8 lifecycle_3 = 3;  // Actor::main_state that the companions' behaviour answers with resident_8007A624
 
@@ -55,24 +54,24 @@ Answer timed_sequence_step_body() {
         JUMP_OUT(sequence_jump_table[state], v0)
         END_JUMP
 
-        // Waits for the first start, and asks for the linked record until one is given.
+        // State 0: waits for E = 1, and asks for the linked record until one is given.
         BLOCK(0x80113DC0, 5);
-        if (event_word != first_start) goto leave;
+        if (event_word != event_1) goto leave;
         BLOCK(0x80113DD4, 2);
         CALL(request_linked_record(request_a0, request_a1), 0x80113DDC, 3);
         self->requested() = made;
-        if (made == 0) goto spawn_first;
+        if (made == 0) goto spawn_in_state_0;
         BLOCK(0x80113DE8, 3);
         next_state(self);
-    spawn_first:
+    spawn_in_state_0:
         JOIN(0x80113DF4, 3);
-        CALL(spawn_child_prop(self, first_companion), 0x80113E00, 2);
+        CALL(spawn_child_prop(self, state_0_companion), 0x80113E00, 2);
         self->spawned() = made;
         goto leave;
 
-        // Waits for the second start, then sets both records' +4 to 3 and spawns the next companion.
+        // State 1: waits for E = 2, then sets both records' +4 to 3 and spawns the next companion.
         BLOCK(0x80113E08, 5);
-        if (event_word != second_start) goto leave;
+        if (event_word != event_2) goto leave;
         BLOCK(0x80113E1C, 6);
         self->pause() = start_pause;
         next_state(self);
@@ -83,12 +82,12 @@ Answer timed_sequence_step_body() {
     requested_set:
         JOIN(0x80113E3C, 3);
         other = self->spawned();
-        if (other == 0) goto spawn_second;
+        if (other == 0) goto spawn_in_state_1;
         BLOCK(0x80113E48, 1);
         other->main_state() = lifecycle_3;
-    spawn_second:
+    spawn_in_state_1:
         JOIN(0x80113E4C, 5);
-        CALL(spawn_child_prop(self, second_companion), 0x80113E60, 4);
+        CALL(spawn_child_prop(self, state_1_companion), 0x80113E60, 4);
         self->spawned() = made;
         object_gate_byte = 0;
         goto leave;
@@ -165,7 +164,7 @@ Answer timed_sequence_step_body() {
         BLOCK(0x80113FEC, 5);
         if (progress_800BF8FA == progress_done) goto leave;
         BLOCK(0x80114000, 6);
-        if (item_count < full_item_count) goto leave;
+        if (item_count < count_100) goto leave;
         BLOCK(0x80114018, 3);
         event_word = full_count_outcome;
         goto leave;

@@ -10,28 +10,28 @@ namespace {
 /// By the member's type: the extent limit of a lengthening in mode 0, and in mode 1.
 struct DriveLimits : Record {
     static constexpr u32 size = 4;
-    FIELD(s16, first_mode_limit, 0)
-    FIELD(s16, second_mode_limit, 2)
+    FIELD(s16, limit_a, 0)
+    FIELD(s16, limit_b, 2)
 };
 constexpr Array<DriveLimits> drive_limit_table{0x8011ED04};
 
-/// A scroll offset wraps by 80: forward it is brought below 80, backward above 80.
+/// The scroll offset's bound: forward, 80 or more takes 80 off; backward, 80 or less adds 80.
 constexpr s32 scroll_wrap = 80;
 
 constexpr Routine lengthen_extent{0x801157BC}, shorten_extent{0x8011580C}, scroll_offset_forward{0x80115844},
-    second_mode_dispatch{0x80115884}, scroll_back_and_limit{0x801158AC};
+    mode_1_dispatch{0x80115884}, scroll_back_and_limit{0x801158AC};
 /// Blocks inside the actions that others jump to: the dispatch's return and stop, the scroll tail, the limit B test.
 constexpr Address plain_return = 0x80115724, stop_group = 0x80115794, scroll_tail = 0x80115934,
-                  second_limit_test = 0x801158C0;
+                  limit_b_test = 0x801158C0;
 
 // Every action finds these as the dispatch set them.
 constexpr Ref<DriveMember> self{a1};
 constexpr Ref<MainActor> moved_main_actor{a2};
 
-/// This frame's step: the signed speed over 256, rounded down.
+/// This frame's step d: the signed speed over 256, rounded toward minus infinity.
 s32 frame_step(Ptr<DriveMember> member) { return s32(u32(u16(member->drive_speed())) << 16) >> 24; }
 
-/// +0x86 follows the extent, which it reads again through the member's link.
+/// +0x86 = the extent, read again through the member's link, + +0x84.
 void follow_extent(Ptr<DriveMember> member) {
     const u16 extent = member->link()->extent();
     member->half_86() = u16(extent + member->half_84());
@@ -45,26 +45,26 @@ Answer drive_action() {
         self = a0;
         mode = self->drive_mode();
         moved_main_actor = main_actor;
-        if (mode == second_role_lengthens) return leave(second_mode_dispatch());
+        if (mode == mode_1) return leave(mode_1_dispatch());
         BLOCK(0x80115718, 3);
-        if (mode == first_role_lengthens) goto first_mode;
+        if (mode == mode_0) goto mode_0_roles;
         BLOCK(0x80115724, 2);
         return ret();
 
-    first_mode:
+    mode_0_roles:
         BLOCK(0x8011572C, 4);
         role = self->drive_role();
-        if (role == second_swaying_role) return leave(shorten_extent());
+        if (role == role_1) return leave(shorten_extent());
         BLOCK(0x8011573C, 2);
-        if (u32(role) >= column_role) goto scroll_or_nothing;
+        if (u32(role) >= role_2) goto scroll_or_nothing;
         BLOCK(0x80115744, 2);
-        if (role == first_swaying_role) goto limit_test;
+        if (role == role_0) goto limit_test;
         BLOCK(0x8011574C, 2);  // no role takes this way
         return ret();
 
     scroll_or_nothing:
         BLOCK(0x80115754, 3);
-        if (role == column_role) return leave(scroll_offset_forward());
+        if (role == role_2) return leave(scroll_offset_forward());
         BLOCK(0x80115760, 2);
         return ret();
 
@@ -72,7 +72,7 @@ Answer drive_action() {
         BLOCK(0x80115768, 11);
         link = self->link();
         extent = u16(link->extent());
-        if (s32(extent) < drive_limit_table[self->variant()]->first_mode_limit()) return leave(lengthen_extent());
+        if (s32(extent) < drive_limit_table[self->variant()]->limit_a()) return leave(lengthen_extent());
 
         // At the limit the member and its +0x14 and +0x3C records are told to stop, and its parent goes idle.
         BLOCK(0x80115794, 10);
@@ -84,7 +84,8 @@ Answer drive_action() {
     }
 }
 
-/// From a0 = the linked record and v1 = its extent as the limit test read it. The main actor moves with it.
+/// From a0 = the linked record and v1 = its extent as the limit test read it. While +0x29 is set, main_actor +0x156
+/// grows by the step too.
 Answer lengthen_extent_body() {
     constexpr Ref<DriveLink> link{a0};
     constexpr Int extent{v1}, step{v0};
@@ -130,36 +131,36 @@ Answer scroll_offset_forward_body() {
 }
 
 /// Mode 1 finds a0 = the mode, 1, to test the role against.
-Answer second_mode_dispatch_body() {
+Answer mode_1_dispatch_body() {
     constexpr Int role{v1};
 
     ROUTINE(0x80115884, 4) {
         role = self->drive_role();
-        if (role == a0) return leave(second_limit_test);
+        if (role == a0) return leave(limit_b_test);
         BLOCK(0x80115894, 2);
-        if (u32(role) >= column_role) return leave(scroll_back_and_limit());
+        if (u32(role) >= role_2) return leave(scroll_back_and_limit());
         BLOCK(0x8011589C, 2);
-        if (role == first_swaying_role) return leave(shorten_extent());
+        if (role == role_0) return leave(shorten_extent());
         BLOCK(0x801158A4, 2);  // no role takes this way
         return ret();
     }
 }
 
-/// From v1 = the role: the backward scroll of a column in mode 1, the limit B test that the mode 1 dispatch jumps to,
+/// From v1 = the role: the backward scroll of role 2 in mode 1, the limit B test that the mode 1 dispatch jumps to,
 /// and the scroll tail that both scrolls end in.
 Answer scroll_back_and_limit_body() {
     constexpr Int role{v1}, extent{v1}, offset{v0}, step{v1};
     constexpr Ref<DriveLink> link{a0};
 
     ROUTINE(0x801158AC, 3) {
-        if (role == column_role) goto scroll_back;
+        if (role == role_2) goto scroll_back;
         BLOCK(0x801158B8, 2);
         return ret();
 
         BLOCK(0x801158C0, 12);
         link = self->link();
         extent = u16(link->extent());
-        if (s32(extent) >= drive_limit_table[self->variant()]->second_mode_limit()) return leave(stop_group);
+        if (s32(extent) >= drive_limit_table[self->variant()]->limit_b()) return leave(stop_group);
         BLOCK(0x801158F0, 2);
         return leave(lengthen_extent());
 
@@ -190,5 +191,5 @@ BODY(stage_j, func_80115700, stage_j::drive_actions::drive_action());
 BODY(stage_j, func_801157BC, stage_j::drive_actions::lengthen_extent_body());
 BODY(stage_j, func_8011580C, stage_j::drive_actions::shorten_extent_body());
 BODY(stage_j, func_80115844, stage_j::drive_actions::scroll_offset_forward_body());
-BODY(stage_j, func_80115884, stage_j::drive_actions::second_mode_dispatch_body());
+BODY(stage_j, func_80115884, stage_j::drive_actions::mode_1_dispatch_body());
 BODY(stage_j, func_801158AC, stage_j::drive_actions::scroll_back_and_limit_body());

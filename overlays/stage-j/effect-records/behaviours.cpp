@@ -14,8 +14,8 @@ constexpr Address frame_bytes = 0x8011EAE0;  // two bytes to a frame
 constexpr s16 start_x = 4832, start_y = -1004, start_z = 4512;
 constexpr s32 start_call = 0x8B;
 
-/// a0: the effect. Starts at a fixed point, calls resident_80074590, and takes its frame bytes from the table until its
-/// frame source runs out; the table is read from its second entry on, and the index wraps after 255 runs.
+/// a0: the effect. Starts at a fixed point, calls resident_80074590, and takes its frame bytes from the table until it
+/// finds its word +0x40 0; the table is read from its second entry on, and the index wraps after 255 runs.
 Answer run_table_framed() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<TableFramedEffect> self{s0};
@@ -40,8 +40,8 @@ Answer run_table_framed() {
         self->y() = start_y;
         self->main_state() = u8(live);
         self->z() = start_z;
-        self->first_word() = 0;
-        self->second_word() = 0;
+        self->word_48() = 0;
+        self->word_4C() = 0;
         self->step() = 0;
         CALL(resident_80074590(start_call, 0, 0), 0x8011399C);
 
@@ -52,8 +52,8 @@ Answer run_table_framed() {
             self->copy_of_40() = u32(self->word_40());
             self->step() = index;
             const Address entry = frame_bytes + 2 * index;
-            self->first_frame_byte() = u8(at<u8>(entry));
-            self->second_frame_byte() = u8(at<u8>(entry + 1));
+            self->frame_byte_0() = u8(at<u8>(entry));
+            self->frame_byte_1() = u8(at<u8>(entry + 1));
         }
         if (self->copy_of_40() != 0) goto lives_on;
         BLOCK(0x801139DC, 3);
@@ -282,8 +282,8 @@ Answer run_short_lived() {
         if (state >= 2) goto ending;
 
         BLOCK(0x80113FA4, 4);
-        self->first_word() = 0;
-        self->second_word() = 0;
+        self->word_48() = 0;
+        self->word_4C() = 0;
         self->main_state() = u8(live);
         self->step() = u8(v0);
 

@@ -172,7 +172,7 @@ Answer draw_scaled_actor() {
         a1 = scaled_actor_a1_word;
         parameter_word_90 = random & random_offset_mask;
         CALL(draw_image(), 0x80113C40, 5);
-        if (hold_flag_byte != 0) goto epilogue;
+        if (progress_800BF809 != 0) goto epilogue;
         BLOCK(0x80113C54, 1);
         self->model() = u32(v0);
 
@@ -228,7 +228,7 @@ Answer draw_restarting_actor() {
 // ---- effect records again ----
 
 constexpr Address address_8011EB28 = 0x8011EB28;  // a1 of resident_800318A0
-constexpr Address first_following_model = 0x8011D700, second_following_model = 0x8011D6DC;
+constexpr Address model_8011D700 = 0x8011D700, model_8011D6DC = 0x8011D6DC;
 
 /// a0: the effect. Draws its two models at its point, each with its own angle vector.
 Answer draw_following_models() {
@@ -248,12 +248,12 @@ Answer draw_following_models() {
         position = word(self) + 0x2C;
         address_EB28 = address_8011EB28;
         CALL(resident_800318A0(position.as<ShortVector>(), address_EB28, angles.get()), 0x80113F14, 6);
-        CALL(resident_80027768(first_following_model, 0, actor_test_value, 0), 0x80113F2C, 10);
+        CALL(resident_80027768(model_8011D700, 0, actor_test_value, 0), 0x80113F2C, 10);
         angles->x() = self->rotation()->x();
         angles->y() = self->rotation()->y();
         angles->z() = self->rotation()->z();
         CALL(resident_800318A0(position.as<ShortVector>(), address_EB28, angles.get()), 0x80113F54, 6);
-        CALL(resident_80027768(second_following_model, 0, actor_test_value, 0), 0x80113F6C, 6);
+        CALL(resident_80027768(model_8011D6DC, 0, actor_test_value, 0), 0x80113F6C, 6);
         return frame.ret();
     }
 }

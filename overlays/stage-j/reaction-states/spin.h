@@ -31,9 +31,9 @@ constexpr u32 view_facing = 3072;
 constexpr s16 view_offset = 512, widest_view_offset = 896, view_widening = 32;
 constexpr s32 spin_step = 512;
 constexpr s16 scale_step = 128, smallest_scale = 3072, whole_scale = 4096;
-/// The jumps: the bounce rises and falls back, the hop only falls; both fade while they fall.
-constexpr s16 bounce_rise = -4096, bounce_speed = -5120, bounce_gravity = 512;
-constexpr s16 hop_speed = -12288, hop_gravity = 64;
+/// The jumps' step 0: the bounce's vertical speed, move speed and vertical accel, and the hop's (its vertical speed 0).
+constexpr s16 bounce_vertical_speed = -4096, bounce_speed = -5120, bounce_accel = 512;
+constexpr s16 hop_speed = -12288, hop_accel = 64;
 constexpr s32 call_80074590_a0 = 14;
 constexpr s16 fade_frames = 16, fall_gravity = 512, fall_limit = 8192;
 constexpr u8 fade_step = 8;
@@ -204,16 +204,16 @@ inline Answer spin_reaction(Address step_table) {
                 BLOCK(0x8010E1E8, 4);
                 if (reacting->sub_state() != bounce) goto start_hop;
                 BLOCK(0x8010E1F8, 10);
-                reacting->vertical_speed() = bounce_rise;
+                reacting->vertical_speed() = bounce_vertical_speed;
                 reacting->move_speed() = bounce_speed;
-                reacting->vertical_accel() = bounce_gravity;
+                reacting->vertical_accel() = bounce_accel;
                 CALL(resident_80074590(call_80074590_a0, 0, 0), 0x8010E220, 2);
                 goto jump_started;
             start_hop:
                 BLOCK(0x8010E228, 4);
                 reacting->move_speed() = hop_speed;
                 reacting->vertical_speed() = 0;
-                reacting->vertical_accel() = hop_gravity;
+                reacting->vertical_accel() = hop_accel;
             jump_started:
                 JOIN(0x8010E238, 6);
                 reacting->state_timer() = fade_frames;

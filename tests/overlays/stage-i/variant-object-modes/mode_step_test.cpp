@@ -60,17 +60,17 @@ TEST(VariantModeStep, SingleTableModesWaitInstallAndRun) {
               {resident_80041098, ends_run(255)},
               {{resident_80041098, self}, resident_80042310},
               {{mode, 1}, {sub, 0}}},
-             {"mode 1 early table",
+             {"mode 1, byte 0x800BFA28 0",
               {{mode, 1}, {sub, 1}},
               {},
               {{resident_object_set_state_table, self, resident_8001B4DC, 0x8011CE30}},
               {status, 1}},
-             {"mode 1 later table",
+             {"mode 1, byte 0x800BFA28 set",
               {{mode, 1}, {sub, 1}, {event_step, 1}},
               {},
               {{resident_object_set_state_table, self, resident_8001B4DC, 0x8011CEF8, with({{sub, 2}})}},
               {status, 1}},
-             {"mode 1 stays at its end",
+             {"mode 1 stays at sub-state 2",
               {{mode, 1}, {sub, 2}},
               {resident_80041098, ends_run(255)},
               {{resident_80041098, self}},
@@ -96,20 +96,20 @@ TEST(VariantModeStep, SingleTableModesWaitInstallAndRun) {
          });
 }
 
-TEST(VariantModeStep, LateModesLeadToTheLastTable) {
-    struct Late {
+TEST(VariantModeStep, Modes6To8LeadToMode5) {
+    struct ModeTable {
         u32 mode;
         Word table;
     };
-    for (const Late late : {Late{6, 0x8011D3A0}, Late{7, 0x8011D4A8}, Late{8, 0x8011D458}}) {
-        SCOPED_TRACE(late.mode);
+    for (const ModeTable row : {ModeTable{6, 0x8011D3A0}, ModeTable{7, 0x8011D4A8}, ModeTable{8, 0x8011D458}}) {
+        SCOPED_TRACE(row.mode);
         play(
-            {"stage-i-01", 0x80114408, {self}, mode_table() + Values{{mode, late.mode}}},
+            {"stage-i-01", 0x80114408, {self}, mode_table() + Values{{mode, row.mode}}},
             {
                 {"table",
                  {sub, 1},
                  {},
-                 {{resident_object_set_state_table, self, resident_8001B4DC, late.table, with({{sub, 2}})}},
+                 {{resident_object_set_state_table, self, resident_8001B4DC, row.table, with({{sub, 2}})}},
                  only({{sub, 2}, {status, 1}})},
                 {"runs on", {sub, 2}, {resident_80041098, ends_run(3)}, {{resident_80041098, self}}, only({status, 3})},
                 {"ends into mode 5",

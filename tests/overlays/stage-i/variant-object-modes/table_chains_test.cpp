@@ -8,9 +8,9 @@ constexpr Address resident_object_set_state_table = 0x80040CDC, resident_8004109
                   resident_80042354 = 0x80042354, resident_80042310 = 0x80042310;
 constexpr Word resident_8001B4DC = 0x8001B4DC;
 constexpr Place flags = self.u8(0), mode = self.u8(5), sub = self.u8(6), event = self.u8(0x2B), status = self.u8(0x70),
-                choice = self.u8(0x7A), progress_800BF80F = mem.u8(0x800BF80F), long_branch = mem.u8(0x800BFB07),
-                progress_800BF8FA = mem.u8(0x800BF8FA), progress_800BF8FC = mem.u8(0x800BF8FC),
-                progress_800BFA52 = mem.u8(0x800BFA52);
+                choice = self.u8(0x7A), progress_800BF80F = mem.u8(0x800BF80F),
+                modes_2_and_4_branch = mem.u8(0x800BFB07), progress_800BF8FA = mem.u8(0x800BF8FA),
+                progress_800BF8FC = mem.u8(0x800BF8FC), progress_800BFA52 = mem.u8(0x800BFA52);
 
 auto ends_run(u32 value) {
     return [value](Machine& m) { m.set(status, value); };
@@ -21,30 +21,30 @@ TEST(ModeTwoChain, LeadsToModeFour) {
          {
              {"waits for byte 0x800BF80F", {{progress_800BF80F, 2}}, {}, {}, only()},
              {"cue", {}, {}, {{resident_80042354, 1, 3, with({{sub, 1}})}}, only({sub, 1})},
-             {"first table",
+             {"table 0x8011CFA0",
               {sub, 1},
               {resident_object_set_state_table, ends_run(0)},
               {{resident_object_set_state_table, self, resident_8001B4DC, 0x8011CFA0, with({{sub, 2}})}},
               only({{sub, 2}, {status, 1}})},
-             {"first runs on",
+             {"0x8011CFA0 runs on",
               {sub, 2},
               {resident_80041098, ends_run(7)},
               {{resident_80041098, self}},
               only({status, 7})},
-             {"second table",
+             {"table 0x8011D0E0",
               {sub, 2},
               {{resident_80041098, ends_run(255)}, {resident_object_set_state_table, ends_run(0)}},
               {{resident_80041098, self},
                {resident_object_set_state_table, self, resident_8001B4DC, 0x8011D0E0,
                 with({{sub, 3}, {s0, self}, {s1, 2}, {s2, 1}})}},
               only({{sub, 3}, {status, 1}})},
-             {"long branch",
-              {{sub, 2}, {long_branch, 1}},
+             {"branch byte set: table 0x8011D190",
+              {{sub, 2}, {modes_2_and_4_branch, 1}},
               {resident_80041098, ends_run(255)},
               {{resident_80041098, self},
                {resident_object_set_state_table, self, resident_8001B4DC, 0x8011D190, with({{mode, 4}, {sub, 2}})}},
               only({{mode, 4}, {sub, 2}, {status, 1}})},
-             {"second ends",
+             {"0x8011D0E0 ends",
               {sub, 3},
               {resident_80041098, ends_run(255)},
               {{resident_80041098, self}, {resident_80042310, with({{mode, 4}, {sub, 0}})}},
@@ -53,22 +53,22 @@ TEST(ModeTwoChain, LeadsToModeFour) {
          });
 }
 
-TEST(ModeFourChain, RepeatsOrLeadsToTheLastTable) {
+TEST(ModeFourChain, RepeatsOrLeadsToMode5) {
     play({"stage-i-01", 0x801142C0, {self}, {mode, 4}},
          {
              {"waits for the cue", {event, 2}, {}, {}, only()},
-             {"first table, then the cue",
+             {"table 0x8011D140, then the cue",
               {event, 3},
               {resident_object_set_state_table, ends_run(0)},
               {{resident_object_set_state_table, self, resident_8001B4DC, 0x8011D140,
                 with({{sub, 0}, {s0, self}, {s1, 0}})},
                {resident_80042354, 1, 3, with({{status, 1}, {sub, 1}})}},
               only({{status, 1}, {sub, 1}})},
-             {"first long table",
-              {{event, 3}, {long_branch, 2}},
+             {"branch byte set: table 0x8011D168",
+              {{event, 3}, {modes_2_and_4_branch, 2}},
               {},
               {{resident_object_set_state_table, self, resident_8001B4DC, 0x8011D168}, resident_80042354}},
-             {"first runs on",
+             {"sub-state 1 runs on",
               {sub, 1},
               {resident_80041098, ends_run(0)},
               {{resident_80041098, self}},
@@ -78,13 +78,13 @@ TEST(ModeFourChain, RepeatsOrLeadsToTheLastTable) {
               {resident_80041098, ends_run(255)},
               {{resident_80041098, self}, {resident_80042310, with({{sub, 0}})}},
               only({{status, 255}, {sub, 0}})},
-             {"last table",
-              {{sub, 1}, {long_branch, 1}},
+             {"table 0x8011D190",
+              {{sub, 1}, {modes_2_and_4_branch, 1}},
               {resident_80041098, ends_run(255)},
               {{resident_80041098, self},
                {resident_object_set_state_table, self, resident_8001B4DC, 0x8011D190, with({{sub, 1}})}},
               only({{status, 1}, {sub, 2}})},
-             {"last ends",
+             {"0x8011D190 ends",
               {sub, 2},
               {resident_80041098, ends_run(255)},
               {{resident_80041098, self}, {resident_80042310, with({{mode, 5}, {sub, 0}})}},
@@ -93,7 +93,7 @@ TEST(ModeFourChain, RepeatsOrLeadsToTheLastTable) {
          });
 }
 
-TEST(SixthVariant, RepeatsItsCycleThenPlaysItsSecondPhase) {
+TEST(Variant6, RepeatsItsCycleThenPlaysPhase1) {
     play(
         {"stage-i-01", 0x801147D0, {self}},
         {
@@ -111,29 +111,33 @@ TEST(SixthVariant, RepeatsItsCycleThenPlaysItsSecondPhase) {
              {resident_80041098, ends_run(255)},
              {{resident_80041098, self}, {resident_80042310, with({{sub, 0}})}},
              only({{status, 255}, {sub, 0}})},
-            {"no follow-up yet", {{progress_800BF8FA, 255}, {event, 3}}, {}, {resident_80042354}, only({sub, 1})},
+            {"byte H 0: phase 0 goes on",
+             {{progress_800BF8FA, 255}, {event, 3}},
+             {},
+             {resident_80042354},
+             only({sub, 1})},
             {"moves on at any sub-state",
              {{progress_800BF8FA, 255}, {progress_800BFA52, 1}, {sub, 2}},
              {},
              {},
              only({{mode, 1}, {flags, 2}})},
-            {"second phase table",
+            {"phase 1 table",
              {mode, 1},
              {resident_object_set_state_table, ends_run(0)},
              {{resident_object_set_state_table, self, resident_8001B4DC, 0x8011D528,
                with({{sub, 1}, {s1, self}, {s0, 1}})}},
              only({{sub, 1}, {status, 1}})},
-            {"second phase runs on",
+            {"phase 1 runs on",
              {{mode, 1}, {sub, 1}},
              {resident_80041098, ends_run(0)},
              {{resident_80041098, self}},
              only({status, 0})},
-            {"second phase ends",
+            {"phase 1 ends",
              {{mode, 1}, {sub, 1}},
              {resident_80041098, ends_run(255)},
              {{resident_80041098, self}},
              only({{status, 255}, {sub, 2}})},
-            {"closed", {{mode, 1}, {sub, 2}}, {}, {}, only()},
+            {"phase 1, sub-state 2", {{mode, 1}, {sub, 2}}, {}, {}, only()},
             {"phase 2", {mode, 2}, {}, {}, only()},
         });
 }

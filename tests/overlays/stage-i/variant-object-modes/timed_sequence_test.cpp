@@ -16,13 +16,13 @@ const Values sequence_table = {mem.u32(0x80109334),
                                {0x80113DC0, 0x80113E08, 0x80113E70, 0x80113E70, 0x80114024, 0x801140AC, 0x8011415C,
                                 0x801140C0, 0x80114104, 0x8011415C}};
 
-TEST(TimedSequence, WaitsForBothStarts) {
+TEST(TimedSequence, WaitsForEvent1And2) {
     play(
         {"stage-i-01", 0x80113D7C, {self}, sequence_table},
         {
             {"state 10 reads no table", {{state, 10}, {event, 1}}, {}, {}, only()},
-            {"waits for the first start", {event, 2}, {}, {}, only()},
-            {"first start",
+            {"waits for E = 1", {event, 2}, {}, {}, only()},
+            {"E = 1",
              {event, 1},
              {{resident_8007E038, requested}, {spawn_child_prop, made}},
              {{resident_8007E038, 54, 3}, {spawn_child_prop, self, 2}},
@@ -32,14 +32,14 @@ TEST(TimedSequence, WaitsForBothStarts) {
              {spawn_child_prop, made},
              {resident_8007E038, {spawn_child_prop, self, 2}},
              only({{requested_word, 0}, {spawned_word, made}})},
-            {"waits for the second start", {{state, 1}, {event, 1}}, {}, {}, only()},
-            {"second start sets both records' +4 to 3",
+            {"waits for E = 2", {{state, 1}, {event, 1}}, {}, {}, only()},
+            {"E = 2 sets both records' +4 to 3",
              {{state, 1}, {event, 2}, {spawned_word, spawned}, {requested_word, requested}, {gate, 2}},
              {spawn_child_prop, made},
              {{spawn_child_prop, self, 3, with({{pause, 30}, {state, 2}, {spawned.u8(4), 3}, {requested.u8(4), 3}})}},
              only(
                  {{pause, 30}, {state, 2}, {spawned.u8(4), 3}, {requested.u8(4), 3}, {spawned_word, made}, {gate, 0}})},
-            {"second start with neither record",
+            {"E = 2 with neither record",
              {{state, 1}, {event, 2}},
              {},
              {{spawn_child_prop, self, 3}},
@@ -83,7 +83,7 @@ TEST(TimedSequence, OutcomesAndCountdown) {
               only({{pause, 49}, {countdown, 30}})},
              {"no countdown mark at 0", {countdown, 1}, {}, {}, only({{pause, 49}, {countdown, 0}})},
              {"no countdown mark at 180", {countdown, 181}, {}, {}, only({{pause, 49}, {countdown, 180}})},
-             {"no countdown mark off the second", {countdown, 62}, {}, {}, only({{pause, 49}, {countdown, 61}})},
+             {"no countdown mark at 61", {countdown, 62}, {}, {}, only({{pause, 49}, {countdown, 61}})},
              {"expired", {countdown, 0}, {}, {}, only({{pause, 49}, {event, 16}})},
              {"expired with D at 255",
               {{countdown, 0}, {progress_800BF8FA, 255}},

@@ -8,30 +8,25 @@ constexpr Address drive_action = 0x80115700;
 constexpr Place type = self.u8(3), trigger = self.u8(0x29), drive_mode = self.u8(0x46), drive_role = self.u8(0x47),
                 drive_speed = self.s16(0x4A), drive_command = self.u8(0x5E), half_84 = self.u16(0x84),
                 half_86 = self.u16(0x86), offset = link.u16(0x12), base = link.u16(0x16), extent = link.u16(0x3A),
-                bind_height = mem.u16(0x800E7FD6), first_limit = mem.s16(0x8011ED0C),
-                second_limit = mem.s16(0x8011ED0E);
+                main_actor_156 = mem.u16(0x800E7FD6), limit_a = mem.s16(0x8011ED0C), limit_b = mem.s16(0x8011ED0E);
 
 // Type 2 picks the limits at 0x8011ED04 + 8.
 const Values group{
     {self.u32(0xC0), link}, {self.u32(0x10), parent}, {self.u32(0x14), peer_1}, {self.u32(0x3C), peer_2}, {type, 2},
-    {half_84, 7},           {bind_height, 100},       {first_limit, 1000},      {second_limit, 2000}};
+    {half_84, 7},           {main_actor_156, 100},    {limit_a, 1000},          {limit_b, 2000}};
 const Values stop_stores{{drive_command, 2}, {parent.u8(0x5E), 0}, {peer_1.u8(0x5E), 2}, {peer_2.u8(0x5E), 2}};
 
 const Rows actions{
-    {"lengthen to the first limit",
-     {{extent, 990}, {drive_speed, 0x1F00}},
-     {},
-     {},
-     only({{extent, 1021}, {half_86, 1028}})},
-    {"and the main actor's bind height with the trigger up",
+    {"lengthen to limit A", {{extent, 990}, {drive_speed, 0x1F00}}, {}, {}, only({{extent, 1021}, {half_86, 1028}})},
+    {"and main_actor +0x156 with +0x29 set",
      {{extent, 990}, {drive_speed, 0x1F00}, {trigger, 1}},
      {},
      {},
-     only({{extent, 1021}, {half_86, 1028}, {bind_height, 131}})},
-    {"at the limit the group stops", {{extent, 1000}, {drive_speed, 0x1F00}}, {}, {}, {}, any, stop_stores},
-    {"no limit stops at once", {{extent, 0}, {first_limit, 0}}, {}, {}, {}, any, stop_stores},
-    {"a huge extent never lengthens", {extent, 0x8000}, {}, {}, {}, any, stop_stores},
-    {"mode 1 lengthens to its own limit",
+     only({{extent, 1021}, {half_86, 1028}, {main_actor_156, 131}})},
+    {"at the limit the stop block", {{extent, 1000}, {drive_speed, 0x1F00}}, {}, {}, {}, any, stop_stores},
+    {"a limit of 0 stops at once", {{extent, 0}, {limit_a, 0}}, {}, {}, {}, any, stop_stores},
+    {"an extent of 0x8000 never lengthens", {extent, 0x8000}, {}, {}, {}, any, stop_stores},
+    {"mode 1 lengthens to limit B",
      {{drive_mode, 1}, {drive_role, 1}, {extent, 1500}, {drive_speed, 0x100}},
      {},
      {},

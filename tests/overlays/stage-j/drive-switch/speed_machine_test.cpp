@@ -45,7 +45,7 @@ TEST(DriveSwitch, TurningOnWobblesCommandsTheGroupAndSounds) {
               {},
               any,
               Values{{switch_state, 1}} + wobble + commanded(1, 0)},
-             {"a column only wobbles", {drive_role, 2}, {}, on, only(Values{{switch_state, 1}} + wobble)},
+             {"role 2 only wobbles", {drive_role, 2}, {}, on, only(Values{{switch_state, 1}} + wobble)},
              {"the wobble counts at least one step", {{drive_role, 2}, {extent, 319}}, {}, on, {wobble_amplitude, 8}},
              {"and at most four", {{drive_role, 2}, {extent, 60000}}, {}, on, {wobble_amplitude, 32}},
              {"no trigger", {{drive_role, 0}, {trigger, 0}}, {}, {{speed_machine, self}}, only()},
@@ -61,7 +61,7 @@ TEST(DriveSwitch, TurningOffIdlesTheGroup) {
          {
              {"role 0", {drive_role, 0}, {}, {{speed_machine, self}}, {}, any, idled},
              {"role 1", {drive_role, 1}, {}, {{speed_machine, self}}, {}, any, idled},
-             {"a column only switches", {drive_role, 2}, {}, {{speed_machine, self}}, only({switch_state, 0})},
+             {"role 2 only switches", {drive_role, 2}, {}, {{speed_machine, self}}, only({switch_state, 0})},
          });
 }
 

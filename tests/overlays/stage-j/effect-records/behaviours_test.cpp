@@ -135,7 +135,7 @@ TEST(EffectBehaviours, ShortLivedEffectsLiveEightRuns) {
               .holds = only({{self.u32(0x48), {0, 0}}, {state, 1}, {counter, 0}, {live, 1}}),
               .result = 1},
              {"age 7", {{state, 1}, {counter, 6}}, {}, {}, only({{counter, 7}, {live, 1}}), 1},
-             {"too old", {{state, 1}, {counter, 7}}, {}, {}, only({{counter, 8}, {state, 2}}), 2},
+             {"age 8 ends it", {{state, 1}, {counter, 7}}, {}, {}, only({{counter, 8}, {state, 2}}), 2},
          });
 }
 
