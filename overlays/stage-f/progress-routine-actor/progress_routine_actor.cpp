@@ -51,7 +51,7 @@ struct Routine2Step {
 constexpr s16 routine_2_x = 3984, routine_2_y = -3924, routine_2_z = 9540;
 constexpr u8 routine_2_entry = 10;
 constexpr Address coded_table = 0x801353F4;
-constexpr u8 code_0 = 0, first_code = 29, second_code = 30, third_code = 32;
+constexpr u8 code_0 = 0, code_29 = 29, code_30 = 30, code_32 = 32;
 constexpr s32 query_argument = 5;
 
 /// Routine 0: it faces 2048 where it stands and answers each event code 3 with the sequence that narrow_test chooses.
@@ -313,11 +313,11 @@ Answer routine_2_body() {
         CALL(resident_80036560(query_argument, query_word.address()), 0x80128B1C, 3);
         CALL(resident_80078894(query_word), 0x80128B28, 6);
         if (v0 == 0) {
-            code = first_code;
+            code = code_29;
         } else if (progress_800BF931 != progress_done) {
-            code = second_code;
+            code = code_30;
         } else {
-            code = third_code;
+            code = code_32;
         }
         self->code_byte() = code;
     chosen:

@@ -5,7 +5,7 @@
 
 namespace {
 
-enum SetUpStep : u8 { first_step, second_step, steps_over };
+enum SetUpStep : u8 { sub_state_0, sub_state_1, steps_over };
 
 constexpr Address set_up_table = 0x80132E34;
 
@@ -21,13 +21,13 @@ Answer staged_set_up() {
         frame.open();
         self = a0;
         step = self->sub_state();
-        if (step == second_step) goto sub_state_1;
+        if (step == sub_state_1) goto sub_state_1;
         BLOCK(0x801153AC, 2);
         if (s32(step) >= 2) goto closing;
         BLOCK(0x801153B4, 2);
-        if (step != first_step) goto closing;
+        if (step != sub_state_0) goto closing;
         BLOCK(0x801153BC, 4);
-        if (progress_800BF9D5 != 1) goto closing;  // the first step waits for it to read 1
+        if (progress_800BF9D5 != 1) goto closing;  // sub-state 0 waits for it to read 1
         BLOCK(0x801153CC, 3);
         CALL(resident_80070F00(self, 0, 0), 0x801153D8, 4);
         CALL(resident_80040D68(self, set_up_table), 0x801153E8, 4);

@@ -10,7 +10,7 @@ namespace {
 constexpr Table<u32> sequence_table{0x80109594};
 constexpr u32 step_count = 5;
 
-constexpr s16 first_wait = 12, second_countdown = 16;
+constexpr s16 block_1_countdown = 12, block_3_countdown = 16;
 constexpr s32 y_decrease = 32, y_increase = 10;
 constexpr int step_4_call = 2, step_4_call_a1 = 14, end_call = 56, end_call_a1 = 5;
 constexpr int end_8003116C_a0 = 2050, end_8003116C_a2 = -50;
@@ -38,7 +38,7 @@ Answer run_countdown() {
         JUMP(sequence_table[step], v0)
         CASE(0x80116A50, 13) {
             v0 = self->byte_05();
-            self->countdown() = first_wait;
+            self->countdown() = block_1_countdown;
             self->byte_05() = v0 + 1;
             ENTRY(0x80116A64, 8);
             self->countdown() = v0 = u16(self->countdown()) - 1;
@@ -57,11 +57,11 @@ Answer run_countdown() {
                 self->y() = decreased;
             }
             v0 = parent->signal();
-            v1 = second_countdown;
+            v1 = block_3_countdown;
             if (v0 == 0) goto flag;
             BLOCK(0x80116AC8, 3);
             v0 = self->byte_05();
-            self->countdown() = second_countdown;
+            self->countdown() = block_3_countdown;
             v0 = v0 + 1;
         next_step:
             JOIN(0x80116AD4, 2);

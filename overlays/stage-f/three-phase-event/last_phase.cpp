@@ -19,7 +19,7 @@ struct Pair {
 constexpr Address positive_sequence = 0x80133ED4, other_sequence = 0x80133EBC;
 constexpr s16 place_x = 5500, place_y = -3340, variant_place_y = -3372, place_z = 12000, place_heading = 1024;
 constexpr u8 set_up_code = 23;
-constexpr u8 positive_choice = 6, first_choice = 2;
+constexpr u8 positive_choice = 6, choice_2 = 2;
 
 using stage_f::wide_choice, stage_f::wide_test;
 
@@ -133,13 +133,13 @@ Answer last_phase() {
         BLOCK(0x80120988, 6);
         a1 = other_sequence;
         // The test reuses the status byte that has just read as finished.
-        if (progress_800BF8DC != word(status)) goto first_time;
+        if (progress_800BF8DC != word(status)) goto take_choice_2;
         BLOCK(0x801209A0, 2);
         choice = step;  // 3, once the event sequence has played: the sub-state's own number
         goto choose;
-    first_time:
+    take_choice_2:
         BLOCK(0x801209A8, 1);
-        choice = first_choice;
+        choice = choice_2;
     choose:
         JOIN(0x801209AC, 3);
         self->sequence_parameter() = choice;

@@ -43,7 +43,7 @@ constexpr u8 main_actor_state_33 = 33;
 constexpr u16 main_actor_6A_value = 0x2007;
 constexpr s16 main_actor_x = 5600, main_actor_z = 11558;
 constexpr s32 step_1_frames = 45, step_5_frames = 31, block_80133D70_count = 24;
-constexpr u8 first_800BF80F_value = 2, second_800BF80F_value = 1;
+constexpr u8 value_2_of_800BF80F = 2, value_1_of_800BF80F = 1;
 constexpr u8 progress_step_12 = 12, progress_step_13 = 13, progress_step_14 = 14;
 
 using stage_f::wide_choice;
@@ -167,21 +167,21 @@ Answer scripted_event_phase() {
             self->request_byte() = one;
             CALL(resident_80077E7C(self), 0x801205D4, 4);
             sub_step = self->event_sub_step();
-            if (sub_step == 0) goto first_value_wait;
+            if (sub_step == 0) goto sub_step_0_wait;
             BLOCK(0x801205E4, 2);
-            if (word(sub_step) == word(one)) goto second_value_wait;
+            if (word(sub_step) == word(one)) goto sub_step_1_wait;
             BLOCK(0x801205EC, 2);
             goto closing;
-        first_value_wait:
+        sub_step_0_wait:
             BLOCK(0x801205F4, 5);
-            if (progress_800BF80F != first_800BF80F_value) goto closing;
+            if (progress_800BF80F != value_2_of_800BF80F) goto closing;
             BLOCK(0x80120608, 7);
             main_actor->half_6A() = 0;
             self->event_sub_step() = self->event_sub_step() + 1;
             goto closing;
-        second_value_wait:
+        sub_step_1_wait:
             BLOCK(0x80120624, 4);
-            if (progress_800BF80F != second_800BF80F_value) goto closing;
+            if (progress_800BF80F != value_1_of_800BF80F) goto closing;
             BLOCK(0x80120634, 5);
             follow_record->mode() = stage_objects::record_mode_7;
             CALL(resident_8006CBD0(follow_record, block_80133D64), 0x80120648, 3);
