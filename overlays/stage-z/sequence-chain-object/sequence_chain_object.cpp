@@ -30,7 +30,7 @@ constexpr Routine spawn_placed_object{0x80129924};
 constexpr Routine chained_variant{0x8011FB88}, single_variant{0x8011FE08};
 
 // The chained variant's sequences.
-constexpr Address first_sequence = 0x8013E26C, sequence_8013E294 = 0x8013E294, sequence_8013E2AC = 0x8013E2AC;
+constexpr Address sequence_8013E26C = 0x8013E26C, sequence_8013E294 = 0x8013E294, sequence_8013E2AC = 0x8013E2AC;
 constexpr Address sequence_8013E2C4 = 0x8013E2C4, sequence_8013E2DC = 0x8013E2DC, sequence_8013E384 = 0x8013E384;
 
 /// The bit of progress_800BF9BE that the chain sets when it first plays sequence_8013E2AC.
@@ -94,7 +94,7 @@ Answer chained_variant_body() {
         if (self->trigger_byte() != triggered) goto tail;
         BLOCK(0x8011FBDC, 2);
         CALL(resident_80042354(1, 1), 0x8011FBE4, 4);
-        CALL(start_sequence_table(self, first_sequence), 0x8011FBF4, 7);
+        CALL(start_sequence_table(self, sequence_8013E26C), 0x8011FBF4, 7);
         self->sequence_status() = chain_started;
         self->sub_state() = step_0;
         ++self->state();

@@ -5,7 +5,7 @@
 namespace three_mode_object {
 namespace {
 
-enum Mode { first_mode, second_mode, third_mode };
+enum Mode { mode_0, mode_1, mode_2 };
 enum TableStep { waiting, installing, playing };
 
 constexpr int set_up_value = 15, set_up_word = 15, data_word = 14, entry_16 = 16;
@@ -13,7 +13,7 @@ constexpr Address table_8013B42C = 0x8013B42C, table_8013B81C = 0x8013B81C;
 constexpr u8 set_up_kind = 9;
 constexpr int set_up_heading = 0xFB00;
 
-constexpr Routine run_first_mode{0x80114CC8}, run_second_mode{0x80114F88};
+constexpr Routine run_mode_0{0x80114CC8}, run_mode_1{0x80114F88};
 
 constexpr Ref<ThreeModeObject> self{s1};
 constexpr Int step{s0};
@@ -47,15 +47,15 @@ Answer set_up() {
         CALL(resident_80077C40(self, state_table_80140F7C, entry_16, resource_ptr_table[data_word]), 0x801152AC, 4);
         if ((progress = three_mode_progress) == 0) {
             BLOCK(0x801152D8, 2);
-            self->mode() = first_mode;
+            self->mode() = mode_0;
         } else {
             BLOCK(0x801152BC, 3);
             if (progress == progress_done) {
                 BLOCK(0x801152C8, 2);
-                self->mode() = third_mode;
+                self->mode() = mode_2;
             } else {
                 BLOCK(0x801152D0, 2);
-                self->mode() = second_mode;
+                self->mode() = mode_1;
             }
         }
         return done();
@@ -103,20 +103,20 @@ Answer run() {
     SECTION(0x801152E0) {
         BLOCK(0x801152E0, 4);
         mode = self->mode();
-        PASS(0x801152F0, 2, mode != second_mode);
-        PASS(0x801152F8, 2, mode == first_mode);
-        PASS(0x80115300, 3, mode > second_mode);
-        PASS(0x8011530C, 2, mode > third_mode);
+        PASS(0x801152F0, 2, mode != mode_1);
+        PASS(0x801152F8, 2, mode == mode_0);
+        PASS(0x80115300, 3, mode > mode_1);
+        PASS(0x8011530C, 2, mode > mode_2);
         SELECT(mode)
-        WHEN(first_mode) {
+        WHEN(mode_0) {
             BLOCK(0x8011531C, 2);
-            CALL(run_first_mode(self), 0x80115324, 2);
+            CALL(run_mode_0(self), 0x80115324, 2);
         }
-        WHEN(second_mode) {
+        WHEN(mode_1) {
             BLOCK(0x8011532C, 2);
-            CALL(run_second_mode(self), 0x80115334, 2);
+            CALL(run_mode_1(self), 0x80115334, 2);
         }
-        WHEN(third_mode) RUN(0x8011533C, 0x801153D8, play_mode_2());
+        WHEN(mode_2) RUN(0x8011533C, 0x801153D8, play_mode_2());
         BLOCK(0x801153E0, 2);
         CALL(resident_8007778C(self), 0x801153E8, 2);
         CALL(resident_8004190C(self), 0x801153F0, 2);

@@ -1,22 +1,15 @@
-// The object's first two modes: state machines that play state tables, count down, and hand the record to the
+// The object's modes 0 and 1: state machines that play state tables, count down, and hand the record to the
 // flag-selected table sequence.
 #include "overlays/stage-z/three-mode-object/three_mode_object.h"
 
 namespace three_mode_object {
 namespace {
 
-enum FirstModeState {
-    playing_8013CA08,
-    playing_8013CA80,
-    counting_down,
-    flag_selected,
-    playing_8013CAB0,
-    first_mode_states
-};
-enum SecondModeState { flag_test, second_playing_8013CA80, second_flag_selected, second_playing_8013CAB0 };
+enum Mode0State { playing_8013CA08, playing_8013CA80, counting_down, flag_selected, playing_8013CAB0, mode_0_states };
+enum Mode1State { flag_test, mode_1_playing_8013CA80, mode_1_flag_selected, mode_1_playing_8013CAB0 };
 enum TableStep { waiting, installing, playing };
 
-constexpr Table<u32> first_mode_cases{0x80109858};
+constexpr Table<u32> mode_0_cases{0x80109858};
 constexpr int countdown_start = 30;
 
 constexpr Routine run_flag_selected_sequence{0x801149A8};
@@ -24,18 +17,18 @@ constexpr Routine run_flag_selected_sequence{0x801149A8};
 constexpr Ref<ThreeModeObject> self{s1};
 constexpr Int step{s0};
 
-/// The first mode: the table 0x8013CA08, then the flag-selected sequence after a countdown if a flag is set, else the
+/// Mode 0: the table 0x8013CA08, then the flag-selected sequence after a countdown if a flag is set, else the
 /// table 0x8013CA80.
-Answer run_first_mode() {
+Answer run_mode_0() {
     constexpr Frame frame{32, 16, s1, ra, s0};
     constexpr Int state{v1};
 
     ROUTINE(0x80114CC8, 10) {
         frame.open();
         self = a0;
-        if ((state = self->mode_state()) >= first_mode_states) goto finish;
+        if ((state = self->mode_state()) >= mode_0_states) goto finish;
         BLOCK(0x80114CF0, 7);
-        JUMP(first_mode_cases[state])
+        JUMP(mode_0_cases[state])
         CASE(0x80114D0C, 4) {
             step = self->sub_state();
             if (step == installing) {
@@ -154,8 +147,8 @@ Answer run_first_mode() {
     }
 }
 
-/// The second mode: the flag-selected sequence straight away if a flag is set, else the table 0x8013CA80.
-Answer run_second_mode() {
+/// Mode 1: the flag-selected sequence straight away if a flag is set, else the table 0x8013CA80.
+Answer run_mode_1() {
     constexpr Frame frame{32, 16, s1, ra, s2, s0};
     constexpr Int state{v1}, one{s2};
 
@@ -163,7 +156,7 @@ Answer run_second_mode() {
         frame.open();
         self = a0;
         one = 1;
-        if ((state = self->mode_state()) == second_playing_8013CA80) {
+        if ((state = self->mode_state()) == mode_1_playing_8013CA80) {
             BLOCK(0x80115040, 4);
             step = self->sub_state();
             if (step == installing) {
@@ -197,7 +190,7 @@ Answer run_second_mode() {
             BLOCK(0x80115024, 2);
             if (v0 != 0) {
                 BLOCK(0x8011502C, 3);
-                self->mode_state() = second_flag_selected;
+                self->mode_state() = mode_1_flag_selected;
             } else {
                 BLOCK(0x80115038, 2);
                 self->mode_state() = one;
@@ -205,14 +198,14 @@ Answer run_second_mode() {
             goto finish;
         }
         BLOCK(0x80114FBC, 3);
-        if (state == second_flag_selected) {
+        if (state == mode_1_flag_selected) {
             BLOCK(0x801150B0, 2);
             CALL(run_flag_selected_sequence(self), 0x801150B8, 4);
             if (v0 == 0) goto finish;
             BLOCK(0x801150C8, 2);
             if (three_mode_progress == progress_done) {
                 BLOCK(0x801150D0, 2);
-                self->mode_state() = second_playing_8013CAB0;
+                self->mode_state() = mode_1_playing_8013CAB0;
             } else {
                 BLOCK(0x801150D8, 2);
                 self->mode_state() = one;
@@ -220,7 +213,7 @@ Answer run_second_mode() {
             goto finish;
         }
         BLOCK(0x80114FC8, 2);
-        if (state != second_playing_8013CAB0) {
+        if (state != mode_1_playing_8013CAB0) {
             BLOCK(0x80114FD0, 2);
             goto finish;
         }
@@ -263,5 +256,5 @@ Answer run_second_mode() {
 }  // namespace
 }  // namespace three_mode_object
 
-BODY(stage_z, func_80114CC8, three_mode_object::run_first_mode());
-BODY(stage_z, func_80114F88, three_mode_object::run_second_mode());
+BODY(stage_z, func_80114CC8, three_mode_object::run_mode_0());
+BODY(stage_z, func_80114F88, three_mode_object::run_mode_1());

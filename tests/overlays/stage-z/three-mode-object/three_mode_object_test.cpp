@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), main_actor{0x800E7E80};
-constexpr Address behave = 0x80115198, run_first_mode = 0x80114CC8, run_second_mode = 0x80114F88,
+constexpr Address behave = 0x80115198, run_mode_0 = 0x80114CC8, run_mode_1 = 0x80114F88,
                   run_flag_selected_sequence = 0x801149A8;
 constexpr Address resident_object_set_state_table = 0x80040CDC, resident_80041098 = 0x80041098,
                   resident_80042354 = 0x80042354, resident_80042310 = 0x80042310, resident_8006CBA8 = 0x8006CBA8,
@@ -50,8 +50,8 @@ TEST(ThreeModeObject, RunsItsModeThenItsRunTail) {
     const Calls run_tail{{resident_8007778C, self}, {resident_8004190C, self}, {resident_800518FC, self}};
     const Values running{{life, 1}, {byte_2B, 3}};
     play({"stage-z", behave, {self}, running},
-         {{"first mode", {}, {}, {{run_first_mode, self}, run_tail}, only({byte_2B, 0})},
-          {"second mode", {mode, 1}, {}, {{run_second_mode, self}, run_tail}, only({byte_2B, 0})},
+         {{"mode 0", {}, {}, {{run_mode_0, self}, run_tail}, only({byte_2B, 0})},
+          {"mode 1", {mode, 1}, {}, {{run_mode_1, self}, run_tail}, only({byte_2B, 0})},
           {"mode 2 waits", {{mode, 2}, {byte_2B, 2}}, {}, run_tail, only({byte_2B, 0})},
           {"mode 2 begins",
            {mode, 2},
@@ -72,9 +72,9 @@ TEST(ThreeModeObject, RunsItsModeThenItsRunTail) {
           {"no mode", {mode, 3}, {}, run_tail, only({byte_2B, 0})}});
 }
 
-TEST(ThreeModeObject, TheFirstModePlaysCountsDownAndHandsOver) {
+TEST(ThreeModeObject, Mode0PlaysCountsDownAndHandsOver) {
     play({"stage-z",
-          run_first_mode,
+          run_mode_0,
           {self},
           {mem.u32(0x80109858), {0x80114D0C, 0x80114E30, 0x80114E68, 0x80114E98, 0x80114ECC}}},
          {{"table 0x8013CA08 waits", {}, {}, {}, only()},
@@ -121,8 +121,8 @@ TEST(ThreeModeObject, TheFirstModePlaysCountsDownAndHandsOver) {
           {"beyond", {state, 5}, {}, {}, only()}});
 }
 
-TEST(ThreeModeObject, TheSecondModeChoosesAtOnce) {
-    play({"stage-z", run_second_mode, {self}},
+TEST(ThreeModeObject, Mode1ChoosesAtOnce) {
+    play({"stage-z", run_mode_1, {self}},
          {{"no flag", {}, {}, {}, only({state, 1})},
           {"a flag", {flag3, 1}, {}, {}, only({state, 2})},
           {"table 0x8013CA80 begins", {{state, 1}, {byte_2B, 3}}, {}, {{resident_80042354, 1, 1}}, only({step, 1})},
