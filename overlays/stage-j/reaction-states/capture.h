@@ -1,6 +1,6 @@
-// The capture reaction: the actor sets its extents, starts its motion and effect, and turns toward the anchor point
-// with the main actor turned alike; once its 90 frames are up it takes the main actor when that one stands in the
-// state that allows it, and then only keeps turning.
+// The capture reaction: the actor sets its extents, starts its motion, calls resident_80074590 (135, 0, 0), and turns
+// toward the anchor point with the main actor turned alike; once its 90 frames are up it takes the main actor when
+// that one stands in the state that allows it, and then only keeps turning.
 #pragma once
 
 #include "game/compare_tree.h"
@@ -14,12 +14,13 @@ namespace capture {
 enum Step : u8 { set_up, countdown, turn_only };
 
 constexpr s16 body_radius_value = 100, outer_radius_value = 200, height_low_value = 100, height_high_value = 200;
-/// The area whose heights are the larger pair, and the area that adds an effect once the wait is over.
-constexpr u8 larger_heights_area = 13, effect_area = 15;
+/// The area in which the heights are 270 and 520, and the area in which the capture test calls resident_80074590
+/// (140, 0, 0).
+constexpr u8 larger_heights_area = 13, area_15 = 15;
 constexpr s16 larger_height_low = 270, larger_height_high = 520;
 constexpr u8 on_capture = 8;
 constexpr s32 capture_motion = 5, capture_motion_second = 4;
-constexpr s32 start_effect = 135, end_effect = 140;
+constexpr s32 call_a0_135 = 135, call_a0_140 = 140;
 constexpr s16 wait_frames = 90;
 /// The capture is allowed only in main state 1, state 3 (one halfword), with a sub-state below 3 and flags 1.
 constexpr u16 capture_state = 0x0301;
@@ -61,7 +62,7 @@ inline Answer capture_reaction() {
             trigger_byte = 1;
             CALL(resident_80041718(reacting, capture_motion, capture_motion_second), 0x8010DD14, 7);
             reacting->sub_state() = reacting->sub_state() + 1;
-            CALL(resident_80074590(start_effect, 0, 0), 0x8010DD30, 2);
+            CALL(resident_80074590(call_a0_135, 0, 0), 0x8010DD30, 2);
             reacting->state_timer() = wait_frames;
             goto counting;
         }
@@ -73,18 +74,18 @@ inline Answer capture_reaction() {
 
             // The wait is over: test the main actor on every frame until the sub-state moves on.
             BLOCK(0x8010DD48, 5);
-            if (area_number != effect_area) goto test_target;
+            if (area_number != area_15) goto test_target;
             BLOCK(0x8010DD5C, 3);
-            CALL(resident_80074590(end_effect, 0, 0), 0x8010DD68);
+            CALL(resident_80074590(call_a0_140, 0, 0), 0x8010DD68);
         test_target:
             BLOCK(0x8010DD68, 4);
-            if (target->main_state_and_state() != capture_state) goto give_up;
+            if (target->main_state_and_state() != capture_state) goto to_turn_only;
             BLOCK(0x8010DD78, 4);
-            if (target->sub_state() > last_capture_sub_state) goto give_up;
+            if (target->sub_state() > last_capture_sub_state) goto to_turn_only;
             BLOCK(0x8010DD88, 5);
             if (target->flags() == capture_flags) goto test_again;
             goto no_capture;
-        give_up:
+        to_turn_only:
             BLOCK(0x8010DD9C, 5);
             reacting->sub_state() = reacting->sub_state() + 1;
             goto turn;

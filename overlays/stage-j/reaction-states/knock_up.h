@@ -1,5 +1,6 @@
-// The knock-up reaction: the actor is thrown up and sideways along its axis, falls under a fixed gravity with its
-// wall probes made each frame, fades out once it falls, and goes back to the active states with its next pattern.
+// The knock-up reaction: the throw sets the actor's vertical speed and its move speed along its axis; it rises and
+// then falls, 864 added to its vertical speed each frame, with its wall probes made each frame, fades out while it
+// falls, and goes back to the active states.
 #pragma once
 
 #include "game/compare_tree.h"
@@ -9,13 +10,13 @@ namespace stage_j::state_machine {
 
 namespace knock_up {
 
-enum Step : u8 { throw_up, rise, fall };
+enum Step : u8 { throwing, rising, falling_and_fading };
 
 constexpr u8 at_throw = 8;
 /// The reaction kind that takes its direction from the main actor's byte +0x147 instead of from its hold frames.
 constexpr u8 main_actor_led_kind = 2;
-constexpr s16 sideways_speed = 4096;
-constexpr s16 throw_speed = -13312, gravity = 864, fall_limit = 12288;
+constexpr s16 axis_speed = 4096;
+constexpr s16 throw_vertical_speed = -13312, vertical_speed_step = 864, fall_limit = 12288;
 constexpr s32 throw_motion = 9, throw_motion_second = 4;
 constexpr u8 fade_step = 16;
 /// The pattern timer that the active states start from, and the sub-state they start in.
@@ -36,11 +37,11 @@ inline Answer knock_up_reaction() {
         one = 1;
         RUN(0x8010D8EC, 0x8010D90C, section::pass_short_tree_of_three(step));
         SELECT(step)
-        WHEN(throw_up) {
+        WHEN(throwing) {
             BLOCK(0x8010D914, 5);
             if (progress_800BF841 == 0) goto cleared;
             BLOCK(0x8010D928, 2);
-            hold_flag_byte = 0;
+            progress_800BF809 = 0;
             progress_800BF841 = 0;
         cleared:
             JOIN(0x8010D930, 10);
@@ -52,7 +53,7 @@ inline Answer knock_up_reaction() {
             BLOCK(0x8010D958, 4);
             if (target->byte_147() != 0) goto axis_reverse_0;
             BLOCK(0x8010D968, 2);
-            speed = sideways_speed;
+            speed = axis_speed;
             reacting->axis_reverse() = one;
             goto directed;
         by_hold_angle:
@@ -62,24 +63,24 @@ inline Answer knock_up_reaction() {
             if (v0 == 0) goto axis_reverse_1;
         axis_reverse_0:
             BLOCK(0x8010D988, 2);
-            speed = -sideways_speed;
+            speed = -axis_speed;
             reacting->axis_reverse() = 0;
             goto directed;
         axis_reverse_1:
             BLOCK(0x8010D990, 2);
-            speed = sideways_speed;
+            speed = axis_speed;
             reacting->axis_reverse() = one;
         directed:
             JOIN(0x8010D998, 10);
             reacting->move_speed() = speed;
-            reacting->vertical_speed() = throw_speed;
+            reacting->vertical_speed() = throw_vertical_speed;
             reacting->sub_state() = reacting->sub_state() + 1;
             CALL(resident_80041768(reacting, throw_motion, throw_motion_second), 0x8010D9C0, 2);
             return continue_at(0x8010DAFC);
         }
-        WHEN(rise) {
+        WHEN(rising) {
             BLOCK(0x8010D9C8, 7);
-            rise_speed = u16(reacting->vertical_speed()) + gravity;
+            rise_speed = u16(reacting->vertical_speed()) + vertical_speed_step;
             reacting->vertical_speed() = rise_speed;
             if (s16(rise_speed) <= 0) goto risen;
             BLOCK(0x8010D9E4, 9);
@@ -106,9 +107,9 @@ inline Answer knock_up_reaction() {
             CALL(resident_8004130C(reacting, 0), 0x8010DB04, 2);
             return continue_at(reaction_frame_end);
         }
-        WHEN(fall) {
+        WHEN(falling_and_fading) {
             BLOCK(0x8010DB0C, 9);
-            rise_speed = u16(reacting->vertical_speed()) + gravity;
+            rise_speed = u16(reacting->vertical_speed()) + vertical_speed_step;
             reacting->vertical_speed() = rise_speed;
             if (s16(rise_speed) <= fall_limit) goto speed_held;
             BLOCK(0x8010DB30, 1);

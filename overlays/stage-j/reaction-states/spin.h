@@ -75,7 +75,7 @@ inline Answer spin_reaction(Address step_table) {
             reacting->body_radius() = body_radius_value;
             reacting->height_low() = height_low_value;
             progress_800BF841 = raised_at_set_up;
-            hold_flag_byte = raised_at_set_up;
+            progress_800BF809 = raised_at_set_up;
             a1 = anchor_point->x();
             {
                 const s32 z = anchor_point->z();

@@ -1,5 +1,6 @@
-// The record that fills stage J with its actors: it spawns the stage's first set, starts the colour rows and a
-// one-time effect, then spawns again whenever the resident program says a set is due.
+// The record that fills stage J with its actors: it spawns spawn set 0, resets the colour rows and clears the bytes of
+// the one-time effect; then each running frame it spawns again when the resident program says a set is due, makes the
+// one-time effect and advances the colour rows.
 #include "game/compare_tree.h"
 #include "game/stage_set_up.h"
 
