@@ -60,7 +60,17 @@ struct Patrol {
     enum : u8 { planning, turning, running, waiting, turning_to_descend };
 };
 struct Swoop {
-    enum : u8 { turning, lifting, second_turn, waiting, diving, pulling_out, returning, pulling_out_caught, carrying };
+    enum : u8 {
+        turning,
+        lifting,
+        turn_then_react,
+        waiting,
+        diving,
+        pulling_out,
+        returning,
+        pulling_out_caught,
+        carrying
+    };
 };
 
 /// The second phase's entry that the dispatcher writes before the launch.

@@ -65,7 +65,7 @@ Answer lift_and_aim() {
 }
 
 /// Having to turn about takes the place of the wait before the reaction set-up.
-Answer second_turn() {
+Answer turn_then_react() {
     SECTION(0x8012DB00) {
         CALL(routine::sway_step(self), 0x8012DB00, 2);
         CALL(routine::turn_about(self), 0x8012DB08, 11);
@@ -264,7 +264,7 @@ Answer swoop() {
             JUMP(swoop_cases[sub_state])
             CASE(0x8012DA50, 2) RUN(0x8012DA58, 0x8012DA58, turn_and_lift());
             CASE(0x8012DAAC, 2) RUN(0x8012DAB4, 0x8012DADC, lift_and_aim());
-            CASE(0x8012DAF8, 2) RUN(0x8012DB00, 0x8012DB34, second_turn());
+            CASE(0x8012DAF8, 2) RUN(0x8012DB00, 0x8012DB34, turn_then_react());
             CASE(0x8012DB64, 2) RUN(0x8012DB6C, 0x8012DB90, wait_then_react());
             CASE(0x8012DB98, 7) {
                 RUN(0x8012DBB4, 0x8012DCB8, dive());

@@ -29,7 +29,7 @@ void fall() {
     if (speed < terminal_speed) self->vertical_speed_50() = speed + gravity;
 }
 
-/// The flight ebb, toward flight_floor; the second jump leaves a speed of 0 or more alone.
+/// The flight ebb, toward flight_floor; jump_80125600 leaves a speed of 0 or more alone.
 void flight_ebb(bool forward_too) {
     const s16 speed = self->forward_speed();
     if (speed < 0) {
@@ -43,7 +43,7 @@ void flight_ebb(bool forward_too) {
     }
 }
 
-/// The landing ebb, toward landing_floor; the second jump leaves a speed above -160 alone.
+/// The landing ebb, toward landing_floor; jump_80125600 leaves a speed above -160 alone.
 void landing_ebb(bool forward_too) {
     const s16 speed = self->forward_speed();
     if (speed < -landing_floor) {
@@ -90,7 +90,7 @@ Answer end_bounce() {
     }
 }
 
-// ---- the first jump ----
+// ---- jump_80124F04, the fuller of the two ----
 
 /// The heading test: brings the facing bit of flag_halfword into line with it and answers the set-up speed.
 s32 heading_test() {
@@ -167,7 +167,7 @@ Answer phase_until_landing() {
 }
 
 /// Answers whether the state is over.
-Answer first_jump() {
+Answer jump_80124F04() {
     constexpr Frame flight_frame{48, 32, s0, s2, s1, ra};
 
     ROUTINE(0x80124F04, 11) {
@@ -192,7 +192,7 @@ Answer first_jump() {
     }
 }
 
-// ---- the second jump: always backward, with the flight timer measured all the same ----
+// ---- jump_80125600: always backward, with the flight timer measured all the same ----
 
 Answer second_set_up() {
     SECTION(0x8012565C) {
@@ -230,7 +230,7 @@ Answer second_rising() {
 }
 
 /// Answers whether the state is over. Its bounce begins in the very call in which it lands.
-Answer second_jump() {
+Answer jump_80125600() {
     constexpr Frame flight_frame{48, 32, s0, s2, ra, s1};
 
     ROUTINE(0x80125600, 10) {
@@ -330,6 +330,6 @@ Answer pause_after_jump() {
 }  // namespace
 }  // namespace stage_b::kind_13_actor
 
-BODY(stage_b, func_80124F04, kind_13_actor::first_jump());
-BODY(stage_b, func_80125600, kind_13_actor::second_jump());
+BODY(stage_b, func_80124F04, kind_13_actor::jump_80124F04());
+BODY(stage_b, func_80125600, kind_13_actor::jump_80125600());
 BODY(stage_b, func_80125B94, kind_13_actor::pause_after_jump());

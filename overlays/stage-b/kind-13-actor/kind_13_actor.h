@@ -140,7 +140,7 @@ inline constexpr int gravity = 4, terminal_speed = 60;
 /// answer_one answers 1 whatever the actor.
 namespace routine {
 inline constexpr Routine set_up{0x8012415C}, second_mode{0x80124660}, shared_state_step{0x80124A08},
-    next_state_choice{0x80124BD0}, facing_test{0x80124E18}, first_jump{0x80124F04}, second_jump{0x80125600},
+    next_state_choice{0x80124BD0}, facing_test{0x80124E18}, jump_80124F04{0x80124F04}, jump_80125600{0x80125600},
     pause_after_jump{0x80125B94}, play_timed_motion{0x80125D5C}, random_wait{0x80125ECC}, two_motion_pause{0x801262F4},
     turn_around{0x801264FC}, accelerating_travel{0x80126718}, jump_sequence{0x80126A20}, arc{0x801270EC},
     launch_sequence{0x801272D8}, carry_sequence{0x80127478}, variant_128_state_step{0x80127670},

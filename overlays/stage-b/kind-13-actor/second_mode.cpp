@@ -52,7 +52,7 @@ Answer turning_sequence() {
         WHEN(turning_1) {
         jump:
             JOIN(0x80124778, 2);
-            CALL(routine::first_jump(self), 0x80124780, 3);
+            CALL(routine::jump_80124F04(self), 0x80124780, 3);
             if (s16(over)) {
                 BLOCK(0x8012478C, 5);
                 next_sub_state(self);

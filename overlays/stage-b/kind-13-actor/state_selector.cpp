@@ -130,9 +130,9 @@ Answer jump_case() {
         }
         JOIN(0x801279BC, 6);
         if (self->state() == State::state_12) {
-            CALL(routine::first_jump(self), 0x801279D4, 2);
+            CALL(routine::jump_80124F04(self), 0x801279D4, 2);
         } else {
-            CALL(routine::second_jump(self), 0x801279E4);
+            CALL(routine::jump_80125600(self), 0x801279E4);
         }
         BLOCK(0x801279E4, 3);
         if (!over) return done();

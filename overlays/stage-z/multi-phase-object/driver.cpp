@@ -329,7 +329,7 @@ Answer drive() {
             CASE(0x80126250, 3) {
                 CALL(walk_contact_lists(self, 0), 0x8012625C, 3);
                 self->contact() = answer;
-                CALL(second_fixed_arc(self), 0x80126268, 2);
+                CALL(fixed_arc_80124FE4(self), 0x80126268, 2);
             }
             CASE(0x80126270, 5) {
                 if (object_gate_byte) {

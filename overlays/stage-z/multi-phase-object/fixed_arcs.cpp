@@ -115,7 +115,7 @@ Answer fixed_arc_body() {
 }
 
 /// The second fixed arc: its sense is bit 0 of the main actor's +0x147.
-Answer second_fixed_arc_body() {
+Answer fixed_arc_80124FE4_body() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Int step{v1};
 
@@ -150,4 +150,4 @@ Answer second_fixed_arc_body() {
 }  // namespace stage_z::phase_object
 
 BODY(stage_z, func_80124828, stage_z::phase_object::fixed_arc_body());
-BODY(stage_z, func_80124FE4, stage_z::phase_object::second_fixed_arc_body());
+BODY(stage_z, func_80124FE4, stage_z::phase_object::fixed_arc_80124FE4_body());

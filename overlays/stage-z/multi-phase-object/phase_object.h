@@ -81,7 +81,7 @@ inline constexpr Routine replace_by_level{0x80122E10};
 /// (object, horizontal only): one frame's step, then the probe. The probe's answer, or 1 when the step was refused.
 inline constexpr Routine step_and_probe{0x80122CD4};
 
-inline constexpr Routine second_fixed_arc{0x80124FE4};
+inline constexpr Routine fixed_arc_80124FE4{0x80124FE4};
 inline constexpr Routine flight_rebound_and_fall{0x80124A64};
 inline constexpr Routine table_point_glide{0x80125560};
 inline constexpr Routine release_linked_parts{0x801257E8};

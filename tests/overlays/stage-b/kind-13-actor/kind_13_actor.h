@@ -19,8 +19,8 @@ inline constexpr Address motions = 0x80144F14, resident_80077CFC = 0x80077CFC, r
                          resident_8003116C = 0x8003116C, resident_80074590 = 0x80074590, resident_rand = 0x8009A450,
                          resident_800781E0 = 0x800781E0, resident_800782B0 = 0x800782B0, resident_80077E20 = 0x80077E20,
                          zone_group_test = 0x80116B48, resident_800518FC = 0x800518FC;
-inline constexpr Address shared_state_step = 0x80124A08, facing_test = 0x80124E18, first_jump = 0x80124F04,
-                         second_jump = 0x80125600, pause_after_jump = 0x80125B94, play_timed_motion = 0x80125D5C,
+inline constexpr Address shared_state_step = 0x80124A08, facing_test = 0x80124E18, jump_80124F04 = 0x80124F04,
+                         jump_80125600 = 0x80125600, pause_after_jump = 0x80125B94, play_timed_motion = 0x80125D5C,
                          random_wait = 0x80125ECC, two_motion_pause = 0x801262F4, turn_around = 0x801264FC,
                          accelerating_travel = 0x80126718, jump_sequence = 0x80126A20, arc = 0x801270EC,
                          launch_sequence = 0x801272D8, carry_sequence = 0x80127478, leave_test = 0x80127E14;

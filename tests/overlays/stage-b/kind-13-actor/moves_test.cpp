@@ -120,9 +120,9 @@ TEST(Kind13Actor, TurnsToFaceRefPosition) {
          });
 }
 
-TEST(Kind13Actor, RunsTheFirstJump) {
+TEST(Kind13Actor, RunsTheJumpAt80124F04) {
     constexpr Address resident_800331D8 = 0x800331D8;
-    play({"stage-b-01", first_jump, {self}, standing, {math::sin, 100}},
+    play({"stage-b-01", jump_80124F04, {self}, standing, {math::sin, 100}},
          {
              {"set-up",
               {heading, 1024},
@@ -157,8 +157,8 @@ TEST(Kind13Actor, RunsTheFirstJump) {
          });
 }
 
-TEST(Kind13Actor, RunsTheSecondJump) {
-    play({"stage-b-01", second_jump, {self}, {standing, {heading, 2048}, {angle, 9}}, {math::sin, 100}},
+TEST(Kind13Actor, RunsTheJumpAt80125600) {
+    play({"stage-b-01", jump_80125600, {self}, {standing, {heading, 2048}, {angle, 9}}, {math::sin, 100}},
          {
              {"set-up",
               {flags, 3},
@@ -285,10 +285,10 @@ TEST(Kind13Actor, RunsTheArc) {
 TEST(Kind13Actor, ReadsItsFacingOnceThePositionIsLoaded) {
     const Accesses travel = {load(speed),          load(self.s16(0x48)), load(self.s16(0x4C)),  load(self.u32(0x2C)),
                              load(self.u32(0x34)), load(flag_halfword),  store(self.u32(0x2C)), store(self.u32(0x34))};
-    play({"stage-b-01", first_jump, {self}, {standing, {step, 1}, {flag_halfword, 1}}, {math::sin, 100}},
+    play({"stage-b-01", jump_80124F04, {self}, {standing, {step, 1}, {flag_halfword, 1}}, {math::sin, 100}},
          {
-             {.name = "first jump", .accesses = {etc, travel, etc}},
-             {.name = "second jump", .start = second_jump, .accesses = {etc, travel, etc}},
+             {.name = "jump_80124F04", .accesses = {etc, travel, etc}},
+             {.name = "jump_80125600", .start = jump_80125600, .accesses = {etc, travel, etc}},
              {.name = "arc", .start = arc, .accesses = {etc, travel, etc}},
          });
 }
@@ -297,7 +297,7 @@ TEST(Kind13Actor, ReadsEachFlightValueOnceAStep) {
     const Accesses travel = {load(speed),          load(self.s16(0x48)), load(self.s16(0x4C)),  load(self.u32(0x2C)),
                              load(self.u32(0x34)), load(flag_halfword),  store(self.u32(0x2C)), store(self.u32(0x34))};
     const Accesses fall_step = {load(y), load(vertical_speed), store(y), load(vertical_speed), store(vertical_speed)};
-    play({"stage-b-01", first_jump, {self}, {standing, {vertical_speed, -44}, {timer, 22}}, {math::sin, 100}},
+    play({"stage-b-01", jump_80124F04, {self}, {standing, {vertical_speed, -44}, {timer, 22}}, {math::sin, 100}},
          {
              {.name = "set-up with the heading test",
               .given = {{heading, 1025}, {flag_halfword, 0}},
@@ -307,16 +307,16 @@ TEST(Kind13Actor, ReadsEachFlightValueOnceAStep) {
               .given = {{step, 1}, {speed, -13264}},
               .accesses = {etc, travel, fall_step, load(speed), store(speed, -12496), load(timer, 22), store(timer, 21),
                            load(timer, 21), math::sin, etc}},
-             {.name = "rising backward on the second_jump",
+             {.name = "rising backward on the jump_80125600",
               .given = {{step, 1}, {speed, -6000}},
-              .start = second_jump,
+              .start = jump_80125600,
               .accesses = {etc, travel, fall_step, load(speed), store(speed, -5232), load(timer), etc}},
              {.name = "bounce",
               .given = {{step, 3}, {speed, -4421}, {counter, 1}},
               .accesses = {etc, fall_step, load(speed), store(speed, 5179), store(speed, -160), travel, etc}},
-             {.name = "bounce on the second_jump",
+             {.name = "bounce on the jump_80125600",
               .given = {{step, 3}, {speed, -4421}, {counter, 1}},
-              .start = second_jump,
+              .start = jump_80125600,
               .accesses = {etc, fall_step, load(speed), store(speed, 5179), store(speed, -160), travel, etc}},
          });
 }

@@ -4,7 +4,7 @@
 namespace test::phase_object {
 namespace {
 
-constexpr Address fixed_arc = 0x80124828, second_fixed_arc = 0x80124FE4, resident_turn_direction = 0x80077768,
+constexpr Address fixed_arc = 0x80124828, fixed_arc_80124FE4 = 0x80124FE4, resident_turn_direction = 0x80077768,
                   resident_8003116C = 0x8003116C, resident_8004766C = 0x8004766C, resident_80049250 = 0x80049250,
                   resident_80049674 = 0x80049674, resident_80049760 = 0x80049760;
 constexpr Place speed = self.s16(0x44), y_speed = self.s16(0x4A), y_acceleration = self.s16(0x50),
@@ -16,18 +16,18 @@ Scene scene(Address start, Values given = {}, Answers answers = {}) {
 
 TEST(PhaseObjectFixedArcs, SetOff) {
     play(scene(fixed_arc, {{contact_bits, 0x21}, {self.s16(0x60), 99}, {speed, 5}}, {{resident_turn_direction, 0x301}}),
-         {{"first arc",
+         {{"the arc of 0x80124828",
            {},
            {},
            {{resident_turn_direction, 0x210, 99, 0}, {resident_80074590, 139, 0, -40}},
            only({{sub_state, 1}, {y_speed, -9728}, {y_acceleration, 512}, {sense, 1}, {speed, 0}})},
-          {.name = "first arc, kind 66", .given = {self.u8(2), 66}, .holds = {speed, 0x6C0}},
+          {.name = "the arc of 0x80124828, kind 66", .given = {self.u8(2), 66}, .holds = {speed, 0x6C0}},
           {.name = "beyond its steps", .given = {sub_state, 3}, .calls = {}, .holds = only()}});
-    play(scene(second_fixed_arc, {{main.u8(0x147), 3}}),
-         {{.name = "second arc",
+    play(scene(fixed_arc_80124FE4, {{main.u8(0x147), 3}}),
+         {{.name = "the arc of 0x80124FE4",
            .given = {},
            .holds = only({{sub_state, 1}, {y_speed, -8192}, {y_acceleration, 512}, {sense, 1}, {speed, 0x800}})},
-          {.name = "second arc, the other side flag", .given = {main.u8(0x147), 2}, .holds = {sense, 0}},
+          {.name = "the arc of 0x80124FE4, the other side flag", .given = {main.u8(0x147), 2}, .holds = {sense, 0}},
           {.name = "beyond its steps", .given = {sub_state, 3}, .calls = {}, .holds = only()}});
 }
 
@@ -68,7 +68,7 @@ const Rows spinning{
 TEST(PhaseObjectFixedArcs, SpinUpAndDownUntilTheyLand) {
     const Values flying{{y_speed, -9728}, {y_acceleration, 512}, {fine_y, 0x100000}, {spin, 0x100}};
     play(scene(fixed_arc, flying, {{resident_80049250, 1}, {choose_next_action, 0x105}}), spinning);
-    play(scene(second_fixed_arc, flying, {{resident_80049250, 1}, {choose_next_action, 0x105}}), spinning);
+    play(scene(fixed_arc_80124FE4, flying, {{resident_80049250, 1}, {choose_next_action, 0x105}}), spinning);
 }
 
 }  // namespace
