@@ -60,11 +60,12 @@ struct Actor : Record {
     FIELD(u8, kind_active_byte, 0x00)  // as stage G's object classes call it
     // A gate that running frames set: while it is 0 the record's drawing, resident calls or later steps are skipped.
     FIELD(u8, run_gate, 0x01)
-    FIELD(u8, visible, 0x01)     // the segmented surface: its visibility for the frame
-    FIELD(u8, frame_flag, 0x01)  // stage Z's effect objects
-    FIELD(u8, byte_01, 0x01)     // where its role is not known
-    FIELD(u8, presence, 0x01)    // stage E's attached object: its presence byte
-    FIELD(u8, shown_flag, 0x01)  // the actor set of stages F, G and I: the shown flag
+    FIELD(u8, effect_gate, 0x01)  // stage A's handler groups: no effect cue while it is 0
+    FIELD(u8, visible, 0x01)      // the segmented surface: its visibility for the frame
+    FIELD(u8, frame_flag, 0x01)   // stage Z's effect objects
+    FIELD(u8, byte_01, 0x01)      // where its role is not known
+    FIELD(u8, presence, 0x01)     // stage E's attached object: its presence byte
+    FIELD(u8, shown_flag, 0x01)   // the actor set of stages F, G and I: the shown flag
     FIELD(u8, notify_byte, 0x01)
     FIELD(u8, activity_byte, 0x01)  // stage B's fixed-placement actor
     FIELD(u8, display_flag, 0x01)   // stage I's objects

@@ -62,7 +62,7 @@ Answer effect_cue_body() {
     ROUTINE(0x80134B2C, 10) {
         frame.open();
         self = a0, spawn_value = a1;
-        if (!self->run_gate()) goto finish;
+        if (!self->effect_gate()) goto finish;
         BLOCK(0x80134B54, 3);
         PASS(0x80134B60, 2, kind < Cue::cue_3);
         PASS(0x80134B68, 2, kind <= Cue::cue_0);

@@ -43,7 +43,7 @@ Answer first_frame() {
     constexpr Int hit{v1};
 
     SECTION(0x801340A4) {
-        if (self->run_gate()) {
+        if (self->effect_gate()) {
             BLOCK(0x801340A4, 3);
             CALL(resident_80074590(knock_down_code, 0, 0), 0x801340B0);
         }
@@ -293,7 +293,7 @@ Answer launch() {
         CALL(set_animation(self, Animation::animation_20, 0), 0x8013461C, 5);
         RUN(0x80134630, 0x801346D8, launch_with_triple(self, hit_triples));
         BLOCK(0x801346E0, 4);
-        if (self->run_gate()) {
+        if (self->effect_gate()) {
             BLOCK(0x801346F0, 3);
             CALL(resident_80074590(flight_code, 0, 0), 0x801346FC);
         }

@@ -137,7 +137,7 @@ Answer rebound() {
         self->movement_mode() = Air::rising;
         self->vertical_speed() = rebound_vertical_speed;
         self->sub_state() = Leap::rising;
-        if (self->run_gate()) {
+        if (self->effect_gate()) {
             BLOCK(0x80133AB8, 4);
             CALL(resident_80074590(rebound_code, -5, 0), 0x80133AC8, 2);
         }

@@ -104,7 +104,7 @@ Answer run() {
         END_JUMP
     frame_end:
         BLOCK(0x80132A50, 4);
-        if (self->run_gate()) {
+        if (self->effect_gate()) {
             BLOCK(0x80132A60, 2);
             CALL(resident_800518FC(self), 0x80132A68);
         }

@@ -260,7 +260,7 @@ Answer ground_line_bob() {
         frame.open();
         self = a0;
         phase = run_pass_count % bob_period;
-        if (self->run_gate()) {
+        if (self->effect_gate()) {
             IF (AT(0x801355A8, 2, phase == 0), OR(0x801355B0, 2, phase == half_period)) {
                 BLOCK(0x801355B8, 7);
                 CALL(spawn_2327_record(self->position(), effect_value, puff_u, puff_v), 0x801355D4, 3);

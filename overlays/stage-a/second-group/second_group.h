@@ -183,11 +183,11 @@ inline Answer facing_side_test(Ptr<SecondGroupObject> self, Int stop, u32 count)
     }
 }
 
-/// The resident_80074590 and effect cues of its end, if its run gate is set: RUN(first, first + 0xC, ...). The last
+/// The resident_80074590 and effect cues of its end, if its effect gate is set: RUN(first, first + 0xC, ...). The last
 /// call returns to the caller's block at first + 0x14.
 inline Answer cue_effects(Ptr<SecondGroupObject> self) {
     SECTION(0) {
-        if (!self->run_gate()) return done();
+        if (!self->effect_gate()) return done();
         BLOCK(0x00, 3);
         CALL(resident_80074590(cue_code, 0, 0), 0x0C, 2);
         return leave_to_callee(cue_effect_at(self->position()), 0x14);

@@ -54,7 +54,7 @@ Answer shoot(Ref<SecondGroupObject> self) {
         CALL(resident_sin(self->heading()), 0x80133398, 14);
         child_spot->z() = self->z() + fixed_mul(-sine, reach);
         CALL(spawn_launched_object(s16(self->aim_pose() + 1), self, child_spot), 0x801333D0, 4);
-        if (self->run_gate()) {
+        if (self->effect_gate()) {
             BLOCK(0x801333E0, 3);
             CALL(play_sound(shot_cue, 29, 30), 0x801333EC, 2);
         }

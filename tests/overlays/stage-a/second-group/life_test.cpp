@@ -26,7 +26,7 @@ TEST(SecondGroupObject, SetsUpAtTheRestingHeight) {
               {resident_800519E0, 1},
               {{resident_800519E0, self, 15, 0x111, 0x801416E4}},
               only()},
-             {"faced toward ref_position",
+             {"set up with the query heading",
               {fill(self + 0x40, 0x80, 7), fill(self + 0x29, 3, 7)},
               {},
               {resident_800519E0,
@@ -80,7 +80,7 @@ TEST(SecondGroupObject, RunsTheHandlerOfItsState) {
     }
 }
 
-TEST(SecondGroupObject, IsHeldUpHitAndReleased) {
+TEST(SecondGroupObject, HoldsOnItsGatesRunsItsSecondModeAndEnds) {
     constexpr Address knock_down_and_recover = 0x8013404C, knock_away_flight = 0x801345B4,
                       spawn_settling_object = 0x8012E1A4, resident_80080750 = 0x80080750;
     constexpr Place progress_800BF809 = mem.u8(0x800BF809), gate = mem.u8(0x1F800137);
@@ -90,7 +90,7 @@ TEST(SecondGroupObject, IsHeldUpHitAndReleased) {
     play({"stage-a",
           run_second_group,
           {self},
-          {parts, table, {main_state, 2}, {run_gate, 1}, {byte_29, 1}, {one_frame_flags, 2}}},
+          {parts, table, {main_state, 2}, {effect_gate, 1}, {byte_29, 1}, {one_frame_flags, 2}}},
          {
              {"counts +0x2B down while held",
               {{main_state, 1}, {self.u8(0x2B), 3}, {progress_800BF809, 1}},
@@ -137,7 +137,7 @@ TEST(SecondGroupObject, IsHeldUpHitAndReleased) {
               {},
               {resident_80080750, resident_8007778C, knock_away_flight, resident_800518FC},
               {state, 2}},
-             {"clears bit 0x40 of +0x1B", {{main_state, 3}, {marks, 0x41}}, {}, {}, only({marks, 1})},
+             {"clears bit 0x40 of +0x1B", {{main_state, 3}, {flags, 0x41}}, {}, {}, only({flags, 1})},
              {"handed to resident_8007A624", {main_state, 3}, {}, {{0x8007A624, self}}},
          });
 }
@@ -154,7 +154,7 @@ TEST(SecondGroupObject, IsKnockedDownAndRecovers) {
           .ignore = {resident_8004766C}},
          {
              {"knocked down in the air",
-              {{run_gate, 1},
+              {{effect_gate, 1},
                {state, 4},
                {y, -1},
                {speed, 5},
@@ -168,9 +168,9 @@ TEST(SecondGroupObject, IsKnockedDownAndRecovers) {
                {set_animation, self, 18, 0},
                0x80049760,
                {resident_80077E20, self, 96, 96, 129}},
-              only({{marks, 0x40},
+              only({{flags, 0x40},
                     {vertical_step, 256},
-                    {airborne, 2},
+                    {movement_mode, 2},
                     {timer, 100},
                     {speed, 0},
                     {vertical_speed, 0},
@@ -179,7 +179,7 @@ TEST(SecondGroupObject, IsKnockedDownAndRecovers) {
                     {value_74, 1},
                     {sub_state, 1}})},
              {"knocked down again while turning",
-              {{marks, 0x40},
+              {{flags, 0x40},
                {state, 5},
                {value_74, 1},
                {turn, 1},
@@ -214,7 +214,7 @@ TEST(SecondGroupObject, IsKnockedDownAndRecovers) {
               {resident_80049250},
               {main_state, 3}},
              {"too far down",
-              {dropping, {variant, 4}, {ground, -5000}, {run_gate, 1}},
+              {dropping, {variant, 4}, {ground, -5000}, {effect_gate, 1}},
               {resident_80049250, 2},
               {resident_80049250, {resident_80074590, 27, 0, 0}, {resident_800315D4, self + 0x2C}},
               {{main_state, 3}, {sub_state, 1}}},
@@ -260,13 +260,13 @@ TEST(SecondGroupObject, IsKnockedDownAndRecovers) {
               {resident_80049250},
               {airborne_flag, 1}},
              {"recovers",
-              {last_frame, {marks, 0x41}, {value_74, 1}, {self.u8(7), 1}, {self.u8(0xD), 1}},
+              {last_frame, {flags, 0x41}, {value_74, 1}, {self.u8(7), 1}, {self.u8(0xD), 1}},
               {},
               {probe_ground, ground_line_bob, {resident_80051B04, part_1, 25, 1}, {set_animation, self, 1, 6}},
               only({{self.u8(0), 1},
                     {main_state, {1, 1, 1, 0}},
                     {timer, 30},
-                    {marks, 1},
+                    {flags, 1},
                     {value_74, 0},
                     {self.u8(0xD), 0}})},
              {"to leap back", {last_frame, {re_hop_flag, 1}}, {}, {etc, resident_80051B04}, in(8, 0)},
@@ -274,12 +274,12 @@ TEST(SecondGroupObject, IsKnockedDownAndRecovers) {
               {last_frame, {airborne_flag, 1}},
               {},
               {etc, {set_animation, self, 16, 8}},
-              {in(8, 8), {speed, 0x800}, {timer, 0}, {airborne, 2}}},
+              {in(8, 8), {speed, 0x800}, {timer, 0}, {movement_mode, 2}}},
          });
 }
 
 TEST(SecondGroupObject, RunsItsOneShotStepOnce) {
-    play({"stage-a", 0x801350D8, {self}, {parts, {marks, 0x41}}}, {
+    play({"stage-a", 0x801350D8, {self}, {parts, {flags, 0x41}}}, {
                                                                       {"first frame",
                                                                        {},
                                                                        {},
@@ -287,7 +287,7 @@ TEST(SecondGroupObject, RunsItsOneShotStepOnce) {
                                                                         {set_animation, self, 18, 4},
                                                                         {0x80026100, 8},
                                                                         {resident_80074590, 133, 0, 0}},
-                                                                       only({{marks, 1}, {sub_state, 1}})},
+                                                                       only({{flags, 1}, {sub_state, 1}})},
                                                                       {"later", {sub_state, 1}, {}, {}, only()},
                                                                   });
 }
@@ -299,7 +299,7 @@ TEST(SecondGroupObject, FliesAwayAfterAKnock) {
     play({"stage-a", 0x801345B4, {self}, {parts, {heading, 77}}, {{math::cos, 1601}, {math::sin, 321}}},
          {
              {"forward",
-              {{self.u8(0x2B), 200}, {scratch_1F800207, 6}, {marks, 0x41}, {state, 7}, {run_gate, 1}},
+              {{self.u8(0x2B), 200}, {scratch_1F800207, 6}, {flags, 0x41}, {state, 7}, {effect_gate, 1}},
               {},
               {{resident_80051B04, part_1, 25, 15},
                {set_animation, self, 20, 0},
@@ -309,7 +309,7 @@ TEST(SecondGroupObject, FliesAwayAfterAKnock) {
                {resident_80077E20, self, 96, 96, 129},
                {resident_80074590, 134, 0, 0}},
               only({{ground_code, 6},
-                    {marks, 1},
+                    {flags, 1},
                     {motion, {100, -512, -21}},
                     {speed, 4096},
                     {timer, 20},
@@ -330,7 +330,7 @@ TEST(SecondGroupObject, FliesAwayAfterAKnock) {
               {resident_8004766C, {resident_800495DC, self, 90, 90}},
               {vertical_speed, 4096}},
              {"hits something",
-              {flying, {run_gate, 1}},
+              {flying, {effect_gate, 1}},
               {resident_800495DC, 1},
               {resident_8004766C, resident_800495DC, {resident_80074590, 27}, {resident_800315D4, self + 0x2C}},
               {{main_state, 3}, {vertical_speed, -32}}},

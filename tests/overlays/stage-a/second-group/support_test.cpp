@@ -204,7 +204,7 @@ TEST(SecondGroupMovement, MovesAndSteers) {
               only({{x, -16}, {y, 6}, {z, 1}}),
               1},
              {"in the air, resident_800468AC answers",
-              {{airborne, 1}, {vertical_speed, -0x180}},
+              {{movement_mode, 1}, {vertical_speed, -0x180}},
               {resident_800468AC, 5},
               {resident_8004766C, resident_80045CAC, resident_800468AC},
               {y, -3},
@@ -230,7 +230,7 @@ TEST(SecondGroupMovement, Bobs) {
              {"half a period on", {tick, 16}, {}, {etc}, only({y, -760}), 1},
              {"falls", {}, {check_for_fall, 1}, {check_for_fall}, only(), -1},
          });
-    play({"stage-a", ground_line_bob, {self, 20, 200}, {{floor_height, -1000}, {run_gate, 1}}},
+    play({"stage-a", ground_line_bob, {self, 20, 200}, {{floor_height, -1000}, {effect_gate, 1}}},
          {
              {"at the peak of the sine", {tick, 0x50}, {}, {{math::sin, 1024}}, only({y, -928}), 0},
              {"puffs",
@@ -240,7 +240,7 @@ TEST(SecondGroupMovement, Bobs) {
               only({{y, -960}, {effect.s16(0x2E), -1000}}),
               1},
              {"no record comes back", {tick, 0x40}, {}, {spawn_2327_record, math::sin}, only({y, -960}), 1},
-             {"effect gate closed", {run_gate, 0}, {}, {math::sin}, {}, 1},
+             {"effect gate closed", {effect_gate, 0}, {}, {math::sin}, {}, 1},
          });
 }
 
@@ -249,10 +249,10 @@ TEST(SecondGroupMovement, EffectCues) {
     play({"stage-a",
           effect_cue,
           {self, 10, 0},
-          {{run_gate, 1}, {x, 100}, {floor_height, 200}, {z, 300}, {path, 1024}, {tick, 1}}},
+          {{effect_gate, 1}, {x, 100}, {floor_height, 200}, {z, 300}, {path, 1024}, {tick, 1}}},
          {
              {"cue 0", {}, {}, {{0x8011BD98, 9, halves({100, 200, 300}), 10}, {resident_80074590, 7, 7, -40}}},
-             {"effect gate closed", {run_gate, 0}, {}, {}},
+             {"effect gate closed", {effect_gate, 0}, {}, {}},
              {"trail, cue 1",
               {a2, 1},
               {},
