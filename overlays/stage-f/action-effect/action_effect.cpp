@@ -1,4 +1,4 @@
-// The short-lived record that the state routine func_80110258 leaves at its actor's place: it makes the action's
+// The short-lived record that the state routine func_80110258 leaves at its actor's place: it makes its
 // resident_80074590 calls, makes its effect calls once when main_actor's +0x146 reads 2, and two calls after that byte
 // reads 0 hands itself to resident_8007AB44.
 #include "game/actor_set.h"
@@ -11,19 +11,19 @@ struct LinkedHalf : Record {
 };
 
 struct ActionEffect : Actor {
-    FIELD(u8, byte_05, 0x05)  // its sub-state of main state 1, a SubState
-    FIELD(s16, effect_heading, 0x68)
+    FIELD(u8, byte_05, 0x05)   // its sub-state of main state 1, a SubState
+    FIELD(s16, half_68, 0x68)  // set at set-up to main_actor's heading
     FIELD(u16, half_6A, 0x6A)
     FIELD(Ptr<LinkedHalf>, link, 0xC0)  // set by the resident set-up
 };
 
-enum SubState : u8 { starting, waiting_for_phase, idle };
+enum SubState : u8 { state_0, state_1, idle };
 
 constexpr s16 link_value = -150;
-constexpr s32 effect_y_offset = 90, phase_effect = 0x13, phase_effect_value = -80, heading_effect_kind = 2;
+constexpr s32 effect_y_offset = 90, value_0x13 = 0x13, value_m80 = -80, value_2 = 2;
 constexpr u16 half_6A_value = 0x400;
 
-Answer follow_action() {
+Answer behaviour() {
     constexpr Frame frame{48, 32, s0, s1, s2, ra};
     constexpr Ref<ActionEffect> self{s0};
     constexpr Int self_extra{s1};
@@ -56,21 +56,21 @@ Answer follow_action() {
         self->main_state() = Life::running;
         CALL(resident_80031558(self, self->kind() - 1), 0x8010DCE4, 4);
         self->half_6A() = half_6A_value;
-        self->effect_heading() = actor->heading();
+        self->half_68() = actor->heading();
 
     run:
         JOIN(0x8010DCF4, 8);
         state = self->byte_05();
-        if (state == starting) goto start;
-        if (state == waiting_for_phase) goto wait_for_phase;
+        if (state == state_0) goto sub_state_0;
+        if (state == state_1) goto sub_state_1;
         goto every_run;
-    start:
+    sub_state_0:
         BLOCK(0x8010DD14, 4);
         CALL(resident_80074590(0xB, -2, 0), 0x8010DD24, 4);
         CALL(resident_80074590(0x22, 0, 0), 0x8010DD34, 3);
-        self->byte_05() = waiting_for_phase;
+        self->byte_05() = state_1;
         goto every_run;
-    wait_for_phase:
+    sub_state_1:
         BLOCK(0x8010DD40, 4);
         if (actor->phase() != ActionPhase::second) goto every_run;
         BLOCK(0x8010DD50, 10);
@@ -78,13 +78,13 @@ Answer follow_action() {
         effect_position->y() = self->y() + effect_y_offset;
         effect_position->z() = self->z();
         CALL(resident_80074590(0x32, 0, 0), 0x8010DD78, 4);
-        CALL(spawn_effect_at(phase_effect, word(effect_position), phase_effect_value), 0x8010DD88, 2);
+        CALL(spawn_effect_at(value_0x13, word(effect_position), value_m80), 0x8010DD88, 2);
         if (v0 == 0) goto heading_effect_call;
         BLOCK(0x8010DD90, 3);
         actor_presets::raise_spawn_flags_top_bit(Ptr<Actor>{word(v0)});
     heading_effect_call:
         JOIN(0x8010DD9C, 6);
-        CALL(resident_80031470(heading_effect_kind, word(effect_position), 0, self_extra + 8), 0x8010DDB4, 2);
+        CALL(resident_80031470(value_2, word(effect_position), 0, self_extra + 8), 0x8010DDB4, 2);
         self->byte_05() = idle;
 
     every_run:
@@ -108,6 +108,6 @@ Answer follow_action() {
 }  // namespace
 }  // namespace stage_f::action_effect
 
-BODY(stage_f, func_8010DC3C, stage_f::action_effect::follow_action());
-BODY(stage_g, func_8010B458, stage_f::action_effect::follow_action());
-BODY(stage_i, func_8010C2E8, stage_f::action_effect::follow_action());
+BODY(stage_f, func_8010DC3C, stage_f::action_effect::behaviour());
+BODY(stage_g, func_8010B458, stage_f::action_effect::behaviour());
+BODY(stage_i, func_8010C2E8, stage_f::action_effect::behaviour());

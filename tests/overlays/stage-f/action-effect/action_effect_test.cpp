@@ -7,13 +7,13 @@ constexpr Record self = record(0), link = record(1), spawned = record(2), actor{
 constexpr Address resident_8006ACAC = 0x8006ACAC, resident_80031558 = 0x80031558, resident_80074590 = 0x80074590,
                   resident_8003116C = 0x8003116C, resident_80031470 = 0x80031470, resident_8006B020 = 0x8006B020,
                   resident_8007AB44 = 0x8007AB44;
-constexpr Place life = self.u8(4), sub_state = self.u8(5), phase = actor.u8(0x146);
+constexpr Place life = self.u8(4), sub_state = self.u8(5), byte_146 = actor.u8(0x146);
 
 const Values placed{{self.u8(2), 7},        {self.s16(0x2E), 10},     {self.s16(0x32), -30},  {self.s16(0x36), 40},
-                    {self.u32(0xC0), link}, {actor.u16(0x56), 0x345}, {self.s16(0x56), 0x77}, {phase, 1}};
+                    {self.u32(0xC0), link}, {actor.u16(0x56), 0x345}, {self.s16(0x56), 0x77}, {byte_146, 1}};
 const Argument effect_point = halves({any, 10, any, 60, any, 40});
 
-TEST(ActionEffect, FollowsTheActorsAction) {
+TEST(ActionEffect, RunsUntilMainActorByte146ReadsZero) {
     play({"stage-f-01", 0x8010DC3C, {self}, placed},
          {
              {"set up and started",
@@ -32,13 +32,13 @@ TEST(ActionEffect, FollowsTheActorsAction) {
                     {self.u16(0x68), 0x345},
                     {sub_state, 1},
                     {self.u8(1), 1}})},
-             {"waiting for phase 2",
+             {"sub-state 1 while +0x146 is not 2",
               {{life, 1}, {sub_state, 1}},
               {},
               {{resident_8006B020, self, 1}},
               only({self.u8(1), 1})},
-             {"phase 2: the effect",
-              {{life, 1}, {sub_state, 1}, {phase, 2}},
+             {"+0x146 at 2: the effect",
+              {{life, 1}, {sub_state, 1}, {byte_146, 2}},
               {resident_8003116C, spawned},
               {{resident_80074590, 0x32, 0, 0},
                {resident_8003116C, 0x13, effect_point, -80},
@@ -46,23 +46,23 @@ TEST(ActionEffect, FollowsTheActorsAction) {
                resident_8006B020},
               only({{spawned.u8(0x28), 0x80}, {sub_state, 2}, {self.u8(1), 1}})},
              {"resident_8003116C answers 0",
-              {{life, 1}, {sub_state, 1}, {phase, 2}},
+              {{life, 1}, {sub_state, 1}, {byte_146, 2}},
               {resident_8003116C, 0},
               {resident_80074590, resident_8003116C, resident_80031470, resident_8006B020},
               only({{sub_state, 2}, {self.u8(1), 1}})},
-             {"the phase at 0",
-              {{life, 1}, {sub_state, 2}, {phase, 0}},
+             {"+0x146 at 0",
+              {{life, 1}, {sub_state, 2}, {byte_146, 0}},
               {},
               {resident_8006B020},
               only({{life, 2}, {self.u8(1), 1}})},
-             {"the phase at 0 before it reads 2",
-              {{life, 1}, {sub_state, 1}, {phase, 0}},
+             {"+0x146 at 0 before it reads 2",
+              {{life, 1}, {sub_state, 1}, {byte_146, 0}},
               {},
               {resident_8006B020},
               only({{life, 2}, {self.u8(1), 1}})},
              {"state 2: to state 3", {life, 2}, {}, {}, only({life, 3})},
              {"state 3: handed to resident_8007AB44", {life, 3}, {}, {{resident_8007AB44, self}}, only()},
-             {"beyond", {life, 4}, {}, {}, only()},
+             {"state 4: nothing", {life, 4}, {}, {}, only()},
          });
 }
 
