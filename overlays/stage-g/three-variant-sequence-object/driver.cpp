@@ -10,8 +10,8 @@ constexpr Cell<u32> resource_word_800ECFA0 = resource_ptr_table[18];
 constexpr Cell<u32> resource_word = resource_ptr_table[14];
 constexpr Address block_80129348 = 0x80129348;
 
-// Where the placed variant stands, as 16.16 words.
-constexpr u32 placed_x = 0x266A0000, placed_y = 0xF8F80000, placed_z = 0x28DE0000;
+// Variant 0's position, as 16.16 words.
+constexpr u32 variant_0_x = 0x266A0000, variant_0_y = 0xF8F80000, variant_0_z = 0x28DE0000;
 constexpr s16 three_quarter_turn = 3072;
 
 /// Runs once a frame for every object of the class: a set-up over two frames, then the variant's work.
@@ -66,29 +66,29 @@ Answer driver_body() {
         self->half_58() = 0;
         self->heading() = 0;
         self->half_54() = 0;
-        if (variant == Variant::wandering) goto wandering;
+        if (variant == Variant::variant_1) goto variant_1_set_up;
         BLOCK(0x80122828, 3);
-        if (variant >= 2) goto above_wandering;
+        if (variant >= 2) goto above_variant_1;
         BLOCK(0x80122834, 2);
-        if (variant == Variant::placed) goto placed;
+        if (variant == Variant::variant_0) goto variant_0_set_up;
         BLOCK(0x8012283C, 2);
         goto call_80126C18;
-    wandering:
+    variant_1_set_up:
         BLOCK(0x80122844, 3);
         self->stop_index() = variant_1_stop_index;
         goto facing_quarter;
-    above_wandering:
+    above_variant_1:
         BLOCK(0x80122850, 2);
         v0 = three_quarter_turn;
-        if (variant == Variant::triggered_pair) goto standing_idle;
+        if (variant == Variant::variant_2) goto stop_index_0;
         goto call_80126C18;
-    placed:
+    variant_0_set_up:
         BLOCK(0x80122858, 7);
-        self->fine_x() = s32(placed_x);
-        self->fine_y() = s32(placed_y);
-        self->fine_z() = s32(placed_z);
+        self->fine_x() = s32(variant_0_x);
+        self->fine_y() = s32(variant_0_y);
+        self->fine_z() = s32(variant_0_z);
         v0 = quarter_turn;
-    standing_idle:
+    stop_index_0:
         JOIN(0x80122874, 4);
         self->stop_index() = 0;
         goto set_heading;
@@ -108,41 +108,42 @@ Answer driver_body() {
     run_frame:
         BLOCK(0x801228B8, 4);
         variant = self->variant();
-        if (variant == Variant::wandering) goto wandering_frame;
+        if (variant == Variant::variant_1) goto variant_1_frame;
         BLOCK(0x801228C8, 2);
-        if (variant >= 2) goto above_wandering_frame;
+        if (variant >= 2) goto above_variant_1_frame;
         BLOCK(0x801228D0, 2);
-        if (variant == Variant::placed) goto placed_frame;
+        if (variant == Variant::variant_0) goto variant_0_frame;
         BLOCK(0x801228D8, 2);
         goto run_tail;
-    above_wandering_frame:
+    above_variant_1_frame:
         BLOCK(0x801228E0, 2);
-        if (variant == Variant::triggered_pair) goto triggered_pair_frame;
+        if (variant == Variant::variant_2) goto variant_2_frame;
         BLOCK(0x801228E8, 2);
         goto run_tail;
 
-        // The placed variant plays its sequence, and once it has run out carries on as the wandering one.
-    placed_frame:
+        // The variant_0_set_up variant plays its sequence, and once it has run out carries on as the variant_1_set_up
+        // one.
+    variant_0_frame:
         BLOCK(0x801228F0, 4);
         state = self->state();
         if (state == 0) goto start_sequence;
         BLOCK(0x80122900, 2);
         if (state == one) goto await_sequence;
         BLOCK(0x80122908, 2);
-        goto placed_calls;
+        goto variant_0_calls;
     start_sequence:
         BLOCK(0x80122910, 4);
         CALL(start_sequence_table(self, variant_0_sequence), 0x80122920, 6);
         self->sequence_status() = sequence_status_2;
         self->state() = u8(self->state() + 1);
-        goto placed_calls;
+        goto variant_0_calls;
     await_sequence:
         BLOCK(0x80122938, 4);
-        if (self->sequence_status() != SequenceStatus::finished) goto placed_calls;
+        if (self->sequence_status() != SequenceStatus::finished) goto variant_0_calls;
         BLOCK(0x80122948, 2);
         self->variant() = u8(state);
         self->state() = 0;
-    placed_calls:
+    variant_0_calls:
         JOIN(0x80122950, 1);
         self->run_gate() = u8(one);
         JOIN(0x80122954, 1);
@@ -152,13 +153,13 @@ Answer driver_body() {
         CALL(resident_8004190C(self), 0x80122970, 2);
         goto run_tail;
 
-    wandering_frame:
+    variant_1_frame:
         BLOCK(0x80122978, 2);
-        CALL(wandering_handler(self), 0x80122980, 2);
+        CALL(variant_1_handler(self), 0x80122980, 2);
         goto run_tail;
-    triggered_pair_frame:
+    variant_2_frame:
         BLOCK(0x80122988, 2);
-        CALL(triggered_pair_handler(self), 0x80122990);
+        CALL(variant_2_handler(self), 0x80122990);
     run_tail:
         BLOCK(0x80122990, 4);
         if (self->run_gate() == 0) goto clear_contacts;
@@ -181,7 +182,7 @@ Answer driver_body() {
 
 constexpr s32 record_alloc_a0 = 3, record_alloc_a1 = 9;
 constexpr u8 record_kind = 29;
-constexpr u8 spawned = 0x80;  // in Actor::spawn_flags
+constexpr u8 bit_0x80 = 0x80;  // in Actor::spawn_flags
 
 /// A record of the class, of the variant in a1. Answers the record, or 0 when none was free.
 Answer spawn_kind_29() {
@@ -199,7 +200,7 @@ Answer spawn_kind_29() {
             const u8 flags = made->spawn_flags();
             made->variant() = u8(variant);
             made->behaviour() = driver;
-            made->spawn_flags() = u8(flags | spawned);
+            made->spawn_flags() = u8(flags | bit_0x80);
         }
         return frame.ret();
     }

@@ -1,20 +1,20 @@
-// The run handlers of the three-variant sequence object's wandering and triggered variants.
+// The run handlers of variants 1 and 2 of the three-variant sequence object.
 #include "game/mode.h"
 #include "overlays/stage-g/three-variant-sequence-object/three_variant_sequence_object.h"
 
 namespace stage_g::three_variant_sequence_object {
 namespace {
 
-/// The wandering variant: takes its home, waits, while resident_8007778C passes it, for its flag byte, runs the closing
-/// sequence with its home when the byte reads 3, and otherwise wanders, now and then calling resident_80041768 with
-/// 20.
-enum WanderState : u8 { taking_home, watching, in_sequence, roaming };
+/// Variant 1: takes the home record, waits, while resident_8007778C passes it, for its flag byte, runs the closing
+/// sequence with its home when the byte reads 3, and otherwise calls func_8011CE8C and, at times, resident_80041768
+/// with 20.
+enum Variant1State : u8 { state_0, state_1, state_2, state_3 };
 
 constexpr s32 call_80042354_a0 = 1, call_80042354_a1 = 1;
-constexpr s32 occasional_a1 = 20, call_a2 = 4;
-constexpr u32 one_in_32 = 0x1F, one_in_four = 3;
+constexpr s32 value_20 = 20, call_80041768_a2 = 4;
+constexpr u32 low_five_bits = 0x1F, low_two_bits = 3;
 
-Answer wandering_handler_body() {
+Answer variant_1_handler_body() {
     constexpr Frame frame{32, 16, s0, ra, s2, s1};
     constexpr Ref<SequenceObject> self{s0};
     constexpr Int state{s1}, one{s2}, flags{v1};
@@ -34,31 +34,31 @@ Answer wandering_handler_body() {
         BLOCK(0x80122434, 4);
         state = self->state();
         one = 1;
-        if (state == watching) goto watch;
+        if (state == state_1) goto state_1_step;
         BLOCK(0x80122444, 2);
-        if (state >= 2) goto above_watching;
+        if (state >= 2) goto above_state_1;
         BLOCK(0x8012244C, 2);
-        if (state == taking_home) goto take_home;
+        if (state == state_0) goto take_home;
         BLOCK(0x80122454, 2);
         goto leave;
-    above_watching:
+    above_state_1:
         BLOCK(0x8012245C, 3);
-        if (state == in_sequence) goto play_sequence;
+        if (state == state_2) goto play_sequence;
         BLOCK(0x80122468, 2);
-        if (state == roaming) goto roam;
+        if (state == state_3) goto state_3_step;
         BLOCK(0x80122470, 2);
         goto leave;
 
     take_home:
         BLOCK(0x80122478, 9);
         {
-            const u8 mode = wander_home->mode();
-            self->parameters() = wander_home;
+            const u8 mode = home_record->mode();
+            self->parameters() = home_record;
             self->stop_index() = variant_1_stop_index;
             self->mode() = mode;
             self->state() = u8(state + 1);
         }
-    watch:
+    state_1_step:
         JOIN(0x8012249C, 2);
         CALL(resident_8007778C(self), 0x801224A4, 2);
         if (v0 == 0) goto leave;
@@ -70,7 +70,7 @@ Answer wandering_handler_body() {
         if ((flags & hold_still) != 0) goto test_trigger;
         BLOCK(0x801224DC, 2);
         self->sub_state() = 0;
-        self->state() = roaming;
+        self->state() = state_3;
         // The flags are not 3 here, so this test always falls to the way out.
     test_trigger:
         JOIN(0x801224E4, 4);
@@ -89,62 +89,63 @@ Answer wandering_handler_body() {
         self->state() = u8(one);
         goto leave;
 
-    roam:
+    state_3_step:
         BLOCK(0x80122528, 2);
         CALL(resident_8007778C(self), 0x80122530, 2);
         if (v0 == 0) goto leave;
         BLOCK(0x80122538, 2);
         CALL(resident_80076D68(self), 0x80122540, 5);
-        if ((self->flag_byte() & hold_still) != 0) goto stop_roaming;
+        if ((self->flag_byte() & hold_still) != 0) goto bit_1_or_gate;
         BLOCK(0x80122554, 4);
-        if (object_gate_byte == 0) goto roam_on;
-    stop_roaming:
+        if (object_gate_byte == 0) goto call_8011CE8C;
+    bit_1_or_gate:
         BLOCK(0x80122564, 4);
-        if (self->byte_46() == occasional_a1) goto back_to_watching;
+        if (self->byte_46() == value_20) goto back_to_state_1;
         BLOCK(0x80122574, 3);
-        CALL(resident_80041768(self, self->stop_index(), call_a2), 0x80122580);
-    back_to_watching:
+        CALL(resident_80041768(self, self->stop_index(), call_80041768_a2), 0x80122580);
+    back_to_state_1:
         BLOCK(0x80122580, 2);
         self->state() = u8(one);
         goto leave;
 
-        // Now and then, at rest between wanders, it calls resident_80041768 with 20.
-    roam_on:
+        // When +6 equals the state, the low five bits of the scratchpad u16 and the low two bits of resident_rand are
+        // 0, it calls resident_80041768 with 20.
+    call_8011CE8C:
         BLOCK(0x80122588, 2);
         CALL(wander(self), 0x80122590, 4);
         if (self->sub_state() != state) goto leave;
         BLOCK(0x801225A0, 5);
-        if ((scratch_1F80017C & one_in_32) != 0) goto leave;
+        if ((scratch_1F80017C & low_five_bits) != 0) goto leave;
         BLOCK(0x801225B4, 2);
         CALL(resident_rand(), 0x801225BC, 3);
-        if ((v0 & one_in_four) != 0) goto leave;
+        if ((v0 & low_two_bits) != 0) goto leave;
         BLOCK(0x801225C8, 3);
-        CALL(resident_80041768(self, occasional_a1, call_a2), 0x801225D4);
+        CALL(resident_80041768(self, value_20, call_80041768_a2), 0x801225D4);
     leave:
         BLOCK(0x801225D4, 6);
         return frame.ret();
     }
 }
 
-/// The triggered variant: waits, while resident_8007778C passes it, for its flag byte to read 3, plays the common
+/// Variant 2: waits, while resident_8007778C passes it, for its flag byte to read 3, plays the common
 /// sequence record and then the second one with the number that two progress bytes pick, and waits again.
-enum PairState : u8 { waiting, in_pair };
+enum Variant2State : u8 { variant_2_state_0, variant_2_state_1 };
 
 /// The numbers stored before the second sequence record, by two progress bytes.
-constexpr u8 first_choice = 30, second_choice = 31, last_choice = 33;
+constexpr u8 number_30 = 30, number_31 = 31, number_33 = 33;
 
-Answer triggered_pair_handler_body() {
+Answer variant_2_handler_body() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<SequenceObject> self{s0};
-    constexpr Int state{v1}, choice{v1};
+    constexpr Int state{v1}, number{v1};
 
     ROUTINE(0x801225EC, 8) {
         frame.open();
         self = a0;
         state = self->state();
-        if (state == waiting) goto wait;
+        if (state == variant_2_state_0) goto wait;
         BLOCK(0x8012260C, 2);
-        if (state == in_pair) goto play;
+        if (state == variant_2_state_1) goto play;
         BLOCK(0x80122614, 2);
         goto tail;
 
@@ -173,24 +174,24 @@ Answer triggered_pair_handler_body() {
         BLOCK(0x801226A0, 5);
         if (progress_800BF925 == progress_done) goto by_later_progress;
         BLOCK(0x801226B4, 2);
-        choice = first_choice;
+        number = number_30;
         goto start_second_sequence;
     by_later_progress:
         BLOCK(0x801226BC, 4);
-        choice = second_choice;
+        number = number_31;
         if (progress_800BF8C7 != progress_done) goto start_second_sequence;
         BLOCK(0x801226CC, 1);
-        choice = last_choice;
+        number = number_33;
     start_second_sequence:
         JOIN(0x801226D0, 5);
-        self->code_byte() = u8(choice);
+        self->code_byte() = u8(number);
         CALL(start_sequence_table(self, variant_2_second_sequence), 0x801226E4, 6);
         self->sequence_status() = sequence_status_2;
         self->sub_state() = u8(self->sub_state() + 1);
         goto tail;
     back_to_waiting:
         BLOCK(0x801226FC, 1);
-        self->state() = waiting;
+        self->state() = variant_2_state_0;
     tail:
         JOIN(0x80122700, 4);
         if (self->run_gate() == 0) goto leave;
@@ -205,5 +206,5 @@ Answer triggered_pair_handler_body() {
 }  // namespace
 }  // namespace stage_g::three_variant_sequence_object
 
-BODY(stage_g, func_80122404, stage_g::three_variant_sequence_object::wandering_handler_body());
-BODY(stage_g, func_801225EC, stage_g::three_variant_sequence_object::triggered_pair_handler_body());
+BODY(stage_g, func_80122404, stage_g::three_variant_sequence_object::variant_1_handler_body());
+BODY(stage_g, func_801225EC, stage_g::three_variant_sequence_object::variant_2_handler_body());

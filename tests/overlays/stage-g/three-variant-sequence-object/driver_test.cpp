@@ -7,8 +7,8 @@ constexpr Record self = record(0), made = record(1);
 constexpr Address resident_800519E0 = 0x800519E0, resident_object_set_state_table = 0x80040CDC,
                   resident_80041718 = 0x80041718, resident_80077E7C = 0x80077E7C, resident_80041098 = 0x80041098,
                   resident_8004190C = 0x8004190C, resident_800518FC = 0x800518FC, resident_8007A624 = 0x8007A624,
-                  search_ground_height = 0x80126C18, resident_80040D68 = 0x80040D68, wandering_handler = 0x80122404,
-                  triggered_pair_handler = 0x801225EC, resident_actor_alloc_alt = 0x8007A980;
+                  search_ground_height = 0x80126C18, resident_80040D68 = 0x80040D68, variant_1_handler = 0x80122404,
+                  variant_2_handler = 0x801225EC, resident_actor_alloc_alt = 0x8007A980;
 constexpr Place life = self.u8(4), phase = self.u8(5), variant = self.u8(3), run_gate = self.u8(1),
                 latch = self.u8(0x29), flag_byte = self.u8(0x2B), status = self.u8(0x70), stop_index = self.u8(0x7B);
 
@@ -30,7 +30,7 @@ TEST(ThreeVariantSequenceObject, DriverSetsUpOverTwoFramesByVariant) {
               {resident_800519E0, 1},
               {{resident_800519E0, self, 15, 0x80150000, 0x80129348}},
               only({phase, 0})},
-             {"the placed variant stands at its point",
+             {"variant 0 is set at its position",
               {},
               {},
               set_up_calls + Calls{{resident_80041718, self, 0, 0}},
@@ -38,60 +38,60 @@ TEST(ThreeVariantSequenceObject, DriverSetsUpOverTwoFramesByVariant) {
                    + Values{{self.u32(0x2C), {0x266A0000, 0xF8F80000, 0x28DE0000}},
                             {stop_index, 0},
                             {self.u16(0x56), 1024}})},
-             {"the wandering variant",
+             {"variant 1",
               {variant, 1},
               {},
               set_up_calls + Calls{{resident_80041718, self, 15, 0}},
               only(common + cleared + Values{{stop_index, 15}, {self.u16(0x56), 1024}})},
-             {"the triggered variant",
+             {"variant 2",
               {variant, 2},
               {},
               set_up_calls + Calls{{resident_80041718, self, 0, 0}},
               only(common + cleared + Values{{stop_index, 0}, {self.u16(0x56), 3072}})},
-             {"another variant keeps its stop index and faces nowhere",
+             {"another variant keeps its stop index and heading 0",
               {variant, 5},
               {},
               set_up_calls + Calls{{resident_80041718, self, 0x55, 0}},
               only(common + cleared + Values{{self.u16(0x56), 0}})},
-             {"idle and final hand the record back", {life, 2}, {}, {{resident_8007A624, self}}, only()},
+             {"lifecycles 2 and 3 only call resident_8007A624", {life, 2}, {}, {{resident_8007A624, self}}, only()},
              {"", {life, 3}, {}, {{resident_8007A624, self}}, only()},
-             {"beyond final nothing", {life, 4}, {}, {}, only()},
+             {"4 and above nothing", {life, 4}, {}, {}, only()},
          });
 }
 
 TEST(ThreeVariantSequenceObject, RunningFramesEndByClearingTheLatchAndTheFlagByte) {
-    const Calls placed_calls{
+    const Calls variant_0_calls{
         {resident_80077E7C, self}, {resident_80041098, self}, {resident_8004190C, self}, {resident_800518FC, self}};
     const Values after{{run_gate, 1}, {latch, 0}, {flag_byte, 0}};
     play({"stage-g-01 stage-g-02", 0x80122728, {self}, {{life, 1}, {latch, 5}, {flag_byte, 6}}},
          {
-             {"the placed variant starts its sequence",
+             {"variant 0 starts its sequence record",
               {},
               {},
-              Calls{{resident_80040D68, self, 0x8012C5A4}} + placed_calls,
+              Calls{{resident_80040D68, self, 0x8012C5A4}} + variant_0_calls,
               only(after + Values{{status, 2}, {phase, 1}})},
-             {"waits for it", {{phase, 1}, {status, 2}}, {}, placed_calls, only(after)},
-             {"and carries on as the wandering variant",
+             {"waits for +0x70 to read 255", {{phase, 1}, {status, 2}}, {}, variant_0_calls, only(after)},
+             {"and becomes variant 1",
               {{phase, 1}, {status, 255}},
               {},
-              placed_calls,
+              variant_0_calls,
               only(after + Values{{variant, 1}, {phase, 0}})},
-             {"no third state", {phase, 2}, {}, placed_calls, only(after)},
-             {"the wandering variant's handler",
+             {"no third state", {phase, 2}, {}, variant_0_calls, only(after)},
+             {"variant 1's handler",
               {{variant, 1}, {run_gate, 1}},
               {},
-              {{wandering_handler, self}, {resident_800518FC, self}},
+              {{variant_1_handler, self}, {resident_800518FC, self}},
               only({{latch, 0}, {flag_byte, 0}})},
-             {"the triggered variant's, resident_8007778C answers 0",
+             {"variant 2's, resident_8007778C answers 0",
               {variant, 2},
               {},
-              {{triggered_pair_handler, self}},
+              {{variant_2_handler, self}},
               only({{latch, 0}, {flag_byte, 0}})},
              {"another variant only clears", {variant, 3}, {}, {}, only({{latch, 0}, {flag_byte, 0}})},
          });
 }
 
-TEST(ThreeVariantSequenceObject, SpawnerMakesAPlacedRecord) {
+TEST(ThreeVariantSequenceObject, SpawnerMakesARecordOfTheVariantInA1) {
     play({"stage-g-01 stage-g-02", 0x801229D4, {0x12345678, 0x102}},
          {
              {"made",

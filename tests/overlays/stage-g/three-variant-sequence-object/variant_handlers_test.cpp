@@ -9,12 +9,12 @@ constexpr Address resident_8007778C = 0x8007778C, resident_80076D68 = 0x80076D68
                   resident_rand = 0x8009A450, resident_80077E7C = 0x80077E7C, resident_80041098 = 0x80041098,
                   resident_8004190C = 0x8004190C, resident_80040D68 = 0x80040D68;
 constexpr Place life = self.u8(4), phase = self.u8(5), sub = self.u8(6), run_gate = self.u8(1),
-                flag_byte = self.u8(0x2B), status = self.u8(0x70), choice = self.u8(0x7A), stop_index = self.u8(0x7B),
+                flag_byte = self.u8(0x2B), status = self.u8(0x70), number = self.u8(0x7A), stop_index = self.u8(0x7B),
                 byte_46 = self.u8(0x46), progress_800BF816 = mem.u8(0x800BF816), gate = mem.u8(0x1F800137),
                 scratch_1F80017C = mem.u16(0x1F80017C);
 
-TEST(ThreeVariantSequenceObject, WanderingVariantWatchesPlaysAndRoams) {
-    const Calls watching{{resident_8007778C, self}, {resident_80076D68, self}};
+TEST(ThreeVariantSequenceObject, Variant1TakesItsHomeAndActsOnItsFlagByte) {
+    const Calls state_1_calls{{resident_8007778C, self}, {resident_80076D68, self}};
     play({"stage-g-01 stage-g-02",
           0x80122404,
           {self},
@@ -26,32 +26,32 @@ TEST(ThreeVariantSequenceObject, WanderingVariantWatchesPlaysAndRoams) {
               {},
               {},
               only({life, 3})},
-             {"takes its home and watches on the same frame",
+             {"takes its home record and runs state 1 on the same frame",
               {flag_byte, 2},
               {},
-              watching,
+              state_1_calls,
               only({{self.u32(0x14), 0x8012C67C}, {stop_index, 15}, {self.u8(0x5F), 0x13}, {phase, 1}})},
              {"resident_8007778C answers 0", {phase, 1}, {resident_8007778C, 0}, {{resident_8007778C, self}}, only()},
-             {"held by the gate", {{phase, 1}, {gate, 1}}, {}, watching, only()},
-             {"with bit 1 of the flag byte clear, it roams",
+             {"a nonzero gate byte returns", {{phase, 1}, {gate, 1}}, {}, state_1_calls, only()},
+             {"with bit 1 of the flag byte clear, it goes to state 3",
               {{phase, 1}, {sub, 5}},
               {},
-              watching,
+              state_1_calls,
               only({{sub, 0}, {phase, 3}})},
              {"a flag byte of 3 runs the closing sequence",
               {{phase, 1}, {flag_byte, 3}, {sub, 5}},
               {},
-              watching + Calls{{resident_80042354, 1, 1}},
+              state_1_calls + Calls{{resident_80042354, 1, 1}},
               only({{sub, 0}, {phase, 2}})},
-             {"another flag with bit 1 keeps it watching", {{phase, 1}, {flag_byte, 6}}, {}, watching, only()},
+             {"another flag with bit 1 keeps it in state 1", {{phase, 1}, {flag_byte, 6}}, {}, state_1_calls, only()},
              {"the sequence runs", {phase, 2}, {closing_sequence, 0}, {{closing_sequence, self}}, only()},
              {"and ends", {phase, 2}, {closing_sequence, 1}, {{closing_sequence, self}}, only({phase, 1})},
              {"no fourth state", {phase, 4}, {}, {}, only()},
          });
 }
 
-TEST(ThreeVariantSequenceObject, RoamingStopsWhenHeldAndCallsWith20NowAndThen) {
-    const Calls roaming{{resident_8007778C, self}, {resident_80076D68, self}};
+TEST(ThreeVariantSequenceObject, Variant1State3ReturnsToState1AndCallsWith20AtTimes) {
+    const Calls state_3_calls{{resident_8007778C, self}, {resident_80076D68, self}};
     play({"stage-g-01 stage-g-02",
           0x80122404,
           {self},
@@ -59,32 +59,36 @@ TEST(ThreeVariantSequenceObject, RoamingStopsWhenHeldAndCallsWith20NowAndThen) {
           {resident_8007778C, 1}},
          {
              {"resident_8007778C answers 0", {}, {resident_8007778C, 0}, {{resident_8007778C, self}}, only()},
-             {"held by bit 1 of its flag byte it stands again",
+             {"bit 1 of its flag byte set returns it to state 1",
               {flag_byte, 2},
               {},
-              roaming + Calls{{resident_80041768, self, 15, 4}},
+              state_3_calls + Calls{{resident_80041768, self, 15, 4}},
               only({phase, 1})},
-             {"held by the gate with 20 in +0x46, no call", {{gate, 1}, {byte_46, 20}}, {}, roaming, only({phase, 1})},
-             {"wanders", {{sub, 1}}, {}, roaming + Calls{{wander, self}}, only()},
-             {"at rest, the low five bits of 0x1F80017C 0, it may call resident_80041768 with 20",
+             {"a nonzero gate byte with 20 in +0x46, no call",
+              {{gate, 1}, {byte_46, 20}},
+              {},
+              state_3_calls,
+              only({phase, 1})},
+             {"calls func_8011CE8C", {{sub, 1}}, {}, state_3_calls + Calls{{wander, self}}, only()},
+             {"with +6 at 3, the low five bits of 0x1F80017C 0, it may call resident_80041768 with 20",
               {{sub, 3}, {scratch_1F80017C, 0x40}},
               {resident_rand, 0x104},
-              roaming + Calls{{wander, self}, {resident_rand}, {resident_80041768, self, 20, 4}},
+              state_3_calls + Calls{{wander, self}, {resident_rand}, {resident_80041768, self, 20, 4}},
               only()},
              {"or not",
               {{sub, 3}, {scratch_1F80017C, 0x40}},
               {resident_rand, 0x101},
-              roaming + Calls{{wander, self}, {resident_rand}},
+              state_3_calls + Calls{{wander, self}, {resident_rand}},
               only()},
              {"only while those bits are 0",
               {{sub, 3}, {scratch_1F80017C, 0x41}},
               {},
-              roaming + Calls{{wander, self}},
+              state_3_calls + Calls{{wander, self}},
               only()},
          });
 }
 
-TEST(ThreeVariantSequenceObject, TriggeredVariantPlaysTwoSequences) {
+TEST(ThreeVariantSequenceObject, Variant2PlaysTwoSequences) {
     const Values after_start{{status, 2}, {sub, 1}};
     play({"stage-g-01 stage-g-02", 0x801225EC, {self}, {}, {resident_8007778C, 1}},
          {
@@ -102,7 +106,7 @@ TEST(ThreeVariantSequenceObject, TriggeredVariantPlaysTwoSequences) {
                {resident_80040D68, self, 0x800A3D18},
                {resident_8004190C, self}},
               only({{status, 2}, {sub, 0}, {phase, 1}})},
-             {"waits for it to run out",
+             {"waits for +0x70 to read 255",
               {{phase, 1}, {status, 2}},
               {},
               {{resident_80077E7C, self}, {resident_80041098, self}, {resident_8004190C, self}},
@@ -111,17 +115,17 @@ TEST(ThreeVariantSequenceObject, TriggeredVariantPlaysTwoSequences) {
               {{phase, 1}, {status, 255}},
               {},
               {resident_80077E7C, resident_80041098, {resident_80040D68, self, 0x8012C690}, resident_8004190C},
-              only(after_start + Values{{run_gate, 1}, {choice, 30}})},
+              only(after_start + Values{{run_gate, 1}, {number, 30}})},
              {"31 once byte 0x800BF925 reads 255",
               {{phase, 1}, {status, 255}, {mem.u8(0x800BF925), 255}},
               {},
               {resident_80077E7C, resident_80041098, resident_80040D68, resident_8004190C},
-              only(after_start + Values{{run_gate, 1}, {choice, 31}})},
+              only(after_start + Values{{run_gate, 1}, {number, 31}})},
              {"33 when both read 255",
               {{phase, 1}, {status, 255}, {mem.u8(0x800BF925), 255}, {mem.u8(0x800BF8C7), 255}},
               {},
               {resident_80077E7C, resident_80041098, resident_80040D68, resident_8004190C},
-              only(after_start + Values{{run_gate, 1}, {choice, 33}})},
+              only(after_start + Values{{run_gate, 1}, {number, 33}})},
              {"after the second sequence it waits again",
               {{phase, 1}, {status, 255}, {sub, 1}},
               {},
