@@ -202,7 +202,7 @@ Answer end_recovery() {
                 hand_over(self, State::leaping, Leap::starting);
             } else {
                 BLOCK(0x8013452C, 6);
-                hand_over(self, State::watching, Watch::settling);
+                hand_over(self, State::wait_and_choose, WaitAndChoose::settling);
                 CALL(set_animation(self, Animation::animation_1, 6), 0x80134544, 3);
                 self->timer() = settling_time;
             }

@@ -18,7 +18,8 @@ struct SecondGroupObject : HandlerGroupActor {
     FIELD(u8, dive_mark, 0x5E)
     FIELD(u8, one_frame_flags, 0x5F)  // cleared by the driver's end step; bits 0x02 and 0x01 feed the facing-side test
     FIELD(s16, aim_pose, 0x72)
-    FIELD(s16, way_home, 0x78)  // 1 while it is on its way home
+    FIELD(s16, way_home, 0x78)     // set to 1 when the way home is measured
+    FIELD(s16, return_flag, 0x78)  // the surfacing handler's: nonzero sends it back to state 0
     FIELD(Ptr<Part>, part_1, 0xC4)
 };
 
@@ -26,7 +27,7 @@ struct SecondGroupObject : HandlerGroupActor {
 struct State {
     enum : u8 {
         band_wait,
-        watching,
+        wait_and_choose,
         walking,
         diving,
         timed_4,
@@ -41,14 +42,14 @@ struct State {
 };
 
 // The sub-states at which one handler may enter another.
-struct Watch {
+struct WaitAndChoose {
     enum : u8 { starting, settling, turning, watching };
 };
 struct Rest {
     enum : u8 { animating, starting, watching, turning };
 };
 struct Surfacing {
-    enum : u8 { starting, deep_rise, rising, waiting, counting_down, count };
+    enum : u8 { starting, deep_rise, rising, waiting, settling, count };
 };
 struct Leap {
     enum : u8 {
