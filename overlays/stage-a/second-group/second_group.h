@@ -1,5 +1,4 @@
-// The objects of the second handler group: each waits until ref_position comes near, and then walks, dives, shoots,
-// lunges or leaps.
+// The objects of the second handler group: their record, the values of their states, and their shared steps.
 #pragma once
 
 #include "game/handler_group_actor.h"
@@ -100,8 +99,8 @@ struct Part1Id {
     enum : s32 { id_1 = 1, id_15 = 15, id_16 = 16 };
 };
 
-/// The last argument of effect_cue: cue 0 spawns the effect of row 9, cues 1 and 2 the trail on either side of the
-/// path, and cue 3, the surfacing effect, the puff.
+/// The last argument of effect_cue: cue 0 spawns the effect of row 9, cues 1 and 2 the trail 64 units along the path
+/// direction or against it, and cue 3, the surfacing effect, the puff.
 struct Cue {
     enum : s32 { cue_0, cue_1, cue_2, cue_3 };
 };
