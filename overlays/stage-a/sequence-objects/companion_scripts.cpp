@@ -70,7 +70,7 @@ Answer companion_script() {
         }
         CASE(0x80130CB0, 6) {
             if (not_finished()) goto not_yet;
-            v0 = go_on;
+            v0 = answer_1;
             goto finish;
         }
         END_JUMP
@@ -78,7 +78,7 @@ Answer companion_script() {
         ++self->step_byte();
     not_yet:
         BLOCK(0x80130CC8, 1);
-        v0 = call_again;
+        v0 = answer_0;
     finish:
         JOIN(0x80130CCC, 5);
         return frame.ret();
@@ -188,7 +188,7 @@ Answer companion_move_script() {
         }
         CASE(0x80130F4C, 6) {
             if (not_finished()) goto not_yet;
-            v0 = go_on;
+            v0 = answer_1;
             goto finish;
         }
         END_JUMP
@@ -199,7 +199,7 @@ Answer companion_move_script() {
         self->step_byte() = step + 1;
     not_yet:
         BLOCK(0x80130F64, 1);
-        v0 = call_again;
+        v0 = answer_0;
     finish:
         JOIN(0x80130F68, 7);
         return frame.ret();
@@ -254,12 +254,12 @@ Answer main_actor_move_script() {
             IF (AT(0x80131084, 9, ++self->timer() >= final_wait)) {
                 BLOCK(0x801310A8, 4);
                 CALL(resident_80074590(7, 0, 0), 0x801310B8, 2);
-                v0 = go_on;
+                v0 = answer_1;
                 goto finish;
             }
         }
         BLOCK(0x801310C0, 1);
-        v0 = call_again;
+        v0 = answer_0;
     finish:
         JOIN(0x801310C4, 5);
         return frame.ret();

@@ -38,12 +38,12 @@ Answer branch_on_progress(Cell<u8> progress_byte, int next_stage) {
     ROUTINE(0x8012D270, 5) {
         if (!progress_byte) {
             BLOCK(0x8012D284, 2);
-            return ret(first_branch);
+            return ret(answer_2);
         }
         stage = next_stage;
         BLOCK(0x8012D28C, 3);
         self->stage() = stage;
-        return ret(second_branch);
+        return ret(answer_3);
     }
 }
 
