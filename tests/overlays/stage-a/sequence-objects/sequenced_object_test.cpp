@@ -183,7 +183,7 @@ TEST(OrbitingCompanion, FollowsItsLinkedRecords) {
              {{math::cos, 1000}, {math::sin, 1000}},
              only({{x, 495}, {z, 603}})},
             {"turns and widens", {{state, 2}, {heading, 1000}}, {}, {etc}, {{heading, 1112}, {timer, 1}}},
-            {"has turned", {{state, 2}, {heading, 5032}}, {}, {etc}, {heading, 5096}},
+            {"held at the parent's heading + 4096", {{state, 2}, {heading, 5032}}, {}, {etc}, {heading, 5096}},
             {"finishing", {{state, 3}, {other.u8(1), 1}}, {}, {}, only({life, 3})},
             {"handed to resident_8007A624", {life, 3}, {}, {{resident_8007A624, self}}},
         });
