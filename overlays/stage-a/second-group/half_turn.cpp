@@ -1,4 +1,4 @@
-// The half turn of an actor that follows a path in either direction.
+// The half-turn stepper: one step a call, on the half-turn state.
 #include "game/handler_group_actor.h"
 
 using namespace handler_group;
@@ -14,7 +14,7 @@ constexpr int usual_step_field = 0x4E, watcher_step_field = 0x50;
 Answer step_half_turn(int step_field) {
     constexpr Address completion = 0x801348BC;  // inside the last block of the downward turn
     constexpr Ref<HandlerGroupActor> self{a1};
-    constexpr Int phase{v1}, target{v0}, heading{v0}, was_reversed{v1}, ended{v0};
+    constexpr Int phase{v1}, target{v0}, heading{v0}, facing{v1}, ended{v0};
     constexpr Var<s16> goal{v1};  // the target, loaded once for its test and its store
 
     STORES(0x8013484C, 0x80134860, 0x80134868, 0x80134878, 0x80134890, 0x801348B8, 0x801348C0, 0x801348CC, 0x801348EC);
@@ -60,7 +60,7 @@ Answer step_half_turn(int step_field) {
         if (s16(heading) >= goal) {
             BLOCK(0x801348EC, 4);
             self->heading() = goal;
-            was_reversed = self->facing_flag();
+            facing = self->facing_flag();
             ended = true;
             return jump_to(completion);
         }

@@ -16,7 +16,7 @@ constexpr Table<u32> knock_down_cases{0x8010A290};
 
 constexpr Frame small_frame{24, 16, s0, ra};
 constexpr Ref<SecondGroupObject> self{s0};
-constexpr Int step{v1}, below{v0};
+constexpr Int step{v1}, contact{v0};
 
 void vertical_motion(s16 speed) { self->y() += speed >> 7; }
 
@@ -38,7 +38,7 @@ Answer cancel_turn() {
     }
 }
 
-/// Sub-state 0, the first frame: passes while y is below the floor height.
+/// Sub-state 0, the hit: passes when it is above its ground level (y < the floor height).
 Answer first_frame() {
     constexpr Int hit{v1};
 
@@ -112,7 +112,7 @@ Answer land() {
     }
 }
 
-Answer drop() {
+Answer fall() {
     constexpr Int next_step{v0};
 
     SECTION(0x80134230) {
@@ -123,20 +123,20 @@ Answer drop() {
         JOIN(0x80134238, 9);
         vertical_motion(self->vertical_speed());
         CALL(probe_for_contact(self), 0x8013425C, 4);
-        IF (below == ProbeContact::rebounding_contact, OR(0x8013426C, 4, self->byte_29())) {
+        IF (contact == ProbeContact::rebounding_contact, OR(0x8013426C, 4, self->byte_29())) {
             BLOCK(0x8013427C, 2);
             self->airborne_flag() = true;
             next_step = recovering;
         } else {
             BLOCK(0x80134284, 3);
-            if (below != ProbeContact::floor_contact) goto keep_heading;
+            if (contact != ProbeContact::floor_contact) goto update_direction;
             RUN(0x80134290, 0x8013435C, land());
             if (!passed()) return done();
             next_step = self->sub_state() + 1;
         }
         JOIN(0x8013436C, 1);
         self->sub_state() = next_step;
-    keep_heading:
+    update_direction:
         JOIN(0x80134370, 2);
         CALL(update_path_direction(self), 0x80134378, 2);
         return done();
@@ -165,13 +165,14 @@ Answer stand() {
     }
 }
 
-/// Airborne: 8 lower a call, until the probe finds a floor of kind 1 below it.
-Answer settle_down() {
+/// Airborne: y + 8 a call; a floor contact of kind 1 at or above it (y at or past the floor height) clears the airborne
+/// flag.
+Answer airborne_recovery() {
     SECTION(0x80134478) {
         BLOCK(0x80134478, 6);
         self->y() += airborne_drop;
         CALL(probe_for_contact(self), 0x80134490, 3);
-        IF (below == ProbeContact::floor_contact, AND(0x8013449C, 6, self->y() >= ground_height),
+        IF (contact == ProbeContact::floor_contact, AND(0x8013449C, 6, self->y() >= ground_height),
             AND(0x801344B4, 5, (scratch_1F8001A6 & ground_kind_bits) == ground_kind_1)) {
             BLOCK(0x801344C8, 4);
             self->airborne_flag() = false;
@@ -202,7 +203,7 @@ Answer end_recovery() {
                 hand_over(self, State::leaping, Leap::starting);
             } else {
                 BLOCK(0x8013452C, 6);
-                hand_over(self, State::watching, Watch::settling);
+                hand_over(self, State::wait_and_choose, WaitAndChoose::settling);
                 CALL(set_animation(self, Animation::animation_1, 6), 0x80134544, 3);
                 self->timer() = settling_time;
             }
@@ -234,7 +235,7 @@ Answer knock_down_and_recover() {
             BLOCK(0x801341FC, 3);
             goto advance;
         }
-        CASE(0x80134208, 10) RUN(0x80134230, 0x80134378, drop());
+        CASE(0x80134208, 10) RUN(0x80134230, 0x80134378, fall());
         CASE(0x80134380, 12) {  // sinking
             speed = self->vertical_speed() -= self->vertical_step();
             vertical_motion(speed);
@@ -254,7 +255,7 @@ Answer knock_down_and_recover() {
             if (!self->airborne_flag()) {
                 RUN(0x8013440C, 0x80134470, stand());
             } else {
-                RUN(0x80134478, 0x801344C8, settle_down());
+                RUN(0x80134478, 0x801344C8, airborne_recovery());
             }
             JOIN(0x801344D8, 7);
             if (--self->timer() == 0) RUN(0x801344F4, 0x80134588, end_recovery());
@@ -304,7 +305,7 @@ Answer launch() {
     }
 }
 
-/// Once its grace time is over, the first thing that it meets finishes it.
+/// Once the grace time is over, the first contact finishes it.
 Answer fly() {
     constexpr Int step_x{a1}, step_z{a2}, step_y{v1}, grace{v0}, contact_answer{v0};
 

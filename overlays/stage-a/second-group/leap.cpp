@@ -1,5 +1,5 @@
-// The second group's sink-and-leap handler: it sinks, waits, leaps at ref_position, and comes down or is finished. A
-// fall joins halfway.
+// The second group's sink-and-leap handler: it sinks, waits, turns if needed, leaps out, rises, falls, rebounds or
+// lands, sinks again and climbs back, or is finished. The fall check enters it at sub-state 8.
 #include "game/stage-a/routines.h"
 #include "overlays/stage-a/second-group/second_group.h"
 
@@ -7,10 +7,10 @@ using namespace second_group;
 
 namespace {
 
-constexpr int below_ground_time = 45, leaping_distance = 300, leap_back_angle = 256;
+constexpr int below_ground_time = 45, leaping_distance = 300, re_hop_angle = 256;
 constexpr int leap_vertical_speed = -9216, rebound_vertical_speed = -5120, vertical_speed_step = 384,
               vertical_speed_limit = 4096, contact_offset = -140;
-constexpr int settling_speed_step = 256, settling_vertical_step = 320, rebound_code = 15, spawn_value = 10;
+constexpr int settling_speed_step = 256, settling_vertical_step = 320, rebound_cue = 15, spawn_value = 10;
 constexpr Table<u32> cases{0x8010A248};
 
 constexpr Routine contact_test = resident_800493E8;  // reports a contact while it rises
@@ -35,7 +35,7 @@ Answer start() {
     }
 }
 
-/// A leap with re_hop set neither waits nor aims, and always goes against the path.
+/// With the re-hop flag set it does not wait: facing flag 0 requests the half turn, facing flag 1 goes to the leap.
 Answer wait_below_ground() {
     SECTION(0x801337E4) {
         if (self->re_hop()) {
@@ -54,7 +54,7 @@ Answer wait_below_ground() {
     }
 }
 
-/// Its last call returns to a block of its caller.
+/// The leap angle is the elevation, or 256 with the re-hop flag set. Its last call returns to a block of its caller.
 Answer launch() {
     constexpr Int angle{v0}, sine{v0};
 
@@ -64,7 +64,7 @@ Answer launch() {
             CALL(measure_elevation(self), 0x801338A0, 2);
         } else {
             BLOCK(0x801338A8, 1);
-            angle = leap_back_angle;
+            angle = re_hop_angle;
         }
         JOIN(0x801338AC, 4);
         self->leap_angle() = angle;
@@ -101,15 +101,15 @@ Answer rise() {
     }
 }
 
-/// Rebounds. The timer counts the rebounds left before it turns for home, which it does once; the
-/// game measures that bearing with x and z exchanged.
+/// Rebounds. At a rebound counter of 0 the heading is reversed when resident_turn_direction reports a turn towards the
+/// home point, and the counter becomes -1; a negative counter stays. resident_atan2 takes the x offset first.
 Answer rebound() {
-    constexpr Int rebounds_left{v0}, bearing{v0}, turn_answer{v0};
+    constexpr Int rebound_counter{v0}, bearing{v0}, turn_answer{v0};
 
     SECTION(0x80133A08) {
         BLOCK(0x80133A08, 4);
-        rebounds_left = self->timer();
-        if (rebounds_left == 0) {
+        rebound_counter = self->timer();
+        if (rebound_counter == 0) {
             BLOCK(0x80133A18, 11);
             {
                 const s16 home_x = self->home_x();
@@ -125,13 +125,13 @@ Answer rebound() {
                 self->heading() = opposite(self->heading());
             }
             JOIN(0x80133A80, 3);
-            rebounds_left = self->timer();
+            rebound_counter = self->timer();
         } else {
             BLOCK(0x80133A8C, 2);
-            if (rebounds_left < 0) goto rebound;
+            if (rebound_counter < 0) goto rebound;
         }
         BLOCK(0x80133A94, 1);
-        self->timer() = rebounds_left - 1;
+        self->timer() = rebound_counter - 1;
     rebound:
         JOIN(0x80133A98, 8);
         self->movement_mode() = Air::rising;
@@ -139,7 +139,7 @@ Answer rebound() {
         self->sub_state() = Leap::rising;
         if (self->effect_gate()) {
             BLOCK(0x80133AB8, 4);
-            CALL(resident_80074590(rebound_code, -5, 0), 0x80133AC8, 2);
+            CALL(resident_80074590(rebound_cue, -5, 0), 0x80133AC8, 2);
         }
         return done();
     }
@@ -180,9 +180,9 @@ Answer land() {
     }
 }
 
-/// Fails when the frame is to end without steering.
+/// Fails when the frame ends without the path direction update.
 Answer fall() {
-    constexpr Int below{v0};
+    constexpr Int contact{v0};
 
     SECTION(0x801339B0) {
         CALL(path_move(self), 0x801339B0, 9);
@@ -193,12 +193,12 @@ Answer fall() {
         JOIN(0x801339DC, 3);
         CALL(probe_for_contact(self), 0x801339E8, 4);
         s1 = 1;
-        IF (below == ProbeContact::rebounding_contact, OR(0x801339F8, 4, self->byte_29())) {
+        IF (contact == ProbeContact::rebounding_contact, OR(0x801339F8, 4, self->byte_29())) {
             RUN(0x80133A08, 0x80133AC8, rebound());
             return done(true);
         }
         BLOCK(0x80133AD0, 2);
-        if (below != ProbeContact::floor_contact) return done(true);
+        if (contact != ProbeContact::floor_contact) return done(true);
         RUN(0x80133AD8, 0x80133B94, land());
         return done(passed());
     }

@@ -12,7 +12,7 @@ constexpr Address set_up_table = 0x801416E4;
 constexpr Table<u8> ground_codes{0x80146DDC};
 constexpr Table<u32> state_cases{0x8010A1D0}, action_cases{0x8010A200};
 
-constexpr Routine wait_for_band{0x80134E44}, watch{0x80132BC8}, walk{0x80132DD4}, dive{0x80132F90},
+constexpr Routine wait_for_band{0x80134E44}, wait_and_choose{0x80132BC8}, walk{0x80132DD4}, dive{0x80132F90},
     timed_action_4{0x80134F68}, timed_action_5{0x8013500C}, shoot{0x801331A8}, lunge{0x8013342C}, leap{0x801336F0},
     surfacing{0x80133CB8}, rest{0x80133E8C};
 constexpr Routine knock_down_and_recover{0x8013404C}, one_shot_step{0x801350D8}, knock_away_flight{0x801345B4};
@@ -91,7 +91,7 @@ Answer run() {
         BLOCK(0x8013298C, 7);
         JUMP(state_cases[state])
         CASE(0x801329A8, 2) CALL(wait_for_band(self), 0x801329B0, 2);
-        CASE(0x801329B8, 2) CALL(watch(self), 0x801329C0, 2);
+        CASE(0x801329B8, 2) CALL(wait_and_choose(self), 0x801329C0, 2);
         CASE(0x801329C8, 2) CALL(walk(self), 0x801329D0, 2);
         CASE(0x801329D8, 2) CALL(dive(self), 0x801329E0, 2);
         CASE(0x801329E8, 2) CALL(timed_action_4(self), 0x801329F0, 2);

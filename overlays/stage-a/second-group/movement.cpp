@@ -1,4 +1,4 @@
-// How an object of the second group moves: its animations and their extents, its path, its depth, and the start of a
+// How an object of the second group moves: its animations and their extents, its path, its height, and the start of a
 // fall.
 #include "game/stage-a/routines.h"
 #include "overlays/stage-a/second-group/second_group.h"
@@ -20,7 +20,7 @@ constexpr Array<Extents> extents{0x80146E88};
 constexpr Table<u16> bob_masks{0x80146E44};  // by rate
 
 constexpr int falling_drop = 500, falling_speed = 0x1000, floor_step = 8;
-// A fall goes along the path from between these heights, and against it from all others.
+// A fall from a floor height between these two clears the facing flag; from any other it sets it.
 constexpr int highest_forward_fall = -6999, lowest_forward_fall = -5501;
 constexpr int bob_period = 64, half_period = 32;
 
@@ -138,7 +138,7 @@ Answer prologue() {
 Answer path_move() {
     constexpr Ref<SecondGroupObject> self{s0};
     constexpr Var<s16> speed{v1}, direction{s1};  // the call before the probes finds a1 to a3 as they came
-    constexpr Int blocked{v0};
+    constexpr Int result{v0};
 
     ROUTINE(0x801349CC, 9) {
         frame.open();
@@ -166,17 +166,17 @@ Answer path_move() {
         JOIN(0x80134AA4, 2);
         CALL(resident_8004766C(self), 0x80134AAC, 7);
         CALL(resident_80045CAC(self, 100, 0, direction), 0x80134AC8, 2);
-        if (!blocked) {
+        if (!result) {
             BLOCK(0x80134AD0, 5);
             CALL(resident_800468AC(self, 300, 0, direction), 0x80134AE4, 2);
         }
-        if (blocked) {
+        if (result) {
             BLOCK(0x80134B14, 1);
-            blocked = true;
+            result = true;
         } else {
             BLOCK(0x80134AEC, 4);
             CALL(resident_800492B0(self, 500, 140, direction), 0x80134AFC, 6);
-            blocked = self->y() < ground_height - falling_drop;
+            result = self->y() < ground_height - falling_drop;
         }
         JOIN(0x80134B18, 5);
         return frame.ret();

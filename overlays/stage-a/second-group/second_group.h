@@ -1,5 +1,4 @@
-// The objects of the second handler group: each waits until ref_position comes near, and then walks, dives, shoots,
-// lunges or leaps.
+// The objects of the second handler group: their record, the values of their states, and their shared steps.
 #pragma once
 
 #include "game/handler_group_actor.h"
@@ -18,7 +17,8 @@ struct SecondGroupObject : HandlerGroupActor {
     FIELD(u8, dive_mark, 0x5E)
     FIELD(u8, one_frame_flags, 0x5F)  // cleared by the driver's end step; bits 0x02 and 0x01 feed the facing-side test
     FIELD(s16, aim_pose, 0x72)
-    FIELD(s16, way_home, 0x78)  // 1 while it is on its way home
+    FIELD(s16, way_home, 0x78)     // set to 1 when the way home is measured
+    FIELD(s16, return_flag, 0x78)  // the surfacing handler's: nonzero sends it back to state 0
     FIELD(Ptr<Part>, part_1, 0xC4)
 };
 
@@ -26,7 +26,7 @@ struct SecondGroupObject : HandlerGroupActor {
 struct State {
     enum : u8 {
         band_wait,
-        watching,
+        wait_and_choose,
         walking,
         diving,
         timed_4,
@@ -41,14 +41,14 @@ struct State {
 };
 
 // The sub-states at which one handler may enter another.
-struct Watch {
+struct WaitAndChoose {
     enum : u8 { starting, settling, turning, watching };
 };
 struct Rest {
     enum : u8 { animating, starting, watching, turning };
 };
 struct Surfacing {
-    enum : u8 { starting, deep_rise, rising, waiting, counting_down, count };
+    enum : u8 { starting, deep_rise, rising, waiting, settling, count };
 };
 struct Leap {
     enum : u8 {
@@ -99,8 +99,8 @@ struct Part1Id {
     enum : s32 { id_1 = 1, id_15 = 15, id_16 = 16 };
 };
 
-/// The last argument of effect_cue: cue 0 spawns the effect of row 9, cues 1 and 2 the trail on either side of the
-/// path, and cue 3, the surfacing effect, the puff.
+/// The last argument of effect_cue: cue 0 spawns the effect of row 9, cues 1 and 2 the trail 64 units along the path
+/// direction or against it, and cue 3, the surfacing effect, the puff.
 struct Cue {
     enum : s32 { cue_0, cue_1, cue_2, cue_3 };
 };

@@ -102,21 +102,21 @@ Answer distance_band_body() {
     }
 }
 
-/// Answers the angle of ref_position from straight up: a quarter turn when the two are level.
+/// Answers (the angle + 0x400) AND 0xFFF: 0x400 for ref_position level with it, smaller for ref_position above it.
 Answer measure_elevation_body() {
     constexpr Ref<SecondGroupObject> actor{a0};
-    constexpr Var<s16> drop{s0}, distance{v0};
+    constexpr Var<s16> dy{s0}, distance{v0};
     constexpr Int angle{v0};
 
     ROUTINE(0x80135230, 28) {
         frame.open();
         {
             const s32 sum = squared_distance(actor);  // x and z before y
-            drop = ref_position->y() - actor->y();
+            dy = ref_position->y() - actor->y();
             a0 = sum;
         }
         CALL(resident_isqrt(a0), 0x801352A0, 5);
-        CALL(resident_atan2(drop, distance), 0x801352B4, 6);
+        CALL(resident_atan2(dy, distance), 0x801352B4, 6);
         return frame.ret((angle + quarter_turn) & angle_mask);
     }
 }
@@ -143,7 +143,7 @@ Answer must_turn_body() {
     }
 }
 
-/// Aims by the distance when ref_position is far off, and by the elevation otherwise.
+/// Chooses the pose by the distance in bands 0 and 1 (out of range or far), else by the elevation.
 Answer choose_aim_body() {
     constexpr Int range{v0}, pose{v0};
     constexpr Var<s16> elevation{v0};

@@ -109,14 +109,15 @@ Answer shoot() {
 
 Call place_height_0_1_5(Ptr<SecondGroupObject> self) { return place_height(self, 0, 1, 5); }
 
-/// Passes when the dash is over: it is blocked or pushed, its time is up, or it has left ref_position behind.
+/// Passes when the dash stops: the path move meets an obstacle, the facing-side test fires, the countdown runs out, or
+/// ref_position is not straight ahead and lies 200 or more away.
 Answer dash(Ref<SecondGroupObject> self) {
-    constexpr Var<s16> blocked{v0};
+    constexpr Var<s16> result{v0};
     constexpr Int stop{s1}, must_turn_answer{v0};
 
     SECTION(0x80133504) {
         CALL(path_move(self), 0x80133504, 7);
-        stop = blocked;
+        stop = result;
         CALL(place_height_0_1_5(self), 0x80133520, 3);
         if (fall_answer == fell) return done(false);
         BLOCK(0x8013352C, 2);
@@ -143,7 +144,7 @@ Answer dash(Ref<SecondGroupObject> self) {
     }
 }
 
-/// Turns round while it brakes; what speed is left then carries it backward.
+/// Turns about while it brakes; the speed is negated when the half turn ends.
 Answer turn_while_braking(Ref<SecondGroupObject> self) {
     constexpr Int half_turn_ended{v0};
 
@@ -189,7 +190,7 @@ Answer slide(Ref<SecondGroupObject> self) {
     }
 }
 
-/// It starts and ends where its bobbing passes the middle.
+/// It sets off, and hands over, at a half period of its bob.
 Answer lunge() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Table<u32> cases{0x8010A230};
@@ -205,7 +206,7 @@ Answer lunge() {
         if (step >= step_count) goto finish;
         BLOCK(0x80133454, 7);
         JUMP(cases[step])
-        CASE(0x80133470, 2) {  // starts
+        CASE(0x80133470, 2) {  // start
             CALL(prologue(self), 0x80133478, 3);
             if (fall_answer == fell) goto finish;
             BLOCK(0x80133484, 3);
@@ -213,7 +214,7 @@ Answer lunge() {
             self->timer() = 1;
             goto advance;
         }
-        CASE(0x801334A0, 2) {  // gets ready
+        CASE(0x801334A0, 2) {  // wait
             CALL(prologue(self), 0x801334A8, 3);
             if (fall_answer == fell) goto finish;
             BLOCK(0x801334B4, 3);

@@ -7,22 +7,22 @@ using namespace second_group;
 namespace {
 
 constexpr int walk_speed = 0x0C00, diving_speed = 0x1800, braking_step = 0x0100, braking_time = 10;
-constexpr int slow_bob = 0, low_bob = 8;  // place_height's rate and shift
+constexpr int bob_rate = 0, bob_shift = 8;  // place_height's rate index and amplitude shift
 constexpr int near_distance = 600, near_countdown_start = 15;
-constexpr int waiting_time = 60, linked_effect = 0x904;
+constexpr int settle_countdown = 60, linked_effect = 0x904;
 
 constexpr Ref<SecondGroupObject> self{s0};
 constexpr Int fall_answer{v0}, stop{s2};
 
 /// Moves on at `offset`. Passes when it is to stop, and has not fallen: RUN(first, first + 0x3C, ...).
 Answer move_on(int offset) {
-    constexpr Var<s16> blocked{v0};
+    constexpr Var<s16> result{v0};
 
     SECTION(0) {
         JOIN(0x00, 2);
         CALL(path_move(self), 0x08, 8);
-        stop |= blocked;
-        CALL(place_height(self, offset, slow_bob, low_bob), 0x28, 3);
+        stop |= result;
+        CALL(place_height(self, offset, bob_rate, bob_shift), 0x28, 3);
         if (fall_answer == fell) return done(false);
         BLOCK(0x34, 2);
         CALL(update_path_direction(self), 0x3C, 2);
@@ -35,7 +35,7 @@ Answer brake() {
         BLOCK(0x80132F14, 5);
         self->speed() -= braking_step;
         CALL(path_move(self), 0x80132F28, 5);
-        CALL(place_height(self, 0, slow_bob, low_bob), 0x80132F3C, 3);
+        CALL(place_height(self, 0, bob_rate, bob_shift), 0x80132F3C, 3);
         if (fall_answer == fell) return done();
         BLOCK(0x80132F48, 2);
         CALL(update_path_direction(self), 0x80132F50, 7);
@@ -162,13 +162,13 @@ Answer dive() {
     }
 }
 
-/// Rests after a while, or goes back to state 0 if it has come home.
+/// Sub-state 4 (settle): state 10 when the countdown runs out, or state 0 when the return flag is set.
 Answer settle() {
     SECTION(0x80133E10) {
         CALL(bob_20_200(self), 0x80133E10, 7);
         if (--self->timer() > 0) return done();
         BLOCK(0x80133E2C, 4);
-        if (!self->way_home()) {
+        if (!self->return_flag()) {
             BLOCK(0x80133E3C, 6);
             start_resting(self, 6);
         } else {
@@ -176,13 +176,14 @@ Answer settle() {
             hand_over(self, State::band_wait, 0);
             CALL(set_part_1(self, Part1Id::id_16), 0x80133E68, 4);
             CALL(set_animation(self, Animation::animation_0, 6), 0x80133E78, 1);
-            self->way_home() = false;
+            self->return_flag() = false;
         }
         return done();
     }
 }
 
-/// The surfacing handler: rises to its resting height, and waits there for the linked effect.
+/// The surfacing handler: rises to its resting height, bobs there until the u16 at +4 of the record at +0x38 is 1,
+/// then spawns the linked effect.
 Answer surfacing() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Table<u32> cases{0x8010A278};
@@ -214,7 +215,7 @@ Answer surfacing() {
             BLOCK(0x80133D80, 5);
             self->y() = self->floor_height() + resting_offset;
             CALL(set_animation(self, Animation::animation_5, 6), 0x80133D94, 6);
-            self->timer() = waiting_time;
+            self->timer() = settle_countdown;
             self->dive_mark() = false;
             self->sub_state() = Surfacing::waiting;
         }

@@ -56,7 +56,7 @@ Answer wait_for_band() {
             BLOCK(0x80134F30, 7);
             if (--self->timer() != 0) goto finish;
             BLOCK(0x80134F4C, 1);
-            self->state() = State::watching;
+            self->state() = State::wait_and_choose;
         restart:
             JOIN(0x80134F50, 1);
             self->sub_state() = 0;
@@ -78,7 +78,7 @@ Answer choose_state(Ref<SecondGroupObject> self, Int range) {
         if (must_turn_answer) {
             BLOCK(0x80132CF4, 3);
             self->turn_phase() = Turn::requested;
-            self->sub_state() = Watch::turning;
+            self->sub_state() = WaitAndChoose::turning;
             return done();
         }
         BLOCK(0x80132D00, 2);
@@ -110,7 +110,7 @@ Answer choose_state(Ref<SecondGroupObject> self, Int range) {
     }
 }
 
-Answer watch() {
+Answer wait_and_choose() {
     constexpr Ref<SecondGroupObject> self{s0};
     constexpr Int range{s1}, step{v1}, must_turn_answer{v0};
 
@@ -126,13 +126,13 @@ Answer watch() {
         step = self->sub_state(), s2 = 2, s3 = 1;
         RUN(0x80132C20, 0x80132C48, section::pass_short_tree_of_four(step));
         SELECT(step)
-        WHEN(Watch::starting) {
+        WHEN(WaitAndChoose::starting) {
             BLOCK(0x80132C50, 3);
             CALL(set_animation(self, Animation::animation_2, 2), 0x80132C5C, 4);
             self->timer() = settling_time;
             goto advance;
         }
-        WHEN(Watch::settling) {
+        WHEN(WaitAndChoose::settling) {
             BLOCK(0x80132C6C, 7);
             if (--self->timer() > 0) goto finish;
             BLOCK(0x80132C88, 3);
@@ -145,9 +145,9 @@ Answer watch() {
                 goto advance;
             }
             BLOCK(0x80132CB8, 2);
-            self->sub_state() = Watch::watching;
+            self->sub_state() = WaitAndChoose::watching;
         }
-        WHEN(Watch::turning) {
+        WHEN(WaitAndChoose::turning) {
             BLOCK(0x80132CC0, 2);
             CALL(step_half_turn(self), 0x80132CC8, 2);
             if (!half_turn_ended) goto finish;
@@ -156,16 +156,16 @@ Answer watch() {
             JOIN(0x80132CD4, 4);
             ++self->sub_state();
         }
-        WHEN(Watch::watching) RUN(0x80132CE4, 0x80132DB0, choose_state(self, range));
+        WHEN(WaitAndChoose::watching) RUN(0x80132CE4, 0x80132DB0, choose_state(self, range));
     finish:
         JOIN(0x80132DB8, 7);
         return large_frame.ret();
     }
 }
 
-enum PauseStep { starting, pausing };
+enum TimedStep { starting, counting_down };
 
-/// Pauses for as long as the chosen move lasts.
+/// Runs on the timer that the previous handler left in +0x40, then hands over to state 10, sub-state 1.
 Answer timed_action_4() {
     constexpr Ref<SecondGroupObject> self{s0};
     constexpr Int step{v1};
@@ -185,7 +185,7 @@ Answer timed_action_4() {
             CALL(set_animation(self, Animation::animation_2, 4), 0x80134FC4, 5);
             ++self->sub_state();
         }
-        WHEN(pausing) {
+        WHEN(counting_down) {
             BLOCK(0x80134FD8, 7);
             if (--self->timer() != 0) goto finish;
             BLOCK(0x80134FF4, 2);
@@ -219,7 +219,7 @@ Answer timed_action_5() {
             CALL(set_animation(self, Animation::animation_0, 6), 0x80135078, 5);
             ++self->sub_state();
         }
-        WHEN(pausing) {
+        WHEN(counting_down) {
             BLOCK(0x8013508C, 7);
             if (--self->timer() != 0) goto finish;
             BLOCK(0x801350A8, 3);
@@ -252,7 +252,8 @@ Answer plan_way_home(Ref<SecondGroupObject> self) {
     }
 }
 
-/// Waits for ref_position to come back in range, and otherwise heads home through state 3.
+/// Waits 90 calls on the distance band: state 1 when ref_position comes near, else the way home is measured and it
+/// hands over to state 3.
 Answer rest() {
     constexpr Ref<SecondGroupObject> self{s2};
     constexpr Int step{s0};
@@ -281,7 +282,7 @@ Answer rest() {
             CALL(distance_band(self), 0x80133F30, 2);
             if (measured != Range::none) {
                 BLOCK(0x80134008, 4);
-                hand_over(self, State::watching, Watch::settling);
+                hand_over(self, State::wait_and_choose, WaitAndChoose::settling);
                 self->timer() = settling_time;
                 goto finish;
             }
@@ -315,7 +316,7 @@ Answer rest() {
 
 }  // namespace
 
-BODY(stage_a, func_80132BC8, watch());
+BODY(stage_a, func_80132BC8, wait_and_choose());
 BODY(stage_a, func_80133E8C, rest());
 BODY(stage_a, func_80134E44, wait_for_band());
 BODY(stage_a, func_80134F68, timed_action_4());

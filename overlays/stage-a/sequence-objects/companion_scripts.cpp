@@ -15,7 +15,7 @@ struct ScriptedActor : Actor {
 
 enum CompanionState { companion_state_0, companion_state_1, companion_state_2 };  // its +0x05
 
-constexpr int first_code = 16, second_code = 17, companion_entry = 6, value_2330 = 2330;
+constexpr int code_16 = 16, code_17 = 17, value_6 = 6, value_2330 = 2330;
 constexpr int main_argument_2 = 2, main_argument_207 = 207, main_argument_190 = 190;  // a1 of resident_800440E4
 constexpr int actor_argument_0 = 0, actor_argument_7 = 7, actor_argument_9 = 9;       // a1 of resident_80041718
 constexpr int y_travel = 120, y_step = 4, wait_calls = 21;
@@ -45,8 +45,8 @@ Answer companion_script() {
             BLOCK(0x80130BF8, 4);
             self->companion() = spawned;
             CALL(resident_800440E4(main_actor, main_argument_207, 2), 0x80130C08, 3);
-            CALL(resident_8004ED0C(first_code, 4), 0x80130C14, 3);
-            CALL(resident_8004D650(first_code, 1), 0x80130C20, 2);
+            CALL(resident_8004ED0C(code_16, 4), 0x80130C14, 3);
+            CALL(resident_8004D650(code_16, 1), 0x80130C20, 2);
         }
         CASE(0x80130C28, 5) {
             if (!progress_800BF80E) goto not_yet;
@@ -70,7 +70,7 @@ Answer companion_script() {
         }
         CASE(0x80130CB0, 6) {
             if (not_finished()) goto not_yet;
-            v0 = go_on;
+            v0 = answer_1;
             goto finish;
         }
         END_JUMP
@@ -78,7 +78,7 @@ Answer companion_script() {
         ++self->step_byte();
     not_yet:
         BLOCK(0x80130CC8, 1);
-        v0 = call_again;
+        v0 = answer_0;
     finish:
         JOIN(0x80130CCC, 5);
         return frame.ret();
@@ -96,15 +96,16 @@ Answer call_8003116C(Ref<ScriptedActor> self, Ref<Actor> companion) {
         if (!(record = v0)) return done();
         BLOCK(0x80130DD8, 3);
         CALL(resident_80074590(144, 17, 0), 0x80130DE4, 5);
-        CALL(set_up_from_table(companion, stage_a_entry_table, companion_entry), 0x80130DF8, 6);
+        CALL(set_up_from_table(companion, stage_a_entry_table, value_6), 0x80130DF8, 6);
         record->spawn_flags() |= 0x80;
         self->timer() = 0;
         return done();
     }
 }
 
-/// Releases the companion, and places the record that resident_8006FF10 answers at the main actor.
-Answer release_companion(Ref<ScriptedActor> self, Ref<Actor> companion) {
+/// Step 6: clears the companion's +0x05, stores 3 into its +0x04, and places the record that resident_8006FF10 answers
+/// at the main actor.
+Answer end_companion_steps(Ref<ScriptedActor> self, Ref<Actor> companion) {
     constexpr Ref<Actor> placed{v0};
 
     SECTION(0x80130EE0) {
@@ -113,7 +114,7 @@ Answer release_companion(Ref<ScriptedActor> self, Ref<Actor> companion) {
         CALL(resident_800440E4(main_actor, main_argument_2, 4), 0x80130EF0, 6);
         companion->main_state() = Life::ending;
         CALL(resident_80041718(self, actor_argument_0, 4), 0x80130F08, 3);
-        CALL(resident_8006FF10(self, second_code), 0x80130F14, 2);
+        CALL(resident_8006FF10(self, code_17), 0x80130F14, 2);
         if (placed) {
             BLOCK(0x80130F1C, 6);
             copy_words(word(placed->position()), word(main_actor->position()), Position::size);
@@ -184,11 +185,11 @@ Answer companion_move_script() {
         CASE(0x80130EC8, 6) {
             s3 = progress_flags;
             if (!progress_800BF80E) goto not_yet;
-            RUN(0x80130EE0, 0x80130F34, release_companion(self, companion));
+            RUN(0x80130EE0, 0x80130F34, end_companion_steps(self, companion));
         }
         CASE(0x80130F4C, 6) {
             if (not_finished()) goto not_yet;
-            v0 = go_on;
+            v0 = answer_1;
             goto finish;
         }
         END_JUMP
@@ -199,7 +200,7 @@ Answer companion_move_script() {
         self->step_byte() = step + 1;
     not_yet:
         BLOCK(0x80130F64, 1);
-        v0 = call_again;
+        v0 = answer_0;
     finish:
         JOIN(0x80130F68, 7);
         return frame.ret();
@@ -210,7 +211,7 @@ Answer companion_move_script() {
 
 Answer main_actor_move_script() {
     enum Step { first_call, wait_for_byte, move, wait_for_end };
-    constexpr int awaited_value = 2, moved_bit = 0x20, final_wait = 9;
+    constexpr int awaited_value = 2, bit_0x20 = 0x20, final_wait = 9;
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<ScriptedActor> self{s1};
     constexpr Ref<MainActor> moved_actor{s0};
@@ -234,7 +235,7 @@ Answer main_actor_move_script() {
                 BLOCK(0x80131018, 3);
                 CALL(resident_80074810(3, 0), 0x80131024, 4);
                 CALL(resident_80074590(45, -18, 0), 0x80131034, 7);
-                progress_800BFA3F |= moved_bit;
+                progress_800BFA3F |= bit_0x20;
                 goto advance;
             }
         }
@@ -254,12 +255,12 @@ Answer main_actor_move_script() {
             IF (AT(0x80131084, 9, ++self->timer() >= final_wait)) {
                 BLOCK(0x801310A8, 4);
                 CALL(resident_80074590(7, 0, 0), 0x801310B8, 2);
-                v0 = go_on;
+                v0 = answer_1;
                 goto finish;
             }
         }
         BLOCK(0x801310C0, 1);
-        v0 = call_again;
+        v0 = answer_0;
     finish:
         JOIN(0x801310C4, 5);
         return frame.ret();

@@ -1,5 +1,6 @@
-// The orbiting companion of the sequenced object: it follows the record that the main actor links at +0xD0, then sits
-// on a circle around the record that its parent links at +0xDC, and turns and widens it.
+// The orbiting companion of the sequenced object: by its sub-state it copies the position of the record that the main
+// actor links at +0xD0, or sits on a circle around the record that its parent links at +0xDC, which in one sub-state
+// it turns and widens.
 #include "overlays/stage-a/sequence-objects/sequence_object.h"
 
 namespace {
@@ -10,7 +11,7 @@ struct OrbitingCompanion : Actor {
     FIELD(s16, radius, 0x40)
 };
 
-enum State { following, orbiting, turning_and_widening, finishing };  // the parent's script moves it on
+enum State { following, orbiting, turning_and_widening, finishing };  // raised by the parent's advance_step
 
 constexpr int set_up_argument = 27, set_up_id = 16, resource_word = 14, kind = 38;
 constexpr int main_actor_part_4 = 4, parent_part_7 = 7;  // the links at +0xD0 and +0xDC

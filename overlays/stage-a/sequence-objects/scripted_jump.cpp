@@ -133,13 +133,13 @@ Answer scripted_jump() {
         ALSO(0x80130A54);
         CASE(0x80130B40, 9) {
             RUN(0x80130B64, 0x80130B84, climb_to_rest());
-            v0 = go_on;
+            v0 = answer_1;
             if (passed()) goto finish;
         }
         END_JUMP
     not_yet:
         BLOCK(0x80130B8C, 1);
-        v0 = call_again;
+        v0 = answer_0;
     finish:
         JOIN(0x80130B90, 4);
         return frame.ret();

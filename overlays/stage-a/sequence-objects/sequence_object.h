@@ -14,8 +14,8 @@ enum KindActive { kind_active_2 = ActorFlag::dealt_with, kind_active_9 = ActorFl
 /// Values of Actor::trigger_byte.
 enum TriggerValue { trigger_2 = 2, trigger_3 = 3 };
 
-/// What a routine answers to the script that calls it.
-enum ScriptAnswer { call_again, go_on, first_branch, second_branch };
+/// The codes that a routine answers to the table that calls it; a script routine answers 1 once its last step is done.
+enum ScriptAnswer { answer_0, answer_1, answer_2, answer_3 };
 
 // Two kinds make the same resident set-up call, and store 2048 into their halfwords +0xB8, +0xBA and +0xBC.
 inline constexpr int shared_part_count = 15, shared_set_up_word = 15, shared_resource_word = 35;

@@ -24,7 +24,7 @@ constexpr int variant_5_code = 0, other_code = 11;
 constexpr int start_code = 39, code_82 = 82, repeat_period = 6;
 constexpr int placed_x = 5825, placed_z = 12412;  // where trigger 2 puts the main actor
 constexpr int byte_29_value = 129, highest_y = -5500;
-constexpr Address part_table = 0x8014159C, sub_state_3_sequence = 0x80145EF8;
+constexpr Address set_up_table = 0x8014159C, sub_state_3_sequence = 0x80145EF8;
 
 constexpr Routine sub_state_0_worker{0x8012CF20}, start_stage_sequence{0x8012D000}, sub_state_2_worker{0x8012D060},
     sub_state_3_worker{0x8012D144};
@@ -41,7 +41,7 @@ Answer choose_variant(Ref<SequencedObject> self) {
     constexpr Int progress{v1};
 
     SECTION(0x8012CAF8) {
-        if (sequenced_object_progress == progress_done) {
+        if (progress_800BF915 == progress_done) {
             BLOCK(0x8012CAF8, 4);
             CALL(set_part_0(self), 0x8012CB08, 4);
             CALL(resident_80041718(self, variant_5_code, 0), 0x8012CB18, 3);
@@ -74,7 +74,7 @@ Answer set_up(Ref<SequencedObject> self) {
 
     SECTION(0x8012CAA0) {
         BLOCK(0x8012CAA0, 7);
-        CALL(resident_800519E0(self, part_count, resource_ptr_table[set_up_word], part_table), 0x8012CABC, 2);
+        CALL(resident_800519E0(self, part_count, resource_ptr_table[set_up_word], set_up_table), 0x8012CABC, 2);
         if (unfinished) return done();
         BLOCK(0x8012CAC4, 7);
         self->resource() = resource_ptr_table[resource_word];
@@ -313,7 +313,7 @@ Answer set_part_0_call() {
     ROUTINE(0x8012D1C4, 6) {
         small_frame.open();
         CALL(set_part_0(a0.as<SequencedObject>()), 0x8012D1DC, 4);
-        return small_frame.ret(go_on);
+        return small_frame.ret(answer_1);
     }
 }
 
@@ -329,11 +329,11 @@ Answer store_companion() {
         self->companion() = spawned;
         if (!spawned) {
             BLOCK(0x8012D2B4, 2);
-            v0 = call_again;
+            v0 = answer_0;
         } else {
             BLOCK(0x8012D2BC, 3);
             CALL(resident_8004D650(code_82, 1), 0x8012D2C8, 1);
-            v0 = go_on;
+            v0 = answer_1;
         }
         JOIN(0x8012D2CC, 4);
         return self_frame.ret();
@@ -353,7 +353,7 @@ Answer advance_step() {
             if (const Ptr<Actor> linked = self->companion()) ++linked->state();
         }
         JOIN(0x8012D318, 2);
-        return ret(go_on);
+        return ret(answer_1);
     }
 }
 
@@ -361,24 +361,24 @@ Answer hand_on_code_82() {
     ROUTINE(0x8012D320, 5) {
         small_frame.open();
         CALL(resident_8004ED0C(code_82, 4), 0x8012D334, 4);
-        return small_frame.ret(go_on);
+        return small_frame.ret(answer_1);
     }
 }
 
-/// 0 until the main actor's +0x29 is 129 and ref_position's y is -5500 or more; then 3 while its bits 0x8200
-/// block trigger 2, else 2.
+/// Answers 0 unless the main actor's +0x29 is 129 and ref_position's y is -5500 or more; then 3 when any of the bits
+/// 0x8200 of the main actor's +0x17E is set, else 2.
 Answer test_main_actor_byte_29() {
     constexpr Int answer{v0};
 
     ROUTINE(0x8012D344, 6) {
         a0 = main_actor;
-        answer = call_again;
+        answer = answer_0;
         IF (main_actor->byte_29() == byte_29_value, AND(0x8012D35C, 6, ref_position->y() >= highest_y)) {
             BLOCK(0x8012D374, 5);
-            answer = second_branch;
+            answer = answer_3;
             if (!trigger_2_blocked()) {
                 BLOCK(0x8012D388, 2);
-                return ret(first_branch);
+                return ret(answer_2);
             }
         }
         BLOCK(0x8012D390, 2);

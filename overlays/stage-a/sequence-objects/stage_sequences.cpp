@@ -10,7 +10,7 @@ struct StagedRecord : Actor {
     FIELD(u8, stage, 0x5E)
 };
 
-/// Once the trigger sequence is over, starts the sequence of the present stage.
+/// Once +0x71 reads 255, starts the sequence table of the stage byte +0x5E.
 Answer start_stage_sequence(Table<u32> stage_tables) {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<StagedRecord> self{s0};
@@ -30,7 +30,8 @@ Answer start_stage_sequence(Table<u32> stage_tables) {
     }
 }
 
-/// A sequence callback: branches on a progress byte, and when it is set moves on to the stage given.
+/// A sequence callback: when the progress byte is nonzero, stores the stage given into +0x5E and answers 3; else
+/// answers 2.
 Answer branch_on_progress(Cell<u8> progress_byte, int next_stage) {
     constexpr Ref<StagedRecord> self{a0};
     constexpr Int stage{v0};
@@ -38,12 +39,12 @@ Answer branch_on_progress(Cell<u8> progress_byte, int next_stage) {
     ROUTINE(0x8012D270, 5) {
         if (!progress_byte) {
             BLOCK(0x8012D284, 2);
-            return ret(first_branch);
+            return ret(answer_2);
         }
         stage = next_stage;
         BLOCK(0x8012D28C, 3);
         self->stage() = stage;
-        return ret(second_branch);
+        return ret(answer_3);
     }
 }
 

@@ -442,7 +442,7 @@ Answer spawn_wrapper() {
     ROUTINE(0x8012C8AC, 4) {
         frame.open();
         CALL(spawn_variant_5(), 0x8012C8BC, 4);
-        return frame.ret(go_on);
+        return frame.ret(answer_1);
     }
 }
 
@@ -457,21 +457,21 @@ Answer set_byte_7A_by_progress_byte() {
         PASS(0x8012C8F4, 1, progress_value > 1);
         JOIN(0x8012C8F8, 3);
         self->code_byte() = min(progress_value, 2) + 1;
-        return ret(go_on);
+        return ret(answer_1);
     }
 }
 
 Answer set_flag_byte() {
     ROUTINE(0x8012C904, 5) {
         record_800E8008->byte_76() = true;
-        return ret(go_on);
+        return ret(answer_1);
     }
 }
 
 Answer clear_flag_byte() {
     ROUTINE(0x8012C918, 4) {
         record_800E8008->byte_76() = false;
-        return ret(go_on);
+        return ret(answer_1);
     }
 }
 

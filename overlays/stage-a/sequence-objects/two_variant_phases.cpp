@@ -242,13 +242,13 @@ Answer companion_ramp_step() {
                 companion->ramp_value() = limit;
             ended:
                 JOIN(0x80130040, 5);
-                answer = self->entry_parameter(0) & result_3_bit ? second_branch : go_on;
-                PASS(0x80130054, 2, answer == go_on);
+                answer = self->entry_parameter(0) & result_3_bit ? answer_3 : answer_1;
+                PASS(0x80130054, 2, answer == answer_1);
                 goto finish;
             }
         }
         BLOCK(0x8013005C, 1);
-        answer = call_again;
+        answer = answer_0;
     finish:
         JOIN(0x80130060, 4);
         return frame.ret();

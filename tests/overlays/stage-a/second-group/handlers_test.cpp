@@ -3,7 +3,7 @@
 namespace test::second_group {
 namespace {
 
-constexpr Address wait_for_band = 0x80134E44, watch = 0x80132BC8, walk = 0x80132DD4, dive = 0x80132F90,
+constexpr Address wait_for_band = 0x80134E44, wait_and_choose = 0x80132BC8, walk = 0x80132DD4, dive = 0x80132F90,
                   timed_action_4 = 0x80134F68, timed_action_5 = 0x8013500C, shoot = 0x801331A8, lunge = 0x8013342C,
                   leap = 0x801336F0, surfacing = 0x80133CB8, rest = 0x80133E8C, resident_rand = 0x8009A450;
 
@@ -19,11 +19,11 @@ Scene handler(Address start) {
     return {.modules = "stage-a", .start = start, .arguments = {self}, .given = given, .ignore = {prologue}};
 }
 Values at_sub_state(int in_sub_state, int time) { return {{sub_state, in_sub_state}, {timer, time}}; }
-Values resting(int resident_80077CFC) { return {in(10, 0), {timer, resident_80077CFC}}; }
+Values resting(int time) { return {in(10, 0), {timer, time}}; }
 
 TEST(SecondGroupHandlers, StopWhenAFallBegins) {
-    for (const Address start :
-         {wait_for_band, watch, walk, dive, timed_action_4, timed_action_5, shoot, lunge, leap, surfacing, rest}) {
+    for (const Address start : {wait_for_band, wait_and_choose, walk, dive, timed_action_4, timed_action_5, shoot,
+                                lunge, leap, surfacing, rest}) {
         play({"stage-a", start, {self}, given}, {{"falls", {}, {prologue, -1}, {{prologue, self}}, only()}});
     }
 }
@@ -48,14 +48,14 @@ TEST(SecondGroupHandlers, WaitForTheBand) {
          });
 }
 
-TEST(SecondGroupHandlers, WatchAndChoose) {
+TEST(SecondGroupHandlers, WaitAndChoose) {
     const Values watching = {{sub_state, 3},
                              {mem.u8(0x80146DE4 + 21), 6},
                              {mem.u8(0x80146E14 + 21), 200},
                              {mem.u8(0x80146DE4 + 47), 8},
                              {mem.u8(0x80146E14 + 47), 9}};
     const Answers middle = {{distance_band, 2}, {resident_rand, 0x35}};
-    play(handler(watch),
+    play(handler(wait_and_choose),
          {
              {"starts",
               {},
@@ -108,7 +108,7 @@ TEST(SecondGroupHandlers, TimedActions) {
          });
 }
 
-TEST(SecondGroupHandlers, RestAndHeadHome) {
+TEST(SecondGroupHandlers, RestAndReturn) {
     const Values due = {at_sub_state(2, 1), {self.s16(0x7C), {40, -20}}, {x, 10}, {z, 20}, {heading, 5}, {turn, -1}};
     play(handler(rest),
          {
@@ -119,7 +119,7 @@ TEST(SecondGroupHandlers, RestAndHeadHome) {
               only(at_sub_state(2, 90))},
              {"starts", {sub_state, 1}, {}, {ground_line_bob}, only(at_sub_state(2, 90))},
              {"in band again", at_sub_state(2, 1), {distance_band, 1}, {etc}, only({in(1, 1), {timer, 30}})},
-             {"heads home through state 3",
+             {"hands over to state 3 to walk home",
               due,
               {{math::atan2, 100}, {resident_turn_direction, 1}},
               {ground_line_bob,
@@ -148,7 +148,7 @@ TEST(SecondGroupHandlers, Walk) {
               {},
               {path_calls, {set_animation, self, 1, 10}},
               only(at_sub_state(2, 10))},
-             {"blocked", at_sub_state(1, 50), {path_move, 1}, {etc}, only(at_sub_state(2, 10))},
+             {"the path move meets an obstacle", at_sub_state(1, 50), {path_move, 1}, {etc}, only(at_sub_state(2, 10))},
              {"the facing-side test stops it",
               {at_sub_state(1, 50), {one_frame_flags, 3}, {facing_flag, 1}},
               {},
@@ -174,17 +174,17 @@ TEST(SecondGroupHandlers, Dive) {
               {{set_animation, self, 13, 6}, {effect_cue, self, 0, 3}},
               only({{dive_mark, 1}, {sub_state, 1}})},
              {"sinking", {{sub_state, 1}, {y, 179}}, {}, {}, only({y, 199})},
-             {"down",
+             {"the sinking ends",
               {{sub_state, 1}, {y, 185}},
               {},
               {{set_animation, self, 4, 6}},
               only({{y, 200}, {speed, 0x1800}, {near_countdown, 15}, {sub_state, 2}})},
-             {"under way",
+             {"swims",
               {at_sub_state(2, 2), {distance, 601}, {near_countdown, 1}},
               {},
               {distance_band, path_move, {place_height, self, 200, 0, 8}, update_path_direction},
               only({timer, 1})},
-             {"near for long",
+             {"near on 15 calls",
               {at_sub_state(2, 5), {distance, 600}, {near_countdown, 1}, {way_home, 1}},
               {},
               {distance_band, {set_animation, self, 1, 6}},
@@ -198,7 +198,7 @@ TEST(SecondGroupHandlers, Dive) {
          });
 }
 
-TEST(SecondGroupHandlers, ComeUp) {
+TEST(SecondGroupHandlers, Surfacing) {
     constexpr Address resident_8003116C = 0x8003116C;
     const Values cue = {{sub_state, 3}, {record_38.u16(4), 1}};
     play(handler(surfacing),
@@ -216,18 +216,18 @@ TEST(SecondGroupHandlers, ComeUp) {
               {{set_animation, self, 5, 6}},
               only({{y, 40}, at_sub_state(3, 60), {dive_mark, 0}})},
              {"bobs", {sub_state, 3}, {}, {{ground_line_bob, self, 20, 200}}, only()},
-             {"spawns at the floor",
+             {"spawns the linked effect",
               cue,
               {resident_8003116C, effect},
               {ground_line_bob, {resident_8003116C, 0x904, self + 0x2C, -10}},
               only({{sub_state, 4}, {effect.u32(0x10), self}})},
              {"no record comes back", cue, {}, {ground_line_bob, resident_8003116C}, only({sub_state, 4})},
              {"rests", at_sub_state(4, 1), {}, {ground_line_bob}, only(resting(6))},
-             {"at home",
-              {in(9, 4), {timer, 1}, {way_home, 1}},
+             {"the return flag set",
+              {in(9, 4), {timer, 1}, {return_flag, 1}},
               {},
               {ground_line_bob, {resident_80051B04, part_1, 25, 16}, {set_animation, self, 0, 6}},
-              only({in(0, 0), {timer, 0}, {way_home, 0}})},
+              only({in(0, 0), {timer, 0}, {return_flag, 0}})},
          });
 }
 
@@ -271,23 +271,27 @@ TEST(SecondGroupHandlers, Lunge) {
               {ground_line_bob, 1},
               {ground_line_bob},
               only({at_sub_state(2, 50), {speed, 0x1E00}})},
-             {"ref_position ahead",
+             {"ref_position straight ahead",
               {at_sub_state(2, 9), {distance, 900}},
               {},
               {lunge_path, must_turn},
               only({timer, 8})},
-             {"just behind",
+             {"not straight ahead, 199 away",
               {at_sub_state(2, 9), {distance, 199}},
               {must_turn, 1},
               {lunge_path, must_turn, distance_band},
               only({timer, 8})},
-             {"overshot",
+             {"not straight ahead, 200 away",
               {at_sub_state(2, 9), {distance, 200}, {turn, -1}},
               {must_turn, 1},
               {etc, {set_animation, self, 12, 10}},
               only({at_sub_state(3, 8), {turn, 0}})},
              {"time is up", at_sub_state(2, 1), {}, {lunge_path, set_animation}, {sub_state, 3}},
-             {"blocked", at_sub_state(2, 9), {path_move, 1}, {lunge_path, set_animation}, only({sub_state, 3})},
+             {"the path move meets an obstacle",
+              at_sub_state(2, 9),
+              {path_move, 1},
+              {lunge_path, set_animation},
+              only({sub_state, 3})},
              {"the facing-side test",
               {at_sub_state(2, 9), {one_frame_flags, 2}},
               {},
@@ -312,7 +316,7 @@ TEST(SecondGroupHandlers, Lunge) {
          });
 }
 
-TEST(SecondGroupHandlers, LeapOut) {
+TEST(SecondGroupHandlers, SinksAndLeaps) {
     constexpr Address resident_800493E8 = 0x800493E8;
     constexpr Place angle = self.s16(0x58);
     play(
@@ -324,19 +328,27 @@ TEST(SecondGroupHandlers, LeapOut) {
              {{set_animation, self, 13, 6}, {effect_cue, self, 0, 3}},
              only({at_sub_state(1, 45), {dive_mark, 1}})},
             {"sinking", {at_sub_state(1, 45), {y, 179}}, {}, {}, only({{timer, 44}, {y, 199}})},
-            {"down", {{sub_state, 1}, {y, 190}}, {}, {{set_animation, self, 1, 6}}, {{sub_state, 2}, {y, 200}}},
+            {"the sinking ends",
+             {{sub_state, 1}, {y, 190}},
+             {},
+             {{set_animation, self, 1, 6}},
+             {{sub_state, 2}, {y, 200}}},
             {"waits below ground", at_sub_state(2, 2), {}, {}, only({timer, 1})},
-            {"too far", {at_sub_state(2, 1), {distance, 301}}, {}, {distance_band}, in(9, 1)},
-            {"in range", {at_sub_state(2, 1), {distance, 300}}, {}, {distance_band, must_turn}, {sub_state, 5}},
+            {"farther than 300", {at_sub_state(2, 1), {distance, 301}}, {}, {distance_band}, in(9, 1)},
+            {"300 away", {at_sub_state(2, 1), {distance, 300}}, {}, {distance_band, must_turn}, {sub_state, 5}},
             {"must turn", {{sub_state, 3}, {turn, -1}}, {must_turn, 1}, {must_turn}, only({{sub_state, 4}, {turn, 0}})},
-            {"turns to leap back",
+            {"re-hop flag, facing flag 0",
              {{sub_state, 2}, {re_hop_flag, 1}, {turn, -1}},
              {},
              {},
              only({{sub_state, 4}, {turn, 0}})},
-            {"ready to leap back", {{sub_state, 2}, {re_hop_flag, 1}, {facing_flag, 1}}, {}, {}, only({sub_state, 5})},
+            {"re-hop flag, facing flag 1",
+             {{sub_state, 2}, {re_hop_flag, 1}, {facing_flag, 1}},
+             {},
+             {},
+             only({sub_state, 5})},
             {"turned", {sub_state, 4}, {step_half_turn, 1}, {step_half_turn}, only({sub_state, 5})},
-            {"launches",
+            {"leaps",
              {{sub_state, 5}, {y, 141}},
              {{measure_elevation, 700}, {math::sin, 1001}},
              {measure_elevation,
@@ -346,8 +358,8 @@ TEST(SecondGroupHandlers, LeapOut) {
               {resident_800493E8, self, 0, -140},
               update_path_direction},
              only({{angle, 700}, {vertical_speed, -8832}, {speed, 1501}, {movement_mode, 1}, at_sub_state(6, 1)})},
-            {"leaps back", {{sub_state, 5}, {re_hop_flag, 1}}, {}, {{math::sin, 256}, etc}},
-            {"nears the ground level",
+            {"re-hop flag: leap angle 256", {{sub_state, 5}, {re_hop_flag, 1}}, {}, {{math::sin, 256}, etc}},
+            {"leaves the ground",
              {{sub_state, 6}, {y, 140}, {vertical_speed, -900}, {dive_mark, 1}},
              {},
              {{effect_cue, self, 10, 0}, path_move, resident_800493E8, update_path_direction},
@@ -357,7 +369,7 @@ TEST(SecondGroupHandlers, LeapOut) {
              {},
              {path_move, {set_animation, self, 16, 4}, update_path_direction},
              only({{vertical_speed, 84}, {angle, 0}, {sub_state, 8}, {movement_mode, 2}})},
-            {"contact above",
+            {"contact while rising",
              {{sub_state, 7}, {vertical_speed, -900}},
              {resident_800493E8, 1},
              {path_move, resident_800493E8, set_animation, update_path_direction},
@@ -365,7 +377,7 @@ TEST(SecondGroupHandlers, LeapOut) {
         });
 }
 
-TEST(SecondGroupHandlers, ComeDown) {
+TEST(SecondGroupHandlers, FallsLandsAndClimbsBack) {
     const Values falling = {{sub_state, 8}, {ground, -5000}, {re_hop_flag, 1}};
     play(handler(leap),
          {
@@ -402,39 +414,39 @@ TEST(SecondGroupHandlers, ComeDown) {
               {resident_80049250, 2},
               {path_move, resident_80049250},
               only({{main_state, 3}, {vertical_speed, any}})},
-             {"ground kind 1",
+             {"variant 3 clears the re-hop flag",
               {falling, {variant, 3}},
               {resident_80049250, 2},
               {path_move, resident_80049250, {effect_cue, self, 10, 0}, update_path_direction},
               {{main_state, 0}, {re_hop_flag, 0}, {floor_height, -5000}, {sub_state, 9}}},
-             {"ground kind 1 with +0x47",
+             {"variant 4 below -5000 clears the re-hop flag",
               {falling, {variant, 4}, {ground, -5001}, {ground_code, 28}, {y, -7500}},
               {resident_80049250, 2},
               {etc},
               {{main_state, 0}, {re_hop_flag, 0}}},
-             {"with flag 47",
+             {"the re-hop path",
               {{sub_state, 8}, {ground_code, 28}, {y, -7501}},
               {resident_80049250, 2},
               {etc, {probe_ground, self, -7501}, update_path_direction},
               {{re_hop_flag, 1}, {sub_state, 9}}},
-             {"too far down",
+             {"variant 4 is finished",
               {falling, {variant, 4}, {effect_gate, 1}},
               {resident_80049250, 2},
               {etc, {resident_80074590, 27}, {resident_800315D4, self + 0x2C}, update_path_direction},
               {{main_state, 3}, {re_hop_flag, 1}, {sub_state, 9}}},
-             {"slows and sinks",
+             {"settling",
               {{sub_state, 9}, {speed, 300}, {vertical_speed, 321}},
               {},
               {path_move},
               only({{speed, 44}, {vertical_speed, 1}})},
-             {"stopped",
+             {"settled",
               {{sub_state, 9}, {speed, 44}, {vertical_speed, 320}, {movement_mode, 2}},
               {},
               {path_move, {set_animation, self, 1, 6}},
               only({{speed, 0}, {vertical_speed, 0}, {movement_mode, 0}, {sub_state, 10}})},
              {"climbs back", {{sub_state, 10}, {y, 61}}, {}, {}, only({y, 41})},
              {"resting height", {{sub_state, 10}, {y, 50}}, {}, {{effect_cue, self, 0, 3}}, only({{y, 40}, in(10, 1)})},
-             {"once more", {{sub_state, 10}, {re_hop_flag, 1}}, {}, {effect_cue}, in(0, 0)},
+             {"re-hop flag: a new cycle", {{sub_state, 10}, {re_hop_flag, 1}}, {}, {effect_cue}, in(0, 0)},
          });
 }
 

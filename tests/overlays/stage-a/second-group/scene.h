@@ -14,7 +14,8 @@ constexpr Place effect_gate = self.u8(1), variant = self.u8(3), main_state = sel
                 vertical_speed = self.s16(0x4A), heading = self.s16(0x56), dive_mark = self.u8(0x5E),
                 one_frame_flags = self.u8(0x5F), path = self.s16(0x60), turn = self.s16(0x6E),
                 distance = self.s16(0x70), pose = self.s16(0x72), value_74 = self.s16(0x74), way_home = self.s16(0x78),
-                floor_height = self.s16(0x7A), facing_flag = self.u8(0xBE), movement_mode = self.u8(0xBF);
+                return_flag = self.s16(0x78), floor_height = self.s16(0x7A), facing_flag = self.u8(0xBE),
+                movement_mode = self.u8(0xBF);
 constexpr Place ground_heading = mem.s16(0x1F8001A0), ground = mem.s16(0x1F8001A4), ground_kind = mem.u16(0x1F8001A6),
                 scratch_1F800207 = mem.u8(0x1F800207), tick = mem.u16(0x1F80017C);
 

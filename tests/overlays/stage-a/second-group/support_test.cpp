@@ -57,7 +57,7 @@ TEST(HalfTurn, StepsEitherWayInEveryCopy) {
                   .holds = {{heading, 0x170}, {a1, self}, {v1, 0}},
                   .result = 1,
                   .exit = start + 0xA8},
-                 {.name = "a target that wraps",
+                 {.name = "a target beyond 0x7FFF",
                   .given = {heading, 0x7C00},
                   .holds = {heading, 0x8400},
                   .exit = start + 0xA8},
@@ -83,13 +83,13 @@ TEST(SecondGroupSenses, Bearings) {
     const Values apart = {{mem.s16(0x1F800160), {130, -500, -30}}, {x, 100}, {y, -400}, {z, 10}, {heading, 7}};
     play({"stage-a", must_turn, {self}, apart, {math::atan2, -1100}},
          {
-             {"behind",
+             {"not facing",
               {},
               {resident_turn_direction, -1},
               {{math::atan2, -40, 30}, {resident_turn_direction, 1100, 7, 0}},
               only(),
               1},
-             {"ahead", {}, {}, {etc}, only(), 0},
+             {"facing", {}, {}, {etc}, only(), 0},
              {"main actor bits set", {main_actor_bits, 0x8000}, {}, {}, only(), 0},
              {.name = "elevation",
               .calls = {{math::isqrt, 2500}, {math::atan2, -100, 50}},
@@ -121,7 +121,7 @@ TEST(SecondGroupSenses, ActsOnlyAtItsStageValues) {
     } cases[] = {{0, 6, 0}, {0, 7, 1}, {0, 10, 0}, {0, 11, 1}, {1, 24, 0}, {1, 25, 1}, {6, 0, 1}};
     for (const auto& c : cases) {
         play({"stage-a", test_active, {self}, {mem.u32(0x8010A2A8), {0x801353D8, 0x80135400}}},
-             {{"zone", {{variant, c.variant}, {scratch_1F800207, c.stage_value}}, {}, {}, only(), c.answer}});
+             {{"stage value", {{variant, c.variant}, {scratch_1F800207, c.stage_value}}, {}, {}, only(), c.answer}});
     }
     play({"stage-a", 0x80135354, {self}}, {{"active", {}, {test_active, 1}, {test_active, {resident_8007778C, self}}},
                                            {"inactive", {}, {}, {test_active}}});
@@ -163,19 +163,15 @@ TEST(SecondGroupMovement, FallsWhereTheFloorDropsAway) {
                     {speed, 0x1000},
                     {vertical_speed, 0}}),
               1},
-             {"from the top", {floor_height, -7000}, {}, {etc}, {facing_flag, 1}},
-             {"from the middle",
-              {{floor_height, -6999}, {facing_flag, 1}},
-              {},
-              {etc},
-              {{facing_flag, 0}, {heading, 0xA00}}},
-             {"from the lowest height of the middle", {floor_height, -5501}, {}, {etc}, {facing_flag, 0}},
-             {"from below", {floor_height, -5500}, {}, {etc}, {facing_flag, 1}},
-             {.name = "keeps to its path",
+             {"from -7000", {floor_height, -7000}, {}, {etc}, {facing_flag, 1}},
+             {"from -6999", {{floor_height, -6999}, {facing_flag, 1}}, {}, {etc}, {{facing_flag, 0}, {heading, 0xA00}}},
+             {"from -5501", {floor_height, -5501}, {}, {etc}, {facing_flag, 0}},
+             {"from -5500", {floor_height, -5500}, {}, {etc}, {facing_flag, 1}},
+             {.name = "no fall",
               .calls = {{resident_8004766C, self}, {check_for_fall, self}},
               .result = 0,
               .start = prologue},
-             {.name = "or says that it fell", .answers = {check_for_fall, 1}, .result = -1, .start = prologue},
+             {.name = "a fall began", .answers = {check_for_fall, 1}, .result = -1, .start = prologue},
          });
 }
 
@@ -196,7 +192,7 @@ TEST(SecondGroupMovement, MovesAndSteers) {
                {resident_800492B0, self, 500, 140, 0xA00}},
               only({{x, 16}, {y, 10}, {z, -1}}),
               0},
-             {"at a drop", {ground, 511}, {}, {etc}, {}, 1},
+             {"more than 500 above the floor height", {ground, 511}, {}, {etc}, {}, 1},
              {"backward, resident_80045CAC answers",
               {facing_flag, 1},
               {resident_80045CAC, 5},
@@ -264,12 +260,12 @@ TEST(SecondGroupMovement, EffectCues) {
              {"reversed", {{a2, 1}, {facing_flag, 1}}, {}, {etc, {spawn_fixed_effect_record, 10, any, 10, 3072}}},
              {"its resident_80074590 call", {{a2, 1}, {tick, 4}}, {}, {{resident_80074590, 7, 5, -75}}},
              {"neither", {{a2, 2}, {tick, 2}}, {}, {}},
-             {"puff",
+             {"cue 3",
               {a2, 3},
               {},
               {{spawn_2327_record, halves({any, 100, any, 200, any, 300}), -10, 20, 100},
                {resident_80074590, 136, 8, -50}}},
-             {"no such kind", {a2, 4}, {}, {}},
+             {"no such cue", {a2, 4}, {}, {}},
          });
 }
 

@@ -110,7 +110,7 @@ TEST(MovementScripts, CompanionScriptWaitsInTurn) {
 TEST(MovementScripts, CompanionMovesAndReturns) {
     constexpr Address resident_8003116C = 0x8003116C, resident_8006FF10 = 0x8006FF10;
     constexpr Place companion_y = other.s16(0x32), target = self.s16(0x60), companion_state = other.u8(5),
-                    handled = mem.u32(0x800BF844);
+                    word_800BF844 = mem.u32(0x800BF844);
     const Values table{
         mem.u32(0x8010A108),
         {0x80130D34, 0x80130D5C, 0x80130D98, 0x80130E10, 0x80130E50, 0x80130EA0, 0x80130EC8, 0x80130F4C}};
@@ -119,15 +119,15 @@ TEST(MovementScripts, CompanionMovesAndReturns) {
           {self},
           {table, {companion, other}, {companion_y, -100}, {timer, 20}, {go_signal, 1}, {flag_0E, 1}}},
          {
-             {"still moving", {go_signal, 2}, {}, {}, only(), 0},
+             {"signal 2", {go_signal, 2}, {}, {}, only(), 0},
              {"signal 1, target set",
               {},
               {},
               {},
               only({{step_byte, 1}, {companion_state, 2}, {timer, 0}, {target, -220}}),
               0},
-             {"moves up", {{step_byte, 1}, {target, -105}}, {}, {}, only({companion_y, -104})},
-             {"at the top",
+             {"moves toward smaller y", {{step_byte, 1}, {target, -105}}, {}, {}, only({companion_y, -104})},
+             {"reaches the target",
               {{step_byte, 1}, {target, -103}},
               {},
               {},
@@ -141,7 +141,7 @@ TEST(MovementScripts, CompanionMovesAndReturns) {
                {0x80077B38, other, 0x801486EC, 6}},
               only({{step_byte, 3}, {timer, 0}, {part.u8(0x28), 0x80}})},
              {"v0 is 0", {step_byte, 2}, {}, {resident_8003116C}, only({{step_byte, 3}, {timer, 21}})},
-             {"second count ends",
+             {"the counter reaches 21 again",
               {{step_byte, 3}, {target, -220}},
               {},
               {},
@@ -162,12 +162,12 @@ TEST(MovementScripts, CompanionMovesAndReturns) {
               {{resident_800440E4, main_actor_record, 2, 4},
                {resident_80041718, self, 0, 4},
                {resident_8006FF10, self, 17}},
-              only({{step_byte, 7}, {other.u8(4), {3, 0}}, {part.s32(0x2C), {1, 2, 3}}, {handled, part}})},
+              only({{step_byte, 7}, {other.u8(4), {3, 0}}, {part.s32(0x2C), {1, 2, 3}}, {word_800BF844, part}})},
              {"no record",
-              {{step_byte, 6}, {handled, 5}},
+              {{step_byte, 6}, {word_800BF844, 5}},
               {},
               {etc},
-              only({{step_byte, 7}, {other.u8(4), 3}, {handled, 0}})},
+              only({{step_byte, 7}, {other.u8(4), 3}, {word_800BF844, 0}})},
              {"ends", {step_byte, 7}, {}, {}, only(), 1},
          });
 }

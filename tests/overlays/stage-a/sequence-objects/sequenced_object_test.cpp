@@ -3,38 +3,38 @@
 namespace test::sequence_objects {
 namespace {
 
-constexpr Place sequence_status = byte_71;
-constexpr Place first_progress = mem.u8(0x800BF914), second_progress = mem.u8(0x800BF915),
-                byte_B06 = mem.u8(0x800BFB06), tested_byte = mem.u8(0x800BF80B),
+constexpr Place sequence_status = byte_71, variant_index = self.u8(0x5E);
+constexpr Place progress_800BF914 = mem.u8(0x800BF914), progress_800BF915 = mem.u8(0x800BF915),
+                progress_800BFB06 = mem.u8(0x800BFB06), progress_800BF80B = mem.u8(0x800BF80B),
                 half_17E = main_actor_record.u16(0x17E);
 
 TEST(SequencedObject, SetsUpAtItsVariantAndRunsItsSubStates) {
     play(
         {"stage-a", 0x8012CA40, {self}, {{self.u32(0xC0), part}, {mem.u32(0x800ECFC4), 11}, {mem.u32(0x800ECF90), 12}}},
         {
-            {"new",
-             {stage, 9},
+            {"set up",
+             {variant_index, 9},
              {},
              {{resident_800519E0, self, 15, 11, 0x8014159C},
               {resident_object_set_state_table, self, 0x80148790, 0x800A3D90},
               {resident_80041718, self, 11, 0}},
-             only({{stage, 0},
+             only({{variant_index, 0},
                    {flags, 9},
                    {life, 1},
                    {heading, 1746},
                    {self.u32(0x3C), 12},
                    {extents, {140, 280, 120, 240}}})},
             {.name = "reads its life before its stores",
-             .accesses = {etc, store(stage, 0), load(life, 0), store(flags, 9), etc, store(life, 1), etc}},
-            {"variant 1", {first_progress, 2}, {}, {etc}, {stage, 1}},
-            {"variant 3", {first_progress, 255}, {}, {etc}, {stage, 3}},
-            {"variant 4", {{first_progress, 255}, {byte_B06, 1}}, {}, {etc}, {stage, 4}},
+             .accesses = {etc, store(variant_index, 0), load(life, 0), store(flags, 9), etc, store(life, 1), etc}},
+            {"variant 1", {progress_800BF914, 2}, {}, {etc}, {variant_index, 1}},
+            {"variant 3", {progress_800BF914, 255}, {}, {etc}, {variant_index, 3}},
+            {"variant 4", {{progress_800BF914, 255}, {progress_800BFB06, 1}}, {}, {etc}, {variant_index, 4}},
             {"variant 5",
-             {second_progress, 255},
+             {progress_800BF915, 255},
              {},
              {etc, {resident_80051B04, part, 27, 15}, {resident_80041718, self, 0, 0}},
-             {stage, 5}},
-            {"start code",
+             {variant_index, 5}},
+            {"0x1F800207 at 39",
              {scratch_1F800207, 39},
              {},
              {etc, {resident_80040D68, self, 0x80145EF8}},
@@ -55,12 +55,13 @@ TEST(SequencedObject, SetsUpAtItsVariantAndRunsItsSubStates) {
 
 TEST(SequencedObject, PassesTheTestChainOnlyForItsValues) {
     constexpr Address test_chain = 0x8012D1EC, resident_8006FB0C = 0x8006FB0C;
-    constexpr Place byte_80A = mem.u8(0x800BF80A), handled = mem.u32(0x800BF844), tested_value = self.s16(0x60);
+    constexpr Place progress_800BF80A = mem.u8(0x800BF80A), word_800BF844 = mem.u32(0x800BF844),
+                    tested_value = self.s16(0x60);
     const Calls trigger_calls{{resident_80042354, 1, 1}, {resident_80040D68, self, 0x800A3D90}};
     play({"stage-a",
           0x8012CF20,
           {self},
-          {{trigger_byte, 2}, {byte_80A, 1}, {tested_byte, 90}, {handled, 7}, {other.u8(0x5E), 1}},
+          {{trigger_byte, 2}, {progress_800BF80A, 1}, {progress_800BF80B, 90}, {word_800BF844, 7}, {other.u8(0x5E), 1}},
           {test_chain, runs}},
          {
              {"trigger 3", {trigger_byte, 3}, {}, trigger_calls, only({{status, 1}, {state, 1}})},
@@ -70,46 +71,53 @@ TEST(SequencedObject, PassesTheTestChainOnlyForItsValues) {
               {test_chain, {resident_8006FB0C, self, 90}, trigger_calls},
               only({{status, 1},
                     {state, 1},
-                    {stage, 2},
+                    {variant_index, 2},
                     {tested_value, 90},
-                    {handled, other},
+                    {word_800BF844, other},
                     {other.u8(0x5E), 0},
                     {main_actor_record.s16(0x2E), 5825},
                     {main_actor_record.s16(0x36), 12412}})},
-             {"no record found", {}, {}, {etc}, {{handled, 0}, {state, 1}}},
-             {"blocked", {half_17E, 0x200}, {}, {}, only()},
-             {"0x800BF80A not 1", {byte_80A, 2}, {}, {}, only()},
-             {"0x800BF914 at 255", {first_progress, 255}, {}, {test_chain}, only()},
+             {"no record found", {}, {}, {etc}, {{word_800BF844, 0}, {state, 1}}},
+             {"bits 0x8200 set", {half_17E, 0x200}, {}, {}, only()},
+             {"0x800BF80A not 1", {progress_800BF80A, 2}, {}, {}, only()},
+             {"0x800BF914 at 255", {progress_800BF914, 255}, {}, {test_chain}, only()},
          });
     for (const int passing : {89, 92, 102, 104})
-        play({"stage-a", test_chain, {self}},
-             {{"passes", {tested_byte, passing}, {}, {}, only({{tested_value, passing}, {stage, 2}}), 1}});
+        play(
+            {"stage-a", test_chain, {self}},
+            {{"passes", {progress_800BF80B, passing}, {}, {}, only({{tested_value, passing}, {variant_index, 2}}), 1}});
     for (const int failing : {88, 93, 101, 105})
-        play({"stage-a", test_chain, {self}}, {{"fails", {tested_byte, failing}, {}, {}, only({tested_value, -1}), 0}});
+        play({"stage-a", test_chain, {self}},
+             {{"fails", {progress_800BF80B, failing}, {}, {}, only({tested_value, -1}), 0}});
 }
 
 TEST(SequencedObject, EndsItsSequences) {
     constexpr Place repeat_timer = self.s16(0x42);
-    play({"stage-a", 0x8012D060, {self}, {state, 2}},
-         {
-             {"variant 0", {sequence_status, 255}, {}, {}, only({{stage, 1}, {state, 0}})},
-             {"variant 2", {{sequence_status, 255}, {stage, 2}, {step, 2}}, {}, {}, only({{stage, 3}, {state, 0}})},
-             {"variant 3", {{sequence_status, 255}, {stage, 3}}, {}, {}, only({state, 0})},
-             {"variant 4", {{sequence_status, 255}, {stage, 4}}, {}, {}, only({{stage, 5}, {state, 0}})},
-             {"arming", {{stage, 2}, {step, 1}}, {}, {}, only({{repeat_timer, 6}, {step, 2}})},
-             {"counting", {{stage, 2}, {step, 2}, {repeat_timer, 2}}, {}, {}, only({repeat_timer, 1})},
-             {"repeat call",
-              {{stage, 2}, {step, 2}, {repeat_timer, 1}},
-              {},
-              {{resident_80074590, 8, 6, -30}},
-              only({repeat_timer, 6})},
-         });
+    play(
+        {"stage-a", 0x8012D060, {self}, {state, 2}},
+        {
+            {"variant 0", {sequence_status, 255}, {}, {}, only({{variant_index, 1}, {state, 0}})},
+            {"variant 2",
+             {{sequence_status, 255}, {variant_index, 2}, {step, 2}},
+             {},
+             {},
+             only({{variant_index, 3}, {state, 0}})},
+            {"variant 3", {{sequence_status, 255}, {variant_index, 3}}, {}, {}, only({state, 0})},
+            {"variant 4", {{sequence_status, 255}, {variant_index, 4}}, {}, {}, only({{variant_index, 5}, {state, 0}})},
+            {"arming", {{variant_index, 2}, {step, 1}}, {}, {}, only({{repeat_timer, 6}, {step, 2}})},
+            {"counting", {{variant_index, 2}, {step, 2}, {repeat_timer, 2}}, {}, {}, only({repeat_timer, 1})},
+            {"repeat call",
+             {{variant_index, 2}, {step, 2}, {repeat_timer, 1}},
+             {},
+             {{resident_80074590, 8, 6, -30}},
+             only({repeat_timer, 6})},
+        });
     play(
         {"stage-a", 0x8012D144, {self}, {{state, 3}, {sequence_status, 255}}},
         {
             {"sequence running", {sequence_status, 0}, {}, {}, only()},
             {"ends", {}, {}, {{0x80041768, self, 11, 4}, {resident_80074590, 3, 0, 0}}, only({{state, 0}, {flags, 9}})},
-            {"ends in variant 5", {stage, 5}, {}, {{0x80041768, self, 0, 4}, resident_80074590}},
+            {"ends in variant 5", {variant_index, 5}, {}, {{0x80041768, self, 0, 4}, resident_80074590}},
             {"ends with step set", {step, 1}, {}, {}, only({{state, 0}, {flags, 9}})},
         });
 }
@@ -125,7 +133,10 @@ TEST(SequencedObject, SmallActionAndTestRoutines) {
               only({{companion, other}, {other.u32(0x1C), 0x8012CCD4}}),
               1},
              {"no companion", {}, {}, {spawn_orbiting_companion, resident_actor_alloc}, only({companion, 0}), 0},
-             {.name = "linked model", .calls = {{resident_80051B04, part, 27, 15}}, .result = 1, .start = 0x8012D1C4},
+             {.name = "resident_80051B04 on the linked record",
+              .calls = {{resident_80051B04, part, 27, 15}},
+              .result = 1,
+              .start = 0x8012D1C4},
              {.name = "hands on 82", .calls = {{0x8004ED0C, 82, 4}}, .result = 1, .start = 0x8012D320},
          });
     play({"stage-a", 0x8012D2DC, {self}, {companion, other}},
@@ -138,8 +149,8 @@ TEST(SequencedObject, SmallActionAndTestRoutines) {
     play({"stage-a", 0x8012D344, {self}, {{main_actor_record.u8(0x29), 129}, {ref_y, -5500}}},
          {
              {.name = "+0x29 at 129", .result = 2},
-             {.name = "blocked", .given = {half_17E, 0x8000}, .result = 3},
-             {.name = "too high", .given = {ref_y, -5501}, .result = 0},
+             {.name = "bits 0x8200 set", .given = {half_17E, 0x8000}, .result = 3},
+             {.name = "ref_position y at -5501", .given = {ref_y, -5501}, .result = 0},
              {.name = "other +0x29", .given = {main_actor_record.u8(0x29), 1}, .result = 0},
          });
 }
@@ -172,7 +183,7 @@ TEST(OrbitingCompanion, FollowsItsLinkedRecords) {
              {{math::cos, 1000}, {math::sin, 1000}},
              only({{x, 495}, {z, 603}})},
             {"turns and widens", {{state, 2}, {heading, 1000}}, {}, {etc}, {{heading, 1112}, {timer, 1}}},
-            {"has turned", {{state, 2}, {heading, 5032}}, {}, {etc}, {heading, 5096}},
+            {"held at the parent's heading + 4096", {{state, 2}, {heading, 5032}}, {}, {etc}, {heading, 5096}},
             {"finishing", {{state, 3}, {other.u8(1), 1}}, {}, {}, only({life, 3})},
             {"handed to resident_8007A624", {life, 3}, {}, {{resident_8007A624, self}}},
         });
