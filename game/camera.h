@@ -30,10 +30,11 @@ struct Record800E8008 : Record {
     FIELD(u8, mode_byte, 0x03)      // stage B's follow routines: the index into their mode table
     // stage G's camera: the yaw follow keeps its own states here while the controller follows; stage I's view point:
     // cleared whenever the orbit controller starts following
-    FIELD(u8, sub_state, 0x03)    // stage G's camera
-    FIELD(u8, cam_substep, 0x03)  // 0x800E800B  stage K's camera scripts: the sub-step within a step
-    FIELD(u8, view_state, 0x03)   // stage Z's view-limit routine: the state byte that indexes its view state table
-    FIELD(u8, follow_life, 0x04)  // 0x800E800C  stage F's follow behaviour: Life::set_up, then Life::running
+    FIELD(u8, sub_state, 0x03)         // stage G's camera
+    FIELD(u8, cam_substep, 0x03)       // 0x800E800B  stage K's camera scripts: the sub-step within a step
+    FIELD(u8, view_state, 0x03)        // stage Z's view-limit routine: the state byte that indexes its view state table
+    FIELD(u8, controller_state, 0x03)  // stage D's controller keyed on the code byte: its state
+    FIELD(u8, follow_life, 0x04)       // 0x800E800C  stage F's follow behaviour: Life::set_up, then Life::running
     // stage I's view point: the spot follower's: first call, then follow
     FIELD(u8, spot_state, 0x04)       // stage I's view point
     FIELD(s16, elevation, 0x0A)       // 0x800E8012  stages F, G and I keep the elevation angle where the target x lies
@@ -41,10 +42,11 @@ struct Record800E8008 : Record {
     FIELD(s16, half_0A, 0x0A)         // by its offset alone
     NESTED(Position, target, 0x08)    // 0x800E8010  x 0x800E8012, y 0x800E8016 (word 0x800E8014), z 0x800E801A
     NESTED(Position, position, 0x08)  // stage A's tracker: its position vector, handed to the follow call
-    NESTED(Position, first_vector, 0x08)  // stage Z's view routines: the record's first vector
-    FIELD(s16, half_12, 0x12)             // by its offset alone
-    FIELD(s32, vertical_speed, 0x18)      // 0x800E8020  of the target, 16.16
-    FIELD(s32, word_18, 0x18)             // by its offset alone
+    NESTED(Position, first_vector, 0x08)       // stage Z's view routines: the record's first vector
+    NESTED(Position, controller_vector, 0x08)  // stage D's controller: the 16.16 vector handed to resident_8006E3F4
+    FIELD(s16, half_12, 0x12)                  // by its offset alone
+    FIELD(s32, vertical_speed, 0x18)           // 0x800E8020  of the target, 16.16
+    FIELD(s32, word_18, 0x18)                  // by its offset alone
     FIELD(s16, half_26, 0x26)  // 0x800E802E  the area routines set it to 0 and to other constants, or ramp it
     // 0x800E8030  stage B's height step takes it and +0x34 off the word at 0x1F800114; stage D's steering
     // moves it toward 0, or toward -128 near the far end
@@ -62,6 +64,7 @@ struct Record800E8008 : Record {
     FIELD(u16, base_height, 0x3E)  // stages F and I
     FIELD(s16, half_3E, 0x3E)      // where its role is not known
     FIELD(s16, held_y, 0x4A)       // 0x800E8052  the view y of the last ceiling, clamp or y bound applied to the view
+    FIELD(s16, half_4A, 0x4A)      // by its offset alone
     // 0x800E805A  stages F and G: the view stands along yaw + half a turn from the actor
     FIELD(u16, yaw, 0x52)
     // stage I's view point: the view stands along it, or half a turn from it

@@ -157,7 +157,7 @@ Answer motion() {
         if (!(u32(self->variant()) < variants_with_parts)) goto contact_push_check;
         BLOCK(0x801356A4, 4);
         tilt = main->half_58();
-        if (main->side() == 0) goto contact_tilt;
+        if (main->byte_147() == 0) goto contact_tilt;
         BLOCK(0x801356B4, 3);
         tilt = -s32(tilt);
     contact_tilt:
@@ -185,7 +185,7 @@ Answer motion() {
     still_pushed:
         BLOCK(0x801357C8, 6);
         self->swing_velocity() = main->speed();
-        v1 = main->side();
+        v1 = main->byte_147();
         a0 = self->variant();
         if (v1 == 0) goto byte_147_zero;
         BLOCK(0x801357E0, 3);
@@ -257,7 +257,7 @@ Answer motion() {
         if (!(u32(self->variant()) < variants_with_parts)) goto push_bob;
         BLOCK(0x801359B8, 4);
         tilt = main->half_58();
-        if (main->side() == 0) goto push_tilt;
+        if (main->byte_147() == 0) goto push_tilt;
         BLOCK(0x801359C8, 3);
         tilt = -s32(tilt);
     push_tilt:
@@ -281,7 +281,7 @@ Answer motion() {
         // Release, then the swing back: the parts' angle swings back to 0, damped, until it crosses 0 slowly.
         BLOCK(0x80135B18, 6);
         self->sub_state() = swing_back;
-        if (main->side() == 0) goto swing_back;
+        if (main->byte_147() == 0) goto swing_back;
         BLOCK(0x80135B30, 4);
         self->swing_velocity() = -s32(self->swing_velocity());
     swing_back:

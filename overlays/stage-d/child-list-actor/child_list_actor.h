@@ -1,6 +1,6 @@
-// The child-list actor: an actor of five variants that owns a list of part records, its children, and turns two of
-// their angles as progress flag 0x800BF9DE moves on. The children are part records: the handlers move their first angle
-// (+8) in steps and advance their last angle (+0xC) on every run.
+// The child-list actor: an actor of five variants that owns a list of part records, its children, whose run handlers
+// adjust two of their angles. The children are part records: the handlers move their first angle (+8) in steps and
+// advance their last angle (+0xC) on every run.
 #pragma once
 
 #include "game/game.h"

@@ -6,9 +6,9 @@
 namespace stage_d::child_list_actor {
 namespace {
 
-constexpr Table<u32> variant_handlers{0x80109C5C}, step_cases{0x80109C44};
-constexpr u32 variant_count = 5, step_case_count = 6;
-constexpr Routine set_up_four{0x801296E0}, set_up_variant_3{0x8012982C}, set_up_copy{0x80129984};
+constexpr Table<u32> variant_handlers{0x80109C5C}, sub_state_handlers{0x80109C44};
+constexpr u32 variant_count = 5, sub_state_count = 6;
+constexpr Routine set_up_variants_0_to_2{0x801296E0}, set_up_variant_3{0x8012982C}, set_up_variant_4{0x80129984};
 constexpr Routine run_step_schedule{0x80129160}, follow_parent{0x801292E4};
 
 constexpr u8 value_31 = 31, first_range_26 = 26, range_26_count = 5, first_range_23 = 23, range_23_count = 5;
@@ -22,8 +22,8 @@ constexpr u8 flag_255 = 0xFF;
 Answer child_list_actor_driver() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<ChildListActor> self{s0};
-    constexpr Ref<Part> first{v1};
-    constexpr Int state{v1}, kind{v1}, byte_2A{v0}, i{v1}, count{v0}, angle{v0};
+    constexpr Ref<Part> child_0{v1};
+    constexpr Int state{v1}, variant{v1}, byte_2A{v0}, i{v1}, count{v0}, angle{v0};
     constexpr Ref<Part> child{a0};
 
     ROUTINE(0x80129C00, 8) {
@@ -45,37 +45,37 @@ Answer child_list_actor_driver() {
 
     set_up:
         BLOCK(0x80129C48, 2);
-        kind = self->variant();
+        variant = self->variant();
         JOIN(0x80129C50, 4);
-        if (kind == 3) goto variant_3;
+        if (variant == 3) goto variant_3;
         BLOCK(0x80129C60, 2);
-        if (s32(kind) < 4) {
+        if (s32(variant) < 4) {
             BLOCK(0x80129C68, 2);
-            goto four;
+            goto variants_0_to_2;
         }
         BLOCK(0x80129C70, 2);
-        if (kind == 4) goto copy;
+        if (variant == 4) goto variant_4;
         BLOCK(0x80129C78, 2);
         goto out;
-    four:
+    variants_0_to_2:
         BLOCK(0x80129C80, 2);
-        CALL(set_up_four(self), 0x80129C88, 2);
+        CALL(set_up_variants_0_to_2(self), 0x80129C88, 2);
         goto out;
     variant_3:
         BLOCK(0x80129C90, 2);
         CALL(set_up_variant_3(self), 0x80129C98, 2);
         goto out;
-    copy:
+    variant_4:
         BLOCK(0x80129CA0, 2);
-        CALL(set_up_copy(self), 0x80129CA8, 2);
+        CALL(set_up_variant_4(self), 0x80129CA8, 2);
         goto out;
 
     run:
         BLOCK(0x80129CB0, 5);
-        kind = self->variant();
-        if (u32(kind) >= variant_count) goto out;
+        variant = self->variant();
+        if (u32(variant) >= variant_count) goto out;
         BLOCK(0x80129CC4, 7);
-        JUMP(variant_handlers[kind])
+        JUMP(variant_handlers[variant])
         CASE(0x80129CE0, 6) {  // active while the main actor's +0x2A is 31 and its z below 8710, or +0x2A is 26 to 30
                                // and +0x147 is 1
             byte_2A = main_actor->byte_2A();
@@ -89,7 +89,7 @@ Answer child_list_actor_driver() {
             BLOCK(0x80129D14, 4);
             if (u8(byte_2A - first_range_26) < range_26_count) {
                 BLOCK(0x80129D24, 4);
-                if (main_actor->side() == 1) {
+                if (main_actor->byte_147() == 1) {
                     BLOCK(0x80129D34, 2);
                     self->active() = 1;
                     goto active_test;
@@ -101,19 +101,19 @@ Answer child_list_actor_driver() {
             BLOCK(0x80129D44, 4);
             if (self->active() == 0) goto out;
             BLOCK(0x80129D54, 3);
-            first = self->part(0);
+            child_0 = self->part(0);
             goto turn_and_call;
         }
         CASE(0x80129D60, 8) {  // active while the main actor's +0x2A is 23 to 27 and +0x147 is 1
             if (u32(main_actor->byte_2A() - first_range_23) >= range_23_count) goto out;
             BLOCK(0x80129D80, 4);
-            if (main_actor->side() != 1) goto out;
+            if (main_actor->byte_147() != 1) goto out;
             BLOCK(0x80129D90, 2);
             self->active() = 1;
-            first = self->part(0);
+            child_0 = self->part(0);
         turn_and_call:
             JOIN(0x80129D98, 5);
-            first->angle_0C() = first->angle_0C() + active_step;
+            child_0->angle_0C() = child_0->angle_0C() + active_step;
             CALL(resident_800517F8(self), 0x80129DAC, 2);
             goto out;
         }
@@ -125,7 +125,7 @@ Answer child_list_actor_driver() {
             CALL(follow_parent(self), 0x80129DCC, 2);
             goto out;
         }
-        CASE(0x80129DD4, 5) {  // the spawned one: steps its children's first angle up to -127 until the group ends
+        CASE(0x80129DD4, 5) {  // the spawned one: while +5 is 0, adds 16 to each child's +8 below -127
             if (progress_800BF816 == 0) goto end_group;
             BLOCK(0x80129DE8, 4);
             if (progress_800BF8BC != flag_255) goto step_children;
@@ -175,9 +175,9 @@ Answer child_list_actor_driver() {
 Answer run_step_schedule_body() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<ChildListActor> self{s0};
-    constexpr Ref<Part> first{v1};
-    constexpr Int step{v0}, stage{v1};
-    enum : u8 { start, at_512, lowering_to_256, at_256, lowering_to_64, at_64 };
+    constexpr Ref<Part> child_0{v1};
+    constexpr Int step{v0}, sub{v1};
+    enum : u8 { start, state_1, state_2, state_3, state_4, state_5 };
     constexpr s16 step_512 = 512, step_256 = 256, step_64 = 64;
 
     ROUTINE(0x80129160, 5) {
@@ -186,33 +186,33 @@ Answer run_step_schedule_body() {
         CALL(resident_8007778C(self), 0x80129174, 2);
         if (v0 == 0) goto out;
         BLOCK(0x8012917C, 5);
-        stage = self->state();
-        if (u32(stage) >= step_case_count) goto advance;
+        sub = self->state();
+        if (u32(sub) >= sub_state_count) goto advance;
         BLOCK(0x80129190, 7);
-        JUMP(step_cases[stage])
+        JUMP(sub_state_handlers[sub])
         CASE(0x801291AC, 6) {
             if (progress_800BF8B8 == flag_255) {
                 BLOCK(0x801291C4, 4);
-                self->state() = at_64;
+                self->state() = state_5;
                 self->child_step() = step_64;
                 goto advance;
             }
             BLOCK(0x801291D4, 5);
             if (progress_800BF9E0 < 7) {
                 BLOCK(0x801291E8, 5);
-                self->state() = at_512;
+                self->state() = state_1;
                 self->child_step() = step_512;
                 goto advance;
             }
             BLOCK(0x801291FC, 4);
-            self->state() = at_256;
+            self->state() = state_3;
             self->child_step() = step_256;
             goto advance;
         }
         CASE(0x8012920C, 6) {
             if (progress_800BF9E0 < 6) goto advance;
             BLOCK(0x80129224, 3);
-            goto next_stage;
+            goto next_sub_state;
         }
         CASE(0x80129230, 9) {
             step = s16(self->child_step() - 32);
@@ -225,7 +225,7 @@ Answer run_step_schedule_body() {
         CASE(0x80129260, 6) {
             if (progress_800BF9E0 < 16) goto advance;
             BLOCK(0x80129278, 3);
-            goto next_stage;
+            goto next_sub_state;
         }
         CASE(0x80129284, 9) {
             step = s16(self->child_step() - 8);
@@ -236,7 +236,7 @@ Answer run_step_schedule_body() {
         clamp:
             JOIN(0x801292B0, 1);
             self->child_step() = step;
-        next_stage:
+        next_sub_state:
             JOIN(0x801292B4, 1);
             ++self->state();
             goto advance;
@@ -245,9 +245,9 @@ Answer run_step_schedule_body() {
         END_JUMP
     advance:
         JOIN(0x801292B8, 7);
-        first = self->part(0);
-        v0 = first->angle_0C();
-        first->angle_0C() = v0 + self->child_step();
+        child_0 = self->part(0);
+        v0 = child_0->angle_0C();
+        child_0->angle_0C() = v0 + self->child_step();
         CALL(resident_800517F8(self), 0x801292D4);
     out:
         BLOCK(0x801292D4, 4);
@@ -256,17 +256,17 @@ Answer run_step_schedule_body() {
 }
 
 /// Follows its parent; as the progress flag moves on it spawns a variant-4 record that runs this same driver, then
-/// moves its own children's first angle up and down again in two stages.
+/// moves its own children's first angle up by 64 a run, then down by 64 in two sub-states.
 Answer follow_parent_body() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<ChildListActor> self{s0};
     constexpr Ref<Part> parent{s1};
     constexpr Ref<ChildListActor> spawned{a0};
     constexpr Ref<Part> child{a0};
-    constexpr Int stage{v1}, i{v1}, count{v0}, length{a1}, left{v0}, angle{v0};
-    enum : u8 { awaiting_spawn, raising, holding, lowering };
-    constexpr u8 spawn_cue = 8, hold_cue = 9, lower_cue = 15;
-    constexpr s16 raised_angle = 1344, held_angle = 705, lowest_angle = 193, angle_change = 64;
+    constexpr Int sub{v1}, i{v1}, count{v0}, length{a1}, left{v0}, angle{v0};
+    enum : u8 { state_0, state_1, state_2, state_3 };
+    constexpr u8 spawn_cue = 8, countdown_cue = 9, lower_cue = 15;
+    constexpr s16 raised_angle = 1344, lower_limit_2 = 705, lower_limit_3 = 193, angle_change = 64;
 
     ROUTINE(0x801292E4, 10) {
         frame.open();
@@ -274,28 +274,28 @@ Answer follow_parent_body() {
         parent = self->parent_record();
         if (progress_800BF816 == 0) goto end_group;
         BLOCK(0x8012930C, 5);
-        if (progress_800BF8BC != flag_255) goto by_stage;
+        if (progress_800BF8BC != flag_255) goto by_sub_state;
     end_group:
         BLOCK(0x80129320, 3);
         v0 = released;
         self->main_state() = v0;
         goto out;
 
-    by_stage:
+    by_sub_state:
         BLOCK(0x8012932C, 4);
-        stage = self->state();
-        if (stage == raising) goto raise;
+        sub = self->state();
+        if (sub == state_1) goto raise;
         BLOCK(0x8012933C, 2);
-        if (s32(stage) >= 2) goto later_stages;
+        if (s32(sub) >= 2) goto later_sub_states;
         BLOCK(0x80129344, 2);
-        if (stage == awaiting_spawn) goto spawn;
+        if (sub == state_0) goto spawn;
         BLOCK(0x8012934C, 2);
         goto follow;
-    later_stages:
+    later_sub_states:
         BLOCK(0x80129354, 2);
-        if (stage == holding) goto hold;
+        if (sub == state_2) goto count_down;
         BLOCK(0x8012935C, 2);
-        if (stage == lowering) goto lower;
+        if (sub == state_3) goto lower;
         BLOCK(0x80129364, 2);
         goto follow;
 
@@ -329,7 +329,7 @@ Answer follow_parent_body() {
             } while (s32(i) < s32(count));
         }
         BLOCK(0x80129428, 2);
-        goto next_stage;
+        goto next_sub_state;
 
     raise:
         BLOCK(0x80129430, 4);
@@ -350,12 +350,12 @@ Answer follow_parent_body() {
             } while (s32(i) < s32(count));
         }
         BLOCK(0x80129478, 5);
-        if (progress_800BF9DE != hold_cue) goto follow;
+        if (progress_800BF9DE != countdown_cue) goto follow;
         BLOCK(0x8012948C, 3);
         self->countdown() = 8;
-        goto next_stage;
+        goto next_sub_state;
 
-    hold:
+    count_down:
         BLOCK(0x80129498, 4);
         left = self->countdown();
         if (left != 0) {
@@ -371,7 +371,7 @@ Answer follow_parent_body() {
                 JOIN(0x801294C4, 7);
                 child = self->part(i);
                 angle = child->angle_08();
-                if (s16(angle) >= held_angle) {
+                if (s16(angle) >= lower_limit_2) {
                     BLOCK(0x801294E0, 1);
                     child->angle_08() = angle - angle_change;
                 }
@@ -383,7 +383,7 @@ Answer follow_parent_body() {
         BLOCK(0x801294F8, 5);
         if (progress_800BF9DE != lower_cue) goto follow;
         BLOCK(0x8012950C, 1);
-    next_stage:
+    next_sub_state:
         JOIN(0x80129510, 4);
         ++self->state();
         goto follow;
@@ -397,7 +397,7 @@ Answer follow_parent_body() {
                 JOIN(0x80129534, 7);
                 child = self->part(i);
                 angle = child->angle_08();
-                if (s16(angle) >= lowest_angle) {
+                if (s16(angle) >= lower_limit_3) {
                     BLOCK(0x80129550, 1);
                     child->angle_08() = angle - angle_change;
                 }

@@ -1,12 +1,12 @@
 // The set-ups of the child-list actor's variants: each takes its children as part records once the object stack
-// holds enough, and fills their offsets and angles: from an entry list, in the pattern of variant 3, or as a copy of
-// its parent's children turned about each one's own angles.
+// holds enough, and fills their offsets and angles: from an entry list, in the pattern of variant 3, or from the
+// matching child of its parent record, with a fixed vector turned by that child's three angles added to the offsets.
 #include "overlays/stage-d/child-list-actor/child_list_actor.h"
 
 namespace stage_d::child_list_actor {
 namespace {
 
-/// One child's entry in the lists of the first set-up.
+/// One child's entry in the entry lists of the set-up of variants 0 to 2.
 struct ChildEntry : Record {
     static constexpr u32 size = 10;
     FIELD(u16, value_06, 0)  // for the child's +6
@@ -19,7 +19,7 @@ struct ChildEntry : Record {
 constexpr Table<u32> entry_lists{0x80149EBC};  // by variant >> 1
 constexpr int part_call_a1 = 12, byte_0B_value = 5;
 constexpr u16 value_FFFF = 0xFFFF;  // for the child's +6
-constexpr s16 variant_3_length = 873, copy_3A = 723, variant_3_offset_y = 64, variant_3_angle = 1024;
+constexpr s16 variant_3_length = 873, variant_4_3A = 723, variant_3_offset_y = 64, variant_3_angle = 1024;
 
 /// Stores the nine halfwords from +0x60 that variants 3 and 4 share.
 void store_words_60(Ptr<ChildListActor> self) {
@@ -27,7 +27,7 @@ void store_words_60(Ptr<ChildListActor> self) {
     for (int i = 0; i < 9; ++i) self->words_60(i) = words_60[i];
 }
 
-Answer set_up_four() {
+Answer set_up_variants_0_to_2() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
     constexpr Ref<ChildListActor> self{s2};
     constexpr Ref<Part> child{s0};
@@ -128,11 +128,11 @@ Answer set_up_variant_3() {
     }
 }
 
-Answer set_up_copy() {
+Answer set_up_variant_4() {
     constexpr Frame frame{56, 16, s0, s1, s2, s3, s4, s5, s6, s7, ra};
     constexpr Ref<ChildListActor> self{s2};
     constexpr Ref<Actor> parent{s1};
-    constexpr Ref<Part> source{s3}, child{s4};
+    constexpr Ref<Part> parent_child{s3}, child{s4};
     constexpr Int i{s0}, work{s5}, input{s6}, output{s7};
 
     ROUTINE(0x80129984, 19) {
@@ -160,26 +160,26 @@ Answer set_up_copy() {
             JOIN(0x80129A24, 2);
             CALL(allocate_part_record(), 0x80129A2C, 41);
             child = v0;
-            source = parent->part(i);
+            parent_child = parent->part(i);
             self->part(i) = child;
             child->parent_index() = value_FFFF;
-            child->half_3A() = copy_3A;
-            child->offset_x() = source->offset_x();
-            child->offset_y() = source->offset_y();
-            child->offset_z() = source->offset_z();
-            child->angle_08() = -source->angle_08();
-            child->angle_0A() = source->angle_0A();
-            child->angle_0C() = source->angle_0C();
+            child->half_3A() = variant_4_3A;
+            child->offset_x() = parent_child->offset_x();
+            child->offset_y() = parent_child->offset_y();
+            child->offset_z() = parent_child->offset_z();
+            child->angle_08() = -parent_child->angle_08();
+            child->angle_0A() = parent_child->angle_0A();
+            child->angle_0C() = parent_child->angle_0C();
             child->word_40() = 0;
             CALL(resident_80051794(work), 0x80129AD0, 5);
-            CALL(resident_80084D10(source->angle_08(), work), 0x80129AE4, 5);
-            CALL(resident_80084EB0(source->angle_0A(), work), 0x80129AF8, 5);
-            CALL(resident_80085050(source->angle_0C(), work), 0x80129B0C, 9);
+            CALL(resident_80084D10(parent_child->angle_08(), work), 0x80129AE4, 5);
+            CALL(resident_80084EB0(parent_child->angle_0A(), work), 0x80129AF8, 5);
+            CALL(resident_80085050(parent_child->angle_0C(), work), 0x80129B0C, 9);
             input_triple->x() = 0;
             input_triple->y() = variant_3_length;
             input_triple->z() = 0;
             CALL(rotate_by_matrix(work, input, output), 0x80129B30, 23);
-            // Each offset is read before the turned length that is added to it.
+            // Each offset is read before the turned vector's part that is added to it.
             v0 = child->offset_x();
             child->offset_x() = v0 + scratch_rotated_vector->x();
             v0 = child->offset_y();
@@ -200,6 +200,6 @@ Answer set_up_copy() {
 }  // namespace
 }  // namespace stage_d::child_list_actor
 
-BODY(stage_d, func_801296E0, child_list_actor::set_up_four());
+BODY(stage_d, func_801296E0, child_list_actor::set_up_variants_0_to_2());
 BODY(stage_d, func_8012982C, child_list_actor::set_up_variant_3());
-BODY(stage_d, func_80129984, child_list_actor::set_up_copy());
+BODY(stage_d, func_80129984, child_list_actor::set_up_variant_4());

@@ -16,23 +16,23 @@ constexpr Ref<MainActor> main{s1};
 
 /// Copies the main actor's position into the record's vector and hands it to resident_8006E3F4.
 Call take_main_actor_position() {
-    self->target()->x() = main->x();
-    self->target()->y() = main->y();
-    self->target()->z() = main->z();
-    return resident_8006E3F4(self, self->target());
+    self->controller_vector()->x() = main->x();
+    self->controller_vector()->y() = main->y();
+    self->controller_vector()->z() = main->z();
+    return resident_8006E3F4(self, self->controller_vector());
 }
 
-Call call_8006CEC4(Ptr<Position> spot) { return resident_8006CEC4(point_p, spot, point_a2); }
+Call call_8006CEC4(Ptr<Position> frame_vector) { return resident_8006CEC4(point_p, frame_vector, point_a2); }
 
-void set_state(s32 state) { self->area_state() = state; }
+void set_state(s32 state) { self->controller_state() = state; }
 
 Answer control() {
     constexpr Frame frame{48, 32, s0, s1, ra};
-    constexpr LocalRecord<Position> spot{16};
+    constexpr LocalRecord<Position> frame_vector{16};
     constexpr Int current{v0}, next{v0};
     constexpr Var<u8> state_now{v1};  // read once for the bound and the table
     constexpr Var<u8> m{v1};          // the main actor's +0x2A, read once by each handler for its tests
-    constexpr Var<s16> origin_x{v0};  // P's x, read once for both bounds
+    constexpr Var<s16> p_x{v0};       // P's x, read once for both bounds
 
     STORES(0x8010CF94, 0x8010CFA8, 0x8010CFB4, 0x8010CFFC, 0x8010D00C, 0x8010D01C, 0x8010D030, 0x8010D03C, 0x8010D040,
            0x8010D058, 0x8010D09C, 0x8010D0BC, 0x8010D0C4, 0x8010D0CC, 0x8010D0EC, 0x8010D104, 0x8010D124, 0x8010D154,
@@ -55,15 +55,15 @@ Answer control() {
             goto finish;
         }
         BLOCK(0x8010CFC8, 5);
-        state_now = self->area_state();
+        state_now = self->controller_state();
         if (state_now >= handler_count) goto finish;
         BLOCK(0x8010CFDC, 7);
         JUMP(handlers[u32(state_now)])
         CASE(0x8010CFF8, 6) {
-            // Handler 0: +0x28 moves 4 toward 0, and P's x is held between two bounds.
+            // Handler 0: +0x28 moves 4 toward 0, and P's x is clamped to 3000 to 13000.
             self->half_52() = 1024;
             current = self->word_28();
-            self->follow_flags() = 0;
+            self->byte_72() = 0;
             if (current > 0) {
                 BLOCK(0x8010D034, 3);
                 self->word_28() = current - 4;
@@ -86,27 +86,27 @@ Answer control() {
             if (main->byte_16B()) {
                 BLOCK(0x8010D054, 4);
                 self->half_26() = 0;
-                next = self->area_state() + 1;
+                next = self->controller_state() + 1;
                 goto set_next;
             }
             BLOCK(0x8010D064, 4);
             m = main->code_byte_2A();
             if (m == 1) {
                 BLOCK(0x8010D074, 7);
-                origin_x = point_p->x();
-                if (origin_x < 3000) {
+                p_x = point_p->x();
+                if (p_x < 3000) {
                     BLOCK(0x8010D090, 6);
                     self->byte_66() |= Byte66::bit_0;
                     a0 = 3000;
-                    goto hold_x;
+                    goto clamp_x;
                 }
                 BLOCK(0x8010D0A8, 3);
-                if (origin_x >= 13001) {
+                if (p_x >= 13001) {
                     BLOCK(0x8010D0B4, 6);
-                    self->follow_flags() = 64;
+                    self->byte_72() = 64;
                     self->byte_66() |= Byte66::bit_0;
                     a0 = 13000;
-                hold_x:
+                clamp_x:
                     JOIN(0x8010D0CC, 2);
                     point_p->x() = a0;
                 }
@@ -162,7 +162,7 @@ Answer control() {
             if (m == 2) {
                 BLOCK(0x8010D1B8, 4);
                 self->half_52() = 0;
-                self->follow_flags() = 130;
+                self->byte_72() = 130;
                 goto finish;
             }
             BLOCK(0x8010D1C8, 2);
@@ -189,7 +189,7 @@ Answer control() {
             if (m == 1) {
                 BLOCK(0x8010D224, 2);
                 CALL(resident_8006E8F8(self), 0x8010D22C, 3);
-                next = self->area_state() - 1;
+                next = self->controller_state() - 1;
                 goto set_next;
             }
             BLOCK(0x8010D238, 3);
@@ -242,9 +242,9 @@ Answer control() {
             BLOCK(0x8010D2E8, 7);
             {
                 const u8 value_64 = self->byte_64();
-                const u8 state = self->area_state();
+                const u8 state = self->controller_state();
                 self->byte_64() = value_64 | bit_7;
-                self->area_state() = state + 1;
+                self->controller_state() = state + 1;
             }
             goto finish;
         }
@@ -252,9 +252,9 @@ Answer control() {
             if (main->x() >= 5400) {
                 BLOCK(0x8010D318, 7);
                 {
-                    const u8 state = self->area_state();
+                    const u8 state = self->controller_state();
                     const u8 value_64 = self->byte_64();
-                    self->area_state() = state - 1;
+                    self->controller_state() = state - 1;
                     self->byte_64() = value_64 & low_six_bits;
                 }
                 goto finish;
@@ -263,30 +263,30 @@ Answer control() {
             m = main->code_byte_2A();
             if (m == 3) {
                 BLOCK(0x8010D344, 3);
-                next = self->area_state() + 1;
+                next = self->controller_state() + 1;
                 goto set_next;
             }
             BLOCK(0x8010D350, 14);
             self->byte_64() = self->byte_64() | bit_7;
             CALL(take_main_actor_position(), 0x8010D388, 10);
-            spot->x() = 6300;
-            spot->y() = -2585;
+            frame_vector->x() = 6300;
+            frame_vector->y() = -2585;
             a0 = 4180;
-            goto store_spot_z;
+            goto store_frame_vector_z;
         }
         CASE(0x8010D3B0, 4) {
             m = main->code_byte_2A();
             if (m == 10) {
                 BLOCK(0x8010D3C0, 3);
-                next = self->area_state() - 1;
+                next = self->controller_state() - 1;
                 goto set_next;
             }
             BLOCK(0x8010D3CC, 14);
             self->byte_64() = self->byte_64() | bit_7;
             CALL(take_main_actor_position(), 0x8010D404, 8);
-            spot->x() = 5992;
+            frame_vector->x() = 5992;
             a0 = main->y();
-            spot->z() = 5574;
+            frame_vector->z() = 5574;
             a1 = -3700;
             if (s32(a0) >= -2300) {
                 BLOCK(0x8010D424, 3);
@@ -297,8 +297,8 @@ Answer control() {
                 }
             }
             JOIN(0x8010D434, 6);
-            spot->y() = a1;
-            CALL(call_8006CEC4(spot), 0x8010D44C, 2);
+            frame_vector->y() = a1;
+            CALL(call_8006CEC4(frame_vector), 0x8010D44C, 2);
             goto finish;
         }
         CASE(0x8010D454, 9) {
@@ -321,13 +321,13 @@ Answer control() {
             BLOCK(0x8010D4A0, 12);
             self->byte_64() = a0 | bit_7;
             CALL(take_main_actor_position(), 0x8010D4D0, 9);
-            spot->x() = 13647;
-            spot->y() = -3981;
+            frame_vector->x() = 13647;
+            frame_vector->y() = -3981;
             a0 = 7165;
-        store_spot_z:
+        store_frame_vector_z:
             JOIN(0x8010D4F4, 2);
-            spot->z() = a0;
-            CALL(call_8006CEC4(spot), 0x8010D4FC, 2);
+            frame_vector->z() = a0;
+            CALL(call_8006CEC4(frame_vector), 0x8010D4FC, 2);
             goto finish;
         }
         CASE(0x8010D504, 12) {
@@ -347,14 +347,14 @@ Answer control() {
             BLOCK(0x8010D548, 3);
             if (m < 23) goto finish;
             BLOCK(0x8010D554, 3);
-            next = self->area_state() + 1;
+            next = self->controller_state() + 1;
             goto set_next;
         }
         CASE(0x8010D560, 5) {
             m = main->code_byte_2A();
             if (m < 23) {
                 BLOCK(0x8010D574, 3);
-                next = self->area_state() - 1;
+                next = self->controller_state() - 1;
                 goto set_next;
             }
             BLOCK(0x8010D580, 3);
@@ -368,8 +368,8 @@ Answer control() {
             }
             BLOCK(0x8010D58C, 7);
             self->byte_74() = 2;
-            self->held_y() = -3000;
-            next = self->area_state() + 1;
+            self->half_4A() = -3000;
+            next = self->controller_state() + 1;
             goto set_next;
         }
         CASE(0x8010D5C4, 5) {
@@ -377,7 +377,7 @@ Answer control() {
             if (m < 28) {
                 BLOCK(0x8010D5D8, 4);
                 self->byte_74() = 0;
-                next = self->area_state() - 1;
+                next = self->controller_state() - 1;
                 goto set_next;
             }
             BLOCK(0x8010D5E8, 3);
@@ -390,14 +390,14 @@ Answer control() {
             BLOCK(0x8010D600, 2);
             if (m >= 30) {
                 BLOCK(0x8010D608, 3);
-                next = self->area_state() + 1;
+                next = self->controller_state() + 1;
                 goto set_next;
             }
             BLOCK(0x8010D614, 10);
             self->byte_74() = 2;
-            self->held_y() = -3000;
+            self->half_4A() = -3000;
             self->half_56() = 128;
-            if (main->flags_145()) goto finish;
+            if (main->byte_145()) goto finish;
             BLOCK(0x8010D63C, 4);
             if (!progress_800BF9DF) goto handler_10_tail;
             BLOCK(0x8010D64C, 4);
@@ -421,7 +421,7 @@ Answer control() {
             m = main->code_byte_2A();
             if (m < 30) {
                 BLOCK(0x8010D6B0, 3);
-                next = self->area_state() - 1;
+                next = self->controller_state() - 1;
                 goto set_next;
             }
             BLOCK(0x8010D6BC, 3);
@@ -433,11 +433,11 @@ Answer control() {
                 goto finish;
             }
             BLOCK(0x8010D6C8, 3);
-            next = self->area_state() + 1;
+            next = self->controller_state() + 1;
             goto set_next;
         }
         CASE(0x8010D6F0, 5) {
-            self->follow_flags() = 0;
+            self->byte_72() = 0;
             m = main->code_byte_2A();
             if (m == 38) {
                 BLOCK(0x8010D704, 2);
@@ -447,23 +447,23 @@ Answer control() {
             BLOCK(0x8010D70C, 2);
             if (m == 34) {
                 BLOCK(0x8010D714, 3);
-                next = self->area_state() + 1;
+                next = self->controller_state() + 1;
                 goto set_next;
             }
             BLOCK(0x8010D720, 3);
             if (m < 31) {
                 BLOCK(0x8010D72C, 3);
-                next = self->area_state() - 1;
+                next = self->controller_state() - 1;
                 goto set_next;
             }
             BLOCK(0x8010D738, 7);
             if (point_p->z() < 7221) {
                 BLOCK(0x8010D754, 1);
-                self->follow_flags() = 3;
+                self->byte_72() = 3;
             }
             JOIN(0x8010D758, 5);
             self->half_56() = 0;
-            if (main->flags_145()) goto finish;
+            if (main->byte_145()) goto finish;
             BLOCK(0x8010D76C, 4);
             if (progress_800BF9DF) {
                 BLOCK(0x8010D77C, 5);
@@ -488,7 +488,7 @@ Answer control() {
             }
             if (m == 35) {
                 BLOCK(0x8010D7D8, 3);
-                next = self->area_state() - 1;
+                next = self->controller_state() - 1;
                 goto set_next;
             }
             BLOCK(0x8010D7E4, 9);

@@ -9,7 +9,7 @@ namespace stage_d::code_byte_controller {
 
 struct ControllerRecord : Record800E8008 {
     FIELD(s16, half_06, 0x06)  // stepped by 20 toward 400 or 760 and added to the scratchpad word 0x1F800114
-    FIELD(u8, byte_77, 0x77)   // 0 in one handler of the controller, 1 in the next
+    FIELD(u8, byte_77, 0x77)   // written 0 by handler 8 and 1 by handler 9
 };
 
 }  // namespace stage_d::code_byte_controller

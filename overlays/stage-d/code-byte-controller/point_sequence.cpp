@@ -1,18 +1,19 @@
-// A five-step sequence on the two scratchpad points: it places them, counts a delay, waits on the second point's y,
-// lets the first point's y grow while it calls resident_8006E3B0, and settles once the byte 0x800BF9DD reads 15.
+// A five-step sequence on the two scratchpad points P and Q: it places them, counts a delay, waits on Q's y, lets P's
+// y grow while it calls resident_8006E3B0, and settles once the byte 0x800BF9DD reads 15.
 #include "overlays/stage-d/code-byte-controller/controller_record.h"
 
 namespace stage_d::code_byte_controller {
 namespace {
 
 struct Sequencer : Actor {
+    FIELD(u8, step_index, 0x04)
     FIELD(u32, word_58, 0x58)
     FIELD(u8, byte_64, 0x64)
     FIELD(u8, byte_67, 0x67)
     FIELD(u16, delay, 0x68)
 };
 
-enum Step : u8 { placing, delaying, waiting_on_y, drifting, settled, steps };
+enum Step : u8 { set_up, delay, wait_on_q_y, drift, settle, steps };
 
 constexpr Table<u32> sequence_steps{0x8010905C};
 constexpr u8 settle_progress = 15;
@@ -28,13 +29,13 @@ Answer run_sequence() {
     ROUTINE(0x8010D89C, 9) {
         frame.open();
         self = a0;
-        step = self->main_state();
-        if (step > settled) goto finish;
+        step = self->step_index();
+        if (step > settle) goto finish;
         BLOCK(0x8010D8C0, 7);
         JUMP(sequence_steps[u32(step)])
         CASE(0x8010D8DC, 21) {
             self->delay() = delay_calls;
-            ++self->main_state();
+            ++self->step_index();
             point_q->x() = 0x34FD;
             point_q->y() = s16(0xF2AE);
             point_q->z() = 0x1332;
@@ -46,7 +47,7 @@ Answer run_sequence() {
         CASE(0x8010D938, 7) {
             if (--self->delay() != 0) goto finish;
             BLOCK(0x8010D954, 11);
-            ++self->main_state();
+            ++self->step_index();
             point_p->x() = 0x3BDC;
             point_p->y() = s16(0xF909);
             point_p->z() = 0x1283;
@@ -55,7 +56,7 @@ Answer run_sequence() {
             CALL(call_8006E3B0(self), 0x8010D98C, 7);
             if (point_q->y() < -820) {
                 BLOCK(0x8010D9A8, 11);
-                ++self->main_state();
+                ++self->step_index();
                 point_p->x() = 0x34FB;
                 point_p->z() = 0x1608;
                 point_p->y() = s16(0xFB50);
@@ -64,7 +65,7 @@ Answer run_sequence() {
         CASE(0x8010D9D4, 5) {
             if (progress_800BF9DD == settle_progress) {
                 BLOCK(0x8010D9E8, 5);
-                ++self->main_state();
+                ++self->step_index();
             }
             JOIN(0x8010D9FC, 6);
             if (point_q->y() < -890) {

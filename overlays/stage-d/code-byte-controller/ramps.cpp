@@ -8,14 +8,14 @@ namespace {
 constexpr int ramp_start = 11600, ramp_end = 13900;
 
 /// What the caller leaves in v0: an address whose halfword +0x160 the ramp reads.
-struct ReferenceBase : Record {
+struct AddressInV0 : Record {
     FIELD(s16, half_160, 0x160)
 };
 
-/// +0x26 of a0 from 0 to 120 as the x at v0 + 0x160 goes from 11600 to 13900; answers 1 at or below the start.
+/// +0x26 of a0 from 0 to 120 as the halfword at v0 + 0x160 goes from 11600 to 13900; answers 1 at or below the start.
 Answer threshold_ramp() {
     constexpr Ref<ControllerRecord> self{a0};
-    constexpr Ref<ReferenceBase> base{v0};
+    constexpr Ref<AddressInV0> base{v0};
     constexpr Int along{a1};
 
     ROUTINE(0x8010DC20, 5) {

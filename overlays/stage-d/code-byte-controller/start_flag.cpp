@@ -15,12 +15,11 @@ struct EntryModePoint : Record {
     FIELD(u16, z, 4)
 };
 constexpr Array<EntryModePoint> entry_mode_points{0x80146ED8};  // by entry
-constexpr int target_step = 20, low_target = 400, high_target = 760, byte_207_first_limit = 40,
-              byte_207_second_limit = 49;
+constexpr int target_step = 20, low_target = 400, high_target = 760, byte_207_limit_40 = 40, byte_207_limit_49 = 49;
 
 Answer start_flag_routine() {
     constexpr Frame frame{48, 32, s0, ra, s2, s1};
-    constexpr LocalRecord<Position> spot{16};
+    constexpr LocalRecord<Position> vector{16};
     constexpr Ref<ControllerRecord> self{s2};
     constexpr Int entry{s1}, target{s1}, current{v1};
 
@@ -42,41 +41,41 @@ Answer start_flag_routine() {
     from_table:
         BLOCK(0x8010CD0C, 3);
         CALL(resident_8006E3F4(self, main_actor->position()), 0x8010CD18, 26);
-        spot->x() = entry_mode_points[entry]->x();
-        spot->y() = entry_mode_points[entry]->y();
+        vector->x() = entry_mode_points[entry]->x();
+        vector->y() = entry_mode_points[entry]->y();
         a0 = entry_mode_points[u32(entry_mode)]->z();
-        goto store_spot_z;
+        goto store_vector_z;
     byte_8BC_FF:
         BLOCK(0x8010CD80, 4);
         JOIN(0x8010CD90, 4);
         CALL(resident_8006E3B0(self, main_actor->position()), 0x8010CDA0, 6);
         a2 = scratch_1F800207;
         a3 = u16(main_actor->y());
-        if (a2 < byte_207_first_limit) {
+        if (a2 < byte_207_limit_40) {
             BLOCK(0x8010CDB8, 7);
-            spot->x() = 19856;
-            spot->z() = 6144;
+            vector->x() = 19856;
+            vector->z() = 6144;
             target = low_target;
             a1 = a3 - 100;
         } else {
             BLOCK(0x8010CDD4, 3);
-            if (a2 < byte_207_second_limit) {
+            if (a2 < byte_207_limit_49) {
                 BLOCK(0x8010CE00, 6);
-                spot->x() = 20224;
-                spot->z() = 6144;
+                vector->x() = 20224;
+                vector->z() = 6144;
                 target = high_target;
                 a1 = a3 - 300;
             } else {
                 BLOCK(0x8010CDE0, 8);
-                spot->x() = 19312;
-                spot->z() = 6000;
+                vector->x() = 19312;
+                vector->z() = 6000;
                 target = low_target;
                 a1 = a3 - 100;
             }
         }
         JOIN(0x8010CE18, 6);
-        spot->y() = a1;
-        CALL(resident_8006CEC4(point_p, spot, 0), 0x8010CE30, 4);
+        vector->y() = a1;
+        CALL(resident_8006CEC4(point_p, vector, 0), 0x8010CE30, 4);
         // The step walks by 20 on every pass and is not held at the target.
         current = self->half_06();
         if (current != target) {
@@ -98,13 +97,13 @@ Answer start_flag_routine() {
     table_entry_2:
         BLOCK(0x8010CE70, 3);
         CALL(resident_8006E3F4(self, main_actor->position()), 0x8010CE7C, 11);
-        spot->x() = entry_mode_points[entry_mode_2]->x();
-        spot->y() = entry_mode_points[entry_mode_2]->y();
+        vector->x() = entry_mode_points[entry_mode_2]->x();
+        vector->y() = entry_mode_points[entry_mode_2]->y();
         a0 = entry_mode_points[entry_mode_2]->z();
-    store_spot_z:
+    store_vector_z:
         JOIN(0x8010CEA8, 2);
-        spot->z() = a0;
-        CALL(resident_8006CEC4(point_p, spot, 0), 0x8010CEB0);
+        vector->z() = a0;
+        CALL(resident_8006CEC4(point_p, vector, 0), 0x8010CEB0);
     after_8006CEC4:
         BLOCK(0x8010CEB0, 2);
         self->byte_66() = Byte66::bits_0_and_1;

@@ -9,14 +9,13 @@ enum Kind : u8 { kind_0, kind_1, kind_2, kind_3, kind_4, kinds };
 
 struct CompositeActor : Actor {
     FIELD(u16, countdown, 0x40)
-    FIELD(s16, calls, 0x40)  // stage D's composite kinds
-    // stage D's composite kinds: the last position or index that falls; later a countdown
-    FIELD(s16, fall_reach, 0x40)     // stage D's composite kinds: the reach
+    FIELD(s16, calls, 0x40)          // the progress-byte states' call count
+    FIELD(s16, fall_reach, 0x40)     // the reach of the falling phases; later a countdown
     FIELD(s16, colour_set, 0x42)     // kind 3: the colour block that it uploads next, 0 to 2
-    FIELD(u16, fall_counter, 0x42)   // stage D's composite kinds
+    FIELD(u16, fall_counter, 0x42)   // the frame counter of the falling phases
     FIELD(u16, restarted, 0x42)      // kind 4: 1 once the rise of its parts has started again
-    FIELD(u8, set_up_mark, 0x46)     // kinds 0 to 2: set to 1 by the set-up
-    FIELD(u8, tick_wait, 0x5F)       // kind 4: calls left before the next resident_80074590 tick
+    FIELD(u8, byte_46, 0x46)         // kinds 0 to 2: set to 1 by the set-up
+    FIELD(u8, tick_countdown, 0x5F)  // kind 4: the countdown to the next resident_80074590 call of the tick step
     TABLE(u16, set_up_halves, 0x60)  // kind 4: nine halves that its set-up gives
     FIELD(u8, byte_BF, 0xBF)         // kind 2: 0 while ref_position's y is below ref_y_limit, else 1
 };
@@ -32,8 +31,9 @@ struct TurningPart : Part {
 /// The kind-4 actor's part i, as the turning moves it.
 inline Ptr<TurningPart> turning_part(Ptr<CompositeActor> self, s32 i) { return self->part(i).as<TurningPart>(); }
 
-constexpr Table<s16> effect_kinds{0x8014A240};
-constexpr Table<u8> tick_intervals{0x8014A258};  // calls between two resident_80074590 ticks, by the turn speed
+constexpr Table<s16> effect_ids{0x8014A240};
+constexpr Table<u8> tick_intervals{
+    0x8014A258};  // calls between two resident_80074590 calls, by bits 6 to 8 of the turn speed
 constexpr s16 effect_value = -100;
 
 // Routines of the family that call one another by address.

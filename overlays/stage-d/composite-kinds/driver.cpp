@@ -32,10 +32,10 @@ void give_back(Ptr<Part> spare) {
 }
 
 /// The end of the first three kinds' set-up blocks, each of which holds its own copy. The loop reads part 0 afresh on
-/// every pass, so it clears part 0's draw mode count times and leaves the other parts' as they are.
+/// every pass, so it clears part 0's byte +0x3F count times and leaves the other parts' as they are.
 Answer mark_parts() {
     SECTION(0x8012CB28) {
-        self->set_up_mark() = 1;
+        self->byte_46() = 1;
         self->byte_BF() = 1;
         index = 0;
         if (self->part_count() == 0) return done();

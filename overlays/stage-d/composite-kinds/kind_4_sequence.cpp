@@ -15,7 +15,7 @@ constexpr Address phase_1_record = 0x8014A1D4, phase_4_record = 0x8014A1EC, phas
                   phase_20_record = 0x8014A234;
 constexpr Cell<s16> restart_offset_y{0x8014A134};   // the first part's y offset once the rise starts again
 constexpr Cell<s16> restart_1C6_limit{0x8014A1E8};  // the upper limit of main_actor +0x1C6 after the restart
-constexpr Cell<s16> burst_effect = effect_kinds[0], phase_9_effect = effect_kinds[2], phase_12_effect = effect_kinds[3];
+constexpr Cell<s16> burst_effect = effect_ids[0], phase_9_effect = effect_ids[2], phase_12_effect = effect_ids[3];
 /// (actor, centre only): effects about the actor, paced by the pass counter.
 constexpr Routine emit{0x8012A54C};
 
@@ -78,19 +78,19 @@ Call face_pivot() {
     return resident_atan2(-dz, dx);
 }
 
-/// The turning tick: it calls resident_80074590 when the wait byte has run down, and the wait starts again from the
-/// interval that the first part's turn speed picks. Each turning phase holds its own copy.
+/// The tick: it calls resident_80074590 when the countdown +0x5F has run down, and the countdown starts again from the
+/// tick interval that the first part's turn speed picks. Each turning phase holds its own copy.
 Answer tick() {
     SECTION(0x8012B588) {
-        v0 = self->tick_wait();
+        v0 = self->tick_countdown();
         if (v0 != 0) goto count_down;
         BLOCK(0x8012B588, 4);
         CALL(resident_80074590(6, 4, 30), 0x8012B598, 9);
-        self->tick_wait() = tick_intervals[(u16(first_part()->turn_speed()) >> 6) & 7];
+        self->tick_countdown() = tick_intervals[(u16(first_part()->turn_speed()) >> 6) & 7];
         return done();
     count_down:
         BLOCK(0x8012B5BC, 2);
-        self->tick_wait() = v0 - 1;
+        self->tick_countdown() = v0 - 1;
         return done();
     }
 }
@@ -115,7 +115,7 @@ Answer kind_4_sequence() {
             goto epilogue;
         place_parts:
             BLOCK(0x8012AEF4, 23);
-            self->tick_wait() = 0;
+            self->tick_countdown() = 0;
             ++self->sub_state();
             last_part()->half_3A() = -first_part()->offset_y();
             for (int k = 1; k <= 4; ++k) self->part(k)->angle_08() = initial_angle_08;
@@ -308,7 +308,7 @@ Answer kind_4_sequence() {
             advance();
             first_part()->turn_speed() = 0;
             first_part()->turn_acceleration() = 1;
-            self->tick_wait() = 0;
+            self->tick_countdown() = 0;
             goto at_0x8012B578;
         }
         CASE(0x8012B578, 4) {

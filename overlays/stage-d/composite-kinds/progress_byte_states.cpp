@@ -1,5 +1,5 @@
 // The state routine that the first three composite kinds run on the values of the progress byte 0x800BF818: it waits
-// for those values, counts calls, and moves on when the resident routines that it runs on the actor report done.
+// for those values, counts calls, and moves on when the resident routines that it runs on the actor answer nonzero.
 #include "game/kind_table_object.h"
 #include "overlays/stage-d/composite-kinds/composite_kinds.h"
 
@@ -8,9 +8,10 @@ namespace {
 
 constexpr u32 state_count = 12;
 constexpr Table<u32> state_blocks{0x80109D20};
-// The values that it waits for in command_byte; with progress_800BF817 below 2, command 3 also marks the actor.
+// The values that it waits for in command_byte; with progress_800BF817 below 2, command 3 also sets bit 2 of +0xD and
+// sub-record 1's +0x3F.
 constexpr u8 command_2 = 2, command_3 = 3, command_7 = 7, command_8 = 8, command_9 = 9;
-constexpr u8 waiting_state = 3, counted_state = 6, state_9 = 9;
+constexpr u8 state_3 = 3, state_6 = 6, state_9 = 9;
 constexpr s16 count_end = 25, countdown_start = 24;
 constexpr u8 value_200 = 200;
 
@@ -71,7 +72,7 @@ Answer progress_byte_states() {
         command_7_taken:
             BLOCK(0x8012C808, 6);
             command_byte = 0;
-            self->state() = counted_state;
+            self->state() = state_6;
             a0 = 23;
             goto call;
         command_8_taken:
@@ -121,7 +122,7 @@ Answer progress_byte_states() {
             CALL(resident_800730C8(self, given), 0x8012C8E0, 2);
             if (v0 == 0) goto epilogue;
             BLOCK(0x8012C8E8, 3);
-            self->state() = waiting_state;
+            self->state() = state_3;
             a0 = 24;
         }
         ALSO(0x8012C900);

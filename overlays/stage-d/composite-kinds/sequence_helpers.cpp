@@ -1,5 +1,5 @@
 // Small routines that go with the composite sequences: an effect linked to its caller, the heading toward the pivot
-// actor, and the turning phases' resident_80074590 countdown as a routine of its own.
+// actor, and the turning phases' tick as a routine of its own.
 #include "overlays/stage-d/composite-kinds/composite_kinds.h"
 
 namespace stage_d::composite_kinds {
@@ -13,7 +13,7 @@ Answer spawn_linked_effect() {
     ROUTINE(0x8012CE30, 11) {
         frame.open();
         parent = a0;
-        CALL(spawn_effect_at(effect_kinds[a2], a1, effect_value), 0x8012CE5C, 2);
+        CALL(spawn_effect_at(effect_ids[a2], a1, effect_value), 0x8012CE5C, 2);
         if (made == 0) goto back;
         BLOCK(0x8012CE64, 4);
         {
@@ -48,26 +48,26 @@ Answer heading_to_pivot() {
     }
 }
 
-/// (actor): counts the wait byte down; at 0 it calls resident_80074590 with 6 and starts the wait again from the
-/// interval that sub-record 0's turn speed picks. Answers the new wait.
-Answer turning_tick() {
+/// (actor): counts the tick countdown +0x5F down; at 0 it calls resident_80074590 with 6 and starts the countdown again
+/// from the tick interval that sub-record 0's turn speed picks. Answers the new countdown.
+Answer tick_step() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<CompositeActor> self{s0};
 
     ROUTINE(0x8012CEE0, 8) {
         frame.open();
         self = a0;
-        v0 = self->tick_wait();
+        v0 = self->tick_countdown();
         if (v0 != 0) goto count_down;
         BLOCK(0x8012CF00, 4);
         CALL(resident_80074590(6, 4, 30), 0x8012CF10, 9);
         v0 = tick_intervals[(u16(turning_part(self, 0)->turn_speed()) >> 6) & 7];
-        self->tick_wait() = v0;
+        self->tick_countdown() = v0;
         goto back;
     count_down:
         BLOCK(0x8012CF34, 2);
         v0 = v0 - 1;
-        self->tick_wait() = v0;
+        self->tick_countdown() = v0;
     back:
         JOIN(0x8012CF3C, 4);
         return frame.ret();
@@ -79,4 +79,4 @@ Answer turning_tick() {
 
 BODY(stage_d, func_8012CE30, stage_d::composite_kinds::spawn_linked_effect());
 BODY(stage_d, func_8012CE8C, stage_d::composite_kinds::heading_to_pivot());
-BODY(stage_d, func_8012CEE0, stage_d::composite_kinds::turning_tick());
+BODY(stage_d, func_8012CEE0, stage_d::composite_kinds::tick_step());

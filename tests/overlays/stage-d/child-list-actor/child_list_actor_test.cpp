@@ -8,7 +8,7 @@ constexpr Record self = record(0), c0 = record(1), c1 = record(2), parent = reco
 constexpr Address resident_8007778C = 0x8007778C, resident_800517F8 = 0x800517F8, resident_80051C8C = 0x80051C8C,
                   resident_8007A624 = 0x8007A624, resident_actor_alloc = 0x80072DDC, resident_8007AAE8 = 0x8007AAE8,
                   resident_80051B04 = 0x80051B04;
-constexpr Address set_up_four = 0x801296E0, set_up_variant_3 = 0x8012982C, set_up_copy = 0x80129984,
+constexpr Address set_up_variants_0_to_2 = 0x801296E0, set_up_variant_3 = 0x8012982C, set_up_variant_4 = 0x80129984,
                   run_step_schedule = 0x80129160, follow_parent = 0x801292E4;
 constexpr Place active = self.u8(1), variant = self.u8(3), life = self.u8(4), sub = self.u8(5), count = self.u8(8),
                 step = self.s16(0x94), main_2A = mem.u8(0x800E7EAA), main_z = mem.s16(0x800E7EB6),
@@ -25,9 +25,9 @@ const Values tables{{mem.u32(0x80109C5C), {0x80129CE0, 0x80129D60, 0x80129DB4, 0
 
 TEST(ChildListActor, TheDriverRunsTheVariantsSetUpAndHandler) {
     const Rows rows{
-        {"set-up, variants 0 to 2", {{life, 0}, {variant, 2}}, {}, {{set_up_four, self}}, only()},
+        {"set-up, variants 0 to 2", {{life, 0}, {variant, 2}}, {}, {{set_up_variants_0_to_2, self}}, only()},
         {"set-up, variant 3", {{life, 0}, {variant, 3}}, {}, {{set_up_variant_3, self}}, only()},
-        {"set-up, variant 4", {{life, 0}, {variant, 4}}, {}, {{set_up_copy, self}}, only()},
+        {"set-up, variant 4", {{life, 0}, {variant, 4}}, {}, {{set_up_variant_4, self}}, only()},
         {"set-up, no variant 5", {{life, 0}, {variant, 5}}, {}, {}, only()},
         {"handed to resident_8007A624", {life, 3}, {}, {{resident_8007A624, self}}, only()},
         {"idle", {life, 2}, {}, {}, only()},
@@ -188,13 +188,13 @@ TEST(ChildListActor, FollowsItsParentAndSpawnsTheSteppingOne) {
          {},
          {etc},
          only({followed, {c0.s16(8), 1407}, {self.u16(0x40), 8}, {sub, 2}})},
-        {"holds", {{sub, 2}, {self.u16(0x40), 0x8000}}, {}, {etc}, only({followed, {self.u16(0x40), 0x7FFF}})},
-        {"lowers to the hold",
+        {"counts down", {{sub, 2}, {self.u16(0x40), 0x8000}}, {}, {etc}, only({followed, {self.u16(0x40), 0x7FFF}})},
+        {"lowers while 705 or more",
          {{sub, 2}, {c0.s16(8), 705}, {c1.s16(8), 704}, {progress_800BF9DE, 15}},
          {},
          {etc},
          only({followed, {c0.s16(8), 641}, {sub, 3}})},
-        {"lowers the rest",
+        {"lowers while 193 or more",
          {{sub, 3}, {c0.s16(8), 193}, {c1.s16(8), 192}},
          {},
          {etc},
@@ -206,11 +206,11 @@ TEST(ChildListActor, FollowsItsParentAndSpawnsTheSteppingOne) {
 TEST(ChildListActor, SetsUpItsChildren) {
     const Values entries{{mem.u32(0x80149EBC), {0x80150000, 0x80150100}},
                          {mem.s16(0x80150100), {7, 100, 200, 300, -5}}};
-    play({"stage-d-41", set_up_four, {self}, entries},
+    play({"stage-d-41", set_up_variants_0_to_2, {self}, entries},
          {
              {"too few on the stack", {{variant, 1}, {stack_count, 3}}, {}, {}, only({{count, 4}, {life, 3}})},
              {"a negative count", {{variant, 2}, {stack_count, -1}}, {}, {}, only({{count, 1}, {life, 3}})},
-             {"one child from the second list",
+             {"one child from variant 2's entry list",
               {{variant, 2}, {stack_count, 1}, fill(c0, 0x10, 0xEE)},
               {resident_8007AAE8, c0},
               {{resident_8007AAE8}, {resident_80051B04, c0, 12, -5}},
@@ -241,7 +241,7 @@ TEST(ChildListActor, SetsUpItsChildren) {
          });
 }
 
-TEST(ChildListActor, CopiesItsParentsChildrenTurned) {
+TEST(ChildListActor, PlacesItsChildrenByItsParentsChildren) {
     const Values parents{{self.u32(0x10), parent},
                          {parent.u32(0xC0), {p0, p0, p0, p0}},
                          {p0.s16(0), {1, 2, 3, 0, 0x100, 0x200, 0x300}},
@@ -252,8 +252,8 @@ TEST(ChildListActor, CopiesItsParentsChildrenTurned) {
         m.set(mem.s16(0x1F8000CC), 20);
         return 0;
     };
-    play({"stage-d-41", set_up_copy, {self}, parents},
-         {{"four copies",
+    play({"stage-d-41", set_up_variant_4, {self}, parents},
+         {{"four children",
            {{mem.s16(0x1F8000C2), 5}},
            {{resident_8007AAE8, {c0, c1, spawned, record(6)}}, {0x800844C0, turned}},
            {etc,
@@ -270,8 +270,8 @@ TEST(ChildListActor, CopiesItsParentsChildrenTurned) {
             {life, 1},
             {self.s16(0x70), -8}}},
           {"too few", {stack_count, 3}, {}, {}, only({{count, 4}, {life, 3}})}});
-    // Each offset of the copy is read before the turned length that is added to it.
-    play({"stage-d-41", set_up_copy, {self}, parents},
+    // Each offset of a child is read before the turned vector's part that is added to it.
+    play({"stage-d-41", set_up_variant_4, {self}, parents},
          {{.name = "offsets in turn",
            .answers = {resident_8007AAE8, {c0, c1, spawned, record(6)}},
            .accesses = {etc, 0x800844C0, load(c0.u16(0)), load(mem.u16(0x1F8000C8)), store(c0.u16(0)), load(c0.u16(2)),

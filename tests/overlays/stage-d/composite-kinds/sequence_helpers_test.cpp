@@ -37,7 +37,7 @@ TEST(SequenceHelpers, HeadingToPivot) {
          });
 }
 
-TEST(SequenceHelpers, TurningTick) {
+TEST(SequenceHelpers, TickStep) {
     play({"stage-d-03",
           0x8012CEE0,
           {self},
