@@ -55,6 +55,7 @@ struct SpawnEntry : Record {
     FIELD(u8, variant, 3)    // stages B and H: the variant, copied to the new actor's +3
     FIELD(u8, parameter, 3)  // stages A and E: the parameter, copied to the new actor's +3 and read by some conditions
     FIELD(u8, instance, 3)   // stage I: the instance index, copied to the new actor's +3
+    FIELD(u8, sub_kind, 3)   // stage F: the sub-kind, copied to the new actor's +3; a bit number for one condition
     NESTED(ShortVector, position, 4)
     FIELD(u8, kind, 10)                // stage A: selects a gate case of kind_case_table, or none
     FIELD(u8, test_kind, 10)           // stage B: the spawn test kind, which selects a test of spawn_test_table

@@ -10,7 +10,7 @@ namespace {
 
 enum Drift : u8 { drift_start, drifting, drift_hold_start, drift_holding };
 
-constexpr u8 drift_state = 0xE0, hold_state = 0xDF, state_mode = 4, drift_effect_id = 0x3A;
+constexpr u8 drift_state = 0xE0, hold_state = 0xDF, state_mode = 4, value_0x3A = 0x3A;
 constexpr u8 drift_frames = 30;
 constexpr u16 hold_frames = 30, first_effect_countdown = 7;
 constexpr u8 held_main_state = 4, held_state = 0x20;
@@ -34,7 +34,7 @@ Answer drift_or_hold() {
             CALL(resident_80053D90(self), 0x8010E4A8, 2);
             CALL(resident_80054198(self), 0x8010E4B0, 4);
             CALL(resident_object_change_state(self, drift_state, state_mode), 0x8010E4C0, 4);
-            CALL(resident_80074590(drift_effect_id, 0, 0), 0x8010E4D0, 9);
+            CALL(resident_80074590(value_0x3A, 0, 0), 0x8010E4D0, 9);
             self->drift_frames() = drift_frames;
             self->step() = 0;
             self->timer() = first_effect_countdown;  // the contact effect timer counts it down
@@ -107,7 +107,7 @@ Answer drift_or_hold() {
         CALL(resident_80053D90(self), 0x8010E68C, 2);
         CALL(resident_80054198(self), 0x8010E694, 4);
         CALL(resident_object_change_state(self, hold_state, state_mode), 0x8010E6A4, 4);
-        CALL(resident_80074590(drift_effect_id, 0, 0), 0x8010E6B4, 6);
+        CALL(resident_80074590(value_0x3A, 0, 0), 0x8010E6B4, 6);
         self->timer() = hold_frames;
         ++self->sub_state();
         goto leave;

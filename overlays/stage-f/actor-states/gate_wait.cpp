@@ -9,7 +9,7 @@
 namespace stage_f_actor_states {
 namespace {
 
-enum WaitStep : u8 { mark_parent, waiting };
+enum WaitStep : u8 { set_up, waiting };
 
 constexpr u8 parent_marked = 1;
 constexpr u8 pause_after_wait = 20;
@@ -30,7 +30,7 @@ Answer wait_for_gate() {
         v0 = 1;
         if (step == waiting) goto wait;
         BLOCK(0x8011239C, 2);
-        if (step != mark_parent) goto finish;
+        if (step != set_up) goto finish;
         BLOCK(0x801123A4, 9);
         parent->byte_2B() = parent_marked;
         ++self->sub_state();

@@ -10,7 +10,7 @@ namespace {
 
 enum Step : u8 { wait_start, waiting, hold_start, holding };
 
-constexpr u8 state_number = 0xE1, state_mode = 4, effect_id = 0x39;
+constexpr u8 state_number = 0xE1, state_mode = 4, value_0x39 = 0x39;
 constexpr u16 wait_frames = 30, hold_frames = 30;
 constexpr u8 held_main_state = 4, held_state = 0x20;
 constexpr s16 raise_y = 10;  // each ground-wait frame, before the ground probe
@@ -44,7 +44,7 @@ Answer wait_or_hold(Twin twin) {
             CALL(resident_80053D90(self), 0x8010E2A8, 2);
             CALL(resident_80054198(self), 0x8010E2B0, 4);
             CALL(resident_object_change_state(self, state_number, state_mode), 0x8010E2C0, 4);
-            CALL(resident_80074590(effect_id, 0, 0), 0x8010E2D0, 7);
+            CALL(resident_80074590(value_0x39, 0, 0), 0x8010E2D0, 7);
             {
                 const u8 next = self->sub_state() + 1;
                 self->timer() = wait_frames;
@@ -75,7 +75,7 @@ Answer wait_or_hold(Twin twin) {
             CALL(resident_80053D90(self), 0x8010E3B4, 2);
             CALL(resident_80054198(self), 0x8010E3BC, 4);
             CALL(resident_object_change_state(self, state_number, state_mode), 0x8010E3CC, 4);
-            CALL(resident_80074590(effect_id, 0, 0), 0x8010E3DC, 6);
+            CALL(resident_80074590(value_0x39, 0, 0), 0x8010E3DC, 6);
             {
                 const u8 next = self->sub_state() + 1;
                 self->timer() = hold_frames;

@@ -1,5 +1,5 @@
-// A state of the steered actor that plays the approach which a hand-over starts with its partner: by the event code,
-// the actor glides to a point beside the partner and turns to a heading taken from the partner, or turns toward the
+// A state of the steered actor that runs a short scripted sequence with its partner: by the event code, the actor
+// glides to a point beside the partner and turns to a heading taken from the partner, or turns toward the
 // partner and then waits for a scratchpad code to change, holds, or hands itself over.
 #include "game/actor_set.h"
 #include "game/contact.h"
@@ -10,11 +10,11 @@ namespace {
 
 /// The events of ActorSetActor::event_code that pick the approach.
 enum PartnerEvent : s16 {
-    code_1000 = 0x1000,  // glide to the second approach offset; in area 7 a turn toward the partner instead
+    code_1000 = 0x1000,  // glide to approach offset B; in area 7 a turn toward the partner instead
     code_1100 = 0x1100,  // glide, then turn a quarter from the partner's heading
     code_1200 = 0x1200,
     code_1400 = 0x1400,
-    code_1500 = 0x1500,  // glide to the first approach offset, with object_gate_byte set to 2
+    code_1500 = 0x1500,  // glide to approach offset A, with object_gate_byte set to 2
     code_1800 = 0x1800,
 };
 
@@ -22,7 +22,7 @@ constexpr s16 pending_4400 = 0x4400, pending_4800 = 0x4800;  // pending events f
 constexpr u8 area_7 = 7;
 constexpr u16 glide_frames = 16, hold_frames = 60;
 constexpr s32 facing_step = 0x100, quarter = 0x400, byte_3_limit = 100;
-constexpr u8 state_2 = 2, mode_6 = 6, gliding_state = 4, object_state_CD = 0xCD, object_state_CE = 0xCE;
+constexpr u8 state_2 = 2, mode_6 = 6, object_state_4 = 4, object_state_CD = 0xCD, object_state_CE = 0xCE;
 constexpr u8 object_state_CE_mode = 3;
 constexpr u8 next_state_2 = 2, next_state_3 = 3, next_state_4 = 4, next_state_1B = 0x1B;
 constexpr u8 gate_held = 2;
@@ -126,7 +126,7 @@ Answer approach_partner(Address steps) {
             self->step_z() = (to_approach_z(self, partner) * 256) / 16;
             self->timer() = glide_frames;
             ++self->sub_state();
-            CALL(resident_object_change_state(self, gliding_state, mode_6), 0x8010EAAC, 2);
+            CALL(resident_object_change_state(self, object_state_4, mode_6), 0x8010EAAC, 2);
         }
         CASE(0x8010EAB4, 2) {
             CALL(resident_80076D68(self), 0x8010EABC, 26);
@@ -182,7 +182,7 @@ Answer approach_partner(Address steps) {
             ++self->sub_state();
         }
         CASE(0x8010EC84, 3) {
-            if (self->event_code() != code_1000) goto after_glide;
+            if (self->event_code() != code_1000) goto not_code_1000;
             BLOCK(0x8010EC90, 10);
             self->state() = next_state_2;
             self->sub_state() = 0;
@@ -191,7 +191,7 @@ Answer approach_partner(Address steps) {
             if (area_number == area_7) goto leave;
             BLOCK(0x8010ECC8, 2);
             goto snap_to_point;
-        after_glide:
+        not_code_1000:
             BLOCK(0x8010ECD0, 3);
             self->state() = next_state_3;
             self->sub_state() = 0;

@@ -1,17 +1,17 @@
 // A state of the steered actor that carries it straight on along its heading for 17 frames, at full or half speed,
-// with a resident_80074590 call on every seventh count of its countdown, and then puts it into its standing object
-// state and back to state 0.
+// with a resident_80074590 call on every seventh count of its countdown, and then puts it into object state 2 and
+// back to state 0.
 #include "game/actor_set.h"
 #include "game/compare_tree.h"
 
 namespace stage_f::actor_states {
 namespace {
 
-enum Move : u8 { move_start, moving, move_end, slow_move_start = 5 };
+enum Move : u8 { move_start, move_frame, move_end, slow_move_start = 5 };
 
 constexpr u16 move_frames = 17;
 constexpr s16 full_speed = 0x1000, half_speed = 0x800;
-constexpr u8 moving_state = 4, standing_state = 2, standing_mode = 6;
+constexpr u8 state_number_4 = 4, state_number_2 = 2, state_detail_6 = 6;
 constexpr s32 call_first_argument = 0, call_second_argument = 5;
 
 Answer timed_move() {
@@ -24,7 +24,7 @@ Answer timed_move() {
         one = 1;
         self = a0;
         step = self->sub_state();
-        if (step == moving) goto at_0x8010EF38;
+        if (step == move_frame) goto at_0x8010EF38;
         RUN(0x8010EEDC, 0x8010EF08, section::pass_tree_of_three_and_one(step, slow_move_start));
         SELECT(step)
         WHEN(move_start) {
@@ -32,7 +32,7 @@ Answer timed_move() {
             self->timer() = move_frames;
             self->speed() = full_speed;
             ++self->sub_state();
-            CALL(resident_object_change_state(self, moving_state, 0), 0x8010EF38, 3);
+            CALL(resident_object_change_state(self, state_number_4, 0), 0x8010EF38, 3);
             CALL(resident_cos(self->heading()), 0x8010EF44, 7);
             along_x = mul(self->speed(), v0) >> 4;
             self->fine_x() = self->fine_x() + along_x;
@@ -54,7 +54,7 @@ Answer timed_move() {
             BLOCK(0x8010F014, 7);
             self->state() = 0;
             self->sub_state_and_step() = 0;
-            CALL(resident_object_change_state(self, standing_state, standing_mode), 0x8010F030, 3);
+            CALL(resident_object_change_state(self, state_number_2, state_detail_6), 0x8010F030, 3);
             if (object_gate_byte != one) goto stood;
             BLOCK(0x8010F03C, 2);
             action_done = one;
@@ -68,7 +68,7 @@ Answer timed_move() {
             self->timer() = move_frames;
             self->speed() = half_speed;
             self->sub_state() = one;
-            CALL(resident_object_change_state(self, moving_state, 0), 0x8010F070, 2);
+            CALL(resident_object_change_state(self, state_number_4, 0), 0x8010F070, 2);
             self->ground_contact() = GroundContact::on_ground;
         }
     leave:

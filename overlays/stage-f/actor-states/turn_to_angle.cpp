@@ -10,7 +10,7 @@ namespace {
 enum Turn : u8 { turn_start, turning, turned };
 
 constexpr s32 turn_step = 0x100;
-constexpr u8 standing_state = 2;
+constexpr u8 state_number_2 = 2;
 
 struct TurnTwin {
     Routine probe;
@@ -38,7 +38,7 @@ Answer turn_to_angle(TurnTwin twin) {
         self->half_58() = 0;
         action_done = 0;
         self->sub_state() = one;  // turning: the 1 that s2 holds for action_done
-        CALL(resident_object_change_state(self, standing_state, 0), 0x8010E780, 7);
+        CALL(resident_object_change_state(self, state_number_2, 0), 0x8010E780, 7);
         target = turn_target_angle & 0xFFF;
         CALL(resident_angle_approach(target, self->heading(), turn_step), 0x8010E79C, 5);
         self->heading() = v0;

@@ -1,5 +1,5 @@
 // An angle turned one step toward a target: the step grows with the distance left, in bands, and a caller's factor
-// scales it. The difference is formed at the first entry; the second picks the band.
+// scales it. func_801129A8 forms the difference; func_801129C0, where it goes on, picks the band.
 #include "game/maths.h"
 #include "runtime/blocks.h"
 

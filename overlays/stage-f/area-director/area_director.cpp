@@ -10,9 +10,10 @@ namespace {
 using namespace stage_set_up;
 using stage_f::SequencePhase;
 
-// The director answers the trigger sequences: it waits for sequence_phase 1 and 3 and writes 2 and 4.
+// The transition sequence waits for sequence_phase 1 and 3, which come from outside, and writes 2 and 4.
 
-constexpr int special_entry = 12, special_list = 13;  // this step number spawns that list at once
+constexpr int special_step_number = 12,
+              special_list = 13;  // the special case: this step number spawns that list at once
 constexpr u8 special_sequence_step = 3, special_step_byte = 2;
 constexpr int sequence_block_count = 6;
 // Arguments of the resident calls on the first frame.
@@ -145,7 +146,7 @@ Answer direct_area() {
             CALL(resident_8004D8D8(argument_8004D8D8, 0), 0x80114310, 6);
             if (progress_800BF816) {
                 BLOCK(0x80114328, 4);
-                if (step_number == special_entry) {
+                if (step_number == special_step_number) {
                     BLOCK(0x80114338, 4);
                     self->spawn_list_index() = special_list;
                     CALL(spawn_list(self, special_list), 0x80114348, 4);

@@ -22,7 +22,7 @@ constexpr Cursor<SpawnEntry> entry{s2, s0, 12};  // s0 keeps apace at the entry'
 
 bool bit_of(u32 bits, u32 number) { return bits >> (number & 31) & 1; }
 
-/// Takes the director and a list number. The actors of a list other than the base one replace those recorded before.
+/// Takes the director and a list number. The actors of a list other than list 0 replace those recorded before.
 Answer spawn_list() {
     constexpr Frame frame{56, 16, s3, s6, ra, s7, s5, s4, s2, s1, s0};
     constexpr Int gate{v1}, code{v1}, masked{v0};
@@ -118,7 +118,7 @@ Answer spawn_list() {
         CASE(0x80113AC0, 4) {  // while 0x800BF873 is set, by the entry's bit of 0x800BFA3D
             if (!progress_800BF873) goto step_past;
             BLOCK(0x80113AD0, 6);
-            masked = u32(progress_800BFA3D) >> (entry->variant() & 31) & 1;
+            masked = u32(progress_800BFA3D) >> (entry->sub_kind() & 31) & 1;
             goto test_masked;
         }
         CASE(0x80113AE8, 5) {

@@ -8,8 +8,8 @@ namespace stage_f_drop_and_lift {
 namespace {
 
 struct StepRecord : Actor {
-    FIELD(Ptr<Actor>, follower, 0x14)
-    FIELD(u16, wait_count, 0x40)
+    FIELD(Ptr<Actor>, linked_actor, 0x14)  // spawned from the dropped record
+    FIELD(u16, call_counter, 0x40)
     FIELD(u16, vertical_speed, 0x4A)  // 8.8, of the dropped actor
 };
 
@@ -18,8 +18,8 @@ constexpr Table<u32> phases{0x80109920};
 constexpr s16 fall_end_y = -2000, lifted_limit = -2849, lifted_y = -2850, place_x = 8620, place_y = -2800,
               place_z = 14610;
 constexpr u16 fall_step = 384, lift_speed = u16(-2176), waited_calls = 60, linked_half_4_value = 2;
-constexpr s32 main_code_at_fall_end = 2, main_code_after_lift = 32958, main_third_argument = 4, dropped_code = 10,
-              dropped_third_argument = 4;
+constexpr s32 main_actor_a1_at_fall_end = 2, main_actor_a1_after_lift = 32958, main_actor_a2 = 4, dropped_a1 = 10,
+              dropped_a2 = 4;
 
 Answer drop_and_lift() {
     constexpr Frame frame{48, 32, s0, s1, ra};
@@ -45,16 +45,16 @@ Answer drop_and_lift() {
             if (dropped->y() < fall_end_y) goto not_done;
             BLOCK(0x8012152C, 3);
             CALL(stage_f_sub_kind::spawn_variant_follower(dropped, 0), 0x80121538, 9);
-            self->follower() = v0;
-            self->wait_count() = 0;
+            self->linked_actor() = v0;
+            self->call_counter() = 0;
             self->vertical_speed() = lift_speed;
-            CALL(resident_800440E4(main_actor, main_code_at_fall_end, main_third_argument), 0x8012155C, 4);
-            CALL(resident_80041768(dropped, dropped_code, dropped_third_argument), 0x8012156C, 2);
+            CALL(resident_800440E4(main_actor, main_actor_a1_at_fall_end, main_actor_a2), 0x8012155C, 4);
+            CALL(resident_80041768(dropped, dropped_a1, dropped_a2), 0x8012156C, 2);
             goto advance;
         }
         CASE(0x80121574, 9) {
-            count = u16(self->wait_count() + 1);
-            self->wait_count() = count;
+            count = u16(self->call_counter() + 1);
+            self->call_counter() = count;
             if (s16(count) < s16(waited_calls)) goto not_done;
             BLOCK(0x80121598, 2);
             goto advance;
@@ -65,7 +65,7 @@ Answer drop_and_lift() {
             if (dropped->y() >= lifted_limit) goto not_done;
             BLOCK(0x801215C8, 6);
             dropped->y() = lifted_y;
-            CALL(resident_800440E4(main_actor, main_code_after_lift, main_third_argument), 0x801215E0, 2);
+            CALL(resident_800440E4(main_actor, main_actor_a1_after_lift, main_actor_a2), 0x801215E0, 2);
             goto advance;
         }
         CASE(0x801215E8, 7) {

@@ -24,7 +24,7 @@ struct DriftState {
 
 constexpr Address set_up_resource = 0x80132DB0;  // a record in overlay data, for Actor::resource
 constexpr s16 start_x = 8750, start_y = -2560, start_z = 10110, start_bias = -4;
-constexpr u8 drift_moves = 48;
+constexpr u8 drift_timer_start = 48;
 constexpr s32 phase_step = 64, frame_mask = 0xF, frame_step_mask = 3, wobble_base = 0x1000;
 
 /// The wobble w in both halves: from w = 0 up the low half is 0x1000 + w, below it both bits agree.
@@ -88,7 +88,7 @@ Answer drift() {
         a1 = mul(v0, length);
         self->step_z() = s32(a1) >> 12;
         self->main_state() = s4;
-        self->drift_timer() = drift_moves;
+        self->drift_timer() = drift_timer_start;
 
     drifting:
         JOIN(0x80114A00, 6);

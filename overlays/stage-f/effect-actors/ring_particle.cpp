@@ -26,7 +26,8 @@ constexpr s32 oldest_age = 64, spawning_calls = 60, draining_calls = 30;
 constexpr s32 least_spawn_delay = 9;
 constexpr s32 radius = 200, slot_angle_step = 136, rise_per_age = 16, depth_bias = -50;
 
-/// The ring's point pass: the size slope word, and the record for resident_80027A4C with the word before it.
+/// The ring's point pass: the 4 bytes for resident_800329E0's fifth argument, and the record for resident_80027A4C
+/// with the word before it.
 constexpr Address point_pass_argument = 0x80109500;
 constexpr FrameTable ring_pass_record{0x80132D9C};
 

@@ -165,7 +165,7 @@ Answer scatter_points() {
     constexpr Local<u32> rotation{40};
     constexpr Local<u32> point_address{44};
     constexpr Ref<Cloud> self{s5};
-    constexpr Int seed{s4}, count{fp}, distance{s1}, unit{s2}, rise{s3}, angle{s0}, grown_a{s7}, grown_b{s6};
+    constexpr Int seed{s4}, count{fp}, distance{s1}, unit{s2}, y_offset{s3}, angle{s0}, factor_a{s7}, factor_b{s6};
     constexpr Int passed_over{v0}, cosine{v0}, sine{v0};
 
     STORES(0x80114AE0, 0x80114AE8, 0x80114AEC, 0x80114AF0, 0x80114AF4, 0x80114AF8, 0x80114AFC, 0x80114B00, 0x80114B04,
@@ -184,7 +184,7 @@ Answer scatter_points() {
         do {
             JOIN(0x80114B30, 39);
             advance(seed);
-            rise = seed & 0x3F;
+            y_offset = seed & 0x3F;
             advance(seed);
             angle = seed;
             advance(seed);
@@ -201,12 +201,12 @@ Answer scatter_points() {
                 const s32 spread = mul(distance, unit);
                 seed = v0 + 1;
                 a0 = angle;
-                rise = 0 - rise;
+                y_offset = 0 - y_offset;
                 const u16 x = self->x();
-                grown_a = a2 + 128;
+                factor_a = a2 + 128;
                 rotation = t1;
                 centre->x() = x;
-                grown_b = a1 + 128;
+                factor_b = a1 + 128;
                 centre->y() = self->y();
                 distance = spread;
             }
@@ -216,11 +216,11 @@ Answer scatter_points() {
             CALL(resident_sin(angle), 0x80114BEC, 18);
             {
                 const s32 z_offset = mul(sine, distance);
-                rise = rise + (word(unit) << 1);
+                y_offset = y_offset + (word(unit) << 1);
                 a0 = point_address;
                 const u16 z = centre->z();
                 const u16 y = centre->y();
-                a3 = mul(rise, unit);
+                a3 = mul(y_offset, unit);
                 point->z() = z + (z_offset >> 12);
                 point->y() = y + a3;
             }
@@ -234,8 +234,8 @@ Answer scatter_points() {
             BLOCK(0x80114C58, 24);
             {
                 const s32 level = scale_word_84;
-                a3 = mul(level, grown_b);
-                const s32 scale_a = mul(level, grown_a);
+                a3 = mul(level, factor_b);
+                const s32 scale_a = mul(level, factor_a);
                 const u32 turn = rotation;
                 a1 = cloud_pass_record.front_word();
                 parameter_word_90 = turn;

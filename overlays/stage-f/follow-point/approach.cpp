@@ -166,7 +166,7 @@ Answer set_mode_1_distance_and_elevation() {
     }
 }
 
-/// Turns a record's yaw by how far an actor's z lies from the stage's line: the follow controller's rule, alone.
+/// Sets a record's yaw from an actor's z by the follow controller's yaw rule, as a routine of its own.
 Answer turn_by_depth() {
     constexpr Ref<Record800E8008> record{a0};
     constexpr Ref<Actor> actor{a1};

@@ -5,7 +5,7 @@
 namespace stage_f_follow {
 namespace {
 
-/// The angle is a turn and a quarter less view_yaw, left unreduced.
+/// The first frame's angle: 5120 less view_yaw, left unreduced.
 constexpr s32 first_angle = 0x1400;
 
 struct FollowTwin {

@@ -14,17 +14,18 @@ using namespace follow_spots;
 
 /// The z above which the main actor takes the second spot of a pair.
 constexpr int entry_pair_split_z = 10000, fallback_pair_split_z = 14000;
-/// What the resident program is told beside a spot of the fallback pair.
-constexpr int fallback_hand_over = 0xE0;
+/// The third argument of resident_8006CEC4 with a spot of the pair from 0x80131E18.
+constexpr int fallback_third_argument = 0xE0;
 
-/// scratch_1F800236 values after which the set-up takes the far elevation and distance term.
-constexpr u8 first_far_transition = 5, far_transitions = 2;
+/// The scratch_1F800236 values, 5 and 6, for which the set-up takes the far elevation and distance term.
+constexpr u8 first_far_value = 5, far_value_count = 2;
 constexpr u8 progress_871_fixed_spot = 3;  // progress_800BF871 that takes the fixed spot at set-up
 
 constexpr Routine approach_beside{0x80112B1C}, approach_height{0x80112CE8};
 
-/// Puts the point at once at the follow radius behind the main actor; the caller's block goes on for `tail` more.
-Answer place_behind(Ref<Record800E8008> record, Ref<MainActor> actor, int tail) {
+/// Puts the point at once at the follow radius from the main actor along its heading (the yaw + 0x800); the caller's
+/// block goes on for `tail` more.
+Answer place_along_heading(Ref<Record800E8008> record, Ref<MainActor> actor, int tail) {
     constexpr Int angle{s1}, radius{s2};
 
     SECTION(0) {
@@ -39,8 +40,8 @@ Answer place_behind(Ref<Record800E8008> record, Ref<MainActor> actor, int tail) 
     }
 }
 
-/// The first frame: the standard distance and elevation behind the actor, with a distance term while the main actor's
-/// +0x17A is set, or the stage's fixed point in one section.
+/// The first frame: the set-up distance and elevation along the actor's heading, the far ones when scratch_1F800236
+/// is 5 or 6, or the second point from 0x80131E18 when progress_800BF871 is 3.
 Answer set_up(Ref<Record800E8008> record, Ref<MainActor> actor) {
     SECTION(0x80112E98) {
         follow_record->mode_1_distance() = start_mode_1_distance;
@@ -54,19 +55,19 @@ Answer set_up(Ref<Record800E8008> record, Ref<MainActor> actor) {
         record->yaw() = actor->heading() + half_turn;
         CALL(resident_sin(set_up_elevation), 0x80112E98, 12);
         record->target()->y() = actor->y() + (mul(set_up_distance, v0) >> 12);
-        if (u32(scratch_1F800236 - first_far_transition) >= far_transitions) goto usual_set_up;
+        if (u32(scratch_1F800236 - first_far_value) >= far_value_count) goto usual_set_up;
         BLOCK(0x80112EC8, 14);
         record->elevation() = far_elevation;
         record->distance_term() = far_distance_term;
         record->follow_state() = 5;
-        RUN(0x80112F00, 0x80112F4C, place_behind(record, actor, 13));
+        RUN(0x80112F00, 0x80112F4C, place_along_heading(record, actor, 13));
         record->arrived() |= ArrivalBits::horizontally;
         CALL(approach_height(record, record->point_38()->y()), 0x80112F80, 3);
         CALL(resident_8006E3B0(record, actor->position()), 0x80112F8C, 2);
         return done();
     usual_set_up:
         BLOCK(0x80112F94, 5);
-        if (progress_800BF871 != progress_871_fixed_spot) goto behind;
+        if (progress_800BF871 != progress_871_fixed_spot) goto along_heading;
         BLOCK(0x80112FA8, 13);
         follow_point->x() = selector_spots[fallback_pair + 1]->x();
         follow_point->y() = selector_spots[fallback_pair + 1]->y();
@@ -74,22 +75,22 @@ Answer set_up(Ref<Record800E8008> record, Ref<MainActor> actor) {
         record->follow_state() = 2;
         record->area_state() = 0;
         return done();
-    behind:
+    along_heading:
         BLOCK(0x80112FDC, 4);
         record->elevation() = set_up_elevation;
         record->distance_term() = 0;
-        RUN(0x80112FEC, 0x80113038, place_behind(record, actor, 12));
+        RUN(0x80112FEC, 0x80113038, place_along_heading(record, actor, 12));
         record->follow_state() = 3;
         record->arrived() |= ArrivalBits::horizontally;
         return done();
     }
 }
 
-/// Hands the resident program the stage's fixed point for the entry, or one of a pair by the actor's depth.
+/// Hands the resident program the fixed point for progress_800BF817, or one of a pair by the actor's z.
 Answer hand_fixed_point(Ref<Record800E8008> record, Ref<MainActor> actor) {
     constexpr LocalRecord<Position> point{16};
     constexpr Ref<FollowSpot> chosen{s1};
-    constexpr Int mode{s2}, entry{v1};
+    constexpr Int third_argument{s2}, entry{v1};
 
     SECTION(0x80113134) {
         CALL(resident_8006E3F4(record, actor->position()), 0x80113134, 12);
@@ -97,25 +98,25 @@ Answer hand_fixed_point(Ref<Record800E8008> record, Ref<MainActor> actor) {
         if (entry_spots[entry]->x() != 0) goto has_spot;
         BLOCK(0x80113164, 10);
         chosen = selector_spots[fallback_pair + (actor->z() > fallback_pair_split_z ? 1 : 0)];
-        mode = fallback_hand_over;
+        third_argument = fallback_third_argument;
         goto hand_over;
     has_spot:
         BLOCK(0x8011318C, 4);
         if (entry != paired_spot_entry) goto entry_point;
         BLOCK(0x8011319C, 10);
         chosen = selector_spots[entry_pair + (actor->z() > entry_pair_split_z ? 1 : 0)];
-        mode = 0;
+        third_argument = 0;
         goto hand_over;
     entry_point:
         BLOCK(0x801131C4, 2);
         chosen = entry_spots[entry];
-        mode = 0;
+        third_argument = 0;
     hand_over:
         JOIN(0x801131CC, 34);
         point->x() = chosen->x();
         point->y() = chosen->y();
         point->z() = chosen->z();
-        CALL(resident_8006CEC4(follow_point, word(point), mode), 0x80113254, 2);
+        CALL(resident_8006CEC4(follow_point, word(point), third_argument), 0x80113254, 2);
         return done();
     }
 }

@@ -1,5 +1,6 @@
 // The four-routine actor: an actor with four routines, chosen by progress bytes. Each routine places it at a fixed
-// spot, waits for its trigger, starts its tables and turns back; routines 0 to 2 hand it on to the next.
+// spot, waits for its trigger, starts its tables and runs its sub-phases, which hand it to the next routine index or go
+// back to phase 1.
 #pragma once
 
 #include "game/main_actor.h"
@@ -38,7 +39,7 @@ inline constexpr psx::Routine routine_3_query{0x80128E04};
 inline constexpr u8 accepted_trigger = 3, sequence_started = 2, sequence_ended = 0xFF, set_up_kind = 9,
                     triggered_kind = 3;
 inline constexpr s32 turn_step = 256;
-inline constexpr s16 front_heading = 1024, back_heading = 0;
+inline constexpr s16 heading_1024 = 1024, heading_0 = 0;
 /// The y of every routine's place.
 inline constexpr s16 place_y = -3924;
 /// The place of routines 0 and 3.

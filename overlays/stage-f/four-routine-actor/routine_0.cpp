@@ -1,6 +1,6 @@
 // The four-routine actor's routine 0: at its place it waits for its trigger while progress_800BF817 reads 10, and
-// either turns back after the first table or, when the narrow test holds, runs three sub-phases of tables and main
-// actor writes and hands on to routine 1.
+// either goes back to phase 1 after the first table or, when the narrow test holds, runs three sub-phases of tables and
+// main actor writes and hands on to routine 1.
 #include "game/compare_tree.h"
 #include "game/stage-f/support.h"
 #include "overlays/stage-f/four-routine-actor/four_routine_actor.h"
@@ -43,7 +43,7 @@ Answer routine_0_body() {
         WHEN(Phase::placing, Phase::waiting) {
             if (phase == Phase::placing) {
                 BLOCK(0x80128E84, 17);
-                self->heading() = front_heading;
+                self->heading() = heading_1024;
                 self->x() = place_x;
                 self->y() = place_y;
                 self->z() = place_z;
@@ -94,7 +94,7 @@ Answer routine_0_body() {
                 BLOCK(0x80128FC0, 4);
                 if (self->sequence_status() != sequence_ended) goto finish;
                 BLOCK(0x80128FD0, 3);
-                CALL(turn_actor_toward(self, front_heading, turn_step), 0x80128FDC, 2);
+                CALL(turn_actor_toward(self, heading_1024, turn_step), 0x80128FDC, 2);
                 if (v0 == 0) goto finish;
                 BLOCK(0x80128FE4, 2);
                 self->phase() = Phase::waiting;

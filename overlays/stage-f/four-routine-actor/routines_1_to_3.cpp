@@ -59,7 +59,7 @@ Answer routine_1_body() {
             self->x() = routine_1_x;
             self->y() = place_y;
             self->z() = routine_1_z;
-            self->heading() = back_heading;
+            self->heading() = heading_0;
             self->spawn_flags() = self->spawn_flags() & 0x7F;
             self->sub_phase() = 0;
             self->phase() = self->phase() + 1;
@@ -122,7 +122,7 @@ Answer routine_1_body() {
 
         turn_back:
             BLOCK(0x80129328, 3);
-            CALL(turn_actor_toward(self, back_heading, turn_step), 0x80129334, 2);
+            CALL(turn_actor_toward(self, heading_0, turn_step), 0x80129334, 2);
             if (v0 == 0) goto finish;
             BLOCK(0x8012933C, 3);
             self->flags() = set_up_kind;
@@ -134,8 +134,8 @@ Answer routine_1_body() {
     }
 }
 
-/// Routine 2: its triggered sequence turns back, or when the narrow test holds plays a follow-up and hands on to
-/// routine 3.
+/// Routine 2: its triggered sequence goes back to phase 1, or when the narrow test holds runs its further sub-phases
+/// and hands on to routine 3.
 Answer routine_2_body() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<FourRoutineActor> self{s0};
@@ -154,7 +154,7 @@ Answer routine_2_body() {
                 self->x() = routine_2_x;
                 self->y() = place_y;
                 self->z() = routine_2_z;
-                self->heading() = front_heading;
+                self->heading() = heading_1024;
                 self->routine_2_counter() = 0;
                 self->sub_phase() = 0;
                 self->phase() = self->phase() + 1;
@@ -210,7 +210,7 @@ Answer routine_2_body() {
             BLOCK(0x801295F8, 4);
             if (self->sequence_status() != sequence_ended) goto count_wait;
             BLOCK(0x80129608, 2);
-            CALL(turn_actor_toward(self, front_heading, turn_step), 0x80129610, 2);
+            CALL(turn_actor_toward(self, heading_1024, turn_step), 0x80129610, 2);
             if (v0 == 0) goto count_wait;
             BLOCK(0x80129618, 2);
             self->phase() = one;
@@ -269,7 +269,7 @@ Answer routine_3_body() {
                 self->x() = place_x;
                 self->y() = place_y;
                 self->z() = place_z;
-                self->heading() = front_heading;
+                self->heading() = heading_1024;
                 self->spawn_flags() = self->spawn_flags() | 0x80;
                 self->sub_phase() = 0;
                 self->phase() = self->phase() + 1;
@@ -356,7 +356,7 @@ Answer routine_3_body() {
 
         turn_back:
             BLOCK(0x801298C8, 3);
-            CALL(turn_actor_toward(self, front_heading, turn_step), 0x801298D4, 2);
+            CALL(turn_actor_toward(self, heading_1024, turn_step), 0x801298D4, 2);
             if (v0 == 0) goto finish;
             BLOCK(0x801298DC, 3);
             self->flags() = set_up_kind;
@@ -368,7 +368,7 @@ Answer routine_3_body() {
     }
 }
 
-/// Hands entry 5 to resident_80036560 and answers what resident_80078894 makes of the word it leaves.
+/// Hands 5 and its frame word's address to resident_80036560, and answers what resident_80078894 makes of that word.
 Answer routine_3_query_body() {
     constexpr Frame frame{32, 24, ra};
     constexpr Local<u32> entry{16};

@@ -12,7 +12,7 @@ constexpr Place main_state = self.u8(4), state = self.u8(5), sub_state = self.u8
                 ground_contact = self.u8(0x29), fine_x = self.s32(0x2C), fine_y = self.s32(0x30),
                 fine_z = self.s32(0x34), timer = self.u16(0x40), alternate = self.s16(0x42), speed = self.s16(0x44),
                 fall = self.s16(0x50), heading = self.u16(0x56), direction = self.u8(0x147), level = self.s8(0x14B),
-                drift = self.u8(0x167), gate = mem.u8(0x1F800137), action_done = mem.u8(0x800BF80E);
+                drift = self.u8(0x167), object_gate_byte = mem.u8(0x1F800137), action_done = mem.u8(0x800BF80E);
 
 Row expect(const char* name, const Values& given, const Answers& answers, const Values& holds) {
     return {.name = name, .given = given, .answers = answers, .holds = holds};
@@ -29,7 +29,7 @@ TEST(TimedMove, CarriesTheActorOnForSeventeenFrames) {
                {resident_sin, 0},
                {resident_80076D68, self}},
               only({{timer, 16}, {speed, 0x1000}, {sub_state, 1}, {fine_x, 0x100000}, {ground_contact, 0x81}})},
-             {"an effect at 14",
+             {"a resident_80074590 call at 14",
               {{sub_state, 1}, {timer, 14}, {speed, 0x1000}, {heading, 0x400}},
               {},
               {resident_cos, resident_sin, resident_80076D68, {resident_80074590, 0, 5, 0}},
@@ -44,13 +44,13 @@ TEST(TimedMove, CarriesTheActorOnForSeventeenFrames) {
               {},
               {resident_cos, resident_sin, resident_80076D68},
               only({{timer, 0}, {sub_state, 2}, {fine_x, 0x80000}, {ground_contact, 0x81}})},
-             {"ends while the gate is set",
-              {{sub_state, 2}, {gate, 1}},
+             {"ends while object_gate_byte is 1",
+              {{sub_state, 2}, {object_gate_byte, 1}},
               {},
               {{resident_object_change_state, self, 2, 6}},
               only({{state, 0}, {sub_state, 0}, {step, 0}, {action_done, 1}, {ground_contact, 0x81}})},
              {"ends",
-              {{sub_state, 2}, {gate, 2}},
+              {{sub_state, 2}, {object_gate_byte, 2}},
               {},
               {resident_object_change_state},
               only({{state, 0}, {sub_state, 0}, {step, 0}, {ground_contact, 0x81}})},

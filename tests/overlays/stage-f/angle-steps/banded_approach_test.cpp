@@ -15,15 +15,15 @@ TEST(BandedTurn, StepsGrowWithTheGap) {
         {"and the negative way", {{a0, 0x0F1}, {a1, 0x100}, {a2, 9}}, {}, {}, {}, 0xFF},
         {"wraps past zero", {{a0, 5}, {a1, 0xFFF}, {a2, 0}}, {}, {}, {}, 0},
         {"a large factor passes the target", {{a0, 0x130}, {a1, 0x100}, {a2, 8}}, {}, {}, {}, 0x140},
-        {"second band, both ways", {{a0, 0x110}, {a1, 0x100}, {a2, 3}}, {}, {}, {}, 0x106},
-        {"third band, the negative way", {{a0, 0x100}, {a1, 0x120}, {a2, 0}}, {}, {}, {}, 0x11C},
-        {"fourth band, the negative way", {{a0, 0x100}, {a1, 0x131}, {a2, 2}}, {}, {}, {}, 0x121},
+        {"the 0x10 to 0x1F band, scaled", {{a0, 0x110}, {a1, 0x100}, {a2, 3}}, {}, {}, {}, 0x106},
+        {"the 0x20 to 0x2F band, the negative way", {{a0, 0x100}, {a1, 0x120}, {a2, 0}}, {}, {}, {}, 0x11C},
+        {"the 0x30 to 0xFF band, scaled, the negative way", {{a0, 0x100}, {a1, 0x131}, {a2, 2}}, {}, {}, {}, 0x121},
     };
     play({"stage-f-01", turn_toward, {}}, rows);
 }
 
-TEST(BandedTurn, TheSecondEntryTakesTheWayFromV0AndTheBandFromA0) {
-    // The first entry leaves the difference in both; entered alone, each register does its own part.
+TEST(BandedTurn, TheEntryAt801129C0TakesTheWayFromV0AndTheBandFromA0) {
+    // func_801129A8 leaves the difference in both; entered alone, each register does its own part.
     const Rows rows{
         {"v0 turns the negative way, a0's band is the top one",
          {{v0, 0x900}, {a0, 8}, {a1, 0x100}, {a2, 0}},

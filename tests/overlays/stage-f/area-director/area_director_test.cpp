@@ -11,7 +11,7 @@ constexpr Address resident_8004D8D8 = 0x8004D8D8, resident_800752B4 = 0x800752B4
                   resident_800269EC = 0x800269EC, resident_800269FC = 0x800269FC, resident_80026A1C = 0x80026A1C;
 constexpr Place state = self.u8(4), list = self.u8(3), step = self.u8(5), byte_07 = self.u8(7);
 constexpr Place progress_800BF816 = mem.u8(0x800BF816), step_number = mem.u8(0x800BF817), phase = mem.u8(0x800BF818),
-                busy = mem.u8(0x800BF80F), word_850 = mem.u32(0x800BF850), mode_ptr = mem.u32(0x1F800138),
+                progress_800BF80F = mem.u8(0x800BF80F), word_850 = mem.u32(0x800BF850), mode_ptr = mem.u32(0x1F800138),
                 mode_step = mode.u16(0x4E);
 
 TEST(AreaDirector, FirstFrame) {
@@ -77,7 +77,7 @@ TEST(TransitionSequence, StepsByTheTable) {
               {{resident_800269EC, self}},
               only({{mode_step, 2}, {step, 2}, {phase, 2}}),
               1},
-             {"busy", at(1, {{busy, 1}}), {}, {}, only(), 0},
+             {"0x800BF80F set", at(1, {{progress_800BF80F, 1}}), {}, {}, only(), 0},
              {"then", at(2, {}), {}, {{resident_800269FC, self}}, only({step, 3}), 0},
              {"phase 3", at(3, {{phase, 3}}), {}, {{resident_800269BC, self}}, only({step, 4}), 0},
              {"phase 4 and mode level 4",

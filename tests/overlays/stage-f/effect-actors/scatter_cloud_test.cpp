@@ -100,7 +100,7 @@ TEST(ScatterCloud, ScattersTwentyTwoPoints) {
                   + Calls{etc},
               only(),
               0},
-             {"a unit of 16: distance 8 x 16, rise (32 - 1) x 16, and resident_800317CC answers 0",
+             {"a unit of 16: distance 8 x 16, y offset (32 - 1) x 16, and resident_800317CC answers 0",
               {cloud.u32(0x50), 16},
               {{math::cos, 4096}, {math::sin, 0}, {resident_800317CC, {0, 1}}},
               one(6, {resident_800318A0, halves({1128, 2496, 3000}), any, any, 496})

@@ -17,7 +17,7 @@ constexpr Place state = follower.u8(2), arrived = follower.u8(0x66), mode = foll
 constexpr Place elevation = follower.s16(0xA), yaw = follower.s16(0x52), term = follower.s32(0x58);
 constexpr Place gate = mem.u8(0x1F800137), scratch_1F800236 = mem.u8(0x1F800236), progress_871 = mem.u8(0x800BF871);
 
-TEST(Approach, GroundPlaneArrivalAt400) {
+TEST(Approach, HorizontalArrivalAt400) {
     // Mode 0 with base -1000 and elevation 0: the radius is 1000 along angle 0x800 (from 0x1800), so at x 1000 less
     // than 5000.
     const Values start{{base, -1000}, {trailed.s16(0x2E), 5000}, {trailed.s16(0x36), 3000}};
@@ -40,7 +40,7 @@ TEST(Approach, GroundPlaneArrivalAt400) {
          });
 }
 
-TEST(Approach, GroundPlaneStepIsASixteenth) {
+TEST(Approach, HorizontalStepIsASixteenth) {
     // Its place lies 1600 further in x; the game's root of the square sum is a sixteenth of the gap, as answered here.
     Machine machine("stage-f-01");
     machine.given({{base, -1600}}).answer(math::isqrt, 100);
@@ -84,7 +84,7 @@ TEST(Approach, SnapPlacementAlwaysMarksArrival) {
          });
 }
 
-TEST(Approach, BehindTheMainActorAtOnce) {
+TEST(Approach, AtTheRadiusFromTheMainActorAtOnce) {
     // A negative length gives a positive radius: 2570 further in x than the actor. Stages G and I hold the same
     // routine.
     const Values start{{base, -2570}, {actor.s16(0x2E), 100}, {actor.s16(0x36), 200}, {point_y, 7}};
@@ -104,7 +104,7 @@ TEST(Approach, Mode1DistanceAndElevationStoreOnlyTheirTwoHalves) {
          {{"", {}, {}, {}, only({{follower.s16(0x6C), 0x500}, {follower.s16(0x6E), 0x100}})}});
 }
 
-TEST(Approach, YawFollowsTheActorsDepth) {
+TEST(Approach, YawFollowsTheActorsZ) {
     const Rows rows{
         {"on the line", {trailed.u16(0x36), 0x2968}, {}, {}, only({yaw, 0x800}), 0x800},
         {"1000 beyond", {trailed.u16(0x36), 11600}, {}, {}, only({yaw, 0x706})},
@@ -129,7 +129,7 @@ TEST(Controller, ATableWordOfNoHandlerGoesToTheHost) {
 
 const Values handlers{{mem.u32(0x80109454), {0x80112E44, 0x80113068, 0x80113128, 0x8011325C, 0x80113298, 0x801132BC}}};
 
-TEST(Controller, SetUpPlacesThePointByTheTransition) {
+TEST(Controller, SetUpPlacesThePointByScratch1F800236) {
     const Values start = handlers
                          + Values{{actor.s16(0x2E), 1000},
                                   {actor.s16(0x36), 2000},
@@ -138,7 +138,7 @@ TEST(Controller, SetUpPlacesThePointByTheTransition) {
                                   {point_y, 55}};
     play({"stage-f-01", run_follow_controller, {follower}, start, {{math::sin, 0}, {math::cos, 4096}}},
          {
-             {"near behind",
+             {"set-up distance along the heading",
               {scratch_1F800236, 4},
               {},
               {math::sin, {math::cos, 0x178}, {math::cos, 0x800}, {math::sin, 0x800}},
@@ -232,7 +232,7 @@ TEST(Controller, FixedPointsOfTheStage) {
               {{progress_800BF817, 3}, {actor.s16(0x36), 14000}},
               {},
               {resident_8006E3F4, {resident_8006CEC4, any, halves({any, 8, any, 9, any, 10}), 0xE0}}},
-             {"beyond its split",
+             {"z above 14000: the second of the pair",
               {{progress_800BF817, 3}, {actor.s16(0x36), 14001}},
               {},
               {resident_8006E3F4, {resident_8006CEC4, any, halves({any, 11, any, 12, any, 13}), 0xE0}}},
