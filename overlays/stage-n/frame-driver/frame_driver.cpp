@@ -244,24 +244,24 @@ Answer drive_frame() {
         last_run_time = actor->run_clock();
         CALL(hand_on_touched_markers(actor), 0x80109438, 6);
         run_time = actor->run_clock();
-        if (rule_selector_800BF907 == rule_off) goto second_rule;
+        if (rule_selector_800BF907 == rule_off) goto x_off;
         BLOCK(0x80109450, 5);
         if (best_run_time == 0) goto store_best;
         BLOCK(0x80109464, 4);
-        if (run_time >= s16(best_run_time)) goto first_threshold;
+        if (run_time >= s16(best_run_time)) goto x_on_threshold;
     store_best:
         BLOCK(0x80109474, 1);
         best_run_time = u16(run_time);
-    first_threshold:
+    x_on_threshold:
         JOIN(0x80109478, 4);
-        if (run_time >= threshold_time) goto first_slower;
+        if (run_time >= threshold_time) goto x_on_not_below;
         BLOCK(0x80109488, 11);
         threshold_time = lowered_threshold;
         CALL(request_linked_record(below_threshold_a0, call_8007E038_a1), 0x801094B4, 4);
         actor->finish_record() = v0;
         result_byte = below_threshold;
         goto frame_end;
-    first_slower:
+    x_on_not_below:
         BLOCK(0x801094C4, 3);
         CALL(request_linked_record(not_below_a0, call_8007E038_a1), 0x801094D0, 4);
         actor->finish_record() = v0;
@@ -269,23 +269,23 @@ Answer drive_frame() {
         CALL(resident_8004FB20(), 0x801094E0, 2);
         goto frame_end;
 
-        // With the first rule off a best time of 0 is never replaced.
-    second_rule:
+        // With 0x800BF907 at 0xFF a best time of 0 is never replaced.
+    x_off:
         BLOCK(0x801094E8, 4);
-        if (rule_selector_800BF909 == rule_off) goto third_rule;
+        if (rule_selector_800BF909 == rule_off) goto x_and_y_off;
         BLOCK(0x801094F8, 3);
-        if (run_time >= s16(best_run_time)) goto second_threshold;
+        if (run_time >= s16(best_run_time)) goto y_on_threshold;
         BLOCK(0x80109504, 1);
         best_run_time = u16(run_time);
-    second_threshold:
+    y_on_threshold:
         JOIN(0x80109508, 4);
-        if (run_time >= threshold_time) goto second_slower;
+        if (run_time >= threshold_time) goto y_on_not_below;
         BLOCK(0x80109518, 8);
         CALL(request_linked_record(below_threshold_a0, call_8007E038_a1), 0x80109538, 3);
         actor->finish_record() = v0;
         result_byte = below_threshold;
         goto frame_end;
-    second_slower:
+    y_on_not_below:
         BLOCK(0x80109544, 3);
         CALL(request_linked_record(not_below_a0, call_8007E038_a1), 0x80109550, 4);
         actor->finish_record() = v0;
@@ -293,14 +293,14 @@ Answer drive_frame() {
         CALL(resident_8004FB20(), 0x80109560, 2);
         goto frame_end;
 
-    third_rule:
+    x_and_y_off:
         BLOCK(0x80109568, 3);
-        if (run_time >= s16(best_run_time)) goto third_result;
+        if (run_time >= s16(best_run_time)) goto both_off_result;
         BLOCK(0x80109574, 7);
         best_run_time = u16(run_time);
         CALL(request_linked_record(best_time_a0, call_8007E038_a1), 0x80109590, 1);
         actor->finish_record() = v0;
-    third_result:
+    both_off_result:
         JOIN(0x80109594, 3);
         result_byte = not_below_threshold;
         goto frame_end;
