@@ -12,18 +12,18 @@ namespace {
 
 /// What the clock-running phase of the run holds.
 constexpr u8 clock_runs = 1;
-/// The linked path actor's state in which the hop machine may run, and the sub-state from which it does.
-constexpr u8 linked_running = 1, first_hop_sub_state = 6;
-/// The finish sequence's first step after an abort, the one that a finished run starts from, and the one that step 4
+/// The linked path actor's +4 with which the hop machine may run, and the least +5 with which it does.
+constexpr u8 linked_running = 1, least_hop_state_5 = 6;
+/// The finish sequence's step after an abort, the one that a finished run starts from, and the one that step 4
 /// goes back to when the result is not below the threshold.
-constexpr u8 first_step = 0, finished_run_step = 4, back_to_step = 1;
+constexpr u8 abort_step = 0, finished_run_step = 4, back_to_step = 1;
 constexpr u32 finish_step_count = 7;
 constexpr Table<u32> finish_steps{0x80108FA0};
 
 constexpr s16 rest_height = 96;
 constexpr s16 hop_start_speed = 0x1400, speed_loss = 219;
 constexpr s32 riding_pose_base = 11, rest_pose = 11, hop_start_pose = 1, landed_pose = 3, pose_blend = 4;
-constexpr u16 first_countdown = 60, step_frames = 90;
+constexpr u16 set_up_countdown = 60, step_frames = 90;
 
 /// What progress_800BF80D holds here: the run request.
 constexpr s8 abort_run = 1, no_run_control = 2, choice_taken = 3;
@@ -111,7 +111,7 @@ Answer drive_frame() {
         CALL(resident_80077C40(actor, pose_table, rest_pose), 0x801090D0);
     set_up_posed:
         BLOCK(0x801090D0, 10);
-        actor->finish_countdown() = first_countdown;
+        actor->finish_countdown() = set_up_countdown;
         actor->run_clock() = 0;
         finish_flag = 0;
         actor->hop_state() = riding;
@@ -133,7 +133,7 @@ Answer drive_frame() {
         linked = actor->linked_actor();
         if (linked->main_state() != linked_running) goto run_control;
         BLOCK(0x8010913C, 4);
-        if (linked->state() >= first_hop_sub_state) goto hop_machine;
+        if (linked->state() >= least_hop_state_5) goto hop_machine;
         BLOCK(0x8010914C, 3);
         actor->hop_height() = rest_height;
         goto run_control;
@@ -225,7 +225,7 @@ Answer drive_frame() {
         progress_800BF80D = no_run_control;
         prompt_cursor = 0;
         actor->main_state() = finishing;
-        actor->phase() = first_step;
+        actor->phase() = abort_step;
         linked->main_state() = finishing;
         linked->state() = 0;
         actor->touched_markers() = 0;
