@@ -13,7 +13,7 @@ namespace {
 /// What the clock-running phase of the run holds.
 constexpr u8 clock_runs = 1;
 /// The linked path actor's +4 with which the hop machine may run, and the least +5 with which it does.
-constexpr u8 linked_running = 1, least_hop_state_5 = 6;
+constexpr u8 linked_running = 1, least_linked_byte_5 = 6;
 /// The finish sequence's step after an abort, the one that a finished run starts from, and the one that step 4
 /// goes back to when the result is not below the threshold.
 constexpr u8 abort_step = 0, finished_run_step = 4, back_to_step = 1;
@@ -133,7 +133,7 @@ Answer drive_frame() {
         linked = actor->linked_actor();
         if (linked->main_state() != linked_running) goto run_control;
         BLOCK(0x8010913C, 4);
-        if (linked->state() >= least_hop_state_5) goto hop_machine;
+        if (linked->state() >= least_linked_byte_5) goto hop_machine;
         BLOCK(0x8010914C, 3);
         actor->hop_height() = rest_height;
         goto run_control;
