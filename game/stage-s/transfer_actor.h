@@ -52,7 +52,7 @@ struct NoticePhase {
 
 /// Values of side_selector that the state routines tell apart; any other has no side.
 struct Side {
-    enum : u16 { first, second };
+    enum : u16 { selector_0, selector_1 };
 };
 
 /// Values of transfer_handshake while a departure hands the main actor on: it sets `departing`, waits until another

@@ -1,5 +1,5 @@
 // The camera script that plays two long key lists, one key a call. Step 0 hands a single key and resident_8003116C
-// the value 0x1600, then plays the first list; step 1, each time camera_wait_byte has been cleared, plays the second
+// the value 0x1600, then plays its step-0 list; step 1, each time camera_wait_byte has been cleared, plays its step-1
 // list, and once it reaches key 221 writes 3 and 0x1502 to the progress cells 0x800BF839 and 0x800BF83A.
 #include "game/compare_tree.h"
 #include "overlays/stage-k/camera-scripts/camera_scripts.h"
@@ -8,26 +8,26 @@ namespace stage_k::camera_scripts {
 namespace {
 
 constexpr Address single_key = 0x80114EE4;
-constexpr Array<CameraKey> first_list{0x80113D08}, second_list{0x801131BC};
+constexpr Array<CameraKey> step_0_list{0x80113D08}, step_1_list{0x801131BC};
 
 /// Record800E8008::cam_step.
 struct Step {
-    enum : u8 { first_step, second_step, count };
+    enum : u8 { step_0, step_1, count };
 };
-/// Record800E8008::cam_substep in step 0, an index of first_step_table.
-struct FirstStep {
-    enum : u8 { single_key_step, holding, first_list_start, first_list, waiting, count };
+/// Record800E8008::cam_substep in step 0, an index of step_0_table.
+struct Step0Substep {
+    enum : u8 { single_key_step, holding, list_start, list_keys, waiting, count };
 };
 /// Record800E8008::cam_substep in step 1.
-struct SecondStep {
+struct Step1Substep {
     enum : u8 { start, waiting, playing_to_the_last_key, playing_on };
 };
 
-constexpr Table<u32> first_step_table{0x80108FD0};  // by FirstStep, in overlay data
+constexpr Table<u32> step_0_table{0x80108FD0};  // by Step0Substep, in overlay data
 
 constexpr u16 single_key_hold = 60;
 constexpr s32 resident_8003116C_a0 = 0x1600;
-constexpr s16 last_key = 221;  // the second list writes the progress cells once it has played this many
+constexpr s16 last_key = 221;  // the step-1 list writes the progress cells once it has played this many
 constexpr u8 wait_value_1 = 1, wait_value_2 = 2;  // what it writes to camera_wait_byte
 constexpr u8 progress_800BF839_value = 3;
 constexpr u16 progress_800BF83A_value = 0x1502;
@@ -44,18 +44,18 @@ Answer play_long_lists() {
         frame.open();
         self = a0;
         step = self->cam_step();
-        if (step == Step::first_step) goto first_step;
+        if (step == Step::step_0) goto step_0_run;
         BLOCK(0x80109864, 2);
-        if (step == Step::second_step) goto second_list;
+        if (step == Step::step_1) goto step_1_run;
         BLOCK(0x8010986C, 2);
         goto idle;
 
-    first_step:
+    step_0_run:
         BLOCK(0x80109874, 5);
         substep = self->cam_substep();
-        if (u32(substep) >= FirstStep::count) goto idle;
+        if (u32(substep) >= Step0Substep::count) goto idle;
         BLOCK(0x80109888, 7);
-        JUMP(first_step_table[substep])
+        JUMP(step_0_table[substep])
         CASE(0x801098A4, 10) {
             self->cam_flags() |= script_started;
             camera_cue = 0;
@@ -76,31 +76,31 @@ Answer play_long_lists() {
             self->cam_substep() += 1;
             index = self->cam_key_index();
             self->cam_key_index() = index + 1;
-            CALL(set_camera_key(self, first_list[index]), 0x80109950, 4);
+            CALL(set_camera_key(self, step_0_list[index]), 0x80109950, 4);
             camera_cue = 1;
             goto tail;
         }
         CASE(0x80109960, 13) {
             index = self->cam_key_index();
             self->cam_key_index() = index + 1;
-            CALL(set_camera_key(self, first_list[index]), 0x80109994, 5);
+            CALL(set_camera_key(self, step_0_list[index]), 0x80109994, 5);
             self->cam_substep() += 1;
             goto tail;
         }
         CASE(0x801099A8, 6) {
             key = self->cam_key_index();
-            if (key == list_ended) goto first_list_over;
+            if (key == list_ended) goto step_0_list_over;
             BLOCK(0x801099C0, 5);
-            CALL(set_camera_key(self, first_list[key]), 0x801099D4, 14);
+            CALL(set_camera_key(self, step_0_list[key]), 0x801099D4, 14);
             index = self->cam_key_index() + 1;
             self->cam_key_index() = index;
-            if (first_list[s16(index)]->first_half() != 0) goto first_list_played;
+            if (step_0_list[s16(index)]->first_half() != 0) goto step_0_list_played;
             BLOCK(0x80109A0C, 1);
             self->cam_key_index() = list_ended;
-        first_list_played:
+        step_0_list_played:
             JOIN(0x80109A10, 4);
             if (self->cam_key_index() != list_ended) goto tail;
-        first_list_over:
+        step_0_list_over:
             BLOCK(0x80109A20, 7);
             self->cam_substep() += 1;
             camera_wait_byte = wait_value_2;
@@ -110,44 +110,44 @@ Answer play_long_lists() {
             if (camera_wait_byte != 0) goto tail;
             BLOCK(0x80109A50, 11);
             camera_cue = 4;
-            self->cam_substep() = SecondStep::start;
+            self->cam_substep() = Step1Substep::start;
             self->cam_key_index() = 0;
             self->cam_step() += 1;
-            CALL(set_camera_key(self, second_list[0]), 0x80109A7C, 2);
+            CALL(set_camera_key(self, step_1_list[0]), 0x80109A7C, 2);
             goto tail;
         }
         END_JUMP
 
-    second_list:
+    step_1_run:
         BLOCK(0x80109A84, 4);
         substep = self->cam_substep();
         RUN(0x80109A94, 0x80109ABC, section::pass_short_split_tree_of_four(substep));
         SELECT(substep)
-        WHEN(SecondStep::start) {
+        WHEN(Step1Substep::start) {
             // The key at the index is handed again, and the index stays.
             BLOCK(0x80109AC4, 13);
             camera_wait_byte = wait_value_1;
             self->cam_substep() += 1;
-            CALL(set_camera_key(self, second_list[self->cam_key_index()]), 0x80109AF8, 2);
+            CALL(set_camera_key(self, step_1_list[self->cam_key_index()]), 0x80109AF8, 2);
             goto tail;
         }
-        WHEN(SecondStep::waiting) {
+        WHEN(Step1Substep::waiting) {
             BLOCK(0x80109B00, 5);
             if (camera_wait_byte != 0) goto tail;
             BLOCK(0x80109B14, 6);
-            self->cam_substep() = SecondStep::playing_to_the_last_key;
+            self->cam_substep() = Step1Substep::playing_to_the_last_key;
             camera_cue = 5;
             goto tail;
         }
-        WHEN(SecondStep::playing_to_the_last_key) {
+        WHEN(Step1Substep::playing_to_the_last_key) {
             BLOCK(0x80109B2C, 6);
             key = self->cam_key_index();
             if (key == list_ended) goto test_for_last_key;
             BLOCK(0x80109B44, 5);
-            CALL(set_camera_key(self, second_list[key]), 0x80109B58, 14);
+            CALL(set_camera_key(self, step_1_list[key]), 0x80109B58, 14);
             index = self->cam_key_index() + 1;
             self->cam_key_index() = index;
-            if (second_list[s16(index)]->first_half() != 0) goto last_key_played;
+            if (step_1_list[s16(index)]->first_half() != 0) goto last_key_played;
             BLOCK(0x80109B90, 1);
             self->cam_key_index() = list_ended;
         last_key_played:
@@ -156,22 +156,22 @@ Answer play_long_lists() {
             JOIN(0x80109B98, 4);
             if (self->cam_key_index() < last_key) goto tail;
             BLOCK(0x80109BA8, 13);
-            self->cam_substep() = SecondStep::start;
+            self->cam_substep() = Step1Substep::start;
             self->cam_step() += 1;
             camera_wait_byte = wait_value_2;
             progress_800BF839 = progress_800BF839_value;
             progress_800BF83A = progress_800BF83A_value;
             goto tail;
         }
-        WHEN(SecondStep::playing_on) {
+        WHEN(Step1Substep::playing_on) {
             BLOCK(0x80109BDC, 6);
             key = self->cam_key_index();
             if (key == list_ended) goto tail;
             BLOCK(0x80109BF4, 4);
-            CALL(set_camera_key(self, second_list[key]), 0x80109C04, 14);
+            CALL(set_camera_key(self, step_1_list[key]), 0x80109C04, 14);
             index = self->cam_key_index() + 1;
             self->cam_key_index() = index;
-            if (second_list[s16(index)]->first_half() != 0) goto tail;
+            if (step_1_list[s16(index)]->first_half() != 0) goto tail;
             BLOCK(0x80109C3C, 1);
             self->cam_key_index() = list_ended;
         }

@@ -9,8 +9,8 @@ namespace {
 
 /// Inside the summed reach by more than this, a push in height is a deep vertical contact.
 constexpr s32 deep_margin = 100;
-/// The object's contact mark after a deep vertical contact, by whether the mover's vertical motion byte is clear.
-constexpr u8 contact_mark = 1, second_contact_mark = 2;
+/// The object's contact mark after a deep vertical contact: 1 while the mover's byte +0x145 is 0, else 2.
+constexpr u8 contact_mark_1 = 1, contact_mark_2 = 2;
 /// From this main state on, a deep vertical contact goes to the resident routine instead of the state change.
 constexpr u8 resident_call_main_state = 2;
 /// The state that a deep vertical contact hands the mover to, with its sub-state.
@@ -71,17 +71,17 @@ Answer push_out_of_solid_object() {
         if (s16(distance) >= reach_sum(mover, object) - deep_margin) goto resident_call;
 
         BLOCK(0x80109A7C, 3);
-        if (mover->byte_145() != 0) goto second_mark;
+        if (mover->byte_145() != 0) goto mark_2;
         BLOCK(0x80109A88, 6);
-        object->contact_marks() = contact_mark;
+        object->contact_marks() = contact_mark_1;
         if (mover->state() != state_24) goto resident_call;
         BLOCK(0x80109AA0, 3);
         mover->contact() = 1;
         goto finish;
 
-    second_mark:
+    mark_2:
         BLOCK(0x80109AAC, 5);
-        object->contact_marks() = second_contact_mark;
+        object->contact_marks() = contact_mark_2;
         if (mover->main_state() >= resident_call_main_state) goto resident_call;
         BLOCK(0x80109AC0, 4);
         if (mover->state() == state_24) goto finish;

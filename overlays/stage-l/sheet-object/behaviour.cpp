@@ -1,5 +1,5 @@
-// The sheet's behaviour: it sets itself up as the stage's boundary, then slides along x in two stretches as the
-// stage's progress allows, and marks the end of the second stretch in the progress word 0x800BF850.
+// The sheet's behaviour: it sets itself up as the stage's boundary, then slides along x in steps 1 and 3 of its run
+// as the stage's progress allows, and writes 2 to the progress word 0x800BF850 when step 3 reaches x = 9090.
 #include "game/mode.h"
 #include "game/progress.h"
 #include "game/services.h"
@@ -11,21 +11,21 @@
 namespace stage_l::sheet_object {
 namespace {
 
-/// The steps of the slide, each a word of the step table.
-enum SlideStep : u8 { awaiting_start, first_stretch, awaiting_second, second_stretch, at_rest };
+/// The run steps, each a word of the step table.
+enum SlideStep : u8 { step_0, step_1, step_2, step_3, step_4 };
 constexpr u32 slide_step_count = 5;
 constexpr Table<u32> slide_steps{0x80109204};
 
 constexpr s32 start_x = 2290, start_y = -2761, start_z = 9216;
-constexpr s32 first_stop_x = 6460, first_stride = 10;
-constexpr s32 last_stop_x = 9090, last_stride = 8;
+constexpr s32 step_1_stop_x = 6460, step_1_stride = 10;
+constexpr s32 step_3_stop_x = 9090, step_3_stride = 8;
 
-// Bit 0x10 of progress_800BFA1A starts the slide; the progress word 0x800BF850 lets the second stretch start at 1, and
-// reads 2 from the end of the second stretch on.
+// Bit 0x10 of progress_800BFA1A ends step 0; the progress word 0x800BF850 at 1 ends the waits of steps 1 and 2, and at
+// 2 ends step 3.
 constexpr u8 slide_start_bit = 0x10;
-constexpr s32 second_stretch_allowed = 1, second_stretch_done = 2;
+constexpr s32 word_850_1 = 1, word_850_2 = 2;
 
-// During the second stretch a call of resident_80074590 every 20 ticks, and on every call the sheet's place, its y
+// In step 3 a call of resident_80074590 every 20 ticks, and on every call the sheet's place, its y
 // less 500, handed to resident_8006CBA8.
 constexpr u32 call_period = 20;
 constexpr s32 call_80074590_a0 = 139, point_y_offset = 500;
@@ -33,7 +33,7 @@ constexpr s32 call_80074590_a0 = 139, point_y_offset = 500;
 constexpr Ref<SheetObject> self{s0};
 constexpr Int slot{v1};  // the particle slot being emptied, from the last
 constexpr LocalRecord<Position> shifted_point{16};
-constexpr u8 first_idle_state = 4;  // from here on the routine does nothing
+constexpr u8 idle_state_4 = 4;  // from here on the routine does nothing
 
 /// Publishing the record makes its x the boundary that the boundary passes hold actors to.
 void place_and_publish() {
@@ -79,7 +79,7 @@ Answer sheet_behaviour() {
         BLOCK(0x80110288, 2);
         if (u32(life) < Life::state_2) goto set_up;
         BLOCK(0x80110290, 2);
-        if (u32(life) < first_idle_state) goto call_8007A624;
+        if (u32(life) < idle_state_4) goto call_8007A624;
         BLOCK(0x80110298, 2);
         v0 = 0;
         goto leave;
@@ -105,21 +105,21 @@ Answer sheet_behaviour() {
             next_step();
         }
         CASE(0x80110358, 9) {
-            slide(first_stride);
-            if (progress_800BF850 == second_stretch_allowed) {
+            slide(step_1_stride);
+            if (progress_800BF850 == word_850_1) {
                 BLOCK(0x8011037C, 5);
-                self->place_x() = first_stop_x;
-                self->state() = second_stretch;
+                self->place_x() = step_1_stop_x;
+                self->state() = step_3;
                 goto run_done;
             }
             BLOCK(0x80110390, 5);
-            if (self->place_x() < first_stop_x) goto run_done;
+            if (self->place_x() < step_1_stop_x) goto run_done;
             BLOCK(0x801103A4, 3);
-            self->place_x() = first_stop_x;
+            self->place_x() = step_1_stop_x;
             next_step();
         }
         CASE(0x801103B0, 5) {
-            if (progress_800BF850 != second_stretch_allowed) goto run_done;
+            if (progress_800BF850 != word_850_1) goto run_done;
             BLOCK(0x801103C4, 5);
             next_step();
         }
@@ -129,19 +129,19 @@ Answer sheet_behaviour() {
             CALL(resident_80074590(call_80074590_a0, 0, 0), 0x8011041C);
         move_on:
             BLOCK(0x8011041C, 9);
-            slide(last_stride);
-            if (progress_800BF850 == second_stretch_done) {
+            slide(step_3_stride);
+            if (progress_800BF850 == word_850_2) {
                 BLOCK(0x80110440, 6);
-                self->place_x() = last_stop_x;
+                self->place_x() = step_3_stop_x;
                 next_step();
                 goto call_8006CBA8;
             }
             BLOCK(0x80110458, 4);
-            if (self->place_x() < last_stop_x) goto call_8006CBA8;
+            if (self->place_x() < step_3_stop_x) goto call_8006CBA8;
             BLOCK(0x80110468, 7);
-            self->place_x() = last_stop_x;
+            self->place_x() = step_3_stop_x;
             next_step();
-            progress_800BF850 = second_stretch_done;
+            progress_800BF850 = word_850_2;
         call_8006CBA8:
             JOIN(0x80110484, 10);
             set_shifted_point();

@@ -1,6 +1,6 @@
 // The sheet object's particle pool: 200 slots of particles that fall under a fixed gravity while the resident program
-// draws them, and a few new ones each call from spawn patterns taken in turn, which fire only while the object stands
-// in their stretch. Past a point the object uses a smaller set of far patterns and fewer spawns.
+// draws them, and a few new ones each call from spawn patterns taken in turn, which fire only while the object's x is
+// within their window. From x = 9039 on the object uses a smaller set of far patterns and fewer spawns.
 #include "game/draw.h"
 #include "game/effects.h"
 #include "game/services.h"
@@ -11,7 +11,7 @@ namespace {
 
 constexpr s32 gravity = 25, visibility_call_a0 = -50;
 /// At or past this x the object takes the far patterns.
-constexpr s32 far_stretch_x = 9039;
+constexpr s32 far_patterns_x = 9039;
 constexpr s32 near_budget = 8, far_budget = 4;
 constexpr u32 near_pattern_count = 10, far_pattern_count = 4;
 /// The near patterns start their particles this far out from the object, along the flight's heading.
@@ -20,7 +20,7 @@ constexpr s32 start_offset = 100;
 /// The pattern counters of the near and the far patterns, kept between calls.
 constexpr Cell<u32> particle_phase_a{0x8011CE58}, particle_phase_b{0x8011CE5C};
 /// The draw word of a new particle, and the word that goes with every draw call.
-constexpr Address first_draw_word = 0x8011B228;
+constexpr Address new_particle_draw_word = 0x8011B228;
 constexpr Cell<u32> word_8011B224{0x8011B224};
 
 /// A near pattern: the heading's base, the horizontal speed's mask and base, the window on x (inclusive) and the
@@ -35,7 +35,7 @@ constexpr NearPattern near_patterns[near_pattern_count] = {
     {-1024, 31, 9, 7501, 9199, -3382, 6947},  {2048, 31, 9, 7501, 0, -3382, 11011},
     {2048, 31, 9, 7501, 0, -3382, 11011},     {2048, 31, 9, 7501, 0, -3382, 11011},
 };
-constexpr u32 first_random_z_pattern = 6, first_high_pattern = 7;
+constexpr u32 random_z_from_pattern = 6, unbounded_from_pattern = 7;
 constexpr s32 random_z_mask = 1023;
 
 /// The counter's value as the pattern; a value that the pool never stores is taken as the last.
@@ -49,9 +49,10 @@ constexpr u32 narrow_pattern = 3;
 constexpr s32 narrow_low_x = 9747, narrow_high_x = 10000, narrow_start_y = -2990;
 u32 far_index(u32 pattern) { return pattern < far_pattern_count ? pattern : narrow_pattern; }
 
-/// The far patterns' start height steps up as the object goes on: below each bound, the height beside it.
-constexpr s32 first_height_bound = 9437, second_height_bound = 9720, third_height_bound = 10237;
-constexpr s32 first_height = -3062, second_height = -3382, third_height = -3702, last_height = -4022;
+/// The start y of far patterns 0 to 2, by the object's x: below each bound, the height beside it.
+constexpr s32 bound_9437 = 9437, bound_9720 = 9720, bound_10237 = 10237;
+constexpr s32 height_below_9437 = -3062, height_below_9720 = -3382, height_below_10237 = -3702,
+              height_beyond_10237 = -4022;
 
 constexpr Ref<SheetObject> self{s6};
 constexpr Int budget{s7}, draw_word_base{fp}, draw_word{s0}, angle{s0}, speed{s3}, offset_length{s4};
@@ -84,10 +85,10 @@ Answer run_particle_pool() {
         frame.open();
         self = a0;
         CALL(resident_800329E0(6), 0x80110508, 12);
-        budget = self->place_x() < far_stretch_x ? near_budget : far_budget;
+        budget = self->place_x() < far_patterns_x ? near_budget : far_budget;
         parameter_word_90 = 0;  // the extra word of the screen parameters
         slot_number = 0;
-        draw_word_base = first_draw_word;
+        draw_word_base = new_particle_draw_word;
 
         do {
             JOIN(0x80110538, 14);
@@ -131,7 +132,7 @@ Answer run_particle_pool() {
 
         spawn:
             BLOCK(0x8011061C, 4);
-            if (self->place_x() >= far_stretch_x) goto far_spawn;
+            if (self->place_x() >= far_patterns_x) goto far_spawn;
 
             // ---- near patterns ----
             BLOCK(0x8011062C, 2);
@@ -154,27 +155,27 @@ Answer run_particle_pool() {
                 speed = (v0 & pattern.speed_mask) + pattern.speed_base;
                 // Patterns 0 to 6 test x unsigned within their window, the others signed against its low end.
                 const bool inside =
-                    particle_phase_a >= first_high_pattern
+                    particle_phase_a >= unbounded_from_pattern
                         ? self->place_x() >= pattern.low_x
                         : u32(u16(self->place_x()) - pattern.low_x) < u32(pattern.high_x - pattern.low_x + 1);
                 if (!inside) goto next_slot;
             }
 
             BLOCK(0x801107A0, 3);
-            if (particle_phase_a >= first_random_z_pattern) {
+            if (particle_phase_a >= random_z_from_pattern) {
                 BLOCK(0x801107AC, 2);
                 CALL(resident_rand(), 0x801107B4, 10);
                 position->z() = (v0 & random_z_mask) + near_pattern_of(particle_phase_a).start_z;
             }
             JOIN(0x801107DC, 2);
             CALL(resident_rand(), 0x801107E4, 12);
-            if (particle_phase_a >= first_high_pattern) goto high_start;
+            if (particle_phase_a >= unbounded_from_pattern) goto high_start;
 
             BLOCK(0x80110814, 16);
             position->x() = u16(self->place_x());
             position->y() = near_pattern_of(particle_phase_a).start_y;
-            if (particle_phase_a < first_random_z_pattern) position->z() = near_pattern_of(particle_phase_a).start_z;
-            velocity->y() = particle_phase_a == first_random_z_pattern ? -(v0 & 31) - 32 : -(v0 & 31);
+            if (particle_phase_a < random_z_from_pattern) position->z() = near_pattern_of(particle_phase_a).start_z;
+            velocity->y() = particle_phase_a == random_z_from_pattern ? -(v0 & 31) - 32 : -(v0 & 31);
             offset_length = start_offset;
             CALL(resident_cos(angle), 0x80110854, 3);
             a0 = angle;
@@ -243,25 +244,25 @@ Answer run_particle_pool() {
             if (particle_phase_b == narrow_pattern) goto narrow_height;
 
             BLOCK(0x80110AE0, 4);
-            if (self->place_x() < first_height_bound) {
+            if (self->place_x() < bound_9437) {
                 BLOCK(0x80110AF0, 2);
-                v1 = first_height;
+                v1 = height_below_9437;
                 goto store_height;
             }
             BLOCK(0x80110AF8, 4);
-            if (self->place_x() < second_height_bound) {
+            if (self->place_x() < bound_9720) {
                 BLOCK(0x80110B08, 2);
-                v1 = second_height;
+                v1 = height_below_9720;
                 goto store_height;
             }
             BLOCK(0x80110B10, 4);
-            if (self->place_x() < third_height_bound) {
+            if (self->place_x() < bound_10237) {
                 BLOCK(0x80110B20, 2);
-                v1 = third_height;
+                v1 = height_below_10237;
                 goto store_height;
             }
             BLOCK(0x80110B28, 2);
-            v1 = last_height;
+            v1 = height_beyond_10237;
             goto store_height;
         narrow_height:
             BLOCK(0x80110B30, 1);

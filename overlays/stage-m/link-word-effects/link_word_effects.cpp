@@ -69,12 +69,12 @@ Answer run_link_word_effect() {
         JOIN(0x80112768, 4);
         link = self->link();
         self->link_copy() = u32(link);
-        if (link != 0) goto draw;
+        if (link != 0) goto call_8002B278;
         BLOCK(0x80112778, 3);
         self->main_state() = EffectLife::state_2;
         goto finish;
 
-    draw:
+    call_8002B278:
         BLOCK(0x80112784, 2);
         CALL(resident_8002B278(self), 0x8011278C, 2);
         if (v0 != 0) goto finish;
@@ -106,10 +106,10 @@ constexpr u32 interval_shift = 10, interval_mask = 15;
 constexpr s32 short_below = 4, middle_below = 10;
 constexpr s32 short_interval = 60, middle_interval = 120, long_interval = 180;
 
-/// The trigger's call of resident_80074590: 139, a second argument from -7 to 8 and a fixed third.
-constexpr s32 trigger_first = 139, trigger_third = -10;
-constexpr u32 second_mask = 15;
-constexpr s32 second_offset = 7;
+/// The trigger's call of resident_80074590: a0 = 139, a1 from -7 to 8 and a2 = -10.
+constexpr s32 trigger_a0 = 139, trigger_a2 = -10;
+constexpr u32 a1_mask = 15;
+constexpr s32 a1_offset = 7;
 
 /// a0: the effect. No result.
 Answer run_periodic_trigger_effect() {
@@ -133,7 +133,7 @@ Answer run_periodic_trigger_effect() {
     two_or_more:
         BLOCK(0x801128B8, 3);
         v0 = s32(state) < 4;
-        // Another overlay's code enters here, with a v0 of its own.
+        // The game flow controller enters here too (0x801128BC), with a v0 of its own.
         ENTRY(0x801128BC, 2);
         if (v0 == 0) goto finish;
         BLOCK(0x801128C4, 2);
@@ -167,8 +167,7 @@ Answer run_periodic_trigger_effect() {
         JOIN(0x80112930, 2);
         self->trigger_countdown() = interval;
         CALL(resident_rand(), 0x80112938, 7);
-        CALL(resident_80074590(trigger_first, s8((random & second_mask) - second_offset), trigger_third), 0x80112954,
-             2);
+        CALL(resident_80074590(trigger_a0, s8((random & a1_mask) - a1_offset), trigger_a2), 0x80112954, 2);
         goto finish;
 
     release:

@@ -1,7 +1,7 @@
 // An effect that rides on a parent record: it keeps four cycling entries, turns a spin, takes its parent's position
 // and one level each run, raises a level of its own, and every four to seven runs has the resident program start
-// another effect at a random point around itself. Once other code sets it fading, both levels fall until the first is
-// nearly spent, and the record is handed to resident_8007A624.
+// effect 3075 at a random point around itself. Once other code sets it fading, both levels fall until level A is
+// below 3, and then the record is handed to resident_8007A624.
 #include "game/stage-m/parent_emitter.h"
 
 #include "game/effects.h"
@@ -18,19 +18,19 @@ struct EmitterParent : Record {
 };
 
 constexpr s32 entry_phase_spacing = 34, entry_phase_step = 4;
-constexpr u8 past_half_way = 0x80, phase_half = 128;
-constexpr s32 last_waiting_stage = 2;
-constexpr u8 first_countdown = 10;
+constexpr u8 bit_7 = 0x80, phase_half = 128;
+constexpr s32 last_kept_stage = 2;
+constexpr u8 set_up_countdown = 10;
 constexpr s32 spin_step = 45, level_b_rise = 12, level_source_shift = 6;
 constexpr s32 level_a_fade = 2, level_b_fade = 5;
-/// Level B stops falling at this; the fade ends once level A is below its limit.
-constexpr u8 level_b_floor = 10, level_a_spent = 3;
+/// Level B is set to this when it falls below it; the fade ends once level A is below its limit.
+constexpr u8 level_b_floor = 10, level_a_limit = 3;
 
 /// The effect that the emission starts, at a point up to 256 units either side of the emitter in x and z.
 constexpr s32 emitted_effect = 3075, emission_a2 = -30;
 constexpr u32 spread_mask = 0x1FF;
 constexpr s32 spread_offset = 256;
-/// The point's y lies up to 511 units below the emitter's, and a further 200; a wide-screen host moves that offset.
+/// The point's y is the emitter's less up to 511, plus -200; a wide-screen host changes that offset.
 constexpr s32 y_offset = -200, widened_y_offset = 56;
 constexpr u32 countdown_mask = 3;
 constexpr s32 shortest_countdown = 3;
@@ -90,11 +90,11 @@ Answer run_parent_emitter() {
         self->main_state() = EmitterState::running;
         self->level_a() = 0;
         self->level_b() = 0;
-        self->emission_countdown() = first_countdown;
+        self->emission_countdown() = set_up_countdown;
         self->spin() = 0;
         goto finish;
 
-        // ---- fading: both levels fall, and the record goes once level A is spent ----
+        // ---- fading: both levels fall, and state 3 follows once level A is below 3 ----
     fade:
         BLOCK(0x801108A8, 9);
         {
@@ -108,7 +108,7 @@ Answer run_parent_emitter() {
         self->level_b() = level_b_floor;
     test_spent:
         JOIN(0x801108D4, 5);
-        if (self->level_a() >= level_a_spent) goto cycle_entries;
+        if (self->level_a() >= level_a_limit) goto cycle_entries;
         BLOCK(0x801108E8, 2);
         self->main_state() = EmitterState::released;
         goto finish;
@@ -123,7 +123,7 @@ Answer run_parent_emitter() {
         {
             const u8 stepped = entry->phase() + entry_phase_step;
             entry->phase() = stepped;
-            if ((stepped & past_half_way) == 0) goto next_entry;
+            if ((stepped & bit_7) == 0) goto next_entry;
         }
         BLOCK(0x80110914, 4);
         value = s8(entry->stage());
@@ -132,7 +132,7 @@ Answer run_parent_emitter() {
         BLOCK(0x80110924, 2);
         if (s32(value) < 0) goto recycle;
         BLOCK(0x8011092C, 2);
-        if (s32(value) > last_waiting_stage) goto recycle;
+        if (s32(value) > last_kept_stage) goto recycle;
         BLOCK(0x80110934, 2);
         ++entry;
         goto test_end;

@@ -5,6 +5,9 @@
 namespace stage_m::plank_contacts {
 namespace {
 
+/// Bit 0 of the actor's launch_phase: while it is set the actor does not land on planks.
+constexpr u8 no_landing_bit = 1;
+
 /// a0: the actor, a1: the plank, a2: its pose. No result.
 Answer make_plank_solid() {
     constexpr Frame frame{56, 24, s0, s1, s2, s3, s4, s5, s6, ra};
@@ -91,7 +94,7 @@ Answer make_plank_solid() {
         BLOCK(0x801098BC, 10);
         if (point + actor->bottom_extent() < line - face_distance) goto finish;
         BLOCK(0x801098E4, 4);
-        if ((actor->launch_phase() & VerticalMotion::rising) != 0) goto finish;
+        if ((actor->launch_phase() & no_landing_bit) != 0) goto finish;
         BLOCK(0x801098F4, 26);
         {
             const s32 centre_y = u16(pose->y()), offset = line_y_offset, bottom_extent = u16(actor->bottom_extent());

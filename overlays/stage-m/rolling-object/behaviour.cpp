@@ -15,7 +15,7 @@ constexpr s32 copies_per_size = 29;
 constexpr s32 turn_step = 32;
 constexpr s32 spin_shift = 10;  // the distance covered, in spin units, before the height divides it
 constexpr s16 rolling_cue_distance = 3072, trail_distance_limit = 1024;
-constexpr s32 first_ending_effect = 3073, second_ending_effect = 3078, ending_80074590_a0 = 141;
+constexpr s32 ending_effect_3073 = 3073, ending_effect_3078 = 3078, ending_80074590_a0 = 141;
 constexpr u8 last_ending_step = 3;
 
 constexpr Ref<RollingObject> self{s1};
@@ -265,13 +265,13 @@ Answer rolling_object_behaviour_body() {
             BLOCK(0x8011733C, 4);
             self->ground_contact() = 0;
             self->stop_flags() = 0;
-            self->run_gate() = 1;
+            self->byte_01() = 1;
             goto closing_calls;
 
             // ---- the measured object ----
         measured:
             BLOCK(0x8011734C, 2);
-            self->run_gate() = 1;
+            self->byte_01() = 1;
             CALL(resident_80077E7C(self), 0x80117354, 2);
             CALL(resident_800518FC(self), 0x8011735C, 21);
             measure_travel();
@@ -324,28 +324,28 @@ Answer rolling_object_behaviour_body() {
             if (counter == 0) goto effects;
             if (counter == 2) goto counting;
             if (counter == last_ending_step) goto last_step;
-            goto open_run_gate;
+            goto set_byte_01;
 
         effects:
             BLOCK(0x801174F8, 5);
             position_block = self + 0x2C;
-            CALL(spawn_effect_at(first_ending_effect, position_block, effect_value), 0x8011750C, 4);
-            CALL(spawn_effect_at(second_ending_effect, position_block, effect_value), 0x8011751C, 4);
+            CALL(spawn_effect_at(ending_effect_3073, position_block, effect_value), 0x8011750C, 4);
+            CALL(spawn_effect_at(ending_effect_3078, position_block, effect_value), 0x8011751C, 4);
             CALL(resident_80074590(ending_80074590_a0, 0, 0), 0x8011752C, 5);
             self->ending_step() = u8(self->ending_step() + 1);
-            goto open_run_gate;
+            goto set_byte_01;
         counting:
             BLOCK(0x80117540, 2);
             self->ending_step() = u8(counter + 1);
-            goto open_run_gate;
+            goto set_byte_01;
         last_step:
             BLOCK(0x80117548, 1);
             self->main_state() = Life::ending;
             JOIN(0x8011754C, 2);
-            goto open_run_gate;
-        open_run_gate:
+            goto set_byte_01;
+        set_byte_01:
             BLOCK(0x80117554, 1);
-            self->run_gate() = 1;
+            self->byte_01() = 1;
         closing_calls:
             JOIN(0x80117558, 2);
             CALL(resident_80077E7C(self), 0x80117560, 2);

@@ -12,11 +12,11 @@ namespace {
 
 /// What the clock-running phase of the run holds.
 constexpr u8 clock_runs = 1;
-/// The linked path actor's state in which the hop machine may run, and the sub-state from which it does.
-constexpr u8 linked_running = 1, lowest_hop_sub_state = 6;
-/// The finish sequence's step after an abort, the one that a finished run starts from, and the one that step 4 goes
-/// back to when the result is not below the threshold.
-constexpr u8 aborted_run_step = 0, finished_run_step = 4, back_to_step = 1;
+/// The linked path actor's +4 with which the hop machine may run, and the least +5 with which it does.
+constexpr u8 linked_running = 1, least_linked_byte_5 = 6;
+/// The finish sequence's step after an abort, the one that a finished run starts from, and the one that step 4
+/// goes back to when the result is not below the threshold.
+constexpr u8 abort_step = 0, finished_run_step = 4, back_to_step = 1;
 constexpr u32 finish_step_count = 7;
 constexpr Table<u32> finish_steps{0x80108FA0};
 
@@ -133,7 +133,7 @@ Answer drive_frame() {
         linked = actor->linked_actor();
         if (linked->main_state() != linked_running) goto run_control;
         BLOCK(0x8010913C, 4);
-        if (linked->state() >= lowest_hop_sub_state) goto hop_machine;
+        if (linked->state() >= least_linked_byte_5) goto hop_machine;
         BLOCK(0x8010914C, 3);
         actor->hop_height() = rest_height;
         goto run_control;
@@ -225,7 +225,7 @@ Answer drive_frame() {
         progress_800BF80D = no_run_control;
         prompt_cursor = 0;
         actor->main_state() = finishing;
-        actor->phase() = aborted_run_step;
+        actor->phase() = abort_step;
         linked->main_state() = finishing;
         linked->state() = 0;
         actor->touched_markers() = 0;
@@ -244,24 +244,24 @@ Answer drive_frame() {
         last_run_time = actor->run_clock();
         CALL(hand_on_touched_markers(actor), 0x80109438, 6);
         run_time = actor->run_clock();
-        if (rule_selector_800BF907 == rule_off) goto rule_x_off;
+        if (rule_selector_800BF907 == rule_off) goto x_off;
         BLOCK(0x80109450, 5);
         if (best_run_time == 0) goto store_best;
         BLOCK(0x80109464, 4);
-        if (run_time >= s16(best_run_time)) goto rule_x_threshold;
+        if (run_time >= s16(best_run_time)) goto x_on_threshold;
     store_best:
         BLOCK(0x80109474, 1);
         best_run_time = u16(run_time);
-    rule_x_threshold:
+    x_on_threshold:
         JOIN(0x80109478, 4);
-        if (run_time >= threshold_time) goto rule_x_not_below;
+        if (run_time >= threshold_time) goto x_on_not_below;
         BLOCK(0x80109488, 11);
         threshold_time = lowered_threshold;
         CALL(request_linked_record(below_threshold_a0, call_8007E038_a1), 0x801094B4, 4);
         actor->finish_record() = v0;
         result_byte = below_threshold;
         goto frame_end;
-    rule_x_not_below:
+    x_on_not_below:
         BLOCK(0x801094C4, 3);
         CALL(request_linked_record(not_below_a0, call_8007E038_a1), 0x801094D0, 4);
         actor->finish_record() = v0;
@@ -269,23 +269,23 @@ Answer drive_frame() {
         CALL(resident_8004FB20(), 0x801094E0, 2);
         goto frame_end;
 
-        // With X off and Y on, a best time of 0 is never replaced.
-    rule_x_off:
+        // With 0x800BF907 at 0xFF a best time of 0 is never replaced.
+    x_off:
         BLOCK(0x801094E8, 4);
-        if (rule_selector_800BF909 == rule_off) goto both_rules_off;
+        if (rule_selector_800BF909 == rule_off) goto x_and_y_off;
         BLOCK(0x801094F8, 3);
-        if (run_time >= s16(best_run_time)) goto rule_y_threshold;
+        if (run_time >= s16(best_run_time)) goto y_on_threshold;
         BLOCK(0x80109504, 1);
         best_run_time = u16(run_time);
-    rule_y_threshold:
+    y_on_threshold:
         JOIN(0x80109508, 4);
-        if (run_time >= threshold_time) goto rule_y_not_below;
+        if (run_time >= threshold_time) goto y_on_not_below;
         BLOCK(0x80109518, 8);
         CALL(request_linked_record(below_threshold_a0, call_8007E038_a1), 0x80109538, 3);
         actor->finish_record() = v0;
         result_byte = below_threshold;
         goto frame_end;
-    rule_y_not_below:
+    y_on_not_below:
         BLOCK(0x80109544, 3);
         CALL(request_linked_record(not_below_a0, call_8007E038_a1), 0x80109550, 4);
         actor->finish_record() = v0;
@@ -293,7 +293,7 @@ Answer drive_frame() {
         CALL(resident_8004FB20(), 0x80109560, 2);
         goto frame_end;
 
-    both_rules_off:
+    x_and_y_off:
         BLOCK(0x80109568, 3);
         if (run_time >= s16(best_run_time)) goto both_off_result;
         BLOCK(0x80109574, 7);

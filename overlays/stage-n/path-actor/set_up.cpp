@@ -1,5 +1,5 @@
 // The path actor's set-up: five parts from their templates, a fresh path block on the first element, and for the lead
-// actor its registration, two records that ride on it and a cleared follow history for the camera.
+// actor its registration, the two side-effect records with it as their parent, and the cleared ring.
 #include "game/progress.h"
 #include "game/resources.h"
 #include "game/services.h"
@@ -12,15 +12,15 @@ namespace {
 
 /// The parts' data: offsets from the block's base to three items.
 struct PartDataBlock : Record {
-    FIELD(u32, plain_first_part, 0x04)
+    FIELD(u32, part_0_plain, 0x04)
     FIELD(u32, other_parts, 0x08)
-    FIELD(u32, changed_first_part, 0x10)  // while progress bytes 0x800BF907 and 0x800BF908 are both 255
+    FIELD(u32, part_0_changed, 0x10)  // while progress bytes 0x800BF907 and 0x800BF908 are both 255
 };
 
 constexpr Cell<u32> path_part_data = resource_ptr_table[18];
 
-constexpr s32 attachment = 1026, attachment_a1 = -60;
-constexpr s32 first_offset = -160, second_offset = 160;
+constexpr s32 side_effect_id = 1026, side_effect_a1 = -60;
+constexpr s32 side_effect_1_offset = -160, side_effect_2_offset = 160;
 
 constexpr Ref<PathActor> self{s0};
 constexpr Int link{s1}, links_end{s4}, data_base{s3}, part_number{s5};
@@ -52,7 +52,7 @@ void fresh_path_block() {
     self->vertical_step() = 0;
 }
 
-void attach(Ptr<ParentAttachment> record, u32 mask, s32 offset) {
+void set_side_effect(Ptr<ParentAttachment> record, u32 mask, s32 offset) {
     record->placement_mask() = mask;
     record->third_axis_offset() = offset;
     record->parent() = self;
@@ -85,15 +85,15 @@ Answer set_up_path_actor() {
         if (part) fill_part(part);
         if (part_number != 0) goto other_part;
         BLOCK(0x8010BEA0, 5);
-        if (rule_selector_800BF907 != progress_done) goto plain_first;
+        if (rule_selector_800BF907 != progress_done) goto part_0_plain_data;
         BLOCK(0x8010BEB4, 4);
-        if (rule_selector_800BF908 != progress_done) goto plain_first;
+        if (rule_selector_800BF908 != progress_done) goto part_0_plain_data;
         BLOCK(0x8010BEC4, 4);
-        v0 = data_base + data_base.as<PartDataBlock>()->changed_first_part();
+        v0 = data_base + data_base.as<PartDataBlock>()->part_0_changed();
         goto store_data;
-    plain_first:
+    part_0_plain_data:
         BLOCK(0x8010BED4, 4);
-        v0 = data_base + data_base.as<PartDataBlock>()->plain_first_part();
+        v0 = data_base + data_base.as<PartDataBlock>()->part_0_plain();
         goto store_data;
     other_part:
         BLOCK(0x8010BEE4, 3);
@@ -115,16 +115,16 @@ Answer set_up_path_actor() {
         BLOCK(0x8010BF68, 14);
         path_actor_ptr = self;
         path_phase_word = 0;
-        CALL(spawn_effect(attachment, attachment_a1), 0x8010BFA0, 2);
-        if (!effect) goto second_attachment;
+        CALL(spawn_effect(side_effect_id, side_effect_a1), 0x8010BFA0, 2);
+        if (!effect) goto side_effect_2;
         BLOCK(0x8010BFA8, 5);
-        attach(effect, PathFlag::positive_lean, first_offset);
-    second_attachment:
+        set_side_effect(effect, PathFlag::positive_lean, side_effect_1_offset);
+    side_effect_2:
         JOIN(0x8010BFBC, 3);
-        CALL(spawn_effect(attachment, attachment_a1), 0x8010BFC8, 2);
+        CALL(spawn_effect(side_effect_id, side_effect_a1), 0x8010BFC8, 2);
         if (!effect) goto clear_history;
         BLOCK(0x8010BFD0, 5);
-        attach(effect, PathFlag::negative_lean, second_offset);
+        set_side_effect(effect, PathFlag::negative_lean, side_effect_2_offset);
     clear_history:
         JOIN(0x8010BFE4, 3);
         slot = follow_history;

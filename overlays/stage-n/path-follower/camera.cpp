@@ -17,8 +17,8 @@ constexpr u32 ring_mask = 7;       // the ring holds the last eight positions
 
 // Stretches of lane A, by node address (both ends held): the camera follows more slowly, and the target is
 // pulled toward the goal.
-constexpr u32 first_slow_from = 0x80114F98, first_slow_to = 0x80115568;
-constexpr u32 second_slow_from = 0x80117548, second_slow_to = 0x80117908;
+constexpr u32 slow_stretch_1_from = 0x80114F98, slow_stretch_1_to = 0x80115568;
+constexpr u32 slow_stretch_2_from = 0x80117548, slow_stretch_2_to = 0x80117908;
 // Nodes 253 to 263, the shift stretch, shift the goal's y by side_reach.
 constexpr s32 shift_stretch_from = 253, shift_stretch_count = 11;
 
@@ -84,14 +84,14 @@ Answer follow_on_lane_a() {
         }
         goal_y = self->y();
         node = self->current_node();
-        if (u32(node) < first_slow_from) goto second_stretch;
+        if (u32(node) < slow_stretch_1_from) goto test_stretch_2;
         BLOCK(0x8010CA40, 4);
-        if (u32(node) <= first_slow_to) goto pull_target;
-    second_stretch:
+        if (u32(node) <= slow_stretch_1_to) goto pull_target;
+    test_stretch_2:
         BLOCK(0x8010CA50, 3);
-        if (u32(node) < second_slow_from) goto lean_away;
+        if (u32(node) < slow_stretch_2_from) goto lean_away;
         BLOCK(0x8010CA5C, 3);
-        if (u32(node) > second_slow_to) goto lean_away;
+        if (u32(node) > slow_stretch_2_to) goto lean_away;
 
     pull_target:
         BLOCK(0x8010CA68, 20);
@@ -164,14 +164,14 @@ Answer follow_on_lane_a() {
             goal_y = goal_y + reach;
         }
         JOIN(0x8010CCD4, 3);
-        if (u32(node) < first_slow_from) goto second_slow;
+        if (u32(node) < slow_stretch_1_from) goto test_stretch_2_behind;
         BLOCK(0x8010CCE0, 4);
-        if (u32(node) <= first_slow_to) goto slow_follow;
-    second_slow:
+        if (u32(node) <= slow_stretch_1_to) goto slow_follow;
+    test_stretch_2_behind:
         BLOCK(0x8010CCF0, 3);
-        if (u32(node) < second_slow_from) goto follow;
+        if (u32(node) < slow_stretch_2_from) goto follow;
         BLOCK(0x8010CCFC, 3);
-        if (u32(node) > second_slow_to) goto beyond_second_slow;
+        if (u32(node) > slow_stretch_2_to) goto beyond_stretch_2;
 
     slow_follow:
         BLOCK(0x8010CD08, 19);
@@ -180,7 +180,7 @@ Answer follow_on_lane_a() {
         camera_block->z() = drawn_toward(camera_block->z(), goal_z, 4);
         goto followed;
 
-    beyond_second_slow:
+    beyond_stretch_2:
         BLOCK(0x8010CD54, 1);
     follow:
         JOIN(0x8010CD58, 17);

@@ -16,7 +16,7 @@ using namespace stage_objects;
 constexpr s16 event_value_1F6 = 128, event_value_1F8 = 1024;
 
 /// The records that the steps spawn at the acting record, replacing one another in spawned_object_ptr_b.
-constexpr s32 first_spawn_id = 2560, second_spawn_id = 2561;
+constexpr s32 spawn_id_2560 = 2560, spawn_id_2561 = 2561;
 
 /// The game writes through the spawn words untested; after a failed spawn they hold 0, and its writes would land in
 /// low memory. Those writes are left out, and nothing else changes.
@@ -136,7 +136,7 @@ Answer raise_then_spawn() {
         }
         BLOCK(0x8010BAAC, 6);
         ++self->step_byte();
-        CALL(resident_8003116C(first_spawn_id, word(a1), 0), 0x8010BAC4, 4);
+        CALL(resident_8003116C(spawn_id_2560, word(a1), 0), 0x8010BAC4, 4);
         spawned_object_ptr_b = v0;
         self->timer() = wait_frames;
         goto not_done;
@@ -161,7 +161,7 @@ Answer raise_then_spawn() {
 /// holds the main actor's byte +0x1FE at 1 for ninety frames and ends the new one too.
 Answer replace_and_hold_byte_76() {
     constexpr s16 hold_frames = 90;
-    constexpr s32 replace_call = 55, replace_call_second = -20;
+    constexpr s32 replace_call_a0 = 55, replace_call_a1 = -20;
     enum Phase : u8 { replacing, holding };
     constexpr Frame frame{32, 16, s1, ra, s0};
     constexpr Ref<Actor> self{s1};
@@ -185,9 +185,9 @@ Answer replace_and_hold_byte_76() {
         record_800E8008->byte_76() = 1;
         previous = spawned_object_ptr_b;
         if (spawned(previous)) previous->main_state() = Life::ending;
-        CALL(resident_8003116C(second_spawn_id, word(self->position()), 0), 0x8010BB84, 5);
+        CALL(resident_8003116C(spawn_id_2561, word(self->position()), 0), 0x8010BB84, 5);
         spawned_object_ptr_b = v0;
-        CALL(resident_80074590(replace_call, replace_call_second, 0), 0x8010BB98, 3);
+        CALL(resident_80074590(replace_call_a0, replace_call_a1, 0), 0x8010BB98, 3);
         self->timer() = hold_frames;
         goto not_done;
     hold:

@@ -25,9 +25,9 @@ struct IndexedObject : Actor {
     FIELD(u8, phase_step, 0x06)  // of the arrival and of the flag wait; cleared as a phase ends
     FIELD(u8, event_step, 0x07)  // of the timed event
     FIELD(Ptr<Companion>, companion_record, 0x10)
-    FIELD(u8, first_level, 0x18)
-    FIELD(u8, second_level, 0x19)
-    FIELD(u8, third_level, 0x1A)
+    FIELD(u8, level_18, 0x18)
+    FIELD(u8, level_19, 0x19)
+    FIELD(u8, level_1A, 0x1A)
     FIELD(s16, home_y, 0x60)  // where the arrival's move ends
 };
 

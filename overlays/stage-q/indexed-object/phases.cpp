@@ -23,9 +23,9 @@ void start_move(Ptr<IndexedObject> self) {
     constexpr Int step{v1}, flags{v0}, y{a0};
 
     step = self->phase_step();
-    self->third_level() = 255;
-    self->second_level() = 255;
-    self->first_level() = 255;
+    self->level_1A() = 255;
+    self->level_19() = 255;
+    self->level_18() = 255;
     flags = self->flags_0D();
     y = u16(self->y());
     self->vertical_speed() = 0;

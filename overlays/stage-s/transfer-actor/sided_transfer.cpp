@@ -18,17 +18,18 @@ constexpr u32 sided_state_count = 6;
 enum DepartureStep { opening, awaiting_resident, publishing };
 enum InPlaceStep { starting, holding, awaiting_zone_change };
 
-/// The bits of the main actor's byte +0x174 that the watch reads, and the state that each gives it. With the first side
-/// the second bit leads to a departure and the first to the in-place sequence; the second side swaps them, and an
-/// actor without a side always runs the in-place sequence.
-constexpr u8 first_bit = 1, second_bit = 2;
-constexpr u8 first_bit_state = 56, second_bit_state = 57, watched_sub_state = 2;
+/// The bits of the main actor's byte +0x174 that the watch reads, and the state that each gives it. With side selector
+/// 0, bit 1 leads to the departure and bit 0 to the in-place sequence; selector 1 swaps them, and any other selector
+/// always gives the in-place sequence.
+constexpr u8 bit_0 = 1, bit_1 = 2;
+constexpr u8 bit_0_state = 56, bit_1_state = 57, watched_sub_state = 2;
 
-/// What each side hands resident_80040B48 when its watch triggers, and resident_80040C00 at the end of its departure.
-constexpr s32 first_side_value = 87, second_side_value = 86;
-/// What each side's departure go-wait hands resident_80074590 first, before its value for resident_8004ED94.
-constexpr s32 first_side_80074590_a0 = 129, second_side_80074590_a0 = 128;
-constexpr s32 first_side_8004ED94_a0 = 80, second_side_8004ED94_a0 = 79;
+/// What each side selector hands resident_80040B48 when its watch triggers, and resident_80040C00 at the end of its
+/// departure.
+constexpr s32 selector_0_value = 87, selector_1_value = 86;
+/// What each side selector's departure go-wait hands resident_80074590 first, before its value for resident_8004ED94.
+constexpr s32 selector_0_80074590_a0 = 129, selector_1_80074590_a0 = 128;
+constexpr s32 selector_0_8004ED94_a0 = 80, selector_1_8004ED94_a0 = 79;
 
 constexpr s32 in_place_8004ED94_a0 = 81, in_place_80074590_a0 = 25, in_place_80074590_a2 = 15;
 /// Counted down to below zero: the hold ends on its 9th call.
@@ -74,11 +75,11 @@ Answer run_sided_transfer() {
             BLOCK(0x8010A88C, 6);
             object_gate_byte = 2;
             side = self->side_selector();
-            a0 = first_side_value;
-            if (side == Side::first) goto call_80040B48;
+            a0 = selector_0_value;
+            if (side == Side::selector_0) goto call_80040B48;
             BLOCK(0x8010A8A4, 3);
-            a0 = second_side_value;
-            if (side != Side::second) goto choose;
+            a0 = selector_1_value;
+            if (side != Side::selector_1) goto choose;
         call_80040B48:
             BLOCK(0x8010A8B0, 2);
             CALL(resident_80040B48(a0), 0x8010A8B8);
@@ -87,26 +88,26 @@ Answer run_sided_transfer() {
             BLOCK(0x8010A8B8, 5);
             bits = main->byte_174();
             side = self->side_selector();
-            if ((bits & first_bit) == 0) goto first_bit_clear;
+            if ((bits & bit_0) == 0) goto bit_0_clear;
             BLOCK(0x8010A8CC, 7);
-            main->state() = first_bit_state;
+            main->state() = bit_0_state;
             main->sub_state() = watched_sub_state;
-            if (side == Side::first) goto choose_in_place_wait;
+            if (side == Side::selector_0) goto choose_in_place_wait;
             BLOCK(0x8010A8E8, 2);
-            if (side != Side::second) goto choose_in_place;
+            if (side != Side::selector_1) goto choose_in_place;
             BLOCK(0x8010A8F0, 2);
             next = departure_wait;
             goto store_choice;
-        first_bit_clear:
+        bit_0_clear:
             BLOCK(0x8010A8F8, 2);
-            if ((bits & second_bit) == 0) goto choose_in_place;
+            if ((bits & bit_1) == 0) goto choose_in_place;
             BLOCK(0x8010A900, 6);
-            main->state() = second_bit_state;
+            main->state() = bit_1_state;
             main->sub_state() = watched_sub_state;
             next = departure_wait;
-            if (side == Side::first) goto store_choice;
+            if (side == Side::selector_0) goto store_choice;
             BLOCK(0x8010A918, 2);
-            if (side != Side::second) goto choose_in_place;
+            if (side != Side::selector_1) goto choose_in_place;
         choose_in_place_wait:
             BLOCK(0x8010A920, 3);
             next = in_place_wait;
@@ -131,15 +132,15 @@ Answer run_sided_transfer() {
         CASE(0x8010A95C, 5) {
             if (transfer_go == 0) goto out;
             BLOCK(0x8010A970, 4);
-            if (self->side_selector() != Side::first) goto second_side_go;
+            if (self->side_selector() != Side::selector_0) goto selector_1_go;
             BLOCK(0x8010A980, 3);
-            CALL(resident_80074590(first_side_80074590_a0, 0, 0), 0x8010A98C, 2);
-            a0 = first_side_8004ED94_a0;
+            CALL(resident_80074590(selector_0_80074590_a0, 0, 0), 0x8010A98C, 2);
+            a0 = selector_0_8004ED94_a0;
             goto go_wait_call;
-        second_side_go:
+        selector_1_go:
             BLOCK(0x8010A994, 3);
-            CALL(resident_80074590(second_side_80074590_a0, 0, 0), 0x8010A9A0, 1);
-            a0 = second_side_8004ED94_a0;
+            CALL(resident_80074590(selector_1_80074590_a0, 0, 0), 0x8010A9A0, 1);
+            a0 = selector_1_8004ED94_a0;
         go_wait_call:
             JOIN(0x8010A9A4, 2);
             CALL(resident_8004ED94(a0, 65), 0x8010A9AC, 2);
@@ -178,15 +179,15 @@ Answer run_sided_transfer() {
                 transfer_target_id = self->target_link_id();
                 self->routine_sub_state() = watching;
                 side = self->side_selector();
-                if (side != Side::first) goto finish_second_side;
+                if (side != Side::selector_0) goto finish_selector_1;
                 BLOCK(0x8010AA94, 6);
-                CALL(resident_80040C00(first_side_value), 0x8010AAAC, 2);
+                CALL(resident_80040C00(selector_0_value), 0x8010AAAC, 2);
                 goto out;
-            finish_second_side:
+            finish_selector_1:
                 BLOCK(0x8010AAB4, 2);
-                if (side != Side::second) goto out;
+                if (side != Side::selector_1) goto out;
                 BLOCK(0x8010AABC, 3);
-                CALL(resident_80040C00(second_side_value), 0x8010AAC8, 2);
+                CALL(resident_80040C00(selector_1_value), 0x8010AAC8, 2);
                 goto out;
             }
             else goto out;

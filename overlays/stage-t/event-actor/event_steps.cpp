@@ -18,7 +18,7 @@ constexpr u32 steps_in_sequence = 6;
 
 /// The delay is counted down to -1, so it lasts one frame more than this.
 constexpr u16 delay_frames = 15;
-constexpr s32 return_call_first = 23, return_call_third = 15;
+constexpr s32 return_call_a0 = 23, return_call_a2 = 15;
 /// What the final resident wait writes to 0x1F800236, 0x800BF839 and 0x800BF80F.
 constexpr u8 final_1F800236 = 1, final_800BF839 = 1, final_800BF80F = 2;
 
@@ -76,7 +76,7 @@ Answer step_event_sequence(EventStepStage stage) {
             object_gate_byte = object_gate_2;
             if (self->return_call_flag() == 0) goto out;
             BLOCK(0x8010A958, 3);
-            CALL(resident_80074590(return_call_first, 0, return_call_third), 0x8010A964, 2);
+            CALL(resident_80074590(return_call_a0, 0, return_call_a2), 0x8010A964, 2);
             goto out;
         }
         CASE(0x8010A96C, 2) {

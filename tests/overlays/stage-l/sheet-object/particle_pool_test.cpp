@@ -121,7 +121,7 @@ TEST(ParticlePool, NearPatternsStartOutFromTheObject) {
 
 TEST(ParticlePool, NearWindowsSpendTheirTurn) {
     play({"stage-l-01", run_particle_pool, {self}, {}, {{resident_rand, 0}}},
-         {{"8300 is past the first two patterns' window; the attempt still spends budget and pattern",
+         {{"8300 is past the window of patterns 0 and 1; the attempt still spends budget and pattern",
            {{x, 8300}, {near_phase, 0}},
            {},
            {etc},
@@ -137,7 +137,7 @@ TEST(ParticlePool, NearWindowsSpendTheirTurn) {
 TEST(ParticlePool, FarPatternsStartAtTheObjectByItsStretch) {
     const Answers fixed = {{resident_rand, 0x12345}, {resident_cos, 4096}, {resident_sin, 0}};
     play({"stage-l-02", run_particle_pool, {self}, {}, fixed},
-         {{"9039: four attempts from the far patterns, no start offset; pattern 3's stretch is further on",
+         {{"9039: four attempts from the far patterns, no start offset; pattern 3's window is further on",
            {{x, 9039}, {far_phase, 0}},
            {},
            {{resident_800329E0, 6},
@@ -164,7 +164,7 @@ TEST(ParticlePool, FarPatternsStartAtTheObjectByItsStretch) {
            {},
            {etc},
            {{place(0), {10237, -4022, 6952}}}},
-          {"pattern 3 outside its stretch draws nothing",
+          {"pattern 3 outside its window draws nothing",
            {{x, 10001}, {far_phase, 2}},
            {},
            {{resident_800329E0, 6}, resident_rand, resident_rand, resident_cos, resident_sin, resident_rand, etc},

@@ -65,18 +65,18 @@ TEST(PeriodicTriggerEffect, SetUpRunsTheFirstStepWithoutATrigger) {
            {{state, 1}, {value_50, 0x0FEDCBA7}, {countdown, 1}, {flag, 1}, {half_2E, 4}, {countdown, 0}}}});
 }
 
-TEST(PeriodicTriggerEffect, TriggersWithARandomIntervalAndSecondArgument) {
+TEST(PeriodicTriggerEffect, TriggersWithARandomIntervalAndA1) {
     const Values due{{state, 1}, {countdown, 0}, {half_2E, 100}};
-    const auto fires = [](u32 interval_random, s32 second, u32 second_random, s32 interval) {
+    const auto fires = [](u32 interval_random, s32 a1, u32 a1_random, s32 interval) {
         return Row{"",
                    {},
-                   {resident_rand, {interval_random, second_random}},
-                   {resident_rand, resident_rand, {resident_80074590, 139, second, -10}},
+                   {resident_rand, {interval_random, a1_random}},
+                   {resident_rand, resident_rand, {resident_80074590, 139, a1, -10}},
                    only({{countdown, interval}, {flag, 1}, {half_2E, 108}})};
     };
     Row k3 = fires(3 << 10, -7, 0, 60), k4 = fires(4 << 10, 8, 15, 120), k9 = fires(9 << 10 | 0x3FF, -7, 0x30, 120),
         k10 = fires(10 << 10, 1, 8, 180), k15 = fires(0xFFFFFFFF, 8, 0xFFFFFFFF, 180);
-    k3.name = "k = 3: 60, second -7";
+    k3.name = "k = 3: 60, a1 -7";
     k4.name = "k = 4: 120, low bits 15 give 8";
     k9.name = "k = 9: 120, only the low four bits count";
     k10.name = "k = 10: 180";

@@ -107,7 +107,7 @@ TEST(ParentEmitter, EmitsAroundItselfWhenTheCountdownIsOut) {
                                         resident_rand};
     play({"stage-m-01", 0x80110800, {self}, emitting, draws},
          {
-             {"no margin: 200 above the random y", {}, {}, four_draws_and_emission, {{countdown, 5}, {x, 11}}},
+             {"no margin: the y offset -200", {}, {}, four_draws_and_emission, {{countdown, 5}, {x, 11}}},
              {"a margin of 0 counts as none", {margin, 0}, {}, four_draws_and_emission, {{countdown, 5}}},
              {"nor does a negative one", {margin, -8}, {}, four_draws_and_emission, {}},
              {"a margin sets the y offset",
@@ -153,10 +153,14 @@ TEST(ParentEmitter, EntriesCycleByTheirPhase) {
     const Values first_only = running + Values{{phase(1), 16}, {phase(2), 16}, {phase(3), 16}};
     play({"stage-m-01", 0x80110800, {self}, first_only},
          {
-             {"past half way, stage 0 moves on", {phase(0), 124}, {}, {}, {{phase(0), 128}, {stage(0), 1}}},
+             {"bit 7 of the phase set, stage 0 moves on", {phase(0), 124}, {}, {}, {{phase(0), 128}, {stage(0), 1}}},
              {"252 wraps to 0 and nothing else", {phase(0), 252}, {}, {}, {{phase(0), 0}, {stage(0), 0}}},
-             {"stages 1 and 2 wait", {{phase(0), 200}, {stage(0), 2}}, {}, {}, {{phase(0), 204}, {stage(0), 2}}},
-             {"stage 3 goes round again",
+             {"stages 1 and 2 are left alone",
+              {{phase(0), 200}, {stage(0), 2}},
+              {},
+              {},
+              {{phase(0), 204}, {stage(0), 2}}},
+             {"stage 3 recycles the entry",
               {{phase(0), 200}, {stage(0), 3}, {cycle_word(0), 77}},
               {},
               {},
@@ -181,7 +185,7 @@ TEST(ParentEmitter, EntriesCycleByTheirPhase) {
          });
 }
 
-TEST(ParentEmitter, FadesAndHandsItselfBack) {
+TEST(ParentEmitter, FadesAndIsReleased) {
     play({"stage-m-01", 0x80110800, {self}, linked},
          {
              {"level A below 3 ends it, the entries untouched",

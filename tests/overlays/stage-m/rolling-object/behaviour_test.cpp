@@ -12,7 +12,7 @@ constexpr Address resident_800518FC = 0x800518FC, resident_8003116C = 0x8003116C
                   resident_8007A624 = 0x8007A624;
 constexpr Place progress_800BF809 = mem.u8(0x800BF809), count_16E = mem.s16(0x800E7FEE),
                 spawned_object_count = mem.u8(0x1F80025A);
-constexpr Place flags = self.u8(0), run_gate = self.u8(1), variant = self.u8(3), state = self.u8(4);
+constexpr Place flags = self.u8(0), byte_01 = self.u8(1), variant = self.u8(3), state = self.u8(4);
 constexpr Place roll_state = self.u8(5), ending_step = self.u8(6), contact = self.u8(0x29), pause_flag = self.u8(0x2B);
 constexpr Place timer = self.s16(0x40), speed = self.s16(0x44), kick = self.u8(0x46), spin = self.u16(0x58);
 constexpr Place stop = self.u8(0x5F), lifetime = self.s16(0x64), cue = self.s16(0x6C), side = self.u8(0xBE);
@@ -50,15 +50,15 @@ TEST(RollingObject, EndsInFourFrames) {
                                {resident_80074590, 141, 0, 0}};
     play(behaviour({{state, 2}}),
          {
-             {"first: the effects",
+             {"step 0: the effects",
               {ending_step, 0},
               {},
               ending_effects + closing,
-              only({{ending_step, 1}, {run_gate, 1}})},
-             {"second", {ending_step, 1}, {}, closing, only({{ending_step, 2}, {run_gate, 1}})},
-             {"third", {ending_step, 2}, {}, closing, only({{ending_step, 3}, {run_gate, 1}})},
-             {"fourth: released next", {ending_step, 3}, {}, closing, only({{state, 3}, {run_gate, 1}})},
-             {"past the steps", {ending_step, 4}, {}, closing, only({run_gate, 1})},
+              only({{ending_step, 1}, {byte_01, 1}})},
+             {"step 1", {ending_step, 1}, {}, closing, only({{ending_step, 2}, {byte_01, 1}})},
+             {"step 2", {ending_step, 2}, {}, closing, only({{ending_step, 3}, {byte_01, 1}})},
+             {"fourth: released next", {ending_step, 3}, {}, closing, only({{state, 3}, {byte_01, 1}})},
+             {"past the steps", {ending_step, 4}, {}, closing, only({byte_01, 1})},
              {"the step is read again after the calls",
               {ending_step, 0},
               {resident_80074590, sets({ending_step, 5})},
@@ -116,7 +116,7 @@ TEST(RollingObject, ARollingFrameGrowsMovesSpinsAndCountsDown) {
                        {cue, 0},
                        {lifetime, 299},
                        {contact, 0},
-                       {run_gate, 1}};
+                       {byte_01, 1}};
     play(behaviour(rolling, rolling_answers),
          {
              {"a frame", {}, {}, frame + closing, only(moved)},
@@ -144,7 +144,7 @@ TEST(RollingObject, ARollingFrameGrowsMovesSpinsAndCountsDown) {
 }
 
 TEST(RollingObject, AWallOrTheEndOfItsLifetimeBeginsTheEnding) {
-    const Values ending{{flags, 2}, {state, 2}, {ending_step, 0}, {stop, 0}, {contact, 0}, {run_gate, 1}};
+    const Values ending{{flags, 2}, {state, 2}, {ending_step, 0}, {stop, 0}, {contact, 0}, {byte_01, 1}};
     play(behaviour(rolling + Values{{ending_step, 9}}, rolling_answers),
          {
              {"a wall: the flags hold the side for the frame",
@@ -168,7 +168,7 @@ TEST(RollingObject, AWallOrTheEndOfItsLifetimeBeginsTheEnding) {
 }
 
 TEST(RollingObject, FrozenItOnlyClearsItsFlagsAndMakesTheClosingCalls) {
-    const Values tail{{contact, 0}, {stop, 0}, {run_gate, 1}};
+    const Values tail{{contact, 0}, {stop, 0}, {byte_01, 1}};
     play(behaviour(rolling + Values{{stop, 3}}, rolling_answers),
          {
              {"the progress byte freezes", {progress_800BF809, 1}, {}, closing, only(tail)},
@@ -185,12 +185,12 @@ TEST(RollingObject, APauseCostsAFrameThenMovesTwentyFramesAndKicksOn) {
               {{roll_state, 1}, {pause_flag, 1}},
               {},
               closing,
-              only({{timer, 20}, {roll_state, 2}, {speed, 0}, {kick, 1}, {contact, 0}, {run_gate, 1}})},
+              only({{timer, 20}, {roll_state, 2}, {speed, 0}, {kick, 1}, {contact, 0}, {byte_01, 1}})},
              {"a request without it keeps the speed",
               {{roll_state, 1}, {kick, 7}},
               {},
               closing,
-              only({{timer, 20}, {roll_state, 2}, {kick, 0}, {contact, 0}, {run_gate, 1}})},
+              only({{timer, 20}, {roll_state, 2}, {kick, 0}, {contact, 0}, {byte_01, 1}})},
              {"pausing moves",
               {{roll_state, 2}, {timer, 5}},
               {},
@@ -216,12 +216,12 @@ TEST(RollingObject, TheMeasuredObjectSpinsAndLeavesATrailByHowFarItWasCarried) {
                        {self.s16(0x36), 40}, {self.s16(0x84), 350}, {spin, 1000},         {cue, 100},
                        {self.s16(0x70), 900}};
     const Calls measured{
-        {resident_80077E7C, self, with({{run_gate, 1}})},
+        {resident_80077E7C, self, with({{byte_01, 1}})},
         {resident_800518FC, self},
         {resident_80077FB0, 30 * 30 + 10 * 10 + 40 * 40, 900},
         {resident_8003116C, 3072, points_to({{pointee.s16(2), 30}, {pointee.s16(6), 340}, {pointee.s16(10), 40}}), -80},
         {resident_800782B0, self + 0x2C, 0, 0}};
-    const Values after{{run_gate, 1},         {spin, 1000 - 146},      {cue, 246},
+    const Values after{{byte_01, 1},          {spin, 1000 - 146},      {cue, 246},
                        {self.s16(0x70), 0},   {self.s16(0x56), 0x777}, {self.s16(0x66), 30},
                        {self.s16(0x68), -10}, {self.s16(0x6A), 40}};
     play(behaviour(moved, {{resident_80077FB0, 0x20032}, {resident_800782B0, 0x777}}),
@@ -251,7 +251,7 @@ TEST(RollingObject, TheMeasuredObjectSpinsAndLeavesATrailByHowFarItWasCarried) {
               {},
               {resident_80077FB0, 0},
               {resident_80077E7C, resident_800518FC, resident_80077FB0},
-              only({{run_gate, 1}, {self.s16(0x66), 30}, {self.s16(0x68), -10}, {self.s16(0x6A), 40}})},
+              only({{byte_01, 1}, {self.s16(0x66), 30}, {self.s16(0x68), -10}, {self.s16(0x6A), 40}})},
              {"a height of 0 divides without a trap",
               {self.s16(0x84), 0},
               {resident_80077FB0, 5},

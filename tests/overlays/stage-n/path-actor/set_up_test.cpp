@@ -3,7 +3,7 @@
 namespace test {
 namespace {
 
-constexpr Record self = record(0), data = record(1), first_attached = record(2), second_attached = record(3);
+constexpr Record self = record(0), data = record(1), side_effect_1 = record(2), side_effect_2 = record(3);
 constexpr Record parts[] = {record(4), record(5), record(6), record(7), record(8)};
 constexpr Address set_up_path_actor = 0x8010BDEC, resident_8007AAE8 = 0x8007AAE8, resident_800310F4 = 0x800310F4;
 constexpr Address ring = 0x8011BCD8, templates = 0x8011BAEC;
@@ -56,12 +56,12 @@ TEST(PathActorSetUp, PreparesTheLeadActor) {
     Values holds = fresh_path_block
                    + Values{{actor_ptr, self},
                             {phase, 0},
-                            {first_attached.s32(0x50), 2},
-                            {first_attached.s32(0x54), -160},
-                            {first_attached.u32(0x10), self},
-                            {second_attached.s32(0x50), 4},
-                            {second_attached.s32(0x54), 160},
-                            {second_attached.u32(0x10), self},
+                            {side_effect_1.s32(0x50), 2},
+                            {side_effect_1.s32(0x54), -160},
+                            {side_effect_1.u32(0x10), self},
+                            {side_effect_2.s32(0x50), 4},
+                            {side_effect_2.s32(0x54), 160},
+                            {side_effect_2.u32(0x10), self},
                             {mem.u32(ring - 4), 0xEEEEEEEE},
                             {mem.u32(ring + 1024 + 8), 0xEEEEEEEE}};
     for (int n = 0; n < 258; ++n) holds += Values{mem.u32(ring + 4 * n), 0};
@@ -72,7 +72,7 @@ TEST(PathActorSetUp, PreparesTheLeadActor) {
           {self},
           scene_data() + lead,
           {{resident_8007AAE8, {parts[0], parts[1], parts[2], parts[3], parts[4]}},
-           {resident_800310F4, {first_attached, second_attached}}}},
+           {resident_800310F4, {side_effect_1, side_effect_2}}}},
          {{"lead",
            {},
            {},
@@ -122,10 +122,10 @@ TEST(PathActorSetUp, LeavesOutWhatTheResidentProgramAnswersWith0) {
          {
              {.name = "only the second side effect",
               .answers = {{resident_8007AAE8, {parts[0], parts[1], parts[2], parts[3], parts[4]}},
-                          {resident_800310F4, {0, second_attached}}},
-              .holds = {{second_attached.s32(0x50), 4},
-                        {second_attached.s32(0x54), 160},
-                        {second_attached.u32(0x10), self},
+                          {resident_800310F4, {0, side_effect_2}}},
+              .holds = {{side_effect_2.s32(0x50), 4},
+                        {side_effect_2.s32(0x54), 160},
+                        {side_effect_2.u32(0x10), self},
                         {actor_ptr, self}}},
              {.name = "resident_8007AAE8 answers 0: nothing is written through 0",
               .given = fill(0, 0x44, 0xEE),
@@ -161,16 +161,16 @@ TEST(PathActorSetUp, StoresInItsOwnOrder) {
     Values lead_order = order
                         + Values{{actor_ptr, self},
                                  {phase, 0},
-                                 {first_attached.s32(0x50), 2},
-                                 {first_attached.s32(0x54), -160},
-                                 {first_attached.u32(0x10), self},
-                                 {second_attached.s32(0x50), 4},
-                                 {second_attached.s32(0x54), 160},
-                                 {second_attached.u32(0x10), self}};
+                                 {side_effect_1.s32(0x50), 2},
+                                 {side_effect_1.s32(0x54), -160},
+                                 {side_effect_1.u32(0x10), self},
+                                 {side_effect_2.s32(0x50), 4},
+                                 {side_effect_2.s32(0x54), 160},
+                                 {side_effect_2.u32(0x10), self}};
     for (int n = 0; n < 256; ++n) lead_order += Values{mem.u32(ring + 4 * n), 0};
     lead_order += Values{{mem.u32(0x8011C0D8), 0}, {mem.u32(0x8011C0DC), 0}};
     const Answers answers{{resident_8007AAE8, {parts[0], parts[1], parts[2], parts[3], parts[4]}},
-                          {resident_800310F4, {first_attached, second_attached}}};
+                          {resident_800310F4, {side_effect_1, side_effect_2}}};
     play({"stage-n", set_up_path_actor, {self}, scene_data() + companion, answers},
          {{.name = "companion", .stores = order + common_end}});
     play({"stage-n", set_up_path_actor, {self}, scene_data() + lead, answers},
