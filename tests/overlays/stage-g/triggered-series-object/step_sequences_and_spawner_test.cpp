@@ -57,7 +57,7 @@ TEST(TriggeredSeriesObject, Selector0HandlerStepsThroughItsSequences) {
               {},
               Calls{resident_80077E7C, {resident_80040D68, self, 0x8012B8A8}} + tail,
               only({{run_gate, 1}, {self.u16(0x80), 90}, {self.u16(0x82), 180}, {marker, 2}, {step, 3}})},
-             {"the final handler_selector hands back to func_80120A3C",
+             {"the final choice hands back to func_80120A3C",
               {step, 3},
               {},
               run_gate_tail,
