@@ -56,10 +56,10 @@ Answer arm_for_trigger_table() {
     }
 }
 
-/// The class driver: a set-up that waits a run between its tries for the parts, then the handler of the variant.
+/// The class driver: a set-up that waits a run between its calls of resident_800519E0, then the handler of the variant.
 Answer drive() {
     constexpr Frame frame{32, 16, s0, s1, ra};
-    constexpr Int life{v1}, type{v1}, stage{v1}, choice{v0}, resources{s1};
+    constexpr Int life{v1}, type{v1}, stage{v1}, selector{v0}, resources{s1};
 
     ROUTINE(0x801213AC, 9) {
         frame.open();
@@ -116,15 +116,15 @@ Answer drive() {
         BLOCK(0x801214F0, 6);
         self->heading() = 0;
         stage = progress_800BF9FA;
-        if (stage == placed_series) goto choose_placed_series;
+        if (stage == selector_0) goto choose_selector_0;
         BLOCK(0x80121508, 2);
-        if (stage != series_1) goto spawn_hopping_type_1;
+        if (stage != selector_1) goto spawn_hopping_type_1;
         BLOCK(0x80121510, 2);
-        self->handler_selector() = series_1;
+        self->handler_selector() = selector_1;
         goto spawn_hopping_type_1;
-    choose_placed_series:
+    choose_selector_0:
         BLOCK(0x80121518, 1);
-        self->handler_selector() = placed_series;
+        self->handler_selector() = selector_0;
     spawn_hopping_type_1:
         JOIN(0x8012151C, 5);
         CALL(spawn_hopping_object(self, 0), 0x80121530, 2);
@@ -164,19 +164,19 @@ Answer drive() {
             goto clean_up;
         }
         CASE(0x801215D4, 4) {
-            choice = self->handler_selector();
-            if (choice == placed_series) goto placed_series_run;
+            selector = self->handler_selector();
+            if (selector == selector_0) goto selector_0_run;
             BLOCK(0x801215E4, 2);
-            if (choice == series_1) goto series_1_run;
+            if (selector == selector_1) goto selector_1_run;
             BLOCK(0x801215EC, 2);
             goto clean_up;
-        placed_series_run:
+        selector_0_run:
             BLOCK(0x801215F4, 2);
-            CALL(placed_series_handler(self), 0x801215FC, 2);
+            CALL(selector_0_handler(self), 0x801215FC, 2);
             goto clean_up;
-        series_1_run:
+        selector_1_run:
             BLOCK(0x80121604, 2);
-            CALL(series_1_handler(self), 0x8012160C, 2);
+            CALL(selector_1_handler(self), 0x8012160C, 2);
             goto clean_up;
         }
         CASE(0x80121614, 2) {
@@ -263,9 +263,9 @@ Answer variant_0_handler_body() {
     }
 }
 
-/// Series 1 of the variant with two handlers (+0xBF = 1): armed, it plays one of two sequences by progress byte
-/// 0x800BF8C0, and once that byte reads 255 hands the next runs to the placed series.
-Answer series_1_handler_body() {
+/// The handler of the variant with two handlers that +0xBF = 1 selects: armed, it plays one of two sequences by
+/// progress byte 0x800BF8C0, and once that byte reads 255 hands the next runs to the one that +0xBF = 0 selects.
+Answer selector_1_handler_body() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Int state{v1}, step{s1};
 
@@ -322,7 +322,7 @@ Answer series_1_handler_body() {
         if (progress_800BF8C0 != progress_done) goto back_to_waiting;
         BLOCK(0x80120B5C, 9);
         self->half_80() = 90;
-        self->handler_selector() = placed_series;
+        self->handler_selector() = selector_0;
         self->half_82() = 180;
         CALL(start_sequence_table(self, hand_over_table), 0x80120B80, 7);
         self->marker_byte() = Marker::handed;
@@ -462,6 +462,6 @@ Answer variant_4_handler_body() {
 
 BODY(stage_g, func_801213AC, stage_g::triggered_series_object::drive());
 BODY(stage_g, func_80120718, stage_g::triggered_series_object::variant_0_handler_body());
-BODY(stage_g, func_80120A3C, stage_g::triggered_series_object::series_1_handler_body());
+BODY(stage_g, func_80120A3C, stage_g::triggered_series_object::selector_1_handler_body());
 BODY(stage_g, func_80120BE0, stage_g::triggered_series_object::variant_2_handler_body());
 BODY(stage_g, func_80121268, stage_g::triggered_series_object::variant_4_handler_body());

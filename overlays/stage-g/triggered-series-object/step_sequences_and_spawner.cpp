@@ -8,9 +8,9 @@ namespace {
 
 enum PlacedStep : u8 { opening, placement, chosen_sequence, final_choice };
 
-constexpr u8 series_started_bit = 0x02;  // progress_800BFA01
-constexpr u8 aim_progress_limit = 13;    // the sequence-step byte from which step 5 aims no more
-constexpr s32 turn_rate = 288;
+constexpr u8 bit_0x02 = 0x02;  // progress_800BFA01
+constexpr u8 limit_13 = 13;    // step 5 aims while progress_800BFA03 is below it
+constexpr s32 value_288 = 288;
 
 constexpr Address placed_opening_table{0x8012B688}, placement_sequence_table{0x8012B7E0}, hand_over_table{0x8012B8A8},
     chosen_sequence_table{0x8012B918};
@@ -18,13 +18,14 @@ constexpr Table<u32> series_cases{0x80109784};
 constexpr Address step_0_table{0x8012BBFC}, step_1_table{0x8012BCD4}, step_2_table{0x8012BD54},
     step_3_table{0x8012BD74}, step_4_table{0x8012BDC4}, step_5_table{0x8012BE74};
 
-/// Where the placed series puts the object, and where variant 3's series puts the main actor.
+/// Where the +0xBF = 0 handler puts the object, and where variant 3's series puts the main actor.
 constexpr s16 placement_x = 11300, placement_y = -4113, placement_z = 9800;
 constexpr s16 main_actor_x = 11300, main_actor_y = -3340, main_actor_z = 12000;
 
-/// The placed series of the variant with two handlers: once object_gate_byte is 0 it plays an opening, places the
-/// object and plays a sequence, then one that a progress byte picks, and at last goes idle or hands back to series 1.
-Answer placed_series_handler_body() {
+/// The handler of the variant with two handlers that +0xBF = 0 selects: once object_gate_byte is 0 it plays a
+/// sequence, places the object and plays a sequence, then one that a progress byte picks, and at last goes idle or
+/// hands back to the one that +0xBF = 1 selects.
+Answer selector_0_handler_body() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<TriggeredSeriesObject> self{s0};
     constexpr Int state{s1}, step{v1};
@@ -43,7 +44,7 @@ Answer placed_series_handler_body() {
         BLOCK(0x8012087C, 5);
         if (object_gate_byte != 0) goto tail;
         BLOCK(0x80120890, 7);
-        progress_800BFA01 = progress_800BFA01 | series_started_bit;
+        progress_800BFA01 = progress_800BFA01 | bit_0x02;
         CALL(resident_80042354(1, 1), 0x801208AC, 4);
         CALL(start_sequence_table(self, common_table_800A3CF0), 0x801208BC, 7);
         {
@@ -113,7 +114,7 @@ Answer placed_series_handler_body() {
         goto advance;
     hand_back:
         BLOCK(0x80120A00, 2);
-        self->handler_selector() = series_1;
+        self->handler_selector() = selector_1;
         self->state() = armed_wait;
     advance:
         JOIN(0x80120A08, 4);
@@ -246,7 +247,7 @@ Answer variant_3_handler_body() {
         BLOCK(0x80121140, 2);
         if (step != 5) goto open_run_gate;
         BLOCK(0x80121148, 5);
-        if (sequence_step_byte >= aim_progress_limit) goto open_run_gate;
+        if (sequence_step_byte >= limit_13) goto open_run_gate;
         BLOCK(0x8012115C, 4);
         // A record at +0x14 that could not be made is aimed at by nobody.
         record_14 = object->word_14();
@@ -269,11 +270,11 @@ Answer variant_3_handler_body() {
         JOIN(0x801211A0, 5);
         scratch_record = scratch_actor_ptr;
         CALL(angle_to_target(object), 0x801211B4, 5);
-        CALL(turn_actor_toward(object, s16(v0), turn_rate), 0x801211C8, 5);
+        CALL(turn_actor_toward(object, s16(v0), value_288), 0x801211C8, 5);
         CALL(angle_to_target(scratch_record), 0x801211DC, 5);
-        CALL(turn_actor_toward(scratch_record, s16(v0), turn_rate), 0x801211F0, 5);
+        CALL(turn_actor_toward(scratch_record, s16(v0), value_288), 0x801211F0, 5);
         CALL(angle_to_target(main), 0x80121204, 5);
-        CALL(turn_actor_toward(main, s16(v0), turn_rate), 0x80121218);
+        CALL(turn_actor_toward(main, s16(v0), value_288), 0x80121218);
     open_run_gate:
         JOIN(0x80121218, 4);
         object->run_gate() = 1;
@@ -285,11 +286,11 @@ Answer variant_3_handler_body() {
     }
 }
 
-/// Brings in the placed object of type 7 at its fixed point, with a child of the variant object class of its own.
+/// Brings in the placed object of type 7 at its fixed point, with the further record that func_801150EC makes for it.
 /// Answers the record, or 0 when none was free.
 Answer spawn_placed_object_body() {
     constexpr Frame frame{24, 16, s0, ra};
-    constexpr Ref<Actor> made{s0}, child{v0};
+    constexpr Ref<Actor> made{s0}, further{v0};
     constexpr u8 placed_kind = 21, placed_type = 7;
 
     ROUTINE(0x8011FFFC, 7) {
@@ -305,7 +306,7 @@ Answer spawn_placed_object_body() {
             made->y() = -3340;
             made->z() = 11658;
             CALL(spawn_variant_child(made), 0x80120058, 6);
-            made->word_14() = child;
+            made->word_14() = further;
         }
         v0 = made;
         return frame.ret();
@@ -315,6 +316,6 @@ Answer spawn_placed_object_body() {
 }  // namespace
 }  // namespace stage_g::triggered_series_object
 
-BODY(stage_g, func_80120848, stage_g::triggered_series_object::placed_series_handler_body());
+BODY(stage_g, func_80120848, stage_g::triggered_series_object::selector_0_handler_body());
 BODY(stage_g, func_80120F70, stage_g::triggered_series_object::variant_3_handler_body());
 BODY(stage_g, func_8011FFFC, stage_g::triggered_series_object::spawn_placed_object_body());

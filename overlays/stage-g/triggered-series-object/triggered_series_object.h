@@ -1,6 +1,5 @@
-// The five-variant object of stage G whose handlers a trigger arms: an object of fifteen parts that comes in five
-// variants by its type byte. Each variant's handler waits for its trigger, then plays its series of sequences, paced
-// by the marker.
+// The five-variant object class of stage G whose handlers a trigger arms, its variant chosen by the type byte. Each
+// variant's handler waits for its trigger, then plays its series of sequences, paced by the marker.
 #pragma once
 
 #include "game/game.h"
@@ -10,19 +9,19 @@
 namespace stage_g::triggered_series_object {
 
 struct TriggeredSeriesObject : Actor {
-    /// Which handler the variant with two of them runs: the series that starts once object_gate_byte is 0, or
-    /// the one that the trigger value starts. Each hands the next runs to the other.
+    /// Which handler the variant with two of them runs: 0 the one that arms once object_gate_byte is 0, 1 the
+    /// one that the trigger value arms. Each hands the next runs to the other.
     FIELD(u8, handler_selector, 0xBF)
 };
 
-enum HandlerSelector : u8 { placed_series, series_1 };
+enum HandlerSelector : u8 { selector_0, selector_1 };
 enum State : u8 { armed_wait, playing, going_idle };
 
 constexpr u8 trigger_value = 3;  // Actor::flag_byte, written outside the class
 constexpr u8 variant_count = 5;
 
-constexpr Routine variant_0_handler{0x80120718}, series_1_handler{0x80120A3C}, variant_2_handler{0x80120BE0},
-    variant_4_handler{0x80121268}, placed_series_handler{0x80120848}, variant_3_handler{0x80120F70},
+constexpr Routine variant_0_handler{0x80120718}, selector_1_handler{0x80120A3C}, variant_2_handler{0x80120BE0},
+    variant_4_handler{0x80121268}, selector_0_handler{0x80120848}, variant_3_handler{0x80120F70},
     spawn_placed_object{0x8011FFFC};
 
 /// The spawners of other classes of the stage that the class calls: (parent, type) each, and (parent).

@@ -11,7 +11,7 @@ constexpr Address resident_800519E0 = 0x800519E0, resident_object_set_state_tabl
                   search_ground_height = 0x80126C18, spawn_hopping_object = 0x8011BF84;
 constexpr Place flags = self.u8(0), run_gate = self.u8(1), type = self.u8(3), life = self.u8(4), state = self.u8(5),
                 step = self.u8(6), byte_29 = self.u8(0x29), flag_byte = self.u8(0x2B), marker = self.u8(0x70),
-                choice = self.u8(0xBF), heading = self.u16(0x56), progress_800BF9FA = mem.u8(0x800BF9FA),
+                handler_selector = self.u8(0xBF), heading = self.u16(0x56), progress_800BF9FA = mem.u8(0x800BF9FA),
                 progress_800BF8C0 = mem.u8(0x800BF8C0);
 
 const Values case_tables = {
@@ -19,7 +19,7 @@ const Values case_tables = {
     {mem.u32(0x801097BC), {0x801215C4, 0x801215D4, 0x80121614, 0x80121624, 0x80121634}},
 };
 
-TEST(TriggeredSeriesObject, SetsUpEachVariantAfterItsParts) {
+TEST(TriggeredSeriesObject, SetsUpEachVariantOnceResident800519E0AnswersZero) {
     const Values shared = {{mem.u32(0x800ECFB4), 0x80150000}, {mem.u32(0x800ECF90), 0x80160000}};
     const Values set_up = {{self.u32(0x3C), 0x80160000},
                            {self.u8(0x7B), 4},
@@ -42,27 +42,27 @@ TEST(TriggeredSeriesObject, SetsUpEachVariantAfterItsParts) {
           case_tables + shared + Values{{life, 0}, {state, 1}, {flag_byte, 3}, {byte_29, 1}}},
          {
              {"a fresh record only waits a run", {state, 0}, {}, {}, only({state, 1})},
-             {"no parts free: the wait starts again",
+             {"resident_800519E0 answers nonzero: the wait starts again",
               {},
               {resident_800519E0, 1},
               {{resident_800519E0, self, 15, 0x80150000, 0x80129258}},
               only({state, 0})},
-             {"type 0 faces the side",
+             {"type 0 heading 1024",
               {type, 0},
               {},
               first_calls + Calls{{search_ground_height, self}},
               only(set_up + Values{heading, 1024})},
-             {"type 1 with 0x800BF9FA at 0 takes the placed series",
-              {{type, 1}, {choice, 7}},
+             {"type 1 with 0x800BF9FA at 0 writes +0xBF 0",
+              {{type, 1}, {handler_selector, 7}},
               {},
               first_calls + Calls{{spawn_hopping_object, self, 0}, {search_ground_height, self}},
-              only(set_up + Values{{heading, 0}, {choice, 0}})},
-             {.name = "at 1 the trigger_value series",
-              .given = {{type, 1}, {progress_800BF9FA, 1}, {choice, 7}},
-              .holds = {choice, 1}},
-             {.name = "above 1 the choice is left",
-              .given = {{type, 1}, {progress_800BF9FA, 2}, {choice, 7}},
-              .holds = {choice, 7}},
+              only(set_up + Values{{heading, 0}, {handler_selector, 0}})},
+             {.name = "at 1 it writes +0xBF 1",
+              .given = {{type, 1}, {progress_800BF9FA, 1}, {handler_selector, 7}},
+              .holds = {handler_selector, 1}},
+             {.name = "above 1 +0xBF is left",
+              .given = {{type, 1}, {progress_800BF9FA, 2}, {handler_selector, 7}},
+              .holds = {handler_selector, 7}},
              {"type 2 spawns a hopping object of type 1",
               {{type, 2}, {heading, 5}},
               {},
@@ -73,7 +73,7 @@ TEST(TriggeredSeriesObject, SetsUpEachVariantAfterItsParts) {
               {},
               first_calls + Calls{{resident_80041718, self, 15, 0}, search_ground_height},
               only(set_up + Values{{heading, 1024}, {self.u8(0x7B), 0}})},
-             {"type 4 faces back",
+             {"type 4 heading 3072",
               {type, 4},
               {},
               first_calls + Calls{search_ground_height},
@@ -91,9 +91,17 @@ TEST(TriggeredSeriesObject, RunsTheHandlerOfItsVariant) {
               {{0x80120718, self}, {resident_800518FC, self}},
               only({{flag_byte, 0}, {byte_29, 0}})},
              {"type 0, gate clear", {type, 0}, {}, {{0x80120718, self}}, only({{flag_byte, 0}, {byte_29, 0}})},
-             {"type 1 by its choice: the placed series", {type, 1}, {}, {{0x80120848, self}}, {flag_byte, 0}},
-             {"the trigger_value series", {{type, 1}, {choice, 1}}, {}, {{0x80120A3C, self}}, {flag_byte, 0}},
-             {"another choice runs nothing", {{type, 1}, {choice, 2}}, {}, {}, only({{flag_byte, 0}, {byte_29, 0}})},
+             {"type 1 with +0xBF 0: func_80120848", {type, 1}, {}, {{0x80120848, self}}, {flag_byte, 0}},
+             {"with +0xBF 1: func_80120A3C",
+              {{type, 1}, {handler_selector, 1}},
+              {},
+              {{0x80120A3C, self}},
+              {flag_byte, 0}},
+             {"another +0xBF runs nothing",
+              {{type, 1}, {handler_selector, 2}},
+              {},
+              {},
+              only({{flag_byte, 0}, {byte_29, 0}})},
              {"type 2", {type, 2}, {}, {{0x80120BE0, self}}, {flag_byte, 0}},
              {"type 3", {type, 3}, {}, {{0x80120F70, self}}, {flag_byte, 0}},
              {"type 4", {type, 4}, {}, {{0x80121268, self}}, {flag_byte, 0}},
@@ -156,7 +164,7 @@ TEST(TriggeredSeriesObject, TriggeredHandlersArmOnTheTriggerValueAndResidentTest
     }
 }
 
-TEST(TriggeredSeriesObject, FirstVariantEndsOnceItsTaskIsDone) {
+TEST(TriggeredSeriesObject, Variant0EndsOnceProgressByte800BF8C1Reads255) {
     play({"stage-g-01", 0x80120718, {self}, {{state, 0}, {flag_byte, 3}, {mem.u8(0x800BF8C1), 255}, {run_gate, 1}}},
          {{"no call at all", {}, {}, {}, only({life, 3})}});
 }
@@ -186,7 +194,7 @@ TEST(TriggeredSeriesObject, OneSequenceVariantsPlayAndWaitAgain) {
          });
 }
 
-TEST(TriggeredSeriesObject, ThirdVariantPlaysOnceAndGoesIdle) {
+TEST(TriggeredSeriesObject, Variant2PlaysOneSequenceAndGoesIdle) {
     play({"stage-g-01", 0x80120BE0, {self}, {{marker, 255}, {step, 4}}},
          {
              {"its sequence",
@@ -199,27 +207,27 @@ TEST(TriggeredSeriesObject, ThirdVariantPlaysOnceAndGoesIdle) {
          });
 }
 
-TEST(TriggeredSeriesObject, FirstSeriesHandsOverOnceTheProgressByteIsDone) {
+TEST(TriggeredSeriesObject, Selector1HandlerHandsOverOnceTheProgressByteReads255) {
     play({"stage-g-01", 0x80120A3C, {self}, {{state, 1}, {marker, 255}}},
          {
-             {"the sequence while 0x800BF8C0 is not done",
+             {"the sequence while 0x800BF8C0 is not 255",
               {step, 0},
               {},
               Calls{{resident_80040D68, self, 0x8012B994}} + played,
               only({{marker, 2}, {step, 1}, {run_gate, 1}})},
-             {.name = "the one once it is done",
+             {.name = "the other once it reads 255",
               .given = {{step, 0}, {progress_800BF8C0, 255}},
               .calls = Calls{{resident_80040D68, self, 0x8012B944}} + played},
-             {"not done: back to waiting", {step, 1}, {}, played, only({{state, 0}, {run_gate, 1}})},
-             {"done: the hand-over to the placed series",
-              {{step, 1}, {progress_800BF8C0, 255}, {choice, 1}},
+             {"not 255: back to state 0", {step, 1}, {}, played, only({{state, 0}, {run_gate, 1}})},
+             {"255: the hand-over to func_80120848",
+              {{step, 1}, {progress_800BF8C0, 255}, {handler_selector, 1}},
               {},
               Calls{{resident_80040D68, self, 0x8012B8A8,
-                     with({{self.u16(0x80), 90}, {self.u16(0x82), 180}, {choice, 0}})}}
+                     with({{self.u16(0x80), 90}, {self.u16(0x82), 180}, {handler_selector, 0}})}}
                   + played,
               only({{self.u16(0x80), 90},
                     {self.u16(0x82), 180},
-                    {choice, 0},
+                    {handler_selector, 0},
                     {marker, 2},
                     {step, 3},
                     {state, 1},

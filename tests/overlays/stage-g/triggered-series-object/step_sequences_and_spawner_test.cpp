@@ -11,11 +11,11 @@ constexpr Address resident_8004190C = 0x8004190C, resident_80042354 = 0x80042354
                   resident_actor_alloc_alt = 0x8007A980, spawn_five_part_mover = 0x8011B8AC,
                   spawn_placed_object = 0x8011FFFC, spawn_variant_child = 0x801150EC;
 constexpr Place run_gate = self.u8(1), life = self.u8(4), state = self.u8(5), step = self.u8(6),
-                flag_byte = self.u8(0x2B), marker = self.u8(0x70), choice = self.u8(0xBF), gate = mem.u8(0x1F800137),
-                progress_800BF8C0 = mem.u8(0x800BF8C0), progress_800BFA01 = mem.u8(0x800BFA01),
-                sequence_step_byte = mem.u8(0x800BFA03);
+                flag_byte = self.u8(0x2B), marker = self.u8(0x70), handler_selector = self.u8(0xBF),
+                gate = mem.u8(0x1F800137), progress_800BF8C0 = mem.u8(0x800BF8C0),
+                progress_800BFA01 = mem.u8(0x800BFA01), sequence_step_byte = mem.u8(0x800BFA03);
 
-TEST(TriggeredSeriesObject, PlacedSeriesStepsThroughItsSequences) {
+TEST(TriggeredSeriesObject, Selector0HandlerStepsThroughItsSequences) {
     const Calls tail = {{resident_80041098, self}, {resident_8004190C, self}};
     const Calls run_gate_tail = Calls{{resident_80077E7C, self, with({run_gate, 1})}} + tail;
     play({"stage-g-01", 0x80120848, {self}, {{state, 1}, {marker, 255}}},
@@ -29,7 +29,7 @@ TEST(TriggeredSeriesObject, PlacedSeriesStepsThroughItsSequences) {
                resident_80041098,
                resident_8004190C},
               only({{progress_800BFA01, 0x83}, {marker, 2}, {step, 0}, {state, 1}})},
-             {"the opening",
+             {"step 0's sequence",
               {step, 0},
               {},
               Calls{{resident_80040D68, self, 0x8012B688}} + tail,
@@ -52,17 +52,17 @@ TEST(TriggeredSeriesObject, PlacedSeriesStepsThroughItsSequences) {
               {},
               Calls{resident_80077E7C, {resident_80040D68, self, 0x8012B918}} + tail,
               only({{run_gate, 1}, {marker, 2}, {step, 3}})},
-             {"the sequence once 0x800BF8C0 is done",
+             {"the sequence once 0x800BF8C0 reads 255",
               {{step, 2}, {progress_800BF8C0, 255}},
               {},
               Calls{resident_80077E7C, {resident_80040D68, self, 0x8012B8A8}} + tail,
               only({{run_gate, 1}, {self.u16(0x80), 90}, {self.u16(0x82), 180}, {marker, 2}, {step, 3}})},
-             {"the final choice hands back to the trigger_value series",
+             {"the final choice hands back to func_80120A3C",
               {step, 3},
               {},
               run_gate_tail,
-              only({{run_gate, 1}, {choice, 1}, {state, 0}, {marker, 2}, {step, 4}})},
-             {"or, that byte done, goes idle",
+              only({{run_gate, 1}, {handler_selector, 1}, {state, 0}, {marker, 2}, {step, 4}})},
+             {"or, that byte at 255, goes idle",
               {{step, 3}, {progress_800BF8C0, 255}},
               {},
               run_gate_tail,
@@ -74,7 +74,7 @@ TEST(TriggeredSeriesObject, PlacedSeriesStepsThroughItsSequences) {
          });
 }
 
-TEST(TriggeredSeriesObject, FourthVariantRunsItsTableOfSteps) {
+TEST(TriggeredSeriesObject, Variant3RunsItsTableOfSteps) {
     const Values table = {mem.u32(0x80109784),
                           {0x80121054, 0x80121064, 0x8012109C, 0x801210B8, 0x801210C8, 0x801210D8, 0x80121108}};
     const Calls run_gate_tail = {
@@ -137,7 +137,7 @@ TEST(TriggeredSeriesObject, FourthVariantRunsItsTableOfSteps) {
          });
 }
 
-TEST(TriggeredSeriesObject, FourthVariantTurnsThreeRecordsTowardItsTarget) {
+TEST(TriggeredSeriesObject, Variant3TurnsThreeRecordsTowardItsTarget) {
     const Values setting = {{self.u32(0x14), record_14},
                             {record_14.s16(0x2E), 1000},
                             {record_14.s16(0x36), 2000},
@@ -172,7 +172,7 @@ TEST(TriggeredSeriesObject, FourthVariantTurnsThreeRecordsTowardItsTarget) {
               {resident_atan2, 0xC000},
               {etc, {resident_80041438, self, -0x4000, 288}, etc},
               {}},
-             {"toward the record at its +0x10 while the sixth plays",
+             {"toward the record at its +0x10 while step 5 plays",
               {{step, 5}, {sequence_step_byte, 12}},
               {resident_atan2, 5},
               {{resident_atan2, 200 - 700, -500 - 100},
@@ -185,7 +185,7 @@ TEST(TriggeredSeriesObject, FourthVariantTurnsThreeRecordsTowardItsTarget) {
                resident_80041098,
                resident_8004190C},
               {}},
-             {"not once the progress byte has gone on",
+             {"not once 0x800BFA03 reads 13 or more",
               {{step, 5}, {sequence_step_byte, 13}},
               {},
               idle,
