@@ -556,6 +556,7 @@ inline constexpr Cell<u8> progress_800BF937{0x800BF937};
 /// Stage A: 255 at set-up makes the falling object skip its entry phase, and places the two-variant event actor's
 /// variant 1.
 inline constexpr Cell<u8> falling_object_progress{0x800BF938};
+inline constexpr Cell<u8> progress_800BF938{0x800BF938};
 // The four counted bytes (0x800BF93B is not one of them): each that reads 255 lowers stage E's progress count by one
 // and counts one in stage K's tally. Stage F's five-mode actor's mode 3 takes code 27 and its first second table
 // while progress_800BF8AE is 0 or 0x800BF93C reads 255, and its spawn tests read 0x800BF93C once progress_800BF8AE

@@ -1,6 +1,6 @@
-// The idle and shift actor: it idles with randomly timed calls on one table, and while a progress byte goes from 10 to
-// 15 it shifts its y below its rest height and back. A variant can, once, set a progress byte and call a resident
-// service.
+// The idle and shift actor: it idles with randomly timed calls on one table; when a progress byte reaches 10 it shifts
+// its y by up to 64 below its rest value, and when it reaches 15 brings it back. A variant can, once, set a progress
+// byte and call a resident service.
 #include "game/compare_tree.h"
 #include "game/stage_objects.h"
 #include "overlays/stage-a/sequence-objects/sequence_object.h"
@@ -11,7 +11,7 @@ using namespace stage_a_sequence_objects;
 
 struct IdleAndShiftActor : Actor {
     FIELD(u8, flag_5E, 0x5E)
-    FIELD(s16, step_result, 0x60)
+    FIELD(s16, result_80076D68, 0x60)
     FIELD(s16, rest_y, 0x62)
 };
 
@@ -28,7 +28,7 @@ constexpr int one_shot_value = 129, one_shot_argument = 64;
 constexpr Address set_up_table = 0x8014184C, entry_table = 0x80149D08;
 
 constexpr Ref<IdleAndShiftActor> self{s0};
-constexpr Int random_value{v0}, step{v1}, step_result{a0};
+constexpr Int random_value{v0}, step{v1}, result_80076D68{a0};
 
 Answer set_up() {
     constexpr Int unfinished{v0}, flag_bits{v0};
@@ -112,7 +112,7 @@ Answer idle_phases() {
             self->timer() = random_value & long_wait_mask;
         }
         WHEN(idle_phase_1) {
-            IF (AT(0x8012B690, 3, s16(step_result) == 1), AND(0x8012B69C, 7, --self->timer() <= 0)) {
+            IF (AT(0x8012B690, 3, s16(result_80076D68) == 1), AND(0x8012B69C, 7, --self->timer() <= 0)) {
                 BLOCK(0x8012B6B8, 5);
                 CALL(resident_80077CFC(self, entry_table, entry_1, 2), 0x8012B6CC, 2);
                 CALL(resident_rand(), 0x8012B6D4, 4);
@@ -124,7 +124,7 @@ Answer idle_phases() {
     }
 }
 
-/// Mode 2, phase 1: y goes down by 6, floored at rest - 64. Answers whether the progress byte has reached 15. The
+/// Mode 2, phase 1: y - 6 a run, floored at rest - 64. Answers whether the progress byte has reached 15. The
 /// floor stays in a register.
 Answer shift_down() {
     constexpr Int floor_y{v1};
@@ -169,7 +169,7 @@ Answer idle_and_shift_actor() {
         self->run_gate() = true;
         CALL(resident_80077E7C(self), 0x8012B590, 2);
         CALL(resident_80076D68(self), 0x8012B598, 4);
-        self->step_result() = step_result = v0;
+        self->result_80076D68() = result_80076D68 = v0;
         mode = self->state();
         RUN(0x8012B5A8, 0x8012B5CC, section::pass_wide_tree_of_three(mode));
         SELECT(mode)

@@ -11,7 +11,7 @@ enum Phase { waiting_for_trigger, running_table };
 enum TableStep { first_table, second_table };  // variant 1's phase 1
 
 constexpr int variant_bit = 0x40;  // in progress_800BFA46
-constexpr int variant_0_argument = 8, variant_1_argument = 5, second_table_choice = 19;
+constexpr int variant_0_argument = 8, variant_1_argument = 5, value_19 = 19;
 constexpr Address variant_0_table = 0x80145B34, second_table_address = 0x80145B24;
 
 Answer set_up(Ref<Actor> self) {
@@ -111,7 +111,7 @@ Answer variant_1_phase_1(Ref<Actor> self) {
         PASS(0x38, 2, step > second_table);
         if (step != first_table) return done(step == second_table);
         BLOCK(0x40, 5);
-        self->code_byte() = second_table_choice;
+        self->byte_7A() = value_19;
         CALL(resident_80040D68(self, second_table_address), 0x54, 4);
         self->sequence_status() = sequence_status_2;
         self->sub_state() = second_table;

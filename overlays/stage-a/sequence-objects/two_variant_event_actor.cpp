@@ -7,21 +7,20 @@ namespace {
 using namespace stage_a_sequence_objects;
 
 enum EventVariant { variant_0, variant_1 };  // byte +0x03
-enum Variant0Phase { first_phase, second_phase, last_phase };
-enum Variant1Phase { opening_phase, repeating_phase };
+enum Phase { phase_0, phase_1, phase_2 };    // +0x05: variant 0 has phases 0 to 2, variant 1 phases 0 and 1
 enum Step { wait_for_trigger, install_table, run_table };
 
 // Values of progress_800BFA4E.
-constexpr int set_up_last_phase_from = 3, opening_from = 30, repeating_later_from = 40;
+constexpr int set_up_phase_2_from = 3, phase_0_from = 30, table_80145EE0_from = 40;
 
-constexpr int first_section = 16, section_after_first_phase = 18;
+constexpr int value_16 = 16, value_18 = 18;
 constexpr int start_argument_5 = 5, start_argument_6 = 6;  // a2 of resident_80077C40
-constexpr int part_argument = 15, first_set_up_id = 11, second_set_up_id = 12;
+constexpr int part_argument = 15, part_11 = 11, part_12 = 12;
 constexpr int none_counted = 19, some_counted = 20, all_counted = 21, counted_bytes = 4;
 
-constexpr Address first_phase_table = 0x80145BC0, first_phase_later_table = 0x80145C50;
-constexpr Address second_phase_table = 0x80145C88, second_phase_later_table = 0x80145D08, last_phase_table = 0x80145D50;
-constexpr Address opening_table = 0x80145E80, repeating_table = 0x80145EC0, repeating_later_table = 0x80145EE0;
+constexpr Address table_80145BC0 = 0x80145BC0, table_80145C50 = 0x80145C50;
+constexpr Address table_80145C88 = 0x80145C88, table_80145D08 = 0x80145D08, table_80145D50 = 0x80145D50;
+constexpr Address table_80145E80 = 0x80145E80, table_80145EC0 = 0x80145EC0, table_80145EE0 = 0x80145EE0;
 
 constexpr Routine variant_0_phases{0x8012C118}, repeatable_phase{0x8012C3A4}, spawn_variant_5{0x80128D1C};
 
@@ -39,14 +38,14 @@ Answer variant_0_phases_body() {
         state = self->state();
         RUN(0x8012C13C, 0x8012C160, section::pass_tree_of_three(state));
         SELECT(state)
-        WHEN(first_phase) {
+        WHEN(phase_0) {
             BLOCK(0x8012C168, 5);
             a0 = area_number.address;  // the area bytes are reached from here until the next call
             s0 = progress_done;
             if (progress_800BF8F4 == progress_done) {
                 BLOCK(0x8012C17C, 3);
-                self->state() = second_phase;
-                progress_800BF871 = section_after_first_phase;
+                self->state() = phase_1;
+                progress_800BF871 = value_18;
                 goto finish;
             }
             BLOCK(0x8012C188, 4);
@@ -57,9 +56,9 @@ Answer variant_0_phases_body() {
             WHEN(install_table) {
                 BLOCK(0x8012C1C4, 6);
                 self->sub_state() = run_table;
-                table = progress_800BF8F4 == 0 ? first_phase_table : first_phase_later_table;
-                PASS(0x8012C1DC, 5, word(table) == first_phase_table);
-                PASS(0x8012C1F0, 5, word(table) == first_phase_later_table);
+                table = progress_800BF8F4 == 0 ? table_80145BC0 : table_80145C50;
+                PASS(0x8012C1DC, 5, word(table) == table_80145BC0);
+                PASS(0x8012C1F0, 5, word(table) == table_80145C50);
                 goto start_table_run;
             }
             WHEN(run_table) {
@@ -70,7 +69,7 @@ Answer variant_0_phases_body() {
                 goto end_run;
             }
         }
-        WHEN(second_phase) {
+        WHEN(phase_1) {
             BLOCK(0x8012C224, 4);
             step = self->sub_state();
             RUN(0x8012C234, 0x8012C254, section::pass_short_tree_of_three(step));
@@ -86,9 +85,9 @@ Answer variant_0_phases_body() {
             WHEN(install_table) {
                 BLOCK(0x8012C274, 7);
                 self->sub_state() = run_table;
-                table = falling_object_progress == 0 ? second_phase_table : second_phase_later_table;
-                PASS(0x8012C290, 5, word(table) == second_phase_table);
-                PASS(0x8012C2A4, 4, word(table) == second_phase_later_table);
+                table = progress_800BF938 == 0 ? table_80145C88 : table_80145D08;
+                PASS(0x8012C290, 5, word(table) == table_80145C88);
+                PASS(0x8012C2A4, 4, word(table) == table_80145D08);
             start_table_run:
                 JOIN(0x8012C2B4, 2);
                 CALL(resident_object_set_state_table(self, resident_8001B4DC, table), 0x8012C2BC, 3);
@@ -104,7 +103,7 @@ Answer variant_0_phases_body() {
                 CALL(resident_80042310(), 0x8012C2E8, 2);
             }
         }
-        WHEN(last_phase) {
+        WHEN(phase_2) {
             BLOCK(0x8012C2F0, 4);
             last_step = self->sub_state();
             RUN(0x8012C300, 0x8012C320, section::pass_short_tree_of_three(last_step));
@@ -121,7 +120,7 @@ Answer variant_0_phases_body() {
             WHEN(install_table) {
                 BLOCK(0x8012C350, 7);
                 self->sub_state() = run_table;
-                CALL(resident_object_set_state_table(self, resident_8001B4DC, last_phase_table), 0x8012C36C, 2);
+                CALL(resident_object_set_state_table(self, resident_8001B4DC, table_80145D50), 0x8012C36C, 2);
                 self->sequence_status() = SequenceStatus::started;
             }
             WHEN(run_table) {
@@ -140,8 +139,8 @@ Answer variant_0_phases_body() {
 
 // ---- variant 1 ----
 
-/// The opening phase: its table runs once progress_800BFA4E has reached its value. Leaves its new state in v0, or 0.
-Answer open_phase(Ref<Actor> self, Int step) {
+/// Variant 1's phase 0: its table runs once progress_800BFA4E is 30 or more. Leaves its new state in v0, or 0.
+Answer variant_1_phase_0(Ref<Actor> self, Int step) {
     constexpr Int completed{v0};
 
     SECTION(0x8012C95C) {
@@ -150,7 +149,7 @@ Answer open_phase(Ref<Actor> self, Int step) {
         RUN(0x8012C96C, 0x8012C98C, section::pass_short_tree_of_three(step));
         SELECT(step)
         WHEN(wait_for_trigger) {
-            IF (AT(0x8012C994, 6, progress_800BFA4E >= opening_from)) {
+            IF (AT(0x8012C994, 6, progress_800BFA4E >= phase_0_from)) {
                 BLOCK(0x8012C9AC, 2);
                 self->sub_state() = install_table;
             }
@@ -158,7 +157,7 @@ Answer open_phase(Ref<Actor> self, Int step) {
         WHEN(install_table) {
             BLOCK(0x8012C9B4, 8);
             self->sub_state() = run_table;
-            CALL(resident_object_set_state_table(self, resident_8001B4DC, opening_table), 0x8012C9D4, 2);
+            CALL(resident_object_set_state_table(self, resident_8001B4DC, table_80145E80), 0x8012C9D4, 2);
             self->sequence_status() = SequenceStatus::started;
         }
         WHEN(run_table) {
@@ -209,7 +208,7 @@ Answer count_progress_bytes(Ref<Actor> self) {
         PASS(0x8012C4C4, 2, counted == counted_bytes);
         PASS(0x8012C4CC, 1, counted != 0 && counted != counted_bytes);
         JOIN(0x8012C4D0, 1);
-        self->code_byte() = counted == 0 ? none_counted : counted == counted_bytes ? all_counted : some_counted;
+        self->byte_7A() = counted == 0 ? none_counted : counted == counted_bytes ? all_counted : some_counted;
         return done();
     }
 }
@@ -236,12 +235,12 @@ Answer repeatable_phase_body() {
             BLOCK(0x8012C418, 9);
             s1 = area_number.address;
             self->sub_state() = run_table;
-            if (progress_800BFA4E < repeating_later_from) {
+            if (progress_800BFA4E < table_80145EE0_from) {
                 BLOCK(0x8012C43C, 5);
-                CALL(resident_object_set_state_table(self, resident_8001B4DC, repeating_table), 0x8012C450, 2);
+                CALL(resident_object_set_state_table(self, resident_8001B4DC, table_80145EC0), 0x8012C450, 2);
             } else {
                 BLOCK(0x8012C458, 5);
-                CALL(resident_object_set_state_table(self, resident_8001B4DC, repeating_later_table), 0x8012C46C, 5);
+                CALL(resident_object_set_state_table(self, resident_8001B4DC, table_80145EE0), 0x8012C46C, 5);
                 RUN(0x8012C480, 0x8012C4D0, count_progress_bytes(self));
                 JOIN(0x8012C4D4, 1);
             }
@@ -276,11 +275,11 @@ Answer variant_1_phases() {
         self = a0;
         state = self->state();
         v0 = 1;
-        PASS(0x8012C94C, 2, state != opening_phase);
-        PASS(0x8012C954, 2, state > repeating_phase);
+        PASS(0x8012C94C, 2, state != phase_0);
+        PASS(0x8012C954, 2, state > phase_1);
         SELECT(state)
-        WHEN(opening_phase) RUN(0x8012C95C, 0x8012CA10, open_phase(self, s0));
-        WHEN(repeating_phase) {
+        WHEN(phase_0) RUN(0x8012C95C, 0x8012CA10, variant_1_phase_0(self, s0));
+        WHEN(phase_1) {
             BLOCK(0x8012CA24, 2);
             CALL(repeatable_phase(self), 0x8012CA2C);
         }
@@ -302,21 +301,21 @@ Answer set_up_parts_by_progress_byte(Ref<Actor> self) {
         SELECT(progress_value)
         WHEN(0) {
             BLOCK(0x8012C684, 3);
-            CALL(resident_80051B04(self->part(first_set_up_id), part_argument, 15), 0x8012C690, 4);
+            CALL(resident_80051B04(self->part(part_11), part_argument, 15), 0x8012C690, 4);
             second_id = 16;
         }
         WHEN(1) {
             BLOCK(0x8012C6A8, 4);
-            CALL(resident_80051B04(self->part(first_set_up_id), part_argument, 19), 0x8012C6B8, 4);
+            CALL(resident_80051B04(self->part(part_11), part_argument, 19), 0x8012C6B8, 4);
             second_id = 20;
         }
         else {
             BLOCK(0x8012C6C8, 3);
-            CALL(resident_80051B04(self->part(first_set_up_id), part_argument, 17), 0x8012C6D4, 3);
+            CALL(resident_80051B04(self->part(part_11), part_argument, 17), 0x8012C6D4, 3);
             second_id = 18;
         }
         JOIN(0x8012C6E0, 2);
-        return leave_to_callee(resident_80051B04(self->part(second_set_up_id), part_argument, second_id), 0x8012C6E8);
+        return leave_to_callee(resident_80051B04(self->part(part_12), part_argument, second_id), 0x8012C6E8);
     }
 }
 
@@ -343,16 +342,16 @@ Answer set_up(Ref<Actor> self) {
         }
         if (variant == variant_0) {
             BLOCK(0x8012C5FC, 7);
-            if (progress_800BFA4E >= set_up_last_phase_from) {
+            if (progress_800BFA4E >= set_up_phase_2_from) {
                 BLOCK(0x8012C618, 9);
-                self->state() = last_phase;
+                self->state() = phase_2;
                 self->heading() = 3328;
                 start_argument = start_argument_6;
                 goto start_call;
             }
             BLOCK(0x8012C63C, 5);
-            self->state() = first_phase;
-            IF (progress_800BF871 == first_section, OR(0x8012C650, 4, progress_800BF8F4 == progress_done)) {
+            self->state() = phase_0;
+            IF (progress_800BF871 == value_16, OR(0x8012C650, 4, progress_800BF8F4 == progress_done)) {
                 BLOCK(0x8012C660, 2);
                 self->heading() = 3840;
                 goto stand;
@@ -361,12 +360,12 @@ Answer set_up(Ref<Actor> self) {
         } else {
             RUN(0x8012C670, 0x8012C6E0, set_up_parts_by_progress_byte(self));
             BLOCK(0x8012C6E8, 5);
-            if (falling_object_progress != progress_done) {
+            if (progress_800BF938 != progress_done) {
                 BLOCK(0x8012C6FC, 2);
-                self->state() = opening_phase;
+                self->state() = phase_0;
             } else {
                 BLOCK(0x8012C704, 7);
-                self->state() = repeating_phase;
+                self->state() = phase_1;
                 place(self, 14141, -8912, 6020);
             }
             JOIN(0x8012C720, 1);
@@ -410,11 +409,11 @@ Answer event_actor() {
             WHEN(variant_1) {
                 BLOCK(0x8012C77C, 4);
                 state = self->state();
-                PASS(0x8012C78C, 2, state != opening_phase);
-                PASS(0x8012C794, 2, state > repeating_phase);
+                PASS(0x8012C78C, 2, state != phase_0);
+                PASS(0x8012C794, 2, state > phase_1);
                 SELECT(state)
-                WHEN(opening_phase) RUN(0x8012C79C, 0x8012C850, open_phase(self, s1));
-                WHEN(repeating_phase) {
+                WHEN(phase_0) RUN(0x8012C79C, 0x8012C850, variant_1_phase_0(self, s1));
+                WHEN(phase_1) {
                     BLOCK(0x8012C864, 2);
                     CALL(repeatable_phase(self), 0x8012C86C);
                 }
@@ -456,7 +455,7 @@ Answer set_byte_7A_by_progress_byte() {
         PASS(0x8012C8EC, 2, progress_value == 1);
         PASS(0x8012C8F4, 1, progress_value > 1);
         JOIN(0x8012C8F8, 3);
-        self->code_byte() = min(progress_value, 2) + 1;
+        self->byte_7A() = min(progress_value, 2) + 1;
         return ret(answer_1);
     }
 }

@@ -4,8 +4,8 @@ namespace test::sequence_objects {
 namespace {
 
 constexpr Address table_8001B4DC = 0x8001B4DC;
-constexpr Place progress_4E = mem.u8(0x800BFA4E), first_progress = mem.u8(0x800BF8F4),
-                second_progress = mem.u8(0x800BF938);
+constexpr Place progress_800BFA4E = mem.u8(0x800BFA4E), progress_800BF8F4 = mem.u8(0x800BF8F4),
+                progress_800BF938 = mem.u8(0x800BF938);
 
 TEST(SequenceObjects, WaitForPartsIdleAndAreReleased) {
     for (const Address start : {0x8012B414, 0x8012BC44, 0x8012C524, 0x8012CA40, 0x80130070}) {
@@ -23,7 +23,7 @@ TEST(IdleAndShiftActor, SetsUp) {
     constexpr Place flag_byte = mem.u8(0x800BF9F3);
     play({"stage-a", 0x8012B414, {self}, {{mem.u32(0x800ECFE8), {11, 12}}, {y, -500}, {flag_byte, 0x40}}},
          {
-             {"first",
+             {"variant 0",
               {},
               {},
               {{resident_800519E0, self, 15, 11, 0x8014184C},
@@ -37,11 +37,11 @@ TEST(IdleAndShiftActor, SetsUp) {
                     {self.s16(0xB8), {2048, 2048, 2048}},
                     {self.s16(0x62), -500}})},
              {"progress byte at 255 and flag byte at 4",
-              {{first_progress, 255}, {flag_byte, 4}},
+              {{progress_800BF8F4, 255}, {flag_byte, 4}},
               {},
               {etc},
               {{state, 0}, {stage, 4}}},
-             {"another",
+             {"variant 3",
               {variant, 3},
               {},
               {resident_800519E0, {resident_80077E20, self, 138, 96, 80}, etc},
@@ -51,7 +51,7 @@ TEST(IdleAndShiftActor, SetsUp) {
 
 TEST(IdleAndShiftActor, IdlesAndShifts) {
     constexpr Address resident_80076D68 = 0x80076D68, resident_80077CFC = 0x80077CFC, resident_rand = 0x8009A450,
-                      set = 0x80149D08;
+                      entry_table = 0x80149D08;
     play({"stage-a",
           0x8012B414,
           {self},
@@ -64,13 +64,13 @@ TEST(IdleAndShiftActor, IdlesAndShifts) {
              {"calls on entry 2",
               {},
               {resident_rand, {1, 16}},
-              {{resident_80077CFC, self, set, 2, 2}, resident_800518FC},
+              {{resident_80077CFC, self, entry_table, 2, 2}, resident_800518FC},
               only({{timer, 3}, {step, 1}})},
-             {"phase 1 waits for a step result of 1", {step, 1}, {}, {resident_800518FC}, only()},
+             {"phase 1 waits for a resident_80076D68 result of 1", {step, 1}, {}, {resident_800518FC}, only()},
              {"phase 1 expires",
               {{step, 1}, {timer, 1}},
               {resident_80076D68, 0x10001},
-              {{resident_80077CFC, self, set, 1, 2}, resident_800518FC},
+              {{resident_80077CFC, self, entry_table, 1, 2}, resident_800518FC},
               only({{timer, 0xF6}, {step, 0}, {self.u16(0x60), 1}})},
              {"one-shot",
               {state, 1},
@@ -79,18 +79,18 @@ TEST(IdleAndShiftActor, IdlesAndShifts) {
               only({{state, 0}, {mem.u8(0x800BFA47), 129}})},
              {"one-shot waits for the gate", {{state, 1}, {mem.u8(0x1F800137), 1}}, {}, {resident_800518FC}, only()},
              {"progress byte at 10",
-              {{step, 1}, {progress_4E, 10}},
+              {{step, 1}, {progress_800BFA4E, 10}},
               {},
               {resident_800518FC},
               only({{state, 2}, {step, 0}, {timer, 6}})},
              {"phase 0 expires",
               {{state, 2}, {timer, 1}},
               {},
-              {{resident_80077CFC, self, set, 0, 4}, resident_800518FC},
+              {{resident_80077CFC, self, entry_table, 0, 4}, resident_800518FC},
               {step, 1}},
              {"shifts down", {{state, 2}, {step, 1}, {y, -500}}, {}, {resident_800518FC}, only({y, -506})},
              {"floored, progress byte at 15",
-              {{state, 2}, {step, 1}, {y, -560}, {progress_4E, 15}},
+              {{state, 2}, {step, 1}, {y, -560}, {progress_800BFA4E, 15}},
               {},
               {resident_800518FC},
               only({{y, -564}, {step, 2}, {timer, 6}})},
@@ -99,7 +99,7 @@ TEST(IdleAndShiftActor, IdlesAndShifts) {
              {"back at rest",
               {{state, 2}, {step, 3}, {y, -503}},
               {},
-              {{resident_80077CFC, self, set, 1, 8}, resident_800518FC},
+              {{resident_80077CFC, self, entry_table, 1, 8}, resident_800518FC},
               only({{y, -500}, {state, 0}, {step, 0}})},
          });
 }
@@ -110,13 +110,13 @@ TEST(IdleAndShiftActor, ReadsItsHeightOnce) {
     play({"stage-a", 0x8012B414, {self}, {{life, 1}, {state, 2}, {rest, -500}}},
          {{.name = "floored",
            .given = {{step, 1}, {y, -560}},
-           .accesses = {etc, load(y), store(y, -566), load(rest), store(y, -564), load(progress_4E), etc}},
+           .accesses = {etc, load(y), store(y, -566), load(rest), store(y, -564), load(progress_800BFA4E), etc}},
           {.name = "back at rest",
            .given = {{step, 3}, {y, -503}},
            .accesses = {etc, load(y), store(y, -497), load(rest), store(y, -500), store(state, 0), etc}}});
 }
 
-constexpr Place variant_byte = mem.u8(0x800BFA46);
+constexpr Place progress_800BFA46 = mem.u8(0x800BFA46);
 
 TEST(TwoVariantActor, SetsUpAsEitherVariant) {
     const Values common{{flags, 9},
@@ -135,7 +135,7 @@ TEST(TwoVariantActor, SetsUpAsEitherVariant) {
                {resident_80041718, self, 8, 0}},
               only({common, {variant, 0}, {heading, 2048}})},
              {"variant 1 at the fixed position",
-              {variant_byte, 0x40},
+              {progress_800BFA46, 0x40},
               {},
               {etc, {resident_80041718, self, 5, 0}},
               only({common, {variant, 1}, {heading, 1024}, {x, 18017}, {y, -6964}, {z, 4304}})},
@@ -151,9 +151,9 @@ TEST(TwoVariantActor, RunsItsTables) {
     for (const Address start : {0x8012BC44, 0x8012BF5C}) {
         play({"stage-a", start, {self}, {life, 1}, {}, {resident_800518FC}},
              {
-                 {"waits for the bit", {variant_byte, 0xBF}, {}, {resident_8007778C, resident_8004190C}, only()},
+                 {"waits for the bit", {progress_800BFA46, 0xBF}, {}, {resident_8007778C, resident_8004190C}, only()},
                  {"installs its table",
-                  {variant_byte, 0x40},
+                  {progress_800BFA46, 0x40},
                   {},
                   {resident_8007778C, {resident_80040D68, self, 0x80145B34}, resident_8004190C},
                   only({{status, 2}, {state, 1}})},
@@ -185,19 +185,19 @@ TEST(TwoVariantActor, RunsItsTables) {
                   {{state, 1}, {status, 255}},
                   {},
                   {resident_80077E7C, resident_80041098, {resident_80040D68, self, 0x80145B24}, resident_8004190C},
-                  only({{choice, 19}, {status, 2}, {step, 1}})},
+                  only({{byte_7A, 19}, {status, 2}, {step, 1}})},
                  {"ends", {{state, 1}, {step, 1}, {status, 255}}, {}, {etc}, only({state, 0})},
                  {"unknown step", {{state, 1}, {step, 2}, {status, 255}}, {}, {etc}, only()},
              });
     }
 }
 
-TEST(TwoVariantEventActor, SetsUpByItsVariantAndStage) {
+TEST(TwoVariantEventActor, SetsUpByItsVariantAndProgressBytes) {
     constexpr Place progress_800BFA48 = mem.u8(0x800BFA48);
     play({"stage-a", 0x8012C524, {self}, {{self.u32(0xEC), {part, other}}, {state, 9}}},
          {
              {"variant 0",
-              {progress_4E, 2},
+              {progress_800BFA4E, 2},
               {},
               {resident_800519E0, {resident_80077C40, self, table_8001B4DC, 5}},
               only({{flags, 9},
@@ -211,9 +211,9 @@ TEST(TwoVariantEventActor, SetsUpByItsVariantAndStage) {
                            load(life, 0), store(self.s16(0xB8), 2048), etc, store(self.u32(0x3C)), load(variant),
                            store(life, 1), etc}},
              {"0x800BF871 at 16", {mem.u8(0x800BF871), 16}, {}, {etc}, {heading, 3840}},
-             {"first progress byte at 255", {first_progress, 255}, {}, {etc}, {heading, 3840}},
-             {"falling object stage 3",
-              {progress_4E, 3},
+             {"0x800BF8F4 at 255", {progress_800BF8F4, 255}, {}, {etc}, {heading, 3840}},
+             {"0x800BFA4E at 3",
+              {progress_800BFA4E, 3},
               {},
               {resident_800519E0, {resident_80077C40, self, table_8001B4DC, 6}},
               {{state, 2}, {heading, 3328}}},
@@ -230,7 +230,7 @@ TEST(TwoVariantEventActor, SetsUpByItsVariantAndStage) {
               {},
               {resident_800519E0, {resident_80051B04, part, 15, 19}, {resident_80051B04, other, 15, 20}, etc}},
              {"variant 2 at progress byte 2",
-              {{variant, 2}, {progress_800BFA48, 2}, {second_progress, 255}},
+              {{variant, 2}, {progress_800BFA48, 2}, {progress_800BF938, 255}},
               {},
               {resident_800519E0, {resident_80051B04, part, 15, 17}, {resident_80051B04, other, 15, 18}, etc},
               {{state, 1}, {x, 14141}, {y, -8912}, {z, 6020}}},
@@ -252,27 +252,23 @@ TEST(TwoVariantEventActor, Variant0InstallsTheTableOfItsPhase) {
     };
     play({"stage-a", 0x8012C118, {self}},
          {
-             {"first progress byte at 255",
-              {{first_progress, 255}, {step, 1}},
+             {"0x800BF8F4 at 255",
+              {{progress_800BF8F4, 255}, {step, 1}},
               {},
               {},
               only({{state, 1}, {mem.u8(0x800BF871), 18}, {a0, 0x800BF870}})},
-             {"first phase", {step, 1}, {}, installs(0x80145BC0), {status, 1}},
-             {"first phase, later", {{step, 1}, {first_progress, 1}}, {}, installs(0x80145C50)},
-             {"second phase", {{state, 1}, {step, 1}}, {}, installs(0x80145C88)},
-             {"second phase, later", {{state, 1}, {step, 1}, {second_progress, 1}}, {}, installs(0x80145D08)},
-             {"last phase", {{state, 2}, {step, 1}}, {}, installs(0x80145D50), {status, 1}},
+             {"phase 0", {step, 1}, {}, installs(0x80145BC0), {status, 1}},
+             {"phase 0, 0x800BF8F4 nonzero", {{step, 1}, {progress_800BF8F4, 1}}, {}, installs(0x80145C50)},
+             {"phase 1", {{state, 1}, {step, 1}}, {}, installs(0x80145C88)},
+             {"phase 1, 0x800BF938 nonzero", {{state, 1}, {step, 1}, {progress_800BF938, 1}}, {}, installs(0x80145D08)},
+             {"phase 2", {{state, 2}, {step, 1}}, {}, installs(0x80145D50), {status, 1}},
              {"ends", {{step, 2}, {status, 255}}, {}, {resident_80041098, resident_80042310}, only({step, 0})},
-             {"ends in the second phase",
+             {"ends in phase 1",
               {{state, 1}, {step, 2}, {status, 255}},
               {},
               {resident_80041098, resident_80042310},
               only({step, 0})},
-             {"ends in the last phase",
-              {{state, 2}, {step, 2}, {status, 255}},
-              {},
-              {resident_80041098},
-              only({life, 3})},
+             {"ends in phase 2", {{state, 2}, {step, 2}, {status, 255}}, {}, {resident_80041098}, only({life, 3})},
          });
     for (const int phase : {0, 1, 2}) {
         play({"stage-a", 0x8012C118, {self}, {state, phase}},
@@ -284,7 +280,7 @@ TEST(TwoVariantEventActor, Variant0InstallsTheTableOfItsPhase) {
     }
 }
 
-TEST(TwoVariantEventActor, Variant1OpensAndRepeats) {
+TEST(TwoVariantEventActor, Variant1RunsPhase0ThenItsRepeatablePhase) {
     for (const Address start : {0x8012C524, 0x8012C928}) {
         play({"stage-a",
               start,
@@ -293,14 +289,14 @@ TEST(TwoVariantEventActor, Variant1OpensAndRepeats) {
               {},
               {resident_8007778C, resident_8004190C, resident_800518FC}},
              {
-                 {"stage below 30", {progress_4E, 29}, {}, {}, only()},
-                 {"stage 30", {progress_4E, 30}, {}, {}, only({step, 1})},
+                 {"0x800BFA4E below 30", {progress_800BFA4E, 29}, {}, {}, only()},
+                 {"0x800BFA4E at 30", {progress_800BFA4E, 30}, {}, {}, only({step, 1})},
                  {"starts",
                   {step, 1},
                   {},
                   {{resident_object_set_state_table, self, table_8001B4DC, 0x80145E80}},
                   only({{step, 2}, {status, 1}})},
-                 {"the opening ends",
+                 {"phase 0 ends",
                   {{step, 2}, {status, 255}},
                   {},
                   {resident_80041098, resident_80042310},
@@ -308,11 +304,11 @@ TEST(TwoVariantEventActor, Variant1OpensAndRepeats) {
              });
     }
     constexpr Place counted_bytes = mem.u8(0x800BF8AC);
-    play({"stage-a", 0x8012C3A4, {self}, {{step, 1}, {progress_4E, 40}}},
+    play({"stage-a", 0x8012C3A4, {self}, {{step, 1}, {progress_800BFA4E, 40}}},
          {
              {"trigger byte 3", {{step, 0}, {trigger_byte, 3}}, {}, {{resident_80042354, 1, 3}}, only({step, 1}), 0},
              {"byte 0x800BFA4E below 40",
-              {progress_4E, 39},
+              {progress_800BFA4E, 39},
               {},
               {{resident_object_set_state_table, self, table_8001B4DC, 0x80145EC0}},
               only({{step, 2}, {status, 1}}),
@@ -321,9 +317,9 @@ TEST(TwoVariantEventActor, Variant1OpensAndRepeats) {
               {},
               {},
               {{resident_object_set_state_table, self, table_8001B4DC, 0x80145EE0}},
-              {{choice, 19}, {status, 1}}},
-             {"some counted", {counted_bytes, {1, 255, 0, 1}}, {}, {etc}, {choice, 20}},
-             {"all counted", {counted_bytes, {2, 255, 1, 1}}, {}, {etc}, {choice, 21}},
+              {{byte_7A, 19}, {status, 1}}},
+             {"some counted", {counted_bytes, {1, 255, 0, 1}}, {}, {etc}, {byte_7A, 20}},
+             {"all counted", {counted_bytes, {2, 255, 1, 1}}, {}, {etc}, {byte_7A, 21}},
              {"ends",
               {{step, 2}, {status, 255}},
               {},
@@ -337,9 +333,9 @@ TEST(TwoVariantEventActor, SmallRoutinesAnswerOne) {
     constexpr Place progress_800BFA48 = mem.u8(0x800BFA48), flag_byte = mem.u8(0x800E807E);
     play({"stage-a", 0x8012C8CC, {self}},
          {
-             {"progress byte 0", {}, {}, {}, only({choice, 1}), 1},
-             {"progress byte 1", {progress_800BFA48, 1}, {}, {}, only({choice, 2}), 1},
-             {"progress byte 200", {progress_800BFA48, 200}, {}, {}, only({choice, 3}), 1},
+             {"progress byte 0", {}, {}, {}, only({byte_7A, 1}), 1},
+             {"progress byte 1", {progress_800BFA48, 1}, {}, {}, only({byte_7A, 2}), 1},
+             {"progress byte 200", {progress_800BFA48, 200}, {}, {}, only({byte_7A, 3}), 1},
              {.name = "spawn", .calls = {{0x80128D1C, self}}, .result = 1, .start = 0x8012C8AC},
              {.name = "sets the flag byte",
               .given = {flag_byte, 6},
