@@ -1,5 +1,5 @@
-// The linked-part motion of the kind-2 composite actor: in step with the sequence byte it sets its inner parts high,
-// lets them fall one after another up to their limits, makes each rebound and swing twice with calls of
+// The linked-part motion of the kind-2 composite actor: in step with the sequence byte it places its inner parts at
+// 3000, lets them fall one after another up to their limits, makes each rebound and swing twice with calls of
 // resident_8003116C at five points on an arc, and signals the main actor while parts are moving.
 #include "overlays/stage-d/composite-kinds/composite_kinds.h"
 
@@ -39,7 +39,7 @@ struct FallingPart : Part {
 constexpr u8 arming_value = 17, falling_value = 18, second_falling_value = 19, swings_done = 20, motion_done = 21;
 // The signal that the motion gives in the main actor's signal byte: 1 while parts move, 3 once they stop.
 constexpr u8 moving_signal = 1, stopped_signal = 3;
-constexpr s16 start_height = 3000, armed_height = -3000, second_height = -2400, rebound_speed = -12;
+constexpr s16 start_offset = 3000, armed_offset = -3000, second_offset = -2400, rebound_speed = -12;
 constexpr s16 arc_start = 1024, arc_step = 409, arc_x = 200, arc_z = 300, arc_y = 90;
 constexpr int arc_points = 5, last_arc_index = 5;
 
@@ -96,7 +96,7 @@ Answer linked_part_motion() {
             if (!inside_row(index)) goto epilogue;
         place:
             BLOCK(0x8012BFD0, 10);
-            part_at(index)->offset_y() = start_height;
+            part_at(index)->offset_y() = start_offset;
             index = index + 1;
             if (inside_row(index)) goto place;
             BLOCK(0x8012BFF8, 2);
@@ -115,7 +115,7 @@ Answer linked_part_motion() {
         arm:
             BLOCK(0x8012C040, 14);
             part = part_at(index);
-            part->offset_y() = armed_height;
+            part->offset_y() = armed_offset;
             part->fall_speed() = 0;
             part->fall_acceleration() = 1;
             part->swing_phase() = 0;
@@ -171,7 +171,7 @@ Answer linked_part_motion() {
         second_arm:
             BLOCK(0x8012C1C8, 27);
             part = part_at(index);
-            part->offset_y() = second_height;
+            part->offset_y() = second_offset;
             part->fall_speed() = 16;
             part->fall_acceleration() = 2;
             part->swing_phase() = 0;

@@ -26,15 +26,15 @@ Answer react_to_part_1() {
         BLOCK(0x80114814, 4);
         if (actor->byte_147() != 0) goto out;
         BLOCK(0x80114824, 8);
-        if (s32(object->part(1)->world_x() - object->reach()) < actor->x()) goto out;
+        if (s32(object->part(1)->world_x() - object->half_80()) < actor->x()) goto out;
         BLOCK(0x80114844, 12);
         {
             actor->half_156() = value_156;
-            const s32 reaches = u16(object->reach()) + u16(actor->reach());
+            const s32 sum_80 = u16(object->half_80()) + u16(actor->half_80());
             actor->reaction_code() = part_1_reaction;
             contact_object_ptr = object;
             end_walk();
-            actor->half_152() = -reaches;
+            actor->half_152() = -sum_80;
         }
     out:
         JOIN(0x80114874, 5);

@@ -45,7 +45,7 @@ TEST(CompositeKinds, SetUp) {
     play(
         {"stage-d-03", 0x8012C910, {self}, {}, {resident_8007AAE8, {part0, part1}}},
         {
-            {"kind 0 takes its parts and clears part 0's draw mode only",
+            {"kind 0 takes its parts and clears part 0's byte +0x3F only",
              two_parts(0),
              {},
              {resident_8007AAE8, resident_8007AAE8},

@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0), s0 = record(1), s1 = record(2), s2 = record(3), s3 = record(4), last = record(5),
                  effect = record(6), pivot = record(7), main_actor{0x800E7E80};
-constexpr Place phase = self.u8(5), sub = self.u8(6), countdown = self.u16(0x40), wait = self.u8(0x5F),
+constexpr Place phase = self.u8(5), sub = self.u8(6), countdown = self.u16(0x40), tick_countdown = self.u8(0x5F),
                 sequence = mem.u8(0x800BF9DE), s0_offset = s0.s16(2), speed = s0.s16(0x16),
                 point_y = mem.s16(0x800E8046);
 constexpr Address record_800E8008 = 0x800E8008, resident_8003116C = 0x8003116C, resident_80074590 = 0x80074590,
@@ -22,7 +22,7 @@ const Values sequence_actor = {
       0x8012B9B0, 0x8012BB44, 0x8012BCA8, 0x8012BDA4, 0x8012BE3C, 0x8012BEFC}},
     {mem.u32(0x1F800218), pivot},
     {mem.u8(0x8014A258), {11, 12, 13, 14, 15, 16, 17, 18}},
-    {wait, 3}};
+    {tick_countdown, 3}};
 
 Values at(int p) { return {{phase, p}}; }
 
@@ -35,7 +35,7 @@ TEST(CompositeKind4Sequence, RaisingPhases) {
               at(0) + Values{{s0_offset, 40}, {s0.s16(0x0E), 5}},
               {},
               {},
-              only({{wait, 0},
+              only({{tick_countdown, 0},
                     {sub, 1},
                     {last.s16(0x3A), -40},
                     {s1.s16(8), -896},
@@ -186,7 +186,7 @@ TEST(CompositeKind4Sequence, RaisingPhases) {
 }
 
 TEST(CompositeKind4Sequence, TurningPhases) {
-    play({"stage-d-03", 0x8012AE84, {self}, sequence_actor + Values{{wait, 0}}},
+    play({"stage-d-03", 0x8012AE84, {self}, sequence_actor + Values{{tick_countdown, 0}}},
          {
              {"the turn starts and runs its first step in the same call",
               at(11) + Values{{speed, 70}, {s0.s16(0x0A), 100}},
@@ -197,19 +197,19 @@ TEST(CompositeKind4Sequence, TurningPhases) {
                     {phase, 12},
                     {speed, 1},
                     {s0.s16(0x12), 1},
-                    {wait, 11},
+                    {tick_countdown, 11},
                     {s0.s16(0x0A), 100},
                     {main_actor.s16(0x56), any}})},
-             {"the wait comes from the turn speed",
+             {"the tick countdown comes from the turn speed",
               at(13) + Values{{speed, 200}, {s0.s16(0x12), 1}},
               {},
               {resident_80074590, carry_position, resident_atan2},
-              {{wait, 14}, {speed, 201}, {s0.s16(0x0A), 200}}},
+              {{tick_countdown, 14}, {speed, 201}, {s0.s16(0x0A), 200}}},
              {"and counts down to the next resident_80074590 call",
-              at(13) + Values{{wait, 2}},
+              at(13) + Values{{tick_countdown, 2}},
               {},
               {carry_position, resident_atan2},
-              {{wait, 1}}},
+              {{tick_countdown, 1}}},
              {"faces the pivot",
               at(14)
                   + Values{{countdown, 5},
@@ -242,7 +242,7 @@ TEST(CompositeKind4Sequence, TurningPhases) {
               {},
               {resident_80074590, carry_position, resident_atan2},
               {{speed, 384}, {sequence, 15}, {countdown, 140}, {phase, 16}}},
-             {"lets the main actor go",
+             {"below -1299 it stops carrying the main actor",
               at(16) + Values{{speed, 10}, {s0_offset, -1290}, {main_actor.s16(0x32), 500}, {mem.u32(0x1F800184), 1}},
               {},
               {resident_80074590, {resident_object_change_state, main_actor, 86, 0}},
@@ -252,17 +252,17 @@ TEST(CompositeKind4Sequence, TurningPhases) {
               {},
               {resident_80074590, carry_position, resident_atan2},
               {{s0_offset, -1216}, {last.s16(0x3A), 16}, {last.s16(0x0A), -40}, {point_y, 1000 - 1216}, {phase, 16}}},
-             {"keeps the main actor's state while it stands on something",
+             {"changes the main actor's state to 23 while its +0x29 is set",
               at(17) + Values{{s0_offset, -1000}, {main_actor.u8(0x29), 1}},
               {},
               {resident_80074590, {resident_object_change_state, main_actor, 23, 4}},
               {{phase, 17}}},
-             {"sets it down at -2432",
+             {"sinks to -2432",
               at(17) + Values{{s0_offset, -2420}},
               {},
               {resident_80074590, {resident_object_change_state, main_actor, 185, 2}},
               {{s0_offset, -2432}, {phase, 18}, {mem.u8(0x800E807E), 1}, {countdown, 60}, {sequence, 17}}},
-             {"lands",
+             {"phase 18 counts out",
               at(18)
                   + Values{{countdown, 1},
                            {self.s16(0x2E), 7},
@@ -284,11 +284,11 @@ TEST(CompositeKind4Sequence, TurningPhases) {
               {},
               {resident_80074590, {resident_8006CBD0, record_800E8008, 0x8014A234}},
               {{point_y, 26}, {phase, 21}, {sequence, 19}}},
-             {"spins while it holds",
+             {"spins while it counts down",
               at(19) + Values{{countdown, 1}, {speed, 5}, {s0.s16(0x0A), 10}},
               {},
               {resident_80074590},
-              only({{wait, 11}, {s0.s16(0x0A), 15}, {countdown, 32}, {phase, 20}})},
+              only({{tick_countdown, 11}, {s0.s16(0x0A), 15}, {countdown, 32}, {phase, 20}})},
              {"waits for a sequence byte of 23", at(21) + Values{{sequence, 22}}, {}, {}, only()},
              {"ends", at(21) + Values{{sequence, 23}}, {}, {}, only({self.u8(4), 3})},
          });
@@ -296,7 +296,7 @@ TEST(CompositeKind4Sequence, TurningPhases) {
 
 // The heading toward the pivot reads dz's halves, then dx's, in the order of the arguments.
 TEST(CompositeKind4Sequence, FacesThePivotInTurn) {
-    play({"stage-d-03", 0x8012AE84, {self}, sequence_actor + Values{{wait, 2}}},
+    play({"stage-d-03", 0x8012AE84, {self}, sequence_actor + Values{{tick_countdown, 2}}},
          {{.name = "faces",
            .given = at(13),
            .accesses = {etc, carry_position, load(mem.u32(0x1F800218)), load(pivot.u16(0x36)),

@@ -25,7 +25,7 @@ TEST(LinkedPartMotion, Steps) {
         {"stage-d-03", 0x8012BF34, {self}, row},
         {
             {"past the last step", at(7), {}, {}, only()},
-            {"sets the parts high", {}, {}, {}, only({{step, 1}, {p2.s16(2), 3000}, {p3.s16(2), 3000}})},
+            {"places the parts at 3000", {}, {}, {}, only({{step, 1}, {p2.s16(2), 3000}, {p3.s16(2), 3000}})},
             {"ends at once when the sequence is done", {sequence, 21}, {}, {}, only({step, 6})},
             {"a row of four moves nothing", {self.u8(8), 4}, {}, {}, only({step, 1})},
             {"arms at sequence byte 17",

@@ -41,7 +41,7 @@ TEST(ProgressByteStates, Steps) {
               {resident_80073194, 1},
               {resident_80073194},
               only({{calls, 25}, {state, 3}})},
-             {"command 3 marks the actor",
+             {"command 3 sets bit 2 of +0xD and sub-record 1's +0x3F",
               at(3) + Values{{command_byte, 3}, {self.u8(0xD), 1}},
               {},
               {},
