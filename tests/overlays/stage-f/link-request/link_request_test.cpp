@@ -56,7 +56,7 @@ const Rows rows{
      {resident_8007E038, 0},
      {resident_8006F04C, resident_8006EFF4, resident_8007E038, resident_8006F02C},
      only({{index, 3}, {request, 0}})},
-    {"the main actor's run object_gate_byte clear keeps the request",
+    {"the main actor's run gate clear keeps the request",
      running + Values{{request, 0x45}, {main_run_gate, 0}},
      {},
      {resident_8006F04C},
