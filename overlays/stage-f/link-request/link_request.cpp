@@ -106,13 +106,13 @@ Answer link_request_actor() {
     holding:
         BLOCK(0x801152A8, 5);
         linked = word(held);
-        if (linked->state() < forgotten_from) goto still_owned_by_it;
+        if (linked->state() < forgotten_from) goto linked_below_2;
     forget:
         BLOCK(0x801152BC, 2);
         self->link() = 0;
         goto consume;
 
-    still_owned_by_it:
+    linked_below_2:
         BLOCK(0x801152C4, 4);
         if (self->link_index() == u8(index)) goto consume;
         BLOCK(0x801152D4, 2);

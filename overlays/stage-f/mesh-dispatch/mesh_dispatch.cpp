@@ -1,4 +1,4 @@
-// Draws the listed meshes of the stage scenery through the plain renderers or, while grey_mode_flag is set, through
+// Draws the meshes that a cell_draw_record lists through the plain renderers or, while grey_mode_flag is set, through
 // the depth-cued pair with the GTE far colour cleared; and greys out the stage's colour areas in video memory.
 #include "game/cell_list.h"
 #include "game/draw.h"

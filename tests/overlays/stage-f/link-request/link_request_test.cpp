@@ -7,7 +7,7 @@ constexpr Record self = record(0), linked = record(1);
 constexpr Address resident_8006EFF4 = 0x8006EFF4, resident_8007E038 = 0x8007E038, resident_8006F02C = 0x8006F02C,
                   resident_8006F04C = 0x8006F04C, resident_8007A624 = 0x8007A624;
 constexpr Place state = self.u8(4), link = self.u32(0x10), index = self.u8(0x46), run_gate = self.u8(1);
-constexpr Place request = mem.u8(0x800BF840), gate = mem.u8(0x1F800137), main_run_gate = mem.u8(0x800E7E81);
+constexpr Place request = mem.u8(0x800BF840), object_gate_byte = mem.u8(0x1F800137), main_run_gate = mem.u8(0x800E7E81);
 constexpr Place linked_state = linked.u8(4);
 
 const Values running{{state, 1}, {main_run_gate, 1}};
@@ -36,7 +36,7 @@ const Rows rows{
      {},
      {resident_8006F04C, {resident_8006EFF4, 7}},
      only({{linked_state, 3}, {link, 0}, {request, 0}})},
-    {"a record past state 2 is forgotten untouched",
+    {"a record at state 2 or more is forgotten untouched",
      running + Values{{request, 0x45}, {link, linked}, {index, 5}, {linked_state, 2}},
      {},
      {resident_8006F04C, resident_8006EFF4},
@@ -61,8 +61,8 @@ const Rows rows{
      {},
      {resident_8006F04C},
      only()},
-    {"the gate drops the link before resident_8006F04C",
-     running + Values{{request, 0x45}, {link, linked}, {gate, 1}},
+    {"object_gate_byte set drops the link before resident_8006F04C",
+     running + Values{{request, 0x45}, {link, linked}, {object_gate_byte, 1}},
      {},
      {{resident_8006F04C, with({{linked_state, 3}, {link, 0}})}},
      only({{linked_state, 3}, {link, 0}, {request, 0}})},
