@@ -33,7 +33,7 @@ struct EventTarget : Actor {
 
 enum DirectorState : u8 { set_up, follow, event, countdown };
 /// Values of event_byte in the event state: 1 eases the view beside the event record at 0x1F800248, 2 and above aim it.
-enum EventMode : u8 { no_event, ease_beside_first };
+enum EventMode : u8 { event_0, event_1 };
 
 constexpr u8 following_bit = 0x80, follow_answered = 0x01;
 constexpr s16 half_26_value = 200, set_up_view_1E = -2250;
@@ -86,7 +86,7 @@ Answer run_view_director() {
         view_record->x() = line_x;
         view_record->z() = line_z;
         self->following() = self->following() | following_bit;
-        if (event_byte == no_event) goto follow_steps;
+        if (event_byte == event_0) goto follow_steps;
         BLOCK(0x8010D3A4, 4);
         // The event starts on the next run; this one still follows.
         self->director_state() = self->director_state() + 1;
@@ -125,7 +125,7 @@ Answer run_view_director() {
     aim_at_event:
         BLOCK(0x8010D45C, 5);
         mode = event_byte;
-        if (mode != no_event) goto event_runs;
+        if (mode != event_0) goto event_runs;
         BLOCK(0x8010D470, 9);
         self->state_3_countdown() = countdown_start;
         self->following() = self->following() & ~following_bit;
@@ -133,7 +133,7 @@ Answer run_view_director() {
         goto clamp_test;
     event_runs:
         BLOCK(0x8010D494, 2);
-        if (mode != ease_beside_first) goto aim_view;
+        if (mode != event_1) goto aim_view;
         BLOCK(0x8010D49C, 4);
         CALL(ease_beside_target(self, event_record_248_ptr, 0), 0x8010D4AC, 5);
         viewed_record = event_record_24C_ptr;
@@ -142,13 +142,13 @@ Answer run_view_director() {
         goto clamp_test;
     aim_view:
         BLOCK(0x8010D4C8, 2);
-        if (mode != 2) goto aim_at_first;
+        if (mode != 2) goto aim_at_record_248;
         BLOCK(0x8010D4D0, 5);
         viewed_record = event_record_24C_ptr;
         CALL(resident_8006E3F4(self, viewed_record->position()), 0x8010D4E4, 7);
         target = event_record_248_ptr;
         goto aim;
-    aim_at_first:
+    aim_at_record_248:
         BLOCK(0x8010D500, 4);
         viewed_record = event_record_248_ptr;
         CALL(resident_8006E3F4(self, viewed_record->position()), 0x8010D510, 5);
@@ -182,7 +182,7 @@ Answer run_view_director() {
         JOIN(0x8010D58C, 1);
     clamp_test:
         JOIN(0x8010D590, 4);
-        if (event_byte != no_event) goto finish;
+        if (event_byte != event_0) goto finish;
         BLOCK(0x8010D5A0, 6);
         if (!(view_record->y() < clamp_y)) goto not_clamped;
         BLOCK(0x8010D5B8, 5);

@@ -65,10 +65,10 @@ Answer test_contact_and_side() {
 
 // ---- the lists and the chain ----
 
-/// Kinds of descriptor 2's records that the workers hand on: the first two meet descriptor 1's records, the first
-/// and the third the primary chain's.
+/// Kinds of descriptor 2's records that the workers hand on: 12 and 31 meet descriptor 1's records, 12 and 18 the
+/// primary chain's.
 struct PairedKind {
-    enum : s32 { common = 12, list_only = 31, chain_only = 18 };
+    enum : s32 { kind_12 = 12, kind_31 = 31, kind_18 = 18 };
 };
 
 /// Values of an outer record's flag byte that keep it out of the pairing with descriptor 2's list.
@@ -80,7 +80,7 @@ Answer first_list_meets_second() {
     constexpr Frame frame{48, 16, s3, ra, s6, s5, s4, s2, s1, s0};
     constexpr Ref<Actor> outer{s1};
     constexpr Entry outer_entry{s3};
-    constexpr Int outer_count{a0}, gate{v0}, flags{v1}, kind{v1}, first_kind{s6}, second_kind{s5};
+    constexpr Int outer_count{a0}, gate{v0}, flags{v1}, kind{v1}, paired_12{s6}, paired_31{s5};
 
     ROUTINE(0x8010945C, 18) {
         frame.open();
@@ -93,7 +93,7 @@ Answer first_list_meets_second() {
         s4 = scratchpad;
         if (u8(outer_count) == 0) goto finish;
         BLOCK(0x801094B0, 3);
-        s2 = scratchpad, first_kind = PairedKind::common, second_kind = PairedKind::list_only;
+        s2 = scratchpad, paired_12 = PairedKind::kind_12, paired_31 = PairedKind::kind_31;
         do {
             JOIN(0x801094BC, 9);
             outer = outer_entry->actor();
@@ -108,9 +108,9 @@ Answer first_list_meets_second() {
                 BLOCK(0x8010950C, 9);
                 if (!take_active(entry, listed)) goto next_inner;
                 BLOCK(0x80109530, 4);
-                if ((kind = listed->kind()) == first_kind) goto meet;
+                if ((kind = listed->kind()) == paired_12) goto meet;
                 BLOCK(0x80109540, 2);
-                if (kind != second_kind) goto next_inner;
+                if (kind != paired_31) goto next_inner;
             meet:
                 BLOCK(0x80109548, 2);
                 CALL(resident_8002421C(outer, listed), 0x80109550, 1);
@@ -167,14 +167,14 @@ Answer chain_meets_second_list() {
                 if (!take_active(listed_entry, listed)) goto next_listed;
                 BLOCK(0x8010963C, 4);
                 kind = listed->kind();
-                PASS(0x8010964C, 2, kind != PairedKind::common);
-                PASS(0x80109654, 2, kind != PairedKind::common && kind != PairedKind::chain_only);
+                PASS(0x8010964C, 2, kind != PairedKind::kind_12);
+                PASS(0x80109654, 2, kind != PairedKind::kind_12 && kind != PairedKind::kind_18);
                 SELECT(kind)
-                WHEN(PairedKind::common) {
+                WHEN(PairedKind::kind_12) {
                     BLOCK(0x8010965C, 2);
                     CALL(resident_80023618(chain, listed), 0x80109664, 2);
                 }
-                WHEN(PairedKind::chain_only) {
+                WHEN(PairedKind::kind_18) {
                     BLOCK(0x8010966C, 3);
                     CALL(resident_800216B4(chain, listed, 0), 0x80109678, 1);
                 }

@@ -3,19 +3,23 @@
 namespace test {
 namespace {
 
-constexpr Record self = record(0), first = record(1), second = record(2);
+constexpr Record self = record(0), record_248 = record(1), record_24C = record(2);
 constexpr Address resident_8006D960 = 0x8006D960, resident_8006D654 = 0x8006D654, resident_8006DA54 = 0x8006DA54,
                   resident_8006C80C = 0x8006C80C, resident_8006DCF4 = 0x8006DCF4, resident_8006D02C = 0x8006D02C,
                   resident_8006E010 = 0x8006E010, resident_8006E3F4 = 0x8006E3F4, resident_8006CEC4 = 0x8006CEC4,
                   ease_beside_target = 0x8010D108;
 constexpr Place state = self.u8(3), following = self.u8(0x64), flags = self.u8(0x66), timer = self.u16(0x68),
                 clamp_flag = self.u8(0x74), clamped_y = self.s16(0x4A), scratch_1F800246 = mem.u8(0x1F800246),
-                first_ptr = mem.u32(0x1F800248), second_ptr = mem.u32(0x1F80024C), view_x = mem.s16(0x1F8000D2),
-                view_y = mem.s16(0x1F8000D6), view_z = mem.s16(0x1F8000DA), view_word_44 = mem.s32(0x1F800114),
-                progress_800BF809 = mem.u8(0x800BF809), progress_800BF841 = mem.u8(0x800BF841);
+                record_248_ptr = mem.u32(0x1F800248), record_24C_ptr = mem.u32(0x1F80024C),
+                view_x = mem.s16(0x1F8000D2), view_y = mem.s16(0x1F8000D6), view_z = mem.s16(0x1F8000DA),
+                view_word_44 = mem.s32(0x1F800114), progress_800BF809 = mem.u8(0x800BF809),
+                progress_800BF841 = mem.u8(0x800BF841);
 constexpr u32 view = 0x1F8000D0, main_position = 0x800E7EAC;
 
-const Values scene{{first_ptr, first}, {second_ptr, second}, {first.u16(0x7C), 700}, {second.u16(0x7C), 900}};
+const Values scene{{record_248_ptr, record_248},
+                   {record_24C_ptr, record_24C},
+                   {record_248.u16(0x7C), 700},
+                   {record_24C.u16(0x7C), 900}};
 const Calls follow_calls{{resident_8006D960, self, main_position},
                          {resident_8006D654, self},
                          {resident_8006DA54, self, self + 0x08},
@@ -103,21 +107,21 @@ TEST(ViewDirector, AimsWhileTheEventLasts) {
               {},
               {},
               only({{timer, 12}, {following, 0x01}, {state, 3}, {clamp_flag, 2}, {view_y, -4976}, {clamped_y, -4976}})},
-             {"eases beside the first record",
+             {"event 1 eases beside the record at 0x1F800248",
               {scratch_1F800246, 1},
               {},
-              {{ease_beside_target, self, first, 0}, {resident_8006E3F4, self, second + 0x2C}},
+              {{ease_beside_target, self, record_248, 0}, {resident_8006E3F4, self, record_24C + 0x2C}},
               only()},
-             {"aims at the first record, looks at the second",
+             {"event 2 aims at the record at 0x1F800248, looks at the one at 0x1F80024C",
               {scratch_1F800246, 2},
               {},
-              {{resident_8006E3F4, self, second + 0x2C},
+              {{resident_8006E3F4, self, record_24C + 0x2C},
                {resident_8006CEC4, view, halves({any, 0x15C8, any, 600, any, 0x1701}), 0}},
               only()},
-             {"3 and above look at the first too",
+             {"3 and above look at the record at 0x1F800248 too",
               {scratch_1F800246, 200},
               {},
-              {{resident_8006E3F4, self, first + 0x2C},
+              {{resident_8006E3F4, self, record_248 + 0x2C},
                {resident_8006CEC4, view, halves({any, 0x15C8, any, 600, any, 0x1701}), 0}},
               only()},
          });
