@@ -1,6 +1,6 @@
 // Stage F's progress-staged actor: progress bytes choose the stage it starts at, and each stage waits for a trigger,
 // plays the waypoint records of that stage one after the other, and moves the stage on. One stage sends out a series
-// of children first; the last one also turns the main actor toward it.
+// of children first; the last one also turns the main actor.
 #pragma once
 
 #include "game/actor.h"
@@ -16,11 +16,11 @@
 namespace stage_f::progress_staged {
 
 struct StagedActor : Actor {
-    FIELD(u8, series_done, 0x07)     // the child series of the series stage has run through
+    FIELD(u8, series_done, 0x07)     // completed child series: 0 at series start, plus 1 when the five are out
     FIELD(u16, countdown, 0x40)      // frames before a child series; children still to make during one
     FIELD(u16, next_child_in, 0x42)  // frames to the next child of a series
     FIELD(u8, stage, 0x5E)           // Stage
-    FIELD(u8, turn_flag, 0x5F)       // nonzero: at the last stage the main actor is turned toward this actor
+    FIELD(u8, turn_flag, 0x5F)       // nonzero: at stage 9 the main actor's heading is set every frame
     FIELD(u16, pending_value,
           0x60)                // for resident_8004D4F4: the progress_800BF80B value that the window test saw, or 0xFFFF
     FIELD(u16, flag_62, 0x62)  // set by some stage choices; a callback answers 3 to it once and clears it
@@ -37,7 +37,7 @@ enum State : u8 { waiting, state_1, advancing, state_3 };
 
 /// Values of StagedActor::series_phase.
 struct SeriesPhase {
-    enum : u8 { idle, started, complete, cut_short, phase_4 };
+    enum : u8 { phase_0, started, complete, cut_short, phase_4 };
 };
 
 /// Values of Actor::sub_state while the series stage waits.

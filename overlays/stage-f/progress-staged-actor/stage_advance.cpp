@@ -1,5 +1,5 @@
 // The progress-staged actor's state after a stage's record: once it has played, the stage table moves the stage on.
-// The last stage also runs a step machine of its own, with a child series, and turns the main actor toward the actor.
+// The last stage also runs a step machine of its own, with a child series, and turns the main actor.
 #include "overlays/stage-f/progress-staged-actor/progress_staged_actor.h"
 
 namespace stage_f::progress_staged {

@@ -115,7 +115,7 @@ Answer wait_series() {
         BLOCK(0x8012A4F4, 4);
         if (s16(self->countdown()) != 0) goto leave;
         BLOCK(0x8012A504, 2);
-        self->series_phase() = SeriesPhase::idle;
+        self->series_phase() = SeriesPhase::phase_0;
         self->sub_state() = SeriesWait::triggered;
     leave:
         JOIN(0x8012A50C, 5);

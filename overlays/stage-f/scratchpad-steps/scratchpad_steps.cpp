@@ -13,13 +13,13 @@ struct StepRecord : Actor {
     FIELD(Ptr<Actor>, variant_actor, 0x14)  // or 0 when none could be had
 };
 
-struct WalkStep {
+struct FixedPositionStep {
     enum : u8 { start, waiting };
 };
 
 constexpr s16 target_x = 1594, target_y = -2800, target_z = 7004;
-constexpr s32 argument_80070F00 = 1, first_argument_800708B4 = 3, second_argument_800708B4 = 1, code_80041718 = 0,
-              argument_80041718 = 4;
+constexpr s32 argument_80070F00 = 1, first_argument_800708B4 = 3, second_argument_800708B4 = 1, a1_80041718 = 0,
+              a2_80041718 = 4;
 constexpr u8 main_state_3 = 3;  // the state that the variant actor is put into
 
 /// (parent): a variant actor (variant 8) with the parent as its parent, or 0.
@@ -28,7 +28,7 @@ constexpr Routine spawn_variant_actor{0x80117444};
 Answer pass_fixed_position() {
     constexpr Frame frame{40, 32, s0, ra};
     constexpr Ref<StepRecord> self{s0};
-    constexpr Ref<Actor> second_actor{a0};
+    constexpr Ref<Actor> scratch_actor{a0};
     constexpr LocalRecord<Position> target{16};
     constexpr Int step{v1};
 
@@ -36,11 +36,11 @@ Answer pass_fixed_position() {
         frame.open();
         self = a0;
         step = self->step_byte();
-        second_actor = scratch_actor_ptr;
-        if (step == WalkStep::start) goto start;
+        scratch_actor = scratch_actor_ptr;
+        if (step == FixedPositionStep::start) goto start;
         BLOCK(0x8011BB5C, 2);
         v0 = 0;
-        if (step == WalkStep::waiting) goto waiting;
+        if (step == FixedPositionStep::waiting) goto waiting;
         BLOCK(0x8011BB64, 2);
         goto finish;
 
@@ -49,7 +49,7 @@ Answer pass_fixed_position() {
         target->x() = target_x;
         target->y() = target_y;
         target->z() = target_z;
-        CALL(resident_80070F00(second_actor, argument_80070F00, target), 0x8011BB90, 2);
+        CALL(resident_80070F00(scratch_actor, argument_80070F00, target), 0x8011BB90, 2);
         CALL(resident_800708B4(first_argument_800708B4), 0x8011BB98, 5);
         self->step_byte() = self->step_byte() + 1;
         v0 = 0;
@@ -58,7 +58,7 @@ Answer pass_fixed_position() {
     waiting:
         BLOCK(0x8011BBAC, 4);
         v0 = 0;
-        if (second_actor->variant() != 0) goto finish;
+        if (scratch_actor->variant() != 0) goto finish;
         BLOCK(0x8011BBBC, 2);
         CALL(resident_800708B4(second_argument_800708B4), 0x8011BBC4, 4);
         v0 = 1;
@@ -90,7 +90,7 @@ Answer put_variant_actor_into_state_3() {
     ROUTINE(0x8011BC1C, 9) {
         frame.open();
         self = a0;
-        CALL(resident_80041718(scratch_actor_ptr, code_80041718, argument_80041718), 0x8011BC40, 8);
+        CALL(resident_80041718(scratch_actor_ptr, a1_80041718, a2_80041718), 0x8011BC40, 8);
         // A variant actor that could not be had is left alone rather than written at address 0.
         v0 = self->variant_actor();
         if (v0 != 0) v0.as<Actor>()->main_state() = main_state_3;
