@@ -197,7 +197,7 @@ Answer replace_object_body() {
     store_choice:
         BLOCK(0x80118D50, 2);
         object->object_id() = s16(choice);
-        goto by_key_id;
+        goto mode_2;
 
     one_time_or_table:
         BLOCK(0x80118D58, 4);
@@ -217,7 +217,7 @@ Answer replace_object_body() {
         BLOCK(0x80118D94, 9);
         one_time_id_choice = one_time_id_choice | 2;
         object->object_id() = one_time_id;
-        goto by_key_id;
+        goto mode_2;
 
     from_table:
         BLOCK(0x80118DB8, 2);
@@ -256,15 +256,15 @@ Answer replace_object_body() {
         object->object_id() = s16(u16(table_ids[index]));
     low_index_test:
         JOIN(0x80118E8C, 3);
-        if (s32(index) >= low_indexes) goto by_key_id;
+        if (s32(index) >= low_indexes) goto mode_2;
         BLOCK(0x80118E98, 7);
         object->id_from_table() = 1;
         object->object_id() = object->object_id() | 0x80;
-        mode = Maker::by_id;
+        mode = Maker::made_by_8006FC34;
         goto replace;
-    by_key_id:
+    mode_2:
         BLOCK(0x80118EB4, 2);
-        mode = Maker::by_key_id;
+        mode = Maker::made_by_8006FB0C;
     replace:
         JOIN(0x80118EBC, 2);
         CALL(replace_handled_object(object, mode), 0x80118EC4, 7);

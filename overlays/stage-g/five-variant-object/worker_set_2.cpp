@@ -154,7 +154,7 @@ Answer replace_with_made_record() {
 
     replace:
         BLOCK(0x80119218, 2);
-        CALL(replace_handled_object(a0, Maker::by_key_id), 0x80119220, 7);
+        CALL(replace_handled_object(a0, Maker::made_by_8006FB0C), 0x80119220, 7);
         self->countdown_42() = counted_answers;
         CALL(resident_8006CC1C(sequence, first_parameters, sequence_frames), 0x8011923C, 2);
         goto next_sub_state;

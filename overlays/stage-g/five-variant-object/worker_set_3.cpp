@@ -160,7 +160,7 @@ Answer set_3_replacing() {
     replace:
         BLOCK(0x80119574, 4);
         self->object_id() = replacement_id;
-        CALL(replace_handled_object(self, Maker::by_key_id), 0x80119584, 7);
+        CALL(replace_handled_object(self, Maker::made_by_8006FB0C), 0x80119584, 7);
         self->countdown_42() = counted_answers;
         parameters = first_parameters;
         goto start_sequence;
