@@ -205,7 +205,7 @@ Answer set_up() {
             CALL(spawn_child(record, s32(kind) - Variant::set_2), 0x80118AE0, 5);
             CALL(resident_80077C40(record, class_state_table, 3), 0x80118AF4, 8);
             set_extents(record, 220, 440, 0x1B3, 0x1B3);
-            record->limit_reached() = 0;
+            record->limit_flag() = 0;
         }
         END_JUMP
 

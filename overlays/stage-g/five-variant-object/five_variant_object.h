@@ -32,7 +32,7 @@ struct RampRecord : Record {
 };
 
 struct FiveVariantObject : Actor {
-    FIELD(u8, limit_reached, 0x47)   // 1 once the ramp has reached its top, 0 once it is back at the bottom
+    FIELD(u8, limit_flag, 0x47)      // 1 when the level reached 0x400, 0 when it reached 0
     FIELD(u16, frame_phase, 0x40)    // the spawning variant's frame counter, 0 to 7
     FIELD(s16, move_mode, 0x40)      // nonzero: the next move goes to the object's own x and z
     FIELD(u16, countdown_42, 0x42)   // frames to the next spawn, or answers of 1 from resident_80076D68 still to count
@@ -62,7 +62,7 @@ inline constexpr Routine entry_wait{0x80119F78}, move_handled_object{0x80119694}
     make_handled_object_routine{0x80119DEC}, replace_handled_object{0x80119E68}, map_key_to_id{0x8011A280};
 /// Modes of replace_handled_object.
 struct Maker {
-    enum : u8 { spawner, by_id, by_key_id };
+    enum : u8 { spawner, made_by_8006FC34, made_by_8006FB0C };
 };
 
 // Stage G routines of other families.

@@ -5,7 +5,7 @@
 namespace stage_g::five_variant_object {
 namespace {
 
-/// (owner, id): an object for the id, or 0. The first serves the key byte, the second any id.
+/// (owner, id): the new object, or 0.
 constexpr Routine make_object_for_id = resident_8006FC34;
 
 constexpr Ref<FiveVariantObject> self{s0};
@@ -47,8 +47,8 @@ constexpr u8 replaced_bit = 0x01;
 constexpr Ref<Actor> old_object{s1}, replacement{v0}, current{v1};
 constexpr Int mode{s2};
 
-/// Puts a new handled object in the old one's place, made by the spawner, by id, or by the id that the key byte maps
-/// to.
+/// Puts a new handled object in the old one's place, made by the spawner (mode 0), resident_8006FC34 (mode 1) or
+/// resident_8006FB0C (mode 2), each but the spawner handed the id at +0x60.
 Answer replace_handled_object_body() {
     constexpr Frame frame{32, 16, s0, s2, s1, ra};
 
@@ -59,7 +59,7 @@ Answer replace_handled_object_body() {
         self = a0;
         mode = a1;
         old_object = handled_object_ptr;
-        if (mode == Maker::by_id) goto by_id;
+        if (mode == Maker::made_by_8006FC34) goto by_8006FC34;
         BLOCK(0x80119E94, 3);
         if (s32(mode) >= 2) goto two_or_more;
         BLOCK(0x80119EA0, 2);
@@ -68,7 +68,7 @@ Answer replace_handled_object_body() {
         goto nothing_made;
     two_or_more:
         BLOCK(0x80119EB0, 3);
-        if (mode == Maker::by_key_id) goto by_key_id;
+        if (mode == Maker::made_by_8006FB0C) goto by_8006FB0C;
         // No caller passes another mode; it makes nothing rather than take a stale v0 for an object.
         BLOCK(0x80119EBC, 2);
         goto nothing_made;
@@ -77,11 +77,11 @@ Answer replace_handled_object_body() {
         BLOCK(0x80119EC4, 2);
         CALL(spawn_two_variant_object(a0, 0), 0x80119ECC, 2);
         goto test_made;
-    by_id:
+    by_8006FC34:
         BLOCK(0x80119ED4, 3);
         CALL(make_object_for_id(self, self->object_id()), 0x80119EE0, 2);
         goto test_made;
-    by_key_id:
+    by_8006FB0C:
         BLOCK(0x80119EE8, 3);
         CALL(look_up_record(self, self->object_id()), 0x80119EF4, 1);
     test_made:

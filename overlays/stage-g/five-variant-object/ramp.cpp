@@ -21,7 +21,7 @@ Answer ramp_step_body() {
         if (ramp->level() < top_level) goto not_yet;
         BLOCK(0x80119D94, 5);
         ramp->level() = top_level;
-        self->limit_reached() = 1;
+        self->limit_flag() = 1;
         return ret(1);
 
     down:
@@ -32,7 +32,7 @@ Answer ramp_step_body() {
         if (ramp->level() > 0) goto not_yet;
         BLOCK(0x80119DD8, 3);
         ramp->level() = 0;
-        self->limit_reached() = 0;
+        self->limit_flag() = 0;
         return ret(1);
 
     not_yet:

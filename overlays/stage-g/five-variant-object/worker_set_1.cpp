@@ -1,12 +1,13 @@
-// The first worker set, of the five-variant object's third variant: on a key it makes the handled object, runs an
-// entry, moves the object to a point, then replaces it with an object chosen from the key or the stock word.
+// Worker set 1, run by variant 2 of the five-variant object: on a key it makes the handled object, waits for an
+// entry, moves the object to a target point, then chooses an id from the key, the one-time id or the id table and
+// replaces the object.
 #include "overlays/stage-g/five-variant-object/five_variant_object.h"
 
 namespace stage_g::five_variant_object {
 namespace {
 
-// Keys that start the set; the key 0x80 toggles between two replacements through bits 0 and 1 of 0x800BFA0F.
-constexpr u8 first_key = 0x7F, toggling_key = 0x80, single_key = 0x92;
+// Key values that start the set; for the key 0x80 the id choice clears bit 0 or bit 1 of 0x800BFA0F.
+constexpr u8 key_0x7F = 0x7F, key_0x80 = 0x80, key_0x92 = 0x92;
 constexpr u8 started_phase = 0x81, moved_without_key = 3, replaced_without_key = 2;
 
 constexpr Ref<FiveVariantObject> self{s0};
@@ -39,9 +40,9 @@ Answer wait_for_key_body() {
         if (use_state != v1) goto epilogue;
         BLOCK(0x8011A174, 7);
         key = stage_g_key_byte;
-        if (u32(u8(key - first_key)) < 2) goto make;
+        if (u32(u8(key - key_0x7F)) < 2) goto make;
         BLOCK(0x8011A190, 2);
-        if (key != single_key) goto epilogue;
+        if (key != key_0x92) goto epilogue;
     make:
         BLOCK(0x8011A198, 2);
         CALL(make_handled_object_routine(self), 0x8011A1A0, 3);
@@ -110,13 +111,13 @@ Answer move_object_body() {
 
 // The replacement's sub-states.
 struct Replacement {
-    enum : u8 { choose, first_parameters, counting_80076D68, second_parameters };
+    enum : u8 { choose, wait_sequence, counting_80076D68, wait_second_sequence };
 };
 
 constexpr Table<s16> table_ids{0x8012A120};
 constexpr Table<s16> stock_bit_positions{0x8012A140};  // for table indexes 4 to 15
 constexpr s32 unstocked_indexes = 4, low_indexes = 12;
-constexpr u8 one_time_id = 0x4A, single_key_object = 0x93, first_alternate = 0x81, second_alternate = 0x82;
+constexpr u8 one_time_id = 0x4A, id_0x93 = 0x93, id_0x81 = 0x81, id_0x82 = 0x82;
 constexpr s32 byte_tested_ids[] = {0x60, 0x5C};
 constexpr Address first_parameters = 0x80129DD0, second_parameters = 0x80129DDC;
 constexpr s32 sequence_frames = 30;
@@ -127,7 +128,7 @@ constexpr s32 call_80074590_a0 = 133, made_id = 8, made_x_offset = 180, made_y_o
 constexpr Ref<FiveVariantObject> object{s1};
 constexpr Ref<Record800E8008> sequence{s3};
 constexpr Int sub_state{v1}, one_or_two{s2}, mode{a1}, index{s0}, choice{v0}, stock{a0}, shift{a2};
-constexpr Int pair_bits{v1}, table_id{a0};  // their registers are not known
+constexpr Int bits_800BFA0F{v1}, table_id{a0};  // their registers are not known
 constexpr Ref<Actor> made{v0};
 
 /// Replaces the handled object: chooses what comes next, plays main_actor_sequence and has resident_8003116C make
@@ -158,7 +159,7 @@ Answer replace_object_body() {
         one_or_two = 2;
         if (sub_state == one_or_two) goto call_80076D68;
         BLOCK(0x80118CAC, 2);
-        if (sub_state == Replacement::second_parameters) goto wait_second_sequence;
+        if (sub_state == Replacement::wait_second_sequence) goto wait_second_sequence;
         BLOCK(0x80118CB4, 2);
         goto epilogue;
 
@@ -177,27 +178,27 @@ Answer replace_object_body() {
     choose_by_key:
         BLOCK(0x80118D04, 4);
         v1 = object->object_id();
-        if (s32(v1) != toggling_key) goto single_or_table;
+        if (s32(v1) != key_0x80) goto test_key_0x92;
         BLOCK(0x80118D14, 5);
-        pair_bits = progress_800BFA0F;  // read once for the test and the store
-        if (!(pair_bits & 1)) goto second_of_pair;
+        bits_800BFA0F = progress_800BFA0F;  // read once for the test and the store
+        if (!(bits_800BFA0F & 1)) goto bit_0_clear;
         BLOCK(0x80118D28, 4);
-        progress_800BFA0F = pair_bits & 0xFE;
-        choice = first_alternate;
+        progress_800BFA0F = bits_800BFA0F & 0xFE;
+        choice = id_0x81;
         goto store_choice;
-    second_of_pair:
+    bit_0_clear:
         BLOCK(0x80118D38, 4);
-        progress_800BFA0F = pair_bits & 0xFD;
-        choice = second_alternate;
+        progress_800BFA0F = bits_800BFA0F & 0xFD;
+        choice = id_0x82;
         goto store_choice;
-    single_or_table:
+    test_key_0x92:
         BLOCK(0x80118D48, 2);
-        if (s32(v1) != single_key) goto one_time_or_table;
-        choice = single_key_object;
+        if (s32(v1) != key_0x92) goto one_time_or_table;
+        choice = id_0x93;
     store_choice:
         BLOCK(0x80118D50, 2);
         object->object_id() = s16(choice);
-        goto by_key_id;
+        goto mode_2;
 
     one_time_or_table:
         BLOCK(0x80118D58, 4);
@@ -217,7 +218,7 @@ Answer replace_object_body() {
         BLOCK(0x80118D94, 9);
         one_time_id_choice = one_time_id_choice | 2;
         object->object_id() = one_time_id;
-        goto by_key_id;
+        goto mode_2;
 
     from_table:
         BLOCK(0x80118DB8, 2);
@@ -256,15 +257,15 @@ Answer replace_object_body() {
         object->object_id() = s16(u16(table_ids[index]));
     low_index_test:
         JOIN(0x80118E8C, 3);
-        if (s32(index) >= low_indexes) goto by_key_id;
+        if (s32(index) >= low_indexes) goto mode_2;
         BLOCK(0x80118E98, 7);
         object->id_from_table() = 1;
         object->object_id() = object->object_id() | 0x80;
-        mode = Maker::by_id;
+        mode = Maker::made_by_8006FC34;
         goto replace;
-    by_key_id:
+    mode_2:
         BLOCK(0x80118EB4, 2);
-        mode = Maker::by_key_id;
+        mode = Maker::made_by_8006FB0C;
     replace:
         JOIN(0x80118EBC, 2);
         CALL(replace_handled_object(object, mode), 0x80118EC4, 7);

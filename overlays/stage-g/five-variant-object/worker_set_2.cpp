@@ -106,15 +106,15 @@ Answer move_to_target() {
 
 // Sub-states of the replacement.
 struct Replacement {
-    enum : u8 { replace, first_parameters, counting_80076D68, second_parameters };
+    enum : u8 { replace, wait_sequence, counting_80076D68, wait_second_sequence };
 };
 
 constexpr Address first_parameters = 0x80129DF4, second_parameters = 0x80129DE8;
 constexpr s32 sequence_frames = 30;
 constexpr u16 counted_answers = 6;
 constexpr u32 call_cadence = 7;
-constexpr s32 made_id = 0x301, made_bias = -40, made_rise = 180, made_back = 200;
-constexpr s32 replace_call = 0x86, done_call = 0x2A, done_call_second = 0x11;
+constexpr s32 made_id = 0x301, made_a2 = -40, made_y_offset = 180, made_z_offset = 200;
+constexpr s32 call_80074590_a0 = 0x86, countdown_end_a0 = 0x2A, countdown_end_a1 = 0x11;
 constexpr u8 made_main_state = Life::state_2;
 
 constexpr Ref<Record800E8008> sequence{s3};
@@ -137,7 +137,7 @@ Answer replace_with_made_record() {
         replace_state = self->sub_state();
         one = 1;
         sequence = main_actor_sequence;
-        if (replace_state == Replacement::first_parameters) goto wait_first_sequence;
+        if (replace_state == Replacement::wait_sequence) goto wait_first_sequence;
         BLOCK(0x801191E0, 3);
         if (s32(replace_state) >= 2) goto later_sub_states;
         BLOCK(0x801191EC, 2);
@@ -148,13 +148,13 @@ Answer replace_with_made_record() {
         BLOCK(0x801191FC, 3);
         if (replace_state == Replacement::counting_80076D68) goto call_80076D68;
         BLOCK(0x80119208, 2);
-        if (replace_state == Replacement::second_parameters) goto wait_second_sequence;
+        if (replace_state == Replacement::wait_second_sequence) goto wait_second_sequence;
         BLOCK(0x80119210, 2);
         goto epilogue;
 
     replace:
         BLOCK(0x80119218, 2);
-        CALL(replace_handled_object(a0, Maker::by_key_id), 0x80119220, 7);
+        CALL(replace_handled_object(a0, Maker::made_by_8006FB0C), 0x80119220, 7);
         self->countdown_42() = counted_answers;
         CALL(resident_8006CC1C(sequence, first_parameters, sequence_frames), 0x8011923C, 2);
         goto next_sub_state;
@@ -166,9 +166,9 @@ Answer replace_with_made_record() {
         BLOCK(0x80119254, 13);
         sequence->byte_76() = u8(one);
         spot->x() = s16(u16(self->x()));
-        spot->y() = s16(u16(self->y()) - made_rise);
-        spot->z() = s16(u16(self->z()) - made_back);
-        CALL(resident_8003116C(made_id, word(spot), made_bias), 0x80119288, 3);
+        spot->y() = s16(u16(self->y()) - made_y_offset);
+        spot->z() = s16(u16(self->z()) - made_z_offset);
+        CALL(resident_8003116C(made_id, word(spot), made_a2), 0x80119288, 3);
         if (made == 0) goto next_sub_state;
         BLOCK(0x80119294, 11);
         self->parent() = made;
@@ -180,7 +180,7 @@ Answer replace_with_made_record() {
         BLOCK(0x801192C0, 6);
         if (running_counter & call_cadence) goto count_runs;
         BLOCK(0x801192D8, 3);
-        CALL(resident_80074590(replace_call, 0, 0), 0x801192E4);
+        CALL(resident_80074590(call_80074590_a0, 0, 0), 0x801192E4);
     count_runs:
         BLOCK(0x801192E4, 2);
         CALL(resident_80076D68(self), 0x801192EC, 2);
@@ -188,7 +188,7 @@ Answer replace_with_made_record() {
         BLOCK(0x801192F4, 7);
         if (--self->countdown_42() != 0) goto epilogue;
         BLOCK(0x80119310, 3);
-        CALL(resident_80074590(done_call, done_call_second, 0), 0x8011931C, 6);
+        CALL(resident_80074590(countdown_end_a0, countdown_end_a1, 0), 0x8011931C, 6);
         sequence->byte_76() = 0;
         CALL(resident_8006CC1C(sequence, second_parameters, sequence_frames), 0x80119334, 4);
         kept_record = self->parent();  // read once: the next block only stores through it

@@ -115,7 +115,7 @@ Answer set_3_moving() {
 
 // Sub-states of the replacement.
 struct Replacement {
-    enum : u8 { replace, first_parameters, counting_80076D68, second_parameters };
+    enum : u8 { replace, wait_sequence, counting_80076D68, wait_second_sequence };
 };
 
 constexpr s16 replacement_id = 0x48;
@@ -123,7 +123,7 @@ constexpr Address first_parameters = 0x80129E0C, second_parameters = 0x80129E00;
 constexpr s32 sequence_frames = 30;
 constexpr u16 counted_answers = 6;
 constexpr u32 made_cadence = 7;  // the low three bits of the running count
-constexpr s32 replace_call = 0x87, made_id = 0x302, made_a2 = -40;
+constexpr s32 call_80074590_a0 = 0x87, made_id = 0x302, made_a2 = -40;
 
 constexpr Ref<Record800E8008> sequence{s2};
 constexpr Ref<Actor> made{v0};
@@ -142,7 +142,7 @@ Answer set_3_replacing() {
         replace_state = self->sub_state();
         constant_one = 1;
         sequence = main_actor_sequence;
-        if (replace_state == Replacement::first_parameters) goto wait_first_sequence;
+        if (replace_state == Replacement::wait_sequence) goto wait_first_sequence;
         BLOCK(0x8011953C, 3);
         if (s32(replace_state) >= 2) goto later_sub_states;
         BLOCK(0x80119548, 2);
@@ -153,14 +153,14 @@ Answer set_3_replacing() {
         BLOCK(0x80119558, 3);
         if (replace_state == Replacement::counting_80076D68) goto call_80076D68;
         BLOCK(0x80119564, 2);
-        if (replace_state == Replacement::second_parameters) goto wait_second_sequence;
+        if (replace_state == Replacement::wait_second_sequence) goto wait_second_sequence;
         BLOCK(0x8011956C, 2);
         goto epilogue;
 
     replace:
         BLOCK(0x80119574, 4);
         self->object_id() = replacement_id;
-        CALL(replace_handled_object(self, Maker::by_key_id), 0x80119584, 7);
+        CALL(replace_handled_object(self, Maker::made_by_8006FB0C), 0x80119584, 7);
         self->countdown_42() = counted_answers;
         parameters = first_parameters;
         goto start_sequence;
@@ -177,7 +177,7 @@ Answer set_3_replacing() {
         BLOCK(0x801195B8, 6);
         if (running_counter & made_cadence) goto count_runs;
         BLOCK(0x801195D0, 3);
-        CALL(resident_80074590(replace_call, 0, 0), 0x801195DC, 4);
+        CALL(resident_80074590(call_80074590_a0, 0, 0), 0x801195DC, 4);
         CALL(resident_8003116C(made_id, self + 0x2C, made_a2), 0x801195EC, 3);
         if (made == 0) goto count_runs;
         BLOCK(0x801195F8, 4);

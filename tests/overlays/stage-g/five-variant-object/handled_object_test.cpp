@@ -62,18 +62,19 @@ TEST(StageGFiveVariantHandled, Replace) {
     const Values moved{{self.u16(0x40), 0},      {old_object.u8(4), 2}, {handled_object_ptr, made},
                        {made.u16(0x2E), 0x8001}, {made.u16(0x32), 2},   {made.u16(0x36), 3}};
     const Values marked{{made.u8(5), 1}, {made.u16(0x60), 0}, {made.u8(0x5F), 0x41}};
-    play({"stage-g-01",
-          0x80119E68,
-          {self, 0},
-          placed,
-          {{resident_8006FB0C, made}, {resident_8006FC34, made}, {spawn_two_variant_object, made}}},
-         {
-             {"by the spawner", {}, {}, {{spawn_two_variant_object, self, 0}}, only(moved), 1},
-             {"by id", {a1, 1}, {}, {{resident_8006FC34, self, -3}}, only(moved + marked), 1},
-             {"by id for the key byte", {a1, 2}, {}, {{resident_8006FB0C, self, -3}}, only(moved + marked), 1},
-             {"nothing made", {a1, 2}, {resident_8006FB0C, 0}, {resident_8006FB0C}, only(), 0},
-             {"an unknown mode makes nothing", {a1, 3}, {}, {}, only(), 0},
-         });
+    play(
+        {"stage-g-01",
+         0x80119E68,
+         {self, 0},
+         placed,
+         {{resident_8006FB0C, made}, {resident_8006FC34, made}, {spawn_two_variant_object, made}}},
+        {
+            {"by the spawner", {}, {}, {{spawn_two_variant_object, self, 0}}, only(moved), 1},
+            {"mode 1 through resident_8006FC34", {a1, 1}, {}, {{resident_8006FC34, self, -3}}, only(moved + marked), 1},
+            {"mode 2 through resident_8006FB0C", {a1, 2}, {}, {{resident_8006FB0C, self, -3}}, only(moved + marked), 1},
+            {"nothing made", {a1, 2}, {resident_8006FB0C, 0}, {resident_8006FB0C}, only(), 0},
+            {"an unknown mode makes nothing", {a1, 3}, {}, {}, only(), 0},
+        });
 }
 
 TEST(StageGFiveVariantHandled, KeyMapping) {

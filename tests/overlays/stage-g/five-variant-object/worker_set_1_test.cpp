@@ -11,7 +11,7 @@ constexpr Address entry_wait = 0x80119F78, move_handled_object = 0x80119694, mak
 constexpr Place state = self.u8(5), sub_state = self.u8(6), trigger = self.u8(0x2B), mode = self.s16(0x40),
                 id = self.s16(0x60), phase = mem.u8(0x800BF9FE), key_gate = mem.u8(0x800BF80A),
                 key = mem.u8(0x800BF80B), main_actor_1FE = mem.u8(0x800E807E), scratch_1F80017C = mem.u16(0x1F80017C),
-                pair_bits = mem.u8(0x800BFA0F), one_time = mem.u8(0x800BFA16), stock = mem.u16(0x800BF9D0);
+                bits_800BFA0F = mem.u8(0x800BFA0F), one_time = mem.u8(0x800BFA16), stock = mem.u16(0x800BF9D0);
 
 TEST(StageGFiveVariantSet1, Driver) {
     play({"stage-g-01", 0x80119ADC, {self}, {trigger, 1}},
@@ -94,15 +94,15 @@ TEST(StageGFiveVariantSet1, Choice) {
               {{replace_handled_object, self, 0}},
               only({{id, -1}, {phase, 2}, {self.u16(0x42), 6}, {main_actor_1FE, 1}, {sub_state, 2}})},
              {"key 0x80, bit 0 of 0x800BFA0F set",
-              {{id, 0x80}, {pair_bits, 3}},
+              {{id, 0x80}, {bits_800BFA0F, 3}},
               {},
               Calls{{replace_handled_object, self, 2}} + first_parameters,
-              only(sequence + Values{{pair_bits, 2}, {id, 0x81}})},
+              only(sequence + Values{{bits_800BFA0F, 2}, {id, 0x81}})},
              {.name = "and the second, the pair bits read once",
-              .given = {{id, 0x80}, {pair_bits, 2}},
+              .given = {{id, 0x80}, {bits_800BFA0F, 2}},
               .calls = {{replace_handled_object, self, 2}, resident_8006CC1C},
-              .holds = only(sequence + Values{{pair_bits, 0}, {id, 0x82}}),
-              .accesses = {etc, load(id), load(pair_bits), store(pair_bits, 0), store(id, 0x82), etc}},
+              .holds = only(sequence + Values{{bits_800BFA0F, 0}, {id, 0x82}}),
+              .accesses = {etc, load(id), load(bits_800BFA0F), store(bits_800BFA0F, 0), store(id, 0x82), etc}},
              {"the single key",
               {id, 0x92},
               {},
