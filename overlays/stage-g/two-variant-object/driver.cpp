@@ -131,8 +131,8 @@ Answer two_variant_driver() {
     }
 }
 
-// The hopping variant's arc: from where it stands to a fixed point, in 24 steps of x and z, down to a fixed ground.
-constexpr s32 target_x = 9400, target_z = 8500, ground_y = -1860;
+// The hopping variant's arc: from where it stands to a fixed point, in 24 steps of x and z, down to the landing height.
+constexpr s32 target_x = 9400, target_z = 8500, landing_y = -1860;
 constexpr s16 take_off_speed = -10240, first_y_acceleration = 896;
 constexpr u32 arc_steps = 24;
 
@@ -145,8 +145,8 @@ struct HopStep {
     enum : u8 { waiting, in_arc, in_place, landed };
 };
 constexpr u8 phase_to_hop = 3;  // progress_phase_byte
-constexpr u8 hop_done = 7, progress_9FA_10 = 10;
-constexpr u8 status_offered = 2, status_answered = 3;
+constexpr u8 value_7 = 7, progress_9FA_10 = 10;
+constexpr u8 status_offered = 2, handshake_3 = 3;
 
 /// A step of the arc toward `target` for a distance: the whole steps in the high byte and what is left in the low,
 /// as the game packs it.
@@ -203,7 +203,7 @@ Answer hopping_handler_body() {
         }
         goto call_80041098;
 
-        // The whole 16.16 word is held against the target's integer, so x and z stop short only near zero.
+        // The whole 16.16 word, not its integer half, is compared with the target's integer value.
     move_across:
         BLOCK(0x8011C3F0, 8);
         {
@@ -232,16 +232,16 @@ Answer hopping_handler_body() {
             self->fine_y() = self->fine_y() + s32(u32(s32(s16(speed))) << 8);
             const s16 y = self->y();
             self->vertical_speed() = s16(speed);
-            if (y < ground_y) goto call_80041098;
+            if (y < landing_y) goto call_80041098;
         }
         BLOCK(0x8011C46C, 8);
         self->flags_0B() = u8((self->flags_0B() & 0xC0) | 0x40);
         CALL(resident_80041768(self, 0x58, 4), 0x8011C48C, 12);
         {
-            // Each landing sends it up again at the same speed, falling three times as fast.
+            // Each landing resets the y velocity to -10240 and triples the y acceleration.
             const s16 rate = self->y_acceleration();
             const u8 next = self->sub_state() + 1;
-            self->y() = ground_y;
+            self->y() = landing_y;
             self->vertical_speed() = take_off_speed;
             self->y_acceleration() = s16(rate + rate + rate);
             self->sub_state() = next;
@@ -250,7 +250,7 @@ Answer hopping_handler_body() {
 
     write_progress_9FA:
         BLOCK(0x8011C4BC, 5);
-        progress_800BF9FA = hop_done;
+        progress_800BF9FA = value_7;
         v0 = self->state();
         self->sub_state() = 0;
         goto next_phase;
@@ -268,8 +268,8 @@ Answer hopping_handler_body() {
 
     wait_for_status:
         BLOCK(0x8011C4F8, 4);
-        v0 = status_answered;
-        if (self->step_handshake() != status_answered) goto call_80041098;
+        v0 = handshake_3;
+        if (self->step_handshake() != handshake_3) goto call_80041098;
         BLOCK(0x8011C508, 1);
         self->main_state() = u8(v0);
     call_80041098:
@@ -280,10 +280,10 @@ Answer hopping_handler_body() {
     }
 }
 
-constexpr s32 word_D0_set_up_id = 16, word_DC_set_up_id = 17, part_set_up_argument = 19;
+constexpr s32 word_D0_a2 = 16, word_DC_a2 = 17, call_80051B04_a1 = 19;
 
-/// The sequence variant's set-up: its parts' set-ups, its state table and heading, the ground under it, and the mode
-/// that the state of play gives it.
+/// The sequence variant's set-up: resident_80051B04 on the words +0xD0 and +0xDC, its state table and heading, a
+/// vertical placement search, and the mode that two progress bytes give it.
 Answer set_up_sequence_body() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<TwoVariantObject> self{s0};
@@ -292,8 +292,8 @@ Answer set_up_sequence_body() {
     ROUTINE(0x8011C9C8, 8) {
         frame.open();
         self = a0;
-        CALL(resident_80051B04(self->word_D0(), part_set_up_argument, word_D0_set_up_id), 0x8011C9E8, 4);
-        CALL(resident_80051B04(self->word_DC(), part_set_up_argument, word_DC_set_up_id), 0x8011C9F8, 6);
+        CALL(resident_80051B04(self->word_D0(), call_80051B04_a1, word_D0_a2), 0x8011C9E8, 4);
+        CALL(resident_80051B04(self->word_DC(), call_80051B04_a1, word_DC_a2), 0x8011C9F8, 6);
         CALL(resident_object_set_state_table(self, stage_g_class_table, sequence_states), 0x8011CA10, 4);
         CALL(resident_80041718(self, 45, 0), 0x8011CA20, 4);
         self->heading() = 0xA00;

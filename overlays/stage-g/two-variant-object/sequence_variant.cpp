@@ -26,7 +26,7 @@ constexpr Cell<u32> progress_word_0{progress_flags};
 // Descriptors of the sequence, in overlay data.
 constexpr Address descriptor_8012A508 = 0x8012A508, descriptor_8012A538 = 0x8012A538;
 constexpr Table<u32> mode_descriptors{0x8012A568};  // by TwoVariantObject::mode
-constexpr Address mode_0_end_descriptor = common_table_800A3E58;
+constexpr Address mode_0_descriptor = common_table_800A3E58;
 
 constexpr u8 descriptor_started = 1, descriptor_done = 0xFF;
 constexpr s32 call_80042354_a0 = 1, call_80042354_a1 = 3;
@@ -146,7 +146,7 @@ Answer run_sequence_body() {
         self->step_handshake() = descriptor_started;
         goto leave;
 
-        // The choice descriptor opens the sequence only while byte 0x800BFAFD is set.
+        // Descriptor 0x8012A508 opens the sequence only while byte 0x800BFAFD is set.
     sub_state_0:
         BLOCK(0x8011CC30, 5);
         if (progress_800BFAFD == 0) goto by_mode;
@@ -177,9 +177,9 @@ Answer run_sequence_body() {
     }
 }
 
-/// Phase 2: once the mode's descriptor has run out, mode 0 goes on to one of two endings, mode 1 starts
-/// over and mode 2 ends the object. In mode 2 the main actor's heading is set from the object's position and
-/// the reference point.
+/// Phase 2: once the mode's descriptor has run out, mode 0 starts one of two descriptors by byte 0x800BFAFD, mode 1
+/// starts over and mode 2 ends the object. In mode 2 the main actor's heading is set from the object's position and the
+/// reference point.
 Answer act_on_mode_body() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<TwoVariantObject> self{s0};
@@ -205,16 +205,16 @@ Answer act_on_mode_body() {
 
     mode_0_done:
         BLOCK(0x8011C768, 5);
-        if (progress_800BFAFD == 0) goto start_over_next;
+        if (progress_800BFAFD == 0) goto set_mode_1;
         BLOCK(0x8011C77C, 6);
         self->flags() = 2;
         self->mode() = Mode::mode_2;
         a1 = mode_descriptors[Mode::mode_2];
         goto start_descriptor;
-    start_over_next:
+    set_mode_1:
         BLOCK(0x8011C794, 4);
         self->mode() = Mode::mode_1;
-        a1 = s32(mode_0_end_descriptor);
+        a1 = s32(mode_0_descriptor);
     start_descriptor:
         JOIN(0x8011C7A4, 2);
         CALL(start_sequence_table(self, Address(u32(a1))), 0x8011C7AC, 3);

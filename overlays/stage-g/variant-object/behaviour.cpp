@@ -39,7 +39,8 @@ Answer variant_object_behaviour_body() {
         BLOCK(0x80114958, 6);
         JUMP(set_up_steps[variant], v0)
         CASE(0x80114984, 4) {
-            // The companion: once the set-up gate answers 0, a record of variant 1, 310 further along y than this one.
+            // The companion: once resident_80051B70 answers 0, a record of variant 1, 310 further along y than this
+            // one.
             CALL(resident_80051B70(self, set_up_argument, companion_set_up_id), 0x80114994, 2);
             a0 = self;
             if (v0 != 0) goto finish;
@@ -78,10 +79,10 @@ Answer variant_object_behaviour_body() {
             goto finish;
         }
         CASE(0x80114AD4, 4) {
-            CALL(resident_80051B70(self, set_up_argument, turned_set_up_id), 0x80114AE4, 2);
+            CALL(resident_80051B70(self, set_up_argument, set_up_id_62), 0x80114AE4, 2);
             if (v0 != 0) goto finish;
             BLOCK(0x80114AEC, 6);
-            set_up_turned(self);
+            set_up_id_62_fields(self);
             goto finish;
         }
         ALSO(0x80114CB0);

@@ -8,7 +8,7 @@ namespace {
 
 constexpr Table<u32> phase_steps{0x801094A4};
 
-// The ellipse around the anchor: 16 units across x, 32 across z, 128 along y.
+// The ellipse around the anchor: x + (cos × 16 >> 12), z − (sin × 32 >> 12), and y + 128.
 constexpr s32 ellipse_x = 16, ellipse_z = 32, ellipse_y = 128;
 // The launch: a vertical speed in 1/256 units a frame, the pull added to it each frame, and the cap on the speed.
 constexpr s16 launch_speed = -12288, launch_pull = 896, speed_cap = 8192;

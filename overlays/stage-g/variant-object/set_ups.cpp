@@ -1,5 +1,6 @@
 // The set-up steps of the variant object as routines of their own: the two table-entry variants, the linked variant
-// whose set-up id follows the progress byte, and the turned one. The behaviour routine holds the same steps inline.
+// whose set-up id follows the progress byte, and the one of set-up id 62. The behaviour routine holds the same steps
+// inline.
 #include "overlays/stage-g/variant-object/variant_object.h"
 
 namespace stage_g_variant {
@@ -29,7 +30,7 @@ Answer set_up_entry(EntrySetUp how) {
     }
 }
 
-/// Answers resident_80051B70's nonzero answer when the set-up gate is not ready, else resident_800517F8's.
+/// Answers resident_80051B70's answer when it is nonzero, else resident_800517F8's.
 Answer set_up_linked_set_up_id() {
     constexpr Frame frame{24, 16, s0, ra};
 
@@ -50,20 +51,20 @@ Answer set_up_linked_set_up_id() {
     }
 }
 
-/// Answers the fixed heading whether or not the set-up gate is ready.
-Answer set_up_turned_set_up_id() {
+/// Answers 2200 whatever resident_80051B70 answers.
+Answer set_up_id_62_body() {
     constexpr Frame frame{24, 16, s0, ra};
-    constexpr Int answer{v0}, gate_answer{v1};
+    constexpr Int answer{v0}, request_answer{v1};
 
     ROUTINE(0x80115148, 7) {
         frame.open();
         self = a0;
-        CALL(resident_80051B70(self, set_up_argument, turned_set_up_id), 0x80115164, 2);
-        gate_answer = v0;
-        answer = turned_heading;
-        if (gate_answer == 0) {
+        CALL(resident_80051B70(self, set_up_argument, set_up_id_62), 0x80115164, 2);
+        request_answer = v0;
+        answer = heading_2200;
+        if (request_answer == 0) {
             BLOCK(0x8011516C, 4);
-            set_up_turned(self);
+            set_up_id_62_fields(self);
         }
         JOIN(0x8011517C, 4);
         return frame.ret();
@@ -76,4 +77,4 @@ Answer set_up_turned_set_up_id() {
 BODY(stage_g, func_80114D80, stage_g_variant::set_up_entry({stage_g_variant::entry_22, stage_g_variant::flags_0B_19}));
 BODY(stage_g, func_80114E9C, stage_g_variant::set_up_entry({stage_g_variant::entry_20, stage_g_variant::flags_0B_16}));
 BODY(stage_g, func_8011501C, stage_g_variant::set_up_linked_set_up_id());
-BODY(stage_g, func_80115148, stage_g_variant::set_up_turned_set_up_id());
+BODY(stage_g, func_80115148, stage_g_variant::set_up_id_62_body());

@@ -1,5 +1,5 @@
 // The spawners of the variant object: the companion set-up, which makes its record 310 further along y than its calling
-// once the set-up gate answers 0, the variant-3 one that also calls resident_80042354, and the child of a parent
+// once resident_80051B70 answers 0, the variant-3 one that also calls resident_80042354, and the child of a parent
 // record.
 #include "overlays/stage-g/variant-object/variant_object.h"
 
@@ -8,8 +8,8 @@ namespace {
 
 constexpr Ref<VariantObject> self{s0}, made{v0};
 
-/// Answers the new record, 0 when none was free, or resident_80051B70's nonzero answer when the set-up gate is not
-/// ready.
+/// Answers the new record, 0 when none was free, or resident_80051B70's nonzero answer when that is
+/// nonzero.
 Answer spawn_companion() {
     constexpr Frame frame{24, 16, s0, ra};
 

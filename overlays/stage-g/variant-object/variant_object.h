@@ -67,15 +67,14 @@ inline constexpr u8 linked_value_3 = 3, linked_value_4 = 4, wait_released = 15, 
 
 // The set-up arguments and table entries that the steps hand to the resident routines.
 inline constexpr s32 set_up_argument = 12;
-inline constexpr s32 companion_set_up_id = 38, linked_set_up_id_56 = 56, linked_set_up_id_57 = 57,
-                     turned_set_up_id = 62;
+inline constexpr s32 companion_set_up_id = 38, linked_set_up_id_56 = 56, linked_set_up_id_57 = 57, set_up_id_62 = 62;
 inline constexpr Address variant_entry_table = stage_g_table_80139100;
 // The two table-entry set-ups differ only in the entry and the value of Actor::flags_0B.
 inline constexpr s32 entry_22 = 22, entry_20 = 20;
 inline constexpr u8 flags_0B_19 = 19, flags_0B_16 = 16;
 
 inline constexpr s32 companion_y_offset = 310;  // the companion stands this much further along y than its calling
-inline constexpr s16 turned_heading = 2200;
+inline constexpr s16 heading_2200 = 2200;
 inline constexpr u8 linked_byte_3F_value = 80;  // of the linked record
 inline constexpr u8 linked_bit_0x04 = 0x04;     // in Actor::flags_0D
 
@@ -129,11 +128,12 @@ inline void set_up_linked(Ptr<VariantObject> self) {
     self->half_58() = 0;
 }
 
-/// The turned variant: no draw flags, and a fixed heading.
-inline void set_up_turned(Ptr<VariantObject> self) {
+/// The fields that set-up id 62 writes once resident_80051B70 answers 0: +0x0D = 0, the heading 2200, and 0 in the
+/// halves +0x54 and +0x58.
+inline void set_up_id_62_fields(Ptr<VariantObject> self) {
     self->flags_0D() = 0;
     self->half_54() = 0;
-    self->heading() = turned_heading;
+    self->heading() = heading_2200;
     self->half_58() = 0;
 }
 

@@ -72,7 +72,7 @@ TEST(TwoVariantObject, DriverSetsUpOverTwoFramesAndRunsItsVariant) {
               {resident_80077E7C, sequence_handler, resident_800518FC}},
              {"running a third variant", {{life, 1}, {variant, 2}}, {}, {resident_80077E7C, resident_800518FC}},
              {"idle does nothing", {life, 2}, {}, {}, only()},
-             {"final hands the record back", {life, 3}, {}, {{resident_8007A624, self}}, only()},
+             {"final calls resident_8007A624", {life, 3}, {}, {{resident_8007A624, self}}, only()},
              {"beyond final nothing", {life, 4}, {}, {}, only()},
          });
 }
@@ -143,13 +143,13 @@ TEST(TwoVariantObject, HoppingVariantAimsHopsAndOffersItsStatus) {
 }
 
 TEST(TwoVariantObject, SequenceVariantTakesItsModeFromTwoProgressBytes) {
-    const Values parts{{self.u32(0xD0), record_D0}, {self.u32(0xDC), record_DC}, {mode, 9}};
+    const Values words_D0_DC{{self.u32(0xD0), record_D0}, {self.u32(0xDC), record_DC}, {mode, 9}};
     const Calls set_up{{resident_80051B04, record_D0, 19, 16},
                        {resident_80051B04, record_DC, 19, 17},
                        {resident_object_set_state_table, self, 0x80139240, 0x8012A3C0},
                        {resident_80041718, self, 45, 0},
                        {search_ground_height, self}};
-    play({"stage-g-01 stage-g-02", 0x8011C9C8, {self}, parts},
+    play({"stage-g-01 stage-g-02", 0x8011C9C8, {self}, words_D0_DC},
          {
              {"byte 0x800BF91C clear", {mem.u8(0x800BFAFD), 1}, {}, set_up, only({{self.s16(0x56), 0xA00}, {mode, 0}})},
              {"byte 0x800BF91C set", {mem.u8(0x800BF91C), 1}, {}, set_up, only({{self.s16(0x56), 0xA00}, {mode, 1}})},

@@ -48,7 +48,7 @@ TEST(TwoVariantSequence, TheSequenceStartsADescriptorEachTimeOneHasRunOut) {
     play({"stage-g-01 stage-g-02", 0x8011CBD4, {self}, {descriptors, {phase, 1}, {mode, 1}}},
          {
              {"the descriptor still runs", {sub, 1}, {}, {}, only()},
-             {"the choice descriptor opens it",
+             {"descriptor 0x8012A508 opens it while 0x800BFAFD is set",
               {over, {choice, 1}},
               {},
               {{resident_80040D68, self, 0x8012A508}},
@@ -73,10 +73,10 @@ TEST(TwoVariantSequence, TheSequenceStartsADescriptorEachTimeOneHasRunOut) {
 }
 
 TEST(TwoVariantSequence, TheModeEndsTheSequence) {
-    const Values placed{
+    const Values positions{
         {self.s16(0x2E), 100}, {self.s16(0x36), 50}, {mem.s16(0x1F800160), 40}, {mem.s16(0x1F800164), 20}};
     play(
-        {"stage-g-01 stage-g-02", 0x8011C710, {self}, {descriptors, placed}, {resident_atan2, 0x1234}},
+        {"stage-g-01 stage-g-02", 0x8011C710, {self}, {descriptors, positions}, {resident_atan2, 0x1234}},
         {
             {"mode 0 goes on", {over}, {}, {{resident_80040D68, self, 0x800A3E58}}, only({{mode, 1}, {handshake, 1}})},
             {"to mode 2 with the other descriptor chosen, turning the main actor at once",

@@ -37,7 +37,7 @@ TEST(StageGVariantSpawners, Companion) {
               {resident_80051B70, resident_actor_alloc},
               only(cleared),
               0},
-             {"the set-up gate is not ready", {}, {resident_80051B70, 5}, {resident_80051B70}, only(), 5},
+             {"resident_80051B70 answers nonzero", {}, {resident_80051B70, 5}, {resident_80051B70}, only(), 5},
              {.name = "the spawn part entered alone",
               .given = {{s0, self}, {a0, self}, {stack.u32(20), 0x80101234}},
               .answers = {resident_actor_alloc, made},
@@ -126,7 +126,7 @@ TEST(StageGVariantSetUps, SetUpGates) {
          });
     play({"stage-g-01", 0x80115148, {self}, rotation + Values{{self.u8(0x0D), 9}}},
          {
-             {"turned",
+             {"set-up id 62: heading 2200",
               {},
               {},
               {{resident_80051B70, self, 12, 62}},
