@@ -9,9 +9,9 @@ using namespace stage_a_sequence_objects;
 
 enum Variant { variant_0, variant_1 };
 
-/// How a variant is shown, and its workers for the three phases of SequencePhase.
+/// A variant's first resident step, and its workers for the three phases of SequencePhase.
 struct VariantSteps {
-    Routine show;
+    Routine resident_step;
     Routine phase_0, phase_1, phase_2;
 };
 
@@ -19,7 +19,7 @@ constexpr VariantSteps variant_0_steps{resident_8007778C, {0x8013036C}, {0x80130
 constexpr VariantSteps variant_1_steps{resident_80077E7C, {0x801305AC}, {0x80130644}, {0x801306A4}};
 
 constexpr int part_count = 11, variant_0_set_up_word = 19, variant_1_set_up_word = 15, resource_word = 20;
-constexpr int code_0 = 0, code_1 = 1, stage_2_count = 10;  // the count at 0x800BFA31 that gives stage 2
+constexpr int code_0 = 0, code_1 = 1, stage_2_from = 10;  // progress_800BFA31 at this or more gives stage 2
 constexpr Routine set_up_variant_0_part_routine{0x8012FDEC}, spawn_state_setting_object{0x80124A48};
 
 constexpr Frame small_frame{24, 16, s0, ra};
@@ -43,7 +43,7 @@ Answer set_up_variant_0_part() {
             JOIN(0x8012FE48, 4);
             self->stage() = stage;
             code = code_1;
-        } else IF (AT(0x8012FE58, 5, progress_800BFA31 >= stage_2_count)) {
+        } else IF (AT(0x8012FE58, 5, progress_800BFA31 >= stage_2_from)) {
             BLOCK(0x8012FE6C, 5);
             self->stage() = Variant0Stage::stage_2;
             code = code_1;
@@ -58,7 +58,7 @@ Answer set_up_variant_0_part() {
         JOIN(0x8012FE9C, 2);
         CALL(resident_80041718(self, code, 0), 0x8012FEA4, 14);
         set_extents(self, 165, 330, 150, 450);
-        if (progress_800BFA31 >= stage_2_count) {
+        if (progress_800BFA31 >= stage_2_from) {
             BLOCK(0x8012FEDC, 5);
             place(self, 6560, -5465, 11600);
         }
@@ -114,7 +114,7 @@ Answer set_up_variant_1() {
         }
         JOIN(0x801307DC, 12);
         set_variant_1_extents(self);
-        return small_frame.ret(300);  // the height, left over
+        return small_frame.ret(300);  // v0 keeps the last extent stored
     }
 }
 
@@ -168,13 +168,14 @@ Answer set_up(Ref<TwoVariantObject> self) {
 
 // ---- every frame ----
 
-/// Shows it and runs the script, the animation and the worker of the present phase. It starts with a call, and its last
-/// call returns to the block after it: RUN(first, first + 0x68, ...), then a BLOCK at first + 0x70.
+/// Calls the variant's first resident step, resident_80041098 and resident_8004190C, then the worker of the present
+/// phase. It starts with a call, and its last call returns to the block after it: RUN(first, first + 0x68, ...), then a
+/// BLOCK at first + 0x70.
 Answer run_phase(Ref<TwoVariantObject> self, VariantSteps steps, Answer (*pass_tree)(Int) = pass_unsigned_tree) {
     constexpr Int state{v1};
 
     SECTION(0) {
-        CALL(steps.show(self), 0x00, 2);
+        CALL(steps.resident_step(self), 0x00, 2);
         CALL(resident_80041098(self), 0x08, 2);
         CALL(resident_8004190C(self), 0x10, 4);
         state = self->state();

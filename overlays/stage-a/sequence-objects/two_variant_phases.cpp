@@ -14,8 +14,8 @@ constexpr Frame frame{24, 16, s0, ra};
 
 /// It follows the scratch byte 0x1F800207, switching its kind/active byte, and waits for trigger value 3.
 Answer variant_0_phase_0() {
-    enum Step { within_zone, outside_zone };
-    constexpr int own_zone = 1;
+    enum Step { sub_state_0, sub_state_1 };
+    constexpr int value_1 = 1;  // of scratch_1F800207
     constexpr Ref<TwoVariantObject> self{s0};
     constexpr Int step{v1};
 
@@ -23,10 +23,10 @@ Answer variant_0_phase_0() {
         frame.open();
         self = a0;
         step = self->sub_state();
-        PASS(0x8013038C, 2, step != within_zone);
-        PASS(0x80130394, 2, step > outside_zone);
+        PASS(0x8013038C, 2, step != sub_state_0);
+        PASS(0x80130394, 2, step > sub_state_1);
         SELECT(step)
-        WHEN(within_zone) {
+        WHEN(sub_state_0) {
             BLOCK(0x8013039C, 4);
             if (self->trigger_byte() == trigger_3) {
                 BLOCK(0x801303AC, 3);
@@ -36,17 +36,17 @@ Answer variant_0_phase_0() {
                 self->state() = SequencePhase::trigger_sequence;
                 goto finish;
             }
-            IF (AT(0x801303D8, 4, scratch_1F800207 != own_zone)) {
+            IF (AT(0x801303D8, 4, scratch_1F800207 != value_1)) {
                 BLOCK(0x801303E8, 5);
                 self->flags() = kind_active_2;
                 self->sub_state() = step + 1;  // the step read on entry
             }
         }
-        WHEN(outside_zone) {
-            IF (AT(0x801303FC, 4, scratch_1F800207 == own_zone)) {
+        WHEN(sub_state_1) {
+            IF (AT(0x801303FC, 4, scratch_1F800207 == value_1)) {
                 BLOCK(0x8013040C, 2);
                 self->flags() = kind_active_9;
-                self->sub_state() = within_zone;
+                self->sub_state() = sub_state_0;
             }
         }
     finish:
@@ -175,7 +175,7 @@ Answer steps() {
 
 // ---- the companion ramp step ----
 
-enum RampKind { rise, short_descent, long_descent };  // the low bits of the script's argument
+enum RampKind { kind_0, kind_1, kind_2 };  // +0x72 AND 0xF
 enum RampProgress { choosing, rising, descending };
 constexpr int ramp_kind_mask = 0x0F, result_3_bit = 0x80, rise_step = 12;
 
@@ -193,16 +193,16 @@ Answer choose_ramp(Ref<TwoVariantObject> self, Ref<CompanionRecord> companion) {
         kind = self->entry_parameter(0) & ramp_kind_mask;
         RUN(0x8012FF60, 0x8012FF80, pass_unsigned_tree(kind));
         SELECT(kind)
-        WHEN(rise) {
+        WHEN(kind_0) {
             BLOCK(0x8012FF88, 2);
             self->step_byte() = rising;
         }
-        WHEN(short_descent) {
+        WHEN(kind_1) {
             BLOCK(0x8012FF90, 10);
             start_descent(self, companion, -8, -48);
             CALL(resident_80074590(23, 13, 0), 0x8012FFB8, 2);
         }
-        WHEN(long_descent) {
+        WHEN(kind_2) {
             BLOCK(0x8012FFC0, 6);
             start_descent(self, companion, -16, -682);
         }

@@ -11,7 +11,7 @@ namespace {
 
 constexpr int set_up_argument = 12, set_up_id = 103, linked_scale_id = 34, linked_scale_flags_0B = 15;
 constexpr int call_12 = 12, second_y_drop = 150, a2_value = 2560;
-constexpr int check_127 = 127, count_for_call = 10, count_id = 110;
+constexpr int check_127 = 127, count_for_call = 10, value_110 = 110;
 
 /// An overlay's copies of the object's routines.
 struct Routines {
@@ -243,16 +243,17 @@ Answer set_up_linked_scale_actor() {
 
 struct Ending {
     s32 first_a3;
-    Cell<u8> flags;  // where it is remembered
+    Cell<u8> flags;  // the progress byte that takes the bit
     u8 flag_bit;
 };
 
-/// Hands its drawn part's word +0x40 to resident_80027144 at two heights, and counts it unless the event is refused.
+/// Hands its drawn part's word +0x40 to resident_80027144 at two heights; when resident_80040B48(127) answers 0 or
+/// more, sets the progress bit and counts progress_800BFA31 up.
 Answer end_object(Ending ending) {
     constexpr Frame frame{32, 16, s1, s0, ra};
     constexpr Ref<Springy> self{s1};
     constexpr Ref<Position> position{s0};
-    constexpr Int event_answer{v0}, count{v0}, base{a0};
+    constexpr Int answer{v0}, count{v0}, base{a0};
     constexpr Var<u8> flags{v1};
     constexpr u32 upper_half_of_base = 0x800C0000;  // readied in the delay slot of the test of the answer
 
@@ -272,7 +273,7 @@ Answer end_object(Ending ending) {
         CALL(resident_80027144(a0, position, a2_value, 44), 0x8011CA28, 4);
         CALL(resident_80074590(call_12, 0, 0), 0x8011CA38, 2);
         CALL(resident_80040B48(check_127), 0x8011CA40, 2);
-        if (event_answer >= 0) {
+        if (answer >= 0) {
             BLOCK(0x8011CA48, 10);
             // Both are addressed from area_number's address, which stays in a0.
             base = area_number.address;
@@ -285,7 +286,7 @@ Answer end_object(Ending ending) {
             ending.flags = flags;
             if (count >= count_for_call) {
                 BLOCK(0x8011CA70, 3);
-                CALL(resident_8004ED94(count_id, 65), 0x8011CA7C);
+                CALL(resident_8004ED94(value_110, 65), 0x8011CA7C);
             }
         } else {
             base = upper_half_of_base;

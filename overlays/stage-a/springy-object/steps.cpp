@@ -25,9 +25,10 @@ void set_steps(int step) {
     oscillator->y_scale_step() = step;
 }
 
-/// Sets the bounds of the swing from the rest height. An unknown strength keeps the old ones.
+/// Sets the amplitude, its step and the centre of the y-scale oscillation from the rest y-scale, by the strength; any
+/// other strength keeps the old ones.
 Answer set_bounds() {
-    // The case bodies work in registers that the caller finds: the rest height as loaded in a0, the shifted values
+    // The case bodies work in registers that the caller finds: the rest y-scale as loaded in a0, the shifted values
     // in v0 and v1, and the sums whole, though only their low halves are stored.
     constexpr Var<u16> rest{a0}, x_step{v0}, y_step{v1};
     constexpr Int centre{a0}, first_shift{v0}, second_shift{v1}, sum{v0}, raised_x{v0}, raised_y{v1};

@@ -3,11 +3,11 @@
 namespace test::sequence_objects {
 namespace {
 
-constexpr Place animation_end = byte_71;
-constexpr Place progress_8F8 = mem.u8(0x800BF8F8), progress_933 = mem.u8(0x800BF933), count_A31 = mem.u8(0x800BFA31),
-                progress_AD7 = mem.u8(0x800BFAD7), companion_trigger = other.u8(0x5E);
+constexpr Place progress_800BF8F8 = mem.u8(0x800BF8F8), progress_800BF933 = mem.u8(0x800BF933),
+                progress_800BFA31 = mem.u8(0x800BFA31), progress_800BFAD7 = mem.u8(0x800BFAD7),
+                companion_trigger = other.u8(0x5E);
 
-TEST(StageSequences, FollowTheTriggerSequenceAndBranchOnAProgressByte) {
+TEST(StageSequences, StartTheStageSequenceAndTakeAStageFromAProgressByte) {
     struct Starter {
         const char* module;
         Address start, table;
@@ -19,9 +19,9 @@ TEST(StageSequences, FollowTheTriggerSequenceAndBranchOnAProgressByte) {
                                                {"stage-b-01", 0x8013A7F8, 0x801426C0}}) {
         play({module, start, {self}, {{stage, 3}, {step, 1}, {mem.u32(table + 12), 77}}},
              {
-                 {"trigger sequence running", {animation_end, 254}, {}, {}, only()},
+                 {"trigger sequence running", {byte_71, 254}, {}, {}, only()},
                  {"stage sequence",
-                  {animation_end, 255},
+                  {byte_71, 255},
                   {},
                   {{resident_80040D68, self, 77}},
                   only({{state, 2}, {step, 0}, {status, 1}})},
@@ -29,7 +29,7 @@ TEST(StageSequences, FollowTheTriggerSequenceAndBranchOnAProgressByte) {
     }
     play({"stage-a", 0x80130714, {self}}, {
                                               {"byte clear", {}, {}, {}, only(), 2},
-                                              {"byte set", {progress_AD7, 9}, {}, {}, only({stage, 2}), 3},
+                                              {"byte set", {progress_800BFAD7, 9}, {}, {}, only({stage, 2}), 3},
                                               {.name = "sequenced object",
                                                .given = {mem.u8(0x800BFB06), 9},
                                                .holds = only({stage, 4}),
@@ -47,7 +47,7 @@ TEST(TwoVariantObject, SetsUpAtItsStages) {
           {{mem.u32(0x800ECF94), 11}, {mem.u32(0x800ECFA4), {12, 13}}, {stage, 9}},
           {set_up_variant_0_part, runs}},
          {
-             {"new",
+             {"stage 0",
               {},
               {},
               {{resident_800519E0, self, 11, 12, 0x8014168C},
@@ -64,17 +64,17 @@ TEST(TwoVariantObject, SetsUpAtItsStages) {
               .accesses = {etc, 0x800519E0, load(mem.u32(0x800ECFA8)), store(flags, 9), load(life, 0), load(variant, 0),
                            store(self.u8(0x2B), 0), etc, store(self.u32(0x3C)), store(life, 1), etc}},
              {"stage 1",
-              {{progress_933, 0x80}, {count_A31, 9}},
+              {{progress_800BF933, 0x80}, {progress_800BFA31, 9}},
               {},
               {etc, {resident_80041718, self, 0, 0}},
               {{stage, 1}, {x, 0}}},
              {"stage 2",
-              {count_A31, 10},
+              {progress_800BFA31, 10},
               {},
               {etc, {resident_80041718, self, 1, 0}},
               {{stage, 2}, {x, 6560}, {y, -5465}, {z, 11600}}},
-             {"stage 3", {progress_933, 255}, {}, {etc, {resident_80041718, self, 1, 0}}, {stage, 3}},
-             {"stage 4", {{progress_933, 255}, {progress_8F8, 255}}, {}, {etc}, {stage, 4}},
+             {"stage 3", {progress_800BF933, 255}, {}, {etc, {resident_80041718, self, 1, 0}}, {stage, 3}},
+             {"stage 4", {{progress_800BF933, 255}, {progress_800BF8F8, 255}}, {}, {etc}, {stage, 4}},
              {"unknown variant", {variant, 2}, {}, {{resident_800519E0, self, 11, 11}}, {life, 1}},
          });
     for (const Address start : {0x80130070, 0x8013073C}) {
@@ -85,14 +85,14 @@ TEST(TwoVariantObject, SetsUpAtItsStages) {
               {spawn_state_setting_object, other},
               {resident_800519E0}},
              {
-                 {"new",
-                  {progress_AD7, 1},
+                 {"stage 0",
+                  {progress_800BFAD7, 1},
                   {},
                   {{spawn_state_setting_object, self}, installs, {resident_80041718, self, 1, 0}},
                   {{companion, other}, {heading, 320}, {stage, 0}, {flags, 2}, {extents, {174, 348, 150, 300}}}},
-                 {"stage 1", {progress_8F8, 7}, {}, {etc}, {{stage, 1}, {flags, 2}}},
-                 {"stage 2", {{progress_8F8, 7}, {progress_AD7, 1}}, {}, {etc}, {{stage, 2}, {flags, 2}}},
-                 {"stage 3", {progress_8F8, 255}, {}, {etc}, {{stage, 3}, {flags, 9}}},
+                 {"stage 1", {progress_800BF8F8, 7}, {}, {etc}, {{stage, 1}, {flags, 2}}},
+                 {"stage 2", {{progress_800BF8F8, 7}, {progress_800BFAD7, 1}}, {}, {etc}, {{stage, 2}, {flags, 2}}},
+                 {"stage 3", {progress_800BF8F8, 255}, {}, {etc}, {{stage, 3}, {flags, 9}}},
              });
     }
 }
@@ -128,33 +128,34 @@ TEST(TwoVariantObject, RunsTheWorkerOfItsPhase) {
 }
 
 TEST(TwoVariantObject, Variant0PhaseWorkers) {
-    play({"stage-a", 0x8013036C, {self}, {scratch_1F800207, 5}},
-         {
-             {"trigger 3",
-              {trigger_byte, 3},
-              {},
-              {{resident_80042354, 1, 2}, {resident_80040D68, self, 0x801463C4}},
-              only({{status, 1}, {state, 1}})},
-             {"zone 1", {scratch_1F800207, 1}, {}, {}, only()},
-             {"zone left", {}, {}, {}, only({{flags, 2}, {step, 1}})},
-             {.name = "counts on from the step read on entry",
-              .accesses = {load(step, 0), etc, store(flags, 2), store(step, 1)}},
-             {"outside zone 1", {{step, 1}, {trigger_byte, 3}}, {}, {}, only()},
-             {"zone 1 again", {{step, 1}, {scratch_1F800207, 1}}, {}, {}, only({{flags, 9}, {step, 0}})},
-         });
+    play(
+        {"stage-a", 0x8013036C, {self}, {scratch_1F800207, 5}},
+        {
+            {"trigger 3",
+             {trigger_byte, 3},
+             {},
+             {{resident_80042354, 1, 2}, {resident_80040D68, self, 0x801463C4}},
+             only({{status, 1}, {state, 1}})},
+            {"0x1F800207 at 1", {scratch_1F800207, 1}, {}, {}, only()},
+            {"0x1F800207 not 1", {}, {}, {}, only({{flags, 2}, {step, 1}})},
+            {.name = "counts on from the step read on entry",
+             .accesses = {load(step, 0), etc, store(flags, 2), store(step, 1)}},
+            {"sub-state 1, 0x1F800207 not 1", {{step, 1}, {trigger_byte, 3}}, {}, {}, only()},
+            {"sub-state 1, 0x1F800207 at 1", {{step, 1}, {scratch_1F800207, 1}}, {}, {}, only({{flags, 9}, {step, 0}})},
+        });
     const Values waits{state, {0, 0}};
-    play({"stage-a", 0x80130484, {self}, {{animation_end, 255}, {state, {2, 1}}, {progress_933, 1}}},
+    play({"stage-a", 0x80130484, {self}, {{byte_71, 255}, {state, {2, 1}}, {progress_800BF933, 1}}},
          {
-             {"sequence running", {animation_end, 0}, {}, {}, only()},
-             {"stage 0", {}, {}, {}, only({waits, {stage, 1}, {progress_933, 0x81}})},
+             {"sequence running", {byte_71, 0}, {}, {}, only()},
+             {"stage 0", {}, {}, {}, only({waits, {stage, 1}, {progress_800BF933, 0x81}})},
              {"stage 1", {stage, 1}, {}, {}, only(waits)},
              {"stage 2", {stage, 2}, {}, {}, only({waits, {stage, 3}})},
-             {"stage 2, progress byte 255", {{stage, 2}, {progress_8F8, 255}}, {}, {}, only({waits, {stage, 4}})},
+             {"stage 2, progress byte 255", {{stage, 2}, {progress_800BF8F8, 255}}, {}, {}, only({waits, {stage, 4}})},
          });
 }
 
 TEST(TwoVariantObject, Variant1PhaseWorkers) {
-    constexpr Place progress_809 = mem.u8(0x800BF809);
+    constexpr Place progress_800BF809 = mem.u8(0x800BF809);
     // Without a companion its trigger would be the byte at 0x5E.
     const Values no_companion{{companion, 0}, {mem.u8(0x5E), 1}}, scene{{companion, other}, {companion_trigger, 1}};
     play({"stage-a", 0x801305AC, {self}, scene},
@@ -169,15 +170,15 @@ TEST(TwoVariantObject, Variant1PhaseWorkers) {
               {},
               {{resident_80042354, 1, 2}, {resident_80040D68, self, 0x80146604}}},
          });
-    const Values freed{{state, 0}, {companion_trigger, 0}, {progress_809, 0}};
-    play({"stage-a", 0x801306A4, {self}, {scene, {animation_end, 255}, {state, 2}, {progress_809, 1}}},
+    const Values cleared{{state, 0}, {companion_trigger, 0}, {progress_800BF809, 0}};
+    play({"stage-a", 0x801306A4, {self}, {scene, {byte_71, 255}, {state, 2}, {progress_800BF809, 1}}},
          {
-             {"sequence running", {animation_end, 0}, {}, {}, only()},
-             {"stage 0", {}, {}, {}, only({freed, {stage, 1}})},
-             {"stage 1", {stage, 1}, {}, {}, only(freed)},
-             {"stage 2", {stage, 2}, {}, {}, only({freed, {stage, 3}, {flags, 9}})},
+             {"sequence running", {byte_71, 0}, {}, {}, only()},
+             {"stage 0", {}, {}, {}, only({cleared, {stage, 1}})},
+             {"stage 1", {stage, 1}, {}, {}, only(cleared)},
+             {"stage 2", {stage, 2}, {}, {}, only({cleared, {stage, 3}, {flags, 9}})},
              {"stage 3", {stage, 3}, {}, {}, only({state, 0})},
-             {"no companion", no_companion, {}, {}, only({{state, 0}, {progress_809, 0}, {stage, 1}})},
+             {"no companion", no_companion, {}, {}, only({{state, 0}, {progress_800BF809, 0}, {stage, 1}})},
          });
 }
 
@@ -185,15 +186,15 @@ TEST(TwoVariantObject, CompanionRampStep) {
     constexpr Place ramp = other.s16(0x4E), value = other.s16(0x54);
     play({"stage-a", 0x8012FF00, {self}, {companion, other}},
          {
-             {"rise", {argument, 0x80}, {}, {}, only({step_byte, 1}), 0},
-             {"short descent",
+             {"kind 0", {argument, 0x80}, {}, {}, only({step_byte, 1}), 0},
+             {"kind 1",
               {argument, 1},
               {},
               {{resident_80074590, 23, 13, 0}},
               only({{step_byte, 2}, {ramp, {-8, -48}}}),
               0},
-             {"long descent", {argument, 2}, {}, {}, only({{step_byte, 2}, {ramp, {-16, -682}}}), 0},
-             {"unknown", {argument, 0x83}, {}, {}, only(), 0},
+             {"kind 2", {argument, 2}, {}, {}, only({{step_byte, 2}, {ramp, {-16, -682}}}), 0},
+             {"kind 3", {argument, 0x83}, {}, {}, only(), 0},
              {"rising", {{step_byte, 1}, {value, -13}}, {}, {}, only({value, -1}), 0},
              {"risen to 0", {{step_byte, 1}, {value, -5}}, {}, {{resident_80074590, 24, 26, 0}}, only({value, 0}), 1},
              {"descending", {{step_byte, 2}, {ramp, {-8, -48}}, {value, -39}}, {}, {}, only({value, -47}), 0},

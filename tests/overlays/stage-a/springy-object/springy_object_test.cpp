@@ -93,7 +93,7 @@ TEST(SpringyObject, EndsAndIsCounted) {
               only({{self.s16(0x32), -150}, {count, 10}, {mem.u8(0x800BF9CD), 2}, {main_state, 3}})},
              // The flags' base stays in a0 and the flags in v1.
              {"the ninth", {count, 8}, {}, {etc, resident_80040B48}, {{count, 9}, {a0, 0x800BF870}, {v1, 2}}, 3},
-             {"refused",
+             {"resident_80040B48 answering negative",
               {},
               {resident_80040B48, -1},
               {etc, resident_80040B48},
