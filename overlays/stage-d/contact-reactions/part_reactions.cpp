@@ -7,7 +7,7 @@ namespace stage_d::contact_reactions {
 namespace {
 
 /// The contact kind of resident_80023D48 that hands the object's byte +0x5E to the acting record.
-constexpr s32 copy_contact = 2;
+constexpr s32 contact_kind_2 = 2;
 constexpr s16 walk_stop_16 = 2;  // the part's +0x16 that stops the walk
 
 /// Parts 2 up to n - 2. Part n - 2 is tested through resident_80023D48 while part n - 1's +0x16 is 0, and a contact
@@ -77,7 +77,7 @@ Answer meet_inner_parts() {
         actor = a0;
         object = a1;
         CALL(test_part_80023D48(actor, object, object->part(2), 0), 0x80114B18, 3);
-        if (v0 == copy_contact) goto take_byte_5E;
+        if (v0 == contact_kind_2) goto take_byte_5E;
         BLOCK(0x80114B24, 2);
         if (v0 != 0) {
             BLOCK(0x80114B2C, 2);
@@ -87,7 +87,7 @@ Answer meet_inner_parts() {
         if (!(object->part_flags() & PartedObject::tests_part_3)) goto out;
         BLOCK(0x80114B48, 4);
         CALL(test_part_80023D48(actor, object, object->part(3), 0), 0x80114B58, 3);
-        if (v0 != copy_contact) goto out;
+        if (v0 != contact_kind_2) goto out;
     take_byte_5E:
         BLOCK(0x80114B64, 4);
         actor->byte_5F() = object->byte_5E();

@@ -155,7 +155,7 @@ Answer eight_type_behaviour() {
             a0 = attach_until_5.close_code;
             goto close;
         }
-        CASE(0x8012DD4C, 4) {  // the same, further along its y, until that byte reaches 6
+        CASE(0x8012DD4C, 4) {  // the same with the offset 48 in place of 32, until that byte reaches 6
             step = self->attach_step();
             parent = self->parent();
             if (step == AttachStep::starting) goto start_until_6;

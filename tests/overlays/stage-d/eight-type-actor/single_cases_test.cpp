@@ -55,7 +55,7 @@ TEST(SingleCases, SetUps) {
               only({{linked.s16(8), 182}})},
              {"type 4", {type, 4}, {{0x80051B70, 0}}, {etc}, only({{linked.s16(8), -182}})},
              {"type 2", {type, 2}, {{0x80051B70, 0}}, {0x80051B70, 0x800517F8}, only()},
-             {"refused", {type, 3}, {{0x80051B70, 1}}, {0x80051B70}, only()},
+             {"resident_80051B70 answers nonzero", {type, 3}, {{0x80051B70, 1}}, {0x80051B70}, only()},
              {"from the resident_800517F8 call",
               {{type, 3}, {s0, self}},
               {},
