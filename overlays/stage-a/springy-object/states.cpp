@@ -72,7 +72,7 @@ bool passed_bound(int direction, Ref<DrawnPart> drawn_part, Int bound) {
     return passed;
 }
 
-/// Answers the height step as the test reads it, signed, and leaves it less one in `smaller` from a second read.
+/// Answers the y-scale step as the test reads it, signed, and leaves it less one in `smaller` from a second read.
 s32 y_scale_step_and_less(Var<u16> smaller) {
     const s16 step = self->y_scale_step();
     smaller = u16(self->y_scale_step()) - 1;
