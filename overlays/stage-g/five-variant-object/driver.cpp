@@ -314,12 +314,12 @@ Answer spawning_step_body() {
         BLOCK(0x80119A34, 4);
         spawner->state() = 1;
         next_countdown = first_countdown;
-        spawner->frame_phase() = 0;
+        spawner->frame_counter() = 0;
         goto store_countdown;
 
     run:
         BLOCK(0x80119A44, 6);
-        spawner->frame_phase() = (spawner->frame_phase() + 1) & 7;
+        spawner->frame_counter() = (spawner->frame_counter() + 1) & 7;
         CALL(advance_scrolls_b_and_c(32), 0x80119A5C, 7);
         if (--spawner->countdown_42() != 0) goto epilogue;
         BLOCK(0x80119A78, 4);

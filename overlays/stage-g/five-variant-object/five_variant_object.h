@@ -33,13 +33,13 @@ struct RampRecord : Record {
 
 struct FiveVariantObject : Actor {
     FIELD(u8, limit_flag, 0x47)      // 1 when the level reached 0x400, 0 when it reached 0
-    FIELD(u16, frame_phase, 0x40)    // the spawning variant's frame counter, 0 to 7
+    FIELD(u16, frame_counter, 0x40)  // variant 1: 0 to 7
     FIELD(s16, move_mode, 0x40)      // nonzero: the next move goes to the object's own x and z
     FIELD(u16, countdown_42, 0x42)   // frames to the next spawn, or answers of 1 from resident_80076D68 still to count
     FIELD(s16, distance_left, 0x42)  // of the handled object's move
     FIELD(u8, entry_index, 0x5E)     // of the table entry that the entry wait starts
     FIELD(s16, object_id, 0x60)      // what the handled object is to be replaced by
-    FIELD(u16, id_from_table, 0x62)  // 1 when the id came from the low part of the id table
+    FIELD(u16, id_from_table, 0x62)  // 1 when a table id of index below 12 was chosen
     FIELD(Ptr<RampRecord>, ramp, 0xC4)
 };
 
@@ -47,13 +47,13 @@ struct FiveVariantObject : Actor {
 /// bit of progress_800BF901.
 struct SpawnedRecord : Actor {};
 
-// Bytes of the state of play that these objects keep. The first two variants start once progress_800BF8BE is done; the
-// key 0x80 toggles its replacement through bits 0 and 1 of progress_800BFA0F.
-inline constexpr u8 key_branch_bit =
-    0x80;  // of progress_phase_byte: set, the first set's states 2 and 3 take the key branch
+// Bytes of the state of play that these objects keep. Variants 0 and 1 start once progress_800BF8BE reads 0xFF; the
+// id choice for the key 0x80 clears bit 0 or bit 1 of progress_800BFA0F.
+inline constexpr u8 key_branch_bit = 0x80;  // of progress_phase_byte: set, set 1's states 2 and 3 take the key branch
 
 // Overlay data.
-inline constexpr Address class_state_table = 0x80139F38;  // also the state table that the handled object's owner runs
+inline constexpr Address class_state_table =
+    0x80139F38;  // also the state table that the set-up hands to resident_80077C40
 inline constexpr Address handled_object_states = 0x80129E18;
 inline constexpr Table<u32> entry_tables{0x80129FB8};  // by FiveVariantObject::entry_index
 
