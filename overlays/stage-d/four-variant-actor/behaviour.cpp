@@ -104,7 +104,7 @@ Answer set_up() {
 
 /// The first run sets the offset of variants 0 and 2 or the fields of variant 1; later runs do the variant's work.
 Answer run() {
-    constexpr Ref<ReleasingParent> first_parent{s0}, second_parent{s3};
+    constexpr Ref<ReleasingParent> variant_0_parent{s0}, variant_2_parent{s3};
     constexpr Ref<ShortVector> placed{s0};
     constexpr Int mode{v1};
     constexpr Var<u8> run_mark{v0};  // the byte +0x05, read once before the parent
@@ -117,13 +117,13 @@ Answer run() {
         WHEN(variant_0) {
             BLOCK(0x801184B0, 4);
             run_mark = self->first_run_done();
-            first_parent = self->parent();
+            variant_0_parent = self->parent();
             if (run_mark == 0) {
                 BLOCK(0x801184D0, 5);
                 self->first_run_done() = one;
-                self->first_offset()->x() = variant_0_offset;
-                self->first_offset()->y() = 0;
-                self->first_offset()->z() = 0;
+                self->vector_60()->x() = variant_0_offset;
+                self->vector_60()->y() = 0;
+                self->vector_60()->z() = 0;
             } else {
                 BLOCK(0x801184C0, 2);
                 if (run_mark != 1) {
@@ -132,13 +132,13 @@ Answer run() {
                 }
             }
             JOIN(0x801184E4, 4);
-            v0 = first_parent->releasing();
+            v0 = variant_0_parent->releasing();
             one = 1;
             if (v0 == 0) return done();
             BLOCK(0x801184F4, 3);
             self->run_gate() = one;
             CALL(resident_80077EFC(self), 0x80118500, 4);
-            v1 = first_parent->half_16();
+            v1 = variant_0_parent->half_16();
             v0 = parent_half_16_value;  // resident_80051D90 finds it
             if (v1 == v0) {
                 BLOCK(0x80118510, 2);
@@ -148,8 +148,8 @@ Answer run() {
                 self->flags() = one;
             }
             JOIN(0x8011851C, 5);
-            a0 = first_parent;
-            a1 = word(self->first_offset());
+            a0 = variant_0_parent;
+            a1 = word(self->vector_60());
             s1 = scratchpad;
             placed = work_vector;
             goto at_0x80118690;
@@ -184,9 +184,9 @@ Answer run() {
                 v0 = u8(mode_1_byte_08);
                 self->first_run_done() = one;
                 self->byte_47() = one;
-                self->first_offset()->x() = 0;
-                self->first_offset()->y() = 0;
-                self->first_offset()->z() = 0;
+                self->vector_60()->x() = 0;
+                self->vector_60()->y() = 0;
+                self->vector_60()->z() = 0;
                 self->byte_08() = mode_1_byte_08;
                 return done();
             }
@@ -200,7 +200,7 @@ Answer run() {
             a1 = 1;
             if (progress_800BFAF9 == 0) return continue_at(0x80118750);
             BLOCK(0x801185D0, 6);
-            v0 = word(self->first_offset());
+            v0 = word(self->vector_60());
             CALL(resident_8004BD64(self, 1, main_actor->part(7), 0, v0), 0x801185E8, 2);
             CALL(resident_8007778C(self), 0x801185F0, 2);
             CALL(resident_80077B5C(self), 0x801185F8, 2);
@@ -209,13 +209,13 @@ Answer run() {
         WHEN(variant_2) {
             BLOCK(0x80118600, 4);
             run_mark = self->first_run_done();
-            second_parent = self->parent();
+            variant_2_parent = self->parent();
             if (run_mark == 0) {
                 BLOCK(0x80118620, 8);
-                self->second_offset()->x() = v0 = variant_2_offset_x;
+                self->vector_64()->x() = v0 = variant_2_offset_x;
                 self->first_run_done() = one;
-                self->second_offset()->y() = v0 = variant_2_offset_y;  // resident_8004B354 finds it
-                self->second_offset()->z() = 0;
+                self->vector_64()->y() = v0 = variant_2_offset_y;  // resident_8004B354 finds it
+                self->vector_64()->z() = 0;
                 CALL(resident_8004B354(self, 0), 0x80118640, 2);
                 return done();
             }
@@ -225,11 +225,11 @@ Answer run() {
                 return done();
             }
             BLOCK(0x80118648, 4);
-            if ((v0 = second_parent->releasing()) == 0) return done();
+            if ((v0 = variant_2_parent->releasing()) == 0) return done();
             BLOCK(0x80118658, 3);
             self->run_gate() = one;
             CALL(resident_80077EFC(self), 0x80118664, 4);
-            if ((v0 = second_parent->half_16()) == variant) {
+            if ((v0 = variant_2_parent->half_16()) == variant) {
                 BLOCK(0x80118674, 2);
                 self->flags() = v0;
             } else {
@@ -237,7 +237,7 @@ Answer run() {
                 self->flags() = one;
             }
             JOIN(0x80118680, 4);
-            a1 = word(self->second_offset());
+            a1 = word(self->vector_64());
             s1 = scratchpad;
             placed = work_vector;
             a0 = self->parent();
