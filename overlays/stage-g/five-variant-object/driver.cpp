@@ -1,4 +1,4 @@
-// The five-variant object's life: a set-up that builds its parts and, for the worker sets, a child; then one routine
+// The five-variant object's life: a set-up that builds its parts and, for variants 3 and 4, a child; then one routine
 // of its variant each frame between two resident per-frame calls.
 #include "game/stage-g/assets.h"
 #include "overlays/stage-g/five-variant-object/five_variant_object.h"
