@@ -1,4 +1,4 @@
-// The five-variant object's life: a set-up that builds its parts and, for the worker sets, a child; then one routine
+// The five-variant object's life: a set-up that builds its parts and, for variants 3 and 4, a child; then one routine
 // of its variant each frame between two resident per-frame calls.
 #include "game/stage-g/assets.h"
 #include "overlays/stage-g/five-variant-object/five_variant_object.h"
@@ -12,11 +12,12 @@ constexpr Table<u32> set_up_cases{0x8010965C}, running_cases{0x80109674};
 constexpr Cell<u32> part_block = resource_ptr_table[28], own_resource = resource_ptr_table[29];
 constexpr s16 value_0x1000 = 0x1000;
 
-/// What a worker set's child is made from.
+/// A child description: what spawn_child makes the child of variants 3 and 4 from.
 struct ChildDescription : Record {
     static constexpr u32 size = 16;
-    FIELD(u8, kind_high, 0)  // its low seven bits are the kind id's high ones; the whole byte becomes the spawn flags
-    FIELD(u8, kind_low, 1)
+    FIELD(u8, byte_00, 0)  // its low seven bits, shifted left 8, OR byte_01 are a1 of resident_8007AA38; the whole
+                           // byte is copied to the child's +0x28
+    FIELD(u8, byte_01, 1)
     FIELD(u8, kind, 2)
     FIELD(u8, variant, 3)
     FIELD(s16, x, 4)
@@ -224,7 +225,7 @@ constexpr Ref<FiveVariantObject> parent{s1};
 constexpr Ref<ChildDescription> description{s0};
 constexpr Ref<Actor> child{v0};
 
-/// Makes the child that a worker set's variant takes from its description, and links the two.
+/// Makes the child of variants 3 and 4 from child description n, and links the two.
 Answer spawn_child_body() {
     constexpr Frame frame{32, 16, s0, s1, ra};
 
@@ -234,14 +235,14 @@ Answer spawn_child_body() {
         frame.open();
         parent = a0;
         description = child_descriptions[a1].address;
-        a1 = (description->kind_high() & 0x7F) << 8;
-        a1 = a1 | description->kind_low();
+        a1 = (description->byte_00() & 0x7F) << 8;
+        a1 = a1 | description->byte_01();
         CALL(resident_8007AA38(parent, a1, 0, 0), 0x801182C4, 3);
         if (child == 0) goto epilogue;
         BLOCK(0x801182D0, 28);
         child->parent() = parent;
         child->kind() = description->kind();
-        child->spawn_flags() = description->kind_high();
+        child->spawn_flags() = description->byte_00();
         parent->child_record() = child;
         child->fine_x() = s32(description->x()) << 16;
         child->fine_y() = s32(description->y()) << 16;

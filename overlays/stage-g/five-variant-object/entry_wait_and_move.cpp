@@ -9,7 +9,7 @@ namespace {
 constexpr Ref<FiveVariantObject> self{s0};
 constexpr Int answer{v0}, sub_state{v1};
 
-/// Starts the chosen entry once the object's table has ended, and answers 1 once the entry has ended too.
+/// Starts the entry of +0x5E once the end marker +0x71 reads 0xFF, and answers 1 when it reads 0xFF again after that.
 Answer entry_wait_body() {
     constexpr Frame frame{24, 16, s0, ra};
 
@@ -18,7 +18,7 @@ Answer entry_wait_body() {
         frame.open();
         self = a0;
         CALL(resident_80041098(self), 0x80119F8C, 4);
-        if (self->sequence_flags() != 0xFF) goto not_yet;
+        if (self->end_marker() != 0xFF) goto not_yet;
         BLOCK(0x80119F9C, 4);
         sub_state = self->sub_state();
         if (sub_state == 1) goto ended;
@@ -30,7 +30,7 @@ Answer entry_wait_body() {
     start_entry:
         BLOCK(0x80119FBC, 8);
         CALL(resident_80040D68(self, entry_tables[self->entry_index()]), 0x80119FDC, 6);
-        self->step_handshake() = SequenceStatus::started;
+        self->byte_70() = SequenceStatus::started;
         self->sub_state() = self->sub_state() + 1;
         goto not_yet;
 
@@ -54,7 +54,7 @@ struct MoveStep {
 
 constexpr s16 acceleration = 128, top_speed = 0x800;
 constexpr u32 call_cadence = 7;  // of scratch_1F80017C: resident_80074590 is called on one frame in eight
-constexpr s32 move_call = 132;
+constexpr s32 call_80074590_a0 = 132;
 
 constexpr Ref<FiveVariantObject> class_record{s2};
 constexpr Ref<Actor> handled{s0};
@@ -119,7 +119,7 @@ Answer move_handled_object_body() {
         JOIN(0x801197C4, 5);
         if (scratch_1F80017C & call_cadence) goto advance;
         BLOCK(0x801197D8, 3);
-        CALL(resident_80074590(move_call, 0, 0), 0x801197E4);
+        CALL(resident_80074590(call_80074590_a0, 0, 0), 0x801197E4);
     advance:
         BLOCK(0x801197E4, 25);
         {

@@ -1,20 +1,20 @@
-// The drivers of the three worker sets: each runs its set's state for the frame and then clears byte +0x2B (the first
-// set uses it as the trigger byte, the second and third as the flag byte), which so lasts one frame.
+// The drivers of the three worker sets: each runs its set's state for the frame and then clears byte +0x2B (set 1
+// uses it as the trigger byte, sets 2 and 3 as the flag byte), which so lasts one frame.
 #include "overlays/stage-g/five-variant-object/five_variant_object.h"
 
 namespace stage_g::five_variant_object {
 namespace {
 
-/// Where the first two sets differ: their state routines, and what an entry of the second half leads to.
+/// Where sets 1 and 2 differ: their state routines, and what an entry of the second half leads to.
 struct SetSteps {
     Routine waiting, moving, replacing;
-    bool second_half_clears_phase;  // the first set clears its phase; the second lowers its level next
+    bool second_half_clears_phase;  // set 1 clears its phase byte; set 2 lowers its level next
 };
 
 constexpr SetSteps set_1{Routine{0x8011A10C}, Routine{0x80118B50}, Routine{0x80118C54}, true};
 constexpr SetSteps set_2{Routine{0x8011903C}, Routine{0x8011A1F0}, Routine{0x801191B0}, false};
 
-/// Sub-states of the waiting state of the second and third sets.
+/// Sub-states of the waiting state of sets 2 and 3.
 struct WaitForKey {
     enum : u8 { for_key = 2, lower_level = 3 };
 };
@@ -97,7 +97,7 @@ constexpr Routine set_3_waiting{0x80119390}, set_3_moving{0x8011A348}, set_3_rep
 constexpr Ref<FiveVariantObject> record{s1};
 constexpr Int set_state{s0};
 
-/// The third set's driver: an entry of the second half sends it back to wait for the next key.
+/// The set-3 driver: an entry of the second half sends it back to wait for the next key.
 Answer set_3_driver() {
     constexpr Frame frame{32, 16, s1, ra, s0};
 

@@ -1,4 +1,4 @@
-// The second worker set, of the five-variant object's fourth variant: once its child's byte +0x2B reads 2, it raises
+// Worker set 2, run by variant 3 of the five-variant object: once its child's byte +0x2B reads 2, it raises
 // the ramp, makes the handled object from a mapped key, moves it to its own x and z, lowers the ramp, replaces the
 // object under two main_actor_sequence runs, with a record made by resident_8003116C, raises the ramp again and moves
 // the new object to its x and its z less 450.

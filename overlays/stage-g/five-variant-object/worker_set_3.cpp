@@ -1,4 +1,4 @@
-// The third worker set, of the five-variant object's fifth variant: like the second, but for two keys of its own;
+// Worker set 3, run by variant 4 of the five-variant object: like set 2, but for two keys of its own;
 // the counter byte 0x800BFA0B decides after each move whether it runs another entry or replaces the object.
 #include "overlays/stage-g/five-variant-object/ramp_wait.h"
 
@@ -6,7 +6,7 @@ namespace stage_g::five_variant_object {
 namespace {
 
 constexpr u8 object_made = 2, cycle_over = 1;  // values of Actor::flags
-constexpr u8 first_key = 0x83;                 // and the one after it
+constexpr u8 key_0x83 = 0x83;                  // and the one after it
 
 constexpr Ref<FiveVariantObject> self{s0};
 constexpr Int sub_state{s1}, one{s2};
@@ -36,7 +36,7 @@ Answer set_3_waiting() {
         BLOCK(0x80119464, 5);
         if (progress_800BF80A != one) goto epilogue;
         BLOCK(0x80119478, 7);
-        if (u32(u8(stage_g_key_byte - first_key)) >= 2) goto epilogue;
+        if (u32(u8(stage_g_key_byte - key_0x83)) >= 2) goto epilogue;
         BLOCK(0x80119494, 2);
         CALL(make_handled_object_routine(self), 0x8011949C, 3);
         if (u16(v0) == 0) goto epilogue;
@@ -129,7 +129,7 @@ constexpr Ref<Record800E8008> sequence{s2};
 constexpr Ref<Actor> made{v0};
 constexpr Int replace_state{v1}, constant_one{s1}, parameters{a1};
 
-/// Replaces the handled object with the fixed replacement under two main_actor_sequence runs, with records that
+/// Replaces the handled object with one of id 0x48 under two main_actor_sequence runs, with records that
 /// resident_8003116C makes at the object while resident_80076D68 answers 1 that often.
 Answer set_3_replacing() {
     constexpr Frame frame{32, 16, s0, s2, ra, s1};

@@ -16,26 +16,25 @@ constexpr Place life = self.u8(4), variant = self.u8(3), state = self.u8(5), sta
 Values running_case(u8 v, u32 target) { return {{variant, v}, {mem.u32(0x80109674 + 4 * v), target}}; }
 
 TEST(StageGFiveVariantObject, Driver) {
-    play({"stage-g-01", drive, {self}},
-         {
-             {"set-up", {life, 0}, {}, {{set_up, self}}, only()},
-             {"variant 2 runs the first set between resident_80077EBC and resident_800518FC",
-              {running_case(2, 0x80119940), {life, 1}},
-              {},
-              {{resident_80077EBC, self}, {0x80119ADC, self}, {resident_800518FC, self}},
-              only({self.u8(1), 1})},
-             {"variant 4",
-              {running_case(4, 0x80119960), {life, 1}},
-              {},
-              {resident_80077EBC, {0x80119C7C, self}, resident_800518FC}},
-             {"variant 5 makes only the two resident calls",
-              {{variant, 5}, {life, 1}},
-              {},
-              {resident_80077EBC, resident_800518FC}},
-             {"idle", {life, 2}, {}, {}, only()},
-             {"lifecycle 4", {life, 4}, {}, {}, only()},
-             {"ending", {life, 3}, {}, {{resident_8007A624, self}}, only()},
-         });
+    play({"stage-g-01", drive, {self}}, {
+                                            {"set-up", {life, 0}, {}, {{set_up, self}}, only()},
+                                            {"variant 2 runs set 1 between resident_80077EBC and resident_800518FC",
+                                             {running_case(2, 0x80119940), {life, 1}},
+                                             {},
+                                             {{resident_80077EBC, self}, {0x80119ADC, self}, {resident_800518FC, self}},
+                                             only({self.u8(1), 1})},
+                                            {"variant 4",
+                                             {running_case(4, 0x80119960), {life, 1}},
+                                             {},
+                                             {resident_80077EBC, {0x80119C7C, self}, resident_800518FC}},
+                                            {"variant 5 makes only the two resident calls",
+                                             {{variant, 5}, {life, 1}},
+                                             {},
+                                             {resident_80077EBC, resident_800518FC}},
+                                            {"idle", {life, 2}, {}, {}, only()},
+                                            {"lifecycle 4", {life, 4}, {}, {}, only()},
+                                            {"ending", {life, 3}, {}, {{resident_8007A624, self}}, only()},
+                                        });
 }
 
 /// Variant 3 with one part: model slot 2 of the models block, and child description 0.
@@ -86,7 +85,7 @@ TEST(StageGFiveVariantObject, SetUp) {
               {child.s32(0x2C), {10 << 16, -20 * 65536, 30 << 16}},
               {child.u32(0x1C), 0x80125000}}},
             {"too few objects free", {stack_count, 0}, {}, {}, only({{self.u8(8), 1}, {life, 3}})},
-            {"variant 4 takes the second child description",
+            {"variant 4 takes child description 1",
              {{variant, 4},
               {stack_count, 0},
               {mem.u8(0x8012A114 + 8), 0},
@@ -110,7 +109,7 @@ TEST(StageGFiveVariantObject, SetUp) {
 }
 
 // The child's kind is made from the description's first byte, then its second.
-TEST(StageGFiveVariantObject, ChildKindReadsItsBytesInOrder) {
+TEST(StageGFiveVariantObject, ChildDescriptionBytesAreReadInOrder) {
     constexpr Place description = mem.u8(0x80129C4C + 16);
     play({"stage-g-01", 0x80118280, {self, 1}, {{description, {0x81, 0x23}}}, {{resident_8007AA38, 0}}},
          {{.name = "first byte, then second",

@@ -12,14 +12,14 @@ constexpr Place sub_state = self.u8(6), end_marker = self.u8(0x71), speed = self
 TEST(StageGFiveVariantShared, EntryWait) {
     play({"stage-g-01", 0x80119F78, {self}},
          {
-             {"the table still runs", {sub_state, 1}, {}, {{resident_80041098, self}}, only(), 0},
-             {"it has ended: the chosen entry starts",
+             {"the end marker is not 0xFF", {sub_state, 1}, {}, {{resident_80041098, self}}, only(), 0},
+             {"the end marker reads 0xFF: the entry of +0x5E starts",
               {{end_marker, 0xFF}, {self.u8(0x5E), 2}, {mem.u32(0x80129FB8 + 8), 0x80130000}},
               {},
               {resident_80041098, {resident_80040D68, self, 0x80130000}},
               only({{self.u8(0x70), 1}, {sub_state, 1}}),
               0},
-             {"and once it has ended too", {{end_marker, 0xFF}, {sub_state, 1}}, {}, {resident_80041098}, only(), 1},
+             {"and once it reads 0xFF again", {{end_marker, 0xFF}, {sub_state, 1}}, {}, {resident_80041098}, only(), 1},
              {"other sub-states", {{end_marker, 0xFF}, {sub_state, 2}}, {}, {resident_80041098}, only(), 0},
          });
 }

@@ -85,10 +85,10 @@ TEST(StageGFiveVariantSet1, Move) {
 TEST(StageGFiveVariantSet1, Choice) {
     const Values chosen{{sub_state, 0}, {phase, 0x80}};
     const Values sequence{{self.u16(0x42), 6}, {sub_state, 1}};
-    const Calls first_parameters{{resident_8006CC1C, 0x800E8008, 0x80129DD0, 30}};
+    const Calls sequence_0x80129DD0{{resident_8006CC1C, 0x800E8008, 0x80129DD0, 30}};
     play({"stage-g-01", 0x80118C54, {self}, chosen},
          {
-             {"without the key bit, by the spawner",
+             {"phase bit 0x80 clear: mode 0, through the spawner",
               {phase, 0},
               {},
               {{replace_handled_object, self, 0}},
@@ -96,24 +96,24 @@ TEST(StageGFiveVariantSet1, Choice) {
              {"key 0x80, bit 0 of 0x800BFA0F set",
               {{id, 0x80}, {bits_800BFA0F, 3}},
               {},
-              Calls{{replace_handled_object, self, 2}} + first_parameters,
+              Calls{{replace_handled_object, self, 2}} + sequence_0x80129DD0,
               only(sequence + Values{{bits_800BFA0F, 2}, {id, 0x81}})},
-             {.name = "and the second, the pair bits read once",
+             {.name = "and bit 0 clear: bit 1 cleared, 0x800BFA0F read once",
               .given = {{id, 0x80}, {bits_800BFA0F, 2}},
               .calls = {{replace_handled_object, self, 2}, resident_8006CC1C},
               .holds = only(sequence + Values{{bits_800BFA0F, 0}, {id, 0x82}}),
               .accesses = {etc, load(id), load(bits_800BFA0F), store(bits_800BFA0F, 0), store(id, 0x82), etc}},
-             {"the single key",
+             {"key 0x92 takes 0x93",
               {id, 0x92},
               {},
               {{replace_handled_object, self, 2}, resident_8006CC1C},
               only(sequence + Values{id, 0x93})},
-             {"the one-time id on a first random bit",
+             {"the one-time id when 0x800BFA16 is 0 and the random bit is set",
               {one_time, 0},
               {resident_rand, 1},
               {resident_rand, {replace_handled_object, self, 2}, resident_8006CC1C},
               only(sequence + Values{{one_time, 3}, {id, 0x4A}})},
-             {"always after one choice without it",
+             {"and always when 0x800BFA16 is 1",
               {one_time, 1},
               {},
               {{replace_handled_object, self, 2}, resident_8006CC1C},
