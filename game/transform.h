@@ -14,6 +14,7 @@ inline constexpr Ptr<Matrix> scratch_1F8000F8{0x1F8000F8};   // by its address a
 inline constexpr Ptr<Matrix> draw_matrix{0x1F8000F8};        // stage Z's model drawing
 inline constexpr Ptr<Matrix> model_view_matrix{0x1F8000F8};  // stage E's renderer
 inline constexpr Ptr<Matrix> camera_matrix{0x1F8000F8};      // stage K's models and number label
+inline constexpr Ptr<Matrix> view_transform{0x1F8000F8};     // stage B's dot field
 /// The view's position, three 16.16 words (integer halves x 0x1F8000D2, y 0x1F8000D6, z 0x1F8000DA), followed by its
 /// target, its angles and its matrix, under the name that each stage's routines give it.
 inline constexpr Ptr<Position> view_origin{0x1F8000D0};              // stages A and B, and where a stage gives none

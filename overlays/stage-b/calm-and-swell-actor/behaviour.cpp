@@ -5,38 +5,38 @@
 namespace stage_b::calm_and_swell {
 namespace {
 
-constexpr int fewest_dots = 341, most_dots = 1024, dot_step = 3;
+constexpr int set_up_last_dot = 341, swell_limit = 1024, dot_step = 3;
 constexpr int calm_z_step = -8, swell_z_step = -40, drift_step = 8;
 constexpr int swell_below = 24577, call_129 = 129, phase_step = 51;  // a random value below swell_below picks swell
 
 constexpr Ref<CalmAndSwellActor> self{s1};
-constexpr Ref<DotField> dot_field{s0};
+constexpr Ref<ParameterFields> parameters{s0};
 constexpr Int random{v0};
 
 void set_up() {
     self->main_state() = Life::running;
     self->swell_mode() = false;
-    dot_field->drift_z_step() = 0;
-    dot_field->mode_timer() = 0;
-    dot_field->last_dot() = fewest_dots;
-    dot_field->element_level() = fixed_one;
-    dot_field->element_phase() = 0;
-    dot_field->byte_triple() = 0x505050;
-    dot_field->oscillator(0)->phase() = 0;
-    dot_field->oscillator(1)->phase() = half_turn;
+    parameters->drift_z_step() = 0;
+    parameters->mode_timer() = 0;
+    parameters->last_dot() = set_up_last_dot;
+    parameters->element_level() = fixed_one;
+    parameters->element_phase() = 0;
+    parameters->byte_triple() = 0x505050;
+    parameters->oscillator(0)->phase() = 0;
+    parameters->oscillator(1)->phase() = half_turn;
 }
 
-bool step_may_change() { return (dot_field->mode_timer() & 3) == 0; }
+bool step_may_change() { return (parameters->mode_timer() & 3) == 0; }
 
 void step_mode() {
     if (stage_b_assets::area_bits_0x10() || self->swell_mode()) {
-        if (dot_field->last_dot() < most_dots) dot_field->last_dot() += dot_step;
-        if (dot_field->drift_z_step() > swell_z_step && step_may_change()) --dot_field->drift_z_step();
+        if (parameters->last_dot() < swell_limit) parameters->last_dot() += dot_step;
+        if (parameters->drift_z_step() > swell_z_step && step_may_change()) --parameters->drift_z_step();
     } else {
-        if (dot_field->last_dot() > fewest_dots) dot_field->last_dot() -= dot_step;
-        if (dot_field->drift_z_step() < calm_z_step && step_may_change()) ++dot_field->drift_z_step();
+        if (parameters->last_dot() > set_up_last_dot) parameters->last_dot() -= dot_step;
+        if (parameters->drift_z_step() < calm_z_step && step_may_change()) ++parameters->drift_z_step();
     }
-    const s16 z_step = dot_field->drift_z_step();  // the new step is read before the drift moves
+    const s16 z_step = parameters->drift_z_step();  // the new step is read before the drift moves
     self->drift()->x() -= drift_step;
     self->drift()->y() += drift_step;
     self->drift()->z() += z_step;
@@ -57,7 +57,7 @@ Answer choose_next_mode() {
         }
         BLOCK(0x8013ACEC, 2);
         CALL(resident_rand(), 0x8013ACF4, 10);
-        dot_field->mode_timer() = mode_length(random >> 10 & 15);
+        parameters->mode_timer() = mode_length(random >> 10 & 15);
         return done();
     }
 }
@@ -71,7 +71,7 @@ Answer behave() {
     ROUTINE(0x8013AB0C, 10) {
         frame.open();
         self = a0;
-        dot_field = self->dot_field();
+        parameters = self->parameters();
         SELECT(self->main_state())
         WHEN(Life::set_up) {
             BLOCK(0x8013AB54, 16);
@@ -85,13 +85,13 @@ Answer behave() {
             if (!main_actor_past_gate()) {
                 BLOCK(0x8013ABB0, 42);
                 step_mode();
-                if (--dot_field->mode_timer() < 0) RUN(0x8013ACAC, 0x8013ACF4, choose_next_mode());
+                if (--parameters->mode_timer() < 0) RUN(0x8013ACAC, 0x8013ACF4, choose_next_mode());
             }
             BLOCK(0x8013AD20, 6);
-            CALL(advance(dot_field->oscillator(0)), 0x8013AD38, 10);
-            set_output(dot_field->oscillator(0), v0);
-            CALL(advance(dot_field->oscillator(1)), 0x8013AD60, 5);
-            set_output(dot_field->oscillator(1), v0);
+            CALL(advance(parameters->oscillator(0)), 0x8013AD38, 10);
+            set_output(parameters->oscillator(0), v0);
+            CALL(advance(parameters->oscillator(1)), 0x8013AD60, 5);
+            set_output(parameters->oscillator(1), v0);
         }
         WHEN(Life::state_2, Life::ending) {
             BLOCK(0x8013AD74, 2);

@@ -13,7 +13,7 @@ struct Oscillator : Record {
     FIELD(s16, output, 2)
 };
 
-struct DotField : Record {
+struct ParameterFields : Record {
     FIELD(s16, mode_timer, 0x00)
     FIELD(s16, last_dot, 0x02)  // the number of dots less one
     FIELD(s16, drift_z_step, 0x04)
@@ -26,7 +26,7 @@ struct DotField : Record {
 struct CalmAndSwellActor : EffectActor {
     FIELD(u8, swell_mode, 0x05)
     NESTED(ShortVector, drift, 0x2C)
-    NESTED(DotField, dot_field, 0x50)
+    NESTED(ParameterFields, parameters, 0x50)
 };
 
 /// The gate: main_actor's byte +0x2A at 44 or more stops the mode logic and sends the drawing down the point path.

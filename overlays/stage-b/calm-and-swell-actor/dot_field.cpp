@@ -9,7 +9,7 @@ constexpr u32 multiplier = 0x7D2B89DD, large_dot = 0x00020002, small_dot = 0x000
 constexpr u32 first_buffer_end = 0x0D3E68, second_buffer_end = 0x0E7E68, room_needed = 0x8000;
 
 constexpr LocalRecord<ShortVector> corner{16};
-constexpr Local<Ptr<DotField>> dot_field{24};
+constexpr Local<Ptr<ParameterFields>> parameters{24};
 constexpr Int generator{s2}, offset_x{s6}, offset_y{s5}, offset_z{s4};
 constexpr Cursor<TilePacket> packet{s3, a2, 4};
 
@@ -21,7 +21,7 @@ bool has_room() {
 
 void place_cube(Ptr<CalmAndSwellActor> self) {
     // Half the view matrix's third row, all read before the origin.
-    const Ptr<MatrixRow> row_2 = view_matrix->row(2);
+    const Ptr<MatrixRow> row_2 = view_transform->row(2);
     const s32 half_x = row_2->x() >> 1;
     const s32 half_y = row_2->y() >> 1;
     const s32 half_z = row_2->z() >> 1;
@@ -96,18 +96,18 @@ Answer draw_dot_field() {
         generator = effects::fixed_seed;
         packet = prim_buffer_ptr;
         fp = s7 = point_depth_word.address;
-        dot_field = self->dot_field();
+        parameters = self->parameters();
         if (!has_room()) goto finish;
         BLOCK(0x8013AE10, 46);
         place_cube(self);
-        CALL(load_gte_rotation(view_matrix), 0x8013AEC8, 5);
+        CALL(load_gte_rotation(view_transform), 0x8013AEC8, 5);
         CALL(rotate_vector(corner, work_matrix->translation()), 0x8013AEDC, 15);
-        add_vector(work_matrix->translation(), view_matrix->translation());
+        add_vector(work_matrix->translation(), view_transform->translation());
         CALL(load_gte_translation(work_matrix), 0x8013AF18, 38);
         stage(make_dot());
         step_generator();  // so the fourth number goes unused
         packet = s3;       // the calls have spoilt its follower
-        dots_left = dot_field->last_dot();
+        dots_left = parameters->last_dot();
         while (dots_left >= 0) {
             JOIN(0x8013AFB0, 39);
             if (project_and_stage_next()) RUN(0x8013B04C, 0x8013B094, draw_projected_dot());

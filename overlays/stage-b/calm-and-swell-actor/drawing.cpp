@@ -12,7 +12,7 @@ using namespace effects;
 constexpr Routine draw_dot_field{0x8013AD90};
 
 constexpr Ref<CalmAndSwellActor> self{s0};
-constexpr Ref<DotField> dot_field{s2};
+constexpr Ref<ParameterFields> parameters{s2};
 constexpr Int index{s1}, random{v0};
 
 // ---- the point path: the points ----
@@ -22,8 +22,7 @@ struct ListPoint : ShortVector {
 };
 
 constexpr LocalTable<u32> point_words{16};
-constexpr Routine project_point = resident_80032EB8, draw_point = resident_800328EC;
-constexpr Int hidden{v0};
+constexpr Int answer{v0};  // 0 draws the point
 
 Answer draw_point_list() {
     constexpr Address word_table = 0x8010A3DC, list_table = 0x8010A3EC;
@@ -46,12 +45,12 @@ Answer draw_point_list() {
         do {
             JOIN(0x8013B28C, 4);
             load_point(point);
-            CALL(project_point(0), 0x8013B29C, 2);
-            if (!hidden) {
+            CALL(resident_80032EB8(0), 0x8013B29C, 2);
+            if (!answer) {
                 BLOCK(0x8013B2A4, 10);
                 word_index = point->word_index();  // read before the scale is set
                 set_scale_words(scale_word_84 * scale_factor);
-                CALL(draw_point(point_words[word_index]), 0x8013B2CC);
+                CALL(resident_800328EC(point_words[word_index]), 0x8013B2CC);
             }
             BLOCK(0x8013B2CC, 4);
             ++point;
@@ -60,21 +59,22 @@ Answer draw_point_list() {
     }
 }
 
-/// The next of a fixed series of distances along z.
-u16 next_depth(u16 depth) {
+/// Advances the curve's seed.
+u16 next_seed(u16 seed) {
     constexpr int span = 18390;
-    return u16(5 * depth + 123) % span;
+    return u16(5 * seed + 123) % span;
 }
 
 /// The fixed curve: x follows twice the angle of y, and its points spread along z.
 Answer draw_point_curve() {
-    constexpr int point_count = 64, radius = 150, centre_x = 19968, centre_y = -6078, nearest_z = 5131;
+    constexpr int point_count = 64, radius = 150, centre_x = 19968, centre_y = -6078, first_seed = 5131,
+                  z_offset = 5131;
     constexpr LocalRecord<ShortVector> curve_point{104};
-    constexpr Int depth{s0}, angle{s2};
+    constexpr Int seed{s0}, angle{s2};
 
     SECTION(0x8013B2DC) {
         BLOCK(0x8013B2DC, 4);
-        depth = nearest_z;
+        seed = first_seed;
         angle = 0;
         index = 0;
         do {
@@ -83,16 +83,16 @@ Answer draw_point_curve() {
             curve_point->x() = (radius * v0 >> 12) + centre_x;
             CALL(resident_sin(angle), 0x8013B320, 15);
             curve_point->y() = (radius * v0 >> 12) + centre_y;
-            curve_point->z() = depth + nearest_z;
+            curve_point->z() = seed + z_offset;
             load_point(curve_point);
-            CALL(project_point(0), 0x8013B35C, 2);
-            if (!hidden) {
+            CALL(resident_80032EB8(0), 0x8013B35C, 2);
+            if (!answer) {
                 BLOCK(0x8013B364, 7);
                 copy_scale_word_84_to_88();
-                CALL(draw_point(point_words[index & 3]), 0x8013B380);
+                CALL(resident_800328EC(point_words[index & 3]), 0x8013B380);
             }
             BLOCK(0x8013B380, 15);
-            depth = next_depth(depth);
+            seed = next_seed(seed);
             angle += full_turn / point_count;
         } while (++index < point_count);
         return done();
@@ -104,18 +104,18 @@ Answer draw_point_curve() {
 /// The element level falls in a swell and rises in a calm. Answers whether the group is to be drawn.
 bool step_element_level() {
     if (self->swell_mode()) {
-        if (dot_field->element_level() > 0) dot_field->element_level() -= 128;
+        if (parameters->element_level() > 0) parameters->element_level() -= 128;
         return true;
     }
-    if (dot_field->element_level() >= fixed_one) return false;
-    dot_field->element_level() += 204;
+    if (parameters->element_level() >= fixed_one) return false;
+    parameters->element_level() += 204;
     return true;
 }
 
 void step_element_phase() {
     constexpr int period = 64;
-    const s16 element_phase = dot_field->element_phase() += 4;
-    if (element_phase >= period) dot_field->element_phase() = element_phase - period;
+    const s16 element_phase = parameters->element_phase() += 4;
+    if (element_phase >= period) parameters->element_phase() = element_phase - period;
 }
 
 Answer draw_element_group() {
@@ -129,7 +129,7 @@ Answer draw_element_group() {
         step_element_phase();
         set_far_colour_black();
         CALL(resident_rand(), 0x8013B464, 11);
-        parameter_word_90 = dot_field->element_level() + (random & 0x1FF);
+        parameter_word_90 = parameters->element_level() + (random & 0x1FF);
         RUN(0x8013B490, 0x8013B4EC,
             section::copy_rounds(word(vectors), vector_table, element_count * ShortVector::size));
         BLOCK(0x8013B518, 15);
@@ -137,9 +137,9 @@ Answer draw_element_group() {
         index = 0;
         do {
             JOIN(0x8013B554, 4);
-            CALL(resident_800318A0(vectors[index], dot_field->byte_triple().address, resident_rotation_vector),
+            CALL(resident_800318A0(vectors[index], parameters->byte_triple().address, resident_rotation_vector),
                  0x8013B564, 9);
-            a3 = dot_field->element_phase();  // read before the call
+            a3 = parameters->element_phase();  // read before the call
             CALL(draw_effect_model(words[index], value_minus_160, a3), 0x8013B588, 4);
         } while (++index < element_count);
         return done();
@@ -154,7 +154,7 @@ Answer draw_element_pair() {
 
     SECTION(0x8013B5A0) {
         BLOCK(0x8013B5A0, 46);
-        if (frame_tick & 1) dot_field->element_phase() = (dot_field->element_phase() + 32) & 0xF8;
+        if (frame_tick & 1) parameters->element_phase() = (parameters->element_phase() + 32) & 0xF8;
         set_far_colour_black();
         copy_unaligned(word(vectors), vector_table, pair_count * ShortVector::size);
         parameter_word_90 = 0;
@@ -163,7 +163,7 @@ Answer draw_element_pair() {
         do {
             JOIN(0x8013B658, 4);
             CALL(resident_800318A0(vectors[index], bytes, resident_rotation_vector), 0x8013B668, 7);
-            CALL(draw_effect_model(data_address, 0, dot_field->element_phase()), 0x8013B684, 4);
+            CALL(draw_effect_model(data_address, 0, parameters->element_phase()), 0x8013B684, 4);
         } while (++index < pair_count);
         return done();
     }
@@ -185,7 +185,7 @@ Answer draw() {
     ROUTINE(0x8013B118, 18) {
         frame.open();
         self = a0;
-        dot_field = self->dot_field();
+        parameters = self->parameters();
         s3 = scale_word_84.address, s4 = scale_word_88.address;
         CALL(resident_800329E0(6), 0x8013B160, 7);
         s5 = scratchpad, s6 = parameter_word_90.address;
@@ -210,9 +210,9 @@ Answer draw() {
             set_far_colour_black();
             CALL(resident_800318A0(closing_vector, closing_bytes, resident_rotation_vector), 0x8013B718, 2);
             CALL(resident_rand(), 0x8013B720, 10);
-            CALL(draw_closing_element(dot_field->oscillator(0), first_closing_data, random), 0x8013B748, 2);
+            CALL(draw_closing_element(parameters->oscillator(0), first_closing_data, random), 0x8013B748, 2);
             CALL(resident_rand(), 0x8013B750, 10);
-            CALL(draw_closing_element(dot_field->oscillator(1), second_closing_data, random), 0x8013B778);
+            CALL(draw_closing_element(parameters->oscillator(1), second_closing_data, random), 0x8013B778);
         }
     finish:
         BLOCK(0x8013B778, 10);

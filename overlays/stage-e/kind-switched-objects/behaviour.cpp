@@ -11,22 +11,22 @@ namespace {
 constexpr int gated_progress_value = 26;
 constexpr s16 kind_8_value = 146;
 constexpr int stand_in_kind = 15;
-constexpr int kind_2_a2 = 4, kinds_6_and_7_a2 = 12, kind_8_a2 = 14;
+constexpr int kind_2_count = 4, kinds_6_and_7_count = 12, kind_8_count = 14;
 
 // Kind 0 and its child.
-constexpr int set_up_argument = 12, kind_0_set_up_id = 24;
+constexpr int set_up_argument = 12, kind_0_a2 = 24;
 constexpr s16 kind_0_heading = 3072;
-constexpr int child_alloc_a1 = 130, child_alloc_a2 = 3, child_kind = 16, child_z_offset = 100;
+constexpr int child_alloc_a1 = 130, child_alloc_a2 = 3, child_alloc_a3 = 16, child_z_offset = 100;
 
 // Kind 1 takes its set-up arguments and its extents from a record of the resident program.
 struct Kind1Parameters : Record {
-    FIELD(s16, set_up_id, 0)
+    FIELD(s16, set_up_a2, 0)
     FIELD(s16, set_up_argument, 2)
-    FIELD(u8, byte_4, 4)
-    FIELD(u8, byte_5, 5)
+    FIELD(u8, size_b, 4)
+    FIELD(u8, size_c, 5)
     FIELD(u16, value, 6)
 };
-constexpr s16 kind_1_angle_58 = 3910;
+constexpr s16 kind_1_half_58 = 3910;
 
 // The finish handlers.
 constexpr Table<u32> finish_handler_table{0x801096F0};
@@ -74,7 +74,7 @@ Answer set_up() {
 
     kind_0_kind:
         BLOCK(0x801121C8, 6);
-        CALL(resident_80051B70(self, set_up_argument, kind_0_set_up_id), 0x801121E0, 2);
+        CALL(resident_80051B70(self, set_up_argument, kind_0_a2), 0x801121E0, 2);
         if (v0) return done();
         BLOCK(0x801121E8, 12);
         self->half_82() = 40;
@@ -85,7 +85,7 @@ Answer set_up() {
         self->parent() = 0;
         self->heading() = kind_0_heading;
         CALL(resident_8004B354(self, 1), 0x80112218, 5);
-        CALL(resident_actor_alloc(self, child_alloc_a1, child_alloc_a2, child_kind), 0x8011222C, 2);
+        CALL(resident_actor_alloc(self, child_alloc_a1, child_alloc_a2, child_alloc_a3), 0x8011222C, 2);
         if (!child) return done();
         BLOCK(0x80112234, 15);
         self->parent() = child;
@@ -100,18 +100,18 @@ Answer set_up() {
         BLOCK(0x80112270, 6);
         parameters = kind_1_set_up_parameters;
         a1 = parameters->set_up_argument();
-        a2 = parameters->set_up_id();
+        a2 = parameters->set_up_a2();
         CALL(resident_80051B70(self, a1, a2), 0x80112288, 2);
         if (v0) return done();
         BLOCK(0x80112290, 23);
         self->flags() = ActorFlag::active;
-        self->half_80() = parameters->byte_4();
-        self->half_82() = 2 * parameters->byte_4();
-        self->half_84() = parameters->byte_5();
-        self->half_86() = 2 * parameters->byte_5();
+        self->half_80() = parameters->size_b();
+        self->half_82() = 2 * parameters->size_b();
+        self->half_84() = parameters->size_c();
+        self->half_86() = 2 * parameters->size_c();
         self->heading() = 0;
         self->rotation_x() = 0;
-        self->half_58() = kind_1_angle_58;
+        self->half_58() = kind_1_half_58;
         self->parent() = 0;
         self->value() = parameters->value();
         CALL(resident_8004B354(self, 1), 0x801122EC, 2);
@@ -120,7 +120,7 @@ Answer set_up() {
     kind_2_kind:
         BLOCK(0x801122F4, 18);
         set_up_resource_fields(self, 17, true);
-        CALL(set_up_from_table(self, stage_e_table_80139294, kind_2_a2), 0x8011233C, 10);
+        CALL(set_up_from_table(self, stage_e_table_80139294, kind_2_count), 0x8011233C, 10);
         take_part(self);
         CALL(resident_8004B354(self, 0), 0x80112364, 2);
         return done();
@@ -133,7 +133,7 @@ Answer set_up() {
     kind_6_or_7:
         BLOCK(0x8011237C, 18);
         set_up_resource_fields(self, 17, true);
-        CALL(set_up_from_table(self, stage_e_table_80139294, kinds_6_and_7_a2), 0x801123C4, 9);
+        CALL(set_up_from_table(self, stage_e_table_80139294, kinds_6_and_7_count), 0x801123C4, 9);
         take_part(self);
         return done();
 
@@ -142,7 +142,7 @@ Answer set_up() {
         if (progress_800BF871 != gated_progress_value) goto not_set_up;
         BLOCK(0x801123F8, 13);
         set_up_resource_fields(self, 16, false);
-        CALL(set_up_from_table(self, stage_e_table_80139294, kind_8_a2), 0x8011242C, 10);
+        CALL(set_up_from_table(self, stage_e_table_80139294, kind_8_count), 0x8011242C, 10);
         take_part(self);
         CALL(resident_8004B354(self, 0), 0x80112454, 3);
         self->value() = kind_8_value;
@@ -176,7 +176,7 @@ Answer run() {
         BLOCK(0x801124AC, 3);
         if (kind >= kind_3) goto valued;
         BLOCK(0x801124B8, 2);
-        if (kind == kind_0) goto kind_0_set_up;
+        if (kind == kind_0) goto kinds_0_and_1_run;
         BLOCK(0x801124C0, 3);
         if (kind == kind_2) goto kind_2_kind;
         BLOCK(0x801124CC, 2);
@@ -195,8 +195,8 @@ Answer run() {
 
     kind_1_kind:  // byte 0x800BF816 at 0 sends it to release
         BLOCK(0x80112508, 2);
-        if (!progress_800BF816) goto not_set_up;
-    kind_0_set_up:
+        if (!progress_800BF816) goto kind_1_release;
+    kinds_0_and_1_run:
         BLOCK(0x80112510, 2);
         CALL(resident_8007778C(self), 0x80112518, 2);
         if (!v0) return done();
@@ -247,7 +247,7 @@ Answer run() {
         CALL(resident_8004B374(self, 0), 0x801125D4, 2);
         return done();
 
-    not_set_up:
+    kind_1_release:
         BLOCK(0x801125DC, 3);
         self->main_state() = Life::ending;
         return done();

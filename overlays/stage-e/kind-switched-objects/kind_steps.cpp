@@ -11,7 +11,7 @@ constexpr int gated_progress_value = 26;  // kind 8 is set up only while progres
 constexpr s16 kind_8_value = 146;
 constexpr int stand_in_kind = 15;  // in +3 of kind 9 for the length of two resident calls
 constexpr int f3_8004D4C4_value = 127, f5_8004D4C4_value = 62, f5_80040C00_value = 101;
-constexpr int kind_2_a2 = 4, kinds_6_and_7_a2 = 12, kind_8_a2 = 14;
+constexpr int kind_2_count = 4, kinds_6_and_7_count = 12, kind_8_count = 14;
 
 constexpr Ref<KindSwitched> self{s0};
 
@@ -22,7 +22,7 @@ Answer set_up_kind_2() {
         frame.open();
         self = a0;
         set_up_resource_fields(self, 17, true);
-        CALL(set_up_from_table(self, stage_e_table_80139294, kind_2_a2), 0x801129E4, 11);
+        CALL(set_up_from_table(self, stage_e_table_80139294, kind_2_count), 0x801129E4, 11);
         take_part(self);
         CALL(resident_8004B354(self, 0), 0x80112A10, 4);
         return frame.ret();
@@ -63,7 +63,7 @@ Answer set_up_kinds_6_and_7() {
         frame.open();
         self = a0;
         set_up_resource_fields(self, 17, true);
-        CALL(set_up_from_table(self, stage_e_table_80139294, kinds_6_and_7_a2), 0x80112EAC, 12);
+        CALL(set_up_from_table(self, stage_e_table_80139294, kinds_6_and_7_count), 0x80112EAC, 12);
         take_part(self);
         v0 = extent_whole;
         return frame.ret();
@@ -80,8 +80,8 @@ Answer run_kinds_6_and_7_step() {
     }
 }
 
-/// Counts the kind's instance, unless resident_80040C00 answers negative.
-Answer finish_counted() {
+/// Adds 1 to a bit pair of byte 0x800BF9EC, unless resident_80040C00 answers negative.
+Answer finish_adding_to_bit_pair() {
     constexpr Frame frame{24, 16, s0, ra};
 
     ROUTINE(0x80112EFC, 6) {
@@ -115,7 +115,7 @@ Answer set_up_gated() {
     set_up:
         BLOCK(0x80112F98, 14);
         set_up_resource_fields(self, 16, false);
-        CALL(set_up_from_table(self, stage_e_table_80139294, kind_8_a2), 0x80112FD0, 11);
+        CALL(set_up_from_table(self, stage_e_table_80139294, kind_8_count), 0x80112FD0, 11);
         take_part(self);
         CALL(resident_8004B354(self, 0), 0x80112FFC, 2);
         v0 = kind_8_value;
@@ -165,7 +165,7 @@ BODY(stage_e, func_80113014, stage_e_kind_switched::run_kinds_2_and_8_step());
 BODY(stage_e, func_80112A50, stage_e_kind_switched::finish_with_call());
 BODY(stage_e, func_80112E58, stage_e_kind_switched::set_up_kinds_6_and_7());
 BODY(stage_e, func_80112EDC, stage_e_kind_switched::run_kinds_6_and_7_step());
-BODY(stage_e, func_80112EFC, stage_e_kind_switched::finish_counted());
+BODY(stage_e, func_80112EFC, stage_e_kind_switched::finish_adding_to_bit_pair());
 BODY(stage_e, func_80112F6C, stage_e_kind_switched::set_up_gated());
 BODY(stage_e, func_80113044, stage_e_kind_switched::set_up_kind_9());
 BODY(stage_e, func_80113094, stage_e_kind_switched::run_kind_9_step());

@@ -9,8 +9,8 @@
 
 namespace stage_e_kind_switched {
 
-/// The allocator's arguments of most spawners.
-inline constexpr int object_alloc_a1 = 1, object_alloc_a2 = 5, object_kind = 3;
+/// The allocator's arguments of the spawners: a1 = 1 in two of them (the others pass 0), a2 = 5 and a3 = 3.
+inline constexpr int object_alloc_a1 = 1, object_alloc_a2 = 5, object_alloc_a3 = 3;
 
 /// Values of Actor::variant that pick the object's work in its behaviour routine. Kinds 131 and 132 are kinds 3 and 4
 /// with bit 7 set: they run the follow sequence, whose end clears the bit.
@@ -41,6 +41,7 @@ struct KindSwitched : table_set_up_actor::TableSetUpActor {
     FIELD(u8, run_step, 0x05)  // of the valued family: 0 the flag step, 1 the follow sequence
     FIELD(u16, saved_value, 0x60)
     FIELD(s16, value, 0x68)
+    FIELD(u8, progress_byte, 0x71)  // set by other code; the follow sequence waits for 255, 0, 255
 };
 
 /// The fields that kinds 2, 6, 7 and 8 set before their resident_80077B38 call, up to the set-up word; `scaled` kinds

@@ -4,9 +4,9 @@
 namespace stage_e_kind_switched {
 namespace {
 
-/// The values of the spawner by value that make kinds 131 and 132, and the choice that each leaves behind.
+/// The values of the spawner by value that make kinds 131 and 132, and what each writes to byte 0x800BF9FF.
 constexpr int kind_131_value = 124, kind_132_value = 125;
-constexpr int kind_131_choice = 3, kind_132_choice = 4;
+constexpr int kind_131_byte_9FF = 3, kind_132_byte_9FF = 4;
 
 constexpr Ref<Actor> made{v0};
 
@@ -25,7 +25,7 @@ Answer spawn_of_kind() {
         ENTRY(0x801128BC, 7);
         frame.save_from(0);
         kind = a1;
-        CALL(resident_actor_alloc(a0, object_alloc_a1, object_alloc_a2, object_kind), 0x801128D8, 2);
+        CALL(resident_actor_alloc(a0, object_alloc_a1, object_alloc_a2, object_alloc_a3), 0x801128D8, 2);
         if (made) {
             BLOCK(0x801128E0, 4);
             install(made, kind);
@@ -45,7 +45,7 @@ Answer spawn_kind_0() {
 
     ROUTINE(0x80112904, 6) {
         frame.open();
-        CALL(resident_actor_alloc(a0, object_alloc_a1, object_alloc_a2, object_kind), 0x8011291C, 2);
+        CALL(resident_actor_alloc(a0, object_alloc_a1, object_alloc_a2, object_alloc_a3), 0x8011291C, 2);
         if (made) {
             BLOCK(0x80112924, 4);
             install(made, kind_0);
@@ -59,16 +59,16 @@ Answer spawn_kind_0() {
     }
 }
 
-/// (value): an object for a value. Two values make kinds 131 and 132, and leave their choice in a progress byte.
+/// (value): an object for a value. Two values make kinds 131 and 132, and write 3 or 4 to byte 0x800BF9FF.
 Answer spawn_by_value() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<Actor> object{s0};
-    constexpr Int value{s1}, choice{v0};
+    constexpr Int value{s1}, byte_9FF_value{v0};
 
     ROUTINE(0x80112808, 10) {
         frame.open();
         value = a0;
-        CALL(resident_actor_alloc(0, 0, object_alloc_a2, object_kind), 0x80112830, 3);
+        CALL(resident_actor_alloc(0, 0, object_alloc_a2, object_alloc_a3), 0x80112830, 3);
         if (!(object = v0)) goto finish;
         BLOCK(0x8011283C, 7);
         progress_800BF80A = 1;
@@ -80,15 +80,15 @@ Answer spawn_by_value() {
         if (value != kind_132_value) goto finish;
         BLOCK(0x8011287C, 5);
         object->variant() = kind_132;
-        choice = kind_132_choice;
-        goto leave_choice;
+        byte_9FF_value = kind_132_byte_9FF;
+        goto store_byte_9FF;
     make_kind_131:
         BLOCK(0x80112890, 3);
         object->variant() = kind_131;
-        choice = kind_131_choice;
-    leave_choice:
+        byte_9FF_value = kind_131_byte_9FF;
+    store_byte_9FF:
         JOIN(0x8011289C, 2);
-        progress_800BF9FF = choice;
+        progress_800BF9FF = byte_9FF_value;
     finish:
         JOIN(0x801128A4, 5);
         return frame.ret();
@@ -101,7 +101,7 @@ Answer spawn_kind_2_object() {
 
     ROUTINE(0x80112948, 6) {
         frame.open();
-        CALL(resident_actor_alloc(a0, 0, object_alloc_a2, object_kind), 0x80112960, 2);
+        CALL(resident_actor_alloc(a0, 0, object_alloc_a2, object_alloc_a3), 0x80112960, 2);
         if (made) {
             BLOCK(0x80112968, 5);
             install(made, kind_2);
@@ -123,7 +123,7 @@ Answer spawn_kind_6_or_7() {
     ROUTINE(0x80112DD8, 8) {
         frame.open();
         parent = a0;
-        CALL(resident_actor_alloc(a0, 0, object_alloc_a2, object_kind), 0x80112DF8, 3);
+        CALL(resident_actor_alloc(a0, 0, object_alloc_a2, object_alloc_a3), 0x80112DF8, 3);
         if ((object = v0)) {
             BLOCK(0x80112E04, 16);
             object->behaviour() = kind_switched_behaviour;

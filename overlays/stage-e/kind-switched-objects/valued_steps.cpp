@@ -1,6 +1,6 @@
 // The steps of the valued kinds of the kind-switched object: their set-up, the flag step that moves their value on,
-// and the follow sequence of kinds 131 and 132, which are kind_6 between the two records that main_actor points to
-// until their sequence lets them go.
+// and the follow sequence of kinds 131 and 132, which are placed between the two records that main_actor points to
+// until their sequence ends and they continue as kinds 3 and 4.
 #include "game/compare_tree.h"
 #include "game/maths.h"
 #include "game/record_midway.h"
@@ -15,9 +15,9 @@ enum Following : u8 { follow_until_255, follow_until_0, wait_until_255 };
 
 constexpr int valued_scale = 5632;
 constexpr Address follow_sequence_table = 0x80135628;
-constexpr int sequence_flags = 2;  // the flags byte of kind 131 or 132 while its sequence runs
+constexpr int sequence_active_byte = 2;  // the kind/active byte of kind 131 or 132
 constexpr s16 following_z = 9024;
-constexpr u8 sequence_ended = 255;
+constexpr u8 awaited_255 = 255;
 
 constexpr Routine advance_value{0x80112B10}, place_between_linked_records{0x80112CB8};
 
@@ -68,7 +68,7 @@ Answer set_up_valued() {
         self->flag_byte() = 0;
         if (!(kind & follow_bit)) goto plain_flags;
         BLOCK(0x80112088, 12);
-        self->flags() = sequence_flags;
+        self->flags() = sequence_active_byte;
         self->saved_value() = self->value();
         CALL(resident_object_set_state_table(self, 0, common_table_800A3D40), 0x801120B8, 5);
         self->sequence_status() = 1;
@@ -119,7 +119,7 @@ Answer step_on_flag() {
 /// From the lowest value to the middle one, and from there to the highest; each is another kind too.
 Answer advance_value_body() {
     constexpr Frame frame{24, 16, s0, ra};
-    constexpr Int value{v1}, choice{v0};
+    constexpr Int value{v1}, byte_9FF_value{v0};
 
     ROUTINE(0x80112B10, 8) {
         frame.open();
@@ -132,8 +132,8 @@ Answer advance_value_body() {
         CALL(set_up_from_table(self, stage_e_table_80139294, 7), 0x80112B60, 5);
         self->value() = value_125;
         self->variant() = kind_4;
-        choice = kind_4;
-        goto leave_choice;
+        byte_9FF_value = kind_4;
+        goto store_byte_9FF;
     from_125:
         BLOCK(0x80112B74, 5);
         self->resource() = set_up_word;
@@ -141,10 +141,10 @@ Answer advance_value_body() {
         self->flags_0D() = 1;
         self->value() = value_126;
         self->variant() = kind_5;
-        choice = kind_5;
-    leave_choice:
+        byte_9FF_value = kind_5;
+    store_byte_9FF:
         JOIN(0x80112BA0, 2);
-        progress_800BF9FF = choice;
+        progress_800BF9FF = byte_9FF_value;
     finish:
         JOIN(0x80112BA8, 4);
         return frame.ret();
@@ -167,7 +167,7 @@ Answer follow_sequence() {
         WHEN(follow_until_255) {
             BLOCK(0x80112C0C, 2);
             CALL(place_between_linked_records(self), 0x80112C14, 4);
-            if (self->sequence_flags() != sequence_ended) goto finish;
+            if (self->progress_byte() != awaited_255) goto finish;
             BLOCK(0x80112C24, 3);
             CALL(start_sequence_table(self, follow_sequence_table), 0x80112C30, 5);
             self->sequence_status() = 1;
@@ -177,7 +177,7 @@ Answer follow_sequence() {
         WHEN(follow_until_0) {
             BLOCK(0x80112C44, 2);
             CALL(place_between_linked_records(self), 0x80112C4C, 3);
-            if (self->sequence_flags() != 0) goto finish;
+            if (self->progress_byte() != 0) goto finish;
             BLOCK(0x80112C58, 7);
             self->z() = following_z;
             self->sequence_status() = 1;
@@ -186,7 +186,7 @@ Answer follow_sequence() {
         }
         WHEN(wait_until_255) {
             BLOCK(0x80112C74, 4);
-            if (self->sequence_flags() != sequence_ended) goto finish;
+            if (self->progress_byte() != awaited_255) goto finish;
             BLOCK(0x80112C84, 8);
             self->flags() = ActorFlag::active;
             self->run_step() = 0;
@@ -200,8 +200,8 @@ Answer follow_sequence() {
     }
 }
 
-/// Midway between the two records that main_actor points to at +0xD0 and +0xDC, a little ahead along its heading and a
-/// little above.
+/// Midway between the two records that main_actor points to at +0xD0 and +0xDC, with x moved by the cosine of its
+/// heading and a little above.
 Answer place_between_linked_records_body() {
     constexpr Frame frame{32, 16, s0, s1, ra};
 

@@ -23,9 +23,9 @@ enum Section : u8 { tallying = 3, section_4 = 4, section_5 = 5, section_6 = 6 };
 enum Step : u8 { starting, first_table, second_table, done_step };
 enum GradeClass : u8 { class_0, class_1, class_2 };
 
-constexpr s32 set_up_id = 13, start_entry = 0, section_5_entry = 1;
+constexpr s32 count_13 = 13, entry_0 = 0, section_5_entry = 1;
 constexpr Cell<u32> set_up_word = resource_ptr_table[24], resource_word = resource_ptr_table[34];
-constexpr Address set_up_table = 0x80117438, table_block = 0x8011AD3C;
+constexpr Address block_80117438 = 0x80117438, table_block = 0x8011AD3C;
 constexpr Address first_table_address = 0x80116374, grades_2_3_table = 0x801162BC, grades_4_5_table = 0x801162DC;
 
 // The four tallied bytes: each one at 255 counts one. The byte 0x800BF93B is not one of them.
@@ -158,7 +158,7 @@ Answer tally() {
 
     set_up:
         BLOCK(0x8010E910, 7);
-        CALL(resident_800519E0(self, set_up_id, set_up_word, set_up_table), 0x8010E92C, 2);
+        CALL(resident_800519E0(self, count_13, set_up_word, block_80117438), 0x8010E92C, 2);
         if (answer) goto leave;
         BLOCK(0x8010E934, 22);
         set_extents(self, 80, 160, 160, 288);
@@ -197,12 +197,12 @@ Answer tally() {
                 tally_score = base - s32(count);
             }
             // The count word stays in a3, where resident_80077C40 finds it too.
-            CALL(resident_80077C40(self, table_block, start_entry), 0x8010EA74, 2);
+            CALL(resident_80077C40(self, table_block, entry_0), 0x8010EA74, 2);
             goto leave;
         }
         WHEN(section_4) {
             BLOCK(0x8010EA7C, 5);
-            index = start_entry;
+            index = entry_0;
             goto start_facing;
         }
         WHEN(section_5) {

@@ -25,7 +25,7 @@ Answer idle() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<PatrollingObject> self{s0};
     constexpr Int state{v1}, random{v0}, turned{v0}, start_y{v1};
-    constexpr int shortest_wait = 32, least_turn_step = 64, hop_speed = -8192;
+    constexpr int least_count = 32, least_turn_step = 64, hop_speed = -8192;
 
     ROUTINE(0x80132BE4, 8) {
         frame.open();
@@ -41,7 +41,7 @@ Answer idle() {
                 BLOCK(0x80132CE8, 4);
                 CALL(call_80077C40(self, selector_4), 0x80132CF8, 2);
                 CALL(resident_rand(), 0x80132D00, 7);
-                self->count() = (random & 0x1F) + shortest_wait;
+                self->count() = (random & 0x1F) + least_count;
                 ++self->state();
                 goto finish;
             }

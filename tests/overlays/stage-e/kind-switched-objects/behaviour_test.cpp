@@ -294,7 +294,7 @@ TEST(FollowKinds, StandBetweenTheTwoRecords) {
                                    {first.s32(0x2C), {3, -3, 10}},
                                    {second.s32(0x2C), {4, -4, 20}}};
     play({"stage-e-02", 0x80112CB8, {self}, linked_records, {0x80083F50, 4096}},
-         {{.name = "midway, then along the heading",
+         {{.name = "midway, then x moved by the cosine of the heading",
            .calls = {{0x80083F50, 0}, {0x80083F50, 0}},
            .holds = only({{self.s16(0x2E), 3 + 80}, {self.s16(0x32), -3 - 20}, {self.s16(0x36), 15}}),
            // the word at +0xD0 before the one at +0xDC

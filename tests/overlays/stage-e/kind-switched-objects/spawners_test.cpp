@@ -48,7 +48,7 @@ TEST(KindSwitchedSpawners, TheHostMayEnterAfterTheFirstInstruction) {
     }
 }
 
-TEST(KindSwitchedSpawners, TheSpawnerByValueLeavesItsChoice) {
+TEST(KindSwitchedSpawners, TheSpawnerByValueWritesByte800BF9FF) {
     const Values flags = {{mem.u8(0x800BF80A), 1}};
     play({"stage-e-02", 0x80112808, {124}, {}, {resident_actor_alloc, made}},
          {

@@ -12,12 +12,12 @@ constexpr Address walk_leg = 0x80132DE4, resident_rand = 0x8009A450, resident_80
 constexpr Address table_80142108 = 0x80142108;
 constexpr Place step = self.u8(6), state = self.u8(5), life = self.u8(4), kind = self.u8(3), count = self.u16(0x40),
                 frame_counter = mem.u16(0x1F80017C), ref_x = mem.s16(0x1F800160), ref_z = mem.s16(0x1F800164),
-                main_17E = mem.u16(0x800E7FFE), heading = self.s16(0x60);
+                main_17E = mem.u16(0x800E7FFE), goal_heading = self.s16(0x60);
 
 TEST(PatrollingObjectMover, WalksALegInSixSteps) {
     const Values at{{self.s16(0x2E), 100},
                     {self.s16(0x36), 200},
-                    {heading, 1000},
+                    {goal_heading, 1000},
                     {mem.u32(0x80109FDC), {0x80132E3C, 0x80132EA4, 0x80132EE4, 0x80132F30, 0x80132F98, 0x801330CC}}};
     play({"stage-z-01", walk_leg, {self, 300, 50, 0}, at, {{resident_atan2, 0x1234}, {resident_80041438, 1}}},
          {
@@ -45,7 +45,7 @@ TEST(PatrollingObjectMover, WalksALegInSixSteps) {
               {step, 2},
               {},
               {{resident_atan2, 150, 200}, {resident_80077C40, self, table_80142108, 1}},
-              only({{heading, 0x234}, {step, 3}}),
+              only({{goal_heading, 0x234}, {step, 3}}),
               0},
              {.name = "aims from its z, then its x",
               .given = {step, 2},
@@ -104,7 +104,7 @@ TEST(PatrollingObjectMover, WalksALegInSixSteps) {
               {{a3, 0}, {self.s16(0x2E), 290}},
               {{resident_atan2, 0x1800}},
               {{resident_80077C40, self, table_80142108, 1}, {resident_atan2, 50 - 20, 10 - 300}},
-              {{heading, 0x800}, {step, 5}},
+              {{goal_heading, 0x800}, {step, 5}},
               0},
              {.name = "faces ref_position from the z halves, then the x halves",
               .given = {{a3, 0}, {self.s16(0x2E), 290}},
