@@ -1,5 +1,5 @@
 // Stage E's list of the map cells inside the view wedge: which of them are listed also goes by a grid of visibility
-// bytes and a mask that progress byte 0x800BF871 picks.
+// bytes and a mask, none while progress byte 0x800BF871 is below 15, else the one that main_actor's +0x2A picks.
 #pragma once
 
 #include "game/cell_list.h"

@@ -11,11 +11,11 @@
 namespace stage_h::returning_object {
 namespace {
 
-/// The state bodies by ReturningObject::body; which word leads to which body is overlay data.
+/// The state bodies by ReturningObject::state_byte, states 0 to 8; which word leads to which body is overlay data.
 constexpr Table<u32> returning_object_state_table{0x80108FDC};
-constexpr u32 body_count = 9;
-/// The first body after which the object flies.
-constexpr u8 first_flying_body = 3;
+constexpr u32 state_count = 9;
+/// The first state from which the flight step runs.
+constexpr u8 first_flying_state = 3;
 
 constexpr int hold_call_a0 = 11, hold_call_a1 = -3, hold_call_a2 = 20;
 /// Where the three halves that a hit hands to resident_80031470 begin: the launch direction, the pitch and +0x6C.
@@ -74,12 +74,12 @@ Answer met_something() {
     constexpr Int hit{v0};
 
     SECTION(0x8010C628) {
-        if (s32(v0) >= 0) goto on_its_path;
+        if (s32(v0) >= 0) goto v0_not_negative;
         BLOCK(0x8010C628, 2);
         CALL(resident_80049760(self), 0x8010C630, 2);
         hit = 1;
         goto decided;
-    on_its_path:
+    v0_not_negative:
         BLOCK(0x8010C638, 2);
         CALL(resident_80049760(self), 0x8010C640, 4);
         hit = self->contact_state_byte();
@@ -109,10 +109,10 @@ Answer mark_hit() {
     }
 }
 
-/// One run of the object: its state body, then the anchor check and, once it is no longer held, its flight.
+/// One run of the object: its state body, then the anchor check and, from state 3 on, the flight step.
 Answer run_state() {
     constexpr Frame frame{48, 16, s4, s5, ra, s6, s3, s2, s1, s0};
-    constexpr Int body{a0}, angle{s0}, across{s0};
+    constexpr Int state{a0}, angle{s0}, across{s0};
     constexpr Ref<FlightHalves> halves{s0};
     constexpr Ref<CoordinateRecord> coordinates{v0};
     constexpr Int dx{s3}, dy{s2}, dz{s1}, cosine{s0};
@@ -126,20 +126,20 @@ Answer run_state() {
     ROUTINE(0x8010C448, 16) {
         frame.open();
         self = a0;
-        body = self->body();
+        state = self->state_byte();
         current = current_actor_ptr;
-        v1 = u32(body) < body_count;
+        v1 = u32(state) < state_count;
         flight = self + flight_halves;
         if (v1 == 0) goto anchor_check;
         BLOCK(0x8010C488, 8);
-        JUMP_OUT(returning_object_state_table[body], v0)
+        JUMP_OUT(returning_object_state_table[state], v0)
         END_JUMP
 
         // ---- the launch body ----
         BLOCK(0x8010C4A8, 2);
         CALL(launch_returning_object(self), 0x8010C4B0, 3);
-        v0 = self->body() + 1;
-        goto next_body;
+        v0 = self->state_byte() + 1;
+        goto next_state;
 
         // ---- the hold body ----
         RUN(0x8010C4BC, 0x8010C4DC, set_offset());
@@ -148,9 +148,9 @@ Answer run_state() {
         self->z() = placed_axis(current_afresh->coordinates()->origin_z(), scratch_rotated_vector->z());
         CALL(resident_80074590(hold_call_a0, hold_call_a1, hold_call_a2), 0x8010C554, 7);
         a0 = self;
-        v0 = self->body();
+        v0 = self->state_byte();
         self->flags() = held;
-        self->body() = v0 + 1;
+        self->state_byte() = v0 + 1;
         CALL(resident_80069948(self), 0x8010C570, 2);
         goto anchor_check;
 
@@ -160,10 +160,10 @@ Answer run_state() {
         place_x_and_y();
         a1 = u16(scratch_rotated_vector->z());
         v1 = current_afresh->coordinates()->origin_z();
-        v0 = self->body();
+        v0 = self->state_byte();
         a0 = self;
         self->stop_step() = StopStep::starting;
-        self->body() = v0 + 1;
+        self->state_byte() = v0 + 1;
         self->z() = v1 + a1;
         CALL(resident_8004766C(self, a1), 0x8010C620, 2);
         RUN(0x8010C628, 0x8010C664, met_something());
@@ -179,7 +179,7 @@ Answer run_state() {
 
         // ---- the turn body ----
         BLOCK(0x8010C6B0, 22);
-        ++self->body();
+        ++self->state_byte();
         flight->pitch() -= turn_pitch_drop;
         v0 = flight->pitch();
         flight->mode() = turning_mode;
@@ -188,12 +188,12 @@ Answer run_state() {
         self->speed() = v0;
         if (s16(v0) < turned_speed) goto anchor_check;
         BLOCK(0x8010C708, 3);
-        v0 = self->body();
+        v0 = self->state_byte();
         self->stop_countdown() = 0;
         v0 = v0 + 1;
-    next_body:
+    next_state:
         JOIN(0x8010C714, 2);
-        self->body() = v0;
+        self->state_byte() = v0;
         goto anchor_check;
 
         // ---- the homing body ----
@@ -252,7 +252,7 @@ Answer run_state() {
         goto leave;
     still_in_state_5:
         BLOCK(0x8010C824, 5);
-        if (self->body() < first_flying_body) goto leave;
+        if (self->state_byte() < first_flying_state) goto leave;
         BLOCK(0x8010C838, 5);
         if ((self->flight_flags() & FlightFlag::mirrored_pitch) == 0) goto plain_pitch;
         BLOCK(0x8010C84C, 3);

@@ -7,8 +7,8 @@ namespace stage_h::returning_object {
 
 /// Angles count 4096 to a turn.
 struct ReturningObject : Actor {
-    FIELD(u8, body, 0x06)       // the state body that the state routine runs, through its table
-    FIELD(u8, stop_step, 0x07)  // StopStep
+    FIELD(u8, state_byte, 0x06)  // the state of the state routine: 0 to 8 select a state body through its table
+    FIELD(u8, stop_step, 0x07)   // StopStep
     FIELD(u16, stop_countdown, 0x40)
     FIELD(u8, flight_flags, 0x46)  // FlightFlag
 };
@@ -40,9 +40,10 @@ struct StopStep {
 /// (record): one step of the stop, by ReturningObject::stop_step.
 inline constexpr Routine take_stop_step{0x8010C2F4};
 
-/// The body that a contact during the first stop steps hands the object to.
-inline constexpr u8 body_after_contact = 8;
-/// Values of ReturningObject::flags: set by the hold body, and at every end of a flight stretch.
+/// The state that a contact in stop sub-state 0 or 1 sets.
+inline constexpr u8 state_after_contact = 8;
+/// Values of ReturningObject::flags: 2 after the set-up; 1 from the hold body; 2 after a hit, at the end of the stop
+/// sub-states, at arrival and at the anchor check's end.
 inline constexpr u8 held = 1, not_held = 2;
 /// ReturningObject::mode as the stop and the turn leave it.
 inline constexpr u16 stopping_mode = 3, turning_mode = 2;

@@ -53,8 +53,8 @@ Answer take_stop_step_body() {
         countdown = 1;
         if (v0 == 0) goto start_countdown;
         BLOCK(0x8010C354, 4);
-        v0 = body_after_contact;
-        self->body() = v0;
+        v0 = state_after_contact;
+        self->state_byte() = v0;
         self->speed() = 0;
         return ret();
 
@@ -108,10 +108,10 @@ Answer take_stop_step_body() {
         if (v0 == 0) goto done;
     end_stop:
         BLOCK(0x8010C42C, 5);
-        v0 = self->body();
+        v0 = self->state_byte();
         self->speed() = 0;
         self->flags() = u8(end_flags);
-        self->body() = v0 + 1;
+        self->state_byte() = v0 + 1;
     done:
         JOIN(0x8010C440, 2);
         return ret();

@@ -1,5 +1,5 @@
 // One frame of the oscillating object's travel: its y goes back and forth between two turning points at a constant
-// speed, and kinds 1 and 2 may pause for a frame at the end of the y-decreasing half. The steps branch into one
+// speed, and kinds 1 and 2 may get the pause pulse at the end of the y-decreasing half. The steps branch into one
 // another, and whichever ends the frame returns straight to the caller.
 #include "game/game.h"
 
@@ -12,9 +12,9 @@ struct Oscillator : Actor {
     FIELD(s16, half_cycle_length, 0x64)
 };
 
-enum Travel : u8 { moving, pausing };
+enum SubState : u8 { moving, pause_pulse };
 
-constexpr u32 pausing_kinds = 2;  // kinds 1 and 2
+constexpr u32 pause_pulse_kinds = 2;  // kinds 1 and 2
 
 constexpr Ref<Oscillator> self{a1};
 constexpr Int one{a2};
@@ -29,17 +29,17 @@ bool advance(s32 by) {
 }
 
 Answer move_between_turning_points() {
-    constexpr Int travel{v1};
+    constexpr Int sub_state{v1};
 
     STORES(0x8012C9C4, 0x8012C9CC, 0x8012C9E8, 0x8012C9F8, 0x8012CA24, 0x8012CA40, 0x8012CA48, 0x8012CA60, 0x8012CA68,
            0x8012CA6C);
     ROUTINE(0x8012C978, 5) {
         self = a0;
         v0 = 1;
-        travel = self->sub_state();
-        if (travel == moving) goto decreasing_half;
+        sub_state = self->sub_state();
+        if (sub_state == moving) goto decreasing_half;
         BLOCK(0x8012C98C, 2);
-        if (travel == pausing) goto end_pause;
+        if (sub_state == pause_pulse) goto end_pause_pulse;
     bare_return:
         BLOCK(0x8012C994, 2);
         return ret();
@@ -55,7 +55,7 @@ Answer move_between_turning_points() {
         self->half_cycle_frame() = 0;
         JOIN(0x8012C9FC, 4);
         v0 = 0;
-        if (word(self->variant() - 1) < pausing_kinds) {
+        if (word(self->variant() - 1) < pause_pulse_kinds) {
             BLOCK(0x8012CA0C, 2);
             v0 = progress_counter;
         }
@@ -72,7 +72,7 @@ Answer move_between_turning_points() {
         self->half_cycle_frame() = 0;
         return ret();
 
-    end_pause:
+    end_pause_pulse:
         BLOCK(0x8012CA6C, 3);
         self->sub_state() = moving;
         ENTRY(0x8012CA70, 2);

@@ -27,7 +27,7 @@ enum Phase : u8 { phase_0, phase_1, phase_2, phase_3, phase_4, parked, phase_cou
 constexpr Table<u32> phases{0x80109E04};
 constexpr Array<WaitFactors> wait_factors{wait_factor_table};
 constexpr u32 park_limit = 90, last_count_entry = 5;
-constexpr int set_up_argument = 12, step_frames = 4, steps = 3;
+constexpr int part_step_a1 = 12, step_frames = 4, steps = 3;
 constexpr int call_135 = 135, call_134 = 134;
 
 constexpr Ref<SequencedObject> self{s0};
@@ -107,7 +107,7 @@ Answer four_phase_sequence_body() {
         CASE(0x8012CBC4, 7) {
             if ((self->part_step_timer() = u16(self->part_step_timer() - 1)) != 0) goto exit;
             BLOCK(0x8012CBE0, 8);
-            a0 = self->part_record(), a1 = set_up_argument, a2 = phase_1_part_steps[self->step_index()];
+            a0 = self->part_record(), a1 = part_step_a1, a2 = phase_1_part_steps[self->step_index()];
             CALL(resident_80051B04(), 0x8012CC00, 8);
             index = self->step_index() = s16(self->step_index() + 1);
             if (index != steps) goto next_step;
@@ -141,7 +141,7 @@ Answer four_phase_sequence_body() {
         CASE(0x8012CD34, 7) {
             if ((self->part_step_timer() = u16(self->part_step_timer() - 1)) != 0) goto exit;
             BLOCK(0x8012CD50, 8);
-            a0 = self->part_record(), a1 = set_up_argument, a2 = phase_3_part_steps[self->step_index()];
+            a0 = self->part_record(), a1 = part_step_a1, a2 = phase_3_part_steps[self->step_index()];
             CALL(resident_80051B04(), 0x8012CD70, 9);
             index = self->step_index() = s16(self->step_index() + 1);
             if (index == 1) {

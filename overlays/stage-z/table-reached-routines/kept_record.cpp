@@ -4,7 +4,7 @@
 
 namespace {
 
-constexpr int record_1557 = 1557, resident_80074590_a0 = 56, resident_80074590_a1 = 13;
+constexpr int id_1557 = 1557, resident_80074590_a0 = 56, resident_80074590_a1 = 13;
 constexpr int point_58_x = 15744, point_58_y = -7912, point_58_z = 10370;
 
 /// The kept record: the linked record's halfwords at +0x50, and the fixed ones at +0x58.
@@ -21,7 +21,7 @@ Answer keep_record() {
     ROUTINE(0x801155A4, 7) {
         frame.open();
         self = a0;
-        CALL(resident_800310F4(record_1557, 0), 0x801155C0, 2);
+        CALL(resident_800310F4(id_1557, 0), 0x801155C0, 2);
         if (kept != 0) {
             BLOCK(0x801155C8, 29);
             {

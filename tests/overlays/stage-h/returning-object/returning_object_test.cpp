@@ -3,16 +3,17 @@
 namespace test {
 namespace {
 
-constexpr Record self = record(0), current = record(1), anchor = record(2);
+constexpr Record self = record(0), current = record(1), coordinates = record(2);
 constexpr Address set_up_flying_object = 0x8010D394, resident_8007778C = 0x8007778C, run_state = 0x8010C448,
                   resident_80051844 = 0x80051844, resident_8007A624 = 0x8007A624, launch_returning_object = 0x8010C198,
                   take_stop_step = 0x8010C2F4, is_back_at_current_actor = 0x8010C0A8, resident_800844C0 = 0x800844C0,
                   resident_80074590 = 0x80074590, resident_80069948 = 0x80069948, resident_8004766C = 0x8004766C,
                   resident_80049760 = 0x80049760, resident_800495DC = 0x800495DC, resident_80031470 = 0x80031470,
                   resident_800782B0 = 0x800782B0;
-constexpr Place flags = self.u8(0), variant = self.u8(3), life = self.u8(4), body = self.u8(6), step = self.u8(7),
-                event = self.u8(0x2B), countdown = self.u16(0x40), speed = self.u16(0x44), mode = self.u16(0x66),
-                pitch = self.u16(0x6A), homing = self.u16(0x72), object_end_flag = mem.u16(0x1F800266);
+constexpr Place flags = self.u8(0), variant = self.u8(3), life = self.u8(4), state = self.u8(6), step = self.u8(7),
+                contact_state = self.u8(0x2B), countdown = self.u16(0x40), speed = self.u16(0x44),
+                mode = self.u16(0x66), pitch = self.u16(0x6A), homing = self.u16(0x72),
+                object_end_flag = mem.u16(0x1F800266);
 
 TEST(ReturningObject, DriverRunsTheLifecycle) {
     const Calls run{{resident_8007778C, self}, {run_state, self}};
@@ -24,7 +25,7 @@ TEST(ReturningObject, DriverRunsTheLifecycle) {
                         {self.u16(0x56), 0x345},
                         fill(self + 0x66, 8, 0xEE),
                         {mem.u8(0x8011A9E6), 9},
-                        {body, 7},
+                        {state, 7},
                         {step, 5}},
               .calls = {{set_up_flying_object, self}, run, {resident_80051844, self}},
               .holds = only({{mode, 0},
@@ -51,108 +52,108 @@ TEST(ReturningObject, DriverRunsTheLifecycle) {
 }
 
 TEST(ReturningObject, StopSubStatesCountDownAndSlow) {
-    play({"stage-h-01", take_stop_step, {self}, {{body, 4}, {self.u16(0x76), 10}}},
+    play({"stage-h-01", take_stop_step, {self}, {{state, 4}, {self.u16(0x76), 10}}},
          {
              {.name = "sub-state 0 runs on through sub-state 1 in one call",
               .given = {step, 0},
               .holds = only({{step, 2}, {mode, 3}, {countdown, 1}}),
               .stores = {{step, 1}, {mode, 3}, {countdown, 1}, {step, 2}}},
              {"sub-state 0 with a contact: state 8, speed 0",
-              {{step, 0}, {event, 1}, {speed, 300}, {countdown, 7}},
+              {{step, 0}, {contact_state, 1}, {speed, 300}, {countdown, 7}},
               {},
               {},
-              only({{step, 1}, {mode, 3}, {body, 8}, {speed, 0}})},
+              only({{step, 1}, {mode, 3}, {state, 8}, {speed, 0}})},
              {"sub-state 1 with a contact: the countdown stays",
-              {{step, 1}, {event, 1}, {speed, 300}, {countdown, 7}},
+              {{step, 1}, {contact_state, 1}, {speed, 300}, {countdown, 7}},
               {},
               {},
-              only({{body, 8}, {speed, 0}})},
+              only({{state, 8}, {speed, 0}})},
              {"the countdown from 0 wraps", {{step, 2}, {countdown, 0}}, {}, {}, only({countdown, 0xFFFF})},
              {.name = "the countdown's last count: the host stores the raised sub-state",
               .given = {{step, 2}, {countdown, 1}},
               .holds = only({{countdown, 0}, {v0, 3}}),
               .exit = 0x8010C370},
              {.name = "counting down with a contact: speed 0, the host raises the sub-state",
-              .given = {{step, 2}, {event, 1}, {speed, 5}, {countdown, 9}},
+              .given = {{step, 2}, {contact_state, 1}, {speed, 5}, {countdown, 9}},
               .holds = only({{speed, 0}, {v0, 2}}),
               .exit = 0x8010C36C},
              {"variant 0, down to exactly 0: slows on", {{step, 3}, {speed, 10}}, {}, {}, only({speed, 0})},
              {.name = "variant 0, below 0: stops and is no longer held",
               .given = {{step, 3}, {speed, 9}},
-              .holds = only({{speed, 0}, {flags, 2}, {body, 5}}),
-              .stores = {{speed, 0xFFFF}, {speed, 0}, {flags, 2}, {body, 5}}},
+              .holds = only({{speed, 0}, {flags, 2}, {state, 5}}),
+              .stores = {{speed, 0xFFFF}, {speed, 0}, {flags, 2}, {state, 5}}},
              {"variant 0, bit 15 set: stops",
               {{step, 3}, {speed, 0x9010}},
               {},
               {},
-              only({{speed, 0}, {flags, 2}, {body, 5}})},
+              only({{speed, 0}, {flags, 2}, {state, 5}})},
              {"other variant at 70 slows on", {{step, 3}, {variant, 1}, {speed, 80}}, {}, {}, only({speed, 70})},
              {"other variant at 69 stops",
               {{step, 3}, {variant, 1}, {speed, 79}},
               {},
               {},
-              only({{speed, 0}, {flags, 2}, {body, 5}})},
+              only({{speed, 0}, {flags, 2}, {state, 5}})},
              {.name = "running down with a contact: the speed step taken, then the end of the stop",
-              .given = {{step, 3}, {variant, 1}, {speed, 200}, {event, 1}},
-              .holds = only({{speed, 0}, {flags, 2}, {body, 5}}),
-              .stores = {{speed, 190}, {speed, 0}, {flags, 2}, {body, 5}}},
-             {"step 4 and above do nothing", {{step, 4}, {event, 1}}, {}, {}, only()},
+              .given = {{step, 3}, {variant, 1}, {speed, 200}, {contact_state, 1}},
+              .holds = only({{speed, 0}, {flags, 2}, {state, 5}}),
+              .stores = {{speed, 190}, {speed, 0}, {flags, 2}, {state, 5}}},
+             {"step 4 and above do nothing", {{step, 4}, {contact_state, 1}}, {}, {}, only()},
          });
 }
 
-// Bodies 0 to 5 in order; 6 to 8 lead straight to the anchor check.
+// States 0 to 5 select the six state bodies in order; 6 to 8 lead straight to the anchor check.
 const Values launched{
     {mem.u32(0x1F80024C), current},
     {current.u16(4), 0x0501},
-    {current.u32(0xE4), anchor},
+    {current.u32(0xE4), coordinates},
     {mem.u32(0x80108FDC),
      {0x8010C4A8, 0x8010C4BC, 0x8010C578, 0x8010C6A0, 0x8010C6B0, 0x8010C71C, 0x8010C804, 0x8010C804, 0x8010C804}},
-    {anchor.u16(0x2C), 1000},
-    {anchor.u16(0x30), 2000},
-    {anchor.u16(0x34), 3000},
+    {coordinates.u16(0x2C), 1000},
+    {coordinates.u16(0x30), 2000},
+    {coordinates.u16(0x34), 3000},
     {self.u32(0x2C), 0x1234ABCD}};
 const Answers turned{{resident_800844C0, sets({mem.s16(0x1F8000C8), {5, -7, 9}}, 0)}};
 
-TEST(ReturningObject, HoldAndReleasePlaceItAtTheAnchor) {
+TEST(ReturningObject, HoldAndReleasePlaceItAtTheCoordinateRecord) {
     const Values placed{
         {self.u16(0x2E), 1005}, {self.u16(0x2C), 0xABCD}, {self.u16(0x32), 1993}, {self.u16(0x36), 3009}};
     const Calls check_contact{{resident_8004766C, self, 9}, {resident_80049760, self}};
     play({"stage-h-01", run_state, {self}, launched, turned},
          {
-             {"launch: the launch routine, then the next body",
-              {body, 0},
+             {"launch: the launch routine, then the next state",
+              {state, 0},
               {},
               {{launch_returning_object, self}},
-              only({body, 1})},
-             {"hold, variant 0: 180 along the anchor's y",
-              {body, 1},
+              only({state, 1})},
+             {"hold, variant 0: -180 along the coordinate record's y",
+              {state, 1},
               {},
-              {{resident_800844C0, anchor + 0x18, halves({0, -180, 0}), 0x1F8000C8},
+              {{resident_800844C0, coordinates + 0x18, halves({0, -180, 0}), 0x1F8000C8},
                {resident_80074590, 11, -3, 20},
                {resident_80069948, self}},
               only(placed
                    + Values{{flags, 1},
-                            {body, 2},
+                            {state, 2},
                             {mem.s16(0x1F8000C0), {0, -180, 0}},
                             {mem.s16(0x1F8000C8), any},
                             {mem.s16(0x1F8000CA), any},
                             {mem.s16(0x1F8000CC), any}})},
              {"hold, other variant: 60",
-              {{body, 1}, {variant, 4}},
+              {{state, 1}, {variant, 4}},
               {},
               {{resident_800844C0, any, halves({0, -60, 0})}, etc}},
              {.name = "release: placed, the stop reset, nothing met, and flown at once",
-              .given = {{body, 2}, {step, 3}},
-              .calls = {{resident_800844C0, anchor + 0x18, halves({0, -180, 0}), 0x1F8000C8},
+              .given = {{state, 2}, {step, 3}},
+              .calls = {{resident_800844C0, coordinates + 0x18, halves({0, -180, 0}), 0x1F8000C8},
                         check_contact,
                         {resident_800495DC, self, 0, 0},
                         {math::sin, 0},
                         {math::cos, 0},
                         {resident_8004766C, self, 0},
                         etc},
-              .holds = placed + Values{{step, 0}, {body, 3}, {flags, 0}, {event, 0}}},
+              .holds = placed + Values{{step, 0}, {state, 3}, {flags, 0}, {contact_state, 0}}},
              {.name = "release, met: no longer held, marked, and the calls of resident_80074590 and resident_80031470",
-              .given = {{body, 2}, {step, 3}},
+              .given = {{state, 2}, {step, 3}},
               .answers = {{resident_800495DC, 1}},
               .calls = {etc,
                         check_contact,
@@ -160,16 +161,16 @@ TEST(ReturningObject, HoldAndReleasePlaceItAtTheAnchor) {
                         {resident_80074590, 14, 0, 0},
                         {resident_80031470, 2, self + 0x2C, 0, self + 0x68},
                         etc},
-              .holds = {{step, 0}, {body, 3}, {flags, 2}, {event, 2}}},
-             {.name = "release, off its path: met without asking",
-              .given = {{body, 2}, {step, 3}},
+              .holds = {{step, 0}, {state, 3}, {flags, 2}, {contact_state, 2}}},
+             {.name = "release, v0 negative: a hit without resident_800495DC",
+              .given = {{state, 2}, {step, 3}},
               .answers = {{resident_8004766C, -1}},
               .calls = {etc,
                         check_contact,
                         {resident_80074590, 14, 0, 0},
                         {resident_80031470, 2, self + 0x2C, 0, self + 0x68},
                         etc},
-              .holds = {{flags, 2}, {event, 2}}},
+              .holds = {{flags, 2}, {contact_state, 2}}},
          });
 }
 
@@ -188,22 +189,25 @@ TEST(ReturningObject, StateTableJumpsThroughTheHost) {
 }
 
 TEST(ReturningObject, AnchorCheckEndsItAtOnce) {
-    play(
-        {"stage-h-01", run_state, {self}, launched + Values{{current.u16(4), 0x0502}}},
-        {
-            {"before the first body has run",
-             {body, 0},
-             {},
-             {{launch_returning_object, self}},
-             only({{body, 1}, {flags, 2}, {life, 3}})},
-            {"in flight: no flight step", {{body, 6}, {speed, 100}}, {}, {}, only({{flags, 2}, {life, 3}})},
-            {"the other byte counts too", {{body, 6}, {current.u16(4), 0x0101}}, {}, {}, only({{flags, 2}, {life, 3}})},
-        });
+    play({"stage-h-01", run_state, {self}, launched + Values{{current.u16(4), 0x0502}}},
+         {
+             {"in state 0",
+              {state, 0},
+              {},
+              {{launch_returning_object, self}},
+              only({{state, 1}, {flags, 2}, {life, 3}})},
+             {"in flight: no flight step", {{state, 6}, {speed, 100}}, {}, {}, only({{flags, 2}, {life, 3}})},
+             {"the other byte counts too",
+              {{state, 6}, {current.u16(4), 0x0101}},
+              {},
+              {},
+              only({{flags, 2}, {life, 3}})},
+         });
 }
 
 TEST(ReturningObject, FreeFlightFollowsPitchAndFactors) {
     const Values flying = launched
-                          + Values{{body, 9},
+                          + Values{{state, 9},
                                    {speed, 16},
                                    {self.s16(0x48), 3},
                                    {self.s16(0x4C), -2},
@@ -211,7 +215,7 @@ TEST(ReturningObject, FreeFlightFollowsPitchAndFactors) {
                                    {self.u32(0x34), 0x20000}};
     play({"stage-h-01", run_state, {self}, flying, {{math::sin, 2048}, {math::cos, -1024}}},
          {
-             {.name = "body 9 runs none and flies",
+             {.name = "state 9 runs no state body and flies",
               .given = {pitch, 0x123},
               .calls = {{math::sin, 0x123},
                         {math::cos, 0x123},
@@ -231,32 +235,32 @@ TEST(ReturningObject, FreeFlightFollowsPitchAndFactors) {
                         {resident_800495DC, self, 0, 0},
                         {resident_80074590, 14, 0, 0},
                         {resident_80031470, 2, self + 0x2C, 0, self + 0x68}},
-              .holds = only({{flags, 2}, {event, 2}})},
+              .holds = only({{flags, 2}, {contact_state, 2}})},
          });
 }
 
 TEST(ReturningObject, TurnLowersThePitchAndBuildsSpeed) {
-    play({"stage-h-01", run_state, {self}, launched + Values{{body, 4}, {pitch, 2000}, {countdown, 7}}},
+    play({"stage-h-01", run_state, {self}, launched + Values{{state, 4}, {pitch, 2000}, {countdown, 7}}},
          {
              {"speed 20 reaches 60: one step",
               {speed, 20},
               {},
               {etc},
-              {{pitch, 656}, {mode, 2}, {speed, 60}, {body, 5}, {countdown, 7}}},
+              {{pitch, 656}, {mode, 2}, {speed, 60}, {state, 5}, {countdown, 7}}},
              {"speed 21 reaches 61: a second step",
               {speed, 21},
               {},
               {etc},
-              {{pitch, 656}, {mode, 2}, {speed, 61}, {body, 6}, {countdown, 0}}},
-             {"a sum that reads negative is below 61", {speed, 0x7FF0}, {}, {etc}, {{speed, 0x8018}, {body, 5}}},
+              {{pitch, 656}, {mode, 2}, {speed, 61}, {state, 6}, {countdown, 0}}},
+             {"a sum that reads negative is below 61", {speed, 0x7FF0}, {}, {etc}, {{speed, 0x8018}, {state, 5}}},
          });
 }
 
-TEST(ReturningObject, HomingSteersBackToTheAnchor) {
+TEST(ReturningObject, HomingSteersBackToTheCoordinateRecord) {
     const Values homing_in =
         launched
         + Values{
-            {body, 5}, {self.u16(0x68), 0x100}, {self.u16(0x2E), 940}, {self.u16(0x32), 1850}, {self.u16(0x36), 2760}};
+            {state, 5}, {self.u16(0x68), 0x100}, {self.u16(0x2E), 940}, {self.u16(0x32), 1850}, {self.u16(0x36), 2760}};
     const Answers aimed{{resident_800782B0, 0x456}, {math::cos, 2048}, {math::sin, 1024}, {math::atan2, 0x321}};
     const Calls steered{{resident_800782B0, self + 0x2C, 1000, 3000},
                         {math::cos, -0x100},
@@ -270,7 +274,7 @@ TEST(ReturningObject, HomingSteersBackToTheAnchor) {
              {speed, 370},
              {},
              {steered, etc},
-             {{homing, 1}, {self.u16(0x74), 0x456}, {pitch, 0x321}, {speed, 420}, {body, 5}}},
+             {{homing, 1}, {self.u16(0x74), 0x456}, {pitch, 0x321}, {speed, 420}, {state, 5}}},
             {.name = "speed 371 is held at 420",
              .given = {speed, 371},
              .calls = {steered, etc},
@@ -285,7 +289,7 @@ TEST(ReturningObject, HomingSteersBackToTheAnchor) {
                         {self.u32(0x34), any}}},
             {"a sum that reads negative is not held", {speed, 0x7FF0}, {}, {steered, etc}, {{speed, 0x8022}}},
             {"the target is read signed",
-             {{speed, 0}, {anchor.u16(0x2C), 0xFC18}, {anchor.u16(0x30), 0xFF00}},
+             {{speed, 0}, {coordinates.u16(0x2C), 0xFC18}, {coordinates.u16(0x30), 0xFF00}},
              {},
              {{resident_800782B0, self + 0x2C, -1000, 3000},
               etc,
@@ -300,7 +304,7 @@ TEST(ReturningObject, HomingSteersBackToTheAnchor) {
 }
 
 TEST(ReturningObject, ArrivalReadsTheLifecycleBeforeItLetsGo) {
-    const Values homing_in = launched + Values{{body, 5}, {speed, 10}, {life, 1}};
+    const Values homing_in = launched + Values{{state, 5}, {speed, 10}, {life, 1}};
     play({"stage-h-01", run_state, {self}, homing_in, {{is_back_at_current_actor, 1}}},
          {{.name = "arrival",
            .accesses = {etc, is_back_at_current_actor, load(life), store(flags, 2), store(life, 2), etc}}});
@@ -308,7 +312,7 @@ TEST(ReturningObject, ArrivalReadsTheLifecycleBeforeItLetsGo) {
 
 TEST(ReturningObject, HomeFlightTakesTheAbsoluteCosineTerm) {
     const Values homing_back =
-        launched + Values{{body, 6},   {homing, 1},         {self.u16(0x74), 0x200}, {pitch, 0x80},
+        launched + Values{{state, 6},  {homing, 1},         {self.u16(0x74), 0x200}, {pitch, 0x80},
                           {speed, 32}, {self.u32(0x30), 0}, {self.u32(0x34), 0}};
     play({"stage-h-01", run_state, {self}, homing_back, {{math::sin, {100, -1024}}, {math::cos, {-512, 2048}}}},
          {

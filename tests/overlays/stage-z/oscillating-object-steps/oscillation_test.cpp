@@ -1,11 +1,11 @@
-// The oscillating object's travel between its turning points, and its pause.
+// The oscillating object's y back and forth between its turning points, and its pause pulse.
 #include "tests/support/machine.h"
 
 namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Place travel = self.u8(6), direction = self.u8(0x47), frame = self.u16(0x42), y = self.u32(0x30);
+constexpr Place sub_state = self.u8(6), direction = self.u8(0x47), frame = self.u16(0x42), y = self.u32(0x30);
 
 TEST(Oscillation, TravelsTurnsAndPauses) {
     const Scene scene{"stage-z-01",
@@ -16,10 +16,10 @@ TEST(Oscillation, TravelsTurnsAndPauses) {
                  {.name = "end of the decreasing half",
                   .given = {frame, 9},
                   .stores = {{frame, 10}, {y, 0xFD00}, {direction, 0}, {frame, 0}}},
-                 {.name = "end of the decreasing half, pausing kind",
+                 {.name = "end of the decreasing half, pause pulse kind",
                   .given = {{frame, 9}, {self.u8(3), 2}, {mem.u8(0x800BF9CA), 1}},
-                  .stores = {{frame, 10}, {y, 0xFD00}, {direction, 0}, {frame, 0}, {travel, 1}}},
-                 {.name = "pausing kind, not allowed",
+                  .stores = {{frame, 10}, {y, 0xFD00}, {direction, 0}, {frame, 0}, {sub_state, 1}}},
+                 {.name = "pause pulse kind, bit 0 clear",
                   .given = {{frame, 9}, {self.u8(3), 1}, {mem.u8(0x800BF9CA), 2}},
                   .stores = {{frame, 10}, {y, 0xFD00}, {direction, 0}, {frame, 0}}},
                  {.name = "other kind",
@@ -29,8 +29,8 @@ TEST(Oscillation, TravelsTurnsAndPauses) {
                  {.name = "end of the increasing half",
                   .given = {{direction, 0}, {frame, 9}},
                   .stores = {{frame, 10}, {y, 0x10300}, {direction, 1}, {frame, 0}}},
-                 {.name = "pause", .given = {travel, 1}, .stores = {{travel, 0}}},
-                 {.name = "travel byte 2 changes nothing", .given = {travel, 2}, .stores = {}}});
+                 {.name = "pause pulse", .given = {sub_state, 1}, .stores = {{sub_state, 0}}},
+                 {.name = "sub-state 2 changes nothing", .given = {sub_state, 2}, .stores = {}}});
 }
 
 }  // namespace
