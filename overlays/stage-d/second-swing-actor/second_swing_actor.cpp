@@ -43,7 +43,7 @@ constexpr Table<u32> swing_states_table{0x80109E58};
 
 constexpr s32 push_speed = 256, wobble_step = 68, height_step = 6, friction = 8, pull = 20;
 constexpr s32 rest_angle = 32, rest_speed = 20;
-constexpr u8 rising_level = 3;
+constexpr u8 height_step_level = 3;
 
 Answer swing_behaviour() {
     constexpr Frame frame{24, 16, s0, ra};
@@ -135,15 +135,15 @@ Answer swing_behaviour() {
         height:
             JOIN(0x8013396C, 7);
             level = main->number_168();
-            if (u32(level) < rising_level) goto out;
+            if (u32(level) < height_step_level) goto out;
             BLOCK(0x80133988, 4);
             v1 = main->side();
             v0 = height_step * (s32(main->number_168()) - 2);
-            if (v1 == 0) goto rise;
+            if (v1 == 0) goto add_step;
             BLOCK(0x80133998, 9);
             self->y() = u16(self->y()) - v0;
             goto limits;
-        rise:
+        add_step:
             BLOCK(0x801339BC, 8);
             self->y() = u16(self->y()) + v0;
         limits:
@@ -313,14 +313,14 @@ constexpr s16 half_60_value = -200;
 
 void set_up_actor(Ptr<SwingActor> self) {
     self->byte_2A() = handler_value;
-    self->reach() = 30;
+    self->half_80() = 30;
     self->half_82() = 60;
-    self->vertical_offset() = 50;
+    self->half_84() = 50;
     self->main_state() = Life::running;
     self->flags() = 1;
     self->attached() = 0;
     self->wobble_delay() = 0;
-    self->height() = 100;
+    self->half_86() = 100;
 }
 
 Answer behave() {

@@ -18,7 +18,7 @@ Answer hand_off_and_wait() {
     constexpr Frame frame{40, 32, s0, ra};
     constexpr Ref<Actor> self{s0};
     constexpr Ref<Actor> second{v1};
-    constexpr LocalRecord<Position> point{16};
+    constexpr LocalRecord<Position> position_buffer{16};
     constexpr Int state{v0};
 
     ROUTINE(0x80122A28, 9) {
@@ -33,13 +33,13 @@ Answer hand_off_and_wait() {
         v0 = 0;
         goto leave;
 
-        // Only the whole halves of the point are written; its fractions keep what the stack held.
+        // Only the whole halves of the position buffer are written; its fractions keep what the stack held.
     hand_off:
         BLOCK(0x80122A5C, 10);
-        point->x() = hand_off_x;
-        point->y() = second->y();
-        point->z() = second->z();
-        CALL(resident_80070F00(self, call_80070F00_a1, point), 0x80122A84, 2);
+        position_buffer->x() = hand_off_x;
+        position_buffer->y() = second->y();
+        position_buffer->z() = second->z();
+        CALL(resident_80070F00(self, call_80070F00_a1, position_buffer), 0x80122A84, 2);
         CALL(resident_800708B4(call_800708B4_a0), 0x80122A8C, 5);
         self->routine_state() = u8(self->routine_state() + 1);
         v0 = 0;

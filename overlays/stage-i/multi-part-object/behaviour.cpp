@@ -106,7 +106,7 @@ Answer run_object() {
         BLOCK(0x8011120C, 4);
         if (self->instance() != main_instance) goto done;
         BLOCK(0x8011121C, 16);
-        self->set_up_marker() = 1;
+        self->byte_BF() = 1;
         self->heading() = 0;
         self->part(part_1)->byte_3F() = byte_3F_value;
         self->part(part_2)->byte_3F() = byte_3F_value;

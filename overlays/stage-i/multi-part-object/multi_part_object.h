@@ -15,7 +15,7 @@ struct MultiPartObject : Actor {
     FIELD(u8, part_count_copy, 0x09)
     FIELD(u8, byte_46, 0x46)         // 1 when the +5 machine starts or is triggered, 0 when another is
     FIELD(s16, parts_changed, 0x60)  // 1 once parts 5 and 6 have had their change
-    FIELD(u8, set_up_marker, 0xBF)
+    FIELD(u8, byte_BF, 0xBF)
 };
 
 /// The links of the part table that the main instance drives.

@@ -14,7 +14,9 @@ namespace {
 
 /// Steps of the +5 machine, numbered in the order of their cases; step 3 is the waiting step, and 7 stops it.
 enum Machine5Step : u8 { step_0, step_1, step_2, waiting_step, step_4, step_5, step_6, stopped };
-enum LaterStep : u8 { selecting, running, finished };
+/// Steps of the +6 and +7 machines: 0 until progress_800BF818 is 1 and progress_800BF850 selects them, 1 until
+/// resident_8007302C reports done for their part; in 2 they stay idle.
+enum Machine6And7Step : u8 { unselected, selected, idle };
 
 constexpr Table<u32> machine_5_cases{0x801092A4};
 
@@ -132,22 +134,22 @@ Answer run_machines() {
 
     machine_6:
         JOIN(0x80110F44, 4);
-        if (self->machine_6_step() == running) goto machine_6_running;
+        if (self->machine_6_step() == selected) goto machine_6_selected;
         BLOCK(0x80110F54, 2);
-        if (self->machine_6_step() == selecting) goto machine_6_selecting;
+        if (self->machine_6_step() == unselected) goto machine_6_unselected;
         BLOCK(0x80110F5C, 2);
         goto machine_7;
-    machine_6_selecting:
+    machine_6_unselected:
         BLOCK(0x80110F64, 6);
         if (progress_800BF818 != 1) goto machine_7;
         BLOCK(0x80110F7C, 4);
         if (progress_800BF850 != selects_machine_6) goto machine_7;
         BLOCK(0x80110F8C, 5);
-        self->machine_6_step() = running;
+        self->machine_6_step() = selected;
         self->byte_46() = 0;
         CALL(machine_call(), 0x80110FA0, 2);
         goto machine_7;
-    machine_6_running:
+    machine_6_selected:
         BLOCK(0x80110FA8, 3);
         CALL(resident_8007302C(self, self->part(part_2)), 0x80110FB4, 2);
         if (done_flag == 0) goto machine_7;
@@ -157,22 +159,22 @@ Answer run_machines() {
 
     machine_7:
         JOIN(0x80110FD4, 4);
-        if (self->machine_7_step() == running) goto machine_7_running;
+        if (self->machine_7_step() == selected) goto machine_7_selected;
         BLOCK(0x80110FE4, 2);
-        if (self->machine_7_step() == selecting) goto machine_7_selecting;
+        if (self->machine_7_step() == unselected) goto machine_7_unselected;
         BLOCK(0x80110FEC, 2);
         goto finish;
-    machine_7_selecting:
+    machine_7_unselected:
         BLOCK(0x80110FF4, 6);
         if (progress_800BF818 != 1) goto finish;
         BLOCK(0x8011100C, 4);
         if (progress_800BF850 != selects_machine_7) goto finish;
         BLOCK(0x8011101C, 5);
-        self->machine_7_step() = running;
+        self->machine_7_step() = selected;
         self->byte_46() = 0;
         CALL(machine_call(machine_7_call_a3), 0x80111030, 2);
         goto finish;
-    machine_7_running:
+    machine_7_selected:
         BLOCK(0x80111038, 3);
         CALL(resident_8007302C(self, self->part(part_3)), 0x80111044, 2);
         if (done_flag == 0) goto finish;

@@ -9,7 +9,7 @@ namespace {
 
 using namespace phase_byte_effect;
 
-constexpr KeptByte kept_byte{10, 18};
+constexpr KeptByte byte_06_at_set_up{10, 18};
 
 constexpr Ref<PhaseByteEffect> self{s0};
 
@@ -21,7 +21,7 @@ Answer random_count_actor() {
     ROUTINE(0x801135E0, 8) {
         frame.open();
         self = a0;
-        RUN(0x80113600, 0x80113640, test_state_and_set_up(self, kept_byte));
+        RUN(0x80113600, 0x80113640, test_state_and_set_up(self, byte_06_at_set_up));
         SELECT(verdict())
         WHEN(Way::hand_over) goto hand_over;
         WHEN(Way::rest) goto done;

@@ -62,7 +62,7 @@ TEST(SecondSwing, Attached) {
              {"the attach flag clears: the release", {attached, 0}, {}, {}, only({state, 3})},
              {"low levels only follow the angle", {level, 2}, {}, {}, only({angle, 0x200})},
              {"mirrored", {{side, 1}}, {}, {}, only({angle, -0x200})},
-             {"rises with the level", {level, 5}, {}, {}, only({{angle, 0x200}, {y, -1032}})},
+             {"adds the height step above level 2", {level, 5}, {}, {}, only({{angle, 0x200}, {y, -1032}})},
              {"held at the upper limit", {{level, 5}, {y, -1010}}, {}, {}, only({{angle, 0x200}, {y, -1000}})},
              {"lowered to the lower limit",
               {{level, 3}, {side, 1}, {y, -1095}},

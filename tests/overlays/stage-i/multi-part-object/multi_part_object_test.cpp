@@ -125,7 +125,7 @@ TEST(StageIMultiPartObject, MachineOfByte5) {
              {"+0x6A high byte 0x20", {{machine_5, 3}, {main_actor.u16(0x6A), 0x2000}}, {}, writes_call, only(writes)},
              {"its upper bits", {{machine_5, 3}, {main_actor.u16(0x6A), 0x20E0}}, {}, writes_call, only(writes)},
              {"a low bit", {{machine_5, 3}, {main_actor.u16(0x6A), 0x2001}}, {}, {}, only()},
-             {"another kind", {{machine_5, 3}, {main_actor.u16(0x6A), 0x2100}}, {}, {}, only()},
+             {"another high byte", {{machine_5, 3}, {main_actor.u16(0x6A), 0x2100}}, {}, {}, only()},
              {"main actor +0x17B set",
               {{machine_5, 3}, {main_actor.u16(0x6A), 0x2000}, {main_actor.u8(0x17B), 1}},
               {},
@@ -175,12 +175,12 @@ TEST(StageIMultiPartObject, MachinesOfBytes6And7WaitOnTheProgressByteAndWord) {
               {resident_8007302C, 1},
               {{resident_8007302C, self, parts[3]}},
               only({{machine_7, 2}, {progress_818, 0}})},
-             {"+6 machine running, +7 selecting",
+             {"+6 machine selected, +7 unselected",
               {{machine_6, 1}, {progress_850, 2}},
               {resident_8007302C, 1},
               {{resident_8007302C, self, parts[2]}},
               only({{machine_6, 2}, {progress_818, 0}})},
-             {"both finished", {{machine_6, 2}, {machine_7, 2}, {progress_850, 1}}, {}, {}, only()},
+             {"both idle", {{machine_6, 2}, {machine_7, 2}, {progress_850, 1}}, {}, {}, only()},
          });
 }
 

@@ -6,27 +6,27 @@ namespace {
 constexpr Record self = record(0);
 constexpr Address random_count_actor = 0x801135E0, resident_8002B278 = 0x8002B278, resident_rand = 0x8009A450,
                   resident_8007A624 = 0x8007A624, resident_80031780 = 0x80031780;
-constexpr Place state = self.u8(4), kept = self.u8(6), counter = self.u8(7), data = self.u32(0x34),
+constexpr Place state = self.u8(4), byte_06 = self.u8(6), counter = self.u8(7), z_position_word = self.u32(0x34),
                 source_word = self.u32(0x38);
 constexpr u32 word = 0x80150000;
 
 TEST(RandomCountActor, CountsAndCopiesTheSourceWord) {
-    const Values running{{state, 1}, {counter, 10}, {data, 0x11}, {source_word, word}};
+    const Values running{{state, 1}, {counter, 10}, {z_position_word, 0x11}, {source_word, word}};
     play({"stage-w-02", random_count_actor, {self}, running, {{resident_rand, 3 << 9}, {resident_8002B278, 1}}},
          {
              {"resident_8002B278 answers nonzero",
               {},
               {},
               {resident_rand, {resident_8002B278, self, with({counter, 13})}},
-              only({{counter, 13}, {data, word}})},
+              only({{counter, 13}, {z_position_word, word}})},
              {.name = "the step is an arithmetic shift",
               .answers = {resident_rand, -(2 << 9)},
-              .holds = only({{counter, 8}, {data, word}})},
+              .holds = only({{counter, 8}, {z_position_word, word}})},
              // Only the low half of the answer counts.
              {.name = "resident_8002B278 answers 0",
               .answers = {resident_8002B278, 0x10000},
               .calls = {resident_rand, resident_8002B278, {resident_80031780, self}},
-              .holds = only({{counter, 13}, {data, word}})},
+              .holds = only({{counter, 13}, {z_position_word, word}})},
              {.name = "wraps before it copies",
               .given = {counter, 0x7F},
               .answers = {resident_rand, 1 << 9},
@@ -37,7 +37,7 @@ TEST(RandomCountActor, CountsAndCopiesTheSourceWord) {
               .given = {source_word, 0},
               .answers = {resident_8002B278, 0},
               .calls = {resident_rand, resident_8002B278},
-              .holds = only({{counter, 13}, {data, 0}, {state, 2}})},
+              .holds = only({{counter, 13}, {z_position_word, 0}, {state, 2}})},
              {"state 2", {state, 2}, {}, {{resident_8007A624, self}}, only()},
              {"handed to resident_8007A624", {state, 3}, {}, {{resident_8007A624, self}}, only()},
              {"state 4", {state, 4}, {}, {}, only()},
@@ -46,19 +46,24 @@ TEST(RandomCountActor, CountsAndCopiesTheSourceWord) {
 }
 
 TEST(RandomCountActor, SetsUpAndTakesItsFirstStep) {
-    const Values fresh{{state, 0}, {counter, 0x55}, {data, 0x11}, {source_word, word}};
+    const Values fresh{{state, 0}, {counter, 0x55}, {z_position_word, 0x11}, {source_word, word}};
     const Answers randoms{{resident_rand, {5 << 10, 2 << 9}}, {resident_8002B278, 1}};
     play({"stage-w-02", random_count_actor, {self}, fresh, randoms},
          {{.name = "set up",
            .calls = {resident_rand, resident_rand, {resident_8002B278, self, with({counter, 2})}},
-           .holds = only({{state, 1}, {kept, 18 + 5}, {counter, 2}, {data, word}}),
-           .stores = {{state, 1}, {counter, 0}, {data, word}, {kept, 23}, {counter, 2}, {data, word}}},
+           .holds = only({{state, 1}, {byte_06, 18 + 5}, {counter, 2}, {z_position_word, word}}),
+           .stores = {{state, 1},
+                      {counter, 0},
+                      {z_position_word, word},
+                      {byte_06, 23},
+                      {counter, 2},
+                      {z_position_word, word}}},
           {.name = "a negative random number lowers byte +6",
            .answers = {resident_rand, {-(8 << 10), 0}},
-           .holds = {{kept, 10}, {counter, 0}}},
+           .holds = {{byte_06, 10}, {counter, 0}}},
           {.name = "an empty word ends it in its first frame",
            .given = {source_word, 0},
-           .holds = only({{state, 2}, {kept, 23}, {counter, 2}, {data, 0}})}});
+           .holds = only({{state, 2}, {byte_06, 23}, {counter, 2}, {z_position_word, 0}})}});
 }
 
 TEST(RandomCountActor, SecondaryEntries) {
@@ -68,7 +73,7 @@ TEST(RandomCountActor, SecondaryEntries) {
              {.name = "the set-up test takes state 0",
               .given = {v1, 0},
               .calls = {resident_rand, resident_rand, resident_8002B278},
-              .holds = {{state, 1}, {counter, 1}, {data, word}, {sp, stack + 24}},
+              .holds = {{state, 1}, {counter, 1}, {z_position_word, word}, {sp, stack + 24}},
               .start = 0x80113608},
              {.name = "the set-up test leaves another state alone",
               .given = {v1, 7},
@@ -78,7 +83,7 @@ TEST(RandomCountActor, SecondaryEntries) {
              {.name = "after the set-up's random number",
               .given = {v0, 6 << 10},
               .calls = {resident_rand, resident_8002B278},
-              .holds = {{kept, 24}, {counter, 2}, {data, word}, {sp, stack + 24}},
+              .holds = {{byte_06, 24}, {counter, 2}, {z_position_word, word}, {sp, stack + 24}},
               .start = 0x80113640},
          });
 }
