@@ -19,7 +19,7 @@ struct AwaitedRecord : Record {
 /// The record that the routine is run with.
 struct BurstRecord : ClassObject {
     FIELD(Ptr<AwaitedRecord>, awaited_record, 0x38)
-    FIELD(s16, runs, 0x72)  // of the bursting step
+    FIELD(s16, runs, 0x72)  // the run counter of step 1
 };
 
 enum Step : u8 { waiting_for_record, bursting, waiting_for_sequence_step };
