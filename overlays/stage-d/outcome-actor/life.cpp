@@ -33,9 +33,9 @@ Answer behave() {
         WHEN(Life::state_2) {
             BLOCK(0x8012635C, 5);
             state = self->state();
-            if (u32(state) < 2) goto ended;
+            if (u32(state) < 2) goto call_8007778C;
             BLOCK(0x80126370, 2);
-            if (u32(state) >= 4) goto ended;
+            if (u32(state) >= 4) goto call_8007778C;
             BLOCK(0x80126378, 4);
             if (progress_800BF8F1 != 0) goto call_80040C00;
             BLOCK(0x80126388, 2);
@@ -48,7 +48,7 @@ Answer behave() {
             BLOCK(0x801263A0, 2);
             if (s32(v0) < 0) {  // a negative answer skips the outcome record
                 v0 = Life::ending;
-                goto release;
+                goto store_main_state;
             }
             BLOCK(0x801263A8, 4);
             a0 = no_outcome_argument;
@@ -75,10 +75,10 @@ Answer behave() {
             v1 = outcome_bits;
             outcome_bits = v1 | self->outcome();
             v0 = Life::ending;
-        release:
+        store_main_state:
             JOIN(0x80126438, 1);
             self->main_state() = v0;
-        ended:
+        call_8007778C:
             JOIN(0x8012643C, 2);
             CALL(resident_8007778C(self), 0x80126444, 2);
             goto out;

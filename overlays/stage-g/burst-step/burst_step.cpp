@@ -19,13 +19,13 @@ struct AwaitedRecord : Record {
 /// The record that the routine is run with.
 struct BurstRecord : ClassObject {
     FIELD(Ptr<AwaitedRecord>, awaited_record, 0x38)
-    FIELD(s16, runs, 0x72)  // of the bursting step
+    FIELD(s16, runs, 0x72)  // the run counter of step 1
 };
 
-enum Step : u8 { waiting_for_record, bursting, waiting_for_progress };
+enum Step : u8 { waiting_for_record, bursting, waiting_for_sequence_step };
 
 constexpr s16 point_x = 11886, point_y = -3200, point_z = 11646;
-constexpr s32 bursting_runs = 24;  // the step ends on the run that finds the counter there
+constexpr s32 runs_limit = 24;  // step 1 returns 0 while the run counter, read again, is below it
 constexpr u8 sequence_step_written = 3, sequence_step_awaited = 4;  // of the sequence-step byte
 constexpr s32 start_call = 128, start_call_second = -8, start_call_third = 30;
 constexpr s32 burst_call_a0 = 0, burst_call_a2 = -30;
@@ -47,7 +47,7 @@ Answer step() {
         BLOCK(0x80120D48, 2);
         if (step == waiting_for_record) goto wait_for_record;
         BLOCK(0x80120D50, 2);
-        if (step == waiting_for_progress) goto wait_for_progress;
+        if (step == waiting_for_sequence_step) goto wait_for_sequence_step;
         BLOCK(0x80120D58, 2);
         goto not_finished;
 
@@ -108,7 +108,7 @@ Answer step() {
 
     burst_made:
         BLOCK(0x80120F0C, 5);
-        if (self->runs() < bursting_runs) goto not_finished;
+        if (self->runs() < runs_limit) goto not_finished;
         BLOCK(0x80120F20, 2);
         camera_record->byte_76() = 0;
     next_step:
@@ -116,7 +116,7 @@ Answer step() {
         self->step_byte() = u8(self->step_byte() + 1);
         goto not_finished;
 
-    wait_for_progress:
+    wait_for_sequence_step:
         BLOCK(0x80120F3C, 5);
         v0 = 1;
         if (sequence_step_byte == sequence_step_awaited) goto leave;

@@ -9,7 +9,7 @@ namespace {
 using namespace effects;
 
 struct TwoModelObject : EffectActor {
-    FIELD(u8, run_gate, 0x01)  // the run mark of its class, set on every call that runs
+    FIELD(u8, byte_01, 0x01)  // set to 1 in set-up, state 1 and state 2
     FIELD(u8, with_second_model, 0x2B)
     FIELD(u32, colour, 0x50)          // three colour bytes, then a 0; resident_800318A0 reads them
     FIELD(u32, parameter_word, 0x58)  // the draw copies it to parameter_word_90
@@ -54,7 +54,7 @@ Answer live() {
     set_up:
         BLOCK(0x801276C4, 10);
         self->colour() = set_up_colour;
-        self->run_gate() = one;
+        self->byte_01() = one;
         self->parameter_word() = word_top;
         self->cycle_value() = 0;
         self->rotation()->xy_word() = 0;
@@ -64,7 +64,7 @@ Answer live() {
 
     shrink:
         JOIN(0x801276EC, 4);
-        self->run_gate() = one;
+        self->byte_01() = one;
         if (self->state() != still_falling) goto cycle;
         BLOCK(0x801276FC, 4);
         word_value = self->parameter_word();
@@ -87,7 +87,7 @@ Answer live() {
 
     growing:
         BLOCK(0x80127740, 5);
-        self->run_gate() = one;
+        self->byte_01() = one;
         word_value = self->parameter_word();
         if (u32(word_value) > word_top) goto grown;
         BLOCK(0x80127754, 3);

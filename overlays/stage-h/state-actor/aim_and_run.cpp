@@ -21,6 +21,8 @@ constexpr int turn_step = 128, steer_step = 64, floor_allowance = 80;
 constexpr u16 ready_bit = 0x8000;
 constexpr u8 floor_hit = 0x81, wall_hit = 2, contact_flags = 2;
 constexpr u32 random_bit = 0x40;
+/// The sub-states written where the actor is handed to another state.
+constexpr u8 sub_state_0 = 0, sub_state_1 = 1;
 using state_driver::contact_a2, state_driver::contact_motion;
 /// The pairs that resident_80041768 is given when the actor is aimed, when the run starts and in the decision.
 constexpr int aimed_a1 = 7, aimed_a2 = 2, run_start_a1 = 8, run_start_a2 = 5;
@@ -333,10 +335,10 @@ Answer aim_and_run(RunTables tables) {
             CALL(resident_80041768(self, contact_motion, contact_a2), 0x8010FC60, 1);
         choose_after_contact:
             JOIN(0x8010FC64, 2);
-            // The chooser's state and sub-state give way to the approach; its pattern value and cursor stay.
+            // The state and sub-state that the chooser writes are overwritten; its pattern value and cursor stay.
             CALL(moved(choose_state)(self), 0x8010FC6C, 5);
             self->running_state() = RunningState::warp;
-            self->sub_state() = turning;
+            self->sub_state() = sub_state_1;
             self->state_count() = 0;
             goto finish;
         decide:
@@ -360,7 +362,7 @@ Answer aim_and_run(RunTables tables) {
             self->running_state() = RunningState::wait;
         move_over:
             JOIN(0x8010FCC8, 2);
-            self->sub_state() = aiming;
+            self->sub_state() = sub_state_0;
             self->pattern_value() = 0;
         }
         END_JUMP

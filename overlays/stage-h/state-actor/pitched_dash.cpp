@@ -17,6 +17,7 @@ constexpr s32 turn_step = 256, glide_turn_step = 128, flight_turn_step = 64;
 constexpr s16 launch_speed = 0x4000, glide_decay = 896, flight_frames = 40, pitch_limit = 128;
 constexpr u8 dashes = 4, forced_contact = 6;  // forced_contact in state_count ends the sequence in the contact path
 constexpr s16 restarting_pattern = 2;
+constexpr u8 sub_state_1 = 1;  // written where the actor is handed to another state
 using state_driver::contact_motion;
 /// What resident_80041768 is given: a1 at launch and after the fourth dash, a2 with either, and a2 on the contact path.
 constexpr s32 launch_a1 = 16, last_dash_a1 = 0, dash_a2 = 5, contact_path_a2 = 4;
@@ -336,7 +337,7 @@ Answer pitched_dash() {
             CALL(resident_80041768(self, contact_motion, contact_path_a2), 0x80112394, 2);
             CALL(choose_state(self), 0x8011239C, 5);
             self->running_state() = RunningState::warp;
-            self->sub_state() = turn_and_launch;
+            self->sub_state() = sub_state_1;
             self->state_count() = 0;
             goto finish;
         leave_or_restart:

@@ -15,7 +15,7 @@ struct LevelledRecord : Actor {
 enum Phase { phase_0, raising, phase_2 };
 
 constexpr u8 raising_bit = 0x02, start_level = 16, level_step = 8;
-constexpr u8 walk_object_life = 2;
+constexpr u8 main_state_2 = 2;
 /// The pairs that resident_80041768 is given in phase 0, at the end of phase 1 and in phase 2.
 constexpr int start_a1 = 2, start_a2 = 6, raised_a1 = 4, raised_a2 = 4, phase_2_a1 = 0, phase_2_a2 = 4;
 constexpr int start_argument = 129;
@@ -45,11 +45,11 @@ Answer step_three_phases() {
     start:
         BLOCK(0x8011108C, 17);
         {
-            const Ptr<Actor> walk_object = path_effect_ptr;
-            // A failed spawn leaves no walk object: the game would write into low memory.
-            if (walk_object != 0) {
-                walk_object->state() = 0;
-                walk_object->main_state() = walk_object_life;
+            const Ptr<Actor> path_object = path_effect_ptr;
+            // A failed spawn leaves no path object: the game would write into low memory.
+            if (path_object != 0) {
+                path_object->state() = 0;
+                path_object->main_state() = main_state_2;
             }
         }
         self->byte_47() = 0;

@@ -161,7 +161,7 @@ Answer choose_warp_point(const WarpTables& stage) {
     constexpr Frame frame{72, 32, s0, s1, s2, s3, s4, s5, s6, s7, fp, ra};
     constexpr LocalTable<s16> slot_distances{16};
     constexpr Local<u32> saved_actor{24}, saved_pattern{76};
-    constexpr Ref<StateActor> self{a0}, chooser{v1};
+    constexpr Ref<StateActor> self{a0}, reloaded_record{v1};
     constexpr Int index{s0}, nearest_distance{s5}, nearest{s6}, zone_limited{fp}, distance{t3}, area{v1}, pattern{a1},
         start{s0};
     constexpr Ref<WarpPoint> entry{s1};
@@ -278,8 +278,8 @@ Answer choose_warp_point(const WarpTables& stage) {
     horizontal_pick:
         RUN(0x8010EA84, 0x8010EAC8, pick_point(start, nearest, stage.free_slot_mark));
         JOIN(0x8010EACC, 4);
-        chooser = saved_actor;
-        chooser->destination() = v0;
+        reloaded_record = saved_actor;
+        reloaded_record->destination() = v0;
         goto finish;
 
         // ---- the three-dimensional variant ----
@@ -354,8 +354,8 @@ Answer choose_warp_point(const WarpTables& stage) {
     three_d_pick:
         RUN(0x8010ED74, 0x8010EDB8, pick_point(start, nearest, stage.free_slot_mark));
         JOIN(0x8010EDBC, 3);
-        chooser = saved_actor;
-        chooser->destination() = v0;
+        reloaded_record = saved_actor;
+        reloaded_record->destination() = v0;
     finish:
         JOIN(0x8010EDC8, 12);
         return frame.ret();

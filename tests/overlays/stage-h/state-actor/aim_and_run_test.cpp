@@ -3,7 +3,7 @@
 namespace test {
 namespace {
 
-constexpr Record self = record(0), progress = record(1);
+constexpr Record self = record(0), status_record = record(1);
 constexpr Address resident_80041768 = 0x80041768, resident_80074590 = 0x80074590, resident_800782B0 = 0x800782B0,
                   resident_turn_direction = 0x80077768;
 constexpr Address resident_angle_approach = 0x800776F8, resident_80045CAC = 0x80045CAC, resident_80041AC0 = 0x80041AC0,
@@ -11,16 +11,16 @@ constexpr Address resident_angle_approach = 0x800776F8, resident_80045CAC = 0x80
 constexpr Address resident_800310F4 = 0x800310F4, resident_rand = 0x8009A450, touches_main_actor = 0x8010E550,
                   choose_state = 0x8010E63C;
 constexpr Place progress_800BF809 = mem.u8(0x800BF809), area = mem.u8(0x800BF870), run_under_way = mem.u8(0x1F800250);
-constexpr Place flags = self.u8(0), state = self.u8(5), sub_state = self.u8(6), step = self.u8(7);
+constexpr Place flags = self.u8(0), state = self.u8(5), sub_state = self.u8(6), state_count = self.u8(7);
 constexpr Place floor_flag = self.u8(0x29), timer = self.u16(0x40), speed = self.s16(0x44), heading = self.s16(0x56);
 constexpr Place wall_flag = self.u8(0x5F), pattern = self.s16(0x64), pitch = self.s16(0x6C), side = self.u8(0xBE);
-constexpr Place status = progress.u16(2);
+constexpr Place status = status_record.u16(2);
 
 // Side 1 of a base direction of 0xF00 is 0x1700, 0x700 once masked.
 const Values actor{{mem.u32(0x80109114), {0x8010F4E8, 0x8010F658, 0x8010F728, 0x8010F988, 0x8010FC3C}},
                    {mem.u32(0x8011F088), 0xABC},
                    {area, 11},
-                   {self.u32(0x38), progress},
+                   {self.u32(0x38), status_record},
                    {self.u16(0x60), 0xF00},
                    {side, 1},
                    {heading, 0x200},
@@ -33,7 +33,7 @@ Scene in_step(const Values& given, const Answers& answers = {}) {
 }
 
 const Calls contact{{resident_80041768, self, 3, 4, with({{flags, 2}})}, {choose_state, self}};
-const Values after_contact{{flags, 2}, {state, 1}, {sub_state, 1}, {step, 0}};
+const Values after_contact{{flags, 2}, {state, 1}, {sub_state, 1}, {state_count, 0}};
 
 TEST(AimAndRun, WhileProgress800BF809IsSetOrPastItsStepsItDoesNothing) {
     play(in_step({}), {
