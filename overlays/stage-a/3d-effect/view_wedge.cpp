@@ -1,4 +1,4 @@
-// Lists the ground cells that lie under a wedge in front of the viewer.
+// Lists the map-grid cells that lie in a wedge of ground in front of the view position.
 #include "game/cell_list.h"
 #include "game/game.h"
 #include "game/maths.h"
@@ -16,7 +16,7 @@ constexpr Routine cover_triangle{0x8012AEC0};
 
 constexpr Ref<CellList> list{s4};
 constexpr LocalRecord<WedgeCorner> apex{16}, left_corner{24}, right_corner{32};
-constexpr Int section_byte{v1};  // progress_800BF871, read among the frame's saves
+constexpr Int progress_byte{v1};  // progress_800BF871, read among the frame's saves
 
 /// The grid goes by the class of progress_800BF871 (below 9, 9 to 17, 18 and above), but all three have the same. The
 /// entry has read the byte already.
@@ -24,7 +24,7 @@ Answer choose_grid() {
     constexpr Int grid_class{a0};
 
     SECTION(0x8012AB64) {
-        grid_class = (section_byte >= class_1_start) + (section_byte >= class_2_start);
+        grid_class = (progress_byte >= class_1_start) + (progress_byte >= class_2_start);
         PASS(0x8012AB64, 3, grid_class > 0);
         PASS(0x8012AB70, 1, grid_class == 1);
         JOIN(0x8012AB74, 3);
@@ -87,12 +87,12 @@ void finish_wedge(s32 tilted_x, s32 tilted_z) {
 
 Answer list_cells_in_view() {
     constexpr Frame frame{64, 40, s4, ra, s3, s2, s1, s0};
-    constexpr Int angle{s3}, tilt{s0}, tilted_x{s1}, sine{v0}, cosine{v0}, section_byte{v1}, next_angle{a0};
+    constexpr Int angle{s3}, tilt{s0}, tilted_x{s1}, sine{v0}, cosine{v0}, progress_byte{v1}, next_angle{a0};
 
     ROUTINE(0x8012AB30, 13) {
         frame.open(1);
         list = a0;
-        section_byte = progress_800BF871;
+        progress_byte = progress_800BF871;
         frame.save_from(1);
         RUN(0x8012AB64, 0x8012ABB4, choose_grid());
 
