@@ -1,5 +1,5 @@
-// The anchored actor: it hangs under one of its parent's anchors, bounces twice when the parent says so, and flies
-// off when the parent's current anchor is its own.
+// The anchored actor: it hangs on one of its parent's anchors (140 subtracted from y), bounces twice when the parent
+// says so, and flies off when the parent's current anchor is its own.
 #include "game/compare_tree.h"
 #include "overlays/stage-d/anchored-actors/anchored_actors.h"
 
@@ -34,7 +34,7 @@ constexpr Ref<Part> anchor{s2};
 /// Compares the anchor's whole y word, less the hanging depth, with the actor's new whole y.
 bool has_landed() {
     step_vertically(self);
-    v0 = anchor->world_y() - hang_depth;
+    v0 = anchor->world_y() - hang_y_offset;
     v1 = self->y();
     return v0 < v1;
 }
@@ -100,7 +100,7 @@ Answer anchored_actor() {
             }
             JOIN(0x80118C38, 11);
             self->x() = u16(anchor->x());
-            self->y() = u16(anchor->y()) - hang_depth;
+            self->y() = u16(anchor->y()) - hang_y_offset;
             v0 = u16(anchor->z());
             self->z() = v0;
             CALL(resident_80077EFC(self), 0x80118C64, 2);

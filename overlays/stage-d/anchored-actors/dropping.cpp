@@ -1,5 +1,5 @@
-// The dropping actor: it waits until its parent's mode is 0, takes the parent's current anchor for its own, and
-// falls from above it until the ground holds it.
+// The dropping actor: it waits until its parent's mode is 0, links itself to the parent's current anchor record,
+// places itself at the anchor's position with 240 added to y, and falls until a resident ground test reports.
 #include "game/compare_tree.h"
 #include "game/stage-d/routines.h"
 #include "overlays/stage-d/anchored-actors/anchored_actors.h"
@@ -81,7 +81,7 @@ Answer dropping_actor() {
                         self->sub_state() = a1;
                         self->byte_2A() = byte_table_801485F0[s16(v1)];
                         self->x() = u16(anchor->x());
-                        self->y() = u16(anchor->y()) + drop_height;
+                        self->y() = u16(anchor->y()) + drop_y_offset;
                         v1 = u16(anchor->z());  // read before the speeds are stored, stored last
                         self->vertical_speed() = drop_speed;
                         self->vertical_acceleration() = drop_acceleration;

@@ -3,7 +3,8 @@
 namespace test {
 namespace {
 
-constexpr Record self = record(0), parent = record(1), anchor_2 = record(2), anchor_3 = record(3), bound = record(4);
+constexpr Record self = record(0), parent = record(1), anchor_2 = record(2), anchor_3 = record(3),
+                 second_record = record(4);
 constexpr Address anchored_actor = 0x80118B10, fly_off = 0x801189B8, dropping_actor = 0x80118DB0,
                   resident_8007778C = 0x8007778C, resident_80077EFC = 0x80077EFC, resident_8004766C = 0x8004766C,
                   resident_80049760 = 0x80049760, resident_80049250 = 0x80049250, resident_80077B5C = 0x80077B5C;
@@ -178,22 +179,27 @@ TEST(DroppingActor, WaitsForItsParentThenDrops) {
           {"after the ground test", {sub, 2}, {}, {{resident_8007778C, self}}, only()}});
 }
 
-TEST(DescendingActor, SwitchesOnItsSubState) {
+TEST(SubStateSwitch, SwitchesOnItsSubState) {
     const Values moving{
-        {self.u8(6), 2}, {vertical_speed, -512}, {acceleration, 16}, {y, 100 << 16}, {bound.s32(0x30), 238}};
-    play({"stage-d-34", 0x80119160, {self, 0, bound}, moving},
+        {self.u8(6), 2}, {vertical_speed, -512}, {acceleration, 16}, {y, 100 << 16}, {second_record.s32(0x30), 238}};
+    play({"stage-d-34", 0x80119160, {self, 0, second_record}, moving},
          {{"moves", {}, {}, {}, only({{y, 98 << 16}, {vertical_speed, -496}}), 0},
-          {"past the mark",
-           {bound.s32(0x30), 237},
+          {"past the limit",
+           {second_record.s32(0x30), 237},
            {},
            {},
            only({{y, 98 << 16}, {vertical_speed, -496}, {state, 1}, {sub, 0}}),
            1},
           {"speed wraps", {vertical_speed, 32760}, {}, {}, {vertical_speed, -32760}, 1},
-          {"the mark wraps", {bound.s32(0x30), -0x7FFFFFF6}, {}, {}, only({{y, 98 << 16}, {vertical_speed, -496}}), 0},
-          {"above", {sub, 3}, {}, {}, only(), 2},
-          {.name = "first case", .given = {sub, 0}, .holds = {{v0, -2048}, {a3, self}, {t0, 1}}, .exit = 0x801191A0},
-          {.name = "second case", .given = {sub, 1}, .holds = {{v0, 1}, {v1, 1}}, .exit = 0x801191B0}});
+          {"the limit wraps",
+           {second_record.s32(0x30), -0x7FFFFFF6},
+           {},
+           {},
+           only({{y, 98 << 16}, {vertical_speed, -496}}),
+           0},
+          {"sub-state 3", {sub, 3}, {}, {}, only(), 2},
+          {.name = "sub-state 0", .given = {sub, 0}, .holds = {{v0, -2048}, {a3, self}, {t0, 1}}, .exit = 0x801191A0},
+          {.name = "sub-state 1", .given = {sub, 1}, .holds = {{v0, 1}, {v1, 1}}, .exit = 0x801191B0}});
     play({"stage-d-34", 0x8011917C, {}, {{v1, 5}}}, {{.name = "entered past the test", .holds = {v0, -2048}}});
 }
 
