@@ -8,7 +8,7 @@ namespace anchored_actors {
 namespace {
 
 struct DroppingActor : Actor {
-    FIELD(Ptr<Part>, anchor, 0x10)  // its parent until it drops
+    FIELD(Ptr<Part>, anchor, 0x10)  // the parent in states 0 and 1; the anchor record from state 2 on
     FIELD(s16, table_index, 0x40)   // index into the byte table byte_table_801485F0, which gives +0x2A
     FIELD(u8, mode_seen, 0x47)      // the parent's mode as seen in state 0
     FIELD(u16, vertical_acceleration, 0x50)

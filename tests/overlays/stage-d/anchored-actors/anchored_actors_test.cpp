@@ -36,7 +36,7 @@ TEST(AnchoredActor, WakesAndHangs) {
           {},
           {},
           only({{state, 1}, {self.u8(0), 1}, {self.u8(0x2A), 1}, {self.u8(0x18), 2}})},
-         {"activation with another choice", {self.s16(0x62), 5}, {}, {}, only({{state, 1}, {self.u8(0), 1}})},
+         {"activation with another selector", {self.s16(0x62), 5}, {}, {}, only({{state, 1}, {self.u8(0), 1}})},
          {"parent's +0x01 clear", {{state, 1}, {self.u8(1), 1}}, {}, {}, only({self.u8(1), 0})},
          {"hangs", hanging, {}, {{resident_80077EFC, self, with({v0, 300})}}, only(placed)},
          {"hangs from anchor 3",
