@@ -166,11 +166,12 @@ Call call_80078240(Ptr<Actor> actor) {
 }
 
 /// Takes a record that holds a poly block, and the ordering table. The depth-cued drawers take one factor for the
-/// whole block, from the distance of the actor at draw_actor_ptr to ref_position. The flag is read between the saves.
+/// whole block: twice what resident_80078240 gives for the position of the actor at draw_actor_ptr relative to
+/// ref_position. The flag is read between the saves.
 Answer draw_model(ModelDrawers drawers) {
     constexpr Frame frame{40, 16, s2, s3, s1, ra, s0};
     constexpr Ref<PolyBlock> model{s1};
-    constexpr Int cue{s0}, face_counts{s1}, faces{s2}, ordering_table{s3}, distance{v0}, depth_cued{v0};
+    constexpr Int cue{s0}, face_counts{s1}, faces{s2}, ordering_table{s3}, call_result{v0}, depth_cued{v0};
 
     ROUTINE(0x8012A9DC, 13) {
         frame.open(3);
@@ -182,7 +183,7 @@ Answer draw_model(ModelDrawers drawers) {
         if (depth_cued) {
             BLOCK(0x8012AA10, 15);
             CALL(call_80078240(draw_actor_ptr), 0x8012AA4C, 13);
-            cue = distance << 1;
+            cue = call_result << 1;
             set_far_colour(0, 0, 0);
             face_counts = model->face_counts();
             CALL(drawers.cued.triangles(faces, ordering_table, u16(face_counts), cue), 0x8012AA80, 5);

@@ -1,4 +1,4 @@
-// Lists the ground cells that lie under a wedge in front of the viewer.
+// Lists the map-grid cells that lie in a wedge of ground in front of the view position.
 #include "game/cell_list.h"
 #include "game/game.h"
 #include "game/maths.h"
@@ -16,7 +16,7 @@ constexpr Routine cover_triangle{0x8012AEC0};
 
 constexpr Ref<CellList> list{s4};
 constexpr LocalRecord<WedgeCorner> apex{16}, left_corner{24}, right_corner{32};
-constexpr Int section_byte{v1};  // progress_800BF871, read among the frame's saves
+constexpr Int progress_byte{v1};  // progress_800BF871, read among the frame's saves
 
 /// The grid goes by the class of progress_800BF871 (below 9, 9 to 17, 18 and above), but all three have the same. The
 /// entry has read the byte already.
@@ -24,7 +24,7 @@ Answer choose_grid() {
     constexpr Int grid_class{a0};
 
     SECTION(0x8012AB64) {
-        grid_class = (section_byte >= class_1_start) + (section_byte >= class_2_start);
+        grid_class = (progress_byte >= class_1_start) + (progress_byte >= class_2_start);
         PASS(0x8012AB64, 3, grid_class > 0);
         PASS(0x8012AB70, 1, grid_class == 1);
         JOIN(0x8012AB74, 3);
@@ -56,14 +56,14 @@ void start_wedge(Int angle) {
     apex->x() = x;
 }
 
-/// The steeper the view, the further back the wedge lies: by up to 5/16 of its depth.
-s32 setback(s32 tilt, s32 reach) { return mul(tilt, reach) * 5 >> 16; }
+/// The wedge's shift back along the direction of -A: (5 x (s x D)) >> 16, in 32 bits.
+s32 setback(s32 shift, s32 reach) { return mul(shift, reach) * 5 >> 16; }
 
 /// Moves the wedge back, and turns its corners into cells. The depth is read once and each corner word once.
-void finish_wedge(s32 tilted_x, s32 tilted_z) {
+void finish_wedge(s32 shift_x, s32 shift_z) {
     const s32 reach = wedge_depth;
-    const s32 dx = setback(tilted_x, reach);
-    const s32 dz = setback(tilted_z, reach);
+    const s32 dx = setback(shift_x, reach);
+    const s32 dz = setback(shift_z, reach);
     const s32 apex_x = apex->x();
     const s32 apex_z = apex->z();
     const s32 left_x = left_corner->x();
@@ -87,12 +87,12 @@ void finish_wedge(s32 tilted_x, s32 tilted_z) {
 
 Answer list_cells_in_view() {
     constexpr Frame frame{64, 40, s4, ra, s3, s2, s1, s0};
-    constexpr Int angle{s3}, tilt{s0}, tilted_x{s1}, sine{v0}, cosine{v0}, section_byte{v1}, next_angle{a0};
+    constexpr Int angle{s3}, second_sine{s0}, shift_x{s1}, sine{v0}, cosine{v0}, progress_byte{v1}, next_angle{a0};
 
     ROUTINE(0x8012AB30, 13) {
         frame.open(1);
         list = a0;
-        section_byte = progress_800BF871;
+        progress_byte = progress_800BF871;
         frame.save_from(1);
         RUN(0x8012AB64, 0x8012ABB4, choose_grid());
 
@@ -133,12 +133,12 @@ Answer list_cells_in_view() {
 
         CALL(resident_sin(second_view_angle), 0x8012AD2C, 3);
         PASS(0x8012AD38, 1, sine < 0);
-        tilt = abs(sine);
+        second_sine = abs(sine);
         JOIN(0x8012AD3C, 2);
         CALL(resident_sin(view_direction()), 0x8012AD44, 7);
-        tilted_x = fixed_mul(sine, tilt);
+        shift_x = fixed_mul(sine, second_sine);
         CALL(resident_cos(view_direction()), 0x8012AD60, 80);
-        finish_wedge(tilted_x, fixed_mul(cosine, tilt));
+        finish_wedge(shift_x, fixed_mul(cosine, second_sine));
         list->count() = 0;
         CALL(cover_triangle(list, apex, left_corner, right_corner), 0x8012AEA0, 8);
         return frame.ret();

@@ -1,5 +1,5 @@
-// The anchored actor: it hangs under one of its parent's anchors, bounces twice when the parent says so, and flies
-// off when the parent's current anchor is its own.
+// The anchored actor: it hangs on one of its parent's anchors (140 subtracted from y), bounces twice when the parent
+// says so, and flies off when the parent's current anchor is its own.
 #include "game/compare_tree.h"
 #include "overlays/stage-d/anchored-actors/anchored_actors.h"
 
@@ -8,9 +8,9 @@ namespace {
 
 struct AnchoredActor : Actor {
     FIELD(u8, anchor_index, 0x18)  // 3 or 2, as the parent counts its anchors
-    FIELD(u8, launch_mode, 0x47)   // the parent's mode when it flew off; 2 sends it the other way
+    FIELD(u8, launch_mode, 0x47)   // the parent's mode copied when the fly-off starts; 2 selects the direction
     FIELD(u16, vertical_acceleration, 0x50)
-    FIELD(s16, anchor_choice, 0x62)
+    FIELD(s16, anchor_selector, 0x62)
 };
 
 enum State { activation, hanging, bounce_state, fly_off_state, resident_step_only };
@@ -18,7 +18,7 @@ enum ParentMode : u8 { bounce_mode = 1, fly_mode_2, fly_mode_3 };
 enum Flight { launch_step, flight_step, ground_reported };
 
 constexpr Table<u32> state_targets{0x8010970C};
-constexpr s16 index_3_choice = 200, index_2_choice = 204;
+constexpr s16 index_3_selector = 200, index_2_selector = 204;
 constexpr int anchor_index_3 = 3, anchor_index_2 = 2;
 constexpr u8 byte_2A_index_3 = 10, byte_2A_index_2 = 1;
 constexpr u8 state_4_value = 2;  // in +0x2B: state 4, whatever the state did
@@ -31,10 +31,10 @@ constexpr Ref<AnchoredActor> self{s0};
 constexpr Ref<AnchorParent> parent{s1};
 constexpr Ref<Part> anchor{s2};
 
-/// Compares the anchor's whole y word, less the hanging depth, with the actor's new whole y.
+/// Compares the anchor's whole y word, less 140, with the actor's new integer half of y.
 bool has_landed() {
     step_vertically(self);
-    v0 = anchor->world_y() - hang_depth;
+    v0 = anchor->world_y() - hang_y_offset;
     v1 = self->y();
     return v0 < v1;
 }
@@ -46,10 +46,10 @@ Answer anchored_actor() {
     ROUTINE(0x80118B10, 11) {
         frame.open();
         self = a0;
-        v0 = index_3_choice;
-        v1 = self->anchor_choice();
+        v0 = index_3_selector;
+        v1 = self->anchor_selector();
         parent = self->parent();
-        if (v1 != index_3_choice) {
+        if (v1 != index_3_selector) {
             BLOCK(0x80118B48, 1);
             anchor = parent->part(anchor_index_2);
         } else {
@@ -62,20 +62,20 @@ Answer anchored_actor() {
         if (u32(state) >= 5) goto tail;
         BLOCK(0x80118B60, 7);
         JUMP(state_targets[state], v0)
-        CASE(0x80118B7C, 9) {  // activation: the anchor choice decides +0x2A and the index
+        CASE(0x80118B7C, 9) {  // activation: the anchor selector decides +0x2A and the index
             v0 = self->state();
-            v1 = self->anchor_choice();
+            v1 = self->anchor_selector();
             a0 = 1;
             self->flags() = a0;
             self->state() = v0 + 1;
-            if (v1 == index_3_choice) {
+            if (v1 == index_3_selector) {
                 BLOCK(0x80118BA0, 5);
                 self->byte_2A() = byte_2A_index_3;
                 self->anchor_index() = anchor_index_3;
                 goto tail;
             }
             BLOCK(0x80118BB4, 2);
-            if (v1 != index_2_choice) goto tail;
+            if (v1 != index_2_selector) goto tail;
             BLOCK(0x80118BBC, 3);
             self->byte_2A() = byte_2A_index_2;
             self->anchor_index() = anchor_index_2;
@@ -100,13 +100,13 @@ Answer anchored_actor() {
             }
             JOIN(0x80118C38, 11);
             self->x() = u16(anchor->x());
-            self->y() = u16(anchor->y()) - hang_depth;
+            self->y() = u16(anchor->y()) - hang_y_offset;
             v0 = u16(anchor->z());
             self->z() = v0;
             CALL(resident_80077EFC(self), 0x80118C64, 2);
             goto tail;
         }
-        CASE(0x80118C6C, 2) {  // two bounces, each pulled back harder, then hanging again
+        CASE(0x80118C6C, 2) {  // bounces twice (vertical motion only), then hanging again
             CALL(resident_8007778C(self), 0x80118C74, 4);
             bounce = self->sub_state();
             a2 = 1;
@@ -154,7 +154,7 @@ Answer anchored_actor() {
     }
 }
 
-/// Launches the actor away from the parent's side, then flies it on its motion until the ground holds it.
+/// A launch on its first call and then a ballistic flight, which a resident ground test ends.
 Answer fly_off() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Int flight{v1}, speed{v0};

@@ -11,8 +11,8 @@ struct AnchorParent : Actor {
     FIELD(s16, current_anchor, 0x6C)
 };
 
-/// What an actor hangs 140 units under, or drops from 240 units over.
-inline constexpr s32 hang_depth = 140, drop_height = 240;
+/// What the hanging actor subtracts from its anchor's y, and what the dropping actor adds to it.
+inline constexpr s32 hang_y_offset = 140, drop_y_offset = 240;
 
 /// Moves the actor's 16.16 y by its vertical speed, in 256ths, and then speeds it up: the step uses the speed from
 /// before this frame's change. Leaves the speed shifted in v1, the position in v0 and the new speed in a0.

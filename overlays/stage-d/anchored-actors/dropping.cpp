@@ -1,5 +1,5 @@
-// The dropping actor: it waits until its parent's mode is 0, takes the parent's current anchor for its own, and
-// falls from above it until the ground holds it.
+// The dropping actor: it waits until its parent's mode is 0, links itself to the parent's current anchor record,
+// places itself at the anchor's position with 240 added to y, and falls until a resident ground test reports.
 #include "game/compare_tree.h"
 #include "game/stage-d/routines.h"
 #include "overlays/stage-d/anchored-actors/anchored_actors.h"
@@ -8,7 +8,7 @@ namespace anchored_actors {
 namespace {
 
 struct DroppingActor : Actor {
-    FIELD(Ptr<Part>, anchor, 0x10)  // its parent until it drops
+    FIELD(Ptr<Part>, anchor, 0x10)  // the parent in states 0 and 1; the anchor record from state 2 on
     FIELD(s16, table_index, 0x40)   // index into the byte table byte_table_801485F0, which gives +0x2A
     FIELD(u8, mode_seen, 0x47)      // the parent's mode as seen in state 0
     FIELD(u16, vertical_acceleration, 0x50)
@@ -81,7 +81,7 @@ Answer dropping_actor() {
                         self->sub_state() = a1;
                         self->byte_2A() = byte_table_801485F0[s16(v1)];
                         self->x() = u16(anchor->x());
-                        self->y() = u16(anchor->y()) + drop_height;
+                        self->y() = u16(anchor->y()) + drop_y_offset;
                         v1 = u16(anchor->z());  // read before the speeds are stored, stored last
                         self->vertical_speed() = drop_speed;
                         self->vertical_acceleration() = drop_acceleration;

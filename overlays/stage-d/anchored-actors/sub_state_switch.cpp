@@ -1,22 +1,24 @@
 // A switch on an actor's sub-state whose first two cases lie in code that the host runs, and whose third moves the
-// actor down, faster each time, until it is past a mark 140 units above a second record's y.
+// actor along y by a speed that changes by a fixed increment each call, until its y passes a limit taken from a
+// second record.
 #include "overlays/stage-d/anchored-actors/anchored_actors.h"
 
 namespace anchored_actors {
 namespace {
 
-struct DescendingActor : Actor {
+struct SwitchedActor : Actor {
     FIELD(u16, vertical_acceleration, 0x50)
 };
 
 constexpr Address case_0 = 0x801191A0, case_1 = 0x801191B0;  // no module holds them
 constexpr s32 case_0_v0 = -2048;
+constexpr s32 limit_offset = 140;  // the limit is the second record's word at +0x30 minus this
 
-/// Takes the actor in a0 and the record whose y bounds the descent in a2. Its three bodies jump to each other and
+/// Takes the actor in a0 and the second record in a2. Its three bodies jump to each other and
 /// leave ra as they found it.
 Answer switch_sub_state() {
-    constexpr Ref<DescendingActor> self{a3};
-    constexpr Ref<Part> bound{a2};
+    constexpr Ref<SwitchedActor> self{a3};
+    constexpr Ref<Part> second_record{a2};
     constexpr Int sub{v1}, below_two{v0}, next_state{t0};
 
     ROUTINE(0x80119160, 5) {
@@ -41,7 +43,7 @@ Answer switch_sub_state() {
 
         BLOCK(0x80119208, 15);
         step_vertically(self);
-        v0 = bound->world_y() - hang_depth;
+        v0 = second_record->world_y() - limit_offset;
         v1 = self->y();
         v0 = v0 < v1;
         if (v0 != 0) {

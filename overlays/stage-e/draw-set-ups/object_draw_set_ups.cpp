@@ -24,7 +24,8 @@ struct DrawnObject : Actor {
     FIELD(u32, scale_pair, 0x70)  // two 8.8 factors: the high half for 0x1F800088, the low half for 0x1F800084
 };
 
-/// An object that steps through a sequence of indices into a word table, one a call; bit 7 marks the last.
+/// An object with a byte sequence of indices into a word table; bit 7 set marks the last byte. The routine stores the
+/// next byte's address in +0x68 (0 after the last); +0x64 itself is not advanced here.
 struct SequencedObject : Actor {
     FIELD(u32, scale_pair, 0x60)
     FIELD(Ptr<Record>, current_index, 0x64)
@@ -120,7 +121,8 @@ Answer draw_with_pointed_word() {
     }
 }
 
-/// The word of the current index of its sequence, with scale words from the object, and the sequence moved on.
+/// The table word of the current sequence byte to resident_800328EC, with scale words from the object; the next
+/// byte's address, or 0 after the last, goes to +0x68.
 Answer index_sequence_drawing() {
     constexpr Frame frame{48, 24, s0, s1, s2, s3, s4, ra};
     constexpr Ref<SequencedObject> self{s0};

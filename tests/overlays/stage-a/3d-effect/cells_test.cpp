@@ -57,7 +57,7 @@ TEST(StageAViewWedge, CoversTheCellsAhead) {
                            etc}},
              with_byte_871(9),
              with_byte_871(255),
-             // The tilt moves all corners by (-2500, 1250).
+             // The second view angle moves all corners by (-2500, 1250).
              {"corners",
               {{mem.s16(0x1F8000D2), 3461}, {mem.s16(0x1F8000DA), 6800}, {mem.s16(0x1F8000F0), {77, 100}}},
               {{math::sin, {-2048, 1024, 4096, -2048, 4096}}, {math::cos, {4096, 2048, -4096, -2048}}},

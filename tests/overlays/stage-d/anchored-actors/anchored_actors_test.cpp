@@ -3,7 +3,8 @@
 namespace test {
 namespace {
 
-constexpr Record self = record(0), parent = record(1), anchor_2 = record(2), anchor_3 = record(3), bound = record(4);
+constexpr Record self = record(0), parent = record(1), anchor_2 = record(2), anchor_3 = record(3),
+                 second_record = record(4);
 constexpr Address anchored_actor = 0x80118B10, fly_off = 0x801189B8, dropping_actor = 0x80118DB0,
                   resident_8007778C = 0x8007778C, resident_80077EFC = 0x80077EFC, resident_8004766C = 0x8004766C,
                   resident_80049760 = 0x80049760, resident_80049250 = 0x80049250, resident_80077B5C = 0x80077B5C;
@@ -19,59 +20,66 @@ const Values family{targets,
                     {anchor_2.u16(0x2C), {100, 0xFFFF, 2000, 0, 300}},
                     {anchor_3.u16(0x2C), {111, 0, 222, 0, 333}}};
 
-TEST(AnchoredActor, WakesAndHangs) {
+TEST(AnchoredActor, ActivatesAndHangs) {
     constexpr Place mode = parent.u8(0x5E), run_gate = parent.u8(1);
     const Values hanging{{state, 1}, {run_gate, 1}};
     const Values placed{{self.u16(0x2E), 100}, {self.u16(0x32), 2000 - 140}, {self.u16(0x36), 300}, {self.u8(1), 1}};
-    play(
-        {"stage-d-34", anchored_actor, {self}, family},
-        {{"activation with index 3",
-          {self.s16(0x62), 200},
-          {},
-          {},
-          only({{state, 1}, {self.u8(0), 1}, {self.u8(0x2A), 10}, {self.u8(0x18), 3}})},
-         {"activation with index 2",
-          {self.s16(0x62), 204},
-          {},
-          {},
-          only({{state, 1}, {self.u8(0), 1}, {self.u8(0x2A), 1}, {self.u8(0x18), 2}})},
-         {"activation with another choice", {self.s16(0x62), 5}, {}, {}, only({{state, 1}, {self.u8(0), 1}})},
-         {"parent's +0x01 clear", {{state, 1}, {self.u8(1), 1}}, {}, {}, only({self.u8(1), 0})},
-         {"hangs", hanging, {}, {{resident_80077EFC, self, with({v0, 300})}}, only(placed)},
-         {"hangs from anchor 3",
-          {hanging, {self.s16(0x62), 200}},
-          {},
-          {resident_80077EFC},
-          only({{self.u16(0x2E), {111, 0, 222 - 140, 0, 333}}, {self.u8(1), 1}})},
-         {"bounce", {hanging, {mode, 1}}, {}, {resident_80077EFC}, only({placed, {state, 2}})},
-         {"fly off",
-          {hanging, {mode, 3}, {parent.s16(0x6C), 2}, {self.u8(0x18), 2}},
-          {},
-          {resident_80077EFC},
-          only({placed, {state, 3}, {self.u8(0x47), 3}})},
-         {"another's turn",
-          {hanging, {mode, 2}, {parent.s16(0x6C), 0x102}, {self.u8(0x18), 2}},
-          {},
-          {resident_80077EFC},
-          only(placed)},
-         {"+0x2B of 2 forces state 4",
-          {hanging, {self.u8(0x2B), 2}},
-          {},
-          {resident_80077EFC},
-          only({placed, {state, 4}})},
-         {"beyond the table", {{state, 5}, {self.u8(0x2B), 2}}, {}, {}, only({state, 4})},
-         {"a foreign word", {{state, 4}, {mem.u32(0x8010971C), 0x8011FFF0}}, {}, {}, only(), any, {}, {}, 0x8011FFF0}});
+    play({"stage-d-34", anchored_actor, {self}, family},
+         {{"activation with index 3",
+           {self.s16(0x62), 200},
+           {},
+           {},
+           only({{state, 1}, {self.u8(0), 1}, {self.u8(0x2A), 10}, {self.u8(0x18), 3}})},
+          {"activation with index 2",
+           {self.s16(0x62), 204},
+           {},
+           {},
+           only({{state, 1}, {self.u8(0), 1}, {self.u8(0x2A), 1}, {self.u8(0x18), 2}})},
+          {"activation with another selector", {self.s16(0x62), 5}, {}, {}, only({{state, 1}, {self.u8(0), 1}})},
+          {"parent's +0x01 clear", {{state, 1}, {self.u8(1), 1}}, {}, {}, only({self.u8(1), 0})},
+          {"hangs", hanging, {}, {{resident_80077EFC, self, with({v0, 300})}}, only(placed)},
+          {"hangs on anchor 3",
+           {hanging, {self.s16(0x62), 200}},
+           {},
+           {resident_80077EFC},
+           only({{self.u16(0x2E), {111, 0, 222 - 140, 0, 333}}, {self.u8(1), 1}})},
+          {"bounce", {hanging, {mode, 1}}, {}, {resident_80077EFC}, only({placed, {state, 2}})},
+          {"fly off",
+           {hanging, {mode, 3}, {parent.s16(0x6C), 2}, {self.u8(0x18), 2}},
+           {},
+           {resident_80077EFC},
+           only({placed, {state, 3}, {self.u8(0x47), 3}})},
+          {"parent index differs from +0x18",
+           {hanging, {mode, 2}, {parent.s16(0x6C), 0x102}, {self.u8(0x18), 2}},
+           {},
+           {resident_80077EFC},
+           only(placed)},
+          {"+0x2B of 2 forces state 4",
+           {hanging, {self.u8(0x2B), 2}},
+           {},
+           {resident_80077EFC},
+           only({placed, {state, 4}})},
+          {"beyond the table", {{state, 5}, {self.u8(0x2B), 2}}, {}, {}, only({state, 4})},
+          {"a table word that is none of the targets",
+           {{state, 4}, {mem.u32(0x8010971C), 0x8011FFF0}},
+           {},
+           {},
+           only(),
+           any,
+           {},
+           {},
+           0x8011FFF0}});
 }
 
 TEST(AnchoredActor, BouncesTwiceAndHangsAgain) {
     const Values bouncing{{state, 2}, {y, 1000 << 16}};
     play({"stage-d-34", anchored_actor, {self}, {family, bouncing}},
-         {{"first bounce",
+         {{"sub-state 0 sets up the first bounce",
            {},
            {},
            {{resident_8007778C, self}},
            only({{sub, 1}, {vertical_speed, -2048 + 384}, {acceleration, 384}, {y, (1000 << 16) - 2048 * 256}})},
-          {"falling back",
+          {"sub-state 1, not landed",
            {{sub, 1}, {vertical_speed, 2048}, {acceleration, 384}},
            {},
            {resident_8007778C},
@@ -81,7 +89,7 @@ TEST(AnchoredActor, BouncesTwiceAndHangsAgain) {
            {},
            {resident_8007778C},
            only({{sub, 2}, {vertical_speed, -2048}, {acceleration, 768}, {y, (1859 << 16) + 2048 * 256}})},
-          {"level is no landing",
+          {"equal values, not landed",
            {{sub, 1}, {vertical_speed, 0}, {y, 1860 << 16}},
            {},
            {resident_8007778C},
@@ -91,7 +99,7 @@ TEST(AnchoredActor, BouncesTwiceAndHangsAgain) {
            {},
            {resident_8007778C},
            only({{state, 1}, {sub, 0}, {y, (1860 << 16) + 65536}})},
-          {"done", {sub, 3}, {}, {resident_8007778C}, only()}});
+          {"sub-state 3", {sub, 3}, {}, {resident_8007778C}, only()}});
 }
 
 TEST(AnchoredActor, FliesOff) {
@@ -178,22 +186,27 @@ TEST(DroppingActor, WaitsForItsParentThenDrops) {
           {"after the ground test", {sub, 2}, {}, {{resident_8007778C, self}}, only()}});
 }
 
-TEST(DescendingActor, SwitchesOnItsSubState) {
+TEST(SubStateSwitch, SwitchesOnItsSubState) {
     const Values moving{
-        {self.u8(6), 2}, {vertical_speed, -512}, {acceleration, 16}, {y, 100 << 16}, {bound.s32(0x30), 238}};
-    play({"stage-d-34", 0x80119160, {self, 0, bound}, moving},
+        {self.u8(6), 2}, {vertical_speed, -512}, {acceleration, 16}, {y, 100 << 16}, {second_record.s32(0x30), 238}};
+    play({"stage-d-34", 0x80119160, {self, 0, second_record}, moving},
          {{"moves", {}, {}, {}, only({{y, 98 << 16}, {vertical_speed, -496}}), 0},
-          {"past the mark",
-           {bound.s32(0x30), 237},
+          {"past the limit",
+           {second_record.s32(0x30), 237},
            {},
            {},
            only({{y, 98 << 16}, {vertical_speed, -496}, {state, 1}, {sub, 0}}),
            1},
           {"speed wraps", {vertical_speed, 32760}, {}, {}, {vertical_speed, -32760}, 1},
-          {"the mark wraps", {bound.s32(0x30), -0x7FFFFFF6}, {}, {}, only({{y, 98 << 16}, {vertical_speed, -496}}), 0},
-          {"above", {sub, 3}, {}, {}, only(), 2},
-          {.name = "first case", .given = {sub, 0}, .holds = {{v0, -2048}, {a3, self}, {t0, 1}}, .exit = 0x801191A0},
-          {.name = "second case", .given = {sub, 1}, .holds = {{v0, 1}, {v1, 1}}, .exit = 0x801191B0}});
+          {"the limit wraps",
+           {second_record.s32(0x30), -0x7FFFFFF6},
+           {},
+           {},
+           only({{y, 98 << 16}, {vertical_speed, -496}}),
+           0},
+          {"sub-state 3", {sub, 3}, {}, {}, only(), 2},
+          {.name = "sub-state 0", .given = {sub, 0}, .holds = {{v0, -2048}, {a3, self}, {t0, 1}}, .exit = 0x801191A0},
+          {.name = "sub-state 1", .given = {sub, 1}, .holds = {{v0, 1}, {v1, 1}}, .exit = 0x801191B0}});
     play({"stage-d-34", 0x8011917C, {}, {{v1, 5}}}, {{.name = "entered past the test", .holds = {v0, -2048}}});
 }
 
