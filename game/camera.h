@@ -70,13 +70,13 @@ struct Record800E8008 : Record {
     // stage I's view point: the view stands along it, or half a turn from it
     FIELD(u16, orbit_angle, 0x52)          // stage I's view point
     FIELD(u16, follow_angle, 0x52)         // stage I's motion helpers: follows the reference's heading
-    FIELD(u16, cam_orbit_angle, 0x52)      // 0x800E805A  stage K's orbit: 12 bits, of view_origin about the target
+    FIELD(u16, cam_orbit_angle, 0x52)      // 0x800E805A  stage K's orbit: 12 bits, of camera_point about the target
     FIELD(u16, half_52, 0x52)              // where its role is not known
     FIELD(s16, half_56, 0x56)              // 0x800E805E  the area routines set it to 0 and to other constants
     FIELD(s32, distance_term, 0x58)        // 0x800E8060  added to camera_distance
     FIELD(s32, amplitude_addend, 0x58)     // stage I's motion helpers: of mode 0
     FIELD(s32, distance_adjustment, 0x58)  // stage G's camera
-    FIELD(s32, cam_orbit_distance, 0x58)   // 0x800E8060  stage K's orbit: of view_origin from the target
+    FIELD(s32, cam_orbit_distance, 0x58)   // 0x800E8060  stage K's orbit: of camera_point from the target
     // 0x800E806C  stages F and G: the mode, 1 selecting the alternate distance and elevation
     FIELD(u8, mode, 0x64)
     FIELD(u8, byte_64, 0x64)  // stages, where its role is not known: bit 7 set by the area routines' follow cases

@@ -27,6 +27,7 @@ inline constexpr Ptr<Position> camera_position{0x1F8000D0};          // stage G'
 inline constexpr Ptr<Position> reference_position{0x1F8000D0};       // stage I's item list
 inline constexpr Ptr<Position> view_scratch{0x1F8000D0};             // stage G's view cone
 inline constexpr Ptr<Position> camera_state{0x1F8000D0};             // stage K
+inline constexpr Ptr<Position> camera_point{0x1F8000D0};             // stage K's camera scripts
 inline constexpr Ptr<Position> camera_block{0x1F8000D0};             // stage N
 inline constexpr Ptr<Position> aim_point{0x1F8000D0};                // stage H's rising record
 inline constexpr Ptr<Position> view_point{0x1F8000D0};               // stage H's cone test, stage Z's first routines

@@ -27,12 +27,12 @@ inline bool main_actor_state_0() { return main_actor->state() == 0; }
 inline bool kind_is_selected(Ptr<KindTableObject> object) { return selected_kind == object->kind_byte(); }
 /// Writes (1 - the sequence parameter) << 4 into 0x800BF81F, from the parameter as it was read.
 inline void publish_sequence_parameter_as_read(u8 parameter) { published_sequence_parameter = (1 - parameter) << 4; }
-/// The same from the object, at the opening: the parameter passes through v0 and the result stays there, with the flag
-/// byte's page in v1, for the step that follows.
-inline void publish_sequence_parameter(Ptr<KindTableObject> object, Int opening) {
+/// The same from the object, with the 1 taken from sequence state 1 as it stands in its register: the parameter passes
+/// through v0 and the result stays there, with the flag byte's page in v1, for the step that follows.
+inline void publish_sequence_parameter(Ptr<KindTableObject> object, Int state_1) {
     v0 = object->sequence_parameter();
     v1 = progress_page;
-    v0 = (opening - v0) << 4;
+    v0 = (state_1 - v0) << 4;
     published_sequence_parameter = v0;
 }
 inline void set_object_gate() { object_gate_byte = gate_value; }

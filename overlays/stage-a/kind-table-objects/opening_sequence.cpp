@@ -103,7 +103,7 @@ void advance_for(int frames) {
 }
 
 /// The values pass through v0, and the call that follows finds the last of them there.
-void face_object() {
+void set_halves_6E_and_70() {
     v0 = value_1F6;
     record_800E8008->half_6E() = v0;
     v0 = quarter_turn;
@@ -234,7 +234,7 @@ Answer opening_sequence() {
             advance_for(last_countdown);
             v0 = 2;
             record_800E8008->byte_64() = v0;
-            face_object();
+            set_halves_6E_and_70();
             CALL(resident_8006CBA8(main_actor->position()), 0x8011EAF8, 2);
         }
         CASE(0x8011EB00, 8) {  // counts down, then resident_8006E1E4 and the main actor's second state change

@@ -202,18 +202,18 @@ Answer run_by_phase(Ref<KindTableObject> self) {
 }
 
 /// Whether the tail flag is clear; the scratchpad's base is readied in v0 in the test's delay slot.
-bool gate_clear_readying_scratchpad(Ptr<KindTableObject> object) {
+bool tail_flag_clear_readying_scratchpad(Ptr<KindTableObject> object) {
     v0 = object->tail_flag();
-    const bool gate_clear = v0 == 0;
+    const bool tail_flag_clear = v0 == 0;
     v0 = scratchpad;
-    return gate_clear;
+    return tail_flag_clear;
 }
 
 Answer run_opening_case(Ref<KindTableObject> self) {
     constexpr Int byte_207{v1};
 
     SECTION(0x8011FBC0) {
-        if (gate_clear_readying_scratchpad(self)) {
+        if (tail_flag_clear_readying_scratchpad(self)) {
             BLOCK(0x8011FBC0, 4);
             byte_207 = scratch_1F800207;
             v0 = value_12;  // the second value is readied in the first test's delay slot

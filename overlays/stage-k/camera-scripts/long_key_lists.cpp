@@ -1,6 +1,7 @@
 // The camera script that plays two long key lists, one key a call. Step 0 hands a single key and resident_8003116C
-// the value 0x1600, then plays its step-0 list; step 1, each time camera_wait_byte has been cleared, plays its step-1
-// list, and once it reaches key 221 writes 3 and 0x1502 to the progress cells 0x800BF839 and 0x800BF83A.
+// the value 0x1600, then plays its step-0 list; step 1 sets camera_wait_byte to 1, waits for it to be cleared, then
+// plays its step-1 list, and once it reaches key 221 writes 3 and 0x1502 to the progress cells 0x800BF839 and
+// 0x800BF83A.
 #include "game/compare_tree.h"
 #include "overlays/stage-k/camera-scripts/camera_scripts.h"
 

@@ -100,11 +100,11 @@ Answer play_orbit() {
             target = target_record_ptr;
             CALL(resident_8006CBA8(target->position()), 0x8010A3FC, 15);
             {
-                const u16 point_z = u16(view_origin->z());
+                const u16 point_z = u16(camera_point->z());
                 dz = s16(point_z - u16(target->z()));
             }
             {
-                const u16 point_x_now = u16(view_origin->x());
+                const u16 point_x_now = u16(camera_point->x());
                 dx = s16(point_x_now - u16(target->x()));
             }
             CALL(resident_atan2(-dz, dx), 0x8010A438, 10);
@@ -129,10 +129,10 @@ Answer play_orbit() {
                 point_x = u16(target->x()) + (mul(distance, v0) >> 12);
             }
             CALL(resident_sin(s16(self->cam_orbit_angle())), 0x8010A4AC, 16);
-            view_origin->x() = point_x;
+            camera_point->x() = point_x;
             {
                 const s32 distance = self->cam_orbit_distance();
-                view_origin->z() = u16(target->z()) - (mul(distance, v0) >> 12);
+                camera_point->z() = u16(target->z()) - (mul(distance, v0) >> 12);
             }
             reached = 0;
             if (s16(self->cam_orbit_angle()) < slow_from_angle) goto brake;
@@ -170,13 +170,13 @@ Answer play_orbit() {
         raise:
             BLOCK(0x8010A578, 12);
             {
-                const s16 y = s16(view_origin->y() + point_y_step);
-                view_origin->y() = y;
+                const s16 y = s16(camera_point->y() + point_y_step);
+                camera_point->y() = y;
                 limit = target->y() - point_y_limit;
                 if (limit >= y) goto close_in;
             }
             BLOCK(0x8010A5A8, 2);
-            view_origin->y() = s16(limit);
+            camera_point->y() = s16(limit);
             reached = reached | Reached::point_y;
 
         close_in:

@@ -71,7 +71,7 @@ TEST(OrbitScript, KeysAndWaits) {
          });
 }
 
-TEST(OrbitScript, SetsUpTheOrbitFromTheViewOrigin) {
+TEST(OrbitScript, SetsUpTheOrbitFromTheCameraPoint) {
     // The differences are taken in 16 bits: 30000 - (-30000) is -5536 here.
     play({"stage-k", 0x8010A200, {cam}, step_table + with_target},
          {

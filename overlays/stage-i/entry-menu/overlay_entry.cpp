@@ -10,7 +10,7 @@
 #include "game/services.h"
 #include "game/stage_objects.h"
 
-namespace stage_i::area_entry {
+namespace stage_i::overlay_entry {
 namespace {
 
 struct Box : Record {
@@ -238,10 +238,10 @@ Answer set_answer_3_progress() {
 }
 
 }  // namespace
-}  // namespace stage_i::area_entry
+}  // namespace stage_i::overlay_entry
 
-BODY(stage_i, func_80110560, stage_i::area_entry::menu(stage_i::area_entry::stage_i_menu_texts));
-BODY(stage_n, func_80111484, stage_i::area_entry::menu(stage_i::area_entry::stage_n_menu_texts));
-BODY(stage_i, func_80110938, stage_i::area_entry::entry_routine());
-BODY(stage_i, func_80110A34, stage_i::area_entry::set_answer_2_progress());
-BODY(stage_i, func_80110A68, stage_i::area_entry::set_answer_3_progress());
+BODY(stage_i, func_80110560, stage_i::overlay_entry::menu(stage_i::overlay_entry::stage_i_menu_texts));
+BODY(stage_n, func_80111484, stage_i::overlay_entry::menu(stage_i::overlay_entry::stage_n_menu_texts));
+BODY(stage_i, func_80110938, stage_i::overlay_entry::entry_routine());
+BODY(stage_i, func_80110A34, stage_i::overlay_entry::set_answer_2_progress());
+BODY(stage_i, func_80110A68, stage_i::overlay_entry::set_answer_3_progress());

@@ -12,7 +12,7 @@ constexpr const char* holder = "stage-i-02";
 
 const Values closing{{stage_state, 0}, {pause_state, 0}, {sub_state, 0}};
 
-TEST(StageIAreaEntry, TheEntrySetsUpThenActsOnTheMenusAnswer) {
+TEST(StageIOverlayEntry, TheEntrySetsUpThenActsOnTheMenusAnswer) {
     const Values scene{{mem.u32(0x1F800138), modes}, {sub_state, 1}, {stage_state, 6}, {pause_state, 1}};
     play({holder, 0x80110938, {}, scene},
          {
@@ -46,7 +46,7 @@ TEST(StageIAreaEntry, TheEntrySetsUpThenActsOnTheMenusAnswer) {
          });
 }
 
-TEST(StageIAreaEntry, TheSettersWriteTheAnswersProgressBytes) {
+TEST(StageIOverlayEntry, TheSettersWriteTheAnswersProgressBytes) {
     play({holder, 0x80110A34}, {{.name = "answer 2",
                                  .result = 5,
                                  .stores = {{gate, 2},
@@ -89,16 +89,16 @@ const Rows menu_rows = {
     {"bit 0x40 wins over bit 0x10", {{buttons, 0x50}, {cursor, 1}}, {}, moved + drawn(2), only({cursor, 2}), 0},
 };
 
-TEST(StageIAreaEntry, TheMenuAnswersAConfirmedEntryOrMovesTheCursorAndDraws) {
+TEST(StageIOverlayEntry, TheMenuAnswersAConfirmedEntryOrMovesTheCursorAndDraws) {
     play({holder, menu, {}, texts, measured}, menu_rows);
 }
 
 // Stage N holds the same menu, over the three texts from the 68th.
-TEST(StageIAreaEntry, StageNsMenuReadsItsOwnTexts) {
+TEST(StageIOverlayEntry, StageNsMenuReadsItsOwnTexts) {
     play({"stage-n", 0x80111484, {}, {mem.u32(0x800A2964), {0x11, 0x22, 0x33}}, measured}, menu_rows);
 }
 
-TEST(StageIAreaEntry, TheColumnTakesTheSmallestSignedX) {
+TEST(StageIOverlayEntry, TheColumnTakesTheSmallestSignedX) {
     play({holder, menu, {}, texts},
          {
              {"a negative x",
