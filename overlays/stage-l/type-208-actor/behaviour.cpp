@@ -142,7 +142,7 @@ Answer type_208_behaviour() {
         self = a0;
         state = self->main_state();
         if (state == active) goto active_state;
-        RUN(0x8011762C, 0x80117650, section::pass_effect_tree(state));
+        RUN(0x8011762C, 0x80117650, section::pass_merged_tree_of_four(state));
         SELECT(state)
         WHEN(set_up) goto set_up_state;
         WHEN(ended, refused) goto ended_state;
