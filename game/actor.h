@@ -19,7 +19,8 @@ struct Life {
 struct ActorFlag {
     enum : u8 {
         active = 1,      // the contact walks see it
-        dealt_with = 2,  // stored alone, it takes the actor out of the walks
+        flag_0x02 = 2,   // stored alone, it clears bit 0x01, and the walks pass the record over
+        dealt_with = 2,  // stage B's contact code: storing 2 marks a record as dealt with
         immovable = 4,   // contacts do not push it aside
     };
 };

@@ -25,7 +25,7 @@ inline Call react_to_contact(Ptr<Actor> record, Ptr<Actor> object, s32 mode = 0,
 /// The list record is linked to the chain record: both go to main state 2, and the list record takes the chain record
 /// as its parent.
 inline void link_list_record(Ptr<Actor> record, Ptr<Actor> object) {
-    record->flags() = ActorFlag::dealt_with;
+    record->flags() = ActorFlag::flag_0x02;
     record->main_state() = Life::state_2;
     record->state() = 2;
     object->parent() = record;

@@ -144,7 +144,7 @@ inline Answer pass_long_tree_of_four(Int value) {
 }
 
 /// A switch over 0 to 3 whose cases 2 and 3 are one: RUN(first, first + 0x24, ...).
-inline Answer pass_effect_tree(Int value) {
+inline Answer pass_merged_tree_of_four(Int value) {
     SECTION(0) {
         PASS(0x00, 2, value != 1);
         PASS(0x08, 2, value < 1);
@@ -156,7 +156,7 @@ inline Answer pass_effect_tree(Int value) {
 }
 
 /// The same with a first block of three: RUN(first, first + 0x28, ...).
-inline Answer pass_long_effect_tree(Int value) {
+inline Answer pass_long_merged_tree_of_four(Int value) {
     SECTION(0) {
         PASS(0x00, 3, value != 1);
         PASS(0x0C, 2, value < 1);
@@ -168,7 +168,7 @@ inline Answer pass_long_effect_tree(Int value) {
 }
 
 /// The same with all its blocks of two: RUN(first, first + 0x20, ...).
-inline Answer pass_short_effect_tree(Int value) {
+inline Answer pass_short_merged_tree_of_four(Int value) {
     SECTION(0) {
         PASS(0x00, 2, value != 1);
         PASS(0x08, 2, value < 1);
@@ -181,7 +181,7 @@ inline Answer pass_short_effect_tree(Int value) {
 
 /// A switch over 0 to 3 whose cases 1 and 2 are one. This one begins after the test for less than 3:
 /// RUN(first, first + 0x24, ...).
-inline Answer pass_fading_effect_tree(Int value) {
+inline Answer pass_middle_merged_tree_of_four(Int value) {
     SECTION(0) {
         PASS(0x00, 2, value < 3);
         PASS(0x08, 2, value < 1);

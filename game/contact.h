@@ -252,7 +252,7 @@ inline void note_contact_direction(Ptr<Actor> actor) { actor->event() = to_byte_
 
 /// Takes an object out of the walks and sends it to its end.
 inline void retire_object(Ptr<Actor> object) {
-    object->flags() = ActorFlag::dealt_with;
+    object->flags() = ActorFlag::flag_0x02;
     object->main_state() = Life::state_2;
     object->state() = 2;
     object->sub_state() = 0;

@@ -62,8 +62,9 @@ struct QuadRecord : Record {
 };
 
 enum NibbleMask : u32 { colour_only = 0x00F0F0F0, colour_and_top = 0xFFF0F0F0 };
-constexpr u32 first_colour(u32 packed, NibbleMask mask) { return packed & mask; }
-constexpr u32 second_colour(u32 packed, NibbleMask mask) { return packed << 4 & mask; }
+/// A packed pair of colours: the one in the high nibbles of the colour bytes, and the one in the low nibbles, moved up.
+constexpr u32 high_nibble_colour(u32 packed, NibbleMask mask) { return packed & mask; }
+constexpr u32 low_nibble_colour(u32 packed, NibbleMask mask) { return packed << 4 & mask; }
 constexpr u32 face_flags(u32 packed) { return packed >> 24; }
 
 /// Which depth sorts a face. What the value 3 means is each drawer's own.

@@ -10,8 +10,8 @@ enum ContactCode : u8 { type_1_or_71_hit = 1, upright_cylinder = 3 };
 /// Bit 0 of the main actor's byte +0x145; where contacts test it, a set bit refuses the landing or the placement.
 inline bool byte_145_bit_0(Ptr<MainActor> main) { return main->byte_145() & 1; }
 inline bool contacts_stopped(Ptr<MainActor> main) { return main->status() & MainStatus::stops_contacts; }
-inline bool is_dealt_with_or_immovable(Ptr<MainActor> main) {
-    return main->flags() & (ActorFlag::dealt_with | ActorFlag::immovable);
+inline bool has_flag_0x02_or_immovable(Ptr<MainActor> main) {
+    return main->flags() & (ActorFlag::flag_0x02 | ActorFlag::immovable);
 }
 
 /// The resident contact classifier: negative when there is no contact, else a class that callers compare with 2; then

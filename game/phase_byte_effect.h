@@ -32,7 +32,7 @@ inline Answer test_state_and_set_up(Ref<PhaseByteEffect> self, KeptByte kept) {
 
     SECTION(0) {
         state = self->main_state();
-        RUN(0x00, 0x24, section::pass_effect_tree(state));
+        RUN(0x00, 0x24, section::pass_merged_tree_of_four(state));
         SELECT(state)
         WHEN(Life::set_up) {
             BLOCK(0x2C, 5);

@@ -136,7 +136,7 @@ Answer draw_face() {
 
         BLOCK(0x80129C90, 11);
         gte::run(gte::NCLIP);
-        packet->vertex(1)->colour() = first_colour(packed, colour_only);
+        packet->vertex(1)->colour() = high_nibble_colour(packed, colour_only);
         if (faces_away(poly_test_word)) return done();
 
         BLOCK(0x80129CBC, 8);
@@ -145,7 +145,7 @@ Answer draw_face() {
         if (!passed()) return done();
 
         BLOCK(0x80129D40, 20);
-        packet->vertex(2)->colour() = second_colour(packed, colour_only);
+        packet->vertex(2)->colour() = low_nibble_colour(packed, colour_only);
         store_depths(vertex_depths, 3);
         mode = depth_mode(face_flags(packed));
         RUN(0x80129D90, 0x80129DA8, choose_depth_mode());
@@ -213,9 +213,9 @@ void project_vertices_0_to_2() {
     gte::load(gte::VXY2, face->xy2());
     gte::set(gte::VZ2, z2_z3);
     const u32 colours = face->packed_front();
-    packet->vertex(0)->colour() = first_colour(colours, colour_and_top);
+    packet->vertex(0)->colour() = high_nibble_colour(colours, colour_and_top);
     gte::run(gte::RTPT);
-    packet->vertex(1)->colour() = second_colour(colours, colour_mask);
+    packet->vertex(1)->colour() = low_nibble_colour(colours, colour_mask);
 }
 
 /// Projects vertex 3, its z word read before its point and the mask after both.
@@ -224,9 +224,9 @@ void project_vertex_3() {
     gte::load(gte::VXY0, face->xy3());
     gte::set(gte::VZ0, z2_z3 >> 16);
     const NibbleMask mask = colour_mask;
-    packet->vertex(2)->colour() = first_colour(packed, mask);
+    packet->vertex(2)->colour() = high_nibble_colour(packed, mask);
     gte::run(gte::RTPS);
-    packet->vertex(3)->colour() = second_colour(packed, mask);
+    packet->vertex(3)->colour() = low_nibble_colour(packed, mask);
     packet->vertex(1)->texture() = face->texture1();
 }
 

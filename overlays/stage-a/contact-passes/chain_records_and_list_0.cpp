@@ -96,7 +96,7 @@ Answer reaction_by_kind() {
     constexpr Int kind{v1};
 
     SECTION(0x8010EB28) {
-        if (!(actor->flags() & ActorFlag::active)) goto dealt_with;
+        if (!(actor->flags() & ActorFlag::active)) goto loop_tail;
         BLOCK(0x8010EB28, 4);
         kind = actor->kind();
         PASS(0x8010EB38, 2, kind != kind_92);
@@ -123,7 +123,7 @@ Answer reaction_by_kind() {
         clear_count:
             BLOCK(0x8010EC94, 2);
             end_walk();
-            goto dealt_with;
+            goto loop_tail;
         }
         WHEN(kind_96) {
             RUN(0x8010EC9C, 0x8010ECE0, type_96_reaction());
@@ -146,7 +146,7 @@ Answer reaction_by_kind() {
         WHEN(kind_80) {
             BLOCK(0x8010ED4C, 3);
             CALL(resident_80021DF4(chain_record, actor), 0x8010ED58);
-        dealt_with:
+        loop_tail:
             BLOCK(0x8010ED58, 1);
         }
         return done();

@@ -63,7 +63,7 @@ Answer chain_records_meet_list_1() {
             if (!passed()) goto next_chain_record;
             do {
                 BLOCK(0x8010EE20, 9);
-                if (!take_active(entry, object)) goto dealt_with;
+                if (!take_active(entry, object)) goto loop_tail;
                 BLOCK(0x8010EE44, 6);
                 if (u32(index = object->kind() - first_kind) >= kind_count) goto next_object;
                 BLOCK(0x8010EE5C, 6);
@@ -73,7 +73,7 @@ Answer chain_records_meet_list_1() {
                     if (!touching) goto next_object;
                     BLOCK(0x8010EE8C, 5);
                     RUN(0x8010EEA0, 0x8010EECC, mark_object());
-                    goto dealt_with;
+                    goto loop_tail;
                 }
                 CASE(0x8010EED4, 3) CALL(resident_80023618(chain_record, object), 0x8010EEE0, 2);
                 CASE(0x8010EEE8, 3) CALL(cylinder_contact_at_fixed_z(chain_record, object), 0x8010EEF4, 2);
@@ -91,7 +91,7 @@ Answer chain_records_meet_list_1() {
                 }
                 CASE(0x8010EF4C, 3) {
                     CALL(widened_contact_with_placement(chain_record, object), 0x8010EF58);
-                dealt_with:
+                loop_tail:
                     BLOCK(0x8010EF58, 1);
                 }
                 END_JUMP

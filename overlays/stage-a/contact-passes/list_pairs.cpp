@@ -10,7 +10,7 @@ constexpr int kind_8 = 8;                       // of the list-0 records that ar
 enum List1Kind { kind_12 = 12, kind_31 = 31, kind_84 = 84 };
 constexpr int bit_3 = 8;  // of a list-0 record's +0x00
 constexpr int resident_80023A04_a2 = 4;
-constexpr int all_flags = ActorFlag::active | ActorFlag::dealt_with | ActorFlag::immovable;
+constexpr int all_flags = ActorFlag::active | ActorFlag::flag_0x02 | ActorFlag::immovable;
 
 /// Counts object_pass_cursor down from `left`, a view of what was just stored there. RUN(first, first + 0x10, ...).
 Answer count_through(Var<u8> left) {
@@ -68,7 +68,7 @@ Answer list_2_meets_list_0() {
         do {
             JOIN(0x8010E0C4, 9);
             take_next(entry, list_2_record, outer_pass_cursor);
-            if (list_2_record->flags() & ActorFlag::dealt_with) goto dealt_with;
+            if (list_2_record->flags() & ActorFlag::flag_0x02) goto loop_tail;
             BLOCK(0x8010E0E8, 4);
             kind = list_2_record->kind();
             PASS(0x8010E0F8, 2, kind != kind_1);
@@ -81,12 +81,12 @@ Answer list_2_meets_list_0() {
                 BLOCK(0x8010E120, 4);
                 if (list_2_record->variant() != variant_1) goto next;
                 RUN(0x8010E130, 0x8010E1BC, list_2_record_meets_list_0(list_2_record));
-                if (!passed()) goto dealt_with;
+                if (!passed()) goto loop_tail;
                 BLOCK(0x8010E1CC, 2);
             }
             WHEN(kind_0, kind_4) {
                 RUN(0x8010E1D4, 0x8010E260, list_2_record_meets_list_0(list_2_record));
-            dealt_with:
+            loop_tail:
                 BLOCK(0x8010E270, 1);
             }
         next:
@@ -144,7 +144,7 @@ Answer list_0_record_meets_list_1(Ptr<Actor> actor) {
     SECTION(0x8010E348) {
         do {
             BLOCK(0x8010E348, 9);
-            if (!take_active(inner_entry, object)) goto dealt_with;
+            if (!take_active(inner_entry, object)) goto loop_tail;
             BLOCK(0x8010E36C, 4);
             kind = object->kind();
             PASS(0x8010E37C, 2, kind != kind_31);
@@ -164,7 +164,7 @@ Answer list_0_record_meets_list_1(Ptr<Actor> actor) {
                     BLOCK(0x8010E3CC, 2);
                     actor->contact() = true;
                 }
-            dealt_with:
+            loop_tail:
                 JOIN(0x8010E3D4, 1);
             }
             JOIN(0x8010E3D8, 4);
@@ -197,7 +197,7 @@ Answer list_0_meets_list_1() {
             JOIN(0x8010E2FC, 8);
             take_next(entry, actor, outer_pass_cursor);
             flags = actor->flags();
-            IF (flags != ActorFlag::dealt_with, AND(0x8010E31C, 3, !(flags & bit_3)),
+            IF (flags != ActorFlag::flag_0x02, AND(0x8010E31C, 3, !(flags & bit_3)),
                 AND(0x8010E328, 8, begin_list_a(inner_entry, lists_1)))
                 RUN(0x8010E348, 0x8010E3D8, list_0_record_meets_list_1(actor));
             BLOCK(0x8010E3E8, 5);
@@ -222,7 +222,7 @@ Answer list_0_meets_itself() {
         BLOCK(0x8010E43C, 7);
         entry = lists_0->list_a();
         outer_pass_cursor = count - 1;
-        a3 = ActorFlag::dealt_with;  // the two flag values that the walk skips stay in a3 and a2
+        a3 = ActorFlag::flag_0x02;  // the two flag values that the walk skips stay in a3 and a2
         BLOCK(0x8010E458, 2);
         a2 = all_flags;
         v1 = scratchpad_base;
@@ -230,7 +230,7 @@ Answer list_0_meets_itself() {
             JOIN(0x8010E460, 6);
             flags = entry->actor()->flags();
             ++entry;
-            IF (flags != ActorFlag::dealt_with, AND(0x8010E478, 2, flags != all_flags)) {
+            IF (flags != ActorFlag::flag_0x02, AND(0x8010E478, 2, flags != all_flags)) {
                 BLOCK(0x8010E480, 3);
                 left = object_pass_cursor = outer_pass_cursor;
                 RUN(0x8010E48C, 0x8010E49C, count_through(left));

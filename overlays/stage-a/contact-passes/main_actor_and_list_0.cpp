@@ -99,7 +99,7 @@ Answer main_actor_meets_list_0() {
         s3 = 2, s4 = scratchpad;
         do {
             JOIN(0x8010E518, 9);
-            if (!take_active(entry, actor)) goto dealt_with;
+            if (!take_active(entry, actor)) goto loop_tail;
             BLOCK(0x8010E53C, 4);
             if (actor->byte_0C() == byte_0C_9) {
                 BLOCK(0x8010E54C, 2);
@@ -107,7 +107,7 @@ Answer main_actor_meets_list_0() {
                 goto next;
             }
             BLOCK(0x8010E55C, 6);
-            if (u32(index = actor->kind() - first_kind) >= kind_count) goto dealt_with;
+            if (u32(index = actor->kind() - first_kind) >= kind_count) goto loop_tail;
             BLOCK(0x8010E574, 7);
             JUMP(actor_cases[index])
             CASE(0x8010E590, 3) CALL(touch_obstacle(main_actor_record, actor), 0x8010E59C, 2);
@@ -121,7 +121,7 @@ Answer main_actor_meets_list_0() {
                 if (verdict() == states_only) goto set_bytes_to_2;
                 BLOCK(0x8010E628, 8);
                 CALL(report_contact_at_angle(main_actor_record, actor, 0), 0x8010E648, 2);
-                actor->flags() = ActorFlag::dealt_with;
+                actor->flags() = ActorFlag::flag_0x02;
                 goto retire;
             }
             CASE(0x8010E650, 4) {
@@ -145,17 +145,17 @@ Answer main_actor_meets_list_0() {
                 if (answer == ends_handler) goto next;
             set_bytes_to_2:
                 BLOCK(0x8010E764, 1);
-                actor->flags() = ActorFlag::dealt_with;
+                actor->flags() = ActorFlag::flag_0x02;
             retire:
                 JOIN(0x8010E768, 4);
                 actor->main_state() = Life::state_2;
                 actor->state() = state_value_2;
                 actor->sub_state() = 0;
-                goto dealt_with;
+                goto loop_tail;
             }
             CASE(0x8010E778, 4) {
                 CALL(resident_80020364(main_actor_record, actor, 0), 0x8010E788);
-            dealt_with:
+            loop_tail:
                 BLOCK(0x8010E788, 1);
                 v1 = scratchpad;
             }

@@ -63,7 +63,7 @@ Answer main_actor_meets_list_1() {
         s3 = object_cases;
         do {
             JOIN(0x8010E804, 9);
-            IF (!take_active(entry, object), OR(0x8010E828, 6, has_no_case(case_offset))) goto dealt_with;
+            IF (!take_active(entry, object), OR(0x8010E828, 6, has_no_case(case_offset))) goto loop_tail;
             BLOCK(0x8010E840, 5);
             JUMP_OUT(at<u32>(object_cases.address + case_offset))
             CASE(0x8010E854, 4)
@@ -76,7 +76,7 @@ Answer main_actor_meets_list_1() {
                 BLOCK(0x8010E8AC, 6);
                 object->turn_code() =
                     3 - (main_actor_record->turn_code() & 1);  // 3 when the main actor's is even, 2 when odd
-                goto dealt_with;
+                goto loop_tail;
             }
             CASE(0x8010E8C4, 3) CALL(touch_landing_counter_object(main_actor_record, object), 0x8010E8D0, 2);
             CASE(0x8010E8D8, 3) CALL(touch_solid_object(main_actor_record, object), 0x8010E8E4, 2);
@@ -100,7 +100,7 @@ Answer main_actor_meets_list_1() {
             CASE(0x8010EA38, 3) CALL(touch_pillar(main_actor_record, object), 0x8010EA44, 2);
             CASE(0x8010EA4C, 3) {
                 CALL(respond_by_kind(main_actor_record, object), 0x8010EA58);
-            dealt_with:
+            loop_tail:
                 BLOCK(0x8010EA58, 1);
             }
             END_JUMP

@@ -74,7 +74,7 @@ Answer test_approach() {
 
     SECTION(0x8010C5C4) {
         IF (AT(0x8010C5C4, 5, contacts_stopped(main_actor_record)), OR(0x8010C5D8, 4, object_gate_byte),
-            OR(0x8010C5E8, 5, is_dealt_with_or_immovable(main_actor_record)),
+            OR(0x8010C5E8, 5, has_flag_0x02_or_immovable(main_actor_record)),
             OR(0x8010C5FC, 6, !is_between(object->approach_mode(), approach_report, approach_trigger)))
             return done(false);
         BLOCK(0x8010C614, 19);
@@ -88,8 +88,8 @@ Answer test_approach() {
         if (approach == approach_trigger) {
             BLOCK(0x8010C6F0, 8);
             object->approach_mode() = approach_triggered;
-            main_actor_record->flags() = ActorFlag::dealt_with;
-            object->flags() = ActorFlag::dealt_with;
+            main_actor_record->flags() = ActorFlag::flag_0x02;
+            object->flags() = ActorFlag::flag_0x02;
             enter_state(main_actor_record, MainActorState::state_24);
         }
         return done(false);

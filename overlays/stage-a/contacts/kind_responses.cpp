@@ -71,13 +71,13 @@ Answer settle_by_6() {
 Answer hit_reaction() {
     SECTION(0x8010D88C) {
         JOIN(0x8010D88C, 4);
-        IF (object_gate_byte, OR(0x8010D89C, 5, is_dealt_with_or_immovable(main_actor_record))) return done();
+        IF (object_gate_byte, OR(0x8010D89C, 5, has_flag_0x02_or_immovable(main_actor_record))) return done();
         BLOCK(0x8010D8B0, 3);
         hit_angle = contact_angle;
         main_actor_record->main_state() = Life::state_2;
         JOIN(0x8010D8BC, 4);
         main_actor_record->state() = hit_state;
-        main_actor_record->flags() = ActorFlag::active | ActorFlag::dealt_with;
+        main_actor_record->flags() = ActorFlag::active | ActorFlag::flag_0x02;
         JOIN(0x8010D8CC, 5);
         main_actor_record->sub_state() = 0;
         main_actor_record->timer_172() = hit_172_value;
@@ -138,7 +138,7 @@ Answer cylinder_case() {
             RUN(0x8010D4E4, 0x8010D508, push_out(main_actor_record, object, 15));
         }
         JOIN(0x8010D544, 4);
-        IF (object_gate_byte, OR(0x8010D554, 5, is_dealt_with_or_immovable(main_actor_record))) return done();
+        IF (object_gate_byte, OR(0x8010D554, 5, has_flag_0x02_or_immovable(main_actor_record))) return done();
         BLOCK(0x8010D568, 3);
         hit_angle = contact_angle;
         main_actor_record->main_state() = Life::state_2;
@@ -161,11 +161,11 @@ Answer heading_case() {
             BLOCK(0x8010D6B0, 8);
             return continue_at(settle_16);
         }
-        IF (AT(0x8010D66C, 5, object_gate_byte), OR(0x8010D680, 5, is_dealt_with_or_immovable(main_actor_record)))
+        IF (AT(0x8010D66C, 5, object_gate_byte), OR(0x8010D680, 5, has_flag_0x02_or_immovable(main_actor_record)))
             return done();
         BLOCK(0x8010D694, 7);
         hit_angle = contact_angle;
-        main_actor_record->flags() = ActorFlag::active | ActorFlag::dealt_with;
+        main_actor_record->flags() = ActorFlag::active | ActorFlag::flag_0x02;
         main_actor_record->main_state() = Life::state_2;
         main_actor_record->state() = hit_state;
         return continue_at(hit_after_state);

@@ -87,7 +87,7 @@ Answer run(Address cycle_factor_table) {
         copy_unaligned(word(factor_entries), cycle_factor_table, half_table);
         copy_unaligned(word(factor_entries) + half_table, cycle_factor_table + half_table, half_table);
         state = self->main_state();
-        RUN(0x8011B1AC, 0x8011B1D0, section::pass_fading_effect_tree(state));
+        RUN(0x8011B1AC, 0x8011B1D0, section::pass_middle_merged_tree_of_four(state));
         SELECT(state)
         WHEN(Life::set_up, Life::running, Life::state_2) {
             if (state == Life::set_up) {

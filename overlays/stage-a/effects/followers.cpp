@@ -131,7 +131,7 @@ Answer run() {
         frame.open();
         followed = main_actor, a1 = 1;
         state = self->main_state();
-        RUN(0x80116D58, 0x80116D80, section::pass_long_effect_tree(state));
+        RUN(0x80116D58, 0x80116D80, section::pass_long_merged_tree_of_four(state));
         SELECT(state)
         WHEN(Life::set_up, Life::running) {
             if (state == Life::set_up) {
@@ -228,7 +228,7 @@ Answer run() {
         frame.open();
         state = self->main_state();
         parent = self->parent();
-        RUN(0x801171B4, 0x801171D8, section::pass_fading_effect_tree(state));
+        RUN(0x801171B4, 0x801171D8, section::pass_middle_merged_tree_of_four(state));
         SELECT(state)
         WHEN(Life::set_up, Life::running, Life::state_2) {
             if (state == Life::set_up) {
@@ -381,7 +381,7 @@ Answer run() {
         self = a0;
         state = self->main_state();
         parent = self->parent();
-        RUN(0x80116F98, 0x80116FBC, section::pass_fading_effect_tree(state));
+        RUN(0x80116F98, 0x80116FBC, section::pass_middle_merged_tree_of_four(state));
         SELECT(state)
         WHEN(Life::set_up, Life::running, Life::state_2) {
             if (state == Life::set_up) {

@@ -104,7 +104,7 @@ s32 grow() { return counter->counter() += counter->step(); }
 Answer fixed_start_handler() {
     ROUTINE(0x8011B9D0, 9) {
         enter();
-        RUN(0x8011B9F4, 0x8011BA1C, section::pass_long_effect_tree(state));
+        RUN(0x8011B9F4, 0x8011BA1C, section::pass_long_merged_tree_of_four(state));
         SELECT(state)
         WHEN(Life::set_up, Life::running) {
             if (state == Life::set_up) {

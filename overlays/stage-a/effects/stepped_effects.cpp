@@ -93,7 +93,7 @@ Answer run(Frames frames) {
         frame.open();
         self = a0, steps = self->steps();
         state = self->main_state();
-        RUN(0x80118398, 0x801183C0, section::pass_long_effect_tree(state));
+        RUN(0x80118398, 0x801183C0, section::pass_long_merged_tree_of_four(state));
         SELECT(state)
         WHEN(Life::set_up, Life::running) {
             if (state == Life::set_up) {
@@ -198,7 +198,7 @@ Answer run() {
         frame.open();
         self = a0, a0 = 1, a1 = self->word_50().address;
         state = self->main_state();
-        RUN(0x801198EC, 0x80119914, section::pass_long_effect_tree(state));
+        RUN(0x801198EC, 0x80119914, section::pass_long_merged_tree_of_four(state));
         SELECT(state)
         WHEN(Life::set_up, Life::running) {
             if (state == Life::set_up) {
@@ -277,7 +277,7 @@ Answer run() {
         BLOCK(0x8011B710, 4);
         state = self->main_state(), s1 = 1;
         v0 = state < 2;  // the tree's test, left for the states that do nothing
-        RUN(0x8011B720, 0x8011B744, section::pass_effect_tree(state));
+        RUN(0x8011B720, 0x8011B744, section::pass_merged_tree_of_four(state));
         SELECT(state)
         WHEN(Life::set_up, Life::running) {
             if (state == Life::set_up) {

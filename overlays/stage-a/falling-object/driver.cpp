@@ -342,7 +342,7 @@ Answer run_interaction() {
         }
         CASE(0x80120FEC, 4) {
             next_state = self->state() + 1;  // read before the flags are stored
-            self->flags() = ActorFlag::dealt_with;
+            self->flags() = ActorFlag::flag_0x02;
         advance:
             JOIN(0x80120FFC, 1);
             self->state() = next_state;

@@ -138,7 +138,7 @@ Answer set_up() {
 }
 
 void end_flight() {
-    self->flags() = ActorFlag::dealt_with;
+    self->flags() = ActorFlag::flag_0x02;
     self->main_state() = Life::ending;
 }
 

@@ -327,7 +327,7 @@ Answer check_boundaries() {
     ROUTINE(0x8010B104, 10) {
         frame.open();
         s0 = object_gate_2, s1 = progress_flags;
-        IF (entry_flag, OR(0x8010B12C, 4, actor->flags() == ActorFlag::dealt_with)) goto finish;
+        IF (entry_flag, OR(0x8010B12C, 4, actor->flags() == ActorFlag::flag_0x02)) goto finish;
         BLOCK(0x8010B13C, 5);
         worker_selector = progress_800BF871;
         PASS(0x8010B180, 2, worker_selector >= area_class_1_start);

@@ -147,7 +147,7 @@ Answer is_open_to_events(Int flag_873) {
         if (flag_873) return done(false);
         BLOCK(0x8010B34C, 6);
         s1 = Life::state_2, s2 = progress_flags;
-        IF (progress_800BF80D, OR(0x8010B364, 4, self->flags() == ActorFlag::dealt_with)) return done(false);
+        IF (progress_800BF80D, OR(0x8010B364, 4, self->flags() == ActorFlag::flag_0x02)) return done(false);
         IF (AT(0x8010B374, 4, !self->flag_181()), OR(0x8010B384, 4, self->main_state() == Life::running),
             AND(0x8010B394, 5, self->state() < low_sub_states))
             return done(true);
@@ -192,13 +192,13 @@ Answer actor_event_phase() {
             BLOCK(0x8010B52C, 5);
             if (object_gate_byte) goto finish;
             BLOCK(0x8010B540, 4);
-            self->flags() = ActorFlag::active | ActorFlag::dealt_with;
+            self->flags() = ActorFlag::active | ActorFlag::flag_0x02;
             self->event_word() = 0;
             state_byte_5 = after_kind_0x100;
         } else {
             IF (AT(0x8010B550, 2, kind != kind_0x700), OR(0x8010B558, 4, object_gate_byte)) goto finish;
             BLOCK(0x8010B568, 2);
-            self->flags() = ActorFlag::active | ActorFlag::dealt_with;
+            self->flags() = ActorFlag::active | ActorFlag::flag_0x02;
             state_byte_5 = after_kind_0x700;
         }
         JOIN(0x8010B570, 4);

@@ -92,7 +92,7 @@ Answer claim() {
         self->state() = v0;
         set_object_gate();
         CALL(resident_80054198(main_actor), 0x8011E784, 5);
-        self->flags() = ActorFlag::dealt_with;
+        self->flags() = ActorFlag::flag_0x02;
         CALL(resident_80074590(23, 0, 15), 0x8011E798, 2);
         return done();
     }
@@ -123,7 +123,7 @@ Answer contact_sequence() {
             if (section == byte_871_start) {
                 BLOCK(0x8011E664, 9);
                 {
-                    self->flags() = ActorFlag::dealt_with;
+                    self->flags() = ActorFlag::flag_0x02;
                     const u8 next_state = self->state() + 1;
                     self->half_50() = value_1024;
                     self->state() = next_state;
@@ -217,7 +217,7 @@ Answer await_mutual_contact() {
             if (state == ContactTrigger::starting) {
                 BLOCK(0x2C, 2);
                 self->state() = ContactTrigger::awaiting_byte_80F;
-                self->flags() = ActorFlag::dealt_with;
+                self->flags() = ActorFlag::flag_0x02;
             }
             JOIN(0x34, 5);
             v0 = progress_800BF80F, v1 = ActorFlag::active;
@@ -263,7 +263,7 @@ Answer contact_trigger() {
             }
             JOIN(0x8011ECA4, 2);
             CALL(resident_80054198(main_actor), 0x8011ECAC, 7);
-            self->flags() = ActorFlag::dealt_with;
+            self->flags() = ActorFlag::flag_0x02;
             start_transition(contact_trigger_transition);
             v0 = contact_trigger_transition;  // stays
         }
@@ -285,7 +285,7 @@ Answer pass_through_trigger() {
             CALL(resident_80054198(main_actor), 0x8011F118, 14);
             set_object_gate();
             a0 = area_number.address;  // the base of progress_800BF9DB, which stays
-            self->flags() = ActorFlag::dealt_with;
+            self->flags() = ActorFlag::flag_0x02;
             write_transition_bytes();
             v0 = progress_800BF9DB;  // read before the code is stored, and left
             transition_number = pass_through_transition;

@@ -94,7 +94,7 @@ inline void store_extent_b(Ptr<KindTableObject> object, Int half, Int whole) {
 /// The step is read before the object's flags are stored; the next step stays in v0 for the claim's call.
 inline void begin_half(Ptr<KindTableObject> object) {
     v0 = object->sub_state();
-    object->flags() = ActorFlag::dealt_with;
+    object->flags() = ActorFlag::flag_0x02;
     v0 = v0 + 1;
     object->sub_state() = v0;
 }

@@ -115,7 +115,7 @@ Answer start_and_set_point() {
         BLOCK(0x8011E8F0, 6);
         // The state is read before the flags are stored; the call finds the next state in v0 and the flags in v1.
         v0 = self->state();
-        v1 = ActorFlag::dealt_with;
+        v1 = ActorFlag::flag_0x02;
         self->flags() = v1;
         v0 = v0 + a0;  // the 1 readied for the call
         self->state() = v0;
@@ -284,7 +284,7 @@ Answer kind_table_objects::build_two_parts(Ref<KindTableObject> object, u32 last
             // The first part's address is read before the state is stored, in the store's load delay.
             const Ptr<Part> first_part = object->part(0);
             object->state() = state_99;
-            object->flags() = ActorFlag::dealt_with;
+            object->flags() = ActorFlag::flag_0x02;
             first_part->offset_x() -= parting_countdown * part_step;
             object->part(1)->offset_x() += parting_countdown * part_step;
         }

@@ -172,10 +172,10 @@ Answer set_up_activation_kind(Ref<KindTableObject> self) {
         a1 = 1;  // stays for the call
         case_head(self);
         v1 = progress_800BF8E2;
-        v0 = ActorFlag::dealt_with;  // in the test's delay slot
+        v0 = ActorFlag::flag_0x02;  // in the test's delay slot
         if (u32(v1) != progress_done) {
             BLOCK(0x8011F5AC, 3);
-            self->flags() = ActorFlag::dealt_with;
+            self->flags() = ActorFlag::flag_0x02;
             self->phase() = awaiting_activation;
             return done();
         }

@@ -46,7 +46,7 @@ Answer turn_and_hand_over() {
         WHEN(handing_over) {
             BLOCK(0x8011251C, 11);
             progress_800BF80E = false;
-            self->flags() = active_and_dealt_with;
+            self->flags() = active_and_flag_0x02;
             self->timer_172() = hand_over_timer;
             self->main_state() = Life::running;
             set_state(self, state_29, hand_over_sub_state);
@@ -136,7 +136,7 @@ Answer timed_hand_over() {
             RUN(0x801128BC, 0x80112904, follow_surface(self));
             if (verdict() != out_of_reach) JOIN(0x80112914, 1);
             JOIN(0x80112918, 9);
-            self->flags() = active_and_dealt_with;
+            self->flags() = active_and_flag_0x02;
             self->timer_172() = hand_over_timer;
             set_state(self, state_29, hand_over_sub_state);
             CALL(resident_80054198(self), 0x8011293C, 4);

@@ -79,7 +79,7 @@ Answer flight_step() {
         JOIN(0x80112D74, 13);
         self->main_state() = Life::state_2;
         self->state() = landing_state;
-        self->flags() = active_and_dealt_with;
+        self->flags() = active_and_flag_0x02;
         self->sub_state() = 0;
         self->step() = 0;
         self->motion_hold() = MotionHold::none;
@@ -97,7 +97,7 @@ Answer reset() {
         self->motion_hold() = MotionHold::none;
         self->half_58() = 0;
         CALL(resident_80054DAC(self, object_state_2, 0), 0x80112DD0, 9);
-        self->flags() = active_and_dealt_with;
+        self->flags() = active_and_flag_0x02;
         self->timer_172() = hand_over_timer;
         set_state(self, state_0, 0);
         self->step() = 0;

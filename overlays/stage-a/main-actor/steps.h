@@ -53,7 +53,7 @@ inline void hand_over_to_state_29(Ptr<MovedRecord> self) {
     self->state() = state_29;
     self->code_61() = code_61_clear;
     self->sub_state() = hand_over_sub_state;
-    self->flags() &= active_and_dealt_with;
+    self->flags() &= active_and_flag_0x02;
 }
 
 // ---- following the surface ----

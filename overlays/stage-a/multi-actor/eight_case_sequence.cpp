@@ -66,7 +66,7 @@ Answer end_wait() {
             BLOCK(0x80126F2C, 14);
             {
                 const u8 next = self->state() + 1;
-                self->flags() = ActorFlag::dealt_with;
+                self->flags() = ActorFlag::flag_0x02;
                 self->state() = next;
             }
             object_gate_byte = object_gate_2;

@@ -361,7 +361,7 @@ Answer run_sub_sequence(Ref<ConfiguredObject> self) {
             IF (AT(0x801207E0, 7, --self->timer() == 0)) {
                 BLOCK(0x801207FC, 4);
                 next_step = self->sub_state();  // read before the flags are stored
-                self->flags() = ActorFlag::dealt_with;
+                self->flags() = ActorFlag::flag_0x02;
                 self->sub_state() = next_step + 1;
             }
         }

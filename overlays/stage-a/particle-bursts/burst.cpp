@@ -49,7 +49,7 @@ Answer run() {
         frame.open();
         self = a0, params = self->spawn_params(), s2 = 1;
         state = self->main_state();
-        RUN(0x8011BFD0, 0x8011BFF8, section::pass_long_effect_tree(state));
+        RUN(0x8011BFD0, 0x8011BFF8, section::pass_long_merged_tree_of_four(state));
         SELECT(state)
         WHEN(Life::set_up, Life::running) {
             if (state == Life::set_up) {

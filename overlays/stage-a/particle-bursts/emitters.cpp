@@ -58,7 +58,7 @@ Answer timeline_600() {
         self = a0, s1 = 1;
         state = self->main_state();
         parent = self->parent();
-        RUN(0x80119CB0, 0x80119CD4, section::pass_effect_tree(state));
+        RUN(0x80119CB0, 0x80119CD4, section::pass_merged_tree_of_four(state));
         SELECT(state)
         WHEN(Life::set_up, Life::running) {
             if (state == Life::set_up) {
@@ -109,7 +109,7 @@ Answer timeline_60() {
         self = a0, s2 = 1;
         state = self->main_state();
         parent = self->parent();
-        RUN(0x80119EF0, 0x80119F14, section::pass_effect_tree(state));
+        RUN(0x80119EF0, 0x80119F14, section::pass_merged_tree_of_four(state));
         SELECT(state)
         WHEN(Life::set_up, Life::running) {
             if (state == Life::set_up) {
@@ -234,7 +234,7 @@ Answer timeline_210() {
         self = a0, s1 = 1;
         state = self->main_state();
         parent = self->parent();
-        RUN(0x8011A124, 0x8011A148, section::pass_effect_tree(state));
+        RUN(0x8011A124, 0x8011A148, section::pass_merged_tree_of_four(state));
         SELECT(state)
         WHEN(Life::set_up, Life::running) {
             if (state == Life::set_up) {

@@ -62,7 +62,7 @@ Answer spawn_at_parent() {
         self = a0;
         state = self->main_state();
         parent = self->parent();
-        RUN(0x8011BF2C, 0x8011BF50, section::pass_effect_tree(state));
+        RUN(0x8011BF2C, 0x8011BF50, section::pass_merged_tree_of_four(state));
         SELECT(state)
         WHEN(Life::set_up, Life::running) {
             if (state == Life::set_up) {

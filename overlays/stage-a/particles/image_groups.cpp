@@ -24,7 +24,7 @@ Answer count_to_36() {
         frame.open();
         state = self->main_state(), a1 = 1;
         v0 = state < Life::state_2;  // the first test's delay slot: an idle state returns with it
-        RUN(0x8011B890, 0x8011B8B4, section::pass_effect_tree(state));
+        RUN(0x8011B890, 0x8011B8B4, section::pass_merged_tree_of_four(state));
         SELECT(state)
         WHEN(Life::set_up, Life::running) {
             if (state == Life::set_up) {

@@ -23,7 +23,7 @@ Answer spray() {
         parent = self->parent();
         state = self->main_state();
         grandparent = parent->parent();
-        RUN(0x8011BCEC, 0x8011BD10, section::pass_effect_tree(state));
+        RUN(0x8011BCEC, 0x8011BD10, section::pass_merged_tree_of_four(state));
         SELECT(state)
         WHEN(Life::set_up, Life::running) {
             if (state == Life::set_up) {

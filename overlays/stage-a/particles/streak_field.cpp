@@ -76,7 +76,7 @@ Answer run() {
     ROUTINE(0x8011B398, 6) {
         frame.open();
         state = self->main_state();
-        RUN(0x8011B3B0, 0x8011B3D4, section::pass_effect_tree(state));
+        RUN(0x8011B3B0, 0x8011B3D4, section::pass_merged_tree_of_four(state));
         SELECT(state)
         WHEN(Life::set_up, Life::running) {
             if (state == Life::set_up) {

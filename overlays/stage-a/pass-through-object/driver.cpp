@@ -44,7 +44,7 @@ Answer set_up() {
             // The values pass through v0; the call finds the flags' there, and the other way the height.
             v0 = low_y;
             self->y() = v0;
-            v0 = ActorFlag::dealt_with;
+            v0 = ActorFlag::flag_0x02;
             self->flags() = v0;
             CALL(resident_80051B70(self, set_up_argument, low_id), 0x801215AC, 2);
         } else {

@@ -49,7 +49,7 @@ void set_up() {
         self->main_state() = idle;
         self->reach() = 0;
         self->level() = 0;
-        self->flags() = ActorFlag::dealt_with;
+        self->flags() = ActorFlag::flag_0x02;
     }
     self->half_82() = 2 * self->reach();
 }
@@ -65,7 +65,7 @@ Answer hold_record() {
         if (!record) return done(false);
         IF (AT(0x8013DF70, 8, ++self->hold_counter() >= time_to_catch)) {
             BLOCK(0x8013DF90, 7);
-            record->flags() = ActorFlag::dealt_with;
+            record->flags() = ActorFlag::flag_0x02;
             record->main_state() = Life::state_2;
             record->state() = caught;
             record->sub_state() = 0;
@@ -81,7 +81,7 @@ Answer run_active() {
         BLOCK(0x8013DE90, 20);
         if (!zone_made_active()) {
             self->main_state() = idle;
-            self->flags() = ActorFlag::dealt_with;
+            self->flags() = ActorFlag::flag_0x02;
         }
         grow(self->level(), full_level);
         grow(self->reach(), full_reach);

@@ -58,10 +58,10 @@ Answer draw_triangle() {
 
         BLOCK(0x8014108C, 9);
         gte::run(gte::NCLIP);
-        packet->vertex(1)->colour() = first_colour(packed, colour_and_top);
+        packet->vertex(1)->colour() = high_nibble_colour(packed, colour_and_top);
         packet->vertex(0)->colour() = colour0;
         gte::get(gte::MAC0, area);
-        packet->vertex(2)->colour() = second_colour(packed, colour_and_top);
+        packet->vertex(2)->colour() = low_nibble_colour(packed, colour_and_top);
         if (area <= 0) return done();
 
         BLOCK(0x801410B0, 4);

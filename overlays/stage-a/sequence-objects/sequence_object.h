@@ -9,7 +9,7 @@
 namespace stage_a_sequence_objects {
 
 /// Values of Actor::flags, the kind/active byte: 9 at set-up, and 2 where a set-up or a phase step stores it.
-enum KindActive { kind_active_2 = ActorFlag::dealt_with, kind_active_9 = ActorFlag::active | 8 };
+enum KindActive { kind_active_2 = ActorFlag::flag_0x02, kind_active_9 = ActorFlag::active | 8 };
 
 /// Values of Actor::trigger_byte.
 enum TriggerValue { trigger_2 = 2, trigger_3 = 3 };

@@ -125,7 +125,7 @@ Answer set_up() {
             if (progress_800BF8DF == progress_done) {
                 BLOCK(0x80123348, 4);
                 CALL(resident_80051B70(self, set_up_argument, flag_paced_travel::final_id), 0x80123358, 13);
-                self->flags() = ActorFlag::dealt_with;
+                self->flags() = ActorFlag::flag_0x02;
                 self->y() = flag_paced_travel::final_y;
                 self->state() = flag_paced_travel::ended;
                 self->flags_0D() |= flag_0D_04;
@@ -144,7 +144,7 @@ Answer set_up() {
             CALL(resident_80051B70(self, set_up_argument, turning_id), 0x801233F8);
         }
         CASE(0x801233BC, 15) {
-            self->flags() = ActorFlag::dealt_with;
+            self->flags() = ActorFlag::flag_0x02;
             self->half_80() = 32;
             self->half_82() = 64;
             self->heading() = 0;

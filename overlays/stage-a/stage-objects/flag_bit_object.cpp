@@ -80,7 +80,7 @@ Answer end_sequence() {
             progress_800BFA32 = bits | all_set;
         } else {
             BLOCK(0x801224B0, 4);
-            self->flags() = ActorFlag::dealt_with;
+            self->flags() = ActorFlag::flag_0x02;
             CALL(resident_80042310(bits, area_number.address), 0x801224C0);
         }
         BLOCK(0x801224C0, 2);
@@ -141,7 +141,7 @@ Answer sequence() {
             if (self->trigger_byte()) goto not_yet;
         rearm:
             BLOCK(0x8012251C, 4);
-            self->flags() = ActorFlag::dealt_with;
+            self->flags() = ActorFlag::flag_0x02;
             self->sub_state() = rearming;
         }
     not_yet:

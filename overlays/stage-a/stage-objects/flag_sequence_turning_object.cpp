@@ -56,7 +56,7 @@ void place_record_at_ref_position() {
 
 /// A set trigger byte starts the sequence; byte +0 is 1 while byte +1 is set and ref_position is within range, else 3.
 Answer await_trigger_byte() {
-    constexpr int range = 1100, out_of_range = ActorFlag::active | ActorFlag::dealt_with;
+    constexpr int range = 1100, out_of_range = ActorFlag::active | ActorFlag::flag_0x02;
     constexpr Int distance{v0};
 
     SECTION(0x801242E8) {
@@ -96,7 +96,7 @@ Answer run_sequence() {
         CASE(0x801243D0, 6) {  // step 0
             progress_800BF841 = true;
             CALL(resident_80042354(1, 1), 0x801243E8, 6);
-            self->flags() = ActorFlag::dealt_with;
+            self->flags() = ActorFlag::flag_0x02;
             self->heading() = full_turn;
         }
         CASE(0x80124400, 9) {  // step 1: the quarter turn

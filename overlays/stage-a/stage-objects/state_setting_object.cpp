@@ -63,7 +63,7 @@ Answer run() {
             IF (AT(0x801249D8, 4, !self->triggered_byte())) {
                 BLOCK(0x801249E8, 9);
                 if (finishes()) {
-                    self->flags() = ActorFlag::dealt_with;
+                    self->flags() = ActorFlag::flag_0x02;
                     self->state() = finished;
                 } else {
                     self->state() = armed;

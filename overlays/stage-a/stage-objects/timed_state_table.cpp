@@ -60,7 +60,7 @@ Answer state_table_worker() {
             if (progress_800BF8E4 == 0) {
                 self->state() = waiting_for_bit;
             } else {
-                self->flags() = ActorFlag::dealt_with;
+                self->flags() = ActorFlag::flag_0x02;
                 self->half_BA() = 0;
                 self->state() = ended;
             }
@@ -69,7 +69,7 @@ Answer state_table_worker() {
             BLOCK(0x801230C0, 6);
             if (!(timed_object_flags & start_bit)) goto finish;
             BLOCK(0x801230D8, 5);
-            self->flags() = ActorFlag::dealt_with;
+            self->flags() = ActorFlag::flag_0x02;
             self->timer() = countdown_start;
             self->state() = holding;
         }

@@ -170,7 +170,7 @@ Answer run() {
         CASE(0x8011606C, 2) CALL(resident_8007778C(self), 0x80116074, 2);
         CASE(0x8011607C, 2) {
             CALL(resident_8007778C(self), 0x80116084, 5);
-            flags = scratch_1F800207 == byte_2A_value ? ActorFlag::active : ActorFlag::dealt_with;
+            flags = scratch_1F800207 == byte_2A_value ? ActorFlag::active : ActorFlag::flag_0x02;
             PASS(0x80116098, 1, flags == ActorFlag::active);
             JOIN(0x8011609C, 2);
             self->flags() = flags;

@@ -115,7 +115,7 @@ void start_hand_over() {
         parent->sub_state() = SeizeReturn::cueing;
         parent->main_state() = Life::state_2;
         parent->state() = ActionSelector::state_1;
-        parent->flags() = ActorFlag::dealt_with;
+        parent->flags() = ActorFlag::flag_0x02;
     } else {
         skip_stores(4);
     }

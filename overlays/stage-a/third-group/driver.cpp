@@ -114,7 +114,7 @@ Answer run_event_trigger() {
             return done();
         }
         BLOCK(0x80135968, 8);
-        self->flags() = ActorFlag::dealt_with;
+        self->flags() = ActorFlag::flag_0x02;
         self->sub_state() = ProximityStep::holding;
         self->state() = State::proximity_trigger;
         self->hold_phase() = HoldPhase::released;

@@ -81,7 +81,7 @@ Answer return_to_first_handler() {
         BLOCK(0x80136068, 7);
         if (--self->timer() != 0) return done();
         BLOCK(0x80136084, 6);
-        self->flags() = ActorFlag::dealt_with;
+        self->flags() = ActorFlag::flag_0x02;
         self->flag_BF() = true;
         CALL(probe_ground(self, self->y()), 0x8013609C, 11);
         self->state() = State::proximity_trigger;
@@ -180,7 +180,7 @@ Answer decide() {
     }
 }
 
-Answer turn_while_dealt_with() {
+Answer turning_step() {
     constexpr Int half_turn_ended{v0};
 
     SECTION(0x80136234) {
@@ -214,13 +214,13 @@ Answer run_step_cycle() {
             JOIN(0x801361F8, 7);  // turn_start
             if (--self->timer() != 0) return done();
             BLOCK(0x80136214, 6);
-            self->flags() = ActorFlag::dealt_with;
+            self->flags() = ActorFlag::flag_0x02;
             self->flag_BF() = true;
             self->turn_phase() = Turn::requested;
             self->step() = turning;
         }
         ALSO(0x801361F8);
-        CASE(0x8013622C, 2) RUN(0x80136234, 0x80136258, turn_while_dealt_with());
+        CASE(0x8013622C, 2) RUN(0x80136234, 0x80136258, turning_step());
         CASE(0x80136278, 8) {  // second_effect
             if (is_within_effect_reach(self)) RUN(0x80136298, 0x801362AC, cue_and_step_on(self, CueMode::mode_1));
             JOIN(0x801362BC, 7);  // turn_end

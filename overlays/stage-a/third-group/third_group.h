@@ -115,7 +115,7 @@ inline bool is_within_effect_reach(Ptr<ThirdGroupObject> self) {
 inline Answer cue_and_step_on(Ptr<ThirdGroupObject> self, s32 mode) {
     SECTION(0) {
         BLOCK(0x00, 5);
-        self->flags() = mode == CueMode::mode_1 ? ActorFlag::active : ActorFlag::dealt_with;
+        self->flags() = mode == CueMode::mode_1 ? ActorFlag::active : ActorFlag::flag_0x02;
         CALL(start_by_kind(self, first_link, mode), 0x14, 4);
         ++self->step();
         return done();

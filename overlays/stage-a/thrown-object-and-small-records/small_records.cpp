@@ -66,7 +66,7 @@ Answer mark_by_byte_207() {
         self = a0;
         CALL(resident_8007778C(self), 0x80116718, 5);
         value = scratch_1F800207;
-        flags = ActorFlag::dealt_with;
+        flags = ActorFlag::flag_0x02;
         if (value == value_26) {
             BLOCK(0x8011672C, 1);
             flags = ActorFlag::active;

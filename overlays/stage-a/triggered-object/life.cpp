@@ -135,7 +135,7 @@ Answer set_up() {
         CALL(resident_object_set_state_table(self, own_state_table, common_table_800A3D18), 0x8013D468, 4);
         CALL(resident_80041718(self, code_0, 0), 0x8013D478, 12);
         life = self->main_state();
-        self->flags() = ActorFlag::dealt_with;
+        self->flags() = ActorFlag::flag_0x02;
         self->flag_byte() = 0;
         self->flag_29() = 0;
         self->half_54() = 0;

@@ -60,7 +60,7 @@ Answer four_variant_worker_0_body() {
     ROUTINE(0x8013B1DC, 15) {
         worker_frame.open();
         self = a0;
-        self->flags() = ActorFlag::dealt_with | (scratch_code_byte == code_43 ? ActorFlag::active : 0);
+        self->flags() = ActorFlag::flag_0x02 | (scratch_code_byte == code_43 ? ActorFlag::active : 0);
         CALL(resident_8007778C(self), 0x8013B218, 8);
         SELECT(state = self->state())
         WHEN(sub_state_0) {
@@ -98,7 +98,7 @@ Answer four_variant_worker_0_body() {
 /// ...).
 Answer run_sub_states(int code) {
     SECTION(0) {
-        self->flags() = scratch_code_byte == code ? active_9 : u8(ActorFlag::dealt_with);
+        self->flags() = scratch_code_byte == code ? active_9 : u8(ActorFlag::flag_0x02);
         BLOCK(0x00, 6);
         SELECT(state = self->state())
         WHEN(WorkerSubState::trigger) {
@@ -223,7 +223,7 @@ Answer place_by_variant() {
         SELECT(progress_800BFA43)
         WHEN(variant_0) {
             BLOCK(0x8013BDC4, 9);
-            self->flags() = ActorFlag::dealt_with;
+            self->flags() = ActorFlag::flag_0x02;
             self->half_84() = 2000;
             self->half_86() = 2192;
             self->heading() = 2350;
@@ -237,7 +237,7 @@ Answer place_by_variant() {
         }
         else {
             BLOCK(0x8013BE10, 14);
-            self->flags() = ActorFlag::dealt_with;
+            self->flags() = ActorFlag::flag_0x02;
             place(self, {14129, -8988, 8200});
             self->heading() = 1322;
             if (progress_800BFA43 == variant_2) {

@@ -193,7 +193,7 @@ inline Answer check_outcome(Ref<Catcher> self) {
     SECTION(0x8012B810) {
         if (!outcome_applies(self)) return done(false);
         BLOCK(0x8012B810, 22);
-        self->flags() = ActorFlag::dealt_with;
+        self->flags() = ActorFlag::flag_0x02;
         self->main_state() = Life::state_2;
         self->sub_state() = 0;
         if (self->outcome() & Outcome::bit_0x80) {
@@ -224,7 +224,7 @@ enum class Caught : u8 { taken_over = 10, handed_back };
 inline void take_over_main_actor(Caught how) {
     constexpr u8 state_24 = 24;
 
-    main_actor->flags() = ActorFlag::dealt_with | ActorFlag::immovable;
+    main_actor->flags() = ActorFlag::flag_0x02 | ActorFlag::immovable;
     main_actor->state() = state_24;
     main_actor->sub_state() = how;
     main_actor->step() = 0;
@@ -234,7 +234,7 @@ inline void take_over_main_actor(Caught how) {
 inline void let_go_of_main_actor(bool in_flight = false) {
     constexpr int state_2 = 2, value_172 = 120;
 
-    main_actor->flags() = ActorFlag::active | ActorFlag::dealt_with;
+    main_actor->flags() = ActorFlag::active | ActorFlag::flag_0x02;
     main_actor->main_state() = Life::state_2;
     main_actor->state() = state_2;
     if (in_flight) main_actor->byte_145() = 0;

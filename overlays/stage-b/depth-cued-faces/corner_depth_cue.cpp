@@ -69,7 +69,7 @@ Answer draw_triangle() {
         BLOCK(0x8013D1A4, 10);
         gte::run(gte::NCLIP);
         packed = triangle->packed();
-        packet->vertex(1)->colour() = first_colour(packed, colour_and_top);
+        packet->vertex(1)->colour() = high_nibble_colour(packed, colour_and_top);
         if (faces_away(poly_test_word)) return done();
 
         BLOCK(0x8013D1CC, 8);
@@ -78,7 +78,7 @@ Answer draw_triangle() {
         if (!passed()) return done();
 
         BLOCK(0x8013D250, 12);
-        packet->vertex(2)->colour() = second_colour(packed, colour_and_top);
+        packet->vertex(2)->colour() = low_nibble_colour(packed, colour_and_top);
         store_depths(corner_depths, 3);
         mode = depth_mode(face_flags(packed));
         RUN(0x8013D280, 0x8013D318, section::select_depth(mode, corner_depths, poly_depth_word));
@@ -130,9 +130,9 @@ constexpr Cursor<QuadPacket> quad_packet{t2, t0, 0x30};
 void project_quad(Ref<QuadPacket> packet) {
     load_corners(quad.get());
     const u32 colours = quad->packed_front();
-    packet->vertex(0)->colour() = first_colour(colours, colour_and_top);
+    packet->vertex(0)->colour() = high_nibble_colour(colours, colour_and_top);
     gte::run(gte::RTPT);
-    packet->vertex(1)->colour() = second_colour(colours, colour_and_top);
+    packet->vertex(1)->colour() = low_nibble_colour(colours, colour_and_top);
 }
 
 Answer draw_quad() {

@@ -160,7 +160,7 @@ Answer fill_packet(s32 cue_start, WordOrder order) {
 
         BLOCK(0x8013F484, 13);
         gte::run(gte::NCLIP);
-        load_colours(colour, first_colour(packed, colour_and_top), second_colour(packed, colour_and_top));
+        load_colours(colour, high_nibble_colour(packed, colour_and_top), low_nibble_colour(packed, colour_and_top));
         if (faces_away()) return done(culled);
 
         BLOCK(0x8013F4B8, 10);
@@ -186,8 +186,8 @@ Answer fill_packet(s32 cue_start, WordOrder order) {
         BLOCK(0x8013F598, 10);
         const u32 others = face->packed();
         packet->vertex(0)->colour() = face->colour0();
-        packet->vertex(1)->colour() = first_colour(others, colour_and_top);
-        packet->vertex(2)->colour() = second_colour(others, colour_and_top);
+        packet->vertex(1)->colour() = high_nibble_colour(others, colour_and_top);
+        packet->vertex(2)->colour() = low_nibble_colour(others, colour_and_top);
         return done(colours_kept);
     }
 }
@@ -296,9 +296,9 @@ Answer project() {
         RUN(0x8013F7A4, 0x8013F7E4, note_misses());
         JOIN(0x8013F7E8, 20);
         gte::run(gte::RTPS);
-        load_colours(first_colour(packed_front, colour_and_top), second_colour(packed_front, colour_and_top),
-                     first_colour(packed, colour_and_top));
-        last_colour = second_colour(packed, colour_and_top);
+        load_colours(high_nibble_colour(packed_front, colour_and_top), low_nibble_colour(packed_front, colour_and_top),
+                     high_nibble_colour(packed, colour_and_top));
+        last_colour = low_nibble_colour(packed, colour_and_top);
         copy_last_uvs(face, packet);
         if (projection_failed()) return done(false);
 
@@ -332,10 +332,10 @@ Answer fill_packet(s32 cue_start) {
 
         BLOCK(0x8013F8F4, 14);
         const u32 front = face->packed_front(), back = face->packed();
-        packet->vertex(0)->colour() = first_colour(front, colour_and_top);
-        packet->vertex(1)->colour() = second_colour(front, colour_and_top);
-        packet->vertex(2)->colour() = first_colour(back, colour_and_top);
-        packet->vertex(3)->colour() = second_colour(back, colour_and_top);
+        packet->vertex(0)->colour() = high_nibble_colour(front, colour_and_top);
+        packet->vertex(1)->colour() = low_nibble_colour(front, colour_and_top);
+        packet->vertex(2)->colour() = high_nibble_colour(back, colour_and_top);
+        packet->vertex(3)->colour() = low_nibble_colour(back, colour_and_top);
         return done(colours_kept);
     }
 }

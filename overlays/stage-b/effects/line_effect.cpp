@@ -32,7 +32,7 @@ Answer grow() {
         growth = self->growth();
         state = self->main_state();
         a0 = 1;  // the state tests' comparand; the record is kept in s1
-        RUN(0x8013D064, 0x8013D08C, section::pass_long_effect_tree(state));
+        RUN(0x8013D064, 0x8013D08C, section::pass_long_merged_tree_of_four(state));
         SELECT(state)
         WHEN(Life::set_up, Life::running) {
             if (state == Life::set_up) {

@@ -64,7 +64,7 @@ Answer shade_cycling_behaviour() {
         self = a0;
         look = self->look();
         state = self->main_state();
-        RUN(0x8013BBC0, 0x8013BBE4, section::pass_fading_effect_tree(state));
+        RUN(0x8013BBC0, 0x8013BBE4, section::pass_middle_merged_tree_of_four(state));
         SELECT(state)
         WHEN(Life::set_up) {
             BLOCK(0x8013BBEC, 11);
@@ -251,7 +251,7 @@ Answer falling_fade_behaviour() {
         copy_words(v1, v0, 8);
         state = self->main_state();
         a1 = 1;
-        RUN(0x8013BD50, 0x8013BD74, section::pass_effect_tree(state));
+        RUN(0x8013BD50, 0x8013BD74, section::pass_merged_tree_of_four(state));
         SELECT(state)
         WHEN(Life::set_up) {
             RUN(0x8013BD7C, 0x8013BE04, set_up());

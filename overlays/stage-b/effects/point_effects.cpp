@@ -108,7 +108,7 @@ Answer burst_behaviour() {
         self = a0;
         point = self->point(0);
         state = self->main_state();
-        RUN(0x8013B7D4, 0x8013B7FC, section::pass_long_effect_tree(state));
+        RUN(0x8013B7D4, 0x8013B7FC, section::pass_long_merged_tree_of_four(state));
         SELECT(state)
         WHEN(Life::set_up, Life::running) {
             if (state == Life::set_up) RUN(0x8013B804, 0x8013B854, set_up());
@@ -221,7 +221,7 @@ Answer cluster_behaviour() {
         self = a0;
         point = self->point(0);
         state = self->main_state();
-        RUN(0x8013B984, 0x8013B9AC, section::pass_long_effect_tree(state));
+        RUN(0x8013B984, 0x8013B9AC, section::pass_long_merged_tree_of_four(state));
         SELECT(state)
         WHEN(Life::set_up, Life::running) {
             if (state == Life::set_up) RUN(0x8013B9B4, 0x8013BA3C, set_up());

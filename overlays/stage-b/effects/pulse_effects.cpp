@@ -106,7 +106,7 @@ Answer pulse_effect() {
         frame.open();
         levels = self->levels();
         life = self->main_state();
-        RUN(0x8013C068, 0x8013C090, section::pass_long_effect_tree(life));
+        RUN(0x8013C068, 0x8013C090, section::pass_long_merged_tree_of_four(life));
         SELECT(life)
         WHEN(Life::set_up) {
             BLOCK(0x8013C098, 5);
@@ -169,7 +169,7 @@ Answer quick_pulse_effect() {
         levels = self->levels();
         life = self->main_state();
         a1 = 1;
-        RUN(0x8013C1A4, 0x8013C1CC, section::pass_long_effect_tree(life));
+        RUN(0x8013C1A4, 0x8013C1CC, section::pass_long_merged_tree_of_four(life));
         SELECT(life)
         WHEN(Life::set_up) {
             BLOCK(0x8013C1D4, 7);

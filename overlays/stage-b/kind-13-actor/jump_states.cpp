@@ -70,8 +70,8 @@ void turn_angle_58(s32 progress) { self->half_58() = -2 * u32(progress); }
 /// In the second mode, with bit 1 of the kind byte set, the kind byte becomes 7.
 void at_landing() {
     ++self->step();
-    if (self->main_state() == Life::state_2 && self->flags() & ActorFlag::dealt_with) {
-        self->flags() = ActorFlag::active | ActorFlag::dealt_with | ActorFlag::immovable;
+    if (self->main_state() == Life::state_2 && self->flags() & ActorFlag::flag_0x02) {
+        self->flags() = ActorFlag::active | ActorFlag::flag_0x02 | ActorFlag::immovable;
     }
 }
 
@@ -112,7 +112,7 @@ Answer phase_set_up() {
         self->vertical_speed_50() = set_up_vertical_speed;
         self->timer() = flight_frames;
         self->half_58() = 0;
-        if (self->flags() == (ActorFlag::active | ActorFlag::dealt_with)) {
+        if (self->flags() == (ActorFlag::active | ActorFlag::flag_0x02)) {
             BLOCK(0x8012503C, 5);
             CALL(resident_800331D8(self, self->part(1), -100, 0), 0x80125050, 4);
             self->flags_1B() |= end_held;

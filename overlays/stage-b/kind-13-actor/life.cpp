@@ -73,7 +73,7 @@ Answer enter_first_state() {
         }
         WHEN(Variant::second_mode_129, Variant::second_mode_130) {
             BLOCK(0x80124274, 21);
-            self->flags() = ActorFlag::active | (variant == Variant::second_mode_129 ? ActorFlag::dealt_with : 0);
+            self->flags() = ActorFlag::active | (variant == Variant::second_mode_129 ? ActorFlag::flag_0x02 : 0);
             set_mirrored(self, self->facing_request());
             self->blink_countdown() = 0;
             first_state = state_word_of(Life::state_2, SecondMode::second_mode_0, 1);
@@ -293,7 +293,7 @@ Answer state_machine_behaviour_body() {
         }
         WHEN(Life::ending) {
             BLOCK(0x80124624, 8);
-            self->flags() = ActorFlag::dealt_with;
+            self->flags() = ActorFlag::flag_0x02;
             if (self->flags_1B() & end_held) {
                 self->flags_1B() &= ~end_held;
             } else {

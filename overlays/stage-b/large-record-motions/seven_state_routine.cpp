@@ -244,7 +244,7 @@ Answer handler_80112B98() {
             self->run_counter() = 0;
             self->sub_state() = next;
         }
-        IF (object_gate_byte, OR(0x80112BD8, 5, self->flags() & ActorFlag::dealt_with)) {
+        IF (object_gate_byte, OR(0x80112BD8, 5, self->flags() & ActorFlag::flag_0x02)) {
             BLOCK(0x80112BEC, 2);
             self->run_counter() = 0;
         } else {
@@ -291,7 +291,7 @@ Answer handler_80112B98() {
 
 Answer handler_80112DA0() {
     SECTION(0x80112DB4) {
-        IF (object_gate_byte, OR(0x80112DB4, 5, self->flags() & ActorFlag::dealt_with)) {
+        IF (object_gate_byte, OR(0x80112DB4, 5, self->flags() & ActorFlag::flag_0x02)) {
             BLOCK(0x80112DC8, 3);
             self->run_counter() = 0;
             self->sub_state() = state_1;

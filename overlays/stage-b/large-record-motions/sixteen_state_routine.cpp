@@ -8,7 +8,7 @@ namespace {
 
 enum HandlerState { state_3 = 3, state_11 = 11, state_count = 16 };
 enum StateCode { code_2 = 2, code_18 = 18, code_22 = 22, code_113 = 113 };
-constexpr int flags_3 = ActorFlag::active | ActorFlag::dealt_with, flags_bit_3 = 8;  // in its flags
+constexpr int flags_3 = ActorFlag::active | ActorFlag::flag_0x02, flags_bit_3 = 8;  // in its flags
 
 constexpr Table<u32> state_table{0x80109C7C};
 constexpr Routine spawn_nine_kind_actor{0x8011B4F0}, spawn_variant_4_catcher{0x8012C724};

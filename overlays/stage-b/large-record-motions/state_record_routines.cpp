@@ -67,7 +67,7 @@ Answer start() {
             self->flags_14A() = 1;
             self->steering() = 1;
             clear_bytes_145_146(self);
-            self->flags() = flags | ActorFlag::dealt_with;
+            self->flags() = flags | ActorFlag::flag_0x02;
         }
         CALL(resident_80054E24(self, 1, false), 0x801141C8, 5);
         speed = self->speed();
@@ -123,7 +123,7 @@ Answer follow_142() {
         IF (self->byte_29(), AND(0x80114370, 5, self->input_or_turn() > angle_limit)) {
             BLOCK(0x80114384, 13);
             s0 = vertical_start;
-            self->flags() = ActorFlag::active | ActorFlag::dealt_with;
+            self->flags() = ActorFlag::active | ActorFlag::flag_0x02;
             self->timer_172() = wait_runs;
             self->step() = 0;
             self->vertical_speed() = vertical_start;

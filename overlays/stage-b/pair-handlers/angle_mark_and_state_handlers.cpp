@@ -54,11 +54,11 @@ Answer set_first_to_state_24() {
             v0 = object_gate_byte;
             if (v0) goto finish;
             BLOCK(0x80110F20, 5);
-            v0 = ActorFlag::active | ActorFlag::dealt_with;
+            v0 = ActorFlag::active | ActorFlag::flag_0x02;
             if (contacts_stopped(first)) goto finish;
             BLOCK(0x80110F34, 9);
-            first->flags() = ActorFlag::active | ActorFlag::dealt_with;
-            second->flags() = ActorFlag::dealt_with;
+            first->flags() = ActorFlag::active | ActorFlag::flag_0x02;
+            second->flags() = ActorFlag::flag_0x02;
             second->byte_5E() = flag_2;
             set_state(first, state_24);
             goto end_of_walk;

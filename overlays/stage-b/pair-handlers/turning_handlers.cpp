@@ -128,7 +128,7 @@ Answer end_first_record() {
             if (v0 == first) goto finish;
         }
         BLOCK(0x80111A44, 5);
-        v0 = ActorFlag::dealt_with;
+        v0 = ActorFlag::flag_0x02;
         if (first->main_state() < Life::ending) {
             BLOCK(0x80111A58, 3);
             first->flags() = v0;

@@ -27,7 +27,7 @@ Answer launch() {
         if (!(progress_800BF929 & second_place_bit)) return done();
         BLOCK(0x80130FE8, 6);
         record_800E8008->byte_64() = record_mode_8;
-        self->flags() = ActorFlag::dealt_with;
+        self->flags() = ActorFlag::flag_0x02;
         CALL(resident_80041AC0(self), 0x80131000, 6);
         self->vertical_speed() = launch_vertical_speed;
         self->speed() = launch_speed;

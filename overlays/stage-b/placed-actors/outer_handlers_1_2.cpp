@@ -137,7 +137,7 @@ Answer set_up_first() {
         if (!(progress_800BF929 & second_place_bit)) {
             BLOCK(0x80131590, 13);
             place(4032, -10116, 11550);
-            self->flags() = ActorFlag::dealt_with;
+            self->flags() = ActorFlag::flag_0x02;
             self->class_byte() = 21;
             clear_flags_0B_top_bits(self);
             CALL(resident_8004766C(self), 0x801315C4, 4);

@@ -179,7 +179,7 @@ Answer arc_step() {
         partner->value_60() = 60;
         partner->value_62() = 0;
         partner->arc_angle() = 0;
-        actor->flags() = ActorFlag::dealt_with;
+        actor->flags() = ActorFlag::flag_0x02;
         actor->reach() = 140;
         actor->timer() = 0;
         ++actor->step_byte();

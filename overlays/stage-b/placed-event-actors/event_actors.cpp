@@ -138,7 +138,7 @@ Answer test_second_sequence(Ref<PlacedEventActor> self) {
         BLOCK(0x8012F844, 8);
         if (!(event_actor_flags & second_sequence_bit)) return done();
         s0 = 2;
-        self->flags() = ActorFlag::dealt_with;
+        self->flags() = ActorFlag::flag_0x02;
         self->state_table() = state_table_80017FE8;
         self->resource() = resource_ptr_table[second_sequence_slot];
         CALL(resident_80041768(self, motion_226, 4), 0x8012F884, 3);

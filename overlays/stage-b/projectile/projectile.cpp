@@ -32,7 +32,7 @@ void set_halves_54_to_58(Ptr<Actor> actor, s32 half_54) {
 }
 
 void end_flight(Ptr<Projectile> self) {
-    self->flags() = ActorFlag::dealt_with;
+    self->flags() = ActorFlag::flag_0x02;
     self->main_state() = Life::state_2;
 }
 

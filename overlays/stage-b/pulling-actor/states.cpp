@@ -253,7 +253,7 @@ Answer drop_unusable_target() {
     SECTION(0x80128904) {
         if (ended || !target) return done(false);
         BLOCK(0x80128904, 13);
-        if (self->event() || (!target->event() && target->flags() != ActorFlag::dealt_with)) return done(false);
+        if (self->event() || (!target->event() && target->flags() != ActorFlag::flag_0x02)) return done(false);
         BLOCK(0x8012893C, 5);
         self->target() = nullptr;
         CALL(start_motion(self, Motion::motion_0, 12), 0x80128950, 9);
@@ -273,7 +273,7 @@ Answer finish_pull() {
         CALL(routine::pull(self, the_target), 0x80128A04, 3);
         if (!arrived) return done(false);
         BLOCK(0x80128A10, 14);
-        self->flags() = ActorFlag::active | ActorFlag::dealt_with;
+        self->flags() = ActorFlag::active | ActorFlag::flag_0x02;
         self->hold_asked() = true;
         CALL(start_motion(self, self->offset_index() <= offset_index_2 ? Motion::motion_16 : Motion::motion_17, 4),
              0x80128A48, 4);

@@ -13,7 +13,7 @@ s32 square_of(s32 dx, s32 dz) { return sum_of_squares(s16(dx), s16(dz)); }
 /// The four gates on the main actor and the flags, in this order.
 bool main_actor_gates_pass() {
     return !(main_actor->status() & MainStatus::blocks_range_tests) && !progress_800BF80D && !main_actor->contact_code()
-           && !(main_actor->flags() & ActorFlag::dealt_with);
+           && !(main_actor->flags() & ActorFlag::flag_0x02);
 }
 
 /// Instance 2 passes in zones 10 to 12; the others in zone 5, and in zone 1 while the main actor's y is below the

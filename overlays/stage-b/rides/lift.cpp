@@ -77,7 +77,7 @@ Answer activation_body() {
             ++self->sub_state();
         }
         CASE(0x801206BC, 4) {
-            self->flags() = ActorFlag::dealt_with;
+            self->flags() = ActorFlag::flag_0x02;
             self->state() = departing;
             self->sub_state() = 0;
         }
@@ -108,7 +108,7 @@ Answer build() {
         set_extents(self, 224, 448, 550, 550);
         set_scale(self->scale());
         self->second_part_count() = lift_parts;
-        self->flags() = ActorFlag::dealt_with;
+        self->flags() = ActorFlag::flag_0x02;
         self->flags_0D() = 0;
         self->flags_0B() = 0;
         self->contact() = 0;

@@ -98,12 +98,12 @@ Answer draw_triangle() {
 
         BLOCK(0x801176B4, 8);
         gte::run(gte::NCLIP);
-        packet->vertex(1)->colour() = first_colour(packed, colour_only);
+        packet->vertex(1)->colour() = high_nibble_colour(packed, colour_only);
         if (faces_away(poly_test_word)) return done();
 
         BLOCK(0x801176D4, 10);
         store_points(packet);
-        packet->vertex(2)->colour() = second_colour(packed, colour_only);
+        packet->vertex(2)->colour() = low_nibble_colour(packed, colour_only);
         RUN(0x801176FC, 0x80117720, is_hidden());
         if (passed()) return done();
 

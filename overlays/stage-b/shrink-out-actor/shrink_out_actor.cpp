@@ -58,7 +58,7 @@ Answer shrink_out_body() {
         SELECT(step)
         WHEN(start) {
             BLOCK(0x80121D04, 6);
-            self->flags() = ActorFlag::dealt_with;
+            self->flags() = ActorFlag::flag_0x02;
             CALL(resident_80074590(call_149, 15, 0), 0x80121D1C, 3);
             CALL(spawn(self, 0), 0x80121D28, 11);
             event_actor_flags |= shrink_out_started;

@@ -29,7 +29,7 @@ Call turn_direction_from_angle_byte(s32 heading, s32 mode) {
 // ---- the recoil ----
 
 Answer set_up_recoil() {
-    constexpr int extra_call_flags = ActorFlag::active | ActorFlag::dealt_with;
+    constexpr int extra_call_flags = ActorFlag::active | ActorFlag::flag_0x02;
     constexpr Int heading{v0};
 
     SECTION(0x801349E4) {

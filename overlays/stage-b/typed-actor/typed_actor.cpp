@@ -327,7 +327,7 @@ Answer typed_actor() {
         WHEN(Life::running) RUN(0x8011FFB4, 0x80120128, active_state());
         WHEN(Life::state_2) {
             BLOCK(0x80120130, 3);
-            self->flags() = ActorFlag::dealt_with;
+            self->flags() = ActorFlag::flag_0x02;
             CALL(resident_8007778C(self), 0x8012013C, 4);
             if (self->state() == state_5) {
                 BLOCK(0x8012014C, 2);

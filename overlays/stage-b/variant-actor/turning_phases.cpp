@@ -107,7 +107,7 @@ Answer sub_state_1_step() {
 
 void finish_phase_1() {
     self->state() = Phase1State::post_code;
-    self->flags() = ActorFlag::dealt_with;
+    self->flags() = ActorFlag::flag_0x02;
     self->timer() = 15;
     take_over_main_actor(state_36);
     side_flag_byte = 1 << 4;
@@ -212,7 +212,7 @@ Answer turn_phase_2() {
             BLOCK(0x8011DD48, 4);
             if (progress_800BF871 == value_5) {
                 BLOCK(0x8011DD58, 6);
-                self->flags() = ActorFlag::dealt_with;
+                self->flags() = ActorFlag::flag_0x02;
                 self->state() = Phase2State::resident_wait;
                 self->turning_offset() = quarter_turn;
                 CALL(resident_80072EFC(self), 0x8011DD70, 2);

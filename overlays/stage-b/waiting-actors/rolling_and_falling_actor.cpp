@@ -176,7 +176,7 @@ Answer fall() {
         JOIN(0x80122310, 10);
         if (drop()) {
             BLOCK(0x80122338, 4);
-            self->flags() = ActorFlag::dealt_with;
+            self->flags() = ActorFlag::flag_0x02;
             self->main_state() = Life::state_2;
             self->state() = release;
             self->speed() = 0;

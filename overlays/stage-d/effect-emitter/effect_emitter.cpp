@@ -148,7 +148,7 @@ Answer emitter() {
         frame.open();
         self = a0;
         state = self->main_state();
-        RUN(0x80115908, 0x8011592C, section::pass_effect_tree(state));
+        RUN(0x80115908, 0x8011592C, section::pass_merged_tree_of_four(state));
         SELECT(state)
         WHEN(playing_timeline) RUN(0x80115934, 0x80115A90, play_timeline());
         WHEN(emitting) RUN(0x80115AA4, 0x80115B58, emit());

@@ -45,7 +45,7 @@ Answer chain_meets_list_0() {
             if (!begin_list_a(entry, lists_0)) goto next_record;
             do {
                 BLOCK(0x80113788, 9);
-                if (!take_active(entry, object)) goto dealt_with;
+                if (!take_active(entry, object)) goto loop_tail;
                 BLOCK(0x801137AC, 5);
                 v0 = scratchpad;
                 if (u32(type = object->kind()) >= list_0_types) goto next;
@@ -98,7 +98,7 @@ Answer chain_meets_list_0() {
                 JOIN(0x80113898, 2);
                 CALL(resident_8001E860(chain, object, 0, 0), 0x801138A0, 1);
                 end_walk();
-            dealt_with:
+            loop_tail:
                 JOIN(0x801138A4, 1);
                 v0 = scratchpad;
             next:

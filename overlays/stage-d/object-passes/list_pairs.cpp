@@ -92,7 +92,7 @@ Answer list_0_meets_list_1() {
             IF (AT(0x80112C9C, 8, !begin_list_a(inner, lists_1))) goto outer_test;
             do {
                 BLOCK(0x80112CBC, 9);
-                if (!take_active(inner, other)) goto dealt_with;
+                if (!take_active(inner, other)) goto loop_tail;
                 BLOCK(0x80112CE0, 5);
                 v0 = scratchpad;
                 if (u32(type = other->kind()) > last_pair_type) goto next;
@@ -153,7 +153,7 @@ Answer list_0_meets_list_1() {
                     do {
                         JOIN(0x80112E14, 6);
                         part = slot->part(0);
-                        if (part->walk_state() == walk_ends) goto dealt_with;
+                        if (part->walk_state() == walk_ends) goto loop_tail;
                         BLOCK(0x80112E2C, 2);
                         if (index != parts - 2) goto plain_test;
                         BLOCK(0x80112E34, 9);
@@ -166,7 +166,7 @@ Answer list_0_meets_list_1() {
                         other->contact() = 1;
                         CALL(measure_turn(mover->heading()), 0x80112E8C, 2);
                         other->byte_47() = answer;
-                        goto dealt_with;
+                        goto loop_tail;
                     plain_test:
                         BLOCK(0x80112E94, 2);
                         CALL(resident_80023870(mover, other, part), 0x80112E9C, 2);
@@ -175,13 +175,13 @@ Answer list_0_meets_list_1() {
                         BLOCK(0x80112EA4, 6);
                         parts = other->part_count(), ++index, slot = slot + 4;
                     } while (index < parts - 1);
-                    goto dealt_with;
+                    goto loop_tail;
                 }
                 END_JUMP
             end_walk:
                 BLOCK(0x80112D40, 2);
                 end_walk();
-            dealt_with:
+            loop_tail:
                 BLOCK(0x80112EBC, 1);
                 v0 = scratchpad;
             next:
@@ -215,7 +215,7 @@ Answer list_2_meets_lists() {
         s1 = scratchpad, s4 = 2;
         do {
             JOIN(0x80112AA8, 9);
-            if (!take_active(entry, object)) goto dealt_with;
+            if (!take_active(entry, object)) goto loop_tail;
             BLOCK(0x80112ACC, 4);
             if ((type = object->kind()) == direct_call_type) {
                 BLOCK(0x80112ADC, 2);
@@ -232,7 +232,7 @@ Answer list_2_meets_lists() {
             if (answer == copying_answer) goto take_answer;
             BLOCK(0x80112B18, 2);
             end_walk();
-            goto dealt_with;
+            goto loop_tail;
         part_3:
             BLOCK(0x80112B20, 5);
             if (!(object->part_flags() & tests_part_3)) goto next;
@@ -243,7 +243,7 @@ Answer list_2_meets_lists() {
             BLOCK(0x80112B50, 4);
             listed->turn_code() = object->byte_5E();
             end_walk();
-        dealt_with:
+        loop_tail:
             JOIN(0x80112B60, 1);
             v1 = scratchpad;
         next:

@@ -53,7 +53,7 @@ Answer attached_companion_behaviour() {
 
     set_up:
         BLOCK(0x80133DC4, 27);
-        self->flags() = ActorFlag::active | ActorFlag::dealt_with;
+        self->flags() = ActorFlag::active | ActorFlag::flag_0x02;
         self->contact_radius() = contact_radius;
         self->half_82() = value_82;
         self->vertical_offset() = vertical_offset;

@@ -81,7 +81,7 @@ Answer engagement_body() {
             CALL(draw_in_partner(self), 0x8011CDB8, 4);
             if (u16(v0) == 0) goto done;
             BLOCK(0x8011CDC8, 7);
-            self->flags() = ActorFlag::active | ActorFlag::dealt_with;
+            self->flags() = ActorFlag::active | ActorFlag::flag_0x02;
             entry = Entry::drawn_in_low;
             {
                 const s16 aim_step = self->aim_step();

@@ -8,7 +8,7 @@ namespace {
 constexpr Table<u32> pair_cases{0x80109138};
 constexpr int first_pair_kind = 0x0C, last_pair_index = 0x14;
 constexpr int kind_left_out = 0x21;  // first-list records of this kind meet nothing here
-constexpr u8 dealt_with = 2;         // first-list flags of a record that meets nothing
+constexpr u8 flags_2 = 2;            // first-list flags of a record that meets nothing
 constexpr u8 passed_over = 0x08;     // in the first-list flags, likewise
 constexpr int contact_answer = 2;    // the answer of resident_8002421C on which the record's +0x29 is set
 
@@ -39,7 +39,7 @@ Answer first_list_meets_second_list() {
             if (record->kind() == kind_left_out) goto next_record;
             BLOCK(0x8010F2C8, 4);
             record_flags = record->flags();
-            if (record_flags == dealt_with) goto next_record;
+            if (record_flags == flags_2) goto next_record;
             BLOCK(0x8010F2D8, 2);
             if (record_flags & passed_over) goto next_record;
             BLOCK(0x8010F2E0, 8);

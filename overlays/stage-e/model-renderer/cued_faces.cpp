@@ -30,7 +30,7 @@ Answer cued_triangles() {
                 if (!project_triangle(face, packet, packed, z_pair, colour_only)) goto next;
 
                 BLOCK(0x8012FAF0, 50);
-                packet->vertex(2)->colour() = second_colour(packed, colour_only);
+                packet->vertex(2)->colour() = low_nibble_colour(packed, colour_only);
                 flags = face_flags(packed);
                 store_depths(screen_depths, 3);
                 select_depth(depth_mode(flags), screen_depths, 3, poly_depth_word);

@@ -82,7 +82,7 @@ bool project_quad(Ref<QuadRecord> face, Ref<QuadPacket> packet, Int packed, Int 
     z_pair = face->z2_z3();
     gte::set(gte::VZ2, z_pair);
     packed = face->packed_front();
-    packet->vertex(0)->colour() = first_colour(packed, colour_and_top);
+    packet->vertex(0)->colour() = high_nibble_colour(packed, colour_and_top);
     gte::run(gte::RTPT);
     packet->vertex(1)->colour() = u32(packed) << 4 & u32(mask);
     packed = face->packed();

@@ -30,7 +30,7 @@ Answer object_model_triangles() {
                 if (!project_triangle(face, packet, packed, z_pair, colour_and_top)) goto next;
 
                 BLOCK(0x80132798, 30);
-                packet->vertex(2)->colour() = second_colour(packed, colour_and_top);
+                packet->vertex(2)->colour() = low_nibble_colour(packed, colour_and_top);
                 store_depths(depths, 3);
                 mode = face_flags(packed);
                 select_depth(whole_byte_mode(mode), depths, 3, poly_depth_word);

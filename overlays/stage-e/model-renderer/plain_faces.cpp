@@ -34,7 +34,7 @@ Answer uncued_triangles() {
                 if (!project_triangle(face, packet, packed, z_pair, colour_only)) goto next;
 
                 BLOCK(0x80130A40, 14);
-                packet->vertex(2)->colour() = second_colour(packed, colour_only);
+                packet->vertex(2)->colour() = low_nibble_colour(packed, colour_only);
                 store_depths(screen_depths, 3);
                 flags = face_flags(packed);
                 if (hidden_now(flags)) goto next;

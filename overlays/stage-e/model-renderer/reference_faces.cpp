@@ -32,7 +32,7 @@ Answer reference_triangles() {
                 if (!project_triangle(face, packet, packed, z_pair, colour_only)) goto next;
 
                 BLOCK(0x801318B0, 50);
-                packet->vertex(2)->colour() = second_colour(packed, colour_only);
+                packet->vertex(2)->colour() = low_nibble_colour(packed, colour_only);
                 store_depths(screen_depths, 3);
                 flags = face_flags(packed);
                 if (hidden_now(flags)) goto next;

@@ -105,7 +105,7 @@ Answer run_cooldown() {
         WHEN(cooldown_running) {
             IF (AT(0x8012CAC0, 7, --self->cooldown_timer() == 0)) {
                 BLOCK(0x8012CADC, 4);
-                self->flags() = ActorFlag::dealt_with;
+                self->flags() = ActorFlag::flag_0x02;
                 ++self->sub_state();
             }
         }

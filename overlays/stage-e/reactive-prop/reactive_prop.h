@@ -111,7 +111,7 @@ inline Answer place_variant_2_prop(Ptr<ReactiveProp> self) {
         BLOCK(0x08, 5);
         if (progress_800BF9FA != midpoint_value) goto fixed_point;
         BLOCK(0x1C, 35);
-        self->flags() = ActorFlag::dealt_with;
+        self->flags() = ActorFlag::flag_0x02;
         place_x_at_midpoint(self);
         place_y_at_midpoint(self);
         place_z_at_midpoint(self);
@@ -151,7 +151,7 @@ inline Answer variant_1_collapse(Ptr<ReactiveProp> self) {
         goto call_80051844;
     start:
         BLOCK(0x34, 5);
-        self->flags() = ActorFlag::dealt_with;
+        self->flags() = ActorFlag::flag_0x02;
         CALL(resident_80042354(1, 1), 0x48, 3);
         ++self->action_step();
     squashing:

@@ -71,7 +71,7 @@ Answer variant_0_pulse() {
         goto extents;
     at_smallest:
         BLOCK(0x8012B7CC, 6);
-        self->flags() = ActorFlag::dealt_with;
+        self->flags() = ActorFlag::flag_0x02;
         ++self->action_step();
         goto extents;
     hold:

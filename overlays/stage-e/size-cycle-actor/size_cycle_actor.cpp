@@ -83,7 +83,7 @@ Answer size_cycle_actor_behaviour_body() {
         self->drawing() = draw;
         self->reach() = set_up_contact_radius;
         self->half_82() = set_up_second_size;
-        self->flags() = ActorFlag::dealt_with;
+        self->flags() = ActorFlag::flag_0x02;
         self->main_state() = one;
         self->state() = 0;
         self->sub_state() = 0;
@@ -250,7 +250,7 @@ Answer size_cycle_actor_behaviour_body() {
         BLOCK(0x8013351C, 14);
         if (self->state() != restart_request) goto call_8007A624;
         self->state() = restarted_step;
-        self->flags() = ActorFlag::dealt_with;
+        self->flags() = ActorFlag::flag_0x02;
         self->main_state() = one;
         CALL(stage_objects::test_height_gap(self, scratch_1F8000DC->y()), 0x80133554, 2);
         goto leave;

@@ -138,7 +138,7 @@ Answer run_windowed_actor() {
     ending:
         BLOCK(0x80119988, 5);
         flags = self->hold_flags();
-        self->flags() = ActorFlag::dealt_with;
+        self->flags() = ActorFlag::flag_0x02;
         if (flags & hold_bit) {
             BLOCK(0x8011999C, 3);
             self->hold_flags() = flags & ~hold_bit;

@@ -163,7 +163,7 @@ Answer follower() {
         CALL(resident_object_set_state_table(self, state_table, common_table_800A3D18), 0x80126C74, 5);
         self->set_up_code() = 0;
         CALL(resident_80041768(self, code_0, 0), 0x80126C88, 24);
-        self->flags() = ActorFlag::active | ActorFlag::dealt_with;
+        self->flags() = ActorFlag::active | ActorFlag::flag_0x02;
         self->reach() = 288;
         self->half_82() = 576;
         self->vertical_offset() = 384;

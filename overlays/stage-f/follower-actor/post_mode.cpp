@@ -224,7 +224,7 @@ Answer mode_1() {
             BLOCK(0x80126A24, 4);
             if (self->sequence_status() != SequenceStatus::finished) goto exit;
             BLOCK(0x80126A34, 5);
-            self->flags() = ActorFlag::dealt_with;
+            self->flags() = ActorFlag::flag_0x02;
             CALL(start_sequence_table(self, hand_back_sequence), 0x80126A48, 5);
             self->sequence_status() = sequence_status_2;
             self->mode_step() = self->mode_step() + 1;

@@ -107,7 +107,7 @@ Answer check_hand_over() {
         flags = record->flags();
         if ((flags & ActorFlag::active) == 0) goto list_0_passed_over;
         BLOCK(0x8010D9C4, 2);
-        if ((flags & ActorFlag::dealt_with) != 0) goto list_0_passed_over;
+        if ((flags & ActorFlag::flag_0x02) != 0) goto list_0_passed_over;
         BLOCK(0x8010D9CC, 4);
         if (record->hand_over() != ready_in_list_0) goto list_0_passed_over;
         BLOCK(0x8010D9DC, 2);

@@ -40,9 +40,9 @@ Answer build_triangle() {
         gte::run(gte::NCLIP);
         packed = triangle->packed();
         colour0 = triangle->colour0();
-        packet->vertex(1)->colour() = first_colour(packed, colour_and_top);
+        packet->vertex(1)->colour() = high_nibble_colour(packed, colour_and_top);
         packet->vertex(0)->colour() = colour0;
-        packet->vertex(2)->colour() = second_colour(packed, colour_and_top);
+        packet->vertex(2)->colour() = low_nibble_colour(packed, colour_and_top);
         gte::get(gte::MAC0, area);
         if (area <= 0) return done();
 

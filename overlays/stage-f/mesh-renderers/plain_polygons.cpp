@@ -73,7 +73,7 @@ Answer draw_triangle() {
 
         BLOCK(0x8012C880, 8);
         gte::run(gte::NCLIP);
-        packet->vertex(1)->colour() = first_colour(packed, colour_only);
+        packet->vertex(1)->colour() = high_nibble_colour(packed, colour_only);
         if (faces_away(poly_test_word)) return done();
 
         BLOCK(0x8012C8A0, 8);
@@ -83,7 +83,7 @@ Answer draw_triangle() {
 
         BLOCK(0x8012C924, 7);
         v0 = packed << 4;
-        packet->vertex(2)->colour() = second_colour(packed, colour_only);
+        packet->vertex(2)->colour() = low_nibble_colour(packed, colour_only);
         mode = depth_mode(face_flags(packed));
         if (mode == by_farthest) {
             RUN(0x8012C950, 0x8012C998, farthest_of_three(mode_1_depths));

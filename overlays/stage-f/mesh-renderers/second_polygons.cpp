@@ -78,7 +78,7 @@ Answer draw_triangle() {
 
         BLOCK(0x8012DC58, 8);
         gte::run(gte::NCLIP);
-        packet->vertex(1)->colour() = first_colour(packed, colour_and_top);
+        packet->vertex(1)->colour() = high_nibble_colour(packed, colour_and_top);
         if (faces_away(second_test_word)) return done();
 
         BLOCK(0x8012DC78, 8);
@@ -89,7 +89,7 @@ Answer draw_triangle() {
         BLOCK(0x8012DCFC, 5);
         v0 = packed << 4;
         mode = depth_mode(face_flags(packed));
-        packet->vertex(2)->colour() = second_colour(packed, colour_and_top);
+        packet->vertex(2)->colour() = low_nibble_colour(packed, colour_and_top);
         if (mode == by_average) {
             BLOCK(0x8012DDB8, 2);
             store_average_depth(gte::AVSZ3, second_depth_word);
@@ -164,10 +164,10 @@ void project_fourth_vertex() {
     staged = u32(staged) >> 16;
     gte::set(gte::VZ0, staged);
     packed = face->packed();
-    packet->vertex(2)->colour() = first_colour(packed, colour_and_top);
+    packet->vertex(2)->colour() = high_nibble_colour(packed, colour_and_top);
     gte::run(gte::RTPS);
     texture1 = face->texture1();
-    packet->vertex(3)->colour() = second_colour(packed, colour_and_top);
+    packet->vertex(3)->colour() = low_nibble_colour(packed, colour_and_top);
     packet->vertex(1)->texture() = texture1;
 }
 
@@ -186,9 +186,9 @@ void project_first_vertices() {
     gte::load(gte::VXY2, face->xy2());
     gte::set(gte::VZ2, staged);
     front = face->packed_front();
-    packet->vertex(0)->colour() = first_colour(front, colour_and_top);
+    packet->vertex(0)->colour() = high_nibble_colour(front, colour_and_top);
     gte::run(gte::RTPT);
-    packet->vertex(1)->colour() = second_colour(front, colour_and_top);
+    packet->vertex(1)->colour() = low_nibble_colour(front, colour_and_top);
 }
 
 /// After RTPS and then RTPT, SZ0 holds the fourth vertex's depth and SZ1 to SZ3 the others'.

@@ -66,7 +66,7 @@ Answer pass_stage_objects(Routine contact_pass) {
         --outer_pass_cursor;
         object = entry->actor();
         ++entry;
-        if ((object->flags() & ActorFlag::dealt_with) != 0) goto at_0x8010D08C;
+        if ((object->flags() & ActorFlag::flag_0x02) != 0) goto at_0x8010D08C;
         BLOCK(0x8010D054, 11);
         kind = object->kind();
         if (kind != 0 && kind != 4 && kind != 5) goto at_0x8010D08C;

@@ -21,7 +21,7 @@ constexpr u16 flag_bit_0x200 = 0x200, flag_bits_0x8200 = 0x8200;
 /// What the other record becomes on contact, in its flag byte and its main state. v0 answers it whether or not the
 /// two touched.
 constexpr u8 marked = 2;
-static_assert(marked == ActorFlag::dealt_with && marked == Life::state_2);
+static_assert(marked == ActorFlag::flag_0x02 && marked == Life::state_2);
 
 /// Marks the other record when the resident test says that the two touch.
 Answer mark_on_contact() {
@@ -42,7 +42,7 @@ Answer mark_on_contact() {
         }
         BLOCK(0x8011284C, 2);
         v0 = marked;
-        other->flags() = ActorFlag::dealt_with;
+        other->flags() = ActorFlag::flag_0x02;
         other->main_state() = Life::state_2;
     finish:
         JOIN(0x80112854, 4);
@@ -76,8 +76,8 @@ Answer claim_ahead() {
         ENTRY(0x801128BC, 4);
         if ((v0 = object_gate_byte) != 0) goto finish;
         BLOCK(0x801128CC, 5);
-        v0 = ActorFlag::dealt_with;
-        if (other->flags() & ActorFlag::dealt_with) goto finish;
+        v0 = ActorFlag::flag_0x02;
+        if (other->flags() & ActorFlag::flag_0x02) goto finish;
         BLOCK(0x801128E0, 7);
         turn = fine_angle_difference(angle, u16(record->heading()));
         if (turn >= 0) goto compare;

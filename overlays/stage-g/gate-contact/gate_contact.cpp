@@ -32,7 +32,7 @@ Answer touch_gate_object() {
         frame.open();
         mover = a0;
         object = a1;
-        if (object->flags() & ActorFlag::dealt_with) goto done;
+        if (object->flags() & ActorFlag::flag_0x02) goto done;
         BLOCK(0x80110568, 5);
         range = object->reach();
         range = (range << 1) + range;  // three times the object's reach

@@ -84,7 +84,7 @@ Answer hopping_object_driver() {
         life = self->main_state();
         one = 1;
         if (life == running) goto run_step;
-        RUN(0x8011BE6C, 0x8011BE90, section::pass_effect_tree(life));
+        RUN(0x8011BE6C, 0x8011BE90, section::pass_merged_tree_of_four(life));
         SELECT(life)
         WHEN(setting_up) goto set_up;
         WHEN(ending_2, ending) goto call_8007A624;

@@ -78,7 +78,7 @@ Answer lowering_object() {
             BLOCK(0x80118104, 5);
             if (!(progress_800BFA0B & 1)) goto finish;
             BLOCK(0x80118118, 8);
-            self->flags() = ActorFlag::active | ActorFlag::dealt_with;
+            self->flags() = ActorFlag::active | ActorFlag::flag_0x02;
             y = self->y();
             self->trigger_flag() = move_ended;
             self->state() = lowered;
@@ -99,7 +99,7 @@ Answer lowering_object() {
                 BLOCK(0x801181A4, 4);
                 if (self->trigger_flag() != flag_clear) {
                     BLOCK(0x801181B4, 2);
-                    self->flags() = ActorFlag::active | ActorFlag::dealt_with;
+                    self->flags() = ActorFlag::active | ActorFlag::flag_0x02;
                     goto start_move;
                 }
             }

@@ -70,7 +70,7 @@ Answer progress_counter_object() {
             BLOCK(0x80118680, 4);
             self->main_state() = Life::state_2;
             v0 = 3;
-            self->flags() = ActorFlag::active | ActorFlag::dealt_with;
+            self->flags() = ActorFlag::active | ActorFlag::flag_0x02;
             goto call_800517F8;
         }
         WHEN(Life::running) {
@@ -100,7 +100,7 @@ Answer progress_counter_object() {
                     CALL(resident_80040C00(completion_a0), 0x80118720, 9);
                     counter_steps = counter_steps | counter_steps_done;
                     self->main_state() = Life::state_2;
-                    self->flags() = count;  // 3, as active | dealt_with
+                    self->flags() = count;  // 3, as active | flag_0x02
                     self->state() = done_by_count;
                 }
             }

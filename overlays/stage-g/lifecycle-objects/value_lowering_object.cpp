@@ -106,7 +106,7 @@ Answer value_lowering_object() {
                     BLOCK(0x80117F70, 5);
                     count = self->state();
                     self->trigger_flag() = flag_done;
-                    self->flags() = ActorFlag::dealt_with;
+                    self->flags() = ActorFlag::flag_0x02;
                     self->state() = count + 1;
                 }
                 JOIN(0x80117F84, 4);
@@ -119,7 +119,7 @@ Answer value_lowering_object() {
                         BLOCK(0x80117F14, 4);
                         if (self->trigger_flag() != flag_clear) {
                             BLOCK(0x80117F24, 10);
-                            self->flags() = ActorFlag::active | ActorFlag::dealt_with;
+                            self->flags() = ActorFlag::active | ActorFlag::flag_0x02;
                             count = self->state();
                             self->timer() = lowering_runs;
                             self->state() = count + 1;

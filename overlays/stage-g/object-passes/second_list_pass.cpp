@@ -70,7 +70,7 @@ Answer meet_second_list() {
                 BLOCK(0x80111ADC, 4);
                 if (object_gate_byte != 0) goto next;
                 BLOCK(0x80111AEC, 4);
-                if ((object->flags() & ActorFlag::dealt_with) != 0) goto next;
+                if ((object->flags() & ActorFlag::flag_0x02) != 0) goto next;
                 BLOCK(0x80111AFC, 6);
                 turn = fine_angle_difference(angle, u16(record->heading()));
                 if (turn >= 0) goto at_0x80111B18;
@@ -156,7 +156,7 @@ Answer meet_second_list() {
                 CALL(test_actor_contact(record, object), 0x80111CD4, 2);
                 if (v0 == 0) goto next;
                 BLOCK(0x80111CDC, 3);
-                object->flags() = ActorFlag::dealt_with;
+                object->flags() = ActorFlag::flag_0x02;
                 object->main_state() = Life::state_2;
                 goto at_0x80111CE8;
             }

@@ -109,7 +109,7 @@ Answer dispatch_stage() {
         do {
             BLOCK(0x8011254C, 10);
             take_then_count(entry, stage_object, outer_pass_cursor);
-            if (stage_object->flags() & ActorFlag::dealt_with) goto next_object;
+            if (stage_object->flags() & ActorFlag::flag_0x02) goto next_object;
             BLOCK(0x80112574, 5);
             if ((kind = stage_object->kind()) == kind_0) goto meet;
             BLOCK(0x80112588, 2);

@@ -66,7 +66,7 @@ Answer draw_triangle() {
 
         BLOCK(0x80124E60, 8);
         gte::run(gte::NCLIP);
-        packet->vertex(1)->colour() = first_colour(packed, colour_and_top);
+        packet->vertex(1)->colour() = high_nibble_colour(packed, colour_and_top);
         if (faces_away(second_test_word)) return done();
 
         BLOCK(0x80124E80, 8);
@@ -146,10 +146,10 @@ void project_fourth_vertex() {
     staged = u32(staged) >> 16;
     gte::set(gte::VZ0, staged);
     packed = source->packed();
-    packet->vertex(2)->colour() = first_colour(packed, colour_and_top);
+    packet->vertex(2)->colour() = high_nibble_colour(packed, colour_and_top);
     gte::run(gte::RTPS);
     texture1 = source->texture1();
-    packet->vertex(3)->colour() = second_colour(packed, colour_and_top);
+    packet->vertex(3)->colour() = low_nibble_colour(packed, colour_and_top);
     packet->vertex(1)->texture() = texture1;
 }
 
@@ -168,9 +168,9 @@ void project_first_vertices() {
     gte::load(gte::VXY2, source->xy2());
     gte::set(gte::VZ2, staged);
     front = source->packed_front();
-    packet->vertex(0)->colour() = first_colour(front, colour_and_top);
+    packet->vertex(0)->colour() = high_nibble_colour(front, colour_and_top);
     gte::run(gte::RTPT);
-    front = second_colour(front, colour_and_top);
+    front = low_nibble_colour(front, colour_and_top);
     packet->vertex(1)->colour() = front;
 }
 

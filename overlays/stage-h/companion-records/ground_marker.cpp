@@ -79,7 +79,7 @@ Answer follow_parent_on_ground() {
         parent = self->parent();
         state = self->main_state();
         if (state == following) goto follow;
-        RUN(0x80110B60, 0x80110B80, section::pass_short_effect_tree(state));
+        RUN(0x80110B60, 0x80110B80, section::pass_short_merged_tree_of_four(state));
         SELECT(state)
         WHEN(setting_up) goto set_up;
         WHEN(2, ending) goto end;

@@ -66,7 +66,7 @@ Answer rising_record(Table<u32> words_by_area) {
         main = main_actor;
         lifecycle = self->main_state();
         if (lifecycle == running) goto run;
-        RUN(0x8010E3B0, 0x8010E3D4, section::pass_effect_tree(lifecycle));
+        RUN(0x8010E3B0, 0x8010E3D4, section::pass_merged_tree_of_four(lifecycle));
         SELECT(lifecycle)
         WHEN(setting_up) goto set_up;
         WHEN(2, ending) goto end;

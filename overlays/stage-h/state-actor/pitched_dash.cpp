@@ -333,7 +333,7 @@ Answer pitched_dash() {
             BLOCK(0x8011237C, 1);
         contact:
             JOIN(0x80112380, 5);
-            self->flags() = ActorFlag::dealt_with;
+            self->flags() = ActorFlag::flag_0x02;
             CALL(resident_80041768(self, contact_motion, contact_path_a2), 0x80112394, 2);
             CALL(choose_state(self), 0x8011239C, 5);
             self->running_state() = RunningState::warp;

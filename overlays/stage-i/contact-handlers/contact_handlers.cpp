@@ -9,7 +9,7 @@ namespace {
 constexpr s32 reach_margin = 150;
 /// Bit 1 of the object's flags: for meet_kind_8 a zone object, which is marked and never moved against; for
 /// meet_kind_75 only no facing.
-constexpr u8 zone_object = ActorFlag::dealt_with, no_facing = ActorFlag::dealt_with;
+constexpr u8 zone_object = ActorFlag::flag_0x02, no_facing = ActorFlag::flag_0x02;
 /// The bit of the actor's +0x17E (read as u16) that keeps meet_kind_75 from the facing step.
 constexpr u16 no_facing_bit_9 = MainStatus::stops_contacts;
 /// The zone mark +0x29 and the mark +0x2B that an object gets when the actor faces it.

@@ -132,7 +132,7 @@ Answer main_actor_pass() {
         do {
             BLOCK(0x8010A40C, 10);
             take_counted(entry, stage_object, outer_pass_cursor);
-            if (stage_object->flags() & ActorFlag::dealt_with) goto next_object;
+            if (stage_object->flags() & ActorFlag::flag_0x02) goto next_object;
             BLOCK(0x8010A434, 4);
             if ((kind = stage_object->kind()) == kind_0) goto meet;
             BLOCK(0x8010A444, 2);

@@ -68,7 +68,7 @@ Answer draw_triangle() {
 
         BLOCK(0x80114FC0, 7);
         gte::run(gte::NCLIP);
-        packet->vertex(1)->colour() = first_colour(packed_colours, colour_only);
+        packet->vertex(1)->colour() = high_nibble_colour(packed_colours, colour_only);
         if (faces_away(gte_test_word)) return done();
 
         BLOCK(0x80114FDC, 7);
@@ -77,7 +77,7 @@ Answer draw_triangle() {
         if (!passed()) return done();
 
         BLOCK(0x8011505C, 23);
-        packet->vertex(2)->colour() = second_colour(packed_colours, colour_only);
+        packet->vertex(2)->colour() = low_nibble_colour(packed_colours, colour_only);
         store_depths(depths, TriangleSource::corners);
         depth = greatest_depth(TriangleSource::corners) >> 2;
         ot_depth_word = depth;
@@ -135,9 +135,9 @@ Answer draw_quad() {
         load_first_corners(quad.get());
         {
             const u32 front_colours = quad->packed_front();
-            packet->vertex(0)->colour() = first_colour(front_colours, colour_and_top);
+            packet->vertex(0)->colour() = high_nibble_colour(front_colours, colour_and_top);
             gte::run(gte::RTPT);
-            packet->vertex(1)->colour() = second_colour(front_colours, colour_only);
+            packet->vertex(1)->colour() = low_nibble_colour(front_colours, colour_only);
         }
         packed_colours = quad->packed();
         if (projection_failed(gte_test_word)) return done();

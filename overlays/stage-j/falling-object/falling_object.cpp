@@ -138,7 +138,7 @@ Answer falling_behaviour_body() {
                 CALL(resident_8007778C(self), 0x80118C3C, 7);
                 if (--self->runs_left() != 0) goto back;
                 BLOCK(0x80118C58, 3);
-                self->flags() = ActorFlag::dealt_with;
+                self->flags() = ActorFlag::flag_0x02;
                 self->main_state() = Life::state_2;
             }
             goto back;

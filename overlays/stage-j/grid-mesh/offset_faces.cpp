@@ -45,7 +45,7 @@ Answer draw_triangle() {
 
         BLOCK(0x8010FA34, 8);
         gte::run(gte::NCLIP);
-        packet->vertex(1)->colour() = first_colour(packed, colour_only);
+        packet->vertex(1)->colour() = high_nibble_colour(packed, colour_only);
         if (faces_away(poly_test_word)) return done();
 
         BLOCK(0x8010FA54, 8);
@@ -54,7 +54,7 @@ Answer draw_triangle() {
         if (!passed()) return done();
 
         BLOCK(0x8010FAD8, 9);
-        packet->vertex(2)->colour() = second_colour(packed, colour_only);
+        packet->vertex(2)->colour() = low_nibble_colour(packed, colour_only);
         flags = face_flags(packed);
         mode = depth_mode(flags);
         IF (mode == by_farthest, OR(0x8010FAFC, 2, mode == by_nearest)) {

@@ -37,7 +37,7 @@ Answer follow_parent() {
         state = self->main_state();
         parent = self->parent();
         if (state == Life::running) goto follow;
-        RUN(0x80111280, 0x801112A4, section::pass_effect_tree(state));
+        RUN(0x80111280, 0x801112A4, section::pass_merged_tree_of_four(state));
         SELECT(state)
         WHEN(Life::set_up) goto set_up;
         WHEN(Life::state_2, Life::ending) goto call_8007A624;

@@ -30,7 +30,7 @@ Answer switch_twelve_tables() {
         BLOCK(0x80111450, 4);
         state = self->main_state();
         if (state == Life::running) goto next_step;
-        RUN(0x80111460, 0x80111480, section::pass_short_effect_tree(state));
+        RUN(0x80111460, 0x80111480, section::pass_short_merged_tree_of_four(state));
         SELECT(state)
         WHEN(Life::set_up) goto set_up;
         WHEN(Life::state_2, Life::ending) goto call_8007A624;

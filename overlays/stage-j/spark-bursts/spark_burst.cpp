@@ -32,7 +32,7 @@ Answer burst() {
         first_spark = self->sparks().address;
         state = self->main_state();
         if (state == Life::running) goto count_down;
-        RUN(0x801116A0, 0x801116C8, section::pass_long_effect_tree(state));
+        RUN(0x801116A0, 0x801116C8, section::pass_long_merged_tree_of_four(state));
         SELECT(state)
         WHEN(Life::set_up) goto set_up;
         WHEN(Life::state_2, Life::ending) goto call_8007A624;

@@ -115,7 +115,7 @@ Answer turn_to_point_state() {
             if (v0 == 0) goto count_down;
         contact:
             BLOCK(0x8010EC44, 5);
-            self->flags() = ActorFlag::dealt_with;
+            self->flags() = ActorFlag::flag_0x02;
             CALL(resident_80041768(self, contact_motion, contact_a2), 0x8010EC58, 2);
             CALL(choose_state(self), 0x8010EC60, 5);
             // State 1, sub-state 1, over what the chooser picked for these two; its other choices stay.

@@ -49,7 +49,7 @@ Answer tumble(ClusterMake make) {
         first_piece = self->pieces().address;
         state = self->main_state();
         if (state == Life::running) goto count_down;
-        RUN(0x801119B0, 0x801119D8, section::pass_long_effect_tree(state));
+        RUN(0x801119B0, 0x801119D8, section::pass_long_merged_tree_of_four(state));
         SELECT(state)
         WHEN(Life::set_up) goto set_up;
         WHEN(Life::state_2, Life::ending) goto release;

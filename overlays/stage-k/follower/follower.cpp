@@ -31,7 +31,7 @@ Answer follow_reference() {
         frame.open();
         state = self->main_state();
         if (state == Life::running) goto follow;
-        RUN(0x8010CF88, 0x8010CFAC, section::pass_effect_tree(state));
+        RUN(0x8010CF88, 0x8010CFAC, section::pass_merged_tree_of_four(state));
         SELECT(state)
         WHEN(Life::set_up) goto set_up;
         WHEN(Life::state_2, Life::ending) goto call_8007A624;

@@ -110,7 +110,7 @@ Answer draw_triangle() {
 
         BLOCK(0x8010AAEC, 8);
         gte::run(gte::NCLIP);
-        packet->vertex(1)->colour() = first_colour(packed, colour_only);
+        packet->vertex(1)->colour() = high_nibble_colour(packed, colour_only);
         if (faces_away(poly_test_word)) return done();
 
         BLOCK(0x8010AB0C, 8);
@@ -119,7 +119,7 @@ Answer draw_triangle() {
         if (!passed()) return done();
 
         BLOCK(0x8010AB90, 7);
-        packet->vertex(2)->colour() = second_colour(packed, colour_only);
+        packet->vertex(2)->colour() = low_nibble_colour(packed, colour_only);
         mode = depth_mode(face_flags(packed));
         if (mode == by_farthest) {
             RUN(0x8010ABBC, 0x8010AC20, farthest_of_three<depth_addition>(mode_1_triangle_depths));

@@ -86,7 +86,7 @@ Answer run_burst() {
         self = a0;
         lifecycle = self->lifecycle();
         if (lifecycle == Life::running) goto run;
-        RUN(0x80111580, 0x801115A4, section::pass_effect_tree(lifecycle));
+        RUN(0x80111580, 0x801115A4, section::pass_merged_tree_of_four(lifecycle));
         SELECT(lifecycle)
         WHEN(Life::set_up) goto set_up;
         WHEN(Life::state_2, Life::ending) goto call_8007A624;

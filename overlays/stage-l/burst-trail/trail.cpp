@@ -60,7 +60,7 @@ Answer follow_actor() {
         tracked = stage_actor_ptr;
         lifecycle = self->lifecycle();
         if (lifecycle == Life::running) goto run;
-        RUN(0x80111CC0, 0x80111CE4, section::pass_effect_tree(lifecycle));
+        RUN(0x80111CC0, 0x80111CE4, section::pass_merged_tree_of_four(lifecycle));
         SELECT(lifecycle)
         WHEN(Life::set_up) goto set_up;
         WHEN(Life::state_2, Life::ending) goto call_8007A624;

@@ -42,7 +42,7 @@ Answer draw_triangle() {
 
         BLOCK(0x80113BB4, 8);
         gte::run(gte::NCLIP);
-        packet->vertex(1)->colour() = first_colour(packed, colour_only);
+        packet->vertex(1)->colour() = high_nibble_colour(packed, colour_only);
         if (faces_away(poly_test_word)) return done();
 
         BLOCK(0x80113BD4, 8);
@@ -51,7 +51,7 @@ Answer draw_triangle() {
         if (!passed()) return done();
 
         BLOCK(0x80113C58, 8);
-        packet->vertex(2)->colour() = second_colour(packed, colour_only);
+        packet->vertex(2)->colour() = low_nibble_colour(packed, colour_only);
         mode = face_flags(packed);
         IF (mode == by_farthest, OR(0x80113C78, 2, mode == by_nearest)) {
             RUN(0x80113C88, 0x80113D30, section::extreme_of_three(mode));
@@ -111,7 +111,7 @@ Answer draw_quad() {
     SECTION(0x80113E78) {
         load_corners(face.get());
         packed = face->packed_front();
-        packet->vertex(0)->colour() = first_colour(packed, colour_and_top);
+        packet->vertex(0)->colour() = high_nibble_colour(packed, colour_and_top);
         gte::run(gte::RTPT);
         if (clipping != 0) {
             BLOCK(0x80113E78, 4);
@@ -122,7 +122,7 @@ Answer draw_quad() {
         }
 
         BLOCK(0x80113E98, 8);
-        packet->vertex(1)->colour() = second_colour(packed, colour_only);
+        packet->vertex(1)->colour() = low_nibble_colour(packed, colour_only);
         if (projection_failed(poly_test_word)) return done();
 
         BLOCK(0x80113EB8, 9);

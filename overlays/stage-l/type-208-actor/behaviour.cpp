@@ -48,7 +48,7 @@ Answer set_up_step() {
     SECTION(0x80117668) {
         if (self->variant() != SubKind::moving) goto pulsing_kind;
         BLOCK(0x80117668, 5);
-        self->flags() = ActorFlag::dealt_with;
+        self->flags() = ActorFlag::flag_0x02;
         self->flags_0B() = moving_byte_0B;
         goto cleared;
     pulsing_kind:
@@ -142,7 +142,7 @@ Answer type_208_behaviour() {
         self = a0;
         state = self->main_state();
         if (state == active) goto active_state;
-        RUN(0x8011762C, 0x80117650, section::pass_effect_tree(state));
+        RUN(0x8011762C, 0x80117650, section::pass_merged_tree_of_four(state));
         SELECT(state)
         WHEN(set_up) goto set_up_state;
         WHEN(ended, refused) goto ended_state;
@@ -194,7 +194,7 @@ Answer type_208_behaviour() {
         self->pulse_phase() = phase;
         if (s32(phase) < full_turn) goto curve;
         BLOCK(0x801178A4, 4);
-        self->flags() = ActorFlag::dealt_with;
+        self->flags() = ActorFlag::flag_0x02;
         self->main_state() = ended;
         goto finish;
     curve:
@@ -221,7 +221,7 @@ Answer type_208_behaviour() {
         self->life_timer() = timer;
         if (s32(timer) > 0) goto ground_code_cleared;
         BLOCK(0x80117914, 2);
-        self->flags() = ActorFlag::dealt_with;
+        self->flags() = ActorFlag::flag_0x02;
         self->main_state() = ended;
     ground_code_cleared:
         JOIN(0x8011791C, 2);

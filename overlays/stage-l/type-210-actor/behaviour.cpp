@@ -31,7 +31,7 @@ constexpr Ref<Type210Actor> self{s0};
 Call code_0xF01_call() { return resident_800313A0(call_code, self->position(), call_a2, self->rotation()); }
 
 void end_life(EndCause cause) {
-    self->flags() = ActorFlag::dealt_with;
+    self->flags() = ActorFlag::flag_0x02;
     self->main_state() = Life::state_2;
     self->end_cause() = cause;
 }

@@ -317,7 +317,7 @@ Answer run() {
         BLOCK(0x80117AB0, 5);
         if (stage_m_object_end_flag != 0) {
             BLOCK(0x80117AC4, 3);
-            self->flags() = ActorFlag::dealt_with;
+            self->flags() = ActorFlag::flag_0x02;
             self->main_state() = Life::state_2;
             goto tail;
         }
@@ -341,7 +341,7 @@ Answer run() {
         left = self->timer();
         if (left == 0) {
             BLOCK(0x80117EE4, 4);
-            self->flags() = ActorFlag::dealt_with;
+            self->flags() = ActorFlag::flag_0x02;
             self->main_state() = Life::state_2;
             goto extents;
         }

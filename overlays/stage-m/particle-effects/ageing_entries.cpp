@@ -27,7 +27,7 @@ Answer age_entries() {
         state = self->main_state();
         first_entry = self->entry(0).address;
         if (state == Life::running) goto run;
-        RUN(0x80110578, 0x801105A0, section::pass_long_effect_tree(state));
+        RUN(0x80110578, 0x801105A0, section::pass_long_merged_tree_of_four(state));
         SELECT(state)
         WHEN(Life::set_up) goto set_up;
         WHEN(Life::state_2, Life::ending) goto release;

@@ -30,7 +30,7 @@ Answer draw_triangle() {
 
         BLOCK(0x80112AC4, 8);
         gte::run(gte::NCLIP);
-        packet->vertex(1)->colour() = first_colour(packed, colour_only);
+        packet->vertex(1)->colour() = high_nibble_colour(packed, colour_only);
         if (faces_away(poly_test_word)) return done();
 
         BLOCK(0x80112AE4, 8);
@@ -39,7 +39,7 @@ Answer draw_triangle() {
         if (!passed()) return done();
 
         BLOCK(0x80112B68, 8);
-        packet->vertex(2)->colour() = second_colour(packed, colour_only);
+        packet->vertex(2)->colour() = low_nibble_colour(packed, colour_only);
         mode = face_flags(packed);
         IF (mode == by_farthest, OR(0x80112B88, 2, mode == by_nearest)) {
             RUN(0x80112B98, 0x80112C40, section::extreme_of_three(mode));

@@ -239,7 +239,7 @@ Answer rolling_object_behaviour_body() {
             BLOCK(0x801172EC, 1);
         begin_ending:
             JOIN(0x801172F0, 4);
-            self->flags() = ActorFlag::dealt_with;
+            self->flags() = ActorFlag::flag_0x02;
             self->main_state() = Life::state_2;
             JOIN(0x80117300, 2);
             self->ending_step() = 0;

@@ -102,9 +102,9 @@ Answer draw_quads() {
             store_points(packet);
             {
                 const u32 back = face->packed();
-                packet->vertex(2)->colour() = first_colour(back, colour_only);
+                packet->vertex(2)->colour() = high_nibble_colour(back, colour_only);
                 load_last_corner(face.get());
-                packet->vertex(3)->colour() = second_colour(back, colour_only);
+                packet->vertex(3)->colour() = low_nibble_colour(back, colour_only);
             }
             gte::run(gte::RTPS);
             packet->vertex(0)->texture() = face->texture0();

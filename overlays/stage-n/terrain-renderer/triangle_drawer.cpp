@@ -30,7 +30,7 @@ Answer draw_triangle() {
 
         BLOCK(0x80110130, 5);
         packed = face->packed();
-        packet->vertex(1)->colour() = first_colour(packed, colour_only);
+        packet->vertex(1)->colour() = high_nibble_colour(packed, colour_only);
         if (!(face->flags() & two_sided)) {
             BLOCK(0x80110144, 6);
             gte::run(gte::NCLIP);
@@ -55,7 +55,7 @@ Answer draw_triangle() {
         if (depth < 0) return done();
 
         BLOCK(0x8011022C, 16);
-        packet->vertex(2)->colour() = second_colour(packed, colour_only);
+        packet->vertex(2)->colour() = low_nibble_colour(packed, colour_only);
         packet->vertex(2)->uv() = face->uv2();
         link_packet(packet.get(), ordering_slot(word(ordering_table), depth));
         ++triangle_packet;

@@ -26,7 +26,7 @@ constexpr Ref<BallisticObject> self{s1};
 
 /// +0x00 = 2 and state 2: the burst comes next frame.
 void end_flight() {
-    self->flags() = ActorFlag::dealt_with;
+    self->flags() = ActorFlag::flag_0x02;
     self->main_state() = Life::state_2;
 }
 

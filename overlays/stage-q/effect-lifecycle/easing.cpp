@@ -27,7 +27,7 @@ Answer ease_sphere_radius() {
         life = self->main_state();
         one = 1;
         if (life == Life::running) goto ease;
-        RUN(0x8010DE44, 0x8010DE68, section::pass_effect_tree(life));
+        RUN(0x8010DE44, 0x8010DE68, section::pass_merged_tree_of_four(life));
         SELECT(life)
         WHEN(Life::set_up) goto set_up;
         WHEN(Life::state_2, Life::ending) goto call_8007A624;
@@ -78,7 +78,7 @@ Answer ease_visible_length() {
         life = self->main_state();
         one = 1;
         if (life == Life::running) goto ease;
-        RUN(0x8010DEF8, 0x8010DF1C, section::pass_effect_tree(life));
+        RUN(0x8010DEF8, 0x8010DF1C, section::pass_merged_tree_of_four(life));
         SELECT(life)
         WHEN(Life::set_up) goto set_up;
         WHEN(Life::state_2, Life::ending) goto call_8007A624;

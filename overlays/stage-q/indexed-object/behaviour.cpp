@@ -60,7 +60,7 @@ Answer set_up() {
         if (flag_is_set(self)) {
             BLOCK(0x8010C404, 3);
             self->phase() = flag_set;
-            self->flags() = ActorFlag::dealt_with;
+            self->flags() = ActorFlag::flag_0x02;
         } else {
             BLOCK(0x8010C410, 1);
             self->phase() = awaiting_flag;
@@ -106,7 +106,7 @@ Answer run_phases() {
         if (v0 == 0) goto timed_event;
         BLOCK(0x8010C528, 5);
         self->phase_step() = 0;
-        self->flags() = ActorFlag::dealt_with;
+        self->flags() = ActorFlag::flag_0x02;
         ++self->phase();
     timed_event:
         JOIN(0x8010C53C, 4);

@@ -139,7 +139,7 @@ Answer run_object_step() {
         self->byte_BF() = one;
         self->half_50() = type_0_value_50;
         CALL(resident_80072EFC(self), 0x8010A7BC, 3);
-        self->flags() = ActorFlag::dealt_with;
+        self->flags() = ActorFlag::flag_0x02;
         goto finish;
 
     running:

@@ -58,7 +58,7 @@ Answer draw_triangle() {
 
         BLOCK(0x8010A44C, 8);
         gte::run(gte::NCLIP);
-        packet->vertex(1)->colour() = first_colour(packed, colour_only);
+        packet->vertex(1)->colour() = high_nibble_colour(packed, colour_only);
         if (faces_away(poly_test_word)) return done();
 
         BLOCK(0x8010A46C, 8);
@@ -67,7 +67,7 @@ Answer draw_triangle() {
         if (!passed()) return done();
 
         BLOCK(0x8010A4F0, 8);
-        packet->vertex(2)->colour() = second_colour(packed, colour_only);
+        packet->vertex(2)->colour() = low_nibble_colour(packed, colour_only);
         depth_rule = face_flags(packed);
         IF (depth_rule == by_farthest, OR(0x8010A510, 2, depth_rule == by_nearest)) {
             RUN(0x8010A520, 0x8010A5C8, section::extreme_of_three(depth_rule));
@@ -142,7 +142,7 @@ Answer draw_quad() {
         front_colour = front_colour & packed;
         packet->vertex(0)->colour() = front_colour;
         gte::run(gte::RTPT);
-        packet->vertex(1)->colour() = second_colour(packed, colour_only);
+        packet->vertex(1)->colour() = low_nibble_colour(packed, colour_only);
         packed = quad->packed();
         if (projection_failed(poly_test_word, staged)) return done();
 

@@ -207,7 +207,7 @@ Answer run_zone_actor() {
             if (v0 != zone_watch) goto leave;
             BLOCK(0x8010C7BC, 4);
             // The watch keeps it out of the contact walks until the main actor has left its zone.
-            v0 = ActorFlag::dealt_with;
+            v0 = ActorFlag::flag_0x02;
             self->flags() = v0;
             self->part_count() = 0;
             goto leave;

@@ -21,7 +21,7 @@ Answer draw_triangle(NearWindow window) {
 
         BLOCK(0x8010BCE0, 8);
         gte::run(gte::NCLIP);
-        packet->vertex(1)->colour() = first_colour(packed, colour_only);
+        packet->vertex(1)->colour() = high_nibble_colour(packed, colour_only);
         if (faces_away(poly_test_word)) return done();
 
         BLOCK(0x8010BD00, 8);
@@ -30,7 +30,7 @@ Answer draw_triangle(NearWindow window) {
         if (!passed()) return done();
 
         BLOCK(0x8010BD84, 8);
-        packet->vertex(2)->colour() = second_colour(packed, colour_only);
+        packet->vertex(2)->colour() = low_nibble_colour(packed, colour_only);
         mode = face_flags(packed);
         IF (mode == by_farthest, OR(0x8010BDA4, 2, mode == by_nearest)) {
             // Each mode puts the vertices' depths in its own part of the frame.

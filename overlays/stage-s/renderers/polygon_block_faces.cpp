@@ -22,7 +22,7 @@ Answer draw_triangle() {
 
         BLOCK(0x8010C444, 8);
         gte::run(gte::NCLIP);
-        packet->vertex(1)->colour() = first_colour(packed, colour_only);
+        packet->vertex(1)->colour() = high_nibble_colour(packed, colour_only);
         if (faces_away(poly_test_word)) return done();
 
         BLOCK(0x8010C464, 8);
@@ -31,7 +31,7 @@ Answer draw_triangle() {
         if (!passed()) return done();
 
         BLOCK(0x8010C4E8, 4);
-        packet->vertex(2)->colour() = second_colour(packed, colour_only);
+        packet->vertex(2)->colour() = low_nibble_colour(packed, colour_only);
         if ((mode = face_flags(packed)) != by_average) {
             BLOCK(0x8010C4F8, 8);
             store_depths(vertex_depths, TriangleRecord::corners);

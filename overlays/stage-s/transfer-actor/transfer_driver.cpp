@@ -136,7 +136,7 @@ Answer run_transfer_actor() {
         // The set-up jump always goes through the host, which enters the variant as a part of this routine.
         JUMP_OUT_WITH_WORD(transfer_setup_case_table[link], v0)
         CASE(0x8010B440, 6) {
-            self->flags() = ActorFlag::dealt_with;
+            self->flags() = ActorFlag::flag_0x02;
             self->half_50() = quarter_turn;
             CALL(resident_80072EFC(self), 0x8010B458, 2);
             goto out;

@@ -101,7 +101,7 @@ Answer run_event_actor(EventActorStage stage) {
             self->byte_46() = 0;
             self->value_50() = sequence_value_50;
             CALL(resident_80072EFC(self), 0x8010ABA8, 2);
-            self->flags() = ActorFlag::dealt_with;
+            self->flags() = ActorFlag::flag_0x02;
             goto out;
         }
         WHEN(Life::ending) goto call_8007A624;

@@ -33,7 +33,7 @@ Answer handle_contact() {
         if (!(answer & ReactionAnswer::goes_on)) goto mark;
         BLOCK(0x80109DD4, 6);
         record_a->contact_flag() = record_a_flag;
-        record_b->flags() = ActorFlag::dealt_with;
+        record_b->flags() = ActorFlag::flag_0x02;
         record_b->main_state() = Life::state_2;
         record_b->state() = state_6;
         record_b->sub_state() = sub_state_0;

@@ -122,7 +122,7 @@ Answer carry_on_arrival_body() {
                 const u16 y = self->y();
                 const u16 offset = main_actor->half_84();
                 main_actor->z() = place_z;
-                main_actor->flags() = ActorFlag::dealt_with;
+                main_actor->flags() = ActorFlag::flag_0x02;
                 main_actor->y() = y - offset;
             }
         }
@@ -214,7 +214,7 @@ Answer carry_on_boarding_body() {
             main->main_state() = 4;
             main->state() = stage_objects::state_33;
             main->sub_state() = 0;
-            main->flags() = ActorFlag::dealt_with;
+            main->flags() = ActorFlag::flag_0x02;
             main->heading() = boarding_heading;
             goto tail;
         }

@@ -50,10 +50,10 @@ struct LinkedObject : Actor {
 constexpr Int answer{v0};
 
 inline bool is_active(Ptr<Actor> actor) { return actor->flags() & ActorFlag::active; }
-inline bool is_dealt_with(Ptr<Actor> actor) { return actor->flags() & ActorFlag::dealt_with; }
+inline bool has_flag_0x02(Ptr<Actor> actor) { return actor->flags() & ActorFlag::flag_0x02; }
 
 inline void send_to_end(Ptr<Actor> actor, int state) {
-    actor->flags() = ActorFlag::dealt_with;
+    actor->flags() = ActorFlag::flag_0x02;
     actor->main_state() = Life::state_2;
     actor->state() = state;
     actor->sub_state() = 0;

@@ -61,7 +61,7 @@ Answer placement_worker() {
 
 /// The contact angle is read before the entry's states are set.
 void put_into_state_3(Ptr<Actor> other) {
-    if (is_dealt_with(other)) return;
+    if (has_flag_0x02(other)) return;
     const s32 direction = contact_angle;
     other->flags() = flags_3;
     other->main_state() = Life::state_2;
@@ -109,7 +109,7 @@ Answer step_3_worker() {
         } else if (mode == contact_mode_1 && is_from_side(answer)) {
             CALL(call_8001FDB4(other, 5, 3, 32), 0x8010AC74, 2);
         } else IF (AT(0x8010ACC0, 18,
-                      !object_gate_byte && !is_dealt_with_or_immovable(main) && !is_dealt_with(other))) {
+                      !object_gate_byte && !has_flag_0x02_or_immovable(main) && !has_flag_0x02(other))) {
             CALL(measure_turn_from_heading(main), 0x8010AD08, 18);
             move_to_step_3(main, contact_angle + (answer ? 0 : half_turn));
         }
@@ -160,7 +160,7 @@ Answer end_on_contact() {
         if (contacts_stopped(main)) return done();
         BLOCK(0x00, 2);
         CALL(test_actor_contact(main, other), 0x08, 2);
-        IF (!answer, OR(0x10, 5, is_dealt_with_or_immovable(main))) return done();
+        IF (!answer, OR(0x10, 5, has_flag_0x02_or_immovable(main))) return done();
         BLOCK(0x24, 8);
         CALL(report_contact_at_angle(main, nullptr, 1), 0x44, 3);
         CALL(resident_80058304(main, 0), 0x50, 5);
@@ -224,7 +224,7 @@ Answer store_turn() {
 
 ResidentMode mode_by_flags() {
     if (stage_z_area::progress_800BFE56_bit_0x20()) return mode_0x40;
-    return is_dealt_with(other) ? mode_1 : mode_2;
+    return has_flag_0x02(other) ? mode_1 : mode_2;
 }
 
 Answer main_actor_pass() {

@@ -188,7 +188,7 @@ bool is_above(Ptr<Actor> main, Ptr<Actor> object) {
 /// contact code is 4.
 Answer meet_guarded_contact() {
     SECTION(0x8010D830) {
-        if (is_dealt_with(object)) return done();
+        if (has_flag_0x02(object)) return done();
         BLOCK(0x8010D830, 3);
         CALL(test_actor_contact(main, object), 0x8010D83C, 2);
         if (!answer) return done();

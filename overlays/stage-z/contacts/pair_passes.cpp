@@ -8,7 +8,7 @@ using namespace stage_z_contacts;
 
 constexpr int first_kind = 3, kind_count = 66;
 constexpr u8 bit_0x08 = 0x08;  // in flags: the record is skipped
-constexpr u8 flags_7 = ActorFlag::active | ActorFlag::dealt_with | ActorFlag::immovable;
+constexpr u8 flags_7 = ActorFlag::active | ActorFlag::flag_0x02 | ActorFlag::immovable;
 constexpr int end_state_1 = 1, end_state_2 = 2;  // +5 of a record put into state 2
 
 constexpr Table<Address> case_table{0x80108FA0};
@@ -25,7 +25,7 @@ Answer end_on_hit() {
         CALL(test_actor_hit(first_record, second_record), 0x00, 2);
         if (!answer) return done();
         BLOCK(0x08, 7);
-        first_record->flags() = ActorFlag::dealt_with;
+        first_record->flags() = ActorFlag::flag_0x02;
         first_record->main_state() = Life::state_2;
         first_record->sub_state() = 0;
         if (second_record->selector() == 0) {
@@ -55,7 +55,7 @@ bool is_main_actors_parent() { return word(main_actor->parent()) == word(first_r
 bool is_past_state_2() { return first_record->main_state() >= Life::ending; }
 
 void end_in_state_3() {
-    first_record->flags() = ActorFlag::dealt_with;
+    first_record->flags() = ActorFlag::flag_0x02;
     first_record->main_state() = Life::ending;
 }
 
@@ -156,7 +156,7 @@ Answer list_pair_pass() {
             JOIN(0x8010C74C, 9);
             take_first_record(first_entry);
             IF (first_record->kind() != ListKind::kind_46,
-                AND(0x8010C770, 4, (flags = first_record->flags()) != ActorFlag::dealt_with),
+                AND(0x8010C770, 4, (flags = first_record->flags()) != ActorFlag::flag_0x02),
                 AND(0x8010C780, 2, !(flags & bit_0x08)), AND(0x8010C788, 8, begin_list_a(second_entry, lists_1))) {
                 BLOCK(0x8010C7A8, 2);
                 s4 = main_actor;
@@ -180,7 +180,7 @@ Answer list_pair_pass() {
 
 bool takes_part(Ptr<Actor> actor) {
     const u8 flags = actor->flags();
-    return flags != ActorFlag::dealt_with && flags != flags_7;
+    return flags != ActorFlag::flag_0x02 && flags != flags_7;
 }
 
 constexpr Ref<Actor> first{s1}, second{a1};

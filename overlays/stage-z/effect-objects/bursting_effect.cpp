@@ -71,7 +71,7 @@ Answer bursting_effect() {
         self = a0;
         s3 = self->data_address().address;
         state = self->main_state();
-        RUN(0x80137288, 0x801372B0, section::pass_long_effect_tree(state));
+        RUN(0x80137288, 0x801372B0, section::pass_long_merged_tree_of_four(state));
         SELECT(state)
         WHEN(Life::set_up) {
             BLOCK(0x801372B8, 27);

@@ -63,7 +63,7 @@ Answer rising_drifter() {
         frame.open();
         self = a0;
         state = self->main_state();
-        RUN(0x8013771C, 0x80137740, section::pass_effect_tree(state));
+        RUN(0x8013771C, 0x80137740, section::pass_merged_tree_of_four(state));
         SELECT(state)
         WHEN(Life::set_up) {
             BLOCK(0x80137748, 6);
@@ -159,7 +159,7 @@ Answer level_drifter() {
         frame.open();
         self = a0;
         state = self->main_state();
-        RUN(0x80137A80, 0x80137AA8, section::pass_long_effect_tree(state));
+        RUN(0x80137A80, 0x80137AA8, section::pass_long_merged_tree_of_four(state));
         SELECT(state)
         WHEN(Life::set_up) {
             BLOCK(0x80137AB0, 10);

@@ -58,7 +58,7 @@ Answer four_start_effect() {
         self = a0;
         copy_unaligned(own_start_points.get(), start_points, start_points_size);
         state = self->main_state();
-        RUN(0x80137FB4, 0x80137FD8, section::pass_effect_tree(state));
+        RUN(0x80137FB4, 0x80137FD8, section::pass_merged_tree_of_four(state));
         SELECT(state)
         WHEN(Life::set_up) {
             BLOCK(0x80137FE0, 2);

@@ -86,7 +86,7 @@ Answer gliding_effect() {
         self = a0;
         state = self->main_state();
         level = 1;
-        RUN(0x80137504, 0x80137528, section::pass_effect_tree(state));
+        RUN(0x80137504, 0x80137528, section::pass_merged_tree_of_four(state));
         SELECT(state)
         WHEN(Life::set_up) {
             BLOCK(0x80137530, 2);

@@ -66,7 +66,7 @@ Answer spray() {
         self = a0;
         copy_words(table_copy.get(), record_table, 8 * 4);
         state = self->main_state();
-        RUN(0x80138584, 0x801385AC, section::pass_long_effect_tree(state));
+        RUN(0x80138584, 0x801385AC, section::pass_long_merged_tree_of_four(state));
         SELECT(state)
         WHEN(Life::set_up) {
             BLOCK(0x801385B4, 2);

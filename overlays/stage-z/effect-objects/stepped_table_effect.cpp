@@ -42,7 +42,7 @@ Answer stepped_table_effect() {
         BLOCK(0x80139F94, 4);
         state = self->main_state();
         s1 = Life::running;
-        RUN(0x80139FA4, 0x80139FC8, section::pass_effect_tree(state));
+        RUN(0x80139FA4, 0x80139FC8, section::pass_merged_tree_of_four(state));
         SELECT(state)
         WHEN(Life::set_up) {
             BLOCK(0x80139FD0, 2);

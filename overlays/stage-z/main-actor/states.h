@@ -39,7 +39,7 @@ struct Change {
 };
 
 /// +0 = 3: the active and dealt-with flags.
-constexpr u8 flags_3 = ActorFlag::active | ActorFlag::dealt_with;
+constexpr u8 flags_3 = ActorFlag::active | ActorFlag::flag_0x02;
 
 constexpr int colour_fade = 0x08;    // in condition: it enables the colour fade
 constexpr int flag_177_02 = 0x02;    // in flags_177: set on every call of the press-count and airborne routines

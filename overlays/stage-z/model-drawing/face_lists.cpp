@@ -145,7 +145,7 @@ Answer draw_triangle() {
 
         BLOCK(0x801348EC, 8);
         gte::run(gte::NCLIP);
-        packet->vertex(1)->colour() = first_colour(packed, colour_only);
+        packet->vertex(1)->colour() = high_nibble_colour(packed, colour_only);
         if (faces_away(poly_test_word)) return done();
 
         BLOCK(0x8013490C, 8);
@@ -155,7 +155,7 @@ Answer draw_triangle() {
 
         BLOCK(0x80134990, 12);
         v0 = packed << 4;
-        packet->vertex(2)->colour() = second_colour(packed, colour_only);
+        packet->vertex(2)->colour() = low_nibble_colour(packed, colour_only);
         triangle_flags = face_flags(packed);
         gte::store(gte::SZ1, depths[0]);
         v0 = depths[1].address;

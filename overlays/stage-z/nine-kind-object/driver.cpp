@@ -155,7 +155,7 @@ Answer run_flag_latch() {
                 BLOCK(0x801292B8, 2);
                 if (!kind_matches_800BF817(self)) {
                     BLOCK(0x801292C0, 5);
-                    self->flags() = ActorFlag::dealt_with | ActorFlag::active;
+                    self->flags() = ActorFlag::flag_0x02 | ActorFlag::active;
                     self->flag_latch() = latch + 1;
                 }
             }

@@ -48,7 +48,7 @@ Answer kind_f5_sequence() {
                 if (progress_800BF871 == byte_871_4) {
                     BLOCK(0x801286EC, 8);
                     self->state() = counting_down;
-                    self->flags() = ActorFlag::dealt_with;
+                    self->flags() = ActorFlag::flag_0x02;
                     self->half_50() = value_50;
                     CALL(resident_80072EFC(self), 0x8012870C, 3);
                     self->countdown_42() = countdown_start;

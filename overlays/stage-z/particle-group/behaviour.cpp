@@ -37,7 +37,7 @@ Answer particle_group() {
         frame.open();
         self = a0;
         state = self->main_state();
-        RUN(0x801390F0, 0x80139118, section::pass_long_effect_tree(state));
+        RUN(0x801390F0, 0x80139118, section::pass_long_merged_tree_of_four(state));
         SELECT(state)
         WHEN(Life::set_up) {
             BLOCK(0x80139120, 15);

@@ -68,7 +68,7 @@ Answer placed_object_behaviour_body() {
             CALL(resident_8007778C(self), 0x801298C0, 2);
             goto exit;
         }
-        RUN(0x80129804, 0x80129828, section::pass_effect_tree(life));
+        RUN(0x80129804, 0x80129828, section::pass_merged_tree_of_four(life));
         SELECT(life)
         WHEN(Life::set_up) {
             BLOCK(0x80129830, 11);

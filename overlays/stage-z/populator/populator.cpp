@@ -80,7 +80,7 @@ Answer populator() {
             self->main_state() = Life::ending;
             goto exit;
         }
-        RUN(0x8012AF28, 0x8012AF4C, section::pass_effect_tree(life));
+        RUN(0x8012AF28, 0x8012AF4C, section::pass_merged_tree_of_four(life));
         SELECT(life)
         WHEN(Life::set_up) {
             BLOCK(0x8012AF54, 7);

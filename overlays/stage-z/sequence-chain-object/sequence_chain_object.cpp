@@ -270,7 +270,7 @@ Answer behave() {
         frame.open();
         self = a0;
         life = self->main_state();
-        RUN(0x8011FF68, 0x8011FF8C, section::pass_effect_tree(life));
+        RUN(0x8011FF68, 0x8011FF8C, section::pass_merged_tree_of_four(life));
         SELECT(life)
         WHEN(Life::set_up) {
             BLOCK(0x8011FF94, 8);

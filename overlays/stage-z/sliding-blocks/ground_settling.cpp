@@ -36,7 +36,7 @@ void break_block() {
     self->state() = 0;
     self->sub_state() = 0;
     self->damage() = breaking_damage_value;
-    self->flags() = ActorFlag::dealt_with;
+    self->flags() = ActorFlag::flag_0x02;
 }
 
 Answer settle_block_on_ground_body() {

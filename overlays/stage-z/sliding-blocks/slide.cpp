@@ -43,7 +43,7 @@ void hard_stop() {
     self->state() = idle;
     self->sub_state() = 0;
     self->damage() = breaking_damage_value;
-    self->flags() = ActorFlag::dealt_with;
+    self->flags() = ActorFlag::flag_0x02;
 }
 
 Answer slide_body() {

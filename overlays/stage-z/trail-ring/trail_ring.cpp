@@ -52,7 +52,7 @@ Answer trail_ring() {
         frame.open();
         self = a0;
         state = self->main_state();
-        RUN(0x80137D9C, 0x80137DC4, section::pass_long_effect_tree(state));
+        RUN(0x80137D9C, 0x80137DC4, section::pass_long_merged_tree_of_four(state));
         SELECT(state)
         WHEN(Life::set_up) {
             BLOCK(0x80137DCC, 2);

@@ -86,7 +86,7 @@ Answer run() {
             BLOCK(0x8012C190, 7);
             if (u16(self->contact_timer() = s16(self->contact_timer() - 1)) == 0) {
                 BLOCK(0x8012C1AC, 4);
-                self->flags() = ActorFlag::dealt_with;
+                self->flags() = ActorFlag::flag_0x02;
                 ++self->sub_state();
             }
             goto type_state_step;

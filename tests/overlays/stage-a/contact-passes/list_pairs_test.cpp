@@ -61,7 +61,7 @@ TEST(ListPairs, List0MeetsKinds12_31And84OfList1) {
               {resident_80023A04, 1},
               {resident_80023A04},
               only()},
-             {"dealt with", {acting.u8(0), 2}, {}, {}},
+             {"bit 1 set", {acting.u8(0), 2}, {}, {}},
              {"bit 3 set", {acting.u8(0), 9}, {}, {}},
              {"no objects", {mem.u8(0x1F800150), 0}, {}, {}, only({outer_pass_cursor, 1}), 0},
              {.name = "the object count before the actor count's store, which leaves it in a0",

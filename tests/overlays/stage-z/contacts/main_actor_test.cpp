@@ -37,7 +37,7 @@ TEST(MainActorPass, WalkPicksEachContact) {
            .accesses = {etc, load(object_pass_cursor), load(record(10).u32(0)), store(object_pass_cursor, 0), etc}}});
     play(main_actor_pass_at(0x8010D5D4),
          {{"mode 2", {}, {}, {{resident_80020364, main, one, 2}}},
-          {"dealt with: mode 1", {one.u8(0), 3}, {}, {{resident_80020364, main, one, 1}}},
+          {"bit 0x02 of +0: mode 1", {one.u8(0), 3}, {}, {{resident_80020364, main, one, 1}}},
           {"area bit: mode 0x40", {areas, 0x20}, {}, {{resident_80020364, main, one, 0x40}}}});
     play(main_actor_pass_at(0x8010D6DC), {{"mode 0", {}, {}, {{resident_80020364, main, one, 0}}}});
     for (const auto& [handler, callee] :

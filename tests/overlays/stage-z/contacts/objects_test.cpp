@@ -185,7 +185,7 @@ TEST(PairPasses, TheSecondListsCasesActOnTheFirstListsRecords) {
                              {},
                              {{0x8010C548, one, two}, 0x8010C548, {0x8010C548, three, two}, 0x8010C548}},
                             {"kind 0x2E", {one.u8(2), 0x2E}, {}, {}},
-                            {"dealt with", {one.u8(0), 2}, {}, {}},
+                            {"+0 is 2", {one.u8(0), 2}, {}, {}},
                             {"bit 0x08", {one.u8(0), 9}, {}, {}},
                             {"unknown kind", {two.u8(2), 69}, {}, {}}});
     play(pass(0x8010C818),
