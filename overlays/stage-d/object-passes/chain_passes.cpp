@@ -9,7 +9,7 @@ constexpr Table<u32> list_0_cases{0x801093C8}, list_1_cases{0x80109488};
 constexpr int list_0_types = 48, list_1_types = 102;
 constexpr int first_walked_part = 2;
 constexpr int flags_value = 2;  // written to a list object's +0x00 when resident_80022F04 answers nonzero
-constexpr int contact_call = 141;
+constexpr int value_141 = 141;
 constexpr int mark_with_5E = 0x81;  // the mark when the chain record's byte +0x5E is nonzero
 
 constexpr Routine meet_support_or_faces{0x801125EC}, touch_swing_point{0x80110024}, test_surface_contact{0x80134C5C},
@@ -263,7 +263,7 @@ Answer chain_meets_list_1() {
             hit_part:
                 BLOCK(0x80113BD0, 5);
                 CALL(resident_8001E860(record, object, part_slot->part(0), 0), 0x80113BE4, 4);
-                CALL(resident_80074590(contact_call, 0, 0), 0x80113BF4, 2);
+                CALL(resident_80074590(value_141, 0, 0), 0x80113BF4, 2);
                 end_walk();
                 v0 = scratchpad;
                 goto next;

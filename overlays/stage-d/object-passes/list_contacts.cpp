@@ -48,7 +48,7 @@ Answer acting_meets_list_b() {
     constexpr Int type{v1}, index{s2}, count{v1};
     constexpr Ref<Actor> part_slot{s1};  // the object moved on by four bytes a part: part_slot->part(0) is part `index`
     constexpr Ref<PartState> part{a2};
-    constexpr Ref<Part> edge_part{v0};
+    constexpr Ref<Part> part_1{v0};
 
     ROUTINE(0x80113DD8, 19) {
         frame.open();
@@ -107,10 +107,10 @@ Answer acting_meets_list_b() {
                 CALL(test_contact_with_reference(acting, object, object->part(1)), 0x80113F94, 2);
                 if (!answer) goto next;
                 BLOCK(0x80113F9C, 4);
-                if (acting->side()) goto next;
+                if (acting->byte_147()) goto next;
                 BLOCK(0x80113FAC, 8);
-                edge_part = object->part(1);
-                if (edge_part->world_x() - object->reach() < acting->x()) goto next;
+                part_1 = object->part(1);
+                if (part_1->world_x() - object->reach() < acting->x()) goto next;
                 BLOCK(0x80113FCC, 12);
                 acting->half_156() = handler_5_offset;
                 acting->contact_code() = kind_2;
@@ -135,7 +135,7 @@ Answer acting_meets_list_b() {
                     BLOCK(0x80114060, 2);
                     CALL(test_contact_with_reference(acting, object, part), 0x80114068, 2);
                     ++index;
-                    if (answer) goto chain_held;
+                    if (answer) goto kind_5_contact;
                     BLOCK(0x80114070, 6);
                     count = object->part_count();
                     if (!(index < count - 1)) goto next;
@@ -144,7 +144,7 @@ Answer acting_meets_list_b() {
             }
             ALSO(0x80114088);
             END_JUMP
-        chain_held:
+        kind_5_contact:
             BLOCK(0x80114014, 3);
             acting->contact_code() = kind_5;
             acting->byte_15C() = 1;

@@ -120,7 +120,7 @@ Answer list_0_meets_list_1() {
                     if ((a0 = mover->kind()) != reacting_type) goto end_walk;
                     BLOCK(0x80112D7C, 4);
                     v0 = scratchpad;
-                    if (other->turn_code() != 1) goto end_walk;
+                    if (other->byte_5F() != 1) goto end_walk;
                     BLOCK(0x80112D8C, 8);
                     mover->flags() = reacting;
                     start_reaction(mover);
@@ -241,7 +241,7 @@ Answer list_2_meets_lists() {
             if (answer != copying_answer) goto next;
         take_answer:
             BLOCK(0x80112B50, 4);
-            listed->turn_code() = object->byte_5E();
+            listed->byte_5F() = object->byte_5E();
             end_walk();
         loop_tail:
             JOIN(0x80112B60, 1);

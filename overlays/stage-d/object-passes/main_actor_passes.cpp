@@ -12,7 +12,7 @@ constexpr int first_case_type = 3, first_list_types = 84, second_list_types = 10
 // resident_8004ED94 call.
 constexpr int special_reaction_a1 = -32767, special_reaction_a2 = 16, special_reaction_a3 = 32;
 constexpr int knock_back_call = 42;
-constexpr int plain_contact = 2;  // what a part test answers for the contact that marks the object
+constexpr int marking_answer = 2;  // what a part test answers for the contact that marks the object
 constexpr u16 part_2_support = 16, part_3_support = 32;
 constexpr int part_3_mark = 0x81;
 constexpr int first_walked_part = 2;
@@ -156,7 +156,7 @@ Answer main_actor_meets_second_list() {
                 CALL(meet_support_part(actor, object, object->part(2)), 0x80113444, 2);
                 if (answer == 0) goto part_3;
                 BLOCK(0x8011344C, 2);
-                if (answer != plain_contact) goto next;
+                if (answer != marking_answer) goto next;
                 BLOCK(0x80113454, 5);
                 object->contact() = 1;
                 if (at<s16>(support_part_code.address) == 0) goto next;
@@ -168,7 +168,7 @@ Answer main_actor_meets_second_list() {
                 if (!(object->part_flags() & tests_part_3)) goto next;
                 BLOCK(0x80113484, 4);
                 CALL(meet_support_part(actor, object, object->part(3)), 0x80113494, 2);
-                if (answer != plain_contact) goto next;
+                if (answer != marking_answer) goto next;
                 BLOCK(0x8011349C, 6);
                 object->contact() = part_3_mark;
                 if (at<s16>(support_part_code.address) == 0) goto next;
@@ -192,14 +192,14 @@ Answer main_actor_meets_second_list() {
                 a2 = object->part(1);
                 object->contact() = 0;  // as the call is made
                 CALL(meet_tilted_box(actor, object, a2, 1), 0x8011351C, 2);
-                if (answer != plain_contact) goto part_0_test;
+                if (answer != marking_answer) goto part_0_test;
                 BLOCK(0x80113524, 2);
                 object->contact() = 1;
                 goto next;
             part_0_test:
                 BLOCK(0x8011352C, 4);
                 CALL(meet_tilted_box(actor, object, object->part(0), 0), 0x8011353C, 2);
-                if (answer != plain_contact) goto parts_done;
+                if (answer != marking_answer) goto parts_done;
                 BLOCK(0x80113544, 2);
                 object->contact() = 1;
             parts_done:

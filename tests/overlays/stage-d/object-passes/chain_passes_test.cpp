@@ -103,7 +103,7 @@ TEST(ChainPasses, TheChainMeetsList1) {
          });
     play({"stage-d-05", chain_meets_list_1, {}, list_1_case(8, 0x80113BA8)},
          {
-             {"a touch takes the object",
+             {"a contact sets the object's +0, +4 and +5",
               {},
               {resident_80022F04, 1},
               {resident_80022F04},

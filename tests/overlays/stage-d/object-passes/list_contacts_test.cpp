@@ -7,7 +7,7 @@ constexpr Address acting_meets_list_b = 0x80113DD8, meet_part_2_or_3 = 0x8011429
                   meet_with_vertical_offset = 0x80114320, test_support_contact = 0x80111A00,
                   resident_80024BD8 = 0x80024BD8, resident_80024338 = 0x80024338;
 constexpr Place contact_object = mem.u32(0x1F800080), contact_code = acting.u8(0x164), byte_15C = acting.u8(0x15C),
-                distance = acting.s16(0x152), offset = acting.s16(0x156);
+                half_152 = acting.s16(0x152), offset = acting.s16(0x156);
 constexpr Record p2 = record(20), p3 = record(21), p4 = record(22);
 
 Values handler_case(int type, Address block) {
@@ -25,13 +25,13 @@ TEST(ListBContacts, TheFirstObjectTouchedIsMarked) {
           {acting},
           {handler_case(3, 0x80113F84), {first.s16(0x80), 30}, {acting.s16(0x80), 20}}},
          {
-             {"past the edge of part 1",
+             {"part 1's x less the radius not below the x",
               {{p2.s32(0x2C), 530}, {acting.s16(0x2E), 500}},
               {resident_80024BD8, 1},
               {{resident_80024BD8, acting, first, p2}},
-              {{offset, 20}, {contact_code, 2}, {contact_object, first}, {distance, -50}, {object_pass_cursor, 0}},
+              {{offset, 20}, {contact_code, 2}, {contact_object, first}, {half_152, -50}, {object_pass_cursor, 0}},
               first},
-             {"not beyond it",
+             {"not when it is below",
               {{p2.s32(0x2C), 529}, {acting.s16(0x2E), 500}, {contact_object, third}},
               {resident_80024BD8, 1},
               {resident_80024BD8},
@@ -54,7 +54,7 @@ TEST(ListBContacts, TheFirstObjectTouchedIsMarked) {
          });
     play({"stage-d-05", acting_meets_list_b, {acting}, {handler_case(7, 0x8011402C), {first.u8(8), 5}}},
          {
-             {"the chain's parts from 2 while their state +0x16 is not above 0",
+             {"the parts from 2 while their state +0x16 is not above 0",
               {p4.s16(0x16), 1},
               {},
               {{resident_80024BD8, acting, first, p3}}},
@@ -97,7 +97,7 @@ TEST(ListBContacts, TheMarkersAsRoutines) {
          });
     play({"stage-d-05", meet_first_part, {acting, first}, given},
          {
-             {"held",
+             {"a contact",
               {},
               {resident_80024BD8, 1},
               {{resident_80024BD8, acting, first, part}},
@@ -106,7 +106,7 @@ TEST(ListBContacts, TheMarkersAsRoutines) {
                     {byte_15C, 0},
                     {contact_object, first},
                     {object_pass_cursor, 0},
-                    {distance, 38}}),
+                    {half_152, 38}}),
               0x1F800000},
              {"missed", {}, {}, {resident_80024BD8}, only(), 1},
          });
@@ -117,7 +117,7 @@ TEST(ListBContacts, TheMarkersAsRoutines) {
               {resident_80024338, 1},
               {{resident_80024338, acting, first, 7, 8}},
               {{offset, -30},
-               {distance, 38},
+               {half_152, 38},
                {first.u8(0x5E), 1},
                {contact_code, 1},
                {contact_object, first},
@@ -150,7 +150,7 @@ TEST(ReachSearch, FindsOneObjectWithinReach) {
               .calls = {{resident_8002300C, actor, first, 40}},
               .holds = {{contact_object, first}, {first.u8(0x2B), 2}, {object_pass_cursor, 0}},
               .result = first,
-              // s1 is saved before the list is read and the selection cleared, the others after
+              // s1 is saved before the list is read and contact_object_ptr cleared, the others after
               .accesses = {save(s1), load(mem.u32(0x1F800140)), load(mem.u8(0x1F800146)), store(contact_object, 0),
                            save(s4), save(ra), save(s3), save(s2), save(s0), store(object_pass_cursor), etc}},
              {"then the second list",

@@ -29,7 +29,7 @@ TEST(MainActorPasses, TheFirstListsResidentContact) {
               {},
               {{resident_8001F40C, actor, first, 1}, {resident_8004ED94, 42, 65}},
               {knocked_back, {object_pass_cursor, 0}}},
-             {"the hand-over sequence hands the object over",
+             {"the sequence at 6 makes the special reaction",
               {{sequence, 6}, {contact_mode, 1}},
               {resident_8001F40C, 1},
               {resident_8001F40C, {resident_8001FDB4, first, -32767, 16, 32}},
