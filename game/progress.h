@@ -142,8 +142,8 @@ inline constexpr Cell<u16> end_signal_code{0x800BF83A};           // stage N: th
 inline constexpr Cell<u16> transition_number{0x800BF83A};         // stage A's kind-table objects
 /// A byte that contacts and attachment steps write, mostly with a request in the scratchpad: the side tests of stages
 /// A, B, D, R and S write 0x42 or 0x43, the attachment steps of stages B, D, E and O write 72 once an attachment has
-/// lasted 151 frames, the contacts of stages F and G their post or claim codes and the hand-over check its acceptance
-/// code, stage A's fifteen-state action 128 or 129, stage D's sloped placement 0x46, and stage Z's contact walk and
+/// lasted 151 frames, the contacts of stages F and G their post or claim codes and the hand-over check 0x89 to 0x8D,
+/// stage A's fifteen-state action 128 or 129, stage D's sloped placement 0x46, and stage Z's contact walk and
 /// button check 0x4A and 0x48. Stage F's link request actor reads it as a posted index and clears it.
 inline constexpr Cell<u8> progress_800BF840{0x800BF840};
 inline constexpr Cell<u8> side_prompt_byte{0x800BF840};  // stage A's circular obstacle: the byte of its side prompt
@@ -154,7 +154,6 @@ inline constexpr Cell<u8> claim_code{0x800BF840};        // stage G's target cla
 /// on nearly every run.
 inline constexpr Cell<u8> link_request{0x800BF840};        // stage F's link request
 inline constexpr Cell<u8> facing_target_mark{0x800BF840};  // stage I's facing contacts
-inline constexpr Cell<u8> acceptance_code{0x800BF840};     // the hand-over check of stages F, G and I: what it took
 /// Written 1 with object_gate_byte = 2 as a contact test answers, and by the first step of many sequences, which clear
 /// it as they end; while it is nonzero some countdowns, pushes, sways and per-frame steps hold.
 inline constexpr Cell<u8> progress_800BF841{0x800BF841};

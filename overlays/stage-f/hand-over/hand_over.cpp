@@ -15,14 +15,9 @@ constexpr u8 ready_in_list_0 = 2, ready_in_list_1 = 1, taken = 3;  // the hand-o
 constexpr u8 list_0_class = 9, list_1_class = 4, list_1_kind_low = 14, list_1_kinds = 2;
 constexpr u8 partner_flags_1000 = 5;  // its flag byte, once the event 0x1000 has taken it
 
-/// The acceptance code that each hand-over writes: for the event 0x1000 itself, for another event of bit 0x1000, for a
-/// partner taken from list 0 and for one taken from list 1.
-enum Acceptance : u8 {
-    event_1000_accepted = 137,
-    other_event_accepted = 139,
-    list_0_accepted = 140,
-    list_1_accepted = 141
-};
+/// What each hand-over writes to the progress_flags byte 0x800BF840: for the event 0x1000 itself, for another event of
+/// bit 0x1000, for a partner taken from list 0 and for one taken from list 1.
+enum Written800BF840 : u8 { on_event_1000 = 0x89, on_other_event_1000 = 0x8B, on_list_0 = 0x8C, on_list_1 = 0x8D };
 
 /// One routine, though the game enters it at five places: the entry, the event with bit 0x1000, the two takings and
 /// the walks of the two lists. The registers carry the actor and the scratchpad's base from one to the next.
@@ -57,12 +52,12 @@ Answer check_hand_over() {
         if (s16(event) != exactly_1000) goto other_event;
         BLOCK(0x8010D8B0, 7);
         partner = pending_partner;
-        acceptance_code = event_1000_accepted;
+        progress_800BF840 = on_event_1000;
         partner->flags() = partner_flags_1000;
         goto state_is_set;
     other_event:
         BLOCK(0x8010D8CC, 2);
-        acceptance_code = other_event_accepted;
+        progress_800BF840 = on_other_event_1000;
     state_is_set:
         JOIN(0x8010D8D4, 2);
         return ret(HandOver::state_set);
@@ -71,13 +66,13 @@ Answer check_hand_over() {
         BLOCK(0x8010D8DC, 8);
         record->hand_over() = answer;
         actor->parent() = pending_partner;
-        acceptance_code = list_0_accepted;
+        progress_800BF840 = on_list_0;
         return ret(HandOver::partner_taken);
 
         // A partner of list 1 is taken: the actor goes into the state at its list-1 sub-state.
         BLOCK(0x8010D8FC, 18);
         record->hand_over() = answer;
-        acceptance_code = list_1_accepted;
+        progress_800BF840 = on_list_1;
         partner = pending_partner;
         actor->byte_61() = list_1_byte_61;
         actor->state() = state_31;

@@ -13,14 +13,14 @@ constexpr Address carry_on_platform = 0x8010B4B0, shared_return = 0x8010B5B4;
 
 /// The barrier or platform, a box.
 struct Barrier : ContactBox {
-    FIELD(u8, is_platform, 0x5E)
+    FIELD(u8, mode, 0x5E)  // 0: a barrier; nonzero: a platform
 };
 
 constexpr Ref<Actor> object{a2};
 constexpr Ref<Barrier> barrier{t0};
 
-/// How far the object's bottom lies below its y.
-s32 depth_below(Ptr<Actor> mover) { return u16(mover->height()) - u16(mover->vertical_offset()); }
+/// h: the object's vertical size +0x86 less its vertical offset +0x84.
+s32 size_less_offset(Ptr<Actor> mover) { return u16(mover->height()) - u16(mover->vertical_offset()); }
 
 Answer barrier_contact() {
     constexpr Int limit{v0};
@@ -28,10 +28,10 @@ Answer barrier_contact() {
     STORES(0x8010B4AC);
     ROUTINE(0x8010B3F8, 5) {
         barrier = a1, object = a0;
-        if (barrier->is_platform()) return leave(carry_on_platform);
+        if (barrier->mode()) return leave(carry_on_platform);
         BLOCK(0x8010B40C, 13);
         if (!in_window(
-                {object->y() - barrier->y() + depth_below(object), barrier_lead, object->height() + barrier_span}))
+                {object->y() - barrier->y() + size_less_offset(object), barrier_lead, object->height() + barrier_span}))
             return leave(shared_return);
         BLOCK(0x8010B440, 16);
         if (!in_window({object->x() - barrier->x(), u16(barrier->reach()) + u16(object->reach()),
@@ -58,10 +58,11 @@ Answer carry_object() {
                         object->half_82() + barrier->z_span()}))
             goto finish;
         BLOCK(0x8010B520, 12);
-        if (!in_window({object->y() - barrier->y(), depth_below(object), object->height() + platform_span}))
+        if (!in_window({object->y() - barrier->y(), size_less_offset(object), object->height() + platform_span}))
             goto finish;
         BLOCK(0x8010B550, 7);
-        // Where the platform is narrower than twice the inset, the limits cross and the low one wins.
+        // Where the record's x half-size is below 20, the limits cross: an object above the high one is set to it, any
+        // other to the low one.
         if ((limit = s16(barrier->x() + barrier->reach() - edge_inset)) < object->x()) {
             BLOCK(0x8010B56C, 2);
             goto hold_x;
@@ -74,7 +75,7 @@ Answer carry_object() {
         object->x() = limit;
     set_height:
         JOIN(0x8010B59C, 6);
-        object->y() = barrier->y() - depth_below(object);
+        object->y() = barrier->y() - size_less_offset(object);
     finish:
         JOIN(0x8010B5B4, 2);
         return ret();

@@ -24,7 +24,7 @@ struct GrabPointMainActor : MainActor {
 };
 constexpr Ptr<GrabPointMainActor> grab_point_main_actor{main_actor.address};
 
-constexpr int height_lead = 200, height_span = 400, grab_depth = 250, stand_off = 250;
+constexpr int height_lead = 200, height_span = 400, grab_z_reach = 250, stand_off = 250;
 constexpr u8 grab_sub_state = 1;
 
 Answer block_contact() {
@@ -68,10 +68,11 @@ Answer block_contact() {
         JOIN(0x8010B2F0, 3);
         if (object->ungrabbable()) goto push_out;
         BLOCK(0x8010B2FC, 5);
-        if (s16(z_reach) < grab_depth) goto push_out;
+        if (s16(z_reach) < grab_z_reach) goto push_out;
         BLOCK(0x8010B310, 2);
         if (s16(dz) >= 0) goto push_out;
-        // Met from the negative-z side, 250 or more deep: the block grabs the object, or the contact is ignored.
+        // On the negative-z side of the block, with a z reach of 250 or more: the block grabs the object, or the
+        // contact is ignored.
         BLOCK(0x8010B318, 4);
         if (!object->grab_allowed()) goto finish;
         BLOCK(0x8010B328, 15);

@@ -62,12 +62,13 @@ Answer circular_obstacle_contact() {
     }
 }
 
-/// A ready catcher catches a record within its reach and in the height window, and sets the record's y below its own.
+/// A ready catcher catches a record within its reach and in the height window, and sets the record's y to its own y
+/// less the record's vertical size less offset, less 50.
 Answer catch_record() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
     constexpr Ref<Catcher> catcher{s1};
     constexpr Ref<Catchable> record{s0};
-    constexpr Int depth{v1};
+    constexpr Int size_less_offset{v1};
 
     STORES(0x8010ABAC, 0x8010ABB8, 0x8010ABC0, 0x8010ABC8);
     ROUTINE(0x8010AAA8, 10) {
@@ -88,10 +89,11 @@ Answer catch_record() {
         BLOCK(0x8010AB4C, 6);
         if (catcher->reach() + catch_reach < s32(u16(v0))) goto finish;
         BLOCK(0x8010AB64, 13);
-        depth = u16(record->height()) - u16(record->vertical_offset());
-        if (!in_window({catcher->y() - record->y() + depth, catch_lead, record->height() + catch_span})) goto finish;
+        size_less_offset = u16(record->height()) - u16(record->vertical_offset());
+        if (!in_window({catcher->y() - record->y() + size_less_offset, catch_lead, record->height() + catch_span}))
+            goto finish;
         BLOCK(0x8010AB98, 11);
-        record->y() = catcher->y() - depth - catch_lead;
+        record->y() = catcher->y() - size_less_offset - catch_lead;
         record->caught() = 1;
         catcher->catch_state() = Catcher::holding;
         CALL(resident_80042354(resident_80042354_a0, resident_80042354_a1), 0x8010ABC4, 2);

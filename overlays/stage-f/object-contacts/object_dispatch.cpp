@@ -1,19 +1,21 @@
-// One stage object against the records of the second list and then the first, each met by its kind or its class.
+// One stage object against the records of list A of the second descriptor and then of the first, each met by its kind
+// or its class.
 #include "game/contact.h"
 #include "game/object_walk.h"
 
 namespace stage_f_object_contacts {
 namespace {
 
-// In the second list: the kinds that go to resident_800241FC, and those of this overlay's handlers.
+// In the first walk (list A of the second descriptor): the kinds that go to resident_800241FC, and those of this
+// overlay's handlers.
 constexpr int first_resident_kind = 14, last_resident_kind = 15, high_resident_kind = 50;
 constexpr int block_kind = 74, barrier_kind = 76;
-// In the first list, of class 2: kind 84 goes to resident_800241FC, and kind 8 to one of two resident routines as the
-// object's own kind chooses.
+// In the second walk (list A of the first descriptor), of class 2: kind 84 goes to resident_800241FC, and kind 8 to one
+// of two resident routines as the object's own kind chooses.
 constexpr int typed_class = 2;  // the record is met by its kind
 constexpr int circular_obstacle_class = 9;
 constexpr int caught_kind = 83, object_kind_chosen = 8, resident_typed_kind = 84;
-constexpr int first_resident_object = 5;
+constexpr int object_kind_800241FC = 5;
 
 constexpr Routine block_contact{0x8010B1E0}, barrier_contact{0x8010B3F8}, circular_obstacle_contact{0x8010CA60},
     catch_record{0x8010AAA8};
@@ -88,7 +90,7 @@ Answer dispatch_contacts() {
             BLOCK(0x8010CD28, 2);
             if (kind != object_kind_chosen) goto typed_kind;
             BLOCK(0x8010CD30, 4);
-            if (object->kind() == first_resident_object) goto call_800241FC_first_list;
+            if (object->kind() == object_kind_800241FC) goto call_800241FC_first_list;
             BLOCK(0x8010CD40, 2);
             CALL(resident_8002423C(object, record), 0x8010CD48, 2);
             goto next_first;

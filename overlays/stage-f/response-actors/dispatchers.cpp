@@ -37,7 +37,7 @@ Answer four_slot_actor() {
             {
                 const u8 was = self->main_state();
                 self->half_58() = 0;
-                self->rotation_x() = 0;
+                self->half_54() = 0;
                 self->heading() = four_slot_heading;
                 self->main_state() = u8(was + 1);
             }
@@ -49,7 +49,7 @@ Answer four_slot_actor() {
     running:
         BLOCK(0x80123360, 2);
         CALL(four_slot_frame(self), 0x80123368, 4);
-        if (self->run_gate() != 0) {
+        if (self->byte_01() != 0) {
             BLOCK(0x80123378, 2);
             CALL(resident_800518FC(self), 0x80123380);
         }
@@ -87,7 +87,7 @@ Answer home_placed_actor() {
             {
                 const u8 was = self->main_state();
                 self->half_58() = 0;
-                self->rotation_x() = 0;
+                self->half_54() = 0;
                 self->heading() = home_placed_heading;
                 self->main_state() = u8(was + 1);
             }
@@ -99,7 +99,7 @@ Answer home_placed_actor() {
     running:
         BLOCK(0x80123734, 2);
         CALL(home_placed_frame(self), 0x8012373C, 4);
-        if (self->run_gate() != 0) {
+        if (self->byte_01() != 0) {
             BLOCK(0x8012374C, 2);
             CALL(resident_800518FC(self), 0x80123754);
         }

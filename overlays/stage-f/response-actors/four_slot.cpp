@@ -112,7 +112,7 @@ Answer four_slot_frame_body() {
 
     heading_step:
         BLOCK(0x8012304C, 3);
-        self->run_gate() = one;
+        self->byte_01() = one;
         CALL(resident_80077E7C(self), 0x80123058, 4);
         if (self->sequence_status() != sequence_ended) goto long_tail;
         BLOCK(0x80123068, 3);
@@ -124,7 +124,7 @@ Answer four_slot_frame_body() {
 
     slot_response:
         BLOCK(0x80123084, 2);
-        self->run_gate() = one;
+        self->byte_01() = one;
         CALL(resident_80077E7C(self), 0x8012308C, 4);
         if (self->sequence_status() != sequence_ended) goto long_tail;
         BLOCK(0x8012309C, 4);

@@ -7,7 +7,7 @@ namespace stage_f_response {
 namespace {
 
 struct HomePlacedActor : Actor {
-    FIELD(u8, all_progress_done, 0xBF)  // 1 once all three progress bytes read 255: it picks the other table
+    FIELD(u8, all_read_255, 0xBF)  // 1 once all three progress bytes read 255: it picks the other table
 };
 
 struct State {
@@ -20,7 +20,7 @@ struct SubState {
 
 constexpr s16 home_x = 6810, home_y = -2688, variant_home_y = -2720, home_z = 9274;
 constexpr u8 kept_bits_0B = 0xC0, placed_bit_0B = 0x80;
-constexpr u8 all_progress_seen = 0x01, code_after_all = 8;
+constexpr u8 all_read_255_bit = 0x01, code_by_bit = 8;
 constexpr Address sequence_801347B8 = 0x801347B8, sequence_801347A8 = 0x801347A8, sequence_801347C0 = 0x801347C0;
 
 /// Chooses the code by one progress byte: none while it reads 255, else `code` when it reads 0 and the next code when
@@ -50,7 +50,7 @@ Answer code_by_progress(Cell<u8> byte, u8 code) {
 Answer home_placed_frame_body() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
     constexpr Ref<HomePlacedActor> self{s0};
-    constexpr Int one{s1}, trigger{s2}, state{v1}, step{v1}, y{v0}, seen{a1};
+    constexpr Int one{s1}, trigger{s2}, state{v1}, step{v1}, y{v0}, bits_800BFA39{a1};
 
     ROUTINE(0x801233A4, 9) {
         frame.open();
@@ -118,7 +118,7 @@ Answer home_placed_frame_body() {
 
     heading_step:
         BLOCK(0x801234BC, 3);
-        self->run_gate() = one;
+        self->byte_01() = one;
         CALL(resident_80077E7C(self), 0x801234C8, 4);
         if (self->sequence_status() != sequence_ended) goto long_tail;
         BLOCK(0x801234D8, 3);
@@ -130,7 +130,7 @@ Answer home_placed_frame_body() {
 
     code_response:
         BLOCK(0x801234F4, 2);
-        self->run_gate() = one;
+        self->byte_01() = one;
         CALL(resident_80077E7C(self), 0x801234FC, 4);
         if (self->sequence_status() != sequence_ended) goto long_tail;
         BLOCK(0x8012350C, 4);
@@ -151,11 +151,11 @@ Answer home_placed_frame_body() {
 
     choosing:
         BLOCK(0x80123564, 8);
-        self->all_progress_done() = 0;
-        seen = progress_800BFA39;
-        if ((seen & all_progress_seen) == 0) goto by_progress_bytes;
+        self->all_read_255() = 0;
+        bits_800BFA39 = progress_800BFA39;
+        if ((bits_800BFA39 & all_read_255_bit) == 0) goto by_progress_bytes;
         BLOCK(0x80123584, 3);
-        self->result_byte() = code_after_all;
+        self->result_byte() = code_by_bit;
         goto start_table;
 
     by_progress_bytes:
@@ -167,12 +167,12 @@ Answer home_placed_frame_body() {
         if (passed()) goto start_table;
         // All three read 255: the result byte keeps the 1 of sub-state 0.
         BLOCK(0x80123614, 4);
-        progress_800BFA39 = u8(seen | all_progress_seen);
-        self->all_progress_done() = one;
+        progress_800BFA39 = u8(bits_800BFA39 | all_read_255_bit);
+        self->all_read_255() = one;
     start_table:
         JOIN(0x80123624, 4);
         a1 = sequence_801347A8;
-        if (self->all_progress_done() != 0) {
+        if (self->all_read_255() != 0) {
             BLOCK(0x80123634, 1);
             a1 = sequence_801347C0;
         }

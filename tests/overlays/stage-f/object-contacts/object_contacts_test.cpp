@@ -9,13 +9,13 @@ constexpr Address dispatch_contacts = 0x8010CBB8, block_contact = 0x8010B1E0, ba
                   resident_800241FC = 0x800241FC, resident_8002423C = 0x8002423C;
 constexpr Place gate = mem.u8(0x1F800137), x = first.s16(0x2E), y = first.s16(0x32), z = first.s16(0x36);
 
-TEST(ObjectDispatch, TheSecondListByKindThenTheFirstByClass) {
+TEST(ObjectDispatch, TheFirstWalkByKindThenTheSecondByClass) {
     const Values lists =
         listed(list_1, {first, second, third, part, extra}) + listed(list_0, {first, second, third, part, extra})
         + Values{active(first, 14), active(second, 50), active(third, 74), active(part, 76), active(extra, 15)};
     play({"stage-f-01", dispatch_contacts, {object}, lists},
          {
-             {"the second list",
+             {"the first walk",
               {},
               {},
               {{resident_800241FC, object, first},
@@ -43,7 +43,7 @@ TEST(ObjectDispatch, CountsEachWalkDownBeforeItTakesAnEntry) {
           .accesses = {counted_walk(list_1), load(first.u8(0)), load(object_pass_cursor), counted_walk(list_0), etc}}});
 }
 
-TEST(ObjectDispatch, TheFirstListByClass) {
+TEST(ObjectDispatch, TheSecondWalkByClass) {
     const Values lists = listed(list_0, {first, second, third, part, extra})
                          + Values{active(first, 74), {first.u8(0x0C), 9}, active(second, 83), {second.u8(0x0C), 2},
                                   active(third, 8),  {third.u8(0x0C), 2}, active(part, 84),   {part.u8(0x0C), 2},
@@ -74,8 +74,8 @@ TEST(ObjectDispatch, TheFirstListByClass) {
         });
 }
 
-// The object's reach 20 and width 40; the block's half-sizes 50 in x and 30 in z: the object is pushed out to 70
-// in x or 50 in z.
+// The object's contact radius 20 and horizontal size 40; the block's half-sizes 50 in x and 30 in z: the object is
+// pushed out to 70 in x or 50 in z.
 const Values sized{{first.s16(0x80), {20, 40, 0, 100}}, {second.s16(0x80), {50, 100, 30, 60}}, {first.u8(3), 1}};
 
 TEST(Block, PushesOutAlongTheAxisOfLeastPenetration) {
@@ -91,25 +91,25 @@ TEST(Block, PushesOutAlongTheAxisOfLeastPenetration) {
              {"equal depths: in z", {{x, 30}, {z, 10}}, {}, {etc}, {{x, 30}, {z, 50}}},
              {"at the x window's edge", {x, 70}, {}, {etc}, {x, 70}},
              {"beyond it", {x, 71}, {}, {}, only({x, 71})},
-             {"below", {y, -201}, {}, {}, only({y, -201})},
+             {"outside the vertical window", {y, -201}, {}, {}, only({y, -201})},
              {"gate set", {{gate, 1}, {x, 60}}, {}, {}, only({{gate, 1}, {x, 60}})},
          });
 }
 
 TEST(Block, TakesAnObjectOnItsNegativeZSide) {
-    // A z half-size of 240 makes the reach in z 260: deep enough to grab.
-    const Values deep = sized + Values{{first.u8(3), 0},
-                                       {second.s16(0x84), {240, 520}},
-                                       {second.s16(0x2E), 300},
-                                       {second.s16(0x36), 1000},
-                                       {z, 800},
-                                       {first.u8(0xBF), 1}};
+    // A z half-size of 240 makes the reach in z 260: 250 or more, so the grab test applies.
+    const Values grab_sizes = sized + Values{{first.u8(3), 0},
+                                             {second.s16(0x84), {240, 520}},
+                                             {second.s16(0x2E), 300},
+                                             {second.s16(0x36), 1000},
+                                             {z, 800},
+                                             {first.u8(0xBF), 1}};
     const Values taken{{first.u32(0x10), second},
                        {gate, 2},
                        {main_actor.s16(0x7A), 300},
                        {main_actor.u8(6), 1},
                        {main_actor.s16(0x7E), 750}};
-    play({"stage-f-01", block_contact, {first, second}, deep},
+    play({"stage-f-01", block_contact, {first, second}, grab_sizes},
          {
              {.name = "taken", .given = {x, 300}, .calls = {}, .stores = taken},
              {"refused: left as it is",
@@ -120,17 +120,17 @@ TEST(Block, TakesAnObjectOnItsNegativeZSide) {
              {"from the positive-z side: pushed", {{x, 300}, {z, 1200}}, {}, {math::atan2}, {z, 1260}},
              {"one that cannot be taken: pushed", {{x, 300}, {first.u8(3), 1}}, {}, {math::atan2}, {z, 740}},
          });
-    play({"stage-f-01", 0x8010B328, {}, deep + Values{{s3, first}, {s4, second}}},
+    play({"stage-f-01", 0x8010B328, {}, grab_sizes + Values{{s3, first}, {s4, second}}},
          {{.name = "entered at the taking", .calls = {}, .stores = taken}});
 }
 
 TEST(Barrier, HoldsTheObjectAtAFixedZDistance) {
-    // Windows of 70 in x either side and of y -300 to 200; resident_800241FC at z 70.
+    // Windows of 70 in x either side and of y -300 to 200; lim at z 70.
     const Values barrier_sizes{{first.s16(0x80), {20, 40, 0, 100}}, {second.s16(0x80), {50, 100, 30, 60}}};
     play({"stage-f-01", barrier_contact, {first, second}, barrier_sizes},
          {
              {"inside", {}, {}, {}, only({z, 70})},
-             {"far below", {z, -9000}, {}, {}, only({z, 70})},
+             {"far on the low-z side", {z, -9000}, {}, {}, only({z, 70})},
              {"at the limit", {z, 70}, {}, {}, only({z, 70})},
              {"beyond", {z, 71}, {}, {}, only({z, 71})},
              {"outside in x", {x, -71}, {}, {}, only({x, -71})},
@@ -138,7 +138,7 @@ TEST(Barrier, HoldsTheObjectAtAFixedZDistance) {
              {"beyond it", {y, 201}, {}, {}, only({y, 201})},
              {"at the other", {y, -300}, {}, {}, {z, 70}},
              {"beyond that", {y, -301}, {}, {}, only({y, -301})},
-             // Each window reads its difference, its lead, its span.
+             // Each window reads its difference, its offset sum, its size sum.
              {.name = "the order of the windows' reads",
               .accesses = {etc, load(y), load(second.s16(0x32)), etc, load(x), load(second.s16(0x2E)),
                            load(second.s16(0x80)), load(first.s16(0x80)), load(second.s16(0x82)), load(first.s16(0x82)),
@@ -147,7 +147,7 @@ TEST(Barrier, HoldsTheObjectAtAFixedZDistance) {
 }
 
 TEST(Barrier, APlatformCarriesTheObjectWithinItsEdges) {
-    // Footprint 70 in x and 50 in z; edges at -30 and 30; the object's top 10 and height 100 set it at y -90.
+    // Footprint 70 in x and 50 in z; edges at -30 and 30; the object's vertical offset 10 and size 100 set it at y -90.
     const Values platform{
         {first.s16(0x80), {20, 40, 10, 100}}, {second.s16(0x80), {50, 100, 30, 60}}, {second.u8(0x5E), 1}};
     play({"stage-f-01", barrier_contact, {first, second}, platform},
@@ -164,7 +164,7 @@ TEST(Barrier, APlatformCarriesTheObjectWithinItsEdges) {
              {"at one end of the window", {y, 138}, {}, {}, {y, -90}},
              {"beyond it", {y, 139}, {}, {}, only({y, 139})},
              {"beyond the other", {y, -91}, {}, {}, only({y, -91})},
-             {"a narrow platform: above the crossed high limit", {{second.s16(0x80), 10}, {x, 5}}, {}, {}, {x, -10}},
+             {"an x half-size of 10: above the crossed high limit", {{second.s16(0x80), 10}, {x, 5}}, {}, {}, {x, -10}},
              {"and any other x takes the low one", {{second.s16(0x80), 10}, {x, -11}}, {}, {}, {x, 10}},
          });
 }
@@ -181,7 +181,7 @@ TEST(CircularObstacle, PlacesTheObjectOnTheTouchingCircle) {
               only({{z, -70}, {angle, 1024}})},
              {"touching", {x, 70}, {}, {etc}, only({{x, 70}, {angle, 0}})},
              {"apart", {x, 71}, {}, {math::isqrt}, only({x, 71})},
-             {"above", {{x, 10}, {y, -101}}, {}, {math::isqrt}, only({{x, 10}, {y, -101}})},
+             {"outside the height window", {{x, 10}, {y, -101}}, {}, {math::isqrt}, only({{x, 10}, {y, -101}})},
              {"the angle is kept whole", {x, 10}, {math::atan2, 0x1000}, {etc}, {angle, 0x1000}},
          });
 }
@@ -199,11 +199,11 @@ TEST(Catch, AReadyCatcherTakesARecordWithinReach) {
              {.name = "caught", .calls = {math::isqrt, {0x80042354, 1, 3}}, .stores = caught},
              {"at the edge of reach", {second.s16(0x2E), 100}, {}, {etc}, {second.u8(0x5F), 1}},
              {"beyond it", {second.s16(0x2E), 101}, {}, {math::isqrt}, only()},
-             {"below the height window", {second.s16(0x32), 71}, {}, {math::isqrt}, only()},
-             {"or too high", {second.s16(0x32), -61}, {}, {math::isqrt}, only()},
+             {"outside the height window", {second.s16(0x32), 71}, {}, {math::isqrt}, only()},
+             {"or on its other side", {second.s16(0x32), -61}, {}, {math::isqrt}, only()},
              {"holding already", {first.u8(0xBF), 2}, {}, {}, only()},
              {"another flag byte", {first.u8(0), 1}, {}, {}, only()},
-             {"not a catcher", {first.u8(3), 0}, {}, {}, only()},
+             {"its +0x03 at 0", {first.u8(3), 0}, {}, {}, only()},
              {"uncatchable", {second.u8(0xBF), 1}, {}, {}, only()},
          });
 }
