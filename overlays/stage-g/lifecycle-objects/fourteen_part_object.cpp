@@ -1,4 +1,4 @@
-// An object built of fourteen parts, each filled from an entry of a part list and given an address inside a shared
+// An object built of fourteen parts, each filled from its part entry and given an address inside a shared
 // resident data block. It waits until progress_800BF8BE reads 255, and from then on advances the two phase counters of
 // advance_scrolls_b_and_c by a step of 12 on every run.
 #include "game/compare_tree.h"
@@ -13,7 +13,7 @@ constexpr u8 part_total = 14;
 constexpr u8 part_byte_3F = 30, flags_0D_value = 4;
 constexpr s32 phase_step = 12;
 
-/// How the part list gives a part.
+/// One of the part entries, entry i for part i.
 struct PartEntry : Record {
     static constexpr u32 size = 16;
     FIELD(u8, byte_00, 0)
@@ -22,7 +22,7 @@ struct PartEntry : Record {
     FIELD(s16, data_index, 0xE)  // selects an offset word of the resident data block
 };
 
-constexpr Address part_list = 0x80129C6C;
+constexpr Address part_entries = 0x80129C6C;
 constexpr Cell<u32> data_block = resource_ptr_table[30];
 
 enum State : u8 { waiting, active };
@@ -59,7 +59,7 @@ Answer fourteen_part_object() {
             BLOCK(0x801183E0, 16);
             next = self->main_state();
             self->second_part_count() = part_total;
-            self->flags() = one;
+            self->kind_active_byte() = one;
             self->main_state() = next + 1;
             base = data_block;
             self->flags_0D() = flags_0D_value;
@@ -69,7 +69,7 @@ Answer fourteen_part_object() {
             offsets = base + 4;
             if (s32(made) < s32(v0)) {
                 BLOCK(0x80118420, 3);
-                entry = part_list;
+                entry = part_entries;
                 slot = self;
                 do {
                     JOIN(0x8011842C, 2);
@@ -103,7 +103,7 @@ Answer fourteen_part_object() {
         }
         WHEN(Life::running) {
             BLOCK(0x80118508, 3);
-            self->run_gate() = life;
+            self->byte_01() = life;
             CALL(resident_80077EBC(self), 0x80118514, 4);
             state = self->state();
             if (state == waiting) {

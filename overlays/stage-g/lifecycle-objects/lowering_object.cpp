@@ -15,10 +15,11 @@ constexpr u32 block_word = 0x4C;      // the word of the resource block that giv
 constexpr Cell<u32> part_resource = resource_ptr_table[28];
 
 enum State : u8 { resting, lowering, lowered, moving_back };
-enum TriggerFlag : u8 { flag_clear = 0, move_ended = 2 };  // any other nonzero value starts the move
+enum TriggerFlag : u8 { flag_clear = 0, move_ended = 2 };                    // any other nonzero value starts the move
+enum KindActive : u8 { kind_active_set_up = 1, kind_active_triggered = 3 };  // back at rest, it is 1 again
 
 struct LoweringObject : Actor {
-    FIELD(s16, rest_y, 0x60)  // where it was set up
+    FIELD(s16, set_up_y, 0x60)  // the y half at set-up
 };
 
 constexpr Ref<LoweringObject> self{s1};
@@ -47,7 +48,7 @@ Answer lowering_object() {
             BLOCK(0x80118028, 19);
             count = self->main_state();
             self->second_part_count() = 1;
-            self->flags() = ActorFlag::active;
+            self->kind_active_byte() = kind_active_set_up;
             self->main_state() = count + 1;
             base = part_resource;
             self->flags_0D() = flags_0D_value;
@@ -73,12 +74,12 @@ Answer lowering_object() {
             y = self->y();
             state = self->variant();
             self->trigger_flag() = flag_clear;
-            self->rest_y() = y;
+            self->set_up_y() = y;
             if (state != pre_lowered_type) goto finish;
             BLOCK(0x80118104, 5);
             if (!(progress_800BFA0B & 1)) goto finish;
             BLOCK(0x80118118, 8);
-            self->flags() = ActorFlag::active | ActorFlag::flag_0x02;
+            self->kind_active_byte() = kind_active_triggered;
             y = self->y();
             self->trigger_flag() = move_ended;
             self->state() = lowered;
@@ -99,7 +100,7 @@ Answer lowering_object() {
                 BLOCK(0x801181A4, 4);
                 if (self->trigger_flag() != flag_clear) {
                     BLOCK(0x801181B4, 2);
-                    self->flags() = ActorFlag::active | ActorFlag::flag_0x02;
+                    self->kind_active_byte() = kind_active_triggered;
                     goto start_move;
                 }
             }
@@ -115,7 +116,7 @@ Answer lowering_object() {
                 }
                 JOIN(0x801181E8, 3);
                 y = u16(self->y()) + move_step;
-                goto store_height;
+                goto store_y;
             }
             WHEN(lowered) {
                 BLOCK(0x801181F4, 4);
@@ -135,11 +136,11 @@ Answer lowering_object() {
                     BLOCK(0x80118238, 3);
                     self->state() = resting;
                     self->trigger_flag() = flag_clear;
-                    self->flags() = life;
+                    self->kind_active_byte() = life;
                 }
                 JOIN(0x80118244, 3);
                 y = u16(self->y()) - move_step;
-            store_height:
+            store_y:
                 JOIN(0x80118250, 1);
                 self->y() = y;
             }

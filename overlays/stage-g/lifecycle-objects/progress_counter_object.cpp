@@ -17,9 +17,10 @@ constexpr u8 done_by_count = 128;  // in the state byte, which stops the sequenc
 // A y for each count (table A); a count past three reads on into table B, the values for resident_8004ED94.
 constexpr Table<u16> count_y_values{0x80129D4C};
 constexpr Table<s16> count_values_b{0x80129D54};
-constexpr Address counter_table = 0x80129D5C;
+constexpr Address table_80129D5C = 0x80129D5C;  // for resident_80040D68
 
 enum SequenceStep : u8 { awaiting_start, sequence_step_1, sequence_step_2 };
+enum KindActive : u8 { kind_active_set_up = 1, kind_active_completed = 3 };
 constexpr u8 pacing_stored = 1;  // into the pacing byte as steps 1 and 2 are entered
 
 constexpr Ref<Actor> self{s1};
@@ -51,7 +52,7 @@ Answer progress_counter_object() {
             self->half_80() = 187;
             self->half_82() = 384;
             v0 = 400;
-            self->flags() = one;
+            self->kind_active_byte() = one;
             self->half_84() = 400;
             self->half_86() = 400;
             self->start_flag() = 0;
@@ -70,7 +71,7 @@ Answer progress_counter_object() {
             BLOCK(0x80118680, 4);
             self->main_state() = Life::state_2;
             v0 = 3;
-            self->flags() = ActorFlag::active | ActorFlag::flag_0x02;
+            self->kind_active_byte() = kind_active_completed;
             goto call_800517F8;
         }
         WHEN(Life::running) {
@@ -100,7 +101,7 @@ Answer progress_counter_object() {
                     CALL(resident_80040C00(completion_a0), 0x80118720, 9);
                     counter_steps = counter_steps | counter_steps_done;
                     self->main_state() = Life::state_2;
-                    self->flags() = count;  // 3, as active | flag_0x02
+                    self->kind_active_byte() = count;  // 3, as kind_active_completed
                     self->state() = done_by_count;
                 }
             }
@@ -128,7 +129,7 @@ Answer progress_counter_object() {
                     a0 = self;
                     if (v1 == v0) {
                         BLOCK(0x801187B8, 3);
-                        CALL(start_sequence_table(self, counter_table), 0x801187C4, 2);
+                        CALL(start_sequence_table(self, table_80129D5C), 0x801187C4, 2);
                         value = self->sub_state();
                         self->pacing_byte() = step;  // 1, as pacing_stored
                     next_step:

@@ -45,7 +45,7 @@ Answer table_sized_object() {
                 BLOCK(0x80117CC0, 25);
                 next = self->main_state();
                 type = self->variant();
-                self->flags() = one;
+                self->kind_active_byte() = one;
                 self->flag_29() = 0;
                 self->main_state() = next + 1;
                 size = identifier_sizes + IdentifierSize::size * (type_identifiers[type] - first_sized_identifier);

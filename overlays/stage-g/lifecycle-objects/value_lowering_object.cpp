@@ -8,12 +8,13 @@
 namespace stage_g_value_lowering_object {
 namespace {
 
-constexpr int part_set_up_argument = 12, lowered_set_up_id = 14, waiting_set_up_id = 39;
+constexpr int part_set_up_argument = 12, type_0_identifier = 14, other_type_identifier = 39;
 constexpr int resident_80074590_a0 = 136;
 constexpr s16 lowering_runs = 8, lowering_step = 464;  // 4096 falls to 384
 
 enum State : u8 { waiting, lowering, lowered };
 enum Flag : u8 { flag_clear = 0, flag_done = 2 };  // any other nonzero value starts the lowering
+enum KindActive : u8 { kind_active_set_up = 1, kind_active_finished = 2, kind_active_triggered = 3 };
 
 struct ValueLoweringObject : Actor {
     FIELD(s16, set_up_y, 0x60)  // the y half at set-up
@@ -50,7 +51,7 @@ Answer value_lowering_object() {
                 self->half_82() = 160;
                 next = self->main_state();
                 self->second_part_count() = one;
-                self->flags() = ActorFlag::active;
+                self->kind_active_byte() = kind_active_set_up;
                 self->flags_0D() = 0;
                 self->flags_0B() = 0;
                 self->flag_29() = 0;
@@ -83,12 +84,12 @@ Answer value_lowering_object() {
                     // The part is read before the state is stored, which the call's delay slot does.
                     a1 = part_set_up_argument;
                     a0 = self->part(0);
-                    a2 = lowered_set_up_id;
+                    a2 = type_0_identifier;
                     self->state() = lowered;
                     CALL(resident_80051B04(), 0x80117EC4, 2);
                 } else {
                     BLOCK(0x80117ECC, 4);
-                    CALL(resident_80051B04(self->part(0), part_set_up_argument, waiting_set_up_id), 0x80117EDC, 2);
+                    CALL(resident_80051B04(self->part(0), part_set_up_argument, other_type_identifier), 0x80117EDC, 2);
                 }
             }
         }
@@ -106,7 +107,7 @@ Answer value_lowering_object() {
                     BLOCK(0x80117F70, 5);
                     count = self->state();
                     self->trigger_flag() = flag_done;
-                    self->flags() = ActorFlag::flag_0x02;
+                    self->kind_active_byte() = kind_active_finished;
                     self->state() = count + 1;
                 }
                 JOIN(0x80117F84, 4);
@@ -119,7 +120,7 @@ Answer value_lowering_object() {
                         BLOCK(0x80117F14, 4);
                         if (self->trigger_flag() != flag_clear) {
                             BLOCK(0x80117F24, 10);
-                            self->flags() = ActorFlag::active | ActorFlag::flag_0x02;
+                            self->kind_active_byte() = kind_active_triggered;
                             count = self->state();
                             self->timer() = lowering_runs;
                             self->state() = count + 1;

@@ -19,16 +19,16 @@ constexpr s16 contact_call_speed = 0x1E00, speed_step = 0x800, speed_clamp = 0x3
 constexpr Fall stage_g_fall{contact_call_speed, speed_step, speed_clamp, true};
 constexpr int leave_after_fall = 6;  // the fall's last block also jumps to the dispatcher's exit
 
-constexpr s32 mode_4 = 4, moving_state = 4, moving_mode = 2;
+constexpr s32 change_a2_4 = 4, state_4 = 4, change_a2_2 = 2;  // for resident_object_change_state
 constexpr int moving_call_a0 = 0, moving_call_a1 = 5, call_cadence = 7;
 constexpr u8 awaited_1F800236 = 5, awaited_area = 7;
-constexpr s16 y_raise = 10;
+constexpr s16 y_added = 10;
 
 Answer dispatch_first() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<ActorSetActor> self{s0};
     constexpr Ref<Actor> parent{a0};
-    constexpr Int type{v1}, step{v1}, answer{v0}, state_number{s1}, done_mark{s1};
+    constexpr Int type{v1}, step{v1}, answer{v0}, state_number{s1}, value_1{s1};
 
     ROUTINE(0x8010F01C, 10) {
         frame.open();
@@ -75,7 +75,7 @@ Answer dispatch_first() {
             if (object_gate_byte) goto finish;
             BLOCK(0x8010F110, 10);
             reset_state_bytes(self);
-            CALL(resident_object_change_state(self, state_2, mode_6), 0x8010F138, 2);
+            CALL(resident_object_change_state(self, state_2, change_a2_6), 0x8010F138, 2);
             goto finish;
         }
         CASE(0x8010F140, 2) {
@@ -135,7 +135,7 @@ Answer dispatch_first() {
             goto call_80076D68_then_probe;
         change_state_first:
             BLOCK(0x8010F224, 4);
-            CALL(resident_object_change_state(self, state_2, mode_6), 0x8010F234, 5);
+            CALL(resident_object_change_state(self, state_2, change_a2_6), 0x8010F234, 5);
             self->sub_state() = self->sub_state() + 1;
             JOIN(0x8010F248, 10);
             progress_800BF80E = 0;
@@ -167,11 +167,11 @@ Answer dispatch_first() {
             BLOCK(0x8010F344, 2);
             if (step == 0) goto at_0x8010F354;
             BLOCK(0x8010F34C, 2);
-            goto wait;
+            goto case_d_call_80076D68;
             BLOCK(0x8010F354, 6);
             progress_800BF80E = 0;
             self->sub_state() = self->sub_state() + 1;
-        wait:
+        case_d_call_80076D68:
             JOIN(0x8010F36C, 2);
             CALL(resident_80076D68(self), 0x8010F374, 3);
             if (answer != 1) goto at_0x8010F38C;
@@ -181,7 +181,7 @@ Answer dispatch_first() {
             if (word(request_record_ptr) != record_word_1) goto vertical_step;
         clear_speeds:
             BLOCK(0x8010F39C, 3);
-            self->fall_speed() = 0;
+            self->vertical_speed_50() = 0;
             self->half_4A() = 0;
             goto gate_tail;
         }
@@ -213,11 +213,11 @@ Answer dispatch_first() {
         case_e_call_80076D68:
             JOIN(0x8010F470, 2);
             CALL(resident_80076D68(self), 0x8010F478, 3);
-            done_mark = 1;
-            if (answer != done_mark) goto at_0x8010F4A0;
+            value_1 = 1;
+            if (answer != value_1) goto at_0x8010F4A0;
             BLOCK(0x8010F484, 4);
-            CALL(resident_object_change_state(self, state_2, mode_4), 0x8010F494, 3);
-            progress_800BF80E = done_mark;
+            CALL(resident_object_change_state(self, state_2, change_a2_4), 0x8010F494, 3);
+            progress_800BF80E = value_1;
             JOIN(0x8010F4A0, 4);
             if (word(request_record_ptr) == record_word_1) goto clear_speeds;
             BLOCK(0x8010F4B0, 2);
@@ -231,13 +231,13 @@ Answer dispatch_first() {
             state_number = state_2;
             if (self->speed() == 0) goto change_state_call;
             BLOCK(0x8010F4E8, 16);
-            state_number = moving_state;
+            state_number = state_4;
             if (modulo(u16(pacing_counter), call_cadence) != 0) goto change_state_call;
             BLOCK(0x8010F528, 4);
             CALL(resident_80074590(moving_call_a0, moving_call_a1, 0), 0x8010F538);
         change_state_call:
             BLOCK(0x8010F538, 4);
-            CALL(resident_object_change_state(self, state_number, moving_mode), 0x8010F548, 2);
+            CALL(resident_object_change_state(self, state_number, change_a2_2), 0x8010F548, 2);
             goto vertical_step;
         }
         CASE(0x8010F590, 2) {
@@ -248,7 +248,7 @@ Answer dispatch_first() {
             BLOCK(0x8010F5BC, 5);
             if (area_number == awaited_area) {
                 BLOCK(0x8010F5D0, 4);
-                self->y() = u16(self->y()) + y_raise;
+                self->y() = u16(self->y()) + y_added;
             }
             JOIN(0x8010F5E0, 2);
             CALL(probe_ground(self), 0x8010F5E8, 2);
@@ -268,21 +268,21 @@ Answer dispatch_first() {
         if (self->contact() == 0) goto no_contact;
     contact_set:
         BLOCK(0x8010F3C0, 5);
-        if (self->fall_speed() <= contact_call_speed) goto at_0x8010F3E0;
+        if (self->vertical_speed_50() <= contact_call_speed) goto at_0x8010F3E0;
         BLOCK(0x8010F3D4, 3);
         CALL(resident_80074590(landing_effect_code, 0, 0), 0x8010F3E0, 2);
-        self->fall_speed() = 0;
+        self->vertical_speed_50() = 0;
         goto check_gate;
     no_contact:
         BLOCK(0x8010F550, 9);
-        answer = self->fall_speed() + speed_step;
-        self->fall_speed() = answer;
+        answer = self->vertical_speed_50() + speed_step;
+        self->vertical_speed_50() = answer;
         if (s16(answer) > speed_clamp) {
             BLOCK(0x8010F574, 1);
-            self->fall_speed() = speed_clamp;
+            self->vertical_speed_50() = speed_clamp;
         }
         JOIN(0x8010F578, 6);
-        self->fine_y() = self->fine_y() + (self->fall_speed() << 8);
+        self->fine_y() = self->fine_y() + (self->vertical_speed_50() << 8);
         goto check_gate;
 
         // Once object_gate_byte is 0, state 32.

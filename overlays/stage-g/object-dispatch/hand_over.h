@@ -11,9 +11,9 @@ enum HandOverStep : u8 { marking_parent, waiting_on_gate };
 
 /// For the lockout byte: while it is not 0 the action request check accepts nothing.
 inline constexpr u8 lockout_value = 20;
-inline constexpr u8 parent_mark = 1;  // in the parent's +0x2B
-inline constexpr u8 reset_flags = 3;  // in Actor::flags, with the state resets
-inline constexpr s32 state_2 = 2, mode_6 = 6;
+inline constexpr u8 parent_mark = 1;                // in the parent's +0x2B
+inline constexpr u8 kind_active_3 = 3;              // in the kind/active byte, with the state resets
+inline constexpr s32 state_2 = 2, change_a2_6 = 6;  // resident_object_change_state's a1 and a2
 
 /// The first call of the hand-over: the parent is marked, and the sub-state advances.
 inline void mark_parent(Ptr<ActorSetActor> self, Ptr<Actor> parent) {
@@ -22,9 +22,9 @@ inline void mark_parent(Ptr<ActorSetActor> self, Ptr<Actor> parent) {
 }
 
 /// The state resets: +4..+7 to 1, 0, 0, 0, with the lockout byte set.
-inline void reset_state_bytes(Ptr<ActorSetActor> self, bool reset_flags_first = false) {
+inline void reset_state_bytes(Ptr<ActorSetActor> self, bool kind_active_first = false) {
     self->lockout() = lockout_value;
-    if (reset_flags_first) self->flags() = reset_flags;
+    if (kind_active_first) self->kind_active_byte() = kind_active_3;
     self->main_state() = ActorSetMode::first_dispatcher;
     self->state() = ActorSetState::standing;
     self->sub_state() = 0;

@@ -13,7 +13,7 @@ inline constexpr Routine stand{0x8010D288}, move{0x8010D6B4}, push_parent{0x8010
 /// The number of types that the dispatchers' tables cover.
 inline constexpr u32 type_count = 59;
 
-/// Types that the standing and the pushing handlers leave the object in, which the dispatchers test.
-inline constexpr u8 standing_type = ActorSetState::standing, pushing_done_type = 2;
+/// The types that the dispatchers test the object for after stand and push_parent.
+inline constexpr u8 type_after_stand = ActorSetState::standing, type_after_push = 2;
 
 }  // namespace stage_g::object_dispatch

@@ -11,7 +11,7 @@ namespace stage_g::object_dispatch {
 namespace {
 
 constexpr Table<u32> second_types{0x80109090};
-constexpr u8 last_code_for_reset_flags = 3;  // up to this progress_800BF80A, the flags take reset_flags
+constexpr u8 limit_800BF80A = 3;  // up to this progress_800BF80A, the kind/active byte takes kind_active_3
 
 Answer dispatch_second() {
     constexpr Frame frame{24, 16, s0, ra};
@@ -44,9 +44,9 @@ Answer dispatch_second() {
             CALL(stand(self), 0x8010EE0C, 5);
             if (!object_gate_byte) goto finish;
             BLOCK(0x8010EE20, 4);
-            if (self->state() != standing_type) goto finish;
+            if (self->state() != type_after_stand) goto finish;
             BLOCK(0x8010EE30, 2);
-            v0 = reset_flags;
+            v0 = kind_active_3;
             goto store_flags;
         }
         CASE(0x8010EE38, 2) {
@@ -57,9 +57,9 @@ Answer dispatch_second() {
             CALL(push_parent(self), 0x8010EE50, 5);
             if (!object_gate_byte) goto finish;
             BLOCK(0x8010EE64, 4);
-            if (self->state() != pushing_done_type) goto finish;
+            if (self->state() != type_after_push) goto finish;
             BLOCK(0x8010EE74, 2);
-            v0 = reset_flags;
+            v0 = kind_active_3;
             goto store_flags;
         }
         CASE(0x8010EE7C, 2) {
@@ -84,7 +84,7 @@ Answer dispatch_second() {
             if (object_gate_byte) goto finish;
             BLOCK(0x8010EEE0, 10);
             reset_state_bytes(self);
-            CALL(resident_object_change_state(self, state_2, mode_6), 0x8010EF08, 2);
+            CALL(resident_object_change_state(self, state_2, change_a2_6), 0x8010EF08, 2);
             goto finish;
         }
         CASE(0x8010EF10, 2) {
@@ -107,10 +107,10 @@ Answer dispatch_second() {
             CALL(play_progress_sequence(self), 0x8010EF58, 5);
             if (!object_gate_byte) goto finish;
             BLOCK(0x8010EF6C, 5);
-            v0 = reset_flags;
-            if (progress_800BF80A > last_code_for_reset_flags) goto hand_over_tail;
+            v0 = kind_active_3;
+            if (progress_800BF80A > limit_800BF80A) goto hand_over_tail;
             BLOCK(0x8010EF80, 2);
-            self->flags() = reset_flags;
+            self->kind_active_byte() = kind_active_3;
             goto hand_over_tail;
         }
         CASE(0x8010EF88, 2) {
@@ -133,15 +133,15 @@ Answer dispatch_second() {
             CALL(approach_partner(self), 0x8010EFD0, 5);
             if (!object_gate_byte) goto finish;
             BLOCK(0x8010EFE4, 1);
-            v0 = reset_flags;
+            v0 = kind_active_3;
         }
         ALSO(0x8010F00C);
         END_JUMP
 
     store_flags:
-        // The flags take the value chosen above, and progress byte 0x800BF80E is set.
+        // The kind/active byte takes the value chosen above, and progress byte 0x800BF80E is set.
         JOIN(0x8010EFE8, 3);
-        self->flags() = v0;
+        self->kind_active_byte() = v0;
         progress_800BF80E = 1;
     hand_over_tail:
         JOIN(0x8010EFF4, 6);

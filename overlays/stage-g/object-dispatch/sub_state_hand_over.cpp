@@ -34,7 +34,7 @@ Answer hand_over() {
         if (answer != 0) goto finish;  // object_gate_byte still holds the object
         BLOCK(0x8010F9AC, 10);
         reset_state_bytes(self);
-        CALL(resident_object_change_state(self, state_2, mode_6), 0x8010F9D4);
+        CALL(resident_object_change_state(self, state_2, change_a2_6), 0x8010F9D4);
     finish:
         BLOCK(0x8010F9D4, 4);
         return frame.ret();

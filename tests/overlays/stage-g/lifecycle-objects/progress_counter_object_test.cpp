@@ -10,7 +10,7 @@ constexpr Address progress_counter_object = 0x80118590, resident_80051B70 = 0x80
                   resident_80040D68 = 0x80040D68, resident_80041098 = 0x80041098, resident_8007A624 = 0x8007A624;
 constexpr Place life = self.u8(4), state = self.u8(5), step = self.u8(6), start_flag = self.u8(0x29),
                 step_flag = self.u8(0x2B), pacing = self.u8(0x70), y = self.u16(0x32), progress = mem.u8(0x800BF9C7),
-                preset = mem.u8(0x800BF8C0);
+                progress_800BF8C0 = mem.u8(0x800BF8C0);
 
 // Table A runs straight into table B, so a count past three takes a value of table B for its y.
 const Values tables{{mem.u16(0x80129D4C), {100, 200, 300, 400}}, {mem.s16(0x80129D54), {-7, 11, 12, 13, 14}}};
@@ -39,7 +39,7 @@ TEST(StageGProgressCounter, SetUp) {
                          {life, 1},
                          {y, 200}}},
              {"already completed",
-              {preset, 255},
+              {progress_800BF8C0, 255},
               {},
               {resident_80051B70, resident_object_set_state_table, resident_800517F8},
               only(Values{{self.u8(0), 3},
@@ -153,7 +153,7 @@ TEST(StageGProgressCounter, LeavesTheRegistersOfItsCode) {
                {resident_object_set_state_table, with({{v0, 400}, {v1, 1}})},
                {resident_800517F8, with({{v0, 2}, {v1, 0}})}}},
              {"set up when already completed",
-              {preset, 255},
+              {progress_800BF8C0, 255},
               {},
               {resident_80051B70, resident_object_set_state_table, {resident_800517F8, with({{v0, 3}, {v1, 255}})}}},
              {"a step",

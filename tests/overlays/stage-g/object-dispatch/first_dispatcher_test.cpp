@@ -7,13 +7,13 @@ constexpr Record self = record(0), parent = record(1);
 constexpr Address dispatch_first = 0x8010F01C, resident_80076D68 = 0x80076D68,
                   resident_object_change_state = 0x80054D14, probe_ground = 0x8010B634, resident_80074590 = 0x80074590,
                   turn_to_angle = 0x8010BD80;
-constexpr Place flags = self.u8(0), main_state = self.u8(4), type = self.u8(5), sub_state = self.u8(6),
-                step = self.u8(7), contact = self.u8(0x29), fine_y = self.s32(0x30), y = self.u16(0x32),
-                speed = self.s16(0x44), rise = self.u16(0x4A), vertical_speed = self.s16(0x50), angle = self.u16(0x58),
-                lockout = self.u8(0x180), gate = mem.u8(0x1F800137), progress_800BF80E = mem.u8(0x800BF80E),
-                progress_800BF809 = mem.u8(0x800BF809), request_record = mem.u32(0x1F800184),
-                pacing_counter = mem.u16(0x1F80017C), scratch_1F800236 = mem.u8(0x1F800236), area = mem.u8(0x800BF870),
-                main_actor_7E = mem.u16(0x800E7EFE);
+constexpr Place kind_active = self.u8(0), main_state = self.u8(4), type = self.u8(5), sub_state = self.u8(6),
+                byte_07 = self.u8(7), contact = self.u8(0x29), fine_y = self.s32(0x30), y = self.u16(0x32),
+                speed = self.s16(0x44), half_4A = self.u16(0x4A), vertical_speed = self.s16(0x50),
+                half_58 = self.u16(0x58), lockout = self.u8(0x180), gate = mem.u8(0x1F800137),
+                progress_800BF80E = mem.u8(0x800BF80E), progress_800BF809 = mem.u8(0x800BF809),
+                request_record = mem.u32(0x1F800184), pacing_counter = mem.u16(0x1F80017C),
+                scratch_1F800236 = mem.u8(0x1F800236), area = mem.u8(0x800BF870), main_actor_7E = mem.u16(0x800E7EFE);
 
 Values table_of(Address case_block) {
     Values table{self.u32(0x10), parent};
@@ -22,7 +22,7 @@ Values table_of(Address case_block) {
 }
 
 const Values type_32{{type, 32}, {sub_state, 0}};
-const Values state_resets{{lockout, 20}, {main_state, 1}, {type, 0}, {sub_state, 0}, {step, 0}};
+const Values state_resets{{lockout, 20}, {main_state, 1}, {type, 0}, {sub_state, 0}, {byte_07, 0}};
 
 TEST(StageGFirstDispatcher, RunsTheHandlerOfEachType) {
     struct Case {
@@ -39,7 +39,7 @@ TEST(StageGFirstDispatcher, RunsTheHandlerOfEachType) {
         {"sliding back", 0x8010F160, 0x8010EA30, false},
         {"resident step", 0x8010F170, 0x8005F2F0, false},
         {"progress", 0x8010F180, 0x8010EBA8, true},
-        {"waiting", 0x8010F190, 0x8010B8B8, false},
+        {"wait or hold", 0x8010F190, 0x8010B8B8, false},
         {"run or ending", 0x8010F1A0, 0x8010BABC, false},
         {"second resident step", 0x8010F1B0, 0x800624B4, false},
         {"turning", 0x8010F1E4, turn_to_angle, true},
@@ -82,41 +82,42 @@ TEST(StageGFirstDispatcher, TheGateByteEnds) {
     play({"stage-g-01",
           dispatch_first,
           {self},
-          table_of(0x8010F3E8) + Values{{angle, 9}, {progress_800BF80E, 1}, {sub_state, 4}}},
+          table_of(0x8010F3E8) + Values{{half_58, 9}, {progress_800BF80E, 1}, {sub_state, 4}}},
          {{"to turning type 30",
            {},
            {},
            {{turn_to_angle, self, with({type, 30})}},
-           only({{angle, 0}, {progress_800BF80E, 0}, {type, 30}, {sub_state, 5}})}});
+           only({{half_58, 0}, {progress_800BF80E, 0}, {type, 30}, {sub_state, 5}})}});
 }
 
 TEST(StageGFirstDispatcher, SubStateCaseA) {
-    play({"stage-g-01", dispatch_first, {self}, table_of(0x8010F0BC) + Values{{type, 3}, {main_state, 4}, {step, 9}}},
-         {
-             {"first frame, gate byte clear",
-              {},
-              {},
-              {{resident_80076D68, self}, {resident_object_change_state, self, 2, 6, with({step, 0})}},
-              only(state_resets + Values{{parent.u8(0x2B), 1}})},
-             {"first frame, gate byte set",
-              {gate, 1},
-              {},
-              {resident_80076D68},
-              only({{parent.u8(0x2B), 1}, {sub_state, 1}})},
-             {"running", {sub_state, 1}, {}, {resident_80076D68, resident_object_change_state}, state_resets},
-             {"past it", {sub_state, 2}, {}, {}, only()},
-         });
+    play(
+        {"stage-g-01", dispatch_first, {self}, table_of(0x8010F0BC) + Values{{type, 3}, {main_state, 4}, {byte_07, 9}}},
+        {
+            {"first frame, gate byte clear",
+             {},
+             {},
+             {{resident_80076D68, self}, {resident_object_change_state, self, 2, 6, with({byte_07, 0})}},
+             only(state_resets + Values{{parent.u8(0x2B), 1}})},
+            {"first frame, gate byte set",
+             {gate, 1},
+             {},
+             {resident_80076D68},
+             only({{parent.u8(0x2B), 1}, {sub_state, 1}})},
+            {"running", {sub_state, 1}, {}, {resident_80076D68, resident_object_change_state}, state_resets},
+            {"past it", {sub_state, 2}, {}, {}, only()},
+        });
 }
 
-TEST(StageGFirstDispatcher, BackToStandingKeepsToTheGround) {
-    const Values reset = state_resets + Values{{progress_800BF80E, 0}, {flags, 3}};
+TEST(StageGFirstDispatcher, SubStateCaseB) {
+    const Values reset = state_resets + Values{{progress_800BF80E, 0}, {kind_active, 3}};
     play({"stage-g-01",
           dispatch_first,
           {self},
           table_of(0x8010F204) + Values{{contact, 0x81}, {progress_800BF80E, 1}, {main_state, 4}}},
          {
-             {"first frame: rested, then reset",
-              {{sub_state, 0}, {type, 9}, {step, 9}},
+             {"first frame: the state change, then the resets",
+              {{sub_state, 0}, {type, 9}, {byte_07, 9}},
               {},
               {{resident_object_change_state, self, 2, 6}, {resident_80076D68, self}, {probe_ground, self}},
               only(reset)},
@@ -190,7 +191,7 @@ TEST(StageGFirstDispatcher, TheVerticalStep) {
 }
 
 TEST(StageGFirstDispatcher, TheVerticalStepTestsTheSpeedItStores) {
-    // The moving state's own vertical step, and the shared one of the return to standing.
+    // The moving state's own vertical step, and the shared one of sub-state case B.
     const Accesses steps{load(vertical_speed, 0x1000), store(vertical_speed, 0x1800), load(fine_y),
                          load(vertical_speed, 0x1800), store(fine_y)};
     play({"stage-g-01", dispatch_first, {self}, table_of(0x8010F4D0) + Values{vertical_speed, 0x1000}},
@@ -254,10 +255,10 @@ TEST(StageGFirstDispatcher, SubStateCasesCToE) {
               only({progress_800BF80E, 1})},
              {"resident_80076D68 answers 0", {sub_state, 1}, {}, {resident_80076D68, probe_ground}, only()},
              {"a request record word of 1 holds it still",
-              {{sub_state, 1}, {request_record, 1}, {vertical_speed, 9}, {rise, 9}},
+              {{sub_state, 1}, {request_record, 1}, {vertical_speed, 9}, {half_4A, 9}},
               {},
               {resident_80076D68},
-              only({{vertical_speed, 0}, {rise, 0}})},
+              only({{vertical_speed, 0}, {half_4A, 0}})},
              {"past it", {sub_state, 2}, {}, {}, only()},
          });
     play({"stage-g-01", dispatch_first, {self}, table_of(0x8010F438) + gated + Values{{progress_800BF80E, 7}}},
@@ -275,16 +276,16 @@ TEST(StageGFirstDispatcher, SubStateCasesCToE) {
                probe_ground},
               only({progress_800BF80E, 1})},
              {"a request record word of 1 holds it still",
-              {{sub_state, 1}, {request_record, 1}, {vertical_speed, 9}, {rise, 9}},
+              {{sub_state, 1}, {request_record, 1}, {vertical_speed, 9}, {half_4A, 9}},
               {},
               {resident_80076D68},
-              only({{vertical_speed, 0}, {rise, 0}})},
+              only({{vertical_speed, 0}, {half_4A, 0}})},
              {"contact above 7680: resident_80074590",
               {{sub_state, 1}, {vertical_speed, 7681}},
               {},
               {resident_80076D68, probe_ground, {resident_80074590, 3, 0, 0}},
               only({vertical_speed, 0})},
-             {"falls",
+             {"in the air",
               {{sub_state, 1}, {contact, 0}},
               {},
               {resident_80076D68, probe_ground},

@@ -7,11 +7,11 @@ constexpr Record self = record(0), parent = record(1);
 constexpr Address dispatch_second = 0x8010ED88, resident_80076D68 = 0x80076D68,
                   resident_object_change_state = 0x80054D14, stand = 0x8010D288, push_parent = 0x8010DBE4,
                   play_progress_sequence = 0x8010EBA8, approach_partner = 0x8010BEBC;
-constexpr Place flags = self.u8(0), main_state = self.u8(4), type = self.u8(5), sub_state = self.u8(6),
-                step = self.u8(7), input_flag = self.u8(0x165), byte_174 = self.u8(0x174), lockout = self.u8(0x180),
+constexpr Place kind_active = self.u8(0), main_state = self.u8(4), type = self.u8(5), sub_state = self.u8(6),
+                byte_07 = self.u8(7), input_flag = self.u8(0x165), byte_174 = self.u8(0x174), lockout = self.u8(0x180),
                 input = mem.u16(0x800ECF54), mask = mem.u16(0x1F800170), gate = mem.u8(0x1F800137),
-                progress_800BF80E = mem.u8(0x800BF80E), code_80A = mem.u8(0x800BF80A), pad_a = mem.u16(0x1F800166),
-                pad_b = mem.u16(0x1F800190);
+                progress_800BF80E = mem.u8(0x800BF80E), progress_800BF80A = mem.u8(0x800BF80A),
+                scratch_1F800166 = mem.u16(0x1F800166), scratch_1F800190 = mem.u16(0x1F800190);
 
 /// The dispatcher's table with every type leading to one case block.
 Values table_of(Address case_block) {
@@ -20,8 +20,8 @@ Values table_of(Address case_block) {
     return table;
 }
 
-const Values hand_over_tail{{main_state, 4}, {pad_a, 0}, {pad_b, 0}};
-const Values handed_over = hand_over_tail + Values{{flags, 3}, {progress_800BF80E, 1}};
+const Values hand_over_tail{{main_state, 4}, {scratch_1F800166, 0}, {scratch_1F800190, 0}};
+const Values handed_over = hand_over_tail + Values{{kind_active, 3}, {progress_800BF80E, 1}};
 
 TEST(StageGSecondDispatcher, SetsTheInputFlagOnEveryRun) {
     play({"stage-g-01", dispatch_second, {self}, {{type, 59}, {input_flag, 7}, {input, 0x0300}}},
@@ -50,7 +50,7 @@ TEST(StageGSecondDispatcher, RunsTheHandlerOfEachType) {
         {"sliding back", 0x8010EF30, 0x8010EA30},
         {"resident step", 0x8010EF40, 0x8005F2F0},
         {"progress", 0x8010EF50, play_progress_sequence},
-        {"waiting for ground", 0x8010EF88, 0x8010B8B8},
+        {"wait or hold", 0x8010EF88, 0x8010B8B8},
         {"run or ending", 0x8010EF98, 0x8010BABC},
         {"second resident step", 0x8010EFA8, 0x800624B4},
         {"third resident step", 0x8010EFB8, 0x80061A7C},
@@ -67,33 +67,33 @@ TEST(StageGSecondDispatcher, RunsTheHandlerOfEachType) {
 }
 
 TEST(StageGSecondDispatcher, HandsTheObjectOverOnTheGateByte) {
-    const Values given{{gate, 1}, {pad_a, 5}, {pad_b, 6}};
+    const Values given{{gate, 1}, {scratch_1F800166, 5}, {scratch_1F800190, 6}};
     play({"stage-g-01", dispatch_second, {self}, table_of(0x8010EE04) + given},
          {
-             {"standing still", {}, {}, {stand}, handed_over},
+             {"type 0 after standing", {}, {}, {stand}, handed_over},
              {"gate byte clear", {gate, 0}, {}, {stand}, only({input_flag, 0})},
              {"the handler moved it on", {type, 1}, {}, {stand}, only({input_flag, 0})},
          });
     play({"stage-g-01", dispatch_second, {self}, table_of(0x8010EE48) + given},
          {
-             {"the push is over", {type, 2}, {}, {push_parent}, handed_over},
-             {"still pushing", {type, 0}, {}, {push_parent}, only({input_flag, 0})},
+             {"type 2 after the push", {type, 2}, {}, {push_parent}, handed_over},
+             {"type 0 after the push", {type, 0}, {}, {push_parent}, only({input_flag, 0})},
              {"gate byte clear", {{type, 2}, {gate, 0}}, {}, {push_parent}, only({input_flag, 0})},
          });
     play({"stage-g-01", dispatch_second, {self}, table_of(0x8010EFC8) + given},
          {
-             {"at its partner", {type, 7}, {}, {approach_partner}, handed_over},
+             {"approaching", {type, 7}, {}, {approach_partner}, handed_over},
              {"gate byte clear", {gate, 0}, {}, {approach_partner}, only({input_flag, 0})},
          });
     play({"stage-g-01", dispatch_second, {self}, table_of(0x8010EF50) + given + Values{{progress_800BF80E, 5}}},
          {
-             {"code 3: it lets go",
-              {code_80A, 3},
+             {"byte 0x800BF80A at 3: the kind/active byte takes 3",
+              {progress_800BF80A, 3},
               {},
               {play_progress_sequence},
-              only(hand_over_tail + Values{{flags, 3}, {input_flag, 0}})},
-             {"code 4: it stays",
-              {code_80A, 4},
+              only(hand_over_tail + Values{{kind_active, 3}, {input_flag, 0}})},
+             {"byte 0x800BF80A at 4: the kind/active byte stays",
+              {progress_800BF80A, 4},
               {},
               {play_progress_sequence},
               only(hand_over_tail + Values{{input_flag, 0}})},
@@ -102,13 +102,16 @@ TEST(StageGSecondDispatcher, HandsTheObjectOverOnTheGateByte) {
 }
 
 TEST(StageGSecondDispatcher, SubStateCaseA) {
-    const Values state_resets{{lockout, 20}, {main_state, 1}, {type, 0}, {sub_state, 0}, {step, 0}};
-    play({"stage-g-01", dispatch_second, {self}, table_of(0x8010EE8C) + Values{{type, 3}, {main_state, 4}, {step, 9}}},
+    const Values state_resets{{lockout, 20}, {main_state, 1}, {type, 0}, {sub_state, 0}, {byte_07, 0}};
+    play({"stage-g-01",
+          dispatch_second,
+          {self},
+          table_of(0x8010EE8C) + Values{{type, 3}, {main_state, 4}, {byte_07, 9}}},
          {
              {"first frame, gate byte clear",
               {},
               {},
-              {{resident_80076D68, self}, {resident_object_change_state, self, 2, 6, with({step, 0})}},
+              {{resident_80076D68, self}, {resident_object_change_state, self, 2, 6, with({byte_07, 0})}},
               only(state_resets + Values{{parent.u8(0x2B), 1}, {input_flag, 0}})},
              {"first frame, gate byte set",
               {gate, 1},
@@ -129,8 +132,11 @@ TEST(StageGSecondDispatcher, EveryBuildEntersWhereItsListSays) {
          });
     play({"stage-g-06", 0x8010EE7C, {self}, {s0, self}},
          {{"from the spawning case", {}, {}, {{0x8010DA78, self}}, only()}});
-    play({"stage-g-06", 0x8010EF80, {self}, {s0, self}},
-         {{"from the flags store before the hand-over tail", {}, {}, {}, only(hand_over_tail + Values{{flags, 3}})}});
+    play({"stage-g-06", 0x8010EF80, {self}, {s0, self}}, {{"from the kind/active byte store before the hand-over tail",
+                                                           {},
+                                                           {},
+                                                           {},
+                                                           only(hand_over_tail + Values{{kind_active, 3}})}});
 }
 
 }  // namespace

@@ -5,16 +5,16 @@ namespace {
 
 constexpr Record self = record(0), parent = record(1);
 constexpr Address resident_80076D68 = 0x80076D68, resident_object_change_state = 0x80054D14;
-constexpr Place main_state = self.u8(4), state = self.u8(5), sub_state = self.u8(6), step = self.u8(7),
+constexpr Place main_state = self.u8(4), state = self.u8(5), sub_state = self.u8(6), byte_07 = self.u8(7),
                 lockout = self.u8(0x180), parent_mark = parent.u8(0x2B), gate = mem.u8(0x1F800137);
 
-const Values state_resets{{lockout, 20}, {main_state, 1}, {state, 0}, {sub_state, 0}, {step, 0}};
+const Values state_resets{{lockout, 20}, {main_state, 1}, {state, 0}, {sub_state, 0}, {byte_07, 0}};
 
 const Rows hand_over_rows{
     {"first call, gate byte clear",
      {},
      {resident_object_change_state, 44},
-     {{resident_80076D68, self}, {resident_object_change_state, self, 2, 6, with({{step, 0}, {main_state, 1}})}},
+     {{resident_80076D68, self}, {resident_object_change_state, self, 2, 6, with({{byte_07, 0}, {main_state, 1}})}},
      only(state_resets + Values{{parent_mark, 1}}),
      44},
     {"first call, gate byte set",
@@ -34,7 +34,7 @@ const Rows hand_over_rows{
 };
 
 TEST(StageGSubStateHandOver, ResetsTheStateBytesOnceTheGateByteIsClear) {
-    const Values given{{self.u32(0x10), parent}, {main_state, 4}, {state, 9}, {step, 9}, {lockout, 0}};
+    const Values given{{self.u32(0x10), parent}, {main_state, 4}, {state, 9}, {byte_07, 9}, {lockout, 0}};
     play({"stage-g-01 stage-g-02", 0x8010F948, {self}, given}, hand_over_rows);
     play({"stage-i-01 stage-i-02", 0x8010F830, {self}, given}, hand_over_rows);
 }
@@ -47,7 +47,7 @@ TEST(StageGSubStateHandOver, StoresInOrder) {
                                                                                     {main_state, 1},
                                                                                     {state, 0},
                                                                                     {sub_state, 0},
-                                                                                    {step, 0}}}});
+                                                                                    {byte_07, 0}}}});
 }
 
 }  // namespace
