@@ -21,8 +21,9 @@ constexpr u8 flare_enabled = 1;
 
 /// The flares lie on the line from the point through the screen's centre.
 constexpr s32 centre_x = 160, centre_y = 120;
-/// How far the point may lie outside the screen, in x and y together, before nothing is drawn.
-constexpr s32 farthest_outside = -50;
+/// The least off-screen penalty: how far the point may lie outside the screen, in x and y together, before nothing
+/// is drawn.
+constexpr s32 least_penalty = -50;
 constexpr s32 grey_base = 48, last_grey_base = 40;
 /// Masks of resident_rand's answer: for the flares' grey level, the sprite parameter and each shell sprite's.
 constexpr u32 grey_random_mask = 0x1F;
@@ -32,7 +33,7 @@ constexpr s32 sprite_parameter_base = 1024;
 constexpr s32 shell_blue = 1020, ring_spacing = 512;
 /// The rings sway by up to 128 with the cosine of the counter times 64; the shell's longitude base is the counter
 /// times 32.
-constexpr s32 sway_rate = 6, sway_reach = 7, turn_rate = 5;
+constexpr s32 sway_counter_shift = 6, sway_shift = 7, longitude_shift = 5;
 
 /// (packet, centre x, centre y, half-width, half-height, grey level, CLUT row offset): a flare as a sprite pair; the
 /// packet pointer past them, or the same one when the grey level is below 1. It lies just before this
@@ -44,10 +45,10 @@ s32 halfword(s32 value) { return s16(value); }
 /// a0: the effect. `shell` holds the shell sprite record.
 Answer draw_flare_and_shell(FrameTable shell) {
     constexpr Frame frame{104, 64, s0, s1, s2, s3, s4, s5, s6, s7, fp, ra};
-    constexpr LocalRecord<ShortVector> centre{32}, shell_point{48};
+    constexpr LocalRecord<ShortVector> local_vector{32}, shell_point{48};
     constexpr LocalRecord<ScreenPoint> screen{40};
     constexpr Ref<FlareEffect> self{s0};
-    constexpr Int sx{s1}, sy{s2}, outside{s3}, dx{s4}, dy{s5}, packet{s6}, grey{s7};
+    constexpr Int sx{s1}, sy{s2}, penalty{s3}, dx{s4}, dy{s5}, packet{s6}, grey{s7};
     constexpr Int longitude_base{s1}, ring_base{s2}, ring_cosine{s3}, ring_sine{s4}, step{s5}, along{s6};
     constexpr Int latitude{s7}, along_cosine{s7}, along_sine{fp}, scale{v1};
     // Each shell point's sprite parameter base, worked out with the point and held across its projection.
@@ -56,13 +57,13 @@ Answer draw_flare_and_shell(FrameTable shell) {
     ROUTINE(0x801143C4, 22) {
         frame.open();
         self = a0;
-        centre->x() = self->x();
-        centre->y() = self->y();
-        centre->z() = self->z();
-        outside = 0;
+        local_vector->x() = self->x();
+        local_vector->y() = self->y();
+        local_vector->z() = self->z();
+        penalty = 0;
         CALL(resident_800329E0(6), 0x8011441C, 15);
-        gte::load(gte::VXY0, centre->xy_word());
-        gte::load(gte::VZ0, centre->z_word());
+        gte::load(gte::VXY0, local_vector->xy_word());
+        gte::load(gte::VZ0, local_vector->z_word());
         gte::run(gte::RTPS);
         if (projection_failed()) goto leave;
 
@@ -72,26 +73,26 @@ Answer draw_flare_and_shell(FrameTable shell) {
         sy = screen->y();
         if (s32(sx) >= 0) goto test_top;
         BLOCK(0x8011446C, 1);
-        outside = sx;
+        penalty = sx;
     test_top:
         JOIN(0x80114470, 4);
         if (s32(sy) >= 0) goto test_right;
         BLOCK(0x80114480, 1);
-        outside = outside + sy;
+        penalty = penalty + sy;
     test_right:
         JOIN(0x80114484, 2);
         // Past a widened right edge the point still counts from 320.
         if (left_of_screen_edge(sx)) goto test_bottom;
         BLOCK(0x8011448C, 3);
-        outside = outside + screen_width - sx;
+        penalty = penalty + screen_width - sx;
     test_bottom:
         JOIN(0x80114498, 2);
         if (s32(sy) < screen_height) goto test_distance;
         BLOCK(0x801144A0, 3);
-        outside = outside + screen_height - sy;
+        penalty = penalty + screen_height - sy;
     test_distance:
         JOIN(0x801144AC, 2);
-        if (s32(outside) < farthest_outside) goto leave;
+        if (s32(penalty) < least_penalty) goto leave;
 
         BLOCK(0x801144B4, 7);
         dx = centre_x - sx;
@@ -101,7 +102,7 @@ Answer draw_flare_and_shell(FrameTable shell) {
         BLOCK(0x801144D0, 4);
         packet = prim_buffer_ptr;
         CALL(resident_rand(), 0x801144E0, 26);
-        grey = outside + (v0 & grey_random_mask);
+        grey = penalty + (v0 & grey_random_mask);
         CALL(moved(draw_quad_pair)(packet, halfword(sx + ((7 * dx) >> 3)), halfword(sy + ((7 * dy) >> 3)), 12, 12,
                                    halfword(grey + grey_base), flare_clut_row),
              0x80114548, 21);
@@ -122,12 +123,12 @@ Answer draw_flare_and_shell(FrameTable shell) {
         gte::load(gte::VXY0, self->position()->xy_word());
         gte::load(gte::VZ0, self->position()->z_word());
         CALL(resident_800317CC(self->half_32()), 0x80114648, 2);
-        if (v0 == 0) goto draw_sprite;
+        if (v0 == 0) goto set_sprite_parameters;
         BLOCK(0x80114650, 2);
         CALL(resident_80031780(self), 0x80114658, 2);
         goto leave;
 
-    draw_sprite:
+    set_sprite_parameters:
         BLOCK(0x80114660, 16);
         // The products are doubled as words, so their top bit is lost before the unsigned shift.
         scale = scale_word_84;
@@ -142,12 +143,12 @@ Answer draw_flare_and_shell(FrameTable shell) {
 
         // The shell: rings of latitude 512 apart, eight of them, swaying together; each ring's points are spaced by a
         // step from the ring's sine.
-        longitude_base = u16(scratch_1F80017C) << turn_rate;
+        longitude_base = u16(scratch_1F80017C) << longitude_shift;
         ring_base = 0;
         do {
             JOIN(0x801146FC, 3);
-            CALL(resident_cos(u16(scratch_1F80017C) << sway_rate), 0x80114708, 5);
-            latitude = ring_base + ((s32(v0) << sway_reach) >> 12);
+            CALL(resident_cos(u16(scratch_1F80017C) << sway_counter_shift), 0x80114708, 5);
+            latitude = ring_base + ((s32(v0) << sway_shift) >> 12);
             CALL(resident_cos(latitude), 0x8011471C, 3);
             ring_cosine = v0;
             CALL(resident_sin(latitude), 0x80114728, 4);

@@ -26,7 +26,7 @@ struct TrailTables {
 
 constexpr s32 last_point = trail_length - 1;
 /// The two newest points take colour word 0 and the byte 16.
-constexpr s32 head_points = 2, head_byte = 16;
+constexpr s32 newest_points = 2, newest_byte = 16;
 
 /// a0: the effect.
 Answer draw_trail(TrailTables data) {
@@ -62,10 +62,10 @@ Answer draw_trail(TrailTables data) {
 
         flagged:
             BLOCK(0x8011406C, 2);
-            if (s32(index) >= head_points) goto faded;
+            if (s32(index) >= newest_points) goto faded;
             BLOCK(0x80114074, 3);
             at<u32>(colour) = 0;
-            at<u8>(trail_byte) = head_byte;
+            at<u8>(trail_byte) = newest_byte;
             JOIN(0x80114080, 2);
             goto next;
         faded:

@@ -1,5 +1,5 @@
-// The swinging object's two anchor strips: from each anchor of its type a line of three segments that falls along a
-// quarter sine toward the object, and one segment that joins the two strips' ends.
+// The swinging object's two anchor strips: from each anchor of its type a line of three segments that follows a
+// quarter sine wave in y toward the object's y less 94, and one segment that joins the two strips' ends.
 #include "overlays/stage-h/swinging-object/swinging_object.h"
 
 namespace stage_h::swinging_object {
@@ -22,7 +22,7 @@ struct StripVertex : Record {
 };
 
 constexpr Routine draw_shaded_line{0x80112D10};
-constexpr s32 drop_above_object = 94, strip_depth = 5969, steps = 4, angle_step = 256;
+constexpr s32 y_offset = 94, strip_z = 5969, steps = 4, angle_step = 256;
 
 /// A quarter of the way along, toward zero as the game divides.
 s32 quarter(s32 reach) { return (reach < 0 ? reach + 3 : reach) >> 2; }
@@ -32,7 +32,7 @@ Answer draw_anchor_strips() {
     constexpr LocalRecord<StripVertex> p{16}, q{24}, r{32};
     constexpr Ref<SwingingObject> self{a0};
     constexpr Ref<Anchors> anchors{s5};
-    constexpr Int step{s0}, angle{s1}, drop{s2}, a_run{s3}, b_run{s4}, a_reach{s6}, b_reach{s7};
+    constexpr Int step{s0}, angle{s1}, vertical_reach{s2}, a_run{s3}, b_run{s4}, a_reach{s6}, b_reach{s7};
 
     ROUTINE(0x80116ABC, 29) {
         frame.open();
@@ -40,18 +40,18 @@ Answer draw_anchor_strips() {
         {
             const s32 a_x = anchors->a_x(), height = anchors->y(), b_x = anchors->b_x();
             const s32 x = self->x(), y = self->y();
-            drop = y - (height + drop_above_object);
+            vertical_reach = y - (height + y_offset);
             a_reach = x - a_x;
             b_reach = x - b_x;
         }
-        p->z() = strip_depth;
+        p->z() = strip_z;
         step = 0, angle = 0, a_run = 0, b_run = 0;
     next_step:
         JOIN(0x80116B30, 3);
         CALL(resident_sin(angle), 0x80116B3C, 13);
         {
-            const s32 fall = mul(v0, drop) >> 12;
-            p->y() = u16(anchors->y()) + fall;
+            const s32 step_y = mul(v0, vertical_reach) >> 12;
+            p->y() = u16(anchors->y()) + step_y;
         }
         p->x() = u16(anchors->a_x()) + quarter(a_run);
         if (step == 0) goto keep_a;

@@ -1,18 +1,19 @@
-// The swinging object's behaviour routine: it takes its four parts and its start place, then runs its motion, its
-// matrix and its anchor strips on the frames that its run gate (+0x01) is set.
+// The swinging object's behaviour routine: it takes its four parts and its start place, then runs its motion,
+// resident_800517F8 and its anchor strips on the frames that its run gate (+0x01) is set.
 #include "game/stage_objects.h"
 #include "overlays/stage-h/swinging-object/swinging_object.h"
 
 namespace stage_h::swinging_object {
 namespace {
 
-/// A part's place on the object, and the id that it hands to resident_80051B04.
+/// A part table entry: three halves copied to its model record's +0, +2 and +4, and the half handed to
+/// resident_80051B04.
 struct PartLayout : Record {
     static constexpr u32 size = 8;
-    FIELD(s16, x, 0)
-    FIELD(s16, y, 2)
-    FIELD(s16, z, 4)
-    FIELD(s16, part_id, 6)
+    FIELD(s16, half_00, 0)
+    FIELD(s16, half_02, 2)
+    FIELD(s16, half_04, 4)
+    FIELD(s16, half_06, 6)
 };
 constexpr Array<PartLayout> swing_part_table{0x8012093C};
 
@@ -32,7 +33,7 @@ struct PartSlot : Record {
 };
 
 constexpr s16 least_for_set_up = 4;
-constexpr u8 part_count = 4, part_id_second = 12;
+constexpr u8 part_count = 4, value_12 = 12;
 constexpr s16 value_80 = 30, value_82 = 60, value_84 = 50, value_86 = 100;
 
 constexpr Routine return_at_once{0x801175B8}, draw_anchor_strips{0x80116ABC};
@@ -89,15 +90,15 @@ Answer behaviour() {
         CALL(allocate_part_record(), 0x80116D14, 25);
         slot->part() = v0;
         slot->part()->parent_index() = -1;
-        slot->part()->offset_x() = layout->x();
-        slot->part()->offset_y() = layout->y();
-        slot->part()->offset_z() = layout->z();
+        slot->part()->offset_x() = layout->half_00();
+        slot->part()->offset_y() = layout->half_02();
+        slot->part()->offset_z() = layout->half_04();
         slot->part()->word_08() = 0;
         slot->part()->word_0C() = 0;
         a0 = slot->part();
-        a2 = layout->part_id();
+        a2 = layout->half_06();
         ++layout;
-        CALL(resident_80051B04(a0.as<Record>(), part_id_second, a2), 0x80116D78, 6);
+        CALL(resident_80051B04(a0.as<Record>(), value_12, a2), 0x80116D78, 6);
         ++slot;
         if (s32(index) < s32(self->part_count())) goto take_part;
     fields:

@@ -8,9 +8,9 @@ namespace {
 constexpr Table<u32> swing_state_table{0x80109248};
 constexpr s16 decay_phase_step = 136, idle_phase_step = 51, idle_angle_step = 34;
 constexpr s16 catch_phase = 512, catch_amplitude = 50, settled_idle_angle = 1024, push_speed = 512;
-constexpr u8 carry_level = 3;  // from this level of the main actor on, a catch becomes a carry
+constexpr u8 least_carry_level = 3;  // from this carry level of the main actor on, a catch becomes a carry
 constexpr s32 level_offset = 2, carry_factor = 6;
-constexpr s16 swing_friction = 10, swing_drive = 30, fastest_back_swing = -149, fastest_swing = 150;
+constexpr s16 swing_friction = 10, swing_step = 30, lowest_speed = -149, highest_speed = 150;
 constexpr s16 resting_speed = 90;
 
 constexpr Ref<SwingingObject> self{s2};
@@ -19,15 +19,15 @@ constexpr Int bob_fields{s0};
 constexpr Ref<SwingBounds> bounds{s3};
 constexpr Int state{v1}, speed{a0}, angle{v1}, next_angle{a1};
 
-/// The far parts turn the other way by half as much again.
-s16 counter_angle(s16 near) { return (-3 * s32(near)) >> 1; }
+/// The counter-angle of records 2 and 3: -(3 * a) >> 1.
+s16 counter_angle(s16 a) { return (-3 * s32(a)) >> 1; }
 
-void turn_parts(s16 near) {
-    self->part(0)->angle_0C() = near;
-    self->part(1)->angle_0C() = near;
-    const s16 far = counter_angle(near);
-    self->part(2)->angle_0C() = far;
-    self->part(3)->angle_0C() = far;
+void turn_parts(s16 a) {
+    self->part(0)->angle_0C() = a;
+    self->part(1)->angle_0C() = a;
+    const s16 counter = counter_angle(a);
+    self->part(2)->angle_0C() = counter;
+    self->part(3)->angle_0C() = counter;
 }
 
 /// With the sine of the bob's phase back in v0: the height on the bob's base.
@@ -36,9 +36,10 @@ void bob_height() {
     self->y() = self->bob_base_y() + lift;
 }
 
-/// One unit of the carry along the heading: the sine or cosine in v0, times the main actor's level less 2, times 6.
+/// One unit of the carry along the heading: the sine or cosine in v0, times the main actor's carry level less 2,
+/// times 6.
 s32 carry_step() {
-    const s32 level = s32(main->number_168()) - level_offset;
+    const s32 level = s32(main->carry_level()) - level_offset;
     return s32(u32(mul(v0, level)) * carry_factor) >> 12;
 }
 
@@ -136,7 +137,7 @@ Answer swing_motion_body() {
             bob_height();
             if (self->carry_flag() != 0) goto still_carried;
             BLOCK(0x80117074, 3);
-            self->swing_state() = let_go;
+            self->swing_state() = released;
             goto end;
         still_carried:
             BLOCK(0x80117080, 6);
@@ -148,24 +149,24 @@ Answer swing_motion_body() {
         catch_turn:
             JOIN(0x8011709C, 34);
             turn_parts(angle);
-            if (u32(main_actor->number_168()) < carry_level) goto end;
+            if (u32(main_actor->carry_level()) < least_carry_level) goto end;
             BLOCK(0x80117124, 4);
             self->swing_state() = carry_start;
             goto end;
         }
 
-        // The carry: the object moves along its heading at the main actor's level, inside the box of its type.
+        // The carry: the object moves along its heading by the main actor's carry level, inside the box of its type.
         CASE(0x80117134, 6) {
             self->swing_state() = carried;
             if (self->carry_flag() != 0) goto carrying;
             BLOCK(0x8011714C, 3);
-            self->swing_state() = let_go;
+            self->swing_state() = released;
             goto end;
         carrying:
             BLOCK(0x80117158, 7);
             self->swing_speed() = main->speed();
             bounds = swing_bounds_table[self->variant()];
-            if (main->side() != 0) goto carry_back;
+            if (main->side() != 0) goto carry_other_side;
             BLOCK(0x80117174, 6);
             CALL(resident_cos(self->heading()), 0x8011718C, 14);
             {
@@ -179,7 +180,7 @@ Answer swing_motion_body() {
             }
             self->bob_phase() = main->half_58();
             goto clamp;
-        carry_back:
+        carry_other_side:
             BLOCK(0x801171EC, 8);
             CALL(resident_cos(self->heading()), 0x8011720C, 14);
             {
@@ -228,7 +229,7 @@ Answer swing_motion_body() {
             self->z() = bounds->greatest_z();
         level:
             JOIN(0x801172E4, 4);
-            if (!(u32(main->number_168()) < carry_level)) goto carry_turn;
+            if (!(u32(main->carry_level()) < least_carry_level)) goto carry_turn;
             BLOCK(0x801172F4, 2);
             self->swing_state() = caught;
         carry_turn:
@@ -248,7 +249,8 @@ Answer swing_motion_body() {
             goto end;
         }
 
-        // Let go: the bob dies down while the parts swing about their rest with friction, until they stop there.
+        // Release and swing: the bob dies down while the parts swing about their rest with friction, until they stop
+        // there.
         CASE(0x801173D0, 6) {
             self->swing_state() = swinging;
             if (main_actor->side() == 0) goto release_decay;
@@ -282,34 +284,34 @@ Answer swing_motion_body() {
             if (s32(speed) <= 0) goto friction_up;
             BLOCK(0x80117498, 3);
             speed = speed - swing_friction;
-            if (s16(speed) >= 0) goto driven;
+            if (s16(speed) >= 0) goto after_friction;
             BLOCK(0x801174A4, 2);
             speed = 0;
-            goto driven;
+            goto after_friction;
         friction_up:
             BLOCK(0x801174AC, 3);
             speed = speed + swing_friction;
-            if (s16(speed) <= 0) goto driven;
+            if (s16(speed) <= 0) goto after_friction;
             BLOCK(0x801174B8, 1);
             speed = 0;
-        driven:
+        after_friction:
             JOIN(0x801174BC, 5);
             next_angle = angle + speed;
             if (s32(angle) > half_turn) goto upper_half;
             BLOCK(0x801174D0, 4);
             if (s16(next_angle) <= 0) goto crossing;
             BLOCK(0x801174E0, 4);
-            if (s16(speed) < fastest_back_swing) goto store;
+            if (s16(speed) < lowest_speed) goto store;
             BLOCK(0x801174F0, 3);
-            speed = speed - swing_drive;
+            speed = speed - swing_step;
             goto store;
         upper_half:
             BLOCK(0x801174FC, 5);
             if (!(s16(next_angle) < full_turn)) goto crossing;
             BLOCK(0x80117510, 4);
-            if (s16(speed) >= fastest_swing) goto store;
+            if (s16(speed) >= highest_speed) goto store;
             BLOCK(0x80117520, 3);
-            speed = speed + swing_drive;
+            speed = speed + swing_step;
             goto store;
         crossing:
             BLOCK(0x8011752C, 6);

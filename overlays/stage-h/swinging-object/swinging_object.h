@@ -10,8 +10,8 @@ namespace stage_h::swinging_object {
 
 struct SwingingObject : Actor {
     FIELD(u8, swing_state, 0x05)   // SwingState
-    FIELD(u8, carry_flag, 0x29)    // set from outside: while it is set the object is carried
-    FIELD(u8, pushed, 0x2B)        // set from outside: a push starts the swing
+    FIELD(u8, carry_flag, 0x29)    // while it is set the object is caught or carried; cleared on a push
+    FIELD(u8, pushed, 0x2B)        // the push: in the idle path it starts the swing
     FIELD(s16, idle_angle, 0x42)   // of the cosine that the idle amplitude follows
     FIELD(s16, swing_speed, 0x44)  // of the parts' angle, a frame
     FIELD(u16, bob_base_y, 0x60)
@@ -26,7 +26,7 @@ struct SwingPart : Part {
 };
 
 /// Values of SwingingObject::swing_state, in the order of the motion's state table.
-enum SwingState : u8 { settling, idling, catching, caught, carry_start, carried, unused_state, let_go, swinging };
+enum SwingState : u8 { settling, idling, catching, caught, carry_start, carried, state_6, released, swinging };
 
 /// By type: the box inside which a carry moves the object.
 struct SwingBounds : Record {

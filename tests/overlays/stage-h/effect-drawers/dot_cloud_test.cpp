@@ -18,7 +18,7 @@ TEST(DotCloud, ComposesTheCloudsMatrixWithTheView) {
     const auto column = [&](s32 x, s32 y, s32 z) { return Call{rotate_column, with({gte::ir1, {x, y, z}})}; };
     play({"stage-h-01", draw_dot_cloud, {self}, scene_values + Values{{self.s16(0x2C), {7, 8, 9}}}},
          {
-             {.name = "fewer than four quarters: no dots, the matrix still composed",
+             {.name = "byte +6 below 4: no dots, the matrix still composed",
               .given = {{self.u8(6), 3},
                         {mem.s16(0x1F800000), {1, 2, 3, 4, 5, 6, 7, 8, 9}},
                         {mem.s32(0x1F8000F8), {11, 12, 13, 14, 15, 100, 200, 300}}},

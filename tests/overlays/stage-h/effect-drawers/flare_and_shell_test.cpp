@@ -35,7 +35,7 @@ TEST(FlareAndShell, FlaresFollowTheLineThroughTheCentre) {
                {draw_quad_pair, any, 177, 130},
                {draw_quad_pair, any, 247, 170},
                {draw_quad_pair, any, 90, 80}}},
-             {"x 320 is off the screen but counts nothing",
+             {"x 320 is off the screen but adds nothing",
               {},
               Answers{projected(320, 100), packets},
               {resident_800329E0,
@@ -43,7 +43,7 @@ TEST(FlareAndShell, FlaresFollowTheLineThroughTheCentre) {
                {draw_quad_pair, any, any, any, 12, 12, 53},
                draw_quad_pair,
                draw_quad_pair}},
-             {"x 330 counts 10",
+             {"x 330 adds -10 to the penalty",
               {},
               Answers{projected(330, 100), packets},
               {resident_800329E0,
@@ -56,8 +56,8 @@ TEST(FlareAndShell, FlaresFollowTheLineThroughTheCentre) {
               Answers{projected(-30, -25), packets},
               {resident_800329E0},
               only()},
-             {"past the bottom by 51: nothing", {}, Answers{projected(100, 291), packets}, {resident_800329E0}, only()},
-             {"a widened right edge counts nothing before it",
+             {"51 past the bottom: nothing", {}, Answers{projected(100, 291), packets}, {resident_800329E0}, only()},
+             {"a widened right edge adds nothing before it",
               {margin, 20},
               Answers{projected(339, 100), packets},
               {resident_800329E0,
@@ -79,7 +79,7 @@ TEST(FlareAndShell, FlaresFollowTheLineThroughTheCentre) {
 }
 
 TEST(FlareAndShell, FlaresOfNoGreyLevelLeaveTheBufferAsItWas) {
-    // 48 outside and a random 0: grey levels 0, 0 and -8, so the sprite pairs write nothing.
+    // A penalty of -48 and a random 0: grey levels 0, 0 and -8, so the sprite pairs write nothing.
     play({"stage-h-01",
           draw_flare_and_shell,
           {self},

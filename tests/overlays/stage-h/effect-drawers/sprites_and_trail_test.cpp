@@ -70,7 +70,7 @@ TEST(PhaseSprites, RunOneOrTwoPassesByPhase) {
           {self},
           phase_tables() + Values{{sprite_parameter, 5}, {gte::far_colour, {1, 2, 3}}}},
          {
-             {.name = "phase 5: both, the first with the first entry",
+             {.name = "phase 5: both passes, the first with T2 entry 0",
               .given = {self.u8(7), 5},
               .calls = {{resident_80031AC4, self + 0x2C, copy, self + 0x48,
                          with({{gte::far_colour, {0, 0, 0}}, {sprite_parameter, 0}})},

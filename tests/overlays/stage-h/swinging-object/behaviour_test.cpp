@@ -14,7 +14,7 @@ Values tables() {
             {mem.s16(0x80120964), {300, -40, 500}}};
 }
 
-TEST(SwingingObject, LivesFromSetUpToRelease) {
+TEST(SwingingObject, LivesFromSetUpToRemoval) {
     play({"stage-h-01", behaviour, {self}, tables()},
          {
              {"the set-up gate below 4", {set_up_gate, 3}, {}, {}, only({life, 3})},

@@ -16,9 +16,9 @@ Values state_table() {
         {0x80116EB0, 0x80116F4C, 0x80116FE8, 0x80116FE8, 0x80117134, 0x80117134, 0x8011759C, 0x801173D0, 0x801173D0}};
 }
 
-/// The four parts' angles: the near pair at `near`, the far pair at its counter-angle.
-Values turned(s32 near, s32 far) {
-    return {{part0.s16(0xC), near}, {part1.s16(0xC), near}, {part2.s16(0xC), far}, {part3.s16(0xC), far}};
+/// The four parts' angles: records 0 and 1 at `angle`, records 2 and 3 at `counter`.
+Values turned(s32 angle, s32 counter) {
+    return {{part0.s16(0xC), angle}, {part1.s16(0xC), angle}, {part2.s16(0xC), counter}, {part3.s16(0xC), counter}};
 }
 
 s32 bob(s32 sine, s32 amplitude) { return 1000 + ((sine * amplitude) >> 12); }
@@ -54,12 +54,12 @@ TEST(SwingingObject, BobsSettlesAndIdles) {
               {{resident_cos, -4096}, {resident_rand, -512}, {resident_sin, 4096}},
               {resident_cos, resident_rand, resident_sin},
               only({{phase, 51}, {amplitude, -32}, {idle_angle, 2081}, {y, 968}})},
-             {"pushed from the left",
+             {"pushed with ref_position x below the object's x",
               {{state, 1}, {pushed, 1}, {ref_x, 100}, {x, 200}, {amplitude, 8}},
               {resident_sin, 4096},
               {{resident_sin, 0}},
               only({{speed, -512}, {state, 8}, {carry_flag, 0}, {y, 1008}})},
-             {"pushed from level",
+             {"pushed with ref_position x equal to the object's x",
               {{state, 1}, {pushed, 1}, {ref_x, 100}, {x, 100}},
               {},
               {resident_sin},
@@ -78,7 +78,7 @@ TEST(SwingingObject, IsCaughtAndCarried) {
               {},
               {{resident_sin, 648}},
               only(caught + turned(100, -150) + Values{{state, 3}, {speed, 77}})},
-             {"caught while idling, facing back",
+             {"caught while idling, on side 1",
               {{state, 1}, {main_side, 1}},
               {},
               {{resident_sin, 648}},
@@ -88,7 +88,7 @@ TEST(SwingingObject, IsCaughtAndCarried) {
               {},
               {{resident_sin, 648}},
               only(caught + turned(100, -150) + Values{{state, 4}, {speed, 77}})},
-             {"let go in the catch",
+             {"flag +0x29 clear in the catch",
               {{state, 2}, {carry_flag, 0}, {speed, 5}},
               {},
               {{resident_sin, 648}},
@@ -106,19 +106,19 @@ TEST(SwingingObject, IsCaughtAndCarried) {
               {{resident_cos, 4096}, {resident_sin, 4096}},
               {{resident_cos, 300}, {resident_sin, 300}, {resident_sin, 100}},
               only(turned(100, -150) + Values{{state, 3}, {speed, 77}, {phase, 100}, {amplitude, 50}, {y, 1050}})},
-             {"carried forward into the box's edge",
+             {"carried on side 0 up to the box's greatest x",
               {{state, 5}, {level, 4}},
               {{resident_cos, 4096}, {resident_sin, -4096}},
               {resident_cos, resident_sin, resident_sin},
               only(turned(100, -150)
                    + Values{{state, 5}, {speed, 77}, {phase, 100}, {amplitude, 50}, {x, 205}, {z, -12}, {y, 950}})},
-             {"carried back",
+             {"carried on side 1",
               {{state, 5}, {level, 4}, {main_side, 1}, {z, 45}},
               {{resident_cos, 4096}, {resident_sin, -4096}},
               {resident_cos, resident_sin, resident_sin},
               only(turned(-100, 150)
                    + Values{{state, 5}, {speed, 77}, {phase, -100}, {amplitude, 50}, {x, 188}, {z, 50}, {y, 950}})},
-             {"let go in the carry", {{state, 4}, {carry_flag, 0}}, {}, {}, only({state, 7})},
+             {"flag +0x29 clear in the carry", {{state, 4}, {carry_flag, 0}}, {}, {}, only({state, 7})},
          });
 }
 
@@ -126,7 +126,7 @@ TEST(SwingingObject, SwingsBackToRest) {
     const Values swinging = standing + Values{{state, 8}, {amplitude, 0}};
     play({"stage-h-01", swing_motion, {self}, swinging},
          {
-             {"driven back from rest",
+             {"from rest, the speed steps by -30",
               turned(100, 0) + Values{speed, 0},
               {},
               {{resident_sin, 0}},
@@ -146,17 +146,17 @@ TEST(SwingingObject, SwingsBackToRest) {
               {},
               {resident_sin},
               only(turned(3836, -5754) + Values{{speed, -100}, {y, 1000}})},
-             {"no faster back than -149",
+             {"below -149 the speed takes no step",
               turned(500, 0) + Values{speed, -160},
               {},
               {resident_sin},
               only(turned(350, -525) + Values{{speed, -150}, {y, 1000}})},
-             {"no faster than 150",
+             {"at 150 the speed takes no step",
               turned(3000, 0) + Values{speed, 160},
               {},
               {resident_sin},
               only(turned(3150, -4725) + Values{{speed, 150}, {y, 1000}})},
-             {"let go facing back",
+             {"released on side 1",
               turned(100, 0) + Values{{speed, 50}, {state, 7}, {main_side, 1}},
               {},
               {resident_sin},
