@@ -9,7 +9,9 @@
 struct ActorSetMode {
     enum : u8 {
         first_dispatcher = 1,   // with the controller words live, or zero while 0x800BF80F or object_gate_byte is set
+        small_dispatcher = 1,   // stage I
         second_dispatcher = 4,  // with the substitute words while object_gate_byte is set, else zero
+        large_dispatcher = 4,   // stage I
     };
 };
 
@@ -302,8 +304,10 @@ inline constexpr Fall stage_f_fall{};
 /// Slower, to a higher top speed.
 inline constexpr Fall stage_i_fall{
     .gravity = 0x360, .top_speed = 0x3E00, .tests_the_stored_speed = true, .speed_before_position = true};
-/// resident_80074590's a0 as a fall lands fast: the landing effect (stage I's fall step: the sound).
-inline constexpr s32 landing_effect_code = 3, hard_landing_sound = landing_effect_code;
+/// resident_80074590's a0 as a fall lands fast: the landing effect.
+inline constexpr s32 landing_effect_code = 3;
+inline constexpr s32 hard_landing_sound = landing_effect_code;  // stage G's timed type handlers
+inline constexpr s32 landing_sound = landing_effect_code;       // stage I's large behaviour dispatcher
 
 /// The action check's answer 1, a partner taken: the caller switches the actor itself, over to the second dispatcher,
 /// and clears the two substitute words. Stages G and I.

@@ -153,7 +153,7 @@ inline Answer end_step(Ptr<HandlerGroupActor> self) {
     constexpr Int gate{v0};
 
     SECTION(0) {
-        gate = self->run_gate();
+        gate = self->effect_gate();
         self->byte_29() = 0;
         self->turn_code() = 0;
         if (gate) {

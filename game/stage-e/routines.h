@@ -124,13 +124,13 @@ inline constexpr Address near_class_table = 0x80135C18, middle_class_table = 0x8
 
 // ---- the windowed actor's target heights, by variant ----
 
-/// Five rules, chosen through a table by the variant: a ramp on x, then four fixed heights. y grows downward, so a
-/// smaller height is higher.
+/// Five rules, chosen through a table in overlay data by the variant: the ramp on x and the four constant rules. y
+/// grows downward, so a smaller height is higher.
 inline constexpr u32 height_rule_count = 5;
 inline constexpr s16 ramp_low_x = 14868, ramp_high_x = 15465;  // the ramp spans 597 units of x
 inline constexpr s16 ramp_start_height = -7116, ramp_end_height = -6348, ramp_rise = 768;
-inline constexpr s16 second_rule_height = -5487, third_rule_height = -7123, fourth_rule_height = -5121,
-                     fifth_rule_height = -5272;
+inline constexpr s16 constant_rule_minus_5487 = -5487, constant_rule_minus_7123 = -7123,
+                     constant_rule_minus_5121 = -5121, constant_rule_minus_5272 = -5272;
 
 /// The ramp's height at an x within it, rounded toward the start, by the multiply that the game divides with.
 inline s32 ramp_height(s32 x) { return divide_by<597>(s32(u32(x - ramp_low_x) * ramp_rise)) + ramp_start_height; }

@@ -122,11 +122,11 @@ inline Answer cue_and_step_on(Ptr<ThirdGroupObject> self, s32 mode) {
     }
 }
 
-/// The resident_80074590 cue, if its run gate is set. Follows the block of that test: RUN(first, first, ...). The call
-/// returns to the caller's block at first + 0xC.
+/// The resident_80074590 cue, if its effect gate is set. Follows the block of that test: RUN(first, first, ...). The
+/// call returns to the caller's block at first + 0xC.
 inline Answer cue_call(Ptr<ThirdGroupObject> self, s32 cue) {
     SECTION(0) {
-        if (!self->run_gate()) return done();
+        if (!self->effect_gate()) return done();
         BLOCK(0x00, 3);
         return leave_to_callee(resident_80074590(cue, 0, 0), 0x0C);
     }

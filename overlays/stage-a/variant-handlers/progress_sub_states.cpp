@@ -6,7 +6,7 @@ using namespace stage_a::variant_handlers;
 namespace {
 
 struct ProgressDrivenObject : Actor {
-    FIELD(u8, started_second_table, 0xBF)  // which of two tables step 1 started
+    FIELD(u8, started_table_80147664, 0xBF)  // step 1: 1 when it started table_80147664, 0 when table_80147644
 };
 
 /// Values of `state`, the sub-state +5.
@@ -102,11 +102,11 @@ Answer run_five_step_sequence() {
             if (either_progress_bit_set()) {
                 BLOCK(0x8013A8B0, 5);
                 CALL(resident_object_set_state_table(self, table_80148790, table_80147664), 0x8013A8C4, 3);
-                self->started_second_table() = true;
+                self->started_table_80147664() = true;
             } else {
                 BLOCK(0x8013A8D0, 4);
                 CALL(resident_object_set_state_table(self, table_80148790, table_80147644), 0x8013A8E0, 2);
-                self->started_second_table() = false;
+                self->started_table_80147664() = false;
             }
             goto sequence_started;
         }
@@ -114,7 +114,7 @@ Answer run_five_step_sequence() {
             CALL(resident_80041098(self), 0x8013A8F0, 4);
             if (!wait_is_over(self)) goto go_on;
             BLOCK(0x8013A900, 9);
-            if (progress_800BFB04 && !self->started_second_table()) {
+            if (progress_800BFB04 && !self->started_table_80147664()) {
                 BLOCK(0x8013A924, 6);
                 self->sub_state() = 0;
                 CALL(resident_object_set_state_table(self, table_80148790, table_801476AC), 0x8013A93C, 4);

@@ -39,13 +39,13 @@ Answer target_height() {
         return ret(ramp_end_height);
 
         BLOCK(0x80119D58, 2);
-        return ret(second_rule_height);
+        return ret(constant_rule_minus_5487);
         BLOCK(0x80119D60, 2);
-        return ret(third_rule_height);
+        return ret(constant_rule_minus_7123);
         BLOCK(0x80119D68, 2);
-        return ret(fourth_rule_height);
+        return ret(constant_rule_minus_5121);
         BLOCK(0x80119D70, 2);
-        return ret(fifth_rule_height);
+        return ret(constant_rule_minus_5272);
 
     own_height:
         BLOCK(0x80119D78, 3);

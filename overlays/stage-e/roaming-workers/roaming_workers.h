@@ -63,19 +63,19 @@ inline Answer variant_height(Ptr<WindowedActor> self, Address rules, Int height)
             return done();
         }
         CASE(0x78, 2) {
-            height = second_rule_height;
+            height = constant_rule_minus_5487;
             return done();
         }
         CASE(0x80, 2) {
-            height = third_rule_height;
+            height = constant_rule_minus_7123;
             return done();
         }
         CASE(0x88, 2) {
-            height = fourth_rule_height;
+            height = constant_rule_minus_5121;
             return done();
         }
         CASE(0x90, 2) {
-            height = fifth_rule_height;
+            height = constant_rule_minus_5272;
             return done();
         }
         END_JUMP

@@ -343,19 +343,19 @@ Answer roaming_step_body() {
                     goto raised;
                 }
                 CASE(0x80118718, 2) {
-                    level = second_rule_height;
+                    level = constant_rule_minus_5487;
                     goto raised;
                 }
                 CASE(0x80118720, 2) {
-                    level = third_rule_height;
+                    level = constant_rule_minus_7123;
                     goto raised;
                 }
                 CASE(0x80118728, 2) {
-                    level = fourth_rule_height;
+                    level = constant_rule_minus_5121;
                     goto raised;
                 }
                 CASE(0x80118730, 2) {
-                    level = fifth_rule_height;
+                    level = constant_rule_minus_5272;
                     goto raised;
                 }
                 END_JUMP
@@ -394,19 +394,19 @@ Answer roaming_step_body() {
                     goto lowered;
                 }
                 CASE(0x8011884C, 2) {
-                    level = second_rule_height;
+                    level = constant_rule_minus_5487;
                     goto lowered;
                 }
                 CASE(0x80118854, 2) {
-                    level = third_rule_height;
+                    level = constant_rule_minus_7123;
                     goto lowered;
                 }
                 CASE(0x8011885C, 2) {
-                    level = fourth_rule_height;
+                    level = constant_rule_minus_5121;
                     goto lowered;
                 }
                 CASE(0x80118864, 2) {
-                    level = fifth_rule_height;
+                    level = constant_rule_minus_5272;
                     goto lowered;
                 }
                 END_JUMP
@@ -489,19 +489,19 @@ Answer roaming_step_body() {
                     goto final_target;
                 }
                 CASE(0x80118A58, 2) {
-                    level = second_rule_height;
+                    level = constant_rule_minus_5487;
                     goto final_target;
                 }
                 CASE(0x80118A60, 2) {
-                    level = third_rule_height;
+                    level = constant_rule_minus_7123;
                     goto final_target;
                 }
                 CASE(0x80118A68, 2) {
-                    level = fourth_rule_height;
+                    level = constant_rule_minus_5121;
                     goto final_target;
                 }
                 CASE(0x80118A70, 2) {
-                    level = fifth_rule_height;
+                    level = constant_rule_minus_5272;
                     goto final_target;
                 }
                 END_JUMP

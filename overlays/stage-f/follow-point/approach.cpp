@@ -6,7 +6,7 @@ namespace stage_f_follow {
 namespace {
 
 /// Pulls the point a sixteenth of the way toward its place at the follow radius from `trailed`, along `angle`.
-Answer approach_beside() {
+Answer horizontal_approach() {
     constexpr Frame frame{48, 16, s0, s1, s2, s3, s4, s5, ra};
     constexpr Ref<Record800E8008> record{s0};
     constexpr Ref<Actor> trailed{s1};
@@ -103,8 +103,8 @@ Answer approach_height() {
     }
 }
 
-/// Puts the point at once where approach_beside takes it, always at the record's own elevation.
-Answer place_beside() {
+/// Puts the point at once where horizontal_approach takes it, always at the record's own elevation.
+Answer snap_placement() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
     constexpr Ref<Record800E8008> record{s0};
     constexpr Ref<Actor> trailed{s1};
@@ -136,7 +136,7 @@ Answer place_beside() {
 }
 
 /// The same at once from the main actor, and always at the record's own distance.
-Answer place_beside_main_actor() {
+Answer place_around_main_actor() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, s4, ra};
     constexpr Ref<Record800E8008> record{s0};
     constexpr Int angle{s1}, radius{s2}, x{s3};
@@ -201,11 +201,11 @@ Answer turn_by_depth() {
 }  // namespace
 }  // namespace stage_f_follow
 
-BODY(stage_f, func_80112B1C, stage_f_follow::approach_beside());
+BODY(stage_f, func_80112B1C, stage_f_follow::horizontal_approach());
 BODY(stage_f, func_80112CE8, stage_f_follow::approach_height());
-BODY(stage_f, func_80113550, stage_f_follow::place_beside());
-BODY(stage_f, func_80113394, stage_f_follow::place_beside_main_actor());
-BODY(stage_g, func_801167C4, stage_f_follow::place_beside_main_actor());
-BODY(stage_i, func_8010B470, stage_f_follow::place_beside_main_actor());
+BODY(stage_f, func_80113550, stage_f_follow::snap_placement());
+BODY(stage_f, func_80113394, stage_f_follow::place_around_main_actor());
+BODY(stage_g, func_801167C4, stage_f_follow::place_around_main_actor());
+BODY(stage_i, func_8010B470, stage_f_follow::place_around_main_actor());
 BODY(stage_f, func_80113644, stage_f_follow::set_mode_1_distance_and_elevation());
 BODY(stage_f, func_801134E8, stage_f_follow::turn_by_depth());

@@ -9,10 +9,10 @@ namespace {
 constexpr s32 first_angle = 0x1400;
 
 struct FollowTwin {
-    s32 angle_at;    // the record's half that keeps the trailing angle
-    s32 lowered_by;  // how far below the actor the point trails
-    Routine beside;  // approach_beside's copy
-    Routine height;  // approach_height's copy
+    s32 angle_at;        // the record's half that keeps the trailing angle
+    s32 lowered_by;      // how far below the actor the point trails
+    Routine horizontal;  // horizontal_approach's copy
+    Routine height;      // approach_height's copy
 };
 
 Answer follow_behaviour(FollowTwin twin) {
@@ -50,7 +50,7 @@ Answer follow_behaviour(FollowTwin twin) {
             position->z() = z;
         }
         CALL(resident_8006E3F4(self, position), 0x801136E4, 4);
-        CALL(twin.beside(self, trailed, self->cell_at<s16>(twin.angle_at)), 0x801136F4, 6);
+        CALL(twin.horizontal(self, trailed, self->cell_at<s16>(twin.angle_at)), 0x801136F4, 6);
         CALL(twin.height(self, s16(u16(trailed->y()) - twin.lowered_by)), 0x8011370C);
 
     finish:

@@ -21,7 +21,7 @@ constexpr int fallback_third_argument = 0xE0;
 constexpr u8 first_far_value = 5, far_value_count = 2;
 constexpr u8 progress_871_fixed_spot = 3;  // progress_800BF871 that takes the fixed spot at set-up
 
-constexpr Routine approach_beside{0x80112B1C}, approach_height{0x80112CE8};
+constexpr Routine horizontal_approach{0x80112B1C}, approach_height{0x80112CE8};
 
 /// Puts the point at once at the follow radius from the main actor along its heading (the yaw + 0x800); the caller's
 /// block goes on for `tail` more.
@@ -138,7 +138,7 @@ Answer run_follow_controller() {
         }
         CASE(0x80113068, 3) {
             CALL(resident_8006E3F4(record, actor->position()), 0x80113074, 7);
-            CALL(approach_beside(record, actor, s16(record->yaw() + half_turn)), 0x80113090, 3);
+            CALL(horizontal_approach(record, actor, s16(record->yaw() + half_turn)), 0x80113090, 3);
             CALL(approach_height(record, actor->y()), 0x8011309C, 35);
             record->yaw() = yaw_for_depth(actor->z());
             record->elevation() = set_up_elevation;
@@ -170,7 +170,7 @@ Answer run_follow_controller() {
         END_JUMP
         JOIN(0x801132BC, 3);
         CALL(resident_8006E3F4(record, actor->position()), 0x801132C8, 7);
-        CALL(approach_beside(record, actor, s16(record->yaw() + half_turn)), 0x801132E4, 3);
+        CALL(horizontal_approach(record, actor, s16(record->yaw() + half_turn)), 0x801132E4, 3);
         CALL(approach_height(record, record->point_38()->y()), 0x801132F0, 28);
         record->yaw() = yaw_for_depth(actor->z());
         if (object_gate_byte != 0) goto finish;

@@ -44,7 +44,7 @@ constexpr u8 stand_state = 0x24, late_stand_step = 5, sequence_state = 7, first_
 /// Follow controller states that each routine starts.
 constexpr u8 follow_trailing = 1, follow_at_point = 2, follow_placed = 3;
 
-constexpr Routine place_beside_main_actor{0x80113394};
+constexpr Routine place_around_main_actor{0x80113394};
 
 /// The start point of the actor's row in its entry's list: the entry, its list, then the actor's selector.
 inline Ptr<StartPoint> start_point(Ref<StartingActor> actor, s32 base_row) {
@@ -237,7 +237,7 @@ Answer set_up_behind() {
         follower->distance_term() = 0;
         a1 = (v0 + full_turn) & angle_mask;
         follower->yaw() = v0 + half_turn;
-        CALL(place_beside_main_actor(follower, a1), 0x8011289C, 3);
+        CALL(place_around_main_actor(follower, a1), 0x8011289C, 3);
         CALL(resident_8006E3B0(follower, actor->position()), 0x801128A8, 5);
         return frame.ret();
     }

@@ -51,7 +51,7 @@ inline constexpr s16 default_alternate_distance = 1280, default_alternate_elevat
 
 // The follow routines, and the resident routines that take the view's position.
 inline constexpr Routine horizontal_follow{0x80115794}, height_follow{0x80115994}, follow_yaw{0x80115D84},
-    place_beside_main_actor{0x801167C4};
+    place_around_main_actor{0x801167C4};
 
 /// The ground-plane reach that a follow length gives at an elevation whose cosine is `cos`: the low half of the
 /// product shifted down.

@@ -123,7 +123,7 @@ Answer start_at_first_point() {
         record->distance_adjustment() = orbit_adjustment;
         CALL(resident_sin(record->elevation()), 0x8011547C, 16);
         record->target_height() = u16(actor->y()) + (mul(v0, camera_distance + record->distance_adjustment()) >> 12);
-        CALL(place_beside_main_actor(record, (record->yaw() + half_turn) & angle_mask), 0x801154BC);
+        CALL(place_around_main_actor(record, (record->yaw() + half_turn) & angle_mask), 0x801154BC);
     call_8006E3B0:
         BLOCK(0x801154BC, 3);
         CALL(resident_8006E3B0(record, actor->position()), 0x801154C8, 5);
@@ -179,7 +179,7 @@ Answer start_at_second_point() {
         record->yaw() = yaw;
         record->distance_adjustment() = 0;
         record->elevation() = set_up_elevation;
-        CALL(place_beside_main_actor(record, (record->yaw() + half_turn) & angle_mask), 0x80115600, 3);
+        CALL(place_around_main_actor(record, (record->yaw() + half_turn) & angle_mask), 0x80115600, 3);
         CALL(resident_8006E3B0(record, actor->position()), 0x8011560C, 5);
         return frame.ret();
     }

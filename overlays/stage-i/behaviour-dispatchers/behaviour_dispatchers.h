@@ -30,7 +30,7 @@ enum SubState : u8 { sub_state_0, sub_state_1 };
 /// The reset to state 0: +0x180 = 20, main state 1, state 0, sub-state and step 0.
 inline void reset_to_state_0(Ptr<ActorSetActor> actor) {
     actor->byte_180() = reset_180;
-    actor->main_state() = ActorSetMode::first_dispatcher;
+    actor->main_state() = ActorSetMode::small_dispatcher;
     actor->state() = ActorSetState::standing;
     actor->sub_state() = 0;
     actor->step() = 0;

@@ -129,7 +129,7 @@ Answer dispatch_large() {
             progress_800BF80E = 0;
             self->byte_180() = reset_180;
             self->flags() = reset_flags;
-            self->main_state() = ActorSetMode::first_dispatcher;
+            self->main_state() = ActorSetMode::small_dispatcher;
             self->state() = ActorSetState::standing;
             self->sub_state() = 0;
             self->step() = 0;
@@ -296,10 +296,10 @@ Answer dispatch_large() {
         if (self->ground_contact() == 0) goto fall;
     land:
         BLOCK(0x8010F2C8, 5);
-        a0 = hard_landing_sound;
+        a0 = landing_sound;
         if (self->vertical_speed_50() <= stage_i_fall.landing_threshold) goto landed;
         BLOCK(0x8010F2DC, 3);
-        CALL(play_sound(hard_landing_sound, 0, 0), 0x8010F2E8);
+        CALL(play_sound(landing_sound, 0, 0), 0x8010F2E8);
     landed:
         BLOCK(0x8010F2E8, 2);
         self->vertical_speed_50() = 0;

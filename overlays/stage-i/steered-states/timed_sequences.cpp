@@ -120,7 +120,7 @@ Answer run_timed_sequences() {
         if (--self->timer() != 0) goto leave;
         BLOCK(0x8010CC04, 7);
         completion_flag_80E = one;
-        self->main_state() = ActorSetMode::second_dispatcher;
+        self->main_state() = ActorSetMode::large_dispatcher;
         self->state() = ActorSetState::state_32;
         self->sub_state_and_step() = 0;
     leave:

@@ -90,7 +90,7 @@ TEST(ThirdGroupObject, RunsTheHandlerOfItsState) {
     play({"stage-a", third_group_behaviour, {self}, {table, {main_state, 1}, {flag_47, 1}}},
          {
              {"proximity trigger",
-              {{run_gate, 1}, {scratch_code_byte, 10}},
+              {{effect_gate, 1}, {scratch_code_byte, 10}},
               {resident_80076D68, 1},
               {range_gate, resident_80076D68, proximity_trigger_handler, resident_800518FC, {place_held_actor, self}},
               only({{result_80076D68, 1}, {flag_47, 0}})},
@@ -121,7 +121,7 @@ TEST(ThirdGroupObject, RunsTheHandlerOfItsState) {
 TEST(ThirdGroupObject, RunsItsSecondModeActions) {
     constexpr Address resident_80080750 = 0x80080750;
     const Scene scene = {
-        "stage-a", third_group_behaviour, {self}, {parts, {main_state, 2}, {run_gate, 1}, {main_part.u32(0x40), 7}}};
+        "stage-a", third_group_behaviour, {self}, {parts, {main_state, 2}, {effect_gate, 1}, {main_part.u32(0x40), 7}}};
     for (const int action : {0, 4, 5, 6})
         play(scene,
              {{"recoil", {state, action}, {}, {range_gate, resident_80076D68, recoil_handler, resident_800518FC}}});
@@ -170,7 +170,7 @@ TEST(ThirdGroupObject, RecoilsAndRecovers) {
     play({"stage-a", recoil_handler, {self}, parts},
          {
              {"sets up the recoil",
-              {{state, 4}, {run_gate, 1}, {hold_phase, 5}, {self.u8(0x2B), 9}},
+              {{state, 4}, {effect_gate, 1}, {hold_phase, 5}, {self.u8(0x2B), 9}},
               {},
               {resident_8004766C,
                {0x800331D8, self, part_0, -100, 0},
@@ -222,7 +222,7 @@ TEST(ThirdGroupObject, ClearsTheWords40OfItsLinksWhenLaunched) {
                    {speed, 4096},
                    {sub_state, 1}})},
             {"spawns the sub-kind actor",
-             {{state, 7}, {run_gate, 1}},
+             {{state, 7}, {effect_gate, 1}},
              {spawn_sub_kind_actor, 1},
              {etc, {resident_80077E20, self, 64, 112, 160}, spawn_copy, spawn_sub_kind_actor, {resident_80074590, 143}},
              {{main_part.u32(0x40), 0}, {launch_spawn_made, 1}}},

@@ -81,7 +81,7 @@ TEST(ProgressDrivenObject, MarksEachStoreAtItsOwnInstruction) {
 }
 
 TEST(ProgressDrivenObject, RunsTheFiveStepSequence) {
-    constexpr Place second_table_flag = self.u8(0xBF), byte_1EE = main_actor.u8(0x1EE);
+    constexpr Place started_table_80147664 = self.u8(0xBF), byte_1EE = main_actor.u8(0x1EE);
     const auto goes_on = [](Address table) {
         return Calls{{resident_80041098, self}, {resident_object_set_state_table, self, table_80148790, table}};
     };
@@ -94,22 +94,22 @@ TEST(ProgressDrivenObject, RunsTheFiveStepSequence) {
             {"transition under way", {transition, 1}, {}, {}, only(), 0},
             {"step 0", {}, {}, opens(0x80147604), only(started(1)), 0},
             {"table running", started(1), {}, {resident_80041098}, only(), 0},
-            {"first table of step 1",
-             {ended(1), {second_table_flag, 1}},
+            {"table 0x80147644 of step 1",
+             {ended(1), {started_table_80147664, 1}},
              {},
              goes_on(0x80147644),
-             only({started(2), {second_table_flag, 0}}),
+             only({started(2), {started_table_80147664, 0}}),
              0},
-            {"second table of step 1",
+            {"table 0x80147664 of step 1",
              {ended(1), second_progress_bit},
              {},
              goes_on(0x80147664),
-             only({started(2), {second_table_flag, 1}}),
+             only({started(2), {started_table_80147664, 1}}),
              0},
             {"answers 2", {ended(2), {progress_800BFB04, 1}}, {}, goes_on(0x801476AC), only(started(0)), 2},
             {"0x800BFB04 clear", ended(2), {}, goes_on(0x8014766C), only(started(3)), 0},
-            {"second table was started",
-             {ended(2), {progress_800BFB04, 1}, {second_table_flag, 1}},
+            {"table 0x80147664 was started",
+             {ended(2), {progress_800BFB04, 1}, {started_table_80147664, 1}},
              {},
              goes_on(0x8014766C),
              only(started(3)),
@@ -125,8 +125,8 @@ TEST(ProgressDrivenObject, RunsSubStatesOneToThreeWithinItsBehaviourAndAlone) {
     const Calls closes = {{resident_80041098, self}, resident_80042310};
     const Rows sub_state_1_rows = {
         {"transition under way", {transition, 1}, {}, {}, only()},
-        {"first table", {}, {}, opens(0x8014767C), only(started(1))},
-        {"second table", first_progress_bit, {}, opens(0x80147694), only(started(1))},
+        {"table 0x8014767C", {}, {}, opens(0x8014767C), only(started(1))},
+        {"table 0x80147694", first_progress_bit, {}, opens(0x80147694), only(started(1))},
         {"table running", started(1), {}, {resident_80041098}, only()},
         {"writes 0x800BF854", ended(1), {}, closes, only({{phase, 2}, {gate, 2}, {word_800BF854, 1}})},
     };

@@ -230,7 +230,7 @@ TEST(RoamingActor, ChangesItsHeightInStages) {
     play({"stage-e-01", 0x80118070, {self}, tables}, rows);
     play({"stage-e-13", 0x80118070, {self}, tables}, rows);
     play({"stage-e-04 stage-e-13", 0x8011884C, {}, {tables, {s1, self}, {state, 7}, {sub, 1}, {step, 3}}},
-         {{"the entry at the second rule's height",
+         {{"the entry at the constant rule's height of -5487",
            {},
            {},
            {tail},

@@ -9,7 +9,7 @@ constexpr Place life = self.u8(4), view_yaw = mem.u16(0x1F8000F2);
 
 struct Copy {
     const char* modules;
-    Address entry, beside, height;
+    Address entry, horizontal, height;
     u32 angle_at;
     s32 lowered_by;
 };
@@ -25,7 +25,7 @@ void check(const Copy& copy) {
               Values{{life, 1}, {angle, -3}} + actor_at,
               {},
               {{resident_8006E3F4, self, halves({any, 300, any, s16(100 - copy.lowered_by), any, -40})},
-               {copy.beside, self, actor, -3},
+               {copy.horizontal, self, actor, -3},
                {copy.height, self, 100 - copy.lowered_by}},
               only()},
              {"other states rest", {life, 2}, {}, {}, only()},

@@ -4,9 +4,9 @@ namespace test {
 namespace {
 
 constexpr Record follower{0x800E8008}, actor{0x800E7E80}, trailed = record(0);
-constexpr Address approach_beside = 0x80112B1C, approach_height = 0x80112CE8, run_follow_controller = 0x80112DEC,
-                  place_beside = 0x80113550, set_mode_1_distance_and_elevation = 0x80113644,
-                  place_beside_main_actor = 0x80113394, turn_by_depth = 0x801134E8;
+constexpr Address horizontal_approach = 0x80112B1C, approach_height = 0x80112CE8, run_follow_controller = 0x80112DEC,
+                  snap_placement = 0x80113550, set_mode_1_distance_and_elevation = 0x80113644,
+                  place_around_main_actor = 0x80113394, turn_by_depth = 0x801134E8;
 constexpr Address resident_8006E3F4 = 0x8006E3F4, resident_8006E3B0 = 0x8006E3B0, resident_8006CEC4 = 0x8006CEC4,
                   resident_8006CBA8 = 0x8006CBA8;
 constexpr Place point_x = mem.s16(0x1F8000D2), point_y = mem.s16(0x1F8000D6), point_z = mem.s16(0x1F8000DA);
@@ -21,7 +21,7 @@ TEST(Approach, HorizontalArrivalAt400) {
     // Mode 0 with base -1000 and elevation 0: the radius is 1000 along angle 0x800 (from 0x1800), so at x 1000 less
     // than 5000.
     const Values start{{base, -1000}, {trailed.s16(0x2E), 5000}, {trailed.s16(0x36), 3000}};
-    play({"stage-f-01", approach_beside, {follower, trailed, 0x1800}, start, {{math::isqrt, 400}}},
+    play({"stage-f-01", horizontal_approach, {follower, trailed, 0x1800}, start, {{math::isqrt, 400}}},
          {
              {"near enough",
               {},
@@ -44,7 +44,7 @@ TEST(Approach, HorizontalStepIsASixteenth) {
     // Its place lies 1600 further in x; the game's root of the square sum is a sixteenth of the gap, as answered here.
     Machine machine("stage-f-01");
     machine.given({{base, -1600}}).answer(math::isqrt, 100);
-    machine.call(approach_beside, follower, trailed, 0);
+    machine.call(horizontal_approach, follower, trailed, 0);
     EXPECT_EQ(machine[fine_x], 100 * 4096);
     EXPECT_EQ(machine[fine_z], 0);
 }
@@ -67,7 +67,7 @@ TEST(Approach, HeightSnapsWithinTen) {
 
 TEST(Approach, SnapPlacementAlwaysMarksArrival) {
     play({"stage-f-01",
-          place_beside,
+          snap_placement,
           {follower, trailed, 0x1000},
           {{base, -300}, {trailed.s16(0x2E), 700}, {trailed.s16(0x36), 900}, {mode, 1}, {progress_800BF816, 1}}},
          {
@@ -94,7 +94,7 @@ TEST(Approach, AtTheRadiusFromTheMainActorAtOnce) {
                      {{math::cos, 0}, {math::cos, 0}, {math::sin, 0}},
                      only({{point_x, 2670}, {point_z, 200}, {arrived, 1}}),
                      1}};
-    play({"stage-f-01", place_beside_main_actor, {follower, 0x10000}, start}, rows);
+    play({"stage-f-01", place_around_main_actor, {follower, 0x10000}, start}, rows);
     play({"stage-g-01", 0x801167C4, {follower, 0x10000}, start}, rows);
     play({"stage-i-01", 0x8010B470, {follower, 0x10000}, start}, rows);
 }
@@ -193,7 +193,7 @@ TEST(Controller, FollowingModes) {
               {{state, 1}, {actor.u8(0x17A), 1}},
               {},
               {{resident_8006E3F4, follower, actor + 0x2C},
-               {approach_beside, follower, actor, 0x810},
+               {horizontal_approach, follower, actor, 0x810},
                {approach_height, follower, 300}},
               {{yaw, 0x706}, {elevation, 0x178}, {term, 0x360}, {state, 1}}},
              {"the hold while the gate byte is set",
@@ -205,12 +205,15 @@ TEST(Controller, FollowingModes) {
              {"far set-up runs on into the base-height mode",
               {{state, 4}, {gate, 1}},
               {},
-              {{resident_8006CBA8, actor + 0x2C}, resident_8006E3F4, approach_beside, {approach_height, follower, 77}},
+              {{resident_8006CBA8, actor + 0x2C},
+               resident_8006E3F4,
+               horizontal_approach,
+               {approach_height, follower, 77}},
               {{state, 5}, {term, 0x320}, {elevation, 0x160}, {yaw, 0x706}}},
              {"which ends when the gate byte is clear",
               {state, 5},
               {},
-              {resident_8006E3F4, approach_beside, approach_height},
+              {resident_8006E3F4, horizontal_approach, approach_height},
               {{state, 1}}},
          });
 }

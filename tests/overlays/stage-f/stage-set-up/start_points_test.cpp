@@ -6,7 +6,7 @@ namespace {
 constexpr Record actor{0x800E7E80}, follower{0x800E8008}, list = record(0), other = record(1);
 constexpr Address set_up_stage = 0x801128BC, set_up_at_first_row = 0x80112508, second_entry = 0x80112660,
                   set_up_behind = 0x80112770, place_at_start_point = 0x80113470;
-constexpr Address resident_80054198 = 0x80054198, resident_8006E3B0 = 0x8006E3B0, place_beside_main_actor = 0x80113394;
+constexpr Address resident_80054198 = 0x80054198, resident_8006E3B0 = 0x8006E3B0, place_around_main_actor = 0x80113394;
 constexpr Place list_index = mem.u8(0x800BF817), progress_800BF816 = mem.u8(0x800BF816), selector = actor.u16(0x6A);
 constexpr Place point_x = mem.s16(0x1F8000D2), point_y = mem.s16(0x1F8000D6), point_z = mem.s16(0x1F8000DA);
 
@@ -127,7 +127,7 @@ TEST(Behind, PlacesThePointAtOnce) {
                                                         {},
                                                         {resident_80054198, sets({actor.u16(0x56), 0x1100})},
                                                         {resident_80054198,
-                                                         {place_beside_main_actor, follower, 0x100},
+                                                         {place_around_main_actor, follower, 0x100},
                                                          {resident_8006E3B0, follower, actor + 0x2C}},
                                                         {{follower.u16(0x52), 0x1900},
                                                          {follower.u8(2), 3},
@@ -137,7 +137,7 @@ TEST(Behind, PlacesThePointAtOnce) {
                                                        {"list_index 12",
                                                         {list_index, 12},
                                                         {},
-                                                        {{place_beside_main_actor, follower, 0x10}, resident_8006E3B0},
+                                                        {{place_around_main_actor, follower, 0x10}, resident_8006E3B0},
                                                         {{actor.u8(5), 7}, {actor.u8(6), 14}, {actor.u16(0x7A), 0x10}}},
                                                    });
 }

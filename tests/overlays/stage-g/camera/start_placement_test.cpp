@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record camera{0x800E8008}, actor{0x800E7E80}, points = record(0), placed = record(1);
 constexpr Address place_at_start_point = 0x801168A0, start_at_first_point = 0x801152A8,
-                  start_at_second_point = 0x801154DC, place_beside_main_actor = 0x801167C4,
+                  start_at_second_point = 0x801154DC, place_around_main_actor = 0x801167C4,
                   resident_80054198 = 0x80054198, resident_8006E3B0 = 0x8006E3B0;
 constexpr Place view_x = mem.s16(0x1F8000D2), view_y = mem.s16(0x1F8000D6), view_z = mem.s16(0x1F8000DA);
 constexpr Place progress_800BF816 = mem.u8(0x800BF816), progress_800BF817 = mem.u8(0x800BF817),
@@ -100,7 +100,7 @@ TEST(StageGStartPlacement, FirstPointInTheOrbitVariant) {
              {"placed around the actor",
               {},
               {},
-              {{math::sin, 280}, {place_beside_main_actor, camera, 1024}, {resident_8006E3B0, camera, actor + 0x2C}},
+              {{math::sin, 280}, {place_around_main_actor, camera, 1024}, {resident_8006E3B0, camera, actor + 0x2C}},
               {{actor.u16(0x2E), 1},
                {actor.u16(0x6A), 0},
                {actor.u8(5), 6},
@@ -130,7 +130,7 @@ TEST(StageGStartPlacement, SecondPointHoldsTheCamera) {
               {},
               {},
               {{resident_80054198, actor},
-               {place_beside_main_actor, camera, 301},
+               {place_around_main_actor, camera, 301},
                {resident_8006E3B0, camera, actor + 0x2C}},
               common + Values{{yaw, 301 + 2048}, {actor.u8(5), 36}, {actor.u8(6), 0}}},
              {.name = "the stores keep their order and widths",
@@ -152,7 +152,7 @@ TEST(StageGStartPlacement, SecondPointHoldsTheCamera) {
              {"the yaw at the heading in the orbit variant byte",
               {{progress_800BF817, 7}, {actor.u8(7), 9}},
               {},
-              {{place_beside_main_actor, camera, 301 + 2048}, {resident_8006E3B0, camera, actor + 0x2C}},
+              {{place_around_main_actor, camera, 301 + 2048}, {resident_8006E3B0, camera, actor + 0x2C}},
               common + Values{{yaw, 301}, {actor.u8(5), 6}, {actor.u8(6), 4}, {actor.u8(7), 1}}},
          });
 }
