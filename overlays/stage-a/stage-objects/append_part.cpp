@@ -1,4 +1,4 @@
-// Gives an actor one more part. Set-up code all over the overlay calls it.
+// Gives an actor one more part. The set-up code of several object routines of the overlay calls it.
 #include "overlays/stage-a/stage-objects/part_seeds.h"
 
 using namespace part_seeds;
@@ -14,7 +14,7 @@ struct NextSlot {
 };
 
 /// (owner, values, count, argument, id): the values are the first of SevenValues, and the rest count as 0.
-/// Answers 1 if no part record is free.
+/// Answers 1, and does nothing else, when object_stack_count is 0 or less.
 Answer append() {
     constexpr int seed_values = 7;
     constexpr Frame frame{48, 32, s0, s1, ra};

@@ -22,9 +22,9 @@ constexpr Ref<Actor> parent{s1};
 
 bool can_drop() { return self->variant() < dropping_indices; }
 
-void accelerate_down(int speed_step) {
-    constexpr int top_speed = 15872;
-    if ((self->drop_speed() += speed_step) > top_speed) self->drop_speed() = top_speed;
+void speed_up_and_move(int speed_step) {
+    constexpr int speed_limit = 15872;
+    if ((self->drop_speed() += speed_step) > speed_limit) self->drop_speed() = speed_limit;
     self->fine_y() += self->drop_speed() << 8;
 }
 
@@ -43,7 +43,7 @@ Answer follow_and_bob() {
         }
         JOIN(0x80122AEC, 8);
         CALL(resident_sin((self->variant() * 8 + tick_counter) * 128), 0x80122B0C, 7);
-        self->part(0)->angle_0C() = sine >> 7;
+        self->part(0)->bob_offset() = sine >> 7;
         if (!parent->run_gate()) return done();
         BLOCK(0x80122B28, 3);
         CALL(open_run_gate_and_call(self), 0x80122B34, 2);
@@ -60,19 +60,19 @@ Answer drop() {
         SELECT(self->state())
         WHEN(dropping) {
             BLOCK(0x80122B58, 22);
-            accelerate_down(drop_speed_step);
+            speed_up_and_move(drop_speed_step);
             if (self->y() > emission_height) {
                 BLOCK(0x80122BB0, 9);
                 self->timer() = run_out_time;
                 self->drop_speed() = 0;
                 ++self->state();
-                ground_height = emission_height;  // the height of the emission point
+                scratch_1F8001A4 = emission_height;  // the height of the emission point
                 CALL(fixed_emission(self), 0x80122BD4, 2);
             }
         }
         WHEN(running_out) {
             BLOCK(0x80122BDC, 22);
-            accelerate_down(run_out_speed_step);
+            speed_up_and_move(run_out_speed_step);
             if (--self->timer() == 0) self->main_state() = Life::ending;
         }
         JOIN(0x80122C34, 2);
@@ -117,15 +117,15 @@ Answer follower_behaviour_body() {
 
 Answer spawn_follower() {
     constexpr Frame frame{24, 16, s0, ra};
-    constexpr Ref<Actor> spawner{s0}, child{v0};
+    constexpr Ref<Actor> parent_record{s0}, child{v0};
 
     ROUTINE(0x80122C70, 8) {
         frame.open();
-        spawner = a0;
-        CALL(resident_actor_alloc(spawner, 1, 4, follower_kind), 0x80122C90, 12);
+        parent_record = a0;
+        CALL(resident_actor_alloc(parent_record, 1, 4, follower_kind), 0x80122C90, 12);
         if (child) {
             child->behaviour() = follower_behaviour;
-            child->variant() = spawner->variant();
+            child->variant() = parent_record->variant();
         }
         return frame.ret();
     }

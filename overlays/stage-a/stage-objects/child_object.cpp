@@ -8,7 +8,8 @@ using namespace object_steps;
 
 namespace {
 
-struct Parent : PathActor {
+struct Parent : Actor {
+    FIELD(s16, held_heading, 0x60)  // the child's heading
     FIELD(s16, point_x, 0x7C)
     FIELD(s16, point_z, 0x7E)
 };
@@ -76,7 +77,7 @@ Answer spawn_child_object() {
             child->z() = parent->point_z();
             child->half_54() = 0;
             child->half_58() = 0;
-            child->heading() = parent->path_heading();
+            child->heading() = parent->held_heading();
         }
         JOIN(0x8012484C, 4);
         return frame.ret(child != 0);

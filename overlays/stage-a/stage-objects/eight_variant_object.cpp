@@ -1,5 +1,6 @@
-// The eight-variant stage object: two tables in the overlay's data give each variant its set-up and its step. The turn
-// steps, the linked-call step and the jump step also stand alone as routines of their own.
+// The eight-variant stage object: two tables in the overlay's data give each variant its set-up and its step. The
+// flag-gated turn step, the linked-call step and the jump step also stand alone, as the progress-gated turning object,
+// the pointer hand-over handler and the launch-arc object, and so does the first turn step.
 #include "game/compare_tree.h"
 #include "game/maths.h"
 #include "overlays/stage-a/stage-objects/flag_paced_travel.h"
@@ -16,12 +17,16 @@ constexpr int object_kind = 84, variant_count = 8;
 // Variants: each turn step turns the other way for the variant that it names, the jump lands as variant 3, and variant
 // 7 takes the other call of the common tail.
 constexpr int first_turn_variant = 1, gated_turn_variant = 2, landed_variant = 3, other_tail_variant = 7;
-constexpr int turning_value = 3, last_value = 7;  // progress_800BFA43
+constexpr int turning_value = 3, wait_limit = 7;  // progress_800BFA43: below the limit sub-state 0 goes to 1
 
 constexpr Routine eight_variant_object_behaviour{0x80123288}, travel_worker{0x80122CC0}, state_table_worker{0x80123028};
 
 constexpr Frame small_frame{24, 16, s0, ra};
-constexpr Ref<Actor> self{s0};
+struct EightVariantObject : Actor {
+    FIELD(s16, y_speed, 0x4A)  // the jump step's, in 1/256 of a y unit per call
+};
+
+constexpr Ref<EightVariantObject> self{s0};
 
 /// Turns by 16 a call while the progress value holds 3, the other way for the variant named.
 void turn_step(int named_variant) {
@@ -29,7 +34,7 @@ void turn_step(int named_variant) {
 
     switch (u8(self->state())) {
         case turn_checking:
-            self->state() = progress_800BFA43 < last_value ? turn_waiting : turn_stopped;
+            self->state() = progress_800BFA43 < wait_limit ? turn_waiting : turn_stopped;
             break;
         case turn_waiting:
             if (progress_800BFA43 == turning_value) self->state() = turning;
@@ -77,7 +82,7 @@ Call call_with_links(s32 sub_state) {
 
 /// Places the record at a fixed point and moves it along an arc of y until it lands at y -8945.
 Answer jump() {
-    constexpr int landing_y = -8945, top_speed = 10240, pull = 896, first_landing_call = 56, second_landing_call = 42;
+    constexpr int landing_y = -8945, speed_limit = 10240, speed_step = 896, landing_call_56 = 56, landing_call_42 = 42;
     constexpr Int state{s1};
 
     SECTION(0x80123B04) {
@@ -88,16 +93,16 @@ Answer jump() {
             self->x() = 14924;
             self->y() = landing_y;
             self->z() = 9210;
-            self->vertical_speed() = -top_speed;
+            self->y_speed() = -speed_limit;
             ++self->state();
         } else if (state == jumping) {
             BLOCK(0x80123B58, 21);
-            if ((self->vertical_speed() += pull) > top_speed) self->vertical_speed() = top_speed;
-            self->fine_y() += self->vertical_speed() << 8;
-            if (self->vertical_speed() < 0 || self->y() < landing_y) return done();
+            if ((self->y_speed() += speed_step) > speed_limit) self->y_speed() = speed_limit;
+            self->fine_y() += self->y_speed() << 8;
+            if (self->y_speed() < 0 || self->y() < landing_y) return done();
             BLOCK(0x80123BAC, 3);
-            CALL(resident_80074590(first_landing_call, 22, 0), 0x80123BB8, 4);
-            CALL(resident_80074590(second_landing_call, 20, 0), 0x80123BC8, 5);
+            CALL(resident_80074590(landing_call_56, 22, 0), 0x80123BB8, 4);
+            CALL(resident_80074590(landing_call_42, 20, 0), 0x80123BC8, 5);
             self->y() = landing_y;
             self->flags() = ActorFlag::active;
             self->variant() = landed_variant;
@@ -108,7 +113,7 @@ Answer jump() {
 
 Answer set_up() {
     constexpr Table<u32> set_ups{0x80109D68};
-    constexpr int travel_id = 30, final_part_byte = 236, turning_id = 38, jump_id = 75;
+    constexpr int set_up_id_30 = 30, final_part_byte = 236, set_up_id_38 = 38, set_up_id_75 = 75;
     constexpr Int variant{v1};
 
     SECTION(0x801232DC) {
@@ -132,7 +137,7 @@ Answer set_up() {
                 self->part(0)->byte_3F() = final_part_byte;
             } else {
                 BLOCK(0x8012338C, 3);
-                CALL(resident_80051B70(self, set_up_argument, travel_id), 0x801233F8);
+                CALL(resident_80051B70(self, set_up_argument, set_up_id_30), 0x801233F8);
             }
         }
         CASE(0x80123398, 9) {
@@ -141,7 +146,7 @@ Answer set_up() {
             self->half_82() = 128;
             self->half_84() = 128;
             self->half_86() = 128;
-            CALL(resident_80051B70(self, set_up_argument, turning_id), 0x801233F8);
+            CALL(resident_80051B70(self, set_up_argument, set_up_id_38), 0x801233F8);
         }
         CASE(0x801233BC, 15) {
             self->flags() = ActorFlag::flag_0x02;
@@ -150,7 +155,7 @@ Answer set_up() {
             self->heading() = 0;
             self->half_84() = 128;
             self->half_86() = 128;
-            CALL(resident_80051B70(self, set_up_argument, jump_id), 0x801233F8);
+            CALL(resident_80051B70(self, set_up_argument, set_up_id_75), 0x801233F8);
         }
         END_JUMP
     ready:
@@ -261,7 +266,8 @@ Answer first_turn_step() {
     }
 }
 
-Answer gated_turn_step() {
+/// The progress-gated turning object: the flag-gated turn step as a behaviour routine of its own.
+Answer progress_gated_turning_object() {
     ROUTINE(0x80123940, 8) {
         small_frame.open();
         self = a0;
@@ -271,7 +277,8 @@ Answer gated_turn_step() {
     }
 }
 
-Answer linked_call_step() {
+/// The pointer hand-over handler: the linked-call step as a routine of its own.
+Answer pointer_hand_over_handler() {
     constexpr Frame frame{32, 24, s0, ra};
     constexpr Int sub_state{v1};
 
@@ -290,7 +297,8 @@ Answer linked_call_step() {
     }
 }
 
-Answer jump_step() {
+/// The launch-arc object: the jump step as a routine of its own.
+Answer launch_arc_object() {
     constexpr Frame frame{32, 16, s0, ra, s1};
 
     ROUTINE(0x80123AE4, 8) {
@@ -307,6 +315,6 @@ Answer jump_step() {
 BODY(stage_a, func_80123288, eight_variant_object_behaviour_body());
 BODY(stage_a, func_801237A0, first_turn_step());
 BODY(stage_a, func_801238D0, spawn_eight_variant_object());
-BODY(stage_a, func_80123940, gated_turn_step());
-BODY(stage_a, func_80123A48, linked_call_step());
-BODY(stage_a, func_80123AE4, jump_step());
+BODY(stage_a, func_80123940, progress_gated_turning_object());
+BODY(stage_a, func_80123A48, pointer_hand_over_handler());
+BODY(stage_a, func_80123AE4, launch_arc_object());

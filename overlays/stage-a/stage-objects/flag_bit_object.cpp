@@ -16,9 +16,9 @@ struct FlagBitObject : Actor {
 enum Step { armed, count_45, count_30, ending, other_count, interaction_clear_wait, rearming = 99 };
 enum SetUpId { set_up_id_62 = 62, set_up_id_63 = 63, set_up_id_64 = 64 };
 
-constexpr int following_index = 2;                    // the variant
-constexpr int all_index_bits = 0x1F, all_set = 0x80;  // in progress_800BFA32
-constexpr int first_count = 45, second_count = 30, other_branch_count = 30;
+constexpr int following_index = 2;                  // the variant
+constexpr int all_index_bits = 0x1F, bit_7 = 0x80;  // in progress_800BFA32
+constexpr int sub_state_1_count = 45, sub_state_2_count = 30, sub_state_4_count = 30;
 constexpr int state_114 = 114, state_115 = 115;
 
 constexpr Routine run_sequence{0x80122280};
@@ -30,11 +30,11 @@ constexpr Ref<MainActor> main_actor_record{s1};
 bool is_following_index() { return self->variant() == following_index; }
 bool own_bit_set() { return progress_800BFA32 & bit_of(self); }
 
-/// resident_80051B04 on the second record +0xC0. The variant is read before the part.
-Call set_second_record_part() {
+/// resident_80051B04 on the second record +0xC0. The variant is read before the record.
+Call call_80051B04_on_second_record() {
     const int id = is_following_index() ? set_up_id_64 : set_up_id_63;
-    const Ptr<Part> part = self->part(0);
-    return resident_80051B04(part, set_up_argument, id);
+    const Ptr<Part> second_record = self->part(0);
+    return resident_80051B04(second_record, set_up_argument, id);
 }
 
 /// Sub-state 0: waits for the trigger value; then by the progress byte 0x800BFAE9 takes the completing branch or the
@@ -48,13 +48,13 @@ Answer await_trigger() {
         BLOCK(0x80122314, 4);
         if (!progress_800BFAE9) {
             BLOCK(0x8012238C, 5);
-            self->timer() = other_branch_count;
+            self->timer() = sub_state_4_count;
             CALL(resident_8004ED94(114, 65), 0x801223A0, 3);
             self->sub_state() = other_count;
             return done();
         }
         BLOCK(0x80122324, 6);
-        self->timer() = first_count;
+        self->timer() = sub_state_1_count;
         ++self->sub_state();
         CALL(resident_80042354(1, 2), 0x8012233C, 10);
         take_over_main_actor(state_33);
@@ -77,7 +77,7 @@ Answer end_sequence() {
         bits = progress_800BFA32;
         if ((bits & all_index_bits) == all_index_bits) {
             BLOCK(0x801224A4, 3);
-            progress_800BFA32 = bits | all_set;
+            progress_800BFA32 = bits | bit_7;
         } else {
             BLOCK(0x801224B0, 4);
             self->flags() = ActorFlag::flag_0x02;
@@ -111,7 +111,7 @@ Answer sequence() {
             BLOCK(0x801223AC, 8);
             if (--self->timer() != -1) goto not_yet;
             BLOCK(0x801223CC, 8);
-            self->timer() = second_count;
+            self->timer() = sub_state_2_count;
             self->sub_state() = count_30;
             CALL(change_main_actor_state(state_115, 0), 0x801223EC, 2);
         }
@@ -120,7 +120,7 @@ Answer sequence() {
             if (--self->timer() != -1) goto not_yet;
             BLOCK(0x80122414, 14);
             self->sub_state() = ending;
-            CALL(set_second_record_part(), 0x8012244C, 12);
+            CALL(call_80051B04_on_second_record(), 0x8012244C, 12);
             progress_800BFA32 |= bit_of(self);
             CALL(resident_80074590(call_26, 10, 0, area_number.address), 0x8012247C, 2);
         }
@@ -205,7 +205,7 @@ Answer set_up() {
 /// Index 2 follows its parent, and starts the interaction with the main actor itself when its test passes.
 Answer follow_and_interact() {
     constexpr int parent_offset_y = 107, blocking_bit = 0x200;
-    constexpr Int test_passed{v0}, side{v0};
+    constexpr Int test_passed{v0}, turn_result{v0};
     constexpr Var<s16> direction{v0};
 
     SECTION(0x801226C4) {
@@ -226,9 +226,9 @@ Answer follow_and_interact() {
         self->trigger_byte() = trigger_value;
         a1 = self->x();
         a2 = self->z();
-        CALL(heading_to_point(main_actor_record->position(), a1, a2), 0x80122760, 5);
+        CALL(resident_800782B0(main_actor_record->position(), a1, a2), 0x80122760, 5);
         CALL(resident_turn_direction(direction, main_actor_record->half_140(), 0), 0x80122774, 3);
-        main_actor_record->side() = side;
+        main_actor_record->byte_147() = turn_result;
         return leave_to_callee(resident_80055284(main_actor_record), 0x80122780);
     }
 }

@@ -1,5 +1,5 @@
-// A fixed object that a flag bit gates: it stays in place until bit 0x20 of progress_800BFA3F is set, then makes its
-// resident call at its position and is released.
+// A fixed object that a flag bit gates: once bit 0x20 of progress_800BFA3F is set it calls resident_80027144 with the
+// address of its position and goes to main state 3.
 #include "game/compare_tree.h"
 #include "overlays/stage-a/stage-objects/steps.h"
 

@@ -14,7 +14,7 @@ struct TravelObject : Actor {
     FIELD(s16, second_call_divisor, 0x60)
 };
 
-enum TravelProgress { travel_starts = 4, child_below_161 = 5, travel_done = 10 };  // progress_800BFA3A
+enum TravelProgress { starting_value = 4, child_below_161_value = 5, ended_value = 10 };  // progress_800BFA3A
 
 constexpr int travel_speed = 0x48000, child_speed = 0x60000, child_created_y = -3520, child_limit_y = 160;
 constexpr int least_divisor = 7, greatest_divisor = 9;
@@ -68,7 +68,7 @@ Answer final_arrangement() {
     SECTION(0x80122FA0) {
         BLOCK(0x80122FA0, 9);
         self->flags() = ActorFlag::flag_0x02;
-        progress_800BFA3A = travel_done;
+        progress_800BFA3A = ended_value;
         CALL(resident_80051B04(self->part(0), set_up_argument, final_id), 0x80122FC4, 11);
         self->y() = final_y;
         self->flags_0D() |= flag_0D_04;
@@ -92,7 +92,7 @@ Answer travel_worker() {
         SELECT(self->state())
         WHEN(waiting) {
             BLOCK(0x80122D54, 5);
-            if (progress_800BFA3A != travel_starts) goto finish;
+            if (progress_800BFA3A != starting_value) goto finish;
             BLOCK(0x80122D68, 5);
             self->state() = travelling;
             CALL(resident_80031220(spawned_id, nullptr, -30), 0x80122D7C, 4);
@@ -107,17 +107,17 @@ Answer travel_worker() {
             if (child) {
                 self->second_call_divisor() = least_divisor;
                 self->child() = child;
-                self->state() = child_high;
+                self->state() = child_161_or_more;
             } else {
                 self->y() = child_created_y;
             }
             goto first_call;
         }
-        WHEN(child_high) {
+        WHEN(child_161_or_more) {
             BLOCK(0x80122DE8, 24);
             if (move_child() <= child_limit_y) {
-                progress_800BFA3A = child_below_161;
-                self->state() = child_low;
+                progress_800BFA3A = child_below_161_value;
+                self->state() = child_below_161;
             }
             travel();
             if (on_eighth_frame()) {
@@ -129,7 +129,7 @@ Answer travel_worker() {
             BLOCK(0x80122EB0, 12);
             CALL(second_periodic_call(), 0x80123014);
         }
-        WHEN(child_low) {
+        WHEN(child_below_161) {
             BLOCK(0x80122EE0, 12);
             if (move_child() < 0) {
                 self->child()->y() = 0;

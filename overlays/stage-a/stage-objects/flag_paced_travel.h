@@ -5,7 +5,7 @@
 
 namespace flag_paced_travel {
 
-enum State { waiting, travelling, child_high, child_low, ended = 10 };
+enum State { waiting, travelling, child_161_or_more, child_below_161, ended = 10 };
 
 inline constexpr int final_y = -3264, final_id = 89;
 

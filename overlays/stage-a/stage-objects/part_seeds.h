@@ -27,7 +27,7 @@ void seed_part(const Slot& slot, Ptr<SevenValues> seed) {
     slot->offset_y() = seed->offset()->y();
     slot->offset_z() = seed->offset()->z();
     slot->angle_08() = seed->value_5();
-    slot->heading() = seed->value_6();
+    slot->angle_0A() = seed->value_6();
     slot->angle_0C() = seed->value_7();
 }
 

@@ -6,7 +6,8 @@ using namespace object_steps;
 
 namespace {
 
-struct PerTypeObject : PathActor {
+struct PerTypeObject : Actor {
+    FIELD(s16, half_60, 0x60)  // takes the heading too
     TABLE(s16, half_7C, 0x7C)  // two; this routine only clears them
 };
 
@@ -43,7 +44,7 @@ Answer set_up() {
         if (answered) {
             BLOCK(0x80124B84, 2);
             CALL(resident_80049674(self), 0x80124B8C, 5);
-            self->heading() = self->path_heading() = scratch_1F8001A0;
+            self->heading() = self->half_60() = scratch_1F8001A0;
         }
         JOIN(0x80124BA0, 3);
         self->half_7C(0) = 0;
@@ -54,7 +55,6 @@ Answer set_up() {
 
 Answer per_type_object() {
     constexpr Frame frame{24, 16, s0, ra};
-    constexpr Routine height_difference_call = resident_800779D0;
 
     ROUTINE(0x80124A94, 10) {
         frame.open();
@@ -65,7 +65,7 @@ Answer per_type_object() {
             BLOCK(0x80124BAC, 5);
             if (progress_800BF873) {  // with the height from the object to ref_position
                 BLOCK(0x80124BC0, 9);
-                CALL(height_difference_call(self, 0, s16(ref_position->y() - self->y()), 0), 0x80124BE4, 2);
+                CALL(resident_800779D0(self, 0, s16(ref_position->y() - self->y()), 0), 0x80124BE4, 2);
             } else {
                 BLOCK(0x80124BEC, 2);
                 CALL(resident_8007778C(self), 0x80124BF4, 2);

@@ -11,7 +11,7 @@ namespace {
 
 enum TestStep { testing_value, waiting_for_byte };
 
-constexpr int own_id = 111, value_54 = 54, awaited_value = 22;
+constexpr int set_up_id = 111, value_54 = 54, awaited_value = 22;
 
 constexpr Ref<Actor> self{s0};
 
@@ -55,7 +55,7 @@ Answer back_to_state_1() {
     }
 }
 
-/// Sets the object's progress bit, and makes the calls at the offset point, half its offset above it, and at its own
+/// Sets the object's progress bit, and makes the calls at the offset point (its y less half of +0x84) and at its own
 /// position.
 Answer set_bit_and_call() {
     constexpr int value_55 = 55, call_a2 = 1792, call_a3 = 8;
@@ -94,7 +94,7 @@ Answer progress_bit_object() {
         SELECT(life)
         WHEN(Life::set_up) {
             BLOCK(0x80125B68, 3);
-            CALL(resident_80051B70(self, set_up_argument, own_id), 0x80125B74, 2);
+            CALL(resident_80051B70(self, set_up_argument, set_up_id), 0x80125B74, 2);
             if (refused) goto finish;
             BLOCK(0x80125B7C, 16);
             set_up();

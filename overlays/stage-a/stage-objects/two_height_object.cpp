@@ -9,6 +9,7 @@ using namespace object_steps;
 namespace {
 
 struct TwoHeightObject : Actor {
+    FIELD(u8, phase, 0x05)  // of the running state
     FIELD(s16, hold_counter, 0x42)
     FIELD(u8, arrival_mark, 0x5E)
 };
@@ -17,7 +18,7 @@ enum Phase { first_sequence, two_height_travel, second_sequence, no_phase_work }
 enum SequenceStep { awaiting_flag, starting_table, running_table };
 enum Travel { moving, arriving, arrived };
 
-constexpr int first_y = -3936, second_y = -3776, travel_speed = 8, hold_runs = 30;
+constexpr int rest_y = -3936, arrival_y = -3776, travel_speed = 8, hold_runs = 30;
 constexpr int set_up_id_59 = 59, progress_value_136 = 136;
 constexpr Address first_sequence_table = 0x8014549C;
 
@@ -46,15 +47,15 @@ void set_up_second_companion(Ptr<Actor> companion) {
     companion->variant() = second_companion_variant;
 }
 
-Travel move_toward_second_y(Ptr<TwoHeightObject> object) {
+Travel move_toward_arrival_y(Ptr<TwoHeightObject> object) {
     object->hold_counter() = hold_runs;
     const s16 y = object->y();
-    if (y == second_y) {
+    if (y == arrival_y) {
         object->arrival_mark() = true;
         return arrived;
     }
-    if ((object->y() = y + travel_speed) < second_y) return moving;
-    object->y() = second_y;
+    if ((object->y() = y + travel_speed) < arrival_y) return moving;
+    object->y() = arrival_y;
     object->arrival_mark() = true;
     return arriving;
 }
@@ -62,8 +63,8 @@ Travel move_toward_second_y(Ptr<TwoHeightObject> object) {
 void hold_or_move_back() {
     if (const s16 time = self->hold_counter()) {
         self->hold_counter() = time - 1;
-    } else if ((self->y() -= travel_speed) <= first_y) {
-        self->y() = first_y;
+    } else if ((self->y() -= travel_speed) <= rest_y) {
+        self->y() = rest_y;
         progress_800BF850 = false;
     }
 }
@@ -129,15 +130,15 @@ Answer set_up() {
         progress = progress_800BF928;
         if (progress == progress_done) {
             BLOCK(0x80121D20, 10);
-            self->state() = no_phase_work;
-            self->y() = second_y;
+            self->phase() = no_phase_work;
+            self->y() = arrival_y;
             progress_800BF850 = true;
             CALL(allocate_second_companion(), 0x80121D48, 7);
             set_up_second_companion(allocated);
         } else {
             BLOCK(0x80121D64, 6);
-            self->y() = first_y;
-            self->state() = progress ? two_height_travel : first_sequence;
+            self->y() = rest_y;
+            self->phase() = progress ? two_height_travel : first_sequence;
         }
         return done();
     }
@@ -153,7 +154,7 @@ Answer travel() {
             return done();
         }
         BLOCK(0x80121EF8, 12);
-        if (move_toward_second_y(self) == arriving) {
+        if (move_toward_arrival_y(self) == arriving) {
             BLOCK(0x80121F28, 5);
             CALL(arrival_call(), 0x80121F3C);
         }
@@ -162,7 +163,7 @@ Answer travel() {
         if (progress_800BF80A && progress_800BF80B == progress_value_136) {
             BLOCK(0x80121F64, 2);
             CALL(resident_80042354(1, 2), 0x80121F6C, 8);
-            ++self->state();
+            ++self->phase();
             CALL(allocate_second_companion(), 0x80121F8C, 7);
             set_up_second_companion(allocated);
         }
@@ -182,7 +183,7 @@ Answer run() {
             return done();
         }
         BLOCK(0x80121DC8, 8);
-        SELECT(self->state())
+        SELECT(self->phase())
         WHEN(first_sequence) {
             BLOCK(0x80121E04, 9);
             RUN(0x80121E3C, 0x80121EC8, run_first_sequence());
@@ -195,7 +196,7 @@ Answer run() {
             if (sequence_ended) {
             next_phase:
                 BLOCK(0x80122014, 4);
-                ++self->state();
+                ++self->phase();
             }
         }
         JOIN(0x80122024, 2);
@@ -252,7 +253,7 @@ Answer travel_step() {
 
     ROUTINE(0x80122104, 20) {
         small_frame.open();
-        SELECT(move_toward_second_y(object))
+        SELECT(move_toward_arrival_y(object))
         WHEN(moving) return small_frame.ret(false);
         WHEN(arriving) {
             BLOCK(0x80122154, 5);

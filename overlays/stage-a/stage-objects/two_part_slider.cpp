@@ -1,5 +1,5 @@
 // The two-part slider object: part 2 slides by the flag byte +0x29, and part 1 shakes while the flag holds part 2 at
-// its far end. Once latched, the object sets bit 3 of 0x800BFA3F.
+// -448. Once latched, the object sets bit 3 of 0x800BFA3F.
 #include "game/compare_tree.h"
 #include "game/stage-a/routines.h"
 #include "overlays/stage-a/stage-objects/part_seeds.h"
@@ -18,8 +18,8 @@ struct TwoPartSlider : Actor {
 
 enum State { not_latched, latched };
 
-constexpr int latched_bit = 0x08, shaking_bit = 0x80;  // in progress_800BFA3F
-constexpr int rest_y = -512, far_y = -448, slide_speed = 8, shake_count = 15;
+constexpr int latched_bit = 0x08, bit_7 = 0x80;  // in progress_800BFA3F
+constexpr int clear_end_y = -512, flagged_end_y = -448, slide_speed = 8, shake_count = 15;
 
 constexpr Ptr<PartPlacement> part_1_seed{0x80145658}, part_2_seed{0x80145660};
 
@@ -59,7 +59,7 @@ Answer set_up() {
         slider->flags() = ActorFlag::active;
         slider->half_84() = 0;
         slider->shake_timer() = 0;
-        flags = progress_800BFA3F &= ~shaking_bit;
+        flags = progress_800BFA3F &= ~bit_7;
         slider->state() = flags & latched_bit ? latched : not_latched;
         ++slider->main_state();
     finish:
@@ -83,7 +83,7 @@ Answer shake_step_body() {
         offset->z() = part_1_seed->offset()->z();
         if (--slider->shake_timer() == 0) {
             BLOCK(0x80123D74, 6);
-            progress_800BFA3F &= ~shaking_bit;
+            progress_800BFA3F &= ~bit_7;
             goto finish;
         }
         BLOCK(0x80123D8C, 2);
@@ -95,7 +95,7 @@ Answer shake_step_body() {
                 CALL(resident_80074590(call_136, 7, -40), 0x80123E38);
             }
             BLOCK(0x80123E38, 6);
-            if (const u8 flags = progress_800BFA3F; !(flags & shaking_bit)) progress_800BFA3F = flags | shaking_bit;
+            if (const u8 flags = progress_800BFA3F; !(flags & bit_7)) progress_800BFA3F = flags | bit_7;
         } else IF (AT(0x80123DF0, 5, on_eighth_frame())) {
             BLOCK(0x80123E04, 3);
             CALL(resident_80074590(call_8, -14, 0), 0x80123E10, 2);
@@ -111,19 +111,19 @@ constexpr Ref<Part> part_2{v1};
 constexpr Var<s16> part_2_y{v0};
 
 /// RUN(first, first + 0x4C, ...)
-Answer slide_to_far_end() {
+Answer slide_toward_flagged_end() {
     SECTION(0) {
         BLOCK(0x00, 7);
         part_2 = self->part_2();
-        if ((part_2_y = part_2->offset_y()) >= far_y) {
+        if ((part_2_y = part_2->offset_y()) >= flagged_end_y) {
             self->shake_timer() = shake_count;
             return done();
         }
         BLOCK(0x24, 7);
-        if ((part_2->offset_y() = part_2_y + slide_speed) < far_y) return done();
+        if ((part_2->offset_y() = part_2_y + slide_speed) < flagged_end_y) return done();
         BLOCK(0x40, 3);
         CALL(resident_80074590(call_26, 10, 0), 0x4C, 5);
-        self->part_2()->offset_y() = far_y;
+        self->part_2()->offset_y() = flagged_end_y;
         return done();
     }
 }
@@ -133,12 +133,12 @@ Answer slide_back() {
     SECTION(0) {
         BLOCK(0x00, 7);
         part_2 = self->part_2();
-        if ((part_2_y = part_2->offset_y()) <= rest_y) return done();
+        if ((part_2_y = part_2->offset_y()) <= clear_end_y) return done();
         BLOCK(0x1C, 7);
-        if ((part_2->offset_y() = part_2_y - slide_speed) > rest_y) return done();
+        if ((part_2->offset_y() = part_2_y - slide_speed) > clear_end_y) return done();
         BLOCK(0x38, 3);
         CALL(resident_80074590(call_26, 16, -30), 0x44, 3);
-        self->part_2()->offset_y() = rest_y;
+        self->part_2()->offset_y() = clear_end_y;
         return done();
     }
 }
@@ -150,7 +150,7 @@ Answer motion_step_body() {
         SELECT(self->state())
         WHEN(not_latched) {
             IF (AT(0x80123E8C, 4, self->trigger_byte_29())) {
-                RUN(0x80123E9C, 0x80123EE8, slide_to_far_end());
+                RUN(0x80123E9C, 0x80123EE8, slide_toward_flagged_end());
                 IF (AT(0x80123F58, 6, progress_800BF93E == progress_done), AND(0x80123F70, 4, progress_8DF_done())) {
                     BLOCK(0x80123F80, 7);
                     progress_800BFA3F |= latched_bit;
@@ -162,7 +162,7 @@ Answer motion_step_body() {
         }
         WHEN(latched) {
             IF (AT(0x80123F9C, 4, self->trigger_byte_29())) {
-                RUN(0x80123FAC, 0x80123FF8, slide_to_far_end());
+                RUN(0x80123FAC, 0x80123FF8, slide_toward_flagged_end());
             } else {
                 RUN(0x8012400C, 0x80124050, slide_back());
             }
@@ -173,7 +173,7 @@ Answer motion_step_body() {
     }
 }
 
-Answer run_slider() {
+Answer slider_driver() {
     constexpr Int life{v1};
 
     ROUTINE(0x80124074, 8) {
@@ -213,7 +213,7 @@ Answer slide_step() {
         frame.open();
         self = a0;
         if (self->trigger_byte_29()) {
-            RUN(0x80124144, 0x80124190, slide_to_far_end());
+            RUN(0x80124144, 0x80124190, slide_toward_flagged_end());
             flag_was_set = true;
         } else {
             RUN(0x801241AC, 0x801241F0, slide_back());
@@ -229,5 +229,5 @@ Answer slide_step() {
 BODY(stage_a, func_80123BF0, set_up());
 BODY(stage_a, func_80123D10, shake_step_body());
 BODY(stage_a, func_80123E60, motion_step_body());
-BODY(stage_a, func_80124074, run_slider());
+BODY(stage_a, func_80124074, slider_driver());
 BODY(stage_a, func_80124128, slide_step());

@@ -4,7 +4,7 @@ namespace test::objects {
 namespace {
 
 constexpr Address eight_variant_object_behaviour = 0x80123288;
-constexpr Place turning_stage = mem.u8(0x800BFA43), flag_byte = mem.u8(0x800BFA3A), fine_y = self.s32(0x30);
+constexpr Place progress_value = mem.u8(0x800BFA43), progress_A3A = mem.u8(0x800BFA3A), fine_y = self.s32(0x30);
 
 /// A running object whose step table word is `entry`.
 Values stepping(int which, Address entry) {
@@ -18,22 +18,22 @@ TEST(EightVariantObject, SetsUpAndDispatchesByVariant) {
           {self},
           {parts, {mem.u32(0x80109D68), {0x80123318, 0x80123398, 0x801233BC}}}},
          {
-             {"travel variant",
+             {"set-up 0x80123318",
               {},
               {},
               {{resident_80051B70, self, 12, 30}},
               only({ready, {extents, {448, 896, 64, 576}}})},
-             {"travel variant, final arrangement",
+             {"set-up 0x80123318, final arrangement",
               {mem.u8(0x800BF8DF), 255},
               {},
               {{resident_80051B70, self, 12, 89}},
               Values{{flags, 2}, {main_state, 1}, {state, 10}, {y, -3264}, {self.u8(0x0D), 4}, {part0.u8(0x3F), 236}}},
-             {"turning variant",
+             {"set-up 0x80123398",
               {{variant, 1}, {rotation, {7, 7, 7}}},
               {},
               {{resident_80051B70, self, 12, 38}},
               only({ready, {rotation, {0, 0, 0}}, {extents, {64, 128, 128, 128}}})},
-             {"jump variant",
+             {"set-up 0x801233BC",
               {variant, 2},
               {},
               {{resident_80051B70, self, 12, 75}},
@@ -70,22 +70,22 @@ TEST(EightVariantObject, Spawns) {
 }
 
 TEST(EightVariantObject, TurnsWhileTheProgressValueHolds3) {
-    const Values turning = {{state, 2}, {turning_stage, 3}, {heading, 8}};
+    const Values turning = {{state, 2}, {progress_value, 3}, {heading, 8}};
     const auto turn = [&](Address start, Address entry, int named_variant) {
         const Values gate_open = {
             stepping(3 - named_variant, entry), stepping(named_variant, entry), {progress_800BF816, 1}};
         play({"stage-a", start, {self}, gate_open},
              {
-                 {"not yet", {turning_stage, 6}, {}, {{resident_8007778C, self}}, only({state, 1})},
-                 {"long over", {turning_stage, 7}, {}, {resident_8007778C}, only({state, 10})},
-                 {"starts", {{state, 1}, {turning_stage, 3}}, {}, {resident_8007778C}, only({state, 2})},
+                 {"not yet", {progress_value, 6}, {}, {{resident_8007778C, self}}, only({state, 1})},
+                 {"7 or more", {progress_value, 7}, {}, {resident_8007778C}, only({state, 10})},
+                 {"starts", {{state, 1}, {progress_value, 3}}, {}, {resident_8007778C}, only({state, 2})},
                  {.name = "the variant named", .given = turning, .stores = {{heading, -8}, {heading, 4088}}},
                  {"another variant",
                   {turning, {variant, 3 - named_variant}},
                   {},
                   {resident_8007778C},
                   only({heading, 24})},
-                 {"stops", {turning, {turning_stage, 4}}, {}, {resident_8007778C}, only({state, 10})},
+                 {"stops", {turning, {progress_value, 4}}, {}, {resident_8007778C}, only({state, 10})},
              });
     };
     turn(eight_variant_object_behaviour, 0x8012344C, 1);
@@ -144,7 +144,7 @@ TEST(FlagPacedTravel, RunsItsRangeTest) {
     constexpr Place ref_x = mem.s16(0x1F800160);
     play({"stage-a", 0x80122CC0, {self}, {state, 10}},
          {
-             {"near",
+             {"x at 12000",
               {ref_x, 12000},
               {},
               {{resident_80077870, self}, {resident_8007778C, self}, {resident_8007703C, self}},
@@ -170,14 +170,18 @@ TEST(FlagPacedTravel, MovesItAndItsChild) {
           .given = {parts, {tick, 1}},
           .ignore = {0x80077870, resident_8007778C}},
          {
-             {"waits", {flag_byte, 3}, {}, {}, only()},
+             {"waits", {progress_A3A, 3}, {}, {}, only()},
              {"starts",
-              {flag_byte, 4},
+              {progress_A3A, 4},
               {resident_80031220, child},
               {{resident_80031220, 2322, 0, -30}},
               only({{state, 1}, {child.u32(0x10), self}})},
-             {"no record comes back", {flag_byte, 4}, {}, {resident_80031220}, only({state, 1})},
-             {"high", {{state, 1}, {y, -3525}, {tick, 8}}, {}, first_call, only({fine_y, -3525 * 65536 + 0x48000})},
+             {"no record comes back", {progress_A3A, 4}, {}, {resident_80031220}, only({state, 1})},
+             {"y below -3520",
+              {{state, 1}, {y, -3525}, {tick, 8}},
+              {},
+              first_call,
+              only({fine_y, -3525 * 65536 + 0x48000})},
              {"child",
               {{state, 1}, {y, -3524}},
               {spawn_variant_20, child},
@@ -193,7 +197,7 @@ TEST(FlagPacedTravel, MovesItAndItsChild) {
               {linked, {state, 2}, {child_y, 166}},
               {},
               {},
-              Values{{state, 3}, {flag_byte, 5}, {y, -3396}}},
+              Values{{state, 3}, {progress_A3A, 5}, {y, -3396}}},
              {"divisor wraps",
               {linked, {state, 3}, {child_y, 6}, {divisor, 9}, {tick, 72}},
               {},
@@ -204,7 +208,8 @@ TEST(FlagPacedTravel, MovesItAndItsChild) {
               {linked, {state, 3}, {y, -3268}, {tick, 8}},
               {},
               {{resident_80051B04, part0, 12, 89}},
-              Values{{flags, 2}, {state, 10}, {flag_byte, 10}, {y, -3264}, {self.u8(0x0D), 4}, {part0.u8(0x3F), 246}}},
+              Values{
+                  {flags, 2}, {state, 10}, {progress_A3A, 10}, {y, -3264}, {self.u8(0x0D), 4}, {part0.u8(0x3F), 246}}},
          });
 }
 

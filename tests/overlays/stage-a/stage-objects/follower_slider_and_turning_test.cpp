@@ -3,7 +3,7 @@
 namespace test::objects {
 namespace {
 
-constexpr Place progress_A42 = mem.u8(0x800BFA42), flags_A3F = mem.u8(0x800BFA3F), progress_8DF = mem.u8(0x800BF8DF),
+constexpr Place progress_A42 = mem.u8(0x800BFA42), progress_A3F = mem.u8(0x800BFA3F), progress_8DF = mem.u8(0x800BF8DF),
                 part_2_y = part2.s16(2);
 
 TEST(BobAndDropFollower, FollowsItsParentBobsAndDrops) {
@@ -23,7 +23,7 @@ TEST(BobAndDropFollower, FollowsItsParentBobsAndDrops) {
               {math::sin, -4096},
               {{math::sin, 25 * 128}},
               only({{x, {10, 0, 150, 0, 30}}, {part0.s16(0x0C), -32}})},
-             {"its turn",
+             {"progress byte at twice its index plus two",
               {{main_state, 1}, {variant, 1}, {progress_A42, 4}, {speed, 9}, {other.u8(1), 1}},
               {},
               {math::sin, {resident_80077EBC, self}, {resident_800517F8, self}},
@@ -70,10 +70,10 @@ TEST(TwoPartSlider, SetsUpAndRuns) {
                {append, self, 0x80145660, 4, 12, 99}},
               only(ready)},
              {"latched at set-up",
-              {{progress_8DF, 255}, {flags_A3F, 0x88}},
+              {{progress_8DF, 255}, {progress_A3F, 0x88}},
               {},
               {set_up, {resident_80051B70, self, 12, 114}, etc},
-              only({ready, {state, 1}, {flags_A3F, 8}})},
+              only({ready, {state, 1}, {progress_A3F, 8}})},
              {"runs",
               {{main_state, 1}, {trigger_byte_29, 1}},
               {},
@@ -126,7 +126,7 @@ TEST(TwoPartSlider, SlidesPartTwo) {
                       load(part_2_word),
                       store(part_2_y, -448),
                       etc}},
-        {.name = "and going up",
+        {.name = "and sliding back",
          .given = {part_2_y, -511},
          .accesses = {etc,
                       load(trigger_byte_29),
@@ -145,7 +145,7 @@ TEST(TwoPartSlider, SlidesPartTwo) {
          {{.name = "answers 1", .given = {trigger_byte_29, 1}, .result = 1}, {.name = "answers 0", .result = 0}});
     play({"stage-a", 0x80123E60, {self}, {parts, {trigger_byte_29, 1}, {progress_8DF, 255}, {mem.u8(0x800BF93E), 255}}},
          {
-             {"latches", {}, {}, {{shake_step, self}}, only({{state, 1}, {flags_A3F, 8}, {timer, 15}})},
+             {"latches", {}, {}, {{shake_step, self}}, only({{state, 1}, {progress_A3F, 8}, {timer, 15}})},
              {"not while 0x800BF8DF is not 255", {progress_8DF, 254}, {}, {shake_step}, only({timer, 15})},
              {"not while the flag is clear", {trigger_byte_29, 0}, {}, {shake_step}, only({part_2_y, -8})},
          });
@@ -160,27 +160,27 @@ TEST(TwoPartSlider, ShakesPartOne) {
           {parts, {mem.s16(0x8014565A), {10, 20, 30}}, {timer, 2}},
           {resident_rand, {0, 31, 7}}},
          {
-             {"still", {timer, 0}, {}, {}, only()},
+             {"timer at 0", {timer, 0}, {}, {}, only()},
              {"0x800BF8DF not 255", {}, {}, {three_random_calls, {resident_80074590, 8, -14, 0}}, only(shaken)},
              {"0x800BF8DF at 255",
               {progress_8DF, 255},
               {},
               {three_random_calls, {resident_80074590, 136, 7, -40}},
-              only({shaken, {flags_A3F, 0x80}})},
+              only({shaken, {progress_A3F, 0x80}})},
              {"between resident_80074590 calls",
               {{progress_8DF, 255}, {tick, 4}},
               {},
               three_random_calls,
-              only({shaken, {flags_A3F, 0x80}})},
+              only({shaken, {progress_A3F, 0x80}})},
              {"stops",
-              {{timer, 1}, {flags_A3F, 0x88}},
+              {{timer, 1}, {progress_A3F, 0x88}},
               {},
               {},
-              only({{timer, 0}, {part1.s16(0), {10, 20, 30}}, {flags_A3F, 8}})},
+              only({{timer, 0}, {part1.s16(0), {10, 20, 30}}, {progress_A3F, 8}})},
          });
 }
 
-TEST(FlagSequenceTurningObject, WaitsForItsEventInRange) {
+TEST(FlagSequenceTurningObject, WaitsForItsTriggerByteInRange) {
     const Values ready = {{flags, 1}, {main_state, 1}, {extents, {64, 128, 128, 256}}};
     const Values near = {{main_state, 1}, {run_gate, 1}, {x, 100}, {z, -50}, {mem.s16(0x1F800160), {400, 9, 350}}};
     play({"stage-a", 0x80124210, {self}},
@@ -192,7 +192,7 @@ TEST(FlagSequenceTurningObject, WaitsForItsEventInRange) {
               {resident_80051B70},
               only({{main_state, 2}, {sub_state, 10}, {heading, 3072}})},
              {"resident test answers 0", {main_state, 1}, {}, {{resident_8007778C, self}}, only({flags, 3})},
-             {"far", near, {math::isqrt, 1101}, {resident_8007778C, {math::isqrt, 250000}}, only({flags, 3})},
+             {"distance 1101", near, {math::isqrt, 1101}, {resident_8007778C, {math::isqrt, 250000}}, only({flags, 3})},
              {"trigger byte",
               {near, {trigger_byte, 1}, {state, {7, 7}}},
               {{math::isqrt, 1100}, {resident_8007778C, 1}},
@@ -250,13 +250,17 @@ TEST(FlagSequenceTurningObject, RunsItsSixSteps) {
               {},
               only({{timer, 0}, {sub_state, 4}})},
              {"step 4 counts its frames", {{sub_state, 4}, {timer, 28}}, {}, {}, only({timer, 29})},
-             {"first placing",
+             {"step 4 places the record",
               {{sub_state, 4}, {timer, 29}},
               {},
               {},
               only({placed_record, {timer, 30}, {sub_state, 5}})},
              {"waits", {{sub_state, 5}, {progress_A42, 130}}, {}, {}, only()},
-             {"second placing", {{sub_state, 5}, {progress_A42, 133}}, {}, {}, only({placed_record, {sub_state, 10}})},
+             {"step 5 places the record",
+              {{sub_state, 5}, {progress_A42, 133}},
+              {},
+              {},
+              only({placed_record, {sub_state, 10}})},
              {"over", {sub_state, 6}, {}, {}, only()},
          });
 }

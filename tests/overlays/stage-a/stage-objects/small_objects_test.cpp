@@ -33,7 +33,7 @@ TEST(AppendPart, SeedsTheNextSlot) {
          });
 }
 
-TEST(FlagGatedObject, IsReleasedOnItsFlag) {
+TEST(FlagGatedObject, GoesToState3OnItsFlag) {
     const Values due = {parts, {part0.u32(0x40), 0x1234}, {main_state, 1}, {mem.u8(0x800BFA3F), 0x20}};
     const Calls on_flag = {{resident_80077EBC, self}, {resident_80027144, 0x1234, self + 0x2C, 2048, 8}};
     play({"stage-a", 0x8012282C, {self}},
@@ -106,8 +106,8 @@ TEST(ProgressBitObject, SetsItsBitForTheValue22) {
                {resident_80027144, 0x1234, self + 0x2C, 1792, 8},
                {resident_80074590, 12, 0, 0}},
               only({{sub_state, 1}, {bits, 0x82}})},
-             // The offset point halves the reach before it reads the height.
-             {.name = "reads the reach first",
+             // The offset point reads +0x84 before the y.
+             {.name = "reads +0x84 first",
               .given = value_22,
               .accesses = {etc,
                            {resident_8006E1C0, 8},
@@ -189,7 +189,7 @@ TEST(PerTypeObject, IsSetUpFromItsTypesTables) {
               {{main_state, 1}, {mem.u8(0x800BF873), 1}, {mem.s16(0x1F800162), 0x7FFF}, {y, 0x8000}},
               {},
               {{0x800779D0, self, 0, -1, 0}}},
-             {"ending", {main_state, 2}, {}, {{resident_8007A624, self}}},
+             {"state 2", {main_state, 2}, {}, {{resident_8007A624, self}}},
          });
 }
 

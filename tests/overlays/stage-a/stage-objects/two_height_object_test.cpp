@@ -5,11 +5,11 @@ namespace {
 
 constexpr Address behaviour = 0x80121C2C;
 constexpr Place progress = mem.u8(0x800BF928), progress_850 = mem.u32(0x800BF850), progress_80A = mem.u8(0x800BF80A),
-                hold = self.s16(0x42), arrival_mark = self.u8(0x5E);
+                hold = self.s16(0x42), arrival_mark = self.u8(0x5E), phase = self.u8(0x05);
 
-const Values companion = {{other.u32(0x1C), 0x8013DDD4}, {other.s16(0x2E), {17500, 0, -5417, 0, 4160}}};
+const Values first_companion = {{other.u32(0x1C), 0x8013DDD4}, {other.s16(0x2E), {17500, 0, -5417, 0, 4160}}};
 const Values second_companion = {{child.u32(0x1C), 0x801280D0}, {child.u8(3), 17}};
-const Calls make_companion = {{resident_actor_alloc, 0, 1, 2, 206}},
+const Calls make_first_companion = {{resident_actor_alloc, 0, 1, 2, 206}},
             make_second_companion = {{resident_actor_alloc, 0, 1, 3, 16}},
             arrival_call = {{resident_80074590, 26, -8, 0}};
 
@@ -25,23 +25,23 @@ TEST(TwoHeightObject, SetsUpByItsProgressByte) {
              {"phase 0 set-up",
               {},
               {resident_actor_alloc, other},
-              {resident_80051B70, make_companion},
-              only({ready, companion, {y, -3936}})},
-             {"phase 1 set-up, no companion record",
+              {resident_80051B70, make_first_companion},
+              only({ready, first_companion, {y, -3936}})},
+             {"phase 1 set-up, no second companion",
               {progress, 7},
               {},
               {resident_80051B70, resident_actor_alloc},
-              only({ready, {state, 1}, {y, -3936}})},
+              only({ready, {phase, 1}, {y, -3936}})},
              {"ended set-up",
               {progress, 255},
               {resident_actor_alloc, {other, child}},
-              {resident_80051B70, make_companion, make_second_companion},
-              only({ready, companion, second_companion, {state, 3}, {y, -3776}, {progress_850, 1}})},
+              {resident_80051B70, make_first_companion, make_second_companion},
+              only({ready, first_companion, second_companion, {phase, 3}, {y, -3776}, {progress_850, 1}})},
              {"handed to resident_8007A624", {main_state, 3}, {}, {{resident_8007A624, self}}},
-             {.name = "companion alone",
+             {.name = "first companion alone",
               .answers = {resident_actor_alloc, other},
-              .calls = make_companion,
-              .holds = only(companion),
+              .calls = make_first_companion,
+              .holds = only(first_companion),
               .start = 0x80122064},
              {.name = "second companion alone",
               .answers = {resident_actor_alloc, child},
@@ -81,7 +81,7 @@ TEST(TwoHeightObject, RunsItsFirstSequence) {
                   ended,
                   {},
                   {resident_80041098, resident_80042310},
-                  only({{sub_state, 0}, {state, start == behaviour}}),
+                  only({{sub_state, 0}, {phase, start == behaviour}}),
                   start != behaviour},
              });
     }
@@ -90,7 +90,7 @@ TEST(TwoHeightObject, RunsItsFirstSequence) {
 TEST(TwoHeightObject, TravelsBetweenItsTwoHeights) {
     constexpr Address object_sequence = 0x80121AD8;
     const Values arrived = {{y, -3776}, {arrival_mark, 1}, {hold, 30}};
-    play({"stage-a", behaviour, {self}, {{main_state, 1}, {state, 1}, {y, -3800}}},
+    play({"stage-a", behaviour, {self}, {{main_state, 1}, {phase, 1}, {y, -3800}}},
          {
              {"moves",
               {trigger_byte_29, 1},
@@ -115,13 +115,13 @@ TEST(TwoHeightObject, TravelsBetweenItsTwoHeights) {
               {{trigger_byte_29, 1}, {progress_80A, {1, 136}}},
               {resident_actor_alloc, child},
               {{resident_80042354, 1, 2}, make_second_companion, resident_8007778C},
-              Values{second_companion, {state, 2}}},
-             {"second sequence", {state, 2}, {}, {{object_sequence, self}, resident_8007778C}, only()},
+              Values{second_companion, {phase, 2}}},
+             {"second sequence", {phase, 2}, {}, {{object_sequence, self}, resident_8007778C}, only()},
              {"second sequence ends",
-              {state, 2},
+              {phase, 2},
               {object_sequence, 1},
               {object_sequence, resident_8007778C},
-              only({state, 3})},
+              only({phase, 3})},
          });
     play({"stage-a", 0x80122104, {self}}, {
                                               {"moves", {y, -3800}, {}, {}, only({{y, -3792}, {hold, 30}}), 0},
