@@ -9,10 +9,10 @@ constexpr Table<u16> chance_table{0x80149474};  // three bands of three levels
 constexpr int bits_0x8200 = 0x8200, aimed_time = 4, band_levels = 3;
 
 constexpr Ref<PointListActor> self{s1};
-constexpr Int width{s0}, facing{v1};
+constexpr Int width{s0}, heading_difference{v1};
 
-/// The band width for the actor's current point, where the actor faces the main actor's way or not. Some points have
-/// none, and then the width is what the register held.
+/// The band width for the actor's current point, by the heading difference. Some points have none, and then the width
+/// is what the register held.
 Answer choose_band_width() {
     SECTION(0x80120218) {
         BLOCK(0x80120218, 4);
@@ -24,20 +24,20 @@ Answer choose_band_width() {
         BLOCK(0x80120230, 4);
         if (self->variant() != 0) return done();
         BLOCK(0x80120240, 12);
-        facing = (u16(main_actor->heading()) - u16(self->heading()) + quarter_turn) & angle_mask;
-        width = facing;
+        heading_difference = (u16(main_actor->heading()) - u16(self->heading()) + quarter_turn) & angle_mask;
+        width = heading_difference;
         SELECT(self->point_index())
         WHEN(9) {
             BLOCK(0x80120270, 4);
-            width = facing < half_turn ? 170 : 360;
+            width = heading_difference < half_turn ? 170 : 360;
         }
         WHEN(13) {
             BLOCK(0x80120280, 4);
-            width = facing < half_turn ? 130 : 360;
+            width = heading_difference < half_turn ? 130 : 360;
         }
         WHEN(4) {
             BLOCK(0x80120290, 4);
-            if (facing < half_turn) {
+            if (heading_difference < half_turn) {
                 width = 210;
             } else {
                 BLOCK(0x801202A0, 4);
@@ -48,7 +48,7 @@ Answer choose_band_width() {
             BLOCK(0x801202B0, 5);
             if (ref_position->y() < -1999) {
                 BLOCK(0x801202C4, 3);
-                width = facing < half_turn ? 160 : 400;
+                width = heading_difference < half_turn ? 160 : 400;
             } else {
                 BLOCK(0x801202D0, 1);
                 width = 0;

@@ -205,7 +205,7 @@ Answer choose_variant() {
 Answer decide_release() {
     constexpr Ref<SpawnController> controller{a0};
     constexpr Int code{v1}, byte_2A{a1}, x{a2}, signal{a3};
-    constexpr int first_limit = 12900, second_limit = 13500, second_value_end = 18, fifth_limit = 5901;
+    constexpr int code_0_x_limit = 12900, code_3_x_limit = 13500, code_3_byte_2A_limit = 18, code_5_x_limit = 5901;
 
     ROUTINE(0x8012128C, 8) {
         controller->release_signal() = 0;
@@ -215,7 +215,7 @@ Answer decide_release() {
         if (code == 0) {
             BLOCK(0x801212AC, 5);
             x = ref_position->x();
-            if (x > first_limit) {
+            if (x > code_0_x_limit) {
                 signal = 1;
             } else {
                 BLOCK(0x801212C0, 4);
@@ -233,7 +233,7 @@ Answer decide_release() {
         if (code == 3) {
             BLOCK(0x801212F4, 4);
             x = ref_position->x();
-            if (x < second_limit || byte_2A >= second_value_end) signal = 2;
+            if (x < code_3_x_limit || byte_2A >= code_3_byte_2A_limit) signal = 2;
             goto signalled;
         }
         BLOCK(0x80121304, 3);
@@ -246,7 +246,7 @@ Answer decide_release() {
                 goto signalled;
             }
             BLOCK(0x80121328, 4);
-            if (ref_position->x() >= fifth_limit) signal = 1;
+            if (ref_position->x() >= code_5_x_limit) signal = 1;
         }
     signalled:
         JOIN(0x80121338, 3);

@@ -10,11 +10,11 @@ struct PathFollower : PointListActor {
     FIELD(s16, height_change_counter, 0x40)  // reloaded at random
 };
 
-constexpr int segment_length = 128, tilt_increment = 16, tilt_limit = 256, tilt_ease = 48;
+constexpr int segment_length = 128, tilt_increment = 16, tilt_limit = 256, tilt_mode_2_step = 48;
 constexpr s32 by_six = 0x2AAAAAAB;
 /// What the path step answers: whether the point it has reached lies lower or higher than the one before.
 enum Climb : s16 { same_y, smaller_y, larger_y };
-enum TiltMode : s16 { follow_climb, follow_climb_reversed, ease_tilt };
+enum TiltMode : s16 { tilt_mode_0, tilt_mode_1, tilt_mode_2 };
 enum : u8 { cruising, turning_to_stop, running_to_stop, leaving_stop };
 
 constexpr Table<u32> byte_0_table{0x801099E8};  // by the segment, from segment 3 on
@@ -26,7 +26,7 @@ Answer path_step() {
     constexpr Frame frame{16};
     constexpr LocalTable<s32> weights{0};
     constexpr Ref<PointListActor> self{a0};
-    constexpr Int fraction{v1}, segment{a1}, drop{t7}, index{a2}, list{a3}, triple{v0}, shifted{t0}, k{t6};
+    constexpr Int fraction{v1}, segment{a1}, y_difference{t7}, index{a2}, list{a3}, triple{v0}, shifted{t0}, k{t6};
     constexpr Int weight{t1};  // read from the frame before the point's coordinate that it weighs
 
     ROUTINE(0x8011E7CC, 14) {
@@ -35,11 +35,11 @@ Answer path_step() {
         self->fraction() = fraction;
         list = u32(point_list_table[self->variant()]);
         segment = self->segment();
-        drop = 0;
+        y_difference = 0;
         if (fraction >= segment_length) {
             BLOCK(0x8011E804, 12);
             self->fraction() = fraction - segment_length;
-            drop = u16(Array<Point>{u32(list)}[segment]->y());
+            y_difference = u16(Array<Point>{u32(list)}[segment]->y());
             segment = s16(segment + 1);
             self->segment() = segment;
             if (segment > last_path_point) {
@@ -48,7 +48,7 @@ Answer path_step() {
                 self->segment() = 0;
             }
             JOIN(0x8011E83C, 5);
-            drop = drop - u16(Array<Point>{u32(list)}[segment]->y());
+            y_difference = y_difference - u16(Array<Point>{u32(list)}[segment]->y());
         }
         JOIN(0x8011E850, 60);
         fraction = self->fraction();
@@ -101,19 +101,19 @@ Answer path_step() {
             self->fine_z() = v0 + mul(weight, point->z());
         } while (++k <= 3);
         BLOCK(0x8011EA24, 5);
-        if (s16(drop) > 0) {
+        if (s16(y_difference) > 0) {
             v0 = smaller_y;
         } else {
             BLOCK(0x8011EA38, 3);
-            v0 = s16(drop) < 0 ? larger_y : same_y;
+            v0 = s16(y_difference) < 0 ? larger_y : same_y;
         }
         JOIN(0x8011EA44, 3);
         return frame.ret();
     }
 }
 
-/// The tilt step: by the climb code and the mode, the tilt follows the sign of the climb, and easing brings it back to
-/// 0.
+/// The tilt step: in modes 0 and 1 the roll rate follows the climb code (mode 1 swaps codes 1 and 2), and mode 2
+/// moves the roll 48 toward 0.
 Answer tilt_step() {
     constexpr Ref<PointListActor> self{a0};
     constexpr Int climb{a3}, mode{a2}, rate{v0}, tilt{v1};  // a1 stays as the caller gave it
@@ -121,7 +121,7 @@ Answer tilt_step() {
     ROUTINE(0x8011FF78, 5) {
         mode = s16(a2);
         climb = s16(a1);
-        if (mode == follow_climb_reversed) {
+        if (mode == tilt_mode_1) {
             BLOCK(0x8011FF8C, 4);
             if (climb == smaller_y) {
                 climb = larger_y;
@@ -132,9 +132,9 @@ Answer tilt_step() {
             JOIN(0x8011FFA8, 2);
         } else {
             BLOCK(0x8011FFB0, 3);
-            if (mode == ease_tilt) return continue_at(0x80120070);
+            if (mode == tilt_mode_2) return continue_at(0x80120070);
             BLOCK(0x8011FFBC, 2);
-            if (mode != follow_climb) return continue_at(0x801200C8);
+            if (mode != tilt_mode_0) return continue_at(0x801200C8);
         }
         BLOCK(0x8011FFC4, 3);
         if (climb != same_y) {
@@ -174,7 +174,7 @@ Answer tilt_step() {
         tilt = self->roll();
         if (tilt > 0) {
             BLOCK(0x80120080, 3);
-            tilt = tilt - tilt_ease;
+            tilt = tilt - tilt_mode_2_step;
             if (tilt < 0) tilt = 0;
             JOIN(0x8012008C, 3);
             self->roll() = tilt;
@@ -182,7 +182,7 @@ Answer tilt_step() {
             BLOCK(0x80120098, 3);
             if (tilt < 0) {
                 BLOCK(0x801200A4, 4);
-                tilt = tilt + tilt_ease;
+                tilt = tilt + tilt_mode_2_step;
                 if (tilt > 0) tilt = 0;
                 JOIN(0x801200B4, 5);
                 self->roll() = tilt;
@@ -212,9 +212,9 @@ Answer path_follower() {
         self->height_change_counter() = left;
         if (left == 0) {
             BLOCK(0x8011E004, 3);
-            if (self->run_gate()) {
+            if (self->byte_01()) {
                 BLOCK(0x8011E010, 5);
-                CALL(resident_80074590(step_call, 0, 0), 0x8011E024);
+                CALL(resident_80074590(id_149, 0, 0), 0x8011E024);
             }
             BLOCK(0x8011E024, 2);
             CALL(resident_rand(), 0x8011E02C, 3);
@@ -236,7 +236,7 @@ Answer path_follower() {
         SELECT(sub_state)
         WHEN(cruising) {
             BLOCK(0x8011E0C8, 4);
-            CALL(run_tilt_step(self, s16(climb), follow_climb), 0x8011E0D8, 8);
+            CALL(run_tilt_step(self, s16(climb), tilt_mode_0), 0x8011E0D8, 8);
             stop = self->point_index();
             if (stop - 1 != self->segment()) goto finish;
             BLOCK(0x8011E0F8, 4);
@@ -270,7 +270,7 @@ Answer path_follower() {
         }
         WHEN(turning_to_stop) {
             BLOCK(0x8011E1A4, 5);
-            CALL(run_tilt_step(self, s16(climb), follow_climb_reversed), 0x8011E1B8, 2);
+            CALL(run_tilt_step(self, s16(climb), tilt_mode_1), 0x8011E1B8, 2);
             CALL(run_turn_step(self), 0x8011E1C0, 3);
             if (u16(v0) == 0) goto finish;
             BLOCK(0x8011E1CC, 5);
@@ -285,7 +285,7 @@ Answer path_follower() {
             BLOCK(0x8011E200, 2);
             CALL(resident_80076D68(self), 0x8011E208, 2);
             CALL(resident_80076D68(self), 0x8011E210, 5);
-            CALL(run_tilt_step(self, s16(climb), ease_tilt), 0x8011E224, 5);
+            CALL(run_tilt_step(self, s16(climb), tilt_mode_2), 0x8011E224, 5);
             if (self->point_index() != self->segment()) goto finish;
             BLOCK(0x8011E238, 4);
             if (self->fraction() != 0) goto finish;

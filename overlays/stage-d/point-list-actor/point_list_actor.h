@@ -52,9 +52,9 @@ struct PointListActor : Actor {
     FIELD(s16, pitch_to_target, 0x6A)
     FIELD(s16, sine_input_goal, 0x6A)  // the goal of +0x58
     FIELD(s16, point_index, 0x6C)
-    FIELD(u16, stay_range, 0x6E)      // the lowest and highest main actor +0x2A at which it may stay, a byte each
-    FIELD(s16, skip_stop, 0x70)       // nonzero: the next stop is passed once
-    FIELD(s16, step_call_hold, 0x72)  // nonzero: resident_80076D68 is not called
+    FIELD(u16, stay_range, 0x6E)  // the lowest and highest main actor +0x2A at which it may stay, a byte each
+    FIELD(s16, skip_stop, 0x70)   // nonzero: the next stop is passed once
+    FIELD(s16, half_72, 0x72)     // nonzero: resident_80076D68 is not called
     FIELD(s16, near_radius, 0x82)
 };
 
@@ -75,7 +75,7 @@ constexpr int progress_bit_0x02 = 0x02;
 
 constexpr Table<u32> point_list_table{0x80149460};
 constexpr Address param_table_d = 0x8014E1A4;
-constexpr int step_call = 149, last_path_point = 19;
+constexpr int id_149 = 149, last_path_point = 19;
 /// The ranges that stay_range holds, low byte the lowest.
 constexpr u16 range_1_only = 0x0101, range_10_only = 0x0A0A;
 

@@ -10,18 +10,18 @@ struct TimedActionView : PointListActor {
 };
 
 enum : u8 { counting_down, acting };
-constexpr int action_entry = 6, rest_entry = 5, action_a3 = 8, shortest_wait = 120;
+constexpr int action_entry = 6, entry_5 = 5, action_a3 = 8, countdown_base = 120;
 
 Answer act_at_random() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<TimedActionView> self{s0};
-    constexpr Int draw{s1}, cycle_ended{a0}, left{v0}, sub_state{v1};
+    constexpr Int draw{s1}, answer_80076D68{a0}, left{v0}, sub_state{v1};
 
     ROUTINE(0x8011FC78, 6) {
         frame.open();
         self = a0;
         CALL(resident_80076D68(self), 0x8011FC90, 5);
-        cycle_ended = v0;
+        answer_80076D68 = v0;
         sub_state = self->sub_state();
         if (sub_state == counting_down) {
             BLOCK(0x8011FCB0, 6);
@@ -29,9 +29,9 @@ Answer act_at_random() {
             self->countdown() = left;
             if (left >= 0) goto finish;
             BLOCK(0x8011FCC8, 3);
-            if (self->run_gate()) {
+            if (self->byte_01()) {
                 BLOCK(0x8011FCD4, 6);
-                CALL(resident_80074590(step_call, 0, 0), 0x8011FCEC);
+                CALL(resident_80074590(id_149, 0, 0), 0x8011FCEC);
             }
             BLOCK(0x8011FCEC, 2);
             CALL(resident_rand(), 0x8011FCF4, 4);
@@ -43,19 +43,19 @@ Answer act_at_random() {
                 ++self->sub_state();
             }
             JOIN(0x8011FD44, 3);
-            self->countdown() = draw + shortest_wait;
+            self->countdown() = draw + countdown_base;
             goto finish;
         }
         BLOCK(0x8011FCA4, 3);
         if (sub_state == acting) {
             BLOCK(0x8011FD50, 4);
-            if (s16(cycle_ended) != 1) goto finish;
+            if (s16(answer_80076D68) != 1) goto finish;
             BLOCK(0x8011FD60, 5);
             left = s16(self->counter() - 1);
             self->counter() = left;
             if (left > 0) goto finish;
             BLOCK(0x8011FD74, 2);
-            CALL(resident_80077C40(self, param_table_d, rest_entry), 0x8011FD7C, 2);
+            CALL(resident_80077C40(self, param_table_d, entry_5), 0x8011FD7C, 2);
             self->sub_state() = counting_down;
         }
     finish:

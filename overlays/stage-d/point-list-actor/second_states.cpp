@@ -6,15 +6,13 @@ namespace stage_d::point_list_actor {
 namespace {
 
 constexpr Table<u32> mark_branch_table{0x80109A90};  // by the segment, from segment 3 on
-constexpr int start_call = 153, end_call = 27, countdown_time = 100, y_step = 16, angle_drop = 256;
+constexpr int id_153 = 153, id_27 = 27, countdown_time = 100, y_step = 16, step_58 = 256;
 constexpr int call_made_flag = closing_delayed;  // the one-time resident_800331D8 call has been made
 constexpr int arc_vertical_start = -512, arc_speed = 4096, arc_y_step = 48, arc_vertical_limit = 4096,
-              arc_angle_step = 384;
+              arc_step_58 = 384;
 
 struct ArcActor : PointListActor {
     FIELD(u16, frames_left, 0x42)
-    FIELD(s16, angle_58, 0x58)
-    FIELD(u8, flag_5E, 0x5E)
     FIELD(Ptr<Record>, linked_record, 0xC4)
 };
 
@@ -49,7 +47,7 @@ Answer mark() {
 
 Answer count_down() {
     constexpr Frame frame{32, 16, s0, s1, ra};
-    constexpr Int sub_state{s1}, left{v0}, angle_58{v1};
+    constexpr Int sub_state{s1}, left{v0}, value_58{v1};
     constexpr Address closing_step = 0x80120A38, by_state = 0x80120844, first_set_up = 0x801207D8,
                       second_set_up = 0x80120800, counting = 0x8012092C, after_byte_29_test = 0x801209C8;
 
@@ -65,10 +63,10 @@ Answer count_down() {
 
         BLOCK(0x80120728, 4);
         self->main_state_1_countdown() = 0;
-        self->flag_5E() = 0;
-        if (self->run_gate()) {
+        self->byte_5E() = 0;
+        if (self->byte_01()) {
             BLOCK(0x80120738, 4);
-            CALL(resident_80074590(start_call, 0, 0), 0x80120748);
+            CALL(resident_80074590(id_153, 0, 0), 0x80120748);
         }
         BLOCK(0x80120748, 3);
         if (!(self->flags_1B() & call_made_flag)) {
@@ -79,10 +77,10 @@ Answer count_down() {
         JOIN(0x8012077C, 8);
         self->frames_left() = countdown_time;
         ++self->sub_state();
-        angle_58 = self->angle_58();
-        if (angle_58 > 0) {
+        value_58 = self->half_58();
+        if (value_58 > 0) {
             BLOCK(0x8012079C, 2);
-            self->angle_58() = angle_58 & angle_mask;
+            self->half_58() = value_58 & angle_mask;
         }
         JOIN(0x801207A4, 2);
         CALL(run_mark(self), 0x801207AC, 2);
@@ -99,9 +97,9 @@ Answer count_down() {
 
         BLOCK(second_set_up, 4);
         CALL(resident_80077C40(self, param_table_d, 10), 0x80120810, 6);
-        self->vertical_offset() = 150;
+        self->half_84() = 150;
         self->step() = 0;
-        self->height() = 300;
+        self->half_86() = 300;
         CALL(resident_rand(), 0x80120828, 3);
         if (v0 & 1) {
             BLOCK(0x80120834, 2);
@@ -116,18 +114,18 @@ Answer count_down() {
         BLOCK(0x80120850, 3);
         if (v1 == 5) return continue_at(0x80120884);
         BLOCK(0x8012085C, 2);
-        self->step_call_hold() = 0;
+        self->half_72() = 0;
         return continue_at(closing_step);
 
         BLOCK(0x80120864, 6);
-        self->step_call_hold() = 1;
+        self->half_72() = 1;
         self->turn_rate() = 0;
         CALL(resident_80077E20(self, 32, 48, 255), 0x8012087C, 2);
         return continue_at(closing_step);
 
         BLOCK(0x80120884, 4);
         CALL(resident_80077E20(self, 240, 64, 64), 0x80120894, 2);
-        self->step_call_hold() = 0;
+        self->half_72() = 0;
         return continue_at(closing_step);
 
         BLOCK(0x8012089C, 7);
@@ -136,13 +134,13 @@ Answer count_down() {
         if (left) return continue_at(counting);
         BLOCK(0x801208B8, 5);  // the countdown is over: back to the first states
         CALL(resident_80077CFC(self, param_table_d, 2, 8), 0x801208CC, 17);
-        self->vertical_offset() = 40;
-        self->height() = 80;
+        self->half_84() = 40;
+        self->half_86() = 80;
         self->state() = 3;
         self->flags() = sub_state;
         self->main_state() = sub_state;
         self->flags_0D() = 0;
-        self->step_call_hold() = 0;
+        self->half_72() = 0;
         self->sub_state() = 0;
         self->flags_1B() = self->flags_1B() & ~call_made_flag;
         if (self->point_index() == self->segment()) {
@@ -158,7 +156,7 @@ Answer count_down() {
         return continue_at(closing_step);
 
         BLOCK(counting, 7);
-        self->angle_58() = self->angle_58() - angle_drop;
+        self->half_58() = self->half_58() - step_58;
         CALL(::resident_8004766C(self), 0x80120948, 5);
         self->y() = self->y() + y_step;
         v1 = self->step();
@@ -168,13 +166,13 @@ Answer count_down() {
         return continue_at(0x80120A10);
 
         BLOCK(0x80120968, 4);
-        angle_58 = self->angle_58();
-        if (angle_58 < -1024) {
+        value_58 = self->half_58();
+        if (value_58 < -1024) {
             BLOCK(0x80120978, 7);
             self->heading() = u16(self->heading()) + u16(self->turn_rate());
-            if (angle_58 < -3071) {
+            if (value_58 < -3071) {
                 BLOCK(0x80120994, 2);
-                self->angle_58() = -3072;
+                self->half_58() = -3072;
             }
         }
         JOIN(0x8012099C, 3);
@@ -185,21 +183,21 @@ Answer count_down() {
         BLOCK(after_byte_29_test, 5);
         CALL(resident_80077CFC(self, param_table_d, 9, 4), 0x801209DC, 13);
         self->flags() = 7;
-        self->vertical_offset() = 40;
-        self->height() = 80;
-        self->angle_58() = self->angle_58() & angle_mask;
+        self->half_84() = 40;
+        self->half_86() = 80;
+        self->half_58() = self->half_58() & angle_mask;
         ++self->step();
         return continue_at(closing_step);
 
         BLOCK(0x80120A10, 4);
-        if (self->angle_58() < -383) {
+        if (self->half_58() < -383) {
             BLOCK(0x80120A20, 2);
-            self->angle_58() = -384;
+            self->half_58() = -384;
         }
         JOIN(0x80120A28, 4);
         CALL(resident_80049250(self, 0, 100), 0x80120A38);
         BLOCK(0x80120A38, 3);
-        if (self->step_call_hold() == 0) {
+        if (self->half_72() == 0) {
             BLOCK(0x80120A44, 3);
             CALL(resident_80076D68(self), 0x80120A50);
         }
@@ -225,11 +223,11 @@ Answer arc() {
         return continue_at(finish_now);
 
         BLOCK(0x80120A94, 6);
-        self->flag_5E() = 0;
+        self->byte_5E() = 0;
         self->flags_1B() = self->flags_1B() & ~call_made_flag;
-        if (self->run_gate()) {
+        if (self->byte_01()) {
             BLOCK(0x80120AAC, 4);
-            CALL(resident_80074590(start_call, 0, 0), 0x80120ABC);
+            CALL(resident_80074590(id_153, 0, 0), 0x80120ABC);
         }
         BLOCK(0x80120ABC, 5);
         CALL(resident_80077C40(self, param_table_d, 8), 0x80120AD0, 5);
@@ -272,14 +270,14 @@ Answer arc() {
         BLOCK(0x80120BB4, 2);
         CALL(run_move_step(self, 2), 0x80120BBC, 2);
         CALL(::resident_8004766C(self), 0x80120BC4, 7);
-        self->angle_58() = self->angle_58() + arc_angle_step;
+        self->half_58() = self->half_58() + arc_step_58;
         CALL(resident_800495DC(self, 50, 0), 0x80120BE0, 3);
         if (v0) {
             BLOCK(0x80120BEC, 2);
-            if (self->run_gate()) {  // on that answer, the resident_80074590 call and the resident_800315D4 call both
-                                     // go by it
+            if (self->byte_01()) {  // on that answer, the resident_80074590 call and the resident_800315D4 call both
+                                    // go by it
                 BLOCK(0x80120BF4, 4);
-                CALL(resident_80074590(end_call, 0, 0), 0x80120C04, 2);
+                CALL(resident_80074590(id_27, 0, 0), 0x80120C04, 2);
                 CALL(resident_800315D4(self->fine_x().address), 0x80120C0C);
             }
             BLOCK(0x80120C0C, 4);

@@ -6,13 +6,13 @@ namespace {
 
 constexpr Table<u32> start_table{0x801099C8};
 constexpr Address setup_table_d = 0x80149358;
-constexpr int start_count = 7, set_up_count = 15, fixed_place = 2, fixed_mark = 3, path_start_point = 11;
+constexpr int start_count = 7, value_15 = 15, fixed_place = 2, fixed_mark = 3, path_start_point = 11;
 constexpr u16 range_16_to_17 = 0x1110;
 
 constexpr Ref<PointListActor> self{s0};
 constexpr Int kind{v1}, stop{v1};
 
-/// Nonzero: the set-up gate answered nonzero, and it tries again on the next run.
+/// 1 while resident_800519E0 answers nonzero, and it tries again on the next run.
 Answer set_up_point_list_actor() {
     constexpr Frame frame{32, 16, s0, s1, ra};
 
@@ -20,7 +20,7 @@ Answer set_up_point_list_actor() {
         frame.open();
         self = a0;
         s1 = resource_ptr_table.address;
-        CALL(resident_800519E0(self, set_up_count, resource_ptr_table[26], setup_table_d), 0x8011DCDC, 3);
+        CALL(resident_800519E0(self, value_15, resource_ptr_table[26], setup_table_d), 0x8011DCDC, 3);
         if (v0) {
             BLOCK(0x8011DCE8, 2);
             v0 = 1;
@@ -28,10 +28,10 @@ Answer set_up_point_list_actor() {
         }
         BLOCK(0x8011DCF0, 20);
         self->flags() = 1;
-        self->reach() = 120;
+        self->half_80() = 120;
         self->half_82() = 240;
-        self->vertical_offset() = 40;
-        self->height() = 80;
+        self->half_84() = 40;
+        self->half_86() = 80;
         self->half_BC() = fixed_one;
         self->half_BA() = fixed_one;
         self->half_B8() = fixed_one;

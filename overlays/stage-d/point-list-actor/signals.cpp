@@ -4,7 +4,7 @@
 namespace stage_d::point_list_actor {
 namespace {
 
-constexpr int start_up_entry = 7, start_up_a0 = 6, start_up_call = 153;
+constexpr int start_up_entry = 7, id_6 = 6, id_153 = 153;
 /// Values of SpawnController::release_signal.
 enum : s16 { no_signal, close_now, state_3_signal };
 
@@ -22,14 +22,14 @@ Answer start_up() {
             self->byte_5E() = 0;
             self->flags_1B() = flags & ~closing_delayed;
             CALL(resident_80077C40(self, param_table_d, start_up_entry), 0x80121798, 2);
-            CALL(resident_80026100(start_up_a0), 0x801217A0, 4);
-            CALL(resident_80074590(start_up_call, 0, 0), 0x801217B0, 8);
-            self->vertical_offset() = 40;
-            self->height() = 80;
+            CALL(resident_80026100(id_6), 0x801217A0, 4);
+            CALL(resident_80074590(id_153, 0, 0), 0x801217B0, 8);
+            self->half_84() = 40;
+            self->half_86() = 80;
             ++self->sub_state();
         }
         JOIN(0x801217D0, 3);
-        if (self->step_call_hold() == 0) {
+        if (self->half_72() == 0) {
             BLOCK(0x801217DC, 2);
             CALL(resident_80076D68(self), 0x801217E4);
         }

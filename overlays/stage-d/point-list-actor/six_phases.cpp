@@ -10,7 +10,7 @@ constexpr Table<u32> phase_branch_table{0x80109A78};
 constexpr int phase_count = 6, starts_sequence = 1, progress_value_128 = 128, drift_time = 60, turn_step_size = 128,
               bob_step = 128;
 constexpr int drift_phase = 4, random_interval_value = 3, x_wait_value = 10, x_wait_limit = 5901, turn_end = 5120;
-constexpr int wait_call = 152, wait_call_second = 18, main_actor_given_state = 18, progress_code = 3;
+constexpr int id_152 = 152, wait_call_a1 = 18, main_actor_given_state = 18, progress_code = 3;
 constexpr u16 progress_half_value = 2064;
 
 struct PhasedActor : PointListActor {
@@ -55,11 +55,11 @@ Answer run_six_phases() {
             self->count() = left;
             if (left > 0) return continue_at(finish_now);
             BLOCK(0x80120D24, 6);
-            if (self->run_gate()) {
+            if (self->byte_01()) {
                 CALL(resident_rand(), 0x80120D3C, 4);
                 if (v0 & 1) {
                     BLOCK(0x80120D4C, 2);
-                    CALL(resident_80074590(wait_call, wait_call_second, 0), 0x80120D54);
+                    CALL(resident_80074590(id_152, wait_call_a1, 0), 0x80120D54);
                 }
             }
             BLOCK(0x80120D54, 2);

@@ -1,6 +1,6 @@
 // The point-list actor at a station point: it sets a timer and a heading, turns, waits, moves vertically between
-// three height levels above the point, tries now and then to aim at the reference position, and goes back to the
-// point's height when its stay is over.
+// three height levels (the point's y plus 100, 250 or 400), tries now and then to aim at the reference position, and
+// goes back to the point's height when its stay is over.
 #include "game/stage_objects.h"
 #include "overlays/stage-d/point-list-actor/point_list_actor.h"
 
@@ -267,7 +267,8 @@ Answer keep_station() {
     }
 }
 
-/// Chooses the next of three height levels above the point and sets up the climb or the wait. The closing block is a
+/// Chooses the next of three height levels, the point's y plus 150 times the level less 50, and sets up the climb or
+/// the wait. The closing block is a
 /// secondary entry too, and in one module the second half is.
 Answer choose_level() {
     constexpr Frame frame{32, 16, s0, s1, ra};

@@ -174,7 +174,7 @@ Answer range_to_point() {
     constexpr Frame frame{48, 16, s0, s1, s2, s3, s4, s5, ra};
     constexpr Ref<PointListActor> self{s3};
     constexpr Int flags{s4}, range{s5}, dx{s0}, dy{s1}, dz{s2}, distance{v0};
-    constexpr int lower_aim = 1, with_direction = 2, aim_below = 200;
+    constexpr int lower_dy = 1, with_direction = 2, dy_lowering = 200;
 
     ROUTINE(0x801215B4, 26) {
         frame.open();
@@ -187,9 +187,9 @@ Answer range_to_point() {
             dy = point->y() - self->y();
             dz = s16(point->z() - self->z());
         }
-        if (flags & lower_aim) {
+        if (flags & lower_dy) {
             BLOCK(0x8012161C, 1);
-            dy = dy - aim_below;
+            dy = dy - dy_lowering;
         }
         JOIN(0x80121620, 25);
         dy = s16(dy);

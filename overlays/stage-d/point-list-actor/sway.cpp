@@ -8,21 +8,21 @@ namespace {
 enum : u8 { stepping_y, backing_off, running, returning_to_point = 4 };
 enum : u8 { counting, ramping, turning_back, approaching_point, final_approach };
 constexpr Table<u32> return_step_table{0x80109A48};
-constexpr int y_step = 16, below_reference = 500, backing_passes = 2, counting_passes = 3, run_speed = 8192;
-constexpr int top_speed = 16384, speed_gain = 512, speed_loss = 1024, least_speed = 2049, lowest_sine_input = -384;
+constexpr int y_step = 16, reference_offset = 500, backing_passes = 2, counting_passes = 3, run_speed = 8192;
+constexpr int top_speed = 16384, speed_gain = 512, speed_loss = 1024, speed_loss_from = 2049, lowest_sine_input = -384;
 constexpr int return_speed = 3072, return_time = 30, near_range = 200, final_range = 20, sway_limit = 128;
-constexpr int backing_entry = 3, backing_a3 = 4, backing_call = 152, running_entry = 2;
+constexpr int backing_entry = 3, backing_a3 = 4, id_152 = 152, running_entry = 2;
 constexpr int backward_half = 1;
 
 struct SwayActor : PointListActor {
     FIELD(u16, count, 0x40)
     FIELD(s16, value_42, 0x42)  // its sign ends the run's first steps
-    FIELD(s16, swing_step, 0x52)
+    FIELD(s16, step_52, 0x52)
     FIELD(s16, sine_input, 0x58)
 };
 
 constexpr Ref<SwayActor> self{s1};
-constexpr Int passes{s0}, flags{s0}, one{s3}, halving{s2}, value{v0}, product{v0};
+constexpr Int passes{s0}, flags{s0}, one{s3}, kept_s2{s2}, value{v0}, product{v0};
 
 Answer sway() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
@@ -33,7 +33,7 @@ Answer sway() {
         frame.open();
         self = a0;
         passes = self->sub_state();
-        halving = 1;
+        kept_s2 = 1;
         if (passes == backing_off) return continue_at(0x8011F314);
         BLOCK(0x8011F2A4, 2);
         if (passes < 2) {
@@ -52,7 +52,7 @@ Answer sway() {
         BLOCK(0x8011F2DC, 10);
         value = s16(self->y() + y_step);
         self->y() = value;
-        if (value < ref_position->y() - below_reference) return continue_at(tail);
+        if (value < ref_position->y() - reference_offset) return continue_at(tail);
         BLOCK(0x8011F304, 4);
         ++self->sub_state();
         return continue_at(tail);
@@ -75,7 +75,7 @@ Answer sway() {
         JOIN(0x8011F36C, 10);
         passes = 0;
         one = 1;
-        halving = 32;
+        kept_s2 = 32;
         self->sine_input() = self->sine_input() - 4;
         self->sine_input_goal() = self->sine_input_goal() + 4;
         do {
@@ -93,24 +93,24 @@ Answer sway() {
 
         BLOCK(0x8011F3C0, 5);
         CALL(resident_80077CFC(self, param_table_d, backing_entry, backing_a3), 0x8011F3D4, 3);
-        if (self->run_gate()) {
+        if (self->byte_01()) {
             BLOCK(0x8011F3E0, 4);
-            CALL(resident_80074590(backing_call, 0, 0), 0x8011F3F0);
+            CALL(resident_80074590(id_152, 0, 0), 0x8011F3F0);
         }
         BLOCK(0x8011F3F0, 6);
         value = self->sine_input_goal();
         self->count() = value;
         if (value > 0) {
             BLOCK(0x8011F408, 3);
-            self->swing_step() = 32;
+            self->step_52() = 32;
         } else {
             BLOCK(0x8011F414, 4);
             if (value == 0) {
-                self->swing_step() = 32;
+                self->step_52() = 32;
                 self->sine_input() = 0;
             } else {
                 BLOCK(0x8011F424, 2);
-                self->swing_step() = -32;
+                self->step_52() = -32;
             }
         }
         JOIN(0x8011F42C, 14);
@@ -127,16 +127,16 @@ Answer sway() {
             BLOCK(0x8011F498, 5);
             if (self->sine_input_goal() == self->sine_input()) return continue_at(shared_run);
             BLOCK(0x8011F4AC, 10);
-            value = s16(self->count() - self->swing_step());
+            value = s16(self->count() - self->step_52());
             self->count() = value;
-            product = mul(value, self->swing_step());
+            product = mul(value, self->step_52());
             if (product < 0) {
                 BLOCK(0x8011F4D4, 4);
                 self->sine_input() = self->sine_input_goal();
                 ++self->step();
             } else {
                 BLOCK(0x8011F4E4, 3);
-                self->sine_input() = self->sine_input() + self->swing_step();
+                self->sine_input() = self->sine_input() + self->step_52();
             }
             JOIN(0x8011F4F0, 4);
             if (self->speed() < top_speed) {
@@ -148,9 +148,9 @@ Answer sway() {
             self->value_42() = value;
             if (value >= 0) return continue_at(tail);
             BLOCK(0x8011F528, 3);
-            if (self->swing_step() < 0) {
+            if (self->step_52() < 0) {
                 BLOCK(0x8011F534, 2);
-                self->swing_step() = -self->swing_step();
+                self->step_52() = -self->step_52();
             }
             JOIN(0x8011F53C, 5);
             ++self->step();
@@ -164,8 +164,8 @@ Answer sway() {
             return continue_at(tail);
         }
         BLOCK(0x8011F550, 6);
-        self->sine_input() = self->sine_input() - self->swing_step();
-        if (self->speed() >= least_speed) {
+        self->sine_input() = self->sine_input() - self->step_52();
+        if (self->speed() >= speed_loss_from) {
             BLOCK(0x8011F568, 2);
             self->speed() = self->speed() - speed_loss;
         }
@@ -191,7 +191,7 @@ Answer sway() {
         BLOCK(0x8011F61C, 6);
         JUMP(return_step_table[v1])
         CASE(0x8011F634, 4) {
-            if (self->speed() >= least_speed) {
+            if (self->speed() >= speed_loss_from) {
                 BLOCK(0x8011F644, 2);
                 self->speed() = self->speed() - speed_loss;
             }
@@ -215,12 +215,12 @@ Answer sway() {
             return continue_at(at_once);
         }
         CASE(0x8011F6A4, 4) {
-            if (self->speed() >= least_speed) {
+            if (self->speed() >= speed_loss_from) {
                 BLOCK(0x8011F6B4, 2);
                 self->speed() = self->speed() - speed_loss;
             }
             JOIN(0x8011F6BC, 8);
-            self->sine_input() = self->sine_input() + self->swing_step();
+            self->sine_input() = self->sine_input() + self->step_52();
             CALL(resident_sin(s16(self->sine_input())), 0x8011F6DC, 4);
             self->dir_y() = v0 >> 4;
             if (self->sine_input() <= 0) return continue_at(tail);
@@ -238,7 +238,7 @@ Answer sway() {
             }
             JOIN(0x8011F71C, 8);
             self->swing() = -sway_limit;
-            self->swing_step() = -16;
+            self->step_52() = -16;
             CALL(resident_cos(s16(self->heading())), 0x8011F73C, 5);
             self->dir_x() = v0 >> 4;
             self->dir_y() = 0;
@@ -250,7 +250,7 @@ Answer sway() {
             return continue_at(tail);
         }
         CASE(0x8011F77C, 6) {
-            self->speed() = self->speed() + self->swing_step();
+            self->speed() = self->speed() + self->step_52();
             CALL(resident_cos(s16(self->heading())), 0x8011F794, 4);
             self->dir_x() = v0 >> 4;
             CALL(resident_sin(s16(self->heading())), 0x8011F7A4, 5);
@@ -266,11 +266,11 @@ Answer sway() {
             ++self->step();
             JOIN(0x8011F7F4, 8);
             value = self->swing();
-            value = u16(value - self->swing_step());
+            value = u16(value - self->step_52());
             self->swing() = value;
             if (u16(value + sway_limit) >= 2 * sway_limit + 1) {  // the swing as it is stored
                 BLOCK(0x8011F814, 3);
-                self->swing_step() = -self->swing_step();
+                self->step_52() = -self->step_52();
             }
             JOIN(0x8011F820, 14);
             {

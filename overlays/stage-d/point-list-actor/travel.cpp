@@ -6,7 +6,7 @@ namespace stage_d::point_list_actor {
 namespace {
 
 enum : u8 { setting_up_leg, first_leg, second_leg };
-enum : u8 { approaching, turning_in, arriving };
+enum : u8 { approaching, turning, arriving };
 constexpr int fast = 8192, slow = 4096, approach_runs = 20, countdown_mask = 0x5F, approach_mark = 17;
 
 struct TravelActor : PointListActor {
@@ -28,9 +28,9 @@ Answer travel_one_run() {
         self->call_countdown() = left;
         if (left) return done();
         BLOCK(0x8011E580, 3);
-        if (!self->run_gate()) return done();
+        if (!self->byte_01()) return done();
         BLOCK(0x8011E58C, 4);
-        return leave_to_callee(resident_80074590(step_call, 0, 0), 0x8011E59C);
+        return leave_to_callee(resident_80074590(id_149, 0, 0), 0x8011E59C);
     }
 }
 
@@ -101,9 +101,9 @@ Answer travel() {
             BLOCK(0x8011E59C, 5);
             s1 = 1;
             step = self->step();
-            if (step == turning_in) return continue_at(0x8011E640);
+            if (step == turning) return continue_at(0x8011E640);
             BLOCK(0x8011E5B0, 2);
-            if (step > turning_in) {
+            if (step > turning) {
                 BLOCK(0x8011E5B8, 2);
                 if (step == arriving) return continue_at(0x8011E65C);
                 BLOCK(0x8011E5C0, 2);

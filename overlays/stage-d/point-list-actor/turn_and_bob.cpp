@@ -10,10 +10,10 @@ struct TurnAndBobView : PointListActor {
     FIELD(s16, countdown, 0x40)  // its countdown, not main state 1's at +0x2B
 };
 
-enum : u8 { aiming, turning, bobbing, counting_down };
-constexpr int progress_wait_end = 14, bob_limit = 128, bob_step = 16, bob_speed = 3072, last_wait = 90,
+enum : u8 { aiming, turning, swinging, counting_down };
+constexpr int progress_wait_end = 14, bob_limit = 128, bob_step = 16, bob_speed = 3072, countdown_start = 90,
               reselect_wait = 1350;
-constexpr int bob_entry = 4, bob_mark = 17, next_code = 1;
+constexpr int entry_4 = 4, aim_mark = 17, next_code = 1;
 
 Answer turn_and_bob() {
     constexpr Frame frame{32, 16, s0, s1, ra};
@@ -30,7 +30,7 @@ Answer turn_and_bob() {
         SELECT(sub_state)
         WHEN(aiming) {
             BLOCK(0x8011F0E0, 4);
-            self->mark_value() = bob_mark;
+            self->mark_value() = aim_mark;
             CALL(resident_80048750(self), 0x8011F0F0, 3);
             CALL(run_choose_heading(self, 1), 0x8011F0FC, 7);
             self->target_heading() = v0;
@@ -62,10 +62,10 @@ Answer turn_and_bob() {
             snapped = self->target_heading() & angle_mask;
             self->target_heading() = snapped;
             self->heading() = snapped;
-            CALL(resident_80077C40(self, param_table_d, bob_entry), 0x8011F1B4, 4);
+            CALL(resident_80077C40(self, param_table_d, entry_4), 0x8011F1B4, 4);
             ++self->sub_state();
         }
-        WHEN(bobbing) {
+        WHEN(swinging) {
             BLOCK(0x8011F1C4, 8);
             bob = self->dir_y() - self->turn_rate();
             self->dir_y() = bob;
@@ -77,7 +77,7 @@ Answer turn_and_bob() {
             CALL(run_move_step(self, 4), 0x8011F1FC, 6);
             if (progress_800BF9DD < progress_wait_end) goto finish;
             BLOCK(0x8011F214, 5);
-            self->countdown() = last_wait;
+            self->countdown() = countdown_start;
             ++self->sub_state();
         }
         WHEN(counting_down) {

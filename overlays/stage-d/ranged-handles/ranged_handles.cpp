@@ -1,6 +1,6 @@
-// The ranged handles: five points in the overlay's data, each feeding a handle with a level that falls with the
-// distance from ref_position, a handle that is restarted now and then while the main actor's +0x2A is 18 to 26, and one
-// overall level that the points lower.
+// The ranged handles: five points in the overlay's data, each feeding a handle with a level, its base level less its
+// shifted distance from ref_position, a handle that is restarted now and then while the main actor's +0x2A is 18 to 26,
+// and one overall level that the points lower.
 #include "game/game.h"
 
 namespace stage_d::ranged_handles {
@@ -12,8 +12,8 @@ struct RangedPoint : Record {
     FIELD(s16, x, 0x00)
     FIELD(s16, y, 0x02)
     FIELD(s16, z, 0x04)
-    FIELD(s16, range, 0x06)       // it counts while the distance is below this
-    FIELD(s16, fall_shift, 0x08)  // the distance, shifted right by this, is taken from the base level
+    FIELD(s16, range, 0x06)           // it counts while the distance is below this
+    FIELD(s16, distance_shift, 0x08)  // the distance, shifted right by this, is taken from the base level
     FIELD(s16, base_level, 0x0A)
     FIELD(s16, weight, 0x0C)  // of its level in the overall level
     FIELD(u8, handle_state, 0x0E)
@@ -34,9 +34,9 @@ constexpr Table<Address> start_cases{0x801096D8};
 constexpr u8 last_point_zero_from = 16;  // of script_progress: from here on point 4 takes level 0 and starts nothing
 
 constexpr u8 periodic_first_value = 18, periodic_values = 9;
-constexpr s32 periodic_a0 = 157, rand_limit = 9, short_wait = 150, long_wait = 151;
+constexpr s32 periodic_id = 157, rand_limit = 9, short_wait = 150, long_wait = 151;
 constexpr s32 level_offset = 7000, top_level = 127, start_a2 = -127;
-constexpr s32 first_points_a0 = 134, fourth_a0 = 128, fifth_a0 = 147;
+constexpr s32 points_0_to_2_id = 134, point_3_id = 128, point_4_id = 147;
 constexpr s32 full_level = 0x7FFC;
 
 /// The halves of a packed value, each halved.
@@ -46,25 +46,25 @@ Answer run() {
     constexpr Frame frame{56, 16, s0, s1, s2, s3, s4, s5, s6, s7, fp, ra};
     constexpr Ref<Actor> self{s0};
     constexpr Ref<RangedPoint> point{s1}, cleared{a0};
-    constexpr Int life{v1}, byte_2A{fp}, overall{s5}, areas{s6}, one{s7}, index{s3}, dx{s4}, dz{s2};
+    constexpr Int state_byte{v1}, byte_2A{fp}, overall{s5}, areas{s6}, one{s7}, index{s3}, dx{s4}, dz{s2};
     constexpr Int level{s0}, base{s0}, packed{a2}, wait{v1}, handle_state{v1}, count{v1};
 
     ROUTINE(0x80116328, 18) {
         frame.open();
         self = a0;
-        life = self->main_state();
+        state_byte = self->main_state();
         byte_2A = main_actor->byte_2A();
         overall = full_level;
-        if (life == Life::running) goto pass;
+        if (state_byte == Life::running) goto pass;
         BLOCK(0x80116370, 3);
-        if (life < 2) {
+        if (state_byte < 2) {
             BLOCK(0x8011637C, 2);
-            if (life == Life::set_up) goto set_up;
+            if (state_byte == Life::set_up) goto set_up;
             BLOCK(0x80116384, 2);
             goto out;
         }
         BLOCK(0x8011638C, 3);
-        if (life >= 4) goto out;
+        if (state_byte >= 4) goto out;
         BLOCK(0x80116398, 2);
         goto hand_over;
 
@@ -103,7 +103,7 @@ Answer run() {
                 }
                 JOIN(0x8011644C, 5);
                 periodic_countdown = wait;
-                CALL(resident_80074590(periodic_a0, 0, 0), 0x80116460, 1);
+                CALL(resident_80074590(periodic_id, 0, 0), 0x80116460, 1);
                 periodic_handle = v0;
             }
             // The restart's store is a block of one instruction, so it runs on into this one.
@@ -147,7 +147,7 @@ Answer run() {
                 goto unweighed;
             }
             BLOCK(0x80116578, 6);
-            level = point->base_level() - s32(u32(v0) >> (point->fall_shift() & 31));
+            level = point->base_level() - s32(u32(v0) >> (point->distance_shift() & 31));
             if (level >= 0) goto positive_level;
             BLOCK(0x80116590, 3);
             level = 0;
@@ -167,22 +167,22 @@ Answer run() {
         rules:
             // Which points the progress sets to level 0: a compare tree on the index, then the test of each rule.
             JOIN(0x801165C0, 5);
-            if (index >= 3) goto upper_points;
+            if (index >= 3) goto points_3_and_4;
             BLOCK(0x801165D4, 2);
             if (index < 1) goto weigh;
             BLOCK(0x801165DC, 2);
-            goto second_and_third;
-        upper_points:
+            goto points_1_and_2;
+        points_3_and_4:
             BLOCK(0x801165E4, 2);
-            if (index == 4) goto last_point;
+            if (index == 4) goto point_4;
             BLOCK(0x801165EC, 2);
             goto weigh;
-        second_and_third:
+        points_1_and_2:
             BLOCK(0x801165F4, 4);
             if (progress_800BF8F7 != 0) goto zero_level;
             BLOCK(0x80116604, 2);
             goto weigh;
-        last_point:
+        point_4:
             BLOCK(0x8011660C, 5);
             if (script_progress < last_point_zero_from) goto weigh;
         zero_level:
@@ -221,24 +221,24 @@ Answer run() {
             BLOCK(0x801166B4, 7);
             JUMP(start_cases[index])
             CASE(0x801166D0, 2) {
-                a0 = first_points_a0;
+                a0 = points_0_to_2_id;
                 goto start;
             }
             CASE(0x801166D8, 2) {
-                a0 = first_points_a0;
+                a0 = points_0_to_2_id;
                 goto start;
             }
             CASE(0x801166E0, 2) {
-                a0 = first_points_a0;
+                a0 = points_0_to_2_id;
                 goto start;
             }
             CASE(0x801166E8, 2) {
-                a0 = fourth_a0;
+                a0 = point_3_id;
                 goto start;
             }
             CASE(0x801166F0, 5) {
                 if (script_progress >= last_point_zero_from) goto next;
-                a0 = fifth_a0;
+                a0 = point_4_id;
             }
             END_JUMP
         start:

@@ -95,20 +95,12 @@ TEST(RangedHandles, FeedTheLevelsOfThePointsInRange) {
 }
 
 TEST(RangedHandles, PointRules) {
-    const Values second = near(1), fifth = near(4);
+    const Values point_1 = near(1), point_4 = near(4);
     play({"stage-d-12", 0x80116328, {self}, idle_points(), measured},
-         {{"the second point counts", second, {}, {etc, {resident_80075D24, 0x1FF6}}, only()},
-          {"the second point at level 0",
-           {second, {mem.u8(0x800BF8F7), 1}},
-           {},
-           {etc, {resident_80075D24, 0x1FFF}},
-           only()},
-          {"the fifth point counts", fifth, {}, {etc, {resident_80075D24, 0x1FF6}}, only()},
-          {"the fifth point at level 0",
-           {fifth, {mem.u8(0x800BF9E0), 16}},
-           {},
-           {etc, {resident_80075D24, 0x1FFF}},
-           only()}});
+         {{"point 1 counts", point_1, {}, {etc, {resident_80075D24, 0x1FF6}}, only()},
+          {"point 1 at level 0", {point_1, {mem.u8(0x800BF8F7), 1}}, {}, {etc, {resident_80075D24, 0x1FFF}}, only()},
+          {"point 4 counts", point_4, {}, {etc, {resident_80075D24, 0x1FF6}}, only()},
+          {"point 4 at level 0", {point_4, {mem.u8(0x800BF9E0), 16}}, {}, {etc, {resident_80075D24, 0x1FFF}}, only()}});
 }
 
 /// The host may resume the pass at any block of the last point; its registers are as the pass leaves them there.
@@ -145,7 +137,7 @@ TEST(RangedHandles, ResumesInTheLastPoint) {
 TEST(RangedHandles, StartEachPointsHandle) {
     const Calls around = {{resident_8007496C}};
     const Rows rows = {
-        {"first point",
+        {"point 0",
          {{point(0).u8(0x0E), 0}, {point(0).u32(0x10), 0x1234}},
          {resident_80074590, 0x5555},
          {around, {resident_80074AF0, 0x1234}, {resident_80074590, 134, 0, -127}, {resident_80075D24}},
@@ -155,17 +147,17 @@ TEST(RangedHandles, StartEachPointsHandle) {
          {resident_80074590, 0x5555},
          {around, {resident_80074590, 134, 0, -127}, {resident_80075D24}},
          only({{point(2).u8(0x0E), 1}, {point(2).u32(0x10), 0x5555}})},
-        {"fourth point",
+        {"point 3",
          {point(3).u8(0x0E), 0},
          {resident_80074590, 0x5555},
          {around, {resident_80074590, 128, 0, -127}, {resident_80075D24}},
          only({{point(3).u8(0x0E), 1}, {point(3).u32(0x10), 0x5555}})},
-        {"fifth point",
+        {"point 4",
          {point(4).u8(0x0E), 0},
          {resident_80074590, 0x5555},
          {around, {resident_80074590, 147, 0, -127}, {resident_80075D24}},
          only({{point(4).u8(0x0E), 1}, {point(4).u32(0x10), 0x5555}})},
-        {"fifth point late",
+        {"point 4 with byte 0x800BF9E0 at 16",
          {{point(4).u8(0x0E), 0}, {mem.u8(0x800BF9E0), 16}},
          {},
          {around, {resident_80075D24}},
