@@ -15,7 +15,7 @@ constexpr Cell<u32> type_9_resource = resource_ptr_table[10];
 Answer set_a_behaviour() {
     constexpr Frame frame{40, 24, s0, s1, s2, ra};
     constexpr Ref<SetObject> self{s0};
-    constexpr Var<u8> state{v1}, type{v1}, phase{v1};
+    constexpr Var<u8> state{v1}, type{v1}, sub_state{v1};
     constexpr Int progress{s1}, one{s2};
 
     ROUTINE(0x801156A4, 11) {
@@ -67,7 +67,7 @@ Answer set_a_behaviour() {
             CALL(resident_80051B70(self, set_up_argument, type_6_set_up), 0x80115854, 2);
             if (v0 != 0) goto finish;
             BLOCK(0x8011585C, 5);
-            become_ranged(self);
+            save_kind(self);
             CALL(resident_800517F8(self), 0x80115870, 2);
             goto finish;
         }
@@ -165,10 +165,10 @@ Answer set_a_behaviour() {
             goto finish;
         }
         CASE(0x80115AE8, 5) {
-            phase = self->sub_state();
-            if (phase == 1) goto type_9_motion;
+            sub_state = self->sub_state();
+            if (sub_state == 1) goto type_9_motion;
             BLOCK(0x80115AFC, 3);
-            if (phase != 0) goto type_9_byte_01;
+            if (sub_state != 0) goto type_9_byte_01;
             BLOCK(0x80115B08, 14);
             launch_type_9(self);
             goto type_9_byte_01;

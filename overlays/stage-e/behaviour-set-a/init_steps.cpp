@@ -43,7 +43,7 @@ Answer init_strip_object() {
     }
 }
 
-Answer init_ranged() {
+Answer init_type_6() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<SetObject> self{s0};
 
@@ -53,7 +53,7 @@ Answer init_ranged() {
         CALL(resident_80051B70(self, set_up_argument, type_6_set_up), 0x80115EDC, 2);
         if (v0 != 0) goto done;
         BLOCK(0x80115EE4, 5);
-        become_ranged(self);
+        save_kind(self);
         CALL(resident_800517F8(self), 0x80115EF8);
     done:
         BLOCK(0x80115EF8, 4);
@@ -94,6 +94,6 @@ Answer init_type_9() {
 
 BODY(stage_e, func_80115C34, stage_e::set_a::init_type_3());
 BODY(stage_e, func_80115DE0, stage_e::set_a::init_strip_object());
-BODY(stage_e, func_80115EC0, stage_e::set_a::init_ranged());
+BODY(stage_e, func_80115EC0, stage_e::set_a::init_type_6());
 BODY(stage_e, func_80115FB4, stage_e::set_a::init_type_8());
 BODY(stage_e, func_801160F8, stage_e::set_a::init_type_9());

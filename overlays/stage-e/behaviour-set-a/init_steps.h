@@ -7,7 +7,7 @@
 namespace stage_e::set_a {
 
 inline constexpr s32 type_3_set_up = 31, type_5_set_up = 24, type_6_set_up = 68, type_8_set_up = 74;
-inline constexpr u8 ranged_kind = 16;
+inline constexpr u8 type_6_kind = 16;
 
 inline void clear_angles(Ptr<SetObject> self) {
     self->rotation_x() = 0;
@@ -31,10 +31,10 @@ inline void place_strip_object(Ptr<SetObject> self) {
     self->z() = s16(z);
 }
 
-/// Keeps the kind as the key of its range and takes the kind of a ranged object.
-inline void become_ranged(Ptr<SetObject> self) {
+/// Saves the kind byte in +0x60, where the range test reads it as a range index, and sets kind 16.
+inline void save_kind(Ptr<SetObject> self) {
     const u8 kind = self->kind();
-    self->kind() = ranged_kind;
+    self->kind() = type_6_kind;
     self->parameter() = kind;
 }
 

@@ -1,19 +1,19 @@
-// The type-7 object: once armed and triggered it waits a moment, launches the main actor, stretches its first part
-// and sets three progress values, then wobbles. Every call it sets its second part and its two size values from the
-// stretch.
+// The type-7 object: once armed and triggered it waits a short delay, launches the main actor, grows the factor of
+// its part 0 and sets three progress values, then wobbles. Every call it sets part 1's offset and its two size values
+// from part 0's factor.
 #include "overlays/stage-e/behaviour-set-a/set_a.h"
 
 namespace stage_e::set_a {
 namespace {
 
-enum Phase : u8 { armed, delay, launch, after_launch };
+enum SubState : u8 { armed, delay, launch, after_launch };
 
 constexpr s16 launch_delay = 4, launch_calls = 10, launch_stretch_speed = 1024, stretch_change_per_call = -128;
 constexpr s16 launch_vertical_speed = -12288, vertical_speed_step = 256, wobble_step = 512;
 constexpr s32 launch_state = 18, launch_state_argument = 4, launch_call = 37, launch_83A_value = 270;
 constexpr u8 launched_main_state = 4, launched_state = 33;
 
-/// The second part hangs at the stretched offset; the two size values grow with the stretch.
+/// Part 1's +2 = +0x60 x part 0's factor / 4096, and the two size values = 157 x that factor / 4096 + 68.
 void follow_stretch(Ptr<SetObject> self) {
     const u16 factor = self->part(0)->factor_3A();
     const s32 offset = mul(self->parameter(), factor);
@@ -26,21 +26,21 @@ void follow_stretch(Ptr<SetObject> self) {
 Answer run_launcher_body() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<SetObject> self{s0};
-    constexpr Ref<MainActor> launched{a1};
-    constexpr Var<u8> phase{a0};
+    constexpr Ref<MainActor> main_actor_a1{a1};
+    constexpr Var<u8> sub_state{a0};
 
     ROUTINE(0x80115428, 11) {
         frame.open();
         self = a0;
-        launched = main_actor;
-        phase = self->state();
-        if (phase == delay) goto wait;
+        main_actor_a1 = main_actor;
+        sub_state = self->state();
+        if (sub_state == delay) goto wait;
         BLOCK(0x80115454, 2);
-        if (phase < launch) goto check_trigger;
+        if (sub_state < launch) goto check_trigger;
         BLOCK(0x8011545C, 2);
-        if (phase == launch) goto launch;
+        if (sub_state == launch) goto launch;
         BLOCK(0x80115464, 2);
-        if (phase == after_launch) goto motion;
+        if (sub_state == after_launch) goto motion;
         BLOCK(0x8011546C, 5);
         goto tail;
 
@@ -48,7 +48,7 @@ Answer run_launcher_body() {
         BLOCK(0x80115480, 4);
         if (self->armed() == 0) goto tail;
         BLOCK(0x80115490, 4);
-        if (self->flag_29() == 0) goto disarm;
+        if (self->trigger_flag_29() == 0) goto disarm;
         BLOCK(0x801154A0, 7);
         self->state() = delay;
         self->timer() = launch_delay;
@@ -67,10 +67,10 @@ Answer run_launcher_body() {
         self->stretch_change() = stretch_change_per_call;
         self->wobble_phase() = 0;
         self->state() = launch;
-        launched->main_state() = launched_main_state;
-        launched->state() = launched_state;
-        launched->sub_state() = 0;
-        launched->vertical_speed() = launch_vertical_speed;
+        main_actor_a1->main_state() = launched_main_state;
+        main_actor_a1->state() = launched_state;
+        main_actor_a1->sub_state() = 0;
+        main_actor_a1->vertical_speed() = launch_vertical_speed;
         CALL(stage_objects::change_main_actor_state(launch_state, launch_state_argument), 0x80115528, 6);
         self->timer() = launch_calls;
         CALL(resident_80074590(launch_call, 0, 0), 0x80115540, 2);
@@ -109,7 +109,7 @@ Answer run_launcher_body() {
         CALL(resident_80051844(self), 0x80115680, 4);
         self->byte_01() = 1;
         CALL(resident_80077EBC(self), 0x80115690, 5);
-        self->flag_29() = 0;
+        self->trigger_flag_29() = 0;
         return frame.ret();
     }
 }

@@ -9,16 +9,16 @@
 namespace stage_e::set_a {
 namespace {
 
-enum Phase : u8 { waiting_for_trigger, handing_over, launching, phase_done };
-enum LaunchPhase : u8 { waiting_for_main_actor, shaking, arc_start, arc };
+enum State : u8 { waiting_for_trigger, handing_over, launching, state_done };
+enum LaunchSubState : u8 { waiting_for_main_actor, shaking, arc_start, arc };
 
-constexpr s16 shake_calls = 15, resident_80027144_a2 = 1024, arc_speed = -8192, arc_fall = 512;
+constexpr s16 shake_calls = 15, resident_80027144_a2 = 1024, arc_speed = -8192, arc_acceleration = 512;
 constexpr s32 resident_80027144_a3 = 4, sound_12 = 12;
 constexpr u8 done_bits = 0x0C;
 
 constexpr Routine launch_sequence{0x80114018};
 
-/// Part 0 shakes across at random, by -12, -6, 0 or 6.
+/// Part 0's +0 takes a random shake offset: -12, -6, 0 or 6.
 void shake(Ptr<SetObject> self, s32 random) { self->part(0)->offset_x() = s16(6 * ((random & 3) - 2)); }
 
 /// Shakes, calls resident_80027144 twice and runs the arc: 1 once the arc has run and its byte +1 has become 0.
@@ -26,19 +26,19 @@ Answer run_launch_sequence() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<SetObject> self{s1};
     constexpr Ref<Record> position{s0};
-    constexpr Var<u8> phase{v1};
+    constexpr Var<u8> sub_state{v1};
 
     ROUTINE(0x80114018, 10) {
         frame.open();
         self = a0;
-        phase = self->sub_state();
-        if (phase == shaking) goto count_down;
+        sub_state = self->sub_state();
+        if (sub_state == shaking) goto count_down;
         BLOCK(0x80114040, 3);
-        if (phase < arc_start) goto wait_for_1EE;
+        if (sub_state < arc_start) goto wait_for_1EE;
         BLOCK(0x8011404C, 3);
-        if (phase == arc_start) goto start_arc;
+        if (sub_state == arc_start) goto start_arc;
         BLOCK(0x80114058, 3);
-        if (phase == arc) goto fly;
+        if (sub_state == arc) goto run_arc;
         BLOCK(0x80114064, 2);
         v0 = 0;
         goto done;
@@ -76,11 +76,11 @@ Answer run_launch_sequence() {
         BLOCK(0x8011415C, 7);
         self->sub_state() = arc;
         self->vertical_speed() = arc_speed;
-        self->acceleration() = arc_fall;
+        self->acceleration() = arc_acceleration;
         v0 = 0;
         goto done;
 
-    fly:
+    run_arc:
         BLOCK(0x80114178, 4);
         v0 = 1;
         if (self->byte_01() == 0) goto done;
@@ -100,24 +100,24 @@ Answer run_launch_sequence() {
 Answer run_paired_launcher_body() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<SetObject> self{s0};
-    constexpr Var<u8> phase{v1}, mask{a0};
+    constexpr Var<u8> state{v1}, mask{a0};
 
     ROUTINE(0x801141F0, 6) {
         frame.open();
         self = a0;
         CALL(resident_8007778C(self), 0x80114208, 5);
-        phase = self->state();
-        if (phase == handing_over) goto hand_over;
+        state = self->state();
+        if (state == handing_over) goto hand_over;
         BLOCK(0x8011421C, 3);
-        if (phase < launching) goto wait_for_start;
+        if (state < launching) goto wait_for_trigger;
         BLOCK(0x80114228, 3);
-        if (phase == launching) goto launch;
+        if (state == launching) goto launch;
         BLOCK(0x80114234, 3);
-        if (phase == phase_done) goto finish;
+        if (state == state_done) goto finish;
         BLOCK(0x80114240, 2);
         goto byte_01_step;
 
-    wait_for_start:
+    wait_for_trigger:
         BLOCK(0x80114248, 5);
         mask = 1;
         if (self->variant() == type_1) goto masked;

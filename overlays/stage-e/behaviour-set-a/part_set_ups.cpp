@@ -15,13 +15,13 @@ struct PartSlot : Record {
 constexpr Table<u32> paired_templates{0x80135B60};  // a list of placements for each of types 1 and 2
 constexpr Array<PartPlacement> type_0_templates{0x80135B30};
 constexpr Array<PartDescription> type_4_templates{0x80135B6C}, launcher_templates{0x80135BD4};
-constexpr s32 type_0_first_model = 22, type_1_first_model = 28, type_2_first_model = 35, switched_model_offset = 17;
+constexpr s32 type_0_first_model = 22, type_1_first_model = 28, type_2_first_model = 35, progress_model_offset = 17;
 constexpr s16 type_0_factor = 5376, unit = 4096;
-constexpr u8 raised_draw_mode = 240, type_4_draw_mode = 14;
+constexpr u8 paired_byte_3F = 240, type_4_byte_3F = 14;
 
 constexpr Frame frame{40, 16, s0, s1, s2, s3, s4, ra};
 
-/// Refused for want of parts: the count stays stated and the object ends.
+/// Refused for too few entries on the object stack: the count stays written and the main state becomes 3.
 void refuse(Ptr<SetObject> self) { self->main_state() = Life::ending; }
 
 /// Type 0: two parts with factors of 5376. Answers 1, or 0 when refused.
@@ -42,7 +42,7 @@ Answer set_up_two_parts() {
         goto done;
     room:
         BLOCK(0x80113D90, 13);
-        self->second_part_count() = 2;
+        self->byte_09() = 2;
         self->flags_0D() = 2;
         self->flags_0B() = 0;
         self->rotation_x() = 0;
@@ -80,7 +80,7 @@ Answer set_up_two_parts() {
     }
 }
 
-/// Types 1 and 2: two parts from the type's list; the second part is drawn raised.
+/// Types 1 and 2: two parts from the type's list; part 1's byte +0x3F is then 240.
 Answer set_up_paired_parts_body() {
     constexpr Ref<SetObject> self{s3};
     constexpr Cursor<PartSlot> slot{s1};
@@ -97,14 +97,14 @@ Answer set_up_paired_parts_body() {
         goto done;
     room:
         BLOCK(0x80113F04, 15);
-        self->second_part_count() = 2;
+        self->byte_09() = 2;
         self->flags_0D() = 4;
         self->flags_0B() = 0;
         self->rotation_x() = 0;
         self->heading() = 0;
         self->half_58() = 0;
         first_model = self->variant() == type_1 ? type_1_first_model : type_2_first_model;
-        if (self->part_count() == 0) goto raised;
+        if (self->part_count() == 0) goto set_byte_3F;
         BLOCK(0x80113F40, 8);
         index = 0;
         slot = self;
@@ -119,9 +119,9 @@ Answer set_up_paired_parts_body() {
         ++slot;
         ++placement;
         if (s32(index) < s32(self->part_count())) goto next_part;
-    raised:
+    set_byte_3F:
         BLOCK(0x80113FF0, 3);
-        self->part(1)->byte_3F() = raised_draw_mode;
+        self->part(1)->byte_3F() = paired_byte_3F;
     done:
         JOIN(0x80113FFC, 7);
         return frame.ret();
@@ -146,7 +146,7 @@ Answer set_up_type_4_parts_body() {
         goto done;
     room:
         BLOCK(0x801143CC, 7);
-        self->second_part_count() = 5;
+        self->byte_09() = 5;
         self->flags_0D() = 4;
         self->flags_0B() = 0;
         a1 = 0;
@@ -156,7 +156,7 @@ Answer set_up_type_4_parts_body() {
         BLOCK(0x801143E8, 4);
         if (progress_800BF907 != progress_done) goto offset_chosen;
         BLOCK(0x801143F8, 4);
-        a1 = switched_model_offset;
+        a1 = progress_model_offset;
         JOIN(0x80114408, 1);
         started = 0;
     offset_chosen:
@@ -181,7 +181,7 @@ Answer set_up_type_4_parts_body() {
         a1 = part_code;
         a2 = description->id() + model_offset;
         CALL(resident_80051B04(), 0x801144C0, 9);
-        slot->part()->byte_3F() = type_4_draw_mode;
+        slot->part()->byte_3F() = type_4_byte_3F;
         ++slot;
         ++description;
         if (s32(started) < s32(self->part_count())) goto next_part;
@@ -191,8 +191,8 @@ Answer set_up_type_4_parts_body() {
     }
 }
 
-/// Type 7: two parts, the first at half height, placed at its fixed spot, with the second part's height kept as
-/// the base of its offset.
+/// Type 7: two parts, part 0's vertical factor at 2048, the record at a fixed position, and the u16 at +2 of part 1
+/// kept in +0x60 as the base of that part's offset.
 Answer set_up_launcher_parts_body() {
     constexpr Ref<SetObject> self{s2};
     constexpr Cursor<PartSlot> slot{s0};
@@ -209,7 +209,7 @@ Answer set_up_launcher_parts_body() {
         goto done;
     room:
         BLOCK(0x801152C4, 8);
-        self->second_part_count() = 2;
+        self->byte_09() = 2;
         self->flags_0D() = 0;
         self->flags_0B() = 0;
         started = 0;

@@ -38,7 +38,7 @@ Answer run_type_3() {
 }
 
 /// The range test alone: the dispatcher's own step also calls func_8012E4B4 while +1 is set.
-Answer test_ranged() {
+Answer test_range() {
     constexpr Ref<SetObject> self{a2};
 
     ROUTINE(0x80115F08, 18) {
@@ -96,34 +96,34 @@ Answer run_type_8() {
 Answer run_type_9() {
     constexpr Frame frame{24, 16, ra};
     constexpr Ref<SetObject> self{a2};
-    constexpr Var<u8> phase{v1};
+    constexpr Var<u8> sub_state{v1};
 
     ROUTINE(0x80116194, 7) {
         frame.open();
         self = a0;
-        phase = self->sub_state();
-        if (phase == 1) goto motion;
+        sub_state = self->sub_state();
+        if (sub_state == 1) goto motion;
         BLOCK(0x801161B0, 2);
-        if (phase >= 2) goto byte_01_step;
+        if (sub_state >= 2) goto byte_01_step;
         BLOCK(0x801161B8, 2);
-        if (phase != 0) goto byte_01_step;
+        if (sub_state != 0) goto byte_01_step;
         BLOCK(0x801161C0, 4);
         v1 = self->spawn_parameter();
         self->vertical_speed() = launch_speed;
-        if (v1 == 1) goto fast;
+        if (v1 == 1) goto acceleration_512;
         BLOCK(0x801161D0, 3);
         if (s32(v1) >= 2) goto two_or_more;
         BLOCK(0x801161DC, 3);
-        if (v1 == 0) goto fast;
-        goto slow;
+        if (v1 == 0) goto acceleration_512;
+        goto acceleration_256;
     two_or_more:
         BLOCK(0x801161E8, 3);
-        if (v1 == 2) goto fast;
-    slow:
+        if (v1 == 2) goto acceleration_512;
+    acceleration_256:
         BLOCK(0x801161F4, 3);
         self->acceleration() = 256;
         goto counted;
-    fast:
+    acceleration_512:
         BLOCK(0x80116200, 3);
         self->acceleration() = 512;
     counted:
@@ -155,6 +155,6 @@ Answer run_type_9() {
 
 BODY(stage_e, func_80115BF4, stage_e::set_a::run_type_0());
 BODY(stage_e, func_80115C74, stage_e::set_a::run_type_3());
-BODY(stage_e, func_80115F08, stage_e::set_a::test_ranged());
+BODY(stage_e, func_80115F08, stage_e::set_a::test_range());
 BODY(stage_e, func_80115FEC, stage_e::set_a::run_type_8());
 BODY(stage_e, func_80116194, stage_e::set_a::run_type_9());

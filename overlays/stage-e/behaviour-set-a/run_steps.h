@@ -24,7 +24,8 @@ inline void stage_offset_vector() {
     scratch_offset_vector->z() = -32;
 }
 
-/// The launch of a type-9 object: its speed, its slowing by spawn parameter, and its count of motion calls.
+/// The launch values of a type-9 object: its speed, its acceleration by spawn parameter, and its count of motion
+/// calls.
 inline void launch_type_9(Ptr<SetObject> self) {
     self->vertical_speed() = launch_speed;
     self->acceleration() = self->spawn_parameter() < 3 ? 512 : 256;

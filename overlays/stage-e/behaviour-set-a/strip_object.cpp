@@ -1,5 +1,5 @@
-// Type 5, an object that follows progress_800BF9FA: it stands midway between the two records that the main actor
-// holds while that byte is 22, then at a fixed spot, and draws a row of textured quads from its linked record's
+// Type 5, an object that follows progress_800BF9FA: it takes the midpoint of the two records that the main actor
+// points to while that byte is 22, else a fixed position, and draws a row of textured quads from its linked record's
 // position toward a far end until the byte reaches 26, when it makes two resident calls on its linked record
 // and an effect at its position, and ends.
 #include "game/draw.h"
@@ -10,14 +10,14 @@
 namespace stage_e::set_a {
 namespace {
 
-enum Phase : u8 { placing, following };
-enum Wait : u8 { waiting_to_leave, waiting_for_end };
+enum State : u8 { setting_up, running };
+enum Wait : u8 { waiting_to_leave_23, waiting_for_26 };
 
 constexpr u8 averaging_value = 22, value_23 = 23, value_26 = 26, value_27 = 27;
 constexpr u8 drawn_value = 10;          // of scratch_1F800207
 constexpr u16 running_states = 0x0101;  // main state and state both 1
-constexpr s32 end_effect = 517, end_effect_value = -10, mark_code = 8;
-constexpr s16 quad_side = 24, nearest_far_end = 18150, strip_lift = 32;
+constexpr s32 end_effect = 517, end_effect_value = -10, resident_80027144_a3 = 8;
+constexpr s16 quad_side = 24, lowest_far_end = 18150, linked_y_offset = 32;
 
 struct StripObject : SetObject {
     FIELD(u16, both_states, 0x04)
@@ -34,7 +34,7 @@ void take_records_midpoint(Ptr<StripObject> self) {
     self->z() = s16(records_midway_z());
 }
 
-void take_fixed_spot(Ptr<StripObject> self) {
+void take_fixed_position(Ptr<StripObject> self) {
     self->fine_x() = s32(0x4BF60000);
     self->fine_y() = s32(0xE53E0000);
     self->fine_z() = s32(0x23400000);
@@ -43,55 +43,55 @@ void take_fixed_spot(Ptr<StripObject> self) {
 Answer run_strip_body() {
     constexpr Frame frame{48, 32, s0, s1, s2, ra};
     constexpr Ref<StripObject> self{s1};
-    constexpr Int phase{s0}, progress{s2};
-    constexpr Ref<Position> spot{s0};
+    constexpr Int state{s0}, progress{s2};
+    constexpr Ref<Position> position{s0};
     constexpr Var<u8> wait{v1};
 
     ROUTINE(0x80115088, 11) {
         frame.open();
         self = a0;
-        phase = self->state();
+        state = self->state();
         progress = area_number.address;
-        if (phase == placing) goto place;
+        if (state == setting_up) goto set_up;
         BLOCK(0x801150B4, 3);
-        if (phase == following) goto follow;
+        if (state == running) goto run;
         BLOCK(0x801150C0, 2);
         goto closing;
 
-    place:
+    set_up:
         BLOCK(0x801150C8, 6);
         self->byte_01() = 1;
-        if (progress_800BF9FA != averaging_value) goto fixed_spot;
+        if (progress_800BF9FA != averaging_value) goto fixed_position;
         BLOCK(0x801150E0, 30);
         take_records_midpoint(self);
         goto closing;
-    fixed_spot:
+    fixed_position:
         BLOCK(0x80115158, 12);
-        take_fixed_spot(self);
-        self->sub_state() = waiting_to_leave;
+        take_fixed_position(self);
+        self->sub_state() = waiting_to_leave_23;
         self->state() = self->state() + 1;
         goto closing;
 
-    follow:
+    run:
         BLOCK(0x80115188, 2);
         CALL(resident_8007778C(self), 0x80115190, 4);
         wait = self->sub_state();
-        if (wait == waiting_for_end) goto wait_for_end;
+        if (wait == waiting_for_26) goto wait_for_26;
         BLOCK(0x801151A0, 3);
-        if (wait != waiting_to_leave) goto strip;
+        if (wait != waiting_to_leave_23) goto strip;
         BLOCK(0x801151AC, 4);
         if (progress_800BF9FA == value_23) goto strip;
         BLOCK(0x801151BC, 2);
-        self->sub_state() = waiting_for_end;
+        self->sub_state() = waiting_for_26;
         goto strip;
-    wait_for_end:
+    wait_for_26:
         BLOCK(0x801151C4, 4);
         if (progress_800BF9FA != value_26) goto strip;
         BLOCK(0x801151D4, 9);
-        spot = self->position();
-        CALL(resident_80027144(self->linked()->word_40(), spot, 2048, mark_code), 0x801151F8, 6);
-        CALL(resident_80027144(self->linked()->word_40(), spot, 1024, mark_code), 0x80115210, 4);
-        CALL(spawn_effect_at(end_effect, word(spot), end_effect_value), 0x80115220, 5);
+        position = self->position();
+        CALL(resident_80027144(self->linked()->word_40(), position, 2048, resident_80027144_a3), 0x801151F8, 6);
+        CALL(resident_80027144(self->linked()->word_40(), position, 1024, resident_80027144_a3), 0x80115210, 4);
+        CALL(spawn_effect_at(end_effect, word(position), end_effect_value), 0x80115220, 5);
         progress_800BF9FA = value_27;
         self->main_state() = Life::ending;
     strip:
@@ -112,7 +112,7 @@ Answer run_strip_body() {
 
 constexpr LocalArray<ShortVector> strip_corners{0x10};
 
-/// The first quad, 24 across and 24 high about the linked record's position; its left edge at 0.
+/// The four vertices of the first quad: (0, -12, 0), (24, -12, 0), (0, 12, 0) and (24, 12, 0).
 void place_first_quad() {
     for (int i = 0; i < 4; ++i) {
         strip_corners[i]->x() = i % 2 ? quad_side : 0;
@@ -147,7 +147,7 @@ Answer draw_strip_quads_body() {
         if (self->both_states() != running_states) goto done;
         BLOCK(0x80114E8C, 19);
         scratch_offset_vector->x() = self->linked()->x();
-        scratch_offset_vector->y() = u16(self->linked()->y()) - strip_lift;
+        scratch_offset_vector->y() = u16(self->linked()->y()) - linked_y_offset;
         scratch_offset_vector->z() = self->linked()->z();
         CALL(turn_offset(view_matrix, scratch_offset_vector, work_matrix->translation()), 0x80114ED8, 16);
         work_matrix->translation()->x() += view_matrix->translation()->x();
@@ -156,16 +156,16 @@ Answer draw_strip_quads_body() {
         CALL(load_gte_rotation(view_matrix), 0x80114F18, 2);
         CALL(load_gte_translation(work_matrix), 0x80114F20, 16);
         write_strip_texture();
-        if (self->sub_state() != 0) goto nearest_end;
+        if (self->sub_state() != 0) goto lowest_end;
         BLOCK(0x80114F60, 4);
-        if (ref_position->x() < nearest_far_end + 1) goto nearest_end;
+        if (ref_position->x() < lowest_far_end + 1) goto lowest_end;
         BLOCK(0x80114F70, 4);
         v0 = u16(self->x());
         v0 = v0 - u16(ref_position->x());
         goto divide;
-    nearest_end:
+    lowest_end:
         BLOCK(0x80114F80, 5);
-        v0 = u16(self->x()) - nearest_far_end;
+        v0 = u16(self->x()) - lowest_far_end;
     divide:
         JOIN(0x80114F94, 32);
         quads = divide_by<24>(s16(v0));

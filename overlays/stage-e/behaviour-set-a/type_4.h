@@ -1,5 +1,5 @@
-// The type-4 object: five parts that move with it, a target z kept from its start, and three sequences
-// that move it to or from that target with the main actor following, chosen by sequence_selector.
+// The type-4 object: five parts that move with it, a target z kept from its start, and the sequences that
+// sequence_selector picks: the two approaches from z 20000 toward that target, and the carry up to z 21000.
 #pragma once
 
 #include "game/camera.h"
@@ -14,7 +14,7 @@ struct TypeFourObject : SetObject {
     FIELD(s16, sound_countdown, 0x42)
 };
 
-inline constexpr s32 travel_sound = 141;
+inline constexpr s32 repeating_sound = 141;
 inline constexpr s16 shortest_period_speed = 8192;
 
 /// Eight times the distance from z to 200 short of the target.

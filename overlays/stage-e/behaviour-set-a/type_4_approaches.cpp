@@ -24,20 +24,20 @@ Answer approach_a() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<TypeFourObject> self{s0};
     constexpr Int one{s1}, index{v1};
-    constexpr Var<u8> phase{v1};
+    constexpr Var<u8> state{v1};
 
     ROUTINE(0x80114738, 10) {
         frame.open();
         self = a0;
         one = 1;
-        phase = self->state();
-        if (phase == approaching) goto approach;
+        state = self->state();
+        if (state == approaching) goto approach;
         BLOCK(0x80114760, 3);
-        if (phase == starting) goto start;
+        if (state == starting) goto start;
         BLOCK(0x8011476C, 3);
-        if (phase == settling) goto settle;
+        if (state == settling) goto settle;
         BLOCK(0x80114778, 3);
-        if (phase == waiting) goto wait;
+        if (state == waiting) goto wait;
         BLOCK(0x80114784, 2);
         goto tail;
 
@@ -53,11 +53,11 @@ Answer approach_a() {
 
     approach:
         BLOCK(0x801147DC, 5);
-        if (--self->sound_countdown() != 0) goto speed_up;
+        if (--self->sound_countdown() != 0) goto update_speed;
         BLOCK(0x801147F0, 4);
-        CALL(play_sound(travel_sound, 0, 0), 0x80114800, 5);
+        CALL(play_sound(repeating_sound, 0, 0), 0x80114800, 5);
         self->sound_countdown() = s16((12288 - self->speed()) >> 8);
-    speed_up:
+    update_speed:
         JOIN(0x80114814, 9);
         a0 = approach_term(self);
         if (s16(a0) >= shortest_period_speed) goto move;
@@ -73,8 +73,8 @@ Answer approach_a() {
         BLOCK(0x80114868, 10);
         {
             const Ptr<Part> part = self->part(index);  // read once for the load and the store
-            const u16 roll = part->angle_0C();
-            part->angle_0C() = roll + (self->speed() >> 3);
+            const u16 half_0C = part->angle_0C();
+            part->angle_0C() = half_0C + (self->speed() >> 3);
         }
         index = index + 1;
         if (s32(index) < s32(self->part_count())) goto next_part;
@@ -127,15 +127,15 @@ Answer approach_b() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
     constexpr Ref<TypeFourObject> self{s0};
     constexpr Int speed{s1}, speed_word{s2}, index{v1};
-    constexpr Var<u8> phase{v1};
+    constexpr Var<u8> state{v1};
 
     ROUTINE(0x80114A28, 10) {
         frame.open();
         self = a0;
-        phase = self->state();
-        if (phase >= approach_state_count) goto done;
+        state = self->state();
+        if (state >= approach_state_count) goto done;
         BLOCK(0x80114A50, 8);
-        JUMP(approach_states[u32(phase)], v0)
+        JUMP(approach_states[u32(state)], v0)
         ALSO(0x80114A70);
         ALSO(0x80114AC4);
         ALSO(0x80114C50);
@@ -160,7 +160,7 @@ Answer approach_b() {
         self->fine_z() -= s32(speed) << 8;
         if (--self->sound_countdown() != 0) goto drag_parts;
         BLOCK(0x80114B08, 4);
-        CALL(play_sound(travel_sound, 0, 0), 0x80114B18, 9);
+        CALL(play_sound(repeating_sound, 0, 0), 0x80114B18, 9);
         self->sound_countdown() = sound_period(speed);
     drag_parts:
         JOIN(0x80114B3C, 4);
@@ -170,8 +170,8 @@ Answer approach_b() {
         BLOCK(0x80114B4C, 17);
         {
             const Ptr<Part> part = self->part(index);  // read once for the load and the store
-            const u16 roll = part->angle_0C();
-            part->angle_0C() = roll + (self->speed() >> 3);
+            const u16 half_0C = part->angle_0C();
+            part->angle_0C() = half_0C + (self->speed() >> 3);
         }
         index = index + 1;
         if (s32(index) < s32(self->part_count())) goto next_part;
@@ -206,12 +206,12 @@ Answer approach_b() {
         goto done;
 
         BLOCK(0x80114CB0, 6);
-        if (--self->timer() != 0) goto placed;
+        if (--self->timer() != 0) goto call_8006CBA8;
         BLOCK(0x80114CC8, 2);
         CALL(resident_8006E1E4(), 0x80114CD0, 5);
         scratch_1F800190 = value_for_1F800190;
         self->state() = self->state() + 1;
-    placed:
+    call_8006CBA8:
         JOIN(0x80114CE4, 5);
         CALL(resident_8006CBA8(self->position()), 0x80114CF8, 2);
         goto done;

@@ -15,20 +15,20 @@ constexpr u16 value_for_1F800190 = 128;
 Answer type_4_carry() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<TypeFourObject> self{s0};
-    constexpr Int phase{s1}, speed{s1}, one{a2}, index{v1};
-    constexpr Ref<Record800E8008> view{a1};
+    constexpr Int state{s1}, speed{s1}, one{a2}, index{v1};
+    constexpr Ref<Record800E8008> main_actor_188{a1};
 
     ROUTINE(0x80114500, 10) {
         frame.open();
         self = a0;
-        phase = self->state();
+        state = self->state();
         one = 1;
-        view = record_800E8008;
-        if (phase == waiting_for_contact) goto wait_for_main_actor_z;
+        main_actor_188 = record_800E8008;
+        if (state == waiting_for_contact) goto wait_for_main_actor_z;
         BLOCK(0x80114528, 3);
-        if (u32(phase) < carrying) goto wait_for_16713;
+        if (u32(state) < carrying) goto wait_for_16713;
         BLOCK(0x80114534, 3);
-        if (phase == carrying) goto type_4_carry;
+        if (state == carrying) goto carry;
         BLOCK(0x80114540, 2);
         goto done;
 
@@ -58,15 +58,15 @@ Answer type_4_carry() {
         main_actor->z() = self->z();
         scratch_1F800190 = 0;
         self->state() = self->state() + 1;
-        view->half_6E() = 96;
-        view->half_70() = 1024;
-        view->byte_64() = u8(phase);
-        view->half_6C() = 1750;
+        main_actor_188->half_6E() = 96;
+        main_actor_188->half_70() = 1024;
+        main_actor_188->byte_64() = u8(state);
+        main_actor_188->half_6C() = 1750;
         CALL(resident_8006CBA8(self->position()), 0x80114604, 3);
-        self->sound_countdown() = s16(phase);
+        self->sound_countdown() = s16(state);
         goto done;
 
-    type_4_carry:
+    carry:
         BLOCK(0x80114610, 12);
         speed = approach_term(self);
         self->speed() = s16(speed);
@@ -81,8 +81,8 @@ Answer type_4_carry() {
         BLOCK(0x80114668, 10);
         {
             const Ptr<Part> part = self->part(index);  // read once for the load and the store
-            const u16 roll = part->angle_0C();
-            part->angle_0C() = roll - (self->speed() >> 3);
+            const u16 half_0C = part->angle_0C();
+            part->angle_0C() = half_0C - (self->speed() >> 3);
         }
         index = index + 1;
         if (s32(index) < s32(self->part_count())) goto next_part;
@@ -90,7 +90,7 @@ Answer type_4_carry() {
         BLOCK(0x80114690, 7);
         if (--self->sound_countdown() != 0) goto follow;
         BLOCK(0x801146AC, 13);
-        CALL(play_sound(travel_sound, 0, 0), 0x801146E0, 8);
+        CALL(play_sound(repeating_sound, 0, 0), 0x801146E0, 8);
         self->sound_countdown() = sound_period(speed);
     follow:
         JOIN(0x80114700, 6);

@@ -11,17 +11,17 @@ enum EmitStep : u8 { choosing, emitting, sub_state_2, sub_state_3, resting };
 
 constexpr Table<u32> emit_steps{0x80109A34};
 constexpr u8 emit_step_count = 5;
-constexpr s32 start_cue = 137, cadence_cue = 138, child_kind = 1, closing_pair = 5, resting_pair = 2;
+constexpr s32 start_cue = 137, cadence_cue = 138, child_kind = 1, offset_pair_5 = 5, offset_pair_2 = 2;
 constexpr s32 short_period = 60, middle_period = 90, long_period = 150, rest_after = 90;
 constexpr u16 first_emission = 10, emission_interval = 4;
-constexpr s32 aim_at_main_actor = 0, first_parameter = 4, closing_parameter = 12;
+constexpr s32 aim_at_main_actor = 0, parameter_4 = 4, parameter_12 = 12;
 
 /// One step of the cycle by the sub-state. The period of emission is a random pick of 0 to 15: short below 4, middle
 /// below 11, else long.
 Answer aim_and_emit_body() {
     constexpr Frame frame{48, 32, s0, s1, ra};
     constexpr Ref<SetDObject> self{s1};
-    constexpr Int period{v0}, pick{v1}, angle{s0}, spread{s0}, level{s0}, status{s0}, child{v0}, entry{a1};
+    constexpr Int period{v0}, pick{v1}, angle{s0}, elevation{s0}, cos_term{s0}, status{s0}, child{v0}, entry{a1};
     constexpr Var<u8> step{v1}, step_now{v1};
     constexpr LocalTable<s16> start_point{0x10};
     constexpr LocalRecord<ShortVector> velocity{0x18};
@@ -63,17 +63,17 @@ Answer aim_and_emit_body() {
                 const s16 offset = self->slot(i);
                 start_point[i] = u16(at<u16>(part.address + 0x2C + 4 * i)) + 2 * offset;
             }
-            spread = u32(u16(self->aim_step())) << 9;
+            elevation = u32(u16(self->aim_step())) << 9;
             CALL(resident_rand(), 0x8011CABC, 7);
-            angle = s16(spread - 31 + (v0 & 63));
+            angle = s16(elevation - 31 + (v0 & 63));
             CALL(resident_sin(angle), 0x8011CAD8, 5);
             velocity->y() = s16(-s32(v0) >> 4);
             CALL(resident_cos(angle), 0x8011CAEC, 3);
-            level = s16(s32(v0) >> 8);  // the cosine of the angle, >> 8, for the x and z of the velocity
+            cos_term = s16(s32(v0) >> 8);  // the cosine of the angle, >> 8, for the x and z of the velocity
             CALL(resident_cos(self->heading()), 0x8011CAF8, 9);
-            velocity->x() = s16(mul(s32(v0), s32(level)) >> 8);
+            velocity->x() = s16(mul(s32(v0), s32(cos_term)) >> 8);
             CALL(resident_sin(self->heading()), 0x8011CB1C, 19);
-            mul(-s32(v0), s32(level));
+            mul(-s32(v0), s32(cos_term));
             velocity->x() = s16(velocity->x() << 5);
             velocity->y() = s16(velocity->y() << 5);
             {
@@ -105,7 +105,7 @@ Answer aim_and_emit_body() {
             if (self->status() != 1) goto done;
         closing_entry:
             BLOCK(0x8011CBDC, 4);
-            CALL(start(self, entry, first_parameter), 0x8011CBEC, 5);
+            CALL(start(self, entry, parameter_4), 0x8011CBEC, 5);
             self->sub_state() = self->sub_state() + 1;
             goto done;
         }
@@ -113,9 +113,9 @@ Answer aim_and_emit_body() {
             status = self->status();
             if (status != 1) goto done;
             BLOCK(0x8011CC10, 4);
-            CALL(start(self, Entry::closing, closing_parameter), 0x8011CC20, 4);
+            CALL(start(self, Entry::closing, parameter_12), 0x8011CC20, 4);
             self->mode() = u8(status);
-            CALL(set_offset_index(self, closing_pair), 0x8011CC30, 5);
+            CALL(set_offset_index(self, offset_pair_5), 0x8011CC30, 5);
             {
                 const u16 emission_period = self->emission_period();
                 step_now = self->sub_state();
@@ -127,8 +127,8 @@ Answer aim_and_emit_body() {
             CALL(resident_80076D68(self), 0x8011CC54, 7);
             if (u16(--self->phase_counter()) != 0) goto done;
             BLOCK(0x8011CC70, 4);
-            CALL(start(self, Entry::entry_0, closing_parameter), 0x8011CC80, 3);
-            CALL(set_offset_index(self, resting_pair), 0x8011CC8C, 2);
+            CALL(start(self, Entry::entry_0, parameter_12), 0x8011CC80, 3);
+            CALL(set_offset_index(self, offset_pair_2), 0x8011CC8C, 2);
             self->mode() = 0;
             self->aim_step() = 255;
             JOIN(0x8011CC94, 3);

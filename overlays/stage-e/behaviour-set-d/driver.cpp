@@ -39,9 +39,9 @@ Answer drive() {
         CALL(resident_8007778C(self), 0x8011C53C, 3);
         CALL(step_and_sync(self, pose_slot), 0x8011C548, 5);
         {
-            const bool at_rest = (self->variant() & inert) != 0;
+            const bool inert_variant = (self->variant() & inert) != 0;
             self->status() = s16(v0);
-            if (at_rest) goto part_step;
+            if (inert_variant) goto part_step;
         }
         BLOCK(0x8011C55C, 5);
         if (self->mode() & engaged) goto choose_worker;

@@ -9,7 +9,7 @@ namespace {
 enum EngageStep : u8 {
     aiming_at_partner,
     waiting_for_status,
-    waiting_for_event,
+    waiting_for_trigger_byte,
     drawing_in,
     holding_on,
     releasing,
@@ -20,8 +20,8 @@ enum EngageStep : u8 {
 constexpr Table<u32> engage_steps{0x80109A4C};
 constexpr u8 engage_step_count = 7;
 constexpr s32 aim_at_partner = 1, commit_cue_a0 = 8, commit_cue_a1 = 18, completion_argument = 101;
-constexpr u16 ready_calls_held = 4, calls_to_let_go = 9;
-constexpr s16 reset_offset_y = 60, high_aim = 3;
+constexpr u16 status_calls = 4, calls_to_commit = 9;
+constexpr s16 reset_offset_y = 60, aim_step_bound = 3;
 
 Answer engagement_body() {
     constexpr Frame frame{32, 16, s0, s1, ra};
@@ -64,10 +64,10 @@ Answer engagement_body() {
             goto advance;
         }
         CASE(0x8011CD6C, 4) {
-            if (self->status() != 1) goto wait_for_event;
+            if (self->status() != 1) goto wait_for_trigger_byte;
             BLOCK(0x8011CD7C, 4);
             self->sub_state() = self->sub_state() + 1;
-        wait_for_event:
+        wait_for_trigger_byte:
             JOIN(0x8011CD8C, 4);
             if (self->trigger_byte() == 0) goto done;
             BLOCK(0x8011CD9C, 5);
@@ -86,7 +86,7 @@ Answer engagement_body() {
             {
                 const s16 aim_step = self->aim_step();
                 self->holding() = 1;
-                if (aim_step < high_aim) goto chosen;
+                if (aim_step < aim_step_bound) goto chosen;
             }
             BLOCK(0x8011CDE4, 1);
             entry = Entry::drawn_in_high;
@@ -95,7 +95,7 @@ Answer engagement_body() {
             CALL(start(self, entry, 4), 0x8011CDFC, 4);
             {
                 const u8 now = self->sub_state();
-                self->phase_counter() = ready_calls_held;
+                self->phase_counter() = status_calls;
                 self->sub_state() = u8(now + 1);
             }
             goto done;
@@ -105,7 +105,7 @@ Answer engagement_body() {
             BLOCK(0x8011CE1C, 7);
             if (u16(--self->phase_counter()) != 0) goto done;
             BLOCK(0x8011CE38, 6);
-            self->phase_counter() = calls_to_let_go;
+            self->phase_counter() = calls_to_commit;
             CALL(start(self, Entry::period_over, 2), 0x8011CE50, 2);
             goto advance;
         }

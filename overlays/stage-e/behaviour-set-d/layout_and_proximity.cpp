@@ -84,7 +84,7 @@ Answer apply_part_layout() {
     }
 }
 
-constexpr s32 wake_radius = 640;
+constexpr s32 proximity_radius = 640;
 
 /// Answers 1 when the object lies within 640 units of the reference position in x and z and its y less the reference
 /// y (modulo 65536) lies from 0 to its +0x6E, and 0 while main_actor's +0x17E has either of the bits 0x8200.
@@ -92,22 +92,22 @@ Answer near_reference_body() {
     constexpr Ref<SetDObject> self{a0};
 
     ROUTINE(0x8011DBA4, 6) {
-        if (main_actor->status() & MainStatus::blocks_range_tests) goto far;
+        if (main_actor->status() & MainStatus::blocks_range_tests) goto out_of_range;
         BLOCK(0x8011DBBC, 2);
-        a1 = wake_radius * wake_radius;
+        a1 = proximity_radius * proximity_radius;
         JOIN(0x8011DBC4, 23);
         {
             const s32 dx = s16(u16(ref_position->x()) - u16(self->x()));
             const s32 dz = s16(u16(ref_position->z()) - u16(self->z()));
             const s32 x_square = mul(dx, dx);
-            if (s32(a1) < x_square + mul(dz, dz)) goto far;
+            if (s32(a1) < x_square + mul(dz, dz)) goto out_of_range;
         }
         BLOCK(0x8011DC20, 9);
         {
-            const s32 rise = (u16(self->y()) - u16(ref_position->y())) & 0xFFFF;
-            return ret(rise <= self->height_window() ? 1 : 0);
+            const s32 dy = (u16(self->y()) - u16(ref_position->y())) & 0xFFFF;
+            return ret(dy <= self->height_window() ? 1 : 0);
         }
-    far:
+    out_of_range:
         BLOCK(0x8011DC44, 2);
         return ret(0);
     }

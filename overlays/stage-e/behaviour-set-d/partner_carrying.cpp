@@ -6,7 +6,7 @@
 namespace stage_e::set_d {
 namespace {
 
-constexpr s32 arrived_within = 51, draw_step = 8, hold_reach = 5;
+constexpr s32 arrived_within = 51, draw_step = 8, offset_factor = 5;
 constexpr u16 factor_floor = 2560, factor_step = 128;
 constexpr u8 bit_0x80 = 0x80;  // of the partner's +3: set, resident_800517F8; clear, resident_800518FC
 constexpr s16 on_the_object = -1;
@@ -21,10 +21,10 @@ Answer reduce_factors(Ptr<Actor> partner) {
         if (factor <= factor_floor) return done();
         BLOCK(0x8011D888, 6);
         partner->factor_B8() = s16(factor - factor_step);
-        if (u16(factor - factor_step) >= factor_floor) goto spread;
+        if (u16(factor - factor_step) >= factor_floor) goto copy_factor;
         BLOCK(0x8011D8A0, 1);
         partner->factor_B8() = s16(factor_floor);
-    spread:
+    copy_factor:
         JOIN(0x8011D8A4, 3);
         {
             const s16 value = partner->factor_B8();
@@ -90,7 +90,7 @@ Answer draw_in_partner_body() {
     }
 }
 
-/// Keeps the partner at part 3, at an offset of 80 units that turns with that part and the object's heading.
+/// Keeps the partner at part 3's point plus an offset that turns with that part's angle and the object's heading.
 Answer hold_partner_body() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<SetDObject> self{s0};
@@ -101,9 +101,9 @@ Answer hold_partner_body() {
         self = a0;
         partner = self->partner();
         CALL(resident_cos(self->part(3)->angle_0C()), 0x8011D780, 9);
-        self->offset_y() = s16((-s32(v0) * hold_reach) >> 8);
+        self->offset_y() = s16((-s32(v0) * offset_factor) >> 8);
         CALL(resident_sin(self->part(3)->angle_0C()), 0x8011D7A4, 6);
-        self->offset_x() = s16((s32(v0) * hold_reach) >> 8);
+        self->offset_x() = s16((s32(v0) * offset_factor) >> 8);
         CALL(resident_sin(self->heading()), 0x8011D7BC, 8);
         self->offset_z() = s16(mul(-s32(v0), self->offset_x()) >> 12);
         CALL(resident_cos(self->heading()), 0x8011D7DC, 32);
@@ -127,8 +127,8 @@ Answer hold_partner_body() {
     }
 }
 
-/// Rebuilds the transforms of the first parts from their own data and their parents', then applies every part's three
-/// factor values.
+/// Rebuilds the transforms of the parts that +9 counts from their own data and their parents', then applies every
+/// part's three factor values.
 Answer transform_parts_body() {
     constexpr Frame frame{64, 48, s0, s1, s2, ra};
     constexpr Ref<SetDObject> self{s2};
@@ -141,7 +141,7 @@ Answer transform_parts_body() {
         self = a0;
         CALL(resident_800518FC(self), 0x8011D8E4, 4);
         index = 0;
-        if (self->second_part_count() == 0) goto factor_pass;
+        if (self->rebuilt_part_count() == 0) goto factor_pass;
     rebuild:
         BLOCK(0x8011D8F4, 5);
         if (s32(index) >= s32(self->part_count())) goto factor_pass;
@@ -156,7 +156,7 @@ Answer transform_parts_body() {
         JOIN(0x8011D950, 5);
         CALL(multiply_rotations(a0, work, self->part(index)->matrix()), 0x8011D964, 5);
         index = index + 1;
-        if (s32(index) < s32(self->second_part_count())) goto rebuild;
+        if (s32(index) < s32(self->rebuilt_part_count())) goto rebuild;
     factor_pass:
         BLOCK(0x8011D978, 4);
         index = 0;

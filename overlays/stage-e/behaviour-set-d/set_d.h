@@ -22,11 +22,14 @@ struct PoseBlock : Record {
 };
 
 struct SetDObject : Actor {
-    FIELD(u8, part_pass_gate, 0x01)  // nonzero: the driver runs the part transform pass
+    FIELD(u8, part_pass_gate, 0x01)      // nonzero: the driver runs the part transform pass
+    FIELD(u8, rebuilt_part_count, 0x09)  // the parts whose blocks the first pass of the part transform pass rebuilds
     FIELD(Ptr<Actor>, partner, 0x10)
     FIELD(Ptr<PoseBlock>, pose_block, 0x38)
     FIELD(u16, phase_counter, 0x40)
+    FIELD(u16, step_counter, 0x40)  // the wake-up sequence's
     FIELD(u16, interval_counter, 0x42)
+    FIELD(s16, velocity_scale, 0x44)  // the thrown-off flight's
     FIELD(u8, mode, 0x5E)
     // The point at part 3 where children start and the partner is held, from that part's own point.
     FIELD(s16, offset_x, 0x60)
@@ -76,7 +79,7 @@ struct Entry {
 /// Every caller keeps its pose slots at +0x66 and +0x68.
 inline constexpr s32 pose_slot = 3;
 
-/// Starts an entry of the set's table, through the second start routine when `parameter` is nonzero.
+/// Starts an entry of the set's table, through resident_80077CFC when `parameter` is nonzero.
 inline Call start(Ptr<SetDObject> self, s32 entry, s32 parameter) {
     return start_entry(self, entry, parameter, pose_slot);
 }

@@ -7,9 +7,9 @@ namespace {
 
 enum WakeStep : u8 { sub_state_0, counting_down, sub_state_2, sub_state_3 };
 
-constexpr s32 part_count = 5, parameter_4 = 4, parameter_8 = 8, aim_pair = 2;
-constexpr s16 wide_window = 30000, low_window = 500, y_below_1A4 = 70;
-constexpr Cell<u32> first_layout_resource = resource_ptr_table[19], object_resource = resource_ptr_table[18];
+constexpr s32 resident_800519E0_a1 = 5, parameter_4 = 4, parameter_8 = 8, offset_pair_2 = 2;
+constexpr s16 variant_window = 30000, variant_0_window = 500, y_offset_1A4 = 70;
+constexpr Cell<u32> layout_0_resource = resource_ptr_table[19], object_resource = resource_ptr_table[18];
 
 /// Whether variant `variant` has its completion bit in the counters' byte; the shift counts modulo 32.
 bool completed(u8 variant) { return (s32(u8(completion_counters)) >> ((2 * variant) & 31)) & 1; }
@@ -23,7 +23,7 @@ Answer set_up_object_body() {
         frame.open();
         self = a0;
         s1 = resource_ptr_table.address;
-        CALL(resident_800519E0(self, part_count, first_layout_resource, first_part_table), 0x8011C714, 2);
+        CALL(resident_800519E0(self, resident_800519E0_a1, layout_0_resource, first_part_table), 0x8011C714, 2);
         if (v0 != 0) goto done;
         BLOCK(0x8011C71C, 12);
         {
@@ -31,7 +31,7 @@ Answer set_up_object_body() {
             const u8 variant = self->variant();
             self->partner() = 0;
             self->resource() = data;
-            if (!completed(variant)) goto waiting;
+            if (!completed(variant)) goto not_completed;
         }
         BLOCK(0x8011C74C, 3);
         CALL(resident_80077C40(self, entry_table, Entry::completed), 0x8011C758, 2);
@@ -39,13 +39,13 @@ Answer set_up_object_body() {
         self->variant() = self->variant() | inert;
         goto defaults;
 
-    waiting:
+    not_completed:
         BLOCK(0x8011C774, 4);
         CALL(resident_80077C40(self, entry_table, Entry::entry_0), 0x8011C784, 4);
-        window = wide_window;
+        window = variant_window;
         if (self->variant() != 0) goto keep_window;
         BLOCK(0x8011C794, 1);
-        window = low_window;
+        window = variant_0_window;
     keep_window:
         JOIN(0x8011C798, 1);
         self->height_window() = s16(window);
@@ -74,7 +74,7 @@ Answer set_up_object_body() {
             self->slot(3) = 0;
             self->holding() = 0;
             self->half_74() = 0;
-            self->y() = s16(value_1A4 - y_below_1A4);
+            self->y() = s16(value_1A4 - y_offset_1A4);
             self->heading() = value_1A0;
             self->half_58() = value_1A2;
             self->main_state() = u8(life + 1);
@@ -100,7 +100,7 @@ Answer wake_up_body() {
         BLOCK(0x8011C87C, 2);
         if (s32(step) >= 2) goto later_steps;
         BLOCK(0x8011C884, 2);
-        if (step == sub_state_0) goto watch;
+        if (step == sub_state_0) goto proximity_test;
     later_steps:
         BLOCK(0x8011C88C, 3);
         if (step == sub_state_2) goto entry_3;
@@ -109,7 +109,7 @@ Answer wake_up_body() {
         BLOCK(0x8011C8A0, 2);
         goto done;
 
-    watch:
+    proximity_test:
         BLOCK(0x8011C8A8, 4);
         CALL(near_reference(self), 0x8011C8B8, 3);
         if (u16(v0) == 0) goto done;
@@ -117,7 +117,7 @@ Answer wake_up_body() {
         CALL(start(self, Entry::wake_up_1, parameter_4), 0x8011C8D4, 6);
         {
             const u8 sub_state = self->sub_state();
-            self->phase_counter() = u16(one);
+            self->step_counter() = u16(one);
             self->step() = 0;
             self->sub_state() = sub_state + 1;
         }
@@ -127,7 +127,7 @@ Answer wake_up_body() {
         BLOCK(0x8011C8EC, 4);
         if (self->status() != one) goto done;
         BLOCK(0x8011C8FC, 6);
-        if (u16(--self->phase_counter()) != 0) goto done;
+        if (u16(--self->step_counter()) != 0) goto done;
         BLOCK(0x8011C914, 2);
         entry = Entry::wake_up_2;
         goto next_entry;
@@ -148,7 +148,7 @@ Answer wake_up_body() {
         if (status != one) goto done;
         BLOCK(0x8011C95C, 4);
         CALL(start(self, Entry::wake_up_4, parameter_8), 0x8011C96C, 3);
-        CALL(set_offset_index(self, aim_pair), 0x8011C978, 2);
+        CALL(set_offset_index(self, offset_pair_2), 0x8011C978, 2);
         self->state() = u8(status);
         self->sub_state() = 0;
     done:

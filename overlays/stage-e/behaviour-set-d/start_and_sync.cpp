@@ -18,11 +18,11 @@ Answer follow_pose() {
         layout_slot = slot + 1;
         CALL(apply_part_layout_routine(self, layout_slot), 0x8011DEA4, 6);
         slot_base = self + 2 * layout_slot;
-        if (self->slot(slot + 1) == layout_2) goto posed;
+        if (self->slot(slot + 1) == layout_2) goto layout_2_pose;
         BLOCK(0x8011DEBC, 3);
         self->slot(slot) = 0;
         return done();
-    posed:
+    layout_2_pose:
         BLOCK(0x8011DEC8, 11);
         pose = s16(self->pose_block()->pose()) >> 4;
         slot_base = self + 2 * slot;
@@ -34,7 +34,8 @@ Answer follow_pose() {
     }
 }
 
-/// (object, entry, parameter, slot): starts an entry of the set's table, with_parameter when `parameter` is nonzero.
+/// (object, entry, parameter, slot): starts an entry of the set's table, through resident_80077CFC when `parameter`
+/// is nonzero, else through resident_80077C40.
 Answer start_entry_body() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
     constexpr Ref<SetDObject> self{s1};
@@ -95,7 +96,7 @@ Answer step_and_sync_body() {
     }
 }
 
-/// At sub-state 0 of lifecycle 2: entry 15 and a cue, once.
+/// At sub-state 0: +0x5E = 0, entry 15 with parameter 2 and resident_80026100(16), then sub-state 1.
 Answer reaction_entry_15_body() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<SetDObject> self{s0};

@@ -7,14 +7,14 @@ namespace {
 
 enum Flight : u8 { launch, flight };
 
-constexpr s32 contact_reach = 70, contact_cue = 27;
-constexpr s16 launch_rise = -512, pull = 48, largest_vertical = 4096, velocity_scale = 4096;
+constexpr s32 contact_test_argument = 70, contact_cue = 27;
+constexpr s16 launch_vertical = -512, pull = 48, largest_vertical = 4096, velocity_scale = 4096;
 constexpr u16 angle_step = 384;
 
 Answer thrown_off_flight_body() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<SetDObject> self{s0};
-    constexpr Int across{v0}, z_step{a1}, y_step{a2}, scale{v1}, fall{v0};
+    constexpr Int velocity_z{v0}, z_step{a1}, y_step{a2}, scale{v1}, vertical{v0};
     constexpr Var<u8> step{v1};
 
     ROUTINE(0x8011D104, 8) {
@@ -23,7 +23,7 @@ Answer thrown_off_flight_body() {
         step = self->sub_state();
         if (step == launch) goto launch;
         BLOCK(0x8011D124, 2);
-        if (step == flight) goto fly;
+        if (step == flight) goto in_flight;
         BLOCK(0x8011D12C, 2);
         goto done;
 
@@ -33,38 +33,38 @@ Answer thrown_off_flight_body() {
         CALL(start(self, Entry::thrown_off, 0), 0x8011D14C, 5);
         a0 = u32(self->trigger_byte()) << 4;
         CALL(resident_turn_direction(a0, self->heading(), 0), 0x8011D160, 2);
-        if (v0 == 0) goto toward;
+        if (v0 == 0) goto zero_turn;
         BLOCK(0x8011D168, 3);
         CALL(resident_cos(self->heading()), 0x8011D174, 5);
         a0 = self->heading();  // the sine's heading is read before the cosine's part is stored
         self->motion_x() = s16(-s32(v0) >> 4);
         CALL(resident_sin(a0), 0x8011D188, 3);
-        across = s32(v0) >> 4;
+        velocity_z = s32(v0) >> 4;
         goto launched;
-    toward:
+    zero_turn:
         BLOCK(0x8011D194, 2);
         CALL(resident_cos(self->heading()), 0x8011D19C, 4);
         a0 = self->heading();
         self->motion_x() = s16(s32(v0) >> 4);
         CALL(resident_sin(a0), 0x8011D1AC, 2);
-        across = -s32(v0) >> 4;
+        velocity_z = -s32(v0) >> 4;
     launched:
         JOIN(0x8011D1B4, 8);
-        self->motion_z() = s16(across);
-        self->vertical_speed() = launch_rise;
+        self->motion_z() = s16(velocity_z);
+        self->vertical_speed() = launch_vertical;
         {
             const u8 now = self->sub_state();
-            self->speed() = velocity_scale;
+            self->velocity_scale() = velocity_scale;
             self->sub_state() = u8(now + 1);
         }
         goto done;
 
-    fly:
+    in_flight:
         BLOCK(0x8011D1D4, 25);
         {
-            const s32 along = self->motion_x();
-            scale = self->speed();
-            const s32 x_step = mul(along, scale);
+            const s32 velocity_x = self->motion_x();
+            scale = self->velocity_scale();
+            const s32 x_step = mul(velocity_x, scale);
             y_step = mul(self->vertical_speed(), scale);
             z_step = mul(self->motion_z(), scale);
             self->fine_x() = self->fine_x() + x_step;
@@ -76,8 +76,8 @@ Answer thrown_off_flight_body() {
         }
         CALL(resident_8004766C(self), 0x8011D238, 7);
         self->half_58() = s16(u16(self->half_58()) + angle_step);
-        CALL(resident_800495DC(self, contact_reach, 0), 0x8011D254, 2);
-        if (v0 == 0) goto falling;
+        CALL(resident_800495DC(self, contact_test_argument, 0), 0x8011D254, 2);
+        if (v0 == 0) goto no_contact;
         BLOCK(0x8011D25C, 4);
         if (self->part_pass_gate() == 0) goto contact;
         BLOCK(0x8011D26C, 3);
@@ -88,11 +88,11 @@ Answer thrown_off_flight_body() {
         self->main_state() = Life::ending;
         goto done;
 
-    falling:
+    no_contact:
         BLOCK(0x8011D28C, 9);
-        fall = u16(self->vertical_speed()) + pull;
-        self->vertical_speed() = s16(fall);
-        if (s16(fall) <= largest_vertical) goto done;
+        vertical = u16(self->vertical_speed()) + pull;
+        self->vertical_speed() = s16(vertical);
+        if (s16(vertical) <= largest_vertical) goto done;
         BLOCK(0x8011D2B0, 1);
         self->vertical_speed() = largest_vertical;
     done:

@@ -36,22 +36,22 @@ bool fall_faster(Ptr<SetFObject> self) {
 Answer collapse_worker_body() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
     constexpr Ref<SetFObject> self{s0};
-    constexpr Int phase{s1}, one{s2};
+    constexpr Int sub_state_held{s1}, one{s2};
     constexpr Ref<LinkedRecord> link{v1};
     constexpr Int value{a0};
 
     ROUTINE(0x80121F54, 10) {
         frame.open();
         self = a0;
-        phase = self->sub_state();
+        sub_state_held = self->sub_state();
         one = 1;
-        if (phase == 1) goto shrink;
+        if (sub_state_held == 1) goto shrink;
         BLOCK(0x80121F7C, 2);
-        if (phase == 0) goto start;
+        if (sub_state_held == 0) goto start;
         BLOCK(0x80121F84, 3);
-        if (phase == 2) goto wait_for_hold;
+        if (sub_state_held == 2) goto wait_for_hold;
         BLOCK(0x80121F90, 3);
-        if (phase == 3) goto back_to_running;
+        if (sub_state_held == 3) goto back_to_running;
         BLOCK(0x80121F9C, 2);
         goto finish;
 
@@ -70,7 +70,7 @@ Answer collapse_worker_body() {
         self->link_mark() = collapse_link_mark;
         CALL(resident_8004130C(self, 0), 0x80121FE8, 7);
         self->sub_state() = self->sub_state() + 1;
-        CALL(play_sound(extend_sound, 0, 0), 0x80122004, 4);
+        CALL(play_sound(sound_147, 0, 0), 0x80122004, 4);
         CALL(resident_80051B04(self->second_record(), value_12, value_45), 0x80122014, 6);
         {
             const u8 glow = self->glow_phase();
@@ -117,7 +117,7 @@ Answer collapse_worker_body() {
     wait_for_hold:
         BLOCK(0x801220C8, 2);
         CALL(cycle_phase_step(self), 0x801220D0, 3);
-        if (self->glow_phase() != u8(phase)) goto finish;
+        if (self->glow_phase() != u8(sub_state_held)) goto finish;
         BLOCK(0x801220DC, 5);
         self->sub_state() = self->sub_state() + 1;
         goto finish;
@@ -141,16 +141,16 @@ Answer flight_worker_body() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<SetFObject> self{s1};
     constexpr Int x_step{s0};
-    constexpr Var<u8> phase{v1};
+    constexpr Var<u8> sub_state_6{v1};
     constexpr Ref<LinkedRecord> link{v1};
 
     ROUTINE(0x8012212C, 9) {
         frame.open();
         self = a0;
-        phase = self->sub_state();
-        if (phase == 0) goto launch_flight;
+        sub_state_6 = self->sub_state();
+        if (sub_state_6 == 0) goto launch_flight;
         BLOCK(0x80122150, 2);
-        if (phase == 1) goto flight;
+        if (sub_state_6 == 1) goto flight;
         BLOCK(0x80122158, 2);
         goto finish;
 

@@ -9,16 +9,16 @@ namespace {
 Answer decision_worker_body() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<SetFObject> self{s1};
-    constexpr Int difference{s0}, facing{s0}, turn_step_held{s0};
-    constexpr Var<u8> phase{v1}, chosen{v0};
+    constexpr Int difference{s0}, facing{s0}, step_held{s0};
+    constexpr Var<u8> sub_state_6{v1}, chosen{v0};
 
     ROUTINE(0x801213F4, 9) {
         frame.open();
         self = a0;
-        phase = self->sub_state();
-        if (phase == 0) goto decide_now;
+        sub_state_6 = self->sub_state();
+        if (sub_state_6 == 0) goto decide_now;
         BLOCK(0x80121418, 2);
-        if (phase == 1) goto turn_round;
+        if (sub_state_6 == 1) goto turn_round;
         BLOCK(0x80121420, 2);
         goto glow;
 
@@ -78,10 +78,10 @@ Answer decision_worker_body() {
 
     turn_round:
         BLOCK(0x801215B4, 3);
-        turn_step_held = self->step();
-        if (turn_step_held == 0) goto start_turn;
+        step_held = self->step();
+        if (step_held == 0) goto start_turn;
         BLOCK(0x801215C0, 3);
-        if (turn_step_held == v1) goto turn;
+        if (step_held == v1) goto turn;
         BLOCK(0x801215CC, 2);
         goto glow;
     start_turn:
@@ -94,7 +94,7 @@ Answer decision_worker_body() {
         self->heading() = v0;
         if (s16(v0) != self->turn_target()) goto glow;
         BLOCK(0x80121630, 10);
-        self->facing_flag() = u8(turn_step_held - self->facing_flag());
+        self->facing_flag() = u8(step_held - self->facing_flag());
         self->state() = patrolling;
         self->sub_state() = 0;
         self->step() = 0;

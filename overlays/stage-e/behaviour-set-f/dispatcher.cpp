@@ -21,7 +21,7 @@ void set_up_fields(Ptr<SetFObject> self) {
     const u8 kind = self->variant();
     const u8 life = self->main_state();
     set_extents(self, 120, 240, 60, 60);
-    self->link_value() = link_rest;
+    self->link_value() = link_value_base;
     self->half_BC() = fixed_one;
     self->half_BA() = fixed_one;
     self->half_B8() = fixed_one;
@@ -81,7 +81,7 @@ Answer behaviour() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<SetFObject> self{s0};
     constexpr Int one{s1};
-    constexpr Var<u8> life{v1}, phase{v1};
+    constexpr Var<u8> life{v1}, sub_state_6{v1};
     constexpr Ref<LinkedRecord> link{v1};
     constexpr Var<u8> entry_index{v1};
     constexpr Ref<Actor> companion{v0};
@@ -187,10 +187,10 @@ Answer behaviour() {
 
         // The wait: a companion, then a random wait, then looking around.
         BLOCK(0x801225A4, 4);
-        phase = self->sub_state();
-        if (phase == 0) goto start_wait;
+        sub_state_6 = self->sub_state();
+        if (sub_state_6 == 0) goto start_wait;
         BLOCK(0x801225B4, 2);
-        if (phase == 1) goto count_wait;
+        if (sub_state_6 == 1) goto count_wait;
         BLOCK(0x801225BC, 2);
         goto wait_glow;
     start_wait:
@@ -274,12 +274,12 @@ Answer behaviour() {
 
         // The push sequence: face and start, then be pushed and fall each frame, then finish.
         BLOCK(0x80122748, 3);
-        phase = self->sub_state();
-        if (phase == 0) goto start_push;
+        sub_state_6 = self->sub_state();
+        if (sub_state_6 == 0) goto start_push;
         BLOCK(0x80122754, 3);
-        if (phase == 1) goto push;
+        if (sub_state_6 == 1) goto push;
         BLOCK(0x80122760, 3);
-        if (phase == 2) goto finish_push;
+        if (sub_state_6 == 2) goto finish_push;
         BLOCK(0x8012276C, 2);
         goto pushed_tail;
     start_push:

@@ -14,7 +14,7 @@ constexpr u16 glow_frames = 30, hold_frames = 60;
 Answer extend_worker_body() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<SetFObject> self{s1};
-    constexpr Int facing{s0}, turn_step_held{s0}, done{s0};
+    constexpr Int facing{s0}, step_held{s0}, done{s0};
     constexpr Ref<LinkedRecord> link{v1};
     constexpr Var<u8> step_index{v1};
     constexpr Int value{a0};
@@ -62,10 +62,10 @@ Answer extend_worker_body() {
         goto finish;
 
         BLOCK(0x80121C5C, 3);
-        turn_step_held = self->step();
-        if (turn_step_held == 0) goto start_turn;
+        step_held = self->step();
+        if (step_held == 0) goto start_turn;
         BLOCK(0x80121C68, 3);
-        if (turn_step_held == 1) goto turn;
+        if (step_held == 1) goto turn;
         BLOCK(0x80121C74, 2);
         goto finish;
     start_turn:
@@ -78,7 +78,7 @@ Answer extend_worker_body() {
         self->heading() = v0;
         if (s16(v0) != self->turn_target()) goto finish;
         BLOCK(0x80121CE8, 11);
-        self->facing_flag() = u8(turn_step_held - self->facing_flag());
+        self->facing_flag() = u8(step_held - self->facing_flag());
         {
             const u8 sub_state = self->sub_state();
             self->step() = 0;
@@ -95,10 +95,10 @@ Answer extend_worker_body() {
             self->countdown() = glow_frames;
             self->sub_state() = sub_state + 1;
         }
-        CALL(play_sound(extend_sound, 0, 0), 0x80121D40, 2);
+        CALL(play_sound(sound_147, 0, 0), 0x80121D40, 2);
         goto finish;
 
-        // Two glow steps a frame for a while, then the glow grows.
+        // Two glow steps a frame for 30 calls, then the glow grows.
         BLOCK(0x80121D48, 2);
         CALL(cycle_phase_step(self), 0x80121D50, 2);
         CALL(cycle_phase_step(self), 0x80121D58, 5);
@@ -132,7 +132,7 @@ Answer extend_worker_body() {
         done = 1;
     below_top:
         JOIN(0x80121DC4, 17);
-        set_link_value(self, link, value, link_rest);
+        set_link_value(self, link, value, link_value_base);
     raised:
         JOIN(0x80121E08, 2);
         CALL(cycle_phase_step(self), 0x80121E10, 4);
@@ -173,32 +173,32 @@ Answer extend_worker_body() {
         BLOCK(0x80121E88, 5);
         done = 1;
         self->link_offset() = 0;
-        self->link_value() = link_rest;
-        goto drawn_back;
+        self->link_value() = link_value_base;
+        goto value_stepped;
     lower:
         BLOCK(0x80121E9C, 8);
         value = link->value();
         {
-            const s32 gap = s16(value - link_rest);
-            if ((gap < 0 ? -gap : gap) > link_step) goto step_back;
+            const s32 gap = s16(value - link_value_base);
+            if ((gap < 0 ? -gap : gap) > link_step) goto step_toward_base;
         }
         BLOCK(0x80121EBC, 3);
-        value = link_rest;
+        value = link_value_base;
         done = 1;
         goto store;
-    step_back:
+    step_toward_base:
         BLOCK(0x80121EC8, 2);
-        if (s16(value - link_rest) < 0) goto step_out;
+        if (s16(value - link_value_base) < 0) goto add_step;
         BLOCK(0x80121ED0, 2);
         value = value - link_step;
         goto store;
-    step_out:
+    add_step:
         BLOCK(0x80121ED8, 1);
         value = value + link_step;
     store:
         JOIN(0x80121EDC, 14);
-        set_link_value(self, link, value, link_rest);
-    drawn_back:
+        set_link_value(self, link, value, link_value_base);
+    value_stepped:
         JOIN(0x80121F14, 2);
         CALL(cycle_phase_step(self), 0x80121F1C, 3);
         if (self->glow_phase() != idle) goto finish;

@@ -123,7 +123,7 @@ Answer raise_link_value() {
         done = 1;
     store:
         JOIN(0x80122BC4, 17);
-        set_link_value(self, link, value, link_rest);
+        set_link_value(self, link, value, link_value_base);
         return ret();
     }
 }
@@ -140,32 +140,32 @@ Answer lower_link_value() {
         if (link != 0) goto lower;
         BLOCK(0x80122C18, 5);
         self->link_offset() = 0;
-        self->link_value() = link_rest;
+        self->link_value() = link_value_base;
         done = 1;
         return ret();
     lower:
         BLOCK(0x80122C2C, 8);
         value = link->value();
         {
-            const s32 gap = s16(value - link_rest);
+            const s32 gap = s16(value - link_value_base);
             if ((gap < 0 ? -gap : gap) > link_step) goto step;
         }
         BLOCK(0x80122C4C, 3);
-        value = link_rest;
+        value = link_value_base;
         done = 1;
         goto store;
     step:
         BLOCK(0x80122C58, 2);
-        if (s16(value - link_rest) < 0) goto step_out;
+        if (s16(value - link_value_base) < 0) goto add_step;
         BLOCK(0x80122C60, 2);
         value = value - link_step;
         goto store;
-    step_out:
+    add_step:
         BLOCK(0x80122C68, 1);
         value = value + link_step;
     store:
         JOIN(0x80122C6C, 14);
-        set_link_value(self, link, value, link_rest);
+        set_link_value(self, link, value, link_value_base);
         JOIN(0x80122CA4, 2);
         return ret();
     }

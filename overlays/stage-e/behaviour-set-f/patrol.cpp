@@ -18,7 +18,7 @@ void start_patrol(Ptr<SetFObject> self) {
 Answer patrol_worker_body() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<SetFObject> self{s0};
-    constexpr Int turn_step_held{s1};
+    constexpr Int step_held{s1};
     constexpr Var<u8> step_index{v1};
 
     ROUTINE(0x801210A4, 9) {
@@ -86,10 +86,10 @@ Answer patrol_worker_body() {
 
         // Turn round.
         BLOCK(0x80121268, 3);
-        turn_step_held = self->step();
-        if (turn_step_held == 0) goto start_turn;
+        step_held = self->step();
+        if (step_held == 0) goto start_turn;
         BLOCK(0x80121274, 3);
-        if (turn_step_held == 1) goto turn;
+        if (step_held == 1) goto turn;
         BLOCK(0x80121280, 2);
         goto glow;
     start_turn:
@@ -102,7 +102,7 @@ Answer patrol_worker_body() {
         self->heading() = v0;
         if (s16(v0) != self->turn_target()) goto glow;
         BLOCK(0x801212F4, 22);
-        self->facing_flag() = u8(turn_step_held - self->facing_flag());
+        self->facing_flag() = u8(step_held - self->facing_flag());
         load_speed(self, walk_speeds);
         CALL(resident_8004130C(self, 0), 0x8012134C, 6);
         self->after_turn() = frames_after_turn;

@@ -14,7 +14,7 @@ constexpr u8 turn_before_aiming = 3, timed_run = 4;
 Answer run_worker_body() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<SetFObject> self{s1};
-    constexpr Int facing{s0}, difference{s0}, turn_step_held{s0};
+    constexpr Int facing{s0}, difference{s0}, step_held{s0};
     constexpr Var<u8> step_index{v1};
 
     ROUTINE(0x80121678, 9) {
@@ -119,10 +119,10 @@ Answer run_worker_body() {
 
         // The turn-around before the timed run.
         BLOCK(0x80121944, 3);
-        turn_step_held = self->step();
-        if (turn_step_held == 0) goto start_edge_turn;
+        step_held = self->step();
+        if (step_held == 0) goto start_edge_turn;
         BLOCK(0x80121950, 3);
-        if (turn_step_held == 1) goto edge_turn;
+        if (step_held == 1) goto edge_turn;
         BLOCK(0x8012195C, 2);
         goto glow;
     start_edge_turn:
@@ -135,7 +135,7 @@ Answer run_worker_body() {
         self->heading() = v0;
         if (s16(v0) != self->turn_target()) goto glow;
         BLOCK(0x801219D0, 22);
-        self->facing_flag() = u8(turn_step_held - self->facing_flag());
+        self->facing_flag() = u8(step_held - self->facing_flag());
         load_speed(self, run_speeds);
         CALL(resident_8004130C(self, 0), 0x80121A28, 5);
         self->after_turn() = frames_after_turn;
@@ -145,10 +145,10 @@ Answer run_worker_body() {
 
         // The turn-around before aiming again.
         BLOCK(0x80121A3C, 3);
-        turn_step_held = self->step();
-        if (turn_step_held == 0) goto start_facing_turn;
+        step_held = self->step();
+        if (step_held == 0) goto start_facing_turn;
         BLOCK(0x80121A48, 3);
-        if (turn_step_held == 1) goto facing_turn;
+        if (step_held == 1) goto facing_turn;
         BLOCK(0x80121A54, 2);
         goto glow;
     start_facing_turn:
@@ -161,7 +161,7 @@ Answer run_worker_body() {
         self->heading() = v0;
         if (s16(v0) != self->turn_target()) goto glow;
         BLOCK(0x80121AC8, 22);
-        self->facing_flag() = u8(turn_step_held - self->facing_flag());
+        self->facing_flag() = u8(step_held - self->facing_flag());
         load_speed(self, run_speeds);
         CALL(resident_8004130C(self, 0), 0x80121B20, 2);
         self->sub_state() = 0;

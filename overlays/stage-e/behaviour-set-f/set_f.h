@@ -72,9 +72,10 @@ inline constexpr Routine wake_worker{0x80120C34}, choose_next_worker{0x80120DA0}
 
 inline constexpr s32 set_up_argument = 12;                         // resident_80051B70's a1 at set-up
 inline constexpr s32 value_12 = 12, value_45 = 45, value_47 = 47;  // resident_80051B04's a1 and a2
-inline constexpr s32 extend_sound = 147;
+inline constexpr s32 sound_147 = 147;
 inline constexpr s32 link_id = 515;
-inline constexpr s16 link_rest = 160;  // the linked value of a fresh object
+inline constexpr s16 link_value_base =
+    160;  // the linked value at set-up, and the value that the lowering step returns to
 inline constexpr s16 link_value_top = 512, link_step = 16;
 inline constexpr s16 turn_step = 256;
 inline constexpr u16 frames_after_turn = 15;
@@ -87,7 +88,7 @@ inline constexpr s16 z_limit = 14040;
 /// Bits of main_actor's +0x17E that block the proximity tests.
 inline constexpr u16 proximity_blocking_bits = 0x8200;
 inline constexpr u32 ring_reach = 2000, inner_ring = 1000;
-inline constexpr u32 height_window = 1100, height_below = 800;  // the difference lies within -800..300
+inline constexpr u32 height_window = 1100, height_window_start = 800;  // the difference lies within -800..300
 
 enum Ring : u8 { out_of_reach, outer_ring, inner_ring_reached };
 
@@ -118,7 +119,9 @@ inline bool beyond_ring_reach() {
     return u32(a0) > ring_reach;
 }
 
-inline bool outside_height_window(s32 difference) { return u32((difference + height_below) & 0xFFFF) > height_window; }
+inline bool outside_height_window(s32 difference) {
+    return u32((difference + height_window_start) & 0xFFFF) > height_window;
+}
 
 inline void pick_ring() { v1 = u32(a0) <= inner_ring ? inner_ring_reached : outer_ring; }
 
@@ -176,7 +179,7 @@ inline void let_link_go(Ptr<SetFObject> self, Ptr<LinkedRecord> link) {
     self->link_mark() = 0;
 }
 
-/// The linked record's place: on the object, raised by its link offset.
+/// The linked record's place: the object's x, y + the link offset, z.
 inline void place_link(Ptr<LinkedRecord> link, Ptr<SetFObject> self) {
     link->x() = self->x();
     const u16 y = self->y();
@@ -184,11 +187,11 @@ inline void place_link(Ptr<LinkedRecord> link, Ptr<SetFObject> self) {
     link->z() = self->z();
 }
 
-/// The linked value, the offset (`rest` - value) / 2 rounded toward zero, and the record's value with the
+/// The linked value, the offset (`base` - value) / 2 rounded toward zero, and the record's value with the
 /// fraction 0x100.
-inline void set_link_value(Ptr<SetFObject> self, Ptr<LinkedRecord> link, s32 value, s32 rest) {
+inline void set_link_value(Ptr<SetFObject> self, Ptr<LinkedRecord> link, s32 value, s32 base) {
     const s32 n = s16(value);
-    const s32 gap = rest - n;
+    const s32 gap = base - n;
     self->link_offset() = (gap + s32(u32(gap) >> 31)) >> 1;
     self->link_value() = value;
     link->fixed_value() = (n << 16) + 256;

@@ -122,7 +122,7 @@ Answer test_ring() {
         v0 = out_of_reach;
         if (u32(a0) > ring_reach) goto finish;
         BLOCK(0x80122F4C, 4);
-        if (u32((difference + height_below) & 0xFFFF) > height_window) goto finish;
+        if (u32((difference + height_window_start) & 0xFFFF) > height_window) goto finish;
         BLOCK(0x80122F5C, 3);
         v0 = u32(a0) <= inner_ring ? inner_ring_reached : outer_ring;
     finish:
@@ -153,16 +153,16 @@ Answer set_speed() {
 Answer wait_entry() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<SetFObject> self{s0};
-    constexpr Var<u8> phase{v1};
+    constexpr Var<u8> sub_state_6{v1};
     constexpr Ref<Actor> companion{v1};
 
     ROUTINE(0x80122FBC, 8) {
         frame.open();
         self = a0;
-        phase = self->sub_state();
-        if (phase == 0) goto start;
+        sub_state_6 = self->sub_state();
+        if (sub_state_6 == 0) goto start;
         BLOCK(0x80122FDC, 2);
-        if (phase == 1) goto count;
+        if (sub_state_6 == 1) goto count;
         BLOCK(0x80122FE4, 2);
         goto glow;
     start:

@@ -8,7 +8,7 @@ namespace {
 constexpr Table<u32> look_steps{0x80109AD8};
 constexpr u32 look_step_count = 5;
 constexpr s16 look_turn_step = 128;
-constexpr u8 chosen_when_near = running;
+constexpr u8 chosen_in_reach = running;
 
 /// The passes, (v0 & 3) + 2, and the three headings of a pass, each & 0xFFF: +0x60 + 512, - 512 and + 0 with the
 /// facing flag 0, else +0x60 + 2560, + 1536 and + 2048.
@@ -30,16 +30,16 @@ Answer wake_worker_body() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<SetFObject> self{s0};
     constexpr Int difference{s1};
-    constexpr Var<u8> phase{v1};
+    constexpr Var<u8> sub_state_6{v1};
     constexpr Ref<Actor> companion{v0};
 
     ROUTINE(0x80120C34, 9) {
         frame.open();
         self = a0;
-        phase = self->sub_state();
-        if (phase == 0) goto make;
+        sub_state_6 = self->sub_state();
+        if (sub_state_6 == 0) goto make;
         BLOCK(0x80120C58, 2);
-        if (phase == 1) goto ring_test;
+        if (sub_state_6 == 1) goto ring_test;
         BLOCK(0x80120C60, 2);
         goto glow;
     make:
@@ -110,7 +110,7 @@ Answer choose_next_worker_body() {
             a0 = self->no_link();
         }
         JOIN(0x80120EA8, 2);
-        chosen = chosen_when_near;
+        chosen = chosen_in_reach;
         goto chosen_state;
     from_table:
         BLOCK(0x80120EB0, 4);

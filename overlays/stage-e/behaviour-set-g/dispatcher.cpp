@@ -264,16 +264,16 @@ Answer run_80125E64() {
         return done();
     mode_0:
         BLOCK(0x80125E9C, 6);
-        if (!mode_bits_set()) goto tail_call;
+        if (!mode_bits_set()) goto call_800735F4;
         BLOCK(0x80125EB4, 5);
         self->mode_byte() = u8(one);
         self->state() = 0;
         self->sub_state() = 0;
         self->step() = 0;
         return done();
-    tail_call:
+    call_800735F4:
         BLOCK(0x80125EC8, 3);
-        CALL(resident_800735F4(self, tail_value_80125E64_mode_0), 0x80125ED4, 2);
+        CALL(resident_800735F4(self, value_800735F4_80125E64_mode_0), 0x80125ED4, 2);
         return done();
     mode_1:
         BLOCK(0x80125EDC, 2);
@@ -335,14 +335,14 @@ Answer run_80125F50() {
         BLOCK(0x80126018, 2);
         CALL(swing_worker_80124A38(self), 0x80126020, 2);
         a0 = self;
-        goto tail_call;
+        goto call_800735F4;
     swing_80124CF8:
         BLOCK(0x80126028, 2);
         CALL(swing_worker_80124CF8(self), 0x80126030, 1);
         a0 = self;
-    tail_call:
+    call_800735F4:
         JOIN(0x80126034, 2);
-        CALL(resident_800735F4(self, tail_value_80125F50), 0x8012603C, 2);
+        CALL(resident_800735F4(self, value_800735F4_80125F50), 0x8012603C, 2);
         return done();
     }
 }
@@ -376,23 +376,23 @@ Answer run() {
         }
         CASE(0x80125E48, 2) {
             CALL(resident_80073328(self), 0x80125E50, 3);
-            CALL(resident_800735F4(self, tail_value_80125E48), 0x80125E5C, 2);
+            CALL(resident_800735F4(self, value_800735F4_80125E48), 0x80125E5C, 2);
         }
         CASE(0x80125E64, 4) RUN(0x80125E74, 0x80125EFC, run_80125E64());
         CASE(0x80125F0C, 2) {
             CALL(table_driven_worker(self), 0x80125F14, 2);
         }
         CASE(0x80125F1C, 6) {
-            // The test's delay slot sets a0, so a main actor without bit 0x04 of +0x174 goes straight to the tail's
-            // call.
+            // The test's delay slot sets a0, so a main actor without bit 0x04 of +0x174 goes straight to the
+            // resident_800735F4 call.
             a0 = self;
-            if (!(main_actor->byte_174() & MainByte174::bit_04)) goto with_tail_call;
+            if (!(main_actor->byte_174() & MainByte174::bit_04)) goto call_800735F4;
             BLOCK(0x80125F34, 2);
             CALL(resident_80073328(self), 0x80125F3C, 1);
             a0 = self;
-        with_tail_call:
+        call_800735F4:
             JOIN(0x80125F40, 2);
-            CALL(resident_800735F4(self, tail_value_80125F1C), 0x80125F48, 2);
+            CALL(resident_800735F4(self, value_800735F4_80125F1C), 0x80125F48, 2);
         }
         CASE(0x80125F50, 4) RUN(0x80125F60, 0x8012603C, run_80125F50());
         CASE(0x80126044, 6) {

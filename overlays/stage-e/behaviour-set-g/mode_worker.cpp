@@ -12,7 +12,7 @@ enum WatchState : u8 { watch_state_0, watch_state_1 };
 enum CountdownStep : u8 { countdown_calls, countdown_counts };
 
 constexpr u8 progress_for_mode_1 = 2, progress_at_countdown_end = 3;  // of progress_800BFA3E
-constexpr s32 mode_worker_tail_value = 133, call_8004ED94_a0 = 52;
+constexpr s32 value_800735F4_mode_worker = 133, call_8004ED94_a0 = 52;
 constexpr s32 countdown_frames = 30;
 constexpr s32 call_80031470_a0 = 1, call_80031470_a2 = -16, call_80074590_a0 = 45, call_80051B04_a2 = 72, value_12 = 12;
 constexpr u8 compared_800BF871 = 32, set_800BF871 = 31;  // of progress_800BF871
@@ -184,7 +184,7 @@ Answer mode_worker() {
         RUN(0x8012570C, 0x8012572C, section::pass_short_tree_of_three(mode));
         if (mode == mode_watch) goto watch;
         if (mode == mode_sequence) goto sequence;
-        goto tail_call;
+        goto call_800735F4;
 
     watch:
         BLOCK(0x80125734, 6);
@@ -201,27 +201,27 @@ Answer mode_worker() {
         BLOCK(0x80125764, 2);
         if (watch_state == watch_state_0) goto flag_gate_test;
         BLOCK(0x8012576C, 2);
-        goto tail_call;
+        goto call_800735F4;
     flag_gate_test:
         BLOCK(0x80125774, 4);
         RUN(0x80125784, 0x80125794, flag_gate(self));
-        if (!passed()) goto tail_call;
+        if (!passed()) goto call_800735F4;
         BLOCK(0x801257A4, 4);
         self->state() = watch_state_1;
         CALL(resident_8004ED94(call_8004ED94_a0, 65), 0x801257B4, 4);
         CALL(resident_80074590_25(15), 0x801257C4, 2);
-        goto tail_call;
+        goto call_800735F4;
     watch_sub_state_1:
         BLOCK(0x801257CC, 4);
-        if (self->flag_29()) goto tail_call;
+        if (self->flag_29()) goto call_800735F4;
         BLOCK(0x801257DC, 5);
         {
             const u8 bit_0 = main_actor->byte_147() & 1;
-            if (bit_0 != self->byte_5F()) goto tail_call;
+            if (bit_0 != self->byte_5F()) goto call_800735F4;
         }
         BLOCK(0x801257F0, 2);
         self->state() = watch_state_0;
-        goto tail_call;
+        goto call_800735F4;
 
     countdown:
         BLOCK(0x801257F8, 2);
@@ -229,7 +229,7 @@ Answer mode_worker() {
         {
             const bool ran_out = v0 != 0;
             v0 = mode_sequence;
-            if (!ran_out) goto tail_call;
+            if (!ran_out) goto call_800735F4;
         }
     change_mode:
         BLOCK(0x80125808, 1);
@@ -237,16 +237,16 @@ Answer mode_worker() {
         JOIN(0x8012580C, 3);
         self->state() = 0;
         self->sub_state() = 0;
-        goto tail_call;
+        goto call_800735F4;
 
     sequence:
         BLOCK(0x80125818, 2);
         CALL(mode_2_sequence(self), 0x80125820);
-    tail_call:
+    call_800735F4:
         BLOCK(0x80125820, 1);
         a0 = self;
         JOIN(0x80125824, 2);
-        CALL(resident_800735F4(self, mode_worker_tail_value), 0x8012582C, 4);
+        CALL(resident_800735F4(self, value_800735F4_mode_worker), 0x8012582C, 4);
         return frame.ret();
     }
 }

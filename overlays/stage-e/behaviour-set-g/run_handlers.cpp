@@ -76,7 +76,7 @@ Answer run_handler_80125D5C_with_tail() {
         if (state == group_match_wait) goto group_match_test;
         if (state == resident_answer_wait) goto call_80073328;
         if (state == group_differ_wait) goto group_differ_test;
-        goto tail_call;
+        goto call_800735F4;
 
     group_match_test:
         BLOCK(0x80126294, 5);
@@ -109,12 +109,12 @@ Answer run_handler_80125D5C_with_tail() {
     finish:
         JOIN(0x80126328, 1);
         v0 = progress_page;
-    tail_call:
+    call_800735F4:
         JOIN(0x8012632C, 4);
         a0 = self;
         if (progress_800BF873) goto done;
         BLOCK(0x8012633C, 2);
-        CALL(resident_800735F4(self, tail_value_80125D5C_tail), 0x80126344);
+        CALL(resident_800735F4(self, value_800735F4_tail), 0x80126344);
     done:
         BLOCK(0x80126344, 4);
         return frame.ret();
@@ -129,7 +129,7 @@ Answer run_handler_80125E48() {
         frame.open();
         self = a0;
         CALL(resident_80073328(self), 0x80126368, 3);
-        CALL(resident_800735F4(self, tail_value_80125E48), 0x80126374, 4);
+        CALL(resident_800735F4(self, value_800735F4_80125E48), 0x80126374, 4);
         return frame.ret();
     }
 }
@@ -142,7 +142,7 @@ Answer mode_0_of_80125E64() {
 
     ROUTINE(0x80126384, 8) {
         frame.open();
-        if (!mode_bits_set()) goto tail_call;
+        if (!mode_bits_set()) goto call_800735F4;
         BLOCK(0x801263A4, 6);
         v0 = y_step_running;
         self->mode_byte() = y_step_running;
@@ -150,9 +150,9 @@ Answer mode_0_of_80125E64() {
         self->sub_state() = 0;
         self->step() = 0;
         goto finish;
-    tail_call:
+    call_800735F4:
         BLOCK(0x801263BC, 2);
-        CALL(resident_800735F4(self, tail_value_80125E64_mode_0), 0x801263C4);
+        CALL(resident_800735F4(self, value_800735F4_80125E64_mode_0), 0x801263C4);
     finish:
         BLOCK(0x801263C4, 4);
         return frame.ret();
@@ -197,7 +197,7 @@ Answer run_handler_80125E64() {
 
     mode_0:
         BLOCK(0x8012643C, 6);
-        if (!mode_bits_set()) goto tail_call;
+        if (!mode_bits_set()) goto call_800735F4;
         BLOCK(0x80126454, 5);
         v1 = y_step_running;
         self->mode_byte() = y_step_running;
@@ -205,9 +205,9 @@ Answer run_handler_80125E64() {
         self->sub_state() = 0;
         self->step() = 0;
         goto finish;
-    tail_call:
+    call_800735F4:
         BLOCK(0x80126468, 2);
-        CALL(resident_800735F4(self, tail_value_80125E64_mode_0), 0x80126470, 2);
+        CALL(resident_800735F4(self, value_800735F4_80125E64_mode_0), 0x80126470, 2);
         goto finish;
 
     mode_1:
@@ -236,12 +236,12 @@ Answer run_handler_80125F1C() {
     ROUTINE(0x801264B4, 8) {
         frame.open();
         self = a0;
-        if (!(main_actor->byte_174() & MainByte174::bit_04)) goto tail_call;
+        if (!(main_actor->byte_174() & MainByte174::bit_04)) goto call_800735F4;
         BLOCK(0x801264D4, 2);
         CALL(resident_80073328(self), 0x801264DC);
-    tail_call:
+    call_800735F4:
         BLOCK(0x801264DC, 3);
-        CALL(resident_800735F4(self, tail_value_80125F1C), 0x801264E8, 4);
+        CALL(resident_800735F4(self, value_800735F4_80125F1C), 0x801264E8, 4);
         return frame.ret();
     }
 }
@@ -300,14 +300,14 @@ Answer run_handler_80125F50() {
         BLOCK(0x801265D4, 2);
         CALL(swing_worker_80124A38(self), 0x801265DC, 2);
         a0 = self;
-        goto tail_call;
+        goto call_800735F4;
     swing_80124CF8:
         BLOCK(0x801265E4, 2);
         CALL(swing_worker_80124CF8(self), 0x801265EC, 1);
         a0 = self;
-    tail_call:
+    call_800735F4:
         JOIN(0x801265F0, 2);
-        CALL(resident_800735F4(self, tail_value_80125F50), 0x801265F8);
+        CALL(resident_800735F4(self, value_800735F4_80125F50), 0x801265F8);
     finish:
         BLOCK(0x801265F8, 4);
         return frame.ret();

@@ -54,12 +54,12 @@ inline constexpr u8 completion_flag = 1;
 inline constexpr u8 given_main_state = 4, given_state = 36;
 
 /// The a1 values with which the run handlers call resident_800735F4.
-enum TailCallValue : s32 {
-    tail_value_80125D5C_tail = 72,
-    tail_value_80125E64_mode_0 = 74,
-    tail_value_80125E48 = 82,
-    tail_value_80125F1C = 103,
-    tail_value_80125F50 = 106,
+enum Value800735F4 : s32 {
+    value_800735F4_tail = 72,
+    value_800735F4_80125E64_mode_0 = 74,
+    value_800735F4_80125E48 = 82,
+    value_800735F4_80125F1C = 103,
+    value_800735F4_80125F50 = 106,
 };
 
 /// Run handler 80125D5C, on +5: it waits for the group bytes to match while main_actor's +5 is 0, passes in one

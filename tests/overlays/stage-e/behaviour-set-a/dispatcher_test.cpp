@@ -39,24 +39,24 @@ TEST(SetADispatcher, LeavesToTheWorkersOfItsTypes) {
 }
 
 // The init steps, made inline by the dispatcher and again as routines of their own.
-Rows posed_rows(Values also) {
-    const Values turned{self.s16(0x54), {1, 2, 3}};
+Rows type_3_rows(Values also) {
+    const Values angles{self.s16(0x54), {1, 2, 3}};
     return {{"type 3",
-             turned,
+             angles,
              {resident_80051B70, 0},
              {{resident_80051B70, self, 12, 31}},
              only({also, {self.s16(0x54), {0, 0, 0}}})},
-            {"type 3, resident_80051B70 answers 1", turned, {resident_80051B70, 1}, {resident_80051B70}, only(also)}};
+            {"type 3, resident_80051B70 answers 1", angles, {resident_80051B70, 1}, {resident_80051B70}, only(also)}};
 }
 
 Rows strip_rows(Values also) {
-    const Values holds{{mem.u32(0x800E7F50), first_hold},
-                       {mem.u32(0x800E7F5C), second_hold},
-                       {first_hold.s32(0x2C), {5, 100, 1000}},
-                       {second_hold.s32(0x2C), {-8, 101, 3001}},
-                       {self.s16(0x54), {1, 2, 3}}};
+    const Values records{{mem.u32(0x800E7F50), record_at_d0},
+                         {mem.u32(0x800E7F5C), record_at_dc},
+                         {record_at_d0.s32(0x2C), {5, 100, 1000}},
+                         {record_at_dc.s32(0x2C), {-8, 101, 3001}},
+                         {self.s16(0x54), {1, 2, 3}}};
     return {{.name = "midway",
-             .given = holds,
+             .given = records,
              .answers = {resident_80051B70, 0},
              .calls = {{resident_80051B70, self, 12, 24}},
              .holds = only({also,
@@ -65,34 +65,34 @@ Rows strip_rows(Values also) {
                             {self.s16(0x36), 2000},
                             {self.s16(0x54), {0, 0, 0}},
                             {self.s16(0x80), {64, 128, 100, 100}}}),
-             // the first partner's word before the second's
-             .accesses = {etc, resident_80051B70, load(mem.u32(0x800E7F50)), load(first_hold.s32(0x2C)),
-                          load(mem.u32(0x800E7F5C)), load(second_hold.s32(0x2C)), store(self.u16(0x2E)), etc}},
-            {"midway, resident_80051B70 answers 1", holds, {resident_80051B70, 1}, {resident_80051B70}, only(also)}};
+             // the +0xD0 record's word before the +0xDC record's
+             .accesses = {etc, resident_80051B70, load(mem.u32(0x800E7F50)), load(record_at_d0.s32(0x2C)),
+                          load(mem.u32(0x800E7F5C)), load(record_at_dc.s32(0x2C)), store(self.u16(0x2E)), etc}},
+            {"midway, resident_80051B70 answers 1", records, {resident_80051B70, 1}, {resident_80051B70}, only(also)}};
 }
 
-Rows ranged_rows(Values also) {
-    return {{"ranged",
+Rows type_6_rows(Values also) {
+    return {{"type 6",
              {self.u8(2), 7},
              {resident_80051B70, 0},
              {{resident_80051B70, self, 12, 68}, {resident_800517F8, self}},
              only({also, {self.u8(2), 16}, {self.s16(0x60), 7}})},
-            {"ranged, resident_80051B70 answers 1",
+            {"type 6, resident_80051B70 answers 1",
              {self.u8(2), 7},
              {resident_80051B70, 1},
              {resident_80051B70},
              only(also)}};
 }
 
-Rows held_rows(Values also) {
-    const Values turned{self.s16(0x54), {1, 2, 3}};
+Rows type_8_rows(Values also) {
+    const Values angles{self.s16(0x54), {1, 2, 3}};
     return {{"type 8",
-             turned,
+             angles,
              {resident_80051B70, 0},
              {{resident_80051B70, self, 12, 74}},
              only({also, {self.s16(0x54), {0, 0, 0}}})},
             {"type 8, resident_80051B70 answers 1",
-             turned,
+             angles,
              {resident_80051B70, 1},
              {resident_80051B70},
              only({also, {self.s16(0x54), {0, 0, 0}}})}};
@@ -106,30 +106,26 @@ Rows type_9_rows(Values also) {
                          {self.s16(0x36), 7520}};
     const Values cleared{{self.u8(0x0D), 0}, {self.s16(0x5A), {0, 0}}, {self.u8(0x47), 0}, {self.u8(8), 0}};
     const Values set{{mem.u32(0x800ECF80), 0xABC}, fill(self + 0x40, 0x20, 0xEE), {self.u8(8), 2}, {self.u8(0x0D), 2}};
-    return {
-        {"vertical launch",
-         set,
-         {resident_rand, 7},
-         {resident_rand, {resident_80077B38, self, 0x80139294, 17}},
-         only({also, started, cleared})},
-        {"vertical launch, negative",
-         set,
-         {resident_rand, -7},
-         {resident_rand, {resident_80077B38, self, 0x80139294, 15}}},
-        {"vertical launch, zero", set, {resident_rand, 0}, {resident_rand, {resident_80077B38, self, 0x80139294, 16}}},
-        {"vertical launch, five", set, {resident_rand, 5}, {resident_rand, {resident_80077B38, self, 0x80139294, 18}}}};
+    return {{"type 9, rand 7",
+             set,
+             {resident_rand, 7},
+             {resident_rand, {resident_80077B38, self, 0x80139294, 17}},
+             only({also, started, cleared})},
+            {"type 9, rand -7", set, {resident_rand, -7}, {resident_rand, {resident_80077B38, self, 0x80139294, 15}}},
+            {"type 9, rand 0", set, {resident_rand, 0}, {resident_rand, {resident_80077B38, self, 0x80139294, 16}}},
+            {"type 9, rand 5", set, {resident_rand, 5}, {resident_rand, {resident_80077B38, self, 0x80139294, 18}}}};
 }
 
 TEST(SetAInitSteps, SetUpTheirTypesInlineAndAlone) {
     const Values running{main_state, 1};
-    play(at_init(3), posed_rows(running));
-    play({"stage-e-01", 0x80115C34, {self}}, posed_rows({}));
+    play(at_init(3), type_3_rows(running));
+    play({"stage-e-01", 0x80115C34, {self}}, type_3_rows({}));
     play(at_init(5), strip_rows(running));
     play({"stage-e-01", 0x80115DE0, {self}}, strip_rows({}));
-    play(at_init(6), ranged_rows(running));
-    play({"stage-e-01", 0x80115EC0, {self}}, ranged_rows({}));
-    play(at_init(8), held_rows(running));
-    play({"stage-e-01", 0x80115FB4, {self}}, held_rows({}));
+    play(at_init(6), type_6_rows(running));
+    play({"stage-e-01", 0x80115EC0, {self}}, type_6_rows({}));
+    play(at_init(8), type_8_rows(running));
+    play({"stage-e-01", 0x80115FB4, {self}}, type_8_rows({}));
     play(at_init(9), type_9_rows(running));
     play({"stage-e-01", 0x801160F8, {self}}, type_9_rows({}));
 }
@@ -144,20 +140,20 @@ Rows type_0_rows() {
              only()}};
 }
 
-Rows held_run_rows() {
+Rows type_8_run_rows() {
     const Values parented{
         {self.u32(0x10), parent}, {parent.u32(0xD0), 0x4D0}, {parent.u32(0xDC), 0x4DC}, {mem.u8(0x800BF87F), 6}};
     const Values offset{mem.s16(0x1F8000C0), {0, 98, -32}};
-    const Call placed{0x8004BD64, self, 2, 0x4DC, 0x4D0, 0x1F8000C0};
+    const Call offset_call{0x8004BD64, self, 2, 0x4DC, 0x4D0, 0x1F8000C0};
     return {{.name = "type 8",
              .given = {parented, {mem.u8(0x800BFA3E), 2}},
-             .calls = {placed, {resident_800517F8, self}},
+             .calls = {offset_call, {resident_800517F8, self}},
              .holds = only({offset, {byte_01, 1}}),
              .accesses = {etc, load(parent.u32(0xDC)), load(parent.u32(0xD0)), 0x8004BD64, etc}},  // argument order
             {"byte 0x800BFA3E at 1",
              {parented, {mem.u8(0x800BFA3E), 1}},
              {},
-             {placed,
+             {offset_call,
               {0x8004D4F4, 28, 1},
               {0x80026100, 6},
               {0x8004ED94, 112, 65},
@@ -171,13 +167,13 @@ Rows type_9_run_rows(const Accesses& launch) {
     const Values moving{{sub_state, 1}, {self.u16(0x40), 20}, {self.s16(0x4A), -8192}, {self.s16(0x50), 512}};
     const Call step{resident_80077B5C, self};
     return {
-        {.name = "launch, fast",
+        {.name = "launch, +0x5E 2",
          .given = {self.u8(0x5E), 2},
          .calls = {step},
          .holds = {{self.s16(0x4A), -8192}, {self.s16(0x50), 512}, {self.u16(0x40), 20}, {sub_state, 1}, {byte_01, 1}},
          .accesses = launch},
-        {"launch, slow", {self.u8(0x5E), 3}, {}, {step}, {{self.s16(0x50), 256}}},
-        {"launch, slowest", {self.u8(0x5E), 255}, {}, {step}, {{self.s16(0x50), 256}}},
+        {"launch, +0x5E 3", {self.u8(0x5E), 3}, {}, {step}, {{self.s16(0x50), 256}}},
+        {"launch, +0x5E 255", {self.u8(0x5E), 255}, {}, {step}, {{self.s16(0x50), 256}}},
         {"moves",
          moving,
          {},
@@ -185,7 +181,7 @@ Rows type_9_run_rows(const Accesses& launch) {
          {{self.s32(0x30), -2097152}, {self.s16(0x4A), -7680}, {self.u16(0x40), 19}, {main_state, 1}}},
         {"last move", {moving, {self.u16(0x40), 1}}, {}, {step}, {{main_state, 3}, {self.u16(0x40), 0}}},
         {"count wraps", {moving, {self.u16(0x40), 0}}, {}, {step}, {{main_state, 1}, {self.u16(0x40), 0xFFFF}}},
-        {"done", {sub_state, 2}, {}, {step}, only({byte_01, 1})},
+        {"sub-state 2", {sub_state, 2}, {}, {step}, only({byte_01, 1})},
     };
 }
 
@@ -194,8 +190,8 @@ TEST(SetARunSteps, RunTheirTypesInlineAndAlone) {
     play({"stage-e-01", 0x80115BF4, {self}}, type_0_rows());
     play(at_run(3), {{"type 3", {}, {}, {{resident_800517F8, self}}, only({byte_01, 1})}});
     play({"stage-e-01", 0x80115C74, {self}}, {{"type 3", {}, {}, {{resident_800517F8, self}}, only({byte_01, 1}), 1}});
-    play(at_run(8), held_run_rows());
-    play({"stage-e-01", 0x80115FEC, {self}}, held_run_rows());
+    play(at_run(8), type_8_run_rows());
+    play({"stage-e-01", 0x80115FEC, {self}}, type_8_run_rows());
     const Access speed = store(self.s16(0x4A), -8192), parameter = load(self.u8(0x5E));
     play({"stage-e-01", set_a_behaviour, {self}, {handler_tables(), {type, 9}, {main_state, 1}}},
          type_9_run_rows({etc, speed, parameter, etc}));

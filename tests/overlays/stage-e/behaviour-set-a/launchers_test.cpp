@@ -56,7 +56,7 @@ TEST(Launcher, WaitsForItsTriggerThenLaunchesTheMainActor) {
                              stretched(71, 180),
                              {byte_01, 1},
                              {self.u8(0x29), 0}}),
-              // the speed before its slowing, and the new speed held for the stretch
+              // the speed before its change, and the new speed held for the stretch
               .accesses = {etc, load(speed), load(speed), load(self.s16(0x50)), store(speed, 896), load(self.u32(0xC0)),
                            load(factor), store(factor, 2944), etc}},
              {"the three progress values",
@@ -86,7 +86,7 @@ TEST(PairedLauncher, WaitsForItsBitHandsOverAndMarksItselfDone) {
          {
              {"not yet", {bits, 2}, {}, {tested}, only()},
              {"started", {bits, 1}, {}, {tested}, only({state, 1})},
-             {"second, started", {{type, 2}, {bits, 2}}, {}, {tested}, only({state, 1})},
+             {"type 2, started", {{type, 2}, {bits, 2}}, {}, {tested}, only({state, 1})},
              {"handed over",
               {state, 1},
               {},
@@ -106,11 +106,11 @@ TEST(PairedLauncher, WaitsForItsBitHandsOverAndMarksItselfDone) {
 TEST(PairedLauncher, ShakesThenRunsItsArc) {
     constexpr Place scratch_1F80017C = mem.u16(0x1F80017C);
     const Values parts{{self.u32(0xC0), {part0, part1}}, {part1.u32(0x40), 0x1234}, {scratch_1F80017C, 2}};
-    const Calls marks{{resident_80027144, 0x1234, self + 0x2C, 1024, 4},
-                      {resident_80074590, 12, 0, 0},
-                      {resident_80027144, 0x1234, self + 0x2C, 1024, 4},
-                      {resident_80074590, 12, 0, 0},
-                      resident_rand};
+    const Calls launch_calls{{resident_80027144, 0x1234, self + 0x2C, 1024, 4},
+                             {resident_80074590, 12, 0, 0},
+                             {resident_80027144, 0x1234, self + 0x2C, 1024, 4},
+                             {resident_80074590, 12, 0, 0},
+                             resident_rand};
     const Values shaken{part0.s16(0), {-12, -12}};
     play({"stage-e-01", run_launch_sequence, {self}, parts},
          {
@@ -130,7 +130,7 @@ TEST(PairedLauncher, ShakesThenRunsItsArc) {
              {"two resident calls with a sound each",
               {{sub_state, 1}, {timer, 0}},
               {resident_rand, 0},
-              marks,
+              launch_calls,
               only({shaken, {sub_state, 2}, {timer, 0xFFFF}, {part1.u32(0x40), 0}}),
               0},
              {"arc starts", {sub_state, 2}, {}, {}, only({{sub_state, 3}, {speed, -8192}, {self.s16(0x50), 512}}), 0},

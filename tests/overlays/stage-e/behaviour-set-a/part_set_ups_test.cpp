@@ -65,12 +65,12 @@ TEST(PartSetUps, GiveAType0ObjectTwoScaledParts) {
 TEST(PartSetUps, GivePairedObjectsTheModelsOfTheirType) {
     const Values given{{object_stack_count, 2}, placement_of(list.u16(0), 8, 2), {part1.u8(0x3F), 0}};
     const Rows rows{
-        {"first",
+        {"type 1",
          {{type, 1}, {mem.u32(0x80135B60), list}},
          parts,
          {resident_8007AAE8, {resident_80051B04, part0, 12, 28}, resident_8007AAE8, {resident_80051B04, part1, 12, 29}},
          {placed(part0, 0), placed(part1, 1), {part1.u8(0x3F), 240}, {self.u8(0x0D), 4}}},
-        {"second",
+        {"type 2",
          {{type, 2}, {mem.u32(0x80135B64), list}},
          parts,
          {resident_8007AAE8, {resident_80051B04, part0, 12, 35}, resident_8007AAE8, {resident_80051B04, part1, 12, 36}},
@@ -87,16 +87,16 @@ TEST(PartSetUps, GiveType4FivePartsAndKeepItsStartAsTheTarget) {
                        models,
                        {self.s16(0x36), 777},
                        {self.u8(0x46), 1}};
-    const Calls type_0{
+    const Calls offset_0{
         resident_8007AAE8, {resident_80051B04, part0, 12, 40}, resident_8007AAE8, {resident_80051B04, part1, 12, 41},
         resident_8007AAE8, {resident_80051B04, part2, 12, 42}, resident_8007AAE8, {resident_80051B04, part3, 12, 43},
         resident_8007AAE8, {resident_80051B04, part4, 12, 44}};
     play({"stage-e-01", 0x80114380, {self}, given},
          {
-             {"type 0 models",
+             {"model offset 0",
               {{mem.u8(0x800BF908), 255}, {mem.u8(0x800BF907), 254}},
               parts,
-              type_0,
+              offset_0,
               {placed(part0, 0),
                placed(part4, 4),
                {part0.u8(0x3F), 14},
@@ -109,11 +109,11 @@ TEST(PartSetUps, GiveType4FivePartsAndKeepItsStartAsTheTarget) {
               {{mem.u8(0x800BF908), 255}, {mem.u8(0x800BF907), 255}},
               parts,
               {resident_8007AAE8, {resident_80051B04, part0, 12, 57}, etc, {resident_80051B04, part4, 12, 61}}},
-             {"second byte alone", {mem.u8(0x800BF907), 255}, parts, type_0},
+             {"0x800BF907 alone", {mem.u8(0x800BF907), 255}, parts, offset_0},
          });
 }
 
-TEST(PartSetUps, PlaceTheLauncherWithHalfItsFirstPart) {
+TEST(PartSetUps, PlaceTheLauncherWithPart0AtFactor2048) {
     const Values given{{object_stack_count, 2},
                        placement_of(mem.u16(0x80135BD4), 10, 2),
                        {mem.s16(0x80135BDC), 5},

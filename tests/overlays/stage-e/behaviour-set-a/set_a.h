@@ -5,7 +5,7 @@
 
 namespace test::set_a {
 
-inline constexpr Record self = record(0), parent = record(1), first_hold = record(2), second_hold = record(3);
+inline constexpr Record self = record(0), parent = record(1), record_at_d0 = record(2), record_at_dc = record(3);
 inline constexpr Address set_a_behaviour = 0x801156A4, resident_80051B70 = 0x80051B70, resident_800517F8 = 0x800517F8,
                          resident_8007A624 = 0x8007A624, resident_8007778C = 0x8007778C, resident_rand = 0x8009A450,
                          resident_80074590 = 0x80074590, resident_80051B04 = 0x80051B04, resident_8007AAE8 = 0x8007AAE8,

@@ -6,54 +6,54 @@ namespace {
 constexpr Record linked = record(4);
 constexpr Address draw_strip_quads = 0x80114E50, resident_80027144 = 0x80027144, resident_8003116C = 0x8003116C,
                   resident_8003B320 = 0x8003B320;
-constexpr Place stage = mem.u8(0x800BF9FA), byte_207 = mem.u8(0x1F800207), ref_x = mem.s16(0x1F800160),
+constexpr Place progress_9FA = mem.u8(0x800BF9FA), byte_207 = mem.u8(0x1F800207), ref_x = mem.s16(0x1F800160),
                 x = self.s16(0x2E);
 
 TEST(StripObject, FollowsTheProgressByte) {
-    const Values held{{mem.u32(0x800E7F50), first_hold},
-                      {mem.u32(0x800E7F5C), second_hold},
-                      {first_hold.s32(0x2C), {5, 100, 1000}},
-                      {second_hold.s32(0x2C), {-8, 101, 3001}}};
+    const Values records{{mem.u32(0x800E7F50), record_at_d0},
+                         {mem.u32(0x800E7F5C), record_at_dc},
+                         {record_at_d0.s32(0x2C), {5, 100, 1000}},
+                         {record_at_dc.s32(0x2C), {-8, 101, 3001}}};
     const Values following{
         {state, 1}, {main_state, 1}, {byte_01, 1}, {self.u32(0xC0), linked}, {linked.u32(0x40), 0x777}};
     play({"stage-e-01", 0x80115088, {self}},
          {
              {"between the records that main_actor points to",
-              {held, {stage, 22}},
+              {records, {progress_9FA, 22}},
               {},
               {{resident_800517F8, self}},
               only({{byte_01, 1}, {x, -1}, {self.s16(0x32), 100}, {self.s16(0x36), 2000}})},
-             {"at its spot",
-              {{stage, 21}, {sub_state, 5}},
+             {"at its fixed position",
+              {{progress_9FA, 21}, {sub_state, 5}},
               {},
               {{resident_800517F8, self}},
               only({{byte_01, 1}, {self.u32(0x2C), {0x4BF60000, 0xE53E0000, 0x23400000}}, {sub_state, 0}, {state, 1}})},
              {"waiting for byte 0x800BF9FA to leave 23",
-              {following, {stage, 23}},
+              {following, {progress_9FA, 23}},
               {},
               {{resident_8007778C, self}, {draw_strip_quads, self}, {resident_800517F8, self}},
               only()},
              {"the byte left 23",
-              {following, {stage, 24}},
+              {following, {progress_9FA, 24}},
               {},
               {resident_8007778C, draw_strip_quads, resident_800517F8},
               only({sub_state, 1})},
-             {"waiting for the end",
-              {following, {sub_state, 1}, {stage, 25}},
+             {"waiting for 26",
+              {following, {sub_state, 1}, {progress_9FA, 25}},
               {},
               {resident_8007778C, draw_strip_quads, resident_800517F8},
               only()},
              {"ends",
-              {following, {sub_state, 1}, {stage, 26}},
+              {following, {sub_state, 1}, {progress_9FA, 26}},
               {},
               {resident_8007778C,
                {resident_80027144, 0x777, self + 0x2C, 2048, 8},
                {resident_80027144, 0x777, self + 0x2C, 1024, 8},
                {resident_8003116C, 517, self + 0x2C, -10},
                {resident_800517F8, self}},
-              only({{stage, 27}, {main_state, 3}})},
+              only({{progress_9FA, 27}, {main_state, 3}})},
              {"past the waits",
-              {following, {sub_state, 2}, {stage, 26}},
+              {following, {sub_state, 2}, {progress_9FA, 26}},
               {},
               {resident_8007778C, draw_strip_quads, resident_800517F8},
               only()},
@@ -62,10 +62,10 @@ TEST(StripObject, FollowsTheProgressByte) {
          });
 }
 
-/// One quad of the strip, its left edge at `left`.
-Call quad(s32 left) {
+/// One quad of the strip, its vertices at x0 and x0 + 24.
+Call quad(s32 x0) {
     return {resident_8003B320, 0x1F800000,
-            halves({left, -12, 0, any, left + 24, -12, 0, any, left, 12, 0, any, left + 24, 12, 0, any}), 0};
+            halves({x0, -12, 0, any, x0 + 24, -12, 0, any, x0, 12, 0, any, x0 + 24, 12, 0, any}), 0};
 }
 
 TEST(StripObject, DrawsAQuadForEach24UnitsToTheFarEnd) {
@@ -102,7 +102,7 @@ TEST(StripObject, DrawsAQuadForEach24UnitsToTheFarEnd) {
              {.name = "far end follows",
               .given = {{x, 18300}, {ref_x, 18252}},
               .calls = {set_up, quad(0), quad(-24)},
-              .accesses = {etc, load(ref_x), load(x), load(ref_x), etc}},  // its x before the main actor's
+              .accesses = {etc, load(ref_x), load(x), load(ref_x), etc}},  // its x before ref_position's
              {"far end at its least", {{x, 18198}, {ref_x, 18151}}, {}, {set_up, quad(0)}},
              {"far end below its least", {{x, 18198}, {ref_x, 18150}}, {}, {set_up, quad(0), quad(-24)}},
              {"far end fixed once waiting",

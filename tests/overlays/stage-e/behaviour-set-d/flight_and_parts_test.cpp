@@ -10,12 +10,12 @@ constexpr Place velocity_y = self.s16(0x4A), scale = self.u16(0x44), angle = sel
 TEST(SetDThrownOff, LaunchesAlongItsHeading) {
     play({"stage-e-01", thrown_off_flight, {self}, {{self.u8(0x2B), 0x40}, {mode, 2}}},
          {
-             {"away",
+             {"zero turn",
               {},
               {{resident_turn_direction, 0}, {math::cos, 4096}, {math::sin, 0}},
               {{start_entry, self, 9, 0, 3}, {resident_turn_direction, 0x400, 0, 0}, math::cos, math::sin},
               only({{mode, 0}, {self.s16(0x48), {256, -512, 0}}, {scale, 4096}, {sub_state, 1}})},
-             {"toward",
+             {"nonzero turn",
               {self.s16(0x56), 1024},
               {{resident_turn_direction, 1}, {math::cos, 0}, {math::sin, 4096}},
               {start_entry, {resident_turn_direction, 0x400, 1024, 0}, math::cos, math::sin},
@@ -40,7 +40,7 @@ TEST(SetDThrownOff, FliesUntilTheContactTestReportsContact) {
     const Values moved{{self.s32(0x2C), 0x100000}, {self.s32(0x30), 0xE00000}, {angle, 0x0080}};
     play({"stage-e-01", thrown_off_flight, {self}, flying},
          {
-             {"falls",
+             {"no contact",
               {},
               {},
               {{resident_8004766C, self, 0, -512 * 4096}, {resident_800495DC, self, 70, 0}},
@@ -87,7 +87,7 @@ TEST(SetDThrownOff, ReadsEachVelocityOnceInTheGamesOrder) {
            .answers = {resident_turn_direction, 0},
            .accesses = {etc, start_entry, load(self.u8(0x2B)), load(self.s16(0x56)), resident_turn_direction,
                         load(self.s16(0x56)), math::cos, load(self.s16(0x56)), store(self.s16(0x48)), math::sin, etc}},
-          {.name = "turned away",
+          {.name = "nonzero turn",
            .answers = {resident_turn_direction, 1},
            .accesses = {etc, resident_turn_direction, load(self.s16(0x56)), math::cos, load(self.s16(0x56)),
                         store(self.s16(0x48)), math::sin, etc}}});
@@ -132,7 +132,7 @@ TEST(SetDPartner, IsDrawnInToPart3) {
 TEST(SetDPartner, IsHeldAtPart3) {
     const Values held{{link, partner},        {self.u32(0xCC), part3}, {part3.u16(0x2C), 100},
                       {part3.u16(0x30), 200}, {part3.u16(0x34), 300},  {partner.u16(0xB8), 2600}};
-    play({"stage-e-01", hold_partner, {self}, held}, {{"level",
+    play({"stage-e-01", hold_partner, {self}, held}, {{"angles 0",
                                                        {},
                                                        {},
                                                        {math::cos, math::sin, math::sin, math::cos, resident_800518FC},

@@ -30,12 +30,12 @@ TEST(SetDSetUp, StartsByTheVariantsCompletion) {
         {self.u8(0xBF), 0},  {self.u16(0x66), 0}, {holding, 0},        {self.u16(0x74), 0}, {link, 0}};
     play({"stage-e-01", set_up_object, {self}, {scratch, dirty, {mem.u32(0x800ECFA0), 0xDA7}}},
          {
-             {"low variant",
+             {"variant 0",
               {},
               {},
               {resident_800519E0, {resident_80077C40, self, entry_table, 0}, resident_8004766C, resident_80048894},
               only({written, cleared, {window, 500}})},
-             {"high variant",
+             {"variant 3",
               {variant, 3},
               {},
               {resident_800519E0, {resident_80077C40, self, entry_table, 0}, resident_8004766C, resident_80048894},
@@ -49,7 +49,7 @@ TEST(SetDSetUp, StartsByTheVariantsCompletion) {
                resident_8004766C,
                resident_80048894},
               only({written, cleared, {variant, 0x82}})},
-             {"high bits of the byte",
+             {"variant 4",
               {{variant, 4}, {counters, 0x80}},
               {},
               {resident_800519E0, {resident_80077C40, self, entry_table, 0}, resident_8004766C, resident_80048894},
@@ -68,7 +68,7 @@ TEST(SetDSetUp, StartsByTheVariantsCompletion) {
 
 TEST(SetDSetUp, WritesItsDefaultsInTheirOrder) {
     play({"stage-e-01", set_up_object, {self}, {{mem.u32(0x800ECFA0), 0xDA7}, {mem.u16(0x1F8001A4), 20}}},
-         {{.name = "low variant",
+         {{.name = "variant 0",
            .stores = {{link, 0},
                       {self.u32(0x3C), 0xDA7},
                       {window, 500},

@@ -22,7 +22,7 @@ inline constexpr Place life = self.u8(4), state = self.u8(5), sub_state = self.u
 inline constexpr Place ref_x = mem.u16(0x1F800160), ref_y = mem.u16(0x1F800162), ref_z = mem.u16(0x1F800164),
                        main_status = mem.u16(0x800E7FFE), main_x = mem.u16(0x800E7EAE), main_z = mem.u16(0x800E7EB6);
 
-/// The object at the origin with the reference position `dx` along x and `dy` along y from it.
+/// The object at (1000, 2000, 3000), and the reference position `dx` along x and `dy` along y from it.
 inline Values reference_at(s32 dx, s32 dy) {
     return {{x, 1000}, {y, 2000}, {z, 3000}, {ref_x, 1000 + dx}, {ref_y, 2000 + dy}, {ref_z, 3000}};
 }

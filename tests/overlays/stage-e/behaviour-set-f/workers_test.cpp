@@ -39,10 +39,10 @@ TEST(StageESetF, TheRingTestMeasuresTheReference) {
              {"at 2001", reference_at(2001, 0), {}, {resident_isqrt}, only(), 0},
              {"at 1000", reference_at(1000, 0), {}, {resident_isqrt}, only(), 2},
              {"at 1001", reference_at(1001, 0), {}, {resident_isqrt}, only(), 1},
-             {"300 below", reference_at(0, 300), {}, {resident_isqrt}, only(), 2},
-             {"301 below", reference_at(0, 301), {}, {resident_isqrt}, only(), 0},
-             {"800 above", reference_at(0, -800), {}, {resident_isqrt}, only(), 2},
-             {"801 above", reference_at(0, -801), {}, {resident_isqrt}, only(), 0},
+             {"height difference 300", reference_at(0, 300), {}, {resident_isqrt}, only(), 2},
+             {"height difference 301", reference_at(0, 301), {}, {resident_isqrt}, only(), 0},
+             {"height difference -800", reference_at(0, -800), {}, {resident_isqrt}, only(), 2},
+             {"height difference -801", reference_at(0, -801), {}, {resident_isqrt}, only(), 0},
          });
 }
 
@@ -115,7 +115,7 @@ TEST(StageESetF, ChoosesTheNextState) {
 TEST(StageESetF, LooksAround) {
     play({"stage-e-01", look_around_worker, {self}, look_table + Values{{base, 100}}},
          {
-             {"to either side",
+             {"facing flag 0",
               {},
               {resident_rand, 7},
               {resident_rand, cycle_phase_step},

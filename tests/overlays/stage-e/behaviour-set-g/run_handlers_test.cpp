@@ -59,8 +59,8 @@ TEST(SetGRunHandlers, Handlers80125E48And80125F1C) {
     play_step(0x80125F1C, 0x801264B4, by_bit_04);
 }
 
-// In the dispatcher a main actor without bit 0x04 of +0x174 goes straight to the tail's call at 0x80125F40; only the
-// handler's own call comes back through the one-instruction block at 0x80125F3C.
+// In the dispatcher a main actor without bit 0x04 of +0x174 goes straight to the resident_800735F4 call at 0x80125F40;
+// only the handler's own call comes back through the one-instruction block at 0x80125F3C.
 TEST(SetGRunHandlers, TheDispatchersHandler80125F1CSkipsTheBlockAfterTheCall) {
     u64 cycles[2];
     for (const u8 byte_174 : {0, 4}) {
@@ -95,8 +95,8 @@ TEST(SetGRunHandlers, Handler80125E64) {
          });
     play({"stage-e-07", 0x801263D4, {self}, {{rest, 5}}},
          {
-             {"comes to rest", {}, {}, {}, only({{state, 1}, {y, 5}}), 1},
-             {"has come to rest", {state, 2}, {}, {}, only(), 1},
+             {"sets y to its rest value", {}, {}, {}, only({{state, 1}, {y, 5}}), 1},
+             {"sub-state nonzero", {state, 2}, {}, {}, only(), 1},
          });
 }
 
