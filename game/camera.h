@@ -34,6 +34,7 @@ struct Record800E8008 : Record {
     FIELD(u8, cam_substep, 0x03)       // 0x800E800B  stage K's camera scripts: the sub-step within a step
     FIELD(u8, view_state, 0x03)        // stage Z's view-limit routine: the state byte that indexes its view state table
     FIELD(u8, controller_state, 0x03)  // stage D's controller keyed on the code byte: its state
+    FIELD(u8, byte_03, 0x03)           // by its offset alone
     FIELD(u8, follow_life, 0x04)       // 0x800E800C  stage F's follow behaviour: Life::set_up, then Life::running
     // stage I's view point: the spot follower's: first call, then follow
     FIELD(u8, spot_state, 0x04)       // stage I's view point

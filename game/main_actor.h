@@ -71,10 +71,12 @@ struct MainActor : Actor {
     FIELD(u16, ground_attribute, 0x6A)  // stage F's other routines: the attribute of the ground that a probe found
     FIELD(u16, half_6A, 0x6A)           // where its role is not known
     FIELD(u16, trigger_word_6A, 0x6A)   // stage Z's main actor limits: bit 15 a trigger is pending, 8-11 its code
+    FIELD(u16, row_selector, 0x6A)      // stage F's start points: bits 4-7 pick the row
     FIELD(u8, surface_flags_low, 0x6A)  // 0x800E7EEA  its low byte: bits 5-7 pick the view that a start sets up
     FIELD(u8, ground_attribute_low, 0x6A)  // stage F
     FIELD(u8, surface_code_low, 0x6A)      // stage G
     FIELD(u8, start_index_bits_low, 0x6A)  // stage G's start placement
+    FIELD(u8, row_selector_low, 0x6A)      // stage F's start points
     FIELD(u8, flag_6E, 0x6E)               // 0x800E7EEE  nonzero: a scene calls resident_8004BEC4 before it starts
     FIELD(u8, number_6F, 0x6F)             // 0x800E7EEF  scenes hand it to resident_8004ED0C; objects wait for theirs
     // 0x800E7EF8  stage A: nonzero, a landing takes its offset from +0x84 and lands into state 5; stages B and Z: the

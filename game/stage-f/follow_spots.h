@@ -1,4 +1,4 @@
-// The fixed spots of stage F's data at which its follow point (view_origin) is set: whole-unit x, y and z.
+// The fixed spots of stage F's data at which its follow point (follow_point) is set: whole-unit x, y and z.
 #pragma once
 
 #include "game/game.h"

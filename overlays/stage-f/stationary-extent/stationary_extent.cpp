@@ -6,12 +6,25 @@
 namespace stage_f_stationary_extent {
 namespace {
 
-// The four extents, written to +0x80, +0x82, +0x84 and +0x86.
-constexpr s32 extent_80 = 270, extent_82 = 500, extent_84 = 100, extent_86 = 200;
+/// The four extents, at +0x80, +0x82, +0x84 and +0x86.
+struct StationaryExtentActor : Actor {
+    FIELD(s16, extent_80, 0x80)
+    FIELD(s16, extent_82, 0x82)
+    FIELD(s16, extent_84, 0x84)
+    FIELD(s16, extent_86, 0x86)
+};
 
-Answer stand() {
+/// The states, in the layout of the other actor kinds of its group.
+struct ExtentState {
+    enum : u8 { set_up, active, halted, ended };
+};
+
+/// What the set-up writes to the four extents.
+constexpr s32 set_up_extent_80 = 270, set_up_extent_82 = 500, set_up_extent_84 = 100, set_up_extent_86 = 200;
+
+Answer behaviour() {
     constexpr Frame frame{24, 16, ra};
-    constexpr Ref<Actor> self{a0};
+    constexpr Ref<StationaryExtentActor> self{a0};
     constexpr Int life{v1}, one{a1};
 
     ROUTINE(0x8011D410, 6) {
@@ -20,22 +33,22 @@ Answer stand() {
         one = 1;
         RUN(0x8011D428, 0x8011D450, section::pass_short_tree_of_four(life));
         SELECT(life)
-        WHEN(Life::set_up) {
+        WHEN(ExtentState::set_up) {
             // The state is set outright, not stepped on.
             BLOCK(0x8011D458, 11);
-            self->reach() = extent_80;
-            self->half_82() = extent_82;
-            self->vertical_offset() = extent_84;
+            self->extent_80() = set_up_extent_80;
+            self->extent_82() = set_up_extent_82;
+            self->extent_84() = set_up_extent_84;
             self->main_state() = one;
             self->flags() = one;
-            v0 = extent_86;
-            self->height() = extent_86;
+            v0 = set_up_extent_86;
+            self->extent_86() = set_up_extent_86;
         }
-        WHEN(Life::running) {
+        WHEN(ExtentState::active) {
             BLOCK(0x8011D484, 2);
             CALL(resident_8007778C(self), 0x8011D48C, 2);
         }
-        WHEN(Life::ending) {
+        WHEN(ExtentState::ended) {
             BLOCK(0x8011D494, 2);
             CALL(resident_8007A624(self), 0x8011D49C);
         }
@@ -47,4 +60,4 @@ Answer stand() {
 }  // namespace
 }  // namespace stage_f_stationary_extent
 
-BODY(stage_f, func_8011D410, stage_f_stationary_extent::stand());
+BODY(stage_f, func_8011D410, stage_f_stationary_extent::behaviour());

@@ -5,13 +5,13 @@
 namespace stage_f_tethered_drop {
 namespace {
 
-constexpr s32 attachment_offset = -160, partner_point_y_drop = 200;
+constexpr s32 attachment_offset = -160, partner_point_dy = 200;  // B = t + m × (-160, 0, 0) - (0, 200, 0)
 constexpr u16 tether_frames = 20;
 
 /// One term of a part's transform applied to an attachment_offset of -160 units along one axis.
 s32 along_attachment(s32 element) { return (attachment_offset * element) >> 12; }
 
-/// The point where the tether meets the drop: 160 units up the part's own y axis.
+/// The own attachment point A = t + m × (0, -160, 0).
 s32 own_x(Ptr<Part> part) { return part->x() + along_attachment(part->matrix()->element(0, 1)); }
 s32 own_y(Ptr<Part> part) { return part->y() + along_attachment(part->matrix()->element(1, 1)); }
 s32 own_z(Ptr<Part> part) { return part->z() + along_attachment(part->matrix()->element(2, 1)); }
@@ -37,7 +37,7 @@ Answer start_tether() {
             const Ptr<ShortVector> end = line->end_b();
             const s32 dx = far->world_x() + along_attachment(far->matrix()->element(0, 0)) - end->x();
             const s32 dy =
-                far->world_y() + along_attachment(far->matrix()->element(1, 0)) - partner_point_y_drop - end->y();
+                far->world_y() + along_attachment(far->matrix()->element(1, 0)) - partner_point_dy - end->y();
             const s32 dz = far->world_z() + along_attachment(far->matrix()->element(2, 0)) - end->z();
             self->frames() = tether_frames;
             self->tether_step_x() = divide_by<tether_frames>(dx);
@@ -48,7 +48,7 @@ Answer start_tether() {
     }
 }
 
-/// Puts the first end on the drop and the second on the partner, 200 units above its part's side.
+/// Puts the first end at the drop's own attachment point and the second at the partner's.
 Answer track_tether() {
     constexpr Ref<TetheredDrop> self{a0};
     constexpr Ref<Part> far{a0};  // what the routine leaves in a0
@@ -63,7 +63,7 @@ Answer track_tether() {
             line->end_a()->y() = own_y(own);
             line->end_a()->z() = own_z(own);
             line->end_b()->x() = far->x() + along_attachment(far->matrix()->element(0, 0));
-            line->end_b()->y() = far->y() + along_attachment(far->matrix()->element(1, 0)) - partner_point_y_drop;
+            line->end_b()->y() = far->y() + along_attachment(far->matrix()->element(1, 0)) - partner_point_dy;
             line->end_b()->z() = far->z() + along_attachment(far->matrix()->element(2, 0));
         }
         return ret();

@@ -1,6 +1,6 @@
 // The tethered drop actor: once started, and once the stage's progress lets it, it ties itself to the announced partner
-// with a tether, is launched upward, falls back under a constant acceleration, bounces once and drifts off turning
-// until it ends together with its tether.
+// with a tether, is launched with a negative vertical speed that a constant acceleration reverses, bounces once, and
+// then drifts in x while turning until it ends together with its tether.
 #include "overlays/stage-f/tethered-drop/tethered_drop.h"
 
 #include "game/compare_tree.h"
@@ -12,7 +12,7 @@ namespace {
 /// Values of TetheredDrop::waiting_sub_state (byte +5).
 enum WaitingSubState : u8 { awaiting_start, awaiting_resident_side, releasing = 10 };
 /// Values of TetheredDrop::release_step (byte +6), as the step table in overlay data is laid out.
-enum ReleaseStep : u8 { attaching, extending, holding, flying, drifting };
+enum ReleaseStep : u8 { attach, extend, hold, flight, drift };
 constexpr u8 release_step_count = 5;
 
 constexpr Table<u32> release_steps{0x80109758};
@@ -20,20 +20,22 @@ constexpr Table<u32> release_steps{0x80109758};
 constexpr Routine make_tether = stage_f_rope::spawn_straight_rope;
 constexpr Routine start_tether{0x8011C340}, track_tether{0x8011C4D0};
 
-constexpr s32 set_up_argument = 12, set_up_id = 54;
-constexpr u8 tether_allowed = 15, tether_extended = 16, launch = 18;
-constexpr s32 start_code = 193, start_n = 4, start_id = 39;
+constexpr s32 set_up_a1 = 12, set_up_a2 = 54;
+constexpr u8 tether_start = 15, tether_arrived = 16, launch = 18;
+constexpr s32 call_800440E4_a1 = 193, call_800440E4_a2 = 4, call_80040B48_a0 = 39;
 constexpr s16 wait_limit = 200;
 
-constexpr s32 launch_heading = 3072, launch_angle_58 = 4096, launch_speed = -10240, acceleration = 640;
-constexpr s32 flight_z_step = 16, lowest_z = 14300, angle_58_step = 32, bounce_angle_58 = 3072;
+constexpr s32 launch_heading = 3072, launch_half_58 = 4096, launch_speed = -10240, acceleration = 640;
+constexpr s32 flight_z_step = 16, lowest_z = 14300, half_58_step = 32, lowest_half_58 = 3072;
 constexpr s16 top_speed = 14336;
 constexpr s16 bounce_y = -2800, bounce_speed = -6144;
-constexpr s16 last_call_frame = 15, gone_y = -1999;
-constexpr s32 drift_x_step = 16, drift_turn = 8, part_spin = 64;
-constexpr s32 launch_code = 140, launch_code_second = 3, bounce_code = 132, bounce_code_second = 8;
+constexpr s16 last_call_frame = 15, end_y = -1999;
+constexpr s32 drift_x_step = 16, drift_turn = 8, part_angle_step = 64;
+/// The arguments of resident_80074590: (140, 3) once at the launch, (132, 8) at the launch, the bounce and 15 frames
+/// after it.
+constexpr s32 a0_140 = 140, a1_3 = 3, a0_132 = 132, a1_8 = 8;
 
-Answer behave() {
+Answer dispatcher() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
     constexpr Ref<TetheredDrop> self{s1};
     constexpr Int life{s0}, one{s2}, sub_state{v1}, step{v1}, progress{v1};
@@ -48,7 +50,7 @@ Answer behave() {
         SELECT(life)
         WHEN(Life::set_up) {
             BLOCK(0x8011C654, 4);
-            CALL(resident_80051B70(self, set_up_argument, set_up_id), 0x8011C664, 2);
+            CALL(resident_80051B70(self, set_up_a1, set_up_a2), 0x8011C664, 2);
             if (v0 != 0) goto finish;
             BLOCK(0x8011C66C, 4);
             progress = progress_800BF8DB;
@@ -57,7 +59,7 @@ Answer behave() {
             if (progress == progress_done) goto gone;
             // The drop has been allowed before: it goes straight to its release.
             BLOCK(0x8011C688, 4);
-            self->release_step() = attaching;
+            self->release_step() = attach;
             self->waiting_sub_state() = releasing;
             goto started;
         gone:
@@ -89,9 +91,9 @@ Answer behave() {
             BLOCK(0x8011C710, 13);
             self->start() = 0;
             self->flags() = 2;
-            CALL(resident_800440E4(main_actor, start_code, start_n), 0x8011C744, 3);
+            CALL(resident_800440E4(main_actor, call_800440E4_a1, call_800440E4_a2), 0x8011C744, 3);
             self->frames() = 0;
-            CALL(resident_80040B48(start_id), 0x8011C750, 4);
+            CALL(resident_80040B48(call_80040B48_a0), 0x8011C750, 4);
             ++self->waiting_sub_state();
             goto tail;
         no_start:
@@ -99,7 +101,7 @@ Answer behave() {
             if (progress_800BF8DB == 0) goto tail;
             BLOCK(0x8011C76C, 5);
             self->flags() = 2;
-            self->release_step() = attaching;
+            self->release_step() = attach;
             self->waiting_sub_state() = releasing;
             goto tail;
         call_80042728:
@@ -111,7 +113,7 @@ Answer behave() {
         stop_waiting:
             BLOCK(0x8011C7B4, 2);
             CALL(resident_80042310(), 0x8011C7BC, 4);
-            self->release_step() = attaching;
+            self->release_step() = attach;
             self->waiting_sub_state() = releasing;
             goto tail;
         later:
@@ -122,7 +124,7 @@ Answer behave() {
             BLOCK(0x8011C7E8, 5);
             JUMP(release_steps[step])
             CASE(0x8011C7FC, 5) {
-                if (progress_800BFA2C != tether_allowed) goto tail;
+                if (progress_800BFA2C != tether_start) goto tail;
                 BLOCK(0x8011C810, 4);
                 // Asked for again on every frame until both the partner and a tether are there.
                 self->partner() = carrier_announcement;
@@ -150,7 +152,7 @@ Answer behave() {
                 goto tail;
             arrived:
                 BLOCK(0x8011C8A8, 9);
-                progress_800BFA2C = tether_extended;
+                progress_800BFA2C = tether_arrived;
                 ++self->release_step();
                 goto tail;
             }
@@ -158,10 +160,10 @@ Answer behave() {
                 CALL(track_tether(self), 0x8011C8D4, 5);
                 if (progress_800BFA2C != launch) goto tail;
                 BLOCK(0x8011C8E8, 3);
-                CALL(resident_80074590(launch_code, launch_code_second, 0), 0x8011C8F4, 4);
-                CALL(resident_80074590(bounce_code, bounce_code_second, 0), 0x8011C904, 10);
+                CALL(resident_80074590(a0_140, a1_3, 0), 0x8011C8F4, 4);
+                CALL(resident_80074590(a0_132, a1_8, 0), 0x8011C904, 10);
                 self->heading() = launch_heading;
-                self->half_58() = launch_angle_58;
+                self->half_58() = launch_half_58;
                 self->vertical_speed() = launch_speed;
                 self->vertical_acceleration() = acceleration;
                 ++self->release_step();
@@ -174,9 +176,9 @@ Answer behave() {
                     self->z() = lowest_z;
                 }
                 JOIN(0x8011C95C, 8);
-                if (s16(self->half_58() -= angle_58_step) < bounce_angle_58) {
+                if (s16(self->half_58() -= half_58_step) < lowest_half_58) {
                     BLOCK(0x8011C97C, 2);
-                    self->half_58() = bounce_angle_58;
+                    self->half_58() = lowest_half_58;
                 }
                 JOIN(0x8011C984, 9);
                 // The speed is read before the acceleration that is added to it.
@@ -194,9 +196,9 @@ Answer behave() {
                 if (s16(self->vertical_speed()) <= 0) goto tail;
                 BLOCK(0x8011C9E4, 5);
                 self->frames() = 0;
-                CALL(resident_80074590(bounce_code, bounce_code_second, 0), 0x8011C9F8, 12);
+                CALL(resident_80074590(a0_132, a1_8, 0), 0x8011C9F8, 12);
                 self->vertical_speed() = bounce_speed;
-                self->half_58() = bounce_angle_58;
+                self->half_58() = lowest_half_58;
                 self->y() = bounce_y;
                 self->z() = lowest_z;
                 ++self->release_step();
@@ -205,7 +207,7 @@ Answer behave() {
             CASE(0x8011CA28, 2) {
                 CALL(track_tether(self), 0x8011CA30, 18);
                 self->heading() += drift_turn;
-                self->part(0)->heading() += part_spin;
+                self->part(0)->angle_0A() += part_angle_step;
                 // The new speed is tested as it was stored, without reading it back.
                 v0 = self->vertical_speed();
                 v0 = s16(v0 + self->vertical_acceleration());
@@ -221,10 +223,10 @@ Answer behave() {
                 BLOCK(0x8011CAA0, 8);
                 if (s16(++self->frames()) != last_call_frame) goto drifted;
                 BLOCK(0x8011CAC0, 4);
-                CALL(resident_80074590(bounce_code, bounce_code_second, 0), 0x8011CAD0);
+                CALL(resident_80074590(a0_132, a1_8, 0), 0x8011CAD0);
             drifted:
                 BLOCK(0x8011CAD0, 4);
-                if (self->y() < gone_y) goto tail;
+                if (self->y() < end_y) goto tail;
                 BLOCK(0x8011CAE0, 4);
                 self->tether()->main_state() = Life::ending;
                 self->main_state() = Life::ending;
@@ -232,7 +234,7 @@ Answer behave() {
             END_JUMP
         tail:
             JOIN(0x8011CAF0, 4);
-            if (self->run_gate() == 0) goto finish;
+            if (self->byte_01() == 0) goto finish;
             BLOCK(0x8011CB00, 3);
             CALL(resident_800517F8(self), 0x8011CB0C, 2);
             goto finish;
@@ -250,4 +252,4 @@ Answer behave() {
 }  // namespace
 }  // namespace stage_f_tethered_drop
 
-BODY(stage_f, func_8011C5FC, stage_f_tethered_drop::behave());
+BODY(stage_f, func_8011C5FC, stage_f_tethered_drop::dispatcher());

@@ -15,8 +15,8 @@ struct TetheredDrop : Actor {
     FIELD(u8, release_step, 0x06)
     FIELD(Ptr<Actor>, partner, 0x10)
     FIELD(Ptr<stage_f_rope::Rope>, tether, 0x14)
-    FIELD(u8, start, 0x2B)  // set from outside
-    FIELD(u16, frames, 0x40)
+    FIELD(u8, start, 0x2B)    // the start flag, set from outside
+    FIELD(u16, frames, 0x40)  // the frame counter
     FIELD(s16, tether_step_x, 0x4E)
     FIELD(s16, tether_step_y, 0x50)
     FIELD(s16, tether_step_z, 0x52)

@@ -8,8 +8,8 @@ struct State {
     enum : u8 { set_up, active, idle, resident_step };
 };
 
-/// What the kind's byte +0 holds while it roams: other code reads it.
-constexpr u8 roaming_mark = 3;
+/// What the set-up writes to byte +0 for variants 0 and 2.
+constexpr u8 kind_byte_3 = 3;
 
 constexpr Routine roaming_variant{0x801225EC}, waiting_variant{0x80122874}, unchanging_roaming_variant{0x80122ABC};
 
@@ -47,12 +47,12 @@ Answer three_variant_actor() {
         CALL(resident_80041718(self, set_up_code, 0), 0x80122D88, 9);
         self->half_58() = 0;
         self->heading() = 0;
-        self->rotation_x() = 0;
-        mark = roaming_mark;
+        self->half_54() = 0;
+        mark = kind_byte_3;
         if ((progress_800BFE56 & progress_800BFE56_bit_80) == 0) goto bit_80_clear;
         BLOCK(0x80122DAC, 4);
         self->flags() = mark;
-        self->chosen_variant() = Variant::unchanging_roaming;
+        self->variant_byte() = Variant::unchanging_roaming;
         goto next_state;
 
     bit_80_clear:
@@ -60,12 +60,12 @@ Answer three_variant_actor() {
         if (progress_800BF8D8 != 0) goto waits;
         BLOCK(0x80122DD0, 3);
         self->flags() = mark;
-        self->chosen_variant() = Variant::roaming;
+        self->variant_byte() = Variant::roaming;
         goto next_state;
 
     waits:
         BLOCK(0x80122DDC, 1);
-        self->chosen_variant() = one;
+        self->variant_byte() = one;
     next_state:
         JOIN(0x80122DE0, 5);
         self->main_state() = self->main_state() + 1;
@@ -73,7 +73,7 @@ Answer three_variant_actor() {
 
     active:
         BLOCK(0x80122DF4, 3);
-        variant = self->chosen_variant();
+        variant = self->variant_byte();
         test = variant < 2;
         if (word(variant) == word(one)) goto waiting_frame;
         BLOCK(0x80122E00, 2);

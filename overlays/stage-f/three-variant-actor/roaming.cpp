@@ -1,6 +1,6 @@
-// The roaming variants of the three-variant actor: at a fixed point, with a child beside it, the actor turns to a
-// random target heading, and three times in four starts a motion that reverses once; every frame ends with the closing
-// steps.
+// The roaming variants of the three-variant actor: placed at a fixed point, with a child actor spawned, it picks a
+// random target heading and calls resident_80041438 with it until that answers nonzero, and three times in four starts
+// a motion of two timed phases at opposite speeds; every frame ends with the closing steps.
 #include "game/stage_objects.h"
 #include "overlays/stage-f/three-variant-actor/three_variant_actor.h"
 
@@ -8,7 +8,7 @@ namespace stage_f_three_variant {
 namespace {
 
 struct SubState {
-    enum : u8 { placing, choosing, turning, first_motion, reversed_motion };
+    enum : u8 { placing, picking, turning, first_phase, opposite_phase };
 };
 
 /// What tells the two roaming variants apart.
@@ -18,10 +18,10 @@ struct Roaming {
     u8 child_mode;
 };
 
-constexpr Roaming first_roaming{0x80109978, -2864, 1}, unchanging_roaming{0x80109990, -2905, 3};
+constexpr Roaming variant_0{0x80109978, -2864, 1}, variant_2{0x80109990, -2905, 3};
 
-constexpr s16 home_x = 8256, home_z = 7273, closing_y = -2560;
-constexpr u8 code_29 = 29, code_30 = 30, third_argument = 4, turn_step = 48, waiting_mark = 9;
+constexpr s16 fixed_x = 8256, fixed_z = 7273, closing_y = -2560;
+constexpr u8 value_29 = 29, value_30 = 30, third_argument = 4, turn_step = 48, kind_byte_9 = 9;
 constexpr s16 motion_speed = 1536;
 constexpr u16 countdown_base = 10;
 
@@ -44,16 +44,16 @@ Answer roam(const Roaming& kind) {
         BLOCK(0x80122674, 6);
         JUMP(Table<u32>{kind.sub_states}[sub_state])
         CASE(0x8012268C, 15) {
-            self->x() = home_x;
+            self->x() = fixed_x;
             self->y() = kind.y;
-            self->z() = home_z;
+            self->z() = fixed_z;
             self->spawn_flags() = self->spawn_flags() & 0x7F;
             self->height() = u16(self->height()) << 1;
             CALL(spawn_thrown_object(self, kind.child_mode), 0x801226C8, 7);
             self->child() = v0;
             self->flags_0B() = self->flags_0B() & 0x3F;
             self->byte_05() = self->byte_05() + 1;
-            goto choosing;
+            goto pick_target;
         }
         CASE(0x801227B8, 3) {
             CALL(stage_objects::perform_move(self, 1), 0x801227C4, 7);
@@ -62,7 +62,7 @@ Answer roam(const Roaming& kind) {
             if (count != 0) goto closing_steps;
             BLOCK(0x801227E0, 9);
             self->speed() = -self->speed();
-            self->countdown() = self->phase_length();
+            self->countdown() = self->countdown_start();
             self->byte_05() = self->byte_05() + 1;
             goto closing_steps;
         }
@@ -73,15 +73,15 @@ Answer roam(const Roaming& kind) {
             if (count != 0) goto closing_steps;
             BLOCK(0x80122828, 1);
             self->speed() = 0;
-            goto back_to_choosing;
+            goto back_to_picking;
         }
         ALSO(0x801226E4);
         ALSO(0x80122710);
         END_JUMP
 
-    choosing:
+    pick_target:
         JOIN(0x801226E4, 4);
-        CALL(resident_80041768(self, code_29, third_argument), 0x801226F4, 2);
+        CALL(resident_80041768(self, value_29, third_argument), 0x801226F4, 2);
         CALL(resident_rand(), 0x801226FC, 5);
         self->target_heading() = v0 & 0xFFF;
         self->byte_05() = self->byte_05() + 1;
@@ -91,9 +91,9 @@ Answer roam(const Roaming& kind) {
         if (v0 == 0) goto closing_steps;
         BLOCK(0x80122728, 2);
         CALL(resident_rand(), 0x80122730, 4);
-        if ((v0 & 3) == 0) goto back_to_choosing;
+        if ((v0 & 3) == 0) goto back_to_picking;
         BLOCK(0x80122740, 4);
-        CALL(resident_80041768(self, code_30, third_argument), 0x80122750, 3);
+        CALL(resident_80041768(self, value_30, third_argument), 0x80122750, 3);
         CALL(resident_cos(self->heading()), 0x8012275C, 4);
         // The x step is stored while the sine is called, after its angle has been read.
         a0 = self->heading();
@@ -103,7 +103,7 @@ Answer roam(const Roaming& kind) {
         CALL(resident_rand(), 0x8012277C, 5);
         count = (v0 & 0xF) + countdown_base;
         self->countdown() = count;
-        self->phase_length() = count;
+        self->countdown_start() = count;
         CALL(resident_rand(), 0x80122790, 3);
         speed = motion_speed;
         if ((v0 & 1) == 0) {
@@ -115,9 +115,9 @@ Answer roam(const Roaming& kind) {
         self->byte_05() = self->byte_05() + 1;
         goto closing_steps;
 
-    back_to_choosing:
+    back_to_picking:
         JOIN(0x8012282C, 2);
-        self->byte_05() = SubState::choosing;
+        self->byte_05() = SubState::picking;
     closing_steps:
         JOIN(0x80122834, 10);
         closing_vector->x() = self->x();
@@ -138,16 +138,16 @@ Answer roaming_variant() {
         self = a0;
         if (progress_800BF8D8 != 0) {
             BLOCK(0x80122610, 6);
-            self->flags() = waiting_mark;
+            self->flags() = kind_byte_9;
             self->spawn_flags() = self->spawn_flags() | 0x80;
             CALL(resident_80041718(self, set_up_code, 0), 0x80122628, 5);
-            self->chosen_variant() = Variant::waiting;
+            self->variant_byte() = Variant::waiting;
             self->byte_06() = 0;
             self->byte_05() = SubState::placing;
             goto finish;
         }
         BLOCK(0x8012263C, 4);
-        RUN(0x8012264C, 0x8012285C, roam(first_roaming));
+        RUN(0x8012264C, 0x8012285C, roam(variant_0));
     finish:
         BLOCK(0x80122864, 4);
         return frame.ret();
@@ -162,7 +162,7 @@ Answer unchanging_roaming_variant() {
     ROUTINE(0x80122ABC, 8) {
         frame.open();
         self = a0;
-        RUN(0x80122ADC, 0x80122CEC, roam(unchanging_roaming));
+        RUN(0x80122ADC, 0x80122CEC, roam(variant_2));
         BLOCK(0x80122CF4, 4);
         return frame.ret();
     }

@@ -1,5 +1,6 @@
-// The three-variant actor: by the progress flags it either roams about a fixed point with a child beside it, in one
-// of two places, or waits at another point for its progress event and answers it with gated sequences.
+// The three-variant actor: by the progress flags it either roams from a fixed point with the child actor that it
+// spawns (variants 0 and 2), or waits at another point for its progress event and answers it with gated sequences
+// (variant 1).
 #pragma once
 
 #include "game/progress.h"
@@ -16,9 +17,8 @@ struct ThreeVariantActor : Actor {
     FIELD(u8, byte_06, 0x06)  // its step byte, within a sub-state
     FIELD(Ptr<Actor>, child, 0x10)
     FIELD(u16, countdown, 0x40)  // of the phase of a motion, in frames
-    FIELD(u16, phase_length, 0x42)
+    FIELD(u16, countdown_start, 0x42)
     FIELD(s16, target_heading, 0x60)
-    FIELD(u8, chosen_variant, 0x5E)
 };
 
 struct Variant {

@@ -14,7 +14,8 @@ constexpr Address second_sequence = 0x801346D8;
 constexpr s16 facing = 3072, stand_x = 3244, stand_z = 5318, stand_y = -2688, bit_80_stand_y = -2720;
 constexpr u8 event_entry = 6, trigger_event = 3, sequence_started = sequence_status_2,
              sequence_ended = SequenceStatus::finished;
-constexpr u8 early_choice = 7, later_choice = 8, last_choosing_value = 4;
+/// +0x7A before the second sequence: 7 when progress byte 0x800BF9D7 is 0, 8 when it is 1 to 4.
+constexpr u8 code_for_0 = 7, code_for_1_to_4 = 8, last_value_for_8 = 4;
 constexpr s32 turn_step = 256;
 
 Answer waiting_variant() {
@@ -129,19 +130,19 @@ Answer waiting_variant() {
         // Progress byte 0x800BF9D7 is compared signed, and a byte never reads negative.
         BLOCK(0x80122A3C, 5);
         progress_9D7 = progress_800BF9D7;
-        if (progress_9D7 == 0) goto early;
+        if (progress_9D7 == 0) goto progress_is_0;
         BLOCK(0x80122A50, 2);
-        test = progress_9D7 <= last_choosing_value;
+        test = progress_9D7 <= last_value_for_8;
         if (progress_9D7 < 0) goto start_second;
         BLOCK(0x80122A58, 2);
         if (test == 0) goto start_second;
         BLOCK(0x80122A60, 2);
-        self->code_byte() = later_choice;
+        self->code_byte() = code_for_1_to_4;
         goto start_second;
 
-    early:
+    progress_is_0:
         BLOCK(0x80122A68, 2);
-        self->code_byte() = early_choice;
+        self->code_byte() = code_for_0;
     start_second:
         JOIN(0x80122A70, 3);
         CALL(start_sequence_table(self, second_sequence), 0x80122A7C, 6);

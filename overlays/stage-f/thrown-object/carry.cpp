@@ -1,4 +1,4 @@
-// The thrown object's life: it is carried beside its parent, flies when thrown, and rests where it lands. While
+// The thrown object's life: it is carried on its parent's position, flies when thrown, and rests where it lands. While
 // progress_800BF816 is set it only waits for its release, a resting object held on its resting point.
 #include "game/resident.h"
 #include "game/stage-f/support.h"
@@ -11,14 +11,15 @@ enum : u8 { setting_up = 0, running = 1, idle = 2, releasing = 3 };
 
 constexpr Routine thrown_object_behaviour{0x8012BE08}, swing_and_fly{0x8012B49C};
 constexpr s32 object_alloc_a1 = 1, object_alloc_a2 = 5, object_alloc_a3 = 5;
-constexpr s32 set_up_argument = 12, set_up_id = 39;
-constexpr s16 low_carry_height = 204, high_carry_height = 245;
+constexpr s32 set_up_a1 = 12, set_up_a2 = 39;
+/// What the carry adds to the parent's y half in modes 0 and 3.
+constexpr s16 mode_0_carry_offset = 204, mode_3_carry_offset = 245;
 // Where a resting object is held while progress_800BF816 is set.
 constexpr s16 resting_x = 0x2040, resting_y = -0xA64, resting_z = 0x1C69;
 
 constexpr Ref<ThrownObject> self{s0};
-// s1 holds 1 for the mode tests; on the way into the carry it takes the height, which outlives the call there.
-constexpr Int one{s1}, carry_height{s1};
+// s1 holds 1 for the mode tests; on the way into the carry it takes the offset, which outlives the call there.
+constexpr Int one{s1}, carry_offset{s1};
 
 /// Clears the flight state and its step.
 void clear_flight() {
@@ -26,8 +27,8 @@ void clear_flight() {
     self->flight_state() = 0;
 }
 
-/// The carry: the parent's place and heading, the height in s1 above it, and the parent's speed turning the linked
-/// record.
+/// The carry: the parent's position with the offset in s1 added to the y half, its heading, and its speed turning the
+/// linked record.
 Answer carry() {
     constexpr Ref<Parent> parent{v1};
     constexpr Int byte_1{v0};
@@ -35,7 +36,7 @@ Answer carry() {
     SECTION(0x8012C064) {
         BLOCK(0x8012C064, 4);
         parent = self->parent();
-        self->run_gate() = byte_1 = parent->run_gate();
+        self->byte_01() = byte_1 = parent->byte_01();
         if (byte_1 == 0) goto copy;
         BLOCK(0x8012C074, 2);
         CALL(resident_80077EFC(self), 0x8012C07C);
@@ -47,7 +48,7 @@ Answer carry() {
             self->fine_y() = from->fine_y();
             self->fine_z() = from->fine_z();
             const Ptr<LinkedRecord> linked_record = self->linked_record();
-            self->y() = u16(self->y()) + carry_height;
+            self->y() = u16(self->y()) + carry_offset;
             self->heading() = from->heading();
             const u16 angle = linked_record->angle();
             linked_record->angle() = angle + (from->speed() >> 5);
@@ -78,7 +79,7 @@ Answer thrown_object_behaviour_body() {
 
     set_up:
         BLOCK(0x8012BE58, 5);
-        CALL(resident_80051B70(self, set_up_argument, set_up_id), 0x8012BE6C, 16);
+        CALL(resident_80051B70(self, set_up_a1, set_up_a2), 0x8012BE6C, 16);
         variant = self->variant();
         self->flags_0D() = 0;
         self->flags_0B() = 0;
@@ -88,25 +89,25 @@ Answer thrown_object_behaviour_body() {
         self->height() = 200;
         self->half_58() = 0;
         self->heading() = 0;
-        self->rotation_x() = 0;
-        if (variant == 1) goto carried_low_variant;
+        self->half_54() = 0;
+        if (variant == 1) goto variant_1;
         BLOCK(0x8012BEAC, 2);
-        if (variant == 3) goto carried_high_variant;
+        if (variant == 3) goto variant_3;
         BLOCK(0x8012BEB4, 3);
         if (variant != 0) goto next_state;
         BLOCK(0x8012BEC0, 2);
         self->flags() = 1;
         self->mode() = resting;
         goto next_state;
-    carried_low_variant:
+    variant_1:
         BLOCK(0x8012BEC8, 3);
         self->flags() = 2;
-        self->mode() = carried_low;
+        self->mode() = carried_0;
         goto next_state;
-    carried_high_variant:
+    variant_3:
         BLOCK(0x8012BED4, 4);
         self->flags() = 2;
-        self->mode() = carried_high;
+        self->mode() = carried_3;
     next_state:
         JOIN(0x8012BEE4, 5);
         test = self->main_state();
@@ -118,7 +119,7 @@ Answer thrown_object_behaviour_body() {
         BLOCK(0x8012BF08, 4);
         if (progress_800BF816 == 0) goto progress_816_clear;
         BLOCK(0x8012BF18, 3);
-        if (self->mode() == carried_high) goto finish;
+        if (self->mode() == carried_3) goto finish;
         BLOCK(0x8012BF24, 4);
         if ((release_bits & 1) == 0) goto release_bit_clear;
         BLOCK(0x8012BF34, 3);
@@ -139,17 +140,17 @@ Answer thrown_object_behaviour_body() {
         mode = self->mode();
         if (mode == one) goto rest;
         BLOCK(0x8012BF78, 2);
-        if (u32(mode) < 2) goto carry_low;
+        if (u32(mode) < 2) goto carry_0;
         BLOCK(0x8012BF80, 2);
         if (mode == thrown) goto fly;
         BLOCK(0x8012BF88, 2);
-        if (mode == carried_high) goto carry_high;
+        if (mode == carried_3) goto carry_3;
         BLOCK(0x8012BF90, 2);
         goto after_mode;
 
-    carry_high:
+    carry_3:
         BLOCK(0x8012BF98, 2);
-        carry_height = high_carry_height;
+        carry_offset = mode_3_carry_offset;
         goto carry_it;
 
     fly:
@@ -172,19 +173,19 @@ Answer thrown_object_behaviour_body() {
         CALL(probe_ahead(self), 0x8012C03C);
     after_mode:
         BLOCK(0x8012C03C, 2);
-        if (self->run_gate() == 0) goto finish;
+        if (self->byte_01() == 0) goto finish;
         BLOCK(0x8012C044, 2);
         CALL(resident_800517F8(self), 0x8012C04C, 2);
         goto finish;
 
-    carry_low:
+    carry_0:
         BLOCK(0x8012C054, 4);
-        carry_height = low_carry_height;
+        carry_offset = mode_0_carry_offset;
         if (progress_800BF8D8 != 0) goto to_resting;
     carry_it:
         RUN(0x8012C064, 0x8012C07C, carry());
         JOIN(0x8012C0C8, 4);
-        if (self->run_gate() == 0) goto finish;
+        if (self->byte_01() == 0) goto finish;
         BLOCK(0x8012C0D8, 2);
         CALL(resident_800517F8(self), 0x8012C0E0, 2);
         goto finish;

@@ -1,6 +1,6 @@
 // The thrown object in the air: it swings by its parent's swing link until the parent throws it, then flies in
-// straight lines with a ballistic fall to its target points and bounces twice on the last, its spin halving at each
-// later bounce, before it comes to rest.
+// straight lines with a ballistic vertical part to its target points and bounces twice more on the last, its spin
+// halving at each later bounce, before it comes to rest.
 #include "game/maths.h"
 #include "game/resident.h"
 #include "game/stage_objects.h"
@@ -20,25 +20,29 @@ struct TargetPoint : Record {
 
 constexpr Address thrown_object_targets = 0x801361E4;
 constexpr u32 target_size = 6;
-constexpr Ptr<TargetPoint> first_target{thrown_object_targets}, last_target{thrown_object_targets + 2 * target_size};
+constexpr Ptr<TargetPoint> target_0{thrown_object_targets}, target_2{thrown_object_targets + 2 * target_size};
 
-enum : u8 { swinging, to_first_target, to_chosen_target, to_last_target };
+enum : u8 { swinging, to_target_0, to_chosen_target, to_target_2 };
 enum : u8 { taking_radius, swinging_on_arm };
 enum : u8 { parent_waits, parent_swings, parent_throws };
-// The bounces on a target: the first landing, then a later landing per step, the flight ending at the last.
-constexpr u8 first_bounce_step = 2, first_target_rest = 4, last_target_rest = 3;
+// The landings on a target: the first landing, then a later landing per step, the flight ending at the last.
+constexpr u8 first_bounce_step = 2, target_0_rest = 4, target_2_rest = 3;
 
-constexpr s16 throw_rise = -0x3A00, far_throw_rise = -0x2800, bounce_rise = -0x1400, rebound_rise = -0xE00;
-constexpr s16 gravity = 480, fastest_fall = 0x2800;
-constexpr s16 throw_spin = 0x60, throw_speed = 0x740, far_throw_speed = 0x1000, onward_speed = 0x1800;
-constexpr s16 bounce_speed = 0x200;
-constexpr s32 throw_call = 15, throw_start_value = 1;
-// The values of progress byte 0x800BF9D6 that the end of the first flight moves on; at 8 the later flights skip
+/// The vertical speeds that the throw (to entry 0, or to the chosen entry), the throw on to entry 2, the first landing
+/// and each later landing set.
+constexpr s16 throw_to_0_vertical_speed = -0x3A00, throw_to_chosen_vertical_speed = -0x2800,
+              throw_on_vertical_speed = -0x1400, first_landing_vertical_speed = -0x1400,
+              later_landing_vertical_speed = -0xE00;
+constexpr s16 gravity = 480, vertical_speed_clamp = 0x2800;
+constexpr s16 throw_spin = 0x60, throw_to_0_speed = 0x740, throw_to_chosen_speed = 0x1000, onward_speed = 0x1800;
+constexpr s16 landing_speed = 0x200;
+constexpr s32 throw_a0 = 15, throw_a1 = 1;
+// The values of progress byte 0x800BF9D6: 7 becomes 8 at the end of state 2's flight; at 8 states 2 and 3 skip
 // their calls of resident_8006CBA8.
 constexpr u8 flight_end_from = 7, flight_end_value = 8;
 
 constexpr Ref<TargetPoint> target{s0};
-constexpr Int way_x{s1}, way_z{s2};
+constexpr Int dx{s1}, dz{s2};
 constexpr Ref<ThrownObject> self{s3};
 constexpr Ref<Parent> parent{s4};
 constexpr Int one{s5};
@@ -80,7 +84,7 @@ s16 gravity_step() {
 }
 
 void gravity_step_clamped() {
-    if (gravity_step() > fastest_fall) self->half_60() = fastest_fall;
+    if (gravity_step() > vertical_speed_clamp) self->half_60() = vertical_speed_clamp;
 }
 
 void fall() {
@@ -99,10 +103,10 @@ bool short_of(Ptr<TargetPoint> point) {
     return target_x < self->x();
 }
 
-/// The landing on the first target and on the last: it bounces back up with its spin halved.
+/// A later landing on entry 0 or entry 2: the y half on the target's, the vertical speed set and the spin halved.
 void rebound(Ptr<TargetPoint> point) {
     self->y() = point->y();
-    self->half_60() = rebound_rise;
+    self->half_60() = later_landing_vertical_speed;
     self->flight_sub_state() = self->flight_sub_state() + 1;
     self->spin_rate() = self->spin_rate() >> 1;
 }
@@ -117,11 +121,11 @@ void come_to_rest() {
 /// the elevation from the distance.
 Answer aim() {
     SECTION(0x8012B638) {
-        way_z = target->z();
-        way_z = s16(way_z - self->z());
-        way_x = target->x();
-        way_x = s16(way_x - self->x());
-        CALL(resident_atan2(way_z, way_x), 0x8012B638, 5);
+        dz = target->z();
+        dz = s16(dz - self->z());
+        dx = target->x();
+        dx = s16(dx - self->x());
+        CALL(resident_atan2(dz, dx), 0x8012B638, 5);
         v0 = -s32(v0);
         self->heading() = v0;
         CALL(resident_cos(s16(v0)), 0x8012B64C, 4);
@@ -129,8 +133,8 @@ Answer aim() {
         CALL(resident_sin(self->heading()), 0x8012B65C, 11);
         self->direction_z() = -s32(v0) >> 4;
         {
-            const s32 across_x = mul(way_x, way_x);
-            a0 = across_x + mul(way_z, way_z);
+            const s32 across_x = mul(dx, dx);
+            a0 = across_x + mul(dz, dz);
         }
         CALL(resident_isqrt(a0), 0x8012B688, 8);
         a0 = target->y();
@@ -153,13 +157,13 @@ Answer swing_and_fly() {
         state = self->flight_state();
         parent = self->parent();
         one = 1;
-        if (state == one) goto first_target_flight;
+        if (state == one) goto target_0_flight;
         BLOCK(0x8012B4D0, 3);
         if (u32(state) < 2) goto swing;
         BLOCK(0x8012B4DC, 3);
         if (state == to_chosen_target) goto chosen_target_flight;
         BLOCK(0x8012B4E8, 3);
-        if (state == to_last_target) goto last_target_flight;
+        if (state == to_target_2) goto target_2_flight;
         BLOCK(0x8012B4F4, 2);
         goto finish;
 
@@ -197,91 +201,91 @@ Answer swing_and_fly() {
         self->z() = u16(parent->z()) - fixed_mul(radius, v0);
         if (u32(parent->state()) < parent_throws) goto finish;
         BLOCK(0x8012B5D4, 4);
-        CALL(resident_80074590(throw_call, 0, 0), 0x8012B5E4, 21);
+        CALL(resident_80074590(throw_a0, 0, 0), 0x8012B5E4, 21);
         target = thrown_object_targets + parent->target_index() * target_size;
         RUN(0x8012B638, 0x8012B6B0, aim());
         JOIN(0x8012B6BC, 3);
-        if (parent->target_index() != 0) goto far_throw;
+        if (parent->target_index() != 0) goto throw_to_chosen;
         BLOCK(0x8012B6C8, 10);
-        self->half_60() = throw_rise;
+        self->half_60() = throw_to_0_vertical_speed;
         self->vertical_acceleration() = gravity;
         self->spin_rate() = throw_spin;
-        self->speed() = throw_speed;
+        self->speed() = throw_to_0_speed;
         self->flight_state() = one;
         goto thrown;
-    far_throw:
+    throw_to_chosen:
         BLOCK(0x8012B6F0, 10);
-        self->half_60() = far_throw_rise;
+        self->half_60() = throw_to_chosen_vertical_speed;
         self->vertical_acceleration() = gravity;
         self->spin_rate() = throw_spin;
-        self->speed() = far_throw_speed;
+        self->speed() = throw_to_chosen_speed;
         self->flight_state() = to_chosen_target;
     thrown:
         JOIN(0x8012B718, 3);
-        CALL(resident_80042354(1, throw_start_value), 0x8012B724, 2);
+        CALL(resident_80042354(1, throw_a1), 0x8012B724, 2);
         CALL(resident_8006E1C0(record_mode_8), 0x8012B72C, 2);
         CALL(resident_8006CBA8(self->position()), 0x8012B734, 2);
         self->flight_sub_state() = 0;
         goto finish;
 
-        // To the first target: level flight until x reaches it, the fall onto it, then two bounces.
-    first_target_flight:
+        // To entry 0: the horizontal flight until x reaches it, the first landing on it, then two more.
+    target_0_flight:
         BLOCK(0x8012B73C, 3);
-        self->run_gate() = one;
+        self->byte_01() = one;
         CALL(resident_80077EFC(self), 0x8012B748, 3);
         step = self->flight_sub_state();
-        if (step == one) goto first_arc;
+        if (step == one) goto target_0_arc;
         BLOCK(0x8012B754, 2);
-        if (u32(step) < 2) goto level_flight;
+        if (u32(step) < 2) goto horizontal_flight;
         BLOCK(0x8012B75C, 2);
-        if (u32(step) < 4) goto first_bounces;
+        if (u32(step) < 4) goto target_0_bounces;
         BLOCK(0x8012B764, 2);
-        goto plain_tail;
-    level_flight:
+        goto tail_a;
+    horizontal_flight:
         BLOCK(0x8012B76C, 19);
         ahead();
-        if (short_of(first_target)) goto first_arc;
+        if (short_of(target_0)) goto target_0_arc;
         BLOCK(0x8012B7B8, 6);
-        self->x() = first_target->x();
-        self->z() = first_target->z();
+        self->x() = target_0->x();
+        self->z() = target_0->z();
         self->flight_sub_state() = self->flight_sub_state() + 1;
-    first_arc:
+    target_0_arc:
         JOIN(0x8012B7D0, 20);
         spin();
         climb();
         gravity_step_clamped();
         fall();
-        if (self->half_60() < 0) goto plain_tail;
+        if (self->half_60() < 0) goto tail_a;
         BLOCK(0x8012B840, 4);
-        if (!reached_height(first_target)) goto plain_tail;
+        if (!reached_height(target_0)) goto tail_a;
         BLOCK(0x8012B850, 9);
-        self->half_60() = bounce_rise;
-        self->speed() = bounce_speed;
-        self->y() = first_target->y();
+        self->half_60() = first_landing_vertical_speed;
+        self->speed() = landing_speed;
+        self->y() = target_0->y();
         self->flight_sub_state() = first_bounce_step;
-        goto plain_tail;
-    first_bounces:
+        goto tail_a;
+    target_0_bounces:
         BLOCK(0x8012B874, 36);
         spin();
         gravity_step();
         fall();
         ahead();
-        if (self->half_60() < 0) goto plain_tail;
+        if (self->half_60() < 0) goto tail_a;
         BLOCK(0x8012B904, 4);
-        if (!reached_height(first_target)) goto plain_tail;
+        if (!reached_height(target_0)) goto tail_a;
         BLOCK(0x8012B914, 17);
-        rebound(first_target);
-        if (self->flight_sub_state() != first_target_rest) goto plain_tail;
+        rebound(target_0);
+        if (self->flight_sub_state() != target_0_rest) goto tail_a;
         BLOCK(0x8012B958, 11);
         CALL(resident_8006E1E4(), 0x8012B984, 2);
         CALL(resident_80042310(), 0x8012B98C, 4);
         come_to_rest();
-        goto plain_tail;
+        goto tail_a;
 
-        // To the parent's chosen target, from where the object is thrown on to the last one.
+        // To the parent's chosen entry, from where the object is thrown on to entry 2.
     chosen_target_flight:
         BLOCK(0x8012B99C, 4);
-        self->run_gate() = one;
+        self->byte_01() = one;
         CALL(resident_80077EFC(self), 0x8012B9AC, 44);
         spin();
         ahead();
@@ -289,7 +293,7 @@ Answer swing_and_fly() {
         climb();
         fall();
         target = thrown_object_targets + parent->target_index() * target_size;
-        if (short_of(target)) goto quiet_tail;
+        if (short_of(target)) goto tail_b;
         BLOCK(0x8012BA5C, 4);
         if (progress_800BF9D6 != flight_end_from) goto thrown_on;
         BLOCK(0x8012BA6C, 3);
@@ -298,65 +302,65 @@ Answer swing_and_fly() {
         JOIN(0x8012BA78, 37);
         self->x() = target->x();
         self->z() = target->z();
-        target = last_target;
+        target = target_2;
         RUN(0x8012BB0C, 0x8012BB84, aim());
         JOIN(0x8012BB90, 9);
-        self->half_60() = bounce_rise;
+        self->half_60() = throw_on_vertical_speed;
         self->vertical_acceleration() = gravity;
         self->speed() = onward_speed;
         self->flight_state() = self->flight_state() + 1;
-        goto quiet_tail;
+        goto tail_b;
 
-        // To the last target: the fall onto it, then two bounces, with the height alone deciding each landing.
-    last_target_flight:
+        // To entry 2: the first landing on it, then two more, with the height alone deciding each landing.
+    target_2_flight:
         BLOCK(0x8012BBB4, 3);
-        self->run_gate() = one;
+        self->byte_01() = one;
         CALL(resident_80077EFC(self), 0x8012BBC0, 3);
         step = self->flight_sub_state();
-        if (step == 0) goto last_arc;
+        if (step == 0) goto target_2_arc;
         BLOCK(0x8012BBCC, 2);
-        if (u32(step) < 3) goto last_bounces;
+        if (u32(step) < 3) goto target_2_bounces;
         BLOCK(0x8012BBD4, 2);
-        goto quiet_tail;
-    last_arc:
+        goto tail_b;
+    target_2_arc:
         BLOCK(0x8012BBDC, 31);
         spin();
         ahead();
         climb();
         gravity_step_clamped();
         fall();
-        if (!reached_height(last_target)) goto quiet_tail;
+        if (!reached_height(target_2)) goto tail_b;
         BLOCK(0x8012BC84, 8);
-        self->half_60() = bounce_rise;
-        self->y() = last_target->y();
-        self->speed() = bounce_speed;
+        self->half_60() = first_landing_vertical_speed;
+        self->y() = target_2->y();
+        self->speed() = landing_speed;
         self->flight_sub_state() = 1;
-        goto quiet_tail;
-    last_bounces:
+        goto tail_b;
+    target_2_bounces:
         BLOCK(0x8012BCA4, 28);
         spin();
         ahead();
         gravity_step();
         fall();
-        if (!reached_height(last_target)) goto quiet_tail;
+        if (!reached_height(target_2)) goto tail_b;
         BLOCK(0x8012BD24, 12);
-        rebound(last_target);
-        if (self->flight_sub_state() != last_target_rest) goto quiet_tail;
+        rebound(target_2);
+        if (self->flight_sub_state() != target_2_rest) goto tail_b;
         BLOCK(0x8012BD54, 4);
-        if (progress_800BF9D6 == flight_end_value) goto last_rest;
+        if (progress_800BF9D6 == flight_end_value) goto target_2_rest_reached;
         BLOCK(0x8012BDA8, 2);
         CALL(resident_8006E1E4(), 0x8012BDB0, 2);
         CALL(resident_80042310(), 0x8012BDB8);
-    last_rest:
+    target_2_rest_reached:
         BLOCK(0x8012BDB8, 3);
         come_to_rest();
 
-        // The frame's end: the object's position goes to resident_8006CBA8, in the later flights only while progress
+        // Tails A and B: the object's position goes to resident_8006CBA8, in states 2 and 3 only while progress
         // byte 0x800BF9D6 is not 8.
-    quiet_tail:
+    tail_b:
         JOIN(0x8012BDC4, 4);
         if (progress_800BF9D6 == flight_end_value) goto finish;
-    plain_tail:
+    tail_a:
         BLOCK(0x8012BDD4, 4);
         CALL(resident_8006CBA8(self->position()), 0x8012BDE4);
     finish:

@@ -1,5 +1,5 @@
-// The thrown object: a record that an actor creates, carries beside it, swings by a linked record and throws at one
-// of three target points, where it bounces to rest.
+// The thrown object: a record that an actor creates and then carries, swings and throws at its target points, where
+// it lands, bounces and rests.
 #pragma once
 
 #include "game/game.h"
@@ -27,12 +27,12 @@ struct ThrownObject : Actor {
     FIELD(s16, direction_z, 0x4C)
     FIELD(s16, spin_rate, 0x52)
     FIELD(u8, mode, 0x5E)
-    FIELD(s16, half_60, 0x60)  // the vertical speed, 1/256 of a unit a frame; negative is upward
+    FIELD(s16, half_60, 0x60)  // the vertical speed, 1/256 of a unit a frame
     FIELD(s16, vertical_acceleration, 0x62)
     FIELD(s16, swing_radius, 0x64)
     FIELD(Ptr<LinkedRecord>, linked_record, 0xC0)
 };
 
-enum Mode : u8 { carried_low, resting, thrown, carried_high };
+enum Mode : u8 { carried_0, resting, thrown, carried_3 };
 
 }  // namespace stage_f::thrown_object

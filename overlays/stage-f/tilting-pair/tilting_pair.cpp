@@ -8,7 +8,7 @@ namespace stage_f_tilting_pair {
 namespace {
 
 /// Values of TiltingActor::tilt_sub_state (byte +5), as the step table in overlay data is laid out.
-enum TiltSubState : u8 { resting, armed, tilting_forward, shaking_forward, tilting_back, shaking_back };
+enum TiltSubState : u8 { rest, armed, tilt_forward, shake_forward, tilt_back, shake_back };
 constexpr u8 tilt_count = 6;
 
 struct TiltingActor : Actor {
@@ -24,14 +24,14 @@ constexpr u8 story_step_answerer = 1;  // byte +3 of the actor that answers the 
 constexpr u8 story_step_answered = 5, story_step_written = 6;
 constexpr Address tilt_part_layout = 0x80133240;
 constexpr Table<u32> tilt_steps{0x8010976C};
-constexpr s32 set_up_argument = 12;
+constexpr s32 set_up_a1 = 12;
 constexpr s32 rest_angle = -256, forward_angle = 256, speed_step = 8, start_speed = 128;
 constexpr u16 forward_shakes = 8, back_shakes = 4;
 constexpr s32 forward_shake_base = 224, back_shake_base = -288;  // plus 0 to 63
-constexpr s32 tilt_start_code = 49, tilt_back_code = 24, tilt_back_second = 10;
+constexpr s32 tilt_start_a0 = 49, tilt_back_a0 = 24, tilt_back_a1 = 10;
 constexpr u8 bit_1 = 2;  // of progress_800BF8DB (value 2), while it is above 0
 
-Answer behave() {
+Answer behaviour() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
     constexpr Ref<TiltingActor> self{s2};
     constexpr Ref<Actor> shifted{s0};  // moves along the part table, so that its part 0 is the one in hand
@@ -77,7 +77,7 @@ Answer behave() {
                 shifted->part(0) = v0;
                 place_unturned_part(shifted->part(0), description);
                 a0 = shifted->part(0);  // the part is read back before the call
-                a1 = set_up_argument;
+                a1 = set_up_a1;
                 a2 = description->id();
                 CALL(resident_80051B04(), 0x8011CC80, 5);
                 ++description;
@@ -130,10 +130,10 @@ Answer behave() {
                 JOIN(0x8011CD70, 4);
                 if (self->start_flag_2B() == 0) goto tail;
                 BLOCK(0x8011CD80, 3);
-                CALL(resident_80074590(tilt_start_code, 0, 0), 0x8011CD8C, 7);
+                CALL(resident_80074590(tilt_start_a0, 0, 0), 0x8011CD8C, 7);
                 self->flags() = 3;
                 self->tilt_speed() = start_speed;
-                self->tilt_sub_state() = tilting_forward;
+                self->tilt_sub_state() = tilt_forward;
                 goto tail;
             }
             ALSO(0x8011CD70);
@@ -175,7 +175,7 @@ Answer behave() {
                     if (angle >= rest_angle + 1) goto tail;
                 }
                 BLOCK(0x8011CE64, 4);
-                CALL(resident_80074590(tilt_back_code, tilt_back_second, 0), 0x8011CE74, 6);
+                CALL(resident_80074590(tilt_back_a0, tilt_back_a1, 0), 0x8011CE74, 6);
                 self->shake_countdown() = back_shakes;
                 ++self->tilt_sub_state();
                 goto tail;
@@ -185,7 +185,7 @@ Answer behave() {
                 BLOCK(0x8011CEA4, 7);
                 self->flags() = ActorFlag::active;
                 self->part(1)->angle_0C() = rest_angle;
-                self->tilt_sub_state() = resting;
+                self->tilt_sub_state() = rest;
                 goto tail;
             shake_back_step:
                 BLOCK(0x8011CEC0, 2);
@@ -217,4 +217,4 @@ Answer behave() {
 }  // namespace
 }  // namespace stage_f_tilting_pair
 
-BODY(stage_f, func_8011CB34, stage_f_tilting_pair::behave());
+BODY(stage_f, func_8011CB34, stage_f_tilting_pair::behaviour());

@@ -1,7 +1,7 @@
-// The two-outcome state-table object: on each event it plays one of two state tables in a scripted sequence. Once both
-// progress bytes 0x800BFA4E and 0x800BFA48 read 2 it plays the first, writes 3 into 0x800BFA4E and goes to state 3,
-// where only resident_8007A624 runs; until then it plays the second and waits for the next event. Beside it, the setter
-// that writes 7 into the sequence phase byte.
+// The two-outcome state-table object: on each event it installs one of two state tables and waits for its end. Once
+// both progress bytes 0x800BFA4E and 0x800BFA48 read 2 it plays the first, writes 3 into 0x800BFA4E and goes to state
+// 3, where only resident_8007A624 runs; until then it plays the second and waits for the next event. Beside it, the
+// setter that writes 7 into the sequence phase byte.
 #include "game/compare_tree.h"
 #include "game/progress.h"
 #include "game/resources.h"
@@ -21,17 +21,17 @@ enum OutcomeSubState : u8 { waiting, choosing, second_playing, first_playing };
 
 constexpr u8 trigger_event = 3;
 constexpr u8 first_outcome_value = 2, after_first_outcome = 3;  // of both bytes, and of 0x800BFA4E after it
-constexpr s32 sequence_start_a0 = 1, sequence_start_a1 = 3;
+constexpr s32 call_80042354_a0 = 1, call_80042354_a1 = 3;
 
-constexpr s32 part_total = 15;
+constexpr s32 set_up_a1 = 15;
 constexpr Cell<u32> set_up_word = resource_ptr_table[36], object_resource = resource_ptr_table[35];
-constexpr Address part_table = 0x80133274;
+constexpr Address set_up_data = 0x80133274;
 constexpr Address first_outcome_table = 0x801332EC, second_outcome_table = 0x8013339C;
-constexpr s32 set_up_argument = 36, first_linked_id = 17, second_linked_id = 18;
-constexpr u32 first_linked = 11, second_linked = 12;  // the part records at +0xEC and +0xF0
-constexpr u8 phase_7 = 7;                             // the trigger sequences write or test 1 to 6
+constexpr s32 linked_a1 = 36, linked_EC_a2 = 17, linked_F0_a2 = 18;
+constexpr u32 linked_EC = 11, linked_F0 = 12;  // the linked records at +0xEC and +0xF0
+constexpr u8 phase_7 = 7;                      // the trigger sequences write or test 1 to 6
 
-Answer behave() {
+Answer behaviour() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
     constexpr Ref<TwoOutcomeObject> self{s2};
     constexpr Int life{s0}, sub_state{s1}, base{s0};  // base: the block that the step reads its cells from
@@ -54,7 +54,7 @@ Answer behave() {
     set_up:
         BLOCK(0x8011D780, 7);
         base = resource_ptr_table.address;
-        CALL(resident_800519E0(self, part_total, set_up_word, part_table), 0x8011D79C, 2);
+        CALL(resident_800519E0(self, set_up_a1, set_up_word, set_up_data), 0x8011D79C, 2);
         if (v0 != 0) goto finish;
         BLOCK(0x8011D7A4, 6);
         self->resource() = object_resource;
@@ -67,13 +67,13 @@ Answer behave() {
         self->reach() = 100;
         self->half_82() = 200;
         self->vertical_offset() = 80;
-        self->rotation_x() = 0;
+        self->half_54() = 0;
         self->half_58() = 0;
         self->height() = 144;
         self->event() = 0;
         self->main_state() = self->main_state() + 1;
-        CALL(resident_80051B04(self->part()[first_linked], set_up_argument, first_linked_id), 0x8011D820, 4);
-        CALL(resident_80051B04(self->part()[second_linked], set_up_argument, second_linked_id), 0x8011D830, 2);
+        CALL(resident_80051B04(self->part()[linked_EC], linked_a1, linked_EC_a2), 0x8011D820, 4);
+        CALL(resident_80051B04(self->part()[linked_F0], linked_a1, linked_F0_a2), 0x8011D830, 2);
         goto finish;
 
     run:
@@ -89,7 +89,7 @@ Answer behave() {
             if (self->event() != trigger_event) goto call_800518FC;
             BLOCK(0x8011D898, 3);
             self->outcome_sub_state() = choosing;
-            CALL(resident_80042354(sequence_start_a0, sequence_start_a1), 0x8011D8A4, 2);
+            CALL(resident_80042354(call_80042354_a0, call_80042354_a1), 0x8011D8A4, 2);
             goto call_800518FC;
         }
         WHEN(second_playing) {
@@ -113,15 +113,15 @@ Answer behave() {
     choose:
         BLOCK(0x8011D8AC, 6);
         base = area_number.address;
-        if (progress_800BFA4E != first_outcome_value) goto second;
+        if (progress_800BFA4E != first_outcome_value) goto second_outcome;
         BLOCK(0x8011D8C4, 4);
-        if (progress_800BFA48 != first_outcome_value) goto second;
+        if (progress_800BFA48 != first_outcome_value) goto second_outcome;
         BLOCK(0x8011D8D4, 5);
         CALL(resident_object_set_state_table(self, resident_8001B4DC, first_outcome_table), 0x8011D8E8, 5);
         progress_800BFA4E = after_first_outcome;
         self->outcome_sub_state() = sub_state + 2;
         goto playing;
-    second:
+    second_outcome:
         BLOCK(0x8011D8FC, 5);
         CALL(resident_object_set_state_table(self, resident_8001B4DC, second_outcome_table), 0x8011D910, 2);
         self->outcome_sub_state() = sub_state + 1;
@@ -159,5 +159,5 @@ Answer set_sequence_phase_7() {
 }  // namespace
 }  // namespace stage_f_two_outcome_object
 
-BODY(stage_f, func_8011D724, stage_f_two_outcome_object::behave());
+BODY(stage_f, func_8011D724, stage_f_two_outcome_object::behaviour());
 BODY(stage_f, func_8011D9A0, stage_f_two_outcome_object::set_sequence_phase_7());

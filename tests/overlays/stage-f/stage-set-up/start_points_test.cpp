@@ -3,14 +3,15 @@
 namespace test {
 namespace {
 
-constexpr Record actor{0x800E7E80}, follower{0x800E8008}, list = record(0), other = record(1);
+constexpr Record actor{0x800E7E80}, follow_record{0x800E8008}, list = record(0), other = record(1);
 constexpr Address set_up_stage = 0x801128BC, set_up_at_first_row = 0x80112508, second_entry = 0x80112660,
-                  set_up_behind = 0x80112770, place_at_start_point = 0x80113470;
+                  set_up_placing_point = 0x80112770, place_at_start_point = 0x80113470;
 constexpr Address resident_80054198 = 0x80054198, resident_8006E3B0 = 0x8006E3B0, place_around_main_actor = 0x80113394;
 constexpr Place list_index = mem.u8(0x800BF817), progress_800BF816 = mem.u8(0x800BF816), selector = actor.u16(0x6A);
 constexpr Place point_x = mem.s16(0x1F8000D2), point_y = mem.s16(0x1F8000D6), point_z = mem.s16(0x1F8000DA);
 
-/// Entry byte 2's list, with rows of x = 100 × row, y = row, z = 1000 + row and heading 0x10 × row.
+/// List entry_number of the start point table, with rows of x = 100 × row, y = row, z = 1000 + row and heading 0x10 ×
+/// row.
 Values rows_of(Record of, int entry_number) {
     Values values{{mem.u32(0x80131D88 + 4 * entry_number), of}};
     for (int row = 0; row < 6; ++row)
@@ -39,24 +40,24 @@ TEST(Hook, PlacesTheActorAtRowOneOfItsSelector) {
                {progress_800BF816, 0},
                {mem.u32(0x1F800184), 0},
                {actor.u8(0x16B), 0},
-               {follower.u8(2), 1},
-               {follower.s16(0xA), 0x178},
-               {follower.u16(0x52), 0x810}},
+               {follow_record.u8(2), 1},
+               {follow_record.s16(0xA), 0x178},
+               {follow_record.u16(0x52), 0x810}},
               0x178},
              {.name = "only bits 4-7 count", .given = {selector, 0xFF3F}, .holds = {actor.s16(0x2E), 400}},
              {.name = "a negative +0x17E lifts it",
               .given = {{actor.s16(0x17E), -1}, {list.u16(10), 0xFFD0}},
               .holds = {actor.u16(0x32), 0x16}},
-             {"the yaw follows a heading that the stance changes",
+             {"the yaw follows a heading that resident_80054198 changes",
               {},
               {resident_80054198, sets({actor.u16(0x56), 0xF900})},
               {resident_80054198},
-              {follower.u16(0x52), 0x0100}},
+              {follow_record.u16(0x52), 0x0100}},
              {.name = "reads in the order of its steps",
               .accesses = {etc, store(mem.u32(0x1F800184), 0), load(list_index), load(selector),
                            load(mem.u32(0x80131D88 + 8)), load(list.u16(8)), store(actor.u16(0x2E)),
                            load(actor.s16(0x17E)), load(list.u16(10)), store(actor.u16(0x32)), etc, resident_80054198,
-                           load(actor.u16(0x56)), store(follower.s16(0xA)), etc}},
+                           load(actor.u16(0x56)), store(follow_record.s16(0xA)), etc}},
          });
 }
 
@@ -68,24 +69,25 @@ TEST(FirstRow, ByListIndex) {
                                   {mem.u16(0x80131E18), {31, 32, 33}},
                                   {mem.u16(0x80131DBC + 6 * 9), {41, 42, 43}},
                                   {point_x, 5}};
-    const Values placed{{actor.s16(0x2E), 400}, {progress_800BF816, 1}, {follower.u8(2), 2}, {actor.u16(0x56), 0x40}};
+    const Values placed{
+        {actor.s16(0x2E), 400}, {progress_800BF816, 1}, {follow_record.u8(2), 2}, {actor.u16(0x56), 0x40}};
     play({"stage-f-01", set_up_at_first_row, {}, start},
          {
              {"a spot by bits 5-7",
               {{list_index, 10}, {selector, 0x20}},
               {},
-              {{resident_80054198, actor}, {resident_8006E3B0, follower, actor + 0x2C}},
+              {{resident_80054198, actor}, {resident_8006E3B0, follow_record, actor + 0x2C}},
               Values{{actor.s16(0x2E), 200},
-                     {follower.u8(2), 2},
+                     {follow_record.u8(2), 2},
                      {point_x, 21},
                      {point_y, 22},
                      {point_z, 23},
                      {actor.u8(5), 0x24},
                      {actor.u8(6), 0}}},
-             {"list_index 12: a sequence and no stance",
+             {"list_index 12: state 7 and no call of resident_80054198",
               {{list_index, 12}, {actor.u8(7), 9}},
               {},
-              {{resident_8006E3B0, follower, actor + 0x2C}},
+              {{resident_8006E3B0, follow_record, actor + 0x2C}},
               placed
                   + Values{{point_x, 31},
                            {actor.u8(5), 7},
@@ -116,30 +118,31 @@ TEST(FirstRow, ReadsListIndexWhereItsStepsDo) {
 }
 
 TEST(FirstRow, TheSecondEntryRunsTheLastSteps) {
-    play({"stage-f-01", second_entry, {}, {{s0, actor}, {s2, follower}, {mem.u16(0x80131E18), {31, 32, 33}}}},
-         {{"", {}, {}, {{resident_8006E3B0, follower, actor + 0x2C}}, {{point_x, 31}, {actor.u8(6), 7}}}});
+    play({"stage-f-01", second_entry, {}, {{s0, actor}, {s2, follow_record}, {mem.u16(0x80131E18), {31, 32, 33}}}},
+         {{"", {}, {}, {{resident_8006E3B0, follow_record, actor + 0x2C}}, {{point_x, 31}, {actor.u8(6), 7}}}});
 }
 
-TEST(Behind, PlacesThePointAtOnce) {
+TEST(PlacingPoint, PlacesThePointAtOnce) {
     const Values start = rows_of(list, 3) + rows_of(other, 12) + Values{{list_index, 3}, {progress_800BF816, 1}};
-    play({"stage-f-01", set_up_behind, {}, start}, {
-                                                       {"a heading beyond a turn",
-                                                        {},
-                                                        {resident_80054198, sets({actor.u16(0x56), 0x1100})},
-                                                        {resident_80054198,
-                                                         {place_around_main_actor, follower, 0x100},
-                                                         {resident_8006E3B0, follower, actor + 0x2C}},
-                                                        {{follower.u16(0x52), 0x1900},
-                                                         {follower.u8(2), 3},
-                                                         {progress_800BF816, 0},
-                                                         {actor.s16(0x2E), 100},
-                                                         {actor.u8(5), 0x24}}},
-                                                       {"list_index 12",
-                                                        {list_index, 12},
-                                                        {},
-                                                        {{place_around_main_actor, follower, 0x10}, resident_8006E3B0},
-                                                        {{actor.u8(5), 7}, {actor.u8(6), 14}, {actor.u16(0x7A), 0x10}}},
-                                                   });
+    play({"stage-f-01", set_up_placing_point, {}, start},
+         {
+             {"a heading beyond a turn",
+              {},
+              {resident_80054198, sets({actor.u16(0x56), 0x1100})},
+              {resident_80054198,
+               {place_around_main_actor, follow_record, 0x100},
+               {resident_8006E3B0, follow_record, actor + 0x2C}},
+              {{follow_record.u16(0x52), 0x1900},
+               {follow_record.u8(2), 3},
+               {progress_800BF816, 0},
+               {actor.s16(0x2E), 100},
+               {actor.u8(5), 0x24}}},
+             {"list_index 12",
+              {list_index, 12},
+              {},
+              {{place_around_main_actor, follow_record, 0x10}, resident_8006E3B0},
+              {{actor.u8(5), 7}, {actor.u8(6), 14}, {actor.u16(0x7A), 0x10}}},
+         });
 }
 
 TEST(Placement, AnyActorAtAGivenRow) {

@@ -4,11 +4,11 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Address stand = 0x8011D410, resident_8007778C = 0x8007778C, resident_8007A624 = 0x8007A624;
+constexpr Address behaviour = 0x8011D410, resident_8007778C = 0x8007778C, resident_8007A624 = 0x8007A624;
 constexpr Place state = self.u8(4);
 
 TEST(StationaryExtent, WritesItsExtentsAndThenOnlyCallsTheResidentPerFrameRoutine) {
-    play({"stage-f", stand, {self}},
+    play({"stage-f", behaviour, {self}},
          {
              {"set-up", {}, {}, {}, only({{state, 1}, {self.u8(0), 1}, {self.s16(0x80), {270, 500, 100, 200}}}), 200},
              {"active", {state, 1}, {}, {{resident_8007778C, self}}, only()},

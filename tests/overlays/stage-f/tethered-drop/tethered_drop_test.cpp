@@ -4,14 +4,14 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), own = record(1), partner = record(2), far = record(3), tether = record(4);
-constexpr Address behave = 0x8011C5FC, start_tether = 0x8011C340, track_tether = 0x8011C4D0;
+constexpr Address dispatcher = 0x8011C5FC, start_tether = 0x8011C340, track_tether = 0x8011C4D0;
 constexpr Address resident_80051B70 = 0x80051B70, resident_8007778C = 0x8007778C, resident_800440E4 = 0x800440E4,
                   resident_80040B48 = 0x80040B48, resident_80042728 = 0x80042728, resident_80042310 = 0x80042310,
                   spawn_straight_rope = 0x80118294, resident_80074590 = 0x80074590, resident_800517F8 = 0x800517F8,
                   resident_8007A624 = 0x8007A624;
-constexpr Place state = self.u8(4), sub_state = self.u8(5), step = self.u8(6), start = self.u8(0x2B),
-                frames = self.s16(0x40), speed = self.s16(0x4A), drop_progress = mem.u8(0x800BF8DB),
-                tether_stage = mem.u8(0x800BFA2C), carrier_announcement = mem.u32(0x800BF860);
+constexpr Place state = self.u8(4), sub_state = self.u8(5), step = self.u8(6), start_flag = self.u8(0x2B),
+                frames = self.s16(0x40), speed = self.s16(0x4A), progress_800BF8DB = mem.u8(0x800BF8DB),
+                progress_800BFA2C = mem.u8(0x800BFA2C), carrier_announcement = mem.u32(0x800BF860);
 
 /// An unturned part record at (x, y, z).
 Values unturned(Record part, s32 x, s32 y, s32 z) {
@@ -50,7 +50,7 @@ TEST(Tether, StartsAtTheDropAndStepsToThePartner) {
 TEST(Tether, TracksBothEnds) {
     play({"stage-f", track_tether, {self}, linked},
          {
-             {"the partner's end hangs 200 above its part's side",
+             {"the partner's end at its part's point (-160, 0, 0), less 200 in y",
               {},
               {},
               {},
@@ -64,17 +64,17 @@ TEST(Tether, TracksBothEnds) {
 }
 
 TEST(TetheredDrop, SetUpFollowsProgressByte8DB) {
-    play({"stage-f", behave, {self}},
+    play({"stage-f", dispatcher, {self}},
          {
              {"the set-up not done yet", {}, {resident_80051B70, 1}, {{resident_80051B70, self, 12, 54}}, only()},
              {"fresh",
-              {start, 9},
+              {start_flag, 9},
               {},
               {resident_80051B70},
-              only({{state, 1}, {self.u8(0), 1}, {start, 0}, {self.u16(0x80), {240, 480, 100, 200}}})},
-             {"done before", {drop_progress, 0xFF}, {}, {resident_80051B70}, only({state, 3})},
+              only({{state, 1}, {self.u8(0), 1}, {start_flag, 0}, {self.u16(0x80), {240, 480, 100, 200}}})},
+             {"gone", {progress_800BF8DB, 0xFF}, {}, {resident_80051B70}, only({state, 3})},
              {"allowed before",
-              {drop_progress, 1},
+              {progress_800BF8DB, 1},
               {},
               {resident_80051B70},
               only({{state, 1}, {sub_state, 10}, {step, 0}})},
@@ -82,15 +82,15 @@ TEST(TetheredDrop, SetUpFollowsProgressByte8DB) {
 }
 
 TEST(TetheredDrop, WaitsForItsStart) {
-    play({"stage-f", behave, {self}, {{state, 1}, {frames, 55}}},
+    play({"stage-f", dispatcher, {self}, {{state, 1}, {frames, 55}}},
          {
              {"a start from outside wins over progress byte 0x800BF8DB",
-              {{start, 1}, {drop_progress, 1}},
+              {{start_flag, 1}, {progress_800BF8DB, 1}},
               {},
               {resident_8007778C, {resident_800440E4, 0x800E7E80, 193, 4}, {resident_80040B48, 39}},
-              only({{start, 0}, {self.u8(0), 2}, {frames, 0}, {sub_state, 1}})},
+              only({{start_flag, 0}, {self.u8(0), 2}, {frames, 0}, {sub_state, 1}})},
              {"progress byte 0x800BF8DB lets it go",
-              {drop_progress, 1},
+              {progress_800BF8DB, 1},
               {},
               {resident_8007778C},
               only({{self.u8(0), 2}, {sub_state, 10}})},
@@ -127,9 +127,9 @@ const Values releasing = steps + Values{{state, 1}, {sub_state, 10}, {self.u32(0
 TEST(TetheredDrop, TiesItsTether) {
     play(
         {"stage-f",
-         behave,
+         dispatcher,
          {self},
-         releasing + Values{{tether_stage, 15}, {carrier_announcement, partner}},
+         releasing + Values{{progress_800BFA2C, 15}, {carrier_announcement, partner}},
          {{spawn_straight_rope, tether}}},
         {
             {"tied",
@@ -147,7 +147,7 @@ TEST(TetheredDrop, TiesItsTether) {
              {spawn_straight_rope, 0},
              {resident_8007778C, spawn_straight_rope},
              only({{self.u32(0x10), partner}, {self.u32(0x14), 0}})},
-            {"not yet allowed", {tether_stage, 14}, {}, {resident_8007778C}, only()},
+            {"not yet allowed", {progress_800BFA2C, 14}, {}, {resident_8007778C}, only()},
             {"extending",
              {{step, 1}, {frames, 20}, {self.s16(0x4E), {3, -4, 5}}, {tether.s16(0x6C), {10, 10, 0x7FFF}}},
              {},
@@ -157,10 +157,10 @@ TEST(TetheredDrop, TiesItsTether) {
              {{step, 1}, {frames, 1}, {self.s16(0x4E), {3, -4, 5}}},
              {},
              {resident_8007778C},
-             only({{frames, 0}, {tether_stage, 16}, {step, 2}})},
+             only({{frames, 0}, {progress_800BFA2C, 16}, {step, 2}})},
             {"held", {step, 2}, {}, {resident_8007778C, {track_tether, self}}, only()},
             {"launched",
-             {{step, 2}, {tether_stage, 18}},
+             {{step, 2}, {progress_800BFA2C, 18}},
              {},
              {resident_8007778C, track_tether, {resident_80074590, 140, 3, 0}, {resident_80074590, 132, 8, 0}},
              only({{self.u16(0x56), 3072}, {self.u16(0x58), 4096}, {speed, -10240}, {self.u16(0x50), 640}, {step, 3}})},
@@ -174,9 +174,9 @@ TEST(TetheredDrop, FliesBouncesAndDrifts) {
                                    {self.s16(0x36), 15000},
                                    {self.s16(0x58), 4000},
                                    {self.s32(0x30), -2799 * 65536}};
-    play({"stage-f", behave, {self}, flying},
+    play({"stage-f", dispatcher, {self}, flying},
          {
-             {"rising",
+             {"a flight step",
               {speed, -10240},
               {},
               {resident_8007778C, track_tether},
@@ -208,7 +208,7 @@ TEST(TetheredDrop, FliesBouncesAndDrifts) {
                {self.s16(0x36), 14300},
                {step, 4}}},
              {"not while the speed is 0", {speed, -640}, {}, {resident_8007778C, track_tether}, {{step, 3}}},
-             {"not above the bounce height",
+             {"not while y is below -2799",
               {{speed, -639}, {self.s32(0x30), -2800 * 65536}},
               {},
               {resident_8007778C, track_tether},
@@ -226,7 +226,7 @@ TEST(TetheredDrop, DriftsAndEndsWithItsTether) {
                                                {self.s16(0x2E), 50},
                                                {self.u16(0x56), 3072},
                                                {own.u16(0xA), 0xFFF0}};
-    play({"stage-f", behave, {self}, drifting},
+    play({"stage-f", dispatcher, {self}, drifting},
          {
              {"drifting, with the last call of resident_80074590 on the 15th frame",
               {},
@@ -238,14 +238,14 @@ TEST(TetheredDrop, DriftsAndEndsWithItsTether) {
                     {self.s16(0x2E), 66},
                     {self.s32(0x30), -3000 * 65536 + 740 * 256},
                     {frames, 15}})},
-             // The new speed is tested as stored; the climb reads it once more.
+             // The new speed is tested as stored; the y step reads it once more.
              {.name = "the drift's reads",
               .given = {},
               .accesses = {etc, load(speed, 100), load(self.u16(0x50), 640), store(speed, 740),
                            load(self.s16(0x2E), 50), store(self.s16(0x2E), 66), load(speed, 740), load(self.s32(0x30)),
                            store(self.s32(0x30)), etc}},
              {"the count stays at 15", {frames, 15}, {}, {resident_8007778C, track_tether}, {{frames, 15}}},
-             {"low enough to end",
+             {"a y of -1999 or more ends it",
               {{frames, 15}, {self.s32(0x30), -1999 * 65536}},
               {},
               {resident_8007778C, track_tether},

@@ -34,7 +34,7 @@ TEST(ThrownObjectFlight, SwingsByItsParentsSwingLinkUntilTheThrow) {
               {{resident_8007778C, self}},
               only({{self.s16(0x64), 80}, {sub_state, 1}})},
              {"a waiting parent leaves it", {parent.u8(5), 0}, {}, {resident_8007778C}, only()},
-             {"on the circle below the parent",
+             {"on the circle about the parent's y less +0x86",
               {parent.u8(5), 1},
               {},
               {resident_8007778C, {math::sin, 0}, {math::cos, 0}},
@@ -49,7 +49,7 @@ TEST(ThrownObjectFlight, SwingsByItsParentsSwingLinkUntilTheThrow) {
 }
 
 TEST(ThrownObjectFlight, IsThrownAtTheParentsTarget) {
-    // Thrown from (0, 500, 0) beside the parent: the targets lie straight ahead along x.
+    // Thrown from (0, 500, 0): the targets lie straight ahead along x.
     const Values throwing = {{state, 0},
                              {sub_state, 1},
                              {self.s16(0x64), 0},
@@ -73,31 +73,32 @@ TEST(ThrownObjectFlight, IsThrownAtTheParentsTarget) {
                                {resident_8006CBA8, self + 0x2C}};
     const Values aimed_ahead = {
         {self.s16(0x48), 256}, {self.s16(0x4A), 0}, {self.s16(0x4C), 0}, {self.s16(0x56), 0}, {sub_state, 0}};
-    play({"stage-f-01", swing_and_fly, {self}, setting + throwing}, {
-                                                                        {"at the first target, high and slow",
-                                                                         {parent.u8(3), 0},
-                                                                         {},
-                                                                         throw_calls,
-                                                                         aimed_ahead
-                                                                             + Values{{self.s16(0x60), -0x3A00},
-                                                                                      {self.s16(0x62), 480},
-                                                                                      {self.s16(0x52), 0x60},
-                                                                                      {self.s16(0x44), 0x740},
-                                                                                      {state, 1}}},
-                                                                        {"at another target, lower and faster",
-                                                                         {parent.u8(3), 1},
-                                                                         {},
-                                                                         throw_calls,
-                                                                         aimed_ahead
-                                                                             + Values{{self.s16(0x60), -0x2800},
-                                                                                      {self.s16(0x62), 480},
-                                                                                      {self.s16(0x52), 0x60},
-                                                                                      {self.s16(0x44), 0x1000},
-                                                                                      {state, 2}}},
-                                                                    });
+    play({"stage-f-01", swing_and_fly, {self}, setting + throwing},
+         {
+             {"at target 0, with a vertical speed of -0x3A00 and a speed of 0x740",
+              {parent.u8(3), 0},
+              {},
+              throw_calls,
+              aimed_ahead
+                  + Values{{self.s16(0x60), -0x3A00},
+                           {self.s16(0x62), 480},
+                           {self.s16(0x52), 0x60},
+                           {self.s16(0x44), 0x740},
+                           {state, 1}}},
+             {"at another target, with a vertical speed of -0x2800 and a speed of 0x1000",
+              {parent.u8(3), 1},
+              {},
+              throw_calls,
+              aimed_ahead
+                  + Values{{self.s16(0x60), -0x2800},
+                           {self.s16(0x62), 480},
+                           {self.s16(0x52), 0x60},
+                           {self.s16(0x44), 0x1000},
+                           {state, 2}}},
+         });
 }
 
-TEST(ThrownObjectFlight, BouncesOnTheFirstTarget) {
+TEST(ThrownObjectFlight, LandsAndBouncesOnTarget0) {
     const Values flying = {{state, 1},
                            {self.s16(0x44), 0},
                            {self.s16(0x62), 480},
@@ -107,12 +108,12 @@ TEST(ThrownObjectFlight, BouncesOnTheFirstTarget) {
                            {self.u32(0x30), 500 << 16}};
     play({"stage-f-01", swing_and_fly, {self}, setting + flying},
          {
-             {"rising, it flies on",
+             {"with a negative vertical speed, it flies on",
               {{sub_state, 1}, {self.s16(0x60), -0x1000}},
               {},
               {{resident_80077EFC, self}, {resident_8006CBA8, self + 0x2C}},
               {{self.u8(1), 1}, {sub_state, 1}, {linked_record.u16(0xC), 0x160}, {self.s16(0x60), -0x1000 + 480}}},
-             {"falling onto it, the first landing keeps the spin",
+             {"the first landing on it keeps the spin",
               {{sub_state, 1}, {self.s16(0x60), 0}},
               {},
               {resident_80077EFC, resident_8006CBA8},
@@ -121,12 +122,12 @@ TEST(ThrownObjectFlight, BouncesOnTheFirstTarget) {
                {self.s16(0x44), 512},
                {self.u16(0x32), 500},
                {self.s16(0x52), 0x60}}},
-             {"the fall is clamped on the first arc",
+             {"the vertical speed is clamped on the first arc",
               {{sub_state, 1}, {self.s16(0x60), 0x2700}, {self.u32(0x30), 0}},
               {},
               {resident_80077EFC, resident_8006CBA8},
               {{self.s16(0x60), 0x2800}, {self.u32(0x30), 0x2800 * 256}}},
-             {"reaching its x, it is put on the target's line",
+             {"reaching its x, it takes the target's x and z",
               {{sub_state, 0}, {self.s16(0x60), -0x1000}, {self.u32(0x2C), 990 << 16}, {self.u32(0x36), 5}},
               {},
               {resident_80077EFC, resident_8006CBA8},
@@ -152,31 +153,30 @@ TEST(ThrownObjectFlight, IsThrownOnFromTheChosenTarget) {
                            {self.u32(0x2C), 2000 << 16},
                            {self.u32(0x30), 400 << 16},
                            {self.u32(0x34), 9 << 16}};
-    play(
-        {"stage-f-01", swing_and_fly, {self}, setting + flying},
-        {
-            {"short of it, on",
-             {self.u32(0x2C), 2010 << 16},
-             {},
-             {{resident_80077EFC, self}, {resident_8006CBA8, self + 0x2C}},
-             {{state, 2}, {self.u8(1), 1}}},
-            {"there, it is aimed at the last target, 0x800BF9D6 moves from 7 to 8, and resident_8006CBA8 is not called",
-             {progress_9D6, 7},
-             {},
-             {resident_80077EFC, math::atan2, math::cos, math::sin, math::isqrt, math::atan2, math::sin},
-             {{progress_9D6, 8},
-              {self.u16(0x2E), 2000},
-              {self.u16(0x36), 0},
-              {self.s16(0x48), 256},
-              {self.s16(0x4A), -26},
-              {self.s16(0x60), -0x1400},
-              {self.s16(0x62), 480},
-              {self.s16(0x44), 0x1800},
-              {state, 3}}},
-        });
+    play({"stage-f-01", swing_and_fly, {self}, setting + flying},
+         {
+             {"short of it, on",
+              {self.u32(0x2C), 2010 << 16},
+              {},
+              {{resident_80077EFC, self}, {resident_8006CBA8, self + 0x2C}},
+              {{state, 2}, {self.u8(1), 1}}},
+             {"there, it is aimed at target 2, 0x800BF9D6 moves from 7 to 8, and resident_8006CBA8 is not called",
+              {progress_9D6, 7},
+              {},
+              {resident_80077EFC, math::atan2, math::cos, math::sin, math::isqrt, math::atan2, math::sin},
+              {{progress_9D6, 8},
+               {self.u16(0x2E), 2000},
+               {self.u16(0x36), 0},
+               {self.s16(0x48), 256},
+               {self.s16(0x4A), -26},
+               {self.s16(0x60), -0x1400},
+               {self.s16(0x62), 480},
+               {self.s16(0x44), 0x1800},
+               {state, 3}}},
+         });
 }
 
-TEST(ThrownObjectFlight, LandsOnTheLastTargetByHeightAlone) {
+TEST(ThrownObjectFlight, LandsOnTarget2ByHeightAlone) {
     const Values flying = {{state, 3},
                            {self.s16(0x44), 0},
                            {self.s16(0x52), 0x40},
@@ -184,7 +184,7 @@ TEST(ThrownObjectFlight, LandsOnTheLastTargetByHeightAlone) {
                            {self.u32(0x30), 340 << 16}};
     play({"stage-f-01", swing_and_fly, {self}, setting + flying},
          {
-             {"rising, it lands at once, once it has moved",
+             {"with a negative vertical speed, it lands at once, once it has moved",
               {sub_state, 0},
               {},
               {resident_80077EFC, resident_8006CBA8},
@@ -204,7 +204,7 @@ TEST(ThrownObjectFlight, LandsOnTheLastTargetByHeightAlone) {
               {},
               {resident_80077EFC},
               {{sub_state, 3}, {self.u8(0), 1}, {state, 0}, {self.u8(0x5E), 1}}},
-             {"above the target, it flies on",
+             {"with y below the target's, it flies on",
               {{sub_state, 1}, {self.u32(0x30), 200 << 16}},
               {},
               {resident_80077EFC, resident_8006CBA8},

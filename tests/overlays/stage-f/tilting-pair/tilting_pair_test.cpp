@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), p0 = record(1), p1 = record(2);
-constexpr Address behave = 0x8011CB34;
+constexpr Address behaviour = 0x8011CB34;
 constexpr Address resident_8007AAE8 = 0x8007AAE8, resident_80051B04 = 0x80051B04, resident_8007778C = 0x8007778C,
                   resident_800517F8 = 0x800517F8, resident_80074590 = 0x80074590, resident_rand = 0x8009A450,
                   resident_8007A624 = 0x8007A624;
@@ -17,7 +17,7 @@ const Values built = steps + Values{{state, 1}, {self.u32(0xC0), {p0, p1}}};
 
 TEST(TiltingPair, BuildsItsTwoParts) {
     const Values layout{{mem.u16(0x80133240), {1, 2, 3, 4, 70, 11, 12, 13, 14, 71}}, {stack_count, 2}};
-    play({"stage-f", behave, {self}, layout, {{resident_8007AAE8, {p0, p1}}}},
+    play({"stage-f", behaviour, {self}, layout, {{resident_8007AAE8, {p0, p1}}}},
          {
              {"two parts, the second at rest",
               {},
@@ -37,7 +37,7 @@ TEST(TiltingPair, BuildsItsTwoParts) {
 TEST(TiltingPair, TheMarkedOneAnswersTheStoryStep) {
     const Values answerer = built + Values{{self.u8(3), 1}};
     play(
-        {"stage-f", behave, {self}, answerer, {{resident_8007778C, 1}}},
+        {"stage-f", behaviour, {self}, answerer, {{resident_8007778C, 1}}},
         {
             {"story step 5 announces it and starts the tilt",
              {story, 5},
@@ -70,7 +70,7 @@ TEST(TiltingPair, TheMarkedOneAnswersTheStoryStep) {
 
 TEST(TiltingPair, HeldByBit1OfProgressByte8DB) {
     const Values armed = built + Values{{sub_state, 1}, {start_flag, 1}};
-    play({"stage-f", behave, {self}, armed},
+    play({"stage-f", behaviour, {self}, armed},
          {
              {"bit 1 marks it and drops the start",
               {progress_8DB, 2},
@@ -93,7 +93,7 @@ TEST(TiltingPair, HeldByBit1OfProgressByte8DB) {
 
 TEST(TiltingPair, TiltsShakesAndComesBack) {
     const Values running = built + Values{{self.u8(1), 1}, {self.u8(0), 1}};
-    play({"stage-f", behave, {self}, running, {{resident_8007778C, 1}, {resident_rand, 0x47}}},
+    play({"stage-f", behaviour, {self}, running, {{resident_8007778C, 1}, {resident_rand, 0x47}}},
          {
              {"tilting forward",
               {{sub_state, 2}, {speed, 128}, {angle, -256}},
@@ -105,7 +105,7 @@ TEST(TiltingPair, TiltsShakesAndComesBack) {
               {},
               {resident_8007778C, resident_800517F8},
               only({{speed, 8}, {angle, 256}})},
-             {"past the top",
+             {"the angle past 256",
               {{sub_state, 2}, {speed, 152}, {angle, 176}},
               {},
               {resident_8007778C, resident_800517F8},
@@ -134,7 +134,7 @@ TEST(TiltingPair, TiltsShakesAndComesBack) {
               {},
               {resident_8007778C, resident_800517F8},
               only({{speed, 8}, {angle, -255}})},
-             {"past the bottom",
+             {"the angle below -255",
               {{sub_state, 4}, {speed, 80}, {angle, -184}},
               {},
               {resident_8007778C, {resident_80074590, 24, 10, 0}, resident_800517F8},

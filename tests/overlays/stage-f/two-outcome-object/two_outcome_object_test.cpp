@@ -3,8 +3,8 @@
 namespace test {
 namespace {
 
-constexpr Record self = record(0), first = record(1), second = record(2);
-constexpr Address behave = 0x8011D724, set_sequence_phase_7 = 0x8011D9A0;
+constexpr Record self = record(0), linked_EC = record(1), linked_F0 = record(2);
+constexpr Address behaviour = 0x8011D724, set_sequence_phase_7 = 0x8011D9A0;
 constexpr Address resident_800519E0 = 0x800519E0, resident_80077C40 = 0x80077C40, resident_80051B04 = 0x80051B04,
                   resident_8007778C = 0x8007778C, resident_8004190C = 0x8004190C, resident_80042354 = 0x80042354,
                   resident_object_set_state_table = 0x80040CDC, resident_80041098 = 0x80041098,
@@ -12,14 +12,14 @@ constexpr Address resident_800519E0 = 0x800519E0, resident_80077C40 = 0x80077C40
 constexpr Place life = self.u8(4), sub_state = self.u8(6), event = self.u8(0x2B), status = self.u8(0x70);
 constexpr Place progress_800BFA4E = mem.u8(0x800BFA4E), progress_800BFA48 = mem.u8(0x800BFA48);
 
-TEST(TwoOutcomeObject, SetsUpOnceItsPartSetUpAnswersZero) {
+TEST(TwoOutcomeObject, SetsUpOnceResident800519E0AnswersZero) {
     const Values given{{life, 0},
                        {mem.u32(0x800ECFE4), 0x80210000},
                        {mem.u32(0x800ECFE8), 0x80220000},
-                       {self.u32(0xEC), first},
-                       {self.u32(0xF0), second},
+                       {self.u32(0xEC), linked_EC},
+                       {self.u32(0xF0), linked_F0},
                        {event, 7}};
-    play({"stage-f-01", behave, {self}, given},
+    play({"stage-f-01", behaviour, {self}, given},
          {
              {"the set-up not done yet",
               {},
@@ -31,8 +31,8 @@ TEST(TwoOutcomeObject, SetsUpOnceItsPartSetUpAnswersZero) {
               {},
               {{resident_800519E0, self, 15, 0x80220000, 0x80133274},
                {resident_80077C40, self, 0x8001B4DC, 0, with({{self.u32(0x3C), 0x80210000}})},
-               {resident_80051B04, first, 36, 17},
-               {resident_80051B04, second, 36, 18}},
+               {resident_80051B04, linked_EC, 36, 17},
+               {resident_80051B04, linked_F0, 36, 18}},
               only({{self.u32(0x3C), 0x80210000},
                     {self.u16(0xB8), {2048, 2048, 2048}},
                     {self.u16(0x54), {0, 2048, 0}},
@@ -45,7 +45,7 @@ TEST(TwoOutcomeObject, SetsUpOnceItsPartSetUpAnswersZero) {
 
 TEST(TwoOutcomeObject, ChoosesItsTableByTwoProgressBytes) {
     const Calls before{{resident_8007778C, self}, {resident_8004190C, self}};
-    play({"stage-f-01", behave, {self}, {{life, 1}, {event, 3}}},
+    play({"stage-f-01", behaviour, {self}, {{life, 1}, {event, 3}}},
          {
              {"event 3 calls resident_80042354 (1, 3)",
               {sub_state, 0},
@@ -73,7 +73,7 @@ TEST(TwoOutcomeObject, ChoosesItsTableByTwoProgressBytes) {
               {before, {resident_object_set_state_table, self, 0x8001B4DC, 0x8013339C}, {resident_800518FC, self}},
               only({{sub_state, 2}, {status, 1}, {event, 0}})},
          });
-    play({"stage-f-01", behave, {self}, {{life, 1}, {event, 3}, {status, 1}}},
+    play({"stage-f-01", behaviour, {self}, {{life, 1}, {event, 3}, {status, 1}}},
          {
              {"the second table plays",
               {sub_state, 2},
@@ -96,7 +96,7 @@ TEST(TwoOutcomeObject, ChoosesItsTableByTwoProgressBytes) {
               {before, {resident_800518FC, self}},
               only({{event, 0}})},
          });
-    play({"stage-f-01", behave, {self}, {{event, 3}}},
+    play({"stage-f-01", behaviour, {self}, {{event, 3}}},
          {
              {"halted", {life, 2}, {}, {}, only()},
              {"handed to resident_8007A624", {life, 3}, {}, {{resident_8007A624, self}}, only()},
