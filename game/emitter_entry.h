@@ -17,13 +17,14 @@ struct EmitterEntry : Record {
     FIELD(u8, run_flag, 14)       // stage A: 0 starts it on this visit, 1 running
     FIELD(u8, voice_state, 14)    // stage F: 0 not started, 1 playing
     FIELD(u8, spare, 15)
+    FIELD(u8, byte_0F, 15)        // stage F: cleared at set-up
     FIELD(u32, handle, 16)        // stage A: the answer of resident_80074590
     FIELD(u32, voice, 16)         // stage F
     FIELD(u8, lowest_active, 20)  // stage A: the lowest and highest main_actor +0x2A values at which it is active
     FIELD(u8, highest_active, 21)
 };
 
-enum Status { to_be_started, playing };         // stage F: voice_state
+enum Status { not_started, playing };           // stage F: voice_state
 enum RunFlag { start_on_this_visit, running };  // stage A: run_flag
 
 inline constexpr int top_level = 127, total_start = 0x7FFC;

@@ -21,12 +21,12 @@ inline constexpr Routine spawn_variant_follower{0x80117344};
 /// tables.
 struct Variant {
     enum : u8 {
-        first_child = 3,  // a child of the spawner's caller
-        sub_kind_5 = 5,   // written by the spawners at 0x8011C02C and 0x8011C2D0
-        follower = 6,     // the one whose placement its spawner writes
-        first_alone = 7,  // with no parent
-        second_child = 8,
-        second_alone = 9,
+        sub_kind_3 = 3,  // a child of the spawner's caller
+        sub_kind_5 = 5,  // written by the spawners at 0x8011C02C and 0x8011C2D0
+        follower = 6,    // the one whose placement its spawner writes
+        sub_kind_7 = 7,  // with no parent
+        sub_kind_8 = 8,
+        sub_kind_9 = 9,
     };
 };
 

@@ -9,7 +9,8 @@ namespace {
 using namespace emitter_entries;
 
 constexpr int emitter_count = 2;
-constexpr s32 first_call_argument = 2;
+constexpr s32 resident_800752B4_a0 = 2;
+constexpr s32 state_3 = 3;  // with state 2, the states that hand the actor to resident_8007ADD0
 enum VoiceCode : s32 { emitter_1_code = 128, emitter_0_code = 129 };
 constexpr s32 start_third_argument = -top_level;
 constexpr int emitter_0_gate_step = 11;  // and the next: emitter 0 counts at these two values of byte 0x800BF817
@@ -73,7 +74,7 @@ Answer play_voice() {
     SECTION(0x80113FA4) {
         JOIN(0x80113FA4, 4);
         status = emitter->voice_state();
-        if (status == to_be_started) goto start;
+        if (status == not_started) goto start;
         BLOCK(0x80113FB4, 2);
         voice = emitter->voice();
         if (status == playing) goto call_8007496C;
@@ -90,7 +91,7 @@ Answer play_voice() {
         }
         BLOCK(0x80113FD8, 11);
         CALL(play_sound(index == 0 ? emitter_0_code : emitter_1_code, 0, start_third_argument), 0x80114004, 2);
-        emitter->voice() = v0;  // this frame's channel_pair wait for the next
+        emitter->voice() = v0;  // this frame's channel_pair is not applied
         return done();
 
     call_8007496C:
@@ -98,7 +99,7 @@ Answer play_voice() {
         CALL(resident_8007496C(voice, channel_pair >> 16, channel_pair & 0xFFFF), 0x80114018, 2);
         if (v0 == 0) {
             BLOCK(0x80114020, 2);
-            emitter->voice_state() = to_be_started;
+            emitter->voice_state() = not_started;
             return done();
         }
         BLOCK(0x80114028, 3);
@@ -119,25 +120,25 @@ Answer keep_emitters_playing() {
         shared_level = total_start;
         if (life == Life::running) goto update;
         BLOCK(0x80113D98, 3);
-        if (s32(life) >= Life::state_2) goto ending;
+        if (s32(life) >= Life::state_2) goto state_2_or_above;
         BLOCK(0x80113DA4, 2);
         if (life == Life::set_up) goto set_up;
         BLOCK(0x80113DAC, 2);
         goto finish;
-    ending:
+    state_2_or_above:
         BLOCK(0x80113DB4, 3);
-        if (s32(life) <= Life::ending) goto call_8007ADD0;
+        if (s32(life) <= state_3) goto call_8007ADD0;
         BLOCK(0x80113DC0, 2);
         goto finish;
 
     set_up:
         BLOCK(0x80113DC8, 2);
-        CALL(resident_800752B4(first_call_argument), 0x80113DD0, 3);
+        CALL(resident_800752B4(resident_800752B4_a0), 0x80113DD0, 3);
         index = 0;
         do {
             JOIN(0x80113DDC, 12);
-            sound_emitter_table[s16(index)]->voice_state() = to_be_started;
-            sound_emitter_table[s16(index)]->spare() = 0;
+            sound_emitter_table[s16(index)]->voice_state() = not_started;
+            sound_emitter_table[s16(index)]->byte_0F() = 0;
         } while (++index < emitter_count);
         BLOCK(0x80113E0C, 2);
         self->main_state() = Life::running;

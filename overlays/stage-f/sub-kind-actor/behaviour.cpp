@@ -50,7 +50,7 @@ Answer sub_kind_actor_behaviour_body() {
                     self->byte_06() = sweep_waiting;
                 }
                 JOIN(0x80116C38, 4);
-                CALL(resident_80051B70(self, set_up_argument, sweep_set_up_id), 0x80116C48, 3);
+                CALL(resident_80051B70(self, set_up_argument, sweep_set_up_a2), 0x80116C48, 3);
                 self->heading() = v0 = sweep_start;
                 goto finish;
             }
@@ -60,7 +60,7 @@ Answer sub_kind_actor_behaviour_body() {
             }
             CASE(0x80116C64, 8) {
                 self->resource() = v0 = resource_800ECF80;
-                CALL(set_up_from_table(self, stage_f::stage_f_overlay_table, resource_entry_fixed), 0x80116C84, 14);
+                CALL(set_up_from_table(self, stage_f::stage_f_overlay_table, resource_number_12), 0x80116C84, 14);
                 finish_fixed_resource(self);
                 v0 = fixed_place_z;
                 goto finish;
@@ -70,7 +70,7 @@ Answer sub_kind_actor_behaviour_body() {
                 goto finish;
             }
             CASE(0x80116CCC, 4) {
-                CALL(resident_80051B70(self, set_up_argument, set_up_id_55), 0x80116CDC, 2);
+                CALL(resident_80051B70(self, set_up_argument, set_up_a2_55), 0x80116CDC, 2);
                 goto call_800517F8;
             }
             CASE(0x80116CE4, 2) {
@@ -79,27 +79,26 @@ Answer sub_kind_actor_behaviour_body() {
             }
             CASE(0x80116CF4, 8) {
                 self->resource() = v0 = resource_800ECF80;
-                CALL(set_up_from_table(self, stage_f::stage_f_overlay_table, resource_entry_biased), 0x80116D14, 3);
+                CALL(set_up_from_table(self, stage_f::stage_f_overlay_table, resource_number_13), 0x80116D14, 3);
                 self->flags_0B() = v0 = table_set_up_actor::set_up_16;
                 goto clear_options;
             }
             CASE(0x80116D20, 8) {
                 self->resource() = v0 = resource_800ECF80;
-                CALL(set_up_from_table(self, stage_f::stage_f_overlay_table, resource_entry_cleared), 0x80116D40, 8);
+                CALL(set_up_from_table(self, stage_f::stage_f_overlay_table, resource_number_7), 0x80116D40, 8);
                 finish_cleared_resource(self);
                 v0 = table_set_up_actor::set_up_16;
                 goto finish;
             }
             CASE(0x80116D60, 8) {
                 self->resource() = v0 = resource_800ECF80;
-                CALL(set_up_from_table(self, stage_f::stage_f_overlay_table, resource_entry_biased_flagged), 0x80116D80,
-                     4);
+                CALL(set_up_from_table(self, stage_f::stage_f_overlay_table, resource_number_16), 0x80116D80, 4);
                 self->flags_0B() = table_set_up_actor::set_up_16;
                 self->flags_0D() = v0 = 1;
             clear_options:
                 JOIN(0x80116D90, 6);
-                clear_options_with_bias(self);
-                v0 = u8(byte_08_bias);
+                clear_options_with_240(self);
+                v0 = u8(byte_08_240);
                 goto finish;
             }
             END_JUMP

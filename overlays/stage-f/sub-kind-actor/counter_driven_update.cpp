@@ -19,7 +19,7 @@ enum SubState : u8 { waiting, running };
 constexpr s32 first_jittered = 20, last_jittered = 405, wide_from = 191;
 constexpr s32 narrow_mask = 7, wide_mask = 15;
 
-// Its calls of resident_8003116C: the raised effect at its own position, whose y is 250 higher for the call, and the
+// Its calls of resident_8003116C: the raised effect at its own position, whose y is raised by 250 for the call, and the
 // others at fixed points; and the calls of resident_80027144 that mark each stage change for its three part_records.
 constexpr int raised_effect_code = 2049, value_2052 = 2052, call_a2 = -20, raised_lift = 250;
 constexpr s32 mark_a2 = 2048, middle_mark_a2 = 3072, mark_a3 = 8;

@@ -19,7 +19,7 @@ Answer set_up_fixed_resource() {
         v0 = resource_800ECF80;
         frame.save_from(1);
         self->resource() = v0;
-        CALL(set_up_from_table(self, stage_f::stage_f_overlay_table, resource_entry_fixed), 0x80117218, 17);
+        CALL(set_up_from_table(self, stage_f::stage_f_overlay_table, resource_number_12), 0x80117218, 17);
         finish_fixed_resource(self);
         return frame.ret(fixed_place_z);
     }
@@ -36,10 +36,10 @@ Answer set_up_biased_resource() {
         v0 = resource_800ECF80;
         frame.save_from(1);
         self->resource() = v0;
-        CALL(set_up_from_table(self, stage_f::stage_f_overlay_table, resource_entry_biased), 0x80117418, 11);
+        CALL(set_up_from_table(self, stage_f::stage_f_overlay_table, resource_number_13), 0x80117418, 11);
         self->flags_0B() = table_set_up_actor::set_up_16;
-        clear_options_with_bias(self);
-        return frame.ret(u8(byte_08_bias));
+        clear_options_with_240(self);
+        return frame.ret(u8(byte_08_240));
     }
 }
 
@@ -54,7 +54,7 @@ Answer set_up_cleared_resource() {
         v0 = resource_800ECF80;
         frame.save_from(1);
         self->resource() = v0;
-        CALL(set_up_from_table(self, stage_f::stage_f_overlay_table, resource_entry_cleared), 0x801174D0, 11);
+        CALL(set_up_from_table(self, stage_f::stage_f_overlay_table, resource_number_7), 0x801174D0, 11);
         finish_cleared_resource(self);
         return frame.ret(table_set_up_actor::set_up_16);
     }
@@ -71,11 +71,11 @@ Answer set_up_biased_flagged_resource() {
         v0 = resource_800ECF80;
         frame.save_from(1);
         self->resource() = v0;
-        CALL(set_up_from_table(self, stage_f::stage_f_overlay_table, resource_entry_biased_flagged), 0x80117628, 13);
+        CALL(set_up_from_table(self, stage_f::stage_f_overlay_table, resource_number_16), 0x80117628, 13);
         self->flags_0B() = table_set_up_actor::set_up_16;
         self->flags_0D() = 1;
-        clear_options_with_bias(self);
-        return frame.ret(u8(byte_08_bias));
+        clear_options_with_240(self);
+        return frame.ret(u8(byte_08_240));
     }
 }
 
@@ -90,7 +90,7 @@ Answer set_up_55() {
     ROUTINE(0x801172F0, 7) {
         frame.open();
         self = a0;
-        CALL(resident_80051B70(self, set_up_argument, set_up_id_55), 0x8011730C, 2);
+        CALL(resident_80051B70(self, set_up_argument, set_up_a2_55), 0x8011730C, 2);
         CALL(resident_800517F8(self), 0x80117314, 4);
         return frame.ret();
     }

@@ -23,7 +23,7 @@ Answer set_up_sweep() {
             self->byte_06() = sweep_waiting;
         }
         JOIN(0x80117074, 4);
-        CALL(resident_80051B70(self, set_up_argument, sweep_set_up_id), 0x80117084, 6);
+        CALL(resident_80051B70(self, set_up_argument, sweep_set_up_a2), 0x80117084, 6);
         self->heading() = v0 = sweep_start;
         return frame.ret();
     }

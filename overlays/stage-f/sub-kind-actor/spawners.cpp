@@ -92,8 +92,8 @@ Answer spawn_lone_variant(u8 variant) {
 }  // namespace
 }  // namespace stage_f_sub_kind
 
-BODY(stage_f, func_8011718C, stage_f_sub_kind::spawn_variant_actor(stage_f_sub_kind::Variant::first_child));
-BODY(stage_f, func_80117444, stage_f_sub_kind::spawn_variant_actor(stage_f_sub_kind::Variant::second_child));
+BODY(stage_f, func_8011718C, stage_f_sub_kind::spawn_variant_actor(stage_f_sub_kind::Variant::sub_kind_3));
+BODY(stage_f, func_80117444, stage_f_sub_kind::spawn_variant_actor(stage_f_sub_kind::Variant::sub_kind_8));
 BODY(stage_f, func_80117344, stage_f_sub_kind::spawn_variant_follower_body());
-BODY(stage_f, func_801173A8, stage_f_sub_kind::spawn_lone_variant(stage_f_sub_kind::Variant::first_alone));
-BODY(stage_f, func_801175B8, stage_f_sub_kind::spawn_lone_variant(stage_f_sub_kind::Variant::second_alone));
+BODY(stage_f, func_801173A8, stage_f_sub_kind::spawn_lone_variant(stage_f_sub_kind::Variant::sub_kind_7));
+BODY(stage_f, func_801175B8, stage_f_sub_kind::spawn_lone_variant(stage_f_sub_kind::Variant::sub_kind_9));

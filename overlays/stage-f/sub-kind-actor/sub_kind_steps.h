@@ -12,12 +12,11 @@ namespace stage_f_sub_kind {
 /// SubKindActor::byte_05, the sub-state of the update that waits for progress_800BFA3C: 0 wait, 1 on.
 enum FlagWait : u8 { flag_wait, flag_on };
 
-/// The entries of stage_f::stage_f_overlay_table that the resource set-ups take, named for what each set-up
-/// writes after it, and the arguments that the set-ups hand to resident_80051B70.
-inline constexpr int resource_entry_fixed = 12, resource_entry_biased = 13, resource_entry_cleared = 7,
-                     resource_entry_biased_flagged = 16;
-inline constexpr int set_up_argument = 12, sweep_set_up_id = 20, set_up_id_55 = 55;
-inline constexpr s8 byte_08_bias = -16;  // +0x08 of the biased set-ups: 240 as a byte
+/// The numbers that the resource set-ups hand resident_80077B38 with the table at 0x8013FF68 (number 12 is the set-up
+/// with the fixed position), and the arguments that the set-ups hand to resident_80051B70.
+inline constexpr int resource_number_12 = 12, resource_number_13 = 13, resource_number_7 = 7, resource_number_16 = 16;
+inline constexpr int set_up_argument = 12, sweep_set_up_a2 = 20, set_up_a2_55 = 55;
+inline constexpr s8 byte_08_240 = -16;  // +0x08 of the set-ups of numbers 13 and 16: 240 as a byte
 
 /// Where the fixed set-up places the actor.
 inline constexpr s16 fixed_place_x = 1662, fixed_place_y = -2800, fixed_place_z = 6850;
@@ -38,7 +37,7 @@ inline void finish_fixed_resource(Ptr<SubKindActor> self) {
     self->z() = fixed_place_z;
 }
 
-/// The same for the set-up whose options and +0x08 are all cleared; it keeps its place.
+/// The same for the set-up of number 7, which writes no position.
 inline void finish_cleared_resource(Ptr<SubKindActor> self) {
     self->flags_0D() = 0;
     self->half_5C() = 0;
@@ -48,10 +47,10 @@ inline void finish_cleared_resource(Ptr<SubKindActor> self) {
     self->byte_08() = 0;
 }
 
-/// The last writes of the biased set-ups: no options, and +0x08 = 240.
-inline void clear_options_with_bias(Ptr<SubKindActor> self) {
+/// The last writes of the set-ups of numbers 13 and 16: +0x5C, +0x5A and +0x47 cleared, and +0x08 = 240.
+inline void clear_options_with_240(Ptr<SubKindActor> self) {
     table_set_up_actor::clear_set_up_fields(self);
-    self->byte_08() = byte_08_bias;
+    self->byte_08() = byte_08_240;
 }
 
 /// The placement's x: ahead of the part, along the cosine. The part is read from the parent's link afresh.

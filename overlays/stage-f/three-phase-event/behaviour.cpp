@@ -13,7 +13,7 @@ constexpr Routine exchange_phase{0x80120120}, scripted_event_phase{0x80120344}, 
 constexpr u8 last_phase_value = 11;
 
 /// The last linked sub-record: set up through resident_80051B04 with 33 and 0, then its halves written in order.
-constexpr s32 last_link_argument = 33, last_link_id = 0;
+constexpr s32 last_link_a1 = 33, last_link_a2 = 0;
 constexpr s16 link_half_6 = 7, link_half_10 = 64, link_half_12 = 3600, link_half_56 = 4096;
 
 Answer behave() {
@@ -48,7 +48,7 @@ Answer behave() {
         self->rotation_x() = 0;
         if (progress_800BF8D8 != 0) goto later_phase;
         BLOCK(0x80120A8C, 9);
-        CALL(resident_80051B04(self->part(self->link_count() - 1), last_link_argument, last_link_id), 0x80120AB0, 21);
+        CALL(resident_80051B04(self->part(self->link_count() - 1), last_link_a1, last_link_a2), 0x80120AB0, 21);
         last_link = self->part(self->link_count() - 1);
         last_link->parent_index() = link_half_6;
         last_link->heading() = link_half_10;

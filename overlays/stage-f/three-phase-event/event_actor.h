@@ -16,7 +16,7 @@ struct EventActor : Actor {
     FIELD(u8, link_copy, 0x08)       // kept equal to link_count
     FIELD(u8, link_count, 0x09)      // of the part words from +0xC0
     FIELD(u16, event_frames, 0x40)
-    FIELD(u8, exchange_started, 0x47)
+    FIELD(u8, phase_0_flag, 0x47)
     FIELD(u8, phase, 0x5E)
     FIELD(u8, sequence_parameter, 0x7A)
 };

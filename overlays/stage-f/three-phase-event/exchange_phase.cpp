@@ -15,7 +15,7 @@ constexpr Table<u32> steps{0x801098D0};
 constexpr Address first_sequence = 0x80133B70, second_sequence = 0x80133C00, third_sequence = 0x80133CF0;
 constexpr s16 place_x = 5900, place_y = -3340, place_z = 11543, place_heading = 2048;
 constexpr u8 set_up_code = 23;
-constexpr s32 sequence_start_a0 = 1, sequence_start_a1 = 3;
+constexpr s32 resident_80042354_a0 = 1, resident_80042354_a1 = 3;
 
 /// While the link count is 16, the sub-record at link word +0xFC gets these two halves every frame.
 constexpr u8 full_links = 16;
@@ -45,14 +45,14 @@ Answer exchange_phase() {
             CALL(resident_8007778C(self), 0x801201BC, 4);
             if (self->event() != trigger_event) goto closing;
             BLOCK(0x801201CC, 4);
-            self->exchange_started() = 1;
-            CALL(resident_80042354(sequence_start_a0, sequence_start_a1), 0x801201DC, 4);
+            self->phase_0_flag() = 1;
+            CALL(resident_80042354(resident_80042354_a0, resident_80042354_a1), 0x801201DC, 4);
             a1 = first_sequence;
             goto start_sequence;
         }
         ALSO(0x801201B4);
         CASE(0x801201EC, 4) {
-            started = self->exchange_started();
+            started = self->phase_0_flag();
             self->request_byte() = started;
             if (started != 0) {
                 BLOCK(0x801201FC, 4);

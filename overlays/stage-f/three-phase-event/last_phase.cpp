@@ -135,7 +135,7 @@ Answer last_phase() {
         // The test reuses the status byte that has just read as finished.
         if (progress_800BF8DC != word(status)) goto take_choice_2;
         BLOCK(0x801209A0, 2);
-        choice = step;  // 3, once the event sequence has played: the sub-state's own number
+        choice = step;  // 3: the value of the sub-state
         goto choose;
     take_choice_2:
         BLOCK(0x801209A8, 1);

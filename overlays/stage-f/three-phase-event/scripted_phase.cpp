@@ -10,7 +10,7 @@ namespace {
 
 /// Values of EventActor::sub_state in this phase.
 struct Step {
-    enum : u8 { placing, waiting, turning_back, scripted_event };
+    enum : u8 { placing, waiting, closing_turn, scripted_event };
 };
 /// Values of EventActor::step while the actor turns back.
 struct Turn {
@@ -19,24 +19,24 @@ struct Turn {
 /// Values of EventActor::step in the scripted event, as the step table in overlay data is laid out.
 struct EventStep {
     enum : u8 {
-        opening,
+        step_0,
         counting_to_45,
         awaiting_800BF80F,
         awaiting_clear,
         awaiting_13,
         counting_frames,
         placing_main,
-        closing
+        step_7
     };
 };
 constexpr u8 event_step_count = 8;
 constexpr Table<u32> event_steps{0x801098E8};
 
-constexpr Address event_sequence = 0x80133D7C, closing_sequence = 0x80133E94, block_80133D64 = 0x80133D64,
+constexpr Address event_sequence = 0x80133D7C, sequence_80133E94 = 0x80133E94, block_80133D64 = 0x80133D64,
                   block_80133D70 = 0x80133D70;
 constexpr s16 place_x = 5500, place_y = -3340, place_z = 12000, place_heading = 1024;
-constexpr u8 set_up_code = 49, event_code = 48;
-constexpr s32 event_n = 4, turn_step = 256, wide_choice_value = 3;
+constexpr u8 set_up_code = 49, step_0_80041718_a1 = 48;
+constexpr s32 step_0_80041718_a2 = 4, turn_step = 256, wide_choice_value = 3;
 constexpr u8 event_started_bit = 0x01;  // of event_start_bits
 
 constexpr u8 main_actor_state_33 = 33;
@@ -68,7 +68,7 @@ Answer scripted_event_phase() {
         goto closing;
     past_waiting:
         BLOCK(0x80120384, 3);
-        if (step == Step::turning_back) goto turning_back;
+        if (step == Step::closing_turn) goto closing_turn;
         BLOCK(0x80120390, 2);
         if (step == Step::scripted_event) goto event_step;
         BLOCK(0x80120398, 2);
@@ -105,14 +105,14 @@ Answer scripted_event_phase() {
     plain:
         BLOCK(0x80120464, 3);
         CALL(start_sequence_table(self, stage_f::sequence_8013F730), 0x80120470, 2);
-        self->byte_05() = Step::turning_back;
+        self->byte_05() = Step::closing_turn;
     started:
         JOIN(0x80120478, 4);
         self->byte_06() = 0;
         self->sequence_status() = sequence_status_2;
         goto closing;
 
-    turning_back:
+    closing_turn:
         BLOCK(0x80120488, 3);
         self->request_byte() = one;
         CALL(resident_80077E7C(self), 0x80120494, 4);
@@ -147,7 +147,7 @@ Answer scripted_event_phase() {
             if (self->sequence_status() != SequenceStatus::finished) goto closing;
             BLOCK(0x80120538, 4);
             self->event_frames() = 0;
-            CALL(resident_80041718(self, event_code, event_n), 0x80120548, 10);
+            CALL(resident_80041718(self, step_0_80041718_a1, step_0_80041718_a2), 0x80120548, 10);
             progress_800BF860 = self;
             main_actor->state() = main_actor_state_33;
             main_actor->sub_state() = 0;
@@ -214,7 +214,7 @@ Answer scripted_event_phase() {
             BLOCK(0x8012070C, 10);
             main_actor->x() = main_actor_x;
             main_actor->z() = main_actor_z;
-            CALL(start_sequence_table(self, closing_sequence), 0x80120734, 6);
+            CALL(start_sequence_table(self, sequence_80133E94), 0x80120734, 6);
             self->sequence_status() = sequence_status_2;
             goto advance;
         }

@@ -14,16 +14,16 @@ enum Step : u8 { waiting, bit_0_branch_wait, state_2_sequence, bit_1_branch_wait
 /// Bits of the main actor's byte +0x174 that choose the branch; bit 0 wins.
 constexpr u8 bit_0_branch = 1 << 0, bit_1_branch = 1 << 1;
 constexpr u8 main_state_56 = 56, main_state_57 = 57, main_sub_state = 2;
-constexpr int trigger_argument = 86;
-constexpr int closing_pair_id = 81;
-constexpr int state_1_closing_call = 141, state_1_closing_id = 79;
+constexpr int resident_80040B48_a0 = 86;
+constexpr int closing_8004ED94_a0 = 81;
+constexpr int state_1_closing_80074590_a0 = 141, state_1_closing_8004ED94_a0 = 79;
 /// The upper half of main_actor's address, which the entry leaves in v0 while progress byte 0x800BF873 is nonzero.
 
 Answer branching_machine_body() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<TriggerActor> self{s1};
     constexpr Ref<MainActor> main{s0};
-    constexpr Int step{v1}, answer{v0}, bits_174{v1}, id{a0};
+    constexpr Int step{v1}, answer{v0}, bits_174{v1}, closing_a0{a0};
 
     ROUTINE(0x80119F74, 11) {
         frame.open();
@@ -41,7 +41,7 @@ Answer branching_machine_body() {
             RUN(0x80119FE4, 0x80119FF4, trigger_test(self, main));
             if (!passed()) goto finish;
             BLOCK(0x8011A004, 2);
-            CALL(resident_80040B48(trigger_argument), 0x8011A00C, 5);
+            CALL(resident_80040B48(resident_80040B48_a0), 0x8011A00C, 5);
             bits_174 = main->byte_174();
             if ((bits_174 & bit_0_branch) == 0) goto bit_1_test;
             BLOCK(0x8011A020, 9);
@@ -70,11 +70,11 @@ Answer branching_machine_body() {
             if ((answer = progress_800BF80E) == 0) goto finish;
             BLOCK(0x8011A090, 6);
             ++self->state();
-            CALL(resident_80074590(state_1_closing_call, 0, 0), 0x8011A0A8, 2);
-            id = state_1_closing_id;
+            CALL(resident_80074590(state_1_closing_80074590_a0, 0, 0), 0x8011A0A8, 2);
+            closing_a0 = state_1_closing_8004ED94_a0;
             goto call_8004ED94;
         }
-        CASE(0x8011A0B0, 2) {  // the bit-0 branch: the sequence phase steps to its end
+        CASE(0x8011A0B0, 2) {  // the bit-0 branch: the six-step sequence to its end
             CALL(six_step_sequence(self), 0x8011A0B8, 2);
             if (answer == 0) goto finish;
             BLOCK(0x8011A0C0, 2);
@@ -89,10 +89,10 @@ Answer branching_machine_body() {
         closing_pair:
             JOIN(0x8011A0F0, 4);
             CALL(kind_table_objects::resident_80074590_25(15), 0x8011A100, 1);
-            id = closing_pair_id;
+            closing_a0 = closing_8004ED94_a0;
         call_8004ED94:
             JOIN(0x8011A104, 2);
-            CALL(resident_8004ED94(id, 65), 0x8011A10C, 2);
+            CALL(resident_8004ED94(closing_a0, 65), 0x8011A10C, 2);
             goto finish;
         }
         CASE(0x8011A114, 6) {  // watch for the trigger to go, or for the bit-0 branch's state to come

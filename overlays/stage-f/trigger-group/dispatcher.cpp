@@ -11,8 +11,8 @@ constexpr u32 trigger_number_count = 12;
 enum MainState : u8 { setting_up, running, idle, handed_over };
 
 constexpr int set_up_argument = 12;
-// resident_80051B04's ids by set-up step, and the ids that progress_800BF873 chooses instead
-constexpr int id_8011A464 = 15, id_8011A464_873 = 58, id_8011A4C8 = 13, id_8011A4EC = 14, id_8011A4EC_873 = 57;
+// resident_80051B04's a2 by set-up step, and the a2 that progress_800BF873 chooses instead
+constexpr int a2_8011A464 = 15, a2_8011A464_873 = 58, a2_8011A4C8 = 13, a2_8011A4EC = 14, a2_8011A4EC_873 = 57;
 constexpr u8 flags_0D_bit_04 = 0x04, part_byte_3F_value = 20;
 /// The trigger number in 0x800BF817 with which a set-up, while 0x800BF816 is set, picks the six-step sequence up again
 /// at its sub-state 2.
@@ -24,7 +24,7 @@ Answer run_trigger_actor() {
     constexpr Ref<TriggerActor> self{s0};
     constexpr Ref<MainActor> main{a1};
     constexpr Ref<Actor> linked{v1};
-    constexpr Int state{v1}, index{v0}, answer{v0}, set_up_id{a2};
+    constexpr Int state{v1}, index{v0}, answer{v0}, set_up_a2{a2};
 
     ROUTINE(0x8011A398, 8) {
         frame.open();
@@ -58,13 +58,13 @@ Answer run_trigger_actor() {
         BLOCK(0x8011A44C, 6);
         JUMP(set_up_table[index])
         CASE(0x8011A464, 5) {  // set-up step 8011A464, which may start the gated sequence at once
-            set_up_id = id_8011A464;
+            set_up_a2 = a2_8011A464;
             if (progress_800BF873 != 0) {
                 BLOCK(0x8011A478, 1);
-                set_up_id = id_8011A464_873;
+                set_up_a2 = a2_8011A464_873;
             }
             JOIN(0x8011A47C, 6);
-            CALL(resident_80051B04(self->part(0), set_up_argument, set_up_id), 0x8011A494, 9);
+            CALL(resident_80051B04(self->part(0), set_up_argument, set_up_a2), 0x8011A494, 9);
             self->byte_46() = 1;
             self->cue_switch() = 1;
             if ((progress_800BFE56 & progress_800BFE56_bit_02) == 0) goto watch_state;
@@ -79,17 +79,17 @@ Answer run_trigger_actor() {
         CASE(0x8011A4C8, 7) {  // set-up step 8011A4C8
             self->byte_46() = 1;
             self->cue_switch() = 1;
-            CALL(resident_80051B04(self->part(0), set_up_argument, id_8011A4C8), 0x8011A4E4, 2);
+            CALL(resident_80051B04(self->part(0), set_up_argument, a2_8011A4C8), 0x8011A4E4, 2);
             goto no_set_up;
         }
         CASE(0x8011A4EC, 5) {  // set-up step 8011A4EC
-            set_up_id = id_8011A4EC;
+            set_up_a2 = a2_8011A4EC;
             if (progress_800BF873 != 0) {
                 BLOCK(0x8011A500, 1);
-                set_up_id = id_8011A4EC_873;
+                set_up_a2 = a2_8011A4EC_873;
             }
             JOIN(0x8011A504, 6);
-            CALL(resident_80051B04(self->part(0), set_up_argument, set_up_id), 0x8011A51C, 10);
+            CALL(resident_80051B04(self->part(0), set_up_argument, set_up_a2), 0x8011A51C, 10);
             self->flags_0D() |= flags_0D_bit_04;
             self->part(0)->byte_3F() = part_byte_3F_value;
             self->byte_46() = 0;
@@ -142,7 +142,7 @@ Answer run_trigger_actor() {
             if (!passed()) goto follow_up;
             BLOCK(0x8011A640, 4);
             self->sub_state() = triggered;
-            CALL(resident_8004ED94(trigger_id, 65), 0x8011A650, 4);
+            CALL(resident_8004ED94(watch_8004ED94_a0, 65), 0x8011A650, 4);
             CALL(kind_table_objects::resident_80074590_25(15), 0x8011A660, 2);
             goto follow_up;
         gated_sequence:
@@ -163,12 +163,12 @@ Answer run_trigger_actor() {
             BLOCK(0x8011A6D8, 2);
             goto end_of_frame;
         }
-        CASE(0x8011A6E0, 5) {  // a timed link until bit 0x04 of the main actor's byte +0x174 is set, then the sequence
-                               // phase steps once object_gate_byte reads 0
+        CASE(0x8011A6E0, 5) {  // a timed link until bit 0x04 of the main actor's byte +0x174 is set, then the six-step
+                               // sequence once object_gate_byte reads 0
             if (progress_800BF873 != 0) goto follow_up;
             BLOCK(0x8011A6F4, 4);
             state = self->state();
-            if (state == running_sequence_phase) goto sequence_phase_while_bit_04;
+            if (state == running_six_steps) goto six_steps_while_bit_04;
             BLOCK(0x8011A704, 3);
             if (state >= waiting_for_gate_byte) goto past_the_link;
             BLOCK(0x8011A710, 6);
@@ -186,7 +186,7 @@ Answer run_trigger_actor() {
             BLOCK(0x8011A744, 3);
             CALL(timed_link(self), 0x8011A750, 2);
             goto follow_up;
-        sequence_phase_while_bit_04:
+        six_steps_while_bit_04:
             BLOCK(0x8011A758, 6);
             if ((main_actor->byte_174() & MainByte174::bit_04) != 0) goto sequence_phase_steps;
             BLOCK(0x8011A770, 2);
@@ -207,7 +207,7 @@ Answer run_trigger_actor() {
                 self->linked() = 0;
             }
             JOIN(0x8011A7B0, 3);
-            self->state() = running_sequence_phase;
+            self->state() = running_six_steps;
             self->sub_state() = 0;
             self->timer() = 0;
         }

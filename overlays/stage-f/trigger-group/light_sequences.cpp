@@ -1,5 +1,5 @@
 // Two lighter ways for a trigger actor to answer the main actor: the six steps of the sequence without halting it or
-// waiting for the actor, and a linked object that runs for a while after each trigger.
+// polling the resident tests, and a linked object that lives for at least 60 calls after each trigger.
 #include "overlays/stage-f/trigger-group/trigger_actor.h"
 
 namespace stage_f_trigger_group {

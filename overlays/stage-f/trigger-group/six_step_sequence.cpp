@@ -110,7 +110,7 @@ Answer six_step_sequence_body() {
             ++self->sub_state();
             goto return_zero;
         }
-        CASE(0x80119C4C, 2) {  // wait for the closing test, and arm it again
+        CASE(0x80119C4C, 2) {  // wait for resident_80072F14, and arm it again
             CALL(resident_80072F14(self), 0x80119C54, 2);
             if (answer == 0) goto return_zero;
             BLOCK(0x80119C5C, 2);

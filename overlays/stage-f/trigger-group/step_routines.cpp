@@ -5,7 +5,7 @@
 namespace stage_f_trigger_group {
 namespace {
 
-/// The sequence phase steps, with the caller's argument registers as they stand.
+/// The six-step sequence, with the caller's argument registers as they stand.
 Answer six_steps() {
     constexpr Frame frame{24, 16, ra};
 
@@ -80,7 +80,7 @@ Answer watch_trigger() {
         if (busy != 0) goto finish;
         BLOCK(0x8011A91C, 6);
         self->sub_state() = triggered;
-        CALL(resident_8004ED94(trigger_id, 65, main), 0x8011A934, 4);
+        CALL(resident_8004ED94(watch_8004ED94_a0, 65, main), 0x8011A934, 4);
         CALL(kind_table_objects::resident_80074590_25(15), 0x8011A944, 2);
         goto finish;
 
@@ -93,8 +93,8 @@ Answer watch_trigger() {
     }
 }
 
-/// A timed link until bit 0x04 of the main actor's byte +0x174 is set, the sequence phase steps while it stays set, and
-/// between them a wait for object_gate_byte to read 0, which ends the linked object and arms the sequence phase steps
+/// A timed link until bit 0x04 of the main actor's byte +0x174 is set, the six-step sequence while it stays set, and
+/// between them a wait for object_gate_byte to read 0, which ends the linked object and arms the six-step sequence
 /// afresh.
 Answer switch_over() {
     constexpr Frame frame{24, 16, ra};
@@ -108,7 +108,7 @@ Answer switch_over() {
         BLOCK(0x8011AA28, 4);
         state = self->state();
         one = 1;
-        if (state == running_sequence_phase) goto sequence_phase_while_bit_04;
+        if (state == running_six_steps) goto six_steps_while_bit_04;
         BLOCK(0x8011AA38, 3);
         if (state >= waiting_for_gate_byte) goto past_the_link;
         BLOCK(0x8011AA44, 6);
@@ -130,7 +130,7 @@ Answer switch_over() {
         BLOCK(0x8011AA80, 4);
         return frame.ret();
 
-    sequence_phase_while_bit_04:
+    six_steps_while_bit_04:
         BLOCK(0x8011AA90, 6);
         if ((answer = main_actor->byte_174() & MainByte174::bit_04) == 0) goto back_to_timed;
         BLOCK(0x8011AAA8, 2);

@@ -42,9 +42,9 @@ inline constexpr Routine six_step_sequence{0x801199C0}, timed_link{0x80119C84}, 
 enum WatchState : u8 { watching_trigger, running_gated };
 enum WatchSubState : u8 { untriggered, triggered };
 /// The switch-over step's states, in `state`.
-enum SwitchState : u8 { running_link, running_sequence_phase, waiting_for_gate_byte };
+enum SwitchState : u8 { running_link, running_six_steps, waiting_for_gate_byte };
 /// The id that the watch step hands resident_8004ED94 when the main actor triggers the actor.
-inline constexpr int trigger_id = 43;
+inline constexpr int watch_8004ED94_a0 = 43;
 
 }  // namespace stage_f_trigger_group
 

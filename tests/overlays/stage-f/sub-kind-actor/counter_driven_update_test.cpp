@@ -3,7 +3,7 @@
 namespace test {
 namespace {
 
-constexpr Record self = record(0), parent = record(1), first = record(2), second = record(3), third = record(4);
+constexpr Record self = record(0), parent = record(1), part_0 = record(2), part_1 = record(3), part_2 = record(4);
 constexpr Address run_counter_driven_update = 0x80115B7C;
 constexpr Address resident_8007778C = 0x8007778C, resident_800517F8 = 0x800517F8, resident_8003116C = 0x8003116C,
                   resident_80027144 = 0x80027144, resident_rand = 0x8009A450, spawn_two_variant_actor = 0x8012B44C;
@@ -16,14 +16,14 @@ const Values phases{{mem.u32(0x8010957C), {0x80116030, 0x80116094, 0x80116198, 0
 const Values running = phases
                        + Values{{sub_state, 1},
                                 {self.u32(0x10), parent},
-                                {self.u32(0xC0), {first, second, third}},
+                                {self.u32(0xC0), {part_0, part_1, part_2}},
                                 {parent.u16(0x4E), {1000, 2000, 3000}},
                                 {self.u16(0x4E), {100, 200, 300}},
-                                {first.u32(0x40), 0x80190000},
-                                {second.u32(0x40), 0x80191000},
-                                {third.u32(0x40), 0x80192000},
-                                {first.u16(0x2C), {1, 0, 2, 0, 3}},
-                                {second.u16(0x2C), {4, 0, 5, 0, 6}}};
+                                {part_0.u32(0x40), 0x80190000},
+                                {part_1.u32(0x40), 0x80191000},
+                                {part_2.u32(0x40), 0x80192000},
+                                {part_0.u16(0x2C), {1, 0, 2, 0, 3}},
+                                {part_1.u16(0x2C), {4, 0, 5, 0, 6}}};
 
 Argument point(int x, int y, int z) { return halves({any, x, any, y, any, z}); }
 
@@ -78,15 +78,15 @@ TEST(CounterDrivenUpdate, EventsOfFixedCounts) {
               {{resident_8003116C, 2049, self + 0x2C, -20}, etc},
               {progress_800BFA29, 0}},
              {"progress byte 3", at(150), {}, jittered + Calls{resident_800517F8}, {progress_800BFA29, 3}},
-             {"the first point",
+             {"the point at x 5450",
               at(185),
               {},
               {{resident_8003116C, 2052, point(5450, -3900, 13452), -20, with({a1, frame(120) + 16})}, etc}},
-             {"the second point",
+             {"the point at x 5320",
               at(220),
               {},
               {{resident_8003116C, 2052, point(5320, -4330, 13480), -20, with({a1, frame(120) + 32})}, etc}},
-             {"two points",
+             {"two fixed points",
               at(235),
               {},
               {{resident_8003116C, 2052, point(5320, -4330, 13480), -20, with({a1, frame(120) + 48})},
@@ -143,7 +143,7 @@ TEST(CounterDrivenUpdate, Phases) {
               {},
               {etc},
               {{rise, -32704}, {fine_y, (-4000 << 16) - 32704 * 256}}},
-             {"down to its height",
+             {"on to y -3750",
               {{phase, 3}, {rise, 0}, {fine_y, -3000 << 16}},
               {},
               jittered

@@ -55,7 +55,7 @@ TEST(ThreePhaseEventActor, Frames) {
          {
              {"the exchange", {phase, 0}, {}, {{exchange_phase, self}}, only({event, 0})},
              {"the scripted event", {phase, 1}, {}, {{scripted_event_phase, self}}, only({event, 0})},
-             {"the last phase, and the per-object call when asked",
+             {"the last phase, and resident_800518FC while the request byte is set",
               {{phase, 2}, {request, 1}},
               {},
               {{last_phase, self}, {resident_800518FC, self}},

@@ -160,7 +160,7 @@ TEST(ThreePhaseEventActor, LastPhase) {
                     {self.u16(0x56), 1024},
                     {self.u8(0x7B), 23},
                     {sub_state, 1}})},
-             {"placed lower with bit 0x80 of 0x800BFE56",
+             {"placed at y -3372 with bit 0x80 of 0x800BFE56",
               {{sub_state, 0}, {mem.u16(0x800BFE56), 0x80}},
               {},
               {resident_80041718, etc},

@@ -96,7 +96,7 @@ TEST(TriggerDispatcher, OtherMainStates) {
               {},
               only({{self.u8(0x29), 0}, {self.u8(1), 0}}),
               4},
-             {"with byte 0x800BF816 clear the run gate stays",
+             {"with byte 0x800BF816 clear +1 stays",
               {{main_state, 1}, {number, 13}, {self.u8(0x29), 1}, {self.u8(1), 1}},
               {},
               {},

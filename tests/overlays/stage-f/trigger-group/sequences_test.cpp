@@ -32,7 +32,7 @@ TEST(SixStepSequence, WaitsForTheTriggerAndStarts) {
           six_step_table + actor_7_triggered + Values{{start_of(7), 40}},
           {resident_8007E038, linked}},
          {
-             {"halts the main actor, announces itself and starts the linked object",
+             {"halts the main actor, announces the sequence and starts the linked object",
               {cue, 1},
               {},
               {{resident_80054198, main_actor, with({main_actor.u8(0x145), 0})},
@@ -91,13 +91,13 @@ TEST(SixStepSequence, StepsThroughTheSequencePhaseAndArmsItselfAgain) {
              {"phase 6 leaves it running", {{step, 3}, {phase, 6}}, {}, {}, only({{step, 4}, {phase, 3}}), 0},
              {"phase 4", {{step, 4}, {phase, 4}}, {}, {}, only({step, 5}), 0},
              {"the wrong phase", {{step, 4}, {phase, 2}}, {}, {}, only(), 0},
-             {"the closing test answers",
+             {"resident_80072F14 answers",
               {step, 5},
               {resident_80072F14, 7},
               {{resident_80072F14, self}},
               only({step, 0}),
               1},
-             {"the closing test answers 0", {step, 5}, {}, {resident_80072F14}, only(), 0},
+             {"resident_80072F14 answers 0", {step, 5}, {}, {resident_80072F14}, only(), 0},
              {.name = "a foreign table word", .given = {mem.u32(0x80109650), 0x80100000}, .exit = 0x80100000},
          });
 }
