@@ -31,6 +31,6 @@ struct SegmentedObject : Actor {
     FIELD(s16, swing_offset, 0x50)      // from the rest angle, at most a quarter turn either way
     FIELD(s16, rest_angle, 0x5A)
     TABLE(u16, half_88, 0x88)  // three, cleared where the last variant makes its resident_80077C40 call
-    FIELD(u8, swing_side, 0xBF)
+    FIELD(u8, byte_BF, 0xBF)
     TABLE(Ptr<SegmentRecord>, segment, 0xC0)  // segment 0 is never touched again after the set-up
 };

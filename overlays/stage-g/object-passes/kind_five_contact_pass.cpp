@@ -39,16 +39,16 @@ Answer meet_kind_five_objects() {
             BLOCK(0x80112094, 14);
             {
                 const s32 dy = u16(record->y()) - u16(object->y());
-                const s32 lead =
+                const s32 offsets =
                     u16(object->vertical_offset()) + (u16(record->height()) - u16(record->vertical_offset()));
-                if (!in_contact_window(dy, lead, record->height() + object->height())) goto finish;
+                if (!in_contact_window(dy, offsets, record->height() + object->height())) goto finish;
             }
             BLOCK(0x801120CC, 5);
             record->touch_mark() = one;
             if (object->contact_mark() != 0) goto next;
             BLOCK(0x801120E0, 8);
             object->contact_mark() = one;
-            object->part_count() = first_touch_byte_08;
+            object->byte_08() = first_touch_byte_08;
             CALL(resident_800517F8(object), 0x80112100, 3);
             CALL(resident_8004ED94(first_touch_a0, first_touch_a1), 0x8011210C);
         next:

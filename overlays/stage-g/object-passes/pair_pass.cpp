@@ -8,7 +8,7 @@ namespace {
 
 constexpr Table<u32> paired_kinds{0x80109324};
 constexpr int first_tabled_kind = 14, tabled_kinds = 26;
-constexpr int paired_kind = 8;
+constexpr int kind_8 = 8;
 constexpr u32 meets_the_pair = 0x801121D8;
 
 /// a0: the subject.
@@ -22,14 +22,14 @@ Answer pair_with_first_lists() {
     ROUTINE(0x80112140, 15) {
         frame.open();
         subject = a0;
-        if (!begin_list_a(entry, lists_1)) goto first_lists;
+        if (!begin_list_a(entry, lists_1)) goto second_walk;
         BLOCK(0x8011217C, 3);
         s1 = scratchpad, s3 = paired_kinds.address;
         do {
             JOIN(0x80112188, 9);
-            if (!take_active(entry, object)) goto next_object;
+            if (!take_active(entry, object)) goto next_in_first_walk;
             BLOCK(0x801121AC, 6);
-            if (u32(index = object->kind() - first_tabled_kind) >= u32(tabled_kinds)) goto next_object;
+            if (u32(index = object->kind() - first_tabled_kind) >= u32(tabled_kinds)) goto next_in_first_walk;
             BLOCK(0x801121C4, 5);
             JUMP(paired_kinds[index])
             CASE(meets_the_pair, 2) {
@@ -37,28 +37,28 @@ Answer pair_with_first_lists() {
             }
             ALSO(0x801121E0);
             END_JUMP
-        next_object:
+        next_in_first_walk:
             BLOCK(0x801121E0, 4);
         } while (object_pass_cursor != 0);
-    first_lists:
+    second_walk:
         BLOCK(0x801121F0, 9);
         if (!begin_list_a(entry, lists_0)) goto finish;
         BLOCK(0x80112214, 1);
         s1 = scratchpad;
         do {
             JOIN(0x80112218, 9);
-            if (!take_active(entry, object)) goto next_actor;
+            if (!take_active(entry, object)) goto next_in_second_walk;
             BLOCK(0x8011223C, 4);
             if (object->byte_0C() != own_contact_category) goto by_kind;
             BLOCK(0x8011224C, 2);
             CALL(resident_800241FC(subject, object), 0x80112254, 2);
-            goto next_actor;
+            goto next_in_second_walk;
         by_kind:
             BLOCK(0x8011225C, 4);
-            if (object->kind() != paired_kind) goto next_actor;
+            if (object->kind() != kind_8) goto next_in_second_walk;
             BLOCK(0x8011226C, 2);
             CALL(resident_8002423C(subject, object), 0x80112274);
-        next_actor:
+        next_in_second_walk:
             BLOCK(0x80112274, 4);
         } while (object_pass_cursor != 0);
     finish:

@@ -203,9 +203,9 @@ Answer push_out_around_linked_point_body() {
         point = object->linked_point();
         {
             const s32 record_y = u16(record->y()), point_y = u16(point->y());
-            const s32 record_offset = u16(record->vertical_offset()), object_top = u16(object->vertical_offset());
+            const s32 record_offset = u16(record->vertical_offset()), object_offset = u16(object->vertical_offset());
             const s32 record_height = record->height(), object_height = object->height();
-            if (!in_contact_window(record_y - point_y, record_offset + object_top, record_height + object_height))
+            if (!in_contact_window(record_y - point_y, record_offset + object_offset, record_height + object_height))
                 goto finish;
         }
         BLOCK(0x801115A0, 4);

@@ -46,9 +46,9 @@ Answer claim_side_point() {
         BLOCK(0x80111E08, 14);
         {
             const s32 record_y = u16(record->y()), object_y = u16(object->y());
-            const s32 record_offset = u16(record->vertical_offset()), object_top = u16(object->vertical_offset());
+            const s32 record_offset = u16(record->vertical_offset()), object_offset = u16(object->vertical_offset());
             const s32 record_height = record->height(), object_height = object->height();
-            if (!in_contact_window(record_y - object_y, record_offset + object_top, record_height + object_height))
+            if (!in_contact_window(record_y - object_y, record_offset + object_offset, record_height + object_height))
                 goto push_out;
         }
         BLOCK(0x80111E40, 12);

@@ -6,15 +6,15 @@
 namespace stage_g::object_passes {
 namespace {
 
-/// What the first list's object that is found, and the second list's, get in their flags byte +0x2B.
+/// What the first list's object that is found, and the second list's, get in their contact mark +0x2B.
 constexpr u8 found_in_first_list = 2, found_in_second_list = 1;
 constexpr u8 kind_1 = 1, kind_21 = 21, kind_53 = 53;  // twice the reach
 constexpr u8 kind_24 = 24;                            // four times the reach
-constexpr u8 point_kind = 35;
+constexpr u8 kind_35 = 35;
 /// A point object of this variant stands at the stage's fixed point, the others at their linked point.
 constexpr u8 at_fixed_point = 2;
 constexpr s32 fixed_point_x = 10049, fixed_point_z = 8350, fixed_point_range = 241;
-constexpr s32 fixed_point_y_offset = 2200, fixed_point_range_addend = 300;
+constexpr s32 fixed_point_y_offset = 2200, vertical_range_addend = 300;
 constexpr s32 linked_point_z_offset = 100, linked_point_reach_addend = 180;
 
 constexpr Routine touch_point_object{0x80111640};
@@ -23,8 +23,8 @@ constexpr Routine touch_point_object{0x80111640};
 Answer find_touched_object() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, s4, ra};
     constexpr Ref<MainActor> actor{s3};
-    constexpr Entry first_list{s2}, point_objects{s0};
-    constexpr Ref<PassedObject> object{s0}, point_object{a1};
+    constexpr Entry first_list{s2}, second_list{s0};
+    constexpr Ref<PassedObject> object{s0}, kind_35_object{a1};
     constexpr Var<u8> first_mark{s1}, kind{v1};
     constexpr Int reach{a2};
 
@@ -70,19 +70,19 @@ Answer find_touched_object() {
         } while (object_pass_cursor != 0);
     second_list:
         BLOCK(0x801118D0, 10);
-        point_objects = lists_1->list_b();
+        second_list = lists_1->list_b();
         selected_object_ptr = 0;
         if ((object_pass_cursor = lists_1->count_b()) == 0) goto answer;
         BLOCK(0x801118F8, 1);
-        s2 = point_kind;
+        s2 = kind_35;
         do {
             JOIN(0x801118FC, 9);
-            if (!take_active_counted(point_objects, point_object)) goto next_point_object;
+            if (!take_active_counted(second_list, kind_35_object)) goto next_in_second_list;
             BLOCK(0x80111920, 4);
-            if (point_object->kind() != point_kind) goto next_point_object;
+            if (kind_35_object->kind() != kind_35) goto next_in_second_list;
             BLOCK(0x80111930, 2);
-            CALL(touch_point_object(actor, point_object), 0x80111938);
-        next_point_object:
+            CALL(touch_point_object(actor, kind_35_object), 0x80111938);
+        next_in_second_list:
             BLOCK(0x80111938, 4);
         } while (object_pass_cursor != 0);
     answer:
@@ -126,7 +126,7 @@ Answer touch_point_object_body() {
         BLOCK(0x801116B4, 10);
         {
             const s32 y = u16(actor->y()), offset = u16(actor->vertical_offset());
-            if (!in_contact_window(y, fixed_point_y_offset + offset, actor->height() + fixed_point_range_addend))
+            if (!in_contact_window(y, fixed_point_y_offset + offset, actor->height() + vertical_range_addend))
                 goto finish;
         }
         BLOCK(0x801116DC, 2);
@@ -142,9 +142,9 @@ Answer touch_point_object_body() {
         point = object->linked_point();
         {
             const s32 actor_y = u16(actor->y()), point_y = u16(point->y());
-            const s32 actor_offset = u16(actor->vertical_offset()), object_top = u16(object->vertical_offset());
+            const s32 actor_offset = u16(actor->vertical_offset()), object_offset = u16(object->vertical_offset());
             const s32 actor_height = actor->height(), object_height = object->height();
-            if (!in_contact_window(actor_y - point_y, actor_offset + object_top, actor_height + object_height))
+            if (!in_contact_window(actor_y - point_y, actor_offset + object_offset, actor_height + object_height))
                 goto finish;
         }
     found:

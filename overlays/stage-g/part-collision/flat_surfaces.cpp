@@ -103,13 +103,13 @@ Answer carry_along_x_with_state_switch() {
     }
 }
 
-/// Carries the mover toward -x, and holds it on the part's z side away from part 10.
+/// Carries the mover toward -x; of the two z bounds only the lower holds while its x lies within 140 of part 10's.
 Answer carry_along_x() {
     constexpr Frame frame{24, 16, ra};
     constexpr Ref<MainActor> mover{a3};
     constexpr Ref<PartedObject> object{t3};
     constexpr Ref<SegmentRecord> part{a2};
-    constexpr Ref<Part> tenth{v1};
+    constexpr Ref<Part> part_10{v1};
     constexpr Int reach{t0}, bound{v0}, surface{a1};
 
     ROUTINE(0x80110AB8, 9) {
@@ -140,8 +140,8 @@ Answer carry_along_x() {
         BLOCK(0x80110B9C, 1);
         mover->x() = bound;
         JOIN(0x80110BA0, 10);
-        tenth = object->part_10();
-        if (u16(u16(mover->x()) - u16(tenth->x()) + edge) < 2 * edge + 1) goto lower_z;
+        part_10 = object->part_10();
+        if (u16(u16(mover->x()) - u16(part_10->x()) + edge) < 2 * edge + 1) goto lower_z;
         BLOCK(0x80110BC8, 7);
         bound = u16(part->z()) + edge;
         if (part->z() + edge >= mover->z()) goto lower_z;

@@ -11,7 +11,7 @@ namespace {
 /// What tells the two ramps apart, beyond the axis they run along.
 struct Ramp {
     s32 angle;  // of the slope, 4096 to the turn
-    s32 base;   // of the surface height, above the slope's start
+    s32 base;   // K, the height base of the surface height
 };
 constexpr Ramp ramp_along_x{341, 164}, ramp_along_z{409, 250};
 
@@ -33,15 +33,15 @@ inline s32 from_start_z(Ptr<Actor> mover, Ptr<PartedObject> object, Ptr<Part> pa
     return mover_z - (part_z - u16(object->span_start()));
 }
 
-/// v0 = 1 when it held or pushed the mover, 0 when the mover lies outside the part; a mover stood on the ramp takes
-/// its height above the slope's start, or the top part's standing height.
+/// v0 = 1 when it held or pushed the mover, 0 when the mover lies outside the part; for a mover set on the surface,
+/// h less the base, or the top part's standing height.
 Answer ramp_along_x_or_block() {
     constexpr Frame frame{40, 16, s1, s2, s3, ra, s0};
     constexpr Ref<MainActor> mover{s1};
     constexpr Ref<PartedObject> object{s2};
     constexpr Ref<SegmentRecord> part{s3};
     constexpr Ref<Part> top{a2};
-    constexpr Int reach{a1}, along{s0}, rise{s0}, bound{a1}, top_y{v0}, surface{v1}, mover_top{a1};
+    constexpr Int reach{a1}, along{s0}, h{s0}, bound{a1}, top_y{v0}, surface{v1}, mover_offset{a1};
     constexpr Int gap_x{v0}, gap_z{v1}, limit_x{a2}, offset_x{a3}, limit_z{t0}, offset_z{t1};
 
     ROUTINE(0x80110E20, 14) {
@@ -126,15 +126,15 @@ Answer ramp_along_x_or_block() {
         mover->y() = u16(mover->y()) + y_step + (mul(carry_step, v0) >> 12);
         along = from_start_x(mover, object, part);
         CALL(resident_sin(ramp_along_x.angle), 0x801110AC, 24);
-        rise = mul(s16(along), v0) >> 12;
+        h = mul(s16(along), v0) >> 12;
         {
             // The mover's offset is read once, into a1, for the slope and the top alike.
             const s32 part_y = part->y();
-            mover_top = mover->vertical_offset();
-            surface = part_y - (s16(rise) - ramp_along_x.base) - s32(mover_top);
+            mover_offset = mover->vertical_offset();
+            surface = part_y - (s16(h) - ramp_along_x.base) - s32(mover_offset);
         }
         top = object->top_part();
-        top_y = s16(u16(top->y()) - u16(object->surface_height()) - u16(mover_top));
+        top_y = s16(u16(top->y()) - u16(object->surface_height()) - u16(mover_offset));
         if (top_y < surface) goto on_the_slope;
         BLOCK(0x8011110C, 2);
         CALL(resident_80022C78(mover), 0x80111114, 8);
@@ -149,20 +149,20 @@ Answer ramp_along_x_or_block() {
         if (mover->y() < surface) goto at_0x80111168;
         BLOCK(0x80111148, 2);
         CALL(resident_80022C78(mover), 0x80111150, 6);
-        mover->y() = u16(part->y()) - (rise - ramp_along_x.base) - u16(mover->vertical_offset());
-        v0 = rise - ramp_along_x.base;
+        mover->y() = u16(part->y()) - (h - ramp_along_x.base) - u16(mover->vertical_offset());
+        v0 = h - ramp_along_x.base;
         JOIN(0x80111168, 7);
         return frame.ret();
     }
 }
 
-/// v0 as the first; the ramp along z gives the block mode only to a mover above the part.
+/// v0 as the first; the ramp along z gives the block mode only to a mover whose y is greater than the part's.
 Answer ramp_along_z_or_block() {
     constexpr Frame frame{32, 16, s1, s0, s2, ra};
     constexpr Ref<MainActor> mover{s1};
     constexpr Ref<PartedObject> object{s0};
     constexpr Ref<SegmentRecord> part{s2};
-    constexpr Int reach{t2}, along{s0}, rise{s0}, bound{v1}, gap{v1}, surface{v1};
+    constexpr Int reach{t2}, along{s0}, h{s0}, bound{v1}, gap{v1}, surface{v1};
     constexpr Int gap_x{a0}, gap_z{a1}, limit_x{a2}, offset_x{a3}, limit_z{t0}, offset_z{t1};
 
     ROUTINE(0x80111184, 13) {
@@ -264,14 +264,14 @@ Answer ramp_along_z_or_block() {
         mover->y() = u16(mover->y()) + y_step + (mul(carry_step, v0) >> 12);
         along = from_start_z(mover, object, part);
         CALL(resident_sin(ramp_along_z.angle), 0x80111438, 16);
-        rise = mul(s16(along), v0) >> 12;
-        surface = part->y() - (s16(rise) - ramp_along_z.base) - mover->vertical_offset();
+        h = mul(s16(along), v0) >> 12;
+        surface = part->y() - (s16(h) - ramp_along_z.base) - mover->vertical_offset();
         v0 = 1;
         if (mover->y() < surface) goto at_0x80111498;
         BLOCK(0x80111478, 2);
         CALL(resident_80022C78(mover), 0x80111480, 6);
-        mover->y() = u16(part->y()) - (rise - ramp_along_z.base) - u16(mover->vertical_offset());
-        v0 = rise - ramp_along_z.base;
+        mover->y() = u16(part->y()) - (h - ramp_along_z.base) - u16(mover->vertical_offset());
+        v0 = h - ramp_along_z.base;
         JOIN(0x80111498, 6);
         return frame.ret();
     }

@@ -12,7 +12,7 @@ enum PlacedState : u8 { waiting, in_sequence, roaming };
 
 constexpr Table<u32> hand_over_behaviours{0x8012AD0C};  // by the type's hand-over bits; 0 ends the record
 constexpr Address block_80129158 = 0x80129158;
-constexpr Cell<u32> placed_resource = resource_ptr_table[14];
+constexpr Cell<u32> resource_word_14 = resource_ptr_table[14];
 constexpr Cell<u32> resource_word_20 = resource_ptr_table[20], resource_word_21 = resource_ptr_table[21];
 constexpr int value_15 = 15, value_16 = 16;
 constexpr int link_argument = 27, call_80041768_a2 = 8;
@@ -74,7 +74,7 @@ Answer placed_object_behaviour_body() {
 
     set_up:
         BLOCK(0x8011D520, 7);
-        self->resource() = placed_resource;
+        self->resource() = resource_word_14;
         v1 = self->variant();
         call_a1 = value_15;
         if (!(v1 & PlacedType::a1_16)) goto a1_chosen;
@@ -82,11 +82,11 @@ Answer placed_object_behaviour_body() {
         call_a1 = value_16;
     a1_chosen:
         JOIN(0x8011D540, 3);
-        if (!(v1 & PlacedType::resource_word_21)) goto first_set;
+        if (!(v1 & PlacedType::resource_word_21)) goto word_20_chosen;
         BLOCK(0x8011D54C, 4);
         a2 = resource_word_21;
         goto call_800519E0;
-    first_set:
+    word_20_chosen:
         BLOCK(0x8011D55C, 3);
         a2 = resource_word_20;
     call_800519E0:
@@ -95,7 +95,7 @@ Answer placed_object_behaviour_body() {
         if (v0 != 0) goto keep_fields;
         BLOCK(0x8011D58C, 17);
         self->flags_0B() = 0x40;
-        self->flags() = at_rest;
+        self->kind_active_byte() = kind_active_9;
         self->half_80() = 170;
         self->half_82() = 340;
         self->half_84() = 200;
@@ -153,7 +153,7 @@ Answer placed_object_behaviour_body() {
         CALL(roaming_steps(self), 0x8011D74C);
     upkeep:
         BLOCK(0x8011D74C, 4);
-        if (self->run_gate() == 0) goto run_end;
+        if (self->byte_01() == 0) goto run_end;
         BLOCK(0x8011D75C, 2);
         CALL(resident_800518FC(self), 0x8011D764);
     run_end:
@@ -226,7 +226,7 @@ Answer roaming_steps_body() {
         BLOCK(0x8011D408, 4);
         if (self->flag_byte() & hold_still) goto check_trigger;
         BLOCK(0x8011D418, 5);
-        self->flags() = roaming_flags;
+        self->kind_active_byte() = kind_active_roaming;
         self->sub_state() = 0;
         self->state() = roaming;
     check_trigger:
@@ -260,7 +260,7 @@ Answer roaming_steps_body() {
         if (!object_gate_byte) goto walk;
     stop:
         BLOCK(0x8011D4B0, 6);
-        self->flags() = at_rest;
+        self->kind_active_byte() = kind_active_9;
         CALL(resident_80041768(self, self->stop_index(), call_80041768_a2), 0x8011D4C8, 2);
         self->state() = waiting;
         goto leave;

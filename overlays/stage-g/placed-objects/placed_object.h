@@ -36,7 +36,7 @@ enum PlacementRequest : u8 { no_request, renew_once_800BF816_clear, renew_now };
 
 inline constexpr Routine roaming_steps{0x8011D390};
 
-/// Values of Actor::flags while the object is busy roaming, and at rest.
-inline constexpr u8 roaming_flags = 3, at_rest = 9;
+/// Values of the kind/active byte: 3 as roaming starts, 9 at set-up and as roaming stops.
+inline constexpr u8 kind_active_roaming = 3, kind_active_9 = 9;
 
 }  // namespace stage_g::placed_objects

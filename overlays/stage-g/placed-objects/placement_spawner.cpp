@@ -14,7 +14,7 @@ struct PlacementManager : Actor {
 enum TrackedSet : u8 { none_out, tracked_out };
 
 constexpr Table<u32> standing_lists{0x8012AA68}, tracked_lists{0x8012ACF0};  // by list_selector
-constexpr u8 tracked_value = 7;
+constexpr u8 tracked_800BF817 = 7;
 constexpr u32 slot_count = 16;
 constexpr u8 placed_kind = 21;
 constexpr int alloc_a0 = 3, alloc_a1 = 9;
@@ -52,7 +52,7 @@ Answer create_standing(Cursor<PlacementEntry> entry, Int index) {
     }
 }
 
-/// The same for the tracked set, each record also marked as a spawner's child and kept in the slot of its index.
+/// The same for the tracked set, each record also given bit 0x80 of its byte +0x28 and kept in the slot of its index.
 Answer create_tracked(Ref<PlacementManager> self, Cursor<PlacementEntry> entry, Int index) {
     constexpr Ref<PlacedObject> created{v0};
 
@@ -130,7 +130,7 @@ Answer manage() {
         BLOCK(0x8011D910, 6);
         if (!progress_800BF816) goto serve_request;
         BLOCK(0x8011D928, 6);
-        if (progress_800BF817 != tracked_value) goto serve_request;
+        if (progress_800BF817 != tracked_800BF817) goto serve_request;
         BLOCK(0x8011D940, 17);
         entry = tracked_lists[list_selector];
         index = 0;

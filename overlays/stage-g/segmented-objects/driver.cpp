@@ -19,7 +19,7 @@ constexpr u16 area_bits_bit_2 = 1 << 2;
 constexpr Cell<u32> shared_model_block = resource_ptr_table[12], own_model_block = resource_ptr_table[28],
                     own_resource = resource_ptr_table[29];
 constexpr Address block_80139F38 = 0x80139F38;
-constexpr s32 block_entry = 4;
+constexpr s32 resident_80077C40_a2 = 4;
 constexpr s16 value_4096 = 4096;
 
 constexpr Ref<SegmentedObject> self{s2};
@@ -85,7 +85,7 @@ Answer drive() {
         segment->offset_y() = entry->offset()->y();
         segment->offset_z() = entry->offset()->z();
         segment->angle_08() = entry->rotation()->x();
-        segment->heading() = entry->rotation()->y();
+        segment->angle() = entry->rotation()->y();
         segment->angle_0C() = entry->rotation()->z();
         {
             const s32 model = entry->model();
@@ -104,16 +104,16 @@ Answer drive() {
         JUMP(set_up_steps[variant])
         CASE(0x801143F8, 4) {
             self->swing_direction() = 1;
-            self->swing_side() = 0;
+            self->byte_BF() = 0;
             goto epilogue;
         }
         CASE(0x80114408, 4) {
             self->swing_direction() = 1;
-            self->swing_side() = 1;
+            self->byte_BF() = 1;
             goto epilogue;
         }
         CASE(0x80114418, 6) {
-            // After the change the object keeps one segment to its count; the others stay linked.
+            // With bit 0x4 set the count becomes 1; the other segments' pointer words stay.
             if (!(area_bits & area_bits_bit_2)) goto start_own_block;
             BLOCK(0x80114430, 2);
             self->part_count() = 1;
@@ -125,7 +125,7 @@ Answer drive() {
             self->half_BC() = value_4096;
             for (int i = 0; i < 3; ++i) self->half_88(i) = 0;
             self->resource() = own_resource;
-            CALL(resident_80077C40(self, block_80139F38, block_entry), 0x80114474, 2);
+            CALL(resident_80077C40(self, block_80139F38, resident_80077C40_a2), 0x80114474, 2);
             goto epilogue;
         }
         END_JUMP
@@ -195,13 +195,13 @@ Answer drive() {
         BLOCK(0x801145DC, 5);
         if (area_bits & area_bits_bit_2) goto draw_plainly;
         BLOCK(0x801145F0, 4);
-        self->run_gate() = true;
+        self->byte_01() = true;
         CALL(resident_80076D68(self), 0x80114600, 2);
         CALL(resident_800518FC(self), 0x80114608, 2);
         goto epilogue;
     draw_plainly:
         BLOCK(0x80114610, 3);
-        self->run_gate() = true;
+        self->byte_01() = true;
         CALL(resident_800517F8(self), 0x8011461C, 2);
         goto epilogue;
 

@@ -8,7 +8,7 @@ namespace {
 constexpr Ref<SegmentedObject> self{s0};
 constexpr Int step{v1}, next_step{v0};
 
-/// Segment 1 swings and segment 2 follows it; segment 1 alone is hidden and shown, also for the length of a swing.
+/// Segment 1 swings and segment 2 follows it; segment 1 alone is hidden and shown, on the flag or by the swing state.
 Answer pair_step_body() {
     constexpr Frame frame{24, 16, s0, ra};
 
@@ -34,22 +34,22 @@ Answer pair_step_body() {
 
     hidden:
         BLOCK(0x80113C48, 5);
-        if (progress_800BF80F == 0) goto perhaps_swinging;
+        if (progress_800BF80F == 0) goto by_swing_state;
         BLOCK(0x80113C5C, 12);
         CALL(show(self->segment(1)), 0x80113C8C, 3);
         next_step = self->visibility_step() + 2;
         goto store_step;
-    perhaps_swinging:
+    by_swing_state:
         BLOCK(0x80113C98, 5);
         if (self->swing_state() < first_swing_state_shown) goto epilogue;
         BLOCK(0x80113CAC, 5);
-        self->visibility_step() = Visibility::shown_while_swinging;
+        self->visibility_step() = Visibility::shown_by_swing_state;
         CALL(show(self->segment(1)), 0x80113CC0, 2);
         goto epilogue;
 
     shown:
         BLOCK(0x80113CC8, 3);
-        if (step != Visibility::shown_while_swinging) goto epilogue;
+        if (step != Visibility::shown_by_swing_state) goto epilogue;
         BLOCK(0x80113CD4, 5);
         if (self->swing_state() >= first_swing_state_shown) goto epilogue;
         BLOCK(0x80113CE8, 3);
@@ -150,7 +150,8 @@ Answer chosen_pair_step_body() {
     }
 }
 
-/// Segment 1 swings and segments 2 to 4 follow it; segments 1 and 3 are hidden and shown, also for a swing.
+/// Segment 1 swings and segments 2 to 4 follow it; segments 1 and 3 are hidden and shown, on the flag or by the swing
+/// state.
 Answer chain_step_body() {
     constexpr Frame frame{24, 16, s0, ra};
 
@@ -177,24 +178,24 @@ Answer chain_step_body() {
 
     hidden:
         BLOCK(0x801140C0, 5);
-        if (progress_800BF80F == 0) goto perhaps_swinging;
+        if (progress_800BF80F == 0) goto by_swing_state;
         BLOCK(0x801140D4, 12);
         CALL(show(self->segment(1)), 0x80114104, 5);
         CALL(show(self->segment(3)), 0x80114118, 3);
         next_step = self->visibility_step() + 2;
         goto store_step;
-    perhaps_swinging:
+    by_swing_state:
         BLOCK(0x80114124, 5);
         if (self->swing_state() < first_swing_state_shown) goto epilogue;
         BLOCK(0x80114138, 5);
-        self->visibility_step() = Visibility::shown_while_swinging;
+        self->visibility_step() = Visibility::shown_by_swing_state;
         CALL(show(self->segment(1)), 0x8011414C, 5);
         CALL(show(self->segment(3)), 0x80114160, 2);
         goto epilogue;
 
     shown:
         BLOCK(0x80114168, 3);
-        if (step != Visibility::shown_while_swinging) goto epilogue;
+        if (step != Visibility::shown_by_swing_state) goto epilogue;
         BLOCK(0x80114174, 5);
         if (self->swing_state() >= first_swing_state_shown) goto epilogue;
         BLOCK(0x80114188, 6);

@@ -11,10 +11,10 @@
 
 namespace stage_g::segmented_objects {
 
-/// Values of SegmentedObject::visibility_step. The four-state routines show the segments for good at 3, or at 2 only
-/// while the swing lasts; the two-step ones count up from hidden to 2, shown for good.
+/// Values of SegmentedObject::visibility_step. The four-state routines show the segments at 3 on the flag, or at 2 by
+/// the swing state; the two-step ones count up from hidden to 2, shown on the flag.
 struct Visibility {
-    enum : u8 { initial, hidden, shown_while_swinging, shown_for_good };
+    enum : u8 { initial, hidden, shown_by_swing_state, shown_on_flag };
 };
 
 /// Swing states from this one on keep the four-state routines' segments shown.
@@ -32,7 +32,7 @@ inline constexpr Routine swing_step{0x801138F0};
 /// (object): the running routines of the variants.
 inline constexpr Routine pair_step{0x80113BC4}, pair_step_copy{0x80113D08}, chosen_pair_step{0x80113E4C},
     chain_step{0x80114024};
-/// (surface bits, entry byte): which pair the chosen-pair routine swings, 3 to 6 for the four.
+/// (main_actor's +0x6A AND 0xF0, progress_800BF817): which pair the chosen-pair routine swings, 3 to 6 for the four.
 inline constexpr Routine code_of_selection{0x801176EC};
 
 }  // namespace stage_g::segmented_objects

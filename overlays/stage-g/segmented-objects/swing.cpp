@@ -1,5 +1,5 @@
-// The swing machine of a segmented object's moving segment: it waits for the stage's event phases and for the
-// resident movement routines, and swings the segment a quarter turn out from its rest angle and back.
+// The swing machine of a segmented object's moving segment: it waits for the stage's event phases and for nonzero
+// answers of resident routines, and swings the segment a quarter turn out from its rest angle and back.
 #include "game/kind_table_object.h"
 #include "overlays/stage-g/segmented-objects/segmented_object.h"
 
@@ -17,7 +17,7 @@ constexpr s32 start_call = 23, end_call = 24;
 
 constexpr Ref<SegmentedObject> self{s0};
 constexpr Ref<SegmentRecord> segment{a1};
-constexpr Int state{v1}, phase{v1}, wanted{v0}, finished{v0}, direction{v1}, at_limit{a2};
+constexpr Int state{v1}, phase{v1}, wanted{v0}, answer{v0}, direction{v1}, at_limit{a2};
 
 Answer swing_step_body() {
     constexpr Frame frame{24, 16, s0, ra};
@@ -42,7 +42,7 @@ Answer swing_step_body() {
         }
         CASE(0x80113964, 2) {
             CALL(resident_80073194(self, segment), 0x8011396C, 2);
-            if (finished != 0) goto advance;
+            if (answer != 0) goto advance;
             BLOCK(0x80113974, 2);
             goto epilogue;
         }
@@ -68,13 +68,13 @@ Answer swing_step_body() {
         }
         CASE(0x801139E4, 2) {
             CALL(resident_8007302C(self, segment), 0x801139EC, 2);
-            if (finished == 0) goto epilogue;
+            if (answer == 0) goto epilogue;
             BLOCK(0x801139F4, 2);
             goto advance;
         }
         CASE(0x801139FC, 2) {
             CALL(resident_8007302C(self, segment), 0x80113A04, 2);
-            if (finished == 0) goto epilogue;
+            if (answer == 0) goto epilogue;
             BLOCK(0x80113A0C, 2);
             goto advance;
         }
@@ -85,31 +85,31 @@ Answer swing_step_body() {
         }
         CASE(0x80113A24, 2) {
             CALL(resident_800730C8(self, segment), 0x80113A2C, 2);
-            if (finished == 0) goto epilogue;
+            if (answer == 0) goto epilogue;
             BLOCK(0x80113A34, 2);
             goto close;
         }
         CASE(0x80113A3C, 4) {
             direction = self->swing_direction();
             at_limit = false;
-            if (direction != 0) goto swing_out_backward;
+            if (direction != 0) goto swing_out_direction_1;
             BLOCK(0x80113A4C, 10);
             self->swing_offset() = self->swing_offset() + swing_speed;
-            if (self->rest_angle() + quarter_turn >= self->swing_offset()) goto turn_out;
+            if (self->rest_angle() + quarter_turn >= self->swing_offset()) goto set_angle_out;
             BLOCK(0x80113A74, 4);
             self->swing_offset() = quarter_turn;
             at_limit = true;
-            goto turn_out;
-        swing_out_backward:
+            goto set_angle_out;
+        swing_out_direction_1:
             BLOCK(0x80113A84, 3);
-            if (direction != 1) goto turn_out;
+            if (direction != 1) goto set_angle_out;
             BLOCK(0x80113A90, 9);
             self->swing_offset() = self->swing_offset() - swing_speed;
-            if (self->swing_offset() >= self->rest_angle() - quarter_turn) goto turn_out;
+            if (self->swing_offset() >= self->rest_angle() - quarter_turn) goto set_angle_out;
             BLOCK(0x80113AB4, 3);
             self->swing_offset() = -quarter_turn;
             at_limit = true;
-        turn_out:
+        set_angle_out:
             // The limit test counts from the rest angle, the offset stored at the limit does not.
             JOIN(0x80113AC0, 6);
             segment->angle() = self->rest_angle() - self->swing_offset();
@@ -132,24 +132,24 @@ Answer swing_step_body() {
         CASE(0x80113B10, 4) {
             direction = self->swing_direction();
             at_limit = false;
-            if (direction != 0) goto swing_back_backward;
+            if (direction != 0) goto swing_back_direction_1;
             BLOCK(0x80113B20, 6);
             self->swing_offset() = self->swing_offset() - swing_speed;
-            if (self->swing_offset() >= 0) goto turn_back;
+            if (self->swing_offset() >= 0) goto set_angle_back;
             BLOCK(0x80113B38, 3);
             self->swing_offset() = 0;
             at_limit = true;
-            goto turn_back;
-        swing_back_backward:
+            goto set_angle_back;
+        swing_back_direction_1:
             BLOCK(0x80113B44, 3);
-            if (direction != 1) goto turn_back;
+            if (direction != 1) goto set_angle_back;
             BLOCK(0x80113B50, 8);
             self->swing_offset() = self->swing_offset() + swing_speed;
-            if (self->swing_offset() <= 0) goto turn_back;
+            if (self->swing_offset() <= 0) goto set_angle_back;
             BLOCK(0x80113B70, 2);
             self->swing_offset() = 0;
             at_limit = true;
-        turn_back:
+        set_angle_back:
             JOIN(0x80113B78, 7);
             segment->angle() = self->rest_angle() - self->swing_offset();
             if (!at_limit) goto epilogue;

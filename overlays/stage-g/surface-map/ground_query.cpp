@@ -1,6 +1,7 @@
-// Stage G's ground query: the ground region under a point, within 256 units below it, carries the position's height.
-// Of the ground regions in that band the lowest wins, a later one on a tie, unless a region that locks its choice
-// came first; push regions and ground regions that are never chosen only mark the report.
+// Stage G's ground query: the ground region that holds a point, with a plane height in the 256 units up to the point's
+// y, carries the position's height. Of the ground regions in that band the one of the smallest height wins, a later one
+// on a tie, unless a region that locks its choice came first; push regions and ground regions that are never chosen
+// only set the near mark.
 #include "overlays/stage-g/surface-map/surface_map.h"
 
 namespace stage_g::surface_map {
@@ -11,27 +12,27 @@ constexpr s32 ground_band = 256;
 constexpr u16 near_mark_flag = RegionFlags::never_chosen;
 constexpr s32 ground_chosen = 1, no_ground = 0;
 
-/// (position, offsets, wants flags): 1 and the position's integer y on the ground under position + offsets, with
-/// ground_height_out and, asked for in the low half of a2, ground_flags_out; 0 for none; 255 over a cell without a
-/// list.
+/// (position, displacement, flags request): 1 when a ground region was chosen for position + displacement, with the
+/// position's integer y, ground_height_out and, asked for in the low half of a2, ground_flags_out set from it; 0 for
+/// none; 255 over a cell without a list.
 Answer ground_query() {
     constexpr Frame frame{24, 0, s1, s0, s3, s4, s2};
     constexpr Ref<Position> position{s1};
-    constexpr Ref<ShortVector> offsets{s0};
+    constexpr Ref<ShortVector> displacement{s0};
     constexpr Ref<SurfaceMapDesc> map{a0};
     constexpr Ref<SurfaceRegion> choice{t7}, region{t3};
-    constexpr Int wants_flags{s3}, list_base{t0}, grid_base{a3}, region_base{a2}, best_height{t6}, choice_flags{t9};
+    constexpr Int flags_request{s3}, list_base{t0}, grid_base{a3}, region_base{a2}, best_height{t6}, choice_flags{t9};
     constexpr Int near_mark{t8}, list{t4}, edge_values{s2}, edge{t1}, shape{a1}, edge_out{t0}, number{v1};
     constexpr Int entry{v0}, inside{v0}, dividend{v0}, divisor{v1};
-    constexpr Int below_best{t2}, below_point{t1}, within_band{a3}, region_flags{v1};
+    constexpr Int at_most_best{t2}, at_most_y{t1}, within_band{a3}, region_flags{v1};
 
     ROUTINE(0x80125C5C, 18) {
         frame.open();
         position = a0;
-        offsets = a1;
+        displacement = a1;
         choice_flags = 0;
         near_mark = 0;
-        wants_flags = a2;
+        flags_request = a2;
         t5 = probe_point;
         if (progress_800BF816 == 0) goto map_816_clear_chosen;
         BLOCK(0x80125CA4, 3);
@@ -51,7 +52,7 @@ Answer ground_query() {
         list_base = map->surface_index_lists();
         grid_base = map->surface_cell_grid();
         region_base = map->first_surface_region();
-        place_probe_point(position, offsets);
+        place_probe_point(position, displacement);
         v0 = probe_point->x();
         if (s32(v0) >= 0) goto x_rounded;
         BLOCK(0x80125D28, 1);
@@ -114,13 +115,13 @@ Answer ground_query() {
         {
             const s32 height = quotient(), y = probe_point->y();
             region_flags = region->flags();
-            below_best = height <= s32(best_height);
-            below_point = height <= y;
+            at_most_best = height <= s32(best_height);
+            at_most_y = height <= y;
             within_band = y - ground_band < height;
             if ((region_flags & RegionFlags::push_region) == 0) goto ground_region;
         }
         BLOCK(0x80125EAC, 2);  // a push region in the band only marks the report
-        if (below_point == 0) goto step_on;
+        if (at_most_y == 0) goto step_on;
         BLOCK(0x80125EB4, 2);
         if (within_band == 0) goto step_on;
     near:
@@ -135,9 +136,9 @@ Answer ground_query() {
 
     ground_region:
         BLOCK(0x80125ECC, 2);
-        if (below_best == 0) goto step_on;
+        if (at_most_best == 0) goto step_on;
         BLOCK(0x80125ED4, 2);
-        if (below_point == 0) goto step_on;
+        if (at_most_y == 0) goto step_on;
         BLOCK(0x80125EDC, 2);
         if (within_band == 0) goto step_on;
         BLOCK(0x80125EE4, 2);
@@ -160,7 +161,7 @@ Answer ground_query() {
         BLOCK(0x80125F14, 2);
         if (word(choice) == 0) goto none_chosen;
         BLOCK(0x80125F1C, 2);
-        if ((wants_flags << 16) == 0) goto set_height;
+        if ((flags_request << 16) == 0) goto set_height;
         BLOCK(0x80125F24, 3);
         v0 = choice->low_flags();
         ground_flags_out = u16(v0);
@@ -170,7 +171,7 @@ Answer ground_query() {
         ground_flags_out = u16(v0);
     set_height:
         JOIN(0x80125F38, 7);
-        v1 = offsets->y();
+        v1 = displacement->y();
         v0 = ground_chosen;
         ground_height_out = s16(best_height);
         position->y() = s16(best_height - v1);

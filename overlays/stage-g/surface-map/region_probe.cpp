@@ -1,20 +1,21 @@
-// Stage G's region kind probe: which kinds of region of its cell hold a point, whatever its height. The lowest push
-// region and the lowest ground region among them decide; the last region that holds the point is reported.
+// Stage G's region kind probe: which kinds of region of its cell hold a point, whatever its height. The push region
+// and the ground region of the smallest plane heights among them decide; the last region that holds the point is
+// reported.
 #include "overlays/stage-g/surface-map/surface_map.h"
 
 namespace stage_g::surface_map {
 namespace {
 
-/// A push region counts over the ground unless the ground lies at least this much below it.
-constexpr s32 push_over_ground = 128;
+/// A push region decides unless the ground region's height is at most the push region's less this.
+constexpr s32 push_height_margin = 128;
 constexpr s32 push_region_found = 1, ground_region_found = 0, no_region = -1;
 
-/// (position, offsets): 1 when a push region holds position + offsets and no ground lies 128 below it, 0 when ground
-/// does, -1 for neither, 255 over a cell without a list.
+/// (position, displacement): 1 when a push region holds position + displacement and no ground region decides, 0 when
+/// one does, -1 for neither, 255 over a cell without a list.
 Answer floor_probe() {
     constexpr Frame frame{8, 0, s0};
     constexpr Ref<Position> position{a0};
-    constexpr Ref<ShortVector> offsets{a1};
+    constexpr Ref<ShortVector> displacement{a1};
     constexpr Ref<SurfaceMapDesc> map{a2};
     constexpr Ref<SurfaceRegion> push_choice{t6}, ground_choice{t7}, region{t1};
     constexpr Int list_base{t1}, grid_base{t0}, region_base{t8}, push_height{t4}, ground_height_best{t5}, list{t2};
@@ -42,7 +43,7 @@ Answer floor_probe() {
         list_base = map->surface_index_lists();
         grid_base = map->surface_cell_grid();
         region_base = map->first_surface_region();
-        place_probe_point(position, offsets);
+        place_probe_point(position, displacement);
         v0 = probe_point->x();
         if (s32(v0) >= 0) goto x_rounded;
         BLOCK(0x80126024, 1);
@@ -60,7 +61,7 @@ Answer floor_probe() {
         ground_height_best = highest_choice;
         if (entry != empty_cell) goto walk_list;
         BLOCK(0x8012605C, 4);
-        ground_height = 0;
+        ground_height_out = 0;
         v0 = over_empty_cell;
         goto leave;
 
@@ -140,7 +141,7 @@ Answer floor_probe() {
         BLOCK(0x801261F0, 2);
         if (word(ground_choice) != 0) goto ground_only;
         BLOCK(0x801261F8, 3);
-        ground_height = 0;
+        ground_height_out = 0;
         v0 = no_region;
         goto leave;
     ground_only:
@@ -149,13 +150,13 @@ Answer floor_probe() {
         goto leave;
     push_found:
         BLOCK(0x8012620C, 2);
-        v0 = push_height - push_over_ground;
+        v0 = push_height - push_height_margin;
         if (word(ground_choice) == 0) goto push_counts;
         BLOCK(0x80126214, 4);
         if (s32(v0) >= s32(ground_height_best)) goto ground_counts;
     push_counts:
         BLOCK(0x80126224, 3);
-        ground_height = 0;
+        ground_height_out = 0;
         v0 = push_region_found;
         goto leave;
     ground_counts:

@@ -159,22 +159,22 @@ Answer push_out_step_body() {
     }
 }
 
-/// (position, offsets): v0 = 1 when position + offsets was pushed out of a push region; the position's x and z then
-/// take the move, its y never changes.
+/// (position, displacement): v0 = 1 when position + displacement was pushed out of a push region; the position's x and
+/// z then take the move, its y never changes.
 Answer wall_push_out() {
     constexpr Frame frame{96, 56, s7, s3, s0, ra, fp, s6, s5, s4, s2, s1};
     constexpr Ref<Position> position{t7};
-    constexpr Ref<ShortVector> offsets{t6};
+    constexpr Ref<ShortVector> displacement{t6};
     constexpr Ref<SurfaceMapDesc> map{a1};
-    constexpr Int best_height{s7}, hits{s0}, passes_left{s3}, pushed{t4};
+    constexpr Int best_height{s7}, pushed_from_count{s0}, passes_left{s3}, pushed{t4};
 
     ROUTINE(0x801258A4, 24) {
         frame.open();
         position = a0;
-        offsets = a1;
+        displacement = a1;
         best_height = highest_choice;
         pushed = 0;
-        hits = 0;
+        pushed_from_count = 0;
         passes_left = passes;
         s1 = probe_point;
         if (progress_800BF816 == 0) goto map_816_clear_chosen;
@@ -202,9 +202,9 @@ Answer wall_push_out() {
         v0 = pushed;
         {
             const u32 x = u32(probe_point->fine_x());
-            position->fine_x() = s32(x - (u32(offsets->x()) << 16));
+            position->fine_x() = s32(x - (u32(displacement->x()) << 16));
             const u32 z = u32(probe_point->fine_z());
-            position->fine_z() = s32(z - (u32(offsets->z()) << 16));
+            position->fine_z() = s32(z - (u32(displacement->z()) << 16));
         }
     leave:
         JOIN(0x80125C2C, 12);

@@ -108,7 +108,7 @@ Answer variant_object_behaviour_body() {
                 goto finish;
             }
             BLOCK(0x80114B64, 6);
-            self->run_gate() = v0 = self->parent()->run_gate();
+            self->byte_01() = v0 = self->parent()->byte_01();
             CALL(resident_80077B5C(self), 0x80114B7C, 9);
             camera = camera_position.address;
             work_area = work_matrix.address;
@@ -125,7 +125,7 @@ Answer variant_object_behaviour_body() {
             goto finish;
         }
         CASE(0x80114BD8, 4) {
-            self->run_gate() = v0 = 1;
+            self->byte_01() = v0 = 1;
             CALL(resident_80077B5C(self), 0x80114BE8, 2);
             goto finish;
         }

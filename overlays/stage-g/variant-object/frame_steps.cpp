@@ -38,7 +38,7 @@ Answer set_heading_and_transform() {
             goto leave;
         }
         BLOCK(0x80114E14, 6);
-        self->run_gate() = v0 = self->parent()->run_gate();
+        self->byte_01() = v0 = self->parent()->byte_01();
         CALL(resident_80077B5C(self), 0x80114E2C, 9);
         camera = camera_position.address;
         work_area = work_matrix.address;
@@ -62,7 +62,7 @@ Answer set_byte_01() {
 
     ROUTINE(0x80114F00, 5) {
         frame.open();
-        a0.as<VariantObject>()->run_gate() = v0 = 1;
+        a0.as<VariantObject>()->byte_01() = v0 = 1;
         CALL(resident_80077B5C(a0.as<Record>()), 0x80114F14, 4);
         return frame.ret();
     }
@@ -72,7 +72,7 @@ Answer set_byte_01() {
 /// once the table has ended and 0 on every other way out, which leaves at once.
 struct TableAnswers {
     Address state_table;
-    s32 idle, playing;
+    s32 started_or_other, while_running;
     bool ended_answers_one;
 };
 
@@ -90,7 +90,7 @@ Answer run_table(TableAnswers how) {
         BLOCK(0x80114FB8, 2);
         if (phase == table_running) goto play;
         BLOCK(0x80114FC0, 2);
-        v0 = how.idle;
+        v0 = how.started_or_other;
         if (how.ended_answers_one) return frame.ret();
         goto leave;
     start:
@@ -98,7 +98,7 @@ Answer run_table(TableAnswers how) {
         self->sub_state() = 1;
         CALL(resident_object_set_state_table(self, 0, how.state_table), 0x80114FE0, 3);
         self->byte_70() = table_started;
-        v0 = how.idle;
+        v0 = how.started_or_other;
         if (how.ended_answers_one) return frame.ret();
         goto leave;
     play:
@@ -107,7 +107,7 @@ Answer run_table(TableAnswers how) {
         status = self->byte_70();
         v0 = Life::ending;
         if (status != table_ended) {
-            v0 = how.playing;
+            v0 = how.while_running;
             if (how.ended_answers_one) return frame.ret();
             goto leave;
         }

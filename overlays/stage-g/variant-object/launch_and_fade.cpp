@@ -13,7 +13,7 @@ constexpr s32 ellipse_x = 16, ellipse_z = 32, ellipse_y = 128;
 // The launch: a vertical speed in 1/256 units a frame, the pull added to it each frame, and the cap on the speed.
 constexpr s16 launch_speed = -12288, launch_pull = 896, speed_cap = 8192;
 constexpr s32 landing_reach = 64, landed_offset = 32;
-constexpr u8 full_level = 127;
+constexpr u8 landing_level = 127;
 constexpr s32 fade_step = 4;
 
 /// The height rule: the base's y less half the level, plus 32.
@@ -30,7 +30,7 @@ Answer launch_and_fade() {
     constexpr Ref<VariantObject> self{s0};
     constexpr Ref<LaunchBase> base{a0};
     constexpr Ref<LaunchParent> parent{s1};
-    constexpr Int phase{v1}, turn{v0}, speed{v0};
+    constexpr Int phase{v1}, trig_value{v0}, speed{v0};
 
     ROUTINE(0x801146D8, 11) {
         frame.open();
@@ -43,10 +43,10 @@ Answer launch_and_fade() {
         CASE(0x8011471C, 3) {
             // Follow: on the ellipse around the anchor, by its own heading.
             CALL(resident_cos(self->heading()), 0x80114728, 13);
-            self->x() = u16(parent->anchor()->x()) + ((turn * ellipse_x) >> 12);
+            self->x() = u16(parent->anchor()->x()) + ((trig_value * ellipse_x) >> 12);
             self->y() = u16(parent->anchor()->y()) + ellipse_y;
             CALL(resident_sin(self->heading()), 0x8011475C, 7);
-            self->z() = u16(parent->anchor()->z()) - ((turn * ellipse_z) >> 12);
+            self->z() = u16(parent->anchor()->z()) - ((trig_value * ellipse_z) >> 12);
             goto every_frame;
         }
         CASE(0x80114778, 20) {
@@ -76,7 +76,7 @@ Answer launch_and_fade() {
             BLOCK(0x80114814, 6);
             if (self->y() < base->y() - landing_reach) goto every_frame;
             BLOCK(0x8011482C, 9);
-            set_levels(self, full_level);
+            set_levels(self, landing_level);
             self->y() = u16(base->y()) - landed_offset;
             self->state() = waiting;
             goto every_frame;

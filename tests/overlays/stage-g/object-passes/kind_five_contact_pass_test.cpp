@@ -8,7 +8,7 @@ constexpr Address meet_kind_five_objects = 0x80111FB4, resident_isqrt = 0x800840
                   resident_8004ED94 = 0x8004ED94;
 constexpr Place cursor = mem.u8(0x1F800182), count = mem.u8(0x1F80015E), touched = self.u8(0x29);
 
-// Two kind-5 objects at (100, y 100, 0) with self at (100, 100, 0); reaches 10 each; tops 0 and heights 10.
+// Two kind-5 objects at (100, y 100, 0) with self at (100, 100, 0); reaches 10 each; vertical offsets 0 and extents 10.
 Values kind_five(Record e) {
     return {{e.u8(0), 1}, {e.u8(2), 5}, {e.u16(0x2E), 100}, {e.u16(0x32), 100}, {e.s16(0x80), 10}, {e.s16(0x86), 10}};
 }
@@ -63,20 +63,20 @@ TEST(StageGKindFiveContactPass, MarksTouchesAndTheFirstTouchOfEachObject) {
               {resident_isqrt, resident_800517F8, resident_8004ED94},
               {second_touch}},
              // h = 110 - the object's y must lie within 0 to 20.
-             {"the object 10 above",
+             {"the object's y 10 less",
               {first.u16(0x32), 90},
               {},
               {resident_isqrt, resident_800517F8, resident_8004ED94, etc},
               {first_touch}},
-             {"11 above ends the pass", {first.u16(0x32), 89}, {}, {resident_isqrt}, only({cursor, 1})},
-             {"10 below",
+             {"11 less ends the pass", {first.u16(0x32), 89}, {}, {resident_isqrt}, only({cursor, 1})},
+             {"the object's y 10 more",
               {first.u16(0x32), 110},
               {},
               {resident_isqrt, resident_800517F8, resident_8004ED94, etc},
               {first_touch}},
-             {"11 below ends the pass", {first.u16(0x32), 111}, {}, {resident_isqrt}, only({cursor, 1})},
-             // With the record's top 5 and the object's 2, h = 107 - the object's y.
-             {"the record's top lowers it, the object's raises it",
+             {"11 more ends the pass", {first.u16(0x32), 111}, {}, {resident_isqrt}, only({cursor, 1})},
+             // With the record's vertical offset 5 and the object's 2, h = 107 - the object's y.
+             {"the two vertical offsets move the window",
               {{self.u16(0x84), 5}, {first.u16(0x84), 2}, {first.u16(0x32), 87}},
               {},
               {resident_isqrt, resident_800517F8, resident_8004ED94, etc},

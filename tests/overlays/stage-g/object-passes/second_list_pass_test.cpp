@@ -175,18 +175,22 @@ TEST(StageGLinkedPointPushOut, SetsTheRecordOnTheRim) {
               {},
               {etc},
               only({{self.u16(0x2E), 1000}, {self.u16(0x36), 350}})},
-             // Both ranges are 10 and the tops 0: the record's y may lie 20 below the point's, no more.
-             {"at the height's end",
+             // Both ranges are 10 and the vertical offsets 0: the record's y may exceed the point's by 20, no more.
+             {"at the range's end",
               {{self.s16(0x86), 10}, {object.s16(0x86), 10}, {self.u16(0x32), 20}},
               {},
               {etc},
               {self.u16(0x2E), 850}},
-             {"beyond the height",
+             {"beyond the range",
               {{self.s16(0x86), 10}, {object.s16(0x86), 10}, {self.u16(0x32), 21}},
               {},
               {resident_8001EC3C, resident_isqrt},
               only()},
-             {"above the point", {self.u16(0x32), 0xFFFF}, {}, {resident_8001EC3C, resident_isqrt}, only()},
+             {"a y one less than the point's",
+              {self.u16(0x32), 0xFFFF},
+              {},
+              {resident_8001EC3C, resident_isqrt},
+              only()},
          });
 }
 

@@ -63,8 +63,8 @@ TEST(StageGSidePointClaim, ClaimsTheObjectFromItsSide) {
               {},
               {{resident_8002300C, self, object, 20}},
               only()},
-             // Both ranges 10, tops 0: the record may stand 20 below the object, no more.
-             {"at the height's end",
+             // Both ranges 10, vertical offsets 0: the record's y may exceed the object's by 20, no more.
+             {"at the range's end",
               {{self.s16(0x86), 10}, {object.s16(0x86), 10}, {self.u16(0x32), 20}},
               {},
               side_calls,

@@ -62,9 +62,9 @@ TEST(StageGTouchedObjectQuery, FirstListByte0C9ByKind) {
 }
 
 TEST(StageGTouchedObjectQuery, SecondListObjectsOfKindThirtyFive) {
-    const Values point_objects{
+    const Values kind_35_objects{
         {first_count, 0}, {second_count, 2}, {first.u8(2), 35}, {second.u8(0), 1}, {second.u8(2), 35}};
-    play({"stage-g-01 stage-g-16", find_touched_object, {}, {lists, point_objects}},
+    play({"stage-g-01 stage-g-16", find_touched_object, {}, {lists, kind_35_objects}},
          {
              {"each is tested",
               {},
@@ -82,8 +82,8 @@ TEST(StageGTouchedObjectQuery, SecondListObjectsOfKindThirtyFive) {
          });
 }
 
-// The point test, with the actor at the fixed point (10049, 8350) or at its linked point.
-TEST(StageGTouchedObjectQuery, PointObjects) {
+// The kind-35 test, with the actor at the fixed point (10049, 8350) or at its linked point.
+TEST(StageGTouchedObjectQuery, KindThirtyFiveObjectsAtTheirPoint) {
     const Values hit{{cursor, 0}, {found, first}, {first.u8(0x2B), 1}};
     play({"stage-g-01 stage-g-16",
           touch_point_object,
@@ -99,10 +99,10 @@ TEST(StageGTouchedObjectQuery, PointObjects) {
               only(hit),
               1},
              {"241 is too far", {{actor.u16(0x32), -2200}, {actor.u16(0x2E), 10290}}, {}, {resident_isqrt}, only()},
-             {"the range's top", {actor.u16(0x32), -2200 + 300}, {}, {resident_isqrt}, only(hit), 1},
+             {"the range's end", {actor.u16(0x32), -2200 + 300}, {}, {resident_isqrt}, only(hit), 1},
              {"beyond it", {actor.u16(0x32), -2200 + 301}, {}, {resident_isqrt}, only()},
-             {"below it", {actor.u16(0x32), -2201}, {}, {resident_isqrt}, only()},
-             {.name = "x is read before z, then y before the top and the height",
+             {"one short of the y offset", {actor.u16(0x32), -2201}, {}, {resident_isqrt}, only()},
+             {.name = "x is read before z, then y before the vertical offset and range",
               .given = {actor.u16(0x32), -2200},
               .accesses = {etc, load(actor.u16(0x2E)), load(actor.u16(0x36)), resident_isqrt, load(actor.u16(0x32)),
                            load(actor.u16(0x84)), load(actor.s16(0x86)), etc}},
@@ -126,8 +126,8 @@ TEST(StageGTouchedObjectQuery, PointObjects) {
              {"at the point", {}, {}, {{resident_isqrt, 0}}, only(hit), 1},
              {"200 away", {actor.u16(0x2E), 700}, {}, {{resident_isqrt, 200 * 200}}, only(hit), 1},
              {"201 is too far", {actor.u16(0x2E), 701}, {}, {resident_isqrt}, only()},
-             {"10 below the point", {actor.u16(0x32), 10}, {}, {resident_isqrt}, only(hit), 1},
-             {"11 below", {actor.u16(0x32), 11}, {}, {resident_isqrt}, only()},
+             {"a y 10 more than the point's", {actor.u16(0x32), 10}, {}, {resident_isqrt}, only(hit), 1},
+             {"11 more", {actor.u16(0x32), 11}, {}, {resident_isqrt}, only()},
              {.name = "each difference reads the actor, then the point; each sum the actor, then the object",
               .accesses = {etc, load(actor.u16(0x2E)), load(point.u16(0x2C)), load(actor.u16(0x36)),
                            load(point.u16(0x34)), resident_isqrt, etc, load(actor.u16(0x32)), load(point.u16(0x30)),

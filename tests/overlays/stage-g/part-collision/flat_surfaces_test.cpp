@@ -29,16 +29,11 @@ const Calls stands{{resident_80022C78, mover, with({{a1, 20}, {a2, part}, {a3, m
 // What the two routines that carry along x share.
 const Rows carried_along_x{
     {"stands and is carried", {}, {resident_80022C78, 7}, stands, only({{m_x, 990}, {m_y, 450}}), 7},
-    {"at the top of the vertical window",
-     {m_y, 550},
-     {resident_80022C78, 0},
-     stands,
-     only({{m_x, 990}, {m_y, 450}}),
-     0},
-    {"above it", {m_y, 551}, {}, {}, only(), 0},
-    {"below it", {m_y, 449}, {}, {}, only(), 0},
-    // The window wraps, the standing height does not: a mover counted as inside lies above the surface.
-    {"wrapped past the top", {{p_y, 32760}, {m_y, -32766}}, {}, {}, only({m_x, 990}), 32760},
+    {"at the vertical window's end", {m_y, 550}, {resident_80022C78, 0}, stands, only({{m_x, 990}, {m_y, 450}}), 0},
+    {"past its end", {m_y, 551}, {}, {}, only(), 0},
+    {"short of its start", {m_y, 449}, {}, {}, only(), 0},
+    // The window wraps, the standing height does not: a mover counted as inside has a y less than the standing height.
+    {"wrapped past the window's end", {{p_y, 32760}, {m_y, -32766}}, {}, {}, only({m_x, 990}), 32760},
     {"at the span's start", {m_x, 850}, {}, stands, {{m_x, 840}}},
     {"short of it", {m_x, 849}, {}, {}, only(), 0},
     {"a wide mover reaches 40 further", {{m_x, 810}, {m_flags, 0x10}}, {}, stands, {{m_x, 800}}},

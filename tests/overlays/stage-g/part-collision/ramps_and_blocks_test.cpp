@@ -26,22 +26,23 @@ const Values setting{{mover.s16(0x84), 30},
 const Answers half_sine{resident_sin, 2048};
 
 TEST(StageGSideBlocks, PushTheMoverOutOnTheAxisOfLeastOverlap) {
-    // Along x the block reaches 330 below the part and 50 above it, along z 190 either side.
+    // Along x the block reaches 330 short of the part and 50 past it, along z 190 either side.
     play({"stage-g-01", ramp_along_x_or_block, {mover, object, part}, setting + Values{{block_mode, 1}, {m_y, -5000}}},
          {
-             {"just above on x", {{m_x, 1100}, {m_z, 2000}}, {}, {}, only({m_x, 1050}), 1},
-             {"deep below on x", {{m_x, 700}, {m_z, 2000}}, {}, {}, only({m_x, 670}), 1},
+             {"just past the part on x", {{m_x, 1100}, {m_z, 2000}}, {}, {}, only({m_x, 1050}), 1},
+             {"far short of the part on x", {{m_x, 700}, {m_z, 2000}}, {}, {}, only({m_x, 670}), 1},
              {"near the z edge", {{m_x, 700}, {m_z, 2180}}, {}, {}, only({m_z, 2190}), 1},
              {"a tie goes along z", {{m_x, 700}, {m_z, 1840}}, {}, {}, only({m_z, 1810}), 1},
              {"a wide mover", {{m_x, 1100}, {m_z, 2000}, {m_flags, 0x10}}, {}, {}, only({m_x, 1090}), 1},
              {"outside on x", {{m_x, 1331}, {m_z, 2000}}, {}, {}, only(), 0},
              {"outside on z", {{m_x, 1000}, {m_z, 1809}}, {}, {}, only(), 0},
          });
-    // Along x 190 either side, along z 320 below the part and 50 above it; only for a mover below the part's y.
+    // Along x 190 either side, along z 320 short of the part and 50 past it; only for a mover whose y is greater than
+    // the part's.
     play({"stage-g-01", ramp_along_z_or_block, {mover, object, part}, setting + Values{{block_mode, 1}, {m_y, 501}}},
          {
-             {"just above on z", {{m_x, 1000}, {m_z, 2050}}, {}, {}, only({m_z, 2050}), 1},
-             {"deep below on z", {{m_x, 1100}, {m_z, 1700}}, {}, {}, only({m_z, 1680}), 1},
+             {"just past the part on z", {{m_x, 1000}, {m_z, 2050}}, {}, {}, only({m_z, 2050}), 1},
+             {"far short of the part on z", {{m_x, 1100}, {m_z, 1700}}, {}, {}, only({m_z, 1680}), 1},
              {"near the x edge", {{m_x, 820}, {m_z, 2000}}, {}, {}, only({m_x, 810}), 1},
              {"more than 320 off on z", {{m_x, 1000}, {m_z, 1679}}, {}, {}, only(), 0},
              {"outside on x", {{m_x, 1191}, {m_z, 2000}}, {}, {}, only(), 0},
@@ -51,7 +52,7 @@ TEST(StageGSideBlocks, PushTheMoverOutOnTheAxisOfLeastOverlap) {
 }
 
 TEST(StageGRamps, CarryTheMoverAlongAndStandItOnTheSlope) {
-    // Carried from x 1300 to 1290, 390 up the ramp: half of it is 195, so the slope stands at 500 - 31 - 30.
+    // Carried from x 1300 to 1290, 390 along the ramp: half of it is 195, so the slope stands at 500 - 31 - 30.
     const Calls carried_and_stood{{resident_sin, 341}, {resident_sin, 341}, {resident_80022C78, mover, with({a1, 30})}};
     play({"stage-g-01",
           ramp_along_x_or_block,
@@ -68,7 +69,12 @@ TEST(StageGRamps, CarryTheMoverAlongAndStandItOnTheSlope) {
               1},
              {"just onto it", {m_y, 430}, {}, carried_and_stood, {{m_y, 439}}, 31},
              {"the top part caps it", {{m_y, 420}, {top_y, 489}}, {}, carried_and_stood, {{m_y, 439}}, 439},
-             {"below the top part's level", {{m_y, 420}, {top_y, 488}}, {}, {etc}, {{m_y, 429}}, 1},
+             {"the top part's standing height less than the surface height",
+              {{m_y, 420}, {top_y, 488}},
+              {},
+              {etc},
+              {{m_y, 429}},
+              1},
              {"less than 260 along the ramp: only held", {{m_x, 1159}, {m_z, 2180}}, {}, {}, only({m_z, 2140}), 1},
              {"held on the other side", {{m_x, 1159}, {m_z, 1820}}, {}, {}, only({m_z, 1860}), 1},
              // The vertical window reads its difference, its lead, then its span; the distance along the ramp the
@@ -84,10 +90,10 @@ TEST(StageGRamps, CarryTheMoverAlongAndStandItOnTheSlope) {
                            load(top_part.u16(0x30)), load(object.u16(0x84)), load(mover.s16(0x32)), etc}},
              {"out on x", {m_x, 1621}, {}, {}, only(), 0},
              {"out on z", {m_z, 2191}, {}, {}, only(), 0},
-             {"far above", {m_y, 149}, {}, {}, only(), 0},
-             {"far below", {m_y, 851}, {}, {}, only(), 0},
+             {"a y far less", {m_y, 149}, {}, {}, only(), 0},
+             {"a y far greater", {m_y, 851}, {}, {}, only(), 0},
          });
-    // Carried from z 2100 to 2090, 190 up the ramp: the slope stands at 500 - (95 - 250) - 30.
+    // Carried from z 2100 to 2090, 190 along the ramp: the slope stands at 500 - (95 - 250) - 30.
     play({"stage-g-01",
           ramp_along_z_or_block,
           {mover, object, part},
@@ -107,8 +113,8 @@ TEST(StageGRamps, CarryTheMoverAlongAndStandItOnTheSlope) {
               only({{m_z, 2090}, {m_y, 609}}),
               1},
              {"held on x", {{m_y, 600}, {m_x, 1150}}, {}, {etc}, {{m_x, 1140}}, 1},
-             {"more than 320 up", {{m_y, 600}, {m_z, 2321}}, {}, {}, only(), 0},
-             {"below the ramp's start", {{m_y, 600}, {m_z, 1849}}, {}, {}, only(), 0},
+             {"more than 320 along z", {{m_y, 600}, {m_z, 2321}}, {}, {}, only(), 0},
+             {"short of the ramp's start", {{m_y, 600}, {m_z, 1849}}, {}, {}, only(), 0},
          });
 }
 

@@ -10,14 +10,14 @@ constexpr Address resident_800519E0 = 0x800519E0, resident_80051B04 = 0x80051B04
                   search_ground_height = 0x80126C18, resident_8007778C = 0x8007778C, resident_80076D68 = 0x80076D68,
                   resident_80042354 = 0x80042354, closing_sequence = 0x8011CD14, wander = 0x8011CE8C,
                   resident_80041768 = 0x80041768, resident_800518FC = 0x800518FC, resident_8007A624 = 0x8007A624;
-constexpr Place flags = self.u8(0), run_gate = self.u8(1), type = self.u8(3), life = self.u8(4), state = self.u8(5),
-                sub_state = self.u8(6), second_part_count = self.u8(9), byte_29 = self.u8(0x29), flag = self.u8(0x2B),
-                heading = self.u16(0x56), mode = self.u8(0x5F), idle = self.u8(0x7B), gate = mem.u8(0x1F800137),
-                request = mem.u8(0x800BFA05);
+constexpr Place kind_active = self.u8(0), byte_01 = self.u8(1), type = self.u8(3), life = self.u8(4),
+                state = self.u8(5), sub_state = self.u8(6), second_part_count = self.u8(9), byte_29 = self.u8(0x29),
+                flag = self.u8(0x2B), heading = self.u16(0x56), mode = self.u8(0x5F), stop_index = self.u8(0x7B),
+                gate = mem.u8(0x1F800137), request = mem.u8(0x800BFA05);
 
 const Values resources{{mem.u32(0x800ECF90), 0x1400}, {mem.u32(0x800ECFA8), 0x2000}, {mem.u32(0x800ECFAC), 0x2100}};
 const Values placed{{self.u32(0x14), entry}, {entry.u8(3), 5},       {entry.u32(0xC), 0x80131000},
-                    {second_part_count, 2},  {self.u32(0xC4), part}, {idle, 4}};
+                    {second_part_count, 2},  {self.u32(0xC4), part}, {stop_index, 4}};
 
 TEST(PlacedObject, SetsUpFromItsEntry) {
     const Calls linked{{resident_object_set_state_table, self, 0x80139240, 0x80131000},
@@ -33,7 +33,7 @@ TEST(PlacedObject, SetsUpFromItsEntry) {
               any,
               {{self.u32(0x3C), 0x1400},
                {self.u8(0x0B), 0x40},
-               {flags, 9},
+               {kind_active, 9},
                {self.u16(0x80), 170},
                {self.u16(0x82), 340},
                {self.u16(0x84), 200},
@@ -48,7 +48,7 @@ TEST(PlacedObject, SetsUpFromItsEntry) {
               {},
               Calls{{resident_800519E0, self, 16, 0x2100, 0x80129158}} + linked},
              {"resident_800519E0 answering nonzero keeps the fields",
-              {{flags, 7}, {flag, 3}},
+              {{kind_active, 7}, {flag, 3}},
               {{resident_800519E0, 1}},
               Calls{resident_800519E0, resident_80051B04} + linked,
               only({{self.u32(0x3C), 0x1400}, {life, 1}})},
@@ -82,12 +82,12 @@ TEST(PlacedObject, DriverRunsAndEnds) {
           placed + Values{{life, 1}, {state, 2}, {flag, 5}, {byte_29, 6}}},
          {
              {"a standing object past its states", {}, {}, {}, only({{byte_29, 0}, {flag, 0}})},
-             {"the run gate set: resident_800518FC",
-              {run_gate, 1},
+             {"byte +1 set: resident_800518FC",
+              {byte_01, 1},
               {},
               {{resident_800518FC, self}},
               only({{byte_29, 0}, {flag, 0}})},
-             {"the request to renew still runs it",
+             {"request byte 2 still runs it",
               {{request, 2}, {state, 1}},
               {{closing_sequence, 1}},
               {{closing_sequence, self}},
@@ -139,7 +139,7 @@ TEST(PlacedObject, RoamingStepsWaitRoamAndStop) {
     play({"stage-g-01",
           roaming_steps,
           {self},
-          placed + Values{{state, 0}, {sub_state, 4}, {flags, 9}},
+          placed + Values{{state, 0}, {sub_state, 4}, {kind_active, 9}},
           {{resident_8007778C, 1}}},
          {
              {"resident_8007778C answers 0", {}, {{resident_8007778C, 0}}, {{resident_8007778C, self}}, only()},
@@ -148,7 +148,7 @@ TEST(PlacedObject, RoamingStepsWaitRoamAndStop) {
               {flag, 1},
               {},
               {resident_8007778C, resident_80076D68},
-              only({{flags, 3}, {sub_state, 0}, {state, 2}})},
+              only({{kind_active, 3}, {sub_state, 0}, {state, 2}})},
              {"bit 1 of +0x2B set: it waits", {flag, 2}, {}, {resident_8007778C, resident_80076D68}, only()},
              {"triggered",
               {flag, 3},
@@ -170,7 +170,7 @@ TEST(PlacedObject, RoamingStepsWaitRoamAndStop) {
               {{state, 2}, {flag, 2}},
               {},
               {resident_8007778C, resident_80076D68, {resident_80041768, self, 4, 8}},
-              only({{flags, 9}, {state, 0}})},
+              only({{kind_active, 9}, {state, 0}})},
              {"so does the gate",
               {{state, 2}, {gate, 1}},
               {},

@@ -42,7 +42,7 @@ const Rows pair_rows{
      {},
      {swing_step},
      only({seg[2].u16(0x0A), any})},
-    {"shows for good once 0x800BF80F is set",
+    {"shows on the flag once 0x800BF80F is set",
      {{step, 1}, {progress_800BF80F, 1}},
      {},
      {swing_step, shown(1)},
@@ -63,7 +63,7 @@ const Rows pair_rows{
      {swing_step},
      only(Values{{step, 1}, {seg[2].u16(0x0A), any}} + hidden({1}))},
     {"", {{step, 2}, {swing_state, 6}}, {}, {swing_step}, only({seg[2].u16(0x0A), any})},
-    {"shown for good",
+    {"shown on the flag",
      {{step, 3}, {progress_800BF816, 1}, {swing_state, 3}},
      {},
      {swing_step},
@@ -83,7 +83,7 @@ TEST(StageGSegmentSteps, PairAndItsTwin) {
     }
 }
 
-TEST(StageGSegmentSteps, ChainOfFour) {
+TEST(StageGSegmentSteps, OneSwingsAndThreeFollow) {
     const Values followers{{seg[2].u16(0x0A), 0x101}, {seg[3].u16(0x0A), 0x101}, {seg[4].u16(0x0A), 0x101}};
     play(
         {"stage-g-01 stage-g-02", 0x80114024, {self}, {segments()}},
@@ -94,12 +94,12 @@ TEST(StageGSegmentSteps, ChainOfFour) {
              {},
              {swing_step},
              only(followers + Values{{step, 1}} + hidden({1, 3}))},
-            {"and shown for good",
+            {"and shown on the flag",
              {{step, 1}, {progress_800BF80F, 1}},
              {},
              {swing_step, shown(1), shown(3)},
              only(followers + Values{{step, 3}})},
-            {"or for the swing",
+            {"or by the swing state",
              {{step, 1}, {swing_state, 7}},
              {},
              {swing_step, shown(1), shown(3)},

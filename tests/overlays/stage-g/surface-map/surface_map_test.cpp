@@ -13,11 +13,11 @@ constexpr Record self = record(0);
 constexpr Address ground_query = 0x80125C5C, floor_probe = 0x80125F7C, wall_push_out = 0x801258A4,
                   push_out_step = 0x80125618;
 constexpr Address pool = 0x80150000, cells = 0x80151000, regions = 0x80152000;
-constexpr Address offsets = 0x1F8000C0;
+constexpr Address displacement = 0x1F8000C0;
 constexpr Place x = self.s32(0x2C), y = self.s32(0x30), z = self.s32(0x34), y_half = self.s16(0x32),
                 dx = mem.s16(0x1F8000C0), dy = mem.s16(0x1F8000C2), dz = mem.s16(0x1F8000C4),
                 ground_height_out = mem.s16(0x1F8001A4), ground_flags_out = mem.u16(0x1F8001A6),
-                report_height = mem.s16(0x1F800240), report_flags = mem.u16(0x1F800242),
+                probe_region_height = mem.s16(0x1F800240), probe_region_flags = mem.u16(0x1F800242),
                 progress_800BF816 = mem.u8(0x800BF816), progress_800BF817 = mem.u8(0x800BF817);
 const Values probe_point{{mem.u32(0x1F8001C8), any}, {mem.u32(0x1F8001CC), any}, {mem.u32(0x1F8001D0), any}};
 const Values edges_last{
@@ -47,17 +47,17 @@ Values region(int k, u32 region_flags, int level) {
             {r.s16(0x20), {0, -256, 256, 0, 0, 256, -256, 0}}};
 }
 
-/// The position (px, py + fraction, pz) and the offsets (0, offset_y, 0).
+/// The position (px, py + fraction, pz) and the displacement (0, offset_y, 0).
 Values at(int px, int py, int pz, int offset_y = 0, u32 fraction = 0) {
     return {{x, fixed(px)}, {y, fixed(py) | s32(fraction)}, {z, fixed(pz)}, {dx, 0}, {dy, offset_y}, {dz, 0}};
 }
 
-// Heights grow downward and none above 0 is ever chosen, so the regions here lie below 0.
+// No region whose height is greater than 0 is ever chosen, so the regions here lie at 0 or less.
 TEST(StageGPushOut, MovesThePointOutThroughItsNearestEdge) {
     // y + dy = -200: push regions from -200 to -72 push. (150, 0) lies 50 inside edge 1 (x = 200) and 150 inside 3.
     play({"stage-g-01",
           wall_push_out,
-          {self + 0x2C, offsets},
+          {self + 0x2C, displacement},
           map({0, 1, 0xFFFF}) + at(150, -210, 0, 10) + push_paths,
           {push_out_step, runs}},
          {
@@ -92,7 +92,7 @@ TEST(StageGPushOut, MovesThePointOutThroughItsNearestEdge) {
               {{push_out_step, Record{regions + 48}}},
               {{x, fixed(200)}},
               1},
-             {"above 0 never, even within reach",
+             {"a height greater than 0 never, even within reach",
               region(0, 0x800F, 10) + region(1, 0, -90) + at(150, -110, 0, 10),
               {},
               {},
@@ -113,7 +113,7 @@ TEST(StageGPushOut, PushesOutOfASecondRegionInItsSecondPass) {
     const Values two = push_paths + map({0, 1, 0xFFFF}) + at(150, -200, 0) + region(0, 0x8004, -95)
                        + region(1, 0x8002, -95)
                        + Values{{Record{regions}.s16(0x10), {-200, -200, 300, -200, 300, 300, -200, 300}}};
-    play({"stage-g-01", wall_push_out, {self + 0x2C, offsets}, two, {push_out_step, runs}},
+    play({"stage-g-01", wall_push_out, {self + 0x2C, displacement}, two, {push_out_step, runs}},
          {
              {"x out of the second, z out of the first, the pushed one left out",
               {},
@@ -134,7 +134,7 @@ TEST(StageGPushOut, PushesOutOfASecondRegionInItsSecondPass) {
 
 TEST(StageGPushOut, ReadsTheMapOfByte0x800BF817) {
     const Values square = push_paths + at(150, -200, 0) + region(0, 0x8002, -90);
-    play({"stage-g-04", wall_push_out, {self + 0x2C, offsets}, square, {push_out_step, runs}},
+    play({"stage-g-04", wall_push_out, {self + 0x2C, displacement}, square, {push_out_step, runs}},
          {
              {"byte 0x800BF817 at 7: its own map",
               map({0, 0xFFFF}, 0x801385D0) + Values{{progress_800BF816, 1}, {progress_800BF817, 7}},
@@ -251,10 +251,13 @@ TEST(StageGPushStep, EachPathTakesTheGreatestOfItsSetInEveryOrder) {
     play({"stage-g-01", push_out_step, {regions, 0x1F8001C8}, push_paths + normals}, Rows{rows.data(), rows.size()});
 }
 
-TEST(StageGGroundQuery, PutsThePositionOnTheLowestGroundInItsBand) {
+TEST(StageGGroundQuery, PutsThePositionOnTheSmallestGroundHeightInItsBand) {
     // y + dy = -7: the band runs from -262 to -7.
     const Values other = region(1, 0x0010, -300);
-    play({"stage-g-01", ground_query, {self + 0x2C, offsets, 1}, map({0, 1, 0xFFFF}) + at(100, -10, 100, 3, 0x8000)},
+    play({"stage-g-01",
+          ground_query,
+          {self + 0x2C, displacement, 1},
+          map({0, 1, 0xFFFF}) + at(100, -10, 100, 3, 0x8000)},
          {
              {"sets the integer half, keeps the fraction",
               region(0, 0x1234, -20) + region(1, 0, -17),
@@ -280,19 +283,19 @@ TEST(StageGGroundQuery, PutsThePositionOnTheLowestGroundInItsBand) {
               {},
               {{ground_flags_out, 0x0810}, {ground_height_out, -15}},
               1},
-             {"a push region in the band marks it above the best",
+             {"a push region in the band marks it, its height greater than the best",
               region(0, 0x0010, -200) + region(1, 0x8000, -100),
               {},
               {},
               {{ground_flags_out, 0x0810}, {ground_height_out, -200}},
               1},
-             {"a never-chosen ground region above the best does not",
+             {"a never-chosen ground region greater than the best does not",
               region(0, 0x0010, -200) + region(1, 0x0800, -100),
               {},
               {},
               {{ground_flags_out, 0x0010}},
               1},
-             {"a push region below the band does not",
+             {"a push region short of the band does not",
               region(0, 0x0010, -20) + region(1, 0x8000, -263),
               {},
               {},
@@ -305,9 +308,14 @@ TEST(StageGGroundQuery, PutsThePositionOnTheLowestGroundInItsBand) {
               {{ground_height_out, 0}, {y_half, -10}, {ground_flags_out, 0x77}},
               0},
              {"at y + dy it counts", region(0, 0, -7) + other, {}, {}, {{ground_height_out, -7}, {y_half, -10}}, 1},
-             {"255 below it counts", region(0, 0, -262) + other, {}, {}, {{ground_height_out, -262}}, 1},
-             {"256 below it is out", region(0, 0, -263) + other, {}, {}, {{ground_height_out, 0}, {y_half, -10}}, 0},
-             {"above 0 never counts", region(0, 0, 1) + other + at(100, 50, 100), {}, {}, {{ground_height_out, 0}}, 0},
+             {"255 less counts", region(0, 0, -262) + other, {}, {}, {{ground_height_out, -262}}, 1},
+             {"256 less is out", region(0, 0, -263) + other, {}, {}, {{ground_height_out, 0}, {y_half, -10}}, 0},
+             {"greater than 0 never counts",
+              region(0, 0, 1) + other + at(100, 50, 100),
+              {},
+              {},
+              {{ground_height_out, 0}},
+              0},
              {"outside the polygon",
               region(0, 0, -20) + other + at(201, -10, 100),
               {},
@@ -327,7 +335,7 @@ TEST(StageGGroundQuery, PutsThePositionOnTheLowestGroundInItsBand) {
 TEST(StageGGroundQuery, AnswersForCellsAndMaps) {
     const Values wide{{Record{regions}.s16(0x10), {-600, -600, 600, -600, 600, 600, -600, 600}}};
     const Values flat = region(0, 0, -20) + region(1, 0x8000, -30) + wide;
-    play({"stage-g-02", ground_query, {self + 0x2C, offsets, 0}, flat + at(-1, -10, 511)},
+    play({"stage-g-02", ground_query, {self + 0x2C, displacement, 0}, flat + at(-1, -10, 511)},
          {
              {"-1 and 511 lie in cell 0", map({0, 0xFFFF}), {}, {}, {{ground_height_out, -20}}, 1},
              {"-512 lies in cell -1, empty",
@@ -362,27 +370,23 @@ TEST(StageGRegionProbe, WeighsThePushRegionAgainstTheGround) {
     // Region 0 pushes, region 1 is ground; the probe's height plays no part.
     play({"stage-g-15",
           floor_probe,
-          {self + 0x2C, offsets},
+          {self + 0x2C, displacement},
           map({0, 1, 0xFFFF}) + at(100, 20, 100) + Values{{ground_height_out, 7}}},
          {
-             {"the push region well above the ground",
+             {"the push height well less than the ground's",
               region(0, 0x8000, -100) + region(1, 0x10, 0),
               {},
               {},
-              only(probe_point + edges_last + Values{{ground_height_out, 0}, {report_height, 0}, {report_flags, 0x10}}),
+              only(probe_point + edges_last
+                   + Values{{ground_height_out, 0}, {probe_region_height, 0}, {probe_region_flags, 0x10}}),
               1},
-             {"ground 128 below the push region counts",
+             {"a ground height 128 less than the push height decides",
               region(0, 0x8000, 0) + region(1, 0x10, -128),
               {},
               {},
-              {{ground_height_out, 7}, {report_height, -128}},
+              {{ground_height_out, 7}, {probe_region_height, -128}},
               0},
-             {"ground 127 below it does not",
-              region(0, 0x8000, 0) + region(1, 0x10, -127),
-              {},
-              {},
-              {{ground_height_out, 0}},
-              1},
+             {"127 less does not", region(0, 0x8000, 0) + region(1, 0x10, -127), {}, {}, {{ground_height_out, 0}}, 1},
              {"the height of the point plays no part",
               region(0, 0x8000, -100) + region(1, 0x10, 0) + at(100, -5000, 100, 3000),
               {},
@@ -393,41 +397,41 @@ TEST(StageGRegionProbe, WeighsThePushRegionAgainstTheGround) {
               region(0, 0x0810, -5) + region(1, 0x10, -50),
               {},
               {},
-              {{ground_height_out, 7}, {report_flags, 0x10}},
+              {{ground_height_out, 7}, {probe_region_flags, 0x10}},
               0},
              {"a push region alone",
               region(0, 0x8000, -5) + region(1, 0x8001, -3),
               {},
               {},
-              {{ground_height_out, 0}, {report_height, -3}, {report_flags, 0x8001}},
+              {{ground_height_out, 0}, {probe_region_height, -3}, {probe_region_flags, 0x8001}},
               1},
-             {"the lowest of a kind, a later one on a tie",
+             {"the smallest height of a kind, a later one on a tie",
               region(0, 0x8000, -300) + region(1, 0x10, -50) + region(2, 0x8000, -300)
                   + Values{{mem.u16(pool), {0, 1, 2, 0xFFFF}}},
               {},
               {},
-              {{ground_height_out, 0}, {report_height, -300}},
+              {{ground_height_out, 0}, {probe_region_height, -300}},
               1},
-             {"only regions above 0: none, the last reported",
+             {"only heights greater than 0: none, the last reported",
               region(0, 0x8000, 5) + region(1, 0x20, 9),
               {},
               {},
-              {{ground_height_out, 0}, {report_height, 9}, {report_flags, 0x20}},
+              {{ground_height_out, 0}, {probe_region_height, 9}, {probe_region_flags, 0x20}},
               -1},
              {"outside both",
-              region(0, 0x8000, -5) + region(1, 0x10, -5) + at(300, 0, 100) + Values{{report_height, 44}},
+              region(0, 0x8000, -5) + region(1, 0x10, -5) + at(300, 0, 100) + Values{{probe_region_height, 44}},
               {},
               {},
-              {{ground_height_out, 0}, {report_height, 44}},
+              {{ground_height_out, 0}, {probe_region_height, 44}},
               -1},
              {"an empty list",
-              map({0xFFFF}) + Values{{report_height, 44}},
+              map({0xFFFF}) + Values{{probe_region_height, 44}},
               {},
               {},
               only(probe_point + Values{{ground_height_out, 0}}),
               -1},
              {"a cell without a list",
-              at(600, 20, 100) + Values{{report_height, 44}},
+              at(600, 20, 100) + Values{{probe_region_height, 44}},
               {},
               {},
               only(probe_point + Values{{ground_height_out, 0}}),

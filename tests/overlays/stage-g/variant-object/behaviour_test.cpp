@@ -17,14 +17,14 @@ constexpr Place main_state = self.u8(4), variant = self.u8(3), sub_state = self.
 /// A record of the variant whose table entry leads to `step`.
 Values variant_at(u32 table, u8 v, u32 step) { return {{variant, v}, {mem.u32(table + 4 * v), step}}; }
 
-const Values rotation{self.s16(0x54), {5, 6, 7}};
+const Values halves_54{self.s16(0x54), {5, 6, 7}};
 const Values cleared{self.s16(0x54), {0, 0, 0}};
 
 TEST(StageGVariantObject, LifeCycle) {
     play({"stage-g-01", variant_object_behaviour, {self}},
          {
              {"a new record of variant 12 sets up by its own entry",
-              {variant_at(set_up_table, 12, 0x80114AD4), rotation, {self.u8(0x0D), 9}},
+              {variant_at(set_up_table, 12, 0x80114AD4), halves_54, {self.u8(0x0D), 9}},
               {},
               {{resident_80051B70, self, 12, 62}},
               only({{main_state, 1}, {self.u8(0x0D), 0}, {self.s16(0x54), {0, 2200, 0}}})},
@@ -52,7 +52,7 @@ TEST(StageGVariantObject, LifeCycle) {
 
 TEST(StageGVariantObject, CompanionSetUp) {
     const Values placed{{variant_at(set_up_table, 0, 0x80114984)},
-                        rotation,
+                        halves_54,
                         {self.u16(0x2E), 100},
                         {self.u16(0x32), 32512},
                         {self.u16(0x36), 0xFF00}};
@@ -99,7 +99,7 @@ TEST(StageGVariantObject, TableEntryAndGateSetUps) {
               {{resident_80077B38, self, 0x80139100, 20}},
               only({{main_state, 1}, {self.u32(0x3C), 0x80150000}, entry_fields, {self.u8(0x0B), 16}})},
              {"the linked set-up before the progress byte reaches 4",
-              variant_at(set_up_table, 5, 0x80114A70) + rotation
+              variant_at(set_up_table, 5, 0x80114A70) + halves_54
                   + Values{{progress, 3}, {self.u8(0x0D), 0x11}, {self.u32(0xC0), linked}},
               {},
               {{resident_80051B70, self, 12, 56}, {resident_800517F8, self, with({self.s16(0x58), 0})}},

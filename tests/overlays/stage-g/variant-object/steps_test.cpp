@@ -13,12 +13,12 @@ constexpr Address resident_80051B70 = 0x80051B70, resident_actor_alloc = 0x80072
                   resident_80042310 = 0x80042310, resident_80042354 = 0x80042354, resident_80051B04 = 0x80051B04;
 constexpr Place main_state = self.u8(4), sub_state = self.u8(6), byte_70 = self.u8(0x70), progress = mem.u8(0x800BFA03),
                 progress_800BF816 = mem.u8(0x800BF816);
-const Values rotation{self.s16(0x54), {5, 6, 7}};
+const Values halves_54{self.s16(0x54), {5, 6, 7}};
 const Values cleared{self.s16(0x54), {0, 0, 0}};
 const Values placed{{self.u16(0x2E), 100}, {self.u16(0x32), 32512}, {self.u16(0x36), 0xFF00}};
 
 TEST(StageGVariantSpawners, Companion) {
-    play({"stage-g-01", 0x80114CC8, {self}, placed + rotation},
+    play({"stage-g-01", 0x80114CC8, {self}, placed + halves_54},
          {
              {"made 310 further along y than the calling record",
               {},
@@ -105,7 +105,7 @@ TEST(StageGVariantSetUps, TableEntries) {
 }
 
 TEST(StageGVariantSetUps, SetUpGates) {
-    play({"stage-g-01", 0x8011501C, {self}, rotation + Values{{self.u8(0x0D), 0x11}, {self.u32(0xC0), linked}}},
+    play({"stage-g-01", 0x8011501C, {self}, halves_54 + Values{{self.u8(0x0D), 0x11}, {self.u32(0xC0), linked}}},
          {
              {"set-up id 56 while the byte is below 4",
               {progress, 3},
@@ -118,13 +118,13 @@ TEST(StageGVariantSetUps, SetUpGates) {
              {"resident_80051B70 answers nonzero", {}, {resident_80051B70, 6}, {resident_80051B70}, only(), 6},
              {.name = "the byte is read between the two saves",
               .accesses = {save(s0), load(progress), save(ra), resident_80051B70, etc}},
-             {"no link to flag",
+             {"no link to write through",
               {self.u32(0xC0), 0},
               {},
               {resident_80051B70, resident_800517F8},
               only({{self.u8(0x0D), 0x15}, cleared})},
          });
-    play({"stage-g-01", 0x80115148, {self}, rotation + Values{{self.u8(0x0D), 9}}},
+    play({"stage-g-01", 0x80115148, {self}, halves_54 + Values{{self.u8(0x0D), 9}}},
          {
              {"set-up id 62: heading 2200",
               {},
@@ -136,7 +136,7 @@ TEST(StageGVariantSetUps, SetUpGates) {
          });
 }
 
-TEST(StageGVariantFrameSteps, MatrixFaceAnimateWatch) {
+TEST(StageGVariantFrameSteps, OtherFrameStepsAsRoutines) {
     play({"stage-g-01", 0x80114D54, {self}}, {{"resident_8007778C answers 1: the resident_800517F8 call",
                                                {},
                                                {{resident_8007778C, 1}, {resident_800517F8, 8}},
@@ -161,7 +161,7 @@ TEST(StageGVariantFrameSteps, MatrixFaceAnimateWatch) {
               {},
               {etc},
               {{self.u16(0x56), 0}}},
-             {.name = "resumed after the matrix is prepared",
+             {.name = "resumed after resident_80051794",
               .given = {{s0, 0x1F800000}, {s1, 0x1F8000D0}, {s2, self}, {stack.u32(28), 0x80101234}},
               .calls = {{resident_800847F0, self + 0x54, 0x1F800000},
                         {resident_80084110, 0x1F8000F8, 0x1F800000, self + 0x98}},
@@ -193,7 +193,7 @@ TEST(StageGVariantFrameSteps, StateTableStepAndItsStageQCopy) {
     struct Form {
         const char* modules;
         Address start, table;
-        s32 idle, playing, ended;
+        s32 started_or_other, while_running, ended;
     };
     for (const Form& form :
          {Form{"stage-g-01", 0x80114F98, 0x80129A7C, 1, 3, 44}, Form{"stage-q-01", 0x8010CCD8, 0x8010E3FC, 0, 0, 1}}) {
@@ -204,15 +204,20 @@ TEST(StageGVariantFrameSteps, StateTableStepAndItsStageQCopy) {
                   {},
                   {{resident_object_set_state_table, self, 0, form.table, with({sub_state, 1})}},
                   only({{sub_state, 1}, {byte_70, 1}}),
-                  form.idle},
-                 {"plays on", {{sub_state, 1}, {byte_70, 254}}, {}, {{resident_80041098, self}}, only(), form.playing},
+                  form.started_or_other},
+                 {"plays on",
+                  {{sub_state, 1}, {byte_70, 254}},
+                  {},
+                  {{resident_80041098, self}},
+                  only(),
+                  form.while_running},
                  {"has ended",
                   {{sub_state, 1}, {byte_70, 1}},
                   {{resident_80041098, sets({byte_70, 255}, 0)}, {resident_80042310, 44}},
                   {resident_80041098, {resident_80042310, with({main_state, 3})}},
                   only({{byte_70, 255}, {main_state, 3}}),
                   form.ended},
-                 {"a later phase", {sub_state, 2}, {}, {}, only(), form.idle},
+                 {"a later phase", {sub_state, 2}, {}, {}, only(), form.started_or_other},
              });
     }
 }
