@@ -159,6 +159,7 @@ inline constexpr Cell<s16> scratch_1F8000EE{0x1F8000EE};       // where only its
 inline constexpr Cell<s16> scratch_half_1E{0x1F8000EE};        // stage B's follow step
 inline constexpr Cell<s16> follow_distance_half{0x1F8000EE};   // stage M's follow controller
 inline constexpr Cell<s16> distance_base{0x1F8000EE};          // stage F's follow point
+inline constexpr Cell<s16> follow_point_range{0x1F8000EE};     // stage H's follow point routine and controller
 inline constexpr Cell<s16> mode_0_amplitude_part{0x1F8000EE};  // stage I's motion helpers: the amplitude part of mode 0
 /// The view angle whose sine pulls a view wedge back and that backdrops scroll by: the name of stages F,
 /// I, L and V, which the code that gives it no role uses too; the others name it as beside.

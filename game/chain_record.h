@@ -15,6 +15,7 @@ struct ChainRecord : Actor {
     FIELD(u8, byte_5E, 0x5E)
     FIELD(u8, placement_enable, 0x5F)
     FIELD(s16, direction_angle, 0x68)  // 4096 a turn; a placement beside the object uses it plus half a turn
+    FIELD(s16, push_out_angle, 0x68)   // stage H's swing-point contact
 };
 
 /// A reaction to the contact with the object, at one of its parts or, with none, at the object itself.

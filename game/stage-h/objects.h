@@ -61,9 +61,9 @@ struct FlightFlag {
 };
 inline constexpr u16 mirror_pitch = 2048;
 
-/// The vertical offset of the placement point, from the origin along the coordinate record's own y: the first
-/// variant's, the others'.
-inline constexpr s16 placement_offset_first_variant = -180, placement_offset_other_variants = -60;
+/// The vertical offset of the placement point, from the origin along the coordinate record's own y: variant 0's, the
+/// other variants'.
+inline constexpr s16 placement_offset_variant_0 = -180, placement_offset_other_variants = -60;
 
 // Overlay data by variant of the driven objects.
 /// The launch speed of each variant.

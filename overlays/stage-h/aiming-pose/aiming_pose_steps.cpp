@@ -1,5 +1,5 @@
 // The aim-and-spawn steps of the state actor as routines of their own: its level, the pose that the pitch towards
-// the reference point picks, the code for resident_80051B04 that the progress count picks, and the spawn in that
+// the reference point picks, the code for resident_80051B04 that the progress value picks, and the spawn in that
 // pose. The stage's tables and the resident program reach them; the state routine itself does the same work
 // inline.
 #include "game/stage-h/state_actor.h"
@@ -12,13 +12,13 @@ using namespace state_actor;
 /// Takes the level from the progress byte, 0 from 9 on. Leaves v0 = 1 when the byte was below 9.
 Answer take_level() {
     constexpr Ref<StateActor> self{a0};
-    constexpr Int level{v1}, below_top{v0};
+    constexpr Int level{v1}, below_9{v0};
 
     ROUTINE(0x80112CB4, 8) {
         level = stage_h_level;
         self->level() = level;
-        below_top = u32(level) < levels;
-        if (below_top != 0) goto done;
+        below_9 = u32(level) < levels;
+        if (below_9 != 0) goto done;
         BLOCK(0x80112CD4, 1);
         self->level() = 0;
     done:
@@ -52,21 +52,21 @@ Answer choose_pose() {
     }
 }
 
-/// Sends the code that the progress count n picks to resident_80051B04, unless it is the one last sent.
-Answer send_part_code() {
+/// Sends the code that the progress value n picks to resident_80051B04, unless it is the one last sent.
+Answer send_code() {
     constexpr Frame frame{24, 16, ra};
     constexpr Ref<StateActor> self{a0};
-    constexpr Int count{a1}, code{a2};
+    constexpr Int progress_value{a1}, code{a2};
 
     ROUTINE(0x80112B80, 4) {
         frame.open();
-        RUN(0x80112B90, 0x80112BC8, send_counted_code(self, count, code, true));
+        RUN(0x80112B90, 0x80112BC8, send_counted_code(self, progress_value, code, true));
         BLOCK(0x80112BD8, 4);
         return frame.ret();
     }
 }
 
-/// Spawns a stage object beside the actor, with the pose index and the facing flag as its flag byte and the level as
+/// Spawns a record beside the actor, with the pose index and the facing flag as its flag byte and the level as
 /// its variant.
 Answer spawn_in_pose() {
     constexpr Frame frame{24, 16, ra};
@@ -88,5 +88,5 @@ Answer spawn_in_pose() {
 
 BODY(stage_h, func_80112CB4, stage_h::aiming_pose::take_level());
 BODY(stage_h, func_80112BE8, stage_h::aiming_pose::choose_pose());
-BODY(stage_h, func_80112B80, stage_h::aiming_pose::send_part_code());
+BODY(stage_h, func_80112B80, stage_h::aiming_pose::send_code());
 BODY(stage_h, func_80112CE0, stage_h::aiming_pose::spawn_in_pose());

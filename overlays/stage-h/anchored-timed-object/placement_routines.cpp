@@ -23,7 +23,7 @@ Answer place_returning() {
         anchor = current_actor_ptr;
         if (self->variant() != 0) goto other_variant;
         BLOCK(0x8010DAF4, 2);
-        offset = placement_offset_first_variant;
+        offset = placement_offset_variant_0;
         goto place;
     other_variant:
         BLOCK(0x8010DAFC, 1);

@@ -9,7 +9,7 @@ namespace {
 
 struct FollowController : RequestingRecord {
     FIELD(u8, follow_state, 0x03)
-    FIELD(s16, start_mark, 0x26)    // -1000 at the start
+    FIELD(s16, half_26, 0x26)       // -1000 at the start
     FIELD(s16, held_height, 0x4A)   // the floor, whenever the height hold acts
     FIELD(u8, following, 0x64)      // bit 0x80 while it follows
     FIELD(u16, return_timer, 0x68)  // counts the timed return down
@@ -21,11 +21,11 @@ enum FollowState : u8 { start, wait, follow_target, timed_return };
 enum FollowMode : u8 { not_following, follow_step, mode_2 };
 
 constexpr u8 following_bit = 0x80;
-constexpr s16 start_mark = -1000, start_range = -1750, end_range = -2250;
-constexpr u8 follow_setting = 2;
+constexpr s16 start_value_26 = -1000, start_range = -1750, end_range = -2250;
+constexpr u8 value_821 = 2;
 constexpr u16 return_time = 12;
-/// The point that the resident follow routine aims at: the target's x, its height less 100, and this z.
-constexpr s32 aim_drop = 100, aim_z = 2800;
+/// The local triple that resident_8006CEC4 receives: the target's x, its height less this, and this z.
+constexpr s32 triple_height_offset = 100, triple_z = 2800;
 /// The follow point's height half goes no lower than this.
 constexpr s16 height_floor = -13158;
 constexpr u8 height_held = 2;
@@ -34,7 +34,7 @@ constexpr Routine ease_beside_target{0x8010BC78};
 
 Answer run_follow_controller() {
     constexpr Frame frame{48, 32, s1, ra, s0};
-    constexpr LocalRecord<Position> aim{16};
+    constexpr LocalRecord<Position> triple{16};
     constexpr Ref<FollowController> self{s1};
     constexpr Int state{a0}, one{a1}, mode{v0}, timer{v0};
     constexpr Ref<Actor> followed{a1};
@@ -52,10 +52,10 @@ Answer run_follow_controller() {
         SELECT(state)
         WHEN(start) {
             BLOCK(0x8010BE9C, 14);
-            self->start_mark() = start_mark;
-            progress_800BF821 = follow_setting;
+            self->half_26() = start_value_26;
+            progress_800BF821 = value_821;
             self->heading() = 0;
-            camera_distance = start_range;
+            follow_point_range = start_range;
             self->follow_state() = self->follow_state() + 1;
             goto hold_height;
         }
@@ -87,7 +87,7 @@ Answer run_follow_controller() {
             }
             progress_800BF821 = state;
             self->heading() = 0;
-            camera_distance = end_range;
+            follow_point_range = end_range;
             CALL(resident_8006EA00(), 0x8010BF50, 3);
             self->return_timer() = return_time;
             goto hold_height;
@@ -112,20 +112,21 @@ Answer run_follow_controller() {
             CALL(resident_8006E3F4(self, followed->position()), 0x8010BFB0, 5);
             a0 = follow_point;
             target = follow_target_ptr;
-            goto aim_at_target;
+            goto fill_triple;
         follow_target_record:
             BLOCK(0x8010BFC4, 4);
             followed = follow_target_ptr;
             CALL(resident_8006E3F4(self, followed->position()), 0x8010BFD4, 3);
             a0 = follow_point;
             target = follow_target_ptr;
-        aim_at_target:
+        fill_triple:
             JOIN(0x8010BFE0, 10);
-            aim->x() = target->x();
-            v0 = u16(target->follow_height()) - aim_drop;  // read ahead of the store of z, as the count has it
-            aim->z() = aim_z;
-            aim->y() = v0;
-            CALL(resident_8006CEC4(a0, aim, 0), 0x8010C008, 2);
+            triple->x() = target->x();
+            v0 = u16(target->follow_height())
+                 - triple_height_offset;  // read ahead of the store of z, as the count has it
+            triple->z() = triple_z;
+            triple->y() = v0;
+            CALL(resident_8006CEC4(a0, triple, 0), 0x8010C008, 2);
             v0 = scratchpad;
             goto hold;
         }

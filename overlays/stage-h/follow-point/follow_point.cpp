@@ -1,21 +1,21 @@
-// Easing the follow point: a sixteenth of the way toward a goal beside a target in the ground plane and an eighth of
+// Easing the follow point: a sixteenth of the way toward a goal from a target in the ground plane and an eighth of
 // the way in height, with the arrival bits left in the record that asked. The follow point routine sets its goal at
-// a range behind the target's heading; the follow controller's step sets it beside the target, off the main actor's
-// heading.
+// a range from the target along its heading turned by half a turn; the follow controller's step sets it 1400 from
+// the target along the main actor's heading turned by 256.
 #include "overlays/stage-h/follow-point/follow_point.h"
 
 namespace stage_h::follow {
 namespace {
 
 /// Areas that disable the follow point routine.
-constexpr u8 disabled_area_a = 12, disabled_area_b = 15;
+constexpr u8 disabled_area_12 = 12, disabled_area_15 = 15;
 /// Follow mode in which the routine waits for the requester's near distance.
 constexpr u8 near_mode = 2;
 /// The lead of the height goal over the goal height, and the goal's range, by mode.
-constexpr s32 usual_lead = 400, near_range = 600, far_range = 1000, far_lead = 800;
-/// The follow step's goal: this far from the target, off the main actor's heading by a sixteenth of a turn, and
-/// this far less than the target's height.
-constexpr s32 step_reach = 1400, step_turn = 256, step_drop = 200;
+constexpr s32 lead_400 = 400, near_range = 600, other_mode_range = 1000, other_mode_lead = 800;
+/// The follow step's goal: this far from the target, along the main actor's heading turned by this, and the target's
+/// height less this.
+constexpr s32 step_reach = 1400, step_turn = 256, step_height_offset = 200;
 
 constexpr Frame frame{48, 16, s5, s4, ra, s3, s2, s1, s0};
 constexpr Ref<RequestingRecord> request{s5};
@@ -59,30 +59,30 @@ Answer ease_behind_target() {
         frame.open();
         request = a0, target = a1;
         area = area_number;
-        if (area == disabled_area_a) goto finish;
+        if (area == disabled_area_12) goto finish;
         BLOCK(0x8010BA8C, 3);
-        if (area == disabled_area_b) goto finish;
+        if (area == disabled_area_15) goto finish;
         BLOCK(0x8010BA98, 2);
         if (angle_offset == 0) goto own_range;
         BLOCK(0x8010BAA0, 4);
-        if (follow_mode_byte != near_mode) goto far;
+        if (follow_mode_byte != near_mode) goto other_mode;
         BLOCK(0x8010BAB0, 5);
         if (request->value_60() < near_enough) goto finish;
         BLOCK(0x8010BAC4, 2);
-        range = near_range, lead = usual_lead;
+        range = near_range, lead = lead_400;
         goto turned;
-    far:
+    other_mode:
         BLOCK(0x8010BACC, 1);
-        range = far_range, lead = far_lead;
+        range = other_mode_range, lead = other_mode_lead;
     turned:
         JOIN(0x8010BAD0, 4);
         angle = angle_offset + half_turn + u16(target->heading());
         goto height_step;
     own_range:
         BLOCK(0x8010BAE0, 6);
-        lead = usual_lead;
+        lead = lead_400;
         angle = u16(target->heading()) + half_turn;
-        range = 0 - u16(camera_distance);
+        range = 0 - u16(follow_point_range);
     height_step:
         JOIN(0x8010BAF8, 11);
         height = u16(follow_point->y());
@@ -115,9 +115,9 @@ Answer ease_behind_target() {
     }
 }
 
-/// The follow controller's step: eases the follow point toward the point 1400 from the target, off the main
-/// actor's heading by a sixteenth of a turn away from the side that the target is on, and its height toward the
-/// target's height less 200.
+/// The follow controller's follow step: eases the follow point toward the point 1400 from the target along the main
+/// actor's heading turned by -256 when the target's x is below the main actor's, else by 256, and its height toward
+/// the target's height less 200.
 Answer ease_beside_target() {
     constexpr Int heading{s0}, goal_x{s1};
     constexpr Int height{v0}, goal{a0}, gap{v1};
@@ -131,17 +131,17 @@ Answer ease_beside_target() {
             const s16 main_x = main_actor->x();
             const s16 target_x = target->x();
             heading = u16(main_actor->heading());
-            if (!(target_x < main_x)) goto right_of_main_actor;
+            if (!(target_x < main_x)) goto target_x_not_below;
         }
         BLOCK(0x8010BCC0, 2);
         heading = heading - step_turn;
         goto height_step;
-    right_of_main_actor:
+    target_x_not_below:
         BLOCK(0x8010BCC8, 1);
         heading = heading + step_turn;
     height_step:
         JOIN(0x8010BCCC, 11);
-        height = u16(follow_point->y()) + step_drop;
+        height = u16(follow_point->y()) + step_height_offset;
         goal = u16(target->follow_height());
         gap = height - goal;
         if (within_snap(gap)) goto snap;
@@ -150,7 +150,7 @@ Answer ease_beside_target() {
         goto ground_step;
     snap:
         BLOCK(0x8010BD10, 5);
-        follow_point->y() = goal - step_drop;
+        follow_point->y() = goal - step_height_offset;
         request->follow_flags() |= arrived_in_height;
     ground_step:
         JOIN(0x8010BD24, 4);

@@ -1,5 +1,5 @@
-// The follow point: the scratchpad point that the stage's follow routines ease toward a goal beside a target record,
-// and the flag bits that they leave in the record that asked.
+// The follow point: the scratchpad point that the stage's follow routines ease toward a goal derived from a target
+// record, and the flag bits that they leave in the record that asked.
 #pragma once
 
 #include "game/actor.h"
@@ -21,14 +21,14 @@ struct RequestingRecord : Actor {
 
 /// The record that the follow point goes after.
 struct FollowTarget : Actor {
-    FIELD(u16, follow_height, 0x7C)  // the follow step aims 200 below it
+    FIELD(u16, follow_height, 0x7C)  // the follow step's height goal is it less 200
 };
 
 /// Bits of RequestingRecord::follow_flags; the follow routines only set them.
 enum FollowFlags : u8 { arrived_horizontally = 0x01, arrived_in_height = 0x02 };
 
-// The follow point is follow_point; its goal height is the height half of scratch_1F8000DC, and camera_distance,
-// negated, is its range.
+// The follow point is follow_point; its goal height is the height half of scratch_1F8000DC, and
+// follow_point_range, negated, is its range.
 
 /// Horizontal distance that counts as arrived, and how near the height snaps to its goal.
 constexpr s32 near_enough = 400, height_snap = 10;

@@ -1,5 +1,6 @@
-// The primary chain against list 1. Each active chain record meets every active list record of the kinds that it
-// reacts to; a contact with the swing point of a kind-7 record ends the walk of the list for that chain record.
+// The primary chain against list 1. Each active chain record is paired with every active list record, whose kind
+// picks the contact routine for the pair; a contact with the swing point of a kind-7 record ends the walk of the list
+// for that chain record.
 #include "game/main_actor.h"
 #include "game/object_walk.h"
 #include "game/stage-h/lists.h"
@@ -15,9 +16,9 @@ constexpr Routine touch_swing_point{0x80109C64};
 // ---- a chain record at the swing point of a list record ----
 
 /// The positional responses of a chain record whose +0x5F is 16, chosen by ChainRecord::direction_code >> 1.
-enum Placing { pushed_out = 0, onto_point = 2, left_alone = 4 };
+enum Placing { pushed_out = 0, onto_point = 2, unchanged = 4 };
 
-/// The arm's swing point, and how the chain record comes off it.
+/// The contact test of a chain record against the swing point of a kind-7 list record, and the response to a contact.
 Answer touch_swing_point_body() {
     constexpr Frame frame{56, 16, s2, s3, s6, ra, s7, s5, s4, s1, s0};
     constexpr Ref<ChainRecord> chain{s2};
@@ -70,13 +71,13 @@ Answer touch_swing_point_body() {
         BLOCK(0x80109DD4, 2);
         {
             const bool past_push = !v0;
-            v0 = s32(response) < left_alone;
+            v0 = s32(response) < unchanged;
             if (past_push) goto onto_swing_point;
         }
         BLOCK(0x80109DDC, 3);
-        CALL(resident_cos(chain->direction_angle() + half_turn), 0x80109DE8, 11);
+        CALL(resident_cos(chain->push_out_angle() + half_turn), 0x80109DE8, 11);
         pushed_x = along_reach(chain, object, v0);
-        CALL(resident_sin(chain->direction_angle() + half_turn), 0x80109E14, 13);
+        CALL(resident_sin(chain->push_out_angle() + half_turn), 0x80109E14, 13);
         {
             const s32 pushed_z = along_reach(chain, object, v0);
             pushed_x = pushed_x + swing_x;
@@ -104,7 +105,7 @@ Answer touch_swing_point_body() {
         BLOCK(0x80109E7C, 5);
         object->contact_state_byte() = v0;
         v0 = u16(chain->heading()) >> 4;
-        object->turn_code() = v0;
+        object->byte_5F() = v0;
     call_8001E860:
         JOIN(0x80109E90, 1);
         a0 = chain;
@@ -127,7 +128,7 @@ constexpr Entry entry{s2};
 constexpr Ref<MainActor> main{s4};
 constexpr Int kind{v1}, chain_kind{a0};
 
-/// The chain record's own kind orders the two exclusions of a met record; both keep it from resident_80020F7C.
+/// The chain record's own kind orders the two exclusions of a list record; both keep it from resident_80020F7C.
 Answer pair_chain_with_list_one() {
     constexpr Frame frame{40, 16, ra, s4, s3, s2, s1, s0};
 
@@ -158,7 +159,7 @@ Answer pair_chain_with_list_one() {
                 BLOCK(0x8010A6A4, 4);
                 kind = object->kind();
                 v0 = s32(kind) < 19;
-                if (kind == ListOneKind::resident_met) goto kind_18;
+                if (kind == ListOneKind::kind_18) goto kind_18;
                 BLOCK(0x8010A6B4, 2);
                 {
                     const bool below_19 = v0;
@@ -172,7 +173,7 @@ Answer pair_chain_with_list_one() {
                 goto next;
             above_18:
                 BLOCK(0x8010A6CC, 3);
-                v0 = ListOneKind::part_contact;
+                v0 = ListOneKind::kind_23;
                 {
                     const bool kind_23 = kind == v0;
                     v0 = scratchpad;

@@ -13,7 +13,7 @@ constexpr Routine relate_records{0x80109320};
 
 /// On the far outcome, in the outer record's contact state: the test never runs for it again.
 constexpr u8 far_outcome_mark = 1;
-/// Facing away and further off than this gives the far outcome.
+/// Not facing the inner record, and further off than this: the far outcome.
 constexpr s32 near_distance = 256;
 /// Facing the inner record, and with a nonzero answer of the resident test, the outer record meets it while the angle
 /// of the inner record's reference record lies within this of 0, either way round.
@@ -71,9 +71,9 @@ Answer relate_records_body() {
         if (v0 == 0) goto finish;
         BLOCK(0x801093F8, 9);
         {
-            const u32 off_square = (u16(other->part(0)->angle_08()) + angle_window) & angle_mask;
+            const u32 shifted_angle = (u16(other->part(0)->angle_08()) + angle_window) & angle_mask;
             v0 = 1;
-            if (off_square > 2 * angle_window) goto finish;
+            if (shifted_angle > 2 * angle_window) goto finish;
         }
         BLOCK(0x8010941C, 10);
         other->byte_29() = 1;
@@ -143,8 +143,9 @@ Answer pair_list_zero_with_list_one_body(const PairKinds& kinds) {
             if (flags & PairedFlags::skipped_bit) goto next_outer;
             BLOCK(0x8010A354, 8);
             if (!begin_list_a(inner_entry, lists_1)) goto next_outer;
-            // A kind-24 meeting leaves the outer record finished, and it stays the outer record to the end of the
-            // walk: later kind-24 records then find its flags not 4, but the handed-on kind and kind 100 still meet it.
+            // The kind-24 outcome leaves the outer record with flags 10, and it stays the outer record to the end of
+            // the walk: later kind-24 records then find its flags not 4, but the handed-on kind and kind 100 still meet
+            // it.
             do {
                 BLOCK(0x8010A374, 9);
                 if (!take_active(inner_entry, inner)) goto next_inner;
@@ -196,7 +197,7 @@ BODY(stage_l, func_80109308, stage_h::pair_passes::relate_records_body());
 BODY(stage_m, func_801092BC, stage_h::pair_passes::relate_records_body());
 BODY(stage_o, func_801092D4, stage_h::pair_passes::relate_records_body());
 BODY(stage_h, func_8010A2D4,
-     stage_h::pair_passes::pair_list_zero_with_list_one_body({stage_h::ListOneKind::part_contact, resident_80023870,
+     stage_h::pair_passes::pair_list_zero_with_list_one_body({stage_h::ListOneKind::kind_23, resident_80023870,
                                                               stage_h::ListZeroKind::kind_106,
                                                               stage_h::pair_passes::relate_records}));
 // Stage M hands its planks, the kind-8 records, to its plank support test and relates its kind-102 records.

@@ -47,7 +47,7 @@ Answer set_offset() {
         }
         variant = scratchpad;
         BLOCK(0x8010C4D0, 2);
-        offset = placement_offset_first_variant;
+        offset = placement_offset_variant_0;
         goto chosen;
     other_variant:
         BLOCK(0x8010C4D8, 1);
@@ -69,8 +69,8 @@ void place_x_and_y() {
     self->y() = placed_axis(current_afresh->coordinates()->origin_y(), scratch_rotated_vector->y());
 }
 
-/// The contact check after `resident_8004766C`, whose answer is in v0: whether the object has met something.
-Answer met_something() {
+/// The contact check after `resident_8004766C`, whose answer is in v0: whether there is a hit.
+Answer check_contact() {
     constexpr Int hit{v0};
 
     SECTION(0x8010C628) {
@@ -162,11 +162,11 @@ Answer run_state() {
         v1 = current_afresh->coordinates()->origin_z();
         v0 = self->state_byte();
         a0 = self;
-        self->stop_step() = StopStep::starting;
+        self->stop_sub_state() = StopSubState::starting;
         self->state_byte() = v0 + 1;
         self->z() = v1 + a1;
         CALL(resident_8004766C(self, a1), 0x8010C620, 2);
-        RUN(0x8010C628, 0x8010C664, met_something());
+        RUN(0x8010C628, 0x8010C664, check_contact());
         if (!passed()) goto anchor_check;
         RUN(0x8010C66C, 0x8010C684, mark_hit());
         BLOCK(0x8010C698, 2);
@@ -283,7 +283,7 @@ Answer run_state() {
         a1 = mul(across, v0);
         self->fine_z() += a1;
         CALL(resident_8004766C(self, a1), 0x8010C8F4, 2);
-        RUN(0x8010C8FC, 0x8010C938, met_something());
+        RUN(0x8010C8FC, 0x8010C938, check_contact());
         if (!passed()) goto leave;
         RUN(0x8010C940, 0x8010C958, mark_hit());
         BLOCK(0x8010C96C, 2);

@@ -7,8 +7,8 @@ namespace stage_h::returning_object {
 
 /// Angles count 4096 to a turn.
 struct ReturningObject : Actor {
-    FIELD(u8, state_byte, 0x06)  // the state of the state routine: 0 to 8 select a state body through its table
-    FIELD(u8, stop_step, 0x07)   // StopStep
+    FIELD(u8, state_byte, 0x06)      // the state of the state routine: 0 to 8 select a state body through its table
+    FIELD(u8, stop_sub_state, 0x07)  // StopSubState
     FIELD(u16, stop_countdown, 0x40)
     FIELD(u8, flight_flags, 0x46)  // FlightFlag
 };
@@ -32,12 +32,12 @@ struct CurrentActorStates : CurrentActor {
 /// CurrentActorStates::life_and_state while the object may live on: running, in state 5.
 inline constexpr u16 running_in_state_5 = 0x0501;
 
-/// Values of ReturningObject::stop_step.
-struct StopStep {
+/// Values of ReturningObject::stop_sub_state.
+struct StopSubState {
     enum : u8 { starting, setting_countdown, counting_down, running_down };
 };
 
-/// (record): one step of the stop, by ReturningObject::stop_step.
+/// (record): one step of the stop, by ReturningObject::stop_sub_state.
 inline constexpr Routine take_stop_step{0x8010C2F4};
 
 /// The state that a contact in stop sub-state 0 or 1 sets.

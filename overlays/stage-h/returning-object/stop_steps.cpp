@@ -14,22 +14,22 @@ constexpr Address raise_sub_state = 0x8010C36C, store_sub_state = 0x8010C370;
 
 constexpr Ref<ReturningObject> self{a0};
 constexpr Ref<FlightHalves> flight{a1};
-constexpr Int end_flags{a2}, step{v1}, countdown{v1};
+constexpr Int end_flags{a2}, sub_state{v1}, countdown{v1};
 
 Answer take_stop_step_body() {
     STORES(0x8010C33C, 0x8010C340, 0x8010C358, 0x8010C360, 0x8010C368, 0x8010C374, 0x8010C390, 0x8010C3A0, 0x8010C3DC,
            0x8010C404, 0x8010C430, 0x8010C434, 0x8010C43C);
     ROUTINE(0x8010C2F4, 4) {
-        step = self->stop_step();
+        sub_state = self->stop_sub_state();
         end_flags = held;
         flight = self + flight_halves;
-        if (step == StopStep::setting_countdown) goto set_countdown;
+        if (sub_state == StopSubState::setting_countdown) goto set_countdown;
         BLOCK(0x8010C304, 3);
-        v0 = s32(step) < 2;
+        v0 = s32(sub_state) < 2;
         if (v0 == 0) goto later_steps;
         BLOCK(0x8010C310, 2);
         v0 = stopping_mode;
-        if (step == StopStep::starting) goto start;
+        if (sub_state == StopSubState::starting) goto start;
         BLOCK(0x8010C318, 2);
         return ret();
 
@@ -37,15 +37,15 @@ Answer take_stop_step_body() {
         BLOCK(0x8010C320, 3);
         end_flags = not_held;
         v0 = stopping_mode;
-        if (step == StopStep::counting_down) goto step_2;
+        if (sub_state == StopSubState::counting_down) goto sub_state_2;
         BLOCK(0x8010C32C, 2);
-        if (step == StopStep::running_down) goto run_down;
+        if (sub_state == StopSubState::running_down) goto run_down;
         BLOCK(0x8010C334, 2);
         return ret();
 
     start:
         BLOCK(0x8010C33C, 6);
-        self->stop_step() = u8(end_flags);  // sub-state 1
+        self->stop_sub_state() = u8(end_flags);  // sub-state 1
         flight->mode() = v0;
     set_countdown:
         ENTRY(0x8010C344, 4);
@@ -60,18 +60,18 @@ Answer take_stop_step_body() {
 
     start_countdown:
         BLOCK(0x8010C364, 5);
-        v0 = self->stop_step();
+        v0 = self->stop_sub_state();
         self->stop_countdown() = countdown;
         v0 = v0 + 1;
-        self->stop_step() = v0;
+        self->stop_sub_state() = v0;
         return ret();
 
-    step_2:
+    sub_state_2:
         BLOCK(0x8010C378, 4);
         v0 = self->contact_state_byte();
         if (v0 == 0) goto count_down;
         BLOCK(0x8010C388, 3);
-        v0 = self->stop_step();
+        v0 = self->stop_sub_state();
         self->speed() = 0;
         return jump_to(raise_sub_state);
     count_down:
@@ -80,7 +80,7 @@ Answer take_stop_step_body() {
         self->stop_countdown() = v0;
         if (u16(v0) != 0) goto done;
         BLOCK(0x8010C3B0, 3);
-        v0 = self->stop_step() + 1;
+        v0 = self->stop_sub_state() + 1;
         return jump_to(store_sub_state);
 
     run_down:

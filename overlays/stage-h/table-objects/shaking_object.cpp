@@ -1,4 +1,4 @@
-// An object that stands at a fixed place and plays its state table once, shaking the three halves at main_actor
+// An object that stands at a fixed place and runs its state table once, shaking the three halves at main_actor
 // +0x1C2, +0x1C6 and +0x1CA while its shake mode asks for it, and then writes the flag bytes.
 #include "game/camera.h"
 #include "game/compare_tree.h"
@@ -19,24 +19,24 @@ enum ShakeMode : u8 { no_shake, small_shake, large_shake };
 constexpr s32 small_shake_mask = 7, large_shake_mask = 31;
 
 /// Values of ShakingObject::state, within Life::running.
-enum Phase : u8 { playing, writing_flags };
+enum Phase : u8 { run_phase, writing_flags };
 
 struct ShakingObject : Actor {
-    FIELD(u8, shake_mode, 0x47)     // ShakeMode
-    FIELD(u16, shake_base_x, 0x4E)  // copied to main_actor +0x1C2 before the shake
-    FIELD(u16, shake_base_y, 0x50)
-    FIELD(u16, shake_base_z, 0x52)
-    FIELD(u8, asked_shake_mode, 0x72)  // the state table's argument
+    FIELD(u8, shake_mode, 0x47)       // ShakeMode
+    FIELD(u16, shake_base_1C2, 0x4E)  // copied to main_actor +0x1C2 before the shake
+    FIELD(u16, shake_base_1C6, 0x50)
+    FIELD(u16, shake_base_1CA, 0x52)
+    FIELD(u8, byte_72, 0x72)  // copied into the shake mode by func_80118250
 };
 
 constexpr s32 value_15 = 15;
-constexpr Cell<u32> resource_word_800ECFAC = resource_ptr_table[21], own_resource = resource_ptr_table[22];
-constexpr Address block_8011F230 = 0x8011F230, state_table = 0x80129EC8, sequence = 0x801209E0;
+constexpr Cell<u32> resource_word_800ECFAC = resource_ptr_table[21], resource_word_800ECFB0 = resource_ptr_table[22];
+constexpr Address block_8011F230 = 0x8011F230, table_80129EC8 = 0x80129EC8, table_801209E0 = 0x801209E0;
 constexpr s32 set_up_a1 = 10;  // of resident_80041718
 
 constexpr u8 set_up_flags = 3, set_up_byte_7B = 3;
 constexpr s16 set_up_80 = 50, set_up_82 = 100, set_up_84 = 160, set_up_86 = 320;
-constexpr s16 home_x = 7616, home_y = -13645, home_z = 5600, home_heading = 1024;
+constexpr s16 fixed_x = 7616, fixed_y = -13645, fixed_z = 5600, fixed_heading = 1024;
 
 constexpr u8 value_236 = 7, value_839 = 1;  // in scratch_1F800236 and progress_800BF839
 constexpr u16 value_83A = 0x1500;           // in progress_800BF83A
@@ -49,7 +49,7 @@ void shake(Cell<s16> axis, Int half_range, Int mask) {
     axis = u16(axis) + offset;
 }
 
-/// The class's behaviour routine: set up once resident_800519E0 has done it, play the table, then write the flag bytes.
+/// The class's behaviour routine: set up once resident_800519E0 answers 0, run the table, then write the flag bytes.
 Answer shaking_object_behaviour() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
     constexpr Int life{v1}, phase{v1}, mode{v1}, mask{s1}, half_range{s2};
@@ -66,8 +66,8 @@ Answer shaking_object_behaviour() {
             CALL(resident_800519E0(self, value_15, resource_word_800ECFAC, block_8011F230), 0x80118020, 2);
             if (v0 != 0) goto leave;
             BLOCK(0x80118028, 7);
-            self->resource() = own_resource;
-            CALL(resident_object_set_state_table(self, state_table, sequence), 0x80118044, 8);
+            self->resource() = resource_word_800ECFB0;
+            CALL(resident_object_set_state_table(self, table_80129EC8, table_801209E0), 0x80118044, 8);
             self->byte_70() = set_up_70;
             self->byte_7B() = set_up_byte_7B;
             CALL(resident_80041718(self, set_up_a1, 0), 0x80118064, 27);
@@ -75,14 +75,14 @@ Answer shaking_object_behaviour() {
             self->half_82() = set_up_82;
             self->half_84() = set_up_84;
             self->half_86() = set_up_86;
-            self->x() = home_x;
-            self->y() = home_y;
-            self->z() = home_z;
+            self->x() = fixed_x;
+            self->y() = fixed_y;
+            self->z() = fixed_z;
             self->flags() = set_up_flags;
             self->shake_mode() = no_shake;
             self->half_58() = 0;
             self->half_54() = 0;
-            self->heading() = home_heading;
+            self->heading() = fixed_heading;
             self->timer() = 0;
             self->main_state() = self->main_state() + 1;
             goto leave;
@@ -92,7 +92,7 @@ Answer shaking_object_behaviour() {
             phase = self->state();
             if (phase == writing_flags) goto write_flag_bytes;
             BLOCK(0x801180E0, 2);
-            if (phase != playing) goto call_8004190C;
+            if (phase != run_phase) goto call_8004190C;
 
             BLOCK(0x801180E8, 3);
             self->run_gate() = 1;
@@ -105,9 +105,9 @@ Answer shaking_object_behaviour() {
             if (self->shake_mode() == no_shake) goto call_8004190C;
             BLOCK(0x80118120, 11);
             halves_record = record_800E8008;
-            halves_record->point_38()->x() = self->shake_base_x();
-            halves_record->point_38()->y() = self->shake_base_y();
-            halves_record->point_38()->z() = self->shake_base_z();
+            halves_record->point_38()->x() = self->shake_base_1C2();
+            halves_record->point_38()->y() = self->shake_base_1C6();
+            halves_record->point_38()->z() = self->shake_base_1CA();
             mode = self->shake_mode();
             if (mode == small_shake) goto small;
             BLOCK(0x8011814C, 3);
@@ -162,12 +162,12 @@ Answer shaking_object_behaviour() {
     }
 }
 
-/// A step of the state table: takes the shake mode from the table's argument. Done at once.
-Answer take_shake_mode() {
+/// Sets the shake mode from byte +0x72. Answers 1, done.
+Answer set_shake_mode() {
     constexpr Ref<ShakingObject> record{a0};
 
     ROUTINE(0x80118250, 5) {
-        record->shake_mode() = record->asked_shake_mode();
+        record->shake_mode() = record->byte_72();
         return ret(1);
     }
 }
@@ -176,4 +176,4 @@ Answer take_shake_mode() {
 }  // namespace stage_h::table_objects
 
 BODY(stage_h, func_80117FA4, stage_h::table_objects::shaking_object_behaviour());
-BODY(stage_h, func_80118250, stage_h::table_objects::take_shake_mode());
+BODY(stage_h, func_80118250, stage_h::table_objects::set_shake_mode());

@@ -1,5 +1,5 @@
-// An object that a spawner makes for a parent record: it stands at a fixed place and plays its state table once, and
-// is handed back when the table is done.
+// An object that a spawner makes for a parent record: it stands at a fixed place and runs its state table once, and
+// is handed to resident_8007A624 once byte +0x70 reads 255.
 #include "game/compare_tree.h"
 #include "game/progress.h"
 #include "game/resident.h"
@@ -16,16 +16,17 @@ struct SpawnedObject : Actor {
     FIELD(u32, own_state_table, 0x7C)  // the table that the set-up installs
 };
 
-constexpr Cell<u32> resource_word_800ECF6C = resource_ptr_table[5], own_resource = resource_ptr_table[6];
-constexpr Address sequence = 0x80120C20;
-constexpr s16 home_x = 6880, home_y = -13645, home_z = 4976, home_heading = 3516;
+constexpr Cell<u32> resource_word_800ECF6C = resource_ptr_table[5], resource_word_800ECF70 = resource_ptr_table[6];
+constexpr Address table_80120C20 = 0x80120C20;
+constexpr s16 fixed_x = 6880, fixed_y = -13645, fixed_z = 4976, fixed_heading = 3516;
 
 /// What resident_actor_alloc is asked for.
 constexpr s32 alloc_a1 = 4, alloc_a2 = 3, alloc_kind = 36;
-constexpr u8 spawned_variant = 1;
+constexpr u8 spawned_type_index = 1;
 constexpr Routine spawned_object_behaviour{0x801183C8}, spawn_object{0x80118534};
 
-/// The class's behaviour routine: set up once resident_800519E0 has done it, play the table, then go.
+/// The class's behaviour routine: set up once resident_800519E0 answers 0, run the table, then hand the object to
+/// resident_8007A624.
 Answer spawned_object_behaviour_body() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
     constexpr Ref<SpawnedObject> self{s0};
@@ -45,16 +46,16 @@ Answer spawned_object_behaviour_body() {
             BLOCK(0x80118448, 9);
             self->own_state_table() = resident_8001B354;
             self->byte_7B() = 0;
-            self->resource() = own_resource;
+            self->resource() = resource_word_800ECF70;
             CALL(resident_80041718(self, 0, 0), 0x8011846C, 5);
-            CALL(resident_object_set_state_table(self, resident_8001B354, sequence), 0x80118480, 15);
+            CALL(resident_object_set_state_table(self, resident_8001B354, table_80120C20), 0x80118480, 15);
             self->byte_70() = set_up_70;
-            self->x() = home_x;
-            self->y() = home_y;
-            self->z() = home_z;
+            self->x() = fixed_x;
+            self->y() = fixed_y;
+            self->z() = fixed_z;
             self->half_58() = 0;
             self->half_54() = 0;
-            self->heading() = home_heading;
+            self->heading() = fixed_heading;
             self->main_state() = self->main_state() + 1;
             goto leave;
         }
@@ -118,7 +119,7 @@ Answer spawn_object_body() {
         if (v0 == 0) goto leave;
         BLOCK(0x8011855C, 6);
         made->behaviour() = spawned_object_behaviour;
-        made->variant() = spawned_variant;
+        made->variant() = spawned_type_index;
         made->parent() = parent;
     leave:
         JOIN(0x80118574, 5);

@@ -1,4 +1,5 @@
-// Steps that the state tables of the stage's table objects call; each answers 1 once it has finished.
+// Small routines of the stage's table objects, reached through tables in overlay data or from the resident program;
+// each answers 1 once it is done.
 #include "game/resident.h"
 #include "game/scratchpad.h"
 #include "game/services.h"
@@ -7,18 +8,19 @@ namespace stage_h::table_objects {
 namespace {
 
 /// Values of Actor::step_byte for the step of func_80118264.
-enum Step : u8 { step_0, counting };
+enum Step : u8 { step_0, step_1 };
 
 constexpr s32 value_4101 = 4101, value_4101_a2 = -10;
 constexpr s32 call_74590_a0 = 132, call_74590_a1 = 24;
 constexpr s16 frames_before_change = 10;
-constexpr s32 part_id_second = 20;
+constexpr s32 value_20 = 20;
 constexpr s16 changed_heading = 1550;
 constexpr s32 changed_a1 = 6;  // of resident_80041718
 
 /// Calls resident_8003116C at the record's position and, once that answers a record, resident_80074590, and keeps the
 /// answered record as the record's parent; then after ten frames hands each linked model record to resident_80051B04
-/// with 20 and its index, turns the record and changes its motion.
+/// with 20 and its index, sets the heading to 1550 and
+/// calls resident_80041718 with 6.
 Answer call_then_change() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
     constexpr Ref<Actor> self{s0};
@@ -29,7 +31,7 @@ Answer call_then_change() {
         frame.open();
         self = a0;
         step = self->step_byte();
-        if (step == counting) goto count;
+        if (step == step_1) goto count;
         BLOCK(0x8011828C, 2);
         if (step != step_0) goto not_done;
 
@@ -54,7 +56,7 @@ Answer call_then_change() {
         if (self->second_part_count() == 0) goto turn;
         do {
             BLOCK(0x80118318, 4);
-            CALL(resident_80051B04(self->part(s32(index)), part_id_second, index), 0x80118328, 5);
+            CALL(resident_80051B04(self->part(s32(index)), value_20, index), 0x80118328, 5);
             index = index + 1;
         } while (s32(index) < s32(self->second_part_count()));
     turn:
@@ -73,8 +75,8 @@ Answer call_then_change() {
     }
 }
 
-/// Clears the scratchpad byte 0x1F800233. Done at once.
-Answer lower_step_flag() {
+/// Clears the scratchpad byte 0x1F800233. Answers 1, done.
+Answer clear_scratch_1F800233() {
     ROUTINE(0x801183B8, 4) {
         scratch_1F800233 = 0;
         return ret(1);
@@ -85,4 +87,4 @@ Answer lower_step_flag() {
 }  // namespace stage_h::table_objects
 
 BODY(stage_h, func_80118264, stage_h::table_objects::call_then_change());
-BODY(stage_h, func_801183B8, stage_h::table_objects::lower_step_flag());
+BODY(stage_h, func_801183B8, stage_h::table_objects::clear_scratch_1F800233());

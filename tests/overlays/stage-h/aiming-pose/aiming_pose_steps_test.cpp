@@ -3,10 +3,10 @@
 namespace test {
 namespace {
 
-constexpr Record self = record(0), part = record(1);
-constexpr Address take_level = 0x80112CB4, choose_pose = 0x80112BE8, send_part_code = 0x80112B80,
-                  spawn_in_pose = 0x80112CE0, resident_80051B04 = 0x80051B04, spawn_stage_object = 0x8010DD30,
-                  resident_atan2 = 0x80085690, resident_cos = 0x80083F50, resident_sin = 0x80083E80;
+constexpr Record self = record(0), e4_record = record(1);
+constexpr Address take_level = 0x80112CB4, choose_pose = 0x80112BE8, send_code = 0x80112B80, spawn_in_pose = 0x80112CE0,
+                  resident_80051B04 = 0x80051B04, spawn_stage_object = 0x8010DD30, resident_atan2 = 0x80085690,
+                  resident_cos = 0x80083F50, resident_sin = 0x80083E80;
 constexpr Place level = self.u8(3), progress_level = mem.u8(0x800BF88C), last_code = mem.s16(0x1F800264),
                 pose = mem.s16(0x1F800268);
 
@@ -23,7 +23,7 @@ TEST(AimingPoseSteps, TheLevelIsZeroFromNineOn) {
 }
 
 TEST(AimingPoseSteps, ThePitchPicksThePose) {
-    // The actor faces along +x from the origin; the reference point lies 300 ahead and 40 up.
+    // The reference point lies 300 from the actor in x, -40 in y and 0 in z.
     const Values scene{{self.s16(0x2E), 10},
                        {self.s16(0x32), 20},
                        {self.s16(0x36), 30},
@@ -35,7 +35,7 @@ TEST(AimingPoseSteps, ThePitchPicksThePose) {
         rows += Rows{{"pitch", {}, {resident_atan2, p}, {etc}, only(), index}};
     }
     play({"stage-h-01", choose_pose, {self}, scene}, rows);
-    // cos(-0x400) = 0 and sin(-0x400) = -4096, so the forward distance is -dz; the heading is read for each.
+    // cos(-0x400) = 0 and sin(-0x400) = -4096, so f is -dz; the heading is read for each.
     play({"stage-h-01", choose_pose, {self}, scene},
          {{"the arguments",
            {},
@@ -45,20 +45,20 @@ TEST(AimingPoseSteps, ThePitchPicksThePose) {
             {resident_atan2, -40, (100 * 300 - 4096 * 0) >> 12}}}});
 }
 
-TEST(AimingPoseSteps, TheProgressCountPicksThePartCode) {
-    const Values scene{{self.u32(0xE4), part}, {level, 6}, {last_code, 1}};
-    play({"stage-h-01", send_part_code, {self, 0}, scene},
+TEST(AimingPoseSteps, TheProgressValuePicksTheCode) {
+    const Values scene{{self.u32(0xE4), e4_record}, {level, 6}, {last_code, 1}};
+    play({"stage-h-01", send_code, {self, 0}, scene},
          {
-             {"count 0 gives code 9", {}, {}, {{resident_80051B04, part, 18, 9}}, only({last_code, 9})},
-             {"count 1", {a1, 1}, {}, {{resident_80051B04, part, 18, 19}}, only({last_code, 19})},
-             {"count 3 goes by the level", {a1, 3}, {}, {{resident_80051B04, part, 18, 21}}, only({last_code, 21})},
+             {"n = 0 gives code 9", {}, {}, {{resident_80051B04, e4_record, 18, 9}}, only({last_code, 9})},
+             {"n = 1", {a1, 1}, {}, {{resident_80051B04, e4_record, 18, 19}}, only({last_code, 19})},
+             {"n = 3 goes by the level", {a1, 3}, {}, {{resident_80051B04, e4_record, 18, 21}}, only({last_code, 21})},
              {"the code last sent is not sent again", {{a1, 3}, {last_code, 21}}, {}, {}, only()},
              {"a negative code matches its half", {{a1, -30}, {last_code, -12}}, {}, {}, only()},
              // The half read back is sign-extended, so a code from 0x8000 on never matches what it stored.
              {"a code from 0x8000 on is sent every time",
               {{a1, 0x8000 - 18}, {last_code, -0x8000}},
               {},
-              {{resident_80051B04, part, 18, 0x8000}},
+              {{resident_80051B04, e4_record, 18, 0x8000}},
               only({last_code, -0x8000})},
          });
 }

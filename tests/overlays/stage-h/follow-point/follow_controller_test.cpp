@@ -6,17 +6,18 @@ namespace {
 constexpr Record self = record(0), target = record(1), current = record(2), main{0x800E7E80};
 constexpr Address run_follow_controller = 0x8010BE48, ease_beside_target = 0x8010BC78, resident_8006E3F4 = 0x8006E3F4,
                   resident_8006CEC4 = 0x8006CEC4, resident_8006EA00 = 0x8006EA00;
-constexpr Place state = self.u8(3), mark = self.s16(0x26), held = self.s16(0x4A), heading = self.u16(0x56),
+constexpr Place state = self.u8(3), half_26 = self.s16(0x26), held = self.s16(0x4A), heading = self.u16(0x56),
                 following = self.u8(0x64), flags = self.u8(0x66), timer = self.u16(0x68), hold = self.u8(0x74),
                 mode = mem.u8(0x1F800246), range = mem.s16(0x1F8000EE), point_x = mem.s16(0x1F8000D2),
                 point_y = mem.s16(0x1F8000D6), point_z = mem.s16(0x1F8000DA), fine_x = mem.s32(0x1F8000D0),
-                fine_y = mem.s32(0x1F8000D4), progress_800BF821 = mem.u8(0x800BF821), hold_flag = mem.u8(0x800BF809),
-                byte_841 = mem.u8(0x800BF841), target_x = target.s16(0x2E), target_z = target.s16(0x36),
-                target_height = target.u16(0x7C), main_actor_x = main.s16(0x2E), main_actor_heading = main.u16(0x56);
+                fine_y = mem.s32(0x1F8000D4), progress_800BF821 = mem.u8(0x800BF821),
+                progress_800BF809 = mem.u8(0x800BF809), byte_841 = mem.u8(0x800BF841), target_x = target.s16(0x2E),
+                target_z = target.s16(0x36), target_height = target.u16(0x7C), main_actor_x = main.s16(0x2E),
+                main_actor_heading = main.u16(0x56);
 
 const Values pointers{{mem.u32(0x1F800248), target}, {mem.u32(0x1F80024C), current}};
-const Call aimed{resident_8006CEC4, 0x1F8000D0,
-                 points_to({{pointee.s16(2), 700}, {pointee.s16(6), 400}, {pointee.s16(10), 2800}}), 0};
+const Call triple_call{resident_8006CEC4, 0x1F8000D0,
+                       points_to({{pointee.s16(2), 700}, {pointee.s16(6), 400}, {pointee.s16(10), 2800}}), 0};
 
 TEST(FollowController, RunsItsStates) {
     play({"stage-h-01", run_follow_controller, {self}, pointers + Values{{target_x, 700}, {target_height, 500}}},
@@ -25,7 +26,7 @@ TEST(FollowController, RunsItsStates) {
               {state, 0},
               {},
               {},
-              only({{state, 1}, {mark, -1000}, {progress_800BF821, 2}, {range, -1750}})},
+              only({{state, 1}, {half_26, -1000}, {progress_800BF821, 2}, {range, -1750}})},
              {"waits while the mode is 0", {state, 1}, {}, {}, only()},
              {"any mode starts following with one step",
               {{state, 1}, {mode, 9}, {following, 0x01}},
@@ -42,24 +43,24 @@ TEST(FollowController, RunsItsStates) {
               {},
               {{ease_beside_target, self, target, 0}, {resident_8006E3F4, self, current + 0x2C}},
               only()},
-             {"mode 2 takes the current actor and aims at the target",
+             {"mode 2: resident_8006E3F4 with the current actor, then resident_8006CEC4 with the triple",
               {{state, 2}, {mode, 2}},
               {},
-              {{resident_8006E3F4, self, current + 0x2C}, aimed},
+              {{resident_8006E3F4, self, current + 0x2C}, triple_call},
               only()},
-             {"mode 3 and above take the target",
+             {"mode 3 and above: resident_8006E3F4 with the target",
               {{state, 2}, {mode, 200}},
               {},
-              {{resident_8006E3F4, self, target + 0x2C}, aimed},
+              {{resident_8006E3F4, self, target + 0x2C}, triple_call},
               only()},
              {"the return counts down", {{state, 3}, {timer, 2}}, {}, {}, only({timer, 1})},
              {"and ends in waiting, clearing 0x800BF841",
-              {{state, 3}, {timer, 1}, {byte_841, 1}, {hold_flag, 5}},
+              {{state, 3}, {timer, 1}, {byte_841, 1}, {progress_800BF809, 5}},
               {},
               {},
-              only({{state, 1}, {timer, 0}, {byte_841, 0}, {hold_flag, 0}})},
-             {"with 0x800BF841 clear the hold flag stays",
-              {{state, 3}, {timer, 1}, {hold_flag, 5}},
+              only({{state, 1}, {timer, 0}, {byte_841, 0}, {progress_800BF809, 0}})},
+             {"with 0x800BF841 clear 0x800BF809 stays",
+              {{state, 3}, {timer, 1}, {progress_800BF809, 5}},
               {},
               {},
               only({{state, 1}, {timer, 0}})},
@@ -69,7 +70,7 @@ TEST(FollowController, RunsItsStates) {
 }
 
 TEST(FollowController, ReadsAheadOfTheStoresThatItsBlocksMakeFirst) {
-    const Place aim_z = frame(48).u16(26), aim_y = frame(48).u16(22);
+    const Place triple_z = frame(48).u16(26), triple_y = frame(48).u16(22);
     play({"stage-h-01", run_follow_controller, {self}, pointers + Values{{target_x, 700}, {target_height, 500}}},
          {
              {.name = "following begins",
@@ -79,10 +80,10 @@ TEST(FollowController, ReadsAheadOfTheStoresThatItsBlocksMakeFirst) {
              {.name = "following ends",
               .given = {{state, 2}, {mode, 0}},
               .accesses = {etc, load(mode), load(following), load(state), store(following), store(state, 3), etc}},
-             {.name = "the aim's height is read before its z is stored",
+             {.name = "the triple's height is read before its z is stored",
               .given = {{state, 2}, {mode, 3}},
-              .accesses = {etc, resident_8006E3F4, etc, load(target_x), etc, load(target_height), store(aim_z, 2800),
-                           store(aim_y, 400), resident_8006CEC4, etc}},
+              .accesses = {etc, resident_8006E3F4, etc, load(target_x), etc, load(target_height), store(triple_z, 2800),
+                           store(triple_y, 400), resident_8006CEC4, etc}},
          });
 }
 
@@ -101,7 +102,7 @@ TEST(FollowController, HoldsTheHeightOnEveryCall) {
 TEST(FollowController, LeavesTheRegistersOfItsCode) {
     // The height hold leaves v1 at the follow point and v0 at 2, or at the floor when it acts; the wait leaves the
     // record in a0. The follow step finds v0 at the scratchpad, both resident calls of modes 2 and up find s0 there,
-    // and the aim call finds the aimed height in v0.
+    // and resident_8006CEC4 finds the triple's height in v0.
     const Values tail{{v0, 2}, {v1, 0x1F8000D0}};
     play({"stage-h-01", run_follow_controller, {self}, pointers + Values{{target_x, 700}, {target_height, 500}}},
          {
@@ -112,7 +113,7 @@ TEST(FollowController, LeavesTheRegistersOfItsCode) {
               {},
               {{ease_beside_target, with({v0, 0x1F800000})}, resident_8006E3F4},
               tail},
-             {"aiming",
+             {"mode 3",
               {{state, 2}, {mode, 3}},
               {},
               {{resident_8006E3F4, with({s0, 0x1F800000})}, {resident_8006CEC4, with({{v0, 400}, {s0, 0x1F800000}})}},
@@ -121,46 +122,45 @@ TEST(FollowController, LeavesTheRegistersOfItsCode) {
          });
 }
 
-TEST(FollowStep, EasesBesideTheTarget) {
-    // The target at (5000, 3000) and 200 above the point; the main actor's heading turned by 256 is 0, so the goal
-    // lies 1400 along +x.
+TEST(FollowStep, EasesTowardItsGoal) {
+    // The target at (5000, 3000), its height the point's plus 200; the main actor's heading turned by 256 is 0, so the
+    // goal lies 1400 along +x.
     const Values scene{{target_x, 5000}, {target_z, 3000},     {target_height, 800}, {point_y, 600},
                        {point_x, 6400},  {fine_x, 6400 << 16}, {point_z, 3000},      {main_actor_heading, 0xFF00}};
     const auto height = [](const char* name, s32 half, Values holds) {
         return Row{.name = name, .given = {{point_y, half}, {fine_y, half << 16}}, .holds = holds};
     };
-    play(
-        {"stage-h-01", ease_beside_target, {self, target, 0}, scene},
-        {
-            {"at the goal",
-             {flags, 0x80},
-             {},
-             {{math::cos, 0}, {math::sin, 0}, {math::atan2, 0, 0}, {math::isqrt, 0}, etc},
-             {{flags, 0x83}, {fine_x, 6400 << 16}}},
-            {"a target left of the main actor turns the other way", {main_actor_x, 5001}, {}, {{math::cos, -512}, etc}},
-            height("10 above snaps", 610, {{point_y, 600}, {flags, 0x03}}),
-            height("10 below snaps", 590, {{point_y, 600}, {flags, 0x03}}),
-            height("11 above moves an eighth", 611, {{fine_y, (611 << 16) - 11 * 8192}, {flags, 0x01}}),
-            {"400 away is arrived",
-             {{point_x, 6000}, {fine_x, 6000 << 16}},
-             {},
-             {etc, {math::atan2, 0, 400}, etc},
-             {{flags, 0x03}, {fine_x, (6000 << 16) + 4096 * 400}}},
-            {"401 is not",
-             {{point_x, 5999}, {fine_x, 5999 << 16}},
-             {},
-             {etc, {math::atan2, 0, 401}, etc},
-             {{flags, 0x02}, {fine_x, (5999 << 16) + 4096 * 401}}},
-        });
+    play({"stage-h-01", ease_beside_target, {self, target, 0}, scene},
+         {
+             {"at the goal",
+              {flags, 0x80},
+              {},
+              {{math::cos, 0}, {math::sin, 0}, {math::atan2, 0, 0}, {math::isqrt, 0}, etc},
+              {{flags, 0x83}, {fine_x, 6400 << 16}}},
+             {"a target x below the main actor's turns by -256", {main_actor_x, 5001}, {}, {{math::cos, -512}, etc}},
+             height("a difference of 10 snaps", 610, {{point_y, 600}, {flags, 0x03}}),
+             height("a difference of -10 snaps", 590, {{point_y, 600}, {flags, 0x03}}),
+             height("a difference of 11 moves an eighth", 611, {{fine_y, (611 << 16) - 11 * 8192}, {flags, 0x01}}),
+             {"400 away is arrived",
+              {{point_x, 6000}, {fine_x, 6000 << 16}},
+              {},
+              {etc, {math::atan2, 0, 400}, etc},
+              {{flags, 0x03}, {fine_x, (6000 << 16) + 4096 * 400}}},
+             {"401 is not",
+              {{point_x, 5999}, {fine_x, 5999 << 16}},
+              {},
+              {etc, {math::atan2, 0, 401}, etc},
+              {{flags, 0x02}, {fine_x, (5999 << 16) + 4096 * 401}}},
+         });
 }
 
 TEST(FollowStep, TheStageOCopyTakesTheSidesAsStageHDoes) {
-    // The main actor's heading 0xFF00, turned back by 256 where the target lies below the main actor in x, turned on
-    // by 256 elsewhere: the same in both overlays, since the copy is the same routine with every constant equal.
+    // The main actor's heading 0xFF00, less 256 where the target's x is below the main actor's, plus 256
+    // elsewhere: the same in both overlays, since the copy is the same routine with every constant equal.
     const Rows sides{
-        {"target below the main actor turns back", {main_actor_x, 5001}, {}, {{math::cos, -512}, etc}},
-        {"main actor below the target turns on", {main_actor_x, 4999}, {}, {{math::cos, 0}, etc}},
-        {"level turns on", {main_actor_x, 5000}, {}, {{math::cos, 0}, etc}},
+        {"the target's x below the main actor's: less 256", {main_actor_x, 5001}, {}, {{math::cos, -512}, etc}},
+        {"the main actor's x below the target's: plus 256", {main_actor_x, 4999}, {}, {{math::cos, 0}, etc}},
+        {"equal x: plus 256", {main_actor_x, 5000}, {}, {{math::cos, 0}, etc}},
     };
     for (const auto& [modules, entry] :
          {std::pair{"stage-h-01", ease_beside_target}, std::pair{"stage-o-04", Address{0x8010D108}}})

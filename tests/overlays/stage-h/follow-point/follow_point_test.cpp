@@ -40,7 +40,7 @@ TEST(FollowPoint, ChoosesItsGoalByModeAndAngle) {
                   {{math::cos, 3072}, {math::sin, 3072}, {math::atan2, -1000, 0}, {math::isqrt, 1000000}, etc},
                   {{flags, 0x02}, {point_y, 200}}},
                  // With no angle the range is the point's own: 0 - 300 at the heading turned by a half.
-                 {"no angle: the point's range behind the heading",
+                 {"no angle: the point's own range at the heading turned by a half",
                   {{a2, 0}, {range, 300}, {heading, 2048}, {point_x, 4700}, {flags, 0x80}},
                   {},
                   {{math::cos, 4096}, {math::sin, 4096}, {math::atan2, 0, 0}, {math::isqrt, 0}, etc},
@@ -54,10 +54,10 @@ TEST(FollowPoint, EasesHeightAndGround) {
     };
     play({"stage-h-01", ease_behind_target, {requester, target, 0}, scene + Values{{heading, 2048}, {range, 0}}},
          {
-             height("10 above snaps", 610, {{point_y, 600}, {flags, 0x03}}),
-             height("10 below snaps", 590, {{point_y, 600}, {flags, 0x03}}),
-             height("11 above moves an eighth", 611, {{fine_y, (611 << 16) - 11 * 8192}, {flags, 0x01}}),
-             height("11 below", 589, {{fine_y, (589 << 16) + 11 * 8192}, {flags, 0x01}}),
+             height("a difference of 10 snaps", 610, {{point_y, 600}, {flags, 0x03}}),
+             height("a difference of -10 snaps", 590, {{point_y, 600}, {flags, 0x03}}),
+             height("a difference of 11 moves an eighth", 611, {{fine_y, (611 << 16) - 11 * 8192}, {flags, 0x01}}),
+             height("a difference of -11", 589, {{fine_y, (589 << 16) + 11 * 8192}, {flags, 0x01}}),
              // The distance is measured before the move, and the move is a sixteenth of it.
              {"400 away is arrived",
               {{point_x, 4600}, {fine_x, 4600 << 16}},

@@ -31,7 +31,7 @@ const Calls one_record{{touch_swing_point, acting, first, reference_1},
 TEST(ChainMeetsList1, EachKindMeetsItsRoutine) {
     play({"stage-h-01", pair_chain_with_list_one, {}, listed_kinds()},
          {
-             {"every chain record meets every kind that it reacts to",
+             {"every chain record meets the kinds 7, 18 and 23",
               {},
               {},
               {one_record[0], one_record[1], one_record[2], one_record[3], touch_swing_point, resident_800216B4,
@@ -65,7 +65,7 @@ TEST(ChainMeetsList1, SubKind2AndTheMainActors158RecordAreNotMet) {
               {acting.u8(2), 0},
               {},
               {{resident_80020F7C, acting, third, reference_3, 0x1200}}},
-             {"a doubly met record is still met first",
+             {"a kind-18 record of sub-kind 2 still gets resident_800216B4",
               {{third.u8(2), 18}, {third.u8(0x47), 2}},
               {},
               {{resident_800216B4, acting, third, 0}}},
@@ -90,7 +90,7 @@ TEST(ChainMeetsList1, EmptyListsEndAtOnce) {
 constexpr Record reference = record(5);
 constexpr Place x = acting.u16(0x2E), y = acting.u16(0x32), z = acting.u16(0x36);
 
-// The reference record at (1000, 500, 2000); with angle 0 the point is 110 below it.
+// The reference point at (1000, 500, 2000); with angle 0 the swing point's y is the reference point's plus 110.
 const Values swing{
     {reference.u16(0x2C), {1000, 0, 500, 0, 2000}},
     {acting.u16(0x2E), {1030, 0, 610, 0, 2000}},
@@ -107,22 +107,22 @@ const Values ended{object_pass_cursor, 0};
 const Calls measured{math::sin, math::sin, math::cos, math::isqrt}, measured_high{measured, math::cos};
 
 const Rows swing_rows{
-    {"a mark on the record, unless it is a record with placement enabled",
+    {"A +0x5F not 16: B is marked",
      {acting.u8(0x5F), 15},
      level,
      reported,
      only({{first.u8(0x2B), 1}, {first.u8(0x5F), 0xFF}, ended})},
-    {"a level one is pushed onto the circle at its own heading turned back",
+    {"A +0x46 = 3: pushed onto the circle at its push-out angle plus half a turn",
      {{acting.u8(0x46), 3}, {acting.s16(0x68), 0x100}},
      {{math::sin, {0, 0, 2048}}, {math::cos, {4096, 4096, -4096}}},
      {etc, {math::cos, 0x900}, {math::sin, 0x900}, {resident_8001E860, acting, first, reference, 0x200}},
      only({{x, 970}, {y, 610}, {z, 1985}, ended})},
-    {"an upright one is set onto the point, in the swing's plane",
+    {"A +0x46 = 4: set onto the swing point",
      {{acting.u8(0x46), 4}, {acting.u16(0x2E), 975}, {acting.u16(0x36), 2055}, {acting.u16(0x32), 500}},
      {{math::sin, {4096, 2048}}, {math::cos, {2048, 0}}},
      reported,
      only({{x, 945}, {y, 510}, {z, 2055}, ended})},
-    {"other aims stay", {acting.u8(0x46), 8}, level, reported, only(ended)},
+    {"A +0x46 = 8: A unchanged", {acting.u8(0x46), 8}, level, reported, only(ended)},
     {"the differences count by their low halves, across the wrap",
      {{reference.u16(0x2C), 0xFFF0}, {x, 0x000E}},
      level,
@@ -130,8 +130,8 @@ const Rows swing_rows{
      {ended}},
     {"one unit out of reach", {x, 1031}, level, measured, only()},
     {"just inside the height window", {y, 630}, level, reported, {ended}},
-    {"one below it", {y, 631}, level, measured_high, only()},
-    {"one above it wraps", {y, 609}, level, measured_high, only()},
+    {"one past it", {y, 631}, level, measured_high, only()},
+    {"a negative height value wraps and fails", {y, 609}, level, measured_high, only()},
 };
 
 TEST(SwingPointContact, MovesTheChainRecordOrMarksTheOther) {

@@ -64,8 +64,8 @@ TEST(StageHListPairs, TheCountsGateTheWalks) {
 }
 
 TEST(StageHListPairs, AnOuterRecordWithFlags4TakesTheKind24Outcome) {
-    // The outer record stays in hand when finished: a second kind-24 record finds its flags not 4, kind 23 still meets
-    // it.
+    // The outer record stays the outer record after the kind-24 outcome: a second kind-24 record finds its flags not
+    // 4, kind 23 still meets it.
     const Values lists = listed(list_0, {outer}) + listed(list_1, {inner, later, other_outer}) + kinds(outer, 4, 106)
                          + kinds(inner, 1, 24) + kinds(later, 1, 24) + kinds(other_outer, 1, 23);
     play({"stage-h-01", pair_list_zero_with_list_one, {}, lists},
@@ -90,11 +90,11 @@ TEST(StageHListPairs, AnOuterRecordWithFlags4TakesTheKind24Outcome) {
 
 // ---- the relation test ----
 
-const Values facing_away{{outer.u8(0), 4},
-                         {outer.s16(0x56), 0x300},
-                         {inner.s16(0x2E), 100},
-                         {inner.s16(0x36), -50},
-                         {inner.u32(0xC0), reference}};
+const Values relation_scene{{outer.u8(0), 4},
+                            {outer.s16(0x56), 0x300},
+                            {inner.s16(0x2E), 100},
+                            {inner.s16(0x36), -50},
+                            {inner.u32(0xC0), reference}};
 
 const Values met{{inner.u8(0x29), 1}, {outer.u8(0), 10}, {outer.u8(4), 2},
                  {outer.u8(6), 2},    {outer.u8(5), 3},  {follow_mode, 3}};
@@ -107,7 +107,7 @@ const Rows relation_rows{
      .calls = {{resident_800782B0, outer + 0x2C, 100, -50},
                {resident_turn_direction, 0x300, -0x1000, 0},
                {resident_800240FC, outer, inner}}},
-    // facing away: the distance in x and z decides, taken to 16 bits
+    // not facing it, resident_turn_direction nonzero: the distance in x and z decides, taken to 16 bits
     {.name = "near enough",
      .given = {{outer.s16(0x2E), 100 + 256}, {outer.s16(0x36), -50}},
      .answers = {resident_turn_direction, 1},
@@ -128,30 +128,24 @@ const Rows relation_rows{
      .answers = {resident_turn_direction, 0},
      .calls = {resident_800782B0, resident_turn_direction, resident_800240FC},
      .holds = only()},
-    {.name = "a sixteenth below",
-     .given = {reference.u16(8), 0x0F00},
-     .answers = {resident_800240FC, 1},
-     .stores = met},
-    {.name = "a sixteenth above",
-     .given = {reference.u16(8), 0x0100},
-     .answers = {resident_800240FC, 1},
-     .stores = met},
+    {.name = "-256", .given = {reference.u16(8), 0x0F00}, .answers = {resident_800240FC, 1}, .stores = met},
+    {.name = "+256", .given = {reference.u16(8), 0x0100}, .answers = {resident_800240FC, 1}, .stores = met},
     {.name = "an angle past a whole turn",
      .given = {reference.u16(8), 0x1F00},
      .answers = {resident_800240FC, 1},
      .stores = met},
-    {.name = "just below", .given = {reference.u16(8), 0x0EFF}, .answers = {resident_800240FC, 1}, .holds = only()},
-    {.name = "just above", .given = {reference.u16(8), 0x0101}, .answers = {resident_800240FC, 1}, .holds = only()},
+    {.name = "-257", .given = {reference.u16(8), 0x0EFF}, .answers = {resident_800240FC, 1}, .holds = only()},
+    {.name = "+257", .given = {reference.u16(8), 0x0101}, .answers = {resident_800240FC, 1}, .holds = only()},
 };
 
-TEST(StageHRelationTest, FarOffOrFacingAndMet) {
-    play({"stage-h-01", relate_records, {outer, inner}, facing_away}, relation_rows);
+TEST(StageHRelationTest, FarOutcomeOrMeetingOutcome) {
+    play({"stage-h-01", relate_records, {outer, inner}, relation_scene}, relation_rows);
 }
 
 TEST(StageHRelationTest, StagesJLAndOHoldTheSameTest) {
-    play({"stage-j-01", 0x80109314, {outer, inner}, facing_away}, relation_rows);
-    play({"stage-l-01", 0x80109308, {outer, inner}, facing_away}, relation_rows);
-    play({"stage-o-02", 0x801092D4, {outer, inner}, facing_away}, relation_rows);
+    play({"stage-j-01", 0x80109314, {outer, inner}, relation_scene}, relation_rows);
+    play({"stage-l-01", 0x80109308, {outer, inner}, relation_scene}, relation_rows);
+    play({"stage-o-02", 0x801092D4, {outer, inner}, relation_scene}, relation_rows);
 }
 
 TEST(StageHRelationTest, TheFlowControllersEntryReturnsThroughTheCallersFrame) {

@@ -7,12 +7,12 @@ constexpr Record self = record(0);
 constexpr Address resident_800519E0 = 0x800519E0, resident_object_set_state_table = 0x80040CDC,
                   resident_80041718 = 0x80041718, resident_80041098 = 0x80041098, resident_rand = 0x8009A450,
                   resident_8004190C = 0x8004190C, resident_800518FC = 0x800518FC, resident_8007A624 = 0x8007A624;
-constexpr Place life = self.u8(4), phase = self.u8(5), run_gate = self.u8(1), status = self.u8(0x70),
+constexpr Place life = self.u8(4), sub_state = self.u8(5), run_gate = self.u8(1), status = self.u8(0x70),
                 mode = self.u8(0x47), half_1C2 = mem.u16(0x800E8042), half_1C6 = mem.u16(0x800E8046),
                 half_1CA = mem.u16(0x800E804A);
 
 const Values resources{{mem.u32(0x800ECFAC), 0x1AC}, {mem.u32(0x800ECFB0), 0x1B0}};
-const Values rest{{self.u16(0x4E), {0x100, 0x200, 0x300}}, {mem.u32(0x800E8040), 0}};
+const Values shake_bases{{self.u16(0x4E), {0x100, 0x200, 0x300}}, {mem.u32(0x800E8040), 0}};
 
 TEST(ShakingObject, SetUpWaitsForTheResidentSetUpThenPlacesTheObject) {
     play({"stage-h-01", 0x80117FA4, {self}, resources},
@@ -67,12 +67,12 @@ TEST(ShakingObject, LifecycleStatesOtherThanSetUpAndRun) {
          });
 }
 
-TEST(ShakingObject, PlaysItsTableAndShakesTheThreeHalves) {
-    const Calls upkeep{{resident_8004190C, self}, {resident_800518FC, self}};
-    play({"stage-h-01", 0x80117FA4, {self}, Values{{life, 1}, {phase, 0}} + rest},
+TEST(ShakingObject, RunsItsTableAndShakesTheThreeHalves) {
+    const Calls common_end{{resident_8004190C, self}, {resident_800518FC, self}};
+    play({"stage-h-01", 0x80117FA4, {self}, Values{{life, 1}, {sub_state, 0}} + shake_bases},
          {
-             {"no shake", {}, {}, {{resident_80041098, with({{run_gate, 1}})}, upkeep}, only({run_gate, 1})},
-             {"a gate cleared by the table skips the model update",
+             {"no shake", {}, {}, {{resident_80041098, with({{run_gate, 1}})}, common_end}, only({run_gate, 1})},
+             {"a run gate cleared by resident_80041098 skips resident_800518FC",
               {},
               {resident_80041098, sets({run_gate, 0}, 0)},
               {resident_80041098, {resident_8004190C, self}},
@@ -80,7 +80,7 @@ TEST(ShakingObject, PlaysItsTableAndShakesTheThreeHalves) {
              {"other mode copies the three halves and clears the mode",
               {mode, 3},
               {},
-              {resident_80041098, upkeep},
+              {resident_80041098, common_end},
               only({{run_gate, 1}, {mode, 0}, {half_1C2, 0x100}, {half_1C6, 0x200}, {half_1CA, 0x300}})},
              {"small shake: 0, 7, 3 move by +3, -4, 0",
               Values{{mode, 1}, {self.u16(0x4E), 0xFFFE}},
@@ -89,24 +89,24 @@ TEST(ShakingObject, PlaysItsTableAndShakesTheThreeHalves) {
                {resident_rand, with({{half_1C2, 0xFFFE}, {half_1C6, 0x200}})},
                {resident_rand, with({{half_1C2, 1}, {half_1C6, 0x200}})},
                {resident_rand, with({{half_1C6, 0x200 - 4}, {half_1CA, 0x300}})},
-               upkeep},
+               common_end},
               only({{run_gate, 1}, {half_1C2, 1}, {half_1C6, 0x200 - 4}, {half_1CA, 0x300}})},
              {"large shake takes five bits",
               {mode, 2},
               {resident_rand, {0, 31, 0x25}},
-              {resident_80041098, resident_rand, resident_rand, resident_rand, upkeep},
+              {resident_80041098, resident_rand, resident_rand, resident_rand, common_end},
               only({{run_gate, 1}, {half_1C2, 0x100 + 15}, {half_1C6, 0x200 - 16}, {half_1CA, 0x300 + 10}})},
-             {"table done: the phase moves on and the shake still runs",
+             {"table done: the sub-state moves on and the shake still runs",
               {{mode, 1}, {status, 255}},
               {resident_rand, 3},
-              {resident_80041098, resident_rand, resident_rand, resident_rand, upkeep},
-              only({{run_gate, 1}, {phase, 1}, {half_1C2, 0x100}, {half_1C6, 0x200}, {half_1CA, 0x300}})},
+              {resident_80041098, resident_rand, resident_rand, resident_rand, common_end},
+              only({{run_gate, 1}, {sub_state, 1}, {half_1C2, 0x100}, {half_1C6, 0x200}, {half_1CA, 0x300}})},
          });
 }
 
 TEST(ShakingObject, SubState1WritesTheFlagBytesAndSetsLifecycle3) {
     const Values marks{{mem.u8(0x800BF88F), 0xEE}, {mem.u16(0x800BF89E), 0xEEEE}, {run_gate, 1}};
-    play({"stage-h-01", 0x80117FA4, {self}, Values{{life, 1}, {phase, 1}} + marks},
+    play({"stage-h-01", 0x80117FA4, {self}, Values{{life, 1}, {sub_state, 1}} + marks},
          {
              {.name = "sub-state 1: the flag bytes, then lifecycle 3",
               .calls = {{resident_8004190C, self, with({life, 3})}, {resident_800518FC, self}},
@@ -116,15 +116,15 @@ TEST(ShakingObject, SubState1WritesTheFlagBytesAndSetsLifecycle3) {
                          {mem.u16(0x800BF89E), 0},
                          {mem.u8(0x800BF88F), 0},
                          {life, 3}}},
-             {"later phases only keep the model",
-              {phase, 2},
+             {"later sub-states make only the common end",
+              {sub_state, 2},
               {},
               {{resident_8004190C, self}, {resident_800518FC, self}},
               only()},
          });
 }
 
-TEST(ShakingObject, TakesTheShakeModeFromTheTable) {
+TEST(ShakingObject, SetsTheShakeModeFromByte72) {
     play({"stage-h-01", 0x80118250, {self}}, {{"mode 2", {self.u8(0x72), 2}, {}, {}, only({mode, 2}), 1}});
 }
 

@@ -8,7 +8,7 @@ constexpr Address resident_800519E0 = 0x800519E0, resident_object_set_state_tabl
                   resident_80041718 = 0x80041718, resident_80041098 = 0x80041098, resident_8004190C = 0x8004190C,
                   resident_800518FC = 0x800518FC, resident_8007A624 = 0x8007A624, resident_actor_alloc = 0x80072DDC,
                   spawn_object = 0x80118534;
-constexpr Place life = self.u8(4), phase = self.u8(5), run_gate = self.u8(1), status = self.u8(0x70),
+constexpr Place life = self.u8(4), sub_state = self.u8(5), run_gate = self.u8(1), status = self.u8(0x70),
                 progress_800BF9EB = mem.u8(0x800BF9EB);
 
 const Values resources{{mem.u32(0x800ECF6C), 0x16C}, {mem.u32(0x800ECF70), 0x170}};
@@ -42,17 +42,21 @@ TEST(SpawnedObject, SetUpWaitsForTheResidentSetUpThenPlacesTheObject) {
 }
 
 TEST(SpawnedObject, RunsItsTableUntilItIsDone) {
-    const Calls upkeep{{resident_8004190C, self}, {resident_800518FC, self}};
+    const Calls common_end{{resident_8004190C, self}, {resident_800518FC, self}};
     play({"stage-h-01", 0x801183C8, {self}, {life, 1}},
          {
-             {"playing", {}, {}, {{resident_80041098, self}, upkeep}, only({run_gate, 1})},
-             {"table done", {status, 255}, {}, {resident_80041098, upkeep}, only({{run_gate, 1}, {life, 3}})},
+             {"running the table", {}, {}, {{resident_80041098, self}, common_end}, only({run_gate, 1})},
+             {"table done", {status, 255}, {}, {resident_80041098, common_end}, only({{run_gate, 1}, {life, 3}})},
              {"gate clear",
               {},
               {resident_80041098, sets({run_gate, 0}, 0)},
               {resident_80041098, {resident_8004190C, self}},
               only()},
-             {"later phases touch neither flag", {{phase, 1}, {status, 255}, {run_gate, 1}}, {}, upkeep, only()},
+             {"later sub-states touch neither +1 nor +0x70",
+              {{sub_state, 1}, {status, 255}, {run_gate, 1}},
+              {},
+              common_end,
+              only()},
              {"idle", {life, 2}, {}, {}, only()},
              {"handed to resident_8007A624", {life, 3}, {}, {{resident_8007A624, self}}, only()},
              {"beyond", {life, 4}, {}, {}, only()},

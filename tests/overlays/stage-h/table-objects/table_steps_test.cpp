@@ -48,9 +48,9 @@ TEST(CallThenChange, ChangesTheLinkedModelRecordsAfterTenFrames) {
          });
 }
 
-TEST(StepFlag, IsLowered) {
+TEST(Scratch1F800233, IsCleared) {
     play({"stage-h-01", 0x801183B8, {}, {mem.u8(0x1F800233), 5}},
-         {{"lowered", {}, {}, {}, only({mem.u8(0x1F800233), 0}), 1}});
+         {{"cleared", {}, {}, {}, only({mem.u8(0x1F800233), 0}), 1}});
 }
 
 }  // namespace

@@ -21,7 +21,7 @@ Values chain(const Copy& copy) {
             {list.u32(0), {object, other}},      {object.u8(0), 1},       {object.u8(2), copy.kind}};
 }
 
-TEST(ChainAgainstFirstList, TheObjectPicksTheReaction) {
+TEST(ChainAgainstList0, TheList0RecordPicksTheReaction) {
     for (const Copy& copy : copies)
         play({copy.modules, copy.pass, {}, chain(copy), {resident_80022F04, 1}},
              {
@@ -30,7 +30,7 @@ TEST(ChainAgainstFirstList, TheObjectPicksTheReaction) {
                   {resident_80022F04, 0},
                   {{resident_80022F04, chain_record, object}},
                   only({cursor, 0})},
-                 {"the flag takes reaction E",
+                 {"bit 3 of +0x00 takes reaction E",
                   {object.u8(0), 9},
                   {},
                   {resident_80022F04, {resident_8001E860, chain_record, object, 0, 0}},
@@ -40,24 +40,24 @@ TEST(ChainAgainstFirstList, TheObjectPicksTheReaction) {
                   {},
                   {resident_80022F04, {resident_8001DC9C, chain_record, object, 0, 1}},
                   only({cursor, 0})},
-                 {"the byte counts only in area 14", {object.u8(0xBF), 1}, {}, {resident_80022F04, resident_8001DC9C}},
-                 {"in area 14 the byte takes reaction E",
+                 {"+0xBF counts only in area 14", {object.u8(0xBF), 1}, {}, {resident_80022F04, resident_8001DC9C}},
+                 {"in area 14 +0xBF takes reaction E",
                   {{area, 14}, {object.u8(0xBF), 1}},
                   {},
                   {resident_80022F04, resident_8001E860}},
-                 {"and the flag is not looked at",
+                 {"and bit 3 is not looked at",
                   {{area, 14}, {object.u8(0), 9}},
                   {},
                   {resident_80022F04, resident_8001DC9C}},
              });
 }
 
-TEST(ChainAgainstFirstList, WalksEveryChainRecordOverTheList) {
+TEST(ChainAgainstList0, WalksEveryChainRecordOverTheList) {
     for (const Copy& copy : copies) {
         const Values two_objects{{count, 2}, {other.u8(0), 1}, {other.u8(2), copy.kind}};
         play({copy.modules, copy.pass, {}, chain(copy), {resident_80022F04, 1}},
              {
-                 {"a first list of no entries", {mem.s16(0x1F800144), 0}, {}, {}, only(), any, {}},
+                 {"a list 0 of no entries", {mem.s16(0x1F800144), 0}, {}, {}, only(), any, {}},
                  {"only the next byte set: the walks are empty",
                   {{count, 0}, {mem.u8(0x1F800145), 1}},
                   {},
@@ -66,7 +66,7 @@ TEST(ChainAgainstFirstList, WalksEveryChainRecordOverTheList) {
                   any,
                   {{cursor, 0}}},
                  {"an empty chain", {mem.u32(0x800F2738), 0}, {}, {}, only(), any, {}},
-                 {"a busy or inactive chain_record is passed over, its link followed",
+                 {"a chain record with +0x2B set or inactive is passed over, its link followed",
                   {{chain_record.u8(0x2B), 1},
                    {chain_record.u32(0x24), second},
                    {second.u8(0), 1},
@@ -74,7 +74,7 @@ TEST(ChainAgainstFirstList, WalksEveryChainRecordOverTheList) {
                    {other.u8(0), 0}},
                   {},
                   {{resident_80022F04, second, object}, {resident_8001DC9C, second, object}}},
-                 {"each chain_record walks the list afresh",
+                 {"each chain record walks the list afresh",
                   {{chain_record.u32(0x24), second}, {second.u8(0), 1}},
                   {resident_8001DC9C, 0x80},
                   {{resident_80022F04, chain_record, object},
@@ -84,12 +84,12 @@ TEST(ChainAgainstFirstList, WalksEveryChainRecordOverTheList) {
                   {},
                   any,
                   {{cursor, 1}, {cursor, 0}, {cursor, 1}, {cursor, 0}}},
-                 {"an inactive object or another kind uses up a count",
+                 {"an inactive record or another kind uses up a count",
                   {{count, 3}, {list.u32(0), {other, other, object}}, {other.u8(2), copy.other_kind}},
                   {},
                   {{resident_80022F04, chain_record, object}, resident_8001DC9C},
                   only({cursor, 0})},
-                 {"a reaction with bit 0x80 goes on to the next object",
+                 {"a reaction with bit 0x80 goes on to the next record",
                   two_objects,
                   {resident_8001DC9C, 0x80},
                   {{resident_80022F04, chain_record, object},

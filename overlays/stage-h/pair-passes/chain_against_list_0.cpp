@@ -1,6 +1,6 @@
-// The records of the primary chain against the objects of one kind in the first list (106 here, 105 in stage L): each
-// chain record that touches one takes reaction D or E on it, and a reaction whose answer lacks bit 0x80 ends its
-// walk of the list.
+// The records of the primary chain against the records of one kind in list 0 (106 here, 105 in stage L): each chain
+// record for which resident_80022F04 answers nonzero on one takes reaction D or E on it, and a reaction whose answer
+// lacks bit 0x80 ends its walk of the list.
 #include "game/chain_record.h"
 #include "game/contact.h"
 #include "game/object_walk.h"
@@ -21,7 +21,7 @@ struct ListZeroRecord : Actor {
     FIELD(u8, takes_reaction_e, 0xBF)  // in the byte rule's area
 };
 
-/// `met_kind`: the kind of the first list's objects that the chain records meet.
+/// `met_kind`: the kind of list 0's records that the chain records meet.
 Answer pair_chain_with_list_zero(u8 met_kind) {
     constexpr Frame frame{40, 16, ra, s3, s2, s1, s0};
     constexpr Ref<ListZeroRecord> object{s0};
@@ -30,7 +30,7 @@ Answer pair_chain_with_list_zero(u8 met_kind) {
 
     STORES(0x8010A488, 0x8010A48C, 0x8010A490, 0x8010A494, 0x8010A49C, 0x8010A4E8, 0x8010A504, 0x8010A5B4);
     ROUTINE(0x8010A47C, 9) {
-        v0 = lists_0->wide_count_a();  // both counts of the first list at once
+        v0 = lists_0->wide_count_a();  // both count bytes of list 0 at once
         frame.open();
         if (v0 == 0) goto finish;
         BLOCK(0x8010A4A0, 5);
