@@ -10,7 +10,6 @@ namespace {
 struct AttachedObject : HandlerGroupActor {
     FIELD(Ptr<ThirdGroupObject>, parent, 0x10)  // 0 once the two have parted
     FIELD(u8, flag_47, 0x47)
-    FIELD(u8, flag_BF, 0xBF)
     FIELD(Ptr<Part>, part_0, 0xC0)
 };
 
@@ -35,7 +34,7 @@ Ptr<ThirdGroupObject> take_parent_place() {
     self->part_0()->angle_0C() = followed->part_0()->angle_0C();
     self->path_heading() = followed->path_heading();
     self->facing_flag() = followed->facing_flag();
-    self->flag_BF() = followed->flag_BF();
+    self->byte_BF() = followed->byte_BF();
     return followed;
 }
 
@@ -45,18 +44,18 @@ void pass_flags_on(Ptr<ThirdGroupObject> followed) {
     followed->byte_2B() = self->byte_2B();
 }
 
-/// Takes the parent's place and passes its own flags on while it runs. Answers the parent's run gate.
+/// Takes the parent's place and passes its own flags on while it runs. Answers the parent's +0x01.
 bool copy_parent() {
     const Ptr<ThirdGroupObject> followed = take_parent_place();
     if (!followed) return false;
     pass_flags_on(followed);
-    return followed->run_gate();
+    return followed->byte_01();
 }
 
-/// Answers whether the attached object follows its parent, and then sets its run gate.
+/// Answers whether the attached object follows its parent, and then sets its +0x01.
 bool follow_parent() {
     if (!copy_parent()) return false;
-    self->run_gate() = true;
+    self->byte_01() = true;
     return true;
 }
 
@@ -71,7 +70,7 @@ Answer call_80077E7C_and_800517F8() {
 }
 
 void set_up() {
-    self->resource() = resource_ptr_table[animation_slot];
+    self->resource() = resource_ptr_table[resource_word];
     self->flags_0D() |= bit_04;
     self->part_0()->byte_3F() = set_up_byte_3F;
     self->half_80() = 120;
@@ -85,7 +84,7 @@ void set_up() {
 
 void unlink_from_parent() {
     parent->companion_link() = nullptr;
-    parent->no_companion() = true;
+    parent->byte_5E() = true;
 }
 
 /// The parent may be gone already, here and in the other steps of a released attached object: then the stores to it and
@@ -143,7 +142,7 @@ Answer hand_over() {
             JOIN(0x80137F70, 50);
             if (!copy_parent()) return done(false);
             BLOCK(0x80138038, 2);
-            self->run_gate() = true;
+            self->byte_01() = true;
             return done(true);
         }
         WHEN(detaching) {
@@ -178,7 +177,7 @@ Answer flight() {
         BLOCK(0x80138208, 4);
         CALL(test_flight_contact(self), 0x80138218, 6);
         if (contact) {
-            if (self->run_gate()) {
+            if (self->byte_01()) {
                 BLOCK(0x80138230, 3);
                 CALL(resident_80074590(cue_code, 0, 0), 0x8013823C, 2);
                 CALL(resident_800315D4(self->position()), 0x80138244);
@@ -289,8 +288,8 @@ Answer follow() {
         if (!followed) goto finish;
         pass_flags_on(followed);
         JOIN(0x80138364, 5);
-        if (followed->run_gate()) {
-            self->run_gate() = true;
+        if (followed->byte_01()) {
+            self->byte_01() = true;
             RUN(0x80138378, 0x80138380, call_80077E7C_and_800517F8());
         }
     finish:

@@ -13,7 +13,7 @@ struct CopiedObject : ThirdGroupObject {
 void copy_into_successor(Ptr<CopiedObject> successor, Ptr<CopiedObject> self) {
     successor->flags_0D() = self->flags_0D();
     for (int i = 0; i < 3; ++i) successor->bytes_18(i) = self->bytes_18(i);
-    for (int i = 0; i < first_cleared_link; ++i) successor->part(i)->word_40() = 0;
+    for (int i = 0; i <= main_link; ++i) successor->part(i)->word_40() = 0;
     successor->x() = self->x();
     successor->y() = self->y();
     successor->half_54() = 0;
@@ -39,7 +39,7 @@ Answer spawn_copy_body() {
         if (!(successor = v0)) goto finish;
         BLOCK(0x80137200, 10);
         successor->behaviour() = third_group_behaviour;
-        CALL(resident_800519E0(successor, part_total, resource_ptr_table[set_up_word], part_table), 0x80137228, 2);
+        CALL(resident_800519E0(successor, part_total, resource_ptr_table[set_up_word], set_up_table), 0x80137228, 2);
         if (refused) {
             BLOCK(0x80137230, 3);
             successor->main_state() = Life::ending;
@@ -50,7 +50,7 @@ Answer spawn_copy_body() {
         successor->main_state() = Life::state_2;
         successor->state() = successor_state;
         successor->timer() = start_timer;
-        successor->resource() = resource_ptr_table[animation_slot];
+        successor->resource() = resource_ptr_table[resource_word];
         CALL(resident_80077C40(successor, animation_set, successor_animation), 0x8013726C, 38);
         copy_into_successor(successor, self);
         spawned = true;
@@ -84,9 +84,9 @@ Answer return_after_seize() {
         }
         WHEN(SeizeReturn::waiting) {
             BLOCK(0x80137828, 4);
-            if (!self->no_companion()) goto finish;
+            if (!self->byte_5E()) goto finish;
             BLOCK(0x80137838, 7);
-            self->flag_BF() = true;
+            self->byte_BF() = true;
             CALL(animate(self, Animation::animation_0, 8), 0x80137854, 3);
             CALL(probe_ground(self, self->y()), 0x80137860, 9);
             {

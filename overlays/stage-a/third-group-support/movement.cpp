@@ -31,7 +31,7 @@ bool beyond_home_limit(Ptr<ThirdGroupObject> self, s32 speed) {
 /// The move along the motion vector. Answers whether it met its limit: what resident_8004954C reports, or for variant 3
 /// a distance from home beyond home_limit while moving away.
 Answer movement_step_body() {
-    constexpr int home_limited_variant = 3, look_ahead = 300;
+    constexpr int home_limited_variant = 3, value_300 = 300;
     constexpr Ref<ThirdGroupObject> self{s0};
     constexpr Var<s16> speed{s1};
     constexpr Int blocked{s1};
@@ -45,7 +45,7 @@ Answer movement_step_body() {
         CALL(resident_8004766C(self), 0x8013767C, 4);
         if (self->variant() != home_limited_variant) {
             BLOCK(0x8013768C, 9);
-            CALL(resident_8004954C(self, self->speed() > 0 ? look_ahead : -look_ahead, look_ahead), 0x801376B4, 2);
+            CALL(resident_8004954C(self, self->speed() > 0 ? value_300 : -value_300, value_300), 0x801376B4, 2);
             blocked = v0;
         } else {
             BLOCK(0x801376BC, 22);
@@ -64,7 +64,7 @@ Answer movement_step_body() {
 }
 
 struct TrailEffectRecord : EffectActor {
-    FIELD(s32, floor_height, 0x54)
+    FIELD(s32, word_54, 0x54)
 };
 
 Answer trail_effect_body() {
@@ -76,7 +76,7 @@ Answer trail_effect_body() {
     ROUTINE(0x801379BC, 8) {
         frame.open();
         self = a0;
-        IF (self->run_gate(), AND(0x801379DC, 6, run_pass_count % 8 == 0)) {
+        IF (self->effect_gate(), AND(0x801379DC, 6, run_pass_count % 8 == 0)) {
             BLOCK(0x801379F4, 3);
             CALL(resident_8003116C(value_2319, self->position(), effect_value), 0x80137A00, 3);
             if ((trail = v0)) {
@@ -86,7 +86,7 @@ Answer trail_effect_body() {
                 trail->x() += cosine * ahead >> 12;
                 CALL(resident_sin(self->heading()), 0x80137A54, 10);
                 trail->z() += -sine * ahead >> 12;
-                trail->floor_height() = self->floor_height();
+                trail->word_54() = self->floor_height();
             }
         }
         JOIN(0x80137A7C, 5);
@@ -94,10 +94,10 @@ Answer trail_effect_body() {
     }
 }
 
-/// (actor, part, CueMode)
+/// (actor, part, StartKind)
 Answer start_by_kind_body() {
     constexpr Frame cue_frame{48, 40, ra};
-    constexpr int effect_row = 8, call_7 = 7;
+    constexpr int value_8 = 8, value_7 = 7;
     constexpr Ref<ThirdGroupObject> self{a3};
     constexpr Int part{a1}, kind{a2}, size{a2};
     constexpr LocalRecord<Position> centre{16};
@@ -107,10 +107,10 @@ Answer start_by_kind_body() {
         cue_frame.open();
         self = a0;
         v0 = 1;
-        if (!self->run_gate()) goto finish;
+        if (!self->effect_gate()) goto finish;
         BLOCK(0x80137B34, 7);
         SELECT(kind)
-        WHEN(CueMode::mode_0) {
+        WHEN(StartKind::kind_0) {
             BLOCK(0x80137B6C, 15);
             centre->x() = self->x();
             centre->z() = self->z();
@@ -119,13 +119,13 @@ Answer start_by_kind_body() {
             CALL(resident_800315D4(centre), 0x80137BB0, 2);
             goto finish;
         }
-        WHEN(CueMode::mode_1, CueMode::mode_2) {
+        WHEN(StartKind::kind_1, StartKind::kind_2) {
             BLOCK(0x80137BB8, 10);
             spot->x() = self->x();
             spot->z() = self->z();
             size = 10;
         }
-        WHEN(CueMode::mode_3) {
+        WHEN(StartKind::kind_3) {
             BLOCK(0x80137BEC, 17);
             spot->x() = self->part(part)->x();
             spot->z() = self->part(part)->z();
@@ -134,8 +134,8 @@ Answer start_by_kind_body() {
         else goto finish;
         JOIN(0x80137C30, 3);
         spot->y() = self->floor_height();
-        CALL(spawn_effect_record(effect_row, spot, size, self), 0x80137C3C, 4);
-        CALL(resident_80074590(call_7, 7, -40), 0x80137C4C);
+        CALL(spawn_effect_record(value_8, spot, size, self), 0x80137C3C, 4);
+        CALL(resident_80074590(value_7, 7, -40), 0x80137C4C);
     finish:
         BLOCK(0x80137C4C, 4);
         return cue_frame.ret();

@@ -92,14 +92,15 @@ Answer reach_test() {
     constexpr Int page{v0}, reach{v1};
 
     ROUTINE(0x80137A90, 4) {
-        if (self->no_companion()) {
+        if (self->byte_5E()) {
             BLOCK(0x80137AA0, 2);
             return ret(false);
         }
         page = main_actor_page;
         BLOCK(0x80137AA8, 6);
         main_actor_record = page + (main_actor.address - main_actor_page);
-        IF (main_actor_record->side() == self->facing_flag(), OR(0x80137AC0, 5, !(main_actor_record->byte_146() & 1))) {
+        IF (main_actor_record->byte_147() == self->facing_flag(),
+            OR(0x80137AC0, 5, !(main_actor_record->byte_146() & 1))) {
             BLOCK(0x80137B10, 2);
             return ret(false);
         }

@@ -8,7 +8,7 @@ using namespace third_group;
 namespace {
 
 constexpr int link_call_a1 = 23, link_call_first_a2 = 19;
-constexpr int successor_y_step = 10;
+constexpr int successor_y_step = 10, link_6 = 6;
 constexpr Table<u8> variant_table{0x80146E9C};
 constexpr Table<u32> state_cases{0x8010A2C0};
 
@@ -25,16 +25,16 @@ Call link_call(int index) {
 }
 
 /// Fails while resident_800519E0 refuses the set-up.
-Answer build_parts() {
+Answer request_set_up() {
     constexpr Int refused{v0};
 
     SECTION(0x80135754) {
         BLOCK(0x80135754, 7);
         s1 = resource_ptr_table.address;  // set-up keeps its constants in s1, where the main state was
-        CALL(resident_800519E0(self, part_total, resource_ptr_table[set_up_word], part_table), 0x80135770, 2);
+        CALL(resident_800519E0(self, part_total, resource_ptr_table[set_up_word], set_up_table), 0x80135770, 2);
         if (refused) return done(false);
         BLOCK(0x80135778, 5);
-        self->resource() = resource_ptr_table[animation_slot];
+        self->resource() = resource_ptr_table[resource_word];
         s1 = forced_variant;  // the forced variant, in the branch's delay slot
         IF (self->variant() == 0, AND(0x8013578C, 5, launch_spawn_made)) {
             BLOCK(0x801357A0, 1);
@@ -87,7 +87,7 @@ Answer set_up_record() {
         }
         JOIN(0x801358B4, 4);
         self->hold_phase() = HoldPhase::released;
-        self->flag_BF() = true;
+        self->movement_mode() = true;
         CALL(spawn_attached_object(self), 0x801358C4, 2);
         self->companion_link() = companion;
         if (!companion) {
@@ -121,7 +121,7 @@ Answer run_event_trigger() {
         if (self->turn_phase() == Turn::none) {
             BLOCK(0x80135988, 7);
             CALL(animate(self, Animation::animation_0, 16), 0x801359A4, 3);
-            self->flag_BF() = true;
+            self->movement_mode() = true;
             CALL(probe_ground(self, self->y()), 0x801359B0, 4);
             self->floor_height() = ground_height;
         }
@@ -209,7 +209,7 @@ Answer successor_action() {
             CALL(resident_80076D68(self), 0x80135BF4, 2);
             if (call_result != 1) return done();
             BLOCK(0x80135BFC, 3);
-            CALL(start_by_kind(self, first_cleared_link, CueMode::mode_0), 0x80135C08, 3);
+            CALL(start_by_kind(self, link_6, StartKind::kind_0), 0x80135C08, 3);
             self->main_state() = Life::ending;
         }
         else BLOCK(0x80135BA8, 2);
@@ -274,7 +274,7 @@ Answer third_group_behaviour() {
         RUN(0x80135720, 0x8013574C, section::pass_tree_of_four(life));
         SELECT(life)
         WHEN(Life::set_up) {
-            RUN(0x80135754, 0x801357E4, build_parts());
+            RUN(0x80135754, 0x801357E4, request_set_up());
             if (passed()) RUN(0x80135804, 0x801358E4, set_up_record());
         }
         WHEN(Life::running) RUN(0x80135904, 0x80135A60, run());

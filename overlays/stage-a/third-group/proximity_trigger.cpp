@@ -10,11 +10,11 @@ namespace {
 constexpr int sequence_time = 6, hold_time = 60;
 
 constexpr Ref<ThirdGroupObject> self{s0};
-constexpr Int busy{s2};  // its timed sequence runs, and so it does not turn
+constexpr Int timer_step_ran{s2};  // the timer step of the sequence has run, and so it does not turn
 
 /// Lets a turn finish first.
 Answer run_sequence() {
-    enum Step { starting, effect, counting };
+    enum Step { selecting_motion, height_test, counting };
     constexpr Int step{v1};
 
     SECTION(0x80135D74) {
@@ -23,7 +23,7 @@ Answer run_sequence() {
         RUN(0x80135D84, 0x80135DA4, section::pass_short_tree_of_three(step));
         if (step > counting) return done();
         if (step == counting) goto count_down;
-        if (step == starting) {
+        if (step == selecting_motion) {
             BLOCK(0x80135DAC, 4);
             if (self->turn_phase() != Turn::none) return done();
             BLOCK(0x80135DBC, 7);
@@ -32,15 +32,15 @@ Answer run_sequence() {
             ++self->step();
         }
         JOIN(0x80135DE8, 8);
-        if (is_within_effect_reach(self)) RUN(0x80135E08, 0x80135E1C, cue_and_step_on(self, CueMode::mode_1));
+        if (is_within_effect_reach(self)) RUN(0x80135E08, 0x80135E1C, cue_and_step_on(self, StartKind::kind_1));
     count_down:
         JOIN(0x80135E2C, 7);
-        busy = true;
+        timer_step_ran = true;
         if (--self->timer() == 0) {
             BLOCK(0x80135E48, 6);
             self->flags() = ActorFlag::active;
             resume_roaming(self);
-            self->flag_BF() = false;
+            self->movement_mode() = false;
         }
         return done();
     }
@@ -71,7 +71,7 @@ Answer proximity_trigger_handler() {
 
     ROUTINE(0x80135CB8, 8) {
         frame.open();
-        self = a0, busy = false;
+        self = a0, timer_step_ran = false;
         CALL(distance_band(self), 0x80135CD8, 3);
         range = measured;
         CALL(trail_effect(self), 0x80135CE4, 4);
@@ -110,7 +110,7 @@ Answer proximity_trigger_handler() {
         }
     turn:
         JOIN(0x80135E98, 2);
-        if (!busy) RUN(0x80135EA0, 0x80135EC8, keep_facing());
+        if (!timer_step_ran) RUN(0x80135EA0, 0x80135EC8, keep_facing());
         BLOCK(0x80135ED0, 6);
         return frame.ret();
     }

@@ -103,7 +103,7 @@ Answer move_launched() {
         CALL(test_flight_contact(self), 0x80137174, 2);
         if (reported) {
             BLOCK(0x8013717C, 3);
-            CALL(start_by_kind(self, first_link, CueMode::mode_0), 0x80137188, 3);
+            CALL(start_by_kind(self, first_link, StartKind::kind_0), 0x80137188, 3);
             self->main_state() = Life::ending;
         } else {
             RUN(0x80137194, 0x801371B8, pull_down(self));

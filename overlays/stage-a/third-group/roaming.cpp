@@ -10,10 +10,10 @@ namespace {
 
 enum Activity { step_cycle, walking, pausing, reacting };
 
-/// The steps of `step_cycle`. From `first_effect` on they are those of a turn, made with the kind/active byte at 2.
-enum Step { starting, waiting, deciding, first_effect, turn_start, turning, second_effect, turn_end, step_count };
+/// The steps of `step_cycle`. From `kind_2_effect` on they are those of a turn from the decision step.
+enum Step { starting, waiting, deciding, kind_2_effect, turn_start, turning, kind_1_effect, turn_end, step_count };
 
-constexpr int long_wait = 150, first_wait = 30, turn_time = 6, first_effect_reach = 20;
+constexpr int long_wait = 150, first_wait = 30, turn_time = 6, kind_2_effect_reach = 20;
 constexpr int timer_90 = 90, timer_60 = 60, timer_30 = 30;
 constexpr int walk_speed = 4608, push_speed = -4096, push_time = 8;
 constexpr Table<u32> step_cases{0x8010A2D8};
@@ -82,7 +82,7 @@ Answer return_to_first_handler() {
         if (--self->timer() != 0) return done();
         BLOCK(0x80136084, 6);
         self->flags() = ActorFlag::flag_0x02;
-        self->flag_BF() = true;
+        self->movement_mode() = true;
         CALL(probe_ground(self, self->y()), 0x8013609C, 11);
         self->state() = State::proximity_trigger;
         self->sub_state() = ProximityStep::waiting;
@@ -180,7 +180,7 @@ Answer decide() {
     }
 }
 
-Answer turning_step() {
+Answer run_half_turn() {
     constexpr Int half_turn_ended{v0};
 
     SECTION(0x80136234) {
@@ -190,7 +190,7 @@ Answer turning_step() {
         BLOCK(0x80136244, 5);
         CALL(animate(self, Animation::animation_1, turn_time), 0x80136258, 8);
         self->flags() = ActorFlag::active;
-        self->flag_BF() = false;
+        self->movement_mode() = false;
         self->timer() = turn_time;
         ++self->step();
         return done();
@@ -207,22 +207,22 @@ Answer run_step_cycle() {
         CASE(0x80135F74, 2) RUN(0x80135F7C, 0x80135FAC, maybe_select_motion_3());
         CASE(0x80135FB8, 2) RUN(0x80135FC0, 0x80135FF8, wait_then_decide());
         CASE(0x8013600C, 2) RUN(0x80136014, 0x801361A8, decide());
-        CASE(0x801361B4, 8) {  // first_effect
-            if (self->part_0()->world_y() + first_effect_reach >= self->floor_height()) {
-                RUN(0x801361D4, 0x801361E8, cue_and_step_on(self, CueMode::mode_2));
+        CASE(0x801361B4, 8) {  // kind_2_effect
+            if (self->part_0()->world_y() + kind_2_effect_reach >= self->floor_height()) {
+                RUN(0x801361D4, 0x801361E8, cue_and_step_on(self, StartKind::kind_2));
             }
             JOIN(0x801361F8, 7);  // turn_start
             if (--self->timer() != 0) return done();
             BLOCK(0x80136214, 6);
             self->flags() = ActorFlag::flag_0x02;
-            self->flag_BF() = true;
+            self->movement_mode() = true;
             self->turn_phase() = Turn::requested;
             self->step() = turning;
         }
         ALSO(0x801361F8);
-        CASE(0x8013622C, 2) RUN(0x80136234, 0x80136258, turning_step());
-        CASE(0x80136278, 8) {  // second_effect
-            if (is_within_effect_reach(self)) RUN(0x80136298, 0x801362AC, cue_and_step_on(self, CueMode::mode_1));
+        CASE(0x8013622C, 2) RUN(0x80136234, 0x80136258, run_half_turn());
+        CASE(0x80136278, 8) {  // kind_1_effect
+            if (is_within_effect_reach(self)) RUN(0x80136298, 0x801362AC, cue_and_step_on(self, StartKind::kind_1));
             JOIN(0x801362BC, 7);  // turn_end
             if (--self->timer() != 0) return done();
             BLOCK(0x801362D8, 3);

@@ -16,7 +16,7 @@ constexpr Int step{v1};
 /// The progress counter: the half at +4 of the record that +0x38 names.
 bool progress_is(int value) { return self->record_38()->half_04() == value; }
 
-/// Moves, and stops at the end of its way. Starts with a call: RUN(first, first + 0xC, ...).
+/// Moves, and clears the speed when the move met its limit. Starts with a call: RUN(first, first + 0xC, ...).
 Answer move_to_limit() {
     constexpr Var<s16> at_limit{v0};
 
@@ -30,11 +30,11 @@ Answer move_to_limit() {
     }
 }
 
-/// From the third step on, each runs the later ones too.
+/// From sub-state 2 on, each runs the later ones too.
 Answer first_sequencer() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Table<u32> cases{0x8010A2F8};
-    constexpr int passes = 3, first_pass_time = 15, later_pass_time = 4, aiming_time = 7, speed = 512, second_step = 1;
+    constexpr int passes = 3, first_pass_time = 15, later_pass_time = 4, aiming_time = 7, speed = 512, sub_state_1 = 1;
 
     ROUTINE(0x801364F8, 10) {
         frame.open();
@@ -58,7 +58,7 @@ Answer first_sequencer() {
             JOIN(0x801365A4, 2);
             ++self->sub_state();
         }
-        CASE(0x801365AC, 7) {  // aims
+        CASE(0x801365AC, 7) {  // counts down, then sets the speed
             if (--self->timer() == 0) {
                 BLOCK(0x801365C8, 4);
                 self->speed() = speed;
@@ -84,7 +84,7 @@ Answer first_sequencer() {
             BLOCK(0x80136670, 5);
             CALL(animate(self, Animation::animation_6, parameter_4), 0x80136684, 3);
             self->timer() = later_pass_time;
-            self->sub_state() = second_step;
+            self->sub_state() = sub_state_1;
         }
         ALSO(0x801365D8);
         ALSO(0x8013661C);
@@ -98,7 +98,7 @@ Answer first_sequencer() {
 Answer second_sequencer() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Table<u32> cases{0x8010A338};
-    constexpr int speed = 2048, last_step = 4;
+    constexpr int speed = 2048, sub_state_4 = 4;
 
     ROUTINE(0x80136C94, 9) {
         frame.open();
@@ -122,7 +122,7 @@ Answer second_sequencer() {
         CASE(0x80136D24, 7) {  // cues at the home floor height
             if (self->main_part()->world_y() >= self->floor_height()) {
                 BLOCK(0x80136D40, 3);
-                CALL(start_by_kind(self, main_link, CueMode::mode_3), 0x80136D4C, 4);
+                CALL(start_by_kind(self, main_link, StartKind::kind_3), 0x80136D4C, 4);
                 ++self->sub_state();
             }
             JOIN(0x80136D5C, 2);  // moves until the motion ends
@@ -132,7 +132,7 @@ Answer second_sequencer() {
             BLOCK(0x80136D8C, 4);
             RUN(0x80136D9C, 0x80136D9C, cue_call(self, sequence_cue));
             BLOCK(0x80136DA8, 3);
-            self->sub_state() = last_step;
+            self->sub_state() = sub_state_4;
         }
         ALSO(0x80136D5C);
         CASE(0x80136DB4, 4) {  // waits for the end of the motion

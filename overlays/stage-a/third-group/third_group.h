@@ -17,7 +17,6 @@ struct ThirdGroupObject : HandlerGroupActor {
     FIELD(u8, no_companion, 0x5E)
     FIELD(s16, chose_middle_band, 0x68)  // 0 when the decision step chose at the near band
     FIELD(s16, variant_flag, 0x72)       // selects between two motions in the seize
-    FIELD(u8, flag_BF, 0xBF)
     FIELD(Ptr<Part>, part_0, 0xC0)
     FIELD(Ptr<Part>, main_part, 0xD4)
 };
@@ -76,18 +75,19 @@ struct Animation {
     };
 };
 
-/// The mode, the last argument, of start_by_kind.
-struct CueMode {
-    enum : s32 { mode_0, mode_1, mode_2, mode_3 };
+/// The kind, the last argument, of start_by_kind.
+struct StartKind {
+    enum : s32 { kind_0, kind_1, kind_2, kind_3 };
 };
 
 inline constexpr int part_total = 18, first_link = 0, main_link = 5, first_cleared_link = 6;
 inline constexpr int forced_variant = 1;     // variant 0 lets the second mode run the spawner
 inline constexpr int trigger_code = 10;      // the scratchpad byte's value that fires the event trigger
 inline constexpr int successor_state = 255;  // the `state` that spawn_copy gives the record it sets up
-inline constexpr int effect_reach = 140;  // the effect plays unless the home floor height is below part 0's y less this
-inline constexpr int group_kind = 95, set_up_word = 23, animation_slot = 24, value_530 = 530;
-inline constexpr Address animation_set = 0x80149588, part_table = 0x8014175C;
+inline constexpr int effect_reach =
+    140;  // the effect plays unless the home floor height is less than part 0's y less this
+inline constexpr int group_kind = 95, set_up_word = 23, resource_word = 24, value_530 = 530;
+inline constexpr Address animation_set = 0x80149588, set_up_table = 0x8014175C;
 
 inline constexpr Routine spawn_sub_kind_actor{0x8011629C}, spawn_copy{0x801371CC};
 inline constexpr Routine step_half_turn{0x80137410}, distance_band{0x80137500}, must_turn{0x80137898};
@@ -110,13 +110,13 @@ inline bool is_within_effect_reach(Ptr<ThirdGroupObject> self) {
     return self->floor_height() >= part_0_y - effect_reach;
 }
 
-/// Sets the kind/active byte +0x00 by the mode (1 for mode 1, else 2), runs the cue and goes to the next step:
+/// Sets the kind/active byte +0x00 by the start kind (1 for kind 1, else 2), runs the cue and goes to the next step:
 /// RUN(first, first + 0x14, ...).
-inline Answer cue_and_step_on(Ptr<ThirdGroupObject> self, s32 mode) {
+inline Answer cue_and_step_on(Ptr<ThirdGroupObject> self, s32 kind) {
     SECTION(0) {
         BLOCK(0x00, 5);
-        self->flags() = mode == CueMode::mode_1 ? ActorFlag::active : ActorFlag::flag_0x02;
-        CALL(start_by_kind(self, first_link, mode), 0x14, 4);
+        self->flags() = kind == StartKind::kind_1 ? ActorFlag::active : ActorFlag::flag_0x02;
+        CALL(start_by_kind(self, first_link, kind), 0x14, 4);
         ++self->step();
         return done();
     }

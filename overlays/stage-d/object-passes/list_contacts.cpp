@@ -22,9 +22,9 @@ constexpr Routine test_support_contact{0x80111A00}, reach_swing_point{0x8011040C
 constexpr Int answer{v0};
 
 /// Parts 2 and 3 of the object mark it the same way; part 3 also says so in byte_15C.
-void note_part(Ptr<MainActor> acting, Ptr<ListObject> object, int second) {
+void note_part(Ptr<MainActor> acting, Ptr<ListObject> object, int byte_15C_value) {
     contact_object_ptr = object;
-    acting->byte_15C() = second;
+    acting->byte_15C() = byte_15C_value;
     acting->contact_code() = kind_1;
 }
 
@@ -162,7 +162,7 @@ Answer acting_meets_list_b() {
     }
 }
 
-/// The first case of the pass as a routine: a contact with part 2 or part 3.
+/// Handler 1 of the pass as a routine: a contact with part 2 or part 3.
 Answer meet_part_2_or_3() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<ListObject> object{s0};
@@ -198,7 +198,7 @@ Answer meet_part_2_or_3() {
     }
 }
 
-/// The second case of the pass as a routine.
+/// Handler 2 of the pass as a routine.
 Answer meet_first_part() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<ListObject> object{s0};

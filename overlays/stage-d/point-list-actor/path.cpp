@@ -12,7 +12,7 @@ struct PathFollower : PointListActor {
 
 constexpr int segment_length = 128, tilt_increment = 16, tilt_limit = 256, tilt_mode_2_step = 48;
 constexpr s32 by_six = 0x2AAAAAAB;
-/// What the path step answers: whether the point it has reached lies lower or higher than the one before.
+/// What the path step answers: whether the point it has reached has a smaller or a larger y than the one before.
 enum Climb : s16 { same_y, smaller_y, larger_y };
 enum TiltMode : s16 { tilt_mode_0, tilt_mode_1, tilt_mode_2 };
 enum : u8 { cruising, turning_to_stop, running_to_stop, leaving_stop };

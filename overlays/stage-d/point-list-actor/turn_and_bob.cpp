@@ -1,5 +1,6 @@
-// The point-list actor that turns along the reference heading and bobs up and down until a progress byte reaches 14,
-// counts down, then goes to state 3 and writes its controller's variant code and countdown.
+// The point-list actor that turns along the reference heading or against it, then moves with the vertical part of its
+// direction swinging between -144 and 144 until a progress byte reaches 14, counts down, then goes to state 3 and
+// writes its controller's variant code and countdown.
 #include "game/stage_objects.h"
 #include "overlays/stage-d/point-list-actor/point_list_actor.h"
 

@@ -12,7 +12,7 @@ constexpr Address resident_8007778C = 0x8007778C, resident_80074590 = 0x80074590
                   resident_turn_direction = 0x80077768;
 constexpr Address resident_8004766C = 0x8004766C, animations = 0x80149588;
 
-constexpr Place run_gate = self.u8(1), variant = self.u8(3), sub_state = self.u8(6), heading = self.s16(0x56);
+constexpr Place effect_gate = self.u8(1), variant = self.u8(3), sub_state = self.u8(6), heading = self.s16(0x56);
 constexpr Place x = self.s16(0x2E), y = self.s16(0x32), z = self.s16(0x36), speed = self.s16(0x44);
 constexpr Place distance = self.s16(0x70), home_height = self.s16(0x7A), facing_flag = self.u8(0xBE);
 constexpr Place ref = mem.s16(0x1F800160), ref_y = mem.s16(0x1F800162), scratch_code_byte = mem.u8(0x1F800207);
@@ -64,14 +64,14 @@ TEST(ThirdGroupSenses, RunsTheServiceOnlyInItsRange) {
     const Calls closing_calls = {{resident_8007778C, self}};
     play({"stage-a", 0x80137920, {self}, {{scratch_code_byte, 10}, {ref, {9200, -5500}}}, {resident_8007778C, 5}},
          {
-             {"first", {}, {}, closing_calls, only(), 5},
+             {"variant 0", {}, {}, closing_calls, only(), 5},
              {"x below 9200", {ref, 9199}, {}, {}, only(), 0},
-             {"second, code beyond", {{variant, 1}, {scratch_code_byte, 11}}, {}, {}, only(), 0},
-             {"third", {{variant, 2}, {scratch_code_byte, 11}}, {}, closing_calls},
-             {"third, y below -5500", {{variant, 2}, {ref_y, -5501}}, {}, {}},
-             {"fourth", {{variant, 3}, {scratch_code_byte, 7}}, {}, closing_calls},
-             {"fourth, code before", {{variant, 3}, {scratch_code_byte, 6}}, {}, {}},
-             {"others", {{variant, 4}, {scratch_code_byte, 0}, {ref, 0}}, {}, closing_calls},
+             {"variant 1, code 11", {{variant, 1}, {scratch_code_byte, 11}}, {}, {}, only(), 0},
+             {"variant 2", {{variant, 2}, {scratch_code_byte, 11}}, {}, closing_calls},
+             {"variant 2, y below -5500", {{variant, 2}, {ref_y, -5501}}, {}, {}},
+             {"variant 3", {{variant, 3}, {scratch_code_byte, 7}}, {}, closing_calls},
+             {"variant 3, code 6", {{variant, 3}, {scratch_code_byte, 6}}, {}, {}},
+             {"variant 4 and above", {{variant, 4}, {scratch_code_byte, 0}, {ref, 0}}, {}, closing_calls},
          });
 }
 
@@ -86,7 +86,7 @@ TEST(ThirdGroupSenses, ReachTestByTheMainActorsBytes) {
              {.name = "1000 again", .given = {value_176, 9}, .result = 1},
              {.name = "same side", .given = {facing_flag, 1}, .result = 0},
              {.name = "bit 0 of +0x146 clear", .given = {main_actor_record.u8(0x146), 2}, .result = 0},
-             {.name = "no companion", .given = {self.u8(0x5E), 1}, .result = 0},
+             {.name = "+0x5E set", .given = {self.u8(0x5E), 1}, .result = 0},
          });
 }
 
@@ -134,7 +134,7 @@ TEST(ThirdGroupMovement, TrailEffectAndCuesAtParts) {
     constexpr Address resident_8003116C = 0x8003116C, spawn_effect_record = 0x8011BD98;
     constexpr Place tick = mem.u16(0x1F80017C);
     const Values placed_with_parts = {placed,
-                                      {run_gate, 1},
+                                      {effect_gate, 1},
                                       {home_height, -7},
                                       {self.u32(0xC0), part_0},
                                       {self.u32(0xD4), part},
@@ -153,23 +153,23 @@ TEST(ThirdGroupMovement, TrailEffectAndCuesAtParts) {
               only({{other.s16(0x2C), {125, 44, 4}}, {other.s32(0x54), -7}})},
              {"no record comes back", {}, {resident_8003116C, 0}, {resident_8003116C}, only()},
              {"between", {tick, 12}, {}, {}},
-             {"parent's +1 clear", {run_gate, 0}, {}, {}},
+             {"parent's +1 clear", {effect_gate, 0}, {}, {}},
          });
     const Calls at_body = {{spawn_effect_record, 8, halves({100, -7, 300}), 10, self}, {resident_80074590, 7, 7, -40}};
     play({"stage-a", 0x80137B18, {self, 5}, placed_with_parts},
          {
-             {"mode 0",
+             {"kind 0",
               {a2, 0},
               {},
               {{resident_80074590, 27, 0, 0}, {resident_800315D4, halves({any, 100, any, 2, any, 300})}}},
-             {"mode 1", {a2, 1}, {}, at_body},
-             {"mode 2", {a2, 2}, {}, at_body},
-             {"mode 3",
+             {"kind 1", {a2, 1}, {}, at_body},
+             {"kind 2", {a2, 2}, {}, at_body},
+             {"kind 3",
               {a2, 3},
               {},
               {{spawn_effect_record, 8, halves({1, -7, 3}), 16, self}, {resident_80074590, 7, 7, -40}}},
-             {"mode 4", {a2, 4}, {}, {}},
-             {"parent's +1 clear", {{a2, 0}, {run_gate, 0}}, {}, {}},
+             {"kind 4", {a2, 4}, {}, {}},
+             {"parent's +1 clear", {{a2, 0}, {effect_gate, 0}}, {}, {}},
          });
 }
 
@@ -217,7 +217,7 @@ TEST(ThirdGroupCopySpawner, CopiesTheCallerWithoutTheWords40OfItsFirstLinks) {
          });
 }
 
-TEST(ThirdGroupSeizeReturn, StepsItsSequenceUntilTheCompanionIsGone) {
+TEST(ThirdGroupSeizeReturn, StepsItsSequenceUntilItsByte5EIsSet) {
     const Calls cue_and_motion = {{resident_80074590, 143, 0, 0}, {resident_80077CFC, self, animations, 22, 4}};
     play({"stage-a", 0x80137780, {self}, {{self.u8(4), {2, 1}}, {self.u8(0x1B), 0xFF}, {y, -9}}},
          {
@@ -280,7 +280,11 @@ TEST(AttachedObject, IsSpawnedAndRidesOnItsParent) {
     const Values passed_on = {followed, {other.u8(0x47), 1}, {other.u8(0x2B), 5}};
     play({"stage-a", attached_object_behaviour, {self}, on_parent},
          {
-             {"no model", {}, {resident_80051B70, 1}, {resident_80051B70}, only({main_state, 1})},
+             {"resident_80051B70 answering nonzero",
+              {},
+              {resident_80051B70, 1},
+              {resident_80051B70},
+              only({main_state, 1})},
              {"set up",
               {mem.u32(0x800ECFB8), 24},
               {},
@@ -292,14 +296,18 @@ TEST(AttachedObject, IsSpawnedAndRidesOnItsParent) {
                     {self.u32(0x3C), 24},
                     {part.u8(0x3F), 0xFD},
                     {self.s16(0x80), {120, 240, 140, 160}}})},
-             {"follows its parent", attached, {}, closing_calls, only({passed_on, {run_gate, 1}, {self.u8(0x47), 0}})},
+             {"follows its parent",
+              attached,
+              {},
+              closing_calls,
+              only({passed_on, {effect_gate, 1}, {self.u8(0x47), 0}})},
              {"parent's +1 clear", {attached, {other.u8(1), 0}}, {}, {}, only({passed_on, {self.u8(0x47), 0}})},
              {"without a parent", {attached, {parent, 0}}, {}, {}, only({self.u8(0x47), 0})},
              {"sub-state 11 ends it", {main_state, {2, 11}}, {}, {}, only({main_state, 3})},
              {"handed to resident_8007A624", {main_state, 3}, {}, {{0x8007A624, self}}, only()},
          });
     play({"stage-a", 0x8013829C, {self}, {on_parent, attached}},
-         {{"follows", {}, {}, closing_calls, only({passed_on, {run_gate, 1}})}});
+         {{"follows", {}, {}, closing_calls, only({passed_on, {effect_gate, 1}})}});
 }
 
 TEST(AttachedObject, HandsItsParentOver) {
@@ -310,7 +318,7 @@ TEST(AttachedObject, HandsItsParentOver) {
               {},
               {},
               closing_calls,
-              only({handed_over, followed, {run_gate, 1}, {other.u8(0), 2}, {other.u8(4), {2, 1, 128}}})},
+              only({handed_over, followed, {effect_gate, 1}, {other.u8(0), 2}, {other.u8(4), {2, 1, 128}}})},
              {"hand-over without a parent", {parent, 0}, {}, {}, only(handed_over)},
              {.name = "detaches",
               .given = {sub_state, 2},
@@ -332,9 +340,9 @@ TEST(AttachedObject, HandsItsParentOver) {
 
 TEST(AttachedObject, IsLaunchedAndFlies) {
     constexpr Address resident_800495DC = 0x800495DC;
-    constexpr Place motion = self.s16(0x48), fall = self.s16(0x4A);
+    constexpr Place velocity = self.s16(0x48), velocity_y = self.s16(0x4A);
     const Values launched = {{sub_state, 1}, {timer, 20}, {speed, 4096}};
-    const Values flying = {launched, {motion, {1, 2, 3}}};
+    const Values flying = {launched, {velocity, {1, 2, 3}}};
     play({"stage-a",
           attached_object_behaviour,
           {self},
@@ -345,26 +353,26 @@ TEST(AttachedObject, IsLaunchedAndFlies) {
               {},
               {resident_8007778C, 1},
               {resident_8007778C, closing_calls, {resident_turn_direction, 80, 4, 0}, {math::cos, 4}, {math::sin, 4}},
-              only({parted, launched, {motion, {0, -512, -256}}})},
+              only({parted, launched, {velocity, {0, -512, -256}}})},
              {.name = "backward",
               .given = {state_2_sub_state, 0},
               .answers = {resident_turn_direction, 1},
-              .holds = {motion, {-1, -512, 256}}},
+              .holds = {velocity, {-1, -512, 256}}},
              {.name = "without a parent",
               .given = {{parent, 0}, {heading, 1}},
-              .holds = only({launched, {motion, {0, -512, -256}}})},
+              .holds = only({launched, {velocity, {0, -512, -256}}})},
              {"flight",
               flying,
               {},
               {resident_8007778C, {resident_8004766C, self, 4096, 12288}},
-              only({{self.s32(0x2C), {4096, 8192, 12288}}, {self.s16(0x58), 384}, {timer, 19}, {fall, 50}})},
+              only({{self.s32(0x2C), {4096, 8192, 12288}}, {self.s16(0x58), 384}, {timer, 19}, {velocity_y, 50}})},
              {"vertical speed held at 4096",
-              {flying, {timer, 0}, {fall, 4090}},
+              {flying, {timer, 0}, {velocity_y, 4090}},
               {},
               {etc, {resident_800495DC, self, 90, 90}},
-              {{fall, 4096}, {main_state, 2}}},
+              {{velocity_y, 4096}, {main_state, 2}}},
              {"the flight ends",
-              {flying, {timer, 0}, {run_gate, 1}},
+              {flying, {timer, 0}, {effect_gate, 1}},
               {resident_800495DC, 1},
               {etc, {resident_80074590, 27, 0, 0}, {resident_800315D4, self + 0x2C}},
               {main_state, 3}},
@@ -372,7 +380,7 @@ TEST(AttachedObject, IsLaunchedAndFlies) {
               {flying, {timer, 0}},
               {resident_800495DC, 1},
               {etc, resident_800495DC},
-              {{main_state, 3}, {fall, 2}}},
+              {{main_state, 3}, {velocity_y, 2}}},
          });
 }
 
@@ -384,18 +392,18 @@ TEST(AttachedObject, MarksItsStoresAtTheirOwnInstructions) {
     play({"stage-a", 0x8013829C, {self}, {on_parent, {main_state, 1}}},
          {{.name = "follows",
            .accesses = {etc, store(other.u8(0x2B), 0, marked(0x80138360)), load(other.u8(1)),
-                        store(run_gate, 1, marked(0x80138374)), etc}},
+                        store(effect_gate, 1, marked(0x80138374)), etc}},
           // past the flags that only a running object passes on, to the block that shows it
           {.name = "follows while released",
            .given = {main_state, 2},
-           .accesses = {etc, load(main_state), load(other.u8(1)), store(run_gate, 1, marked(0x80138374)), etc}}});
+           .accesses = {etc, load(main_state), load(other.u8(1)), store(effect_gate, 1, marked(0x80138374)), etc}}});
     play({"stage-a", attached_object_behaviour, {self}, on_parent},
          {
              {.name = "follows its parent",
               .given = {main_state, 1},
-              .accesses = {etc, store(run_gate, 1, marked(0x80137E8C)), etc,
+              .accesses = {etc, store(effect_gate, 1, marked(0x80137E8C)), etc,
                            store(self.u8(0x47), 0, marked(0x80137EA4))}},
-             // the end of a capture shares the release that ends the flight
+             // the finish of sub-state 11 shares the release that ends the flight
              {.name = "sub-state 11 ends it",
               .given = {main_state, {2, 11}},
               .stores = {{main_state, 3, marked(0x8013824C)}}},
@@ -403,7 +411,7 @@ TEST(AttachedObject, MarksItsStoresAtTheirOwnInstructions) {
              {.name = "hand-over",
               .given = {main_state, {2, 1}},
               .accesses = {etc, store(self.u8(0xBF), 8, marked(0x80137FFC)), load(main_state), load(other.u8(1)),
-                           store(run_gate, 1, marked(0x8013803C)), etc}},
+                           store(effect_gate, 1, marked(0x8013803C)), etc}},
              // without a parent, the stores to it and from it are left out and the object's own keep their marks
              {.name = "hand-over without a parent",
               .given = {{main_state, {2, 1}}, {parent, 0}},

@@ -10,7 +10,7 @@ constexpr Address third_group_behaviour = 0x801356F8, range_gate = 0x80137920, r
 constexpr Place marks = self.u8(0x1B), value_74 = self.s16(0x74), launch_spawn_made = mem.u8(0x800BFA33),
                 gate = mem.u8(0x1F800137);
 
-TEST(ThirdGroupObject, SetsUpBelowTheGroundLine) {
+TEST(ThirdGroupObject, SetsItselfUp) {
     constexpr Address resident_800519E0 = 0x800519E0, resident_80051B04 = 0x80051B04,
                       spawn_attached_object = 0x80138398;
     play({"stage-a",
@@ -90,7 +90,7 @@ TEST(ThirdGroupObject, RunsTheHandlerOfItsState) {
     play({"stage-a", third_group_behaviour, {self}, {table, {main_state, 1}, {flag_47, 1}}},
          {
              {"proximity trigger",
-              {{effect_gate, 1}, {scratch_code_byte, 10}},
+              {{effect_gate, 1}, {scratch_1F800207, 10}},
               {resident_80076D68, 1},
               {range_gate, resident_80076D68, proximity_trigger_handler, resident_800518FC, {place_held_actor, self}},
               only({{result_80076D68, 1}, {flag_47, 0}})},
@@ -98,22 +98,22 @@ TEST(ThirdGroupObject, RunsTheHandlerOfItsState) {
              {"first sequencer", {state, 2}, {}, {range_gate, resident_80076D68, 0x801364F8}},
              {"seize", {state, 3}, {}, {range_gate, resident_80076D68, 0x801366A4}},
              {"second sequencer", {state, 4}, {}, {range_gate, resident_80076D68, 0x80136C94}},
-             {"counts +0x2B down while held",
+             {"counts +0x2B down instead of a handler",
               {{self.u8(0x2B), 3}, {gate, 1}},
               {},
               {range_gate},
               only({{self.u8(0x2B), 2}, {flag_47, 0}})},
              {"held by the object gate", {gate, 1}, {}, {range_gate}, only()},
              {"trigger code while turning",
-              {{state, 2}, {scratch_code_byte, 10}},
+              {{state, 2}, {scratch_1F800207, 10}},
               {},
               {range_gate, resident_80076D68, proximity_trigger_handler},
               only({{flags, 2}, {state, {0, 3}}, {hold_phase, {1, 0}}})},
              {"trigger code",
-              {{state, 2}, {scratch_code_byte, 10}, {turn, -1}, {ground, 9}},
+              {{state, 2}, {scratch_1F800207, 10}, {turn, -1}, {ground, 9}},
               {},
               {range_gate, animates(0, 16), probe_ground, resident_80076D68, proximity_trigger_handler},
-              {{flag_BF, 1}, {home_height, 9}}},
+              {{movement_mode, 1}, {home_height, 9}}},
              {"handed to resident_8007A624", {main_state, 3}, {}, {{0x8007A624, self}}},
          });
 }

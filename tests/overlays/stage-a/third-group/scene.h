@@ -13,8 +13,8 @@ constexpr Place flags = self.u8(0), effect_gate = self.u8(1), variant = self.u8(
                 z = self.s16(0x36), timer = self.s16(0x40), speed = self.s16(0x44), hold_phase = self.u8(0x46),
                 flag_47 = self.u8(0x47), heading = self.s16(0x56), chose_middle_band = self.s16(0x68),
                 result_80076D68 = self.s16(0x6A), turn = self.s16(0x6E), home_height = self.s16(0x7A),
-                facing_flag = self.u8(0xBE), flag_BF = self.u8(0xBF);
-constexpr Place ground = mem.s16(0x1F8001A4), scratch_code_byte = mem.u8(0x1F800207);
+                facing_flag = self.u8(0xBE), movement_mode = self.u8(0xBF);
+constexpr Place ground = mem.s16(0x1F8001A4), scratch_1F800207 = mem.u8(0x1F800207);
 
 constexpr Address resident_80077CFC = 0x80077CFC, resident_80074590 = 0x80074590, probe_ground = 0x8012DE84,
                   must_turn = 0x80137898, start_by_kind = 0x80137B18, animations = 0x80149588;

@@ -236,8 +236,8 @@ TEST(PointListActor, StepsAlongItsPath) {
            {},
            {},
            only({{self.s16(0x4E), 0}, {self.s16(0x54), -256}})},
-          {"eases", {{a2, 2}, {self.s16(0x54), 40}}, {}, {}, only({self.s16(0x54), 0})},
-          {"eases up", {{a2, 2}, {self.s16(0x54), -100}}, {}, {}, only({self.s16(0x54), -52})},
+          {"mode 2 moves the roll 48 toward 0", {{a2, 2}, {self.s16(0x54), 40}}, {}, {}, only({self.s16(0x54), 0})},
+          {"from a negative roll too", {{a2, 2}, {self.s16(0x54), -100}}, {}, {}, only({self.s16(0x54), -52})},
           {"no such mode", {a2, 3}, {}, {}, only()}});
 }
 
@@ -602,7 +602,7 @@ TEST(PointListActor, AimsByRangeAndChance) {
           {"the main actor's +0x2A below the range", {{main_2A, 1}, {self.u16(0x6E), 0x0302}}, {}, {}, only(), 0},
           {"above it", {{main_2A, 4}, {self.u16(0x6E), 0x0302}}, {}, {}, only(), 0},
           {"no level", {self.s16(0x68), 0}, {}, {}, only(), 0},
-          {"too near and below",
+          {"too near, with ref_position's y less than its own",
            {{self.s16(0x82), 101}, {self.s16(0x32), 51}},
            {},
            {{resident_isqrt, 10000}},
