@@ -1,7 +1,7 @@
 // The first per-type dispatcher of stage G's object set, which the objects' routine runs in one of its main states.
 // Most types run their handler and return; some drive a sub-state on resident_80076D68, probe the ground and run the
 // vertical step, or reset the state bytes; when object_gate_byte is 0 after the handler, most of
-// them put the object into state 32.
+// them turn the object into type 32.
 #include "game/progress.h"
 #include "game/scratchpad.h"
 #include "overlays/stage-g/object-dispatch/hand_over.h"
@@ -285,7 +285,7 @@ Answer dispatch_first() {
         self->fine_y() = self->fine_y() + (self->vertical_speed_50() << 8);
         goto check_gate;
 
-        // Once object_gate_byte is 0, state 32.
+        // Once object_gate_byte is 0, type 32.
     gate_tail:
         JOIN(0x8010F608, 1);
     check_gate:

@@ -37,11 +37,11 @@ TEST(StageGFirstDispatcher, RunsTheHandlerOfEachType) {
         {"leaping", 0x8010F140, 0x8010E1F4, false},
         {"fixed-spot move", 0x8010F150, 0x8010E3D8, false},
         {"sliding back", 0x8010F160, 0x8010EA30, false},
-        {"resident step", 0x8010F170, 0x8005F2F0, false},
+        {"resident_8005F2F0", 0x8010F170, 0x8005F2F0, false},
         {"progress", 0x8010F180, 0x8010EBA8, true},
         {"wait or hold", 0x8010F190, 0x8010B8B8, false},
         {"run or ending", 0x8010F1A0, 0x8010BABC, false},
-        {"second resident step", 0x8010F1B0, 0x800624B4, false},
+        {"resident_800624B4", 0x8010F1B0, 0x800624B4, false},
         {"turning", 0x8010F1E4, turn_to_angle, true},
         {"approaching", 0x8010F1F4, 0x8010BEBC, true},
         {"timed move", 0x8010F418, 0x8010C510, false},
@@ -72,7 +72,7 @@ TEST(StageGFirstDispatcher, TheGateByteEnds) {
          });
     play({"stage-g-01", dispatch_first, {self}, table_of(0x8010F1C0) + Values{{gate, 1}}},
          {
-             {"the resident step, then the gate byte cleared and type 32",
+             {"resident_80061A7C, then the gate byte cleared and type 32",
               {},
               {},
               {{0x80061A7C, self}},

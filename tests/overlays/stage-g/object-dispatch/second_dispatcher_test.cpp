@@ -48,12 +48,12 @@ TEST(StageGSecondDispatcher, RunsTheHandlerOfEachType) {
         {"leaping", 0x8010EF10, 0x8010E1F4},
         {"rising", 0x8010EF20, 0x8010E3D8},
         {"sliding back", 0x8010EF30, 0x8010EA30},
-        {"resident step", 0x8010EF40, 0x8005F2F0},
+        {"resident_8005F2F0", 0x8010EF40, 0x8005F2F0},
         {"progress", 0x8010EF50, play_progress_sequence},
         {"wait or hold", 0x8010EF88, 0x8010B8B8},
         {"run or ending", 0x8010EF98, 0x8010BABC},
-        {"second resident step", 0x8010EFA8, 0x800624B4},
-        {"third resident step", 0x8010EFB8, 0x80061A7C},
+        {"resident_800624B4", 0x8010EFA8, 0x800624B4},
+        {"resident_80061A7C", 0x8010EFB8, 0x80061A7C},
         {"approaching", 0x8010EFC8, approach_partner},
     };
     for (const Case& c : cases) {

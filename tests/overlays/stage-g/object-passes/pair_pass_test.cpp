@@ -3,21 +3,22 @@
 namespace test {
 namespace {
 
-constexpr Record subject = record(0), first = record(1), second = record(2), objects = record(9), actors = record(10);
+constexpr Record subject = record(0), first = record(1), second = record(2), second_list = record(9),
+                 first_list = record(10);
 constexpr Address pair_with_first_lists = 0x80112140, resident_800241FC = 0x800241FC, resident_8002423C = 0x8002423C;
-constexpr Place cursor = mem.u8(0x1F800182), object_count = mem.u8(0x1F800150), actor_count = mem.u8(0x1F800144);
+constexpr Place cursor = mem.u8(0x1F800182), second_count = mem.u8(0x1F800150), first_count = mem.u8(0x1F800144);
 
 // Kinds 14 and 39 pair in the second list, 15 does not.
 const Values table{{mem.u32(0x80109324), {0x801121D8, 0x801121E0}}, {mem.u32(0x80109324 + 4 * 25), 0x801121D8}};
-const Values lists{{mem.u32(0x1F800148), objects},
-                   {objects.u32(0), {first, second}},
-                   {mem.u32(0x1F80013C), actors},
-                   {actors.u32(0), {first, second}},
+const Values lists{{mem.u32(0x1F800148), second_list},
+                   {second_list.u32(0), {first, second}},
+                   {mem.u32(0x1F80013C), first_list},
+                   {first_list.u32(0), {first, second}},
                    {first.u8(0), 1},
                    {second.u8(0), 1}};
 
 TEST(StageGPairPass, SecondListByTheKindTable) {
-    play({"stage-g-01 stage-g-08", pair_with_first_lists, {subject}, {table, lists, {object_count, 2}}},
+    play({"stage-g-01 stage-g-08", pair_with_first_lists, {subject}, {table, lists, {second_count, 2}}},
          {
              {"kinds 14 and 39",
               {{first.u8(2), 14}, {second.u8(2), 39}},
@@ -38,11 +39,11 @@ TEST(StageGPairPass, SecondListByTheKindTable) {
               {},
               {{resident_800241FC, subject, second}}},
              {"the subject itself",
-              {{mem.u32(0x1F800148), actors},
-               {actors.u32(0), subject},
+              {{mem.u32(0x1F800148), first_list},
+               {first_list.u32(0), subject},
                {subject.u8(0), 1},
                {subject.u8(2), 14},
-               {object_count, 1}},
+               {second_count, 1}},
               {},
               {{resident_800241FC, subject, subject}}},
              {"a pair routine that clears the count ends the walk",
@@ -62,7 +63,7 @@ TEST(StageGPairPass, SecondListByTheKindTable) {
 }
 
 TEST(StageGPairPass, FirstListByte0C9AndKindEight) {
-    play({"stage-g-01 stage-g-08", pair_with_first_lists, {subject}, {table, lists, {actor_count, 2}}},
+    play({"stage-g-01 stage-g-08", pair_with_first_lists, {subject}, {table, lists, {first_count, 2}}},
          {
              {"an object with byte +0x0C at 9, then kind 8",
               {{first.u8(0xC), 9}, {second.u8(2), 8}},
@@ -89,7 +90,7 @@ TEST(StageGPairPass, StageG08EntersAtTheKindTest) {
          {},
          {table, lists, {{a1, first}, {s2, subject}, {s1, 0x1F800000}, {s3, 0x80109324}, {stack.u32(32), 0x80101234}}}},
         {{.name = "the entry in hand, then the first list",
-          .given = {{first.u8(2), 14}, {actor_count, 1}, {first.u8(0xC), 9}},
+          .given = {{first.u8(2), 14}, {first_count, 1}, {first.u8(0xC), 9}},
           .calls = {{resident_800241FC, subject, first}, {resident_800241FC, subject, first}},
           .holds = only({cursor, 0}),
           .exit = 0x80101234}});
