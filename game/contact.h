@@ -228,7 +228,8 @@ void place_beside(Ptr<Actor> mover, const Centre& centre, s32 cosine_part, s32 s
 /// Clears the fraction.
 inline void place_at_height(Ptr<Actor> mover, s32 y) { mover->fine_y() = y << 16; }
 
-inline void mark_high_y_placement() { byte_1F800253 = 4; }
+inline void set_byte_1F800253_to_4() { byte_1F800253 = 4; }
+inline void mark_high_y_placement() { byte_1F800253 = 4; }  // stage D: its high-y mark
 
 // ---- telling the actors ----
 

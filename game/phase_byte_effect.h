@@ -10,8 +10,8 @@ namespace phase_byte_effect {
 
 using namespace effects;
 
-/// What the set-up leaves in `kept_byte`: a random number shifted right (arithmetic) by `shift`, plus `base`.
-struct KeptByte {
+/// What the set-up leaves in `byte_06`: a random number shifted right (arithmetic) by `shift`, plus `base`.
+struct Byte06SetUp {
     s32 shift, base;
 };
 
@@ -25,9 +25,9 @@ enum Way : u8 {
 inline constexpr s32 phase_shift = 9, phase_wrap = 128;
 
 /// Reads the state, passes its compare tree and, in state 0, sets the effect running: phase 0, the source word
-/// taken, and the kept byte from a random number. The read runs in the caller's entry block; RUN(first, first +
+/// taken, and byte +6 from a random number. The read runs in the caller's entry block; RUN(first, first +
 /// 0x40, ...), where first is the tree's first block. Its verdict is the Way.
-inline Answer test_state_and_set_up(Ref<PhaseByteEffect> self, KeptByte kept) {
+inline Answer test_state_and_set_up(Ref<PhaseByteEffect> self, Byte06SetUp set_up) {
     constexpr Int state{v1}, random{v0};
 
     SECTION(0) {
@@ -40,7 +40,7 @@ inline Answer test_state_and_set_up(Ref<PhaseByteEffect> self, KeptByte kept) {
             self->phase() = 0;
             self->word_34() = self->source_word();
             CALL(resident_rand(), 0x40, 3);
-            self->kept_byte() = (random >> kept.shift) + kept.base;
+            self->byte_06() = (random >> set_up.shift) + set_up.base;
         }
         WHEN(Life::running) {
         }

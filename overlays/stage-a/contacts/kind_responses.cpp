@@ -36,7 +36,7 @@ Answer settle_toward(s32 step) {
         }
         JOIN(0x20, 8);
         main_actor_record->y() = settle_y;
-        mark_high_y_placement();
+        set_byte_1F800253_to_4();
         return done(main_actor_record->byte_145() == 1);
     }
 }

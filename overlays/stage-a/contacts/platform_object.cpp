@@ -63,7 +63,7 @@ Answer meet_from_larger_y() {
         BLOCK(0x8010CCE0, 4);
         if (!scratch_1F800098) {
             BLOCK(0x8010CCF0, 11);
-            mark_high_y_placement();
+            set_byte_1F800253_to_4();
             place_on_platform();
             IF (main_actor_record->byte_145() == 1, AND(0x8010CD1C, 4, main_actor_record->vertical_speed() < 0)) {
                 BLOCK(0x8010CD2C, 2);

@@ -136,7 +136,7 @@ Answer meet_sloped_surface() {
             goto finish;
         }
         BLOCK(0x8010CE44, 14);
-        mark_high_y_placement();
+        set_byte_1F800253_to_4();
         {
             const u16 point_y = point->y();
             const u16 surface_offset = surface->vertical_offset();

@@ -92,7 +92,7 @@ Answer meet_margined_cylinder() {
 
     below:
         BLOCK(0x8010DEB8, 10);
-        mark_high_y_placement();
+        set_byte_1F800253_to_4();
         place_at_height(actor, point->world_y() + s16(offset));
         if (actor->flags_145() != 1) goto finish;
         BLOCK(0x8010DEE0, 4);

@@ -111,7 +111,7 @@ Answer meet_margined_cylinder() {
 
     positive_offset:
         BLOCK(0x80109E9C, 10);
-        mark_high_y_placement();
+        set_byte_1F800253_to_4();
         place_at_height(actor, centre->world_y() + s16(offset));
         if (actor->flags_145() != 1) goto finish;
         BLOCK(0x80109EC4, 4);

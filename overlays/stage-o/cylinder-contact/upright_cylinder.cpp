@@ -176,7 +176,7 @@ Answer meet_upright_cylinder() {
 
     bumped_from_below:
         BLOCK(0x80109DB4, 7);
-        mark_high_y_placement();
+        set_byte_1F800253_to_4();
         v1 = subject->vertical_speed();
         subject->y() = u16(link->y()) + offset;
         if (s16(v1) >= 0) goto speed_kept;

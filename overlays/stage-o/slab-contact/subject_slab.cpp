@@ -152,7 +152,7 @@ Answer meet_tilted_slab() {
             if (underside_y < subject_top) goto finish;
         }
         BLOCK(0x8010A0EC, 10);
-        mark_high_y_placement();
+        set_byte_1F800253_to_4();
         v1 = subject->vertical_speed();
         {
             const s32 line_y = u16(link->y());

@@ -9,7 +9,7 @@ namespace {
 
 using namespace phase_byte_effect;
 
-constexpr KeptByte byte_06_at_set_up{10, 18};
+constexpr Byte06SetUp byte_06_at_set_up{10, 18};
 
 constexpr Ref<PhaseByteEffect> self{s0};
 

@@ -149,7 +149,7 @@ Answer meet_ceiling() {
         JOIN(0x8010C4E8, 4);
         if (s16(offset) < 0) return frame.ret(offset << 16);
         BLOCK(0x8010C4F8, 10);
-        mark_high_y_placement();
+        set_byte_1F800253_to_4();
         place_at_height(main, object->y() + s16(offset));
         IF (main->byte_145() == 1, AND(0x8010C520, 4, main->vertical_speed() < 0)) {
             BLOCK(0x8010C530, 1);

@@ -8,7 +8,7 @@ namespace {
 using namespace phase_byte_effect;
 
 constexpr s32 y_step = 3, wander_mask = 7, wander_centre = 3;
-constexpr KeptByte kept_byte{11, 8};
+constexpr Byte06SetUp byte_06_at_set_up{11, 8};
 
 constexpr Ref<PhaseByteEffect> self{s0};
 constexpr Int random{v0};
@@ -21,7 +21,7 @@ Answer wandering_effect() {
     ROUTINE(0x801380EC, 8) {
         frame.open();
         self = a0;
-        RUN(0x8013810C, 0x8013814C, test_state_and_set_up(self, kept_byte));
+        RUN(0x8013810C, 0x8013814C, test_state_and_set_up(self, byte_06_at_set_up));
         SELECT(verdict())
         WHEN(Way::hand_over) goto hand_over;
         WHEN(Way::rest) goto done;

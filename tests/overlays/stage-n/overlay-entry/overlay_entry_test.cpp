@@ -10,7 +10,7 @@ constexpr Place sub_state = modes.u16(0x50), stage_state = modes.u8(0x6B), pause
 
 const Values closing{{stage_state, 0}, {pause, 0}, {sub_state, 0}};
 
-TEST(StageNAreaEntry, TheEntrySetsUpThenActsOnTheChoice) {
+TEST(StageNOverlayEntry, TheEntrySetsUpThenActsOnTheChoice) {
     const Values scene{{mem.u32(0x1F800138), modes}, {sub_state, 1}, {stage_state, 6}, {pause, 1}};
     play({"stage-n", entry_routine, {}, scene},
          {

@@ -6,7 +6,7 @@
 #include "game/stage-n/routines.h"
 #include "game/stage_objects.h"
 
-namespace stage_n::area_entry {
+namespace stage_n::overlay_entry {
 namespace {
 
 enum EntryStep : u16 { preparing, choosing };
@@ -88,6 +88,6 @@ Answer entry_routine() {
 }
 
 }  // namespace
-}  // namespace stage_n::area_entry
+}  // namespace stage_n::overlay_entry
 
-BODY(stage_n, func_8011185C, stage_n::area_entry::entry_routine());
+BODY(stage_n, func_8011185C, stage_n::overlay_entry::entry_routine());
