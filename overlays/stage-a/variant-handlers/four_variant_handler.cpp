@@ -23,7 +23,7 @@ constexpr Address table_8014795C = 0x8014795C, table_8014796C = 0x8014796C;
 constexpr VariantValues variant_1_values{burst_count, 0x80147A3C, 4, 0x8013B47C};
 constexpr VariantValues variant_2_values{progress_800BFB51, 0x80147AF4, 12, 0x8013BB44};
 constexpr int code_43 = 43, code_45 = 45;
-constexpr int offset_192 = 192, height_384 = 384;
+constexpr int half_84_value = 192, half_86_value = 384;
 
 constexpr Routine four_variant_worker_0{0x8013B1DC}, four_variant_worker_1{0x8013B32C},
     four_variant_worker_2{0x8013B9F8};
@@ -44,8 +44,8 @@ bool trigger_holds() {
 void hand_over_to_variant_1() {
     progress_800BFA43 = variant_1;
     self->flags() = active_9;
-    self->half_84() = offset_192;
-    self->half_86() = height_384;
+    self->half_84() = half_84_value;
+    self->half_86() = half_86_value;
     self->sub_state() = 0;
     self->state() = WorkerSubState::trigger;
     self->selector() = variant_1;
@@ -53,7 +53,7 @@ void hand_over_to_variant_1() {
 
 Answer four_variant_worker_0_body() {
     enum { sub_state_0, sub_state_1, sub_state_2 };
-    constexpr Int is_free{v0};
+    constexpr Int test_answer{v0};
 
     STORES(0x8013B1E0, 0x8013B1F4, 0x8013B1FC, 0x8013B20C, 0x8013B28C, 0x8013B2C0, 0x8013B2CC, 0x8013B2E8, 0x8013B2F0,
            0x8013B2F8, 0x8013B300, 0x8013B304, 0x8013B308, 0x8013B30C);
@@ -70,7 +70,7 @@ Answer four_variant_worker_0_body() {
         WHEN(sub_state_1) {
             BLOCK(0x8013B290, 2);
             CALL(resident_8005308C(), 0x8013B298, 2);
-            if (is_free) {
+            if (test_answer) {
                 BLOCK(0x8013B2A0, 2);
                 CALL(resident_80042354(1, 2), 0x8013B2A8, 4);
                 CALL(start_sequence_table(self, table_8014796C), 0x8013B2B8, 6);
@@ -216,7 +216,7 @@ Answer place_by_variant() {
     SECTION(0x8013BDC4) {
         {
             const u8 flags_0B_value = self->flags_0B();
-            set_flags_and_extents(self, height_384);
+            set_flags_and_extents(self, half_86_value);
             self->counter() = 0;
             self->flags_0B() = (flags_0B_value & flags_0B_kept_bits) | flags_0B_top_bit;
         }

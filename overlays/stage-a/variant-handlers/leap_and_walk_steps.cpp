@@ -64,9 +64,9 @@ void prepare_leap() {
 }
 
 Answer leap() {
-    enum { set_up, moving, falling };
+    enum { set_up, moving, speed_above_0 };
     constexpr int byte_1EC_value = 8, speed_limit = 14336;
-    constexpr Var<s16> fall_speed{v0};
+    constexpr Var<s16> new_speed{v0};
 
     STORES(0x80139AA0, 0x80139AA8, 0x80139AF0, 0x80139AF8, 0x80139B34, 0x80139B44, 0x80139B5C, 0x80139B64, 0x80139B6C,
            0x80139B78, 0x80139B88, 0x80139B90, 0x80139BA4, 0x80139BD0, 0x80139C00, 0x80139C1C, 0x80139C24, 0x80139C2C,
@@ -86,7 +86,7 @@ Answer leap() {
             CALL(resident_80041718(self, code_102, 0), 0x80139B94, 5);
             ++self->step_byte();
         }
-        WHEN(moving, falling) {
+        WHEN(moving, speed_above_0) {
             IF (step == moving, AND(0x80139BA8, 4, self->vertical_speed() > 0)) {
                 BLOCK(0x80139BB8, 3);
                 CALL(resident_80041718(self, code_103, 8), 0x80139BC4, 4);
@@ -96,9 +96,9 @@ Answer leap() {
             JOIN(0x80139C30, 10);
             {
                 const s16 speed = self->vertical_speed();
-                fall_speed = self->vertical_speed() = speed + self->gravity();
+                new_speed = self->vertical_speed() = speed + self->gravity();
             }
-            if (fall_speed >= speed_limit) {
+            if (new_speed >= speed_limit) {
                 BLOCK(0x80139C58, 1);
                 self->vertical_speed() = speed_limit;
             }

@@ -6,7 +6,7 @@ using namespace stage_a::variant_handlers;
 namespace {
 
 struct ProgressDrivenObject : Actor {
-    FIELD(u8, started_table_80147664, 0xBF)  // step 1: 1 when it started table_80147664, 0 when table_80147644
+    FIELD(u8, sequence_choice, 0xBF)  // 1 or 0: which of two sequences step 1 started
 };
 
 /// Values of `state`, the sub-state +5.
@@ -102,11 +102,11 @@ Answer run_five_step_sequence() {
             if (either_progress_bit_set()) {
                 BLOCK(0x8013A8B0, 5);
                 CALL(resident_object_set_state_table(self, table_80148790, table_80147664), 0x8013A8C4, 3);
-                self->started_table_80147664() = true;
+                self->sequence_choice() = true;
             } else {
                 BLOCK(0x8013A8D0, 4);
                 CALL(resident_object_set_state_table(self, table_80148790, table_80147644), 0x8013A8E0, 2);
-                self->started_table_80147664() = false;
+                self->sequence_choice() = false;
             }
             goto sequence_started;
         }
@@ -114,7 +114,7 @@ Answer run_five_step_sequence() {
             CALL(resident_80041098(self), 0x8013A8F0, 4);
             if (!wait_is_over(self)) goto go_on;
             BLOCK(0x8013A900, 9);
-            if (progress_800BFB04 && !self->started_table_80147664()) {
+            if (progress_800BFB04 && !self->sequence_choice()) {
                 BLOCK(0x8013A924, 6);
                 self->sub_state() = 0;
                 CALL(resident_object_set_state_table(self, table_80148790, table_801476AC), 0x8013A93C, 4);
@@ -250,7 +250,7 @@ Answer behaviour() {
             watch = progress_800BF922;
             if (watch == progress_done) {
                 self->state() = sub_state_3;
-                self->y() = progress_driven_floor_y;
+                self->y() = landing_y;
                 self->z() = 5634;
             } else {
                 BLOCK(0x8013AB0C, 4);

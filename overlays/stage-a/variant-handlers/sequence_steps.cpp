@@ -12,6 +12,12 @@ struct FourVariantObject : Actor {
     FIELD(s16, jitter_base_y, 0x50)
     FIELD(s16, jitter_base_z, 0x52)
     FIELD(s16, vertical_speed_50, 0x50)  // of the moved record
+    FIELD(Ptr<Actor>, moved_record, 0x14)
+};
+
+/// A step record that spawns a child and keeps it.
+struct ChildHolder : Actor {
+    FIELD(Ptr<Actor>, child, 0x14)
 };
 
 constexpr Frame wide_frame{40, 16, s1, s3, ra, s2, s0};
@@ -24,7 +30,8 @@ constexpr Ref<FourVariantObject> self{s1};
 Answer spawn_child() {
     enum { spawning, waiting };
     constexpr int main_actor_code = 207, written_2 = 2;
-    constexpr Ref<Actor> handler_object{s0}, child{v0};
+    constexpr Ref<ChildHolder> handler_object{s0};
+    constexpr Ref<Actor> child{v0};
 
     STORES(0x8013BF34, 0x8013BF3C, 0x8013BF88, 0x8013BF8C, 0x8013BFA8);
     ROUTINE(0x8013BF30, 10) {
@@ -37,7 +44,7 @@ Answer spawn_child() {
             if (child) {
                 BLOCK(0x8013BF74, 9);
                 burst_count = written_2;
-                handler_object->companion() = child;
+                handler_object->child() = child;
                 CALL(resident_800440E4(main_actor, main_actor_code, 2), 0x8013BF98, 5);
                 ++handler_object->step_byte();
             }
@@ -55,11 +62,11 @@ Answer spawn_child() {
 }
 
 Answer mark_child() {
-    constexpr Ref<Actor> handler_object{a0};
+    constexpr Ref<ChildHolder> handler_object{a0};
 
     STORES(0x8013BFD8);
     ROUTINE(0x8013BFD0, 5) {
-        handler_object->companion()->state() = 1;
+        handler_object->child()->state() = 1;
         return ret(true);
     }
 }
@@ -70,8 +77,8 @@ constexpr Ref<Actor> moved{s0};
 constexpr FixedPoint fixed_point{14249, -8945, 7826};
 constexpr int move_calls = 30;
 
-/// Values of the moved record's `state`.
-enum MovedState { before_the_move = 0, moving = 2 };
+/// Values of the moved record's `state` (+5): 0 at the start and at the end, 2 before the move.
+enum MovedState { state_0 = 0, state_2 = 2 };
 
 /// `step` is the step as read on entry.
 void plan_move(u8 step) {
@@ -111,11 +118,11 @@ Answer hop_to_fixed_point() {
         self = a0;
         s2 = 2, s3 = 1;
         step = self->step_byte();
-        moved = self->companion();
+        moved = self->moved_record();
         SELECT(step)
         WHEN(starting) {
             BLOCK(0x8013B4FC, 6);
-            moved->state() = before_the_move;
+            moved->state() = state_0;
             CALL(resident_800440E4(main_actor, main_actor_code, 4), 0x8013B514, 4);
             step = self->step_byte();
             self->timer() = 15;
@@ -127,7 +134,7 @@ Answer hop_to_fixed_point() {
                 BLOCK(0x8013B540, 3);
                 CALL(resident_8004ED0C(code_157, 1), 0x8013B54C, 3);
                 CALL(resident_8004D650(code_157, 1), 0x8013B558, 5);
-                moved->state() = moving;
+                moved->state() = state_2;
                 step = self->step_byte();
             next_step:
                 JOIN(0x8013B56C, 2);
@@ -145,7 +152,7 @@ Answer hop_to_fixed_point() {
                 CALL(resident_80074590(call_56, 22, 0), 0x8013B6A0, 4);
                 CALL(resident_80074590(call_42, 20, 0), 0x8013B6B0, 11);
                 place(moved, fixed_point);
-                moved->state() = before_the_move;
+                moved->state() = state_0;
                 moved->variant() = 2;
                 moved->flags() = ActorFlag::active;
                 finished = true;
@@ -167,8 +174,8 @@ struct At {
         step_1_ends = 46,
         step_2_calls = 115,
         step_4_cue = 160,
-        first_step_5_cue = 165,
-        second_step_5_cue = 175,
+        step_5_cue_165 = 165,
+        step_5_cue_175 = 175,
         jitter_starts = 200,
         step_6_ends = 220,
         smaller_mask = 256,
@@ -249,8 +256,8 @@ Answer run_step(Int step) {
         }
         CASE(0x8013B88C, 6) {
             SELECT(self->counter())
-            WHEN(At::first_step_5_cue) CALL(cue_48(), 0x8013B8C4);
-            WHEN(At::second_step_5_cue) {
+            WHEN(At::step_5_cue_165) CALL(cue_48(), 0x8013B8C4);
+            WHEN(At::step_5_cue_175) {
                 BLOCK(0x8013B8A4, 8);
                 ++self->step_byte();
                 CALL(cue_48(), 0x8013B8C4, 2);

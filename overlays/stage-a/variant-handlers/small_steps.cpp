@@ -12,9 +12,9 @@ struct HopRecord : Actor {
 
 // Each frame of the hop moves at the speed that the last frame left.
 
-Answer hop_out() {
-    enum { taking_off, rising, falling };
-    constexpr int rise_code = 99, fall_code = 100, drift = 8;
+Answer hop() {
+    enum { starting, rising, falling };
+    constexpr int code_99 = 99, code_100 = 100, z_step = 8;
     constexpr Ref<HopRecord> self{s0};
     constexpr Int step{v1};
     constexpr Var<s16> speed{v0}, height{v0};
@@ -27,10 +27,10 @@ Answer hop_out() {
         step = self->step_byte();
         RUN(0x8013A6C8, 0x8013A6E8, section::pass_short_tree_of_three(step));
         SELECT(step)
-        WHEN(taking_off) {
+        WHEN(starting) {
             BLOCK(0x8013A6F0, 5);
             self->step_byte() = rising;
-            CALL(resident_80041768(self, rise_code, 0), 0x8013A704, 5);
+            CALL(resident_80041768(self, code_99, 0), 0x8013A704, 5);
             self->vertical_speed() = -6144;
             self->gravity() = 512;
         }
@@ -43,12 +43,12 @@ Answer hop_out() {
                 const s16 z = self->z();
                 self->fine_y() = y + old_speed * 256;
                 self->vertical_speed() = speed = old_speed + gravity;
-                self->z() = z - drift;
+                self->z() = z - z_step;
             }
             if (speed > 0) {
                 BLOCK(0x8013A750, 7);
                 ++self->step_byte();
-                CALL(resident_80041768(self, fall_code, 8), 0x8013A76C, 2);
+                CALL(resident_80041768(self, code_100, 8), 0x8013A76C, 2);
             }
         }
         WHEN(falling) {
@@ -59,14 +59,14 @@ Answer hop_out() {
                 const s16 z = self->z();
                 self->fine_y() = y + old_speed * 256;
                 const s16 speed_again = self->vertical_speed();
-                self->z() = z - drift;
+                self->z() = z - z_step;
                 const s16 gravity = self->gravity();
                 height = self->y();
                 self->vertical_speed() = speed_again + gravity;
             }
-            if (height >= progress_driven_floor_y) {
+            if (height >= landing_y) {
                 BLOCK(0x8013A7B0, 4);
-                self->y() = progress_driven_floor_y;
+                self->y() = landing_y;
                 finished = true;
                 goto finish;
             }
@@ -91,13 +91,13 @@ Answer write_code() {
 /// Spawns a record that func_801280D0 sets up as variant 26, then calls resident_8004D604. Answers 0 while no record is
 /// free.
 Answer spawn_variant_26() {
-    constexpr int alloc_code = 16, set_up_variant = 26, code_80 = 80, bit_0x80 = 0x80;
+    constexpr int kind_16 = 16, set_up_variant = 26, code_80 = 80, bit_0x80 = 0x80;
     constexpr Ref<Actor> self{a0}, new_record{a2};
 
     STORES(0x8013AE7C, 0x8013AEB0, 0x8013AEBC, 0x8013AEC8);
     ROUTINE(0x8013AE78, 6) {
         bare_frame.open();
-        CALL(resident_actor_alloc(self, 2, 3, alloc_code), 0x8013AE90, 3);
+        CALL(resident_actor_alloc(self, 2, 3, kind_16), 0x8013AE90, 3);
         new_record = v0;
         a0 = code_80;
         if (new_record) {
@@ -145,7 +145,7 @@ Answer test_scratch_actor_variant() {
 
 }  // namespace
 
-BODY(stage_a, func_8013A6A8, hop_out());
+BODY(stage_a, func_8013A6A8, hop());
 BODY(stage_a, func_8013AE4C, write_code());
 BODY(stage_a, func_8013AE78, spawn_variant_26());
 BODY(stage_a, func_8013AEE0, pass_position());

@@ -39,23 +39,24 @@ void shift_companion(Cell<s16> coordinate, s32 distance) {
     if (companion) coordinate += distance;
 }
 
-void put_companion_below() {
+void place_in_mode_0() {
     if (!companion) return;
     companion->x() = object->x();
     companion->y() = object->y() + 300;
     companion->z() = object->z();
 }
 
-void put_companion_between() {
+void place_between() {
     if (!companion) return;
-    companion->x() = (object->first_between()->world_x() + object->second_between()->world_x()) / 2;
-    companion->y() = (object->first_between()->world_y() + object->second_between()->world_y()) / 2;
-    companion->z() = (object->first_between()->world_z() + object->second_between()->world_z()) / 2;
+    companion->x() = (object->record_p()->world_x() + object->record_q()->world_x()) / 2;
+    companion->y() = (object->record_p()->world_y() + object->record_q()->world_y()) / 2;
+    companion->z() = (object->record_p()->world_z() + object->record_q()->world_z()) / 2;
     companion->heading() = (object->heading() - quarter_turn) & angle_mask;
 }
 
-/// Answers whether it has fallen to the fall point. A missing companion answers at once, so that the mode ends.
-bool drop_companion() {
+/// Answers whether the companion's y has reached the fall point's. A missing companion answers at once, so that the
+/// mode ends.
+bool fall_step_of_companion() {
     constexpr int fall_step = 16;
     if (!companion) return true;
     companion->x() = fall_point.x;
@@ -73,11 +74,11 @@ Answer place_companion() {
         SELECT(object->placement_mode())
         WHEN(PlacementMode::mode_0) {
             BLOCK(0x8013A040, 10);
-            put_companion_below();
+            place_in_mode_0();
         }
         WHEN(PlacementMode::between) {
             BLOCK(0x8013A068, 38);
-            put_companion_between();
+            place_between();
             CALL(resident_cos(object->heading()), 0x8013A100, 10);
             shift_companion(companion->x(), cosine * heading_offset >> 12);
             CALL(resident_sin(object->heading()), 0x8013A128, 9);
@@ -91,7 +92,7 @@ Answer place_companion() {
         }
         WHEN(PlacementMode::fall) {
             BLOCK(0x8013A194, 11);
-            if (!drop_companion()) return done();
+            if (!fall_step_of_companion()) return done();
             BLOCK(0x8013A1C0, 3);
             CALL(resident_80074590(call_14, -16, 0), 0x8013A1CC, 7);
             progress_800BFA42 = ProgressCode::code_83;
@@ -225,7 +226,7 @@ Answer run_variant_1_phase(Ref<Actor> self) {
         }
         WHEN(phase_1) {
             BLOCK(0x8013A364, 3);
-            CALL(turn_back(self, variant_1_heading), 0x8013A370, 3);
+            CALL(turn_toward_heading(self, variant_1_heading), 0x8013A370, 3);
             if (turned) self->state() = WorkerSubState::trigger;
         }
         return done();

@@ -11,8 +11,8 @@ struct SpawningObject : Actor {
     FIELD(s16, gravity, 0x50)
     FIELD(u8, placement_mode, 0x5F)
     FIELD(u32, word_7C, 0x7C)
-    FIELD(Ptr<Part>, first_between, 0xD0)
-    FIELD(Ptr<Part>, second_between, 0xDC)
+    FIELD(Ptr<Part>, record_p, 0xD0)  // mode 1 places the companion between P and Q
+    FIELD(Ptr<Part>, record_q, 0xDC)
 };
 
 /// Values of placement_mode: where the worker puts the companion record on every call.

@@ -1,22 +1,26 @@
-// The object handler with three sub-state workers: the workers wait for the trigger, start the block that the phase
-// selects and advance the phase.
+// The object handler with three sub-state workers: the set-up picks a variant byte +0x5E from progress bytes, and the
+// running state calls the resident object routines and then the worker that the sub-state +5 chooses.
 #include "overlays/stage-a/variant-handlers/variant_handler.h"
 
 using namespace stage_a::variant_handlers;
 
 namespace {
 
-/// Values of `phase_5E` (+0x5E), the phase: it selects the block of sub-state 1.
-enum Phase { phase_0, phase_1, phase_2, phase_3 };
+struct ThreeWorkerObject : Actor {
+    FIELD(u8, variant_byte, 0x5E)  // chosen at set-up; the workers read and change it
+};
+
+/// Values of `variant_byte`.
+enum Variant { variant_0, variant_1, variant_2, variant_3 };
 /// Values of `state` (+5), each selecting one worker.
-enum SubState { trigger, phase_block, phase_advance };
+enum SubState { sub_state_0, sub_state_1, sub_state_2 };
 
 constexpr SetUpArgs set_up_args{15, 0x80141614};
-constexpr int phase_0_ended = 0x40;  // of the progress byte, set by sub-state 2
+constexpr int bit_0x40 = 0x40;  // of progress_800BF93D; func_8013CB70 sets it when it finishes with variant 0
 
 constexpr Routine await_trigger{0x8013CAC0}, start_phase_block{0x8013CB14}, advance_phase{0x8013CB70};
 
-constexpr Ref<Actor> self{s1};
+constexpr Ref<ThreeWorkerObject> self{s1};
 
 Answer set_up() {
     constexpr Int progress{v1}, life{v1};
@@ -31,19 +35,19 @@ Answer set_up() {
         progress = progress_800BF93D;
         if (progress == progress_done) {
             BLOCK(0x8013C974, 6);
-            self->phase_5E() = phase_3;
+            self->variant_byte() = variant_3;
             CALL(resident_80041768(self, 0, 0), 0x8013C98C, 2);
         } else {
             BLOCK(0x8013C994, 4);
-            if (!(progress & phase_0_ended)) {
-                self->phase_5E() = phase_0;
+            if (!(progress & bit_0x40)) {
+                self->variant_byte() = variant_0;
             } else {
                 BLOCK(0x8013C9A4, 6);
                 if (progress_800BFB59) {
-                    self->phase_5E() = phase_2;
+                    self->variant_byte() = variant_2;
                 } else {
                     BLOCK(0x8013C9BC, 1);
-                    self->phase_5E() = phase_1;
+                    self->variant_byte() = variant_1;
                 }
             }
         }
@@ -69,15 +73,15 @@ Answer run() {
         CALL(resident_80041098(self), 0x8013CA24, 2);
         CALL(resident_8004190C(self), 0x8013CA2C, 8);
         SELECT(self->state())
-        WHEN(trigger) {
+        WHEN(sub_state_0) {
             BLOCK(0x8013CA64, 2);
             CALL(await_trigger(self), 0x8013CA6C, 2);
         }
-        WHEN(phase_block) {
+        WHEN(sub_state_1) {
             BLOCK(0x8013CA74, 2);
             CALL(start_phase_block(self), 0x8013CA7C, 2);
         }
-        WHEN(phase_advance) {
+        WHEN(sub_state_2) {
             BLOCK(0x8013CA84, 2);
             CALL(advance_phase(self), 0x8013CA8C, 1);
         }

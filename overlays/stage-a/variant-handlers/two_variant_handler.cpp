@@ -105,7 +105,7 @@ Answer two_variant_worker_0_body() {
             RUN(0x801392C0, 0x801392D8, start_on_trigger(self, common_table_800A3D90));
             if (passed()) enter_phases(self);
         }
-        WHEN(WorkerSubState::phases) {
+        WHEN(WorkerSubState::steps) {
             RUN(0x801392F0, 0x80139300, run_sequence_with_gate(self));
             if (passed()) RUN(0x80139310, 0x80139430, run_variant_0_step(self));
         }
@@ -124,7 +124,7 @@ constexpr Address step_2_tables[] = {0x801471D0, 0x80147210, 0x80147250};
 constexpr Address table_80147290 = 0x80147290, table_801472A8 = 0x801472A8;
 constexpr int code_7 = 7, code_20 = 20;
 constexpr int low_four_bits = 0x0F, bit_0x10 = 0x10;  // in progress_800BFA46
-constexpr int calling_value = 23, call_53 = 53, call_26 = 26;
+constexpr int byte_46_value = 23, call_53 = 53, call_26 = 26;
 
 /// Passes when the progress byte `choice` from 0x800BFAD8 on is not 0, which it then notes and leaves its table for:
 /// RUN(first, first + 0x14, ...).
@@ -225,7 +225,7 @@ Answer two_variant_worker_1_body() {
             RUN(0x801394B8, 0x801394D0, start_on_trigger(self, common_table_800A3D70));
             if (passed()) enter_phases(self);
         }
-        WHEN(WorkerSubState::phases) {
+        WHEN(WorkerSubState::steps) {
             BLOCK(0x801394E8, 4);
             if (!progress_800BF816) {
                 BLOCK(0x801394F8, 3);
@@ -234,7 +234,7 @@ Answer two_variant_worker_1_body() {
             }
             BLOCK(0x80139504, 2);
             CALL(resident_80041098(self), 0x8013950C, 4);
-            IF (self->byte_46() == calling_value, AND(0x8013951C, 5, (run_pass_count & 15) == 0)) {
+            IF (self->byte_46() == byte_46_value, AND(0x8013951C, 5, (run_pass_count & 15) == 0)) {
                 BLOCK(0x80139530, 3);
                 CALL(resident_80074590(call_53, 20, 0), 0x8013953C);
             }

@@ -5,13 +5,18 @@ using namespace stage_a::variant_handlers;
 
 namespace {
 
+/// The record at 0x800BF844, as func_8013C860 writes it.
+struct PlacedRecord : Actor {
+    FIELD(s16, half_60, 0x60)
+};
+
 struct TwoWorkerObject : Actor {
     NESTED(ShortVector, rest_position, 0x48)  // of the record at 0x800BF844
-    FIELD(s16, counter_72, 0x72)              // the first sequence picks its cue call by it
+    FIELD(s16, counter_72, 0x72)              // func_8013BFE4 picks its cue call by it; func_8013C170 counts in it
 };
 
 /// Values of `selector`.
-enum Selector { first_worker, second_worker };
+enum Selector { selects_worker_0, selects_worker_1 };
 /// Values of progress_800BFA36.
 enum Progress { progress_0, progress_1, progress_2 };
 
@@ -57,10 +62,10 @@ Answer run_worker_0_phase(Ref<Actor> self) {
         }
         WHEN(phase_2) {
             BLOCK(0x8013C4E4, 3);
-            CALL(turn_back(self, set_up_heading), 0x8013C4F0, 2);
+            CALL(turn_toward_heading(self, set_up_heading), 0x8013C4F0, 2);
             if (!turned) return done();
             BLOCK(0x8013C4F8, 5);
-            if (progress_800BFA36 == progress_2) self->selector() = second_worker;
+            if (progress_800BFA36 == progress_2) self->selector() = selects_worker_1;
             JOIN(0x8013C50C, 1);
             self->state() = WorkerSubState::trigger;
         }
@@ -193,9 +198,9 @@ Answer behaviour() {
             write_set_up_fields(self);
             if (progress_800BFA36 == progress_2) {
                 BLOCK(0x8013C7D0, 1);
-                self->selector() = second_worker;
+                self->selector() = selects_worker_1;
             } else {
-                self->selector() = first_worker;
+                self->selector() = selects_worker_0;
             }
             JOIN(0x8013C7D4, 5);
             start_running(self);
@@ -223,7 +228,7 @@ constexpr int main_actor_code = 0x80B4, call_49 = 49;
 Answer place_handled_object() {
     constexpr FixedPoint fixed_position{6800, -4702, 11500};
     constexpr Ref<TwoWorkerObject> self{a0};
-    constexpr Ref<PathActor> object{v1};
+    constexpr Ref<PlacedRecord> object{v1};
 
     STORES(0x8013C86C, 0x8013C874, 0x8013C878, 0x8013C87C, 0x8013C880, 0x8013C884, 0x8013C88C, 0x8013C890, 0x8013C898,
            0x8013C89C);
@@ -231,7 +236,7 @@ Answer place_handled_object() {
         object = handled_object_ptr;
         object->state() = 1;
         object->selector() = 0;
-        object->path_heading() = 0;
+        object->half_60() = 0;
         object->sub_state() = 0;
         self->rest_position()->x() = object->x() = fixed_position.x;
         self->rest_position()->y() = object->y() = fixed_position.y;

@@ -13,9 +13,10 @@
 
 namespace stage_a::variant_handlers {
 
-/// Values of `state` (+5), the worker's sub-state: 0 waits for the trigger, 1 runs the phases.
+/// Values of `state` (+5), the worker's sub-state: 0 waits for the trigger, 1 runs the phases (the two-variant
+/// handler's workers call them steps).
 struct WorkerSubState {
-    enum : u8 { trigger, phases };
+    enum : u8 { trigger, phases, steps = phases };
 };
 
 /// What `try_set_up` passes to `resident_800519E0` besides the record and the kind code.
@@ -35,7 +36,7 @@ inline constexpr int resource_slot = 14;  // of resource_ptr_table
 inline constexpr u8 active_9 = 9;       // in the kind/active byte +0: the set-ups write 9
 inline constexpr u8 trigger_value = 3;  // in the trigger byte +0x2B
 inline constexpr int effect_value = -10, effect_2316 = 2316;
-inline constexpr s16 progress_driven_floor_y = -3870;
+inline constexpr s16 landing_y = -3870;  // of the hop's landing test; the progress-driven set-up writes it too
 
 inline constexpr Frame worker_frame{32, 16, s0, s1, ra};
 inline constexpr Frame step_frame{24, 16, s0, ra}, bare_frame{24, 16, ra};
@@ -46,7 +47,7 @@ inline constexpr Int finished{v0};
 // ---- services ----
 
 /// Nonzero once it faces `heading`.
-inline Call turn_back(Ptr<Actor> self, s32 heading) { return turn_actor_toward(self, heading, 256); }
+inline Call turn_toward_heading(Ptr<Actor> self, s32 heading) { return turn_actor_toward(self, heading, 256); }
 
 inline Call load_state_tables(Ptr<Actor> self, Address first_sequence = common_table_800A3D18) {
     self->resource() = resource_ptr_table[resource_slot];
@@ -85,9 +86,9 @@ inline void place(Ptr<Actor> actor, FixedPoint point) {
     actor->z() = point.z;
 }
 
-inline void set_flags_and_extents(Ptr<Actor> self, s32 height) {
+inline void set_flags_and_extents(Ptr<Actor> self, s32 half_86) {
     self->flags() = active_9;
-    set_extents(self, 140, 280, 192, height);
+    set_extents(self, 140, 280, 192, half_86);
     self->half_58() = 0;
     self->half_54() = 0;
 }

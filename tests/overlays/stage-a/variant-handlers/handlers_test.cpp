@@ -14,7 +14,7 @@ TEST(VariantHandlers, RetryTheirSetUpAndHandMainState3On) {
     }
 }
 
-TEST(VariantHandlers, RunTheWorkerOfTheirRole) {
+TEST(VariantHandlers, RunTheWorkerThatTheirSelectorNames) {
     const struct {
         Address behaviour;
         Place selector;
@@ -23,8 +23,8 @@ TEST(VariantHandlers, RunTheWorkerOfTheirRole) {
     } kinds[] = {
         {0x80139710, variant, {0x8013924C, 0x80139458}, 0},
         {0x8013A398, variant, {0x80139E58, 0x8013A208}, 0},
-        {0x8013BCAC, role, {0x8013B1DC, 0x8013B32C, 0x8013B9F8, 0x8013BB64}, 3},
-        {0x8013C6B4, role, {0x8013C354, 0x8013C530}, 3},
+        {0x8013BCAC, byte_5E, {0x8013B1DC, 0x8013B32C, 0x8013B9F8, 0x8013BB64}, 3},
+        {0x8013C6B4, byte_5E, {0x8013C354, 0x8013C530}, 3},
     };
     for (const auto& kind : kinds) {
         int number = 0;
@@ -33,7 +33,7 @@ TEST(VariantHandlers, RunTheWorkerOfTheirRole) {
                  {{"runs the worker", {}, {}, {{worker, self}}, only({trigger_byte, kind.trigger_byte_after})}});
         }
         play({"stage-a", kind.behaviour, {self}, {{main_state, 1}, {run_gate, 1}, {kind.selector, number}}},
-             {{"no role", {}, {}, {{resident_800518FC, self}}}});
+             {{"no worker named", {}, {}, {{resident_800518FC, self}}}});
     }
 }
 
@@ -63,7 +63,7 @@ TEST(VariantHandlers, StartOnTheTriggerAndWaitForTheirSequences) {
     }
 }
 
-TEST(VariantHandlers, ReadTheirStateBeforeClearingTheEventByte) {
+TEST(VariantHandlers, ReadTheirStateBeforeClearingTheTriggerByte) {
     for (const Address behaviour : {0x80139710, 0x8013A398, 0x8013BCAC, 0x8013C6B4}) {
         play({"stage-a", behaviour, {self}, fresh},
              {{.name = "set up",
@@ -95,15 +95,15 @@ TEST(TwoVariantHandler, Variant0Worker) {
              {.name = "phase 1, 0x800BF8DF 255",
               .given = {ended_in(1), {mem.u8(0x800BF8DF), 255}},
               .calls = plays(0x80146EB8),
-              .holds = only({playing(3), {choice, 12}}),
+              .holds = only({playing(3), {code_byte, 12}}),
               // 0x800BF8DF is read once
-              .accesses = {etc, load(phase), load(mem.u8(0x800BF8DF)), store(choice, 12), etc}},
+              .accesses = {etc, load(phase), load(mem.u8(0x800BF8DF)), store(code_byte, 12), etc}},
              {"phase 1, 0x800BFADB set", {ended_in(1), byte_ADB}, {}, plays(0x80146EE0), only(playing(2))},
              {"phase 1, 0x800BFA3A set",
               {ended_in(1), byte_A3A},
               {},
               plays(0x80146EB8),
-              only({playing(3), {choice, 6}})},
+              only({playing(3), {code_byte, 6}})},
              {"phase 1, both set", {ended_in(1), byte_A3A, byte_ADB}, {}, plays(0x80146F78), only(playing(3))},
              {"phase 2", ended_in(2), {}, plays(0x800A3E38), only(playing(3))},
              {"phase 2, 0x800BFADB set", {ended_in(2), byte_ADB}, {}, plays(0x80146F78), only(playing(3))},
@@ -115,39 +115,39 @@ TEST(TwoVariantHandler, Variant1Worker) {
     constexpr Place progress = mem.u8(0x800BF937), progress_800BFAD8 = mem.u8(0x800BFAD8),
                     progress_800BFA46 = mem.u8(0x800BFA46);
     constexpr Place byte_47 = self.u8(0x47), progress_800BF816 = mem.u8(0x800BF816), tick = mem.u16(0x1F80017C);
-    const Values selector_23 = {playing(0), {self.u8(0x46), 23}};
+    const Values byte_46_at_23 = {playing(0), {self.u8(0x46), 23}};
     play({"stage-a", 0x80139458, {self}, {byte_47, 9}},
          {
              {"byte 0x800BF816 set", {progress_800BF816, 1}, {}, {}, only()},
              {"resident_80074590 on tick 16",
-              {selector_23, {progress_800BF816, 1}, {tick, 16}},
+              {byte_46_at_23, {progress_800BF816, 1}, {tick, 16}},
               {},
               {resident_80041098, {resident_80074590, 53, 20, 0}, resident_8004190C},
               only()},
-             {"tick 8", {selector_23, {tick, 8}}, {}, {resident_80077E7C, resident_80041098, resident_8004190C}},
+             {"tick 8", {byte_46_at_23, {tick, 8}}, {}, {resident_80077E7C, resident_80041098, resident_8004190C}},
              {"phase 0", ended_in(0), {}, plays(0x80146EA8), only(playing(1))},
              {"phase 1", ended_in(1), {}, plays(0x80147108), only(playing(3))},
              {"phase 1, 0x800BF937 255",
               {ended_in(1), {progress, 255}},
               {},
               plays(0x80146EC8),
-              only({playing(3), {choice, 20}})},
+              only({playing(3), {code_byte, 20}})},
              {"phase 1, 0x800BF937 1",
               {ended_in(1), {progress, 1}},
               {},
               plays(0x80146ED8),
-              only({playing(2), {choice, 7}})},
-             {"phase 2, first byte",
+              only({playing(2), {code_byte, 7}})},
+             {"phase 2, 0x800BFAD8 set",
               {ended_in(2), {progress_800BFAD8, {1, 1, 1}}},
               {},
               plays(0x801471D0),
               only({playing(2), {byte_47, 0}})},
-             {"phase 2, second byte",
+             {"phase 2, 0x800BFAD9 set",
               {ended_in(2), {progress_800BFAD8, {0, 1, 1}}},
               {},
               plays(0x80147210),
               only({playing(2), {byte_47, 1}})},
-             {"phase 2, third byte",
+             {"phase 2, 0x800BFADA set",
               {ended_in(2), {progress_800BFAD8, {0, 0, 1}}},
               {},
               plays(0x80147250),
@@ -187,25 +187,25 @@ TEST(TwoVariantHandler, MarksEachStoreAtItsOwnInstruction) {
                                               {.name = "phase 1, 0x800BF8DF 255",
                                                .given = {ended_in(1), {mem.u8(0x800BF8DF), 255}},
                                                .stores = {{run_gate, 1, marked(0x801392F4)},
-                                                          {choice, 12, marked(0x801393EC)},
+                                                          {code_byte, 12, marked(0x801393EC)},
                                                           {phase, 3, marked(0x80139420)},
                                                           {wait_byte, 2, marked(0x8013942C)}}},
                                               {.name = "phase 1, 0x800BFA3A set",
                                                .given = {ended_in(1), {mem.u8(0x800BFA3A), 1}},
                                                .stores = {{run_gate, 1, marked(0x801392F4)},
-                                                          {choice, 6, marked(0x801393C8)},
+                                                          {code_byte, 6, marked(0x801393C8)},
                                                           {phase, 3, marked(0x80139420)},
                                                           {wait_byte, 2, marked(0x8013942C)}}},
                                           });
     // and each byte that variant 1's step 2 tests notes its number in a block of its own
     constexpr Place progress_800BFAD8 = mem.u8(0x800BFAD8), byte_47 = self.u8(0x47);
     play({"stage-a", 0x80139458, {self}}, {
-                                              {.name = "phase 2, second byte",
+                                              {.name = "phase 2, 0x800BFAD9 set",
                                                .given = {ended_in(2), {progress_800BFAD8, {0, 1}}},
                                                .stores = {{run_gate, 1, marked(0x801394F8)},
                                                           {byte_47, 1, marked(0x80139658)},
                                                           {wait_byte, 2, marked(0x801396EC)}}},
-                                              {.name = "phase 2, third byte",
+                                              {.name = "phase 2, 0x800BFADA set",
                                                .given = {ended_in(2), {progress_800BFAD8, {0, 0, 1}}},
                                                .stores = {{run_gate, 1, marked(0x801394F8)},
                                                           {byte_47, 2, marked(0x80139678)},
@@ -256,7 +256,7 @@ TEST(SpawningObject, StartsItsSequenceAndRunsItsPhases) {
               {ended_in(0), {mem.u8(0x800BF8E1), 1}},
               {},
               plays(0x80147434),
-              only({playing(1), {choice, 1}})},
+              only({playing(1), {code_byte, 1}})},
              {.name = "phase 1", .given = ended_in(1), .holds = only({state, 0})},
              {.name = "phase 2", .given = ended_in(2), .holds = only({main_state, 3})},
          });
@@ -331,7 +331,7 @@ TEST(SpawningVariant1, ChoosesByTheFirstByteNot255) {
     int expected = 8;
     for (const Address progress : {0x800BF8F4, 0x800BF91F, 0x800BF8E4, 0x800BF8E5}) {
         play({"stage-a", 0x8013A208, {self}, done},
-             {{"phase 0", {}, {}, plays(0x80147434), only({playing(1), {choice, expected++}})}});
+             {{"phase 0", {}, {}, plays(0x80147434), only({playing(1), {code_byte, expected++}})}});
         done = {done, {mem.u8(progress), 255}};
     }
     play({"stage-a", 0x8013A208, {self}},
@@ -376,7 +376,7 @@ TEST(SpawningVariants, MarkTheirStoresAtTheirOwnInstructions) {
                                               {.name = "phase 0",
                                                .given = {ended_in(0), {byte_A44, 1}},
                                                .stores = {{run_gate, 1, marked(0x8013A290)},
-                                                          {choice, 8, marked(0x8013A338)},
+                                                          {code_byte, 8, marked(0x8013A338)},
                                                           {phase, 1, marked(0x8013A354)},
                                                           {wait_byte, 2, marked(0x8013A360)}}},
                                           });
@@ -390,25 +390,25 @@ TEST(FourVariantObject, PlacesItselfByTheVariantByte) {
     const Calls set_up_calls = {{resident_800519E0, self, 15, 15, 0x801414AC}, state_tables_and_call(0)};
     const Values after_set_up = {
         set_up, {byte_7B, 0}, {flags_0B, 0x80}, {self.s16(0x42), 0}, {extents, {140, 280, 192, 384}}};
-    const Values at_second_spot = {after_set_up, {flags, 2}, at_point(self, 14129, -8988, 8200), {heading, 1322}};
-    play({"stage-a", 0x8013BCAC, {self}, {fresh, {role, 9}, {self.s16(0x42), 9}}},
+    const Values at_variant_2_point = {after_set_up, {flags, 2}, at_point(self, 14129, -8988, 8200), {heading, 1322}};
+    play({"stage-a", 0x8013BCAC, {self}, {fresh, {byte_5E, 9}, {self.s16(0x42), 9}}},
          {
              {"variant 0",
               {},
               {},
               set_up_calls,
-              only({after_set_up, {flags, 2}, {self.s16(0x84), {2000, 2192}}, {heading, 2350}, {role, 0}})},
+              only({after_set_up, {flags, 2}, {self.s16(0x84), {2000, 2192}}, {heading, 2350}, {byte_5E, 0}})},
              {"variant 1",
               {variant_byte, 1},
               {},
               set_up_calls,
-              only({after_set_up, at_point(self, 14609, -8988, 9128), {heading, 3370}, {role, 1}})},
-             {"variant 2", {variant_byte, 2}, {}, set_up_calls, only({at_second_spot, {role, 2}})},
+              only({after_set_up, at_point(self, 14609, -8988, 9128), {heading, 3370}, {byte_5E, 1}})},
+             {"variant 2", {variant_byte, 2}, {}, set_up_calls, only({at_variant_2_point, {byte_5E, 2}})},
              {"variant 3 and above",
               {variant_byte, 5},
               {},
               {set_up_calls, {resident_800312D4, 2316, self + 0x2C, -10}},
-              only({at_second_spot, {role, 3}})},
+              only({at_variant_2_point, {byte_5E, 3}})},
          });
 }
 
@@ -432,9 +432,10 @@ TEST(FourVariantObject, Variant0TriggersAndHandsOver) {
               {},
               {resident_8007778C, {resident_80041098, self}, resident_8004190C},
               only()},
-             {.name = "last phase ends",
+             {.name = "sub-state 2 ends",
               .given = {{state, {2, 7}}, {wait_byte, 255}},
-              .holds = only({{variant_byte, 1}, {flags, 9}, {self.s16(0x84), {192, 384}}, {state, {0, 0}}, {role, 1}})},
+              .holds =
+                  only({{variant_byte, 1}, {flags, 9}, {self.s16(0x84), {192, 384}}, {state, {0, 0}}, {byte_5E, 1}})},
          });
 }
 
@@ -457,21 +458,21 @@ TEST(VariantHandlers, ReadBeforeTheStoresThatPrecedeTheUseOfTheValue) {
 TEST(FourVariantObject, RunsThePhasesOfVariants1To3) {
     play({"stage-a", 0x8013B32C, {self}, {scratch_code_byte, 43}},
          {
-             {"selector value 4", ended_in(0), {}, plays(0x8014795C), only({playing(1), {choice, 4}, {flags, 9}})},
+             {"selector value 4", ended_in(0), {}, plays(0x8014795C), only({playing(1), {code_byte, 4}, {flags, 9}})},
              {"test byte set", {ended_in(0), {mem.u8(0x800BFA38), 1}}, {}, plays(0x80147A3C), {playing(2)}},
              {.name = "phase 1", .given = ended_in(1), .holds = only({{state, 0}, {flags, 9}})},
-             {.name = "phase 2", .given = ended_in(2), .holds = {{state, 0}, {role, 2}, {variant_byte, 2}}},
+             {.name = "phase 2", .given = ended_in(2), .holds = {{state, 0}, {byte_5E, 2}, {variant_byte, 2}}},
          });
     play({"stage-a", 0x8013B9F8, {self}, {scratch_code_byte, 45}},
          {
-             {"selector value 12", ended_in(0), {}, plays(0x8014795C), only({playing(1), {choice, 12}, {flags, 9}})},
+             {"selector value 12", ended_in(0), {}, plays(0x8014795C), only({playing(1), {code_byte, 12}, {flags, 9}})},
              {"test byte set", {ended_in(0), {mem.u8(0x800BFB51), 1}}, {}, plays(0x80147AF4), {playing(2)}},
-             {.name = "phase 2", .given = ended_in(2), .holds = only({{state, 0}, {role, 3}, {flags, 9}})},
+             {.name = "phase 2", .given = ended_in(2), .holds = only({{state, 0}, {byte_5E, 3}, {flags, 9}})},
          });
     play({"stage-a", 0x8013BB64, {self}, {scratch_code_byte, 45}},
          {
-             {"choice 16", ended_in(0), {}, plays(0x8014795C), only({playing(1), {choice, 16}, {flags, 9}})},
-             {"choice 17", {ended_in(0), {mem.u16(0x800BFE56), 0x100}}, {}, plays(0x8014795C), {choice, 17}},
+             {"code 16", ended_in(0), {}, plays(0x8014795C), only({playing(1), {code_byte, 16}, {flags, 9}})},
+             {"code 17", {ended_in(0), {mem.u16(0x800BFE56), 0x100}}, {}, plays(0x8014795C), {code_byte, 17}},
              {.name = "phase 1", .given = ended_in(1), .holds = {state, 0}},
          });
 }
@@ -484,7 +485,7 @@ TEST(FourVariantObject, MarksItsHandOversAndPhase1WithTheirOwnStores) {
               .stores = {{flags, 9, marked(0x8013B35C)},
                          {run_gate, 1, marked(0x8013B3D4)},
                          {variant_byte, 2, marked(0x8013B474)},
-                         {role, 2, marked(0x8013B478)},
+                         {byte_5E, 2, marked(0x8013B478)},
                          {state, 0, marked(0x8013B47C)}}},
              {.name = "phase 1",
               .given = ended_in(1),
@@ -497,7 +498,7 @@ TEST(FourVariantObject, MarksItsHandOversAndPhase1WithTheirOwnStores) {
                                                                         .given = ended_in(2),
                                                                         .stores = {{flags, 9, marked(0x8013BA28)},
                                                                                    {run_gate, 1, marked(0x8013BAA0)},
-                                                                                   {role, 3, marked(0x8013BB40)},
+                                                                                   {byte_5E, 3, marked(0x8013BB40)},
                                                                                    {state, 0, marked(0x8013BB44)}}},
                                                                        {.name = "phase 1",
                                                                         .given = ended_in(1),
@@ -534,11 +535,11 @@ TEST(FourVariantObject, MarksItsHandOversAndPhase1WithTheirOwnStores) {
 }
 
 TEST(TwoWorkerObject, SetsUpAndRunsWorker0) {
-    constexpr Place stage = mem.u8(0x800BFA36);
-    play({"stage-a", 0x8013C6B4, {self}, {fresh, {role, 9}, {self.u32(0xC4), part}}},
+    constexpr Place progress_A36 = mem.u8(0x800BFA36);
+    play({"stage-a", 0x8013C6B4, {self}, {fresh, {byte_5E, 9}, {self.u32(0xC4), part}}},
          {
              {"set up",
-              {stage, 1},
+              {progress_A36, 1},
               {},
               {{resident_800519E0, self, 15, 30, 0x80141524},
                {resident_80051B04, part, 30, 17},
@@ -548,29 +549,29 @@ TEST(TwoWorkerObject, SetsUpAndRunsWorker0) {
                     {flags_0B, 0x80},
                     {heading, 1746},
                     {extents, {128, 256, 160, 310}},
-                    {role, 0}})},
-             {.name = "0x800BFA36 is 2", .given = {stage, 2}, .holds = {role, 1}},
+                    {byte_5E, 0}})},
+             {.name = "0x800BFA36 is 2", .given = {progress_A36, 2}, .holds = {byte_5E, 1}},
          });
     play({"stage-a", 0x8013C354, {self}},
          {
              {.name = "trigger, 0x800BFA36 1",
-              .given = {{stage, 1}, {trigger_byte, 3}},
+              .given = {{progress_A36, 1}, {trigger_byte, 3}},
               .answers = {resident_8007778C, 1},
               .holds = only(playing(1))},
              {"phase 0", ended_in(0), {}, plays(0x80147C3C), only(playing(1))},
-             {"phase 1", ended_in(1), {}, plays(0x800A3E58), only({playing(2), {stage, 1}})},
+             {"phase 1", ended_in(1), {}, plays(0x800A3E58), only({playing(2), {progress_A36, 1}})},
              {"phase 1, 0x800BFA36 1",
-              {ended_in(1), {stage, 1}},
+              {ended_in(1), {progress_A36, 1}},
               {},
               plays(0x80147C2C),
-              only({playing(2), {choice, 3}})},
+              only({playing(2), {code_byte, 3}})},
              {"phase 1, 0x800BFB52 set",
               {ended_in(1), {mem.u8(0x800BFB52), 1}},
               {},
               plays(0x80147C64),
-              only({playing(2), {stage, 2}})},
+              only({playing(2), {progress_A36, 2}})},
              {"phase 2, turning",
-              {ended_in(2), {stage, 2}},
+              {ended_in(2), {progress_A36, 2}},
               {},
               {etc, {resident_80041438, self, 1746, 256}, resident_8004190C},
               only()},
@@ -579,14 +580,14 @@ TEST(TwoWorkerObject, SetsUpAndRunsWorker0) {
               .answers = {resident_80041438, 1},
               .holds = only({state, 0})},
              {.name = "phase 2, turned, 0x800BFA36 2",
-              .given = {ended_in(2), {stage, 2}},
+              .given = {ended_in(2), {progress_A36, 2}},
               .answers = {resident_80041438, 1},
-              .holds = only({{state, 0}, {role, 1}})},
+              .holds = only({{state, 0}, {byte_5E, 1}})},
          });
 }
 
 TEST(TwoWorkerObject, MarksEachChoiceAtItsOwnStore) {
-    constexpr Place stage = mem.u8(0x800BFA36);
+    constexpr Place progress_A36 = mem.u8(0x800BFA36);
     const auto phase_1 = [](Place place, int value, Address mark) -> Values {
         return {{run_gate, 1, marked(0x8013C3FC)},
                 {place, value, marked(mark)},
@@ -601,26 +602,26 @@ TEST(TwoWorkerObject, MarksEachChoiceAtItsOwnStore) {
                          {phase, 0, marked(0x8013C3E4)},
                          {state, 1, marked(0x8013C3F4)}}},
              {.name = "trigger, 0x800BFA36 1",
-              .given = {{stage, 1}, {trigger_byte, 3}},
+              .given = {{progress_A36, 1}, {trigger_byte, 3}},
               .stores = {{wait_byte, 2, marked(0x8013C3C8)},
                          {phase, 1, marked(0x8013C3E8)},
                          {state, 1, marked(0x8013C3F4)}}},
-             {.name = "phase 1", .given = ended_in(1), .stores = phase_1(stage, 1, 0x8013C494)},
+             {.name = "phase 1", .given = ended_in(1), .stores = phase_1(progress_A36, 1, 0x8013C494)},
              {.name = "phase 1, 0x800BFA36 1",
-              .given = {ended_in(1), {stage, 1}},
-              .stores = phase_1(choice, 3, 0x8013C4A8)},
+              .given = {ended_in(1), {progress_A36, 1}},
+              .stores = phase_1(code_byte, 3, 0x8013C4A8)},
              {.name = "phase 1, 0x800BFB52 set",
               .given = {ended_in(1), {mem.u8(0x800BFB52), 1}},
-              .stores = phase_1(stage, 2, 0x8013C4BC)},
+              .stores = phase_1(progress_A36, 2, 0x8013C4BC)},
              {.name = "phase 2, turned",
               .given = ended_in(2),
               .answers = {resident_80041438, 1},
               .stores = {{run_gate, 1, marked(0x8013C3FC)}, {state, 0, marked(0x8013C50C)}}},
              {.name = "phase 2, turned, 0x800BFA36 2",
-              .given = {ended_in(2), {stage, 2}},
+              .given = {ended_in(2), {progress_A36, 2}},
               .answers = {resident_80041438, 1},
               .stores = {{run_gate, 1, marked(0x8013C3FC)},
-                         {role, 1, marked(0x8013C508)},
+                         {byte_5E, 1, marked(0x8013C508)},
                          {state, 0, marked(0x8013C50C)}}},
          });
     play({"stage-a", 0x8013C530, {self}},
@@ -628,48 +629,48 @@ TEST(TwoWorkerObject, MarksEachChoiceAtItsOwnStore) {
              {.name = "phase 0",
               .given = ended_in(0),
               .stores = {{run_gate, 1, marked(0x8013C5B8)},
-                         {choice, 10, marked(0x8013C668)},
+                         {code_byte, 10, marked(0x8013C668)},
                          {wait_byte, 2, marked(0x8013C684)},
                          {phase, 1, marked(0x8013C690)}}},
              {.name = "phase 1",
               .given = ended_in(1),
               .stores = {{run_gate, 1, marked(0x8013C5B8)}, {state, 0, marked(0x8013C694)}}},
          });
-    play({"stage-a", 0x8013C6B4, {self}, {{main_state, 1}, {role, 2}}},
+    play({"stage-a", 0x8013C6B4, {self}, {{main_state, 1}, {byte_5E, 2}}},
          {{.name = "no worker", .calls = {}, .stores = {}}});
 }
 
 TEST(TwoWorkerObject, Worker1ChoosesByTheProgressBytes) {
     const int cases[][5] = {{1, 0, 0, 0, 10},     {255, 1, 0, 0, 12},     {255, 255, 0, 255, 13},
                             {255, 255, 1, 0, 11}, {255, 255, 255, 1, 13}, {255, 255, 255, 255, 14}};
-    for (const auto& [first, second, third, fourth, expected] : cases) {
+    for (const auto& [byte_8DE, byte_8E1, byte_8E3, byte_8E4, expected] : cases) {
         const Values bytes = {
-            {mem.u8(0x800BF8DE), first}, {mem.u8(0x800BF8E1), second}, {mem.u8(0x800BF8E3), {third, fourth}}};
+            {mem.u8(0x800BF8DE), byte_8DE}, {mem.u8(0x800BF8E1), byte_8E1}, {mem.u8(0x800BF8E3), {byte_8E3, byte_8E4}}};
         play({"stage-a", 0x8013C530, {self}, bytes},
-             {{"phase 0", ended_in(0), {}, plays(0x80147C2C), only({playing(1), {choice, expected}})}});
+             {{"phase 0", ended_in(0), {}, plays(0x80147C2C), only({playing(1), {code_byte, expected}})}});
     }
     play({"stage-a", 0x8013C530, {self}}, {{.name = "phase 1", .given = ended_in(1), .holds = only({state, 0})}});
 }
 
-TEST(ThreeWorkerObject, PicksItsPhaseAndRunsItsWorkers) {
+TEST(ThreeWorkerObject, PicksItsVariantAndRunsItsWorkers) {
     constexpr Place progress = mem.u8(0x800BF93D), progress_800BFB59 = mem.u8(0x800BFB59);
     const Calls set_up_calls = {{resident_800519E0, self, 15, 15, 0x80141614},
                                 {resident_object_set_state_table, self, table_80148790, 0x800A3D90},
                                 {resident_80041718, self, 11, 0}};
-    play({"stage-a", 0x8013C8A8, {self}, {fresh, {role, 9}, {self.u8(0x29), 9}}},
+    play({"stage-a", 0x8013C8A8, {self}, {fresh, {byte_5E, 9}, {self.u8(0x29), 9}}},
          {
-             {"phase 0",
+             {"variant 0",
               {{progress, 0xBF}, {progress_800BFB59, 1}},
               {},
               set_up_calls,
-              only({set_up, {role, 0}, {self.u8(0x29), 0}, {heading, 2048}, {extents, {140, 280, 80, 144}}})},
-             {"phase 1", {progress, 0x40}, {}, set_up_calls, {role, 1}},
-             {"phase 2", {{progress, 0x40}, {progress_800BFB59, 1}}, {}, set_up_calls, {role, 2}},
-             {"phase 3",
+              only({set_up, {byte_5E, 0}, {self.u8(0x29), 0}, {heading, 2048}, {extents, {140, 280, 80, 144}}})},
+             {"variant 1", {progress, 0x40}, {}, set_up_calls, {byte_5E, 1}},
+             {"variant 2", {{progress, 0x40}, {progress_800BFB59, 1}}, {}, set_up_calls, {byte_5E, 2}},
+             {"variant 3",
               {progress, 255},
               {},
               {set_up_calls, {resident_80041768, self, 0, 0, with({heading, 320})}},
-              {role, 3}},
+              {byte_5E, 3}},
          });
     const Calls first_calls = {{resident_80077E7C, self}, {resident_80041098, self}, {resident_8004190C, self}};
     play({"stage-a", 0x8013C8A8, {self}, {{main_state, 1}, {trigger_byte, 3}}},

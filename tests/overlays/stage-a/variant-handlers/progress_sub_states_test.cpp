@@ -7,7 +7,7 @@ constexpr Address behaviour = 0x8013A9F8, five_step_sequence = 0x8013A7D4;
 constexpr Place progress = mem.u8(0x800BF922), progress_800BFB04 = mem.u8(0x800BFB04), gate = mem.u8(0x1F800137),
                 word_800BF854 = mem.u32(0x800BF854);
 
-const Values first_progress_bit = {mem.u16(0x800BF89E), 0x200}, second_progress_bit = {mem.u8(0x800BF881), 4};
+const Values bit_0x200_of_89E = {mem.u16(0x800BF89E), 0x200}, bit_4_of_881 = {mem.u8(0x800BF881), 4};
 
 Calls opens(Address table) {
     return {{resident_80042354, 1, 2}, {resident_object_set_state_table, self, table_80148790, table}};
@@ -19,7 +19,7 @@ TEST(ProgressDrivenObject, ChoosesTheStartingSubState) {
     const Values after_set_up = {set_up, {self.u8(0x29), 0}, {heading, 2048}, {extents, {80, 160, 192, 342}}};
     play({"stage-a", behaviour, {self}, {fresh, {state, 9}, {self.u8(0x29), 9}, {progress, 7}, {progress_800BFB04, 1}}},
          {
-             {"first",
+             {"0x800BF922 at 0",
               {progress, 0},
               {},
               {{resident_800519E0, self, 15, 30, 0x80141524}, {0x80077C40, self, table_80148790, 0}},
@@ -29,8 +29,8 @@ TEST(ProgressDrivenObject, ChoosesTheStartingSubState) {
               .holds = only({after_set_up, {state, 3}, {y, -3870}, {z, 5634}})},
              {.name = "sub-state 2", .holds = {state, 2}},
              {.name = "0x800BFB04 clear", .given = {progress_800BFB04, 0}, .holds = {state, 1}},
-             {.name = "first progress bit", .given = first_progress_bit, .holds = {state, 1}},
-             {.name = "second progress bit", .given = second_progress_bit, .holds = {state, 1}},
+             {.name = "bit 0x200 of 0x800BF89E", .given = bit_0x200_of_89E, .holds = {state, 1}},
+             {.name = "bit 4 of 0x800BF881", .given = bit_4_of_881, .holds = {state, 1}},
          });
     play({"stage-a", behaviour, {self}, {{main_state, 1}, {run_gate, 1}, {trigger_byte, 1}}},
          {
@@ -57,7 +57,7 @@ TEST(ProgressDrivenObject, MarksEachStoreAtItsOwnInstruction) {
                            {self.u8(0x29), 0, marked(0x8013AAD8)},    {main_state, 1, marked(0x8013AAE0)}};
     play({"stage-a", behaviour, {self}, {fresh, {progress, 7}, {progress_800BFB04, 1}}},
          {
-             {.name = "first", .given = {progress, 0}, .stores = {posted, {state, 0, marked(0x8013AB18)}}},
+             {.name = "0x800BF922 at 0", .given = {progress, 0}, .stores = {posted, {state, 0, marked(0x8013AB18)}}},
              {.name = "sub-state 2", .stores = {posted, {state, 2, marked(0x8013AB58)}}},
              {.name = "sub-state 1",
               .given = {progress_800BFB04, 0},
@@ -81,7 +81,7 @@ TEST(ProgressDrivenObject, MarksEachStoreAtItsOwnInstruction) {
 }
 
 TEST(ProgressDrivenObject, RunsTheFiveStepSequence) {
-    constexpr Place started_table_80147664 = self.u8(0xBF), byte_1EE = main_actor.u8(0x1EE);
+    constexpr Place sequence_choice = self.u8(0xBF), byte_1EE = main_actor.u8(0x1EE);
     const auto goes_on = [](Address table) {
         return Calls{{resident_80041098, self}, {resident_object_set_state_table, self, table_80148790, table}};
     };
@@ -91,25 +91,25 @@ TEST(ProgressDrivenObject, RunsTheFiveStepSequence) {
          {self},
          {mem.u32(0x8010A394), {0x8013A814, 0x8013A858, 0x8013A8E8, 0x8013A97C, 0x8013A9B8}}},
         {
-            {"transition under way", {transition, 1}, {}, {}, only(), 0},
+            {"0x800BF80F set", {progress_800BF80F, 1}, {}, {}, only(), 0},
             {"step 0", {}, {}, opens(0x80147604), only(started(1)), 0},
             {"table running", started(1), {}, {resident_80041098}, only(), 0},
-            {"table 0x80147644 of step 1",
-             {ended(1), {started_table_80147664, 1}},
+            {"step 1, table 0x80147644",
+             {ended(1), {sequence_choice, 1}},
              {},
              goes_on(0x80147644),
-             only({started(2), {started_table_80147664, 0}}),
+             only({started(2), {sequence_choice, 0}}),
              0},
-            {"table 0x80147664 of step 1",
-             {ended(1), second_progress_bit},
+            {"step 1, table 0x80147664",
+             {ended(1), bit_4_of_881},
              {},
              goes_on(0x80147664),
-             only({started(2), {started_table_80147664, 1}}),
+             only({started(2), {sequence_choice, 1}}),
              0},
             {"answers 2", {ended(2), {progress_800BFB04, 1}}, {}, goes_on(0x801476AC), only(started(0)), 2},
             {"0x800BFB04 clear", ended(2), {}, goes_on(0x8014766C), only(started(3)), 0},
-            {"table 0x80147664 was started",
-             {ended(2), {progress_800BFB04, 1}, {started_table_80147664, 1}},
+            {"step 1 started table 0x80147664",
+             {ended(2), {progress_800BFB04, 1}, {sequence_choice, 1}},
              {},
              goes_on(0x8014766C),
              only(started(3)),
@@ -124,14 +124,14 @@ TEST(ProgressDrivenObject, RunsTheFiveStepSequence) {
 TEST(ProgressDrivenObject, RunsSubStatesOneToThreeWithinItsBehaviourAndAlone) {
     const Calls closes = {{resident_80041098, self}, resident_80042310};
     const Rows sub_state_1_rows = {
-        {"transition under way", {transition, 1}, {}, {}, only()},
+        {"0x800BF80F set", {progress_800BF80F, 1}, {}, {}, only()},
         {"table 0x8014767C", {}, {}, opens(0x8014767C), only(started(1))},
-        {"table 0x80147694", first_progress_bit, {}, opens(0x80147694), only(started(1))},
+        {"table 0x80147694", bit_0x200_of_89E, {}, opens(0x80147694), only(started(1))},
         {"table running", started(1), {}, {resident_80041098}, only()},
         {"writes 0x800BF854", ended(1), {}, closes, only({{phase, 2}, {gate, 2}, {word_800BF854, 1}})},
     };
     const Rows sub_state_2_rows = {
-        {"transition under way", {transition, 1}, {}, {}, only()},
+        {"0x800BF80F set", {progress_800BF80F, 1}, {}, {}, only()},
         {"starts its table", {}, {}, opens(0x801478E4), only(started(1))},
         {"table running", started(1), {}, {resident_80041098}, only()},
         {"ends", ended(1), {}, closes, {phase, 0}},
@@ -245,8 +245,8 @@ TEST(ProgressDrivenObject, ReadsEachValueBeforeTheStoresThatPrecedeItsUse) {
 TEST(ProgressDrivenObject, HasSmallStepRoutines) {
     constexpr Address resident_actor_alloc = 0x80072DDC;
     play({"stage-a", 0x8013AE4C, {self}}, {
-                                              {"without", {}, {}, {}, only({choice, 10}), 1},
-                                              {"with", {mem.u8(0x800BFB28), 1}, {}, {}, only({choice, 15}), 1},
+                                              {"without", {}, {}, {}, only({code_byte, 10}), 1},
+                                              {"with", {mem.u8(0x800BFB28), 1}, {}, {}, only({code_byte, 15}), 1},
                                           });
     play({"stage-a", 0x8013AE78, {self}, {other.u8(0x28), 1}},
          {

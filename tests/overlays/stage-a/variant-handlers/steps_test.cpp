@@ -24,11 +24,11 @@ TEST(HoldSteps, StoreTheProgressWordAndHoldTheMainActor) {
          {{"0x800BFA35 is 3", {{step, 1}, {mem.u8(0x800BFA35), 3}}, {}, {}, only({scratch_1F800190, 0x20}), 1}});
     play({"stage-a", 0x801399B4, {self}, given}, holding);
     play(
-        {"stage-a", 0x801399B4, {self}, {given, {transition, 1}}},
+        {"stage-a", 0x801399B4, {self}, {given, {progress_800BF80F, 1}}},
         {
             {"0x800BF80F set", {step, 1}, {}, {}, only({{scratch_1F800190, 0}, {step, 2}}), 0},
             {"holds", {step, 2}, {}, {}, only({at_point(main_actor, 17850, -6975, 4160), {main_actor.u8(0x2A), 6}}), 0},
-            {"0x800BF80F clear", {{step, 2}, {transition, 0}}, {}, {}, only(), 1},
+            {"0x800BF80F clear", {{step, 2}, {progress_800BF80F, 0}}, {}, {}, only(), 1},
         });
 }
 
@@ -40,7 +40,7 @@ TEST(LeapAndWalkSteps, LeapAndWalk) {
     const Values moving = {{step, 1}, {speed, 2048}, {half_48, {-256, 0, 32}}, {gravity, 256}};
     play({"stage-a", 0x80139A9C, {self}, {at_point(self, 13000, -5700, 4000), {flags_0B, 0x81}}, trigonometry},
          {
-             {"sets up the jump",
+             {"sets up the leap",
               {mem.u32(0x800ECF68), 4},
               {},
               {{math::atan2, 339, -83}, aims, {resident_80041718, self, 102, 0}, {resident_8006CBA8, self + 0x2C}},
@@ -59,13 +59,13 @@ TEST(LeapAndWalkSteps, LeapAndWalk) {
               {resident_8006CBA8},
               only({at_point(self, 12992, -5699, 4001), {vertical_speed, 256}}),
               0},
-             {"the fall begins",
+             {"the speed turns positive",
               {moving, {vertical_speed, 1}},
               {},
               {{resident_80041718, self, 103, 8}, resident_8006CBA8},
               {step, 2},
               0},
-             {"falls",
+             {"moves in step 2",
               {moving, {step, 2}, {x, 12925}, {vertical_speed, 14300}},
               {},
               {resident_8006CBA8},
@@ -98,7 +98,7 @@ TEST(HoldSteps, MarkTheirStoresAtTheirOwnInstructions) {
          {{.name = "stores", .stores = {{mem.u32(0x800BF860), self, marked(0x801398C4)}}}});
     play({"stage-a", 0x8013992C, {self}},
          {{.name = "copies 0x1F80016C", .given = {step, 1}, .stores = {{scratch_1F800190, 0, marked(0x80139990)}}}});
-    play({"stage-a", 0x801399B4, {self}, {transition, 1}},
+    play({"stage-a", 0x801399B4, {self}, {progress_800BF80F, 1}},
          {
              {.name = "step 0",
               .stores = {{scratch_1F800190, 0, marked(0x801399F8)},
@@ -124,13 +124,13 @@ TEST(LeapAndWalkSteps, MarkEachMoveAtItsOwnStores) {
     // the arrival and the limit of the vertical_speed are blocks of their own, which a move short of them passes by
     play({"stage-a", 0x80139A9C, {self}, at_point(self, 13000, -5700, 4000)},
          {
-             {.name = "rises",
+             {.name = "moves in step 1",
               .given = moving,
               .stores = {{fine_x, any, marked(0x80139C00)},
                          {fine_z, any, marked(0x80139C1C)},
                          {vertical_speed, 256, marked(0x80139C40)},
                          {fine_y, any, marked(0x80139C6C)}}},
-             {.name = "falls",
+             {.name = "moves in step 2",
               .given = {moving, {step, 2}, {x, 12925}, {vertical_speed, 14300}},
               .stores = {{fine_x, any, marked(0x80139C00)},
                          {fine_z, any, marked(0x80139C1C)},
@@ -228,7 +228,7 @@ TEST(SequenceSteps, MarkTheirStoresAtTheirOwnInstructions) {
                       {step, 1, marked(0x8013BFA8)}}}});
     play({"stage-a", 0x8013BFD0, {self}, {self.u32(0x14), other}},
          {{.name = "marks", .stores = {{other.u8(5), 1, marked(0x8013BFD8)}}}});
-    play({"stage-a", 0x8013AE4C, {self}}, {{.name = "chooses", .stores = {{choice, 10, marked(0x8013AE6C)}}}});
+    play({"stage-a", 0x8013AE4C, {self}}, {{.name = "chooses", .stores = {{code_byte, 10, marked(0x8013AE6C)}}}});
     play({"stage-a", 0x8013AE78, {self}, {}, {0x80072DDC, other}},
          {{.name = "spawns",
            .stores = {{other.u32(0x1C), any, marked(0x8013AEB0)},
@@ -274,17 +274,17 @@ TEST(SequenceSteps, HopToTheFixedPoint) {
 }
 
 TEST(SequenceSteps, ReadTheirStepAndCounterAsOftenAndWhenTheGameDoes) {
-    constexpr Place child = self.u32(0x14), time = self.s16(0x42);
-    play({"stage-a", 0x8013B49C, {self}, {child, other}},
+    constexpr Place moved_record = self.u32(0x14), time = self.s16(0x42);
+    play({"stage-a", 0x8013B49C, {self}, {moved_record, other}},
          {
              {.name = "step 0",
-              .accesses = {load(step), load(child), etc, resident_800440E4, load(step), store(timer, 15),
+              .accesses = {load(step), load(moved_record), etc, resident_800440E4, load(step), store(timer, 15),
                            store(step, 1)}},
              // the step as read on entry
              {.name = "plans the move",
               .given = {step, 2},
-              .accesses = {load(step), load(child), load(other.s16(0x2E)), etc, store(self.s16(0x50)), store(step, 3),
-                           etc}},
+              .accesses = {load(step), load(moved_record), load(other.s16(0x2E)), etc, store(self.s16(0x50)),
+                           store(step, 3), etc}},
          });
     const Values table = {
         mem.u32(0x8010A3A8),
@@ -308,7 +308,7 @@ TEST(SequenceSteps, ReadTheirStepAndCounterAsOftenAndWhenTheGameDoes) {
 TEST(SequenceSteps, RunTheTimedEightSteps) {
     constexpr Address run_timed_eight_steps = 0x8013B6FC, resident_8006CDCC = 0x8006CDCC;
     constexpr Record record_800E8008{0x800E8008};
-    constexpr Place time = self.s16(0x42), stage = mem.u8(0x800BFA43);
+    constexpr Place time = self.s16(0x42), progress_A43 = mem.u8(0x800BFA43);
     const Values table = {
         mem.u32(0x8010A3A8),
         {0x8013B764, 0x8013B788, 0x8013B7B8, 0x8013B804, 0x8013B840, 0x8013B88C, 0x8013B8CC, 0x8013B8FC}};
@@ -334,34 +334,35 @@ TEST(SequenceSteps, RunTheTimedEightSteps) {
         const int off = t < 200 ? 0 : t < 256 ? -4 : -2;
         ASSERT_EQ(machine.call(run_timed_eight_steps, self), t == 310) << t;
         ASSERT_THAT(machine, Called(cues_at(t))) << t;
-        ASSERT_THAT(machine, Holds({{stage, t < 46    ? 0
-                                            : t < 160 ? 3
-                                            : t < 220 ? 4
-                                                      : 5},
+        ASSERT_THAT(machine, Holds({{progress_A43, t < 46    ? 0
+                                                   : t < 160 ? 3
+                                                   : t < 220 ? 4
+                                                             : 5},
                                     at_point(record_800E8008 + 0xC, 100 + off, 200 + off, 300 + off)}))
             << t;
     }
-    play(
-        {"stage-a", run_timed_eight_steps, {self}, table},
-        {
-            {"no record from resident_800312D4", {}, {}, {resident_800312D4}, only(), 0},
-            {.name = "writes 3",
-             .given = {{step, 1}, {time, 45}},
-             .result = 0,
-             .stores = {{time, 46, marked(0x8013B730)}, {stage, 3, marked(0x8013B8E4)}, {step, 2, marked(0x8013B8F8)}}},
-            {.name = "writes 5",
-             .given = {{step, 6}, {time, 1000}},
-             .result = 0,
-             .stores = {{time, 1001, marked(0x8013B730)},
-                        {stage, 5, marked(0x8013B8E4)},
-                        {step, 7, marked(0x8013B8F8)}}},
-            {"resident_8006CDCC answers 0",
-             {{step, 3}, {time, 159}},
-             {},
-             {resident_8006CDCC, resident_80074590},
-             only({{step, 5}, {time, 160}, {stage, 4}}),
-             0},
-        });
+    play({"stage-a", run_timed_eight_steps, {self}, table},
+         {
+             {"no record from resident_800312D4", {}, {}, {resident_800312D4}, only(), 0},
+             {.name = "writes 3",
+              .given = {{step, 1}, {time, 45}},
+              .result = 0,
+              .stores = {{time, 46, marked(0x8013B730)},
+                         {progress_A43, 3, marked(0x8013B8E4)},
+                         {step, 2, marked(0x8013B8F8)}}},
+             {.name = "writes 5",
+              .given = {{step, 6}, {time, 1000}},
+              .result = 0,
+              .stores = {{time, 1001, marked(0x8013B730)},
+                         {progress_A43, 5, marked(0x8013B8E4)},
+                         {step, 7, marked(0x8013B8F8)}}},
+             {"resident_8006CDCC answers 0",
+              {{step, 3}, {time, 159}},
+              {},
+              {resident_8006CDCC, resident_80074590},
+              only({{step, 5}, {time, 160}, {progress_A43, 4}}),
+              0},
+         });
 }
 
 TEST(TwoWorkerSteps, ReadTheStepFirstAndPlaceTheRecordFieldByField) {
@@ -380,7 +381,7 @@ TEST(TwoWorkerSteps, ReadTheStepFirstAndPlaceTheRecordFieldByField) {
 }
 
 TEST(TwoWorkerSteps, JitterTheRecordAt0x800BF844) {
-    constexpr Place counter = self.s16(0x72), cue = part.u16(4);
+    constexpr Place counter = self.s16(0x72), half_04 = part.u16(4);
     const Values given = {{mem.u32(0x800BF844), other},
                           {self.u32(0x38), part},
                           {half_48, {100, 200, 300}},
@@ -407,13 +408,13 @@ TEST(TwoWorkerSteps, JitterTheRecordAt0x800BF844) {
              {"step 0", {}, {}, {{resident_80041718, self, 17, 4}, main_actor_pose}, only({step, 1}), 0},
              {"waits", {step, 1}, {}, {}, only(), 0},
              {"calls with 49",
-              {{step, 1}, {cue, 1}},
+              {{step, 1}, {half_04, 1}},
               {},
               {{resident_800521F4, 0, 0, 160, 4}, {resident_80074590, 49, 8, 0}},
               only({step, 2}),
               0},
              {"calls with 15",
-              {{step, 1}, {cue, 1}, {counter, -1}},
+              {{step, 1}, {half_04, 1}, {counter, -1}},
               {},
               {resident_800521F4, {resident_80074590, 15, 5, 0}}},
              {"jitters", {step, 2}, {}, jitter, only(jittered), 0},
@@ -424,7 +425,7 @@ TEST(TwoWorkerSteps, JitterTheRecordAt0x800BF844) {
              {"step 0", {}, {}, {{resident_80041718, self, 18, 4}, main_actor_pose}, only({step, 1}), 0},
              {"waits", {step, 1}, {}, {}, only(), 0},
              {"record +4 set",
-              {{step, 1}, {cue, 1}, {counter, 9}},
+              {{step, 1}, {half_04, 1}, {counter, 9}},
               {},
               {{resident_800521F4, 0, 0, 240, 8}, jitter},
               only({jittered, {step, 2}, {counter, 0}}),

@@ -20,9 +20,9 @@ constexpr Address resident_800312D4 = 0x800312D4, resident_800440E4 = 0x800440E4
 constexpr Place flags = self.u8(0), run_gate = self.u8(1), variant = self.u8(3), main_state = self.u8(4),
                 state = self.u8(5);
 constexpr Place phase = self.u8(6), flags_0B = self.u8(0xB), trigger_byte = self.u8(0x2B), heading = self.s16(0x56);
-constexpr Place x = self.s16(0x2E), y = self.s16(0x32), z = self.s16(0x36), role = self.u8(0x5E);
-constexpr Place wait_byte = self.u8(0x70), step = self.u8(0x78), finish_byte = self.u8(0x79), choice = self.u8(0x7A);
-constexpr Place byte_7B = self.u8(0x7B), extents = self.s16(0x80), transition = mem.u8(0x800BF80F);
+constexpr Place x = self.s16(0x2E), y = self.s16(0x32), z = self.s16(0x36), byte_5E = self.u8(0x5E);
+constexpr Place wait_byte = self.u8(0x70), step = self.u8(0x78), finish_byte = self.u8(0x79), code_byte = self.u8(0x7A);
+constexpr Place byte_7B = self.u8(0x7B), extents = self.s16(0x80), progress_800BF80F = mem.u8(0x800BF80F);
 
 /// A record before its set-up, and what every set-up leaves in it.
 inline const Values fresh = {{mem.u32(0x800ECF90), {14, 15}},
