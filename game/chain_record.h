@@ -43,7 +43,8 @@ inline Call test_part_contact(Ptr<Actor> record, Ptr<Actor> object, Ptr<Part> pa
 /// Bits of the answer of a reaction or a contact response.
 struct ReactionAnswer {
     enum : s32 {
-        ends_unmarked = 0x10,  // the walk ends without marking the object
-        goes_on = 0x80,        // clear: the caller ends its walk
+        ends_unmarked = 0x10,      // the walk ends without marking the object
+        goes_on = 0x80,            // clear: the caller ends its walk
+        leaves_record_out = 0x80,  // stage E's chain pass: set, later passes leave the chain record out
     };
 };

@@ -133,7 +133,7 @@ Answer bit_set_worker() {
 enum BitClearState : u8 { group_match_start, counting_down, group_differ_wait };
 
 constexpr s16 countdown_42_frames = 8;
-constexpr s32 start_call_id = 43;
+constexpr s32 call_8004ED94_a0 = 43;
 
 /// Starts when the group bytes match (with main_actor's +5 at 0 or the actor's +0x29 nonzero): it clears the main
 /// actor's states and calls resident_8004ED94; when its countdown from 8 runs out it sets the main actor's states, and
@@ -179,12 +179,12 @@ Answer bit_clear_worker() {
         self->state() = u8(one);
         object_gate_byte = object_gate_2;
         CALL(resident_80054198(main, self, one), 0x8012515C, 6);
-        a0 = start_call_id;
+        a0 = call_8004ED94_a0;
         a1 = 65;
         main->state() = 0;
         main->sub_state() = 0;
         main->step() = 0;
-        CALL(resident_8004ED94(start_call_id, 65), 0x80125174, 4);
+        CALL(resident_8004ED94(call_8004ED94_a0, 65), 0x80125174, 4);
         CALL(resident_80074590_25(0), 0x80125184, 2);
         goto finish;
 

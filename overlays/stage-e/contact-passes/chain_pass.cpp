@@ -1,6 +1,6 @@
-// The records of the primary chain against the first object list. Most kinds of object meet a chain record that
-// touches it within a height window through resident_8001DC9C; its answer ends the walk for that record, and one with
-// bit 0x80 leaves it out.
+// The records of the primary chain against the first object list. Most case blocks call resident_80022F04, apply a
+// height window and make a reaction call (resident_8001DC9C or resident_8001E860); a reaction ends the walk for
+// that record, and one whose answer has bit 0x80 leaves it out.
 #include "game/stage-e/routines.h"
 #include "overlays/stage-e/contact-passes/passes.h"
 
@@ -15,8 +15,8 @@ constexpr int classed_kinds = 11;
 constexpr Routine meet_reference_or_link{0x8010D3E0}, test_linked_point{0x8010CF68};
 
 constexpr u8 left_out = 2;  // in a chain record's flags and contact mark: later passes leave it out
-constexpr int low_window = 0x78, high_window = 0xB4;
-constexpr int linking_class = 2, linking_value = 2, moving_class = 8, class_bits = 0x0F;
+constexpr int fixed_extent = 0x78, extent_cap = 0xB4;
+constexpr int linking_class = 2, linking_value = 2, class_bit_0x08 = 8, class_bits = 0x0F;
 
 constexpr Int answer{v0}, index{v1};
 
@@ -81,10 +81,10 @@ Answer chain_meets_first_list() {
                     CALL(test_actor_contact(chain, object), 0x8010F994, 2);
                     if (!answer) goto next;
                     BLOCK(0x8010F99C, 13);
-                    if (!heights_meet(chain, object, low_window, low_window)) goto next;
+                    if (!heights_meet(chain, object, fixed_extent, fixed_extent)) goto next;
                     BLOCK(0x8010F9D0, 5);
                     CALL(react_to_contact(chain, object, 1), 0x8010F9E4, 2);
-                    answer = answer & ReactionAnswer::goes_on;
+                    answer = answer & ReactionAnswer::leaves_record_out;
                     goto end_walk_of_record;
                 }
                 CASE(0x8010F9EC, 4) {  // only an object whose byte_5E stays 0 through the test has the reaction
@@ -96,16 +96,16 @@ Answer chain_meets_first_list() {
                     if (object->byte_5E()) goto end_walk_here;
                     BLOCK(0x8010FA20, 4);
                     CALL(react_to_contact(chain, object, 2), 0x8010FA30, 2);
-                    answer = answer & ReactionAnswer::goes_on;
+                    answer = answer & ReactionAnswer::leaves_record_out;
                     goto end_walk_of_record;
                 }
                 CASE(0x8010FA38, 3) {
                     CALL(test_actor_contact(chain, object), 0x8010FA44, 2);
                     if (!answer) goto next;
                     BLOCK(0x8010FA4C, 5);
-                    if (object->vertical_offset() > high_window) {
+                    if (object->vertical_offset() > extent_cap) {
                         BLOCK(0x8010FA60, 12);
-                        if (heights_meet(chain, object, high_window, high_window)) goto react;
+                        if (heights_meet(chain, object, extent_cap, extent_cap)) goto react;
                         goto missed;
                     }
                     BLOCK(0x8010FA90, 11);
@@ -118,12 +118,12 @@ Answer chain_meets_first_list() {
                     if (!object->response_choice()) {
                         BLOCK(0x8010FAD4, 4);
                         CALL(react_to_contact(chain, object, 3), 0x8010FAE4, 2);
-                        answer = answer & ReactionAnswer::goes_on;
+                        answer = answer & ReactionAnswer::leaves_record_out;
                         goto end_walk_of_record;
                     }
                     BLOCK(0x8010FAEC, 4);
                     CALL(resident_8001E860(chain, object, 0, 0), 0x8010FAFC, 1);
-                    answer = answer & ReactionAnswer::goes_on;
+                    answer = answer & ReactionAnswer::leaves_record_out;
                 end_walk_of_record:
                     JOIN(0x8010FB00, 2);
                     if (answer) {
@@ -154,14 +154,14 @@ Answer chain_meets_first_list() {
     }
 }
 
-/// A chain record against an object that stands for a point: the object either meets the record through
-/// resident_8001DC9C, turns it away, or, for the record kinds that take it up, is linked to the record, which leaves
-/// the passes.
+/// A chain record against an entry with a reference record at +0xCC: the direct reaction through resident_8001DC9C
+/// (bit 0x80 of the entry's +3), the reaction through resident_8001E860, or, for class 2 and an entry whose +0x5E is
+/// 2, the linking branch, which leaves the chain record out of the passes.
 Answer meet_reference_or_link_body() {
     constexpr Frame frame{0x20, 0x10, s1, s2, s0, ra};
     constexpr Ref<ChainRecord> chain{s1};
     constexpr Ref<ListedObject> object{s2};
-    constexpr Int negative_test{s0}, reaction{t0}, code{v0};
+    constexpr Int negative_test{s0}, chain_class{t0}, code{v0};
 
     ROUTINE(0x8010D3E0, 11) {
         v0 = progress_800BF80D;
@@ -189,42 +189,42 @@ Answer meet_reference_or_link_body() {
         }
         BLOCK(0x8010D47C, 8);
         index = chain->kind();
-        reaction = chain_kind_classes[index];
+        chain_class = chain_kind_classes[index];
         if (u32(index) >= classed_kinds) goto at_0x8010D4C8;
         BLOCK(0x8010D49C, 7);
         JUMP(class_cases[index])
         CASE(0x8010D4B8, 2) {
-            reaction = reaction | 2;
+            chain_class = chain_class | 2;
             goto classed;
         }
         CASE(0x8010D4C0, 2) {
-            reaction = reaction | 1;
+            chain_class = chain_class | 1;
             goto classed;
         }
         CASE(0x8010D4C8, 2) {
-            reaction = 0;
+            chain_class = 0;
             goto classed;
         }
         CASE(0x8010D4D0, 2) {
-            reaction = reaction | 3;
+            chain_class = chain_class | 3;
             goto classed;
         }
         CASE(0x8010D4D8, 2) {
-            reaction = reaction | 4;
+            chain_class = chain_class | 4;
             goto classed;
         }
         CASE(0x8010D4E0, 1) {
-            reaction = reaction | 5;
+            chain_class = chain_class | 5;
         }
         END_JUMP
     classed:
         JOIN(0x8010D4E4, 4);
         if (chain->byte_5E()) {
             BLOCK(0x8010D4F4, 2);
-            reaction = reaction | moving_class;
+            chain_class = chain_class | class_bit_0x08;
         }
         JOIN(0x8010D4FC, 3);
-        code = reaction & class_bits;
+        code = chain_class & class_bits;
         if (code != linking_class) goto respond;
         BLOCK(0x8010D508, 4);
         if (object->byte_5E() != linking_value) goto respond;

@@ -23,8 +23,8 @@ constexpr s16 lowest_rule_y = -0x987;
 constexpr u16 y_rule_value = 0x8700;
 constexpr u16 y_rule_stop_bit = 0x02;
 
-constexpr int value_164_0C = 0x0C;  // of byte +0x164: the contact class is passed on with a3 = 4
-constexpr int first_low_variant = 3, low_variants = 2;
+constexpr int value_164_0C = 0x0C;                        // of byte +0x164: the contact class is passed on with a3 = 4
+constexpr int first_a3_2_variant = 3, a3_2_variants = 2;  // variants 3 and 4 pass a3 = 2
 
 constexpr Int answer{v0}, index{v1};
 
@@ -169,7 +169,7 @@ Answer main_actor_meets_first_list() {
                     goto next;
                 }
                 BLOCK(0x8010F528, 6);
-                if (u32(object->variant() - first_low_variant) < low_variants) {
+                if (u32(object->variant() - first_a3_2_variant) < a3_2_variants) {
                     BLOCK(0x8010F540, 2);
                     CALL(pass_on_contact_class(actor, object, contact_class, 2), 0x8010F548, 2);
                     goto next;

@@ -10,7 +10,7 @@ constexpr Routine contact_test{0x8010ED60};
 
 enum Selector : u8 { selector_1 = 1, selector_3 = 3 };  // the listed record's kind byte, which asks for a test
 constexpr int first_selector_3_variant = 3, selector_3_variants = 2;
-constexpr u8 value_2 = 2;  // what a selector-1 record's flags and states become on answer 2
+constexpr u8 value_on_answer_2 = 2;  // what a selector-1 record's +0, +4 and +5 become on answer 2
 
 /// The contact test's answers: no contact, a horizontal penetration less than the vertical overlap, or any other
 /// contact, 2 or 3 as the sign of the side term q picks.
@@ -51,11 +51,11 @@ Answer meet_third_list() {
             if (listed->variant() != 0) goto next;
             BLOCK(0x8010EF34, 2);
             CALL(contact_test(a0, listed), 0x8010EF3C, 4);
-            if (answer != side_not_positive) goto tested;  // only answer 2 takes the listed record out
+            if (answer != side_not_positive) goto tested;  // only answer 2 writes the listed record
             BLOCK(0x8010EF4C, 5);
-            listed->flags() = value_2;
-            listed->main_state() = value_2;
-            listed->state() = value_2;
+            listed->flags() = value_on_answer_2;
+            listed->main_state() = value_on_answer_2;
+            listed->state() = value_on_answer_2;
             listed->sub_state() = 0;
             goto tested;
 

@@ -53,7 +53,7 @@ TEST(SetDLayout, TheFullLayoutsWriteFiveParts) {
     }
 }
 
-TEST(SetDProximity, WakesWithinItsRadiusAndWindow) {
+TEST(SetDProximity, PassesWithinItsRadiusAndWindow) {
     const Values reference{{mem.s16(0x1F800160), {1000, 500, 2000}},
                            {self.s16(0x2E), 360},
                            {self.s16(0x32), 500},
@@ -101,7 +101,7 @@ TEST(SetDEntries, StartsAnEntryAndFollowsThePose) {
            only()}});
 }
 
-TEST(SetDEntries, ReportsAChangedPoseUnderTheShortLayout) {
+TEST(SetDEntries, ReportsAChangedPoseUnderLayout2) {
     const Values posed{{self.u32(0x38), pose_block}, {self.u32(0xC8), part2}, {slot4, 2}, {slot3, 5}};
     play({"stage-e-01", follow_pose_only, {self, 3}, posed},
          {

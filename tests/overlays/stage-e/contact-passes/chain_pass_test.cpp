@@ -25,13 +25,13 @@ TEST(ChainPass, ReactsWithinTheHeightWindow) {
               {},
               {{resident_80022F04, chain, first}, {resident_8001DC9C, chain, first, 0, 1}},
               {{object_pass_cursor, 0}, {chain.u8(0x2B), 0}}},
-             {"a lasting one leaves the record out",
+             {"an answer with bit 0x80 leaves the record out",
               {},
               {resident_8001DC9C, 0x80},
               {resident_80022F04, resident_8001DC9C},
               {chain.u8(0x2B), 2}},
              {"out of the window", {chain.s16(0x86), -1}, {}, {resident_80022F04}},
-             {"no touch", {}, {resident_80022F04, 0}, {resident_80022F04}},
+             {"resident_80022F04 answers 0", {}, {resident_80022F04, 0}, {resident_80022F04}},
              {"a record already marked is passed over", {chain.u8(0x2B), 1}, {}, {}},
              {"and so is one that takes no part", {chain.u8(0), 2}, {}, {}},
              {"no chain", {chain_head, 0}, {}, {}},
@@ -67,7 +67,7 @@ TEST(ChainPass, ReactsWithinTheHeightWindow) {
          });
     play({"stage-e-01", chain_meets_first_list, {}, chain_case(5, 0x8010F9EC), {resident_80022F04, 1}},
          {
-             {"an object whose selector is 0", {}, {}, {resident_80022F04, {resident_8001DC9C, chain, first, 0, 2}}},
+             {"an object whose +0x5E is 0", {}, {}, {resident_80022F04, {resident_8001DC9C, chain, first, 0, 2}}},
              {"set before the test", {first.u8(0x5E), 1}, {}, {}},
              {"set by the test ends the walk without the reaction",
               {{object_pass_cursor, 9}},
@@ -77,7 +77,7 @@ TEST(ChainPass, ReactsWithinTheHeightWindow) {
          });
 }
 
-TEST(ChainPass, PointObjectsReactOrLink) {
+TEST(ChainPass, ReferenceEntriesReactOrLink) {
     const Values linkable{{chain.u8(2), 3},
                           {mem.u8(0x80134C08 + 3), 0x40},
                           {mem.u32(0x801090F0 + 4 * 3), 0x8010D4B8},
@@ -95,7 +95,7 @@ TEST(ChainPass, PointObjectsReactOrLink) {
                {first.u8(0x2B), 2},
                {first.u32(0x10), chain},
                {object_pass_cursor, 0}}},
-             {"a moving record gets the reaction call instead",
+             {"a record with +0x5E set gets the reaction call instead",
               {chain.u8(0x5E), 1},
               {},
               {test_linked_point, {resident_8001E860, chain, first, 0, 0}},
@@ -105,17 +105,17 @@ TEST(ChainPass, PointObjectsReactOrLink) {
               {},
               {test_linked_point, resident_8001E860},
               {chain.u8(0), 0}},
-             {"away from the point, a touch gets the reaction call",
+             {"func_8010CF68 negative, resident_80022F04 nonzero: the reaction call",
               {},
               {{test_linked_point, -1}, {resident_80022F04, 1}},
               {test_linked_point, {resident_80022F04, chain, first}, resident_8001E860},
               {object_pass_cursor, 0}},
-             {"and no touch leaves the walk going",
+             {"and resident_80022F04 at 0 leaves the walk going",
               {},
               {test_linked_point, -1},
               {test_linked_point, resident_80022F04},
               {object_pass_cursor, 5}},
-             {"a reacting variant",
+             {"bit 0x80 of +3: the direct reaction",
               {first.u8(3), 0x80},
               {resident_80022F04, 1},
               {resident_80022F04, {resident_8001DC9C, chain, first, 0, 3}},

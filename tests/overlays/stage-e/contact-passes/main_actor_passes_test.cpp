@@ -45,8 +45,8 @@ TEST(MainActorPasses, TheYRuleStores0x8700InPlus6A) {
 TEST(MainActorPasses, TheSecondListsCasesAndWalk) {
     play({"stage-e-01", main_actor_meets_second_list, {actor}, second_case(0x10, 0x8010F740)},
          {
-             {"a cylinder variant", {first.u8(0x47), 2}, {}, {{meet_at_placement, actor, first, part}}},
-             {"other variants touch the anchor", {}, {}, {{resident_8001F650, actor, first, part}}},
+             {"+0x47 = 2: func_8010C008", {first.u8(0x47), 2}, {}, {{meet_at_placement, actor, first, part}}},
+             {"other values of +0x47: resident_8001F650", {}, {}, {{resident_8001F650, actor, first, part}}},
              {"the other link word",
               {mem.u32(0x801092F0 + 4 * 4), 0x8010F7E0},
               {},
@@ -83,11 +83,11 @@ TEST(MainActorPasses, TheFirstListsCases) {
               {},
               {resident_8001F40C, 0},
               {{resident_8001F40C, actor, first, 1}, {resident_8001FF7C, actor, first, 0, 1}}},
-             {"contact code 0x0C, with a3 = 4",
+             {"+0x164 = 0x0C, with a3 = 4",
               {actor.u8(0x164), 0x0C},
               {resident_8001F40C, 1},
               {resident_8001F40C, {resident_8001FF7C, actor, first, 1, 4}}},
-             {"low variants with a3 = 2",
+             {"variants 3 and 4 with a3 = 2",
               {first.u8(3), 4},
               {resident_8001F40C, 2},
               {resident_8001F40C, {resident_8001FF7C, actor, first, 2, 2}}},
@@ -95,11 +95,11 @@ TEST(MainActorPasses, TheFirstListsCases) {
               {first.u8(3), 5},
               {},
               {resident_8001F40C, {resident_8001FF7C, actor, first, 0, 1}}},
-             {"apart", {}, {resident_8001F40C, -1}, {resident_8001F40C}},
+             {"resident_8001F40C negative", {}, {resident_8001F40C, -1}, {resident_8001F40C}},
          });
     play({"stage-e-01", main_actor_meets_first_list, {actor}, {first_case(7, 0x8010F5B4), {angle, 0x1230}}},
          {
-             {"a touch is reported",
+             {"resident_8001F830 nonzero: reported",
               {},
               {resident_8001F830, 1},
               {resident_8001F830,
@@ -110,13 +110,13 @@ TEST(MainActorPasses, TheFirstListsCases) {
               {resident_8001F830, 1},
               {resident_8001F830, resident_80058304},
               {actor.u8(0x2B), 0}},
-             {"no touch", {}, {}, {resident_8001F830}, {actor.u8(0x2B), 0}},
+             {"resident_8001F830 at 0", {}, {}, {resident_8001F830}, {actor.u8(0x2B), 0}},
              {"bit 0x0200 of +0x17E stops contacts", {actor.u16(0x17E), 0x200}, {resident_8001F830, 1}, {}},
          });
     play(
         {"stage-e-01", main_actor_meets_first_list, {actor}, first_case(9, 0x8010F650)},
         {
-            {"a handler in mode 0", {}, {}, {{resident_80020364, actor, first, 0}}},
+            {"resident_80020364 with a2 = 0", {}, {}, {{resident_80020364, actor, first, 0}}},
             {"category 9 has a handler of its own", {first.u8(0xC), 9}, {}, {{meet_unguarded_placement, actor, first}}},
             {"which bit 0x8000 of its +0x17E keeps out", {{first.u8(0xC), 9}, {actor.u16(0x17E), 0x8000}}, {}, {}},
             {"the last kind",

@@ -11,7 +11,7 @@ TEST(ThirdList, TheFirstRecordThatAsksIsTested) {
           {acting},
           {listed(list_2b, {first, second, third}), active(first, 2), active(second, 1), active(third, 3, 4)}},
          {
-             {"selector 1 with answer 2 takes the record out",
+             {"selector 1 with answer 2 writes the record",
               {},
               {contact_test, 2},
               {{contact_test, acting, second}},
