@@ -8,13 +8,13 @@ namespace {
 
 constexpr Routine set_up_beside_parent{0x8012ACC0}, run_beside_parent{0x8012ADF0}, run_dropping{0x8012AFC0};
 
-constexpr s32 table_entry = 5, set_up_argument = 12, set_up_id = 31;
-constexpr s32 variant_0_finish_id = 36, variant_1_finish_id = 41;  // a0 of the finishes' first resident calls
+constexpr s32 table_entry = 5, set_up_a1 = 12, set_up_a2 = 31;
+constexpr s32 variant_0_finish_a0 = 36, variant_1_finish_a0 = 41;  // a0 of the finishes' first resident calls
 
-/// Variant 1's start, high above its resting point.
+/// Variant 1's start point and heading, and the heading that it rests with.
 constexpr s16 start_x = 5480, start_y = -4122, start_z = 13490, start_heading = 2500, rest_heading = 2048;
 
-/// Variant 0: beside the parent while the scene step is low, else at the waiting point. The answer is what the
+/// Variant 0: beside the parent while the scene step is below 8, else at the rest point. The answer is what the
 /// call of resident_8004B354 gave.
 Answer set_up_beside_parent_body() {
     constexpr Frame frame{24, 16, s0, ra};
@@ -67,7 +67,7 @@ void set_up_dropping(Ptr<TwoVariantActor> self) {
     self->vertical_offset() = 100;
     self->half_58() = 0;
     self->heading() = 0;
-    self->rotation_x() = 0;
+    self->half_54() = 0;
 }
 
 Answer two_variant_scripted_behaviour_body() {
@@ -85,20 +85,20 @@ Answer two_variant_scripted_behaviour_body() {
         WHEN(Life::set_up) {
             BLOCK(0x8012B210, 4);
             variant = self->variant();
-            if (variant == Variant::beside_parent) goto set_up_first;
+            if (variant == Variant::beside_parent) goto set_up_variant_0;
             BLOCK(0x8012B220, 2);
-            if (word(variant) == word(one)) goto set_up_second;
+            if (word(variant) == word(one)) goto set_up_variant_1;
             BLOCK(0x8012B228, 2);
             goto next_state;
 
-        set_up_first:
+        set_up_variant_0:
             BLOCK(0x8012B230, 2);
             CALL(set_up_beside_parent(self), 0x8012B238, 2);
             goto next_state;
 
-        set_up_second:
+        set_up_variant_1:
             BLOCK(0x8012B240, 3);
-            CALL(resident_80051B70(self, set_up_argument, set_up_id), 0x8012B24C, 2);
+            CALL(resident_80051B70(self, set_up_a1, set_up_a2), 0x8012B24C, 2);
             if (answer != 0) goto next_state;
             BLOCK(0x8012B254, 14);
             set_up_dropping(self);
@@ -128,50 +128,50 @@ Answer two_variant_scripted_behaviour_body() {
         WHEN(Life::running) {
             BLOCK(0x8012B2FC, 4);
             variant = self->variant();
-            if (word(variant) == word(one)) goto run_second;
+            if (word(variant) == word(one)) goto run_variant_1;
             BLOCK(0x8012B30C, 2);
             if (variant != Variant::beside_parent) goto finish;
             BLOCK(0x8012B314, 2);
             CALL(run_beside_parent(self), 0x8012B31C, 2);
             goto finish;
 
-        run_second:
+        run_variant_1:
             BLOCK(0x8012B324, 2);
             CALL(run_dropping(self), 0x8012B32C, 2);
         }
         WHEN(Life::state_2) {
             BLOCK(0x8012B334, 4);
             variant = self->variant();
-            if (variant == Variant::beside_parent) goto finish_first;
+            if (variant == Variant::beside_parent) goto finish_variant_0;
             BLOCK(0x8012B344, 2);
-            if (word(variant) == word(one)) goto finish_second;
+            if (word(variant) == word(one)) goto finish_variant_1;
             BLOCK(0x8012B34C, 2);
             goto finish;
 
-        finish_first:
+        finish_variant_0:
             BLOCK(0x8012B354, 4);
             variant_0_scene_step = step_finished;
-            CALL(resident_80040C00(variant_0_finish_id), 0x8012B364, 2);
+            CALL(resident_80040C00(variant_0_finish_a0), 0x8012B364, 2);
             CALL(resident_8004A3D4(self), 0x8012B36C, 3);
             self->main_state() = Life::ending;
             goto finish;
 
-        finish_second:
+        finish_variant_1:
             BLOCK(0x8012B378, 4);
             step = self->finish_step();
-            a0 = variant_1_finish_id;  // in the branch's delay slot: the second step's path takes it too
-            if (word(step) == word(one)) goto finish_second_step;
+            a0 = variant_1_finish_a0;  // in the branch's delay slot: step 1's path takes it too
+            if (word(step) == word(one)) goto finish_variant_1_step_1;
             BLOCK(0x8012B388, 2);
             if (step != 0) goto finish;
             BLOCK(0x8012B390, 3);
             self->finish_step() = one;
-            CALL(resident_80040B48(variant_1_finish_id), 0x8012B39C, 5);
+            CALL(resident_80040B48(variant_1_finish_a0), 0x8012B39C, 5);
             variant_1_scene_step = drop_finished;
             CALL(resident_8004A3D4(self), 0x8012B3B0, 3);
             object_gate_byte = state;
             goto finish;
 
-        finish_second_step:
+        finish_variant_1_step_1:
             BLOCK(0x8012B3BC, 2);
             CALL(resident_80042728(), 0x8012B3C4, 2);
             if (answer == 0) goto finish;

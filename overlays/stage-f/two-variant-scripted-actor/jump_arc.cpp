@@ -17,12 +17,12 @@ constexpr s16 launch_speed = -10240, jump_acceleration = 512, fall_speed_limit =
 Answer jump_arc(Routine probe_ground) {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<TwoVariantActor> self{s0};
-    constexpr Int mode{s1}, sub_state{v1}, speed{v0}, answer{v0};
+    constexpr Int handed_on{s1}, sub_state{v1}, speed{v0}, answer{v0};
 
     ROUTINE(0x8012AB88, 10) {
         frame.open();
         self = a0;
-        mode = a1;
+        handed_on = a1;
         sub_state = self->byte_05();
         RUN(0x8012ABB0, 0x8012ABD0, section::pass_short_tree_of_three(sub_state));
         SELECT(sub_state)
@@ -31,7 +31,7 @@ Answer jump_arc(Routine probe_ground) {
             self->vertical_speed() = launch_speed;
             self->byte_05() = JumpSubState::rise;
             self->vertical_acceleration() = jump_acceleration;
-            CALL(resident_8004B354(self, mode), 0x8012ABF4, 3);
+            CALL(resident_8004B354(self, handed_on), 0x8012ABF4, 3);
             self->flags_0B() = table_set_up_actor::set_up_16;
         }
         WHEN(JumpSubState::rise) {
@@ -67,7 +67,7 @@ Answer jump_arc(Routine probe_ground) {
         }
     tail:
         JOIN(0x8012ACA0, 3);
-        CALL(resident_8004B374(self, mode), 0x8012ACAC, 5);
+        CALL(resident_8004B374(self, handed_on), 0x8012ACAC, 5);
         return frame.ret();
     }
 }

@@ -1,4 +1,4 @@
-// The two-variant scripted actor's run routines: variant 0 beside its parent and then at its waiting point while the
+// The two-variant scripted actor's run routines: variant 0 beside its parent and then at its rest point while the
 // record at 0x800E8008 plays its sequence, variant 1 dropping from above and then at its resting point.
 #include "game/compare_tree.h"
 #include "game/mode.h"
@@ -10,17 +10,17 @@ namespace {
 /// Variant 0's cases, one word for each sub-state up to 10.
 constexpr Table<u32> beside_parent_cases{0x80109AD4};
 constexpr u32 beside_parent_case_count = 11;
-/// The data block that goes with the record at 0x800E8008 at the waiting point, and its length in frames.
-constexpr Address waiting_block = 0x801361D8;
-constexpr s32 sequence_frames = 64;
+/// The data block that goes with the record at 0x800E8008 to resident_8006CC1C at the rest point, and the call's a2.
+constexpr Address block_801361D8 = 0x801361D8;
+constexpr s32 call_8006CC1C_a2 = 64;
 constexpr s16 countdown_frames = 45;
 
-/// Variant 0: follows the parent, goes to its waiting point, waits out the sequence, counts down and idles.
+/// Variant 0: follows the parent, goes to its rest point, waits for the sequence, counts down and idles.
 Answer run_beside_parent() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<TwoVariantActor> self{s1};
     constexpr Ref<PlacingParent> parent{s0};
-    constexpr Int sub_state{v1}, gate{v0}, answer{v0}, count{v0};
+    constexpr Int sub_state{v1}, to_follow{v0}, answer{v0}, count{v0};
 
     ROUTINE(0x8012ADF0, 10) {
         frame.open();
@@ -30,18 +30,18 @@ Answer run_beside_parent() {
         JUMP(beside_parent_cases[sub_state])
         CASE(0x8012AE34, 7) {
             parent = self->placing_parent();
-            gate = parent->run_gate();
-            self->run_gate() = gate;
-            if (gate == 0) goto tail;
+            to_follow = parent->byte_01();
+            self->byte_01() = to_follow;
+            if (to_follow == 0) goto tail;
             BLOCK(0x8012AE50, 3);
             CALL(resident_80077EFC(self), 0x8012AE5C, 25);
             place_beside_parent(self, parent);
             goto tail;
         }
         CASE(0x8012AEC0, 7) {
-            follow_record->mode() = stage_objects::record_mode_7;
+            record_800E8008->byte_64() = stage_objects::record_mode_7;
             CALL(resident_8006CBA8(scratch_1F8000DC), 0x8012AEDC, 5);
-            CALL(resident_8006CC1C(follow_record, waiting_block, sequence_frames), 0x8012AEF0, 8);
+            CALL(resident_8006CC1C(record_800E8008, block_801361D8, call_8006CC1C_a2), 0x8012AEF0, 8);
             self->x() = rest_x;
             self->y() = rest_y;
             self->z() = rest_z;
@@ -49,7 +49,7 @@ Answer run_beside_parent() {
         }
         CASE(0x8012AF10, 2) {
             CALL(resident_8007778C(self), 0x8012AF18, 3);
-            CALL(resident_8006CDCC(follow_record), 0x8012AF24, 3);
+            CALL(resident_8006CDCC(record_800E8008), 0x8012AF24, 3);
             if (answer != 1) goto tail;
             BLOCK(0x8012AF30, 1);
             self->timer() = countdown_frames;
@@ -85,17 +85,17 @@ Answer run_beside_parent() {
 }
 
 struct DropSubState {
-    enum : u8 { start, falling, pause };
+    enum : u8 { start, drop, pause };
 };
 
 constexpr s16 drop_acceleration = 320, top_speed = 6144;
-/// The drop ends once y reaches this height; above the effect line it spawns its falling effect.
-constexpr s16 drop_end_y = -2500, effect_line_y = -2750, effect_lift = 100;
-constexpr s32 falling_effect = 44, effect_bias = -20;
+/// The drop ends once the y half is -2500 or more; while it is below -2750 the drop spawns its falling effect.
+constexpr s16 drop_end_y = -2500, effect_line_y = -2750, effect_y_offset = 100;
+constexpr s32 falling_effect = 44, effect_a2 = -20;
 constexpr s16 pause_frames = 29;
 constexpr s16 resting_x = 6047, resting_y = -1470, resting_z = 12635;
 /// Variant 1 at rest acts only at this value of progress_800BF817.
-constexpr u8 acting_entry = 12;
+constexpr u8 acting_value = 12;
 
 /// Variant 1: drops to the drop's end with its falling effect, pauses, moves to its resting point and then waits there.
 Answer run_dropping() {
@@ -111,16 +111,16 @@ Answer run_dropping() {
         SELECT(sub_state)
         WHEN(DropSubState::start) {
             BLOCK(0x8012B014, 9);
-            follow_record->mode() = stage_objects::record_mode_8;
+            record_800E8008->byte_64() = stage_objects::record_mode_8;
             self->vertical_acceleration() = drop_acceleration;
             self->vertical_speed() = 0;
             self->byte_05() = self->byte_05() + 1;
-            goto falling;
+            goto drop_step;
         }
-        WHEN(DropSubState::falling) {
-        falling:
+        WHEN(DropSubState::drop) {
+        drop_step:
             JOIN(0x8012B038, 3);
-            self->run_gate() = 1;
+            self->byte_01() = 1;
             CALL(resident_80077EFC(self), 0x8012B044, 9);
             speed = self->vertical_speed();
             speed = s16(speed + self->vertical_acceleration());
@@ -141,9 +141,9 @@ Answer run_dropping() {
             BLOCK(0x8012B0B4, 5);
             if ((scratch_1F80017C & 1) != 0) goto position_call;
             BLOCK(0x8012B0C8, 7);
-            self->y() = self->y() + effect_lift;
-            CALL(spawn_effect_at(falling_effect, self->position(), effect_bias), 0x8012B0E4, 4);
-            self->y() = self->y() - effect_lift;
+            self->y() = self->y() + effect_y_offset;
+            CALL(spawn_effect_at(falling_effect, self->position(), effect_a2), 0x8012B0E4, 4);
+            self->y() = self->y() - effect_y_offset;
         position_call:
             JOIN(0x8012B0F4, 2);
             CALL(resident_8006CBA8(self->position()), 0x8012B0FC, 2);
@@ -168,13 +168,13 @@ Answer run_dropping() {
             BLOCK(0x8012B160, 5);
             if (progress_800BF816 == 0) goto finish;
             BLOCK(0x8012B174, 4);
-            if (progress_800BF817 != acting_entry) goto finish;
+            if (progress_800BF817 != acting_value) goto finish;
             BLOCK(0x8012B184, 2);
             CALL(resident_8007778C(self), 0x8012B18C);
         }
     tail:
         BLOCK(0x8012B18C, 4);
-        if (self->run_gate() == 0) goto finish;
+        if (self->byte_01() == 0) goto finish;
         BLOCK(0x8012B19C, 2);
         CALL(resident_800517F8(self), 0x8012B1A4);
     finish:

@@ -27,7 +27,7 @@ struct TwoVariantActor : table_set_up_actor::TableSetUpActor {
     FIELD(u8, finish_step, 0x06)                     // its step of variant 1's finish
     FIELD(Ptr<PlacingParent>, placing_parent, 0x10)  // variant 0 keeps beside it
     FIELD(s16, vertical_acceleration, 0x50)          // added to vertical_speed each frame
-    FIELD(u16, variant_setting, 0x68)                // 38 for variant 0, 26 for variant 1; read elsewhere
+    FIELD(u16, variant_setting, 0x68)                // 38 for variant 0, 26 for variant 1
 };
 
 struct Variant {
@@ -46,9 +46,9 @@ inline void place_beside_parent(Ptr<TwoVariantActor> self, Ptr<PlacingParent> pa
     self->z() = beside_parent(parent, 2);
 }
 
-/// Variant 0's waiting point, once its scene step is 8 or more.
+/// Variant 0's rest point, once its scene step is 8 or more.
 inline constexpr s16 rest_x = 5952, rest_y = -3240, rest_z = 11960;
-/// Variant 0's scene step: from this on the actor starts at its waiting point.
+/// Variant 0's scene step: from this on the actor starts at its rest point.
 inline constexpr u8 step_at_rest = 8, step_countdown_ended = 9, step_finished = 10;
 /// Variant 1's scene step: from this on it starts at its resting point.
 inline constexpr u8 drop_done = 10, drop_finished = 11;

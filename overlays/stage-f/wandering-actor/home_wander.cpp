@@ -21,7 +21,7 @@ struct Stop {
 constexpr Table<u32> walk_codes{
     0x80109808};  // by Actor::set_up_code - 1: the code for resident_80041768 as a walk starts
 constexpr u32 walk_code_count = 50;
-constexpr int walk_speed = 3072, turn_rate = 256, third_argument = 8;
+constexpr int walk_speed = 3072, turn_step = 256, third_argument = 8;
 constexpr int default_walk_code = 4;
 
 Answer wander_home() {
@@ -109,7 +109,7 @@ Answer wander_home() {
 
     turn:
         BLOCK(0x8011F420, 5);
-        CALL(turn_actor_toward(self, self->target_heading() << 7, turn_rate), 0x8011F434, 2);
+        CALL(turn_actor_toward(self, self->target_heading() << 7, turn_step), 0x8011F434, 2);
         if (v0 == 0) goto leave;
         BLOCK(0x8011F43C, 5);
         v0 = self->set_up_code() - 1;
@@ -145,14 +145,14 @@ Answer wander_home() {
         BLOCK(0x8011F4B0, 6);
         if (self->record_38()->half_04() == 0) goto watched_down;
         BLOCK(0x8011F4C8, 3);
-        if (self->mode() & WanderMode::watched_up) goto count_down;
+        if (self->mode() & WanderMode::edge_memory) goto count_down;
         BLOCK(0x8011F4D4, 8);
         CALL(resident_80074590(0, 0, 0), 0x8011F4F4, 4);
-        self->mode() = self->mode() | WanderMode::watched_up;
+        self->mode() = self->mode() | WanderMode::edge_memory;
         goto count_down;
     watched_down:
         BLOCK(0x8011F504, 3);
-        self->mode() = self->mode() & ~WanderMode::watched_up;
+        self->mode() = self->mode() & ~WanderMode::edge_memory;
     count_down:
         JOIN(0x8011F510, 4);
         self->timer() = v0 = u16(self->timer()) - 1;

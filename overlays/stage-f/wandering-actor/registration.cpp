@@ -16,31 +16,31 @@ constexpr Address gate_set_table = 0x80131690, gate_set_bit_40_table = 0x8013178
 Answer register_actor_body() {
     constexpr Frame frame{24, 16, ra};
     constexpr Ref<WanderingActor> self{a0};
-    constexpr Int parameter{v1}, other{v1};
+    constexpr Int parameter{v1}, bit_40_set{v1};
 
     ROUTINE(0x8011EF34, 11) {
         frame.open();
         parameter = self->variant();
         v0 = progress_800BFE56;
         a1 = parameter & SpawnParameter::registration_code_16 ? bit_20_registration_code : registration_code;
-        other = parameter & SpawnParameter::other_table;
+        bit_40_set = parameter & SpawnParameter::bit_40;
         if (!(v0 & gate_query_bit)) goto gate_bit_clear;
         BLOCK(0x8011EF60, 2);
-        if (other) goto gate_set_bit_40;
+        if (bit_40_set) goto gate_set_bit_40;
         BLOCK(0x8011EF68, 5);
-        a2 = first_table_word;
+        a2 = table_word_B0;
         a3 = gate_set_table;
         goto call_800519E0;
     gate_bit_clear:
         BLOCK(0x8011EF7C, 2);
-        if (!other) goto gate_clear_first_table;
+        if (!bit_40_set) goto gate_clear_bit_40_clear;
         BLOCK(0x8011EF84, 4);
-        a2 = other_table_word;
+        a2 = table_word_B4;
         a3 = gate_clear_bit_40_table;
         goto call_800519E0;
-    gate_clear_first_table:
+    gate_clear_bit_40_clear:
         BLOCK(0x8011EF94, 7);
-        a2 = first_table_word;
+        a2 = table_word_B0;
         a3 = gate_clear_table;
     call_800519E0:
         JOIN(0x8011EFB0, 2);
@@ -48,7 +48,7 @@ Answer register_actor_body() {
         goto answer;
     gate_set_bit_40:
         BLOCK(0x8011EFC0, 6);
-        CALL(resident_800519E0(self, a1, other_table_word, gate_set_bit_40_table), 0x8011EFD8);
+        CALL(resident_800519E0(self, a1, table_word_B4, gate_set_bit_40_table), 0x8011EFD8);
     answer:
         BLOCK(0x8011EFD8, 4);
         v0 = v0 == 0;

@@ -31,11 +31,11 @@ inline constexpr u8 list_end = 0xFF;
 /// Bits of WanderingActor::mode.
 struct WanderMode {
     enum : u8 {
-        along_x = 0x01,     // the home area bounds x
-        along_z = 0x02,     // and z
-        kind_mask = 0x0F,   // 0: it stands; else it wanders
-        any_heading = 3,    // the kind that picks its headings at random
-        watched_up = 0x80,  // the walk's watched half was nonzero on the last walking frame
+        along_x = 0x01,      // the home area bounds x
+        along_z = 0x02,      // and z
+        kind_mask = 0x0F,    // 0: it stands; else it wanders
+        any_heading = 3,     // the kind that picks its headings at random
+        edge_memory = 0x80,  // the walk's watched half was nonzero on the last walking frame
     };
 };
 
@@ -62,7 +62,7 @@ inline constexpr u8 while_running = 3, after_end = 9;
 inline constexpr u8 interaction_event = 3, hold_still = 2;
 
 inline constexpr Cell<u32> set_up_resource = resource_ptr_table[14];
-inline constexpr Cell<u32> first_table_word = resource_ptr_table[22], other_table_word = resource_ptr_table[23];
+inline constexpr Cell<u32> table_word_B0 = resource_ptr_table[22], table_word_B4 = resource_ptr_table[23];
 inline constexpr u16 gate_query_bit = 0x0080;  // in progress_800BFE56: the bit of the gate query's test
 
 inline constexpr Routine wandering_behaviour{0x8011FA0C};
@@ -77,8 +77,8 @@ struct SpawnParameter {
     enum : u8 {
         conversion_mask = 0x1F,       // which behaviour a plain actor turns into
         registration_code_16 = 0x20,  // a1 of the registration: 16, else 15
-        other_table = 0x40,  // the registration's second table word, and a height of 320 with the gate query bit set
-        full = 0x80,         // it stays an actor of this kind
+        bit_40 = 0x40,  // the registration's word 0x800ECFB4, and a +0x86 of 320 with the gate query bit set
+        full = 0x80,    // it stays an actor of this kind
     };
 };
 
@@ -90,7 +90,7 @@ inline Answer give_starting_values(Ref<WanderingActor> self) {
         v0 = set_up_resource;
         self->flags() = after_end;
         self->half_58() = 0;
-        self->rotation_x() = 0;
+        self->half_54() = 0;
         self->flags_0B() = 128;
         self->resource() = v0;
         if (!(progress_800BFE56 & gate_query_bit)) goto gate_bit_clear;
@@ -100,7 +100,7 @@ inline Answer give_starting_values(Ref<WanderingActor> self) {
         v1 = self->variant();
         self->reach() = 128;
         self->height() = 325;
-        if (!(v1 & SpawnParameter::other_table)) return done();
+        if (!(v1 & SpawnParameter::bit_40)) return done();
         BLOCK(0x20, 3);
         self->height() = 320;
         return done();

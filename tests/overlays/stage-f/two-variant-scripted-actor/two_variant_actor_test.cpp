@@ -14,7 +14,7 @@ constexpr Address resident_actor_alloc = 0x80072DDC, resident_80051B70 = 0x80051
                   resident_8006CC1C = 0x8006CC1C, resident_8006CDCC = 0x8006CDCC, resident_8007778C = 0x8007778C,
                   resident_8006E1E4 = 0x8006E1E4, resident_80042310 = 0x80042310, resident_8003116C = 0x8003116C,
                   resident_800517F8 = 0x800517F8, grid_ground_probe = 0x80130F50;
-constexpr Place state = self.u8(4), sub_state = self.u8(5), variant = self.u8(3), run_gate = self.u8(1),
+constexpr Place state = self.u8(4), sub_state = self.u8(5), variant = self.u8(3), byte_01 = self.u8(1),
                 timer = self.u16(0x40), speed = self.s16(0x4A);
 constexpr Place variant_0_scene_step = mem.u8(0x800BF9D6), variant_1_scene_step = mem.u8(0x800BFA29),
                 gate = mem.u8(0x1F800137), byte_800E806C = mem.u8(0x800E806C), progress_800BF816 = mem.u8(0x800BF816),
@@ -86,7 +86,7 @@ TEST(TwoVariantActor, Dispatcher) {
          });
 }
 
-TEST(TwoVariantActor, FirstVariantSetUp) {
+TEST(TwoVariantActor, Variant0SetUp) {
     // The parent's first column and translation, with high halves that only the low halves may be taken from.
     const Values parent_block = {{self.u32(0x10), parent},        {parent.s16(0x98), -1},
                                  {parent.s16(0x9E), 4096},        {parent.s16(0xA4), -4096},
@@ -119,7 +119,7 @@ TEST(TwoVariantActor, FirstVariantSetUp) {
                                      {sub_state, 0}}),
               .result = 0x55,
               .accesses = {etc, load(mem.u8(0x800BF9D6)), load(self.u32(0x10)), store(self.u8(0), 2), etc}},
-             {"at the waiting point",
+             {"at the rest point",
               {{variant_0_scene_step, 8}, {sub_state, 3}},
               {},
               calls,
@@ -145,7 +145,7 @@ TEST(TwoVariantActor, Spawner) {
          });
 }
 
-TEST(TwoVariantActor, FirstVariantRun) {
+TEST(TwoVariantActor, Variant0Run) {
     const Values cases = {{mem.u32(0x80109AD4),
                            {0x8012AE34, 0x8012AEC0, 0x8012AF10, 0x8012AF48, 0x8012AF98, 0x8012AFA0, 0x8012AFA0,
                             0x8012AFA0, 0x8012AFA0, 0x8012AFA0, 0x8012AF98}},
@@ -155,13 +155,13 @@ TEST(TwoVariantActor, FirstVariantRun) {
     const Call tail = {resident_8004B374, self, 0};
     play({"stage-f-01", run_beside_parent, {self}, cases, {{resident_8004B374, 0x77}}},
          {
-             {"following a parent whose run gate is clear", {run_gate, 1}, {}, {tail}, only({run_gate, 0}), 0x77},
+             {"following a parent whose +0x01 is 0", {byte_01, 1}, {}, {tail}, only({byte_01, 0}), 0x77},
              {"following",
               {parent.u8(1), 3},
               {},
               {{resident_80077EFC, self}, tail},
-              only({{run_gate, 3}, {self.u16(0x2E), 0x10 + 5}, {self.u16(0x32), 0}, {self.u16(0x36), 0}})},
-             {"to the waiting point",
+              only({{byte_01, 3}, {self.u16(0x2E), 0x10 + 5}, {self.u16(0x32), 0}, {self.u16(0x36), 0}})},
+             {"to the rest point",
               {sub_state, 1},
               {},
               {{resident_8006CBA8, 0x1F8000DC, with({byte_800E806C, 7})},
@@ -195,14 +195,14 @@ TEST(TwoVariantActor, FirstVariantRun) {
          });
 }
 
-TEST(TwoVariantActor, FirstVariantForeignCaseWordLeaves) {
+TEST(TwoVariantActor, Variant0ForeignCaseWordLeaves) {
     Machine machine("stage-f-01");
     machine.given({{mem.u32(0x80109AD4), 0x80100000}});
     machine.call(run_beside_parent, self);
     EXPECT_EQ(machine.exit(), 0x80100000u);
 }
 
-TEST(TwoVariantActor, SecondVariantRun) {
+TEST(TwoVariantActor, Variant1Run) {
     const Call falling_effect = {resident_8003116C, 44, self + 0x2C, -20, with({self.s16(0x32), -4121 + 100})};
     play({"stage-f-01", run_dropping, {self}},
          {
@@ -214,9 +214,9 @@ TEST(TwoVariantActor, SecondVariantRun) {
                     {self.u16(0x50), 320},
                     {speed, 320},
                     {sub_state, 1},
-                    {run_gate, 1},
+                    {byte_01, 1},
                     {self.u32(0x30), u32(-4121 << 16) + 0x4000}})},
-             {"no falling effect on odd passes",
+             {"no falling effect while bit 0 of 0x1F80017C is set",
               {{sub_state, 1}, {self.u16(0x32), -4122}, {mem.u16(0x1F80017C), 1}},
               {},
               {{resident_80077EFC, self}, {resident_8006CBA8, self + 0x2C}, {resident_800517F8, self}},
@@ -225,15 +225,15 @@ TEST(TwoVariantActor, SecondVariantRun) {
               {{sub_state, 1}, {self.u16(0x32), -2600}, {speed, 6100}, {self.u16(0x50), 320}},
               {},
               {{resident_80077EFC, self}, {resident_800517F8, self}},
-              only({{speed, 6144}, {self.u16(0x32), -2576}, {run_gate, 1}})},
+              only({{speed, 6144}, {self.u16(0x32), -2576}, {byte_01, 1}})},
              {"the drop ends",
               {{sub_state, 1}, {self.u16(0x32), -2510}, {speed, 6144}, {timer, 9}},
               {},
               {{resident_80077EFC, self}, {resident_800517F8, self}},
-              only({{self.u16(0x32), -2486}, {timer, 0}, {sub_state, 2}, {run_gate, 1}})},
+              only({{self.u16(0x32), -2486}, {timer, 0}, {sub_state, 2}, {byte_01, 1}})},
              {"pausing", {{sub_state, 2}, {timer, 28}}, {}, {}, only({timer, 29})},
              {"to the resting point",
-              {{sub_state, 2}, {timer, 29}, {self.u8(0x28), 1}, {run_gate, 1}},
+              {{sub_state, 2}, {timer, 29}, {self.u8(0x28), 1}, {byte_01, 1}},
               {},
               {{resident_800517F8, self}},
               only({{timer, 30},
@@ -245,21 +245,21 @@ TEST(TwoVariantActor, SecondVariantRun) {
                     {self.u8(0x28), 0x81},
                     {variant_1_scene_step, 10}})},
              {"at rest with byte 0x800BF816 clear",
-              {{sub_state, 10}, {run_gate, 1}, {progress_800BF817, 12}},
+              {{sub_state, 10}, {byte_01, 1}, {progress_800BF817, 12}},
               {},
               {},
               only()},
              {"at rest at another progress_800BF817",
-              {{sub_state, 10}, {run_gate, 1}, {progress_800BF816, 1}, {progress_800BF817, 11}},
+              {{sub_state, 10}, {byte_01, 1}, {progress_800BF816, 1}, {progress_800BF817, 11}},
               {},
               {},
               only()},
              {"at rest at its progress_800BF817",
-              {{sub_state, 10}, {run_gate, 1}, {progress_800BF816, 1}, {progress_800BF817, 12}},
+              {{sub_state, 10}, {byte_01, 1}, {progress_800BF816, 1}, {progress_800BF817, 12}},
               {},
               {{resident_8007778C, self}, {resident_800517F8, self}},
               only()},
-             {"another sub-state", {{sub_state, 3}, {run_gate, 1}}, {}, {{resident_800517F8, self}}, only()},
+             {"another sub-state", {{sub_state, 3}, {byte_01, 1}}, {}, {{resident_800517F8, self}}, only()},
          });
 }
 

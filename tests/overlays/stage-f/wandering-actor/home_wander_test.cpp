@@ -3,21 +3,21 @@
 namespace test {
 namespace {
 
-constexpr Record self = record(0), home = record(1), frame_record = record(2);
+constexpr Record self = record(0), home = record(1), record_38 = record(2);
 constexpr Address wander_home = 0x8011F190;
 constexpr Address resident_rand = 0x8009A450, resident_atan2 = 0x80085690, resident_80041438 = 0x80041438,
                   resident_80041768 = 0x80041768, resident_80074590 = 0x80074590, step_ahead = 0x80130E20,
                   grid_ground_probe = 0x80130F50;
 constexpr Place phase = self.u8(6), x = self.u16(0x2E), z = self.u16(0x36), timer = self.u16(0x40),
                 half_turn = self.u16(0x42), speed = self.u16(0x44), heading = self.u8(0x47), mode = self.u8(0x5F),
-                code = self.u8(0x7B), watched = frame_record.u16(4);
+                code = self.u8(0x7B), watched = record_38.u16(4);
 
 // Home at (1000, 2000), half-size 100: nine tenths is 90.
 const Values at_home{{self.u32(0x14), home},
                      {home.u16(4), 1000},
                      {home.u16(8), 2000},
                      {home.u16(18), 100},
-                     {self.u32(0x38), frame_record},
+                     {self.u32(0x38), record_38},
                      {x, 1000},
                      {z, 2000}};
 
@@ -108,17 +108,17 @@ TEST(HomeWander, WalksPausesAndStops) {
           {{resident_rand, 0x7F}}},
          {
              {"a step", {}, {}, {{step_ahead, self, 1}, {grid_ground_probe, self}}, only({timer, 4})},
-             {"the watched half comes up: one call",
+             {"the watched half turns nonzero: one call",
               {watched, 1},
               {},
               {{resident_80074590, 0, 0, 0}, step_ahead, grid_ground_probe},
               only({{timer, 4}, {mode, 0x80}})},
-             {"the watched half stays up: no call",
+             {"the watched half stays nonzero: no call",
               {{watched, 1}, {mode, 0x80}},
               {},
               {step_ahead, grid_ground_probe},
               only({timer, 4})},
-             {"the watched half goes down",
+             {"the watched half turns 0",
               {mode, 0x81},
               {},
               {step_ahead, grid_ground_probe},

@@ -3,7 +3,7 @@
 namespace test {
 namespace {
 
-constexpr Record manager = record(0), first = record(1), second = record(2), third = record(3);
+constexpr Record manager = record(0), actor_0 = record(1), actor_1 = record(2), actor_2 = record(3);
 constexpr Address manage = 0x8011FC50, resident_actor_alloc_alt = 0x8007A980, resident_8007ADD0 = 0x8007ADD0;
 constexpr Address list = 0x80190000;
 constexpr Place state = manager.u8(4), progress_800BF873 = mem.u8(0x800BF873), progress_800BF9D7 = mem.u8(0x800BF9D7),
@@ -39,29 +39,30 @@ TEST(SpawnManager, CreatesTheChosenListOnce) {
           manage,
           {manager},
           three + fill(manager + 0x0C, 64, 0xEE),
-          {{resident_actor_alloc_alt, {first, second, third}}}},
+          {{resident_actor_alloc_alt, {actor_0, actor_1, actor_2}}}},
          {
              {"each entry an actor, in order",
               {},
               {},
               allocations,
-              spawned(first, 0, 0x10, 0xFF, 23) + spawned(second, 1, 0x11, 7, 23) + spawned(third, 2, 0x12, 0xFF, 23)
+              spawned(actor_0, 0, 0x10, 0xFF, 23) + spawned(actor_1, 1, 0x11, 7, 23)
+                  + spawned(actor_2, 2, 0x12, 0xFF, 23)
                   + Values{{state, 1},
-                           {first.u8(0x5F), 0x11},
-                           {second.u8(0x5F), 0x02},
-                           {second.u8(0x28), 0x80},
-                           {first.u8(0x28), 0},
+                           {actor_0.u8(0x5F), 0x11},
+                           {actor_1.u8(0x5F), 0x02},
+                           {actor_1.u8(0x28), 0x80},
+                           {actor_0.u8(0x28), 0},
                            {manager.u32(0x0C), {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}}}},
              {"the gate query bit gives a nonzero base the code 1",
               three + entry(1, 0x02, 0, 7) + Values{{progress_800BFE56, 0x80}},
               {},
               allocations,
-              {{first.u8(0x7B), 1}, {second.u8(0x7B), 23}, {second.u8(3), 0x81}, {third.u8(0x7B), 1}}},
+              {{actor_0.u8(0x7B), 1}, {actor_1.u8(0x7B), 23}, {actor_1.u8(3), 0x81}, {actor_2.u8(0x7B), 1}}},
              {"no record free: it starts over on the next call",
               {},
-              {{resident_actor_alloc_alt, {first, 0}}},
+              {{resident_actor_alloc_alt, {actor_0, 0}}},
               {{resident_actor_alloc_alt, 3, 9, 0}, {resident_actor_alloc_alt, 3, 9, 0}},
-              {{state, 0}, {first.u8(3), 0x10}, {second.u8(3), 0}}},
+              {{state, 0}, {actor_0.u8(3), 0x10}, {actor_1.u8(3), 0}}},
              {"an empty list",
               {progress_800BF9D7, 1},
               {},
@@ -83,7 +84,7 @@ TEST(SpawnManager, CountsDownAndCreatesTheListAgain) {
           manage,
           {manager},
           three + Values{{state, 1}},
-          {{resident_actor_alloc_alt, {first, second, third}}}},
+          {{resident_actor_alloc_alt, {actor_0, actor_1, actor_2}}}},
          {
              {"waiting while byte 0x800BF816 is set", {{countdown, 1}, {progress_800BF816, 1}}, {}, {}, only()},
              {"byte 0x800BF816 clear: 2", {countdown, 1}, {}, {}, only({countdown, 2})},
@@ -94,12 +95,12 @@ TEST(SpawnManager, CountsDownAndCreatesTheListAgain) {
               {countdown, 3},
               {},
               {resident_actor_alloc_alt, resident_actor_alloc_alt, resident_actor_alloc_alt},
-              spawned(third, 2, 0x12, 0xFF, 23) + Values{{countdown, 0}, {state, 1}}},
+              spawned(actor_2, 2, 0x12, 0xFF, 23) + Values{{countdown, 0}, {state, 1}}},
              {"a failed allocation skips the rest",
               {countdown, 3},
-              {{resident_actor_alloc_alt, {first, 0}}},
+              {{resident_actor_alloc_alt, {actor_0, 0}}},
               {resident_actor_alloc_alt, resident_actor_alloc_alt},
-              {{countdown, 0}, {first.u8(3), 0x10}}},
+              {{countdown, 0}, {actor_0.u8(3), 0x10}}},
              {"an empty list only resets", {{countdown, 3}, {progress_800BF9D7, 1}}, {}, {}, only({countdown, 0})},
          });
 }

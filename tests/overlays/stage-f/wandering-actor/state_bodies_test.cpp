@@ -151,7 +151,7 @@ TEST(WanderingActorBodies, InteractionSequence) {
               Calls{resident_80077E7C, resident_80041438, resident_8006E1E4, resident_80042310} + tail,
               only({{request, 1}, {timer, 20}, {step, 4}}),
               0},
-             {"pausing",
+             {"counting down",
               {{step, 4}, {timer, 2}},
               {},
               Calls{resident_80077E7C} + tail,
