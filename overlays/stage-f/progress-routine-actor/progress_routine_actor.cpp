@@ -29,13 +29,16 @@ struct Phase {
 constexpr u8 flags_3 = 3, flags_9 = 9, starting_code = 3, sequence_ended = 0xFF;
 constexpr u8 value_10 = 10;
 constexpr s32 turn_step = 256;
+/// Sequences that the four-routine actor plays too: routines 0 and 1 start the first on a zero gate answer, routine 2
+/// the second on one.
+constexpr Address sequence_80135118 = 0x80135118, sequence_80135168 = 0x80135168;
 
 // Routine 0.
 struct Routine0Step {
-    enum : u8 { turning_back, first_follow_up, ending, second_follow_up };
+    enum : u8 { turning_back, step_1, step_2, step_3 };
 };
 constexpr s16 routine_0_heading = 2048;
-constexpr Address first_follow_up = 0x80135198, second_follow_up = 0x80135328;
+constexpr Address sequence_80135198 = 0x80135198, sequence_80135328 = 0x80135328;
 
 // Routine 1.
 struct Routine1Step {
@@ -52,7 +55,7 @@ constexpr s16 routine_2_x = 3984, routine_2_y = -3924, routine_2_z = 9540;
 constexpr u8 routine_2_entry = 10;
 constexpr Address coded_table = 0x801353F4;
 constexpr u8 code_0 = 0, code_29 = 29, code_30 = 30, code_32 = 32;
-constexpr s32 query_argument = 5;
+constexpr s32 resident_80036560_a0 = 5;
 
 /// Routine 0: it faces 2048 where it stands and answers each event code 3 with the sequence that narrow_test chooses.
 Answer routine_0_body() {
@@ -63,7 +66,7 @@ Answer routine_0_body() {
     ROUTINE(0x80128594, 8) {
         frame.open();
         self = a0;
-        if (first_hand_over_progress != progress_done) goto by_phase;
+        if (progress_800BF8DA != progress_done) goto by_phase;
         BLOCK(0x801285B4, 5);
         self->reaction_step() = 0;
         self->phase() = Phase::placing;
@@ -91,16 +94,16 @@ Answer routine_0_body() {
         BLOCK(0x80128654, 2);
         CALL(narrow_choice(3), 0x8012865C, 2);
         CALL(narrow_test(), 0x80128664, 3);
-        if (v0 != 0) goto gate_query_nonzero;
+        if (v0 != 0) goto narrow_test_nonzero;
         BLOCK(0x80128670, 2);
-        CALL(start_sequence_table(self, stage_f::routine_actor_first_sequence), 0x80128678, 3);
+        CALL(start_sequence_table(self, sequence_80135118), 0x80128678, 3);
         self->reaction_step() = Routine0Step::turning_back;
         goto started;
 
-    gate_query_nonzero:
+    narrow_test_nonzero:
         BLOCK(0x80128684, 2);
         CALL(start_sequence_table(self, common_table_800A3CD0), 0x8012868C, 5);
-        self->reaction_step() = progress_800BF9D8 == 0 ? Routine0Step::first_follow_up : Routine0Step::second_follow_up;
+        self->reaction_step() = progress_800BF9D8 == 0 ? Routine0Step::step_1 : Routine0Step::step_3;
     started:
         JOIN(0x801286A0, 8);
         self->sequence_status() = sequence_status_2;
@@ -109,7 +112,7 @@ Answer routine_0_body() {
 
     reacting:
         BLOCK(0x801286C0, 3);
-        self->run_gate() = 1;
+        self->byte_01() = 1;
         CALL(resident_80077E7C(self), 0x801286CC, 2);
         CALL(resident_8004190C(self), 0x801286D4, 2);
         CALL(resident_80041098(self), 0x801286DC, 4);
@@ -117,9 +120,9 @@ Answer routine_0_body() {
         BLOCK(0x801286EC, 9);
         step = self->reaction_step();
         if (step == Routine0Step::turning_back) goto turn_back;
-        if (step == Routine0Step::first_follow_up) goto first_follow;
-        if (step == Routine0Step::second_follow_up) goto second_follow;
-        if (step != Routine0Step::ending) goto finish;
+        if (step == Routine0Step::step_1) goto at_step_1;
+        if (step == Routine0Step::step_3) goto at_step_3;
+        if (step != Routine0Step::step_2) goto finish;
         BLOCK(0x80128710, 6);
         self->reaction_step() = 0;
         self->phase() = Phase::waiting;
@@ -133,19 +136,19 @@ Answer routine_0_body() {
         self->phase() = Phase::waiting;
         goto finish;
 
-    first_follow:
+    at_step_1:
         BLOCK(0x80128748, 3);
-        table = first_follow_up;
-        goto follow_up;
+        table = sequence_80135198;
+        goto start_step_table;
 
-    second_follow:
+    at_step_3:
         BLOCK(0x80128754, 3);
-        table = second_follow_up;
-    follow_up:
+        table = sequence_80135328;
+    start_step_table:
         JOIN(0x80128760, 5);
         CALL(start_sequence_table(self, word(table)), 0x80128774, 5);
         self->sequence_status() = sequence_status_2;
-        self->reaction_step() = Routine0Step::ending;
+        self->reaction_step() = Routine0Step::step_2;
     finish:
         JOIN(0x80128788, 4);
         return frame.ret();
@@ -193,14 +196,14 @@ Answer routine_1_body() {
         BLOCK(0x8012888C, 2);
         CALL(narrow_choice(3), 0x80128894, 2);
         CALL(narrow_test(), 0x8012889C, 2);
-        if (v0 != 0) goto gate_query_nonzero;
+        if (v0 != 0) goto narrow_test_nonzero;
         BLOCK(0x801288A4, 4);
         self->flags() = flags_3;
-        CALL(start_sequence_table(self, stage_f::routine_actor_first_sequence), 0x801288B4, 3);
+        CALL(start_sequence_table(self, sequence_80135118), 0x801288B4, 3);
         self->reaction_step() = Routine1Step::turning_back;
         goto started;
 
-    gate_query_nonzero:
+    narrow_test_nonzero:
         BLOCK(0x801288C0, 2);
         CALL(start_sequence_table(self, sequence_8013535C), 0x801288C8, 5);
         signal_byte = 0;
@@ -214,7 +217,7 @@ Answer routine_1_body() {
 
     reacting:
         BLOCK(0x801288EC, 3);
-        self->run_gate() = 1;
+        self->byte_01() = 1;
         CALL(resident_80077E7C(self), 0x801288F8, 2);
         CALL(resident_80041098(self), 0x80128900, 4);
         if (self->sequence_status() != sequence_ended) goto tail;
@@ -242,12 +245,13 @@ Answer routine_1_body() {
 }
 
 /// Routine 2: at its value of progress_800BF817 it answers event code 3 with the common table at 0x800A3D18 and
-/// a second sequence whose table and code the gate and progress byte 0x800BF8DC choose, then turns back to face 0.
+/// a second sequence whose table and code the narrow test and progress byte 0x800BF8DC choose, then turns back to face
+/// 0.
 Answer routine_2_body() {
     // The saved registers sit at the top of the frame, above the space that the compiler keeps for its locals.
     constexpr Frame frame{48, 40, s0, ra};
     constexpr Ref<ProgressRoutineActor> self{s0};
-    constexpr Local<u32> query_word{16};
+    constexpr Local<u32> stack_local{16};
     constexpr Int phase{v1}, step{v1}, code{v1}, table{a1};
 
     ROUTINE(0x80128980, 23) {
@@ -287,7 +291,7 @@ Answer routine_2_body() {
 
     reacting:
         BLOCK(0x80128A88, 4);
-        self->run_gate() = 1;
+        self->byte_01() = 1;
         CALL(resident_80077E7C(self), 0x80128A98, 2);
         CALL(resident_8004190C(self), 0x80128AA0, 2);
         CALL(resident_80041098(self), 0x80128AA8, 4);
@@ -303,15 +307,15 @@ Answer routine_2_body() {
         CALL(narrow_test(), 0x80128AE0, 4);
         if (v0 == 0) goto plain;
         BLOCK(0x80128AF0, 4);
-        if (progress_800BF8DC == progress_done) goto query;
+        if (progress_800BF8DC == progress_done) goto call_80036560;
         BLOCK(0x80128B00, 3);
         self->code_byte() = code_0;
         goto chosen;
 
-    query:
+    call_80036560:
         BLOCK(0x80128B0C, 4);
-        CALL(resident_80036560(query_argument, query_word.address()), 0x80128B1C, 3);
-        CALL(resident_80078894(query_word), 0x80128B28, 6);
+        CALL(resident_80036560(resident_80036560_a0, stack_local.address()), 0x80128B1C, 3);
+        CALL(resident_80078894(stack_local), 0x80128B28, 6);
         if (v0 == 0) {
             code = code_29;
         } else if (progress_800BF931 != progress_done) {
@@ -327,7 +331,7 @@ Answer routine_2_body() {
 
     plain:
         BLOCK(0x80128B48, 1);
-        table = stage_f::routine_actor_second_sequence;
+        table = sequence_80135168;
     start_table:
         JOIN(0x80128B4C, 4);
         CALL(start_sequence_table(self, word(table)), 0x80128B5C, 5);
@@ -349,7 +353,7 @@ Answer routine_2_body() {
 }
 
 constexpr Routine routine_0{0x80128594}, routine_1{0x80128798}, routine_2{0x80128980};
-constexpr s32 set_up_count = 16, set_up_argument = 21, set_up_id = 15, set_up_code = 34;
+constexpr s32 set_up_count = 16, set_up_argument = 21, set_up_a2 = 15, set_up_code = 34;
 constexpr Cell<u32> set_up_word = resource_ptr_table[21], resource_word = resource_ptr_table[14];
 constexpr u8 flags_0B_64 = 64;
 constexpr s16 size_80 = 144, size_84 = 192, size_86 = 288;
@@ -385,7 +389,7 @@ Answer progress_routine_actor() {
         CALL(resident_800519E0(self, set_up_count, set_up_word, stage_f::routine_actor_parts), 0x80128C24, 2);
         if (v0 != 0) goto finish;
         BLOCK(0x80128C2C, 8);
-        CALL(resident_80051B04(self->part(self->second_part_count() - 1), set_up_argument, set_up_id), 0x80128C4C, 8);
+        CALL(resident_80051B04(self->part(self->second_part_count() - 1), set_up_argument, set_up_a2), 0x80128C4C, 8);
         self->resource() = resource_word;
         CALL(resident_object_set_state_table(self, stage_f_state_table, common_table_800A3D18), 0x80128C6C, 17);
         self->flags_0B() = flags_0B_64;
@@ -394,12 +398,12 @@ Answer progress_routine_actor() {
         self->half_82() = 2 * size_80;
         self->height() = size_86;
         self->half_58() = 0;
-        self->rotation_x() = 0;
+        self->half_54() = 0;
         self->set_up_code() = set_up_code;
         CALL(resident_80041718(self, set_up_code, 0), 0x80128CB0, 20);
-        if (first_hand_over_progress != progress_done) {
+        if (progress_800BF8DA != progress_done) {
             self->routine_index() = RoutineIndex::routine_0;
-        } else if (second_hand_over_progress != progress_done) {
+        } else if (progress_800BF8D9 != progress_done) {
             self->routine_index() = RoutineIndex::routine_1;
         } else {
             self->routine_index() = RoutineIndex::routine_2;
@@ -431,7 +435,7 @@ Answer progress_routine_actor() {
         CALL(routine_2(self), 0x80128D60);
     tail:
         BLOCK(0x80128D60, 4);
-        if (self->run_gate() == 0) goto clear_event;
+        if (self->byte_01() == 0) goto clear_event;
         BLOCK(0x80128D70, 2);
         CALL(resident_800518FC(self), 0x80128D78);
     clear_event:

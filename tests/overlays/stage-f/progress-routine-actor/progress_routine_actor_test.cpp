@@ -13,7 +13,7 @@ constexpr Address resident_800519E0 = 0x800519E0, resident_80051B04 = 0x80051B04
                   resident_80077E7C = 0x80077E7C, resident_8004190C = 0x8004190C, resident_80041098 = 0x80041098,
                   resident_80041438 = 0x80041438, resident_800518FC = 0x800518FC, resident_8007A624 = 0x8007A624,
                   resident_80036560 = 0x80036560, resident_80078894 = 0x80078894;
-constexpr Place flags = self.u8(0), run_gate = self.u8(1), state = self.u8(4), phase = self.u8(5), step = self.u8(6),
+constexpr Place flags = self.u8(0), byte_01 = self.u8(1), state = self.u8(4), phase = self.u8(5), step = self.u8(6),
                 event = self.u8(0x2B), routine_index = self.u8(0x5E), status = self.u8(0x70), byte_7A = self.u8(0x7A),
                 progress_800BF8DA = mem.u8(0x800BF8DA), progress_800BF8D9 = mem.u8(0x800BF8D9),
                 progress_9D8 = mem.u8(0x800BF9D8), signal = mem.u8(0x800BF9EB);
@@ -63,8 +63,8 @@ TEST(ProgressRoutineActor, Dispatcher) {
          {
              {"routine 0", {}, {}, {{routine_0, self}}, only({event, 0})},
              {"routine 1", {routine_index, 1}, {}, {{routine_1, self}}, only({event, 0})},
-             {"routine 2, with the run gate set",
-              {{routine_index, 2}, {run_gate, 1}},
+             {"routine 2, with +0x01 set",
+              {{routine_index, 2}, {byte_01, 1}},
               {},
               {{routine_2, self}, {resident_800518FC, self}},
               only({event, 0})},
@@ -77,66 +77,63 @@ TEST(ProgressRoutineActor, Dispatcher) {
 
 TEST(ProgressRoutineActor, Routine0) {
     const Calls reaction = {
-        {resident_80077E7C, self, with({run_gate, 1})}, {resident_8004190C, self}, {resident_80041098, self}};
+        {resident_80077E7C, self, with({byte_01, 1})}, {resident_8004190C, self}, {resident_80041098, self}};
     const Values ended = {{phase, 2}, {status, 255}};
-    play({"stage-f-01", routine_0, {self}, {{event, 3}}},
-         {
-             {"handed on, without placing",
-              {{progress_800BF8DA, 0xFF}, {step, 3}, {phase, 2}},
-              {},
-              {},
-              only({{step, 0}, {phase, 0}, {routine_index, 1}})},
-             {"placed and waiting",
-              {event, 1},
-              {gate_byte_test, 1},
-              {{search_ground_height, self}, {gate_byte_test, self}},
-              only({{flags, 9}, {self.u16(0x56), 2048}, {step, 0}, {phase, 1}})},
-             {"not allowed", {phase, 1}, {}, {gate_byte_test}, only()},
-             {"the narrow test answers 0",
-              {phase, 1},
-              {gate_byte_test, 1},
-              {gate_byte_test, {narrow_choice, 3}, narrow_test, {resident_80040D68, self, 0x80135118}},
-              only({{step, 0}, {status, 2}, {phase, 2}})},
-             {"the narrow test answers 1, before 0x800BF9D8 reads 10",
-              {phase, 1},
-              {{gate_byte_test, 1}, {narrow_test, 1}},
-              {gate_byte_test, narrow_choice, narrow_test, {resident_80040D68, self, 0x800A3CD0}},
-              only({{step, 1}, {status, 2}, {phase, 2}})},
-             {"the narrow test answers 1, after it",
-              {{phase, 1}, {progress_9D8, 2}},
-              {{gate_byte_test, 1}, {narrow_test, 1}},
-              {gate_byte_test, narrow_choice, narrow_test, {resident_80040D68, self, 0x800A3CD0}},
-              only({{step, 3}, {status, 2}, {phase, 2}})},
-             {"still playing", {{phase, 2}, {status, 2}}, {}, reaction, only({run_gate, 1})},
-             {"turning back", ended, {}, reaction + Calls{{resident_80041438, self, 2048, 256}}, only({run_gate, 1})},
-             {"turned back",
-              ended,
-              {resident_80041438, 1},
-              reaction + Calls{resident_80041438},
-              only({{run_gate, 1}, {phase, 1}})},
-             {"the first follow-up",
-              ended + Values{{step, 1}},
-              {},
-              reaction + Calls{{resident_80040D68, self, 0x80135198}},
-              only({{run_gate, 1}, {status, 2}, {step, 2}})},
-             {"the second follow-up",
-              ended + Values{{step, 3}},
-              {},
-              reaction + Calls{{resident_80040D68, self, 0x80135328}},
-              only({{run_gate, 1}, {status, 2}, {step, 2}})},
-             {"the reaction ends",
-              ended + Values{{step, 2}},
-              {},
-              reaction,
-              only({{run_gate, 1}, {step, 0}, {phase, 1}})},
-             {"past the steps", ended + Values{{step, 4}}, {}, reaction, only({run_gate, 1})},
-             {"past the phases", {phase, 3}, {}, {}, only()},
-         });
+    play(
+        {"stage-f-01", routine_0, {self}, {{event, 3}}},
+        {
+            {"handed on, without placing",
+             {{progress_800BF8DA, 0xFF}, {step, 3}, {phase, 2}},
+             {},
+             {},
+             only({{step, 0}, {phase, 0}, {routine_index, 1}})},
+            {"placed and waiting",
+             {event, 1},
+             {gate_byte_test, 1},
+             {{search_ground_height, self}, {gate_byte_test, self}},
+             only({{flags, 9}, {self.u16(0x56), 2048}, {step, 0}, {phase, 1}})},
+            {"not allowed", {phase, 1}, {}, {gate_byte_test}, only()},
+            {"the narrow test answers 0",
+             {phase, 1},
+             {gate_byte_test, 1},
+             {gate_byte_test, {narrow_choice, 3}, narrow_test, {resident_80040D68, self, 0x80135118}},
+             only({{step, 0}, {status, 2}, {phase, 2}})},
+            {"the narrow test answers 1, before 0x800BF9D8 reads 10",
+             {phase, 1},
+             {{gate_byte_test, 1}, {narrow_test, 1}},
+             {gate_byte_test, narrow_choice, narrow_test, {resident_80040D68, self, 0x800A3CD0}},
+             only({{step, 1}, {status, 2}, {phase, 2}})},
+            {"the narrow test answers 1, after it",
+             {{phase, 1}, {progress_9D8, 2}},
+             {{gate_byte_test, 1}, {narrow_test, 1}},
+             {gate_byte_test, narrow_choice, narrow_test, {resident_80040D68, self, 0x800A3CD0}},
+             only({{step, 3}, {status, 2}, {phase, 2}})},
+            {"still playing", {{phase, 2}, {status, 2}}, {}, reaction, only({byte_01, 1})},
+            {"turning back", ended, {}, reaction + Calls{{resident_80041438, self, 2048, 256}}, only({byte_01, 1})},
+            {"turned back",
+             ended,
+             {resident_80041438, 1},
+             reaction + Calls{resident_80041438},
+             only({{byte_01, 1}, {phase, 1}})},
+            {"step 1: the table 0x80135198",
+             ended + Values{{step, 1}},
+             {},
+             reaction + Calls{{resident_80040D68, self, 0x80135198}},
+             only({{byte_01, 1}, {status, 2}, {step, 2}})},
+            {"step 3: the table 0x80135328",
+             ended + Values{{step, 3}},
+             {},
+             reaction + Calls{{resident_80040D68, self, 0x80135328}},
+             only({{byte_01, 1}, {status, 2}, {step, 2}})},
+            {"the reaction ends", ended + Values{{step, 2}}, {}, reaction, only({{byte_01, 1}, {step, 0}, {phase, 1}})},
+            {"past the steps", ended + Values{{step, 4}}, {}, reaction, only({byte_01, 1})},
+            {"past the phases", {phase, 3}, {}, {}, only()},
+        });
 }
 
 TEST(ProgressRoutineActor, Routine1) {
     const Calls tail = {{resident_8004190C, self}};
-    const Calls reaction = {{resident_80077E7C, self, with({run_gate, 1})}, {resident_80041098, self}};
+    const Calls reaction = {{resident_80077E7C, self, with({byte_01, 1})}, {resident_80041098, self}};
     play({"stage-f-02", routine_1, {self}, {{event, 3}, {signal, 255}}},
          {
              {"placed, and 0x800BF9D8 at 10 starts its sequence at once",
@@ -170,17 +167,17 @@ TEST(ProgressRoutineActor, Routine1) {
               {narrow_test, 1},
               {resident_8007778C, narrow_choice, narrow_test, {resident_80040D68, self, 0x8013535C}, tail},
               only({{signal, 0}, {progress_9D8, 10}, {step, 1}, {status, 2}, {phase, 2}})},
-             {"still playing", {{phase, 2}, {status, 2}}, {}, reaction + tail, only({run_gate, 1})},
+             {"still playing", {{phase, 2}, {status, 2}}, {}, reaction + tail, only({byte_01, 1})},
              {"turned back",
               {{phase, 2}, {status, 255}},
               {resident_80041438, 1},
               reaction + Calls{{resident_80041438, self, 2300, 256}} + tail,
-              only({{run_gate, 1}, {flags, 9}, {phase, 1}})},
+              only({{byte_01, 1}, {flags, 9}, {phase, 1}})},
              {"handed on",
               {{phase, 2}, {status, 255}, {step, 1}},
               {},
               reaction + tail,
-              only({{run_gate, 1}, {routine_index, 2}, {step, 0}, {phase, 0}})},
+              only({{byte_01, 1}, {routine_index, 2}, {step, 0}, {phase, 0}})},
              {"past the phases", {phase, 3}, {}, tail, only()},
          });
 }
@@ -188,7 +185,7 @@ TEST(ProgressRoutineActor, Routine1) {
 TEST(ProgressRoutineActor, Routine2) {
     const Values progress_800BF817_at_10 = {{mem.u8(0x800BF816), 1}, {mem.u8(0x800BF817), 10}};
     const Calls reaction = {
-        {resident_80077E7C, self, with({run_gate, 1})}, {resident_8004190C, self}, {resident_80041098, self}};
+        {resident_80077E7C, self, with({byte_01, 1})}, {resident_8004190C, self}, {resident_80041098, self}};
     const Values choosing = {{phase, 2}, {status, 255}, {step, 0}};
     play({"stage-f-01", routine_2, {self}, {{event, 3}}},
          {
@@ -214,25 +211,25 @@ TEST(ProgressRoutineActor, Routine2) {
               {gate_byte_test, 1},
               {},
               only()},
-             {"still playing", {{phase, 2}, {status, 2}}, {}, reaction, only({run_gate, 1})},
+             {"still playing", {{phase, 2}, {status, 2}}, {}, reaction, only({byte_01, 1})},
              {"the narrow test answers 0",
               choosing,
               {},
               reaction + Calls{narrow_test, {resident_80040D68, self, 0x80135168}},
-              only({{run_gate, 1}, {status, 2}, {step, 1}})},
+              only({{byte_01, 1}, {status, 2}, {step, 1}})},
              {"before progress byte 0x800BF8DC is 0xFF",
               choosing + Values{{byte_7A, 9}},
               {narrow_test, 1},
               reaction + Calls{narrow_test, {resident_80040D68, self, 0x801353F4}},
-              only({{run_gate, 1}, {byte_7A, 0}, {status, 2}, {step, 1}})},
+              only({{byte_01, 1}, {byte_7A, 0}, {status, 2}, {step, 1}})},
              {"turned back",
               {{phase, 2}, {status, 255}, {step, 1}},
               {resident_80041438, 1},
               reaction + Calls{{resident_80041438, self, 0, 256}},
-              only({{run_gate, 1}, {flags, 9}, {phase, 1}})},
+              only({{byte_01, 1}, {flags, 9}, {phase, 1}})},
          });
-    // With 0x800BF8DC at 0xFF the resident resident_80036560 picks the code; the word that it leaves in the frame is
-    // handed on.
+    // With 0x800BF8DC at 0xFF resident_80036560 and resident_80078894 pick the code; the word that it leaves in the
+    // frame is handed on.
     const std::pair<Answers, int> codes[] = {
         {{resident_80078894, 0}, 29},
         {{resident_80078894, 1}, 30},
@@ -263,9 +260,9 @@ TEST(ProgressRoutineActor, Routine2) {
            {},
            reaction + Calls{narrow_test, resident_80036560, resident_80078894, resident_80040D68},
            {{byte_7A, 32}}},
-          // The resident_80036560 may fill more than the word that is handed on: the saved s0 lies at the top of the
+          // resident_80036560 may fill more than the word that is handed on: the saved s0 lies at the top of the
           // frame.
-          {"the caller's s0 kept above the query's space",
+          {"the caller's s0 kept above the stack local",
            {s0, 0x801F0000},
            {},
            reaction

@@ -55,7 +55,7 @@ TEST(StagedSetUp, TwoGatedSteps) {
               Calls{{resident_8007101C, self, 0}, {resident_80041098, self, with({s0, 0x41})}} + closing,
               only({sub_state, 2}),
               0x77},
-             {"the table still runs",
+             {"the set-up status still at 2",
               {{sub_state, 1}, {status, 2}},
               {{resident_8007101C, 1}},
               {resident_8007101C, resident_80041098, etc},
