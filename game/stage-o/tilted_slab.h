@@ -46,7 +46,7 @@ inline bool within_window(Ptr<TiltedSlab> slab, s32 difference) {
     return within_window(difference, half_length, window);
 }
 
-/// The test point's y less the centre line's at its z: the centre line lies at y = link y - h.
+/// The centre line's y at the test point's z: link y - h, from signed halves.
 inline s32 centre_line(Ptr<SlabLink> link, s32 face_offset) { return s16(link->y()) - s16(face_offset); }
 
 /// The bounding window in z and y, then the run and the rise of the slab's half-length. The point's x has passed

@@ -1,4 +1,4 @@
-// The header of a list of terrain chunks: where the chunks lie, and the size of the grid that the cell list walks.
+// The header of a list of terrain chunks: where the chunks lie, and the size of the grid that the cover routine uses.
 //
 // Both come from the area's cell table, so the chunk offsets that the cell list later copies from it count from the
 // start of that same block. The entries and their count are left as they are.
@@ -16,7 +16,7 @@ struct TerrainCellTable : Record {
 constexpr Cell<u32> terrain_cell_table_ptr = resource_ptr_table[8];
 
 struct ListHeader : TerrainDrawList {
-    FIELD(u8, cleared_byte, 7)  // nothing here reads it
+    FIELD(u8, byte_07, 7)  // cleared; nothing here reads it
     FIELD(u16, column_count, 8)
     FIELD(u16, row_count, 10)
 };
@@ -33,7 +33,7 @@ Answer set_up_header() {
         columns = cell_table->column_count();
         list->column_count() = columns;
         rows = cell_table->row_count();
-        list->cleared_byte() = 0;
+        list->byte_07() = 0;
         list->row_count() = rows;
         return ret();
     }

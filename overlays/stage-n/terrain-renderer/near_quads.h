@@ -6,10 +6,10 @@
 
 namespace stage_n::terrain {
 
-/// A terrain quad, as far as its pieces need it: only its palette and texture page are read.
+/// A terrain quad, as far as its pieces need it: only its CLUT and texture page are read.
 struct NearQuad : QuadRecord {
-    FIELD(u16, palette, 10)
-    FIELD(u16, page, 14)
+    FIELD(u16, clut, 10)
+    FIELD(u16, texture_page, 14)
 };
 
 /// Textured, shaded, opaque and blended with the texture, whatever the quad's own packet said.
@@ -18,11 +18,11 @@ inline constexpr u32 piece_command = gpu::shaded_quad | gpu::textured;
 /// The slots that the pieces may take: 6 to 1999.
 inline constexpr s32 nearest_piece_slot = 6, past_piece_slots = 2000;
 
-/// The piece's palette, command byte and page, in that order.
+/// The piece's CLUT, command byte and texture page, in that order.
 inline void mark_piece(Ptr<QuadPacket> packet, Ptr<NearQuad> quad) {
-    packet->vertex(0)->palette() = quad->palette();
+    packet->vertex(0)->palette() = quad->clut();
     packet->command() = piece_command;
-    packet->vertex(1)->page() = quad->page();
+    packet->vertex(1)->page() = quad->texture_page();
 }
 
 }  // namespace stage_n::terrain

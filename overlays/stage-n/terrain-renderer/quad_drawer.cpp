@@ -1,8 +1,8 @@
 // The terrain's quads: each projected and tested against the screen, then drawn by the depth of its farthest corner.
 //
 // Near quads are handed on whole, to be cut into smaller ones or split on the screen; farther ones become one shaded
-// textured packet, faded toward the far colour when they are far. Nothing is tested for facing or for an overflowed
-// projection. A quad that is left out keeps its words in the buffer for the next one to overwrite.
+// textured packet, depth-cued toward the far colour when they are far. Nothing is tested for facing or for an
+// overflowed projection. A quad that is left out keeps its words in the buffer for the next one to overwrite.
 //
 // Quads without the subdivision flag are linked 90 slots farther than their depth gives, and never nearer than slot
 // 95; past the farthest slot they pile up in it.
@@ -18,17 +18,17 @@ constexpr u32 subdivides = 1;
 constexpr s32 nearest_drawn = 900, subdivided_below = 3500, split_below = 5500, plain_split_below = 3500;
 /// How many times a quad is halved each way.
 constexpr s32 subdivision_levels = 2;
-/// What the split step is told of the quad.
-constexpr s32 split_as_flagged = 0, split_as_plain = 1;
+/// The split step's a3: whether it depth-cues the corner colours first.
+constexpr s32 split_without_depth_cue = 0, split_with_depth_cue = 1;
 
 /// A plain quad's slot lies this much farther than its depth's; one whose own slot is nearer than the second is lost.
 constexpr s32 plain_slot_shift = 90, plain_nearest_slot = 5;
-/// From this slot on a quad is faded, by each corner's depth less the second.
-constexpr s32 first_faded_slot = 1537, unfaded_depth = 7500;
+/// From this slot on a quad is depth-cued, with IR0 = each corner's depth less the second.
+constexpr s32 first_depth_cued_slot = 1537, depth_cue_base = 7500;
 
 constexpr Int first_face{a0}, remaining{s3}, ordering_table{s6}, depth_word_base{s1}, test_word_base{s7},
     colour_mask{s5}, depths_base{s4};
-constexpr Int flags{t1}, farthest{v1}, other{v0}, slot{v0}, split_mode{a3};
+constexpr Int flags{t1}, farthest{v1}, other{v0}, slot{v0}, depth_cue_flag{a3};
 constexpr Cursor<QuadRecord> quad{s2, s0, 6};
 constexpr Cursor<QuadPacket> quad_packet{t0};
 
@@ -57,10 +57,10 @@ void fill_corner(Ptr<QuadRecord> face, Ptr<TerrainVertex> vertex, int corner) {
     vertex->b() = colour_component(face, corner, 2);
 }
 
-/// Fades each corner toward the far colour by its own depth.
-void fade_corners(Ptr<QuadPacket> packet) {
+/// Depth-cues each corner toward the far colour by its own depth.
+void depth_cue_corners(Ptr<QuadPacket> packet) {
     for (int i = 0; i < QuadPacket::corners; ++i) {
-        const s32 factor = corner_depths[i] - unfaded_depth;
+        const s32 factor = corner_depths[i] - depth_cue_base;
         gte::set(gte::IR0, factor);
         const Cell<u32> colour = packet->vertex(i)->colour();
         depth_cue(colour, colour);
@@ -157,7 +157,7 @@ Answer draw_quads() {
             if (farthest >= split_below) goto flagged_direct;
 
             BLOCK(0x801106E0, 2);
-            split_mode = split_as_flagged;
+            depth_cue_flag = split_without_depth_cue;
             goto split;
 
         flagged_direct:
@@ -172,10 +172,10 @@ Answer draw_quads() {
             if (slot < 0) goto dropped;
 
             BLOCK(0x80110734, 2);
-            if (slot < first_faded_slot) goto link;
+            if (slot < first_depth_cued_slot) goto link;
 
             BLOCK(0x8011073C, 50);
-            fade_corners(packet.get());
+            depth_cue_corners(packet.get());
             goto link;
 
         plain_quad:
@@ -183,10 +183,10 @@ Answer draw_quads() {
             if (farthest >= plain_split_below) goto plain_direct;
 
             BLOCK(0x8011080C, 2);
-            split_mode = split_as_plain;
+            depth_cue_flag = split_with_depth_cue;
         split:
             JOIN(0x80110814, 2);
-            CALL(split_quad(quad, quad_packet, depths_base, split_mode), 0x8011081C, 2);
+            CALL(split_quad(quad, quad_packet, depths_base, depth_cue_flag), 0x8011081C, 2);
             quad_packet = v0;
             goto advance;
 
@@ -211,10 +211,10 @@ Answer draw_quads() {
             }
             JOIN(0x8011088C, 5);
             slot = poly_depth_word;
-            if (slot < first_faded_slot) goto link;
+            if (slot < first_depth_cued_slot) goto link;
 
             BLOCK(0x801108A0, 48);
-            fade_corners(packet.get());
+            depth_cue_corners(packet.get());
         link:
             JOIN(0x80110960, 10);
             link_packet(packet.get(), ordering_slot(word(ordering_table), slot));

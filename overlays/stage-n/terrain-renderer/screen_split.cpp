@@ -9,8 +9,8 @@
 namespace stage_n::terrain {
 namespace {
 
-/// The depth from which a corner is faded toward the far colour, when the quad is to be faded at all.
-constexpr s32 unfaded_depth = 3500;
+/// A corner's depth cue takes IR0 = this less the corner's depth.
+constexpr s32 depth_cue_base = 3500;
 /// Clears each channel's lowest bit and the top byte, so that two colours can be added without a carry between
 /// channels.
 constexpr u32 halvable_channels = 0x00FEFEFE;
@@ -48,10 +48,11 @@ constexpr Int farthest{v1}, other{v0}, slot{v1}, command_byte{a1}, slot_address{
 
 Table<s32> depths() { return depths_base.table<s32>(); }
 
-/// Moves each corner's colour toward the far colour by its depth beyond unfaded_depth; the top byte passes through.
-void fade_corners() {
+/// Depth-cues each corner's colour toward the far colour, with IR0 = depth_cue_base less its depth; the top byte
+/// passes through.
+void depth_cue_corners() {
     for (int i = 0; i < QuadPacket::corners; ++i) {
-        const s32 factor = unfaded_depth - depths()[i];
+        const s32 factor = depth_cue_base - depths()[i];
         gte::set(gte::IR0, factor);
         const u32 colour = piece->vertex(i)->colour();
         depth_cue(piece->vertex(i)->colour(), colour);
@@ -105,19 +106,19 @@ void split_texture() {
     }
 }
 
-constexpr u32 blend(u32 a, u32 b) { return ((a & halvable_channels) + (b & halvable_channels)) >> 1; }
+constexpr u32 average(u32 a, u32 b) { return ((a & halvable_channels) + (b & halvable_channels)) >> 1; }
 
 void split_colours() {
     const u32 c0 = corner_colour[0];
     const u32 c1 = corner_colour[1];
     const u32 c2 = corner_colour[2];
     const u32 c3 = corner_colour[3];
-    const u32 top = blend(c0, c1), bottom = blend(c2, c3);
-    derived_colour[m01] = top;
-    derived_colour[m23] = bottom;
-    derived_colour[m02] = blend(c0, c2);
-    derived_colour[centre] = blend(top, bottom);
-    derived_colour[m13] = blend(c1, c3);
+    const u32 c01 = average(c0, c1), c23 = average(c2, c3);
+    derived_colour[m01] = c01;
+    derived_colour[m23] = c23;
+    derived_colour[m02] = average(c0, c2);
+    derived_colour[centre] = average(c01, c23);
+    derived_colour[m13] = average(c1, c3);
 }
 
 /// A piece's vertex: one of the quad's corners, or a point that the split derives.
@@ -178,7 +179,7 @@ Answer split() {
         if (depth_cue_flag == 0) goto split_corners;
 
         BLOCK(0x8010F9DC, 48);
-        fade_corners();
+        depth_cue_corners();
 
     split_corners:
         JOIN(0x8010FA9C, 158);

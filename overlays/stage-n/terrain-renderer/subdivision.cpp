@@ -16,7 +16,7 @@ constexpr Ref<NearQuad> quad{s7};
 constexpr Ref<QuadPacket> packet{s0};
 constexpr Ref<TerrainVertex> corner0{s1}, corner1{s2}, corner2{s5}, corner3{s6};
 constexpr Int levels{s3}, next_packet{v0};
-constexpr Int farthest{v1}, other{v0}, back_farthest{a0}, slot{a1}, slot_address{t0};
+constexpr Int farthest{v1}, other{v0}, farthest_23{a0}, slot{a1}, slot_address{t0};
 
 constexpr LocalRecord<TerrainVertex> m01{0x28}, m23{0x38}, m02{0x48}, m13{0x58}, inner{0x68};
 constexpr Local<s32> out_word{0x78}, leaf_flag{0x7C};  // the first is resident_80084730's, and never read here
@@ -133,16 +133,16 @@ Answer subdivide_quad_body() {
             farthest = other;
         }
         JOIN(0x8010F700, 6);
-        back_farthest = corner_depths[2];
+        farthest_23 = corner_depths[2];
         other = corner_depths[3];
-        if (other > back_farthest) {
+        if (other > farthest_23) {
             BLOCK(0x8010F718, 2);
-            back_farthest = other;
+            farthest_23 = other;
         }
         JOIN(0x8010F720, 2);
-        if (back_farthest > farthest) {
+        if (farthest_23 > farthest) {
             BLOCK(0x8010F728, 1);
-            farthest = back_farthest;
+            farthest = farthest_23;
         }
         JOIN(0x8010F72C, 10);
         slot = terrain_slot(farthest >> 2);

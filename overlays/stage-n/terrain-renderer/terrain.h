@@ -6,7 +6,7 @@
 
 namespace stage_n::terrain {
 
-/// The chunks in view. Its grid size, at +8 and +10, is the cell list's business.
+/// The chunks in view. Its grid size, at +8 and +10, is the cover routine's business.
 struct TerrainDrawList : Record {
     FIELD(u8, entry_count, 6)
     FIELD(u32, chunk_data, 12)  // where the cell table starts; the chunks lie in it

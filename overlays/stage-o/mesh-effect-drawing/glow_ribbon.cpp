@@ -1,4 +1,4 @@
-// The glow ribbon: a band through a row of points in space, lit along its middle by each point's colour and fading to
+// The glow ribbon: a band through a row of points in space, coloured along its centre line by each point's colour and
 // black at both edges. Each point's width byte gives its half-width across the band's direction on screen, scaled by
 // the depth cue of the point's projection, and each segment goes to the slot of its later point.
 #include "game/effects.h"
@@ -33,13 +33,13 @@ constexpr Int absent_bits{s4};
 constexpr Int packet{s3};
 /// The x and y offsets across the band, at the current and at the previous point.
 constexpr Int current_x{s6}, current_y{s5}, previous_x{fp}, previous_y{s2};
-constexpr Int work_base{s7}, across_angle{s0}, across_x{s1}, across_y{v1};
+constexpr Int work_base{s7}, perpendicular_angle{s0}, across_x{s1}, across_y{v1};
 
 constexpr Local<u32> point_index{0x18}, point_address{0x1C}, position_slot{0x20};
 // The caller's argument words, where the colour and width pointers step along.
 constexpr Local<u32> points_argument{0x50}, count_argument{0x54}, colours_argument{0x58}, widths_argument{0x5C};
 
-Call aim_along_segment() {
+Call segment_direction() {
     const s32 current_x_half = current_point->x(), current_y_half = current_point->y();
     const s32 previous_x_half = previous_point->x(), previous_y_half = previous_point->y();
     position_slot = current_point.address;
@@ -139,11 +139,11 @@ Answer draw_glow_ribbon() {
             if (point_index == 0) goto test_segment;
 
             BLOCK(0x80111AC8, 10);
-            CALL(aim_along_segment(), 0x80111AF0, 3);
-            across_angle = v0 + quarter_turn;
-            CALL(resident_cos(across_angle), 0x80111AFC, 10);
+            CALL(segment_direction(), 0x80111AF0, 3);
+            perpendicular_angle = v0 + quarter_turn;
+            CALL(resident_cos(perpendicular_angle), 0x80111AFC, 10);
             across_x = half_width_part(v0);
-            CALL(resident_sin(across_angle), 0x80111B24, 13);
+            CALL(resident_sin(perpendicular_angle), 0x80111B24, 13);
             across_y = half_width_part(v0);
             // The second point gives the first its offsets too, from its own width and the first point's depth cue;
             // later points inherit theirs from the point before.

@@ -1,6 +1,6 @@
-// The wobbling mesh: a square of 7 by 7 textured, see-through quads around the mesh effect's projected point, whose
-// grid points wobble by angles that every drawing stirs at random, followed by the glow ribbon through the effect's
-// trail. The picture is one 64 by 64 cell of a 4 by 4 atlas, stepped on by the effect's counter.
+// The wobbling mesh: a square of 7 by 7 textured, semi-transparent quads around the mesh effect's projected point,
+// whose grid points wobble by angles that every drawing stirs at random, followed by the glow ribbon through the
+// effect's trail. The picture is one 64 by 64 cell of a 4 by 4 atlas, stepped on by the effect's counter.
 #include "game/effects.h"
 #include "game/stage-o/mesh_effect.h"
 #include "game/stage-o/routines.h"
@@ -17,7 +17,7 @@ constexpr s32 stirred_angles = 49, least_stir = 68, stir_shift = 9;
 constexpr s32 mesh_side = 7, first_line = -3, line_after_last = 4;
 constexpr s32 grid_step = 16, grid_centring = 8, texture_cell = 64;
 constexpr s32 grey_shift = 5;
-constexpr u16 quad_palette = 0x3FFE, quad_page = 0x002E;
+constexpr u16 quad_clut = 0x3FFE, quad_texture_page = 0x002E;
 constexpr u32 mesh_quad = gpu::shaded_quad | gpu::textured | gpu::translucent;
 
 constexpr Routine draw_glow_ribbon{0x80111964};
@@ -38,10 +38,10 @@ constexpr Cell<s32> quad_slot = point_depth_word;
 constexpr Local<u32> next_packet{0x30}, cell_u{0x34}, cell_v{0x38};
 constexpr Local<s32> column{0x3C}, row{0x40}, angle_11{0x44};
 constexpr Local<s32> sixteen_i{0x48}, two_i{0x4C};
-constexpr Local<s32> texture_v_far{0x50}, texture_v_near{0x54};  // 64·(j+4), 64·(j+3)
+constexpr Local<s32> sixty_four_j_plus_4{0x50}, sixty_four_j_plus_3{0x54};
 constexpr Local<s32> two_j_plus{0x58}, sixteen_j_plus{0x5C}, two_j_minus{0x60};
 constexpr Local<s32> lower_right_offset{0x64}, lower_offset{0x68}, right_offset{0x6C}, own_offset{0x70};
-constexpr Local<s32> texture_u_far{0x74}, texture_u_near{0x78};  // 64·(i+4), 64·(i+3)
+constexpr Local<s32> sixty_four_i_plus_4{0x74}, sixty_four_i_plus_3{0x78};
 constexpr Local<s32> two_i_plus{0x7C}, sixteen_i_plus{0x80};
 constexpr Local<s32> quad_grey{0x88};
 
@@ -58,24 +58,24 @@ void stir(s32 change) {
 
 void start_columns() {
     column = first_line;
-    texture_u_far = texture_cell;
-    texture_u_near = 0;
+    sixty_four_i_plus_4 = texture_cell;
+    sixty_four_i_plus_3 = 0;
     two_i_plus = 2 * first_line + 1;
     sixteen_i_plus = grid_step * first_line + grid_step;
 }
 
 void step_column() {
     column += 1;
-    texture_u_far += texture_cell;
-    texture_u_near += texture_cell;
+    sixty_four_i_plus_4 += texture_cell;
+    sixty_four_i_plus_3 += texture_cell;
     two_i_plus += 2;
     sixteen_i_plus += grid_step;
 }
 
 void start_rows() {
     row = first_line;
-    texture_v_far = texture_cell;
-    texture_v_near = 0;
+    sixty_four_j_plus_4 = texture_cell;
+    sixty_four_j_plus_3 = 0;
     two_j_plus = 2 * first_line + 1;
     sixteen_j_plus = grid_step * first_line + grid_step;
     two_j_minus = 2 * first_line - 1;
@@ -91,8 +91,8 @@ void start_rows() {
 /// The next row, which is past the last at 4.
 s32 step_row() {
     row += 1;
-    texture_v_far += texture_cell;
-    texture_v_near += texture_cell;
+    sixty_four_j_plus_4 += texture_cell;
+    sixty_four_j_plus_3 += texture_cell;
     two_j_plus += 2;
     two_j_minus += 2;
     sixteen_j_plus += grid_step;
@@ -127,18 +127,18 @@ void build_quad(s32 y_11) {
     quad->vertex(1)->point()->y() = y + scaled(y_10, scale);
     quad->vertex(2)->point()->y() = y + scaled(y_01, scale);
 
-    const s32 u_near = divide_by<mesh_side>(texture_u_near);
-    const s32 u_far = divide_by<mesh_side>(texture_u_far) - 1;
-    const s32 v_near = divide_by<mesh_side>(texture_v_near);
-    const s32 v_far = divide_by<mesh_side>(texture_v_far) - 1;
-    quad->vertex(0)->u() = u_near;
-    quad->vertex(2)->u() = u_near;
-    quad->vertex(1)->u() = u_far;
-    quad->vertex(3)->u() = u_far;
-    quad->vertex(0)->v() = v_near;
-    quad->vertex(1)->v() = v_near;
-    quad->vertex(2)->v() = v_far;
-    quad->vertex(3)->v() = v_far;
+    const s32 u_i = divide_by<mesh_side>(sixty_four_i_plus_3);
+    const s32 u_i1 = divide_by<mesh_side>(sixty_four_i_plus_4) - 1;
+    const s32 v_j = divide_by<mesh_side>(sixty_four_j_plus_3);
+    const s32 v_j1 = divide_by<mesh_side>(sixty_four_j_plus_4) - 1;
+    quad->vertex(0)->u() = u_i;
+    quad->vertex(2)->u() = u_i;
+    quad->vertex(1)->u() = u_i1;
+    quad->vertex(3)->u() = u_i1;
+    quad->vertex(0)->v() = v_j;
+    quad->vertex(1)->v() = v_j;
+    quad->vertex(2)->v() = v_j1;
+    quad->vertex(3)->v() = v_j1;
     quad->vertex(3)->point()->y() = y + scaled(y_11, scale);
 
     grey = quad_grey;
@@ -147,8 +147,8 @@ void build_quad(s32 y_11) {
         quad->vertex(i)->green() = grey;
         quad->vertex(i)->blue() = grey;
     }
-    quad->vertex(1)->page() = quad_page;
-    quad->vertex(0)->palette() = quad_palette;
+    quad->vertex(1)->page() = quad_texture_page;
+    quad->vertex(0)->palette() = quad_clut;
     quad->command() = mesh_quad;
 
     const u32 u_offset = cell_u, v_offset = cell_v;
@@ -190,15 +190,15 @@ Answer draw_wobbling_mesh() {
             scale_word_88 = scale;
             scale_word_84 = scale;
         }
-        // Odd entries turn one way and even ones the other, each by at least the least stir.
+        // Odd entries gain 68 plus the random step, even ones lose as much.
         do {
             JOIN(0x80111F04, 5);
-            if ((column & 1) == 0) goto turn_back;
+            if ((column & 1) == 0) goto even_entry;
             BLOCK(0x80111F18, 2);
             CALL(resident_rand(), 0x80111F20, 5);
             stir(least_stir + (s32(random) >> stir_shift));
             goto stirred;
-        turn_back:
+        even_entry:
             BLOCK(0x80111F34, 2);
             CALL(resident_rand(), 0x80111F3C, 4);
             stir(-(least_stir + (s32(random) >> stir_shift)));

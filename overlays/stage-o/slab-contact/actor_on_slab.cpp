@@ -27,13 +27,13 @@ constexpr s32 put_under_code = 0x200;  // a3 of the hand-on when the actor was p
 bool centre_line_in_band(Ptr<SlabSubject> subject, Ptr<SlabLink> link, s32 face_offset) {
     const u16 y = u16(subject->y());
     const s32 centre = u16(link->y()) - face_offset;
-    const u16 top = u16(subject->depth());
+    const u16 depth = u16(subject->depth());
     const s16 height = subject->height();
-    return !(height + 2 * band_margin < s32(u16(y - centre + band_margin + top)));
+    return !(height + 2 * band_margin < s32(u16(y - centre + band_margin + depth)));
 }
 
 /// The under-slab tests, with the centre line's y (S) formed in 32 bits from signed halves: S + lead < y.
-bool above_by(Ptr<SlabSubject> subject, Ptr<SlabLink> link, s32 face_offset, s32 lead) {
+bool centre_line_plus_lead_less_than_y(Ptr<SlabSubject> subject, Ptr<SlabLink> link, s32 face_offset, s32 lead) {
     const s16 y = subject->y();
     return centre_line(link, face_offset) + lead < y;
 }
@@ -83,24 +83,24 @@ Answer chain_meets_tilted_slab() {
         if (subject->under_slab_enable() != SlabSubject::under_rule) goto tail;
         BLOCK(0x8010A2B4, 6);
         rule = subject->byte_46() >> 1;
-        if (rule == 2) goto level_lower;
+        if (rule == 2) goto level_rule_2;
         BLOCK(0x8010A2CC, 2);
-        if (rule >= 3) goto level_high;
+        if (rule >= 3) goto level_rule_3_up;
         BLOCK(0x8010A2D4, 2);
-        goto level_above;
-    level_high:
+        goto level_rule_0_1;
+    level_rule_3_up:
         BLOCK(0x8010A2DC, 2);
         if (rule == 3) goto level_under;
         BLOCK(0x8010A2E4, 2);
         goto tail;
-    level_above:
+    level_rule_0_1:
         BLOCK(0x8010A2EC, 4);
-        if (above_by(subject, link, face_offset, 0)) goto level_under;
+        if (centre_line_plus_lead_less_than_y(subject, link, face_offset, 0)) goto level_under;
         BLOCK(0x8010A2FC, 3);
         goto tail;
-    level_lower:
+    level_rule_2:
         BLOCK(0x8010A308, 8);
-        if (above_by(subject, link, face_offset, -under_gap)) goto level_under;
+        if (centre_line_plus_lead_less_than_y(subject, link, face_offset, -under_gap)) goto level_under;
         BLOCK(0x8010A328, 3);
         goto tail;
     level_under:
@@ -126,26 +126,26 @@ Answer chain_meets_tilted_slab() {
         if (subject->under_slab_enable() != SlabSubject::under_rule) goto tail;
         BLOCK(0x8010A3EC, 6);
         rule = subject->byte_46() >> 1;
-        if (rule == 2) goto sloped_lower;
+        if (rule == 2) goto sloped_rule_2;
         BLOCK(0x8010A404, 2);
-        if (rule >= 3) goto sloped_high;
+        if (rule >= 3) goto sloped_rule_3_up;
         BLOCK(0x8010A40C, 2);
-        goto sloped_above;
-    sloped_high:
+        goto sloped_rule_0_1;
+    sloped_rule_3_up:
         BLOCK(0x8010A414, 2);
         if (rule == 3) goto sloped_under;
         BLOCK(0x8010A41C, 2);
         goto tail;
-    sloped_above:
+    sloped_rule_0_1:
         BLOCK(0x8010A424, 7);
         JOIN(0x8010A440, 8);
-        if (!above_by(subject, link, face_offset, 0)) goto tail;
+        if (!centre_line_plus_lead_less_than_y(subject, link, face_offset, 0)) goto tail;
         BLOCK(0x8010A460, 3);
         goto sloped_under;
-    sloped_lower:
+    sloped_rule_2:
         BLOCK(0x8010A46C, 3);
         JOIN(0x8010A478, 2);
-        if (!above_by(subject, link, face_offset, -under_gap)) goto tail;
+        if (!centre_line_plus_lead_less_than_y(subject, link, face_offset, -under_gap)) goto tail;
     sloped_under:
         BLOCK(0x8010A480, 7);
         put_under(subject, link, face_offset);

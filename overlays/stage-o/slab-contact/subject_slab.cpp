@@ -10,7 +10,7 @@
 namespace stage_o::slab_contact {
 namespace {
 
-constexpr Local<s16> face_offset{0x10};  // h: how far the centre line rises at the subject's z above the link's y
+constexpr Local<s16> face_offset{0x10};  // h: at the subject's z the centre line lies at the link's y less h
 
 /// a0: the subject, a1: the slab's record, a2: its link record. No answer.
 Answer meet_tilted_slab() {
@@ -47,12 +47,12 @@ Answer meet_tilted_slab() {
         BLOCK(0x80109E9C, 3);
         CALL(resident_cos(link->tilt()), 0x80109EA8, 7);
         run = fixed_mul(slab->half_length(), v0);
-        if (slab->slope_sense() == 0) goto plain_rise;
+        if (slab->slope_sense() == 0) goto sense_zero_rise;
         BLOCK(0x80109EC4, 3);
         CALL(resident_sin(link->tilt()), 0x80109ED0, 7);
         rise = (0 - mul(slab->half_length(), v0)) >> 12;
         goto rise_found;
-    plain_rise:
+    sense_zero_rise:
         BLOCK(0x80109EEC, 3);
         CALL(resident_sin(link->tilt()), 0x80109EF8, 5);
         rise = fixed_mul(slab->half_length(), v0);

@@ -29,7 +29,7 @@ const Answers answers = {
 
 Values in_slot(int slot) { return {{table.u32(4 * slot), packet}, {next_packet, packet + 52}}; }
 
-/// The packet as the quad is handed on: filled, not faded, without its tag.
+/// The packet as the quad is handed on: filled, not depth-cued, without its tag.
 const Values filled = {{packet.u32(4),
                         {0x3C103050, xy(400, 1), 0x111110FF, 0x00204060, xy(500, 2), 0x222210FF, 0x00A0C0E0, xy(10, 3),
                          0x40403030, 0x00B0D0F0, xy(500, 4), 0x4040}},
@@ -90,7 +90,7 @@ TEST(TerrainQuads, DrawFarQuadsWhole) {
          {},
          in_slot(1090)},
         {"spanning the screen", {}, points(xy(-1, 9), xy(320, 9), xy(-300, 9), xy(330, 9)), {}, dropped},
-        {"above and below", {}, points(xy(9, -1), xy(9, 240), xy(9, 300), xy(9, -5)), {}, dropped},
+        {"no corner in the rows", {}, points(xy(9, -1), xy(9, 240), xy(9, 300), xy(9, -5)), {}, dropped},
         {"fourth corner in the columns", {}, points(xy(400, 9), xy(320, 9), xy(-1, 9), xy(0, 300)), {}, in_slot(1090)},
         {"fourth corner in the rows", {}, points(xy(9, -1), xy(9, 240), xy(9, 300), xy(400, 239)), {}, in_slot(1090)},
         {"in the margin", {margin, 16}, points(xy(335, 9), xy(330, 9), xy(-16, 9), xy(-20, 9)), {}, in_slot(1090)},
@@ -194,8 +194,8 @@ TEST(TerrainQuads, FindTheirSlots) {
     play({"stage-n", draw_quads, {face, table, 1}, scene, answers}, rows);
 }
 
-/// Each corner faded by its own depth less 7500.
-Calls faded(s32 d0, s32 d1, s32 d2, s32 d3) {
+/// Each corner depth-cued with IR0 = its own depth less 7500.
+Calls depth_cued(s32 d0, s32 d1, s32 d2, s32 d3) {
     return {gte::rtpt,
             gte::rtps,
             gte::avsz4,
@@ -206,20 +206,20 @@ Calls faded(s32 d0, s32 d1, s32 d2, s32 d3) {
 }
 const Calls whole = {gte::rtpt, gte::rtps, gte::avsz4};
 
-TEST(TerrainQuads, FadeFromSlot1537) {
+TEST(TerrainQuads, DepthCueFromSlot1537) {
     const Answers far = {depths(100, 6000, 200, 300), {gte::dpcs, sets({gte::rgb2, 0x3C010203})}};
     const Rows rows = {
         {.name = "plain, slot 1536", .answers = {gte::avsz4, 1869}, .commands = whole},
         {.name = "plain, slot 1537",
          .answers = {{gte::avsz4, 1870}, far},
          .holds = {{table.u32(4 * 1537), packet}, {packet.u32(4), 0x3C010203}, {packet.u32(40), 0x3C010203}},
-         .commands = faded(100, 6000, 200, 300)},
+         .commands = depth_cued(100, 6000, 200, 300)},
         {.name = "flagged, slot 1536", .given = {flags, 1}, .answers = {gte::avsz4, 2051}, .commands = whole},
         {.name = "flagged, slot 1537",
          .given = {flags, 1},
          .answers = {{gte::avsz4, 2052}, far},
          .holds = {{table.u32(4 * 1537), packet}, {packet.u32(16), 0x3C010203}, {packet.u32(28), 0x3C010203}},
-         .commands = faded(100, 6000, 200, 300)},
+         .commands = depth_cued(100, 6000, 200, 300)},
     };
     play({"stage-n", draw_quads, {face, table, 1}, scene, answers}, rows);
 }

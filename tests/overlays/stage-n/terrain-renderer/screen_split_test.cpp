@@ -122,18 +122,18 @@ TEST(TerrainScreenSplit, TakesItsSlotFromTheFarthestCorner) {
     play({"stage-n", split_quad, {quad, packet, depths, 0}, scene}, rows);
 }
 
-TEST(TerrainScreenSplit, FadesTheCornersFirstWhenAsked) {
-    const Answers faded = {gte::dpcs, {0x3C111111, 0x00222222, 0x00333333, 0x00444444}};
+TEST(TerrainScreenSplit, DepthCuesTheCornersFirstWhenAsked) {
+    const Answers depth_cued = {gte::dpcs, {0x3C111111, 0x00222222, 0x00333333, 0x00444444}};
     const Calls commands = {{gte::dpcs, with({{gte::ir0, 3400}, {gte::rgbc, c0.colour}})},
                             {gte::dpcs, with({{gte::ir0, 3400}, {gte::rgbc, c1.colour}})},
                             {gte::dpcs, with({{gte::ir0, 3400}, {gte::rgbc, c2.colour}})},
                             {gte::dpcs, with({{gte::ir0, -1500}, {gte::rgbc, c3.colour}})}};
-    play({"stage-n", split_quad, {quad, packet, depths, 1}, scene, faded},
+    play({"stage-n", split_quad, {quad, packet, depths, 1}, scene, depth_cued},
          {{.name = "drawn",
            .holds = {{packet.u32(4), 0x3C111111},
                      {packet.u32(52 + 4), 0x3C222222},
                      {packet.u32(104 + 4), 0x3C444444},
-                     // m01 of the faded colours
+                     // m01 of the depth-cued colours
                      {packet.u32(16), 0x00191919}},
            .result = packet + 208,
            .commands = commands},

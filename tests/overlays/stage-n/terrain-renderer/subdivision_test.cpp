@@ -101,7 +101,7 @@ TEST(TerrainSubdivision, DropsALeafOffTheScreenOrOutOfDepth) {
         lost("rows missed", {}, projected(xy(9, 240), xy(9, 0xFFFF), xy(9, 240), xy(9, 300))),
         kept("last row taken", {}, projected(xy(9, 240), xy(9, 240), xy(9, 240), xy(9, 239))),
         // Even with every other test passed.
-        lost("flagged", {}, projected(on_screen, on_screen, on_screen, on_screen, -1)),
+        lost("a negative flag word", {}, projected(on_screen, on_screen, on_screen, on_screen, -1)),
         lost("depth 931", {}, depths(931, 0, 0, 0)),
         kept("depth 932", {}, depths(0, 932, 0, 0), 233),
         kept("depth 14500", {}, depths(0, 0, 14500, 0), 1989),

@@ -62,7 +62,7 @@ TEST(TerrainTriangles, DrawEachTriangleThatShows) {
          .commands = {gte::rtpt, gte::avsz3}},
         // A corner within the columns and a corner, maybe another, within the rows.
         {"spanning the screen", {}, points(xy(-1, 9), xy(320, 9), xy(-300, 9)), {}, dropped},
-        {"above and below", {}, points(xy(9, -1), xy(9, 240), xy(9, 300)), {}, dropped},
+        {"no corner in the rows", {}, points(xy(9, -1), xy(9, 240), xy(9, 300)), {}, dropped},
         {"column and row from two corners", {}, points(xy(400, 9), xy(-4, 300), xy(319, 300)), {}, in_slot(1000)},
         {"last row", {}, points(xy(400, 300), xy(500, 300), xy(0, 239)), {}, in_slot(1000)},
         {"in the margin", {margin, 16}, points(xy(335, 9), xy(330, 9), xy(-16, 9)), {}, in_slot(1000)},

@@ -153,7 +153,7 @@ TEST(StageOGlowRibbon, StoresASegmentInItsOwnOrder) {
 
 TEST(StageOGlowRibbon, SkipsAbsentPointsAndMeasuresFromTheLastProjected) {
     // The second of four points is absent; only the segment from the third to the fourth is drawn, and the third
-    // aims from the first.
+    // measures its direction from the first.
     const Projection first{xy(100, 50), 400, 0x10000}, third{xy(130, 90), 800, 0x10000},
         fourth{xy(150, 100), 1200, 0x10000};
     struct Case {
@@ -163,8 +163,8 @@ TEST(StageOGlowRibbon, SkipsAbsentPointsAndMeasuresFromTheLastProjected) {
     const std::vector<Case> cases{
         {"x and y 0", {first, third, fourth}},
         {"the error bit", {first, {xy(7, 7), 800, 0x10000, 0x80000000}, third, fourth}},
-        {"nearer than the first slot", {first, {xy(7, 7), 15, 0x10000}, third, fourth}},
-        {"beyond the last slot", {first, {xy(7, 7), 16384, 0x10000}, third, fourth}},
+        {"an index below 4", {first, {xy(7, 7), 15, 0x10000}, third, fourth}},
+        {"an index past 2047", {first, {xy(7, 7), 16384, 0x10000}, third, fourth}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

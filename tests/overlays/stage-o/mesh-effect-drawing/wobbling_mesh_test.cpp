@@ -32,14 +32,14 @@ const Values scene{{prim, packets},
                    {mem.u32(trail_points), {xy(11, 22), 33}},
                    fill(packets, mesh_bytes + 4, 0xEE)};
 
-TEST(StageOWobblingMesh, DrawsNothingWhenTheCentreCallAnswersNonzero) {
+TEST(StageOWobblingMesh, DrawsNothingWhenResident800317CCAnswersNonzero) {
     play({"stage-o-07",
           draw_wobbling_mesh,
           {self, 0x111, 0x222, 0x333},
           scene + Values{{gte::control(21), {5, 6, 7}}},
           {resident_800317CC, 1}},
          {
-             {.name = "the centre call answers nonzero",
+             {.name = "resident_800317CC answers nonzero",
               .calls = {{resident_800329E0, 6, 0x111, 0x222, 0x333},
                         {resident_800317CC, -50, with({{gte::vxy0, xy(11, 22)}, {gte::vz0, 33}})}},
               .holds = only({{gte::control(21), {5, 6, 7}}})},
@@ -48,7 +48,7 @@ TEST(StageOWobblingMesh, DrawsNothingWhenTheCentreCallAnswersNonzero) {
 
 TEST(StageOWobblingMesh, BuildsTheGridFromTheStirredAngles) {
     Machine machine("stage-o-07");
-    // Stirring with a random 0 moves odd entries up by 68 and even ones down, so entry n becomes 4096·n; the eight
+    // Stirring with a random 0 adds 68 to odd entries and takes 68 from even ones, so entry n becomes 4096·n; the eight
     // after the 49 stirred ones stay as they are. cos answers the angle and sin twice it.
     for (s32 n = 0; n < 57; ++n) {
         const s32 stir = n >= 49 ? 0 : n % 2 ? -68 : 68;
@@ -126,7 +126,7 @@ TEST(StageOWobblingMesh, StoresTheFirstQuadInItsOwnOrder) {
 
     Values stores{{mem.s32(0x1F800090), 0}, {mem.s32(0x1F800088), 0x10000}, {mem.s32(0x1F800084), 0x10000}};
     for (s32 k = 0; k < 49; ++k) stores += {angle(k), k % 2 ? 68 : -68};
-    // The plain grid: the first quad's corners lie 56 and 40 up and left of the centre.
+    // The plain grid: the first quad's corners lie at -56 and -40 from the centre in x and in y.
     const Record q{packets};
     const Values quad{{q.s16(8), centre_x - 56},
                       {q.s16(20), centre_x - 40},
@@ -162,7 +162,7 @@ TEST(StageOWobblingMesh, StoresTheFirstQuadInItsOwnOrder) {
 }
 
 TEST(StageOWobblingMesh, TheCounterPicksTheCellAndTheFadeTheShade) {
-    // With cos and sin 0 the mesh is the plain grid: its first corner lies 56 up and left of the centre.
+    // With cos and sin 0 the mesh is the plain grid: its first corner lies at (-56, -56) from the centre.
     const Record first{quad(-3, -3)};
     play({"stage-o-07",
           draw_wobbling_mesh,
@@ -170,10 +170,10 @@ TEST(StageOWobblingMesh, TheCounterPicksTheCellAndTheFadeTheShade) {
           scene,
           {{resident_800317CC, projected(0x10000)}, {resident_cos, 0}, {resident_sin, 0}}},
          {
-             {.name = "counts 0 and 1 show the first cell", .given = {counter, 1}, .holds = {{first.u8(12), {0, 0}}}},
-             {.name = "2 and 3 the next along", .given = {counter, 3}, .holds = {{first.u8(12), {64, 0}}}},
-             {.name = "8 and 9 the first of the second row", .given = {counter, 8}, .holds = {{first.u8(12), {0, 64}}}},
-             {.name = "31 the last, where the sums keep their low byte",
+             {.name = "counts 0 and 1 show cell (0, 0)", .given = {counter, 1}, .holds = {{first.u8(12), {0, 0}}}},
+             {.name = "2 and 3 cell (64, 0)", .given = {counter, 3}, .holds = {{first.u8(12), {64, 0}}}},
+             {.name = "8 and 9 cell (0, 64)", .given = {counter, 8}, .holds = {{first.u8(12), {0, 64}}}},
+             {.name = "31 cell (192, 192), where the sums keep their low byte",
               .given = {counter, 31},
               .holds = {{first.u8(12), {192, 192}}, {Record{quad(3, 3)}.u8(48), {255, 255}}}},
              {.name = "and 32 starts again", .given = {counter, 32}, .holds = {{first.u8(12), {0, 0}}}},
@@ -183,7 +183,7 @@ TEST(StageOWobblingMesh, TheCounterPicksTheCellAndTheFadeTheShade) {
              {.name = "4096 black",
               .given = {fade, 4096},
               .holds = {{first.u8(40), {0, 0, 0}}, {mem.s32(0x1F800090), 4096}}},
-             {.name = "a negative fade brighter",
+             {.name = "a negative fade above 128",
               .given = {fade, -1024},
               .holds = {{first.u8(28), {160, 160, 160}}, {mem.s32(0x1F800090), -1024}}},
              {.name = "the size scales the projected scale",

@@ -12,8 +12,9 @@ constexpr Place x = subject.s16(0x2E), y = subject.s16(0x32), z = subject.s16(0x
                 subject_offset = slab.s16(0x60), scratch_1F800253 = mem.u8(0x1F800253);
 
 // A slab of half-length 100 and window 200 through the point (1000, 512, 300), tilted by 0x200. The cosine and the
-// sine are answered 2048 and 1024, so the run is 50 and the rise 25. The subject, 20 units along z and 300 back in x,
-// reaches 32 below its y and 64 above it; there the centre line lies at y 502, or at 522 with the sense set.
+// sine are answered 2048 and 1024, so the run is 50 and the rise 25. The subject, 20 units along z and 300 before the
+// point in x, reaches 32 below its y and 64 above it; there the centre line lies at y 502, or at 522 with the sense
+// set.
 const Values placed{{link.s16(0x0C), 0x200},
                     {link.s16(0x2C), {1000, 0, 512, 0, 300}},
                     {slab.s16(0x80), {100, 200}},
@@ -26,7 +27,7 @@ const Answers tilted{{resident_cos, 2048}, {resident_sin, 1024}};
 TEST(StageOSubjectSlab, SetsTheSubjectOntoTheTopFace) {
     play({"stage-o-02", meet_tilted_slab, {subject, slab, link}, placed + Values{y, 440}, tilted},
          {
-             {.name = "the feet on the face, a velocity down the slope",
+             {.name = "the feet on the face, a velocity along the slope",
               .calls = {{resident_cos, 0x200},
                         {resident_sin, 0x200},
                         {resident_80022C78, subject, 32, with({{y, 438}, {motion_x, 7}})},
@@ -72,7 +73,11 @@ TEST(StageOSubjectSlab, HoldsTheSubjectUnderTheUnderside) {
               .holds = only({{scratch_1F800253, 4}, {y, 598}, {vertical, 0}}),
               .stores = {{scratch_1F800253, 4}, {y, 598}, {vertical, 0}}},
              {"the top just against it", {y, 598}, {}, {etc}, only({{scratch_1F800253, 4}, {y, 598}, {vertical, 0}})},
-             {"a downward speed stays", {{y, 560}, {vertical, 5}}, {}, {etc}, only({{scratch_1F800253, 4}, {y, 598}})},
+             {"a vertical speed of 0 or more stays",
+              {{y, 560}, {vertical, 5}},
+              {},
+              {etc},
+              only({{scratch_1F800253, 4}, {y, 598}})},
              {.name = "the top one unit below it, nothing", .given = {y, 599}, .calls = {etc}, .holds = only()},
          });
 }
@@ -80,9 +85,9 @@ TEST(StageOSubjectSlab, HoldsTheSubjectUnderTheUnderside) {
 TEST(StageOSubjectSlab, MeetsOnlyWhatLiesOverTheSlab) {
     play({"stage-o-02", meet_tilted_slab, {subject, slab, link}, placed + Values{y, 440}, tilted},
          {
-             {"600 back in x", {x, 400}, {}, {etc, resident_80022C78, etc}, {occupied, 1}},
+             {"600 before the point in x", {x, 400}, {}, {etc, resident_80022C78, etc}, {occupied, 1}},
              {"at the point's x", {x, 1000}, {}, {etc, resident_80022C78, etc}, {occupied, 1}},
-             {.name = "601 back", .given = {x, 399}, .calls = {}, .holds = only()},
+             {.name = "601 before it", .given = {x, 399}, .calls = {}, .holds = only()},
              {.name = "one past the point", .given = {x, 1001}, .calls = {}, .holds = only()},
              {.name = "beyond the window in z", .given = {z, 401}, .calls = {}, .holds = only()},
              {.name = "before it", .given = {z, 199}, .calls = {}, .holds = only()},
@@ -108,11 +113,11 @@ TEST(StageOSubjectSlab, TheFaceFollowsTheSlopeOnBothSidesOfThePoint) {
               .given = {{z, 250}, {y, 480}},
               .calls = {etc, resident_80022C78, etc},
               .holds = {{y, 473}, {subject_offset, 50}, {motion_z, -128}}},
-             {.name = "51 before it is past the slab's near end",
+             {.name = "51 before it is past the slab's end",
               .given = {{z, 249}, {y, 480}},
               .calls = {resident_cos, resident_sin},
               .holds = only()},
-             {.name = "a run pointing back turns the rise at the subject's z",
+             {.name = "a negative run turns the rise at the subject's z",
               .given = {y, 460},
               .answers = {resident_cos, -2048},
               .calls = {etc, resident_80022C78, etc},
