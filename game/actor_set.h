@@ -309,8 +309,8 @@ inline constexpr s32 landing_effect_code = 3;
 inline constexpr s32 hard_landing_sound = landing_effect_code;  // stage G's timed type handlers
 inline constexpr s32 landing_sound = landing_effect_code;       // stage I's large behaviour dispatcher
 
-/// The action check's answer 1, a partner taken: the caller switches the actor itself, over to the second dispatcher,
-/// and clears the two substitute words. Stages G and I.
+/// The action check's answer 1, a partner taken: the caller switches the actor itself, over to the second dispatcher
+/// (stage I's large one), and clears the two substitute words. Stages G and I.
 inline void switch_on_partner_taken(Ptr<ActorSetActor> self) {
     self->flags() = 3;
     self->main_state() = ActorSetMode::second_dispatcher;

@@ -114,7 +114,7 @@ Answer run_stage_trigger() {
             actor->z() = trigger_z_limit;
         }
         JOIN(0x8010A848, 4);
-        if (actor->half_6A() != code_with_800BF816) goto finish;
+        if (actor->stage_trigger_code() != code_with_800BF816) goto finish;
         BLOCK(0x8010A858, 2);
         CALL(resident_80054198(actor), 0x8010A860, 2);
         outcome_value = outcome_with_800BF816;
@@ -123,7 +123,7 @@ Answer run_stage_trigger() {
         BLOCK(0x8010A868, 4);
         if (progress_800BF873) goto finish;
         BLOCK(0x8010A878, 4);
-        if (actor->half_6A() != code_without_800BF816) goto finish;
+        if (actor->stage_trigger_code() != code_without_800BF816) goto finish;
         BLOCK(0x8010A888, 5);
         if (actor->x() >= x_limit) goto finish;
         outcome_value = outcome_without_800BF816;

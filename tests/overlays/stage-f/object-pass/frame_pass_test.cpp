@@ -107,6 +107,8 @@ TEST(ObjectPass, TheStageTrigger) {
              {"with progress_800BF816 clear", {}, {}, {}, only(fired + Values{{outcome_value, 1552}})},
              {"x 4347", {first.s16(0x2E), 4347}, {}, {}, only()},
              {"another code", {first.u16(0x6A), 8205}, {}, {}, only()},
+             // Read signed or unsigned, a code with bit 15 set meets neither 8192 nor 8205.
+             {"the code 0xA000", {first.u16(0x6A), 0xA000}, {}, {}, only()},
              {"progress_800BF873 set", {progress_800BF873, 1}, {}, {}, only()},
          });
 }
