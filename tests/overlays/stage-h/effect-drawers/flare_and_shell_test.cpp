@@ -92,7 +92,7 @@ TEST(FlareAndShell, FlaresOfNoGreyLevelLeaveTheBufferAsItWas) {
            only({prim, 0x80100000})}});
 }
 
-TEST(FlareAndShell, SpriteScalesByItsFactorsAndItsShellRingsSpaceByTheirSines) {
+TEST(FlareAndShell, TheCoreScalesByItsFactorsAndTheShellRingsSpaceByTheirSines) {
     const Values carried{{self.u8(4), 2},
                          {self.u32(0x34), 0x80105000},
                          {self.s16(0x32), -7},

@@ -72,7 +72,7 @@ TEST(SpawnedObject, SpawnerInstallsTheClassUnderTheParent) {
               {{resident_actor_alloc, parent, 4, 3, 36}},
               only({{made.u32(0x1C), 0x801183C8}, {made.u8(3), 1}, {made.u32(0x10), parent}}),
               made},
-             {"no room", {}, {resident_actor_alloc, 0}, {resident_actor_alloc}, only(), 0},
+             {"the allocation fails", {}, {resident_actor_alloc, 0}, {resident_actor_alloc}, only(), 0},
          });
 }
 
@@ -89,7 +89,7 @@ TEST(SpawnedObject, SpawnAndLinkGivesTheParentTheNewActor) {
                     {progress_800BF9EB, 0},
                     {parent.u32(0x14), made}}),
               1},
-             {"no room",
+             {"the allocation fails",
               {},
               {{resident_actor_alloc, 0}, {spawn_object, runs}},
               {spawn_object, resident_actor_alloc},

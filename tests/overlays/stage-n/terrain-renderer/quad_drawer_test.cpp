@@ -36,7 +36,7 @@ const Values filled = {{packet.u32(4),
                        {packet.u32(0), 0}};
 
 const Call subdivided = {subdivide_quad, face, packet, 2, sp + 48, sp + 64, sp + 80, sp + 96, with(filled)};
-Call split_as(int plain) { return {split_quad, face, packet, sp + 32, plain, with(filled)}; }
+Call split_as(int depth_cue_flag) { return {split_quad, face, packet, sp + 32, depth_cue_flag, with(filled)}; }
 /// The drawer's registers while it is at record `at` with `left` records to go.
 Values kept(Record at, int left) {
     return {{s0, at + 6},  {s1, 0x1F800004}, {s2, at},    {s3, left},

@@ -85,13 +85,14 @@ TEST(StageOWobblingMesh, BuildsTheGridFromTheStirredAngles) {
     // Grid point (c, r) has angle entry (c+3) + 7(r+3), so the column c = 4 shares the next row's first entry.
     const auto point_x = [](s32 c, s32 r) { return centre_x + (2 * c - 1) * ((c + 3) + 7 * (r + 3)) - 8 + 16 * c; };
     const auto point_y = [](s32 c, s32 r) { return centre_y + 2 * (2 * r - 1) * ((c + 3) + 7 * (r + 3)) - 8 + 16 * r; };
-    const s32 near[] = {0, 9, 18, 27, 36, 45, 54}, far[] = {8, 17, 26, 35, 44, 53, 63};
+    const s32 sevenths[] = {0, 9, 18, 27, 36, 45, 54}, sevenths_less_1[] = {8, 17, 26, 35, 44, 53, 63};
     for (s32 i = -3; i <= 3; ++i) {
         for (s32 j = -3; j <= 3; ++j) {
             SCOPED_TRACE(testing::Message() << "quad " << i << ", " << j);
             const Address q = quad(i, j);
             const u32 tag = i == -3 && j == -3 ? 0x0CABCDEF : 0x0C000000 | (q - quad_bytes);
-            const s32 u0 = 192 + near[i + 3], u1 = 192 + far[i + 3], v0 = 192 + near[j + 3], v1 = 192 + far[j + 3];
+            const s32 u0 = 192 + sevenths[i + 3], u1 = 192 + sevenths_less_1[i + 3], v0 = 192 + sevenths[j + 3],
+                      v1 = 192 + sevenths_less_1[j + 3];
             EXPECT_THAT(machine, Holds({{mem.u32(q), tag},
                                         {mem.u8(q + 4), {128, 128, 128, 0x3E}},
                                         {mem.s16(q + 8), {point_x(i, j), point_y(i, j)}},
