@@ -71,6 +71,7 @@ struct MainActor : Actor {
     FIELD(u16, ground_attribute, 0x6A)  // stage F's other routines: the attribute of the ground that a probe found
     FIELD(u16, half_6A, 0x6A)           // where its role is not known
     FIELD(u16, trigger_word_6A, 0x6A)   // stage Z's main actor limits: bit 15 a trigger is pending, 8-11 its code
+    FIELD(u16, row_selector, 0x6A)      // stage F's start points: bits 4-7 pick the row
     FIELD(s16, stage_trigger_code, 0x6A)   // stage F's stage trigger: a code that it compares with 8205 and 8192
     FIELD(u8, surface_flags_low, 0x6A)     // 0x800E7EEA  its low byte: bits 5-7 pick the view that a start sets up
     FIELD(u8, ground_attribute_low, 0x6A)  // stage F
