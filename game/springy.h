@@ -12,11 +12,12 @@ struct DrawnPart : Part {
 };
 
 struct Springy : Actor {
-    FIELD(s16, amplitude, 0x40)            // at rest, this is the timer
-    FIELD(u8, sway_direction, 0x46)        // 256 to the turn
-    FIELD(u8, swing_direction_byte, 0x46)  // stage Z: the direction byte, times 16 the target angle of the swing
-    FIELD(s16, sway_limit, 0x48)           // stage A
-    FIELD(s16, swing_limit, 0x48)          // stage Z
+    FIELD(s16, amplitude, 0x40)             // at rest, this is the timer
+    FIELD(s16, hop_direction_source, 0x44)  // stage A: its sign gives the direction of a hop
+    FIELD(u8, sway_direction, 0x46)         // 256 to the turn
+    FIELD(u8, swing_direction_byte, 0x46)   // stage Z: the direction byte, times 16 the target angle of the swing
+    FIELD(s16, sway_limit, 0x48)            // stage A
+    FIELD(s16, swing_limit, 0x48)           // stage Z
     FIELD(s16, amplitude_step, 0x4A)
     FIELD(s16, sway_speed, 0x4C)   // stage A
     FIELD(s16, swing_speed, 0x4C)  // stage Z
@@ -26,6 +27,7 @@ struct Springy : Actor {
     FIELD(s16, y_scale_step, 0x50)
     FIELD(s16, second_step, 0x50)         // stage D's indexed actor: and of its second value
     FIELD(s16, sway_acceleration, 0x52)   // stage A
+    FIELD(u16, second_angle, 0x58)        // stage A: 12 bits
     FIELD(s16, swing_acceleration, 0x52)  // stage Z
     FIELD(u8, rebound, 0x5E)              // a Strength that a contact asks for
     // stage A: the strong-sway flag, 1 from the start of a sway until its limit falls to 160 or less

@@ -6,7 +6,7 @@ using namespace springy;
 
 namespace {
 
-constexpr int velocity_step = 8, last_velocity = -32;
+constexpr int velocity_step = 8, velocity_limit = -32;  // below the limit the hop ends
 
 /// Ends the hop with the swing value at rest; the drawn part's address stays in v0.
 void end_hop(Ref<Springy> self) {
@@ -57,7 +57,7 @@ Answer hop() {
         drawn_part->hop_velocity() = slower - velocity_step;
         drawn_part_again = self->drawn_part();
         velocity_now = drawn_part_again->hop_velocity();
-        if (velocity_now < last_velocity) {
+        if (velocity_now < velocity_limit) {
             BLOCK(0x8011CB28, 3);
             end_hop(self);
         }

@@ -10,7 +10,7 @@ using namespace springy;
 namespace {
 
 constexpr int set_up_argument = 12, set_up_id = 103, linked_scale_id = 34, linked_scale_flags_0B = 15;
-constexpr int call_12 = 12, second_y_drop = 150, a2_value = 2560;
+constexpr int call_12 = 12, y_offset_150 = 150, a2_value = 2560;
 constexpr int check_127 = 127, count_for_call = 10, value_110 = 110;
 
 /// An overlay's copies of the object's routines.
@@ -34,7 +34,7 @@ Answer move(Ref<Springy> self, const Routines& own) {
         PASS(0x8011C7EC, 2, state < oscillating);
         PASS(0x8011C7F4, 2, state < oscillating && state != at_rest);
         PASS(0x8011C7FC, 2, state > oscillating);
-        PASS(0x8011C804, 2, state > held_down);
+        PASS(0x8011C804, 2, state > held);
         SELECT(state)
         WHEN(at_rest) {
             BLOCK(0x8011C80C, 2);
@@ -44,7 +44,7 @@ Answer move(Ref<Springy> self, const Routines& own) {
             BLOCK(0x8011C81C, 2);
             CALL(own.oscillate(self), 0x8011C824, 2);
         }
-        WHEN(held_down) {
+        WHEN(held) {
             BLOCK(0x8011C82C, 2);
             CALL(own.stay_held(self), 0x8011C834);
         }
@@ -201,7 +201,7 @@ Answer set_up_object() {
                 second_angle = scratch_1F8001A2;
                 second_angle &= angle_mask;
                 self->heading() = heading;
-                self->rotation_z() = second_angle;
+                self->second_angle() = second_angle;
             }
             JOIN(0x8011C95C, 2);
             CALL(resident_800518FC(self), 0x8011C964);
@@ -230,7 +230,7 @@ Answer set_up_linked_scale_actor() {
             CALL(resident_80048894(self), 0x8011D1EC, 2);
             if (halves_given) {
                 BLOCK(0x8011D1F4, 9);
-                self->y() = ground_height;
+                self->y() = scratch_1F8001A4;
                 take_start_angles(self);
             }
             JOIN(0x8011D218, 2);
@@ -267,7 +267,7 @@ Answer end_object(Ending ending) {
         {
             const u16 y = self->y();
             const Ptr<DrawnPart> drawn_part = self->drawn_part();
-            self->y() = y - second_y_drop;
+            self->y() = y - y_offset_150;
             a0 = drawn_part->word_40();
         }
         CALL(resident_80027144(a0, position, a2_value, 44), 0x8011CA28, 4);

@@ -6,7 +6,7 @@
 
 namespace springy {
 
-enum State { at_rest = 0, oscillating = 3, held_down = 4 };
+enum State { at_rest = 0, oscillating = 3, held = 4 };
 
 /// Frames at rest before it starts to pulse.
 inline constexpr int pulse_delay = 20;

@@ -1,4 +1,5 @@
-// The springy object's states: it rests, oscillates into a squash when it is pressed, stays down, and springs back.
+// The springy object's states: it pulses at rest, oscillates into a squash when it is pressed, stays squashed while it
+// is held, and springs back when it is released.
 #include "game/main_actor_contact.h"
 #include "overlays/stage-a/springy-object/springy.h"
 
@@ -14,13 +15,13 @@ struct Steps {
 constexpr Steps steps_a{{0x8011CB58}, {0x8011CC48}, {0x8011CCAC}}, steps_b{{0x8011D414}, {0x8011D504}, {0x8011D568}},
     steps_z{{0x80127E30}, {0x80127F18}, {0x80127F7C}};
 
-enum RestPhase { waiting, pulsing };
+enum RestPhase { counting_down, pulsing };
 enum HalfSwing { growing_x, growing_y };
 constexpr int pulse_interval = 16, pulse_count = 8, least_y_scale_step = 32, main_actor_y_step = 5;
 
 constexpr Frame frame{24, 16, s0, ra};
 constexpr Ref<Springy> self{s0};
-constexpr Var<u16> pressed{v0};
+constexpr Var<u16> in_contact{v0};
 
 void take_next_pulse(Array<MatrixRow> pulses) {
     const s16 index = self->pulse_index();
@@ -100,10 +101,10 @@ Answer rest(Steps steps, Array<MatrixRow> pulses) {
         frame.open();
         self = a0;
         phase = self->sub_state();
-        PASS(0x8011C168, 2, phase != waiting);
+        PASS(0x8011C168, 2, phase != counting_down);
         PASS(0x8011C170, 2, phase > pulsing);
         SELECT(phase)
-        WHEN(waiting) {
+        WHEN(counting_down) {
             BLOCK(0x8011C178, 7);
             if (--self->timer() <= 0) {
                 BLOCK(0x8011C194, 5);
@@ -192,19 +193,20 @@ Answer turn_back() {
             restore_scale();
             v0 = pulse_delay;
             self->state() = at_rest;
-            self->sub_state() = waiting;
+            self->sub_state() = counting_down;
             self->timer() = v0;
         } else {
             BLOCK(0x8011C630, 2);
-            v0 = held_down;
+            v0 = held;
             self->state() = v0;
         }
         return done(false);
     }
 }
 
-/// While it is being pressed: a rebound turns the press into a release, or else the main actor's y grows by 5.
-Answer hold_press(Steps steps) {
+/// In a press cycle: a rebound request turns it into a release cycle; otherwise, while the contact byte is set in
+/// sub-state 0, the main actor's y grows by 5.
+Answer press_cycle_step(Steps steps) {
     SECTION(0x8011C658) {
         BLOCK(0x8011C658, 4);
         if (self->rebound()) {
@@ -214,7 +216,7 @@ Answer hold_press(Steps steps) {
             return done();
         }
         IF (AT(0x8011C668, 4, self->contact()), AND(0x8011C678, 4, self->sub_state() == growing_x),
-            AND(0x8011C688, 6, !byte_145_bit_0(main_actor)), AND(0x8011C6A0, 4, !main_actor->contact_code())) {
+            AND(0x8011C688, 6, !byte_145_bit_0(main_actor)), AND(0x8011C6A0, 4, !main_actor->byte_164())) {
             BLOCK(0x8011C6B0, 5);
             main_actor->y() += main_actor_y_step;
         }
@@ -243,14 +245,14 @@ Answer oscillate(Steps steps) {
         if (self->releasing()) {
             BLOCK(0x8011C6E4, 2);
             CALL(steps.test_press(self), 0x8011C6EC, 3);
-            if (pressed) {
+            if (in_contact) {
                 BLOCK(0x8011C6F8, 9);
                 restore_scale();
                 CALL(steps.start_oscillation(self, press), 0x8011C71C, 2);
                 begin_press();
             }
         } else {
-            RUN(0x8011C658, 0x8011C6D0, hold_press(steps));
+            RUN(0x8011C658, 0x8011C6D0, press_cycle_step(steps));
         }
         JOIN(0x8011C724, 5);
         if (y_scale_step_and_less(smaller) > least_y_scale_step) {

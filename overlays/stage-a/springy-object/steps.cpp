@@ -6,8 +6,8 @@ using namespace springy;
 namespace {
 
 constexpr int press_amplitude_step = 16, release_amplitude_step = 32, strength_2_amplitude_step = 64,
-              rebound_extra_step = 112;
-constexpr int hop_start_velocity = 32, size_factor_275 = 275, b_z_addend = 50;
+              strength_2_extra_step = 112;
+constexpr int hop_start_velocity = 32, size_factor_275 = 275, addend_50 = 50;
 
 constexpr Ref<Springy> oscillator{a2};
 constexpr Var<s16> strength{a1};  // the low half of a1, as a signed value
@@ -78,10 +78,10 @@ Answer set_bounds() {
             y_step = oscillator->y_scale_step();
             oscillator->amplitude() = s16(rest) >> 3;
             x_step = oscillator->x_scale_step();
-            raised_y = y_step + rebound_extra_step;
+            raised_y = y_step + strength_2_extra_step;
             oscillator->centre() = rest;
             oscillator->y_scale_step() = raised_y;
-            raised_x = x_step + rebound_extra_step;
+            raised_x = x_step + strength_2_extra_step;
             oscillator->x_scale_step() = raised_x;
         }
         return done();
@@ -99,8 +99,8 @@ Answer start_oscillation(StrengthInA1 a1_after) {
     }
 }
 
-/// The same at one pace for every size.
-Answer start_even_oscillation() {
+/// Stage Z's choice of the swing parameters by a strength: the same, with both steps 80 for every size factor.
+Answer choose_swing_parameters() {
     ROUTINE(0x80127E30, 9) {
         take_arguments(StrengthInA1::extended);
         set_steps(80);
@@ -112,7 +112,7 @@ Answer start_even_oscillation() {
 /// Answers whether it is pressed. A press while no hop runs also starts one, by the sign of +0x44, unless +0x44 is 0.
 Answer test_press() {
     constexpr Ref<Springy> self{a0};
-    constexpr Int speed{v0};
+    constexpr Int direction{v0};
     constexpr Ref<DrawnPart> drawn_part{v1};
 
     STORES(0x8011CC90, 0x8011CC98);
@@ -124,14 +124,14 @@ Answer test_press() {
         BLOCK(0x8011CC58, 4);
         if (self->hop_mode() == hop_none) {
             BLOCK(0x8011CC68, 4);
-            speed = self->speed();
-            PASS(0x8011CC78, 3, speed > 0);
-            PASS(0x8011CC84, 2, speed <= 0);
-            PASS(0x8011CC8C, 1, speed < 0);
-            if (speed != 0) {
+            direction = self->hop_direction_source();
+            PASS(0x8011CC78, 3, direction > 0);
+            PASS(0x8011CC84, 2, direction <= 0);
+            PASS(0x8011CC8C, 1, direction < 0);
+            if (direction != 0) {
                 drawn_part = self->drawn_part();
                 JOIN(0x8011CC90, 3);
-                self->hop_mode() = speed > 0 ? hop_adding : hop_subtracting;
+                self->hop_mode() = direction > 0 ? hop_adding : hop_subtracting;
                 drawn_part->hop_velocity() = hop_start_velocity;
             }
         }
@@ -153,13 +153,13 @@ Answer update_size_values(Fourth fourth) {
         // The drawn part's address is read twice before the first store, its y scale after the first two.
         const s32 first = u16(self->drawn_part()->scale_x()) >> 5;
         const Ptr<DrawnPart> drawn_part = self->drawn_part();
-        self->reach() = first;
+        self->half_80() = first;
         self->half_82() = 2 * first;
         y_scale = drawn_part->scale_y();
         const s32 third = y_scale * size_factor_275 >> 12;
-        const s32 fourth_value = third + (fourth == Fourth::doubled ? third : b_z_addend);
-        self->vertical_offset() = third;
-        self->height() = fourth_value;
+        const s32 fourth_value = third + (fourth == Fourth::doubled ? third : addend_50);
+        self->half_84() = third;
+        self->half_86() = fourth_value;
         return ret(fourth_value);
     }
 }
@@ -169,7 +169,7 @@ Answer update_size_values(Fourth fourth) {
 BODY(stage_a, func_8011CB58, start_oscillation(StrengthInA1::extended));
 BODY(stage_b, func_8011D414, start_oscillation(StrengthInA1::extended));
 BODY(stage_d, func_80133610, start_oscillation(StrengthInA1::kept));
-BODY(stage_z, func_80127E30, start_even_oscillation());
+BODY(stage_z, func_80127E30, choose_swing_parameters());
 
 BODY(stage_a, func_8011CC48, test_press());
 BODY(stage_b, func_8011D504, test_press());

@@ -15,14 +15,14 @@ struct OnceCall {
 };
 
 constexpr int strong_sway_bit = 0x80;  // in the event byte
-constexpr int strong_sway_speed = 512, normal_sway_speed = 384, start_acceleration = 8;
+constexpr int strong_sway_speed = 512, ordinary_sway_speed = 384, start_acceleration = 8;
 constexpr int sway_call = 15;
 
 constexpr Ref<Springy> self{s0};
 
-void set_strength(int strength) {
-    self->sway_speed() = strength;
-    self->sway_limit() = strength;
+void set_speed_and_limit(int value) {
+    self->sway_speed() = value;
+    self->sway_limit() = value;
 }
 
 /// Takes the event byte and sets the sway going in the direction that resident_turn_direction gives.
@@ -33,7 +33,7 @@ Answer start_sway(OnceCall once_call) {
         BLOCK(0x8011C2CC, 5);
         if (self->event() & strong_sway_bit) {
             BLOCK(0x8011C2E0, 8);
-            set_strength(strong_sway_speed);
+            set_speed_and_limit(strong_sway_speed);
             s2 = progress_flags;
             if (once_call.made) goto call_80077768;
             BLOCK(0x8011C300, 3);
@@ -41,7 +41,7 @@ Answer start_sway(OnceCall once_call) {
             once_call.made = true;
         } else {
             BLOCK(0x8011C314, 3);
-            set_strength(normal_sway_speed);
+            set_speed_and_limit(ordinary_sway_speed);
         }
         JOIN(0x8011C320, 1);
     call_80077768:

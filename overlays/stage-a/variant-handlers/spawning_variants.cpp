@@ -8,7 +8,7 @@ using namespace stage_a::variant_handlers;
 
 namespace {
 
-enum Role { variant_0, variant_1 };
+enum Variant { variant_0, variant_1 };
 enum Phase { phase_0, phase_1, phase_2 };
 
 constexpr Address coded_table = 0x80147434;
@@ -300,7 +300,7 @@ Answer set_up(Ref<Actor> self) {
 Answer behaviour() {
     constexpr Frame handler_frame{32, 16, s0, ra, s2, s1};
     constexpr Ref<Actor> self{s0};
-    constexpr Int life{v1}, role{v1};
+    constexpr Int life{v1}, selector{v1};
 
     STORES(0x8013A39C, 0x8013A3A4, 0x8013A3A8, 0x8013A3AC, 0x8013A450, 0x8013A464, 0x8013A470, 0x8013A478, 0x8013A480,
            0x8013A488, 0x8013A490, 0x8013A494, 0x8013A49C, 0x8013A4C0, 0x8013A4C8, 0x8013A4DC, 0x8013A4E8, 0x8013A4F0,
@@ -315,8 +315,8 @@ Answer behaviour() {
         WHEN(Life::set_up) RUN(0x8013A3F0, 0x8013A4EC, set_up(self));
         WHEN(Life::running) {
             BLOCK(0x8013A500, 6);
-            role = self->variant();
-            RUN(0x8013A520, 0x8013A548, work_as(self, role, spawning_variant_worker_0, spawning_variant_worker_1));
+            selector = self->variant();
+            RUN(0x8013A520, 0x8013A548, work_as(self, selector, spawning_variant_worker_0, spawning_variant_worker_1));
             BLOCK(0x8013A550, 2);
             self->trigger_byte() = 0;
         }

@@ -177,7 +177,7 @@ void write_set_up_fields(Ptr<Actor> self) {
 Answer behaviour() {
     constexpr Frame handler_frame{32, 16, s0, ra, s2, s1};
     constexpr Ref<Actor> self{s0};
-    constexpr Int life{v1}, role{v1};
+    constexpr Int life{v1}, selector_value{v1};
 
     STORES(0x8013C6B8, 0x8013C6C0, 0x8013C6C4, 0x8013C6C8, 0x8013C75C, 0x8013C774, 0x8013C780, 0x8013C788, 0x8013C790,
            0x8013C798, 0x8013C7A0, 0x8013C7A8, 0x8013C7AC, 0x8013C7B0, 0x8013C7B4, 0x8013C7CC, 0x8013C7D0, 0x8013C7D8,
@@ -207,8 +207,8 @@ Answer behaviour() {
         }
         WHEN(Life::running) {
             BLOCK(0x8013C7E8, 6);
-            role = self->selector();
-            RUN(0x8013C808, 0x8013C830, work_as(self, role, worker_0, worker_1));
+            selector_value = self->selector();
+            RUN(0x8013C808, 0x8013C830, work_as(self, selector_value, worker_0, worker_1));
             BLOCK(0x8013C838, 2);
         }
         WHEN(Life::ending) {

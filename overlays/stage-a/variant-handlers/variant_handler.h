@@ -165,18 +165,18 @@ inline Answer run_sequence_with_gate(Ptr<Actor> self) {
     }
 }
 
-/// Runs the worker of role 0 or 1, then calls `resident_800518FC` when +1 is set. Goes on from the block that reads the
-/// role: RUN(first, first + 0x28, ...). Its last call returns to the caller's block at first + 0x30.
-inline Answer work_as(Ptr<Actor> self, Int role, Routine first_worker, Routine second_worker) {
+/// Runs worker 0 or 1 by the selector, then calls `resident_800518FC` when +1 is set. Goes on from the block that reads
+/// the selector: RUN(first, first + 0x28, ...). Its last call returns to the caller's block at first + 0x30.
+inline Answer work_as(Ptr<Actor> self, Int selector, Routine worker_0, Routine worker_1) {
     SECTION(0) {
-        SELECT(role)
+        SELECT(selector)
         WHEN(0) {
             BLOCK(0x00, 2);
-            CALL(first_worker(self), 0x08, 2);
+            CALL(worker_0(self), 0x08, 2);
         }
         WHEN(1) {
             BLOCK(0x10, 2);
-            CALL(second_worker(self), 0x18);
+            CALL(worker_1(self), 0x18);
         }
         BLOCK(0x18, 4);
         if (!self->run_gate()) return done();

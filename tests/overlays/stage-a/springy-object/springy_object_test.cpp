@@ -168,16 +168,16 @@ TEST(SpringyObject, StageBsLinkedScaleActorRunsItsOwnRoutines) {
          });
 }
 
-TEST(SpringyObject, StageBsLinkedScaleActorTakesTheGroundHeightAndItsOwnFlag) {
+TEST(SpringyObject, StageBsLinkedScaleActorTakesThreeScratchpadHalvesAndItsOwnFlag) {
     constexpr Address resident_80048894 = 0x80048894, resident_80027144 = 0x80027144;
     play({"stage-b-26", 0x8011D13C, {self}, {linked, {mem.u16(0x1F8001A0), {7, 0xF123, 9}}}},
          {
-             {"over ground",
+             {"resident_80048894 answering nonzero",
               {},
               {resident_80048894, 1},
               {{resident_80051B70, self, 12, 34}, {0x8011D568, self}, {resident_80048894, self}, resident_800518FC},
               {{self.u8(0xB), 15}, {main_state, 1}, {self.u16(0x32), 9}, {self.u16(0x56), {7, 0x123}}}},
-             {.name = "over nothing", .holds = {{main_state, 1}, {self.u16(0x32), 0}}},
+             {.name = "resident_80048894 answering 0", .holds = {{main_state, 1}, {self.u16(0x32), 0}}},
              {"resident_80051B70 answering nonzero", {}, {resident_80051B70, 1}, {resident_80051B70}, only()},
              {.name = "ends",
               .calls = {{resident_80027144, any, any, 2560, 36}, etc},
@@ -253,7 +253,7 @@ TEST(SpringyObject, OscillatesBetweenClosingBounds) {
                   {},
                   {{scale_x, {4000, 4100}}, {state, 0}, {amplitude, 20}, {a0, 30}, {a1, part}, {a2, 1}, {v1, part}},
                   20},
-                 {"ends at rest going up",
+                 {"ends at rest in sub-state 1",
                   {{half, 1}, {scale_y, 3031}, {amplitude, 30}, {cycle_kind, 1}},
                   {},
                   {},
@@ -339,25 +339,27 @@ TEST(SpringyObject, StaysSquashedWhileTheContactByteIsSet) {
 }
 
 TEST(SpringyObject, StartsAnOscillationByStrength) {
-    const auto set = [](int step, int decay, int centre, int reach) {
-        return only(
-            {{self.s16(0x4E), {step, step}}, {self.s16(0x4A), decay}, {self.u16(0x74), centre}, {amplitude, reach}});
+    const auto set = [](int step, int amplitude_step, int centre, int amplitude_value) {
+        return only({{self.s16(0x4E), {step, step}},
+                     {self.s16(0x4A), amplitude_step},
+                     {self.u16(0x74), centre},
+                     {amplitude, amplitude_value}});
     };
     // v0 is what the case computed last: the first shift, the sum of both, or the raised x step.
     const Rows rows{
         {"press", {a1, 0}, {}, {}, set(80, 16, 3840, 128) + Values{{a0, 3840}, {v1, 128}}, 256},
         {"release, by the low half", {a1, 0x10001}, {}, {}, set(80, 32, 4096, 192) + Values{{a0, 4096}, {v1, 64}}, 192},
-        {"rebound", {a1, 2}, {}, {}, set(192, 64, 4096, 512) + Values{{a0, 4096}, {v1, 192}}, 192},
+        {"strength 2", {a1, 2}, {}, {}, set(192, 64, 4096, 512) + Values{{a0, 4096}, {v1, 192}}, 192},
         {"too strong", {a1, 3}, {}, {}, set(80, 0, 0, 0), 2},
         {"negative", {a1, 0xFFFF}, {}, {}, set(80, 0, 0, 0), 16},
-        {"a signed rest height", {{a1, 0}, {self.u16(0x66), 0x8000}}, {}, {}, set(80, 16, 0x8800, -1024)},
+        {"a signed rest y-scale", {{a1, 0}, {self.u16(0x66), 0x8000}}, {}, {}, set(80, 16, 0x8800, -1024)},
     };
     play({"stage-a", 0x8011CB58, {self}, {{self.u16(0x62), 1}, {self.u16(0x66), 4096}}}, rows);
     play({"stage-d-77", 0x80133610, {self}, {{self.u16(0x62), 1}, {self.u16(0x66), 4096}}}, rows);
     play({"stage-z-01", 0x80127E30, {self}, {{self.u16(0x62), 5}, {self.u16(0x66), 4096}}}, rows);
     // The raised step is answered whole, and stage A's start leaves the strength in a1 as it took it, where stage
     // D's leaves a1 alone.
-    const Rows wide{{"a rebound from a wide step", {{a1, 2}, {self.u16(0x62), 0x7FE}}, {}, {}, {}, 0xFFF0 + 112}};
+    const Rows wide{{"strength 2 from a wide step", {{a1, 2}, {self.u16(0x62), 0x7FE}}, {}, {}, {}, 0xFFF0 + 112}};
     play({"stage-a", 0x8011CB58, {self}}, wide);
     play({"stage-d-77", 0x80133610, {self}}, wide);
     play({"stage-a", 0x8011CB58, {self, 0x10001}}, {{"a1 extended", {}, {}, {}, {a1, 1}}});
@@ -367,11 +369,12 @@ TEST(SpringyObject, StartsAnOscillationByStrength) {
 // Strength 2 reads each step before the store that comes before it; the size values read the y scale after their
 // first two stores.
 TEST(SpringyObject, StepsReadInTheOrderOfTheirInstructions) {
-    const Accesses rebound{load(self.u16(0x66)),  store(self.s16(0x4A), 64), load(self.s16(0x50)),
-                           store(amplitude),      load(self.s16(0x4E)),      store(self.s16(0x74)),
-                           store(self.s16(0x50)), store(self.s16(0x4E))};
-    play({"stage-a", 0x8011CB58, {self, 2}}, {{.name = "strength 2", .accesses = {etc, rebound}}});
-    play({"stage-b-01", 0x8011D414, {self, 2}}, {{.name = "strength 2 in stage B", .accesses = {etc, rebound}}});
+    const Accesses strength_2_accesses{load(self.u16(0x66)),  store(self.s16(0x4A), 64), load(self.s16(0x50)),
+                                       store(amplitude),      load(self.s16(0x4E)),      store(self.s16(0x74)),
+                                       store(self.s16(0x50)), store(self.s16(0x4E))};
+    play({"stage-a", 0x8011CB58, {self, 2}}, {{.name = "strength 2", .accesses = {etc, strength_2_accesses}}});
+    play({"stage-b-01", 0x8011D414, {self, 2}},
+         {{.name = "strength 2 in stage B", .accesses = {etc, strength_2_accesses}}});
     const Accesses size_values{load(self.u32(0xC0)),  load(scale_x), load(self.u32(0xC0)),  store(self.u16(0x80)),
                                store(self.u16(0x82)), load(scale_y), store(self.u16(0x84)), store(self.u16(0x86))};
     play({"stage-a", 0x8011CCAC, {self}, linked}, {{.name = "size values", .accesses = size_values}});
@@ -383,7 +386,7 @@ TEST(SpringyObject, StepsReadInTheOrderOfTheirInstructions) {
                         store(part.s16(0x14), 32)}}});
 }
 
-TEST(SpringyObject, TheReboundCaseLoadsItsDecayOnItsOwnEntry) {
+TEST(SpringyObject, TheStrength2CaseLoadsItsAmplitudeStepOnItsOwnEntry) {
     play({"stage-z-01", 0x80127E6C, {}, {{a1, 3}, {a2, self}, {v0, 2}}},
          {{"too strong", {}, {}, {}, only({{v0, 2}, {v1, 64}}), 2}});
 }
@@ -444,7 +447,7 @@ TEST(SpringyObject, SwaysInTheOrderOfItsSteps) {
     const Values starting{{stage, 1}, {event_byte, 1}, {self.u8(0x46), 3}, {self.s16(0x56), -7}};
     for (const auto& [modules, entry] : {std::pair{"stage-a", sway}, std::pair{"stage-b-01", Address{0x8011CA8C}}}) {
         play({modules, entry, {self}, starting, {0x80077768, 1}},
-             {{.name = "started from behind",
+             {{.name = "started reversed",
                .accesses = {etc, load(stage), load(stage), etc, load(self.s16(0x56)), load(self.u8(0x46)),
                             store(acceleration, -8), 0x80077768, load(speed), load(acceleration), store(speed),
                             store(acceleration), load(self.u8(1)), store(event_byte, 0), store(self.u8(0x5F), 1),

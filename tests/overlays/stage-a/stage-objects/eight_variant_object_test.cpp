@@ -245,7 +245,7 @@ TEST(TimedStateTable, HoldsTheMainActorThenRunsItsTable) {
               {resident_object_set_state_table},
               only(started)},
              {"byte +0x47 is 0", running, {}, {{resident_80041098, self}}, only()},
-             {"copies to the table's end",
+             {"copies as the table ends",
               {running, {byte_47, 5}, {status, 255}, {tick, 90}},
               {resident_rand, {16, 15, 7}},
               {resident_80041098,

@@ -79,7 +79,7 @@ TEST(FlagBitObject, RunsItsSequence) {
     constexpr Address resident_object_change_state = 0x80054D14;
     play({"stage-a", sequence, {self}, {parts, {variant, 3}}},
          {
-             {"idle", {trigger_byte, 1}, {}, {}, only(), 0},
+             {"trigger byte not 3", {trigger_byte, 1}, {}, {}, only(), 0},
              {"completing branch",
               {{trigger_byte, 3}, {mem.u8(0x800BFAE9), 1}, main_actor_before},
               {},

@@ -7,7 +7,7 @@ constexpr Place progress_A42 = mem.u8(0x800BFA42), progress_A3F = mem.u8(0x800BF
                 part_2_y = part2.s16(2);
 
 TEST(BobAndDropFollower, FollowsItsParentBobsAndDrops) {
-    constexpr Place speed = self.s16(0x4A);
+    constexpr Place drop_speed = self.s16(0x4A);
     const Values with_parent = {
         parts, {self.u32(0x10), other}, {other.s16(0x2E), {10, 0, 200, 0, 30}}, {other.s16(0x84), 50}};
     play({"stage-a", 0x80122998, {self}, with_parent},
@@ -24,25 +24,25 @@ TEST(BobAndDropFollower, FollowsItsParentBobsAndDrops) {
               {{math::sin, 25 * 128}},
               only({{x, {10, 0, 150, 0, 30}}, {part0.s16(0x0C), -32}})},
              {"progress byte at twice its index plus two",
-              {{main_state, 1}, {variant, 1}, {progress_A42, 4}, {speed, 9}, {other.u8(1), 1}},
+              {{main_state, 1}, {variant, 1}, {progress_A42, 4}, {drop_speed, 9}, {other.u8(1), 1}},
               {},
               {math::sin, {resident_80077EBC, self}, {resident_800517F8, self}},
-              Values{{main_state, 2}, {speed, 0}, {run_gate, 1}}},
+              Values{{main_state, 2}, {drop_speed, 0}, {run_gate, 1}}},
              {"drops",
               {{main_state, 2}, {y, -4993}},
               {resident_8007778C, 1},
               {resident_8007778C, resident_800517F8},
-              only({{speed, 768}, {y, -4990}})},
+              only({{drop_speed, 768}, {y, -4990}})},
              {"the fixed emission",
-              {{main_state, 2}, {y, -5051}, {speed, 15800}},
+              {{main_state, 2}, {y, -5051}, {drop_speed, 15800}},
               {},
               {{0x8011370C, self, with({mem.s16(0x1F8001A4), -4990})}, resident_8007778C},
-              Values{{y, -4989}, {speed, 0}, {timer, 20}, {state, 1}}},
+              Values{{y, -4989}, {drop_speed, 0}, {timer, 20}, {state, 1}}},
              {"runs out",
               {{main_state, 2}, {state, 1}, {timer, 1}},
               {},
               {resident_8007778C},
-              only({{speed, 512}, {y, 2}, {timer, 0}, {main_state, 3}})},
+              only({{drop_speed, 512}, {y, 2}, {timer, 0}, {main_state, 3}})},
              {"handed to resident_8007A624", {main_state, 3}, {}, {{resident_8007A624, self}}},
          });
     play({"stage-a", 0x80122C70, {self}, {variant, 2}}, {
@@ -191,7 +191,7 @@ TEST(FlagSequenceTurningObject, WaitsForItsTriggerByteInRange) {
               {},
               {resident_80051B70},
               only({{main_state, 2}, {sub_state, 10}, {heading, 3072}})},
-             {"resident test answers 0", {main_state, 1}, {}, {{resident_8007778C, self}}, only({flags, 3})},
+             {"byte +1 clear", {main_state, 1}, {}, {{resident_8007778C, self}}, only({flags, 3})},
              {"distance 1101", near, {math::isqrt, 1101}, {resident_8007778C, {math::isqrt, 250000}}, only({flags, 3})},
              {"trigger byte",
               {near, {trigger_byte, 1}, {state, {7, 7}}},
