@@ -22,11 +22,11 @@ constexpr s32 rise_step = 48, small_rise_step = 24;
 constexpr s16 ballistic_speed = 0x1000, first_ballistic_speed_step = 0x580;
 // resident_object_change_state's arguments: as the approach starts and ends, as the vertical moves start, on contact
 // and when the look-ahead finds a surface
-constexpr int approach_state = 8, approach_mode = 3, approached_state = 2, approached_mode = 6, upward_state = 0x41,
-              downward_state = 0x42, vertical_mode = 4, contact_state = 2, contact_mode = 2, surface_ahead_state = 0x19,
-              surface_ahead_mode = 2;
-constexpr int vertical_move_call = 5, vertical_move_call_second = 3, vertical_move_call_third = -60;
-constexpr u32 vertical_move_call_cadence = 3;  // of scratch_1F80017C: the call is made while these bits are 0
+constexpr int approach_state = 8, approach_n = 3, approached_state = 2, approached_n = 6, upward_state = 0x41,
+              downward_state = 0x42, vertical_n = 4, contact_state = 2, contact_n = 2, surface_ahead_state = 0x19,
+              surface_ahead_n = 2;
+constexpr int vertical_move_cue_a0 = 5, vertical_move_cue_a1 = 3, vertical_move_cue_a2 = -60;
+constexpr u32 vertical_move_cue_cadence = 3;  // of scratch_1F80017C: the call is made while these bits are 0
 constexpr u8 ballistic_starting = 1, ballistic_airborne = 2;
 constexpr u16 waited_half_limit = 1;
 
@@ -59,7 +59,7 @@ Answer approach_point() {
             self->timer() = approach_frames;
             self->step_x() = (dx << 8) / approach_frames;
             self->step_z() = (dz << 8) / approach_frames;
-            CALL(resident_object_change_state(self, approach_state, approach_mode), 0x80110B60, 2);
+            CALL(resident_object_change_state(self, approach_state, approach_n), 0x80110B60, 2);
             goto leave;
         }
         CASE(0x80110B68, 2) {
@@ -71,7 +71,7 @@ Answer approach_point() {
             if (--self->timer() != 0) goto leave;
             BLOCK(0x80110BC0, 7);
             advance(self);
-            CALL(resident_object_change_state(self, approached_state, approached_mode), 0x80110BDC, 2);
+            CALL(resident_object_change_state(self, approached_state, approached_n), 0x80110BDC, 2);
             goto leave;
         }
         CASE(0x80110BE4, 2) {
@@ -90,11 +90,11 @@ Answer approach_point() {
             self->x() += mul(v0, step_back) >> 12;
             CALL(resident_sin(angle), 0x80110C6C, 16);
             self->z() -= mul(v0, step_back) >> 12;
-            CALL(resident_object_change_state(self, downward_state, vertical_mode), 0x80110CAC, 2);
+            CALL(resident_object_change_state(self, downward_state, vertical_n), 0x80110CAC, 2);
             goto advance_and_leave;
         up_going:
             BLOCK(0x80110CB4, 4);
-            CALL(resident_object_change_state(self, upward_state, vertical_mode), 0x80110CC4, 3);
+            CALL(resident_object_change_state(self, upward_state, vertical_n), 0x80110CC4, 3);
             self->timer() = up_frames_before_look;
         advance_and_leave:
             JOIN(0x80110CD0, 4);
@@ -111,17 +111,17 @@ Answer approach_point() {
             scratch_offset_vector->z() = 0;
             CALL(stage_f::ground_query(self + 0x2C, scratch_offset_vector, 0), 0x80110D28, 4);
             self->ground_contact() = answer;
-            if (u8(answer) == 0) goto vertical_move_call_step;
+            if (u8(answer) == 0) goto vertical_move_cue;
             BLOCK(0x80110D38, 6);
             advance(self);
-            CALL(resident_object_change_state(self, contact_state, contact_mode), 0x80110D50, 8);
+            CALL(resident_object_change_state(self, contact_state, contact_n), 0x80110D50, 8);
             ground_level = ground_height;
             contact_bit = self->ground_contact() & 1;
             self->ground_contact() = contact_bit;
-            if (contact_bit == 0) goto vertical_move_call_step;
+            if (contact_bit == 0) goto vertical_move_cue;
             BLOCK(0x80110D70, 3);
             self->ground_contact() = contact_bit | 0x80;
-            goto vertical_move_call_step;
+            goto vertical_move_cue;
         going_up:
             BLOCK(0x80110D7C, 7);
             self->y() -= vertical_step;
@@ -129,7 +129,7 @@ Answer approach_point() {
             if (frames == 0) goto look_ahead;
             BLOCK(0x80110D98, 3);
             self->timer() = frames - 1;
-            goto vertical_move_call_step;
+            goto vertical_move_cue;
         look_ahead:
             BLOCK(0x80110DA4, 3);
             angle = self->target_heading();
@@ -140,16 +140,15 @@ Answer approach_point() {
             scratch_offset_vector->y() = 0;
             scratch_offset_vector->z() = -mul(v0, look_distance) >> 12;
             CALL(stage_f::surface_flag_query(self + 0x2C, scratch_offset_vector), 0x80110E08, 3);
-            if (answer != 0) goto vertical_move_call_step;
+            if (answer != 0) goto vertical_move_cue;
             BLOCK(0x80110E14, 5);
             self->sub_state() = 6;
-            CALL(resident_object_change_state(self, surface_ahead_state, surface_ahead_mode), 0x80110E28);
-        vertical_move_call_step:
+            CALL(resident_object_change_state(self, surface_ahead_state, surface_ahead_n), 0x80110E28);
+        vertical_move_cue:
             BLOCK(0x80110E28, 8);
-            if (scratch_1F80017C & vertical_move_call_cadence) goto leave;
+            if (scratch_1F80017C & vertical_move_cue_cadence) goto leave;
             BLOCK(0x80110E48, 4);
-            CALL(resident_80074590(vertical_move_call, vertical_move_call_second, vertical_move_call_third), 0x80110E58,
-                 2);
+            CALL(resident_80074590(vertical_move_cue_a0, vertical_move_cue_a1, vertical_move_cue_a2), 0x80110E58, 2);
             goto leave;
         }
         CASE(0x80110E60, 2) {

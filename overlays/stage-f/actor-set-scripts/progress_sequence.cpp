@@ -10,10 +10,10 @@ namespace {
 enum SubState : u8 { start, first_wait, second_wait, hold };
 
 /// Values of progress_800BF80A.
-constexpr u8 code_with_changes = 2, code_without_changes = 3;
-constexpr int first_change_state = 0x72, first_change_mode = 0, second_change_state = 0x73, second_change_mode = 2;
-constexpr int return_state = 2, return_mode = 5;
-constexpr int second_argument = 1;
+constexpr u8 code_2 = 2, code_3 = 3;
+constexpr int first_change_state = 0x72, first_change_n = 0, second_change_state = 0x73, second_change_n = 2;
+constexpr int return_state = 2, return_n = 5;
+constexpr int resident_8004ED0C_a1 = 1;
 constexpr u32 wait_over = 1;
 constexpr u8 bit_1 = 2, bit_0 = 1;
 
@@ -25,9 +25,9 @@ Answer play_progress_sequence() {
     ROUTINE(0x80110850, 14) {
         frame.open();
         self = a0;
-        scratchpad_gate = 1;
+        scratch_1F80027A = 1;
         self->byte_17B() = 1;
-        if (progress_800BF80A < code_without_changes) goto dispatch;
+        if (progress_800BF80A < code_3) goto dispatch;
         BLOCK(0x80110888, 6);
         if (self->sub_state() == start) goto dispatch;
         BLOCK(0x801108A0, 2);
@@ -45,22 +45,22 @@ Answer play_progress_sequence() {
 
         BLOCK(0x801108F0, 6);
         progress_800BF80E = 0;
-        CALL(resident_8004ED0C(progress_800BF80B, second_argument), 0x80110908, 5);
+        CALL(resident_8004ED0C(progress_800BF80B, resident_8004ED0C_a1), 0x80110908, 5);
         code = progress_800BF80A;  // as resident_8004ED0C has left it
-        if (code != code_without_changes) goto with_changes;
+        if (code != code_3) goto not_code_3;
         BLOCK(0x8011091C, 3);
         CALL(resident_80054198(self), 0x80110928, 2);
         CALL(resident_8005FA84(self), 0x80110930, 2);
         goto leave;
 
-    with_changes:
+    not_code_3:
         BLOCK(0x80110938, 3);
-        if (code != code_with_changes) goto take_first_change;
+        if (code != code_2) goto take_first_change;
         BLOCK(0x80110944, 3);
         self->flags() |= bit_1;
     take_first_change:
         JOIN(0x80110950, 2);
-        CALL(resident_object_change_state(self, first_change_state, first_change_mode), 0x80110958, 4);
+        CALL(resident_object_change_state(self, first_change_state, first_change_n), 0x80110958, 4);
         self->sub_state() = self->sub_state() + 1;
 
     wait_for_first_change:
@@ -69,7 +69,7 @@ Answer play_progress_sequence() {
         if (answer != wait_over) goto leave;
         BLOCK(0x8011097C, 6);
         self->sub_state() = self->sub_state() + 1;
-        CALL(resident_object_change_state(self, second_change_state, second_change_mode), 0x80110994, 2);
+        CALL(resident_object_change_state(self, second_change_state, second_change_n), 0x80110994, 2);
         goto leave;
 
     wait_for_second_change:
@@ -77,13 +77,13 @@ Answer play_progress_sequence() {
         CALL(resident_80076D68(self), 0x801109A4, 3);
         if (answer != wait_over) goto leave;
         BLOCK(0x801109B0, 4);
-        if (progress_800BF80A != code_with_changes) goto go_on_holding;
+        if (progress_800BF80A != code_2) goto go_on_holding;
         BLOCK(0x801109C0, 8);
         self->state() = ActorSetState::standing;
         self->sub_state() = 0;
         self->step() = 0;
         self->flags() &= bit_0;
-        CALL(resident_object_change_state(self, return_state, return_mode), 0x801109E0, 2);
+        CALL(resident_object_change_state(self, return_state, return_n), 0x801109E0, 2);
         goto done;
     go_on_holding:
         BLOCK(0x801109E8, 3);

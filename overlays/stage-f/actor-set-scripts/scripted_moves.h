@@ -5,7 +5,7 @@
 
 namespace stage_f_actor_set {
 
-/// The sequence is over: the second dispatcher takes the actor up in the state after a script.
+/// The hand-over: main state 4, state 0x24, sub-state 0.
 inline void hand_back(Ptr<ActorSetActor> self) {
     self->main_state() = ActorSetMode::second_dispatcher;
     self->state() = ActorSetState::state_36;

@@ -1,5 +1,5 @@
 // The spawning and countdown state of the actor set: the actor starts a spawned record at its own place,
-// changes its object state for a while, marks its parent halfway through, and returns to state (2, 6).
+// puts itself into state 0x99, marks its parent after the first countdown, and returns to state (2, 6).
 #include "game/actor_set.h"
 
 namespace stage_f_actor_set {
@@ -7,16 +7,16 @@ namespace {
 
 constexpr u32 spawned_record_behaviour = 0x8010DC3C;  // the behaviour routine of the record that it starts
 constexpr u8 spawned_record_byte_2 = 7;
-constexpr u8 action_state = 0x99, action_mode = 5, return_state = 2, return_mode = 6;
+constexpr u8 change_state = 0x99, change_n = 5, return_state = 2, return_n = 6;
 constexpr u16 change_frames = 13, after_mark_frames = 3;
-constexpr u8 gate_for_this_action = 2;
+constexpr u8 gate_cleared_at = 2;
 
 enum SubState : u8 { start, first_countdown, second_countdown };
 
 Answer spawn_and_count() {
     constexpr Frame frame{32, 16, s1, ra, s2, s0};
     constexpr Ref<ActorSetActor> self{s1};
-    constexpr Ref<Actor> action_effect{v0};
+    constexpr Ref<Actor> new_record{v0};
     constexpr Int sub_state{v1};
 
     ROUTINE(0x80110258, 10) {
@@ -34,19 +34,19 @@ Answer spawn_and_count() {
     start_step:
         BLOCK(0x801102A4, 4);
         CALL(resident_8007AB20(a0), 0x801102B4, 3);  // given the actor, which a0 still holds
-        if (action_effect != 0) {
+        if (new_record != 0) {
             BLOCK(0x801102C0, 13);
-            action_effect->x() = self->x();
-            action_effect->y() = self->y();
-            action_effect->z() = self->z();
-            action_effect->behaviour() = Routine{spawned_record_behaviour};
-            action_effect->kind() = spawned_record_byte_2;
-            action_effect->heading() = self->heading();
+            new_record->x() = self->x();
+            new_record->y() = self->y();
+            new_record->z() = self->z();
+            new_record->behaviour() = Routine{spawned_record_behaviour};
+            new_record->kind() = spawned_record_byte_2;
+            new_record->heading() = self->heading();
         }
         JOIN(0x801102F4, 11);
         self->phase() = ActionPhase::begun;
         self->sub_state() = self->sub_state() + 1;
-        CALL(resident_object_change_state(self, action_state, action_mode), 0x80110320, 3);
+        CALL(resident_object_change_state(self, change_state, change_n), 0x80110320, 3);
         self->timer() = change_frames;
         goto leave;
 
@@ -65,7 +65,7 @@ Answer spawn_and_count() {
         BLOCK(0x80110378, 5);
         if (--self->timer() != 0) goto leave;
         BLOCK(0x8011038C, 5);
-        if (object_gate_byte == gate_for_this_action) {
+        if (object_gate_byte == gate_cleared_at) {
             BLOCK(0x801103A0, 1);
             object_gate_byte = 0;
         }
@@ -74,7 +74,7 @@ Answer spawn_and_count() {
         self->state() = ActorSetState::standing;
         self->sub_state() = 0;
         self->step() = 0;
-        CALL(resident_object_change_state(self, return_state, return_mode), 0x801103C0);
+        CALL(resident_object_change_state(self, return_state, return_n), 0x801103C0);
 
     leave:
         BLOCK(0x801103C0, 6);

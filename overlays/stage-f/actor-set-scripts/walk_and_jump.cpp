@@ -18,17 +18,16 @@ constexpr s32 short_of_point = 100;
 
 /// The runs in y: each step moves 20 units; the holds keep the actor at a level once it has passed a mark.
 constexpr s32 run_step = 20;
-constexpr s16 rise_hold_mark = -2699, rise_hold_level = -2000, rise_lands_from = -1799;
-constexpr s16 sink_hold_mark = -2300, sink_hold_level = -2900, sink_jumps_below = -4295;
+constexpr s16 plus_run_hold_mark = -2699, plus_run_hold_level = -2000, plus_run_lands_from = -1799;
+constexpr s16 minus_run_hold_mark = -2300, minus_run_hold_level = -2900, minus_run_jumps_below = -4295;
 constexpr s16 second_jump_lands_from = -4179;
 constexpr u16 held_attribute = 0x200C;
 
-constexpr int walk_state = 8, walk_mode = 3, state_2 = 2, walked_mode = 6, jump_state = 0x14, jump_mode = 3,
-              landed_state = 0x29, landed_mode = 4, rise_state = 0x3D, sink_state = 0x34, run_mode = 0,
-              first_ground_state = 2, first_ground_mode = 2, second_ground_state = 0x16, second_ground_mode = 6,
-              released_mode = 4;
-constexpr int landing_call = 5, run_call = 0x27, run_call_second = -3, run_call_third = -70;
-constexpr u32 run_call_cadence = 3;  // of scratch_1F80017C: the call is made while these bits are 0
+constexpr int walk_state = 8, walk_n = 3, state_2 = 2, walked_n = 6, jump_state = 0x14, jump_n = 3, landed_state = 0x29,
+              landed_n = 4, plus_run_state = 0x3D, minus_run_state = 0x34, run_n = 0, first_ground_state = 2,
+              first_ground_n = 2, second_ground_state = 0x16, second_ground_n = 6, released_n = 4;
+constexpr int landing_cue = 5, run_cue_a0 = 0x27, run_cue_a1 = -3, run_cue_a2 = -70;
+constexpr u32 run_cue_cadence = 3;  // of scratch_1F80017C: the call is made while these bits are 0
 
 /// One frame of a jump: along the heading at the jump's speed, and in y by a vertical speed raised first by
 /// ballistic_speed_step.
@@ -58,12 +57,12 @@ Answer jump_step(Ptr<ActorSetActor> self, Int along_x) {
 /// caller has tested the cadence in its own block, and goes on after the state change in the section's last block.
 Answer run_in_y(Ptr<ActorSetActor> self, s32 state, s32 step) {
     SECTION(0) {
-        if (scratch_1F80017C & run_call_cadence) goto change_step;
+        if (scratch_1F80017C & run_cue_cadence) goto change_step;
         BLOCK(0x00, 4);
-        CALL(resident_80074590(run_call, run_call_second, run_call_third), 0x10);
+        CALL(resident_80074590(run_cue_a0, run_cue_a1, run_cue_a2), 0x10);
     change_step:
         BLOCK(0x10, 4);
-        CALL(resident_object_change_state(self, state, run_mode), 0x20, 8);
+        CALL(resident_object_change_state(self, state, run_n), 0x20, 8);
         self->y() += step;
         return done();
     }
@@ -95,7 +94,7 @@ Answer walk_and_jump() {
             self->step_z() = (dz << 8) / walk_frames;
             self->timer() = walk_frames;
             advance(self);
-            a0 = self, a1 = walk_state, a2 = walk_mode;
+            a0 = self, a1 = walk_state, a2 = walk_n;
             goto change_state_and_leave;
         }
         CASE(0x801111DC, 4) {
@@ -106,7 +105,7 @@ Answer walk_and_jump() {
             if (--self->timer() != 0) goto leave;
             BLOCK(0x80111230, 6);
             advance(self);
-            a0 = self, a1 = state_2, a2 = walked_mode;
+            a0 = self, a1 = state_2, a2 = walked_n;
             goto change_state_and_leave;
         }
         CASE(0x80111248, 4) {
@@ -118,7 +117,7 @@ Answer walk_and_jump() {
             goto leave;
         }
         CASE(0x8011127C, 4) {
-            CALL(resident_object_change_state(self, jump_state, jump_mode), 0x8011128C, 11);
+            CALL(resident_object_change_state(self, jump_state, jump_n), 0x8011128C, 11);
             self->speed() = jump_speed;
             self->vertical_speed() = first_jump_lift;
             self->ground_contact() = 0;
@@ -130,8 +129,8 @@ Answer walk_and_jump() {
             RUN(0x801112C4, 0x8011132C, jump_step(self, along_x));
             if (self->z() <= first_jump_ends_beyond_z) goto leave;
             BLOCK(0x80111348, 6);
-            CALL(resident_object_change_state(self, landed_state, landed_mode), 0x80111360, 4);
-            CALL(resident_80074590(landing_call, 0, 0), 0x80111370, 4);
+            CALL(resident_object_change_state(self, landed_state, landed_n), 0x80111360, 4);
+            CALL(resident_80074590(landing_cue, 0, 0), 0x80111370, 4);
             self->timer() = after_first_jump_frames;
             advance(self);
             goto leave;
@@ -143,18 +142,18 @@ Answer walk_and_jump() {
             goto leave;
         }
         CASE(0x801113A8, 6) {
-            RUN(0x801113C0, 0x801113E0, run_in_y(self, rise_state, run_step));
-            if (self->y() < rise_hold_mark) goto leave;
+            RUN(0x801113C0, 0x801113E0, run_in_y(self, plus_run_state, run_step));
+            if (self->y() < plus_run_hold_mark) goto leave;
             BLOCK(0x80111400, 5);
             self->ground_attribute() = held_attribute;
-            if (self->y() <= rise_hold_level) goto leave;
+            if (self->y() <= plus_run_hold_level) goto leave;
             BLOCK(0x80111414, 4);
-            self->y() = rise_hold_level;
+            self->y() = plus_run_hold_level;
             goto leave;
         }
         CASE(0x80111424, 6) {
-            RUN(0x8011143C, 0x8011145C, run_in_y(self, rise_state, run_step));
-            if (self->y() < rise_lands_from) goto leave;
+            RUN(0x8011143C, 0x8011145C, run_in_y(self, plus_run_state, run_step));
+            if (self->y() < plus_run_lands_from) goto leave;
             BLOCK(0x8011147C, 9);
             scratch_offset_vector->x() = 0;
             scratch_offset_vector->z() = 0;
@@ -163,7 +162,7 @@ Answer walk_and_jump() {
             self->ground_contact() = answer;
             if (u8(answer) == 0) goto leave;
             BLOCK(0x801114B0, 4);
-            a1 = first_ground_state, a2 = first_ground_mode;
+            a1 = first_ground_state, a2 = first_ground_n;
             goto land;
         }
         CASE(0x801114C0, 7) {
@@ -191,27 +190,27 @@ Answer walk_and_jump() {
             CALL(resident_sin(self->heading()), 0x8011158C, 18);
             self->x() = target_point_b->x() - along_x;
             self->z() = target_point_b->z() + (mul(v0, short_of_point) >> 12);
-            CALL(resident_object_change_state(self, landed_state, landed_mode), 0x801115D4, 4);
-            CALL(resident_80074590(landing_call, 0, 0), 0x801115E4, 4);
+            CALL(resident_object_change_state(self, landed_state, landed_n), 0x801115D4, 4);
+            CALL(resident_80074590(landing_cue, 0, 0), 0x801115E4, 4);
             self->timer() = after_placement_frames;
             advance(self);
             goto leave;
         }
         CASE(0x801115F4, 6) {
-            RUN(0x8011160C, 0x8011162C, run_in_y(self, sink_state, -run_step));
-            if (self->y() >= sink_hold_mark) goto leave;
+            RUN(0x8011160C, 0x8011162C, run_in_y(self, minus_run_state, -run_step));
+            if (self->y() >= minus_run_hold_mark) goto leave;
             BLOCK(0x8011164C, 5);
             self->ground_attribute() = held_attribute;
-            if (self->y() >= sink_hold_level) goto leave;
+            if (self->y() >= minus_run_hold_level) goto leave;
             BLOCK(0x80111660, 4);
-            self->y() = sink_hold_level;
+            self->y() = minus_run_hold_level;
             goto leave;
         }
         CASE(0x80111670, 6) {
-            RUN(0x80111688, 0x801116A8, run_in_y(self, sink_state, -run_step));
-            if (self->y() >= sink_jumps_below) goto leave;
+            RUN(0x80111688, 0x801116A8, run_in_y(self, minus_run_state, -run_step));
+            if (self->y() >= minus_run_jumps_below) goto leave;
             BLOCK(0x801116C8, 4);
-            CALL(resident_object_change_state(self, jump_state, jump_mode), 0x801116D8, 10);
+            CALL(resident_object_change_state(self, jump_state, jump_n), 0x801116D8, 10);
             self->speed() = jump_speed;
             self->vertical_speed() = second_jump_lift;
             self->heading() = second_jump_heading;
@@ -230,7 +229,7 @@ Answer walk_and_jump() {
             if (u8(answer) == 0) goto leave;
             BLOCK(0x801117D0, 4);
             self->timer() = after_landing_frames;
-            a1 = second_ground_state, a2 = second_ground_mode;
+            a1 = second_ground_state, a2 = second_ground_n;
         land:
             JOIN(0x801117E0, 4);
             advance(self);
@@ -248,7 +247,7 @@ Answer walk_and_jump() {
             // The last countdown; the game's flow controller also enters at its second half.
             if (--self->timer() != 0) goto leave;
             BLOCK(0x8011184C, 6);
-            a0 = self, a1 = state_2, a2 = released_mode;
+            a0 = self, a1 = state_2, a2 = released_n;
             record->state() = 0;
             ENTRY(0x8011185C, 2);
             record->sub_state() = 0;

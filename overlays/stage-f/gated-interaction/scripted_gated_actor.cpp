@@ -1,7 +1,7 @@
 // The gated interaction actor with a scripted event: like the plain one it answers its event through the gate query
 // with two sequences, the second chosen by its progress. While that second sequence plays at progress 1, a scripted
-// event takes its linked record from 0x800BF844, moves it along an arc to a fixed point, makes an effect there, takes
-// a new linked record from a spawn and steps that record's state bytes on; when the sequence ends, bit 0x20 of
+// event takes its linked record from 0x800BF844, moves it along an arc toward a fixed point, makes an effect at it,
+// takes a new linked record from a spawn and steps that record's state bytes on; when the sequence ends, bit 0x20 of
 // progress_800BF939 records that the event has been completed.
 #include "overlays/stage-f/gated-interaction/gated_actor.h"
 
@@ -23,11 +23,12 @@ constexpr Routine scripted_start_on_event{0x801224E8}, scripted_play_second_sequ
 constexpr Table<u32> event_steps{0x80109934};
 constexpr u32 event_step_count = 17;
 
-/// The arc ends at this point, after this many frames, each dividing the way by 32.
-constexpr s32 arc_end_x = 5513, arc_end_y = -3273, arc_end_z = 10075, arc_shift = 5;
+/// The point that the arc's steps are taken toward, each a 32nd of the way from where the linked record starts, and
+/// the frames that the arc runs.
+constexpr s32 arc_target_x = 5513, arc_target_y = -3273, arc_target_z = 10075, arc_shift = 5;
 constexpr s16 arc_frames = 34, arc_first_speed = -16;
 constexpr s32 linked_effect = 2054, linked_effect_a2 = -20;
-constexpr s32 resident_8004D4C4_id = 149;
+constexpr s32 resident_8004D4C4_a0 = 149;
 constexpr u8 linked_state_2 = 2;
 constexpr Routine spawn_pair_midpoint{0x80119418};
 
@@ -144,7 +145,7 @@ Answer scripted_play_second_sequence_body() {
     }
 }
 
-/// The second sequence is playing: on the first time through, one step of the scripted event per frame; when the
+/// The second sequence is playing: while the progress value is 1, one step of the scripted event per frame; when the
 /// sequence ends, the event counts as completed and the actor waits again.
 Answer run_scripted_event() {
     constexpr Frame frame{32, 16, s0, s1, ra};
@@ -180,12 +181,12 @@ Answer run_scripted_event() {
         }
         CASE(0x8012235C, 24) {
             moved = self->linked_record();
-            self->arc_step_x() = (arc_end_x - moved->x()) >> arc_shift;
-            self->arc_step_y() = (arc_end_y - moved->y()) >> arc_shift;
+            self->arc_step_x() = (arc_target_x - moved->x()) >> arc_shift;
+            self->arc_step_y() = (arc_target_y - moved->y()) >> arc_shift;
             self->arc_vertical_speed() = arc_first_speed;
             self->arc_frames() = arc_frames;
             self->event_step() = self->event_step() + 1;
-            self->arc_step_z() = (arc_end_z - moved->z()) >> arc_shift;
+            self->arc_step_z() = (arc_target_z - moved->z()) >> arc_shift;
             JOIN(0x801223BC, 31);
             moved = self->linked_record();
             moved->x() = moved->x() + self->arc_step_x();
@@ -226,7 +227,7 @@ Answer run_scripted_event() {
         CASE(0x801224A4, 3) {
             linked = self->linked_record();
             CALL(resident_8004B0D8(linked), 0x801224B0, 3);
-            CALL(resident_8004D4C4(resident_8004D4C4_id, 1), 0x801224BC, 2);
+            CALL(resident_8004D4C4(resident_8004D4C4_a0, 1), 0x801224BC, 2);
             linked->main_state() = Life::state_2;
         advance:
             JOIN(0x801224C4, 4);

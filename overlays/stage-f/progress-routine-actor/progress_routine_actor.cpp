@@ -244,9 +244,8 @@ Answer routine_1_body() {
     }
 }
 
-/// Routine 2: at its value of progress_800BF817 it answers event code 3 with the common table at 0x800A3D18 and
-/// a second sequence whose table and code the narrow test and progress byte 0x800BF8DC choose, then turns back to face
-/// 0.
+/// Routine 2: at its value of progress_800BF817 it answers event code 3 with the common table at 0x800A3D18 and a
+/// second sequence whose table and code the narrow test and progress byte 0x800BF8DC choose, then turns to heading 0.
 Answer routine_2_body() {
     // The saved registers sit at the top of the frame, above the space that the compiler keeps for its locals.
     constexpr Frame frame{48, 40, s0, ra};

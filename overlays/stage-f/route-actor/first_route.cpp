@@ -1,6 +1,6 @@
-// The route actor's first route, eleven steps through a table: it flies to the first point and sinks below it, flies
-// to the second, boards the carrier that announces itself and rides on its tilt, jumps to the third point, bounces
-// three times and switches itself to the second route.
+// The route actor's first route, eleven steps through a table: it flies to route point 0 and sinks below it, flies to
+// point 1, boards the carrier that announces itself and rides on its tilt, jumps to point 2, bounces three times and
+// switches itself to the second route.
 #include "game/camera.h"
 #include "overlays/stage-f/route-actor/route_actor.h"
 
@@ -10,16 +10,16 @@ namespace {
 constexpr Table<u32> route_step_table{0x801095F8};
 constexpr u32 step_count = 11;
 
-constexpr u8 first_leg_story = 2, second_leg_story = 3, second_leg_done_story = 4, route_done_story = 7;
-constexpr s16 first_leg_speed = 5120, second_leg_speed = 8192, jump_along_speed = 4096;
+constexpr u8 point_0_story = 2, point_1_story = 3, point_1_reached_story = 4, route_done_story = 7;
+constexpr s16 point_0_speed = 5120, point_1_speed = 8192, point_2_speed = 4096;
 
-// Sinking below the first point.
+// Sinking to 200 below point 0.
 constexpr s16 sink_start = 2560, sink_slowing = 128, sink_least = 1024, sink_depth = 200;
 constexpr u16 sunk_heading = 1024;
 constexpr int sink_turn_heading = 1024, sink_turn_step = 80;
 
-// Riding the carrier: how far above its tilted part the actor sits.
-constexpr s32 ride_height = 150;
+// Riding the carrier: added to the offset along the tilt before the sum is taken off the carrier's y.
+constexpr s32 ride_offset_150 = 150;
 constexpr u8 carrier_holds = 0, carrier_lets_go = 2;
 
 // The jump and the bounces.
@@ -50,8 +50,8 @@ Answer run_first() {
         BLOCK(0x80118330, 6);
         JUMP(route_step_table[step])
         CASE(0x80118348, 5) {
-            // Waits for the story to reach the first leg, then aims at the first point.
-            if (story_step != first_leg_story) goto finish;
+            // Waits for story step 2, then aims at point 0.
+            if (story_step != point_0_story) goto finish;
             BLOCK(0x8011835C, 2);
             CALL(resident_8006E1C0(record_mode_8), 0x80118364, 2);
             CALL(resident_8006CBA8(self->position()), 0x8011836C, 4);
@@ -61,13 +61,13 @@ Answer run_first() {
             store_pitch();
             {
                 const u8 next = self->route_step() + 1;
-                self->speed() = first_leg_speed;
+                self->speed() = point_0_speed;
                 self->route_step() = next;
             }
             goto finish;
         }
         CASE(0x8011844C, 2) {
-            // Flies to the first point until its x has reached the point's.
+            // Flies to point 0 until its x has reached the point's.
             CALL(resident_8006CBA8(self->position()), 0x80118454, 24);
             {
                 const DirectionStep move = direction_step();
@@ -77,7 +77,7 @@ Answer run_first() {
             }
             if (self->x() < route_point(0)->x()) goto cue;
             BLOCK(0x801184B4, 14);
-            self->drop_speed() = sink_start;
+            self->sinking_speed() = sink_start;
             self->x() = route_point(0)->x();
             self->y() = route_point(0)->y();
             self->z() = route_point(0)->z();
@@ -85,16 +85,16 @@ Answer run_first() {
             goto finish;
         }
         CASE(0x801184EC, 6) {
-            // Sinks below the first point, slowing down to a least speed.
+            // Sinks to 200 below point 0, its sinking speed falling to 1024 at the least.
             CALL(turn_actor_toward(self, sink_turn_heading, sink_turn_step), 0x80118504, 8);
-            v0 = s16(self->drop_speed() - sink_slowing);
-            self->drop_speed() = v0;
+            v0 = s16(self->sinking_speed() - sink_slowing);
+            self->sinking_speed() = v0;
             if (s32(v0) < sink_least) {
                 BLOCK(0x80118524, 2);
-                self->drop_speed() = sink_least;
+                self->sinking_speed() = sink_least;
             }
             JOIN(0x8011852C, 11);
-            self->fine_y() += s32(self->drop_speed()) << 8;
+            self->fine_y() += s32(self->sinking_speed()) << 8;
             if (self->y() < route_point(0)->y() + sink_depth) goto cue;
             BLOCK(0x80118558, 4);
             CALL(resident_80041718(self, code_0, n_8), 0x80118568, 9);
@@ -104,19 +104,19 @@ Answer run_first() {
             goto finish;
         }
         CASE(0x8011858C, 5) {
-            // Waits for the story to reach the second leg, then aims at the second point.
-            if (story_step != second_leg_story) goto finish;
+            // Waits for story step 3, then aims at point 1.
+            if (story_step != point_1_story) goto finish;
             BLOCK(0x801185A0, 3);
             CALL(resident_80041718(self, code_1, n_4), 0x801185AC, 15);
             RUN(0x801185E8, 0x80118658, aim_at(route_point(1)));
             BLOCK(0x80118660, 7);
             store_pitch();
-            self->speed() = second_leg_speed;
+            self->speed() = point_1_speed;
             next_step();
             goto finish;
         }
         CASE(0x8011867C, 29) {
-            // Flies to the second point until its z has passed below the point's, then hands the story on and
+            // Flies to point 1 until its z has passed below the point's, then hands the story on and
             // clears the carrier announcement for the carrier to fill.
             {
                 const DirectionStep move = direction_step();
@@ -130,7 +130,7 @@ Answer run_first() {
             self->x() = route_point(1)->x();
             self->y() = route_point(1)->y();
             self->z() = route_point(1)->z();
-            story_step = second_leg_done_story;
+            story_step = point_1_reached_story;
             carrier_announcement = nullptr;
             next_step();
             goto finish;
@@ -158,7 +158,7 @@ Answer run_first() {
             // Each axis takes the offset along the tilt first, then the carrier's half.
             CALL(resident_sin(tilt), 0x801187A8, 11);
             {
-                const s32 rise = (mul(self->carrier_z_offset(), v0) >> 12) + ride_height;
+                const s32 rise = (mul(self->carrier_z_offset(), v0) >> 12) + ride_offset_150;
                 self->y() = u16(carrier->y()) - rise;
             }
             CALL(resident_cos(tilt), 0x801187D4, 11);
@@ -173,14 +173,15 @@ Answer run_first() {
             store_pitch();
             self->jump_speed() = take_off_speed;
             self->vertical_acceleration() = jump_acceleration;
-            self->speed() = jump_along_speed;
+            self->speed() = point_2_speed;
             follow_record->mode() = record_mode_8;
             CALL(resident_8006CBA8(self->position()), 0x801188EC, 5);
             next_step();
             goto finish;
         }
         CASE(0x80118900, 4) {
-            // Still rising: once the speed is no longer negative, the vertical acceleration drops to a quarter, once.
+            // With a negative vertical speed: once it is no longer negative, the vertical acceleration drops to a
+            // quarter, once.
             if (self->jump_speed() < 0) goto jump;
             BLOCK(0x80118910, 5);
             self->route_step() = 8;
@@ -212,7 +213,7 @@ Answer run_first() {
         }
         ALSO(0x80118924);
         CASE(0x80118A04, 2) {
-            // Falls straight down onto the third point.
+            // Under the vertical speed alone, x and z fixed, until its y reaches point 2's.
             CALL(resident_8006CBA8(self->position()), 0x80118A0C, 6);
             CALL(turn_actor_toward(self, jump_turn_heading, jump_turn_step), 0x80118A24, 9);
             v0 = s16(self->jump_speed() + self->vertical_acceleration());
@@ -234,7 +235,7 @@ Answer run_first() {
             goto finish;
         }
         CASE(0x80118AB4, 9) {
-            // Bounces on the third point; the third landing ends the route.
+            // Bounces on point 2; the third landing ends the route.
             v0 = s16(self->jump_speed() + self->vertical_acceleration());
             self->jump_speed() = v0;
             if (s32(v0) > jump_speed_cap) {
@@ -266,7 +267,7 @@ Answer run_first() {
         BLOCK(0x80118B74, 6);
         if (!cue_due()) goto finish;
         BLOCK(0x80118B8C, 3);
-        CALL(resident_80074590(moving_call, moving_call_second, moving_call_third), 0x80118B98);
+        CALL(resident_80074590(moving_cue_a0, moving_cue_a1, moving_cue_a2), 0x80118B98);
     finish:
         BLOCK(0x80118B98, 7);
         return frame.ret();

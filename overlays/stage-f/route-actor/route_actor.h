@@ -25,7 +25,8 @@ struct RouteActor : Actor {
     FIELD(s16, direction_x, 0x48)  // 256 is one unit; `speed` scales it
     FIELD(s16, direction_y, 0x4A)
     FIELD(s16, direction_z, 0x4C)
-    FIELD(s16, drop_speed, 0x50)  // the leap's and the sinking's; 8.8, added to y
+    FIELD(s16, leap_speed, 0x50)     // the second route: the vertical speed of the leap; 8.8, added to y
+    FIELD(s16, sinking_speed, 0x50)  // the first route: the sinking speed of step 2
     FIELD(u8, route, 0x5E)
     FIELD(s16, jump_speed, 0x60)             // 8.8, added to y
     FIELD(s16, vertical_acceleration, 0x62)  // added to jump_speed every frame
@@ -106,7 +107,7 @@ inline DirectionStep direction_step() {
 }
 
 /// The moving cue's resident_80074590 arguments, on the frames on which the low three bits of 0x1F80017C are 0.
-inline constexpr int moving_call = 45, moving_call_second = 20, moving_call_third = -80;
+inline constexpr int moving_cue_a0 = 45, moving_cue_a1 = 20, moving_cue_a2 = -80;
 inline bool cue_due() { return (frame_pacing & 7) == 0; }
 
 }  // namespace stage_f::route_actor

@@ -1,5 +1,5 @@
 // The route actor's second route: at story step 8 it leaps while it turns, comes to rest on a fixed spot and signals
-// its companion, pauses, then glides toward the last route point and is handed over.
+// its companion, pauses, then glides toward route point 3 and is handed over.
 #include "game/compare_tree.h"
 #include "overlays/stage-f/route-actor/route_actor.h"
 
@@ -9,14 +9,14 @@ namespace {
 enum Step : u8 { wait_for_story, leap, pause_and_aim, glide };
 
 constexpr u8 leap_story_step = 8;
-constexpr int leap_call = 130, leap_call_second = 15, leap_a0 = 1, leap_a2 = -20;
+constexpr int leap_80074590_a0 = 130, leap_80074590_a1 = 15, leap_8003116C_a0 = 1, leap_8003116C_a2 = -20;
 constexpr s16 leap_start_z = 11960, leap_start_speed = -6144, leap_speed_cap = 6144, leap_gain = 896;
 constexpr u16 leap_turn = 128, leap_roll = 1024;
-constexpr s16 drift_x_below = 5953, drift_x_step = 2;
+constexpr s16 leap_x_below = 5953, leap_x_step = 2;
 constexpr s16 landing_x = 5952, landing_y = -3280;
 constexpr u16 landing_heading = 1200;
 constexpr s16 pause_frames = 30, glide_frames = 60, glide_speed = 6144;
-constexpr int glide_code = 1, glide_n = 4;
+constexpr int glide_80041718_a1 = 1, glide_80041718_a2 = 4;
 
 Answer run_second() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
@@ -33,29 +33,29 @@ Answer run_second() {
             BLOCK(0x80118C14, 5);
             if (story_step != leap_story_step) goto finish;
             BLOCK(0x80118C28, 3);
-            CALL(resident_80074590(leap_call, leap_call_second, 0), 0x80118C34, 4);
-            CALL(resident_8003116C(leap_a0, self->position(), leap_a2), 0x80118C44, 10);
+            CALL(resident_80074590(leap_80074590_a0, leap_80074590_a1, 0), 0x80118C34, 4);
+            CALL(resident_8003116C(leap_8003116C_a0, self->position(), leap_8003116C_a2), 0x80118C44, 10);
             self->z() = leap_start_z;
             self->half_58() = leap_roll;
-            self->drop_speed() = leap_start_speed;
+            self->leap_speed() = leap_start_speed;
             self->route_step() = self->route_step() + 1;
             goto finish;
         }
         WHEN(leap) {
             BLOCK(0x80118C6C, 8);
-            v0 = s16(self->drop_speed() + leap_gain);
-            self->drop_speed() = v0;
+            v0 = s16(self->leap_speed() + leap_gain);
+            self->leap_speed() = v0;
             if (s32(v0) > leap_speed_cap) {
                 BLOCK(0x80118C8C, 2);
-                self->drop_speed() = leap_speed_cap;
+                self->leap_speed() = leap_speed_cap;
             }
             JOIN(0x80118C94, 4);
-            if (self->x() < drift_x_below) {
+            if (self->x() < leap_x_below) {
                 BLOCK(0x80118CA4, 3);
-                self->x() = self->x() + drift_x_step;
+                self->x() = self->x() + leap_x_step;
             }
             JOIN(0x80118CB0, 12);
-            self->fine_y() += s32(self->drop_speed()) << 8;
+            self->fine_y() += s32(self->leap_speed()) << 8;
             self->heading() = u16(self->heading()) + leap_turn;
             if (self->y() < landing_y) goto follow;
             BLOCK(0x80118CE0, 10);
@@ -85,7 +85,7 @@ Answer run_second() {
             BLOCK(0x80118DF4, 9);
             store_pitch();
             self->speed() = glide_speed;
-            CALL(resident_80041718(self, glide_code, glide_n), 0x80118E18, 4);
+            CALL(resident_80041718(self, glide_80041718_a1, glide_80041718_a2), 0x80118E18, 4);
             self->route_step() = self->route_step() + 1;
             goto finish;
         }
@@ -107,7 +107,7 @@ Answer run_second() {
             BLOCK(0x80118E9C, 6);
             if (!cue_due()) goto finish;
             BLOCK(0x80118EB4, 3);
-            CALL(resident_80074590(moving_call, moving_call_second, moving_call_third), 0x80118EC0);
+            CALL(resident_80074590(moving_cue_a0, moving_cue_a1, moving_cue_a2), 0x80118EC0);
         }
     finish:
         BLOCK(0x80118EC0, 7);

@@ -7,7 +7,7 @@ namespace {
 
 constexpr Address counter_driven_layout = 0x80133030, follower_layout = 0x80133048;
 constexpr int counter_driven_parts = 3, three_parts = 3, follower_parts = 2;
-constexpr int counter_driven_first_id = 32, three_part_first_id = 51, follower_first_id = 37;
+constexpr int counter_driven_first_number = 32, three_part_first_number = 51, follower_first_number = 37;
 constexpr s16 follower_second_0C = 4096;
 
 /// The part that the set-up has just taken, at its slot, placed by its layout entry and not turned. Only the first
@@ -76,7 +76,7 @@ Answer set_up_counter_driven() {
             JOIN(0x80115A9C, 2);
             CALL(allocate_part_record(), 0x80115AA4, 28);
             fill_from_layout(slots, fresh, entry);
-            a2 = taken + counter_driven_first_id;
+            a2 = taken + counter_driven_first_number;
             taken = taken + 1;
             ++entry;
             CALL(resident_80051B04(slots->part(0), set_up_argument, a2), 0x80115B14, 5);
@@ -140,7 +140,7 @@ Answer set_up_three_parts() {
             CALL(allocate_part_record(), 0x8011659C, 24);
             v1 = -1;
             fill_on_the_actor(slots, fresh);
-            CALL(resident_80051B04(slots->part(0), set_up_argument, taken + three_part_first_id), 0x801165FC, 8);
+            CALL(resident_80051B04(slots->part(0), set_up_argument, taken + three_part_first_number), 0x801165FC, 8);
             taken = taken + 1;
             slots->part(0)->byte_3F() = 0;
             v0 = s32(taken) < s32(self->part_count());
@@ -191,7 +191,7 @@ Answer set_up_follower() {
             JOIN(0x801166AC, 2);
             CALL(allocate_part_record(), 0x801166B4, 28);
             fill_from_layout(slots, fresh, entry);
-            a2 = taken + follower_first_id;
+            a2 = taken + follower_first_number;
             taken = taken + 1;
             ++entry;
             CALL(resident_80051B04(slots->part(0), set_up_argument, a2), 0x80116724, 5);

@@ -45,7 +45,7 @@ Answer behave() {
         CALL(resident_object_set_state_table(self, stage_f::stage_f_state_table, common_table_800A3D18), 0x80120A6C, 8);
         self->half_58() = 0;
         self->heading() = 0;
-        self->rotation_x() = 0;
+        self->half_54() = 0;
         if (progress_800BF8D8 != 0) goto later_phase;
         BLOCK(0x80120A8C, 9);
         CALL(resident_80051B04(self->part(self->link_count() - 1), last_link_a1, last_link_a2), 0x80120AB0, 21);

@@ -219,7 +219,7 @@ Answer scripted_event_phase() {
             goto advance;
         }
         CASE(0x8012074C, 6) {
-            main_actor->run_gate() = one;
+            main_actor->byte_01() = one;
             if (self->sequence_status() != SequenceStatus::finished) goto closing;
             BLOCK(0x80120764, 5);
             progress_800BF9D6 = progress_step_14;

@@ -237,7 +237,7 @@ Answer run_trigger_actor() {
         self->byte_29() = 0;
         if ((answer = progress_800BF816) == 0) goto finish;
         BLOCK(0x8011A81C, 2);
-        self->run_gate() = 0;
+        self->byte_01() = 0;
         goto finish;
 
     hand_over:

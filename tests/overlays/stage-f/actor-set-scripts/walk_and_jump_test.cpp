@@ -166,7 +166,7 @@ TEST(WalkAndJump, Jumps) {
 TEST(WalkAndJump, RunsInY) {
     play({"stage-f", walk_and_jump, {self}, table},
          {
-             {"rises with its resident_80074590 call",
+             {"runs by +20 with its resident_80074590 call",
               {{sub_state, 6}, {y, -2720}, {scratch_1F80017C, 4}},
               {},
               {resident_80076D68, {resident_80074590, 0x27, -3, -70}, {resident_object_change_state, self, 0x3D, 0}},
@@ -181,7 +181,7 @@ TEST(WalkAndJump, RunsInY) {
               {},
               {resident_80076D68, resident_object_change_state},
               {{y, -2000}, {sub_state, 6}}},
-             {"rises toward the ground",
+             {"runs by +20 until the ground",
               {{sub_state, 7}, {y, -1820}},
               {},
               {resident_80076D68, resident_object_change_state},

@@ -44,7 +44,7 @@ TEST(ScriptedGatedActor, Frames) {
     const Calls per_actor{{resident_8007778C, self}, {resident_80041098, self}, {resident_8004190C, self}};
     play({"stage-f-01", behave, {self}, {{life, 1}, {code, 3}}},
          {
-             {"waiting, the per-object call skipped",
+             {"waiting, resident_800518FC skipped with the request byte clear",
               {sub_state, 0},
               {},
               per_actor + Calls{{scripted_start_on_event, self}},

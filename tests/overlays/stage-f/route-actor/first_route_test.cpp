@@ -30,7 +30,7 @@ TEST(FirstRoute, TheStepTable) {
          });
 }
 
-TEST(FirstRoute, FliesToTheFirstPointAndSinks) {
+TEST(FirstRoute, FliesToPoint0AndSinks) {
     play({"stage-f-01", run_first, {self}, world, {{math::atan2, 0x400}}},
          {
              {"story 2 aims",
@@ -76,7 +76,7 @@ TEST(FirstRoute, FliesToTheFirstPointAndSinks) {
          });
 }
 
-TEST(FirstRoute, FliesToTheSecondPointAndHandsTheStoryOn) {
+TEST(FirstRoute, FliesToPoint1AndHandsTheStoryOn) {
     play({"stage-f-01", run_first, {self}, world + Values{{step, 3}}},
          {
              {"story 2", {story, 2}, {}, {}, only({closing, 1})},
@@ -137,16 +137,16 @@ TEST(FirstRoute, BoardsAndRidesTheCarrier) {
          });
 }
 
-TEST(FirstRoute, JumpsToTheThirdPoint) {
+TEST(FirstRoute, JumpsToPoint2) {
     const Values jumping{{speed, 4096}, {self.s16(0x48), {-256, 0, 0}}, {x, p2x + 100}, {frame_pacing, 0}};
     play({"stage-f-01", run_first, {self}, world + jumping},
          {
-             {"rising",
+             {"a negative vertical speed",
               {{step, 7}, {jump, -500}, {vertical_acceleration, 416}},
               {},
               {{resident_8006CBA8, self + 0x2C}, cue},
               {{step, 7}, {vertical_acceleration, 416}, {jump, -84}, {x, p2x + 84}}},
-             {"falling: the vertical acceleration drops to a quarter",
+             {"no longer negative: the vertical acceleration drops to a quarter",
               {{step, 7}, {jump, 0}, {vertical_acceleration, 416}},
               {},
               {resident_8006CBA8, cue},
@@ -172,7 +172,7 @@ TEST(FirstRoute, JumpsToTheThirdPoint) {
           {self},
           world + Values{{step, 9}, {vertical_acceleration, 104}, {x, 1}, {frame_pacing, 0}}},
          {
-             {"falling",
+             {"short of point 2's y",
               {{jump, 1000}, {y, p2y - 100}},
               {},
               {{resident_8006CBA8, self + 0x2C}, {resident_80041438, self, 0, 128}, cue},
@@ -189,7 +189,11 @@ TEST(FirstRoute, BouncesThreeTimesThenTakesTheSecondRoute) {
     play({"stage-f-01", run_first, {self}, world + Values{{step, 10}, {vertical_acceleration, 104}, {frame_pacing, 0}}},
          {
              {"its own cap", {{jump, 6100}, {y, p2y - 100}}, {}, {cue}, {{jump, 5120}, {y, p2y - 80}}},
-             {"rising past the point is no landing", {{jump, -200}, {y, p2y + 50}}, {}, {cue}, {{landings, 0}}},
+             {"a negative vertical speed past the point is no landing",
+              {{jump, -200}, {y, p2y + 50}},
+              {},
+              {cue},
+              {{landings, 0}}},
              {"a landing", {{jump, 0}, {y, p2y + 5}, {landings, 1}}, {}, {}, {{y, p2y}, {landings, 2}, {jump, -6144}}},
              {"the third ends the route",
               {{jump, 0}, {y, p2y}, {landings, 2}},

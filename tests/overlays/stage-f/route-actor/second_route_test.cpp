@@ -26,7 +26,7 @@ TEST(SecondRoute, TheLeapLandsOnItsSpot) {
     const Values leaping{{step, 1}, {self.u32(0x14), companion}, {self.u16(0x56), 0x100}, {y, -4000}};
     play({"stage-f-01", run_second, {self}, leaping},
          {
-             {"capped after the add, x drifts",
+             {"capped after the add, x steps by 2",
               {{leap_speed, 5504}, {x, 5952}},
               {},
               {resident_8007778C, {resident_8006CBA8, self + 0x2C}},
@@ -51,7 +51,7 @@ TEST(SecondRoute, TheLeapLandsOnItsSpot) {
          });
 }
 
-TEST(SecondRoute, PausesThenGlidesToTheLastPoint) {
+TEST(SecondRoute, PausesThenGlidesToPoint3) {
     const Values pausing{{step, 2}, {mem.s16(0x8013306A), {6000, -3000, 12500}}, {x, 5952}, {y, -3280}, {z, 12000}};
     play({"stage-f-01",
           run_second,
