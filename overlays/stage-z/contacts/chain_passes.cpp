@@ -9,7 +9,7 @@ namespace {
 using namespace stage_z_contacts;
 
 /// Mode values of `react_to_contact`; what they mean is the resident routine's.
-enum ReactionMode { mode_0 = 0, mode_1 = 1, mode_4 = 4, mode_5 = 5, mode_0x1101 = 0x1101 };
+enum ReactionMode { mode_0 = 0, mode_1 = 1, mode_4 = 4, mode_5 = 5, mode_0x400 = 0x400, mode_0x1101 = 0x1101 };
 constexpr int answer_bit_4 = 0x04;  // tested in the answer of the kind-0x2D reaction
 
 /// Kinds of a record of the chain that the code tells apart; the record-kind tables take 0 to 10.
@@ -59,7 +59,7 @@ Answer meet_kind_3(Ref<ChainRecord> record, Ref<LinkedObject> other) {
             CALL(react_to_contact(record, other, mode_5), 0x28, 2);
         } else {
             BLOCK(0x30, 4);
-            CALL(resident_8001E860(record, other, other->part(0), quarter_turn), 0x40, 10);
+            CALL(resident_8001E860(record, other, other->part(0), mode_0x400), 0x40, 10);
             other->byte_2B() = byte_2B_1;
             other->contact_direction_byte() = to_byte_angle(contact_angle);
             if (record->byte_5E()) {

@@ -37,6 +37,11 @@ struct Stacking {
     enum : u8 { carrying = 0x01, resting = 0x80 };
 };
 
+/// Bits of Actor::contact_marks as the main actor's contacts read them.
+struct MarkBit {
+    enum : u8 { bit_0 = 0x01, bit_7 = 0x80 };
+};
+
 /// An object whose position is held in a second record, the link record that its +0xC0 points to: contacts go by
 /// that record unless +0x62 is 0, which leaves them to the resident alternative.
 struct LinkedObject : Actor {

@@ -18,7 +18,10 @@ constexpr Table<Address> kind_table{0x801092A0};
 constexpr Routine meet_unguarded_placement{0x8010B724}, run_placement_worker{0x8010AA70}, run_step_3_worker{0x8010ABA0},
     place_apart{0x8010B5E8};
 
-bool is_from_side(s32 contact) { return contact < ContactResult::on_top; }
+/// What resident_8001F40C and resident_80020364 answer that the code tells apart; the roles are the resident's.
+constexpr s32 answer_2 = 2, answer_3 = 3;
+
+bool is_below_2(s32 contact) { return contact < answer_2; }
 
 /// The main actor's status, read once for both of its tests.
 constexpr Int status{v1};
@@ -106,7 +109,7 @@ Answer step_3_worker() {
         mode = main->contact_mode();
         if (mode == contact_mode_2 || (mode == contact_mode_1 && main->code_61() & 1)) {
             put_into_state_3(other);
-        } else if (mode == contact_mode_1 && is_from_side(answer)) {
+        } else if (mode == contact_mode_1 && is_below_2(answer)) {
             CALL(call_8001FDB4(other, 5, 3, 32), 0x8010AC74, 2);
         } else IF (AT(0x8010ACC0, 18,
                       !object_gate_byte && !has_flag_0x02_or_immovable(main) && !has_flag_0x02(other))) {
@@ -136,7 +139,7 @@ Answer place_apart_body() {
         }
         CALL(classify_contact(main, other, 0), 0x8010B644, 12);
         if (answer < 0) goto finish;
-        if (main->contact_mode() == contact_mode_1 && is_from_side(answer)) {
+        if (main->contact_mode() == contact_mode_1 && is_below_2(answer)) {
             CALL(call_8001FDB4(other, 4, 16, 30), 0x8010B67C, 2);
             goto finish;
         }
@@ -154,7 +157,7 @@ constexpr Frame handler_frame{32, 16, s0, s1, ra};
 constexpr Ref<MainActor> main{s1};
 constexpr Ref<Actor> other{s0};
 
-/// On contact the main actor reports the contact's angle and the other record goes to state 2/2/0/0.
+/// On contact the main actor takes the direction byte of the contact angle and the other record goes to state 2/2/0/0.
 Answer end_on_contact() {
     SECTION(0) {
         if (contacts_stopped(main)) return done();
@@ -179,7 +182,8 @@ Answer end_on_contact_handler() {
     }
 }
 
-/// When the main actor comes in under the other record, the other takes the turn from the main actor's heading.
+/// When resident_80020364 answers 3, the other record takes the turn from the main actor's heading towards the
+/// contact angle.
 Answer store_turn_handler() {
     ROUTINE(0x8010E760, 10) {
         handler_frame.open();
@@ -193,7 +197,7 @@ Answer store_turn_handler() {
         }
         BLOCK(0x8010E7A4, 4);
         CALL(resident_80020364(main, other, mode_0x80), 0x8010E7B4, 3);
-        if (answer == ContactResult::underneath) {
+        if (answer == answer_3) {
             BLOCK(0x8010E7C0, 4);
             CALL(measure_turn(main->direction_of_motion()), 0x8010E7D0, 2);
             set_push_direction_code(other, answer);
@@ -214,7 +218,7 @@ Answer store_turn() {
             return done();
         }
         CALL(resident_80020364(main, other, mode_0x80), 0x8010D594, 8);
-        if (answer == ContactResult::underneath) {
+        if (answer == answer_3) {
             CALL(measure_turn(main->direction_of_motion()), 0x8010D5B4, 3);
             set_push_direction_code(other, answer);
         }

@@ -26,7 +26,7 @@ bool overlaps_in_height(Ptr<Actor> main, Ptr<Actor> object) {
 
 // ---- the solid contact relay ----
 
-constexpr int motion_0xC6 = 198;                          // the main actor's +0x46
+constexpr int value_0xC6 = 198;                           // the main actor's +0x46
 constexpr u8 push_bit_0x08 = 0x08, push_bit_0x80 = 0x80;  // in push_direction_code
 
 enum RelayPath { returns_early, puts_marks_back, sets_push_codes };
@@ -45,9 +45,9 @@ Answer relay_solid_contact(Ref<MainActor> main, Ref<Actor> other, Int marks) {
         CALL(meet_solid(main, other), 0x00, 3);
         if (answer != ContactResult::beside) return done(puts_marks_back);
         IF (AT(0x0C, 4, word(main->grabbed_or_attached()) != 0), OR(0x1C, 4, other->kind() == ListKind::kind_48),
-            OR(0x2C, 5, other->contact_marks() & Stacking::carrying))
+            OR(0x2C, 5, other->contact_marks() & MarkBit::bit_0))
             return done(returns_early);
-        IF (AT(0x40, 5, pushes_from_its_side(main)), AND(0x54, 4, main->byte_46() == motion_0xC6))
+        IF (AT(0x40, 5, pushes_from_its_side(main)), AND(0x54, 4, main->byte_46() == value_0xC6))
             return done(sets_push_codes);
         return done(puts_marks_back);
     }
@@ -124,7 +124,8 @@ Answer box_range_test() {
 constexpr int extra_reach = 220, extra_height = 220;  // of the enlarged reach and height
 
 /// With the object's +0x5E set and bit 3 of the main actor's +0x174, an object within an enlarged reach and height
-/// is reported through resident_80058304 and its direction stored; otherwise resident_8001F830 alone decides.
+/// has its range and direction stored and resident_80058304 called; otherwise resident_8001F830 is called first and,
+/// on a nonzero answer, the direction byte is set from contact_angle.
 Answer interaction() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
     constexpr Ref<MainActor> main{s2};
@@ -178,14 +179,14 @@ constexpr Ref<Actor> object{s0};
 
 /// The object's height, kept from the test for the store.
 constexpr Int object_y{v1};
-bool is_above(Ptr<Actor> main, Ptr<Actor> object) {
+bool y_is_less(Ptr<Actor> main, Ptr<Actor> object) {
     const s16 y = main->y();
     object_y = object->y();
     return y < s16(object_y);
 }
 
-/// Case 0x8010D81C, the guarded contact: with progress_800BF816 set it holds the main actor down on it, unless its
-/// contact code is 4.
+/// Case 0x8010D81C, the guarded contact: with progress_800BF816 clear or a grab state of 4 it marks the object, else
+/// it raises the main actor's y to the object's where it is less.
 Answer meet_guarded_contact() {
     SECTION(0x8010D830) {
         if (has_flag_0x02(object)) return done();
@@ -195,7 +196,7 @@ Answer meet_guarded_contact() {
         IF (AT(0x8010D844, 4, !progress_800BF816), OR(0x8010D854, 4, main->grab_state() == GrabState::code_4)) {
             BLOCK(0x8010D864, 2);
             object->contact_marks() = true;
-        } else IF (AT(0x8010D86C, 6, is_above(main, object))) {
+        } else IF (AT(0x8010D86C, 6, y_is_less(main, object))) {
             BLOCK(0x8010D884, 2);
             main->y() = object_y;
         }

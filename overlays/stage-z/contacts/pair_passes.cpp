@@ -59,7 +59,8 @@ void end_in_state_3() {
     first_record->main_state() = Life::ending;
 }
 
-/// On a hit the record goes to state 3, unless the main actor is attached to it or it is past state 2.
+/// On a hit the record goes to state 3, unless the main actor's +0x10 points to it while its +0x78 is nonzero, or the
+/// record is past state 2.
 Answer state_3_on_hit_handler() {
     constexpr Frame frame{24, 16, s0, ra};
 

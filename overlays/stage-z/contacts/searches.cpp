@@ -151,7 +151,7 @@ Answer record_grab(Ref<MainActor> main, Ref<Actor> object) {
         }
         JOIN(0x8010E2C0, 6);
         bound -= object->vertical_offset();
-        IF (bound < main->grab_height(), OR(0x8010E2D8, 5, object->contact() & Stacking::carrying)) {
+        IF (bound < main->grab_height(), OR(0x8010E2D8, 5, object->contact() & MarkBit::bit_0)) {
             BLOCK(0x8010E308, 1);
             main->grab_mode() = GrabMode::mode_1;
         } else {

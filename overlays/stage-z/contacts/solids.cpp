@@ -25,8 +25,7 @@ Answer push_back() {
 
     SECTION(0x8010B308) {
         BLOCK(0x8010B308, 19);
-        if (!(object->contact_marks() & Stacking::resting) && !main->byte_78()
-            && main->grab_state() == GrabState::none) {
+        if (!(object->contact_marks() & MarkBit::bit_7) && !main->byte_78() && main->grab_state() == GrabState::none) {
             if ((speed = main->speed()) > 0) {
                 BLOCK(0x8010B354, 5);
                 contact_angle = main->direction_of_motion() + half_turn;
@@ -44,10 +43,10 @@ Answer push_back() {
     }
 }
 
-/// A solid that already carries something cannot be stood on. Answers a ContactResult.
+/// A solid whose contact marks have bit 0 set is not stood on. Answers a ContactResult.
 Answer resolve() {
     SECTION(0x8010B0D0) {
-        if ((marks = object->contact_marks()) & Stacking::carrying) {
+        if ((marks = object->contact_marks()) & MarkBit::bit_0) {
             BLOCK(0x8010B0D0, 5);
             if (!is_immovable(main)) {
                 BLOCK(0x8010B0E4, 2);
@@ -88,12 +87,12 @@ Answer resolve() {
             return done(ContactResult::underneath);
         }
         IF (AT(0x8010B2BC, 5, (main->byte_145() & 1) != 0),
-            OR(0x8010B2D0, 5, (marks = object->contact_marks()) & Stacking::carrying))
+            OR(0x8010B2D0, 5, (marks = object->contact_marks()) & MarkBit::bit_0))
             return done(ContactResult::none);
         BLOCK(0x8010B2E4, 2);
     stand_on_top:
         JOIN(0x8010B2EC, 5);
-        object->contact_marks() = marks | Stacking::carrying;
+        object->contact_marks() = marks | MarkBit::bit_0;
         place_at_height(main, object->y() + s16(offset));
         CALL(resident_80022C78(main, s16(offset)), 0x8010B300, 2);
         return done(ContactResult::on_top);

@@ -165,7 +165,7 @@ TEST(ObjectContactWalk, WalkPicksEachContact) {
           {"unknown kind", {one.u8(2), 104}, {}, {}}});
     play(object_contact_walk_at(0x8010DB18), {{"nothing", {}, {}, {}}});
     play(object_contact_walk_at(0x8010D81C, {{mem.u8(0x800BF816), 1}, {y, -5}}, {resident_80022F04, 1}),
-         {{"guarded contact holds down", {}, {}, {resident_80022F04}, only({y, 0})},
+         {{"guarded contact takes the object's y", {}, {}, {resident_80022F04}, only({y, 0})},
           {"0x800BF816 clear", {mem.u8(0x800BF816), 0}, {}, {resident_80022F04}, only({marks, 1})},
           {"main +0x164 is 4", {main.u8(0x164), 4}, {}, {resident_80022F04}, only({marks, 1})},
           {"object bit 1 set", {one.u8(0), 3}, {}, {}}});
@@ -231,7 +231,8 @@ TEST(ObjectContactWalk, ReadInTheOrderOfTheirTests) {
     play(object_contact_walk_at(0x8010D964, at_corner), {in_box});
     play(pair(0x8010E88C, at_corner), {in_box});
     play(object_contact_walk_at(0x8010D81C, {{mem.u8(0x800BF816), 1}, {y, -5}}, {resident_80022F04, 1}),
-         {{.name = "guarded contact holds down", .accesses = {etc, load(y), load(one.s16(0x32)), store(y, 0), etc}}});
+         {{.name = "guarded contact takes the object's y",
+           .accesses = {etc, load(y), load(one.s16(0x32)), store(y, 0), etc}}});
 }
 
 TEST(ObjectContactWalk, InteractionRoutine) {
@@ -255,7 +256,7 @@ TEST(ObjectContactWalk, InteractionRoutine) {
           {"+0x5E clear", {one.u8(0x5E), 0}, {resident_8001F830, 1}, {resident_8001F830}, only()}});
 }
 
-// They meet within 100 units; the main actor stands on top at y -130 and attaches below at 170.
+// They meet within 100 units; the main actor stands on top at y -130 and is placed below at 170.
 const Values at_object{sized(main, 30, 50, 120), sized(one, 70, 80, 180)};
 
 TEST(Solids, SolidContactPushesOutOrPlacesOnTop) {
@@ -446,7 +447,8 @@ TEST(Searches, ObjectRangeSearchAnswersTheFirstAccepted) {
 
 TEST(Searches, GrabTestAndTheWalks) {
     constexpr Address resident_80024338 = 0x80024338, test_grab = 0x8010E240;
-    constexpr Place height = main.s16(0x156), mode = main.u8(0x15C), hold = main.u8(0x164), angle_58 = main.s16(0x58);
+    constexpr Place height = main.s16(0x156), mode = main.u8(0x15C), grab_state = main.u8(0x164),
+                    angle_58 = main.s16(0x58);
     play(pair(test_grab, {{one.s16(0x84), 100}, {one.s16(0x58), 0x400}, {height, -60}}, {resident_80024338, 1}),
          {{"mode 2",
            {},
@@ -454,7 +456,7 @@ TEST(Searches, GrabTestAndTheWalks) {
            {{resident_80024338, main, one}},
            {},
            1,
-           {{mode, 2}, {height, -60}, {hold, 10}, {found, one}, {angle_58, 0x400}, {object_pass_cursor, 0}}},
+           {{mode, 2}, {height, -60}, {grab_state, 10}, {found, one}, {angle_58, 0x400}, {object_pass_cursor, 0}}},
           {"bit 0 of +0x29: mode 1", {marks, 1}, {}, {resident_80024338}, {mode, 1}, 1},
           {"negative flag halfword", {status, 0x8000}, {}, {resident_80024338}, {{mode, 1}, {height, -60}}, 1},
           {"side 1", {{main.u8(0x147), 1}, {one.u8(0x5F), 3}}, {}, {resident_80024338}, {angle_58, 0xC00}, 1},
@@ -477,7 +479,7 @@ TEST(Searches, GrabTestAndTheWalks) {
          {},
          {resident_80024338, 1},
          {{resident_80024338, main, one}},
-         only({{marks, 1}, {one.u8(0x2B), 0x90}, {height, -27}, {hold, 1}, {found, one}, {main.s16(0x152), 88}})},
+         only({{marks, 1}, {one.u8(0x2B), 0x90}, {height, -27}, {grab_state, 1}, {found, one}, {main.s16(0x152), 88}})},
         {"attach switch set", {one.u8(0x5E), 1}, {}, {}, only()}};
     play(pair(0x8010EFA0, kind_41_object), attaches);
     play(pair(0x8010E36C, kind_41_object), attaches);

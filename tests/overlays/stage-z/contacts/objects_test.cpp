@@ -53,8 +53,8 @@ TEST(ContactStack, PairsGoByBothKinds) {
           {"unknown first", {one.u8(2), 49}, {}, {}},
           {"unknown second", {via(0x8010D1FC), {two.u8(2), 7}}, {}, {}},
           {"mode 0", via(0x8010D1FC, 0x8010D22C), {}, {{resolve_mutual, one, two, 0}}},
-          {"no carrying", via(0x8010D1FC, 0x8010D238), {}, {{resolve_mutual, one, two, 1}}},
-          {"approaching", via(0x8010D244, 0x8010D2A0), {}, {{resolve_mutual, one, two, 2}}},
+          {"mode 1", via(0x8010D1FC, 0x8010D238), {}, {{resolve_mutual, one, two, 1}}},
+          {"mode 2", via(0x8010D244, 0x8010D2A0), {}, {{resolve_mutual, one, two, 2}}},
           {"swapped", via(0x8010D244, 0x8010D290), {}, {{resolve_mutual, two, one, 1}}},
           {"the second, one-sided", via(0x8010D244, 0x8010D27C), {}, {{resolve_one_sided, two, one}}},
           {"nothing", via(0x8010D2B0), {}, {}}});
@@ -67,45 +67,52 @@ constexpr Place x = one.s16(0x2E), y = one.s16(0x32), code = one.u8(0x5F), other
 
 TEST(ContactStack, SeparatesAlongTheShallowerAxis) {
     constexpr Place speed = one.s16(0x44), other_speed = two.s16(0x44), other_marks = two.u8(0x29);
-    play(
-        {"stage-z-01",
-         resolve_mutual,
-         {one, two, 0},
-         {cylinders, {x, 90}, {one.s16(0x60), 5}, {one.s16(0x56), 6}},
-         {},
-         arithmetic},
-        {{"apart", {x, 101}, {}, {}, only(), -1},
-         {"the first is moved",
+    play({"stage-z-01",
+          resolve_mutual,
+          {one, two, 0},
+          {cylinders, {x, 90}, {one.s16(0x60), 5}, {one.s16(0x56), 6}},
           {},
-          {},
-          {{resident_turn_direction, 0, 5, 1}},
-          only({{x, 100}, {code, 2}, {other_code, 3}}),
-          0},
-         {"the second is moved",
-          {other_speed, 1},
-          {resident_turn_direction, 1},
-          {resident_turn_direction},
-          only({{two.s16(0x2E), -10}, {code, 3}, {other_code, 2}}),
-          0},
-         {"kind 8", {one.u8(2), 8}, {}, {{resident_turn_direction, 0, 6, 1}}},
-         {"kind pair 0x2F, 0x30",
-          {{one.u8(2), 0x2F}, {two.u8(2), 0x30}},
-          {},
-          {resident_turn_direction},
-          {{code, 8}, {other_code, 3}}},
-         {"kind pair 0x30, 0x2F",
-          {{one.u8(2), 0x30}, {two.u8(2), 0x2F}},
-          {},
-          {resident_turn_direction},
-          {{code, 2}, {other_code, 8}}},
-         {"too shallow", {{x, 4}, {y, -131}}, {}, {}, only(), -1},
-         {"on top", {{x, 3}, {y, -131}}, {}, {}, only({{y, -150}, {marks, 0x80}, {other_marks, 1}}), 2},
-         {"underneath", {{x, 80}, {y, 90}}, {}, {}, only({{two.s16(0x32), -20}, {marks, 1}, {other_marks, 0x80}}), 3}});
+          arithmetic},
+         {{"apart", {x, 101}, {}, {}, only(), -1},
+          {"the first is moved",
+           {},
+           {},
+           {{resident_turn_direction, 0, 5, 1}},
+           only({{x, 100}, {code, 2}, {other_code, 3}}),
+           0},
+          {"the second is moved",
+           {other_speed, 1},
+           {resident_turn_direction, 1},
+           {resident_turn_direction},
+           only({{two.s16(0x2E), -10}, {code, 3}, {other_code, 2}}),
+           0},
+          {"kind 8", {one.u8(2), 8}, {}, {{resident_turn_direction, 0, 6, 1}}},
+          {"kind pair 0x2F, 0x30",
+           {{one.u8(2), 0x2F}, {two.u8(2), 0x30}},
+           {},
+           {resident_turn_direction},
+           {{code, 8}, {other_code, 3}}},
+          {"kind pair 0x30, 0x2F",
+           {{one.u8(2), 0x30}, {two.u8(2), 0x2F}},
+           {},
+           {resident_turn_direction},
+           {{code, 2}, {other_code, 8}}},
+          {"too shallow", {{x, 4}, {y, -131}}, {}, {}, only(), -1},
+          {"on top", {{x, 3}, {y, -131}}, {}, {}, only({{y, -150}, {marks, 0x80}, {other_marks, 1}}), 2},
+          {"below", {{x, 80}, {y, 90}}, {}, {}, only({{two.s16(0x32), -20}, {marks, 1}, {other_marks, 0x80}}), 3}});
     play({"stage-z-01", resolve_mutual, {one, two, 3}, {cylinders, {x, 90}}, {}, arithmetic},
-         {{"at rest", {}, {}, {resident_turn_direction, resident_turn_direction}, {{code, 2}, {other_code, 3}}},
-          {"approaching", {{speed, 1}, {other_speed, -1}}, {}, {resident_turn_direction}, {{code, 2}, {other_code, 3}}},
-          {"parting", {{speed, -1}, {other_speed, 1}}, {}, {resident_turn_direction}, only({x, 100})},
-          {"not carried", {{x, 3}, {y, -131}}, {}, {}, only({{y, -150}, {marks, 0x80}}), 2}});
+         {{"both speeds 0", {}, {}, {resident_turn_direction, resident_turn_direction}, {{code, 2}, {other_code, 3}}},
+          {"speed positive, other negative",
+           {{speed, 1}, {other_speed, -1}},
+           {},
+           {resident_turn_direction},
+           {{code, 2}, {other_code, 3}}},
+          {"speed negative, other positive",
+           {{speed, -1}, {other_speed, 1}},
+           {},
+           {resident_turn_direction},
+           only({x, 100})},
+          {"mode bit 0, no carrying mark", {{x, 3}, {y, -131}}, {}, {}, only({{y, -150}, {marks, 0x80}}), 2}});
 }
 
 TEST(ContactStack, OneSidedResolverPushesStacksOrEnds) {
@@ -117,10 +124,10 @@ TEST(ContactStack, OneSidedResolverPushesStacksOrEnds) {
            {},
            only({{angle, 0x400}, {one.u8(0x2B), 0x40}, ended(one, 2)}),
            0},
-          {"lands", {y, -110}, {}, {}, only({{marks, 1}, {y, -150}}), 2},
+          {"above", {y, -110}, {}, {}, only({{marks, 1}, {y, -150}}), 2},
           {"too deep above", {y, -109}, {}, {}, only(ended(one, 2)), 2},
           {"barred from stacking", {{y, -110}, {one.u8(0xBF), 1}}, {}, {}, only(), 1},
-          {"pushed down", {y, 70}, {}, {}, only({y, 110}), 3},
+          {"below", {y, 70}, {}, {}, only({y, 110}), 3},
           {"apart", {y, 111}, {}, {}, only(), -1}});
 }
 
@@ -228,7 +235,7 @@ TEST(PairPasses, TheSecondListsCasesActOnTheFirstListsRecords) {
 // ---- the record chain ----
 
 constexpr Address resident_8001DC9C = 0x8001DC9C, resident_8001E860 = 0x8001E860, resident_800216B4 = 0x800216B4;
-constexpr Place other_event = two.u8(0x2B), byte_873 = mem.u8(0x800BF873);
+constexpr Place other_byte_2B = two.u8(0x2B), byte_873 = mem.u8(0x800BF873);
 
 /// The other record is listed twice, so that the calls show whether the walk goes on.
 Scene chain_meets(ListAt list_at, int kind, Values given = {}) {
@@ -274,7 +281,7 @@ TEST(ChainPasses, EveryUnmarkedRecordWalksTheList) {
 TEST(ChainPasses, FirstList) {
     meet_in_both(
         chain_meets(first_a, 0x2D), 0x8010EA50,
-        {{"mode 4", {}, {}, {{resident_80022F04, one, two}, {resident_8001DC9C, one, two, 0, 4}}, {other_event, 10}},
+        {{"mode 4", {}, {}, {{resident_80022F04, one, two}, {resident_8001DC9C, one, two, 0, 4}}, {other_byte_2B, 10}},
          {"answer bit 4", {}, {resident_8001DC9C, 4}, {resident_80022F04, resident_8001DC9C}, {}},
          {"no contact", {}, {resident_80022F04, 0}, {resident_80022F04}, {}, true}});
     meet_in_both(chain_meets(first_a, 0x42), 0x8010EC7C,
@@ -303,15 +310,15 @@ TEST(ChainPasses, SecondList) {
                    set_62,
                    {resident_8002313C, 1},
                    {resident_8002313C, {resident_8001E860, one, two, part, 0x400}},
-                   {{other_event, 1}, {two.u8(0x46), 0x23}}},
+                   {{other_byte_2B, 1}, {two.u8(0x46), 0x23}}},
                   {"+0x62 and +0x5E set",
                    {set_62, {one.u8(0x5E), 1}},
                    {resident_8002313C, 1},
                    {resident_8002313C, resident_8001E860},
-                   {{other_event, 0x81}, {two.u8(0x46), 0x23}}}});
+                   {{other_byte_2B, 0x81}, {two.u8(0x46), 0x23}}}});
     meet_in_both(
         chain_meets(second_a, 48), 0,
-        {{"other kinds", {}, {}, {resident_80022F04, resident_8001E860}, {other_event, 1}},
+        {{"other kinds", {}, {}, {resident_80022F04, resident_8001E860}, {other_byte_2B, 1}},
          {"kind 9",
           {one.u8(2), 9},
           {resident_8001DC9C, 0x80},
