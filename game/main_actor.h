@@ -11,6 +11,7 @@ struct MainStatus {
         stops_contacts = 0x0200,      // most contact handlers return before any call
         bit_8000 = 0x8000,            // also tested as the sign: other reactions and heights apply
         blocks_range_tests = 0x8200,  // with either, other actors' range, facing and turn tests answer 0
+        bits_8200 = 0x8200,           // the same mask where its role is not known
     };
 };
 

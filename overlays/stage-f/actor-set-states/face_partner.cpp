@@ -8,9 +8,9 @@ namespace {
 
 enum FacingStep : u8 { start, face, wait };
 
-constexpr int facing_change_state = 0xC7, facing_mode = 3, wait_state = 2, wait_mode = 6;
+constexpr int facing_object_state = 0xC7, facing_a2 = 3, wait_object_state = 2, wait_a2 = 6;
 constexpr int turn_step = 0x100;
-constexpr int facing_call_frame = 12, facing_call_code = 0x26;
+constexpr int facing_call_frame = 12, facing_call_a0 = 0x26;
 constexpr int wait_frames = 7;
 
 struct FacePartner {
@@ -43,7 +43,7 @@ Answer face_partner(FacePartner copy) {
         WHEN(start) {
             BLOCK(0x8010F0E4, 5);
             action_done = 0;
-            CALL(resident_object_change_state(self, facing_change_state, facing_mode), 0x8010F0F8, 17);
+            CALL(resident_object_change_state(self, facing_object_state, facing_a2), 0x8010F0F8, 17);
             self->timer() = 0;
             self->sub_state() = self->sub_state() + 1;
             aim_at_partner(self);
@@ -54,7 +54,7 @@ Answer face_partner(FacePartner copy) {
             BLOCK(0x8010F148, 4);
             if (self->timer() == facing_call_frame) {
                 BLOCK(0x8010F158, 4);
-                CALL(resident_80074590(facing_call_code, 0, 0), 0x8010F168, 1);
+                CALL(resident_80074590(facing_call_a0, 0, 0), 0x8010F168, 1);
             }
             JOIN(0x8010F16C, 6);
             self->timer() += 1;
@@ -62,7 +62,7 @@ Answer face_partner(FacePartner copy) {
             self->heading() = v0;
             if (answer_80076D68 != one) goto floor_and_gravity;
             BLOCK(0x8010F18C, 4);
-            CALL(resident_object_change_state(self, wait_state, wait_mode), 0x8010F19C, 6);
+            CALL(resident_object_change_state(self, wait_object_state, wait_a2), 0x8010F19C, 6);
             self->timer() = wait_frames;
             self->sub_state() = self->sub_state() + 1;
         }

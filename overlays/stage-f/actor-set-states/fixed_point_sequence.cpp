@@ -1,7 +1,7 @@
 // The fixed-point sequence of the actor set: the actor walks to a fixed point and faces a fixed way, fades three
 // record bytes up, makes the calls that its flag bits ask for, and, where bit 0x200 of +0x17E asks for it, runs an
 // inner sequence that creates a linked record and issues a request from the resident request table, waiting on
-// each; then it turns about and rests.
+// each; then it turns to heading 0x800 and rests.
 #include "game/actor_set.h"
 #include "game/resources.h"
 
@@ -25,21 +25,21 @@ constexpr int step_count = 12, inner_step_count = 5;
 constexpr Routine test_flag_bits{0x8010CF30};
 
 constexpr s16 point_x = 0x2215, point_z = 0x278B, effect_x_limit = 0x22C3;
-constexpr int walk_frames = 16, walk_state = 4, rest_state = 2, state_mode = 6;
-constexpr int walk_turn = 0x40, turn = 0x80, about_face = 0x800;
-constexpr int walk_effect = 8, walk_effect_argument = -80;
+constexpr int walk_frames = 16, object_state_4 = 4, object_state_2 = 2, change_state_a2 = 6;
+constexpr int walk_turn = 0x40, turn = 0x80, heading_0x800 = 0x800;
+constexpr int walk_effect = 8, walk_effect_a2 = -80;
 
 constexpr u8 fading = 0x08, bits_for_id_10 = 0x03, bits_for_id_7 = 0x04, bits_for_id_5 = 0x30;
 constexpr u8 faded = 0x80, fade_start = 0x20, fade_step = 8;
 constexpr u8 fade_flag = 0x20;  // in flags_0D while the fade runs
-constexpr int fade_done_call = 2, id_10 = 10, id_7 = 7, id_5 = 5;
-constexpr int fade_call_argument = 0x10, fade_call = 8, fade_call_a1 = 5;
+constexpr int id_2 = 2, id_10 = 10, id_7 = 7, id_5 = 5;
+constexpr int call_80049E54_a1 = 0x10, fade_call_a0 = 8, fade_call_a1 = 5;
 constexpr int after_fade_frames = 20, call_frames = 30, link_frames = 5;
 
 constexpr u16 long_branch_bit =
     0x200;  // in flag_bits: inner step 0's long branch; its low four bits choose the request
-constexpr int linked_kind = 30, link_call = 55, link_call_a1 = 22, link_call_a2 = 30;
-constexpr int id_8004ED94 = 68;
+constexpr int linked_a0 = 30, link_call_a0 = 55, link_call_a1 = 22, link_call_a2 = 30;
+constexpr int call_8004ED94_a0 = 68;
 
 enum Verdict : u8 { matched = 1, fade_over = 2, both = 3 };
 
@@ -106,7 +106,7 @@ Answer fixed_point_sequence(FixedPointSequence copy) {
             self->step_x() = (dx << 8) / 16;
             self->step_z() = (dz << 8) / 16;
             self->timer() = walk_frames;
-            CALL(resident_object_change_state(self, walk_state, state_mode), 0x8010F388, 3);
+            CALL(resident_object_change_state(self, object_state_4, change_state_a2), 0x8010F388, 3);
             advance();
             goto finish;
         }
@@ -123,13 +123,13 @@ Answer fixed_point_sequence(FixedPointSequence copy) {
             effect_position->x() = self->x();
             effect_position->y() = u16(self->y()) + u16(self->vertical_offset());
             effect_position->z() = self->z();
-            CALL(spawn_effect_at(walk_effect, word(effect_position), walk_effect_argument), 0x8010F420);
+            CALL(spawn_effect_at(walk_effect, word(effect_position), walk_effect_a2), 0x8010F420);
         count_down:
             BLOCK(0x8010F420, 6);
             if (u16(--self->timer()) != 0) goto finish;
             BLOCK(0x8010F438, 7);
             advance();
-            CALL(resident_object_change_state(self, rest_state, state_mode), 0x8010F454, 2);
+            CALL(resident_object_change_state(self, object_state_2, change_state_a2), 0x8010F454, 2);
             goto finish;
         }
         CASE(0x8010F45C, 2) {
@@ -152,10 +152,10 @@ Answer fixed_point_sequence(FixedPointSequence copy) {
             verdict = 0;
             if (progress_800BF87D == self->count_16E()) goto count_matched;
             BLOCK(0x8010F4E0, 5);
-            CALL(resident_80049E54(self, fade_call_argument), 0x8010F4F4, 4);
+            CALL(resident_80049E54(self, call_80049E54_a1), 0x8010F4F4, 4);
             if (self->timer() & 0x0F) goto fade;
             BLOCK(0x8010F504, 4);
-            CALL(resident_80074590(fade_call, fade_call_a1, 0), 0x8010F514, 2);
+            CALL(resident_80074590(fade_call_a0, fade_call_a1, 0), 0x8010F514, 2);
             goto fade;
         count_matched:
             BLOCK(0x8010F51C, 1);
@@ -168,7 +168,7 @@ Answer fixed_point_sequence(FixedPointSequence copy) {
             BLOCK(0x8010F548, 5);
             verdict |= fade_over;
             self->flags_0D() &= ~fade_flag;
-            CALL(resident_80058304(self, fade_done_call), 0x8010F55C, 2);
+            CALL(resident_80058304(self, id_2), 0x8010F55C, 2);
             self->fade_byte_18() = faded;
         copy_fade:
             JOIN(0x8010F564, 4);
@@ -264,14 +264,14 @@ Answer fixed_point_sequence(FixedPointSequence copy) {
                 CALL(resident_8001CF2C(), 0x8010F6F4, 5);
                 next_inner_step();
                 CALL(resident_80076D68(self), 0x8010F708, 3);
-                CALL(spawn_effect(linked_kind, 0), 0x8010F714, 3);
+                CALL(spawn_effect(linked_a0, 0), 0x8010F714, 3);
                 linked = v0;
                 if (linked != 0) {
                     BLOCK(0x8010F720, 3);
                     linked.as<Actor>()->spawn_flags() |= 0x80;
                 }
                 JOIN(0x8010F72C, 4);
-                CALL(resident_80074590(link_call, link_call_a1, link_call_a2), 0x8010F73C, 4);
+                CALL(resident_80074590(link_call_a0, link_call_a1, link_call_a2), 0x8010F73C, 4);
                 self->parent() = linked.as<Actor>();
                 self->timer() = link_frames;
                 goto finish;
@@ -327,27 +327,27 @@ Answer fixed_point_sequence(FixedPointSequence copy) {
                 CALL(resident_80074F24(area_number), 0x8010F868);
             call_8004ED94:
                 BLOCK(0x8010F868, 3);
-                CALL(resident_8004ED94(id_8004ED94, 65), 0x8010F874, 2);
+                CALL(resident_8004ED94(call_8004ED94_a0, 65), 0x8010F874, 2);
                 goto clear_step_and_advance;
             }
             END_JUMP
         }
         CASE(0x8010F87C, 4) {
-            CALL(resident_object_change_state(self, rest_state, state_mode), 0x8010F88C, 4);
-            if (object_gate_byte != object_gate_1) goto rest_later;
+            CALL(resident_object_change_state(self, object_state_2, change_state_a2), 0x8010F88C, 4);
+            if (object_gate_byte != object_gate_1) goto sub_state_10;
             BLOCK(0x8010F89C, 3);
             advance();
             goto finish;
-        rest_later:
+        sub_state_10:
             BLOCK(0x8010F8A8, 4);
             self->sub_state() = 10;
             goto finish;
         }
         CASE(0x8010F8B8, 2) {
             CALL(resident_80076D68(self), 0x8010F8C0, 4);
-            CALL(resident_angle_approach(about_face, self->heading(), turn), 0x8010F8D0, 5);
+            CALL(resident_angle_approach(heading_0x800, self->heading(), turn), 0x8010F8D0, 5);
             self->heading() = v0;
-            if (self->heading() != about_face) goto finish;
+            if (self->heading() != heading_0x800) goto finish;
         clear_step_and_advance:
             BLOCK(0x8010F8E4, 6);
             self->step() = 0;
@@ -355,11 +355,11 @@ Answer fixed_point_sequence(FixedPointSequence copy) {
             goto finish;
         }
         CASE(0x8010F8FC, 4) {
-            if (object_gate_byte == object_gate_1) goto advance_then_rest;
+            if (object_gate_byte == object_gate_1) goto advance_first;
             BLOCK(0x8010F90C, 3);
             object_gate_byte = 0;
             goto set_action_done;
-        advance_then_rest:
+        advance_first:
             BLOCK(0x8010F918, 4);
             advance();
         set_action_done:

@@ -8,9 +8,9 @@ namespace stage_f_actor_set {
 namespace {
 
 // the standing object state, and the one that the fast-mode flag selects in its place
-constexpr int stand_state = 2, fast_mode_state = 17, set_up_mode = 4, no_direction_mode = 2;
-constexpr int start_moving_mode = 1;
-constexpr int start_effect = 53, start_effect_argument = -90;
+constexpr int stand_state = 2, fast_mode_state = 17, change_state_a2_4 = 4, change_state_a2_2 = 2;
+constexpr int call_80054E80_a1 = 1;
+constexpr int start_effect = 53, start_effect_a2 = -90;
 constexpr u8 running_sub_states = 4;  // sub-states 1 to 3 run the frame; above, only the ground
 
 Answer stand() {
@@ -38,7 +38,7 @@ Answer stand() {
             a1 = fast_mode_state;
         }
         JOIN(0x8010FC80, 6);
-        CALL(resident_object_change_state(self, a1, set_up_mode), 0x8010FC98, 5);
+        CALL(resident_object_change_state(self, a1, change_state_a2_4), 0x8010FC98, 5);
         self->cleared_14E() = 0;
         self->step() = 0;
         self->sub_state() = self->sub_state() + 1;
@@ -85,20 +85,20 @@ Answer stand() {
         answer_80076D68 = v0;
         if (!self->fast_mode()) goto plain_no_direction;
         BLOCK(0x8010FE08, 3);
-        CALL(resident_object_change_state(self, fast_mode_state, no_direction_mode), 0x8010FE14, 2);
+        CALL(resident_object_change_state(self, fast_mode_state, change_state_a2_2), 0x8010FE14, 2);
         goto ground;
     plain_no_direction:
         BLOCK(0x8010FE1C, 4);
         if (self->kind_46() == fast_mode_state) {
             BLOCK(0x8010FE2C, 3);
-            CALL(resident_object_change_state(self, stand_state, no_direction_mode), 0x8010FE38);
+            CALL(resident_object_change_state(self, stand_state, change_state_a2_2), 0x8010FE38);
         }
         BLOCK(0x8010FE38, 3);
         CALL(resident_8005A39C(self, answer_80076D68), 0x8010FE44, 2);
         goto ground;
     held_by_event:
         BLOCK(0x8010FE4C, 3);
-        CALL(resident_object_change_state(self, stand_state, set_up_mode), 0x8010FE58, 2);
+        CALL(resident_object_change_state(self, stand_state, change_state_a2_4), 0x8010FE58, 2);
         CALL(resident_80076D68(self), 0x8010FE60, 2);
         goto ground;
 
@@ -106,11 +106,11 @@ Answer stand() {
         BLOCK(0x8010FE68, 6);
         self->state() = ActorSetState::moving;
         self->sub_state() = 0;
-        CALL(resident_80054E80(self, start_moving_mode), 0x8010FE80, 13);
+        CALL(resident_80054E80(self, call_80054E80_a1), 0x8010FE80, 13);
         effect_position->x() = self->x();
         effect_position->y() = u16(self->y()) + u16(self->vertical_offset());
         effect_position->z() = self->z();
-        CALL(spawn_effect_at(start_effect, word(effect_position), start_effect_argument), 0x8010FEB4, 3);
+        CALL(spawn_effect_at(start_effect, word(effect_position), start_effect_a2), 0x8010FEB4, 3);
         if (answer != 0) {
             BLOCK(0x8010FEC0, 4);
             answer.as<Actor>()->spawn_flags() |= 0x80;

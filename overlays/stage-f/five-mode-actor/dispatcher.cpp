@@ -7,11 +7,11 @@ namespace {
 constexpr Table<u32> mode_routines{0x80109A68};  // the five call blocks below
 constexpr Routine mode_0{0x8012791C}, mode_1{0x80127B20}, mode_2{0x80127CC0}, mode_3{0x80127EB8}, mode_4{0x801281C4};
 
-constexpr s32 set_up_gate_id = 15;
+constexpr s32 set_up_a1 = 15;
 constexpr Cell<u32> set_up_word = resource_ptr_table[34], resource_word = resource_ptr_table[14];
 constexpr Address set_up_block = 0x801319D8;
 constexpr u8 flags_0B_64 = 64;
-constexpr s16 radius = 128, half_84_value = 160, height = 273;
+constexpr s16 half_80_value = 128, half_84_value = 160, half_86_value = 273;
 
 Answer five_mode_actor() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
@@ -40,22 +40,22 @@ Answer five_mode_actor() {
 
     set_up:
         BLOCK(0x80128414, 9);
-        CALL(resident_800519E0(self, set_up_gate_id, set_up_word, set_up_block), 0x80128438, 2);
+        CALL(resident_800519E0(self, set_up_a1, set_up_word, set_up_block), 0x80128438, 2);
         if (v0 != 0) goto finish;
         BLOCK(0x80128440, 7);
         self->resource() = resource_word;
         CALL(resident_object_set_state_table(self, stage_f_state_table, common_table_800A3D18), 0x8012845C, 35);
         self->flags_0B() = flags_0B_64;
-        self->reach() = radius;
-        self->half_82() = 2 * radius;
+        self->reach() = half_80_value;
+        self->half_82() = 2 * half_80_value;
         self->vertical_offset() = half_84_value;
-        self->height() = height;
+        self->height() = half_86_value;
         self->half_58() = 0;
         self->rotation_x() = 0;
-        if (first_hand_over_progress != progress_done) {
+        if (progress_800BF8DA != progress_done) {
             self->mode() = Mode::mode_0;
-        } else if (second_hand_over_progress == progress_done) {
-            self->mode() = Mode::first_point;
+        } else if (progress_800BF8D9 == progress_done) {
+            self->mode() = Mode::mode_2_point;
         } else {
             self->mode() = Mode::mode_1;
         }
@@ -93,7 +93,7 @@ Answer five_mode_actor() {
 
     tail:
         BLOCK(0x80128554, 4);
-        if (self->run_gate() == 0) goto clear_trigger_code;
+        if (self->byte_01() == 0) goto clear_trigger_code;
         BLOCK(0x80128564, 2);
         CALL(resident_800518FC(self), 0x8012856C);
     clear_trigger_code:

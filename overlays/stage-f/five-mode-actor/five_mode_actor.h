@@ -26,14 +26,14 @@ struct FiveModeActor : Actor {
 };
 
 struct Mode {
-    enum : u8 { mode_0, mode_1, first_point, walking_point, second_point, count };
+    enum : u8 { mode_0, mode_1, mode_2_point, walking_point, second_point, count };
 };
 
 constexpr u8 running_kind = 3, waiting_kind = 9, accepted_trigger = 3, sequence_ended = 0xFF;
-constexpr u8 no_trigger_bit = 0x02;  // in Actor::trigger_code: clear means the walk may start
+constexpr u8 trigger_bit_02 = 0x02;  // in Actor::trigger_code: clear, mode 3 walks
 constexpr u8 modes_1_to_4_code = 21;
-constexpr s32 set_up_argument = 34, set_up_id = 15, turn_step = 256;
+constexpr s32 set_up_a1 = 34, set_up_a2 = 15, turn_step = 256;
 
-constexpr Address mode_2_point_sequence = 0x8013500C, other_sequence = 0x80134FF4;
+constexpr Address table_8013500C = 0x8013500C, table_80134FF4 = 0x80134FF4;
 
 }  // namespace stage_f_five_mode

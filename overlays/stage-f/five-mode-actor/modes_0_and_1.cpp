@@ -7,7 +7,7 @@ namespace stage_f_five_mode {
 namespace {
 
 struct Mode0State {
-    enum : u8 { set_up, first_sequence, repeated_sequence };
+    enum : u8 { set_up, table_501C, replaying };
 };
 
 struct Mode1State {
@@ -18,13 +18,13 @@ struct SequenceStep {
     enum : u8 { waiting_for_value, playing };
 };
 
-constexpr u8 mode_0_code = 42, first_value = 1, repeat_value = 8, mode_1_start_value = 10, byte_46_value = 10;
+constexpr u8 mode_0_code = 42, start_value = 1, replay_value = 8, mode_1_start_value = 10, byte_46_value = 10;
 constexpr u16 call_half = 2;
-constexpr s16 mode_0_radius = 160, mode_1_radius = 128;
-constexpr Address first_sequence = 0x8013501C, repeated_sequence = 0x8013503C, mode_1_sequence = 0x8013504C;
+constexpr s16 mode_0_half_80 = 160, mode_1_half_80 = 128;
+constexpr Address table_8013501C = 0x8013501C, table_8013503C = 0x8013503C, mode_1_sequence = 0x8013504C;
 
-/// Mode 0: the first sequence, when the byte was 0 at the set-up, then the repeated one, until progress_800BF8DA
-/// reads 255.
+/// Mode 0: table 0x8013501C, when the byte was 0 at the set-up, then table 0x8013503C each time the byte reads 8,
+/// until progress_800BF8DA reads 255.
 Answer mode_0() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, s4, ra};
     constexpr Ref<FiveModeActor> self{s0};
@@ -35,56 +35,56 @@ Answer mode_0() {
         self = a0;
         state = self->byte_05();
         one = 1;
-        if (word(state) == word(one)) goto first_sequence_steps;
+        if (word(state) == word(one)) goto table_501C_steps;
         BLOCK(0x80127950, 3);
         if (state >= 2) goto later_states;
         BLOCK(0x8012795C, 18);
         self->kind_byte() = running_kind;
-        self->reach() = mode_0_radius;
-        self->half_82() = 2 * mode_0_radius;
+        self->reach() = mode_0_half_80;
+        self->half_82() = 2 * mode_0_half_80;
         self->heading() = 0;
         self->set_up_code() = mode_0_code;
         CALL(resident_80041718(self, mode_0_code, 0), 0x801279A4, 2);
         CALL(search_ground_height(self), 0x801279AC, 7);
         self->byte_06() = SequenceStep::waiting_for_value;
-        self->byte_05() = progress_800BF9D8 == 0 ? Mode0State::first_sequence : Mode0State::repeated_sequence;
+        self->byte_05() = progress_800BF9D8 == 0 ? Mode0State::table_501C : Mode0State::replaying;
         goto tail;
 
-    first_sequence_steps:
+    table_501C_steps:
         BLOCK(0x801279C8, 11);
         step = self->byte_06();
-        if (step == SequenceStep::waiting_for_value) goto first_waiting;
-        if (word(step) == word(one)) goto first_playing;
+        if (step == SequenceStep::waiting_for_value) goto table_501C_waiting;
+        if (word(step) == word(one)) goto table_501C_playing;
         goto tail;
 
-    first_waiting:
+    table_501C_waiting:
         BLOCK(0x801279F4, 2);
         CALL(resident_8007778C(self), 0x801279FC, 4);
-        if (progress_800BF9D8 != first_value) goto tail;
+        if (progress_800BF9D8 != start_value) goto tail;
         BLOCK(0x80127A0C, 4);
-        CALL(start_sequence_table(self, first_sequence), 0x80127A1C, 3);
+        CALL(start_sequence_table(self, table_8013501C), 0x80127A1C, 3);
         self->sequence_status() = sequence_status_2;
         self->byte_06() = self->byte_06() + 1;
         goto tail;
 
-    first_playing:
+    table_501C_playing:
         BLOCK(0x80127A28, 3);
-        self->run_gate() = one;
+        self->byte_01() = one;
         CALL(resident_80077E7C(self), 0x80127A34, 2);
         CALL(resident_80041098(self), 0x80127A3C, 8);
         if (self->sequence_status() == sequence_ended) {
             self->byte_06() = SequenceStep::waiting_for_value;
-            self->byte_05() = Mode0State::repeated_sequence;
+            self->byte_05() = Mode0State::replaying;
         }
         goto tail;
 
     later_states:
         BLOCK(0x80127A5C, 3);
-        if (state != Mode0State::repeated_sequence) goto tail;
+        if (state != Mode0State::replaying) goto tail;
         BLOCK(0x80127A68, 13);
         base = area_number.address;
         done = progress_done;
-        if (Cell<u8>{first_hand_over_progress.address, base.register_mask()} == done) {
+        if (Cell<u8>{progress_800BF8DA.address, base.register_mask()} == done) {
             // The hand-over leaves a running sequence unfinished and skips this frame's resident_8004190C call.
             self->mode() = Mode::mode_1;
             self->byte_06() = SequenceStep::waiting_for_value;
@@ -92,23 +92,23 @@ Answer mode_0() {
             goto finish;
         }
         step = self->byte_06();
-        if (step == SequenceStep::waiting_for_value) goto repeat_waiting;
-        if (word(step) == word(one)) goto repeat_playing;
+        if (step == SequenceStep::waiting_for_value) goto replay_waiting;
+        if (word(step) == word(one)) goto replay_playing;
         goto tail;
 
-    repeat_waiting:
+    replay_waiting:
         BLOCK(0x80127A9C, 2);
         CALL(resident_8007778C(self), 0x80127AA4, 4);
-        if (Cell<u8>{progress_800BF9D8.address, base.register_mask()} != repeat_value) goto tail;
+        if (Cell<u8>{progress_800BF9D8.address, base.register_mask()} != replay_value) goto tail;
         BLOCK(0x80127AB4, 3);
-        CALL(start_sequence_table(self, repeated_sequence), 0x80127AC0, 4);
+        CALL(start_sequence_table(self, table_8013503C), 0x80127AC0, 4);
         self->sequence_status() = sequence_status_2;
         self->byte_06() = self->byte_06() + 1;
         goto tail;
 
-    repeat_playing:
+    replay_playing:
         BLOCK(0x80127AD0, 3);
-        self->run_gate() = one;
+        self->byte_01() = one;
         CALL(resident_80077E7C(self), 0x80127ADC, 2);
         CALL(resident_80041098(self), 0x80127AE4, 4);
         if (self->sequence_status() != sequence_ended) goto tail;
@@ -123,7 +123,7 @@ Answer mode_0() {
     }
 }
 
-/// Mode 1: its table, which the value 10 starts; once the table has ended the actor goes to its first point.
+/// Mode 1: its table, which the value 10 starts; once the table has ended the actor goes to mode 2.
 Answer mode_1() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
     constexpr Ref<FiveModeActor> self{s0};
@@ -138,10 +138,10 @@ Answer mode_1() {
         BLOCK(0x80127B4C, 3);
         if (state >= 2) goto later_states;
         BLOCK(0x80127B58, 9);
-        CALL(resident_80051B04(self->part(1), set_up_argument, set_up_id), 0x80127B7C, 12);
+        CALL(resident_80051B04(self->part(1), set_up_a1, set_up_a2), 0x80127B7C, 12);
         self->kind_byte() = running_kind;
-        self->reach() = mode_1_radius;
-        self->half_82() = 2 * mode_1_radius;
+        self->reach() = mode_1_half_80;
+        self->half_82() = 2 * mode_1_half_80;
         self->set_up_code() = modes_1_to_4_code;
         CALL(resident_80041718(self, modes_1_to_4_code, 0), 0x80127BAC, 2);
         CALL(search_ground_height(self), 0x80127BB4, 4);
@@ -163,12 +163,12 @@ Answer mode_1() {
         BLOCK(0x80127C10, 2);
         if (state != Mode1State::playing) goto tail;
         BLOCK(0x80127C18, 3);
-        self->run_gate() = one;
+        self->byte_01() = one;
         CALL(resident_80077E7C(self), 0x80127C24, 2);
         CALL(resident_80041098(self), 0x80127C2C, 4);
         if (self->sequence_status() != sequence_ended) goto call_test;
         BLOCK(0x80127C3C, 4);
-        self->mode() = Mode::first_point;
+        self->mode() = Mode::mode_2_point;
         self->byte_06() = 0;
         self->byte_05() = Mode1State::set_up;
         goto tail;

@@ -53,7 +53,7 @@ Answer mode_2() {
         BLOCK(0x80127D14, 3);
         if (state >= 2) goto later_states;
         BLOCK(0x80127D20, 8);
-        CALL(resident_80051B04(self->part(1), set_up_argument, set_up_id), 0x80127D40, 11);
+        CALL(resident_80051B04(self->part(1), set_up_a1, set_up_a2), 0x80127D40, 11);
         self->kind_byte() = waiting_kind;
         self->set_up_code() = modes_1_to_4_code;
         self->spawn_flags() = self->spawn_flags() | spawn_flags_top_bit;
@@ -86,7 +86,7 @@ Answer mode_2() {
         BLOCK(0x80127E08, 2);
         if (state != PointState::playing) goto tail;
         BLOCK(0x80127E10, 3);
-        self->run_gate() = one;
+        self->byte_01() = one;
         CALL(resident_80077E7C(self), 0x80127E1C, 2);
         CALL(resident_80041098(self), 0x80127E24, 4);
         if (self->sequence_status() != sequence_ended) goto tail;
@@ -99,7 +99,7 @@ Answer mode_2() {
     start_second_sequence:
         BLOCK(0x80127E54, 5);
         self->code_byte() = mode_2_point_code;
-        CALL(start_sequence_table(self, mode_2_point_sequence), 0x80127E68, 3);
+        CALL(start_sequence_table(self, table_8013500C), 0x80127E68, 3);
         self->sequence_status() = sequence_status_2;
         self->byte_06() = self->byte_06() + 1;
         goto tail;
@@ -138,7 +138,7 @@ Answer mode_3() {
         if (state == WalkingState::playing) goto playing;
         if (state != WalkingState::set_up) goto finish;
         BLOCK(0x80127EEC, 13);
-        CALL(resident_80051B04(self->part(1), set_up_argument, set_up_id), 0x80127F20, 16);
+        CALL(resident_80051B04(self->part(1), set_up_a1, set_up_a2), 0x80127F20, 16);
         self->kind_byte() = waiting_kind;
         self->walk_area() = walk_area;
         self->spawn_flags() = self->spawn_flags() & 0x7F;
@@ -164,7 +164,7 @@ Answer mode_3() {
         if (object_gate_byte != 0) goto finish;
         BLOCK(0x80127FD0, 4);
         trigger = self->trigger_code();
-        if ((trigger & no_trigger_bit) != 0) goto trigger_test;
+        if ((trigger & trigger_bit_02) != 0) goto trigger_test;
         BLOCK(0x80127FE0, 5);
         self->kind_byte() = running_kind;
         self->byte_06() = 0;
@@ -200,7 +200,7 @@ Answer mode_3() {
         if (v0 == 0) goto finish;
         BLOCK(0x8012807C, 2);
         CALL(resident_8004190C(self), 0x80128084, 4);
-        if ((self->trigger_code() & no_trigger_bit) != 0) goto stop_walking;
+        if ((self->trigger_code() & trigger_bit_02) != 0) goto stop_walking;
         BLOCK(0x80128094, 5);
         if (object_gate_byte == 0) goto walk;
     stop_walking:
@@ -218,7 +218,7 @@ Answer mode_3() {
 
     playing:
         BLOCK(0x801280D8, 2);
-        self->run_gate() = value;
+        self->byte_01() = value;
         CALL(resident_80077E7C(self), 0x801280E0, 2);
         CALL(resident_80041098(self), 0x801280E8, 2);
         CALL(resident_8004190C(self), 0x801280F0, 4);
@@ -237,13 +237,13 @@ Answer mode_3() {
         if (progress_800BF93C == progress_done) goto common_sequence;
         BLOCK(0x80128144, 4);
         self->code_byte() = 0;
-        table = other_sequence;
+        table = table_80134FF4;
         goto start_second_sequence;
 
     common_sequence:
         BLOCK(0x80128154, 3);
         self->code_byte() = v1;
-        table = mode_2_point_sequence;
+        table = table_8013500C;
     start_second_sequence:
         JOIN(0x80128160, 5);
         CALL(start_sequence_table(self, word(table)), 0x80128174, 6);
@@ -279,7 +279,7 @@ Answer mode_4() {
         if (state == PointState::playing) goto playing;
         if (state != PointState::set_up) goto finish;
         BLOCK(0x80128204, 9);
-        CALL(resident_80051B04(self->part(1), set_up_argument, set_up_id), 0x80128228, 11);
+        CALL(resident_80051B04(self->part(1), set_up_a1, set_up_a2), 0x80128228, 11);
         self->kind_byte() = waiting_kind;
         self->set_up_code() = modes_1_to_4_code;
         self->spawn_flags() = self->spawn_flags() & 0x7F;
@@ -321,7 +321,7 @@ Answer mode_4() {
 
     playing:
         BLOCK(0x80128310, 3);
-        self->run_gate() = one;
+        self->byte_01() = one;
         CALL(resident_80077E7C(self), 0x8012831C, 2);
         CALL(resident_80041098(self), 0x80128324, 2);
         CALL(resident_8004190C(self), 0x8012832C, 4);
@@ -335,7 +335,7 @@ Answer mode_4() {
     start_second_sequence:
         BLOCK(0x80128358, 6);
         self->code_byte() = walking_code;
-        CALL(start_sequence_table(self, mode_2_point_sequence), 0x80128370, 5);
+        CALL(start_sequence_table(self, table_8013500C), 0x80128370, 5);
         self->sequence_status() = sequence_status_2;
         self->byte_06() = self->byte_06() + 1;
         goto finish;

@@ -69,7 +69,7 @@ Answer near_enough() {
 
     ROUTINE(0x80126E80, 8) {
         frame.open();
-        if ((main_actor->half_17E() & MainStatus::blocks_range_tests) != 0) goto answer_0;
+        if ((main_actor->half_17E() & MainStatus::bits_8200) != 0) goto answer_0;
         BLOCK(0x80126EA0, 6);
         if (ref_position->y() < lowest_near_y) goto answer_0;
         BLOCK(0x80126EB8, 17);

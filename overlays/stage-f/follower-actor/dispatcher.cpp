@@ -1,6 +1,6 @@
 // The follower's behaviour routine, and its mode 0: it waits for progress_800BF817 and for progress_800BFA2C, plays
-// its first sequence, walks toward the reference point in two stretches, and is placed for its last sequence before the
-// mode 1 takes over.
+// table 0x80134D00, steers toward the reference point until its x is below 3301 and then until progress_800BF80F is
+// 1, and is placed for table 0x80134D28 before mode 1 takes over.
 #include "game/resources.h"
 #include "game/stage-f/support.h"
 #include "game/stage_objects.h"
@@ -10,18 +10,20 @@ namespace stage_f_follower {
 namespace {
 
 struct WalkIn {
-    enum : u8 { waiting, first_sequence, first_walk, second_walk, placing, last_sequence };
+    enum : u8 { waiting, playing_4D00, steering_to_x, steering_to_80F, placing, playing_4D28 };
 };
 
 constexpr Table<u32> mode_0_states{0x80109A24};
 constexpr Cell<u32> set_up_word = resource_ptr_table[29], word_3C_source = resource_ptr_table[30];
 constexpr Address set_up_block = 0x80131BC0, state_table = 0x80140DC8;
-constexpr Address first_sequence = 0x80134D00, last_sequence = 0x80134D28;
-constexpr s32 set_up_id = 10;
+constexpr Address table_80134D00 = 0x80134D00, table_80134D28 = 0x80134D28;
+constexpr s32 set_up_a1 = 10;
 
-constexpr u8 progress_817_value = 6, mode_1_code = 3;
-constexpr u8 first_sequence_code = 2, first_walk_done = 4, last_sequence_code = 5;
-constexpr s16 first_stretch_end_x = 3301, last_sequence_x = 4000, last_sequence_z = 6700;
+constexpr u8 progress_817_value = 6, mode_1_value = 3;
+/// Values of progress_800BFA2C: 2 starts table 0x80134D00, 4 is written once x is below 3301, 5 starts table
+/// 0x80134D28.
+constexpr u8 table_4D00_value = 2, steered_value = 4, table_4D28_value = 5;
+constexpr s16 steer_end_x = 3301, placed_x = 4000, placed_z = 6700;
 constexpr u16 state_0_pace = 0x7F, state_4_pace = 0x1F;
 constexpr s32 call_131 = 131;
 
@@ -57,9 +59,9 @@ Answer mode_0_body() {
             CALL(resident_80074590(call_131, 0, 0), 0x80126320);
         progress_test:
             BLOCK(0x80126320, 5);
-            if (progress_800BFA2C != first_sequence_code) goto finish;
+            if (progress_800BFA2C != table_4D00_value) goto finish;
             BLOCK(0x80126334, 3);
-            CALL(start_sequence_table(self, first_sequence), 0x80126340, 3);
+            CALL(start_sequence_table(self, table_80134D00), 0x80126340, 3);
             self->sequence_status() = sequence_status_2;
             self->mode_state() = self->mode_state() + 1;
             goto finish;
@@ -76,9 +78,9 @@ Answer mode_0_body() {
         CASE(0x80126378, 2) {
             CALL(resident_8007703C(self), 0x80126380, 3);
             CALL(steer_toward_ref(self, 0), 0x8012638C, 5);
-            if (self->x() >= first_stretch_end_x) goto finish;
+            if (self->x() >= steer_end_x) goto finish;
             BLOCK(0x801263A0, 5);
-            progress_800BFA2C = first_walk_done;
+            progress_800BFA2C = steered_value;
             self->mode_state() = self->mode_state() + 1;
             goto finish;
         }
@@ -91,11 +93,11 @@ Answer mode_0_body() {
             goto finish;
         }
         CASE(0x801263E8, 5) {
-            if (progress_800BFA2C != last_sequence_code) goto paced_call_pair;
+            if (progress_800BFA2C != table_4D28_value) goto paced_call_pair;
             BLOCK(0x801263FC, 8);
-            self->x() = last_sequence_x;
-            self->z() = last_sequence_z;
-            CALL(start_sequence_table(self, last_sequence), 0x8012641C, 3);
+            self->x() = placed_x;
+            self->z() = placed_z;
+            CALL(start_sequence_table(self, table_80134D28), 0x8012641C, 3);
             self->sequence_status() = sequence_status_2;
             self->mode_state() = self->mode_state() + 1;
             goto finish;
@@ -156,7 +158,7 @@ Answer follower() {
 
     set_up:
         BLOCK(0x80126C2C, 9);
-        CALL(resident_800519E0(self, set_up_id, set_up_word, set_up_block), 0x80126C50, 2);
+        CALL(resident_800519E0(self, set_up_a1, set_up_word, set_up_block), 0x80126C50, 2);
         if (v0 != 0) goto finish;
         BLOCK(0x80126C58, 7);
         self->resource() = word_3C_source;
@@ -169,7 +171,7 @@ Answer follower() {
         self->vertical_offset() = 384;
         self->height() = 400;
         self->flags_0B() = 0;
-        self->mode() = progress_800BF9D7 == mode_1_code ? Mode::post : Mode::mode_0;
+        self->mode() = progress_800BF9D7 == mode_1_value ? Mode::post : Mode::mode_0;
         self->half_68() = half_68_value;
         self->main_state() = self->main_state() + 1;
         goto finish;
@@ -193,7 +195,7 @@ Answer follower() {
         CALL(mode_1(self), 0x80126D24);
     tail:
         BLOCK(0x80126D24, 4);
-        if (self->run_gate() == 0) goto finish;
+        if (self->byte_01() == 0) goto finish;
         BLOCK(0x80126D34, 2);
         CALL(resident_800518FC(self), 0x80126D3C, 2);
         CALL(hand_off_stack_position(self), 0x80126D44, 2);

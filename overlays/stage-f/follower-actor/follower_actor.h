@@ -1,5 +1,5 @@
-// The follower actor: it turns toward the reference point and walks after it in two modes. The first waits for its
-// progress bytes, plays two sequences and walks two stretches; the second stands at a post, follows the point when it
+// The follower actor: it turns toward the reference point and walks after it in two modes. Mode 0 waits for its
+// progress bytes, plays its tables and steers toward the point; mode 1 stands at a post, follows the point when it
 // comes near, and hands the actor back to mode 0. This header holds its record and what its routines share.
 #pragma once
 
@@ -20,7 +20,7 @@ struct Follower : Actor {
     FIELD(u8, mode_state, 0x05)  // the state of the current mode
     FIELD(u8, mode_step, 0x06)   // the step inside mode 1's longer states
     FIELD(Ptr<GateRecord>, gate_record, 0x38)
-    FIELD(u16, wait_count, 0x40)
+    FIELD(u16, mode_1_counter, 0x40)
     FIELD(u8, mode, 0x5E)
     FIELD(u16, half_68, 0x68)      // 128 after set-up and after each call pair; resident_80042EA4 takes its address
     FIELD(u8, request_step, 0x78)  // of the request to the partner: 0 still to make, 1 made
@@ -32,17 +32,17 @@ struct Mode {
 
 /// What the steering answers.
 struct Steering {
-    enum : u8 { held, near, far, out_of_band };
+    enum : u8 { neither, near, far, out_of_band };
 };
 
 // Where the reference point counts: its height band, and the distances of the steering and the reach test.
-constexpr s32 band_top = -3240, band_depth = 1080;
+constexpr s32 band_start = -3240, band_span = 1080;
 constexpr s32 near_distance = 501, far_distance = 900;
 constexpr s32 facing_gap = 128;  // a heading nearer the target than this faces it
 
 constexpr u8 code_0 = 0, code_1 = 1, n_4 = 4;
 constexpr s16 walk_speed = 3072;
-constexpr s32 steering_turn = 64;
+constexpr s32 turn_step = 64;
 constexpr s32 code_130 = 130;
 constexpr u16 half_68_value = 128;
 
@@ -60,7 +60,7 @@ inline s32 squared_length(s32 dx, s32 dz) {
 }
 
 /// Nonzero while the reference point lies in the height band that the follower follows it in.
-inline bool ref_in_band() { return u16(u16(ref_position->y()) - band_top) <= band_depth; }
+inline bool ref_in_band() { return u16(u16(ref_position->y()) - band_start) <= band_span; }
 
 /// How far the heading is from the target, with no wrap at a full turn.
 inline s32 heading_gap(s32 heading, s32 target) {

@@ -28,8 +28,8 @@ constexpr s16 lowest_near_y = -2749, hand_back_z_line = 13300;
 constexpr s16 count_out_frames = 31;
 
 constexpr u8 code_3 = 3, code_4 = 4, facing_turn = 16;
-constexpr s32 call_131 = 131, sequence_start_a0 = 1, sequence_start_a1 = 1, later_start_a1 = 2;
-constexpr s32 resident_8004D650_id = 50;
+constexpr s32 call_131 = 131, call_80042354_a0 = 1, call_80042354_a1 = 1, call_80042354_a1_2 = 2;
+constexpr s32 call_8004D650_a0 = 50;
 constexpr u8 partner_state_3 = 3;
 constexpr Address hand_back_sequence = 0x80134D64, sequence_80134D58 = 0x80134D58;
 
@@ -73,7 +73,7 @@ Answer mode_1() {
             BLOCK(0x80126668, 4);
             if (main_actor->code_61() != 0) goto held;
             BLOCK(0x80126678, 4);
-            if (scratchpad_gate == 0) goto steer;
+            if (scratch_1F80027A == 0) goto steer;
         held:
             BLOCK(0x80126688, 5);
             CALL(resident_80041768(self, code_0, n_4), 0x8012669C, 2);
@@ -86,7 +86,7 @@ Answer mode_1() {
             if (self->z() < hand_back_z_line) goto by_result;
             BLOCK(0x801266C0, 6);
             partner_word->parent() = self;
-            CALL(resident_80042354(sequence_start_a0, sequence_start_a1), 0x801266D8, 4);
+            CALL(resident_80042354(call_80042354_a0, call_80042354_a1), 0x801266D8, 4);
             CALL(start_sequence_table(self, common_table_800A3CF0), 0x801266E8, 6);
             self->sequence_status() = sequence_status_2;
             self->mode_step() = 0;
@@ -123,7 +123,7 @@ Answer mode_1() {
             if (object_gate_byte != 0) goto exit;
             BLOCK(0x80126798, 6);
             progress_800BF8DB = progress_800BF8DB & ~following_bit;
-            CALL(resident_80042354(sequence_start_a0, later_start_a1), 0x801267B0, 4);
+            CALL(resident_80042354(call_80042354_a0, call_80042354_a1_2), 0x801267B0, 4);
             CALL(resident_80041768(self, code_0, n_4), 0x801267C0, 2);
             CALL(resident_8006E1C0(stage_objects::record_mode_8), 0x801267C8, 2);
             CALL(resident_8006CBA8(self->position()), 0x801267D0, 2);
@@ -138,7 +138,7 @@ Answer mode_1() {
             BLOCK(0x801267F4, 6);
             JUMP(partner_steps[step])
             CASE(0x8012680C, 4) {
-                if (self->finish_byte() != 1) goto exit;
+                if (self->byte_79() != 1) goto exit;
                 BLOCK(0x8012681C, 2);
                 CALL(reach_test(self), 0x80126824, 2);
                 if (v0 != 0) goto reached;
@@ -150,7 +150,7 @@ Answer mode_1() {
             reached:
                 BLOCK(0x80126848, 6);
                 progress_800BF8DB = progress_800BF8DB & ~following_bit;
-                CALL(resident_80042354(sequence_start_a0, later_start_a1), 0x80126860, 4);
+                CALL(resident_80042354(call_80042354_a0, call_80042354_a1_2), 0x80126860, 4);
                 CALL(resident_80041768(self, code_3, n_4), 0x80126870, 4);
                 partner->parent() = self;
                 partner->sub_state() = 0;
@@ -159,11 +159,11 @@ Answer mode_1() {
                 goto exit;
             }
             CASE(0x80126880, 4) {
-                if (self->finish_byte() != 1) goto exit;
+                if (self->byte_79() != 1) goto exit;
                 BLOCK(0x80126890, 4);
                 if (progress_800BF80E == 0) goto exit;
                 BLOCK(0x801268A0, 2);
-                CALL(resident_8004D650(resident_8004D650_id, 1), 0x801268A8, 6);
+                CALL(resident_8004D650(call_8004D650_a0, 1), 0x801268A8, 6);
                 partner->main_state() = partner_state_3;
                 CALL(resident_80041768(self, code_0, n_4), 0x801268C0, 2);
                 self->mode_step() = self->mode_step() + 1;
@@ -190,18 +190,18 @@ Answer mode_1() {
             call_8006E1C0:
                 JOIN(0x80126954, 2);
                 CALL(resident_8006E1C0(stage_objects::record_mode_7), 0x8012695C, 5);
-                CALL(resident_8006CBD0(follow_record, sequence_80134D58), 0x80126970, 13);
+                CALL(resident_8006CBD0(record_800E8008, sequence_80134D58), 0x80126970, 13);
                 stand_at_post(self);
                 progress_800BF80F = 1;
-                self->wait_count() = 0;
+                self->mode_1_counter() = 0;
                 self->mode_step() = self->mode_step() + 1;
                 goto exit;
             }
             CASE(0x801269A4, 5) {
                 if (progress_800BF80F != 0) goto exit;
                 BLOCK(0x801269B8, 9);
-                self->wait_count() = self->wait_count() + 1;
-                if (s16(self->wait_count()) < count_out_frames) goto exit;
+                self->mode_1_counter() = self->mode_1_counter() + 1;
+                if (s16(self->mode_1_counter()) < count_out_frames) goto exit;
                 BLOCK(0x801269DC, 2);
                 CALL(resident_8006E1E4(), 0x801269E4, 2);
                 CALL(resident_80042310(), 0x801269EC, 4);
@@ -214,13 +214,13 @@ Answer mode_1() {
         CASE(0x801269FC, 2) {
             CALL(resident_80041098(self), 0x80126A04, 4);
             step = self->mode_step();
-            if (step == 0) goto first_sequence;
+            if (step == 0) goto start_hand_back;
             BLOCK(0x80126A14, 2);
             if (step == 1) goto hand_back;
             BLOCK(0x80126A1C, 2);
             goto exit;
 
-        first_sequence:
+        start_hand_back:
             BLOCK(0x80126A24, 4);
             if (self->sequence_status() != SequenceStatus::finished) goto exit;
             BLOCK(0x80126A34, 5);
@@ -265,10 +265,10 @@ Answer mode_1() {
             BLOCK(0x80126B04, 5);
             if (progress_800BF80F != 0) goto exit;
             BLOCK(0x80126B18, 7);
-            follow_record->mode() = stage_objects::record_mode_7;
-            CALL(resident_8006CBD0(follow_record, sequence_80134D58), 0x80126B34, 13);
+            record_800E8008->byte_64() = stage_objects::record_mode_7;
+            CALL(resident_8006CBD0(record_800E8008, sequence_80134D58), 0x80126B34, 13);
             stand_at_post(self);
-            self->wait_count() = 0;
+            self->mode_1_counter() = 0;
             progress_800BF80F = 1;
             self->mode_step() = self->mode_step() + 1;
             goto exit;
@@ -277,8 +277,8 @@ Answer mode_1() {
             BLOCK(0x80126B68, 5);
             if (progress_800BF80F != 0) goto exit;
             BLOCK(0x80126B7C, 9);
-            self->wait_count() = self->wait_count() + 1;
-            if (s16(self->wait_count()) < count_out_frames) goto exit;
+            self->mode_1_counter() = self->mode_1_counter() + 1;
+            if (s16(self->mode_1_counter()) < count_out_frames) goto exit;
             BLOCK(0x80126BA0, 2);
             CALL(resident_8006E1E4(), 0x80126BA8, 2);
             CALL(resident_80042310(), 0x80126BB0, 2);

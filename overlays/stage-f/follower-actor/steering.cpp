@@ -57,7 +57,7 @@ Answer steer_toward_ref_body() {
         dx = ref_offset(ref_position->x(), self->x());
         CALL(resident_atan2(0 - s32(dz), dx), 0x80125FC4, 5);
         target = v0 & 0xFFF;
-        CALL(turn_actor_toward(self, target, steering_turn), 0x80125FD8, 8);
+        CALL(turn_actor_toward(self, target, turn_step), 0x80125FD8, 8);
         if (heading_gap(self->heading(), target) >= facing_gap) goto not_facing;
         BLOCK(0x80125FF8, 4);
         CALL(resident_80041768(self, code_1, n_4), 0x80126008, 6);
@@ -78,7 +78,7 @@ Answer steer_toward_ref_body() {
         CALL(resident_800521F4(0, 0, 241, 2), 0x8012608C);
     steered:
         BLOCK(0x8012608C, 2);
-        v0 = Steering::held;
+        v0 = Steering::neither;
         if (report == 0) goto finish;
         BLOCK(0x80126094, 7);
         CALL(resident_isqrt(squared_length(dx, dz)), 0x801260B0, 3);
@@ -95,7 +95,7 @@ Answer steer_toward_ref_body() {
 
     far_test:
         BLOCK(0x80126104, 3);
-        v0 = Steering::held;
+        v0 = Steering::neither;
         if (s32(distance) < far_distance) goto finish;
         BLOCK(0x80126110, 7);
         result = Steering::far;
@@ -112,7 +112,7 @@ Answer steer_toward_ref_body() {
     not_facing:
         BLOCK(0x80126158, 3);
         CALL(resident_80041768(self, code_0, n_4), 0x80126164, 1);
-        v0 = Steering::held;
+        v0 = Steering::neither;
     finish:
         JOIN(0x80126168, 8);
         return frame.ret();

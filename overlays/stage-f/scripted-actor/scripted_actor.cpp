@@ -16,23 +16,23 @@ struct ScriptedActor : Actor {
     FIELD(s16, half_8C, 0x8C)
 };
 
-/// The parent names the point that the actor follows: the whole-unit translation of a part.
+/// The parent names the record F whose point (u16 +0x2C, +0x30, +0x34) the actor follows.
 struct ScriptedParent : Actor {
     FIELD(Ptr<Part>, followed, 0xDC)
 };
 
-enum Step : u8 { stepping, following, waiting_to_follow, following_to_the_end };
+enum Step : u8 { calling_80051614, following, waiting_to_follow, following_to_the_end };
 enum FollowPhase : u8 { first_follow, copying };
 
 // The values of progress_800BFA2C that it waits for.
 constexpr u8 placed_value = 12, follow_value = 13, end_value = 16;
 
-constexpr int set_up_argument = 12, set_up_id = 11;
-constexpr s16 first_half_88 = -90, set_up_heading = 1024;
+constexpr int set_up_a1 = 12, set_up_a2 = 11;
+constexpr s16 set_up_half_88 = -90, set_up_heading = 1024;
 constexpr s16 placed_x = 8700, placed_y = -2500, placed_z = 13522;
 constexpr s32 follow_lift = 50;
 
-Answer behave() {
+Answer behaviour() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<ScriptedActor> self{s0};
     constexpr Ref<ScriptedParent> parent{v1};
@@ -61,18 +61,18 @@ Answer behave() {
                 a0 = self;
             }
             JOIN(0x801176F0, 3);
-            CALL(resident_80051B70(self, set_up_argument, set_up_id), 0x801176FC, 2);
+            CALL(resident_80051B70(self, set_up_a1, set_up_a2), 0x801176FC, 2);
             if (v0 != 0) {
-                v0 = first_half_88;
+                v0 = set_up_half_88;
                 goto finish;
             }
             BLOCK(0x80117704, 9);
-            self->half_88() = first_half_88;
+            self->half_88() = set_up_half_88;
             v0 = set_up_heading;
             self->half_8A() = 0;
             self->half_8C() = 0;
             self->half_58() = 0;
-            self->rotation_x() = 0;
+            self->half_54() = 0;
             self->heading() = set_up_heading;
             CALL(resident_800517F8(self), 0x80117728, 7);
             progress_800BF860 = self;
@@ -93,14 +93,14 @@ Answer behave() {
         v0 = s32(step) < 2;
         RUN(0x80117754, 0x80117780, section::pass_tree_of_four(step));
         SELECT(step)
-        WHEN(stepping) {
+        WHEN(calling_80051614) {
             BLOCK(0x80117788, 6);
             v1 = main_actor;
-            v0 = main_actor->half_17E() & MainStatus::blocks_range_tests;
+            v0 = main_actor->half_17E() & MainStatus::bits_8200;
             a1 = word(self->triple_88());
             if (v0 != 0) goto finish;
             BLOCK(0x801177A0, 6);
-            self->run_gate() = v0 = main_actor->run_gate();
+            self->byte_01() = v0 = main_actor->byte_01();
             CALL(resident_80051614(self, self->triple_88(), 0, 0), 0x801177B8, 5);
             v1 = progress_800BFA2C;
             v0 = placed_x;
@@ -123,7 +123,7 @@ Answer behave() {
                 self->byte_05() = v0;
             }
             JOIN(0x801178C4, 2);
-            self->run_gate() = a0;
+            self->byte_01() = a0;
             goto finish;
         }
         WHEN(following_to_the_end) {
@@ -139,7 +139,7 @@ Answer behave() {
         BLOCK(0x80117814, 5);
         parent = self->parent();
         phase = self->follow_phase();
-        self->run_gate() = v0 = parent->run_gate();
+        self->byte_01() = v0 = parent->byte_01();
         if (phase == first_follow) {
             BLOCK(0x8011783C, 8);
             v0 = self->follow_phase();
@@ -172,4 +172,4 @@ Answer behave() {
 }  // namespace
 }  // namespace stage_f_scripted_actor
 
-BODY(stage_f, func_80117680, stage_f_scripted_actor::behave());
+BODY(stage_f, func_80117680, stage_f_scripted_actor::behaviour());

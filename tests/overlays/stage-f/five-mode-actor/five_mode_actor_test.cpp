@@ -3,7 +3,7 @@
 namespace test {
 namespace {
 
-constexpr Record self = record(0), part = record(1), frame_record = record(2);
+constexpr Record self = record(0), part = record(1), record_38 = record(2);
 constexpr Address five_mode_actor = 0x801283C0, mode_0 = 0x8012791C, mode_1 = 0x80127B20, mode_2 = 0x80127CC0,
                   mode_3 = 0x80127EB8, mode_4 = 0x801281C4;
 constexpr Address resident_800519E0 = 0x800519E0, resident_object_set_state_table = 0x80040CDC,
@@ -15,8 +15,8 @@ constexpr Address resident_800519E0 = 0x800519E0, resident_object_set_state_tabl
 constexpr Place kind_byte = self.u8(0), request = self.u8(1), state = self.u8(4), sub_state = self.u8(5),
                 step = self.u8(6), trigger_code = self.u8(0x2B), mode = self.u8(0x5E), status = self.u8(0x70),
                 saved = self.u8(0x47), code_byte = self.u8(0x7A), progress_9D8 = mem.u8(0x800BF9D8),
-                progress_9D7 = mem.u8(0x800BF9D7), first_progress = mem.u8(0x800BF8DA),
-                second_progress = mem.u8(0x800BF8D9), gate = mem.u8(0x1F800137);
+                progress_9D7 = mem.u8(0x800BF9D7), progress_8DA = mem.u8(0x800BF8DA), progress_8D9 = mem.u8(0x800BF8D9),
+                gate = mem.u8(0x1F800137);
 
 TEST(FiveModeActor, SetUp) {
     const Values given = {{mem.u32(0x800ECFE0), 0x80190000}, {mem.u32(0x800ECF90), 0x80191000}, {trigger_code, 3}};
@@ -33,13 +33,9 @@ TEST(FiveModeActor, SetUp) {
     play({"stage-f-01", five_mode_actor, {self}, given + Values{{self.u16(0x54), 9}, {self.u16(0x58), 9}}},
          {
              {"the set-up not done yet", {}, {resident_800519E0, 1}, {resident_800519E0}, only()},
-             {"mode 0 at first", {second_progress, 255}, {}, calls, only(made + Values{{mode, 0}})},
-             {"mode 1 at first", {first_progress, 255}, {}, calls, only(made + Values{{mode, 1}})},
-             {"the first point",
-              {{first_progress, 255}, {second_progress, 255}},
-              {},
-              calls,
-              only(made + Values{{mode, 2}})},
+             {"mode 0 at first", {progress_8D9, 255}, {}, calls, only(made + Values{{mode, 0}})},
+             {"mode 1 at first", {progress_8DA, 255}, {}, calls, only(made + Values{{mode, 1}})},
+             {"mode 2's point", {{progress_8DA, 255}, {progress_8D9, 255}}, {}, calls, only(made + Values{{mode, 2}})},
          });
 }
 
@@ -91,7 +87,7 @@ TEST(FiveModeActor, ModeZero) {
               {},
               {resident_8007778C, {resident_80040D68, self, 0x8013501C}, tail},
               only({{status, 2}, {step, 1}})},
-             {"the first sequence ends",
+             {"table 0x8013501C ends",
               {{sub_state, 1}, {step, 1}, {status, 255}},
               {},
               {{resident_80077E7C, self, with({request, 1})}, {resident_80041098, self}, tail},
@@ -102,18 +98,18 @@ TEST(FiveModeActor, ModeZero) {
               {},
               {resident_8007778C, {resident_80040D68, self, 0x8013503C}, tail},
               only({{status, 2}, {step, 1}})},
-             {"the repeat plays",
+             {"table 0x8013503C plays",
               {{sub_state, 2}, {step, 1}, {status, 2}},
               {},
               {resident_80077E7C, resident_80041098, tail},
               only({request, 1})},
-             {"the repeat ends",
+             {"table 0x8013503C ends",
               {{sub_state, 2}, {step, 1}, {status, 255}},
               {},
               {resident_80077E7C, resident_80041098, tail},
               only({{request, 1}, {step, 0}})},
              {"handed on mid-sequence, without resident_80077E7C",
-              {{sub_state, 2}, {step, 1}, {first_progress, 255}},
+              {{sub_state, 2}, {step, 1}, {progress_8DA, 255}},
               {},
               {},
               only({{mode, 1}, {step, 0}, {sub_state, 0}})},
@@ -123,7 +119,7 @@ TEST(FiveModeActor, ModeZero) {
 
 TEST(FiveModeActor, ModeOne) {
     const Calls tail = {{resident_8004190C, self}};
-    const Values playing = {{sub_state, 2}, {status, 2}, {self.u32(0x38), frame_record}};
+    const Values playing = {{sub_state, 2}, {status, 2}, {self.u32(0x38), record_38}};
     play({"stage-f-01", mode_1, {self}, {{self.u32(0xC4), part}, {mem.u8(0x800BF9EB), 255}}},
          {
              {"set up and waiting",
@@ -146,22 +142,22 @@ TEST(FiveModeActor, ModeOne) {
               {{resident_80077E7C, self, with({request, 1})}, resident_80041098, tail},
               only({{request, 1}, {mode, 2}, {step, 0}, {sub_state, 0}})},
              {"no call while +0x46 is not 10",
-              playing + Values{{frame_record.u16(4), 2}},
+              playing + Values{{record_38.u16(4), 2}},
               {},
               {resident_80077E7C, resident_80041098, tail},
               only({request, 1})},
              {"the call comes once",
-              playing + Values{{self.u8(0x46), 10}, {frame_record.u16(4), 2}},
+              playing + Values{{self.u8(0x46), 10}, {record_38.u16(4), 2}},
               {},
               {resident_80077E7C, resident_80041098, {resident_80074590, 0, 0, 0}, tail},
               only({{request, 1}, {saved, 1}})},
              {"and not again",
-              playing + Values{{self.u8(0x46), 10}, {frame_record.u16(4), 2}, {saved, 1}},
+              playing + Values{{self.u8(0x46), 10}, {record_38.u16(4), 2}, {saved, 1}},
               {},
               {resident_80077E7C, resident_80041098, tail},
               only({request, 1})},
              {"another value frees the latch",
-              playing + Values{{self.u8(0x46), 10}, {frame_record.u16(4), 1}, {saved, 1}},
+              playing + Values{{self.u8(0x46), 10}, {record_38.u16(4), 1}, {saved, 1}},
               {},
               {resident_80077E7C, resident_80041098, tail},
               only({{request, 1}, {saved, 0}})},
@@ -169,7 +165,7 @@ TEST(FiveModeActor, ModeOne) {
          });
 }
 
-TEST(FiveModeActor, FirstPointMode) {
+TEST(FiveModeActor, Mode2Point) {
     const Calls tail = {{resident_8004190C, self}};
     const Values progress_800BF817_at_6 = {{mem.u8(0x800BF816), 1}, {mem.u8(0x800BF817), 6}};
     play({"stage-f-01", mode_2, {self}, {{self.u32(0xC4), part}, {trigger_code, 3}}},

@@ -3,7 +3,7 @@
 namespace test {
 namespace {
 
-constexpr Record self = record(0), hold = record(1), partner = record(2);
+constexpr Record self = record(0), record_38 = record(1), partner = record(2);
 constexpr Address follower = 0x80126BD8, mode_0 = 0x80126270, mode_1 = 0x801264C8, steer_toward_ref = 0x80125F40,
                   move_along_heading = 0x80125E40, reach_test = 0x80126188;
 constexpr Address resident_800519E0 = 0x800519E0, resident_object_set_state_table = 0x80040CDC,
@@ -58,9 +58,9 @@ TEST(Follower, Dispatcher) {
 const Values mode_0_table = {
     {mem.u32(0x80109A24), {0x801262B8, 0x8012634C, 0x80126378, 0x801263B4, 0x801263E8, 0x8012648C}}};
 
-TEST(Follower, FirstMode) {
+TEST(Follower, Mode0) {
     const Values progress_817_at_6 = {{progress_800BF816, 1}, {mem.u8(0x800BF817), 6}};
-    play({"stage-f-01", mode_0, {self}, mode_0_table + Values{{self.u32(0x38), hold}}},
+    play({"stage-f-01", mode_0, {self}, mode_0_table + Values{{self.u32(0x38), record_38}}},
          {
              {"with byte 0x800BF816 clear", {}, {}, {{resident_8004190C, self}}, only()},
              {"at the wrong progress_800BF817", {progress_800BF816, 1}, {}, {resident_8004190C}, only()},
@@ -74,42 +74,42 @@ TEST(Follower, FirstMode) {
               {},
               {resident_8004190C, resident_8007703C},
               only()},
-             {"byte 0x800BFA2C at 2: the first sequence",
+             {"byte 0x800BFA2C at 2: table 0x80134D00",
               progress_817_at_6 + Values{{mem.u16(0x1F80017C), 0x81}, {progress, 2}},
               {},
               {resident_8004190C, resident_8007703C, {resident_80040D68, self, 0x80134D00}},
               only({{status, 2}, {mode_state, 1}})},
-             {"the first sequence plays",
+             {"table 0x80134D00 plays",
               {{mode_state, 1}, {status, 2}},
               {},
               {resident_8004190C, resident_8007703C, {resident_80041098, self}},
               only()},
-             {"the first sequence ends",
+             {"table 0x80134D00 ends",
               {{mode_state, 1}, {status, 255}, {self.u8(7), 4}},
               {},
               {resident_8004190C, resident_8007703C, resident_80041098},
               only({{self.u8(7), 0}, {mode_state, 2}})},
-             {"the first stretch at its end",
+             {"steering while x is 3301 or more",
               {{mode_state, 2}, {self.s16(0x2E), 3301}, {ref_y, 1}},
               {},
               {resident_8004190C, resident_8007703C, {steer_toward_ref, self, 0}},
               only()},
-             {"past the first stretch",
+             {"x below 3301",
               {{mode_state, 2}, {self.s16(0x2E), 3300}},
               {},
               {resident_8004190C, resident_8007703C, {steer_toward_ref, self, 0}},
               only({{progress, 4}, {mode_state, 3}})},
-             {"the second stretch",
+             {"steering until byte 0x800BF80F is 1",
               {{mode_state, 3}, {sequence, 2}},
               {},
               {resident_8004190C, resident_8007703C, steer_toward_ref},
               only()},
-             {"past the second stretch",
+             {"byte 0x800BF80F at 1",
               {{mode_state, 3}, {sequence, 1}},
               {},
               {resident_8004190C, resident_8007703C, steer_toward_ref},
               {mode_state, 4}},
-             {"placed for the last sequence",
+             {"placed for table 0x80134D28",
               {{mode_state, 4}, {progress, 5}},
               {},
               {resident_8004190C, {resident_80040D68, self, 0x80134D28}},
@@ -119,13 +119,17 @@ TEST(Follower, FirstMode) {
               {},
               {resident_8004190C, call_pair},
               only({self.u16(0x68), 128})},
-             {"waiting for it, held", {{mode_state, 4}, {hold.u16(2), 1}}, {}, {resident_8004190C}, only()},
+             {"waiting for it, the +0x38 record's halfword set",
+              {{mode_state, 4}, {record_38.u16(2), 1}},
+              {},
+              {resident_8004190C},
+              only()},
              {"waiting for it, between the call pairs",
               {{mode_state, 4}, {mem.u16(0x1F80017C), 0x10}},
               {},
               {resident_8004190C},
               only()},
-             {"the last sequence ends",
+             {"table 0x80134D28 ends",
               {{mode_state, 5}, {status, 255}},
               {},
               {resident_8004190C, resident_8007703C, resident_80041098},
@@ -140,8 +144,9 @@ TEST(Follower, FirstMode) {
 }
 
 // The actor at (1000, 2000), the point 300 along x and 400 along z from it: 500 apart.
-const Values steering = {{self.s16(0x2E), 1000}, {self.s16(0x36), 2000},  {ref_x, 1300},          {ref_y, -2160},
-                         {ref_z, 2400},          {self.s16(0x56), 0x400}, {self.u32(0x38), hold}, {self.s16(0x44), 7}};
+const Values steering = {
+    {self.s16(0x2E), 1000},  {self.s16(0x36), 2000},      {ref_x, 1300},      {ref_y, -2160}, {ref_z, 2400},
+    {self.s16(0x56), 0x400}, {self.u32(0x38), record_38}, {self.s16(0x44), 7}};
 const Calls facing = {
     {resident_atan2, -400, 300}, {resident_80041438, self, 0x400, 64}, {resident_80041768, self, 1, 4}};
 const Calls stepping = {{resident_cos, 0x400},
@@ -153,8 +158,8 @@ const Calls stepping = {{resident_cos, 0x400},
 TEST(Follower, Steering) {
     play({"stage-f-01", steer_toward_ref, {self, 1}, steering},
          {
-             {"above the band", {ref_y, -3241}, {}, {}, only(), 3},
-             {"below the band", {ref_y, -2159}, {}, {}, only(), 3},
+             {"a y of -3241, out of the band", {ref_y, -3241}, {}, {}, only(), 3},
+             {"a y of -2159, out of the band", {ref_y, -2159}, {}, {}, only(), 3},
              {"not facing yet",
               {},
               {resident_atan2, 0x1480},
@@ -174,13 +179,13 @@ TEST(Follower, Steering) {
               only({{self.s16(0x48), 256}, {self.s16(0x4C), -256}, {self.s16(0x44), 3072}, {self.u16(0x68), 128}}),
               1},
              {"neither near nor far",
-              {{hold.u16(2), 1}},
+              {{record_38.u16(2), 1}},
               {{resident_atan2, 0x400}, {resident_isqrt, 501}},
               {facing, {resident_80042EA4, self, self + 0x68, 130}, resident_isqrt},
               only(),
               0},
-             {"far, held",
-              {{hold.u16(2), 1}},
+             {"far, the +0x38 record's halfword set",
+              {{record_38.u16(2), 1}},
               {{resident_atan2, 0x400}, {resident_isqrt, 900}, {resident_80042EA4, 1}},
               {facing, resident_80042EA4, {resident_800521F4, 0, 0, 241, 2}, resident_isqrt},
               only(),
@@ -192,7 +197,7 @@ TEST(Follower, Steering) {
               {self.u16(0x68), 128},
               2},
              {"no report",
-              {{arg(1), 0}, {hold.u16(2), 1}},
+              {{arg(1), 0}, {record_38.u16(2), 1}},
               {resident_atan2, 0x400},
               {facing, resident_80042EA4},
               only(),
@@ -283,7 +288,7 @@ TEST(Follower, PostWatching) {
               {},
               {resident_8007778C, post_exit},
               only()},
-             {"the point too low", near + Values{{ref_y, -2750}}, {}, {resident_8007778C, post_exit}, only()},
+             {"the point's y below -2749", near + Values{{ref_y, -2750}}, {}, {resident_8007778C, post_exit}, only()},
              {"the point near, at the post",
               near + Values{{self.s16(0x2E), 5180}, {self.s16(0x36), 6880}, {mode_step, 3}},
               {resident_isqrt, 899},
@@ -499,14 +504,14 @@ TEST(Follower, PostHandBackAndReturn) {
 }
 
 TEST(FollowerChecks, SmallRoutines) {
-    play({"stage-f-01", 0x80126D6C, {self}, {{self.u32(0x38), hold}}},
+    play({"stage-f-01", 0x80126D6C, {self}, {{self.u32(0x38), record_38}}},
          {
              {"the call pair", {}, {}, call_pair, only({self.u16(0x68), 128}), 128},
-             {"held", {hold.u16(2), 7}, {}, {}, only(), 7},
-             {.name = "the band's top", .given = {ref_y, -3240}, .result = 0, .start = 0x80126DCC},
-             {.name = "the band's bottom", .given = {ref_y, -2160}, .result = 0, .start = 0x80126DCC},
-             {.name = "above the band", .given = {ref_y, -3241}, .result = 1, .start = 0x80126DCC},
-             {.name = "below the band", .given = {ref_y, -2159}, .result = 1, .start = 0x80126DCC},
+             {"the +0x38 record's halfword set", {record_38.u16(2), 7}, {}, {}, only(), 7},
+             {.name = "the band's first y", .given = {ref_y, -3240}, .result = 0, .start = 0x80126DCC},
+             {.name = "the band's last y", .given = {ref_y, -2160}, .result = 0, .start = 0x80126DCC},
+             {.name = "a y of -3241, out of the band", .given = {ref_y, -3241}, .result = 1, .start = 0x80126DCC},
+             {.name = "a y of -2159, out of the band", .given = {ref_y, -2159}, .result = 1, .start = 0x80126DCC},
          });
 }
 

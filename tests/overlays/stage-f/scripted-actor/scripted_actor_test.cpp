@@ -4,17 +4,17 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), parent = record(1), followed = record(2);
-constexpr Address behave = 0x80117680;
+constexpr Address behaviour = 0x80117680;
 constexpr Address resident_8004BEC4 = 0x8004BEC4, resident_80051B70 = 0x80051B70, resident_800517F8 = 0x800517F8,
                   resident_80051614 = 0x80051614, resident_8007A624 = 0x8007A624;
-constexpr Place run_gate = self.u8(1), life = self.u8(4), step = self.u8(5), phase = self.u8(6),
+constexpr Place byte_01 = self.u8(1), life = self.u8(4), step = self.u8(5), phase = self.u8(6),
                 progress = mem.u8(0x800BFA2C), flag_6E = mem.u8(0x800E7EEE), main_17E = mem.u16(0x800E7FFE),
-                main_run_gate = mem.u8(0x800E7E81), word_860 = mem.u32(0x800BF860);
+                main_byte_01 = mem.u8(0x800E7E81), word_860 = mem.u32(0x800BF860);
 
 Values running(int at_step) { return {{life, 1}, {step, at_step}}; }
 
 TEST(ScriptedActor, SetsItselfUp) {
-    play({"stage-f-01", behave, {self}},
+    play({"stage-f-01", behaviour, {self}},
          {
              {"not yet", {}, {resident_80051B70, 1}, {{resident_80051B70, self, 12, 11}}, only()},
              {"with main_actor +0x6E set, resident_8004BEC4 first",
@@ -46,38 +46,38 @@ TEST(ScriptedActor, StepsFollowsAndEnds) {
                         {parent.u8(1), 7},
                         {parent.u32(0xDC), followed},
                         {followed.u16(0x2C), {100, 0, 0xFFF0, 0, 300}}};
-    play({"stage-f-01", behave, {self}, family + Values{{main_run_gate, 5}}},
+    play({"stage-f-01", behaviour, {self}, family + Values{{main_byte_01, 5}}},
          {
              {"the main actor with bit 0x200 of +0x17E", running(0) + Values{{main_17E, 0x0200}}, {}, {}, only()},
-             {"stepping",
+             {"calling resident_80051614",
               running(0),
               {},
-              {{resident_80051614, self, self + 0x88, 0, 0, with({run_gate, 5})}},
-              only({run_gate, 5})},
+              {{resident_80051614, self, self + 0x88, 0, 0, with({byte_01, 5})}},
+              only({byte_01, 5})},
              {"placed at 12",
               running(0) + Values{{progress, 12}},
               {},
               {resident_80051614, {resident_800517F8, self, with({step, 2})}},
-              only({{run_gate, 5},
+              only({{byte_01, 5},
                     {self.u16(0x2E), 8700},
                     {self.u16(0x32), -2500},
                     {self.u16(0x36), 13522},
                     {life, 0},
                     {step, 2}})},
              // The step that 12 leads to is in v0 either way.
-             {"waiting to follow", running(2), {}, {}, only({run_gate, 1}), 3},
-             {"follow at 13", running(2) + Values{{progress, 13}}, {}, {}, only({{run_gate, 1}, {step, 3}})},
+             {"waiting to follow", running(2), {}, {}, only({byte_01, 1}), 3},
+             {"follow at 13", running(2) + Values{{progress, 13}}, {}, {}, only({{byte_01, 1}, {step, 3}})},
              {"the first follow",
               running(3) + Values{{self.u16(0x88), {1, 2, 3}}, {self.u16(0x58), 4}},
               {},
               {{resident_800517F8, self}},
-              only({{run_gate, 7}, {self.u16(0x88), {0, 0, 0}}, {self.u16(0x58), 0}, {phase, 1}})},
+              only({{byte_01, 7}, {self.u16(0x88), {0, 0, 0}}, {self.u16(0x58), 0}, {phase, 1}})},
              {"following",
               running(3) + Values{{phase, 1}},
               {},
               {resident_800517F8},
-              only({{run_gate, 7}, {self.u16(0x2E), 100}, {self.u16(0x32), 0x0022}, {self.u16(0x36), 300}})},
-             {"a later phase", running(1) + Values{{phase, 2}}, {}, {resident_800517F8}, only({run_gate, 7})},
+              only({{byte_01, 7}, {self.u16(0x2E), 100}, {self.u16(0x32), 0x0022}, {self.u16(0x36), 300}})},
+             {"a later phase", running(1) + Values{{phase, 2}}, {}, {resident_800517F8}, only({byte_01, 7})},
              {"the end at 16", running(3) + Values{{progress, 16}}, {}, {}, only({life, 3})},
              {"step 4", running(4), {}, {}, only()},
          });
