@@ -46,10 +46,10 @@ Answer five_mode_actor() {
         self->resource() = resource_word;
         CALL(resident_object_set_state_table(self, stage_f_state_table, common_table_800A3D18), 0x8012845C, 35);
         self->flags_0B() = flags_0B_64;
-        self->reach() = half_80_value;
+        self->half_80() = half_80_value;
         self->half_82() = 2 * half_80_value;
-        self->vertical_offset() = half_84_value;
-        self->height() = half_86_value;
+        self->half_84() = half_84_value;
+        self->half_86() = half_86_value;
         self->half_58() = 0;
         self->rotation_x() = 0;
         if (progress_800BF8DA != progress_done) {

@@ -40,7 +40,7 @@ Answer mode_0() {
         if (state >= 2) goto later_states;
         BLOCK(0x8012795C, 18);
         self->kind_byte() = running_kind;
-        self->reach() = mode_0_half_80;
+        self->half_80() = mode_0_half_80;
         self->half_82() = 2 * mode_0_half_80;
         self->heading() = 0;
         self->set_up_code() = mode_0_code;
@@ -140,7 +140,7 @@ Answer mode_1() {
         BLOCK(0x80127B58, 9);
         CALL(resident_80051B04(self->part(1), set_up_a1, set_up_a2), 0x80127B7C, 12);
         self->kind_byte() = running_kind;
-        self->reach() = mode_1_half_80;
+        self->half_80() = mode_1_half_80;
         self->half_82() = 2 * mode_1_half_80;
         self->set_up_code() = modes_1_to_4_code;
         CALL(resident_80041718(self, modes_1_to_4_code, 0), 0x80127BAC, 2);

@@ -27,12 +27,12 @@ Answer set_up_beside_parent_body() {
         CALL(set_up_from_table(self, stage_f::stage_f_overlay_table, table_entry), 0x8012ACEC, 19);
         self->flags_0B() = table_set_up_actor::set_up_16;
         self->half_82() = 80;
-        self->height() = 80;
+        self->half_86() = 80;
         self->flags_0D() = 0;
         table_set_up_actor::clear_set_up_fields(self);
         self->byte_08() = 0;
-        self->reach() = 40;
-        self->vertical_offset() = 40;
+        self->half_80() = 40;
+        self->half_84() = 40;
         if (variant_0_scene_step < step_at_rest) goto beside;
         BLOCK(0x8012AD38, 10);
         self->flags() = 1;
@@ -62,9 +62,9 @@ Answer set_up_beside_parent_body() {
 /// of its drop.
 void set_up_dropping(Ptr<TwoVariantActor> self) {
     self->half_82() = 200;
-    self->height() = 200;
-    self->reach() = 100;
-    self->vertical_offset() = 100;
+    self->half_86() = 200;
+    self->half_80() = 100;
+    self->half_84() = 100;
     self->half_58() = 0;
     self->heading() = 0;
     self->half_54() = 0;

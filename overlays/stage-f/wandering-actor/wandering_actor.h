@@ -96,20 +96,20 @@ inline Answer give_starting_values(Ref<WanderingActor> self) {
         if (!(progress_800BFE56 & gate_query_bit)) goto gate_bit_clear;
         BLOCK(0x00, 8);
         self->half_82() = 256;
-        self->vertical_offset() = 160;
+        self->half_84() = 160;
         v1 = self->variant();
-        self->reach() = 128;
-        self->height() = 325;
+        self->half_80() = 128;
+        self->half_86() = 325;
         if (!(v1 & SpawnParameter::bit_40)) return done();
         BLOCK(0x20, 3);
-        self->height() = 320;
+        self->half_86() = 320;
         return done();
     gate_bit_clear:
         BLOCK(0x2C, 10);
-        self->reach() = 192;
+        self->half_80() = 192;
         self->half_82() = 384;
-        self->vertical_offset() = 224;
-        self->height() = 364;
+        self->half_84() = 224;
+        self->half_86() = 364;
         return done();
     }
 }
