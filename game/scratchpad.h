@@ -168,9 +168,9 @@ inline constexpr Cell<u16> probe_result_flags{0x1F8001A6};    // stage M's rolli
 inline constexpr Cell<u16> grid_ground_flags{0x1F8001A6};     // stage F's stage grid queries, and stage I's copies
 inline constexpr Cell<u16> chosen_surface_flags{0x1F8001A6};  // stage A's ground probe: the chosen entry's flags
 inline constexpr Cell<u16> ground_flags_out{0x1F8001A6};      // stage G's ground query
-/// A second surface word, which stage A's probes copy after a successful probe; stage A's contact tests read the flags
-/// that resident_80047B5C leaves there.
-inline constexpr Cell<u16> second_surface_word{0x1F8001A8};
+/// A u16 surface word, which probes copy after a successful probe; contact tests read the flags that
+/// resident_80047B5C leaves there.
+inline constexpr Cell<u16> scratch_1F8001A8{0x1F8001A8};
 inline constexpr Cell<u16> probe_extra{0x1F8001A8};  // stage L's routines of its own
 
 struct GroundCell : Record {

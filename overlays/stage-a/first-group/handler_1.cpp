@@ -12,7 +12,7 @@ namespace {
 enum State { placing, state_1, trigger_state, sequence_state, state_4 };
 
 // Values of the shared sequence counter progress_800BFA3B; the counter table covers 11 to 20.
-constexpr int counter_1 = 1, counter_2 = 2, first_table_count = 11, last_table_count = 20;
+constexpr int counter_1 = 1, counter_2 = 2, counter_table_from = 11, counter_table_to = 20;
 
 constexpr int count_12 = 12;
 constexpr Address sequence_801468DC = 0x801468DC, sequence_80146ACC = 0x80146ACC;
@@ -155,9 +155,9 @@ Answer sequence_step_3() {
     SECTION(0x80131F20) {
         self->run_gate() = self->flag_5F();
         count = progress_800BFA3B;
-        if (count < first_table_count || count > last_table_count) goto advance;
+        if (count < counter_table_from || count > counter_table_to) goto advance;
         BLOCK(0x80131F20, 7);
-        JUMP(counter_cases[count - first_table_count])
+        JUMP(counter_cases[count - counter_table_from])
         CASE(0x80131F3C, 6) {
             size = 7;
             CALL(resident_800521F4(0, 1, 0x80, 2), 0x80131F54, 2);
@@ -179,7 +179,7 @@ Answer sequence_step_3() {
         ++self->sub_state();
     copy_values:
         JOIN(0x80131FB0, 5);
-        if (progress_800BFA3B > last_table_count) return done();
+        if (progress_800BFA3B > counter_table_to) return done();
         BLOCK(0x80131FC4, 12);
         record_800E8008->point_38()->x() = self->value_4E();
         record_800E8008->point_38()->y() = self->value_50();
@@ -216,7 +216,7 @@ Answer sequence_state_steps() {
         }
         CASE(0x80131EC4, 8) {  // step 2
             self->run_gate() = true;
-            if (progress_800BFA3B < first_table_count) return done();
+            if (progress_800BFA3B < counter_table_from) return done();
             BLOCK(0x80131EE4, 5);
             ++self->sub_state();
         }

@@ -9,7 +9,7 @@ namespace {
 
 enum Variant { variant_0, variant_1, set_up_ended };
 
-constexpr int set_up_word = 18, resource_word = 20, variant_0_count = 11, variant_1_count = 12, last_part_id = 11;
+constexpr int set_up_word = 18, resource_word = 20, variant_0_count = 11, variant_1_count = 12, id_11 = 11;
 constexpr int kind_value = 9, start_heading = 2350;
 
 constexpr Routine run_handler_0{0x801310D8}, run_handler_1{0x80131BC4}, run_handler_2{0x801320B4};
@@ -41,8 +41,7 @@ Answer build_parts() {
             CALL(call_800519E0(variant_1_count), 0x801322E8, 2);
             if (refused) return done(false);
             BLOCK(0x801322F0, 8);
-            CALL(resident_80051B04(self->part(self->second_part_count() - 1), set_up_word, last_part_id), 0x80132310,
-                 6);
+            CALL(resident_80051B04(self->part(self->second_part_count() - 1), set_up_word, id_11), 0x80132310, 6);
             self->reach() = 150, self->half_82() = 300, self->half_84() = 300, height = 900;
         }
         else {

@@ -14,8 +14,9 @@ struct TwoPartObject : KindTableObject {
 };
 
 constexpr int last_state = 7, state_99 = 99;
-constexpr int first_part_id = 60, second_part_id = 61;
-constexpr int first_countdown = 30, parting_countdown = 70, third_countdown = 30, last_countdown = 16;
+constexpr int id_60 = 60, id_61 = 61;
+constexpr int countdown_of_8011E954 = 30, parting_countdown = 70, countdown_of_8011E9C4 = 30,
+              countdown_of_8011EAA8 = 16;
 constexpr int part_step = 9, value_13 = 13, call_interval = 16;
 constexpr int value_1F6 = 256, point_height = 200;
 constexpr int placed_zone = 15, placed_state = 196;
@@ -138,7 +139,7 @@ Answer move_apart() {
     SECTION(0x8011E9E4) {
         if (count_down_readying(self, a0, main_actor)) {
             BLOCK(0x8011E9E4, 16);
-            advance_for(third_countdown);
+            advance_for(countdown_of_8011E9C4);
             // The place's values pass through v0; the call finds the zone's there, and the pause in v1.
             v0 = 17216;
             main_actor->x() = v0;
@@ -211,9 +212,9 @@ Answer opening_sequence() {
             BLOCK(0x8011E964, 10);
             ++self->state();
             record_800E8008->byte_76() = true;
-            self->counter() = first_countdown;
+            self->counter() = countdown_of_8011E954;
             self->call_counter() = 0;
-            v0 = first_countdown;  // the last value stored but the zero
+            v0 = countdown_of_8011E954;  // the last value stored but the zero
         }
         CASE(0x8011E98C, 8) {  // counts down, with resident_80074590 on every sixteenth call
             if (count_down_readying(self, v1, parting_countdown)) {
@@ -231,7 +232,7 @@ Answer opening_sequence() {
         CASE(0x8011EAA8, 8) {  // counts down, then resident_8006CBA8 with the main actor's position
             if (!count_down_readying(self, a0, main_actor->position())) goto finish;
             BLOCK(0x8011EAC8, 12);
-            advance_for(last_countdown);
+            advance_for(countdown_of_8011EAA8);
             v0 = 2;
             record_800E8008->byte_64() = v0;
             set_halves_6E_and_70();
@@ -273,9 +274,9 @@ Answer opening_sequence() {
 Answer kind_table_objects::build_two_parts(Ref<KindTableObject> object, u32 last_count) {
     SECTION(0) {
         BLOCK(0x00, 4);
-        CALL(resident_80051B70(object, set_up_argument, first_part_id), 0x10, 8);
-        v0 = second_part_id;  // the fifth argument is stored from v0
-        CALL(append_part(object, part_values, set_up_argument, second_part_id), 0x30, 9);
+        CALL(resident_80051B70(object, set_up_argument, id_60), 0x10, 8);
+        v0 = id_61;  // the fifth argument is stored from v0
+        CALL(append_part(object, part_values, set_up_argument, id_61), 0x30, 9);
         object->rotation_x() = 0;
         object->heading() = 0;
         object->rotation_z() = 0;

@@ -22,11 +22,11 @@ constexpr Routine effect_burst_routine{0x8011ECE4};
 
 /// One effect burst: four passes of two calls, at a random distance ahead of and behind the object.
 Answer effect_burst() {
-    constexpr int passes = 4, half_width = 200, first_bias = -30, second_bias = -10;
+    constexpr int passes = 4, half_width = 200, ahead_bias = -30, behind_bias = -10;
     constexpr Frame frame{72, 32, s4, s7, ra, s6, s5, s3, s2, s1, s0};
     constexpr LocalRecord<Position> point{16};
     constexpr Ref<KindTableObject> self{s4};
-    constexpr Int rule{s7}, pass{s6}, second_call{s3}, random{v0}, factor{v0}, y{v0};
+    constexpr Int rule{s7}, pass{s6}, behind{s3}, random{v0}, factor{v0}, y{v0};
     constexpr Var<s16> side_angle{s5};
     constexpr Int across{s0}, across_x{s1}, across_z{s0}, along{s1}, lift{s0}, along_x{s2}, bias{s0};
     constexpr Int product{a3};  // each product before its shift, which the next call finds
@@ -40,12 +40,12 @@ Answer effect_burst() {
         side_angle = self->heading() + quarter_turn;
         pass = 0;
         do {
-            second_call = 0;
+            behind = 0;
             do {
                 JOIN(0x8011ED2C, 2);
                 CALL(resident_rand(), 0x8011ED34, 4);
                 across = half_width + (random & 63);
-                if (second_call) {
+                if (behind) {
                     BLOCK(0x8011ED44, 1);
                     across = -across;
                 }
@@ -82,11 +82,11 @@ Answer effect_burst() {
                 }
                 JOIN(0x8011EE0C, 3);
                 point->y() = y;
-                bias = second_call ? second_bias : first_bias;
-                PASS(0x8011EE18, 1, second_call);
+                bias = behind ? behind_bias : ahead_bias;
+                PASS(0x8011EE18, 1, behind);
                 JOIN(0x8011EE1C, 5);
                 CALL(spawn_effect_at_position(0, point, bias), 0x8011EE30, 4);
-            } while (++second_call < 2);
+            } while (++behind < 2);
             BLOCK(0x8011EE40, 4);
         } while (++pass < passes);
         BLOCK(0x8011EE50, 11);

@@ -255,7 +255,7 @@ Answer count_down_after_attach() {
 }
 
 Answer move_and_contact_test() {
-    constexpr int usual_k = 74, small_k = 37, first_result = 2, last_result = 3;
+    constexpr int usual_k = 74, small_k = 37, result_2 = 2, result_3 = 3;
     constexpr int result_call = 4, paced_call = 5;
     constexpr Int result{s0}, k{a3};
 
@@ -278,7 +278,7 @@ Answer move_and_contact_test() {
         CALL(resident_80048654(self), 0x801112A0, 11);
         self->half_58() = scratch_1F8001A2 + quarter_turn;
         self->angle_140() = scratch_1F8001A0;
-        if (is_between(result, first_result, last_result)) {
+        if (is_between(result, result_2, result_3)) {
             BLOCK(0x801112CC, 4);
             CALL(resident_80074590(result_call, 0, 0), 0x801112DC, 2);
             self->step() = 0;

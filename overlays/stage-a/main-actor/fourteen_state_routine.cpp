@@ -85,7 +85,7 @@ Answer state_1_step() {
         }
         BLOCK(0x80111718, 3);
         CALL(run_contact_routine(self, 0), 0x80111724, 6);
-        if (second_surface_word & ContactFlags::case_2_flag) {
+        if (scratch_1F8001A8 & ContactFlags::case_2_flag) {
             BLOCK(0x8011173C, 17);
             note_case(case_2_word);
             ++self->sub_state();
@@ -245,7 +245,7 @@ Answer set_up_target_if_marked() {
 
     SECTION(0) {
         CALL(run_contact_routine(self, 0), 0x00, 6);
-        if (!(second_surface_word & ContactFlags::case_2_flag)) return done();
+        if (!(scratch_1F8001A8 & ContactFlags::case_2_flag)) return done();
         BLOCK(0x18, 15);
         note_case(case_2_word);
         CALL(resident_8004960C(self, 0), 0x54, 6);

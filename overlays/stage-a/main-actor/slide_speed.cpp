@@ -8,7 +8,7 @@ namespace {
 
 enum SlideMode { mode_6 = 6, mode_7 = 7 };  // bits 12-14 of surface_flags; under the lower modes the speed decays
 
-constexpr int inner_limit = 0x1000, outer_limit = 0x1800, first_step = 512, fixed_step = 64, decay = 256;
+constexpr int inner_limit = 0x1000, outer_limit = 0x1800, step_from_zero = 512, fixed_step = 64, decay = 256;
 constexpr int small_limits_bit = 0x100;  // in progress_800BFE56
 constexpr Address bare_return = 0x801100EC;
 
@@ -46,7 +46,7 @@ Answer push_on_level() {
         if ((old_speed = u16(self->slide_speed())) == 0) {
             BLOCK(0x80110004, 2);
             PASS(0x8011000C, 2, mode == mode_6);
-            new_speed = mode == mode_6 ? first_step : -first_step;
+            new_speed = mode == mode_6 ? step_from_zero : -step_from_zero;
         } else {
             BLOCK(0x80110014, 2);
             PASS(0x8011001C, 1, mode == mode_6);

@@ -12,7 +12,7 @@ namespace stage_a_main_actor {
 enum VerticalState { launch, rise, apex, fall, slow_fall, bounce, rest, vertical_states };
 
 /// Bits of the surface word `surface_word`: both bits of `marked` make a marked surface. run_contact_routine
-/// leaves its contact result flags in second_surface_word, one for each case of surface_contact_switch.
+/// leaves its contact result flags in scratch_1F8001A8, one for each case of surface_contact_switch.
 struct ContactFlags {
     enum : u16 { case_3_flag = 0x0002, case_1_flag = 0x0004, case_2_flag = 0x0008, marked = 0xC000 };
 };
@@ -33,7 +33,7 @@ inline constexpr int hand_over_sub_state = 1;  // the sub-state in which other s
 inline constexpr Routine surface_contact_switch{0x8010F98C}, vertical_motion{0x8010FB44};
 
 inline Call resident_call_51() { return resident_80074590(51, 0, 0); }
-/// One of the resident contact routines, which leaves its contact result flags in second_surface_word.
+/// One of the resident contact routines, which leaves its contact result flags in scratch_1F8001A8.
 inline Call run_contact_routine(Ptr<Actor> self, s32 selector) { return resident_80047B5C(self, selector); }
 
 inline bool is_on_marked_surface(Ptr<MovedRecord> self) {
@@ -98,7 +98,7 @@ inline Call take_surface(Ptr<MovedRecord> self, SurfaceReads reads = SurfaceRead
     const u16 height = reads == SurfaceReads::level_first ? u16(ground_height) : u16(kept_height);
     ground_level = height;
     self->surface_flags() = scratch_1F8001A6;
-    self->surface_word() = second_surface_word;
+    self->surface_word() = scratch_1F8001A8;
     return resident_80049674(self, height, scratchpad);
 }
 

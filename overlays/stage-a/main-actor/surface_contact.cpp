@@ -39,7 +39,7 @@ Answer surface_contact_switch_body() {
         if (flag_word_has(case_3_bits)) {
             BLOCK(0x8010F9D8, 2);
             CALL(run_contact_routine(self, 1), 0x8010F9E0, 6);
-            if (second_surface_word & ContactFlags::case_3_flag) {
+            if (scratch_1F8001A8 & ContactFlags::case_3_flag) {
                 BLOCK(0x8010F9F8, 18);
                 self->code_61() = code_61_32;
                 note_case(case_3_word);
@@ -50,7 +50,7 @@ Answer surface_contact_switch_body() {
         }
         JOIN(0x8010FA50, 2);
         CALL(run_contact_routine(self, 0), 0x8010FA58, 6);
-        if ((flags = second_surface_word) & ContactFlags::case_2_flag) {
+        if ((flags = scratch_1F8001A8) & ContactFlags::case_2_flag) {
             BLOCK(0x8010FA70, 16);
             note_case(case_2_word);
             RUN(0x8010FAB0, 0x8010FAB0, switch_to(state_43, case_2));

@@ -29,7 +29,7 @@ void advance_with_countdown(int frames) {
 
 /// Sub-state 0 calls resident_8004ED94 (81, 65) once while main_actor +0x29 and the actor's +0x5F are set.
 Answer call_once_while_both_set() {
-    constexpr int first_argument = 81, not_called = 0, called = 1;
+    constexpr int call_a0 = 81, not_called = 0, called = 1;
     constexpr Int sub{v1};
 
     SECTION(0x80126E84) {
@@ -41,7 +41,7 @@ Answer call_once_while_both_set() {
         WHEN(not_called) {
             IF (AT(0x80126EA8, 4, main_actor->byte_29()), AND(0x80126EB8, 4, self->turn_code())) {
                 BLOCK(0x80126EC8, 2);
-                CALL(resident_8004ED94(first_argument, 65), 0x80126ED0, 5);
+                CALL(resident_8004ED94(call_a0, 65), 0x80126ED0, 5);
                 ++self->sub_state();
             }
         }

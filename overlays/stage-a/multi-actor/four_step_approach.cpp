@@ -8,9 +8,9 @@ namespace {
 
 enum State { waiting, at_first_point, aiming, moving };
 
-constexpr int first_value = 129, second_value = 132;  // of progress_800BFA42
+constexpr int value_129 = 129, value_132 = 132;  // of progress_800BFA42
 constexpr FixedPoint first_point{12928, -4992, 4352};
-constexpr int first_heading = 1308, target_x = 12500, target_z = 4567, speed = 2048;
+constexpr int heading_1308 = 1308, target_x = 12500, target_z = 4567, speed = 2048;
 constexpr int record_id = 2314, call_period = 8, call_height = 30;
 
 constexpr Ref<MultiActor> self{s1};
@@ -21,7 +21,7 @@ Answer periodic_call() {
     SECTION(0x8012787C) {
         BLOCK(0x8012787C, 6);
         self->notify_byte() = true;
-        if ((cue = progress_800BFA42) == second_value) {
+        if ((cue = progress_800BFA42) == value_132) {
             BLOCK(0x80127894, 5);
             ++self->state();
         }
@@ -75,11 +75,11 @@ Answer run_four_step_approach() {
         WHEN(waiting) {
             BLOCK(0x80127834, 2);
             CALL(resident_8007778C(self), 0x8012783C, 5);
-            if ((cue = progress_800BFA42) == first_value) {
+            if ((cue = progress_800BFA42) == value_129) {
                 BLOCK(0x80127850, 11);
                 place(self, first_point);
                 old_state = self->state();
-                heading = first_heading;
+                heading = heading_1308;
                 self->rotation_z() = 0;
                 self->rotation_x() = 0;
                 self->heading() = heading;

@@ -52,7 +52,7 @@ struct HandShake {
 
 /// Bits of progress_800BFA3F.
 struct Flag3F {
-    enum : u8 { first_wait_bit = 1, second_wait_bit = 2, end_bit = 4, record_bit = 0x80 };
+    enum : u8 { bit_0 = 1, bit_1 = 2, end_bit = 4, record_bit = 0x80 };
 };
 
 // The second part record, whose +0x08 the lowering steps take down.

@@ -7,11 +7,11 @@ namespace {
 
 struct PartSetUp {
     Array<PartPlacement> placements;
-    s32 first_id;
+    s32 part_0_id;
     u8 draw_mode;  // 0: the parts have none of their own
 };
 
-constexpr PartSetUp first_set_up{{0x801459C4}, 85, 8}, second_set_up{{0x801459D4}, 100, 0};
+constexpr PartSetUp set_up_801459C4{{0x801459C4}, 85, 8}, set_up_801459D4{{0x801459D4}, 100, 0};
 constexpr int part_total = 2;
 
 constexpr Frame frame{40, 16, s3, ra, s2, s1, s0};
@@ -71,7 +71,7 @@ Answer build_parts(PartSetUp kind) {
             shifted->part(0) = new_part;
             place_new_part(shifted, new_part.as<Part>(), placement);
             ++placement;
-            CALL(resident_80051B04(shifted->part(0), set_up_argument, kind.first_id + built++), 0x84,
+            CALL(resident_80051B04(shifted->part(0), set_up_argument, kind.part_0_id + built++), 0x84,
                  kind.draw_mode ? 8 : 5);
             if (kind.draw_mode) shifted->part(0)->byte_3F() = kind.draw_mode;
             shifted += width<Ptr<Part>>;
@@ -92,7 +92,7 @@ Answer set_up_two_parts_by_922() {
             result = retire(self);
         } else {
             BLOCK(0x80127A20, 8);
-            RUN(0x80127A40, 0x80127AC4, build_parts(first_set_up));
+            RUN(0x80127A40, 0x80127AC4, build_parts(set_up_801459C4));
             BLOCK(0x80127AE4, 9);
             self->heading() = quarter_turn;
             self->rotation_x() = 0;
@@ -119,7 +119,7 @@ Answer set_up_two_parts() {
             result = retire(self);
         } else {
             BLOCK(0x80127B78, 7);
-            RUN(0x80127B94, 0x80127C18, build_parts(second_set_up));
+            RUN(0x80127B94, 0x80127C18, build_parts(set_up_801459D4));
             BLOCK(0x80127C2C, 4);
             self->rotation_x() = 0;
             result = self->heading() = quarter_turn;

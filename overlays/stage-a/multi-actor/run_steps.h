@@ -184,7 +184,7 @@ inline Answer step_ramp(Ref<MultiActor> self, bool own_routine) {
 
 /// Answers true on the frame that the second part reaches lowest_angle_08. Blocks 4, 2, 2, 5, 5, 2, 13; last at 0x50.
 inline Answer lower_when_due(Ref<MultiActor> self) {
-    constexpr int first_call = 26, second_call = 27;
+    constexpr int call_a0 = 26, call_a1 = 27;
     constexpr Int state{v1};
 
     SECTION(0) {
@@ -199,7 +199,7 @@ inline Answer lower_when_due(Ref<MultiActor> self) {
         IF (state == not_lowered, AND(0x20, 5, progress_800BFA50 >= HandShake::lowering_start)) {
             BLOCK(0x34, 5);
             self->state() = lowering;
-            CALL(resident_80074590(first_call, second_call, 0), 0x48, 2);
+            CALL(resident_80074590(call_a0, call_a1, 0), 0x48, 2);
         }
         return done(false);
     }

@@ -86,7 +86,7 @@ Answer spawn_variant_18() {
 }
 
 Answer spawn_variant_20() {
-    constexpr int first_y = 320;
+    constexpr int y_320 = 320;
     constexpr Int value{v1};  // the last value that it stored, or the variant that it did not
 
     ROUTINE(0x8012963C, 8) {
@@ -98,7 +98,7 @@ Answer spawn_variant_20() {
             BLOCK(0x80129664, 10);
             spawned->variant() = value;
             spawned->behaviour() = multi_actor_behaviour;
-            value = first_y;
+            value = y_320;
             spawned->parent() = owner;
             spawned->z() = 0;
             spawned->x() = 0;

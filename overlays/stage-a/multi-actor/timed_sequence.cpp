@@ -17,8 +17,8 @@ constexpr Array<Palette> palettes{0x801459E4};
 constexpr Table<u8> palette_cycle{0x80145A64};
 constexpr Routine spawn_piece{0x8013DD48};  // the name that its own folder gives it
 
-constexpr int state_count = 10, first_empty_state = 7, state_after_grey = 3;
-constexpr int first_count = 12, second_count = 60, burst_interval = 8, last_count = 90;
+constexpr int state_count = 10, palette_case_limit = 7, state_after_grey = 3;
+constexpr int countdown_12 = 12, countdown_60 = 60, burst_interval = 8, countdown_90 = 90;
 constexpr int spawn_count = 20, z_step = 20;
 
 constexpr Ref<MultiActor> self{s1};
@@ -28,19 +28,19 @@ bool time_is_up() { return --self->timer() == -1; }
 Call spawn_one(s32 index) { return spawn_piece(self->position(), index); }
 
 Answer spawn_remaining() {
-    constexpr int first_of_the_rest = 7;
+    constexpr int index_7 = 7;
     constexpr Int index{s0};
 
     SECTION(0x80127E7C) {
         BLOCK(0x80127E7C, 5);
         ++self->state();
-        index = first_of_the_rest;
+        index = index_7;
         do {
             JOIN(0x80127E90, 2);
             CALL(spawn_one(index), 0x80127E98, 4);
         } while (++index < spawn_count);
         BLOCK(0x80127EA8, 3);
-        self->timer() = last_count;
+        self->timer() = countdown_90;
         return done();
     }
 }
@@ -98,14 +98,14 @@ Answer run_grey_level() {
     }
 }
 
-/// Steps the palette while the case index is below first_empty_state.
+/// Steps the palette while the case index is below palette_case_limit.
 Answer cycle_palette() {
     constexpr int period = 4, cycle_length = 6, palette_x = 1008, palette_y = 231;
     constexpr LocalRecord<VramRect> rect{24};
 
     SECTION(0x80128034) {
         if ((result = run_pass_count % period)) return done();
-        IF (AT(0x80128034, 5, self->state() >= first_empty_state),
+        IF (AT(0x80128034, 5, self->state() >= palette_case_limit),
             OR(0x80128048, 9, ++self->palette_step() >= cycle_length)) {
             BLOCK(0x8012806C, 2);
             self->palette_step() = 0;
@@ -140,17 +140,17 @@ Answer run_timed_sequence() {
         CASE(0x80127CA0, 14) {
             {
                 const u8 next = self->state() + 1;
-                self->timer() = first_count;
+                self->timer() = countdown_12;
                 self->palette_step() = 0;
                 self->state() = next;
             }
             ENTRY(0x80127CB8, 8);
             result = --self->timer();
-            v1 = second_count;  // in the delay slot, so the path that does not expire leaves it too
+            v1 = countdown_60;  // in the delay slot, so the path that does not expire leaves it too
             if (result != -1) goto finish;
             BLOCK(0x80127CD8, 5);
             result = self->state() + 1;
-            self->timer() = second_count;
+            self->timer() = countdown_60;
             self->state() = result;
             goto finish;
         }

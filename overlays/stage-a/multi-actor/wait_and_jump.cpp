@@ -14,19 +14,19 @@ constexpr Table<u32> states{0x80109F1C};
 constexpr int state_count = 11;
 
 constexpr FixedPoint fixed_point{11885, -3776, 5774};
-constexpr int drift_time = 15, jump_time = 30, first_extra_step = -12288, extra_step_rise = 832;
+constexpr int drift_time = 15, jump_time = 30, extra_step_start = -12288, extra_step_rise = 832;
 
 constexpr Ref<MultiActor> self{s0};
 
 Answer obtain_record() {
-    constexpr int first_argument = 108, call_interval = 90, record_id = 2317, y_above = 150;
+    constexpr int call_a0 = 108, call_interval = 90, record_id = 2317, y_above = 150;
     constexpr Ref<LinkedRecord> obtained{v0}, kept_record{a0};
     constexpr Ref<ShortVector> point_50{v1};
 
     SECTION(0x80127498) {
         IF (AT(0x80127498, 4, self->timer() == 0)) {
             BLOCK(0x801274A8, 3);
-            CALL(resident_8004ED94(first_argument, 65), 0x801274B4, 3);
+            CALL(resident_8004ED94(call_a0, 65), 0x801274B4, 3);
             self->timer() = call_interval;
         }
         JOIN(0x801274C0, 3);
@@ -84,11 +84,11 @@ Answer keep_record_while_set() {
     }
 }
 
-Answer wait_for_first_bit() {
+Answer wait_for_bit_0() {
     constexpr Ref<Actor> kept{v1};
 
     SECTION(0x80127428) {
-        if (!(progress_800BFA3F & Flag3F::first_wait_bit)) {
+        if (!(progress_800BFA3F & Flag3F::bit_0)) {
             RUN(0x80127450, 0x80127528, keep_record_while_set());
             return done();
         }
@@ -103,16 +103,16 @@ Answer wait_for_first_bit() {
     }
 }
 
-Answer wait_for_second_bit() {
-    constexpr int main_actor_value = 32920, mode = 4, second_call_value = 159;
+Answer wait_for_bit_1() {
+    constexpr int main_actor_value = 32920, mode = 4, value_159 = 159;
 
     SECTION(0x80127560) {
         self->notify_byte() = true;
-        if (progress_800BFA3F & Flag3F::second_wait_bit) {
+        if (progress_800BFA3F & Flag3F::bit_1) {
             BLOCK(0x80127560, 4);
             CALL(resident_800440E4(main_actor, main_actor_value, mode), 0x80127570, 9);
             set_draw_mode(self, draw_mode_246);
-            CALL(resident_8004D604(second_call_value, 1), 0x80127594, 5);
+            CALL(resident_8004D604(value_159, 1), 0x80127594, 5);
             {
                 const u8 next = self->state() + 1;
                 self->timer() = drift_time;
@@ -161,7 +161,7 @@ void start_jump() {
     y_product = high_word();
     self->notify_byte() = true;
     self->timer() = jump_time;
-    self->extra_vertical_step() = first_extra_step;
+    self->extra_vertical_step() = extra_step_start;
     const s32 to_z = (fixed_point.z - self->z()) << 8;
     const u8 next = self->state() + 1;
     const s32 step_z = divide_by<jump_time>(to_z);
@@ -196,7 +196,7 @@ bool jump_step() {
 
 Answer run_wait_and_jump() {
     constexpr Frame frame{32, 24, s0, ra};
-    constexpr int end_call = 44, end_call_second = 14;
+    constexpr int end_call = 44, end_call_a1 = 14;
     constexpr Int state{v1}, entry{v1}, result{v0};
 
     STORES(0x801273D8);
@@ -217,10 +217,10 @@ Answer run_wait_and_jump() {
         JUMP(entry.table<u32>()[0], v0)
         CASE(0x8012740C, 7) {
             a0 = area_number.address;  // the progress flags are addressed from it, and it stays in a0 to the return
-            RUN(0x80127428, 0x80127528, wait_for_first_bit());
+            RUN(0x80127428, 0x80127528, wait_for_bit_0());
         }
         CASE(0x80127540, 8) {
-            RUN(0x80127560, 0x801275C8, wait_for_second_bit());
+            RUN(0x80127560, 0x801275C8, wait_for_bit_1());
         }
         CASE(0x801275D0, 8) {
             RUN(0x801275F0, 0x8012761C, drift());
@@ -231,7 +231,7 @@ Answer run_wait_and_jump() {
         CASE(0x801276EC, 30) {
             if (!jump_step()) goto update;
             BLOCK(0x80127764, 4);
-            CALL(resident_80074590(end_call, end_call_second, 0), 0x80127774, 15);
+            CALL(resident_80074590(end_call, end_call_a1, 0), 0x80127774, 15);
             progress_800BFA3F |= Flag3F::end_bit;
             place(self, fixed_point);
             self->state() = state_10;

@@ -13,7 +13,7 @@ constexpr Routine spawn_fixed_effect_record{0x8011C0C0};
 
 constexpr Ref<SecondGroupObject> self{s1};
 constexpr Int spawn_value{s2}, kind{a2};
-constexpr Int call{a0}, second{a1}, third{a2};
+constexpr Int call{a0}, value_a1{a1}, value_a2{a2};
 constexpr LocalRecord<Position> centre{16};
 constexpr LocalRecord<ShortVector> spot{32};
 
@@ -74,7 +74,7 @@ Answer effect_cue_body() {
             BLOCK(0x80134B8C, 10);
             put_at_floor_height(spot);
             CALL(spawn_effect_record(effect_row, spot, spawn_value), 0x80134BB4, 4);
-            call = call_7, second = 7, third = -40;
+            call = call_7, value_a1 = 7, value_a2 = -40;
         }
         WHEN(Cue::cue_1, Cue::cue_2) {
             BLOCK(0x80134BC4, 6);
@@ -82,17 +82,17 @@ Answer effect_cue_body() {
             BLOCK(0x80134C74, 6);
             if (run_pass_count & 3) goto finish;
             BLOCK(0x80134C8C, 3);
-            call = call_7, second = 5, third = -75;
+            call = call_7, value_a1 = 5, value_a2 = -75;
         }
         WHEN(Cue::cue_3) {
             BLOCK(0x80134C98, 10);
             put_at_floor_height(centre);
             CALL(spawn_2327_record(centre, effect_value, 20, 100), 0x80134CC0, 3);
-            call = call_136, second = 8, third = -50;
+            call = call_136, value_a1 = 8, value_a2 = -50;
         }
         else goto finish;
         JOIN(0x80134CCC, 2);
-        CALL(resident_80074590(call, second, third), 0x80134CD4);
+        CALL(resident_80074590(call, value_a1, value_a2), 0x80134CD4);
     finish:
         BLOCK(0x80134CD4, 6);
         return frame.ret();

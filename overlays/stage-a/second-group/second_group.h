@@ -72,7 +72,7 @@ struct Air {
     enum : u8 { none, rising, falling };
 };
 
-/// Numbers of the group's animation set, as the handlers start them. The aim starts first_pose plus the pose (0 to 2);
+/// Numbers of the group's animation set, as the handlers start them. The aim starts animation_8 plus the pose (0 to 2);
 /// the fall check starts `fall`.
 struct Animation {
     enum : s32 {
@@ -83,7 +83,7 @@ struct Animation {
         animation_4 = 4,
         animation_5 = 5,
         animation_7 = 7,
-        first_pose = 8,
+        animation_8 = 8,
         animation_12 = 12,
         animation_13 = 13,
         animation_15 = 15,

@@ -167,7 +167,7 @@ Answer choose_aim_body() {
         }
         JOIN(0x8013520C, 5);
         self->aim_pose() = pose;
-        CALL(set_animation(self, Animation::first_pose + self->aim_pose(), 4), 0x80135220, 4);
+        CALL(set_animation(self, Animation::animation_8 + self->aim_pose(), 4), 0x80135220, 4);
         return frame.ret();
     }
 }

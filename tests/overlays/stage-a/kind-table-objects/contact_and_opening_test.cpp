@@ -281,7 +281,7 @@ TEST(OpeningSequence, MovesItsPartsApartAndTheMainActor) {
               {},
               {},
               only({{state, 2}, {byte_1FE, 1}, {countdown, 30}, {self.u16(0x7E), 0}})},
-             {"first countdown ends",
+             {"the countdown of state 2 ends",
               {{state, 2}, {byte_1FE, 1}, {self.u16(0x7E), 16}},
               {},
               {{resident_80074590, 13, -29, -20}},
@@ -306,12 +306,12 @@ TEST(OpeningSequence, MovesItsPartsApartAndTheMainActor) {
                {half_1F6, -8},
                {main_actor_record.u8(0x2A), 15},
                {main_actor_record.u16(0x2E), {0x4340, 0, 0xDCF4, 0, 0x1100}}}},
-             {"the third countdown ends",
+             {"the countdown of state 4 ends",
               {state, 4},
               {},
               {{0x8006CBA8, 0x800E7EAC, with({{v0, 1024}, {v1, 16}})}},
               only({{state, 5}, {countdown, 16}, {main_actor_record.u8(0x1EC), 2}, {half_1F6, {256, 1024}}})},
-             {"the last countdown ends",
+             {"the countdown of state 5 ends",
               {state, 5},
               {},
               {{0x8006E1E4, self, with({v0, 6})}, {resident_object_change_state, main_actor_record, 2, 4}},
@@ -341,7 +341,7 @@ TEST(OpeningSequence, MovesItsPartsApartAndTheMainActor) {
                            load(mem.s16(0x801003F8)),
                            store(main_actor_record.s16(0x1F8), 1024),
                            etc}},
-             {.name = "first countdown ends, in order",
+             {.name = "the countdown of state 2 ends, in order",
               .given = {state, 2},
               .accesses = {etc, store(countdown, -1), load(state, 2), store(countdown, 70), store(state, 3), etc}},
              {.name = "moves the parts apart, in order",
@@ -439,9 +439,9 @@ TEST(PartRaising, BurstsAheadOfAndBehindTheObject) {
 // under height rule 1 the distance along both in the upper half of s1 and signed in s0.
 TEST(PartRaising, ResumesAfterTheCosinesWithTheSavedRegisters) {
     constexpr Address resident_800312D4 = 0x800312D4, resident_rand = 0x8009A450;
-    const Values last_second_call{{s4, self}, {s6, 3}, {s3, 1}};
+    const Values last_pass_behind{{s4, self}, {s6, 3}, {s3, 1}};
     play(
-        {.modules = "stage-a", .given = last_second_call, .answers = {resident_rand, 0x341}, .ignore = {resident_rand}},
+        {.modules = "stage-a", .given = last_pass_behind, .answers = {resident_rand, 0x341}, .ignore = {resident_rand}},
         {{.name = "across, from the upper half",
           .given = {{s7, 0}, {s0, -201 * 65536}, {v0, 4096}},
           .calls = {{math::sin, 0, with({a3, -201 * 4096})},

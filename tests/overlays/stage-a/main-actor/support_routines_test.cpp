@@ -74,7 +74,7 @@ TEST(VerticalMotion, LaunchesFallsAndBounces) {
 }
 
 TEST(SurfaceContactSwitch, FiresTheCaseThatTheFlagsAndTheInputGive) {
-    const Values aimed{{target_angle, 0x234}, {second_target_angle, 0x678}};
+    const Values aimed{{target_angle, 0x234}, {target_angle_1F800196, 0x678}};
     play({"stage-a",
           surface_contact_switch,
           {self},

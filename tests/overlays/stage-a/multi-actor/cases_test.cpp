@@ -312,8 +312,8 @@ TEST(MultiActorCallbacks, LeaveTheParentAndTheFlagsBase) {
 
 TEST(MultiActorRun, PassesRecordsInTheGamesOrder) {
     // The fifth argument is stored before the two records are read: sp+16, in the case's frame or the callback's.
-    const auto passed_over = [](Place fifth, Record owner, int first_word, int second_word) {
-        return Accesses{store(fifth, 0), load(owner.u32(first_word)), load(owner.u32(second_word)), resident_8004BD64,
+    const auto passed_over = [](Place fifth, Record owner, int a2_offset, int a3_offset) {
+        return Accesses{store(fifth, 0), load(owner.u32(a2_offset)), load(owner.u32(a3_offset)), resident_8004BD64,
                         etc};
     };
     const Place in_case = stack.u32(16), progress_4E = mem.u8(0x800BFA4E);
@@ -323,7 +323,7 @@ TEST(MultiActorRun, PassesRecordsInTheGamesOrder) {
         Place fifth;
         Accesses before;
         Record owner;
-        int first_word, second_word;
+        int a2_offset, a3_offset;
     };
     for (const Passing& passing : {
              Passing{0x80128DB8, frame(40).u32(16), {load(progress_4E), etc, load(link)}, other, 0xD8, 0xCC},
@@ -336,8 +336,8 @@ TEST(MultiActorRun, PassesRecordsInTheGamesOrder) {
         SCOPED_TRACE(passing.start);
         play({"stage-a", passing.start, {self}, parent},
              {{.name = "passes them",
-               .accesses = passing.before
-                           + passed_over(passing.fifth, passing.owner, passing.first_word, passing.second_word)}});
+               .accesses =
+                   passing.before + passed_over(passing.fifth, passing.owner, passing.a2_offset, passing.a3_offset)}});
     }
     // Each axis of the midpoint reads both of the parent's records afresh, then their coordinates.
     const auto axis = [](int offset, Place into) {

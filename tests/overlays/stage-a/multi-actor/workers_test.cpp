@@ -478,8 +478,8 @@ TEST(TimedSequence, CountsLowersAndSpawns) {
     };
     play(timed_sequence,
          {
-             {"first count", {self.s16(0x42), 3}, {}, {}, only({{state, 1}, {timer, {11, 0}}}), 11},
-             {"second count", {state, 1}, {}, {}, only({{state, 2}, {timer, 60}}), 2},
+             {"the count of 12", {self.s16(0x42), 3}, {}, {}, only({{state, 1}, {timer, {11, 0}}}), 11},
+             {"the count of 60", {state, 1}, {}, {}, only({{state, 2}, {timer, 60}}), 2},
              {"passes records", {{state, 2}, {timer, 1}}, {}, {main_actors_records, updated}, {{state, 2}, {z, 20}}, 2},
              {"count ends", {state, 2}, {}, {resident_8004BD64, resident_800517F8}, {state, 3}},
              {"lowers",
@@ -487,7 +487,7 @@ TEST(TimedSequence, CountsLowersAndSpawns) {
               {},
               {main_actors_records, updated},
               {{half_8, -1791}, {z, 20}, {state, 3}}},
-             {"first spawn",
+             {"the spawn of index 0",
               {{state, 3}, {half_8, -1728}},
               {},
               {resident_8004BD64, bursts(0, 0)},
@@ -502,12 +502,12 @@ TEST(TimedSequence, CountsLowersAndSpawns) {
          });
 }
 
-// The entry leaves the main actor in a1 for the waits' notify; the first count leaves the second count in v1, the
+// The entry leaves the main actor in a1 for the waits' notify; the count of 12 leaves the count of 60 in v1, the
 // end of the grey level its value of 0x800BFA50 and the 1 that every phase readies, and a foreign word the table
 // entry's address.
 TEST(TimedSequence, LeavesTheRegistersOfItsSteps) {
     play(timed_sequence, {
-                             {.name = "first count", .holds = {{v1, 60}, {a1, main_actor}}, .result = 11},
+                             {.name = "the count of 12", .holds = {{v1, 60}, {a1, main_actor}}, .result = 11},
                              {.name = "the timer step runs",
                               .given = {{state, 4}, {timer, 1}},
                               .calls = {{resident_800517F8, self, with({a1, main_actor})}}},
@@ -557,7 +557,7 @@ TEST(TimedSequence, ReadsInTheGamesOrder) {
     const Place rect = frame(48).u16(28);
     play(timed_sequence,
          {
-             {.name = "first count",
+             {.name = "the count of 12",
               .accesses = {etc, load(state), store(timer, 12), store(step, 0), store(state, 1), etc}},
              {.name = "placed",
               .given = {state, 1},
