@@ -50,12 +50,12 @@ struct AttachedObject : Actor {
 inline constexpr Routine follow_reference{0x801291F4};
 
 /// The companion actor that rides along with some objects.
-inline constexpr Routine companion_behaviour{0x80127E94};
+inline constexpr Routine strip_end_behaviour{0x80127E94};
 inline constexpr u8 companion_kind = 22;
 
 /// The companion's fields, once resident_actor_alloc_alt(2, 4, 0) has given one.
 inline void fill_companion(Ptr<Actor> companion, Ptr<Actor> object) {
-    companion->behaviour() = companion_behaviour;
+    companion->behaviour() = strip_end_behaviour;
     companion->kind() = companion_kind;
     companion->parent() = object;
     companion->variant() = object->variant();

@@ -14,17 +14,18 @@ struct StripAnchor : Record {
 };
 
 struct HangingStrip : Actor {
+    FIELD(u8, coupling_enable, 0x29)   // nonzero enables the main actor coupling
     FIELD(s16, pulse, 0x40)            // 0 down to -160 and back
     FIELD(u16, pulse_direction, 0x42)  // 0 counts down
-    FIELD(u8, attachment_mode, 0x47)   // `mode_b` (0x3D, raw texture), any other value mode A
+    FIELD(u8, strip_mode, 0x47)        // `mode_b`, any other value mode A
     FIELD(u16, texture_page, 0x60)
-    FIELD(u16, palette, 0x62)
-    TABLE(u16, texture_corner, 0x64)  // four uv pairs
+    FIELD(u16, colour_lookup, 0x62)
+    TABLE(u16, texture_coordinates, 0x64)  // four uv pairs
     FIELD(s16, strip_width, 0x6C)
     FIELD(s16, sway_phase, 0x7C)
-    FIELD(s16, sway_amplitude, 0x7E)  // 0: it hangs straight
-    FIELD(u16, coupling_base, 0x80)
-    FIELD(u16, coupling_span, 0x82)
+    FIELD(s16, sway_amplitude, 0x7E)  // 0 disables the sway and the coupling
+    FIELD(u16, coupling_base_80, 0x80)
+    FIELD(u16, coupling_base_82, 0x82)
     FIELD(Ptr<StripAnchor>, anchor, 0xC0)
 };
 

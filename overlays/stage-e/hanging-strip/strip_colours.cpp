@@ -1,5 +1,5 @@
-// The strip's vertex colours: graded by height in ten tiers up from grey, with a slow pulse in the green of
-// the upper tiers. The answer is the depth bias that the quad is drawn with.
+// The strip's vertex colours: graded by height in ten tiers, with a slow pulse in the green from level -2327
+// up. The answer is the depth bias that the quad is drawn with.
 #include "overlays/stage-e/hanging-strip/hanging_strip.h"
 
 namespace stage_e_hanging_strip {
@@ -47,10 +47,10 @@ void take(const Tier& tier) {
     lower_b = tier.lower.b;
 }
 
-void store_colour(Ptr<TexturedVertex> corner, s32 r, s32 g, s32 b) {
-    corner->red() = u8(r);
-    corner->green() = u8(g);
-    corner->blue() = u8(b);
+void store_colour(Ptr<TexturedVertex> vertex, s32 r, s32 g, s32 b) {
+    vertex->red() = u8(r);
+    vertex->green() = u8(g);
+    vertex->blue() = u8(b);
 }
 
 /// (strip, level, quad).

@@ -21,13 +21,13 @@ constexpr u8 base_v_span = 10;
 constexpr u8 fixed_bias_from = 11;
 constexpr s32 fixed_bias = 32;
 constexpr s32 mode_b_variant_1_bias = 16, mode_b_variant_4_bias = 92;
-constexpr s32 sway_turn_shift = 11;  // the sway's sine runs half a turn down the strip
+constexpr s32 sway_turn_shift = 11;  // 2048, half of the 4096 units of a turn, over n + 1
 
 constexpr Ref<HangingStrip> self{s3};
 constexpr Ref<StripAnchor> anchor{s4};
-constexpr Int segment{s2}, segments{fp}, segments_and_one{s6}, rejected{s7}, bias{s0}, swing{s0}, offset{s0};
+constexpr Int segment{s2}, segments{fp}, segments_and_one{s6}, rejected{s7}, bias{s0}, sway{s0}, lower_offset{s0};
 constexpr Int dividend{v1}, turn_at{a0}, sine{v0};
-constexpr Local<s32> half_width{0x10}, minus_half_width{0x14}, left_edge{0x18};
+constexpr Local<s32> half_width{0x10}, minus_half_width{0x14}, minus_half_width_copy{0x18};
 
 void set_edge_heights(s32 upper, s32 lower) {
     vertex[0]->y() = s16(upper);
@@ -40,8 +40,8 @@ void raise_edges(s32 by) {
     for (int k = 0; k < 4; ++k) vertex[k]->y() = s16(u16(vertex[k]->y()) - by);
 }
 
-void take_texture_corners() {
-    for (int k = 0; k < 4; ++k) quad->vertex(k)->uv() = self->texture_corner(k);
+void take_texture_coordinates() {
+    for (int k = 0; k < 4; ++k) quad->vertex(k)->uv() = self->texture_coordinates(k);
 }
 
 s32 level_of(s32 y) { return s16(u16(anchor->low_height()) + y); }
@@ -64,14 +64,14 @@ Answer draw_strip() {
         vertex[2]->x() = s16(minus_half_width);
         vertex[3]->x() = s16(half_width);
         segments = divide_unsigned_by<segment_height>(anchor->length()) & 0xFFFF;
-        if (self->attachment_mode() == mode_b) goto mode_b_strip;
+        if (self->strip_mode() == mode_b) goto mode_b_strip;
 
         BLOCK(0x80128BB4, 43);
         quad->command() = mode_a_command;
         quad->vertex(1)->page() = self->texture_page();
-        quad->vertex(0)->palette() = self->palette();
-        quad->vertex(0)->uv() = self->texture_corner(2);
-        quad->vertex(1)->uv() = self->texture_corner(3);
+        quad->vertex(0)->palette() = self->colour_lookup();
+        quad->vertex(0)->uv() = self->texture_coordinates(2);
+        quad->vertex(1)->uv() = self->texture_coordinates(3);
         quad->vertex(2)->u() = quad->vertex(0)->u();
         quad->vertex(3)->u() = quad->vertex(1)->u();
         quad->vertex(2)->v() = u8(quad->vertex(0)->v() + base_v_span);
@@ -92,7 +92,7 @@ Answer draw_strip() {
     draw_base:
         JOIN(0x80128C78, 6);
         CALL(project_and_draw(quad, vertex[0], s16(bias)), 0x80128C90, 34);
-        take_texture_corners();
+        take_texture_coordinates();
         vertex[2]->z() = 0;
         vertex[3]->z() = 0;
         {
@@ -100,7 +100,7 @@ Answer draw_strip() {
             set_edge_heights(u16(length - segment_height), length);
         }
         segment = 0;
-        left_edge = minus_half_width;
+        minus_half_width_copy = minus_half_width;
         segments_and_one = segments + 1;
 
     next_segment:
@@ -113,34 +113,34 @@ Answer draw_strip() {
         RUN(0x80128D54, 0x80128D6C, checked_divide(dividend, segments_and_one));
         JOIN(0x80128D70, 7);
         turn_at = quotient();
-        swing = mul(sine, self->sway_amplitude()) >> 12;
+        sway = mul(sine, self->sway_amplitude()) >> 12;
         CALL(resident_sin(turn_at), 0x80128D8C, 4);
         dividend = segment << sway_turn_shift;
         RUN(0x80128D9C, 0x80128DB4, checked_divide(dividend, segments_and_one));
         JOIN(0x80128DB8, 14);
         turn_at = quotient();
         {
-            const s32 shift = mul(s16(swing), sine) >> 12;
-            vertex[0]->x() = s16(left_edge + shift);
-            vertex[1]->x() = s16(half_width + shift);
+            const s32 upper_offset = mul(s16(sway), sine) >> 12;
+            vertex[0]->x() = s16(minus_half_width_copy + upper_offset);
+            vertex[1]->x() = s16(half_width + upper_offset);
         }
         CALL(resident_sin(turn_at), 0x80128DF0, 14);
-        offset = mul(s16(swing), sine) >> 12;
-        vertex[2]->x() = s16(left_edge + offset);
-        vertex[3]->x() = s16(half_width + offset);
-        if (self->rider_flag() == 0) goto placed;
+        lower_offset = mul(s16(sway), sine) >> 12;
+        vertex[2]->x() = s16(minus_half_width_copy + lower_offset);
+        vertex[3]->x() = s16(half_width + lower_offset);
+        if (self->coupling_enable() == 0) goto placed;
         BLOCK(0x80128E28, 9);
         if (vertex[0]->y() + anchor->height() > ref_position->y()) goto placed;
         BLOCK(0x80128E4C, 6);
         if (ref_position->y() >= vertex[2]->y() + anchor->height()) goto placed;
         BLOCK(0x80128E64, 6);
-        if (!(main_actor->byte_147() & 1)) goto coupling_from_span;
+        if (!(main_actor->byte_147() & 1)) goto coupling_bit_0_clear;
         BLOCK(0x80128E7C, 6);
-        main_actor->half_152() = s16(self->coupling_base() + offset);
+        main_actor->half_152() = s16(self->coupling_base_80() + lower_offset);
         goto colour;
-    coupling_from_span:
+    coupling_bit_0_clear:
         BLOCK(0x80128E94, 5);
-        main_actor->half_152() = s16(self->coupling_span() - (self->coupling_base() + offset));
+        main_actor->half_152() = s16(self->coupling_base_82() - (self->coupling_base_80() + lower_offset));
     placed:
         JOIN(0x80128EA8, 1);
     colour:
@@ -185,8 +185,8 @@ Answer draw_strip() {
         JOIN(0x80128FB0, 43);
         quad->command() = mode_b_command;
         quad->vertex(1)->page() = self->texture_page();
-        quad->vertex(0)->palette() = self->palette();
-        take_texture_corners();
+        quad->vertex(0)->palette() = self->colour_lookup();
+        take_texture_coordinates();
         for (int k = 0; k < 4; ++k) vertex[k]->z() = 0;
         {
             const s32 top = (anchor->length() >> 1) - segment_height;

@@ -1,6 +1,6 @@
 // The actor near the end of a hanging strip: it keeps 40 units short of the strip's length, moves the main
 // actor with the strip's vertical speed while its contact byte is set, and owns one companion by its variant: made
-// at set-up, or spawned while the strip moves, once for each progress bit.
+// at set-up, or spawned while the strip moves, gated by a progress bit that stays set while that companion lives.
 #include "game/compare_tree.h"
 #include "game/stage-e/routines.h"
 #include "game/stage_objects.h"
@@ -13,7 +13,7 @@ namespace {
 struct CompanionEntry : Record {
     static constexpr u32 size = 10;
     FIELD(s16, id, 0x02)
-    FIELD(u8, variant, 0x04)
+    FIELD(u8, byte_4, 0x04)
     FIELD(u16, value_6, 0x06)
     FIELD(u16, value_8, 0x08)
 };
@@ -35,7 +35,7 @@ struct StripEnd : Actor {
 
 /// The record that the companion of any other variant becomes.
 struct MadeCompanion : Actor {
-    NESTED(ShortVector, offset_triple, 0x88)
+    NESTED(ShortVector, vector_88, 0x88)
     FIELD(u8, byte_5E, 0x5E)
     FIELD(s16, value_60, 0x60)
     FIELD(s16, value_62, 0x62)
@@ -50,27 +50,27 @@ struct Contact {
 
 /// Values of StripEnd::companion_mode.
 struct CompanionMode {
-    enum : u8 { waiting_for_entry, may_spawn, keeping_at_actor, awaiting_state_2 };
+    enum : u8 { table_check, may_spawn, keeping_at_actor, awaiting_state_2 };
 };
 
-constexpr s32 set_up_argument = 12, set_up_id = 5;
-constexpr u8 end_part_draw_mode = 16;
+constexpr s32 resident_80051B70_a1 = 12, resident_80051B70_a2 = 5;
+constexpr u8 end_part_byte_3F = 16;
 constexpr s16 end_part_offset_y = 712;
 constexpr s16 variant_3_heading = -1024, variant_9_heading = 512;
 constexpr s16 end_half_80 = 130, end_half_82 = 260, end_half_84 = 25, end_half_86 = 50;
 constexpr s16 offset_short_of_length = 40;
 constexpr s16 resident_778E4_argument = 712;
-constexpr s32 made_alloc_a1 = 2, made_alloc_a2 = 2, made_kind = 8;
-constexpr s16 made_offset_y = 712;
+constexpr s32 made_alloc_a1 = 2, made_alloc_a2 = 2, made_alloc_a3 = 8;
+constexpr s16 made_vector_y = 712;
 constexpr u8 spawn_bits = 0x1C;  // of progress_800BF9FC: one for each spawning variant
 constexpr s16 lowest_spawn_y = -1999;
 constexpr s16 companion_offset_y = 696;  // mode 2 keeps the companion at the actor, its y this much greater
-constexpr u8 companion_done = 2;         // its main state once it has finished
+constexpr u8 mode_ending_state = 2;      // the companion's state that ends modes 2 and 3
 constexpr s32 resident_80040B48_argument = 76;
 
 constexpr Ref<StripEnd> self{s0};
 constexpr Ptr<Actor> no_companion{Address(0)};
-constexpr Int life{v1}, touch{v1}, mode{v1}, variant{v1}, made{v0}, flag_value{v0};
+constexpr Int life{v1}, sub_state{v1}, mode{v1}, variant{v1}, made{v0}, flag_value{v0};
 constexpr Ref<Actor> companion{a0};
 
 Ptr<CompanionEntry> entry() { return companion_entries[self->variant()]; }
@@ -89,18 +89,18 @@ void take_placed_point() {
     self->z() = self->placed_point()->z();
 }
 
-void start_running() {
+void mark_and_set_part() {
     self->flags_0D() |= 4;
     const Ptr<Part> part = self->part()[0];
-    part->byte_3F() = end_part_draw_mode;
+    part->byte_3F() = end_part_byte_3F;
     part->offset_y() = end_part_offset_y;
 }
 
-void set_up_extents_and_state() {
+void set_up_halves_and_state() {
     self->half_80() = end_half_80;
     self->half_82() = end_half_82;
     self->half_84() = end_half_84;
-    self->rotation_x() = 0;
+    self->half_54() = 0;
     self->half_58() = 0;
     self->flags() = 1;
     self->contact() = 0;
@@ -112,12 +112,12 @@ void set_up_extents_and_state() {
 
 void make_other_variant_companion(Ptr<MadeCompanion> made_record) {
     made_record->behaviour() = resident_record_behaviour;
-    made_record->offset_triple()->x() = 0;
-    made_record->offset_triple()->y() = made_offset_y;
-    made_record->offset_triple()->z() = 0;
+    made_record->vector_88()->x() = 0;
+    made_record->vector_88()->y() = made_vector_y;
+    made_record->vector_88()->z() = 0;
     made_record->byte_5E() = 2;
     made_record->half_0E() = entry()->id();
-    made_record->variant() = entry()->variant();
+    made_record->variant() = entry()->byte_4();
     made_record->value_68() = entry()->value_6();
     made_record->value_60() = entry()->value_8();
     made_record->value_62() = made_record->value_68() == 0 ? 1 : 4;
@@ -127,8 +127,8 @@ void make_other_variant_companion(Ptr<MadeCompanion> made_record) {
 
 constexpr Address no_spawn = 0x801284E4;
 
-/// Spawns the companion of a moving strip once for `bit`; the spawner returns to first + 0x3C.
-/// RUN(first, first + 0x34, ...). Variant 1's copy is run into, the others are branched to.
+/// Spawns the companion of a moving strip while `bit` of progress_800BF9FC is clear; the spawner returns to first +
+/// 0x3C. RUN(first, first + 0x34, ...). Variant 1's copy is run into, the others are branched to.
 Answer spawn_for_bit(u8 bit) {
     SECTION(0) {
         JOIN(0x00, 5);
@@ -140,7 +140,7 @@ Answer spawn_for_bit(u8 bit) {
     }
 }
 
-Answer companion_behaviour() {
+Answer strip_end_behaviour() {
     constexpr Frame frame{40, 16, s0, ra, s3, s2, s1};
 
     ROUTINE(0x80127E94, 11) {
@@ -153,38 +153,38 @@ Answer companion_behaviour() {
         SELECT(life)
         WHEN(Life::set_up) {
             BLOCK(0x80127EF4, 3);
-            CALL(resident_80051B70(self, set_up_argument, set_up_id), 0x80127F00, 2);
+            CALL(resident_80051B70(self, resident_80051B70_a1, resident_80051B70_a2), 0x80127F00, 2);
             if (v0 != 0) goto finish;
             BLOCK(0x80127F08, 13);
-            start_running();
+            mark_and_set_part();
             if ((variant = self->variant()) == 3) goto heading_of_variant_3;
             BLOCK(0x80127F3C, 3);
             if (variant != 9) goto heading_0;
             BLOCK(0x80127F48, 2);
             v0 = variant_9_heading;
-            goto turn;
+            goto store_heading;
         heading_of_variant_3:
             BLOCK(0x80127F50, 2);
             v0 = variant_3_heading;
-            goto turn;
+            goto store_heading;
         heading_0:
             BLOCK(0x80127F58, 1);
             v0 = 0;
-        turn:
+        store_heading:
             JOIN(0x80127F5C, 24);
             self->heading() = v0;
-            set_up_extents_and_state();
-            if (progress_800BF873 == 0) goto by_entry;
+            set_up_halves_and_state();
+            if (progress_800BF873 == 0) goto table_check;
             BLOCK(0x80127FBC, 2);
             self->companion_mode() = CompanionMode::keeping_at_actor;
             goto call_80051D90;
-        by_entry:
+        table_check:
             BLOCK(0x80127FC4, 10);
             CALL(resident_8004D7EC(entry()->id(), 1), 0x80127FEC, 2);
             if (v0 == 0) goto by_variant;
             BLOCK(0x80127FF4, 4);
             progress_800BF9FC &= u8(~spawn_bits);
-            goto entered;
+            goto answered;
         variant_2:
             BLOCK(0x80128004, 3);
             CALL(resident_8004CC64(self, 0), 0x80128010, 3);
@@ -207,16 +207,16 @@ Answer companion_behaviour() {
             goto to_mode_3;
         other_variant:
             BLOCK(0x80128054, 4);
-            CALL(resident_actor_alloc(self, made_alloc_a1, made_alloc_a2, made_kind), 0x80128064, 3);
+            CALL(resident_actor_alloc(self, made_alloc_a1, made_alloc_a2, made_alloc_a3), 0x80128064, 3);
             if (!made) goto made_none;
             BLOCK(0x80128070, 45);
             make_other_variant_companion(Ptr<MadeCompanion>{u32(made)});
         made_none:
             JOIN(0x80128124, 3);
             self->companion() = made;
-            self->companion_mode() = CompanionMode::waiting_for_entry;
+            self->companion_mode() = CompanionMode::table_check;
             goto call_80051D90;
-        entered:
+        answered:
             BLOCK(0x80128130, 1);
             self->companion_mode() = CompanionMode::may_spawn;
             JOIN(0x80128134, 3);
@@ -240,9 +240,9 @@ Answer companion_behaviour() {
         WHEN(Life::running) {
             BLOCK(0x801281B8, 5);
             self->vertical_speed() = self->strip()->vertical_speed();
-            touch = self->state();
-            RUN(0x801281CC, 0x801281F0, section::pass_wide_tree_of_three(touch));
-            SELECT(touch)
+            sub_state = self->state();
+            RUN(0x801281CC, 0x801281F0, section::pass_wide_tree_of_three(sub_state));
+            SELECT(sub_state)
             WHEN(Contact::free) {
                 BLOCK(0x801281F8, 4);
                 if (self->contact() != 0) goto in_contact;
@@ -260,7 +260,7 @@ Answer companion_behaviour() {
             }
             WHEN(Contact::in_contact) {
                 BLOCK(0x80128238, 6);
-                if (self->contact() == 0) goto let_go;
+                if (self->contact() == 0) goto back_to_free;
                 BLOCK(0x80128250, 4);
                 self->strip()->end_contact() = 1;
                 if (self->contact() != 1) goto placed;
@@ -269,7 +269,7 @@ Answer companion_behaviour() {
                 BLOCK(0x8012827C, 5);
                 main_actor->fine_y() += self->strip()->vertical_speed() << 8;
                 goto placed;
-            let_go:
+            back_to_free:
                 BLOCK(0x80128290, 8);
                 self->strip()->end_contact() = 0;
                 self->state() = Contact::free;
@@ -277,7 +277,7 @@ Answer companion_behaviour() {
             }
             WHEN(Contact::held) {
                 BLOCK(0x801282B0, 4);
-                if (self->hold_byte() == 0) goto let_go;
+                if (self->hold_byte() == 0) goto back_to_free;
                 BLOCK(0x801282C0, 3);
                 self->strip()->end_contact() = 1;
             }
@@ -295,7 +295,7 @@ Answer companion_behaviour() {
             CALL(resident_80077EBC(self), 0x80128344);
         companion_step:
             BLOCK(0x80128344, 4);
-            if ((mode = self->companion_mode()) != CompanionMode::waiting_for_entry) goto other_modes;
+            if ((mode = self->companion_mode()) != CompanionMode::table_check) goto other_modes;
             BLOCK(0x80128354, 10);
             CALL(resident_8004D7EC(entry()->id(), 1), 0x8012837C, 2);
             if (v0 == 0) goto finish;
@@ -346,20 +346,20 @@ Answer companion_behaviour() {
             self->companion() = no_companion;
             goto finish;
 
-        keep_mode:
+        mode_2:
             BLOCK(0x801284EC, 2);
             if (!(companion = self->companion())) goto finish;
             BLOCK(0x801284F4, 4);
-            if (companion->main_state() != companion_done) goto keep_companion;
+            if (companion->main_state() != mode_ending_state) goto keep_companion;
             BLOCK(0x80128504, 4);
             if ((variant = self->variant()) == 2) goto clear_variant_2;
             BLOCK(0x80128514, 4);
-            if (variant < 3) goto low_variant;
+            if (variant < 3) goto variant_below_3;
             BLOCK(0x80128524, 3);
             if (variant == 4) goto clear_variant_4;
             BLOCK(0x80128530, 2);
             goto back_to_mode_1;
-        low_variant:
+        variant_below_3:
             BLOCK(0x80128538, 2);
             if (variant != 1) goto back_to_mode_1;
             BLOCK(0x80128540, 3);
@@ -387,13 +387,13 @@ Answer companion_behaviour() {
 
         mode_2_or_above:
             BLOCK(0x801285C0, 2);
-            if (mode == CompanionMode::keeping_at_actor) goto keep_mode;
+            if (mode == CompanionMode::keeping_at_actor) goto mode_2;
             BLOCK(0x801285C8, 4);
             if (mode != CompanionMode::awaiting_state_2) goto finish;
             BLOCK(0x801285D8, 4);
             if (!(companion = self->companion())) goto finish;
             BLOCK(0x801285E8, 4);
-            if (companion->main_state() != companion_done) goto finish;
+            if (companion->main_state() != mode_ending_state) goto finish;
             BLOCK(0x801285F8, 3);
             if ((variant = self->variant()) == 4) goto variant_4_done;
             BLOCK(0x80128604, 2);
@@ -426,4 +426,4 @@ Answer companion_behaviour() {
 }  // namespace
 }  // namespace stage_e_hanging_strip
 
-BODY(stage_e, func_80127E94, stage_e_hanging_strip::companion_behaviour());
+BODY(stage_e, func_80127E94, stage_e_hanging_strip::strip_end_behaviour());

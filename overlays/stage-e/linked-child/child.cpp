@@ -1,5 +1,6 @@
 // The child's behaviour: set up by the progress bytes 0x800BF873, 0x800BF9FA and 0x800BF871, it runs the offset worker
-// every frame and, once the gate bit is set, the step sequence (skipped when the bit is set from the start).
+// on every run frame off the short path and, once the gate bit is set, the step sequence (skipped when the bit is set
+// from the start).
 #include "game/stage_objects.h"
 #include "overlays/stage-e/linked-child/linked_child.h"
 
@@ -11,7 +12,7 @@ constexpr Routine offset_worker{0x801276E4};
 
 /// Values of LinkedChild::state while running.
 struct Phase {
-    enum : u8 { start, waiting_for_gate, sequence, done };
+    enum : u8 { phase_0, phase_1, sequence, phase_3 };
 };
 
 constexpr s32 resident_80051B70_a1 = 12, resident_80051B70_a2 = 4;
@@ -42,7 +43,7 @@ void set_up(Ptr<LinkedChild> child) {
     child->main_state() = u8(child->main_state() + 1);
 }
 
-void set_up_place_and_extents(Ptr<LinkedChild> child, Int x) {
+void set_up_place_and_halves(Ptr<LinkedChild> child, Int x) {
     child->x() = x;
     child->half_80() = child_half_80;
     child->half_82() = child_half_82;
@@ -53,12 +54,12 @@ void set_up_place_and_extents(Ptr<LinkedChild> child, Int x) {
     child->byte_29() = 0;
     child->byte_2B() = 0;
     child->sequence_step() = 0;
-    child->speed() = 0;
+    child->rise_speed() = 0;
     child->half_4A() = 0;
-    child->rotation_x() = 0;
-    child->heading() = 0;
-    child->request() = Request::none;
-    child->request_count() = 0;
+    child->half_54() = 0;
+    child->half_56() = 0;
+    child->request_flag() = Request::none;
+    child->request_counter() = 0;
 }
 
 Answer child_behaviour() {
@@ -90,7 +91,7 @@ Answer child_behaviour() {
             x = x_with_873_set;
         placed:
             JOIN(0x80127BC8, 28);
-            set_up_place_and_extents(self, x);
+            set_up_place_and_halves(self, x);
             if (progress_800BF9FA == value_9FA_24) goto offset_0;
             BLOCK(0x80127C38, 4);
             if (progress_800BF871 == value_871_13) goto offset_0;
@@ -122,12 +123,12 @@ Answer child_behaviour() {
         phases:
             BLOCK(0x80127CBC, 4);
             phase = self->state();
-            if (phase == Phase::waiting_for_gate) goto waiting_for_gate;
+            if (phase == Phase::phase_1) goto phase_1;
             RUN(0x80127CCC, 0x80127CEC, section::pass_short_tree_of_three(phase));
             SELECT(phase)
-            WHEN(Phase::start) {
+            WHEN(Phase::phase_0) {
                 BLOCK(0x80127CF4, 5);
-                v0 = (progress_800BFA06 & sequence_gate_bit) ? Phase::done : Phase::waiting_for_gate;
+                v0 = (progress_800BFA06 & sequence_gate_bit) ? Phase::phase_3 : Phase::phase_1;
                 JOIN(0x80127D08, 2);
                 self->state() = v0;
                 goto worker;
@@ -141,7 +142,7 @@ Answer child_behaviour() {
                 goto advance;
             }
             else goto others;
-        waiting_for_gate:
+        phase_1:
             BLOCK(0x80127D10, 7);
             if (!(progress_800BFA06 & sequence_gate_bit)) goto worker;
             BLOCK(0x80127D2C, 7);
@@ -173,7 +174,7 @@ Answer child_behaviour() {
 }
 
 /// One step of the step sequence, through the step table: resident calls on the record at 0x800E8008 (main_actor
-/// +0x188), a wait on the parent and a countdown. 1 when the last step finds byte 0x800E806E at 3.
+/// +0x188), a wait on the parent and a countdown. 1 when step block 80127AC0 finds byte 0x800E806E at 3.
 Answer step_sequence() {
     constexpr Frame frame{48, 32, s0, ra, s1};
     constexpr Ref<LinkedChild> self{s0};

@@ -9,29 +9,31 @@
 namespace stage_e_linked_child {
 
 struct LinkedChild : Actor {
-    FIELD(s16, shake_count, 0x42)
+    FIELD(s16, shake_countdown, 0x42)
     FIELD(s16, rise_speed, 0x44)
-    FIELD(s16, offset, 0x58)         // from -1024 up to 0
-    FIELD(u8, sequence_step, 0x5E)   // index of the step sequence
-    FIELD(s16, request_count, 0x60)  // the request counter of the tail
-    FIELD(u8, request, 0xBF)         // Request
+    FIELD(s16, half_56, 0x56)
+    FIELD(s16, offset, 0x58)           // from -1024 up to 0
+    FIELD(u8, sequence_step, 0x5E)     // index of the step sequence
+    FIELD(s16, request_counter, 0x60)  // of the tail
+    FIELD(u8, request_flag, 0xBF)      // Request
 };
 
 /// The parent's fields that the child follows.
 struct ChildParent : Actor {
-    FIELD(u8, byte_46, 0x46)  // nonzero: the offset goes down in sub-state 0; exactly 1 ends the wait of sub-state 3
+    FIELD(u8, byte_46,
+          0x46)  // nonzero: sub-state 0 takes P >> 9 off the offset; exactly 1 ends the wait of sub-state 3
     FIELD(s16, half_4A, 0x4A)
 };
 
-/// Values of LinkedChild::request, 1 and 2 set by the workers: how often the tail makes its call.
+/// Values of LinkedChild::request_flag, 1 and 2 set by the workers: how often the tail makes its call.
 struct Request {
     enum : u8 { none, request_1, request_2 };
 };
 
-inline constexpr s16 lowest_offset = -1024, slow_below = -767;
+inline constexpr s16 lowest_offset = -1024, limit_minus_767 = -767;
 inline constexpr u8 byte_46_ending_wait = 1;
 
-// The shake: a jitter of the linked part for eight frames, with byte 0x800E807E (main_actor +0x1FE) up.
+// The shake: a jitter of the linked record for eight frames, with byte 0x800E807E (main_actor +0x1FE) at 1.
 inline constexpr s16 shake_frames = 8;
 inline constexpr s32 shake_id = 0x84;
 

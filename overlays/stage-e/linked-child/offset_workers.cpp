@@ -12,7 +12,7 @@ struct Offset {
 };
 /// Of LinkedChild::step in the rise.
 struct Rise {
-    enum : u8 { check, rising, above_zero, shaking };
+    enum : u8 { step_0, rising, above_zero, shaking };
 };
 
 constexpr s16 rise_acceleration = 4, fastest_rise = 32;
@@ -26,20 +26,20 @@ void raise_shake_flag() { record_800E8008->shake() = 1; }
 /// One frame of the shake: jitters the linked record by the scratchpad halfword 0x1F80017C. True when the count it
 /// stores has run out.
 bool shake_step(Ptr<LinkedChild> child) {
-    const u16 pass = scratch_1F80017C;
-    child->part()[0]->offset_y() = s16(((pass & 3) - 2) * 12);
-    const s16 left = s16(child->shake_count() - 1);
-    child->shake_count() = left;
+    const u16 counter = scratch_1F80017C;
+    child->part()[0]->offset_y() = s16(((counter & 3) - 2) * 12);
+    const s16 left = s16(child->shake_countdown() - 1);
+    child->shake_countdown() = left;
     return left == 0;
 }
 
-/// Moves the offset with the parent's +0x4A: down while the parent's +0x46 is nonzero, up otherwise, and a shake when
-/// it comes up past 0. Then turns the request into a call now and then.
+/// Moves the offset by the parent's +0x4A (P): minus P >> 9 while the parent's +0x46 is nonzero, plus P >> 9 or P >> 8
+/// otherwise, and a shake when it rises through 0. Then turns the request flag into a call at intervals.
 Answer offset_worker() {
     constexpr Frame frame{32, 16, s0, ra, s1};
     constexpr Ref<LinkedChild> self{s0};
     constexpr Ref<ChildParent> parent{s1};
-    constexpr Int sub_state{v1}, half_4A{v0}, request{v1}, step{v1};
+    constexpr Int sub_state{v1}, half_4A{v0}, request_flag{v1}, step{v1};
 
     ROUTINE(0x801276E4, 10) {
         frame.open();
@@ -51,49 +51,49 @@ Answer offset_worker() {
         SELECT(sub_state)
         WHEN(Offset::following) {
             BLOCK(0x8012773C, 5);
-            if ((half_4A = parent->half_4A()) != 0) goto moving;
+            if ((half_4A = parent->half_4A()) != 0) goto p_nonzero;
             BLOCK(0x80127750, 4);
-            if (self->offset() < slow_below) goto tail;
+            if (self->offset() < limit_minus_767) goto tail;
             BLOCK(0x80127760, 5);
             self->sub_state() = Offset::rising;
-            self->step() = Rise::check;
+            self->step() = Rise::step_0;
             goto tail;
-        moving:
+        p_nonzero:
             BLOCK(0x80127774, 3);
-            if (parent->byte_46() == 0) goto raised;
+            if (parent->byte_46() == 0) goto byte_46_zero;
             BLOCK(0x80127780, 6);
             {
-                const s16 lowered_to = s16(self->offset() - (half_4A >> 9));
-                self->offset() = lowered_to;
-                if (lowered_to >= lowest_offset) goto lowered;
+                const s16 subtracted = s16(self->offset() - (half_4A >> 9));
+                self->offset() = subtracted;
+                if (subtracted >= lowest_offset) goto not_clamped;
             }
             BLOCK(0x80127798, 3);
             self->offset() = lowest_offset;
             goto tail;
-        lowered:
+        not_clamped:
             BLOCK(0x801277A4, 3);
-            self->request() = Request::request_1;
+            self->request_flag() = Request::request_1;
             goto tail;
-        raised:
+        byte_46_zero:
             BLOCK(0x801277B0, 9);
-            if (self->offset() < slow_below) goto slowly;
+            if (self->offset() < limit_minus_767) goto below_minus_767;
             BLOCK(0x801277D4, 2);
             {
-                const s16 raised_to = s16(self->offset() + (half_4A >> 8));
-                self->offset() = raised_to;
-                if (raised_to <= 0) goto moved;
+                const s16 added = s16(self->offset() + (half_4A >> 8));
+                self->offset() = added;
+                if (added <= 0) goto request_1;
             }
             BLOCK(0x801277DC, 2);
             self->offset() = 0;
             self->sub_state() = Offset::shaking;
             self->step() = 0;
-            goto moved;
-        slowly:
+            goto request_1;
+        below_minus_767:
             BLOCK(0x801277E4, 5);
             self->offset() = s16(self->offset() + (half_4A >> 9));
-        moved:
+        request_1:
             JOIN(0x801277F8, 2);
-            self->request() = Request::request_1;
+            self->request_flag() = Request::request_1;
             goto tail;
         }
         WHEN(Offset::rising) {
@@ -111,9 +111,9 @@ Answer offset_worker() {
             BLOCK(0x8012782C, 2);
             if (step != 0) goto tail;
             BLOCK(0x80127834, 9);
-            self->shake_count() = shake_frames;
+            self->shake_countdown() = shake_frames;
             self->step() = 1;
-            self->request() = Request::request_2;
+            self->request_flag() = Request::request_2;
             raise_shake_flag();
             if (progress_800BF80F != 0) goto shake;
             BLOCK(0x80127858, 4);
@@ -138,18 +138,18 @@ Answer offset_worker() {
         }
     tail:
         JOIN(0x801278DC, 4);
-        if ((request = self->request()) != Request::request_1) goto request_2_test;
+        if ((request_flag = self->request_flag()) != Request::request_1) goto request_2_test;
         BLOCK(0x801278EC, 1);
         JOIN(0x801278F0, 1);
         JOIN(0x801278F4, 4);
-        if (self->request_count() < request_1_every) goto counted;
+        if (self->request_counter() < request_1_every) goto counted;
         BLOCK(0x80127904, 5);
         goto ask;
     request_2_test:
         BLOCK(0x80127918, 2);
-        if (request != Request::request_2) goto counted;
+        if (request_flag != Request::request_2) goto counted;
         BLOCK(0x80127920, 5);
-        if (self->request_count() < request_2_every) goto counted;
+        if (self->request_counter() < request_2_every) goto counted;
     ask:
         BLOCK(0x80127934, 5);
         a0 = request_id;
@@ -158,25 +158,25 @@ Answer offset_worker() {
         CALL(resident_80074590(request_id, 0, 0), 0x80127954);
     asked:
         BLOCK(0x80127954, 1);
-        self->request_count() = 0;
+        self->request_counter() = 0;
     counted:
         JOIN(0x80127958, 4);
-        if (self->request() == Request::none) goto finish;
+        if (self->request_flag() == Request::none) goto finish;
         BLOCK(0x80127968, 7);
         if ((parent->half_4A() >> counting_shift) < counting_from) goto counted_on;
         BLOCK(0x80127984, 4);
-        self->request_count() = s16(self->request_count() + 1);
+        self->request_counter() = s16(self->request_counter() + 1);
     counted_on:
         JOIN(0x80127994, 1);
-        self->request() = Request::none;
+        self->request_flag() = Request::none;
     finish:
         JOIN(0x80127998, 5);
         return frame.ret();
     }
 }
 
-/// (child, parent): the rise, faster each frame, and the shake at its top. 1 once over, or when there is nothing
-/// to rise from.
+/// (child, parent): the rise, faster each frame, and the shake after it. 1 once both are over, or when nothing is
+/// to be done.
 Answer rise_worker_body() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<LinkedChild> self{s0};
@@ -188,7 +188,7 @@ Answer rise_worker_body() {
         step = self->step();
         RUN(0x8012759C, 0x801275C4, section::pass_short_tree_of_four(step));
         SELECT(step)
-        WHEN(Rise::check) {
+        WHEN(Rise::step_0) {
             BLOCK(0x801275CC, 4);
             offset_now = self->offset();
             if (offset_now == 0) goto over;
@@ -215,21 +215,21 @@ Answer rise_worker_body() {
                 const s16 offset = self->offset();
                 const s16 risen_to = s16(offset + self->rise_speed());
                 self->offset() = risen_to;
-                if (risen_to <= 0) goto still_low;
+                if (risen_to <= 0) goto at_or_below_0;
             }
             BLOCK(0x80127634, 5);
             self->offset() = 0;
             self->step() = u8(self->step() + 1);
             goto not_over;
-        still_low:
+        at_or_below_0:
             BLOCK(0x80127648, 2);
-            self->request() = Request::request_2;
+            self->request_flag() = Request::request_2;
             goto not_over;
         }
         WHEN(Rise::above_zero) {
             BLOCK(0x80127650, 8);
             self->step() = Rise::shaking;
-            self->shake_count() = shake_frames;
+            self->shake_countdown() = shake_frames;
             raise_shake_flag();
             if (progress_800BF80F != 0) goto shake;
             BLOCK(0x80127670, 4);
@@ -275,8 +275,8 @@ Answer shake_alone() {
     start:
         BLOCK(0x80127DF4, 11);
         self->step() = 1;
-        self->request() = Request::request_2;
-        self->shake_count() = shake_frames;
+        self->request_flag() = Request::request_2;
+        self->shake_countdown() = shake_frames;
         raise_shake_flag();
         if (progress_800BF80F != 0) goto shake;
         BLOCK(0x80127E20, 4);

@@ -1,19 +1,19 @@
 // The first driver pair of a linked group: one turns by its variant and spawns the group, the other is placed from a
-// table and takes its partner's turn.
+// table and copies the heading and the two halfwords beside it from its partner.
 #include "overlays/stage-e/linked-drivers/linked_driver.h"
 
 namespace stage_e_linked {
 namespace {
 
-constexpr Table<u16> spawning_extent_base{0x80137600};  // by variant
+constexpr Table<u16> turn_and_spawn_bases{0x80137600};  // by variant
 constexpr Array<MatrixRow> placed_position{0x80137614};
-constexpr Table<u16> placed_extent_base{0x8013764C};
+constexpr Table<u16> placed_bases{0x8013764C};
 
 /// The turn-and-spawn driver's heading by variant; other variants keep theirs.
 constexpr s16 variant_1_heading = 384, variant_2_heading = 2970, variant_3_heading = 160;
 
-/// The extents: +0x84 and +0x86 from the variant's entry of `bases`, read after +0x80 and +0x82 are stored.
-void set_extents_from(Ptr<LinkedDriver> driver, Table<u16> bases) {
+/// The set-up values: +0x84 and +0x86 from the variant's entry of `bases`, read after +0x80 and +0x82 are stored.
+void set_halves_80_to_86(Ptr<LinkedDriver> driver, Table<u16> bases) {
     driver->half_80() = driver_half_80;
     driver->half_82() = driver_half_82;
     const u16 base = bases[driver->variant()];
@@ -49,7 +49,7 @@ Answer turn_by_variant() {
     }
 }
 
-/// Places the driver at its table point and takes its partner's turn.
+/// Places the driver at its table point and copies its partner's +0x54, heading and +0x58.
 void place_from_table(Ptr<LinkedDriver> driver) {
     const Ptr<MatrixRow> point = placed_position[driver->variant()];
     driver->x() = point->x();
@@ -88,7 +88,7 @@ Answer drive_turn_and_spawn() {
             self->half_80() = driver_half_80;
             self->half_82() = driver_half_82;
             {
-                const u16 base = spawning_extent_base[self->variant()];
+                const u16 base = turn_and_spawn_bases[self->variant()];
                 self->half_84() = u16(base + half_84_above_base);
                 self->y() += driver_lift;
                 self->half_86() = u16(base + half_86_above_base);
@@ -126,7 +126,7 @@ Answer drive_placed() {
             CALL(take_parts(self), 0x80126DAC, 53);
             place_from_table(self);
             {
-                const u16 base = placed_extent_base[self->variant()];
+                const u16 base = placed_bases[self->variant()];
                 self->half_84() = u16(base + half_84_above_base);
                 self->y() += driver_lift;
                 self->half_86() = u16(base + half_86_above_base);
@@ -146,7 +146,7 @@ Answer drive_placed() {
     }
 }
 
-/// The turn-and-spawn driver's set-up alone: no parts taken, no lift, no matrix update.
+/// The turn-and-spawn driver's set-up alone: without func_80126A80, the height lift and the resident call.
 Answer turn_and_spawn() {
     constexpr Frame frame{24, 16, s0, ra};
 
@@ -158,12 +158,12 @@ Answer turn_and_spawn() {
         JOIN(0x80126EFC, 2);
         self->role() = 0;
         CALL(spawn_linked_group(self), 0x80126F04, 23);
-        set_extents_from(self, spawning_extent_base);
+        set_halves_80_to_86(self, turn_and_spawn_bases);
         return frame.ret();
     }
 }
 
-/// The placed driver's set-up alone.
+/// The placed driver's set-up alone: without func_80126A80, the height lift and the resident call.
 Answer place_driver() {
     STORES(0x80126F84, 0x80126FA0, 0x80126FBC, 0x80126FC8, 0x80126FD4, 0x80126FE0, 0x80126FE8, 0x80126FFC, 0x80127014,
            0x80127028);
@@ -172,7 +172,7 @@ Answer place_driver() {
     ROUTINE(0x80126F60, 51) {
         place_from_table(driver);
         {
-            const u16 base = placed_extent_base[driver->variant()];
+            const u16 base = placed_bases[driver->variant()];
             driver->half_84() = u16(base + half_84_above_base);
             driver->half_86() = u16(base + half_86_above_base);
         }

@@ -1,5 +1,5 @@
-// A driver of a linked group: it turns its first part while its link record drives it, and hands the turning on to
-// its partner.
+// A driver of a linked group: it turns a part record by the drive value of its link record, and keeps a hand-shake
+// with its partner through its state byte and the partner's phase byte.
 #pragma once
 
 #include "game/compare_tree.h"
@@ -15,8 +15,8 @@ struct LinkedDriver : Actor {
     FIELD(u8, direction, 0x46)  // 0 turns forward, any other value backward
     FIELD(u8, role, 0x47)       // cleared before the group is built
     FIELD(s16, drive, 0x4A)
-    FIELD(u8, partner_signal, 0x5E)  // the partner writes follow or stop here
-    FIELD(s16, pulse_count, 0x60)
+    FIELD(u8, phase_byte_5E, 0x5E)  // the partner's step writes follow or stop here
+    FIELD(s16, pulse_counter, 0x60)
 };
 
 /// Values of LinkedDriver::state.
@@ -24,14 +24,14 @@ struct Turning {
     enum : u8 { idle, driving, following };
 };
 
-/// Of LinkedDriver::partner_signal.
-inline constexpr u8 signal_stop = 0, signal_follow = 2;
+/// Of LinkedDriver::phase_byte_5E.
+inline constexpr u8 phase_stop = 0, phase_follow = 2;
 
 inline constexpr Ref<LinkedDriver> self{s0};
 
 // Every driver's set-up values of +0x80 to +0x86 (the last two above the variant's table value).
 inline constexpr s16 driver_half_80 = 50, driver_half_82 = 100, half_84_above_base = 90, half_86_above_base = 220;
-/// The drivers that a group's set-up places stand this much lower than their table says.
+/// The height lift: the drivers' state-0 set-ups add it to +0x32.
 inline constexpr s16 driver_lift = 175;
 
 }  // namespace stage_e_linked

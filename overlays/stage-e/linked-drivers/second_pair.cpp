@@ -1,5 +1,5 @@
 // The second driver pair of a linked group and its step: the drivers turn their first part by the drive value of
-// their link record and hand the turning to each other; one of them also owns the group's child actor.
+// their link record and keep a hand-shake with each other; one of them also makes the group's child record.
 #include "overlays/stage-e/linked-drivers/linked_driver.h"
 
 namespace stage_e_linked {
@@ -11,36 +11,39 @@ constexpr Routine child_behaviour{0x80127AF8};
 constexpr Routine first_part_linked_state_step{0x8012702C};
 
 // The child actor's allocation.
-constexpr s32 child_alloc_a1 = 1, child_alloc_a2 = 4, child_kind = 21;
-// The model that both drivers attach on their first run.
-constexpr s32 set_up_argument = 12, set_up_id = 3;
-constexpr u8 driver_part_draw_mode = 64;
+constexpr s32 child_alloc_a1 = 1, child_alloc_a2 = 4, child_alloc_a3 = 21;
+// Both drivers' state-0 call.
+constexpr s32 resident_80051B70_a1 = 12, resident_80051B70_a2 = 3;
+constexpr u8 driver_part_byte_3F = 64;
 
-/// Where the placed driver of this pair stands.
+/// The fixed point of the partner's set-up.
 constexpr s16 placed_x = 16768, placed_y = -6642, placed_z = 9024;
 
 /// The turn is the drive value over this, and the resident_80074590 call comes once in `period` driving steps.
 constexpr s32 drive_per_turn_unit = 62;
-constexpr s32 fastest_drive = 7936, shortest_period = 7;
-constexpr s32 pulse_call = 130;
+constexpr s32 shortest_period_from = 7936, shortest_period = 7;
+constexpr s32 pulse_id = 130;
 
 static_assert(reciprocal(drive_per_turn_unit, 31) == 0x84210843);
 
-s32 pulse_period(s32 drive) { return drive >= fastest_drive ? shortest_period : ((fastest_drive - drive) >> 7) + 7; }
+s32 pulse_period(s32 drive) {
+    return drive >= shortest_period_from ? shortest_period : ((shortest_period_from - drive) >> 7) + 7;
+}
 
-/// Moves the driver from its set-up to running, with its turning and its signals cleared.
-void start_running(Ptr<LinkedDriver> driver) {
+/// The common initialisation: moves the main state on by one, with the drive value, the phase byte and the pulse
+/// counter cleared.
+void common_initialisation(Ptr<LinkedDriver> driver) {
     const u8 flags_0D_value = driver->flags_0D();
     const Ptr<Part> part = driver->part()[0];
     driver->flags_0B() = 0;
     driver->flags_0D() = flags_0D_value | 4;
-    part->byte_3F() = driver_part_draw_mode;
+    part->byte_3F() = driver_part_byte_3F;
     const u8 life = driver->main_state();
     driver->byte_29() = 0;
     driver->byte_2B() = 0;
-    driver->partner_signal() = signal_stop;
+    driver->phase_byte_5E() = phase_stop;
     driver->drive() = 0;
-    driver->pulse_count() = 0;
+    driver->pulse_counter() = 0;
     driver->main_state() = u8(life + 1);
 }
 
@@ -107,7 +110,7 @@ Answer first_part_linked_state_step_body() {
         BLOCK(0x80127090, 4);
         if (self->drive() == 0) goto undriven;
         BLOCK(0x801270A0, 9);
-        self->partner()->partner_signal() = signal_follow;
+        self->partner()->phase_byte_5E() = phase_follow;
         {
             const Ptr<LinkedDriver> partner = self->partner();
             partner->direction() = self->direction();
@@ -116,7 +119,7 @@ Answer first_part_linked_state_step_body() {
         goto tail;
     undriven:
         BLOCK(0x801270C4, 4);
-        if (self->partner_signal() != signal_follow) goto not_followed;
+        if (self->phase_byte_5E() != phase_follow) goto not_followed;
         BLOCK(0x801270D4, 2);
         self->state() = Turning::following;
         goto tail;
@@ -132,32 +135,32 @@ Answer first_part_linked_state_step_body() {
         {
             const Ptr<LinkedDriver> partner = self->partner();
             self->state() = Turning::idle;
-            partner->partner_signal() = signal_stop;
+            partner->phase_byte_5E() = phase_stop;
         }
         goto tail;
     counting:
         BLOCK(0x80127178, 2);
-        if (drive < fastest_drive) goto slow;
+        if (drive < shortest_period_from) goto below_7936;
         BLOCK(0x80127180, 8);
-        count = u16(self->pulse_count() + 1);
-        self->pulse_count() = count;
+        count = u16(self->pulse_counter() + 1);
+        self->pulse_counter() = count;
         goto compare;
-    slow:
+    below_7936:
         BLOCK(0x801271A0, 10);
-        count = u16(self->pulse_count() + 1);
-        self->pulse_count() = count;
+        count = u16(self->pulse_counter() + 1);
+        self->pulse_counter() = count;
     compare:
         JOIN(0x801271C8, 2);
         if (s16(count) < pulse_period(drive)) goto tail;
         BLOCK(0x801271D0, 3);
-        CALL(resident_80074590(pulse_call, 0, 0), 0x801271DC, 2);
-        self->pulse_count() = 0;
+        CALL(resident_80074590(pulse_id, 0, 0), 0x801271DC, 2);
+        self->pulse_counter() = 0;
         goto tail;
 
     following:
         BLOCK(0x801271E4, 2);
         RUN(0x801271EC, 0x80127258, turn_first_part(direction));
-        if (self->partner_signal() != signal_stop) goto tail;
+        if (self->phase_byte_5E() != phase_stop) goto tail;
         BLOCK(0x8012726C, 1);
         self->state() = Turning::idle;
 
@@ -173,7 +176,8 @@ Answer first_part_linked_state_step_body() {
     }
 }
 
-/// The driver that owns the group: on its first run it takes its model, makes the child actor and spawns the group.
+/// The driver that makes the group's child: in state 0 it asks resident_80051B70, runs the common initialisation when
+/// that answers 0, makes the child record and spawns the group.
 Answer drive_owner() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Int life{v1};
@@ -188,14 +192,14 @@ Answer drive_owner() {
         SELECT(life)
         WHEN(Life::set_up) {
             BLOCK(0x801272EC, 3);
-            CALL(resident_80051B70(self, set_up_argument, set_up_id), 0x801272F8, 2);
+            CALL(resident_80051B70(self, resident_80051B70_a1, resident_80051B70_a2), 0x801272F8, 2);
             if (v0 == 0) {
                 BLOCK(0x80127300, 15);
-                start_running(self);
+                common_initialisation(self);
             }
             JOIN(0x8012733C, 6);
             self->role() = 0;
-            CALL(resident_actor_alloc(self, child_alloc_a1, child_alloc_a2, child_kind), 0x80127354, 3);
+            CALL(resident_actor_alloc(self, child_alloc_a1, child_alloc_a2, child_alloc_a3), 0x80127354, 3);
             if (made) {
                 BLOCK(0x80127360, 3);
                 made->behaviour() = child_behaviour;
@@ -218,7 +222,8 @@ Answer drive_owner() {
     }
 }
 
-/// The partner that the group's spawner installs: on its first run it takes its model and stands at its point.
+/// The partner that the group's spawner installs: in state 0 it runs the common initialisation when
+/// resident_80051B70 answers 0, and stands at its fixed point.
 Answer drive_partner() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Int life{v1};
@@ -233,10 +238,10 @@ Answer drive_partner() {
         SELECT(life)
         WHEN(Life::set_up) {
             BLOCK(0x80127400, 3);
-            CALL(resident_80051B70(self, set_up_argument, set_up_id), 0x8012740C, 2);
+            CALL(resident_80051B70(self, resident_80051B70_a1, resident_80051B70_a2), 0x8012740C, 2);
             if (v0 == 0) {
                 BLOCK(0x80127414, 15);
-                start_running(self);
+                common_initialisation(self);
             }
             JOIN(0x80127450, 7);
             place_at_fixed_point(self);
@@ -255,7 +260,7 @@ Answer drive_partner() {
     }
 }
 
-/// The drivers' first-run start alone: takes the model and, when it came, starts running.
+/// The drivers' resident_80051B70 call and common initialisation alone.
 Answer start_driver() {
     constexpr Frame frame{24, 16, s0, ra};
 
@@ -264,17 +269,17 @@ Answer start_driver() {
     ROUTINE(0x8012749C, 7) {
         frame.open();
         self = a0;
-        CALL(resident_80051B70(self, set_up_argument, set_up_id), 0x801274B8, 2);
+        CALL(resident_80051B70(self, resident_80051B70_a1, resident_80051B70_a2), 0x801274B8, 2);
         if (v0 == 0) {
             BLOCK(0x801274C0, 15);
-            start_running(self);
+            common_initialisation(self);
         }
         JOIN(0x801274FC, 4);
         return frame.ret();
     }
 }
 
-/// The owner's child and group alone, without the matrix update.
+/// The child record and the group alone, without the resident_800517F8 call.
 Answer make_child_and_group() {
     constexpr Frame frame{24, 16, s0, ra};
 
@@ -283,7 +288,7 @@ Answer make_child_and_group() {
         frame.open();
         self = a0;
         self->role() = 0;
-        CALL(resident_actor_alloc(self, child_alloc_a1, child_alloc_a2, child_kind), 0x80127530, 3);
+        CALL(resident_actor_alloc(self, child_alloc_a1, child_alloc_a2, child_alloc_a3), 0x80127530, 3);
         if (made) {
             BLOCK(0x8012753C, 3);
             made->behaviour() = child_behaviour;
@@ -295,7 +300,7 @@ Answer make_child_and_group() {
     }
 }
 
-/// The partner's point alone.
+/// The partner's fixed point alone.
 Answer place_partner() {
     constexpr Ref<LinkedDriver> driver{a0};
 

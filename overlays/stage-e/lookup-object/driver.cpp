@@ -7,9 +7,9 @@ namespace {
 constexpr Routine set_up{0x80120420}, answer_trigger{0x8011FD84}, sub_state_1_worker{0x80120508},
     sub_state_2_worker{0x80120564}, make_effects{0x80120200};
 
-constexpr Address model_parts{0x8013581C};
+constexpr Address resident_800519E0_a3{0x8013581C};
 constexpr Table<Address> follow_up_state_tables{0x80137114};
-constexpr s32 part_count = 15, waiting_motion = 13;
+constexpr s32 resident_800519E0_a1 = 15, resident_80041718_a1 = 13;
 
 /// Values of Actor::state while running.
 enum Step : u8 { awaiting_trigger, sub_state_1, sub_state_2 };
@@ -82,24 +82,25 @@ Answer lookup_object() {
 Answer set_up_lookup_object() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<LookupObject> self{s0};
-    constexpr Int motion{a1};
+    constexpr Int argument{a1};
 
     ROUTINE(0x80120420, 13) {
         frame.open();
         self = a0;
         self->resource() = resource_ptr_table[14];
-        CALL(resident_800519E0(self, part_count, resource_ptr_table[15], model_parts), 0x80120454, 2);
+        CALL(resident_800519E0(self, resident_800519E0_a1, resource_ptr_table[15], resident_800519E0_a3), 0x80120454,
+             2);
         if (v0 != 0) goto leave;
         BLOCK(0x8012045C, 5);
         CALL(resident_object_set_state_table(self, set_e_state_table, first_state_table), 0x80120470, 13);
         if (progress_800BF910 == progress_done) {
             self->variant_5E() = 1;
-            motion = 0;
+            argument = 0;
         } else {
             self->variant_5E() = 0;
-            motion = waiting_motion;
+            argument = resident_80041718_a1;
         }
-        CALL(resident_80041718(self, motion, 0), 0x801204A4, 21);
+        CALL(resident_80041718(self, argument, 0), 0x801204A4, 21);
         {
             const u8 life_now = self->main_state();
             self->heading() = half_turn;
@@ -107,7 +108,7 @@ Answer set_up_lookup_object() {
             self->half_80() = 180;
             self->half_82() = 360;
             self->half_84() = 120;
-            self->rotation_x() = 0;
+            self->half_54() = 0;
             self->half_58() = 0;
             self->flags_0B() = 0;
             self->half_86() = 240;

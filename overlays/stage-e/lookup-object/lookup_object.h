@@ -16,13 +16,13 @@ struct EventRecord : Record {
 struct LookupObject : Actor {
     FIELD(Ptr<EventRecord>, event_record, 0x10)
     FIELD(u16, speed_increment, 0x50)
-    FIELD(u8, variant_5E, 0x5E)  // 0 to 3: bit 0 from progress byte 0x800BF910, 2 or 3 once a trigger is answered
-    FIELD(u8, jitter,
-          0xBF)  // its high four bits bound the jitter of its effects' +0x2E, the whole byte that of their +0x30
+    FIELD(u8, variant_5E, 0x5E)     // 0 to 3: bit 0 from progress byte 0x800BF910, 2 or 3 once a trigger is answered
+    FIELD(u8, jitter_bounds, 0xBF)  // its high four bits bound the jitter of its effects' +0x2E, the whole byte +0x30
 };
 
 /// The record that a lookup finds, and that handled_object_ptr passes round.
 struct LookupRecord : Actor {
+    FIELD(s16, angle, 0x54)
     FIELD(u8, variant_5E, 0x5E)
     FIELD(u16, half_60, 0x60)  // written by step 0 of func_801206D8
     FIELD(s16, id, 0x68)

@@ -1,39 +1,38 @@
-// The rise and fall of the lookup record: it moves by a vertical speed that starts upward and grows, spinning its
-// angle and emitting effects, is pinned at a fixed height with a placed record and a resident_80074590 call, and the
-// sequence ends once the event that it waits on has come to its second state. A sequence routine: one step a call, and
+// The rise and fall of the lookup record: it moves by a vertical speed that starts at -0x4000 and grows to 0x4000,
+// spinning its angle and emitting effects, is pinned at y -6000 with a placed record and a resident_80074590 call, and
+// the sequence ends once the event record's state reads 2. A sequence routine: one step a call, and
 // 1 on the call that finishes.
 #include "overlays/stage-e/lookup-object/lookup_object.h"
 
 namespace stage_e::lookup_object {
 namespace {
 
-/// The record from resident_800310F4 that is placed where the lookup record is pinned: a span from one point to
-/// another.
-struct PlacedSpan : Record {
+/// The record from resident_800310F4 that is placed at the lookup record when it is pinned.
+struct PlacedRecord : Record {
     FIELD(u8, spawn_flags, 0x28)
-    FIELD(u16, from_x, 0x50)
-    FIELD(u16, from_y, 0x52)
-    FIELD(u16, from_z, 0x54)
-    FIELD(u16, to_x, 0x58)
-    FIELD(u16, to_y, 0x5A)
-    FIELD(u16, to_z, 0x5C)
+    FIELD(u16, half_50, 0x50)
+    FIELD(u16, half_52, 0x52)
+    FIELD(u16, half_54, 0x54)
+    FIELD(u16, half_58, 0x58)
+    FIELD(u16, half_5A, 0x5A)
+    FIELD(u16, half_5C, 0x5C)
 };
 
 constexpr Table<Address> rise_steps{0x80109AC4};
 
 constexpr s16 start_speed = s16(0xC000), held_speed = 0x4000, pin_y = -6000;
 constexpr u16 speed_step = 1024, spin_step = 392;
-constexpr s32 effect_kind = 8, effect_value = -10, effect_rise = 48;
-constexpr s32 event_kind = 6, placed_kind = 32, pin_call = 7;
-constexpr s16 span_rise = 48, span_height = 100, span_length = 400, wait_calls = 20;
-constexpr u8 event_reached = 2, event_answered = 3;
+constexpr s32 effect_kind = 8, effect_value = -10, effect_offset = 48;
+constexpr s32 event_request_a0 = 6, placed_a0 = 32, resident_80074590_a0 = 7;
+constexpr s16 placed_52_offset = 48, placed_5A_offset = 100, placed_5C_offset = 400, wait_calls = 20;
+constexpr u8 event_state_2 = 2, event_state_3 = 3;
 
 Answer rise_and_fall() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
     constexpr Ref<LookupObject> self{s2};
-    constexpr Ref<Actor> record{s1};
+    constexpr Ref<LookupRecord> record{s1};
     constexpr Ref<EffectActor> emitted{s0};
-    constexpr Ref<PlacedSpan> placed{s0};
+    constexpr Ref<PlacedRecord> placed{s0};
     constexpr Ref<EventRecord> event{v1};
     constexpr Int step{v1}, value{v0};
 
@@ -52,17 +51,17 @@ Answer rise_and_fall() {
         ALSO(0x801201B0);
         END_JUMP_WITH_WORD
 
-        // Step 0: an event to wait on, and the speed upward.
+        // Step 0: the event record, and the speed at -0x4000.
         BLOCK(0x8011FF44, 6);
         self->code_byte() = 1;
-        CALL(request_record(event_kind, 1, 0), 0x8011FF5C, 9);
+        CALL(request_record(event_request_a0, 1, 0), 0x8011FF5C, 9);
         self->event_record() = v0;
         self->vertical_speed() = start_speed;
         self->speed_increment() = speed_step;
-        self->jitter() = 255;
+        self->jitter_bounds() = 255;
         goto advance;
 
-        // The speed grows until the record falls at its full speed.
+        // Step 1: the speed grows by the increment until it reaches 0x4000.
         BLOCK(0x8011FF80, 10);
         value = u16(self->vertical_speed() + self->speed_increment());
         self->vertical_speed() = value;
@@ -79,7 +78,7 @@ Answer rise_and_fall() {
             const s32 rise = s32(self->vertical_speed()) << 8;
             record->fine_y() = record->fine_y() + rise;
         }
-        record->rotation_x() = record->rotation_x() + spin_step;
+        record->angle() = record->angle() + spin_step;
         if ((scratch_1F80017C & 1) == 0) goto at_0x80120070;
         BLOCK(0x8011FFF0, 4);
         CALL(spawn_effect_at(effect_kind, record->position(), effect_value), 0x80120000, 2);
@@ -87,40 +86,40 @@ Answer rise_and_fall() {
         if (v0 == 0) goto at_0x80120070;
         BLOCK(0x80120008, 10);
         emitted->spawn_flags() |= 0x80;
-        emitted->y() = emitted->y() + effect_rise;
-        CALL(resident_cos(record->rotation_x()), 0x80120030, 10);
+        emitted->y() = emitted->y() + effect_offset;
+        CALL(resident_cos(record->angle()), 0x80120030, 10);
         emitted->y() = emitted->y() - angle_term(v0);
-        CALL(resident_sin(record->rotation_x()), 0x80120058, 6);
+        CALL(resident_sin(record->angle()), 0x80120058, 6);
         emitted->z() = emitted->z() - angle_term(v0);
 
-        // Pinned at the fixed height.
+        // At y -6000 or more: pinned at -6000.
         JOIN(0x80120070, 4);
         if (record->y() < pin_y) goto leave_with_zero;
         BLOCK(0x80120080, 7);
         record->y() = pin_y;
-        CALL(spawn_effect(placed_kind, 0), 0x8012009C, 2);
+        CALL(spawn_effect(placed_a0, 0), 0x8012009C, 2);
         placed = v0;
         if (v0 == 0) goto at_0x8012015C;
         BLOCK(0x801200A4, 18);
         placed->spawn_flags() |= 0x80;
-        placed->from_x() = record->x();
-        placed->to_x() = record->x();
-        placed->from_y() = record->y() + span_rise;
-        CALL(resident_cos(record->rotation_x()), 0x801200EC, 15);
-        value = u16(placed->from_y() - angle_term(v0));
-        placed->from_y() = value;
-        placed->to_y() = value + span_height;
-        placed->from_z() = record->z();
-        CALL(resident_sin(record->rotation_x()), 0x80120128, 13);
-        value = u16(placed->from_z() - angle_term(v0));
-        placed->from_z() = value;
-        placed->to_z() = value - span_length;  // in the call's delay slot
-        CALL(resident_80074590(pin_call, 0, 0), 0x8012015C, 4);
+        placed->half_50() = record->x();
+        placed->half_58() = record->x();
+        placed->half_52() = record->y() + placed_52_offset;
+        CALL(resident_cos(record->angle()), 0x801200EC, 15);
+        value = u16(placed->half_52() - angle_term(v0));
+        placed->half_52() = value;
+        placed->half_5A() = value + placed_5A_offset;
+        placed->half_54() = record->z();
+        CALL(resident_sin(record->angle()), 0x80120128, 13);
+        value = u16(placed->half_54() - angle_term(v0));
+        placed->half_54() = value;
+        placed->half_5C() = value - placed_5C_offset;  // in the call's delay slot
+        CALL(resident_80074590(resident_80074590_a0, 0, 0), 0x8012015C, 4);
         CALL(resident_80051B04(record->part(0), 1, 0), 0x8012016C, 3);
         self->timer() = 0;
         goto advance;
 
-        // It lies still for a while, and the companion's effects stop.
+        // Step 3: 20 calls, then the companion record is cleared.
         BLOCK(0x80120178, 8);
         value = u16(self->timer() + 1);
         self->timer() = value;
@@ -132,14 +131,14 @@ Answer rise_and_fall() {
         self->step_byte() = self->step_byte() + 1;
         goto leave_with_zero;
 
-        // The end: the event is answered once it has come to its second state.
+        // Step 4: once the event record's state reads 2, it is set to 3.
         BLOCK(0x801201B0, 4);
         event = self->event_record();
         if (v1 == 0) goto leave_with_zero;
         BLOCK(0x801201C0, 4);
-        if (event->state() != event_reached) goto leave_with_zero;
+        if (event->state() != event_state_2) goto leave_with_zero;
         BLOCK(0x801201D0, 4);
-        event->state() = event_answered;
+        event->state() = event_state_3;
         self->event_record() = nullptr;
         v0 = 1;
         goto leave;

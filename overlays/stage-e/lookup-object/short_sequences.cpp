@@ -62,8 +62,8 @@ Answer counted_call_sequence() {
     }
 }
 
-/// Hands the object the codes 13, 14 and 17, the last two only while +0x79 is not 2, and sets the lookup record back
-/// to its start.
+/// Hands the object the codes 13, 14 and 17, the last two only while +0x79 is not 2, and resets four fields of the
+/// lookup record at step 0.
 Answer code_sequence() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<LookupObject> self{s0};
@@ -91,7 +91,7 @@ Answer code_sequence() {
         if (v1 == 0) goto advance;
         BLOCK(0x8012074C, 5);
         record->variant_5E() = variant_5E_value;
-        record->rotation_x() = 0;
+        record->angle() = 0;
         record->state() = 0;
         record->half_60() = half_60_value;
     advance:
@@ -129,8 +129,8 @@ Answer code_sequence() {
     }
 }
 
-/// 3 when the lookup record is the one that answers, else 2. The word is not tested: without a record, the id is
-/// read from the bottom of memory.
+/// 3 when the lookup record carries the id 98, else 2. The word is not tested: without a record, the id is read from
+/// guest address 0x68.
 Answer lookup_answers() {
     constexpr Ref<LookupRecord> record{v1};
 

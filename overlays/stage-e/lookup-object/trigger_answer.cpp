@@ -8,8 +8,8 @@ constexpr Address answered_state_table{0x80137134};
 constexpr u8 looked_up_variant = 3, companion_variant = 2;
 constexpr u8 lookup_ready = 1;  // of progress_800BF80A
 constexpr s16 answer_z = 9900;  // where the main actor is put as the lookup is answered
-constexpr s16 looked_up_half_80 = 80, looked_up_width = 160, linked_lift = 48;
-constexpr s32 effect_kind = 516, effect_value = -10, effect_rise = 48;
+constexpr s16 looked_up_half_80 = 80, looked_up_half_82 = 160, linked_half_2_step = 48;
+constexpr s32 effect_kind = 516, effect_value = -10, effect_offset = 48;
 
 /// The ids that a lookup answers; the companion id makes the record found the object's companion.
 enum LookupId : u8 { id_98 = 98, id_99 = 99, companion_id = 100, id_101 = 101 };
@@ -40,10 +40,10 @@ Answer answer_trigger() {
         if (id == id_99 || id == id_101 || id == id_98) {
             self->variant_5E() = looked_up_variant;
             self->half_80() = looked_up_half_80;
-            self->half_82() = looked_up_width;
+            self->half_82() = looked_up_half_82;
         } else if (id == companion_id) {
             self->variant_5E() = companion_variant;
-            self->jitter() = 0;
+            self->jitter_bounds() = 0;
         } else {
             goto leave;
         }
@@ -58,7 +58,7 @@ Answer answer_trigger() {
         self->companion() = found;
         JOIN(0x8011FE88, 7);
         found->variant_byte() = 0;
-        found->part(0).get()->offset_y() += linked_lift;
+        found->part(0).get()->offset_y() += linked_half_2_step;
 
     answer:
         JOIN(0x8011FEA4, 10);
@@ -78,7 +78,7 @@ Answer answer_trigger() {
 Answer make_effects() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
     constexpr Ref<LookupObject> self{s2};
-    constexpr Ref<Actor> companion{s0};
+    constexpr Ref<LookupRecord> companion{s0};
     constexpr Ref<EffectActor> effect{s1};
 
     ROUTINE(0x80120200, 10) {
@@ -94,15 +94,15 @@ Answer make_effects() {
         if (v0 == 0) goto leave;
         BLOCK(0x80120250, 10);
         effect->spawn_flags() |= 0x80;
-        effect->y() = effect->y() + effect_rise;
-        CALL(resident_cos(companion->rotation_x()), 0x80120278, 8);
+        effect->y() = effect->y() + effect_offset;
+        CALL(resident_cos(companion->angle()), 0x80120278, 8);
         effect->y() = effect->y() - angle_term(v0);  // in the next call's delay slot
         CALL(resident_rand(), 0x80120298, 9);
-        effect->y() = effect->y() - (v0 & (self->jitter() >> 4));
-        CALL(resident_sin(companion->rotation_x()), 0x801202BC, 8);
+        effect->y() = effect->y() - (v0 & (self->jitter_bounds() >> 4));
+        CALL(resident_sin(companion->angle()), 0x801202BC, 8);
         effect->z() = effect->z() - angle_term(v0);  // in the next call's delay slot
         CALL(resident_rand(), 0x801202DC, 5);
-        effect->z() = effect->z() - (v0 & self->jitter());
+        effect->z() = effect->z() - (v0 & self->jitter_bounds());
     leave:
         JOIN(0x801202F0, 6);
         return frame.ret();

@@ -1,6 +1,6 @@
 // One frame of the roaming actor's aim-and-emit sequence: it turns to face a quarter turn off its target heading,
 // settles its heading a unit at a time, emits a child a frame along an axis of its linked record while its climb
-// angle swings up, then steers back toward its target heading. Every frame it keeps near its target height.
+// angle swings toward 440, then steers back toward its target heading. Every frame it keeps near its target height.
 #include "overlays/stage-e/roaming-workers/roaming_workers.h"
 
 namespace roaming_workers {
@@ -9,8 +9,9 @@ namespace {
 constexpr u8 step_count = 5;
 constexpr u16 turning_frames = 40, settling_frames = 30, emitting_frames = 180, returning_frames = 60;
 constexpr s16 emitting_climb = 440;
-constexpr s32 emit_spread = 95;  // sixteenths of the direction halves that the children are given as their direction
-constexpr s32 emit_call = 138, emit_call_second = 7;
+constexpr s32 direction_scale =
+    95;  // sixteenths of the direction halves that the children are given as their direction
+constexpr s32 resident_80074590_a0 = 138, resident_80074590_a1 = 7;
 constexpr u8 settling_sequence = 9, emitting_sequence = 14, returning_sequence = 8;
 constexpr s32 settling_parameter = 4, emitting_parameter = 7, returning_parameter = 30;
 constexpr Address step_table = 0x801098E4, emit_height_rules = 0x801098FC;
@@ -83,18 +84,18 @@ Answer aim_and_emit_sequence() {
         self->step_countdown() = emitting_frames;
         RUN(0x80117D3C, 0x80117D3C, start_sequence(self, emitting_sequence, emitting_parameter, 12));
         BLOCK(0x80117D6C, 4);
-        CALL(resident_80074590(emit_call, emit_call_second, 0), 0x80117D7C, 3);
+        CALL(resident_80074590(resident_80074590_a0, resident_80074590_a1, 0), 0x80117D7C, 3);
         step = self->step() + 1;
         goto advance;
 
-        // Swing the climb angle up and emit a child along the linked record's axis.
+        // Swing the climb angle toward 440 and emit a child along the linked record's axis.
         BLOCK(0x80117D88, 4);
         CALL(resident_sin(emitting_climb - self->climb_angle()), 0x80117D98, 49);
         self->climb_angle() = u16(self->climb_angle()) + (sine >> 5);
         linked = self->linked();
-        direction->x() = linked->direction_x() * emit_spread >> 4;
-        direction->y() = linked->direction_y() * emit_spread >> 4;
-        direction->z() = linked->direction_z() * emit_spread >> 4;
+        direction->x() = linked->direction_x() * direction_scale >> 4;
+        direction->y() = linked->direction_y() * direction_scale >> 4;
+        direction->z() = linked->direction_z() * direction_scale >> 4;
         place->x() = linked->x();
         place->y() = linked->y();
         place->z() = linked->z();
@@ -112,7 +113,7 @@ Answer aim_and_emit_sequence() {
         self->step() = step;
         goto every_frame;
 
-        // Level the climb angle and steer back toward the target heading; the step stays here.
+        // Swing the climb angle back toward 0 and steer back toward the target heading; the step stays here.
         BLOCK(0x80117ECC, 3);
         CALL(resident_sin(-self->climb_angle()), 0x80117ED8, 10);
         self->climb_angle() = u16(self->climb_angle()) + (sine >> 5);

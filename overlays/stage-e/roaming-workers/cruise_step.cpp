@@ -5,7 +5,7 @@
 namespace roaming_workers {
 namespace {
 
-enum CruiseStep : u8 { not_set_up, cruising };
+enum CruiseStep : u8 { not_set_up, running };
 
 constexpr u8 cruise_sequence = 2;
 constexpr s32 cruise_parameter = 6;
@@ -21,7 +21,7 @@ Answer cruise_step() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
     constexpr Ref<WindowedActor> self{s2};
     constexpr Int steering{s3}, position{s0}, height{s1}, bobbed_target{s1}, old_y{s0}, table{s0};
-    constexpr Int result{v1}, pick{v1}, step{v0}, gap{v0}, left{v0}, distance{a0}, forbidding_bits{v1};
+    constexpr Int result{v1}, pick{v1}, step{v0}, gap{v0}, left{v0}, distance{a0}, bits_8200{v1};
     constexpr Int cosine{v0}, drawn{v0}, sine{v0}, answer{v0};
 
     ROUTINE(0x80117290, 12) {
@@ -32,7 +32,7 @@ Answer cruise_step() {
         steering = self.get().address + windowed_steering_offset;
         if (step == not_set_up) goto set_up;
         BLOCK(0x801172C0, 3);
-        if (step == cruising) goto cruise;
+        if (step == running) goto cruise;
         BLOCK(0x801172CC, 2);
         goto count_down;
 
@@ -97,9 +97,9 @@ Answer cruise_step() {
         a0 = a2 - v0;
         CALL(distance_2d(a0, v1 - a1), 0x8011750C, 6);
         distance = v0;
-        forbidding_bits = main_actor->half_17E() & MainStatus::blocks_range_tests;
+        bits_8200 = main_actor->half_17E() & MainStatus::blocks_range_tests;
         {
-            const bool bits_set = forbidding_bits != 0;
+            const bool bits_set = bits_8200 != 0;
             pick = 0;
             if (bits_set) goto first_picked;
         }

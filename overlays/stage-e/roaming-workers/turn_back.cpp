@@ -11,14 +11,14 @@ constexpr u16 steering_frames = 10, step_frames = 15;
 constexpr s16 tipping_speed = 640, later_speed = 160;
 constexpr s16 tip_per_frame = 0x44;  // of the path angle, and of the heading while it tips
 constexpr s16 path_tipped = -0x400;
-constexpr u8 state_that_aims_straight = 3;  // the main state after which the manoeuvre aims at the target heading
+constexpr u8 state_that_aims_straight = 3;  // the main state in which step 3 clears the direction bit
 constexpr Address step_table = 0x8010989C, manoeuvre_height_rules = 0x801098B4;
 
 /// Answers 1 in every frame from the one in which the last step runs out.
 Answer turn_back_manoeuvre() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, s4, ra};
     constexpr Ref<WindowedActor> self{s2};
-    constexpr Int steering{s3}, over{s4}, rise{s0}, height{s1}, bobbed_target{s1};
+    constexpr Int steering{s3}, over{s4}, y_step{s0}, height{s1}, bobbed_target{s1};
     constexpr Int step{v0}, gap{v0}, left{v0}, tipped{v0}, sine{v0}, cosine{v0}, along{v0}, drawn{v0};
 
     ROUTINE(0x801175D0, 14) {
@@ -146,10 +146,10 @@ Answer turn_back_manoeuvre() {
     every_frame:
         JOIN(0x80117894, 4);
         CALL(resident_sin(self->path_angle()), 0x801178A4, 5);
-        rise = mul(self->manoeuvre_speed(), sine);
+        y_step = mul(self->manoeuvre_speed(), sine);
         CALL(resident_cos(self->path_angle()), 0x801178B8, 15);
         along = mul(self->manoeuvre_speed(), cosine);
-        self->fine_y() = self->fine_y() + rise;
+        self->fine_y() = self->fine_y() + y_step;
         self->climb_angle() = -self->climb_angle() >> 4;
         self->travel_speed() = along >> 12;
         RUN(0x801178F4, 0x8011798C, variant_height(self, manoeuvre_height_rules, height));

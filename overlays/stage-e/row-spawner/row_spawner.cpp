@@ -14,13 +14,13 @@ enum State : u8 { setting_up, stepping, idle, parked };
 constexpr Table<u32> row_step_table{0x80109D40};
 constexpr u32 step_count = 7;
 
-constexpr s32 set_up_argument = 12;
+constexpr s32 resident_80051B70_a1 = 12;
 constexpr s16 start_x = 12352, start_y = -6111, start_z = 10752;
 constexpr s16 countdown_frames = 30;
 constexpr s32 most_elements = 8, element_spacing = 50;
 constexpr s16 element_z_start = -200, element_y_offset = 160;
 constexpr u16 element_half_0C = 0x2000;
-constexpr s32 row_call = 12;
+constexpr s32 resident_80074590_a0 = 12;
 constexpr u8 selector_15 = 15, selector_17 = 17;
 
 Answer row_spawner_behaviour() {
@@ -49,7 +49,7 @@ Answer row_spawner_behaviour() {
         goto leave;
     set_up:
         BLOCK(0x8012ACDC, 5);
-        CALL(resident_80051B70(self, set_up_argument, 0), 0x8012ACF0, 3);
+        CALL(resident_80051B70(self, resident_80051B70_a1, 0), 0x8012ACF0, 3);
         if (v0 != 0) goto leave;
         BLOCK(0x8012ACFC, 23);
         self->half_80() = 352;
@@ -62,7 +62,7 @@ Answer row_spawner_behaviour() {
         self->flag_29() = 0;
         self->z() = start_z;
         self->variant() = 0;
-        self->rotation_x() = 0;
+        self->half_54() = 0;
         self->heading() = 0;
         self->half_58() = 0;
         self->main_state() = self->main_state() + 1;
@@ -84,7 +84,7 @@ Answer row_spawner_behaviour() {
             BLOCK(0x8012ADB0, 3);
             goto at_0x8012AE90;
         }
-        CASE(0x8012ADBC, 2) {  // the row, after which the object parks
+        CASE(0x8012ADBC, 2) {  // the row-and-park step, then the row step
             self->main_state() = parked;
             JOIN(0x8012ADC4, 7);
             self->state() = self->state() + 1;
@@ -115,11 +115,11 @@ Answer row_spawner_behaviour() {
             } while (index < count);
         call:
             BLOCK(0x8012AE78, 4);
-            CALL(resident_80074590(row_call, 0, 0), 0x8012AE88, 2);
+            CALL(resident_80074590(resident_80074590_a0, 0, 0), 0x8012AE88, 2);
             goto tail;
         }
         ALSO(0x8012ADC4);
-        CASE(0x8012AE90, 4) {  // the next step
+        CASE(0x8012AE90, 4) {  // the advance step
             self->state() = self->state() + 1;
         }
         ALSO(0x8012AEA0);

@@ -61,7 +61,7 @@ TEST(StripColours, ThePulseRunsBetweenMinus160And0) {
              {"inside it goes on", {pulse, -158}, {}, {}, {{pulse, -159}, {direction, 0}}},
              {"up to 0 and turns", {{pulse, -1}, {direction, 1}}, {}, {}, {{pulse, 0}, {direction, 0}}},
              {"and from 0 up it flips each step", {direction, 1}, {}, {}, {{pulse, 1}, {direction, 0}}},
-             {"only on every fourth pass",
+             {"only while the low two bits of 0x1F80017C are 0",
               {{scratch_1F80017C, 5}, {pulse, -8}},
               {},
               {},

@@ -69,7 +69,7 @@ TEST(StripDrawer, DrawsABaseAndAColumnOfSegments) {
                {project_and_draw, edges(-120, -40)},
                colour_quad,
                {project_and_draw, edges(-200, -120)}}},
-             {"the last variants draw with a fixed bias",
+             {"variants 11 and above draw with bias 32",
               {self.u8(3), 11},
               {colour_quad, -10},
               {colour_quad, {project_and_draw, quad_at, vertices_at, 32}, etc}},
@@ -83,7 +83,7 @@ TEST(StripDrawer, SwaysAndWritesTheCoupling) {
                                     {self.u16(0x80), {300, 1000}},
                                     {self.u8(0x29), 1},
                                     {anchor.u16(0x3A), 100}};
-    // Each sine answers 2048, so the sway swing is 50 and each edge moves by 25.
+    // Each sine answers 2048, so the sway is 50 and each edge moves by 25.
     play({"stage-e-02", 0x80128B08, {self}, swaying, {resident_sin, 2048}},
          {
              {"the sines take the phase and the segment's place",
@@ -106,16 +106,12 @@ TEST(StripDrawer, SwaysAndWritesTheCoupling) {
               {}},
              {"inside the first segment", {mem.s16(0x1F800162), 1020}, {}, {etc}, {{coupling, 1000 - 325}}},
              {"not at its lower edge", {mem.s16(0x1F800162), 1100}, {}, {etc}, {{coupling, 0}}},
-             {"facing the other way",
+             {"bit 0 of the main actor's +0x147",
               {{mem.s16(0x1F800162), 1020}, {mem.u8(0x800E7FC7), 1}},
               {},
               {etc},
               {{coupling, 325}}},
-             {"untouched, it holds nothing",
-              {{mem.s16(0x1F800162), 1020}, {self.u8(0x29), 0}},
-              {},
-              {etc},
-              {{coupling, 0}}},
+             {"+0x29 at 0, no coupling", {{mem.s16(0x1F800162), 1020}, {self.u8(0x29), 0}}, {}, {etc}, {{coupling, 0}}},
          });
 }
 
@@ -124,7 +120,7 @@ TEST(StripDrawer, ModeBNeitherColoursNorSways) {
     play(
         {"stage-e-02", 0x80128B08, {self}, plain},
         {
-            {"two segments from the middle",
+            {"two segments from half the length",
              {},
              {},
              {{project_and_draw, quad_at, vertices_at, 0,

@@ -5,22 +5,26 @@ namespace {
 
 constexpr Record self = record(0), parent = record(1), part = record(2);
 constexpr Address resident_80074590 = 0x80074590, rise_worker = 0x8012757C;
-constexpr Place sub = self.u8(6), step = self.u8(7), shake = self.s16(0x42), speed = self.s16(0x44),
-                offset = self.s16(0x58), count = self.s16(0x60), request = self.u8(0xBF), half_4A = parent.s16(0x4A),
-                byte_46 = parent.u8(0x46), main_1FE = mem.u8(0x800E807E), scratch_1F80017C = mem.u16(0x1F80017C),
-                byte_80F = mem.u8(0x800BF80F), jitter = part.s16(2);
+constexpr Place sub = self.u8(6), step = self.u8(7), countdown = self.s16(0x42), speed = self.s16(0x44),
+                offset = self.s16(0x58), request_counter = self.s16(0x60), request = self.u8(0xBF),
+                half_4A = parent.s16(0x4A), byte_46 = parent.u8(0x46), main_1FE = mem.u8(0x800E807E),
+                scratch_1F80017C = mem.u16(0x1F80017C), byte_80F = mem.u8(0x800BF80F), jitter = part.s16(2);
 
 const Values linked = {{self.u32(0x10), parent}, {self.u32(0xC0), part}};
 
-TEST(ChildOffset, FollowsTheParentsDrive) {
+TEST(ChildOffset, MovesByTheParents4AAnd46) {
     play(
         {"stage-e-02", 0x801276E4, {self}, linked},
         {
-            {"+0x4A at 0 and low: nothing", {offset, -768}, {}, {}, only()},
-            {"+0x4A at 0 and high: rise", {{offset, -767}, {step, 9}}, {}, {}, only({{sub, 1}, {step, 0}})},
+            {"+0x4A at 0 and the offset below -767: nothing", {offset, -768}, {}, {}, only()},
+            {"+0x4A at 0 and the offset at -767: rise",
+             {{offset, -767}, {step, 9}},
+             {},
+             {},
+             only({{sub, 1}, {step, 0}})},
             {"lowered", {{offset, -100}, {half_4A, 1024}, {byte_46, 1}}, {}, {}, only({{offset, -102}})},
             {"lowered to the limit", {{offset, -1023}, {half_4A, 1024}, {byte_46, 1}}, {}, {}, only({{offset, -1024}})},
-            {"slowly up from low: a small +0x4A does not move it",
+            {"below -767 by +0x4A / 512: a small +0x4A does not move it",
              {{offset, -800}, {half_4A, 511}},
              {},
              {},
@@ -32,20 +36,20 @@ TEST(ChildOffset, FollowsTheParentsDrive) {
              {},
              only({{offset, 0}, {sub, 2}, {step, 0}})},
             {"+0x4A at 4096 counts toward the request",
-             {{offset, -700}, {half_4A, 4096}, {count, 3}},
+             {{offset, -700}, {half_4A, 4096}, {request_counter, 3}},
              {},
              {},
-             only({{offset, -684}, {count, 4}})},
+             only({{offset, -684}, {request_counter, 4}})},
             {"request 1 at 31",
-             {{offset, -700}, {half_4A, 4096}, {count, 31}},
+             {{offset, -700}, {half_4A, 4096}, {request_counter, 31}},
              {},
              {{resident_80074590, 0x83, 0, 0}},
-             only({{offset, -684}, {count, 1}})},
+             only({{offset, -684}, {request_counter, 1}})},
             {"no call while byte 0x800BF80F is set",
-             {{offset, -700}, {half_4A, 4096}, {count, 31}, {byte_80F, 1}},
+             {{offset, -700}, {half_4A, 4096}, {request_counter, 31}, {byte_80F, 1}},
              {},
              {},
-             only({{offset, -684}, {count, 1}})},
+             only({{offset, -684}, {request_counter, 1}})},
             {"rising", {{sub, 1}}, {{rise_worker, 1}}, {{rise_worker, self, parent}}, only({{sub, 3}})},
             {"still rising", {{sub, 1}}, {{rise_worker, 0}}, {rise_worker}, only()},
             {"the wait ends on +0x4A nonzero and +0x46 at 1",
@@ -55,10 +59,10 @@ TEST(ChildOffset, FollowsTheParentsDrive) {
              only({{sub, 0}, {step, 0}})},
             {"waiting on", {{sub, 3}, {half_4A, 5}, {byte_46, 2}}, {}, {}, only()},
             {"beyond",
-             {{sub, 4}, {request, 2}, {count, 15}},
+             {{sub, 4}, {request, 2}, {request_counter, 15}},
              {},
              {{resident_80074590, 0x83, 0, 0}},
-             only({{count, 0}, {request, 0}})},
+             only({{request_counter, 0}, {request, 0}})},
         });
 }
 
@@ -73,11 +77,11 @@ TEST(ChildOffset, TestsEachValueAsItStoredIt) {
               .given = {{offset, -700}, {half_4A, 1024}},
               .accesses = {etc, store(offset, -696), store(request, 1), etc}},
              {.name = "shaking",
-              .given = {{sub, 2}, {step, 1}, {shake, 5}},
-              .accesses = {etc, load(shake), store(shake, 4), load(request), etc}},
+              .given = {{sub, 2}, {step, 1}, {countdown, 5}},
+              .accesses = {etc, load(countdown), store(countdown, 4), load(request), etc}},
              {.name = "the shake's step is read once",
               .given = {sub, 2},
-              .accesses = {etc, load(sub), load(step), store(shake, 8), etc}},
+              .accesses = {etc, load(sub), load(step), store(countdown, 8), etc}},
          });
     play({"stage-e-02", rise_worker, {self, parent}, linked},
          {
@@ -92,27 +96,27 @@ TEST(ChildOffset, TestsEachValueAsItStoredIt) {
 }
 
 TEST(ChildOffset, TheShakeLastsEightFrames) {
-    const Values started = {{shake, 7}, {main_1FE, 1}, {jitter, -24}};
+    const Values started = {{countdown, 7}, {main_1FE, 1}, {jitter, -24}};
     play({"stage-e-02", 0x801276E4, {self}, linked + Values{{sub, 2}}},
          {
              {"starts", {}, {}, {{resident_80074590, 0x84, 0, 0}}, only({started, {step, 1}, {request, 0}})},
              {"and jitters by the halfword 0x1F80017C",
-              {{step, 1}, {shake, 3}, {scratch_1F80017C, 7}},
+              {{step, 1}, {countdown, 3}, {scratch_1F80017C, 7}},
               {},
               {},
-              only({{shake, 2}, {jitter, 12}})},
+              only({{countdown, 2}, {jitter, 12}})},
              {"ends",
-              {{step, 1}, {shake, 1}, {main_1FE, 1}},
+              {{step, 1}, {countdown, 1}, {main_1FE, 1}},
               {},
               {},
-              only({{shake, 0}, {main_1FE, 0}, {sub, 3}, {jitter, -24}})},
+              only({{countdown, 0}, {main_1FE, 0}, {sub, 3}, {jitter, -24}})},
              {"another step", {step, 2}, {}, {}, only()},
          });
     play({"stage-e-02", 0x80127DC4, {self}, linked},
          {
              {"alone: starts", {}, {}, {{resident_80074590, 0x84, 0, 0}}, only({started, {step, 1}, {request, 2}}), 0},
              {"byte 0x800BF80F set: no call", {byte_80F, 1}, {}, {}, {started}, 0},
-             {"ends", {{step, 1}, {shake, 1}}, {}, {}, only({{shake, 0}, {jitter, -24}}), 1},
+             {"ends", {{step, 1}, {countdown, 1}}, {}, {}, only({{countdown, 0}, {jitter, -24}}), 1},
              {"another step", {step, 2}, {}, {}, only(), 0},
          });
 }
@@ -120,7 +124,7 @@ TEST(ChildOffset, TheShakeLastsEightFrames) {
 TEST(ChildOffset, TheRiseSpeedsUpTo0AndShakes) {
     play({"stage-e-02", rise_worker, {self, parent}, linked},
          {
-             {"nothing to rise from", {offset, 0}, {}, {}, only(), 1},
+             {"at 0 already", {offset, 0}, {}, {}, only(), 1},
              {"or at -1024", {offset, -1024}, {}, {}, only(), 1},
              {"starts",
               {{offset, -100}, {speed, 50}},
@@ -145,13 +149,13 @@ TEST(ChildOffset, TheRiseSpeedsUpTo0AndShakes) {
               {step, 2},
               {},
               {{resident_80074590, 0x84, 0, 0}},
-              only({{step, 3}, {shake, 7}, {main_1FE, 1}, {jitter, -24}}),
+              only({{step, 3}, {countdown, 7}, {main_1FE, 1}, {jitter, -24}}),
               0},
              {"its end",
-              {{step, 3}, {shake, 1}, {main_1FE, 1}},
+              {{step, 3}, {countdown, 1}, {main_1FE, 1}},
               {},
               {},
-              only({{shake, 0}, {main_1FE, 0}, {jitter, -24}}),
+              only({{countdown, 0}, {main_1FE, 0}, {jitter, -24}}),
               1},
              {"beyond", {step, 4}, {}, {}, only(), 0},
          });

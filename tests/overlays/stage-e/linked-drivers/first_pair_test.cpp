@@ -51,7 +51,7 @@ const Values placed = {{self.u32(0x10), partner},
                        {mem.u16(0x8013764C + 2), 100},
                        {variant, 1}};
 
-TEST(FirstDriverPair, ThePlacedDriverStandsAtItsPointWithItsPartnersTurn) {
+TEST(FirstDriverPair, ThePlacedDriverStandsAtItsPointWithItsPartnersHeading) {
     const Values place = {
         {self.u16(0x2E), 10},        {self.u16(0x32), 20}, {self.u16(0x36), 30}, {self.u16(0x54), {5, 6, 7}}, cylinder,
         {self.u16(0x84), {190, 320}}};
@@ -65,7 +65,7 @@ TEST(FirstDriverPair, ThePlacedDriverStandsAtItsPointWithItsPartnersTurn) {
 
 TEST(FirstDriverPair, TheTurnAndSpawnSetUpAlone) {
     play({"stage-e-02", 0x80126EB0, {self}, {{variant, 3}, {mem.u16(0x80137606), 10}, {self.u16(0x32), 5}}},
-         {{"no lift, no matrix",
+         {{"no height lift, no resident call",
            {},
            {},
            {{spawn_linked_group, self, with({{self.u8(0x47), 0}})}},

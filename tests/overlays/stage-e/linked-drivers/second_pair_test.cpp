@@ -7,8 +7,8 @@ constexpr Record self = record(0), partner = record(1), link = record(2), part =
 constexpr Address resident_80051B70 = 0x80051B70, resident_actor_alloc = 0x80072DDC, spawn_linked_group = 0x80126608,
                   first_part_linked_state_step = 0x8012702C, resident_800517F8 = 0x800517F8,
                   resident_8007A624 = 0x8007A624, resident_8007778C = 0x8007778C, resident_80074590 = 0x80074590;
-constexpr Place life = self.u8(4), turning = self.u8(5), drive = self.s16(0x4A), signal = self.u8(0x5E),
-                count = self.s16(0x60), angle = part.u16(0xC);
+constexpr Place life = self.u8(4), turning = self.u8(5), drive = self.s16(0x4A), phase_byte_5E = self.u8(0x5E),
+                pulse_counter = self.s16(0x60), angle = part.u16(0xC);
 
 const Values links = {{self.u32(0x10), partner}, {self.u32(0x14), link}, {self.u32(0xC0), part}};
 
@@ -20,30 +20,34 @@ TEST(SecondDriverPair, TheStepTurnsAndSignals) {
               {},
               {{resident_8007778C, self}, {resident_800517F8, self}},
               only({{drive, 100}, {self.u8(0x46), 1}, {partner.u8(0x5E), 2}, {partner.u8(0x46), 1}, {turning, 1}})},
-             {"idle, told to follow", {signal, 2}, {}, {resident_8007778C, resident_800517F8}, only({{turning, 2}})},
+             {"idle, told to follow",
+              {phase_byte_5E, 2},
+              {},
+              {resident_8007778C, resident_800517F8},
+              only({{turning, 2}})},
              {"driving forward by 1/62",
               {{turning, 1}, {link.s16(0x4A), 7936}},
               {},
               {{resident_8007778C, self}, {resident_800517F8, self}},
-              only({{drive, 7936}, {angle, 1128}, {count, 1}})},
+              only({{drive, 7936}, {angle, 1128}, {pulse_counter, 1}})},
              {"driving backward, small drive does not turn",
               {{turning, 1}, {link.s16(0x4A), -61}, {link.u8(0x46), 1}},
               {},
               {etc},
-              {{angle, 1000}, {count, 1}}},
+              {{angle, 1000}, {pulse_counter, 1}}},
              {"and -62 turns by one", {{turning, 1}, {link.s16(0x4A), -62}}, {}, {etc}, {{angle, 999}}},
              {"the pulse at the seventh step",
-              {{turning, 1}, {link.s16(0x4A), 7935}, {count, 6}},
+              {{turning, 1}, {link.s16(0x4A), 7935}, {pulse_counter, 6}},
               {},
               {{resident_80074590, 130, 0, 0}, resident_8007778C, resident_800517F8},
-              {{count, 0}}},
+              {{pulse_counter, 0}}},
              {"a smaller drive value waits longer",
-              {{turning, 1}, {link.s16(0x4A), 7808}, {count, 6}},
+              {{turning, 1}, {link.s16(0x4A), 7808}, {pulse_counter, 6}},
               {},
               {resident_8007778C, resident_800517F8},
-              {{count, 7}}},
+              {{pulse_counter, 7}}},
              {"a counter past 32767 waits",
-              {{turning, 1}, {link.s16(0x4A), 1}, {count, 0x8000}},
+              {{turning, 1}, {link.s16(0x4A), 1}, {pulse_counter, 0x8000}},
               {},
               {resident_8007778C, resident_800517F8}},
              {"undriven, it stops its partner",
@@ -52,7 +56,7 @@ TEST(SecondDriverPair, TheStepTurnsAndSignals) {
               {resident_8007778C, resident_800517F8},
               only({{turning, 0}, {partner.u8(0x5E), 0}})},
              {"following turns by its own copy",
-              {{turning, 2}, {link.s16(0x4A), 620}, {signal, 2}},
+              {{turning, 2}, {link.s16(0x4A), 620}, {phase_byte_5E, 2}},
               {},
               {resident_8007778C, resident_800517F8},
               only({{drive, 620}, {angle, 1010}})},
@@ -87,26 +91,21 @@ TEST(SecondDriverPair, TheTurnIsStoredWhereTheArmsMeet) {
            .stores = {{drive, 7936, marked(0x8012704C)},
                       {self.u8(0x46), 1, marked(0x80127060)},
                       {angle, 872, marked(0x80127154)},
-                      {count, 1, marked(0x8012718C)}}},
+                      {pulse_counter, 1, marked(0x8012718C)}}},
           {.name = "following forward",
-           .given = {{turning, 2}, {signal, 2}},
+           .given = {{turning, 2}, {phase_byte_5E, 2}},
            .stores = {{drive, 7936, marked(0x8012704C)},
                       {self.u8(0x46), 0, marked(0x80127060)},
                       {angle, 1128, marked(0x80127258)}}}});
 }
 
 const Values started = {{self.u8(0x0B), 0}, {self.u8(0x0D), 0x14}, {part.u8(0x3F), 64}, {self.u8(0x29), 0},
-                        {self.u8(0x2B), 0}, {signal, 0},           {drive, 0},          {count, 0}};
-const Values dirty = {{self.u32(0xC0), part},
-                      {self.u8(0x0B), 9},
-                      {self.u8(0x0D), 0x10},
-                      {self.u8(0x29), 1},
-                      {self.u8(0x2B), 1},
-                      {signal, 2},
-                      {drive, 5},
-                      {count, 5}};
+                        {self.u8(0x2B), 0}, {phase_byte_5E, 0},    {drive, 0},          {pulse_counter, 0}};
+const Values dirty = {
+    {self.u32(0xC0), part}, {self.u8(0x0B), 9}, {self.u8(0x0D), 0x10}, {self.u8(0x29), 1}, {self.u8(0x2B), 1},
+    {phase_byte_5E, 2},     {drive, 5},         {pulse_counter, 5}};
 
-TEST(SecondDriverPair, TheOwnerMakesItsChildAndTheGroup) {
+TEST(SecondDriverPair, TheDriverMakesItsChildAndTheGroup) {
     play({"stage-e-02", 0x80127298, {self}, dirty, {resident_actor_alloc, child}},
          {
              {"first run",
@@ -117,7 +116,7 @@ TEST(SecondDriverPair, TheOwnerMakesItsChildAndTheGroup) {
                {spawn_linked_group, self},
                {resident_800517F8, self}},
               only({started, {life, 1}, {self.u8(0x47), 0}, {child.u32(0x1C), 0x80127AF8}, {self.u32(0x3C), child}})},
-             {"no model yet, no child",
+             {"resident_80051B70 answers nonzero, no child",
               {self.u32(0x3C), 0x1234},
               {{resident_80051B70, 1}, {resident_actor_alloc, 0}},
               {resident_80051B70, resident_actor_alloc, spawn_linked_group, resident_800517F8},
@@ -132,7 +131,7 @@ TEST(SecondDriverPair, TheOwnerMakesItsChildAndTheGroup) {
            {},
            {resident_actor_alloc, spawn_linked_group},
            only({{child.u32(0x1C), 0x80127AF8}, {self.u32(0x3C), child}})},
-          {"no room", {}, {resident_actor_alloc, 0}, {resident_actor_alloc, spawn_linked_group}, only()}});
+          {"the allocation fails", {}, {resident_actor_alloc, 0}, {resident_actor_alloc, spawn_linked_group}, only()}});
 }
 
 const Values fixed_point = {{self.u16(0x2E), 16768}, {self.u16(0x32), 0xE60E}, {self.u16(0x36), 9024}};
@@ -144,7 +143,7 @@ TEST(SecondDriverPair, ThePartnerStandsAtItsPoint) {
            {},
            {{resident_80051B70, self, 12, 3}, {resident_800517F8, self}},
            only({started, {life, 1}, fixed_point})},
-          {"no model yet, still placed",
+          {"resident_80051B70 answers nonzero, still placed",
            {},
            {resident_80051B70, 1},
            {resident_80051B70, resident_800517F8},
@@ -160,7 +159,7 @@ TEST(SecondDriverPair, TheStartAloneTestsNoState) {
     play({"stage-e-02", 0x8012749C, {self}, dirty},
          {{"from running", {life, 1}, {}, {{resident_80051B70, self, 12, 3}}, only({started, {life, 2}})},
           {"at 255 it wraps", {life, 255}, {}, {resident_80051B70}, {{life, 0}}},
-          {"no model", {}, {resident_80051B70, 1}, {resident_80051B70}, only()}});
+          {"resident_80051B70 answers nonzero", {}, {resident_80051B70, 1}, {resident_80051B70}, only()}});
 }
 
 }  // namespace

@@ -87,7 +87,7 @@ TEST(StageEPositionTests, TheSideOfABandBySelector) {
              {"past it", z(2, 14001), {}, {}, {v1, 0}, 1},
              {"a negative selector", {a0, -1}, {}, {}, {}, 0},
              {"one past the bands", {a0, 3}, {}, {}, {}, 0},
-             {"the lowest word", {a0, 0x80000000}, {}, {}, {}, 0},
+             {"selector 0x80000000", {a0, 0x80000000}, {}, {}, {}, 0},
          });
 }
 
@@ -105,7 +105,7 @@ TEST(StageEPositionTests, RefPositionInTheVariantsRegionWhileMainActorByte164Is1
              {"a negative z", with(4, {ref_z, -20000}), {}, {}, {}, 1},
              {"another variant keeps the comparison's 4", with(0, {}), {}, {}, {}, 4},
              {"and 255", with(255, {}), {}, {}, {}, 4},
-             {"a free main actor", {{self.u8(3), 3}, {ref_x, 17500}}, {}, {}, {a0, self}, 0},
+             {"byte +0x164 at 0", {{self.u8(3), 3}, {ref_x, 17500}}, {}, {}, {a0, self}, 0},
              {"byte +0x164 at 2", {{byte_164, 2}, {self.u8(3), 3}, {ref_x, 17500}}, {}, {}, {a0, self}, 0},
          });
 }

@@ -56,7 +56,7 @@ TEST(StageECruiseStep, SpeedAndHeightEaseTowardTheirTargets) {
 }
 
 TEST(StageECruiseStep, TheVariantChoosesTheHeightRule) {
-    // Each row starts 32 above or below the rule's height, and moves one toward it.
+    // Each row starts 32 more or less than the rule's height, and moves one toward it.
     const auto near = [](s32 rule, s32 at_x, s32 height, s32 side) {
         return Values{{variant, rule}, {x, at_x}, {y, height + 32 * side}};
     };
@@ -117,7 +117,12 @@ TEST(StageECruiseStep, TheZoneCheckOrTheCountdownEndsTheCruise) {
              {"far", {}, at(901), {etc}, {}, 9},
              {"its end", {}, at(1600), {etc}, {}, 9},
              {"too far draws nothing", {}, at(1601), {etc, resident_800781E0}, {}, 1},
-             {"main_actor +0x17E forbids the first draw", {main_17E, 0x0200}, at(300), {etc, resident_800781E0}, {}, 1},
+             {"main_actor +0x17E bit 0x0200 makes the first pick 0",
+              {main_17E, 0x0200},
+              at(300),
+              {etc, resident_800781E0},
+              {},
+              1},
              {"a state of 0 keeps cruising", {}, {at(300), {resident_rand, {0, 0, 3}}}, {etc}, {}, 0},
              {"a spent countdown draws again", {countdown, 0}, at(300), {etc}, {countdown, 0xFFFF}, 9},
              {"a countdown that wraps does not",

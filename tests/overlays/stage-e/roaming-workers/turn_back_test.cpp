@@ -34,7 +34,7 @@ TEST(StageETurnBack, TheFirstFrameSetsUpAndSteers) {
          });
 }
 
-TEST(StageETurnBack, ThePathTipsUpAQuarterTurnAndTheAimReverses) {
+TEST(StageETurnBack, ThePathTipsAQuarterTurnAndTheAimReverses) {
     const Values tipping{{step, 2}, {manoeuvre_speed, 0}, {target, 0x0100}, {countdown, 3}};
     play({"stage-e-02", turn_back_manoeuvre, {self}, manoeuvre + tipping, level},
          {
@@ -68,12 +68,12 @@ TEST(StageETurnBack, TheLaterStepsFlyOnAndTipThePathBack) {
              {"step 3 flies on", {step, 3}, {}, {etc}, {{countdown, 1}, {step, 3}}, 0},
              {"a speed one above stays", {{step, 3}, {manoeuvre_speed, 161}}, {}, {etc}, {manoeuvre_speed, 161}},
              {"one below stays too", {{step, 3}, {manoeuvre_speed, 159}}, {}, {etc}, {manoeuvre_speed, 159}},
-             {"after state 3 it aims straight",
+             {"in main state 3 it aims at the target heading",
               {{step, 3}, {countdown, 1}, {state, 3}, {flags, 0xFFFF}},
               {},
               {etc},
               {{countdown, 15}, {step, 4}, {flags, 0xFFFE}}},
-             {"after another it aims half a turn off",
+             {"in another main state half a turn off",
               {{step, 3}, {countdown, 0}, {state, 2}, {flags, 0x8000}},
               {},
               {etc},
