@@ -12,7 +12,7 @@ namespace {
 
 /// The parent as the marker reads it.
 struct MarkedParent : Actor {
-    FIELD(u32, head_word, 0x00)  // bytes +0x00 to +0x03, tested together
+    FIELD(u32, word_00, 0x00)  // bytes +0x00 to +0x03, tested together
 };
 
 struct GroundMarker : Actor {
@@ -116,7 +116,7 @@ Answer ground_marker() {
         goto done;
     followed:
         BLOCK(0x80110BF8, 5);
-        if ((parent->head_word() & followed_mask) != followed_value) goto done;
+        if ((parent->word_00() & followed_mask) != followed_value) goto done;
         BLOCK(0x80110C0C, 13);
         copy_parent_position();
         CALL(resident_800489E4(self, self->y()), 0x80110C40, 4);
