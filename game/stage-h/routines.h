@@ -50,7 +50,7 @@ inline constexpr Routine choose_warp_point{0x8010E74C};
 inline constexpr Routine warp{0x8010EDF8}, aim_and_run{0x8010F48C}, pause_state_routine{0x8010FCF0},
     aim_and_spawn{0x801113B0}, pitched_dash{0x80111B34};
 /// (companion record): the behaviour routines of the state actor's ground marker and of the first run's rising record.
-inline constexpr Routine follow_parent_on_ground{0x80110B38}, rising_record{0x8010E380};
+inline constexpr Routine ground_marker{0x80110B38}, rising_record{0x8010E380};
 
 // The morph actor.
 /// (morph actor): one frame of the morph sequence that its morph state chooses; 1 once the sequence has ended.

@@ -110,7 +110,7 @@ struct StateActor : Actor {
     FIELD(u8, side_flag, 0xBE)     // stage L's and stage M's name
     FIELD(u8, turn_side, 0xBE)     // stage O's name
     FIELD(Ptr<WordRecord>, first_record, 0xE0)
-    FIELD(Ptr<Record>, part_record, 0xE4)
+    FIELD(Ptr<Record>, word_E4, 0xE4)
     FIELD(Ptr<WordRecord>, second_record, 0xE8)
 };
 
@@ -214,7 +214,7 @@ constexpr u16 pose_6 = 6, pose_4 = 4, pose_0 = 0;
 
 /// The codes that go to resident_80051B04 with 18: 9 at set-up, at the hand-over and while the progress count is
 /// 0, 18 + the count while it runs, 15 + the level at count 3.
-constexpr s32 part_id_second = 18, zero_count_code = 9, counted_codes = 18, level_count = 3;
+constexpr s32 code_a1 = 18, zero_count_code = 9, counted_codes = 18, level_count = 3;
 
 /// Sends the code that the progress count picks, unless it is the one last sent. The count's test ends the
 /// caller's block: RUN(first, first + 0x38, ...), where first is the zero-count code's block; the call's return is the
@@ -241,7 +241,7 @@ inline Answer send_counted_code(Ref<StateActor> self, Int count, Int code, bool 
         }
         BLOCK(0x38, 4);
         state_actor_code = code;
-        return leave_to_callee(resident_80051B04(self->part_record(), part_id_second, code), 0x48);
+        return leave_to_callee(resident_80051B04(self->word_E4(), code_a1, code), 0x48);
     }
 }
 

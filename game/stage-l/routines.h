@@ -65,7 +65,7 @@ inline constexpr Routine warp{0x8010CD54}, aim_and_run{0x8010D3E8}, pause_state_
 inline constexpr Routine reaction_dispatch{0x8010DD90};
 /// (companion record): the behaviour routine of the opponent actor's companion record, whose code is stage H's
 /// ground marker.
-inline constexpr Routine follow_parent_on_ground{0x8010EA94};
+inline constexpr Routine ground_marker{0x8010EA94};
 /// (parent, sub-kind, direction flag): makes a type-208 record (kind 0xD0); sub-kind 0, which the opponent actor's
 /// projectile step launches as its projectile, starts at the parent's part_record 9 and sets `projectile_active_flag`
 /// to 1. The new record, or 0.

@@ -26,7 +26,7 @@ inline constexpr Routine warp{0x8010D1F0}, dash_state{0x8010D884}, pause_state_r
 /// (actor, main actor): the reactions that the machine actor's mode 2 hands every frame to.
 inline constexpr Routine reaction_dispatch{0x8010E22C};
 /// The behaviour routine of the child that follows the machine actor on the ground.
-inline constexpr Routine follow_parent_on_ground{0x8010EF30};
+inline constexpr Routine ground_marker{0x8010EF30};
 /// (list-0 entry of kind 102, kind-100 entry): the relation test that stage H's pair pass holds too.
 inline constexpr Routine relate_records{0x801092BC};
 /// (spawning record, variant: 0 free, else measured, direction flag): makes a rolling object; the object, or 0.

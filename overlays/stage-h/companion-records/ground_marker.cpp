@@ -12,7 +12,7 @@ namespace {
 
 /// The parent as the marker reads it.
 struct MarkedParent : Actor {
-    FIELD(u32, head_word, 0x00)  // bytes +0x00 to +0x03, tested together
+    FIELD(u32, word_00, 0x00)  // bytes +0x00 to +0x03, tested together
 };
 
 struct GroundMarker : Actor {
@@ -69,7 +69,7 @@ s32 height_above_ground() {
 }
 
 /// a0: the marker. One frame of its life.
-Answer follow_parent_on_ground() {
+Answer ground_marker() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Int state{v1}, size{v0}, found{v0}, ground{v0};
 
@@ -116,7 +116,7 @@ Answer follow_parent_on_ground() {
         goto done;
     followed:
         BLOCK(0x80110BF8, 5);
-        if ((parent->head_word() & followed_mask) != followed_value) goto done;
+        if ((parent->word_00() & followed_mask) != followed_value) goto done;
         BLOCK(0x80110C0C, 13);
         copy_parent_position();
         CALL(resident_800489E4(self, self->y()), 0x80110C40, 4);
@@ -175,8 +175,8 @@ Answer follow_parent_on_ground() {
 }  // namespace
 }  // namespace stage_h::companion_records
 
-BODY(stage_h, func_80110B38, stage_h::companion_records::follow_parent_on_ground());
-BODY(stage_j, func_8010E590, stage_h::companion_records::follow_parent_on_ground());
-BODY(stage_l, func_8010EA94, stage_h::companion_records::follow_parent_on_ground());
-BODY(stage_m, func_8010EF30, stage_h::companion_records::follow_parent_on_ground());
-BODY(stage_o, func_80110208, stage_h::companion_records::follow_parent_on_ground());
+BODY(stage_h, func_80110B38, stage_h::companion_records::ground_marker());
+BODY(stage_j, func_8010E590, stage_h::companion_records::ground_marker());
+BODY(stage_l, func_8010EA94, stage_h::companion_records::ground_marker());
+BODY(stage_m, func_8010EF30, stage_h::companion_records::ground_marker());
+BODY(stage_o, func_80110208, stage_h::companion_records::ground_marker());

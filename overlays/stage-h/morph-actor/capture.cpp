@@ -283,18 +283,18 @@ Answer capture_step(CapturePlaces places) {
         END_JUMP
 
         BLOCK(0x80119598, 6);
-        captured->further()[0]->link() = 0;
-        captured->further()[1]->link() = 0;
+        captured->further()[0]->word_40() = 0;
+        captured->further()[1]->word_40() = 0;
         goto set_wait;
 
         BLOCK(0x801195B0, 24);
-        for (s32 i = 1; i <= 8; i++) captured->further()[i]->link() = 0;
+        for (s32 i = 1; i <= 8; i++) captured->further()[i]->word_40() = 0;
         goto set_wait;
 
         BLOCK(0x80119610, 6);
-        captured->further()[0]->link() = 0;
-        captured->further()[1]->link() = 0;
-        captured->further()[2]->link() = 0;
+        captured->further()[0]->word_40() = 0;
+        captured->further()[1]->word_40() = 0;
+        captured->further()[2]->word_40() = 0;
     set_wait:
         JOIN(0x80119628, 6);
         self->wait_timer() = release_wait;

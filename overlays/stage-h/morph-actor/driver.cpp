@@ -18,7 +18,7 @@ constexpr u8 starts_active = 0x20;
 /// The height follow snaps within this of the main actor, and closes in by a sixteenth of at most this.
 constexpr s32 snap_range = 32, follow_limit = 512, follow_shift = 4;
 /// The model's angle turns this much each roaming frame.
-constexpr s32 model_spin_step = 64;
+constexpr s32 model_turn_step = 64;
 
 constexpr Routine face_step{0x8011919C}, capture_step{0x801192C8}, closing_step{0x8011968C};
 
@@ -59,7 +59,7 @@ void set_up_fields() {
 Answer behave() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
     // No result: v0 keeps what the last call left, so the height follow works outside it.
-    constexpr Int life{s0}, one{s2}, step{v1}, found{v0}, offset{v1}, closing_in{a0};
+    constexpr Int life{s0}, one{s2}, step{v1}, found{v0}, offset{v1}, delta{a0};
     constexpr Ref<Part> model{v1};
 
     ROUTINE(0x80119CC0, 11) {
@@ -178,7 +178,7 @@ Answer behave() {
         if (proximity_byte != 0) goto turn_to_ref;
         BLOCK(0x80119FC8, 3);
         self->heading() = self->roam_heading();
-        goto spin;
+        goto turn_model;
     turn_to_ref:
         BLOCK(0x80119FD4, 10);
         self->morph_state() = one;
@@ -186,10 +186,10 @@ Answer behave() {
         CALL(heading_to_ref(self), 0x80119FFC, 6);
         CALL(resident_angle_approach(s16(v0 - quarter_turn), self->heading(), turn_step), 0x8011A014, 1);
         self->heading() = v0;
-    spin:
+    turn_model:
         JOIN(0x8011A018, 15);
         model = self->model();
-        model->angle_08() = model->angle_08() + model_spin_step;
+        model->angle_08() = model->angle_08() + model_turn_step;
         model->angle_08() = model->angle_08() & angle_mask;
         CALL(resident_sin(s16(self->morph_bob_phase())), 0x8011A054, 14);
         bob_around_base(self, v0);
@@ -198,29 +198,29 @@ Answer behave() {
             const u16 base = self->base_height();
             offset = u16(target - base);
         }
-        if (u32((offset + snap_range) & 0xFFFF) > u32(2 * snap_range)) goto close_in;
+        if (u32((offset + snap_range) & 0xFFFF) > u32(2 * snap_range)) goto follow_by_step;
         BLOCK(0x8011A08C, 3);
         self->base_height() = main_actor->y();
         goto tail;
-    close_in:
+    follow_by_step:
         BLOCK(0x8011A098, 3);
-        closing_in = offset;
+        delta = offset;
         if (s16(offset) >= 0) goto limit;
         BLOCK(0x8011A0A4, 1);
-        closing_in = -s32(s16(offset));
+        delta = -s32(s16(offset));
     limit:
         JOIN(0x8011A0A8, 3);
-        if (s16(closing_in) <= follow_limit) goto signed_step;
+        if (s16(delta) <= follow_limit) goto signed_step;
         BLOCK(0x8011A0B4, 1);
-        closing_in = follow_limit;
+        delta = follow_limit;
     signed_step:
         JOIN(0x8011A0B8, 2);
         if (s16(offset) >= 0) goto follow;
         BLOCK(0x8011A0C0, 1);
-        closing_in = -s32(closing_in);
+        delta = -s32(delta);
     follow:
         JOIN(0x8011A0C4, 3);
-        self->base_height() = self->base_height() + (s16(closing_in) >> follow_shift);
+        self->base_height() = self->base_height() + (s16(delta) >> follow_shift);
         goto tail;
 
     facing_frame:

@@ -14,7 +14,7 @@ enum Step : u8 { roaming, facing, capturing, closing };
 
 /// The morph sequences that these steps start (`morph_state`).
 enum MorphState : u8 {
-    approach_sequence = 1,
+    facing_sequence = 1,
     roaming_sequence = 2,
     capture_sequence = 3,
     carry_sequence = 4,
@@ -40,7 +40,7 @@ struct MorphActor : ::MorphActor {
 
 /// One of the further records that the captured actor points to; the release may clear its word +0x40.
 struct FurtherRecord : Record {
-    FIELD(u32, link, 0x40)
+    FIELD(u32, word_40, 0x40)
 };
 
 /// The actor at `captured_actor_ptr`, as the capture sees it.

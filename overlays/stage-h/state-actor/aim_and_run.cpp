@@ -33,13 +33,13 @@ constexpr Ref<StateActor> self{s4};
 /// The step shared by the run and the brake: moves along the aimed pitch and, until a wall was met, probes for one
 /// on both heights; then calls resident_80041AC0 with the actor.
 Answer move_along_aim() {
-    constexpr Int along{s0}, direction{s1}, lower_height{s2}, rise{v1};
+    constexpr Int along{s0}, direction{s1}, extent_e2{s2}, vertical{v1};
 
     SECTION(0x8010F734) {
         CALL(resident_cos(self->aimed_pitch()), 0x8010F734, 7);
         along = fixed_mul(self->speed(), v0);
         CALL(resident_sin(self->aimed_pitch()), 0x8010F750, 7);
-        rise = fixed_mul(self->speed(), v0);
+        vertical = fixed_mul(self->speed(), v0);
         if (self->side() == 0) goto forward;
         BLOCK(0x8010F76C, 1);
         along = -s32(along);
@@ -48,17 +48,17 @@ Answer move_along_aim() {
         {
             const s32 step_x = mul(along, self->motion_x());
             self->fine_x() += step_x;
-            self->fine_y() += s32(rise) << 8;
+            self->fine_y() += s32(vertical) << 8;
             const s32 step_z = mul(along, self->motion_z());
             self->fine_z() += step_z;
         }
         if (self->wall_flag() != 0) goto probed;
         BLOCK(0x8010F7C0, 15);
         {
-            const s16 second = self->height();
-            const s16 first = self->vertical_offset();
+            const s16 second = self->second_vertical_extent();
+            const s16 first = self->first_vertical_extent();
             a2 = s16((second - first) / 2);
-            lower_height = s16(-(first / 2));
+            extent_e2 = s16(-(first / 2));
         }
         if (self->side() == 0) goto base_side;
         BLOCK(0x8010F7FC, 3);
@@ -72,7 +72,7 @@ Answer move_along_aim() {
         CALL(probe_wall(self, self->reach(), a2, s16(direction)), 0x8010F838, 2);
         if (v0 != 0) goto hit;
         BLOCK(0x8010F840, 6);
-        CALL(probe_wall(self, self->reach(), lower_height, s16(direction)), 0x8010F858, 2);
+        CALL(probe_wall(self, self->reach(), extent_e2, s16(direction)), 0x8010F858, 2);
         if (v0 == 0) goto probed;
     hit:
         BLOCK(0x8010F860, 4);
@@ -99,8 +99,8 @@ Answer probe_floor() {
     probe:
         JOIN(0x8010F8C0, 9);
         {
-            const u16 second = u16(self->height());
-            const u16 first = u16(self->vertical_offset());
+            const u16 second = u16(self->second_vertical_extent());
+            const u16 first = u16(self->first_vertical_extent());
             a2 = s16(second - first + floor_allowance);
         }
         CALL(query_ground_contact(self, 0, a2, s16(a3)), 0x8010F8E4, 4);

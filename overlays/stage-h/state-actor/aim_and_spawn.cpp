@@ -26,11 +26,11 @@ constexpr s32 release_a1_at_12 = 17, release_a1_otherwise = 0, release_a2 = 5;
 constexpr s32 spawn_argument = 134;
 constexpr u16 spawn_count = 2;
 constexpr s16 wait_time = 60, move_off_time = 10, late_contact_time = 35;
-/// The move-off sets this speed; the slide brakes it by a step a frame until it would pass 0.
+/// The move-off sets this speed; the slide raises it by a step a frame and cuts it to 0 once it would turn positive.
 constexpr u16 move_off_speed = 0xD000;
-constexpr s32 slide_braking = 256;
-/// The floor probe looks this far below the actor's extent; bit 0 of its answer makes the floor flag 0x81.
-constexpr s32 floor_probe_depth = 80;
+constexpr s32 slide_speed_step = 256;
+/// Added to +0x86 - +0x84 for the floor probe; bit 0 of its answer makes the floor flag 0x81.
+constexpr s32 floor_allowance = 80;
 constexpr u8 floor_mark = 0x80;
 constexpr u8 wall_side_base = 2;
 constexpr s16 restart_pattern = 2;
@@ -46,7 +46,7 @@ constexpr Routine apply_aiming_pose{0x80111184}, main_actor_within_reach{0x80111
 /// found something already. RUN(first, first + 0x168, ...), where first is the slide's first block. Passes when the
 /// floor probe answered a nonzero low byte, which the caller tests for bit 0.
 inline Answer slide_and_probe(Ptr<StateActor> self, Int theta) {
-    constexpr Int half_top{s2}, direction{s3}, half_rise{a2};
+    constexpr Int half_first{s2}, direction{s3}, half_gap{a2};
 
     SECTION(0) {
         JOIN(0x00, 10);
@@ -63,10 +63,10 @@ inline Answer slide_and_probe(Ptr<StateActor> self, Int theta) {
         if (self->wall_flag() != 0) goto walls_done;
         BLOCK(0x8C, 3);
         {
-            const s32 rise = s32(self->height()) - s32(self->vertical_offset());
-            half_rise = s16((rise + s32(u32(rise) >> 31)) >> 1);
-            const s32 offset = self->vertical_offset();
-            half_top = (offset + s32(u32(offset) >> 31)) >> 1;
+            const s32 gap = s32(self->second_vertical_extent()) - s32(self->first_vertical_extent());
+            half_gap = s16((gap + s32(u32(gap) >> 31)) >> 1);
+            const s32 first = self->first_vertical_extent();
+            half_first = (first + s32(u32(first) >> 31)) >> 1;
         }
         direction = self->base_direction();
         if (self->side() != 1) goto wall_direction_set;
@@ -74,10 +74,10 @@ inline Answer slide_and_probe(Ptr<StateActor> self, Int theta) {
         direction = direction + half_turn;
     wall_direction_set:
         JOIN(0xA8, 8);
-        CALL(probe_wall(self, self->reach(), half_rise, s16(direction)), 0xC8, 2);
+        CALL(probe_wall(self, self->reach(), half_gap, s16(direction)), 0xC8, 2);
         if (v0 != 0) goto blocked;
         BLOCK(0xD0, 6);
-        CALL(probe_wall(self, self->reach(), s16(-half_top), s16(direction)), 0xE8, 2);
+        CALL(probe_wall(self, self->reach(), s16(-half_first), s16(direction)), 0xE8, 2);
         if (v0 == 0) goto walls_done;
     blocked:
         BLOCK(0xF0, 4);
@@ -97,8 +97,8 @@ inline Answer slide_and_probe(Ptr<StateActor> self, Int theta) {
     floor_probe:
         JOIN(0x144, 9);
         {
-            const s32 height = u16(self->height());
-            a2 = s16(height - u16(self->vertical_offset()) + floor_probe_depth);
+            const s32 second = u16(self->second_vertical_extent());
+            a2 = s16(second - u16(self->first_vertical_extent()) + floor_allowance);
         }
         CALL(resident_800455C0(self, 0, a2, s16(direction)), 0x168, 4);
         self->floor_flag() = v0;
@@ -212,7 +212,7 @@ Answer aim_and_spawn() {
             if (state_actor_code == zero_count_code) goto code_sent;
             BLOCK(0x80111628, 4);
             state_actor_code = zero_count_code;
-            CALL(resident_80051B04(self->part_record(), part_id_second, zero_count_code), 0x80111638);
+            CALL(resident_80051B04(self->word_E4(), code_a1, zero_count_code), 0x80111638);
         code_sent:
             BLOCK(0x80111638, 2);
             v0 = wait_time;
@@ -305,19 +305,19 @@ Answer aim_and_spawn() {
             theta = self->base_direction();
             if (self->side() == 1) goto slide_against;
             BLOCK(0x80111924, 3);
-            goto braking;
+            goto speed_step;
         slide_against:
             BLOCK(0x80111930, 4);
             theta = theta + half_turn;
-        braking:
+        speed_step:
             JOIN(0x80111940, 7);
             theta = theta & angle_mask;
-            v0 = u16(self->speed()) + slide_braking;
+            v0 = u16(self->speed()) + slide_speed_step;
             self->speed() = v0;
-            if (s16(v0) <= 0) goto braked;
+            if (s16(v0) <= 0) goto speed_stepped;
             BLOCK(0x8011195C, 1);
             self->speed() = 0;
-        braked:
+        speed_stepped:
             JOIN(0x80111960, 2);
             RUN(0x80111968, 0x80111AD0, slide_and_probe(self, theta));
             if (!passed()) goto slid;
@@ -421,10 +421,10 @@ Answer main_actor_within_reach_body() {
         {
             const s32 main_y = u16(main->y());
             const s32 low_y = main_y - u16(self->y()) + vertical_slack;
-            const s32 main_offset = u16(main->vertical_offset());
-            const s32 low = u16(low_y + main_offset + u16(self->vertical_offset()));
-            const s32 main_height = main->height();
-            const s32 high = main_height + self->height() + vertical_slack;
+            const s32 main_first = u16(main->first_vertical_extent());
+            const s32 low = u16(low_y + main_first + u16(self->first_vertical_extent()));
+            const s32 main_second = main->second_vertical_extent();
+            const s32 high = main_second + self->second_vertical_extent() + vertical_slack;
             v0 = high >= low ? 1 : 0;
         }
         goto finish;

@@ -21,7 +21,7 @@ constexpr s16 set_up_halves = 3072;  // +0xB8, +0xBA and +0xBC
 /// The counter +0x6E that the running lifecycle starts from.
 constexpr s16 starting_counter = 5;
 
-constexpr int part_id_second = 18;
+constexpr int code_a1 = 18;
 constexpr s16 code_counter_limit = 3;  // the counter +0x6E from which the hand-over sends the code
 
 /// The last code passed to resident_80051B04, at 0x1F800264, as the hand-over reads it from the scratchpad's base.
@@ -49,8 +49,8 @@ Answer set_up_first_step() {
         self->half_BC() = set_up_halves;
         self->reach() = detection_reach;
         self->half_82() = detection_82;
-        self->vertical_offset() = vertical_extent_84;
-        self->height() = vertical_extent_86;
+        self->first_vertical_extent() = vertical_extent_84;
+        self->second_vertical_extent() = vertical_extent_86;
         self->cleared_1B() = 0;
         self->rotation_z() = 0;
         self->heading() = 0;
@@ -63,7 +63,7 @@ Answer set_up_first_step() {
         self->level_19() = full_level;
         self->level_18() = full_level;
         self->flags_0D() |= 1;
-        RUN(0x8011251C, 0x80112528, state_driver::attach_ground_marker(self, follow_parent_on_ground));
+        RUN(0x8011251C, 0x80112528, state_driver::attach_ground_marker(self, ground_marker));
         JOIN(0x80112554, 9);
         self->resource() = state_driver::own_resource;
         state_actor_ptr = self;
@@ -136,8 +136,8 @@ Answer state_machine_driver_body() {
         countdown = self->skip_countdown();
         extent = vertical_extent_84;
         ENTRY(0x80112660, 4);
-        self->vertical_offset() = extent;
-        self->height() = vertical_extent_86;
+        self->first_vertical_extent() = extent;
+        self->second_vertical_extent() = vertical_extent_86;
         if (countdown == 0) goto state_step;
         BLOCK(0x80112670, 3);
         self->skip_countdown() = countdown - 1;
@@ -189,11 +189,11 @@ Answer state_machine_driver_body() {
         ENTRY(0x801128BC, 4);
         v1 = scratchpad->code();
         v0 = zero_count_code;
-        a1 = part_id_second;
+        a1 = code_a1;
         if (s16(v1) == s16(v0)) goto code_set;
         BLOCK(0x801128CC, 4);
         scratchpad->code() = v0;
-        CALL(resident_80051B04(self->part_record(), a1, zero_count_code), 0x801128DC);
+        CALL(resident_80051B04(self->word_E4(), a1, zero_count_code), 0x801128DC);
     code_set:
         BLOCK(0x801128DC, 1);
         a0 = self;

@@ -22,7 +22,7 @@ using state_driver::contact_motion;
 /// What resident_80041768 is given: a1 at launch and after the fourth dash, a2 with either, and a2 on the contact path.
 constexpr s32 launch_a1 = 16, last_dash_a1 = 0, dash_a2 = 5, contact_path_a2 = 4;
 constexpr s32 launch_a0 = 0x1004, launch_argument = 139;
-constexpr s32 probe_clearance = 80;  // added to the height span of the floor probe
+constexpr s32 floor_allowance = 80;  // added to +0x86 - +0x84 for the floor probe
 constexpr u8 floor_found = 0x81;
 
 constexpr Ref<StateActor> self{s4};
@@ -70,21 +70,21 @@ Answer choose_side_towards_reference() {
 
 /// Marks the wall flag when a wall stands on the facing side, at either of two heights.
 Answer mark_facing_wall() {
-    constexpr Int offset{s0}, half_top{s1}, reach{s2}, facing{s3};
+    constexpr Int half_gap{s0}, half_first{s1}, reach{s2}, facing{s3};
 
     SECTION(0x80111E38) {
         BLOCK(0x80111E38, 15);
-        offset = self->height();
-        half_top = self->vertical_offset();
-        offset = s16((offset - half_top) / 2);
-        half_top = half_top / 2;
+        half_gap = self->second_vertical_extent();
+        half_first = self->first_vertical_extent();
+        half_gap = s16((half_gap - half_first) / 2);
+        half_first = half_first / 2;
         reach = self->reach();
         RUN(0x80111E74, 0x80111E80, face_side(facing, false));
         JOIN(0x80111E90, 8);
-        CALL(probe_wall(self, reach, offset, s16(facing)), 0x80111EB0, 2);
+        CALL(probe_wall(self, reach, half_gap, s16(facing)), 0x80111EB0, 2);
         if (v0) goto blocked;
         BLOCK(0x80111EB8, 6);
-        CALL(probe_wall(self, reach, s16(-half_top), s16(facing)), 0x80111ED0, 2);
+        CALL(probe_wall(self, reach, s16(-half_first), s16(facing)), 0x80111ED0, 2);
         if (!v0) return done();
     blocked:
         BLOCK(0x80111ED8, 4);
@@ -93,7 +93,7 @@ Answer mark_facing_wall() {
     }
 }
 
-/// Marks the floor flags from the ground probe under the facing side.
+/// Marks the floor flags from the floor probe on the facing side.
 Answer probe_floor() {
     constexpr Int facing{s3}, found{v0};
 
@@ -101,9 +101,9 @@ Answer probe_floor() {
         BLOCK(0x80111F0C, 4);
         RUN(0x80111F1C, 0x80111F28, face_side(facing, false));
         JOIN(0x80111F38, 9);
-        a2 = u16(self->height());
-        a3 = u16(self->vertical_offset());
-        a2 = s16(a2 - a3 + probe_clearance);
+        a2 = u16(self->second_vertical_extent());
+        a3 = u16(self->first_vertical_extent());
+        a2 = s16(a2 - a3 + floor_allowance);
         CALL(resident_800455C0(self, 0, a2, s16(facing)), 0x80111F5C, 4);
         self->floor_flag() = u8(found);
         if (!u8(found)) return done();
@@ -119,20 +119,20 @@ Answer probe_floor() {
 /// One step along the aimed pitch at the current speed, towards the side it faces, then the wall probe. The cosine's
 /// call is made in the caller's block.
 Answer fly_step() {
-    constexpr Int across{s0}, rise{s1};
+    constexpr Int across{s0}, vertical{s1};
 
     SECTION(0x80111DAC) {
         CALL(resident_cos(self->aimed_pitch()), 0x80111DAC, 7);
         across = mul(self->speed(), v0) >> 12;
         CALL(resident_sin(self->aimed_pitch()), 0x80111DC8, 7);
-        rise = mul(self->speed(), v0) >> 12;
+        vertical = mul(self->speed(), v0) >> 12;
         if (self->side()) {
             BLOCK(0x80111DE4, 1);
             across = -across;
         }
         JOIN(0x80111DE8, 20);
         self->fine_x() += mul(across, self->motion_x());
-        self->fine_y() += rise << 8;
+        self->fine_y() += vertical << 8;
         self->fine_z() += mul(across, self->motion_z());
         if (self->wall_flag()) return done();
         RUN(0x80111E38, 0x80111ED8, mark_facing_wall());

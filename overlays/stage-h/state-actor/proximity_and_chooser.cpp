@@ -39,11 +39,12 @@ Answer touches_main_actor() {
         {
             const u16 other_y = other->y();
             const u16 own_y = self->y();
-            const u16 other_offset = other->vertical_offset();
-            const u16 own_offset = u16(self->vertical_offset());  // one load, taken as u16 here and as s16 below
-            const s32 v = (other_y - own_y + height_margin + other_offset + own_offset) & 0xFFFF;
-            const s16 other_height = other->height();
-            const s32 w = other_height + s16(own_offset) + height_margin;
+            const u16 other_first_extent = other->first_vertical_extent();
+            const u16 own_first_extent =
+                u16(self->first_vertical_extent());  // one load, taken as u16 here and as s16 below
+            const s32 v = (other_y - own_y + height_margin + other_first_extent + own_first_extent) & 0xFFFF;
+            const s16 other_second_extent = other->second_vertical_extent();
+            const s32 w = other_second_extent + s16(own_first_extent) + height_margin;
             v0 = v <= w ? 1 : 0;
         }
         goto finish;

@@ -1,20 +1,20 @@
-// A three-phase step on a record: it writes the path object's +0x05 and +0x04, raises the record's first and third
-// levels from 16 to 0x80, and then answers whether its byte +0x79 reads 1.
+// A three-phase step on a record: it writes the path object's +0x05 and +0x04, raises the record's bytes +0x18 and
+// +0x1A from 16 to 0x80, and then answers whether its byte +0x79 reads 1.
 #include "game/stage-h/state_actor.h"
 
 namespace stage_h::state_actor {
 namespace {
 
-struct LevelledRecord : Actor {
+struct PhasedRecord : Actor {
     FIELD(u8, byte_47, 0x47)  // cleared in phase 0
-    FIELD(u8, level_18, 0x18)
-    FIELD(u8, level_19, 0x19)
-    FIELD(u8, level_1A, 0x1A)
+    FIELD(u8, byte_18, 0x18)
+    FIELD(u8, byte_19, 0x19)
+    FIELD(u8, byte_1A, 0x1A)
 };
 
 enum Phase { phase_0, raising, phase_2 };
 
-constexpr u8 raising_bit = 0x02, start_level = 16, level_step = 8;
+constexpr u8 raising_bit = 0x02, start_value = 16, rise_step = 8, bit_7 = 0x80;
 constexpr u8 main_state_2 = 2;
 /// The pairs that resident_80041768 is given in phase 0, at the end of phase 1 and in phase 2.
 constexpr int start_a1 = 2, start_a2 = 6, raised_a1 = 4, raised_a2 = 4, phase_2_a1 = 0, phase_2_a2 = 4;
@@ -23,7 +23,7 @@ constexpr int start_argument = 129;
 /// a0: the record. 1 when the last phase finds +0x79 at 1, else 0.
 Answer step_three_phases() {
     constexpr Frame frame{24, 16, s0, ra};
-    constexpr Ref<LevelledRecord> self{s0};
+    constexpr Ref<PhasedRecord> self{s0};
     constexpr Int phase{v1};
 
     ROUTINE(0x80111044, 8) {
@@ -53,9 +53,9 @@ Answer step_three_phases() {
             }
         }
         self->byte_47() = 0;
-        self->level_1A() = start_level;
-        self->level_19() = start_level;
-        self->level_18() = start_level;
+        self->byte_1A() = start_value;
+        self->byte_19() = start_value;
+        self->byte_18() = start_value;
         self->flags_0D() |= raising_bit;
         CALL(resident_80041768(self, start_a1, start_a2), 0x801110D0, 4);
         CALL(resident_80074590(start_argument, 0, 0), 0x801110E0, 5);
@@ -64,13 +64,13 @@ Answer step_three_phases() {
     raise:
         BLOCK(0x801110F4, 7);
         {
-            const u8 level = self->level_18() + level_step;
-            self->level_18() = level;
-            if (!(level & full_level)) goto follow;
+            const u8 value = self->byte_18() + rise_step;
+            self->byte_18() = value;
+            if (!(value & bit_7)) goto follow;
         }
         BLOCK(0x80111110, 3);
         CALL(resident_80041768(self, raised_a1, raised_a2), 0x8011111C, 8);
-        self->level_18() = full_level;
+        self->byte_18() = bit_7;
         {
             // The phase is read before the flags are stored: the block has no room for the read after them.
             const u8 flags = self->flags_0D(), next = self->step_byte() + 1;
@@ -79,7 +79,7 @@ Answer step_three_phases() {
         }
     follow:
         JOIN(0x8011113C, 3);
-        self->level_1A() = self->level_18();
+        self->byte_1A() = self->byte_18();
         goto answer_no;
     test_79:
         BLOCK(0x80111148, 4);

@@ -64,10 +64,10 @@ void take_point(Ptr<WarpPoint> point) {
 }
 
 /// The placed y less the sink's 360 and the extents' +0x86 - +0x84.
-void raise_by_sink_and_extent() {
-    const s16 height = self->height();
-    const s16 offset = self->vertical_offset();
-    self->y() = self->y() - sink_depth - (height - offset);
+void take_sink_and_extent_off_y() {
+    const s16 second = self->second_vertical_extent();
+    const s16 first = self->first_vertical_extent();
+    self->y() = self->y() - sink_depth - (second - first);
 }
 
 void lift_by(s32 amount) { self->y() = self->y() - amount; }
@@ -192,7 +192,7 @@ Answer warp(WarpTables tables) {
         self->y() = limit;
     variant_a_lift:
         JOIN(0x8010F080, 11);
-        raise_by_sink_and_extent();
+        take_sink_and_extent_off_y();
         pattern = self->pattern_value();
         if (u32(pattern) >= pattern_count) goto placed;
         BLOCK(0x8010F0AC, 7);
@@ -212,7 +212,7 @@ Answer warp(WarpTables tables) {
         self->y() = limit;
     variant_b_lift:
         JOIN(0x8010F130, 11);
-        raise_by_sink_and_extent();
+        take_sink_and_extent_off_y();
         pattern = self->pattern_value();
         if (u32(pattern) >= pattern_count) goto placed;
         BLOCK(0x8010F15C, 7);
@@ -246,9 +246,9 @@ Answer warp(WarpTables tables) {
             self->x() = point->x();
             self->z() = point->z();
             const s16 y = point->y();
-            const s16 height = self->height();
-            const s16 offset = self->vertical_offset();
-            self->y() = y - sink_depth - (height - offset);
+            const s16 second = self->second_vertical_extent();
+            const s16 first = self->first_vertical_extent();
+            self->y() = y - sink_depth - (second - first);
             self->zone() = u8(point->zone_word());
         }
 

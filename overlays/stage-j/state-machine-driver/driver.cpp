@@ -34,7 +34,7 @@ constexpr state_driver::FirstSequence entry_sequence{1, 0x80127A84, 0x8011BCF8, 
 /// What the set-up hands resident_800310F4, whose record is given the actor as its parent, and the behaviour routine of
 /// the child actor that the set-up makes.
 constexpr s32 record_call_a0 = 2817, record_call_a1 = -30;
-constexpr Routine follow_parent_on_ground{0x8010E590};
+constexpr Routine ground_marker{0x8010E590};
 
 constexpr Ref<StateMachineActor> self{s0};
 
@@ -72,7 +72,7 @@ Answer set_up_first_stage() {
         record->parent() = self;
     record_linked:
         JOIN(0x8010F350, 3);
-        RUN(0x8010F35C, 0x8010F368, state_driver::attach_ground_marker(self, follow_parent_on_ground));
+        RUN(0x8010F35C, 0x8010F368, state_driver::attach_ground_marker(self, ground_marker));
         RUN(0x8010F394, 0x8010F3F8, state_driver::hand_to_sequence_unless_played(self, entry_sequence));
         return done();
         // The hand-over's last call comes back here.

@@ -56,7 +56,7 @@ Answer set_up_step_1() {
         self->byte_19() = byte_triple_value;
         self->byte_18() = byte_triple_value;
         self->flags_0D() |= 1;
-        RUN(0x8010FAC0, 0x8010FACC, state_driver::attach_ground_marker(self, follow_parent_on_ground));
+        RUN(0x8010FAC0, 0x8010FACC, state_driver::attach_ground_marker(self, ground_marker));
         RUN(0x8010FAF8, 0x8010FB5C, state_driver::hand_to_sequence_unless_played(self, entry_sequence));
         return done();
         // The hand-over's last call comes back here.

@@ -57,7 +57,7 @@ Answer set_up_parts_and_follower() {
         self->level_19() = full_level;
         self->level_18() = full_level;
         self->flags_0D() |= 1;
-        RUN(0x8010FD2C, 0x8010FD38, state_driver::attach_ground_marker(self, follow_parent_on_ground));
+        RUN(0x8010FD2C, 0x8010FD38, state_driver::attach_ground_marker(self, ground_marker));
         RUN(0x8010FD64, 0x8010FDC8, state_driver::hand_to_sequence_unless_played(self, path_sequence));
         return done();
         // The hand-over's last call comes back here.

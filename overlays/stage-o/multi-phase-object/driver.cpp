@@ -38,7 +38,7 @@ constexpr s16 activation_run_counter = 3;
 constexpr u8 activation_bit = 4;
 
 /// The behaviour of the child record that the set-up allocates (stage H's ground marker).
-constexpr Routine follow_parent_on_ground{0x80110208};
+constexpr Routine ground_marker{0x80110208};
 
 /// The moves that the handler table leads to, besides the chooser and the rest: the overlay's three move routines,
 /// whose code stage H holds too, and the three turn-and-fire moves.
@@ -86,7 +86,7 @@ Answer set_up() {
         self->byte_19() = bytes_18_to_1A_value;
         self->byte_18() = bytes_18_to_1A_value;
         self->flags_0D() |= 1;
-        RUN(0x801110F4, 0x80111100, state_driver::attach_ground_marker(self, follow_parent_on_ground));
+        RUN(0x801110F4, 0x80111100, state_driver::attach_ground_marker(self, ground_marker));
         JOIN(0x8011112C, 9);
         self->resource() = state_driver::own_resource;
         current_actor_ptr = self;

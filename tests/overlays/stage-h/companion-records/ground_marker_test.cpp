@@ -4,14 +4,14 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), parent = record(1), other = record(2);
-constexpr Address follow_parent_on_ground = 0x80110B38, resident_800489E4 = 0x800489E4, resident_8007A624 = 0x8007A624;
+constexpr Address ground_marker = 0x80110B38, resident_800489E4 = 0x800489E4, resident_8007A624 = 0x8007A624;
 constexpr Place lifecycle = self.u8(4), shown_flag = self.u8(1), first_size = self.u16(0x40),
                 second_size = self.u16(0x42), ground_point = self.s16(0x48), first_shrinking_size = self.s16(0x4E),
                 second_shrinking_size = self.s16(0x50), angles = self.u16(0x56);
 constexpr Place state_actor = mem.u32(0x1F80024C), keep_others = mem.u32(0x1F800260), ground = mem.s16(0x1F8001A4);
 
 TEST(GroundMarker, SetsUpAndEnds) {
-    play({"stage-h-01", follow_parent_on_ground, {self}, {{self.u32(0x10), parent}}},
+    play({"stage-h-01", ground_marker, {self}, {{self.u32(0x10), parent}}},
          {
              {"parent +0xB8 at 2048: small sizes",
               {{lifecycle, 0},
@@ -61,11 +61,7 @@ TEST(GroundMarker, LiesOnTheGroundUnderItsParent) {
     const Values placed = copied + Values{{ground_point, {100, -1000, 300}}, {angles, {0x0111, 0x0222}}};
     const Calls query{{resident_800489E4, self, -2000}};
     play(
-        {"stage-h-01",
-         follow_parent_on_ground,
-         {self},
-         following + Values{{self.u32(0x10), parent}},
-         {resident_800489E4, 1}},
+        {"stage-h-01", ground_marker, {self}, following + Values{{self.u32(0x10), parent}}, {resident_800489E4, 1}},
         {
             {"shown, 1000 above: sizes less 62",
              {},

@@ -183,7 +183,7 @@ TEST(AimAndSpawn, TheLastWaitMovesOffRestartsOrEnds) {
               {touches_main_actor, resident_800782B0, resident_turn_direction, resident_cos, resident_sin,
                resident_80041AC0, resident_800455C0},
               {{floor_flag, 0}}},
-             {"nothing found below",
+             {"the floor probe finds nothing",
               {floor_flag, 0},
               {{touches_main_actor, 1}, {resident_800455C0, 0x100}},
               {etc, resident_800455C0},
@@ -217,7 +217,7 @@ TEST(AimAndSpawn, TheLastWaitMovesOffRestartsOrEnds) {
          });
 }
 
-TEST(AimAndSpawn, TheSlideBrakesForElevenFrames) {
+TEST(AimAndSpawn, TheSlideLastsElevenFrames) {
     Machine machine("stage-h-01");
     machine.given(scene + Values{{step, 4}, {timer, 40}, {pattern, 1}, {wall_flag, 2}, {floor_flag, 1}})
         .answer(touches_main_actor, 1);
@@ -296,11 +296,11 @@ TEST(AimAndSpawn, TheReachTestCountsTheEdgeAsInside) {
          {
              {"on the edge", {}, {}, {{resident_isqrt, 250000}}, only(), 1},
              {"one out", {level, 1}, {}, {resident_isqrt}, only(), 0},
-             // The window: main y - own y + 1000 + both tops against both extents + 1000.
-             {"far below", {main.s16(0x32), 201}, {}, {resident_isqrt}, only(), 0},
-             {"just within", {main.s16(0x32), 200}, {}, {resident_isqrt}, only(), 1},
-             // The low edge is taken as 16 bits, so far above the main actor it wraps beyond the high one.
-             {"far above wraps out", {self.s16(0x32), 2000}, {}, {resident_isqrt}, only(), 0},
+             // The window: main y - own y + 1000 + both +0x84 against both +0x86 + 1000.
+             {"one past the upper bound", {main.s16(0x32), 201}, {}, {resident_isqrt}, only(), 0},
+             {"at the upper bound", {main.s16(0x32), 200}, {}, {resident_isqrt}, only(), 1},
+             // The low edge is taken as 16 bits, so a difference under it wraps beyond the high one.
+             {"under the low edge it wraps out", {self.s16(0x32), 2000}, {}, {resident_isqrt}, only(), 0},
              {"the distance is measured on halves",
               {{main.s16(0x2E), 32000}, {self.s16(0x2E), -32000}},
               {},

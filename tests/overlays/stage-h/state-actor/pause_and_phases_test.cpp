@@ -61,7 +61,7 @@ TEST(Pause, StageJsCopyTestsAndChoosesThroughItsOwnRoutines) {
 }
 
 constexpr Place phase = self.u8(0x78), byte_79 = self.u8(0x79), flags_0D = self.u8(0x0D);
-constexpr Place level_18 = self.u8(0x18), level_19 = self.u8(0x19), level_1A = self.u8(0x1A);
+constexpr Place byte_18 = self.u8(0x18), byte_19 = self.u8(0x19), byte_1A = self.u8(0x1A);
 
 TEST(ThreePhaseStep, StartsRaisesAndTestsByte79) {
     const Values given{
@@ -73,23 +73,23 @@ TEST(ThreePhaseStep, StartsRaisesAndTestsByte79) {
               .holds = only({{path_object.u8(5), 0},
                              {path_object.u8(4), 2},
                              {self.u8(0x47), 0},
-                             {level_18, {16, 16, 16}},
+                             {byte_18, {16, 16, 16}},
                              {flags_0D, 0x43},
                              {phase, 1}}),
               .result = 0,
               .stores = {{path_object.u8(5), 0},
                          {path_object.u8(4), 2},
                          {self.u8(0x47), 0},
-                         {level_1A, 16},
-                         {level_19, 16},
-                         {level_18, 16},
+                         {byte_1A, 16},
+                         {byte_19, 16},
+                         {byte_18, 16},
                          {flags_0D, 0x43},
                          {phase, 1}}},
              {"with no path object nothing is written through it",
               {mem.u32(0x1F800254), 0},
               {},
               {{resident_80041768, self, 2, 6}, {resident_80074590, 129, 0, 0}},
-              only({{self.u8(0x47), 0}, {level_18, {16, 16, 16}}, {flags_0D, 0x43}, {phase, 1}}),
+              only({{self.u8(0x47), 0}, {byte_18, {16, 16, 16}}, {flags_0D, 0x43}, {phase, 1}}),
               0},
              {"the phase past its last does nothing", {phase, 3}, {}, {}, only(), 0},
              {"phase 2 with +0x79 at 1", {{phase, 2}, {byte_79, 1}}, {}, {{resident_80041768, self, 0, 4}}, only(), 1},
@@ -98,18 +98,18 @@ TEST(ThreePhaseStep, StartsRaisesAndTestsByte79) {
 }
 
 TEST(ThreePhaseStep, ThePhaseIsReadBeforeTheFlagsAreStored) {
-    play({"stage-h-01", 0x80111044, {self}, {{phase, 1}, {level_18, 120}, {flags_0D, 0xFF}}},
-         {{.name = "the levels full",
+    play({"stage-h-01", 0x80111044, {self}, {{phase, 1}, {byte_18, 120}, {flags_0D, 0xFF}}},
+         {{.name = "+0x18 at 0x80",
            .accesses = {etc, load(flags_0D), load(phase), store(flags_0D, 0xFD), store(phase, 2), etc}}});
 }
 
-TEST(ThreePhaseStep, TheLevelsRiseByEightToTheFull) {
+TEST(ThreePhaseStep, Bytes18And1ARiseByEightTo0x80) {
     Machine machine("stage-h-01");
     const Record record = machine.record();
     machine.given({{record.u8(0x78), 1}, {record.u8(0x0D), 0x43}, {record.u8(0x18), {16, 16, 16}}});
-    for (int level = 24; level <= 120; level += 8) {
+    for (int value = 24; value <= 120; value += 8) {
         EXPECT_EQ(machine.call(0x80111044, record), 0);
-        EXPECT_THAT(machine, HoldsOnly({{record.u8(0x18), {u32(level), 16, u32(level)}}}));
+        EXPECT_THAT(machine, HoldsOnly({{record.u8(0x18), {u32(value), 16, u32(value)}}}));
     }
     EXPECT_EQ(machine.call(0x80111044, record), 0);
     EXPECT_THAT(machine, Called({{resident_80041768, record, 4, 4}}));

@@ -11,8 +11,8 @@ constexpr Address touches_main_actor = 0x8010C4AC, choose_warp_point = 0x8010C6A
 constexpr Address resident_isqrt = 0x80084080, resident_rand = 0x8009A450;
 constexpr Place gate = main_actor.u8(0x144);
 
-// Reaches 10 and 20, so contact up to 320 across; extents 140 and 140 with an upper term of 240, so contact from 880
-// below the main actor up to 100 above it.
+// Reaches 10 and 20, so contact up to 320 across; extents 140 and 140 with an upper term of 240, so contact for the
+// main actor's y less the record's from -880 up to 100.
 const Values touching{{gate, 1},
                       {main_actor.s16(0x80), 10},
                       {self.s16(0x80), 20},
