@@ -90,12 +90,14 @@ struct Actor : Record {
     FIELD(u8, sub_record_count, 0x09)     // stage K's area-entry set-up: the sub-records linked from +0xC0
     FIELD(u8, linked_record_count, 0x09)  // stage K's jump: the count of linked records
     FIELD(u8, flags_0B, 0x0B)             // a flag byte, which the set-ups write
+    FIELD(u8, byte_0B, 0x0B)              // where its role is not known
     FIELD(u8, contact_class, 0x0C)        // stage F's object contact: the contact class
     FIELD(u8, class_0C, 0x0C)             // stage F's hand-over check: the class
     FIELD(u8, category, 0x0C)   // the category (stage E); elsewhere the class, contact class, mode or sub-kind
     FIELD(u8, byte_0C, 0x0C)    // where its role is not known
     FIELD(u8, type_byte, 0x0C)  // stage I's interaction passes: the type byte
     FIELD(u8, flags_0D, 0x0D)   // a flag byte
+    FIELD(u8, byte_0D, 0x0D)    // where its role is not known
     FIELD(u16, half_0E, 0x0E)   // many set-ups clear it; some kinds keep a timer or an id in it
     FIELD(Ptr<Actor>, parent, 0x10)
     // Stage Z's phased sequence step routines (the record that the routine created) use spawned_object, its

@@ -183,7 +183,9 @@ struct SpeedProfile : Record {
     FIELD(s16, start, 0)
     FIELD(s16, acceleration, 2)
     FIELD(s16, limit, 4)
+    FIELD(s16, profile_speed, 4)  // stage I's steered movement
     FIELD(s16, brake, 6)
+    FIELD(s16, braking, 6)  // stage I's steered movement
 };
 inline constexpr Array<SpeedProfile> speed_table{0x800A455C};
 inline constexpr u8 forced_speed_profile = 3;

@@ -7,11 +7,15 @@
 struct Part : Record {
     NESTED(ShortVector, offset, 0x00)  // from the part that it hangs on
     FIELD(s16, offset_x, 0x00)
-    FIELD(s16, aim_x, 0x00)  // stage V's aiming actor: the x part of the aim vector
+    FIELD(s16, aim_x, 0x00)    // stage V's aiming actor: the x part of the aim vector
+    FIELD(s16, half_00, 0x00)  // where its role is not known
     FIELD(s16, offset_y, 0x02)
-    FIELD(s16, aim_y, 0x02)  // stage V's aiming actor: the y part of the aim vector
+    FIELD(s16, aim_y, 0x02)    // stage V's aiming actor: the y part of the aim vector
+    FIELD(s16, half_02, 0x02)  // where its role is not known
     FIELD(s16, offset_z, 0x04)
+    FIELD(s16, half_04, 0x04)            // where its role is not known
     FIELD(s16, parent_index, 0x06)       // -1: it hangs on the actor itself
+    FIELD(s16, half_06, 0x06)            // where its role is not known
     NESTED(ShortVector, rotation, 0x08)  // three angles, 4096 to a turn
     FIELD(s16, angle_08, 0x08)
     FIELD(s16, first_aim_angle, 0x08)  // stage V's aiming actor
@@ -21,7 +25,7 @@ struct Part : Record {
     FIELD(s16, angle_0C, 0x0C)          // several stages: a tilt angle
     FIELD(s16, step_accumulator, 0x0C)  // stage V's stepping actor: the steps, kept within -511 to 511
     FIELD(s16, bob_offset, 0x0C)        // stage A's follower with bob and drop
-    FIELD(s16, half_0E, 0x0E)
+    FIELD(s16, half_0E, 0x0E)           // where its role is not known
     // The owner's to use: stage A's springy object, the hop velocity; stage D, the step added or subtracted per call,
     // and the composite's turned part, the angular speed.
     FIELD(s16, half_14, 0x14)
@@ -63,10 +67,14 @@ struct Part : Record {
 struct PartPlacement : Record {
     static constexpr u32 size = 8;
     FIELD(s16, parent_index, 0)
+    FIELD(s16, half_00, 0)  // where its role is not known
     NESTED(MatrixRow, offset, 2)
     FIELD(s16, offset_x, 2)
+    FIELD(s16, half_02, 2)  // where its role is not known
     FIELD(s16, offset_y, 4)
+    FIELD(s16, half_04, 4)  // where its role is not known
     FIELD(s16, offset_z, 6)
+    FIELD(s16, half_06, 6)  // where its role is not known
 };
 
 /// An entry that also gives the id that resident_80051B04 hands the part.
@@ -81,9 +89,11 @@ struct TurnedPartDescription : PartPlacement {
     NESTED(MatrixRow, rotation, 8)
     FIELD(s16, angle_08, 8)
     FIELD(s16, heading, 10)
+    FIELD(s16, angle_0A, 10)  // where its role is not known
     FIELD(s16, angle_0C, 12)
     FIELD(s16, model, 14)    // stages D and G: the model index, of the models that the list goes with
-    FIELD(s16, part_id, 14)  // stages B, F, I and Q: only handed on as resident_80051B04's id (its a2)
+    FIELD(s16, part_id, 14)  // stages B, F and Q: only handed on as resident_80051B04's id (its a2)
+    FIELD(s16, half_0E, 14)  // where its role is not known
 };
 using PartInitRecord = TurnedPartDescription;  // stage Q: the part_init_record
 

@@ -1,5 +1,5 @@
 // The carrier's life: it carries the main actor, makes one jump on a cue, and hands the stage's timed sequence its
-// event values while it lowers and raises the view.
+// event values while it lowers and raises view_y_offset.
 #include "overlays/stage-i/carrier/carrier.h"
 
 #include "game/camera.h"
@@ -16,7 +16,7 @@ namespace {
 
 /// The main actor as the carrier sees it.
 struct Rider : MainActor {
-    FIELD(u8, landing_mark, 0x18D)  // the carrier sets it when it lands; step 2 waits for it to be clear again
+    FIELD(u8, landing_mark, 0x18D)  // set to 1 at the end of the jump; step 2 waits for it to be 0 again
 };
 
 /// Values of the sequence step +5.
@@ -31,9 +31,9 @@ constexpr u8 step_3_start = 5;
 constexpr s32 set_up_a1 = 15;
 constexpr Address set_up_table = 0x8011CB3C;
 constexpr Cell<u32> set_up_word = resource_ptr_table[18], resource_word = resource_ptr_table[19];
-constexpr u8 flags_0B_value = 15;
+constexpr u8 byte_0B_value = 15;
 
-constexpr s16 start_stage_height = -1568, rider_offset = -100, base_offset = 90, view_ref_drop = 200;
+constexpr s16 start_stage_height = -1568, rider_offset = -100, base_offset = 90, view_ref_y_less = 200;
 constexpr s16 jump_speed = -12288, jump_speed_step = 864, jump_speed_limit = 12288;
 /// The arguments of the calls of resident_80074590 at the cue, (1, 8) and (10, 5), and at the landing, (13, -4) and
 /// (51, 10).
@@ -42,19 +42,20 @@ constexpr s32 landing_call_a0 = 13, landing_call_a1 = -4, landing_call_51_a0 = 5
 constexpr s16 view_step = 80, view_raised = 800;
 constexpr u16 event_pause = 90;
 constexpr u32 event_word_1 = 1, event_word_2 = 2;
-constexpr u8 cue_given = 1, cue_passed_on = 2;
+/// The cue byte's value that step 0 waits for, and the one that step 4 stores.
+constexpr u8 cue_given = 1, step_4_cue = 2;
 
 /// Motions of the carrier, by the rider's speed.
 constexpr s32 motion_0 = 0, motion_2 = 2, motion_4 = 4, motion_a2 = 5;
 constexpr u8 selects_motion_4 = 4;
 /// With motion 2 the ground effect comes every eighth frame below this speed and not at all from it; with
-/// motion 4 it comes every fourth frame whenever the rider moves.
-constexpr s16 fast_speed = 6144;
+/// motion 4 it comes every fourth frame whenever the rider's speed is not 0.
+constexpr s16 no_effect_speed = 6144;
 constexpr s32 motion_2_pace = 7, motion_4_pace = 3;
 
 constexpr Ref<Carrier> self{s0};
 constexpr Ref<Rider> rider{s2};
-constexpr Int life{v1}, step{v1}, tables{s1}, one{s1}, pace{v1}, running_mark{v0};
+constexpr Int life{v1}, step{v1}, resource_table{s1}, one{s1}, pace{v1}, running_mark{v0};
 
 /// The rider takes the carrier's place and heading, at the carrier's y with the rider's offsets.
 void set_rider_y(s16 y) {
@@ -93,11 +94,11 @@ Answer carrier_behaviour() {
 
     set_up:
         BLOCK(0x801128E8, 7);
-        tables = resource_ptr_table.address;
+        resource_table = resource_ptr_table.address;
         CALL(resident_800519E0(self, set_up_a1, set_up_word, set_up_table), 0x80112904, 2);
         if (v0 != 0) goto leave;
         BLOCK(0x8011290C, 12);
-        self->flags_0B() = flags_0B_value;
+        self->byte_0B() = byte_0B_value;
         self->rider_offset() = rider_offset;
         self->word_7C() = resident_8001B4DC;
         self->resource() = resource_word;
@@ -126,7 +127,7 @@ Answer carrier_behaviour() {
 
     running:
         BLOCK(0x801129D0, 3);
-        self->run_gate() = running_mark;
+        self->display_flag() = running_mark;
         CALL(resident_8004190C(self), 0x801129DC, 4);
         step = self->state();
         if (u32(step) >= step_count) goto carry;
@@ -185,7 +186,7 @@ Answer carrier_behaviour() {
             if (--self->pause() != 0) goto carry;
             BLOCK(0x80112B64, 11);
             ++self->state();
-            cue = cue_passed_on;
+            cue = step_4_cue;
             event_word = event_word_2;
             goto carry;
         }
@@ -217,10 +218,10 @@ Answer carrier_behaviour() {
         self->z() = rider->z();
         self->heading() = rider->heading();
         view_ref->x() = self->x();
-        view_ref->y() = s16(self->y() - view_ref_drop);
+        view_ref->y() = s16(self->y() - view_ref_y_less);
         view_ref->z() = self->z();
         CALL(resident_800518FC(self), 0x80112C60, 4);
-        if (rider->steering() != selects_motion_4) goto by_speed;
+        if (rider->byte_149() != selects_motion_4) goto by_speed;
         BLOCK(0x80112C70, 3);
         CALL(resident_80041768(self, motion_4, motion_a2), 0x80112C7C, 4);
         pace = motion_4_pace;
@@ -239,7 +240,7 @@ Answer carrier_behaviour() {
         BLOCK(0x80112CC0, 2);
         CALL(resident_80041768(self, motion_2, motion_a2), 0x80112CC8, 4);
         pace = motion_2_pace;
-        if (rider->speed() >= fast_speed) goto leave;
+        if (rider->speed() >= no_effect_speed) goto leave;
     paced:
         BLOCK(0x80112CD8, 5);
         if ((frame_counter & pace) != 0) goto leave;

@@ -13,7 +13,7 @@ struct Carrier : Actor {
     FIELD(s16, rider_offset, 0x60)  // from the carrier's y to the rider's
     FIELD(s16, stage_height, 0x62)  // the carrier's own height, before the view offset is taken off
     FIELD(u32, word_7C, 0x7C)
-    FIELD(s16, base_offset, 0x84)     // from y down to where the ground effect stands
+    FIELD(s16, base_offset, 0x84)     // added to y for the ground effect's point
     FIELD(s16, further_offset, 0x8A)  // a further offset of the rider's y, set by others
     FIELD(u8, airborne, 0xBF)
     FIELD(Ptr<Actor>, effect_record_E8, 0xE8)  // the ground effect stands midway between these two records

@@ -20,10 +20,11 @@ Answer raise_ground_effect() {
     }
 }
 
-/// Moves the record one step along z (variant 4) or x, and sets the main actor on it.
+/// Moves the record by a fixed step along z (variant 4) or x, and sets the main actor on it.
 Answer step_with_rider() {
     constexpr u8 along_z = 4;
-    constexpr s16 step = 12, rider_drop = 100;
+    /// The carrier gives its rider the offset -100.
+    constexpr s16 step = 12, rider_offset_100 = 100;
     constexpr Ref<Carrier> self{a0}, mover{a1};
     constexpr Ref<MainActor> rider{a0};
     constexpr Int height{v1};
@@ -44,7 +45,7 @@ Answer step_with_rider() {
         height = u16(mover->y());
         {
             const s16 further = mover->further_offset();
-            rider->y() = s16(height + (further - rider_drop));
+            rider->y() = s16(height + (further - rider_offset_100));
         }
         rider->z() = mover->z();
         return ret(0);

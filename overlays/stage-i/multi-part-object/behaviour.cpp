@@ -19,36 +19,39 @@ constexpr Routine run_machines{0x80110D40};
 
 /// a1 of every resident_80051B04 call for a part, and a2 of the change to parts 5 and 6.
 constexpr s32 part_call_a1 = 12, change_a2 = 8;
-constexpr u8 byte_3F_value = 16, byte_D_value = 4;
+constexpr u8 byte_3F_value = 16, byte_0D_value = 4;
 constexpr u8 machines_stop_at = 4;
+/// The value of progress_800BF8FC at which parts 5 and 6 have their change.
+constexpr u8 change_parts_at = 0xFF;
 
 constexpr Ref<MultiPartObject> self{s2};
 constexpr Int lifecycle{s1}, index{s3};
 constexpr Cursor<TurnedPartDescription> entry{s0};
 constexpr Ref<Part> part{v0};
 
+/// List values 0 to 6 go to the part's +6, +0, +2, +4, +8, +0xA and +0xC.
 void place_part() {
     self->part(index) = part;
-    const s16 parent = entry->parent_index();
-    part->parent_index() = parent;
-    const s16 x = entry->offset_x();
-    part->offset_x() = x;
-    const s16 y = entry->offset_y();
-    part->offset_y() = y;
-    const s16 z = entry->offset_z();
-    part->offset_z() = z;
-    const s16 angle_08 = entry->angle_08();
-    part->angle_08() = angle_08;
-    const s16 angle_0A = entry->heading();
-    part->angle_0A() = angle_0A;
-    const s16 angle_0C = entry->angle_0C();
-    part->angle_0C() = angle_0C;
+    const s16 value_0 = entry->half_00();
+    part->half_06() = value_0;
+    const s16 value_1 = entry->half_02();
+    part->half_00() = value_1;
+    const s16 value_2 = entry->half_04();
+    part->half_02() = value_2;
+    const s16 value_3 = entry->half_06();
+    part->half_04() = value_3;
+    const s16 value_4 = entry->angle_08();
+    part->angle_08() = value_4;
+    const s16 value_5 = entry->angle_0A();
+    part->angle_0A() = value_5;
+    const s16 value_6 = entry->angle_0C();
+    part->angle_0C() = value_6;
 }
 
 /// The part is read before its list value.
 Call call_80051B04_for_part() {
     const Ptr<Record> part = self->part(index);
-    return resident_80051B04(part, part_call_a1, entry->part_id());
+    return resident_80051B04(part, part_call_a1, entry->half_0E());
 }
 
 Call change_part(int link) { return resident_80051B04(self->part(link), part_call_a1, change_a2); }
@@ -85,9 +88,9 @@ Answer run_object() {
         }
         BLOCK(0x80111114, 19);
         self->part_count_copy() = count;
-        self->flags_0D() = byte_D_value;
+        self->byte_0D() = byte_0D_value;
         self->main_state() = lifecycle + 1;
-        self->flags_0B() = 0;
+        self->byte_0B() = 0;
         self->half_54() = 0;
         self->half_58() = 0;
         entry = part_lists[self->instance()];
@@ -111,7 +114,7 @@ Answer run_object() {
         self->part(part_1)->byte_3F() = byte_3F_value;
         self->part(part_2)->byte_3F() = byte_3F_value;
         self->part(part_3)->byte_3F() = byte_3F_value;
-        if (progress_800BF8FC != progress_done) {
+        if (progress_800BF8FC != change_parts_at) {
             BLOCK(0x80111284, 2);
             self->parts_changed() = 0;
             goto done;
@@ -129,11 +132,11 @@ Answer run_object() {
         if (progress_800BF871 >= machines_stop_at) goto done;
         BLOCK(0x801112B4, 2);
         CALL(run_machines(self), 0x801112BC, 3);
-        self->run_gate() = lifecycle;
+        self->byte_01() = lifecycle;
         CALL(resident_800517F8(self), 0x801112C8, 4);
         if (self->parts_changed() != 0) goto done;
         BLOCK(0x801112D8, 4);
-        if (progress_800BF8FC != progress_done) goto done;
+        if (progress_800BF8FC != change_parts_at) goto done;
         BLOCK(0x801112E8, 3);
         CALL(change_part(part_5), 0x801112F4, 4);
         CALL(change_part(part_6), 0x80111304, 5);

@@ -1,5 +1,6 @@
-// Stage I's multi-part object: a record that links part records from a list in the overlay's data, and whose main
-// instance drives three of its parts through machines of their own that the progress bytes trigger.
+// Stage I's multi-part object: a record that links part records and fills them from a list in the overlay's data, and
+// whose main instance drives three of its parts through machines of their own, which wait on resident routines, on
+// progress values and on a state of main_actor.
 #pragma once
 
 #include "game/actor.h"

@@ -1,7 +1,7 @@
 // The three machines of the multi-part object's main instance. The +5 machine drives part 1 when progress_800BF871 is
-// 0, then waits for main_actor's u16 +0x6A to read 0x20 in its high byte, which makes the progress writes, or for the
-// props' event step; the +6 and +7 machines drive parts 2 and 3 once progress_800BF818 is 1 and progress_800BF850
-// selects them.
+// 0, then waits in step 3 for main_actor's u16 +0x6A (0x20 in its high byte, none of its low five bits) with its u8
+// +0x17B at 0, which makes the progress writes, or for the props' event step at 2; the +6 and +7 machines drive parts
+// 2 and 3 once progress_800BF818 is 1 and progress_800BF850 selects them.
 #include "game/kind_table_object.h"
 #include "game/main_actor.h"
 #include "game/progress.h"
@@ -35,12 +35,12 @@ constexpr s32 selects_machine_6 = 1, selects_machine_7 = 2;
 
 constexpr Ref<MultiPartObject> self{s0};
 constexpr Ref<MainActor> main{a1};
-constexpr Int word_6A{v1}, done_flag{v0};
+constexpr Int half_6A{v1}, done_flag{v0};
 
 /// Counts +0x40 down; true on the call that takes it below 0.
 bool count_expired() { return s16(--self->timer()) == -1; }
 
-bool word_6A_matches() { return (word_6A & high_byte_mask) == trigger_high_byte; }
+bool high_byte_matches() { return (half_6A & high_byte_mask) == trigger_high_byte; }
 
 void make_progress_writes() {
     self->byte_46() = 1;
@@ -94,8 +94,8 @@ Answer run_machines() {
             goto machine_6;
         }
         CASE(0x80110E1C, 6) {
-            word_6A = main->half_6A();
-            IF (word_6A_matches(), AND(0x80110E34, 3, (word_6A & low_five_bits) == 0),
+            half_6A = main->half_6A();
+            IF (high_byte_matches(), AND(0x80110E34, 3, (half_6A & low_five_bits) == 0),
                 AND(0x80110E40, 4, main->byte_17B() == 0)) {
                 BLOCK(0x80110E50, 20);
                 make_progress_writes();

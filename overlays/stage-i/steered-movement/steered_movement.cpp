@@ -46,8 +46,9 @@ constexpr s32 brake_turn_step = 128, start_turn_step = 32, turn_step = 48;
 
 namespace section {
 
-/// The braking step of a turn-around: while the speed is above 0 the heading turns toward the target and the travel
-/// keeps its travel heading; at 0 the actor restarts along its heading at the profile's speed. RUN(first, first + 0x1C,
+/// The braking step of a turn-around: while the speed is above 0 the heading turns toward the target and +0x140 keeps
+/// its value; at 0 or below the speed becomes the profile speed, the walk mode 0 and +0x140 the heading. RUN(first,
+/// first + 0x1C,
 /// ...) right after the test for the braking mode. The verdict: still braking, and the caller turns toward the target;
 /// otherwise v0 holds the heading, which the caller stores as the travel heading.
 inline Answer brake_to_turn(Ref<stage_i::steered_movement::SteeredMover> self, Int profile_speed, Int brake) {
@@ -75,7 +76,7 @@ Answer steer_and_pace() {
     constexpr Frame frame{48, 16, s0, ra, s6, s5, s4, s3, s2, s1};
     constexpr Ref<SteeredMover> self{s0};
     constexpr Ref<SpeedProfile> profile{s1};
-    constexpr Int brake{s2}, start{s3}, profile_speed{s4}, accel{s5}, over_limit_brake{s6};
+    constexpr Int brake{s2}, start{s3}, profile_speed{s4}, accel{s5}, over_top_braking{s6};
     constexpr Int walk_mode{s1};  // once the profile is read
     constexpr Int target{a2}, base{v0}, value{v0}, other{v1};
 
@@ -97,12 +98,12 @@ Answer steer_and_pace() {
     take_profile:
         JOIN(0x8010E840, 9);
         profile = base + (other << 3);
-        brake = u16(profile->brake());
+        brake = u16(profile->braking());
         start = u16(profile->start());
         accel = u16(profile->acceleration());
         value = self->profile_index();
-        profile_speed = u16(profile->limit());
-        over_limit_brake = brake - over_top_braking_less;
+        profile_speed = u16(profile->profile_speed());
+        over_top_braking = brake - over_top_braking_less;
         if (value == 0) goto top_speed;
 
         BLOCK(0x8010E864, 10);
@@ -118,7 +119,7 @@ Answer steer_and_pace() {
         CALL(resident_8004ED94(profile_end_argument, 65), 0x8010E89C, 8);
         // the timed profile always ends at the first base's speed, whichever base it ran on
         value = first_profiles[self->profile_index()].address;
-        self->speed() = value.as<SpeedProfile>()->limit();
+        self->speed() = value.as<SpeedProfile>()->profile_speed();
 
     top_speed:
         JOIN(0x8010E8BC, 4);
@@ -130,15 +131,15 @@ Answer steer_and_pace() {
         if (s32(other) < 0) goto from_profile;
         BLOCK(0x8010E8DC, 2);
         value = strength_0_and_1_top_speed;
-        goto set_limit;
+        goto set_top_speed;
     strength_2:
         BLOCK(0x8010E8E4, 2);
         value = strength_2_top_speed;
-        goto set_limit;
+        goto set_top_speed;
     from_profile:
         BLOCK(0x8010E8EC, 1);
-        value = u16(profile->limit());
-    set_limit:
+        value = u16(profile->profile_speed());
+    set_top_speed:
         JOIN(0x8010E8F0, 2);
         self->top_speed() = value;
 
@@ -256,13 +257,13 @@ Answer steer_and_pace() {
         BLOCK(0x8010EAC0, 5);
         if (self->top_speed() >= s32(a1)) goto accelerate;
         BLOCK(0x8010EAD4, 8);
-        value = other - over_limit_brake;
+        value = other - over_top_braking;
         self->speed() = value;
         a0 = target;
         if (s16(value) >= self->top_speed()) goto aim_set;
         BLOCK(0x8010EAF4, 2);
         value = u16(self->top_speed());
-        goto hold_limit;
+        goto hold_top_speed;
     accelerate:
         BLOCK(0x8010EAFC, 9);
         value = accel + other;
@@ -270,7 +271,7 @@ Answer steer_and_pace() {
         a0 = target;
         if (self->top_speed() >= s16(value)) goto aim_set;
         value = u16(self->top_speed());
-    hold_limit:
+    hold_top_speed:
         JOIN(0x8010EB20, 1);
         self->speed() = value;
     aim:
@@ -305,8 +306,8 @@ Answer steered_move() {
         frame.open(1);
         self = a0;
         frame.save_from(1);
-        approach_a_x = self->x();
-        approach_a_z = self->z();
+        displacement_x = self->x();
+        displacement_z = self->z();
         phase = self->sub_state();
         one = 1;
         value = s32(phase) < 2;
@@ -367,7 +368,7 @@ Answer steered_move() {
     steer:
         BLOCK(0x8010EC80, 2);
         CALL(resident_80076D68(self), 0x8010EC88, 5);
-        value = area_word;
+        value = progress_800BF85C;
         if (value == phase) goto read_controller;  // the controller is read while the word holds 2
         BLOCK(0x8010EC9C, 6);
         value = self->input_direction();
@@ -416,14 +417,14 @@ Answer steered_move() {
     report_from_a3:
         JOIN(0x8010ED34, 14);
         value = u16(self->x());
-        a0 = u16(approach_a_x);
+        a0 = u16(displacement_x);
         other = u16(self->z());
-        a1 = u16(approach_a_z);
+        a1 = u16(displacement_z);
         frame.close();
         value = value - a0;
         other = other - a1;
-        approach_a_x = value;
-        approach_a_z = other;
+        displacement_x = value;
+        displacement_z = other;
         return ret();
     }
 }

@@ -13,7 +13,7 @@ constexpr Place life = self.u8(4), step = self.u8(5), speed = self.s16(0x4A), he
                 pause = self.u16(0x40), airborne = self.u8(0xBF), progress_871 = mem.u8(0x800BF871),
                 cue = mem.u8(0x800BFA53), event = mem.u32(0x800BF85C), countdown = mem.u32(0x800BF858),
                 view_offset = mem.s16(0x1F800240), frame_counter = mem.u16(0x1F80017C), landing = rider.u8(0x18D),
-                rider_speed = rider.s16(0x44), rider_walk_mode = rider.u8(0x149);
+                rider_speed = rider.s16(0x44), rider_byte_149 = rider.u8(0x149);
 
 const Values steps{
     {mem.u32(0x80109318), {0x80112A0C, 0x80112A5C, 0x80112AF8, 0x80112B28, 0x80112B4C, 0x80112B90, 0x80112BBC}}};
@@ -45,7 +45,7 @@ TEST(StageICarrier, LifecycleAndSetUp) {
     play({"stage-i-01", 0x80112884, {self}, tables + riding + Values{{life, 0}, {self.s16(0x84), 0}}},
          {
              {"inert", {life, 2}, {}, {}, only()},
-             {"past release", {life, 4}, {}, {}, only()},
+             {"lifecycle 4", {life, 4}, {}, {}, only()},
              {"resident_8007A624 on every call", {life, 3}, {}, {{resident_8007A624, self}}, only()},
              {"resident_800519E0 answers 1: tried again later", {}, {resident_800519E0, 1}, {set_up[0]}, only()},
              {.name = "set up with progress_800BF871 at 4",
@@ -63,7 +63,7 @@ TEST(StageICarrier, LifecycleAndSetUp) {
 TEST(StageICarrier, FlowControllerEntersAtTheSetUpTest) {
     play({"stage-i-01", 0x801128BC, {}, {riding, {{life, 0}, {s0, self}, {s2, rider}, {stack.u32(44), caller}}}},
          {
-             {.name = "another area number", .given = {v1, 7}, .calls = {}, .holds = only(), .exit = caller},
+             {.name = "v1 not 0", .given = {v1, 7}, .calls = {}, .holds = only(), .exit = caller},
              {.name = "set-up on the record in s0",
               .given = {v1, 0},
               .calls = {{resident_800519E0, self, 15}, {resident_80041718, self, 0, 0}, {resident_8003315C, self}},
@@ -119,10 +119,10 @@ TEST(StageICarrier, SequenceSteps) {
                {resident_80074590, 51, 10, 0, with({{landing, 1}, {height, -1568}})},
                standing},
               {{step, 2}, {height, -1568}, {speed, 11904}}},
-             {.name = "lowers the view to 0",
+             {.name = "lowers view_y_offset to 0",
               .given = {{step, 2}, {view_offset, 30}},
               .holds = {{view_offset, 0}, {step, 3}}},
-             {.name = "waits while the rider lands",
+             {.name = "waits while the landing mark is 1",
               .given = {{step, 2}, {landing, 1}},
               .holds = {{view_offset, 720}, {step, 2}}},
              {.name = "event word 1", .given = {step, 3}, .holds = {{step, 4}, {event, 1}, {pause, 90}}},
@@ -135,7 +135,7 @@ TEST(StageICarrier, SequenceSteps) {
               .given = {{step, 5}, {countdown, 3}, {airborne, 1}},
               .holds = {{step, 5}, {airborne, 0}}},
              {.name = "countdown over", .given = {{step, 5}, {countdown, 0}}, .holds = {{step, 6}}},
-             {.name = "raises the view to 800",
+             {.name = "raises view_y_offset to 800",
               .given = {{step, 6}, {view_offset, 760}},
               .holds = {{view_offset, 800}, {step, 6}}},
              {.name = "raising",
@@ -180,16 +180,16 @@ TEST(StageICarrier, RiderViewMotionAndGroundEffect) {
                         {self.u16(0x56), 300},
                         {rider.s16(0x32), 7 - 2368 - 100},
                         {mem.s16(0x1F8000DE), {100, 0, -2568, 0, 200}}}},
-             {"walk mode 4, standing",
-              {{rider_walk_mode, 4}, {rider_speed, 0}},
+             {"+0x149 at 4, speed 0",
+              {{rider_byte_149, 4}, {rider_speed, 0}},
               {},
               {etc, {resident_80041768, self, 4, 5}}},
-             {"walk mode 4, moving on its pace",
-              {{rider_walk_mode, 4}, {rider_speed, 5}, {frame_counter, 4}},
+             {"+0x149 at 4, on its pace",
+              {{rider_byte_149, 4}, {rider_speed, 5}, {frame_counter, 4}},
               {},
               {etc, {resident_80041768, self, 4, 5}, raised}},
-             {"walk mode 4, off its pace",
-              {{rider_walk_mode, 4}, {rider_speed, 5}, {frame_counter, 6}},
+             {"+0x149 at 4, off its pace",
+              {{rider_byte_149, 4}, {rider_speed, 5}, {frame_counter, 6}},
               {},
               {etc, {resident_80041768, self, 4, 5}}},
              {"a speed of 6144", {{rider_speed, 6144}, {frame_counter, 0}}, {}, {etc, {resident_80041768, self, 2, 5}}},
@@ -256,7 +256,7 @@ TEST(StageICarrier, SupportRoutines) {
               only({{self.s16(0x2E), 62}, {rider.s16(0x2E), 62}, {rider.s16(0x32), -1648}, {rider.s16(0x36), 32767}}),
               0},
          });
-    play({"stage-i-01", 0x80112F70, {self}}, {{"nothing to do", {}, {}, {}, only()}});
+    play({"stage-i-01", 0x80112F70, {self}}, {{"returns at once", {}, {}, {}, only()}});
 }
 
 }  // namespace

@@ -18,7 +18,7 @@ Values linked_parts() {
     return {{self.u32(0xC0), {parts[0], parts[1], parts[2], parts[3], parts[4], parts[5], parts[6]}}};
 }
 
-TEST(StageIMultiPartObject, TakesItsPartsOrGivesUp) {
+TEST(StageIMultiPartObject, TakesItsPartsOrEndsInState3) {
     // Instance 0 takes three parts from its list; each list row is seven halves of the part and the a2 of its
     // resident_80051B04 call.
     const Values lists{{mem.u32(0x8011CA2C), list}, {mem.u8(0x8011CA30), 3}};
@@ -113,9 +113,13 @@ TEST(StageIMultiPartObject, MachineOfByte5) {
               {},
               {{resident_80072FE0, self, parts[1]}},
               only({{timer, 15}, {byte_46, 1}, {machine_5, 1}})},
-             {"else waits", {{machine_5, 0}, {progress_871, 2}}, {}, {}, only({machine_5, 3})},
+             {"progress byte 0x800BF871 not 0: step 3",
+              {{machine_5, 0}, {progress_871, 2}},
+              {},
+              {},
+              only({machine_5, 3})},
              {"counts down", {{machine_5, 1}, {timer, 1}}, {}, {}, only({timer, 0})},
-             {"counted sixteen calls", {{machine_5, 1}, {timer, 0}}, {}, {}, only({{timer, 0xFFFF}, {machine_5, 2}})},
+             {"the count expires", {{machine_5, 1}, {timer, 0}}, {}, {}, only({{timer, 0xFFFF}, {machine_5, 2}})},
              {"resident_80073194 done",
               {machine_5, 2},
               {resident_80073194, 1},
@@ -123,9 +127,9 @@ TEST(StageIMultiPartObject, MachineOfByte5) {
               only({machine_5, 3})},
              {"resident_80073194 not done", {machine_5, 2}, {}, {{resident_80073194, self, parts[1]}}, only()},
              {"+0x6A high byte 0x20", {{machine_5, 3}, {main_actor.u16(0x6A), 0x2000}}, {}, writes_call, only(writes)},
-             {"its upper bits", {{machine_5, 3}, {main_actor.u16(0x6A), 0x20E0}}, {}, writes_call, only(writes)},
-             {"a low bit", {{machine_5, 3}, {main_actor.u16(0x6A), 0x2001}}, {}, {}, only()},
-             {"another high byte", {{machine_5, 3}, {main_actor.u16(0x6A), 0x2100}}, {}, {}, only()},
+             {"+0x6A 0x20E0", {{machine_5, 3}, {main_actor.u16(0x6A), 0x20E0}}, {}, writes_call, only(writes)},
+             {"+0x6A 0x2001", {{machine_5, 3}, {main_actor.u16(0x6A), 0x2001}}, {}, {}, only()},
+             {"+0x6A 0x2100", {{machine_5, 3}, {main_actor.u16(0x6A), 0x2100}}, {}, {}, only()},
              {"main actor +0x17B set",
               {{machine_5, 3}, {main_actor.u16(0x6A), 0x2000}, {main_actor.u8(0x17B), 1}},
               {},
@@ -136,7 +140,7 @@ TEST(StageIMultiPartObject, MachineOfByte5) {
               {},
               {},
               only({{machine_5, 5}, {parts[1].s16(0xA), -768}})},
-             {"answers",
+             {"resident_8007302C done",
               {machine_5, 4},
               {resident_8007302C, 1},
               {{resident_8007302C, self, parts[1]}},
@@ -146,8 +150,8 @@ TEST(StageIMultiPartObject, MachineOfByte5) {
               {},
               {},
               only({{timer, 60}, {machine_5, 6}})},
-             {"before step 3", {{machine_5, 5}, {event_step, 2}}, {}, {}, only()},
-             {"back to waiting",
+             {"event step 2 keeps step 5", {{machine_5, 5}, {event_step, 2}}, {}, {}, only()},
+             {"the count expires: back to step 3",
               {{machine_5, 6}, {timer, 0}, {parts[1].s16(0xA), -768}},
               {},
               {},

@@ -13,8 +13,8 @@ constexpr Place sub_state = self.u8(6), x = self.u16(0x2E), z = self.u16(0x36), 
                 direction = self.u8(0x147), walk_mode = self.u8(0x149), strength = self.s8(0x14B),
                 top_speed = self.s16(0x15E);
 constexpr Place progress_871 = mem.u8(0x800BF871), progress_800BFA53 = mem.u8(0x800BFA53),
-                control_word = mem.u32(0x800BF85C), frame_counter = mem.u16(0x1F80017C), report_x = mem.u16(0x1F80026C),
-                report_z = mem.u16(0x1F800270), base_choice = mem.u8(0x800BF8FB),
+                progress_800BF85C = mem.u32(0x800BF85C), frame_counter = mem.u16(0x1F80017C),
+                report_x = mem.u16(0x1F80026C), report_z = mem.u16(0x1F800270), base_choice = mem.u8(0x800BF8FB),
                 input_relative_angle = mem.u16(0x1F8000F2);
 
 // Two entries of the first base and two of the second: start, acceleration, profile speed, braking.
@@ -33,7 +33,7 @@ TEST(SteeredMovement, Phases) {
               .calls = {{resident_object_change_state, self, 231, 4}},
               .holds = only(
                   {{sub_state, 1}, {frame_timer, 90}, {travel, 0x345}, {profile, 0}, {report_x, 0}, {report_z, 0}})},
-             {.name = "set-up in the progress_871 that skips the advance",
+             {.name = "set-up with progress_800BF871 at 5 skips the advance",
               .given = {{sub_state, 0}, {progress_871, 5}, {speed, 77}},
               .calls = {{resident_object_change_state, self, 231, 4}},
               .holds = {{sub_state, 2}, {speed, 0}, {progress_800BFA53, 1}, {frame_timer, 90}, {travel, 0x345}}},
@@ -50,7 +50,7 @@ TEST(SteeredMovement, Phases) {
 }
 
 TEST(SteeredMovement, SteeringFrame) {
-    const Values base{{sub_state, 2}, {x, 6020}, {z, 2000}, {control_word, 2}, {frame_counter, 8}};
+    const Values base{{sub_state, 2}, {x, 6020}, {z, 2000}, {progress_800BF85C, 2}, {frame_counter, 8}};
     const auto moves_to = [](int speed_after) {
         return Answers{{move_on_stage, [=](Machine& m) {
                             m.set(speed, speed_after);
@@ -84,7 +84,7 @@ TEST(SteeredMovement, SteeringFrame) {
                         {move_on_stage, self, 1},
                         {resident_object_change_state, self, 231, 4}}},
              {.name = "without the controller the input is dropped",
-              .given = {{control_word, 1}, {direction, 0x12}, {strength, 2}, {profile, 1}},
+              .given = {{progress_800BF85C, 1}, {direction, 0x12}, {strength, 2}, {profile, 1}},
               .answers = moves_to(0),
               .calls = {{resident_80076D68, self},
                         {steer_and_pace, self},
@@ -154,7 +154,7 @@ TEST(SteeringStep, Steering) {
               .given = {{direction, 48}, {heading, 0xFFF}, {speed, 0x1200}, {travel, 0x55}},
               .calls = {{resident_80074590, 129, 0, 0}},
               .holds = {{walk_mode, 4}, {speed, 0x1200 - 600}, {travel, 0xFFF}}},
-             {.name = "2559 is behind; below three quarters it slows and turns, and the walk_mode mode stays",
+             {.name = "2559 is behind; below three quarters it slows and turns, and the walk mode stays",
               .given = {{direction, 80}, {heading, 1}, {speed, 0x11FF}, {walk_mode, 2}},
               .answers = {resident_angle_approach, 0x41},
               .calls = {{resident_angle_approach, 2560, 1, 48}},
