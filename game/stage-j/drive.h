@@ -116,8 +116,8 @@ struct DriveEnd : Actor {
 
 /// Both ends add this to y at set-up.
 inline constexpr u16 y_added_at_set_up = 175;
-/// The set-up turn of an end from the ground heading, by end type 0 and any other.
-inline constexpr u16 first_type_turn = 216, other_type_turn = 512;
+/// The heading offset of an end at set-up from the base of the set-up heading, by end type 0 and any other.
+inline constexpr u16 type_0_turn = 216, other_type_turn = 512;
 
 /// Two entries of five halfwords, one for each end part.
 inline constexpr Address end_part_table = 0x8011EC54;
@@ -130,7 +130,8 @@ struct EndPlace : Record {
 };
 inline constexpr Array<EndPlace> end_position_table{0x8011EC68};
 
-/// (end): creates the two end parts, and moves the end to running, or to released when the object stack is short.
+/// (end): creates the two end parts, and moves the end to main state 1, or to 3 when the object stack holds fewer
+/// than 2 entries.
 inline constexpr Routine set_up_end_parts{0x801149D8};
 /// (end): one frame of a running end.
 inline constexpr Routine drive_end_active_frame{0x80114784};
