@@ -36,6 +36,7 @@ inline constexpr Cell<Ptr<Actor>> grab_object_ptr{0x1F800080};    // stage M's p
 inline constexpr Cell<Ptr<Actor>> found_contact_ptr{0x1F800080};  // stage F's contact search: the record found
 inline constexpr Cell<Ptr<Actor>> found_object_ptr{0x1F800080};   // stage Z: what its grabs and searches accept
 inline constexpr Cell<Ptr<Actor>> hit_record_ptr{0x1F800080};     // stage O's contact routines: the record last hit
+inline constexpr Cell<Ptr<Actor>> bind_candidate{0x1F800080};     // stage J's bind search: the bind candidate
 inline constexpr Cell<u32> scratch_1F800080{0x1F800080};          // only the word at scratchpad 0x1F800080
 /// Stage B's pair handlers: the second record of the contact that they accept last.
 inline constexpr Cell<Ptr<Actor>> contact_result_ptr{0x1F800080};

@@ -59,6 +59,7 @@ struct StateActor : Actor {
     FIELD(u8, floor_flag, 0x29)          // cleared after every state step; the floor probes leave their finding here
     FIELD(u8, span_contact_byte, 0x29)   // stage M's name
     FIELD(u8, ground_contact, 0x29)      // stage L's name
+    FIELD(u8, ground_answer, 0x29)       // stage J's name: the ground probe's answer
     FIELD(u8, skip_countdown, 0x2B)      // while nonzero, a running frame skips the state step
     FIELD(u8, hold_frames, 0x2B)         // stage J's name
     FIELD(u8, hold_counter, 0x2B)        // stage L's and stage M's name

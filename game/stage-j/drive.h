@@ -20,28 +20,29 @@ struct DriveLink : Part {
 /// Values of DriveMember::drive_command and DriveEnd::drive_command.
 enum DriveCommand : u8 { drive_idle, drive_run, drive_stop };
 
-/// Values of DriveMember::drive_role: the first two sway, the third is a plain column. Role 0 is the lead end's
-/// member, 1 the partner end's, 2 the third.
+/// Values of DriveMember::drive_role: roles 0 and 1 sway, role 2 is a plain column. Role 0 is the lead end's
+/// member, 1 the partner end's.
 enum DriveRole : u8 {
-    first_swaying_role,
-    second_swaying_role,
+    swaying_role_0,
+    swaying_role_1,
     column_role,
     role_0 = 0,  // as the drive actions number them
     role_1 = 1,
     role_2 = 2,
 };
 
-/// Values of DriveMember::drive_mode and DriveEnd::drive_mode: which of the two swaying members lengthens while the
-/// other shortens, and so which way the ends turn. The member that switches the group on sets its own role's mode.
+/// Values of DriveMember::drive_mode and DriveEnd::drive_mode: which of the members of roles 0 and 1 lengthens while
+/// the other shortens, and so which way the ends turn. The member that switches the group on sets its own role's mode.
 enum DriveMode : u8 {
-    first_role_lengthens,
-    second_role_lengthens,
+    role_0_lengthens,
+    role_1_lengthens,
     mode_0 = 0,  // as the drive actions number them
     mode_1 = 1,
 };
 
 /// A drive member: it changes its linked record's extent or scroll while its group runs, and can wobble.
 struct DriveMember : Actor {
+    FIELD(u8, member_type, 0x03)  // indexes drive_entry_table and drive_limit_table
     FIELD(u8, switch_state, 0x05)
     FIELD(u8, speed_phase, 0x06)
     FIELD(u8, jolt_state, 0x07)
@@ -116,8 +117,8 @@ struct DriveEnd : Actor {
 
 /// Both ends add this to y at set-up.
 inline constexpr u16 y_added_at_set_up = 175;
-/// The set-up turn of an end from the ground heading, by end type 0 and any other.
-inline constexpr u16 first_type_turn = 216, other_type_turn = 512;
+/// The heading offset of an end at set-up from the base of the set-up heading, by end type 0 and any other.
+inline constexpr u16 type_0_turn = 216, other_type_turn = 512;
 
 /// Two entries of five halfwords, one for each end part.
 inline constexpr Address end_part_table = 0x8011EC54;
@@ -130,7 +131,8 @@ struct EndPlace : Record {
 };
 inline constexpr Array<EndPlace> end_position_table{0x8011EC68};
 
-/// (end): creates the two end parts, and moves the end to running, or to released when the object stack is short.
+/// (end): creates the two end parts, and moves the end to main state 1, or to 3 when the object stack holds fewer
+/// than 2 entries.
 inline constexpr Routine set_up_end_parts{0x801149D8};
 /// (end): one frame of a running end.
 inline constexpr Routine drive_end_active_frame{0x80114784};

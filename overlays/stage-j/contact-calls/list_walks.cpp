@@ -74,7 +74,7 @@ Answer pass_objects_for_record() {
 
 /// a0: the record. The first active object of kind 23 whose +0x47 is not 2 that resident_80024BD8 accepts is marked,
 /// the record is prepared for it and the walk ends; the record's `bound_object_ptr` is left for the caller. Answers the
-/// word in selected_object_ptr, which no miss clears.
+/// word in bind_candidate, which no miss clears.
 Answer find_bind_object() {
     constexpr Frame frame{40, 16, s1, s2, ra, s4, s3, s0};
     constexpr Ref<ListedObject> object{s0};
@@ -106,14 +106,14 @@ Answer find_bind_object() {
             if (v0 == 0) goto skipped;
             BLOCK(0x8010AA2C, 11);
             object->byte_29() = one;
-            record->contact_code() = one;
+            record->byte_164() = one;
             record->byte_15C() = 0;
-            selected_object_ptr = object;
+            bind_candidate = object;
             end_walk();
             {
-                const u16 object_reach = object->reach();
-                const u16 record_reach = record->reach();
-                record->bind_radius() = object_reach + record_reach - bind_radius_less;
+                const u16 object_radius = object->reach();
+                const u16 record_radius = record->reach();
+                record->bind_radius() = object_radius + record_radius - bind_radius_less;
             }
         skipped:
             BLOCK(0x8010AA58, 1);
@@ -121,7 +121,7 @@ Answer find_bind_object() {
         } while (object_pass_cursor != 0);
     finish:
         BLOCK(0x8010AA6C, 10);
-        v0 = selected_object_ptr;
+        v0 = bind_candidate;
         return frame.ret();
     }
 }

@@ -7,27 +7,27 @@ namespace stage_j::drive_end {
 namespace {
 
 constexpr s32 turn_divisor = 62;
-constexpr s32 top_speed = 0x1F00, shortest_period = 7, period_shift = 7;
+constexpr s32 highest_speed = 0x1F00, shortest_period = 7, period_shift = 7;
 constexpr s32 tick_call = 142;
 
 constexpr Ref<DriveEnd> self{s0};
 /// The member's speed as this frame read it: the turn takes it, not the copy.
 constexpr Int speed{a1};
 
-/// Turns end part 1 by a 62nd of the frame's speed, forward or back by the drive mode.
+/// Turns end part 1 by a 62nd of the frame's speed: added while the drive mode is 0, else taken off.
 Answer turn_end_part() {
     constexpr Int turn{v1};
     constexpr Ref<EndPart> end_part{v0};
 
     SECTION(0x00) {
         BLOCK(0x00, 4);
-        if (self->drive_mode() != 0) goto backward;
+        if (self->drive_mode() != 0) goto mode_nonzero;
         BLOCK(0x10, 13);
         turn = divide_by<turn_divisor>(s16(speed));
         end_part = self->end_part_1();
         end_part->turn_angle() = s16(u16(end_part->turn_angle()) + turn);
         return done();
-    backward:
+    mode_nonzero:
         BLOCK(0x44, 12);
         turn = divide_by<turn_divisor>(s16(speed));
         end_part = self->end_part_1();
@@ -76,9 +76,9 @@ Answer drive_end_active_frame() {
             goto tail;
         ticking:
             BLOCK(0x801148B4, 2);
-            if (copy >= top_speed) goto shortest;
+            if (copy >= highest_speed) goto shortest;
             BLOCK(0x801148BC, 8);
-            period = ((top_speed - copy) >> period_shift) + shortest_period;
+            period = ((highest_speed - copy) >> period_shift) + shortest_period;
         counted:
             JOIN(0x801148DC, 10);
             count = s16(u16(self->tick_timer() + 1));

@@ -1,6 +1,6 @@
 // The drive end's part set-up: it fills the end's own fields and makes its two end parts, each placed and
-// handed to resident_80051B04 with its entry of the end part table. Without two records left on the object stack the
-// end gives up at once.
+// handed to resident_80051B04 with its entry of the end part table. When object_stack_count is below 2 the end goes
+// to main state 3 at once.
 #include "game/stage-j/drive.h"
 
 namespace stage_j::drive_end {
@@ -10,7 +10,7 @@ constexpr u8 end_parts = 2;
 constexpr s16 fewest_records = 2;
 constexpr u16 set_up_80 = 80, set_up_82 = 160, set_up_84 = 90, set_up_86 = 180;
 constexpr s32 set_up_argument = 12;
-constexpr u8 gave_up = 3;
+constexpr u8 ending_state = 3;  // main state 3, where the set-up does not go ahead
 
 Answer set_up_end_parts() {
     constexpr Frame frame{40, 16, s2, ra, s3, s1, s0};
@@ -24,13 +24,13 @@ Answer set_up_end_parts() {
         self->part_count() = end_parts;
         if (object_stack_count >= fewest_records) goto go_ahead;
         BLOCK(0x80114A14, 2);
-        v0 = gave_up;
-        self->main_state() = gave_up;
+        v0 = ending_state;
+        self->main_state() = ending_state;
         goto leave;
 
     go_ahead:
         BLOCK(0x80114A1C, 24);
-        self->second_part_count() = end_parts;
+        self->byte_09() = end_parts;
         self->flags() = 1;
         self->half_80() = set_up_80;
         self->half_82() = set_up_82;

@@ -20,11 +20,11 @@ void take_partner_place(Ptr<DriveEnd> end) {
     end->z() = end_position_table[type]->z();
 }
 
-/// The ground heading, stored at once, and in v0 the lead end's heading turned from it, which the caller stores; an
-/// arm for each type, as the partner end has.
-Answer turn_forward(Ref<DriveEnd> end) {
+/// The base of the set-up heading, stored at once, and in v0 that base plus the end type's offset, which the caller
+/// stores; an arm for each type, as the partner end has.
+Answer add_heading_offset(Ref<DriveEnd> end) {
     SECTION(0x80114CF0) {
-        heading = u16(ground_heading);
+        heading = u16(set_up_heading_base);
         end_type = end->end_type();
         end->heading() = heading;
         if (end_type == 0) goto type_0;
@@ -34,15 +34,15 @@ Answer turn_forward(Ref<DriveEnd> end) {
 
     type_0:
         BLOCK(0x80114CF8, 1);
-        turned = heading + first_type_turn;
+        turned = heading + type_0_turn;
         return done();
     }
 }
 
-/// The same for the partner end, turned the other way, an arm for each type.
-Answer turn_backward(Ref<DriveEnd> end) {
+/// The same for the partner end, with the offset taken off, an arm for each type.
+Answer subtract_heading_offset(Ref<DriveEnd> end) {
     SECTION(0x80114C18) {
-        heading = u16(ground_heading);
+        heading = u16(set_up_heading_base);
         end_type = end->end_type();
         end->heading() = heading;
         if (end_type == 0) goto type_0;
@@ -52,7 +52,7 @@ Answer turn_backward(Ref<DriveEnd> end) {
 
     type_0:
         BLOCK(0x80114C20, 1);
-        turned = heading - first_type_turn;
+        turned = heading - type_0_turn;
         return done();
     }
 }
@@ -60,19 +60,19 @@ Answer turn_backward(Ref<DriveEnd> end) {
 /// a0: the lead end, whose set-up frame builds the whole group.
 Answer run_lead_end() {
     constexpr Frame frame{24, 16, s0, ra};
-    constexpr Int life{v1};
+    constexpr Int main_state{v1};
 
     ROUTINE(0x80114C6C, 8) {
         frame.open();
         self = a0;
-        life = self->main_state();
-        if (life == Life::running) goto run;
-        RUN(0x80114C8C, 0x80114CB8, section::pass_split_tree_of_four(life));
-        SELECT(life)
+        main_state = self->main_state();
+        if (main_state == Life::running) goto run;
+        RUN(0x80114C8C, 0x80114CB8, section::pass_split_tree_of_four(main_state));
+        SELECT(main_state)
         WHEN(Life::set_up) goto set_up;
         WHEN(Life::ending) goto call_8007A624;
         else {
-            v0 = life == Life::state_2 ? 2 : 3;  // the compare tree's constants
+            v0 = main_state == Life::state_2 ? 2 : 3;  // the compare tree's constants
             goto leave;
         }
 
@@ -82,7 +82,7 @@ Answer run_lead_end() {
         CALL(set_up_end_parts(self), 0x80114CC8, 2);
         CALL(resident_8004766C(self), 0x80114CD0, 2);
         CALL(resident_80048750(self), 0x80114CD8, 6);
-        RUN(0x80114CF0, 0x80114CF8, turn_forward(self));
+        RUN(0x80114CF0, 0x80114CF8, add_heading_offset(self));
         BLOCK(0x80114CFC, 4);
         self->heading() = turned;
         self->end_role() = EndRole::lead;
@@ -109,19 +109,19 @@ Answer run_lead_end() {
 /// a0: the partner end, which the lead end's spawner gave this routine.
 Answer partner_end_behaviour() {
     constexpr Frame frame{24, 16, s0, ra};
-    constexpr Int life{v1};
+    constexpr Int main_state{v1};
 
     ROUTINE(0x80114B38, 8) {
         frame.open();
         self = a0;
-        life = self->main_state();
-        if (life == Life::running) goto run;
-        RUN(0x80114B58, 0x80114B84, section::pass_split_tree_of_four(life));
-        SELECT(life)
+        main_state = self->main_state();
+        if (main_state == Life::running) goto run;
+        RUN(0x80114B58, 0x80114B84, section::pass_split_tree_of_four(main_state));
+        SELECT(main_state)
         WHEN(Life::set_up) goto set_up;
         WHEN(Life::ending) goto call_8007A624;
         else {
-            v0 = life == Life::state_2 ? 2 : 3;  // the compare tree's constants
+            v0 = main_state == Life::state_2 ? 2 : 3;  // the compare tree's constants
             goto leave;
         }
 
@@ -136,7 +136,7 @@ Answer partner_end_behaviour() {
         take_partner_place(self);
         CALL(resident_8004766C(self), 0x80114BF8, 2);
         CALL(resident_80048750(self), 0x80114C00, 6);
-        RUN(0x80114C18, 0x80114C20, turn_backward(self));
+        RUN(0x80114C18, 0x80114C20, subtract_heading_offset(self));
         BLOCK(0x80114C24, 6);
         self->heading() = turned;
         self->y() = u16(self->y()) + y_added_at_set_up;
@@ -167,7 +167,7 @@ Answer place_lead_end() {
         self = a0;
         CALL(resident_8004766C(self), 0x80114D64, 2);
         CALL(resident_80048750(self), 0x80114D6C, 6);
-        RUN(0x80114D84, 0x80114D8C, turn_forward(self));
+        RUN(0x80114D84, 0x80114D8C, add_heading_offset(self));
         BLOCK(0x80114D90, 4);
         self->heading() = turned;
         self->end_role() = EndRole::lead;
@@ -186,7 +186,7 @@ Answer place_partner_end() {
         take_partner_place(self);
         CALL(resident_8004766C(self), 0x80114E24, 2);
         CALL(resident_80048750(self), 0x80114E2C, 6);
-        RUN(0x80114E44, 0x80114E4C, turn_backward(self));
+        RUN(0x80114E44, 0x80114E4C, subtract_heading_offset(self));
         BLOCK(0x80114E50, 5);
         self->heading() = turned;
         return frame.ret();

@@ -60,7 +60,7 @@ Answer spawn_drive_group() {
         member_0->behaviour() = member_routine;
         member_0->kind() = kind;
         member_0->drive_role() = 0;
-        member_0->variant() = lead->end_type();
+        member_0->member_type() = lead->end_type();
         CALL(resident_actor_alloc_alt(member_alloc_a0, alloc_a1, 0), 0x801146DC, 3);
         member_1 = v0;
         if (member_1 == 0) goto leave;
@@ -69,7 +69,7 @@ Answer spawn_drive_group() {
         member_1->behaviour() = member_routine;
         member_1->kind() = kind;
         member_1->drive_role() = 1;
-        member_1->variant() = lead->end_type();
+        member_1->member_type() = lead->end_type();
         CALL(resident_actor_alloc_alt(member_alloc_a0, alloc_a1, 0), 0x80114708, 3);
         member_2 = v0;
         v0 = group_built;
@@ -83,7 +83,7 @@ Answer spawn_drive_group() {
         member_2->behaviour() = member_routine;
         member_2->kind() = kind;
         member_2->drive_role() = 2;
-        member_2->variant() = lead->end_type();
+        member_2->member_type() = lead->end_type();
         link_group(lead, partner, member_0, member_1, member_2);
 
     leave:

@@ -35,10 +35,11 @@ constexpr u8 byte_9_value = 1, flags_0B_value = 2;
 constexpr u16 texture_page = 9, palette = 0x39F3;
 constexpr u16 body_texture[] = {0x64A0, 0x64AF, 0x74A0, 0x74AF};
 constexpr s16 strip_width = 0x50;
-constexpr u16 swaying_link_offset = 320;
+constexpr u16 swaying_half_02 = 320;
 constexpr s16 initial_drive_step = 0x200;
 
-/// A wobble is 8 strong for each 320 of the extent, at least 8 and at most 32, and fades by 8 at every turn.
+/// A wobble is 8 strong for each 320 of the extent, at least 8 and at most 32, and fades by 8 at every wrap of
+/// its phase.
 constexpr u32 wobble_multiplier = 0xCCCCCCCD;  // with a shift of 8: a division by 320
 constexpr u32 fewest_wobble_steps = 1, most_wobble_steps = 4;
 constexpr s32 wobble_step = 8, phase_step = 480;
@@ -80,7 +81,7 @@ Answer place_member(Ref<DriveMember> self, Ref<Actor> reference) {
 }
 
 void write_fixed_values(Ref<DriveMember> self) {
-    self->second_part_count() = byte_9_value;
+    self->byte_09() = byte_9_value;
     self->flags() = byte_0_set_up;
     self->flags_0B() = flags_0B_value;
     self->texture_page() = texture_page;
@@ -132,7 +133,7 @@ Answer set_up() {
     ROUTINE(0x80115418, 12) {
         frame.open();
         self = a0;
-        self->part_count() = 1;
+        self->byte_08() = 1;
         if (object_stack_count > 0) goto go_ahead;
         BLOCK(0x80115448, 2);
         self->main_state() = Life::ending;
@@ -142,7 +143,7 @@ Answer set_up() {
         BLOCK(0x80115450, 43);
         write_fixed_values(self);
         {
-            const Ptr<SetUpEntry> list = drive_entry_table[self->variant()];
+            const Ptr<SetUpEntry> list = drive_entry_table[self->member_type()];
             const u32 r = self->drive_role();
             entry = word(list) + entry_offset(r);
         }
@@ -158,7 +159,7 @@ Answer set_up() {
         goto link_common;
     swaying:
         BLOCK(0x80115600, 3);
-        self->link()->half_02() = swaying_link_offset;
+        self->link()->half_02() = swaying_half_02;
     link_common:
         JOIN(0x8011560C, 18);
         self->drive_speed() = 0;

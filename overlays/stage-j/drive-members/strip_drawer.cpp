@@ -1,7 +1,8 @@
 // Draws a drive member as a strip of textured quads along its y axis, 80 units each, one for every 80 units of its
 // linked record's extent. The swaying roles get a slanted base quad and a body that sways along half a sine period
 // by their wobble; while the member's trigger is up, the segment that holds the reference height writes the main
-// actor's offset from the member's two bases. The column role is a plain column that starts at half the extent.
+// actor's offset from the member's two bases. The column role is a plain column whose first quad ends at half the
+// extent.
 #include "game/draw.h"
 #include "game/packets.h"
 #include "game/stage-j/drive.h"
@@ -10,7 +11,7 @@ namespace stage_j::drive_member {
 namespace {
 
 constexpr u8 textured_quad_command = 0x2D;
-constexpr s16 segment_height = 80, base_height = 50, base_depth = 20;
+constexpr s16 segment_height = 80, base_y_span = 50, base_z = 20;
 constexpr u8 base_v_span = 10;
 constexpr s32 sway_turn_shift = 11;  // the sway's sine runs half a turn down the strip
 constexpr s32 half_turn = 1 << sway_turn_shift;
@@ -20,7 +21,7 @@ constexpr Ref<DriveMember> self{s3};
 constexpr Ref<DriveLink> link{fp};
 constexpr Int segment{s2}, segments{s7}, segments_and_one{s5}, sway_turn{s4};
 constexpr Int swing{s0}, offset{s0}, dividend{v1}, turn_at{a0}, sine{v0};
-constexpr Int level{v1}, reference{a1};  // the attachment test's y origin and the reference height
+constexpr Int origin_y{v1}, ref_y{a1};  // the attachment test's y origin and ref_position's y
 constexpr Int width{v0}, half{v0};
 constexpr Local<s32> half_width{0x10}, minus_half_width{0x14};
 constexpr Local<s16> half_width_low{0x10};  // the first two right-hand vertices take it as a half
@@ -81,11 +82,11 @@ Answer draw_strip() {
         strip_quad_packet->vertex(3)->v() = u8(strip_quad_packet->vertex(1)->v() + base_v_span);
         {
             const u16 extent = link->extent();
-            set_edge_heights(extent, extent + base_height);
+            set_edge_heights(extent, extent + base_y_span);
             strip_quad_corners[0]->z() = 0;
             strip_quad_corners[1]->z() = 0;
-            strip_quad_corners[2]->z() = base_depth;
-            strip_quad_corners[3]->z() = base_depth;
+            strip_quad_corners[2]->z() = base_z;
+            strip_quad_corners[3]->z() = base_z;
         }
         CALL(draw_strip_quad(), 0x80114F9C, 38);
         strip_quad_corners[2]->z() = 0;
@@ -126,13 +127,13 @@ Answer draw_strip() {
         strip_quad_corners[3]->x() = s16(half_width + offset);
         if (self->trigger() == 0) goto draw_segment;
         BLOCK(0x80115124, 9);
-        level = link->origin_y();
-        reference = ref_position->y();
-        if (reference < level + strip_quad_corners[0]->y()) goto draw_segment;
+        origin_y = link->origin_y();
+        ref_y = ref_position->y();
+        if (ref_y < origin_y + strip_quad_corners[0]->y()) goto draw_segment;
         BLOCK(0x80115148, 6);
-        if (reference >= level + strip_quad_corners[2]->y()) goto draw_segment;
+        if (ref_y >= origin_y + strip_quad_corners[2]->y()) goto draw_segment;
         BLOCK(0x80115160, 6);
-        if (!(main_actor->side() & 1)) goto from_base_82;
+        if (!(main_actor->byte_147() & 1)) goto from_base_82;
         BLOCK(0x80115178, 6);
         main_actor->bind_radius() = s16(self->offset_base_80() + offset);
         goto draw_segment;

@@ -72,7 +72,7 @@ Answer drive_action() {
         BLOCK(0x80115768, 11);
         link = self->link();
         extent = u16(link->extent());
-        if (s32(extent) < drive_limit_table[self->variant()]->limit_a()) return leave(lengthen_extent());
+        if (s32(extent) < drive_limit_table[self->member_type()]->limit_a()) return leave(lengthen_extent());
 
         // At the limit the member and its +0x14 and +0x3C records are told to stop, and its parent goes idle.
         BLOCK(0x80115794, 10);
@@ -160,7 +160,7 @@ Answer scroll_back_and_limit_body() {
         BLOCK(0x801158C0, 12);
         link = self->link();
         extent = u16(link->extent());
-        if (s32(extent) >= drive_limit_table[self->variant()]->limit_b()) return leave(stop_group);
+        if (s32(extent) >= drive_limit_table[self->member_type()]->limit_b()) return leave(stop_group);
         BLOCK(0x801158F0, 2);
         return leave(lengthen_extent());
 

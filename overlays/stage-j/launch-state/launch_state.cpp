@@ -44,7 +44,7 @@ Answer launch_state() {
            0x8010EF90, 0x8010F040, 0x8010F0B8, 0x8010F0C8, 0x8010F0D0, 0x8010F0FC, 0x8010F108, 0x8010F190, 0x8010F19C,
            0x8010F1A0, 0x8010F1A8, 0x8010F1D0, 0x8010F1F0, 0x8010F1F4, 0x8010F208, 0x8010F210, 0x8010F214);
     ROUTINE(0x8010ECF0, 11) {
-        v0 = hold_flag_byte;
+        v0 = progress_800BF809;
         frame.open();
         self = a0;
         if (v0 != 0) goto finish;
@@ -170,7 +170,7 @@ Answer launch_state() {
         walls_probed:
             JOIN(0x8010F044, 2);
             CALL(resident_80041AC0(self), 0x8010F04C, 4);
-            if (self->floor_flag() != 0) goto await_signal;
+            if (self->ground_answer() != 0) goto await_signal;
             BLOCK(0x8010F05C, 4);
             if (self->axis_reverse() == 0) goto ground_along;
             BLOCK(0x8010F06C, 3);
@@ -188,13 +188,13 @@ Answer launch_state() {
             }
             CALL(query_ground_contact(self, 0, a2, s16(a3)), 0x8010F0AC, 4);
             // The byte takes the low byte of the answer first, then its lowest bit, and only then the mark of ground.
-            self->floor_flag() = u8(v0);
+            self->ground_answer() = u8(v0);
             if (u8(v0) == 0) goto await_signal;
             BLOCK(0x8010F0BC, 4);
-            self->floor_flag() = v0 & 1;
+            self->ground_answer() = v0 & 1;
             if ((v0 & 1) == 0) goto await_signal;
             BLOCK(0x8010F0CC, 2);
-            self->floor_flag() = ground_found;
+            self->ground_answer() = ground_found;
         await_signal:
             JOIN(0x8010F0D4, 4);
             if (self->motion_signal() != one) goto finish;

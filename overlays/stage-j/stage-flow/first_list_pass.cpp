@@ -1,6 +1,7 @@
-// The main actor against the active records of the first list: a touch of a record of kind 73 or 75 is reported with
-// its direction, kind 73 first telling the resident program of the touch, and the kind-101 records have a reaction of
-// their own.
+// The main actor against the active records of the first list: on a touch of a record of kind 73 or 75 the actor's
+// +0x2B takes the direction that the scratchpad then holds and resident_80022D08 is handed both records, kind 73 first
+// calling resident_80058304 and reading the progress byte 0x800BFAD6; the kind-101 records go to
+// react_to_object_record.
 #include "game/compare_tree.h"
 #include "game/contact.h"
 #include "game/main_actor.h"
@@ -61,7 +62,7 @@ Answer first_list_pass() {
                 if (v0 == 0) goto next;
                 BLOCK(0x8010A190, 3);
                 CALL(resident_80058304(actor, touch_report), 0x8010A19C, 4);
-                if (contact_turn_held != 0) goto next;
+                if (progress_800BFAD6 != 0) goto next;
                 BLOCK(0x8010A1AC, 2);
                 goto touched;
             }

@@ -1,7 +1,8 @@
 // The main actor against an upright cylinder centred on a reference record, the actor's height span narrowed at both
 // ends by a margin that its state sets. Along the axis of the smaller overlap it is pushed out sideways onto the rim,
-// or has its height set against one end of the object: at a vertical offset o of 0 or less this also reports to the
-// resident program and, while byte +0x78 is 0, records resident_turn_direction's answer in byte +0x16A.
+// or has its height set against one end of the object: at a vertical offset o of 0 or less this also calls
+// resident_80022C78 and, while byte +0x78 is 0, stores 2 or 3 in byte +0x16A by resident_turn_direction's answer and
+// calls resident_80054E24.
 #include "game/contact.h"
 #include "game/contact_steps.h"
 #include "game/main_actor.h"
@@ -37,8 +38,8 @@ Answer meet_margined_cylinder() {
         CALL(measure_distance(dx, dz), 0x80109C88, 8);
         distance = answer;
         {
-            const s32 reach = actor->reach(), object_reach = object->reach();
-            const bool apart = reach + object_reach < s32(u16(distance));
+            const s32 radius = actor->reach(), object_radius = object->reach();
+            const bool apart = radius + object_radius < s32(u16(distance));
             answer = no_margin_state;  // in the delay slot: the answer when the two are apart
             if (apart) goto finish;
         }
@@ -75,8 +76,8 @@ Answer meet_margined_cylinder() {
         CALL(measure_direction(dx, dz), 0x80109D64, 15);
         angle = answer;
         {
-            const s32 reach = actor->reach(), object_reach = object->reach();
-            const bool sideways = reach + object_reach - s16(distance) < height_overlap(span, gap);
+            const s32 radius = actor->reach(), object_radius = object->reach();
+            const bool sideways = radius + object_radius - s16(distance) < height_overlap(span, gap);
             if (!sideways) goto in_height;
         }
         BLOCK(0x80109DA0, 4);

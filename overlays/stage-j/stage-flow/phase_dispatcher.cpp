@@ -22,7 +22,8 @@ struct SecondListKind {
     enum : s32 { kind_19 = 19, kind_23 = 23 };
 };
 
-/// The main actor against the active records of the second list. The test of `held` runs in the caller's block;
+/// The main actor against the active records of the second list. The test of `bound_object_ptr` runs in the caller's
+/// block;
 /// RUN(start, start + 0xA4, ...), where start is the block that copies the count. Passes when the pass has run to
 /// its loop's last test, fails when it was skipped.
 inline Answer meet_second_list(Ptr<MainActor> actor) {
@@ -44,11 +45,11 @@ inline Answer meet_second_list(Ptr<MainActor> actor) {
             if (kind != SecondListKind::kind_23) goto next;
             BLOCK(0x5C, 4);
             a2 = record->part(0);
-            if (record->byte_47() != ListedObject::reference_contact) goto resident_contact;
+            if (record->byte_47() != ListedObject::reference_contact) goto call_8001F650;
             BLOCK(0x6C, 3);
             CALL(meet_at_placement(actor, record, a2), 0x78, 2);
             goto next;
-        resident_contact:
+        call_8001F650:
             BLOCK(0x80, 3);
             CALL(resident_8001F650(actor, record, a2), 0x8C, 2);
             goto next;
@@ -72,7 +73,7 @@ Answer update_stage() {
         frame.open();
         actor = main_actor;
         CALL(resident_8002288C(actor), 0x8010A578, 5);
-        if (u32(phase = actor->flags()) >= tabled_phases) goto full_pass;
+        if (u32(phase = actor->dispatch_phase()) >= tabled_phases) goto full_pass;
         BLOCK(0x8010A58C, 7);
         JUMP(phase_table[phase])
         CASE(0x8010A5A8, 5) {

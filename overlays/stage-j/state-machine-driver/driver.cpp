@@ -1,5 +1,5 @@
 // The state machine actor's driver: the set-up, which hands the record to the entry sequence until that has played,
-// the active frame with its two built-in states (0, the overlap test, and 4, the timed wait) and the table of the
+// the active frame with its two built-in states (0, the overlap test, and 4, the rest state) and the table of the
 // others, and the hand-overs of main states 2 and 3.
 #include "game/compare_tree.h"
 #include "game/resources.h"
@@ -59,7 +59,7 @@ Answer set_up_first_stage() {
         self->rotation_x() = 0;
         self->cleared_47() = 0;
         self->state_timer() = 0;
-        self->floor_flag() = 0;
+        self->byte_29() = 0;
         self->contact_flag_5E() = 0;
         self->frame_update_flag() = 0;
         self->tint(2) = set_up_tint;
@@ -154,7 +154,7 @@ Answer state_machine_driver_body() {
             CALL(pause_state_routine(self), 0x8010F5C4, 2);
             goto frame_end;
         }
-        CASE(0x8010F5CC, 5) {  // state 4, the timed wait
+        CASE(0x8010F5CC, 5) {  // state 4, the rest state
             RUN(0x8010F5E0, 0x8010F698, state_driver::wait_state(self));
             goto frame_end;
         }

@@ -52,7 +52,7 @@ Answer tumble(ClusterMake make) {
         RUN(0x801119B0, 0x801119D8, section::pass_long_merged_tree_of_four(state));
         SELECT(state)
         WHEN(Life::set_up) goto set_up;
-        WHEN(Life::state_2, Life::ending) goto release;
+        WHEN(Life::state_2, Life::ending) goto call_8007A624;
         else goto finish;
 
     set_up:
@@ -90,7 +90,7 @@ Answer tumble(ClusterMake make) {
         BLOCK(0x80111A54, 6);
         self->main_state() = Life::running;
         self->state() = 0;
-        self->frames_left() = make.frames;
+        self->countdown() = make.frames;
         CALL(resident_rand(), 0x80111A6C, 2);
         self->rotation()->x() = random;
         CALL(resident_rand(), 0x80111A74, 2);
@@ -102,8 +102,8 @@ Answer tumble(ClusterMake make) {
     count_down:
         JOIN(0x80111AC0, 7);
         {
-            const u8 left = self->frames_left() - 1;
-            self->frames_left() = left;
+            const u8 left = self->countdown() - 1;
+            self->countdown() = left;
             if (left != 0) goto age_pieces;
         }
         BLOCK(0x80111ADC, 3);
@@ -127,7 +127,7 @@ Answer tumble(ClusterMake make) {
         self->rotation()->y() = u16(self->rotation()->y()) + (s32(random) >> angle_4A_shift);
         goto finish;
 
-    release:
+    call_8007A624:
         BLOCK(0x80111B40, 2);
         CALL(resident_8007A624(self), 0x80111B48);
     finish:

@@ -50,10 +50,10 @@ TEST(ObjectPass, HandsEachActiveObjectOfTheContactKindsToItsContact) {
 Values listed_b() {
     Values values{{mem.u32(0x1F80014C), list}, {mem.u8(0x1F800152), 3}, {list.u32(0), {first, second, third}},
                   {mover.s16(0x80), 90},       {candidate, earlier},    {mover.u8(0x15C), 7}};
-    int reach = 50;
+    int radius = 50;
     for (const Record object : {first, second, third}) {
-        values += {{object.u8(0), 1}, {object.u8(2), 23}, {object.u32(0xC0), part0}, {object.s16(0x80), reach}};
-        reach += 10;
+        values += {{object.u8(0), 1}, {object.u8(2), 23}, {object.u32(0xC0), part0}, {object.s16(0x80), radius}};
+        radius += 10;
     }
     return values;
 }
@@ -75,7 +75,7 @@ TEST(BindSearch, ReadiesTheRecordForTheFirstObjectThatResident80024BD8Accepts) {
               {{resident_80024BD8, mover, second, part0}},
               only(bound_to_second),
               second},
-             {"sub-kind 2 and other kinds are no candidates",
+             {"objects whose +0x47 is 2 and other kinds are no candidates",
               {{first.u8(0x47), 2}, {second.u8(2), 19}},
               {resident_80024BD8, 1},
               {{resident_80024BD8, mover, third, part0}},

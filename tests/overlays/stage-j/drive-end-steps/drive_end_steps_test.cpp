@@ -12,7 +12,7 @@ constexpr Place flags = self.u8(0), main_state = self.u8(4), phase = self.u8(5),
                 speed_copy = self.s16(0x4A), tick_timer = self.u16(0x60), stack_count = mem.s16(0x800ED098),
                 table = mem.u16(0x8011EC54), member_speed = member.s16(0x4A), angle = part1.s16(0xC);
 
-TEST(DriveEndParts, GiveUpWithoutTwoRecordsOnTheStack) {
+TEST(DriveEndParts, GoToMainStateThreeBelowTwoObjectStackEntries) {
     const auto row = [](const char* name, s16 count) {
         return Row{name, {{stack_count, count}, {main_state, 0}}, {}, {}, only({{part_count, 2}, {main_state, 3}}), 3};
     };
@@ -20,7 +20,7 @@ TEST(DriveEndParts, GiveUpWithoutTwoRecordsOnTheStack) {
 }
 
 TEST(DriveEndParts, MakeTwoPartsFromTheTable) {
-    // Two entries of five halves: parent index, offset x, y, z, model.
+    // Two entries of five halves, e0 to e4: the part's +6, +0, +2 and +4, then resident_80051B04's a2.
     const Values entries{table, {3, 10, 20, 30, 7, 0xFFFF, 0xFFF6, 40, 50, 0xFFFB}};
     const Values dirty = fill(self, 0x100, 0xEE) + fill(part0, 0x10, 0xEE) + fill(part1, 0x10, 0xEE);
     const Values made{{flags, 1},
@@ -118,12 +118,12 @@ TEST(DriveEndActiveFrame, DrivingTurnsEndPartOneAndTicks) {
     play(
         {"stage-j-01 stage-j-05", drive_end_active_frame, {self}, driving},
         {
-            {"forward",
+            {"drive mode 0 adds the turn",
              {{member_speed, 620}, {tick_timer, 5}},
              {},
              tail,
              only({{speed_copy, 620}, {angle, 110}, {tick_timer, 6}, {byte_29, 0}})},
-            {"backward", {{member_speed, 620}, {drive_mode, 1}}, {}, tail, {angle, 90}},
+            {"drive mode 1 takes it off", {{member_speed, 620}, {drive_mode, 1}}, {}, tail, {angle, 90}},
             {"toward zero", {member_speed, -100}, {}, tail, {angle, 99}},
             {"too slow to turn", {member_speed, 61}, {}, tail, {angle, 100}},
             {"stopped",
@@ -131,12 +131,12 @@ TEST(DriveEndActiveFrame, DrivingTurnsEndPartOneAndTicks) {
              {},
              tail,
              only({{phase, 0}, {other.u8(0x5E), 0}, {byte_29, 0}})},
-            {"top speed ticks every seventh frame",
+            {"the highest speed ticks every seventh frame",
              {{member_speed, 0x1F00}, {tick_timer, 6}},
              {},
              {{resident_80074590, 142, 0, 0}, resident_8007778C},
              {tick_timer, 0}},
-            {"above top speed",
+            {"above the highest speed",
              {{member_speed, 0x7000}, {tick_timer, 6}},
              {},
              {resident_80074590, resident_8007778C},

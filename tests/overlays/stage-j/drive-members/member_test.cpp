@@ -3,22 +3,22 @@
 namespace test {
 namespace {
 
-constexpr Record self = record(0), link = record(1), parent = record(2), anchor = record(3), list = record(4);
+constexpr Record self = record(0), link = record(1), parent = record(2), group_member_3C = record(3), list = record(4);
 constexpr Address drive_member_behaviour = 0x80115DF0, set_up = 0x80115418, resident_8007AAE8 = 0x8007AAE8,
                   resident_80074590 = 0x80074590, member_switch = 0x80115C24, resident_80085480 = 0x80085480,
                   resident_80051D20 = 0x80051D20, resident_80084360 = 0x80084360, resident_80051300 = 0x80051300,
                   resident_80077EBC = 0x80077EBC, resident_8007A624 = 0x8007A624;
 constexpr Place flags = self.u8(0), run_gate = self.u8(1), type = self.u8(3), main_state = self.u8(4),
-                part_count = self.u8(8), trigger = self.u8(0x29), wobble_trigger = self.u8(0x2B),
+                byte_08 = self.u8(8), trigger = self.u8(0x29), wobble_trigger = self.u8(0x2B),
                 drive_role = self.u8(0x47), wobble_phase = self.s16(0x7C), wobble_amplitude = self.s16(0x7E),
                 extent = link.u16(0x3A), stack_count = mem.s16(0x800ED098), type_1_list = mem.u32(0x8011ED00),
-                view_x = mem.s16(0x1F8000F0), view_y = mem.s16(0x1F8000F2);
+                angle_1F8000F0 = mem.s16(0x1F8000F0), angle_1F8000F2 = mem.s16(0x1F8000F2);
 
 const Calls placed_from_parent{{resident_80085480, self + 0x54, self + 0x98},
                                {resident_80051D20, parent, self + 0x88, self + 0x90},
                                {resident_80084360, parent + 0x98, self + 0x98},
                                {resident_80051300, self}};
-const Values linked{{self.u32(0xC0), link}, {self.u32(0x10), parent}, {self.u32(0x3C), anchor}};
+const Values linked{{self.u32(0xC0), link}, {self.u32(0x10), parent}, {self.u32(0x3C), group_member_3C}};
 
 TEST(DriveMember, IdleAndLaterStatesDoNothing) {
     play({"stage-j-01 stage-j-11", drive_member_behaviour, {self}, linked},
@@ -32,7 +32,8 @@ TEST(DriveMember, IdleAndLaterStatesDoNothing) {
 }
 
 TEST(DriveMember, ActiveFrameWobblesRunsTheMachineAndPlacesItself) {
-    const Values active = linked + Values{{main_state, 1}, {drive_role, 0}, {parent.u16(0x56), 100}, {view_y, 50}};
+    const Values active =
+        linked + Values{{main_state, 1}, {drive_role, 0}, {parent.u16(0x56), 100}, {angle_1F8000F2, 50}};
     const Calls frame =
         Calls{{member_switch, self}} + placed_from_parent + Calls{{resident_80077EBC, self, with({run_gate, 1})}};
     const auto triggered = [&](const char* name, u16 length, s16 strength) {
@@ -85,18 +86,23 @@ TEST(DriveMember, ActiveFrameWobblesRunsTheMachineAndPlacesItself) {
          });
 }
 
-TEST(DriveMember, ColumnTakesNoWobbleAndPlacesFromItsAnchor) {
+TEST(DriveMember, ColumnTakesNoWobbleAndPlacesFromItsGroupMemberAt3C) {
     play({"stage-j-01 stage-j-11",
           drive_member_behaviour,
           {self},
-          linked + Values{{main_state, 1}, {drive_role, 2}, {wobble_trigger, 1}, {wobble_phase, 900}, {view_x, 100}}},
+          linked
+              + Values{{main_state, 1},
+                       {drive_role, 2},
+                       {wobble_trigger, 1},
+                       {wobble_phase, 900},
+                       {angle_1F8000F0, 100}}},
          {{"column",
            {},
            {},
            {{member_switch, self},
             {resident_80085480, self + 0x54, self + 0x98},
-            {resident_80051D20, anchor, self + 0x88, self + 0x90},
-            {resident_80084360, anchor + 0x98, self + 0x98},
+            {resident_80051D20, group_member_3C, self + 0x88, self + 0x90},
+            {resident_80084360, group_member_3C + 0x98, self + 0x98},
             {resident_80051300, self},
             {resident_80077EBC, self}},
            only({{self.s16(0x54), -100}, {wobble_trigger, 0}, {run_gate, 1}})}});
@@ -111,11 +117,11 @@ const Values entry{{list.u16(22), {1, 2, 3, 4, 5, 6, 700, 8, 9, 10, 11}},
                    {list.u16(44), {1, 2, 3, 4, 5, 6, 700, 8, 9, 10, 11}}};
 const Values stocked = linked + entry + Values{{stack_count, 1}, {type, 1}, {type_1_list, list}};
 
-TEST(DriveMemberSetUp, EndsTheMemberWithoutRecordsOnTheStack) {
+TEST(DriveMemberSetUp, EndsTheMemberWhileObjectStackCountIsNotPositive) {
     play({"stage-j-01 stage-j-11", set_up, {self}, {main_state, 0}},
          {
-             {"none", {stack_count, 0}, {}, {}, only({{part_count, 1}, {main_state, 3}})},
-             {"negative", {stack_count, -4}, {}, {}, only({{part_count, 1}, {main_state, 3}})},
+             {"none", {stack_count, 0}, {}, {}, only({{byte_08, 1}, {main_state, 3}})},
+             {"negative", {stack_count, -4}, {}, {}, only({{byte_08, 1}, {main_state, 3}})},
          });
 }
 
@@ -124,7 +130,7 @@ TEST(DriveMemberSetUp, FillsTheMemberAndItsLinkFromTheEntry) {
     play({"stage-j-01 stage-j-11",
           set_up,
           {self},
-          dirty + stocked + Values{{main_state, 0}, {parent.u16(0x56), 100}, {view_y, 50}},
+          dirty + stocked + Values{{main_state, 0}, {parent.u16(0x56), 100}, {angle_1F8000F2, 50}},
           {{resident_8007AAE8, link}, {resident_80051D20, sets({self.s16(0x90), {-1, 2, 3}})}}},
          {
              {"a swaying member",
@@ -133,7 +139,7 @@ TEST(DriveMemberSetUp, FillsTheMemberAndItsLinkFromTheEntry) {
               Calls{resident_8007AAE8} + placed_from_parent,
               {{flags, 1},
                {main_state, 1},
-               {part_count, 1},
+               {byte_08, 1},
                {self.u8(9), 1},
                {self.u8(0xB), 2},
                {self.u16(0x60), {9, 0x39F3, 0x64A0, 0x64AF, 0x74A0, 0x74AF, 0x50, 0}},
@@ -156,17 +162,17 @@ TEST(DriveMemberSetUp, FillsTheMemberAndItsLinkFromTheEntry) {
                {link.u32(0x40), 0},
                {run_gate, 0xEE}}},
              {"a column",
-              {{drive_role, 2}, {view_x, 30}},
+              {{drive_role, 2}, {angle_1F8000F0, 30}},
               {},
               {resident_8007AAE8,
                resident_80085480,
-               {resident_80051D20, anchor},
-               {resident_80084360, anchor + 0x98},
+               {resident_80051D20, group_member_3C},
+               {resident_80084360, group_member_3C + 0x98},
                resident_80051300},
               {{flags, 2}, {link.u16(2), 350}, {self.u16(0x78), 350}, {self.s16(0x54), -30}, {self.s16(0x56), 5}}},
              {.name = "a column's stores in the game's order",
-              .given = {{drive_role, 2}, {view_x, 30}},
-              .stores = {{part_count, 1},
+              .given = {{drive_role, 2}, {angle_1F8000F0, 30}},
+              .stores = {{byte_08, 1},
                          {self.u8(9), 1},
                          {flags, 1},
                          {self.u8(0xB), 2},

@@ -8,14 +8,14 @@ constexpr Address draw_strip = 0x80114E64, resident_8003B320 = 0x8003B320, resid
                   templ = 0x1F800000, vertices = 0x1F800028;
 constexpr Place drive_role = self.u8(0x47), trigger = self.u8(0x29), width = self.s16(0x6C),
                 wobble_phase = self.s16(0x7C), wobble_amplitude = self.s16(0x7E), extent = link.u16(0x3A),
-                origin_y = link.s32(0x30), ref_y = mem.s16(0x1F800162), side = mem.u8(0x800E7FC7),
-                hold = mem.s16(0x800E7FD2);
+                origin_y = link.s32(0x30), ref_y = mem.s16(0x1F800162), byte_147 = mem.u8(0x800E7FC7),
+                bind_radius = mem.s16(0x800E7FD2);
 
 const Values member{{self.u32(0xC0), link},
                     {self.u16(0x60), {9, 0x39F3, 0x64A0, 0x64AF, 0xFA05, 0x1003}},
                     {width, 40},
                     {self.u16(0x80), {300, 1000}},
-                    {hold, 0x1234}};
+                    {bind_radius, 0x1234}};
 
 /// A quad handed over with its four vertices: x of the smaller-y edge, their y, x of the larger-y edge, their y.
 Call quad_at(s16 small_y_left, s16 small_y_right, s16 small_y, s16 large_y_left, s16 large_y_right, s16 large_y,
@@ -26,7 +26,7 @@ Call quad_at(s16 small_y_left, s16 small_y_right, s16 small_y, s16 large_y_left,
             0};
 }
 
-TEST(DriveMemberStrip, ColumnsStartAtHalfTheExtent) {
+TEST(DriveMemberStrip, ColumnsEndTheirFirstQuadAtHalfTheExtent) {
     play({"stage-j-01 stage-j-05", draw_strip, {self}, member + Values{drive_role, 2}},
          {
              {"two segments, odd negative width",
@@ -65,7 +65,7 @@ TEST(DriveMemberStrip, StillSwayingRolesDrawABaseAndAStraightBody) {
                with(
                    {{mem.u16(templ + 0xC), 0x64A0}, {mem.u16(templ + 0x14), 0x64AF}, {mem.u16(templ + 0x1C), 0xFA05}})},
               etc},
-             {hold, 0x1234}},
+             {bind_radius, 0x1234}},
             {"one segment: four body quads and the last",
              {extent, 100},
              {},
@@ -80,11 +80,11 @@ TEST(DriveMemberStrip, StillSwayingRolesDrawABaseAndAStraightBody) {
         });
 }
 
-TEST(DriveMemberStrip, WobbleSwaysTheBodyAndCarriesTheMainActor) {
+TEST(DriveMemberStrip, WobbleSwaysTheBodyAndWritesTheMainActorOffset) {
     // Extent 80: one segment; amplitude 16 at phase 1024 sways 16 units at the crest of the sine.
     const Values swaying =
-        member + Values{{drive_role, 0},  {extent, 80}, {wobble_amplitude, 16}, {wobble_phase, 1024}, {trigger, 1},
-                        {origin_y, 1000}, {side, 1}};
+        member + Values{{drive_role, 0}, {extent, 80},     {wobble_amplitude, 16}, {wobble_phase, 1024},
+                        {trigger, 1},    {origin_y, 1000}, {byte_147, 1}};
     const Calls sway{resident_8003B320,
                      {resident_sin, 1024},
                      {resident_sin, 1024},
@@ -97,17 +97,17 @@ TEST(DriveMemberStrip, WobbleSwaysTheBodyAndCarriesTheMainActor) {
                      etc};
     play({"stage-j-01 stage-j-05", draw_strip, {self}, swaying},
          {
-             {"in body quad 1", {ref_y, 999}, {}, sway, {hold, 316}},
-             {"body quad 0's smaller-y edge counts", {ref_y, 1000}, {}, {etc}, {hold, 300}},
-             {"from the other side", {{ref_y, 999}, {side, 0}}, {}, {etc}, {hold, 684}},
-             {"body quad 0's larger-y edge does not", {ref_y, 1080}, {}, {etc}, {hold, 0x1234}},
-             {"no trigger", {{ref_y, 999}, {trigger, 0}}, {}, {etc}, {hold, 0x1234}},
+             {"in body quad 1", {ref_y, 999}, {}, sway, {bind_radius, 316}},
+             {"body quad 0's smaller-y edge counts", {ref_y, 1000}, {}, {etc}, {bind_radius, 300}},
+             {"bit 0 of +0x147 clear", {{ref_y, 999}, {byte_147, 0}}, {}, {etc}, {bind_radius, 684}},
+             {"body quad 0's larger-y edge does not", {ref_y, 1080}, {}, {etc}, {bind_radius, 0x1234}},
+             {"no trigger", {{ref_y, 999}, {trigger, 0}}, {}, {etc}, {bind_radius, 0x1234}},
              {"no amplitude",
               {{ref_y, 999}, {wobble_amplitude, 0}},
               {},
               {resident_8003B320, resident_8003B320, resident_8003B320, resident_8003B320, resident_8003B320,
                resident_8003B320},
-              {hold, 0x1234}},
+              {bind_radius, 0x1234}},
          });
 }
 

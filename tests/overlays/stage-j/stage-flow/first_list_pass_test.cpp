@@ -6,7 +6,7 @@ namespace {
 constexpr Record actor{0x800E7E80};
 constexpr Address first_list_pass = 0x8010A0C8, resident_80058304 = 0x80058304, resident_80022D08 = 0x80022D08,
                   react_to_object_record = 0x8010944C;
-constexpr Place event = actor.u8(0x2B), progress_800BFAD6 = mem.u8(0x800BFAD6);
+constexpr Place byte_2B = actor.u8(0x2B), progress_800BFAD6 = mem.u8(0x800BFAD6);
 
 TEST(StageJFirstListPass, TheMainActorMeetsTheFirstListByKind) {
     const Record inactive = third, other = part;
@@ -15,7 +15,7 @@ TEST(StageJFirstListPass, TheMainActorMeetsTheFirstListByKind) {
         {{s0, first}, {s1, actor}, {s2, list_0.entries + 4}, {s3, 0x1F800000}, {s4, 0x1F800000}, {s5, 0x800BF870}});
     const Values lists = listed(list_0, {first, second, inactive, other}) + active(first, 73) + active(second, 75)
                          + Values{{inactive.u8(0), {0, 0, 75}}} + active(other, 101)
-                         + Values{{angle, 0x1234}, {event, 0x77}};
+                         + Values{{angle, 0x1234}, {byte_2B, 0x77}};
     play({"stage-j-01", first_list_pass, {actor}, lists},
          {
              {"no touches",
@@ -25,7 +25,7 @@ TEST(StageJFirstListPass, TheMainActorMeetsTheFirstListByKind) {
                {resident_80022F04, actor, second},
                {react_to_object_record, actor, other}},
               only({{object_pass_cursor, 0}})},
-             {"touches hit with the direction left by the test",
+             {"touches take the direction left by the test into +0x2B",
               {},
               {resident_80022F04, 1},
               {{resident_80022F04, actor, first},
@@ -34,13 +34,13 @@ TEST(StageJFirstListPass, TheMainActorMeetsTheFirstListByKind) {
                {resident_80022F04, actor, second},
                {resident_80022D08, actor, second, 1, 0},
                react_to_object_record},
-              {{event, 0x23}}},
-             {"0x800BFAD6 set: the report alone",
+              {{byte_2B, 0x23}}},
+             {"0x800BFAD6 set: resident_80058304 alone",
               {{progress_800BFAD6, 1}, {second.u8(2), 74}},
               {resident_80022F04, 1},
               {resident_80022F04, resident_80058304, react_to_object_record},
               only({{object_pass_cursor, 0}})},
-             {"0x800BFAD6 spares only the reported kind",
+             {"0x800BFAD6 set stops only kind 73, after resident_80058304",
               {progress_800BFAD6, 1},
               {resident_80022F04, 1},
               {{resident_80022F04, actor, first},
@@ -48,7 +48,7 @@ TEST(StageJFirstListPass, TheMainActorMeetsTheFirstListByKind) {
                resident_80022F04,
                {resident_80022D08, actor, second, 1, 0},
                react_to_object_record},
-              {{event, 0x23}}},
+              {{byte_2B, 0x23}}},
              {"a handler that ends the pass",
               {},
               {resident_80022F04, [](Machine& m) { m.set(object_pass_cursor, 0); }},

@@ -11,7 +11,7 @@ constexpr Address state_machine_driver = 0x8010F238, resident_800519E0 = 0x80051
                   resident_angle_approach = 0x800776F8, resident_rand = 0x8009A450, resident_8004190C = 0x8004190C,
                   resident_80077E7C = 0x80077E7C, resident_800518FC = 0x800518FC, resident_8007A624 = 0x8007A624,
                   choose_state = 0x8010C094, touches_main_actor = 0x8010BFA8, reaction_dispatch = 0x8010D88C;
-constexpr Place flags = self.u8(0), frame_update_flag = self.u8(1), life = self.u8(4), state = self.u8(5),
+constexpr Place flags = self.u8(0), frame_update_flag = self.u8(1), main_state = self.u8(4), state = self.u8(5),
                 sub_state = self.u8(6), byte_07 = self.u8(7), hold_frames = self.u8(0x2B), state_timer = self.u16(0x40),
                 heading = self.u16(0x56), progress_800BF809 = mem.u8(0x800BF809),
                 progress_800BF80D = mem.s8(0x800BF80D), played = mem.u8(0x800BFA1A), state_table = mem.u32(0x80109164);
@@ -21,14 +21,10 @@ const Values extents{self.s16(0x80), {90, 180, 170, 270}};
 const Calls closing{{resident_80077E7C, self}, {resident_800518FC, self}};
 const Values flags_cleared{{self.u8(0x5F), 0}, {self.u8(0x5E), 0}, {self.u8(0x29), 0}};
 
-TEST(StateMachineDriver, SetUpWaitsForThePartSetUpThenChoosesTheEntrySequenceOrActivation) {
-    const Values set_up{fill(self, 0x100, 0xEE),
-                        {life, 0},
-                        {state, 0},
-                        {mem.u32(0x800ECFA0), 0x80140000},
-                        {mem.u32(0x800ECFA4), 0x80150000},
-                        {self.u8(0x0D), 0x40},
-                        {child.u8(0x28), 1}};
+TEST(StateMachineDriver, SetUpWaitsForResident800519E0ThenChoosesTheEntrySequenceOrActivation) {
+    const Values set_up{
+        fill(self, 0x100, 0xEE),           {main_state, 0},       {state, 0},         {mem.u32(0x800ECFA0), 0x80140000},
+        {mem.u32(0x800ECFA4), 0x80150000}, {self.u8(0x0D), 0x40}, {child.u8(0x28), 1}};
     const Values common{extents,
                         {self.u8(0x1B), 0},
                         {self.s16(0x54), {0, 0, 0}},
@@ -115,12 +111,12 @@ TEST(StateMachineDriver, ActivationStartsStateZeroFacingTheReferencePoint) {
     play({"stage-j-01",
           state_machine_driver,
           {self},
-          {fill(self, 0x100, 0xEE), {life, 0}, {state, 1}, {ref_x, -300}, {ref_z, 500}}},
+          {fill(self, 0x100, 0xEE), {main_state, 0}, {state, 1}, {ref_x, -300}, {ref_z, 500}}},
          {{"active",
            {},
            {resident_800782B0, 0x12345},
            {{resident_80041718, self, 0, 0}, {resident_800782B0, self + 0x2C, -300, 500}},
-           only({{life, 1},
+           only({{main_state, 1},
                  {state, 0},
                  {sub_state, 0},
                  {byte_07, 0},
@@ -136,7 +132,7 @@ TEST(StateMachineDriver, ActiveFrameHoldsOrRunsTheStateThenTheTail) {
     play({"stage-j-01",
           state_machine_driver,
           {self},
-          table + Values{{life, 1}, {self.u8(0x29), 1}, {self.u8(0x5E), 1}, {self.u8(0x5F), 1}}},
+          table + Values{{main_state, 1}, {self.u8(0x29), 1}, {self.u8(0x5E), 1}, {self.u8(0x5F), 1}}},
          {
              {"hold frames skip the state, progress_800BF809 set or not",
               {{hold_frames, 3}, {progress_800BF809, 0}, {state, 1}},
@@ -176,8 +172,8 @@ TEST(StateMachineDriver, ActiveFrameHoldsOrRunsTheStateThenTheTail) {
 }
 
 TEST(StateMachineDriver, OverlapStateChoosesLooksForTheMainActorAndTurns) {
-    const Values given{{life, 1},    {state, 0},  {state_table, 0x8010F50C}, {heading, 0x100}, {ref_x, 40},
-                       {ref_z, -40}, {byte_07, 9}};
+    const Values given{{main_state, 1}, {state, 0},  {state_table, 0x8010F50C}, {heading, 0x100}, {ref_x, 40},
+                       {ref_z, -40},    {byte_07, 9}};
     const Calls turn{{resident_800782B0, self + 0x2C, 40, -40}, {resident_angle_approach, 0x7FF, 0x100, 128}};
     play({"stage-j-01",
           state_machine_driver,
@@ -201,7 +197,7 @@ TEST(StateMachineDriver, OverlapStateChoosesLooksForTheMainActorAndTurns) {
               {},
               Calls{resident_8004190C} + turn + closing,
               {{byte_07, 9}}},
-             {"held by progress_800BF80D",
+             {"progress_800BF80D set",
               {{sub_state, 1}, {progress_800BF80D, -1}},
               {},
               Calls{resident_8004190C} + closing,
@@ -211,7 +207,7 @@ TEST(StateMachineDriver, OverlapStateChoosesLooksForTheMainActorAndTurns) {
 }
 
 TEST(StateMachineDriver, StateFourDrawsItsTimeThenReturnsToStateZero) {
-    const Values given{{life, 1}, {state, 4}, {state_table, {0, 0, 0, 0, 0x8010F5CC}}, {ref_x, 1}, {ref_z, 2}};
+    const Values given{{main_state, 1}, {state, 4}, {state_table, {0, 0, 0, 0, 0x8010F5CC}}, {ref_x, 1}, {ref_z, 2}};
     const Calls turn{{resident_800782B0, self + 0x2C, 1, 2}, resident_angle_approach};
     const Calls drawn{resident_8004190C, {resident_80041768, self, 10, 4}, resident_rand};
     play({"stage-j-01", state_machine_driver, {self}, given},
@@ -233,28 +229,28 @@ TEST(StateMachineDriver, StateFourDrawsItsTimeThenReturnsToStateZero) {
               {{state_timer, 0}, {state, 0}, {sub_state, 0}, {self.s16(0x64), 0}}},
              {"then nothing", {sub_state, 2}, {}, Calls{resident_8004190C} + closing},
              {"progress_800BF809 set", {{sub_state, 0}, {progress_800BF809, 1}}, {}, closing},
-             {"the shortest wait",
+             {"a state_timer of 40",
               {sub_state, 0},
               {resident_rand, 0x00},
               drawn + closing,
               {{state_timer, 40}, {sub_state, 1}}},
-             {"then 56", {sub_state, 0}, {resident_rand, 0x1F}, drawn + closing, {{state_timer, 56}}},
-             {"then 72", {sub_state, 0}, {resident_rand, 0xEF}, drawn + closing, {{state_timer, 72}}},
-             {"the longest", {sub_state, 0}, {resident_rand, 0xFFFF}, drawn + closing, {{state_timer, 88}}},
+             {"of 56", {sub_state, 0}, {resident_rand, 0x1F}, drawn + closing, {{state_timer, 56}}},
+             {"of 72", {sub_state, 0}, {resident_rand, 0xEF}, drawn + closing, {{state_timer, 72}}},
+             {"of 88", {sub_state, 0}, {resident_rand, 0xFFFF}, drawn + closing, {{state_timer, 88}}},
          });
 }
 
 TEST(StateMachineDriver, MainStatesTwoAndThreeHandTheFrameOn) {
     play({"stage-j-01", state_machine_driver, {self}, {fill(self, 0x100, 0xEE)}},
          {
-             {"reactions, given the main actor", {life, 2}, {}, {{reaction_dispatch, self, main_actor}}, only()},
-             {"end", {life, 3}, {}, {{resident_8007A624, self, with({ra, 0x8010F700})}}, only()},
+             {"reactions, given the main actor", {main_state, 2}, {}, {{reaction_dispatch, self, main_actor}}, only()},
+             {"end", {main_state, 3}, {}, {{resident_8007A624, self, with({ra, 0x8010F700})}}, only()},
              {"nothing from 4, with the prologue's a0 and a1 left",
-              {life, 4},
+              {main_state, 4},
               {},
               {},
               only({{a0, 1}, {a1, main_actor}})},
-             {"nothing at 255", {life, 255}, {}, {}, only()},
+             {"nothing at 255", {main_state, 255}, {}, {}, only()},
          });
 }
 

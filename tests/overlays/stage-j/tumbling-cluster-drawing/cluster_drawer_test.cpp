@@ -68,9 +68,9 @@ TEST(TumblingClusterDrawer, TheRingsCosineMovesXItsSineZAndThePhasesSineLifts) {
            only()}});
 }
 
-TEST(TumblingClusterDrawer, PassesAMissingModelOn) {
+TEST(TumblingClusterDrawer, PassesAZeroModelAddressOn) {
     play({"stage-j-01", draw_cluster, {self}, cluster(0) + Values{{self.u32(0x3C), 0}}, answers_4096},
-         {{"no model at +0x3C", {}, {}, {etc, {resident_8003F698, 0, table, 0}, etc}, only()}});
+         {{"a zero address at +0x3C", {}, {}, {etc, {resident_8003F698, 0, table, 0}, etc}, only()}});
 }
 
 }  // namespace

@@ -7,7 +7,7 @@ namespace {
 
 constexpr Address tumble = 0x80111980, resident_rand = 0x8009A450, resident_8007A624 = 0x8007A624;
 constexpr Record self = record(0), block = record(1);
-constexpr Place state = self.u8(4), flag = self.u8(1), countdown = self.u8(7), angles = self.u16(0x48);
+constexpr Place state = self.u8(4), run_flag = self.u8(1), countdown = self.u8(7), angles = self.u16(0x48);
 
 Place piece(int i) { return self.u8(0x50 + 4 * i); }
 
@@ -23,12 +23,12 @@ TEST(TumblingCluster, SetsUpAndTumblesOnceInTheSameCall) {
     machine.answer(resident_rand, [&](Machine&) { return draws.at(next++); });
     machine.call(tumble, self);
     EXPECT_EQ(next, draws.size());
-    // Heights take bases 0, 48, 96, 96 by the place in each four; the tilt and the turn move once, by an arithmetic
-    // shift of the draw; the angle +0x4C keeps its start.
+    // Heights take bases 0, 48, 96, 96 by the place in each four; the angles +0x48 and +0x4A move once, by an
+    // arithmetic shift of the draw; the angle +0x4C keeps its start.
     Values after{{state, 1},
                  {self.u8(5), 0},
                  {countdown, 19},
-                 {flag, 1},
+                 {run_flag, 1},
                  {angles, {0x1000 + 7, 0x0FF0 - 2, 0x0123}},
                  {self.u32(0x3C), block + 0x100},
                  {self.u32(0x34), block + 0x300},
@@ -46,19 +46,18 @@ TEST(TumblingCluster, NineteenAgeingCallsThenItEnds) {
         machine,
         Holds({{state, 1}, {countdown, 1}, {piece(0), {0x1F, 0x1F, 107}}, {piece(13), {0x1F + 48, 0x1F, 107}}}));
 
-    machine.given({{flag, 0}});
+    machine.given({{run_flag, 0}});
     machine.call(tumble, self);
     EXPECT_THAT(machine, Stored({{countdown, 0}, {state, 2}}));
     EXPECT_EQ(machine.count(resident_rand), 0u);
 }
 
-TEST(TumblingCluster, EndStatesReleaseTheRecord) {
-    play({"stage-j-01", tumble, {self}},
-         {
-             {"ending", {state, 2}, {}, {{resident_8007A624, self}}, only()},
-             {"handed to resident_8007A624", {state, 3}, {}, {{resident_8007A624, self}}, only()},
-             {"past the last state", {state, 4}, {}, {}, only()},
-         });
+TEST(TumblingCluster, EndStatesHandTheRecordToResident8007A624) {
+    play({"stage-j-01", tumble, {self}}, {
+                                             {"state 2", {state, 2}, {}, {{resident_8007A624, self}}, only()},
+                                             {"state 3", {state, 3}, {}, {{resident_8007A624, self}}, only()},
+                                             {"past the last state", {state, 4}, {}, {}, only()},
+                                         });
 }
 
 }  // namespace
