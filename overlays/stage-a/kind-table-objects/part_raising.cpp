@@ -121,7 +121,7 @@ Answer part_raising_sequence() {
             goto store_state;
         }
         CASE(0x8011EEE0, 6) {                                  // bursts with rule 0
-            v0 = run_pass_count % rule_0_interval, a0 = self;  // both stay
+            v0 = pacing_counter % rule_0_interval, a0 = self;  // both stay
             if (v0) goto finish;
             BLOCK(0x8011EEF8, 2);
             CALL(effect_burst_routine(self, rule_0), 0x8011EF00, 7);
@@ -148,7 +148,7 @@ Answer part_raising_sequence() {
             CALL(effect_burst_routine(self, rule_1), 0x8011EF7C, 2);
         }
         CASE(0x8011EF84, 6) {                                  // bursts with rule 1
-            v0 = run_pass_count % rule_1_interval, a0 = self;  // both stay
+            v0 = pacing_counter % rule_1_interval, a0 = self;  // both stay
             if (v0) goto finish;
             BLOCK(0x8011EF9C, 2);
             CALL(effect_burst_routine(self, rule_1), 0x8011EFA4, 7);
