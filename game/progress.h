@@ -917,7 +917,9 @@ inline constexpr Cell<u8> progress_800BFA42{0x800BFA42};
 /// against 3 and 7, the flag-wait chain waits for 5 and 7, and the part-built driver for 7 or more; the four-variant
 /// object chooses its variant by it and writes 1 and 2, and the timed eight-step sequence writes 3, 4 and 5.
 inline constexpr Cell<u8> progress_800BFA43{0x800BFA43};
-inline constexpr Cell<u8> timed_object_flags{0x800BFA44};
+/// Stage A: the kind-table objects test bit 0x80 and their part raising sets bit 0x40; the timed state-table object
+/// starts on bit 0x02, which the relocator sets; variant 1 of the spawning handler tests and sets bit 0x01.
+inline constexpr Cell<u8> progress_800BFA44{0x800BFA44};
 /// Stage F. Bit 0: the three-phase event actor sets it as its scripted event starts, and it sends a frozen thrown
 /// object to its release. Bit 1: the triggered animation actor sets it once its byte +0x70 reads 0xFF, and the
 /// two-sequence response actor's progress test answers 3 by it. The area director's spawn lists test both.
