@@ -886,7 +886,8 @@ inline constexpr Cell<u8> progress_800BFA36{0x800BFA36};
 inline constexpr Cell<u8> sequence_count{0x800BFA37};
 /// Stage A: the bursting object adds 1 each time a burst spawns its child; a step routine writes 2 as it spawns its
 /// own, and the spawn lists and a four-variant object's first worker test it.
-inline constexpr Cell<u8> burst_count{0x800BFA38};
+inline constexpr Cell<u8> progress_800BFA38{0x800BFA38};
+inline constexpr Cell<u8> burst_count{0x800BFA38};  // stage A's bursting object
 /// Bit 0: set by the first response of stage F's home-placed actor that finds all three progress bytes at 255; while
 /// it stays set, every later response gives code 8.
 inline constexpr Cell<u8> progress_800BFA39{0x800BFA39};
