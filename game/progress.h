@@ -651,7 +651,8 @@ inline constexpr Cell<u8> linked_scale_flags{0x800BF9CC};  // stage B's linked-s
 /// A detach bit for each parent, numbered by its byte +3: once it is set, the actors that ride on it let go. The
 /// indexed actor sets its own as it ends, and stays inert after.
 inline constexpr Cell<u8> detach_bits{0x800BF9CC};  // stage D's indexed and parent-attached actors
-inline constexpr Cell<u8> springy_flags{0x800BF9CD};
+/// Stage A: the springy object's ending sets bit 0x02; the spawn lists test it.
+inline constexpr Cell<u8> progress_800BF9CD{0x800BF9CD};
 /// Stage D: kind routine 95's script progress; its state 2 writes 1 and 2, other code 3 and 4, which its
 /// states 2 and 3 wait for.
 inline constexpr Cell<u8> kind_95_script_progress{0x800BF9B5};

@@ -137,7 +137,7 @@ Answer run_own_test() {
             return done(to_spawn);
         }
         CASE(0x80114E98, 5) {
-            if (!(springy_flags & bit_0x02)) return done(to_spawn);
+            if (!(progress_800BF9CD & bit_0x02)) return done(to_spawn);
             BLOCK(0x80114EAC, 2);
         }
         CASE(0x80114EB4, 4) {
