@@ -162,10 +162,12 @@ inline constexpr Cell<u8> step_gate{0x800BF843};  // stage D's spawn modes: 1 le
 /// the lookup objects, trigger answers and contest bouts of stages A, E, F and Z store that answer; stage B's partner
 /// arc publishes its partner, stage D's strip actor and stage Z's sequence steps a record they made; stage A's step
 /// sequences, stage B's placed actor, stage E's lookup record sequences and stage F's linked record steps work on it.
-inline constexpr Cell<Ptr<Actor>> handled_object_ptr{0x800BF844};
-inline constexpr Cell<Ptr<Actor>> progress_800BF844{0x800BF844};  // a word, the address of a record
-inline constexpr Cell<Ptr<Actor>> linked_record_ptr{0x800BF844};  // stage G: a record one object keeps for others;
-                                                                  // stage F's gated actor: its linked record
+inline constexpr Cell<Ptr<Actor>> progress_800BF844{0x800BF844};
+inline constexpr Cell<Ptr<Actor>> handled_object_ptr{0x800BF844};  // stage G's handled object's makers and movers
+inline constexpr Cell<Ptr<Actor>> partner_ptr{0x800BF844};         // stage B's partner arc, stage G's partner records
+inline constexpr Cell<Ptr<Actor>> lookup_record_ptr{0x800BF844};   // stage E's lookup object
+inline constexpr Cell<Ptr<Actor>> linked_record_ptr{0x800BF844};   // stage G: a record one object keeps for others;
+                                                                   // stage F's gated actor: its linked record
 /// Written by the vertical contact handlers on a contact: the low byte of the scratchpad word 0x1F800090, or 1; then
 /// possibly 4.
 inline constexpr Cell<u8> contact_flag_byte{0x800BF848};
