@@ -81,7 +81,7 @@ inline s32 draw_number(Int generator) {
 }
 
 /// The frame of a particle that lives for sixteen passes, over and over; `offset` puts it out of step with others.
-inline s32 particle_age(u32 offset) { return particle_frame_count * (((run_pass_count << 8) + offset) & 0xFFF) >> 12; }
+inline s32 particle_age(u32 offset) { return particle_frame_count * (((frame_counter << 8) + offset) & 0xFFF) >> 12; }
 
 /// An actor's whole-unit position.
 inline void copy_position(Ptr<ShortVector> to, Ptr<Actor> from) {

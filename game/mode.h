@@ -92,20 +92,26 @@ inline constexpr psx::Cell<u8> progress_800BF84A{0x800BF84A};
 /// Passes of the top loop, in every mode.
 inline constexpr psx::Cell<u16> top_pass_count{0x1F800198};
 /// Passes in which a stage ran, paused or not. The object code reads it to pace what it does every few frames. The
-/// flow controller's name, which the code that knows only its role uses too; the others name it as beside.
+/// flow controller's name; the others name it as beside, or by its address alone.
 inline constexpr psx::Cell<u16> run_pass_count{0x1F80017C};
 inline constexpr psx::Cell<u16> scratch_1F80017C{0x1F80017C};  // by its address alone
 inline constexpr psx::Cell<u16> tick_counter{0x1F80017C};      // stage A's objects from 80121C2C to 801268D8
 inline constexpr psx::Cell<u16> frame_tick{0x1F80017C};        // stage B's actors from 80136F24, stage L's own code
 inline constexpr psx::Cell<u16> frame_counter{0x1F80017C};     // stage B's late routines from 8013B7A0, stage I's code,
                                                                // stage Z's from 801223FC to 80127C9C
-                                                               // and from 8013115C to 80136CB0
+                                                               // and from 8013115C to 80136CB0, stage A's particles
 inline constexpr psx::Cell<u16> tick_half{0x1F80017C};         // stage B's code from 80110BD0 to 801162E8
-inline constexpr psx::Cell<u16> pacing_counter{0x1F80017C};    // stage G's type handlers from 8010A6E8 to 80111184
+inline constexpr psx::Cell<u16> pacing_counter{0x1F80017C};    // stage G's type handlers from 8010A6E8 to 80111184,
+                                                               // stage A's springy, multi-part and kind-table objects
 inline constexpr psx::Cell<u16> running_counter{0x1F80017C};   // stage Z's carriers, stage F's state dispatchers,
-                                                               // stage G's five-variant object's second and third sets
+                                                               // stage G's five-variant object's second and third sets,
+                                                               // stage A's main actor and groups, stage B's rides and
+                                                               // variant actor, stage Q's effect lifecycle
 inline constexpr psx::Cell<u16> scratch_tick{0x1F80017C};      // stage H's linked object
 inline constexpr psx::Cell<u16> frame_pacing{0x1F80017C};      // stage F's route, triggered and swing actors
 inline constexpr psx::Cell<u16> phase_source{0x1F80017C};      // the phase of a halo's rotation and wobble
+inline constexpr psx::Cell<u16> scratchpad_counter{0x1F80017C};  // stage A's reach zone, stage B's event, spin and
+                                                                 // placed actors, stage D's paced effects and actors
+inline constexpr psx::Cell<u16> time_base{0x1F80017C};           // stage Q's point clouds and sprite chain
 inline constexpr psx::Cell<u32> run_pass_total{0x800BF878};
 inline constexpr psx::Cell<u32> play_time{0x800BF878};  // the card file header: thirtieths of a second

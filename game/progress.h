@@ -162,10 +162,12 @@ inline constexpr Cell<u8> step_gate{0x800BF843};  // stage D's spawn modes: 1 le
 /// the lookup objects, trigger answers and contest bouts of stages A, E, F and Z store that answer; stage B's partner
 /// arc publishes its partner, stage D's strip actor and stage Z's sequence steps a record they made; stage A's step
 /// sequences, stage B's placed actor, stage E's lookup record sequences and stage F's linked record steps work on it.
-inline constexpr Cell<Ptr<Actor>> handled_object_ptr{0x800BF844};
-inline constexpr Cell<Ptr<Actor>> progress_800BF844{0x800BF844};  // a word, the address of a record
-inline constexpr Cell<Ptr<Actor>> linked_record_ptr{0x800BF844};  // stage G: a record one object keeps for others;
-                                                                  // stage F's gated actor: its linked record
+inline constexpr Cell<Ptr<Actor>> progress_800BF844{0x800BF844};
+inline constexpr Cell<Ptr<Actor>> handled_object_ptr{0x800BF844};  // stage G's handled object's makers and movers
+inline constexpr Cell<Ptr<Actor>> partner_ptr{0x800BF844};         // stage B's partner arc, stage G's partner records
+inline constexpr Cell<Ptr<Actor>> lookup_record_ptr{0x800BF844};   // stage E's lookup object
+inline constexpr Cell<Ptr<Actor>> linked_record_ptr{0x800BF844};   // stage G: a record one object keeps for others;
+                                                                   // stage F's gated actor: its linked record
 /// Written by the vertical contact handlers on a contact: the low byte of the scratchpad word 0x1F800090, or 1; then
 /// possibly 4.
 inline constexpr Cell<u8> contact_flag_byte{0x800BF848};
@@ -651,7 +653,8 @@ inline constexpr Cell<u8> linked_scale_flags{0x800BF9CC};  // stage B's linked-s
 /// A detach bit for each parent, numbered by its byte +3: once it is set, the actors that ride on it let go. The
 /// indexed actor sets its own as it ends, and stays inert after.
 inline constexpr Cell<u8> detach_bits{0x800BF9CC};  // stage D's indexed and parent-attached actors
-inline constexpr Cell<u8> springy_flags{0x800BF9CD};
+/// Stage A: the springy object's ending sets bit 0x02; the spawn lists test it.
+inline constexpr Cell<u8> progress_800BF9CD{0x800BF9CD};
 /// Stage D: kind routine 95's script progress; its state 2 writes 1 and 2, other code 3 and 4, which its
 /// states 2 and 3 wait for.
 inline constexpr Cell<u8> kind_95_script_progress{0x800BF9B5};
@@ -886,7 +889,8 @@ inline constexpr Cell<u8> progress_800BFA36{0x800BFA36};
 inline constexpr Cell<u8> sequence_count{0x800BFA37};
 /// Stage A: the bursting object adds 1 each time a burst spawns its child; a step routine writes 2 as it spawns its
 /// own, and the spawn lists and a four-variant object's first worker test it.
-inline constexpr Cell<u8> burst_count{0x800BFA38};
+inline constexpr Cell<u8> progress_800BFA38{0x800BFA38};
+inline constexpr Cell<u8> burst_count{0x800BFA38};  // stage A's bursting object
 /// Bit 0: set by the first response of stage F's home-placed actor that finds all three progress bytes at 255; while
 /// it stays set, every later response gives code 8.
 inline constexpr Cell<u8> progress_800BFA39{0x800BFA39};
@@ -917,7 +921,9 @@ inline constexpr Cell<u8> progress_800BFA42{0x800BFA42};
 /// against 3 and 7, the flag-wait chain waits for 5 and 7, and the part-built driver for 7 or more; the four-variant
 /// object chooses its variant by it and writes 1 and 2, and the timed eight-step sequence writes 3, 4 and 5.
 inline constexpr Cell<u8> progress_800BFA43{0x800BFA43};
-inline constexpr Cell<u8> timed_object_flags{0x800BFA44};
+/// Stage A: the kind-table objects test bit 0x80 and their part raising sets bit 0x40; the timed state-table object
+/// starts on bit 0x02, which the relocator sets; variant 1 of the spawning handler tests and sets bit 0x01.
+inline constexpr Cell<u8> progress_800BFA44{0x800BFA44};
 /// Stage F. Bit 0: the three-phase event actor sets it as its scripted event starts, and it sends a frozen thrown
 /// object to its release. Bit 1: the triggered animation actor sets it once its byte +0x70 reads 0xFF, and the
 /// two-sequence response actor's progress test answers 3 by it. The area director's spawn lists test both.

@@ -100,7 +100,7 @@ Answer choose_target_height() {
             }
         } else {
             BLOCK(0x8012E99C, 8);
-            height = (run_pass_count + 4 * self->number()) & 0x10 ? other_idle_height : idle_height;
+            height = (scratch_1F80017C + 4 * self->number()) & 0x10 ? other_idle_height : idle_height;
             PASS(0x8012E9BC, 2, height == other_idle_height);
             PASS(0x8012E9C4, 3, height == idle_height);
         }
@@ -183,7 +183,7 @@ Answer animation_step_body() {
             JOIN(0x8012E714, 1);
         }
         JOIN(0x8012E718, 5);
-        IF (run_pass_count & 1, AND(0x8012E72C, 8, ++object->counter_62() >= counter_62_limit)) {
+        IF (scratch_1F80017C & 1, AND(0x8012E72C, 8, ++object->counter_62() >= counter_62_limit)) {
             BLOCK(0x8012E74C, 1);
             object->counter_62() = 0;
         }

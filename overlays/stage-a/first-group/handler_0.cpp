@@ -250,7 +250,7 @@ Answer spawn_selected_effect() {
     constexpr Ref<EffectActor> effect{v0};
 
     SECTION(0x80131608) {
-        IF (run_pass_count % effect_period != 0, OR(0x80131608, 4, !self->effect_enable())) return done();
+        IF (running_counter % effect_period != 0, OR(0x80131608, 4, !self->effect_enable())) return done();
         BLOCK(0x80131618, 5);
         offset = offset_from_state_6;
         if (self->state() <= state_5) {

@@ -426,7 +426,7 @@ Answer shake_and_burst() {
             }
             JOIN(0x8011DEDC, 9);
             // The offset waits in v1 and the first part in v0, where the last of them stay.
-            offset = (run_pass_count & 1) * shake_unit;
+            offset = (pacing_counter & 1) * shake_unit;
             first_part = self->part(0);
             first_part->offset_y() = offset;
             CALL(resident_rand(), 0x8011DF00, 9);

@@ -16,7 +16,7 @@ inline constexpr int shake_start_value = 5;  // of progress_800BFA3A: the shake 
 inline constexpr int gate_value = 2;         // what a claim writes into object_gate_byte
 inline constexpr int extent_b_shift = 800;   // added to the extent-B pair at the first flip, taken off at the second
 inline constexpr int opening_flag = 0x80;    // in progress_800BFA32
-inline constexpr int raising_start_bit = 0x80, raising_end_bit = 0x40;  // in timed_object_flags
+inline constexpr int raising_start_bit = 0x80, raising_end_bit = 0x40;  // in progress_800BFA44
 /// The upper half of the case tables' address. A dispatcher readies it in v0, and an index past its table returns with
 /// it.
 inline constexpr Address case_tables_page = 0x80110000;

@@ -113,7 +113,7 @@ Answer part_raising_sequence() {
         JUMP(states[state], v0)
         CASE(0x8011EEBC, 6) {  // waits for bit 0x80 of 0x800BFA44
             // The tested bit stays in v0 and the count, readied in the delay slot, in v1.
-            v0 = timed_object_flags & raising_start_bit, v1 = burst_count;
+            v0 = progress_800BFA44 & raising_start_bit, v1 = burst_count;
             if (!v0) goto finish;
             BLOCK(0x8011EED4, 3);
             next_state = self->state() + 1;
@@ -121,7 +121,7 @@ Answer part_raising_sequence() {
             goto store_state;
         }
         CASE(0x8011EEE0, 6) {                                  // bursts with rule 0
-            v0 = run_pass_count % rule_0_interval, a0 = self;  // both stay
+            v0 = pacing_counter % rule_0_interval, a0 = self;  // both stay
             if (v0) goto finish;
             BLOCK(0x8011EEF8, 2);
             CALL(effect_burst_routine(self, rule_0), 0x8011EF00, 7);
@@ -148,7 +148,7 @@ Answer part_raising_sequence() {
             CALL(effect_burst_routine(self, rule_1), 0x8011EF7C, 2);
         }
         CASE(0x8011EF84, 6) {                                  // bursts with rule 1
-            v0 = run_pass_count % rule_1_interval, a0 = self;  // both stay
+            v0 = pacing_counter % rule_1_interval, a0 = self;  // both stay
             if (v0) goto finish;
             BLOCK(0x8011EF9C, 2);
             CALL(effect_burst_routine(self, rule_1), 0x8011EFA4, 7);
@@ -160,8 +160,8 @@ Answer part_raising_sequence() {
             BLOCK(0x8011EFC0, 5);
             // The flags' base and the new flags stay in v0 and v1.
             v0 = area_number.address;
-            v1 = timed_object_flags | raising_end_bit;
-            timed_object_flags = v1;
+            v1 = progress_800BFA44 | raising_end_bit;
+            progress_800BFA44 = v1;
         }
         CASE(0x8011EFE8, 5) {  // waits for object_gate_byte to be 0
             v0 = object_gate_byte;

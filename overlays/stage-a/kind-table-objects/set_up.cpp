@@ -191,7 +191,7 @@ Answer set_up_activation_kind(Ref<KindTableObject> self) {
 
 Answer set_up_part_raising_kind(Ref<KindTableObject> self) {
     SECTION(0x8011F750) {
-        if (timed_object_flags & raising_start_bit) {
+        if (progress_800BFA44 & raising_start_bit) {
             BLOCK(0x8011F750, 5);
             self->phase() = trigger_phase;
             self->kind() = value_31;

@@ -287,7 +287,7 @@ Answer move_and_contact_test() {
             ++self->sub_state();
         } else {
             BLOCK(0x801112F0, 6);
-            if (run_pass_count & 3) return done(frame_over);
+            if (running_counter & 3) return done(frame_over);
             BLOCK(0x80111308, 3);
             CALL(resident_80074590(paced_call, 3, -60), 0x80111314, 2);
         }

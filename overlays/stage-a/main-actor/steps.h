@@ -262,12 +262,12 @@ inline Answer run_motion_calls(Ref<MovedRecord> self) {
     }
 }
 
-// The divisors of run_pass_count that pace the resident_80074590 call.
+// The divisors of running_counter that pace the resident_80074590 call.
 inline constexpr int slow_pace = 15, fast_pace = 7;
 
 template <u32 period>
 bool pace_is_due() {
-    const u32 tick = run_pass_count;
+    const u32 tick = running_counter;
     return tick == divide_unsigned_by<period>(tick) * period;
 }
 

@@ -140,7 +140,7 @@ Answer rest_and_effect() {
             }
         }
         JOIN(0x8010FEB0, 6);
-        if (run_pass_count & tick_mask) return done();
+        if (running_counter & tick_mask) return done();
 
         BLOCK(0x8010FEC8, 3);
         CALL(resident_cos(self->heading() + half_turn), 0x8010FED4, 16);

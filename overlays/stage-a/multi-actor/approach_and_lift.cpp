@@ -146,7 +146,7 @@ Answer run_lift() {
             }
         }
         JOIN(0x80126D58, 4);
-        IF ((state_again = self->state()) != waiting, AND(0x80126D68, 5, run_pass_count % record_period == 0))
+        IF ((state_again = self->state()) != waiting, AND(0x80126D68, 5, scratch_1F80017C % record_period == 0))
             RUN(0x80126D7C, 0x80126E04, make_four_table_records());
         JOIN(0x80126E08, 3);
         CALL(notify(self), 0x80126E14, 4);

@@ -26,7 +26,7 @@ Answer periodic_call() {
             ++self->state();
         }
         JOIN(0x801278A8, 5);
-        if (run_pass_count % call_period) return done();
+        if (scratch_1F80017C % call_period) return done();
         BLOCK(0x801278BC, 6);
         self->y() -= call_height;
         CALL(resident_8003116C(record_id, self->position(), -20), 0x801278D4, 5);

@@ -104,8 +104,8 @@ Answer cycle_palette() {
     constexpr LocalRecord<VramRect> rect{24};
 
     SECTION(0x80128034) {
-        if ((result = run_pass_count % period)) return done();
-        IF (AT(0x80128034, 5, self->state() >= palette_case_limit),
+        if ((result = scratch_1F80017C % period)) return done();
+        IF (AT(0x80128034, 5, self->state() >= first_empty_state),
             OR(0x80128048, 9, ++self->palette_step() >= cycle_length)) {
             BLOCK(0x8012806C, 2);
             self->palette_step() = 0;

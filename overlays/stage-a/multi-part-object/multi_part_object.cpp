@@ -112,7 +112,7 @@ Answer variant_0_body() {
                 self->state() = tested;
             } else {
                 BLOCK(0x8011CE38, 5);
-                ticks = run_pass_count;
+                ticks = pacing_counter;
                 v0 &= call_interval - 1;
                 a0 = call_id_26;
                 if (v0 == 0) {
@@ -239,7 +239,7 @@ Answer follow_dial(Ref<MultiPartObject> self) {
             self->periodic_call() = true;
         }
         JOIN(0x8011D100, 5);
-        ticks = run_pass_count;
+        ticks = pacing_counter;
         v0 &= call_interval - 1;
         if (v0 == 0) {
             BLOCK(0x8011D114, 4);

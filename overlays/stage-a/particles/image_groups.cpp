@@ -68,7 +68,7 @@ Call place_point(Ptr<ShortVector> point) { return resident_800318A0(point, resid
 
 void start_sprites() {
     set_dqa_6_dqb_0();
-    const u32 passes = run_pass_count;
+    const u32 passes = frame_counter;
     image_index = passes - divide_unsigned_by<sprite_image_count>(passes) * sprite_image_count;
     images = sprite_table;
 }

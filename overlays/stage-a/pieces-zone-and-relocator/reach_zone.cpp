@@ -86,7 +86,7 @@ Answer run_active() {
         grow(self->level(), full_level);
         grow(self->reach(), full_reach);
         CALL(resident_8007778C(self), 0x8013DF10, 2);
-        IF (test_answer, AND(0x8013DF18, 5, run_pass_count % call_interval == 0)) {
+        IF (test_answer, AND(0x8013DF18, 5, scratchpad_counter % call_interval == 0)) {
             BLOCK(0x8013DF2C, 3);
             CALL(resident_8003116C(call_id, word(self->position()), call_a2), 0x8013DF38);
         }

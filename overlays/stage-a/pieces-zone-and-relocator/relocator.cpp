@@ -11,7 +11,7 @@ enum ActingStep { narrowing = 1, relocating_2, relocating_3 };
 constexpr int set_up_argument = 12, set_up_id = 65;
 constexpr int narrow_offset = 90, narrow_extent = 80;
 constexpr int target_x = 16129, target_z = 7743, id_27 = 27, id_48 = 48;
-constexpr int relocation_bit = 2;  // in timed_object_flags
+constexpr int relocation_bit = 2;  // in progress_800BFA44
 
 constexpr Ref<Actor> self{s0};
 
@@ -58,7 +58,7 @@ Answer act() {
             CALL(resident_80042354(1, 1), 0x80140F4C, 14);
             main_actor->x() = target_x;
             main_actor->z() = target_z;
-            timed_object_flags |= relocation_bit;
+            progress_800BFA44 |= relocation_bit;
             CALL(resident_8004D4C4(id_27, 1, area_number.address, main_actor), 0x80140F84, 2);
             CALL(resident_8004B0D8(self), 0x80140F8C, 2);
             CALL(resident_80040B48(id_48), 0x80140F94, 3);

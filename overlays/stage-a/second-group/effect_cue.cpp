@@ -78,9 +78,9 @@ Answer effect_cue_body() {
         }
         WHEN(Cue::cue_1, Cue::cue_2) {
             BLOCK(0x80134BC4, 6);
-            if (run_pass_count & 1) RUN(0x80134BDC, 0x80134C44, leave_trail());
+            if (running_counter & 1) RUN(0x80134BDC, 0x80134C44, leave_trail());
             BLOCK(0x80134C74, 6);
-            if (run_pass_count & 3) goto finish;
+            if (running_counter & 3) goto finish;
             BLOCK(0x80134C8C, 3);
             call = call_7, value_a1 = 5, value_a2 = -75;
         }

@@ -234,7 +234,7 @@ Answer place_height() {
         }
         BLOCK(0x80135458, 21);
         self->y() = ground_height + offset + resting_offset;
-        phase = run_pass_count & bob_masks[s16(rate)];
+        phase = running_counter & bob_masks[s16(rate)];
         CALL(resident_sin(phase << ((rate + 6) & 31)), 0x801354AC, 5);
         self->y() += sine >> (shift & 31);
         level = false;
@@ -259,7 +259,7 @@ Answer ground_line_bob() {
     ROUTINE(0x80135574, 13) {
         frame.open();
         self = a0;
-        phase = run_pass_count % bob_period;
+        phase = running_counter % bob_period;
         if (self->effect_gate()) {
             IF (AT(0x801355A8, 2, phase == 0), OR(0x801355B0, 2, phase == half_period)) {
                 BLOCK(0x801355B8, 7);

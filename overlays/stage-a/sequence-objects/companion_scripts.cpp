@@ -120,7 +120,7 @@ Answer end_companion_steps(Ref<ScriptedActor> self, Ref<Actor> companion) {
             copy_words(word(placed->position()), word(main_actor->position()), Position::size);
         }
         JOIN(0x80130F34, 1);
-        handled_object_ptr = placed;
+        progress_800BF844 = placed;
         return done();
     }
 }

@@ -180,7 +180,7 @@ Answer sub_state_0_worker_body() {
             if (!passed) goto finish;
             BLOCK(0x8012CF98, 3);
             CALL(look_up_record(self, progress_800BF80B), 0x8012CFA4, 2);
-            handled_object_ptr = record;
+            progress_800BF844 = record;
             if (record) {
                 BLOCK(0x8012CFAC, 1);
                 record->variant_byte() = 0;

@@ -301,7 +301,7 @@ Answer end_object(Ending ending) {
 
 BODY(stage_a, func_8011C754, springy_object());
 BODY(stage_a, func_8011C890, set_up_object());
-BODY(stage_a, func_8011C9C4, end_object({-32732, springy_flags, 0x02}));
+BODY(stage_a, func_8011C9C4, end_object({-32732, progress_800BF9CD, 0x02}));
 
 BODY(stage_b, func_8011CF80, linked_scale_behaviour());
 BODY(stage_b, func_8011D13C, set_up_linked_scale_actor());

@@ -113,7 +113,7 @@ Answer rest(Steps steps, Array<MatrixRow> pulses) {
         }
         WHEN(pulsing) {
             BLOCK(0x8011C1A8, 5);
-            if (run_pass_count % pulse_interval == 0) {
+            if (pacing_counter % pulse_interval == 0) {
                 BLOCK(0x8011C1BC, 26);
                 take_next_pulse(pulses);
             }

@@ -13,7 +13,7 @@ struct StateTableObject : Actor {
 
 enum State { checking, waiting_for_bit, holding, table_running, ended = 10 };
 
-constexpr int start_bit = 2;  // in timed_object_flags
+constexpr int start_bit = 2;  // in progress_800BFA44
 constexpr int clearing_value = 90;
 constexpr Address state_table = 0x801455C0;
 
@@ -67,7 +67,7 @@ Answer state_table_worker() {
         }
         WHEN(waiting_for_bit) {
             BLOCK(0x801230C0, 6);
-            if (!(timed_object_flags & start_bit)) goto finish;
+            if (!(progress_800BFA44 & start_bit)) goto finish;
             BLOCK(0x801230D8, 5);
             self->flags() = ActorFlag::flag_0x02;
             self->timer() = countdown_start;

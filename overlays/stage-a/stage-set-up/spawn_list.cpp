@@ -137,7 +137,7 @@ Answer run_own_test() {
             return done(to_spawn);
         }
         CASE(0x80114E98, 5) {
-            if (!(springy_flags & bit_0x02)) return done(to_spawn);
+            if (!(progress_800BF9CD & bit_0x02)) return done(to_spawn);
             BLOCK(0x80114EAC, 2);
         }
         CASE(0x80114EB4, 4) {
@@ -145,7 +145,7 @@ Answer run_own_test() {
             BLOCK(0x80114EC4, 2);
         }
         CASE(0x80114ECC, 4) {
-            if (burst_count == 0) return done(to_spawn);
+            if (progress_800BFA38 == 0) return done(to_spawn);
             BLOCK(0x80114EDC, 2);
         }
         CASE(0x80114EE4, 4) {
@@ -194,11 +194,11 @@ Answer run_own_test() {
         CASE(0x80115090, 4) {
             if ((parameter = entry->parameter()) == 2) {
                 BLOCK(0x801150B0, 4);
-                if (burst_count == 2) return done(to_spawn);
+                if (progress_800BFA38 == 2) return done(to_spawn);
                 BLOCK(0x801150C0, 2);
             } else IF (AT(0x801150A0, 2, parameter == 3)) {
                 BLOCK(0x801150C8, 3);
-                finding = burst_count;
+                finding = progress_800BFA38;
                 goto spawn_if_found;
             } else {
                 BLOCK(0x801150A8, 2);

@@ -76,7 +76,7 @@ Answer trail_effect_body() {
     ROUTINE(0x801379BC, 8) {
         frame.open();
         self = a0;
-        IF (self->effect_gate(), AND(0x801379DC, 6, run_pass_count % 8 == 0)) {
+        IF (self->effect_gate(), AND(0x801379DC, 6, scratch_1F80017C % 8 == 0)) {
             BLOCK(0x801379F4, 3);
             CALL(resident_8003116C(value_2319, self->position(), effect_value), 0x80137A00, 3);
             if ((trail = v0)) {

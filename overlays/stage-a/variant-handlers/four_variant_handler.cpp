@@ -20,7 +20,7 @@ struct VariantValues {
 
 constexpr SetUpArgs set_up_args{15, 0x801414AC};
 constexpr Address table_8014795C = 0x8014795C, table_8014796C = 0x8014796C;
-constexpr VariantValues variant_1_values{burst_count, 0x80147A3C, 4, 0x8013B47C};
+constexpr VariantValues variant_1_values{progress_800BFA38, 0x80147A3C, 4, 0x8013B47C};
 constexpr VariantValues variant_2_values{progress_800BFB51, 0x80147AF4, 12, 0x8013BB44};
 constexpr int code_43 = 43, code_45 = 45;
 constexpr int half_84_value = 192, half_86_value = 384;

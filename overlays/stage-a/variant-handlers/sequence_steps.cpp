@@ -43,7 +43,7 @@ Answer spawn_child() {
             CALL(spawn_eight_variant_object(handler_object, 4), 0x8013BF6C, 2);
             if (child) {
                 BLOCK(0x8013BF74, 9);
-                burst_count = written_2;
+                progress_800BFA38 = written_2;
                 handler_object->child() = child;
                 CALL(resident_800440E4(main_actor, main_actor_code, 2), 0x8013BF98, 5);
                 ++handler_object->step_byte();

@@ -192,7 +192,7 @@ Answer spawning_variant_worker_0_body() {
 
 // ---- variant 1 ----
 
-/// The code of variant 1's phase 0 from bit 0 of timed_object_flags on: the first of three progress bytes not yet 0xFF.
+/// The code of variant 1's phase 0 from bit 0 of progress_800BFA44 on: the first of three progress bytes not yet 0xFF.
 Address choose_code(Ptr<Actor> self) {
     constexpr int first_code = 8;
 
@@ -212,9 +212,9 @@ Answer run_variant_1_phase(Ref<Actor> self) {
         SELECT(self->sub_state())
         WHEN(phase_0) {
             BLOCK(0x8013A2CC, 11);
-            flags = timed_object_flags;
+            flags = progress_800BFA44;
             if (!(flags & bit_0)) {
-                timed_object_flags = flags | bit_0;
+                progress_800BFA44 = flags | bit_0;
                 table = table_801475E4;
             } else {
                 BLOCK(0x8013A2F8, 22);

@@ -234,7 +234,7 @@ Answer two_variant_worker_1_body() {
             }
             BLOCK(0x80139504, 2);
             CALL(resident_80041098(self), 0x8013950C, 4);
-            IF (self->byte_46() == byte_46_value, AND(0x8013951C, 5, (run_pass_count & 15) == 0)) {
+            IF (self->byte_46() == byte_46_value, AND(0x8013951C, 5, (scratch_1F80017C & 15) == 0)) {
                 BLOCK(0x80139530, 3);
                 CALL(resident_80074590(call_53, 20, 0), 0x8013953C);
             }

@@ -225,7 +225,7 @@ Answer behaviour() {
 
 constexpr int main_actor_code = 0x80B4, call_49 = 49;
 
-Answer place_handled_object() {
+Answer place_addressed_record() {
     constexpr FixedPoint fixed_position{6800, -4702, 11500};
     constexpr Ref<TwoWorkerObject> self{a0};
     constexpr Ref<PlacedRecord> object{v1};
@@ -233,7 +233,7 @@ Answer place_handled_object() {
     STORES(0x8013C86C, 0x8013C874, 0x8013C878, 0x8013C87C, 0x8013C880, 0x8013C884, 0x8013C88C, 0x8013C890, 0x8013C898,
            0x8013C89C);
     ROUTINE(0x8013C860, 18) {
-        object = handled_object_ptr;
+        object = progress_800BF844;
         object->state() = 1;
         object->selector() = 0;
         object->half_60() = 0;
@@ -286,7 +286,7 @@ Answer jitter_then_rest() {
         self = a0;
         s2 = 1;
         step = self->step_byte();
-        object = handled_object_ptr;
+        object = progress_800BF844;
         SELECT(step)
         WHEN(calling) {
             RUN(0x8013C03C, 0x8013C060, call_80041718_and_800440E4(self, code_17, 5));
@@ -334,7 +334,7 @@ Answer count_then_offset() {
         worker_frame.open();
         self = a0;
         step = self->step_byte();
-        object = handled_object_ptr;
+        object = progress_800BF844;
         SELECT(step)
         WHEN(calling) {
             RUN(0x8013C1C8, 0x8013C1EC, call_80041718_and_800440E4(self, code_18, 4));
@@ -396,4 +396,4 @@ BODY(stage_a, func_8013C170, count_then_offset());
 BODY(stage_a, func_8013C354, worker_0_body());
 BODY(stage_a, func_8013C530, worker_1_body());
 BODY(stage_a, func_8013C6B4, behaviour());
-BODY(stage_a, func_8013C860, place_handled_object());
+BODY(stage_a, func_8013C860, place_addressed_record());

@@ -19,7 +19,7 @@ Answer emit_effects(Ptr<EventActor> self, Int made) {
     constexpr Int wanted{s2};
 
     SECTION(0x80133088) {
-        if (run_pass_count % 4 != 0) return done();
+        if (scratchpad_counter % 4 != 0) return done();
         BLOCK(0x80133088, 2);
         CALL(resident_rand(), 0x80133090, 4);
         wanted = 2 + (v0 & 1);

@@ -244,7 +244,7 @@ Answer run() {
             if (spins_left) {
                 BLOCK(0x8012448C, 13);
                 self->spin_countdown() = spins_left - 1;
-                self->heading() += run_pass_count & 1 ? spin_step : -spin_step;
+                self->heading() += scratch_1F80017C & 1 ? spin_step : -spin_step;
                 RUN(0x801244CC, 0x801244DC, zone_gated_call());
                 return done(false);
             }

@@ -74,7 +74,7 @@ Answer event_sequence() {
         }
         CASE(0x8011C600, 2) {
             CALL(resident_8006CBA8(self->position()), 0x8011C608, 10);
-            self->part(0)->offset_x() = run_pass_count % 2 * offset_step;
+            self->part(0)->offset_x() = scratch_1F80017C % 2 * offset_step;
             CALL(resident_rand(), 0x8011C630, 14);
             self->part(0)->offset_z() = ((random & 3) - 2) * offset_step;
             if (--self->timer() != 0) goto finish;

@@ -45,7 +45,7 @@ Answer speed_up_angle(Ref<AngleTurner> self) {
     constexpr Int speed{v1};
 
     SECTION(0x8011A434) {
-        IF (AT(0x8011A434, 7, event_step < turning_begins), OR(0x8011A450, 6, run_pass_count % 2 == 0)) return done();
+        IF (AT(0x8011A434, 7, event_step < turning_begins), OR(0x8011A450, 6, scratch_1F80017C % 2 == 0)) return done();
         BLOCK(0x8011A468, 9);
         speed = self->turning_speed() += angle_acceleration;
         self->rotation_x() -= speed;
@@ -131,7 +131,7 @@ Answer turn_parts_apart() {
             }
         }
         WHEN(speeding_up) {
-            IF (AT(0x8011A5B4, 6, event_step >= turning_begins), AND(0x8011A5CC, 5, run_pass_count % 4 == 0)) {
+            IF (AT(0x8011A5B4, 6, event_step >= turning_begins), AND(0x8011A5CC, 5, scratch_1F80017C % 4 == 0)) {
                 BLOCK(0x8011A5E0, 9);
                 if (++self->parts_turning_speed() >= full_parts_turning_speed) {
                     BLOCK(0x8011A604, 4);
@@ -201,7 +201,7 @@ Answer turn_down() {
 
     SECTION(0x8011A7A0) {
         BLOCK(0x8011A7A0, 6);
-        if (run_pass_count % 4 == 0) {
+        if (scratch_1F80017C % 4 == 0) {
             BLOCK(0x8011A7B8, 3);
             CALL(spawn_effect_at(effect_1283, self->position(), effect_value), 0x8011A7C4, 3);
             effect = v0;

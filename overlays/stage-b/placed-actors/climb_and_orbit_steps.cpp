@@ -293,7 +293,7 @@ Answer step() {
         CALL(measure_direction_between(ref_position, self), 0x80135E64, 8);
         scratch_actor = main_actor;
         scratch_actor->heading() = v0 & angle_mask;
-        if (run_pass_count % call_period == 0) {
+        if (scratchpad_counter % call_period == 0) {
             BLOCK(0x80135E84, 4);
             CALL(resident_80074590(call_56, 13, 0), 0x80135E94);
         }

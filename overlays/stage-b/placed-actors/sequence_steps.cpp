@@ -125,11 +125,11 @@ Answer start_step() {
     SECTION(0x80136384) {
         CALL(resident_800440E4(main_actor, motion_207, 0), 0x80136384, 3);
         CALL(look_up_record(actor, value_45), 0x80136390, 5);
-        handled_object_ptr = created;
+        partner_ptr = created;
         if (created) {
             BLOCK(0x801363A4, 5);
             created->value_60() = 48;
-            handled_object_ptr->byte_5E() = 0;
+            partner_ptr->byte_5E() = 0;
         }
         JOIN(0x801363B8, 3);
         CALL(resident_8004ED0C(value_45, 4), 0x801363C4, 3);
@@ -145,7 +145,7 @@ Answer arm_step() {
         BLOCK(0x80136418, 3);
         CALL(resident_80041718(actor, motion_24, motion_argument), 0x80136424, 5);
         CALL(resident_800440E4(main_actor, main_actor_motion_2, motion_argument), 0x80136438, 8);
-        partner = handled_object_ptr;
+        partner = partner_ptr;
         partner->value_60() = 0;
         partner->state() = 1;
         partner->arc_angle() = 0;
@@ -164,7 +164,7 @@ Answer arc_step() {
     constexpr Int angle{v1};
 
     SECTION(0x801364E0) {
-        partner = handled_object_ptr;
+        partner = partner_ptr;
         CALL(resident_sin(partner->arc_angle()), 0x801364E0, 10);
         arc_x(v0);
         CALL(resident_cos(partner->arc_angle()), 0x80136508, 18);

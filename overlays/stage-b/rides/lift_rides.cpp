@@ -21,7 +21,7 @@ Call move_platform(Ptr<Lift> self, s32 step) {
 }
 
 bool periodic_call_due() {
-    const u32 tick = run_pass_count;
+    const u32 tick = running_counter;
     return divide_unsigned_by<10>(tick) * 10 == tick;
 }
 

@@ -76,7 +76,7 @@ constexpr Routine set_parts{0x801351B8}, test_range{0x80135250}, copy_shape{0x80
 /// Most of those answer in a halfword.
 constexpr Var<s16> answer{v0};
 
-inline bool effect_is_due() { return run_pass_count % 4 == 0; }
+inline bool effect_is_due() { return scratchpad_counter % 4 == 0; }
 inline s16 depth_below_origin(Ptr<Actor> actor) { return actor->height() - actor->vertical_offset(); }
 
 /// With the contact byte set: whether its bit 0 differs from the facing flag's, so that it does not stop the actor.

@@ -16,7 +16,7 @@ enum TurningPhase { waiting_phase, turning_phase_1, turning_phase_2 };
 /// Values of progress_800BF917, with which the phased behaviour climbs its phases and its set-up fixes the phase.
 enum PhaseProgress { phase_progress_none, effect_due, phase_1_due, phase_2_due };
 
-inline bool low_four_bits_clear() { return run_pass_count % 16 == 0; }
+inline bool low_four_bits_clear() { return running_counter % 16 == 0; }
 inline Call call_13() { return resident_80074590(13, -29, 0); }
 
 }  // namespace stage_b_variant_actor

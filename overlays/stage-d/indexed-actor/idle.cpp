@@ -48,7 +48,7 @@ Answer rest() {
         goto form;
     cycle:
         BLOCK(0x801329B4, 5);
-        if (run_pass_count & cycle_interval_bits) goto form;
+        if (scratchpad_counter & cycle_interval_bits) goto form;
         BLOCK(0x801329C8, 26);
         take_next_idle_entry(self);
     form:

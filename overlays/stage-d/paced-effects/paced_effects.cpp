@@ -35,7 +35,7 @@ Answer emit() {
         mode = a1;
         if (mode != 0) goto centre;
         BLOCK(0x8012A56C, 6);
-        if ((run_pass_count & 0x1F) != 0) goto offset_pace;
+        if ((scratchpad_counter & 0x1F) != 0) goto offset_pace;
     centre:
         BLOCK(0x8012A584, 16);
         stack_vector->x() = self->x();
@@ -57,7 +57,7 @@ Answer emit() {
         JOIN(0x8012A5E0, 2);
         if (mode != 0) goto out;
         BLOCK(0x8012A5E8, 5);
-        pace = run_pass_count;
+        pace = scratchpad_counter;
         if ((pace & 7) != 0) goto out;
         BLOCK(0x8012A5FC, 28);
         k = (pace & 0x18) >> 3;

@@ -267,7 +267,7 @@ Answer behave() {
             if (progress_800BF80E == 0) goto step_done;
             BLOCK(0x80136CC4, 3);
             CALL(resident_8006FF10(self, supply_a1), 0x80136CD0, 4);
-            handled_object_ptr = supplied;
+            progress_800BF844 = supplied;
             if (supplied == 0) goto step_done;
             BLOCK(0x80136CE0, 10);
             supplied->fine_x() = main_actor->fine_x();

@@ -37,10 +37,10 @@ constexpr LocalRecord<VramRect> rect{32}, rect_r2{40};
 
 /// The frame gate: variant 1 runs when the counter is a multiple of 5, the others when it is even.
 bool on_multiple_of_5() {
-    const u32 count = u16(run_pass_count);
+    const u32 count = u16(scratchpad_counter);
     return u16(count - 5 * divide_unsigned_by<5>(count)) == 0;
 }
-bool on_even_frame() { return (run_pass_count & 1) == 0; }
+bool on_even_frame() { return (scratchpad_counter & 1) == 0; }
 
 Call upload(LocalRecord<VramRect> to, Address block) { return write_vram(word(to), block); }
 Call upload_variant_block(Cell<s16> counter) { return upload(rect_r2, variant_blocks + block_size * counter); }

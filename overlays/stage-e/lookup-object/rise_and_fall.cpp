@@ -40,7 +40,7 @@ Answer rise_and_fall() {
         frame.open();
         self = a0;
         step = self->step_byte();
-        record = handled_object_ptr;
+        record = lookup_record_ptr;
         if (u32(step) >= 5) goto leave_with_zero;
         BLOCK(0x8011FF28, 7);
         JUMP(rise_steps[step])

@@ -48,7 +48,7 @@ Answer counted_call_sequence() {
         BLOCK(0x80120680, 4);
         if (self->variant_5E() & 1) goto at_0x801206BC;
         BLOCK(0x80120690, 4);
-        record = handled_object_ptr;
+        record = lookup_record_ptr;
         if (v0 == 0) goto at_0x801206BC;
         BLOCK(0x801206A0, 7);
         CALL(resident_80051B04(record->part(0), 1, 0), 0x801206BC, 3);
@@ -87,7 +87,7 @@ Answer code_sequence() {
     step_0:
         BLOCK(0x80120720, 7);
         CALL(resident_80041768(self, 13, 8), 0x8012073C, 4);
-        record = handled_object_ptr;
+        record = lookup_record_ptr;
         if (v1 == 0) goto advance;
         BLOCK(0x8012074C, 5);
         record->variant_5E() = variant_5E_value;
@@ -135,7 +135,7 @@ Answer lookup_answers() {
     constexpr Ref<LookupRecord> record{v1};
 
     ROUTINE(0x801207DC, 9) {
-        record = handled_object_ptr;
+        record = lookup_record_ptr;
         return ret(record->id() == answering_id ? 3 : 2);
     }
 }

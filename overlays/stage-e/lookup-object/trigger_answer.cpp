@@ -50,7 +50,7 @@ Answer answer_trigger() {
         BLOCK(0x8011FE4C, 6);
         main_actor->z() = answer_z;
         CALL(look_up_record(self, id), 0x8011FE64, 4);
-        handled_object_ptr = found;
+        lookup_record_ptr = found;
         if (v0 == 0) goto answer;
         BLOCK(0x8011FE74, 4);
         if (self->variant_5E() != companion_variant) goto at_0x8011FE88;

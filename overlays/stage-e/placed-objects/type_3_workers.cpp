@@ -238,7 +238,7 @@ Answer swing_stage() {
             companion->swing_count() = count;
             if ((count & 7) != 0) goto at_0x8011F700;
             BLOCK(0x8011F6E4, 7);
-            handled_object_ptr = companion;
+            progress_800BF844 = companion;
             self->state() = self->state() + 1;
             goto at_0x8011F720;
         }

@@ -28,7 +28,7 @@ constexpr s32 step_58 = 400, limit_58 = 3072;
 constexpr s32 lowering_step = 150;
 constexpr u32 heading_mask = 0xFFF;
 
-constexpr Cell<Ptr<Partner>> partner_word{handled_object_ptr.address};
+constexpr Cell<Ptr<Partner>> partner_word{partner_ptr.address};
 
 Answer make_and_face() {
     constexpr Frame frame{24, 16, s0, ra};

@@ -110,7 +110,7 @@ Answer run() {
             CALL(resident_80041718(self, partnered_code, 0), 0x8011E8E0, 5);
             self->heading() = partnered_heading;
             CALL(resident_8006FDE8(self, driver_call_a1), 0x8011E8F4, 4);
-            handled_object_ptr = v0;
+            partner_ptr = v0;
             if (partner == 0) goto partnered_variant;
             BLOCK(0x8011E904, 7);
             partner->variant_byte() = wandering;
@@ -316,7 +316,7 @@ Answer end_sequence() {
     turn_partner:
         // The set-up may have left no partner; the game writes through the word all the same.
         BLOCK(0x8011EC58, 5);
-        handled_object_ptr->heading() = self->heading();
+        partner_ptr->heading() = self->heading();
         goto leave;
 
     set_byte_1EC_8:
@@ -464,7 +464,7 @@ Answer make_partners() {
         BLOCK(0x8011F0A4, 16);
         {
             const u8 mode = second->mode();
-            handled_object_ptr = second;
+            partner_ptr = second;
             second->state() = 1;
             second->x() = partner_x;
             second->y() = partner_y;
@@ -494,7 +494,7 @@ Answer publish_partner() {
     constexpr Ref<StagedObject> self{a0};
 
     ROUTINE(0x8011F10C, 5) {
-        handled_object_ptr = self->partner();
+        partner_ptr = self->partner();
         return ret(1);
     }
 }

@@ -64,7 +64,7 @@ Answer object_sequence() {
     ROUTINE(0x8011DF98, 13) {
         frame.open();
         self = a0;
-        created = handled_object_ptr;
+        created = partner_ptr;
         step = self->sub_state();
         if (step == first_values) goto first_values_step;
         RUN(0x8011DFCC, 0x8011DFF8, section::pass_tree_of_four(step));
@@ -85,7 +85,7 @@ Answer object_sequence() {
         created->kind_active_byte() = ActorFlag::active;
         created->variant() = object_variant;
         created->behaviour() = Routine{stage_g_route_object_behaviour};
-        handled_object_ptr = created;
+        partner_ptr = created;
     none_created:
         JOIN(0x8011E054, 5);
         CALL(resident_800440E4(main_actor, main_actor_argument, 0), 0x8011E068, 9);

@@ -186,7 +186,7 @@ Answer speed_machine_body() {
         jolt_frame:
             JOIN(0x80115A80, 17);
             {
-                const u32 frame_bit = run_pass_count & 1;
+                const u32 frame_bit = scratch_1F80017C & 1;
                 self->link()->half_02() = u16(self->jolt_base() + added_for_bit(frame_bit));
             }
             value = u16(self->jolt_timer() - 1);

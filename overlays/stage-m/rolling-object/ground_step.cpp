@@ -148,7 +148,7 @@ Answer ground_step() {
     grounded:
         JOIN(0x80116E40, 6);
         self->y_speed() = grounded_y_speed;
-        if ((run_pass_count & trail_pace_mask) != 0) goto finish;
+        if ((scratch_1F80017C & trail_pace_mask) != 0) goto finish;
         RUN(0x80116E58, 0x80116EAC, leave_trail());
     finish:
         BLOCK(0x80116EE8, 6);

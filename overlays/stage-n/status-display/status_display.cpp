@@ -310,7 +310,7 @@ Answer draw_status_display() {
         segment_lit = 0;
         if (blink == 0) goto boundary_done;
         BLOCK(0x8010B2A8, 5);
-        segment_lit = run_pass_count & 1;
+        segment_lit = scratch_1F80017C & 1;
     boundary_done:
         JOIN(0x8010B2BC, 2);
         lit_left = -1;

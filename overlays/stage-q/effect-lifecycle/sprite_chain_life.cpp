@@ -59,7 +59,7 @@ Answer run_sprite_chain_effect() {
     angles:
         JOIN(0x8010D658, 18);
         scratchpad_page = 0x1F800000;
-        remainder = run_pass_count;
+        remainder = running_counter;
         {
             const u32 counter = u32(remainder);
             const u32 high = mul_unsigned_high(counter, interval_reciprocal);
@@ -85,13 +85,13 @@ Answer run_sprite_chain_effect() {
 
     turn_angles:
         JOIN(0x8010D6E0, 3);
-        CALL(resident_cos(u32(run_pass_count) >> 7), 0x8010D6EC, 7);
+        CALL(resident_cos(u32(running_counter) >> 7), 0x8010D6EC, 7);
         v1 = u16(self->rotation()->x()) + (cosine >> 5);
-        a0 = u32(run_pass_count) >> 4;
+        a0 = u32(running_counter) >> 4;
         self->rotation()->x() = v1;
         CALL(resident_cos(a0), 0x8010D708, 7);
         v1 = u16(self->rotation()->y()) + (cosine >> 7);
-        a0 = u32(run_pass_count) << 1;
+        a0 = u32(running_counter) << 1;
         self->rotation()->y() = v1;
         CALL(resident_cos(a0), 0x8010D724, 7);
         self->run_gate() = 1;

@@ -32,7 +32,7 @@ Answer draw_ring_sphere() {
         set_far_colour(t0, t1, t2);
         CALL(resident_800329E0(6), 0x8010D100, 5);
         polar = 0;
-        azimuth_phase = u16(run_pass_count);
+        azimuth_phase = u16(time_base);
         frames_word = point_record.frames();
         do {
             JOIN(0x8010D114, 2);

@@ -55,7 +55,7 @@ Answer draw_segment_spiral() {
         do {
             JOIN(0x8010D3A4, 15);
             {
-                const u32 time = u16(run_pass_count);
+                const u32 time = u16(time_base);
                 spiral_angle = (along - (time << 4) + (u32(self->spiral_phase()) << 8)) & 0xFFF;
                 a1 = ((time << 7) + frame_phase) & 0xFFF;
                 entry_index = u32(9 * a1) >> 10;
@@ -66,7 +66,7 @@ Answer draw_segment_spiral() {
             offset_x = mul(spiral_sine, v0) >> 12;
             CALL(resident_sin(spiral_angle), 0x8010D400, 9);
             offset_z = mul(spiral_sine, v0) >> 12;
-            CALL(resident_cos((u16(run_pass_count) + along) << 6), 0x8010D424, 48);
+            CALL(resident_cos((u16(time_base) + along) << 6), 0x8010D424, 48);
             {
                 // Each coordinate is stored on the segment first, then with the spiral's offset.
                 const s32 wave = v0;

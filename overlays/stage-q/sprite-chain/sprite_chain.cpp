@@ -170,10 +170,10 @@ Answer draw_chain_and_sphere() {
 
         ring_base = 0;
         unit = full_turn;
-        phase = u16(run_pass_count) << 5;
+        phase = u16(time_base) << 5;
         do {
             JOIN(0x8010DC50, 3);
-            CALL(resident_cos(u16(run_pass_count) << 6), 0x8010DC5C, 5);
+            CALL(resident_cos(u16(time_base) << 6), 0x8010DC5C, 5);
             ring_angle = ring_base + ((s32(v0) << 7) >> 12);
             CALL(resident_cos(ring_angle), 0x8010DC70, 3);
             ring_cosine = v0;

@@ -78,7 +78,7 @@ Answer finish() {
             BLOCK(0x80113F0C, 5);
             CALL(look_up_record(self, progress_800BF80B), 0x80113F20, 10);
             if (found_record != 0) {
-                handled_object_ptr = found_record;
+                progress_800BF844 = found_record;
                 found_record->byte_5E() = 0;
                 found_record->heading() = found_record_heading;
                 ++self->sub_state();

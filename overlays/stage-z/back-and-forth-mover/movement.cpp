@@ -83,7 +83,7 @@ Answer control_speed_body() {
         BLOCK(0x801135B4, 4);
         set_flags_0B(self);
         BLOCK(0x801135C4, 5);
-        if ((run_pass_count & 3) == 0) {
+        if ((tick_half & 3) == 0) {
             BLOCK(0x801135D8, 15);
             point->x() = u16(self->x());
             {

@@ -120,7 +120,7 @@ Answer play_bout() {
                 main_actor->z() = self->z();
                 CALL(resident_80042354(1, 1), 0x80116CF8, 3);
                 CALL(look_up_record(self, progress_800BF80B), 0x80116D04, 2);
-                handled_object_ptr = found_record;
+                progress_800BF844 = found_record;
                 if (found_record) {
                     BLOCK(0x80116D0C, 1);
                     found_record->byte_5E() = 0;

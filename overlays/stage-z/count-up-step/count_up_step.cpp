@@ -60,7 +60,7 @@ Answer count_up_to_full() {
     count_up:
         BLOCK(0x80115A28, 14);
         {
-            const u32 scratch_17C = run_pass_count;
+            const u32 scratch_17C = scratch_1F80017C;
             const u32 sixths = mul_unsigned_high(scratch_17C, 0xAAAAAAAB) >> 2;
             v1 = u16(scratch_17C - 6 * sixths);
         }

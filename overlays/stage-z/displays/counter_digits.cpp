@@ -30,7 +30,7 @@ constexpr Cell<u16> first_image_x{0x8013C3AE}, second_image_x{0x8013C3B0};
 constexpr Table<u8> digit_images{0x8013C3B4};
 /// The first and the second fixed image, by their numbers in image_ptr_table.
 constexpr s32 first_fixed_image = 269, second_fixed_image = 268;
-constexpr Cell<Address> mark_images{0x80140E44};  // a pair of image words: (run_pass_count mod 10) / 5 picks one
+constexpr Cell<Address> mark_images{0x80140E44};  // a pair of image words: (scratch_1F80017C mod 10) / 5 picks one
 
 s32 sign(s32 value) { return value >> 31; }
 
@@ -100,7 +100,7 @@ Answer draw_counter_digits() {
         CALL(draw_resource_image(place, image_ptr_table[second_fixed_image], resource_ptr_table[0], style), 0x801123C0,
              23);
         {
-            const u16 scratch_17C = run_pass_count;
+            const u16 scratch_17C = scratch_1F80017C;
             const u32 remainder_10 =
                 scratch_17C - 10 * (mul_unsigned_high(scratch_17C, unsigned_reciprocal_of_10) >> 3);
             marks = mark_images + (mul_unsigned_high(remainder_10, unsigned_reciprocal_of_10) & 0x3FFFC);

@@ -125,7 +125,7 @@ Answer work() {
             goto timer;
         counted_down:
             BLOCK(0x80119AE8, 6);
-            if ((run_pass_count & 0xF) == 0) {
+            if ((scratch_1F80017C & 0xF) == 0) {
                 BLOCK(0x80119B00, 2);
                 CALL(resident_rand(), 0x80119B08, 4);
                 CALL(spawn_with_sub_type(self, (v0 & 1) + spawn_kinds), 0x80119B18);
@@ -179,7 +179,7 @@ Answer work() {
             BLOCK(0x80119C20, 4);
             if (progress_800BF9C6 != progress_21) goto timer;
             BLOCK(0x80119C30, 5);
-            if ((run_pass_count & 0xF) == 0) {
+            if ((scratch_1F80017C & 0xF) == 0) {
                 BLOCK(0x80119C44, 2);
                 CALL(spawn_with_sub_type(self, 2), 0x80119C4C);
             }

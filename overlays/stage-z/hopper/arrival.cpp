@@ -42,7 +42,7 @@ constexpr Int random{v0};
 /// first + 0x08, ...).
 Answer turn_at_random(u32 last_count) {
     SECTION(0) {
-        if ((run_pass_count & 3) != 0) return done();
+        if ((scratch_1F80017C & 3) != 0) return done();
         BLOCK(0x00, 2);
         CALL(resident_rand(), 0x08, last_count);
         self->heading() = self->heading() - 256 + (random & 0x1FF);

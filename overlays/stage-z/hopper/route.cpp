@@ -102,7 +102,7 @@ Answer wait_at_stop() {
     constexpr Int done_yet{v0};
 
     SECTION(0x8011DCA4) {
-        if ((run_pass_count & 7) == 0) {
+        if ((scratch_1F80017C & 7) == 0) {
             BLOCK(0x8011DCA4, 3);
             CALL(play_sound(wait_sound, 0, a2_minus_20), 0x8011DCB0);
         }

@@ -156,7 +156,7 @@ Answer create_record() {
             BLOCK(0x8011A804, 3);
             CALL(look_up_record(self, created_a1), 0x8011A810, 7);
             self->spawned_object() = created;
-            handled_object_ptr = created;
+            progress_800BF844 = created;
             created = self->spawned_object();
             if (!created) goto out;
             BLOCK(0x8011A82C, 13);

@@ -109,12 +109,12 @@ Answer play_sequence() {
             signal_byte = first_motion_playing;
             ENTRY(0x8011F484, 6);
             scratch = scratchpad;
-            if ((run_pass_count & 7) == 0) {
+            if ((scratch_1F80017C & 7) == 0) {
                 BLOCK(0x8011F49C, 3);
                 CALL(resident_80074590(call_22, call_22_second, 0), 0x8011F4A8);
             }
             BLOCK(0x8011F4A8, 5);
-            if ((run_pass_count & 0x1F) == 0) {
+            if ((scratch_1F80017C & 0x1F) == 0) {
                 BLOCK(0x8011F4BC, 3);
                 CALL(spawn_effect_at_position(effect_1558, self->position(), effect_1558_bias), 0x8011F4C8);
             }
@@ -128,7 +128,7 @@ Answer play_sequence() {
             self->part_to_hand_over() = last_part;
             ENTRY(0x8011F4F8, 6);
             scratch = scratchpad;
-            if ((run_pass_count & 7) == 0) {
+            if ((scratch_1F80017C & 7) == 0) {
                 BLOCK(0x8011F510, 3);
                 CALL(resident_80074590(call_22, call_22_second, 0), 0x8011F51C);
             }
@@ -141,7 +141,7 @@ Answer play_sequence() {
             scratch = scratchpad;
         sequence_effect_step:
             JOIN(0x8011F58C, 5);
-            if ((run_pass_count & 0xF) == 0) {
+            if ((scratch_1F80017C & 0xF) == 0) {
                 BLOCK(0x8011F5A0, 3);
                 CALL(spawn_effect_at_position(effect_1558, self->position(), effect_1558_bias), 0x8011F5AC);
             }

@@ -146,7 +146,7 @@ Answer be_free_body() {
             CALL(resident_800518FC(self), 0x8011F168, 6);
             if (self->record_38()->half_02() == 1) {
                 BLOCK(0x8011F180, 5);
-                if ((run_pass_count & 7) == 0) {
+                if ((scratch_1F80017C & 7) == 0) {
                     BLOCK(0x8011F194, 3);
                     CALL(resident_80074590(marked_frame_call_code, marked_frame_call_second, marked_frame_call_third),
                          0x8011F1A0);

@@ -18,7 +18,7 @@ constexpr Routine run_five_steps{0x80120378}, spawn_kind_1{0x801327A4};
 /// The stage advance: its heading, and the entries that it and the opening turn hand to resident_80077C40.
 constexpr s32 heading_minus_512 = -512, opening_heading = -200;
 enum Entry : u8 { entry_3 = 3, entry_23 = 23, advancing_entry = 25 };
-/// The common tail spawns only when the low five bits of run_pass_count are 0.
+/// The common tail spawns only when the low five bits of scratch_1F80017C are 0.
 constexpr u16 spawn_mask = 0x1F;
 
 constexpr Address table_8013E454 = 0x8013E454, table_8013E474 = 0x8013E474, table_8013E51C = 0x8013E51C,
@@ -362,7 +362,7 @@ Answer behave() {
             CALL(resident_800518FC(self), 0x80120AF0, 6);
             if (!self->gate_record()->gate_2()) goto leave;
             BLOCK(0x80120B08, 5);
-            if (run_pass_count & spawn_mask) goto leave;
+            if (scratch_1F80017C & spawn_mask) goto leave;
             BLOCK(0x80120B1C, 2);
             CALL(spawn_kind_1(self), 0x80120B24, 2);
             goto leave;

@@ -193,7 +193,7 @@ inline Answer raise_gate(Ref<Prop> self, u32 last_count) {
         BLOCK(0x28, 9);
         if ((self->y() -= step) < past_top) goto next_state;
         BLOCK(0x4C, 5);
-        if (run_pass_count & 3) return done();
+        if (scratch_1F80017C & 3) return done();
         BLOCK(0x60, 3);
         CALL(resident_80074590(rise_call, 0, 0), 0x6C, 2);
         return done();

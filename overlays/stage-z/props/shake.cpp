@@ -14,7 +14,7 @@ constexpr s32 value_1537 = 1537, value_1545 = 1545, value_1547 = 1547;
 
 /// The frame counter is read before the mask.
 bool frame_bits_meet_mask(Ref<Prop> self) {
-    const u16 frame_bits = run_pass_count;
+    const u16 frame_bits = scratch_1F80017C;
     return frame_bits & self->shake_mask();
 }
 

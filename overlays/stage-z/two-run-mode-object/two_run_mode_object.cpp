@@ -1,6 +1,6 @@
 // An object of two run modes that starts a motion when byte_2B reads 3. In the second run mode it takes the
 // selector of progress_800BF80B as well: it stores the record pointer that look_up_record returns for it in
-// handled_object_ptr, and the selector decides whether it then changes to its own run mode.
+// progress_800BF844, and the selector decides whether it then changes to its own run mode.
 #include "game/compare_tree.h"
 #include "game/game.h"
 #include "game/resources.h"
@@ -84,7 +84,7 @@ Answer run_state_0(Int one, Int motion_started) {
         BLOCK(0x80115C40, 4);
         CALL(resident_80042354(1, 1), 0x80115C50, 3);
         CALL(look_up_record(self, progress_800BF80B), 0x80115C5C, 4);  // a record pointer, or 0
-        handled_object_ptr = found;
+        progress_800BF844 = found;
         if (found != 0) {
             BLOCK(0x80115C6C, 1);
             found->byte_5E() = 0;
