@@ -10,8 +10,9 @@ namespace {
 enum Stage : u8 { starting, airborne };
 
 constexpr int leap_call = 138, leap_call_a2 = -20;
-constexpr int speed_per_variant = 1152, least_speed = 2432, rise_per_variant = 1024, first_rise = -9216;
-constexpr int leap_acceleration = 896, speed_cap = 10240, bounce_rise = -13312, bounce_spread = 0x4FF;
+constexpr int speed_per_variant = 1152, least_speed = 2432, vertical_speed_per_variant = 1024,
+              first_vertical_speed = -9216;
+constexpr int leap_acceleration = 896, speed_cap = 10240, bounce_vertical_speed = -13312, bounce_spread = 0x4FF;
 constexpr int time_step = 2, timer_limit = 600, half_80_offset = 30;
 constexpr u32 contact_bits = 0xC000;  // set_by_contact_test and skips_contact_test, seen through flag_word
 constexpr u8 forced_turn_bits = 3;    // in turn_code
@@ -68,7 +69,7 @@ Answer start() {
         BLOCK(0x8011E5DC, 11);
         self->acceleration() = leap_acceleration;
         self->timer() = 0;
-        self->vertical_speed() = self->variant() * rise_per_variant + first_rise;
+        self->vertical_speed() = self->variant() * vertical_speed_per_variant + first_vertical_speed;
         CALL(resident_80074590(leap_call, 0, leap_call_a2), 0x8011E608, 4);
         CALL(resident_80041768(self, start_a1, 4), 0x8011E618, 6);
         {
@@ -120,7 +121,7 @@ Answer bounce() {
         }
         RUN(0x8011E774, 0x8011E794, point_speed(2));
         CALL(resident_rand(), 0x8011E79C, 4);
-        self->vertical_speed() = bounce_rise - (v0 & bounce_spread);
+        self->vertical_speed() = bounce_vertical_speed - (v0 & bounce_spread);
         return done();
     }
 }

@@ -1,4 +1,5 @@
-// Steps of variant 0 as routines of their own, which the stage's data may run apart from its life.
+// Steps of variant 0 as routines of their own, which the stage's data may run apart from its life, and two routines
+// reached through tables that work on the same fields.
 #include "game/stage-z/routines.h"
 #include "game/stage_objects.h"
 #include "overlays/stage-z/four-variant-object/four_variant_object.h"
@@ -54,7 +55,7 @@ Answer set_up_once() {
     }
 }
 
-/// The running state reads the parent's address again after the first store.
+/// The gated routine reads the parent's address again after the first store.
 void follow_parent_reading_twice(Ptr<FourVariantObject> self) {
     self->x() = u16(self->parent()->x());
     const Ptr<Actor> parent = self->parent();
@@ -62,8 +63,9 @@ void follow_parent_reading_twice(Ptr<FourVariantObject> self) {
     self->z() = u16(parent->z());
 }
 
-/// Variant 0's running state, with its own order of the one-time set-up.
-Answer run_variant_0() {
+/// Gated by progress_800BF816: keeps the object at its parent's position or gives it a one-time set-up, by byte
+/// +0x5E; then two resident per-object calls.
+Answer gated_follow_or_set_up() {
     constexpr Frame frame{24, 16, s0, ra};
 
     ROUTINE(0x80112E38, 7) {
@@ -105,8 +107,8 @@ Answer run_variant_0() {
     }
 }
 
-/// Variant 0's finish: resident_8004D4C4 with 78, and bit 0x02 of progress byte 0x800BF9BA.
-Answer finish_variant_0() {
+/// The one-shot routine: three resident calls, bit 0x02 of progress byte 0x800BF9BA, and byte +4 = 3.
+Answer one_shot_finish() {
     constexpr Frame frame{24, 16, s0, ra};
 
     ROUTINE(0x80112F30, 7) {
@@ -127,5 +129,5 @@ Answer finish_variant_0() {
 BODY(stage_z, func_80112D28, four_variant_object::set_up_variant_0());
 BODY(stage_z, func_80112D8C, four_variant_object::follow());
 BODY(stage_z, func_80112DBC, four_variant_object::set_up_once());
-BODY(stage_z, func_80112E38, four_variant_object::run_variant_0());
-BODY(stage_z, func_80112F30, four_variant_object::finish_variant_0());
+BODY(stage_z, func_80112E38, four_variant_object::gated_follow_or_set_up());
+BODY(stage_z, func_80112F30, four_variant_object::one_shot_finish());

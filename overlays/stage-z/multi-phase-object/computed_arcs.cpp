@@ -6,22 +6,22 @@
 namespace stage_z::phase_object {
 namespace {
 
-enum LeapStep : u8 { leap_setting_off, leaping, sine_hold, leap_falling };
-enum JumpStep : u8 { jump_setting_off, jumping, jump_falling };
+enum ArcStep : u8 { arc_set_up, arc, sine_hold, arc_run_to_contact };
+enum InPlaceStep : u8 { in_place_set_up, in_place_arc, in_place_run_to_contact };
 
 struct ArcObject : PhaseObject {
     FIELD(s16, hold_angle, 0x42)
 };
 
 constexpr int arc_motion_entry = 3;
-/// An arc rises for about this many frames, less 3 × level + 1 (at most 19) and less the game-wide word.
+/// The frame count d: this less 3 × level + 1 (at most 19) and less the game-wide word.
 constexpr int arc_frames = 32, level_frames_cap = 19;
-constexpr int y_speed_dividend = 0x34800, speed_dividend = 0x19000, fall_cap = 0x7FFF;
+constexpr int y_speed_dividend = 0x34800, speed_dividend = 0x19000, speed_limit_0x7FFF = 0x7FFF;
 constexpr int sine_hold_frames = 60, hold_angle_step = 128, hold_scale = 128;
 
 constexpr Ref<ArcObject> self{s0};
 constexpr Int answer{v0};
-constexpr Int frames{a1}, height{a0}, rise{a2}, across{a3}, speed{v1};
+constexpr Int frames{a1}, height{a0}, y_speed{a2}, across{a3}, speed{v1};
 
 Call contact_probe() { return resident_80049250(self, 0, contact_span(self)); }
 
@@ -40,18 +40,19 @@ Answer count_frames() {
     }
 }
 
-/// Falls, never faster than its cap, until its contact bits are set; there its phase ends. Its first block, of 11
+/// The run to contact: y moves by the y speed and the speed by the y acceleration, held at 0x7FFF where the sum
+/// would wrap, until its contact bits are set; there its phase ends. Its first block, of 11
 /// instructions, is the caller's.
-Answer descend_to_contact() {
+Answer run_to_contact() {
     SECTION(0x2C) {
-        rise = self->vertical_speed();
+        y_speed = self->vertical_speed();
         height = self->fine_y();
-        self->vertical_speed() = speed = rise + self->y_acceleration();
-        self->fine_y() = height + rise * 256;
-        // Where the sum would wrap, the fall goes on at its cap.
+        self->vertical_speed() = speed = y_speed + self->y_acceleration();
+        self->fine_y() = height + y_speed * 256;
+        // Where the sum would wrap, the speed stays at 0x7FFF.
         if (s16(speed) <= 0) {
             BLOCK(0x2C, 2);
-            self->vertical_speed() = fall_cap;
+            self->vertical_speed() = speed_limit_0x7FFF;
         }
         JOIN(0x34, 2);
         CALL(resident_8004766C(self), 0x3C, 8);
@@ -92,27 +93,27 @@ Answer computed_arc_body() {
     ROUTINE(0x801240E4, 8) {
         frame.open();
         self = a0;
-        if ((step = self->sub_state()) != leaping) {
+        if ((step = self->sub_state()) != arc) {
             RUN(0x80124104, 0x8012412C, section::pass_short_tree_of_four(step));
             SELECT(step)
-            WHEN(leap_setting_off) {
+            WHEN(arc_set_up) {
                 BLOCK(0x80124134, 4);
-                self->sub_state() = leaping;
+                self->sub_state() = arc;
                 RUN(0x80124144, 0x801241B0, aim_and_turn(self, arc_motion_entry));
                 BLOCK(0x801241CC, 8);
                 RUN(0x801241EC, 0x801241F0, count_frames());
                 RUN(0x80124214, 0x8012422C, checked_divide(height, frames));
                 JOIN(0x80124230, 8);
-                rise = quotient();
+                y_speed = quotient();
                 self->arc_frames() = frames;
                 speed = speed_dividend;
                 a0 = self->arc_frames();
                 RUN(0x80124250, 0x80124268, checked_divide(speed, a0));
                 JOIN(0x8012426C, 6);
                 across = quotient();
-                RUN(0x80124284, 0x8012429C, checked_divide(rise, frames));
+                RUN(0x80124284, 0x8012429C, checked_divide(y_speed, frames));
                 JOIN(0x801242A0, 11);
-                self->vertical_speed() = -rise;
+                self->vertical_speed() = -y_speed;
                 self->speed() = across;
                 self->y_acceleration() = quotient();
                 if (in_main_actors_zone(self)) {
@@ -134,19 +135,19 @@ Answer computed_arc_body() {
                 ++self->sub_state();
                 self->y_acceleration() = 2 * self->y_acceleration();
             }
-            WHEN(leap_falling) {
+            WHEN(arc_run_to_contact) {
                 BLOCK(0x801243A0, 11);
-                RUN(0x801243CC, 0x801244C0, descend_to_contact());
+                RUN(0x801243CC, 0x801244C0, run_to_contact());
             }
             goto epilogue;
         }
         BLOCK(0x801242E0, 3);
         CALL(step_and_probe(self, 1), 0x801242EC, 16);
         self->probe_answer() = answer;
-        rise = self->vertical_speed();
+        y_speed = self->vertical_speed();
         height = self->fine_y();
-        self->vertical_speed() = speed = rise + self->y_acceleration();
-        self->fine_y() = height + rise * 256;
+        self->vertical_speed() = speed = y_speed + self->y_acceleration();
+        self->fine_y() = height + y_speed * 256;
         if (self->y_acceleration() < s16(speed)) {
             BLOCK(0x8012432C, 6);
             self->sine_hold_left() = sine_hold_frames;
@@ -170,39 +171,39 @@ Answer computed_arc_in_place_body() {
     ROUTINE(0x801244DC, 8) {
         frame.open();
         self = a0;
-        if ((step = self->sub_state()) != jumping) {
+        if ((step = self->sub_state()) != in_place_arc) {
             RUN(0x801244FC, 0x8012451C, section::pass_short_tree_of_three(step));
             SELECT(step)
-            WHEN(jump_setting_off) {
+            WHEN(in_place_set_up) {
                 BLOCK(0x80124524, 4);
-                self->sub_state() = jumping;
+                self->sub_state() = in_place_arc;
                 RUN(0x80124534, 0x801245A0, aim_and_turn(self, arc_motion_entry));
                 BLOCK(0x801245BC, 8);
                 RUN(0x801245DC, 0x801245E0, count_frames());
                 RUN(0x80124604, 0x8012461C, checked_divide(height, frames));
                 JOIN(0x80124620, 6);
-                rise = quotient();
-                RUN(0x80124638, 0x80124650, checked_divide(rise, frames));
+                y_speed = quotient();
+                RUN(0x80124638, 0x80124650, checked_divide(y_speed, frames));
                 JOIN(0x80124654, 11);
                 self->arc_frames() = frames;
-                self->vertical_speed() = -rise;
+                self->vertical_speed() = -y_speed;
                 self->y_acceleration() = quotient();
                 if (in_main_actors_zone(self)) {
                     BLOCK(0x80124680, 3);
                     CALL(resident_80074590(launch_call, 0, value_minus_20), 0x8012468C, 2);
                 }
             }
-            WHEN(jump_falling) {
+            WHEN(in_place_run_to_contact) {
                 BLOCK(0x801246EC, 11);
-                RUN(0x80124718, 0x8012480C, descend_to_contact());
+                RUN(0x80124718, 0x8012480C, run_to_contact());
             }
             goto epilogue;
         }
         BLOCK(0x80124694, 15);
-        rise = self->vertical_speed();
+        y_speed = self->vertical_speed();
         height = self->fine_y();
-        self->vertical_speed() = speed = rise + self->y_acceleration();
-        self->fine_y() = height + rise * 256;
+        self->vertical_speed() = speed = y_speed + self->y_acceleration();
+        self->fine_y() = height + y_speed * 256;
         if (self->y_acceleration() < s16(speed)) {
             BLOCK(0x801246D0, 7);
             ++self->sub_state();

@@ -1,15 +1,15 @@
-// The multi-phase object's two fixed arcs: an arc in y with a fixed starting speed and acceleration, spinning, then a
-// run to contact, after which it goes back to its active state.
+// The multi-phase object's two fixed arcs: an arc in y with a fixed starting speed and acceleration by the spin arc
+// step, then a run to contact, after which it goes back to its active state.
 #include "game/compare_tree.h"
 #include "overlays/stage-z/multi-phase-object/phase_steps.h"
 
 namespace stage_z::phase_object {
 namespace {
 
-enum Step : u8 { setting_off, spinning_up, spinning_down };
+enum Step : u8 { set_up, arc, run_to_contact };
 
 constexpr u8 kind_66 = 66;
-constexpr int first_arc_rise = -9728, second_arc_rise = -8192, arc_acceleration = 512, spin_step = 512;
+constexpr int first_arc_y_speed = -9728, second_arc_y_speed = -8192, arc_acceleration = 512, spin_step = 512;
 constexpr int kind_66_arc_speed = 0x6C0, arc_speed = 0x800;
 constexpr int set_up_call = 139, set_up_call_third = -40;
 
@@ -20,16 +20,16 @@ Call contact_probe() { return resident_80049250(self, 0, contact_span(self)); }
 
 /// Sub-states 1 and 2, the same in both arcs: the arc until the y speed turns positive, then the run to contact.
 Answer spin(Int step) {
-    constexpr Int rise{a2}, speed{a3};
+    constexpr Int y_speed{a2}, speed{a3};
 
     SECTION(0) {
-        if (step == spinning_up) {
+        if (step == arc) {
             BLOCK(0x00, 3);
             CALL(step_and_probe(self, 1), 0x0C, 14);
             self->angle_58() += spin_step;
-            rise = self->vertical_speed();
-            self->vertical_speed() = speed = rise + self->y_acceleration();
-            self->fine_y() += rise * 256;
+            y_speed = self->vertical_speed();
+            self->vertical_speed() = speed = y_speed + self->y_acceleration();
+            self->fine_y() += y_speed * 256;
             if (s16(speed) > 0) {
                 BLOCK(0x44, 5);
                 ++self->sub_state();
@@ -39,9 +39,9 @@ Answer spin(Int step) {
         BLOCK(0x58, 2);
         CALL(step_and_probe(self, 1), 0x60, 14);
         self->angle_58() += spin_step;
-        rise = self->vertical_speed();
-        self->vertical_speed() = speed = rise + self->y_acceleration();
-        self->fine_y() += rise * 256;
+        y_speed = self->vertical_speed();
+        self->vertical_speed() = speed = y_speed + self->y_acceleration();
+        self->fine_y() += y_speed * 256;
         CALL(resident_8004766C(self), 0x98, 8);
         CALL(contact_probe(), 0xB8, 7);
         if ((self->contact() |= answer) != 0) {
@@ -84,12 +84,12 @@ Answer fixed_arc_body() {
     ROUTINE(0x80124828, 8) {
         frame.open();
         self = a0;
-        if ((step = self->sub_state()) != spinning_up) {
+        if ((step = self->sub_state()) != arc) {
             RUN(0x80124848, 0x8012486C, section::pass_tree_of_three(step));
-            if (step == setting_off) {
+            if (step == set_up) {
                 BLOCK(0x80124874, 9);
-                self->sub_state() = spinning_up;
-                self->vertical_speed() = first_arc_rise;
+                self->sub_state() = arc;
+                self->vertical_speed() = first_arc_y_speed;
                 self->y_acceleration() = arc_acceleration;
                 CALL(resident_turn_direction(16 * self->contact_bits(), self->turn_from(), 0), 0x80124898, 5);
                 self->sense() = answer;
@@ -104,7 +104,7 @@ Answer fixed_arc_body() {
                 CALL(resident_80074590(set_up_call, 0, set_up_call_third), 0x801248C8, 2);
                 goto epilogue;
             }
-            if (step != spinning_down) goto epilogue;
+            if (step != run_to_contact) goto epilogue;
         }
         RUN(0x801248D0, 0x80124A44, spin(step));
 
@@ -125,18 +125,18 @@ Answer fixed_arc_80124FE4_body() {
     ROUTINE(0x80124FE4, 9) {
         frame.open();
         self = a0;
-        if ((step = self->sub_state()) != spinning_up) {
+        if ((step = self->sub_state()) != arc) {
             RUN(0x80125008, 0x80125030, section::pass_long_tree_of_three(step));
-            if (step == setting_off) {
+            if (step == set_up) {
                 BLOCK(0x80125038, 10);
-                self->vertical_speed() = second_arc_rise;
-                self->sub_state() = spinning_up;
+                self->vertical_speed() = second_arc_y_speed;
+                self->sub_state() = arc;
                 self->y_acceleration() = arc_acceleration;
                 self->speed() = arc_speed;
                 self->sense() = main_actor->side() & 1;
                 goto epilogue;
             }
-            if (step != spinning_down) goto epilogue;
+            if (step != run_to_contact) goto epilogue;
         }
         RUN(0x80125060, 0x801251D4, spin(step));
 

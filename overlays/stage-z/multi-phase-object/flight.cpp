@@ -41,17 +41,17 @@ Answer flight_rebound_and_fall_body() {
             if ((input = main_actor->flags_14A()) & main_bit_held_heading) {
                 BLOCK(0x80124AC0, 4);
                 self->pitch() = quarter_turn;
-                self->heading_mode() = held_heading;
+                self->flight_mode() = held_heading;
             } else {
                 BLOCK(0x80124AD0, 3);
                 if (input & main_bit_reversed_heading) {
                     BLOCK(0x80124ADC, 4);
                     self->pitch() = half_turn;
-                    self->heading_mode() = reversed_heading;
+                    self->flight_mode() = reversed_heading;
                 } else {
                     BLOCK(0x80124AEC, 2);
                     self->pitch() = 0;
-                    self->heading_mode() = 0;
+                    self->flight_mode() = 0;
                 }
             }
             JOIN(0x80124AF4, 10);
@@ -72,7 +72,7 @@ Answer flight_rebound_and_fall_body() {
             self->fine_y() += mul(answer, self->speed()) << 4;
             CALL(resident_cos(self->pitch()), 0x80124BA0, 21);
             move_across(self, answer);
-            if (!(self->heading_mode() & held_heading)) {
+            if (!(self->flight_mode() & held_heading)) {
                 BLOCK(0x80124BF4, 2);
                 CALL(resident_atan2(a0, a1), 0x80124BFC, 1);
                 self->heading() = answer;
@@ -83,7 +83,7 @@ Answer flight_rebound_and_fall_body() {
             CALL(walk_contact_lists(self, 1), 0x80124C1C, 2);
             if (answer) goto hit;
             BLOCK(0x80124C24, 4);
-            if (self->heading_mode() == held_heading) {
+            if (self->flight_mode() == held_heading) {
                 BLOCK(0x80124C34, 7);
                 CALL(contact_probe(), 0x80124C50, 2);
                 if (answer) {
@@ -115,7 +115,7 @@ Answer flight_rebound_and_fall_body() {
                 BLOCK(0x80124CD0, 4);
                 CALL(resident_80074590(hit_call, 0, 0), 0x80124CE0, 7);
                 hit_angles->x() = self->heading();
-                if (self->heading_mode() == held_heading) {
+                if (self->flight_mode() == held_heading) {
                     BLOCK(0x80124CFC, 2);
                     a2 = quarter_turn;
                 } else {
@@ -135,16 +135,16 @@ Answer flight_rebound_and_fall_body() {
             self->flags() = flags_3;
             self->speed() = rebound_speed;
             ++self->sub_state();
-            // It comes back the other way.
-            if (!((mode = self->heading_mode()) & held_heading)) {
+            // The flight mode and pitch change by the current flight mode.
+            if (!((mode = self->flight_mode()) & held_heading)) {
                 BLOCK(0x80124D78, 3);
                 if (mode & reversed_heading) {
                     BLOCK(0x80124D84, 3);
-                    self->heading_mode() = 0;
+                    self->flight_mode() = 0;
                     a2 = 0;
                 } else {
                     BLOCK(0x80124D90, 3);
-                    self->heading_mode() = reversed_heading;
+                    self->flight_mode() = reversed_heading;
                     a2 = half_turn;
                 }
                 JOIN(0x80124D9C, 1);
@@ -178,7 +178,7 @@ Answer flight_rebound_and_fall_body() {
             self->angle_58() += spin_step;
             CALL(resident_cos(self->pitch()), 0x80124E20, 21);
             move_across(self, answer);
-            if (!(self->heading_mode() & held_heading)) {
+            if (!(self->flight_mode() & held_heading)) {
                 BLOCK(0x80124E74, 2);
                 CALL(resident_atan2(a0, a1), 0x80124E7C, 1);
                 self->heading() = answer;

@@ -54,6 +54,7 @@ struct PhaseObject : Actor {
     FIELD(u16, fall_timer, 0x40)      // stage Z's multi phase object
     FIELD(u16, rebound_timer, 0x40)   // stage Z's multi phase object
     FIELD(u8, heading_mode, 0x46)     // a copy of `sense` from a phase's start, or the flight's own mode
+    FIELD(u8, flight_mode, 0x46)      // the flight and the glide to a point
     FIELD(s16, acceleration, 0x4E)
     FIELD(s16, y_acceleration, 0x50)
     FIELD(s16, vertical_pull, 0x50)  // the flight and the fall-away

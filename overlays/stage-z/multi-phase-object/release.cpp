@@ -20,7 +20,7 @@ struct PartSlot : Record {
 
 constexpr int linked_parts = 5, signal_value = 28;
 constexpr u8 flags_value = 2, first_part_byte_3F = 72, other_part_byte_3F = 48, flags_0D_value = 4;
-constexpr int fall_frames = 15, fall_pull = 512, drift = 30, angle_step = 256;
+constexpr int fall_frames = 15, fall_pull = 512, x_step = 30, angle_step = 256;
 constexpr int value_1548 = 1548, value_1548_a2 = -50, value_16 = 16, value_3 = 3;
 
 constexpr Ref<ReleaseObject> self{s2};
@@ -90,7 +90,7 @@ Answer release_linked_parts_body() {
             ++self->sub_state();
         }
         JOIN(0x8012590C, 16);
-        self->x() = u16(self->x()) + drift;
+        self->x() = u16(self->x()) + x_step;
         {
             const s16 speed = self->vertical_speed();
             self->fine_y() += speed << 8;

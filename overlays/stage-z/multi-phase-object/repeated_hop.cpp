@@ -10,7 +10,7 @@ enum Step : u8 { set_up_step, launching, rising, descending };
 struct Hopper : PhaseObject {};
 
 constexpr int hop_motion_entry = 3, most_hops = 3;
-/// A hop rises for about this many frames, less 3 × level + 1 (at most 19) and less the game-wide word.
+/// The frame count of a launch: this less 3 × level + 1 (at most 19) and less the game-wide word.
 constexpr int hop_frames = 32, level_frames_cap = 19;
 constexpr int y_speed_dividend = 0x34800, speed_dividend = 0x15400, descent_speed_cap = 0x7FFF;
 

@@ -17,7 +17,7 @@ struct DiveObject : PhaseObject {
 };
 
 constexpr int rise_motion_entry = 3, first_cycle_motion_entry = 5;
-/// The rise lasts about this many frames, less 3 × level + 1 (at most 19) and less the game-wide word.
+/// The frame count: this less 3 × level + 1 (at most 19) and less the game-wide word.
 constexpr int rise_frames = 32, level_frames_cap = 19;
 constexpr int y_speed_dividend = 0x44400, acceleration_dividend = 12800, top_dive_factor = 16;
 constexpr int grow_limit = 6145, shrink_floor = 4096, shrink_step = 256;
@@ -29,8 +29,8 @@ Call contact_probe() { return resident_80049250(self, 0, contact_span(self)); }
 
 Answer rise_and_dive() {
     constexpr Frame frame{32, 16, s0, ra, s2, s1};
-    constexpr Int step{s1}, one{s2}, frames{a1}, height{a0}, rise{a2}, across{a3}, distance{v1}, limit{v1};
-    constexpr Int dive_cycle{v0}, new_speed{a0}, speed_mode{v1}, new_rise{a1};
+    constexpr Int step{s1}, one{s2}, frames{a1}, height{a0}, y_speed{a2}, across{a3}, distance{v1}, limit{v1};
+    constexpr Int dive_cycle{v0}, new_speed{a0}, speed_mode{v1}, new_y_speed{a1};
 
     STORES(0x80123884, 0x8012388C, 0x80123890, 0x80123894, 0x801238DC, 0x80123948, 0x80123964, 0x801239D0, 0x80123A3C,
            0x80123A40, 0x80123A4C, 0x80123A50, 0x80123A54, 0x80123A9C, 0x80123AA8, 0x80123AC8, 0x80123AD8, 0x80123ADC,
@@ -56,18 +56,18 @@ Answer rise_and_dive() {
                 height = y_speed_dividend;
                 RUN(0x801239B0, 0x801239C8, checked_divide(height, frames));
                 JOIN(0x801239CC, 7);
-                rise = quotient();
+                y_speed = quotient();
                 self->arc_frames() = frames;
                 distance = acceleration_dividend;
                 a1 = self->arc_frames();
                 RUN(0x801239E8, 0x80123A00, checked_divide(distance, a1));
                 JOIN(0x80123A04, 6);
                 across = quotient();
-                RUN(0x80123A1C, 0x80123A34, checked_divide(rise, frames));
+                RUN(0x80123A1C, 0x80123A34, checked_divide(y_speed, frames));
                 JOIN(0x80123A38, 13);
                 self->speed() = across;
                 self->acceleration() = across;
-                self->vertical_speed() = -rise;
+                self->vertical_speed() = -y_speed;
                 self->speed() = 0;
                 self->y_acceleration() = quotient();
                 if (in_main_actors_zone(self)) {
@@ -97,16 +97,16 @@ Answer rise_and_dive() {
                 JOIN(0x80123B50, 2);
                 CALL(step_and_probe(self, 1), 0x80123B58, 8);
                 self->probe_answer() = answer;
-                rise = self->vertical_speed();
+                y_speed = self->vertical_speed();
                 height = self->fine_y();
                 speed_mode = self->dive_speed_mode();
-                self->fine_y() = height + rise * 256;
+                self->fine_y() = height + y_speed * 256;
                 if (speed_mode == growing) {
                     BLOCK(0x80123B78, 10);
-                    new_rise = self->vertical_speed();
-                    new_rise = new_rise + self->y_acceleration();
-                    self->vertical_speed() = new_rise;
-                    if (s16(new_rise) >= grow_limit) {
+                    new_y_speed = self->vertical_speed();
+                    new_y_speed = new_y_speed + self->y_acceleration();
+                    self->vertical_speed() = new_y_speed;
+                    if (s16(new_y_speed) >= grow_limit) {
                         BLOCK(0x80123BA0, 2);
                         self->dive_speed_mode() = one;
                     }
@@ -150,11 +150,11 @@ Answer rise_and_dive() {
             goto epilogue;
         }
         BLOCK(0x80123A80, 11);
-        rise = self->vertical_speed();
+        y_speed = self->vertical_speed();
         height = self->fine_y();
-        distance = rise + self->y_acceleration();
+        distance = y_speed + self->y_acceleration();
         self->vertical_speed() = distance;
-        self->fine_y() = height + rise * 256;
+        self->fine_y() = height + y_speed * 256;
         if (s16(distance) < 0) goto epilogue;
         BLOCK(0x80123AAC, 12);
         ++self->sub_state();

@@ -12,8 +12,8 @@ constexpr Table<Address> step_cases{0x80109BAC};
 constexpr int run_motion_entry = 2, motion_entry_3 = 3;
 /// The starting speed's dividend, over a frame count that the level and the game-wide word shorten.
 constexpr int starting_speed_dividend = 0x50000, run_frames = 34, level_frames_cap = 19;
-constexpr int bounce_speed = 1024, bounce_rise = -4352, bounce_acceleration = 96, drop_acceleration = 384;
-constexpr int drop_speed = 512, drop_rise = -2048;
+constexpr int bounce_speed = 1024, bounce_y_speed = -4352, bounce_acceleration = 96, drop_acceleration = 384;
+constexpr int drop_speed = 512, drop_y_speed = -2048;
 constexpr int run_y_step = 8;
 
 constexpr Ref<PhaseObject> self{s0};
@@ -23,8 +23,8 @@ Call contact_probe() { return resident_80049250(self, 0, contact_span(self)); }
 
 Answer run_bounce_and_drop_body() {
     constexpr Frame frame{24, 16, s0, ra};
-    constexpr Int step{v1}, frames{a1}, dividend{a0}, start_speed{a2}, acceleration_to_be{v0}, rise{v1}, new_rise{v0},
-        height{a0}, speed{v0};
+    constexpr Int step{v1}, frames{a1}, dividend{a0}, start_speed{a2}, acceleration_to_be{v0}, y_speed{v1},
+        new_y_speed{v0}, height{a0}, speed{v0};
 
     STORES(0x8012331C, 0x80123324, 0x80123364, 0x801233DC, 0x801233F8, 0x8012348C, 0x80123498, 0x801234F8, 0x80123510,
            0x80123538, 0x80123540, 0x80123548, 0x80123564, 0x80123594, 0x801235DC, 0x801235F0, 0x801235F4, 0x801235FC,
@@ -75,7 +75,7 @@ Answer run_bounce_and_drop_body() {
                 self->sub_state() = bouncing;
                 CALL(resident_80077C40(self, stage_z_motion_table, motion_entry_3), 0x8012353C, 6);
                 self->speed() = bounce_speed;
-                self->vertical_speed() = bounce_rise;
+                self->vertical_speed() = bounce_y_speed;
                 acceleration_to_be = bounce_acceleration;
                 goto take_off;
             }
@@ -104,7 +104,7 @@ Answer run_bounce_and_drop_body() {
             self->sub_state() = dropping;
             CALL(resident_80077C40(self, stage_z_motion_table, motion_entry_3), 0x80123630, 5);
             self->speed() = drop_speed;
-            self->vertical_speed() = drop_rise;
+            self->vertical_speed() = drop_y_speed;
             acceleration_to_be = drop_acceleration;
         take_off:
             JOIN(0x80123644, 7);
@@ -117,12 +117,12 @@ Answer run_bounce_and_drop_body() {
         CASE(0x80123674, 3) {
             CALL(step_and_probe(self, 1), 0x80123680, 12);
             self->probe_answer() = answer;
-            rise = self->vertical_speed();
+            y_speed = self->vertical_speed();
             height = self->fine_y();
-            new_rise = rise + self->y_acceleration();
-            self->vertical_speed() = new_rise;
-            self->fine_y() = height + rise * 256;
-            if (s16(new_rise) <= 0) goto epilogue;
+            new_y_speed = y_speed + self->y_acceleration();
+            self->vertical_speed() = new_y_speed;
+            self->fine_y() = height + y_speed * 256;
+            if (s16(new_y_speed) <= 0) goto epilogue;
             BLOCK(0x801236B0, 4);
             self->y_acceleration() = drop_acceleration;
             CALL(resident_8004766C(self), 0x801236C0, 8);
@@ -138,11 +138,11 @@ Answer run_bounce_and_drop_body() {
         CASE(0x8012372C, 3) {
             CALL(step_and_probe(self, 1), 0x80123738, 12);
             self->probe_answer() = answer;
-            rise = self->vertical_speed();
+            y_speed = self->vertical_speed();
             height = self->fine_y();
-            new_rise = rise + self->y_acceleration();
-            self->fine_y() = height + rise * 256;
-            self->vertical_speed() = new_rise;
+            new_y_speed = y_speed + self->y_acceleration();
+            self->fine_y() = height + y_speed * 256;
+            self->vertical_speed() = new_y_speed;
             CALL(resident_8004766C(self), 0x80123768, 8);
             CALL(contact_probe(), 0x80123788, 7);
             if ((self->contact() |= answer) != 0) {

@@ -156,7 +156,8 @@ Answer set_off() {
     }
 }
 
-/// The way along moves the record from start to target; the arc rises half-way by up to 256 units.
+/// The way along moves the record from start to target; its height follows the target point's y, less up to 256
+/// units half-way.
 Answer travel() {
     constexpr Int remaining{v0}, dividend{v1}, divisor{a1}, angle{a0};
     constexpr Int dx{a2}, dz{a3};

@@ -23,19 +23,20 @@ constexpr u8 first_sequence_case = first_motion_asked, sequence_case_count = 6;
 constexpr Table<u32> sequence_cases{0x80109A9C};
 
 constexpr int carry_heading = 2690, carry_motion = 115, carry_blend = 4;
-constexpr int held_rise = 32;  // y each frame, with an offset of a 32nd of the main actor's heading
+constexpr int held_y_step = 32;  // y each frame, with an offset of a 32nd of the main actor's heading
 enum SequenceMotion { first_sequence_motion = 2, hand_over_motion = 3 };
 constexpr int call_22 = 22, call_22_second = -8, effect_1558 = 1558, effect_1558_bias = -10;
 constexpr int part_id_a1 = 29, part_delay = 16, last_part = 4;
 
-constexpr int target_x = 11933, target_z = 18685, launch_speed = 5120, launch_rise = -6144;
-constexpr int fall_acceleration = 896, fastest_fall = 6144, floor_y = -12174, bounce_rise = -14336,
+constexpr int target_x = 11933, target_z = 18685, launch_speed = 5120, launch_vertical_speed = -6144;
+constexpr int flight_acceleration = 896, vertical_speed_cap = 6144, floor_y = -12174, bounce_vertical_speed = -14336,
               bounce_spread = 0x1FFF;
 constexpr int launch_call = 138, effect_value = -20, first_patrolling_kind = 52;
 
 constexpr Ref<PostObject> self{s1};
 
-/// The held move: resident_8004BD64 with two of the main actor's records, a little ahead of it and rising.
+/// The held move: resident_8004BD64 with two of the main actor's records, then x and z moved by a 32nd of the cosine
+/// and the negated sine of the main actor's heading, and y by -32.
 Answer hold() {
     constexpr Ref<MainActor> carrier{s0};
 
@@ -48,7 +49,7 @@ Answer hold() {
         self->x() = self->x() + (s32(v0) >> 5);
         CALL(resident_sin(carrier->heading()), 0x8011F68C, 9);
         self->z() = self->z() + ((0 - s32(v0)) >> 5);
-        self->y() = self->y() - held_rise;
+        self->y() = self->y() - held_y_step;
         return done();
     }
 }
@@ -66,7 +67,7 @@ Answer launch_toward_target() {
         self->motion_x() = s32(v0) >> 4;
         CALL(resident_sin(self->heading()), 0x8011F60C, 11);
         self->motion_z() = (0 - s32(v0)) >> 4;
-        self->vertical_speed() = launch_rise;
+        self->vertical_speed() = launch_vertical_speed;
         self->speed() = launch_speed;
         CALL(resident_80074590(launch_call, 0, effect_value), 0x8011F638, 2);
         self->sub_state() = 0;
@@ -155,7 +156,7 @@ Answer play_sequence() {
 }
 
 Answer flight_step() {
-    constexpr Int step_x{a0}, step_z{a1}, step_y{a2}, rise{v0};
+    constexpr Int step_x{a0}, step_z{a1}, step_y{a2}, vertical{v0};
 
     SECTION(0x8011F6B0) {
         BLOCK(0x8011F6B0, 26);
@@ -166,20 +167,20 @@ Answer flight_step() {
             step_z = mul(along, along_speed);
         }
         step_y = self->vertical_speed() << 8;
-        rise = self->vertical_speed() = u16(self->vertical_speed()) + fall_acceleration;
+        vertical = self->vertical_speed() = u16(self->vertical_speed()) + flight_acceleration;
         self->fine_y() += step_y;
         self->fine_x() += step_x;
         self->fine_z() += step_z;
-        if (s16(rise) > fastest_fall) {
+        if (s16(vertical) > vertical_speed_cap) {
             BLOCK(0x8011F718, 2);
-            self->vertical_speed() = fastest_fall;
+            self->vertical_speed() = vertical_speed_cap;
         }
         JOIN(0x8011F720, 5);
         if (self->y() >= floor_y) {
             BLOCK(0x8011F734, 2);
             self->y() = floor_y;
             CALL(resident_rand(), 0x8011F73C, 7);
-            self->vertical_speed() = (v0 & bounce_spread) + bounce_rise;
+            self->vertical_speed() = (v0 & bounce_spread) + bounce_vertical_speed;
             CALL(resident_80074590(launch_call, 0, effect_value), 0x8011F758);
         }
         BLOCK(0x8011F758, 5);

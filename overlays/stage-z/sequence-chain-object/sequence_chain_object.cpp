@@ -1,5 +1,5 @@
-// An object of two variants that plays sequences once it is set off: the first stands at a fixed place and plays a
-// chain of them that progress_flags choose, the second keeps its place and plays one whose selector they pick.
+// An object of two variants that plays sequences once it is set off: variant 0 stands at a fixed place and plays a
+// chain of them that progress_flags choose, variant 1 keeps its place and plays one whose selector they pick.
 #include "game/compare_tree.h"
 #include "game/stage-z/routines.h"
 #include "game/stage_objects.h"

@@ -1,4 +1,4 @@
-// The table sequences as routines of their own: wait for the trigger code, install the table, run it to its end.
+// The table sequences as routines of their own: wait for byte +0x2B to read 3, install the table, run it to its end.
 #include "overlays/stage-z/three-mode-object/three_mode_object.h"
 
 namespace three_mode_object {

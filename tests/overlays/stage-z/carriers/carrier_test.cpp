@@ -83,7 +83,7 @@ TEST(Carrier, TakesTheMainActorOver) {
     const Values boarding_ready{{main.u8(0x2A), 10}, {main.s16(0x36), 19905}, {main.u8(0x29), 1}};
     const Scene scene{"stage-z-01", carry_on_boarding, {self}, {{y, 1000}, {main_y, 500}, {running_counter, 3}}};
     play(scene,
-         {{"main actor's z not above 19904", {{main.u8(0x2A), 10}, {main.s16(0x36), 19904}}, {}, {}, only()},
+         {{"main actor's z not exceeding 19904", {{main.u8(0x2A), 10}, {main.s16(0x36), 19904}}, {}, {}, only()},
           {"the main actor's +0x29 clear",
            {boarding_ready, {main.u8(0x29), 0}},
            {},

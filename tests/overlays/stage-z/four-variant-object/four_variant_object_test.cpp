@@ -104,21 +104,21 @@ TEST(FourVariantObject, FinishesByVariant) {
 }
 
 TEST(FourVariantObject, Variant1FinishesWithAFourStepSequence) {
-    constexpr Place step = self.u8(5), timer = self.s16(0x40), status = self.u8(0x70);
+    constexpr Place step = self.u8(5), count = self.s16(0x40), byte_70 = self.u8(0x70);
     constexpr Place byte_164 = main_actor.u8(0x164), byte_29 = main_actor.u8(0x29);
     const Values parts{{main_actor.u32(0xDC), record_at_DC}, {main_actor.u32(0xD0), record_at_D0}};
     const Values scratch{{mem.u16(0x1F8000C0), {7, 7, 7}}};
     play({"stage-z", finish_variant_1, {self}, {parts, scratch}},
-         {{"starts", {}, {}, {{0x80042354, 1, 1}, {0x80054198, main_actor}}, only({{timer, 0}, {step, 1}})},
+         {{"starts", {}, {}, {{0x80042354, 1, 1}, {0x80054198, main_actor}}, only({{count, 0}, {step, 1}})},
           {"starts with main actor byte +0x164 set", {byte_164, 2}, {}, {{0x80042354, 1, 1}}},
-          {"counts", {{step, 1}, {timer, 1}}, {}, {}, only({timer, 2})},
-          {"count reaches 3", {{step, 1}, {timer, 2}}, {}, {}, only({{timer, 3}, {step, 2}})},
-          {"a count that wraps", {{step, 1}, {timer, -2}}, {}, {}, only({timer, -1})},
+          {"counts", {{step, 1}, {count, 1}}, {}, {}, only({count, 2})},
+          {"count reaches 3", {{step, 1}, {count, 2}}, {}, {}, only({{count, 3}, {step, 2}})},
+          {"a count that wraps", {{step, 1}, {count, -2}}, {}, {}, only({count, -1})},
           {"waits", {step, 2}, {}, {}, only()},
           {.name = "main actor byte +0x29 set",
            .given = {{step, 2}, {byte_29, 1}, {self.u8(0x7A), 9}},
            .calls = {{resident_object_set_state_table, self, 0, 0x8013C4D0, with({self.u8(0x7A), 0})}},
-           .holds = only({{self.u8(0x7A), 0}, {status, 2}, {step, 3}})},
+           .holds = only({{self.u8(0x7A), 0}, {byte_70, 2}, {step, 3}})},
           {"main actor byte +0x164 set", {{step, 2}, {byte_164, 1}}, {}, {resident_object_set_state_table}},
           {.name = "byte +0x70 not 255",
            .given = {step, 3},
@@ -127,7 +127,7 @@ TEST(FourVariantObject, Variant1FinishesWithAFourStepSequence) {
                      {resident_80041098, self}},
            .holds = only({mem.u16(0x1F8000C0), {0, 0, 0}})},
           {"byte +0x70 at 255",
-           {{step, 3}, {status, 255}},
+           {{step, 3}, {byte_70, 255}},
            {},
            {{resident_8007778C, self}, {resident_8004A3D4, self}},
            only({self.u8(4), 3})},
@@ -163,7 +163,7 @@ TEST(FourVariantObject, StepsOfVariant0OnTheirOwn) {
           {"done already", {once, 1}, {}, {}, only()}});
 }
 
-TEST(FourVariantObject, Variant0RunsAndFinishesOnItsOwn) {
+TEST(FourVariantObject, GatedAndOneShotRoutinesOnTheirOwn) {
     const Calls closing_calls{{resident_8007778C, self}, {0x8004B374, self, 0}};
     play({"stage-z", 0x80112E38, {self}, {progress_800BF816, 1}},
          {{"byte 0x800BF816 at 0", {{progress_800BF816, 0}, {mode, 1}}, {}, {}, only({life, 3})},
@@ -188,7 +188,7 @@ TEST(FourVariantObject, Variant0RunsAndFinishesOnItsOwn) {
           {"set up already", {{mode, 1}, {once, 3}}, {}, closing_calls, only()},
           {"another mode", {mode, 7}, {}, closing_calls, only()}});
     play({"stage-z", 0x80112F30, {self}, {mem.u8(0x800BF9BA), 0x02}},
-         {{"finishes, again",
+         {{"the one-shot routine, bit 0x02 already set",
            {},
            {},
            {{0x8004D4C4, 78, 1}, {0x8004B0D8, self}, {resident_80040B48, 122, with({mem.u8(0x800BF9BA), 0x02})}},

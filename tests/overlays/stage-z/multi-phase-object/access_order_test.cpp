@@ -115,22 +115,22 @@ TEST(PhaseObjectOrder, TheArcsReadTheirHeightBeforeTheirRiseIsStored) {
                         load(y_acceleration),
                         store(y_speed, 150),
                         etc}},
-          {.name = "easing off",
+          {.name = "mode 1, the y speed shrinking",
            .given = {{sub_state, 2}, {dive_speed_mode, 1}},
            .accesses = {etc, load(dive_speed_mode), store(fine_y), load(y_speed), store(y_speed, 100 - 256), etc}}});
     play({"stage-z-01", repeated_hop, {self}, flying, {{0x80049250, 0}}},
-         {{.name = "hopping up", .given = {sub_state, 2}, .accesses = {etc, store(probe_answer), arc, etc}},
-          {.name = "coming down", .given = {sub_state, 3}, .accesses = {etc, store(probe_answer), arc, etc}}});
+         {{.name = "rise", .given = {sub_state, 2}, .accesses = {etc, store(probe_answer), arc, etc}},
+          {.name = "descent", .given = {sub_state, 3}, .accesses = {etc, store(probe_answer), arc, etc}}});
     play({"stage-z-01", computed_arc, {self}, flying, {{0x80049250, 0}, {resident_sin, 10}}},
          {{.name = "the arc", .given = {sub_state, 1}, .accesses = {etc, store(probe_answer), arc, etc}},
           {.name = "the sine hold: its height before its time",
            .given = {{sub_state, 2}, {dive_cycle, 5}},
            .accesses = {etc, resident_sin, load(fine_y), load(dive_cycle), store(dive_cycle, 4),
                         store(fine_y, 0x100000 + 1280), etc}},
-          {.name = "falling", .given = {sub_state, 3}, .accesses = {etc, load(sub_state), arc, etc}}});
+          {.name = "run to contact", .given = {sub_state, 3}, .accesses = {etc, load(sub_state), arc, etc}}});
     play({"stage-z-01", computed_arc_in_place, {self}, flying, {{0x80049250, 0}}},
-         {{.name = "jumping", .given = {sub_state, 1}, .accesses = {etc, load(sub_state), arc, etc}},
-          {.name = "falling", .given = {sub_state, 2}, .accesses = {etc, load(sub_state), arc, etc}}});
+         {{.name = "arc", .given = {sub_state, 1}, .accesses = {etc, load(sub_state), arc, etc}},
+          {.name = "run to contact", .given = {sub_state, 2}, .accesses = {etc, load(sub_state), arc, etc}}});
 }
 
 TEST(PhaseObjectOrder, TheFlightReadsEachModeOnce) {

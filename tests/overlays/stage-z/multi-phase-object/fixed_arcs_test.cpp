@@ -1,4 +1,4 @@
-// The two spinning arcs, and the return to the active state when they land.
+// The two fixed arcs, and the return to the active state at contact.
 #include "tests/overlays/stage-z/multi-phase-object/phase_object.h"
 
 namespace test::phase_object {
@@ -31,15 +31,17 @@ TEST(PhaseObjectFixedArcs, SetOff) {
           {.name = "beyond its steps", .given = {sub_state, 3}, .calls = {}, .holds = only()}});
 }
 
-const Rows spinning{
-    {"spinning up",
+const Rows arc_steps{
+    {"arc",
      {sub_state, 1},
      {},
      {{step_and_probe, self, 1}},
      only({{spin, 0x300}, {y_speed, -9216}, {fine_y, 0x100000 - 9728 * 256}})},
-    {.name = "at the top", .given = {{sub_state, 1}, {y_speed, -512}}, .holds = {{y_speed, 0}, {sub_state, 1}}},
-    {.name = "past it", .given = {{sub_state, 1}, {y_speed, -511}}, .holds = {{y_speed, 1}, {sub_state, 2}}},
-    {"spinning down",
+    {.name = "arc, new y speed 0", .given = {{sub_state, 1}, {y_speed, -512}}, .holds = {{y_speed, 0}, {sub_state, 1}}},
+    {.name = "arc, new y speed positive",
+     .given = {{sub_state, 1}, {y_speed, -511}},
+     .holds = {{y_speed, 1}, {sub_state, 2}}},
+    {"run to contact, the contact test answering 0",
      {{sub_state, 2}, {y_speed, 0x7E00}},
      {{resident_80049250, 0}},
      {step_and_probe, resident_8004766C, {resident_80049250, self, 0, 64}, {resident_80049760, self}},
@@ -67,8 +69,8 @@ const Rows spinning{
 
 TEST(PhaseObjectFixedArcs, SpinUpAndDownUntilTheyLand) {
     const Values flying{{y_speed, -9728}, {y_acceleration, 512}, {fine_y, 0x100000}, {spin, 0x100}};
-    play(scene(fixed_arc, flying, {{resident_80049250, 1}, {choose_next_action, 0x105}}), spinning);
-    play(scene(fixed_arc_80124FE4, flying, {{resident_80049250, 1}, {choose_next_action, 0x105}}), spinning);
+    play(scene(fixed_arc, flying, {{resident_80049250, 1}, {choose_next_action, 0x105}}), arc_steps);
+    play(scene(fixed_arc_80124FE4, flying, {{resident_80049250, 1}, {choose_next_action, 0x105}}), arc_steps);
 }
 
 }  // namespace

@@ -133,7 +133,7 @@ TEST(PhaseObjectFlight, LandsAndGoesBackToItsActiveState) {
     play(
         scene({{sub_state, 5}, {y_speed, 600}, {vertical_pull, 512}, {mem.u16(0x1F8001A0), 0x900}},
               {{resident_80049250, 1}, {choose_next_action, 0x107}}),
-        {{"still rising", {y_speed, -512}, {}, across, {{y_speed, 0}, {fine_y, -512 * 256}, {sub_state, 5}}},
+        {{"y speed negative", {y_speed, -512}, {}, across, {{y_speed, 0}, {fine_y, -512 * 256}, {sub_state, 5}}},
          {"falling, the contact test answering 0",
           {},
           {{resident_80049250, 0}},

@@ -8,8 +8,8 @@ namespace {
 constexpr Record self = record(0), gate_record = record(1);
 constexpr Place life = self.u8(4), stage = self.u8(5), step = self.u8(6), trigger = self.u8(0x2B),
                 status = self.u8(0x70), heading = self.u16(0x56), byte_01 = self.u8(1);
-constexpr Place selector = mem.u8(0x800BF9C5), selector_y = mem.u8(0x800BF928), areas = mem.u16(0x800BFE56),
-                scratch_1F80017C = mem.u16(0x1F80017C);
+constexpr Place selector_x = mem.u8(0x800BF9C5), selector_y = mem.u8(0x800BF928),
+                progress_800BFE56 = mem.u16(0x800BFE56), scratch_1F80017C = mem.u16(0x1F80017C);
 constexpr Address resident_800519E0 = 0x800519E0, resident_80077C40 = 0x80077C40,
                   resident_object_set_state_table = 0x80040CDC, resident_80041098 = 0x80041098,
                   resident_80042354 = 0x80042354, resident_80042310 = 0x80042310, run_five_steps = 0x80120378,
@@ -39,19 +39,19 @@ TEST(StagedObject, SetsUpItsStageFromItsProgressBytes) {
            {{resident_800519E0, self, 16, 0x5678, 0x8013B5B4}},
            only()},
           {"bit 0x20 of 0x800BFE56 set",
-           {areas, 0x20},
+           {progress_800BFE56, 0x20},
            {},
            {{resident_800519E0, self, 16, 0x5678, 0x8013B724}, resident_80077C40}},
-          staged("zero", {selector, 0}, 0, 0, 3),
-          staged("one", {selector, 1}, 0, 0, 3),
-          staged("two", {selector, 2}, 1, -512, 25),
-          staged("three", {selector, 3}, 2, -512, 23),
-          staged("four", {selector, 4}, 3, -512, 23),
-          staged("five, progress byte at 0", {{selector, 5}, {selector_y, 0}}, 4, 0, 3),
-          staged("five, progress byte nonzero", {{selector, 5}, {selector_y, 1}}, 5, 0, 3),
-          staged("six", {selector, 6}, 0, 0, 3),
-          staged("seven, progress byte at 0", {{selector, 7}, {selector_y, 0}}, 6, 0, 3),
-          staged("beyond, progress byte at 255", {{selector, 200}, {selector_y, 255}}, 7, 0, 3)});
+          staged("zero", {selector_x, 0}, 0, 0, 3),
+          staged("one", {selector_x, 1}, 0, 0, 3),
+          staged("two", {selector_x, 2}, 1, -512, 25),
+          staged("three", {selector_x, 3}, 2, -512, 23),
+          staged("four", {selector_x, 4}, 3, -512, 23),
+          staged("five, progress byte at 0", {{selector_x, 5}, {selector_y, 0}}, 4, 0, 3),
+          staged("five, progress byte nonzero", {{selector_x, 5}, {selector_y, 1}}, 5, 0, 3),
+          staged("six", {selector_x, 6}, 0, 0, 3),
+          staged("seven, progress byte at 0", {{selector_x, 7}, {selector_y, 0}}, 6, 0, 3),
+          staged("beyond, progress byte at 255", {{selector_x, 200}, {selector_y, 255}}, 7, 0, 3)});
 }
 
 TEST(StagedObject, IdlesOrIsHandedToResident8007A624) {
@@ -129,12 +129,12 @@ TEST(StagedObject, HandlersPlayTheirTables) {
 TEST(StagedObject, HandlersOwnFirstSteps) {
     play({"stage-z-01", 0x801204E8, {self}},
          {{"untriggered, byte 0x800BF9C5 at 2",
-           running(0x80120714) + Values{{selector, 2}, {step, 0}},
+           running(0x80120714) + Values{{selector_x, 2}, {step, 0}},
            {},
            Calls{{resident_80077C40, self, data, 25, with({{heading, -512}, {stage, 1}})}} + tail,
            only({{byte_01, 1}, {heading, -512}, {stage, 1}})},
           {"triggered, byte 0x800BF9C5 at 2",
-           running(0x80120714) + Values{{selector, 2}, {step, 0}, {trigger, 3}},
+           running(0x80120714) + Values{{selector_x, 2}, {step, 0}, {trigger, 3}},
            {},
            Calls{resident_80042354} + tail,
            only({{byte_01, 1}, {step, 1}})},

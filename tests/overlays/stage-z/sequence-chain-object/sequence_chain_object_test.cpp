@@ -1,5 +1,5 @@
-// The object of two variants that plays sequences once set off: its set-up, the chain of the first variant and the
-// single sequence of the second.
+// The object of two variants that plays sequences once set off: its set-up, the chain of variant 0 and the single
+// sequence of variant 1.
 #include "tests/support/machine.h"
 
 namespace test {
@@ -8,7 +8,7 @@ namespace {
 constexpr Record self = record(0), companion = record(1);
 constexpr Place life = self.u8(4), variant = self.u8(3), phase = self.u8(5), step = self.u8(6), byte_01 = self.u8(1),
                 trigger = self.u8(0x2B), status = self.u8(0x70), selector = self.u8(0x7A), flags_0B = self.u8(0x0B);
-constexpr Place area = mem.u8(0x800BF870), areas = mem.u16(0x800BFE56), progress_8CE = mem.u8(0x800BF8CE),
+constexpr Place area = mem.u8(0x800BF870), progress_800BFE56 = mem.u16(0x800BFE56), progress_8CE = mem.u8(0x800BF8CE),
                 progress_8CD = mem.u8(0x800BF8CD), progress_937 = mem.u8(0x800BF937), progress_9BE = mem.u8(0x800BF9BE),
                 progress_AD9 = mem.u8(0x800BFAD9), progress_B1F = mem.u8(0x800BFB1F), progress_881 = mem.u8(0x800BF881),
                 record_word = mem.u32(0x800BF860);
@@ -44,7 +44,7 @@ TEST(SequenceChainObject, SetsUpByVariant) {
            only({life, 0}),
            9},
           {"the chained variant, with its companion",
-           {{variant, 0}, {areas, 8}},
+           {{variant, 0}, {progress_800BFE56, 8}},
            {spawn_placed_object, companion},
            {{resident_800519E0, self, 15, 0x5678, 0x8013B90C},
             {resident_object_set_state_table, self, 0x80140F7C, 0x800A3D18},
@@ -142,7 +142,7 @@ TEST(SequenceChainObject, ChainStepsFollowProgressFlags) {
            Calls{resident_80077E7C, {resident_80040D68, self, 0x8013E294}} + tail,
            only({byte_01_and_status, {selector, 4}, {step, 1}})},
           {"0x800BF8CD at 255, area bit set",
-           {{progress_8CE, 255}, {progress_8CD, 255}, {area, 2}, {areas, 4}},
+           {{progress_8CE, 255}, {progress_8CD, 255}, {area, 2}, {progress_800BFE56, 4}},
            {},
            Calls{resident_80077E7C, {resident_80040D68, self, 0x8013E294}} + tail,
            only({byte_01_and_status, {selector, 5}, {step, 1}})},
@@ -199,7 +199,7 @@ TEST(SequenceChainObject, SingleVariantPlaysItsSequence) {
            {resident_8007778C, {resident_80042354, 1, 1, with({step, 1})}},
            only({step, 1})},
           {"area bit set",
-           {{step, 1}, {area, 1}, {areas, 2}},
+           {{step, 1}, {area, 1}, {progress_800BFE56, 2}},
            {},
            {resident_8007778C, {resident_object_set_state_table, self, 0x80140F7C, 0x8013E40C, with({step, 2})}},
            only({{step, 2}, {selector, 29}, {status, 1}})},
