@@ -105,7 +105,7 @@ Answer cycle_palette() {
 
     SECTION(0x80128034) {
         if ((result = scratch_1F80017C % period)) return done();
-        IF (AT(0x80128034, 5, self->state() >= first_empty_state),
+        IF (AT(0x80128034, 5, self->state() >= palette_case_limit),
             OR(0x80128048, 9, ++self->palette_step() >= cycle_length)) {
             BLOCK(0x8012806C, 2);
             self->palette_step() = 0;
