@@ -5,7 +5,7 @@
 namespace stage_z::follower {
 namespace {
 
-/// Values of state while the stage holds it, in Life::state_2.
+/// Values of state, the selector, in Life::state_2, which code outside it sets.
 enum Call : u8 { no_call, one_shot, joining, joining_too };
 
 constexpr int one_shot_call = 139, one_shot_call_third = -40, join_id = 57;

@@ -111,7 +111,7 @@ bool in_main_actors_zone() {
     const u8 zone = self->zone();
     return zone == main_actor->zone();
 }
-bool in_lower_zone_than_main_actor() {
+bool zone_below_main_actors() {
     const u8 zone = self->zone();
     return zone < main_actor->zone();
 }
@@ -286,7 +286,7 @@ Answer drive() {
             JOIN(0x80126144, 7);
             self->contact_bits() = 0;
             self->contact() = 0;
-            if (in_lower_zone_than_main_actor()) {
+            if (zone_below_main_actors()) {
                 BLOCK(0x80126160, 2);
                 return continue_at(mark_set);
             }
@@ -359,7 +359,7 @@ Answer drive() {
             CALL(resident_800518FC(self), 0x80126308, 9);
             self->contact_bits() = 0;
             self->contact() = 0;
-            if (in_lower_zone_than_main_actor()) {
+            if (zone_below_main_actors()) {
                 BLOCK(mark_set, 5);
                 self->flags_0D() |= below_main_actors_zone;
             } else {

@@ -16,7 +16,7 @@ constexpr u8 glide_start_bit = 0x80;  // in progress_800BF9C9
 constexpr u8 byte_1EC_17 = 17;        // into main_actor +0x1EC
 constexpr int first_glide_frames = 10, second_glide_frames = 45, hold_frames = 10;
 constexpr int second_point_dx = -450, second_point_dy = -225;
-constexpr int glide_call = 147, spin_step = 512;
+constexpr int glide_call = 147, angle_step = 512;
 constexpr int first_value_1F6 = 288, first_value_1F8 = 512;
 
 constexpr Ref<GlideObject> self{s0};
@@ -61,7 +61,7 @@ Answer wait_and_glide_phase() {
             WHEN(0) {
                 BLOCK(0x80125240, 6);
                 self->sub_state() = 1;
-                self->angle_58() += spin_step;
+                self->angle_58() += angle_step;
                 CALL(resident_sin(self->pitch(), a1), 0x80125258, 10);
                 self->fine_y() += mul(answer, self->speed()) << 4;
                 CALL(resident_cos(self->pitch()), 0x80125280, 21);

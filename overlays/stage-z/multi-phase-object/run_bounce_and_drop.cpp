@@ -77,7 +77,7 @@ Answer run_bounce_and_drop_body() {
                 self->speed() = bounce_speed;
                 self->vertical_speed() = bounce_y_speed;
                 acceleration_to_be = bounce_acceleration;
-                goto take_off;
+                goto to_launch_call;
             }
             BLOCK(0x80123554, 5);
             self->y() += run_y_step;
@@ -106,7 +106,7 @@ Answer run_bounce_and_drop_body() {
             self->speed() = drop_speed;
             self->vertical_speed() = drop_y_speed;
             acceleration_to_be = drop_acceleration;
-        take_off:
+        to_launch_call:
             JOIN(0x80123644, 7);
             self->y_acceleration() = acceleration_to_be;
             if (in_main_actors_zone(self)) {

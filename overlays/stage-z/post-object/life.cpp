@@ -16,8 +16,8 @@ struct Post {
 };
 constexpr Post posts[] = {{15744, -9484, 12364, 1}, {14976, -9292, 9101, 8}, {13248, -12172, 9451, 6}};
 
-constexpr Table<u32> held_cases{0x80109AB4};
-constexpr u8 held_case_count = 7;
+constexpr Table<u32> state_2_cases{0x80109AB4};
+constexpr u8 state_2_case_count = 7;
 
 constexpr Ref<PostObject> self{s1};
 
@@ -158,7 +158,7 @@ Answer call_out() {
 Answer post_object_behaviour_body() {
     constexpr Frame frame{32, 16, s1, ra, s0};
     constexpr Int life{a0}, phase{v1}, step{v1}, one{s0};
-    constexpr Address animate = 0x8011FAEC;
+    constexpr Address call_80076D68 = 0x8011FAEC;
 
     ROUTINE(0x8011F7A4, 9) {
         frame.open();
@@ -184,7 +184,7 @@ Answer post_object_behaviour_body() {
             WHEN(leaping) {
                 BLOCK(0x8011F97C, 2);
                 CALL(leap_and_bounce(self), 0x8011F984, 2);
-                return continue_at(animate);
+                return continue_at(call_80076D68);
             }
             WHEN(carried) {
                 BLOCK(0x8011F98C, 2);
@@ -193,9 +193,9 @@ Answer post_object_behaviour_body() {
         }
         WHEN(Life::state_2) {
             BLOCK(0x8011F99C, 5);
-            if ((step = self->state()) >= held_case_count) goto set_run_gate;
+            if ((step = self->state()) >= state_2_case_count) goto set_run_gate;
             BLOCK(0x8011F9B0, 7);
-            JUMP(held_cases[step])
+            JUMP(state_2_cases[step])
             CASE(0x8011F9CC, 2) {
                 CALL(fixed_arc(self), 0x8011F9D4, 2);
             }

@@ -139,7 +139,7 @@ Answer behave() {
             // Waits for its trigger and plays its table; untriggered, it moves on when byte 0x800BF9C5 reads 2.
             CASE(0x80120714, 4) {
                 step = self->sub_state();
-                if (step == 1) goto first_set_up;
+                if (step == 1) goto set_up_80120714;
                 BLOCK(0x80120724, 2);
                 if (step == 2) goto play_to_the_end;
                 BLOCK(0x8012072C, 2);
@@ -153,7 +153,7 @@ Answer behave() {
                 ++self->state();
                 CALL(resident_80077C40(self, state_table_80140F7C, advancing_entry), 0x80120778, 2);
                 goto tail;
-            first_set_up:
+            set_up_80120714:
                 BLOCK(0x80120780, 6);
                 a2 = table_8013E454;
                 goto set_up_from_step;
@@ -162,7 +162,7 @@ Answer behave() {
             CASE(0x80120798, 4) {
                 one = 1;
                 progress = self->sub_state();
-                if (progress == 1) goto second_waits;
+                if (progress == 1) goto wait_80120798;
                 RUN(0x801207A8, 0x801207D0, section::pass_short_tree_of_four(progress));
                 SELECT(progress)
                 WHEN(0) {
@@ -184,7 +184,7 @@ Answer behave() {
                     goto end_and_advance;
                 }
                 else goto tail;
-            second_waits:
+            wait_80120798:
                 BLOCK(0x801207E0, 4);
                 if (self->trigger_byte() == triggered) goto trigger_from_step;
                 BLOCK(0x801207F0, 3);
@@ -194,7 +194,7 @@ Answer behave() {
             CASE(0x80120834, 4) {
                 one = 1;
                 progress = self->sub_state();
-                if (progress == 1) goto third_waits;
+                if (progress == 1) goto wait_80120834;
                 RUN(0x80120844, 0x8012086C, section::pass_short_tree_of_four(progress));
                 SELECT(progress)
                 WHEN(0) {
@@ -214,7 +214,7 @@ Answer behave() {
                     goto play_to_the_end;
                 }
                 else goto tail;
-            third_waits:
+            wait_80120834:
                 BLOCK(0x80120894, 4);
                 if (self->trigger_byte() == triggered) goto trigger_from_step;
                 BLOCK(0x801208A4, 2);
@@ -236,14 +236,14 @@ Answer behave() {
             }
             CASE(0x801208F8, 4) {
                 step = self->sub_state();
-                if (step == 1) goto fifth_set_up;
+                if (step == 1) goto set_up_801208F8;
                 BLOCK(0x80120908, 1);
                 if (step == 2) goto play_to_the_end;
                 BLOCK(0x8012090C, 2);
                 if (step != 0) goto tail;
                 BLOCK(0x80120914, 2);
                 goto wait_for_trigger;
-            fifth_set_up:
+            set_up_801208F8:
                 BLOCK(0x8012091C, 5);
                 self->sub_state() = step + 1;
                 a2 = table_8013E618;
@@ -253,7 +253,7 @@ Answer behave() {
             // in it.
             CASE(0x80120930, 4) {
                 step = self->sub_state();
-                if (step == 1) goto sixth_set_up;
+                if (step == 1) goto set_up_80120930;
                 RUN(0x80120940, 0x80120960, section::pass_short_tree_of_three(step));
                 SELECT(step)
                 WHEN(0) {
@@ -285,7 +285,7 @@ Answer behave() {
                     goto tail;
                 }
                 else goto tail;
-            sixth_set_up:
+            set_up_80120930:
                 BLOCK(0x80120990, 6);
                 self->sub_state() = step + 1;
                 a2 = table_8013E6F8;
@@ -301,17 +301,17 @@ Answer behave() {
             }
             CASE(0x80120A00, 4) {
                 step = self->sub_state();
-                if (step != 1) goto eighth_tree;
+                if (step != 1) goto tree_80120A28;
                 BLOCK(0x80120A10, 6);
                 self->sub_state() = step + 1;
                 a2 = table_8013E738;
-                goto set_up_seventh;
+                goto install_table;
             }
             // Plays its table on the trigger; the one before shares its steps, and most others its play.
             CASE(0x80120A28, 4) {
                 step = self->sub_state();
-                if (step == 1) goto eighth_set_up;
-            eighth_tree:
+                if (step == 1) goto set_up_80120A28;
+            tree_80120A28:
                 RUN(0x80120A38, 0x80120A58, section::pass_short_tree_of_three(step));
                 SELECT(step)
                 WHEN(0) {
@@ -335,14 +335,14 @@ Answer behave() {
                     goto tail;
                 }
                 else goto tail;
-            eighth_set_up:
+            set_up_80120A28:
                 BLOCK(0x80120A88, 5);
                 self->sub_state() = step + 1;
                 a2 = table_8013E778;
             set_up_with_table:
                 BLOCK(0x80120A9C, 1);
                 a1 = state_table_80140F7C;
-            set_up_seventh:
+            install_table:
                 BLOCK(0x80120AA0, 2);
                 CALL(resident_object_set_state_table(self, state_table_80140F7C, a2), 0x80120AA8, 2);
                 self->state_table_status() = one;
