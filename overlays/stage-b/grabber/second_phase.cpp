@@ -5,7 +5,8 @@
 namespace stage_b::grabber {
 namespace {
 
-enum SubState { starting, under_way };
+/// The sub-state byte of the second-phase routines: 0 set-up, 1 running.
+enum SubState { setting_up, running };
 /// The fall's phase byte.
 enum FallStep { airborne, in_contact, countdown_expired };
 
@@ -248,10 +249,10 @@ Answer fall() {
         self = a0;
         sub_state = self->sub_state();
         settled = 0;
-        PASS(0x8012E0D0, 3, sub_state != starting);
+        PASS(0x8012E0D0, 3, sub_state != setting_up);
         SELECT(sub_state)
-        WHEN(starting) RUN(0x8012E0E4, 0x8012E254, start());
-        WHEN(under_way) RUN(0x8012E25C, 0x8012E638, run_step());
+        WHEN(setting_up) RUN(0x8012E0E4, 0x8012E254, start());
+        WHEN(running) RUN(0x8012E25C, 0x8012E638, run_step());
         JOIN(0x8012E684, 2);
         CALL(resident_80076D68(self), 0x8012E68C, 6);
         return frame.ret();
@@ -361,8 +362,8 @@ Answer launch() {
         small_frame.open();
         self = a0;
         SELECT(self->sub_state())
-        WHEN(starting) RUN(0x8012E6D4, 0x8012E7CC, set_up_launch());
-        WHEN(under_way) RUN(0x8012E7E8, 0x8012E868, run_launch());
+        WHEN(setting_up) RUN(0x8012E6D4, 0x8012E7CC, set_up_launch());
+        WHEN(running) RUN(0x8012E7E8, 0x8012E868, run_launch());
         else BLOCK(0x8012E6CC, 2);
         JOIN(0x8012E86C, 4);
         return small_frame.ret();
@@ -374,7 +375,7 @@ Answer hold_state() {
     ROUTINE(0x8012F1E4, 8) {
         small_frame.open();
         self = a0;
-        if (self->sub_state() == starting) {
+        if (self->sub_state() == setting_up) {
             CALL(resident_80074590(CallCode::id_145, 0, 0), 0x8012F210, 8);
             clear_marks();
             CALL(routine::start_sequence(self, SequenceNumber::sequence_3, 0), 0x8012F230, 7);
