@@ -26,7 +26,7 @@ void start_frame(const Frame& flight_frame) {
 void fall() {
     self->y() += self->vertical_speed_50();
     const s16 speed = self->vertical_speed_50();
-    if (speed < vertical_speed_limit) self->vertical_speed_50() = speed + vertical_speed_step;
+    if (speed < vertical_speed_limit) self->vertical_speed_50() = speed + gravity;
 }
 
 /// The flight ebb, toward flight_floor; jump_80125600 leaves a speed of 0 or more alone.

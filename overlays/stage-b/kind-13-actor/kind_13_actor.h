@@ -136,7 +136,7 @@ inline constexpr u8 blinking = 0x08;  // in flags
 inline constexpr u8 bit_1_0D = 0x02;  // in flags_0D
 inline constexpr u8 end_held = 0x40;  // in flags_1B: the end clears it and waits a frame
 inline constexpr Address motions = 0x80144F14;
-inline constexpr int vertical_speed_step = 4, vertical_speed_limit = 60;
+inline constexpr int gravity = 4, vertical_speed_limit = 60;
 
 /// answer_one answers 1 whatever the actor.
 namespace routine {

@@ -120,7 +120,7 @@ Answer knock_out() {
                 CALL(resident_800495DC(self, 50, 100), 0x80124954, 2);
                 if (!probe_answer) {
                     BLOCK(0x80124970, 10);
-                    if ((self->vertical_speed_50() += vertical_speed_step) > vertical_speed_limit)
+                    if ((self->vertical_speed_50() += gravity) > vertical_speed_limit)
                         self->vertical_speed_50() = vertical_speed_limit;
                     return done(true);
                 }
