@@ -11,6 +11,11 @@ constexpr Table<u32> active_cases{0x8010A1D0}, second_phase_cases{0x8010A1E8};
 
 constexpr Routine watch_state{0x801323A4};
 
+constexpr u8 hold_flag = 0x40;  // in flags_1B: mode 3
+
+/// The watch state's sub-states.
+enum WatchStep : u8 { choosing, playing };
+
 constexpr Ref<Grabber> self{s0};
 constexpr Int state{v1}, run_gate_value{v0};
 
@@ -21,19 +26,19 @@ void clear_contacts() {
 }
 
 Answer set_up() {
-    constexpr int part_word_slot = 21;
-    constexpr Address part_table = 0x8014163C;
+    constexpr int slot_800ECFAC = 21;
+    constexpr Address block_8014163C = 0x8014163C;
 
     SECTION(0x80131FC4) {
         BLOCK(0x80131FC4, 7);
         s1 = resource_ptr_table.address;
-        CALL(resident_800519E0(self, part_count, resource_ptr_table[part_word_slot], part_table), 0x80131FE0, 2);
+        CALL(resident_800519E0(self, value_16, resource_ptr_table[slot_800ECFAC], block_8014163C), 0x80131FE0, 2);
         if (v0) return done();
         BLOCK(0x80131FE8, 6);
         self->flags_0B() = 0;
-        self->resource() = resource_ptr_table[resource_word_slot];
+        self->resource() = resource_ptr_table[slot_800ECFB0];
         CALL(routine::start_sequence(self, SequenceNumber::sequence_1, 0), 0x80132000, 4);
-        self->class_byte() = value_2A;
+        self->class_byte() = value_17;
         CALL(routine::place(self), 0x80132010, 13);
         self->half_64() = 135;
         self->half_66() = 60;
@@ -53,7 +58,7 @@ Answer run_active() {
         advance_sequence_phase(self);
         if (self->answer_76D68() == phase_reset) {
             BLOCK(0x801320C4, 1);
-            self->sequence_phase() = 0;
+            self->motion_phase() = 0;
         }
         JOIN(0x801320C8, 5);
         state = self->state();
@@ -88,7 +93,7 @@ Answer run() {
             IF (AT(0x80132064, 5, progress_800BF809), OR(0x80132078, 4, object_gate_byte)) return done(false);
             RUN(0x80132088, 0x80132140, run_active());
             if (!run_gate_value) return done(false);
-            IF (AT(0x80132150, 8, id_143_permitted[self->sequence()]), AND(0x80132170, 6, frame_counter_at_1(self))) {
+            IF (AT(0x80132150, 8, id_143_permitted[self->motion_number()]), AND(0x80132170, 6, record_38_at_1(self))) {
                 BLOCK(0x80132188, 3);
                 CALL(resident_80074590(CallCode::id_143, 0, 0), 0x80132194);
             }
@@ -164,9 +169,9 @@ Answer behave_as_variant() {
         WHEN(Life::ending) {
             BLOCK(0x80132270, 5);
             flags_1B = self->flags_1B();
-            if (flags_1B & end_held) {  // the end waits a frame
+            if (flags_1B & hold_flag) {  // that frame only clears it
                 BLOCK(0x80132284, 2);
-                self->flags_1B() = flags_1B & ~end_held;
+                self->flags_1B() = flags_1B & ~hold_flag;
             } else {
                 BLOCK(0x8013228C, 2);
                 CALL(resident_8007A624(self), 0x80132294);
@@ -185,7 +190,7 @@ Answer play_motion() {
 
     SECTION(0x80132410) {
         IF (AT(0x80132410, 4, self->run_gate()), AND(0x80132420, 4, self->counter()),
-            AND(0x80132430, 6, frame_counter_at_1(self))) {
+            AND(0x80132430, 6, record_38_at_1(self))) {
             BLOCK(0x80132448, 6);
             self->counter() = 0;
             byte_207 = current_zone;
@@ -197,7 +202,7 @@ Answer play_motion() {
         BLOCK(0x80132480, 7);
         if (--self->timer() == 0) {
             BLOCK(0x8013249C, 1);
-            self->sub_state() = Wait::choosing;
+            self->sub_state() = WatchStep::choosing;
         }
         return done();
     }
@@ -206,7 +211,7 @@ Answer play_motion() {
 Answer watch_state_body() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Var<s16> found{v0};
-    constexpr Int phase{v1};
+    constexpr Int watch_step{v1};
 
     ROUTINE(0x801323A4, 6) {
         frame.open();
@@ -218,15 +223,15 @@ Answer watch_state_body() {
             enter(self, State::rising);
         } else {
             BLOCK(0x801323E0, 4);
-            phase = self->sub_state();
-            PASS(0x801323F0, 2, phase != Wait::choosing);
-            PASS(0x801323F8, 2, phase > Wait::waiting);
-            SELECT(phase)
-            WHEN(Wait::choosing) {
+            watch_step = self->sub_state();
+            PASS(0x801323F0, 2, watch_step != WatchStep::choosing);
+            PASS(0x801323F8, 2, watch_step > WatchStep::playing);
+            SELECT(watch_step)
+            WHEN(WatchStep::choosing) {
                 BLOCK(0x80132400, 2);
                 CALL(routine::choose_next_action(self), 0x80132408, 2);
             }
-            WHEN(Wait::waiting) RUN(0x80132410, 0x8013249C, play_motion());
+            WHEN(WatchStep::playing) RUN(0x80132410, 0x8013249C, play_motion());
         }
         JOIN(0x801324A0, 4);
         return frame.ret();

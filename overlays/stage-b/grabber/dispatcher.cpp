@@ -5,9 +5,9 @@
 namespace stage_b::grabber {
 namespace {
 
-constexpr int part_word_slot = 20;
+constexpr int slot_800ECFA8 = 20;
 constexpr int enlarged_a1 = 20, usual_a1 = 21, enlarged_start_rise = 316, enlarged_mark_drop = 556;
-constexpr Address part_table = 0x801415BC, sequences = 0x80144A98;
+constexpr Address block_801415BC = 0x801415BC, sequences = 0x80144A98;
 
 constexpr Table<u8> sequence_ids{0x80141AF4};  // by sequence index
 constexpr Table<u32> active_cases{0x8010A120}, second_phase_cases{0x8010A138};
@@ -22,10 +22,10 @@ Answer set_up(Ref<Grabber> self) {
     constexpr Int refused{v0};
 
     SECTION(0x8012CC48) {
-        CALL(resident_800519E0(self, part_count, resource_ptr_table[part_word_slot], part_table), 0x8012CC48, 9);
+        CALL(resident_800519E0(self, value_16, resource_ptr_table[slot_800ECFA8], block_801415BC), 0x8012CC48, 9);
         if (refused) return done();
         self->flags_0B() = 15;
-        self->resource() = resource_ptr_table[resource_word_slot];
+        self->resource() = resource_ptr_table[slot_800ECFB0];
         CALL(routine::start_sequence(self, SequenceNumber::sequence_1, 0), 0x8012CC6C, 2);
         CALL(routine::place(self), 0x8012CC74, 12);
         self->half_64() = 200;
@@ -64,7 +64,7 @@ Answer run_active(Ref<Grabber> self) {
         BLOCK(0x8012CDA0, 16);
         clear_contact_bytes(self);
         if (!self->run_gate()) return done(false);
-        if (id_143_permitted[self->sequence()] && frame_counter_at_1(self))
+        if (id_143_permitted[self->sequence()] && record_38_at_1(self))
             CALL(resident_80074590(CallCode::id_143, 0, 0), 0x8012CDF4);
     answer_run_gate:
         BLOCK(0x8012CDF4, 3);
@@ -74,7 +74,7 @@ Answer run_active(Ref<Grabber> self) {
 
 /// Answers likewise.
 Answer run_second_phase(Ref<Grabber> self) {
-    constexpr Int ends_actor{v0}, state{v1};
+    constexpr Int answer{v0}, state{v1};
 
     SECTION(0x8012CE08) {
         CALL(resident_8007778C(self), 0x8012CE08, 12);
@@ -89,7 +89,7 @@ Answer run_second_phase(Ref<Grabber> self) {
             CASE(0x8012CE6C, 2) CALL(routine::hold_state(self), 0x8012CE74, 2);
             CASE(0x8012CE7C, 4) {
                 CALL(resident_80080750(self, 0, 0), 0x8012CE8C, 6);
-                if (ends_actor) {
+                if (answer) {
                     self->main_state() = Life::ending;
                     return done(false);
                 }
@@ -125,9 +125,8 @@ Answer behave() {
             if (passed()) CALL(resident_800518FC(self), 0x8012CEC8, 2);
         }
         WHEN(Life::ending) {
-            // Bit 0x40: resident_800331D8 was called for the record; state 3 clears it in place of resident_8007A624.
-            if (self->flags_1B() & end_held) {
-                self->flags_1B() &= ~end_held;
+            if (self->flags_1B() & called_800331D8) {
+                self->flags_1B() &= ~called_800331D8;
             } else {
                 CALL(resident_8007A624(self), 0x8012CEF4);
             }
@@ -138,7 +137,7 @@ Answer behave() {
 }
 
 void move_to_spawn_point(Ptr<Grabber> self) {
-    const Ptr<Spot> spot = spawn_points[self->variant()];
+    const Ptr<Spot> spot = spawn_points[self->point_index()];
     self->x() = spot->x();
     self->y() = spot->y();
     self->z() = spot->z();
@@ -146,7 +145,7 @@ void move_to_spawn_point(Ptr<Grabber> self) {
 
 /// The enlarged variant faces against the reference heading.
 void set_start_values(Ptr<Grabber> self) {
-    self->rotation_x() = 0;
+    self->half_54() = 0;
     self->pitch() = 0;
     self->hold_mark() = HoldMark::none;
     self->sequence_phase() = 0;
@@ -155,7 +154,7 @@ void set_start_values(Ptr<Grabber> self) {
     self->side_flag() = reversed;
     self->heading() = (along + (reversed ? half_turn : 0)) & angle_mask;
     self->target_heading() = self->heading();
-    if (starts_high(self)) {
+    if (starts_316_less(self)) {
         const s16 y = self->y();
         self->y() = y - enlarged_start_rise;
         self->height_mark() = y - enlarged_mark_drop;
@@ -173,10 +172,10 @@ Answer place() {
         frame.open();
         self = a0;
         s1 = 1;
-        self->flags() = ActorFlag::active;
+        self->kind_active_byte() = ActorFlag::active;
         self->skip_countdown() = 0;
         clear_contact_bytes(self);
-        CALL(routine::set_ranges(self, 60, usual_second_range, usual_addition), 0x8012CF40, 25);
+        CALL(routine::set_ranges(self, 60, usual_second_range, usual_extra_range), 0x8012CF40, 25);
         move_to_spawn_point(self);
         CALL(resident_8004766C(self), 0x8012CFA4, 2);
         CALL(resident_80049760(self), 0x8012CFAC, 34);
@@ -189,26 +188,26 @@ Answer place() {
 Answer start_sequence() {
     constexpr Frame wide_frame{32, 16, s0, s1, s2, ra};
     constexpr Ref<Grabber> self{s1};
-    constexpr Int sequence{s0}, id{s0}, parameter{s2};
-    constexpr Ref<Part> part_2{a0};
+    constexpr Int sequence{s0}, id{s0}, lead_in{s2};
+    constexpr Ref<Part> word_C8{a0};
 
     ROUTINE(0x8012F41C, 13) {
         wide_frame.open();
         self = a0;
         sequence = a1;
-        parameter = a2;
-        if (parameter == 0) {
+        lead_in = a2;
+        if (lead_in == 0) {
             CALL(resident_80077C40(self, sequences, sequence), 0x8012F450, 2);
         } else {
-            CALL(resident_80077CFC(self, sequences, sequence, s16(parameter)), 0x8012F474);
+            CALL(resident_80077CFC(self, sequences, sequence, s16(lead_in)), 0x8012F474);
         }
         BLOCK(0x8012F474, 20);
         self->sequence() = sequence;
-        self->sequence_phase() = full_turn - mul(parameter, phase_rates[sequence]);
+        self->sequence_phase() = full_turn - mul(lead_in, phase_rates[sequence]);
         id = sequence_ids[sequence];
         if (self->last_id() != id) {
-            part_2 = self->part_2();  // read before the variant byte
-            CALL(resident_80051B04(part_2, is_enlarged(self) ? enlarged_a1 : usual_a1, id), 0x8012F4E0, 1);
+            word_C8 = self->word_C8();  // read before the variant byte
+            CALL(resident_80051B04(word_C8, is_enlarged(self) ? enlarged_a1 : usual_a1, id), 0x8012F4E0, 1);
             self->last_id() = id;
         }
         JOIN(0x8012F4E4, 6);
@@ -223,22 +222,22 @@ s32 enlarged_extra(Ptr<Grabber> self, s32 length) { return is_enlarged(self) ? l
 /// argument changes nothing, and a negative a3 keeps the second range too.
 Answer set_ranges() {
     constexpr Ref<Grabber> self{a0};
-    constexpr Int first_range{a1}, second_range{a2}, added{a3}, plain_sum{a1};
+    constexpr Int first_range{a1}, second_range{a2}, extra_range{a3}, plain_sum{a1};
 
     ROUTINE(0x8012F690, 20) {
         if (first_range >= 0) {
-            self->reach() = first_range + enlarged_extra(self, first_range);
-            self->half_82() = 2 * self->reach();
+            self->first_range() = first_range + enlarged_extra(self, first_range);
+            self->half_82() = 2 * self->first_range();
         }
-        if (added < 0) return ret();
+        if (extra_range < 0) return ret();
         if (second_range >= 0) {
             BLOCK(0x8012F6EC, 3);
-            self->vertical_offset() = second_range + enlarged_extra(self, second_range);
+            self->second_range() = second_range + enlarged_extra(self, second_range);
         }
         JOIN(0x8012F6F8, 11);
-        plain_sum = u16(self->vertical_offset()) + added;
-        self->height() = plain_sum;  // stored plain first, then once more for the enlarged variant
-        if (is_enlarged(self)) self->height() = plain_sum + (added >> 1);
+        plain_sum = u16(self->second_range()) + extra_range;
+        self->upper_height_term() = plain_sum;  // stored plain first, then once more for the enlarged variant
+        if (is_enlarged(self)) self->upper_height_term() = plain_sum + (extra_range >> 1);
         return ret();
     }
 }

@@ -9,13 +9,17 @@
 
 namespace stage_b::grabber {
 
-/// Its `motion` is a direction, 256 to the unit. `timer` also holds the distance or the turn that is left.
+/// Its direction (+0x48 to +0x4C) is 256 to the unit. `timer` is the countdown or measure of the current step.
 struct Grabber : PathActor {
+    FIELD(u8, variant_02, 0x02)   // the variant: 28 selects the enlarged one
+    FIELD(u8, point_index, 0x03)  // selects the spawn point and the home point
+    FIELD(u8, move_phase, 0x07)   // the phase byte of the current movement
     FIELD(u8, flags_1B, 0x1B)
-    FIELD(u8, skip_countdown, 0x2B)  // in the active state; in the second phase, `event` is a direction in 1/256 turns
+    FIELD(u8, skip_countdown, 0x2B)  // in the active state; in the second phase, a direction in 1/256 turns
     FIELD(u8, pause_counter, 0x2B)   // the same, in the second variant
-    FIELD(s16, motion_y, 0x4A)
+    FIELD(s16, direction_y, 0x4A)
     FIELD(s16, sequence_phase, 0x4E)  // 4096 to a cycle of the current sequence
+    FIELD(s16, motion_phase, 0x4E)    // the same, in the second variant
     FIELD(s16, turn_step, 0x50)       // added to the heading per run
     FIELD(s16, rate, 0x52)            // the side speed in the fall; the pitch rate of the swoop
     FIELD(s16, pitch, 0x58)
@@ -26,7 +30,7 @@ struct Grabber : PathActor {
     FIELD(s16, half_66, 0x66)  // the reach, handed to resident_80049250 as a2
     FIELD(s16, target_pitch, 0x6A)
     FIELD(s16, target_heading, 0x6C)
-    FIELD(s16, aim_flag, 0x6E)  // its next patrol or descent is toward its home point
+    FIELD(s16, aim_flag, 0x6E)  // nonzero: the patrol heads for the home point, the descent stops 400 above it
     FIELD(s16, height_mark, 0x70)
     FIELD(s16, swoop_at_once, 0x72)
     FIELD(s16, half_72, 0x72)          // in the second variant, whose set-up clears it
@@ -34,9 +38,13 @@ struct Grabber : PathActor {
     FIELD(s16, upper_bound_207, 0x76)
     FIELD(s16, half_78, 0x78)  // nonzero: the hold state does not call resident_80076D68
     FIELD(s16, sequence, 0x7A)
-    FIELD(s16, answer_76D68, 0x7C)  // resident_80076D68's answer in the current run
+    FIELD(s16, motion_number, 0x7A)  // the same, in the second variant
+    FIELD(s16, answer_76D68, 0x7C)   // resident_80076D68's answer in the current run
     FIELD(s16, last_id, 0x7E)
-    FIELD(Ptr<Part>, part_2, 0xC8)
+    FIELD(s16, first_range, 0x80)
+    FIELD(s16, second_range, 0x84)
+    FIELD(s16, upper_height_term, 0x86)  // the second range plus a3 of set_ranges
+    FIELD(Ptr<Part>, word_C8, 0xC8)
 };
 
 struct Spot : Record {
@@ -54,7 +62,7 @@ struct Wait {
     enum : u8 { choosing, waiting };
 };
 struct Rise {
-    enum : u8 { starting, climbing, waiting, about_to_descend, last_wait };
+    enum : u8 { starting, rising, turn_test_and_choice, wait_then_descend, wait_then_turn_test };
 };
 struct Patrol {
     enum : u8 { planning, turning, running, waiting, turning_to_descend };
@@ -107,27 +115,27 @@ struct CallCode {
 
 /// What vertical_step answers.
 struct Move {
-    enum : u8 { under_way, blocked, finished };
+    enum : u8 { under_way, contact, ran_out };
 };
 
-/// What turn_about answers.
+/// What turn_about answers: 1 when the half turn has reached its target, 2 when no half turn is needed.
 struct Turn {
     enum : u8 { under_way, reversed, not_needed };
 };
 
 inline constexpr u8 enlarged_variant = 28;
-inline constexpr u8 end_held =
-    0x40;  // in flags_1B: set once resident_800331D8 has been called; state 3 clears it in place of resident_8007A624
-inline constexpr int part_count = 16, resource_word_slot = 22;
+inline constexpr u8 called_800331D8 = 0x40;  // in flags_1B: resident_800331D8 has been called for the record; state 3
+                                             // clears it in place of resident_8007A624
+inline constexpr int value_16 = 16, slot_800ECFB0 = 22;
 inline constexpr int active_case_count = 5, second_phase_case_count = 12;
 inline constexpr int phase_reset = 1;  // in answer_76D68
-inline constexpr u8 value_2A = 17;     // the patrol writes it into +0x2A before the spawn placement
-inline constexpr int upward = -256, downward = 256;
+inline constexpr u8 value_17 = 17;     // the patrol writes it into +0x2A before the spawn placement
+inline constexpr int toward_minus_y = -256, toward_plus_y = 256;  // direction y
 inline constexpr int mark_drop = 400, start_speed = 1536, speed_cap = 5120, wait_frames = 30;
-inline constexpr int unchanged = -1, usual_second_range = 40, usual_addition = 60,
-                     long_addition = 90;  // for set_ranges
+inline constexpr int unchanged = -1, usual_second_range = 40, usual_extra_range = 60,
+                     long_extra_range = 90;  // for set_ranges
 
-// Both by variant.
+// Both by point index.
 inline constexpr Array<Spot> spawn_points{0x80141ACC}, home_points{0x80141AE0};
 // Both by sequence index.
 inline constexpr Table<u8> id_143_permitted{0x80141B00}, phase_rates{0x80141B0C};
@@ -136,24 +144,24 @@ namespace routine {
 inline constexpr Routine place{0x8012CF08};
 inline constexpr Routine rise{0x8012D1A0}, patrol{0x8012D424}, descend{0x8012D844}, swoop{0x8012DA04};
 inline constexpr Routine fall{0x8012E0A8}, launch{0x8012E6A4}, hold_state{0x8012F1E4};
-inline constexpr Routine reference_point_test{0x8012E87C};  // (grabber, caller_flag)
+inline constexpr Routine reference_point_test{0x8012E87C};  // (grabber, force flag)
 inline constexpr Routine set_up_reaction{0x8012E9EC};
-inline constexpr Routine vertical_step{0x8012EAF4};  // (grabber, speed limit)
+inline constexpr Routine vertical_step{0x8012EAF4};  // (grabber, speed cap)
 inline constexpr Routine aim{0x8012EC48}, carry_main_actor{0x8012EE00}, sway_step{0x8012F054};
 inline constexpr Routine choose_next_action{0x8012F298}, turn_about{0x8012F32C};
 inline constexpr Routine start_sequence{0x8012F41C};  // (grabber, sequence, frames of lead-in)
-inline constexpr Routine move{0x8012F4FC};            // (grabber, level)
+inline constexpr Routine move{0x8012F4FC};            // (grabber, keep-height flag)
 inline constexpr Routine place_main_actor{0x8012F56C}, count_presses{0x8012F634};
-inline constexpr Routine set_ranges{0x8012F690};  // (grabber, first range, second range, added to the second)
+inline constexpr Routine set_ranges{0x8012F690};  // (grabber, first range, second range, extra range)
 }  // namespace routine
 
 inline Call call_80049250(Ptr<Grabber> self) { return resident_80049250(self, 0, self->half_66()); }
 
-inline bool is_enlarged(Ptr<Grabber> self) { return self->kind() == enlarged_variant; }
+inline bool is_enlarged(Ptr<Grabber> self) { return self->variant_02() == enlarged_variant; }
 /// While the progress byte 0x800BF9C8 is 0, the enlarged variant's y is 316 less and its height mark y - 556.
-inline bool starts_high(Ptr<Grabber> self) { return is_enlarged(self) && tally_byte == 0; }
-/// The current motion's frame counter, the half at +4 of the record that +0x38 names, is 1.
-inline bool frame_counter_at_1(Ptr<Grabber> self) { return self->motion_record()->half_04() == 1; }
+inline bool starts_316_less(Ptr<Grabber> self) { return is_enlarged(self) && tally_byte == 0; }
+/// The half at +4 of the record that +0x38 names is 1.
+inline bool record_38_at_1(Ptr<Grabber> self) { return self->record_38()->half_04() == 1; }
 inline bool main_actor_blocks_tests() { return main_actor->status() & MainStatus::blocks_range_tests; }
 
 inline bool byte_207_in_bounds(Ptr<Grabber> self) {
@@ -176,23 +184,23 @@ inline void enter(Ptr<Grabber> self, u8 state, u8 sub_state = 0) {
 }
 
 inline void next_sub_state(Ptr<Grabber> self) {
-    self->step() = 0;
+    self->move_phase() = 0;
     ++self->sub_state();
 }
 
 /// Sets a direction along the heading in `heading`, sloping by target_pitch.
 inline Answer set_direction(Ref<Grabber> self, Cell<s16> heading) {
-    constexpr Var<s16> level_share{s0};  // negative
+    constexpr Var<s16> factor{s0};  // negative
 
     SECTION(0x8012DDCC) {
         CALL(resident_sin(self->target_pitch()), 0x8012DDCC, 4);
-        self->motion_y() = v0 >> 4;
+        self->direction_y() = v0 >> 4;
         CALL(resident_cos(self->target_pitch()), 0x8012DDDC, 4);
-        level_share = -v0 >> 8;
+        factor = -v0 >> 8;
         CALL(resident_cos(heading), 0x8012DDEC, 9);
-        self->motion_x() = mul(-v0, level_share) >> 8;
+        self->direction_x() = mul(-v0, factor) >> 8;
         CALL(resident_sin(heading), 0x8012DE10, 5);
-        self->motion_z() = mul(v0, level_share) >> 8;
+        self->direction_z() = mul(v0, factor) >> 8;
         return done();
     }
 }

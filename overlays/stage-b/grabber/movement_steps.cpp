@@ -4,42 +4,42 @@
 namespace stage_b::grabber {
 namespace {
 
-constexpr u8 ends_down_step = 0x01, ends_up_step = 0x80;  // in the contact flags
+constexpr u8 ends_plus_y_step = 0x01, ends_minus_y_step = 0x80;  // in the contact flags
 constexpr int turning_rate = 128;
 
 constexpr Frame frame{24, 16, s0, ra};
 constexpr Ref<Grabber> self{s0};
 
-/// Answers whether something is in the way of the vertical move.
-Answer probe_vertically() {
+/// The contact test, by the sign of the direction y. Answers whether there is contact.
+Answer contact_test() {
     constexpr Int found{v0};
 
     SECTION(0x8012EBC4) {
-        if (self->motion_y() > 0) {
-            if (self->contact() & ends_down_step) return done(true);
+        if (self->direction_y() > 0) {
+            if (self->contact() & ends_plus_y_step) return done(true);
             CALL(call_80049250(self), 0x8012EBC4, 4);
             return done(found == 1);
         }
-        if (self->contact() & ends_up_step) return done(true);
+        if (self->contact() & ends_minus_y_step) return done(true);
         CALL(resident_800493E8(self, 0, s16(-self->half_66())), 0x8012EC08, 2);
         return done(found != 0);
     }
 }
 
-/// Moves along y until the distance in the timer is used up. Answers a Move.
+/// One frame of the vertical movement, until the countdown in the timer runs out. Answers a Move.
 Answer vertical_step() {
-    constexpr Var<s16> limit{a1};
+    constexpr Var<s16> cap{a1};
     constexpr Int stride{a3};
     enum { capping, capped };
 
     ROUTINE(0x8012EAF4, 10) {
         frame.open();
         self = a0;
-        SELECT(self->step())
+        SELECT(self->move_phase())
         WHEN(capping) {
-            if (self->speed() >= limit) {
-                self->speed() = limit;
-                self->step() = capped;
+            if (self->speed() >= cap) {
+                self->speed() = cap;
+                self->move_phase() = capped;
             }
         }
         WHEN(capped) {
@@ -52,17 +52,17 @@ Answer vertical_step() {
         self->heading_copy() = ref_heading;
         {
             // the direction is read before the speed
-            const s16 direction_y = self->motion_y();
+            const s16 direction_y = self->direction_y();
             const s16 speed = self->speed();
             stride = mul(direction_y, speed);
         }
         self->fine_y() += stride;
         CALL(resident_8004954C(self, self->half_64(), 0, stride), 0x8012EB90, 13);
-        RUN(0x8012EBC4, 0x8012EC08, probe_vertically());
-        if (passed()) return frame.ret(Move::blocked);
+        RUN(0x8012EBC4, 0x8012EC08, contact_test());
+        if (passed()) return frame.ret(Move::contact);
         BLOCK(0x8012EC10, 14);
-        const s16 budget = self->timer();  // read before the speed
-        return frame.ret((self->timer() = budget - (self->speed() >> 8)) < 0 ? Move::finished : Move::under_way);
+        const s16 countdown = self->timer();  // read before the speed
+        return frame.ret((self->timer() = countdown - (self->speed() >> 8)) < 0 ? Move::ran_out : Move::under_way);
     }
 }
 
@@ -77,22 +77,23 @@ Answer sway_step() {
     }
 }
 
-/// Makes half a turn, unless it faces target_heading's way already. Answers a Turn.
+/// Makes half a turn, unless resident_turn_direction answers nonzero for the target heading and the heading. Answers
+/// a Turn.
 Answer turn_about() {
-    constexpr Int facing{v0};
+    constexpr Int turn_answer{v0};
     enum { starting, turning };
 
     ROUTINE(0x8012F32C, 14) {
         frame.open();
         self = a0;
-        SELECT(self->step())
+        SELECT(self->move_phase())
         WHEN(starting) {
             CALL(resident_turn_direction(self->target_heading(), self->heading(), 1), 0x8012F36C, 16);
-            if (facing) return frame.ret(Turn::not_needed);
+            if (turn_answer) return frame.ret(Turn::not_needed);
             const s32 sense = self->side_flag() ? -1 : 1;
             self->turn_step() = sense * turning_rate;
             self->target_heading() = self->heading() + sense * half_turn;
-            ++self->step();
+            ++self->move_phase();
         }
         WHEN(turning) {
         }
@@ -113,16 +114,16 @@ void move_along(Ptr<Grabber> mover, Cell<s16> component, Cell<s32> coordinate) {
 
 Answer move() {
     constexpr Ref<Grabber> mover{a0};
-    constexpr Int level{a1};
+    constexpr Int keep_height{a1};
 
     ROUTINE(0x8012F4FC, 17) {
-        move_along(mover, mover->motion_x(), mover->fine_x());
-        move_along(mover, mover->motion_z(), mover->fine_z());
-        if (level) {
+        move_along(mover, mover->direction_x(), mover->fine_x());
+        move_along(mover, mover->direction_z(), mover->fine_z());
+        if (keep_height) {
             BLOCK(0x8012F564, 2);
         } else {
             BLOCK(0x8012F540, 9);
-            move_along(mover, mover->motion_y(), mover->fine_y());
+            move_along(mover, mover->direction_y(), mover->fine_y());
         }
         return ret(0);
     }

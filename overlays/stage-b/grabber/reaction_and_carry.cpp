@@ -4,7 +4,7 @@
 namespace stage_b::grabber {
 namespace {
 
-constexpr int band_above = 240, band_below = 1000, test_radius = 1280, near_radius = 640;
+constexpr int band_less = 240, band_more = 1000, test_radius = 1280, near_radius = 640;
 constexpr int offset_100 = 100, offset_230 = 230, pitch_rate = 32;
 constexpr int hold_height = 220, arrival_radius = 50, presses_to_free = 3;
 
@@ -12,11 +12,11 @@ constexpr Frame four_saved{32, 16, s0, s1, s2, ra};
 
 /// Turns target_heading by half a turn when resident_turn_direction says so. Runs on the answer of resident_atan2.
 Answer face_bearing(Ref<Grabber> self) {
-    constexpr Int bearing{v0}, turned{v0};
+    constexpr Int bearing{v0}, turn_answer{v0};
 
     SECTION(0x8012E96C) {
         CALL(resident_turn_direction(s16(-bearing), self->target_heading(), 0), 0x8012E96C, 2);
-        if (turned) {
+        if (turn_answer) {
             BLOCK(0x8012E974, 5);
             self->target_heading() = (self->target_heading() + half_turn) & angle_mask;
         }
@@ -30,18 +30,18 @@ Call measure_and_take_bearing(Ptr<Grabber> self, Int squared_distance) {
     return resident_atan2(dz, dx);
 }
 
-/// Without the caller's flag a random draw must agree too, less often from close by.
+/// Without the force flag a random draw must agree too: 7 chances in 16 within 640, 13 beyond.
 Answer reference_point_test() {
     constexpr Ref<Grabber> self{s0};
-    constexpr Int highest_draw{s0}, squared_distance{s1}, caller_flag{s2};
+    constexpr Int highest_draw{s0}, squared_distance{s1}, force_flag{s2};
 
     ROUTINE(0x8012E87C, 11) {
         four_saved.open();
         self = a0;
-        caller_flag = a1;
+        force_flag = a1;
         if (main_actor_blocks_tests()) return four_saved.ret(false);
         BLOCK(0x8012E8A8, 22);
-        if (!byte_207_in_bounds(self) || !is_between(s16(ref_position->y() - self->y()), -band_above, band_below)) {
+        if (!byte_207_in_bounds(self) || !is_between(s16(ref_position->y() - self->y()), -band_less, band_more)) {
             return four_saved.ret(false);
         }
         BLOCK(0x8012E900, 21);
@@ -49,7 +49,7 @@ Answer reference_point_test() {
         RUN(0x8012E96C, 0x8012E974, face_bearing(self));
         JOIN(0x8012E988, 14);
         if (squared_distance > test_radius * test_radius) return four_saved.ret(false);
-        if (caller_flag) return four_saved.ret(true);
+        if (force_flag) return four_saved.ret(true);
         highest_draw = squared_distance <= near_radius * near_radius ? 6 : 12;
         CALL(resident_rand(), 0x8012E9C0, 11);
         return four_saved.ret((v0 & 15) <= highest_draw);
@@ -62,13 +62,13 @@ Answer set_marked_reaction(Ref<Grabber> self) {
         if (!main_actor_blocks_tests()) self->hold_mark() = HoldMark::reacting;
         JOIN(0x8012EA68, 6);
         self->rate() = 0;
-        CALL(routine::set_ranges(self, unchanged, unchanged, long_addition), 0x8012EA80, 2);
+        CALL(routine::set_ranges(self, unchanged, unchanged, long_extra_range), 0x8012EA80, 2);
         return done();
     }
 }
 
-/// Picks one of two settings: for the enlarged variant whose y + 230 is below ref_position's, one time in two, the one
-/// that sets the reaction mark; otherwise sequence 9 with a pitch rate toward the target pitch.
+/// Picks one of two settings: for the enlarged variant whose y + 230 is less than ref_position's, one time in two, the
+/// one that sets the reaction mark; otherwise sequence 9 with a pitch rate toward the target pitch.
 Answer set_up_reaction() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<Grabber> self{s0};
@@ -101,18 +101,18 @@ Answer aim() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
     constexpr Ref<Grabber> self{s1};
     constexpr Var<s16> dx{s0}, dz{s2};
-    constexpr Int squared_run{s0}, run{s2}, drop{s3}, facing{v0};
+    constexpr Int squared_run{s0}, run{s2}, dy{s3}, turn_answer{v0};
 
     ROUTINE(0x8012EC48, 28) {
         frame.open();
         self = a0;
-        drop = u16(ref_position->y()) - u16(self->y()) - offset_100;
+        dy = u16(ref_position->y()) - u16(self->y()) - offset_100;
         dz = ref_position->z() - self->z();
         dx = ref_position->x() - self->x();
         CALL(resident_atan2(dz, dx), 0x8012ECB8, 6);
         RUN(0x8012ECD0, 0x8012ECD8, face_bearing(self));
         CALL(resident_turn_direction(self->heading(), self->target_heading(), 1), 0x8012ECFC, 10);
-        if (facing) {
+        if (turn_answer) {
             squared_run = sum_of_squares(dx, dz);
             CALL(resident_isqrt(squared_run), 0x8012ED24, 2);
             run = v0;
@@ -120,10 +120,10 @@ Answer aim() {
             squared_run = run = 0;
         }
         BLOCK(0x8012ED34, 6);
-        CALL(resident_isqrt(mul(s16(drop), s16(drop)) + squared_run), 0x8012ED4C, 12);
+        CALL(resident_isqrt(mul(s16(dy), s16(dy)) + squared_run), 0x8012ED4C, 12);
         self->timer() = v0;
-        drop += offset_100 - (self->pitch_offset_selector() == 0 ? 0 : offset_230);
-        CALL(resident_atan2(s16(drop), s16(run)), 0x8012ED7C, 4);
+        dy += offset_100 - (self->pitch_offset_selector() == 0 ? 0 : offset_230);
+        CALL(resident_atan2(s16(dy), s16(run)), 0x8012ED7C, 4);
         self->target_pitch() = v0;
         RUN(0x8012ED8C, 0x8012EDD0, set_direction(self, self->target_heading()));
         JOIN(0x8012EDE4, 7);
@@ -155,7 +155,7 @@ void carry_along(Ptr<Grabber> self, Cell<s16> component, Cell<s32> coordinate) {
     coordinate += mul(along, speed);
 }
 
-/// Takes the main actor along and pulls it toward the hold point. Answers whether it has arrived.
+/// Moves the main actor by the grabber's step and pulls it toward the hold point. Answers whether it has arrived.
 Answer carry_main_actor() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, s4, ra};
     constexpr Ref<Grabber> self{s4};
@@ -166,9 +166,9 @@ Answer carry_main_actor() {
         self = a0;
         s1 = main_actor;
         offset = hold_offset(self) << 16;
-        carry_along(self, self->motion_x(), main_actor->fine_x());
-        carry_along(self, self->motion_y(), main_actor->fine_y());
-        carry_along(self, self->motion_z(), main_actor->fine_z());
+        carry_along(self, self->direction_x(), main_actor->fine_x());
+        carry_along(self, self->direction_y(), main_actor->fine_y());
+        carry_along(self, self->direction_z(), main_actor->fine_z());
         CALL(resident_cos(self->heading()), 0x8012EEC8, 14);
         offset >>= 16;
         {

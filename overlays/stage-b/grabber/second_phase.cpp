@@ -5,57 +5,58 @@
 namespace stage_b::grabber {
 namespace {
 
-enum SubState { starting, under_way };
+/// The sub-state byte of the second-phase routines: 0 set-up, 1 running.
+enum SubState { setting_up, running };
 /// The fall's phase byte.
 enum FallStep { airborne, in_contact, countdown_expired };
 
-constexpr u8 triple_fall = 5, triple_launch = 8;  // behaviour indices whose fall or launch passes a byte triple
-constexpr int fall_countdown = 100, fall_speed = 16, pitch_step = 256, turn_step = 256;
+constexpr u8 triple_fall = 5, triple_launch = 8;  // behaviour indices whose fall or launch passes a colour triple
+constexpr int fall_countdown = 100, fall_speed = 16, pitch_step = 256, fall_turn_rate = 256;
 constexpr int turns_below = -quarter_turn, lowest_pitch = -3 * quarter_turn, airborne_second_range = 66;
 constexpr int launch_speed = 4096, launch_direction_y = -512, direction_y_step = 48, direction_y_cap = 4096;
 constexpr int launch_pitch_step = 384;
 
 constexpr Frame small_frame{24, 16, s0, ra};
 
-/// Hands resident_80077E20 the byte triple of the variant.
+/// Hands resident_80077E20 the colour triple of the variant.
 Call pass_triple(Ptr<Grabber> self) {
     return is_enlarged(self) ? resident_80077E20(self, 255, 0, 119) : resident_80077E20(self, 129, 128, 128);
 }
 
-/// Settles the side byte, and sets the timer to the turn still to go, in steps of the turn step.
+/// Settles the side byte, and sets the timer to the turn still to go, in frames of 256 (sixteenths of a turn).
 /// The caller has loaded the target heading into a0 and the reference heading into a1.
 Answer measure_turn(Ref<Grabber> self) {
-    constexpr Int same_way{v0};
+    constexpr Int turn_answer{v0};
 
     SECTION(0x8012E360) {
         CALL(resident_turn_direction(a0, a1, 1), 0x8012E360, 4);
-        self->side_flag() = !same_way;
+        self->side_flag() = !turn_answer;
         JOIN(0x8012E370, 28);
         const s32 target = self->target_heading() &= angle_mask;
         const s32 heading = self->heading() &= angle_mask;
         if ((self->timer() = self->turn_step() > 0 ? target - heading : heading - target) < 0) {
             self->timer() += full_turn;
         }
-        self->timer() = self->timer() / turn_step;
+        self->timer() = self->timer() / fall_turn_rate;
         self->pitch() &= angle_mask;
         return done();
     }
 }
 
-/// Hands it back to the active state, at the swoop's sub-state 6, with a vertical move up to its height mark.
+/// Hands it back to the active state, at the swoop's sub-state 6, with a vertical move toward its height mark.
 Answer hand_back(Ref<Grabber> self) {
     SECTION(0x8012E61C) {
         CALL(routine::start_sequence(self, SequenceNumber::sequence_0, 8), 0x8012E61C, 7);
-        self->flags() = ActorFlag::active;
-        CALL(routine::set_ranges(self, unchanged, usual_second_range, usual_addition), 0x8012E638, 19);
+        self->kind_active_byte() = ActorFlag::active;
+        CALL(routine::set_ranges(self, unchanged, usual_second_range, usual_extra_range), 0x8012E638, 19);
         self->speed() = speed_cap;
-        self->motion_y() = upward;
+        self->direction_y() = toward_minus_y;
         enter(self, State::swooping, Swoop::returning);
         self->main_state() = Life::running;
         self->flags_0D() = 0;
         self->half_78() = false;
-        self->step() = 0;
-        self->flags_1B() &= ~end_held;
+        self->move_phase() = 0;
+        self->flags_1B() &= ~called_800331D8;
         self->timer() = self->y() - self->height_mark();
         return done();
     }
@@ -69,25 +70,25 @@ enum Settled { pitch_done = 1, turn_done = 2, both_done = 3 };
 constexpr Ref<Grabber> self{s1};
 constexpr Int settled{s0};
 
-s16 first_probe_depth() { return self->half_66() + 50; }
-s16 probe_depth() { return self->half_66(); }
-s16 contact_probe_depth() { return self->height() - self->vertical_offset(); }
+s16 set_up_probe_distance() { return self->half_66() + 50; }
+s16 probe_distance() { return self->half_66(); }
+s16 phase_1_probe_distance() { return self->upper_height_term() - self->second_range(); }
 
 /// Answers whether there is contact.
-Answer test_contact(s16 (*depth)()) {
-    constexpr Int ground{v0};
+Answer test_contact(s16 (*distance)()) {
+    constexpr Int found{v0};
 
     SECTION(0x8012E190) {
         if (self->contact()) return done(true);
-        CALL(resident_80049250(self, 0, depth()), 0x8012E190, 4);
-        return done(ground == 1);
+        CALL(resident_80049250(self, 0, distance()), 0x8012E190, 4);
+        return done(found == 1);
     }
 }
 
-Call set_airborne_ranges() { return routine::set_ranges(self, unchanged, airborne_second_range, long_addition); }
+Call set_airborne_ranges() { return routine::set_ranges(self, unchanged, airborne_second_range, long_extra_range); }
 
 void start_turning(s32 draw) {
-    self->turn_step() = draw & 1 ? turn_step : -turn_step;
+    self->turn_step() = draw & 1 ? fall_turn_rate : -fall_turn_rate;
     self->rate() = 128;
 }
 
@@ -101,30 +102,30 @@ Answer start() {
         self->hold_mark() = HoldMark::none;
         if (gate) CALL(resident_80074590(CallCode::id_145, 0, 0), 0x8012E104);
         BLOCK(0x8012E104, 9);
-        if (!(self->flags_1B() & end_held)) {
-            CALL(resident_800331D8(self, self->part_2(), -50, 0), 0x8012E128, 4);
-            self->flags_1B() |= end_held;
+        if (!(self->flags_1B() & called_800331D8)) {
+            CALL(resident_800331D8(self, self->word_C8(), -50, 0), 0x8012E128, 4);
+            self->flags_1B() |= called_800331D8;
         }
         JOIN(0x8012E138, 12);
         self->counter() = fall_countdown;
         ++self->sub_state();
         if (self->pitch() > 0) self->pitch() &= angle_mask;
         CALL(resident_8004766C(self), 0x8012E168, 10);
-        RUN(0x8012E190, 0x8012E190, test_contact(first_probe_depth));
+        RUN(0x8012E190, 0x8012E190, test_contact(set_up_probe_distance));
         if (passed()) {
             CALL(routine::start_sequence(self, SequenceNumber::sequence_5, 4), 0x8012E1A8, 5);
             self->rate() = 0;
             self->timer() = 0;
-            self->step() = in_contact;
+            self->move_phase() = in_contact;
         } else {
             CALL(routine::start_sequence(self, SequenceNumber::sequence_6, 0), 0x8012E1C8, 6);
-            self->step() = airborne;
+            self->move_phase() = airborne;
             CALL(set_airborne_ranges(), 0x8012E1E0, 2);
             CALL(resident_rand(), 0x8012E1E8, 7);
             start_turning(v0);
         }
         JOIN(0x8012E204, 8);
-        self->motion_y() = fall_speed;
+        self->direction_y() = fall_speed;
         if (self->state() != triple_fall) return done();
         if (is_enlarged(self)) {
             CALL(pass_triple(self), 0x8012E23C, 2);
@@ -154,17 +155,17 @@ Answer run_airborne() {
             self->heading() += self->turn_step();
             if (self->pitch() <= lowest_pitch) self->pitch() = lowest_pitch;
         }
-        RUN(0x8012E320, 0x8012E320, test_contact(probe_depth));
+        RUN(0x8012E320, 0x8012E320, test_contact(probe_distance));
         if (passed()) {
             CALL(routine::start_sequence(self, SequenceNumber::sequence_5, 4), 0x8012E338, 2);
             RUN(0x8012E340, 0x8012E370, plan_turn());
             self->rate() = 0;
-            ++self->step();
+            ++self->move_phase();
         }
         JOIN(0x8012E3F4, 7);
         if (--self->counter() == 0) {
             RUN(0x8012E418, 0x8012E448, plan_turn());
-            self->step() = countdown_expired;
+            self->move_phase() = countdown_expired;
         }
         return done();
     }
@@ -200,13 +201,13 @@ Answer run_in_contact() {
         } else if (settled == both_done) {
             return done(true);
         }
-        RUN(0x8012E564, 0x8012E564, test_contact(contact_probe_depth));
+        RUN(0x8012E564, 0x8012E564, test_contact(phase_1_probe_distance));
         if (passed()) return done(false);
         CALL(routine::start_sequence(self, SequenceNumber::sequence_6, 0), 0x8012E57C, 5);
         CALL(set_airborne_ranges(), 0x8012E590, 2);
         CALL(resident_rand(), 0x8012E598, 9);
         start_turning(v0);
-        self->step() = airborne;
+        self->move_phase() = airborne;
         return done(false);
     }
 }
@@ -216,10 +217,10 @@ Answer run_step() {
         BLOCK(0x8012E25C, 5);
         self->pitch() -= pitch_step;
         CALL(resident_8004766C(self), 0x8012E270, 9);
-        self->y() += self->motion_y();
+        self->y() += self->direction_y();
         CALL(resident_80045CAC(self, self->half_64(), 0, self->heading_copy()), 0x8012E294, 12);
         ENTRY(0x8012E2BC, 2);
-        SELECT(self->step())
+        SELECT(self->move_phase())
         WHEN(airborne) {
             RUN(0x8012E2CC, 0x8012E448, run_airborne());
             return done();
@@ -248,10 +249,10 @@ Answer fall() {
         self = a0;
         sub_state = self->sub_state();
         settled = 0;
-        PASS(0x8012E0D0, 3, sub_state != starting);
+        PASS(0x8012E0D0, 3, sub_state != setting_up);
         SELECT(sub_state)
-        WHEN(starting) RUN(0x8012E0E4, 0x8012E254, start());
-        WHEN(under_way) RUN(0x8012E25C, 0x8012E638, run_step());
+        WHEN(setting_up) RUN(0x8012E0E4, 0x8012E254, start());
+        WHEN(running) RUN(0x8012E25C, 0x8012E638, run_step());
         JOIN(0x8012E684, 2);
         CALL(resident_80076D68(self), 0x8012E68C, 6);
         return frame.ret();
@@ -290,7 +291,7 @@ Answer set_up_vertical_move() {
 
 void clear_marks() {
     self->hold_mark() = HoldMark::none;
-    self->flags_1B() &= ~end_held;
+    self->flags_1B() &= ~called_800331D8;
 }
 
 /// Gives it a horizontal direction along its heading, its sign chosen by resident_turn_direction for the direction
@@ -304,7 +305,7 @@ Answer set_up_launch() {
             const u8 flags = self->flags_1B();
             gate = self->run_gate();
             self->hold_mark() = HoldMark::none;
-            self->flags_1B() = flags & ~end_held;
+            self->flags_1B() = flags & ~called_800331D8;
         }
         if (gate) CALL(resident_80074590(CallCode::id_145, 0, 0), 0x8012E6FC);
         BLOCK(0x8012E6FC, 4);
@@ -312,17 +313,17 @@ Answer set_up_launch() {
         CALL(resident_turn_direction(from_byte_angle(self->byte_2B()), self->heading(), 0), 0x8012E720, 5);
         if (reversed) {
             CALL(resident_cos(self->heading()), 0x8012E734, 5);
-            self->motion_x() = -v0 >> 4;
+            self->direction_x() = -v0 >> 4;
             CALL(resident_sin(self->heading()), 0x8012E748, 2);
-            self->motion_z() = v0 >> 4;
+            self->direction_z() = v0 >> 4;
         } else {
             CALL(resident_cos(self->heading()), 0x8012E75C, 4);
-            self->motion_x() = v0 >> 4;
+            self->direction_x() = v0 >> 4;
             CALL(resident_sin(self->heading()), 0x8012E76C, 2);
-            self->motion_z() = -v0 >> 4;
+            self->direction_z() = -v0 >> 4;
         }
         JOIN(0x8012E774, 9);
-        self->motion_y() = launch_direction_y;
+        self->direction_y() = launch_direction_y;
         self->speed() = launch_speed;
         if (self->state() == triple_launch) {
             BLOCK(0x8012E7A8, 9);
@@ -348,9 +349,9 @@ Answer run_launch() {
                 CALL(resident_800315D4(self->position()), 0x8012E838, 3);
             }
             self->main_state() = Life::ending;
-        } else if ((self->motion_y() += direction_y_step) > direction_y_cap) {
+        } else if ((self->direction_y() += direction_y_step) > direction_y_cap) {
             BLOCK(0x8012E868, 1);
-            self->motion_y() = direction_y_cap;
+            self->direction_y() = direction_y_cap;
         }
         return done();
     }
@@ -361,8 +362,8 @@ Answer launch() {
         small_frame.open();
         self = a0;
         SELECT(self->sub_state())
-        WHEN(starting) RUN(0x8012E6D4, 0x8012E7CC, set_up_launch());
-        WHEN(under_way) RUN(0x8012E7E8, 0x8012E868, run_launch());
+        WHEN(setting_up) RUN(0x8012E6D4, 0x8012E7CC, set_up_launch());
+        WHEN(running) RUN(0x8012E7E8, 0x8012E868, run_launch());
         else BLOCK(0x8012E6CC, 2);
         JOIN(0x8012E86C, 4);
         return small_frame.ret();
@@ -374,12 +375,12 @@ Answer hold_state() {
     ROUTINE(0x8012F1E4, 8) {
         small_frame.open();
         self = a0;
-        if (self->sub_state() == starting) {
+        if (self->sub_state() == setting_up) {
             CALL(resident_80074590(CallCode::id_145, 0, 0), 0x8012F210, 8);
             clear_marks();
             CALL(routine::start_sequence(self, SequenceNumber::sequence_3, 0), 0x8012F230, 7);
             CALL(resident_80026100(is_enlarged(self) ? 12 : 6), 0x8012F24C, 5);
-            CALL(routine::set_ranges(self, unchanged, 20, usual_addition), 0x8012F260, 4);
+            CALL(routine::set_ranges(self, unchanged, 20, usual_extra_range), 0x8012F260, 4);
             ++self->sub_state();
         }
         JOIN(0x8012F270, 4);

@@ -23,11 +23,11 @@ constexpr Int turn{s2}, achieved{s2};
 constexpr Var<s16> progress{v0};
 
 bool has_caught() { return self->hold_mark() == HoldMark::caught; }
-Call restore_ranges() { return routine::set_ranges(self, unchanged, unchanged, usual_addition); }
+Call restore_ranges() { return routine::set_ranges(self, unchanged, unchanged, usual_extra_range); }
 
 void start_catch() {
     self->sub_state() = Swoop::pulling_out_caught;
-    self->step() = 0;
+    self->move_phase() = 0;
     self->half_66() += held_reach_raise;
 }
 
@@ -44,7 +44,7 @@ Answer turn_and_lift() {
         if (s16(turn = v0) == Turn::under_way) return done();
         if (turn & Turn::reversed) self->side_flag() ^= 1;
         self->timer() = lift_height;
-        self->motion_y() = upward;
+        self->direction_y() = toward_minus_y;
         self->speed() = lift_speed;
         next_sub_state(self);
         return done();
@@ -74,7 +74,7 @@ Answer turn_then_react() {
             self->side_flag() ^= 1;
             CALL(routine::set_up_reaction(self), 0x8012DB34, 7);
             self->sub_state() = Swoop::diving;
-            self->step() = 0;
+            self->move_phase() = 0;
         } else {
             self->counter() = swoop_wait;
             ++self->sub_state();
@@ -116,7 +116,7 @@ bool step_toward(Cell<s16> angle, Cell<s16> target) {
 
 /// Answers whether the dive has come to its end.
 Answer dive() {
-    constexpr Int blocked{v0}, ground{v0};
+    constexpr Int blocked{v0}, found{v0};
 
     SECTION(0x8012DBB4) {
         if (main_actor_blocks_tests()) self->hold_mark() = HoldMark::none;
@@ -133,7 +133,7 @@ Answer dive() {
         CALL(resident_8004954C(self, self->half_64(), 0), 0x8012DCA4, 5);
         if (blocked) return done(true);
         CALL(call_80049250(self), 0x8012DCB8, 3);
-        return done(ground == 1);
+        return done(found == 1);
     }
 }
 
@@ -157,16 +157,16 @@ Answer end_dive() {
 /// The catch steps: pulls a caught main actor in to the hold point, and then holds it there.
 Answer catch_steps() {
     constexpr Int arrived{v0};
-    enum { drawing_in, holding };
+    enum { pulling_in, holding };
 
     SECTION(0x8012DED4) {
         SELECT(self->sub_state())
         WHEN(Swoop::pulling_out) start_catch();
         WHEN(Swoop::pulling_out_caught) {
-            SELECT(self->step())
-            WHEN(drawing_in) {
+            SELECT(self->move_phase())
+            WHEN(pulling_in) {
                 CALL(routine::carry_main_actor(self), 0x8012DED4, 7);
-                if (arrived) ++self->step();
+                if (arrived) ++self->move_phase();
             }
             WHEN(holding) return leave_to_callee(routine::place_main_actor(self), 0x8012DEF8);
         }
@@ -176,9 +176,9 @@ Answer catch_steps() {
 
 void head_for_height_mark() {
     const s16 y = self->y(), mark = self->height_mark();  // the height before the mark
-    const s16 depth = self->timer() = y - mark;
-    if (depth < 0) self->timer() = -depth;
-    self->motion_y() = depth < 0 ? downward : upward;
+    const s16 difference = self->timer() = y - mark;
+    if (difference < 0) self->timer() = -difference;
+    self->direction_y() = difference < 0 ? toward_plus_y : toward_minus_y;
 }
 
 Answer pull_out() {
@@ -223,7 +223,7 @@ Answer carry() {
         self->half_66() -= held_reach_raise;
         CALL(routine::start_sequence(self, SequenceNumber::sequence_0, 4), 0x8012DFC4, 5);
         CALL(restore_ranges(), 0x8012DFD8, 6);
-        self->flags() = ActorFlag::active;
+        self->kind_active_byte() = ActorFlag::active;
         self->hold_mark() = HoldMark::none;
         self->sub_state() = Swoop::returning;
         return done();
@@ -245,7 +245,7 @@ Answer return_to_height_mark() {
             self->hold_mark() = HoldMark::none;
         }
         JOIN(0x8012E078, 6);
-        self->flags() = ActorFlag::active;
+        self->kind_active_byte() = ActorFlag::active;
         self->aim_flag() = true;
         enter(self, State::patrolling);
         return done();

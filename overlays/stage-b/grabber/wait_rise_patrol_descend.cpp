@@ -4,7 +4,7 @@
 namespace stage_b::grabber {
 namespace {
 
-constexpr int short_rise = 240, choice_wait_frames = 60, descent_end_direction = 8;
+constexpr int short_rise = 240, usual_rise = 400, choice_wait_frames = 60, descent_end_direction = 8;
 constexpr int patrol_speed = 3072, patrol_step = 12, short_run = 320, long_run = 640;
 
 constexpr Table<u32> rise_cases{0x8010A168}, patrol_cases{0x8010A180};
@@ -21,7 +21,7 @@ bool time_is_up() { return --self->timer() == 0; }
 void start_swoop() {
     self->timer() = 15;
     enter(self, State::swooping);
-    self->step() = 0;
+    self->move_phase() = 0;
 }
 
 void start_waiting() {
@@ -40,7 +40,7 @@ void start_wait() {
 Answer count_wait() {
     SECTION(0x8012D100) {
         BLOCK(0x8012D100, 10);
-        if (self->run_gate() && self->counter() && frame_counter_at_1(self)) {
+        if (self->run_gate() && self->counter() && record_38_at_1(self)) {
             self->counter() = 0;
             if (byte_207_in_bounds(self)) CALL(resident_80074590(CallCode::id_144, 0, 0), 0x8012D170);
         }
@@ -50,19 +50,20 @@ Answer count_wait() {
     }
 }
 
-/// Waits at its place until resident_80049250 finds nothing, then starts sequence 0 and hands over to the rise.
+/// Waits at its place until resident_80049250, called while the contact flags are clear, answers 0; then starts
+/// sequence 0 and hands over to the rise.
 Answer wait_behaviour() {
-    constexpr Int found{v0};
+    constexpr Int answer{v0};
 
     ROUTINE(0x8012D05C, 5) {
         small_frame.open();
         self = a0;
         CALL(resident_8004766C(self), 0x8012D070, 4);
         CALL(resident_8004954C(self, self->half_64(), 0), 0x8012D080, 10);
-        self->y() += self->motion_y();
+        self->y() += self->direction_y();
         if (!self->contact()) {
             CALL(call_80049250(self), 0x8012D0A8, 5);
-            if (!found) {
+            if (!answer) {
                 CALL(routine::start_sequence(self, SequenceNumber::sequence_0, 0), 0x8012D0BC, 5);
                 enter(self, State::rising);
                 self->swoop_at_once() = false;
@@ -109,16 +110,16 @@ Answer choose_next_action() {
 
 // ---- rising ----
 
-void start_climb() {
-    self->timer() = starts_high(self) ? short_rise : mark_drop;
-    self->motion_y() = upward;
+void start_rise() {
+    self->timer() = starts_316_less(self) ? short_rise : usual_rise;
+    self->direction_y() = toward_minus_y;
     self->speed() = start_speed;
-    self->step() = 0;
+    self->move_phase() = 0;
     self->height_mark() = self->y() - self->timer();
     ++self->sub_state();
 }
 
-Answer climb() {
+Answer rising() {
     constexpr Var<s16> progress{v0};
 
     SECTION(0x8012D24C) {
@@ -136,7 +137,7 @@ Answer climb() {
     }
 }
 
-Answer choose_after_waiting() {
+Answer turn_test_and_choice() {
     constexpr int patrols_from = 6;  // of 16
 
     SECTION(0x8012D2DC) {
@@ -154,7 +155,7 @@ Answer choose_after_waiting() {
                 return done();
             } else {
                 self->timer() = wait_frames;
-                self->sub_state() = is_enlarged(self) ? self->sub_state() + 1 : Rise::last_wait;
+                self->sub_state() = is_enlarged(self) ? self->sub_state() + 1 : Rise::wait_then_turn_test;
             }
         }
         CALL(routine::start_sequence(self, SequenceNumber::sequence_0, 4), 0x8012D384, 2);
@@ -162,8 +163,8 @@ Answer choose_after_waiting() {
     }
 }
 
-/// When the wait is up, the reference-point test with the caller's flag set sends it to the descent; otherwise it
-/// waits again.
+/// When the wait is up, the reference-point test with the force flag set sends it to the descent; otherwise back to
+/// the turn test and choice.
 Answer wait_then_test() {
     SECTION(0x8012D3D4) {
         if (!time_is_up()) return done();
@@ -174,7 +175,7 @@ Answer wait_then_test() {
         }
         CALL(routine::start_sequence(self, SequenceNumber::sequence_10, 8), 0x8012D3FC, 6);
         start_wait();
-        self->sub_state() = Rise::waiting;
+        self->sub_state() = Rise::turn_test_and_choice;
         return done();
     }
 }
@@ -184,14 +185,14 @@ Answer rise() {
         small_frame.open();
         self = a0;
         CALL(routine::sway_step(self), 0x8012D1B4, 12);
-        if ((sub_state = self->sub_state()) <= Rise::last_wait) {
+        if ((sub_state = self->sub_state()) <= Rise::wait_then_turn_test) {
             JUMP(rise_cases[sub_state])
             CASE(0x8012D1E4, 24) {
                 ENTRY(0x8012D208, 15);
-                start_climb();
+                start_rise();
             }
-            CASE(0x8012D244, 2) RUN(0x8012D24C, 0x8012D29C, climb());
-            CASE(0x8012D2B8, 9) RUN(0x8012D2DC, 0x8012D384, choose_after_waiting());
+            CASE(0x8012D244, 2) RUN(0x8012D24C, 0x8012D29C, rising());
+            CASE(0x8012D2B8, 9) RUN(0x8012D2DC, 0x8012D384, turn_test_and_choice());
             CASE(0x8012D38C, 9) {
                 if (time_is_up()) enter(self, State::descending);
             }
@@ -205,14 +206,14 @@ Answer rise() {
 
 // ---- patrolling ----
 
-Answer start_over() {
+Answer reset() {
     SECTION(0x8012D46C) {
-        self->class_byte() = value_2A;
+        self->byte_2A() = value_17;
         CALL(routine::place(self), 0x8012D46C, 5);
         self->aim_flag() = false;
         CALL(routine::start_sequence(self, SequenceNumber::sequence_1, 8), 0x8012D480, 10);
         self->timer() = wait_frames;
-        self->motion_y() = descent_end_direction;
+        self->direction_y() = descent_end_direction;
         self->counter() = 0;
         start_waiting();
         return done();
@@ -224,18 +225,18 @@ void head_for(s32 heading, bool as_given) {
 }
 
 Answer plan_run_home() {
-    constexpr Int dx{s2}, dz{s3}, along_path{v0};
+    constexpr Int dx{s2}, dz{s3}, turn_answer{v0};
 
     SECTION(0x8012D554) {
         {
-            const Ptr<Spot> home = home_points[self->variant()];
+            const Ptr<Spot> home = home_points[self->point_index()];
             dx = home->x() - u16(self->x());
             dz = home->z() - u16(self->z());
         }
         CALL(resident_atan2(s16(dz), s16(dx)), 0x8012D554, 7);
         s1 = scratchpad;
         CALL(resident_turn_direction(s16(-v0), ref_heading, 1), 0x8012D570, 18);
-        head_for(ref_heading, along_path);
+        head_for(ref_heading, turn_answer);
         CALL(resident_isqrt(sum_of_squares(s16(dx), s16(dz))), 0x8012D5C0, 2);
         self->timer() = v0;
         return done();
@@ -276,20 +277,20 @@ Answer turn_for_run() {
     }
 }
 
-/// At the home point: with side 1 it descends at once, otherwise it turns about first.
-void arrive_home() {
+/// The end of an aimed run of the enlarged variant: with side 1 to the descent, otherwise a half turn first.
+void end_aimed_run() {
     self->aim_flag() = false;
     if (self->side_flag()) {
         enter(self, State::descending);
     } else {
         self->sub_state() = Patrol::turning_to_descend;
-        self->step() = 0;
+        self->move_phase() = 0;
         self->target_heading() = self->heading() - half_turn;
     }
 }
 
 Answer run_along() {
-    constexpr Int blocked{v0};
+    constexpr Int stopped{v0};
 
     SECTION(0x8012D6B0) {
         ENTRY(0x8012D6B0, 10);
@@ -297,11 +298,11 @@ Answer run_along() {
         CALL(routine::move(self, true), 0x8012D6D8, 11);
         if ((self->timer() -= self->counter()) >= 0) {
             CALL(resident_8004954C(self, self->half_64(), 0), 0x8012D704, 2);
-            if (!blocked) return done();
+            if (!stopped) return done();
         }
         BLOCK(0x8012D70C, 18);
         if (self->aim_flag() && is_enlarged(self)) {
-            arrive_home();
+            end_aimed_run();
             return done();
         }
         self->timer() = wait_frames;
@@ -311,7 +312,7 @@ Answer run_along() {
     }
 }
 
-/// Unless the swoop follows, its runs go at random and toward the home point by turns.
+/// Unless the reference-point test sends it to the swoop, the next run is planned with the aim flag toggled.
 Answer wait_between_runs() {
     SECTION(0x8012D7BC) {
         if (!time_is_up()) return done();
@@ -329,7 +330,7 @@ Answer wait_between_runs() {
 
 Answer patrol() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
-    constexpr Int starts_over{v0};
+    constexpr Int to_reset{v0};
     constexpr Var<s16> turn{v0};
 
     ROUTINE(0x8012D424, 13) {
@@ -337,8 +338,8 @@ Answer patrol() {
         self = a0;
         if (!is_enlarged(self)) {
             CALL(reset_test(self), 0x8012D458, 5);
-            if (starts_over) {
-                RUN(0x8012D46C, 0x8012D480, start_over());
+            if (to_reset) {
+                RUN(0x8012D46C, 0x8012D480, reset());
                 goto finish;
             }
         }
@@ -369,45 +370,45 @@ Answer patrol() {
 
 /// It goes down to its home point's height or, with the aim flag set, stops 400 above it.
 void start_descent() {
-    s32 target_y = home_points[self->variant()]->y();
+    s32 target_y = home_points[self->point_index()]->y();
     if (self->aim_flag()) self->height_mark() = target_y -= mark_drop;
     self->timer() = target_y - self->y();
-    self->motion_y() = downward;
+    self->direction_y() = toward_plus_y;
     self->speed() = start_speed;
     next_sub_state(self);
 }
 
-/// The descent has ended without contact: back to the rise.
-void climb_again() {
-    self->motion_y() = upward;
+/// The distance is used up with the aim flag clear: back to the rise, rising to the height mark.
+void rise_again() {
+    self->direction_y() = toward_minus_y;
     self->swoop_at_once() = false;
     self->speed() = start_speed;
-    enter(self, State::rising, Rise::climbing);
-    self->step() = 0;
+    enter(self, State::rising, Rise::rising);
+    self->move_phase() = 0;
     self->timer() = self->y() - self->height_mark();
 }
 
-Answer sink() {
+Answer run_descent() {
     constexpr Var<s16> progress{s2};
 
     SECTION(0x8012D924) {
         CALL(resident_8004766C(self), 0x8012D924, 3);
         CALL(routine::vertical_step(self, speed_cap), 0x8012D930, 9);
         progress = v0;
-        if (progress == Move::blocked) {
+        if (progress == Move::contact) {
             self->aim_flag() = false;
             CALL(routine::start_sequence(self, SequenceNumber::sequence_1, 8), 0x8012D954, 9);
             self->timer() = wait_frames;
             self->counter() = 0;
-            self->motion_y() = descent_end_direction;
+            self->direction_y() = descent_end_direction;
             start_waiting();
-        } else if (progress == Move::finished && self->aim_flag()) {
+        } else if (progress == Move::ran_out && self->aim_flag()) {
             self->aim_flag() = false;
             CALL(routine::start_sequence(self, SequenceNumber::sequence_10, 8), 0x8012D9A0, 7);
             start_wait();
-            enter(self, State::rising, Rise::waiting);
-        } else if (progress == Move::finished) {
-            climb_again();
+            enter(self, State::rising, Rise::turn_test_and_choice);
+        } else if (progress == Move::ran_out) {
+            rise_again();
         }
         return done();
     }
@@ -416,7 +417,7 @@ Answer sink() {
 Answer descend() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
     constexpr Int stage{s1};
-    enum { starting, sinking };
+    enum { starting, descending };
 
     ROUTINE(0x8012D844, 7) {
         frame.open();
@@ -428,7 +429,7 @@ Answer descend() {
             CALL(routine::start_sequence(self, SequenceNumber::sequence_8, 4), 0x8012D890, 26);
             start_descent();
         }
-        WHEN(sinking) RUN(0x8012D924, 0x8012D9A0, sink());
+        WHEN(descending) RUN(0x8012D924, 0x8012D9A0, run_descent());
         JOIN(0x8012D9EC, 6);
         return frame.ret();
     }

@@ -19,14 +19,14 @@ void start_frame(const Frame& flight_frame) {
     self = a0;
     s1 = own_fields(self);
     over = false;
-    phase = self->step();
+    phase = self->sub_phase();
 }
 
 /// The vertical step: the speed is read again for the test, which it passes before it is raised.
 void fall() {
     self->y() += self->vertical_speed_50();
     const s16 speed = self->vertical_speed_50();
-    if (speed < terminal_speed) self->vertical_speed_50() = speed + gravity;
+    if (speed < vertical_speed_limit) self->vertical_speed_50() = speed + gravity;
 }
 
 /// The flight ebb, toward flight_floor; jump_80125600 leaves a speed of 0 or more alone.
@@ -69,7 +69,7 @@ void turn_angle_58(s32 progress) { self->half_58() = -2 * u32(progress); }
 
 /// In the second mode, with bit 1 of the kind byte set, the kind byte becomes 7.
 void at_landing() {
-    ++self->step();
+    ++self->sub_phase();
     if (self->main_state() == Life::state_2 && self->flags() & ActorFlag::flag_0x02) {
         self->flags() = ActorFlag::active | ActorFlag::flag_0x02 | ActorFlag::immovable;
     }
@@ -119,7 +119,7 @@ Answer phase_set_up() {
         }
         JOIN(0x80125060, 2);
         CALL(routine::shared_state_step(self), 0x80125068, 4);
-        ++self->step();
+        ++self->sub_phase();
         return done();
     }
 }
@@ -137,7 +137,7 @@ Answer phase_rising() {
         CALL(routine::shared_state_step(self), 0x801251CC, 4);
         if (self->vertical_speed_50() < 0) return done();
         BLOCK(0x801251DC, 12);
-        ++self->step();
+        ++self->sub_phase();
         CALL(flight_sine(), 0x8012520C, 17);
         turn_angle_58(v0);
         s1 = own_fields(self);
@@ -204,7 +204,7 @@ Answer second_set_up() {
         self->vertical_speed_50() = set_up_vertical_speed;
         self->half_58() = 0;
         self->timer() = flight_frames;
-        ++self->step();
+        ++self->sub_phase();
         return done();
     }
 }
@@ -222,7 +222,7 @@ Answer second_rising() {
         CALL(routine::shared_state_step(self), 0x80125814, 4);
         if (self->vertical_speed_50() < 0) return done();
         BLOCK(0x80125824, 12);
-        ++self->step();
+        ++self->sub_phase();
         CALL(flight_sine(), 0x80125854, 2);
         self->half_58() = 0;
         return done();
@@ -288,7 +288,7 @@ Answer pause_after_jump() {
         self = a0;
         over = false;
         s1 = own_fields(self), s3 = 1;
-        step = self->step();
+        step = self->sub_phase();
         RUN(0x80125BC4, 0x80125BE8, section::pass_tree_of_three(step));
         if (step > second_pause) goto tail;
         if (step == second_pause) goto count_second_pause;
@@ -298,7 +298,7 @@ Answer pause_after_jump() {
             JOIN(0x80125C4C, 4);
             self->counter() = frames;
             self->half_58() = 0;
-            self->step() = first_pause;
+            self->sub_phase() = first_pause;
         }
         JOIN(0x80125C5C, 6);
         if (self->counter()-- > 0) goto tail;
@@ -316,7 +316,7 @@ Answer pause_after_jump() {
         }
         JOIN(0x80125CFC, 4);
         self->counter() = frames;
-        self->step() = second_pause;
+        self->sub_phase() = second_pause;
     count_second_pause:
         JOIN(0x80125D0C, 7);
         over = self->counter()-- <= 0;

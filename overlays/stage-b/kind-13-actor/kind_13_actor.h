@@ -14,13 +14,14 @@ namespace stage_b::kind_13_actor {
 using stage_b_assets::area_bits_0x10;
 
 struct Kind13Actor : Actor {
+    FIELD(u8, sub_phase, 0x07)  // the progress of the running state routine
     FIELD(u8, flags_1B, 0x1B)
     FIELD(u8, landing_latch, 0x29)       // for this frame only
     FIELD(u8, spin_countdown, 0x2B)      // while it is running
     FIELD(u8, direction_byte, 0x2B)      // in the second mode; 256 to the turn
     FIELD(u8, facing_request, 0x46)      // from its spawner, until the set-up
     FIELD(u8, current_motion, 0x46)      // from then on
-    FIELD(s16, forward_speed, 0x4E)      // scales `motion`
+    FIELD(s16, forward_speed, 0x4E)      // along the direction factors
     FIELD(s16, vertical_speed_50, 0x50)  // whole units
     FIELD(u8, contact_side, 0x5F)        // ContactSide; for this frame only
     FIELD(s16, reference_heading, 0x60)
@@ -121,7 +122,7 @@ struct Met {
     enum : s32 { landing = 1, contact = 2 };
 };
 
-/// What the steps of an sub_state_table_case answer.
+/// What the steps of a sub_state_table_case answer.
 struct Outcome {
     enum : s32 { side_contact = -1, going_on, finished };
 };
@@ -135,7 +136,7 @@ inline constexpr u8 blinking = 0x08;  // in flags
 inline constexpr u8 bit_1_0D = 0x02;  // in flags_0D
 inline constexpr u8 end_held = 0x40;  // in flags_1B: the end clears it and waits a frame
 inline constexpr Address motions = 0x80144F14;
-inline constexpr int gravity = 4, terminal_speed = 60;
+inline constexpr int gravity = 4, vertical_speed_limit = 60;
 
 /// answer_one answers 1 whatever the actor.
 namespace routine {
@@ -161,7 +162,7 @@ inline void enter_second_mode(Ptr<Kind13Actor> self) {
 }
 
 inline void next_sub_state(Ptr<Kind13Actor> self) {
-    self->step() = 0;
+    self->sub_phase() = 0;
     ++self->sub_state();
 }
 
@@ -194,7 +195,7 @@ inline bool contact_side_test(Ptr<Kind13Actor> self) {
     return side != ContactSide::none && (side == ContactSide::side_3) == is_mirrored(self);
 }
 
-/// Moves along the motion factors, backward or forward as `backward` says once the position is loaded.
+/// Moves along the direction factors, backward or forward as `backward` says once the position is loaded.
 template <class Backward>
 void travel_by(Ptr<Kind13Actor> self, Backward backward) {
     const s16 speed = self->forward_speed();
@@ -229,7 +230,8 @@ inline Call common_tail(Ptr<Kind13Actor> self) {
 
 // ---- the main actor ----
 
-enum Range { out_of_range = -1, long_range, middle_range, close_range };
+/// The range class against ref_position: -1 the far class; 0 for 1101 to 1600, 1 for 601 to 1100, 2 for 600 or less.
+enum Range { far_class = -1, class_0, class_1, class_2 };
 
 inline bool range_tests_blocked() { return main_actor->status() & MainStatus::blocks_range_tests; }
 
@@ -239,8 +241,8 @@ inline Call measure_range(Ptr<Kind13Actor> self) {
 }
 
 inline Range classify_range(s16 distance) {
-    if (range_tests_blocked() || distance > 1600) return out_of_range;
-    return distance > 1100 ? long_range : distance > 600 ? middle_range : close_range;
+    if (range_tests_blocked() || distance > 1600) return far_class;
+    return distance > 1100 ? class_0 : distance > 600 ? class_1 : class_2;
 }
 
 inline Call heading_to_ref_position(Ptr<Kind13Actor> self) {

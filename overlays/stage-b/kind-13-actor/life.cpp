@@ -7,10 +7,10 @@
 namespace stage_b::kind_13_actor {
 namespace {
 
-constexpr int own_kind = 13, part_total = 16;
-constexpr Address set_up_table = 0x80143DC0;
-constexpr Cell<u32> set_up_word = resource_ptr_table[36], data_word = resource_ptr_table[37];
-constexpr int blink_frames = 70, colour_call_below = 30, spin_step = 128, call_141 = 141;
+constexpr int own_kind = 13, value_16 = 16;
+constexpr Address block_80143DC0 = 0x80143DC0;
+constexpr Cell<u32> resource_word_800ECFE8 = resource_ptr_table[36], resource_word_800ECFEC = resource_ptr_table[37];
+constexpr int blink_frames = 70, call_77E20_below = 30, spin_step = 128, call_141 = 141;
 
 constexpr Ref<Kind13Actor> self{s0};
 
@@ -18,25 +18,25 @@ constexpr Ref<Kind13Actor> self{s0};
 Answer spawn_state_machine_actor() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
     constexpr Ref<Actor> source{s0};
-    constexpr Int variant_offset{s1}, side{s2};
+    constexpr Int variant_code{s1}, facing_request{s2};
     constexpr Ref<Kind13Actor> child{v0};
 
     ROUTINE(0x80127D70, 13) {
         frame.open();
         source = a0;
-        side = a1;
-        variant_offset = a2;
+        facing_request = a1;
+        variant_code = a2;
         CALL(resident_actor_alloc(0, 3, 2, own_kind), 0x80127DA4, 3);
         if (child) {
             BLOCK(0x80127DB0, 19);
             child->behaviour() = state_machine_behaviour;
-            child->variant() = word(variant_offset) + Variant::second_mode_129;
+            child->variant() = word(variant_code) + Variant::second_mode_129;
             child->parent() = nullptr;
             child->spawned_object() = nullptr;
             child->fine_x() = source->fine_x();
             child->fine_y() = source->fine_y();
             child->fine_z() = source->fine_z();
-            child->facing_request() = side;
+            child->facing_request() = facing_request;
             child->zone() = source->zone();
         }
         JOIN(0x80127DFC, 6);
@@ -46,8 +46,8 @@ Answer spawn_state_machine_actor() {
 
 // ---- the set-up ----
 
-void stand_on_path() {
-    self->rotation_x() = 0;
+void set_start_fields() {
+    self->half_54() = 0;
     self->heading() = ground_heading;
     self->half_58() = scratch_1F8001A2;
     self->reference_heading() = ground_heading;
@@ -90,7 +90,8 @@ Answer enter_first_state() {
     }
 }
 
-void take_shape() {
+/// Fills the extents and the halves that the first motion leaves.
+void fill_extents() {
     self->half_BC() = fixed_one;
     self->half_BA() = fixed_one;
     self->half_B8() = fixed_one;
@@ -107,29 +108,29 @@ void take_shape() {
 
 Answer set_up() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
-    constexpr Int refused{v0}, on_path{v0};
+    constexpr Int refused{v0}, answer_766C{v0};
 
     ROUTINE(0x8012415C, 14) {
         frame.open();
         self = a0;
         s1 = own_fields(self), s2 = resource_ptr_table;
-        CALL(resident_800519E0(self, part_total, set_up_word, set_up_table), 0x80124194, 2);
+        CALL(resident_800519E0(self, value_16, resource_word_800ECFE8, block_80143DC0), 0x80124194, 2);
         if (refused) goto finish;
         BLOCK(0x8012419C, 3);
-        self->resource() = data_word;
+        self->resource() = resource_word_800ECFEC;
         CALL(resident_8004766C(self), 0x801241A8, 2);
-        if (!on_path) {
+        if (!answer_766C) {
             BLOCK(0x801241B0, 2);
             self->main_state() = Life::ending;
             goto finish;
         }
         BLOCK(0x801241B8, 2);
         CALL(resident_80049674(self), 0x801241C0, 24);
-        stand_on_path();
+        set_start_fields();
         RUN(0x80124220, 0x801242E0, enter_first_state());
         self->variant_copy() = self->variant();
         CALL(switch_motion(self, Motion::motion_0, 0), 0x80124304, 27);
-        take_shape();
+        fill_extents();
         if (area_bits_0x10()) {
             BLOCK(0x80124370, 3);
             self->gate_record()->word_40() = 0;
@@ -170,7 +171,7 @@ Answer blink() {
             BLOCK(0x80124428, 8);
             self->flags() &= ~blinking;
             self->flags_0D() &= ~bit_1_0D;
-        } else if (left < colour_call_below) {
+        } else if (left < call_77E20_below) {
             BLOCK(0x80124448, 10);
             CALL(left & 1 ? resident_80077E20(self, 128, 128, 255) : resident_80077E20(self, 32, 48, 128), 0x80124474);
         }
@@ -231,7 +232,7 @@ Answer act() {
 
 /// Fails while the actor spins, when it does nothing else.
 Answer run() {
-    constexpr Int predicate{v0}, out_of_bounds{v0}, blink_left{v1}, spins_left{v0};
+    constexpr Int predicate{v0}, leaves{v0}, blink_left{v1}, spins_left{v0};
 
     SECTION(0x80124400) {
         BLOCK(0x80124400, 4);
@@ -259,7 +260,7 @@ Answer run() {
         }
         JOIN(0x801245EC, 2);
         CALL(routine::leave_test(self), 0x801245F4, 4);
-        if (out_of_bounds) enter_second_mode(self);
+        if (leaves) enter_second_mode(self);
         return done(true);
     }
 }
@@ -310,12 +311,12 @@ Answer state_machine_behaviour_body() {
 
 Answer leave_test() {
     constexpr Ref<Kind13Actor> actor{a0};
-    constexpr int last_zone = 25, nearest_z = 4033;
+    constexpr int last_zone = 25, leave_below_z = 4033;
 
     ROUTINE(0x80127E14, 5) {
         if (actor->zone() <= last_zone) {
             BLOCK(0x80127E28, 3);
-            return ret(actor->z() < nearest_z);
+            return ret(actor->z() < leave_below_z);
         }
         BLOCK(0x80127E34, 2);
         return ret(true);

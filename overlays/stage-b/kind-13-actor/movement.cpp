@@ -42,7 +42,7 @@ Answer shared_state_step() {
     constexpr Frame frame{32, 16, s1, s2, s0, ra};
     constexpr int contact_reach = 80, contact_height = -30;
     constexpr Ref<Kind13Actor> self{s1};
-    constexpr Int met{s2}, on_path{v0}, contact{v0};
+    constexpr Int met{s2}, answer_766C{v0}, contact{v0};
 
     ROUTINE(0x80124A08, 9) {
         frame.open();
@@ -50,7 +50,7 @@ Answer shared_state_step() {
         met = 0;
         s0 = own_fields(self);
         CALL(resident_8004766C(self), 0x80124A2C, 2);
-        if (!on_path) goto finish;
+        if (!answer_766C) goto finish;
         BLOCK(0x80124A34, 6);
         CALL(resident_80045CAC(self, contact_reach, contact_height, self->heading()), 0x80124A4C, 3);
         if (contact == 1) {

@@ -120,8 +120,8 @@ Answer knock_out() {
                 CALL(resident_800495DC(self, 50, 100), 0x80124954, 2);
                 if (!probe_answer) {
                     BLOCK(0x80124970, 10);
-                    if ((self->vertical_speed_50() += gravity) > terminal_speed)
-                        self->vertical_speed_50() = terminal_speed;
+                    if ((self->vertical_speed_50() += gravity) > vertical_speed_limit)
+                        self->vertical_speed_50() = vertical_speed_limit;
                     return done(true);
                 }
             }
@@ -136,7 +136,7 @@ Answer knock_out() {
 
 Answer second_mode() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
-    constexpr Int state{v1}, taken{v0}, test_answer{v0};
+    constexpr Int state{v1}, check_answer{v0}, test_answer{v0};
 
     ROUTINE(0x80124660, 11) {
         frame.open();
@@ -157,11 +157,11 @@ Answer second_mode() {
         CASE(0x80124850, 4) CALL(resident_80080750(self, self->part(0), 1), 0x80124860, 2);
         CASE(0x80124868, 2) {
             CALL(spawn_hopping_actor(self), 0x80124870, 1);
-            taken <<= 16;
+            check_answer <<= 16;
         }
         END_JUMP
         JOIN(0x80124874, 3);
-        if (taken) {
+        if (check_answer) {
             self->main_state() = Life::ending;
             goto finish;
         }

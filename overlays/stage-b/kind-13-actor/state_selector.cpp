@@ -6,21 +6,21 @@ namespace {
 
 // ---- the next-state choice ----
 
-/// Sixteen states to draw from.
-struct ActionTable : Record {
+/// One of the seven choice tables: sixteen states to draw from.
+struct ChoiceTable : Record {
     static constexpr u32 size = 16;
     TABLE(u8, state, 0)
 };
 
-constexpr Array<ActionTable> carrying_actions{0x80141864}, bit_0x10_actions{0x801418A4};  // by Range
-constexpr Ptr<ActionTable> empty_actions{0x80141894};
+constexpr Array<ChoiceTable> tables_0_to_2{0x80141864}, tables_4_to_6{0x801418A4};  // by the range class
+constexpr Ptr<ChoiceTable> table_3{0x80141894};
 
-Answer draw_by_range(Ref<Kind13Actor> self, Array<ActionTable> actions, Int draw, Int action) {
+Answer draw_by_range(Ref<Kind13Actor> self, Array<ChoiceTable> tables, Int draw, Int result) {
     constexpr Var<s16> distance{v0};
 
     SECTION(0) {
         CALL(measure_range(self), 0x00, 28);
-        if (const Range range = classify_range(distance); range != out_of_range) action = actions[range]->state(draw);
+        if (const Range range = classify_range(distance); range != far_class) result = tables[range]->state(draw);
         return done();
     }
 }
@@ -29,31 +29,31 @@ Answer draw_by_range(Ref<Kind13Actor> self, Array<ActionTable> actions, Int draw
 Answer next_state_choice() {
     constexpr Frame frame{40, 16, s2, s0, ra, s3, s1};
     constexpr Ref<Kind13Actor> self{s2};
-    constexpr Int action{s0}, draw{s1}, carries{v1};
+    constexpr Int result{s0}, draw{s1}, gate_word{v1};
 
     ROUTINE(0x80124BD0, 9) {
         frame.open();
         self = a0;
-        action = 0;
+        result = 0;
         CALL(resident_rand(), 0x80124BF4, 9);
         draw = (v0 >> 8) & 15;
         s3 = main_actor;
         if (range_tests_blocked()) goto finish;
         BLOCK(0x80124C20, 11);
-        carries = gate_word_set(self);
+        gate_word = gate_word_set(self);
         if (area_bits_0x10()) {
             BLOCK(0x80124C5C, 9);
-            RUN(0x80124C80, 0x80124C80, draw_by_range(self, bit_0x10_actions, draw, action));
-        } else if (carries) {
+            RUN(0x80124C80, 0x80124C80, draw_by_range(self, tables_4_to_6, draw, result));
+        } else if (gate_word) {
             BLOCK(0x80124D24, 9);
-            RUN(0x80124D48, 0x80124D48, draw_by_range(self, carrying_actions, draw, action));
+            RUN(0x80124D48, 0x80124D48, draw_by_range(self, tables_0_to_2, draw, result));
         } else {
             BLOCK(0x80124DE0, 6);
-            action = empty_actions->state(draw);
+            result = table_3->state(draw);
         }
     finish:
         JOIN(0x80124DF8, 8);
-        return frame.ret(action);
+        return frame.ret(result);
     }
 }
 
@@ -177,7 +177,8 @@ Answer pause_and_turn() {
     }
 }
 
-/// The end of the motion leads on to the turn, unless chance sends the actor on as it was going.
+/// When the timed motion ends, bit 15 of resident_rand's answer sends the actor to state 1; otherwise its sub-state 2
+/// turns it.
 Answer motion_14_case() {
     SECTION(0x80127AB8) {
         SELECT(self->sub_state())

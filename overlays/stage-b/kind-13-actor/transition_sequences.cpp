@@ -17,16 +17,16 @@ constexpr Var<s16> over{v0};
 /// Only the whole parts of the position are written.
 Call launch() {
     constexpr LocalRecord<ShortVector> direction{16};
-    constexpr LocalRecord<Position> hand{24};
+    constexpr LocalRecord<Position> point{24};
 
     const int sense = is_mirrored(self) ? -1 : 1;
     direction->x() = sense * self->motion_x();
     direction->z() = sense * self->motion_z();
     direction->y() = 0;
-    hand->x() = self->x();
-    hand->y() = self->y() - 50;
-    hand->z() = self->z();
-    return spawn_projectile(mode_0, self, hand, direction);
+    point->x() = self->x();
+    point->y() = self->y() - 50;
+    point->z() = self->z();
+    return spawn_projectile(mode_0, self, point, direction);
 }
 
 Answer launch_sequence() {
@@ -74,7 +74,7 @@ Answer launch_sequence() {
 /// Reads the sub-state before it clears the step, as the carry sequence does.
 void go_to_next_sub_state() {
     const u8 next = self->sub_state() + 1;
-    self->step() = 0;
+    self->sub_phase() = 0;
     self->sub_state() = next;
 }
 
@@ -106,8 +106,9 @@ Answer spawn_block() {
     }
 }
 
-/// The carried object that has formed becomes a part of the actor.
-Answer take_carried() {
+/// Carry and release: at the end of the timed motion the spawned object gets main state 3 and the gate word gets
+/// saved_word back.
+Answer carry_and_release() {
     constexpr u8 sub_state_4 = 4;
 
     SECTION(0x80127548) {
@@ -122,10 +123,10 @@ Answer take_carried() {
         self->gate_record()->word_40() = self->saved_word();
         ++self->sub_state();
         if (self->current_motion() == Motion::motion_12) {
-            self->step() = 0;
+            self->sub_phase() = 0;
             return done();
         }
-        self->step() = 0;
+        self->sub_phase() = 0;
         CALL(switch_motion(self, Motion::motion_12, 0), 0x801275D4, 13);
         fit_to_motion(self, Motion::motion_12);
         return done();
@@ -145,7 +146,7 @@ Answer carry_sequence() {
         BLOCK(0x801274A0, 8);
         JUMP_OUT(steps[sub_state])
         CASE(0x801274C0, 9) RUN(0x801274E4, 0x80127524, spawn_block());
-        CASE(0x80127538, 4) RUN(0x80127548, 0x801275D4, take_carried());
+        CASE(0x80127538, 4) RUN(0x80127548, 0x801275D4, carry_and_release());
         CASE(0x8012760C, 4) {
             CALL(run_timed_motion(self, {Motion::motion_12, 0, 20}), 0x8012761C, 8);
             if (over) go_to_next_sub_state();

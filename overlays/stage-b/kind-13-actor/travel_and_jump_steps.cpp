@@ -7,7 +7,7 @@ namespace {
 
 constexpr Ref<Kind13Actor> self{s0};
 
-/// Gathers speed until the main actor is nearer than a1, for at most 60 frames. a2 is the top speed.
+/// Gathers speed until ref_position is nearer than a1, for at most 60 frames. a2 is the top speed.
 Answer accelerating_travel() {
     enum Step { starting, running };
     constexpr Frame frame{64, 32, s0, s4, s5, s3, ra, s2, s1};
@@ -22,7 +22,7 @@ Answer accelerating_travel() {
         outcome = Outcome::going_on;
         CALL(measure_range(self), 0x8012676C, 7);
         distance = v0;
-        step = self->step();
+        step = self->sub_phase();
         if (step > running) goto move;
         if (step == starting) {
             BLOCK(0x80126790, 4);
@@ -36,7 +36,7 @@ Answer accelerating_travel() {
             RUN(0x801267D0, 0x801267D0, start_motion(self, Motion::motion_7, 0));
             JOIN(0x80126804, 5);
             self->counter() = frames;
-            ++self->step();
+            ++self->sub_phase();
         }
         JOIN(0x80126818, 14);
         if (distance < near_enough || --self->counter() <= 0) outcome = Outcome::finished;
@@ -70,7 +70,7 @@ Answer start_block() {
         self->vertical_speed_50() = vertical_speed_20;
         self->forward_speed() = 0;
         self->counter() = 35;
-        ++self->step();
+        ++self->sub_phase();
         ease_speed(self, 1280, 6);
         CALL(routine::shared_state_step(self), 0x80126B28, 6);
         if (!self->motion_record()->half_04()) return done();
@@ -82,7 +82,7 @@ Answer start_block() {
         RUN(0x80126B94, 0x80126B94, start_motion(self, Motion::motion_22, 0));
         JOIN(0x80126BC8, 4);
         self->counter() = 14;
-        ++self->step();
+        ++self->sub_phase();
         return done();
     }
 }
@@ -97,8 +97,8 @@ Answer await_take_off() {
         JOIN(0x80126C5C, 8);
         self->vertical_speed_50() = -31;
         self->forward_speed() = -7020;
-        ++self->step();  // +0x07 rises by 2 in all
-        ++self->step();
+        ++self->sub_phase();  // +0x07 rises by 2 in all
+        ++self->sub_phase();
         return done();
     }
 }
@@ -116,7 +116,7 @@ void rise() {
 
 void fall() {
     const s16 speed = self->vertical_speed_50() += gravity;
-    if (speed < terminal_speed) self->vertical_speed_50() = speed + gravity;
+    if (speed < vertical_speed_limit) self->vertical_speed_50() = speed + gravity;
 }
 
 Answer land() {
@@ -129,7 +129,7 @@ Answer land() {
         RUN(0x80126E28, 0x80126E28, start_motion(self, Motion::motion_24, 4));
         JOIN(0x80126E5C, 19);
         CALL(effect_call(self), 0x80126EA8, 6);
-        ++self->step();
+        ++self->sub_phase();
         return done();
     }
 }
@@ -154,7 +154,7 @@ Answer landing_block() {
         s1 = own_fields(self);
         RUN(0x80126F8C, 0x80126F8C, start_motion(self, Motion::motion_25, 5));
         JOIN(0x80126FC0, 10);
-        ++self->step();
+        ++self->sub_phase();
         self->forward_speed() = -self->forward_speed() >> 5;
         return done(true);
     }
@@ -172,7 +172,7 @@ Answer jump_sequence() {
         s2 = own_fields(self);
         outcome = Outcome::going_on;
         self->y() += self->vertical_speed_50();
-        step = self->step();
+        step = self->sub_phase();
         if (word(step) >= step_count) goto move;
         BLOCK(0x80126A60, 8);
         JUMP_OUT(steps[step])
@@ -182,7 +182,7 @@ Answer jump_sequence() {
             rise();
             if (contact_side_test(self)) outcome = Outcome::side_contact;
             CALL(routine::shared_state_step(self), 0x80126D20, 7);
-            if (self->vertical_speed_50() >= 0) ++self->step();
+            if (self->vertical_speed_50() >= 0) ++self->sub_phase();
         }
         CASE(0x80126D44, 22) {
             fall();
@@ -221,13 +221,13 @@ Answer arc() {
         self = a0;
         s1 = own_fields(self);
         outcome = Outcome::going_on;
-        if (self->step() == 0) {
+        if (self->sub_phase() == 0) {
             BLOCK(0x80127114, 10);
             RUN(0x8012713C, 0x8012713C, start_motion(self, Motion::motion_0, 2));
             JOIN(0x80127170, 6);
             self->forward_speed() = 0;
             self->vertical_speed_50() = -30;
-            ++self->step();
+            ++self->sub_phase();
         }
         JOIN(0x80127188, 27);
         self->y() += self->vertical_speed_50();

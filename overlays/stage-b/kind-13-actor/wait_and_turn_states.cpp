@@ -27,7 +27,7 @@ Answer start_wait() {
         self->motion()->z() = 0;
         self->motion()->y() = 0;
         self->motion()->x() = 0;
-        ++self->step();
+        ++self->sub_phase();
         return done();
     }
 }
@@ -53,7 +53,7 @@ Answer count_down(Int end) {
         if (self->timer()-- <= 0) {
             BLOCK(0x80126180, 9);
             CALL(measure_range(self), 0x801261A4, 20);
-            end = classify_range(distance) >= middle_range ? WaitEnd::near : WaitEnd::far;
+            end = classify_range(distance) >= class_1 ? WaitEnd::near : WaitEnd::far;
             return done();
         }
         BLOCK(0x8012604C, 12);
@@ -78,13 +78,13 @@ Answer random_wait() {
         self = a0;
         end = WaitEnd::not_yet;
         s1 = s3 = own_fields(self);
-        step = self->step();
+        step = self->sub_phase();
         RUN(0x80125EFC, 0x80125F20, section::pass_tree_of_three(step));
         if (step > sub_phase_2) goto tail_only;
         if (step == sub_phase_2) goto at_sub_phase_2;
         if (step == sub_phase_0) {
             BLOCK(0x80125F28, 1);
-            self->step() = sub_phase_1;
+            self->sub_phase() = sub_phase_1;
         }
         RUN(0x80125F2C, 0x80126018, start_wait());
     at_sub_phase_2:
@@ -110,7 +110,7 @@ Answer random_wait() {
 
 /// Pauses once or twice, as a table has it. Answers whether the pause is over.
 Answer two_motion_pause() {
-    enum Phase { phase_1 = 1, phase_2, phase_3 };  // in the step byte
+    enum Phase { phase_1 = 1, phase_2, phase_3 };  // in the sub-phase byte
     constexpr Frame frame{40, 16, s0, s3, ra, s2, s1};
     constexpr Table<u8> plans{0x801418F4};
     constexpr int frames = 45;
@@ -121,11 +121,11 @@ Answer two_motion_pause() {
         self = a0;
         over = false;
         s1 = s2 = own_fields(self);
-        if (!is_between(self->step(), phase_1, phase_3)) {
+        if (!is_between(self->sub_phase(), phase_1, phase_3)) {
             BLOCK(0x80126334, 2);
             CALL(resident_rand(), 0x8012633C, 24);
             {
-                const u8 plan = self->step() = plans[v0 & 15];
+                const u8 plan = self->sub_phase() = plans[v0 & 15];
                 self->kept_motion() = plan == phase_2 ? Motion::motion_29 : Motion::motion_30;
             }
             self->timer() = frames;
@@ -136,7 +136,7 @@ Answer two_motion_pause() {
         JOIN(0x801263DC, 9);
         if (--self->timer() == -1) {
             BLOCK(0x80126400, 4);
-            if (self->step() == phase_1) {
+            if (self->sub_phase() == phase_1) {
                 over = true;
             } else {
                 BLOCK(0x80126418, 11);
@@ -144,7 +144,7 @@ Answer two_motion_pause() {
                 RUN(0x80126444, 0x80126444, start_motion(self, second_motion, 8));
                 BLOCK(0x801264B8, 4);
                 self->timer() = frames;
-                self->step() = phase_1;
+                self->sub_phase() = phase_1;
             }
         }
         JOIN(0x801264C8, 5);
@@ -153,7 +153,8 @@ Answer two_motion_pause() {
     }
 }
 
-/// Plays a TimedMotion, counting its frames in the step byte. At its end, goes to the next sub-state and answers 1.
+/// Plays a TimedMotion, counting its frames in the sub-phase byte. At its end, goes to the next sub-state and
+/// answers 1.
 Answer play_timed_motion() {
     constexpr Frame frame{40, 16, s0, s4, ra, s3, s2, s1};
     constexpr Var<s16> motion{s2};
@@ -166,7 +167,7 @@ Answer play_timed_motion() {
         motion = a1;
         timing = a2;
         over = false;
-        if (self->step() == 0) {
+        if (self->sub_phase() == 0) {
             BLOCK(0x80125D90, 12);
             if (self->current_motion() != motion) {
                 parameter = timing >> 8;
@@ -179,13 +180,13 @@ Answer play_timed_motion() {
                 fit_to_motion(self, motion);
             }
             BLOCK(0x80125E5C, 2);
-            self->step() = timing;
+            self->sub_phase() = timing;
             self->forward_speed() = 0;
         }
         JOIN(0x80125E64, 6);
-        left = self->step();
+        left = self->sub_phase();
         if (left > 1) {
-            self->step() = left - 1;
+            self->sub_phase() = left - 1;
         } else {
             BLOCK(0x80125E7C, 6);
             next_sub_state(self);
@@ -220,7 +221,7 @@ Answer facing_test() {
         }
         BLOCK(0x80124EC4, 16);
         actor->sub_state() += must_turn ? 1 : 2;
-        actor->step() = 0;
+        actor->sub_phase() = 0;
         return frame.ret(must_turn);
     }
 }
@@ -238,14 +239,14 @@ Answer turn_around() {
         over = false;
         then_state = a1;
         then_sub_state = a2;
-        step = self->step();
+        step = self->sub_phase();
         if (step > awaiting_status) goto count;
         if (step == stopping) {
             BLOCK(0x8012654C, 10);
             RUN(0x80126574, 0x80126574, start_motion(self, Motion::motion_8, 3));
             JOIN(0x801265A8, 4);
             self->forward_speed() = 0;
-            ++self->step();
+            ++self->sub_phase();
         }
         JOIN(0x801265B8, 6);
         if (!self->motion_record()->half_04()) goto frame_end;
@@ -254,18 +255,18 @@ Answer turn_around() {
         self->heading() += half_turn;
         RUN(0x80126618, 0x80126618, start_motion(self, Motion::motion_13, 0));
         JOIN(0x8012664C, 21);
-        ++self->step();
+        ++self->sub_phase();
         CALL(effect_call(self), 0x801266A0);
     count:
         BLOCK(0x801266A0, 7);
-        step = self->step();
+        step = self->sub_phase();
         if (step < last_step) {
-            self->step() = step + 1;
+            self->sub_phase() = step + 1;
         } else {
             BLOCK(0x801266C0, 8);
             if (then_state >= 0) self->state() = then_state;
             if (then_sub_state >= 0) self->sub_state() = then_sub_state;
-            self->step() = 0;
+            self->sub_phase() = 0;
             over = true;
         }
     frame_end:

@@ -12,7 +12,7 @@ struct Variant : Record {
     FIELD(u8, class_byte, 0)
 };
 
-constexpr int ending_state_count = 12, launching = 2;
+constexpr int state2_count = 12, launching = 2;
 constexpr Array<Variant> spin_class_table{0x80141E1C};
 constexpr Table<u32> spin_state2_table{0x8010A25C};
 
@@ -23,8 +23,8 @@ constexpr Int state{v1}, run_gate_value{v0};
 
 /// It is not tried again: if resident_800519E0 answers nonzero, the actor runs half set up.
 Answer set_up() {
-    constexpr int parts = 7, set_up_word = 25, data_word = 26, first_cleared = 2, last_cleared = 8;
-    constexpr Address part_table = 0x80143E40;
+    constexpr int value_7 = 7, slot_800ECFBC = 25, slot_800ECFC0 = 26, first_cleared = 2, last_cleared = 8;
+    constexpr Address block_80143E40 = 0x80143E40;
     constexpr Var<s16> index{a0};
 
     SECTION(0x80133ADC) {
@@ -33,7 +33,7 @@ Answer set_up() {
         {
             const u8 variant = self->variant();
             self->contact() = 0;
-            self->contact_byte() = 0;
+            self->state_5F() = 0;
             self->hold_counter() = 0;
             self->state_5E() = false;
             self->air_state() = on_ground;
@@ -47,7 +47,7 @@ Answer set_up() {
         BLOCK(0x80133B3C, 3);
         CALL(copy_shape(self, shape_0), 0x80133B48, 8);
         s1 = resource_ptr_table.address;
-        CALL(resident_800519E0(self, parts, resource_ptr_table[set_up_word], part_table), 0x80133B68, 2);
+        CALL(resident_800519E0(self, value_7, resource_ptr_table[slot_800ECFBC], block_80143E40), 0x80133B68, 2);
         if (v0) {
             v0 = -1;
             return done();
@@ -55,7 +55,7 @@ Answer set_up() {
         BLOCK(0x80133B70, 10);
         self->part_select() = -1;
         self->flags_0B() = 0;
-        self->resource() = resource_ptr_table[data_word];
+        self->resource() = resource_ptr_table[slot_800ECFC0];
         if (area_bits_0x10()) {
             BLOCK(0x80133B98, 4);
             self->flags() = usual_flags;
@@ -69,7 +69,7 @@ Answer set_up() {
         }
         BLOCK(0x80133BC8, 9);
         self->part(0)->angle_0A() = -quarter_turn;
-        self->rotation_x() = 0;
+        self->half_54() = 0;
         CALL(resident_80041194(self, 0, 1, 0), 0x80133BEC, 3);
         CALL(resident_8004130C(self, 1), 0x80133BF8, 5);
         self->turn_phase() = not_turning;
@@ -118,7 +118,7 @@ Answer run() {
     finish:
         BLOCK(0x80133CCC, 5);
         self->contact() = 0;
-        self->contact_byte() = 0;
+        self->state_5F() = 0;
         if (self->z() < lowest_z) {
             BLOCK(0x80133CE0, 2);
             self->z() = lowest_z;
@@ -171,7 +171,7 @@ Answer main_state_2() {
         BLOCK(0x80133CF4, 2);
         CALL(resident_8007778C(self), 0x80133CFC, 5);
         state = self->state();
-        if (state < ending_state_count) {
+        if (state < state2_count) {
             BLOCK(0x80133D10, 7);
             JUMP(spin_state2_table[state])
             CASE(0x80133D2C, 5) RUN(0x80133D40, 0x80133D78, recoil_state());

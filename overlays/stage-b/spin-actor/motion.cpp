@@ -50,7 +50,7 @@ Answer face_along_ground(Ptr<SpinActor> self, Int keeps_spin, u32 last_count) {
 Answer ground_step_body() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
     constexpr Ref<SpinActor> self{s1};
-    constexpr Int on_object{s0}, keeps_spin{s2};
+    constexpr Int contact_byte{s0}, keeps_spin{s2};
 
     ROUTINE(0x80135570, 12) {
         frame.open();
@@ -59,9 +59,9 @@ Answer ground_step_body() {
         self->y() += y_step;
         CALL(resident_8004766C(self), 0x801355A0, 4);
         CALL(resident_8004954C(self, self->reach(), 0), 0x801355B0, 9);
-        on_object = self->contact();
-        CALL(probe_for_ground(self, 0, depth_below_origin(self)), 0x801355D4, 3);
-        probe_answered |= on_object;
+        contact_byte = self->contact();
+        CALL(probe_for_ground(self, 0, shape_86_less_84(self)), 0x801355D4, 3);
+        probe_answered |= contact_byte;
         RUN(0x801355E0, 0x8013566C, face_along_ground(self, keeps_spin, 5));
         JOIN(0x80135680, 6);
         return frame.ret();
@@ -142,7 +142,7 @@ Answer ground_probe() {
 
     SECTION(0x80135030) {
         BLOCK(0x80135030, 7);
-        CALL(probe_for_ground(self, 0, depth_below_origin(self)), 0x8013504C, 3);
+        CALL(probe_for_ground(self, 0, shape_86_less_84(self)), 0x8013504C, 3);
         if (answer == answer_1) {
             BLOCK(0x80135058, 2);
             contact |= contact_bit_0;

@@ -19,8 +19,8 @@ constexpr Int phase{v1};
 /// The sub-state as each phase's last block reads it, for the common step to the next phase.
 constexpr Int finished_phase{v0};
 
-/// The set-up's extra call: resident_80077E20 with the byte triple 240, 80, 80.
-Call pass_triple() { return resident_80077E20(self, 240, 80, 80); }
+/// The set-up's extra call: resident_80077E20 with 240, 80, 80.
+Call call_80077E20() { return resident_80077E20(self, 240, 80, 80); }
 
 Call turn_direction_from_angle_byte(s32 heading, s32 mode) {
     return resident_turn_direction(from_byte_angle(self->angle_byte()), heading, mode);
@@ -85,7 +85,7 @@ Answer set_off() {
         self->angle_byte() = 0;
         if (state_read == recoil_with_extra_call) {
             BLOCK(0x80134B14, 5);
-            CALL(pass_triple(), 0x80134B28);
+            CALL(call_80077E20(), 0x80134B28);
         }
         BLOCK(0x80134B28, 3);
         finished_phase = self->sub_state();
@@ -256,7 +256,7 @@ Answer launch() {
         self->move_speed() = launch_speed;
         if (launch_state_read == launch_with_extra_call) {
             BLOCK(0x80134DB0, 4);
-            CALL(pass_triple(), 0x80134DC0);
+            CALL(call_80077E20(), 0x80134DC0);
         }
         BLOCK(0x80134DC0, 5);
         ++self->sub_state();

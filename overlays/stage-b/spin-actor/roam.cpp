@@ -111,10 +111,10 @@ Answer choose_case() {
     }
 }
 
-/// Walks until its count runs out; flag 0x10 of the motion step, or a ground gap over 600, sends it to the turn.
+/// Walks until its count runs out; flag 0x10 of the motion step, or a height difference over 600, sends it to the turn.
 Answer walk() {
     enum Step { setting_off, under_way };
-    constexpr Int step{v1}, speed{v0}, contact_byte{v1}, contact{s0};
+    constexpr Int step{v1}, speed{v0}, byte_5F{v1}, contact{s0};
 
     SECTION(0x8013420C) {
         step = self->step();
@@ -131,9 +131,9 @@ Answer walk() {
             return done(false);
         }
         JOIN(0x80134244, 4);
-        contact_byte = self->contact_byte();
+        byte_5F = self->state_5F();
         contact = contact_bit_4;
-        IF (!contact_byte, OR(0x80134254, 6, contact_on_other_side(self, contact_byte))) {
+        IF (!byte_5F, OR(0x80134254, 6, differs_from_facing(self, byte_5F))) {
             BLOCK(0x8013426C, 2);
             CALL(motion_step(self, set_spin_angle), 0x80134274, 1);
             contact = v0;
@@ -151,8 +151,8 @@ Answer walk() {
         BLOCK(0x801342A4, 3);
         if (!(contact & contact_bit_1)) {
             BLOCK(0x801342B0, 7);
-            CALL(probe_ahead(self, self->reach()), 0x801342CC, 2);
-            IF (!v0, AND(0x801342D4, 7, ground_gap_over_600(self))) {
+            CALL(call_80049280(self, self->reach()), 0x801342CC, 2);
+            IF (!v0, AND(0x801342D4, 7, height_difference_over_600(self))) {
                 BLOCK(0x801342F0, 2);
                 return turn_round();
             }

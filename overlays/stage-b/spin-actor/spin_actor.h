@@ -26,6 +26,7 @@ struct SpinActor : Actor {
     FIELD(s16, spin_speed, 0x52)
     FIELD(s16, spin_angle, 0x58)
     FIELD(u8, state_5E, 0x5E)
+    FIELD(u8, state_5F, 0x5F)
     FIELD(u16, ground_heading, 0x60)
     TABLE(u16, work, 0x60)  // all from here to 0x70
     FIELD(s16, answer_76D68, 0x68)
@@ -77,19 +78,18 @@ constexpr Routine set_parts{0x801351B8}, test_range{0x80135250}, copy_shape{0x80
 constexpr Var<s16> answer{v0};
 
 inline bool effect_is_due() { return scratchpad_counter % 4 == 0; }
-inline s16 depth_below_origin(Ptr<Actor> actor) { return actor->height() - actor->vertical_offset(); }
+/// The shape value +0x86 less +0x84.
+inline s16 shape_86_less_84(Ptr<Actor> actor) { return actor->height() - actor->vertical_offset(); }
 
-/// With the contact byte set: whether its bit 0 differs from the facing flag's, so that it does not stop the actor.
-inline bool contact_on_other_side(Ptr<SpinActor> self, s32 contact_byte) {
-    return (self->facing_flag() ^ contact_byte) & 1;
-}
+/// With state_5F nonzero: whether bit 0 of facing_flag XOR it is 1.
+inline bool differs_from_facing(Ptr<SpinActor> self, s32 byte_5F) { return (self->facing_flag() ^ byte_5F) & 1; }
 
-/// resident_80049280 with the distance and the depth below the origin; the callers test its answer for zero.
-inline Call probe_ahead(Ptr<SpinActor> self, s32 distance) {
-    return resident_80049280(self, distance, depth_below_origin(self));
+/// resident_80049280 with the distance and +0x86 less +0x84; the callers test its answer for zero.
+inline Call call_80049280(Ptr<SpinActor> self, s32 distance) {
+    return resident_80049280(self, distance, shape_86_less_84(self));
 }
 /// The scratchpad half 0x1F8001A4 less y.
-inline bool ground_gap_over_600(Ptr<SpinActor> self) { return ground_height - self->y() > 600; }
+inline bool height_difference_over_600(Ptr<SpinActor> self) { return ground_height - self->y() > 600; }
 
 inline void start_jump(Ptr<SpinActor> self) {
     self->dir_y() = -0x3800;

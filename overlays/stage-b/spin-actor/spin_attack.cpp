@@ -197,7 +197,7 @@ Answer enter_recoil() {
 }
 
 /// The dash's end: it goes on to the brake once it has come into the range window and left it again, or once
-/// resident_80049280 answers 0 with a ground gap over 600.
+/// resident_80049280 answers 0 with a height difference over 600.
 Answer watch_for_dash_end() {
     enum Step { entering_window, leaving_window };
     constexpr int look_ahead = 300;
@@ -209,8 +209,8 @@ Answer watch_for_dash_end() {
         range = answer;
         if (range == out_of_range) {
             BLOCK(0x80134744, 7);
-            CALL(probe_ahead(self, look_ahead), 0x80134760, 2);
-            IF (!v0, AND(0x80134768, 7, ground_gap_over_600(self))) {
+            CALL(call_80049280(self, look_ahead), 0x80134760, 2);
+            IF (!v0, AND(0x80134768, 7, height_difference_over_600(self))) {
                 BLOCK(0x80134784, 1);
                 self->step() = leaving_window;
             }
@@ -237,7 +237,7 @@ Answer watch_for_dash_end() {
 }
 
 Answer dash() {
-    constexpr Int contact_byte{v1};
+    constexpr Int byte_5F{v1};
 
     SECTION(0x80134658) {
         spin_on();
@@ -246,9 +246,9 @@ Answer dash() {
             CALL(start_jittered_effect(self, 1), 0x80134664);
         }
         BLOCK(0x80134664, 4);
-        contact_byte = self->contact_byte();
+        byte_5F = self->state_5F();
         contact = contact_bit_4;
-        IF (!contact_byte, OR(0x80134674, 6, contact_on_other_side(self, contact_byte))) {
+        IF (!byte_5F, OR(0x80134674, 6, differs_from_facing(self, byte_5F))) {
             BLOCK(0x8013468C, 2);
             CALL(motion_step(self, keep_spin), 0x80134694, 2);
             contact = answer;

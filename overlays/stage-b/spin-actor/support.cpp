@@ -7,28 +7,28 @@ namespace {
 
 /// (actor, PartSet). The table entry names the part selection of the two parts; only those that change are set.
 Answer set_parts_body() {
-    constexpr Address motions = 0x80145770;
+    constexpr Address table_80145770 = 0x80145770;
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
     constexpr Ref<SpinActor> self{s0};
-    constexpr Int models{s1}, second_model{s2};
+    constexpr Int new_value{s1}, upper_bits{s2};
 
     ROUTINE(0x801351B8, 10) {
         frame.open();
         self = a0;
-        CALL(resident_80077C40(self, motions, a1), 0x801351E0, 9);
-        models = self->motion_record()->half_04();
-        second_model = s16(models) >> 4;
-        if ((models & 15) != (self->part_select() & 15)) {
+        CALL(resident_80077C40(self, table_80145770, a1), 0x801351E0, 9);
+        new_value = self->motion_record()->half_04();
+        upper_bits = s16(new_value) >> 4;
+        if ((new_value & 15) != (self->part_select() & 15)) {
             BLOCK(0x80135204, 3);
-            CALL(resident_80051B04(self->part(0), part_set_up_argument, models & 15), 0x80135210);
+            CALL(resident_80051B04(self->part(0), part_set_up_argument, new_value & 15), 0x80135210);
         }
         BLOCK(0x80135210, 6);
-        if (second_model != self->part_select() >> 4) {
+        if (upper_bits != self->part_select() >> 4) {
             BLOCK(0x80135228, 3);
-            CALL(resident_80051B04(self->part(1), part_set_up_argument, second_model), 0x80135234);
+            CALL(resident_80051B04(self->part(1), part_set_up_argument, upper_bits), 0x80135234);
         }
         BLOCK(0x80135234, 7);
-        self->part_select() = models;
+        self->part_select() = new_value;
         return frame.ret();
     }
 }
@@ -39,7 +39,7 @@ constexpr bool within(s32 difference, s32 limit) { return u16(difference + limit
 /// (actor, Window): ref_position's Range; out of range while a bit of blocks_range_tests is set.
 Answer test_range_body() {
     constexpr int byte_207_1 = 1, byte_207_from = 5, byte_207_to = 7;  // the scratchpad byte 0x1F800207
-    constexpr int above = 150, height_span = 600, narrow_limit = 300, near_limit = 500, far_limit = 800;
+    constexpr int y_offset = 150, y_span = 600, narrow_limit = 300, near_limit = 500, far_limit = 800;
     constexpr Ref<SpinActor> self{a0};
     constexpr Int window{a1}, byte_207{v1}, dz{v1};
 
@@ -47,7 +47,7 @@ Answer test_range_body() {
         IF (!(main_actor->status() & MainStatus::blocks_range_tests),
             AND(0x80135268, 4, (byte_207 = current_zone) != byte_207_1),
             AND(0x80135278, 3, !is_between(byte_207, byte_207_from, byte_207_to)),
-            OR(0x80135284, 10, !in_contact_window(self->y() - ref_position->y(), above, height_span))) {
+            OR(0x80135284, 10, !in_contact_window(self->y() - ref_position->y(), y_offset, y_span))) {
             BLOCK(0x801352AC, 2);
             return ret(out_of_range);
         }
@@ -176,20 +176,20 @@ Answer half_turn_step_body() {
     }
 }
 
-/// (actor, lowered): an effect at a jittered point of the actor's position, with `lowered` one that is its
-/// `vertical_offset` further down.
+/// (actor, raise): an effect at a jittered point of the actor's position; with `raise`, its y word is the actor's plus
+/// the s16 at +0x84 shifted left by 16.
 Answer start_jittered_effect_body() {
     constexpr int effect_13 = 13, effect_0 = 0, effect_sound = 146;
     constexpr Frame frame{40, 32, ra};
     constexpr LocalRecord<Position> point{16};
     constexpr Ref<SpinActor> self{a0};
-    constexpr Var<u16> lowered{a1};
+    constexpr Var<u16> raise{a1};
     constexpr Int random{v0}, effect{a0};
 
     ROUTINE(0x801354B8, 6) {
         frame.open();
         point->fine_x() = self->fine_x();
-        if (!lowered) {
+        if (!raise) {
             BLOCK(0x801354D0, 3);
             point->fine_y() = self->fine_y();
         } else {

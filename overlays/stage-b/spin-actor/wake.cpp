@@ -1,6 +1,6 @@
 // The spin actor's wake state: it waits until ref_position comes within the range test, then runs a short wake-up
 // sequence (a 60-call pause with effects, then up to two 60-call moves, forward and back) and hands over to the spin
-// spin_attack_start.
+// attack.
 #include "overlays/stage-b/spin-actor/spin_actor.h"
 
 namespace stage_b::spin_actor {

@@ -10,7 +10,7 @@ namespace {
 enum SizeSelector { selector_0 = 0, selector_1 = 1, selector_31 = 31 };
 
 constexpr int state_5 = 5;  // the +5 value that selects func_8011FBD4's finish
-constexpr int finishing_call = 135, effect_1286 = 1286, effect_1284 = 1284, type_6_effect_value = -100;
+constexpr int call_135 = 135, effect_1286 = 1286, effect_1284 = 1284, type_6_effect_value = -100;
 constexpr int start_effect_spacing = 200, periodic_effect_height = 200, scale_step = 256;
 
 constexpr Table<s16> per_type_table{0x801413FC};
@@ -61,7 +61,7 @@ Answer finishing_effects(s32 periodic_effect_spread, u32 last_count) {
             BLOCK(0x8011FA8C, 3);
             self->sub_state() = running;
             CALL(follow_up_routine(self), 0x8011FA98, 4);
-            CALL(resident_80074590(finishing_call, 0, 0), 0x8011FAA8, 4);
+            CALL(resident_80074590(call_135, 0, 0), 0x8011FAA8, 4);
             if (self->variant() == type_6) {
                 BLOCK(0x8011FAB8, 10);
                 effect_vector->x() = self->x();

@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), motion_frame_record = record(1);
-constexpr Place run_gate = self.u8(1), life = self.u8(4), state = self.u8(5), phase = self.u8(6),
+constexpr Place run_gate = self.u8(1), life = self.u8(4), state = self.u8(5), sub_state = self.u8(6),
                 contact = self.u8(0x29), byte_207 = mem.u8(0x1F800207), progress_809 = mem.u8(0x800BF809),
                 object_gate_byte = mem.u8(0x1F800137);
 constexpr Address start_sequence = 0x8012F41C, resident_80074590 = 0x80074590, resident_800518FC = 0x800518FC;
@@ -40,7 +40,11 @@ TEST(GrabberVariant, IsSetUpAndRunsItsStates) {
            {resident_80076D68, 2},
            {zone_group_test, resident_80076D68, {0x801323A4, self}},
            only({{motion_phase, 4}, {contact, 0}, {self.u8(0x5F), 0}, {self.u16(0x7C), 2}})},
-          {"rises, motion over", {state, 1}, {resident_80076D68, 0x10001}, {etc, 0x8012D1A0}, {motion_phase, 0}},
+          {"rise, resident_80076D68 answers 1 in its low half",
+           {state, 1},
+           {resident_80076D68, 0x10001},
+           {etc, 0x8012D1A0},
+           {motion_phase, 0}},
           {"patrols with its run gate set", {{state, 2}, {run_gate, 1}}, {}, {etc, 0x8012D424, resident_800518FC}},
           {"descends, with the frame-1 call",
            {{state, 3}, {run_gate, 1}, {mem.u8(0x80141B02), 1}},
@@ -67,8 +71,8 @@ TEST(GrabberVariant, RunsItsSecondPhaseAndEnds) {
            {contact, 1}}},
          {{"mode 2, state 0", {}, {}, {resident_8007778C, {0x8012E0A8, self}, resident_800518FC}, only({contact, 0})},
           {"0x800BF809 set", {progress_809, 1}, {}, {resident_8007778C, resident_800518FC}},
-          {"held", {state, 1}, {}, {resident_8007778C, 0x8012F1E4, resident_800518FC}},
-          {"launched", {state, 2}, {}, {resident_8007778C, {launch, self}, resident_800518FC}},
+          {"hold state", {state, 1}, {}, {resident_8007778C, 0x8012F1E4, resident_800518FC}},
+          {"launch", {state, 2}, {}, {resident_8007778C, {launch, self}, resident_800518FC}},
           {"resident_80080750 answers 0",
            {state, 3},
            {},
@@ -90,20 +94,24 @@ TEST(GrabberVariant, PlaysMotionsUntilTheTargetTestPasses) {
     play({"stage-b-01",
           0x801323A4,
           {self},
-          {{phase, 1}, {run_gate, 1}, {timer, {5, 1}}, {self.s16(0x74), {15, 18}}, frame_counter_1}},
+          {{sub_state, 1}, {run_gate, 1}, {timer, {5, 1}}, {self.s16(0x74), {15, 18}}, frame_counter_1}},
          {{"found",
            {},
            {reference_point_test, 1},
            {{reference_point_test, self, 1}, {start_sequence, self, 0, 0}},
            only({state, {1, 0}})},
-          {"chooses", {phase, 0}, {reference_point_test, 0x10000}, {reference_point_test, {0x8012F298, self}}, only()},
+          {"chooses",
+           {sub_state, 0},
+           {reference_point_test, 0x10000},
+           {reference_point_test, {0x8012F298, self}},
+           only()},
           {"makes the call",
            {byte_207, 18},
            {},
            {reference_point_test, {resident_80074590, 144, 0, 0}},
            only({timer, {4, 0}})},
           {"no call", {byte_207, 14}, {}, {reference_point_test}, only({timer, {4, 0}})},
-          {"time is up", {{timer, 1}, {run_gate, 0}}, {}, {reference_point_test}, only({{timer, 0}, {phase, 0}})}});
+          {"time is up", {{timer, 1}, {run_gate, 0}}, {}, {reference_point_test}, only({{timer, 0}, {sub_state, 0}})}});
 }
 
 TEST(GrabberVariant, ResetTestWholeAndCut) {

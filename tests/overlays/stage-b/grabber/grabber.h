@@ -5,7 +5,7 @@
 
 namespace test::grabber {
 
-inline constexpr Record self = record(0), part_2 = record(1), motion_record = record(2), main_actor{0x800E7E80};
+inline constexpr Record self = record(0), record_C8 = record(1), record_38 = record(2), main_actor{0x800E7E80};
 
 inline constexpr Address place = 0x8012CF08, reference_point_test = 0x8012E87C, set_up_reaction = 0x8012E9EC,
                          vertical_step = 0x8012EAF4, aim = 0x8012EC48, carry_main_actor = 0x8012EE00,
@@ -16,14 +16,15 @@ inline constexpr Address resident_8004766C = 0x8004766C, resident_80049760 = 0x8
                          resident_80049250 = 0x80049250, resident_turn_direction = 0x80077768,
                          resident_80074590 = 0x80074590, resident_rand = 0x8009A450, resident_80076D68 = 0x80076D68;
 
-inline constexpr Place run_gate = self.u8(1), kind = self.u8(2), life = self.u8(4), state = self.u8(5),
-                       sub_state = self.u8(6), step = self.u8(7), flags_1B = self.u8(0x1B), contact = self.u8(0x29),
-                       y = self.s16(0x32), timer = self.s16(0x40), counter = self.s16(0x42), speed = self.s16(0x44),
-                       direction = self.s16(0x48), direction_y = self.s16(0x4A), phase = self.s16(0x4E),
-                       turn_step = self.s16(0x50), rate = self.s16(0x52), heading = self.s16(0x56),
-                       pitch = self.s16(0x58), hold_mark = self.u8(0x5E), reach = self.s16(0x66),
-                       target_pitch = self.s16(0x6A), target = self.s16(0x6C), aim_flag = self.s16(0x6E),
-                       height_mark = self.s16(0x70), swoop_at_once = self.s16(0x72), side = self.u8(0xBE);
+inline constexpr Place run_gate = self.u8(1), variant = self.u8(2), life = self.u8(4), state = self.u8(5),
+                       sub_state = self.u8(6), move_phase = self.u8(7), flags_1B = self.u8(0x1B),
+                       contact = self.u8(0x29), y = self.s16(0x32), timer = self.s16(0x40), counter = self.s16(0x42),
+                       speed = self.s16(0x44), direction = self.s16(0x48), direction_y = self.s16(0x4A),
+                       phase = self.s16(0x4E), turn_step = self.s16(0x50), rate = self.s16(0x52),
+                       heading = self.s16(0x56), pitch = self.s16(0x58), hold_mark = self.u8(0x5E),
+                       reach = self.s16(0x66), target_pitch = self.s16(0x6A), target = self.s16(0x6C),
+                       aim_flag = self.s16(0x6E), height_mark = self.s16(0x70), swoop_at_once = self.s16(0x72),
+                       side = self.u8(0xBE);
 inline constexpr Place reference_heading = mem.s16(0x1F8001A0), byte_207 = mem.u8(0x1F800207),
                        status = main_actor.u16(0x17E);
 
@@ -31,8 +32,9 @@ inline Values at(Record actor, int x, int height, int z) {
     return {{actor.s16(0x2E), x}, {actor.s16(0x32), height}, {actor.s16(0x36), z}};
 }
 
-inline const Values enlarged = {kind, 28};
-inline const Values placed = {at(self, 1000, -2000, 3000), {self.u8(3), 1},          {self.s16(0x64), {200, 90}},
-                              {self.s16(0x74), {3, 4}},    {self.u32(0xC8), part_2}, {self.u32(0x38), motion_record}};
+inline const Values enlarged = {variant, 28};
+inline const Values placed = {at(self, 1000, -2000, 3000), {self.u8(3), 1},
+                              {self.s16(0x64), {200, 90}}, {self.s16(0x74), {3, 4}},
+                              {self.u32(0xC8), record_C8}, {self.u32(0x38), record_38}};
 
 }  // namespace test::grabber

@@ -15,7 +15,7 @@ TEST(Kind13Actor, GoesFromStateToState) {
         {mem.u32(0x8010A068), {0x80127CFC, 0x80127D0C, 0x80127BDC, 0x80127BF4, 0x80127C04}}};
     play({"stage-b-01", 0x801277D4, {self}, {standing, tables, {life, 1}, {gate_word, 1}}},
          {
-             {"state 1: the random wait", {step, 2}, {}, {{random_wait, self, with({states, 0x10101})}}},
+             {"state 1: the random wait", {sub_phase, 2}, {}, {{random_wait, self, with({states, 0x10101})}}},
              {"random wait answers 1",
               {far_wait_countdown, 2},
               {random_wait, 1},
@@ -174,10 +174,10 @@ TEST(Kind13Actor, CarrySequenceSpawnsAndReleases) {
               {play_timed_motion, {resident_80077C40, self, motions, 12}},
               only({playing(12), {other.u8(4), 3}, {gate_word, 77}, {sub, 3}, {timer, 8}})},
              {"sub-state 3",
-              {{sub, 3}, {step, 5}},
+              {{sub, 3}, {sub_phase, 5}},
               {play_timed_motion, 1},
               {{play_timed_motion, self, 12, 20}},
-              only({{sub, 4}, {step, 0}})},
+              only({{sub, 4}, {sub_phase, 0}})},
              {"sub-state 4", {sub, 4}, {play_timed_motion, 1}, {{play_timed_motion, self, 13, 7720}}, {states, 0x101}},
          });
 }
@@ -198,11 +198,11 @@ TEST(Kind13Actor, CarrySequenceReadsItsSubStateBeforeItsOtherStores) {
               .accesses = {etc, store(spawned, other), load(sub, 1), store(timer, 90), store(sub, 2), etc}},
              {.name = "the release",
               .given = {{sub, 2}, {timer, 9}, {spawned, other}},
-              .accesses = {etc, load(sub, 2), store(sub, 3), load(motion), store(step, 0), store(motion, 12),
+              .accesses = {etc, load(sub, 2), store(sub, 3), load(motion), store(sub_phase, 0), store(motion, 12),
                            resident_80077C40, etc}},
              {.name = "sub-state 3",
-              .given = {{sub, 3}, {step, 5}},
-              .accesses = {etc, play_timed_motion, load(sub, 3), store(step, 0), store(sub, 4), etc}},
+              .given = {{sub, 3}, {sub_phase, 5}},
+              .accesses = {etc, play_timed_motion, load(sub, 3), store(sub_phase, 0), store(sub, 4), etc}},
          });
 }
 

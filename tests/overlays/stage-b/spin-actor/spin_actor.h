@@ -11,7 +11,7 @@ inline constexpr Place flags = self.u8(0), run_gate = self.u8(1), life = self.u8
                        event = self.u8(0x2B), y = self.s16(0x32), z = self.s16(0x36), timer = self.s16(0x40),
                        counter = self.s16(0x42), move_speed = self.s16(0x44), direction = self.s16(0x48),
                        dir_y = self.s16(0x4A), gravity = self.s16(0x50), spin_speed = self.s16(0x52),
-                       heading = self.s16(0x56), spin_angle = self.s16(0x58), contact_byte = self.u8(0x5F),
+                       heading = self.s16(0x56), spin_angle = self.s16(0x58), state_5F = self.u8(0x5F),
                        answer_76D68 = self.s16(0x68), turn_phase = self.s16(0x6E), facing_flag = self.u8(0xBE),
                        air_state = self.u8(0xBF), parts = self.u32(0xC0), extents = self.s16(0x80);
 inline constexpr Place ground = mem.s16(0x1F8001A0), ground_y = mem.s16(0x1F8001A4), tick = mem.u16(0x1F80017C),

@@ -17,7 +17,7 @@ TEST(SpinActor, MovesFallsAndLands) {
           {resident_8004766C, {resident_8004954C, self, 70, 0}, {resident_80049250, self, 0, 30}, resident_80049674},
           only({self.s32(0x2C), {-6, (8 << 16) - 8, (7000 << 16) + 10}}),
           1},
-         {"loses the ground",
+         {"resident_8004954C answers 1: falling",
           {dir_y, 5},
           {resident_8004954C, 1},
           {etc, resident_80049760},
@@ -36,7 +36,7 @@ TEST(SpinActor, MovesFallsAndLands) {
           {etc},
           only({{dir_y, 10240}, {y, 40}, {air_state, 0}}),
           1},
-         {"lands on an object",
+         {"lands, contact byte set",
           {{air_state, 2}, {dir_y, 5}, {contact, 1}},
           {},
           {etc, resident_80049760},
@@ -65,9 +65,9 @@ TEST(SpinActor, FacesAlongTheGroundUnlessItTurns) {
               {self, 0},
               {standing, {turn_phase, -1}, {spin_angle, 9}},
               {resident_80049250, 1}},
-             {{.name = "forward",
+             {{.name = "facing flag 0",
                .holds = only({{y, 8}, {heading, {3000, -4}}, {self.u16(0x60), 3000}, {self.u16(0x6C), 3000}})},
-              {.name = "reversed",
+              {.name = "facing flag 1",
                .given = {facing_flag, 1},
                .holds = {{heading, {952, 4100}}, {self.u16(0x60), 3000}, {self.u16(0x6C), 952}}},
               {.name = "keeps its spin", .given = {{facing_flag, 1}, {a1, 1}}, .holds = {heading, {952, 9}}},
@@ -77,7 +77,7 @@ TEST(SpinActor, FacesAlongTheGroundUnlessItTurns) {
            {},
            {},
            {resident_8004766C, {resident_8004954C, self, 70, 0}, {resident_80049250, self, 0, 30}, resident_80049760}},
-          {"on an object", {contact, 1}, {}, {etc, resident_80049674}}});
+          {"contact byte set", {contact, 1}, {}, {etc, resident_80049674}}});
 }
 
 TEST(SpinActor, RangeWholeAndCut) {
@@ -100,8 +100,8 @@ TEST(SpinActor, RangeWholeAndCut) {
               {.name = "any byte, y at ref_position y + 450",
                .given = {{byte_207, 8}, {main_status, 0x200}, {y, 450}},
                .result = 1},
-              {.name = "too high", .given = {y, -151}, .result = 0},
-              {.name = "too low", .given = {y, 451}, .result = 0}});
+              {.name = "y at ref_position y - 151", .given = {y, -151}, .result = 0},
+              {.name = "y at ref_position y + 451", .given = {y, 451}, .result = 0}});
 }
 
 TEST(SpinActor, HalfTurnWholeAndCut) {
@@ -155,14 +155,14 @@ TEST(SpinActor, SetsItsPartsAndShape) {
            .start = copy_shape}});
 }
 
-TEST(SpinActor, LooksBehindAndStartsItsEffect) {
+TEST(SpinActor, TestsTheTurnAndStartsItsEffect) {
     constexpr Address resident_8003116C = 0x8003116C;
     play({"stage-b-01",
           must_turn,
           {self},
           {{ref_position, {30, 0, 40}}, {z, 50}, {heading, 7}},
           {{math::atan2, 100}, {resident_turn_direction, 5}}},
-         {{"behind", {}, {}, {{math::atan2, -10, 30}, {resident_turn_direction, -100, 7, 0}}, only(), 1},
+         {{"a turn is needed", {}, {}, {{math::atan2, -10, 30}, {resident_turn_direction, -100, 7, 0}}, only(), 1},
           {"bit 0x8000 of main_actor +0x17E", {main_status, 0x8000}, {}, {}, only(), 0}});
     play({"stage-b-01",
           start_jittered_effect,

@@ -169,19 +169,19 @@ TEST(TypedActor, FollowUpSpawns) {
             {"type 8, counter set", {{variant, 8}, {step_counter, 1}}, {}, {}, only({check_enable, 1})},
             {"type 8, counter clear", {variant, 8}, {}, {{resident_8004C0E4, self, 3}}},
             {"type 8 at set-up", {variant, {8, 0}}, {}, {}, only({check_enable, 1})},
-            {"no such kind", {variant, 9}, {}, {}, only()},
+            {"no such type", {variant, 9}, {}, {}, only()},
         });
 }
 
 TEST(TypedActor, Spawners) {
     constexpr Address resident_8004D7EC = 0x8004D7EC;
-    const Values zoned = {child.u8(0x2A), 9};
+    const Values byte_2A_copied = {child.u8(0x2A), 9};
     play({"stage-b-06", 0x8011D0A4, {self}, placed},
          {{"linked-scale actor",
            {},
            {resident_actor_alloc, child},
            {{resident_actor_alloc, self, 1, 4, 3}},
-           only({{child.u8(3), 6}, {behaviour, 0x8011CF80}, zoned, child_placed}),
+           only({{child.u8(3), 6}, {behaviour, 0x8011CF80}, byte_2A_copied, child_placed}),
            1},
           {"no room", {}, {}, {resident_actor_alloc}, only(), 0},
           {"its flag bit set", {mem.u8(0x800BF9CC), 0x40}, {}, {}, only(), 0}});
@@ -190,7 +190,7 @@ TEST(TypedActor, Spawners) {
            {},
            {resident_actor_alloc_alt, child},
            {{resident_actor_alloc_alt, 2, 4, 0}},
-           only({{child.u8(2), 49}, {behaviour, 0x80120F08}, zoned, position(child, 10, 900, 30)}),
+           only({{child.u8(2), 49}, {behaviour, 0x80120F08}, byte_2A_copied, position(child, 10, 900, 30)}),
            1},
           {"no room", {}, {}, {resident_actor_alloc_alt}, only(), 0}});
     play({"stage-b-13", 0x8011F5FC, {self, 1}, {placed, {mem.s16(0x80141420), {-7, 0x103, 5, 6}}}},
@@ -199,14 +199,14 @@ TEST(TypedActor, Spawners) {
            {resident_actor_alloc, child},
            {{resident_8004D7EC, -7, 1}, {resident_actor_alloc, self, 2, 2, 8}},
            only({{behaviour, 0x80040558},
-                 zoned,
+                 byte_2A_copied,
                  child_placed,
                  {child.u8(0x5E), 1},
                  {child.s16(0xE), -7},
                  {child.u8(3), 3},
                  {child.s16(0x60), {6, 4, 2, 0, 5}}}),
            1},
-          {.name = "without a condition",
+          {.name = "entry +6 at 0",
            .given = {mem.s16(0x80141424), 0},
            .answers = {resident_actor_alloc, child},
            .holds = {child.s16(0x62), 1}},
