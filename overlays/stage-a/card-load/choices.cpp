@@ -58,13 +58,13 @@ constexpr Ref<CardRecord> record{s1};
 constexpr TextRegisters texts{s0};
 
 /// Values of CardRecord::selected, which are also bits of `usable`.
-enum Selection { first_slot = 1, second_slot = 2 };
+enum Selection { slot_1 = 1, slot_2 = 2 };
 constexpr Int usable{s0};
 
 s32 usable_slots() {
-    const bool first = record->slot_status(0) < SlotStatus::drawn_below;
-    const bool second = record->slot_status(1) < SlotStatus::drawn_below;
-    return (first ? first_slot : 0) | (second ? second_slot : 0);
+    const bool slot_1_usable = record->slot_status(0) < SlotStatus::drawn_below;
+    const bool slot_2_usable = record->slot_status(1) < SlotStatus::drawn_below;
+    return (slot_1_usable ? slot_1 : 0) | (slot_2_usable ? slot_2 : 0);
 }
 
 /// RUN(first, first + 0x38, ...)
@@ -83,9 +83,9 @@ Answer steer_selection(u16 button, Selection wanted) {
 Answer offer_slots() {
     SECTION(0x8013FA48) {
         BLOCK(0x8013FA48, 7);
-        if (!record->selected()) record->selected() = first_slot;
-        RUN(0x8013FA64, 0x8013FA9C, steer_selection(Pad::left, first_slot));
-        RUN(0x8013FAA4, 0x8013FADC, steer_selection(Pad::right, second_slot));
+        if (!record->selected()) record->selected() = slot_1;
+        RUN(0x8013FA64, 0x8013FA9C, steer_selection(Pad::left, slot_1));
+        RUN(0x8013FAA4, 0x8013FADC, steer_selection(Pad::right, slot_2));
         JOIN(0x8013FAE4, 14);
         if (!(record->selected() & usable)) record->selected() = usable;
         texts.record = card_file_record;

@@ -7,7 +7,7 @@ using namespace stage_a::card_load;
 
 namespace {
 
-constexpr int first_label_length = 2, byte_255_column = 17, nonzero_column = 21, count_width = 3;
+constexpr int space_column = 2, byte_255_column = 17, nonzero_column = 21, count_width = 3;
 constexpr Table<u8> pad_text{0x8010A4CC};
 
 constexpr Int out{a3}, value{a1};
@@ -54,8 +54,8 @@ Answer compose_report() {
         CALL(copy_text(a0, a1), 0x80140360, 12);
         text = record->message_text();
         record->message_id() = Message::message_86;
-        at<u8>(text + first_label_length) = ' ';
-        out = record->message_text() + first_label_length + 1;
+        at<u8>(text + space_column) = ' ';
+        out = record->message_text() + space_column + 1;
         value = entry->shown_number();
         RUN(0x80140390, 0x8014040C, write_digits(0));
 

@@ -12,8 +12,8 @@ constexpr int successor_y_step = 10, link_6 = 6;
 constexpr Table<u8> variant_table{0x80146E9C};
 constexpr Table<u32> state_cases{0x8010A2C0};
 
-constexpr Routine proximity_trigger_handler{0x80135CB8}, roam{0x80135EE8}, first_sequencer{0x801364F8},
-    seize{0x801366A4}, second_sequencer{0x80136C94};
+constexpr Routine proximity_trigger_handler{0x80135CB8}, roam{0x80135EE8}, state_2_sequencer{0x801364F8},
+    seize{0x801366A4}, state_4_sequencer{0x80136C94};
 constexpr Routine recoil_handler{0x80136DE0}, return_after_seize{0x80137780}, launch_handler{0x80136F5C};
 constexpr Routine range_gate{0x80137920}, place_held_actor{0x8013698C}, spawn_attached_object{0x80138398};
 
@@ -147,9 +147,9 @@ Answer run() {
         JUMP(state_cases[state])
         CASE(0x801359F8, 2) CALL(proximity_trigger_handler(self), 0x80135A00, 2);
         CASE(0x80135A08, 2) CALL(roam(self), 0x80135A10, 2);
-        CASE(0x80135A18, 2) CALL(first_sequencer(self), 0x80135A20, 2);
+        CASE(0x80135A18, 2) CALL(state_2_sequencer(self), 0x80135A20, 2);
         CASE(0x80135A28, 2) CALL(seize(self), 0x80135A30, 2);
-        CASE(0x80135A38, 2) CALL(second_sequencer(self), 0x80135A40);
+        CASE(0x80135A38, 2) CALL(state_4_sequencer(self), 0x80135A40);
         END_JUMP
     frame_end:
         BLOCK(0x80135A40, 4);

@@ -140,13 +140,13 @@ Answer choose_hand_over() {
         BLOCK(0x80136180, 3);
         if (roll < 8) {
             BLOCK(0x8013618C, 3);
-            hand_over_to(State::first_sequencer);
+            hand_over_to(State::state_2_sequencer);
             return done();
         }
         BLOCK(0x80136198, 3);
         PASS(0x801361A4, 1, roll >= 12);
         JOIN(0x801361A8, 3);
-        hand_over_to(roll < 12 ? State::seize : State::second_sequencer);
+        hand_over_to(roll < 12 ? State::seize : State::state_4_sequencer);
         return done();
     }
 }

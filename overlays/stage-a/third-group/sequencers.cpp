@@ -31,7 +31,7 @@ Answer move_to_limit() {
 }
 
 /// From sub-state 2 on, each runs the later ones too.
-Answer first_sequencer() {
+Answer state_2_sequencer() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Table<u32> cases{0x8010A2F8};
     constexpr int passes = 3, first_pass_time = 15, later_pass_time = 4, aiming_time = 7, speed = 512, sub_state_1 = 1;
@@ -95,7 +95,7 @@ Answer first_sequencer() {
     }
 }
 
-Answer second_sequencer() {
+Answer state_4_sequencer() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Table<u32> cases{0x8010A338};
     constexpr int speed = 2048, sub_state_4 = 4;
@@ -149,5 +149,5 @@ Answer second_sequencer() {
 
 }  // namespace
 
-BODY(stage_a, func_801364F8, first_sequencer());
-BODY(stage_a, func_80136C94, second_sequencer());
+BODY(stage_a, func_801364F8, state_2_sequencer());
+BODY(stage_a, func_80136C94, state_4_sequencer());

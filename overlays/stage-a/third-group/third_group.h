@@ -23,7 +23,7 @@ struct ThirdGroupObject : HandlerGroupActor {
 
 /// Values of `state` while it runs.
 struct State {
-    enum : u8 { proximity_trigger, roaming, first_sequencer, seize, second_sequencer, count };
+    enum : u8 { proximity_trigger, roaming, state_2_sequencer, seize, state_4_sequencer, count };
 };
 
 /// Values of `sub_state` in the proximity trigger.

@@ -12,7 +12,7 @@ struct ListRecord : Actor {
 };
 
 constexpr int first_kind = 1, kind_count = 101;
-constexpr int first_sub_kind_98 = 98, sub_kind_3 = 3;            // in the list record's +3
+constexpr int sub_kind_98 = 98, sub_kind_3 = 3;                  // in the list record's +3
 constexpr int response_0x400 = 0x400, response_0x1200 = 0x1200;  // a3 of resident_8001E860
 
 constexpr Table<u32> contact_cases{0x801098C0}, primary_class_cases{0x80109A58};
@@ -55,7 +55,7 @@ Answer push_and_respond() {
         s0 = word(primary) + 0x60;
         CALL(resident_80022E04(primary, list_record, part), 0x801100E4, 2);
         if (!answer) return done(false);
-        IF (AT(0x801100EC, 5, list_record->variant() >= first_sub_kind_98)) {
+        IF (AT(0x801100EC, 5, list_record->variant() >= sub_kind_98)) {
             BLOCK(0x80110100, 5);
             response_a3 = 0;
         } else {

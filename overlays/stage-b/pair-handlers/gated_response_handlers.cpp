@@ -195,7 +195,7 @@ Answer ring_placement() {
     constexpr Ref<Actor> second{s2};
     constexpr Ref<Part> part{s3};
     constexpr Int ring_x{s0}, response_value{a3}, response{a0};
-    constexpr int first_code_98 = 98, code_3 = 3, response_a3 = 0x1200;
+    constexpr int code_98 = 98, code_3 = 3, response_a3 = 0x1200;
 
     ROUTINE(0x801115D0, 11) {
         frame.open();
@@ -204,7 +204,7 @@ Answer ring_placement() {
         CALL(resident_80022E04(first, second, part), 0x801115FC, 2);
         if (!contact) goto finish;
         BLOCK(0x80111604, 5);
-        if (second->variant() >= first_code_98) {
+        if (second->variant() >= code_98) {
             BLOCK(0x80111618, 5);
             response_value = 0;
         } else {

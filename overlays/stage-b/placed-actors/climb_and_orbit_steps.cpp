@@ -18,7 +18,7 @@ namespace approach_and_climb {
 
 enum Phase { starting, moving_along_line, measuring, climbing };
 constexpr int motion_22 = 22, motion_23 = 23, line_calls = 18;
-constexpr int first_climb_speed = -2048, last_climb_speed = -1024, climb_step = 56, turn_rate = 16;
+constexpr int climb_speed_start = -2048, climb_speed_cap = -1024, climb_step = 56, turn_rate = 16;
 constexpr int end_angle_offset = 4480;
 
 constexpr Ref<PlacedActor3> self{s2};
@@ -60,7 +60,7 @@ Answer measure() {
         self->orbit_angle() = v0 & angle_mask;
         CALL(resident_isqrt(a3 + v1), 0x80135C7C, 10);
         self->orbit_radius() = v0;
-        self->climb_speed() = first_climb_speed;
+        self->climb_speed() = climb_speed_start;
         self->orbit_end() = self->orbit_angle() + end_angle_offset;
         // The root leaves a3 alone, so the motion routine still finds dz squared there.
         CALL(resident_80041718(self, motion_23, 4, s32(dz) * dz), 0x80135CA4, 5);
@@ -82,9 +82,9 @@ Answer climb() {
             self->heading() = wanted_heading;
         }
         JOIN(0x80135D08, 9);
-        if ((self->climb_speed() += climb_step) >= last_climb_speed) {
+        if ((self->climb_speed() += climb_step) >= climb_speed_cap) {
             BLOCK(0x80135D2C, 1);
-            self->climb_speed() = last_climb_speed;
+            self->climb_speed() = climb_speed_cap;
         }
         JOIN(0x80135D30, 10);
         move_down(self, self->climb_speed());

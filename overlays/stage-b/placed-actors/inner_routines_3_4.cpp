@@ -11,10 +11,10 @@ constexpr int flag_value_3 = 3;  // in the flag byte +0x2B
 constexpr Frame frame{32, 16, s0, s1, ra};
 constexpr Int sequence_table{a1};
 
-Answer start_first_sequence(Ptr<Actor> self, Address first_sequence_table) {
+Answer start_state_0_sequence(Ptr<Actor> self, Address state_0_table) {
     SECTION(0x80136634) {
         CALL(resident_80042354(1, 1), 0x80136634, 4);
-        CALL(start_sequence_table(self, first_sequence_table), 0x80136644, 7);
+        CALL(start_sequence_table(self, state_0_table), 0x80136644, 7);
         const u8 state = self->state();  // read again, before the stores
         mark_sequence_status_2(self);
         self->sub_state() = 0;
@@ -57,7 +57,7 @@ Answer choose_start_table() {
 
 /// Runs the sub-state step once a sequence has finished. Fails after the end step.
 Answer run_sub_state_step(Int sub_state) {
-    constexpr Address attach_table = 0x80141F50, first_step_table = 0x80142078, second_step_table = 0x80142098;
+    constexpr Address attach_table = 0x80141F50, table_80142078 = 0x80142078, table_80142098 = 0x80142098;
     constexpr Ref<Actor> record_860{v1};
 
     SECTION(0x8013668C) {
@@ -79,8 +79,8 @@ Answer run_sub_state_step(Int sub_state) {
             actor_3->sub_state() = u8(sub_state + 1);
             return done();
         }
-        CASE(0x80136748, 4) sequence_table = first_step_table;
-        CASE(0x80136758, 3) sequence_table = second_step_table;
+        CASE(0x80136748, 4) sequence_table = table_80142078;
+        CASE(0x80136758, 3) sequence_table = table_80142098;
         CASE(0x80136784, 6) {
             record_860 = progress_800BF860;
             if (record_860) {
@@ -119,7 +119,7 @@ Answer swing() {
 
 /// The tail: the marker bytes are 16 around the two resident calls, then 15 when +0x47 is 0.
 Answer inner_routine_3() {
-    constexpr Address first_sequence_table = 0x80141E20;
+    constexpr Address state_0_table = 0x80141E20;
     constexpr Int state{v1}, sub_state{v1};
 
     ROUTINE(0x801365DC, 9) {
@@ -133,7 +133,7 @@ Answer inner_routine_3() {
             CALL(resident_8007778C(actor_3), 0x80136618, 4);
             if (actor_3->byte_2B() == flag_value_3) {
                 BLOCK(0x80136628, 3);
-                RUN(0x80136634, 0x80136644, start_first_sequence(actor_3, first_sequence_table));
+                RUN(0x80136634, 0x80136644, start_state_0_sequence(actor_3, state_0_table));
             }
         }
         WHEN(sequence) {
@@ -264,7 +264,7 @@ Answer run_sub_state_step_4() {
 }
 
 Answer inner_routine_4() {
-    constexpr Address first_sequence_table = 0x801420B0;
+    constexpr Address state_0_table = 0x801420B0;
     constexpr Int state{s0};
 
     ROUTINE(0x80136ADC, 9) {
@@ -280,7 +280,7 @@ Answer inner_routine_4() {
             BLOCK(0x80136B20, 4);
             if (actor_4->byte_2B() == flag_value_3) {
                 BLOCK(0x80136B30, 2);
-                RUN(0x80136B38, 0x80136B48, start_first_sequence(actor_4, first_sequence_table));
+                RUN(0x80136B38, 0x80136B48, start_state_0_sequence(actor_4, state_0_table));
             }
         }
         WHEN(sequence) {

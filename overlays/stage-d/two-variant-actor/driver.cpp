@@ -183,7 +183,7 @@ Answer drive() {
 /// Points the data words of the two linked records at one of two pairs of entries of the set-up word's block.
 Answer point_linked_records() {
     constexpr Ref<TwoVariantActor> actor{a2};
-    constexpr Int set{v1}, block{v0}, entries{a0}, second{a1};
+    constexpr Int set{v1}, block{v0}, entries{a0}, offset_DC{a1};
 
     STORES(0x8011D878, 0x8011D894, 0x8011D8A8);
     ROUTINE(0x8011D82C, 11) {
@@ -191,26 +191,26 @@ Answer point_linked_records() {
         set = pair_choices[actor->pair_choice_index()];
         block = set_up_word;
         entries = block + 4;
-        if (set == 0) goto first_pair;
+        if (set == 0) goto set_0;
         BLOCK(0x8011D858, 3);
         v0 = 1;
-        if (set == 1) goto second_pair;
+        if (set == 1) goto set_1;
         BLOCK(0x8011D864, 2);
         return ret();
 
-    first_pair:
+    set_0:
         BLOCK(0x8011D86C, 7);
         actor->part(4)->cell_at<u32>(0x40) = block + at<u32>(block + 0x14);
-        second = at<u32>(block + 0x20);
-        goto second_record;
-    second_pair:
+        offset_DC = at<u32>(block + 0x20);
+        goto store_at_DC;
+    set_1:
         BLOCK(0x8011D888, 5);
         block = set_up_word;
         actor->part(4)->cell_at<u32>(0x40) = block + at<u32>(block + 0x38);
-        second = at<u32>(block + 0x3C);
-    second_record:
+        offset_DC = at<u32>(block + 0x3C);
+    store_at_DC:
         JOIN(0x8011D89C, 4);
-        actor->part(7)->cell_at<u32>(0x40) = block + second;
+        actor->part(7)->cell_at<u32>(0x40) = block + offset_DC;
         return ret();
     }
 }

@@ -7,12 +7,12 @@ namespace stage_d::two_variant_actor {
 namespace {
 
 enum State : u8 { waiting, acting, first_sequence, second_sequence };
-enum Action : u8 { first_trigger, second_trigger, follow_up = 10 };
+enum Action : u8 { after_trigger_1, after_trigger_2, follow_up = 10 };
 
 constexpr Address idle_actions = 0x80109954;  // four action numbers
 constexpr Table<u32> second_steps{0x80109958};
 constexpr u32 second_step_count = 10;
-constexpr Address first_trigger_action = 0x80149174, second_trigger_action = 0x8014932C;
+constexpr Address trigger_1_table = 0x80149174, trigger_2_table = 0x8014932C;
 constexpr Address first_sequence_start = 0x80148D74, second_sequence_start = 0x80148EC4;
 constexpr Address follow_up_801491AC = 0x801491AC, follow_up_80149204 = 0x80149204, follow_up_801491D4 = 0x801491D4,
                   follow_up_8014924C = 0x8014924C;
@@ -100,20 +100,20 @@ Answer variant_0_machine_body() {
         BLOCK(0x8011D210, 2);
         CALL(resident_80042354(1, 3), 0x8011D218, 3);
         one = 1;
-        if (trigger_kind == 1) goto first_trigger_start;
+        if (trigger_kind == 1) goto trigger_1_start;
         BLOCK(0x8011D224, 2);
-        if (trigger_kind == 2) goto second_trigger_start;
+        if (trigger_kind == 2) goto trigger_2_start;
         BLOCK(0x8011D22C, 2);
         self->action_status() = 2;
         goto start_acting;
-    first_trigger_start:
+    trigger_1_start:
         BLOCK(0x8011D234, 4);
-        CALL(start_sequence_table(self, first_trigger_action), 0x8011D244, 2);
-        self->sub_state() = first_trigger;
+        CALL(start_sequence_table(self, trigger_1_table), 0x8011D244, 2);
+        self->sub_state() = after_trigger_1;
         goto store_status;
-    second_trigger_start:
+    trigger_2_start:
         BLOCK(0x8011D24C, 4);
-        CALL(start_sequence_table(self, second_trigger_action), 0x8011D25C, 1);
+        CALL(start_sequence_table(self, trigger_2_table), 0x8011D25C, 1);
         self->sub_state() = one;
     store_status:
         JOIN(0x8011D260, 2);
@@ -141,11 +141,11 @@ Answer variant_0_machine_body() {
         if (status != action_over) goto closing;
         BLOCK(0x8011D2E4, 4);
         choice = self->sub_state();
-        if (choice == second_trigger) goto enter_sequence;
+        if (choice == after_trigger_2) goto enter_sequence;
         BLOCK(0x8011D2F4, 2);
         if (choice >= 2) goto maybe_follow_up_over;
         BLOCK(0x8011D2FC, 2);
-        if (choice == first_trigger) goto choose_follow_up;
+        if (choice == after_trigger_1) goto choose_follow_up;
         BLOCK(0x8011D304, 2);
         goto closing;
     maybe_follow_up_over:

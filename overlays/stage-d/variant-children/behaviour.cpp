@@ -130,12 +130,12 @@ Answer variant_actor_behaviour() {
         BLOCK(0x8011C234, 3);
         if (variant != 3) goto epilogue;
         BLOCK(0x8011C240, 2);
-        goto third_variant;
+        goto variant_3;
     placed:
         BLOCK(0x8011C248, 16);
         place_from_set_up_table();
         goto epilogue;
-    third_variant:
+    variant_3:
         BLOCK(0x8011C288, 4);
         if (progress_800BF8BC != progress_done) goto epilogue;
         BLOCK(0x8011C298, 2);

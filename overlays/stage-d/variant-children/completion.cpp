@@ -6,7 +6,7 @@
 namespace stage_d::variant_children {
 namespace {
 
-constexpr int first_a0 = 38, value_42 = 42;
+constexpr int a0_base = 38, value_42 = 42;
 constexpr int both_marked_value = 7, all_marked_call = 7, all_marked_second_call = 8;
 
 constexpr Ref<Child> self{s1};
@@ -26,7 +26,7 @@ Answer complete_child() {
         BLOCK(0x8011C0B0, 14);
         base = area_number.address;
         v1 = child_spawn_flags;
-        CALL(resident_8004ED94(first_a0 + marked_children(v1), 66), 0x8011C0E8, 2);
+        CALL(resident_8004ED94(a0_base + marked_children(v1), 66), 0x8011C0E8, 2);
         CALL(resident_8004B0D8(self), 0x8011C0F0, 3);
         CALL(resident_8004D4F4(value_42, 1), 0x8011C0FC, 9);
         flags = child_spawn_flags;

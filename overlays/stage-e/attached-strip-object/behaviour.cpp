@@ -31,7 +31,7 @@ struct Arrival : Record {
 
 constexpr Table<u32> state_blocks{0x80109D24};
 constexpr Address first_arrivals = 0x801379B4, second_arrivals = 0x801379E0;
-constexpr u32 first_table_value = 7, table_limit = 15;  // of progress_800BF871: from table_limit on, no table
+constexpr u32 arrival_base_value = 7, table_limit = 15;  // of progress_800BF871: from table_limit on, no table
 constexpr Table<s16> zone_range_index{0x80137A0C};
 constexpr u8 first_zoned_type = 11;
 
@@ -51,7 +51,7 @@ constexpr u8 request_80F_value = 2, request_byte_value = 3;  // the area-change 
 constexpr u16 request_key_bias = 8, request_code_bit = 0x100;
 
 Ptr<Arrival> arrival_entry(Address table, u32 value) {
-    return Ptr<Arrival>{table + Arrival::size * (value - first_table_value)};
+    return Ptr<Arrival>{table + Arrival::size * (value - arrival_base_value)};
 }
 
 void take_arrival(Ref<AttachedObject> self, Ptr<Arrival> entry) {

@@ -11,7 +11,7 @@ enum SubState : u8 { start, first_wait, second_wait, hold };
 
 /// Values of progress_800BF80A.
 constexpr u8 code_2 = 2, code_3 = 3;
-constexpr int first_change_state = 0x72, first_change_n = 0, second_change_state = 0x73, second_change_n = 2;
+constexpr int object_state_0x72 = 0x72, object_state_0x72_n = 0, object_state_0x73 = 0x73, object_state_0x73_n = 2;
 constexpr int return_state = 2, return_n = 5;
 constexpr int resident_8004ED0C_a1 = 1;
 constexpr u32 wait_over = 1;
@@ -60,7 +60,7 @@ Answer play_progress_sequence() {
         self->flags() |= bit_1;
     take_first_change:
         JOIN(0x80110950, 2);
-        CALL(resident_object_change_state(self, first_change_state, first_change_n), 0x80110958, 4);
+        CALL(resident_object_change_state(self, object_state_0x72, object_state_0x72_n), 0x80110958, 4);
         self->sub_state() = self->sub_state() + 1;
 
     wait_for_first_change:
@@ -69,7 +69,7 @@ Answer play_progress_sequence() {
         if (answer != wait_over) goto leave;
         BLOCK(0x8011097C, 6);
         self->sub_state() = self->sub_state() + 1;
-        CALL(resident_object_change_state(self, second_change_state, second_change_n), 0x80110994, 2);
+        CALL(resident_object_change_state(self, object_state_0x73, object_state_0x73_n), 0x80110994, 2);
         goto leave;
 
     wait_for_second_change:

@@ -24,8 +24,8 @@ constexpr s16 second_jump_lands_from = -4179;
 constexpr u16 held_attribute = 0x200C;
 
 constexpr int walk_state = 8, walk_n = 3, state_2 = 2, walked_n = 6, jump_state = 0x14, jump_n = 3, landed_state = 0x29,
-              landed_n = 4, plus_run_state = 0x3D, minus_run_state = 0x34, run_n = 0, first_ground_state = 2,
-              first_ground_n = 2, second_ground_state = 0x16, second_ground_n = 6, released_n = 4;
+              landed_n = 4, plus_run_state = 0x3D, minus_run_state = 0x34, run_n = 0, ground_state_2 = 2,
+              ground_state_2_n = 2, ground_state_0x16 = 0x16, ground_state_0x16_n = 6, released_n = 4;
 constexpr int landing_cue = 5, run_cue_a0 = 0x27, run_cue_a1 = -3, run_cue_a2 = -70;
 constexpr u32 run_cue_cadence = 3;  // of scratch_1F80017C: the call is made while these bits are 0
 
@@ -162,7 +162,7 @@ Answer walk_and_jump() {
             self->ground_contact() = answer;
             if (u8(answer) == 0) goto leave;
             BLOCK(0x801114B0, 4);
-            a1 = first_ground_state, a2 = first_ground_n;
+            a1 = ground_state_2, a2 = ground_state_2_n;
             goto land;
         }
         CASE(0x801114C0, 7) {
@@ -229,7 +229,7 @@ Answer walk_and_jump() {
             if (u8(answer) == 0) goto leave;
             BLOCK(0x801117D0, 4);
             self->timer() = after_landing_frames;
-            a1 = second_ground_state, a2 = second_ground_n;
+            a1 = ground_state_0x16, a2 = ground_state_0x16_n;
         land:
             JOIN(0x801117E0, 4);
             advance(self);

@@ -183,20 +183,20 @@ Answer set_up() {
             record->reach() = 400;
             record->half_82() = 800;
             v0 = 0x5A7;
-            goto last_two_extents;
+            goto store_offset_and_height;
         }
         CASE(0x80118A8C, 4) {
             v0 = 10;
             record->reach() = 10;
             record->half_82() = 10;
-            goto last_two_extents;
+            goto store_offset_and_height;
         }
         CASE(0x80118A9C, 5) {
             CALL(resident_80077C40(record, class_state_table, 2), 0x80118AB0, 5);
             record->reach() = 220;
             record->half_82() = 440;
             v0 = 0x1B3;
-        last_two_extents:
+        store_offset_and_height:
             JOIN(0x80118AC4, 3);
             record->vertical_offset() = s16(v0);
             record->height() = s16(v0);
@@ -292,7 +292,7 @@ constexpr Ref<FiveVariantObject> spawner{s0};
 constexpr Int spawn_state{s1}, next_countdown{v0};
 constexpr Ref<Actor> spawned{v0};
 constexpr u8 spawned_alloc_a3 = 32, spawned_variant = 2;
-constexpr u16 first_countdown = 30;
+constexpr u16 countdown_base = 30;
 
 /// Once the start gate reads 0xFF, advances two counters in overlay data and now and then spawns a kind-32 record.
 Answer spawning_step_body() {
@@ -314,7 +314,7 @@ Answer spawning_step_body() {
         if (progress_800BF8BE != progress_done) goto epilogue;
         BLOCK(0x80119A34, 4);
         spawner->state() = 1;
-        next_countdown = first_countdown;
+        next_countdown = countdown_base;
         spawner->frame_counter() = 0;
         goto store_countdown;
 
@@ -334,7 +334,7 @@ Answer spawning_step_body() {
     reload:
         JOIN(0x80119AB4, 2);
         CALL(resident_rand(), 0x80119ABC, 2);
-        next_countdown = (next_countdown & 0xFF) + first_countdown;
+        next_countdown = (next_countdown & 0xFF) + countdown_base;
     store_countdown:
         JOIN(0x80119AC4, 1);
         spawner->countdown_42() = u16(next_countdown);

@@ -115,7 +115,7 @@ Answer replace_handled_object_body() {
 }
 
 constexpr Table<u32> key_cases{0x8010968C};  // by key, from the first
-constexpr u8 first_mapped_key = 0x79, mapped_keys = 13;
+constexpr u8 key_base = 0x79, mapped_keys = 13;
 constexpr Ref<FiveVariantObject> owner{a0};
 constexpr Int offset{v1}, id{v0};
 
@@ -123,7 +123,7 @@ constexpr Int offset{v1}, id{v0};
 Answer map_key_to_id_body() {
     STORES(0x8011A2C0, 0x8011A2E0, 0x8011A2E8, 0x8011A308, 0x8011A328, 0x8011A334);
     ROUTINE(0x8011A280, 7) {
-        offset = u8(stage_g_key_byte) - first_mapped_key;
+        offset = u8(stage_g_key_byte) - key_base;
         if (u32(offset) >= mapped_keys) goto refused;
         BLOCK(0x8011A29C, 7);
         JUMP(key_cases[offset])

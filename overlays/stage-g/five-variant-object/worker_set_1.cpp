@@ -119,7 +119,7 @@ constexpr Table<s16> stock_bit_positions{0x8012A140};  // for table indexes 4 to
 constexpr s32 unstocked_indexes = 4, low_indexes = 12;
 constexpr u8 one_time_id = 0x4A, id_0x93 = 0x93, id_0x81 = 0x81, id_0x82 = 0x82;
 constexpr s32 byte_tested_ids[] = {0x60, 0x5C};
-constexpr Address first_parameters = 0x80129DD0, second_parameters = 0x80129DDC;
+constexpr Address parameters_80129DD0 = 0x80129DD0, parameters_80129DDC = 0x80129DDC;
 constexpr s32 sequence_frames = 30;
 constexpr u16 counted_answers = 6;
 constexpr u32 made_cadence = 7;  // the low three bits of 0x1F80017C
@@ -269,7 +269,7 @@ Answer replace_object_body() {
     replace:
         JOIN(0x80118EBC, 2);
         CALL(replace_handled_object(object, mode), 0x80118EC4, 7);
-        a1 = first_parameters;
+        a1 = parameters_80129DD0;
         object->countdown_42() = counted_answers;
         goto start_sequence;
 
@@ -311,13 +311,13 @@ Answer replace_object_body() {
         if (--object->countdown_42() != 0) goto epilogue;
         BLOCK(0x80118FBC, 5);
         sequence->byte_76() = 0;
-        if (progress_phase_byte & key_branch_bit) goto second_sequence_start;
+        if (progress_phase_byte & key_branch_bit) goto start_with_80129DDC;
         BLOCK(0x80118FD0, 3);
         object->state() = WorkerState::moving;
         goto clear_sub_state;
-    second_sequence_start:
+    start_with_80129DDC:
         BLOCK(0x80118FDC, 4);
-        a1 = second_parameters;
+        a1 = parameters_80129DDC;
     start_sequence:
         JOIN(0x80118FEC, 2);
         CALL(resident_8006CC1C(sequence, a1, sequence_frames), 0x80118FF4);

@@ -109,7 +109,7 @@ struct Replacement {
     enum : u8 { replace, wait_sequence, counting_80076D68, wait_second_sequence };
 };
 
-constexpr Address first_parameters = 0x80129DF4, second_parameters = 0x80129DE8;
+constexpr Address parameters_80129DF4 = 0x80129DF4, parameters_80129DE8 = 0x80129DE8;
 constexpr s32 sequence_frames = 30;
 constexpr u16 counted_answers = 6;
 constexpr u32 call_cadence = 7;
@@ -156,7 +156,7 @@ Answer replace_with_made_record() {
         BLOCK(0x80119218, 2);
         CALL(replace_handled_object(a0, Maker::made_by_8006FB0C), 0x80119220, 7);
         self->countdown_42() = counted_answers;
-        CALL(resident_8006CC1C(sequence, first_parameters, sequence_frames), 0x8011923C, 2);
+        CALL(resident_8006CC1C(sequence, parameters_80129DF4, sequence_frames), 0x8011923C, 2);
         goto next_sub_state;
 
     wait_first_sequence:
@@ -190,7 +190,7 @@ Answer replace_with_made_record() {
         BLOCK(0x80119310, 3);
         CALL(resident_80074590(countdown_end_a0, countdown_end_a1, 0), 0x8011931C, 6);
         sequence->byte_76() = 0;
-        CALL(resident_8006CC1C(sequence, second_parameters, sequence_frames), 0x80119334, 4);
+        CALL(resident_8006CC1C(sequence, parameters_80129DE8, sequence_frames), 0x80119334, 4);
         kept_record = self->parent();  // read once: the next block only stores through it
         if (kept_record == 0) goto next_sub_state;
         BLOCK(0x80119344, 1);

@@ -119,7 +119,7 @@ struct Replacement {
 };
 
 constexpr s16 replacement_id = 0x48;
-constexpr Address first_parameters = 0x80129E0C, second_parameters = 0x80129E00;
+constexpr Address parameters_80129E0C = 0x80129E0C, parameters_80129E00 = 0x80129E00;
 constexpr s32 sequence_frames = 30;
 constexpr u16 counted_answers = 6;
 constexpr u32 made_cadence = 7;  // the low three bits of the running count
@@ -162,7 +162,7 @@ Answer set_3_replacing() {
         self->object_id() = replacement_id;
         CALL(replace_handled_object(self, Maker::made_by_8006FB0C), 0x80119584, 7);
         self->countdown_42() = counted_answers;
-        parameters = first_parameters;
+        parameters = parameters_80129E0C;
         goto start_sequence;
 
     wait_first_sequence:
@@ -189,7 +189,7 @@ Answer set_3_replacing() {
         BLOCK(0x8011961C, 7);
         if (--self->countdown_42() != 0) goto epilogue;
         BLOCK(0x80119638, 4);
-        parameters = second_parameters;
+        parameters = parameters_80129E00;
         sequence->byte_76() = 0;
     start_sequence:
         JOIN(0x80119648, 2);

@@ -29,9 +29,9 @@ constexpr u8 push_released = 1;                     // the parent's kind/active 
 constexpr u8 byte_BF_cleared = 0, byte_BF_set = 1;  // the parent's +0xBF
 
 // The z limits on the parent: three bands of x, each with the least z that the parent may have there.
-constexpr u16 first_band = 7152, first_band_width = 424, second_band = 7576, second_band_width = 3456;
-constexpr s16 third_band = 11032;
-constexpr s16 first_band_z = 10465, second_band_z = 10720, third_band_z = 10619;
+constexpr u16 band_7152 = 7152, band_7152_width = 424, band_7576 = 7576, band_7576_width = 3456;
+constexpr s16 band_11032 = 11032;
+constexpr s16 band_7152_z = 10465, band_7576_z = 10720, band_11032_z = 10619;
 
 // The pace of the push: a resident_80074590 call (23, 10, 0) once in 32 frames, a step call once in 8, its second
 // argument -3 while bit 3 of the counter is set, else 5.
@@ -118,27 +118,27 @@ Answer push_parent() {
             parent->fine_z() -= side_z;
 
             x_half = u16(parent->x());
-            if (u32(x_half) - first_band >= first_band_width) goto second;
+            if (u32(x_half) - band_7152 >= band_7152_width) goto test_band_7576;
             BLOCK(0x8010DD30, 5);
-            if (parent->z() >= first_band_z) goto probe_parent;
+            if (parent->z() >= band_7152_z) goto probe_parent;
             BLOCK(0x8010DD44, 2);
-            limit = first_band_z;
+            limit = band_7152_z;
             goto hold_back;
-        second:
+        test_band_7576:
             BLOCK(0x8010DD4C, 4);
-            if (u32(x_half) - second_band >= second_band_width) goto third;
+            if (u32(x_half) - band_7576 >= band_7576_width) goto test_band_11032;
             BLOCK(0x8010DD5C, 5);
-            if (parent->z() >= second_band_z) goto probe_parent;
+            if (parent->z() >= band_7576_z) goto probe_parent;
             BLOCK(0x8010DD70, 2);
-            limit = second_band_z;
+            limit = band_7576_z;
             goto hold_back;
-        third:
+        test_band_11032:
             BLOCK(0x8010DD78, 4);
-            if (s16(x_half) < third_band) goto probe_parent;
+            if (s16(x_half) < band_11032) goto probe_parent;
             BLOCK(0x8010DD88, 5);
-            if (parent->z() >= third_band_z) goto probe_parent;
+            if (parent->z() >= band_11032_z) goto probe_parent;
             BLOCK(0x8010DD9C, 1);
-            limit = third_band_z;
+            limit = band_11032_z;
         hold_back:
             JOIN(0x8010DDA0, 1);
             parent->z() = limit;

@@ -16,9 +16,9 @@ constexpr u32 zone_depth = 159, zone_height = 321;
 constexpr u8 zone_state = 6;
 
 // The clamp's three bands of x and the least z in each.
-constexpr u16 first_band = 7152, second_band = 7576, third_band = 11032;
-constexpr u32 first_band_width = 424, second_band_width = 3456;
-constexpr s16 first_bound = 10465, second_bound = 10720, third_bound = 10619;
+constexpr u16 band_7152 = 7152, band_7576 = 7576, band_11032 = 11032;
+constexpr u32 band_7152_width = 424, band_7576_width = 3456;
+constexpr s16 band_7152_bound = 10465, band_7576_bound = 10720, band_11032_bound = 10619;
 constexpr s32 no_band = 1;
 
 // The facing trigger: surfaces whose top four bits read 1, and a heading within an eighth of a turn of 2048.
@@ -27,7 +27,7 @@ constexpr s32 facing_window = 0x2000, no_surface = -32768;
 constexpr u8 facing_state = 5, highest_state_tested = 1;
 
 constexpr Address zone_test_entry = 0x8010F7B4, zone_not_reached = 0x8010F7AC, zone_y_missed = 0x8010F844;
-constexpr Address second_band_entry = 0x8010F880, third_band_entry = 0x8010F8AC, clamp_done = 0x8010F8D4;
+constexpr Address band_7576_entry = 0x8010F880, band_11032_entry = 0x8010F8AC, clamp_done = 0x8010F8D4;
 
 /// Hands the record on to the zone's state, unless its main state is 4.
 Answer check_zone() {
@@ -75,13 +75,13 @@ Answer clamp_first_band() {
 
     ROUTINE(0x8010F84C, 6) {
         x = u16(self->x());
-        if (u32(x) - first_band >= first_band_width) {
-            bound = x - second_band;  // what the next band's test starts from
-            return leave(second_band_entry);
+        if (u32(x) - band_7152 >= band_7152_width) {
+            bound = x - band_7576;  // what the next band's test starts from
+            return leave(band_7576_entry);
         }
         BLOCK(0x8010F864, 5);
-        bound = first_bound;
-        if (self->z() >= first_bound) return leave(clamp_done);
+        bound = band_7152_bound;
+        if (self->z() >= band_7152_bound) return leave(clamp_done);
         BLOCK(0x8010F878, 2);
         self->z() = s16(bound);
         return ret();
@@ -93,13 +93,13 @@ Answer clamp_second_band() {
     constexpr Int x{v1}, bound{v0};
 
     ROUTINE(0x8010F880, 4) {
-        if ((u32(bound) & 0xFFFF) >= second_band_width) {
+        if ((u32(bound) & 0xFFFF) >= band_7576_width) {
             bound = u32(x) << 16;  // the third band tests x as a signed half
-            return leave(third_band_entry);
+            return leave(band_11032_entry);
         }
         BLOCK(0x8010F890, 5);
-        bound = second_bound;
-        if (self->z() >= second_bound) return leave(clamp_done);
+        bound = band_7576_bound;
+        if (self->z() >= band_7576_bound) return leave(clamp_done);
         BLOCK(0x8010F8A4, 2);
         self->z() = s16(bound);
         return ret();
@@ -114,11 +114,11 @@ Answer clamp_third_band() {
         {
             const s32 x = s32(bound) >> 16;
             bound = no_band;
-            if (x < third_band) goto done;
+            if (x < band_11032) goto done;
         }
         BLOCK(0x8010F8BC, 5);
-        bound = third_bound;
-        if (self->z() >= third_bound) goto done;
+        bound = band_11032_bound;
+        if (self->z() >= band_11032_bound) goto done;
         BLOCK(0x8010F8D0, 1);
         self->z() = s16(bound);
     done:

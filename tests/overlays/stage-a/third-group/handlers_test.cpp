@@ -87,11 +87,11 @@ TEST(ThirdGroupHandlers, Decide) {
                     rolls(2, 1),
                     {must_turn},
                     only({in(1, 0, 30), {chose_middle_band, 0}})},
-                   {"to the first sequencer", deciding, rolls(2, 2), {must_turn}, only(goes_to(2))},
-                   {"to the first sequencer still", deciding, rolls(2, 7), {must_turn}, only(goes_to(2))},
+                   {"to the state 2 sequencer", deciding, rolls(2, 2), {must_turn}, only(goes_to(2))},
+                   {"to the state 2 sequencer still", deciding, rolls(2, 7), {must_turn}, only(goes_to(2))},
                    {"to the seize", deciding, rolls(2, 8), {must_turn}, only(goes_to(3))},
                    {"to the seize still", deciding, rolls(2, 11), {must_turn}, only(goes_to(3))},
-                   {"to the second sequencer", deciding, rolls(2, 12), {must_turn}, only(goes_to(4))},
+                   {"to the state 4 sequencer", deciding, rolls(2, 12), {must_turn}, only(goes_to(4))},
                });
 }
 

@@ -3,8 +3,7 @@
 namespace test {
 namespace {
 
-constexpr Record self = record(0), child = record(1), first_link = record(2), second_link = record(3),
-                 block = record(4);
+constexpr Record self = record(0), child = record(1), link_D0 = record(2), link_DC = record(3), block = record(4);
 constexpr Place life = self.u8(4), variant = self.u8(3), state = self.u8(5), step = self.u8(7), status = self.u8(0x70);
 constexpr Address resident_80040D68 = 0x80040D68, spawn_child = 0x8011C610, seven_steps = 0x8011CE94;
 const Calls closing = {{0x80041098, self}, {0x8004190C, self}};
@@ -48,21 +47,21 @@ TEST(TwoVariantActor, Driver) {
               {{0x800518FC, self}, {0x8011D82C, self}},
               only()},
          });
-    const Values linked = {{mem.u32(0x800ECFB8), block}, {self.u32(0xD0), first_link}, {self.u32(0xDC), second_link},
-                           {block.u32(0x14), 0x100},     {block.u32(0x20), 0x200},     {block.u32(0x38), 0x300},
+    const Values linked = {{mem.u32(0x800ECFB8), block}, {self.u32(0xD0), link_D0}, {self.u32(0xDC), link_DC},
+                           {block.u32(0x14), 0x100},     {block.u32(0x20), 0x200},  {block.u32(0x38), 0x300},
                            {block.u32(0x3C), 0x400}};
     play({"stage-d-01", 0x8011D82C, {self}, linked},
          {
-             {"the first pair",
+             {"t = 0: the words at 0x14 and 0x20",
               {},
               {},
               {},
-              only({{first_link.u32(0x40), block + 0x100}, {second_link.u32(0x40), block + 0x200}})},
-             {"the second pair",
+              only({{link_D0.u32(0x40), block + 0x100}, {link_DC.u32(0x40), block + 0x200}})},
+             {"t = 1: the words at 0x38 and 0x3C",
               {{self.u8(0x46), 3}, {mem.u8(0x8014934F), 1}},
               {},
               {},
-              only({{first_link.u32(0x40), block + 0x300}, {second_link.u32(0x40), block + 0x400}})},
+              only({{link_D0.u32(0x40), block + 0x300}, {link_DC.u32(0x40), block + 0x400}})},
              {"neither", {mem.u8(0x8014934C), 2}, {}, {}, only(), 1},
          });
 }
@@ -156,14 +155,14 @@ TEST(TwoVariantActor, SevenSteps) {
              {"the ramp from the second link",
               {ramp,
                {block.u16(4), 2},
-               {self.u32(0xD0), first_link},
-               {first_link.u32(0x2C), {0x00090001, 0x00080002, 0x00070003}},
+               {self.u32(0xD0), link_D0},
+               {link_D0.u32(0x2C), {0x00090001, 0x00080002, 0x00070003}},
                {self.u16(0x40), 3}},
               {},
               {{0x8003116C, 14, halves({any, 1, any, 2, any, 3}), 0}},
               only({self.u16(0x40), 2})},
              {"the ramp from the first link",
-              {ramp, {block.u16(4), 1}, {self.u32(0xDC), second_link}, {second_link.u16(0x30), 5}},
+              {ramp, {block.u16(4), 1}, {self.u32(0xDC), link_DC}, {link_DC.u16(0x30), 5}},
               {},
               {{0x8003116C, 14, halves({any, any, any, 5, any, any}), 0}}},
              {"publishes the actor",

@@ -67,13 +67,13 @@ TEST(ActorSetTop, ChoosesADispatcherAndTheButtonsItSees) {
 // Stage G's copy lies 0x2BE4 lower with its table at 0x80109270 and runs 0x8010ED88 and 0x8010F01C; stage I's lies
 // 0x2BCC lower with its table at 0x80109290 and runs 0x8010ED6C and 0x8010EF80.
 TEST(ActorSetTop, CopiesRunTheirOwnDispatchers) {
-    for (const auto& [modules, shift, table, first_copy, second_copy] :
+    for (const auto& [modules, shift, table, mode_1_dispatcher, mode_2_dispatcher] :
          {std::tuple{"stage-g-01", 0x2BE4u, 0x80109270u, 0x8010ED88u, 0x8010F01Cu},
           std::tuple{"stage-i-01", 0x2BCCu, 0x80109290u, 0x8010ED6Cu, 0x8010EF80u}}) {
         play({modules, run_actor - shift, {self}, {{mem.u32(table), {0, 0x8011227C - shift, 0x801122E4 - shift}}}},
              {
-                 {"first dispatcher", {mode, 1}, {}, {{first_copy, self}, {resident_800597AC, self}}},
-                 {"second dispatcher", {mode, 2}, {}, {{second_copy, self}, {resident_800597AC, self}}},
+                 {"the dispatcher of mode 1", {mode, 1}, {}, {{mode_1_dispatcher, self}, {resident_800597AC, self}}},
+                 {"the dispatcher of mode 2", {mode, 2}, {}, {{mode_2_dispatcher, self}, {resident_800597AC, self}}},
              });
     }
 }

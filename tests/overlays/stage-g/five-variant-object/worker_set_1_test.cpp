@@ -151,8 +151,8 @@ TEST(StageGFiveVariantSet1, Replacement) {
         {sub_state, 2}, {self.u16(0x2E), 1000}, {self.u16(0x32), 40}, {self.u16(0x36), 7}, {self.u16(0x42), 1}};
     play({"stage-g-01", 0x80118C54, {self}, {}, {{resident_8003116C, made}, {resident_80076D68, 1}}},
          {
-             {"first sequence running", {sub_state, 1}, {}, {{resident_8006CDCC, 0x800E8008}}, only()},
-             {"first sequence done",
+             {"the sequence of 0x80129DD0 running", {sub_state, 1}, {}, {{resident_8006CDCC, 0x800E8008}}, only()},
+             {"the sequence of 0x80129DD0 done",
               {sub_state, 1},
               {resident_8006CDCC, 5},
               {resident_8006CDCC},
@@ -165,7 +165,7 @@ TEST(StageGFiveVariantSet1, Replacement) {
                {resident_8003116C, 8, halves({any, 1180, any, -10, any, 7}), 0},
                {resident_80076D68, self}},
               only({{made.u8(0x28), 0x80}, {self.u16(0x42), 0}, {main_actor_1FE, 0}, {state, 2}, {sub_state, 0}})},
-             {"at x - 180, with the key bit: the second sequence",
+             {"at x - 180, with the key bit: the sequence of 0x80129DDC",
               stepping + Values{{phase, 0x80}, {scratch_1F80017C, 8}},
               {{resident_rand, 0}, {resident_8003116C, 0}},
               {resident_80074590,
@@ -179,7 +179,7 @@ TEST(StageGFiveVariantSet1, Replacement) {
               {resident_80076D68, 2},
               {resident_80076D68},
               only()},
-             {"second sequence done",
+             {"the sequence of 0x80129DDC done",
               {sub_state, 3},
               {resident_8006CDCC, 1},
               {resident_8006CDCC},
@@ -204,12 +204,12 @@ TEST(StageGFiveVariantSet1, DriverStoreMarks) {
          {.name = "beyond", .given = {state, 4}, .stores = {{trigger, 0, marked(0x80119B2C)}}},
          {.name = "moving", .given = {state, 2}, .stores = {{trigger, 0, marked(0x80119B8C)}}}});
     play({"stage-g-01", 0x80119BAC, {self}, {trigger, 1}, {{entry_wait, 1}}},
-         {{.name = "second set, back to lower the level",
+         {{.name = "set 2, back to lower the level",
            .given = {state, 1},
            .stores = {{state, 0, marked(0x80119C44)},
                       {sub_state, 3, marked(0x80119C4C)},
                       {trigger, 0, marked(0x80119C68)}}},
-          {.name = "second set, beyond", .given = {state, 4}, .stores = {{trigger, 0, marked(0x80119BFC)}}}});
+          {.name = "set 2, beyond", .given = {state, 4}, .stores = {{trigger, 0, marked(0x80119BFC)}}}});
 }
 
 }  // namespace

@@ -100,7 +100,7 @@ TEST(StageGFiveVariantSet2, Replacement) {
          {},
          {{resident_8003116C, made}, {resident_80076D68, 1}, {resident_8006CDCC, 1}}},
         {
-            {"replaces and starts the first sequence",
+            {"replaces and starts the sequence of 0x80129DF4",
              {sub_state, 0},
              {},
              {{replace_handled_object, self, 2}, {resident_8006CC1C, 0x800E8008, 0x80129DF4, 30}},
@@ -141,7 +141,7 @@ TEST(StageGFiveVariantSet2, Replacement) {
                        {resident_8006CC1C, 0x800E8008, 0x80129DE8, 30}},
              .holds = only({{self.u16(0x42), 0}, {main_actor_1FE, 0}, {kept_record.u8(4), 2}, {sub_state, 3}}),
              .accesses = {etc, resident_8006CC1C, load(self.u32(0x10)), store(kept_record.u8(4), 2), etc}},
-            {"the last sequence over, the level goes up again",
+            {"the sequence of 0x80129DE8 over, the level goes up again",
              {sub_state, 3},
              {},
              {resident_8006CDCC},

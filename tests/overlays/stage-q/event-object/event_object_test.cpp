@@ -3,7 +3,7 @@
 namespace test {
 namespace {
 
-constexpr Record self = record(0), first_sub_object = record(1), second_sub_object = record(2),
+constexpr Record self = record(0), second_sub_object = record(1), third_sub_object = record(2),
                  spawned_record = record(3);
 constexpr Address drive_event_object = 0x8010B664, event_sequence = 0x8010B4C8, check_activation = 0x8010A9F8,
                   pull_sequence = 0x8010AD9C, step_colour_stream = 0x8010B3A8, resident_80077EBC = 0x80077EBC,
@@ -14,16 +14,16 @@ constexpr Address drive_event_object = 0x8010B664, event_sequence = 0x8010B4C8, 
 constexpr Address main_actor = 0x800E7E80;
 constexpr Place flags = self.u8(0), run_gate = self.u8(1), kind = self.u8(2), main_state = self.u8(4),
                 state = self.u8(5), phase = self.u8(6), step = self.u8(7), byte_29 = self.u8(0x29),
-                mode = self.u8(0x5E), table_status = self.u8(0x70), first_angle = first_sub_object.u16(0x0A),
-                second_angle = second_sub_object.u16(0x0A), progress = mem.u8(0x800BFA41),
+                mode = self.u8(0x5E), table_status = self.u8(0x70), second_angle = second_sub_object.u16(0x0A),
+                third_angle = third_sub_object.u16(0x0A), progress = mem.u8(0x800BFA41),
                 indexed_bits = mem.u8(0x800BFA3D), spawned = mem.u32(0x800BF860),
                 progress_800BF80E = mem.u8(0x800BF80E), progress_800BF80F = mem.u8(0x800BF80F),
                 gate = mem.u8(0x1F800137), ended_flag = mem.u8(0x800BF873), progress_800BF9DB = mem.u8(0x800BF9DB);
 
 /// The case blocks by main state; state 2's word is the epilogue here.
 const Values cases{{mem.u32(0x80109048), {0x8010B6A8, 0x8010B7E8, 0x8010B8A0, 0x8010B854, 0x8010B864}},
-                   {self.u32(0xC4), first_sub_object},
-                   {self.u32(0xC8), second_sub_object}};
+                   {self.u32(0xC4), second_sub_object},
+                   {self.u32(0xC8), third_sub_object}};
 const Calls common_tail{{step_colour_stream, 1}, {resident_80077EBC, self}, {resident_80051844, self}};
 
 const Rows driving{
@@ -56,14 +56,14 @@ const Rows driving{
      only({{main_state, 4},
            {state, 0},
            {phase, 0},
-           {first_angle, 2048},
            {second_angle, 2048},
+           {third_angle, 2048},
            {spawned, spawned_record}})},
     {"with the low five bits set it takes mode 1",
      {{state, 2}, {progress, 1}, {indexed_bits, 0x3F}},
      {},
      {},
-     only({{main_state, 1}, {state, 0}, {mode, 1}, {phase, 0}, {first_angle, 2048}, {second_angle, 2048}})},
+     only({{main_state, 1}, {state, 0}, {mode, 1}, {phase, 0}, {second_angle, 2048}, {third_angle, 2048}})},
     {"only the low five bits count", {{state, 2}, {progress, 1}, {indexed_bits, 0xFF}}, {}, {}, {{mode, 1}}},
     {"otherwise it takes mode 0",
      {{state, 2}, {progress, 1}, {indexed_bits, 0x1E}, {mode, 9}, {phase, 3}},

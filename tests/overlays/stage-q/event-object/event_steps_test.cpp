@@ -3,20 +3,21 @@
 namespace test {
 namespace {
 
-constexpr Record self = record(0), first = record(1), latest = record(2), fresh = record(3),
-                 second_sub_object = record(4);
+constexpr Record self = record(0), record_a = record(1), latest = record(2), fresh = record(3),
+                 second_sub_object = record(1), third_sub_object = record(4);
 constexpr Address resident_8006E1C0 = 0x8006E1C0, resident_8006CBA8 = 0x8006CBA8, resident_8003116C = 0x8003116C,
                   resident_80074590 = 0x80074590;
-constexpr Place phase = self.u8(0x78), timer = self.u16(0x40), first_z = first.u16(0x30), first_state = first.u8(4),
-                latest_state = latest.u8(4), fresh_state = fresh.u8(4), resident_801003F8 = mem.s16(0x801003F8),
-                byte_1EC = mem.u8(0x800E806C), byte_1EE = mem.u8(0x800E806E), half_1F4 = mem.u16(0x800E8074),
-                half_1F6 = mem.u16(0x800E8076), half_1F8 = mem.u16(0x800E8078), byte_76 = mem.u8(0x800E807E),
-                first_ptr = mem.u32(0x800BF860), second_ptr = mem.u32(0x800BF864);
+constexpr Place phase = self.u8(0x78), timer = self.u16(0x40), record_a_half_30 = record_a.u16(0x30),
+                record_a_state = record_a.u8(4), latest_state = latest.u8(4), fresh_state = fresh.u8(4),
+                resident_801003F8 = mem.s16(0x801003F8), byte_1EC = mem.u8(0x800E806C), byte_1EE = mem.u8(0x800E806E),
+                half_1F4 = mem.u16(0x800E8074), half_1F6 = mem.u16(0x800E8076), half_1F8 = mem.u16(0x800E8078),
+                byte_76 = mem.u8(0x800E807E), spawned_object_ptr_a = mem.u32(0x800BF860),
+                spawned_object_ptr_b = mem.u32(0x800BF864);
 
 // Every step leaves its phase as it is on a value that it does not know.
 TEST(EventSteps, UnknownPhasesDoNothing) {
     for (Address step : {0x8010B8B4, 0x8010BA24, 0x8010BB20, 0x8010BBFC}) {
-        play({"stage-q-01", step, {self}, {{first_ptr, first}, {second_ptr, latest}}},
+        play({"stage-q-01", step, {self}, {{spawned_object_ptr_a, record_a}, {spawned_object_ptr_b, latest}}},
              {{"phase 3", {phase, 3}, {}, {}, only(), 0}});
     }
 }
@@ -64,20 +65,24 @@ TEST(EventSteps, SetTheMainActorsHalves) {
 }
 
 TEST(EventSteps, RaiseThenSpawn) {
-    play({"stage-q-01", 0x8010BA24, {self}, {{first_ptr, first}, {first_z, 100}}, {resident_8003116C, fresh}},
+    play({"stage-q-01",
+          0x8010BA24,
+          {self},
+          {{spawned_object_ptr_a, record_a}, {record_a_half_30, 100}},
+          {resident_8003116C, fresh}},
          {
              {"starts the countdown", {phase, 0}, {}, {}, only({{phase, 1}, {timer, 10}}), 0},
-             {"raises the first spawned record",
+             {"raises the spawned_object_ptr_a record",
               {{phase, 1}, {timer, 5}},
               {},
               {},
-              only({{timer, 4}, {first_z, 116}}),
+              only({{timer, 4}, {record_a_half_30, 116}}),
               0},
              {"spawns the next once the countdown has run out",
               {{phase, 1}, {timer, 0}},
               {},
               {{resident_8003116C, 2560, self + 0x2C, 0, with({{phase, 2}})}},
-              only({{phase, 2}, {timer, 30}, {second_ptr, fresh}}),
+              only({{phase, 2}, {timer, 30}, {spawned_object_ptr_b, fresh}}),
               0},
              {"waits", {{phase, 2}, {timer, 3}}, {}, {}, only({{timer, 2}}), 0},
              {"and is done", {{phase, 2}, {timer, 0}}, {}, {}, only({{timer, 0xFFFF}}), 1},
@@ -86,33 +91,33 @@ TEST(EventSteps, RaiseThenSpawn) {
 
 TEST(EventSteps, RaiseThenSpawnTakesFortyThreeFrames) {
     Machine machine("stage-q-01");
-    machine.given({{first_ptr, first}, {first_z, 100}}).answer(resident_8003116C, fresh);
+    machine.given({{spawned_object_ptr_a, record_a}, {record_a_half_30, 100}}).answer(resident_8003116C, fresh);
     int frames = 1;
     while (machine.call(0x8010BA24, self) == 0) ASSERT_LT(++frames, 100);
     EXPECT_EQ(frames, 43);
-    EXPECT_EQ(machine[first_z], 260);
-    EXPECT_EQ(machine[second_ptr], fresh.address);
+    EXPECT_EQ(machine[record_a_half_30], 260);
+    EXPECT_EQ(machine[spawned_object_ptr_b], fresh.address);
 }
 
 TEST(EventSteps, ReplaceAndHoldByte1FE) {
-    play({"stage-q-01", 0x8010BB20, {self}, {{second_ptr, latest}}, {resident_8003116C, fresh}},
+    play({"stage-q-01", 0x8010BB20, {self}, {{spawned_object_ptr_b, latest}}, {resident_8003116C, fresh}},
          {
              {"ends the latest spawned record before it spawns the next",
               {phase, 0},
               {},
               {{resident_8003116C, 2561, self + 0x2C, 0,
-                with({{latest_state, 3}, {second_ptr, latest}, {byte_76, 1}, {phase, 1}})},
-               {resident_80074590, 55, -20, 0, with({{second_ptr, fresh}})}},
-              only({{phase, 1}, {byte_76, 1}, {latest_state, 3}, {second_ptr, fresh}, {timer, 90}}),
+                with({{latest_state, 3}, {spawned_object_ptr_b, latest}, {byte_76, 1}, {phase, 1}})},
+               {resident_80074590, 55, -20, 0, with({{spawned_object_ptr_b, fresh}})}},
+              only({{phase, 1}, {byte_76, 1}, {latest_state, 3}, {spawned_object_ptr_b, fresh}, {timer, 90}}),
               0},
              {"holds the byte",
-              {{phase, 1}, {timer, 1}, {byte_76, 1}, {second_ptr, fresh}},
+              {{phase, 1}, {timer, 1}, {byte_76, 1}, {spawned_object_ptr_b, fresh}},
               {},
               {},
               only({{timer, 0}}),
               0},
              {"then ends the new record too",
-              {{phase, 1}, {timer, 0}, {byte_76, 1}, {second_ptr, fresh}},
+              {{phase, 1}, {timer, 0}, {byte_76, 1}, {spawned_object_ptr_b, fresh}},
               {},
               {},
               only({{timer, 0xFFFF}, {byte_76, 0}, {fresh_state, 3}}),
@@ -121,34 +126,39 @@ TEST(EventSteps, ReplaceAndHoldByte1FE) {
 }
 
 TEST(EventSteps, RaisePastTheRecord) {
-    play({"stage-q-01", 0x8010BBFC, {self}, {{first_ptr, first}, {self.s16(0x36), 100}}},
+    play({"stage-q-01", 0x8010BBFC, {self}, {{spawned_object_ptr_a, record_a}, {self.s16(0x36), 100}}},
          {
              {"below the record's z, left in v1",
-              {{phase, 0}, {first_z, 100}},
+              {{phase, 0}, {record_a_half_30, 100}},
               {},
               {},
-              only({{first_z, 132}}) + Values{v1, 100},
+              only({{record_a_half_30, 132}}) + Values{v1, 100},
               0},
              {"past it: ended with a call of resident_80074590",
-              {{phase, 0}, {first_z, 101}},
+              {{phase, 0}, {record_a_half_30, 101}},
               {},
-              {{resident_80074590, 55, 22, 0, with({{first_state, 2}, {phase, 1}})}},
-              only({{phase, 1}, {first_state, 2}, {first_z, 133}}),
+              {{resident_80074590, 55, 22, 0, with({{record_a_state, 2}, {phase, 1}})}},
+              only({{phase, 1}, {record_a_state, 2}, {record_a_half_30, 133}}),
               0},
-             {"the halves compare signed", {{phase, 0}, {first_z, 0x8000}}, {}, {}, only({{first_z, 0x8020}}), 0},
+             {"the halves compare signed",
+              {{phase, 0}, {record_a_half_30, 0x8000}},
+              {},
+              {},
+              only({{record_a_half_30, 0x8020}}),
+              0},
              {"raised until its byte +4 reads 3",
-              {{phase, 1}, {first_state, 2}, {first_z, 200}},
+              {{phase, 1}, {record_a_state, 2}, {record_a_half_30, 200}},
               {},
               {},
-              only({{first_z, 232}}),
+              only({{record_a_half_30, 232}}),
               0},
-             {"byte +4 reads 3", {{phase, 1}, {first_state, 3}, {first_z, 200}}, {}, {}, only(), 1},
+             {"byte +4 reads 3", {{phase, 1}, {record_a_state, 3}, {record_a_half_30, 200}}, {}, {}, only(), 1},
          });
 }
 
 // A failed spawn leaves 0 in its word; the steps go on as before, but write nothing through it.
 TEST(EventSteps, WriteNothingThroughAnEmptySpawnWord) {
-    const Values empty{{first_ptr, 0}, {second_ptr, 0}, {mem.u16(0x30), 0}, {self.s16(0x36), -1}};
+    const Values empty{{spawned_object_ptr_a, 0}, {spawned_object_ptr_b, 0}, {mem.u16(0x30), 0}, {self.s16(0x36), -1}};
     play({"stage-q-01", 0x8010BA24, {self}, empty},
          {{"raising", {{phase, 1}, {timer, 5}}, {}, {}, only({{timer, 4}}), 0}});
     play({"stage-q-01", 0x8010BB20, {self}, empty},
@@ -169,26 +179,31 @@ TEST(EventSteps, WriteNothingThroughAnEmptySpawnWord) {
 }
 
 TEST(EventSteps, TurnTheLinkedPartsUntilTheFirstIsAt0) {
-    play({"stage-q-01", 0x8010BC9C, {self}, {{self.u32(0xC4), first}, {self.u32(0xC8), second_sub_object}}},
+    play({"stage-q-01", 0x8010BC9C, {self}, {{self.u32(0xC4), second_sub_object}, {self.u32(0xC8), third_sub_object}}},
          {
              {"turns",
-              {{first.u16(0x0A), 2048}, {second_sub_object.u16(0x0A), 2048}},
+              {{second_sub_object.u16(0x0A), 2048}, {third_sub_object.u16(0x0A), 2048}},
               {},
               {},
-              only({{first.u16(0x0A), 1984}, {second_sub_object.u16(0x0A), 2112}}),
+              only({{second_sub_object.u16(0x0A), 1984}, {third_sub_object.u16(0x0A), 2112}}),
               0},
-             {"the first at 0", {first.u16(0x0A), 0}, {}, {{resident_80074590, 24, -12, 0}}, only(), 1},
+             {"the second sub-object at 0",
+              {second_sub_object.u16(0x0A), 0},
+              {},
+              {{resident_80074590, 24, -12, 0}},
+              only(),
+              1},
          });
 
     Machine machine("stage-q-01");
-    machine.given({{self.u32(0xC4), first},
-                   {self.u32(0xC8), second_sub_object},
-                   {first.u16(0x0A), 2048},
-                   {second_sub_object.u16(0x0A), 2048}});
+    machine.given({{self.u32(0xC4), second_sub_object},
+                   {self.u32(0xC8), third_sub_object},
+                   {second_sub_object.u16(0x0A), 2048},
+                   {third_sub_object.u16(0x0A), 2048}});
     int frames = 1;
     while (machine.call(0x8010BC9C, self) == 0) ASSERT_LT(++frames, 100);
     EXPECT_EQ(frames, 33);
-    EXPECT_EQ(machine[second_sub_object.u16(0x0A)], 4096);
+    EXPECT_EQ(machine[third_sub_object.u16(0x0A)], 4096);
 }
 
 }  // namespace
