@@ -104,24 +104,24 @@ Answer anchored_step_body() {
             sub = self->sub_state();
             if (s32(sub) >= 2) goto pair_later;
             BLOCK(0x80119490, 2);
-            if (sub != 0) goto first_of_pair;
+            if (sub != 0) goto pair_sub_state_1;
             BLOCK(0x80119498, 2);
             goto pair_start;
         pair_later:
             BLOCK(0x801194A0, 2);
-            if (sub == 2) goto second_of_pair;
+            if (sub == 2) goto pair_sub_state_2;
             BLOCK(0x801194A8, 2);
             goto limits;
         pair_start:
             BLOCK(0x801194B0, 2);
             self->step() = 0;
             ++self->sub_state();
-            goto first_of_pair;
+            goto pair_sub_state_1;
         hover_after_emit:
             BLOCK(0x801194B8, 4);
             a1 = 8, a2 = 90;
             goto hover_then_advance;
-        first_of_pair:
+        pair_sub_state_1:
             BLOCK(0x801194C8, 3);
             a1 = 5, a2 = 150;
         hover_then_advance:
@@ -133,7 +133,7 @@ Answer anchored_step_body() {
             self->step() = 0;
             ++self->sub_state();
             goto limits;
-        second_of_pair:
+        pair_sub_state_2:
             BLOCK(0x801194FC, 2);
             a1 = 7, a2 = 60;
         hover_then_pick:
