@@ -29,9 +29,9 @@ constexpr u16 approach_hold = 30;
 constexpr s16 spawn_frames = 76;
 
 /// The rest of a state's frame: the travel step, two resident calls, the new target heading from the scratchpad, two
-/// resident checks that can send the actor back to state 0 (the second runs only when the first has not), and the zone
-/// check. Passes with the zone's state in `new_state`, nonzero. Its top runs in the caller's block and calls the travel
-/// step: RUN(first, first + 0x5C, ...).
+/// resident checks that can send the actor back to state 0 (resident_80049250 runs only when resident_800493E8 has
+/// not), and the zone check. Passes with the zone's state in `new_state`, nonzero. Its top runs in the caller's block
+/// and calls the travel step: RUN(first, first + 0x5C, ...).
 Answer motion_tail(Ref<WindowedActor> self, Int new_state) {
     SECTION(0x00) {
         s0 = self + 0x60;

@@ -75,12 +75,12 @@ TEST(RoamingActor, DispatchesItsStatesAndEndsInTheMotionTail) {
          {cruise_step, 0x50000},
          {cruise_step, tail},
          only(after_tail)},
-        {"the first check sends it back",
+        {"resident_800493E8 sends it back",
          {{state, 3}, {sub, 2}},
          {resident_800493E8, 1},
          {travel_step, resident_8004766C, resident_80049760, resident_800493E8, zone_check},
          only({after_tail, {state, 0}, {sub, 0}})},
-        {"the second check",
+        {"resident_80049250 sends it back",
          {{state, 3}, {sub, 2}},
          {resident_80049250, 1},
          {tail},
@@ -151,13 +151,13 @@ TEST(RoamingActor, ResumesItsMotionTailAtEachCheck) {
     };
     const Values cleared{{state, 0}, {sub, 0}, {self.u8(0x29), 0}};
     const Point points[]{
-        {"the second check goes on",
+        {"the resident_80049250 call goes on",
          0x801181BC,
          {},
          {{self.u8(0x29), 0}},
          {{resident_80049250, self, 0, 90}, {zone_check, self}}},
-        {"the second check answered 0", 0x801181C8, {v0, 0}, {{self.u8(0x29), 0}}, {{zone_check, self}}},
-        {"the second check answered 1", 0x801181C8, {v0, 1}, cleared, {{zone_check, self}}},
+        {"resident_80049250 answered 0", 0x801181C8, {v0, 0}, {{self.u8(0x29), 0}}, {{zone_check, self}}},
+        {"resident_80049250 answered 1", 0x801181C8, {v0, 1}, cleared, {{zone_check, self}}},
         {"the clearing", 0x801181D0, {v0, 0}, cleared, {{zone_check, self}}},
         {"the zone check", 0x801181D8, {}, {{self.u8(0x29), 0}}, {{zone_check, self}}},
     };
@@ -172,7 +172,7 @@ TEST(RoamingActor, ResumesItsMotionTailAtEachCheck) {
         EXPECT_THAT(machine, Holds({{s0, 77}, {s1, 88}, {sp, stack + 48}}));
     }
     play({"stage-e-04 stage-e-13", 0x801181BC, {}, {tables, {s1, self}, {state, 3}, {sub, 2}}},
-         {{"the entry at the second check",
+         {{"the entry at the resident_80049250 call",
            {},
            {resident_80049250, 1},
            {{resident_80049250, self, 0, 90}, {zone_check, self}},
