@@ -7,9 +7,9 @@ namespace stage_e::sequence_objects {
 namespace {
 
 constexpr Routine summoned_behaviour{0x8011A27C};
-constexpr u8 resident_kind = 1, spawned_kind = 8;
+constexpr u8 summoned_byte_02 = 1, spawned_kind = 8;
 
-/// A summoned object of the given kind that faces the caller's record; 0 when none is free.
+/// A summoned object of the given kind that faces the caller's record; 0 when the allocator gives none.
 Answer spawn_summoned() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<Actor> requester{s1};
@@ -29,7 +29,7 @@ Answer spawn_summoned() {
         BLOCK(0x8011A46C, 10);
         {
             const u8 spawn_flags = summoned->spawn_flags();
-            summoned->kind() = resident_kind;
+            summoned->kind() = summoned_byte_02;
             summoned->variant() = kind;
             summoned->behaviour() = summoned_behaviour;
             summoned->requester() = requester;
@@ -41,7 +41,7 @@ Answer spawn_summoned() {
     }
 }
 
-/// An actor of kind 8 of the kind-driven set; answers 1 whether or not one was free.
+/// An actor of kind 8 of the kind-driven set; answers 1 whether or not a record was allocated.
 Answer spawn_kind_eight() {
     constexpr Frame frame{24, 16, ra};
     constexpr Ref<Actor> spawned{v0};

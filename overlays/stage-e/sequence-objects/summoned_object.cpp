@@ -17,9 +17,9 @@ constexpr u8 full_object = 0;
 /// Values of Actor::state in the full object.
 enum Run : u8 { opening, facing, closing };
 
-constexpr Address part_set_up_data = 0x801356AC;
+constexpr Address resident_800519E0_a3 = 0x801356AC;
 constexpr Address opening_sequence = 0x80135C48, closing_sequence = 0x80135D20;
-constexpr s32 part_count = 15, set_up_code = 20, opening_code = 8;
+constexpr s32 resident_800519E0_a1 = 15, set_up_value = 20, kind_0_a1 = 8;
 constexpr u32 place_x = 0x30400000, place_y = 0xEF520000, place_z = 0x39C30000;
 constexpr s16 placed_heading = 3072;
 
@@ -109,15 +109,16 @@ Answer summoned_behaviour() {
         WHEN(Life::set_up) {
             BLOCK(0x8011A2D4, 7);
             s1 = resource_ptr_table;
-            CALL(resident_800519E0(self, part_count, resource_ptr_table[15], part_set_up_data), 0x8011A2F0, 2);
+            CALL(resident_800519E0(self, resident_800519E0_a1, resource_ptr_table[15], resident_800519E0_a3),
+                 0x8011A2F0, 2);
             if (v0 != 0) goto leave;
             BLOCK(0x8011A2F8, 7);
             self->resource() = resource_ptr_table[14];
             CALL(set_state_table(self, set_e_state_table, common_table_800A3D18), 0x8011A314, 4);
-            CALL(resident_80041718(self, set_up_code, 0), 0x8011A324, 21);
+            CALL(resident_80041718(self, set_up_value, 0), 0x8011A324, 21);
             {
                 const u8 kind = self->variant();
-                self->byte_7B() = set_up_code;
+                self->byte_7B() = set_up_value;
                 self->flags_0B() = 64;
                 self->flags() = 9;
                 set_extents(self, 170, 340, 128, 240);
@@ -125,13 +126,13 @@ Answer summoned_behaviour() {
                 self->flag_29() = 0;
                 self->half_58() = 0;
                 self->heading() = 0;
-                self->rotation_x() = 0;
+                self->half_54() = 0;
                 if (kind != full_object) goto count_up;
             }
             BLOCK(0x8011A378, 12);
             place(self);
             CALL(resident_800416A8(self, -1, 0), 0x8011A3A8, 4);
-            CALL(resident_80041718(self, opening_code, 0), 0x8011A3B8, 4);
+            CALL(resident_80041718(self, kind_0_a1, 0), 0x8011A3B8, 4);
             CALL(start_sequence_table(self, opening_sequence), 0x8011A3C8, 2);
             self->sequence_status() = 2;
         count_up:

@@ -10,8 +10,8 @@ enum Play : u8 { awaiting, playing };
 /// Values of Actor::sub_state while playing.
 enum Sequence : u8 { first_sequence, second_sequence };
 
-constexpr Address part_set_up_data = 0x80136084, second_sequence_table = 0x801360FC;
-constexpr s32 part_count = 15, set_up_code = 5;
+constexpr Address resident_800519E0_a3 = 0x80136084, second_sequence_table = 0x801360FC;
+constexpr s32 resident_800519E0_a1 = 15, set_up_value = 5;
 constexpr s16 parameter_value = 2048;
 
 constexpr Ref<SequenceObject> self{s0};
@@ -38,13 +38,14 @@ Answer behave() {
         WHEN(Life::set_up) {
             BLOCK(0x8011ABDC, 7);
             s1 = resource_ptr_table;
-            CALL(resident_800519E0(self, part_count, resource_ptr_table[15], part_set_up_data), 0x8011ABF8, 2);
+            CALL(resident_800519E0(self, resident_800519E0_a1, resource_ptr_table[15], resident_800519E0_a3),
+                 0x8011ABF8, 2);
             if (v0 != 0) goto leave;
             BLOCK(0x8011AC00, 7);
             self->resource() = resource_ptr_table[29];
             CALL(set_state_table(self, resident_8001B4DC, common_table_800A3D18), 0x8011AC1C, 6);
-            self->byte_7B() = set_up_code;
-            CALL(resident_80041718(self, set_up_code, 0), 0x8011AC34, 23);
+            self->byte_7B() = set_up_value;
+            CALL(resident_80041718(self, set_up_value, 0), 0x8011AC34, 23);
             {
                 const u8 life_now = self->main_state();
                 self->half_B8() = parameter_value;
@@ -55,7 +56,7 @@ Answer behave() {
                 self->half_80() = 90;
                 self->half_82() = 180;
                 self->half_84() = 80;
-                self->rotation_x() = 0;
+                self->half_54() = 0;
                 self->half_58() = 0;
                 self->half_86() = 144;
                 self->flag_byte() = 0;

@@ -8,7 +8,7 @@ namespace {
 constexpr int condition_count = 24;
 constexpr int start_point_table = 6;  // the table for which the start point sets byte 0x800BF84D
 constexpr int start_y_offset = 220;   // taken from the start y while byte 0x800BF817 is 2
-constexpr int spawn_from_value = 21, copy_from_value = 25, only_value = 20;
+constexpr int spawn_from_value = 21, copy_from_value = 25, parameter_1_value = 20;
 
 constexpr Table<u32> spawn_table_ptrs{0x80134FA4}, spawn_condition_table{0x80109690};
 constexpr Address spawn_table_fixed = 0x80134FC0;
@@ -20,10 +20,10 @@ constexpr Cursor<SpawnEntry> entry{s2, s0, 12};
 bool bit_of(u32 bits, u32 number) { return bits >> (number & 31) & 1; }
 
 /// The two bits of progress_800BF9EC that begin at bit `pair` times two.
-u32 counter_of(u32 pair) { return progress_800BF9EC >> (2 * pair & 31) & 3; }
+u32 two_bit_field(u32 pair) { return progress_800BF9EC >> (2 * pair & 31) & 3; }
 
-/// Takes the spawner record and a spawn table index. The children of a table other than the base one replace those
-/// listed before.
+/// Takes the spawner record and a spawn table index. A walk with an index other than 0 lists the actors it spawns as
+/// the record's children, from a count of 0.
 Answer walk_spawn_table_body() {
     constexpr Frame frame{56, 16, s0, s1, s2, s3, s4, s5, s6, s7, ra};
     constexpr Int code{v1}, parameter{v1}, bits{v0}, gate{a0}, start_y{v1};
@@ -68,7 +68,7 @@ Answer walk_spawn_table_body() {
         if (u32(code = entry->condition_kind()) >= condition_count) goto spawn;
         BLOCK(0x80110E8C, 5);
         JUMP(spawn_condition_table[code])
-        CASE(0x80110EA0, 12) {  // the start point of the area, which the table gives
+        CASE(0x80110EA0, 12) {  // the start point, from the entry
             progress_800BF84D = table_index == start_point_table ? 1 : 0;
             start_point_x = entry->position()->x();
             start_y = entry->position()->y();
@@ -81,7 +81,7 @@ Answer walk_spawn_table_body() {
             start_point_z = entry->position()->z();
             goto spawn;
         }
-        CASE(0x80110EF4, 4) {  // an actor of the renderer's own, never one of the table
+        CASE(0x80110EF4, 4) {  // func_80133574 in place of a spawn, never the table's actor
             if (progress_800BF873 != 0) goto step_past;
             BLOCK(0x80110F04, 3);
             CALL(spawn_size_cycle_actor(0, entry->parameter()), 0x80110F10, 2);
@@ -140,7 +140,7 @@ Answer walk_spawn_table_body() {
             BLOCK(0x80111010, 3);
             if (parameter != 1) goto spawn;
             BLOCK(0x8011101C, 3);
-            if (progress_800BF9FA != only_value) goto step_past;
+            if (progress_800BF9FA != parameter_1_value) goto step_past;
             BLOCK(0x80111028, 2);
             goto spawn;
         }
@@ -182,15 +182,15 @@ Answer walk_spawn_table_body() {
             BLOCK(0x80111100, 2);
             goto spawn;
         }
-        CASE(0x80111108, 8) {  // while the instance counter of the parameter is below two
-            if (counter_of(entry->parameter()) < 2) goto spawn;
+        CASE(0x80111108, 8) {  // while the 2-bit field of progress_800BF9EC that the parameter picks is below 2
+            if (two_bit_field(entry->parameter()) < 2) goto spawn;
             BLOCK(0x80111128, 2);
             goto step_past;
         }
-        CASE(0x80111130, 4) {  // the instance counter of the parameter's pair, once it stands at two
+        CASE(0x80111130, 4) {  // while the 2-bit field that the parameter's bit 0 picks is 2
             if (progress_800BF873 != 0) goto step_past;
             BLOCK(0x80111140, 9);
-            if (counter_of(entry->parameter() & 1) != 2) goto step_past;
+            if (two_bit_field(entry->parameter() & 1) != 2) goto step_past;
             BLOCK(0x80111164, 2);
             goto spawn;
         }

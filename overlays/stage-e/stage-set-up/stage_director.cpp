@@ -10,7 +10,7 @@ namespace {
 enum DirectorState : u8 { setting_up, running, idle, finishing };
 
 constexpr int effect_kind = 512, timer_shift = 12;
-constexpr int set_up_code = 3;  // what the set-up hands the resident program
+constexpr int resident_8004D8D8_a0 = 3;
 
 constexpr Cell<s32> effect_timer{0x80135314};
 constexpr Routine reset_renderer{0x80132F5C};  // the polygon renderer's per-area state
@@ -21,7 +21,7 @@ struct ZLimit {
     s16 from;
     u32 fine_z;
 };
-constexpr ZLimit entry_0_limit{10471, 0x28E60000}, entry_1_limit{10497, 0x29000000}, entry_4_limit{16138, 0x3F090000};
+constexpr ZLimit limit_of_0{10471, 0x28E60000}, limit_of_1{10497, 0x29000000}, limit_of_4{16138, 0x3F090000};
 
 constexpr Ref<StageDirector> self{s1};
 
@@ -48,7 +48,7 @@ Answer set_up_area() {
         CALL(walk_spawn_table(self, base_list), 0x80111474, 2);
         CALL(play_palette_scripts(palette_reset), 0x8011147C, 2);
         CALL(reset_renderer(), 0x80111484, 3);
-        CALL(resident_8004D8D8(set_up_code, 0), 0x80111490, 4);
+        CALL(resident_8004D8D8(resident_8004D8D8_a0, 0), 0x80111490, 4);
         if (!progress_800BF816) return done();
         BLOCK(0x801114A0, 4);
         if (progress_800BF817 != 2) return done();
@@ -63,34 +63,34 @@ Answer set_up_area() {
 /// The main actor may go no further along z than the limit that byte 0x800BF817 selects.
 Answer hold_main_actor_back() {
     constexpr Ref<MainActor> actor{a0};
-    constexpr Int entry{v1}, limited{v0};
+    constexpr Int selector{v1}, limited{v0};
 
     SECTION(0x80111554) {
         JOIN(0x80111554, 4);
         if (!progress_800BF816) return done();
         BLOCK(0x80111564, 4);
         actor = main_actor;
-        if ((entry = progress_800BF817) == 1) goto entry_1;
+        if ((selector = progress_800BF817) == 1) goto value_1;
         BLOCK(0x80111574, 2);
-        if (entry == 4) goto entry_4;
+        if (selector == 4) goto value_4;
         BLOCK(0x8011157C, 2);
-        if (entry != 0) return done();
+        if (selector != 0) return done();
         BLOCK(0x80111584, 6);
-        if (actor->z() < entry_0_limit.from) return done();
+        if (actor->z() < limit_of_0.from) return done();
         BLOCK(0x8011159C, 3);
-        limited = entry_0_limit.fine_z;
+        limited = limit_of_0.fine_z;
         goto put_back;
-    entry_1:
+    value_1:
         BLOCK(0x801115A8, 5);
-        if (actor->z() < entry_1_limit.from) return done();
+        if (actor->z() < limit_of_1.from) return done();
         BLOCK(0x801115BC, 3);
-        limited = entry_1_limit.fine_z;
+        limited = limit_of_1.fine_z;
         goto put_back;
-    entry_4:
+    value_4:
         BLOCK(0x801115C8, 5);
-        if (actor->z() < entry_4_limit.from) return done();
+        if (actor->z() < limit_of_4.from) return done();
         BLOCK(0x801115DC, 1);
-        limited = entry_4_limit.fine_z;
+        limited = limit_of_4.fine_z;
     put_back:
         JOIN(0x801115E0, 3);
         actor->fine_z() = limited;

@@ -1,6 +1,6 @@
 // The two variants of an object kind that plays state tables. Variant 0 hands its state table over when flag byte
 // +0x2B reads 3, and otherwise counts down and calls resident_80041718 and resident_80074590 in two sub-states;
-// variant 1 waits until the reference position's z is far enough, hands three tables over one after the other and
+// variant 1 waits until the reference position's z is 15700 or more, hands three tables over one after the other and
 // then makes two new objects and ends.
 #include "game/game.h"
 #include "game/scratchpad.h"
@@ -11,11 +11,11 @@ namespace {
 
 constexpr Address variant_0_table = 0x80137240, state_0_table = 0x801372AC, state_1_table = 0x8013735C,
                   state_2_table = 0x801374A4;
-/// A table that the object hands over has run out when its status reads this.
+/// The status that the states wait for, and the one that they write after each hand-over.
 constexpr u8 table_done = 255, table_started = 2;
 constexpr u8 flag_value = 3;  // in +0x2B: what makes variant 0 hand its state table over
 constexpr s16 least_ref_z = 15700;
-constexpr s32 call_code = 49, call_a1 = -3, call_a2 = -10;
+constexpr s32 resident_80074590_a0 = 49, resident_80074590_a1 = -3, resident_80074590_a2 = -10;
 
 /// (any): an object of kind 29.
 constexpr Routine spawn_kind_29_object{0x8012B2D8};
@@ -90,7 +90,7 @@ Answer variant_0_step() {
         BLOCK(0x80123170, 5);
         if (self->record_38()->half_04() == 0) goto called;
         BLOCK(0x80123184, 5);
-        CALL(resident_80074590(call_code, call_a1, call_a2), 0x80123198, 3);
+        CALL(resident_80074590(resident_80074590_a0, resident_80074590_a1, resident_80074590_a2), 0x80123198, 3);
         self->countdown() = u16(self->countdown() + 1);
     called:
         JOIN(0x801231A4, 4);

@@ -1,5 +1,5 @@
 // The table-switch object of behaviour set E: on each trigger it calls resident_80042354 and resident_80070724, picks
-// the state table and the +0x7A value that progress bytes H, I and J call for, then waits until that table has run out.
+// the state table and the +0x7A value that progress bytes H, I and J call for, then waits until +0x70 reads 255.
 #include "game/game.h"
 #include "game/stage-e/routines.h"
 
@@ -15,7 +15,7 @@ constexpr Address state_table_8013618C{0x8013618C}, state_table_801361B4{0x80136
 /// The +0x7A values: H = 0 and I nonzero; H nonzero and I not 255; I = 255 and the J bit clear; I = 255 and the J bit
 /// set.
 constexpr u8 choice_i_nonzero = 16, choice_i_not_255 = 17, choice_i_255 = 18, choice_j_bit = 19;
-constexpr s32 link_part_code = 26, link_part_value = 4, start_argument = 1;
+constexpr s32 link_part_code = 26, link_part_value = 4, resident_80077C40_a2 = 1;
 
 struct TableSwitchObject : Actor {
     FIELD(u8, link_number, 0x09)  // from 1: which link word the set-up hands resident_80051B04
@@ -116,7 +116,7 @@ Answer table_switch_object() {
         self->heading() = quarter_turn;
         self->byte_7B() = 1;
         CALL(resident_80051B04(self->part(link - 1), link_part_code, link_part_value), 0x8011E3A0, 5);
-        CALL(resident_80077C40(self, set_e_state_table, start_argument), 0x8011E3B4, 4);
+        CALL(resident_80077C40(self, set_e_state_table, resident_80077C40_a2), 0x8011E3B4, 4);
         {
             const u8 life_now = self->main_state();
             self->trigger_byte() = 0;

@@ -1,5 +1,5 @@
-// A stage object that comes in two variants, each set at its own place. Variant 1 also brings two
-// companions: one of the kind-switched family and one from the companion spawner; each variant has its own step.
+// A stage object that comes in two variants, each set at its own place. Variant 1 also spawns two
+// companions: one run by the kind-switched behaviour and one from func_8012B654; each variant has its own step.
 #include "game/game.h"
 #include "game/stage-e/routines.h"
 
@@ -7,8 +7,7 @@ namespace stage_e::two_variant_object {
 namespace {
 
 struct TwoVariantObject : Actor {
-    FIELD(u8, link_count, 0x09)  // its link count: variant 0 uses the link word at +0xC0 + 4 * (count - 1)
-    FIELD(Ptr<Actor>, second_companion, 0x14)
+    FIELD(u8, link_count, 0x09)      // its link count: variant 0 uses the link word at +0xC0 + 4 * (count - 1)
     FIELD(u8, variant_0_flag, 0x7B)  // 1 for variant 0, else 0: passed to resident_80041718
 };
 
@@ -17,7 +16,7 @@ enum Variant : u8 { variant_0, variant_1 };
 constexpr Cell<u32> resource_word = resource_ptr_table[14], set_up_word = resource_ptr_table[23];
 constexpr Address set_up_table = 0x80135894;             // a3 of resident_800519E0
 constexpr s32 variant_0_a1 = 16, other_variant_a1 = 15;  // for resident_800519E0
-constexpr u8 flags_0B_value = 0x40, object_flags = 9, companion_flags = 2;
+constexpr u8 flags_0B_value = 0x40, object_flags = 9, flags_with_companion = 2;
 constexpr u8 placed_2A = 15;  // byte +0x2A once a variant is placed
 constexpr s32 part_code = 1, last_part_value = 18;
 
@@ -28,8 +27,8 @@ struct Placement {
 constexpr Placement variant_0_place{0x316A0000, s32(0xEF520000), 0x3D540000, 1024};  // 12650, -4270, 15700
 constexpr Placement variant_1_place{0x30700000, s32(0xEF520000), 0x3A340000, 3072};  // 12400, -4270, 14900
 
-/// The companion: a kind-switched object of kind 3, variant 1, at its fixed place.
-constexpr u8 companion_kind = 3, companion_variant = 1;
+/// The first companion: its +2 and +3, and its fixed place; the kind-switched behaviour runs it.
+constexpr u8 companion_byte_02 = 3, companion_byte_03 = 1;
 constexpr s16 companion_x = 12270, companion_y = -4200, companion_z = 16150;
 
 constexpr Routine variant_0_step{0x80123078}, variant_1_step{0x8012322C};
@@ -123,21 +122,21 @@ Answer two_variant_object() {
     companion_made:
         BLOCK(0x80123544, 29);
         companion = v0;
-        companion->kind() = companion_kind;
+        companion->kind() = companion_byte_02;
         companion->x() = companion_x;
         companion->y() = companion_y;
         companion->z() = companion_z;
         {
             const u8 spawn_flags = companion->spawn_flags();
             companion->behaviour() = kind_switched_behaviour;
-            companion->variant() = companion_variant;
+            companion->variant() = companion_byte_03;
             companion->spawn_flags() = spawn_flags | 0x80;
         }
-        self->flags() = companion_flags;
+        self->flags() = flags_with_companion;
         place(self, variant_1_place);
-        // the second companion, or 0 when none
+        // the companion from func_8012B654, or 0 when none
         CALL(spawn_placed_companion(self, 1), 0x801235B8, 2);
-        self->second_companion() = v0;
+        self->companion() = v0;
 
     call_80041718:
         JOIN(0x801235C0, 3);

@@ -1,14 +1,14 @@
-// The variant object's four workers, one for each behaviour state. Each waits for its cue and starts the state table
-// that the variant picks from a row in overlay data.
+// The variant object's four workers, one for each behaviour state. Each waits for its condition and starts the state
+// table that the variant picks from a row in overlay data.
 #include "overlays/stage-e/variant-object/variant_object.h"
 
 namespace stage_e::variant_object {
 namespace {
 
 /// Values of Actor::sub_state in behaviour state 2.
-enum State2Step : u8 { variant_check, first_row, second_row };
+enum State2Step : u8 { variant_check, row_80136798, row_801367B4 };
 /// Values of Actor::sub_state in behaviour state 3.
-enum State3Step : u8 { z_wait, first_table, variant_choice, second_table };
+enum State3Step : u8 { z_wait, table_80136584, variant_choice, table_80136598 };
 
 // Rows of state tables, a word or a byte for each variant.
 constexpr Table<u32> state_tables_8013677C{0x8013677C}, state_tables_80136798{0x80136798},
@@ -34,7 +34,7 @@ u8 state_3_variant() {
 
 Answer state_0_worker() {
     constexpr Frame frame{24, 16, s0, ra};
-    constexpr Int mode{a1};
+    constexpr Int argument{a1};
 
     ROUTINE(0x8011E9E8, 8) {
         frame.open();
@@ -42,9 +42,9 @@ Answer state_0_worker() {
         if (self->trigger_byte() != set_e_triggered) goto leave;
         BLOCK(0x8011EA08, 2);
         CALL(start_sequence_table(self, common_table_800A3D40), 0x8011EA10, 14);
-        mode = resident_80042354_a1(self->variant_byte());
+        argument = resident_80042354_a1(self->variant_byte());
         self->state_table_status() = 1;
-        CALL(resident_80042354(1, mode), 0x8011EA48, 2);
+        CALL(resident_80042354(1, argument), 0x8011EA48, 2);
         self->state() = state_1;
     leave:
         JOIN(0x8011EA50, 4);
@@ -82,11 +82,11 @@ Answer state_2_worker() {
         if (self->sequence_flags() != SequenceStatus::finished) goto leave;
         BLOCK(0x8011E6F8, 3);
         step = self->sub_state();
-        if (step == first_row) goto first;
+        if (step == row_80136798) goto row_80136798_step;
         BLOCK(0x8011E704, 2);
-        if (step < second_row) goto check_variant;
+        if (step < row_801367B4) goto check_variant;
         BLOCK(0x8011E70C, 3);
-        if (step == second_row) goto second;
+        if (step == row_801367B4) goto row_801367B4_step;
         BLOCK(0x8011E718, 2);
         goto leave;
 
@@ -95,17 +95,17 @@ Answer state_2_worker() {
         old_variant = self->variant_byte();
         if (old_variant != 0) goto back_to_waiting;
         BLOCK(0x8011E72C, 5);
-        if (progress_800BF906 != progress_done) goto not_done;
+        if (progress_800BF906 != progress_done) goto d_not_255;
         BLOCK(0x8011E740, 3);
         self->variant_byte() = u8(old_variant + 1);
         goto back_to_waiting;
-    not_done:
+    d_not_255:
         BLOCK(0x8011E74C, 5);
-        if (progress_800BFAFA == 0) goto progress_clear;
+        if (progress_800BFAFA == 0) goto g_zero;
         BLOCK(0x8011E760, 6);
         CALL(start_sequence_table(self, state_table_801365B4), 0x8011E778, 2);
         goto at_0x8011E78C;
-    progress_clear:
+    g_zero:
         BLOCK(0x8011E780, 3);
         CALL(start_sequence_table(self, common_table_800A3E58), 0x8011E78C, 1);
         self->state_table_status() = one;
@@ -114,7 +114,7 @@ Answer state_2_worker() {
         self->state() = state_0;
         goto leave;
 
-    first:
+    row_80136798_step:
         BLOCK(0x8011E7A0, 6);
         CALL(start_sequence_table(self, state_tables_80136798[self->variant_byte()]), 0x8011E7B8, 5);
         {
@@ -123,7 +123,7 @@ Answer state_2_worker() {
             self->sub_state() = step_now + 1;
         }
         goto leave;
-    second:
+    row_801367B4_step:
         BLOCK(0x8011E7CC, 7);
         CALL(start_sequence_table(self, state_tables_801367B4[self->variant_byte()]), 0x8011E7E8, 2);
         self->state_table_status() = one;
@@ -144,14 +144,14 @@ Answer state_3_worker() {
         CALL(resident_8004190C(self), 0x8011E820, 4);
         step = self->sub_state();
         one = 1;
-        if (step == first_table) goto first;
+        if (step == table_80136584) goto table_80136584_step;
         BLOCK(0x8011E830, 4);
         two = 2;
         if (step < variant_choice) goto z_test;
         BLOCK(0x8011E840, 2);
-        if (step == variant_choice) goto choose_form;
+        if (step == variant_choice) goto choose_variant;
         BLOCK(0x8011E848, 3);
-        if (step == second_table) goto second;
+        if (step == table_80136598) goto table_80136598_step;
         BLOCK(0x8011E854, 2);
         goto leave;
 
@@ -173,7 +173,7 @@ Answer state_3_worker() {
         self->sub_state() = self->sub_state() + 1;
         goto leave;
 
-    first:
+    table_80136584_step:
         BLOCK(0x8011E8C0, 2);
         CALL(resident_80041098(self), 0x8011E8C8, 4);
         if (self->sequence_flags() != SequenceStatus::finished) goto leave;
@@ -183,7 +183,7 @@ Answer state_3_worker() {
         self->sub_state() = sub_states_801365AC[self->variant_byte()];
         goto leave;
 
-    choose_form:
+    choose_variant:
         BLOCK(0x8011E910, 3);
         CALL(resident_80041098(self), 0x8011E91C, 4);
         if (self->sequence_flags() != SequenceStatus::finished) goto leave;
@@ -193,7 +193,7 @@ Answer state_3_worker() {
         sequence_selector = two;
         goto leave;
 
-    second:
+    table_80136598_step:
         BLOCK(0x8011E990, 3);
         CALL(resident_80041098(self), 0x8011E99C, 4);
         if (self->sequence_flags() != SequenceStatus::finished) goto leave;

@@ -13,13 +13,13 @@ enum AnchoredState : u8 { lowering_state = 1, raising_state = 2, triggered_state
 constexpr Table<u32> anchored_cases{0x801099B4};
 constexpr Table<u8> next_states{0x80135C38};
 constexpr s16 drift_step = 6;
-constexpr s16 first_lower = -5121, first_upper = -6394, second_lower = -4736, second_upper = -7000;
-constexpr u16 first_region_x = 17101, first_region_span = 899;
-constexpr s16 second_region_z = 6800;
+constexpr s16 variant_3_l1 = -5121, variant_3_l2 = -6394, variant_4_l1 = -4736, variant_4_l2 = -7000;
+constexpr u16 variant_3_region_x = 17101, variant_3_region_span = 899;
+constexpr s16 variant_4_region_z = 6800;
 constexpr u8 region_byte_164 = 1;
 constexpr s16 trigger_frames = 60;
 constexpr s32 keep_state_above = 0x9FFF;
-constexpr u8 value_255 = 255;  // in progress_800BF8BF: the second variant's upper limit becomes its lower limit
+constexpr u8 value_255 = 255;  // in progress_800BF8BF: variant 4's upper limit L2 becomes its lower limit L1
 
 Answer anchored_step_body() {
     constexpr Frame frame{48, 16, s0, s1, s2, s3, s4, s5, ra};
@@ -104,24 +104,24 @@ Answer anchored_step_body() {
             sub = self->sub_state();
             if (s32(sub) >= 2) goto pair_later;
             BLOCK(0x80119490, 2);
-            if (sub != 0) goto first_of_pair;
+            if (sub != 0) goto pair_sub_state_1;
             BLOCK(0x80119498, 2);
             goto pair_start;
         pair_later:
             BLOCK(0x801194A0, 2);
-            if (sub == 2) goto second_of_pair;
+            if (sub == 2) goto pair_sub_state_2;
             BLOCK(0x801194A8, 2);
             goto limits;
         pair_start:
             BLOCK(0x801194B0, 2);
             self->step() = 0;
             ++self->sub_state();
-            goto first_of_pair;
+            goto pair_sub_state_1;
         hover_after_emit:
             BLOCK(0x801194B8, 4);
             a1 = 8, a2 = 90;
             goto hover_then_advance;
-        first_of_pair:
+        pair_sub_state_1:
             BLOCK(0x801194C8, 3);
             a1 = 5, a2 = 150;
         hover_then_advance:
@@ -133,7 +133,7 @@ Answer anchored_step_body() {
             self->step() = 0;
             ++self->sub_state();
             goto limits;
-        second_of_pair:
+        pair_sub_state_2:
             BLOCK(0x801194FC, 2);
             a1 = 7, a2 = 60;
         hover_then_pick:
@@ -157,15 +157,15 @@ Answer anchored_step_body() {
     limits:
         JOIN(0x80119544, 4);
         variant = self->variant();
-        if (variant == first_anchored) goto first_lower_limit;
+        if (variant == anchored_variant_3) goto variant_3_l1_limit;
         BLOCK(0x80119554, 2);
-        if (variant != second_anchored) goto lower_test;
+        if (variant != anchored_variant_4) goto lower_test;
         BLOCK(0x8011955C, 2);
-        lower = second_lower;
+        lower = variant_4_l1;
         goto lower_test;
-    first_lower_limit:
+    variant_3_l1_limit:
         BLOCK(0x80119564, 2);
-        lower = first_lower;
+        lower = variant_3_l1;
         JOIN(0x8011956C, 1);
     lower_test:
         JOIN(0x80119570, 6);
@@ -179,21 +179,21 @@ Answer anchored_step_body() {
     below_lower:
         BLOCK(0x801195A0, 4);
         variant = self->variant();
-        if (variant == first_anchored) goto first_upper_limit;
+        if (variant == anchored_variant_3) goto variant_3_l2_limit;
         BLOCK(0x801195B0, 2);
-        if (variant == second_anchored) goto second_upper_limit;
+        if (variant == anchored_variant_4) goto variant_4_l2_limit;
         BLOCK(0x801195B8, 2);
         goto upper_test;
-    first_upper_limit:
+    variant_3_l2_limit:
         BLOCK(0x801195C0, 2);
-        upper = first_upper;
+        upper = variant_3_l2;
         goto upper_test;
-    second_upper_limit:
+    variant_4_l2_limit:
         BLOCK(0x801195C8, 4);
-        upper = second_upper;
+        upper = variant_4_l2;
         if (progress_800BF8BF != value_255) goto upper_test;
         BLOCK(0x801195D8, 1);
-        upper = second_lower;
+        upper = variant_4_l1;
     upper_test:
         JOIN(0x801195DC, 6);
         if (!(self->y() < upper)) goto trigger;
@@ -218,19 +218,19 @@ Answer anchored_step_body() {
         if (main_actor->byte_164() != region_byte_164) goto not_counted;
         BLOCK(0x8011963C, 4);
         variant = self->variant();
-        if (variant == first_anchored) goto first_region;
+        if (variant == anchored_variant_3) goto variant_3_region;
         BLOCK(0x8011964C, 2);
-        if (variant == second_anchored) goto second_region;
+        if (variant == anchored_variant_4) goto variant_4_region;
         BLOCK(0x80119654, 2);
         goto region_known;
-    first_region:
+    variant_3_region:
         BLOCK(0x8011965C, 6);
-        in_region = u32(u16(ref_position->x()) - first_region_x) < first_region_span;
+        in_region = u32(u16(ref_position->x()) - variant_3_region_x) < variant_3_region_span;
         JOIN(0x80119674, 2);
         goto region_known;
-    second_region:
+    variant_4_region:
         BLOCK(0x8011967C, 6);
-        in_region = ref_position->z() < second_region_z;
+        in_region = ref_position->z() < variant_4_region_z;
         JOIN(0x80119694, 1);
         JOIN(0x80119698, 1);
     region_known:

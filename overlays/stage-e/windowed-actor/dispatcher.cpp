@@ -9,7 +9,7 @@ namespace stage_e::windowed {
 namespace {
 
 constexpr Routine set_up_windowed_actor{0x8011638C};
-constexpr u8 hold_path_bit = 0x02;   // in progress_800BF9F0: the hold path sets byte +1 of the first anchored variant
+constexpr u8 hold_path_bit = 0x02;   // in progress_800BF9F0: the hold path sets byte +1 of variant 3
 constexpr s16 clamp_height = -5800;  // the clamped variant's y is raised to this when it is below it
 constexpr u16 sway_step = 128;
 /// Values of Actor::main_state.
@@ -62,7 +62,7 @@ Answer run_windowed_actor() {
         CALL(resident_800777FC(self), 0x80119820, 2);
         if (v0) goto end_call;
         BLOCK(0x80119828, 4);
-        if (self->variant() != first_anchored) goto finish;
+        if (self->variant() != anchored_variant_3) goto finish;
         BLOCK(0x80119838, 5);
         if (!(progress_800BF9F0 & hold_path_bit)) goto finish;
         BLOCK(0x8011984C, 3);
@@ -108,7 +108,7 @@ Answer run_windowed_actor() {
         answer_8007778C = v0;
         if (variant >= variant_count) goto roaming;
         BLOCK(0x8011991C, 2);
-        if (variant < first_anchored) goto roaming;
+        if (variant < anchored_variant_3) goto roaming;
         BLOCK(0x80119924, 2);
         CALL(anchored_step(self), 0x8011992C, 2);
         goto call_80076D68;

@@ -137,7 +137,7 @@ Answer run_handed_over_body() {
             }
             if (self->state() == counted_settle) goto settled_frame;
             BLOCK(0x80116C3C, 5);
-            if (self->variant() >= first_anchored) goto anchored;
+            if (self->variant() >= anchored_variant_3) goto anchored;
             BLOCK(0x80116C50, 3);
             CALL(roaming_hover(self, settle_sequence, 120), 0x80116C5C, 2);
             goto hovered;
@@ -206,7 +206,7 @@ Answer run_handed_over_body() {
             BLOCK(0x80116DAC, 4);
             if (!(self->z() < 6600)) goto lower_z_limit;
             BLOCK(0x80116DBC, 5);
-            if (self->variant() >= first_anchored) goto lower_z_limit;
+            if (self->variant() >= anchored_variant_3) goto lower_z_limit;
             BLOCK(0x80116DD0, 1);
             angle = 6600;
             JOIN(0x80116DD4, 1);

@@ -13,13 +13,13 @@ namespace {
 enum RoamingState : u8 {
     fallback_state = 0,  // the tail's checks and a state out of range give this one
     handover_state = 1,  // where the finished states hand over
-    state_2 = 2,         // the second pick's, while the direction bit is clear
-    state_3 = 3,         // the first pick's, while the direction bit is set
+    state_2 = 2,         // the pick of 0x8011810C, while the direction bit is clear
+    state_3 = 3,         // the pick of 0x801180EC, while the direction bit is set
     clamped_state = 4,   // where the clamped variant leaves the height change for
     roaming_states = 10
 };
 constexpr Table<u32> roaming_cases{0x80109914}, height_steps{0x8010993C}, approach_steps{0x8010999C};
-constexpr Table<u32> raised_rules{0x80109954}, lowered_rules{0x8010996C}, final_rules{0x80109984};
+constexpr Table<u32> rules_80109954{0x80109954}, rules_8010996C{0x8010996C}, rules_80109984{0x80109984};
 constexpr Table<u8> repicks{0x80135BE8};
 constexpr u16 repick_clear = 0xFFFB;
 constexpr u16 cruise_frames = 90;
@@ -29,9 +29,9 @@ constexpr u16 approach_hold = 30;
 constexpr s16 spawn_frames = 76;
 
 /// The rest of a state's frame: the travel step, two resident calls, the new target heading from the scratchpad, two
-/// resident checks that can send the actor back to state 0 (the second runs only when the first has not), and the zone
-/// check. Passes with the zone's state in `new_state`, nonzero. Its top runs in the caller's block and calls the travel
-/// step: RUN(first, first + 0x5C, ...).
+/// resident checks that can send the actor back to state 0 (resident_80049250 runs only when resident_800493E8 has
+/// not), and the zone check. Passes with the zone's state in `new_state`, nonzero. Its top runs in the caller's block
+/// and calls the travel step: RUN(first, first + 0x5C, ...).
 Answer motion_tail(Ref<WindowedActor> self, Int new_state) {
     SECTION(0x00) {
         s0 = self + 0x60;
@@ -118,20 +118,20 @@ Answer roaming_step_body() {
         }
         CASE(0x801180EC, 5) {
             new_state = handover_state;
-            if (!(self->flag_half() & direction_bit)) goto first_pick;
+            if (!(self->flag_half() & direction_bit)) goto store_pick_3_or_1;
             BLOCK(0x80118100, 1);
             new_state = state_3;
-        first_pick:
+        store_pick_3_or_1:
             JOIN(0x80118104, 2);
             self->state() = u8(new_state);
             goto clear_sub_state;
         }
         CASE(0x8011810C, 5) {
             new_state = state_2;
-            if (!(self->flag_half() & direction_bit)) goto second_pick;
+            if (!(self->flag_half() & direction_bit)) goto store_pick_1_or_2;
             BLOCK(0x80118120, 1);
             new_state = handover_state;
-        second_pick:
+        store_pick_1_or_2:
             JOIN(0x80118124, 2);
             self->state() = u8(new_state);
             goto clear_sub_state;
@@ -325,44 +325,44 @@ Answer roaming_step_body() {
                 self->step() = 0;
                 ++self->sub_state();
                 rule_variant = self->variant();
-                if (u32(rule_variant) >= height_rule_count) goto raised_own;
+                if (u32(rule_variant) >= height_rule_count) goto plus_192_own;
                 BLOCK(0x801186A0, 8);
-                JUMP_OUT(raised_rules[u32(rule_variant)])
+                JUMP_OUT(rules_80109954[u32(rule_variant)])
                 CASE(0x801186C0, 5) {
                     level = ramp_start_height;
                     ramp_x = self->x();
-                    if (ramp_x < ramp_low_x) goto raised;
+                    if (ramp_x < ramp_low_x) goto plus_192;
                     BLOCK(0x801186D4, 3);
-                    if (ramp_x >= ramp_high_x) goto raised_top;
+                    if (ramp_x >= ramp_high_x) goto plus_192_ramp_end;
                     BLOCK(0x801186E0, 12);
                     level = ramp_height(ramp_x);
-                    goto raised;
-                raised_top:
+                    goto plus_192;
+                plus_192_ramp_end:
                     BLOCK(0x80118710, 2);
                     level = ramp_end_height;
-                    goto raised;
+                    goto plus_192;
                 }
                 CASE(0x80118718, 2) {
                     level = constant_rule_minus_5487;
-                    goto raised;
+                    goto plus_192;
                 }
                 CASE(0x80118720, 2) {
                     level = constant_rule_minus_7123;
-                    goto raised;
+                    goto plus_192;
                 }
                 CASE(0x80118728, 2) {
                     level = constant_rule_minus_5121;
-                    goto raised;
+                    goto plus_192;
                 }
                 CASE(0x80118730, 2) {
                     level = constant_rule_minus_5272;
-                    goto raised;
+                    goto plus_192;
                 }
                 END_JUMP
-            raised_own:
+            plus_192_own:
                 BLOCK(0x80118738, 1);
                 level = self->y();
-            raised:
+            plus_192:
                 JOIN(0x8011873C, 14);
                 self->height_target() = s16(level + rule_offset);
                 ENTRY(0x80118748, 11);
@@ -370,50 +370,50 @@ Answer roaming_step_body() {
                 CALL(climb_step_routine(self, self->height_target(), 68), 0x80118774, 3);
                 if (!u16(v0)) goto height_tail;
                 BLOCK(0x80118780, 4);
-                if (self->sequence_id() == 4) goto lowered_rule;
+                if (self->sequence_id() == 4) goto minus_192_rule;
                 BLOCK(0x80118790, 12);
                 CALL(start_sequence(self, 4, 4), 0x801187C0);
-            lowered_rule:
+            minus_192_rule:
                 BLOCK(0x801187C0, 5);
                 rule_variant = self->variant();
-                if (u32(rule_variant) >= height_rule_count) goto lowered_own;
+                if (u32(rule_variant) >= height_rule_count) goto minus_192_own;
                 BLOCK(0x801187D4, 8);
-                JUMP_OUT(lowered_rules[u32(rule_variant)])
+                JUMP_OUT(rules_8010996C[u32(rule_variant)])
                 CASE(0x801187F4, 5) {
                     level = ramp_start_height;
                     ramp_x = self->x();
-                    if (ramp_x < ramp_low_x) goto lowered;
+                    if (ramp_x < ramp_low_x) goto minus_192;
                     BLOCK(0x80118808, 3);
-                    if (ramp_x >= ramp_high_x) goto lowered_top;
+                    if (ramp_x >= ramp_high_x) goto minus_192_ramp_end;
                     BLOCK(0x80118814, 12);
                     level = ramp_height(ramp_x);
-                    goto lowered;
-                lowered_top:
+                    goto minus_192;
+                minus_192_ramp_end:
                     BLOCK(0x80118844, 2);
                     level = ramp_end_height;
-                    goto lowered;
+                    goto minus_192;
                 }
                 CASE(0x8011884C, 2) {
                     level = constant_rule_minus_5487;
-                    goto lowered;
+                    goto minus_192;
                 }
                 CASE(0x80118854, 2) {
                     level = constant_rule_minus_7123;
-                    goto lowered;
+                    goto minus_192;
                 }
                 CASE(0x8011885C, 2) {
                     level = constant_rule_minus_5121;
-                    goto lowered;
+                    goto minus_192;
                 }
                 CASE(0x80118864, 2) {
                     level = constant_rule_minus_5272;
-                    goto lowered;
+                    goto minus_192;
                 }
                 END_JUMP
-            lowered_own:
+            minus_192_own:
                 BLOCK(0x8011886C, 1);
                 level = self->y();
-            lowered:
+            minus_192:
                 JOIN(0x80118870, 4);
                 self->height_target() = s16(level - rule_offset);
                 sub = self->sub_state();
@@ -465,50 +465,50 @@ Answer roaming_step_body() {
                 CALL(climb_step_routine(self, self->height_target(), 68), 0x80118980, 3);
                 if (!u16(v0)) goto height_tail;
                 BLOCK(0x8011898C, 4);
-                if (self->sequence_id() == 2) goto final_rule;
+                if (self->sequence_id() == 2) goto rule_80109984_rule;
                 BLOCK(0x8011899C, 12);
                 CALL(start_sequence(self, 2, 4), 0x801189CC);
-            final_rule:
+            rule_80109984_rule:
                 BLOCK(0x801189CC, 5);
                 rule_variant = self->variant();
-                if (u32(rule_variant) >= height_rule_count) goto final_own;
+                if (u32(rule_variant) >= height_rule_count) goto rule_80109984_own;
                 BLOCK(0x801189E0, 8);
-                JUMP_OUT(final_rules[u32(rule_variant)])
+                JUMP_OUT(rules_80109984[u32(rule_variant)])
                 CASE(0x80118A00, 5) {
                     level = ramp_start_height;
                     ramp_x = self->x();
-                    if (ramp_x < ramp_low_x) goto final_target;
+                    if (ramp_x < ramp_low_x) goto rule_80109984_target;
                     BLOCK(0x80118A14, 3);
-                    if (ramp_x >= ramp_high_x) goto final_top;
+                    if (ramp_x >= ramp_high_x) goto rule_80109984_ramp_end;
                     BLOCK(0x80118A20, 12);
                     level = ramp_height(ramp_x);
-                    goto final_target;
-                final_top:
+                    goto rule_80109984_target;
+                rule_80109984_ramp_end:
                     BLOCK(0x80118A50, 2);
                     level = ramp_end_height;
-                    goto final_target;
+                    goto rule_80109984_target;
                 }
                 CASE(0x80118A58, 2) {
                     level = constant_rule_minus_5487;
-                    goto final_target;
+                    goto rule_80109984_target;
                 }
                 CASE(0x80118A60, 2) {
                     level = constant_rule_minus_7123;
-                    goto final_target;
+                    goto rule_80109984_target;
                 }
                 CASE(0x80118A68, 2) {
                     level = constant_rule_minus_5121;
-                    goto final_target;
+                    goto rule_80109984_target;
                 }
                 CASE(0x80118A70, 2) {
                     level = constant_rule_minus_5272;
-                    goto final_target;
+                    goto rule_80109984_target;
                 }
                 END_JUMP
-            final_own:
+            rule_80109984_own:
                 BLOCK(0x80118A78, 1);
                 level = self->y();
-            final_target:
+            rule_80109984_target:
                 JOIN(0x80118A7C, 3);
                 self->height_target() = s16(level);
                 sub = self->sub_state();

@@ -1,5 +1,5 @@
 // The windowed actor's set-up: its resource word and first sequence, the spot of its variant, a heading that faces
-// along the target heading or against it, its extents, and the companion that follows it.
+// along the target heading or against it, its extents, and its companion.
 #include "game/maths.h"
 #include "game/scratchpad.h"
 #include "game/services.h"

@@ -10,7 +10,7 @@
 namespace stage_e::windowed {
 
 /// Values of Actor::variant that change what the actor does.
-enum Variant : u8 { clamped_variant = 1, first_anchored = 3, second_anchored = 4, variant_count = 5 };
+enum Variant : u8 { clamped_variant = 1, anchored_variant_3 = 3, anchored_variant_4 = 4, variant_count = 5 };
 
 /// Bits of WindowedActor::hold_flags.
 constexpr u8 hold_bit = 0x40;

@@ -22,22 +22,22 @@ Answer zone_check() {
         variant = actor->variant();
         a2 = actor + 0x60;
         position = actor + 0x2C;
-        if (variant == 1) goto second_axis;
+        if (variant == 1) goto variant_1_axis;
         BLOCK(0x801171A0, 3);
-        if (variant >= 2) goto higher;
+        if (variant >= 2) goto variant_2_or_more;
         BLOCK(0x801171AC, 2);
-        if (variant == 0) goto first_axis;
+        if (variant == 0) goto variant_0_axis;
         BLOCK(0x801171B4, 2);
         goto no_axis;
-    higher:
+    variant_2_or_more:
         BLOCK(0x801171BC, 2);
-        if (variant == 2) goto third_axis;
+        if (variant == 2) goto variant_2_axis;
     no_axis:
         BLOCK(0x801171C4, 2);
         zone = between_bounds;
         new_state = no_new_state;
         goto by_zone;
-    first_axis:
+    variant_0_axis:
         BLOCK(0x801171CC, 5);
         zone = zone_code_1;
         along = position->x();
@@ -48,7 +48,7 @@ Answer zone_check() {
         BLOCK(0x801171EC, 2);
         zone = zone_code_minus_1;
         goto decide;
-    second_axis:
+    variant_1_axis:
         BLOCK(0x801171F4, 5);
         zone = zone_code_minus_1;
         along = position->z();
@@ -59,7 +59,7 @@ Answer zone_check() {
         BLOCK(0x80117214, 2);
         zone = zone_code_1;
         goto decide;
-    third_axis:
+    variant_2_axis:
         BLOCK(0x8011721C, 5);
         zone = zone_code_minus_1;
         along = position->z();

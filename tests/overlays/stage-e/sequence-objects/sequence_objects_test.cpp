@@ -44,7 +44,7 @@ TEST(SummonedObject, SetsItselfUpAndFacesItsRequester) {
               {{self.u32(0x2C), 0}, {self.s16(0x54), {0, 0, 0}}, {status, 0}, {life, 1}}},
              {"idle", {life, 2}, {}, {}, only()},
              {"handed on", {life, 3}, {}, {{resident_8007A624, self}}, only()},
-             {"no life", {life, 9}, {}, {}, only()},
+             {"lifecycle 9", {life, 9}, {}, {}, only()},
              {"another kind running",
               {{life, 1}, {self.u8(3), 5}, {call_flag, 1}, {flag_2B, 3}, {flag_29, 1}},
               {},
@@ -100,7 +100,7 @@ TEST(StagedInteraction, PicksItsFirstStageFromTheProgressBytes) {
                     {self.s16(0x56), 1328},
                     {life, 1},
                     {state, 3}})},
-             {"plain",
+             {"byte 0x800BF873 clear",
               {{mem.u8(0x800BFA3E), 3}, staged},
               {},
               {{resident_800519E0, self, 13, 0x444, 0x80135A0C}, {resident_80077C40, self, 0x8013995C, 0}},
@@ -164,7 +164,7 @@ TEST(StagedInteraction, FinalStageChoosesItsSequenceByTheCount) {
     play({"stage-e-01", 0x8011A4AC, {self}},
          {
              {"triggered", {flag_2B, 3}, {}, {{resident_80042354, 1, 1}}, only({step, 1}), 0},
-             {"not yet", {}, {}, {}, only(), 0},
+             {"no trigger", {}, {}, {}, only(), 0},
              {"still playing", {{step, 2}, {status, 1}}, {}, {{resident_80041098, self}}, only(), 0},
              {"ended", {{step, 2}, {status, 255}}, {}, {resident_80041098, resident_80042310}, only({step, 0}), 1},
              {"another step", {step, 3}, {}, {}, only(), 0},
@@ -252,7 +252,7 @@ TEST(SequenceSpawners, CreateTheirActors) {
                     {made.u32(0x14), requester},
                     {made.u8(0x28), 0x95}}),
               made},
-             {"none free", {}, {resident_actor_alloc_alt, 0}, {resident_actor_alloc_alt}, only(), 0},
+             {"the allocator gives none", {}, {resident_actor_alloc_alt, 0}, {resident_actor_alloc_alt}, only(), 0},
          });
     play({"stage-e-01", 0x8011A984, {requester}},
          {
@@ -262,7 +262,7 @@ TEST(SequenceSpawners, CreateTheirActors) {
               {{resident_actor_alloc, requester, 1, 3, 16}},
               only({{made.u32(0x1C), 0x801156A4}, {made.u8(3), 8}}),
               1},
-             {"none free", {}, {resident_actor_alloc, 0}, {resident_actor_alloc}, only(), 1},
+             {"the allocator gives none", {}, {resident_actor_alloc, 0}, {resident_actor_alloc}, only(), 1},
          });
 }
 

@@ -37,7 +37,7 @@ TEST(StageDirector, SetsTheAreaUpAndKeepsItGoing) {
          });
 }
 
-TEST(StageDirector, HoldsTheMainActorBackInThreeEntryBytes) {
+TEST(StageDirector, HoldsTheMainActorBackAtThreeValuesOfByte817) {
     const struct {
         int progress_800BF817, z;
         u32 fine_z;
@@ -87,7 +87,7 @@ TEST(EffectTimer, FiresOnceItHasRunOut) {
 const Values one_entry = {{mem.u32(0x80134FA4 + 4 * 3), table}, {table.u8(0), {1, 2, 3, 9}},
                           {table.s16(4), {-1, 20, 30}},         {table.u8(10), 24},
                           {table.u32(12), 0x80123456},          {table.u8(16), 0xFF}};
-constexpr Place spawn_test = mem.u32(0x80109690 + 4 * 5), variant = table.u8(3);
+constexpr Place spawn_test = mem.u32(0x80109690 + 4 * 5), parameter = table.u8(3);
 
 TEST(SpawnTable, PlacesAndRegistersActors) {
     const Values placed = {{child.u32(0x2C), {0xFFFF0000, 20 << 16, 30 << 16}},
@@ -103,9 +103,9 @@ TEST(SpawnTable, PlacesAndRegistersActors) {
              .calls = {resident_actor_alloc},
              .accesses = {etc, store(child.u32(0x1C)), load(self.s16(8)), store(self.u32(12)), store(self.u16(8), 1),
                           etc}},
-            {.name = "no room", .answers = {resident_actor_alloc, 0}, .stores = reset},
+            {.name = "the allocation fails", .answers = {resident_actor_alloc, 0}, .stores = reset},
             {.name = "empty", .given = {table.u8(0), 0xFF}, .calls = {}, .stores = reset},
-            {"the base table registers nothing",
+            {"table 0 registers nothing",
              {{a1, 0}, {mem.u32(0x80134FA4), table}},
              {},
              {resident_actor_alloc},
@@ -133,7 +133,7 @@ TEST(SpawnTable, PlacesAndRegistersActors) {
         });
 }
 
-TEST(SpawnTable, OnlyTheBaseTableHasNoLimit) {
+TEST(SpawnTable, OnlyTable0HasNoLimit) {
     for (int number : {0, 3}) {
         Machine machine("stage-e-02");
         machine.given({{mem.u32(0x80134FA4 + 4 * number), table}, {table.u8(20 * 16), 0xFF}});
@@ -151,30 +151,30 @@ TEST(SpawnTable, ConditionsReadTheProgressFlags) {
         Values passing;
         List<Values> failing;
     } tests[] = {
-        {0x80110F18, {variant, 0}, {flag(0xF8C1, 255), flag(0xFA01, 2)}},
-        {0x80110F18, {{variant, 3}, flag(0xF9FA, 24)}, {flag(0xF9FA, 25), flag(0xF9FA, 20)}},
-        {0x80110F18, {variant, 1}, {}},
+        {0x80110F18, {parameter, 0}, {flag(0xF8C1, 255), flag(0xFA01, 2)}},
+        {0x80110F18, {{parameter, 3}, flag(0xF9FA, 24)}, {flag(0xF9FA, 25), flag(0xF9FA, 20)}},
+        {0x80110F18, {parameter, 1}, {}},
         {0x80110F74, flag(0xF9FA, 21), {flag(0xF9FA, 20)}},
-        {0x80110FA0, {{variant, 1}, flag(0xF9FD, 0xFB)}, {flag(0xF9FD, 4)}},
+        {0x80110FA0, {{parameter, 1}, flag(0xF9FD, 0xFB)}, {flag(0xF9FD, 4)}},
         {0x80110FA0, flag(0xF9FD, 0xF7), {flag(0xF9FD, 8)}},
         {0x80110FD8, flag(0xF9FC, 0xFD), {flag(0xF9FC, 2)}},
         {0x80110FF4, flag(0xF9FC, 0xFE), {flag(0xF9FC, 1)}},
-        {0x80111000, {variant, 0}, {flag(0xF8C3, 1)}},
-        {0x80111000, {{variant, 1}, flag(0xF9FA, 20)}, {flag(0xF9FA, 21)}},
-        {0x80111000, {{variant, 2}, flag(0xF8C3, 1)}, {}},
+        {0x80111000, {parameter, 0}, {flag(0xF8C3, 1)}},
+        {0x80111000, {{parameter, 1}, flag(0xF9FA, 20)}, {flag(0xF9FA, 21)}},
+        {0x80111000, {{parameter, 2}, flag(0xF8C3, 1)}, {}},
         {0x80111030, {}, {flag(0xF8C3, 1)}},
-        {0x80111048, {{variant, 3}, flag(0xF9FC, 0xBF)}, {flag(0xF9FC, 0x40)}},
-        {0x80111048, {{variant, 1}, flag(0xF9FC, 0x7F)}, {flag(0xF9FC, 0x80)}},
-        {0x80111048, {{variant, 2}, flag(0xF9FC, 0xFF)}, {}},
+        {0x80111048, {{parameter, 3}, flag(0xF9FC, 0xBF)}, {flag(0xF9FC, 0x40)}},
+        {0x80111048, {{parameter, 1}, flag(0xF9FC, 0x7F)}, {flag(0xF9FC, 0x80)}},
+        {0x80111048, {{parameter, 2}, flag(0xF9FC, 0xFF)}, {}},
         {0x80111098, flag(0xF910, 255), {flag(0xF8EF, 255)}},
         {0x801110C0, flag(0xFA06, 0xF7), {flag(0xFA06, 8)}},
-        {0x801110DC, {{variant, 4}, flag(0xF9FF, 4)}, {flag(0xF9FF, 3), flag(0xF873, 1)}},
-        {0x80111108, {{variant, 1}, flag(0xF9EC, 0x04)}, {flag(0xF9EC, 0x08)}},
-        {0x80111108, {{variant, 5}, flag(0xF9EC, 0xFF)}, {}},  // beyond the byte
-        {0x80111108, {{variant, 17}, flag(0xF9EC, 0xF3)}, {flag(0xF9EC, 0x0C)}},
-        {0x80111130, {{variant, 3}, flag(0xF9EC, 0x08)}, {flag(0xF9EC, 0x0C), flag(0xF873, 1)}},
-        {0x8011116C, {{variant, 3}, flag(0xFA23, 0xF7)}, {flag(0xFA23, 8)}},
-        {0x8011116C, {{variant, 9}, flag(0xFA23, 0xFF)}, {}},
+        {0x801110DC, {{parameter, 4}, flag(0xF9FF, 4)}, {flag(0xF9FF, 3), flag(0xF873, 1)}},
+        {0x80111108, {{parameter, 1}, flag(0xF9EC, 0x04)}, {flag(0xF9EC, 0x08)}},
+        {0x80111108, {{parameter, 5}, flag(0xF9EC, 0xFF)}, {}},  // beyond the byte
+        {0x80111108, {{parameter, 17}, flag(0xF9EC, 0xF3)}, {flag(0xF9EC, 0x0C)}},
+        {0x80111130, {{parameter, 3}, flag(0xF9EC, 0x08)}, {flag(0xF9EC, 0x0C), flag(0xF873, 1)}},
+        {0x8011116C, {{parameter, 3}, flag(0xFA23, 0xF7)}, {flag(0xFA23, 8)}},
+        {0x8011116C, {{parameter, 9}, flag(0xFA23, 0xFF)}, {}},
         {0x80111190, flag(0xFA06, 0xEF), {flag(0xFA06, 0x10)}},
         {0x801111AC, flag(0xF8E5, 1), {flag(0xF8E5, 0)}},
         {0x801111B8, flag(0xFA06, 0xDF), {flag(0xFA06, 0x20)}},
@@ -192,12 +192,13 @@ TEST(SpawnTable, ConditionsReadTheProgressFlags) {
     }
 }
 
-// The first variant of test 0x80111000 branches to the head of test 0x80111030, and so runs its whole block: the way
+// Parameter 0 of test 0x80111000 branches to the head of test 0x80111030, and so runs its whole block: the way
 // through the first test costs the four instructions of its own block more than the second test alone.
-TEST(SpawnTable, TheFirstVariantRunsTheWholeClosedTest) {
+TEST(SpawnTable, Parameter0RunsTheWholeNextTest) {
     const auto cycles_through = [](Address test) {
         Machine machine("stage-e-02");
-        machine.given({one_entry, {table.u8(10), 5}, {spawn_test, test}, {variant, 0}}).answer(resident_actor_alloc, 0);
+        machine.given({one_entry, {table.u8(10), 5}, {spawn_test, test}, {parameter, 0}})
+            .answer(resident_actor_alloc, 0);
         machine.call(walk_spawn_table, self, 3);
         EXPECT_EQ(machine.count(resident_actor_alloc), 1u);
         return machine.cycles();
@@ -237,10 +238,10 @@ TEST(SpawnTable, TheHostMayEnterInTheMiddle) {
 }
 
 TEST(SpawnTable, SomeTestsDoOtherWork) {
-    const Values other = {one_entry, {table.u8(10), 5}, {variant, 6}};
+    const Values other = {one_entry, {table.u8(10), 5}, {parameter, 6}};
     play({"stage-e-02", walk_spawn_table, {self, 3}, other},
          {
-             {"a rendered actor", {spawn_test, 0x80110EF4}, {}, {{0x80133574, 0, 6}}},
+             {"func_80133574 in place of a spawn", {spawn_test, 0x80110EF4}, {}, {{0x80133574, 0, 6}}},
              {"none while byte 0x800BF873 is set", {{spawn_test, 0x80110EF4}, {byte_873, 1}}, {}, {}},
              {"a palette row copy", {{spawn_test, 0x80110F74}, {mem.u8(0x800BF9FA), 25}}, {}, {0x80111BE0}},
          });
@@ -277,7 +278,7 @@ TEST(PaletteAnimation, FollowsItsScripts) {
               {},
               uploads(3),
               only({{countdown, {5, 8, 8, 8, 8, 8}}, {first.u32(0), script + 4}})},
-             {"a long hold counts as none", {countdown, 200}, {}, uploads(3)},
+             {"a hold of 200 holds one frame", {countdown, 200}, {}, uploads(3)},
              {.name = "jumps back",
               .given = {{first.u32(0), script + 4}, {countdown, 1}},
               .calls = uploads(1),
@@ -287,8 +288,8 @@ TEST(PaletteAnimation, FollowsItsScripts) {
                            load(script.u8(1)), store(countdown), etc}},
              {"the last channel", {last_countdown, 0}, {}, uploads(3), {{last_countdown, 5}}},
              {"held while byte 0x800BF873 is set", {byte_873, 1}, {}, {}, only()},
-             {"held while bit 2 of 0x800BFE56 is set", {{progress_800BFE56, 2}, {a0, 0}}, {}, {}, only()},
-             {"restarts", {a0, 0}, {}, {}, only({countdown, {0, 0, 0, 0, 0, 0}})},
+             {"held while the bit of value 2 of 0x800BFE56 is set", {{progress_800BFE56, 2}, {a0, 0}}, {}, {}, only()},
+             {"the reset clears the countdowns", {a0, 0}, {}, {}, only({countdown, {0, 0, 0, 0, 0, 0}})},
          });
 }
 

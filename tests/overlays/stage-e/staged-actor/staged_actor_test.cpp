@@ -15,7 +15,7 @@ TEST(StagedActor, RunsItsStatesUnlessByte5EIsSet) {
                                              {"sets up without the call", {byte_5E, 1}, {}, {}, only({state, 1})},
                                              {"stages", {state, 1}, {}, {{step_staging, self}}},
                                              {"+0x5E set: no staging call", {{state, 1}, {byte_5E, 1}}, {}, {}, only()},
-                                             {"ends", {state, 2}, {}, {{0x8004B9C8, self}}, only()},
+                                             {"state 2", {state, 2}, {}, {{0x8004B9C8, self}}, only()},
                                              {"handed on", {state, 3}, {}, {{0x8007A624, self}}, only()},
                                              {"beyond", {state, 4}, {}, {}, only()},
                                          });
@@ -30,7 +30,7 @@ TEST(StagedActor, StagesItselfOverTheLinkedRecord) {
     play({"stage-e-02", step_staging, {self}, given},
          {
              {"waits for the main actor", {}, {}, {}, only()},
-             {.name = "turns the main actor",
+             {.name = "sets the main actor's turn direction",
               .given = {actor.u8(5), 18},
               .answers = {{0x800782B0, 0x1FFFF}, {0x80077768, 0x102}},
               .calls = {{0x800782B0, 0x800E7EAC, 300, -40},

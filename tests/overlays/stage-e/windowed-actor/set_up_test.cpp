@@ -21,7 +21,7 @@ TEST(WindowedActorSetUp, PlacesTheActorAndCreatesItsCompanion) {
     play(
         {"stage-e-01 stage-e-04", 0x8011638C, {self}, tables, {resident_actor_alloc, companion}},
         {
-            {"first spot",
+            {"variant 0's spot",
              {{variant, 0}, {target, 0x300}, {self.u8(0x1B), 0xC1}},
              {resident_800782B0, 0x300},
              {{resident_800519E0, self, 18, 0x80200000, 0x8013597C},

@@ -13,31 +13,31 @@ Row zone_row(const char* name, int which, int at, int answer) {
 
 TEST(WindowTest, AnswersOneOutsideTheWindowOfTheVariant) {
     const Rows rows{
-        zone_row("first, below", 0, 4, 1),
-        zone_row("first, lowest", 0, 5, 0),
-        zone_row("first, highest", 0, 10, 0),
-        zone_row("first, above", 0, 11, 1),
-        zone_row("second, below", 1, 10, 1),
-        zone_row("second, lowest", 1, 11, 0),
-        zone_row("second, highest", 1, 15, 0),
-        zone_row("second, above", 1, 16, 1),
-        zone_row("third, below", 2, 12, 1),
-        zone_row("third, lowest", 2, 13, 0),
-        zone_row("third, skipped zone", 2, 16, 1),
-        zone_row("third, highest", 2, 24, 0),
-        zone_row("third, above", 2, 25, 1),
-        zone_row("fourth, below", 3, 7, 1),
-        zone_row("fourth, lowest", 3, 8, 0),
-        zone_row("fourth, highest", 3, 10, 0),
-        zone_row("fourth, above", 3, 11, 1),
-        zone_row("fifth, below", 4, 10, 1),
-        zone_row("fifth, lowest", 4, 11, 0),
-        zone_row("fifth, highest", 4, 13, 0),
-        zone_row("fifth, above", 4, 14, 1),
+        zone_row("variant 0, below", 0, 4, 1),
+        zone_row("variant 0, lowest", 0, 5, 0),
+        zone_row("variant 0, highest", 0, 10, 0),
+        zone_row("variant 0, above", 0, 11, 1),
+        zone_row("variant 1, below", 1, 10, 1),
+        zone_row("variant 1, lowest", 1, 11, 0),
+        zone_row("variant 1, highest", 1, 15, 0),
+        zone_row("variant 1, above", 1, 16, 1),
+        zone_row("variant 2, below", 2, 12, 1),
+        zone_row("variant 2, lowest", 2, 13, 0),
+        zone_row("variant 2, skipped zone", 2, 16, 1),
+        zone_row("variant 2, highest", 2, 24, 0),
+        zone_row("variant 2, above", 2, 25, 1),
+        zone_row("variant 3, below", 3, 7, 1),
+        zone_row("variant 3, lowest", 3, 8, 0),
+        zone_row("variant 3, highest", 3, 10, 0),
+        zone_row("variant 3, above", 3, 11, 1),
+        zone_row("variant 4, below", 4, 10, 1),
+        zone_row("variant 4, lowest", 4, 11, 0),
+        zone_row("variant 4, highest", 4, 13, 0),
+        zone_row("variant 4, above", 4, 14, 1),
         zone_row("no window", 5, 200, 0),
         zone_row("no window, last variant", 255, 0, 0),
-        {"third, reference at the limit", {{variant, 2}, {zone, 14}, {ref_y, -4349}}, {}, {}, only(), 1},
-        {"third, reference y below the limit", {{variant, 2}, {zone, 14}, {ref_y, -4350}}, {}, {}, only(), 0},
+        {"variant 2, reference at the limit", {{variant, 2}, {zone, 14}, {ref_y, -4349}}, {}, {}, only(), 1},
+        {"variant 2, reference y below the limit", {{variant, 2}, {zone, 14}, {ref_y, -4350}}, {}, {}, only(), 0},
     };
     play({"stage-e-04", 0x80116294, {self}, window_table}, rows);
     play({"stage-e-13", 0x80116294, {self}, window_table}, rows);
@@ -85,10 +85,10 @@ TEST(ZoneCheck, AnswersAMainStateByZoneCodeAndDirectionBit) {
         at("z, lower bound", 1, z, 7172, 0, 0),
         at("z, below the upper bound", 1, z, 11500, 1, 0),
         at("z, code 1", 1, z, 11501, 1, 3),
-        at("third variant, code -1", 2, z, 10999, 0, 2),
-        at("third variant, lower bound", 2, z, 11000, 0, 0),
-        at("third variant, below the upper bound", 2, z, 14000, 1, 0),
-        at("third variant, code 1", 2, z, 14001, 1, 3),
+        at("variant 2, code -1", 2, z, 10999, 0, 2),
+        at("variant 2, lower bound", 2, z, 11000, 0, 0),
+        at("variant 2, below the upper bound", 2, z, 14000, 1, 0),
+        at("variant 2, code 1", 2, z, 14001, 1, 3),
         at("no axis", 3, z, 0, 0, 0),
         at("no axis, variant 200", 200, x, 0, 1, 0),
     };
@@ -110,7 +110,7 @@ TEST(ZoneCheck, ReadsItsAxisOnceForBothBounds) {
     };
     play({"stage-e-01", 0x80117188, {self}},
          {between("x", 0, self.s16(0x2E), 15000), between("z", 1, self.s16(0x36), 8000),
-          between("z of the third", 2, self.s16(0x36), 12000)});
+          between("z of variant 2", 2, self.s16(0x36), 12000)});
 }
 
 }  // namespace
