@@ -238,8 +238,9 @@ inline constexpr Cell<Ptr<Actor>> shared_arch_record_ptr{0x800BF864};  // stage 
 inline constexpr Cell<Ptr<Actor>> follower_list_head{0x800BF864};  // stage Z's followers and post objects
 /// Stage D: the record of the kind-47 actor that kind routine 95 spawns, which its anchor line and the progress script
 /// read; stage Z keeps there the record that it last obtained from resident_800310F4, whose main state its state switch
-/// sets to 3; stage H's warp copies it on in area 13.
+/// sets to 3.
 inline constexpr Cell<Ptr<Actor>> spawned_actor_ptr{0x800BF868};
+inline constexpr Cell<Ptr<Actor>> progress_800BF868{0x800BF868};
 inline constexpr Cell<Ptr<Actor>> kept_record{0x800BF868};  // stage Z: the record kept in the word
 /// Stage Z's second object driver: read by its swing at a strong kick, which then calls resident_8004CBD8 and writes 1.
 inline constexpr Cell<s32> progress_800BF86C{0x800BF86C};

@@ -313,9 +313,9 @@ inline constexpr Cell<u8> spawned_child_count{0x1F80025A};
 inline constexpr Cell<u8> spawned_object_count{0x1F80025A};    // stage M's ground runners and rolling objects
 inline constexpr Cell<u8> projectile_active_flag{0x1F80025A};  // stage L's opponent and its projectile
 inline constexpr Cell<u8> flyer_count{0x1F80025A};             // stage O's flyers and ballistic objects
-/// A live count of records: stage O's homing objects (their spawner raises it, each one lowers it as it ends); stage
-/// H's warp makes its area-13 writes only while it is 0.
+/// A live count of records: stage O's homing objects (their spawner raises it, each one lowers it as it ends).
 inline constexpr Cell<u8> live_record_count{0x1F80025B};
+inline constexpr Cell<u8> scratch_1F80025B{0x1F80025B};
 /// The point indices of the four points that the warp destination choice keeps, 255 in a free slot; they stay in the
 /// scratchpad after the call. Stage J's name; stages H, L and O share the choice.
 inline constexpr Table<u8> spot_candidates{0x1F80025C};

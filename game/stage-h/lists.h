@@ -22,14 +22,14 @@ struct ListOneKind {
 /// A record of the lists. Its part(0) is its reference record; one whose `sub_kind` is 2 is met by the contact measured
 /// from that record, not by the resident contact routines.
 struct ListedRecord : ListedObject {
-    // in `facing_flags`: its contact turns the heading by half a turn; in flight the same bit is
+    // in `flag_bits`: its contact turns the heading by half a turn; in flight the same bit is
     // FlightFlag::mirrored_pitch
-    static constexpr u8 faces_back = 0x01;
+    static constexpr u8 half_turn_bit = 0x01;
 
-    FIELD(u8, facing_flags, 0x46)
+    FIELD(u8, flag_bits, 0x46)
     FIELD(u8, byte_46, 0x46)  // stage H's list contacts: 30 from the low-side outcome on kind 4
     FIELD(Ptr<SwingReference>, reference_record,
-          0xC0)  // part(0), as the passes hand it on; a swinging record's arm hangs from it
+          0xC0)  // part(0), as the passes hand it on; a kind-7 record's swing angle and reference point
 };
 
 }  // namespace stage_h

@@ -56,7 +56,7 @@ inline s32 placed_axis(Cell<u16> origin, Cell<s16> turned) {
 /// pick the launch pitch.
 struct FlightFlag {
     // mirrored_pitch: the flight climbs at mirror_pitch - pitch; in the list contacts the same bit is the record's
-    // ListedRecord::faces_back
+    // ListedRecord::half_turn_bit
     enum : u8 { mirrored_pitch = 1 };
 };
 inline constexpr u16 mirror_pitch = 2048;

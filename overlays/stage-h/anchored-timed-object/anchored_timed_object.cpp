@@ -18,7 +18,7 @@ struct TimedObject : Actor {
 };
 
 enum Lifecycle : u8 { setting_up, running, ended, also_ended, first_idle };
-constexpr u8 window_armed = 1, window_closed = 2;
+constexpr u8 window_may_open = 1, window_closed = 2;
 
 constexpr u16 lifetime = 10, window_opens_below = 5;
 constexpr s16 offset_6_and_7 = -200, other_offset = -250;  // along the anchor's y axis
@@ -30,7 +30,7 @@ constexpr u8 set_up_byte_0B = 255;
 constexpr s32 start_call_a0 = 10, effect_call_a0 = 50, call_a1 = -3, call_a2 = 20;
 constexpr s32 first_test_a2 = 90;
 constexpr s32 effect_base = 13, effect_a2 = -80, point_y_offset = 90;  // effect id: the variant plus the base
-constexpr s32 second_effect_a0 = 2;
+constexpr s32 call_80031470_a0 = 2;
 
 /// The contact window after its test of the record's window byte: two contact tests, and on a hit the effect at
 /// the record's point. It starts with the first test's call in the caller's block: RUN(first, first + 0x6C, ...);
@@ -53,7 +53,7 @@ Answer contact_window(Ref<TimedObject> self) {
         point->y() = u16(self->y()) + point_y_offset;
         point->z() = u16(self->z());
         CALL(spawn_effect_at(self->variant() + effect_base, word(point), effect_a2), 0x58, 5);
-        CALL(resident_80031470(second_effect_a0, word(point), 0, self + 0x68), 0x6C, 4);
+        CALL(resident_80031470(call_80031470_a0, word(point), 0, self + 0x68), 0x6C, 4);
         return leave_to_callee(resident_80074590(effect_call_a0, call_a1, call_a2), 0x7C);
     }
 }
@@ -63,7 +63,7 @@ Answer run() {
     constexpr Frame frame{56, 32, s2, s0, ra, s3, s1};
     constexpr Ref<TimedObject> self{s2};
     constexpr Ref<CurrentActor> anchor{s3};
-    constexpr Int state{v1}, armed{a3}, offset{v0}, early{v1};
+    constexpr Int state{v1}, may_open{a3}, offset{v0}, early{v1};
     constexpr Int base{s1}, rotated{s0};
 
     STORES(0x8010D4BC, 0x8010D4C4, 0x8010D4D0, 0x8010D4D4, 0x8010D4D8, 0x8010D528, 0x8010D530, 0x8010D538, 0x8010D540,
@@ -73,7 +73,7 @@ Answer run() {
     ROUTINE(0x8010D4B8, 13) {
         frame.open();
         self = a0;
-        armed = window_armed;
+        may_open = window_may_open;
         state = self->main_state();
         anchor = current_actor_ptr;
         s0 = a0 + 0x60;  // the compiler keeps this until the placement takes s0 over
@@ -105,7 +105,7 @@ Answer run() {
         self->half_84() = half_84_value;
         self->half_86() = half_86_value;
         v0 = self->main_state();
-        self->window() = u8(armed);
+        self->window() = u8(may_open);
         self->contact_state_byte() = 0;
         self->frames_left() = lifetime;
         self->main_state() = u8(v0 + 1);

@@ -1,4 +1,4 @@
-// The area completion object: it turns on the spot until other code starts its sequence, then hands the area's word
+// The area completion object: it turns while idle until other code starts its sequence, then hands the area's word
 // of table C to resident_8004D4C4, runs the first sequence, which places it from the main actor's data, sets the
 // area's bit, runs the second sequence once all five bits are set, and makes the area's progress writes. Stages J
 // and M hold the same three routines over their own tables, stages L and V the second sequence alone.
@@ -49,11 +49,12 @@ constexpr Routine first_sequence{0x80118934}, second_sequence{0x80118B74};
 
 constexpr s32 value_5 = 5;  // a1 of resident_800519E0
 constexpr s16 set_up_80 = 50, set_up_82 = 100, set_up_84 = 50, set_up_86 = 100;
-constexpr s16 idle_rise = 8, idle_turn = 64;
+constexpr s16 idle_y_step = 8, idle_turn = 64;
 constexpr u16 wait_frames = 60;
 constexpr s32 call_80042354_a0 = 1, call_80042354_a1 = 3;
 constexpr s16 first_sequence_halves = 4096;  // +0xB8, +0xBA and +0xBC
-/// The offsets that are turned: from where the first sequence places the object, and from the view's second point.
+/// The offsets handed to turn_offset: from where the first sequence places the object, and from the view's second
+/// point.
 constexpr s16 first_sequence_offset_x = -40, first_sequence_offset_y = -48, first_sequence_offset_z = 0;
 constexpr s16 second_sequence_offset_x = 0, second_sequence_offset_y = -1680, second_sequence_offset_z = 1000;
 constexpr u8 value_839 = 1, value_236 = 8;  // in progress_800BF839 and scratch_1F800236
@@ -74,7 +75,7 @@ u32 area_index() { return u32(area_number) - area_10; }
 
 Address resource_at(Table<u32> slots) { return resource_ptr_table[slots[area_index()]]; }
 
-/// Moves the object by the turned offset, each sum 16 bits.
+/// Moves the object by the low halves that turn_offset leaves at turned_offset, each sum 16 bits.
 void move_by_offset(Ref<CompletionObject> object) {
     {
         const u16 x = object->x();
@@ -88,7 +89,7 @@ void move_by_offset(Ref<CompletionObject> object) {
     object->z() = z + u16(turned_offset->z());
 }
 
-/// Places the object at the view's second point moved by the turned offset, each sum 16 bits.
+/// Places the object at the view's second point plus the low halves at turned_offset, each sum 16 bits.
 void place_by_second_point() {
     {
         const u16 x = view_second_point->x();
@@ -146,7 +147,7 @@ Answer drive(DriverTables tables) {
 
     turn:
         BLOCK(0x80118DB8, 8);
-        self->y() = self->y() + idle_rise;
+        self->y() = self->y() + idle_y_step;
         self->heading() = self->heading() + idle_turn;
         CALL(resident_8007778C(self), 0x80118DD8, 2);
         CALL(resident_8004190C(self), 0x80118DE0, 2);
@@ -305,11 +306,11 @@ Answer first_sequence_body(FirstSequenceTables tables) {
         if ((completed_areas & all_areas_completed) == 0) goto no_area_bit_set;
         BLOCK(0x80118A44, 5);
         a2 = tables.table_e[area_index()];
-        goto install_third;
+        goto set_sub_step_2_table;
     no_area_bit_set:
         BLOCK(0x80118A58, 4);
         a2 = tables.table_f[area_index()];
-    install_third:
+    set_sub_step_2_table:
         JOIN(0x80118A68, 4);
         CALL(resident_object_set_state_table(self, 0, a2), 0x80118A78, 10);
         self->state_table_status() = SequenceStatus::started;

@@ -18,7 +18,7 @@ struct CloudParticle : Record {
     FIELD(u8, random_a, 0)
     FIELD(u8, random_b, 1)
     FIELD(u8, byte_2, 2)  // cleared at the set-up and never used again
-    FIELD(s8, growth, 3)  // 0 stays still, and a spent particle is -1
+    FIELD(s8, growth, 3)  // 0 is never advanced, and a spent particle is -1
 };
 
 struct ParticleCloud : EffectActor {
@@ -276,7 +276,7 @@ constexpr u8 factor_rows = 6;
 constexpr u8 flicker_calls = 10, first_phase = 0, second_phase = 1, timer_run_out = 0xFF;
 constexpr s16 half_32_value = -200;
 /// Added to the random bits for base words 0 and 3, and for base words 1 and 2.
-constexpr u32 outer_base_added = 512, inner_base_added = 768, decay_end_base = 8;
+constexpr u32 base_0_and_3_added = 512, base_1_and_2_added = 768, decay_end_base = 8;
 
 /// Three words, loaded before any is stored, between any addresses.
 void copy_three_words(Address to, Address from) {
@@ -357,11 +357,11 @@ Answer flicker_then_decay() {
     new_bases:
         JOIN(0x801131D0, 5);
         {
-            const u32 outer = half_bits + outer_base_added, inner = bits + inner_base_added;
-            self->base()[0] = outer;
-            self->base()[1] = inner;
-            self->base()[2] = inner;
-            self->base()[3] = outer;
+            const u32 words_0_and_3 = half_bits + base_0_and_3_added, words_1_and_2 = bits + base_1_and_2_added;
+            self->base()[0] = words_0_and_3;
+            self->base()[1] = words_1_and_2;
+            self->base()[2] = words_1_and_2;
+            self->base()[3] = words_0_and_3;
         }
         goto output;
 

@@ -48,7 +48,7 @@ Answer decide_body() {
         self->step() = state_5;
         CALL(resident_object_change_state(self, change_52, 0), 0x8010B464, 4);
         a0 = self, a1 = link, a2 = mode_0;
-        goto move_on;
+        goto call_80062A30;
     bit_40_test:
         BLOCK(0x8010B474, 3);
         if (!(bits & button_bit_40)) goto count_test;
@@ -56,7 +56,7 @@ Answer decide_body() {
         self->step() = state_5;
         CALL(resident_object_change_state(self, change_61, 0), 0x8010B494, 4);
         a0 = self, a1 = link, a2 = mode_1;
-        goto move_on;
+        goto call_80062A30;
     count_test:
         BLOCK(0x8010B4A4, 5);
         if (self->counter() < count_151) goto still_arguments;
@@ -65,7 +65,7 @@ Answer decide_body() {
     still_arguments:
         JOIN(0x8010B4C4, 2);
         a0 = self, a1 = link, a2 = mode_3;
-    move_on:
+    call_80062A30:
         JOIN(0x8010B4CC, 2);
         CALL(resident_80062A30(), 0x8010B4D4);
     finish:

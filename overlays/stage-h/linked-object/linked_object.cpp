@@ -45,7 +45,7 @@ Answer run_linked_state() {
         if (!a2) goto states;
         BLOCK(0x8010B50C, 5);
         a0 = self, a1 = link, a2 = mode_3;
-        goto move_on;
+        goto call_80062A30;
     states:
         BLOCK(0x8010B520, 7);
         state = self->step();
@@ -53,11 +53,11 @@ Answer run_linked_state() {
         JUMP(linked_state_table[state])
         CASE(0x8010B53C, 2) {
             CALL(resident_80063098(self), 0x8010B544, 2);
-            goto step_motion;
+            goto call_80076D68;
         }
         CASE(0x8010B54C, 2) {
             CALL(resident_80063158(self), 0x8010B554, 2);
-            goto step_motion;
+            goto call_80076D68;
         }
         CASE(0x8010B55C, 6) {
             self->byte_5E() = 0;
@@ -103,7 +103,7 @@ Answer run_linked_state() {
         decisions:
             JOIN(0x8010B658, 2);
             CALL(moved(decide)(self, link), 0x8010B660);
-        step_motion:
+        call_80076D68:
             BLOCK(0x8010B660, 2);
             CALL(resident_80076D68(self), 0x8010B668, 2);
             goto placement;
@@ -120,7 +120,7 @@ Answer run_linked_state() {
             JOIN(0x8010B6B8, 3);
             CALL(resident_object_change_state(self, change_52, 0), 0x8010B6C4, 4);
             a0 = self, a1 = link, a2 = mode_0;
-            goto move_on;
+            goto call_80062A30;
         bit_40_test:
             BLOCK(0x8010B6D4, 3);
             if (!(bits & button_bit_40)) goto neither_bit;
@@ -132,7 +132,7 @@ Answer run_linked_state() {
             JOIN(0x8010B708, 3);
             CALL(resident_object_change_state(self, change_61, 0), 0x8010B714, 4);
             a0 = self, a1 = link, a2 = mode_1;
-            goto move_on;
+            goto call_80062A30;
         neither_bit:
             BLOCK(0x8010B724, 8);
             self->step() = state_3;
@@ -140,7 +140,7 @@ Answer run_linked_state() {
             CALL(resident_object_change_state(self, change_41, change_a2), 0x8010B744, 6);
             self->timer() = full_timer;
             a0 = self, a1 = link, a2 = mode_3;
-            goto move_on;
+            goto call_80062A30;
         }
         CASE(0x8010B75C, 6) {
             bits = control_bits;
@@ -160,7 +160,7 @@ Answer run_linked_state() {
             self->step() = state_5;
             CALL(resident_object_change_state(self, change_52, 0), 0x8010B824, 4);
             a0 = self, a1 = link, a2 = mode_0;
-            goto move_on;
+            goto call_80062A30;
         chosen_bit_40:
             BLOCK(0x8010B834, 3);
             if (!(bits & button_bit_40)) goto chosen_neither;
@@ -168,7 +168,7 @@ Answer run_linked_state() {
             self->step() = state_5;
             CALL(resident_object_change_state(self, change_61, 0), 0x8010B854, 4);
             a0 = self, a1 = link, a2 = mode_1;
-            goto move_on;
+            goto call_80062A30;
         chosen_neither:
             BLOCK(0x8010B864, 2);
             CALL(resident_80076D68(self), 0x8010B86C, 2);
@@ -186,7 +186,7 @@ Answer run_linked_state() {
             a0 = self, a1 = link;
         }
         END_JUMP
-    move_on:
+    call_80062A30:
         JOIN(0x8010B8A8, 2);
         CALL(resident_80062A30(), 0x8010B8B0);
     placement:

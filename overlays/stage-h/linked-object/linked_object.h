@@ -17,7 +17,10 @@ inline constexpr Routine decide{0x8010B2F8};
 inline constexpr int change_41 = 41, change_a2 = 4, change_40 = 40, change_39 = 39, change_168 = 168;
 inline constexpr int change_52 = 52, change_61 = 61, reset_object_state = 55, change_169 = 169;
 inline constexpr int full_timer = 90, counter_floor = 8;
-enum MoveMode { mode_0, mode_1, mode_3 = 3 };
+/// The modes that resident_80062A30 is given.
+enum Mode80062A30 { mode_0, mode_1, mode_3 = 3 };
+/// The bit of the first byte that the reset sets.
+inline constexpr u8 bit_0x04 = 0x04;
 
 /// Whether a bit of the mask is set in control_bits, which is read before the mask: the test of held(), under a name of
 /// its own.
@@ -33,7 +36,7 @@ inline void reset_object(Ref<MainActor> self) {
     self->step() = state_0;
     self->half_154() = 0;
     self->counter() = 0;
-    self->flags() = flags | ActorFlag::immovable;
+    self->flags() = flags | bit_0x04;
 }
 
 }  // namespace stage_h::linked_object

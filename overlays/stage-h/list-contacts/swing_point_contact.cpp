@@ -9,7 +9,7 @@ namespace {
 
 constexpr u8 state_15 = 15;  // this state removes the height offset and selects the simple height of the low side
 constexpr s32 small_offset = 36, full_offset = 72;           // the height offset, by the sign of the record's +0x17E
-constexpr s32 small_low_offset = 55, full_low_offset = 110;  // the low side's offset under the point, the same way
+constexpr s32 small_low_offset = 55, full_low_offset = 110;  // taken off py with +0x84 on the low side, the same way
 constexpr s32 side_margin = 20;                // a record farther than the reaches less this gets the side push
 constexpr u8 code_nonzero = 3, code_zero = 2;  // in +0x16A, by resident_turn_direction's answer
 constexpr u8 kind_4_byte_46 = 30;

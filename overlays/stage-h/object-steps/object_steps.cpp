@@ -148,7 +148,7 @@ Answer take_hit() {
     }
 }
 
-/// Ends the run of a record that a hit has marked, unless it is of the variant that keeps going.
+/// Ends the run of a record that a hit has marked, unless it is of variant 3, which is exempt.
 Answer end_if_hit() {
     constexpr Ref<Actor> self{a0};
     constexpr Int marked{v1};

@@ -35,7 +35,7 @@ inline Answer react_to_kind_211_record(Ptr<MainActor> actor, Ptr<ListedRecord> r
         if (v0 == 0) return done(false);
         BLOCK(0x08, 5);
         heading = u16(actor->half_140());
-        if (!(record->facing_flags() & ListedRecord::faces_back)) goto no_half_turn;
+        if (!(record->flag_bits() & ListedRecord::half_turn_bit)) goto no_half_turn;
         BLOCK(0x1C, 3);
         heading = u32(heading + half_turn) >> 4;
         goto report;

@@ -26,10 +26,10 @@ constexpr s32 area_10 = 10;
 /// The main actor's state and sub-state that the script's first step writes, and the object states (with each call's
 /// a2) that the script gives it.
 constexpr u8 script_state = 34, script_sub_state = 2;
-constexpr int first_state = 115, first_a2 = 0, second_state = 234, second_a2 = 2;
-constexpr int third_state = 2, fourth_state = 1, late_a2 = 5;
+constexpr int object_state_115 = 115, state_115_a2 = 0, object_state_234 = 234, state_234_a2 = 2;
+constexpr int object_state_2 = 2, object_state_1 = 1, states_2_and_1_a2 = 5;
 constexpr int rising_a1 = 1, rising_a2 = 3, rising_a3 = 33;
-constexpr s16 first_timer = 10, second_timer = 100, third_timer = 20;
+constexpr s16 wait_10 = 10, wait_100 = 100, wait_20 = 20;
 
 /// The script of the first phase, which this overlay's first run calls.
 constexpr Routine play_script{0x80110D4C};
@@ -71,11 +71,11 @@ Answer play_script_body(ScriptTables tables) {
         BLOCK(0x80110D78, 7);
         JUMP(tables.steps[step])
 
-        // The main actor's state and sub-state and its first object state, and the companion.
+        // The main actor's state and sub-state, its object state 115, and the companion.
         CASE(0x80110D94, 8) {
             main->state() = script_state;
             main->sub_state() = script_sub_state;
-            CALL(resident_object_change_state(main, first_state, first_a2), 0x80110DB4, 5);
+            CALL(resident_object_change_state(main, object_state_115, state_115_a2), 0x80110DB4, 5);
             CALL(resident_actor_alloc(0, rising_a1, rising_a2, rising_a3), 0x80110DC8, 3);
             if (v0 == 0) goto store_companion;
             BLOCK(0x80110DD4, 2);
@@ -101,12 +101,12 @@ Answer play_script_body(ScriptTables tables) {
             goto leave;
         }
 
-        // Once the byte at 0x800BF80E is set, the second object state.
+        // Once the byte at 0x800BF80E is set, object state 234.
         CASE(0x80110E44, 5) {
             if (progress_800BF80E == 0) goto leave;
             BLOCK(0x80110E58, 6);
             ++self->sub_state();
-            CALL(resident_object_change_state(main, second_state, second_a2), 0x80110E70, 2);
+            CALL(resident_object_change_state(main, object_state_234, state_234_a2), 0x80110E70, 2);
             main->sub_state() = 0;
             goto leave;
         }
@@ -119,11 +119,11 @@ Answer play_script_body(ScriptTables tables) {
             companion = self->companion();
             // Without a companion the game would write into low memory.
             if (companion != 0) companion->state() = 1;
-            self->timer() = first_timer;
+            self->timer() = wait_10;
             goto leave;
         }
 
-        // After the first timer, the third object state.
+        // After the wait of 10, object state 2.
         CASE(0x80110EB0, 7) {
             timer = u16(self->timer()) - 1;
             self->timer() = timer;
@@ -131,21 +131,21 @@ Answer play_script_body(ScriptTables tables) {
             BLOCK(0x80110ECC, 7);
             ++self->sub_state();
             main->sub_state() = 0;
-            CALL(resident_object_change_state(main, third_state, late_a2), 0x80110EE8, 2);
+            CALL(resident_object_change_state(main, object_state_2, states_2_and_1_a2), 0x80110EE8, 2);
             goto leave;
         }
 
-        // Once the byte is set, start the second timer.
+        // Once the byte is set, start the wait of 100.
         CASE(0x80110EF0, 5) {
             if (progress_800BF80E == 0) goto leave;
             BLOCK(0x80110F04, 8);
             ++self->sub_state();
             main->sub_state() = 0;
-            self->timer() = second_timer;
+            self->timer() = wait_100;
             goto leave;
         }
 
-        // After the second timer, the fourth object state.
+        // After the wait of 100, object state 1.
         CASE(0x80110F24, 7) {
             timer = u16(self->timer()) - 1;
             self->timer() = timer;
@@ -153,12 +153,12 @@ Answer play_script_body(ScriptTables tables) {
             BLOCK(0x80110F40, 7);
             ++self->sub_state();
             main->sub_state() = 0;
-            CALL(resident_object_change_state(main, fourth_state, late_a2), 0x80110F5C, 3);
-            self->timer() = third_timer;
+            CALL(resident_object_change_state(main, object_state_1, states_2_and_1_a2), 0x80110F5C, 3);
+            self->timer() = wait_20;
             goto leave;
         }
 
-        // Count the third timer out, then wait for the byte.
+        // Count the wait of 20 out, then wait for the byte.
         CASE(0x80110F68, 4) {
             timer = self->timer();
             if (timer == 0) goto timer_out;

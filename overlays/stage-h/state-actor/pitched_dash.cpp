@@ -143,7 +143,7 @@ Answer fly_step() {
 /// The launch speed, and the aimed pitch towards the reference position seen along the heading, held within
 /// pitch_limit either way. It begins in the caller's block.
 Answer aim_pitch() {
-    constexpr Int dx{s0}, dy{s1}, dz{s2}, cosine{s3}, pitch{v1}, size{v0};
+    constexpr Int dx{s0}, dy{s1}, dz{s2}, cosine{s3}, pitch{v1}, magnitude{v0};
 
     SECTION(0x80111CE8) {
         self->speed() = launch_speed;
@@ -162,25 +162,25 @@ Answer aim_pitch() {
         CALL(resident_atan2(dy, a1), 0x80111D20, 5);
         pitch = s16(v0);
         self->aimed_pitch() = pitch;
-        size = pitch;
+        magnitude = pitch;
         if (pitch < 0) {
             BLOCK(0x80111D34, 1);
-            size = -pitch;
+            magnitude = -pitch;
         }
         JOIN(0x80111D38, 6);
-        if (s16(size) >= pitch_limit + 1) {
+        if (s16(magnitude) >= pitch_limit + 1) {
             BLOCK(0x80111D50, 1);
-            size = pitch_limit;
+            magnitude = pitch_limit;
         }
         JOIN(0x80111D54, 2);
         if (pitch < 0) {
             BLOCK(0x80111D5C, 2);
-            size = -size;
+            magnitude = -magnitude;
         } else {
             BLOCK(0x80111D64, 1);
         }
         JOIN(0x80111D68, 6);
-        self->aimed_pitch() = size;
+        self->aimed_pitch() = magnitude;
         return done();
     }
 }

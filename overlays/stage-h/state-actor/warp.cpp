@@ -270,11 +270,11 @@ Answer warp(WarpTables tables) {
         first = self->first_record();
         if (first->word_40() != 0) goto done;
         BLOCK(0x8010F2E8, 4);
-        if (live_record_count != 0) goto done;  // the two records are left alone
+        if (scratch_1F80025B != 0) goto done;  // the two records are left alone
         BLOCK(0x8010F2F8, 8);
         word = progress_800BF860;
         self->first_record()->word_40() = word;
-        word = spawned_actor_ptr;
+        word = progress_800BF868;
         self->second_record()->word_40() = word;
         goto done;
 

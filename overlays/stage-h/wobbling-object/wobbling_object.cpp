@@ -13,8 +13,8 @@ namespace {
 constexpr Table<u16> wobble_setup_table{0x80120998};
 
 constexpr Routine set_up{0x80117A64};
-constexpr s16 no_parent = -1;
-constexpr u16 model_half_2_value = 320, half_50_value = 512, seventh_constant = 80;
+constexpr s16 half_06_value = -1;
+constexpr u16 model_half_2_value = 320, half_50_value = 512, half_6C_value = 80;
 constexpr s16 constant_values[] = {10, 16363, -7168, -7153, -3072, -3057};
 constexpr u8 flags_0B_value = 2, byte_47_value = 3;
 
@@ -123,14 +123,14 @@ Answer set_up_object() {
     ROUTINE(0x80117A64, 11) {
         frame.open();
         self = a0;
-        self->part_count() = 1;
+        self->byte_08() = 1;
         if (set_up_gate > 0) goto fill;
         BLOCK(0x80117A90, 3);
         self->main_state() = Life::ending;
         goto leave;
     fill:
         BLOCK(0x80117A9C, 30);
-        self->second_part_count() = 1;
+        self->byte_09() = 1;
         self->flags() = 1;
         lifecycle = self->main_state();
         self->flags_0B() = flags_0B_value;
@@ -139,7 +139,7 @@ Answer set_up_object() {
         self->byte_2B() = 0;
         self->byte_5E() = 0;
         self->byte_BF() = 0;
-        self->constants()[6] = seventh_constant;
+        self->constants()[6] = half_6C_value;
         self->constants()[7] = 0;
         self->wobble_counter() = 0;
         self->wobble_level() = 0;
@@ -149,9 +149,9 @@ Answer set_up_object() {
         self->linked_model() = v0;
         // The model record just made is marked through the allocator's answer; the later stores fetch it from the
         // object.
-        made->parent_index() = no_parent;
-        self->linked_model()->offset_x() = 0;
-        self->linked_model()->offset_z() = 0;
+        made->half_06() = half_06_value;
+        self->linked_model()->half_00() = 0;
+        self->linked_model()->half_04() = 0;
         self->linked_model()->angle_08() = 0;
         self->linked_model()->angle_0A() = 0;
         self->linked_model()->angle_0C() = 0;
@@ -170,7 +170,7 @@ Answer set_up_object() {
         self->half_84() = s16(set_up_entry(9));
         self->half_86() = s16(set_up_entry(10));
 
-        self->linked_model()->offset_y() = model_half_2_value;
+        self->linked_model()->half_02() = model_half_2_value;
         self->half_4A() = 0;
         self->half_50() = half_50_value;
         {
@@ -181,7 +181,7 @@ Answer set_up_object() {
         self->linked_model()->half_12() = 0;
         self->byte_47() = byte_47_value;
         {
-            const u16 half_2 = self->linked_model()->offset_y();
+            const u16 half_2 = self->linked_model()->half_02();
             self->half_78() = half_2;
         }
         {

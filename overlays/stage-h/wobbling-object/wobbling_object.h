@@ -9,6 +9,10 @@ namespace stage_h::wobbling_object {
 
 /// The object's linked model record. Its size sets the level that a wobble starts with.
 struct LinkedModel : Part {
+    FIELD(u16, half_00, 0x00)
+    FIELD(u16, half_02, 0x02)
+    FIELD(u16, half_04, 0x04)
+    FIELD(s16, half_06, 0x06)
     FIELD(u16, half_12, 0x12)    // cleared at set-up, not read here
     FIELD(u16, size_copy, 0x16)  // the size, as the set-up found it
     FIELD(u16, size, 0x3A)

@@ -176,7 +176,7 @@ TEST(AnchoredTimedObject, PlacementRoutinesUseTheirOwnOffsets) {
          {spinning("the spinning object's, whatever the variant", 0, -200), spinning("also 6", 6, -200)});
 }
 
-TEST(AnchoredTimedObject, TheSpinningPlacementTakesTheAnchorAfterTheOffsetsHeight) {
+TEST(AnchoredTimedObject, TheSpinningPlacementReadsTheAnchorBetweenTheOffsetsYAndZ) {
     play({"stage-h-01", 0x8010DB90, {self}, anchored, rotating},
          {{.name = "the anchor is read between the offset's y and z",
            .accesses = {store(mem.u16(0x1F8000C0), 0), store(mem.u16(0x1F8000C2), -200), load(mem.u32(0x1F80024C)),

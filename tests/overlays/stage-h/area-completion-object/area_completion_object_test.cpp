@@ -207,7 +207,7 @@ TEST(AreaCompletionSecondSequence, Steps) {
     const Answers turned{resident_80084470, sets({mem.u32(0x1F8000A0), {0x12340007, 0x00000020, 0xFFFFFF00}}, 0)};
     play({"stage-h-01", second_sequence, {self}, at_view},
          {
-             {"placed before the view",
+             {"placed from the view's second point",
               {sub_step, 0},
               turned,
               {{resident_80084470, 0x1F800118, halves({0, -1680, 1000}), 0x1F8000A0},

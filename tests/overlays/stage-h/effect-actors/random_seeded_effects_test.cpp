@@ -96,7 +96,7 @@ TEST(ParticleCloud, StepsItsCounters) {
 TEST(ParticleCloud, SpendsParticlesOnceTheGrowthIsOver) {
     play({"stage-h-01", particle_cloud, {self}, {running_cloud}},
          {
-             {"run out after the growth: spent; a spent or a still particle stays",
+             {"run out after the growth: spent; a spent particle or one at 0 stays",
               {{particle(0, 3), 62},
                {particle(1, 3), 61},
                {particle(2, 3), 0xFF},

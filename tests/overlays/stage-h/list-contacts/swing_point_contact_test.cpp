@@ -106,7 +106,7 @@ TEST(StageHSwingPointContact, TheSwingPointTheOffsetsAndTheLowSide) {
               {y, 610 + 184},
               3},
              {"not 15", extent_200 + at(0, 15) + Values{{actor.u16(0x17E), 0x8000}}, {}, {etc}, only(), 0},
-             {"the low side: 110 under the point", offset_100 + at(0, -5), {}, {etc}, {y, 610 - 120}, 2},
+             {"the low side: py less +0x84 and 110", offset_100 + at(0, -5), {}, {etc}, {y, 610 - 120}, 2},
              {"55 with the sign bit of +0x17E",
               offset_100 + at(0, -5) + Values{{actor.u16(0x17E), 0x8000}},
               {},

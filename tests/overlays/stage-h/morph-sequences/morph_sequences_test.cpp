@@ -14,7 +14,7 @@ constexpr Place state = self.u8(7), counter = self.u16(0x64);
 constexpr Record vertices = frame_data + 0x600;
 Values vertex(s32 k, u16 x, u16 y, u16 z) { return {vertices.u16(6 * k), {x, y, z}}; }
 
-TEST(TriangleListRewrite, CopiesEachCornerIntoItsFields) {
+TEST(TriangleListRewrite, CopiesEachVertexIntoItsFields) {
     // Two triangles, over bytes of 0xEE that must stay wherever no coordinate goes.
     const Values given =
         Values{fill(list, 16 + 2 * 36, 0xEE), {list.u16(0), 2}, {mem.s16(morph_index_table), {1, 0, -1, 2, 2, 0x7FFF}}}

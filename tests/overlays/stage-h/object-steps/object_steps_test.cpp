@@ -101,7 +101,7 @@ TEST(ObjectSteps, MarkedRecordEndsUnlessItIsVariantThree) {
     play({"stage-h-01", 0x8010DC48, {self}},
          {
              {"marked", {{marks, 2}, {variant, 1}}, {}, {}, only({{contact, 2}, {driver_state, 2}}), 2},
-             {"variant 3 goes on", {{marks, 2}, {variant, 3}}, {}, {}, only(), 2},
+             {"variant 3 is exempt", {{marks, 2}, {variant, 3}}, {}, {}, only(), 2},
              {"unmarked", {{marks, 1}, {variant, 1}}, {}, {}, only(), 2},
              {"nor 3", {{marks, 3}, {variant, 0}}, {}, {}, only(), 2},
          });

@@ -41,7 +41,7 @@ const Rows swing_rows{
     {"a negative probe reach shrinks it", {{probe_reach, -5}, {acting.u16(0x14C), 1016}}, level, {etc}, only(), 0},
     {"the edge of the window", {acting.u16(0x14E), 630}, level, {etc}, only(reached), 1},
     {"one past it", {acting.u16(0x14E), 631}, level, {etc}, only(), 0},
-    {"above the point wraps", {acting.u16(0x14E), 609}, level, {etc}, only(), 0},
+    {"a y one short of the point's wraps", {acting.u16(0x14E), 609}, level, {etc}, only(), 0},
     {"a half height of -1 moves the window",
      {{acting.u16(0x68), 0xFFFF}, {acting.u16(0x14E), 611}},
      level,

@@ -55,14 +55,14 @@ TEST(SpinningObjectDriver, SetsUpAndRunsInTheSameFrame) {
 const Values table{{mem.u32(0x80109004),
                     {0x8010CE84, 0x8010CEA0, 0x8010CF4C, 0x8010CF70, 0x8010CFA4, 0x8010D054, 0x8010D0F0, 0x8010D1D8}}};
 // The translation halves of the current actor's coordinate record: x 1000, y 500, z -300.
-const Values family{
+const Values current_actor_at{
     table, {mem.u32(0x1F80024C), actor}, {actor.u32(0xE4), coordinates}, {coordinates.s32(0x2C), {1000, 500, -300}}};
 // A still sine of the pitch and a cosine of 0 keep the flight step to the height and the spin.
 const Answers level{{math::sin, 0}, {math::cos, 0}};
 
 TEST(SpinningObjectStates, LaunchHoldReleaseStop) {
     const Values scratch_rotated_vector{mem.s16(0x1F8000C8), {10, -200, 0x7FFF}};
-    play({"stage-h-01", state_routine, {self}, family, level},
+    play({"stage-h-01", state_routine, {self}, current_actor_at, level},
          {
              // Before the stop the flight step returns at once, leaving the state byte in v0.
              {"launch, no flight yet", {state, 0}, {}, {{launch_spinning_object, self}}, only({state, 1}), 1},
@@ -105,14 +105,14 @@ TEST(SpinningObjectStates, LaunchHoldReleaseStop) {
 }
 
 TEST(SpinningObjectStates, TurnSpeedsUpAndSteers) {
-    // The current actor lies 500 along the negated heading copy 0 and 200 below: the aim is atan2(200, 500).
+    // The current actor lies 500 along the negated heading copy 0 and 200 on in y: the aim is atan2(200, 500).
     const Values turning{{state, 4}, {self.s16(0x2E), 500}, {self.s16(0x32), 300}, {self.s16(0x36), -300}, {pitch, 40}};
     const Calls steered{
         {math::cos, 0}, {math::sin, 0}, {math::atan2, 200, 500}, {resident_angle_approach, 777, 40, 64}, etc};
     play({"stage-h-01",
           state_routine,
           {self},
-          {family, turning},
+          {current_actor_at, turning},
           {{math::atan2, 777}, {resident_angle_approach, 90}, {math::sin, 0}, {math::cos, 4096}}},
          {
              {"up to 80 it only turns",
@@ -177,7 +177,7 @@ TEST(SpinningObjectStates, TurnSpeedsUpAndSteers) {
 }
 
 TEST(SpinningObjectStates, TheTurnReadsItsStateBeforeItIsCutShort) {
-    play({"stage-h-01", state_routine, {self}, {family, {{state, 4}, {speed, 63}}}},
+    play({"stage-h-01", state_routine, {self}, {current_actor_at, {{state, 4}, {speed, 63}}}},
          {{.name = "past 80",
            .accesses = {etc, store(speed, 81), load(state), store(contact_state, 2), store(counter, 0), store(state, 6),
                         etc}}});
@@ -193,7 +193,7 @@ TEST(SpinningObjectStates, HomesInUntilItArrives) {
     play({"stage-h-01",
           state_routine,
           {self},
-          {family, homing_in},
+          {current_actor_at, homing_in},
           {{math::atan2, 777}, {resident_800782B0, 1234}, {math::sin, 0}, {math::cos, {4096, 0}}}},
          {
              {"speeds up to 420",
@@ -217,7 +217,7 @@ TEST(SpinningObjectStates, HomesInUntilItArrives) {
 TEST(SpinningObjectFlight, MovesBySpeedAndPitch) {
     constexpr Place x = self.s32(0x2C), y = self.s32(0x30), z = self.s32(0x34);
     const Values flying{{state, 7}, {speed, 100}, {x, 0x10000}, {y, 0x20000}, {z, 0x30000}};
-    play({"stage-h-01", state_routine, {self}, {family, flying}},
+    play({"stage-h-01", state_routine, {self}, {current_actor_at, flying}},
          {
              {"y grows by 80/100 of the sine",
               {pitch, 1024},
@@ -304,7 +304,12 @@ TEST(SpinningObjectContact, MarksAndEndsTheFlight) {
               only({{speed, 0}, {flags, 2}, {contact_state, 2}, {life, 2}}),
               1},
              {"a backward one stays", {speed, -30}, {}, {etc}, only({{flags, 2}, {contact_state, 2}, {life, 2}}), 1},
-             {"variant 3 goes on", {variant, 3}, {}, {etc}, only({{speed, 0}, {flags, 2}, {contact_state, 2}}), 1},
+             {"variant 3 has no end check",
+              {variant, 3},
+              {},
+              {etc},
+              only({{speed, 0}, {flags, 2}, {contact_state, 2}}),
+              1},
              {"variant 6 plays one effect", {variant, 6}, {}, {resident_80069858, reported}, {}, 1},
              {"variants 4 and 5 make the extra calls",
               {variant, 5},

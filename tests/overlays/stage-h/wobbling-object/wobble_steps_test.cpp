@@ -33,12 +33,12 @@ TEST(WobbleSteps, RestartOrDecay) {
              {"+0x2B set, 959", {{flag_2b, 1}, {size, 959}}, {}, {}, only({{counter, 0}, {level, 16}}), 16},
              {"+0x2B set, 0xFFFF", {{flag_2b, 1}, {size, 0xFFFF}}, {}, {}, only({{counter, 0}, {level, 32}}), 32},
              {"decays", {}, {}, {}, only({counter, 580}), 0},
-             {"turns over", {counter, 3616}, {}, {}, only({{counter, 0}, {level, 0}}), 0},
-             {"at rest", {{counter, 3616}, {level, 0}}, {}, {}, only({counter, 0}), -8},
+             {"wraps", {counter, 3616}, {}, {}, only({{counter, 0}, {level, 0}}), 0},
+             {"a level of 0 stays", {{counter, 3616}, {level, 0}}, {}, {}, only({counter, 0}), -8},
          });
 }
 
-TEST(WobbleSteps, ALevelOf32DiesAwayInThirtyFiveSteps) {
+TEST(WobbleSteps, ALevelOf32ReachesZeroOnTheThirtyFifthStep) {
     Machine machine("stage-h-01");
     machine.given({{counter, 0}, {level, 32}});
     std::vector<int> drops;

@@ -32,10 +32,10 @@ TEST(WobblingObject, RunFrame) {
     const Values running{{lifecycle, 1}, {counter, 100}, {level, 16}};
     play({"stage-h-01", 0x80117C70, {self}, linked + running},
          {
-             {"turns", {}, {}, faces, only(ran({counter, 580}))},
+             {"counts 480 on", {}, {}, faces, only(ran({counter, 580}))},
              {"wraps", {counter, 3616}, {}, faces, only(ran({{counter, 0}, {level, 8}}))},
              {"just short of a turn", {counter, 3615}, {}, faces, only(ran({counter, 4095}))},
-             {"stays at rest", {{counter, 3616}, {level, 0}}, {}, faces, only(ran({counter, 0}))},
+             {"a level of 0 stays", {{counter, 3616}, {level, 0}}, {}, faces, only(ran({counter, 0}))},
              {"+0x2B set, small", {{flag_2b, 1}, {size, 100}}, {}, faces, only(ran({{counter, 0}, {level, 8}}))},
              {"+0x2B set, no size", {flag_2b, 1}, {}, faces, only(ran({{counter, 0}, {level, 8}}))},
              {"+0x2B set, 320", {{flag_2b, 1}, {size, 320}}, {}, faces, only(ran({{counter, 0}, {level, 8}}))},
