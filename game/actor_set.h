@@ -120,6 +120,7 @@ struct ActorSetActor : Actor {
     FIELD(u16, surface_flags, 0x6A)     // of the plane that the last ground probe found, as the main actor's
     FIELD(u16, ground_attribute, 0x6A)  // the same, as stage F calls it
     FIELD(u16, surface_code, 0x6A)      // the same, as stage G calls it
+    FIELD(u16, half_6A, 0x6A)           // where its role is not known
     FIELD(u8, speed_profile, 0x6D)      // its entry of speed_table
     FIELD(u8, number_6F, 0x6F)
     // +0x7A and +0x7E serve one state at a time: the approach to a partner, a scripted turn, or a guided move.
