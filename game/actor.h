@@ -272,11 +272,12 @@ struct Actor : Record {
     // the height (the vertical extent) are the terms of the height tests, which pass height - vertical_offset on as
     // a range.
     FIELD(s16, reach, 0x80)
-    FIELD(s16, half_80, 0x80)         // where its role is not known
-    FIELD(s16, half_extent_a, 0x80)   // stage S's transfer actor and stage R's zone actor: extent A halved
-    FIELD(s16, contact_radius, 0x80)  // stage E's attached companion: the contact radius
-    FIELD(s16, right_extent, 0x80)    // stage M's planks: the right edge is x + right_extent
-    FIELD(s16, probe_distance, 0x80)  // stage F's move along the heading and ground probe: the distance ahead
+    FIELD(s16, half_80, 0x80)           // where its role is not known
+    FIELD(s16, half_extent_a, 0x80)     // stage S's transfer actor and stage R's zone actor: extent A halved
+    FIELD(s16, contact_radius, 0x80)    // stage E's attached companion: the contact radius
+    FIELD(s16, right_extent, 0x80)      // stage M's planks: the right edge is x + right_extent
+    FIELD(s16, probe_distance, 0x80)    // stage F's move along the heading and ground probe: the distance ahead
+    FIELD(s16, collision_radius, 0x80)  // stage I's contact handlers
     FIELD(s16, half_82, 0x82)
     FIELD(s16, extent_a, 0x82)         // stage S's transfer actor and stage R's zone actor: extent A
     FIELD(s16, horizontal_span, 0x82)  // stage G's push-out tests: the horizontal span

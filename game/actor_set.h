@@ -20,6 +20,7 @@ struct ActorSetState {
     enum : u8 {
         standing = 0,
         moving = 1,
+        walking = 1,  // stage I's state routines
         turning_to_angle = 30,
         state_32 = 32,  // the gate tail's, once object_gate_byte is 0, and the ends of the holds'
         state_34 = 34,
@@ -39,7 +40,13 @@ struct ActorSetByte174 {
 
 /// Values of ActorSetActor::steering.
 struct Steering {
-    enum : u8 { normal, stopped = 2, turnaround_braking = 4 };
+    enum : u8 {
+        normal,
+        stopped = 2,
+        braked_to_stop = 2,  // stage I's state routines, with no direction held
+        turnaround_braking = 4,
+        braking_for_reversal = 4,  // stage I's state routines
+    };
 };
 
 /// Bits of ActorSetActor::input_direction.
@@ -96,10 +103,12 @@ struct ActorSetActor : Actor {
     FIELD(u8, variant_07, 0x07)  // Actor::step, as stage G's fixed-spot move calls it: the variant
     FIELD(Ptr<RiseGate>, rise_gate, 0x38)
     FIELD(u16, effect_timer, 0x40)  // frames to the next step effect: the state's timer, read unsigned
+    FIELD(u16, step_timer, 0x40)    // the same, as stage I's state routines call it
     FIELD(u16, point_timer, 0x40)   // stage I's trigger points: set afresh by every such contact
     // stage I's steered movement: of the scripted advance, and the countdown of a timed profile
     FIELD(u16, frame_timer, 0x40)        // stage I's steered movement
     FIELD(s16, effect_alternate, 0x42)   // 0 or 1, flipped by each first action of the contact effect timer
+    FIELD(s16, step_alternation, 0x42)   // the same, as stage I's state routines call it
     FIELD(u8, kind_46, 0x46)             // the kind byte, not written by the actor set; it picks the step effect
     FIELD(s16, step_x, 0x4E)             // 8.8 per frame, of a timed walk or glide
     FIELD(s16, fall_speed, 0x50)         // 8.8, added to y while there is no ground
@@ -111,6 +120,7 @@ struct ActorSetActor : Actor {
     FIELD(u16, surface_flags, 0x6A)     // of the plane that the last ground probe found, as the main actor's
     FIELD(u16, ground_attribute, 0x6A)  // the same, as stage F calls it
     FIELD(u16, surface_code, 0x6A)      // the same, as stage G calls it
+    FIELD(u16, half_6A, 0x6A)           // where its role is not known
     FIELD(u8, speed_profile, 0x6D)      // its entry of speed_table
     FIELD(u8, number_6F, 0x6F)
     // +0x7A and +0x7E serve one state at a time: the approach to a partner, a scripted turn, or a guided move.
@@ -259,7 +269,12 @@ inline constexpr Routine probe_ground{0x8010B634};
 /// move the actor on, or the actor's state already set by the check itself. Stage G's action request check answers the
 /// same: nothing accepted, a first-list partner engaged, or the object switched to type 31.
 struct HandOver {
-    enum : u8 { nothing, partner_taken, state_set };
+    enum : u8 {
+        nothing,
+        partner_taken,
+        object_taken = 1,  // stage I's action check
+        state_set,
+    };
 };
 
 /// The actor moves a frame along its heading by its speed.
@@ -321,6 +336,8 @@ inline void switch_on_partner_taken(Ptr<ActorSetActor> self) {
     substitute_pad_buttons = 0;
     substitute_input_bits = 0;
 }
+/// Stage I's action check: its answer 1, an object taken.
+inline void switch_on_object_taken(Ptr<ActorSetActor> self) { switch_on_partner_taken(self); }
 
 /// The spawn at the actor's position, as the standing and walking states make it: its integer x and z, and its y
 /// with its height offset.

@@ -25,13 +25,15 @@ struct CellEntry : Record {
 struct CellList : Record {
     static constexpr int capacity = 254;
     FIELD(u8, count, 6)
+    FIELD(u8, cell_count, 6)  // stage I
     FIELD(u8, cleared_07, 7)  // cleared with a fresh list; nothing reads it
     FIELD(u16, columns, 8)
     FIELD(u16, rows, 10)
     FIELD(Ptr<CellGrid>, grid, 12)
     FIELD(Ptr<CellGrid>, cell_mesh_block, 12)  // stage F
-    FIELD(Ptr<CellGrid>, cell_table, 12)       // stage E
+    FIELD(Ptr<CellGrid>, cell_table, 12)       // stages E and I
     ARRAY(CellEntry, entry, 16)
+    ARRAY(CellEntry, cell_entries, 16)  // stage I
 };
 
 // The same records as other stages name them.

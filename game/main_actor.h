@@ -181,11 +181,12 @@ struct MainActor : Actor {
     FIELD(u32, walk_gate, 0x158)                   // stages L and M's object walks run only while it is below 2
     FIELD(Ptr<Actor>, record_158,
           0x158)  // stage H's passes, stage E's attached strip object: a record's address (below 2: none)
-    FIELD(u8, hold_mode, 0x15C)     // 0x800E7FDC  stage B: cleared when it takes hold
-    FIELD(u8, grab_mode, 0x15C)     // stage Z
-    FIELD(u8, byte_15C, 0x15C)      // where its role is not known
-    FIELD(s16, speed_limit, 0x15E)  // 0x800E7FDE  stage I's camera follow divides its turn by it
-    FIELD(u8, byte_160, 0x160)      // 0x800E7FE0  stages B, E, H and Z: cleared on every call of a step
+    FIELD(u8, hold_mode, 0x15C)      // 0x800E7FDC  stage B: cleared when it takes hold
+    FIELD(u8, grab_mode, 0x15C)      // stage Z
+    FIELD(u8, byte_15C, 0x15C)       // where its role is not known
+    FIELD(s16, speed_limit, 0x15E)   // 0x800E7FDE  stage I's camera follow divides its turn by it
+    FIELD(s16, turn_divisor, 0x15E)  // stage I's view point controllers: the divisor of the speed-based turn
+    FIELD(u8, byte_160, 0x160)       // 0x800E7FE0  stages B, E, H and Z: cleared on every call of a step
     // stage D's attached actors: 0: the first machine or a follow step ran; 1: the second
     FIELD(u8, last_machine, 0x160)       // stage D's attached actors
     FIELD(u8, contact_code, 0x164)       // 0x800E7FE4  the contact kind that the contact handlers leave, 0 for none

@@ -55,11 +55,14 @@ inline constexpr Cell<u8> end_signal_80F{0x800BF80F};      // stage N: one of it
 // The way in: the start point that the spawn lists copy from their entry. While byte_16B is 8, its y is the limit
 // level of the height limit.
 inline constexpr Cell<s16> start_point_x{0x800BF810};
+inline constexpr Cell<s16> progress_800BF810{0x800BF810};  // where only its address is known
 inline constexpr Cell<s16> start_point_y{0x800BF812};
 inline constexpr Cell<s16> level_l{0x800BF812};  // the level L of stage K's floor clamp and of stage A's height limits
 inline constexpr Cell<s16> fixed_ground_level{0x800BF812};     // stage F's ground point follower, while byte_16B is 8
 inline constexpr Cell<s16> height_limit_800BF812{0x800BF812};  // stage E's height clamp and main actor bounds
+inline constexpr Cell<s16> progress_800BF812{0x800BF812};      // where only its address is known
 inline constexpr Cell<s16> start_point_z{0x800BF814};
+inline constexpr Cell<s16> progress_800BF814{0x800BF814};  // where only its address is known
 /// The routines that place the main actor at its way in set and clear it. While it is set the height limits and floor
 /// clamps of stages A, B, D, K, R, S and Z apply, the set-ups of stages B, E and Z take their path by byte
 /// 0x800BF817, and stage G's camera, probes and objects and stage I's push-out (with its second collision map) follow

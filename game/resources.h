@@ -23,7 +23,8 @@ inline constexpr Cell<u8> resident_800ED06D{0x800ED06D};  // stage B's lift ride
 
 /// The words that the resident image drawer takes, by image number.
 inline constexpr Table<u32> image_ptr_table{0x80017334};
-inline constexpr Table<u32> glyph_table{0x80017334};  // stage I's number popup: a character's image word
+inline constexpr Table<u32> glyph_table{0x80017334};              // stage I's number popup: a character's image word
+inline constexpr Table<u32> sprite_descriptor_table{0x80017334};  // stage I's timer display: descriptor pointers
 /// The addresses of texts, by text number.
 inline constexpr Table<u32> message_table{0x800A2854};   // stages A, I, N and Z, and the card screens' drawing
 inline constexpr Table<u32> text_ptr_table{0x800A2854};  // the card file overlay

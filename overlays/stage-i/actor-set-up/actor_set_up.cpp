@@ -1,6 +1,6 @@
-// The set-up of stage I's steered actor: it faces three quarters round and, by the progress byte 0x800BF871, either
-// runs a spawner, gives the record that the resident program hands it a behaviour and takes an object state, or
-// sets object_gate_byte to 2, spawns the carrier and takes its state itself.
+// The set-up of stage I's steered actor: it turns to heading 0xC00 (three quarters of a turn) and, by the progress byte
+// 0x800BF871, either runs a spawner, gives the record that the resident program hands it a behaviour and takes an
+// object state, or sets object_gate_byte to 2, creates a companion record and takes its state itself.
 #include "game/progress.h"
 #include "game/scratchpad.h"
 #include "overlays/stage-i/actor-support/steered_actor.h"
@@ -9,10 +9,11 @@ namespace stage_i::actor_set_up {
 namespace {
 
 constexpr u16 start_heading = 0xC00;           // the heading and the travel heading
-constexpr u8 carrier_byte_871 = 4;             // from here on the actor enters with its carrier and object_gate_byte 2
-constexpr u16 byte_871_4_view_offset = 0x320;  // view_y_offset while progress_800BF871 is 4, 0 further on
-constexpr u16 carrier_top_speed = 0x3C00;      // +0x15E, on the branch for 4 and above
-constexpr u8 carrier_state = 2;
+constexpr u8 from_4 = 4;                       // of progress_800BF871: object_gate_byte 2 and a companion record
+constexpr u16 byte_871_4_view_offset = 0x320;  // view_y_offset while progress_800BF871 is 4, 0 above it
+constexpr u16 from_4_top_speed = 0x3C00;       // +0x15E, on the branch for 4 and above
+/// object_gate_byte, the state byte and, above 4, progress_800BFA53, all from the one register.
+constexpr u8 value_2 = 2;
 constexpr int resident_state = 2;
 constexpr s32 raise = 70;
 
@@ -32,21 +33,21 @@ Answer set_up() {
         self = a0;
         value = 1;
         frame.save_from(1);
-        self->run_gate() = value;
+        self->byte_01() = value;
         value = start_heading;
         self->heading() = value;
         self->travel_heading() = value;
         value = progress_page;
         a0 = area_number.address;
-        self->ground_attribute() = 0;
+        self->half_6A() = 0;
         self->cleared_58() = 0;
-        self->turnaround_heading() = 0;
+        self->half_172() = 0;
         byte_871 = progress_800BF871;
-        value = u32(byte_871) < carrier_byte_871;
+        value = u32(byte_871) < from_4;
         {
-            const bool with_carrier = value == 0;
+            const bool from_4_on = value == 0;
             value = 0x1F800000;
-            if (with_carrier) goto carrier_branch;
+            if (from_4_on) goto branch_from_4;
         }
 
         BLOCK(0x8010F590, 2);
@@ -64,14 +65,14 @@ Answer set_up() {
         a0 = s0;
         goto call_80057DC0;
 
-    carrier_branch:
+    branch_from_4:
         BLOCK(0x8010F5CC, 5);
-        a1 = carrier_state;
+        a1 = value_2;
         object_gate_byte = a1;
-        value = carrier_byte_871;
+        value = from_4;
         if (byte_871 != value) {
             value = 0x1F800000;
-            goto later_byte_871;
+            goto above_4;
         }
         value = 0x1F800000;
         BLOCK(0x8010F5E0, 5);
@@ -79,17 +80,17 @@ Answer set_up() {
         value = byte_871_4_view_offset;
         view_y_offset = value;
         progress_800BFA53 = 0;
-        goto carrier;
-    later_byte_871:
+        goto companion;
+    above_4:
         BLOCK(0x8010F5F4, 2);
         view_y_offset = 0;
-        progress_800BFA53 = a1;  // the gate value 2 serves here too
-    carrier:
+        progress_800BFA53 = a1;
+    companion:
         JOIN(0x8010F5FC, 4);
-        self->top_speed() = carrier_top_speed;
+        self->top_speed() = from_4_top_speed;
         CALL(spawn_carrier(self), 0x8010F60C, 6);
         self->parent() = Ptr<Actor>{u32(v0)};
-        value = carrier_state;
+        value = value_2;
         self->state() = value;
         self->sub_state() = 0;
         self->step() = 0;

@@ -1,5 +1,6 @@
 // Stage I's collision push-out: keeps a point out of the push-out polygons of its cell in x and z. A push-out polygon
-// that holds the point and lies at or up to 128 units beyond its y moves it out through one of its allowed edges
+// that holds the point and whose plane height there lies between its y and its y + 128 moves it out through one of
+// its allowed edges
 // (the edge push is a copy of stage F's); a second pass does the same for one more polygon at the moved point.
 #include "game/actor_set.h"
 #include "game/progress.h"

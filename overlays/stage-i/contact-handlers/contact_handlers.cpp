@@ -5,19 +5,21 @@
 namespace stage_i::contact_handlers {
 namespace {
 
-/// Added to the object's radius for the reach that meet_kind_8 and meet_kind_75 pass to resident_8002300C.
+/// Added to the object's collision radius for the reach that meet_kind_8 and meet_kind_75 pass to resident_8002300C.
 constexpr s32 reach_margin = 150;
 /// Bit 1 of the object's flags: for meet_kind_8 a zone object, which is marked and never moved against; for
 /// meet_kind_75 only no facing.
 constexpr u8 zone_object = ActorFlag::flag_0x02, no_facing = ActorFlag::flag_0x02;
 /// The bit of the actor's +0x17E (read as u16) that keeps meet_kind_75 from the facing step.
-constexpr u16 no_facing_bit_9 = MainStatus::stops_contacts;
+constexpr u16 no_facing_bit_9 = 0x200;
 /// The zone mark +0x29 and the mark +0x2B that an object gets when the actor faces it.
 constexpr u8 in_zone = 1, faced = 1;
 /// Of kinds 14 and 15, the one whose facing writes 0x4400 to facing_target_code.
 constexpr u8 kind_14 = 14;
 /// The actor's +0x61 value that keeps meet_kinds_14_and_15 from writing facing_target_mark.
 constexpr u8 no_mark_61 = 0x80;
+/// What the facing step writes to facing_target_mark.
+constexpr u8 facing_mark_75 = 75, facing_mark_77 = 77;
 
 /// Notes the object as the one that the actor faces, with its code and its mark.
 void note_facing_target(u16 code, Ptr<PartnerRecord> object, u8 mark) {
@@ -37,7 +39,7 @@ Answer meet_kind_8() {
         frame.open();
         actor = a0;
         object = a1;
-        CALL(range_test(actor, object, object->reach() + reach_margin), 0x80109804, 2);
+        CALL(range_test(actor, object, object->collision_radius() + reach_margin), 0x80109804, 2);
         if (v0 == 0) goto finish;
         BLOCK(0x8010980C, 5);
         angle = contact_heading();
@@ -54,12 +56,12 @@ Answer meet_kind_8() {
         JOIN(0x80109854, 3);
         if (turn > ahead_window) goto zone_test;
         BLOCK(0x80109860, 4);
-        note_facing_target(PendingEvent::code_1400, object, claim_code_75);
+        note_facing_target(PendingEvent::code_1400, object, facing_mark_75);
     zone_test:
         JOIN(0x80109870, 4);
         if ((object->flags() & zone_object) == 0) goto push_out;
         BLOCK(0x80109880, 5);
-        if (object->reach() < s32(contact_distance)) goto finish;
+        if (object->collision_radius() < s32(contact_distance)) goto finish;
         BLOCK(0x80109894, 2);
         object->zone_mark() = in_zone;
         goto finish;
@@ -91,7 +93,7 @@ Answer meet_kind_75() {
         frame.open();
         actor = a0;
         object = a1;
-        CALL(range_test(actor, object, object->reach() + reach_margin), 0x80109994, 2);
+        CALL(range_test(actor, object, object->collision_radius() + reach_margin), 0x80109994, 2);
         if (v0 == 0) goto finish;
         BLOCK(0x8010999C, 6);
         angle = contact_heading();
@@ -108,7 +110,7 @@ Answer meet_kind_75() {
         JOIN(0x801099E8, 3);
         if (turn > ahead_window) goto push_out;
         BLOCK(0x801099F4, 4);
-        note_facing_target(PendingEvent::code_1200, object, claim_code_75);
+        note_facing_target(PendingEvent::code_1200, object, facing_mark_75);
     push_out:
         JOIN(0x80109A04, 8);
         if (reach_sum(actor, object) < s32(contact_distance)) goto finish;
@@ -137,7 +139,7 @@ Answer meet_kinds_14_and_15() {
         frame.open();
         actor = a0;
         object = a1;
-        CALL(range_test(actor, object, object->reach()), 0x80109AF0, 2);
+        CALL(range_test(actor, object, object->collision_radius()), 0x80109AF0, 2);
         if (v0 == 0) goto finish;
         BLOCK(0x80109AF8, 3);
         // The whole word, not its angle: the turn functions take it as it stands.
@@ -170,7 +172,7 @@ Answer meet_kinds_14_and_15() {
         object->facing_mark() = faced;
         if (actor->byte_61() == no_mark_61) goto finish;
         BLOCK(0x80109BD8, 6);
-        facing_target_mark = claim_code_77;
+        facing_target_mark = facing_mark_77;
     finish:
         JOIN(0x80109BF0, 7);
         return frame.ret();

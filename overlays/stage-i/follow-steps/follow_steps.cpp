@@ -22,7 +22,7 @@ constexpr u8 amplitude_mode = 1;
 /// The record that the follower follows.
 struct Reference : Actor {
     FIELD(s16, turn_divisor, 0x15E)  // the larger, the slower the follower turns after it
-    FIELD(u8, holds_step, 0x17A)     // while set, the step of factor 1 waits
+    FIELD(u8, byte_17A, 0x17A)       // while it is nonzero, the second case does not step
 };
 
 /// A value this near the target snaps to it.
@@ -109,17 +109,17 @@ Answer turn_by_angle_stepper() {
     ROUTINE(0x8010B6D0, 7) {
         frame.open();
         self = a0;
-        if (scratch_1F8001C6 == 0) goto unless_held;
+        if (scratch_1F8001C6 == 0) goto second_case;
         BLOCK(0x8010B6EC, 4);
         a0 = reference->heading();
         a1 = s16(self->follow_angle());
         a2 = factor_2;
         goto turn;
-    unless_held:
+    second_case:
         BLOCK(0x8010B6FC, 5);
         if (progress_800BF80F != 0) goto leave;
         BLOCK(0x8010B710, 4);
-        if (reference->holds_step() != 0) goto leave;
+        if (reference->byte_17A() != 0) goto leave;
         BLOCK(0x8010B720, 2);
         a0 = reference->heading();
         a1 = s16(self->follow_angle());

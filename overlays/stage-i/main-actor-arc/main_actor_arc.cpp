@@ -9,7 +9,7 @@ namespace {
 /// The record that gives the landing point and keeps the arc's progress.
 struct ArcTarget : Actor {
     FIELD(u16, arc_timer, 0x40)           // calls left; 1 once the main actor is down at the landing height
-    FIELD(s16, arc_vertical_speed, 0x4A)  // 8.8, added to the main actor's 16.16 y shifted left by 8
+    FIELD(s16, arc_vertical_speed, 0x4A)  // added to the main actor's 16.16 y shifted left by 8
     FIELD(s16, arc_step_x, 0x4E)          // the same, per call, for each axis
     FIELD(s16, arc_step_y, 0x50)
     FIELD(s16, arc_step_z, 0x52)
@@ -23,12 +23,12 @@ enum : u8 { start_phase, flight_phase };
 /// The value of +3 that selects the heading 3072; any other selects the heading 0.
 constexpr u8 selects_heading_3072 = 4;
 constexpr s16 heading_3072 = 3072, heading_0 = 0, turn_step = 64;
-constexpr s32 flight_state = 99, landing_state = 231, landing_a2 = 5;  // object states, and a2 of the landing change
+constexpr s32 start_state = 99, landing_state = 231, landing_a2 = 5;  // object states, and a2 of the landing change
 constexpr s16 first_vertical_speed = -12288, vertical_speed_gain = 768;
 constexpr u16 flight_calls = 34;
 constexpr s32 landing_height_term = -100;
 
-/// d / 32 in 16.16, a signed division that rounds toward zero.
+/// (d * 256) / 32, a signed division that rounds toward zero.
 s32 step_for(s32 difference) {
     s32 scaled = s32(word(difference) << 8);
     if (scaled < 0) scaled += 31;
@@ -58,7 +58,7 @@ Answer arc_to_target() {
     start:
         BLOCK(0x80113890, 6);
         target->arc_phase() = flight_phase;
-        CALL(resident_object_change_state(actor, flight_state, 0), 0x801138A8, 11);
+        CALL(resident_object_change_state(actor, start_state, 0), 0x801138A8, 11);
         target->arc_vertical_speed() = first_vertical_speed;
         target->arc_timer() = flight_calls;
         {

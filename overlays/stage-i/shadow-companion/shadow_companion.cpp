@@ -27,7 +27,7 @@ struct Parent : Actor {
 
 constexpr s16 half_40_value = 200, half_42_value = 140;
 /// An airborne parent's ground point y: its base offset - 1568 - view_y_offset.
-constexpr s32 airborne_drop = 1568;
+constexpr s32 airborne_y_less = 1568;
 constexpr s32 height_bias = 80, first_value_limit = 128, second_value_limit = 256;
 
 /// a0: the companion. Every path leaves through the one epilogue.
@@ -82,7 +82,7 @@ Answer shadow_companion_behaviour() {
         BLOCK(0x80112E40, 6);
         v0 = parent->base_offset();
         v1 = view_y_offset;
-        self->ground_y() = v0 - airborne_drop - v1;
+        self->ground_y() = v0 - airborne_y_less - v1;
 
     heading_and_values:
         JOIN(0x80112E58, 16);

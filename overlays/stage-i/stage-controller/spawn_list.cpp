@@ -15,7 +15,9 @@ using stage_set_up::SpawnEntry;
 constexpr Table<u32> spawn_lists{0x8011C9B4};
 
 /// SpawnEntry::condition_kind of stage I's lists; any other value spawns as `always` does.
-enum Condition : u8 { always, sets_start_point, unless_instance_completed, unless_progress_done };
+enum Condition : u8 { always, copies_position, unless_instance_completed, unless_8FB_at_0xFF };
+/// The value of progress_800BF8FB that skips an entry of condition 3.
+constexpr u8 skips_condition_3 = 0xFF;
 
 constexpr Ref<Actor> owner{s4};
 constexpr Cursor<SpawnEntry> entry{s1, s0, 12};  // s0 keeps apace at the entry's behaviour word
@@ -36,7 +38,7 @@ Answer spawn_list_body() {
     judge_entry:
         JOIN(0x80110B54, 4);
         condition = entry->condition_kind();
-        if (condition == sets_start_point) goto set_start_point;
+        if (condition == copies_position) goto copy_position;
         BLOCK(0x80110B64, 2);
         if (condition >= 2) goto conditions_2_and_up;
         BLOCK(0x80110B6C, 2);
@@ -45,14 +47,14 @@ Answer spawn_list_body() {
         BLOCK(0x80110B74, 2);
         if (condition == unless_instance_completed) goto by_instance;
         BLOCK(0x80110B7C, 2);
-        if (condition == unless_progress_done) goto by_progress;
+        if (condition == unless_8FB_at_0xFF) goto by_progress;
         goto spawn;
 
-    set_start_point:
+    copy_position:
         BLOCK(0x80110B84, 9);
-        start_point_x = u16(entry->position()->x());
-        start_point_y = u16(entry->position()->y());
-        start_point_z = u16(entry->position()->z());
+        progress_800BF810 = u16(entry->position()->x());
+        progress_800BF812 = u16(entry->position()->y());
+        progress_800BF814 = u16(entry->position()->z());
         goto spawn;
 
     by_instance:
@@ -64,7 +66,7 @@ Answer spawn_list_body() {
 
     by_progress:
         BLOCK(0x80110BCC, 4);
-        if (progress_800BF8FB == progress_done) goto step_past;
+        if (progress_800BF8FB == skips_condition_3) goto step_past;
 
     spawn:
         BLOCK(0x80110BDC, 5);

@@ -14,6 +14,8 @@ constexpr u8 byte_871_value = 4;
 enum List { list_0, list_1 };
 
 constexpr s32 run_call_a0 = 0x45, set_up_call_a0 = 0x1FFF;
+/// The value of progress_800BF8F9 at which the run call is not made.
+constexpr u8 no_run_call = 0xFF;
 
 Answer stage_controller() {
     constexpr Frame frame{24, 16, ra};
@@ -49,7 +51,7 @@ Answer stage_controller() {
 
     running:
         BLOCK(0x80110D04, 5);
-        if (progress_800BF8F9 == progress_done) goto finish;
+        if (progress_800BF8F9 == no_run_call) goto finish;
         BLOCK(0x80110D18, 2);
         CALL(resident_80040C00(run_call_a0), 0x80110D20, 2);
 

@@ -45,7 +45,7 @@ Answer draw_listed_cells() {
     ROUTINE(0x80115F1C, 12) {
         frame.open();
         list = a0;
-        count = list->count();
+        count = list->cell_count();
         if (count == 0) goto finish;
 
         BLOCK(0x80115F4C, 10);
@@ -57,11 +57,11 @@ Answer draw_listed_cells() {
         CALL(resident_sin(heading), 0x80115F88, 16);
         fade_direction->minus_sin() = -sine;
         {
-            const u8 listed = list->count();
-            entry = list->entry(0);
-            end = list->entry(listed);
+            const u8 listed = list->cell_count();
+            entry = list->cell_entries(0);
+            end = list->cell_entries(listed);
         }
-        table = list->grid();
+        table = list->cell_table();
         ordering_table = ot_base_ptr;
         // Of what resident_80051B34 leaves in draw_matrix only the nine rotation elements are relied on.
         CALL(resident_80051B34(view_matrix, draw_matrix), 0x80115FC8, 31);
@@ -72,7 +72,7 @@ Answer draw_listed_cells() {
             BLOCK(0x80116044, 8);
             block = table + 4 * entry->word_offset();
             ++entry;
-            header = block->face_counts();
+            header = block->mesh_block_header();
             CALL(draw_triangles(block->cell_faces(), ordering_table, u8(header)), 0x80116064, 5);
             header = u32(header) >> 16;
             CALL(draw_quads(past_triangles, ordering_table, u8(header)), 0x80116078, 3);

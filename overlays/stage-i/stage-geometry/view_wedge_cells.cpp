@@ -30,7 +30,7 @@ Answer list_cells_in_view() {
         v0 = u32(progress_800BF871) < first_listing_value;
         if (v0 != 0) {
             BLOCK(0x80116BCC, 2);
-            list->count() = 0;
+            list->cell_count() = 0;
             goto finish;
         }
         BLOCK(0x80116BD4, 19);
@@ -81,7 +81,7 @@ Answer list_cells_in_view() {
         shift_term_x = fixed_mul(sine, pitch_sine);
         CALL(resident_cos(view_direction()), 0x80116D08, 80);
         finish_wedge(shift_term_x, fixed_mul(cosine, pitch_sine), view_range);
-        list->count() = 0;
+        list->cell_count() = 0;
         CALL(cover_triangle(list, corner_0, corner_1, corner_2), 0x80116E48);
     finish:
         BLOCK(0x80116E48, 8);

@@ -17,10 +17,13 @@ struct HandOverRecord : Actor {
 /// The sequence step: 0, 1 and 2, then 3 when done.
 enum : u8 { step_0, step_1, step_2, step_done };
 
-/// The mode level and step that the hand-over sets, and the values of the flag byte and the progress byte 0x800BF871.
-constexpr u16 next_sub_mode = 6, next_step = 0;
+/// What the hand-over stores in the mode level +0x4C and in +0x4E, and the values of the flag byte and the progress
+/// byte 0x800BF871.
+constexpr u16 mode_level_value = 6, value_4E = 0;
 constexpr u8 raised_80F = 2, flag_byte_128 = 128, byte_871_value = 4;
-constexpr s32 word_850_done = 2;  // while progress_800BF8FA is progress_done, else 1
+/// progress_800BF850 is 2 while progress_800BF8FA is 255, else 1.
+constexpr u8 byte_8FA_255 = 255;
+constexpr s32 word_850_at_255 = 2;
 /// Bases of the flag stores, as the code keeps them in a0.
 constexpr Address step_0_base = progress_flags;
 
@@ -28,8 +31,8 @@ constexpr Address step_0_base = progress_flags;
 Answer hand_over() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<HandOverRecord> self{a0};
-    // s0 keeps the 1 that is stored in +7 at step 0, in 0x800BF818, in progress_800BF850 while the progress byte is
-    // not done and in 0x800BF880.
+    // s0 keeps the 1 that is stored in +7 at step 0, in 0x800BF818, in progress_800BF850 while progress_800BF8FA is
+    // not 255 and in 0x800BF880.
     constexpr Int step{v1}, one{s0};
 
     ROUTINE(0x80113C50, 8) {
@@ -52,12 +55,12 @@ Answer hand_over() {
         a0 = step_0_base;
         object_gate_byte = object_gate_2;
         progress_800BF818 = u8(one);
-        if (progress_800BF8FA != progress_done) goto not_done;
+        if (progress_800BF8FA != byte_8FA_255) goto not_255;
         BLOCK(0x80113CC4, 4);
-        progress_800BF850 = word_850_done;
+        progress_800BF850 = word_850_at_255;
         v0 = 0;
         goto epilogue;
-    not_done:
+    not_255:
         BLOCK(0x80113CD4, 3);
         progress_800BF850 = s32(one);
         v0 = 0;
@@ -83,10 +86,10 @@ Answer hand_over() {
         item_count = 0;
         {
             Ptr<ModeRecord> mode = mode_record_ptr;
-            mode->sub_mode() = next_sub_mode;
-            mode->step() = next_step;
+            mode->sub_mode() = mode_level_value;
+            mode->step() = value_4E;
         }
-        outcome_flag_byte = flag_byte_128;
+        progress_800BF9C3 = flag_byte_128;
         progress_800BF871 = byte_871_value;
         progress_800BF880 = u8(one);
         count_16E_copy = u16(main_actor->count_16E());

@@ -1,6 +1,6 @@
-// The standing state of the steered actor: it stands under the controller, turns and brakes as the steering step says,
-// lets the action check take it on a button press, and starts to walk, with a spawn at its position, as soon as a
-// direction is held; with none it plays an idle reaction. It keeps to the ground on every frame.
+// The standing state of the steered actor: it reads the controller, turns and brakes as the walk control says, runs
+// the action check on a button press, and starts to walk, with a spawn at its position, as soon as a direction is held;
+// with none it picks one of the idle reactions. Then the ground probe and the fall and landing step run.
 #include "overlays/stage-i/steered-states/steered_states.h"
 
 namespace stage_i_steered {
@@ -8,13 +8,13 @@ namespace {
 
 constexpr int set_up_mode = 4, idle_mode = 2;
 constexpr int start_walking_a1 = 1;   // of resident_80054E80
-constexpr u8 running_sub_states = 4;  // sub-states 1 to 3 run the frame; above, only the ground
+constexpr u8 running_sub_states = 4;  // sub-states 1 to 3 run the control steps; above, only the tail
 
 Answer stand() {
     constexpr Frame frame{48, 32, s0, s1, ra};
     constexpr Ref<ActorSetActor> self{s0};
     constexpr Int resident_80076D68_answer{s1}, answer{v0}, step{v1};
-    constexpr LocalRecord<Position> spot{16};
+    constexpr LocalRecord<Position> spawn_vector{16};
 
     ROUTINE(0x8010E0F4, 9) {
         frame.open();
@@ -55,7 +55,7 @@ Answer stand() {
         BLOCK(0x8010E208, 5);
         if (!(self->input_direction() & InputDirection::none)) goto start_walking;
         BLOCK(0x8010E21C, 4);
-        if (object_gate_byte) goto held_by_gate;
+        if (object_gate_byte) goto gate_set;
         BLOCK(0x8010E22C, 2);
         CALL(resident_80076D68(self), 0x8010E234, 4);
         resident_80076D68_answer = v0;
@@ -65,14 +65,14 @@ Answer stand() {
         goto ground;
     plain_idle:
         BLOCK(0x8010E25C, 4);
-        if (self->kind_46() != object_state_11) goto idle_call;
+        if (self->kind_46() != kind_0x11) goto idle_call;
         BLOCK(0x8010E26C, 3);
         CALL(resident_object_change_state(self, object_state_2, idle_mode), 0x8010E278, 1);
     idle_call:
         JOIN(0x8010E27C, 2);
         CALL(resident_8005A39C(self, resident_80076D68_answer), 0x8010E284, 2);
         goto ground;
-    held_by_gate:
+    gate_set:
         BLOCK(0x8010E28C, 3);
         CALL(resident_object_change_state(self, object_state_2, set_up_mode), 0x8010E298, 2);
         CALL(resident_80076D68(self), 0x8010E2A0, 2);
@@ -80,10 +80,10 @@ Answer stand() {
 
     start_walking:
         BLOCK(0x8010E2A8, 6);
-        self->state() = ActorSetState::moving;
+        self->state() = ActorSetState::walking;
         self->sub_state() = 0;
         CALL(resident_80054E80(self, start_walking_a1), 0x8010E2C0, 13);
-        CALL(spawn_at_actor_position(self, spot), 0x8010E2F4, 3);
+        CALL(spawn_at_actor_position(self, spawn_vector), 0x8010E2F4, 3);
         if (answer != 0) {
             BLOCK(0x8010E300, 4);
             answer.as<Actor>()->spawn_flags() |= 0x80;

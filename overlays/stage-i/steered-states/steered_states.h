@@ -15,15 +15,17 @@ inline constexpr Routine steer_with_turnaround{0x8010B760}, time_contact_effect{
     check_hand_over{0x8010BEF8};
 
 constexpr int object_state_2 = 2, object_state_11 = 0x11;
+/// The value of the kind byte +0x46 at which the standing state's idle reaction first changes the object state to 2.
+constexpr u8 kind_0x11 = 0x11;
 
 }  // namespace stage_i_steered
 
 namespace section {
 
-/// The action check on a press of a button of the action mask: check_hand_over runs, and when it answers that it took
-/// an object the actor takes the state that follows. RUN(first, first + 0x54, ...), where first is the block of the
-/// check's call and the caller's block before it holds the mask test. The verdict: the check acted, and the state's own
-/// control steps are skipped.
+/// The action check on a press of a button of the mask at 0x1F800174: check_hand_over runs, and when it answers that
+/// an object was taken the actor takes the state that follows. RUN(first, first + 0x54, ...), where first is the block
+/// of the check's call and the caller's block before it holds the mask test. The verdict: the check acted, and the
+/// state's own control steps are skipped.
 inline Answer check_action(Ref<ActorSetActor> self) {
     using namespace stage_i_steered;
     constexpr Int answer{v0};
@@ -34,12 +36,12 @@ inline Answer check_action(Ref<ActorSetActor> self) {
         CALL(check_hand_over(self), 0x08, 3);
         if (answer == HandOver::nothing) goto nothing_done;
         BLOCK(0x14, 2);
-        if (answer != HandOver::partner_taken) {
+        if (answer != HandOver::object_taken) {
             answer = 1;  // the check has put the actor into its own state
             goto at_0x54;
         }
         BLOCK(0x1C, 13);
-        switch_on_partner_taken(self);
+        switch_on_object_taken(self);
         answer = 1;
         goto at_0x54;
     nothing_done:

@@ -1,7 +1,7 @@
 // A timed sequence of the steered actor, in two phases of two sub-states: in its first phase (sub-states 0 and 1) it
-// sets an object state and keeps the actor walking in its current direction, on the ground or falling onto it, for a
-// count of frames before it goes back to standing; its second phase (sub-states 2 and 3) does the same with the
-// progress byte 0x800BF80E cleared at the start and set at the end, and ends in main state 4.
+// sets an object state, calls resident_80074590 with the sequence's id and keeps the actor walking in its current
+// direction for a count of frames before it goes back to standing; its second phase (sub-states 2 and 3) does the same
+// with the progress byte 0x800BF80E cleared at the start and set at the end, and ends in main state 4.
 #include "game/compare_tree.h"
 #include "overlays/stage-i/steered-states/steered_states.h"
 
@@ -29,7 +29,7 @@ Answer run_timed_sequences() {
         SELECT(step)
         WHEN(first_phase_start) {
             BLOCK(0x8010CA30, 2);
-            self->phase() = 0;
+            self->byte_146() = 0;
             CALL(resident_80053D90(self), 0x8010CA38, 2);
             CALL(resident_80054198(self), 0x8010CA40, 4);
             CALL(resident_object_change_state(self, object_state_E0, state_mode), 0x8010CA50, 4);
@@ -40,7 +40,7 @@ Answer run_timed_sequences() {
                 self->first_phase_timer() = first_phase_frames;
                 self->step() = 0;
                 self->timer() = step_timer_start;  // the step effects count it down
-                self->effect_alternate() = 0;
+                self->step_alternation() = 0;
                 self->sub_state() = next;
             }
             goto walk_on;
@@ -51,10 +51,10 @@ Answer run_timed_sequences() {
         else goto leave;
 
     walk_on:
-        // The last direction stays, with its no-direction bit cleared, at the strength of the direction buttons.
+        // The last direction stays, with its no-direction bit cleared, at input strength 3.
         JOIN(0x8010CA84, 7);
         v0 = self->input_direction();
-        self->input_level() = forced_strength;
+        self->input_strength() = forced_strength;
         self->input_direction() = v0 & InputDirection::angle;
         CALL(steer_with_turnaround(self), 0x8010CAA0, 3);
         CALL(resident_80054E80(self, 0), 0x8010CAAC, 3);
@@ -102,7 +102,7 @@ Answer run_timed_sequences() {
 
         BLOCK(0x8010CB84, 5);
         completion_flag_80E = 0;
-        self->phase() = 0;
+        self->byte_146() = 0;
         CALL(resident_80053D90(self), 0x8010CB98, 2);
         CALL(resident_80054198(self), 0x8010CBA0, 4);
         CALL(resident_object_change_state(self, object_state_DF, state_mode), 0x8010CBB0, 4);

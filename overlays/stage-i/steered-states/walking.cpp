@@ -1,7 +1,6 @@
-// The walking state of the steered actor: it walks under the controller, lets the action check take it on a button
-// press, stops once the steering step has braked it to a standstill, and makes a spawn at its position on three of
-// four frames while it brakes for a turn-around. Its steps make their effects, and it keeps to the ground on every
-// frame.
+// The walking state of the steered actor: it reads the controller and moves, runs the action check on a button press,
+// stops when the walk control reports a stop, and makes a spawn at its position on three of four frames while the walk
+// control brakes for a reversal. Then the step effects, the ground probe and the fall and landing step run.
 #include "game/mode.h"
 #include "overlays/stage-i/steered-states/steered_states.h"
 
@@ -10,13 +9,13 @@ namespace {
 
 constexpr int button_flag_stop_mode = 4, stop_mode = 8;
 constexpr u16 step_timer_start = 7;
-constexpr u16 turn_around_pacing = 3;  // the spawn skips the frames whose count has both low bits clear
+constexpr u16 reversal_spawn_pacing = 3;  // the spawn skips the frames whose count has both low bits clear
 
 Answer walk() {
     constexpr Frame frame{40, 32, s0, ra};
     constexpr Ref<ActorSetActor> self{s0};
     constexpr Int answer{v0}, step{v1};
-    constexpr LocalRecord<Position> spot{16};
+    constexpr LocalRecord<Position> spawn_vector{16};
 
     ROUTINE(0x8010E3B8, 8) {
         frame.open();
@@ -30,8 +29,8 @@ Answer walk() {
 
     set_up:
         BLOCK(0x8010E3E8, 7);
-        self->effect_timer() = step_timer_start;
-        self->effect_alternate() = 0;
+        self->step_timer() = step_timer_start;
+        self->step_alternation() = 0;
         self->step() = 0;
         self->sub_state() = self->sub_state() + 1;
 
@@ -43,9 +42,9 @@ Answer walk() {
         CALL(move_on_stage(self, 0), 0x8010E42C, 2);
         CALL(resident_80076D68(self), 0x8010E434, 8);
         RUN(0x8010E454, 0x8010E4A8, section::check_action(self));
-        if (passed()) goto turn_around;
+        if (passed()) goto reversal;
         BLOCK(0x8010E4B0, 4);
-        if (self->steering() != Steering::stopped) goto turn_around;
+        if (self->walk_mode() != Steering::braked_to_stop) goto reversal;
         BLOCK(0x8010E4C0, 4);
         self->state() = ActorSetState::standing;
         self->sub_state() = 0;
@@ -62,13 +61,13 @@ Answer walk() {
         JOIN(0x8010E4EC, 2);
         CALL(resident_object_change_state(self, a1, a2), 0x8010E4F4, 2);
 
-    turn_around:
+    reversal:
         JOIN(0x8010E4FC, 2);
-        if (self->steering() != Steering::turnaround_braking) goto steps;
+        if (self->walk_mode() != Steering::braking_for_reversal) goto steps;
         BLOCK(0x8010E504, 5);
-        if ((frame_counter & turn_around_pacing) == 0) goto steps;
+        if ((frame_counter & reversal_spawn_pacing) == 0) goto steps;
         BLOCK(0x8010E518, 12);
-        CALL(spawn_at_actor_position(self, spot), 0x8010E548, 3);
+        CALL(spawn_at_actor_position(self, spawn_vector), 0x8010E548, 3);
         if (answer != 0) {
             BLOCK(0x8010E554, 4);
             answer.as<Actor>()->spawn_flags() |= 0x80;
@@ -80,7 +79,7 @@ Answer walk() {
         CALL(stage_i::probe_ground(self), 0x8010E574, 4);
         RUN(0x8010E584, 0x8010E5D4, section::land_or_fall(self, stage_i_fall));
         JOIN(0x8010E5E8, 4);
-        if (self->state() == ActorSetState::moving) {
+        if (self->state() == ActorSetState::walking) {
             BLOCK(0x8010E5F8, 1);
             progress_800BF81E = 1;
         }

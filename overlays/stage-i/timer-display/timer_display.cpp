@@ -34,9 +34,10 @@ constexpr u32 reciprocal_of_minute = 0x91A2B3C5, reciprocal_of_30 = 0x88888889, 
 constexpr Table<u16> timer_digit_x{0x801187B0};
 /// Entries 5 and 6 of the position table, the separators' x.
 constexpr Cell<u16> separator_x_5{0x801187BA}, separator_x_6{0x801187BC};
-constexpr Table<u8> digit_glyphs{0x801187C0};  // by digit value, an index of image_ptr_table
-constexpr Cell<u32> label_descriptor = image_ptr_table[267], separator_descriptor_268 = image_ptr_table[268],
-                    separator_descriptor_269 = image_ptr_table[269];
+constexpr Table<u8> digit_glyphs{0x801187C0};  // by digit value, a sprite descriptor index
+constexpr Cell<u32> label_descriptor = sprite_descriptor_table[267],
+                    separator_descriptor_268 = sprite_descriptor_table[268],
+                    separator_descriptor_269 = sprite_descriptor_table[269];
 constexpr Cell<u32> icon_descriptor{0x8011FC44};
 constexpr Cell<u32> icon_resource = resource_ptr_table[10];
 
@@ -97,7 +98,7 @@ Answer draw_timer_and_counter() {
     next_timer_digit:
         JOIN(0x8010FA44, 15);
         place->x() = timer_digit_x[index];
-        a1 = image_ptr_table[digit_glyphs[digits[index]]];
+        a1 = sprite_descriptor_table[digit_glyphs[digits[index]]];
         a2 = glyph_resource;
         CALL(draw_resource_image(place, a1, a2, block), 0x8010FA80, 3);
         if (s32(++index) < timer_digit_count) goto next_timer_digit;
@@ -160,7 +161,7 @@ Answer draw_timer_and_counter() {
 
     draw_counter_digit:
         BLOCK(0x8010FC14, 11);
-        a1 = image_ptr_table[digit_glyphs[digits[index]]];
+        a1 = sprite_descriptor_table[digit_glyphs[digits[index]]];
         a2 = glyph_resource;
         CALL(draw_resource_image(place, a1, a2, block), 0x8010FC40);
     counter_digit_done:

@@ -1,6 +1,7 @@
-// Stage I's view point controllers. The orbit controller sets the orbit up around the main actor, places the point at
-// a fixed target, turns the orbit with the actor and places the point, or re-arms the orbit and moves the point toward
-// it; the spot follower moves the point toward an orbit spot whose base height is the actor's y less 128.
+// Stage I's view point controllers. The orbit controller sets the orbit up around the main actor and places the point,
+// hands resident_8006CEC4 a fixed target, turns the orbit with the actor and places the point, or re-arms the orbit
+// and moves the point toward it; the spot follower moves the point toward an orbit spot whose base height is the
+// actor's y less 128.
 #include "game/progress.h"
 #include "game/services.h"
 #include "game/stage_objects.h"
@@ -46,7 +47,7 @@ constexpr s32 height_snap = 10;
 /// What the height target rises from.
 enum class HeightBase { record_base, actor_y_less_128 };
 
-/// Puts the view's x and z at once on the orbit around `actor` along the angle in s0, at the orbit distance and
+/// Puts view_point's x and z at once on the orbit around `actor` along the angle in s0, at the orbit distance and
 /// elevation; the caller's block goes on for `tail` more.
 Answer place_on_orbit(int tail) {
     constexpr Ref<ViewPointController> record{s3};
@@ -56,8 +57,8 @@ Answer place_on_orbit(int tail) {
     SECTION(0) {
         CALL(resident_cos(record->elevation()), 0x00, 10);
         {
-            const s32 distance = camera_distance;
-            reach = ground_reach(distance + record->distance_term(), v0);
+            const s32 distance = base_orbit_distance;
+            reach = scaled_radius(distance + record->distance_term(), v0);
         }
         CALL(resident_cos(angle), 0x28, 9);
         view_point->x() = u16(actor->x()) + (mul(v0, reach) >> 12);
@@ -68,27 +69,28 @@ Answer place_on_orbit(int tail) {
     }
 }
 
-/// Sets the height target to the base plus the rise of the orbit at its elevation, and moves the view's height an
-/// eighth of the way there, or onto it when it is within ten.
+/// Sets the height target to the base plus the orbit radius times the elevation's sine over 4096, and moves
+/// view_point's y an eighth of the way there, or onto it when it is within ten.
 Answer settle_height(Ref<ViewPointController> record, Ref<MainActor> actor, HeightBase base) {
-    constexpr Int rise{v0}, target{a1}, gap{v1};
+    constexpr Int sine_term{v0}, target{a1}, gap{v1};
 
     SECTION(0) {
         if (record->radius_selector() != radius_from_record) goto view_radius;
         BLOCK(0x00, 4);
         CALL(resident_sin(record->elevation()), 0x10, 6);
-        rise = u32(0 - mul(v0, record->alternate_distance())) >> 12;
+        sine_term = u32(0 - mul(v0, record->alternate_distance())) >> 12;
         goto add_base;
     view_radius:
         BLOCK(0x28, 4);
         CALL(resident_sin(record->elevation()), 0x38, 7);
         {
-            const s32 distance = camera_distance;
-            rise = u32(mul(v0, distance + record->distance_term())) >> 12;
+            const s32 distance = base_orbit_distance;
+            sine_term = u32(mul(v0, distance + record->distance_term())) >> 12;
         }
     add_base:
         JOIN(0x54, 8);
-        target = rise + (base == HeightBase::record_base ? s32(record->base_height()) : u16(actor->y()) - spot_y_less);
+        target =
+            sine_term + (base == HeightBase::record_base ? s32(record->base_height()) : u16(actor->y()) - spot_y_less);
         record->height_target() = target;
         gap = u16(view_point->y()) - target;
         if (u32((gap + height_snap) & 0xFFFF) > 2 * height_snap) goto move;
@@ -123,21 +125,21 @@ Answer run_orbit_controller() {
         CASE(0x8010AD64, 26) {
             // Set-up: the defaults, the orbit angle at the heading plus a half turn, then the close set-up, or the
             // start that progress_800BF871 below 4 or from 4 on selects.
-            record_800E8008->alternate_distance() = value_1F4;
+            record_800E8008->half_6C() = value_1F4;
             record_800E8008->half_6E() = value_1F6;
             view = view_point;
-            camera_distance = set_up_distance;
+            base_orbit_distance = set_up_distance;
             record->set_up_byte() = 0;
             record->distance_term() = 0;
             record->set_up_half() = 0;
             record->shake_phase() = 0;
             record->clamped_height_mode() = pin_under_parent;
-            record->sub_state() = 0;
+            record->byte_03() = 0;
             record->elevation() = set_up_elevation;
             record->orbit_angle() = u16(actor->heading()) + half_turn;
             CALL(resident_sin(record->elevation()), 0x8010ADCC, 10);
             {
-                const s32 distance = camera_distance;
+                const s32 distance = base_orbit_distance;
                 record->height_target() = u16(actor->y()) + (mul(v0, distance) >> 12);
             }
             if (u32(scratch_1F800236 - close_value_5) >= close_values) goto not_close;
@@ -160,7 +162,7 @@ Answer run_orbit_controller() {
             goto place;
         from_4_start:
             BLOCK(0x8010AFA0, 16);
-            camera_distance = from_4_distance;
+            base_orbit_distance = from_4_distance;
             record->elevation() = from_4_elevation;
             record->state() = state_2;
             if (progress_800BF871 != heading_angle_value) goto angle_as_it_is;
@@ -187,7 +189,7 @@ Answer run_orbit_controller() {
         CASE(0x8010B0B4, 4) {
             // Turn the orbit with the actor, by approach_angle toward its +0x140 angle or by its speed, and place the
             // point.
-            if (area_word != 0) goto turn_by_speed;
+            if (progress_800BF85C != 0) goto turn_by_speed;
             BLOCK(0x8010B0C4, 5);
             a0 = actor->turn_target_angle();
             CALL(approach_angle(a0, s16(record->orbit_angle()), 1), 0x8010B0D8, 3);
@@ -205,7 +207,7 @@ Answer run_orbit_controller() {
             // The heading gap, as a signed 12-bit angle times 4096, over the actor's +0x15E divisor per eighth of
             // speed.
             turn = s32(u32(heading_gap) << 20) >> 8;
-            dividend = s32(actor->speed_limit()) << 12;
+            dividend = s32(actor->turn_divisor()) << 12;
             divisor = s32(u32(speed) << 16) >> 19;
             RUN(0x8010B124, 0x8010B13C, checked_divide(dividend, divisor));
             JOIN(0x8010B140, 4);
@@ -238,7 +240,7 @@ Answer run_orbit_controller() {
         if (object_gate_byte != 0) goto finish;
         BLOCK(0x8010B2BC, 4);
         record->state() = state_1;
-        record->sub_state() = 0;
+        record->byte_03() = 0;
     finish:
         JOIN(0x8010B2CC, 9);
         return frame.ret();

@@ -1,5 +1,5 @@
-// How stage I's view is put on its orbit around an actor: a sixteenth of the remaining way in the ground plane, or at
-// once and kept inside the square, followed by the height mode that the controller asks for.
+// How stage I's view point is put on its orbit around an actor: x and z a sixteenth of the remaining way, or at once
+// and kept inside the square, followed by the height mode that the controller asks for.
 #include "game/compare_tree.h"
 #include "overlays/stage-i/view-point/view_point.h"
 
@@ -13,8 +13,8 @@ constexpr s32 pin_less = 500;
 /// The shake: its phase step and the phase after which it stops. Each call of it also calls resident_800521F4.
 constexpr s32 shake_step = 256, shake_end = full_turn;
 
-/// Moves the view's x and z a sixteenth of the way toward the spot at the orbit radius from `target` along a2, and
-/// marks it arrived in the ground plane once the spot is near.
+/// Moves view_point's x and z a sixteenth of the way toward the spot at the orbit radius from `target` along a2, and
+/// sets bit 0 of the arrival flags once the spot is within 400.
 Answer approach_orbit_spot_body() {
     constexpr Frame frame{48, 16, s0, s1, s2, s3, s4, s5, ra};
     constexpr Ref<ViewPointController> record{s0};
@@ -31,17 +31,17 @@ Answer approach_orbit_spot_body() {
         BLOCK(0x8010A9D4, 3);
         CALL(resident_cos(elevation), 0x8010A9E0, 2);
         radius = 0 - record->alternate_distance();
-        goto ground;
+        goto scale;
     view_radius:
         BLOCK(0x8010A9E8, 4);
         CALL(resident_cos(elevation), 0x8010A9F8, 3);
         {
-            const s32 distance = camera_distance;
+            const s32 distance = base_orbit_distance;
             radius = distance + record->distance_term();
         }
-    ground:
+    scale:
         JOIN(0x8010AA04, 8);
-        reach = ground_reach(radius, v0);
+        reach = scaled_radius(radius, v0);
         CALL(resident_cos(angle), 0x8010AA24, 9);
         spot_x = u16(target->x()) + (mul(v0, reach) >> 12);
         CALL(resident_sin(angle), 0x8010AA48, 18);
@@ -67,7 +67,7 @@ Answer approach_orbit_spot_body() {
     }
 }
 
-/// Puts the view's x and z at once on the spot at the view's own distance from `target` along a2, kept inside the
+/// Puts view_point's x and z at once on the spot at the base orbit distance from `target` along a2, kept inside the
 /// square, then pins the height under the target's parent, starts a shake or shakes, as the mode says.
 Answer place_clamped_on_orbit_body() {
     constexpr Frame frame{56, 32, s0, s1, s2, s3, s4, ra};
@@ -79,7 +79,7 @@ Answer place_clamped_on_orbit_body() {
     ROUTINE(0x8010AB3C, 16) {
         frame.open();
         record = a0, target = a1, angle = a2 & angle_mask;
-        reach = s16(0 - u16(camera_distance));
+        reach = s16(0 - u16(base_orbit_distance));
         CALL(resident_cos(angle), 0x8010AB7C, 9);
         spot->x() = u16(target->x()) + (mul(v0, reach) >> 12);
         CALL(resident_sin(angle), 0x8010ABA0, 10);

@@ -16,8 +16,7 @@ namespace stage_i_view_point {
 enum HeightMode : u8 { pin_under_parent, start_shake, shake };
 
 /// The record that the controllers keep the view with. Its `radius_selector` picks the orbit radius:
-/// radius_from_record takes the negated `alternate_distance`, anything else view_point's base orbit distance plus
-/// `distance_term`.
+/// radius_from_record takes the negated `alternate_distance`, anything else base_orbit_distance plus `distance_term`.
 struct ViewPointController : Record800E8008 {
     FIELD(u8, clamped_height_mode, 0x05)  // HeightMode; not the camera's own byte +0x74
     FIELD(s16, height_target, 0x0E)
@@ -30,7 +29,7 @@ inline constexpr u8 radius_from_record = 1;
 // The placement routines that the controllers call.
 inline constexpr Routine approach_orbit_spot{0x8010A99C}, place_clamped_on_orbit{0x8010AB3C};
 
-/// The ground-plane reach that an orbit radius gives at an elevation whose cosine is `cos`.
-inline s32 ground_reach(s32 radius, s32 cos) { return s16((0 - mul(cos, radius)) >> 12); }
+/// k of the placements: the orbit radius times the elevation's cosine `cos`, negated, over 4096.
+inline s32 scaled_radius(s32 radius, s32 cos) { return s16((0 - mul(cos, radius)) >> 12); }
 
 }  // namespace stage_i_view_point

@@ -6,18 +6,18 @@ namespace {
 constexpr Record self = record(0), handed = record(1), companion = record(2);
 constexpr Address spawn_link_request_actor = 0x80109788, resident_8003315C = 0x8003315C,
                   resident_object_change_state = 0x80054D14, spawn_carrier = 0x80112F34, resident_80057DC0 = 0x80057DC0;
-constexpr Place run_gate = self.u8(1), state = self.u8(5), sub_state = self.u8(6), step = self.u8(7),
+constexpr Place byte_01 = self.u8(1), state = self.u8(5), sub_state = self.u8(6), step = self.u8(7),
                 parent = self.u32(0x10), y = self.u16(0x32), heading = self.u16(0x56), half_58 = self.u16(0x58),
-                attribute = self.u16(0x6A), travel = self.u16(0x140), top_speed = self.u16(0x15E),
+                half_6A = self.u16(0x6A), travel = self.u16(0x140), top_speed = self.u16(0x15E),
                 half_172 = self.u16(0x172);
 constexpr Place progress_871 = mem.u8(0x800BF871), progress_800BFA53 = mem.u8(0x800BFA53), gate = mem.u8(0x1F800137),
                 offset = mem.u16(0x1F800240), cleared = mem.u16(0x1F8001C6);
 
-const Values common{{run_gate, 1}, {heading, 0xC00}, {travel, 0xC00}, {attribute, 0},
-                    {half_58, 0},  {half_172, 0},    {cleared, 0},    {y, 0x16}};
+const Values common{{byte_01, 1}, {heading, 0xC00}, {travel, 0xC00}, {half_6A, 0},
+                    {half_58, 0}, {half_172, 0},    {cleared, 0},    {y, 0x16}};
 
 TEST(ActorSetUp, ByTheSelectorByte) {
-    const Values base{{y, 0xFFD0},  {heading, 0x123}, {travel, 0x456}, {attribute, 7},
+    const Values base{{y, 0xFFD0},  {heading, 0x123}, {travel, 0x456}, {half_6A, 7},
                       {half_58, 8}, {half_172, 9},    {cleared, 0x55}, {progress_800BFA53, 9},
                       {state, 7},   {sub_state, 7},   {step, 7}};
     const Rows rows{
@@ -50,7 +50,7 @@ TEST(ActorSetUp, ByTheSelectorByte) {
                                 {state, 2},
                                 {sub_state, 0},
                                 {step, 0}})},
-        {.name = "further on, with no companion",
+        {.name = "0x800BF871 at 255, no companion record",
          .given = {{progress_871, 255}, {offset, 0x99}},
          .answers = {spawn_carrier, 0},
          .calls = {{spawn_carrier, self}, {resident_80057DC0, self, 0}},

@@ -24,7 +24,7 @@ const Rows turns{
     turn("back, close", 0, 0x10, 0, 0xE),
     turn("back, last step", 0, 0xF, 0, 0xE),
     turn("back to the target", 0, 1, 0, 0),
-    turn("half a turn goes back the widest way", 0x800, 0, 0, 0xFF0),
+    turn("a gap of 0x800 goes back by the largest step", 0x800, 0, 0, 0xFF0),
     turn("back, wide, factor 1", 0, 0x100, 1, 0xE0),
     turn("back, middle", 0, 0x31, 0, 0x29),
     turn("back, narrow, factor 2", 0, 0x21, 2, 0x19),
@@ -60,7 +60,7 @@ const Rows clamps{
     kept("each half apart", 400, -5, 30000, 6200, 25800),
     kept("bounds crossed: low first", 10300, 16000, 16100, 16100, 15900),
     kept("bounds crossed: then high", 10300, 16200, 16200, 15900, 15900),
-    kept("the upper half of the margin only in the stored value", 0x10000 + 400, 0, 30000, 6200, 25800),
+    kept("the upper half of the margin has no effect", 0x10000 + 400, 0, 30000, 6200, 25800),
 };
 
 TEST(PositionClamp, HoldsXAndZInside) {

@@ -43,7 +43,7 @@ Values at(int px, int py, int pz, int offset_y = 0) {
 }
 
 // No height greater than 0 is ever chosen, so the polygons here have negative heights.
-TEST(PushOut, MovesThePointOutThroughItsNearestAllowedEdge) {
+TEST(PushOut, MovesThePointOutThroughTheAllowedEdgeOfGreatestValue) {
     // y + dy = -200: polygons from -200 to -72 push. (150, 0) lies 50 inside edge 1 (x = 200), 150 inside edge 3 and
     // 200 inside edges 0 and 2.
     play(
@@ -78,7 +78,7 @@ TEST(PushOut, MovesThePointOutThroughItsNearestAllowedEdge) {
              {{x, 0}, {z, fixed(-200)}},
              1},
             {"a polygon without 0x8000 never pushes", plane(0, 0x7FFF, -90) + plane(1, 0x000F, -200), {}, {}, {}, 0},
-            {"128 beyond still pushes, 129 not",
+            {"y + 128 still pushes, y + 129 not",
              plane(0, 0x8005, -71) + plane(1, 0x8002, -72),
              {},
              {{push_through_edge, Record{polygon_array + 48}}},

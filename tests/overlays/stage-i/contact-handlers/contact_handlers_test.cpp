@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0), object = record(1);
 constexpr Address resident_8002300C = 0x8002300C, resident_sin = 0x80083E80, resident_cos = 0x80083F50;
-constexpr Place x = self.u16(0x2E), z = self.u16(0x36), status = self.u16(0x17E), mark = self.u8(0x61),
+constexpr Place x = self.u16(0x2E), z = self.u16(0x36), flag_word = self.u16(0x17E), mark = self.u8(0x61),
                 flags = object.u8(0), kind = object.u8(2), zone_mark = object.u8(0x29), object_mark = object.u8(0x2B),
                 facing_target_code = mem.u16(0x1F80018E), facing_target_ptr = mem.u32(0x1F800184),
                 angle = mem.u16(0x1F80018C), gate = mem.u8(0x1F800137), facing_target_mark = mem.u8(0x800BF840);
@@ -39,8 +39,8 @@ TEST(StageIContactHandlers, KindEightNamesWhatItFacesAndPushesOut) {
                              {facing_target_mark, 75},
                              {x, 970},
                              {z, 500}}},
-                 {"bit 15 of +0x17E: no facing", {status, 0x8000}, {}, {etc}, only(pushed_out)},
-                 {"bit 9 of +0x17E is no bar", {status, 0x200}, {}, {etc}, only({facing_target_0x1400, pushed_out})},
+                 {"bit 15 of +0x17E: no facing", {flag_word, 0x8000}, {}, {etc}, only(pushed_out)},
+                 {"bit 9 of +0x17E is no bar", {flag_word, 0x200}, {}, {etc}, only({facing_target_0x1400, pushed_out})},
                  {"object_gate_byte set", {gate, 1}, {}, {etc}, only(pushed_out)},
                  {"512 either way is ahead", {}, touching(512), {etc}, {facing_target_code, 0x1400}},
                  {"-512, with a heading above 12 bits",
@@ -84,8 +84,8 @@ TEST(StageIContactHandlers, KindSeventyFivePushesOutEvenWhenItIsNotFaced) {
               {},
               {{resident_8002300C, self, object, 170}, {resident_cos, 0x800}, {resident_sin, 0x800}},
               only({facing_target_0x1200, pushed_out})},
-             {"bit 9 of +0x17E: no facing", {status, 0x200}, {}, {etc}, only(pushed_out)},
-             {"bit 15 of +0x17E is no bar", {status, 0x8000}, {}, {etc}, only({facing_target_0x1200, pushed_out})},
+             {"bit 9 of +0x17E: no facing", {flag_word, 0x200}, {}, {etc}, only(pushed_out)},
+             {"bit 15 of +0x17E is no bar", {flag_word, 0x8000}, {}, {etc}, only({facing_target_0x1200, pushed_out})},
              {"bit 1 of the object: no facing, still pushed", {flags, 2}, {}, {etc}, only(pushed_out)},
              {"object_gate_byte set", {gate, 1}, {}, {etc}, only(pushed_out)},
              {"513 is not ahead", {}, touching(513), {etc}, {facing_target_code, 0}},

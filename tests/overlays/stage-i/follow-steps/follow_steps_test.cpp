@@ -8,7 +8,7 @@ constexpr Address turn_by_reference_speed = 0x8010B54C, close_on_target = 0x8010
                   turn_by_angle_stepper = 0x8010B6D0, set_alternate_defaults_body = 0x8010B744;
 constexpr Address resident_sin = 0x80083E80, approach_angle = 0x8010A828;
 constexpr Place angle = self.u16(0x52), heading = reference.u16(0x56), speed = reference.s16(0x44),
-                divisor = reference.s16(0x15E), held = reference.u8(0x17A);
+                divisor = reference.s16(0x15E), byte_17A = reference.u8(0x17A);
 
 TEST(TurnByReferenceSpeed, StepsByTheGapTimesTheSpeedOverTheDivisor) {
     // Speed 8 gives 1 and divisor 1 gives 4096: the step is the gap itself, the short way round.
@@ -71,7 +71,7 @@ TEST(TurnByAngleStepper, StepsWithFactorTwoWhileTheHalfIsSet) {
     play({"stage-i-01", turn_by_angle_stepper, {self, reference}, start, {approach_angle, 0x2FF}},
          {
              {"factor 2",
-              {{half_1C6, 1}, {progress_80F, 1}, {held, 1}},
+              {{half_1C6, 1}, {progress_80F, 1}, {byte_17A, 1}},
               {},
               {{approach_angle, 0xFF0, 0x300, 2}},
               only({angle, 0x2FF})},
@@ -83,7 +83,7 @@ TEST(TurnByAngleStepper, StepsWithFactorTwoWhileTheHalfIsSet) {
               {{approach_angle, -0x1000, -0x7F00, 1}},
               only({angle, 0x2FF})},
              {"while 0x800BF80F is set", {progress_80F, 2}, {}, {}, only()},
-             {"while the reference's +0x17A is set", {held, 1}, {}, {}, only()},
+             {"while the reference's +0x17A is set", {byte_17A, 1}, {}, {}, only()},
          });
 }
 

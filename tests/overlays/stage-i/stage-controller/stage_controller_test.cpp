@@ -15,12 +15,12 @@ TEST(StageIStageController, SpawnsItsListOnceThenMakesTheRunCall) {
     play({holders, 0x80110C80, {self}},
          {
              {"0x800BF871 at 3 takes list 0", {progress_871, 3}, {}, set_up_calls(0), only({state, 1})},
-             {"0x800BF871 at 4 list 1", {progress_871, 4}, {}, set_up_calls(1), only({state, 1})},
+             {"0x800BF871 at 4 takes list 1", {progress_871, 4}, {}, set_up_calls(1), only({state, 1})},
              {"running", {state, 1}, {}, {{resident_80040C00, 0x45, with({a1, 1})}}, only()},
              {"running with 0x800BF8F9 at 0xFF", {{state, 1}, {mem.u8(0x800BF8F9), 0xFF}}, {}, {}, only()},
              {"idle", {state, 2}, {}, {}, only()},
              {"finishing", {state, 3}, {}, {{0x8007ADD0, self, with({a1, 1})}}, only()},
-             {"past the states", {state, 9}, {}, {}, only()},
+             {"state 9", {state, 9}, {}, {}, only()},
          });
 }
 
@@ -33,7 +33,7 @@ Values entry(int i, std::array<int, 3> alloc_bytes, int instance, std::array<int
             {e.u32(0xC), behaviour}};
 }
 
-// Five entries: always, the start point's, by instance 2, by kind 3's byte, and an unknown condition.
+// Five entries: always, the position copy's, by instance 2, by kind 3's byte, and an unknown condition.
 const Values spawn_scene =
     Values{{mem.u32(0x8011C9B4), {record(11), list}}, {record(11).u8(0), 0xFF}}
     + entry(0, {1, 2, 3}, 4, {-5, 6, 7}, 0, 0x80110C80) + entry(1, {4, 5, 6}, 0, {100, 200, 300}, 1, 0x8011014C)

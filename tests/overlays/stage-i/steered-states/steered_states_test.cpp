@@ -11,11 +11,11 @@ constexpr Address resident_80076D68 = 0x80076D68, resident_80074590 = 0x80074590
                   probe_ground = 0x8010C4C4, move_on_stage = 0x8010C674;
 constexpr Place flags = self.u8(0), main_state = self.u8(4), state = self.u8(5), sub_state = self.u8(6),
                 step = self.u8(7), ground_contact = self.u8(0x29), x = self.s16(0x2E), fine_y = self.s32(0x30),
-                y = self.s16(0x32), z = self.s16(0x36), timer = self.u16(0x40), alternate = self.u16(0x42),
-                speed = self.s16(0x44), byte_46 = self.u8(0x46), fall = self.s16(0x50), top = self.s16(0x84),
-                phase = self.u8(0x146), direction = self.u8(0x147), walk_mode = self.u8(0x149),
+                y = self.s16(0x32), z = self.s16(0x36), timer = self.u16(0x40), step_alternation = self.u16(0x42),
+                speed = self.s16(0x44), byte_46 = self.u8(0x46), fall = self.s16(0x50), height_offset = self.s16(0x84),
+                byte_146 = self.u8(0x146), direction = self.u8(0x147), walk_mode = self.u8(0x149),
                 strength = self.u8(0x14B), cleared_14E = self.u16(0x14E), button_flag = self.u8(0x165),
-                walk_frames = self.u8(0x167);
+                first_phase_timer = self.u8(0x167);
 constexpr Place pad = mem.u16(0x800E7E68), mask = mem.u16(0x1F800174), frame_counter = mem.u16(0x1F80017C),
                 substitute_pad = mem.u16(0x1F800166), substitute_bits = mem.u16(0x1F800190), gate = mem.u8(0x1F800137),
                 completion_flag = mem.u8(0x800BF80E), byte_800BF81E = mem.u8(0x800BF81E);
@@ -26,7 +26,7 @@ const Values pressed{{pad, 0x20}, {mask, 0x60}};
 // Every state ends its frame with the ground probe and this landing or fall.
 TEST(SteeredStates, LandOrFallAfterTheProbe) {
     for (Address entry : {0x8010E0F4u, 0x8010E3B8u, 0x8010C9D8u}) {
-        const Values base{{sub_state, 1}, {walk_frames, 5}, {timer, 5}, {y, 100}, {direction, 0x80}};
+        const Values base{{sub_state, 1}, {first_phase_timer, 5}, {timer, 5}, {y, 100}, {direction, 0x80}};
         play({"stage-i-01", entry, {self}, base},
              {
                  {.name = "no resident call up to 0x1400",
@@ -51,19 +51,19 @@ TEST(SteeredStates, LandOrFallAfterTheProbe) {
     }
 }
 
-// The timed sequence's first phase takes the last direction before it forces the strength, and its fall step reads the
-// ground byte afresh after the test that chooses the step effects, and it reads its frame count once to test it and
+// The timed sequence's first phase takes the last direction before it forces the strength, and its fall step reads
+// the ground byte afresh after the test that chooses the step effects, and it reads its frame count once to test it and
 // count it down; both set-ups read the sub-state before their stores.
 TEST(TimedSequences, ReadsInTheOrderOfItsSteps) {
-    play({"stage-i-01", 0x8010C9D8, {self}, {{sub_state, 1}, {walk_frames, 5}, {direction, 0x85}}},
+    play({"stage-i-01", 0x8010C9D8, {self}, {{sub_state, 1}, {first_phase_timer, 5}, {direction, 0x85}}},
          {{.name = "in the air",
            .accesses = {etc, load(direction), store(strength, 3), store(direction, 5), steer_with_turnaround, etc,
                         probe_ground, load(ground_contact), load(ground_contact), load(fall), etc, store(fine_y),
-                        load(walk_frames), store(walk_frames, 4), etc}},
+                        load(first_phase_timer), store(first_phase_timer, 4), etc}},
           {.name = "the first phase's set-up",
            .given = {sub_state, 0},
-           .accesses = {etc, resident_80074590, load(sub_state), store(walk_frames, 30), store(step, 0),
-                        store(timer, 7), store(alternate, 0), store(sub_state, 1), etc}},
+           .accesses = {etc, resident_80074590, load(sub_state), store(first_phase_timer, 30), store(step, 0),
+                        store(timer, 7), store(step_alternation, 0), store(sub_state, 1), etc}},
           {.name = "the second phase's set-up",
            .given = {sub_state, 2},
            .accesses = {etc, resident_80074590, load(sub_state), store(timer, 30), store(sub_state, 3)}}});
@@ -80,7 +80,7 @@ TEST(Standing, SetsUpThenWalksOffWhenADirectionIsHeld) {
            {direction, 0x12},
            {x, 100},
            {y, 200},
-           {top, 50},
+           {height_offset, 50},
            {z, 300},
            {state, 0}}},
          {{.name = "first frame",
@@ -105,7 +105,7 @@ TEST(Standing, IdlesWithNoDirection) {
     const Values base{{sub_state, 2}, {direction, 0x85}, {byte_46, 0x11}};
     play({"stage-i-01", 0x8010E0F4, {self}, base},
          {
-             {.name = "the gate holds it",
+             {.name = "object_gate_byte set",
               .given = {{gate, 1}, {button_flag, 1}},
               .calls = {read_input_direction,
                         steer_with_turnaround,
@@ -141,7 +141,7 @@ TEST(Standing, IdlesWithNoDirection) {
                         resident_80076D68,
                         {resident_8005A39C, self, 0x1234},
                         probe_ground}},
-             {.name = "beyond its sub-states only keeps to the ground",
+             {.name = "beyond its sub-states only runs the tail",
               .given = {{sub_state, 4}, {fall, 0x3B00}},
               .calls = {probe_ground},
               .holds = only({{byte_800BF81E, 1}, {fine_y, 0x3E0000}, {fall, 0x3E00}})},
@@ -155,7 +155,7 @@ const Rows action_checks{
      .given = pressed,
      .answers = {check_hand_over, 0},
      .calls = {etc, {check_hand_over, self}, etc}},
-    {.name = "a record taken",
+    {.name = "an object taken",
      .given = pressed + Values{{substitute_pad, 7}, {substitute_bits, 7}},
      .answers = {check_hand_over, 1},
      .calls = {etc, check_hand_over, etc, probe_ground},
@@ -173,12 +173,13 @@ TEST(Standing, ActionCheck) {
           {.name = "taken: no flag", .given = pressed, .answers = {check_hand_over, 1}, .holds = {byte_800BF81E, 0}}});
 }
 
-TEST(Walking, WalksStopsAndTurnsRound) {
-    const Values base{{state, 1}, {sub_state, 1}, {frame_counter, 1}, {x, 100}, {y, 200}, {top, 50}, {z, 300}};
+TEST(Walking, WalksStopsAndBrakesForAReversal) {
+    const Values base{{state, 1},          {sub_state, 1}, {frame_counter, 1}, {x, 100}, {y, 200},
+                      {height_offset, 50}, {z, 300}};
     play({"stage-i-01", 0x8010E3B8, {self}, base},
          {
              {.name = "first frame",
-              .given = {{sub_state, 0}, {timer, 3}, {alternate, 1}, {step, 2}},
+              .given = {{sub_state, 0}, {timer, 3}, {step_alternation, 1}, {step, 2}},
               .answers = landed,
               .calls = {{read_input_direction, self},
                         {steer_with_turnaround, self},
@@ -187,8 +188,12 @@ TEST(Walking, WalksStopsAndTurnsRound) {
                         {resident_80076D68, self},
                         {time_contact_effect, self},
                         {probe_ground, self}},
-              .holds = only(
-                  {{timer, 7}, {alternate, 0}, {step, 0}, {sub_state, 1}, {ground_contact, 1}, {byte_800BF81E, 1}})},
+              .holds = only({{timer, 7},
+                             {step_alternation, 0},
+                             {step, 0},
+                             {sub_state, 1},
+                             {ground_contact, 1},
+                             {byte_800BF81E, 1}})},
              {.name = "braked to a stop",
               .given = {walk_mode, 2},
               .answers = landed,
@@ -204,13 +209,13 @@ TEST(Walking, WalksStopsAndTurnsRound) {
              {.name = "braked to a stop, button flag set",
               .given = {{walk_mode, 2}, {button_flag, 1}},
               .calls = {etc, {resident_object_change_state, self, 0x11, 4}, etc}},
-             {.name = "taken on a stop",
+             {.name = "an object taken with walk mode 2",
               .given = pressed + Values{{walk_mode, 2}},
               .answers = {check_hand_over, 1},
               .calls = {read_input_direction, steer_with_turnaround, resident_80054E80, move_on_stage,
                         resident_80076D68, check_hand_over, time_contact_effect, probe_ground},
               .holds = {{state, 0x25}, {byte_800BF81E, 0}}},
-             {.name = "braking for the turn-around, a spawn at its position",
+             {.name = "braking for a reversal, a spawn at its position",
               .given = {walk_mode, 4},
               .answers = {resident_8003116C, effect},
               .calls = {etc,
@@ -219,11 +224,11 @@ TEST(Walking, WalksStopsAndTurnsRound) {
                         time_contact_effect,
                         probe_ground},
               .holds = {{effect.u8(0x28), 0x80}, {byte_800BF81E, 1}}},
-             {.name = "braking for the turn-around, taken, still an effect",
+             {.name = "braking for a reversal, taken, still an effect",
               .given = pressed + Values{{walk_mode, 4}},
               .answers = {check_hand_over, 1},
               .calls = {etc, check_hand_over, resident_8003116C, time_contact_effect, probe_ground}},
-             {.name = "braking for the turn-around on a paced-out frame",
+             {.name = "braking for a reversal on a paced-out frame",
               .given = {{walk_mode, 4}, {frame_counter, 4}},
               .calls = {etc, resident_80076D68, time_contact_effect, probe_ground}},
              {.name = "beyond its sub-states does nothing", .given = {sub_state, 2}, .calls = {}, .holds = only()},
@@ -236,7 +241,7 @@ TEST(TimedSequences, KeepsItsLastDirectionThenStands) {
     play({"stage-i-01", 0x8010C9D8, {self}, base},
          {
              {.name = "first frame, in the air",
-              .given = {{sub_state, 0}, {phase, 3}, {step, 2}, {timer, 9}, {alternate, 1}},
+              .given = {{sub_state, 0}, {byte_146, 3}, {step, 2}, {timer, 9}, {step_alternation, 1}},
               .calls = {{0x80053D90, self},
                         {0x80054198, self},
                         {resident_object_change_state, self, 0xE0, 4},
@@ -246,18 +251,18 @@ TEST(TimedSequences, KeepsItsLastDirectionThenStands) {
                         {move_on_stage, self, 0},
                         {resident_80076D68, self},
                         {probe_ground, with({y, 110})}},
-              .holds = only({{phase, 0},
-                             {walk_frames, 29},
+              .holds = only({{byte_146, 0},
+                             {first_phase_timer, 29},
                              {step, 0},
                              {timer, 7},
-                             {alternate, 0},
+                             {step_alternation, 0},
                              {sub_state, 1},
                              {direction, 0x15},
                              {strength, 3},
                              {fall, 0x360},
                              {fine_y, (110 << 16) + 0x36000}})},
-             {.name = "on the ground its steps make their effects",
-              .given = {{sub_state, 1}, {walk_frames, 5}},
+             {.name = "on the ground the step effects run",
+              .given = {{sub_state, 1}, {first_phase_timer, 5}},
               .answers = landed,
               .calls = {steer_with_turnaround,
                         resident_80054E80,
@@ -265,18 +270,18 @@ TEST(TimedSequences, KeepsItsLastDirectionThenStands) {
                         resident_80076D68,
                         probe_ground,
                         {time_contact_effect, self}},
-              .holds = {{walk_frames, 4}, {state, 9}}},
-             {.name = "its time is up",
-              .given = {{sub_state, 1}, {walk_frames, 0}},
+              .holds = {{first_phase_timer, 4}, {state, 9}}},
+             {.name = "its timer at 0",
+              .given = {{sub_state, 1}, {first_phase_timer, 0}},
               .answers = landed,
-              .holds = {{walk_frames, 0}, {state, 0}, {sub_state, 0}}},
+              .holds = {{first_phase_timer, 0}, {state, 0}, {sub_state, 0}}},
              {.name = "second phase set-up",
-              .given = {{sub_state, 2}, {phase, 3}},
+              .given = {{sub_state, 2}, {byte_146, 3}},
               .calls = {0x80053D90,
                         0x80054198,
                         {resident_object_change_state, self, 0xDF, 4},
                         {resident_80074590, 0x3A, 0, 0}},
-              .holds = only({{completion_flag, 0}, {phase, 0}, {timer, 30}, {sub_state, 3}})},
+              .holds = only({{completion_flag, 0}, {byte_146, 0}, {timer, 30}, {sub_state, 3}})},
              {.name = "second phase counting",
               .given = {{sub_state, 3}, {timer, 2}},
               .calls = {{resident_80076D68, self}, {0x800551C4, self}},

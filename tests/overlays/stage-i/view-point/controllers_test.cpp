@@ -12,12 +12,13 @@ constexpr Address resident_8006E3B0 = 0x8006E3B0, resident_8006E3F4 = 0x8006E3F4
                   approach_orbit_spot = 0x8010A99C, place_clamped_on_orbit = 0x8010AB3C;
 constexpr Word main_position = 0x800E7EAC, view_point = 0x1F8000D0;
 
-constexpr Place state = self.u8(2), sub_state = self.u8(3), spot_state = self.u8(4), height_mode = self.u8(5),
+constexpr Place state = self.u8(2), byte_03 = self.u8(3), spot_state = self.u8(4), height_mode = self.u8(5),
                 elevation = self.s16(0x0A), target_height = self.s16(0x0E), base_height = self.u16(0x3E),
-                orbit_angle = self.u16(0x52), distance_term = self.s32(0x58), radius_mode = self.u8(0x64),
+                orbit_angle = self.u16(0x52), distance_term = self.s32(0x58), radius_selector = self.u8(0x64),
                 arrived = self.u8(0x66), alternate_radius = self.s16(0x6C);
 constexpr Place view_y = mem.s16(0x1F8000D6), view_fine_y = mem.s32(0x1F8000D4), view_x = mem.u16(0x1F8000D2),
-                view_z = mem.u16(0x1F8000DA), view_distance = mem.s16(0x1F8000EE), angle_base = mem.u16(0x1F8000F2);
+                view_z = mem.u16(0x1F8000DA), base_orbit_distance = mem.s16(0x1F8000EE),
+                angle_base = mem.u16(0x1F8000F2);
 constexpr Place main_x = main_actor.u16(0x2E), main_y = main_actor.s16(0x32), main_z = main_actor.u16(0x36),
                 main_speed = main_actor.u16(0x44), main_heading = main_actor.u16(0x56),
                 main_angle_140 = main_actor.s16(0x140), main_divisor = main_actor.s16(0x15E);
@@ -40,7 +41,7 @@ TEST(OrbitController, SetUpChoosesTheCloseSetUpOrTheStartByProgress) {
                                 {main_heading, 0x100}}};
     const Values defaults{
         {mem.u16(0x800E8074), 1280}, {mem.u16(0x800E8076), 160}, {self.u8(0x65), 0}, {self.u16(0x68), 0},
-        {self.u16(0x6A), 0},         {height_mode, 0},           {sub_state, 0},     {view_z, 2000}};
+        {self.u16(0x6A), 0},         {height_mode, 0},           {byte_03, 0},       {view_z, 2000}};
     play({"stage-i-01", run_orbit_controller, {self}, scene, flat},
          {
              {"scratch_1F800236 5: the close set-up, placed and its height stepped at once",
@@ -53,7 +54,7 @@ TEST(OrbitController, SetUpChoosesTheCloseSetUpOrTheStartByProgress) {
                {math::sin, 352},
                {resident_8006E3B0, self, main_position}},
               defaults
-                  + Values{{view_distance, -2000},
+                  + Values{{base_orbit_distance, -2000},
                            {distance_term, 800},
                            {elevation, 352},
                            {orbit_angle, 0x900},
@@ -72,7 +73,7 @@ TEST(OrbitController, SetUpChoosesTheCloseSetUpOrTheStartByProgress) {
               {},
               {{math::sin, 256}, {math::cos, 256}, {math::cos, 0x100}, {math::sin, 0x100}},
               defaults
-                  + Values{{view_distance, -2000},
+                  + Values{{base_orbit_distance, -2000},
                            {distance_term, 0},
                            {elevation, 256},
                            {orbit_angle, 0x900},
@@ -80,7 +81,7 @@ TEST(OrbitController, SetUpChoosesTheCloseSetUpOrTheStartByProgress) {
                            {view_x, 3000},
                            {target_height, -300},
                            {arrived, 0xEF}}},
-             {"the first height target: the actor's y plus the orbit's rise at its elevation",
+             {"the first height target: the actor's y plus the elevation's sine times the base orbit distance",
               {{scratch_1F800236, 7}, {progress_800BF871, 3}},
               {math::sin, 2048},
               {etc},
@@ -89,7 +90,7 @@ TEST(OrbitController, SetUpChoosesTheCloseSetUpOrTheStartByProgress) {
               {{scratch_1F800236, 4}, {progress_800BF871, 4}},
               {},
               {{math::sin, 256}, {math::cos, 0}, {math::cos, 0x900}, {math::sin, 0x900}},
-              {{view_distance, -1800}, {elevation, 0}, {state, 2}, {orbit_angle, 0x900}, {view_x, 2800}}},
+              {{base_orbit_distance, -1800}, {elevation, 0}, {state, 2}, {orbit_angle, 0x900}, {view_x, 2800}}},
              {"progress_800BF871 5: the orbit angle is the heading itself",
               {progress_800BF871, 5},
               {},
@@ -136,20 +137,20 @@ TEST(OrbitController, HeightStepSnapsWithinTenAndOtherwiseClosesAnEighth) {
     play({"stage-i-01", run_orbit_controller, {self}, scene, {math::sin, 0}},
          {
              {"10 above snaps, and a clear gate sets state 1",
-              {{view_y, 87}, {sub_state, 9}},
+              {{view_y, 87}, {byte_03, 9}},
               {},
               {{resident_8006E3F4, self, main_position},
                {approach_orbit_spot, self, main_actor, 0x100},
                {math::sin, 64}},
-              only({{target_height, 77}, {view_y, 77}, {arrived, 2}, {state, 1}, {sub_state, 0}})},
+              only({{target_height, 77}, {view_y, 77}, {arrived, 2}, {state, 1}, {byte_03, 0}})},
              {"10 below snaps", {view_y, 67}, {}, {etc}, {{view_y, 77}, {arrived, 2}}},
              {"11 above moves by 11 << 13",
               {{view_fine_y, 88 << 16}, {arrived, 1}, {gate, 1}},
               {},
               {etc},
               only({{target_height, 77}, {view_fine_y, (88 << 16) - 11 * 8192}})},
-             {"from the record's own radius, upward by it",
-              {{radius_mode, 1}, {alternate_radius, 300}, {view_y, -223}},
+             {"from the alternative orbit radius",
+              {{radius_selector, 1}, {alternate_radius, 300}, {view_y, -223}},
               {math::sin, 4096},
               {etc},
               {{target_height, -223}, {arrived, 2}}},

@@ -8,11 +8,11 @@ constexpr Address approach_orbit_spot = 0x8010A99C, place_clamped_on_orbit = 0x8
 constexpr Address position_clamp = 0x8010F7B0, resident_800521F4 = 0x800521F4;
 
 constexpr Place elevation = self.s16(0x0A), height_mode = self.u8(5), distance_term = self.s32(0x58),
-                radius_mode = self.u8(0x64), arrived = self.u8(0x66), shake_phase = self.u16(0x6A),
+                radius_selector = self.u8(0x64), arrived = self.u8(0x66), shake_phase = self.u16(0x6A),
                 alternate_radius = self.s16(0x6C), second_base = self.u16(0x86), height_base = self.u16(0x88);
 constexpr Place view_fine_x = mem.s32(0x1F8000D0), view_fine_z = mem.s32(0x1F8000D8), view_x = mem.u16(0x1F8000D2),
                 view_y = mem.s16(0x1F8000D6), view_z = mem.u16(0x1F8000DA), second_y = mem.s16(0x1F8000E2),
-                view_distance = mem.s16(0x1F8000EE), shake_offset = mem.u16(0x1F800240);
+                base_orbit_distance = mem.s16(0x1F8000EE), shake_offset = mem.u16(0x1F800240);
 constexpr Place target_x = target.u16(0x2E), target_z = target.u16(0x36);
 
 TEST(ApproachSpot, MovesASixteenthOfTheGapAndArrivesWithin400) {
@@ -44,13 +44,13 @@ TEST(ApproachSpot, MovesASixteenthOfTheGapAndArrivesWithin400) {
               {math::isqrt, 300},
               {etc, {math::atan2, -300, 0}, etc},
               {}},
-             {"the record's own radius",
-              {{target_x, 1000}, {radius_mode, 1}, {alternate_radius, 300}, {view_distance, -5000}},
+             {"the alternative orbit radius",
+              {{target_x, 1000}, {radius_selector, 1}, {alternate_radius, 300}, {base_orbit_distance, -5000}},
               {math::isqrt, 300},
               {etc, {math::atan2, 0, 300}, etc},
               {}},
-             {"the view's distance and the record's term",
-              {{target_x, 1000}, {view_distance, -2000}, {distance_term, 800}, {alternate_radius, 300}},
+             {"the base orbit distance and the distance term",
+              {{target_x, 1000}, {base_orbit_distance, -2000}, {distance_term, 800}, {alternate_radius, 300}},
               {math::isqrt, 1200},
               {etc, {math::atan2, 0, 1200}, etc},
               {}},
@@ -58,7 +58,7 @@ TEST(ApproachSpot, MovesASixteenthOfTheGapAndArrivesWithin400) {
 }
 
 TEST(PlaceClamped, PlacesInTheSquareThenRunsTheHeightMode) {
-    const Values scene{{view_distance, -2000}, {target_x, 1000}, {target_z, 2000}, {height_mode, 3}};
+    const Values scene{{base_orbit_distance, -2000}, {target_x, 1000}, {target_z, 2000}, {height_mode, 3}};
     const Answers answers{{math::cos, 4096}, {math::sin, 0}};
     const Calls placing{
         {math::cos, 0x100}, {math::sin, 0x100}, {position_clamp, halves({any, 3000, any, any, any, 2000}), 400}};
