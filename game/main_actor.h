@@ -41,7 +41,7 @@ struct MainActor : Actor {
     FIELD(u8, phase_index, 0x00)        // stage M
     FIELD(u8, object_pass_state, 0x00)  // stage F's per-frame pass: the state, an index of object_pass_state_table
     FIELD(u8, stage_state, 0x00)        // stage G's five-part mover: the stage's per-frame state byte
-    FIELD(u8, dispatch_phase, 0x00)     // stage J's phase dispatcher: the phase byte
+    FIELD(u8, stage_phase, 0x00)        // stage J's phase dispatcher: the phase byte
     // 0x800E7E90  `parent`, read as the parent record, whose low halves at +0x2C, +0x30 and +0x34 give its base x, y
     // and z (stage A's placement)
     FIELD(Ptr<Part>, parent_record, 0x10)

@@ -139,6 +139,7 @@ inline constexpr Cell<s16> ref_heading{0x1F8001A0};              // stage D
 inline constexpr Cell<s16> probe_result_angle{0x1F8001A0};       // stage M's rolling objects, runners and probes
 inline constexpr Cell<s16> surface_angle_1A0{0x1F8001A0};        // stage H's ground marker: a surface angle
 inline constexpr Cell<s16> set_up_heading_base{0x1F8001A0};      // stage J's drive ends: the base of the set-up heading
+inline constexpr Cell<s16> probe_angle{0x1F8001A0};              // stage J's falling object: the probe angle
 inline constexpr Cell<s16> scratch_contact_angle{0x1F8001A0};    // stage Z's multi-phase object: the contact angle
 inline constexpr Cell<s16> scratch_reference_level{0x1F8001A0};  // stage Z's falling object: the reference level
 inline constexpr Cell<s16> slope_direction{0x1F8001A0};          // stage A's ground probe and drifting objects

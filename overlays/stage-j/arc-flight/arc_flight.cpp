@@ -1,6 +1,7 @@
 // The arc flight: an effect that flies from where it was placed along a vertical arc, bulging toward negative y, to a
 // fixed point of the stage, turning its model to its course and to the arc's slope; at the point it sets off a burst
-// of effects and of three further objects, scatters effects for four more frames and gives its record back.
+// of effects and of three further objects, scatters effects for four more frames and hands its record to
+// resident_8007A624.
 #include "game/compare_tree.h"
 #include "game/effects.h"
 #include "game/services.h"

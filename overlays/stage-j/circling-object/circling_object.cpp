@@ -39,14 +39,13 @@ constexpr u16 set_up_80 = 400, set_up_82 = 800, set_up_84 = 100, set_up_86 = 200
 constexpr s32 circle_radius = 1200, circle_centre_x = 4800, circle_centre_z = 4450;
 constexpr u16 start_angle = 1024;
 constexpr s32 orbit_step = 8, bob_step = 64, bob_shift = 4, linked_model_turn = 64;
-/// How far the heading turns in a frame toward the one that faces the reference point, a quarter turn behind the
-/// direction to it.
+/// How far the heading turns in a frame toward resident_800782B0's answer for ref_position less 1024.
 constexpr s32 turn_step = 128;
 /// Bit of `progress_800BFA1A` with which the object starts circling at once.
 constexpr u8 starts_active = 1;
 
 constexpr Ref<CirclingObject> self{s0};
-constexpr Int life{s1}, one{s2};
+constexpr Int main_state{s1}, one{s2};
 
 /// Where the circle puts the object at its orbit angle, from the cosine or the sine that the caller has just had;
 /// the compiled code forms the product with 1200 from shifts.
@@ -78,8 +77,8 @@ void set_up_fields() {
     self->anim_frame() = 0;
     self->rotation_x() = 0;
     self->half_58() = 0;
-    self->timer() = 0;          // counted down by the sub-state 2 step
-    circler_record_ptr = self;  // the circling object's own record, for the stage to find
+    self->half_40() = 0;
+    circler_record_ptr = self;
     self->heading() = s16(self->orbit_angle());
 }
 
@@ -93,17 +92,17 @@ Answer behave() {
         frame.open();
         self = a0;
         one = 1;
-        life = self->main_state();
-        if (life == one) goto active_phase;
+        main_state = self->main_state();
+        if (main_state == one) goto active_phase;
         BLOCK(0x801179EC, 2);
-        if (s32(life) >= finished) goto later_states;
+        if (s32(main_state) >= finished) goto later_states;
         BLOCK(0x801179F4, 2);
-        if (life == arriving) goto arrival;
+        if (main_state == arriving) goto arrival;
         BLOCK(0x801179FC, 1);
         goto out;
     later_states:
         BLOCK(0x80117A00, 2);
-        if (s32(life) < nothing_from) goto call_8007A624;
+        if (s32(main_state) < nothing_from) goto call_8007A624;
         BLOCK(0x80117A08, 3);
         goto out;
 
@@ -135,11 +134,11 @@ Answer behave() {
         self->x() = s16(circle_x(v0));
         CALL(resident_sin(s16(self->orbit_angle())), 0x80117B10, 15);
         self->z() = s16(circle_z(v0));
-        if ((progress_800BFA1A & starts_active) == 0) goto wait_above;
+        if ((progress_800BFA1A & starts_active) == 0) goto wait_off_rest_height;
         BLOCK(0x80117B4C, 4);
         self->main_state() = u8(self->main_state() + 1);
         goto placed;
-    wait_above:
+    wait_off_rest_height:
         BLOCK(0x80117B5C, 6);
         self->state_step() = u8(self->state_step() + 1);
         self->y() = s16(u16(self->y()) - start_offset);
@@ -160,7 +159,7 @@ Answer behave() {
     still_approaching:
         JOIN(0x80117BC4, 3);
         CALL(resident_8006CBA8(self->position()), 0x80117BD0, 2);
-        goto resident_test_call;
+        goto call_8007778C;
 
     hold:
         BLOCK(0x80117BD8, 5);
@@ -172,7 +171,7 @@ Answer behave() {
         JOIN(0x80117BF4, 2);
         CALL(resident_sin(s16(self->bob_phase())), 0x80117BFC, 9);
         bob(v0);
-    resident_test_call:
+    call_8007778C:
         JOIN(0x80117C20, 2);
         CALL(resident_8007778C(self), 0x80117C28, 2);
         if (found == 0) goto out;
@@ -209,7 +208,7 @@ Answer behave() {
         goto turn_linked_model;
     engage:
         BLOCK(0x80117D10, 10);
-        self->anim_select() = life;  // the main state, 1 here
+        self->anim_select() = main_state;  // the main state, 1 here
         self->state_step() = u8(self->state_step() + 1);
         a1 = ref_position->x();
         a2 = ref_position->z();

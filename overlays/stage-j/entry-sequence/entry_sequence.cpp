@@ -88,7 +88,7 @@ Answer run_entry_sequence() {
             goto next_step;
         }
 
-        // Something else brings the count down; the state table only runs here.
+        // Wait until +0x70 is 0 or below; something else lowers it while resident_80041098 runs each frame.
         CASE(0x8010F8D0, 2) {
             CALL(resident_80041098(self), 0x8010F8D8, 4);
             if (self->wait_count() > 0) goto frame_end;

@@ -1,6 +1,7 @@
-// The falling object: after a delay it places itself at the main actor's x and z with a y 2600 less than its, moves
-// 130 a run until it reaches the stop height that a probe found, sets off its landing effects, waits a little and
-// retires. A companion record receives the probe readings taken around the point of its placement.
+// The falling object: after a delay it places itself at the main actor's x and z with a y 2600 less than the main
+// actor's, moves its height by 130 a run until it reaches the stop height (the probe height less 50) or 50 runs have
+// passed, sets off its landing effects, waits 7 runs and retires. A companion record receives the probe readings taken
+// around the point of its placement.
 #include "game/compare_tree.h"
 #include "game/game.h"
 #include "game/progress.h"
@@ -32,12 +33,12 @@ constexpr Table<u8> delays{0x80127170};  // by spawn parameter; no bound
 constexpr u8 flags_0B_value = 22, flags_0D_value = 1;
 
 // The fall.
-constexpr s16 drop_height = 2600, fall_step = 130, fall_runs = 50, stop_margin = 50, landed_runs = 7;
+constexpr s16 main_actor_y_less = 2600, fall_step = 130, fall_runs = 50, stop_margin = 50, landed_runs = 7;
 constexpr s32 placement_call_a0 = 6, placement_call_a1 = 22, landing_call_a0 = 140;
-constexpr s32 probe_effect = 2826;
+constexpr s32 companion_kind = 2826;  // what resident_800310F4 is handed for the companion record
 /// The probe readings are taken 128 units ahead of the point and behind it: the sine and cosine, of 4096 to the
 /// unit, times 128.
-constexpr u32 reach_shift = 7, unit_shift = 12;
+constexpr u32 probe_distance_shift = 7, unit_shift = 12;
 /// The landing's effects in the order they start: 2821 twice over, 2825, and 2827 with no bias.
 constexpr s32 landing_effect_2821 = 2821, landing_bias_2821 = -30, landing_effect_2825 = 2825, landing_bias_2825 = -40,
               landing_effect_2827 = 2827;
@@ -84,15 +85,15 @@ Answer spawn_arrival_object() {
 /// a0: the record. One run of its life.
 Answer falling_behaviour_body() {
     constexpr Frame frame{32, 16, s0, s1, ra};
-    constexpr Int life{v1}, phase{v1}, height{v0}, runs{v1}, hold_page{s1};
+    constexpr Int main_state{v1}, phase{v1}, height{v0}, runs{v1}, hold_page{s1};
 
     ROUTINE(0x80118A5C, 8) {
         frame.open();
         self = a0;
         hold_page = progress_page;  // hold_flag_byte is read through it after calls
-        life = self->main_state();
-        RUN(0x80118A7C, 0x80118AA8, section::pass_tree_of_four(life));
-        SELECT(life)
+        main_state = self->main_state();
+        RUN(0x80118A7C, 0x80118AA8, section::pass_tree_of_four(main_state));
+        SELECT(main_state)
         WHEN(Life::set_up) {
             BLOCK(0x80118AB0, 24);
             set_up();
@@ -158,8 +159,8 @@ Answer falling_behaviour_body() {
     }
 }
 
-/// a0: the record, still waiting. Puts it high above the main actor, finds the height to stop at below it, and creates
-/// a companion record that receives the probe readings taken around it.
+/// a0: the record, still waiting. Puts it at the main actor's x and z with a y 2600 less, takes the stop height from
+/// the probe height less 50, and creates a companion record that receives the probe readings taken around it.
 Answer place_at_main_actor_body() {
     constexpr Frame frame{56, 32, s0, s1, s2, s3, s4, ra};
     constexpr Local<u32> saved_x{16}, saved_z{24};  // whole position words; only their integer halves come back
@@ -174,25 +175,25 @@ Answer place_at_main_actor_body() {
         self->flags() = ActorFlag::active;
         ++self->phase();
         self->x() = main_actor->x();
-        self->y() = main_actor->y() - drop_height;
+        self->y() = main_actor->y() - main_actor_y_less;
         self->z() = main_actor->z();
         self->byte_2A() = main_actor->byte_2A();
         CALL(resident_80048894(self), 0x80118938, 7);
-        self->stop_height() = ground_height - stop_margin;
-        CALL(spawn_effect(probe_effect, 0), 0x80118954, 3);
+        self->stop_height() = probe_height - stop_margin;
+        CALL(spawn_effect(companion_kind, 0), 0x80118954, 3);
         companion = v0;
         self->companion_record() = companion;
         if (!companion) goto done;
         BLOCK(0x80118960, 13);
         companion->parent() = self;
         companion->rotation()->x() = 0;
-        companion->height() = ground_height;
-        companion->rotation()->y() = ground_heading;  // the probe angle
+        companion->height() = probe_height;
+        companion->rotation()->y() = probe_angle;
         companion->byte_2A() = self->byte_2A();
-        CALL(resident_cos(ground_heading), 0x80118994, 4);
-        ahead_x = s32(word(v0) << reach_shift) >> unit_shift;
-        CALL(resident_sin(ground_heading), 0x801189A4, 17);
-        ahead_z = s32(-(word(v0) << reach_shift)) >> unit_shift;  // negated before the shift
+        CALL(resident_cos(probe_angle), 0x80118994, 4);
+        ahead_x = s32(word(v0) << probe_distance_shift) >> unit_shift;
+        CALL(resident_sin(probe_angle), 0x801189A4, 17);
+        ahead_z = s32(-(word(v0) << probe_distance_shift)) >> unit_shift;  // negated before the shift
         saved_x = self->fine_x();
         saved_z = self->fine_z();
         self->x() = (u32(saved_x) >> 16) + word(ahead_x);

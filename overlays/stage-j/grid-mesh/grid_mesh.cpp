@@ -27,7 +27,7 @@ void take_phase_pair() {
 /// addresses after a list, and at the empty count otherwise.
 Answer draw_grid_mesh() {
     constexpr Frame frame{40, 16, s4, s3, s2, s1, s0, ra};
-    constexpr Ref<GridMeshRecord> list{a0};
+    constexpr Ref<GridMeshRecord> mesh{a0};
     constexpr Int count{v0}, cursor{s1}, list_end{s3}, table{s2}, group_base{s4}, header{s0};
     constexpr Ref<PolygonGroup> group{a0};
     constexpr Routine draw_triangles{0x8010F97C}, draw_quads{0x8010FD74};
@@ -36,13 +36,13 @@ Answer draw_grid_mesh() {
            0x80110384, 0x80110388, 0x801103B8, 0x801103C4, 0x801103D0);
     ROUTINE(0x8011024C, 11) {
         frame.open();
-        count = list->count();
-        cursor = list->entry(0).address;
+        count = mesh->count();
+        cursor = mesh->entry(0).address;
         if (count != 0) {
             BLOCK(0x80110278, 29);
             list_end = word(cursor) + 2 * count;
             table = ot_base_ptr;
-            group_base = list->grid();
+            group_base = mesh->group_base();
             load_matrix(view_matrix);
             if (u32(cursor) < u32(list_end)) {
                 BLOCK(0x801102EC, 1);
@@ -53,8 +53,8 @@ Answer draw_grid_mesh() {
                         cursor = word(cursor) + 2;
                         group = group_base + 4 * entry;
                     }
-                    header = group->face_counts();
-                    CALL(moved(draw_triangles)(group->cell_faces(), table, header & 0xFF), 0x80110310, 5);
+                    header = group->header();
+                    CALL(moved(draw_triangles)(group->triangles(), table, header & 0xFF), 0x80110310, 5);
                     CALL(moved(draw_quads)(v0, table, u32(header) >> 16 & 0xFF), 0x80110324, 3);
                 } while (u32(cursor) < u32(list_end));
                 BLOCK(0x80110330, 1);

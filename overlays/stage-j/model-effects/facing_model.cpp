@@ -18,7 +18,7 @@ Answer draw_facing_model() {
     constexpr Frame frame{40, 24, s0, s1, ra};
     constexpr LocalTable<u8> vector{16};
     constexpr Ref<ModelEffect> self{s1};
-    constexpr Int model{s0}, entry{v1}, list_byte{v0}, index{v0}, facing{v0}, across{a0}, along{a1};
+    constexpr Int model{s0}, entry{v1}, list_byte{v0}, index{v0}, facing{v0}, dx{a0}, dz{a1};
 
     STORES(0x80111568, 0x80111574, 0x80111578, 0x8011158C, 0x80111590, 0x801115BC, 0x801115C8, 0x801115F4, 0x80111600,
            0x8011160C, 0x80111644);
@@ -47,11 +47,11 @@ Answer draw_facing_model() {
         parameter_word_90 = 0;
         vector[0] = self->vector_byte_0();
         vector[1] = self->vector_byte_1();
-        across = self->x();
-        across = s16(across) - view_position->x();
-        along = self->z();
-        along = s16(along) - view_position->z();
-        CALL(resident_atan2(across, along), 0x80111634, 5);
+        dx = self->x();
+        dx = s16(dx) - view_position->x();
+        dz = self->z();
+        dz = s16(dz) - view_position->z();
+        CALL(resident_atan2(dx, dz), 0x80111634, 5);
         self->rotation()->y() = facing;
         CALL(resident_800318A0(self->position(), vector, self->rotation()), 0x80111648, 5);
         CALL(effects::draw_effect_model(model, self->depth_bias()), 0x8011165C);

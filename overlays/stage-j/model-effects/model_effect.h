@@ -7,8 +7,8 @@
 namespace stage_j::model_effects {
 
 struct ModelEffect : EffectActor {
-    FIELD(u32, data, 0x34)
-    FIELD(u32, chosen_data, 0x38)  // replaces the default while it is not 0
+    FIELD(u32, data_address_34, 0x34)  // the two data addresses: the parent follower keeps +0x34 equal to +0x38
+    FIELD(u32, data_address_38, 0x38)
     FIELD(u32, model_entry, 0x3C)  // the current byte of the model list; 0 draws nothing
     FIELD(u32, next_model_entry, 0x40)
     FIELD(u32, model_table, 0x50)

@@ -52,12 +52,12 @@ Answer follow_parent() {
 
     follow:
         JOIN(0x801112C0, 4);
-        data = self->chosen_data();
-        self->data() = data;
+        data = self->data_address_38();
+        self->data_address_34() = data;
         if (data != 0) goto place;
         BLOCK(0x801112D0, 4);
-        self->chosen_data() = default_data;
-        self->data() = default_data;
+        self->data_address_38() = default_data;
+        self->data_address_34() = default_data;
 
     place:
         JOIN(0x801112E0, 39);

@@ -10,7 +10,7 @@ namespace {
 
 constexpr Address step_table = 0x80109198;
 constexpr int step_count = 12;
-constexpr s32 reach = 200, drop = 80;
+constexpr s32 distance_out = 200, y_less = 80;
 constexpr s16 set_up_angle_4C = -512;
 
 /// a0: the effect.
@@ -46,12 +46,12 @@ Answer switch_twelve_tables() {
         cosine = trig;
         CALL(resident_sin(self->rotation()->y()), 0x801114A8, 22);
         {
-            const s32 x_reach = (reach * s32(cosine)) >> 12;
-            self->x() = u16(self->x()) + x_reach;
-            const s32 z_reach = (reach * s32(trig)) >> 12;
-            self->z() = u16(self->z()) + z_reach;
+            const s32 x_out = (distance_out * s32(cosine)) >> 12;
+            self->x() = u16(self->x()) + x_out;
+            const s32 z_out = (distance_out * s32(trig)) >> 12;
+            self->z() = u16(self->z()) + z_out;
         }
-        self->y() = u16(self->y()) - drop;
+        self->y() = u16(self->y()) - y_less;
 
     next_step:
         JOIN(0x80111500, 12);

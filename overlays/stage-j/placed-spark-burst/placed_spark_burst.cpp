@@ -57,14 +57,14 @@ Answer run_sparks() {
         } while (s32(sparks_left) != 0);
         BLOCK(0x801122DC, 4);
         self->main_state() = Burst::running;
-        self->frames_left() = run_frames;
+        self->countdown() = run_frames;
 
         // ---- a running frame: every spark older and dimmer ----
     running:
         JOIN(0x801122EC, 7);
         {
-            const u8 countdown = self->frames_left();
-            self->frames_left() = countdown - 1;
+            const u8 countdown = self->countdown();
+            self->countdown() = countdown - 1;
             if (countdown != 0) goto age_sparks;
         }
         BLOCK(0x80112308, 3);

@@ -1,5 +1,5 @@
-// An attached part: turned against the view, placed from its carrier through the resident matrix routines, and its
-// position copied into the translation of its own matrix.
+// An attached part: one of its angles set from a scratchpad angle, placed from its carrier through the resident matrix
+// routines, and its position copied into the translation of its own matrix.
 #include "game/camera.h"
 #include "game/game.h"
 #include "game/services.h"
@@ -11,7 +11,6 @@ namespace {
 enum Mode : u8 { on_second_carrier = 2 };
 
 struct AttachedPart : Actor {
-    FIELD(Ptr<Actor>, first_carrier, 0x10)  // the parent
     FIELD(Ptr<Actor>, second_carrier, 0x3C)
     FIELD(u8, mode, 0x47)
     NESTED(Record, placing_input, 0x88)
@@ -47,7 +46,7 @@ Answer place_attached_part() {
 
     on_parent:
         BLOCK(0x80116034, 7);
-        carrier = self->first_carrier();
+        carrier = self->parent();
         {
             const u16 heading = carrier->heading();
             self->heading() = -heading - u16(view_angle_y);

@@ -24,8 +24,8 @@ void set_up(Ptr<TableObject> self) {
     self->set_up_value(0) = u16(set_up_table[self->table_index()]->value(0));
     self->set_up_value(1) = u16(set_up_table[self->table_index()]->value(1));
     self->set_up_value(2) = u16(set_up_table[self->table_index()]->value(2));
-    self->part_count() = 0;
-    self->second_part_count() = 0;
+    self->byte_08() = 0;
+    self->byte_09() = 0;
     self->flags() = ActorFlag::active;
     self->flags_0B() = 0;
     self->wobble_start_flag() = 0;
@@ -37,15 +37,15 @@ void set_up(Ptr<TableObject> self) {
 Answer run_table_object() {
     constexpr Frame frame{24, 16, ra};
     constexpr Ref<TableObject> self{a1};
-    constexpr Int life{v1};
+    constexpr Int main_state{v1};
 
     ROUTINE(0x80116194, 7) {
         frame.open();
         self = a0;
-        life = self->main_state();
-        if (life == Life::running) goto running;
+        main_state = self->main_state();
+        if (main_state == Life::running) goto running;
         BLOCK(0x801161B0, 2);
-        if (life >= Life::running) goto ending;
+        if (main_state >= Life::running) goto ending;
 
         BLOCK(0x801161B8, 36);
         set_up(self);
@@ -53,7 +53,7 @@ Answer run_table_object() {
 
     ending:
         BLOCK(0x80116248, 5);
-        if (life >= Life::ending + 1) goto leave;
+        if (main_state >= Life::ending + 1) goto leave;
         goto call_8007A624;
 
     running:

@@ -1,5 +1,6 @@
 // A decaying wobble: while the start flag is set it starts again from a size that the linked record gives, and
-// calls resident_80074590; once the flag is clear its phase turns and its amplitude falls by a step at every full turn.
+// calls resident_80074590; once the flag is clear its phase advances and its amplitude falls by a step at every wrap of
+// the phase.
 #include "game/game.h"
 #include "game/services.h"
 
@@ -39,7 +40,7 @@ Answer wobble() {
         if (self->mode() == stopped) goto leave;
 
         BLOCK(0x801160DC, 4);
-        if (self->wobble_start_flag() == 0) goto turn;
+        if (self->wobble_start_flag() == 0) goto advance;
 
         BLOCK(0x801160EC, 10);
         // The compiler's multiply for a division by 320.
@@ -59,7 +60,7 @@ Answer wobble() {
         CALL(resident_80074590(start_call, 0, 0), 0x80116148, 2);
         goto leave;
 
-    turn:
+    advance:
         BLOCK(0x80116150, 7);
         phase = (self->wobble_phase() + phase_step) & phase_mask;
         self->wobble_phase() = phase;

@@ -58,13 +58,13 @@ Answer burst() {
         } while (s32(++sparks_done) < spark_count);
         BLOCK(0x80111720, 4);
         self->main_state() = Life::running;
-        self->frames_left() = burst_frames;
+        self->countdown() = burst_frames;
 
     count_down:
         JOIN(0x80111730, 7);
         {
-            const u8 left = self->frames_left() - 1;
-            self->frames_left() = left;
+            const u8 left = self->countdown() - 1;
+            self->countdown() = left;
             if (left != finished) goto age_sparks;
         }
         BLOCK(0x8011174C, 3);
@@ -113,7 +113,7 @@ Answer draw_burst(SparkSpread spread) {
     constexpr Ref<SparkBurst> self{s6};
     constexpr Cursor<DotPacket> packet{s3, s4, 8};
     constexpr Cursor<Spark> spark{s2};
-    constexpr Int bearing{s5}, dots{s7}, table_page{fp}, across{s0}, radius{s1}, trig{v0}, not_drawn{v0};
+    constexpr Int bearing{s5}, dots{s7}, table_page{fp}, cos_spread{s0}, radius{s1}, trig{v0}, not_drawn{v0};
 
     STORES(0x801117CC, 0x801117D8, 0x801117E4, 0x801117E8, 0x801117EC, 0x801117F0, 0x801117F4, 0x801117F8, 0x801117FC,
            0x80111804, 0x80111898, 0x801118B0, 0x801118D0, 0x801118EC, 0x801118FC, 0x80111924, 0x80111928, 0x8011194C);
@@ -135,19 +135,19 @@ Answer draw_burst(SparkSpread spread) {
             JOIN(0x80111834, 4);
             radius = spark->age() << age_to_radius;
             CALL(resident_cos(bearing), 0x80111844, 6);
-            across = mul(trig, spark->spread());
+            cos_spread = mul(trig, spark->spread());
             CALL(resident_sin(bearing), 0x8011185C, 22);
             {
-                const s32 along = mul(trig, spark->spread());
-                const s32 x_offset = mul(radius, across) >> spread.horizontal_shift;
+                const s32 sin_spread = mul(trig, spark->spread());
+                const s32 x_offset = mul(radius, cos_spread) >> spread.horizontal_shift;
                 point->x() = u16(self->x()) + x_offset;
-                const s32 z_offset = mul(radius, along) >> spread.horizontal_shift;
+                const s32 z_offset = mul(radius, sin_spread) >> spread.horizontal_shift;
                 point->z() = u16(self->z()) + z_offset;
             }
             CALL(resident_sin(radius), 0x801118B4, 37);
             {
-                const s32 rise = mul(trig, spark->height()) >> spread.vertical_shift;
-                point->y() = u16(self->y()) - rise;
+                const s32 y_offset = mul(trig, spark->height()) >> spread.vertical_shift;
+                point->y() = u16(self->y()) - y_offset;
             }
             load_point(point);
             gte::run(gte::RTPS);

@@ -15,7 +15,7 @@ struct Spark : Record {
 };
 
 struct SparkBurst : EffectActor {
-    FIELD(u8, frames_left, 0x07)
+    FIELD(u8, countdown, 0x07)
     ARRAY(Spark, sparks, 0x34)
 };
 

@@ -73,7 +73,7 @@ Answer update_stage() {
         frame.open();
         actor = main_actor;
         CALL(resident_8002288C(actor), 0x8010A578, 5);
-        if (u32(phase = actor->dispatch_phase()) >= tabled_phases) goto full_pass;
+        if (u32(phase = actor->stage_phase()) >= tabled_phases) goto full_pass;
         BLOCK(0x8010A58C, 7);
         JUMP(phase_table[phase])
         CASE(0x8010A5A8, 5) {

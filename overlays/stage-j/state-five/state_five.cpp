@@ -40,7 +40,7 @@ constexpr int call_a0 = 134, call_a1 = 0, call_a2 = 0, point_call_a0 = 2822, poi
 Answer turn_to_point_state() {
     constexpr Frame frame{40, 24, s1, ra, s0};
     constexpr Ref<StateFiveActor> self{s1};
-    constexpr Int target{s0}, held{v0}, step{v1}, heading{v0};
+    constexpr Int target{s0}, progress_byte{v0}, step{v1}, heading{v0};
     constexpr LocalRecord<ShortVector> call_point{16};
     constexpr Ref<PointRecord> source{v0};
 
@@ -48,10 +48,10 @@ Answer turn_to_point_state() {
            0x8010EBF0, 0x8010EBFC, 0x8010EC0C, 0x8010EC24, 0x8010EC30, 0x8010EC54, 0x8010EC64, 0x8010EC68, 0x8010EC70,
            0x8010EC80, 0x8010ECA0, 0x8010ECA4, 0x8010ECA8, 0x8010ECD8);
     ROUTINE(0x8010EA9C, 8) {
-        held = hold_flag_byte;
+        progress_byte = progress_800BF809;
         frame.open();
         self = a0;
-        if (held != 0) goto finish;
+        if (progress_byte != 0) goto finish;
         BLOCK(0x8010EABC, 5);
         step = self->sub_state();
         if (u32(step) >= step_count) goto finish;
@@ -100,7 +100,7 @@ Answer turn_to_point_state() {
             goto finish;
         }
 
-        // Settle facing the reference point.
+        // Six frames facing ref_position.
         CASE(0x8010EC00, 7) {
             if (--self->state_timer() != 0) goto face;
             BLOCK(0x8010EC1C, 6);

@@ -15,11 +15,11 @@ namespace {
 constexpr Routine trail_behaviour{0x80118158}, set_up_trail{0x80118038};
 constexpr u32 segment_data_address = 0x8011BFB4;
 
-/// The record at target_record_ptr: the emitter ends once its main state is 2 and its state 1.
+/// The record at target_record_ptr: the emitter ends when the u16 at its +4 is 258.
 struct TargetRecord : Record {
-    FIELD(u16, main_state_and_state, 0x04)
+    FIELD(u16, half_04, 0x04)
 };
-constexpr u16 target_end_value = 0x0102;
+constexpr u16 target_end_value = 258;
 
 constexpr u8 trail_kind = 73;
 /// What the spawner asks of the resident allocator.
@@ -41,11 +41,12 @@ constexpr u8 segment_byte_0b = 22, segment_byte_0d = 1;
 constexpr u8 segment_fresh = 1, segment_aged = 2;
 constexpr s16 aged_at = 19;
 
-/// The spawner's parent: for the emitter, the actor that launches it.
+/// The spawner's parent: for the emitter, the actor that launches it, whose +0x70, +0x60 and +0xBE the emitter takes
+/// as its pitch angle, direction and reverse flag.
 struct TrailParent : Actor {
-    FIELD(u16, axis_angle, 0x60)
-    FIELD(u16, jump_elevation, 0x70)
-    FIELD(u8, axis_reverse, 0xBE)
+    FIELD(u16, half_60, 0x60)
+    FIELD(u16, half_70, 0x70)
+    FIELD(u8, byte_BE, 0xBE)
     FIELD(Ptr<Part>, transform_block, 0xC4)
 };
 
@@ -143,10 +144,10 @@ Answer spawn_trail_object_body() {
         if (variant != 0) goto place_segment;
 
         BLOCK(0x80118658, 21);
-        record.as<TrailEmitter>()->pitch_angle() = u16(parent->jump_elevation());
+        record.as<TrailEmitter>()->pitch_angle() = u16(parent->half_70());
         record->byte_2A() = parent->byte_2A();
-        record->direction() = parent->axis_angle();
-        record->reverse_flag() = parent->axis_reverse();
+        record->direction() = parent->half_60();
+        record->reverse_flag() = parent->byte_BE();
         scratch_offset_vector->x() = launch_offset_x;
         scratch_offset_vector->y() = launch_offset_y;
         scratch_offset_vector->z() = launch_offset_z;
@@ -188,18 +189,18 @@ Answer trail_behaviour_body() {
     constexpr Ref<TrailRecord> self{s0};
     constexpr Ref<TrailEmitter> emitter{s0};
     constexpr Ref<TrailSegment> segment{s0};
-    constexpr Int life{v1}, height{s1}, angle{s2}, cosine{s3}, horizontal{s1}, vertical{v0}, z_step{a1};
+    constexpr Int main_state{v1}, height{s1}, angle{s2}, cosine{s3}, horizontal{s1}, vertical{v0}, z_step{a1};
     constexpr Int grown{v0}, limit{a0};  // a segment's size and its limit
 
     ROUTINE(0x80118158, 12) {
         frame.open();
         self = a0;
-        life = self->main_state();
-        if (life == Life::running) goto running;
+        main_state = self->main_state();
+        if (main_state == Life::running) goto running;
         BLOCK(0x80118188, 2);
-        if (life < Life::running) goto first_frame;
+        if (main_state < Life::running) goto first_frame;
         BLOCK(0x80118190, 5);
-        if (life >= Life::ending + 1) goto leave;
+        if (main_state >= Life::ending + 1) goto leave;
         goto call_8007A624;
 
     first_frame:
@@ -215,7 +216,7 @@ Answer trail_behaviour_body() {
         BLOCK(0x801181D0, 7);
         {
             const Ptr<TargetRecord> target = Ptr<Actor>(target_record_ptr).as<TargetRecord>();
-            if (target->main_state_and_state() != target_end_value) goto hold_test;
+            if (target->half_04() != target_end_value) goto hold_test;
         }
         BLOCK(0x801181EC, 3);
         emitter->main_state() = Life::ending;
@@ -301,7 +302,7 @@ Answer trail_behaviour_body() {
         BLOCK(0x801184E4, 2);
         CALL(resident_80048894(emitter), 0x801184EC, 8);
         {
-            const u16 ground = u16(ground_height);
+            const u16 ground = u16(scratch_1F8001A4);
             const s16 height = probe_height(emitter);
             emitter->y() = ground - height;
         }

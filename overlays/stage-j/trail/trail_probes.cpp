@@ -5,7 +5,7 @@
 namespace stage_j::trail {
 namespace {
 
-/// a0: the record. v0: 1 when it stands on the ground, else 0.
+/// a0: the record. v0: 1 on ground contact, else 0.
 Answer probe_ground_alone() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<TrailRecord> self{s0};

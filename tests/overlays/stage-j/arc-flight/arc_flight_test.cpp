@@ -58,7 +58,7 @@ TEST(ArcFlight, TheArcsHeightFollowsTheStartAndStopsAtFourHundred) {
 }
 
 TEST(ArcFlight, AFlightFrameFollowsTheArc) {
-    // Halfway: the straight line's middle, lifted by the whole height; the pitch is level.
+    // Halfway: the straight line's middle, offset by the whole height; the pitch is level.
     const s32 level = *math::compute(math::atan2, 0, 4096);
     const Values halfway =
         Values{{state, 1}, {arc_start, {32, 0, 512}}, {arc_height, -2634}, {arc_progress, {1024, 58}}};

@@ -13,8 +13,9 @@ constexpr Address behave = 0x801179C0, resident_80051B70 = 0x80051B70, resident_
 constexpr Place main_state = self.u8(4), sub_state = self.u8(5), view_latch = self.u8(1), anim_select = self.u8(7),
                 x = self.s16(0x2E), y = self.s16(0x32), z = self.s16(0x36), heading = self.s16(0x56),
                 bob_phase = self.u16(0x60), orbit_angle = self.u16(0x62), rest_height = self.s16(0x7C),
-                linked_angle = linked_model.u16(8), met_bits = mem.u8(0x800BFA1A), progress_841 = mem.u8(0x800BF841),
-                engage_flag = mem.u8(0x1F800246), gate = mem.u8(0x1F800137), published = mem.s16(0x1F800240);
+                linked_angle = linked_model.u16(8), progress_800BFA1A = mem.u8(0x800BFA1A),
+                progress_800BF841 = mem.u8(0x800BF841), circler_engage_flag = mem.u8(0x1F800246),
+                object_gate_byte = mem.u8(0x1F800137), circler_position = mem.s16(0x1F800240);
 
 TEST(CirclingObject, StatesWithoutWorkTouchNothing) {
     play({"stage-j-01 stage-j-04", behave, {self}},
@@ -29,7 +30,7 @@ TEST(CirclingObject, StatesWithoutWorkTouchNothing) {
          });
 }
 
-TEST(CirclingObject, SetUpPlacesItOnTheCircleAboveItsRest) {
+TEST(CirclingObject, SetUpPlacesItOnTheCircle2000OffItsRest) {
     const Values set_up{{orbit_angle, 1024},    {rest_height, -1240},   {y, -1240},
                         {self.u16(0x80), 400},  {self.u16(0x82), 800},  {self.u16(0x84), 100},
                         {self.u16(0x86), 200},  {self.u16(0x78), 1200}, {self.u16(0x7A), 4800},
@@ -46,7 +47,7 @@ TEST(CirclingObject, SetUpPlacesItOnTheCircleAboveItsRest) {
           {{resident_cos, 1024}, {resident_sin, 4096}}},
          {
              {"it waits 2000 off its rest", {}, {}, calls, {}, any, set_up + Values{{sub_state, 1}, {y, -3240}}},
-             {"or starts at once", {met_bits, 0xFF}, {}, calls, {}, any, set_up + Values{{main_state, 1}}},
+             {"or starts at once", {progress_800BFA1A, 0xFF}, {}, calls, {}, any, set_up + Values{{main_state, 1}}},
          });
 }
 
@@ -67,11 +68,11 @@ TEST(CirclingObject, MovesToItsRestAndHoldsThere) {
                   + Calls{{resident_800517F8, self}},
               only({{y, -1240}, {sub_state, 3}})},
              {"holding bobs",
-              {{sub_state, 3}, {gate, 1}, {bob_phase, 4032}},
+              {{sub_state, 3}, {object_gate_byte, 1}, {bob_phase, 4032}},
               {resident_sin, -800},
               Calls{{resident_sin, 4032}} + test_call,
               only({{y, -1290}, {bob_phase, 0}})},
-             {"until the gate opens",
+             {"until object_gate_byte is 0",
               {{sub_state, 3}, {bob_phase, 64}},
               {resident_sin, 800},
               Calls{{resident_sin, 64}} + test_call,
@@ -79,7 +80,7 @@ TEST(CirclingObject, MovesToItsRestAndHoldsThere) {
          });
 }
 
-TEST(CirclingObject, CirclesBobsAndSpinsItsModel) {
+TEST(CirclingObject, CirclesBobsAndTurnsItsLinkedModel) {
     const Values circling{{main_state, 1},  {self.u32(0xC0), linked_model}, {rest_height, -1240}, {orbit_angle, 4088},
                           {bob_phase, 100}, {linked_angle, 4032},           {heading, 5}};
     const Values moved{{x, 6000},
@@ -88,18 +89,18 @@ TEST(CirclingObject, CirclesBobsAndSpinsItsModel) {
                        {linked_angle, 0},
                        {y, -1240 + 50},
                        {bob_phase, 164},
-                       {published, {6000, -1190, 3850}}};
+                       {circler_position, {6000, -1190, 3850}}};
     const Calls before{{resident_cos, 4088}, {resident_sin, 4088}, {morph_step, self}};
     const Calls after{{resident_sin, 100}, {test_cone, self}, {resident_8007A624, self}};
     play({"stage-j-01 stage-j-04", behave, {self}, circling, {{resident_cos, 4096}, {resident_sin, {2048, 800}}}},
          {
              {"it faces along the circle", {}, {}, before + after, only(moved + Values{{heading, 0}})},
              {"engaged it turns to the reference point",
-              {{engage_flag, 1}, {mem.s16(0x1F800160), 7}, {mem.s16(0x1F800164), 9}},
+              {{circler_engage_flag, 1}, {mem.s16(0x1F800160), 7}, {mem.s16(0x1F800164), 9}},
               {{resident_800782B0, 0}, {resident_angle_approach, 77}},
               before + Calls{{resident_800782B0, self + 0x2C, 7, 9}, {resident_angle_approach, -1024, 5, 128}} + after,
               only(moved + Values{{heading, 77}, {anim_select, 1}, {sub_state, 1}})},
-             {"a view hit runs the view call",
+             {"a nonzero view test calls resident_80051844",
               {},
               {test_cone, 1},
               before
@@ -123,19 +124,23 @@ TEST(CirclingObject, EngagedStepsRunBeforeThePositionIsPublished) {
               {sub_state, 1},
               {},
               Calls{{resident_cos, 8}, {resident_sin, 8}, {face_step, self}} + tail,
-              only({{x, 6000}, {z, 4450}, {orbit_angle, 16}, {published, {6000, 2, 4450}}})},
+              only({{x, 6000}, {z, 4450}, {orbit_angle, 16}, {circler_position, {6000, 2, 4450}}})},
              {"not while 0x800BF841 is set",
-              {{sub_state, 1}, {progress_841, 1}},
+              {{sub_state, 1}, {progress_800BF841, 1}},
               {face_step, shifted},
               Calls{{face_step, self}} + tail,
-              only({{x, 40}, {published, {40, 2, 3}}})},
+              only({{x, 40}, {circler_position, {40, 2, 3}}})},
              {"sub-state 2",
               {sub_state, 2},
               {capture_step, shifted},
               Calls{{capture_step, self}} + tail,
-              only({{x, 40}, {published, {40, 2, 3}}})},
-             {"sub-state 3", {sub_state, 3}, {}, Calls{{closing_step, self}} + tail, only({published, {1, 2, 3}})},
-             {"beyond", {sub_state, 4}, {}, tail, only({published, {1, 2, 3}})},
+              only({{x, 40}, {circler_position, {40, 2, 3}}})},
+             {"sub-state 3",
+              {sub_state, 3},
+              {},
+              Calls{{closing_step, self}} + tail,
+              only({circler_position, {1, 2, 3}})},
+             {"beyond", {sub_state, 4}, {}, tail, only({circler_position, {1, 2, 3}})},
          });
 }
 

@@ -7,7 +7,7 @@ constexpr Record self = record(0);
 constexpr Address run_entry_sequence = 0x8010F714, play_script_body = 0x8010E7A4, resident_8006CBD0 = 0x8006CBD0,
                   resident_800310F4 = 0x800310F4, resident_800782B0 = 0x800782B0, resident_angle_approach = 0x800776F8,
                   resident_80041098 = 0x80041098, path_entries = 0x801193B8, points = 0x8011AD8C;
-constexpr Place update = self.u8(1), state = self.u8(5), sub_state = self.u8(6), heading = self.u16(0x56),
+constexpr Place frame_update_flag = self.u8(1), state = self.u8(5), sub_state = self.u8(6), heading = self.u16(0x56),
                 index = self.s16(0x6A), wait = self.s8(0x70), played = mem.u8(0x800BFA1A);
 
 const Values set_up{{mem.u32(0x80109184), {0x8010F830, 0x8010F864, 0x8010F884, 0x8010F8D0, 0x8010F8FC}},
@@ -15,7 +15,7 @@ const Values set_up{{mem.u32(0x80109184), {0x8010F830, 0x8010F864, 0x8010F884, 0
                     {index, -1},
                     {heading, 0x100}};
 
-/// The resident calls that end a frame whose update flag nothing raised.
+/// The resident calls that end a frame whose frame_update_flag flag nothing raised.
 const Calls frame_tail{{0x80077E7C, self}, {0x8004190C, self}, {0x800518FC, self}};
 
 /// Point i of the path, and the path entry after it so that the path goes on.
@@ -28,8 +28,12 @@ TEST(EntrySequence, HandsTheFirstPartOnAndSkipsOtherStates) {
          {
              {"the first part", {state, 0}, {}, {{play_script_body, self}}, only()},
              {"state 2 only opens and closes its frame", {state, 2}, {}, {}, only()},
-             {"a sub-state past the last runs only the frame tail", {sub_state, 5}, {}, frame_tail, only({update, 1})},
-             {"no tail once the flag is up", {{sub_state, 5}, {update, 1}}, {}, {}, only()},
+             {"a sub-state past the last runs only the frame tail",
+              {sub_state, 5},
+              {},
+              frame_tail,
+              only({frame_update_flag, 1})},
+             {"no tail once the flag is up", {{sub_state, 5}, {frame_update_flag, 1}}, {}, {}, only()},
          });
 }
 
@@ -40,25 +44,29 @@ TEST(EntrySequence, TakesOnePointOfThePathAFrame) {
              {.name = "a point, its index stored between y and z",
               .given = path_point(3) + Values{{index, 3}},
               .calls = {{resident_8006CBD0, 0x800E8008, path_entries + 36, with({s0, path_entries})}},
-              .holds = only(placed + Values{{index, 4}, {update, 1}}),
-              .stores = {{self.u16(0x2E), -5}, {self.u16(0x32), 60}, {index, 4}, {self.u16(0x36), 700}, {update, 1}}},
+              .holds = only(placed + Values{{index, 4}, {frame_update_flag, 1}}),
+              .stores = {{self.u16(0x2E), -5},
+                         {self.u16(0x32), 60},
+                         {index, 4},
+                         {self.u16(0x36), 700},
+                         {frame_update_flag, 1}}},
              {"the last point ends the path",
               {{index, 3}, {mem.u16(points + 18), {-5, 60, 700}}},
               {},
               {resident_8006CBD0},
-              only(placed + Values{{index, -1}, {update, 1}})},
+              only(placed + Values{{index, -1}, {frame_update_flag, 1}})},
              {"the index is read again after the resident_8006CBD0 step",
               path_point(7) + Values{{index, 3}},
               {resident_8006CBD0, sets({index, 7})},
               {{resident_8006CBD0, 0x800E8008, path_entries + 36}},
-              only(placed + Values{{index, 8}, {update, 1}})},
+              only(placed + Values{{index, 8}, {frame_update_flag, 1}})},
              // Stage O's playback takes the next path entry at the stored half, -32768; this one at the plain sum.
              {"the next path entry of index 0x7FFF is at 0x8000",
               {{index, 0x7FFF}, {mem.s16(path_entries + 12 * 0x8000), 1}},
               {},
               {{resident_8006CBD0, 0x800E8008, path_entries + 12 * 0x7FFF}},
               {index, -32768}},
-             {"no point once it has ended", {}, {}, {}, only({update, 1})},
+             {"no point once it has ended", {}, {}, {}, only({frame_update_flag, 1})},
          });
 }
 
@@ -78,9 +86,13 @@ TEST(EntrySequence, SpinsAndTurnsBesideThePath) {
               path_point(250) + Values{{index, 250}},
               {},
               {resident_8006CBD0, {resident_800310F4, 2819, 0}, {resident_800310F4, 2820, 0}},
-              {{index, 251}, {sub_state, 1}, {update, 1}}},
-             {"a path that ends early leaves it waiting", {sub_state, 0}, {}, {}, only({update, 1})},
-             {"spins", {{sub_state, 1}, {heading, 0xFF80}}, {}, frame_tail, only({{heading, 0x80}, {update, 1}})},
+              {{index, 251}, {sub_state, 1}, {frame_update_flag, 1}}},
+             {"a path that ends early leaves it waiting", {sub_state, 0}, {}, {}, only({frame_update_flag, 1})},
+             {"spins",
+              {{sub_state, 1}, {heading, 0xFF80}},
+              {},
+              frame_tail,
+              only({{heading, 0x80}, {frame_update_flag, 1}})},
              {"stops spinning past step 300",
               path_point(300) + Values{{index, 300}, {sub_state, 1}},
               {},
@@ -99,30 +111,35 @@ TEST(EntrySequence, SpinsAndTurnsBesideThePath) {
               {sub_state, 2},
               {},
               {resident_800782B0, resident_angle_approach, frame_tail},
-              only({{heading, 0x180}, {wait, 2}, {sub_state, 3}, {update, 1}})},
+              only({{heading, 0x180}, {wait, 2}, {sub_state, 3}, {frame_update_flag, 1}})},
          });
 }
 
 TEST(EntrySequence, GivesTheActorBackToTheDriver) {
-    play({"stage-j-01", run_entry_sequence, {self}, set_up},
-         {
-             {"waits while the count is up",
-              {{sub_state, 3}, {wait, 1}},
-              {},
-              {{resident_80041098, self}, frame_tail},
-              only({update, 1})},
-             {"until something brings it down",
-              {{sub_state, 3}, {wait, 1}},
-              {resident_80041098, sets({wait, 0})},
-              {resident_80041098, frame_tail},
-              only({{wait, 0}, {sub_state, 4}, {update, 1}})},
-             // The state byte is already 1 here, so only the store list shows that it is written.
-             {.name = "hands back and marks the sequence played",
-              .given = {{sub_state, 4}, {self.u16(0x58), 77}, {played, 0x80}, {self.u8(4), 0}},
-              .calls = {0x8006E1E4, 0x80042310, frame_tail},
-              .holds = only({{self.u32(0x1C), 0x8010F238}, {self.u16(0x58), 0}, {played, 0x81}, {update, 1}}),
-              .stores = {{self.u32(0x1C), 0x8010F238}, {state, 1}, {self.u16(0x58), 0}, {played, 0x81}, {update, 1}}},
-         });
+    play(
+        {"stage-j-01", run_entry_sequence, {self}, set_up},
+        {
+            {"waits while +0x70 is above 0",
+             {{sub_state, 3}, {wait, 1}},
+             {},
+             {{resident_80041098, self}, frame_tail},
+             only({frame_update_flag, 1})},
+            {"until +0x70 is 0",
+             {{sub_state, 3}, {wait, 1}},
+             {resident_80041098, sets({wait, 0})},
+             {resident_80041098, frame_tail},
+             only({{wait, 0}, {sub_state, 4}, {frame_update_flag, 1}})},
+            // The state byte is already 1 here, so only the store list shows that it is written.
+            {.name = "hands back and marks the sequence played",
+             .given = {{sub_state, 4}, {self.u16(0x58), 77}, {played, 0x80}, {self.u8(4), 0}},
+             .calls = {0x8006E1E4, 0x80042310, frame_tail},
+             .holds = only({{self.u32(0x1C), 0x8010F238}, {self.u16(0x58), 0}, {played, 0x81}, {frame_update_flag, 1}}),
+             .stores = {{self.u32(0x1C), 0x8010F238},
+                        {state, 1},
+                        {self.u16(0x58), 0},
+                        {played, 0x81},
+                        {frame_update_flag, 1}}},
+        });
 }
 
 }  // namespace

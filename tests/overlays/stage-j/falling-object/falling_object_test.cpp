@@ -9,13 +9,13 @@ constexpr Address spawn_arrival_object = 0x80118C8C, falling_behaviour = 0x80118
 constexpr Address resident_actor_alloc_alt = 0x8007A980, resident_80048894 = 0x80048894, resident_800310F4 = 0x800310F4,
                   resident_80074590 = 0x80074590, resident_8007778C = 0x8007778C, resident_8003116C = 0x8003116C,
                   resident_8007A624 = 0x8007A624;
-constexpr Place flags = self.u8(0), parameter = self.u8(3), life = self.u8(4), phase = self.u8(5),
+constexpr Place flags = self.u8(0), parameter = self.u8(3), main_state = self.u8(4), phase = self.u8(5),
                 runs = self.u16(0x40), landed = self.u8(0x5E), y = self.s16(0x32), stop = self.s16(0x76);
 constexpr Place hold = mem.u8(0x800BF809);
 constexpr Place probe_angle = mem.s16(0x1F8001A0), probe_reading = mem.u16(0x1F8001A2),
                 probe_height = mem.u16(0x1F8001A4);
 
-Values in_phase(s32 value) { return {{life, 1}, {phase, value}}; }
+Values in_phase(s32 value) { return {{main_state, 1}, {phase, value}}; }
 
 TEST(FallingObjectSpawner, MakesAKind75RecordThatRunsTheBehaviour) {
     play({"stage-j-01 stage-j-04 stage-j-10", spawn_arrival_object, {}, {}, {resident_actor_alloc_alt, self}},
@@ -40,7 +40,7 @@ TEST(FallingObject, SetUpTakesItsDelayFromTheTableAndWaits) {
          {{.name = "set-up",
            .calls = {},
            .stores = {{self.u16(0x80), {120, 240, 200, 340}},
-                      {life, 1},
+                      {main_state, 1},
                       {landed, 0},
                       {self.u8(0xB), 22},
                       {self.u32(0x7C), 0x80113C70},
@@ -101,15 +101,15 @@ TEST(FallingObject, FallsUntilTheStopHeightOrTheLastRun) {
          });
 }
 
-TEST(FallingObject, LandingPitchFollowsTheParameter) {
+TEST(FallingObject, TheLandingCallsA1FollowsTheParameter) {
     struct Case {
         u8 parameter;
-        s32 pitch;
+        s32 a1;
     };
     for (const Case c : std::vector<Case>{{2, -2}, {1, 0}, {0, 2}, {0x81, 0}, {0x40, -126}, {0x41, -128}}) {
         SCOPED_TRACE(c.parameter);
         play({"stage-j-01", falling_behaviour, {self}, in_phase(1) + Values{{parameter, c.parameter}, {runs, 1}}},
-             {{"lands", {}, {}, {etc, {resident_80074590, 140, c.pitch, 0}, etc}}});
+             {{"lands", {}, {}, {etc, {resident_80074590, 140, c.a1, 0}, etc}}});
     }
 }
 
@@ -122,18 +122,23 @@ TEST(FallingObject, WaitsAfterLandingAndRetires) {
               {},
               {{resident_8007778C, self}},
               only({runs, 1})},
-             {"the wait is out", {runs, 1}, {}, {{resident_8007778C, self}}, only({{runs, 0}, {flags, 2}, {life, 2}})},
+             {"the wait is out",
+              {runs, 1},
+              {},
+              {{resident_8007778C, self}},
+              only({{runs, 0}, {flags, 2}, {main_state, 2}})},
              {"another phase", {phase, 3}, {}, {}, only()},
          });
-    play({"stage-j-01 stage-j-04", falling_behaviour, {self}}, {
-                                                                   {"retiring", {life, 2}, {}, {}, only({life, 3})},
-                                                                   {"handed to resident_8007A624 on every run",
-                                                                    {life, 3},
-                                                                    {},
-                                                                    {{resident_8007A624, self, with({ra, 0x80118C78})}},
-                                                                    only()},
-                                                                   {"another state", {life, 4}, {}, {}, only()},
-                                                               });
+    play({"stage-j-01 stage-j-04", falling_behaviour, {self}},
+         {
+             {"retiring", {main_state, 2}, {}, {}, only({main_state, 3})},
+             {"handed to resident_8007A624 on every run",
+              {main_state, 3},
+              {},
+              {{resident_8007A624, self, with({ra, 0x80118C78})}},
+              only()},
+             {"another state", {main_state, 4}, {}, {}, only()},
+         });
 }
 
 /// resident_80048894 leaves the probe angle, the probe height and a reading at 0x1F8001A2 that tells where it probed.
@@ -216,16 +221,16 @@ TEST(FallingObjectPlacement, StandsAtTheMainActorLess2600InYAndProbesAroundThePo
                         {resident_80048894, self, with({{self.s16(0x2E), 400}, {self.s16(0x36), 1028}})},
                         {resident_80048894, self, with({{self.s16(0x2E), 400}, {self.s16(0x36), 772}})}},
               .holds = {{companion_record.u16(0x4A), 0xFC00}}},
-             // Both reaches round toward minus infinity, and the sine's is negated before its shift: cosine -4001
+             // Both offsets round toward minus infinity, and the sine's is negated before its shift: cosine -4001
              // gives -126, sine 100 gives -4 (-3 if negated after).
-             {.name = "reaches that do not divide evenly",
+             {.name = "offsets that do not divide evenly",
               .answers = Answers{probing(300, 400, 900), {math::cos, u32(-4001)}, {math::sin, 100}},
               .calls =
                   {etc,
                    {resident_80048894, self, with({{self.s16(0x2E), 274}, {self.s16(0x36), 896}, {ra, 0x801189E8}})},
                    {resident_80048894, self, with({{self.s16(0x2E), 526}, {self.s16(0x36), 904}, {ra, 0x80118A18}})}},
               .holds = {{self.s16(0x2E), 400}, {self.s16(0x36), 900}}},
-             {.name = "no probe record: the object falls all the same",
+             {.name = "no companion record: the object falls all the same",
               .answers = Answers{probing(0, 400, 900), {resident_800310F4, 0}},
               .calls = {{resident_80048894, self}, {resident_800310F4, 2826, 0}},
               .holds = only(fractions + placed + Values{{self.u32(0x10), 0}}),

@@ -6,8 +6,8 @@ namespace {
 constexpr Record self = record(0), parent = record(1), part = record(2), models = record(3);
 constexpr Address resident_8007A624 = 0x8007A624, resident_sin = 0x80083E80, resident_cos = 0x80083F50,
                   resident_atan2 = 0x80085690, resident_800318A0 = 0x800318A0, resident_80027768 = 0x80027768;
-constexpr Place state = self.u8(4), flag = self.u8(1), step = self.u8(7), data = self.u32(0x34),
-                chosen = self.u32(0x38), entry = self.u32(0x3C), next_entry = self.u32(0x40), table = self.u32(0x50);
+constexpr Place state = self.u8(4), flag = self.u8(1), step = self.u8(7), data_34 = self.u32(0x34),
+                data_38 = self.u32(0x38), entry = self.u32(0x3C), next_entry = self.u32(0x40), table = self.u32(0x50);
 
 // ---- facing model ----
 
@@ -78,7 +78,7 @@ const Values followed{{self.s16(0x2C), {998, -290, 0}}, {step, 184}};
 TEST(ParentFollower, StandsWithItsParent) {
     play({"stage-j-01", follow_parent, {self}, family},
          {
-             {"set-up without a chosen data address",
+             {"set-up with +0x38 at 0",
               {state, 0},
               {},
               {},
@@ -87,21 +87,21 @@ TEST(ParentFollower, StandsWithItsParent) {
                             {self.s16(0x4A), 192},
                             {self.s16(0x32), -10},
                             {state, 1},
-                            {data, default_data},
-                            {chosen, default_data},
+                            {data_34, default_data},
+                            {data_38, default_data},
                             {flag, 7}})},
-             {"a chosen data address is copied",
-              {{state, 1}, {chosen, 0x80170000}, {parent.u8(4), 0}},
+             {"a nonzero +0x38 is copied into +0x34",
+              {{state, 1}, {data_38, 0x80170000}, {parent.u8(4), 0}},
               {},
               {},
-              only(followed + Values{{data, 0x80170000}, {flag, 7}})},
-             {"a parent past its run lends no flag",
-              {{state, 1}, {chosen, 0x80170000}, {parent.u8(4), 2}, {flag, 3}},
+              only(followed + Values{{data_34, 0x80170000}, {flag, 7}})},
+             {"a parent in state 2 lends no flag",
+              {{state, 1}, {data_38, 0x80170000}, {parent.u8(4), 2}, {flag, 3}},
               {},
               {},
-              only(followed + Values{{data, 0x80170000}})},
-             {"ending", {state, 2}, {}, {{resident_8007A624, self}}, only()},
-             {"handed to resident_8007A624", {state, 3}, {}, {{resident_8007A624, self}}, only()},
+              only(followed + Values{{data_34, 0x80170000}})},
+             {"state 2", {state, 2}, {}, {{resident_8007A624, self}}, only()},
+             {"state 3", {state, 3}, {}, {{resident_8007A624, self}}, only()},
              {"past the last state", {state, 4}, {}, {}, only()},
          });
 }
@@ -135,7 +135,7 @@ TEST(TwelveSteps, PlacesItselfOutAlongItsHeadingAndStepsTheModelTable) {
               {},
               {},
               only({{step, 12}, {table, 0x80180B00}, {state, 2}})},
-             {"ending, with the table copied first",
+             {"state 2, with the table copied first",
               {state, 2},
               {},
               {{resident_8007A624, self}},

@@ -7,10 +7,10 @@ constexpr Record self = record(0), carrier = record(1), source = record(2), othe
 constexpr Address resident_80085480 = 0x80085480, resident_80051D20 = 0x80051D20, resident_80084360 = 0x80084360,
                   resident_80051300 = 0x80051300, resident_80074590 = 0x80074590, resident_8007778C = 0x8007778C,
                   resident_8007A624 = 0x8007A624;
-constexpr Place main_state = self.u8(4), mode = self.u8(0x47), view_x = mem.u16(0x1F8000F0),
-                view_y = mem.u16(0x1F8000F2);
+constexpr Place main_state = self.u8(4), mode = self.u8(0x47), angle_1F8000F0 = mem.u16(0x1F8000F0),
+                angle_1F8000F2 = mem.u16(0x1F8000F2);
 
-TEST(AttachedPart, TurnsAgainstTheViewAndTakesItsPlaceFromItsCarrier) {
+TEST(AttachedPart, SetsAnAngleFromTheScratchpadAndTakesItsPlaceFromItsCarrier) {
     constexpr Address place_attached_part = 0x80115FF4;
     const auto placed = sets({behind(a2).u16(0), {0xFFF0, 0x0123, 0x8000}});
     const Values position{{self.u16(0x2E), 0xFFF0}, {self.u16(0x32), 0x0123}, {self.u16(0x36), 0x8000},
@@ -20,7 +20,10 @@ TEST(AttachedPart, TurnsAgainstTheViewAndTakesItsPlaceFromItsCarrier) {
                               {resident_80084360, carrier + 0x98, self + 0x98, 0xFFFF8000},
                               {resident_80051300, self}};
     for (const char* module : {"stage-j-01", "stage-j-09"}) {
-        play({module, place_attached_part, {self}, {{view_x, 50}, {view_y, 50}, {carrier.u16(0x56), 100}}},
+        play({module,
+              place_attached_part,
+              {self},
+              {{angle_1F8000F0, 50}, {angle_1F8000F2, 50}, {carrier.u16(0x56), 100}}},
              {
                  // The stored angle is the low half of 0 - 100 - 50.
                  {"on the parent",
@@ -39,7 +42,7 @@ TEST(AttachedPart, TurnsAgainstTheViewAndTakesItsPlaceFromItsCarrier) {
     }
 }
 
-TEST(Wobble, RestartsWhileFlaggedAndElseDecaysAtEachTurn) {
+TEST(Wobble, RestartsWhileFlaggedAndElseDecaysAtEachWrap) {
     constexpr Address wobble = 0x801160C4;
     constexpr Place flag = self.u8(0x2B), phase = self.u16(0x7C), amplitude = self.u16(0x7E), size = source.u16(0x3A);
     auto start = [&](const char* name, u16 from, u16 level) {
@@ -56,7 +59,7 @@ TEST(Wobble, RestartsWhileFlaggedAndElseDecaysAtEachTurn) {
         start("960 gives three", 960, 24),
         start("1280 and over give four", 0xFFFF, 32),
         {"stopped, whatever the flag", {{mode, 2}, {flag, 1}}, {}, {}, only()},
-        {"the turn wraps: the amplitude drops",
+        {"the phase wraps: the amplitude drops",
          {{phase, 3616}, {amplitude, 24}},
          {},
          {},
@@ -95,9 +98,9 @@ TEST(TableObject, SetsUpFromItsTableEntryThenRunsTheResidentStep) {
           {self.u8(0x2B), 0},
           {main_state, 1},
           {self.u16(0x86), 0x8044}}},
-        {"running", {main_state, 1}, {}, {{resident_8007778C, self}}, only()},
-        {"ending", {main_state, 2}, {}, {{resident_8007A624, self}}, only()},
-        {"handed to resident_8007A624", {main_state, 3}, {}, {{resident_8007A624, self}}, only()},
+        {"main state 1", {main_state, 1}, {}, {{resident_8007778C, self}}, only()},
+        {"main state 2", {main_state, 2}, {}, {{resident_8007A624, self}}, only()},
+        {"main state 3", {main_state, 3}, {}, {{resident_8007A624, self}}, only()},
         {"past the last state", {main_state, 4}, {}, {}, only()},
     };
     for (const char* module : {"stage-j-01", "stage-j-09"}) {

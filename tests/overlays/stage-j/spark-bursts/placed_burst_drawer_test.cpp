@@ -57,7 +57,7 @@ TEST(PlacedSparkBurstDrawer, DrawsADotForEachSparkInOneSlot) {
          });
 }
 
-TEST(PlacedSparkBurstDrawer, TheBearingsCosineMovesXItsSineZAndThePhasesSineLifts) {
+TEST(PlacedSparkBurstDrawer, TheBearingsCosineMovesXItsSineZAndThePhasesSineMovesY) {
     // The true tables: spark 1 lies on bearing 195, where the cosine and the sine differ.
     const s32 cosine = *math::compute(math::cos, 195), sine = *math::compute(math::sin, 195);
     const s32 phase = 40 << 4, lift = *math::compute(math::sin, phase);

@@ -50,8 +50,8 @@ TEST(StateFive, TurnsToTheFixedPointThenWaitsForItsMotionWord) {
               {},
               {{resident_80074590, 134, 0, 0}, {resident_80031220, 2822, halves({11, 22, 33}), 0}},
               only({sub_state, 2})},
-             {"waits for the motion's signal", {{sub_state, 2}, {self.u8(0x79), 2}}, {}, {}, only()},
-             {"the signal",
+             {"waits for motion_signal 1", {{sub_state, 2}, {self.u8(0x79), 2}}, {}, {}, only()},
+             {"motion_signal 1",
               {{sub_state, 2}, {self.u8(0x79), 1}},
               {},
               {{resident_80041768, self, 0, 6}},
@@ -59,7 +59,7 @@ TEST(StateFive, TurnsToTheFixedPointThenWaitsForItsMotionWord) {
          });
 }
 
-TEST(StateFive, SettlesThenWaitsForTheMainActor) {
+TEST(StateFive, FacesTheReferencePointThenWaitsForTheMainActor) {
     play({"stage-j-01", turn_to_point_state, {self}, set_up, turning},
          {
              {"faces the reference point",
@@ -82,12 +82,12 @@ TEST(StateFive, SettlesThenWaitsForTheMainActor) {
               {},
               {{touches_main_actor, self}, faces_reference},
               only({faced, {state_timer, 8}})},
-             {"gives up, back to state 0",
+             {"the wait runs out: back to state 0",
               {{sub_state, 4}, {state_timer, 1}, {next_pattern, 3}},
               {},
               {touches_main_actor, faces_reference},
               only({faced, {state_timer, 0}, {state, 0}, {sub_state, 0}, {next_pattern, 0}})},
-             {"gives up, and runs this state once more",
+             {"the wait runs out with next_pattern 2: this state once more",
               {{sub_state, 4}, {state_timer, 1}, {next_pattern, 2}},
               {},
               {touches_main_actor, faces_reference},

@@ -118,8 +118,8 @@ TEST(TrailSetUp, GivesTheEmitterItsMotionAndEachSegmentItsSizes) {
 TEST(Trail, DispatchesOnItsState) {
     const Rows rows{
         {"set-up frame only sets up", {main_state, 0}, {}, {{set_up, self}}, only()},
-        {"ending", {main_state, 2}, {}, {{resident_8007A624, self}}, only()},
-        {"handed to resident_8007A624", {main_state, 3}, {}, {{resident_8007A624, self}}, only()},
+        {"state 2", {main_state, 2}, {}, {{resident_8007A624, self}}, only()},
+        {"state 3", {main_state, 3}, {}, {{resident_8007A624, self}}, only()},
         {"past the last state", {main_state, 4}, {}, {}, only()},
     };
     for (const char* module : {"stage-j-01", "stage-j-04"}) {
@@ -273,8 +273,8 @@ TEST(TrailSegment, GrowsToItsLimitAndAges) {
     play(
         {"stage-j-01", trail_behaviour, {self}, segment},
         {
-            {"segments end flag", {segments_end, 1}, {}, {}, only({main_state, 3})},
-            {"0x800BF809 set: gate set, no growth", {progress_800BF809, 1}, {}, {{resident_80077E7C, self}}, shown({})},
+            {"0x1F800259 set", {segments_end, 1}, {}, {}, only({main_state, 3})},
+            {"0x800BF809 set: +1 set, no growth", {progress_800BF809, 1}, {}, {{resident_80077E7C, self}}, shown({})},
             {"0x800BF809 set skips the data address test too",
              {{progress_800BF809, 1}, {self.u32(0x78), 0x80110000}},
              {},
