@@ -579,7 +579,7 @@ inline constexpr Cell<u8> tallied_byte_93C{0x800BF93C};       // stage K's tally
 inline constexpr Cell<u8> counted_byte_93D{0x800BF93D};   // stage E's staged interaction
 inline constexpr Cell<u8> progress_800BF93D{0x800BF93D};  // where its role is not known
 inline constexpr Cell<u8> tallied_byte_93D{0x800BF93D};   // stage K's tally
-/// Stage G's wandering-variant object: once bit 2 of area_bits is set, 255 gives variant 2 at set-up, others
+/// Stage G's wandering-variant object: once bit 2 of progress_800BFE56 is set, 255 gives variant 2 at set-up, others
 /// variant 1.
 inline constexpr Cell<u8> progress_800BF93B{0x800BF93B};
 /// Stage A: the two-part slider object latches only while it reads 255; its multi-kind actor, record callbacks and
@@ -1098,10 +1098,9 @@ inline constexpr Cell<u8> progress_800BFE55{0x800BFE55};
 /// stage H's area completion object ORs in the bits of the area that it completes (area 10: bits 1 and 2; 11: bits 4
 /// and 5; 12, 13 and 14: bits 6, 7 and 8).
 inline constexpr Cell<u16> area_bits{0x800BFE56};
-// stage F, which uses only its address
-inline constexpr Cell<u16> progress_800BFE56{0x800BFE56};
-inline constexpr u16 area_1_bit = 1 << 1;               // in area_bits
-inline constexpr u16 area_7_bit = 1 << 7;               // in area_bits
-inline constexpr Cell<u8> last_area_class{0x800BFE60};  // stage A: the area class last handed to resident_80044BD4
+inline constexpr Cell<u16> progress_800BFE56{0x800BFE56};  // by its address, where only fixed bits of it are tested
+inline constexpr u16 area_1_bit = 1 << 1;                  // in area_bits
+inline constexpr u16 area_7_bit = 1 << 7;                  // in area_bits
+inline constexpr Cell<u8> last_area_class{0x800BFE60};     // stage A: the area class last handed to resident_80044BD4
 // stage F's names of area_1_bit and area_7_bit, in progress_800BFE56
 inline constexpr u16 progress_800BFE56_bit_02 = 1 << 1, progress_800BFE56_bit_80 = 1 << 7;

@@ -187,7 +187,7 @@ Answer gate_and_test_entry() {
     SECTION(0x801163FC) {
         JOIN(0x801163FC, 4);
         gate = entry->gate();
-        IF (gate == unless_area_bit, AND(0x8011640C, 7, area_bits >> (area_number & 31) & 1)) return done(skip);
+        IF (gate == unless_area_bit, AND(0x8011640C, 7, progress_800BFE56 >> (area_number & 31) & 1)) return done(skip);
         IF (AT(0x80116428, 2, gate == unless_progress_800BF873), AND(0x80116430, 4, progress_800BF873))
             return done(skip);
         IF (AT(0x80116440, 2, list_number != base_list),

@@ -65,7 +65,7 @@ Answer behave() {
         SELECT(life)
         WHEN(Life::set_up) {
             BLOCK(0x80120540, 5);
-            if (area_bits & table_bit) {
+            if (progress_800BFE56 & table_bit) {
                 BLOCK(0x80120554, 6);
                 table = bit_set_up_table;
             } else {

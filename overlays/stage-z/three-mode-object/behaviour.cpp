@@ -23,7 +23,7 @@ Answer set_up() {
 
     SECTION(0x801151F0) {
         BLOCK(0x801151F0, 6);
-        if (area_bits & 0x20) {
+        if (progress_800BFE56 & 0x20) {
             BLOCK(0x80115208, 2);
             a3 = table_8013B81C;
         } else {

@@ -8,7 +8,7 @@ namespace {
 constexpr Record self = record(0), gate_record = record(1);
 constexpr Place life = self.u8(4), stage = self.u8(5), step = self.u8(6), trigger = self.u8(0x2B),
                 status = self.u8(0x70), heading = self.u16(0x56), byte_01 = self.u8(1);
-constexpr Place selector = mem.u8(0x800BF9C5), selector_y = mem.u8(0x800BF928), areas = mem.u16(0x800BFE56),
+constexpr Place selector = mem.u8(0x800BF9C5), selector_y = mem.u8(0x800BF928), progress_800BFE56 = mem.u16(0x800BFE56),
                 scratch_1F80017C = mem.u16(0x1F80017C);
 constexpr Address resident_800519E0 = 0x800519E0, resident_80077C40 = 0x80077C40,
                   resident_object_set_state_table = 0x80040CDC, resident_80041098 = 0x80041098,
@@ -39,7 +39,7 @@ TEST(StagedObject, SetsUpItsStageFromItsProgressBytes) {
            {{resident_800519E0, self, 16, 0x5678, 0x8013B5B4}},
            only()},
           {"bit 0x20 of 0x800BFE56 set",
-           {areas, 0x20},
+           {progress_800BFE56, 0x20},
            {},
            {{resident_800519E0, self, 16, 0x5678, 0x8013B724}, resident_80077C40}},
           staged("zero", {selector, 0}, 0, 0, 3),
