@@ -74,17 +74,13 @@ inline constexpr Address sequence_801333F0 = 0x801333F0;
 /// actor test for the values that start their sequences (0, 1, 8 and 10); the latter two write 10.
 inline constexpr Cell<u8> progress_800BF9D8{0x800BF9D8};
 /// A progress byte that the actors of the stage read each for a role of its own. The large multi-state actor's set-up
-/// makes the carried prop when it is 1, and its later steps pick their sequences by whether it is 0.
+/// makes the carried prop when it is 1, and its later steps pick their sequences by whether it is 0. At 255 it moves
+/// the five-mode and progress-selected actors on to their mode or routine 1, and at set-up starts them there.
 inline constexpr Cell<u8> progress_800BF8DA{0x800BF8DA};
-// the five-mode and progress-selected actors: its end (255) hands them on to their second mode or routine, and at
-// set-up starts them there
-inline constexpr Cell<u8> first_hand_over_progress{0x800BF8DA};
 /// A progress byte that the actors of the stage read each for a role of its own. The four-routine actor's set-up waits
-/// until it reads 255.
+/// until it reads 255. At set-up, with progress_800BF8DA at 255 too, its 255 starts the five-mode and
+/// progress-selected actors in their mode or routine 2.
 inline constexpr Cell<u8> progress_800BF8D9{0x800BF8D9};
-// the five-mode and progress-selected actors: at set-up, with first_hand_over_progress at 255 too, its 255 starts them
-// in their third mode or routine
-inline constexpr Cell<u8> second_hand_over_progress{0x800BF8D9};
 inline constexpr Cell<u8> routine_0_leave{0x800BF8D9};    // the large multi-state actor: nonzero lets routine 0 leave
 inline constexpr Cell<u8> variant_0_release{0x800BF8D9};  // the carried prop: 255 releases variant 0
 
