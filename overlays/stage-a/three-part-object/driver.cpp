@@ -37,7 +37,7 @@ Call call_80078240() {
 
 bool sequence_may_start() {
     constexpr int flags_6 = 6;  // of the main actor's byte +0
-    return !scratchpad_gate && main_actor->flags() != flags_6 && !progress_800BF80D;
+    return !scratch_1F80027A && main_actor->flags() != flags_6 && !progress_800BF80D;
 }
 
 Answer wait() {
