@@ -52,7 +52,7 @@ Answer run() {
         WHEN(armed) {
             IF (AT(0x80124990, 4, self->trigger_byte() == trigger_value)) {
                 BLOCK(0x801249A0, 8);
-                take_over_main_actor(state_33);
+                set_main_actor_state_bytes(state_33);
                 main_actor->code_61() = 0;
                 CALL(resident_80042354(1, 2), 0x801249C0, 6);
                 self->triggered_byte() = true;
