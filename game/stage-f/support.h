@@ -63,9 +63,8 @@ inline constexpr Routine time_contact_effect{0x8010D6A8};
 /// The set-up table that the four-routine actor and the actor with three progress-selected routines hand to
 /// resident_800519E0.
 inline constexpr Address routine_actor_parts = 0x80131AC8;
-/// The first and the second sequences of the four-routine actor, which the actor with three progress-selected routines
-/// plays too.
-inline constexpr Address routine_actor_first_sequence = 0x80135118, routine_actor_second_sequence = 0x80135168;
+/// Two sequence tables of the four-routine actor, which the actor with three progress-selected routines plays too.
+inline constexpr Address sequence_table_80135118 = 0x80135118, sequence_table_80135168 = 0x80135168;
 /// A sequence table of overlay data: the first sequence that the mode-cycling object's sub-state 0 starts on event code
 /// 3, and the table that the mode-cycling object hands to resident_object_set_state_table.
 inline constexpr Address sequence_801333F0 = 0x801333F0;

@@ -99,7 +99,7 @@ Answer routine_1_body() {
             CALL(narrow_test(), 0x801292C4, 2);
             if (v0 != 0) goto narrow_holds;
             BLOCK(0x801292CC, 2);
-            a1 = stage_f::routine_actor_second_sequence;
+            a1 = stage_f::sequence_table_80135168;
             goto start;
 
         narrow_holds:
@@ -170,7 +170,7 @@ Answer routine_2_body() {
             CALL(narrow_test(), 0x80129558, 2);
             if (v0 != 0) goto narrow_holds;
             BLOCK(0x80129560, 3);
-            CALL(start_sequence_table(self, stage_f::routine_actor_first_sequence), 0x8012956C, 2);
+            CALL(start_sequence_table(self, stage_f::sequence_table_80135118), 0x8012956C, 2);
             self->sub_phase() = Routine2SubPhase::turning_back;
             goto started;
 
@@ -313,7 +313,7 @@ Answer routine_3_body() {
             CALL(narrow_test(), 0x80129808, 2);
             if (v0 != 0) goto narrow_holds;
             BLOCK(0x80129810, 2);
-            a1 = stage_f::routine_actor_second_sequence;
+            a1 = stage_f::sequence_table_80135168;
             goto start;
 
         narrow_holds:
