@@ -20,7 +20,7 @@ constexpr Routine state_setting_object_behaviour{0x8012485C};
 
 constexpr Ref<StateSettingObject> self{s0};
 
-bool finishes() { return progress_800BF8F8 == progress_done; }
+bool finishes() { return progress_800BF8F8 == progress_255; }
 
 void set_up() {
     self->x() = 11524;

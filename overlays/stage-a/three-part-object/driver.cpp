@@ -63,7 +63,7 @@ Answer wait() {
         }
         WHEN(awaiting_progress) {
             BLOCK(0x801259B8, 10);
-            if (progress_800BF8F5 == progress_done && !object_gate_byte) self->state() = awaiting_range;
+            if (progress_800BF8F5 == progress_255 && !object_gate_byte) self->state() = awaiting_range;
         }
         WHEN(awaiting_range) {
             BLOCK(0x801259E0, 13);

@@ -42,7 +42,7 @@ Answer routine_1_body() {
         frame.open();
         one = 1;
         self = a0;
-        if (progress_800BF8DB != progress_done) goto go_on;
+        if (progress_800BF8DB != progress_255) goto go_on;
         BLOCK(0x8012919C, 4);
         self->routine_index() = RoutineIndex::routine_2;
         self->phase() = Phase::placing;
@@ -326,9 +326,9 @@ Answer routine_3_body() {
 
         by_progress_bytes:
             BLOCK(0x80129834, 5);
-            if (progress_800BF8DD == progress_done) goto all_done;
+            if (progress_800BF8DD == progress_255) goto all_done;
             BLOCK(0x80129848, 11);
-            if (u8(progress_800BF8C7 | progress_800BF8CF | progress_800BF8D6 | progress_800BF8E4) != progress_done) {
+            if (u8(progress_800BF8C7 | progress_800BF8CF | progress_800BF8D6 | progress_800BF8E4) != progress_255) {
                 goto none_shared;
             }
             BLOCK(0x80129874, 2);

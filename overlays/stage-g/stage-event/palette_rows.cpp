@@ -57,7 +57,7 @@ Answer step_palette_rows() {
             }
             JOIN(0x801132EC, 5);
             row_number = 0;
-            if (progress_800BF8BE == progress_done) {
+            if (progress_800BF8BE == progress_255) {
                 BLOCK(0x80113300, 1);
                 row_number = step->index();
             }

@@ -20,7 +20,7 @@ enum : u8 { step_0, step_1, step_2, step_done };
 /// The mode level and step that the hand-over sets, and the values of the flag byte and the progress byte 0x800BF871.
 constexpr u16 next_sub_mode = 6, next_step = 0;
 constexpr u8 raised_80F = 2, flag_byte_128 = 128, byte_871_value = 4;
-constexpr s32 word_850_done = 2;  // while progress_800BF8FA is progress_done, else 1
+constexpr s32 word_850_done = 2;  // while progress_800BF8FA is progress_255, else 1
 /// Bases of the flag stores, as the code keeps them in a0.
 constexpr Address step_0_base = progress_flags;
 
@@ -52,7 +52,7 @@ Answer hand_over() {
         a0 = step_0_base;
         object_gate_byte = object_gate_2;
         progress_800BF818 = u8(one);
-        if (progress_800BF8FA != progress_done) goto not_done;
+        if (progress_800BF8FA != progress_255) goto not_done;
         BLOCK(0x80113CC4, 4);
         progress_800BF850 = word_850_done;
         v0 = 0;

@@ -81,7 +81,7 @@ Answer behave() {
             if (progress >= 7) {
                 BLOCK(0x801205F8, 4);
                 stage = 6;
-                if (stage_selector_y != progress_done) goto heading_0;
+                if (stage_selector_y != progress_255) goto heading_0;
                 BLOCK(0x80120608, 2);
                 stage = 7;
                 goto heading_0;

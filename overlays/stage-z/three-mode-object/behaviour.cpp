@@ -50,7 +50,7 @@ Answer set_up() {
             self->mode() = mode_0;
         } else {
             BLOCK(0x801152BC, 3);
-            if (progress == progress_done) {
+            if (progress == progress_255) {
                 BLOCK(0x801152C8, 2);
                 self->mode() = mode_2;
             } else {
