@@ -12,6 +12,8 @@ struct ActorSetMode {
         small_dispatcher = 1,   // stage I
         second_dispatcher = 4,  // with the substitute words while object_gate_byte is set, else zero
         large_dispatcher = 4,   // stage I
+        main_state_1 = 1,       // stage G, whose top routine picks a dispatcher for each by its own table
+        main_state_4 = 4,       // stage G
     };
 };
 
@@ -326,11 +328,11 @@ inline constexpr s32 landing_effect_code = 3;
 inline constexpr s32 hard_landing_sound = landing_effect_code;  // stage G's timed type handlers
 inline constexpr s32 landing_sound = landing_effect_code;       // stage I's large behaviour dispatcher
 
-/// The action check's answer 1, a partner taken: the caller switches the actor itself, over to the second dispatcher
-/// (stage I's large one), and clears the two substitute words. Stages G and I.
+/// The action check's answer 1, a partner taken: the caller switches the actor itself, over to main state 4 (stage I's
+/// large dispatcher), and clears the two substitute words. Stages G and I.
 inline void switch_on_partner_taken(Ptr<ActorSetActor> self) {
     self->flags() = 3;
-    self->main_state() = ActorSetMode::second_dispatcher;
+    self->main_state() = ActorSetMode::main_state_4;
     self->state() = ActorSetState::handed_over;
     self->sub_state() = 0;
     substitute_pad_buttons = 0;

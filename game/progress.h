@@ -303,9 +303,9 @@ inline constexpr Cell<u8> progress_800BF8AD{0x800BF8AD};  // stage Z's attached 
 inline constexpr Cell<u8> progress_800BF8AE{0x800BF8AE};  // stage F, where its role is not known
 inline constexpr Cell<u8> progress_800BF8AF{0x800BF8AF};
 
-// Progress bytes, one each from 0x800BF8B4 to 0x800BF9B3: 0 until begun, then a stage or bits, and progress_done at
-// the end. Each is named after the actors that read it.
-inline constexpr u8 progress_done = 255;
+// Progress bytes, one each from 0x800BF8B4 to 0x800BF9B3: 0 until begun, then a stage or bits, and for many 255 last.
+// Each is named after the actors that read it.
+inline constexpr u8 progress_255 = 255;
 /// All of them by number.
 inline constexpr Table<u8> progress_bytes{0x800BF8B4};
 /// Stage D: the two-variant actor's variant-0 machine compares it with 255; a trigger of the main actor waits on it.
@@ -313,7 +313,7 @@ inline constexpr Cell<u8> progress_800BF8B6{0x800BF8B6};
 /// Stage D: once done, the spinning and uploading actors start at their last stage and the spawn list swaps an entry;
 /// the heading-swing and child list actors test it for 255 too.
 inline constexpr Cell<u8> progress_800BF8B8{0x800BF8B8};
-inline constexpr Cell<u8> strip_actor_progress{0x800BF8B9};  // stage D: until progress_done, the strip actor only turns
+inline constexpr Cell<u8> strip_actor_progress{0x800BF8B9};  // stage D: until progress_255, the strip actor only turns
 /// Stage D's kind-1 phase routine compares these two with 255 in its first selection branch, and progress_800BF902,
 /// progress_800BFB2B and progress_800BF9EA in its second.
 inline constexpr Cell<u8> progress_800BF8BA{0x800BF8BA}, progress_800BF8BB{0x800BF8BB};
@@ -371,7 +371,7 @@ inline constexpr Cell<u8> progress_800BF8D8{0x800BF8D8};
 /// Stage F: the variant actors' set-ups, the actor set's target point test and the sub-kind actor's part set-ups
 /// compare it with 255.
 inline constexpr Cell<u8> progress_800BF8DC{0x800BF8DC};
-/// Stage F's tethered drop: 0 fresh, progress_done gone, any other value lets its sequence start at once. The follower
+/// Stage F's tethered drop: 0 fresh, progress_255 gone, any other value lets its sequence start at once. The follower
 /// sets and clears a bit of it as it follows, and 255 picks the four-variant actor's last variant.
 inline constexpr Cell<u8> progress_800BF8DB{0x800BF8DB};
 /// Stage F: once done, the code choices of the four-routine actor and of the second sequence take their last code.
@@ -417,7 +417,7 @@ inline constexpr Cell<u8> progress_800BF8F1{0x800BF8F1};
 /// progress_800BF9F3 holds the slots of its set-up spawner, a nibble a slot.
 inline constexpr Cell<u8> partner_bits{0x800BF8F2};
 /// Stage A's idle and shift actor, its two-variant event actor and the workers of its two spawning variants test it for
-/// 0 or progress_done; at 0xFF stage D's walking actor's set-up spawner makes nothing.
+/// 0 or progress_255; at 0xFF stage D's walking actor's set-up spawner makes nothing.
 inline constexpr Cell<u8> progress_800BF8F4{0x800BF8F4};
 /// Stage A's three-part object waits for it to read 255 with object_gate_byte clear, its part-built object driver
 /// reads it, and its state-table step skips its table at 255; stage D's second main-actor progress trigger runs only
@@ -433,7 +433,7 @@ inline constexpr Cell<u8> progress_800BF8F7{0x800BF8F7};
 /// sub-state 1; the two-variant object, its variant 0 phases and its variant 1 compare it with 0 or 255.
 inline constexpr Cell<u8> progress_800BF8F8{0x800BF8F8};
 /// Stage D: once begun, the six-step sequence skips its resident_80040B48(69) step and the animation beside it no
-/// longer starts; stage I: the stage controller calls resident_80040C00(0x45) on each run until it reads progress_done.
+/// longer starts; stage I: the stage controller calls resident_80040C00(0x45) on each run until it reads progress_255.
 inline constexpr Cell<u8> progress_800BF8F9{0x800BF8F9};
 /// Stage G: a count that the counter-variant object raises once, from its first variant; 0 and 1, 2 to 254 and 255
 /// pick that object's variant, and 0, 255 and the others the linked countdown object's code +0x7A. Once it reads 255
@@ -444,7 +444,7 @@ inline constexpr Cell<u8> progress_800BF902{0x800BF902};     // stage D's kind-1
 /// Stage G: at 255 the object class of driver 80122030, which checks a number, takes selector 3 at set-up and as its
 /// active phase ends.
 inline constexpr Cell<u8> progress_800BF905{0x800BF905};
-/// Stage G: read by its spawn tests; 0, 1 and progress_done pick the progress-staged object's set-up.
+/// Stage G: read by its spawn tests; 0, 1 and progress_255 pick the progress-staged object's set-up.
 inline constexpr Cell<u8> progress_800BF8FD{0x800BF8FD};
 /// Stage G's chained-sequence object: 255 has its set-up choose selector 3 or 2 and write 1 at +0x03; its selector 0
 /// sets bit 1 (value 2), which the set-up tests.
@@ -583,7 +583,7 @@ inline constexpr Cell<u8> tallied_byte_93C{0x800BF93C};       // stage K's tally
 inline constexpr Cell<u8> counted_byte_93D{0x800BF93D};   // stage E's staged interaction
 inline constexpr Cell<u8> progress_800BF93D{0x800BF93D};  // where its role is not known
 inline constexpr Cell<u8> tallied_byte_93D{0x800BF93D};   // stage K's tally
-/// Stage G's wandering-variant object: once bit 2 of area_bits is set, 255 gives variant 2 at set-up, others
+/// Stage G's wandering-variant object: once bit 2 of progress_800BFE56 is set, 255 gives variant 2 at set-up, others
 /// variant 1.
 inline constexpr Cell<u8> progress_800BF93B{0x800BF93B};
 /// Stage A: the two-part slider object latches only while it reads 255; its multi-kind actor, record callbacks and
@@ -1102,10 +1102,9 @@ inline constexpr Cell<u8> progress_800BFE55{0x800BFE55};
 /// stage H's area completion object ORs in the bits of the area that it completes (area 10: bits 1 and 2; 11: bits 4
 /// and 5; 12, 13 and 14: bits 6, 7 and 8).
 inline constexpr Cell<u16> area_bits{0x800BFE56};
-// stage F, which uses only its address
-inline constexpr Cell<u16> progress_800BFE56{0x800BFE56};
-inline constexpr u16 area_1_bit = 1 << 1;               // in area_bits
-inline constexpr u16 area_7_bit = 1 << 7;               // in area_bits
-inline constexpr Cell<u8> last_area_class{0x800BFE60};  // stage A: the area class last handed to resident_80044BD4
+inline constexpr Cell<u16> progress_800BFE56{0x800BFE56};  // by its address, where only fixed bits of it are tested
+inline constexpr u16 area_1_bit = 1 << 1;                  // in area_bits
+inline constexpr u16 area_7_bit = 1 << 7;                  // in area_bits
+inline constexpr Cell<u8> last_area_class{0x800BFE60};     // stage A: the area class last handed to resident_80044BD4
 // stage F's names of area_1_bit and area_7_bit, in progress_800BFE56
 inline constexpr u16 progress_800BFE56_bit_02 = 1 << 1, progress_800BFE56_bit_80 = 1 << 7;

@@ -346,7 +346,7 @@ inline constexpr Cell<u16> displacement_x{0x1F80026C}, displacement_z{0x1F800270
 inline constexpr Cell<u16> approach_b_x{0x1F800272}, approach_b_z{0x1F800276};
 inline constexpr Cell<u16> side_point_x{0x1F800272}, side_point_z{0x1F800276};          // stage G's side-point claim
 inline constexpr Cell<u16> scratch_1F800272{0x1F800272}, scratch_1F800276{0x1F800276};  // stage F's third list
-inline constexpr Cell<u8> scratchpad_gate{0x1F80027A};   // nonzero: the objects that test it hold still
+inline constexpr Cell<u8> scratchpad_gate{0x1F80027A};   // stages B and D: a gate, nonzero ends their pass
 inline constexpr Cell<u8> scratch_1F80027A{0x1F80027A};  // by its address alone
 /// A gate while the acting record's +0x146 is 4: nonzero ends stage A's height-probe path and stage L's status step,
 /// and blocks stage D's request of the first kind.

@@ -43,18 +43,22 @@ inline void set_scale(Ptr<ShortVector> scale, s32 factor = fixed_one) {
     scale->z() = factor;
 }
 
-// ---- taking over the main actor ----
+// ---- the main actor's state bytes ----
 
 inline constexpr s32 effect_value = -50;
 
 /// States that objects give the main actor under main state 4; their roles are not known.
-enum TakenState : u8 { state_33 = 33, state_36 = 36 };
+enum GivenState : u8 { state_33 = 33, state_36 = 36 };
 
-inline void take_over_main_actor(TakenState state) {
+/// The main actor's state bytes +0x04, +0x05 and +0x06 = 4, state, 0.
+inline void set_main_actor_state_bytes(GivenState state) {
     main_actor->main_state() = 4;
     main_actor->state() = state;
     main_actor->sub_state() = 0;
 }
+
+/// Stages B and F take the main actor over for a scripted sequence by those bytes.
+inline void take_over_main_actor(GivenState state) { set_main_actor_state_bytes(state); }
 
 inline Call change_main_actor_state(s32 state, s32 blend) {
     return resident_object_change_state(main_actor, state, blend);

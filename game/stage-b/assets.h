@@ -9,11 +9,11 @@ namespace stage_b_assets {
 using namespace actor_presets;
 using namespace table_set_up_actor;
 
-/// Bit 0x10 of area_bits picks the stage's form: clear, the depth-cued form; set, the plain form.
+/// Bit 0x10 of progress_800BFE56 picks the stage's form: clear, the depth-cued form; set, the plain form.
 inline bool stage_in_plain_form(u32 areas) { return areas & 0x10; }
-inline bool stage_in_plain_form() { return stage_in_plain_form(area_bits); }
+inline bool stage_in_plain_form() { return stage_in_plain_form(progress_800BFE56); }
 /// The same bit, named by its value.
-inline bool area_bits_0x10() { return stage_in_plain_form(); }
+inline bool progress_800BFE56_bit_0x10() { return stage_in_plain_form(); }
 
 /// Values of the second argument of resident_80051B70 and resident_80051B04 (the set-up calls).
 inline constexpr s32 set_up_argument_1 = 1, set_up_argument = 12, set_up_argument_18 = 18;

@@ -63,9 +63,8 @@ inline constexpr Routine time_contact_effect{0x8010D6A8};
 /// The set-up table that the four-routine actor and the actor with three progress-selected routines hand to
 /// resident_800519E0.
 inline constexpr Address routine_actor_parts = 0x80131AC8;
-/// The first and the second sequences of the four-routine actor, which the actor with three progress-selected routines
-/// plays too.
-inline constexpr Address routine_actor_first_sequence = 0x80135118, routine_actor_second_sequence = 0x80135168;
+/// Two sequence tables of the four-routine actor, which the actor with three progress-selected routines plays too.
+inline constexpr Address sequence_table_80135118 = 0x80135118, sequence_table_80135168 = 0x80135168;
 /// A sequence table of overlay data: the first sequence that the mode-cycling object's sub-state 0 starts on event code
 /// 3, and the table that the mode-cycling object hands to resident_object_set_state_table.
 inline constexpr Address sequence_801333F0 = 0x801333F0;
@@ -74,17 +73,13 @@ inline constexpr Address sequence_801333F0 = 0x801333F0;
 /// actor test for the values that start their sequences (0, 1, 8 and 10); the latter two write 10.
 inline constexpr Cell<u8> progress_800BF9D8{0x800BF9D8};
 /// A progress byte that the actors of the stage read each for a role of its own. The large multi-state actor's set-up
-/// makes the carried prop when it is 1, and its later steps pick their sequences by whether it is 0.
+/// makes the carried prop when it is 1, and its later steps pick their sequences by whether it is 0. At 255 it moves
+/// the five-mode and progress-selected actors on to their mode or routine 1, and at set-up starts them there.
 inline constexpr Cell<u8> progress_800BF8DA{0x800BF8DA};
-// the five-mode and progress-selected actors: its end (255) hands them on to their second mode or routine, and at
-// set-up starts them there
-inline constexpr Cell<u8> first_hand_over_progress{0x800BF8DA};
 /// A progress byte that the actors of the stage read each for a role of its own. The four-routine actor's set-up waits
-/// until it reads 255.
+/// until it reads 255. At set-up, with progress_800BF8DA at 255 too, its 255 starts the five-mode and
+/// progress-selected actors in their mode or routine 2.
 inline constexpr Cell<u8> progress_800BF8D9{0x800BF8D9};
-// the five-mode and progress-selected actors: at set-up, with first_hand_over_progress at 255 too, its 255 starts them
-// in their third mode or routine
-inline constexpr Cell<u8> second_hand_over_progress{0x800BF8D9};
 inline constexpr Cell<u8> routine_0_leave{0x800BF8D9};    // the large multi-state actor: nonzero lets routine 0 leave
 inline constexpr Cell<u8> variant_0_release{0x800BF8D9};  // the carried prop: 255 releases variant 0
 

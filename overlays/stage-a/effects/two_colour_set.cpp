@@ -298,7 +298,7 @@ Answer run() {
         WHEN(setting_up) {
             BLOCK(0x80118D20, 14);
             set_up();
-            if (progress_800BF8E3 == progress_done) {
+            if (progress_800BF8E3 == progress_255) {
                 BLOCK(0x80118D58, 2);
                 self->main_state() = holding;
             }

@@ -165,7 +165,7 @@ Answer set_up() {
         self->rotation_z() = 0;
         self->event() = 0;
         // The progress byte and the value it is held against stay in v1 and v0.
-        v1 = falling_object_progress, v0 = progress_done;
+        v1 = falling_object_progress, v0 = progress_255;
         if (v1 == v0) {
             BLOCK(0x80120CB4, 3);
             self->main_state() = Life::running;

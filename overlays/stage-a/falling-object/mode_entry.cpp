@@ -75,7 +75,7 @@ Answer set_entry_flag(Ref<FileDataBlock> block, int entry, Cell<u8> flag, int bi
     constexpr Int flag_value{a0}, bits{v1};
 
     SECTION(0) {
-        if (block->entry(entry) == progress_done) {
+        if (block->entry(entry) == progress_255) {
             BLOCK(0x00, 6);
             bits = data_block_flag_bits;  // read before the flag is stored
             flag = flag_value = true;
@@ -90,7 +90,7 @@ Answer set_data_block_flags() {
 
     STORES(0x80121130, 0x80121138, 0x80121158, 0x80121160, 0x80121180, 0x80121188, 0x801211A8, 0x801211B0);
     ROUTINE(0x80121110, 5) {
-        block = a0, a2 = progress_done;
+        block = a0, a2 = progress_255;
         RUN(0x80121124, 0x80121124, set_entry_flag(block, 14, progress_800BF8AC, 1));
         JOIN(0x8012113C, 4);
         RUN(0x8012114C, 0x8012114C, set_entry_flag(block, 182, progress_800BF8AD, 2));
@@ -110,13 +110,13 @@ Answer count_data_bytes() {
 
     STORES(0x801211FC, 0x80121204);
     ROUTINE(0x801211BC, 5) {
-        index = byte_255 = nonzero = 0, t1 = progress_done;
+        index = byte_255 = nonzero = 0, t1 = progress_255;
         do {
             JOIN(0x801211D0, 4);
             if ((entry = block->entry(index))) {
                 BLOCK(0x801211E0, 2);
                 ++nonzero;
-                if (entry == progress_done) {
+                if (entry == progress_255) {
                     BLOCK(0x801211E8, 1);
                     ++byte_255;
                 }

@@ -37,7 +37,7 @@ Answer choose_start() {
 
     SECTION(0x8013114C) {
         self->effect_enable() = true;
-        if (progress_800BF93E != progress_done) {
+        if (progress_800BF93E != progress_255) {
             BLOCK(0x8013114C, 2);
             self->state() = state_1;
             return done();
@@ -86,7 +86,7 @@ Answer start_sequence_80146644() {
     SECTION(0) {
         BLOCK(0x00, 5);
         choice = choice_15;
-        if (progress_800BF8DF != progress_done) {
+        if (progress_800BF8DF != progress_255) {
             BLOCK(0x14, 1);
             choice = choice_14;
         }
@@ -145,7 +145,7 @@ Answer state_3_step() {
             return done();
         }
         BLOCK(0x80131300, 4);
-        if (progress_800BF93E != progress_done) return done();
+        if (progress_800BF93E != progress_255) return done();
         BLOCK(0x80131310, 2);
         CALL(resident_80054198(main_actor), 0x80131318, 3);
         CALL(resident_80042354(1, 2), 0x80131324, 4);

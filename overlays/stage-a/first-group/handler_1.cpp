@@ -26,7 +26,7 @@ Answer take_place() {
     SECTION(0x80131C20) {
         BLOCK(0x80131C20, 6);
         self->byte_BF() = false;
-        if (progress_800BF8E2 == progress_done) {
+        if (progress_800BF8E2 == progress_255) {
             BLOCK(0x80131C38, 7);
             self->x() = arc_end_spot.x;
             self->z() = arc_end_spot.z;

@@ -23,7 +23,7 @@ Answer start_sequence_80146684() {
     SECTION(0x801321AC) {
         BLOCK(0x801321AC, 6);
         choice = choice_11;
-        if (progress_800BF8E3 == progress_done) {
+        if (progress_800BF8E3 == progress_255) {
             BLOCK(0x801321C4, 5);
             choice = choice_13;
             if (!(progress_800BFE56 & bit_100)) {

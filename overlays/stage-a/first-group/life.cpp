@@ -72,7 +72,7 @@ Answer finish_set_up() {
         self->half_54() = 0;
         if (variant == variant_1) {
             BLOCK(0x80132390, 5);
-            if (progress_800BF8E2 == progress_done) {
+            if (progress_800BF8E2 == progress_255) {
                 BLOCK(0x801323A4, 2);
                 self->selector() = handler_2;
             } else {

@@ -104,7 +104,7 @@ Answer run_zone_states(Ref<KindTableObject> self, Int state, u32 last_count) {
 bool progress_8E2_done() {
     a0 = area_number.address;
     v1 = progress_800BF8E2;
-    v0 = progress_done;
+    v0 = progress_255;
     return u32(v1) == u32(v0);
 }
 

@@ -173,7 +173,7 @@ Answer set_up_activation_kind(Ref<KindTableObject> self) {
         case_head(self);
         v1 = progress_800BF8E2;
         v0 = ActorFlag::flag_0x02;  // in the test's delay slot
-        if (u32(v1) != progress_done) {
+        if (u32(v1) != progress_255) {
             BLOCK(0x8011F5AC, 3);
             self->flags() = ActorFlag::flag_0x02;
             self->phase() = awaiting_activation;

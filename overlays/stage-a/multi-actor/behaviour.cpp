@@ -100,7 +100,7 @@ Answer run_between_records() {
 
 Answer run_lowering() {
     SECTION(0x80128AE4) {
-        if (progress_800BF922 != progress_done) return done();
+        if (progress_800BF922 != progress_255) return done();
         RUN(0x80128AE4, 0x80128B34, lower_when_due(self));
         if (!passed()) return continue_at(short_notify_tail);
         BLOCK(0x80128B68, 6);
@@ -188,7 +188,7 @@ Answer run_variant() {
             CALL(run_timed_sequence(self), 0x80128BA0, 2);
         }
         CASE(0x80128BA8, 5) {
-            if (progress_800BF8E3 == progress_done) goto begin_retiring;
+            if (progress_800BF8E3 == progress_255) goto begin_retiring;
             BLOCK(0x80128BC8, 3);
             CALL(notify_with_7EBC(self), 0x80128BD4, 2);
         }

@@ -98,7 +98,7 @@ Answer set_up_two_parts_by_922() {
             self->rotation_x() = 0;
             self->rotation_z() = 0;
             result = lowered;
-            if ((flag_byte = progress_800BF922) == progress_done) {
+            if ((flag_byte = progress_800BF922) == progress_255) {
                 BLOCK(0x80127B08, 4);
                 second = self->part(lowered_part);
                 self->state() = lowered;

@@ -226,9 +226,9 @@ Answer run_lowering() {
         frame.open();
         self = given;
         a0 = area_number.address;  // the flags are addressed from it
-        result = progress_done;
+        result = progress_255;
         opening = lowering;
-        if ((flag_byte = progress_800BF922) == progress_done) {
+        if ((flag_byte = progress_800BF922) == progress_255) {
             RUN(0x80129A84, 0x80129AD4, lower_when_due(self));
             if (passed()) {
                 BLOCK(0x80129B08, 7);
@@ -247,7 +247,7 @@ Answer run_until_8E3_done() {
         short_frame.open(0);
         v1 = progress_800BF8E3;
         short_frame.save_from(0);
-        if (v1 == progress_done) {
+        if (v1 == progress_255) {
             BLOCK(0x80129B84, 3);
             result = retire(given);
         } else {

@@ -30,7 +30,7 @@ Answer set_up_graded_id() {
 Answer set_up_id_32() {
     SECTION(0x80128228) {
         CALL(set_up_with_id(self, Id::id_32), 0x80128228, 5);
-        if (progress_800BF8E2 == progress_done) {
+        if (progress_800BF8E2 == progress_255) {
             BLOCK(0x8012823C, 3);
             self->state() = state_10;
         } else {
@@ -44,7 +44,7 @@ Answer set_up_id_32() {
 /// Blocks 3, 2; last at 0x0C.
 Answer set_up_unless_8E2_done(s32 id) {
     SECTION(0) {
-        if (progress_800BF8E2 == progress_done) return continue_at(retiring_tail);
+        if (progress_800BF8E2 == progress_255) return continue_at(retiring_tail);
         BLOCK(0x00, 3);
         CALL(set_up_with_id(self, id), 0x0C, 2);
         return done();
@@ -55,7 +55,7 @@ Answer set_up_id_31() {
     SECTION(0x801282B8) {
         CALL(set_up_with_id(self, Id::id_31), 0x801282B8, 2);
         CALL(resident_800517F8(self), 0x801282C0, 5);
-        if (progress_800BF8DF == progress_done) {
+        if (progress_800BF8DF == progress_255) {
             BLOCK(0x801282D4, 2);
             self->state() = mark_reached;
         }
@@ -113,7 +113,7 @@ Answer set_up_id_107() {
         if (nonzero_answer) return done();
         BLOCK(0x801284F8, 10);
         preset_id_107(self);
-        if (progress_800BF93E == progress_done) {
+        if (progress_800BF93E == progress_255) {
             BLOCK(0x80128520, 8);
             set_state_10_and_part_mode(self);
         }

@@ -76,7 +76,7 @@ Answer set_up_id_32() {
     ROUTINE(0x80128E30, 7) {
         begin();
         CALL(set_up_with_id(self, Id::id_32), 0x80128E4C, 5);
-        if ((flag = progress_800BF8E2) == progress_done) {
+        if ((flag = progress_800BF8E2) == progress_255) {
             BLOCK(0x80128E60, 3);
             result = self->state() = state_10;
         } else {
@@ -95,7 +95,7 @@ Answer set_up_unless_8E2_done(s32 id) {
         short_frame.open(0);
         progress = progress_800BF8E2;
         short_frame.save_from(0);
-        if (progress == progress_done) {
+        if (progress == progress_255) {
             BLOCK(0x80128EA0, 3);
             result = retire(given);
         } else {
@@ -112,7 +112,7 @@ Answer set_up_id_31() {
         begin();
         CALL(set_up_with_id(self, Id::id_31), 0x80128FC0, 2);
         CALL(resident_800517F8(self), 0x80128FC8, 5);
-        if ((flag = progress_800BF8DF) == progress_done) {
+        if ((flag = progress_800BF8DF) == progress_255) {
             BLOCK(0x80128FDC, 1);
             self->state() = mark_reached;
         }
@@ -212,9 +212,9 @@ Answer set_up_id_107() {
         if (answered_zero(id_107_heading)) {
             BLOCK(0x801295E8, 10);
             preset_id_107(self);
-            result = progress_done;
+            result = progress_255;
             {
-                const bool done_flag = (flag = progress_800BF93E) == progress_done;
+                const bool done_flag = (flag = progress_800BF93E) == progress_255;
                 v1 = state_10;  // in the delay slot, for the state that the done path takes
                 if (!done_flag) goto preset;
             }

@@ -134,7 +134,7 @@ inline s32 set_state_10_and_part_mode(Ptr<Actor> actor, bool part_in_v1 = false)
 inline bool progress_928_is_done(bool flag_in_v1) {
     const u8 progress = progress_800BF928;
     if (flag_in_v1) v1 = progress;
-    return progress == progress_done;
+    return progress == progress_255;
 }
 
 /// Blocks 4, 8, 1; last at 0x30.

@@ -67,7 +67,7 @@ Answer variant_0_body() {
         CASE(0x8011CD44, 6) {  // waits on two progress bytes
             base = area_number.address;
             tested = progress_800BF8DF;
-            against = progress_done;
+            against = progress_255;
             if (tested != against) goto advance;
             BLOCK(0x8011CD5C, 4);
             against = progress_800BF8DE;
@@ -124,7 +124,7 @@ Answer variant_0_body() {
         }
         CASE(0x8011CE60, 5) {  // waits for 0x800BF8DE to be 255
             tested = progress_800BF8DE;
-            against = progress_done;
+            against = progress_255;
             argument = set_up_argument;
             if (tested != against) goto finish;
             BLOCK(0x8011CE74, 2);
@@ -396,7 +396,7 @@ Answer set_up(Ref<MultiPartObject> self) {
         if (self->variant() == variant_1) {
             BLOCK(0x8011D2C8, 5);
             base = area_number.address;  // the flags are addressed from it, and it stays in a0
-            if (progress_800BF8DE == progress_done) {
+            if (progress_800BF8DE == progress_255) {
                 BLOCK(0x8011D2DC, 5);
                 progress_800BFA46 = (progress_800BFA46 | flag_3) & ~flags_applied;
             }

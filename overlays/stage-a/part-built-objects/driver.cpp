@@ -78,7 +78,7 @@ Answer set_up_lowering_variant() {
     constexpr int part_3_id = 116;
 
     SECTION(0x80126270) {
-        if (progress_800BF8DF != progress_done) {
+        if (progress_800BF8DF != progress_255) {
             BLOCK(0x80126270, 4);
             CALL(resident_80051B04(self->part_3(), set_up_argument, part_3_id), 0x80126280);
         }
@@ -170,7 +170,7 @@ Answer run() {
         CASE(0x80126490, 2) CALL(lowering_part(self), 0x80126498, 2);
         CASE(0x801264A0, 5) {  // the conditional tail: only while progress_800BF922 reads 255
             RUN(0x801264B4, 0x80126588, dispatch_step(self, steps_80109E84));
-            if (progress_800BF922 != progress_done) return done();
+            if (progress_800BF922 != progress_255) return done();
         }
         CASE(0x801265A4, 5) {
             if (!pick_step(self)) goto set_run_gate;

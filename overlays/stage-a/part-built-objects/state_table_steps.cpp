@@ -32,7 +32,7 @@ Answer run_state_table_steps(Ptr<PartBuiltObject> self, Int state) {
     SECTION(0x80126810) {
         if (state == choosing) {
             BLOCK(0x80126810, 7);
-            self->state() = progress_800BF8F5 == progress_done ? table_over : running_table;
+            self->state() = progress_800BF8F5 == progress_255 ? table_over : running_table;
             return done();
         }
         if (state != running_table) return done();

@@ -23,7 +23,7 @@ constexpr Cell<s32> streak_rng_multiplier{0x801450D8};
 namespace behaviour {
 
 constexpr int drift_x = -12, drift_y = 101, drift_z = 56;
-constexpr int stopping_bit = 0x100;  // of area_bits: it stops the drift
+constexpr int stopping_bit = 0x100;  // of progress_800BFE56: it stops the drift
 
 constexpr Ref<StreakField> self{a0};
 
@@ -46,7 +46,7 @@ Answer forget_points(Cursor<ScreenPoint> point, Int mark) {
 Answer drift() {
     SECTION(0x8011B404) {
         JOIN(0x8011B404, 6);
-        if (area_bits & stopping_bit) {
+        if (progress_800BFE56 & stopping_bit) {
             BLOCK(0x8011B41C, 2);
             self->frame_flag() = false;
             return done();

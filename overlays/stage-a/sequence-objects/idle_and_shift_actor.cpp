@@ -67,7 +67,7 @@ Answer set_up() {
         clear_halfwords_54_and_58(self);
         self->timer() = self->variant() << 4;
         CALL(resident_800518FC(self), 0x8012B554, 4);
-        IF (self->variant() == 0, AND(0x8012B564, 4, progress_800BF8F4 != progress_done)) {
+        IF (self->variant() == 0, AND(0x8012B564, 4, progress_800BF8F4 != progress_255)) {
             BLOCK(0x8012B574, 1);
             self->state() = one_shot_mode;
         }

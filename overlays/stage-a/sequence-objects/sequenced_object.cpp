@@ -41,7 +41,7 @@ Answer choose_variant(Ref<SequencedObject> self) {
     constexpr Int progress{v1};
 
     SECTION(0x8012CAF8) {
-        if (progress_800BF915 == progress_done) {
+        if (progress_800BF915 == progress_255) {
             BLOCK(0x8012CAF8, 4);
             CALL(set_part_0(self), 0x8012CB08, 4);
             CALL(resident_80041718(self, variant_5_code, 0), 0x8012CB18, 3);
@@ -51,7 +51,7 @@ Answer choose_variant(Ref<SequencedObject> self) {
         BLOCK(0x8012CB24, 3);
         CALL(resident_80041718(self, other_code, 0), 0x8012CB30, 4);
         progress = progress_800BF914;
-        if (progress != progress_done) {
+        if (progress != progress_255) {
             BLOCK(0x8012CB64, 2);
             PASS(0x8012CB6C, 2, progress != 0);
             PASS(0x8012CB74, 1, progress == 0);
@@ -210,7 +210,7 @@ Answer run_test_chain() {
 
     ROUTINE(0x8012D1EC, 5) {
         page = progress_page;
-        if (progress_800BF914 == progress_done) {
+        if (progress_800BF914 == progress_255) {
             BLOCK(0x8012D200, 2);
             return ret(false);
         }

@@ -41,8 +41,8 @@ Answer variant_0_phases_body() {
         WHEN(phase_0) {
             BLOCK(0x8012C168, 5);
             a0 = area_number.address;  // the area bytes are reached from here until the next call
-            s0 = progress_done;
-            if (progress_800BF8F4 == progress_done) {
+            s0 = progress_255;
+            if (progress_800BF8F4 == progress_255) {
                 BLOCK(0x8012C17C, 3);
                 self->state() = phase_1;
                 progress_800BF871 = value_18;
@@ -351,7 +351,7 @@ Answer set_up(Ref<Actor> self) {
             }
             BLOCK(0x8012C63C, 5);
             self->state() = phase_0;
-            IF (progress_800BF871 == value_16, OR(0x8012C650, 4, progress_800BF8F4 == progress_done)) {
+            IF (progress_800BF871 == value_16, OR(0x8012C650, 4, progress_800BF8F4 == progress_255)) {
                 BLOCK(0x8012C660, 2);
                 self->heading() = 3840;
                 goto stand;
@@ -360,7 +360,7 @@ Answer set_up(Ref<Actor> self) {
         } else {
             RUN(0x8012C670, 0x8012C6E0, set_up_parts_by_progress_byte(self));
             BLOCK(0x8012C6E8, 5);
-            if (progress_800BF938 != progress_done) {
+            if (progress_800BF938 != progress_255) {
                 BLOCK(0x8012C6FC, 2);
                 self->state() = phase_0;
             } else {

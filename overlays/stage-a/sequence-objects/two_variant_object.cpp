@@ -36,9 +36,9 @@ Answer set_up_variant_0_part() {
         CALL(resident_object_set_state_table(self, state_table_80148E68, common_table_800A3D40), 0x8012FE10, 9);
         self->heading() = half_turn;
         progress = progress_800BF933;
-        if (progress == progress_done) {
+        if (progress == progress_255) {
             BLOCK(0x8012FE34, 4);
-            stage = progress_800BF8F8 == progress_done ? Variant0Stage::stage_4 : Variant0Stage::stage_3;
+            stage = progress_800BF8F8 == progress_255 ? Variant0Stage::stage_4 : Variant0Stage::stage_3;
             PASS(0x8012FE44, 1, stage == Variant0Stage::stage_3);
             JOIN(0x8012FE48, 4);
             self->stage() = stage;
@@ -79,7 +79,7 @@ Answer set_up_variant_1_steps(Ref<TwoVariantObject> self, int last_count) {
         CALL(resident_80041718(self, code_1, 0), 0x2C, 8);
         self->heading() = 320;
         progress = progress_800BF8F8;
-        if (progress == progress_done) {
+        if (progress == progress_255) {
             BLOCK(0x4C, 2);
             self->stage() = Variant1Stage::stage_3;
             return done(false);

@@ -72,7 +72,7 @@ Answer variant_0_phase_2() {
         }
         WHEN(Variant0Stage::stage_2) {
             BLOCK(0x801304D8, 4);
-            next_stage = progress_800BF8F8 == progress_done ? Variant0Stage::stage_4 : Variant0Stage::stage_3;
+            next_stage = progress_800BF8F8 == progress_255 ? Variant0Stage::stage_4 : Variant0Stage::stage_3;
             PASS(0x801304E8, 1, next_stage == Variant0Stage::stage_3);
         }
         else {

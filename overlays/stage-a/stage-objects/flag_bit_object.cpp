@@ -57,7 +57,7 @@ Answer await_trigger() {
         self->timer() = sub_state_1_count;
         ++self->sub_state();
         CALL(resident_80042354(1, 2), 0x8012233C, 10);
-        take_over_main_actor(state_33);
+        set_main_actor_state_bytes(state_33);
         main_actor_record->code_61() = 0;
         CALL(change_main_actor_state(state_114, 0), 0x80122364, 2);
         CALL(resident_80040B48(59), 0x8012236C, 3);

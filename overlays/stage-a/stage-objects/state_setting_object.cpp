@@ -20,7 +20,7 @@ constexpr Routine state_setting_object_behaviour{0x8012485C};
 
 constexpr Ref<StateSettingObject> self{s0};
 
-bool finishes() { return progress_800BF8F8 == progress_done; }
+bool finishes() { return progress_800BF8F8 == progress_255; }
 
 void set_up() {
     self->x() = 11524;
@@ -52,7 +52,7 @@ Answer run() {
         WHEN(armed) {
             IF (AT(0x80124990, 4, self->trigger_byte() == trigger_value)) {
                 BLOCK(0x801249A0, 8);
-                take_over_main_actor(state_33);
+                set_main_actor_state_bytes(state_33);
                 main_actor->code_61() = 0;
                 CALL(resident_80042354(1, 2), 0x801249C0, 6);
                 self->triggered_byte() = true;

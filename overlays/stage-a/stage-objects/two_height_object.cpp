@@ -128,7 +128,7 @@ Answer set_up() {
         CALL(allocate_first_companion(), 0x80121CE0, 16);
         set_up_first_companion(allocated);
         progress = progress_800BF928;
-        if (progress == progress_done) {
+        if (progress == progress_255) {
             BLOCK(0x80121D20, 10);
             self->phase() = no_phase_work;
             self->y() = arrival_y;

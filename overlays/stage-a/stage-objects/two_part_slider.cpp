@@ -29,7 +29,7 @@ constexpr Frame frame{24, 16, s0, ra};
 constexpr Ref<TwoPartSlider> self{s0};
 
 /// 0x800BF8DF at 255 picks the set-up id and the shake step's resident_80074590 call, and lets the object latch.
-bool progress_8DF_done() { return progress_800BF8DF == progress_done; }
+bool progress_8DF_done() { return progress_800BF8DF == progress_255; }
 
 Answer set_up() {
     constexpr int parts_needed = 3, set_up_id_97 = 97, set_up_id_114 = 114, part_1_id = 98, part_2_id = 99;
@@ -151,7 +151,7 @@ Answer motion_step_body() {
         WHEN(not_latched) {
             IF (AT(0x80123E8C, 4, self->trigger_byte_29())) {
                 RUN(0x80123E9C, 0x80123EE8, slide_toward_flagged_end());
-                IF (AT(0x80123F58, 6, progress_800BF93E == progress_done), AND(0x80123F70, 4, progress_8DF_done())) {
+                IF (AT(0x80123F58, 6, progress_800BF93E == progress_255), AND(0x80123F70, 4, progress_8DF_done())) {
                     BLOCK(0x80123F80, 7);
                     progress_800BFA3F |= latched_bit;
                     ++self->state();
@@ -189,7 +189,7 @@ Answer slider_driver() {
         WHEN(Life::running) {
             BLOCK(0x801240D8, 3);
             CALL(open_run_gate_and_call(self), 0x801240E4, 5);
-            if (scratchpad_gate) goto finish;
+            if (scratch_1F80027A) goto finish;
             BLOCK(0x801240F8, 2);
             CALL(motion_step(self), 0x80124100, 2);
             CALL(resident_800517F8(self), 0x80124108, 2);

@@ -65,7 +65,7 @@ Answer progress_watch() {
         }
         WHEN(Life::running) {
             BLOCK(0x801159D8, 5);
-            if (progress_800BF922 == progress_done) {
+            if (progress_800BF922 == progress_255) {
                 BLOCK(0x801159EC, 2);
                 self->main_state() = Life::ending;
             } else {

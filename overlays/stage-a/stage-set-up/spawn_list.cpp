@@ -90,11 +90,11 @@ Answer test_by_progress(Cell<u8> progress) {
     SECTION(0) {
         if ((parameter = entry->parameter()) == 0) {
             BLOCK(0x10, 4);
-            if (progress != progress_done) return done(to_spawn);
+            if (progress != progress_255) return done(to_spawn);
             BLOCK(0x20, 2);
         } else IF (AT(0x00, 2, parameter == 1)) {
             BLOCK(0x28, 4);
-            if (progress == progress_done) return done(to_spawn);
+            if (progress == progress_255) return done(to_spawn);
             BLOCK(0x38, 2);
         } else {
             BLOCK(0x08, 2);
@@ -109,7 +109,7 @@ Answer place_table_spawn() {
     constexpr Ref<Actor> spawned{v0};
 
     SECTION(0x80115058) {
-        if (progress_800BF8E1 != progress_done) return done(to_skip);
+        if (progress_800BF8E1 != progress_255) return done(to_skip);
         BLOCK(0x80115058, 3);
         CALL(spawn_from_table_entry(0, 0), 0x80115064, 3);
         if (!spawned) return done(to_skip);
@@ -149,7 +149,7 @@ Answer run_own_test() {
             BLOCK(0x80114EDC, 2);
         }
         CASE(0x80114EE4, 4) {
-            IF (sequenced_object_progress != progress_done, OR(0x80114EF4, 4, progress_800BF8EF != progress_done))
+            IF (sequenced_object_progress != progress_255, OR(0x80114EF4, 4, progress_800BF8EF != progress_255))
                 return done(to_spawn);
             BLOCK(0x80114F04, 2);
         }
@@ -160,7 +160,7 @@ Answer run_own_test() {
         CASE(0x80114F28, 4) {
             if (progress_800BFADB) return done(to_skip);
             BLOCK(0x80114F38, 4);
-            if (progress_800BF8DF != progress_done) return done(to_spawn);
+            if (progress_800BF8DF != progress_255) return done(to_spawn);
             BLOCK(0x80114F48, 2);
         }
         CASE(0x80114F50, 4) {
@@ -174,7 +174,7 @@ Answer run_own_test() {
             BLOCK(0x80114FA8, 2);
         }
         CASE(0x80114FB0, 4) {
-            if (progress_800BF8E2 != progress_done) return done(to_spawn);
+            if (progress_800BF8E2 != progress_255) return done(to_spawn);
             BLOCK(0x80114FC0, 2);
         }
         CASE(0x80114FC8, 5) {
@@ -245,7 +245,7 @@ Answer run_own_test() {
             BLOCK(0x801151E8, 2);
         }
         CASE(0x801151F0, 4) {
-            if (progress_800BF8E3 != progress_done) return done(to_spawn);
+            if (progress_800BF8E3 != progress_255) return done(to_spawn);
             BLOCK(0x80115200, 2);
         }
         CASE(0x80115208, 1) {

@@ -50,7 +50,7 @@ Answer move_main_actor_back() {
 
     SECTION(0x8011554C) {
         JOIN(0x8011554C, 4);
-        IF (progress_800BF8E2 != progress_done, AND(0x8011555C, 5, main_actor->byte_2A() == byte_2A_21),
+        IF (progress_800BF8E2 != progress_255, AND(0x8011555C, 5, main_actor->byte_2A() == byte_2A_21),
             AND(0x80115570, 5, ref_position->x() > point_x), AND(0x80115584, 5, ref_position->z() > point_z)) {
             BLOCK(0x80115598, 3);
             main_actor->x() = point_x;

@@ -37,7 +37,7 @@ Call call_80078240() {
 
 bool sequence_may_start() {
     constexpr int flags_6 = 6;  // of the main actor's byte +0
-    return !scratchpad_gate && main_actor->flags() != flags_6 && !progress_800BF80D;
+    return !scratch_1F80027A && main_actor->flags() != flags_6 && !progress_800BF80D;
 }
 
 Answer wait() {
@@ -63,7 +63,7 @@ Answer wait() {
         }
         WHEN(awaiting_progress) {
             BLOCK(0x801259B8, 10);
-            if (progress_800BF8F5 == progress_done && !object_gate_byte) self->state() = awaiting_range;
+            if (progress_800BF8F5 == progress_255 && !object_gate_byte) self->state() = awaiting_range;
         }
         WHEN(awaiting_range) {
             BLOCK(0x801259E0, 13);

@@ -107,7 +107,7 @@ Answer take_the_gate(Ref<SixValueSet> values) {
         view_origin->z() = values->first_three()->z();
         record_800E8008->point_38()->x() = values->last_three()->x();
         record_800E8008->point_38()->y() = values->last_three()->y();
-        take_over_main_actor(state_33);
+        set_main_actor_state_bytes(state_33);
         record_800E8008->point_38()->z() = values->last_three()->z();
         return done();
     }

@@ -446,7 +446,7 @@ Answer area_handler_2() {
             goto target_step;
         }
         CASE(0x801149D4, 5) {
-            if (progress_800BF8E3 == progress_done) goto finish;
+            if (progress_800BF8E3 == progress_255) goto finish;
             BLOCK(0x801149E8, 14);
             CALL(copy_and_follow(), 0x80114A20, 9);
             place(target_vector, 13716, -9692, 6994);

@@ -194,7 +194,7 @@ Answer four_variant_worker_3_body() {
             SELECT(self->sub_state())
             WHEN(phase_0) {
                 BLOCK(0x8013BC48, 12);
-                self->code_byte() = area_bits & bit_100 ? 17 : 16;
+                self->code_byte() = progress_800BFE56 & bit_100 ? 17 : 16;
                 CALL(start_sequence_table(self, table_8014795C), 0x8013BC78, 5);
                 self->sub_state() = phase_1;
                 set_wait_byte_2(self);

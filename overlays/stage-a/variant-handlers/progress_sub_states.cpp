@@ -25,7 +25,7 @@ constexpr Routine five_step_sequence{0x8013A7D4};
 
 bool either_progress_bit_set() { return (progress_800BF89E & 0x200) || (progress_800BF881 & 4); }
 Address choose_sub_state_1_table() { return either_progress_bit_set() ? table_80147694 : table_8014767C; }
-Address choose_sub_state_3_table() { return progress_800BF928 == progress_done ? table_80147924 : table_8014791C; }
+Address choose_sub_state_3_table() { return progress_800BF928 == progress_255 ? table_80147924 : table_8014791C; }
 
 /// Goes with every new state table.
 void set_wait_byte_1(Ptr<Actor> self) { self->wait_byte() = wait_1; }
@@ -248,7 +248,7 @@ Answer behaviour() {
             CALL(resident_80077C40(self, table_80148790, 0), 0x8013AA90, 31);
             set_up_fields(self);
             watch = progress_800BF922;
-            if (watch == progress_done) {
+            if (watch == progress_255) {
                 self->state() = sub_state_3;
                 self->y() = landing_y;
                 self->z() = 5634;
@@ -275,7 +275,7 @@ Answer behaviour() {
             BLOCK(0x8013AE04, 2);
             CALL(resident_800518FC(self), 0x8013AE0C, 8);
             self->trigger_byte() = 0;
-            if (progress_800BF922 != progress_done) self->run_gate() = false;  // its run gate stays clear until then
+            if (progress_800BF922 != progress_255) self->run_gate() = false;  // its run gate stays clear until then
         }
         WHEN(Life::ending) {
             BLOCK(0x8013AE2C, 2);

@@ -196,9 +196,9 @@ Answer spawning_variant_worker_0_body() {
 Address choose_code(Ptr<Actor> self) {
     constexpr int first_code = 8;
 
-    if (progress_800BF8F4 != progress_done) return with_code(self, coded_table, first_code);
-    if (progress_800BF91F != progress_done) return with_code(self, coded_table, first_code + 1);
-    if (progress_800BF8E4 != progress_done) return with_code(self, coded_table, first_code + 2);
+    if (progress_800BF8F4 != progress_255) return with_code(self, coded_table, first_code);
+    if (progress_800BF91F != progress_255) return with_code(self, coded_table, first_code + 1);
+    if (progress_800BF8E4 != progress_255) return with_code(self, coded_table, first_code + 2);
     return with_code(self, coded_table, first_code + 3);
 }
 

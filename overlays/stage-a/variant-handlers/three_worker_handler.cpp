@@ -33,7 +33,7 @@ Answer set_up() {
         CALL(resident_80041718(self, 11, 0), 0x8013C954, 8);
         self->heading() = 320;
         progress = progress_800BF93D;
-        if (progress == progress_done) {
+        if (progress == progress_255) {
             BLOCK(0x8013C974, 6);
             self->variant_byte() = variant_3;
             CALL(resident_80041768(self, 0, 0), 0x8013C98C, 2);

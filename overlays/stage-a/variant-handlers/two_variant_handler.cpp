@@ -42,7 +42,7 @@ Answer run_variant_0_step(Ref<Actor> self) {
         WHEN(step_1) {
             BLOCK(0x80139374, 11);
             progress = progress_800BF8DF;
-            if (progress == progress_done) {
+            if (progress == progress_255) {
                 BLOCK(0x801393DC, 5);
                 table = with_code(self, table_80146EB8, code_12);
                 goto start_table;
@@ -91,8 +91,8 @@ Answer two_variant_worker_0_body() {
     ROUTINE(0x8013924C, 12) {
         frame.open();
         self = a0;
-        s2 = area_number.address, s3 = progress_done;
-        if (progress_800BF8DE == progress_done) {
+        s2 = area_number.address, s3 = progress_255;
+        if (progress_800BF8DE == progress_255) {
             BLOCK(0x8013927C, 3);
             self->main_state() = Life::ending;
             goto finish;
@@ -183,7 +183,7 @@ Answer run_variant_1_step(Ref<VariantOneActor> self) {
         WHEN(step_1) {
             BLOCK(0x801395A8, 8);
             progress = progress_800BF937;
-            if (progress != 0 && progress != progress_done) {
+            if (progress != 0 && progress != progress_255) {
                 BLOCK(0x801395D0, 5);
                 CALL(resident_80040D68(self, with_code(self, table_80146ED8, code_7)), 0x801395E4, 4);
                 set_wait_byte_2(self);

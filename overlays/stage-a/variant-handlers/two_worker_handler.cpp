@@ -109,11 +109,11 @@ Answer worker_0_body() {
 // ---- worker 1, once the progress byte 0x800BFA36 reads 2 ----
 
 int choose_code() {
-    if (progress_800BF8DE != progress_done) return 10;
-    if (progress_800BF8E1 != progress_done) return 12;
+    if (progress_800BF8DE != progress_255) return 10;
+    if (progress_800BF8E1 != progress_255) return 12;
     if (progress_800BF8E3 == 0) return 13;
-    if (progress_800BF8E3 != progress_done) return 11;
-    return progress_800BF8E4 != progress_done ? 13 : 14;
+    if (progress_800BF8E3 != progress_255) return 11;
+    return progress_800BF8E4 != progress_255 ? 13 : 14;
 }
 
 Answer worker_1_body() {

@@ -29,7 +29,7 @@ void set_up() {
 bool step_may_change() { return (parameters->mode_timer() & 3) == 0; }
 
 void step_mode() {
-    if (stage_b_assets::area_bits_0x10() || self->swell_mode()) {
+    if (stage_b_assets::progress_800BFE56_bit_0x10() || self->swell_mode()) {
         if (parameters->last_dot() < swell_limit) parameters->last_dot() += dot_step;
         if (parameters->drift_z_step() > swell_z_step && step_may_change()) --parameters->drift_z_step();
     } else {

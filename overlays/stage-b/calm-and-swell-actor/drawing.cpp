@@ -1,6 +1,7 @@
 // The calm and swell actor's drawing. While main_actor's byte +0x2A is below 44 it draws the dot field with a group of
-// six elements, or a pair of elements while bit 0x10 of area_bits is set, and then a closing group; from 44 on, points
-// from a list and on a curve. Its tables are copied into the frame, where those of different paths share their place.
+// six elements, or a pair of elements while bit 0x10 of progress_800BFE56 is set, and then a closing group; from 44 on,
+// points from a list and on a curve. Its tables are copied into the frame, where those of different paths share their
+// place.
 #include "game/copy.h"
 #include "overlays/stage-b/calm-and-swell-actor/calm_and_swell.h"
 
@@ -195,7 +196,7 @@ Answer draw() {
             goto finish;
         }
         BLOCK(0x8013B3BC, 6);
-        if (stage_b_assets::area_bits_0x10()) {
+        if (stage_b_assets::progress_800BFE56_bit_0x10()) {
             RUN(0x8013B5A0, 0x8013B684, draw_element_pair());
         } else {
             BLOCK(0x8013B3D4, 2);

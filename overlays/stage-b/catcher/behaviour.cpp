@@ -108,7 +108,7 @@ Answer set_up() {
 
     SECTION(0x8012BCA4) {
         BLOCK(0x8012BCA4, 12);
-        if (area_bits_0x10()) {
+        if (progress_800BFE56_bit_0x10()) {
             if (self->variant() != 0) {
                 CALL(resident_actor_alloc_alt(3, 2, 0), 0x8012BCD4, 24);
                 if (kind_13_record) place_kind_13_record(kind_13_record);

@@ -1,5 +1,6 @@
 // The effect trigger controller: its record R watches a second record O and triggers effects around R or at O, by the
-// two trigger tests in mode A (bit 0x10 of area_bits set) and mode B, and in mode B also by an emitter of effect 1291.
+// two trigger tests in mode A (bit 0x10 of progress_800BFE56 set) and mode B, and in mode B also by an emitter of
+// effect 1291.
 #include "game/compare_tree.h"
 #include "game/game.h"
 #include "game/maths.h"
@@ -20,7 +21,7 @@ enum Effect { effect_8 = 8, effect_1291 = 1291, effect_1299 = 1299, effect_1300 
 /// The answer of `mode_a_trigger_test`, and so the controller's state in mode A.
 enum TestResult { nothing_due, placed_8, placed_pair, placed_1301, less_than_21_above };
 
-constexpr int mode_a_bit = 0x10;  // in area_bits
+constexpr int mode_a_bit = 0x10;  // in progress_800BFE56
 constexpr int least_height_above_level = 21, effect_1299_height = 40;
 
 constexpr Routine mode_a_trigger_test{0x80115708}, mode_b_trigger_test{0x80115978};
@@ -468,7 +469,7 @@ Answer effect_trigger_controller() {
     STORES(0x80115B3C, 0x80115B8C, 0x80115B98, 0x80115BEC, 0x80115BF4, 0x80115C60, 0x80115C84, 0x80115D28, 0x80115D48,
            0x80115E58, 0x80115E64, 0x80115E74, 0x80115E90);
     ROUTINE(0x80115AFC, 12) {
-        v0 = area_bits;
+        v0 = progress_800BFE56;
         frame.open();
         self = a0, watched = a1;
         if (v0 & mode_a_bit) {

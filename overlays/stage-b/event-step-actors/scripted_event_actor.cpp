@@ -26,7 +26,7 @@ constexpr Frame frame{32, 16, s0, s1, ra};
 
 ResponseCode choose_response_code() {
     if (event_step < step_4) return below_step_4;
-    if (progress_800BF8CD != progress_done) return progress_8CD_pending;
+    if (progress_800BF8CD != progress_255) return progress_8CD_pending;
     return area_bit_set() ? with_area_bit : without_area_bit;
 }
 

@@ -287,7 +287,7 @@ Answer variant_1_active_step() {
             return done();
         }
         BLOCK(0x8012A3E4, 10);
-        self->code_byte() = progress_800BF8E3 == progress_done ? code_15 : code_14;
+        self->code_byte() = progress_800BF8E3 == progress_255 ? code_15 : code_14;
         CALL(start_sequence_table(self, sequence_80141A94), 0x8012A40C, 6);
         {
             const u8 step = self->sub_state();

@@ -11,7 +11,7 @@
 
 namespace stage_b::kind_13_actor {
 
-using stage_b_assets::area_bits_0x10;
+using stage_b_assets::progress_800BFE56_bit_0x10;
 
 struct Kind13Actor : Actor {
     FIELD(u8, sub_phase, 0x07)  // the progress of the running state routine
@@ -315,7 +315,7 @@ inline Call effect_call(Ptr<Kind13Actor> self) {
     effect_point->x() = self->x();
     effect_point->y() = self->y() + 80;
     effect_point->z() = self->z();
-    return spawn_effect_at(area_bits_0x10() ? effect_0 : effect_1282, word(effect_point), -50);
+    return spawn_effect_at(progress_800BFE56_bit_0x10() ? effect_0 : effect_1282, word(effect_point), -50);
 }
 
 /// Raises flags_0B's top bit while landing_latch is set, and clears bits 6 and 7 while it is not.

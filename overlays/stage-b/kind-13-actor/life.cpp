@@ -131,7 +131,7 @@ Answer set_up() {
         self->variant_copy() = self->variant();
         CALL(switch_motion(self, Motion::motion_0, 0), 0x80124304, 27);
         fill_extents();
-        if (area_bits_0x10()) {
+        if (progress_800BFE56_bit_0x10()) {
             BLOCK(0x80124370, 3);
             self->gate_record()->word_40() = 0;
         }

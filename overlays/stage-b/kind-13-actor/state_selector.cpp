@@ -41,7 +41,7 @@ Answer next_state_choice() {
         if (range_tests_blocked()) goto finish;
         BLOCK(0x80124C20, 11);
         gate_word = gate_word_set(self);
-        if (area_bits_0x10()) {
+        if (progress_800BFE56_bit_0x10()) {
             BLOCK(0x80124C5C, 9);
             RUN(0x80124C80, 0x80124C80, draw_by_range(self, tables_4_to_6, draw, result));
         } else if (gate_word) {

@@ -18,7 +18,7 @@ Answer start_wait() {
         JOIN(0x80125F2C, 2);
         CALL(resident_rand(), 0x80125F34, 20);
         self->timer() = durations[v0 & 15];
-        if (area_bits_0x10()) {
+        if (progress_800BFE56_bit_0x10()) {
             RUN(0x80125F94, 0x80125F94, start_motion(self, Motion::motion_19, 8));
         } else {
             RUN(0x80125FE4, 0x80125FE4, start_motion(self, Motion::motion_31, 8));
@@ -36,7 +36,7 @@ Answer start_wait() {
 void set_forward_speed() {
     constexpr int speed_2048 = 2048;
 
-    if (!area_bits_0x10()) {
+    if (!progress_800BFE56_bit_0x10()) {
         self->forward_speed() = speed_2048;
         return;
     }

@@ -395,7 +395,7 @@ Answer linked_record_step() {
         self = a0, linked = a1;
         self->byte_160() = 0;
         if (place_only) goto place;
-        IF (AT(0x801133F0, 2, table_mode), OR(0x801133F8, 5, area_bits_0x10()),
+        IF (AT(0x801133F0, 2, table_mode), OR(0x801133F8, 5, progress_800BFE56_bit_0x10()),
             OR(0x8011340C, 5, self->status() & status_bit_6)) {
             RUN(0x801135DC, 0x80113910, table_dispatch());
         } else {
@@ -462,7 +462,7 @@ Answer linked_record_driver() {
         BLOCK(0x80115F40, 3);
         CALL(linked_record_step_routine(self, linked, place_only, false), 0x80115F4C, 6);
         direct_handled = false;
-        if (area_bits_0x10()) goto finish;
+        if (progress_800BFE56_bit_0x10()) goto finish;
         BLOCK(0x80115F64, 5);
         v1 = self->status() & status_bit_6;
         direct_handled = true;

@@ -19,7 +19,7 @@ inline constexpr int y_step = 8;            // added to y before resident_800544
 inline constexpr Frame small_frame{24, 16, s0, ra}, medium_frame{32, 16, s0, s1, ra},
     full_frame{32, 16, s0, s1, s2, ra};
 
-using stage_b_assets::area_bits_0x10;
+using stage_b_assets::progress_800BFE56_bit_0x10;
 
 // ---- resident steps ----
 

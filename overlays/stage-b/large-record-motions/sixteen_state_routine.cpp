@@ -33,7 +33,7 @@ constexpr Int step_before{v1};
 Answer state_4() {
     SECTION(0x80113AF0) {
         self->fall_speed() = -16384;
-        if (!area_bits_0x10()) {
+        if (!progress_800BFE56_bit_0x10()) {
             BLOCK(0x80113AF0, 2);
             CALL(spawn_nine_kind_actor(self), 0x80113AF8, 1);
         }

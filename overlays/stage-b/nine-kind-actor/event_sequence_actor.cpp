@@ -145,7 +145,7 @@ Answer set_up_variant_actor() {
             CALL(resident_80051B70(self, set_up_argument, variant_3_set_up_id), 0x8011C7F0, 2);
             if (refused) return done();
             BLOCK(0x8011C7F8, 8);
-            if (area_bits >> (area_number & 31) & 1) {
+            if (progress_800BFE56 >> (area_number & 31) & 1) {
                 BLOCK(0x8011C818, 8);
                 self->part(0)->word_40() = 0;
                 progress_800BF9B4 |= sequence_bit;
@@ -164,7 +164,7 @@ Answer set_up_variant_actor() {
         self->main_state() = life + 1;
         take_size(variant_rows[variant]);
         CALL(resident_800517F8(self), 0x8011C8DC, 4);
-        IF (self->variant() == taller_variant, AND(0x8011C8EC, 5, area_bits_0x10())) {
+        IF (self->variant() == taller_variant, AND(0x8011C8EC, 5, progress_800BFE56_bit_0x10())) {
             BLOCK(0x8011C900, 5);
             self->height() += bit_0x10_extra_height;
         }

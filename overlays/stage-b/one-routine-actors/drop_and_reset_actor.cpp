@@ -37,7 +37,7 @@ Answer set_up() {
 
     SECTION(0x80121510) {
         BLOCK(0x80121510, 5);
-        if (stage_b_assets::area_bits_0x10()) {
+        if (stage_b_assets::progress_800BFE56_bit_0x10()) {
             BLOCK(0x80121524, 2);
             self->main_state() = Life::ending;
             return done();

@@ -34,7 +34,7 @@ Answer fall(FallAndLand actor) {
         if (!self->contact()) return done();
 
         BLOCK(0x801312E8, 5);
-        if (!area_bits_0x10()) {
+        if (!progress_800BFE56_bit_0x10()) {
             BLOCK(0x801312FC, 7);
             self->y() += effect_raise;
             CALL(spawn_effect_at(landing_effect, word(self->position()), -20), 0x80131318, 7);
@@ -110,7 +110,7 @@ Answer land_first() {
         }
         WHEN(second_sequence) {
             BLOCK(0x8013146C, 6);
-            if (!area_bits_0x10()) {
+            if (!progress_800BFE56_bit_0x10()) {
                 BLOCK(0x80131484, 3);
                 sequence_table = third_sequence_table;
             } else {

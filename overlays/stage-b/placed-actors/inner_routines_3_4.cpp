@@ -65,7 +65,7 @@ Answer run_sub_state_step(Int sub_state) {
         JUMP(pair_substate_table[sub_state])
         CASE(0x801366A8, 6) RUN(0x801366C0, 0x801366F4, choose_start_table());
         CASE(0x801366FC, 5) {
-            if (progress_800BF8C8 != progress_done) {
+            if (progress_800BF8C8 != progress_255) {
                 BLOCK(0x80136740, 2);
                 actor_3->state() = idle;
                 return done();

@@ -69,7 +69,7 @@ Answer flight() {
         if (!self->contact()) return done();
 
         BLOCK(0x80131100, 5);
-        if (!area_bits_0x10()) {
+        if (!progress_800BFE56_bit_0x10()) {
             BLOCK(0x80131114, 4);
             choose_landing_call_bit_clear();
         } else {

@@ -121,7 +121,7 @@ Address with_variant(Ptr<PlacedEventActor> self, int variant, Address table) {
 constexpr Address first_event_table = 0x80141B18, first_variant_table = 0x80141B28, first_bit_table = 0x80141B40;
 
 Address first_follow_up(Ptr<PlacedEventActor> self) {
-    if (progress_800BF8C9 == progress_done) return with_variant(self, 3, first_variant_table);
+    if (progress_800BF8C9 == progress_255) return with_variant(self, 3, first_variant_table);
     if (event_actor_flags & first_followed_up) return with_variant(self, 2, first_variant_table);
     event_actor_flags |= first_followed_up;
     return first_bit_table;
@@ -322,7 +322,7 @@ Answer inline_event_work(Ref<PlacedEventActor> self) {
             CALL(resident_80077E7C(self), 0x801301CC, 8);
             if (follow_up_is_due(self)) {
                 CALL(start_sequence_table(
-                         self, with_variant(self, progress_800BF8C8 == progress_done ? 32 : 31, inline_variant_table)),
+                         self, with_variant(self, progress_800BF8C8 == progress_255 ? 32 : 31, inline_variant_table)),
                      0x80130228, 7);
                 note_sequence_started(self);
             }

@@ -132,7 +132,7 @@ Answer step_3_arc() {
         copy_words(word(effect_point), self->position(), Position::size);
         effect_point->y() += effect_y_offset;
         self->flags() = ActorFlag::active;
-        if (area_bits_0x10()) {
+        if (progress_800BFE56_bit_0x10()) {
             CALL(play_sound_3(), 0x8013069C);
         } else {
             CALL(effect_at(word(effect_point)), 0x80130678, 9);
@@ -198,7 +198,7 @@ Answer fall() {
         move_down(self, self->vertical_speed() += self->fall_acceleration());
         CALL(resident_80041938(self, 0, 128), 0x80130978, 10);
         if (!self->contact()) return done();
-        if (area_bits_0x10()) {
+        if (progress_800BFE56_bit_0x10()) {
             CALL(play_sound_3(), 0x801309E4);
         } else {
             self->y() += effect_y_offset;
@@ -235,7 +235,8 @@ Answer closing_sequences() {
             start_closing_sub_step(second_closing);
         }
         WHEN(second_closing) {
-            CALL(start_sequence_table(self, area_bits_0x10() ? bit_0x10_closing_sequence : second_closing_sequence),
+            CALL(start_sequence_table(
+                     self, progress_800BFE56_bit_0x10() ? bit_0x10_closing_sequence : second_closing_sequence),
                  0x80130B40, 5);
             start_closing_sub_step(closing_end);
         }

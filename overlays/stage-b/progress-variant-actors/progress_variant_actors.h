@@ -49,7 +49,7 @@ struct SetUpValues {
 
 inline Variant variant_from_byte_p() {
     const u8 byte_p = progress_variant_bits;
-    if (byte_p == progress_done) return variant_5;
+    if (byte_p == progress_255) return variant_5;
     if (!(byte_p & variant_0_ended)) return variant_0;
     if (progress_800BFB49) return variant_4;
     if (!progress_800BFB48) return variant_1;

@@ -149,7 +149,7 @@ Answer await_trigger(Ref<Lift> self) {
         take_over_main_actor(state_33);
         main_actor->heading() = quarter_turn;
         CALL(pass_main_actor_position(), 0x80120A78, 5);
-        if (progress_800BF8CA == progress_done) {
+        if (progress_800BF8CA == progress_255) {
             BLOCK(0x80120A8C, 2);
             self->sub_state() = Departure::lowering;
         } else {

@@ -136,7 +136,7 @@ Answer build_fade_levels() {
 
     ROUTINE(0x80117E18, 23) {
         frame.open(0);
-        areas = area_bits;  // read before the registers are saved
+        areas = progress_800BFE56;  // read before the registers are saved
         frame.save_from(0);
         if (!stage_b_assets::stage_in_plain_form(areas)) {
             BLOCK(0x80117E74, 2);

@@ -56,7 +56,7 @@ Answer set_up() {
         self->part_select() = -1;
         self->flags_0B() = 0;
         self->resource() = resource_ptr_table[slot_800ECFC0];
-        if (area_bits_0x10()) {
+        if (progress_800BFE56_bit_0x10()) {
             BLOCK(0x80133B98, 4);
             self->flags() = usual_flags;
             CALL(set_parts(self, part_set_1), 0x80133BA8, 4);

@@ -10,7 +10,7 @@
 
 namespace stage_b::spin_actor {
 
-using stage_b_assets::area_bits_0x10;
+using stage_b_assets::progress_800BFE56_bit_0x10;
 
 struct SpinActor : Actor {
     FIELD(u8, flags_1B, 0x1B)

@@ -202,7 +202,7 @@ Answer start_jittered_effect_body() {
         point->x() += (random & 127) - 63;
         CALL(resident_rand(), 0x80135514, 9);
         point->z() += (random & 127) - 63;
-        if (area_bits_0x10()) {
+        if (progress_800BFE56_bit_0x10()) {
             BLOCK(0x80135538, 2);
             effect = effect_0;
         } else {

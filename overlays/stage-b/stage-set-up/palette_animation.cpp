@@ -46,7 +46,7 @@ Answer animate_palettes() {
     constexpr Int request{a0}, areas{v0};
 
     ROUTINE(0x80116884, 11) {
-        areas = area_bits;  // read before the frame is saved
+        areas = progress_800BFE56;  // read before the frame is saved
         frame.open();
         if (stage_b_assets::stage_in_plain_form(areas)) {
             BLOCK(0x801168B0, 4);

@@ -48,7 +48,7 @@ Answer run_spawn_test() {
             return done(spawn);
         }
         CASE(0x801164C8, 4) {
-            if (progress_800BF8CA != progress_done) return done(spawn);
+            if (progress_800BF8CA != progress_255) return done(spawn);
             BLOCK(0x801164D8, 2);
         }
         CASE(0x801164E0, 5) {
@@ -79,11 +79,11 @@ Answer run_spawn_test() {
                 tested = progress_800BF8CD;
                 goto spawn_if_set;
             }
-            IF (variant != 0, OR(0x80116564, 4, progress_800BF8CC != progress_done)) return done(spawn);
+            IF (variant != 0, OR(0x80116564, 4, progress_800BF8CC != progress_255)) return done(spawn);
             BLOCK(0x80116574, 2);
         }
         CASE(0x80116588, 4) {
-            if (progress_800BF8C8 != progress_done) return done(spawn);
+            if (progress_800BF8C8 != progress_255) return done(spawn);
             BLOCK(0x80116598, 2);
         }
         CASE(0x801165A0, 5) {
@@ -163,7 +163,7 @@ Answer run_spawn_test() {
         CASE(0x80116760, 4) {
             if (progress_800BFB06) return done(skip);
             BLOCK(0x80116770, 4);
-            if (progress_800BF915 != progress_done) return done(spawn);
+            if (progress_800BF915 != progress_255) return done(spawn);
             BLOCK(0x80116780, 2);
         }
         CASE(0x80116788, 5) {
@@ -187,7 +187,7 @@ Answer gate_and_test_entry() {
     SECTION(0x801163FC) {
         JOIN(0x801163FC, 4);
         gate = entry->gate();
-        IF (gate == unless_area_bit, AND(0x8011640C, 7, area_bits >> (area_number & 31) & 1)) return done(skip);
+        IF (gate == unless_area_bit, AND(0x8011640C, 7, progress_800BFE56 >> (area_number & 31) & 1)) return done(skip);
         IF (AT(0x80116428, 2, gate == unless_progress_800BF873), AND(0x80116430, 4, progress_800BF873))
             return done(skip);
         IF (AT(0x80116440, 2, list_number != base_list),

@@ -158,17 +158,17 @@ void read_backdrop() {
     scroll_y = self->scroll_y();
 }
 
-/// Stage B reads bit 0x10 of area_bits between the two scroll values; answers whether it is set.
-bool read_backdrop_and_area_bit() {
+/// Stage B reads bit 0x10 of progress_800BFE56 between the two scroll values; answers whether it is set.
+bool read_backdrop_and_bit_0x10() {
     self = a0;
     row_bytes = tile_bytes * self->columns();
     v1 = self->rows();  // left there on the early returns
     map_bytes = mul(v1, row_bytes);
     scroll_x = self->scroll_x();
-    const bool area_bit_set = stage_b_assets::area_bits_0x10();
+    const bool bit_0x10_set = stage_b_assets::progress_800BFE56_bit_0x10();
     scroll_y = self->scroll_y();
     v0 = main_actor_page;
-    return area_bit_set;
+    return bit_0x10_set;
 }
 
 Answer draw_tiles() {
@@ -177,7 +177,7 @@ Answer draw_tiles() {
            0x8013F3B8, 0x8013F3C8, 0x8013F3DC, 0x8013F3E4, 0x8013F3E8);
     ROUTINE(0x8013F0DC, 23) {
         frame.open();
-        IF (read_backdrop_and_area_bit(), AND(0x8013F138, 5, main_actor_class_below_44())) {
+        IF (read_backdrop_and_bit_0x10(), AND(0x8013F138, 5, main_actor_class_below_44())) {
             BLOCK(0x8013F14C, 6);
             aim_at_corner();
             RUN(0x8013F164, 0x8013F250, find_first_tile());

@@ -73,8 +73,8 @@ void set_up_scroll_record() {
     self->scroll_countdown() = 1;
 }
 
-/// Stage B keeps its backdrop only while bit 0x10 of area_bits is set.
-Answer run_while_area_bit_set() {
+/// Stage B keeps its backdrop only while bit 0x10 of progress_800BFE56 is set.
+Answer run_while_bit_0x10_set() {
     constexpr Int result{v0};
 
     ROUTINE(0x8013EE84, 8) {
@@ -82,7 +82,7 @@ Answer run_while_area_bit_set() {
         self = a0;
         data = backdrop_data;
         result = 0;
-        if (stage_b_assets::area_bits_0x10()) {
+        if (stage_b_assets::progress_800BFE56_bit_0x10()) {
             BLOCK(0x8013EEA4, 4);
             state = self->state();
             PASS(0x8013EEB4, 2, state != running);
@@ -111,8 +111,8 @@ Answer run_while_area_bit_set() {
 /// scroll_state, so every call repeats the set-up until the record's owner sets it to 1.
 enum Start { after_set_up, by_scroll_state };
 
-/// The other stages test no area bit, and take 32 from the vertical position before it is wrapped. One body for all
-/// four: its update keeps the names of the shared record.
+/// The other stages test no bit of 0x800BFE56, and take 32 from the vertical position before it is wrapped. One body
+/// for all four: its update keeps the names of the shared record.
 Answer run(Start start) {
     constexpr Address bare_return = 0x80136F20;  // no body holds it: the host closes the frame
     constexpr s32 subtracted_from_y = 32;
@@ -150,7 +150,7 @@ Answer run(Start start) {
 }  // namespace
 }  // namespace tiled_backdrop
 
-BODY(stage_b, func_8013EE84, tiled_backdrop::run_while_area_bit_set());
+BODY(stage_b, func_8013EE84, tiled_backdrop::run_while_bit_0x10_set());
 BODY(stage_d, func_8011534C, tiled_backdrop::run(tiled_backdrop::after_set_up));
 BODY(stage_f, func_8012F6EC, tiled_backdrop::run(tiled_backdrop::after_set_up));
 BODY(stage_z, func_80136CDC, tiled_backdrop::run(tiled_backdrop::by_scroll_state));

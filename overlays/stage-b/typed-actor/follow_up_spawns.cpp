@@ -230,7 +230,7 @@ Answer count_type_8() {
 /// Answers whether the type-1 child is to be made (else the fallback object), and then `child` is its record or 0.
 Answer try_type_1_child() {
     SECTION(0x8011F8BC) {
-        IF (AT(0x8011F8BC, 6, progress_800BF8C8 == progress_done), OR(0x8011F8D4, 4, progress_800BFAE1))
+        IF (AT(0x8011F8BC, 6, progress_800BF8C8 == progress_255), OR(0x8011F8D4, 4, progress_800BFAE1))
             return done(false);
         BLOCK(0x8011F8E4, 4);
         CALL(resident_actor_alloc_alt(1, 2, 0), 0x8011F8F4, 3);

@@ -12,7 +12,7 @@ Answer advance_step_counter() {
 
     ROUTINE(0x80120188, 6) {
         frame.open();
-        if (area_bits_0x10()) {
+        if (progress_800BFE56_bit_0x10()) {
             BLOCK(0x801201A0, 4);
             record->y() += bit_10_raise;
         }

@@ -25,7 +25,7 @@ constexpr Int first_argument{a0};
 Answer choose_first_argument() {
     SECTION(0) {
         first_argument = value_0;
-        if (!stage_b_assets::area_bits_0x10()) {
+        if (!stage_b_assets::progress_800BFE56_bit_0x10()) {
             BLOCK(0, 1);
             first_argument = value_1284;
         }

@@ -35,7 +35,7 @@ Answer start_flag_routine() {
         BLOCK(0x8010CCEC, 3);
         if (entry != entry_mode_2) goto finish;
         BLOCK(0x8010CCF8, 3);
-        if (progress_800BF8BC == progress_done) goto byte_8BC_FF;
+        if (progress_800BF8BC == progress_255) goto byte_8BC_FF;
         BLOCK(0x8010CD04, 2);
         goto table_entry_2;
     from_table:

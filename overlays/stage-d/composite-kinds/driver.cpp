@@ -74,7 +74,7 @@ Answer drive() {
         kind = self->variant();
         if (kind != kind_4) goto count_parts;
         BLOCK(0x8012C980, 4);
-        if (progress_800BF8BC != progress_done) goto count_parts;
+        if (progress_800BF8BC != progress_255) goto count_parts;
         BLOCK(0x8012C990, 3);
         self->main_state() = Life::ending;
         goto epilogue;
@@ -139,7 +139,7 @@ Answer drive() {
         CASE(0x8012CBDC, 8) {
             self->heading() = set_up_heading;
             self->colour_set() = 0;
-            if (progress_800BF8BC != progress_done) goto epilogue;
+            if (progress_800BF8BC != progress_255) goto epilogue;
             BLOCK(0x8012CBFC, 23);
             for (int given = 8; given < 8 + kind_3_given_back; ++given) give_back(self->part(given));
             self->second_part_count() = self->second_part_count() - kind_3_given_back;

@@ -134,7 +134,7 @@ Answer state_5_worker() {
         if (progress_800BFAF9 != 0) goto start_state_table;
         BLOCK(0x80122070, 5);
         a2 = state_5_table_after_8F7;
-        if (progress_800BF8F7 == progress_done) goto start_state_table;
+        if (progress_800BF8F7 == progress_255) goto start_state_table;
         BLOCK(0x8012208C, 2);
         a2 = state_5_table;
     start_state_table:
@@ -187,7 +187,7 @@ Answer kind_95_routine() {
             CALL(resident_8007ADDC(self), 0x801221B0, 2);
         }
         CASE(0x801221B8, 4) {
-            if (progress_800BF8F6 == progress_done) {
+            if (progress_800BF8F6 == progress_255) {
                 BLOCK(0x801221C8, 4);
                 self->state() = state_5;
                 self->line_end() = line_down;
@@ -329,7 +329,7 @@ Answer kind_95_routine() {
         BLOCK(0x80122488, 8);
         ++self->toggle();
         a2 = 15;
-        if (progress_800BF8F6 == progress_done) {
+        if (progress_800BF8F6 == progress_255) {
             BLOCK(0x801224A8, 1);
             a2 = 4;
         }
@@ -350,7 +350,7 @@ Answer kind_95_routine() {
         JOIN(0x801224FC, 2);
         if (active != 0) goto active_branch;
         BLOCK(0x80122504, 5);
-        if (progress_800BF8F7 != progress_done) goto finish;
+        if (progress_800BF8F7 != progress_255) goto finish;
         BLOCK(0x80122518, 2);
         self->main_state() = Life::ending;
         goto finish;

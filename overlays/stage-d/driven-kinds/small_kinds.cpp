@@ -92,7 +92,7 @@ Answer kind_98_routine() {
     ROUTINE(0x80122CA4, 9) {
         frame.open();
         self = a0;
-        if (strip_actor_progress != progress_done) {
+        if (strip_actor_progress != progress_255) {
             BLOCK(0x80122CC8, 2);
             self->main_state() = Life::ending;
             goto finish;

@@ -110,7 +110,7 @@ Answer schedule() {
         BLOCK(0x8012D298, 7);
         JUMP(schedule_steps[step])
         CASE(0x8012D2B4, 5) {
-            if (progress_800BF8B8 != progress_done) goto progress_test;
+            if (progress_800BF8B8 != progress_255) goto progress_test;
             BLOCK(0x8012D2C8, 5);
             self->schedule_step() = end_step;
             self->rate() = end_rate;

@@ -33,7 +33,7 @@ Answer threshold_toggle() {
         BLOCK(0x80123250, 7);
         ++self->toggle_side();
         a2 = 15;
-        if (progress_800BF8F6 == progress_done) {
+        if (progress_800BF8F6 == progress_255) {
             BLOCK(0x8012326C, 1);
             a2 = 4;
         }

@@ -45,7 +45,7 @@ Answer start_setting_flag_byte() {
         BLOCK(0x8010CBC0, 6);
         self->half_18E() = 0;
         self->byte_2A() = mode_2_byte_2A;
-        if (progress_800BF8BC == progress_done) {
+        if (progress_800BF8BC == progress_255) {
             BLOCK(0x8010CBD8, 14);
             self->side() = 0;
             side_flag_byte = 0;

@@ -188,7 +188,7 @@ Answer behave() {
         BLOCK(0x80136B08, 6);
         JUMP(phase_steps[state])
         CASE(0x80136B20, 5) {
-            if (strip_actor_progress != progress_done) goto to_turning;
+            if (strip_actor_progress != progress_255) goto to_turning;
             BLOCK(0x80136B34, 5);
             if (progress_800BF937 != 0) goto arm_test;
             BLOCK(0x80136B48, 3);

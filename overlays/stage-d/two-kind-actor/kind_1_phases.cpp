@@ -62,7 +62,7 @@ Answer kind_1_phases_body() {
         if (self->byte_2B() != trigger_value) goto tail;
         BLOCK(0x8011CACC, 2);
         CALL(resident_80042354(1, 1), 0x8011CAD4, 6);
-        if (progress_800BF8BC == progress_done) goto progress_8BC_done;
+        if (progress_800BF8BC == progress_255) goto progress_8BC_done;
         BLOCK(0x8011CAEC, 4);
         choice = 17;
         if (progress_800BF8BA != 255) goto take_table_80148C7C;

@@ -129,7 +129,7 @@ Answer drive() {
         CALL(resident_8007778C(self), 0x8011D748, 2);
         if (answer) goto test_passed;
         BLOCK(0x8011D750, 5);
-        if (progress_800BF8BC != progress_done)
+        if (progress_800BF8BC != progress_255)
             goto closing_calls;  // the test failed: byte 0x800BF8BC at 255 ends the record
         BLOCK(0x8011D764, 2);
         self->main_state() = Life::ending;

@@ -94,7 +94,7 @@ Answer behave() {
         BLOCK(0x80131E8C, 2);
         if (state != choosing) goto common_tail;
         BLOCK(0x80131E94, 5);
-        if (progress_800BF8B8 == progress_done) {
+        if (progress_800BF8B8 == progress_255) {
             BLOCK(0x80131EA8, 2);
             self->state() = finished;
         } else {

@@ -114,7 +114,7 @@ Answer worker() {
     count_down:
         JOIN(0x80131A84, 10);
         self->entry_countdown() = self->entry_countdown() - 1;
-        if (progress_800BF8B8 != progress_done) goto not_variant_1;
+        if (progress_800BF8B8 != progress_255) goto not_variant_1;
         BLOCK(0x80131AAC, 22);
         copy_words(word(rect_r2), rect_template_2, VramRect::size);
         if (!on_multiple_of_5()) goto back;

@@ -137,7 +137,7 @@ Answer variant_actor_behaviour() {
         goto epilogue;
     variant_3:
         BLOCK(0x8011C288, 4);
-        if (progress_800BF8BC != progress_done) goto epilogue;
+        if (progress_800BF8BC != progress_255) goto epilogue;
         BLOCK(0x8011C298, 2);
         self->main_state() = variant;
         goto epilogue;

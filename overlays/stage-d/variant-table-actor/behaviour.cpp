@@ -209,7 +209,7 @@ Answer behaviour() {
             if ((at<u32>(word_800BF814) & 0xFFFF0000) != flag_pair_1_2) goto plain;
             BLOCK(0x80139444, 6);
             self->zone() = pair_zone;
-            if (progress_800BF8BC != progress_done) goto side_chosen;
+            if (progress_800BF8BC != progress_255) goto side_chosen;
             BLOCK(0x8013945C, 2);
             self->side() = 0;
             goto tail;

@@ -24,7 +24,7 @@ Answer clamp_and_request_gate() {
         if (object_gate_byte == 1) return leave(shared_return);
         BLOCK(0x80115CE4, 5);
         v0 = 0;
-        if (progress_800BF909 != progress_done) return leave(shared_return);
+        if (progress_800BF909 != progress_255) return leave(shared_return);
         BLOCK(0x80115CF8, 3);
         object_gate_byte = u8(request);
         return ret(1);

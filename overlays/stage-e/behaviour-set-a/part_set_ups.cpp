@@ -152,9 +152,9 @@ Answer set_up_type_4_parts_body() {
         a1 = 0;
         // Both tests clear the counter in their delay slots and land past the lone instruction that clears it.
         started = 0;
-        if (progress_800BF908 != progress_done) goto offset_chosen;
+        if (progress_800BF908 != progress_255) goto offset_chosen;
         BLOCK(0x801143E8, 4);
-        if (progress_800BF907 != progress_done) goto offset_chosen;
+        if (progress_800BF907 != progress_255) goto offset_chosen;
         BLOCK(0x801143F8, 4);
         a1 = progress_model_offset;
         JOIN(0x80114408, 1);

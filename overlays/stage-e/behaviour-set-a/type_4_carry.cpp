@@ -39,7 +39,7 @@ Answer type_4_carry() {
         main_actor->z() = main_actor_z_limit;
         if (object_gate_byte == 1) goto advance;
         BLOCK(0x80114574, 5);
-        if (progress_800BF909 != progress_done) goto done;
+        if (progress_800BF909 != progress_255) goto done;
         BLOCK(0x80114588, 3);
         object_gate_byte = gate_requested;
     advance:

@@ -125,7 +125,7 @@ Answer set_up() {
         }
         CASE(0x80125ABC, 7) {
             self->rest_y() = set_up_rest_y;
-            if (progress_800BF8BF != progress_done) goto at_0x80125A44;
+            if (progress_800BF8BF != progress_255) goto at_0x80125A44;
             BLOCK(0x80125AD8, 6);
             v0 = y_step_after;
             self->mode_byte() = y_step_after;

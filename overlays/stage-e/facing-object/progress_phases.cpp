@@ -32,7 +32,7 @@ Answer record_slot() {
         count = count + 1;
         slot_mask_byte = mask;
         slot_count_byte = count;
-        if (progress_800BF8BE == progress_done) return done();
+        if (progress_800BF8BE == progress_255) return done();
         BLOCK(0x34, 4);
         if ((count & 0xFF) != slots_to_complete) return done();
         BLOCK(0x44, 2);

@@ -70,7 +70,7 @@ Answer update_level_state() {
     variant_4_upper:
         BLOCK(0x8011A128, 4);
         progress = progress_800BF8BF;
-        done = progress_done;
+        done = progress_255;
         upper = variant_4_upper_level;
         if (progress != done) goto upper_compare;
         BLOCK(0x8011A138, 1);

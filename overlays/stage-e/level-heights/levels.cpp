@@ -52,7 +52,7 @@ Answer upper_level() {
     at_variant_4:
         BLOCK(0x8011A020, 4);
         progress = progress_800BF8BF;
-        done = progress_done;
+        done = progress_255;
         v0 = variant_4_upper_level;
         if (progress != done) goto unchanged;
         BLOCK(0x8011A030, 3);

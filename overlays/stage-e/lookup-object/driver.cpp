@@ -93,7 +93,7 @@ Answer set_up_lookup_object() {
         if (v0 != 0) goto leave;
         BLOCK(0x8012045C, 5);
         CALL(resident_object_set_state_table(self, set_e_state_table, first_state_table), 0x80120470, 13);
-        if (progress_800BF910 == progress_done) {
+        if (progress_800BF910 == progress_255) {
             self->variant_5E() = 1;
             argument = 0;
         } else {

@@ -150,7 +150,7 @@ Answer gated_tests() {
         goto finish;
     lift:
         BLOCK(0x8010C8B4, 4);
-        if (progress_800BF8BE == progress_done) goto finish;
+        if (progress_800BF8BE == progress_255) goto finish;
         BLOCK(0x8010C8C4, 5);
         if (!(self->half_17E() & lift_bit_17E)) goto finish;
         BLOCK(0x8010C8D8, 5);

@@ -20,7 +20,7 @@ constexpr Ref<PlacedObject> self{s0};
 
 /// Which worker a type-0 object starts with. None is left once the task of each has been done: then it ends.
 void choose_type_0_worker(Ptr<PlacedObject> object) {
-    if (progress_800BF8BF != progress_done) {
+    if (progress_800BF8BF != progress_255) {
         object->worker() = 0;
     } else if (progress_800BF8C1 == 0) {
         object->worker() = 1;

@@ -66,7 +66,7 @@ Answer first_stage() {
         BLOCK(0x8011EDDC, 2);
         CALL(resident_8007778C(self), 0x8011EDE4, 6);
         s1 = area_number.address;
-        if (progress_800BF8BF != progress_done) goto answer;
+        if (progress_800BF8BF != progress_255) goto answer;
         BLOCK(0x8011EDFC, 3);
         self->state() = range_trigger;
         self->worker() = one;
@@ -157,7 +157,7 @@ Answer second_stage() {
         BLOCK(0x8011EFB0, 4);
         if (self->state_table_status() != SequenceStatus::finished) goto call_80077E7C;
         BLOCK(0x8011EFC0, 5);
-        if (progress_800BF8BE != progress_done) goto not_done;
+        if (progress_800BF8BE != progress_255) goto not_done;
         BLOCK(0x8011EFD4, 5);
         self->flags() = flags_00_value;
         table = state_table_801369BC;
@@ -180,7 +180,7 @@ Answer second_stage() {
         BLOCK(0x8011F038, 1);
         companion->main_state() = Life::ending;
         JOIN(0x8011F03C, 5);
-        if (progress_800BF8BE != progress_done) goto hand_over;
+        if (progress_800BF8BE != progress_255) goto hand_over;
         BLOCK(0x8011F050, 8);
         self->flags() = flags_00_value;
         self->main_state() = Life::ending;
@@ -221,7 +221,7 @@ Answer third_stage() {
         END_JUMP_WITH_WORD
 
         BLOCK(0x8011F0E8, 5);
-        if (progress_800BF8BE != progress_done) goto at_0x8011F114;
+        if (progress_800BF8BE != progress_255) goto at_0x8011F114;
         BLOCK(0x8011F0FC, 3);
         CALL(spawn_placed_companion(self, 0), 0x8011F108, 3);
         self->companion() = companion;

@@ -63,22 +63,22 @@ Answer play_final_stage_body() {
         BLOCK(0x8011A51C, 9);
         object->sub_state() = playing;
         count = progress_count;  // the progress count of the final-stage step
-        if (count_deductions[0] == progress_done) {
+        if (count_deductions[0] == progress_255) {
             BLOCK(0x8011A540, 1);
             count = count - 1;
         }
         JOIN(0x8011A544, 4);
-        if (count_deductions[1] == progress_done) {
+        if (count_deductions[1] == progress_255) {
             BLOCK(0x8011A554, 1);
             count = count - 1;
         }
         JOIN(0x8011A558, 4);
-        if (count_deductions[2] == progress_done) {
+        if (count_deductions[2] == progress_255) {
             BLOCK(0x8011A568, 1);
             count = count - 1;
         }
         JOIN(0x8011A56C, 4);
-        if (count_deductions[3] == progress_done) {
+        if (count_deductions[3] == progress_255) {
             BLOCK(0x8011A57C, 1);
             count = count - 1;
         }
@@ -158,7 +158,7 @@ Answer behave() {
                 self->flag_29() = 0;
                 self->main_state() = life_now + 1;
             }
-            if (progress_800BF8E5 != progress_done) {
+            if (progress_800BF8E5 != progress_255) {
                 BLOCK(0x8011A768, 2);
                 self->state() = stage_0;
                 goto leave;

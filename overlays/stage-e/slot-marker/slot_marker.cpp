@@ -224,7 +224,7 @@ Answer slot_set_step() {
         v1 = progress_800BF8BE;
         count = count + 1;
         slot_mask_byte = mask;
-        v0 = progress_done;
+        v0 = progress_255;
         slot_count_byte = count;
         if (v1 == v0) goto leave;
         BLOCK(0x8011C2E4, 4);

@@ -97,7 +97,7 @@ Answer walk_spawn_table_body() {
             goto step_past;
         parameter_0:
             BLOCK(0x80110F50, 3);
-            if (progress_800BF8C1 == progress_done) goto step_past;
+            if (progress_800BF8C1 == progress_255) goto step_past;
             BLOCK(0x80110F5C, 4);
             if (!(progress_800BFA01 & 0x02)) goto spawn;
             BLOCK(0x80110F6C, 2);
@@ -164,9 +164,9 @@ Answer walk_spawn_table_body() {
             goto spawn;
         }
         CASE(0x80111098, 4) {  // unless bytes 0x800BF910 and 0x800BF8EF both read 255
-            if (progress_800BF910 != progress_done) goto spawn;
+            if (progress_800BF910 != progress_255) goto spawn;
             BLOCK(0x801110A8, 4);
-            if (progress_800BF8EF != progress_done) goto spawn;
+            if (progress_800BF8EF != progress_255) goto spawn;
             BLOCK(0x801110B8, 2);
             goto step_past;
         }

@@ -29,7 +29,7 @@ constexpr Ref<TableSwitchObject> self{s0};
 void choose_table(Ptr<Actor> object, Int table) {
     if (progress_800BFAB8 != 0) {
         table = state_table_8013618C;
-        if (progress_800BF8BD != progress_done) {
+        if (progress_800BF8BD != progress_255) {
             object->code_byte() = choice_i_not_255;
         } else if (progress_800BFE56 & j_bit) {
             object->code_byte() = choice_j_bit;

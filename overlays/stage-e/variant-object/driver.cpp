@@ -12,22 +12,22 @@ constexpr u8 late_progress_from = 3, f_at_4 = 4;
 /// The variant of the early-progress branch, while byte F is below 3.
 u8 early_variant() {
     const u8 a = progress_800BF909;
-    if (a == progress_done) return 6;
-    if (progress_800BF907 == progress_done) {
+    if (a == progress_255) return 6;
+    if (progress_800BF907 == progress_255) {
         if (progress_800BFB15 == 0) return 2;
-        if (progress_800BF908 != progress_done) return 5;
+        if (progress_800BF908 != progress_255) return 5;
         return a != 0 ? 3 : 4;
     }
-    return progress_800BF906 == progress_done ? 1 : 0;
+    return progress_800BF906 == progress_255 ? 1 : 0;
 }
 
 /// The variant of the late-progress branch; only F = 4 gives variants 4 and 1 in place of 3 and 0.
 u8 late_variant(u8 progress) {
     const u8 a = progress_800BF909;
     const bool at_4 = progress == f_at_4;
-    if (a == progress_done) return 5;
+    if (a == progress_255) return 5;
     if (a != 0) return at_4 ? 4 : 3;
-    if (progress_800BF907 == progress_done) return 2;
+    if (progress_800BF907 == progress_255) return 2;
     return at_4 ? 1 : 0;
 }
 

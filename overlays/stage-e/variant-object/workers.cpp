@@ -26,9 +26,9 @@ constexpr s32 resident_80042354_a1(u8 variant) { return variant == 4 || variant 
 
 /// The new variant that sub-state 2 of state 3 chooses from the progress bytes.
 u8 state_3_variant() {
-    if (progress_800BF909 == progress_done) return 6;
-    if (progress_800BF907 != progress_done) return 1;
-    if (progress_800BF908 == progress_done) return 3;
+    if (progress_800BF909 == progress_255) return 6;
+    if (progress_800BF907 != progress_255) return 1;
+    if (progress_800BF908 == progress_255) return 3;
     return 5;
 }
 
@@ -95,7 +95,7 @@ Answer state_2_worker() {
         old_variant = self->variant_byte();
         if (old_variant != 0) goto back_to_waiting;
         BLOCK(0x8011E72C, 5);
-        if (progress_800BF906 != progress_done) goto d_not_255;
+        if (progress_800BF906 != progress_255) goto d_not_255;
         BLOCK(0x8011E740, 3);
         self->variant_byte() = u8(old_variant + 1);
         goto back_to_waiting;

@@ -99,7 +99,7 @@ Answer spawn_list() {
             goto test_masked;
         }
         CASE(0x80113A68, 4) {
-            if (progress_800BF90F != progress_done) goto spawn;
+            if (progress_800BF90F != progress_255) goto spawn;
             BLOCK(0x80113A78, 2);
             goto step_past;
         }
@@ -109,9 +109,9 @@ Answer spawn_list() {
             goto step_past;
         }
         CASE(0x80113A98, 4) {
-            if (progress_800BF913 != progress_done) goto spawn;  // the entry spawns until both read 255
+            if (progress_800BF913 != progress_255) goto spawn;  // the entry spawns until both read 255
             BLOCK(0x80113AA8, 4);
-            if (progress_800BF8EF != progress_done) goto spawn;
+            if (progress_800BF8EF != progress_255) goto spawn;
             BLOCK(0x80113AB8, 2);
             goto step_past;
         }
@@ -131,7 +131,7 @@ Answer spawn_list() {
         CASE(0x80113B14, 4) {
             if (!progress_800BF8AE) goto step_past;
             BLOCK(0x80113B24, 4);
-            if (progress_800BF93C != progress_done) goto spawn;
+            if (progress_800BF93C != progress_255) goto spawn;
             BLOCK(0x80113B34, 2);
             goto step_past;
         }

@@ -130,7 +130,7 @@ Answer meet_platform() {
         BLOCK(0x8010ACD4, 2);
         CALL(resident_80022C78(actor, margin), 0x8010ACDC, 5);
         flag = contact_2;
-        if (progress_800BF934 != progress_done) goto mark;  // only while 0x800BF934 reads 255 may the gate be set
+        if (progress_800BF934 != progress_255) goto mark;  // only while 0x800BF934 reads 255 may the gate be set
         BLOCK(0x8010ACF0, 4);
         if (actor->main_state() == state_4) goto by_x_bound;
         BLOCK(0x8010AD00, 4);

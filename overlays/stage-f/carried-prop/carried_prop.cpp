@@ -162,7 +162,7 @@ Answer carried_prop_body() {
             BLOCK(0x8012C6E8, 3);
             if (self->variant_kind() != PropVariant::resting) goto finish;
             BLOCK(0x8012C6F4, 5);
-            if (variant_0_release != progress_done) goto start_over;  // done: the resting prop is released
+            if (variant_0_release != progress_255) goto start_over;  // done: the resting prop is released
             BLOCK(0x8012C708, 2);
             self->main_state() = Life::ending;
             goto finish;

@@ -52,9 +52,9 @@ Answer five_mode_actor() {
         self->half_86() = half_86_value;
         self->half_58() = 0;
         self->rotation_x() = 0;
-        if (progress_800BF8DA != progress_done) {
+        if (progress_800BF8DA != progress_255) {
             self->mode() = Mode::mode_0;
-        } else if (progress_800BF8D9 == progress_done) {
+        } else if (progress_800BF8D9 == progress_255) {
             self->mode() = Mode::mode_2_point;
         } else {
             self->mode() = Mode::mode_1;

@@ -83,7 +83,7 @@ Answer mode_0() {
         if (state != Mode0State::replaying) goto tail;
         BLOCK(0x80127A68, 13);
         base = area_number.address;
-        done = progress_done;
+        done = progress_255;
         if (Cell<u8>{progress_800BF8DA.address, base.register_mask()} == done) {
             // The hand-over leaves a running sequence unfinished and skips this frame's resident_8004190C call.
             self->mode() = Mode::mode_1;

@@ -234,7 +234,7 @@ Answer mode_3() {
         v1 = walking_code;
         if (progress_800BF8AE == 0) goto common_sequence;
         BLOCK(0x80128130, 5);
-        if (progress_800BF93C == progress_done) goto common_sequence;
+        if (progress_800BF93C == progress_255) goto common_sequence;
         BLOCK(0x80128144, 4);
         self->code_byte() = 0;
         table = table_80134FF4;

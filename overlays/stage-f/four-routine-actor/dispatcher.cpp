@@ -31,7 +31,7 @@ Answer four_routine_actor() {
         SELECT(state)
         WHEN(State::set_up) {
             BLOCK(0x80129950, 5);
-            if (progress_800BF8D9 != progress_done) goto finish;
+            if (progress_800BF8D9 != progress_255) goto finish;
             BLOCK(0x80129964, 12);
             CALL(resident_800519E0(self, set_up_count, set_up_word, stage_f::routine_actor_parts), 0x80129994, 2);
             if (v0 != 0) goto finish;
@@ -57,10 +57,10 @@ Answer four_routine_actor() {
             if (progress == 0) goto store_routine;
             BLOCK(0x80129A3C, 3);
             chosen = RoutineIndex::routine_3;
-            if (progress == progress_done) goto store_routine;
+            if (progress == progress_255) goto store_routine;
             BLOCK(0x80129A48, 4);
             chosen = RoutineIndex::routine_2;
-            if (progress_800BF8DB == progress_done) goto store_routine;
+            if (progress_800BF8DB == progress_255) goto store_routine;
             BLOCK(0x80129A58, 1);
             chosen = RoutineIndex::routine_1;
         store_routine:

@@ -65,7 +65,7 @@ Answer routine_0_body() {
             CALL(narrow_test(), 0x80128F1C, 2);
             if (v0 != 0) goto narrow_holds;
             BLOCK(0x80128F24, 3);
-            CALL(start_sequence_table(self, stage_f::routine_actor_first_sequence), 0x80128F30, 2);
+            CALL(start_sequence_table(self, stage_f::sequence_table_80135118), 0x80128F30, 2);
             self->sub_phase() = SubPhase::turning_back;
             goto started;
 

@@ -42,7 +42,7 @@ Answer routine_1_body() {
         frame.open();
         one = 1;
         self = a0;
-        if (progress_800BF8DB != progress_done) goto go_on;
+        if (progress_800BF8DB != progress_255) goto go_on;
         BLOCK(0x8012919C, 4);
         self->routine_index() = RoutineIndex::routine_2;
         self->phase() = Phase::placing;
@@ -99,7 +99,7 @@ Answer routine_1_body() {
             CALL(narrow_test(), 0x801292C4, 2);
             if (v0 != 0) goto narrow_holds;
             BLOCK(0x801292CC, 2);
-            a1 = stage_f::routine_actor_second_sequence;
+            a1 = stage_f::sequence_table_80135168;
             goto start;
 
         narrow_holds:
@@ -170,7 +170,7 @@ Answer routine_2_body() {
             CALL(narrow_test(), 0x80129558, 2);
             if (v0 != 0) goto narrow_holds;
             BLOCK(0x80129560, 3);
-            CALL(start_sequence_table(self, stage_f::routine_actor_first_sequence), 0x8012956C, 2);
+            CALL(start_sequence_table(self, stage_f::sequence_table_80135118), 0x8012956C, 2);
             self->sub_phase() = Routine2SubPhase::turning_back;
             goto started;
 
@@ -313,7 +313,7 @@ Answer routine_3_body() {
             CALL(narrow_test(), 0x80129808, 2);
             if (v0 != 0) goto narrow_holds;
             BLOCK(0x80129810, 2);
-            a1 = stage_f::routine_actor_second_sequence;
+            a1 = stage_f::sequence_table_80135168;
             goto start;
 
         narrow_holds:
@@ -326,9 +326,9 @@ Answer routine_3_body() {
 
         by_progress_bytes:
             BLOCK(0x80129834, 5);
-            if (progress_800BF8DD == progress_done) goto all_done;
+            if (progress_800BF8DD == progress_255) goto all_done;
             BLOCK(0x80129848, 11);
-            if (u8(progress_800BF8C7 | progress_800BF8CF | progress_800BF8D6 | progress_800BF8E4) != progress_done) {
+            if (u8(progress_800BF8C7 | progress_800BF8CF | progress_800BF8D6 | progress_800BF8E4) != progress_255) {
                 goto none_shared;
             }
             BLOCK(0x80129874, 2);

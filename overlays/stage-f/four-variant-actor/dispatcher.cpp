@@ -50,7 +50,7 @@ Answer four_variant_actor() {
         BLOCK(0x80121B54, 2);
         if (progress == 3) goto variant_2_chosen;
         BLOCK(0x80121B5C, 5);
-        if (progress_800BF8DB != progress_done) goto variant_1_chosen;
+        if (progress_800BF8DB != progress_255) goto variant_1_chosen;
         BLOCK(0x80121B70, 4);
         self->chosen_variant() = Variant::variant_3;
         goto next_state;

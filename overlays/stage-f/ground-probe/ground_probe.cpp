@@ -35,7 +35,7 @@ Answer target_point_test_body() {
         frame.open();
         self = a0;
         v0 = 0;
-        if (progress_800BF8DC != progress_done) goto leave;  // no target point answers until the byte reads 0xFF
+        if (progress_800BF8DC != progress_255) goto leave;  // no target point answers until the byte reads 0xFF
         if (progress_800BF816 == 0) {
             point = target_point_a;
         } else if (progress_800BF817 == entry_of_point_b) {

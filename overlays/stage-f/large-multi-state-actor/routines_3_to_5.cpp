@@ -156,7 +156,7 @@ Answer routine_4() {
     ROUTINE(0x80125400, 9) {
         frame.open();
         self = a0;
-        if (progress_800BF8DB != progress_done) goto phases;
+        if (progress_800BF8DB != progress_255) goto phases;
         BLOCK(0x80125424, 10);
         reached_routine = 5;
         self->half_80() = routine_5_half_80;

@@ -58,7 +58,7 @@ Answer behave() {
         BLOCK(0x8011DA10, 9);
         self->resource() = object_resource;
         progress = area_number.address;
-        if (progress_800BF913 != progress_done) goto other_progress;
+        if (progress_800BF913 != progress_255) goto other_progress;
         BLOCK(0x8011DA34, 6);
         CALL(resident_800519E0(self, part_total, mode_4_set_up_word, part_table), 0x8011DA4C, 2);
         if (v0 != 0) goto finish;

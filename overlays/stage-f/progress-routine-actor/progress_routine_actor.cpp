@@ -66,7 +66,7 @@ Answer routine_0_body() {
     ROUTINE(0x80128594, 8) {
         frame.open();
         self = a0;
-        if (progress_800BF8DA != progress_done) goto by_phase;
+        if (progress_800BF8DA != progress_255) goto by_phase;
         BLOCK(0x801285B4, 5);
         self->reaction_step() = 0;
         self->phase() = Phase::placing;
@@ -306,7 +306,7 @@ Answer routine_2_body() {
         CALL(narrow_test(), 0x80128AE0, 4);
         if (v0 == 0) goto plain;
         BLOCK(0x80128AF0, 4);
-        if (progress_800BF8DC == progress_done) goto call_80036560;
+        if (progress_800BF8DC == progress_255) goto call_80036560;
         BLOCK(0x80128B00, 3);
         self->code_byte() = code_0;
         goto chosen;
@@ -317,7 +317,7 @@ Answer routine_2_body() {
         CALL(resident_80078894(stack_local), 0x80128B28, 6);
         if (v0 == 0) {
             code = code_29;
-        } else if (progress_800BF931 != progress_done) {
+        } else if (progress_800BF931 != progress_255) {
             code = code_30;
         } else {
             code = code_32;
@@ -400,9 +400,9 @@ Answer progress_routine_actor() {
         self->half_54() = 0;
         self->set_up_code() = set_up_code;
         CALL(resident_80041718(self, set_up_code, 0), 0x80128CB0, 20);
-        if (progress_800BF8DA != progress_done) {
+        if (progress_800BF8DA != progress_255) {
             self->routine_index() = RoutineIndex::routine_0;
-        } else if (progress_800BF8D9 != progress_done) {
+        } else if (progress_800BF8D9 != progress_255) {
             self->routine_index() = RoutineIndex::routine_1;
         } else {
             self->routine_index() = RoutineIndex::routine_2;

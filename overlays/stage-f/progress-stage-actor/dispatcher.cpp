@@ -69,7 +69,7 @@ Answer dispatch() {
     choose:
         BLOCK(0x8011EC0C, 4);
         chosen = program_1;
-        if (progress_800BF934 != progress_done) goto store_choice;
+        if (progress_800BF934 != progress_255) goto store_choice;
         BLOCK(0x8011EC1C, 4);
         chosen = program_3;
         if (progress_800BFAEA != 0) goto store_choice;

@@ -25,7 +25,7 @@ Answer choose_stage(Ref<StagedActor> self) {
         self->pending_value() = none_pending;
         self->flag_62() = 0;
         p1 = progress_800BF935;
-        if (p1 != progress_done) goto p1_not_done;
+        if (p1 != progress_255) goto p1_not_done;
 
         BLOCK(0x8012A13C, 4);
         if (progress_800BFB2A == 0) goto p2_clear;

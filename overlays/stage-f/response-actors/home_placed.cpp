@@ -32,7 +32,7 @@ Answer code_by_progress(Cell<u8> byte, u8 code) {
     SECTION(0x00) {
         BLOCK(0x00, 4);
         progress = byte;
-        if (progress == progress_done) return done(false);
+        if (progress == progress_255) return done(false);
         BLOCK(0x10, 2);
         if (progress != 0) goto other_value;
         BLOCK(0x18, 2);

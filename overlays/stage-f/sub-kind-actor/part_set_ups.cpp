@@ -88,7 +88,7 @@ Answer set_up_counter_driven() {
         self->byte_2B() = 0;
         v1 = progress_800BF8DC;
         v0 = Life::ending;
-        if (v1 == progress_done) {
+        if (v1 == progress_255) {
             BLOCK(0x80115B40, 2);
             self->main_state() = Life::ending;
             goto finish;

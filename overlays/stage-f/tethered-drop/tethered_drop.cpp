@@ -56,7 +56,7 @@ Answer dispatcher() {
             progress = progress_800BF8DB;
             if (progress == 0) goto fresh;
             BLOCK(0x8011C67C, 3);
-            if (progress == progress_done) goto gone;
+            if (progress == progress_255) goto gone;
             // The drop has been allowed before: it goes straight to its release.
             BLOCK(0x8011C688, 4);
             self->release_step() = attach;

@@ -96,7 +96,7 @@ Answer scripted_event_phase() {
         if ((event = self->event()) != trigger_event) goto closing;
         BLOCK(0x80120424, 2);
         CALL(wide_choice(wide_choice_value), 0x8012042C, 5);
-        if (progress_800BF8D8 != progress_done) goto plain;
+        if (progress_800BF8D8 != progress_255) goto plain;
         BLOCK(0x80120440, 7);
         event_start_bits = event_start_bits | event_started_bit;
         CALL(start_sequence_table(self, event_sequence), 0x8012045C, 2);

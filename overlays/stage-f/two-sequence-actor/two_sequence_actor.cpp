@@ -110,7 +110,7 @@ Answer two_sequences_body() {
     start_second:
         BLOCK(0x80121F6C, 5);
         choice = progress_800BF934;
-        if (choice != progress_done) goto other_sequence;
+        if (choice != progress_255) goto other_sequence;
         BLOCK(0x80121F80, 4);
         self->byte_7A() = value_13;
         a1 = second_sequence_80134354;

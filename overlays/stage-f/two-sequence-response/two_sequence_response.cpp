@@ -103,16 +103,16 @@ Answer second_sequence_frame_body() {
         if (progress_800BF8D8 == 0) goto coded_sequence;
         BLOCK(0x801275E0, 4);
         code = 12;
-        if (progress_800BF8D8 != progress_done) goto coded_sequence;
+        if (progress_800BF8D8 != progress_255) goto coded_sequence;
         BLOCK(0x801275F0, 5);
         code = 13;
         if ((progress_800BFAC4 | progress_800BFAC5) == 0) goto coded_sequence;
         BLOCK(0x80127604, 4);
         code = 15;  // there is no code 14
-        if (progress_800BF934 != progress_done) goto coded_sequence;
+        if (progress_800BF934 != progress_255) goto coded_sequence;
         BLOCK(0x80127614, 4);
         code = 16;
-        if (progress_800BF8DD != progress_done) goto coded_sequence;
+        if (progress_800BF8DD != progress_255) goto coded_sequence;
         BLOCK(0x80127624, 2);
         code = 17;
     coded_sequence:

@@ -59,7 +59,7 @@ Answer drive() {
         CALL(resident_object_set_state_table(self, stage_g_class_table, common_table_800A3CC0), 0x8011DD18, 6);
         variant_byte = dormant;
         code = call_a1_1;
-        if (progress_800BF8BE != progress_done) goto set_code;
+        if (progress_800BF8BE != progress_255) goto set_code;
         BLOCK(0x8011DD30, 2);
         variant_byte = variant_0;
         code = call_a1_33;
@@ -208,7 +208,7 @@ Answer variant_step_body() {
 
         BLOCK(0x8011E308, 5);
         variant = variant_2;
-        if (progress_800BF901 != progress_done) goto by_flag;
+        if (progress_800BF901 != progress_255) goto by_flag;
         BLOCK(0x8011E31C, 2);
         goto keep_variant;
     by_flag:

@@ -7,7 +7,7 @@ namespace stage_g_camera {
 namespace {
 
 /// The floor probe of stage G's area: a0 a 16.16 position, a1 the offsets added to it; 0 means clear.
-constexpr Routine floor_probe{0x80125F7C};
+constexpr Routine region_kind_probe{0x80125F7C};
 
 /// How far behind the actor, or to its side, the probe looks first; the second point lies half as far.
 constexpr s32 probe_distance = 1200;
@@ -47,12 +47,12 @@ Answer obstruction_probe() {
         probe_offset->x() = offset_x;
         probe_offset->y() = actor->height_62();
         probe_offset->z() = offset_z;
-        CALL(floor_probe(actor->position(), probe_offset), 0x80115B6C, 18);
+        CALL(region_kind_probe(actor->position(), probe_offset), 0x80115B6C, 18);
         record->obstruction_result() = v0;
         probe_offset->x() = halved(offset_x);
         probe_offset->y() = actor->height_62();
         probe_offset->z() = halved(offset_z);
-        CALL(floor_probe(actor->position(), probe_offset), 0x80115BB4, 6);
+        CALL(region_kind_probe(actor->position(), probe_offset), 0x80115BB4, 6);
         v0 = (record->obstruction_result() | v0) & 0xFF;
         record->obstruction_result() = v0;
         if (v0 == 0) goto answer;
@@ -65,7 +65,7 @@ Answer obstruction_probe() {
         probe_offset->x() = 0;
         probe_offset->y() = actor->height_62();
         probe_offset->z() = 0;
-        CALL(floor_probe(word(view_place), probe_offset), 0x80115C08, 2);
+        CALL(region_kind_probe(word(view_place), probe_offset), 0x80115C08, 2);
         if (v0 != 0) goto choose_side;
         BLOCK(0x80115C10, 4);
         a0 = actor->heading();  // read before the yaw
@@ -84,7 +84,7 @@ Answer obstruction_probe() {
         probe_offset->x() = offset_x;
         probe_offset->y() = actor->height_62();
         probe_offset->z() = ahead_z(v0);
-        CALL(floor_probe(actor->position(), probe_offset), 0x80115CD4, 2);
+        CALL(region_kind_probe(actor->position(), probe_offset), 0x80115CD4, 2);
         if (v0 != 0) goto other_side;
         BLOCK(0x80115CDC, 2);
         record->side_yaw() = side - half_turn;
@@ -97,7 +97,7 @@ Answer obstruction_probe() {
         probe_offset->x() = offset_x;
         probe_offset->y() = actor->height_62();
         probe_offset->z() = ahead_z(v0);
-        CALL(floor_probe(actor->position(), probe_offset), 0x80115D44, 2);
+        CALL(region_kind_probe(actor->position(), probe_offset), 0x80115D44, 2);
         if (v0 != 0) goto answer;
         BLOCK(0x80115D4C, 1);
         record->side_yaw() = side;

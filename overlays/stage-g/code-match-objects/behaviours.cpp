@@ -26,9 +26,9 @@ Answer machine_by_phase() {
     phase_0:
         BLOCK(0x801177B4, 5);
         v1 = progress_800BF8BE;
-        v0 = progress_done;
+        v0 = progress_255;
         {
-            const bool kept = v1 != progress_done;
+            const bool kept = v1 != progress_255;
             v0 = flag_sequence_phase;
             if (kept) goto run_first;
         }

@@ -28,9 +28,9 @@ Answer standard_run_step() {
         if (phase != timed_release_phase) return done(by_phase);
         BLOCK(0x00, 5);
         v1 = progress_800BF8BE;
-        v0 = progress_done;
+        v0 = progress_255;
         {
-            const bool handed = v1 == progress_done;
+            const bool handed = v1 == progress_255;
             v0 = 1;
             if (handed) return done(hand_over);
         }
@@ -178,9 +178,9 @@ Answer code_match_object() {
             hand_over_test:
                 BLOCK(0x801173A0, 4);
                 v1 = progress_800BF8BE;
-                v0 = progress_done;
+                v0 = progress_255;
                 {
-                    const bool handed = v1 == progress_done;
+                    const bool handed = v1 == progress_255;
                     v0 = 1;
                     if (handed) goto hand_over_phase;
                 }
@@ -229,9 +229,9 @@ Answer code_match_object() {
                 if (phase != timed_release_phase) goto by_phase_step;
                 BLOCK(0x80117528, 5);
                 v1 = progress_800BF8BE;
-                v0 = progress_done;
+                v0 = progress_255;
                 {
-                    const bool kept = v1 != progress_done;
+                    const bool kept = v1 != progress_255;
                     v0 = 1;
                     if (kept) goto timed_release_step;
                 }

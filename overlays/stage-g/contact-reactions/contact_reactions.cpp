@@ -117,7 +117,7 @@ Answer meet_segments() {
     constexpr Var<u8> type{v1};
 
     ROUTINE(0x80112958, 12) {
-        v0 = scratchpad_gate;
+        v0 = scratch_1F80027A;
         frame.open();
         record = a0;
         object = a1;

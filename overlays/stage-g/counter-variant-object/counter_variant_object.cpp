@@ -55,7 +55,7 @@ Answer drive() {
     later:
         BLOCK(0x80120490, 2);
         v0 = count_2_to_254;
-        if (count != progress_done) goto variant_chosen;
+        if (count != progress_255) goto variant_chosen;
         BLOCK(0x80120498, 1);
         v0 = count_255;
     variant_chosen:

@@ -275,7 +275,7 @@ Answer variant_0_body() {
         goto epilogue;
     wait_for_gate:
         BLOCK(0x801199B8, 5);
-        if (progress_800BF8BE != progress_done) goto epilogue;
+        if (progress_800BF8BE != progress_255) goto epilogue;
         BLOCK(0x801199CC, 2);
         object->state() = 1;
         goto epilogue;
@@ -311,7 +311,7 @@ Answer spawning_step_body() {
         goto epilogue;
     wait_for_gate:
         BLOCK(0x80119A20, 5);
-        if (progress_800BF8BE != progress_done) goto epilogue;
+        if (progress_800BF8BE != progress_255) goto epilogue;
         BLOCK(0x80119A34, 4);
         spawner->state() = 1;
         next_countdown = countdown_base;

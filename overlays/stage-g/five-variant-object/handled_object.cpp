@@ -133,7 +133,7 @@ Answer map_key_to_id_body() {
         }
         CASE(0x8011A2C4, 5) {
             id = 0x7A;
-            if (progress_800BF901 != progress_done) goto store_id;
+            if (progress_800BF901 != progress_255) goto store_id;
             BLOCK(0x8011A2D8, 3);
             owner->object_id() = 0x7B;
             goto accepted;
@@ -143,13 +143,13 @@ Answer map_key_to_id_body() {
             goto accepted;
         }
         CASE(0x8011A2EC, 5) {
-            if (progress_800BF901 != progress_done) goto key_itself;
+            if (progress_800BF901 != progress_255) goto key_itself;
             BLOCK(0x8011A300, 3);
             owner->object_id() = 0x83;
             goto accepted;
         }
         CASE(0x8011A30C, 5) {
-            if (progress_800BF901 != progress_done) goto key_itself;
+            if (progress_800BF901 != progress_255) goto key_itself;
             BLOCK(0x8011A320, 3);
             owner->object_id() = 0x84;
             goto accepted;

@@ -207,7 +207,7 @@ Answer move_at_fixed_spot() {
             self->heading() = v0;
             if (s16(v0) != end_heading) goto leave;
             BLOCK(0x8010E7DC, 5);
-            self->main_state() = ActorSetMode::second_dispatcher;
+            self->main_state() = ActorSetMode::main_state_4;
             self->state() = ActorSetState::state_36;
             self->sub_state() = 0;
             goto leave;
@@ -274,7 +274,7 @@ Answer move_at_fixed_spot() {
             if (u8(v0) == 0) goto leave;
             BLOCK(0x8010E9C8, 3);
             CALL(resident_80074590(landing_effect_code, 0, 0), 0x8010E9D4, 15);
-            self->main_state() = ActorSetMode::second_dispatcher;
+            self->main_state() = ActorSetMode::main_state_4;
             self->state() = ActorSetState::state_36;
             self->sub_state() = 0;
             ground_level = ground_height;

@@ -52,7 +52,7 @@ Answer touch_gate_object() {
 
     type_2_way:
         BLOCK(0x801105F4, 5);
-        if (progress_800BF8C0 == progress_done) goto push_out;
+        if (progress_800BF8C0 == progress_255) goto push_out;
         BLOCK(0x80110608, 2);
         if (mover->type() != type_2) goto push_out;
         BLOCK(0x80110610, 6);

@@ -100,7 +100,7 @@ Answer probe_ground() {
         JOIN(0x8010B7BC, 5);
         if (object_gate_byte != 0) goto take_surface;
         BLOCK(0x8010B7D0, 4);
-        if (self->main_state() == ActorSetMode::second_dispatcher) goto take_surface;
+        if (self->main_state() == ActorSetMode::main_state_4) goto take_surface;
         BLOCK(0x8010B7E0, 5);
         if (self->type() > last_type_handed) goto take_surface;
         BLOCK(0x8010B7F4, 4);

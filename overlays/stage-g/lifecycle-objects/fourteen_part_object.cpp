@@ -108,7 +108,7 @@ Answer fourteen_part_object() {
             state = self->state();
             if (state == waiting) {
                 BLOCK(0x80118534, 5);
-                if (progress_800BF8BE == progress_done) {
+                if (progress_800BF8BE == progress_255) {
                     BLOCK(0x80118548, 3);
                     self->state() = life;
                     self->timer() = 0;

@@ -64,7 +64,7 @@ Answer progress_counter_object() {
             self->y() = count_y_values[counter_steps & count_mask];
             v1 = progress_800BF8C0;
             {
-                const bool counting = v1 != progress_done;
+                const bool counting = v1 != progress_255;
                 v0 = Life::state_2;  // the delay slot's: resident_800517F8 finds it
                 if (counting) goto call_800517F8;
             }

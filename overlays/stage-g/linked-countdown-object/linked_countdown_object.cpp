@@ -56,7 +56,7 @@ Answer drive() {
         CALL(resident_80051B04(self->part(s32(self->link_number()) - 1), link_call_a1, link_call_a2), 0x80120364, 4);
         CALL(resident_80041718(self, 1, 0), 0x80120374, 5);
         v0 = byte_7A_at_set_up;
-        if (progress_800BF8BE != progress_done) goto byte_7A_chosen;
+        if (progress_800BF8BE != progress_255) goto byte_7A_chosen;
         BLOCK(0x80120388, 1);
         v0 = byte_7A_at_set_up_255;
     byte_7A_chosen:
@@ -146,7 +146,7 @@ Answer handler_body() {
         if (progress_value == 0) goto hand_table;
         BLOCK(0x80120248, 2);
         v0 = byte_7A_in_step_0;
-        if (progress_value != progress_done) goto byte_7A_chosen;
+        if (progress_value != progress_255) goto byte_7A_chosen;
         BLOCK(0x80120250, 1);
         v0 = byte_7A_in_step_0_255;
     byte_7A_chosen:

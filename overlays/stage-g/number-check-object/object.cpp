@@ -133,7 +133,7 @@ Answer set_up_body() {
             self->idle_timer() = idle_wait_at_set_up;
             self->main_state() = next;
         }
-        if (progress_800BF905 != progress_done) goto by_progress_800BFA1E;
+        if (progress_800BF905 != progress_255) goto by_progress_800BFA1E;
         BLOCK(0x80121D6C, 2);
         selector = Selector::selector_3;
         goto store_selector;
@@ -298,7 +298,7 @@ Answer state_2_handler_body() {
         BLOCK(0x80121F50, 3);
         CALL(resident_8004D4F4(s16(self->number()), 1), 0x80121F5C, 6);
         value = Selector::selector_1;
-        if (progress_800BF905 != progress_done) goto store_selector_1;
+        if (progress_800BF905 != progress_255) goto store_selector_1;
         BLOCK(0x80121F74, 2);
         value = Selector::selector_3;
         goto store_selector;

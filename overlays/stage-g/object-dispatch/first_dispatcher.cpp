@@ -50,7 +50,7 @@ Answer dispatch_first() {
             if (object_gate_byte) goto finish;
             BLOCK(0x8010F09C, 4);
             progress_800BF80E = 0;
-            self->main_state() = ActorSetMode::first_dispatcher;
+            self->main_state() = ActorSetMode::main_state_1;
             goto finish;
         }
         CASE(0x8010F0AC, 2) {

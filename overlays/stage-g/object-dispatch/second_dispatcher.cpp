@@ -145,7 +145,7 @@ Answer dispatch_second() {
         progress_800BF80E = 1;
     hand_over_tail:
         JOIN(0x8010EFF4, 6);
-        self->main_state() = ActorSetMode::second_dispatcher;
+        self->main_state() = ActorSetMode::main_state_4;
         substitute_pad_buttons = 0;
         substitute_input_bits = 0;
     finish:

@@ -91,7 +91,7 @@ Answer meet_second_list() {
                 goto next;
             }
             CASE(0x80111B80, 4) {  // the segments, each by its type
-                if (scratchpad_gate != 0) goto next;
+                if (scratch_1F80027A != 0) goto next;
                 BLOCK(0x80111B90, 5);
                 if (record->flags() == edge_state) goto next;
                 BLOCK(0x80111BA4, 5);

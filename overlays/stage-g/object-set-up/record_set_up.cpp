@@ -13,7 +13,7 @@ namespace {
 /// object_gate_byte to 2 and the main state to 4.
 constexpr u8 byte_236_value_5 = 5, byte_871_value_1 = 1, byte_871_value_8 = 8;
 constexpr u16 heading_3072 = 3072, heading_1024 = 1024, heading_2048 = 2048;
-constexpr u8 main_state_4 = ActorSetMode::second_dispatcher;
+constexpr u8 main_state_4 = ActorSetMode::main_state_4;
 constexpr s32 object_state = 2, object_state_a2 = 0;
 
 constexpr Routine spawn_link_request_actor{0x8010A6E8}, follow_parent{0x8010CFAC};

@@ -35,7 +35,7 @@ Answer check_zone() {
 
     ROUTINE(0x8010F798, 5) {
         self = a0;
-        if (self->main_state() != ActorSetMode::second_dispatcher) return leave(zone_test_entry);
+        if (self->main_state() != ActorSetMode::main_state_4) return leave(zone_test_entry);
         BLOCK(0x8010F7AC, 2);
         return ret(0);
     }

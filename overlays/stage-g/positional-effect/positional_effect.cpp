@@ -60,7 +60,7 @@ Answer keep_effects_running() {
         JOIN(0x8011340C, 6);
         s0 = 0x80140000;  // the base of the handles from here on
         level_a = 0;
-        if (progress_800BF8BE != progress_done) goto set_levels_a;
+        if (progress_800BF8BE != progress_255) goto set_levels_a;
         BLOCK(0x80113424, 5);
         if (progress_800BF816) goto set_levels_a;
         BLOCK(0x80113438, 9);

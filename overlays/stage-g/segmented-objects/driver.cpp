@@ -15,7 +15,7 @@ constexpr u32 variant_count = 8;
 // The last variant has a model block of its own and, until bit 0x4 of 0x800BFE56 is set, draws through
 // resident_80076D68.
 constexpr u8 own_block_variant = 7;
-constexpr u16 area_bits_bit_2 = 1 << 2;
+constexpr u16 bit_2 = 1 << 2;
 constexpr Cell<u32> shared_model_block = resource_ptr_table[12], own_model_block = resource_ptr_table[28],
                     own_resource = resource_ptr_table[29];
 constexpr Address block_80139F38 = 0x80139F38;
@@ -114,7 +114,7 @@ Answer drive() {
         }
         CASE(0x80114418, 6) {
             // With bit 0x4 set the count becomes 1; the other segments' pointer words stay.
-            if (!(area_bits & area_bits_bit_2)) goto start_own_block;
+            if (!(progress_800BFE56 & bit_2)) goto start_own_block;
             BLOCK(0x80114430, 2);
             self->part_count() = 1;
             goto epilogue;
@@ -193,7 +193,7 @@ Answer drive() {
         BLOCK(0x801145CC, 4);
         if (self->variant() != own_block_variant) goto draw_plainly;
         BLOCK(0x801145DC, 5);
-        if (area_bits & area_bits_bit_2) goto draw_plainly;
+        if (progress_800BFE56 & bit_2) goto draw_plainly;
         BLOCK(0x801145F0, 4);
         self->byte_01() = true;
         CALL(resident_80076D68(self), 0x80114600, 2);

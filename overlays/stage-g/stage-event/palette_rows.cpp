@@ -1,4 +1,4 @@
-// Nine rows of sixteen colours in video memory that change by their streams, unless bit 2 of area_bits is set.
+// Nine rows of sixteen colours in video memory that change by their streams, unless bit 2 of progress_800BFE56 is set.
 #include "game/packets.h"
 #include "game/stage_set_up.h"
 
@@ -7,7 +7,7 @@ namespace {
 using namespace stage_set_up;
 
 constexpr int palette_row_count = 9;
-constexpr u16 streams_stop_bit = 1 << 2;  // of area_bits: while it is set, the streams do not run
+constexpr u16 streams_stop_bit = 1 << 2;  // of progress_800BFE56: while it is set, the streams do not run
 
 constexpr Array<StreamEntry> palette_stream_table{0x80129074};
 /// Calls until each stream's next change; a stream changes once its count, taken as signed, is no longer above 0.
@@ -39,7 +39,7 @@ Answer step_palette_rows() {
 
     step_rows:
         BLOCK(0x80113268, 6);
-        if (area_bits & streams_stop_bit) goto finish;
+        if (progress_800BFE56 & streams_stop_bit) goto finish;
         BLOCK(0x80113280, 9);
         stream = palette_stream_table.address, timer_at = palette_stream_timers.address;
         stream_y_at = palette_stream_table.address + 10, jump_mark = StreamStep::jump_mark;
@@ -57,7 +57,7 @@ Answer step_palette_rows() {
             }
             JOIN(0x801132EC, 5);
             row_number = 0;
-            if (progress_800BF8BE == progress_done) {
+            if (progress_800BF8BE == progress_255) {
                 BLOCK(0x80113300, 1);
                 row_number = step->index();
             }

@@ -111,11 +111,11 @@ Answer spawn_list() {
         }
         ALSO(0x801130CC);
         CASE(0x801130E4, 6) {
-            if (progress_800BF8FD == progress_done) goto spawn;
+            if (progress_800BF8FD == progress_255) goto spawn;
             goto step_past;
         }
         CASE(0x801130FC, 4) {
-            if (progress_800BF8C6 != progress_done) goto step_past;
+            if (progress_800BF8C6 != progress_255) goto step_past;
             BLOCK(0x8011310C, 3);
             flag = progress_800BF91C;
             goto unless_done;
@@ -125,14 +125,14 @@ Answer spawn_list() {
             goto unless_done;
         }
         CASE(0x80113124, 6) {
-            if (progress_800BF90F == progress_done) goto spawn;
+            if (progress_800BF90F == progress_255) goto spawn;
             goto step_past;
         }
         CASE(0x8011313C, 2) {
             flag = progress_800BF8C4;
         unless_done:
             JOIN(0x80113144, 2);
-            if (flag == progress_done) goto step_past;
+            if (flag == progress_255) goto step_past;
             goto spawn;
         }
         WHEN(0x8011314C) goto spawn;
@@ -140,7 +140,7 @@ Answer spawn_list() {
 
     variant_2_test:
         BLOCK(0x801130CC, 6);
-        if (progress_800BF8C6 == progress_done) goto spawn;
+        if (progress_800BF8C6 == progress_255) goto spawn;
         goto step_past;
 
     spawn:

@@ -81,7 +81,7 @@ Answer dispatch_stage() {
             BLOCK(0x80112488, 5);
             if (progress_800BF817 != byte_817_for_probe) goto stage_objects;
             BLOCK(0x8011249C, 5);
-            if (area_bits & area_bits_bit_2) goto stage_objects;
+            if (progress_800BFE56 & probe_skip_bit) goto stage_objects;
             BLOCK(0x801124B0, 4);
             box = edge_boxes, probed = 0, edge = edge_state;
             do {

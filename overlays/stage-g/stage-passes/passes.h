@@ -37,9 +37,9 @@ constexpr int edge_box_count = 2;
 /// The high half of the boxes' address, which the probe leaves in v0 when progress_800BF817 is not 7.
 constexpr u32 edge_boxes_page = 0x80130000;
 
-/// The probe runs only while progress_800BF817 is 7 and bit 2 of area_bits (the u16 at 0x800BFE56) is clear.
+/// The probe runs only while progress_800BF817 is 7 and bit 2 of progress_800BFE56 (the u16 at 0x800BFE56) is clear.
 constexpr u8 byte_817_for_probe = 7;
-constexpr u16 area_bits_bit_2 = 1 << 2;
+constexpr u16 probe_skip_bit = 1 << 2;
 /// A record in edge_state has this bit in its byte +0x00, which keeps the second box from changing the state again.
 constexpr u8 bit_2 = 0x04;
 /// Only a record whose byte +0x05 is below 2 is sent into it.

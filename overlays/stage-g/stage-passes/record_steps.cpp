@@ -78,7 +78,7 @@ Answer probe_edges() {
         if (progress_800BF817 != byte_817_for_probe) goto finish;
         BLOCK(0x80112778, 5);
         v0 = edge_boxes_page;
-        if (area_bits & area_bits_bit_2) goto finish;
+        if (progress_800BFE56 & probe_skip_bit) goto finish;
         BLOCK(0x8011278C, 3);
         box = edge_boxes, probed = 0, edge = edge_state;
         do {

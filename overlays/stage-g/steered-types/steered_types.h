@@ -64,7 +64,7 @@ inline Answer close_steered_frame(Ref<ActorSetActor> self, u8 own_type, int in_b
         answer = 4;
         if (self->state() != own_type) return done(false);
         BLOCK(0x74, 4);
-        if (self->main_state() == ActorSetMode::second_dispatcher) return done(true);
+        if (self->main_state() == ActorSetMode::main_state_4) return done(true);
         BLOCK(0x84, 5);
         half_width = narrow;
         if (self->flag_word() >= 0) goto x_test;

@@ -12,7 +12,7 @@ constexpr s32 push_region_found = 1, ground_region_found = 0, no_region = -1;
 
 /// (position, displacement): 1 when a push region holds position + displacement and no ground region decides, 0 when
 /// one does, -1 for neither, 255 over a cell without a list.
-Answer floor_probe() {
+Answer region_kind_probe() {
     constexpr Frame frame{8, 0, s0};
     constexpr Ref<Position> position{a0};
     constexpr Ref<ShortVector> displacement{a1};
@@ -171,4 +171,4 @@ Answer floor_probe() {
 }  // namespace
 }  // namespace stage_g::surface_map
 
-BODY(stage_g, func_80125F7C, stage_g::surface_map::floor_probe());
+BODY(stage_g, func_80125F7C, stage_g::surface_map::region_kind_probe());

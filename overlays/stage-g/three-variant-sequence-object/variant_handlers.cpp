@@ -172,14 +172,14 @@ Answer variant_2_handler_body() {
         BLOCK(0x80122690, 4);
         if (self->sub_state() != 0) goto back_to_waiting;
         BLOCK(0x801226A0, 5);
-        if (progress_800BF925 == progress_done) goto by_later_progress;
+        if (progress_800BF925 == progress_255) goto by_later_progress;
         BLOCK(0x801226B4, 2);
         number = number_30;
         goto start_second_sequence;
     by_later_progress:
         BLOCK(0x801226BC, 4);
         number = number_31;
-        if (progress_800BF8C7 != progress_done) goto start_second_sequence;
+        if (progress_800BF8C7 != progress_255) goto start_second_sequence;
         BLOCK(0x801226CC, 1);
         number = number_33;
     start_second_sequence:

@@ -134,7 +134,7 @@ Answer run_or_ending() {
         if (--self->timer() != 0) goto leave;
         BLOCK(0x8010BD50, 7);
         progress_800BF80E = one;
-        self->main_state() = ActorSetMode::second_dispatcher;
+        self->main_state() = ActorSetMode::main_state_4;
         self->type() = ActorSetState::state_32;
         self->sub_state() = 0;
         self->step() = 0;

@@ -227,7 +227,7 @@ Answer variant_0_handler_body() {
 
     arm:
         BLOCK(0x80120748, 5);
-        if (progress_800BF8C1 != progress_done) goto test_trigger;
+        if (progress_800BF8C1 != progress_255) goto test_trigger;
         BLOCK(0x8012075C, 2);
         self->main_state() = Life::ending;
         goto leave;
@@ -303,7 +303,7 @@ Answer selector_1_handler_body() {
 
     sub_state_0:
         BLOCK(0x80120B08, 5);
-        if (progress_800BF8C0 != progress_done) goto not_done;
+        if (progress_800BF8C0 != progress_255) goto not_done;
         BLOCK(0x80120B1C, 3);
         a1 = done_table;
         goto start_chosen;
@@ -319,7 +319,7 @@ Answer selector_1_handler_body() {
 
     sub_state_1:
         BLOCK(0x80120B48, 5);
-        if (progress_800BF8C0 != progress_done) goto back_to_waiting;
+        if (progress_800BF8C0 != progress_255) goto back_to_waiting;
         BLOCK(0x80120B5C, 9);
         self->half_80() = 90;
         self->handler_selector() = selector_0;
@@ -430,7 +430,7 @@ Answer variant_4_handler_body() {
     byte_8C8_set:
         BLOCK(0x80121318, 5);
         v0 = 29;
-        if (progress_800BF8C7 != progress_done) goto store_choice;
+        if (progress_800BF8C7 != progress_255) goto store_choice;
         BLOCK(0x8012132C, 1);
         v0 = 32;
     store_choice:

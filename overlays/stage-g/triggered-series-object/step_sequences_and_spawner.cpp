@@ -95,7 +95,7 @@ Answer selector_0_handler_body() {
 
     choose_sequence:
         BLOCK(0x80120998, 5);
-        if (progress_800BF8C0 != progress_done) goto plain_sequence;
+        if (progress_800BF8C0 != progress_255) goto plain_sequence;
         BLOCK(0x801209AC, 7);
         self->half_80() = 90;
         self->half_82() = 180;
@@ -108,7 +108,7 @@ Answer selector_0_handler_body() {
 
     make_final_choice:
         BLOCK(0x801209E4, 5);
-        if (progress_800BF8C0 != progress_done) goto hand_back;
+        if (progress_800BF8C0 != progress_255) goto hand_back;
         BLOCK(0x801209F8, 2);
         self->main_state() = Life::state_2;
         goto advance;

@@ -47,14 +47,14 @@ Answer run() {
             CALL(resident_80041718(self, 0, 0), 0x8011E514, 5);
 
             // The first row that the progress bytes match gives the variant.
-            done = progress_done;
+            done = progress_255;
             variant = byte_8C3_clear;
             if (progress_800BF8C3 == 0) goto set_variant;
             BLOCK(0x8011E528, 5);
-            if (progress_800BF907 != progress_done) goto by_byte_906;
+            if (progress_800BF907 != progress_255) goto by_byte_906;
             BLOCK(0x8011E53C, 5);
             variant = bytes_907_908_done;
-            if (progress_800BF908 == progress_done) goto set_variant;
+            if (progress_800BF908 == progress_255) goto set_variant;
             BLOCK(0x8011E550, 2);
             variant = byte_907_done;
             goto set_variant;
@@ -64,7 +64,7 @@ Answer run() {
             if (progress_800BF906 == 0) goto set_variant;
             BLOCK(0x8011E56C, 2);
             variant = byte_906_done;
-            if (progress_800BF906 == progress_done) goto set_variant;
+            if (progress_800BF906 == progress_255) goto set_variant;
             BLOCK(0x8011E574, 1);
             variant = byte_906_other;
         set_variant:

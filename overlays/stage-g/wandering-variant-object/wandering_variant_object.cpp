@@ -191,7 +191,7 @@ Answer drive() {
         BLOCK(0x8011F558, 6);
         CALL(resident_object_set_state_table(self, stage_g_class_table, common_table_800A3D18), 0x8011F570, 6);
         variant = variant_0;
-        if ((area_bits & variant_bit) == 0) goto keep_variant;
+        if ((progress_800BFE56 & variant_bit) == 0) goto keep_variant;
         BLOCK(0x8011F588, 6);
         variant = variant_2;
         if (progress_800BF93B == 255) goto keep_variant;

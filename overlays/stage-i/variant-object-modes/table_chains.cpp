@@ -178,7 +178,7 @@ Answer variant_6_step() {
 
     phase_0_step:
         BLOCK(0x80114800, 5);
-        if (progress_800BF8FA != progress_done) goto repeat;
+        if (progress_800BF8FA != progress_255) goto repeat;
         BLOCK(0x80114814, 4);
         if (progress_800BFA52 == 0) goto repeat;
         BLOCK(0x80114824, 5);
@@ -205,7 +205,7 @@ Answer variant_6_step() {
         CALL(install_table(self, table_8011D4F8), 0x801148BC, 4);
         progress = progress_800BF8FC;
         choice = choice_a_255;
-        if (progress == progress_done) goto store_choice;
+        if (progress == progress_255) goto store_choice;
         BLOCK(0x801148CC, 2);
         choice = choice_a_zero;
         if (progress == 0) goto store_choice;

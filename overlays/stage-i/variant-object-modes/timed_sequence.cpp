@@ -139,7 +139,7 @@ Answer timed_sequence_step_body() {
         if (countdown_word != 0) goto counting;
         BLOCK(0x80113F6C, 5);
         event = expiry_outcome;
-        if (progress_800BF8FA != progress_done) goto store_expiry;
+        if (progress_800BF8FA != progress_255) goto store_expiry;
         BLOCK(0x80113F80, 1);
         event = outcome_800BF8FA_255;
     store_expiry:
@@ -162,7 +162,7 @@ Answer timed_sequence_step_body() {
         CALL(resident_80074590(countdown_mark_a0, 0, 0), 0x80113FEC);
     full_count_test:
         BLOCK(0x80113FEC, 5);
-        if (progress_800BF8FA == progress_done) goto leave;
+        if (progress_800BF8FA == progress_255) goto leave;
         BLOCK(0x80114000, 6);
         if (item_count < count_100) goto leave;
         BLOCK(0x80114018, 3);
@@ -178,7 +178,7 @@ Answer timed_sequence_step_body() {
         BLOCK(0x80114058, 3);
         if (code != code_800BF8FA_255) goto ask_later;
         BLOCK(0x80114064, 4);
-        if (progress_800BF8FC == progress_done) goto ask_later;
+        if (progress_800BF8FC == progress_255) goto ask_later;
     finish_at_once:
         BLOCK(0x80114074, 4);
         next_state(self);

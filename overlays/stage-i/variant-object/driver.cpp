@@ -133,7 +133,7 @@ Answer variant_object_behaviour_body() {
             BLOCK(0x80114BD0, 5);
             progress = progress_800BF8FC;
             v0 = 8;
-            if (progress == progress_done) goto store_mode;
+            if (progress == progress_255) goto store_mode;
             BLOCK(0x80114BE4, 2);
             v0 = 2;
             if (progress == 0) goto store_mode;
@@ -147,7 +147,7 @@ Answer variant_object_behaviour_body() {
             BLOCK(0x80114C0C, 5);
             progress = progress_800BF8FC;
             v0 = 8;
-            if (progress == progress_done) goto store_mode;
+            if (progress == progress_255) goto store_mode;
             BLOCK(0x80114C20, 2);
             v0 = 3;
             if (progress == 0) goto store_mode;

@@ -86,7 +86,7 @@ Answer variant_1_step_body() {
         CALL(install_table(self, variant_1_table), 0x80113560, 5);
         progress = progress_800BF8FC;
         choice = variant_1_choices.a_255;
-        if (progress == progress_done) goto store_choice;
+        if (progress == progress_255) goto store_choice;
         BLOCK(0x80113574, 2);
         choice = variant_1_choices.a_nonzero;
         if (progress != 0) goto store_choice;
@@ -206,7 +206,7 @@ Answer variant_2_step_body() {
         CALL(install_table(self, variant_2_table), 0x801137B0, 6);
         progress = progress_800BF8FC;
         choice = variant_2_choices.a_255;
-        if (progress == progress_done) goto store_choice;
+        if (progress == progress_255) goto store_choice;
         BLOCK(0x801137C8, 2);
         choice = variant_2_choices.a_nonzero;
         if (progress != 0) goto store_choice;
@@ -258,7 +258,7 @@ Answer variant_4_step_body() {
 
     cycle:
         BLOCK(0x80113AB4, 5);
-        if (progress_800BF8FA == progress_done) goto cycle_step;
+        if (progress_800BF8FA == progress_255) goto cycle_step;
         BLOCK(0x80113AC8, 4);
         if (progress_800BFA52 == 0) goto cycle_step;
         BLOCK(0x80113AD8, 5);
@@ -291,7 +291,7 @@ Answer variant_4_step_body() {
         CALL(install_table(self, variant_4_table), 0x80113B68, 5);
         progress = progress_800BF8FC;
         choice = variant_4_choices.a_255;
-        if (progress == progress_done) goto store_choice;
+        if (progress == progress_255) goto store_choice;
         BLOCK(0x80113B7C, 2);
         choice = variant_4_choices.a_nonzero;
         if (progress != 0) goto store_choice;

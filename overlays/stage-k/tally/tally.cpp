@@ -171,22 +171,22 @@ Answer tally() {
         SELECT(current_section)
         WHEN(tallying) {
             BLOCK(0x8010E9B8, 4);
-            if (tallied_byte_939 != progress_done) goto byte_93A;
+            if (tallied_byte_939 != progress_255) goto byte_93A;
             BLOCK(0x8010E9C8, 5);
             count_tallied_byte();
         byte_93A:
             JOIN(0x8010E9DC, 4);
-            if (tallied_byte_93A != progress_done) goto byte_93C;
+            if (tallied_byte_93A != progress_255) goto byte_93C;
             BLOCK(0x8010E9EC, 5);
             count_tallied_byte();
         byte_93C:
             JOIN(0x8010EA00, 4);
-            if (tallied_byte_93C != progress_done) goto byte_93D;
+            if (tallied_byte_93C != progress_255) goto byte_93D;
             BLOCK(0x8010EA10, 5);
             count_tallied_byte();
         byte_93D:
             JOIN(0x8010EA24, 4);
-            if (tallied_byte_93D != progress_done) goto score;
+            if (tallied_byte_93D != progress_255) goto score;
             BLOCK(0x8010EA34, 6);
             count_tallied_byte();
         score:

@@ -85,9 +85,9 @@ Answer set_up_path_actor() {
         if (part) fill_part(part);
         if (part_number != 0) goto other_part;
         BLOCK(0x8010BEA0, 5);
-        if (rule_selector_800BF907 != progress_done) goto part_0_plain_data;
+        if (rule_selector_800BF907 != progress_255) goto part_0_plain_data;
         BLOCK(0x8010BEB4, 4);
-        if (rule_selector_800BF908 != progress_done) goto part_0_plain_data;
+        if (rule_selector_800BF908 != progress_255) goto part_0_plain_data;
         BLOCK(0x8010BEC4, 4);
         v0 = data_base + data_base.as<PartDataBlock>()->part_0_changed();
         goto store_data;

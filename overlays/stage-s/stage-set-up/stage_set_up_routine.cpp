@@ -17,7 +17,7 @@ constexpr s32 resident_80075D24_value = 0x1FFF;
 constexpr Routine spawn_table{0x8010B9E0};
 
 /// What one stage's set-up routine is given: the a0 that resident_8004D8D8 is handed at the set-up, and the number of
-/// the progress byte that it hands resident_80040C00 while that byte is not progress_done.
+/// the progress byte that it hands resident_80040C00 while that byte is not progress_255.
 struct StageSetUpCodes {
     s32 resident_8004D8D8_a0;
     s32 progress_index;
@@ -54,7 +54,7 @@ Answer stage_set_up_routine(StageSetUpCodes stage) {
                 CALL(moved(spawn_table)(self, self->list_number()), 0x8010BBFC, 1);
             }
             JOIN(0x8010BC00, 4);
-            if ((progress = progress_bytes[stage.progress_index]) != progress_done) {
+            if ((progress = progress_bytes[stage.progress_index]) != progress_255) {
                 BLOCK(0x8010BC10, 2);
                 CALL(resident_80040C00(stage.progress_index), 0x8010BC18);
             }

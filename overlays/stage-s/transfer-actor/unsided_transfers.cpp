@@ -33,7 +33,7 @@ constexpr u8 departure_started = 2, transfer_published = 1;
 constexpr s32 in_place_8004ED94_a0 = 81, in_place_80074590_a0 = 25, in_place_80074590_a2 = 15;
 constexpr s16 hold_frames = 8;
 /// The main actor's state byte +5 when the hold ends (main state 4, sub-state 0).
-constexpr auto state_36 = stage_objects::TakenState(36);
+constexpr auto state_36 = stage_objects::GivenState(36);
 
 constexpr Ref<TransferActor> self{s0};
 
@@ -162,7 +162,7 @@ Answer run_transfer_or_in_place() {
         if (s16(--self->timer()) != -1) goto out;
         BLOCK(0x8010B01C, 15);
         ++self->sequence_step();
-        stage_objects::take_over_main_actor(state_36);
+        stage_objects::set_main_actor_state_bytes(state_36);
         progress_800BF81F = 0;
         object_gate_byte = 0;
         goto out;

@@ -24,7 +24,7 @@ enum Case : u8 { setting_up, falling, breaking_up, removed, dropping_in, case_co
 enum DropIn : u8 { sub_state_0, sub_state_1 };
 
 constexpr Table<u32> cases{0x80109DBC};
-constexpr u16 drop_in_bit = 0x20;  // of area_bits
+constexpr u16 drop_in_bit = 0x20;  // of progress_800BFE56
 constexpr int resident_80051B70_a1 = 12, resident_80051B70_a2 = 33;
 constexpr s32 fall_step = 16, fall_step_up = 32, fall_limit = 4096, impact_fall = 256;
 constexpr int break_up_a0 = 136, first_n = 3;  // the spawner makes kind 5 from n = 3 on
@@ -88,7 +88,7 @@ Answer falling_object() {
             self->half_4A() = 0;
             self->byte_5F() = 0;
             self->hold() = 0;
-            if (area_bits & drop_in_bit) {
+            if (progress_800BFE56 & drop_in_bit) {
                 BLOCK(0x8012B924, 2);
                 self->main_state() = dropping_in;
                 goto exit;

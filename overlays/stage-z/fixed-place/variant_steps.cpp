@@ -55,7 +55,7 @@ Answer variant_0_step() {
             if (sub_step == 1) {
                 BLOCK(0x80119F0C, 5);
                 value = value_16;
-                if (progress_800BF8CD == progress_done) {
+                if (progress_800BF8CD == progress_255) {
                     BLOCK(0x80119F20, 3);
                     value = value_24;
                 }

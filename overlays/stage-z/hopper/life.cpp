@@ -8,7 +8,7 @@ namespace stage_z::hopper {
 namespace {
 
 /// Once progress byte 0x800BF8CD reads this the set-up skips the arrival and puts the hopper at home.
-constexpr u8 arrival_skipped = progress_done;
+constexpr u8 arrival_skipped = progress_255;
 constexpr int arrival_heading = 3715;
 
 constexpr Ref<Hopper> self{s0};

@@ -19,7 +19,7 @@ Answer progress_set_up() {
         BLOCK(0x801324F8, 7);
         if (progress_800BFA11 < id_86_progress) goto early;
         BLOCK(0x80132514, 4);
-        if (progress_800BF92E == progress_done) goto early;
+        if (progress_800BF92E == progress_255) goto early;
         BLOCK(0x80132524, 1);
         BLOCK(0x8013253C, 2);
         CALL(resident_80051B70(self, set_up_argument, id_86), 0x80132544, 2);

@@ -217,7 +217,7 @@ Answer trigger_on_main_actor() {
             BLOCK(0x801321A0, 5);
             if (progress_800BF926 != 0) {
                 BLOCK(0x801321B4, 4);
-                if (entry_bits == progress_done) {
+                if (entry_bits == progress_255) {
                     BLOCK(0x801321C4, 5);
                     self->state() = state_99;
                     CALL(resident_8003116C(value_1556, word(self->position()), value_1556_a2), 0x801321D8, 7);
@@ -230,7 +230,7 @@ Answer trigger_on_main_actor() {
         }
         WHEN(waiting) {
             BLOCK(0x801321FC, 5);
-            if (entry_bits == progress_done) {
+            if (entry_bits == progress_255) {
                 BLOCK(0x80132210, 5);
                 self->state() = state_99;
                 CALL(resident_8003116C(value_1556, word(self->position()), value_1556_a2), 0x80132224, 9);

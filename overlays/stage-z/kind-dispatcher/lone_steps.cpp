@@ -80,7 +80,7 @@ Answer progress_set_up() {
         self = a0;
         if (progress_800BFA11 < id_86_progress) goto early;
         BLOCK(0x80132AF0, 4);
-        if (progress_800BF92E == progress_done) goto early;
+        if (progress_800BF92E == progress_255) goto early;
         BLOCK(0x80132B18, 3);
         CALL(resident_80051B70(self, set_up_argument, id_86), 0x80132B24, 2);
         self->kind_variant() = 1;

@@ -102,7 +102,7 @@ constexpr int copy_count = 16, first_copy_x = 640, first_source_x = 752, second_
 constexpr int first_lines = 178, first_end = 256, first_to = 256, second_lines = 436, second_end = 512, second_to = 384;
 constexpr Table<u8> blend_weight_table{0x8013F510};
 /// Once this area has its second form, its rows are not blended.
-constexpr u16 this_area_bit = 1 << 5;
+constexpr u16 bit_0x20 = 1 << 5;
 
 /// Every copy of both blocks, copy by copy.
 Answer build_blended_copies() {
@@ -111,9 +111,9 @@ Answer build_blended_copies() {
     constexpr Int copy{s0}, line{s1}, to_line{s2}, to_x{s3}, weight{s4};
 
     ROUTINE(0x801350B4, 12) {
-        v0 = area_bits;
+        v0 = progress_800BFE56;
         frame.open();
-        if (v0 & this_area_bit) goto finish;
+        if (v0 & bit_0x20) goto finish;
         BLOCK(0x801350E4, 3);
         copy = 0;
         do {

@@ -95,7 +95,7 @@ Answer draw_listed_cells() {
         }
         BLOCK(0x80136188, 11);
         set_far_colour(cued_far_colour, cued_far_colour, cued_far_colour);
-        if (!(area_bits & plain_drawing_bit)) {
+        if (!(progress_800BFE56 & plain_drawing_bit)) {
             BLOCK(0x801361B4, 6);
             if (main_actor->byte_2A() < first_uncued_value) {
                 RUN(0x8013623C, 0x80136298, draw_cells(cued_drawers));

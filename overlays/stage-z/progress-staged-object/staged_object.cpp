@@ -65,7 +65,7 @@ Answer behave() {
         SELECT(life)
         WHEN(Life::set_up) {
             BLOCK(0x80120540, 5);
-            if (area_bits & table_bit) {
+            if (progress_800BFE56 & table_bit) {
                 BLOCK(0x80120554, 6);
                 table = bit_set_up_table;
             } else {
@@ -81,7 +81,7 @@ Answer behave() {
             if (progress >= 7) {
                 BLOCK(0x801205F8, 4);
                 stage = 6;
-                if (stage_selector_y != progress_done) goto heading_0;
+                if (stage_selector_y != progress_255) goto heading_0;
                 BLOCK(0x80120608, 2);
                 stage = 7;
                 goto heading_0;

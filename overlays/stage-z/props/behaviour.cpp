@@ -43,7 +43,7 @@ Answer set_up_lowered_prop() {
             return done();
         }
         BLOCK(0x801301F0, 5);
-        if (progress_800BF8CE == progress_done) {
+        if (progress_800BF8CE == progress_255) {
             BLOCK(0x80130204, 2);
             self->state() = sub_state_2;
         } else {
@@ -97,7 +97,7 @@ Answer set_up_parent_prop() {
             return done(false);
         }
         BLOCK(0x801302D4, 4);
-        if (progress_800BF8CD != progress_done) {
+        if (progress_800BF8CD != progress_255) {
             BLOCK(0x801302E4, 3);
             self->sub_state() = 0;
             signal_byte = 0;

@@ -33,7 +33,7 @@ Answer set_up_lowered_prop() {
             goto finish;
         }
         BLOCK(0x8013089C, 4);
-        if (progress_800BF8CE == progress_done) {
+        if (progress_800BF8CE == progress_255) {
             BLOCK(0x801308AC, 2);
             self->state() = sub_state_2;
         } else {
@@ -65,7 +65,7 @@ Answer set_up_parent_prop() {
         }
         BLOCK(0x80130B30, 4);
         set_up_id = set_up_id_39;
-        if (progress_800BF8CD != progress_done) {
+        if (progress_800BF8CD != progress_255) {
             BLOCK(0x80130B98, 2);
             self->sub_state() = 0;
             signal_byte = 0;

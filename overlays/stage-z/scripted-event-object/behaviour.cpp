@@ -120,12 +120,12 @@ Answer behave() {
             BLOCK(0x8012219C, 3);
             if (challenge != 0) goto challenge_nonzero;
             BLOCK(0x801221A8, 4);
-            if (progress_800BF92E != progress_done) goto byte_92E_not_done;
+            if (progress_800BF92E != progress_255) goto byte_92E_not_done;
             BLOCK(0x801221B8, 4);
             form = form_7;
             if (!progress_800BF92F) goto store_form;
             BLOCK(0x801221C8, 2);
-            if (progress_800BF92F != progress_done) goto to_form_3;
+            if (progress_800BF92F != progress_255) goto to_form_3;
             BLOCK(0x801221D0, 2);
             form = form_9;
             goto store_form;
@@ -135,7 +135,7 @@ Answer behave() {
             goto store_form;
         byte_92E_not_done:
             BLOCK(0x801221E0, 4);
-            if (progress_800BF92D != progress_done) goto byte_92D_not_done;
+            if (progress_800BF92D != progress_255) goto byte_92D_not_done;
             BLOCK(0x801221F0, 6);
             self->state() = form_6;
             CALL(resident_80077C40(self, state_table_80140F7C, placed_motion), 0x80122208, 7);
@@ -162,7 +162,7 @@ Answer behave() {
         counted_through:
             BLOCK(0x8012225C, 4);
             form = form_8;
-            if (progress_800BF92F == progress_done) goto to_form_10;
+            if (progress_800BF92F == progress_255) goto to_form_10;
             BLOCK(0x8012226C, 2);
             goto store_form;
         to_form_10:
@@ -172,7 +172,7 @@ Answer behave() {
         challenge_above_1:
             BLOCK(0x8012227C, 4);
             form = form_2;
-            if (progress_800BF92F != progress_done) goto store_form;
+            if (progress_800BF92F != progress_255) goto store_form;
             BLOCK(0x8012228C, 1);
             form = form_11;
         store_form:

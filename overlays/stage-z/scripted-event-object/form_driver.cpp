@@ -108,7 +108,7 @@ Answer drive_form() {
                 if (self->sequence_status() != SequenceStatus::finished) goto leave;
                 BLOCK(0x80121D60, 4);
                 form = form_7;
-                if (progress_800BF92E != progress_done) goto end_sequence;
+                if (progress_800BF92E != progress_255) goto end_sequence;
                 BLOCK(0x80121D70, 2);
                 goto store_form;
             }

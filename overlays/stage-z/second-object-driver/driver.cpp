@@ -14,7 +14,7 @@ enum State5 : u8 { state_0 = 0, state_3 = 3, state_4 = 4 };
 
 constexpr Table<Address> hand_over_cases{0x80109C5C};
 constexpr int hand_over_count = 9;
-constexpr u16 variant_82_bit = 0x20;  // in area_bits
+constexpr u16 variant_82_bit = 0x20;  // in progress_800BFE56
 constexpr int set_up_argument = 12, variant_81 = 81, variant_82 = 82;
 constexpr int value_4096 = 4096, start_40 = 20;
 constexpr u8 companion_drop_bit = 0x80;  // in progress_800BF9CC
@@ -123,7 +123,7 @@ Answer set_up_body() {
     ROUTINE(0x801274F8, 8) {
         frame.open();
         self = a0;
-        if (area_bits & variant_82_bit) {
+        if (progress_800BFE56 & variant_82_bit) {
             BLOCK(0x80127518, 3);
             CALL(resident_80051B70(self, set_up_argument, variant_82), 0x80127524, 2);
             if (answer) goto epilogue;

@@ -10,7 +10,7 @@ enum Variant : s16 { variant_81, variant_82 };
 
 constexpr int set_up_argument = 12, variant_81_id = 81, variant_82_id = 82;
 constexpr int switch_a0 = 36, switch_a2 = -10;
-constexpr u16 kept_in_variant_82 = 0x20;  // of area_bits
+constexpr u16 kept_in_variant_82 = 0x20;  // of progress_800BFE56
 
 /// Takes variant 82 if it is in variant 81, then puts the record back to main state 1 with sub-state 0. Answers 1.
 Answer take_variant_82() {
@@ -41,15 +41,15 @@ Answer take_variant_82() {
     }
 }
 
-/// Goes back to variant 81 while bit 0x20 of area_bits is clear and the object's +0x2A differs from the scratchpad
-/// byte 0x1F800207. Answers 1 if it did.
+/// Goes back to variant 81 while bit 0x20 of progress_800BFE56 is clear and the object's +0x2A differs from the
+/// scratchpad byte 0x1F800207. Answers 1 if it did.
 Answer take_variant_81() {
     constexpr Frame frame{24, 16, ra};
     constexpr Ref<VariantObject> self{a0};
 
     ROUTINE(0x80128040, 6) {
         frame.open();
-        if (area_bits & kept_in_variant_82) goto keep;
+        if (progress_800BFE56 & kept_in_variant_82) goto keep;
         BLOCK(0x80128058, 6);
         if (self->byte_2A() == scratch_1F800207) {
             BLOCK(0x80128070, 2);

@@ -111,7 +111,7 @@ Answer chained_variant_body() {
         JUMP(chain_steps[held_step])
         CASE(0x8011FC58, 6) {
             flags = area_number.address;
-            if (progress_800BF8CE != progress_done) {
+            if (progress_800BF8CE != progress_255) {
                 BLOCK(0x8011FC70, 5);
                 if (!(progress_800BF9BE & bit_0)) {
                     BLOCK(0x8011FC84, 2);
@@ -138,7 +138,7 @@ Answer chained_variant_body() {
             }
             BLOCK(0x8011FD18, 1);
             choice = selector_3;
-            if (progress_800BF8CD == progress_done) {
+            if (progress_800BF8CD == progress_255) {
                 BLOCK(0x8011FD1C, 5);
                 choice = stage_objects::area_bit_set() ? selector_5 : selector_4;
             }
@@ -307,7 +307,7 @@ Answer behave() {
             self->fine_z() = 0x38180000;
             self->heading() = 640;
             self->byte_7B() = 0;
-            if (progress_800BF8CE != progress_done) {
+            if (progress_800BF8CE != progress_255) {
                 BLOCK(0x801200B0, 2);
                 CALL(spawn_placed_object(self, 0), 0x801200B8, 1);
                 self->companion() = answer;

@@ -56,7 +56,7 @@ Answer breakable_block() {
             JOIN(0x8012ACD4, 2);
             if (self->variant() & BlockVariant::no_slide) goto no_slide;
             BLOCK(0x8012ACDC, 5);
-            if (scratchpad_gate == 0) {
+            if (scratch_1F80027A == 0) {
                 BLOCK(0x8012AD00, 2);
                 CALL(slide(self), 0x8012AD08);
                 goto resident_call;

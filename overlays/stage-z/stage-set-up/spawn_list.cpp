@@ -72,15 +72,15 @@ Answer spawn_list() {
             BLOCK(0x80111C98, 3);
             if (variant != 1) goto spawn;
             BLOCK(0x80111CA4, 5);
-            if (progress_800BF8CD == progress_done) goto spawn;
+            if (progress_800BF8CD == progress_255) goto spawn;
             goto step_past;
         }
         CASE(0x80111CB8, 6) {
-            if (progress_800BF929 == progress_done) goto spawn;
+            if (progress_800BF929 == progress_255) goto spawn;
             goto step_past;
         }
         CASE(0x80111CD0, 6) {
-            if (progress_800BF924 != progress_done) goto spawn;
+            if (progress_800BF924 != progress_255) goto spawn;
             goto step_past;
         }
         CASE(0x80111CE8, 5) {  // a test of its own for each variant
@@ -115,7 +115,7 @@ Answer spawn_list() {
             END_JUMP
         }
         CASE(0x80111DB0, 6) {
-            if (progress_800BF8CD != progress_done) goto spawn;
+            if (progress_800BF8CD != progress_255) goto spawn;
             goto step_past;
         }
         CASE(0x80111DC8, 3) {
@@ -153,7 +153,7 @@ Answer spawn_list() {
             goto step_past;
         }
         CASE(0x80111E68, 10) {
-            if (progress_800BF91C == progress_done && progress_800BF91D != progress_done) goto spawn;
+            if (progress_800BF91C == progress_255 && progress_800BF91D != progress_255) goto spawn;
             goto step_past;
         }
         CASE(0x80111E90, 6) {
@@ -162,12 +162,11 @@ Answer spawn_list() {
         }
         CASE(0x80111EA8, 14) {
             const u8 byte_929 = progress_800BF929;
-            if (byte_929 != progress_done && (byte_929 == 0 || (byte_929 & (4u << (entry->variant() & 31)))))
-                goto spawn;
+            if (byte_929 != progress_255 && (byte_929 == 0 || (byte_929 & (4u << (entry->variant() & 31))))) goto spawn;
             goto step_past;
         }
         CASE(0x80111EE0, 10) {
-            if (progress_800BF917 != progress_done || two_mode_progress != progress_done) goto spawn;
+            if (progress_800BF917 != progress_255 || two_mode_progress != progress_255) goto spawn;
             goto step_past;
         }
         CASE(0x80111F08, 13) {

@@ -23,7 +23,7 @@ Answer set_up() {
 
     SECTION(0x801151F0) {
         BLOCK(0x801151F0, 6);
-        if (area_bits & 0x20) {
+        if (progress_800BFE56 & 0x20) {
             BLOCK(0x80115208, 2);
             a3 = table_8013B81C;
         } else {
@@ -50,7 +50,7 @@ Answer set_up() {
             self->mode() = mode_0;
         } else {
             BLOCK(0x801152BC, 3);
-            if (progress == progress_done) {
+            if (progress == progress_255) {
                 BLOCK(0x801152C8, 2);
                 self->mode() = mode_2;
             } else {

@@ -97,7 +97,7 @@ Answer run_mode_0() {
             CALL(run_flag_selected_sequence(self), 0x80114EA0, 4);
             if (v0 == 0) goto finish;
             BLOCK(0x80114EB0, 2);
-            if (three_mode_progress == progress_done) {
+            if (three_mode_progress == progress_255) {
                 BLOCK(0x80114EB8, 2);
                 self->mode_state() = playing_8013CAB0;
             } else {
@@ -203,7 +203,7 @@ Answer run_mode_1() {
             CALL(run_flag_selected_sequence(self), 0x801150B8, 4);
             if (v0 == 0) goto finish;
             BLOCK(0x801150C8, 2);
-            if (three_mode_progress == progress_done) {
+            if (three_mode_progress == progress_255) {
                 BLOCK(0x801150D0, 2);
                 self->mode_state() = mode_1_playing_8013CAB0;
             } else {

@@ -227,7 +227,7 @@ Answer set_up(Int one) {
         self->half_58() = 0;
         self->heading() = 0;
         self->half_54() = 0;
-        if (two_mode_progress == progress_done) {
+        if (two_mode_progress == progress_255) {
             BLOCK(0x80115F3C, 3);
             CALL(resident_80041718(self, own_mode_a1, 0), 0x80115F48, 1);
             self->mode() = one;  // own_mode

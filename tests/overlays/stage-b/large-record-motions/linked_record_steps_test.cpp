@@ -157,7 +157,7 @@ TEST(LinkedRecordSteps, TheTableDispatch) {
         {
             {"table step 0", {}, {}, {0x80063098, resident_80076D68}},
             {"table step 1, bit 0x10 of 0x800BFE56 set",
-             {{step, 1}, {status, 0}, {areas, 0x10}},
+             {{step, 1}, {status, 0}, {progress_800BFE56, 0x10}},
              {},
              {0x80063158, resident_80076D68}},
             {"table step 2",
@@ -205,7 +205,12 @@ TEST(LinkedRecordSteps, TheDriverChoosesTheDispatchByTheLinkedRecord) {
               {},
               0},
              {"status bit 0x40", {}, {linked_record_step, sets({status, 0x40})}, {linked_record_step}, {v1, 0x40}, 0},
-             {"bit 0x10 of 0x800BFE56 set", {areas, 0x10}, {linked_record_step, 1}, {linked_record_step}, {}, 0},
+             {"bit 0x10 of 0x800BFE56 set",
+              {progress_800BFE56, 0x10},
+              {linked_record_step, 1},
+              {linked_record_step},
+              {},
+              0},
              {"another kind", {linked.u8(2), 2}, {}, {}, {v1, 2}, 0},
          });
 }

@@ -41,7 +41,7 @@ TEST(SixteenStateRoutine, RunsItsStatesAndTheVerticalMotion) {
               {{0x8011B4F0, self}, {resident_object_change_state, self, 2, 4}, resident_800551C4},
               only({{sub_state, 5}, {vertical_speed, -16384}, {speed, 2560}, {side, 0}, {vertical_motion, 1}})},
              {"bit 0x10 of 0x800BFE56 set",
-              {{sub_state, 4}, {areas, 0x10}},
+              {{sub_state, 4}, {progress_800BFE56, 0x10}},
               {},
               {resident_object_change_state, resident_800551C4}},
              {"state 5, speed reaching 0",

@@ -15,7 +15,7 @@ inline constexpr Place flags = self.u8(0), run_gate = self.u8(1), life = self.u8
                        answer_76D68 = self.s16(0x68), turn_phase = self.s16(0x6E), facing_flag = self.u8(0xBE),
                        air_state = self.u8(0xBF), parts = self.u32(0xC0), extents = self.s16(0x80);
 inline constexpr Place ground = mem.s16(0x1F8001A0), ground_y = mem.s16(0x1F8001A4), tick = mem.u16(0x1F80017C),
-                       areas = mem.u16(0x800BFE56);
+                       progress_800BFE56 = mem.u16(0x800BFE56);
 inline constexpr Address motion_step = 0x80134EBC, ground_step = 0x80135570, set_parts = 0x801351B8,
                          test_range = 0x80135250, copy_shape = 0x80135300, must_turn = 0x80135340,
                          half_turn_step = 0x801353C8, start_jittered_effect = 0x801354B8;

@@ -40,7 +40,7 @@ TEST(SpinActor, IsSetUpOnce) {
                  {turn_phase, -1},
                  {first_part.u16(0x0A), 0xFC00}})},
           {"bit 0x10 of 0x800BFE56 set",
-           {areas, 0x10},
+           {progress_800BFE56, 0x10},
            {},
            {etc, {set_parts, self, 1}, etc},
            {{flags, 17}, {state, 1}, {counter, 0}}},

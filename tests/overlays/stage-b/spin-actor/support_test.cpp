@@ -177,7 +177,7 @@ TEST(SpinActor, TestsTheTurnAndStartsItsEffect) {
             {resident_8003116C, 13, halves({1, 37, 2, 210, 3, 364}), -50},
             {resident_80074590, 146, 0, 0}}},
           {"bit 0x10 of 0x800BFE56 set",
-           {{a1, 0x10000}, {areas, 0x10}},
+           {{a1, 0x10000}, {progress_800BFE56, 0x10}},
            {},
            {etc, {resident_8003116C, 0, halves({1, 37, 2, 200})}, resident_80074590}}});
 }

@@ -4,8 +4,8 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), data = record(1), packets = record(2), table = record(8);
-constexpr Place areas = mem.u16(0x800BFE56), horizontal = mem.s16(0x1F8000F2), vertical = mem.s16(0x1F8000F0),
-                scroll = self.u16(0x28), ready = self.u8(3), countdown = self.u8(0x38);
+constexpr Place progress_800BFE56 = mem.u16(0x800BFE56), horizontal = mem.s16(0x1F8000F2),
+                vertical = mem.s16(0x1F8000F0), scroll = self.u16(0x28), ready = self.u8(3), countdown = self.u8(0x38);
 
 const Values source = {{mem.u32(0x800ECF84), data},
                        {data.u16(0), {1, 2, 3, 4, 5, 6}},
@@ -24,9 +24,9 @@ const Values set_up = {{self.u8(0), 1},
                        {countdown, 1}};
 
 TEST(Backdrop, SetsUpAndScrollsWhileTheAreaBitIsSet) {
-    play({"stage-b-01", 0x8013EE84, {self}, {source, {areas, 0x10}}},
+    play({"stage-b-01", 0x8013EE84, {self}, {source, {progress_800BFE56, 0x10}}},
          {
-             {"area bit clear", {areas, 0xFFEF}, {}, {}, only(), 0},
+             {"bit 0x10 clear", {progress_800BFE56, 0xFFEF}, {}, {}, only(), 0},
              {"idle", {self.u8(0), 2}, {}, {}, only(), 0},
              {.name = "sets up", .result = 190, .stores = set_up},
              {.name = "the first update",
@@ -101,7 +101,7 @@ TEST(Backdrop, CoversTheScreenWithTiles) {
         {"stage-b-01",
          0x8013F0DC,
          {self},
-         {{areas, 0x10},
+         {{progress_800BFE56, 0x10},
           {class_byte, 43},
           {prim_buffer_ptr, packets},
           {mem.u32(0x800ED8C8), table},
@@ -112,11 +112,11 @@ TEST(Backdrop, CoversTheScreenWithTiles) {
           {data.u16(0), {0x0123, 0xFFFF, 2, 3, 4, 5}},
           {scroll, {160, 136}}}},
         {
-            {"area bit clear", {areas, 0xFFEF}, {}, {}, only(), 0x800E0000},
+            {"bit 0x10 clear", {progress_800BFE56, 0xFFEF}, {}, {}, only(), 0x800E0000},
             // The map's height stays in v1 from the first loads.
             {"class byte 44", {class_byte, 44}, {}, {}, {only(), {v1, 2}}, 0},
-            {.name = "the area bit is read between the scroll values",
-             .accesses = {load(self.u8(0x10)), load(self.u8(0x11)), load(self.u16(0x28)), load(areas),
+            {.name = "bit 0x10 is read between the scroll values",
+             .accesses = {load(self.u8(0x10)), load(self.u8(0x11)), load(self.u16(0x28)), load(progress_800BFE56),
                           load(self.u16(0x2A)), load(class_byte), etc}},
             {"chain",
              {},

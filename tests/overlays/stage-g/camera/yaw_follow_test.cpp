@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record camera{0x800E8008}, actor{0x800E7E80};
 constexpr Address turn_toward = 0x80115620, follow_yaw = 0x80115D84, obstruction_probe = 0x80115AAC,
-                  floor_probe = 0x80125F7C, resident_turn_direction = 0x80077768;
+                  region_kind_probe = 0x80125F7C, resident_turn_direction = 0x80077768;
 constexpr Place sub_state = camera.u8(3), yaw = camera.u16(0x52), obstruction_result = camera.u8(0x65),
                 timer = camera.u16(0x68), side_yaw = camera.u16(0x6A);
 constexpr Place speed = actor.s16(0x44), heading = actor.u16(0x56), byte_17A = actor.u8(0x17A);
@@ -96,13 +96,14 @@ TEST(StageGCameraYaw, SubStatesFollowTheActorsSpeed) {
 
 TEST(StageGCameraProbe, LooksBehindThenToTheSides) {
     // Heading 0: the view stands toward 2048, so the first point lies 1200 along -x and the second 600.
-    const Call far_behind{floor_probe, actor + 0x2C, 0x1F8000C0,
+    const Call far_behind{region_kind_probe, actor + 0x2C, 0x1F8000C0,
                           with({{offset_x, -1200}, {offset_y, 40}, {offset_z, 0}})},
-        near_behind{floor_probe, actor + 0x2C, 0x1F8000C0, with({{offset_x, -600}, {offset_y, 40}, {offset_z, 0}})},
-        at_view{floor_probe, halves({any, 700, any, 55, any, -900}), 0x1F8000C0,
+        near_behind{region_kind_probe, actor + 0x2C, 0x1F8000C0,
+                    with({{offset_x, -600}, {offset_y, 40}, {offset_z, 0}})},
+        at_view{region_kind_probe, halves({any, 700, any, 55, any, -900}), 0x1F8000C0,
                 with({{offset_x, 0}, {offset_y, 40}, {offset_z, 0}})},
-        left_side{floor_probe, actor + 0x2C, 0x1F8000C0, with({{offset_x, 0}, {offset_z, -1200}})},
-        right_side{floor_probe, actor + 0x2C, 0x1F8000C0, with({{offset_x, 0}, {offset_z, 1200}})};
+        left_side{region_kind_probe, actor + 0x2C, 0x1F8000C0, with({{offset_x, 0}, {offset_z, -1200}})},
+        right_side{region_kind_probe, actor + 0x2C, 0x1F8000C0, with({{offset_x, 0}, {offset_z, 1200}})};
     // The view stands at (700, -900); the actor's height is 55.
     const Values start{{actor.s16(0x62), 40},      {side_yaw, 0x1234},          {yaw, 0x10},
                        {mem.s16(0x1F8000D2), 700}, {mem.s16(0x1F8000DA), -900}, {actor.s16(0x32), 55}};
@@ -112,41 +113,46 @@ TEST(StageGCameraProbe, LooksBehindThenToTheSides) {
          {
              {"with byte 0x800BF816 set it looks at nothing", {progress_800BF816, 1}, {}, {}, only(), 0},
              {"clear behind", {}, {}, blocked_behind, only(offsets), 0},
-             {"1, then -1", {}, {floor_probe, {1, -1}}, {etc}, {{obstruction_result, 0xFF}, {side_yaw, 0x1234}}, 0xFF},
-             {"255, then clear", {}, {floor_probe, {255, 0, 1}}, {etc}, {obstruction_result, 0xFF}, 0xFF},
+             {"1, then -1",
+              {},
+              {region_kind_probe, {1, -1}},
+              {etc},
+              {{obstruction_result, 0xFF}, {side_yaw, 0x1234}},
+              0xFF},
+             {"255, then clear", {}, {region_kind_probe, {255, 0, 1}}, {etc}, {obstruction_result, 0xFF}, 0xFF},
              {"blocked, but the view's place is clear and the yaw agrees",
               {},
-              {floor_probe, {1, 0, 0}},
+              {region_kind_probe, {1, 0, 0}},
               {etc, near_behind, at_view, {resident_turn_direction, 0, 0x10, 0}},
               only(offsets + Values{{obstruction_result, 1}}),
               1},
              {"the first side, a quarter turn ahead, is clear",
               {},
-              {{floor_probe, {1, 1, 1, 0}}, {resident_turn_direction, 1}},
+              {{region_kind_probe, {1, 1, 1, 0}}, {resident_turn_direction, 1}},
               {etc, at_view, {resident_turn_direction, 1024, 0x10, 0}, math::cos, math::sin, left_side},
               only(offsets + Values{{obstruction_result, 2}, {side_yaw, 0xFC00}}),
               2},
              {"the other side is clear",
               {},
-              {{floor_probe, {1, 1, 1, 1, 0}}, {resident_turn_direction, 1}},
+              {{region_kind_probe, {1, 1, 1, 1, 0}}, {resident_turn_direction, 1}},
               {etc, left_side, {math::cos, 3072}, {math::sin, 3072}, right_side},
               only(offsets + Values{{obstruction_result, 2}, {side_yaw, 1024}}),
               2},
              {"turning the other way: the first side",
               {},
-              {{floor_probe, {1, 1, 0, 0}}, {resident_turn_direction, {1, 0}}},
+              {{region_kind_probe, {1, 1, 0, 0}}, {resident_turn_direction, {1, 0}}},
               {etc, {math::cos, 3072}, math::sin, right_side},
               only(offsets + Values{{obstruction_result, 2}, {side_yaw, 1024}}),
               2},
              {"and its other side, unmasked",
               {},
-              {{floor_probe, {1, 1, 0, 1, 0}}, {resident_turn_direction, {1, 0}}},
+              {{region_kind_probe, {1, 1, 0, 1, 0}}, {resident_turn_direction, {1, 0}}},
               {etc, {math::cos, 5120}, {math::sin, 5120}, left_side},
               only(offsets + Values{{obstruction_result, 2}, {side_yaw, 3072}}),
               2},
              {"both sides blocked",
               {},
-              {floor_probe, 1},
+              {region_kind_probe, 1},
               {etc, right_side, math::cos, math::sin, left_side},
               only(offsets + Values{{obstruction_result, 1}}),
               1},

@@ -9,7 +9,7 @@ constexpr Address drive = 0x801141B4, resident_8007AAE8 = 0x8007AAE8, resident_8
                   resident_80051B04 = 0x80051B04, swing_step = 0x801138F0, resident_80077C40 = 0x80077C40,
                   resident_800517F8 = 0x800517F8, resident_80076D68 = 0x80076D68, resident_800518FC = 0x800518FC;
 constexpr Place life = self.u8(4), variant = self.u8(3), count = self.u8(8), stack_count = mem.s16(0x800ED098),
-                area_bits = mem.u16(0x800BFE56);
+                progress_800BFE56 = mem.u16(0x800BFE56);
 
 const Values tables{
     {mem.u32(0x80109464),
@@ -132,7 +132,7 @@ TEST(StageGSegmentedObject, LastVariant) {
                          {self.u16(0x8C), 0},
                          {self.u32(0x3C), 0x80170000}}},
              {"with bit 2 of 0x800BFE56 set the count becomes 1",
-              {{area_bits, 4}, {mem.u8(0x80129A34 + 14), 3}},
+              {{progress_800BFE56, 4}, {mem.u8(0x80129A34 + 14), 3}},
               {{resident_8007AAE8, {first, second, third}}},
               {resident_8007AAE8, resident_8007AAE8, resident_8007AAE8},
               {{count, 1}, {self.u32(0xC8), third}, {self.u32(0x3C), 0}}},
@@ -163,7 +163,7 @@ TEST(StageGSegmentedObject, RunningAndOtherStates) {
               {{resident_80076D68, self}, {resident_800518FC, self}},
               only({self.u8(1), 1})},
              {"after bit 2 of 0x800BFE56 is set",
-              {{variant, 7}, {area_bits, 4}},
+              {{variant, 7}, {progress_800BFE56, 4}},
               {},
               {resident_800517F8},
               only({self.u8(1), 1})},

@@ -5,7 +5,7 @@ namespace {
 
 constexpr Address step_palette_rows = 0x8011321C, resident_80081218 = 0x80081218;
 constexpr Address records = 0x80129074, timers = 0x801390CC, stream = 0x80140000, sets = 0x80150000;
-constexpr Place areas = mem.u16(0x800BFE56), streams_progress = mem.u8(0x800BF8BE);
+constexpr Place progress_800BFE56 = mem.u16(0x800BFE56), streams_progress = mem.u8(0x800BF8BE);
 constexpr int rows_count = 9;
 
 Place timer(int i) { return mem.u8(timers + i); }
@@ -35,7 +35,7 @@ Values every_timer(u8 value) {
 TEST(PaletteRows, ResetClearsEveryTimerFromTheLast) {
     Values stores;
     for (int i = rows_count; i--;) stores = stores + Values{{timer(i), 0}};
-    play({"stage-g-01", step_palette_rows, {0}, every_timer(5) + Values{{areas, 4}}},
+    play({"stage-g-01", step_palette_rows, {0}, every_timer(5) + Values{{progress_800BFE56, 4}}},
          {{"even while the stop bit is set", {}, {}, {}, only(every_timer(0)), any, stores}});
 }
 
@@ -51,8 +51,12 @@ TEST(PaletteRows, StepSendsTheRowsWhoseTimeIsUp) {
     play({"stage-g-01 stage-g-08", step_palette_rows, {1}, rows()},
          {
              {"after a reset", {}, {}, all_rows, only(after)},
-             {"the stop bit set", {areas, 0xFFFF}, {}, {}, only()},
-             {"other areas changed", Values{waiting} + Values{{areas, 0xFFFB}}, {}, {}, only(every_timer(4))},
+             {"the stop bit set", {progress_800BFE56, 0xFFFF}, {}, {}, only()},
+             {"other progress_800BFE56 changed",
+              Values{waiting} + Values{{progress_800BFE56, 0xFFFB}},
+              {},
+              {},
+              only(every_timer(4))},
              {"counting down", waiting, {}, {}, only(every_timer(4))},
              {"at one", Values{waiting} + Values{{timer(2), 1}}, {}, {all_rows[2]}, {{timer(2), 12}, {timer(1), 4}}},
              {"at two", Values{waiting} + Values{{timer(8), 2}}, {}, {}, {timer(8), 1}},

@@ -12,7 +12,7 @@ constexpr Place table = mem.u32(0x8010938C), state = actor.u8(0), count_16E = ac
                 byte_17B = actor.u8(0x17B), flag_word = actor.u16(0x17E), x = actor.s16(0x2E), z = actor.s16(0x36),
                 progress_800BF80D = mem.s8(0x800BF80D), progress_800BF839 = mem.u8(0x800BF839),
                 progress_800BF816 = mem.u8(0x800BF816), progress_800BF817 = mem.u8(0x800BF817),
-                areas = mem.u16(0x800BFE56);
+                progress_800BFE56 = mem.u16(0x800BFE56);
 
 // State 0 runs the main actor's passes, 1 goes straight to the stage objects, 2 leaves for a foreign word.
 const Values states{
@@ -147,7 +147,7 @@ TEST(StageGDispatcher, TheEdgeProbePutsTheMainActorInState7AtTheFirstBox) {
               {{state, 0}, {actor.u8(5), 2}}},
              {"byte 0x800BF817 not 7", {progress_800BF817, 6}, {}, {resident_8002288C, meet_second_list}},
              {"byte 0x800BF816 clear", {progress_800BF816, 0}, {}, {resident_8002288C, meet_second_list}},
-             {"the area changed", {areas, 4}, {}, {resident_8002288C, meet_second_list}},
+             {"the area changed", {progress_800BFE56, 4}, {}, {resident_8002288C, meet_second_list}},
          });
 }
 
@@ -218,7 +218,7 @@ TEST(StageGRecordSteps, TheEdgeProbeOnTheRecord) {
              {"bit 2 of byte +0x00 set already", {acting.u8(0), 4}, {push_out_of_box, 1}, probes, only(), 0},
              {"byte 0x800BF816 clear", {progress_800BF816, 0}, {}, {}, only(), 0},
              {"byte 0x800BF817 not 7", {progress_800BF817, 6}, {}, {}, only(), 0x800C0000},
-             {"the area changed", {areas, 0xFFFF}, {}, {}, only(), 0x80130000},
+             {"the area changed", {progress_800BFE56, 0xFFFF}, {}, {}, only(), 0x80130000},
          });
 }
 

@@ -10,7 +10,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Address ground_query = 0x80125C5C, floor_probe = 0x80125F7C, wall_push_out = 0x801258A4,
+constexpr Address ground_query = 0x80125C5C, region_kind_probe = 0x80125F7C, wall_push_out = 0x801258A4,
                   push_out_step = 0x80125618;
 constexpr Address pool = 0x80150000, cells = 0x80151000, regions = 0x80152000;
 constexpr Address displacement = 0x1F8000C0;
@@ -369,7 +369,7 @@ TEST(StageGGroundQuery, AnswersForCellsAndMaps) {
 TEST(StageGRegionProbe, WeighsThePushRegionAgainstTheGround) {
     // Region 0 pushes, region 1 is ground; the probe's height plays no part.
     play({"stage-g-15",
-          floor_probe,
+          region_kind_probe,
           {self + 0x2C, displacement},
           map({0, 1, 0xFFFF}) + at(100, 20, 100) + Values{{ground_height_out, 7}}},
          {

@@ -8,8 +8,8 @@ constexpr Address draw_depth_cued_triangles = 0x8013544C, draw_depth_cued_quads 
                   draw_triangles = 0x8013484C, draw_quads = 0x80134B74, cued_triangles = 0x8013AC90,
                   cued_quads = 0x8013AF0C, link_band_moves = 0x801351DC, resident_8007FDB0 = 0x8007FDB0,
                   resident_8008007C = 0x8008007C, resident_80078240 = 0x80078240;
-constexpr Place progress_800BF873 = mem.u8(0x800BF873), areas = mem.u16(0x800BFE56), byte_2A = mem.u8(0x800E7EAA),
-                progress_800BF816 = mem.u8(0x800BF816);
+constexpr Place progress_800BF873 = mem.u8(0x800BF873), progress_800BFE56 = mem.u16(0x800BFE56),
+                byte_2A = mem.u8(0x800E7EAA), progress_800BF816 = mem.u8(0x800BF816);
 /// What the triangle drawers answer: the address past their faces.
 constexpr Record past = record(7);
 
@@ -30,7 +30,7 @@ TEST(ModelDrivers, DrawTheListedCells) {
          {
              {.name = "nothing listed", .given = {list.u8(6), 0}, .calls = {}, .commands = {}},
              {.name = "byte 0x800BF873 set",
-              .given = {{progress_800BF873, 1}, {areas, 0x20}},
+              .given = {{progress_800BF873, 1}, {progress_800BFE56, 0x20}},
               .calls = {cell(draw_depth_cued_triangles, draw_depth_cued_quads, 0x0205, 0x0103, 0),
                         cell(draw_depth_cued_triangles, draw_depth_cued_quads, 0x0205, 0x0103, 0)},
               .holds = {{gte::control(0), {1, 2, 3, 4, 5, 6, 7, 8}}, {gte::control(21), {0, 0, 0}}}},
@@ -44,7 +44,7 @@ TEST(ModelDrivers, DrawTheListedCells) {
               .given = {byte_2A, 12},
               .calls = {three(draw_triangles, draw_quads, 5, 3), three(draw_triangles, draw_quads, 5, 3)}},
              {.name = "plain with the area 5 bit",
-              .given = {areas, 0x20},
+              .given = {progress_800BFE56, 0x20},
               .calls = {three(draw_triangles, draw_quads, 5, 3), three(draw_triangles, draw_quads, 5, 3)}},
          });
 }
