@@ -8,8 +8,8 @@ namespace {
 constexpr Record self = record(0), gate_record = record(1);
 constexpr Place life = self.u8(4), stage = self.u8(5), step = self.u8(6), trigger = self.u8(0x2B),
                 status = self.u8(0x70), heading = self.u16(0x56), byte_01 = self.u8(1);
-constexpr Place selector = mem.u8(0x800BF9C5), selector_y = mem.u8(0x800BF928), progress_800BFE56 = mem.u16(0x800BFE56),
-                scratch_1F80017C = mem.u16(0x1F80017C);
+constexpr Place selector_x = mem.u8(0x800BF9C5), selector_y = mem.u8(0x800BF928),
+                progress_800BFE56 = mem.u16(0x800BFE56), scratch_1F80017C = mem.u16(0x1F80017C);
 constexpr Address resident_800519E0 = 0x800519E0, resident_80077C40 = 0x80077C40,
                   resident_object_set_state_table = 0x80040CDC, resident_80041098 = 0x80041098,
                   resident_80042354 = 0x80042354, resident_80042310 = 0x80042310, run_five_steps = 0x80120378,
