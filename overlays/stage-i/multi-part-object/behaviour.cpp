@@ -114,7 +114,7 @@ Answer run_object() {
         self->part(part_1)->byte_3F() = byte_3F_value;
         self->part(part_2)->byte_3F() = byte_3F_value;
         self->part(part_3)->byte_3F() = byte_3F_value;
-        if (progress_800BF8FC != progress_255) {
+        if (progress_800BF8FC != change_parts_at) {
             BLOCK(0x80111284, 2);
             self->parts_changed() = 0;
             goto done;
@@ -136,7 +136,7 @@ Answer run_object() {
         CALL(resident_800517F8(self), 0x801112C8, 4);
         if (self->parts_changed() != 0) goto done;
         BLOCK(0x801112D8, 4);
-        if (progress_800BF8FC != progress_255) goto done;
+        if (progress_800BF8FC != change_parts_at) goto done;
         BLOCK(0x801112E8, 3);
         CALL(change_part(part_5), 0x801112F4, 4);
         CALL(change_part(part_6), 0x80111304, 5);

@@ -66,7 +66,7 @@ Answer spawn_list_body() {
 
     by_progress:
         BLOCK(0x80110BCC, 4);
-        if (progress_800BF8FB == progress_255) goto step_past;
+        if (progress_800BF8FB == skips_condition_3) goto step_past;
 
     spawn:
         BLOCK(0x80110BDC, 5);

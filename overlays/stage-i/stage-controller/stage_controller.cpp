@@ -51,7 +51,7 @@ Answer stage_controller() {
 
     running:
         BLOCK(0x80110D04, 5);
-        if (progress_800BF8F9 == progress_255) goto finish;
+        if (progress_800BF8F9 == no_run_call) goto finish;
         BLOCK(0x80110D18, 2);
         CALL(resident_80040C00(run_call_a0), 0x80110D20, 2);
 

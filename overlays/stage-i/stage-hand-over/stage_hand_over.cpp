@@ -21,7 +21,9 @@ enum : u8 { step_0, step_1, step_2, step_done };
 /// byte 0x800BF871.
 constexpr u16 mode_level_value = 6, value_4E = 0;
 constexpr u8 raised_80F = 2, flag_byte_128 = 128, byte_871_value = 4;
-constexpr s32 word_850_done = 2;  // while progress_800BF8FA is progress_255, else 1
+/// progress_800BF850 is 2 while progress_800BF8FA is 255, else 1.
+constexpr u8 byte_8FA_255 = 255;
+constexpr s32 word_850_at_255 = 2;
 /// Bases of the flag stores, as the code keeps them in a0.
 constexpr Address step_0_base = progress_flags;
 
@@ -53,7 +55,7 @@ Answer hand_over() {
         a0 = step_0_base;
         object_gate_byte = object_gate_2;
         progress_800BF818 = u8(one);
-        if (progress_800BF8FA != progress_255) goto not_done;
+        if (progress_800BF8FA != byte_8FA_255) goto not_255;
         BLOCK(0x80113CC4, 4);
         progress_800BF850 = word_850_at_255;
         v0 = 0;
