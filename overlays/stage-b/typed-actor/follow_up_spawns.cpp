@@ -154,9 +154,9 @@ Answer spawn_float_actor() {
     }
 }
 
-// ---- by the typed_actor's kind ----
+// ---- by the typed actor's type ----
 
-/// What is left to do after a kind's own step.
+/// What is left to do after a type's own step.
 enum Remainder { nothing, child_needs_z, fallback_wanted };
 
 constexpr Int fallback_kind{a1}, spawned{v0};
@@ -270,37 +270,37 @@ Answer leave_table_entry(s32 entry, s32 fallback, u32 last_count) {
 }
 
 Answer follow_up_routine() {
-    constexpr Int kind{v1};
+    constexpr Int type{v1};
 
     ROUTINE(0x8011F700, 8) {
         frame.open();
         typed_actor = a0;
-        kind = typed_actor->variant();
-        if (kind == type_4) {
+        type = typed_actor->variant();
+        if (type == type_4) {
             RUN(0x8011F720, 0x8011F750, leave_linked_scale_actor());
-        } else IF (AT(0x8011F758, 2, kind == type_5)) {
+        } else IF (AT(0x8011F758, 2, type == type_5)) {
             RUN(0x8011F760, 0x8011F78C, leave_squash_actor());
-        } else IF (AT(0x8011F794, 2, kind == type_7)) {
+        } else IF (AT(0x8011F794, 2, type == type_7)) {
             RUN(0x8011F79C, 0x8011F820, leave_type_7_child());
-        } else IF (AT(0x8011F828, 2, kind == type_8)) {
+        } else IF (AT(0x8011F828, 2, type == type_8)) {
             RUN(0x8011F830, 0x8011F888, count_type_8());
-        } else IF (AT(0x8011F890, 2, kind == type_6)) {
+        } else IF (AT(0x8011F890, 2, type == type_6)) {
             BLOCK(0x8011F898, 7);
             progress_800BF9B4 |= type_6_bit;
             goto finish;
-        } else IF (AT(0x8011F8B4, 2, kind == type_1)) {
+        } else IF (AT(0x8011F8B4, 2, type == type_1)) {
             RUN(0x8011F8BC, 0x8011F900, try_type_1_child());
             if (passed() && child) goto place_child;
             if (passed()) goto finish;
             BLOCK(0x8011F948, 1);
             JOIN(0x8011F94C, 7);
             RUN(0x8011F968, 0x8011F968, choose_fallback(4));
-        } else IF (AT(0x8011F970, 2, kind == type_2)) {
+        } else IF (AT(0x8011F970, 2, type == type_2)) {
             RUN(0x8011F978, 0x8011F994, leave_fixed_position_actor());
-        } else IF (AT(0x8011F9A0, 2, kind == type_0)) {
+        } else IF (AT(0x8011F9A0, 2, type == type_0)) {
             BLOCK(0x8011F9A8, 3);
             RUN(0x8011F9B4, 0x8011F9DC, leave_table_entry(0, 5, 2));
-        } else IF (AT(0x8011F9E4, 2, kind == type_3)) {
+        } else IF (AT(0x8011F9E4, 2, type == type_3)) {
             BLOCK(0x8011F9EC, 2);
             RUN(0x8011F9F4, 0x8011FA1C, leave_table_entry(1, 6, 1));
         } else {

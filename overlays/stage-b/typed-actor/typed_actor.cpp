@@ -127,7 +127,7 @@ Answer finish_in_state_5_body() {
 /// The area gate and the type gates: answers whether the set-up goes on. Type 7 allocates its companion when
 /// 0x800BF8CB is 1.
 Answer pass_gates() {
-    constexpr Int kind{v1}, type_7_byte{s1};
+    constexpr Int type{v1}, type_7_byte{s1};
     constexpr Ref<Actor> child{v0};
 
     SECTION(0x8011FDAC) {
@@ -138,15 +138,15 @@ Answer pass_gates() {
             return done(false);
         }
         BLOCK(0x8011FDDC, 4);
-        kind = self->variant();
-        if (kind == type_6) {
+        type = self->variant();
+        if (type == type_6) {
             BLOCK(0x8011FDEC, 5);
             if (!(progress_800BF9B4 & type_6_bit)) return done(true);
             BLOCK(0x8011FE00, 2);
             return done(false);
         }
         BLOCK(0x8011FE08, 2);
-        if (kind == type_7) {
+        if (type == type_7) {
             BLOCK(0x8011FE10, 4);
             type_7_byte = progress_800BF8CB;
             if (type_7_byte != 1) return done(true);
@@ -159,7 +159,7 @@ Answer pass_gates() {
             copy_position(child, self);
             return done(true);
         }
-        IF (AT(0x8011FE74, 2, kind == type_0), AND(0x8011FE7C, 4, s8(progress_800BF929) > 0)) {
+        IF (AT(0x8011FE74, 2, type == type_0), AND(0x8011FE7C, 4, s8(progress_800BF929) > 0)) {
             BLOCK(0x8011FE8C, 2);
             return done(false);
         }

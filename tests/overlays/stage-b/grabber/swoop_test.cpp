@@ -245,7 +245,7 @@ TEST(GrabberCarry, HoldsTheMainActorUntilThreePresses) {
               {},
               {{math::isqrt, 2500}},
               only(at(main_actor, 1032, -1814, 3000))},
-             {"sideways",
+             {"pulls in along z",
               {at(main_actor, 1031, -1782, 3097)},
               {},
               {math::isqrt},
