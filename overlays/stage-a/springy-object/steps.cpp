@@ -31,7 +31,7 @@ Answer set_bounds() {
     // The case bodies work in registers that the caller finds: the rest y-scale as loaded in a0, the shifted values
     // in v0 and v1, and the sums whole, though only their low halves are stored.
     constexpr Var<u16> rest{a0}, x_step{v0}, y_step{v1};
-    constexpr Int centre{a0}, first_shift{v0}, second_shift{v1}, sum{v0}, raised_x{v0}, raised_y{v1};
+    constexpr Int centre{a0}, rest_over_16{v0}, rest_over_32{v1}, sum{v0}, raised_x{v0}, raised_y{v1};
 
     SECTION(0x8011CB84) {
         PASS(0x8011CB84, 2, strength != release);
@@ -53,20 +53,20 @@ Answer set_bounds() {
             BLOCK(0x8011CBAC, 11);
             rest = oscillator->rest_scale_y();
             oscillator->amplitude_step() = press_amplitude_step;
-            first_shift = s16(rest) >> 4;
-            second_shift = s16(rest) >> 5;
-            centre = rest - first_shift;
+            rest_over_16 = s16(rest) >> 4;
+            rest_over_32 = s16(rest) >> 5;
+            centre = rest - rest_over_16;
             oscillator->centre() = centre;
-            oscillator->amplitude() = second_shift;
+            oscillator->amplitude() = rest_over_32;
         }
         WHEN(release) {
             BLOCK(0x8011CBD8, 14);
             rest = oscillator->rest_scale_y();
             oscillator->amplitude_step() = release_amplitude_step;
-            first_shift = s16(rest) >> 5;
-            second_shift = s16(rest) >> 6;
-            oscillator->amplitude() = first_shift;
-            sum = first_shift + second_shift;
+            rest_over_16 = s16(rest) >> 5;
+            rest_over_32 = s16(rest) >> 6;
+            oscillator->amplitude() = rest_over_16;
+            sum = rest_over_16 + rest_over_32;
             oscillator->centre() = rest;
             oscillator->amplitude() = sum;
         }

@@ -15,7 +15,7 @@ constexpr Routine block_from_triple = resident_80085480, prepare_block = residen
                   update_by_heading = resident_80084EB0;
 constexpr Address sp0_block = scratchpad, sp1_block = scratchpad + Matrix::size;
 constexpr s16 on_the_actor = -1;
-constexpr s32 first_special = 2, second_special = 3;
+constexpr s32 special_2 = 2, special_3 = 3;
 
 /// Adds the position of the parent part to the part's own, each word read afresh through the two row words.
 void add_parent_position(Ref<Composite> self, Ref<Actor> row, Int parent_offset) {
@@ -61,9 +61,9 @@ Answer update_sub_records() {
 
     hangs_on_a_part:
         BLOCK(0x8012E988, 3);
-        if (index == first_special) goto special;
+        if (index == special_2) goto special;
         BLOCK(0x8012E994, 3);
-        if (index != second_special) goto ordinary;
+        if (index != special_3) goto ordinary;
         BLOCK(0x8012E9A0, 4);
         if ((self->variant_bits() & VariantBit::part_3_special) == 0) goto ordinary;
     special:

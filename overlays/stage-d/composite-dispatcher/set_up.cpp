@@ -121,27 +121,27 @@ Answer set_up() {
         row_slot->part(0)->byte_3E() = 0;
         row_slot->part(0)->byte_3F() = 0;
         entry = row->entry();
-        if (index == 0) goto first_row_entry;
+        if (index == 0) goto row_0;
         BLOCK(0x8012EF74, 2);
-        if (index == 1) goto second_row_entry;
+        if (index == 1) goto row_1;
         BLOCK(0x8012EF7C, 2);
         if (index == 3) goto turned_row;
         BLOCK(0x8012EF84, 2);
-        if (index == 2) goto third_row;
+        if (index == 2) goto row_2;
         BLOCK(0x8012EF8C, 2);
         goto long_entry;
-    first_row_entry:
+    row_0:
         BLOCK(0x8012EF94, 4);
         entry = entry + ((bits >> 4) & 0xF);
         goto long_entry;
-    second_row_entry:
+    row_1:
         BLOCK(0x8012EFA4, 4);
         entry = entry + ((bits >> 8) & 0xF);
         goto long_entry;
     turned_row:
         BLOCK(0x8012EFB4, 3);
         row_slot->part(0)->angle_0A() = 0x800;
-    third_row:
+    row_2:
         JOIN(0x8012EFC0, 5);
         row_slot->part(0)->byte_3F() = 3;
         if ((bits & SetUpBit::more_parts) == 0) goto long_entry;
@@ -187,9 +187,9 @@ Answer set_up() {
         row_slot->part(0)->byte_3E() = 0;
         row_slot->part(0)->byte_3F() = 0;
         entry = row->entry();
-        if (slot == 0) goto first_short_entry;
+        if (slot == 0) goto slot_0_entry;
         BLOCK(0x8012F118, 2);
-        if (slot == 1) goto second_short_entry;
+        if (slot == 1) goto slot_1_entry;
         BLOCK(0x8012F120, 2);
         if (slot != 2) goto short_entry;
         BLOCK(0x8012F128, 5);
@@ -198,11 +198,11 @@ Answer set_up() {
         BLOCK(0x8012F13C, 1);
         entry = entry + 1;
         goto short_entry;
-    first_short_entry:
+    slot_0_entry:
         BLOCK(0x8012F140, 2);
         entry = entry + ((bits >> 4) & 0xF);
         goto short_entry;
-    second_short_entry:
+    slot_1_entry:
         BLOCK(0x8012F148, 2);
         entry = entry + ((bits >> 8) & 0xF);
     short_entry:
@@ -231,15 +231,15 @@ Answer set_up() {
     lengths:
         JOIN(0x8012F1D4, 5);
         self->reach_length() = 735;
-        if (variant == 0) goto first_variant;
+        if (variant == 0) goto variant_0;
         BLOCK(0x8012F1E8, 2);
-        if (variant == 3) goto third_variant;
+        if (variant == 3) goto variant_3;
         BLOCK(0x8012F1F0, 2);
         if (variant == 11) goto eleventh_variant;
         BLOCK(0x8012F1F8, 5);
         self->part(1)->angle_08() = self->angle_limit();
         goto mask_angle_08;
-    first_variant:
+    variant_0:
         BLOCK(0x8012F20C, 16);
         self->reach_length() = 800;
         self->part(2)->offset_z() = -800;
@@ -247,7 +247,7 @@ Answer set_up() {
         self->part(1)->angle_0A() = self->rest_angle();
         self->part(1)->angle_08() = 240;
         goto mask_angle_08;
-    third_variant:
+    variant_3:
         BLOCK(0x8012F24C, 4);
         self->part(1)->angle_08() = -192;
         goto mask_angle_08;
@@ -284,13 +284,13 @@ Answer set_up() {
         CALL(condition_flags(self), 0x8012F3F8);
     flags:
         BLOCK(0x8012F3F8, 3);
-        if (variant == 0) goto first_variant_argument;
+        if (variant == 0) goto variant_0_argument;
         BLOCK(0x8012F404, 2);
         if (variant != 1) goto type_by_opening;
         BLOCK(0x8012F40C, 4);
         a1 = 6;
         goto call_by_variant;
-    first_variant_argument:
+    variant_0_argument:
         BLOCK(0x8012F41C, 2);
         a1 = 0;
     call_by_variant:

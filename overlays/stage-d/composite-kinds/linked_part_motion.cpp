@@ -236,9 +236,9 @@ Answer linked_part_motion() {
             BLOCK(0x8012C420, 5);
             part = part_at(index);
             v1 = part->swing_phase();
-            if (s16(v1) == 1) goto first_swing;
+            if (s16(v1) == 1) goto swing_phase_1;
             BLOCK(0x8012C434, 2);
-            if (s16(v1) == 2) goto second_swing;
+            if (s16(v1) == 2) goto swing_phase_2;
             BLOCK(0x8012C43C, 2);
             if (s16(v1) == 0) goto next_swing;
             BLOCK(0x8012C444, 5);
@@ -247,36 +247,36 @@ Answer linked_part_motion() {
             advance();
             sequence_progress = swings_done;
             goto next_swing;
-        first_swing:
+        swing_phase_1:
             BLOCK(0x8012C46C, 8);
             {
                 const s16 swing = part->swing_speed();
                 part->angle_0C() = part->angle_0C() + swing;
                 part->swing_speed() = swing - 64;
             }
-            if (part->swing_speed() >= -64) goto first_swung;
+            if (part->swing_speed() >= -64) goto swing_phase_1_marked;
             BLOCK(0x8012C48C, 4);
             part->swing_speed() = 32;
             ++part->swing_phase();
-        first_swung:
+        swing_phase_1_marked:
             JOIN(0x8012C49C, 3);
             self->motion_mark() = 1;
             goto next_swing;
-        second_swing:
+        swing_phase_2:
             BLOCK(0x8012C4A8, 7);
             {
                 const s16 swing = part->swing_speed();
                 part->angle_0C() = part->angle_0C() + swing;
                 part->swing_speed() = swing - 32;
             }
-            if (part->swing_speed() >= -32) goto second_swung;
+            if (part->swing_speed() >= -32) goto swing_phase_2_marked;
             BLOCK(0x8012C4C4, 3);
             if (s32(index) >= last_arc_index + 1) goto swing_ended;
             RUN(0x8012C4D0, 0x8012C558, arc());
         swing_ended:
             BLOCK(0x8012C570, 4);
             ++part->swing_phase();
-        second_swung:
+        swing_phase_2_marked:
             JOIN(0x8012C580, 3);
             self->motion_mark() = 1;
         next_swing:

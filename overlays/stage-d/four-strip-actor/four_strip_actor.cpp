@@ -126,26 +126,26 @@ Answer draw_strips() {
         below_transform = scratch_1F8000F8.address - 0x28;
         do {
             JOIN(0x80134278, 2);
-            if (pass != 0) goto second_pass;
+            if (pass != 0) goto test_pass_1;
             BLOCK(0x80134280, 14);
             from = self->link(0);
             place_strip(from, u16(from->x()) - strip_spread, first_link_anchor_y, first_link_anchor_z);
             goto start_z;
-        second_pass:
+        test_pass_1:
             BLOCK(0x801342B8, 3);
-            if (pass != 1) goto third_pass;
+            if (pass != 1) goto test_pass_2;
             BLOCK(0x801342C4, 14);
             from = self->link(0);
             place_strip(from, u16(from->x()) + strip_spread, first_link_anchor_y, first_link_anchor_z);
             goto start_z;
-        third_pass:
+        test_pass_2:
             BLOCK(0x801342FC, 3);
-            if (pass != 2) goto fourth_pass;
+            if (pass != 2) goto test_pass_3;
             BLOCK(0x80134308, 9);
             from = self->link(self->second_link_index());
             start_x = u16(from->x()) - strip_spread;
             goto second_link_strip;
-        fourth_pass:
+        test_pass_3:
             BLOCK(0x8013432C, 3);
             if (pass != 3) goto measure;
             BLOCK(0x80134338, 9);

@@ -8,8 +8,8 @@ constexpr Table<u32> variant_handlers{0x80109B88};
 constexpr u32 variant_count = 7;
 constexpr u8 progress_for_mode = 15;
 
-constexpr Routine parent_attached_worker{0x801241BC}, pacing_worker{0x801244E8}, first_hop_worker{0x801246B4},
-    second_hop_worker{0x801249D4}, third_hop_worker{0x80124C6C};
+constexpr Routine parent_attached_worker{0x801241BC}, pacing_worker{0x801244E8}, hop_worker_801246B4{0x801246B4},
+    hop_worker_801249D4{0x801249D4}, hop_worker_80124C6C{0x80124C6C};
 
 constexpr Ref<SlottedActor> self{s2}, attached{s3};
 constexpr Ref<PlacingParent> parent{s0};
@@ -99,10 +99,10 @@ Answer behaviour_dispatcher() {
             a0 = self;  // in the delay slot: the branch goes past the move of the shared call
             if (mode == 0) goto pacing_by_anchor;
             BLOCK(0x80124F94, 2);
-            if (mode != one) goto first_hop_done;
+            if (mode != one) goto after_hop_worker_801246B4;
             BLOCK(0x80124F9C, 2);
-            CALL(first_hop_worker(self), 0x80124FA4);
-        first_hop_done:
+            CALL(hop_worker_801246B4(self), 0x80124FA4);
+        after_hop_worker_801246B4:
             BLOCK(0x80124FA4, 2);
             goto ran;
         }
@@ -167,7 +167,7 @@ Answer behaviour_dispatcher() {
             }
             JOIN(0x801250F4, 4);
             mode = self->mode();
-            if (mode == one) goto second_hop;
+            if (mode == one) goto call_hop_worker_801249D4;
             BLOCK(0x80125104, 2);
             if (mode >= 2) goto from_2;
             BLOCK(0x8012510C, 2);
@@ -187,9 +187,9 @@ Answer behaviour_dispatcher() {
             JOIN(0x80125134, 2);
             CALL(pacing_worker(a0, 0), 0x8012513C, 2);
             goto ran;
-        second_hop:
+        call_hop_worker_801249D4:
             BLOCK(0x80125144, 2);
-            CALL(second_hop_worker(self), 0x8012514C, 2);
+            CALL(hop_worker_801249D4(self), 0x8012514C, 2);
             goto ran;
         mode_2:
             BLOCK(0x80125154, 2);
@@ -197,7 +197,7 @@ Answer behaviour_dispatcher() {
             goto ran;
         }
         CASE(0x80125164, 2) {
-            CALL(third_hop_worker(self), 0x8012516C, 2);
+            CALL(hop_worker_80124C6C(self), 0x8012516C, 2);
             goto ran;
         }
         CASE(0x80125174, 4) {

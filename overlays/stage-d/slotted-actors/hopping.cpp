@@ -12,7 +12,7 @@ constexpr s32 waiting_effect = 8, waiting_effect_value = -80, value_263 = 263, v
 constexpr s16 clamp_reach = 64;
 constexpr s32 side_step = 0x80000;  // eight whole units a frame along x
 
-/// The record whose byte 1 lets the first hopping actor run at all.
+/// The record whose byte 1 lets hop_worker_801246B4 run at all.
 struct Record14 : Record {
     FIELD(u8, byte_01, 0x01)
 };
@@ -39,7 +39,7 @@ void place_beside(Ptr<HopperAlongZ> self, Ptr<UnitAnchor> parent, Address offset
     self->z() = parent->z_half();
 }
 
-Answer first_hop_worker() {
+Answer hop_worker_801246B4() {
     constexpr Frame frame{48, 0x20, s0, s1, s2, ra};
     constexpr LocalTable<u16> offsets{0x10};
     constexpr Ref<HopperAlongZ> self{s0};
@@ -176,7 +176,7 @@ struct CountedHopper : SlottedActor {
     FIELD(u8, byte_01, 0x01)  // nonzero keeps it from the reset
 };
 
-Answer second_hop_worker() {
+Answer hop_worker_801249D4() {
     constexpr Frame frame{32, 0x18, s0, ra};
     constexpr LocalTable<u16> counts{0x10};
     constexpr Ref<CountedHopper> self{s0};
@@ -296,7 +296,7 @@ struct HopAtHome {
     enum : u8 { set_up, launch, flight };
 };
 
-Answer third_hop_worker() {
+Answer hop_worker_80124C6C() {
     constexpr Frame frame{48, 0x20, s0, s1, ra};
     constexpr LocalTable<u8> spots{0x10};
     constexpr Ref<SlottedActor> self{s0};
@@ -373,6 +373,6 @@ Answer third_hop_worker() {
 }  // namespace
 }  // namespace stage_d::slotted_actors
 
-BODY(stage_d, func_801246B4, stage_d::slotted_actors::first_hop_worker());
-BODY(stage_d, func_801249D4, stage_d::slotted_actors::second_hop_worker());
-BODY(stage_d, func_80124C6C, stage_d::slotted_actors::third_hop_worker());
+BODY(stage_d, func_801246B4, stage_d::slotted_actors::hop_worker_801246B4());
+BODY(stage_d, func_801249D4, stage_d::slotted_actors::hop_worker_801249D4());
+BODY(stage_d, func_80124C6C, stage_d::slotted_actors::hop_worker_80124C6C());

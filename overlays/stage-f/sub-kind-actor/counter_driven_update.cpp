@@ -29,7 +29,7 @@ constexpr s32 mark_a2 = 2048, middle_mark_a2 = 3072, mark_a3 = 8;
 constexpr s16 rise_speed_start = -5120, first_rise_step = 384, second_rise_step = 160, rise_end_y = -3750;
 
 /// The stack words that hold the points of the 2052 calls and the part marks: whole units in the high halves.
-constexpr LocalRecord<Position> first_point{16}, second_point{32}, third_point{48}, fourth_point{64}, mark_point{80};
+constexpr LocalRecord<Position> point_16{16}, point_32{32}, point_48{48}, point_64{64}, mark_point{80};
 
 void set_point(LocalRecord<Position> point, s16 x, s16 y, s16 z) {
     point->x() = x;
@@ -124,8 +124,8 @@ Answer run_counter_driven_update() {
         a0 = value_2052;
     first_point_call:
         JOIN(0x80115D7C, 9);
-        set_point(first_point, 5450, -3900, 13452);
-        CALL(resident_8003116C(value_2052, word(first_point), call_a2), 0x80115DA0, 2);
+        set_point(point_16, 5450, -3900, 13452);
+        CALL(resident_8003116C(value_2052, word(point_16), call_a2), 0x80115DA0, 2);
         goto jitter_step;
     progress_4:
         BLOCK(0x80115DA8, 4);
@@ -136,8 +136,8 @@ Answer run_counter_driven_update() {
         a0 = value_2052;
     second_point_call:
         JOIN(0x80115DBC, 9);
-        set_point(second_point, 5320, -4330, 13480);
-        CALL(resident_8003116C(value_2052, word(second_point), call_a2), 0x80115DE0, 2);
+        set_point(point_32, 5320, -4330, 13480);
+        CALL(resident_8003116C(value_2052, word(point_32), call_a2), 0x80115DE0, 2);
         goto jitter_step;
     progress_5:
         BLOCK(0x80115DE8, 3);
@@ -145,10 +145,10 @@ Answer run_counter_driven_update() {
         goto jitter_step;
     two_point_calls:
         BLOCK(0x80115DF4, 10);
-        set_point(third_point, 5320, -4330, 13480);
-        CALL(resident_8003116C(value_2052, word(third_point), call_a2), 0x80115E1C, 10);
-        set_point(fourth_point, 5325, -3356, 13404);
-        CALL(resident_8003116C(value_2052, word(fourth_point), call_a2), 0x80115E44, 2);
+        set_point(point_48, 5320, -4330, 13480);
+        CALL(resident_8003116C(value_2052, word(point_48), call_a2), 0x80115E1C, 10);
+        set_point(point_64, 5325, -3356, 13404);
+        CALL(resident_8003116C(value_2052, word(point_64), call_a2), 0x80115E44, 2);
         goto jitter_step;
     progress_6:
         BLOCK(0x80115E4C, 3);

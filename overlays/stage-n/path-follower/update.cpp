@@ -10,7 +10,7 @@ namespace {
 
 constexpr Address last_start_node = path_node_table.address + 2 * PathNode::size;  // the first three reset it
 constexpr s32 coasting_speed = 960;  // the speed drifts toward it by a 64th of the gap a frame
-constexpr s32 second_worker_bound = 13584, first_worker_bound = 6784;
+constexpr s32 move_follower_second_bound = 13584, move_follower_bound = 6784;
 
 constexpr Ref<PathFollower> self{s1};
 constexpr Int path_block{s0}, progress{s2};
@@ -55,28 +55,28 @@ Answer coast() {
 Answer run_motion_worker() {
     SECTION(0x8010E250) {
         JOIN(0x8010E250, 5);
-        if (rule_selector_800BF908 != 255) goto first_worker;
+        if (rule_selector_800BF908 != 255) goto run_move_follower;
         BLOCK(0x8010E264, 4);
-        if (rule_selector_800BF907 != 255) goto first_worker;
+        if (rule_selector_800BF907 != 255) goto run_move_follower;
         BLOCK(0x8010E274, 2);
         CALL(move_follower_second(self), 0x8010E27C, 6);
         speed = self->path_speed();
         if (speed < start_path_speed) goto raise;
         BLOCK(0x8010E294, 3);
-        bound = second_worker_bound;
-        if (speed <= second_worker_bound) goto held;
+        bound = move_follower_second_bound;
+        if (speed <= move_follower_second_bound) goto held;
         BLOCK(0x8010E2A0, 2);
         goto store;
 
-    first_worker:
+    run_move_follower:
         BLOCK(0x8010E2A8, 2);
         CALL(move_follower(self), 0x8010E2B0, 6);
         speed = self->path_speed();
         if (speed < start_path_speed) goto raise;
         BLOCK(0x8010E2C8, 3);
-        if (speed <= first_worker_bound) goto held;
+        if (speed <= move_follower_bound) goto held;
         BLOCK(0x8010E2D4, 1);
-        bound = first_worker_bound;
+        bound = move_follower_bound;
         goto store;
     raise:
         bound = start_path_speed;

@@ -11,9 +11,9 @@ namespace {
 using flyer::Flyer;
 
 // The fixed offset arguments of the first series and of the second and third pairs.
-constexpr s32 first_a1 = 108, first_a2_first = 0, first_a2_second = 100, first_a2_third = -120;
-constexpr s32 second_a1 = 100, second_a2 = -140;
-constexpr s32 third_a1 = 100, third_a2 = 120;
+constexpr s32 a1_8004954C = 108, a2_8004954C_0 = 0, a2_8004954C_100 = 100, a2_8004954C_minus_120 = -120;
+constexpr s32 a1_800493E8 = 100, a2_800493E8 = -140;
+constexpr s32 a1_80049250 = 100, a2_80049250 = 120;
 
 /// a0 the flyer. No result.
 Answer drift_and_probe() {
@@ -41,28 +41,28 @@ Answer drift_and_probe() {
         BLOCK(0x801179E4, 5);
 
         probe_hit_byte = 0;
-        CALL(resident_8004954C(self, first_a1, first_a2_first), 0x801179F8, 4);
+        CALL(resident_8004954C(self, a1_8004954C, a2_8004954C_0), 0x801179F8, 4);
         if (probe_hit_byte == 0) {
             BLOCK(0x80117A08, 3);
-            CALL(resident_8004954C(self, first_a1, first_a2_second), 0x80117A14, 4);
+            CALL(resident_8004954C(self, a1_8004954C, a2_8004954C_100), 0x80117A14, 4);
             if (probe_hit_byte == 0) {
                 BLOCK(0x80117A24, 3);
-                CALL(resident_8004954C(self, first_a1, first_a2_third), 0x80117A30, 1);
+                CALL(resident_8004954C(self, a1_8004954C, a2_8004954C_minus_120), 0x80117A30, 1);
             }
         }
 
         // Each pair makes its second call, with the mirrored offset, only when its first call answers 0.
         JOIN(0x80117A34, 3);
-        CALL(resident_800493E8(self, second_a1, second_a2), 0x80117A40, 2);
+        CALL(resident_800493E8(self, a1_800493E8, a2_800493E8), 0x80117A40, 2);
         if (v0 == 0) {
             BLOCK(0x80117A48, 3);
-            CALL(resident_800493E8(self, -second_a1, second_a2), 0x80117A54, 1);
+            CALL(resident_800493E8(self, -a1_800493E8, a2_800493E8), 0x80117A54, 1);
         }
         JOIN(0x80117A58, 3);
-        CALL(resident_80049250(self, third_a1, third_a2), 0x80117A64, 2);
+        CALL(resident_80049250(self, a1_80049250, a2_80049250), 0x80117A64, 2);
         if (v0 == 0) {
             BLOCK(0x80117A6C, 3);
-            CALL(resident_80049250(self, -third_a1, third_a2), 0x80117A78);
+            CALL(resident_80049250(self, -a1_80049250, a2_80049250), 0x80117A78);
         }
         BLOCK(0x80117A78, 2);
         CALL(resident_80049760(self), 0x80117A80, 6);

@@ -36,7 +36,7 @@ TEST(CompositePartUpdate, Chain) {
     play({"stage-d-03 stage-d-04 stage-d-17 stage-d-18 stage-d-38", 0x8012E8A8, {self}, chain},
          {
              {"no parts", {self.u8(8), 0}, {}, {{resident_80085480, self + 0x54, self + 0x98}}, only()},
-             {"the third part special, the fourth ordinary",
+             {"part 2 special, part 3 ordinary",
               {},
               {},
               {{resident_80085480, self + 0x54, self + 0x98},

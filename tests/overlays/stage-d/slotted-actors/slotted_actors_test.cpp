@@ -6,7 +6,7 @@ namespace {
 constexpr Record self = record(0), parent = record(1);
 constexpr Place life = self.u8(4), variant = self.u8(3), phase = self.u8(6), mode = self.u8(0x5E),
                 flag_29 = self.u8(0x29), progress = mem.u8(0x800BF9DD);
-constexpr Address pacing_worker = 0x801244E8, first_hop_worker = 0x801246B4, second_hop_worker = 0x801249D4,
+constexpr Address pacing_worker = 0x801244E8, hop_worker_801246B4 = 0x801246B4, hop_worker_801249D4 = 0x801249D4,
                   resident_8007778C = 0x8007778C, resident_80077B38 = 0x80077B38;
 
 // The handlers in address order, one for each variant.
@@ -51,15 +51,15 @@ TEST(SlottedActors, SetUpAndVariants) {
              {"no such variant", running(7), {}, {}, only({flag_29, 0})},
              {"rides", running(0), {}, {{0x801241BC, self}}, only({flag_29, 0})},
              {"paces", running(1), {}, {{pacing_worker, self, 0}}, only({flag_29, 0})},
-             {"hops", {running(1), {mode, 1}}, {}, {{first_hop_worker, self}}, only({flag_29, 0})},
+             {"hops", {running(1), {mode, 1}}, {}, {{hop_worker_801246B4, self}}, only({flag_29, 0})},
              {"mode of nothing", {running(1), {mode, 2}}, {}, {}, only({flag_29, 0})},
              {"progress at 14 keeps the mode", {running(1), {progress, 14}}, {}, {pacing_worker}, only({flag_29, 0})},
              {"progress at 15 raises it",
               {running(1), {progress, 15}},
               {},
-              {first_hop_worker},
+              {hop_worker_801246B4},
               only({{mode, 1}, {flag_29, 0}})},
-             {"second hop", {running(4), {mode, 1}}, {}, {{second_hop_worker, self}}, {}},
+             {"the hop worker 0x801249D4", {running(4), {mode, 1}}, {}, {{hop_worker_801249D4, self}}, {}},
              {"mode 0 paces, placed by the anchor", running(4), {}, {{pacing_worker, self, 0}}, {}},
              {"progress at 15 sets mode 2, which paces placed at its entry",
               {running(4), {progress, 15}},
@@ -67,7 +67,7 @@ TEST(SlottedActors, SetUpAndVariants) {
               {{pacing_worker, self, 1}},
               only({{mode, 2}, {flag_29, 0}})},
              {"mode of none", {running(4), {mode, 3}}, {}, {}, only({flag_29, 0})},
-             {"third hop", running(5), {}, {{0x80124C6C, self}}, only({flag_29, 0})},
+             {"the hop worker 0x80124C6C", running(5), {}, {{0x80124C6C, self}}, only({flag_29, 0})},
          });
 }
 
