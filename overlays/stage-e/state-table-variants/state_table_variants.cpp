@@ -44,13 +44,13 @@ Answer variant_0_step() {
         self = a0;
         state = self->state();
         v0 = 1;
-        if (state == 0) goto waiting;
+        if (state == 0) goto state_0;
         BLOCK(0x80123098, 2);
-        if (state == 1) goto playing;
+        if (state == 1) goto state_1;
         BLOCK(0x801230A0, 2);
         goto tail;
 
-    waiting:
+    state_0:
         BLOCK(0x801230A8, 2);
         CALL(resident_8007778C(self), 0x801230B0, 2);
         if (v0 == 0) goto tail;
@@ -102,7 +102,7 @@ Answer variant_0_step() {
         self->sub_state() = counting;
         goto tail;
 
-    playing:
+    state_1:
         BLOCK(0x801231E0, 4);
         if (self->state_table_status() != table_done) goto byte_01_step;
         BLOCK(0x801231F0, 4);
@@ -134,13 +134,13 @@ Answer variant_1_step() {
         state = self->state();
         if (state == 1) goto state_1;
         BLOCK(0x80123250, 2);
-        if (state == 0) goto waiting;
+        if (state == 0) goto state_0;
         BLOCK(0x80123258, 3);
-        if (state == 2) goto playing;
+        if (state == 2) goto state_2;
         BLOCK(0x80123264, 2);
         goto tail;
 
-    waiting:
+    state_0:
         BLOCK(0x8012326C, 6);
         if (ref_position->z() < least_ref_z) goto tail;
         BLOCK(0x80123284, 4);
@@ -169,7 +169,7 @@ Answer variant_1_step() {
         self->state() = self->state() + 1;
         goto tail;
 
-    playing:
+    state_2:
         BLOCK(0x8012331C, 4);
         if (self->state_table_status() != table_done) goto byte_01_step;
         BLOCK(0x8012332C, 3);
