@@ -109,9 +109,9 @@ struct StateActor : Actor {
     FIELD(u8, axis_reverse, 0xBE)  // stage J's name
     FIELD(u8, side_flag, 0xBE)     // stage L's and stage M's name
     FIELD(u8, turn_side, 0xBE)     // stage O's name
-    FIELD(Ptr<WordRecord>, first_record, 0xE0)
+    FIELD(Ptr<WordRecord>, record_E0, 0xE0)
     FIELD(Ptr<Record>, word_E4, 0xE4)
-    FIELD(Ptr<WordRecord>, second_record, 0xE8)
+    FIELD(Ptr<WordRecord>, record_E8, 0xE8)
 };
 
 /// A destination of the warp, in overlay data. The search reads the zone word signed; the warp copies its low byte
