@@ -68,7 +68,7 @@ struct StateActor : Actor {
     FIELD(Ptr<StatusRecord>, trigger_record, 0x38)
     FIELD(Ptr<StatusRecord>, status_record, 0x38)
     FIELD(Ptr<StatusRecord>, motion_ptr, 0x38)  // stage J's name
-    FIELD(u8, release_selector, 0x46)           // 12: the wait for release ends with resident_80041768 (17, 5)
+    FIELD(u8, byte_46, 0x46)                    // 12: the wait for release ends with resident_80041768 (17, 5)
     FIELD(u8, path_end_flag, 0x47)              // 1 once the path walk has taken its last point
     FIELD(u8, cleared_47, 0x47)                 // stage J's and stage M's: only cleared, at set-up
     FIELD(u8, wall_flag, 0x5F)                  // 0, or 2 + the side that was taken when a wall was met
@@ -110,9 +110,9 @@ struct StateActor : Actor {
     FIELD(u8, axis_reverse, 0xBE)  // stage J's name
     FIELD(u8, side_flag, 0xBE)     // stage L's and stage M's name
     FIELD(u8, turn_side, 0xBE)     // stage O's name
-    FIELD(Ptr<WordRecord>, first_record, 0xE0)
+    FIELD(Ptr<WordRecord>, record_E0, 0xE0)
     FIELD(Ptr<Record>, word_E4, 0xE4)
-    FIELD(Ptr<WordRecord>, second_record, 0xE8)
+    FIELD(Ptr<WordRecord>, record_E8, 0xE8)
 };
 
 /// A destination of the warp, in overlay data. The search reads the zone word signed; the warp copies its low byte

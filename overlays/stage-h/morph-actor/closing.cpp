@@ -27,7 +27,7 @@ constexpr u32 area_14_place_offset = AreaPlace::size;
 
 constexpr u8 area_10_progress_value = 6, area_13_progress_value = 5;
 
-constexpr u16 first_wait = 30, ramp_wait = 60, second_wait = 20, spawn_wait = 5;
+constexpr u16 first_effect_wait = 30, ramp_wait = 60, second_effect_wait = 20, spawn_wait = 5;
 constexpr s32 first_effect_value = -80, second_effect_value = -30;
 constexpr s32 first_effect_call = 132, second_effect_call = 133;
 constexpr s16 ramp_step = 128, set_halves = 2048;
@@ -90,7 +90,7 @@ Answer closing_step(ClosingPlaces places) {
         BLOCK(0x801196F0, 3);
         CALL(resident_8004D298(s32(area_number) - area_10), 0x801196FC, 8);
         captured->main_state() = captured_main_state;
-        self->wait_timer() = first_wait;
+        self->wait_timer() = first_effect_wait;
         self->sub_state() = self->sub_state() + 1;
         goto out;
 
@@ -201,7 +201,7 @@ Answer closing_step(ClosingPlaces places) {
         goto move_y;
     move_done:
         BLOCK(0x801199DC, 5);
-        self->wait_timer() = second_wait;
+        self->wait_timer() = second_effect_wait;
         self->sub_state() = self->sub_state() + 1;
     move_y:
         JOIN(0x801199F0, 7);
@@ -262,7 +262,7 @@ Answer closing_step(ClosingPlaces places) {
         CALL(resident_80041098(self), 0x80119B30, 4);
         if (self->state_table_marker() != state_table_ended) goto out;
         BLOCK(0x80119B40, 3);
-        self->wait_timer() = second_wait;
+        self->wait_timer() = second_effect_wait;
         self->sub_state() = 5;
     out:
         JOIN(0x80119B4C, 6);

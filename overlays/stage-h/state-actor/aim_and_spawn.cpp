@@ -21,7 +21,7 @@ constexpr Table<s16> level_reach_table{0x8011F184};
 constexpr s32 turn_step = 256;
 /// resident_80041768's a2 with the pose word; its a1 and a2 when the wait for release ends, a1 by +0x46 being 12.
 constexpr s32 pose_a2 = 4;
-constexpr u8 release_selector_12 = 12;
+constexpr u8 byte_46_value_12 = 12;
 constexpr s32 release_a1_at_12 = 17, release_a1_otherwise = 0, release_a2 = 5;
 constexpr s32 spawn_argument = 134;
 constexpr u16 spawn_count = 2;
@@ -199,11 +199,11 @@ Answer aim_and_spawn() {
             BLOCK(0x801115E0, 8);
             release_flag = 0;
             self->sub_state() = self->sub_state() + 1;
-            if (self->release_selector() != release_selector_12) goto selector_not_12;
+            if (self->byte_46() != byte_46_value_12) goto byte_46_not_12;
             BLOCK(0x80111600, 2);
             a1 = release_a1_at_12;
             goto call_80041768;
-        selector_not_12:
+        byte_46_not_12:
             BLOCK(0x80111608, 1);
             a1 = release_a1_otherwise;
         call_80041768:

@@ -78,7 +78,7 @@ Answer warp(WarpTables tables) {
     constexpr Int step{v1}, area_index{v1}, pattern{v1}, left{v0}, speed{v0}, found{v0}, next{v0};
     constexpr Int point_index{a0}, limit{v0}, word{v0};
     constexpr Ref<StatusRecord> sequence{v0};
-    constexpr Ref<WordRecord> first{v1};
+    constexpr Ref<WordRecord> record_e0{v1};
 
     ROUTINE(0x8010EDF8, 9) {
         frame.open();
@@ -267,15 +267,15 @@ Answer warp(WarpTables tables) {
         BLOCK(0x8010F2BC, 5);
         if (self->run_counter() < word_counter_limit) goto done;
         BLOCK(0x8010F2D0, 6);
-        first = self->first_record();
-        if (first->word_40() != 0) goto done;
+        record_e0 = self->record_E0();
+        if (record_e0->word_40() != 0) goto done;
         BLOCK(0x8010F2E8, 4);
         if (scratch_1F80025B != 0) goto done;  // the two records are left alone
         BLOCK(0x8010F2F8, 8);
         word = progress_800BF860;
-        self->first_record()->word_40() = word;
+        self->record_E0()->word_40() = word;
         word = progress_800BF868;
-        self->second_record()->word_40() = word;
+        self->record_E8()->word_40() = word;
         goto done;
 
         // ---- sink and fade in, turning to the reference point ----

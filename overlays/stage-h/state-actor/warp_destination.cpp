@@ -71,7 +71,7 @@ inline Answer passes_zone_limit(Int zone_limited, Int one, Ptr<WarpPoint> entry,
 /// ordering them farthest first, in the first whose distance is greater. RUN(first, first + 0xD8, ...). The stores
 /// themselves lie in the filter's section, at `store_free` and `store_replaced`.
 inline Answer keep_point(Int distances, Int indices, Int distance, Address store_free, Address store_replaced) {
-    constexpr Int slot{v1}, first{a0}, second{a1}, held{a2}, other{a3}, greater{v0};
+    constexpr Int slot{v1}, slot_a{a0}, slot_b{a1}, held{a2}, other{a3}, greater{v0};
 
     SECTION(0) {
         BLOCK(0x00, 3);
@@ -89,31 +89,31 @@ inline Answer keep_point(Int distances, Int indices, Int distance, Address store
         return continue_at(store_free);
     all_taken:
         BLOCK(0x3C, 4);
-        first = 0;
-    order_first:
+        slot_a = 0;
+    order_a:
         JOIN(0x4C, 3);
-        second = first + 1;
-        if (second >= slots) goto next_first;
-    order_second:
+        slot_b = slot_a + 1;
+        if (slot_b >= slots) goto next_a;
+    order_b:
         BLOCK(0x58, 6);
-        held = distances.table<s16>()[u32(first)];
-        other = distances.table<s16>()[u32(second)];
+        held = distances.table<s16>()[u32(slot_a)];
+        other = distances.table<s16>()[u32(slot_b)];
         if (!(held < other)) goto in_order;
         BLOCK(0x70, 7);
-        distances.table<s16>()[u32(first)] = other;
-        distances.table<s16>()[u32(second)] = held;
-        held = indices.table<u8>()[u32(first)];
-        other = indices.table<u8>()[u32(second)];
-        indices.table<u8>()[u32(first)] = other;
-        indices.table<u8>()[u32(second)] = held;
+        distances.table<s16>()[u32(slot_a)] = other;
+        distances.table<s16>()[u32(slot_b)] = held;
+        held = indices.table<u8>()[u32(slot_a)];
+        other = indices.table<u8>()[u32(slot_b)];
+        indices.table<u8>()[u32(slot_a)] = other;
+        indices.table<u8>()[u32(slot_b)] = held;
     in_order:
         JOIN(0x8C, 4);
-        second = second + 1;
-        if (second < slots) goto order_second;
-    next_first:
+        slot_b = slot_b + 1;
+        if (slot_b < slots) goto order_b;
+    next_a:
         BLOCK(0x9C, 4);
-        first = first + 1;
-        if (first < slots) goto order_first;
+        slot_a = slot_a + 1;
+        if (slot_a < slots) goto order_a;
         BLOCK(0xAC, 2);
         slot = 0;
     replace:

@@ -3,7 +3,7 @@
 namespace test {
 namespace {
 
-constexpr Record self = record(0), sequence = record(1), first_record = record(2), second_record = record(3);
+constexpr Record self = record(0), sequence = record(1), record_e0 = record(2), record_e8 = record(3);
 constexpr Address warp = 0x8010EDF8, resident_80041768 = 0x80041768, touches_main_actor = 0x8010E550,
                   resident_80074590 = 0x80074590, choose_warp_point = 0x8010E74C, resident_80048894 = 0x80048894,
                   resident_rand = 0x8009A450, resident_800782B0 = 0x800782B0, resident_angle_approach = 0x800776F8,
@@ -175,8 +175,8 @@ TEST(Warp, CopiesTheTwoProgressWordsIntoItsRecordsInArea13) {
                           {area, 13},
                           {pattern, 0},
                           {counter_6E, 2},
-                          {self.u32(0xE0), first_record},
-                          {self.u32(0xE8), second_record},
+                          {self.u32(0xE0), record_e0},
+                          {self.u32(0xE8), record_e8},
                           {mem.u32(0x800BF860), 0x80100100},
                           {mem.u32(0x800BF868), 0x80100200}};
     const Values placed = {{x, 100},    {y, -1530},     {z, 300},        {zone, 0x07},
@@ -187,10 +187,10 @@ TEST(Warp, CopiesTheTwoProgressWordsIntoItsRecordsInArea13) {
               {},
               {},
               {choose_warp_point, resident_80048894, arrival},
-              only(placed + Values{{first_record.u32(0x40), 0x80100100}, {second_record.u32(0x40), 0x80100200}})},
+              only(placed + Values{{record_e0.u32(0x40), 0x80100100}, {record_e8.u32(0x40), 0x80100200}})},
              {"a counter below 2", {counter_6E, 1}, {}, {choose_warp_point, resident_80048894, arrival}, only(placed)},
-             {"the first record's word is set already",
-              {first_record.u32(0x40), 1},
+             {"the word +0x40 of the record at +0xE0 is set already",
+              {record_e0.u32(0x40), 1},
               {},
               {choose_warp_point, resident_80048894, arrival},
               only(placed)},
