@@ -3,7 +3,7 @@
 namespace test {
 namespace {
 
-constexpr Record list = record(0), grid = record(1), table = record(4);
+constexpr Record list = record(0), cell_table = record(1), ordering_table = record(4);
 constexpr Place count = list.u8(6);
 constexpr Address cover_triangle = 0x80116E68, draw_triangles = 0x80114F1C, draw_quads = 0x8011562C,
                   resident_80051B34 = 0x80051B34;
@@ -65,10 +65,10 @@ TEST(StageIViewWedge, CoversTheCellsAheadMovedBackByThePitch) {
 TEST(StageICells, ReadyTheFadeAndTheViewThenDrawEachMeshBlock) {
     // The mesh block of entry 1 has no faces; only the low byte of each count is handed on. The heading is signed.
     const Values cells = {{count, 2},
-                          {list.u32(12), grid},
+                          {list.u32(12), cell_table},
                           {list.u16(16), {3, 10}},
-                          {grid.u32(12), 0xAA05BB02},
-                          {mem.u32(0x800ED8C8), table},
+                          {cell_table.u32(12), 0xAA05BB02},
+                          {mem.u32(0x800ED8C8), ordering_table},
                           {mem.u16(0x800E7ED6), 0xF000},
                           {mem.u32(0x1F80010C), {1000, 2000, 3000}},
                           {mem.s16(0x1F800240), -16},
@@ -85,15 +85,15 @@ TEST(StageICells, ReadyTheFadeAndTheViewThenDrawEachMeshBlock) {
               .answers = {{math::cos, 4096},
                           {math::sin, 100},
                           {resident_80051B34, sets({behind(a1).u32(0), {0x11, 0x22, 0x33, 0x44, 0x55, 9, 9, 9}})},
-                          {draw_triangles, {grid + 100, grid + 200}},
+                          {draw_triangles, {cell_table + 100, cell_table + 200}},
                           {draw_quads, 7}},
               .calls = {{math::cos, -4096},
                         {math::sin, -4096},
                         {resident_80051B34, 0x1F8000F8, frame(72) + 16},
-                        {draw_triangles, grid + 16, table, 2, with(rotation)},
-                        {draw_quads, grid + 100, table, 5},
-                        {draw_triangles, grid + 44, table, 0},
-                        {draw_quads, grid + 200, table, 0}},
+                        {draw_triangles, cell_table + 16, ordering_table, 2, with(rotation)},
+                        {draw_quads, cell_table + 100, ordering_table, 5},
+                        {draw_triangles, cell_table + 44, ordering_table, 0},
+                        {draw_quads, cell_table + 200, ordering_table, 0}},
               .holds = {{mem.s16(0x1F8000C0), {-4096, -100}}, {(frame(72) + 16).u32(20), {1000, 2016, 3000}}},
               .result = 0},
              {.name = "none listed",
