@@ -25,13 +25,13 @@ inline constexpr Cell<u16> object_end_flag{0x1F800266};
 inline constexpr Cell<u16> release_flag{0x1F800266};  // the state actor's aim-and-spawn state: what it waits on
 
 /// The coordinate record of an actor: the rotation that places points in the actor's frame, and its translation,
-/// whose low halves are the point that the driven objects are placed from and fly back to. The halves are given
+/// whose low halves give the anchor point that the driven objects are placed from. The halves are given
 /// unsigned, as the placements add them; a reader that takes one as a signed coordinate casts it.
 struct CoordinateRecord : Record {
     NESTED(Matrix, matrix, 0x18)
-    FIELD(u16, origin_x, 0x2C)  // the low halves of the translation words
-    FIELD(u16, origin_y, 0x30)
-    FIELD(u16, origin_z, 0x34)
+    FIELD(u16, translation_x, 0x2C)  // the low halves of the translation words
+    FIELD(u16, translation_y, 0x30)
+    FIELD(u16, translation_z, 0x34)
 };
 
 /// The record that `current_actor_ptr` names, as the objects placed on it see it.
@@ -45,10 +45,10 @@ inline Call turn_scratch_offset(Ptr<CoordinateRecord> coordinates) {
     return rotate_by_matrix(coordinates->matrix(), scratch_offset_vector, scratch_rotated_vector);
 }
 
-/// One axis of a point placed from a coordinate record: the origin's half, then the turned offset's, each
+/// One axis of a point placed from a coordinate record: the translation's half, then the turned offset's, each
 /// zero-extended. (The anchored placements read the two the other way round.)
-inline s32 placed_axis(Cell<u16> origin, Cell<s16> turned) {
-    const u16 from = origin;
+inline s32 placed_axis(Cell<u16> translation, Cell<s16> turned) {
+    const u16 from = translation;
     return from + u16(turned);
 }
 
@@ -61,8 +61,8 @@ struct FlightFlag {
 };
 inline constexpr u16 mirror_pitch = 2048;
 
-/// The vertical offset of the placement point, from the origin along the coordinate record's own y: variant 0's, the
-/// other variants'.
+/// The vertical offset of the placement point, from the anchor point along the coordinate record's own y: variant 0's,
+/// the other variants'.
 inline constexpr s16 placement_offset_variant_0 = -180, placement_offset_other_variants = -60;
 
 // Overlay data by variant of the driven objects.

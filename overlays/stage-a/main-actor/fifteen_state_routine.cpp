@@ -128,7 +128,7 @@ Answer attach() {
 
     SECTION(0x80110E58) {
         BLOCK(0x80110E58, 11);
-        self->parent_record() = contact_linked_record_ptr;
+        self->parent_record() = scratch_1F800084;
         self->motion_hold() = MotionHold::none;
         self->contact_mode() = 0;
         self->flags_14A() = self->side() | flag_bit_1;

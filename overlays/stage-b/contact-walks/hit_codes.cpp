@@ -23,7 +23,7 @@ void take_code_3() {
 }
 
 void select_object() {
-    selected_object_ptr = object;
+    hit_record_ptr = object;
     end_walk();
 }
 
@@ -111,7 +111,7 @@ Answer test_for_hit() {
     }
 }
 
-/// Answers selected_object_ptr, which the caller has to clear beforehand.
+/// Answers hit_record_ptr, which the caller has to clear beforehand.
 Answer walk_list_b() {
     constexpr Frame frame{48, 16, s1, s4, ra, s5, s3, s2, s0};
     constexpr Entry entry{s4};
@@ -138,7 +138,7 @@ Answer walk_list_b() {
         } while (object_pass_cursor != 0);
     finish:
         BLOCK(0x801105DC, 11);
-        return frame.ret(selected_object_ptr);
+        return frame.ret(hit_record_ptr);
     }
 }
 

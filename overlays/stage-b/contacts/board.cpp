@@ -451,7 +451,7 @@ Answer note_catch() {
         }
         JOIN(0x8010DAF0, 11);
         caught_placement_ptr = part;
-        selected_object_ptr = board;
+        hit_record_ptr = board;
         main_actor_record->contact_code() = Hold::board_end;
         end_walk();
         return done();

@@ -1,5 +1,5 @@
 // The search over the B lists for one record near the main actor: the first record accepted ends it, left in
-// selected_object_ptr and answered.
+// found_record_ptr and answered.
 #include "overlays/stage-b/contacts/steps.h"
 
 namespace stage_b::contacts {
@@ -23,7 +23,7 @@ Answer search_first_list() {
                 CALL(range_test(main_actor_record, candidate, 3 * candidate->reach()), 0x8010C7B8, 2);
                 if (v0 != 0) {
                     BLOCK(0x8010C7C0, 5);
-                    selected_object_ptr = candidate;
+                    found_record_ptr = candidate;
                     end_walk();
                     candidate->contact_mark() = found_mark;
                 }
@@ -45,7 +45,7 @@ Answer search_second_list() {
                 if (v0 != 0) {
                     BLOCK(0x8010C870, 3);
                     end_walk();
-                    selected_object_ptr = candidate;
+                    found_record_ptr = candidate;
                 }
                 JOIN(0x8010C87C, 1);
             }
@@ -64,16 +64,16 @@ Answer find_nearby() {
         frame.open();
         entry = lists_0->list_b();
         count = lists_0->count_b();
-        selected_object_ptr = nullptr;
+        found_record_ptr = nullptr;
         object_pass_cursor = count;
         main_actor_record = main_actor;
         if (count != 0) RUN(0x8010C758, 0x8010C7D8, search_first_list());
         BLOCK(0x8010C7E8, 5);
-        if ((found = selected_object_ptr) == 0) {
+        if ((found = found_record_ptr) == 0) {
             BLOCK(0x8010C7FC, 9);
             if (begin_list_b(entry, lists_1)) RUN(0x8010C820, 0x8010C880, search_second_list());
             BLOCK(0x8010C890, 2);
-            found = selected_object_ptr;
+            found = found_record_ptr;
         }
         JOIN(0x8010C898, 7);
         return frame.ret();

@@ -24,7 +24,7 @@ s32 first_hit_range(Ptr<Candidate> e) {
 
 void take(Ptr<Candidate> e) {
     end_walk();
-    selected_object_ptr = e;
+    chosen_record_ptr = e;
     e->contact_mark() = taken_mark;
 }
 
@@ -42,7 +42,7 @@ Answer choose_record() {
         pass_1_entry = lists_0->list_b();
         count = lists_0->count_b();
         smallest_candidate_value = smallest_start;
-        selected_object_ptr = nullptr;
+        chosen_record_ptr = nullptr;
         object_pass_cursor = count;
         if (count == 0) goto second_list;
         BLOCK(0x8010C4F4, 3);
@@ -83,14 +83,14 @@ Answer choose_record() {
             if (candidate >= smallest_candidate_value) goto next;
             BLOCK(0x8010C5F8, 2);
             smallest_candidate_value = candidate;
-            selected_object_ptr = e;
+            chosen_record_ptr = e;
         next:
             JOIN(0x8010C600, 1);
             JOIN(0x8010C604, 4);
         } while (object_pass_cursor != 0);
     second_list:
         BLOCK(0x8010C614, 5);
-        if ((answer = selected_object_ptr)) goto finish;
+        if ((answer = chosen_record_ptr)) goto finish;
         BLOCK(0x8010C628, 9);
         if (!begin_list_b(pass_2_entry, lists_1)) goto found;
         do {
@@ -102,7 +102,7 @@ Answer choose_record() {
             CALL(range_test(main, e, e->reach()), 0x8010C690, 2);
             if (!answer) goto next_in_second;
             BLOCK(0x8010C698, 5);
-            selected_object_ptr = e;
+            chosen_record_ptr = e;
             end_walk();
             e->contact_mark() = taken_mark;
         next_in_second:
@@ -111,7 +111,7 @@ Answer choose_record() {
         } while (object_pass_cursor != 0);
     found:
         BLOCK(0x8010C6C0, 2);
-        answer = selected_object_ptr;
+        answer = chosen_record_ptr;
     finish:
         JOIN(0x8010C6C8, 9);
         return frame.ret();

@@ -37,7 +37,7 @@ Answer keep_best_candidate() {
         if (!(s32(value) < smallest_candidate_value)) goto out;
         BLOCK(0x801107F4, 2);
         smallest_candidate_value = value;
-        selected_object_ptr = object;
+        chosen_record_ptr = object;
     out:
         JOIN(0x801107FC, 4);
         return frame.ret();

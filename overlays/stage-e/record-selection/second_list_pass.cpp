@@ -22,7 +22,7 @@ void kind_17_writes(Ptr<MainActor> actor, Ptr<ListedObject> object) {
     object->flag_29() = 1;
     actor->reaction_selector() = kind_17_selector;
     actor->byte_15C() = 0;
-    selected_object_ptr = object;
+    chosen_record_ptr = object;
     end_walk();
     const u16 reach = object->reach();
     actor->half_152() = reach + u16(actor->reach()) - kind_17_gap;
@@ -41,7 +41,7 @@ void kind_16_writes(Ptr<MainActor> actor, Ptr<ListedObject> object) {
     const u16 reach = object->reach();
     const s32 half_152_value = reach + u16(actor->reach()) - kind_16_gap;
     actor->reaction_selector() = kind_16_selector;
-    selected_object_ptr = object;
+    chosen_record_ptr = object;
     end_walk();
     actor->half_152() = half_152_value;
 }
@@ -99,7 +99,7 @@ Answer second_list_pass() {
         } while (object_pass_cursor != 0);
     finish:
         BLOCK(0x80110390, 12);
-        v0 = selected_object_ptr;
+        v0 = chosen_record_ptr;
         return frame.ret();
     }
 }

@@ -15,6 +15,7 @@ using namespace stage_f;
 struct ProgressRoutineActor : Actor {
     FIELD(u8, phase, 0x05)
     FIELD(u8, reaction_step, 0x06)
+    FIELD(u8, link_word_number, 0x09)  // the link word, counted from 1, that the set-up hands to resident_80051B04
     FIELD(u8, routine_index, 0x5E)
 };
 
@@ -388,7 +389,7 @@ Answer progress_routine_actor() {
         CALL(resident_800519E0(self, set_up_count, set_up_word, stage_f::routine_actor_parts), 0x80128C24, 2);
         if (v0 != 0) goto finish;
         BLOCK(0x80128C2C, 8);
-        CALL(resident_80051B04(self->part(self->second_part_count() - 1), set_up_argument, set_up_a2), 0x80128C4C, 8);
+        CALL(resident_80051B04(self->part(self->link_word_number() - 1), set_up_argument, set_up_a2), 0x80128C4C, 8);
         self->resource() = resource_word;
         CALL(resident_object_set_state_table(self, stage_f_state_table, common_table_800A3D18), 0x80128C6C, 17);
         self->flags_0B() = flags_0B_64;

@@ -30,7 +30,7 @@ Answer find_touched_object() {
 
     ROUTINE(0x801117B0, 20) {
         frame.open();
-        selected_object_ptr = 0;
+        found_object_ptr = 0;
         actor = main_actor;
         if (!begin_list_b(first_list, lists_0)) goto second_list;
         BLOCK(0x80111800, 1);
@@ -71,7 +71,7 @@ Answer find_touched_object() {
     second_list:
         BLOCK(0x801118D0, 10);
         second_list = lists_1->list_b();
-        selected_object_ptr = 0;
+        found_object_ptr = 0;
         if ((object_pass_cursor = lists_1->count_b()) == 0) goto answer;
         BLOCK(0x801118F8, 1);
         s2 = kind_35;
@@ -87,7 +87,7 @@ Answer find_touched_object() {
         } while (object_pass_cursor != 0);
     answer:
         BLOCK(0x80111948, 1);
-        v0 = selected_object_ptr;
+        v0 = found_object_ptr;
     leave:
         JOIN(0x8011194C, 10);
         return frame.ret();
@@ -150,7 +150,7 @@ Answer touch_point_object_body() {
     found:
         BLOCK(0x80111788, 5);
         end_walk();
-        selected_object_ptr = object;
+        found_object_ptr = object;
         object->contact_mark() = found_in_second_list;
         v0 = found_in_second_list;
     finish:

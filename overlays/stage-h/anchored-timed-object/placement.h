@@ -13,19 +13,19 @@ namespace stage_h::anchored_placement {
 inline u16 placed_x(Ref<CurrentActor> anchor) {
     const Ptr<CoordinateRecord> coordinates = anchor->coordinates();
     const u16 rotated = scratch_rotated_vector->x();
-    const u16 translation = coordinates->origin_x();
+    const u16 translation = coordinates->translation_x();
     return u16(rotated + translation);
 }
 inline u16 placed_y(Ref<CurrentActor> anchor) {
     const Ptr<CoordinateRecord> coordinates = anchor->coordinates();
     const u16 rotated = scratch_rotated_vector->y();
-    const u16 translation = coordinates->origin_y();
+    const u16 translation = coordinates->translation_y();
     return u16(rotated + translation);
 }
 inline u16 placed_z(Ref<CurrentActor> anchor) {
     const Ptr<CoordinateRecord> coordinates = anchor->coordinates();
     const u16 rotated = scratch_rotated_vector->z();
-    const u16 translation = coordinates->origin_z();
+    const u16 translation = coordinates->translation_z();
     return u16(rotated + translation);
 }
 

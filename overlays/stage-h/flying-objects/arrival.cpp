@@ -31,12 +31,12 @@ Answer is_back_at_current_actor() {
         CALL(rotate_by_matrix(a0, scratch_offset_vector, scratch_rotated_vector), 0x8010C0FC, 16);
         coordinates = current->coordinates();
         {
-            const s32 point_z = placed_axis(coordinates->origin_z(), scratch_rotated_vector->z());
+            const s32 point_z = placed_axis(coordinates->translation_z(), scratch_rotated_vector->z());
             const u16 object_z = self->z();
             arrived = within_reach(point_z - object_z);
         }
-        point_x = placed_axis(coordinates->origin_x(), scratch_rotated_vector->x());
-        point_y = placed_axis(coordinates->origin_y(), scratch_rotated_vector->y());
+        point_x = placed_axis(coordinates->translation_x(), scratch_rotated_vector->x());
+        point_y = placed_axis(coordinates->translation_y(), scratch_rotated_vector->y());
         if (!arrived) goto away;
         BLOCK(0x8010C13C, 8);
         if (!within_reach(point_x - u16(self->x()))) goto away;

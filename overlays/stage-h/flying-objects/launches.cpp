@@ -68,10 +68,10 @@ Answer launch_returning_object() {
         scratch_offset_vector->x() = 0;
         scratch_offset_vector->z() = 0;
         CALL(turn_scratch_offset(current->coordinates()), 0x8010C28C, 19);
-        self->x() = placed_axis(current->coordinates()->origin_x(), scratch_rotated_vector->x());
-        self->y() = placed_axis(current->coordinates()->origin_y(), scratch_rotated_vector->y());
+        self->x() = placed_axis(current->coordinates()->translation_x(), scratch_rotated_vector->x());
+        self->y() = placed_axis(current->coordinates()->translation_y(), scratch_rotated_vector->y());
         a1 = self->variant();
-        self->z() = placed_axis(current->coordinates()->origin_z(), scratch_rotated_vector->z());
+        self->z() = placed_axis(current->coordinates()->translation_z(), scratch_rotated_vector->z());
         CALL(resident_80031558(self, a1), 0x8010C2D8, 7);
         return frame.ret();
     }
@@ -130,9 +130,9 @@ Answer launch_spinning_object() {
         scratch_offset_vector->y() = spinning_offset;
         scratch_offset_vector->z() = 0;
         CALL(turn_scratch_offset(current->coordinates()), 0x8010CB28, 25);
-        self->x() = placed_axis(current->coordinates()->origin_x(), scratch_rotated_vector->x());
-        self->y() = placed_axis(current->coordinates()->origin_y(), scratch_rotated_vector->y());
-        point_z = placed_axis(current->coordinates()->origin_z(), scratch_rotated_vector->z());
+        self->x() = placed_axis(current->coordinates()->translation_x(), scratch_rotated_vector->x());
+        self->y() = placed_axis(current->coordinates()->translation_y(), scratch_rotated_vector->y());
+        point_z = placed_axis(current->coordinates()->translation_z(), scratch_rotated_vector->z());
         self->z() = point_z;
         return frame.ret();
     }

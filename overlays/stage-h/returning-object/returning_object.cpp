@@ -1,4 +1,4 @@
-// The returning object's driver and state routine: held at the origin of the current actor's coordinate record,
+// The returning object's driver and state routine: held at the anchor point of the current actor's coordinate record,
 // released, stopped, turned and homed back, with one state body a run, and ended at once when the current actor leaves
 // its state pair 1/5.
 #include "overlays/stage-h/returning-object/returning_object.h"
@@ -63,10 +63,10 @@ Answer set_offset() {
     }
 }
 
-/// The origin's x and y plus the turned offset, into the whole halves of the object's x and y.
+/// The translation's x and y plus the turned offset, into the whole halves of the object's x and y.
 void place_x_and_y() {
-    self->x() = placed_axis(current_afresh->coordinates()->origin_x(), scratch_rotated_vector->x());
-    self->y() = placed_axis(current_afresh->coordinates()->origin_y(), scratch_rotated_vector->y());
+    self->x() = placed_axis(current_afresh->coordinates()->translation_x(), scratch_rotated_vector->x());
+    self->y() = placed_axis(current_afresh->coordinates()->translation_y(), scratch_rotated_vector->y());
 }
 
 /// The contact check after `resident_8004766C`, whose answer is in v0: whether there is a hit.
@@ -145,7 +145,7 @@ Answer run_state() {
         RUN(0x8010C4BC, 0x8010C4DC, set_offset());
         CALL(turn_scratch_offset(current_afresh->coordinates()), 0x8010C508, 19);
         place_x_and_y();
-        self->z() = placed_axis(current_afresh->coordinates()->origin_z(), scratch_rotated_vector->z());
+        self->z() = placed_axis(current_afresh->coordinates()->translation_z(), scratch_rotated_vector->z());
         CALL(resident_80074590(hold_call_a0, hold_call_a1, hold_call_a2), 0x8010C554, 7);
         a0 = self;
         v0 = self->state_byte();
@@ -159,7 +159,7 @@ Answer run_state() {
         CALL(turn_scratch_offset(current_afresh->coordinates()), 0x8010C5C4, 23);
         place_x_and_y();
         a1 = u16(scratch_rotated_vector->z());
-        v1 = current_afresh->coordinates()->origin_z();
+        v1 = current_afresh->coordinates()->translation_z();
         v0 = self->state_byte();
         a0 = self;
         self->stop_sub_state() = StopSubState::starting;
@@ -200,18 +200,18 @@ Answer run_state() {
         BLOCK(0x8010C71C, 8);
         flight->homing() = 1;
         coordinates = current->coordinates();
-        a1 = s16(coordinates->origin_x());
-        a2 = s16(coordinates->origin_z());
+        a1 = s16(coordinates->translation_x());
+        a2 = s16(coordinates->translation_z());
         CALL(heading_to_point(self->position(), a1, a2), 0x8010C73C, 15);
         halves = self + flight_halves;
         flight->homing_heading() = v0;
         coordinates = current->coordinates();
         a0 = -halves->launch_direction();
-        dx = s16(coordinates->origin_x());
+        dx = s16(coordinates->translation_x());
         dx = dx - self->x();
-        dy = s16(coordinates->origin_y());
+        dy = s16(coordinates->translation_y());
         dy = dy - self->y();
-        dz = s16(coordinates->origin_z());
+        dz = s16(coordinates->translation_z());
         dz = dz - self->z();
         CALL(resident_cos(a0), 0x8010C778, 4);
         a0 = -halves->launch_direction();

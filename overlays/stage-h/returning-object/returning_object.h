@@ -20,12 +20,13 @@ struct FlightHalves : Record {
     FIELD(u16, pitch, 0x0A)
     FIELD(u16, half_6C, 0x0C)         // cleared at the set-up; the last of the halves that a hit hands on
     FIELD(s16, homing, 0x12)          // nonzero: the flight steers by homing_heading and checks no contact
-    FIELD(s16, homing_heading, 0x14)  // to the origin of the current actor's coordinate record
+    FIELD(s16, homing_heading, 0x14)  // to the anchor point of the current actor's coordinate record
     FIELD(u16, speed_step, 0x16)      // taken off the speed in the last stop step
 };
 inline constexpr u32 flight_halves = 0x60;
 
-/// The current actor, which the object is launched from and homes back to, at the origin of its coordinate record.
+/// The current actor, which the object is launched from and homes back to, at the anchor point of its coordinate
+/// record.
 struct CurrentActorStates : CurrentActor {
     FIELD(u16, life_and_state, 0x04)  // its main state and state read together, the lower first
 };

@@ -112,9 +112,9 @@ Answer hold_at_current_actor() {
         rotated = scratch_rotated_vector;
         scratch_offset_vector->z() = 0;
         CALL(rotate_by_matrix(current_afresh->coordinates()->matrix(), scratch_offset_vector, rotated), 0x8010CED8, 19);
-        self->x() = placed_axis(current_afresh->coordinates()->origin_x(), scratch_rotated_vector->x());
-        self->y() = placed_axis(current_afresh->coordinates()->origin_y(), scratch_rotated_vector->y());
-        self->z() = placed_axis(current_afresh->coordinates()->origin_z(), scratch_rotated_vector->z());
+        self->x() = placed_axis(current_afresh->coordinates()->translation_x(), scratch_rotated_vector->x());
+        self->y() = placed_axis(current_afresh->coordinates()->translation_y(), scratch_rotated_vector->y());
+        self->z() = placed_axis(current_afresh->coordinates()->translation_z(), scratch_rotated_vector->z());
         CALL(resident_80074590(hold_effect_a0, hold_effect_a1, hold_effect_a2), 0x8010CF24, 8);
         take_hold();
         return leave_to_callee(check_contact(self), 0x8010CF44);
@@ -178,11 +178,11 @@ Answer measure_aim() {
         {
             const Ptr<CoordinateRecord> coordinates = current->coordinates();
             a0 = -self->heading_copy();
-            const s16 x = s16(coordinates->origin_x());
+            const s16 x = s16(coordinates->translation_x());
             dx = x - self->x();
-            const s16 y = s16(coordinates->origin_y());
+            const s16 y = s16(coordinates->translation_y());
             dy = y - self->y();
-            const s16 z = s16(coordinates->origin_z());
+            const s16 z = s16(coordinates->translation_z());
             dz = z - self->z();
         }
         CALL(resident_cos(a0), 0x8010D088, 4);
@@ -232,8 +232,8 @@ Answer home_in() {
         self->homing_flag() = 1;
         {
             const Ptr<CoordinateRecord> coordinates = current->coordinates();
-            a1 = s16(coordinates->origin_x());
-            a2 = s16(coordinates->origin_z());
+            a1 = s16(coordinates->translation_x());
+            a2 = s16(coordinates->translation_z());
         }
         CALL(heading_to_point(self->position(), a1, a2), 0x8010D184, 10);
         self->homing_heading() = v0;

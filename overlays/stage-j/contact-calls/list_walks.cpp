@@ -74,7 +74,7 @@ Answer pass_objects_for_record() {
 
 /// a0: the record. The first active object of kind 23 whose +0x47 is not 2 that resident_80024BD8 accepts is marked,
 /// the record is prepared for it and the walk ends; the record's `bound_object_ptr` is left for the caller. Answers the
-/// word in bind_candidate, which no miss clears.
+/// word in bind_candidate_ptr, which no miss clears.
 Answer find_bind_object() {
     constexpr Frame frame{40, 16, s1, s2, ra, s4, s3, s0};
     constexpr Ref<ListedObject> object{s0};
@@ -108,7 +108,7 @@ Answer find_bind_object() {
             object->byte_29() = one;
             record->byte_164() = one;
             record->byte_15C() = 0;
-            bind_candidate = object;
+            bind_candidate_ptr = object;
             end_walk();
             {
                 const u16 object_radius = object->reach();
@@ -121,7 +121,7 @@ Answer find_bind_object() {
         } while (object_pass_cursor != 0);
     finish:
         BLOCK(0x8010AA6C, 10);
-        v0 = bind_candidate;
+        v0 = bind_candidate_ptr;
         return frame.ret();
     }
 }

@@ -45,9 +45,9 @@ Answer spawn_type_208_actor() {
         scratch_offset_vector->y() = start_offset_y;
         scratch_offset_vector->z() = 0;
         CALL(turn_scratch_offset(parent->coordinates()), 0x80117A18, 20);
-        made->x() = placed_axis(parent->coordinates()->origin_x(), scratch_rotated_vector->x());
-        made->y() = placed_axis(parent->coordinates()->origin_y(), scratch_rotated_vector->y());
-        made->z() = placed_axis(parent->coordinates()->origin_z(), scratch_rotated_vector->z());
+        made->x() = placed_axis(parent->coordinates()->translation_x(), scratch_rotated_vector->x());
+        made->y() = placed_axis(parent->coordinates()->translation_y(), scratch_rotated_vector->y());
+        made->z() = placed_axis(parent->coordinates()->translation_z(), scratch_rotated_vector->z());
         made->byte_2A() = parent->byte_2A();
         // 0x1F80025A is 1 until the moving record ends.
         projectile_active_flag = 1;

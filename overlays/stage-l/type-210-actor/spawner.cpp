@@ -41,9 +41,9 @@ Answer spawn_type_210_actor() {
         scratch_offset_vector->y() = 0;
         scratch_offset_vector->z() = 0;
         CALL(turn_scratch_offset(parent->part_record_1()), 0x80117FAC, 23);
-        made->x() = placed_axis(parent->part_record_1()->origin_x(), scratch_rotated_vector->x());
-        made->y() = placed_axis(parent->part_record_1()->origin_y(), scratch_rotated_vector->y());
-        made->z() = placed_axis(parent->part_record_1()->origin_z(), scratch_rotated_vector->z());
+        made->x() = placed_axis(parent->part_record_1()->translation_x(), scratch_rotated_vector->x());
+        made->y() = placed_axis(parent->part_record_1()->translation_y(), scratch_rotated_vector->y());
+        made->z() = placed_axis(parent->part_record_1()->translation_z(), scratch_rotated_vector->z());
         made->direction_byte_BE() = reversed;
         made->byte_2A() = parent->byte_2A();
         CALL(resident_80074590(spawn_code, 0, 0), 0x80118008, 1);

@@ -84,9 +84,9 @@ Answer spawn_ground_runner() {
         scratch_offset_vector->y() = 0;
         scratch_offset_vector->z() = 0;
         CALL(turn_scratch_offset(source->linked_frame()), 0x80118054, 29);
-        made->x() = placed_axis(source->linked_frame()->origin_x(), scratch_rotated_vector->x());
-        made->y() = placed_axis(source->linked_frame()->origin_y(), scratch_rotated_vector->y());
-        made->z() = placed_axis(source->linked_frame()->origin_z(), scratch_rotated_vector->z());
+        made->x() = placed_axis(source->linked_frame()->translation_x(), scratch_rotated_vector->x());
+        made->y() = placed_axis(source->linked_frame()->translation_y(), scratch_rotated_vector->y());
+        made->z() = placed_axis(source->linked_frame()->translation_z(), scratch_rotated_vector->z());
         made->byte_2A() = source->byte_2A();
         made->direction_flag() = source->direction_flag();
         spawned_object_count = spawned_object_count + 1;

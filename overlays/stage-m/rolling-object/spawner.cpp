@@ -37,9 +37,9 @@ Answer spawn_rolling_object() {
         scratch_offset_vector->y() = 0;
         scratch_offset_vector->z() = 0;
         CALL(turn_scratch_offset(source->coordinates()), 0x8011764C, 19);
-        made->x() = placed_axis(source->coordinates()->origin_x(), scratch_rotated_vector->x());
-        made->y() = placed_axis(source->coordinates()->origin_y(), scratch_rotated_vector->y());
-        made->z() = placed_axis(source->coordinates()->origin_z(), scratch_rotated_vector->z());
+        made->x() = placed_axis(source->coordinates()->translation_x(), scratch_rotated_vector->x());
+        made->y() = placed_axis(source->coordinates()->translation_y(), scratch_rotated_vector->y());
+        made->z() = placed_axis(source->coordinates()->translation_z(), scratch_rotated_vector->z());
         if (reversed == 0) goto forward;
         BLOCK(0x80117698, 5);
         made->speed() = -free_speed;

@@ -117,8 +117,8 @@ Answer test_slab_end_grip() {
     hold:
         JOIN(0x8010A828, 10);
         self->hold_distance() = offset;
-        contact_linked_record_ptr = link;
-        selected_object_ptr = slab;
+        hit_link_ptr = link;
+        hit_record_ptr = slab;
         self->contact_code() = slab_grip;
         end_walk();
         v0 = 1;
