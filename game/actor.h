@@ -216,6 +216,7 @@ struct Actor : Record {
     FIELD(u8, role_byte, 0x5E)        // stage D's hopping objects: 0 the emitter, 1 or 2 an object
     FIELD(u8, motion_request, 0x5E)   // stage E's attached strip object: 0 none, 1 move, 2 arrived
     FIELD(u8, spawn_parameter, 0x5E)  // stage E's: the low byte of the spawner's a1
+    FIELD(u8, attach_switch, 0x5E)    // stage Z's one-record contact walk: nonzero attaches the record
     FIELD(u8, turn_code, 0x5F)        // a contact's turn direction plus 2 (2 or 3); some kinds: a hit or obstacle mark
     FIELD(u8, push_direction_code, 0x5F)  // the same, as stage Z's contact routines call it
     FIELD(u8, contact_byte, 0x5F)         // the same, as stage B's spin actor calls it
@@ -352,6 +353,7 @@ struct ReleasingParent : Actor {
 struct PathActor : Actor {
     FIELD(s16, path_heading, 0x60)      // from ground_heading
     FIELD(s16, heading_copy, 0x60)      // stage B's grabber: its copy of the reference heading
+    FIELD(s16, facing_angle, 0x60)      // stage Z's cylinder contacts: the facing angle
     FIELD(s16, path_slope, 0x62)        // from scratch_1F8001A2
     FIELD(u8, side_flag, 0xBE)          // the side flag of most stages; 1: it travels against path_heading
     FIELD(u8, facing_flag, 0xBE)        // the same, as stages A and O call it

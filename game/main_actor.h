@@ -108,6 +108,7 @@ struct MainActor : Actor {
     FIELD(u8, contact_mode, 0x144)    // 0x800E7FC4  1 sends some contact classes to the hand-over; states make 1 into 2
     FIELD(u8, contact_enable, 0x144)  // stage L: 1 = on
     FIELD(u8, contact_gate, 0x144)    // stage H's state actor: its proximity test answers 0 unless it is 1
+    FIELD(u8, byte_144, 0x144)        // where its role is not known
     // 0x800E7FC5  the vertical motion byte, as stage Z calls it; bit 0: rising, so that nothing lands it
     FIELD(u8, vertical_motion, 0x145)
     FIELD(u8, launch_phase, 0x145)  // stage M: 1 while it rises, 2 while it falls
@@ -121,6 +122,7 @@ struct MainActor : Actor {
     FIELD(u8, base_value, 0x147)
     FIELD(u8, byte_147, 0x147)       // where its role is not known
     FIELD(u8, side_bit, 0x147)       // stage M's planks: bit 0 allows a grab at or right of the plank centre
+    FIELD(u8, facing_flag, 0x147)    // stage Z's grab test: the facing flag
     FIELD(u8, mask_selector, 0x147)  // stage O's button choice steps: which mask belongs to which outcome
     FIELD(u8, airborne, 0x148)       // 0x800E7FC8
     // stage D's leap: the flag, 1 while y exceeds the level by more than the clearance
@@ -196,6 +198,7 @@ struct MainActor : Actor {
     FIELD(u8, reaction_selector, 0x164)  // stage E's pair reactions: the selector byte; 12 picks reaction mode 4
     FIELD(u8, attach_state, 0x164)       // stage D's attached actors: 0 when detached
     FIELD(u8, fast_mode, 0x165)   // 0x800E7FE5  the fast-mode flag, set anew each frame: faster, with higher jumps
+    FIELD(u8, byte_165, 0x165)    // where its role is not known
     FIELD(u8, number_168, 0x168)  // 0x800E7FE8  a level, 0 to 3 and above: the release speed; from 3 on the height step
     FIELD(u8, carry_level, 0x168)  // stage H's swinging object
     FIELD(u8, byte_169, 0x169)     // 0x800E7FE9  nonzero: the input or flag test is skipped, the second placement made
@@ -213,6 +216,7 @@ struct MainActor : Actor {
     // progress byte 0x800BF87D
     FIELD(s16, count_16E, 0x16E)
     FIELD(s16, timer_172, 0x172)  // 0x800E7FF2  a timer: 120 on a hit or a knock-back, 30 on hand-overs and landings
+    FIELD(s16, half_172, 0x172)   // where its role is not known
     FIELD(u8, byte_174, 0x174)  // 0x800E7FF4  flag bits: 0x30 forces the fast-mode flag; others gate actions and calls
     FIELD(u8, number_176, 0x176)  // 0x800E7FF6  6, 7 and 8 select the short reach
     FIELD(u8, flags_177,

@@ -342,7 +342,7 @@ Answer kind_3() {
 }
 
 Answer kind_47() {
-    constexpr Int kind{v1}, flag_5e{v0};
+    constexpr Int kind{v1}, byte_5E{v0};
 
     ROUTINE(0x8010EE08, 7) {
         take_pair();
@@ -352,11 +352,11 @@ Answer kind_47() {
         JUMP(record_kind_table[kind])
         CASE(0x8010EE5C, 5) {
             CALL(react_to_contact(record, other, mode_0), 0x8010EE70, 4);
-            flag_5e = record->byte_5E();
-            PASS(0x8010EE80, 2, !flag_5e);
-            PASS(0x8010EE88, 1, flag_5e);
+            byte_5E = record->byte_5E();
+            PASS(0x8010EE80, 2, !byte_5E);
+            PASS(0x8010EE88, 1, byte_5E);
             JOIN(0x8010EE8C, 3);
-            other->step() = flag_5e ? reaction_mark_2 : reaction_mark_1;
+            other->step() = byte_5E ? reaction_mark_2 : reaction_mark_1;
             goto mark_record;
         }
         CASE(0x8010EE98, 5) {

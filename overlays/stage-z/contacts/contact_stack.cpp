@@ -9,15 +9,17 @@ namespace {
 using namespace stage_z_contacts;
 
 constexpr int stack_capacity = 64, first_kind = 8, kind_count = 41;
-constexpr int shallow_height = 20, shallow_reach = 96, deep_overlap = 40;
+constexpr int shallow_vertical_depth = 20, shallow_horizontal_depth = 96, deep_overlap = 40;
 constexpr int code_2 = 2, code_3 = 3, kind_pair_code = 8;  // push direction codes
 
 /// Bits of the mode of resolve_mutual: bit 0 leaves the carrying mark unset, bit 1 makes the codes go by the speeds.
 enum ResolveMode { mode_0 = 0, no_carrying = 1, by_speeds = 2 };
 enum Outcome { apart = -1, pushed = 0, barred_from_stacking = 1, above = 2, below = 3 };
 
-// The first is indexed by the first actor's kind, and leads to the others, which go by the second's.
-constexpr Table<Address> first_cases{0x801090A8}, second_cases{0x80109150}, other_second_cases{0x801091F8};
+// The first-level table is indexed by the first record's kind and leads to the second-level tables, which go by the
+// second record's kind.
+constexpr Table<Address> first_level_table{0x801090A8}, second_level_table_80109150{0x80109150},
+    second_level_table_801091F8{0x801091F8};
 constexpr Routine resolve_mutual{0x8010C990}, resolve_one_sided{0x8010CDEC};
 
 // ---- the stack ----
@@ -52,18 +54,19 @@ Answer push_contact_actor() {
 
 // ---- one pair ----
 
-/// How deep two actors are into each other, and the offset from the other's y at which the mover would be clear.
+/// The horizontal and vertical depths of two records into each other, and the placement: the other's y plus the
+/// placement is the y at which the mover's span adjoins the other's.
 struct Depths {
-    Var<s16> sideways, upright, offset;
+    Var<s16> horizontal, vertical, placement;
 
     Call measure(Ptr<PathActor> mover, Ptr<PathActor> other, s32 distance, s32 dx, s32 dz) const {
-        sideways = reach_sum(mover, other) - distance;
+        horizontal = reach_sum(mover, other) - distance;
         if (const s16 dy = mover->y() - other->y(); dy < 0) {
-            offset = -vertical_lead(mover, other);
-            upright = dy - offset;
+            placement = -vertical_lead(mover, other);
+            vertical = dy - placement;
         } else {
-            offset = other->height() - other->vertical_offset() + mover->vertical_offset();
-            upright = offset - dy;
+            placement = other->height() - other->vertical_offset() + mover->vertical_offset();
+            vertical = placement - dy;
         }
         return measure_direction(dx, dz);
     }
@@ -93,13 +96,13 @@ Answer tell_both(Ref<PathActor> other, Int mode) {
     SECTION(0x8010CC0C) {
         JOIN(0x8010CC0C, 12);
         if (mover->kind() != ListKind::kind_8 && mode & by_speeds) {
-            CALL(measure_turn(mover->path_heading()), 0x8010CC4C, 12);
+            CALL(measure_turn(mover->facing_angle()), 0x8010CC4C, 12);
             if (mover->speed() != 0) {
                 set_push_direction_code_by_speed(mover, answer + code_2);
                 goto mover_told;
             }
         }
-        CALL(measure_turn(mover->kind() == ListKind::kind_8 ? mover->heading() : mover->path_heading()), 0x8010CC98, 2);
+        CALL(measure_turn(mover->kind() == ListKind::kind_8 ? mover->heading() : mover->facing_angle()), 0x8010CC98, 2);
         set_push_direction_code(mover, answer);
     mover_told:
         JOIN(0x8010CCA0, 28);
@@ -109,26 +112,26 @@ Answer tell_both(Ref<PathActor> other, Int mode) {
 }
 
 /// The upper one comes to rest on the lower.
-Outcome stack_up(Ptr<Actor> other, s32 offset, s32 mode) {
-    if (offset <= 0) {
-        mover->y() = other->y() + offset;
+Outcome stack_up(Ptr<Actor> other, s32 placement, s32 mode) {
+    if (placement <= 0) {
+        mover->y() = other->y() + placement;
         mover->contact_marks() |= Stacking::resting;
         if (!(mode & no_carrying)) other->contact_marks() |= Stacking::carrying;
         return above;
     }
-    other->y() = mover->y() - offset;
+    other->y() = mover->y() - placement;
     mover->contact_marks() |= Stacking::carrying;
     other->contact_marks() |= Stacking::resting;
     return below;
 }
 
-/// The mutual resolver. Sideways, the first record moves unless only the second is moving.
+/// The mutual resolver. Sideways, the first record moves unless only the second one's speed is nonzero.
 Answer resolve_mutual_body() {
     constexpr Frame frame{56, 16, s1, s2, ra, s7, s6, s5, s4, s3, s0};
     constexpr Ref<PathActor> other{s2};
-    constexpr Int dz{s3}, moving{s4}, dx{s5}, mode{s7};
+    constexpr Int dz{s3}, movement_bits{s4}, dx{s5}, mode{s7};
     constexpr Depths overlap{Var<s16>{s6}, Var<s16>{s3}, Var<s16>{s0}};
-    enum { first = 1, second = 2 };
+    enum { first_moves = 1, second_moves = 2 };
 
     ROUTINE(0x8010C990, 34) {
         frame.open();
@@ -137,14 +140,15 @@ Answer resolve_mutual_body() {
         if (!cylinders_touch(mover, other, other, answer)) return frame.ret(apart);
         CALL(overlap.measure(mover, other, answer, dx, dz), 0x8010CAD8, 11);
         contact_angle = answer, s5 = scratchpad;
-        moving = (mover->speed() != 0 ? first : 0) | (other->speed() != 0 ? second : 0);
+        movement_bits = (mover->speed() != 0 ? first_moves : 0) | (other->speed() != 0 ? second_moves : 0);
         JOIN(0x8010CB04, 16);
-        if (overlap.upright < shallow_height && overlap.sideways <= shallow_reach) return frame.ret(apart);
-        if (overlap.upright < shallow_height || overlap.sideways >= overlap.upright) {
+        if (overlap.vertical < shallow_vertical_depth && overlap.horizontal <= shallow_horizontal_depth)
+            return frame.ret(apart);
+        if (overlap.vertical < shallow_vertical_depth || overlap.horizontal >= overlap.vertical) {
             BLOCK(0x8010CD60, 30);
-            return frame.ret(stack_up(other, overlap.offset, mode));
+            return frame.ret(stack_up(other, overlap.placement, mode));
         }
-        if (moving == second) {
+        if (movement_bits == second_moves) {
             RUN(0x8010CBB4, 0x8010CBD8, measure_push(mover, other, 13));
             push_other_away(mover, other);
         } else {
@@ -155,25 +159,26 @@ Answer resolve_mutual_body() {
     }
 }
 
-/// More than 40 in: the state bytes 2, 2, 2, 0 and the contact direction.
-void end_deep_overlap() {
+/// The deep marks: the contact direction and the state bytes 2, 2, 2, 0.
+void set_deep_marks() {
     note_contact_direction(mover);
     retire_object(mover);
 }
 
-Outcome place_vertically(Ptr<Actor> other, s32 depth, s32 offset) {
-    const bool is_above = offset <= 0;
+Outcome place_vertically(Ptr<Actor> other, s32 depth, s32 placement) {
+    const bool is_above = placement <= 0;
     if (is_above && mover->byte_BF() & 1) return barred_from_stacking;
     if (depth > deep_overlap) {
-        end_deep_overlap();
+        set_deep_marks();
     } else {
         if (is_above) mover->contact_marks() = true;
-        mover->y() = other->y() + offset;
+        mover->y() = other->y() + placement;
     }
     return is_above ? above : below;
 }
 
-/// The one-sided resolver: only the first record is written. It is pushed out or stacked, or ended when it is too deep.
+/// The one-sided resolver: only the first record is written. It is pushed out or stacked, or given the deep marks where
+/// the overlap is deeper than 40.
 Answer resolve_one_sided_body() {
     constexpr Frame frame{48, 16, s1, s3, ra, s6, s5, s4, s2, s0};
     constexpr Ref<PathActor> other{s3};
@@ -187,15 +192,15 @@ Answer resolve_one_sided_body() {
         if (!cylinders_touch(mover, other, other, answer)) return frame.ret(apart);
         CALL(overlap.measure(mover, other, answer, dx, dz), 0x8010CF30, 14);
         contact_angle = answer, s4 = scratchpad;
-        if (overlap.sideways >= overlap.upright) {
+        if (overlap.horizontal >= overlap.vertical) {
             BLOCK(0x8010D000, 30);
-            return frame.ret(place_vertically(other, overlap.upright, overlap.offset));
+            return frame.ret(place_vertically(other, overlap.vertical, overlap.placement));
         }
-        if (overlap.sideways > deep_overlap) {
-            end_deep_overlap();
+        if (overlap.horizontal > deep_overlap) {
+            set_deep_marks();
         } else {
             RUN(0x8010CF88, 0x8010CFAC, push_out(mover, other, 17));
-            CALL(measure_turn(mover->path_heading()), 0x8010CFF0, 4);
+            CALL(measure_turn(mover->facing_angle()), 0x8010CFF0, 4);
             set_push_direction_code(mover, answer);
         }
         return frame.ret(pushed);
@@ -219,14 +224,14 @@ Answer meet_pair() {
         BLOCK(0x8010D18C, 6);
         if (!has_case(first)) return done();
         BLOCK(0x8010D1A4, 6);
-        JUMP_OUT(first_cases[kind_index])
+        JUMP_OUT(first_level_table[kind_index])
         CASE(0x8010D1BC, 10) {
             if (!is_kind_8_47_or_48(second->kind())) return done();
             BLOCK(0x8010D1EC, 2);
             CALL(resolve_one_sided(first, second), 0x8010D1F4, 2);
         }
-        CASE(0x8010D1FC, 12) return has_case(second) ? leave(second_cases[kind_index]) : done();
-        CASE(0x8010D244, 14) return has_case(second) ? leave(other_second_cases[kind_index]) : done();
+        CASE(0x8010D1FC, 12) return has_case(second) ? leave(second_level_table_80109150[kind_index]) : done();
+        CASE(0x8010D244, 14) return has_case(second) ? leave(second_level_table_801091F8[kind_index]) : done();
         CASE(0x8010D27C, 3) CALL(resolve_one_sided(second, first), 0x8010D288, 2);
         CASE(0x8010D22C, 3) {
             choose_resolve_mode(first, second, mode_0);
@@ -264,7 +269,7 @@ Answer contact_stack_pair_pass() {
         entry = stack_top;
         outer_pass_cursor = count - 1;
         JOIN(0x8010D120, 5);
-        s3 = s4 = scratchpad, s5 = second_cases, s6 = first_cases;
+        s3 = s4 = scratchpad, s5 = second_level_table_80109150, s6 = first_level_table;
         do {
             JOIN(0x8010D134, 7);
             first = entry->actor();

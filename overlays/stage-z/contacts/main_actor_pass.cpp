@@ -8,11 +8,11 @@ namespace {
 using namespace stage_z_contacts;
 
 constexpr int kind_count = 80;
-constexpr int value_120 = 120;                         // into the main actor's +0x172
-constexpr int contact_mode_1 = 1, contact_mode_2 = 2;  // values of MainActor::contact_mode
+constexpr int value_120 = 120;                 // into the main actor's +0x172
+constexpr int byte_144_1 = 1, byte_144_2 = 2;  // values of MainActor::byte_144
 
 /// Values of the third argument of resident_80020364.
-enum ResidentMode { mode_0 = 0, mode_1 = 1, mode_2 = 2, mode_0x40 = 0x40, mode_0x80 = 0x80 };
+enum Argument80020364 { argument_0 = 0, argument_1 = 1, argument_2 = 2, argument_0x40 = 0x40, argument_0x80 = 0x80 };
 
 constexpr Table<Address> kind_table{0x801092A0};
 constexpr Routine meet_unguarded_placement{0x8010B724}, run_placement_worker{0x8010AA70}, run_step_3_worker{0x8010ABA0},
@@ -23,16 +23,16 @@ constexpr s32 answer_2 = 2, answer_3 = 3;
 
 bool is_below_2(s32 contact) { return contact < answer_2; }
 
-/// The main actor's status, read once for both of its tests.
-constexpr Int status{v1};
+/// The main actor's flag halfword, read once for both of its tests.
+constexpr Int flag_halfword{v1};
 bool leaves_alone(Ptr<MainActor> main) {
-    status = u16(main->flag_halfword());
-    return status & MainStatus::stops_contacts;
+    flag_halfword = u16(main->flag_halfword());
+    return flag_halfword & MainStatus::stops_contacts;
 }
-bool has_bit_8000() { return status & MainStatus::bit_8000; }
+bool has_bit_8000() { return flag_halfword & MainStatus::bit_8000; }
 
-Call call_8001FDB4(Ptr<Actor> other, int manner, int first, int second) {
-    return hand_over_object(other, s16(0x8000 | manner), first, second);
+Call call_8001FDB4(Ptr<Actor> other, int low_bits, int first, int second) {
+    return hand_over_object(other, s16(0x8000 | low_bits), first, second);
 }
 
 // ---- the contacts ----
@@ -85,7 +85,7 @@ void move_to_step_3(Ptr<MainActor> main, s32 direction) {
     main->state() = State2::state_2;
     main->flags() = flags_3;
     main->sub_state() = 0;
-    main->timer_172() = value_120;
+    main->half_172() = value_120;
 }
 
 /// By the main actor's +0x144: puts the entry into state 3 or hands it to resident_8001FDB4; otherwise it moves the
@@ -94,7 +94,7 @@ Answer step_3_worker() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<MainActor> main{s1};
     constexpr Ref<Actor> other{s0};
-    constexpr Int mode{v1};
+    constexpr Int byte_144{v1};
 
     ROUTINE(0x8010ABA0, 18) {
         frame.open();
@@ -106,10 +106,10 @@ Answer step_3_worker() {
         }
         CALL(classify_contact(main, other, 1), 0x8010AC00, 20);
         if (answer < 0) goto finish;
-        mode = main->contact_mode();
-        if (mode == contact_mode_2 || (mode == contact_mode_1 && main->code_61() & 1)) {
+        byte_144 = main->byte_144();
+        if (byte_144 == byte_144_2 || (byte_144 == byte_144_1 && main->code_61() & 1)) {
             put_into_state_3(other);
-        } else if (mode == contact_mode_1 && is_below_2(answer)) {
+        } else if (byte_144 == byte_144_1 && is_below_2(answer)) {
             CALL(call_8001FDB4(other, 5, 3, 32), 0x8010AC74, 2);
         } else IF (AT(0x8010ACC0, 18,
                       !object_gate_byte && !has_flag_0x02_or_immovable(main) && !has_flag_0x02(other))) {
@@ -139,7 +139,7 @@ Answer place_apart_body() {
         }
         CALL(classify_contact(main, other, 0), 0x8010B644, 12);
         if (answer < 0) goto finish;
-        if (main->contact_mode() == contact_mode_1 && is_below_2(answer)) {
+        if (main->byte_144() == byte_144_1 && is_below_2(answer)) {
             CALL(call_8001FDB4(other, 4, 16, 30), 0x8010B67C, 2);
             goto finish;
         }
@@ -196,7 +196,7 @@ Answer store_turn_handler() {
             goto finish;
         }
         BLOCK(0x8010E7A4, 4);
-        CALL(resident_80020364(main, other, mode_0x80), 0x8010E7B4, 3);
+        CALL(resident_80020364(main, other, argument_0x80), 0x8010E7B4, 3);
         if (answer == answer_3) {
             BLOCK(0x8010E7C0, 4);
             CALL(measure_turn(main->direction_of_motion()), 0x8010E7D0, 2);
@@ -217,7 +217,7 @@ Answer store_turn() {
             CALL(test_contact(main, other), 0x8010D580, 2);
             return done();
         }
-        CALL(resident_80020364(main, other, mode_0x80), 0x8010D594, 8);
+        CALL(resident_80020364(main, other, argument_0x80), 0x8010D594, 8);
         if (answer == answer_3) {
             CALL(measure_turn(main->direction_of_motion()), 0x8010D5B4, 3);
             set_push_direction_code(other, answer);
@@ -226,9 +226,9 @@ Answer store_turn() {
     }
 }
 
-ResidentMode mode_by_flags() {
-    if (stage_z_area::progress_800BFE56_bit_0x20()) return mode_0x40;
-    return has_flag_0x02(other) ? mode_1 : mode_2;
+Argument80020364 argument_by_flags() {
+    if (stage_z_area::progress_800BFE56_bit_0x20()) return argument_0x40;
+    return has_flag_0x02(other) ? argument_1 : argument_2;
 }
 
 Answer main_actor_pass() {
@@ -256,12 +256,12 @@ Answer main_actor_pass() {
             JUMP_OUT(kind_table[index])
             CASE(0x8010D55C, 9) RUN(0x8010D580, 0x8010D5B4, store_turn());
             CASE(0x8010D5C0, 3) CALL(resident_800205CC(main, other), 0x8010D5CC, 2);
-            CASE(0x8010D5D4, 15) CALL(resident_80020364(main, other, mode_by_flags()), 0x8010D6F0);
+            CASE(0x8010D5D4, 15) CALL(resident_80020364(main, other, argument_by_flags()), 0x8010D6F0);
             CASE(0x8010D620, 3) CALL(run_placement_worker(main, other), 0x8010D62C, 2);
             CASE(0x8010D634, 6) RUN(0x8010D64C, 0x8010D69C, end_on_contact());
             CASE(0x8010D6B4, 3) CALL(run_step_3_worker(main, other), 0x8010D6C0, 2);
             CASE(0x8010D6C8, 3) CALL(place_apart(main, other), 0x8010D6D4, 2);
-            CASE(0x8010D6DC, 5) CALL(resident_80020364(main, other, mode_0), 0x8010D6F0);
+            CASE(0x8010D6DC, 5) CALL(resident_80020364(main, other, argument_0), 0x8010D6F0);
             END_JUMP
         next:
             BLOCK(0x8010D6F0, 5);

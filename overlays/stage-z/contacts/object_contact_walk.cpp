@@ -11,9 +11,9 @@ constexpr Table<Address> kind_table{0x801093E0};
 constexpr Routine meet_solid{0x8010AF84}, meet_platform{0x8010BFAC}, meet_ceiling{0x8010C410},
     run_interaction{0x8010B424};
 
-/// The main actor's height against a span that starts `above` over the object's y.
-bool is_level_with(Ptr<Actor> main, Ptr<Actor> object, s32 above, s32 span) {
-    const s32 dy = main->y() - object->y(), lead = main->vertical_offset() + above;
+/// The height test: (u16)(main y - object y + main +0x84 + `addition`) against main +0x86 + `span`.
+bool is_level_with(Ptr<Actor> main, Ptr<Actor> object, s32 addition, s32 span) {
+    const s32 dy = main->y() - object->y(), lead = main->vertical_offset() + addition;
     return in_contact_window(dy, lead, main->height() + span);
 }
 /// The same over the object's own span, each pair of fields read after the heights.
@@ -122,6 +122,7 @@ Answer box_range_test() {
 // ---- the interaction routine ----
 
 constexpr int extra_reach = 220, extra_height = 220;  // of the enlarged reach and height
+constexpr u8 bit_0x08 = 0x08;                         // of the main actor's +0x174
 
 /// With the object's +0x5E set and bit 3 of the main actor's +0x174, an object within an enlarged reach and height
 /// has its range and direction stored and resident_80058304 called; otherwise resident_8001F830 is called first and,
@@ -137,7 +138,7 @@ Answer interaction() {
         main = a0, object = a1;
         if (!object->selector()) {
             BLOCK(0x8010B5C0, 1);
-        } else IF (AT(0x8010B450, 6, main_actor->byte_174() & colour_fade)) {
+        } else IF (AT(0x8010B450, 6, main_actor->byte_174() & bit_0x08)) {
             BLOCK(0x8010B468, 18);
             CALL(measure_offset(object, main, dx, dz), 0x8010B4B0, 7);
             IF (u16(answer) > main->reach() + extra_reach,
@@ -150,7 +151,7 @@ Answer interaction() {
             JOIN(0x8010B524, 2);
             BLOCK(0x8010B52C, 2);
             CALL(resident_80058304(main, 1), 0x8010B534, 5);
-            if (!contact_turn_held) {
+            if (!progress_800BFAD6) {
                 BLOCK(0x8010B548, 9);
                 main->direction_byte() = to_byte_angle(contact_angle + half_turn);
                 CALL(report_contact(main, object, 0), 0x8010B56C, 2);
@@ -158,7 +159,7 @@ Answer interaction() {
         } else {
             BLOCK(0x8010B574, 3);
             CALL(test_contact(main, object), 0x8010B580, 2);
-            IF (answer, AND(0x8010B588, 4, !contact_turn_held)) {
+            IF (answer, AND(0x8010B588, 4, !progress_800BFAD6)) {
                 BLOCK(0x8010B598, 8);
                 CALL(report_contact_at_angle(main, object, 0), 0x8010B5B8, 2);
             }
@@ -186,7 +187,7 @@ bool y_is_less(Ptr<Actor> main, Ptr<Actor> object) {
 }
 
 /// Case 0x8010D81C, the guarded contact: with progress_800BF816 clear or a grab state of 4 it marks the object, else
-/// it raises the main actor's y to the object's where it is less.
+/// it sets the main actor's y to the object's where it is less.
 Answer meet_guarded_contact() {
     SECTION(0x8010D830) {
         if (has_flag_0x02(object)) return done();

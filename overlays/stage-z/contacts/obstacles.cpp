@@ -51,7 +51,7 @@ Answer push_out_or_attach_body() {
         if (cylinders_touch(mover, record, link, answer)) {
             CALL(measure_direction(dx, dz), 0x8010BD90, 9);
             contact_angle = answer;
-            if (record->selector()) {
+            if (record->attach_switch()) {
                 mover->contact_mark() = attached_mark;
                 record->contact_mark() = true;
                 record->parent() = mover;

@@ -122,20 +122,20 @@ Answer object_range_search() {
 
 constexpr int attach_height = -27, reach_sum_less = 12;
 
-/// The side test on the object's byte +0x5F: a nonzero byte lets one side only grab it.
+/// The side test on the object's side marks +0x5F: a nonzero byte lets one facing flag only grab it.
 Answer passes_side_test(Ref<MainActor> main, Ref<Actor> object) {
-    constexpr Int side{v0}, side_byte{v1};
+    constexpr Int facing_flag{v0}, side_marks{v1};
 
     SECTION(0x8010E264) {
         BLOCK(0x8010E264, 4);
-        side = main->side() != 0;
-        side_byte = object->push_direction_code();
-        PASS(0x8010E274, 4, !side);
-        PASS(0x8010E284, 2, !side && side_byte);
-        PASS(0x8010E28C, 2, !side && side_byte & 1);
-        PASS(0x8010E294, 4, side);
-        PASS(0x8010E2A4, 2, side && side_byte);
-        return done(side_byte == 0 || (side_byte & 1) == side);
+        facing_flag = main->facing_flag() != 0;
+        side_marks = object->push_direction_code();
+        PASS(0x8010E274, 4, !facing_flag);
+        PASS(0x8010E284, 2, !facing_flag && side_marks);
+        PASS(0x8010E28C, 2, !facing_flag && side_marks & 1);
+        PASS(0x8010E294, 4, facing_flag);
+        PASS(0x8010E2A4, 2, facing_flag && side_marks);
+        return done(side_marks == 0 || (side_marks & 1) == facing_flag);
     }
 }
 
@@ -151,7 +151,7 @@ Answer record_grab(Ref<MainActor> main, Ref<Actor> object) {
         }
         JOIN(0x8010E2C0, 6);
         bound -= object->vertical_offset();
-        IF (bound < main->grab_height(), OR(0x8010E2D8, 5, object->contact() & MarkBit::bit_0)) {
+        IF (bound < main->grab_height(), OR(0x8010E2D8, 5, object->contact_marks() & MarkBit::bit_0)) {
             BLOCK(0x8010E308, 1);
             main->grab_mode() = GrabMode::mode_1;
         } else {
@@ -162,7 +162,7 @@ Answer record_grab(Ref<MainActor> main, Ref<Actor> object) {
         JOIN(0x8010E30C, 8);
         main->grab_state() = GrabState::grabbed;
         found_object_ptr = object;
-        if (main->side()) {
+        if (main->facing_flag()) {
             BLOCK(0x8010E32C, 5);
             angle = -object->half_58() & angle_mask;
         } else {
@@ -197,7 +197,7 @@ Answer test_grab_body() {
     }
 }
 
-/// The kind-0x41 attach. The pair test leaves a direction in contact_range, the word where others leave a distance.
+/// The kind-0x41 attach: the object's byte +0x2B is the word in contact_range plus half a turn, shifted right by 4.
 Answer kind_41_attach(Ref<MainActor> main, Ref<Actor> object) {
     SECTION(0) {
         if (object->selector()) return done();
@@ -206,9 +206,9 @@ Answer kind_41_attach(Ref<MainActor> main, Ref<Actor> object) {
         if (!answer) return done();
         BLOCK(0x10, 19);
         {
-            const s32 direction = at<s32>(contact_range.address);
-            object->contact() = true;
-            object->direction_byte() = to_byte_angle(direction + half_turn);
+            const s32 range_word = at<s32>(contact_range.address);
+            object->contact_marks() = true;
+            object->direction_byte() = to_byte_angle(range_word + half_turn);
         }
         main->grab_height() = attach_height;
         main->grab_state() = GrabState::attached;

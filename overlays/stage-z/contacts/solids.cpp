@@ -15,9 +15,9 @@ namespace solid {
 constexpr int stand_on_depth = 23, deep_vertical = 145;
 
 constexpr Ref<Actor> object{s2};
-constexpr Int offset{s0}, clearance{s3}, gap{s4}, dz{s5}, distance{s6}, dx{s7}, marks{a2};
+constexpr Int offset{s0}, span{s3}, gap{s4}, dz{s5}, distance{s6}, dx{s7}, marks{a2};
 
-s32 depth() { return height_overlap(clearance, gap); }
+s32 depth() { return height_overlap(span, gap); }
 
 /// Where the main actor comes from below the solid, it is pushed back along its direction of motion.
 Answer push_back() {
@@ -109,7 +109,7 @@ Answer meet_solid() {
         distance = answer;
         IF (within_reach(main, object, distance),
             AND(0x8010B024, 18, heights_overlap_keeping_bands(main, object, gap = main->y() - object->y()))) {
-            RUN(0x8010B06C, 0x8010B088, take_contact_side(gap, clearance, offset));
+            RUN(0x8010B06C, 0x8010B088, take_contact_side(gap, span, offset));
             JOIN(0x8010B098, 6);
             CALL(measure_direction(dx, dz), 0x8010B0B0, 8);
             contact_angle = answer;
@@ -169,8 +169,8 @@ constexpr int no_contact = 0, least_side_depth = 2, state_19_speed = 0x1A00, sta
 constexpr int byte_2B_2 = 2, byte_2B_3 = 3;  // of the turned contact_angle: up to 0x7FF, or above
 
 constexpr Ref<LinkedObject> object{s2};
-constexpr Ref<Part> part{s7};
-constexpr Int dx{s0}, clearance{s3}, dz{s4}, offset{s5}, gap{s6}, distance{fp};
+constexpr Ref<Part> link{s7};
+constexpr Int dx{s0}, span{s3}, dz{s4}, offset{s5}, gap{s6}, distance{fp};
 
 bool may_switch_to_state_19() { return main->main_state() == MainState::state_1 && main->state() != State1::state_19; }
 
@@ -185,7 +185,7 @@ Answer meet_side() {
     SECTION(0x8010C148) {
         BLOCK(0x8010C148, 2);
         RUN(0x8010C150, 0x8010C174, measure_push(main, object, 19));
-        push_main_actor_aside(main, part);
+        push_main_actor_aside(main, link);
         CALL(measure_turn(main->direction_of_motion()), 0x8010C1C0, 6);
         set_push_direction_code(main, answer);
         CALL(resident_turn_direction(main->heading(), at<s16>(contact_angle.address), 0), 0x8010C1D8, 2);
@@ -197,7 +197,7 @@ Answer meet_side() {
             switch_to_state_19();
             return done();
         }
-        IF (AT(0x8010C22C, 8, !main->fast_mode() || scratch_1F800098 != 1)) return done();
+        IF (AT(0x8010C22C, 8, !main->byte_165() || scratch_1F800098 != 1)) return done();
         BLOCK(0x8010C24C, 5);
         JOIN(0x8010C260, 13);
         if (s16(abs(main->speed())) <= state_19_speed || !may_switch_to_state_19()) return done();
@@ -217,8 +217,8 @@ Answer meet_side() {
 void switch_to_state_23(TopContactEnd end) {
     main->byte_145() = 0;
     object->top_contact_end() = end;
-    main->airborne() = false;
-    main->vertical_speed_50() = 0;
+    main->byte_148() = false;
+    main->half_50() = 0;
     main->state() = State1::state_23;
 }
 
@@ -228,7 +228,7 @@ Answer meet_top() {
     SECTION(0x8010C2F8) {
         BLOCK(0x8010C2F8, 13);
         main->byte_29() = s3 = 1;
-        place_at_height(main, part->world_y() + s16(offset));
+        place_at_height(main, link->world_y() + s16(offset));
         object->contact_marks() = true;
         object->speed() = main->speed();
         IF (!object->half_62(), OR(0x8010C32C, 5, is_immovable(main)), OR(0x8010C340, 4, (s0 = main->byte_145()) != 2),
@@ -260,21 +260,22 @@ Answer meet_top() {
 
 /// Answers no_contact, beside or on_top.
 Answer resolve() {
-    constexpr Int sideways{v1};
+    constexpr Int horizontal_penetration{v1};
 
     SECTION(0x8010C000) {
         BLOCK(0x8010C000, 20);
-        CALL(measure_offset(main, part, dx, dz), 0x8010C050, 8);
+        CALL(measure_offset(main, link, dx, dz), 0x8010C050, 8);
         distance = answer;
         IF (!within_reach(main, object, distance),
-            OR(0x8010C070, 18, !heights_overlap_keeping_bands(main, object, gap = main->y() - part->y())))
+            OR(0x8010C070, 18, !heights_overlap_keeping_bands(main, object, gap = main->y() - link->y())))
             return done(no_contact);
-        RUN(0x8010C0B8, 0x8010C0D4, take_contact_side(gap, clearance, offset));
+        RUN(0x8010C0B8, 0x8010C0D4, take_contact_side(gap, span, offset));
         JOIN(0x8010C0E4, 6);
         CALL(measure_direction(dx, dz), 0x8010C0FC, 16);
         contact_angle = answer;
-        sideways = reach_overlap(main, object, distance);
-        IF (sideways < height_overlap(clearance, gap), OR(0x8010C13C, 3, sideways <= least_side_depth)) {
+        horizontal_penetration = reach_overlap(main, object, distance);
+        IF (horizontal_penetration < height_overlap(span, gap),
+            OR(0x8010C13C, 3, horizontal_penetration <= least_side_depth)) {
             RUN(0x8010C148, 0x8010C2D8, meet_side());
             return done(ContactResult::beside);
         }
@@ -292,13 +293,13 @@ Answer meet_platform() {
     STORES(0x8010C3C4, 0x8010C3CC, 0x8010C3D8);
     ROUTINE(0x8010BFAC, 17) {
         frame.open();
-        main = a0, object = a1, part = a2;
+        main = a0, object = a1, link = a2;
         if (object->half_62()) {
             RUN(0x8010C000, 0x8010C3DC, resolve());
             answer = verdict();
         } else {
             BLOCK(0x8010BFF0, 2);
-            CALL(resident_8001EC3C(main, object, part), 0x8010BFF8, 2);
+            CALL(resident_8001EC3C(main, object, link), 0x8010BFF8, 2);
         }
         JOIN(0x8010C3E0, 12);
         return frame.ret();

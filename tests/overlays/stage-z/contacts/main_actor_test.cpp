@@ -6,13 +6,12 @@ namespace {
 
 constexpr Place x = main.s16(0x2E), y = main.s16(0x32), z = main.s16(0x36), fine_y = main.s32(0x30),
                 direction = main.u8(0x2B), push_direction_code = main.u8(0x5F), pushed = main.u8(0x60),
-                byte_145 = main.u8(0x145), contact_mode = main.u8(0x144), facing = main.s16(0x140),
-                marks = one.u8(0x29);
+                byte_145 = main.u8(0x145), byte_144 = main.u8(0x144), facing = main.s16(0x140), marks = one.u8(0x29);
 constexpr Address resident_80020364 = 0x80020364, resident_8001F40C = 0x8001F40C, resident_8001FDB4 = 0x8001FDB4,
                   resident_80022C78 = 0x80022C78;
 
 Scene pair(Address start, Values given, Answers answers = {}) {
-    return {"stage-z-01", start, {main, one, part}, given, answers, arithmetic};
+    return {"stage-z-01", start, {main, one, link}, given, answers, arithmetic};
 }
 Scene main_actor_pass_at(Address handler, Values given = {}, Answers answers = {}) {
     return pair(0x8010D490, {list(first_a, {one}), active(one, 80), {mem.u32(0x801092A0 + 4 * 79), handler}, given},
@@ -31,15 +30,15 @@ TEST(MainActorPass, WalkPicksEachContact) {
           {"ended by a contact", of_three, {resident_800205CC, sets({object_pass_cursor, 0})}, {resident_800205CC}},
           {"unknown kind", {one.u8(2), 81}, {}, {}},
           {"byte +0xC at 9", {one.u8(0xC), 9}, {}, {{meet_unguarded_placement, main, one}}},
-          {"bit 0x8000", {{one.u8(0xC), 9}, {status, 0x8000}}, {}, {}},
+          {"bit 0x8000", {{one.u8(0xC), 9}, {flag_halfword, 0x8000}}, {}, {}},
           // The entry is taken from the list between the count's load and its store.
           {.name = "takes the entry in the count's delay",
            .accesses = {etc, load(object_pass_cursor), load(record(10).u32(0)), store(object_pass_cursor, 0), etc}}});
     play(main_actor_pass_at(0x8010D5D4),
-         {{"mode 2", {}, {}, {{resident_80020364, main, one, 2}}},
-          {"bit 0x02 of +0: mode 1", {one.u8(0), 3}, {}, {{resident_80020364, main, one, 1}}},
-          {"area bit: mode 0x40", {areas, 0x20}, {}, {{resident_80020364, main, one, 0x40}}}});
-    play(main_actor_pass_at(0x8010D6DC), {{"mode 0", {}, {}, {{resident_80020364, main, one, 0}}}});
+         {{"argument 2", {}, {}, {{resident_80020364, main, one, 2}}},
+          {"bit 0x02 of +0: argument 1", {one.u8(0), 3}, {}, {{resident_80020364, main, one, 1}}},
+          {"area bit: argument 0x40", {areas, 0x20}, {}, {{resident_80020364, main, one, 0x40}}}});
+    play(main_actor_pass_at(0x8010D6DC), {{"argument 0", {}, {}, {{resident_80020364, main, one, 0}}}});
     for (const auto& [handler, callee] :
          {std::pair{0x8010D620, 0x8010AA70}, {0x8010D6B4, 0x8010ABA0}, {0x8010D6C8, 0x8010B5E8}})
         play(main_actor_pass_at(handler), {{"hands on", {}, {}, {{callee, main, one}}}});
@@ -47,14 +46,14 @@ TEST(MainActorPass, WalkPicksEachContact) {
 
 TEST(MainActorPass, TurnAndStateHandlers) {
     const Values given{{angle, 0x1230}, {facing, 7}};
-    const Rows turns{{"under it",
+    const Rows turns{{"resident_80020364 answers 3",
                       {},
                       {{resident_80020364, 3}, {resident_turn_direction, 1}},
                       {{resident_80020364, main, one, 0x80}, {resident_turn_direction, 0x1230, 7, 1}},
                       only({one.u8(0x5F), 3})},
-                     {"beside it", {}, {resident_80020364, 1}, {resident_80020364}, only()},
-                     {"negative flag halfword", {status, 0x8000}, {}, {{resident_8001F830, main, one}}},
-                     {"bit 0x200", {status, 0x200}, {}, {}}};
+                     {"resident_80020364 answers 1", {}, {resident_80020364, 1}, {resident_80020364}, only()},
+                     {"negative flag halfword", {flag_halfword, 0x8000}, {}, {{resident_8001F830, main, one}}},
+                     {"bit 0x200", {flag_halfword, 0x200}, {}, {}}};
     play(main_actor_pass_at(0x8010D55C, given), turns);
     play(pair(0x8010E760, given), turns);
 
@@ -65,8 +64,8 @@ TEST(MainActorPass, TurnAndStateHandlers) {
          {{resident_80022F04, main, one}, {resident_80022D08, main, 0, 1, 1}, {0x80058304, main, 0}},
          only({{direction, 0x23}, ended(one, 0)})},
         {"apart", {}, {}, {resident_80022F04}, only()},
-        {"already hit", {main.u8(0), 4}, {resident_80022F04, 1}, {resident_80022F04}, only()},
-        {"bit 0x200", {status, 0x200}, {}, {}}};
+        {"bit 0x04 of +0", {main.u8(0), 4}, {resident_80022F04, 1}, {resident_80022F04}, only()},
+        {"bit 0x200", {flag_halfword, 0x200}, {}, {}}};
     play(main_actor_pass_at(0x8010D634, given), state_2_rows);
     play(pair(0x8010E7EC, given), state_2_rows);
 }
@@ -89,62 +88,64 @@ TEST(MainActorPass, PlacementWorkersPlaceThemApart) {
            only({placed(main, 80, 0, -50), {direction, 0x20}}),
            1},
           {"neither is moved", {{one.u8(0x5F), 2}, {main.u8(0), 4}}, {}, {etc}, only({direction, 0x20}), 1},
-          {"bit 0x200", {status, 0x200}, {}, {resident_8001F40C, 0x8001FF7C}, only(), 0},
+          {"bit 0x200", {flag_halfword, 0x200}, {}, {resident_8001F40C, 0x8001FF7C}, only(), 0},
           {"apart", {}, {resident_8001F40C, -1}, {resident_8001F40C}, only(), 0}});
-    play(pair(0x8010B5E8, side_by_side), {{.name = "pushed",
-                                           .calls = {{resident_8001F40C, main, one, 0}, resident_turn_direction},
-                                           .stores = {{x, 80}, {pushed, 1}, {z, -50}, {push_direction_code, 2}}},
-                                          {"resident_8001FDB4",
-                                           {contact_mode, 1},
-                                           {resident_8001F40C, 1},
-                                           {resident_8001F40C, {resident_8001FDB4, one, -32764, 16, 30}},
-                                           only()},
-                                          {"negative flag halfword", {status, 0x8000}, {}, {{0x8001F054, main, one}}},
-                                          {"apart", {}, {resident_8001F40C, -1}, {resident_8001F40C}, only()}});
+    play(pair(0x8010B5E8, side_by_side),
+         {{.name = "pushed",
+           .calls = {{resident_8001F40C, main, one, 0}, resident_turn_direction},
+           .stores = {{x, 80}, {pushed, 1}, {z, -50}, {push_direction_code, 2}}},
+          {"resident_8001FDB4",
+           {byte_144, 1},
+           {resident_8001F40C, 1},
+           {resident_8001F40C, {resident_8001FDB4, one, -32764, 16, 30}},
+           only()},
+          {"negative flag halfword", {flag_halfword, 0x8000}, {}, {{0x8001F054, main, one}}},
+          {"apart", {}, {resident_8001F40C, -1}, {resident_8001F40C}, only()}});
 }
 
-TEST(MainActorPass, Step3WorkerGoesByTheContactMode) {
+TEST(MainActorPass, Step3WorkerGoesByByte144) {
     const Values entry_state_3{{one.u8(0), 3}, {one.u8(4), {2, 0, 0}}, {one.u8(0x2B), 0x10}};
     const auto main_actor_step_3 = [](int from) {
         return Values{
             {direction, from}, {main.u8(4), {2, 2}}, {main.u8(0), 3}, {main.u8(6), 0}, {main.u16(0x172), 120}};
     };
     play(pair(0x8010ABA0, {{angle, 0x100}, {main.s16(0x56), 9}}),
-         {{.name = "contact mode 2", .given = {contact_mode, 2}, .stores = entry_state_3},
-          {.name = "contact mode 1, +0x61 bit 0",
-           .given = {{contact_mode, 1}, {main.u8(0x61), 1}},
+         {{.name = "byte +0x144 = 2", .given = {byte_144, 2}, .stores = entry_state_3},
+          {.name = "byte +0x144 = 1, +0x61 bit 0",
+           .given = {{byte_144, 1}, {main.u8(0x61), 1}},
            .stores = entry_state_3},
-          {.name = "entry bit value 2", .given = {{contact_mode, 2}, {one.u8(0), 2}}, .stores = {}},
+          {.name = "entry bit value 2", .given = {{byte_144, 2}, {one.u8(0), 2}}, .stores = {}},
           {"resident_8001FDB4",
-           {contact_mode, 1},
+           {byte_144, 1},
            {},
            {{resident_8001F40C, main, one, 1}, {resident_8001FDB4, one, -32763, 3, 32}},
            only()},
-          {.name = "classification 2",
-           .given = {contact_mode, 1},
+          {.name = "resident_8001F40C answers 2",
+           .given = {byte_144, 1},
            .answers = {resident_8001F40C, 2},
            .stores = main_actor_step_3(0x90)},
-          {.name = "hit",
+          {.name = "turn result nonzero",
            .answers = {resident_turn_direction, 1},
            .calls = {resident_8001F40C, {resident_turn_direction, 9, 0x100, 0}},
            .stores = main_actor_step_3(0x10)},
           {"main actor step 3", {main.u8(0), 3}, {}, {resident_8001F40C}, only()},
-          {"negative flag halfword", {status, 0x8000}, {}, {resident_8001F830}},
+          {"negative flag halfword", {flag_halfword, 0x8000}, {}, {resident_8001F830}},
           {"object_gate_byte set", {gate, 1}, {}, {}}});
 }
 
-// The status halfword is read once for both of its tests, and an entry's direction before its states are set.
+// The flag_halfword halfword is read once for both of its tests, and an entry's direction before its states are set.
 TEST(MainActorPass, ReadInTheOrderOfTheirTests) {
-    play(pair(0x8010ABA0, {contact_mode, 3}),
-         {{.name = "status", .accesses = {load(gate), load(status), resident_8001F40C, etc}}});
-    play(pair(0x8010B5E8, {contact_mode, 3}), {{.name = "status", .accesses = {load(status), resident_8001F40C, etc}}});
-    play(pair(0x8010E760, {}), {{.name = "status", .accesses = {load(status), resident_80020364, etc}}});
+    play(pair(0x8010ABA0, {byte_144, 3}),
+         {{.name = "flag halfword", .accesses = {load(gate), load(flag_halfword), resident_8001F40C, etc}}});
+    play(pair(0x8010B5E8, {byte_144, 3}),
+         {{.name = "flag halfword", .accesses = {load(flag_halfword), resident_8001F40C, etc}}});
+    play(pair(0x8010E760, {}), {{.name = "flag halfword", .accesses = {load(flag_halfword), resident_80020364, etc}}});
     play(main_actor_pass_at(0x8010D55C),
-         {{.name = "status",
-           .accesses = {etc, load(mem.u32(0x801092A0 + 4 * 79)), load(status), resident_80020364, etc}}});
+         {{.name = "flag halfword",
+           .accesses = {etc, load(mem.u32(0x801092A0 + 4 * 79)), load(flag_halfword), resident_80020364, etc}}});
     play(pair(0x8010ABA0, {{angle, 0x100}, {main.s16(0x56), 9}}),
          {{.name = "entry to state 3",
-           .given = {contact_mode, 2},
+           .given = {byte_144, 2},
            .accesses = {etc, load(one.u8(0)), load(angle), store(one.u8(0), 3), store(one.u8(4), 2), etc}},
           {.name = "main actor to step 3",
            .accesses = {etc, load(main.s16(0x56)), load(mem.s16(0x1F80009C)), resident_turn_direction, etc}}});
@@ -161,7 +162,7 @@ TEST(ObjectContactWalk, WalkPicksEachContact) {
                                           {0x8010DB0C, 0x8010C410}})
         play(object_contact_walk_at(handler), {{"hands on", {}, {}, {{callee, main, one}}}});
     play(object_contact_walk_at(0x8010D7C8),
-         {{"platform contact", {one.u32(0xC0), part}, {}, {{0x8010BFAC, main, one, part}}},
+         {{"platform contact", {one.u32(0xC0), link}, {}, {{0x8010BFAC, main, one, link}}},
           {"unknown kind", {one.u8(2), 104}, {}, {}}});
     play(object_contact_walk_at(0x8010DB18), {{"nothing", {}, {}, {}}});
     play(object_contact_walk_at(0x8010D81C, {{mem.u8(0x800BF816), 1}, {y, -5}}, {resident_80022F04, 1}),
@@ -310,7 +311,12 @@ TEST(Solids, SolidContactPushesOutOrPlacesOnTop) {
            {},
            only({{angle, 0x400}, {x, 0}, {z, -100}}),
            3},
-          {"under it, with a resting mark", {under, {main.s16(0x44), 5}, {marks, 0x80}}, {}, {}, only({x, 100}), 3}});
+          {"under it, bit 7 of the object's marks",
+           {under, {main.s16(0x44), 5}, {marks, 0x80}},
+           {},
+           {},
+           only({x, 100}),
+           3}});
 }
 
 TEST(Solids, CeilingStopsTheUpwardMotion) {
@@ -340,12 +346,12 @@ TEST(Solids, ChooseTheirSideFromTheHeightTestsLoads) {
     play(pair(0x8010BFAC,
               {at_object,
                {one.s16(0x62), 1},
-               {part.s32(0x2C), {300, 1000, 500}},
+               {link.s32(0x2C), {300, 1000, 500}},
                placed(main, 300, 1000, 500),
                {z, 410},
                {main.u8(4), 1}},
               {resident_turn_direction, 1}),
-         {{.name = "a platform", .accesses = {etc, load(y), load(part.s16(0x30)), bands, angle_stored, etc}}});
+         {{.name = "a platform", .accesses = {etc, load(y), load(link.s16(0x30)), bands, angle_stored, etc}}});
 }
 
 TEST(Solids, PlatformSwitchesToState19OrState23) {
@@ -356,11 +362,11 @@ TEST(Solids, PlatformSwitchesToState19OrState23) {
     play(pair(0x8010BFAC,
               {at_object,
                {one.s16(0x62), 1},
-               {part.s32(0x2C), {300, 1000, 500}},
+               {link.s32(0x2C), {300, 1000, 500}},
                placed(main, 300, 1000, 500),
                {main.u8(4), 1}},
               {resident_turn_direction, 1}),
-         {{"+0x62 at 0", {one.s16(0x62), 0}, {0x8001EC3C, 7}, {{0x8001EC3C, main, one, part}}, only(), 7},
+         {{"+0x62 at 0", {one.s16(0x62), 0}, {0x8001EC3C, 7}, {{0x8001EC3C, main, one, link}}, only(), 7},
           {"apart", {z, 399}, {}, {}, only(), 0},
           {"beside",
            beside,
@@ -458,7 +464,7 @@ TEST(Searches, GrabTestAndTheWalks) {
            1,
            {{mode, 2}, {height, -60}, {grab_state, 10}, {found, one}, {angle_58, 0x400}, {object_pass_cursor, 0}}},
           {"bit 0 of +0x29: mode 1", {marks, 1}, {}, {resident_80024338}, {mode, 1}, 1},
-          {"negative flag halfword", {status, 0x8000}, {}, {resident_80024338}, {{mode, 1}, {height, -60}}, 1},
+          {"negative flag halfword", {flag_halfword, 0x8000}, {}, {resident_80024338}, {{mode, 1}, {height, -60}}, 1},
           {"side 1", {{main.u8(0x147), 1}, {one.u8(0x5F), 3}}, {}, {resident_80024338}, {angle_58, 0xC00}, 1},
           {"side byte with bit 0, side 0", {one.u8(0x5F), 3}, {}, {resident_80024338}, only(), 0},
           {"side byte without bit 0, side 1",

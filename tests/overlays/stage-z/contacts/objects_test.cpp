@@ -7,7 +7,7 @@ namespace {
 constexpr Place stacked = mem.u16(0x80140E38), top = mem.u32(0x80140E3C);
 
 Scene pair(Address start, Values given = {}, Answers answers = {}) {
-    return {"stage-z-01", start, {one, two, part}, given, answers, arithmetic};
+    return {"stage-z-01", start, {one, two, link}, given, answers, arithmetic};
 }
 
 TEST(Frame, RunsThePassesFromWhereTheStepByteEnters) {
@@ -115,7 +115,7 @@ TEST(ContactStack, SeparatesAlongTheShallowerAxis) {
           {"mode bit 0, no carrying mark", {{x, 3}, {y, -131}}, {}, {}, only({{y, -150}, {marks, 0x80}}), 2}});
 }
 
-TEST(ContactStack, OneSidedResolverPushesStacksOrEnds) {
+TEST(ContactStack, OneSidedResolverPushesStacksOrSetsTheDeepMarks) {
     play(pair(resolve_one_sided, cylinders),
          {{"pushed", {x, 60}, {}, {resident_turn_direction}, only({{x, 100}, {code, 2}}), 0},
           {"more than 40 in",
@@ -134,7 +134,7 @@ TEST(ContactStack, OneSidedResolverPushesStacksOrEnds) {
 TEST(ContactWalk, PushesOutOrAttachesAtTheFirstContact) {
     constexpr Address push_out_of_cylinder = 0x8010BB54, push_out_or_attach = 0x8010BCB8;
     constexpr Place byte_2B = one.u8(0x2B);
-    const Values lists{cylinders, list(second_b, {two, two}), {two.u32(0xC8), part}, {part.s32(0x2C), {500, 0, 0}}};
+    const Values lists{cylinders, list(second_b, {two, two}), {two.u32(0xC8), link}, {link.s32(0x2C), {500, 0, 0}}};
     const Values first_list_record{list(first_b, {three}), active(three, 0), {three.u8(0xC), 9}, {byte_2B, 0x10}};
     play({"stage-z-01", 0x8010BE54, {one, 1}, lists, {all_others, runs}, arithmetic},
          {{"kind 0x18",
@@ -152,7 +152,7 @@ TEST(ContactWalk, PushesOutOrAttachesAtTheFirstContact) {
           {"kind 0x3F, by its link record",
            {active(two, 0x3F), {x, 590}},
            {},
-           {{push_out_or_attach, one, two, part}},
+           {{push_out_or_attach, one, two, link}},
            only({{x, 600}, {byte_2B, 1}}),
            1},
           {"kind 0x3F, attached",
@@ -188,7 +188,7 @@ TEST(PairPasses, TheSecondListsCasesActOnTheFirstListsRecords) {
                                  {mem.u32(0x80108FA0 + 4 * 65), handler}});
     };
     play(pass(0x8010C804), {{"each with each",
-                             {list(first_a, {one, three}), list(second_a, {two, part, two})},
+                             {list(first_a, {one, three}), list(second_a, {two, link, two})},
                              {},
                              {{0x8010C548, one, two}, 0x8010C548, {0x8010C548, three, two}, 0x8010C548}},
                             {"kind 0x2E", {one.u8(2), 0x2E}, {}, {}},
@@ -300,16 +300,16 @@ TEST(ChainPasses, FirstList) {
 TEST(ChainPasses, SecondList) {
     constexpr Address resident_8002313C = 0x8002313C;
     const Values set_62{{two.s16(0x62), 1}, {angle, 0x230}};
-    meet_in_both(chain_meets(second_a, 3, {two.u32(0xC0), part}), 0x8010ED00,
+    meet_in_both(chain_meets(second_a, 3, {two.u32(0xC0), link}), 0x8010ED00,
                  {{"mode 5",
                    {},
                    {resident_8002313C, 1},
-                   {{resident_8002313C, one, two, part}, {resident_8001DC9C, one, two, 0, 5}},
+                   {{resident_8002313C, one, two, link}, {resident_8001DC9C, one, two, 0, 5}},
                    {}},
                   {"+0x62 set",
                    set_62,
                    {resident_8002313C, 1},
-                   {resident_8002313C, {resident_8001E860, one, two, part, 0x400}},
+                   {resident_8002313C, {resident_8001E860, one, two, link, 0x400}},
                    {{other_byte_2B, 1}, {two.u8(0x46), 0x23}}},
                   {"+0x62 and +0x5E set",
                    {set_62, {one.u8(0x5E), 1}},
