@@ -46,27 +46,27 @@ Answer live() {
     running:
         BLOCK(0x801287C4, 3);
         value = self->variant();
-        if (value == straight) goto first;
+        if (value == straight) goto straight_variant;
         BLOCK(0x801287D0, 2);
-        if (value == swinging) goto second;
+        if (value == swinging) goto swinging_variant;
         BLOCK(0x801287D8, 2);
         goto back;
 
-    first:
+    straight_variant:
         BLOCK(0x801287E0, 3);
         value = self->state();
-        if (value == linked_on) goto first_linked;
+        if (value == linked_on) goto straight_linked;
         BLOCK(0x801287EC, 2);
         if (value == released) goto straight_move;
         BLOCK(0x801287F4, 2);
         goto back;
-    first_linked:
+    straight_linked:
         BLOCK(0x801287FC, 3);
         linked = self->linked();
-        if (linked == 0) goto first_release;
+        if (linked == 0) goto straight_release;
         BLOCK(0x80128808, 4);
         if (linked->byte_5E() != release_value) goto straight_move;
-    first_release:
+    straight_release:
         BLOCK(0x80128818, 6);
         value = self->state();
         self->flags_0B() = 0;
@@ -74,21 +74,21 @@ Answer live() {
         self->state() = value + 1;
         goto straight_move;
 
-    second:
+    swinging_variant:
         BLOCK(0x80128830, 3);
         value = self->state();
-        if (value == linked_on) goto second_linked;
+        if (value == linked_on) goto swinging_linked;
         BLOCK(0x8012883C, 2);
         if (value == released) goto straight_move;
         BLOCK(0x80128844, 2);
         goto back;
-    second_linked:
+    swinging_linked:
         BLOCK(0x8012884C, 3);
         linked = self->linked();
-        if (linked == 0) goto second_release;
+        if (linked == 0) goto swinging_release;
         BLOCK(0x80128858, 4);
         if (linked->byte_5E() != release_value) goto gate;
-    second_release:
+    swinging_release:
         BLOCK(0x80128868, 5);
         value = self->state();
         self->flags_0B() = 0;

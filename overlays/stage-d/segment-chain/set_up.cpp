@@ -9,7 +9,7 @@ constexpr Address chain_data{0x8013E9D8};
 constexpr Routine spawn_variant_0{0x80117CF8}, spawn_variant_1{0x80117F3C};
 constexpr int part_call_a1 = 12, first_part_call_a2 = 24;
 constexpr u8 linked_byte_0B = 32;
-constexpr s16 first_heading = 3368, second_heading = 1700, first_reference = 420, second_reference = 400;
+constexpr s16 variant_0_heading = 3368, variant_1_heading = 1700, variant_0_reference = 420, variant_1_reference = 400;
 constexpr s16 linked_acceleration = 640, unlinked_acceleration = 512;
 
 Answer set_up() {
@@ -61,16 +61,16 @@ Answer set_up() {
 
     variant_0:
         BLOCK(0x80128424, 3);
-        reference = first_reference;
-        self->heading() = first_heading;
+        reference = variant_0_reference;
+        self->heading() = variant_0_heading;
         CALL(spawn_variant_0(self), 0x80128430, 2);
         self->linked() = v0;
         goto constants;
 
     variant_1:
         BLOCK(0x80128438, 3);
-        reference = second_reference;
-        self->heading() = second_heading;
+        reference = variant_1_reference;
+        self->heading() = variant_1_heading;
         CALL(spawn_variant_1(self), 0x80128444, 1);
         self->linked() = v0;
     constants:

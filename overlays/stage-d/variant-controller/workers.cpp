@@ -143,7 +143,7 @@ Answer variant_0_worker() {
         WHEN(2) {
             BLOCK(0x801227A8, 4);
             sub_state = self->sub_state();
-            if (sub_state == one) goto first_table_running;
+            if (sub_state == one) goto state_2_table_running;
             RUN(0x801227B8, 0x801227E0, section::pass_short_tree_of_four(sub_state));
             SELECT(sub_state)
             WHEN(0) {
@@ -152,34 +152,34 @@ Answer variant_0_worker() {
                 CALL(install_table(cycle_state_table), 0x80122804, 3);
                 self->byte_70() = one;
                 signal_byte = 0;
-                goto first_not_done;
+                goto state_2_not_done;
             }
             WHEN(2) {
                 BLOCK(0x8012283C, 5);
-                if (progress_800BF830 != 0xFFFF) goto first_not_done;
+                if (progress_800BF830 != 0xFFFF) goto state_2_not_done;
                 BLOCK(0x80122850, 4);
                 self->sub_state() = 3;
                 progress_800BF9DD = one;
                 CALL(resident_80042310(), 0x80122860, 2);
-                goto first_not_done;
+                goto state_2_not_done;
             }
             WHEN(3) {
                 BLOCK(0x80122868, 3);
                 self->sub_state() = 0;
                 done = 1;
-                goto first_done_test;
+                goto state_2_done_test;
             }
-            else goto first_not_done;
-        first_table_running:
+            else goto state_2_not_done;
+        state_2_table_running:
             BLOCK(0x80122810, 2);
             CALL(resident_80041098(self), 0x80122818, 4);
-            if (self->byte_70() != SequenceStatus::finished) goto first_not_done;
+            if (self->byte_70() != SequenceStatus::finished) goto state_2_not_done;
             BLOCK(0x80122828, 5);
             ++self->sub_state();
-        first_not_done:
+        state_2_not_done:
             BLOCK(0x80122874, 1);
             done = 0;
-        first_done_test:
+        state_2_done_test:
             JOIN(0x80122878, 2);
             if (done == 0) goto closing;
             BLOCK(0x80122880, 4);
@@ -190,7 +190,7 @@ Answer variant_0_worker() {
         WHEN(3) {
             BLOCK(0x80122890, 4);
             sub_state = self->sub_state();
-            if (sub_state == one) goto second_table_running;
+            if (sub_state == one) goto state_3_table_running;
             RUN(0x801228A0, 0x801228C0, section::pass_short_tree_of_three(sub_state));
             SELECT(sub_state)
             WHEN(0) {
@@ -198,26 +198,26 @@ Answer variant_0_worker() {
                 self->sub_state() = one;
                 CALL(install_table(repeated_state_table), 0x801228E4, 2);
                 self->byte_70() = one;
-                goto second_not_done;
+                goto state_3_not_done;
             }
             WHEN(2) {
                 BLOCK(0x80122920, 3);
                 self->sub_state() = 0;
                 done = 1;
-                goto second_done_test;
+                goto state_3_done_test;
             }
-            else goto second_not_done;
-        second_table_running:
+            else goto state_3_not_done;
+        state_3_table_running:
             BLOCK(0x801228EC, 2);
             CALL(resident_80041098(self), 0x801228F4, 4);
-            if (self->byte_70() != SequenceStatus::finished) goto second_not_done;
+            if (self->byte_70() != SequenceStatus::finished) goto state_3_not_done;
             BLOCK(0x80122904, 5);
             ++self->sub_state();
             CALL(resident_80042310(), 0x80122918, 2);
-        second_not_done:
+        state_3_not_done:
             BLOCK(0x8012292C, 1);
             done = 0;
-        second_done_test:
+        state_3_done_test:
             JOIN(0x80122930, 2);
             if (done == 0) goto closing;
             BLOCK(0x80122938, 1);

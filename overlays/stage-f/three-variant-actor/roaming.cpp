@@ -21,7 +21,7 @@ struct Roaming {
 constexpr Roaming variant_0{0x80109978, -2864, 1}, variant_2{0x80109990, -2905, 3};
 
 constexpr s16 fixed_x = 8256, fixed_z = 7273, closing_y = -2560;
-constexpr u8 value_29 = 29, value_30 = 30, third_argument = 4, turn_step = 48, kind_byte_9 = 9;
+constexpr u8 value_29 = 29, value_30 = 30, call_80041768_a2 = 4, turn_step = 48, kind_byte_9 = 9;
 constexpr s16 motion_speed = 1536;
 constexpr u16 countdown_base = 10;
 
@@ -81,7 +81,7 @@ Answer roam(const Roaming& kind) {
 
     pick_target:
         JOIN(0x801226E4, 4);
-        CALL(resident_80041768(self, value_29, third_argument), 0x801226F4, 2);
+        CALL(resident_80041768(self, value_29, call_80041768_a2), 0x801226F4, 2);
         CALL(resident_rand(), 0x801226FC, 5);
         self->target_heading() = v0 & 0xFFF;
         self->byte_05() = self->byte_05() + 1;
@@ -93,7 +93,7 @@ Answer roam(const Roaming& kind) {
         CALL(resident_rand(), 0x80122730, 4);
         if ((v0 & 3) == 0) goto back_to_picking;
         BLOCK(0x80122740, 4);
-        CALL(resident_80041768(self, value_30, third_argument), 0x80122750, 3);
+        CALL(resident_80041768(self, value_30, call_80041768_a2), 0x80122750, 3);
         CALL(resident_cos(self->heading()), 0x8012275C, 4);
         // The x step is stored while the sine is called, after its angle has been read.
         a0 = self->heading();

@@ -92,13 +92,13 @@ Answer waiting_variant() {
         self->request_byte() = one;
         CALL(resident_80077E7C(self), 0x801229B0, 4);
         step = self->byte_06();
-        if (step == 0) goto first_ended;
+        if (step == 0) goto step_0_test_end;
         BLOCK(0x801229C0, 2);
         if (word(step) == word(one)) goto turn_back;
         BLOCK(0x801229C8, 2);
         goto closing_a;
 
-    first_ended:
+    step_0_test_end:
         BLOCK(0x801229D0, 4);
         if (self->sequence_status() != sequence_ended) goto closing_a;
         BLOCK(0x801229E0, 2);

@@ -26,14 +26,13 @@ constexpr u16 raising_bits = 0xC800;
 constexpr u8 first_close_value = 5, close_values = 2;
 
 /// Where the depth split, the bands of x and the height split of the fixed set-ups fall.
-constexpr s32 depth_split_z = 7900, first_band_x = 4801, second_band_x = 6301, third_band_x = 7601,
-              high_split_y = -4100;
+constexpr s32 depth_split_z = 7900, band_1_x = 4801, band_2_x = 6301, band_3_x = 7601, high_split_y = -4100;
 constexpr s16 beyond_split_point_x = 9863, beyond_split_point_y = -3120, beyond_split_point_z = 6829;
 
 constexpr u16 hold_frames = 90;
 
 /// The band of the set-up points that an x lies in.
-s32 x_band(s32 x) { return x < first_band_x ? 0 : x < second_band_x ? 1 : x < third_band_x ? 2 : 3; }
+s32 x_band(s32 x) { return x < band_1_x ? 0 : x < band_2_x ? 1 : x < band_3_x ? 2 : 3; }
 
 /// Puts the view at once at the follow distance and elevation from the actor, along yaw plus half a turn; the
 /// caller's block goes on for `tail` more.

@@ -20,8 +20,8 @@ struct HistoryEntry : Record {
     FIELD(s16, x, 0)
     FIELD(s16, y, 2)
     FIELD(s16, z, 4)
-    FIELD(u32, first_word, 0)
-    FIELD(u32, second_word, 4)
+    FIELD(u32, word_00, 0)
+    FIELD(u32, word_04, 4)
 };
 
 // Overlay data: entry 0 is the newest.
@@ -44,10 +44,10 @@ u32 colour_of(s32 i) {
 }
 
 void shift_entry_down(s32 j) {
-    const u32 first = history[j - 1]->first_word();
-    const u32 second = history[j - 1]->second_word();
-    history[j]->first_word() = first;
-    history[j]->second_word() = second;
+    const u32 word_at_0 = history[j - 1]->word_00();
+    const u32 word_at_4 = history[j - 1]->word_04();
+    history[j]->word_00() = word_at_0;
+    history[j]->word_04() = word_at_4;
 }
 
 /// a0: the record. One frame of its life.

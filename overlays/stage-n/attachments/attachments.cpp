@@ -10,7 +10,7 @@ namespace {
 
 constexpr Ptr<ObjectDataBlock> attachment_block{0x8011BC28}, free_object_block{0x8011BB64};
 /// The offset along the parent's first two axes: -110, and 192 as (3 × element) >> 6.
-constexpr s32 first_axis_offset = -110, second_axis_factor = 3, second_axis_shift = 6;
+constexpr s32 column_0_offset = -110, column_1_factor = 3, column_1_shift = 6;
 
 constexpr Int state{v1}, value{v0};
 
@@ -94,12 +94,12 @@ Answer ride_on_parent() {
                 coordinate = s16(coordinate + term);
             }
             for (int row = 0; row < 3; ++row) {
-                const s32 term = (first_axis_offset * parent->transform()->element(row, 0)) >> 12;
+                const s32 term = (column_0_offset * parent->transform()->element(row, 0)) >> 12;
                 const Cell<s16> coordinate = row == 0 ? at->x() : row == 1 ? at->y() : at->z();
                 coordinate = s16(coordinate + term);
             }
             for (int row = 0; row < 3; ++row) {
-                const s32 term = (second_axis_factor * parent->transform()->element(row, 1)) >> second_axis_shift;
+                const s32 term = (column_1_factor * parent->transform()->element(row, 1)) >> column_1_shift;
                 const Cell<s16> coordinate = row == 0 ? at->x() : row == 1 ? at->y() : at->z();
                 coordinate = s16(coordinate + term);
             }

@@ -11,12 +11,12 @@ namespace {
 
 /// The data word when the draw routine left 0 at +0x38: an address in overlay data.
 constexpr Address fallback_data_word = 0x8010E548;
-/// The second arguments of the periodic call, one signed byte at every second address; bits 9 and 10 of a random value
+/// The a1 values of the periodic call, one signed byte at every second address; bits 9 and 10 of a random value
 /// pick one.
-constexpr Table<s8> periodic_second_args{0x80109070};
-constexpr s32 second_pick_shift = 9, second_pick_mask = 6;
-constexpr Address second_table_page = 0x80110000;  // set before the table's own address, as the compiled code has it
-constexpr s32 periodic_first_arg = 56, periodic_interval = 45;
+constexpr Table<s8> periodic_a1_table{0x80109070};
+constexpr s32 a1_pick_shift = 9, a1_pick_mask = 6;
+constexpr Address a1_table_page = 0x80110000;  // set before the table's own address, as the compiled code has it
+constexpr s32 periodic_a0 = 56, periodic_interval = 45;
 /// The compiled code divides the counter by 45 with this multiplier, an add-back and a shift of 5.
 constexpr u32 interval_reciprocal = 0x6C16C16D;
 
@@ -29,8 +29,7 @@ constexpr u8 fading = Life::state_2;
 Answer run_sprite_chain_effect() {
     constexpr Frame frame{32, 16, s1, ra, s2, s0};
     constexpr Ref<SpriteChainEffect> self{s1};
-    constexpr Int scratchpad_page{s2}, second_args{s0}, life{v1}, one{a0}, remainder{a1}, gate{v0}, random{v0},
-        cosine{v0};
+    constexpr Int scratchpad_page{s2}, a1_table{s0}, life{v1}, one{a0}, remainder{a1}, gate{v0}, random{v0}, cosine{v0};
 
     ROUTINE(0x8010D5D8, 10) {
         frame.open();
@@ -66,13 +65,12 @@ Answer run_sprite_chain_effect() {
             const u32 quotient = (high + ((counter - high) >> 1)) >> 5;
             remainder = (counter - quotient * periodic_interval) & 0xFFFF;
         }
-        second_args = second_table_page;
+        a1_table = a1_table_page;
         if (remainder != 0) goto copy_data_word;
         BLOCK(0x8010D6A0, 2);
-        second_args = periodic_second_args.address;
+        a1_table = periodic_a1_table.address;
         CALL(resident_rand(), 0x8010D6A8, 7);
-        CALL(resident_80074590(periodic_first_arg,
-                               second_args.table<s8>()[(random >> second_pick_shift) & second_pick_mask], 0),
+        CALL(resident_80074590(periodic_a0, a1_table.table<s8>()[(random >> a1_pick_shift) & a1_pick_mask], 0),
              0x8010D6C4);
 
     copy_data_word:

@@ -7,11 +7,11 @@ namespace stage_r::staged_event_actor {
 namespace {
 
 struct EventProgress {
-    enum : u8 { at_start = 0, first_passed = 1, ended = 255 };
+    enum : u8 { at_start = 0, past_stage_0 = 1, ended = 255 };
 };
 /// The stage that a set-up starts the actor at, by the event's progress.
 struct EventStage {
-    enum : u8 { opening = 0, after_first_pass = 2, final = 4 };
+    enum : u8 { opening = 0, stage_2 = 2, final = 4 };
 };
 
 /// While the main actor has either of its status bits 0x0080 and 0x0100 (the high half of this word), the actor's
@@ -22,7 +22,7 @@ constexpr u32 staged_status_bits = 0x01800000;
 constexpr Table<u32> stage_handler_table{0x801090B0};
 constexpr u32 stages_with_handlers = 5;
 
-constexpr Routine first_two_phase_sequence{0x8010BAD8}, second_two_phase_sequence{0x8010BC8C};
+constexpr Routine two_phase_sequence_8010BAD8{0x8010BAD8}, two_phase_sequence_8010BC8C{0x8010BC8C};
 
 /// Its set-up call: 16, a resource word and the set-up descriptor; and the word copied into +0x3C.
 constexpr s32 set_up_a1 = 16;
@@ -68,15 +68,15 @@ Answer run_staged_event_actor() {
             progress = staged_event_progress;
             if (progress == EventProgress::at_start) goto opening_stage;
             BLOCK(0x8010BF24, 2);
-            if (progress == EventProgress::first_passed) goto after_first_pass;
+            if (progress == EventProgress::past_stage_0) goto resume_at_stage_2;
             BLOCK(0x8010BF2C, 2);
             if (progress != EventProgress::ended) goto out;  // any other value keeps the stage as it was
             BLOCK(0x8010BF34, 3);
             self->stage() = EventStage::final;
             goto out;
-        after_first_pass:
+        resume_at_stage_2:
             BLOCK(0x8010BF40, 3);
-            self->stage() = EventStage::after_first_pass;
+            self->stage() = EventStage::stage_2;
             goto out;
         opening_stage:
             BLOCK(0x8010BF4C, 3);
@@ -111,13 +111,13 @@ Answer run_staged_event_actor() {
         BLOCK(0x8010BFDC, 7);
         JUMP(stage_handler_table[stage], v0)
         CASE(0x8010BFF8, 2) {
-            CALL(first_two_phase_sequence(self), 0x8010C000, 2);
-            if (result != SequenceEnd::ordinary) goto first_not_ordinary;
+            CALL(two_phase_sequence_8010BAD8(self), 0x8010C000, 2);
+            if (result != SequenceEnd::ordinary) goto not_ordinary_8010BAD8;
             BLOCK(0x8010C008, 5);
             ++self->stage();
             staged_event_progress = one;
             goto frame_end;
-        first_not_ordinary:
+        not_ordinary_8010BAD8:
             BLOCK(0x8010C01C, 2);
             if (result == SequenceEnd::all_six) goto all_six_ending;
             BLOCK(0x8010C024, 2);
@@ -137,8 +137,8 @@ Answer run_staged_event_actor() {
             goto install_single_table;
         }
         CASE(0x8010C074, 2) {
-            CALL(second_two_phase_sequence(self), 0x8010C07C, 2);
-            if (result == SequenceEnd::ordinary) goto second_ordinary;
+            CALL(two_phase_sequence_8010BC8C(self), 0x8010C07C, 2);
+            if (result == SequenceEnd::ordinary) goto ordinary_8010BC8C;
             BLOCK(0x8010C084, 2);
             if (result != SequenceEnd::all_six) goto frame_end;
         all_six_ending:
@@ -146,7 +146,7 @@ Answer run_staged_event_actor() {
             self->stage() = EventStage::final;
             staged_event_progress = EventProgress::ended;
             goto frame_end;
-        second_ordinary:  // leaves the stage memory as it was
+        ordinary_8010BC8C:  // leaves the stage memory as it was
             BLOCK(0x8010C0A0, 7);
             ++self->stage();
             goto frame_end;

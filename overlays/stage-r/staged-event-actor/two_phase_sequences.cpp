@@ -91,11 +91,11 @@ Answer play_two_phase_sequence(SequenceTables tables) {
     }
 }
 
-Answer first_two_phase_sequence() { return play_two_phase_sequence({0x8010D50C, 0x8010D5AC}); }
-Answer second_two_phase_sequence() { return play_two_phase_sequence({0x8010D624, 0x8010D694}); }
+Answer two_phase_sequence_8010BAD8() { return play_two_phase_sequence({0x8010D50C, 0x8010D5AC}); }
+Answer two_phase_sequence_8010BC8C() { return play_two_phase_sequence({0x8010D624, 0x8010D694}); }
 
 }  // namespace
 }  // namespace stage_r::staged_event_actor
 
-BODY(stage_r, func_8010BAD8, staged_event_actor::first_two_phase_sequence());
-BODY(stage_r, func_8010BC8C, staged_event_actor::second_two_phase_sequence());
+BODY(stage_r, func_8010BAD8, staged_event_actor::two_phase_sequence_8010BAD8());
+BODY(stage_r, func_8010BC8C, staged_event_actor::two_phase_sequence_8010BC8C());

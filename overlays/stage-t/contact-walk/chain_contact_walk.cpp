@@ -17,10 +17,10 @@ struct ObjectKind {
 };
 
 /// Chain records of these kinds meet an object through the first contact routine; the others through the second.
-constexpr s32 first_routine_kind = 3, other_first_routine_kind = 9;
+constexpr s32 kind_3 = 3, kind_9 = 9;
 
 /// In the contact flag of an object with which the second contact routine was used.
-constexpr u8 second_routine_used = 1;
+constexpr u8 flag_after_8001E860 = 1;
 
 constexpr s32 a2_of_800216B4 = 0;  // what resident_800216B4 is given in a2
 
@@ -84,18 +84,18 @@ Answer walk_primary_chain_contacts() {
                 CALL(test_actor_contact(chain, object), 0x801093F4, 2);
                 if (answer == 0) goto next_object;
                 BLOCK(0x801093FC, 4);
-                if ((kind = chain->kind()) == first_routine_kind) goto first_routine;
+                if ((kind = chain->kind()) == kind_3) goto call_react_to_contact;
                 BLOCK(0x8010940C, 2);
-                if (kind != other_first_routine_kind) goto second_routine;
-            first_routine:
+                if (kind != kind_9) goto call_8001E860;
+            call_react_to_contact:
                 BLOCK(0x80109414, 5);
                 CALL(react_to_contact(chain, object), 0x80109428, 2);
                 answer = answer & ReactionAnswer::goes_on;  // in the delay slot of the jump to the test
                 goto answered;
-            second_routine:
+            call_8001E860:
                 BLOCK(0x80109430, 5);
                 CALL(resident_8001E860(chain, object, 0, 0), 0x80109444, 3);
-                object->contact_flag() = second_routine_used;
+                object->contact_flag() = flag_after_8001E860;
                 answer = answer & ReactionAnswer::goes_on;
             answered:
                 JOIN(0x80109450, 2);  // stage-t-01's secondary entry, which the flow controller calls

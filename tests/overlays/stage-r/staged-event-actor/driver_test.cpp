@@ -12,7 +12,8 @@ constexpr Address resident_800519E0 = 0x800519E0, resident_80077C40 = 0x80077C40
                   resident_object_set_state_table = 0x80040CDC, resident_80041098 = 0x80041098,
                   resident_80042310 = 0x80042310, resident_8007778C = 0x8007778C, resident_8004190C = 0x8004190C,
                   resident_800518FC = 0x800518FC, resident_8007A624 = 0x8007A624;
-constexpr Address common = 0x8010D904, first_two_phase_sequence = 0x8010BAD8, second_two_phase_sequence = 0x8010BC8C;
+constexpr Address common = 0x8010D904, two_phase_sequence_8010BAD8 = 0x8010BAD8,
+                  two_phase_sequence_8010BC8C = 0x8010BC8C;
 constexpr Address set_up_word_value = 0x80140000, resource_word_value = 0x80150000;
 
 const Values resources{{mem.u32(0x800ECFA0), set_up_word_value}, {mem.u32(0x800ECF90), resource_word_value}};
@@ -36,7 +37,7 @@ TEST(StageRStagedEventActor, SetUpTakesTheEventUpWhereTheStageMemoryLeftIt) {
          {
              {"a nonzero answer: again next step", {}, {resident_800519E0, 1}, {resident_800519E0}, only()},
              set_up("at the start", 0, 0),
-             set_up("after the first pass", 1, 2),
+             set_up("the stage memory byte at 1", 1, 2),
              set_up("ended", 255, 4),
              set_up("another value keeps the stage", 2, 3),
              set_up("and so does 254", 254, 3),
@@ -113,28 +114,29 @@ TEST(StageRStagedEventActor, TheStageHandlersMoveTheEventOn) {
     const Values untouched_memory{event_memory, 0x55};
     play({"stage-r", run_staged_event_actor, {self}, table + untouched_memory},
          {
-             at_stage("the first passes", {stage, 0}, {first_two_phase_sequence, 1}, {{first_two_phase_sequence, self}},
-                      {{stage, 1}, {event_memory, 1}}, 0x00800000),
-             at_stage("the first ends it", {stage, 0}, {first_two_phase_sequence, 2}, {first_two_phase_sequence},
+             at_stage("stage 0 passes", {stage, 0}, {two_phase_sequence_8010BAD8, 1},
+                      {{two_phase_sequence_8010BAD8, self}}, {{stage, 1}, {event_memory, 1}}, 0x00800000),
+             at_stage("stage 0 ends it", {stage, 0}, {two_phase_sequence_8010BAD8, 2}, {two_phase_sequence_8010BAD8},
                       {{stage, 4}, {event_memory, 255}}),
-             at_stage("the first plays on", {stage, 0}, {first_two_phase_sequence, 0}, {first_two_phase_sequence}, {}),
-             at_stage("and takes no other answer", {stage, 0}, {first_two_phase_sequence, 3},
-                      {first_two_phase_sequence}, {}),
-             at_stage("the second passes, and the memory stays", {stage, 2}, {second_two_phase_sequence, 1},
-                      {{second_two_phase_sequence, self}}, {stage, 3}),
-             at_stage("the second ends it", {stage, 2}, {second_two_phase_sequence, 2}, {second_two_phase_sequence},
+             at_stage("stage 0 plays on", {stage, 0}, {two_phase_sequence_8010BAD8, 0}, {two_phase_sequence_8010BAD8},
+                      {}),
+             at_stage("and takes no other answer", {stage, 0}, {two_phase_sequence_8010BAD8, 3},
+                      {two_phase_sequence_8010BAD8}, {}),
+             at_stage("stage 2 passes, and the memory stays", {stage, 2}, {two_phase_sequence_8010BC8C, 1},
+                      {{two_phase_sequence_8010BC8C, self}}, {stage, 3}),
+             at_stage("stage 2 ends it", {stage, 2}, {two_phase_sequence_8010BC8C, 2}, {two_phase_sequence_8010BC8C},
                       {{stage, 4}, {event_memory, 255}}),
-             at_stage("the second plays on", {stage, 2}, {second_two_phase_sequence, 0}, {second_two_phase_sequence},
+             at_stage("stage 2 plays on", {stage, 2}, {two_phase_sequence_8010BC8C, 0}, {two_phase_sequence_8010BC8C},
                       {}),
              at_stage("beyond the handlers", {{stage, 5}, {trigger, 3}}, {}, {}, {trigger, 0}),
              {.name = "the stage moves on before the memory is written",
               .given = running + Values{stage, 0},
-              .answers = {first_two_phase_sequence, 1},
-              .calls = Calls{{first_two_phase_sequence, self, with({{s0, 1}, {s1, self}, {s2, 1}})}} + frame_end,
+              .answers = {two_phase_sequence_8010BAD8, 1},
+              .calls = Calls{{two_phase_sequence_8010BAD8, self, with({{s0, 1}, {s1, self}, {s2, 1}})}} + frame_end,
               .stores = {{stage, 1}, {event_memory, 1}, {trigger, 0}}},
              {.name = "and so does an ending",
               .given = running + Values{stage, 2},
-              .answers = {second_two_phase_sequence, 2},
+              .answers = {two_phase_sequence_8010BC8C, 2},
               .stores = {{stage, 4}, {event_memory, 255}, {trigger, 0}}},
          });
 }
