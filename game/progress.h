@@ -982,10 +982,11 @@ inline constexpr Cell<u8> progress_800BFA56{0x800BFA56};
 inline constexpr Cell<u8> children_obtained{0x800BFA56};  // stage K's child requests
 inline constexpr Cell<u8> progress_800BFA57{0x800BFA57};
 inline constexpr Cell<u8> children_answered{0x800BFA57};  // stage K's child requests
+inline constexpr Cell<u8> progress_800BFA58{0x800BFA58};
 /// Stage K: the step of the scripted object sequence; objects wait for it to reach a value and set it on, and the
 /// area entry's set-up gives the parts kind value 39 once it is nonzero. Stage K calls it its event step, a
 /// name that stage B's event_step holds.
-inline constexpr Cell<u8> stage_k_event_step{0x800BFA58};
+inline constexpr Cell<u8> stage_k_event_step{0x800BFA58};  // stage K's scripted objects
 /// Stage T: nonzero once its burst actor has burst; a burst actor set up after that is finished at once.
 inline constexpr Cell<u8> burst_done{0x800BFA59};
 /// Stage L's follow point sequence: while it is nonzero, button 0x4000 in phase 4 moves the sequence word on to 2.
