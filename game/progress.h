@@ -972,9 +972,10 @@ inline constexpr Cell<u8> progress_800BFA52{0x800BFA52};
 inline constexpr Cell<u8> progress_800BFA53{0x800BFA53};
 inline constexpr Cell<u8> cue{0x800BFA53};  // stage I's carrier
 inline constexpr Cell<u8> progress_800BFA54{0x800BFA54};
+inline constexpr Cell<u8> progress_800BFA55{0x800BFA55};
 /// Stage K: the camera scripts tell the rest of the stage which phase they have reached (0, 1, 2, 4, 5), and wait
 /// for 3.
-inline constexpr Cell<u8> camera_cue{0x800BFA55};
+inline constexpr Cell<u8> camera_cue{0x800BFA55};  // stage K's camera scripts
 /// Stage K: with camera_cue, the progress bytes that advance the scripted sequence (the objects' common clock), which
 /// its objects wait for and step on; the camera scripts wait for 0x800BFA57 to reach each of their values.
 inline constexpr Cell<u8> progress_800BFA56{0x800BFA56};
@@ -982,10 +983,11 @@ inline constexpr Cell<u8> progress_800BFA56{0x800BFA56};
 inline constexpr Cell<u8> children_obtained{0x800BFA56};  // stage K's child requests
 inline constexpr Cell<u8> progress_800BFA57{0x800BFA57};
 inline constexpr Cell<u8> children_answered{0x800BFA57};  // stage K's child requests
+inline constexpr Cell<u8> progress_800BFA58{0x800BFA58};
 /// Stage K: the step of the scripted object sequence; objects wait for it to reach a value and set it on, and the
 /// area entry's set-up gives the parts kind value 39 once it is nonzero. Stage K calls it its event step, a
 /// name that stage B's event_step holds.
-inline constexpr Cell<u8> stage_k_event_step{0x800BFA58};
+inline constexpr Cell<u8> stage_k_event_step{0x800BFA58};  // stage K's scripted objects
 /// Stage T: nonzero once its burst actor has burst; a burst actor set up after that is finished at once.
 inline constexpr Cell<u8> burst_done{0x800BFA59};
 /// Stage L's follow point sequence: while it is nonzero, button 0x4000 in phase 4 moves the sequence word on to 2.

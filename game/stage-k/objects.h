@@ -11,21 +11,26 @@ namespace stage_k {
 struct KindObject : Actor {
     FIELD(u8, object_kind, 0x03)       // 0-7 index the handler tables; any higher value selects nothing
     FIELD(u8, phase, 0x05)             // owned by the kind's own step
+    FIELD(s16, number_result, 0x0E)    // the low half of what resident_80079634 answered for the number
     FIELD(s16, character_count, 0x0E)  // of a number label, as the resident program answered it
     TABLE(u8, character_buffer, 0x44)  // the characters of a number label
     FIELD(u8, cleared_byte, 0x47)
-    FIELD(s16, label_x, 0x54)  // where a number label was set up
+    FIELD(s16, label_x, 0x54)          // where a number label was set up
+    FIELD(s16, position_copy_x, 0x54)  // the progress number's copy of the position taken on its first run
     FIELD(s16, label_y, 0x56)
+    FIELD(s16, position_copy_y, 0x56)  // the progress number's
     FIELD(s16, label_z, 0x58)
+    FIELD(s16, position_copy_z, 0x58)  // the progress number's
     // stage K's craft: carries the main actor up to release_climb; above 0 it trails the second effect
-    FIELD(s16, climb_count, 0x58)  // stage K's craft
-    FIELD(s16, half_5a, 0x5A)      // cleared by the set-ups
-    FIELD(s16, bob_angle, 0x5A)    // stage K's number label
-    FIELD(s16, half_5c, 0x5C)      // cleared by the set-ups
-    FIELD(u16, palette, 0x5C)      // stage K's number label: of the current character
-    FIELD(u8, kind_variant, 0x5E)  // set by the spawner; picks variants of the set-up
-    FIELD(u8, call_count, 0x5E)    // stage K's number label
-    FIELD(u8, craft_stage, 0x5E)   // stage K's craft: 0 the phase sequence, 1 the closing count, any other idle
+    FIELD(s16, climb_count, 0x58)    // stage K's craft
+    FIELD(s16, half_5a, 0x5A)        // cleared by the set-ups
+    FIELD(s16, bob_angle, 0x5A)      // stage K's number label
+    FIELD(s16, half_5c, 0x5C)        // cleared by the set-ups
+    FIELD(u16, palette, 0x5C)        // stage K's number label: of the current character
+    FIELD(u8, kind_variant, 0x5E)    // set by the spawner; picks variants of the set-up
+    FIELD(u8, set_up_variant, 0x5E)  // the table set-ups': nonzero selects the second variant
+    FIELD(u8, call_count, 0x5E)      // stage K's number label
+    FIELD(u8, craft_stage, 0x5E)     // stage K's craft: 0 the phase sequence, 1 the closing count, any other idle
     // The bouncing motion as the behaviour's own set-up and step name it; the table set-ups and the sway step beside
     // them name the same cells the sway motion and its home point.
     FIELD(s16, bounce_x, 0x60)  // the base point of a bouncing motion
@@ -58,6 +63,7 @@ inline constexpr s16 fixed_x = 1600, fixed_y = -860, fixed_z = 2400;
 /// The bouncing kind (the sway motion's, as the table set-ups name it): its entry, the next while the event step is
 /// nonzero and two further in the variant; the variant starts below the reference point with a smaller radius.
 inline constexpr s32 bouncing_entry = 3, event_step_entry_step = 1, variant_entry_step = 2;
+inline constexpr s32 progress_byte_entry_step = event_step_entry_step;  // the table set-ups': while 0x800BFA58 is set
 inline constexpr s32 sway_entry = bouncing_entry;
 inline constexpr s16 variant_drop = 150, variant_radius = 64, plain_start_angle = 1400, plain_radius = 128;
 

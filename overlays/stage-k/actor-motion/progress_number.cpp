@@ -32,13 +32,13 @@ Answer ask_progress_number() {
         }
         JOIN(0x80111E54, 3);
         CALL(write_number(a0, self + 0x44), 0x80111E60, 7);
-        self->character_count() = s16(v0);
-        self->label_x() = self->x();
-        self->label_y() = self->y();
-        self->label_z() = self->z();
+        self->number_result() = s16(v0);
+        self->position_copy_x() = self->x();
+        self->position_copy_y() = self->y();
+        self->position_copy_z() = self->z();
     every_run:
         JOIN(0x80111E7C, 5);
-        if (stage_k_event_step != 0) {
+        if (progress_800BFA58 != 0) {
             BLOCK(0x80111E90, 3);
             self->main_state() = byte_set;
             self->phase() = first_run;

@@ -17,7 +17,7 @@ Answer set_up_at_fixed_point() {
         frame.open();
         self = a0;
         self->resource() = resource_800ECF80;
-        if (self->kind_variant() != 0) {
+        if (self->set_up_variant() != 0) {
             BLOCK(0x80111EDC, 2);
             a2 = fixed_variant_entry;
         } else {
@@ -43,12 +43,12 @@ Answer set_up_at_reference_point() {
         self = a0;
         self->resource() = resource_800ECF80;
         a2 = sway_entry;
-        if (stage_k_event_step != 0) {
+        if (progress_800BFA58 != 0) {
             BLOCK(0x80111FD0, 1);
-            a2 = a2 + event_step_entry_step;
+            a2 = a2 + progress_byte_entry_step;
         }
         JOIN(0x80111FD4, 4);
-        if (self->kind_variant() != 0) {
+        if (self->set_up_variant() != 0) {
             BLOCK(0x80111FE4, 1);
             a2 = a2 + variant_entry_step;
         }
@@ -66,7 +66,7 @@ Answer set_up_at_reference_point() {
             self->z() = z;
             self->home_z() = z;
         }
-        if (self->kind_variant() != 0) {
+        if (self->set_up_variant() != 0) {
             BLOCK(0x80112040, 8);
             self->sway_angle() = 0;
             self->sway_radius() = variant_radius;

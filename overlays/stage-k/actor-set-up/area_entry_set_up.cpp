@@ -107,7 +107,7 @@ Answer set_up_by_area_entry() {
         CASE(0x80109398, 4) {
             actor->byte_01() = byte_1_set;
             CALL(resident_8003315C(actor), 0x801093A8, 5);
-            v0 = stage_k_event_step;  // nonzero picks kind value 39 for the sub-records
+            v0 = progress_800BFA58;  // nonzero picks kind value 39 for the sub-records
             RUN(0x801093BC, 0x801093EC, set_up_sub_records(actor, kind, index, entry, link));
             if (!passed()) goto tail;
             BLOCK(0x80109430, 2);
@@ -145,7 +145,7 @@ Answer set_up_sub_records_alone() {
     constexpr Cursor<SubRecordLink> link{s0};
 
     ROUTINE(0x801094B8, 12) {
-        v0 = stage_k_event_step;  // nonzero picks kind value 39 for the sub-records
+        v0 = progress_800BFA58;  // nonzero picks kind value 39 for the sub-records
         frame.open();
         actor = a0;
         RUN(0x801094E8, 0x80109518, set_up_sub_records(actor, kind, index, entry, link));

@@ -151,7 +151,7 @@ Answer draw_backdrop() {
         current_section = area_section;
         if (current_section == four_bands_only) {
             BLOCK(0x8010BE9C, 5);
-            if (camera_cue <= last_four_band_value) {
+            if (progress_800BFA55 <= last_four_band_value) {
                 BLOCK(0x8010BEB0, 2);
                 CALL(draw_four_bands(), 0x8010BEB8, 2);
             }
@@ -219,7 +219,7 @@ Answer draw_backdrop() {
             const u32 length = last->tag() & 0xFF000000;  // the tag is read before the slot
             last->tag() = length | ordering_slot(farthest_slot);
         }
-        CALL(resident_80083DE0(mode, 0, 0, self->mode_value(), 0), 0x8010C180, 10);
+        CALL(resident_80083DE0(mode, 0, 0, self->texture_page(), 0), 0x8010C180, 10);
         mode->tag() = tag_length<ModePacket> | first_sprite;
         ordering_slot(farthest_slot) = mode;
         prim_buffer_ptr = word(mode) + ModePacket::size;

@@ -1,6 +1,6 @@
 // The camera script that plays two long key lists, one key a call. Step 0 hands a single key and resident_8003116C
 // the value 0x1600, then plays its step-0 list; step 1 sets camera_wait_byte to 1, waits for it to be cleared, then
-// plays its step-1 list, and once it reaches key 221 writes 3 and 0x1502 to the progress cells 0x800BF839 and
+// plays its step-1 list, and once its index reaches 221 writes 3 and 0x1502 to the progress cells 0x800BF839 and
 // 0x800BF83A.
 #include "game/compare_tree.h"
 #include "overlays/stage-k/camera-scripts/camera_scripts.h"
@@ -17,18 +17,18 @@ struct Step {
 };
 /// Record800E8008::cam_substep in step 0, an index of step_0_table.
 struct Step0Substep {
-    enum : u8 { single_key_step, holding, list_start, list_keys, waiting, count };
+    enum : u8 { single_key_step, counting_down, list_start, list_keys, waiting, count };
 };
 /// Record800E8008::cam_substep in step 1.
 struct Step1Substep {
-    enum : u8 { start, waiting, playing_to_the_last_key, playing_on };
+    enum : u8 { start, waiting, playing_to_the_ending_index, playing_on };
 };
 
 constexpr Table<u32> step_0_table{0x80108FD0};  // by Step0Substep, in overlay data
 
-constexpr u16 single_key_hold = 60;
+constexpr u16 single_key_timer = 60;
 constexpr s32 resident_8003116C_a0 = 0x1600;
-constexpr s16 last_key = 221;  // the step-1 list writes the progress cells once it has played this many
+constexpr s16 ending_index = 221;                 // the step-1 list writes the progress cells once its index reaches it
 constexpr u8 wait_value_1 = 1, wait_value_2 = 2;  // what it writes to camera_wait_byte
 constexpr u8 progress_800BF839_value = 3;
 constexpr u16 progress_800BF83A_value = 0x1502;
@@ -62,7 +62,7 @@ Answer play_long_lists() {
             camera_cue = 0;
             self->cam_key_index() = 0;
             CALL(set_camera_key(self, single_key), 0x801098CC, 9);
-            self->cam_timer() = single_key_hold;
+            self->cam_timer() = single_key_timer;
             self->cam_substep() += 1;
             CALL(resident_8003116C(resident_8003116C_a0, self + 0x08, 0), 0x801098F0, 2);
             goto tail;
@@ -136,26 +136,26 @@ Answer play_long_lists() {
             BLOCK(0x80109B00, 5);
             if (camera_wait_byte != 0) goto tail;
             BLOCK(0x80109B14, 6);
-            self->cam_substep() = Step1Substep::playing_to_the_last_key;
+            self->cam_substep() = Step1Substep::playing_to_the_ending_index;
             camera_cue = 5;
             goto tail;
         }
-        WHEN(Step1Substep::playing_to_the_last_key) {
+        WHEN(Step1Substep::playing_to_the_ending_index) {
             BLOCK(0x80109B2C, 6);
             key = self->cam_key_index();
-            if (key == list_ended) goto test_for_last_key;
+            if (key == list_ended) goto test_the_ending_index;
             BLOCK(0x80109B44, 5);
             CALL(set_camera_key(self, step_1_list[key]), 0x80109B58, 14);
             index = self->cam_key_index() + 1;
             self->cam_key_index() = index;
-            if (step_1_list[s16(index)]->first_half() != 0) goto last_key_played;
+            if (step_1_list[s16(index)]->first_half() != 0) goto index_stored;
             BLOCK(0x80109B90, 1);
             self->cam_key_index() = list_ended;
-        last_key_played:
+        index_stored:
             JOIN(0x80109B94, 1);
-        test_for_last_key:
+        test_the_ending_index:
             JOIN(0x80109B98, 4);
-            if (self->cam_key_index() < last_key) goto tail;
+            if (self->cam_key_index() < ending_index) goto tail;
             BLOCK(0x80109BA8, 13);
             self->cam_substep() = Step1Substep::start;
             self->cam_step() += 1;

@@ -1,6 +1,6 @@
 // The orbit script: from key 5 of the camera key table it waits for the hold, two values of progress byte 0x800BFA57
 // and a timer, then swings camera_point around the record named by target_record_ptr while closing in, lowers
-// cam_height and raises camera_point's y, and sets camera_cue once both heights have reached their limits.
+// cam_height and moves camera_point's y on by 8, and sets camera_cue once both heights have reached their limits.
 #include "game/stage-h/objects.h"
 #include "game/stage_objects.h"
 #include "game/transform.h"
@@ -12,14 +12,14 @@ namespace {
 constexpr Table<u32> orbit_steps{0x80109030};  // by Record800E8008::cam_step, in overlay data
 constexpr u32 step_count = 7;
 constexpr s16 first_key = 5;
-constexpr u16 hold = 60, closing_wait = 150;
+constexpr u16 hold = 60, final_wait = 150;
 constexpr s32 call_8001D71C_a0 = 13;  // handed to resident_8001D71C as the script starts
 
-constexpr s16 slow_from_angle = 129;  // below it the orbit brakes and the heights move
+constexpr s16 brake_below_angle = 129;  // below it the orbit brakes and the heights move
 constexpr s16 top_speed = 16, least_speed = 4;
 constexpr s32 nearest = 800;
 constexpr s16 height_step = 4, point_y_step = 8;
-constexpr s16 height_limit = 200, point_y_limit = 400;  // below the target's y
+constexpr s16 height_limit = 200, point_y_limit = 400;  // taken from the target's y
 /// Bits of the arrivals at the two height limits.
 struct Reached {
     enum : u8 { cam_height = 1, point_y = 2, both = 3 };
@@ -135,7 +135,7 @@ Answer play_orbit() {
                 camera_point->z() = u16(target->z()) - (mul(distance, v0) >> 12);
             }
             reached = 0;
-            if (s16(self->cam_orbit_angle()) < slow_from_angle) goto brake;
+            if (s16(self->cam_orbit_angle()) < brake_below_angle) goto brake;
             BLOCK(0x8010A4EC, 9);
             {
                 const s16 speed = s16(self->cam_orbit_speed() + 1);
@@ -162,12 +162,12 @@ Answer play_orbit() {
                 const s16 height = s16(self->cam_height() - height_step);
                 self->cam_height() = height;
                 limit = target->y() - height_limit;
-                if (height >= limit) goto raise;
+                if (height >= limit) goto move_point_y;
             }
             BLOCK(0x8010A570, 2);
             self->cam_height() = s16(limit);
             reached = reached | Reached::cam_height;
-        raise:
+        move_point_y:
             BLOCK(0x8010A578, 12);
             {
                 const s16 y = s16(camera_point->y() + point_y_step);
@@ -204,7 +204,7 @@ Answer play_orbit() {
             if (reached != Reached::both) goto run_ends;
             BLOCK(0x8010A600, 6);
             camera_cue = 1;
-            self->cam_timer() = closing_wait;
+            self->cam_timer() = final_wait;
             goto run_ends;
         }
         CASE(0x8010A618, 7) {

@@ -9,17 +9,17 @@ namespace {
 
 constexpr Ref<Craft> self{s0};
 
-/// The values of area_section in which the craft acts: with 4 it only sets byte +1, once camera_cue is 2 or more;
+/// The values of area_section in which the craft acts: with 4 it only sets byte +1, once byte 0x800BFA55 is 2 or more;
 /// with 5 it runs by its stage byte.
 constexpr u8 section_4 = 4, section_5 = 5;
-/// The value of camera_cue from which the craft with area_section 4 sets byte +1.
+/// The value of byte 0x800BFA55 from which the craft with area_section 4 sets byte +1.
 constexpr u8 byte_1_from_value = 2;
 
 /// The periodic effect at an offset from part 0: every eighth frame while +0x48 is nonzero, at this offset turned by
 /// the part; its id is 13 while the climb count is 0 or less, 14 once it is positive.
 constexpr u16 periodic_effect_pace = 7;
 constexpr s16 periodic_effect_x = 100, periodic_effect_y = -260, periodic_effect_z = 458;
-constexpr s32 effect_before_climb = 13, climbing_effect = 14;
+constexpr s32 effect_13 = 13, effect_14 = 14;
 /// The effects beside parts 1 and 2: every fourth frame once the spin rate has reached part_effect_rate.
 constexpr u16 part_effect_pace = 3;
 constexpr s16 part_effect_rate = 128, part_effect_offset = 200;
@@ -95,7 +95,7 @@ Answer run_craft() {
 
     section_4_frame:
         BLOCK(0x801110D8, 5);
-        if (camera_cue < byte_1_from_value) goto leave;
+        if (progress_800BFA55 < byte_1_from_value) goto leave;
         BLOCK(0x801110EC, 2);
         self->byte_01() = 1;
         goto leave;
@@ -119,10 +119,10 @@ Answer run_craft() {
         BLOCK(0x8011113C, 5);
         if ((frame_tick & periodic_effect_pace) != 0) goto set_byte_1;
         BLOCK(0x80111150, 4);
-        effect = effect_before_climb;
+        effect = effect_13;
         if (self->climb_count() > 0) {
             BLOCK(0x80111160, 1);
-            effect = climbing_effect;
+            effect = effect_14;
         }
         JOIN(0x80111164, 14);
         offset = scratch_offset_vector.address, turned = turned_offset.address;

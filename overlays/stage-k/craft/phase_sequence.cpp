@@ -21,7 +21,7 @@ constexpr s16 hover_frames = 140, spin_step = 8, full_spin = 256, shaking_frames
 /// base y on odd frames.
 constexpr s16 shake_step = 10;
 constexpr s16 flight_speed = 15360, flight_frames = 100, climb_start_speed = -12288;
-constexpr u8 hover_until_value = 3, fly_on_cue = 1;
+constexpr u8 hover_until_value = 3, fly_on_value = 1;  // of the bytes 0x800BFA57 and 0x800BFA55
 /// The climb: how the count grows and where it stops, how it turns, and the speed at which it ends.
 constexpr s16 climb_step = 128, climb_most = 1280, climb_turn = 32, climb_speed_step = 512, climb_end_speed = 4096;
 constexpr u16 climb_z_step = 15;
@@ -150,7 +150,7 @@ Answer run_phase_sequence_body() {
             goto hover_height;
         }
         CASE(0x80110DC4, 5) {
-            if (camera_cue == fly_on_cue) {
+            if (progress_800BFA55 == fly_on_value) {
                 BLOCK(0x80110DD8, 6);
                 self->phase_count() = flight_frames;
                 advance();

@@ -128,7 +128,7 @@ TEST(Sway, SwingsAlongZBobsAlongYAndDrifts) {
               .given = {self.s16(0x66), 3072},
               .answers = {{resident_sin, -4096}, {resident_cos, 0}},
               .stores = moved(184, 300, 205, 3120)},
-             {.name = "negative radius and jitter",
+             {.name = "negative radius and a random 0xFF",
               .given = {{self.s16(0x66), 0}, {self.s16(0x68), -64}},
               .answers = {{resident_sin, 0}, {resident_cos, 2048}, {resident_rand, 0xFF}},
               .stores = moved(200, 268, 207, 48)},

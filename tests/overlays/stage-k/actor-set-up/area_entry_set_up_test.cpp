@@ -67,7 +67,7 @@ TEST(StageKAreaEntrySetUp, TheAreaEntryPicksTheVariant) {
 }
 
 TEST(StageKAreaEntrySetUp, TheStoresComeInTheirOrder) {
-    // The guard byte first, then the tail: the two halves, the gate, the four state bytes.
+    // The byte 0x800BFE55 first, then the tail: the two halves, the gate, the four state bytes.
     play({"stage-k", set_up_by_area_entry, {actor}, table + dirty + Values{entry, 0}},
          {{.name = "variant 0",
            .calls = Calls{{resident_80055284, actor}} + tail,

@@ -5,8 +5,8 @@ namespace {
 
 constexpr Record self = record(0), data = record(1), packets = record(2), table = record(8);
 constexpr Place heading = mem.s16(0x1F8000F2), pitch = mem.s16(0x1F8000F0), scroll = self.u16(0x28), flag = self.u8(3),
-                countdown = self.u8(0x38), section = mem.u8(0x800BF871), camera_cue = mem.u8(0x800BFA55),
-                buffer = mem.u32(0x800BF544), far_slot = table.u32(0x1FFC), behind_slot = table.u32(0x1FF8);
+                countdown = self.u8(0x38), section = mem.u8(0x800BF871), progress_800BFA55 = mem.u8(0x800BFA55),
+                buffer = mem.u32(0x800BF544), slot_2047 = table.u32(0x1FFC), slot_2046 = table.u32(0x1FF8);
 constexpr Address resident_80083DE0 = 0x80083DE0, draw_four_bands = 0x8010BB64, draw_three_bands = 0x8010BCA8,
                   draw_backdrop = 0x8010BE30;
 
@@ -69,26 +69,25 @@ Values band(Record quad, s32 top, s32 bottom, u32 top_colour, u32 bottom_colour)
 }
 
 const Values sky_scene = {
-    {buffer, packets}, {mem.u32(0x800ED8C8), table}, {far_slot, 0x123456}, {behind_slot, 0x654321}};
+    {buffer, packets}, {mem.u32(0x800ED8C8), table}, {slot_2047, 0x123456}, {slot_2046, 0x654321}};
 
 TEST(StageKBackdrop, FourBandsFollowThePitch) {
-    play(
-        {"stage-k", draw_four_bands, {}, sky_scene},
-        {
-            {.name = "level",
-             .holds = only({band(packets, -320, 60, 0xAC0606, 0xAC0606),
-                            band(packets + 36, 60, 120, 0xAC0606, 0xEA9898),
-                            band(packets + 72, 120, 180, 0xEA9898, 0x390000),
-                            band(packets + 108, 180, 600, 0x390000, 0x390000),
-                            {packets.u32(0), 0x08123456},
-                            {(packets + 36).u32(0), 0x08000000 | packets.address},
-                            {(packets + 72).u32(0), 0x08000000 | (packets.address + 36)},
-                            {(packets + 108).u32(0), 0x08000000 | (packets.address + 72)},
-                            {far_slot, packets + 108},
-                            {buffer, packets + 144}})},
-            {.name = "pitched up", .given = {pitch, 100}, .holds = band(packets + 72, 64, 124, 0xEA9898, 0x390000)},
-            {.name = "pitched down", .given = {pitch, -100}, .holds = band(packets + 72, 175, 235, 0xEA9898, 0x390000)},
-        });
+    play({"stage-k", draw_four_bands, {}, sky_scene},
+         {
+             {.name = "level",
+              .holds = only({band(packets, -320, 60, 0xAC0606, 0xAC0606),
+                             band(packets + 36, 60, 120, 0xAC0606, 0xEA9898),
+                             band(packets + 72, 120, 180, 0xEA9898, 0x390000),
+                             band(packets + 108, 180, 600, 0x390000, 0x390000),
+                             {packets.u32(0), 0x08123456},
+                             {(packets + 36).u32(0), 0x08000000 | packets.address},
+                             {(packets + 72).u32(0), 0x08000000 | (packets.address + 36)},
+                             {(packets + 108).u32(0), 0x08000000 | (packets.address + 72)},
+                             {slot_2047, packets + 108},
+                             {buffer, packets + 144}})},
+             {.name = "pitch 100", .given = {pitch, 100}, .holds = band(packets + 72, 64, 124, 0xEA9898, 0x390000)},
+             {.name = "pitch -100", .given = {pitch, -100}, .holds = band(packets + 72, 175, 235, 0xEA9898, 0x390000)},
+         });
 }
 
 // The mode packet leads the slot's list, ahead of the bands; the buffer has passed the bands when it is filled.
@@ -105,9 +104,9 @@ TEST(StageKBackdrop, ThreeBandsComeWithTheirModePacket) {
                              {(packets + 36).u32(0), 0x08000000 | packets.address},
                              {(packets + 72).u32(0), 0x08000000 | (packets.address + 36)},
                              {mode.u32(0), 0x02000000 | (packets.address + 72)},
-                             {behind_slot, mode},
+                             {slot_2046, mode},
                              {buffer, packets + 120}})},
-             {.name = "pitched up", .given = {pitch, 100}, .holds = band(packets, 88, 148, 0xF8F8A8, 0xF87C54)},
+             {.name = "pitch 100", .given = {pitch, 100}, .holds = band(packets, 88, 148, 0xF8F8A8, 0xF87C54)},
          });
 }
 
@@ -141,17 +140,17 @@ const Values tile_scene = {sky_scene,
 TEST(StageKBackdrop, TheSectionChoosesTheBackground) {
     constexpr Record mode = packets + 5632;
     const Values tiles_linked = {
-        {mode.u32(0), 0x02000000 | packets.address}, {far_slot, mode}, {buffer, packets + 5644}};
+        {mode.u32(0), 0x02000000 | packets.address}, {slot_2047, mode}, {buffer, packets + 5644}};
     play({"stage-k", draw_backdrop, {self}, tile_scene},
          {
              {"section 0", {section, 0}, {}, {}, only({sp, stack})},
              {"section 2", {section, 2}, {}, {}, only()},
              {"section 3", {section, 3}, {}, {}, only()},
              {"sky only", {section, 1}, {}, {{draw_four_bands, self}}, only()},
-             {"sky only, camera_cue at 4", {{section, 1}, {camera_cue, 4}}, {}, {}, only()},
+             {"sky only, the byte 0x800BFA55 at 4", {{section, 1}, {progress_800BFA55, 4}}, {}, {}, only()},
              {"tiles", {}, {}, {{resident_80083DE0, mode, 0, 0, 0x8015, 0}}, tiles_linked},
              {"tiles after six", {section, 6}, {}, {{resident_80083DE0, mode, 0, 0, 0x8015, 0}}, tiles_linked},
-             {"sky behind the tiles",
+             {"three bands and the tiles",
               {section, 5},
               {},
               {draw_three_bands, {resident_80083DE0, mode, 0, 0, 0x8015, 0}},
@@ -160,14 +159,14 @@ TEST(StageKBackdrop, TheSectionChoosesTheBackground) {
     play({"stage-k", draw_backdrop, {self}, tile_scene},
          {
              {.name = "four bands drawn",
-              .given = {{section, 1}, {camera_cue, 3}},
+              .given = {{section, 1}, {progress_800BFA55, 3}},
               .answers = {draw_four_bands, runs},
-              .holds = {{buffer, packets + 144}, {far_slot, packets + 108}}},
-             {.name = "three bands behind the tiles",
+              .holds = {{buffer, packets + 144}, {slot_2047, packets + 108}}},
+             {.name = "three bands in slot 2046, the tiles in slot 2047",
               .given = {section, 5},
               .answers = {draw_three_bands, runs},
-              .holds = {{behind_slot, packets + 108},
-                        {far_slot, packets + 120 + 5632},
+              .holds = {{slot_2046, packets + 108},
+                        {slot_2047, packets + 120 + 5632},
                         {buffer, packets + 120 + 5644},
                         {(packets + 120).u32(8), {xy(-8, -8), clut_base << 16}}}},
          });
@@ -217,7 +216,7 @@ TEST(StageKBackdrop, WritesEachSpriteInOrder) {
     }
     stores += {{sprite(15, 21).u32(0), ((0x03000000 | packets.address) & 0xFF000000) | 0x123456},
                {mode.u32(0), 0x02000000 | packets.address},
-               {far_slot, mode},
+               {slot_2047, mode},
                {buffer, packets + 5644}};
     play({"stage-k", draw_backdrop, {self}, {tile_scene, {{self.u8(0x10), {1, 1}}, {data.u16(0), tile}}}},
          {{.name = "every store", .stores = stores}});

@@ -13,7 +13,7 @@ constexpr Place phase = self.u8(5), release = self.u8(6), count = self.s16(0x40)
                 vertical = self.s16(0x4A), spin = self.s16(0x4E), bob = self.s16(0x50), turned_by = self.s16(0x56),
                 climb = self.s16(0x58), stage = self.u8(0x5E), base_x = self.s16(0x60), base_y = self.s16(0x62),
                 base_z = self.s16(0x64), fine_x = self.s32(0x2C), fine_y = self.s32(0x30), z = self.s16(0x36),
-                actor_fine_y = actor.s32(0x30), actor_z = actor.s16(0x36), cue = mem.u8(0x800BFA55),
+                actor_fine_y = actor.s32(0x30), actor_z = actor.s16(0x36), progress_800BFA55 = mem.u8(0x800BFA55),
                 progress_800BFA57 = mem.u8(0x800BFA57), progress_800BF841 = mem.u8(0x800BF841),
                 tick = mem.u16(0x1F80017C), ref = mem.s16(0x1F800160);
 
@@ -78,7 +78,7 @@ TEST(CraftSequence, Phases) {
               {{resident_sin, -7}},
               {{resident_sin, 164}, carried},
               {{phase, 1}, {bob, 164}, {fine_y, -7 * 32}}},
-             {"the cue starts the timed hover",
+             {"0x800BFA57 at 3 starts the timed hover",
               {{phase, 1}, {progress_800BFA57, 3}, {fine_y, 0}},
               {{resident_sin, 1}},
               {{resident_sin, 64}, carried},
@@ -118,13 +118,13 @@ TEST(CraftSequence, Phases) {
               {},
               carried,
               only(at_craft + Values{{count, -1}, {forward, 15360}, {phase, 5}})},
-             {"flies until the cue",
-              {{phase, 5}, {cue, 0}, {forward, 15360}, {base_y, 600}, {fine_x, 0x00640000}},
+             {"flies until 0x800BFA55 is 1",
+              {{phase, 5}, {progress_800BFA55, 0}, {forward, 15360}, {base_y, 600}, {fine_x, 0x00640000}},
               {},
               carried,
               {{phase, 5}, {self.s16(0x2E), 40}, {self.s16(0x32), 610}}},
-             {"the cue starts the timed flight",
-              {{phase, 5}, {cue, 1}, {forward, 15360}, {base_y, 600}},
+             {"0x800BFA55 at 1 starts the timed flight",
+              {{phase, 5}, {progress_800BFA55, 1}, {forward, 15360}, {base_y, 600}},
               {},
               carried,
               {{phase, 6}, {count, 100}, {self.s16(0x2E), 40}}},
@@ -204,7 +204,7 @@ TEST(CraftSequence, AForeignTableWordLeavesToTheHost) {
          {{.name = "phase 3", .given = {phase, 3}, .exit = nowhere}});
 }
 
-/// The whole flight, with the cues given when the phases wait for them: the frames that each phase takes.
+/// The whole flight, with the progress bytes given when the phases wait for them: the frames that each phase takes.
 TEST(CraftSequence, TheFlightFromBoardingToTheClimbsEnd) {
     Machine machine("stage-k");
     const Record self = machine.record(), part1 = machine.record(), part2 = machine.record();
@@ -231,8 +231,8 @@ TEST(CraftSequence, TheFlightFromBoardingToTheClimbsEnd) {
     EXPECT_EQ(frames_in(3), 32);
     EXPECT_EQ(frames_in(4), 61);
     for (int i = 0; i < 10; ++i) machine.call(run_phase_sequence, self);
-    EXPECT_EQ(machine[phase], 5);  // until the camera cue
-    machine.given({cue, 1});
+    EXPECT_EQ(machine[phase], 5);  // until 0x800BFA55 is 1
+    machine.given({progress_800BFA55, 1});
     EXPECT_EQ(frames_in(5), 1);
     EXPECT_EQ(frames_in(6), 101);
     for (int i = 0; i < 4; ++i) machine.call(run_phase_sequence, self);
