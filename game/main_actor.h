@@ -255,7 +255,7 @@ inline constexpr Address main_actor_page = 0x800E0000;
 /// The main actor's reaction to an event or a hand-over: from `state_6` it goes to `from_state_6`, which also marks it
 /// at stopped in `steering` and keeps only the side bit there; from any other state it goes to `plain`.
 struct ReactionState {
-    enum : u8 { state_6 = 6, from_state_6 = 50, plain = 29 };
+    enum : u8 { state_6 = 6, state_50 = 50, state_29 = 29 };
 };
 inline constexpr u8 steering_side_bit = 0x01, steering_stopped_bit = 0x02;
 /// Bit 0 of flags_145, stage D's placement lock: while it is set, contacts and clamps leave the main actor's y alone.

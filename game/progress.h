@@ -990,8 +990,8 @@ inline constexpr Cell<u8> progress_800BFA58{0x800BFA58};
 inline constexpr Cell<u8> stage_k_event_step{0x800BFA58};  // stage K's scripted objects
 /// Stage T: nonzero once its burst actor has burst; a burst actor set up after that is finished at once.
 inline constexpr Cell<u8> burst_done{0x800BFA59};
-/// Stage L's follow point sequence: while it is nonzero, button 0x4000 in phase 4 moves the sequence word on to 2.
-inline constexpr Cell<u8> path_skip_allowed{0x800BFA5B};
+/// While it is nonzero, button 0x4000 in phase 4 of the follow point sequence sets the sequence word to 2.
+inline constexpr Cell<u8> progress_800BFA5B{0x800BFA5B};
 /// While it is 0, stage F's boxes and stage G's side contacts post no request on a contact.
 inline constexpr Cell<u8> contact_requests_allowed{0x800BFABA};
 inline constexpr Cell<u8> progress_800BFABB{0x800BFABB};  // stage B's second event actor: nonzero takes variant 12

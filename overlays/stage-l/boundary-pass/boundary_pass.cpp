@@ -13,7 +13,7 @@ struct BoundedObject : Actor {
     FIELD(u8, held_mark, 0x5E)  // 1 once the boundary has held it
 };
 
-constexpr u32 state_and_kind_mask = 0x00FF00FF, held_in_state_4 = 0x00690004;
+constexpr u32 state_and_kind_mask = 0x00FF00FF, kind_105_in_state_4 = 0x00690004;
 constexpr u8 held_state = 10, held = 1;
 constexpr Address answer_clear = 0x8010A494;
 
@@ -23,7 +23,7 @@ s32 limit_for(Ptr<BoundaryRecord> boundary, Ptr<Actor> record) {
     return limit + record->reach();
 }
 
-/// The pass over the first list.
+/// The pass over list A of the first descriptor.
 Answer hold_at_boundary() {
     constexpr Entry entry{a3};
     constexpr Ref<BoundedObject> object{a1};
@@ -33,7 +33,7 @@ Answer hold_at_boundary() {
     ROUTINE(0x80109CEC, 12) {
         entry = lists_0->list_a();
         v0 = lists_0->count_a();
-        mask = state_and_kind_mask, wanted = held_in_state_4, state = held_state, mark = held;
+        mask = state_and_kind_mask, wanted = kind_105_in_state_4, state = held_state, mark = held;
         outer_pass_cursor = v0;
         if (v0 == 0) goto finish;
         do {

@@ -96,7 +96,7 @@ Answer follow_actor() {
         history[0]->x() = u16(tracked->x());
         history[0]->y() = u16(tracked->y());
         history[0]->z() = u16(tracked->z());
-        self->tracked_byte_1() = tracked->run_gate();
+        self->tracked_byte_1() = tracked->byte_01();
         if (tracked->state_pair() == tracked_state) goto leave;
         BLOCK(0x80111DD4, 8);
         self->lifecycle() = Life::state_2;

@@ -1,5 +1,5 @@
-// The records of the primary chain against the second list: every object of kind 18 or 72 that a chain record meets
-// is handed to the resident program, which answers nothing that the walk heeds.
+// The records of the primary chain against list A of the second descriptor: every object of kind 18 or 72 that a chain
+// record meets is handed to the resident program, which answers nothing that the walk heeds.
 #include "game/object_walk.h"
 #include "game/services.h"
 

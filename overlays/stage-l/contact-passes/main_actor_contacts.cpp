@@ -57,7 +57,7 @@ Answer main_actor_contact_pass() {
             kind_210_marks:
                 BLOCK(0x80109EEC, 5);
                 object->flags() = kind_210_flags;
-                object->turn_code() = kind_210_byte_5F;
+                object->byte_5F() = kind_210_byte_5F;
             }
             WHEN(FirstListKind::kind_105) {
                 BLOCK(0x80109F00, 3);
@@ -72,7 +72,7 @@ Answer main_actor_contact_pass() {
     }
 }
 
-/// a0: the main actor, a1: a kind-208 record. v0: 0 when they do not touch, else what the hit answers.
+/// a0: the main actor, a1: a kind-208 record. v0: 0 when they do not touch, else what resident_80022D08 answers.
 Answer meet_kind_208_record() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<MainActor> actor{s0};
@@ -117,7 +117,7 @@ Answer meet_kind_210_record() {
     kind_210_marks:
         BLOCK(0x8010A578, 4);
         other->flags() = kind_210_flags;
-        other->turn_code() = kind_210_byte_5F;
+        other->byte_5F() = kind_210_byte_5F;
         v0 = 1;
     finish:
         JOIN(0x8010A588, 5);

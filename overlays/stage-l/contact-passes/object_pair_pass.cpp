@@ -10,7 +10,7 @@ namespace {
 /// The solid test's answer that marks the outer record.
 constexpr s32 marking_answer = 2;
 /// Set in +0x29 of an outer record that the solid test marks, and in +0x5E of one that the kind-24 test answers for.
-constexpr u8 contact_mark = 1, hit_value = 1;
+constexpr u8 contact_mark = 1, kind_24_mark = 1;
 
 Answer pair_first_list_with_second() {
     constexpr Frame frame{48, 16, s0, s1, s2, s3, s4, s5, s6, ra};
@@ -42,8 +42,9 @@ Answer pair_first_list_with_second() {
             if (flags & PairedFlags::skipped_bit) goto next_outer;
             BLOCK(0x80109BB4, 5);
             if (!begin_list_a(inner_entry, lists_1)) goto next_outer;
-            // A kind-24 hit leaves the outer record in state 10, and it stays the outer record to the end of the inner
-            // walk: later kind-24 records then find it not in state 4, but kind-72 and kind-100 records still meet it.
+            // A kind-24 test that answers nonzero leaves the outer record in state 10, and it stays the outer record to
+            // the end of the inner walk: later kind-24 records then find it not in state 4, but kind-72 and kind-100
+            // records still meet it.
             do {
                 BLOCK(0x80109BC8, 9);
                 if (!take_active(inner_entry, inner)) goto next_inner;
@@ -67,7 +68,7 @@ Answer pair_first_list_with_second() {
                     CALL(test_actor_hit(outer, inner), 0x80109C6C, 2);
                     if (v0 == 0) goto next_inner;
                     BLOCK(0x80109C74, 3);
-                    outer->byte_5E() = hit_value;
+                    outer->byte_5E() = kind_24_mark;
                     outer->flags() = PairedFlags::flags_10;
                 }
                 WHEN(SecondListKind::kind_100) {

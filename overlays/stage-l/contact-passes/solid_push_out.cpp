@@ -1,7 +1,7 @@
 // A mover against one solid object, both vertical cylinders: where they overlap, the mover is pushed out along the
-// shallower way, sideways onto the circle of the two reaches with a turn code, or in height onto the level set by the
-// two records' vertical terms. A push in height more than 100 inside the summed reach marks the object, and can hand
-// the mover to state 24, sub-state 14.
+// shallower way, sideways onto the circle of the two reaches, setting its turn byte, or vertically to a y set from the
+// object's y and the vertical terms of both records. A vertical push made while the distance is more than 100 inside
+// the summed reach marks the object, and can hand the mover to state 24, sub-state 14.
 #include "overlays/stage-l/contact-passes/contact_passes.h"
 
 namespace stage_l::contact_passes {
@@ -87,13 +87,13 @@ Answer push_out_of_solid_object() {
         if (mover->state() == state_24) goto finish;
         BLOCK(0x80109AD0, 15);
         {
-            const u16 rise = u16(mover->half_4A());
+            const u16 q = u16(mover->half_4A());
             mover->contact() = 1;
             mover->byte_145() = 0;
             mover->half_4A() = 0;
-            mover->airborne() = 0;
+            mover->byte_148() = 0;
             enter_state(mover, state_24, sub_state_14);
-            mover->vertical_speed_50() = -rise;
+            mover->vertical_speed_50() = -q;
         }
         goto finish;
 

@@ -26,8 +26,8 @@ constexpr Sequence sequence{
 constexpr Array<PathEntry> keys{0x801181F8};
 constexpr Array<PathPoint> points{0x80119D70};
 constexpr Table<u32> sub_steps{0x801091E0};
-/// The sub-steps of the playback, in `sub_state`: in the order of their targets, turning until the path is far
-/// enough, turning until it ends, waiting, moving on and handing back.
+/// The sub-steps of the playback, in `sub_state`: in the order of their targets, turning while the playback index is
+/// below 471, turning until the playback is over, waiting, moving on and handing back.
 constexpr u32 sub_step_count = 5;
 
 /// The playback index from which turning sub-step 0 gives way to sub-step 1.
@@ -95,7 +95,7 @@ Answer run_entry_sequence() {
             goto next_sub_step;
         }
 
-        // Something else brings the count down; resident_80041098 runs only here.
+        // This routine never lowers the count; resident_80041098 is called only here.
         CASE(0x8010FFFC, 2) {
             CALL(resident_80041098(self), 0x80110004, 4);
             if (self->wait_count() > 0) goto closing;
@@ -106,7 +106,7 @@ Answer run_entry_sequence() {
         }
         ALSO(0x80110014);
 
-        // Back to the driver, still in its set-up: on the next frame it arms the record in its second set-up step.
+        // Back to the driver, with +5 = 1 and +6 = 0.
         CASE(0x80110028, 8) {
             self->flags() = 1;
             self->behaviour() = sequence.driver;

@@ -46,8 +46,8 @@ constexpr u16 pause_time = 12, path_time = 15, hold_time = 12;
 constexpr s16 start_x = 12095, start_y = -3668, start_z = 9674;
 constexpr s16 path_x = 15851, path_y = -4314, path_z = 11158;
 constexpr s32 path_a2 = 240;  // of resident_8006CEC4
-/// The target point lies this far above the boundary record's point.
-constexpr s16 target_rise = 500;
+/// The target point's y is the boundary record's y less this.
+constexpr s16 target_y_less = 500;
 
 /// The main actor's state bytes and heading at the start, the state that resident_object_change_state is given, and
 /// what is added to the integer half of its y when its s16 +0x17E is negative.
@@ -82,7 +82,7 @@ Answer run_follow_point_sequence() {
         CASE(0x8010B7D4, 10) {
             progress_800BF821 = value_800BF821;
             self->heading() = 0;
-            camera_distance = value_1F8000EE;
+            scratch_1F8000EE = value_1F8000EE;
             ++self->phase();
             goto finish;
         }
@@ -104,7 +104,7 @@ Answer run_follow_point_sequence() {
             if (mode != not_following) goto mode_tests;
             BLOCK(0x8010B880, 13);
             self->heading() = 0;
-            camera_distance = value_1F8000EE;
+            scratch_1F8000EE = value_1F8000EE;
             progress_800BF821 = value_800BF821;
             if (progress_800BF850 != start_path) goto pause_first;
             BLOCK(0x8010B8B4, 34);
@@ -114,7 +114,7 @@ Answer run_follow_point_sequence() {
             follow_point->z() = start_z;
             boundary = boundary_record_ptr;
             self->target_point()->x() = boundary->x();
-            self->target_point()->y() = u16(boundary->y()) - target_rise;
+            self->target_point()->y() = u16(boundary->y()) - target_y_less;
             self->target_point()->z() = boundary->z();
             self->timer_68() = path_time;
             places = places_by_area[area_number];
@@ -183,11 +183,11 @@ Answer run_follow_point_sequence() {
         CASE(0x8010BAB4, 7) {
             if (--self->timer_68() != 0) goto late_floor_check;
             BLOCK(0x8010BAD0, 6);
-            if (progress_800BF841 == 0) goto rearm;
+            if (progress_800BF841 == 0) goto back_to_phase_1;
             BLOCK(0x8010BAE8, 2);
             progress_800BF809 = 0;
             progress_800BF841 = 0;
-        rearm:
+        back_to_phase_1:
             JOIN(0x8010BAF0, 1);
             JOIN(0x8010BAF4, 1);
             self->phase() = wait_for_mode;
@@ -219,7 +219,7 @@ Answer run_follow_point_sequence() {
             goto finish;
         check_button:
             BLOCK(0x8010BBBC, 5);
-            if (path_skip_allowed == 0) goto check_sequence_word;
+            if (progress_800BFA5B == 0) goto check_sequence_word;
             BLOCK(0x8010BBD0, 2);
             if ((pad_buttons & button_4000) == 0) goto check_sequence_word;
             BLOCK(0x8010BBD8, 5);
@@ -239,14 +239,14 @@ Answer run_follow_point_sequence() {
             follow_point->z() = path_z;
             boundary = boundary_record_ptr;
             self->target_point()->x() = boundary->x();
-            self->target_point()->y() = u16(boundary->y()) - target_rise;
+            self->target_point()->y() = u16(boundary->y()) - target_y_less;
             self->target_point()->z() = boundary->z();
             CALL(resident_8006E3B0(self, self->target_point()), 0x8010BC5C, 7);
             if (--self->timer_68() != 0) goto finish;
             BLOCK(0x8010BC78, 11);
-            path_skip_allowed = 1;
+            progress_800BFA5B = 1;
             progress_800BF850 = floor_check_applies;
-            object_gate_byte = 0;  // the main actor's boundary and event handler runs again
+            object_gate_byte = 0;
             self->phase() = wait_for_mode;
             self->follow_flags() &= u8(~following_bit);
             goto finish;

@@ -9,7 +9,7 @@ namespace {
 struct LevelContactRecord : Actor {
     FIELD(u8, slow_flag, 0x06)      // the second record was slow when the timer was set
     FIELD(u16, timer_0E, 0x0E)      // frames left in a timed state
-    FIELD(u8, counter_2B, 0x2B)     // frames left in the counter state, which others set
+    FIELD(u8, counter_2B, 0x2B)     // frames left in the counter state; this routine never sets it
     FIELD(u8, trigger_latch, 0x5F)  // the trigger value last seen
 };
 

@@ -10,7 +10,7 @@ enum HandOverStep : u8 { preparing = 14, waiting = 15 };
 
 constexpr int hand_over_main_state = 23, hand_over_sub_state = 1;
 constexpr int preparing_state = 22, preparing_argument = 3, hand_over_state = 18, hand_over_argument = 4;
-constexpr int hand_over_code_15 = 15, hand_over_code_37 = 37;  // of resident_80074590, both made at every hand-over
+constexpr int hand_over_value_15 = 15, hand_over_value_37 = 37;  // of resident_80074590, both made at every hand-over
 /// What the hand-over takes off the halfword +0x4A, the larger while the byte +0x165 is nonzero.
 constexpr int step_4A = 1024, larger_step_4A = 2048;
 constexpr int wait_done = 1;
@@ -59,7 +59,7 @@ Answer hand_over_to_state_23() {
         CALL(resident_80055844(), 0x8010B010, 2);
         if (v0 != 0) {
             BLOCK(0x8010B018, 4);
-            if (self->fast_mode() != 0) {
+            if (self->byte_165() != 0) {
                 BLOCK(0x8010B028, 4);
                 v0 = self->half_4A() - larger_step_4A;
             } else {
@@ -70,8 +70,8 @@ Answer hand_over_to_state_23() {
             self->half_4A() = v0;
         }
         BLOCK(0x8010B044, 4);
-        CALL(resident_80074590(hand_over_code_15, 0, 0), 0x8010B054, 4);
-        CALL(resident_80074590(hand_over_code_37, 0, 0), 0x8010B064, 4);
+        CALL(resident_80074590(hand_over_value_15, 0, 0), 0x8010B054, 4);
+        CALL(resident_80074590(hand_over_value_37, 0, 0), 0x8010B064, 4);
         CALL(resident_object_change_state(self, hand_over_state, hand_over_argument), 0x8010B074, 4);
         CALL(resident_800538E0(self, self->position(), 0), 0x8010B084);
 

@@ -15,6 +15,8 @@ using namespace effects;
 struct Follower : EffectActor {
     FIELD(u8, run_counter, 0x05)     // 0 to 2: the animation step advances when it would reach 3
     FIELD(u8, animation_step, 0x29)  // 0x20 more every third run; a3 of resident_80027768
+    FIELD(u32, data_pointer, 0x3C)   // a block of the overlay's data
+    NESTED(ShortVector, angles, 0x48)
     FIELD(s16, heading, 0x4A)
     FIELD(s16, angle_4C, 0x4C)
     FIELD(s16, smoothed_speed, 0x4E)
@@ -69,9 +71,9 @@ Answer follow() {
         self->main_state() = running;
         self->run_counter() = 0;
         self->animation_step() = 0;
-        self->resource() = follower_data_block;
+        self->data_pointer() = follower_data_block;
         self->smoothed_speed() = 0;
-        self->depth_bias() = half_32_value;
+        self->half_32() = half_32_value;
         self->seen_byte_147() = u32(main_actor->byte_147());
 
     run:
@@ -110,7 +112,7 @@ Answer follow() {
             const s16 half = shifting_main_actor->half_9E();
             self->y() = s16(self->y() + shift_of(half));
         }
-        self->rotation()->x() = 0;
+        self->angles()->x() = 0;
         {
             const s16 half = shifting_main_actor->half_A4();
             self->z() = s16(self->z() + shift_of(half));
@@ -156,7 +158,7 @@ Answer follow() {
     word_54_chosen:
         JOIN(0x801125C4, 8);
         self->word_54() = word_54;
-        self->byte_01() = main_actor->run_gate();
+        self->byte_01() = main_actor->byte_01();
         goto leave;
 
     call_8007A624:
@@ -177,10 +179,10 @@ Answer output() {
     ROUTINE(0x801139EC, 8) {
         frame.open();
         follower = a0;
-        CALL(resident_800318A0(follower->position(), follower->word_50().address, follower->rotation()), 0x80113A0C, 8);
+        CALL(resident_800318A0(follower->position(), follower->word_50().address, follower->angles()), 0x80113A0C, 8);
         parameter_word_90 = follower->word_54();
-        a0 = follower->resource();  // then half +0x32, then the animation step
-        a2 = follower->depth_bias();
+        a0 = follower->data_pointer();  // then half +0x32, then the animation step
+        a2 = follower->half_32();
         CALL(draw_effect_model(a0, a2, follower->animation_step()), 0x80113A2C, 4);
         return frame.ret();
     }

@@ -24,11 +24,11 @@ Answer start_reaction() {
             BLOCK(0x8010A3FC, 8);
             v0 = acting->byte_149();
             acting->event_word() = 0;
-            acting->state() = ReactionState::from_state_6;
+            acting->state() = ReactionState::state_50;
             acting->byte_149() = (v0 & byte_149_kept_bit) | byte_149_set_bit;
         } else {
             BLOCK(0x8010A41C, 3);
-            acting->state() = ReactionState::plain;
+            acting->state() = ReactionState::state_29;
             acting->sub_state() = 0;
         }
         JOIN(0x8010A428, 5);

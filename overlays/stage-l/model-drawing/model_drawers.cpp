@@ -1,6 +1,6 @@
-// Two drawers of one model for a record: four times at quarter turns of the record's fourth angle, by a frame string
-// that picks the model, and once, turned toward the follow point with two parameter bytes and the word 0x1F800090
-// that its timer byte sets.
+// Two drawers of one model for a record: four times, by a frame string that picks the model, with 1024 added to the
+// halfword +0x4E of its angle block after each draw; and once, with its angle +0x4A set by resident_atan2 from its
+// x/z offset to the follow point, and two parameter bytes and the word 0x1F800090 that its timer byte sets.
 #include "game/effects.h"
 #include "game/transform.h"
 
@@ -14,8 +14,9 @@ struct DrawnRecord : EffectActor {
     FIELD(u8, timer, 0x07)
     FIELD(u32, frame_string, 0x3C)  // the current byte of the frame string; 0 draws nothing
     FIELD(u32, next_frame, 0x40)
-    FIELD(u16, angle_4A, 0x4A)  // turned toward the follow point
-    FIELD(u16, fourth_angle, 0x4E)
+    NESTED(ShortVector, angle_block, 0x48)
+    FIELD(u16, angle_4A, 0x4A)  // from resident_atan2, for the x/z offset to the follow point
+    FIELD(u16, half_4E, 0x4E)
     FIELD(u32, models, 0x50)  // one model address per frame number
 };
 
@@ -62,9 +63,9 @@ Answer draw_four_fold() {
         copy = 0;
         do {
             JOIN(0x8011020C, 4);
-            CALL(resident_80031AC4(self->position(), copied_words[2].address(), self->rotation()), 0x8011021C, 5);
-            CALL(draw_effect_model(model, self->depth_bias()), 0x80110230, 7);
-            self->fourth_angle() += quarter_turn;
+            CALL(resident_80031AC4(self->position(), copied_words[2].address(), self->angle_block()), 0x8011021C, 5);
+            CALL(draw_effect_model(model, self->half_32()), 0x80110230, 7);
+            self->half_4E() += quarter_turn;
             copy = copy + 1;
         } while (s32(copy) < copies);
 
@@ -86,9 +87,9 @@ Answer draw_facing() {
         store_unaligned(parameters.get(), load_unaligned(facing_parameters));
         {
             timer = self->timer();
-            const s32 from_middle = s32(timer) - 15;
-            const s32 squared = mul(from_middle, from_middle);
-            byte_1 = (3 * (225 - squared)) >> 5;
+            const s32 d = s32(timer) - 15;
+            const s32 q = mul(d, d);
+            byte_1 = (3 * (225 - q)) >> 5;
             parameters[1] = byte_1;
             parameters[0] = (s32(timer) >> 2) + 6;
             parameters[1] = 2 * (byte_1 & 0xFF);
@@ -117,8 +118,8 @@ Answer draw_facing() {
         }
         CALL(resident_atan2(offset_x, offset_z), 0x8011150C, 5);
         self->angle_4A() = v0;
-        CALL(resident_800318A0(self->position(), parameters.get(), self->rotation()), 0x80111520, 6);
-        CALL(draw_effect_model(facing_model, self->depth_bias()), 0x80111538, 4);
+        CALL(resident_800318A0(self->position(), parameters.get(), self->angle_block()), 0x80111520, 6);
+        CALL(draw_effect_model(facing_model, self->half_32()), 0x80111538, 4);
         return frame.ret();
     }
 }

@@ -122,13 +122,13 @@ Answer hold_at_boundary_and_react_body() {
         {
             const u8 old_149 = self->byte_149();
             self->event_word() = 0;
-            self->state() = ReactionState::from_state_6;
+            self->state() = ReactionState::state_50;
             self->byte_149() = u8((old_149 & byte_149_kept_bit) | byte_149_set_bit);
         }
         goto react;
     plain_reaction:
         BLOCK(0x8010983C, 3);
-        self->state() = ReactionState::plain;
+        self->state() = ReactionState::state_29;
         self->sub_state() = 0;
     react:
         JOIN(0x80109848, 5);

@@ -58,7 +58,7 @@ TEST(Burst, SetUpScattersThreeParticlesAndRunsAFirstStep) {
                                 {self.u16(0x7E), 0xEEEE}}));
     EXPECT_EQ(machine.count(resident_rand), 13u);
 
-    // Any other kind takes the wide size range.
+    // Any other kind takes its size from 128 to 383.
     Machine wide("stage-l-02");
     wide.given(base + Values{{kind, 45}}).answer(resident_rand, {0, 0, 0, 0xFF, 0, 0, 0, 0, 0, 0, 0, 0x1FF, 0});
     wide.call(run_burst, self);
@@ -89,7 +89,7 @@ TEST(Burst, RunStepAdvancesTheTimerAndMovesTheParticles) {
               {{resident_rand, 0}, {resident_8002B278, 0x10000}},
               {{resident_8002B278, self}, resident_rand, {resident_80031780, self}},
               moved + Values{{timer, 132}, {current, 0x800}}},
-             {"a timer already past half way passes again without a carry",
+             {"a timer already at 128 or more passes again without a carry",
               {timer, 132},
               {{resident_rand, 0}, {resident_8002B278, 0}},
               {{resident_8002B278, self}, resident_rand, {resident_80031780, self}},

@@ -73,7 +73,7 @@ TEST(StageLMainActorContactPass, TheReactionsStandOnTheirOwn) {
     play({"stage-l-01 stage-l-02", 0x8010A4C8, {actor, other}, scene},
          {
              {"apart: 0", {}, {resident_80022F04, 0}, {{resident_80022F04, actor, other}}, only(), 0},
-             {"touching: the hit's answer",
+             {"touching: resident_80022D08's answer",
               {},
               {{resident_80022F04, 1}, {resident_80022D08, 7}},
               {{resident_80022F04, actor, other}, {resident_80022D08, actor, other, 1, 1}},

@@ -10,8 +10,8 @@ constexpr Place mover_x = mover.u16(0x2E), mover_y = mover.u16(0x32), mover_z = 
                 whole_y = mover.u32(0x30), turn_code = mover.u8(0x5F), byte_145 = mover.u8(0x145),
                 angle = mem.u32(0x1F80009C), mark = solid.u8(0x29);
 
-// The solid at x 1000, y 100, z 2000; both reaches 30 (60 together), tops 10 and heights 40: in contact while the
-// mover's y lies from 80 to 160, and, with the mover above, 60 deep in height at equal y.
+// The solid at x 1000, y 100, z 2000; both reaches 30 (60 together), offset terms 10 and height terms 40: in contact
+// while the mover's y lies from 80 to 160, and 60 deep vertically at equal y.
 const Values scene{{solid.u16(0x2E), 1000},  {solid.u16(0x32), 100}, {solid.u16(0x36), 2000}, {mover.u16(0x2E), 1050},
                    {mover_y, 100},           {mover_z, 2000},        {mover.s16(0x80), 30},   {solid.s16(0x80), 30},
                    {mover.u16(0x84), 10},    {solid.u16(0x84), 10},  {mover.s16(0x86), 40},   {solid.s16(0x86), 40},
@@ -21,8 +21,8 @@ TEST(StageLSolidPushOut, ApartOrPushedSideways) {
     play({"stage-l-01 stage-l-02", 0x80109870, {mover, solid}, scene},
          {
              {"beyond the reach: apart", {mover_x, 1061}, {}, {{resident_isqrt, 61 * 61}}, only()},
-             {"above the span: apart", {mover_y, 161}, {}, {resident_isqrt}, only()},
-             {"below it the sum wraps: apart", {mover_y, 79}, {}, {resident_isqrt}, only()},
+             {"y past the span: apart", {mover_y, 161}, {}, {resident_isqrt}, only()},
+             {"short of it the sum wraps: apart", {mover_y, 79}, {}, {resident_isqrt}, only()},
              {"a distance of 65535 is far, not -1", {}, {resident_isqrt, 0xFFFF}, {resident_isqrt}, only()},
              {"at the reach itself: pushed onto the circle",
               {mover_x, 1060},
@@ -62,7 +62,7 @@ TEST(StageLSolidPushOut, ApartOrPushedSideways) {
 TEST(StageLSolidPushOut, PushedInHeight) {
     play({"stage-l-01 stage-l-02", 0x80109870, {mover, solid}, scene + Values{{mover.u16(0x30), 0x1234}}},
          {
-             {"from above, onto the solid's top; the fraction is cleared",
+             {"dy of 0 or more: the solid's y plus the offset; the fraction is cleared",
               {mover_y, 155},
               {},
               {resident_isqrt, {resident_80022C78, mover}},
@@ -72,7 +72,7 @@ TEST(StageLSolidPushOut, PushedInHeight) {
               {},
               {resident_isqrt, resident_80022C78},
               only({whole_y, 160 << 16})},
-             {"from below, under the solid",
+             {"dy below 0: the solid's y less the summed offset terms",
               {{mover_x, 1040}, {mover_y, 95}},
               {},
               {resident_isqrt, resident_80022C78},
@@ -85,8 +85,9 @@ TEST(StageLSolidPushOut, PushedInHeight) {
          });
 }
 
-TEST(StageLSolidPushOut, ADeepLandingMarksTheSolid) {
-    // Reaches 100 each: at 50 apart the mover is well inside the summed reach, and at equal y it goes on top.
+TEST(StageLSolidPushOut, ADeepVerticalContactMarksTheSolid) {
+    // Reaches 100 each: at 50 apart the mover is more than 100 inside the summed reach, and at equal y it is pushed
+    // vertically.
     const Values deep = scene + Values{{mover.s16(0x80), 100}, {solid.s16(0x80), 100}, {mover.u8(5), 3}};
     const Place main_state = mover.u8(4), state = mover.u8(5);
     play({"stage-l-01 stage-l-02", 0x80109870, {mover, solid}, deep},
@@ -121,7 +122,7 @@ TEST(StageLSolidPushOut, ADeepLandingMarksTheSolid) {
               {},
               {resident_isqrt},
               only({{whole_y, 160 << 16}, {mark, 2}})},
-             {.name = "+0x145 = 2: state 24, the rise turned into a fall",
+             {.name = "+0x145 = 2: state 24, +0x50 the negated +0x4A",
               .given =
                   {{byte_145, 2}, {mover.u16(0x4A), 0x0010}, {mover.u8(0x148), 7}, {mover.u8(6), 9}, {mover.u8(7), 9}},
               .calls = {resident_isqrt},

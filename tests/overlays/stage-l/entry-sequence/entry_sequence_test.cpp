@@ -78,7 +78,7 @@ TEST(EntrySequence, TheSubStepsTurnWaitAndHandBack) {
               .given = {{sub_step, 1}, {index, 471}},
               .holds = {{index, 472}, {sub_step, 1}}},
              {"and then sets the count", {sub_step, 1}, {}, turn_call, {{heading, 0x0123}, {wait, 2}, {sub_step, 2}}},
-             {"resident_80041098 runs while the count is up",
+             {"resident_80041098 runs while the count is above 0",
               {{sub_step, 2}, {wait, 1}},
               {},
               {{resident_80041098, self}},

@@ -7,7 +7,7 @@ constexpr Record self = record(0), main_actor{0x800E7E80};
 constexpr Address follow = 0x80112400, output = 0x801139EC;
 constexpr Address resident_8007A624 = 0x8007A624, resident_800318A0 = 0x800318A0, resident_80027768 = 0x80027768;
 
-constexpr Place state = self.u8(4), run_counter = self.u8(5), animation_step = self.u8(0x29), run_gate = self.u8(1);
+constexpr Place state = self.u8(4), run_counter = self.u8(5), animation_step = self.u8(0x29), byte_01 = self.u8(1);
 constexpr Place x = self.s16(0x2C), y = self.s16(0x2E), z = self.s16(0x30), half_32 = self.s16(0x32);
 constexpr Place data_block = self.u32(0x3C), angle_48 = self.s16(0x48), heading = self.s16(0x4A),
                 angle_4C = self.s16(0x4C);
@@ -55,7 +55,7 @@ TEST(MainActorFollower, StepsByItsStateByte) {
                          {smoothed, 100},
                          {word_50, 0x00151005},
                          {word_54, 3296},
-                         {run_gate, 1}}},
+                         {byte_01, 1}}},
              {.name = "a set-up that finds main actor byte +0x181 at 0 still runs in full",
               .given = {{state, 0}, {flag_181, 0}},
               .calls = {},
@@ -66,7 +66,7 @@ TEST(MainActorFollower, StepsByItsStateByte) {
                         {z, 299},
                         {word_50, 0x00151005},
                         {word_54, 3296},
-                        {run_gate, 1}}},
+                        {byte_01, 1}}},
              {.name = "the run that ends stores 2",
               .given = {{state, 1}, {flag_181, 0}, {seen_byte_147, 1}},
               .calls = {},

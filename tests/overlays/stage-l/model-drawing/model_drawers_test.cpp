@@ -7,7 +7,7 @@ constexpr Record self = record(0), frames = record(1), models = record(2);
 constexpr Address draw_four_fold = 0x80110130, draw_facing = 0x8011141C;
 constexpr Address resident_80031AC4 = 0x80031AC4, resident_800318A0 = 0x800318A0, resident_80027768 = 0x80027768,
                   resident_atan2 = 0x80085690;
-constexpr Place frame_ptr = self.u32(0x3C), next_frame = self.u32(0x40), fourth = self.u16(0x4E),
+constexpr Place frame_ptr = self.u32(0x3C), next_frame = self.u32(0x40), half_4E = self.u16(0x4E),
                 table = self.u32(0x50), half_32 = self.s16(0x32), angle_4A = self.u16(0x4A), timer = self.u8(7);
 constexpr Place scratch_1F800090 = mem.s32(0x1F800090);
 
@@ -21,7 +21,7 @@ Calls four_draws(u32 model, u32 start) {
     for (u32 copy = 0; copy < 4; ++copy) {
         calls = calls
                 + Calls{{resident_80031AC4, self + 0x2C, words({0x44332211}), self + 0x48,
-                         with({fourth, (start + 0x400 * copy) & 0xFFFF})},
+                         with({half_4E, (start + 0x400 * copy) & 0xFFFF})},
                         {resident_80027768, model, 0, -7, 0}};
     }
     return calls;
@@ -40,16 +40,16 @@ TEST(FourFoldModel, DrawsTheFramesModelAtFourQuarterTurns) {
     play({"stage-l-02", draw_four_fold, {self}, scene},
          {
              {"a last byte clears the next pointer",
-              {{frames.u8(3), 0x85}, {fourth, 0xF800}},
+              {{frames.u8(3), 0x85}, {half_4E, 0xF800}},
               {},
               four_draws(0x80130500, 0xF800),
-              only({{next_frame, 0}, {fourth, 0x0800}, {scratch_1F800090, 0}, {gte::control(21), {0, 0, 0}}})},
+              only({{next_frame, 0}, {half_4E, 0x0800}, {scratch_1F800090, 0}, {gte::control(21), {0, 0, 0}}})},
              {"the frame holds the copied words", {frames.u8(3), 0x85}, {}, {{resident_80031AC4, with(copies)}, etc}},
              {"another byte points past itself",
-              {{frames.u8(3), 0x06}, {fourth, 0x0010}},
+              {{frames.u8(3), 0x06}, {half_4E, 0x0010}},
               {},
               four_draws(0x80130600, 0x0010),
-              {{next_frame, frames + 4}, {fourth, 0x1010}, {frame_ptr, frames + 3}}},
+              {{next_frame, frames + 4}, {half_4E, 0x1010}, {frame_ptr, frames + 3}}},
              {"no frame draws nothing",
               {frame_ptr, 0},
               {},
@@ -63,7 +63,7 @@ TEST(FourFoldModel, DrawsTheFramesModelAtFourQuarterTurns) {
     EXPECT_THAT(machine, Holds(copies + Values{{frame(64).u32(32), 0x44332211}}));
 }
 
-TEST(FacingModel, TurnsTowardTheFollowPointAndSetsItsParameterBytesByTheTimer) {
+TEST(FacingModel, SetsItsAngleFromTheFollowPointAndItsParameterBytesByTheTimer) {
     const Values scene =
         overlay_words + Values{{self.s16(0x2C), 500},        {self.s16(0x30), -200},    {half_32, 3},
                                {mem.s16(0x1F8000D2), 100},   {mem.s16(0x1F8000DA), 50}, {scratch_1F800090, 77},
