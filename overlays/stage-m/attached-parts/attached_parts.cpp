@@ -14,7 +14,8 @@ enum TakeApart : u8 { taking_newest_apart, waiting_delay };
 struct AttachedObject : Actor {
     FIELD(s16, take_apart_delay, 0x40)
     FIELD(s16, build_timer, 0x42)
-    FIELD(u8, live_parts, 0x46)  // made and not yet taken apart; the newest is part(live_parts - 1)
+    FIELD(u8, part_count_46,
+          0x46)  // the part count: made and not yet taken apart; the newest is part(part_count_46 - 1)
 };
 
 /// One entry per part index, 14 bytes apart; only its halfwords +0, +2, +4 and +6 are read.
@@ -103,7 +104,7 @@ Answer end_condition_holds() {
 
 /// Grows the newest part by a step, held at full size. True once it is there.
 bool grow_newest(Ref<Part> newest) {
-    newest = self->part(self->live_parts() - 1);
+    newest = self->part(self->part_count_46() - 1);
     newest->scale_y() = u16(newest->scale_y()) + growth_step;
     return u16(newest->scale_y()) >= full_size;
 }
@@ -167,7 +168,7 @@ Answer attached_parts_behaviour() {
         self->flags_0B() = 0;
         self->flags_0D() = 0;
         CALL(make_one_part(self, 0), 0x801146D4, 7);
-        self->live_parts() = one;
+        self->part_count_46() = one;
         self->half_BC() = full_size;
         self->half_BA() = full_size;
         self->half_B8() = full_size;
@@ -192,13 +193,13 @@ Answer attached_parts_behaviour() {
         JOIN(0x80114770, 10);
         {
             const s16 timer = ++self->build_timer();
-            count = self->live_parts();
+            count = self->part_count_46();
             if (timer < 2 * count) goto end_test;
         }
         BLOCK(0x80114798, 9);
         newest->scale_y() = full_size;
         CALL(make_one_part(self, count), 0x801147BC, 8);
-        if (u8(++self->live_parts()) < part_total) goto end_test;
+        if (u8(++self->part_count_46()) < part_total) goto end_test;
         BLOCK(0x801147DC, 2);
         goto next_build_step;
 
@@ -231,7 +232,7 @@ Answer attached_parts_behaviour() {
     take_newest_apart:
         BLOCK(0x801148C0, 3);
         CALL(resident_80074590(value_0x2D, value_0xB, value_minus_50), 0x801148CC, 10);
-        newest_index = self->live_parts() - 1;
+        newest_index = self->part_count_46() - 1;
         slot = self + 4 * newest_index;
         piece_index = 0;
         piece_byte_01 = 1;
@@ -270,7 +271,7 @@ Answer attached_parts_behaviour() {
         push_on_object_stack(newest_index);
     count_off:
         --self->second_part_count();
-        if (--self->live_parts() == 0) {
+        if (--self->part_count_46() == 0) {
             BLOCK(0x801149D4, 3);
             self->main_state() = ended;
             goto ride_after_taking_apart;

@@ -28,7 +28,7 @@ constexpr u8 area_10 = 10;
 constexpr s16 launch_speed = 0x3000, braking_step = 512, flight_frames = 40;
 constexpr s32 pitch_limit = 128, turn_step = 128, flight_turn_step = 64;
 constexpr u16 wind_up_bit = 0x8000;  // of the status halfword: the turn and wind-up are over
-constexpr int aim_motion = 7, aim_a2 = 2, launch_motion = 8, launch_a2 = 5, state_0_motion = 0, state_0_a2 = 5;
+constexpr int aim_a1 = 7, aim_a2 = 2, launch_a1 = 8, launch_a2 = 5, state_0_a1 = 0, state_0_a2 = 5;
 using state_driver::contact_a2, state_driver::contact_motion;
 constexpr int value_130 = 130;
 /// An action kind of 4 makes one more dash; the second decision then sees kind 3 and ends the sequence.
@@ -176,14 +176,14 @@ Answer dash_state() {
             BLOCK(0x8010D940, 4);
             v1 = self->direction_contact_byte() & 1;
             if (v1 != self->side_flag()) goto aimed;
-            // Blocked on the side it would take: the contact's way out, with the motion changed before the store.
+            // Blocked on the side it would take: the contact's way out, with resident_80041768 called before the store.
             BLOCK(0x8010D950, 3);
             CALL(resident_80041768(self, contact_motion, contact_a2), 0x8010D95C, 4);
             self->flags() = contact_status;
             goto choose;
         aimed:
             BLOCK(0x8010D96C, 4);
-            CALL(resident_80041768(self, aim_motion, aim_a2), 0x8010D97C, 20);
+            CALL(resident_80041768(self, aim_a1, aim_a2), 0x8010D97C, 20);
             RUN(0x8010D9CC, 0x8010DA48, aim_pitch());
             goto finish;
         }
@@ -199,7 +199,7 @@ Answer dash_state() {
             self->heading() = heading;
             if ((self->status_record()->status_word() & wind_up_bit) == 0) goto finish;
             BLOCK(0x8010DAB0, 4);
-            CALL(resident_80041768(self, launch_motion, launch_a2), 0x8010DAC0, 18);
+            CALL(resident_80041768(self, launch_a1, launch_a2), 0x8010DAC0, 18);
             self->timer() = flight_frames;
             ++self->sub_state();
             {
@@ -314,7 +314,7 @@ Answer dash_state() {
             CALL(resident_rand(), 0x8010E09C, 3);
             if ((v0 & pick_state_bit) == 0) goto to_state_4;
             BLOCK(0x8010E0A8, 3);
-            CALL(resident_80041768(self, state_0_motion, state_0_a2), 0x8010E0B4, 2);
+            CALL(resident_80041768(self, state_0_a1, state_0_a2), 0x8010E0B4, 2);
             self->state() = MachineState::choose;
             goto clear_action;
         }

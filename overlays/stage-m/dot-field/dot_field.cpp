@@ -14,7 +14,7 @@ struct DotField : EffectActor {
 
 constexpr s32 box_side = 2048, dot_slot = 256, large_dot_depth = 0x600;
 /// The loop counts down from this to -1, so one dot more than the count is projected.
-constexpr s32 last_dot = 0x200;
+constexpr s32 loop_counter_start = 0x200;
 constexpr u32 large_dot = 0x00020002, small_dot = 0x00010001;
 /// The generator's multiplier, in overlay data; every step loads it afresh.
 constexpr Cell<s32> dot_seed_multiplier{0x8011C030};
@@ -76,7 +76,7 @@ Answer draw_dot_field() {
         CALL(load_gte_translation(work_matrix), 0x801111EC, 33);
         stage_dot();
         step_seed();  // so the fourth number goes unused
-        dots_left = last_dot;
+        dots_left = loop_counter_start;
         s7 = s0 = point_depth_word.address;
         packet = s3;  // a1 = the packet pointer + 4 again after the calls
         do {

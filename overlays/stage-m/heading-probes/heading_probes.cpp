@@ -26,8 +26,8 @@ constexpr u8 hit_bit = 4;
 /// The double probe: its reach, and the offsets of its two probes.
 constexpr s32 double_probe_reach = 60, offset_minus_30 = -30, offset_130_value = 130;
 
-/// a0: the object. Unless it has stopped, probes its extent ahead, or behind while its speed is negative; a hit stops
-/// it with its reverse byte OR hit_bit. v0: the stop byte.
+/// a0: the object. Unless it has stopped, probes with its extent as the reach, negated while its speed is negative; a
+/// hit stops it with its reverse byte OR hit_bit. v0: the stop byte.
 Answer probe_line_of_motion() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<HeadingMover> self{s0};
@@ -40,11 +40,11 @@ Answer probe_line_of_motion() {
         if (v0 != 0) goto finish;
         BLOCK(0x80117794, 4);
         v0 = self->speed();
-        if (s32(v0) < 0) goto backward;
+        if (s32(v0) < 0) goto negative_speed;
         BLOCK(0x801177A4, 3);
         reach = u16(self->extent());
         goto probe;
-    backward:
+    negative_speed:
         BLOCK(0x801177B0, 4);
         reach = -s32(u16(self->extent()));
     probe:

@@ -14,7 +14,7 @@ struct EffectLife {
     enum : u8 { set_up, running, state_2, state_3 };
 };
 
-constexpr Int state{v1}, live{a0}, random{v0};
+constexpr Int state{v1}, one{a0}, random{v0};
 
 // ---- the link-word effect ----
 
@@ -39,7 +39,7 @@ Answer run_link_word_effect() {
         frame.open();
         self = a0;
         state = self->main_state();
-        live = 1;
+        one = 1;
         if (state == EffectLife::running) goto run;
         BLOCK(0x80112724, 2);
         if (s32(state) >= 2) goto two_or_more;
@@ -57,7 +57,7 @@ Answer run_link_word_effect() {
 
     set_up:
         BLOCK(0x80112750, 2);
-        self->main_state() = u8(live);
+        self->main_state() = u8(one);
         CALL(resident_rand(), 0x80112758, 4);
         {
             const u16 value = (random & random_mask) + least_value;
@@ -121,7 +121,7 @@ Answer run_periodic_trigger_effect() {
         frame.open();
         self = a0;
         state = self->main_state();
-        live = 1;
+        one = 1;
         if (state == EffectLife::running) goto run;
         BLOCK(0x801128A0, 2);
         if (s32(state) >= 2) goto two_or_more;
@@ -141,9 +141,9 @@ Answer run_periodic_trigger_effect() {
 
     set_up:
         BLOCK(0x801128CC, 4);
-        self->main_state() = u8(live);
+        self->main_state() = u8(one);
         self->value_50() = value_50_at_set_up;
-        self->trigger_countdown() = live;
+        self->trigger_countdown() = one;
 
     run:
         JOIN(0x801128DC, 10);

@@ -1,6 +1,6 @@
 // The two routines through which the overlay hands its data to resident set-ups: a run of the 32-byte blocks of the
 // block area, picked by a selector and an entry of that selector's range table, and a fixed parameter block with
-// the set-up halfword at 0x800BED82. Stage L and a fragment of stage W hold the same two with their own tables and
+// the s16 of resident data at 0x800BED82. Stage L and a fragment of stage W hold the same two with their own tables and
 // blocks.
 #include "game/game.h"
 #include "game/resources.h"
@@ -121,8 +121,8 @@ Answer hand_over_param_block(Address setup_param_block) {
 
     ROUTINE(0x80117988, 9) {
         frame.open(0);
-        v0 = setup_arg_page;  // the call finds it in v0
-        a3 = setup_arg_half;  // read before ra is saved
+        v0 = setup_arg_page;     // the call finds it in v0
+        a3 = resident_800BED82;  // read before ra is saved
         frame.save_from(0);
         CALL(resident_80075448(value_10, setup_param_block, value_16, a3), 0x801179AC, 4);
         return frame.ret();

@@ -24,7 +24,7 @@ TEST(CountdownStepCall, HandsTheWordOfTheCountToResident80051B04) {
          {
              shows("count 1 takes the first word", 1, 0x11),
              shows("count 3 the third", 3, 0x33),
-             shows("count 255 the last", 255, 0xFF),
+             shows("count 255 the word at 4 x 254", 255, 0xFF),
          });
 }
 

@@ -64,8 +64,8 @@ TEST(Dash, AimsAtTheReferencePointWithinTheLimit) {
                    {{side, 0}, {speed, 0x3000}, {sub_state, 1}, {pitch, raw}, {pitch, held}}};
     };
     play({"stage-m", 0x8010D884, {self}, placed}, {
-                                                      aim_row("a steep pitch up is held at 128", 200, 128),
-                                                      aim_row("a steep pitch down is held at -128", -300, -128),
+                                                      aim_row("a raw pitch of 200 is held at 128", 200, 128),
+                                                      aim_row("a raw pitch of -300 is held at -128", -300, -128),
                                                       aim_row("128 stays", 128, 128),
                                                       aim_row("-128 stays", -128, -128),
                                                       aim_row("a shallow pitch stays", -40, -40),
@@ -237,12 +237,12 @@ TEST(Dash, TurnsTheHeadingWhileTheStatusHalfwordIsSet) {
                             {direction_contact, 3}, {span_contact, 1}};
     play({"stage-m", 0x8010D884, {self}, placed + status_set},
          {
-             {"forward",
+             {"a positive speed",
               {speed, 0x3000},
               {},
               {{resident_cos, 0}, {resident_sin, 0}, {resident_80041AC0, self}},
               {heading, 232}},
-             {"backward by the same",
+             {"a negative speed by the same",
               {speed, -0x3000},
               {},
               {{resident_cos, 0}, {resident_sin, 0}, {resident_80041AC0, self}},

@@ -12,7 +12,7 @@ constexpr Place probe_byte = self.u8(0x29), half_40 = self.u16(0x40), speed = se
 constexpr Place x = self.s32(0x2C), y = self.s32(0x30), z = self.s32(0x34);
 constexpr Place probe_result_angle = mem.u16(0x1F8001A0), probe_result_flags = mem.u16(0x1F8001A6);
 
-TEST(LineOfMotionProbe, ProbesAheadOrBehindAndStops) {
+TEST(LineOfMotionProbe, ProbesWithTheReachSignedByTheSpeedAndStops) {
     const auto probes = [](const char* name, s32 speed_now, s32 extent_now, s32 reach) {
         return Row{name,   {{speed, speed_now}, {extent, extent_now}, {heading, 0x9000}},
                    {},     {{resident_80045CAC, self, reach, 0, -0x7000, with({ra, 0x801177D4})}},
@@ -20,8 +20,8 @@ TEST(LineOfMotionProbe, ProbesAheadOrBehindAndStops) {
     };
     play({"stage-m", 0x80117774, {self}}, {
                                               {"a set stop byte makes no probe", {stop_byte, 7}, {}, {}, only(), 7},
-                                              probes("speed 0 reaches ahead", 0, 100, 100),
-                                              probes("a negative speed reaches behind", -1, 100, -100),
+                                              probes("speed 0 passes the extent", 0, 100, 100),
+                                              probes("a negative speed negates it", -1, 100, -100),
                                               probes("the reach is cut to 16 bits", -1, 0x8001, 0x7FFF),
                                               {"a hit stops it with its reverse byte",
                                                {reverse_byte, 2},
@@ -44,13 +44,21 @@ TEST(MotionStep, MovesAlongTheHeadingAndByTheVerticalSpeed) {
                        {resident_sin, -0x8000, with({ra, 0x8011784C})}};
     play({"stage-m", 0x80117800, {self}, placed, {{resident_cos, 3000}, {resident_sin, 1000}}},
          {
-             {"forward", {speed, 2}, {}, turned, only({{x, 0x10000 + 6000}, {z, 0x20000 - 2000}, {y, 0x30000 - 4096}})},
-             {"backward",
+             {"a positive speed",
+              {speed, 2},
+              {},
+              turned,
+              only({{x, 0x10000 + 6000}, {z, 0x20000 - 2000}, {y, 0x30000 - 4096}})},
+             {"a negative speed",
               {speed, -3},
               {},
               turned,
               only({{x, 0x10000 - 9000}, {z, 0x20000 + 3000}, {y, 0x30000 - 4096}})},
-             {"speed 0 still turns", {{speed, 0}, {vertical_speed_50, 2}}, {}, turned, only({y, 0x30000 + 8192})},
+             {"speed 0 still takes the cosine and sine",
+              {{speed, 0}, {vertical_speed_50, 2}},
+              {},
+              turned,
+              only({y, 0x30000 + 8192})},
              {"x wraps",
               {{speed, 1}, {x, 0x7FFFFFFF}, {vertical_speed_50, 0}},
               {},

@@ -70,7 +70,7 @@ TEST(LaunchAndFall, SetsUpAndPicksThePhase) {
               Calls{{resident_80076D68, self}} + set_up_calls,
               only(set_up_holds + child_holds
                    + Values{{main_state, 1}, {state, 26}, {sub_state, 0}, {launch_phase, 0}})},
-             {"another sub-state only sets bit 2 of +0x177 and calls resident_80076D68",
+             {"another sub-state only sets bit value 2 of +0x177 and calls resident_80076D68",
               {sub_state, 3},
               {},
               {{resident_80076D68, self}},

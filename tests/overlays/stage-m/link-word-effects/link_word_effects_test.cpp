@@ -15,12 +15,12 @@ constexpr Place link_copy = self.u32(0x34), link = self.u32(0x38), value_48 = se
 TEST(LinkWordEffect, LivesWhileItsLinkWordIsSet) {
     play({"stage-m-01", 0x80112704, {self}, {{state, 1}, {link, 0x80123456}}},
          {
-             {"the resident test answers nonzero",
+             {"resident_8002B278 answers nonzero",
               {},
               {resident_8002B278, 1},
               {{resident_8002B278, self}},
               only({link_copy, 0x80123456})},
-             {"the resident test answers 0",
+             {"resident_8002B278 answers 0",
               {},
               {resident_8002B278, 0},
               {{resident_8002B278, self}, {resident_80031780, self}},

@@ -55,7 +55,7 @@ TEST(DataHandOver, BlockRangeOfNoSelector) {
 
 TEST(DataHandOver, ParamBlock) {
     play({"stage-m-01", hand_over_param_block, {}},
-         {{"hands on the set-up half",
+         {{"hands on the s16 at 0x800BED82",
            {mem.s16(0x800BED82), -3},
            {resident_80075448, 0x1234},
            {{resident_80075448, 10, 0x801246AC, 16, -3, with({{ra, 0x801179AC}, {v0, 0x800C0000}})}},

@@ -67,7 +67,7 @@ TEST(StageWDataHandOver, SecondaryEntries) {
          });
 }
 
-TEST(StageWDataHandOver, ParamBlockGoesWithTheSetUpHalf) {
+TEST(StageWDataHandOver, ParamBlockGoesWithTheHalfAt800BED82) {
     play({"stage-w-03", hand_over_param_block, {}},
          {{"the half is sign-extended",
            {mem.s16(0x800BED82), -3},
