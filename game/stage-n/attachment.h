@@ -22,10 +22,10 @@ struct DataObject : EffectActor {
     FIELD(u16, block_half_2, 0x46)
 };
 
-/// One of the two records that ride on the lead path follower: each is placed on it only while its mask shares a bit
-/// with the follower's path flags, at its offset along the follower's third axis.
+/// A record that rides on its parent, a path follower: it is placed on it only while its mask shares a bit with the
+/// parent's flag byte, at its offset along the parent's third axis.
 struct ParentAttachment : DataObject {
-    FIELD(u32, placement_mask, 0x50)     // against the parent's path flags
+    FIELD(u32, placement_mask, 0x50)     // ANDed with the parent's flag byte
     FIELD(s32, third_axis_offset, 0x54)  // along the parent's third axis
 };
 

@@ -1,6 +1,6 @@
-// The display pass, which the game flow controller calls at this fixed address on the frames that its gate byte
-// allows: the status display, the main actor's display step and the terrain, between resident frame routines. Only
-// the terrain is handed an argument; the other calls find in a0 to a3 what the call before them left.
+// The frame pass, which the game flow controller calls at this fixed address on every run in which scratchpad byte
+// 0x1F800136 holds 1: the status display, the main actor's display step and the terrain, between resident frame
+// routines. Only the terrain is handed an argument; the other calls find in a0 to a3 what the call before them left.
 #include "game/game.h"
 #include "game/stage-n/routines.h"
 
@@ -9,7 +9,7 @@ namespace {
 
 constexpr Routine display_main_actor{0x80109CE0};
 
-Answer run_display_pass() {
+Answer run_frame_pass() {
     constexpr Frame frame{24, 16, ra};
 
     ROUTINE(0x8010B328, 4) {
@@ -28,4 +28,4 @@ Answer run_display_pass() {
 }  // namespace
 }  // namespace stage_n::display_pass
 
-BODY(stage_n, func_8010B328, stage_n::display_pass::run_display_pass());
+BODY(stage_n, func_8010B328, stage_n::display_pass::run_frame_pass());

@@ -7,20 +7,20 @@ namespace stage_n::display_pass {
 namespace {
 
 /// The main actor as its display step sees it.
-struct ShadedMainActor : MainActor {
+struct ColouredMainActor : MainActor {
     FIELD(u8, colour_mode_byte, 0x0D)
     TABLE(u8, colour_bytes, 0x18)  // three components
 };
 
-/// Bits of ShadedMainActor::colour_mode_byte. Any of `effects` turns the mode on; `mode_on` marks it on.
+/// Bits of ColouredMainActor::colour_mode_byte. Any of `mode_bits` turns the mode on; `mode_on` marks it on.
 struct ColourMode {
-    enum : u8 { mode_on = 0x02, flash = 0x10, hold = 0x20, dim = 0x40, pulse = 0x80, effects = pulse | dim | flash };
+    enum : u8 { mode_on = 0x02, flash = 0x10, hold = 0x20, dim = 0x40, pulse = 0x80, mode_bits = pulse | dim | flash };
 };
 
-constexpr u8 flash_shade = 0xD0, undimmed_shade = 0x80, dim_shade = 0x20, pulse_base = 48;
+constexpr u8 flash_colour = 0xD0, colour_0x80 = 0x80, dim_colour = 0x20, pulse_base = 48;
 
-constexpr Ref<ShadedMainActor> self{s0};
-constexpr Int mode{v0}, phase{v1}, shade{a1}, sine{v0};
+constexpr Ref<ColouredMainActor> self{s0};
+constexpr Int mode{v0}, phase{v1}, colour{a1}, sine{v0};
 
 void set_colour_bytes(u8 value) {
     self->colour_bytes(0) = value;
@@ -28,7 +28,7 @@ void set_colour_bytes(u8 value) {
     self->colour_bytes(2) = value;
 }
 
-/// The pulse's angle covers 0 to 1920 of the turn, so the first component rises from 48 to 112.
+/// The pulse's angle covers 0 to 1920 of the turn, so +0x18 rises from 48 to 112.
 void set_pulse_angle() {
     a0 = colour_phase_byte;
     a0 = (a0 & 0x0F) << 7;
@@ -36,9 +36,9 @@ void set_pulse_angle() {
 
 void set_pulse_colour_bytes() {
     self->colour_bytes(0) = (s16(sine) >> 6) + pulse_base;
-    shade = dim_shade;
-    self->colour_bytes(1) = shade;
-    self->colour_bytes(2) = shade;
+    colour = dim_colour;
+    self->colour_bytes(1) = colour;
+    self->colour_bytes(2) = colour;
 }
 
 Answer display_main_actor() {
@@ -48,7 +48,7 @@ Answer display_main_actor() {
         frame.open();
         self = main_actor;
         mode = self->colour_mode_byte();
-        if ((mode & ColourMode::effects) != 0) goto mode_on;
+        if ((mode & ColourMode::mode_bits) != 0) goto mode_on;
         BLOCK(0x80109D08, 2);
         self->colour_mode_byte() = 0;
         goto update;
@@ -63,11 +63,11 @@ Answer display_main_actor() {
 
         BLOCK(0x80109D28, 5);
         phase = colour_phase_byte;
-        if ((phase & 0x30) != 0) goto no_flash_shade;
+        if ((phase & 0x30) != 0) goto not_flash_phase;
         BLOCK(0x80109D3C, 3);
-        shade = flash_shade;
+        colour = flash_colour;
         if ((phase & 3) >= 2) goto set_all_colour_bytes;
-    no_flash_shade:
+    not_flash_phase:
         BLOCK(0x80109D48, 5);
         mode = self->colour_mode_byte();
         if (!(mode & ColourMode::pulse)) goto flash_without_pulse;
@@ -78,15 +78,15 @@ Answer display_main_actor() {
         goto update;
     flash_without_pulse:
         BLOCK(0x80109D90, 2);
-        shade = undimmed_shade;
+        colour = colour_0x80;
         if (!(mode & ColourMode::dim)) goto set_all_colour_bytes;
         BLOCK(0x80109D98, 2);
-        shade = dim_shade;
+        colour = dim_colour;
         goto set_all_colour_bytes;
 
     no_flash:
         BLOCK(0x80109DA0, 3);
-        shade = dim_shade;
+        colour = dim_colour;
         if (!(mode & ColourMode::pulse)) goto set_all_colour_bytes;
         BLOCK(0x80109DAC, 5);
         set_pulse_angle();
@@ -96,7 +96,7 @@ Answer display_main_actor() {
 
     set_all_colour_bytes:
         BLOCK(0x80109DE0, 3);
-        set_colour_bytes(shade);
+        set_colour_bytes(colour);
     update:
         JOIN(0x80109DEC, 3);
         CALL(follow_carrier(self), 0x80109DF8, 4);

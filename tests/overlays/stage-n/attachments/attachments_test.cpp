@@ -5,7 +5,7 @@ namespace {
 
 constexpr Address ride_on_parent = 0x80111158, stay_in_place = 0x801113DC, resident_8007A624 = 0x8007A624;
 constexpr Record self = record(0), parent = record(1);
-constexpr Place run_gate = self.u8(1), state = self.u8(4), working = self.u32(0x34), base = self.u32(0x38);
+constexpr Place frame_flag = self.u8(1), state = self.u8(4), working = self.u32(0x34), base = self.u32(0x38);
 constexpr Place parent_state = parent.u8(4), parent_flags = parent.u8(0x72);
 constexpr Address attachment_block = 0x8011BC28, free_block = 0x8011BB64;
 
@@ -24,19 +24,19 @@ const Values unrotated = parent_at({4096, 0, 0, 0, 4096, 0, 0, 0, 4096});
 Values riding(s32 mask, s32 offset) {
     return {{self.u32(0x10), parent}, {self.u32(0x50), mask}, {self.s32(0x54), offset}};
 }
-Values placed_at(s32 x, s32 y, s32 z) { return {{self.s16(0x2C), {x, y, z}}, {run_gate, 1}}; }
+Values placed_at(s32 x, s32 y, s32 z) { return {{self.s16(0x2C), {x, y, z}}, {frame_flag, 1}}; }
 
 TEST(ParentAttachment, SetsUpAndSitsAtItsOffsetInTheParentsAxes) {
     play({"stage-n", ride_on_parent, {self}, blocks + unrotated + Values{parent_flags, 2}},
          {
-             {"first, on set-up",
+             {"mask 2, k = 160, on set-up",
               Values{state, 0} + riding(2, 160),
               {},
               {},
               only({placed_at(890, 2192, 3160),
                     {{state, 1}, {working, attachment_block + 4}, {base, attachment_block + 4}},
                     {{self.u16(0x44), 0x1111}, {self.u16(0x46), 0x2222}}})},
-             {"second", Values{state, 1} + riding(6, -160), {}, {}, placed_at(890, 2192, 2840)},
+             {"mask 6, k = -160", Values{state, 1} + riding(6, -160), {}, {}, placed_at(890, 2192, 2840)},
              {"a rotation entry of 1 rounds down",
               Values{{state, 1}, parent_at({1, 1, 0, 0, 4096, 0, 0, 0, 4096})} + riding(2, 0),
               {},
@@ -68,12 +68,12 @@ TEST(ParentAttachment, AddsEachTermOnItsOwnInOrder) {
                          {self.s16(0x2C), 1160},
                          {self.s16(0x2E), 1970},
                          {self.s16(0x30), 3032},
-                         {run_gate, 1}}},
+                         {frame_flag, 1}}},
          });
 }
 
 TEST(ParentAttachment, StaysPutOrEndsWithItsParent) {
-    const Values kept = {{self.s16(0x2C), {7, 8, 9}}, {run_gate, 5}};
+    const Values kept = {{self.s16(0x2C), {7, 8, 9}}, {frame_flag, 5}};
     play(
         {"stage-n", ride_on_parent, {self}, blocks + unrotated + kept},
         {
@@ -91,9 +91,9 @@ TEST(ParentAttachment, StaysPutOrEndsWithItsParent) {
              .given = Values{{state, 0}, {parent_state, 2}, {working, 0x1234}} + riding(2, 160),
              .calls = {},
              .stores = {{state, 1}, {base, 0}, {self.u16(0x44), 0x1111}, {self.u16(0x46), 0x2222}, {state, 2}}},
-            {"ending", Values{state, 2} + riding(2, 160), {}, {{resident_8007A624, self}}, only()},
+            {"state 2", Values{state, 2} + riding(2, 160), {}, {{resident_8007A624, self}}, only()},
             {"handed to resident_8007A624", Values{state, 3} + riding(2, 160), {}, {{resident_8007A624, self}}, only()},
-            {"beyond", Values{state, 4} + riding(2, 160), {}, {}, only()},
+            {"state 4 does nothing", Values{state, 4} + riding(2, 160), {}, {}, only()},
         });
 }
 
@@ -111,15 +111,15 @@ TEST(FreeStandingObject, PublishesItsBlockAndStaysRunning) {
                          {working, 0},
                          {base, free_block + 4},
                          {working, free_block + 4},
-                         {run_gate, 1}}},
+                         {frame_flag, 1}}},
              {"own pointer kept",
               {{state, 1}, {base, 0x80100000}},
               {},
               {},
-              only({{working, 0x80100000}, {run_gate, 1}})},
-             {"ending", {state, 2}, {}, {{resident_8007A624, self}}, only()},
+              only({{working, 0x80100000}, {frame_flag, 1}})},
+             {"state 2", {state, 2}, {}, {{resident_8007A624, self}}, only()},
              {"handed to resident_8007A624", {state, 3}, {}, {{resident_8007A624, self}}, only()},
-             {"beyond", {state, 4}, {}, {}, only()},
+             {"state 4 does nothing", {state, 4}, {}, {}, only()},
          });
 }
 

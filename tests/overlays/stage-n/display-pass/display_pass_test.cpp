@@ -6,9 +6,9 @@ namespace {
 constexpr Record actor{0x800E7E80};
 constexpr Address follow_carrier = 0x80109870, resident_8003CCA4 = 0x8003CCA4;
 constexpr Place colour_mode_byte = actor.u8(0x0D), byte_01 = actor.u8(1), phase = mem.u8(0x1F800247);
-constexpr Place first = actor.u8(0x18), second = actor.u8(0x19), third = actor.u8(0x1A);
+constexpr Place colour_18 = actor.u8(0x18), colour_19 = actor.u8(0x19), colour_1A = actor.u8(0x1A);
 
-TEST(DisplayPass, MakesItsSevenCallsInOrderAndHandsOnlyTheTerrainItsRecord) {
+TEST(FramePass, MakesItsSevenCallsInOrderAndHandsOnlyTheTerrainItsRecord) {
     play({"stage-n", 0x8010B328},
          {
              {"every call, without arguments but the terrain record",
@@ -19,7 +19,7 @@ TEST(DisplayPass, MakesItsSevenCallsInOrderAndHandsOnlyTheTerrainItsRecord) {
          });
 }
 
-Values colours(u8 red, u8 green, u8 blue) { return {{first, red}, {second, green}, {third, blue}}; }
+Values colours(u8 at_18, u8 at_19, u8 at_1A) { return {{colour_18, at_18}, {colour_19, at_19}, {colour_1A, at_1A}}; }
 
 const Values old_colours = colours(1, 2, 3);
 
@@ -41,29 +41,29 @@ TEST(MainActorDisplay, SetsTheColoursByModeAndPhaseThenPlacesTheActor) {
         row("flash on 0x42", 0x10, 0x42, 0x12, colours(0xD0, 0xD0, 0xD0)),
         row("flash on 0xC3", 0x10, 0xC3, 0x12, colours(0xD0, 0xD0, 0xD0)),
         row("flash whatever bits 2-3 hold", 0x10, 0x0E, 0x12, colours(0xD0, 0xD0, 0xD0)),
-        row("between flashes: 0x80", 0x10, 0x01, 0x12, colours(0x80, 0x80, 0x80)),
-        row("between flashes, bits 4-5: 0x80", 0x10, 0x12, 0x12, colours(0x80, 0x80, 0x80)),
-        row("between flashes, dim: 0x20", 0x50, 0x23, 0x52, colours(0x20, 0x20, 0x20)),
+        row("flash, other phase: 0x80", 0x10, 0x01, 0x12, colours(0x80, 0x80, 0x80)),
+        row("flash, other phase in bits 4-5: 0x80", 0x10, 0x12, 0x12, colours(0x80, 0x80, 0x80)),
+        row("flash, other phase, dim: 0x20", 0x50, 0x23, 0x52, colours(0x20, 0x20, 0x20)),
         row("dim alone", 0x40, 0x02, 0x42, colours(0x20, 0x20, 0x20)),
         row("a mode already marked keeps its mark", 0x42, 0, 0x42, colours(0x20, 0x20, 0x20)),
     };
     play({"stage-n", 0x80109CE0}, rows);
 }
 
-TEST(MainActorDisplay, PulsesTheFirstComponentWithTheSineOfThePhase) {
-    auto pulse = [](const char* name, u8 before, u8 phase_byte, s32 angle, s32 sine, u8 red) {
+TEST(MainActorDisplay, PulsesColourByte18WithTheSineOfThePhase) {
+    auto pulse = [](const char* name, u8 before, u8 phase_byte, s32 angle, s32 sine, u8 at_18) {
         return Row{name,
                    old_colours + Values{{colour_mode_byte, before}, {phase, phase_byte}},
                    {math::sin, sine},
                    {{math::sin, angle}, {follow_carrier, actor}},
-                   only(Values{{colour_mode_byte, u8(before | 2)}} + colours(red, 0x20, 0x20))};
+                   only(Values{{colour_mode_byte, u8(before | 2)}} + colours(at_18, 0x20, 0x20))};
     };
     play({"stage-n", 0x80109CE0}, {
                                       pulse("a sine of 0", 0x80, 0x00, 0, 0, 48),
                                       pulse("a full sine", 0x80, 0x0F, 1920, 4096, 112),
                                       pulse("the phase is the low four bits", 0x80, 0xF5, 640, 2048, 80),
                                       pulse("a negative sine", 0x80, 0x01, 128, -640, 38),
-                                      pulse("between flashes", 0x90, 0x13, 384, 1024, 64),
+                                      pulse("flash, other phase", 0x90, 0x13, 384, 1024, 64),
                                   });
 }
 
