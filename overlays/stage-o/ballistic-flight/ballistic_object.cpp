@@ -12,6 +12,11 @@
 namespace stage_o::ballistic_flight {
 namespace {
 
+/// Values of Actor::main_state: the lifecycle.
+struct Lifecycle {
+    enum : u8 { set_up, flight, burst, end };
+};
+
 /// Values of Actor::state in flight.
 struct FlightPhase {
     enum : u8 { first, second };  // others only spin
@@ -27,16 +32,16 @@ constexpr Ref<BallisticObject> self{s1};
 /// +0x00 = 2 and state 2: the burst comes next frame.
 void end_flight() {
     self->flags() = ActorFlag::flag_0x02;
-    self->main_state() = Life::state_2;
+    self->main_state() = Lifecycle::burst;
 }
 
-/// The move along the path's heading, the heading and the touch-down test, alike in both phases. The caller's x step
+/// The move along the direction angle, the heading and the touch-down test, alike in both phases. The caller's x step
 /// register differs: s3 in the first phase, s2 in the second.
 Answer move_and_test_touch_down(Int x_step) {
     constexpr Int angle{s0};
     SECTION(0x80117EC0) {
         BLOCK(0x80117EC0, 3);
-        angle = self->path_heading();
+        angle = self->direction();
         CALL(resident_cos(angle), 0x80117ECC, 6);
         {
             const s16 speed = self->horizontal_speed();
@@ -47,10 +52,10 @@ Answer move_and_test_touch_down(Int x_step) {
         {
             const s16 speed = self->horizontal_speed();
             const s32 z_step = mul(speed, -s32(v0));
-            const s16 vertical = self->half_50();
+            const s16 vertical = self->vertical_speed();
             const s32 y_step = s32(vertical) << 12;  // this frame's speed, before it grows
             self->fine_y() = self->fine_y() + y_step;
-            self->half_50() = u16(self->half_50()) + BallisticObject::vertical_acceleration;
+            self->vertical_speed() = u16(self->vertical_speed()) + BallisticObject::vertical_acceleration;
             self->fine_x() = self->fine_x() + x_step;
             self->fine_z() = self->fine_z() + z_step;
             CALL(resident_8004766C(self, y_step), 0x80117F34);
@@ -59,7 +64,7 @@ Answer move_and_test_touch_down(Int x_step) {
         CALL(resident_80049760(self), 0x80117F3C, 6);
         {
             const u16 scratch_angle = u16(scratch_1F8001A0);
-            self->path_heading() = scratch_angle;
+            self->direction() = scratch_angle;
             self->heading() = scratch_angle;
         }
         if (self->touch_down() != 0) return done();
@@ -84,12 +89,12 @@ Answer run_ballistic_object() {
         frame.open();
         self = a0;
         life = self->main_state();
-        if (life == Life::running) goto flight;
+        if (life == Lifecycle::flight) goto flight;
         RUN(0x80117E24, 0x80117E50, section::pass_split_tree_of_four(life));
         SELECT(life)
-        WHEN(Life::set_up) goto set_up;
-        WHEN(Life::state_2) goto burst;
-        WHEN(Life::ending) goto call_8007A624;
+        WHEN(Lifecycle::set_up) goto set_up;
+        WHEN(Lifecycle::burst) goto burst;
+        WHEN(Lifecycle::end) goto call_8007A624;
         else goto finish;
 
     set_up:
@@ -125,7 +130,7 @@ Answer run_ballistic_object() {
         goto spin;
     first_phase_fall:
         BLOCK(0x80117FB0, 4);
-        if (self->half_50() < burst_fall_speed) goto spin;
+        if (self->vertical_speed() < burst_fall_speed) goto spin;
         BLOCK(0x80117FC0, 5);
         {
             const u8 no_spawn = self->no_spawn();

@@ -1,5 +1,5 @@
-// The ballistic object's set-up: its size halves, pointers and flags, and the speed that it starts its flight with.
-// The direction of the flight is not set here: the behaviour routine takes it from scratch_1F8001A0.
+// The ballistic object's set-up: its size halfwords, pointers and flags, and the speed that it starts its flight with.
+// The direction of the flight is not set here: the behaviour routine takes it from the scratchpad angle at 0x1F8001A0.
 #include "game/scratchpad.h"
 #include "game/services.h"
 #include "game/stage-o/ballistic_object.h"
@@ -41,26 +41,26 @@ Answer set_up_ballistic_object() {
         self->image_address() = image_address;
         self->data_address() = data_address;
         self->half_82() = half_82_value;
-        self->height() = half_86_value;
+        self->half_86() = half_86_value;
         self->flags_0D() = 1;
         self->flags() = 1;
         self->touch_down() = 0;
-        self->turn_code() = 0;
+        self->byte_5F() = 0;
         self->byte_2B() = 0;
         self->byte_BF() = 0;
         self->half_54() = 0;
         self->heading() = 0;
         self->spin_angle() = 0;
-        self->reach() = half_80_value;
-        self->depth() = half_84_value;
-        self->half_50() = 0;
-        self->path_heading() = 0;
+        self->half_80() = half_80_value;
+        self->half_84() = half_84_value;
+        self->vertical_speed() = 0;
+        self->direction() = 0;
         {
             const u8 variant = self->variant();
             self->no_spawn() = variant;
         }
         self->half_64() = half_64_at_set_up;
-        self->path_slope() = 0;
+        self->half_62() = 0;
         one = 1;
         // The random answer is below 0x8000, so the index is one of the six pairs.
         pair_index = s32(u32(v0) * speed_pair_count) >> 15;
@@ -87,7 +87,7 @@ Answer set_up_ballistic_object() {
             a0 = xx + mul(dz, dz);
         }
         CALL(resident_isqrt(a0), 0x80117D1C, 6);
-        self->half_50() = fixed_vertical_speed;
+        self->vertical_speed() = fixed_vertical_speed;
         if (self->facing_flag() == 0) goto forward;
         BLOCK(0x80117D34, 5);
         v0 = -s32(s16(v0));
@@ -110,7 +110,7 @@ Answer set_up_ballistic_object() {
         {
             const Ptr<SpeedPair> pair = speed_pairs[pair_index];
             self->horizontal_speed() = pair->horizontal();
-            self->half_50() = pair->vertical();
+            self->vertical_speed() = pair->vertical();
         }
         goto done;
     negated:
@@ -118,7 +118,7 @@ Answer set_up_ballistic_object() {
         {
             const Ptr<SpeedPair> pair = speed_pairs[pair_index];
             self->horizontal_speed() = s16(-pair->horizontal());
-            self->half_50() = pair->vertical();
+            self->vertical_speed() = pair->vertical();
         }
     done:
         JOIN(0x80117DE0, 6);
