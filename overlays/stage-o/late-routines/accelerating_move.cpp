@@ -26,10 +26,10 @@ Answer move_with_vertical_acceleration() {
         v0 = 0 - word(v0);
         v1 = mul(v0, v1);
         {
-            const s32 vy = self->vertical_speed();
+            const s32 vy = self->half_50();
             self->fine_y() += vy << 12;
         }
-        self->vertical_speed() = u16(u16(self->vertical_speed()) + BallisticObject::vertical_acceleration);
+        self->half_50() = u16(u16(self->half_50()) + BallisticObject::vertical_acceleration);
         v0 = self->fine_x();
         v0 += x_step;
         self->fine_x() = v0;
