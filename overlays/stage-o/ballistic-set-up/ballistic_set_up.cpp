@@ -41,7 +41,7 @@ Answer set_up_ballistic_object() {
         self->image_address() = image_address;
         self->data_address() = data_address;
         self->half_82() = half_82_value;
-        self->half_86() = half_86_value;
+        self->height() = half_86_value;
         self->flags_0D() = 1;
         self->flags() = 1;
         self->touch_down() = 0;
@@ -51,8 +51,8 @@ Answer set_up_ballistic_object() {
         self->half_54() = 0;
         self->heading() = 0;
         self->spin_angle() = 0;
-        self->half_80() = half_80_value;
-        self->half_84() = half_84_value;
+        self->reach() = half_80_value;
+        self->depth() = half_84_value;
         self->half_50() = 0;
         self->direction() = 0;
         {

@@ -44,11 +44,11 @@ Answer check_moves() {
     first_outcome:
         JOIN(0x8010C6C0, 9);
         {
-            const u8 kind = self->byte_00();
+            const u8 kind = self->kind_active_byte();
             self->state_byte() = first_outcome_step;
             self->half_154() = 0;
             self->counter() = 0;
-            self->byte_00() = kind | ActorFlag::flag_0x04;
+            self->kind_active_byte() = kind | ActorFlag::flag_0x04;
         }
         CALL(resident_object_change_state(self, first_outcome_state, 0), 0x8010C6E4, 2);
         goto finish;
