@@ -10,12 +10,14 @@ struct ChainRecord : Actor {
     // Bit 0 is its side and the value shifted right by 1 selects the placement; in the pushes of stages D and M, bit 3
     // fixes the aim and bits 0 to 2 pick a direction.
     FIELD(u8, direction_code, 0x46)
+    FIELD(u8, placement_selector, 0x46)  // stage O's type-71 contact: shifted right by 1, it selects the placement
     // Nonzero: bit 0x08 joins the contact class (stage E's contact walks), the contact mark 0x81 in place of 1, the
     // larger push, plank or spin speed, or in stage Z the second of the steps that a hit gives the record met.
     FIELD(u8, byte_5E, 0x5E)
     FIELD(u8, placement_enable, 0x5F)
     FIELD(s16, direction_angle, 0x68)  // 4096 a turn; a placement beside the object uses it plus half a turn
     FIELD(s16, push_out_angle, 0x68)   // stage H's swing-point contact
+    FIELD(s16, angle_68, 0x68)         // where its role is not known
 };
 
 /// A reaction to the contact with the object, at one of its parts or, with none, at the object itself.

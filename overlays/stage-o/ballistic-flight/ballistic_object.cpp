@@ -12,6 +12,11 @@
 namespace stage_o::ballistic_flight {
 namespace {
 
+/// Values of Actor::main_state: the lifecycle.
+struct Lifecycle {
+    enum : u8 { set_up, flight, burst, end };
+};
+
 /// Values of Actor::state in flight.
 struct FlightPhase {
     enum : u8 { first, second };  // others only spin
@@ -27,16 +32,16 @@ constexpr Ref<BallisticObject> self{s1};
 /// +0x00 = 2 and state 2: the burst comes next frame.
 void end_flight() {
     self->flags() = ActorFlag::flag_0x02;
-    self->main_state() = Life::state_2;
+    self->main_state() = Lifecycle::burst;
 }
 
-/// The move along the path's heading, the heading and the touch-down test, alike in both phases. The caller's x step
+/// The move along the direction angle, the heading and the touch-down test, alike in both phases. The caller's x step
 /// register differs: s3 in the first phase, s2 in the second.
 Answer move_and_test_touch_down(Int x_step) {
     constexpr Int angle{s0};
     SECTION(0x80117EC0) {
         BLOCK(0x80117EC0, 3);
-        angle = self->path_heading();
+        angle = self->direction();
         CALL(resident_cos(angle), 0x80117ECC, 6);
         {
             const s16 speed = self->horizontal_speed();
@@ -59,7 +64,7 @@ Answer move_and_test_touch_down(Int x_step) {
         CALL(resident_80049760(self), 0x80117F3C, 6);
         {
             const u16 scratch_angle = u16(scratch_1F8001A0);
-            self->path_heading() = scratch_angle;
+            self->direction() = scratch_angle;
             self->heading() = scratch_angle;
         }
         if (self->touch_down() != 0) return done();
@@ -84,12 +89,12 @@ Answer run_ballistic_object() {
         frame.open();
         self = a0;
         life = self->main_state();
-        if (life == Life::running) goto flight;
+        if (life == Lifecycle::flight) goto flight;
         RUN(0x80117E24, 0x80117E50, section::pass_split_tree_of_four(life));
         SELECT(life)
-        WHEN(Life::set_up) goto set_up;
-        WHEN(Life::state_2) goto burst;
-        WHEN(Life::ending) goto call_8007A624;
+        WHEN(Lifecycle::set_up) goto set_up;
+        WHEN(Lifecycle::burst) goto burst;
+        WHEN(Lifecycle::end) goto call_8007A624;
         else goto finish;
 
     set_up:

@@ -1,5 +1,5 @@
-// The ballistic object's set-up: its size halves, pointers and flags, and the speed that it starts its flight with.
-// The direction of the flight is not set here: the behaviour routine takes it from scratch_1F8001A0.
+// The ballistic object's set-up: its size halfwords, pointers and flags, and the speed that it starts its flight with.
+// The direction of the flight is not set here: the behaviour routine takes it from the scratchpad angle at 0x1F8001A0.
 #include "game/scratchpad.h"
 #include "game/services.h"
 #include "game/stage-o/ballistic_object.h"
@@ -45,7 +45,7 @@ Answer set_up_ballistic_object() {
         self->flags_0D() = 1;
         self->flags() = 1;
         self->touch_down() = 0;
-        self->turn_code() = 0;
+        self->byte_5F() = 0;
         self->byte_2B() = 0;
         self->byte_BF() = 0;
         self->half_54() = 0;
@@ -54,13 +54,13 @@ Answer set_up_ballistic_object() {
         self->reach() = half_80_value;
         self->depth() = half_84_value;
         self->half_50() = 0;
-        self->path_heading() = 0;
+        self->direction() = 0;
         {
             const u8 variant = self->variant();
             self->no_spawn() = variant;
         }
         self->half_64() = half_64_at_set_up;
-        self->path_slope() = 0;
+        self->half_62() = 0;
         one = 1;
         // The random answer is below 0x8000, so the index is one of the six pairs.
         pair_index = s32(u32(v0) * speed_pair_count) >> 15;

@@ -8,8 +8,8 @@
 namespace stage_o::button_choice {
 namespace {
 
-/// Values of the record's step byte that the check sets.
-enum Step : u8 { first_outcome_step = 0, move_step = 5, second_outcome_step = 6 };
+/// Values of the record's state byte that the check sets.
+enum StateByte : u8 { first_outcome_step = 0, move_step = 5, second_outcome_step = 6 };
 
 constexpr int first_outcome_state = 55, second_outcome_state = 168, bit_10_state = 52, bit_40_state = 61;
 constexpr int bit_10_argument = 0, bit_40_argument = 1;  // a2 of resident_80062A30
@@ -44,11 +44,11 @@ Answer check_moves() {
     first_outcome:
         JOIN(0x8010C6C0, 9);
         {
-            const u8 flags = self->flags();
-            self->step() = first_outcome_step;
+            const u8 kind = self->kind_active_byte();
+            self->state_byte() = first_outcome_step;
             self->half_154() = 0;
             self->counter() = 0;
-            self->flags() = flags | ActorFlag::immovable;
+            self->kind_active_byte() = kind | ActorFlag::flag_0x04;
         }
         CALL(resident_object_change_state(self, first_outcome_state, 0), 0x8010C6E4, 2);
         goto finish;
@@ -67,7 +67,7 @@ Answer check_moves() {
         BLOCK(0x8010C74C, 1);
     second_outcome:
         JOIN(0x8010C750, 5);
-        self->step() = second_outcome_step;
+        self->state_byte() = second_outcome_step;
         CALL(resident_object_change_state(self, second_outcome_state, 0), 0x8010C764, 2);
         goto finish;
     move_test:
@@ -75,7 +75,7 @@ Answer check_moves() {
         buttons = input_bits;
         if (!(buttons & button_bit_10)) goto bit_40_test;
         BLOCK(0x8010C780, 5);
-        self->step() = move_step;
+        self->state_byte() = move_step;
         CALL(resident_object_change_state(self, bit_10_state, 0), 0x8010C794, 4);
         a0 = self, a1 = held_record, a2 = bit_10_argument;
         goto move;
@@ -83,7 +83,7 @@ Answer check_moves() {
         BLOCK(0x8010C7A4, 3);
         if (!(buttons & button_bit_40)) goto finish;
         BLOCK(0x8010C7B0, 5);
-        self->step() = move_step;
+        self->state_byte() = move_step;
         CALL(resident_object_change_state(self, bit_40_state, 0), 0x8010C7C4, 3);
         a0 = self, a1 = held_record, a2 = bit_40_argument;
     move:

@@ -108,7 +108,7 @@ inline Answer take_request(Ptr<MainActor> actor) {
         progress_800BF81E = 0;
         if (code != state_3_code) return done();
         BLOCK(0x38, 8);
-        actor->flags() = state_3;
+        actor->path_state() = state_3;
         actor->main_state() = state_3_main_state;
         actor->state() = state_3_byte_05;
         actor->sub_state() = 0;
@@ -127,7 +127,7 @@ Answer dispatch_contacts() {
         s0 = main_actor_page;
         actor = main_actor;
         CALL(resident_8002288C(actor), 0x8010B57C, 5);
-        if (u32(state = actor->flags()) >= tabled_states) goto full_path;
+        if (u32(state = actor->path_state()) >= tabled_states) goto full_path;
         BLOCK(0x8010B590, 7);
         v0 = path_table.address;
         v1 = (state << 2) + v0;

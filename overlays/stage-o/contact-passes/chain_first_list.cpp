@@ -1,5 +1,5 @@
 // The records of the primary chain against the first list: a type-88 record that a chain record hits is marked, and a
-// type-64 or type-103 one that it touches goes to resident_8001DC9C or resident_8001E860; an answer without bit 0x80
+// type-64 or type-103 one that it hits goes to resident_8001DC9C or resident_8001E860; an answer without bit 0x80
 // ends that chain record's walk of the list.
 #include "overlays/stage-o/contact-passes/contact_passes.h"
 

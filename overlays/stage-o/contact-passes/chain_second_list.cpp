@@ -13,8 +13,8 @@ constexpr s32 unplaced_argument = 0, placed_argument = 0x200;
 
 // ---- the type-71 contact ----
 
-/// How a chain record whose byte +0x5F enables the placement is placed, by its direction code
-/// (ChainRecord::direction_code >> 1); classes from 4 on are not placed.
+/// How a chain record whose byte +0x5F enables the placement is placed, by its placement selector
+/// (ChainRecord::placement_selector >> 1); classes from 4 on are not placed.
 enum Placing : s32 { circle = 0, circle_or_lift = 2, lift = 3 };
 constexpr s32 lifting_answer =
     3;  // the answer of resident_80020DB8 on which placement class 2 lifts instead of circling
@@ -45,7 +45,7 @@ Answer put_against_listed_record() {
         BLOCK(0x8010A9DC, 4);
         if (chain->placement_enable() != ChainRecord::placement_enabled) goto no_placement;
         BLOCK(0x8010A9EC, 6);
-        placement_class = chain->direction_code() >> 1;
+        placement_class = chain->placement_selector() >> 1;
         below_lift = s32(placement_class) < lift;
         if (placement_class == circle_or_lift) goto second_class;
         BLOCK(0x8010AA04, 2);
@@ -64,9 +64,9 @@ Answer put_against_listed_record() {
         if (result == lifting_answer) goto lifted;
     circled:
         BLOCK(0x8010AA38, 3);
-        CALL(resident_cos(chain->direction_angle() + half_turn), 0x8010AA44, 11);
+        CALL(resident_cos(chain->angle_68() + half_turn), 0x8010AA44, 11);
         along = along_reach(chain, listed, v0);
-        CALL(resident_sin(chain->direction_angle() + half_turn), 0x8010AA70, 15);
+        CALL(resident_sin(chain->angle_68() + half_turn), 0x8010AA70, 15);
         {
             const s32 z_offset = along_reach(chain, listed, v0);
             chain->x() = u16(link->x()) + along;

@@ -5,12 +5,17 @@ namespace {
 
 constexpr Record self = record(0), held = record(1);
 constexpr Address resident_object_change_state = 0x80054D14, resident_80062A30 = 0x80062A30;
-constexpr Place step = self.u8(7), counter = self.s16(0x42), selector = self.u8(0x147), flags = self.u8(0),
-                half_154 = self.u16(0x154), buttons = mem.u16(0x800ECF54), progress_byte = mem.u8(0x800BF840);
+constexpr Place state_byte = self.u8(7), counter = self.s16(0x42), selector = self.u8(0x147),
+                kind_active_byte = self.u8(0), half_154 = self.u16(0x154), buttons = mem.u16(0x800ECF54),
+                progress_800BF840 = mem.u8(0x800BF840);
 constexpr u16 mask_a = 0x100, mask_b = 0x200;
 
-const Values scene{{mem.u16(0x1F80016C), mask_a}, {mem.u16(0x1F80016E), mask_b}, {flags, 1}, {step, 3}, {half_154, 77}};
-const Values first_outcome{{step, 0}, {half_154, 0}, {counter, 0}, {flags, 5}};
+const Values scene{{mem.u16(0x1F80016C), mask_a},
+                   {mem.u16(0x1F80016E), mask_b},
+                   {kind_active_byte, 1},
+                   {state_byte, 3},
+                   {half_154, 77}};
+const Values first_outcome{{state_byte, 0}, {half_154, 0}, {counter, 0}, {kind_active_byte, 5}};
 
 TEST(ButtonChoice, ChoosesByTheSelectorAndTheCount) {
     play({"stage-o-04", 0x8010C114, {self, held}, scene},
@@ -24,7 +29,7 @@ TEST(ButtonChoice, ChoosesByTheSelectorAndTheCount) {
               {buttons, mask_a | mask_b},
               {},
               {{resident_object_change_state, self, 170, 0}},
-              only({{step, 6}, {counter, 1}})},
+              only({{state_byte, 6}, {counter, 1}})},
              {"mask B gives the first outcome with selector 1",
               {{buttons, mask_b}, {counter, 9}, {selector, 1}},
               {},
@@ -36,7 +41,7 @@ TEST(ButtonChoice, ChoosesByTheSelectorAndTheCount) {
               {},
               only({counter, 10})},
              {"no byte before 151", {counter, 149}, {}, {}, only({counter, 150})},
-             {"the byte from 151 on", {counter, 200}, {}, {}, only({{counter, 201}, {progress_byte, 72}})},
+             {"the byte from 151 on", {counter, 200}, {}, {}, only({{counter, 201}, {progress_800BF840, 72}})},
              {"a wrapped count", {{buttons, mask_a}, {counter, 0x7FFF}}, {}, {}, only({counter, -32768})},
          });
 }
@@ -51,7 +56,7 @@ TEST(ButtonChoice, TheMoveCheckGivesItsOutcomes) {
              {.name = "the first outcome from the sixth call",
               .given = {{buttons, mask_a}, {counter, 5}},
               .calls = {{resident_object_change_state, self, 55, 0}},
-              .stores = {{counter, 6}, {step, 0}, {half_154, 0}, {counter, 0}, {flags, 5}}},
+              .stores = {{counter, 6}, {state_byte, 0}, {half_154, 0}, {counter, 0}, {kind_active_byte, 5}}},
              {"mask B gives the first outcome with selector 1",
               {{buttons, mask_b}, {counter, 5}, {selector, 1}},
               {},
@@ -61,22 +66,22 @@ TEST(ButtonChoice, TheMoveCheckGivesItsOutcomes) {
               {{buttons, mask_a}, {selector, 1}},
               {},
               {{resident_object_change_state, self, 168, 0}},
-              only({{step, 6}, {counter, 1}})},
+              only({{state_byte, 6}, {counter, 1}})},
              {"both masks before the sixth call",
               {buttons, mask_a | mask_b},
               {},
               {{resident_object_change_state, self, 168, 0}},
-              only({{step, 6}, {counter, 1}})},
+              only({{state_byte, 6}, {counter, 1}})},
              {"bit 0x10",
               {buttons, 0x10},
               {},
               {{resident_object_change_state, self, 52, 0}, {resident_80062A30, self, held, 0}},
-              only({{step, 5}, {counter, 1}})},
+              only({{state_byte, 5}, {counter, 1}})},
              {"bit 0x40",
               {buttons, 0x40},
               {},
               {{resident_object_change_state, self, 61, 0}, {resident_80062A30, self, held, 1}},
-              only({{step, 5}, {counter, 1}})},
+              only({{state_byte, 5}, {counter, 1}})},
              {"both move bits: bit 0x10 wins",
               {buttons, 0x50},
               {},
@@ -85,7 +90,7 @@ TEST(ButtonChoice, TheMoveCheckGivesItsOutcomes) {
               {{buttons, mask_a | mask_b | 0x40}, {counter, 9}, {selector, 2}},
               {},
               {{resident_object_change_state, self, 61, 0}, {resident_80062A30, self, held, 1}},
-              only({{step, 5}, {counter, 10}})},
+              only({{state_byte, 5}, {counter, 10}})},
              {"no byte", {counter, 200}, {}, {}, only({counter, 201})},
              {"a wrapped count", {{buttons, mask_a}, {counter, 0x7FFF}}, {}, {}, only({counter, -32768})},
          });

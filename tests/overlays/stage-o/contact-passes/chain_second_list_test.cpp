@@ -25,7 +25,10 @@ TEST(StageOChainSecondListPass, TypesPickTheirContacts) {
               {{resident_800216B4, chain, listed, 0}, {resident_80021150, chain, listed, link, 0x200}}},
              {"type 8 meets the slab", {type, 8}, {}, {{chain_meets_tilted_slab, chain, listed, link}}},
              {"type 1", {type, 1}, {}, {{resident_80020F7C, chain, listed, link, 0x1200}}},
-             {"type 71 meets the cylinder", {type, 71}, {}, {{put_against_listed_record, chain, listed, link}}},
+             {"type 71 is put against the listed record",
+              {type, 71},
+              {},
+              {{put_against_listed_record, chain, listed, link}}},
              {"types between meet nothing", {type, 9}, {}, {}, only({cursor, 0})},
              {"nor do 0, 19 and 72", {type, 72}, {}, {}, only({cursor, 0})},
              {"the record that the main actor holds is left to it",
@@ -97,7 +100,7 @@ const Values placement_enabled{{chain.u8(0x5F), 0x10}, {chain.s16(0x80), 10}, {l
 constexpr Place x = chain.u16(0x2E), y = chain.u16(0x32), z = chain.u16(0x36), byte_46 = chain.u8(0x46),
                 angle_68 = chain.s16(0x68);
 
-TEST(StageOChainCylinderContact, PlacesTheChainRecordByItsByte46) {
+TEST(StageOChainType71Contact, PlacesTheChainRecordByItsByte46) {
     play({"stage-o-02 stage-o-05",
           0x8010A9A4,
           {chain, listed, link},
@@ -144,7 +147,7 @@ TEST(StageOChainCylinderContact, PlacesTheChainRecordByItsByte46) {
          });
 }
 
-TEST(StageOChainCylinderContact, ResumesAfterTheSineInTheSecondModule) {
+TEST(StageOChainType71Contact, ResumesAfterTheSineInTheSecondModule) {
     const Values after_sine{{s0, -30}, {s1, chain}, {s2, listed}, {s3, link}, {v0, 0}, {sp, stack}};
     play({"stage-o-05", 0x8010AA70, {}, placement_enabled + after_sine, {resident_8001E860, 7}},
          {
