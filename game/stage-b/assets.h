@@ -10,7 +10,7 @@ using namespace actor_presets;
 using namespace table_set_up_actor;
 
 /// Bit 0x10 of progress_800BFE56 picks the stage's form: clear, the depth-cued form; set, the plain form.
-inline bool stage_in_plain_form(u32 areas) { return areas & 0x10; }
+inline bool stage_in_plain_form(u32 half) { return half & 0x10; }
 inline bool stage_in_plain_form() { return stage_in_plain_form(progress_800BFE56); }
 /// The same bit, named by its value.
 inline bool progress_800BFE56_bit_0x10() { return stage_in_plain_form(); }

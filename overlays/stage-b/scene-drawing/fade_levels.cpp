@@ -132,13 +132,13 @@ Answer fade_block(PaletteBlock block) {
 
 Answer build_fade_levels() {
     constexpr Frame frame{64, 32, ra, s5, s4, s3, s2, s1, s0};
-    constexpr Int areas{v0};
+    constexpr Int half{v0};
 
     ROUTINE(0x80117E18, 23) {
         frame.open(0);
-        areas = progress_800BFE56;  // read before the registers are saved
+        half = progress_800BFE56;  // read before the registers are saved
         frame.save_from(0);
-        if (!stage_b_assets::stage_in_plain_form(areas)) {
+        if (!stage_b_assets::stage_in_plain_form(half)) {
             BLOCK(0x80117E74, 2);
             level = 0;
             do {

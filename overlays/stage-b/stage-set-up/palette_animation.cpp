@@ -43,12 +43,12 @@ Answer step_channel() {
 /// Takes a StreamRequest. A reset leaves each script where it stands.
 Answer animate_palettes() {
     constexpr Frame frame{48, 24, ra, s4, s3, s2, s1, s0};
-    constexpr Int request{a0}, areas{v0};
+    constexpr Int request{a0}, half{v0};
 
     ROUTINE(0x80116884, 11) {
-        areas = progress_800BFE56;  // read before the frame is saved
+        half = progress_800BFE56;  // read before the frame is saved
         frame.open();
-        if (stage_b_assets::stage_in_plain_form(areas)) {
+        if (stage_b_assets::stage_in_plain_form(half)) {
             BLOCK(0x801168B0, 4);
             channel = plain_form_channels;
             channel_count = 2;
