@@ -146,9 +146,10 @@ enum Lifecycle : u8 { setting_up, running, handing_over, ending };
 /// The set-up steps, in `running_state` while the lifecycle is `setting_up`.
 enum SetUpStep : u8 { first_set_up_step, second_set_up_step };
 
-/// The running states in `running_state` while the lifecycle is `running`, in the order of the driver's targets.
+/// The running states in `running_state` while the lifecycle is `running`, by number: which number reaches which of
+/// the driver's targets is the state table's, in overlay data.
 struct RunningState {
-    enum : u8 { approach, warp, aim_and_run, pause, wait, aim_and_spawn, pitched_dash };
+    enum : u8 { state_0, state_1, state_2, state_3, state_4, state_5, state_6 };
 };
 
 /// How many running states the state table holds.

@@ -337,7 +337,7 @@ Answer aim_and_run(RunTables tables) {
             JOIN(0x8010FC64, 2);
             // The state and sub-state that the chooser writes are overwritten; its pattern value and cursor stay.
             CALL(moved(choose_state)(self), 0x8010FC6C, 5);
-            self->running_state() = RunningState::warp;
+            self->running_state() = RunningState::state_1;
             self->sub_state() = sub_state_1;
             self->state_count() = 0;
             goto finish;
@@ -352,14 +352,14 @@ Answer aim_and_run(RunTables tables) {
         draw_random:
             BLOCK(0x8010FC9C, 2);
             CALL(resident_rand(), 0x8010FCA4, 3);
-            if (!(v0 & random_bit)) goto wait_next;
+            if (!(v0 & random_bit)) goto to_state_4;
             BLOCK(0x8010FCB0, 3);
             CALL(resident_80041768(self, decide_a1, decide_a2), 0x8010FCBC, 2);
-            self->running_state() = RunningState::approach;
+            self->running_state() = RunningState::state_0;
             goto move_over;
-        wait_next:
+        to_state_4:
             BLOCK(0x8010FCC4, 1);
-            self->running_state() = RunningState::wait;
+            self->running_state() = RunningState::state_4;
         move_over:
             JOIN(0x8010FCC8, 2);
             self->sub_state() = sub_state_0;

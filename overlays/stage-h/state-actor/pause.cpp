@@ -61,7 +61,7 @@ Answer pause_state_routine() {
         if (--self->timer() != 0) goto face;
         BLOCK(0x8010FDD4, 4);
         CALL(resident_80041768(self, run_out_a1, run_out_a2), 0x8010FDE4, 4);
-        self->running_state() = RunningState::approach;
+        self->running_state() = RunningState::state_0;
         self->sub_state() = 0;
         self->pattern_value() = 0;
     face:

@@ -336,7 +336,7 @@ Answer pitched_dash() {
             self->flags() = ActorFlag::flag_0x02;
             CALL(resident_80041768(self, contact_motion, contact_path_a2), 0x80112394, 2);
             CALL(choose_state(self), 0x8011239C, 5);
-            self->running_state() = RunningState::warp;
+            self->running_state() = RunningState::state_1;
             self->sub_state() = sub_state_1;
             self->state_count() = 0;
             goto finish;
@@ -344,7 +344,7 @@ Answer pitched_dash() {
             BLOCK(0x801123B0, 4);
             if (self->pattern_value() != restarting_pattern) {
                 BLOCK(0x801123C0, 1);
-                self->running_state() = RunningState::approach;
+                self->running_state() = RunningState::state_0;
             }
             JOIN(0x801123C4, 3);
             self->sub_state() = choose_side;

@@ -106,12 +106,12 @@ Answer choose_state(PatternTables tables) {
         }
         CASE(0x8010E6FC, 4) {
             self->pattern_value() = 3;
-            v0 = RunningState::aim_and_run;
+            v0 = RunningState::state_2;
             goto store_state;
         }
         CASE(0x8010E70C, 4) {
             self->pattern_value() = 4;
-            v0 = RunningState::aim_and_run;
+            v0 = RunningState::state_2;
             goto store_state;
         }
         ALSO(0x8010E71C);
@@ -122,12 +122,12 @@ Answer choose_state(PatternTables tables) {
         CALL(resident_rand(), 0x8010E728, 3);
         {
             const bool bit_set = v0 & random_bit;
-            v0 = RunningState::pause;
+            v0 = RunningState::state_3;
             if (bit_set) goto store_state;
         }
     state_1:
         BLOCK(0x8010E734, 1);
-        v0 = RunningState::warp;
+        v0 = RunningState::state_1;
     store_state:
         JOIN(0x8010E738, 5);
         self->running_state() = v0;

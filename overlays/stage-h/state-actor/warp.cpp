@@ -39,7 +39,7 @@ constexpr s32 turn_step = 128;
 /// The area in which the warp writes the two records' words +0x40, and the counter +0x6E that it needs first.
 constexpr u8 word_area = 13;
 constexpr s16 word_counter_limit = 2;
-/// Below its limit the counter +0x6E takes the pitched dash, else the aim-and-spawn: 3 in area 15, 2 elsewhere.
+/// Below its limit the counter +0x6E gives state 6, else state 5: 3 in area 15, 2 elsewhere.
 constexpr u8 area_15 = 15;
 constexpr s16 area_15_counter_limit = 3, other_area_counter_limit = 2;
 
@@ -311,30 +311,30 @@ Answer warp(WarpTables tables) {
         BLOCK(0x8010F3C4, 7);
         JUMP(tables.next_states[pattern])
         CASE(0x8010F3E0, 2) {
-            self->running_state() = RunningState::approach;
+            self->running_state() = RunningState::state_0;
             goto restart;
         }
         CASE(0x8010F3E8, 5) {
             if (area_number != area_15) goto other_areas;
             BLOCK(0x8010F3FC, 5);
-            next = RunningState::pitched_dash;
+            next = RunningState::state_6;
             if (self->run_counter() < area_15_counter_limit) goto set_state;
             BLOCK(0x8010F410, 2);
-            next = RunningState::aim_and_spawn;
+            next = RunningState::state_5;
             goto set_state;
         other_areas:
             BLOCK(0x8010F418, 5);
-            next = RunningState::pitched_dash;
+            next = RunningState::state_6;
             if (self->run_counter() < other_area_counter_limit) goto set_state;
             BLOCK(0x8010F42C, 2);
-            next = RunningState::aim_and_spawn;
+            next = RunningState::state_5;
             goto set_state;
         }
         CASE(0x8010F434, 2) {
-            next = RunningState::aim_and_run;
+            next = RunningState::state_2;
             goto set_state;
         }
-        CASE(0x8010F43C, 1) next = RunningState::pause;
+        CASE(0x8010F43C, 1) next = RunningState::state_3;
         END_JUMP
     set_state:
         JOIN(0x8010F440, 1);
