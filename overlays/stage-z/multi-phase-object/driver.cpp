@@ -11,7 +11,7 @@ constexpr Table<Address> main_state_cases{0x80109BDC}, action_cases{0x80109BF4},
 constexpr Array<MatrixRow> placement_table_b{0x8013EE50};
 constexpr Routine wait_and_glide_phase{0x801251F4};
 constexpr Address table_8013B9C4 = 0x8013B9C4;
-constexpr int value_5 = 5, first_part_byte_3F = 72, other_part_byte_3F = 48;
+constexpr int value_5 = 5, first_link_byte_3F = 72, other_links_byte_3F = 48;
 
 constexpr int hold_frames = 90, short_wait = 10, wait_base = 16, short_wait_below_level = 7;
 constexpr int lowest_z_above_base = 16820, lowest_z_above_base_later = 16770;
@@ -44,13 +44,13 @@ Answer set_up() {
             }
             ++self->state();
             self->flags_0D() = 4;
-            self->part(0)->byte_3F() = first_part_byte_3F;
+            self->part(0)->byte_3F() = first_link_byte_3F;
             if (1 < self->link_count()) {
                 BLOCK(0x80125CD8, 2);
                 k = 1;
                 do {
                     JOIN(0x80125CE0, 8);
-                    self->part(k)->byte_3F() = other_part_byte_3F;
+                    self->part(k)->byte_3F() = other_links_byte_3F;
                 } while (++k < self->link_count());
             }
             BLOCK(0x80125D00, 2);
