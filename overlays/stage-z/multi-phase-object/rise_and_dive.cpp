@@ -1,4 +1,4 @@
-// The phase in which the multi-phase object rises straight up, then dives at the main actor or away from it until
+// The phase in which the multi-phase object rises, moving in y only, then dives at the main actor or away from it until
 // the contact test finds contact.
 #include "game/compare_tree.h"
 #include "game/stage-z/routines.h"
