@@ -71,7 +71,7 @@ Answer flight_rebound_and_fall_body() {
             CALL(resident_sin(self->pitch()), 0x80124B78, 10);
             self->fine_y() += mul(answer, self->speed()) << 4;
             CALL(resident_cos(self->pitch()), 0x80124BA0, 21);
-            move_across(self, answer);
+            move_horizontally(self, answer);
             if (!(self->flight_mode() & held_heading)) {
                 BLOCK(0x80124BF4, 2);
                 CALL(resident_atan2(a0, a1), 0x80124BFC, 1);
@@ -177,7 +177,7 @@ Answer flight_rebound_and_fall_body() {
         CASE(0x80124E0C, 5) {
             self->angle_58() += spin_step;
             CALL(resident_cos(self->pitch()), 0x80124E20, 21);
-            move_across(self, answer);
+            move_horizontally(self, answer);
             if (!(self->flight_mode() & held_heading)) {
                 BLOCK(0x80124E74, 2);
                 CALL(resident_atan2(a0, a1), 0x80124E7C, 1);

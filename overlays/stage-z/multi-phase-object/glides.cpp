@@ -65,7 +65,7 @@ Answer wait_and_glide_phase() {
                 CALL(resident_sin(self->pitch(), a1), 0x80125258, 10);
                 self->fine_y() += mul(answer, self->speed()) << 4;
                 CALL(resident_cos(self->pitch()), 0x80125280, 21);
-                move_across(self, answer);
+                move_horizontally(self, answer);
                 if (!(self->flight_mode() & held_heading)) {
                     BLOCK(0x801252D4, 2);
                     CALL(resident_atan2(a0, a1), 0x801252DC, 2);

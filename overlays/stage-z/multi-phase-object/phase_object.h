@@ -25,7 +25,7 @@ enum Action : u8 {
     hop_away,
     arc_toward,
     arc_away,
-    arc_in_place,  // the computed arc without the movement across
+    arc_in_place,  // the computed arc without the horizontal movement
     hold,
     recovery_wait,
     no_action,

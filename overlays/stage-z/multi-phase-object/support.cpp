@@ -101,7 +101,7 @@ Answer travel_step() {
         }
         JOIN(0x801265E8, 3);
         CALL(resident_cos(self->pitch()), 0x801265F4, 21);
-        move_across(self, answer);
+        move_horizontally(self, answer);
         if (!(self->heading_mode() & held_heading)) {
             BLOCK(0x80126648, 2);
             CALL(resident_atan2(a0, a1), 0x80126650, 1);
