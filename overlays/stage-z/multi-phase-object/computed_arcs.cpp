@@ -21,7 +21,7 @@ constexpr int sine_hold_frames = 60, hold_angle_step = 128, hold_scale = 128;
 
 constexpr Ref<ArcObject> self{s0};
 constexpr Int answer{v0};
-constexpr Int frames{a1}, height{a0}, y_speed{a2}, across{a3}, speed{v1};
+constexpr Int frames{a1}, y_or_dividend{a0}, y_speed{a2}, horizontal{a3}, speed{v1};
 
 Call contact_probe() { return resident_80049250(self, 0, contact_span(self)); }
 
@@ -35,7 +35,7 @@ Answer count_frames() {
         }
         JOIN(0x24, 9);
         frames = arc_frames - frame_shortening - frames;
-        height = y_speed_dividend;
+        y_or_dividend = y_speed_dividend;
         return done();
     }
 }
@@ -46,9 +46,9 @@ Answer count_frames() {
 Answer run_to_contact() {
     SECTION(0x2C) {
         y_speed = self->vertical_speed();
-        height = self->fine_y();
+        y_or_dividend = self->fine_y();
         self->vertical_speed() = speed = y_speed + self->y_acceleration();
-        self->fine_y() = height + y_speed * 256;
+        self->fine_y() = y_or_dividend + y_speed * 256;
         // Where the sum would wrap, the speed stays at 0x7FFF.
         if (s16(speed) <= 0) {
             BLOCK(0x2C, 2);
@@ -102,7 +102,7 @@ Answer computed_arc_body() {
                 RUN(0x80124144, 0x801241B0, aim_and_turn(self, arc_motion_entry));
                 BLOCK(0x801241CC, 8);
                 RUN(0x801241EC, 0x801241F0, count_frames());
-                RUN(0x80124214, 0x8012422C, checked_divide(height, frames));
+                RUN(0x80124214, 0x8012422C, checked_divide(y_or_dividend, frames));
                 JOIN(0x80124230, 8);
                 y_speed = quotient();
                 self->arc_frames() = frames;
@@ -110,11 +110,11 @@ Answer computed_arc_body() {
                 a0 = self->arc_frames();
                 RUN(0x80124250, 0x80124268, checked_divide(speed, a0));
                 JOIN(0x8012426C, 6);
-                across = quotient();
+                horizontal = quotient();
                 RUN(0x80124284, 0x8012429C, checked_divide(y_speed, frames));
                 JOIN(0x801242A0, 11);
                 self->vertical_speed() = -y_speed;
-                self->speed() = across;
+                self->speed() = horizontal;
                 self->y_acceleration() = quotient();
                 if (in_main_actors_zone(self)) {
                     BLOCK(0x801242CC, 3);
@@ -145,9 +145,9 @@ Answer computed_arc_body() {
         CALL(step_and_probe(self, 1), 0x801242EC, 16);
         self->probe_answer() = answer;
         y_speed = self->vertical_speed();
-        height = self->fine_y();
+        y_or_dividend = self->fine_y();
         self->vertical_speed() = speed = y_speed + self->y_acceleration();
-        self->fine_y() = height + y_speed * 256;
+        self->fine_y() = y_or_dividend + y_speed * 256;
         if (self->y_acceleration() < s16(speed)) {
             BLOCK(0x8012432C, 6);
             self->sine_hold_left() = sine_hold_frames;
@@ -180,7 +180,7 @@ Answer computed_arc_in_place_body() {
                 RUN(0x80124534, 0x801245A0, aim_and_turn(self, arc_motion_entry));
                 BLOCK(0x801245BC, 8);
                 RUN(0x801245DC, 0x801245E0, count_frames());
-                RUN(0x80124604, 0x8012461C, checked_divide(height, frames));
+                RUN(0x80124604, 0x8012461C, checked_divide(y_or_dividend, frames));
                 JOIN(0x80124620, 6);
                 y_speed = quotient();
                 RUN(0x80124638, 0x80124650, checked_divide(y_speed, frames));
@@ -201,9 +201,9 @@ Answer computed_arc_in_place_body() {
         }
         BLOCK(0x80124694, 15);
         y_speed = self->vertical_speed();
-        height = self->fine_y();
+        y_or_dividend = self->fine_y();
         self->vertical_speed() = speed = y_speed + self->y_acceleration();
-        self->fine_y() = height + y_speed * 256;
+        self->fine_y() = y_or_dividend + y_speed * 256;
         if (self->y_acceleration() < s16(speed)) {
             BLOCK(0x801246D0, 7);
             ++self->sub_state();

@@ -11,7 +11,7 @@ constexpr Table<Address> main_state_cases{0x80109BDC}, action_cases{0x80109BF4},
 constexpr Array<MatrixRow> placement_table_b{0x8013EE50};
 constexpr Routine wait_and_glide_phase{0x801251F4};
 constexpr Address table_8013B9C4 = 0x8013B9C4;
-constexpr int value_5 = 5, first_part_byte_3F = 72, other_part_byte_3F = 48;
+constexpr int value_5 = 5, first_link_byte_3F = 72, other_links_byte_3F = 48;
 
 constexpr int hold_frames = 90, short_wait = 10, wait_base = 16, short_wait_below_level = 7;
 constexpr int lowest_z_above_base = 16820, lowest_z_above_base_later = 16770;
@@ -44,13 +44,13 @@ Answer set_up() {
             }
             ++self->state();
             self->flags_0D() = 4;
-            self->part(0)->byte_3F() = first_part_byte_3F;
+            self->part(0)->byte_3F() = first_link_byte_3F;
             if (1 < self->link_count()) {
                 BLOCK(0x80125CD8, 2);
                 k = 1;
                 do {
                     JOIN(0x80125CE0, 8);
-                    self->part(k)->byte_3F() = other_part_byte_3F;
+                    self->part(k)->byte_3F() = other_links_byte_3F;
                 } while (++k < self->link_count());
             }
             BLOCK(0x80125D00, 2);
@@ -120,7 +120,7 @@ Answer drive() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
     constexpr Int value{v1}, wait_length{v1}, byte_9C3{v0};
     constexpr Address tail = 0x80126078, closing_pair = 0x801263E4, choose = 0x80126064;
-    constexpr Address second_set_end = 0x801262A0, mark_set = 0x8012632C, mark_cleared = 0x80126340;
+    constexpr Address second_set_end = 0x801262A0, bit_0x02_set = 0x8012632C, bit_0x02_cleared = 0x80126340;
 
     ROUTINE(0x80125BA4, 11) {
         frame.open();
@@ -288,9 +288,9 @@ Answer drive() {
             self->contact() = 0;
             if (zone_below_main_actors()) {
                 BLOCK(0x80126160, 2);
-                return continue_at(mark_set);
+                return continue_at(bit_0x02_set);
             }
-            return continue_at(mark_cleared);
+            return continue_at(bit_0x02_cleared);
         }
         CASE(0x80126168, 2) {
             CALL(resident_8007778C(self), 0x80126170, 5);
@@ -360,10 +360,10 @@ Answer drive() {
             self->contact_bits() = 0;
             self->contact() = 0;
             if (zone_below_main_actors()) {
-                BLOCK(mark_set, 5);
+                BLOCK(bit_0x02_set, 5);
                 self->flags_0D() |= below_main_actors_zone;
             } else {
-                BLOCK(mark_cleared, 5);
+                BLOCK(bit_0x02_cleared, 5);
                 self->flags_0D() &= ~below_main_actors_zone;
             }
             goto epilogue;

@@ -9,7 +9,7 @@ namespace {
 enum Step : u8 { set_up, arc, run_to_contact };
 
 constexpr u8 kind_66 = 66;
-constexpr int first_arc_y_speed = -9728, second_arc_y_speed = -8192, arc_acceleration = 512, spin_step = 512;
+constexpr int arc_y_speed_80124828 = -9728, arc_y_speed_80124FE4 = -8192, arc_acceleration = 512, spin_step = 512;
 constexpr int kind_66_arc_speed = 0x6C0, arc_speed = 0x800;
 constexpr int set_up_call = 139, set_up_call_third = -40;
 
@@ -73,7 +73,8 @@ Answer spin(Int step) {
     }
 }
 
-/// The first fixed arc: its set-up turns it by resident_turn_direction, the second's by the main actor's side flag.
+/// The fixed arc at 0x80124828: its set-up turns it by resident_turn_direction; that at 0x80124FE4 takes bit 0 of the
+/// main actor's +0x147.
 Answer fixed_arc_body() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Int step{v1};
@@ -89,7 +90,7 @@ Answer fixed_arc_body() {
             if (step == set_up) {
                 BLOCK(0x80124874, 9);
                 self->sub_state() = arc;
-                self->vertical_speed() = first_arc_y_speed;
+                self->vertical_speed() = arc_y_speed_80124828;
                 self->y_acceleration() = arc_acceleration;
                 CALL(resident_turn_direction(16 * self->contact_bits(), self->turn_from(), 0), 0x80124898, 5);
                 self->sense() = answer;
@@ -114,7 +115,7 @@ Answer fixed_arc_body() {
     }
 }
 
-/// The second fixed arc: its sense is bit 0 of the main actor's +0x147.
+/// The fixed arc at 0x80124FE4: its sense is bit 0 of the main actor's +0x147.
 Answer fixed_arc_80124FE4_body() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Int step{v1};
@@ -129,11 +130,11 @@ Answer fixed_arc_80124FE4_body() {
             RUN(0x80125008, 0x80125030, section::pass_long_tree_of_three(step));
             if (step == set_up) {
                 BLOCK(0x80125038, 10);
-                self->vertical_speed() = second_arc_y_speed;
+                self->vertical_speed() = arc_y_speed_80124FE4;
                 self->sub_state() = arc;
                 self->y_acceleration() = arc_acceleration;
                 self->speed() = arc_speed;
-                self->sense() = main_actor->side() & 1;
+                self->sense() = main_actor->byte_147() & 1;
                 goto epilogue;
             }
             if (step != run_to_contact) goto epilogue;

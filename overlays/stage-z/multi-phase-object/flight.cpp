@@ -12,8 +12,8 @@ enum Step : u8 { flight_set_up, raising_gates, flight, rebound, rebound_wait, fa
 struct FlightObject : PhaseObject {};
 
 constexpr Table<Address> step_cases{0x80109BC4};
-constexpr u8 main_bit_held_heading = 0x08, main_bit_reversed_heading = 0x01;  // in the main actor's flags_14A
-constexpr u8 main_state_4_hit = 0x80;  // in event: a hit that switches the record to main state 4
+constexpr u8 main_bit_0x08 = 0x08, main_bit_0x01 = 0x01;  // in the main actor's flags_14A
+constexpr u8 main_state_4_hit = 0x80;                     // in event: a hit that switches the record to main state 4
 constexpr int flight_motion_entry = 3, flight_speed = 110, rebound_speed = 8, rebound_frames = 6;
 constexpr int rebound_rise = -9728, fall_pull = 512, fall_cap = 0x3000, spin_step = 512;
 constexpr int hit_call = 14, flight_call = 139, flight_call_third = -40, hit_a0 = 2;
@@ -27,7 +27,7 @@ Call probe_ahead() { return resident_8004954C(self, s16(u16(self->half_80()) + 3
 
 Answer flight_rebound_and_fall_body() {
     constexpr Frame frame{40, 24, s0, s1, ra};
-    constexpr Int step{v1}, fall{v1}, input{v0}, mode{v0}, byte_9C3{v0};
+    constexpr Int step{v1}, fall{v1}, byte_14A{v0}, mode{v0}, byte_9C3{v0};
     constexpr LocalRecord<MatrixRow> hit_angles{16};
     constexpr Address epilogue_at = 0x80124FD0, fall_move = 0x80124E0C;
 
@@ -38,13 +38,13 @@ Answer flight_rebound_and_fall_body() {
         BLOCK(0x80124A90, 7);
         JUMP(step_cases[step])
         CASE(0x80124AAC, 5) {
-            if ((input = main_actor->flags_14A()) & main_bit_held_heading) {
+            if ((byte_14A = main_actor->flags_14A()) & main_bit_0x08) {
                 BLOCK(0x80124AC0, 4);
                 self->pitch() = quarter_turn;
                 self->flight_mode() = held_heading;
             } else {
                 BLOCK(0x80124AD0, 3);
-                if (input & main_bit_reversed_heading) {
+                if (byte_14A & main_bit_0x01) {
                     BLOCK(0x80124ADC, 4);
                     self->pitch() = half_turn;
                     self->flight_mode() = reversed_heading;
@@ -71,7 +71,7 @@ Answer flight_rebound_and_fall_body() {
             CALL(resident_sin(self->pitch()), 0x80124B78, 10);
             self->fine_y() += mul(answer, self->speed()) << 4;
             CALL(resident_cos(self->pitch()), 0x80124BA0, 21);
-            move_across(self, answer);
+            move_horizontally(self, answer);
             if (!(self->flight_mode() & held_heading)) {
                 BLOCK(0x80124BF4, 2);
                 CALL(resident_atan2(a0, a1), 0x80124BFC, 1);
@@ -177,7 +177,7 @@ Answer flight_rebound_and_fall_body() {
         CASE(0x80124E0C, 5) {
             self->angle_58() += spin_step;
             CALL(resident_cos(self->pitch()), 0x80124E20, 21);
-            move_across(self, answer);
+            move_horizontally(self, answer);
             if (!(self->flight_mode() & held_heading)) {
                 BLOCK(0x80124E74, 2);
                 CALL(resident_atan2(a0, a1), 0x80124E7C, 1);

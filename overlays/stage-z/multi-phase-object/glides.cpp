@@ -1,5 +1,5 @@
 // The opening of the multi-phase object's closing sequence: it glides to a point while the record at 0x800E8008
-// follows it, and then to a point of the area's placement table, where it holds.
+// follows it, and then to a point taken from placement table A, where it holds.
 #include "game/compare_tree.h"
 #include "overlays/stage-z/multi-phase-object/phase_steps.h"
 
@@ -7,17 +7,17 @@ namespace stage_z::phase_object {
 namespace {
 
 struct GlideObject : PhaseObject {
-    NESTED(MatrixRow, glide_speed, 0x4E)  // 1/16 unit a frame
-    NESTED(MatrixRow, first_point, 0x6E)
-    NESTED(MatrixRow, second_point, 0x7A)
+    NESTED(MatrixRow, glide_speed, 0x4E)      // 1/16 unit a frame
+    NESTED(MatrixRow, glide_target_6E, 0x6E)  // the glide to a point
+    NESTED(MatrixRow, glide_target_7A, 0x7A)  // the table-point glide
 };
 
 constexpr u8 glide_start_bit = 0x80;  // in progress_800BF9C9
 constexpr u8 byte_1EC_17 = 17;        // into main_actor +0x1EC
-constexpr int first_glide_frames = 10, second_glide_frames = 45, hold_frames = 10;
-constexpr int second_point_dx = -450, second_point_dy = -225;
+constexpr int point_glide_frames = 10, table_point_glide_frames = 45, hold_frames = 10;
+constexpr int table_x_lowered_by = -450, table_y_lowered_by = -225;  // of the table point's x and y
 constexpr int glide_call = 147, angle_step = 512;
-constexpr int first_value_1F6 = 288, first_value_1F8 = 512;
+constexpr int half_6E_value = 288, half_70_value = 512;  // into the record at 0x800E8008
 
 constexpr Ref<GlideObject> self{s0};
 constexpr Int answer{v0};
@@ -27,7 +27,7 @@ void set_record_800E8008_for_glide() {
     record_800E8008->point_38()->x() = u16(self->x());
     record_800E8008->point_38()->y() = u16(self->y());
     record_800E8008->half_6C() = -scratch_1F8000EE;
-    record_800E8008->half_6E() = first_value_1F6;
+    record_800E8008->half_6E() = half_6E_value;
     record_800E8008->point_38()->z() = u16(self->z());
 }
 
@@ -50,7 +50,7 @@ void glide(bool clearing_byte_01) {
 
 Answer wait_and_glide_phase() {
     constexpr Frame frame{24, 16, s0, ra};
-    constexpr Int step{v1}, distance{a0}, frames{a1}, speed_x{a2}, speed_y{a3}, heading{v1};
+    constexpr Int step{v1}, distance{a0}, frames{a1}, speed_x{a2}, speed_y{a3}, half_70{v1};
 
     ROUTINE(0x801251F4, 8) {
         frame.open();
@@ -65,7 +65,7 @@ Answer wait_and_glide_phase() {
                 CALL(resident_sin(self->pitch(), a1), 0x80125258, 10);
                 self->fine_y() += mul(answer, self->speed()) << 4;
                 CALL(resident_cos(self->pitch()), 0x80125280, 21);
-                move_across(self, answer);
+                move_horizontally(self, answer);
                 if (!(self->flight_mode() & held_heading)) {
                     BLOCK(0x801252D4, 2);
                     CALL(resident_atan2(a0, a1), 0x801252DC, 2);
@@ -85,13 +85,13 @@ Answer wait_and_glide_phase() {
                 set_record_800E8008_for_glide();
                 if (progress_800BF854 < 3) {
                     BLOCK(0x8012551C, 2);
-                    heading = first_value_1F8;
+                    half_70 = half_70_value;
                 } else {
                     BLOCK(0x80125524, 1);
-                    heading = -first_value_1F8;
+                    half_70 = -half_70_value;
                 }
                 JOIN(0x80125528, 7);
-                record_800E8008->half_70() = heading;
+                record_800E8008->half_70() = half_70;
                 if ((frame_counter & 7) == 0) {
                     BLOCK(0x80125544, 3);
                     CALL(resident_80074590(glide_call, 0, 0), 0x80125550);
@@ -104,18 +104,18 @@ Answer wait_and_glide_phase() {
             BLOCK(0x801252FC, 13);
             self->sub_state() = 2;
             record_800E8008->byte_64() = byte_1EC_17;
-            distance = sixteenths_to(self->first_point()->x(), self->x());
-            frames = first_glide_frames;
+            distance = sixteenths_to(self->glide_target_6E()->x(), self->x());
+            frames = point_glide_frames;
             RUN(0x80125330, 0x80125348, checked_divide(distance, frames));
             JOIN(0x8012534C, 11);
             speed_x = quotient();
-            self->glide_timer() = first_glide_frames;
-            distance = sixteenths_to(self->first_point()->y(), self->y());
+            self->glide_timer() = point_glide_frames;
+            distance = sixteenths_to(self->glide_target_6E()->y(), self->y());
             frames = s16(self->glide_timer());
             RUN(0x80125378, 0x80125390, checked_divide(distance, frames));
             JOIN(0x80125394, 10);
             speed_y = quotient();
-            distance = sixteenths_to(self->first_point()->z(), self->z());
+            distance = sixteenths_to(self->glide_target_6E()->z(), self->z());
             frames = s16(self->glide_timer());
             RUN(0x801253BC, 0x801253D4, checked_divide(distance, frames));
             JOIN(0x801253D8, 4);
@@ -128,10 +128,10 @@ Answer wait_and_glide_phase() {
         set_record_800E8008_for_glide();
         if (progress_800BF854 < 3) {
             BLOCK(0x80125438, 3);
-            record_800E8008->half_70() = first_value_1F8;
+            record_800E8008->half_70() = half_70_value;
         } else {
             BLOCK(0x80125444, 3);
-            record_800E8008->half_70() = -first_value_1F8;
+            record_800E8008->half_70() = -half_70_value;
         }
 
     epilogue:
@@ -142,7 +142,7 @@ Answer wait_and_glide_phase() {
 
 Answer table_point_glide_body() {
     constexpr Frame frame{24, 16, s0, ra};
-    constexpr Int step{v1}, distance{a2}, frames{a1}, speed_x{t0}, speed_y{t1}, far_z{a3};
+    constexpr Int step{v1}, distance{a2}, frames{a1}, speed_x{t0}, speed_y{t1}, target_z{a3};
     constexpr Ref<MatrixRow> point{v1};
 
     ROUTINE(0x80125560, 8) {
@@ -155,22 +155,22 @@ Answer table_point_glide_body() {
                 BLOCK(0x801255A8, 22);
                 self->sub_state() = a0;
                 point = placement_table_a[progress_800BF854];
-                self->second_point()->x() = point->x() + second_point_dx;
-                distance = sixteenths_to(self->second_point()->x(), self->x());
-                frames = second_glide_frames;
+                self->glide_target_7A()->x() = point->x() + table_x_lowered_by;
+                distance = sixteenths_to(self->glide_target_7A()->x(), self->x());
+                frames = table_point_glide_frames;
                 RUN(0x80125600, 0x80125618, checked_divide(distance, frames));
                 JOIN(0x8012561C, 16);
                 speed_x = quotient();
-                self->second_point()->y() = point->y() + second_point_dy;
-                far_z = u16(point->z());
-                self->glide_timer() = second_glide_frames;
-                distance = sixteenths_to(self->second_point()->y(), self->y());
+                self->glide_target_7A()->y() = point->y() + table_y_lowered_by;
+                target_z = u16(point->z());
+                self->glide_timer() = table_point_glide_frames;
+                distance = sixteenths_to(self->glide_target_7A()->y(), self->y());
                 frames = s16(self->glide_timer());
                 RUN(0x8012565C, 0x80125674, checked_divide(distance, frames));
                 JOIN(0x80125678, 11);
                 speed_y = quotient();
-                self->second_point()->z() = far_z;
-                distance = sixteenths_to(self->second_point()->z(), self->z());
+                self->glide_target_7A()->z() = target_z;
+                distance = sixteenths_to(self->glide_target_7A()->z(), self->z());
                 frames = s16(self->glide_timer());
                 RUN(0x801256A4, 0x801256BC, checked_divide(distance, frames));
                 JOIN(0x801256C0, 5);

@@ -25,7 +25,7 @@ enum Action : u8 {
     hop_away,
     arc_toward,
     arc_away,
-    arc_in_place,  // the computed arc without the movement across
+    arc_in_place,  // the computed arc without the horizontal movement
     hold,
     recovery_wait,
     no_action,
@@ -55,6 +55,7 @@ struct PhaseObject : Actor {
     FIELD(u16, rebound_timer, 0x40)   // stage Z's multi phase object
     FIELD(u8, heading_mode, 0x46)     // a copy of `sense` from a phase's start, or the flight's own mode
     FIELD(u8, flight_mode, 0x46)      // the flight and the glide to a point
+    FIELD(u8, mode_byte_46, 0x46)     // the collision test: the value 8 selects its first set of contact routines
     FIELD(s16, acceleration, 0x4E)
     FIELD(s16, y_acceleration, 0x50)
     FIELD(s16, vertical_pull, 0x50)  // the flight and the fall-away
@@ -63,6 +64,7 @@ struct PhaseObject : Actor {
     FIELD(u8, mode_byte_5F, 0x5F)  // nonzero selects the chooser's alternation
     FIELD(u8, block_mode, 0x5F)    // the movement step: its low three bits 2 or 3 block one of the two senses
     FIELD(s16, turn_from, 0x60)
+    FIELD(s16, base_heading, 0x60)  // the release: the base heading
     FIELD(s16, half_62, 0x62)       // from scratch_1F8001A2 at contact
     FIELD(s16, aim_away, 0x64)      // 0: a phase heads for the main actor; else away from it
     FIELD(s16, probe_answer, 0x66)  // the movement step's answer; nonzero makes the chooser use its alternation

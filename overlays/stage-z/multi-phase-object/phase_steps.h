@@ -39,9 +39,9 @@ inline void face_found_heading(Ptr<PhaseObject> self) {
     self->half_62() = scratch_1F8001A2;
 }
 
-/// Moves it across by `cosine`, that of its pitch, at its speed along its motion vector, and leaves -dz in a0 and dx
-/// in a1 for the heading that faces the way it goes.
-inline void move_across(Ptr<PhaseObject> self, s32 cosine) {
+/// The horizontal move by `cosine`, that of its pitch, at its speed along its motion vector, and leaves -dz in a0 and
+/// dx in a1 for the heading that faces the way it goes.
+inline void move_horizontally(Ptr<PhaseObject> self, s32 cosine) {
     const s32 step = mul(cosine, self->speed()) >> 4;
     const s32 dx = mul(self->motion_x(), step);
     const s32 dz = mul(self->motion_z(), step);

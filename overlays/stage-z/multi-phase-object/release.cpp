@@ -12,14 +12,14 @@ struct ReleaseObject : PhaseObject {
     NESTED(MatrixRow, target_point, 0x7A)
 };
 
-/// Steps through the part words from the object's record, one word at a time.
-struct PartSlot : Record {
+/// Steps through the link words from the object's record, one word at a time.
+struct LinkWord : Record {
     static constexpr u32 size = 4;
     FIELD(Ptr<Part>, part, 0xC0)
 };
 
-constexpr int linked_parts = 5, signal_value = 28;
-constexpr u8 flags_value = 2, first_part_byte_3F = 72, other_part_byte_3F = 48, flags_0D_value = 4;
+constexpr int linked_records = 5, signal_value = 28;
+constexpr u8 flags_value = 2, first_link_byte_3F = 72, other_links_byte_3F = 48, flags_0D_value = 4;
 constexpr int fall_frames = 15, fall_pull = 512, x_step = 30, angle_step = 256;
 constexpr int value_1548 = 1548, value_1548_a2 = -50, value_16 = 16, value_3 = 3;
 
@@ -28,8 +28,8 @@ constexpr Int answer{v0};
 
 Answer release_linked_parts_body() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
-    constexpr Int step{v1}, part{s0}, k{v1};
-    constexpr Cursor<PartSlot> slot{s1};
+    constexpr Int step{v1}, link_index{s0}, k{v1};
+    constexpr Cursor<LinkWord> link_word{s1};
     constexpr Address common_end = 0x801259CC;
 
     ROUTINE(0x801257E8, 10) {
@@ -40,12 +40,12 @@ Answer release_linked_parts_body() {
             SELECT(step)
             WHEN(releasing) {
                 BLOCK(0x80125838, 2);
-                part = 0, slot = self;
+                link_index = 0, link_word = self;
                 do {
                     JOIN(0x80125840, 6);
-                    CALL(resident_80051B04(slot->part(), signal_value, part), 0x80125858, 3);
-                    ++slot;
-                } while (++part < linked_parts);
+                    CALL(resident_80051B04(link_word->part(), signal_value, link_index), 0x80125858, 3);
+                    ++link_word;
+                } while (++link_index < linked_records);
                 BLOCK(0x80125864, 19);
                 self->flags() = flags_value;
                 self->fall_timer() = fall_frames;
@@ -55,20 +55,20 @@ Answer release_linked_parts_body() {
                 self->x() = u16(self->target_point()->x());
                 self->y() = u16(self->target_point()->y());
                 self->z() = u16(self->target_point()->z());
-                self->heading() = u16(self->turn_from()) + quarter_turn;
+                self->heading() = u16(self->base_heading()) + quarter_turn;
                 CALL(resident_rand(), 0x801258B0, 4);
                 self->angle_58() = (answer & 15) << 8;
             }
             WHEN(marking) {
                 BLOCK(0x8012594C, 10);
                 self->flags_0D() = flags_0D_value;
-                self->part(0)->byte_3F() = first_part_byte_3F;
+                self->part(0)->byte_3F() = first_link_byte_3F;
                 if (1 < self->link_count()) {
                     BLOCK(0x80125974, 1);
                     k = 1;
                     do {
                         JOIN(0x80125978, 8);
-                        self->part(k)->byte_3F() = other_part_byte_3F;
+                        self->part(k)->byte_3F() = other_links_byte_3F;
                     } while (++k < self->link_count());
                 }
                 BLOCK(0x80125998, 8);

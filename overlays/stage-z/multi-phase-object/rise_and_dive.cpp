@@ -1,4 +1,4 @@
-// The phase in which the multi-phase object rises straight up, then dives at the main actor or away from it until
+// The phase in which the multi-phase object rises, moving in y only, then dives at the main actor or away from it until
 // the contact test finds contact.
 #include "game/compare_tree.h"
 #include "game/stage-z/routines.h"
@@ -29,7 +29,8 @@ Call contact_probe() { return resident_80049250(self, 0, contact_span(self)); }
 
 Answer rise_and_dive() {
     constexpr Frame frame{32, 16, s0, ra, s2, s1};
-    constexpr Int step{s1}, one{s2}, frames{a1}, height{a0}, y_speed{a2}, across{a3}, distance{v1}, limit{v1};
+    constexpr Int step{s1}, one{s2}, frames{a1}, y_or_dividend{a0}, y_speed{a2}, horizontal{a3}, distance{v1},
+        limit{v1};
     constexpr Int dive_cycle{v0}, new_speed{a0}, speed_mode{v1}, new_y_speed{a1};
 
     STORES(0x80123884, 0x8012388C, 0x80123890, 0x80123894, 0x801238DC, 0x80123948, 0x80123964, 0x801239D0, 0x80123A3C,
@@ -53,8 +54,8 @@ Answer rise_and_dive() {
                 }
                 JOIN(0x8012398C, 9);
                 frames = rise_frames - frame_shortening - frames;
-                height = y_speed_dividend;
-                RUN(0x801239B0, 0x801239C8, checked_divide(height, frames));
+                y_or_dividend = y_speed_dividend;
+                RUN(0x801239B0, 0x801239C8, checked_divide(y_or_dividend, frames));
                 JOIN(0x801239CC, 7);
                 y_speed = quotient();
                 self->arc_frames() = frames;
@@ -62,11 +63,11 @@ Answer rise_and_dive() {
                 a1 = self->arc_frames();
                 RUN(0x801239E8, 0x80123A00, checked_divide(distance, a1));
                 JOIN(0x80123A04, 6);
-                across = quotient();
+                horizontal = quotient();
                 RUN(0x80123A1C, 0x80123A34, checked_divide(y_speed, frames));
                 JOIN(0x80123A38, 13);
-                self->speed() = across;
-                self->acceleration() = across;
+                self->speed() = horizontal;
+                self->acceleration() = horizontal;
                 self->vertical_speed() = -y_speed;
                 self->speed() = 0;
                 self->y_acceleration() = quotient();
@@ -98,9 +99,9 @@ Answer rise_and_dive() {
                 CALL(step_and_probe(self, 1), 0x80123B58, 8);
                 self->probe_answer() = answer;
                 y_speed = self->vertical_speed();
-                height = self->fine_y();
+                y_or_dividend = self->fine_y();
                 speed_mode = self->dive_speed_mode();
-                self->fine_y() = height + y_speed * 256;
+                self->fine_y() = y_or_dividend + y_speed * 256;
                 if (speed_mode == growing) {
                     BLOCK(0x80123B78, 10);
                     new_y_speed = self->vertical_speed();
@@ -151,10 +152,10 @@ Answer rise_and_dive() {
         }
         BLOCK(0x80123A80, 11);
         y_speed = self->vertical_speed();
-        height = self->fine_y();
+        y_or_dividend = self->fine_y();
         distance = y_speed + self->y_acceleration();
         self->vertical_speed() = distance;
-        self->fine_y() = height + y_speed * 256;
+        self->fine_y() = y_or_dividend + y_speed * 256;
         if (s16(distance) < 0) goto epilogue;
         BLOCK(0x80123AAC, 12);
         ++self->sub_state();

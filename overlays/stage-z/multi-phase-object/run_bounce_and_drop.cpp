@@ -24,7 +24,7 @@ Call contact_probe() { return resident_80049250(self, 0, contact_span(self)); }
 Answer run_bounce_and_drop_body() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Int step{v1}, frames{a1}, dividend{a0}, start_speed{a2}, acceleration_to_be{v0}, y_speed{v1},
-        new_y_speed{v0}, height{a0}, speed{v0};
+        new_y_speed{v0}, old_y{a0}, speed{v0};
 
     STORES(0x8012331C, 0x80123324, 0x80123364, 0x801233DC, 0x801233F8, 0x8012348C, 0x80123498, 0x801234F8, 0x80123510,
            0x80123538, 0x80123540, 0x80123548, 0x80123564, 0x80123594, 0x801235DC, 0x801235F0, 0x801235F4, 0x801235FC,
@@ -118,10 +118,10 @@ Answer run_bounce_and_drop_body() {
             CALL(step_and_probe(self, 1), 0x80123680, 12);
             self->probe_answer() = answer;
             y_speed = self->vertical_speed();
-            height = self->fine_y();
+            old_y = self->fine_y();
             new_y_speed = y_speed + self->y_acceleration();
             self->vertical_speed() = new_y_speed;
-            self->fine_y() = height + y_speed * 256;
+            self->fine_y() = old_y + y_speed * 256;
             if (s16(new_y_speed) <= 0) goto epilogue;
             BLOCK(0x801236B0, 4);
             self->y_acceleration() = drop_acceleration;
@@ -139,9 +139,9 @@ Answer run_bounce_and_drop_body() {
             CALL(step_and_probe(self, 1), 0x80123738, 12);
             self->probe_answer() = answer;
             y_speed = self->vertical_speed();
-            height = self->fine_y();
+            old_y = self->fine_y();
             new_y_speed = y_speed + self->y_acceleration();
-            self->fine_y() = height + y_speed * 256;
+            self->fine_y() = old_y + y_speed * 256;
             self->vertical_speed() = new_y_speed;
             CALL(resident_8004766C(self), 0x80123768, 8);
             CALL(contact_probe(), 0x80123788, 7);

@@ -6,6 +6,7 @@ namespace stage_z::phase_object {
 namespace {
 
 constexpr int angle_step = 512;
+constexpr u8 value_8 = 8;  // of the collision test's mode byte
 constexpr Int answer{v0};
 
 /// The collision test: nonzero when anything was hit, in the stage object walk or by the resident contact routines
@@ -26,7 +27,7 @@ Answer collision_test() {
             goto epilogue;
         }
         BLOCK(0x80126444, 4);
-        if (self->heading_mode() == held_heading) {
+        if (self->mode_byte_46() == value_8) {
             BLOCK(0x80126454, 7);
             CALL(resident_80049250(self, 0, contact_span(self)), 0x80126470, 2);
             if (answer) {
@@ -100,7 +101,7 @@ Answer travel_step() {
         }
         JOIN(0x801265E8, 3);
         CALL(resident_cos(self->pitch()), 0x801265F4, 21);
-        move_across(self, answer);
+        move_horizontally(self, answer);
         if (!(self->heading_mode() & held_heading)) {
             BLOCK(0x80126648, 2);
             CALL(resident_atan2(a0, a1), 0x80126650, 1);

@@ -6,7 +6,8 @@ namespace {
 
 constexpr Place x = main.s16(0x2E), y = main.s16(0x32), z = main.s16(0x36), fine_y = main.s32(0x30),
                 direction = main.u8(0x2B), push_direction_code = main.u8(0x5F), pushed = main.u8(0x60),
-                byte_145 = main.u8(0x145), byte_144 = main.u8(0x144), facing = main.s16(0x140), marks = one.u8(0x29);
+                byte_145 = main.u8(0x145), byte_144 = main.u8(0x144), direction_of_motion = main.s16(0x140),
+                marks = one.u8(0x29);
 constexpr Address resident_80020364 = 0x80020364, resident_8001F40C = 0x8001F40C, resident_8001FDB4 = 0x8001FDB4,
                   resident_80022C78 = 0x80022C78;
 
@@ -45,7 +46,7 @@ TEST(MainActorPass, WalkPicksEachContact) {
 }
 
 TEST(MainActorPass, TurnAndStateHandlers) {
-    const Values given{{angle, 0x1230}, {facing, 7}};
+    const Values given{{angle, 0x1230}, {direction_of_motion, 7}};
     const Rows turns{{"resident_80020364 answers 3",
                       {},
                       {{resident_80020364, 3}, {resident_turn_direction, 1}},
@@ -196,7 +197,7 @@ TEST(ObjectContactWalk, SolidContactRelayAndBoxRangeTest) {
          relays + Rows{{"kind 0x30", {one.u8(2), 0x30}, beside, {meet_solid}, only({marks, 0x10})}});
 
     const Values at_corner{
-        sized(main, 30, 10, 50), sized(one, 70, 20, 100), placed(main, 600, 120, -100), {facing, 0x100}};
+        sized(main, 30, 10, 50), sized(one, 70, 20, 100), placed(main, 600, 120, -100), {direction_of_motion, 0x100}};
     const Rows box_rows{{"focus object",
                          {},
                          {},
@@ -225,7 +226,7 @@ TEST(ObjectContactWalk, ReadInTheOrderOfTheirTests) {
     play(object_contact_walk_at(0x8010D8B4, pushing), {relayed});
     play(pair(0x8010E974, pushing), {relayed});
     const Values at_corner{
-        sized(main, 30, 10, 50), sized(one, 70, 20, 100), placed(main, 600, 120, -100), {facing, 0x100}};
+        sized(main, 30, 10, 50), sized(one, 70, 20, 100), placed(main, 600, 120, -100), {direction_of_motion, 0x100}};
     const Row in_box{.name = "in the box",
                      .accesses = {etc, load(y), load(one.s16(0x32)), load(main.s16(0x84)), load(one.s16(0x84)),
                                   load(main.s16(0x86)), load(one.s16(0x86)), store(one.u8(0x2B), 1), etc}};
@@ -261,7 +262,7 @@ TEST(ObjectContactWalk, InteractionRoutine) {
 const Values at_object{sized(main, 30, 50, 120), sized(one, 70, 80, 180)};
 
 TEST(Solids, SolidContactPushesOutOrPlacesOnTop) {
-    const Values under{{x, 10}, {y, 160}, {facing, 0x400}};
+    const Values under{{x, 10}, {y, 160}, {direction_of_motion, 0x400}};
     play(pair(0x8010AF84, at_object),
          {{"apart", {x, 101}, {}, {}, only(), -1},
           {"far above", {y, -131}, {}, {}, only(), -1},
@@ -289,7 +290,7 @@ TEST(Solids, SolidContactPushesOutOrPlacesOnTop) {
            {{resident_80022C78, main, -130}},
            only({{marks, 1}, {fine_y, -130 * 65536}}),
            2},
-          {"too far below for the top", {{x, 100}, {y, -106}}, {}, {resident_turn_direction}, {}, 1},
+          {"too deep for the top", {{x, 100}, {y, -106}}, {}, {resident_turn_direction}, {}, 1},
           {"as deep both ways", {{x, 60}, {y, -90}}, {}, {resident_80022C78}, {y, -130}, 2},
           {"byte 0x145 bit 0 set", {{y, -120}, {byte_145, 1}}, {}, {}, {y, -120}, -1},
           {"attach switch set",
@@ -465,9 +466,9 @@ TEST(Searches, GrabTestAndTheWalks) {
            {{mode, 2}, {height, -60}, {grab_state, 10}, {found, one}, {angle_58, 0x400}, {object_pass_cursor, 0}}},
           {"bit 0 of +0x29: mode 1", {marks, 1}, {}, {resident_80024338}, {mode, 1}, 1},
           {"negative flag halfword", {flag_halfword, 0x8000}, {}, {resident_80024338}, {{mode, 1}, {height, -60}}, 1},
-          {"side 1", {{main.u8(0x147), 1}, {one.u8(0x5F), 3}}, {}, {resident_80024338}, {angle_58, 0xC00}, 1},
-          {"side byte with bit 0, side 0", {one.u8(0x5F), 3}, {}, {resident_80024338}, only(), 0},
-          {"side byte without bit 0, side 1",
+          {"facing flag 1", {{main.u8(0x147), 1}, {one.u8(0x5F), 3}}, {}, {resident_80024338}, {angle_58, 0xC00}, 1},
+          {"side marks with bit 0, facing flag 0", {one.u8(0x5F), 3}, {}, {resident_80024338}, only(), 0},
+          {"side marks without bit 0, facing flag 1",
            {{main.u8(0x147), 1}, {one.u8(0x5F), 2}},
            {},
            {resident_80024338},

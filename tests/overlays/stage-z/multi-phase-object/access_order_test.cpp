@@ -161,7 +161,7 @@ TEST(PhaseObjectOrder, TheDriversSignalReadsTheGatesChoiceOnce) {
                         store(mem.u8(0x800BF841), 0), etc}}});
 }
 
-TEST(PhaseObjectOrder, TheAimReadsAcrossBeforeAlong) {
+TEST(PhaseObjectOrder, TheAimReadsXBeforeZ) {
     const Record other = record(1);
     play({"stage-z-01", aim_at, {self, other, 0}},
          {{.name = "toward",

@@ -63,7 +63,7 @@ TEST(PhaseObjectFlight, FliesUntilItHitsSomething) {
                     {{resident_80049250, 1}},
                     {etc, resident_8004954C, {resident_80074590, 14, 0, 0}, etc},
                     {{contact_bits, 1}, {sub_state, 3}}},
-                   {"side probe answering",
+                   {"resident_800495AC answering",
                     {sub_state, 2},
                     {{resident_800495AC, 1}},
                     {etc,
@@ -128,16 +128,20 @@ TEST(PhaseObjectFlight, ReboundsAndFallsBack) {
 }
 
 TEST(PhaseObjectFlight, LandsAndGoesBackToItsActiveState) {
-    const Calls across{{resident_cos, 0}, {resident_atan2, 28160, 56320}, {resident_8004954C, self, 72, 0}};
+    const Calls horizontal_move{{resident_cos, 0}, {resident_atan2, 28160, 56320}, {resident_8004954C, self, 72, 0}};
     const Calls contact{{resident_8004766C, self}, {resident_80049250, self, 0, 64}};
     play(
         scene({{sub_state, 5}, {y_speed, 600}, {vertical_pull, 512}, {mem.u16(0x1F8001A0), 0x900}},
               {{resident_80049250, 1}, {choose_next_action, 0x107}}),
-        {{"y speed negative", {y_speed, -512}, {}, across, {{y_speed, 0}, {fine_y, -512 * 256}, {sub_state, 5}}},
+        {{"y speed negative",
+          {y_speed, -512},
+          {},
+          horizontal_move,
+          {{y_speed, 0}, {fine_y, -512 * 256}, {sub_state, 5}}},
          {"falling, the contact test answering 0",
           {},
           {{resident_80049250, 0}},
-          across + contact + Calls{resident_80049760},
+          horizontal_move + contact + Calls{resident_80049760},
           {{y_speed, 1112}, {fine_y, 600 * 256}}},
          {.name = "at its fastest",
           .given = {y_speed, 11776},
@@ -147,7 +151,7 @@ TEST(PhaseObjectFlight, LandsAndGoesBackToItsActiveState) {
          {"lands",
           {main_state, 2},
           {},
-          across + contact
+          horizontal_move + contact
               + Calls{resident_80049674,
                       {choose_next_action, self},
                       {resident_80074590, 137, 0, -20},

@@ -23,7 +23,7 @@ Values watched(int half_6E, int half_70) {
             {self.u8(1), 0}};
 }
 
-TEST(PhaseObjectGlides, FirstFliesOnThenGlidesToItsPoint) {
+TEST(PhaseObjectGlides, WaitAndGlideFliesOnThenGlidesToItsPoint) {
     play({"stage-z-01",
           wait_and_glide_phase,
           {self},
@@ -62,7 +62,7 @@ TEST(PhaseObjectGlides, FirstFliesOnThenGlidesToItsPoint) {
           {.name = "beyond its steps", .given = {sub_state, 3}, .calls = {}, .holds = only()}});
 }
 
-TEST(PhaseObjectGlides, SecondGlidesToAPlacementAndHolds) {
+TEST(PhaseObjectGlides, TablePointGlideGlidesToATablePointAndHolds) {
     const Values table{{mem.u16(0x8013EE74 + 12), {543, 425, 300}}};
     play({"stage-z-01", table_point_glide, {self}, placed + table + Values{{progress_800BF854, 2}, {frame_counter, 1}}},
          {{.name = "sets off",

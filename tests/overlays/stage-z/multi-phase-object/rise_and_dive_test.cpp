@@ -19,7 +19,7 @@ Scene scene(Values given = {}, Answers answers = {}) {
             answers};
 }
 
-TEST(PhaseObjectRise, SetsOffUpward) {
+TEST(PhaseObjectRise, SetsOffIntoTheRise) {
     play(scene(), {{"toward",
                     {},
                     {},

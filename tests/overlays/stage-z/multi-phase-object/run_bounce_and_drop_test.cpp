@@ -44,7 +44,7 @@ TEST(PhaseObjectRun, SetsOffTowardOrAwayFromTheMainActor) {
           {.name = "beyond its steps", .given = {sub_state, 5}, .calls = {}, .holds = only()}});
 }
 
-TEST(PhaseObjectRun, RunsUntilItStopsMeetsSomethingOrLosesTheGround) {
+TEST(PhaseObjectRun, RunsUntilItStopsBouncesOrDrops) {
     const Values running{{sub_state, 1},     {speed, 500},     {accel, -100},           {self.s16(0x32), 40},
                          {frame_counter, 1}, {heading, 0x900}, {scratch_1F8001A2, 0x33}};
     const Calls contact{{resident_8004766C, self}, {resident_80049250, self, 0, 64}};
@@ -57,11 +57,11 @@ TEST(PhaseObjectRun, RunsUntilItStopsMeetsSomethingOrLosesTheGround) {
            Calls{{step_and_probe, self, 0}} + contact + Calls{{resident_80049674, self}},
            Values{{speed, 400}, {sub_state, 1}, {self.s16(0x32), 48}, {contact_flags, 2}} + faced},
           {.name = "facing back", .given = {turn_sense, 1}, .holds = {self.u16(0x56), 0x100}},
-          {"with the effect",
+          {"with the contact ending",
            {frame_counter, 8},
            {},
            {{resident_80074590, 137, 0, -20}, {resident_8003116C, 0, self + 0x2C, -50}, etc}},
-          {"with the effect, in another zone",
+          {"with the contact ending, in another zone",
            {{frame_counter, 8}, {zone, 5}},
            {},
            {{resident_8003116C, 0, self + 0x2C, -50}, step_and_probe, etc}},
