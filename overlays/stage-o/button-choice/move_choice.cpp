@@ -45,7 +45,7 @@ Answer check_moves() {
         JOIN(0x8010C6C0, 9);
         {
             const u8 kind = self->kind_active_byte();
-            self->state_byte() = first_outcome_step;
+            self->state_byte_07() = first_outcome_step;
             self->half_154() = 0;
             self->counter() = 0;
             self->kind_active_byte() = kind | ActorFlag::flag_0x04;
@@ -67,7 +67,7 @@ Answer check_moves() {
         BLOCK(0x8010C74C, 1);
     second_outcome:
         JOIN(0x8010C750, 5);
-        self->state_byte() = second_outcome_step;
+        self->state_byte_07() = second_outcome_step;
         CALL(resident_object_change_state(self, second_outcome_state, 0), 0x8010C764, 2);
         goto finish;
     move_test:
@@ -75,7 +75,7 @@ Answer check_moves() {
         buttons = input_bits;
         if (!(buttons & button_bit_10)) goto bit_40_test;
         BLOCK(0x8010C780, 5);
-        self->state_byte() = move_step;
+        self->state_byte_07() = move_step;
         CALL(resident_object_change_state(self, bit_10_state, 0), 0x8010C794, 4);
         a0 = self, a1 = held_record, a2 = bit_10_argument;
         goto move;
@@ -83,7 +83,7 @@ Answer check_moves() {
         BLOCK(0x8010C7A4, 3);
         if (!(buttons & button_bit_40)) goto finish;
         BLOCK(0x8010C7B0, 5);
-        self->state_byte() = move_step;
+        self->state_byte_07() = move_step;
         CALL(resident_object_change_state(self, bit_40_state, 0), 0x8010C7C4, 3);
         a0 = self, a1 = held_record, a2 = bit_40_argument;
     move:
