@@ -1,5 +1,5 @@
 // A record that copies the reference position every frame, lowering a word of its own by 10, until the progress byte
-// 0x800BFA55 (camera_cue) passes 3; it then moves to a state in which only the resident per-actor step runs.
+// 0x800BFA55 passes 3; it then moves to a state in which only the resident per-actor step runs.
 #include "game/compare_tree.h"
 #include "game/game.h"
 #include "game/progress.h"
@@ -51,7 +51,7 @@ Answer follow_reference() {
         self->ref_x() = x;
         self->ref_y() = y;
         self->ref_z() = z;
-        if (camera_cue > last_following_value) goto retire;
+        if (progress_800BFA55 > last_following_value) goto retire;
         BLOCK(0x8010D004, 2);
         self->byte_01() = 1;
         goto leave;

@@ -32,35 +32,35 @@ struct LaunchObject : SectionObject {
 /// The sections in which the objects do more than bob or stand.
 enum Section : u8 { section_4 = 4, section_5 = 5 };
 
-/// What the two kinds' set-ups take: the small id, word and table of resident_800519E0, the resource word, and the
-/// section's heading and state table.
+/// What the two kinds' set-ups take: a1 to a3 of resident_800519E0, which accepts the object, the resource word, the
+/// section's heading and state table, and a1 of resident_object_set_state_table and of resident_80041718.
 struct SectionKind {
-    s32 set_up_id;
-    Cell<u32> set_up_word;
-    Address set_up_table;
+    s32 accept_a1;
+    Cell<u32> accept_a2;
+    Address accept_a3;
     Cell<u32> resource;
     Table<u16> headings;
     Table<u32> state_tables;
-    Address state_set;
-    s32 selection;  // a1 of resident_80041718
+    Address state_table_a1;
+    s32 call_80041718_a1;
 };
 
-constexpr SectionKind hover_kind{.set_up_id = 12,
-                                 .set_up_word = resource_ptr_table[18],
-                                 .set_up_table = resident_800A4BC8,
+constexpr SectionKind hover_kind{.accept_a1 = 12,
+                                 .accept_a2 = resource_ptr_table[18],
+                                 .accept_a3 = resident_800A4BC8,
                                  .resource = resource_ptr_table[19],
                                  .headings = {0x80115CB4},
                                  .state_tables = {0x80115C9C},
-                                 .state_set = 0x8011B154,
-                                 .selection = 0};
-constexpr SectionKind launch_kind{.set_up_id = 15,
-                                  .set_up_word = resource_ptr_table[37],
-                                  .set_up_table = 0x80117868,
+                                 .state_table_a1 = 0x8011B154,
+                                 .call_80041718_a1 = 0};
+constexpr SectionKind launch_kind{.accept_a1 = 15,
+                                  .accept_a2 = resource_ptr_table[37],
+                                  .accept_a3 = 0x80117868,
                                   .resource = resource_ptr_table[14],
                                   .headings = {0x80116050},
                                   .state_tables = {0x80116038},
-                                  .state_set = shared_state_table,
-                                  .selection = 9};
+                                  .state_table_a1 = shared_state_table,
+                                  .call_80041718_a1 = 9};
 
 constexpr s16 bob_step = 64, sinking_end_y = -2099, sink_step = 8;
 constexpr s16 launch_speed = 3072, launch_vertical_speed = -8192, launch_acceleration = 256, flight_end_y = -1200;
@@ -74,19 +74,19 @@ template <class Object>
 Answer take_section_set_up(Ref<Object> self, Int base, const SectionKind& kind) {
     SECTION(0) {
         base = resource_ptr_table.address;
-        CALL(resident_800519E0(self, kind.set_up_id, kind.set_up_word, kind.set_up_table), 0x00, 2);
+        CALL(resident_800519E0(self, kind.accept_a1, kind.accept_a2, kind.accept_a3), 0x00, 2);
         if (v0 != 0) return done(false);
         BLOCK(0x08, 20);
         self->resource() = kind.resource;
         self->heading() = s16(kind.headings[area_section]);
-        CALL(resident_object_set_state_table(self, kind.state_set, kind.state_tables[area_section]), 0x58, 4);
-        return leave_to_callee(resident_80041718(self, kind.selection, 0), 0x68);
+        CALL(resident_object_set_state_table(self, kind.state_table_a1, kind.state_tables[area_section]), 0x58, 4);
+        return leave_to_callee(resident_80041718(self, kind.call_80041718_a1, 0), 0x68);
     }
 }
 
-/// Sends the object off along its heading, with the pull that brings it down again. A timed launch starts the
-/// flight's count where an untimed one clears bits 6 and 7 of the flag byte. RUN(first, first + 0x10, ...), first being
-/// the cosine's return; `block` is the count of the last block, which runs on into the flight.
+/// Sends the object off along its heading at a vertical speed of -8192 and an acceleration of 256. A timed launch
+/// starts the flight's count where an untimed one clears bits 6 and 7 of the flag byte. RUN(first, first + 0x10, ...),
+/// first being the cosine's return; `block` is the count of the last block, which runs on into the flight.
 Answer launch(Ref<LaunchObject> self, bool timed, int block) {
     SECTION(0) {
         a0 = self->heading();
@@ -113,7 +113,7 @@ Answer launch(Ref<LaunchObject> self, bool timed, int block) {
 Answer hover() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
     constexpr Ref<HoverObject> self{s0};
-    constexpr Int life{s1}, one{s2}, part_of_area{v1};
+    constexpr Int life{s1}, one{s2}, current_section{v1};
 
     ROUTINE(0x8010D8F0, 10) {
         frame.open();
@@ -131,7 +131,7 @@ Answer hover() {
             self->half_82() = 280;
             self->half_84() = 136;
             self->half_86() = 272;
-            self->state_table_marker() = u8(one);
+            self->byte_70() = u8(one);
             self->half_B8() = 3072;
             self->half_BA() = 3072;
             self->half_BC() = 3072;
@@ -156,12 +156,12 @@ Answer hover() {
 
         by_section:
             JOIN(0x8010DA7C, 4);
-            part_of_area = area_section;
-            if (part_of_area == section_4) goto sink;
+            current_section = area_section;
+            if (current_section == section_4) goto sink;
             BLOCK(0x8010DA8C, 2);
-            if (part_of_area < section_5) goto call_800518FC;
+            if (current_section < section_5) goto call_800518FC;
             BLOCK(0x8010DA94, 2);
-            if (part_of_area == section_5) goto face_reference;
+            if (current_section == section_5) goto face_reference;
             BLOCK(0x8010DA9C, 2);
             goto call_800518FC;
 
@@ -215,7 +215,7 @@ Answer launched() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
     constexpr Ref<LaunchObject> self{s0};
     constexpr Ref<Actor> anchor{v1};
-    constexpr Int life{s1}, one{s2}, part_of_area{v1}, step{v1};
+    constexpr Int life{s1}, one{s2}, current_section{v1}, step{v1};
 
     ROUTINE(0x8010DB68, 10) {
         frame.open();
@@ -233,7 +233,7 @@ Answer launched() {
             self->half_82() = 192;
             self->half_84() = 128;
             self->half_86() = 240;
-            self->state_table_marker() = u8(one);
+            self->byte_70() = u8(one);
             self->byte_5E() = 0;
             self->half_60() = 0;
             self->main_state() = self->main_state() + 1;
@@ -251,12 +251,12 @@ Answer launched() {
 
         by_section:
             JOIN(0x8010DCC4, 4);
-            part_of_area = area_section;
-            if (part_of_area == section_4) goto arc;
+            current_section = area_section;
+            if (current_section == section_4) goto arc;
             BLOCK(0x8010DCD4, 2);
-            if (part_of_area < section_5) goto call_800518FC;
+            if (current_section < section_5) goto call_800518FC;
             BLOCK(0x8010DCDC, 2);
-            if (part_of_area == section_5) goto anchored;
+            if (current_section == section_5) goto anchored;
             BLOCK(0x8010DCE4, 2);
             goto call_800518FC;
 

@@ -98,9 +98,9 @@ Answer kind_object_behaviour_body() {
             self->character_count() = v0;
             {
                 const s16 x = self->x(), y = self->y(), z = self->z();
-                self->label_x() = x;
-                self->label_y() = y;
-                self->label_z() = z;
+                self->position_copy_x() = x;
+                self->position_copy_y() = y;
+                self->position_copy_z() = z;
             }
         label_written:
             JOIN(0x8011189C, 4);

@@ -90,7 +90,7 @@ Answer set_up_paired_parts() {
     }
 }
 
-/// Three parts, the first turned a quarter; the craft then stands in anchor_actor_ptr.
+/// Three parts, part 0 with 1024 at its +0x0A; the craft then stands in anchor_actor_ptr.
 Answer set_up_craft() {
     ROUTINE(0x80110918, 15) {
         frame.open();

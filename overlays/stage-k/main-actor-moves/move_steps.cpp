@@ -349,11 +349,11 @@ Answer jump() {
             const u16 rate = u16(self->vertical_speed());
             self->vertical_speed() = s16(rate + gravity);
         }
-        if (actor->y() < floor_y) goto above_floor;
+        if (actor->y() < floor_y) goto y_kept;
         // Only the integer half is held at the floor height: the fraction keeps its value.
         BLOCK(0x8010F20C, 1);
         actor->y() = floor_y;
-    above_floor:
+    y_kept:
         JOIN(0x8010F210, 4);
         if (self->progress() != 0) goto answer_zero;
         BLOCK(0x8010F220, 4);

@@ -7,7 +7,8 @@
 namespace stage_k::operand_routines {
 namespace {
 
-/// The record as these steps see it: the operand is the first value of the installed table entry.
+/// The record as these steps see it: the operand is the second halfword of the state-table entry that
+/// resident_80040D68 installs.
 struct Operated : Actor {
     FIELD(u8, operand_byte, 0x72)  // the low byte of the operand
     FIELD(s16, operand, 0x72)

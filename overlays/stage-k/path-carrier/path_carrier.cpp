@@ -54,7 +54,7 @@ constexpr u8 kept_flag_bit = 0x80, set_up_flag_bit = 0x40;
 /// The main actor's state while it is carried.
 constexpr s32 carried_state = 228;
 
-/// The fixed offset that resident_80084470 turns by the carrier's record for the main actor's place.
+/// The fixed offset from which, with the carrier's record, resident_80084470 derives the main actor's place.
 constexpr s16 carry_offset_x = -5, carry_offset_y = -110, carry_offset_z = 0;
 
 constexpr Ref<Carrier> self{s2};
@@ -156,7 +156,7 @@ Answer run_carrier() {
         BLOCK(0x8010F734, 7);
         JUMP(phase_steps[phase])
         CASE(0x8010F750, 5) {
-            if (camera_cue != start_value) goto carry;
+            if (progress_800BFA55 != start_value) goto carry;
             BLOCK(0x8010F764, 8);
             self->state() = u8(self->state() + 1);
             point = self->next_point();
@@ -176,7 +176,7 @@ Answer run_carrier() {
             self->next_point() = path_ended;
         leave_path_a:
             JOIN(0x8010F830, 5);
-            if (camera_cue != leave_path_a_value) goto carry;
+            if (progress_800BFA55 != leave_path_a_value) goto carry;
             BLOCK(0x8010F844, 3);
             self->next_point() = 0;
             goto next_phase;
@@ -195,7 +195,7 @@ Answer run_carrier() {
             goto carry;
         }
         CASE(0x8010F898, 5) {
-            if (camera_cue != path_b_value) goto carry;
+            if (progress_800BFA55 != path_b_value) goto carry;
             BLOCK(0x8010F8AC, 1);
             // Also where path A is left.
         next_phase:
@@ -233,8 +233,8 @@ Answer run_carrier() {
     beyond_phases:
         JOIN(0x8010F974, 1);
 
-        // The main actor and the reference position take the carrier's position and the turned carry offset, and its
-        // heading; each half is read from the carrier before the turned offset's.
+        // The main actor and the reference position take the carrier's position plus what resident_80084470 derived,
+        // and its heading; each half is read from the carrier before the derived one.
     carry:
         JOIN(0x8010F978, 11);
         scratch_offset_vector->x() = carry_offset_x;

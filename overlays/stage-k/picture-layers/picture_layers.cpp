@@ -1,5 +1,5 @@
 // The two 2D layers of the overlay's picture cross-fade: a sway layer of five sprites that show a 320 x 256 area of
-// video memory, shifted by an offset on an ellipse whose amplitude grows and shrinks, and over it one of two 8-bit
+// video memory, shifted by an offset on an ellipse whose amplitude grows and shrinks, and one of two 8-bit
 // pictures drawn twice, with two colour tables (CLUTs) weighted against each other by a fade level that grows with a
 // frame counter.
 #include "game/packets.h"
@@ -26,7 +26,7 @@ constexpr s32 fade_delay = 45, fade_full = 255, done_from_count = 230;
 
 /// The layer is five sprites of 64 by 256 over a 320 x 256 area of video memory, in 15-bit colour.
 constexpr s32 sway_strip_width = 64, sway_strip_height = 256, sway_width = 320;
-constexpr u32 fifteen_bit_page = 0x100, lower_rows_page = 0x10;
+constexpr u32 fifteen_bit_page = 0x100, rows_256_page = 0x10;
 constexpr u8 sway_strip_level = 128;
 
 // ---- the pictures ----
@@ -36,7 +36,7 @@ constexpr u32 picture_strip_extent = 0x01000080;  // width 128, height 256
 constexpr s32 picture_strip_width = 128, picture_strips = 3, passes = 2;
 constexpr s32 picture_0_column = 576, picture_1_column = 704;
 constexpr u32 eight_bit_page = 0xA0;
-/// With picture 1 strip 0 is 64 wide at x = 0 with texture u 64, and the others lie 64 further left.
+/// With picture 1 strip 0 is 64 wide at x = 0 with texture u 64, and strip k of the others at x = 128k - 64.
 constexpr s32 strip_0_width = 64;
 /// The step of a strip's texture page offset: 64k for strip k.
 constexpr s32 page_offset_step = 64;
@@ -91,7 +91,7 @@ Answer draw_sway_layer() {
         strip = prim_buffer_ptr;
         CALL(resident_80083DB0(strip, 0), 0x8010CB04, 23);
         link_keeping_top_bytes(word(strip), ordering_slot(0), ModePacket::size);
-        page_row = buffer_select_byte == 0 ? lower_rows_page : 0;  // rows 256 to 511 while it is 0
+        page_row = buffer_select_byte == 0 ? rows_256_page : 0;  // rows 256 to 511 while it is 0
         column = 0;
         do {
             JOIN(0x8010CB60, 18);
@@ -122,14 +122,14 @@ Answer draw_sway_layer() {
     }
 }
 
-/// a0: the picture index, 0 or 1. The picture cross-fade step: draws the sway layer and the picture over it; answers 1
+/// a0: the picture index, 0 or 1. The picture cross-fade step: draws the sway layer and then the picture; answers 1
 /// once the fade counter has run its course.
 Answer cross_fade_step() {
     constexpr Frame frame{80, 40, s0, s1, s2, s3, s4, s5, s6, s7, fp, ra};
     constexpr Local<s32> done_flag{24}, pass_0_clut{28}, pass_1_clut{32};
     constexpr Ref<SpritePacket> strip{s0};
     constexpr Ref<ModePacket> mode{s5};
-    constexpr Ref<Packet> closing{s0};
+    constexpr Ref<Packet> last_packet{s0};
     constexpr Int pass{s1}, index{s2}, picture{s3}, colour{s4};
     constexpr Int level{v1}, clut{v0}, left{v1}, pass_argument{a1}, page{s6};
 
@@ -273,9 +273,9 @@ Answer cross_fade_step() {
         } while (s32(pass) < passes);
 
         BLOCK(0x8010CEE0, 4);
-        closing = prim_buffer_ptr;
-        CALL(resident_80083DB0(closing, 1), 0x8010CEF0, 31);
-        link_keeping_top_bytes(word(closing), ordering_slot(farthest_slot), ModePacket::size);
+        last_packet = prim_buffer_ptr;
+        CALL(resident_80083DB0(last_packet, 1), 0x8010CEF0, 31);
+        link_keeping_top_bytes(word(last_packet), ordering_slot(farthest_slot), ModePacket::size);
         v0 = done_flag;
         return frame.ret();
     }

@@ -1,5 +1,5 @@
 // The reference-facing object: set up facing the reference position, it then behaves by area_section. With 4 it runs
-// the resident step resident_80041098 until the state-table marker +0x70 reaches 255, then records progress and ends;
+// the resident step resident_80041098 until its byte +0x70 reaches 255, then records progress and ends;
 // with 5 its state routine turns it gradually toward the reference position and advances its step byte +0x05 as each
 // of the progress bytes 0x800BFA56 and 0x800BFA57 is set.
 #include "game/compare_tree.h"
@@ -12,9 +12,9 @@ namespace {
 /// The values of area_section with which it does anything once set up.
 constexpr u8 section_4 = 4, section_5 = 5;
 
-constexpr s32 set_up_id = 17;
-constexpr Cell<u32> set_up_word = resource_ptr_table[20], own_resource = resource_ptr_table[36];
-constexpr Address set_up_table = 0x801173B0, state_table = 0x8011AC80, table_801163F8 = 0x801163F8;
+constexpr s32 call_800519E0_a1 = 17;
+constexpr Cell<u32> call_800519E0_a2 = resource_ptr_table[20], own_resource = resource_ptr_table[36];
+constexpr Address call_800519E0_a3 = 0x801173B0, state_table = 0x8011AC80, table_801163F8 = 0x801163F8;
 constexpr s16 extent_80 = 96, extent_82 = 192, extent_84 = 160, extent_86 = 336;
 constexpr s16 turn_step = 128;
 
@@ -118,7 +118,7 @@ Answer face_reference() {
     set_up:
         BLOCK(0x8010F3A4, 7);
         resources = resource_ptr_table.address;
-        CALL(resident_800519E0(self, set_up_id, set_up_word, set_up_table), 0x8010F3C0, 2);
+        CALL(resident_800519E0(self, call_800519E0_a1, call_800519E0_a2, call_800519E0_a3), 0x8010F3C0, 2);
         if (v0 != 0) goto leave;
         BLOCK(0x8010F3C8, 8);
         self->main_state() = u8(self->main_state() + 1);
@@ -134,7 +134,7 @@ Answer face_reference() {
         BLOCK(0x8010F444, 7);
         main_actor->heading() = half_turn;  // 2048, with area_section 4 only
         CALL(resident_80040D68(self, table_801163F8), 0x8010F460, 3);
-        self->state_table_marker() = sequence_status_2;
+        self->byte_70() = sequence_status_2;
     face:
         JOIN(0x8010F46C, 5);
         a1 = ref_position->x();
@@ -156,7 +156,7 @@ Answer face_reference() {
 
     section_4_frame:
         BLOCK(0x8010F4B0, 5);
-        if (camera_cue >= run_gate_from_value) {
+        if (progress_800BFA55 >= run_gate_from_value) {
             BLOCK(0x8010F4C4, 1);
             self->run_gate() = u8(state);
         }
@@ -164,7 +164,7 @@ Answer face_reference() {
         if (self->state() != 0) goto per_frame_calls;
         BLOCK(0x8010F4D8, 2);
         CALL(resident_80041098(self, a1), 0x8010F4E0, 4);
-        if (self->state_table_marker() != SequenceStatus::finished) goto per_frame_calls;
+        if (self->byte_70() != SequenceStatus::finished) goto per_frame_calls;
         BLOCK(0x8010F4F0, 8);
         progress_800BF80F = end_value_80F;
         progress_800BF839 = end_value_839;

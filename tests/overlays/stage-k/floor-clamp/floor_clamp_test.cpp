@@ -24,8 +24,8 @@ const Rows rows{
     {"bit 0 of +0x145 set", {{y, 85}, {byte_145, 0x81}}, {}, {}, only()},
     {"other bits of +0x145", {{y, 85}, {byte_145, 2}}, {}, {{resident_80022C78, actor, actor}}, only({y, 70})},
     // The compare takes the 32-bit difference, the store the low half of the unsigned one.
-    {"a limit above the range", {{level, 0x7FFF}, {offset, -2}, {y, 0x7FFF}}, {}, {}, only()},
-    {"a limit below the range",
+    {"a level above the range", {{level, 0x7FFF}, {offset, -2}, {y, 0x7FFF}}, {}, {}, only()},
+    {"a level below the range",
      {{level, 0x8000}, {offset, 1}, {y, -0x8000}},
      {},
      {resident_80022C78},

@@ -242,7 +242,7 @@ TEST(LaunchObject, TimedFlightCountsThirtyFrames) {
     m.call(launched, self);
     EXPECT_EQ(m[self.s16(0x40)], 29);
     EXPECT_EQ(m[sub_state], 4u);
-    EXPECT_EQ(m[flags_0B], 0xC1u);  // the timed launch keeps the draw bits
+    EXPECT_EQ(m[flags_0B], 0xC1u);  // the timed launch keeps bits 6 and 7
     EXPECT_EQ(m[self.s16(0x4A)], -7936);
     for (int frame = 2; frame <= 30; ++frame) {
         SCOPED_TRACE(frame);

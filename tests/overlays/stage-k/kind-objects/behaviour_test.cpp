@@ -53,7 +53,7 @@ TEST(KindObject, SetUpWordsGoThroughTheHostAndOwnFrameWordsDoNot) {
     }
 }
 
-TEST(KindObject, SetUpsOfModelsAndPartRoutines) {
+TEST(KindObject, SetUpsThroughResident80051B70AndThePartRoutines) {
     play({"stage-k", kind_object_behaviour, {self}},
          {
              {"resident_80051B70 with 5",
@@ -71,7 +71,7 @@ TEST(KindObject, SetUpsOfModelsAndPartRoutines) {
          });
 }
 
-TEST(KindObject, SetUpsOfSprites) {
+TEST(KindObject, SetUpsFromTheTableAt8011A6D4) {
     const Values given{{resource, 0xABCD},
                        fill(self + 0x40, 0x30, 0xEE),
                        {self.u8(0x0B), 0xEE},

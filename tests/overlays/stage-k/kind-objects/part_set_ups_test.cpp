@@ -8,7 +8,8 @@ constexpr Address set_up_paired_parts = 0x801107DC, set_up_craft = 0x80110918, r
                   resident_80051B04 = 0x80051B04, resident_800517F8 = 0x800517F8;
 constexpr Place stack_count = mem.s16(0x800ED098), life = self.u8(4), count = self.u8(8), anchor = mem.u32(0x1F800248);
 
-/// Five halves an entry: parent index, x, y, z, model; the craft's entries follow the pair's.
+/// Five halves an entry, e0 to e4: e0 goes to +6, e1 to e3 to +0, +2 and +4, e4 to resident_80051B04; the craft's
+/// entries follow the first routine's.
 const Values entries{{mem.s16(0x8011A678), {-1, 10, 20, 30, 40, 0, 11, 21, 31, -1}},
                      {mem.s16(0x8011A68C), {-1, 1, 2, 3, 50, 0, 4, 5, 6, 51, 1, 7, 8, 9, 52}}};
 const Answers three_parts{resident_8007AAE8, {part_0, part_1, part_2}};

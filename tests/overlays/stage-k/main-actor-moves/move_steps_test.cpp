@@ -13,7 +13,7 @@ constexpr Place progress = self.s16(0x44), offset_x = self.s16(0x48), offset_y =
                 phase = self.u8(0x78), main_x = main.s16(0x2E), main_y = main.s16(0x32), main_z = main.s16(0x36),
                 main_heading = main.u16(0x56), tick = mem.u16(0x1F80017C);
 
-/// Entry 2 of the target table, (400, 80, 600), and the main actor at (100, 50, 200): 500 units on the ground.
+/// Entry 2 of the target table, (400, 80, 600), and the main actor at (100, 50, 200): 500 units in x and z.
 const Values walk_from_start{
     {self.s16(0x72), 2}, {mem.u16(0x801163F8), {400, 80, 600}}, {main_x, 100}, {main_y, 50}, {main_z, 200}};
 
@@ -211,7 +211,7 @@ TEST(MainActorJump, TheTopOfTheArcGivesEveryLinkedRecordVariant47) {
            {progress_step, 204},
            {main.u32(0xC0), {linked, variant_0, variant_1}}}},
          {
-             {"three parts",
+             {"three linked records",
               {main.u8(9), 3},
               {},
               Calls{{resident_80051B04, linked, 47, 0},
@@ -220,7 +220,7 @@ TEST(MainActorJump, TheTopOfTheArcGivesEveryLinkedRecordVariant47) {
                   + after_the_linked_records,
               {phase, 2},
               0},
-             {"no parts", {main.u8(9), 0}, {}, after_the_linked_records, {phase, 2}, 0},
+             {"no linked records", {main.u8(9), 0}, {}, after_the_linked_records, {phase, 2}, 0},
              {"the count is read after every call",
               {main.u8(9), 3},
               {resident_80051B04, sets({main.u8(9), 1}, 0)},
@@ -246,8 +246,8 @@ TEST(MainActorJump, FallsOntoTheFloorHeight) {
                     {main_y, -978}}),
               1},
              {"lands before the way ends", {{progress, 1000}, {main_y, -990}}, {}, {}, {main_y, -978}, 0},
-             {"the way ends in the air", {{progress, 100}, {main_y, -2000}}, {}, {}, {main_y, -1980}, 0},
-             {"no calls of its own below the top", {{phase, 1}, {offset_y, -384}, {progress, 4096}}, {}, {}, {}, 0},
+             {"the way ends before the landing", {{progress, 100}, {main_y, -2000}}, {}, {}, {main_y, -1980}, 0},
+             {"no calls of its own while rising", {{phase, 1}, {offset_y, -384}, {progress, 4096}}, {}, {}, {}, 0},
          });
 }
 

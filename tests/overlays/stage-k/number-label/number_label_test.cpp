@@ -136,7 +136,7 @@ TEST(NumberLabel, NonzeroWord800BF85CDrawsGlyph104AndTheLastCharacterWithPalette
     EXPECT_THAT(m, Holds({palette, 31870}));
 }
 
-TEST(NumberLabel, PointLeftOrAboveTheScreenPlacesSigned) {
+TEST(NumberLabel, NegativeScreenCoordinatesArePassedSigned) {
     Machine m("stage-k");
     m.given(glyph_words).given({{life, 1}, {phase, 1}, {count, 1}, {centre, 16}, {self.u8(0x44), '7'}});
     drawing(m).answer(resident_8003F7A0, sets({{behind(a1).s16(0), -4}, {behind(a1).s16(2), -30}}, 0x1234));
@@ -148,12 +148,12 @@ TEST(NumberLabel, BobAndSlowCounter) {
     const Values drawn{{life, 1}, {phase, 1}, {count, 0}, {x, -5}, {y, 100}, {z, 7}};
     play({"stage-k", draw_number_label, {self}, drawn},
          {
-             {.name = "top of the bob; odd call count leaves the slow counter",
+             {.name = "sine 4096 adds 48 to y; an odd call count leaves the slow counter",
               .given = {{angle, 1024}, {calls_made, 4}, {slow, 3}},
               .answers = {math::sin, 4096},
               .calls = {etc, {math::sin, 1024}, {resident_8003F7A0, point, with({mem.s16(point_at + 2), 148})}},
               .holds = only({{angle, 1280}, {calls_made, 5}, {mem.s16(point_at), {-5, 148, 7}}})},
-             {.name = "bottom; even call count raises it",
+             {.name = "sine -4096 takes 48 off; an even call count raises it",
               .given = {{angle, 3072}, {calls_made, 5}, {slow, 3}},
               .answers = {math::sin, -4096},
               .holds = {{angle, 3328}, {calls_made, 6}, {slow, 4}, {mem.s16(point_at + 2), 52}}},

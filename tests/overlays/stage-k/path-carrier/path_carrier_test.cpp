@@ -64,7 +64,7 @@ TEST(StageKPathCarrier, SetsUpByTheSectionOnceResident800519E0AnswersZero) {
 TEST(StageKPathCarrier, OutsideSection1ItOnlyMakesItsResidentCalls) {
     play({"stage-k", run_carrier, {self}, {state, 1}},
          {
-             {"0x800BF841 set only marks the run gate and calls resident_80077E7C",
+             {"0x800BF841 set only sets byte +1 and calls resident_80077E7C",
               {{progress_800BF841, 1}, {section, 1}},
               {},
               {{resident_80077E7C, self}},
@@ -85,7 +85,7 @@ TEST(StageKPathCarrier, OutsideSection1ItOnlyMakesItsResidentCalls) {
          });
 }
 
-// The turned carry offset comes back in three words, of which the low halves are added with a 16-bit wrap.
+// What resident_80084470 derives comes back in three words, of which the low halves are added with a 16-bit wrap.
 const auto turned_offset = sets({mem.u32(0x1F8000A0), {0x00010003, 0xFFFF0004, 0x7FFF0010}}, 0);
 const Values carrying{{state, 1},
                       {section, 1},

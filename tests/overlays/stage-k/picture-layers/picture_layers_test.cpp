@@ -54,7 +54,7 @@ Calls sway_calls(u32 page_row) {
 TEST(StageKSwayLayer, FiveSpritesOfVideoMemoryShiftedOnTheEllipse) {
     play({"stage-k", draw_sway_layer, {}, buffers + Values{{sway_angle, 1000}, {sway_counter, 7}}},
          {
-             {"at rest below zero",
+             {"amplitude below zero",
               {sway_amplitude, -6},
               {},
               {resident_cos, resident_sin, sway_calls(0x10)},
@@ -169,13 +169,18 @@ TEST(StageKPictureStep, EachPictureIsDrawnTwiceWithItsColourTablesWeighedByTheFa
 }
 
 TEST(StageKPictureStep, TheLastPacketIsLinkedByHandIntoSlot2047) {
-    const Address closing = buffer + 192;
-    play({"stage-k", cross_fade_step, {0}, buffers + Values{{slot_2047, 0x5A000010}, {mem.u32(closing), 0x02FFFFFF}}},
+    const Address last_packet = buffer + 192;
+    play({"stage-k",
+          cross_fade_step,
+          {0},
+          buffers + Values{{slot_2047, 0x5A000010}, {mem.u32(last_packet), 0x02FFFFFF}}},
          {{"linked",
            {},
            {},
-           {etc, {resident_80083DB0, closing, 1}},
-           {{mem.u32(closing), 0x02000010}, {slot_2047, 0x5A000000 | (closing & 0xFFFFFF)}, {prim, closing + 12}}}});
+           {etc, {resident_80083DB0, last_packet, 1}},
+           {{mem.u32(last_packet), 0x02000010},
+            {slot_2047, 0x5A000000 | (last_packet & 0xFFFFFF)},
+            {prim, last_packet + 12}}}});
 }
 
 // The sway amplitude rises by 6 to 256, then falls by 4 to 0; the fade waits, then grows by 2 to 255.
