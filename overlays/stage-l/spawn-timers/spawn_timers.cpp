@@ -10,9 +10,9 @@ struct TwinSpawnTimers : Actor {
     FIELD(u16, second_countdown, 0x42)  // variant 1
 };
 
-enum Variant : u8 { first_variant, second_variant };
+enum Variant : u8 { variant_0, variant_1 };
 
-constexpr u16 first_period = 30, second_period = 32;
+constexpr u16 variant_0_period = 30, variant_1_period = 32;
 
 /// a0: the record. No result. A countdown is reloaded whether or not the spawner got a record from the allocator.
 Answer run_spawn_timers() {
@@ -23,13 +23,13 @@ Answer run_spawn_timers() {
         frame.open();
         self = a0;
         if (u16(--self->first_countdown()) == 0) {
-            CALL(spawn_type_210_actor(self, first_variant), 0x801100E4, 2);
-            self->first_countdown() = first_period;
+            CALL(spawn_type_210_actor(self, variant_0), 0x801100E4, 2);
+            self->first_countdown() = variant_0_period;
         }
         JOIN(0x801100EC, 9);
         if (u16(--self->second_countdown()) == 0) {
-            CALL(spawn_type_210_actor(self, second_variant), 0x80110110, 2);
-            self->second_countdown() = second_period;
+            CALL(spawn_type_210_actor(self, variant_1), 0x80110110, 2);
+            self->second_countdown() = variant_1_period;
         }
         JOIN(0x80110118, 4);
         return frame.ret();
