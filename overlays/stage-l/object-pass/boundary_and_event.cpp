@@ -1,6 +1,6 @@
-// The main actor's last handler of the object pass: while the stage's boundary mode is on it keeps the actor at or
-// beyond the boundary record's x limit, and then it takes the actor's pending event. A small gate runs it only while
-// progress_800BF80D is 0.
+// The main actor's last handler of the object pass: while the stage's boundary mode is on it keeps the actor's x at or
+// above the boundary record's x limit plus its own reach, and then it takes the actor's pending event. A small gate
+// runs it only while object_gate_byte is 0.
 #include "game/main_actor.h"
 #include "game/main_actor_contact.h"
 #include "game/maths.h"
@@ -26,10 +26,9 @@ constexpr u16 reacting_code_1 = 0x0100, reacting_code_2 = 0x0200, fixed_state_co
 constexpr u8 fixed_pass_state = 3, fixed_state_main_state = 2, fixed_state_state = 5;
 
 /// What the reactions write.
-constexpr u8 reacting_pass_state = 3, reacting_main_state = Life::state_2, direct_reaction_state = 4;
+constexpr u8 reacting_pass_state = 3, reacting_main_state = Life::state_2, reaction_state_4 = 4;
 constexpr u8 reaction_main_state = Life::running;
-/// While bit 8 of the record's half +0x17E is clear, codes 1 and 2 put the actor straight into its direct reaction
-/// state.
+/// While bit 8 of the record's half +0x17E is clear, codes 1 and 2 put the actor into state 4 at once.
 constexpr u16 bit_8_of_17E = 0x0100;
 /// Codes 1 and 2 are taken only while the record's main state is below this.
 constexpr u8 reaction_main_state_limit = Life::state_2;
@@ -103,7 +102,7 @@ Answer hold_at_boundary_and_react_body() {
         BLOCK(0x801097C4, 8);
         self->pass_state() = reacting_pass_state;
         self->main_state() = reacting_main_state;
-        self->state() = direct_reaction_state;
+        self->state() = reaction_state_4;
         self->sub_state() = 0;
         self->step() = 0;
         goto finish;
@@ -117,7 +116,7 @@ Answer hold_at_boundary_and_react_body() {
         BLOCK(0x80109800, 3);
         if (self->flag_181() != 0) goto finish;
         BLOCK(0x8010980C, 4);
-        if (self->state() != ReactionState::state_6) goto plain_reaction;
+        if (self->state() != ReactionState::state_6) goto state_29_reaction;
         BLOCK(0x8010981C, 8);
         {
             const u8 old_149 = self->byte_149();
@@ -126,7 +125,7 @@ Answer hold_at_boundary_and_react_body() {
             self->byte_149() = u8((old_149 & byte_149_kept_bit) | byte_149_set_bit);
         }
         goto react;
-    plain_reaction:
+    state_29_reaction:
         BLOCK(0x8010983C, 3);
         self->state() = ReactionState::state_29;
         self->sub_state() = 0;

@@ -18,7 +18,7 @@ constexpr u32 tabled_phases = 8;
 
 /// The kinds of the second list that act on the record.
 struct ActingKind {
-    enum : s32 { resident_contact = 18, solid = 72 };
+    enum : s32 { kind_18 = 18, solid = 72 };
 };
 
 /// The walk of the second list: each active object of kind 18 or 72 acts on `record`. The list's count is copied in
@@ -35,12 +35,12 @@ inline Answer act_on(Ptr<Actor> record) {
             BLOCK(0x00, 9);
             if (!take_active(entry, object)) goto next;
             BLOCK(0x24, 4);
-            if ((kind = object->kind()) == ActingKind::resident_contact) goto resident_contact;
+            if ((kind = object->kind()) == ActingKind::kind_18) goto call_8002311C;
             BLOCK(0x34, 2);
             if (kind == ActingKind::solid) goto solid;
             BLOCK(0x3C, 2);
             goto next;
-        resident_contact:
+        call_8002311C:
             BLOCK(0x44, 2);
             CALL(resident_8002311C(record, object), 0x4C, 2);
             goto next;

@@ -1,7 +1,7 @@
-// The opponent actor's projectile step: it takes the side of its base axis that the reference point lies on, turns
-// to face along that side, launches one projectile once the half +2 of its record +0x38 reads 18, and waits twice
-// before it goes back to the idle step. Contact with the main actor while it turns or in the last wait breaks it off;
-// a projectile that is still out skips the launch.
+// The opponent actor's projectile step: resident_turn_direction, from the angle to the reference point, chooses
+// between its base axis angle and the opposite direction; it turns to that angle, launches one projectile once the
+// half +2 of its record +0x38 reads 18, and waits twice before it goes back to the idle step. Contact with the main
+// actor while it turns or in the final wait switches it to step 1; a projectile that is still out skips the launch.
 #include "game/progress.h"
 #include "game/scratchpad.h"
 #include "game/services.h"
@@ -46,7 +46,8 @@ Answer projectile_step() {
         BLOCK(0x8010EFD4, 7);
         JUMP(steps[step])
 
-        // Take the side that faces the reference point; a projectile that is still out skips to the launch wait.
+        // Choose the side from the angle to the reference point; a projectile that is still out skips to the launch
+        // wait.
         CASE(0x8010EFF0, 6) {
             a1 = ref_position->x();
             CALL(heading_to_point(self + 0x2C, a1, ref_position->z()), 0x8010F008, 5);
@@ -62,7 +63,7 @@ Answer projectile_step() {
             BLOCK(0x8010F054, 6);
             ++self->sub_state();
 
-            // Turn to face along the side taken, at most a step a frame.
+            // Turn to the side's angle, at most a step a frame.
             ENTRY(0x8010F064, 2);
             CALL(touches_main_actor(self), 0x8010F06C, 2);
             if (v0 != 0) goto contact;
@@ -84,7 +85,7 @@ Answer projectile_step() {
         }
         ALSO(0x8010F064);
 
-        // When the record at +0x38 reads the launch count: resident_80074590 and the projectile.
+        // When the half +2 of the record at +0x38 reads 18: resident_80074590 and the projectile.
         CASE(0x8010F0E4, 6) {
             if (self->status_record()->status_word() != launch_value) goto finish;
             BLOCK(0x8010F0FC, 6);

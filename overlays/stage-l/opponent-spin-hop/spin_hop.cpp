@@ -1,7 +1,7 @@
-// The opponent actor's spin-hop step: it turns to its base axis angle or to the opposite direction, by the side
-// that the reference point lies on, spins up in place, makes six spinning hops sideways while it emits two streams of
-// kind 0xD2 objects, then spins down, waits and goes back to the idle step, or runs once more for attack kind 2.
-// Contact with the main actor while it turns switches it to step 1.
+// The opponent actor's spin-hop step: it turns to its base axis angle or to the opposite direction, as
+// resident_turn_direction chooses from the angle to the reference point, spins up in place, makes six spinning hops
+// sideways while it emits two streams of kind 0xD2 objects, then spins down, waits and goes back to the idle step, or
+// runs once more for attack kind 2. Contact with the main actor while it turns switches it to step 1.
 #include "game/maths.h"
 #include "game/progress.h"
 #include "game/scratchpad.h"
@@ -106,8 +106,8 @@ Answer spin_hop() {
         BLOCK(0x8010F228, 7);
         JUMP(sub_states[step])
 
-        // Take the side of the axis by the reference point, then turn to face along it; the table enters the turn at
-        // its contact test, which the choice runs into in the same frame.
+        // Choose the side from the angle to the reference point, then turn to the side's angle; the table enters the
+        // turn at its contact test, which the choice runs into in the same frame.
         CASE(0x8010F244, 6) {
             a1 = ref_position->x();
             CALL(heading_to_point(self + 0x2C, a1, ref_position->z()), 0x8010F25C, 5);
@@ -192,7 +192,7 @@ Answer spin_hop() {
             goto finish;
         }
 
-        // Rise, looking ahead for walls, until the vertical speed turns downward.
+        // Rise, probing for walls in the facing direction, until the vertical speed is above 0.
         CASE(0x8010F48C, 6) {
             RUN(0x8010F4A4, 0x8010F4B0, emitter(self, false));
             JOIN(0x8010F4B8, 6);
@@ -218,7 +218,7 @@ Answer spin_hop() {
             goto finish;
         }
 
-        // Fall at most at the limit until the ground probe finds ground; a landing of kind 2 brings its sound and
+        // Fall at most at the limit until the ground probe reports contact; a landing of kind 2 brings its sound and
         // effect.
         CASE(0x8010F614, 6) {
             RUN(0x8010F62C, 0x8010F638, emitter(self, false));

@@ -1,8 +1,8 @@
 // The orbiter: it sets itself up on its circle and either starts circling at once or waits 2000 units off its base
 // height, moves to that height and bobs there until the gate opens. Then it circles a fixed centre, bobbing and
-// spinning its first part; once the alert is raised it turns toward the reference point and hands its later steps
-// to the state routines that stage H holds too, whose closing sequence parks it. Every circling-state step publishes
-// its position.
+// spinning its first part; once orbiter_alert_byte is set it steers its heading by the direction to the reference
+// point and hands its later steps to the state routines that stage H holds too, whose closing sequence parks it.
+// Every circling-state step publishes its position.
 #include "game/progress.h"
 #include "game/scratchpad.h"
 #include "game/services.h"
@@ -28,7 +28,7 @@ enum Life : u8 { entering, circling_state, parked };
 constexpr u8 idle_from_state = 4;
 /// The steps within the entry and within the circling state.
 enum EntryStep : u8 { set_up, waiting, approaching, holding };
-enum CirclingStep : u8 { circling, alerted, with_partner, closing };
+enum CirclingStep : u8 { circling, alerted, step_2, closing };
 
 constexpr s32 value_12 = 12, value_3 = 3;
 constexpr s16 base_height = -3800, wait_offset = 2000, approach_step = 16;
@@ -36,15 +36,14 @@ constexpr u16 set_up_80 = 400, set_up_82 = 800, set_up_84 = 100, set_up_86 = 200
 constexpr s32 orbit_radius = 600, orbit_centre_x = 10368, orbit_centre_z = 9728;
 constexpr u16 start_angle = 1024;
 constexpr s32 orbit_step = 8, spin_step = 64;
-/// How far the heading turns in a frame toward the one that faces the reference point, a quarter turn behind the
-/// direction to it.
+/// How far the heading turns in a frame toward the direction to the reference point less 1024.
 constexpr s32 turn_step = 128;
 /// Bit of `progress_800BFA1A` with which the orbiter starts circling at once.
 constexpr u8 starts_circling = 0x10;
 
 /// (record): plays the animation that its +7 numbers on the first part and advances its frame counter.
 constexpr Routine morph_step{0x801156F4};
-/// (record): the circling state's steps 1 to 3: the alert, the step with the partner record, and the closing
+/// (record): the circling state's steps 1 to 3: the alert, step 2, and the closing
 /// sequence.
 constexpr Routine face_step{0x80116224}, capture_step{0x80116350}, closing_step{0x80116714};
 
@@ -185,7 +184,7 @@ Answer behave() {
         BLOCK(0x80116FDC, 2);
         if (s32(step) < 2) goto below_two_circling;
         BLOCK(0x80116FE4, 2);
-        if (step == with_partner) goto partner_call;
+        if (step == step_2) goto step_2_call;
         BLOCK(0x80116FEC, 2);
         if (step == closing) goto closing_call;
         BLOCK(0x80116FF4, 2);
@@ -232,7 +231,7 @@ Answer behave() {
         JOIN(0x801171BC, 2);
         CALL(face_step(self), 0x801171C4, 2);
         goto tail;
-    partner_call:
+    step_2_call:
         BLOCK(0x801171CC, 2);
         CALL(capture_step(self), 0x801171D4, 2);
         goto tail;

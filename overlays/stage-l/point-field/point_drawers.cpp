@@ -111,11 +111,11 @@ struct RowActor : Actor {
     FIELD(s16, height_factor, 0x84)
 };
 
-constexpr s32 row_points = 3, row_spacing_shift = 7;  // 128 apart, from 192 behind
+constexpr s32 row_points = 3, row_spacing_shift = 7;  // 128 apart, from the offset -192
 constexpr s32 row_projection_argument = -30, row_set_up_argument = 1;
 constexpr u32 row_colour = gpu::grey(0xA0), row_command = 0x3E;
 constexpr u16 row_palette = 0x34F3, row_page = 0x002A;
-constexpr s32 row_top_v = 0xD0, row_bottom_v = 0xFE, row_left_u = 1, row_right_u = 14;
+constexpr s32 row_v_0 = 0xD0, row_v_2 = 0xFE, row_u_0 = 1, row_u_1 = 14;  // by corner: 0 and 2, 1 and 3 alike
 
 constexpr Ref<RowActor> actor{s0};
 constexpr Cursor<QuadPacket> packet{s1};
@@ -125,7 +125,7 @@ constexpr Local<s32> cosine{56}, sine{64};
 
 s32 column_base(s16 select) { return ((9 * s32(select)) >> 12) << 4; }
 
-/// The first point of the row lies 192 back from the actor along the line of its heading's sine and cosine.
+/// The first point of the row lies at the offset -192 along the line of its heading's sine and cosine.
 void start_row() {
     offset_x = -((3 * s32(sine)) << 6);
     offset_z = -((3 * s32(cosine)) << 6);
@@ -148,7 +148,7 @@ void set_corner(Ptr<TexturedVertex> corner, s32 x, s32 y, s32 u, s32 v) {
     corner->v() = v;
 }
 
-/// A quad as wide as the projected size allows, its top raised by the actor's height factor.
+/// A quad as wide as the projected size allows, its corners 0 and 1 at SY less H, from the actor's height factor.
 void build_row_quad() {
     const s32 size = scale_word_84;
     const s32 half_width = (((size << 2) + size) << 4) >> 16;
@@ -158,16 +158,16 @@ void build_row_quad() {
 
     const s32 sx = image_point->x();
     const s32 sy = image_point->y();
-    const s32 right = sx + half_width + 1, left = sx - half_width - 1, top = sy - height;
+    const s32 x_0 = sx + half_width + 1, x_1 = sx - half_width - 1, y_0 = sy - height;
     const s32 u = column_u;
     Ptr<QuadPacket> quad = packet.get();
-    set_corner(quad->vertex(0), right, top, u + row_left_u, row_top_v);
+    set_corner(quad->vertex(0), x_0, y_0, u + row_u_0, row_v_0);
     quad->command() = row_command;  // after the colour word, which it shares
     quad->vertex(0)->palette() = row_palette;
-    set_corner(quad->vertex(1), left, top, u + row_right_u, row_top_v);
+    set_corner(quad->vertex(1), x_1, y_0, u + row_u_1, row_v_0);
     quad->vertex(1)->page() = row_page;
-    set_corner(quad->vertex(2), right, sy, u + row_left_u, row_bottom_v);
-    set_corner(quad->vertex(3), left, sy, u + row_right_u, row_bottom_v);
+    set_corner(quad->vertex(2), x_0, sy, u + row_u_0, row_v_2);
+    set_corner(quad->vertex(3), x_1, sy, u + row_u_1, row_v_2);
     emit(packet, ordering_slot(point_depth_word));
 }
 

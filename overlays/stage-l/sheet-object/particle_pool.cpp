@@ -9,7 +9,7 @@
 namespace stage_l::sheet_object {
 namespace {
 
-constexpr s32 gravity = 25, visibility_call_a0 = -50;
+constexpr s32 gravity = 25, projection_a0 = -50;
 /// At or past this x the object takes the far patterns.
 constexpr s32 far_patterns_x = 9039;
 constexpr s32 near_budget = 8, far_budget = 4;
@@ -24,7 +24,7 @@ constexpr Address new_particle_draw_word = 0x8011B228;
 constexpr Cell<u32> word_8011B224{0x8011B224};
 
 /// A near pattern: the heading's base, the horizontal speed's mask and base, the window on x (inclusive) and the
-/// start. Patterns 6 to 9 draw the start z from a random span above `start_z`; 7 to 9 have no upper bound.
+/// start. Patterns 6 to 9 add a random value to `start_z`; 7 to 9 have no upper bound.
 struct NearPattern {
     s32 angle_base, speed_mask, speed_base, low_x, high_x, start_y, start_z;
 };
@@ -41,13 +41,13 @@ constexpr s32 random_z_mask = 1023;
 /// The counter's value as the pattern; a value that the pool never stores is taken as the last.
 const NearPattern& near_pattern_of(u32 pattern) { return near_patterns[pattern < near_pattern_count ? pattern : 9]; }
 
-/// The far patterns: the heading's base and the start z, which patterns 2 and 3 take from a random span.
+/// The far patterns: the heading's base and the start z, to which patterns 2 and 3 add a random value.
 constexpr s32 far_angle_base[far_pattern_count] = {0, 2048, -1024, -1024};
 constexpr s32 far_start_z[far_pattern_count] = {6952, 7592, 6952, 11734};
 constexpr s32 far_z_mask[far_pattern_count] = {0, 0, 511, 255};
-constexpr u32 narrow_pattern = 3;
-constexpr s32 narrow_low_x = 9747, narrow_high_x = 10000, narrow_start_y = -2990;
-u32 far_index(u32 pattern) { return pattern < far_pattern_count ? pattern : narrow_pattern; }
+constexpr u32 far_pattern_3 = 3;
+constexpr s32 pattern_3_low_x = 9747, pattern_3_high_x = 10000, pattern_3_start_y = -2990;
+u32 far_index(u32 pattern) { return pattern < far_pattern_count ? pattern : far_pattern_3; }
 
 /// The start y of far patterns 0 to 2, by the object's x: below each bound, the height beside it.
 constexpr s32 bound_9437 = 9437, bound_9720 = 9720, bound_10237 = 10237;
@@ -101,7 +101,7 @@ Answer run_particle_pool() {
             draw_word = slot_word();
             if (draw_word == 0) goto spawn;
 
-            // A live particle moves, falls faster, and is drawn while the resident program says it is in view.
+            // A live particle moves, its vy grows by the gravity, and it is drawn while resident_800317CC answers 0.
             BLOCK(0x80110570, 25);
             {
                 const s16 x = position->x(), vx = velocity->x();
@@ -114,7 +114,7 @@ Answer run_particle_pool() {
             velocity->y() = velocity->y() + gravity;
             gte::load(gte::VXY0, position->xy_word());
             gte::load(gte::VZ0, position->z_word());
-            CALL(resident_800317CC(visibility_call_a0), 0x801105D4, 2);
+            CALL(resident_800317CC(projection_a0), 0x801105D4, 2);
             if (v0 != 0) goto end_particle;
 
             BLOCK(0x801105DC, 12);
@@ -220,9 +220,10 @@ Answer run_particle_pool() {
             JOIN(0x801109F4, 5);
             particle_phase_b = v1;
             budget = budget - 1;
-            if (particle_phase_b == narrow_pattern) {
+            if (particle_phase_b == far_pattern_3) {
                 BLOCK(0x80110A08, 8);
-                if (u32(u16(self->place_x()) - narrow_low_x) >= u32(narrow_high_x - narrow_low_x + 1)) goto next_slot;
+                if (u32(u16(self->place_x()) - pattern_3_low_x) >= u32(pattern_3_high_x - pattern_3_low_x + 1))
+                    goto next_slot;
             }
             BLOCK(0x80110A28, 2);
             CALL(resident_rand(), 0x80110A30, 16);
@@ -241,7 +242,7 @@ Answer run_particle_pool() {
             CALL(resident_rand(), 0x80110AC0, 8);
             velocity->y() = -(v0 & 31);
             position->x() = u16(self->place_x());
-            if (particle_phase_b == narrow_pattern) goto narrow_height;
+            if (particle_phase_b == far_pattern_3) goto pattern_3_height;
 
             BLOCK(0x80110AE0, 4);
             if (self->place_x() < bound_9437) {
@@ -264,9 +265,9 @@ Answer run_particle_pool() {
             BLOCK(0x80110B28, 2);
             v1 = height_beyond_10237;
             goto store_height;
-        narrow_height:
+        pattern_3_height:
             BLOCK(0x80110B30, 1);
-            v1 = narrow_start_y;
+            v1 = pattern_3_start_y;
         store_height:
             JOIN(0x80110B34, 6);
             position->y() = v1;

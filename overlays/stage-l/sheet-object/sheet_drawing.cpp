@@ -25,7 +25,7 @@ constexpr u32 nearer_below = 2;
 constexpr s32 near_shift = -80, far_shift = 120;
 /// Raw depths from -39 to 3 become 5.
 constexpr s32 near_band_offset = 39, near_band_width = 43, near_band_depth = 5;
-constexpr s32 lower_row_bias = 30, upper_row_bias = 40, last_sheet_slot = 2045;
+constexpr s32 row_bias_to_0 = 30, row_bias_past_0 = 40, last_sheet_slot = 2045;
 
 constexpr u32 neutral = gpu::neutral_colour, colour_201000 = gpu::rgb(0x00, 0x10, 0x20),
               colour_DFDFDF = gpu::grey(0xDF);
@@ -96,7 +96,7 @@ Answer shift_by_progress_word() {
     }
 }
 
-/// Even quads take the right half of the cell less its last texel column, odd ones the left half.
+/// Even quads take u from the cell base + 32 to + 63, odd ones from the cell base to + 32.
 /// Blocks 9, 8; last at 0x24.
 Answer set_columns(Int middle) {
     SECTION(0) {
@@ -164,7 +164,7 @@ Answer draw_sheet_object() {
         flags_base = progress_flags;  // the progress word 0x800BF850 lies at +0x48 of it
         row = first_row;
 
-        // The sheet, a row of ten quads at a time from the top.
+        // The sheet, a row of ten quads at a time, from a2 = -7200 on.
         do {
             JOIN(0x80110DC8, 2);
             column = first_column;
@@ -201,10 +201,10 @@ Answer draw_sheet_object() {
                 BLOCK(0x80110F70, 3);
                 if (row > 0) {
                     BLOCK(0x80110F7C, 2);
-                    depth_word = depth_word + upper_row_bias;
+                    depth_word = depth_word + row_bias_past_0;
                 } else {
                     BLOCK(0x80110F84, 1);
-                    depth_word = depth_word + lower_row_bias;
+                    depth_word = depth_word + row_bias_to_0;
                 }
                 JOIN(0x80110F88, 3);
                 if (depth_word >= last_sheet_slot) {

@@ -124,7 +124,7 @@ Answer scale_value() {
     }
 }
 
-/// Calls resident_8007703C and, with the run gate set, resident_80051844, unless its sub-kind is the gated one and
+/// Calls resident_8007703C and, while byte +1 is nonzero, resident_80051844, unless its sub-kind is the gated one and
 /// progress_800BF850 is 2 or more.
 Answer closing_calls() {
     SECTION(0x80115598) {
@@ -135,7 +135,7 @@ Answer closing_calls() {
         }
         BLOCK(0x801155C0, 2);
         CALL(resident_8007703C(self), 0x801155C8, 4);
-        if (self->run_gate()) {
+        if (self->byte_01()) {
             BLOCK(0x801155D8, 2);
             CALL(resident_80051844(self), 0x801155E0, 2);
         }

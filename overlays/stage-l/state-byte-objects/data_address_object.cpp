@@ -1,6 +1,6 @@
 // An object that runs for as long as its word +0x40 holds an address in overlay data: each run it copies the word to
-// +0x3C and hands the record to resident_8002B278, with resident_80031744 where that answers 0. Other code ends
-// it by clearing the word.
+// +0x3C and hands the record to resident_8002B278, with resident_80031744 where that answers 0. A run that finds the
+// word 0 ends it.
 #include "game/effects.h"
 
 namespace stage_l::state_byte_objects {

@@ -1,4 +1,4 @@
-// The type-208 actor's behaviour: its set-up, the moving sub-kind's run along the ground with its slope and fall, the
+// The type-208 actor's behaviour: its set-up, the moving sub-kind's run along its angle with its slope and fall, the
 // pulsing sub-kind's swell, and the ended step. The set-up, the obstacle test and the move also stand as routines of
 // their own, built from the same steps.
 #include "game/compare_tree.h"
@@ -198,7 +198,7 @@ Answer type_208_behaviour() {
         self->main_state() = ended;
         goto finish;
     curve:
-        // The first quarter of the phase rises at full pace, the rest falls back at a quarter of it.
+        // Phases 0 to 1023 are the angle itself; 1024 to 4095 go to 1280 to 2047, at a quarter of the pace.
         BLOCK(0x801178B4, 3);
         pulse_angle = phase;
         if (s32(phase) < quarter_turn) goto sized;

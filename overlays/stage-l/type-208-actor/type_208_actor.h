@@ -1,6 +1,6 @@
 // The type-208 actor of stage L: the record that its behaviour, its single steps and its spawner share. The moving
-// sub-kind runs along the ground and drops pulsing records at its position; the pulsing sub-kind swells and shrinks
-// where it was dropped.
+// sub-kind travels along its angle, falls and is pushed on slopes, and drops pulsing records at its position; the
+// pulsing sub-kind swells and shrinks where it was dropped.
 #pragma once
 
 #include "game/actor.h"

@@ -82,7 +82,7 @@ TEST(Orbiter, ApproachesItsBaseHeightAndHolds) {
               Calls{{resident_8006E1E4, with({ra, 0x80116F40})}} + closing_test
                   + Calls{{resident_800517F8, self, with({ra, 0x80116FC4})}},
               only({{y, -3800}, {step, 3}})},
-             {"holding bobs",
+             {"step 3 bobs",
               {{step, 3}, {gate, 1}, {bob_phase, 4032}},
               {resident_sin, -800},
               Calls{{resident_sin, 4032, with({ra, 0x80116F88})}} + closing_test,
@@ -112,7 +112,7 @@ TEST(Orbiter, CirclesBobsAndSpinsItsFirstPart) {
     play({modules, behave, {self}, circling, {{resident_cos, 4096}, {resident_sin, {2048, 800}}}},
          {
              {"it heads along the circle", {}, {}, before + after, only(moved + Values{{heading, 0}})},
-             {"alerted it turns toward the reference point",
+             {"alerted it steers by the direction to the reference point",
               {{alert, 1}, {mem.s16(0x1F800160), 7}, {mem.s16(0x1F800164), 9}},
               {{resident_800782B0, 0}, {resident_angle_approach, 77}},
               before
@@ -148,7 +148,7 @@ TEST(Orbiter, LaterStepsRunTheirStateRoutinesThenPublish) {
               {face_step, shifted},
               Calls{{face_step, self}} + tail,
               only({{x, 40}, {published, {40, 2, 3}}})},
-             {"with the partner",
+             {"step 2",
               {step, 2},
               {capture_step, shifted},
               Calls{{capture_step, self, with({ra, 0x801171D4})}} + tail,

@@ -125,7 +125,7 @@ Calls projected_at(std::initializer_list<std::pair<int, int>> points) {
     return calls;
 }
 
-// A projection of the row turned a quarter back (cosine 0, sine -4096), with the frame that it finds.
+// A projection of the row for cosine 0 and sine -4096, with the frame that it finds.
 Call turned_at(s32 x) {
     const Record row_frame = frame(112);
     return {resident_800317CC, -30,
@@ -154,7 +154,7 @@ TEST(QuadRow, DrawsThreeQuadsAcrossTheActor) {
               .given = {actor.s16(0x56), 1024},
               .answers = accept_all(),
               .calls = projected_at({{808, 3000}, {936, 3000}, {1064, 3000}})},
-             {.name = "a heading behind zero goes signed to both, and the cosine and sine stay on the stack",
+             {.name = "a negative heading goes signed to both, and the cosine and sine stay on the stack",
               .given = {actor.s16(0x56), -1024},
               .answers = accept_all(),
               .calls = {{resident_800329E0, 1},

@@ -56,7 +56,7 @@ TEST(SheetDrawing, BuildsTheObjectsTransformAndRunsThePoolLast) {
 TEST(SheetDrawing, FillsEachPacketByRowAndColumn) {
     const auto texture = [](u32 u, u32 v, u32 extra_half) { return u | v << 8 | extra_half << 16; };
     play({"stage-l-01", draw_sheet_object, {self}, scene + Values{{tick, 0}}, on_screen},
-         {{"top row, first column: the right half of the cell, plain colour",
+         {{"row a2 = -7200, first column: u from the cell base + 32, plain colour",
            {},
            {},
            {etc},
@@ -66,7 +66,7 @@ TEST(SheetDrawing, FillsEachPacketByRowAndColumn) {
             {packet(0).u8(36), {32, 62}},
             {packet(0).u32(40), {0x808080, xy(30, 40)}},
             {packet(0).u8(48), {63, 62}}}},
-          {"the row that ends at y = 0, second column: the left half, 0xDFDFDF at corners 2 and 3",
+          {"the row that ends at y = 0, second column: u from the cell base, 0xDFDFDF at corners 2 and 3",
            {tick, 2},
            {},
            {etc},
@@ -77,7 +77,7 @@ TEST(SheetDrawing, FillsEachPacketByRowAndColumn) {
             {packet(31).u8(48), {96, 62}},
             {packet(31).u32(28), 0xDFDFDF},
             {packet(31).u32(40), 0xDFDFDF}}},
-          {"the first row under y = 0: v the other way up, 0x201000 below its top",
+          {"the first row past y = 0: v the other way up, 0x201000 at corners 2 and 3",
            {tick, 8},
            {},
            {etc},

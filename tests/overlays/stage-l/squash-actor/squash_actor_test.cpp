@@ -117,7 +117,7 @@ TEST(SquashActor, StepsCompareTheScaleUnsignedAndFollowOnlyAFullTrigger) {
          });
 }
 
-TEST(SquashActor, ClosingCallsDependOnByte3ProgressAndRunGate) {
+TEST(SquashActor, ClosingCallsDependOnByte3ProgressAndByte1) {
     play({"stage-l", squash_actor, {self}, {{state, 1}, {step, 3}}},
          {
              {"byte +3 at 7 once the word at 0x800BF850 reaches 2: no call",

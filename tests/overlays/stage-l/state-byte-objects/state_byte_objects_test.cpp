@@ -16,8 +16,8 @@ TEST(StateByteObjects, EndingAndLaterStatesOfEveryKind) {
         SCOPED_TRACE(routine);
         play({"stage-l-01", routine, {self}, fill(self, 0x80, 0x11)},
              {
-                 {"ending", {state, 2}, {}, {{resident_8007A624, self}}, only()},
-                 {"handed to resident_8007A624", {state, 3}, {}, {{resident_8007A624, self}}, only()},
+                 {"state 2", {state, 2}, {}, {{resident_8007A624, self}}, only()},
+                 {"state 3 too", {state, 3}, {}, {{resident_8007A624, self}}, only()},
                  {"state 4", {state, 4}, {}, {}, only()},
                  {"state 0x80", {state, 0x80}, {}, {}, only()},
              });

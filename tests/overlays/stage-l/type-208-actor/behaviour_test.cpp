@@ -74,7 +74,7 @@ const Values moving{{state, 1},          {x, 0x10000},   {y, 0x30000},      {z, 
                     {ground_code_29, 3}, {tick, 1},      {obstacle_bits, 4}};
 const Answers trig{{resident_cos, 0x800}, {resident_sin, 0x400}};
 
-TEST(Type208Actor, RunsAlongTheGround) {
+TEST(Type208Actor, RunsAlongItsAngle) {
     const Values moved{{x, 0x42000}, {y, 0x32000}, {z, 0x7000}};
     const Values ticked{{heading, 0x200}, {call_timer, 4}, {life, 49}, {ground_code_29, 0}};
     play({"stage-l-01", type_208_behaviour, {self}, moving, trig},
@@ -176,7 +176,7 @@ TEST(Type208Actor, Pulses) {
              {},
              {{resident_sin, 136, with({ra, 0x801178D0})}, {resident_8007778C, self}},
              only({{phase, 136}, {size, 400}, {half_84, 420}, {life, 99}, {ground_code_29, 0}})},
-            {"the last angle of the rise",
+            {"the last phase that is its own angle",
              {phase, 887},
              {},
              {{resident_sin, 1023}, resident_8007778C},
@@ -224,7 +224,7 @@ TEST(Type208Actor, SlopeAndFallStep) {
         {speed, 200}, {life, 50}};
     play({"stage-l-01", slope_and_fall_step, {self}, slope_scene},
          {
-             {"ground code 0: it falls faster",
+             {"ground code 0: the vertical speed grows by 48",
               {vertical, 100},
               {resident_80049250, 0x100},
               {{resident_80049250, self, 0, 20, with({ra, 0x80117520})}},
