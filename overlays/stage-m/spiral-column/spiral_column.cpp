@@ -244,7 +244,7 @@ Answer draw_spiral_column() {
             left = mul(dot_rate, widest) >> 6;
         }
         self->dot_phase() += dot_phase_step;
-        self->dot_count() += 1;
+        self->dot_counter() += 1;
         if (left == 0) goto store_buffer;
         BLOCK(0x80110EB8, 1);
         first_step = 0;
