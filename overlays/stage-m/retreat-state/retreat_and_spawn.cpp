@@ -167,7 +167,7 @@ Answer retreat_and_spawn_state() {
             BLOCK(0x8010F954, 5);
             self->flags() = contacted;
             CALL(resident_80041768(self, contact_motion, contact_a2), 0x8010F968, 2);
-            // The chooser's state, sub-state and step are overwritten; its action kind stays.
+            // The chooser's state and sub-state are overwritten; its action kind stays.
             CALL(choose_state(self), 0x8010F970, 5);
             self->state() = contact_state;
             self->sub_state() = contact_sub_state;
