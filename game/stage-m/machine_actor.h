@@ -24,7 +24,8 @@ struct MachineActor : stage_h::state_actor::StateActor {};
 /// The recorded path's points: the set-up of the path sequence puts the machine actor on the first.
 inline constexpr Array<stage_h::state_actor::PathPoint> path_point_table{0x801197E0};
 
-/// Values of `lifecycle`: set-up, the state machine, the contact response and the release.
+/// Values of `lifecycle`, the mode: set-up, the state machine, mode 2 (func_8010E22C) and mode 3 (resident_8007A624
+/// only).
 using stage_h::state_actor::Lifecycle;
 /// The set-up steps, in `running_state` while the lifecycle is `setting_up`.
 using stage_h::state_actor::SetUpStep;

@@ -7,7 +7,7 @@
 
 namespace stage_m {
 
-/// One of the four sub-entries. Its phase climbs; once the phase is past half way an entry at stage 0 moves on to
+/// One of the four sub-entries. Its phase climbs; once bit 7 of the phase is set an entry at stage 0 moves on to
 /// stage 1, and the drawing moves it further; stage 3 or more, or a negative one, sends it round again. The drawing
 /// serves it only while its phase is nonzero.
 struct EmitterEntry : Record {
@@ -28,7 +28,7 @@ struct ParentEmitter : EffectActor {
     FIELD(u8, emission_countdown, 0x07)  // the emission comes on the run that finds it at 0
     FIELD(s16, test_argument, 0x32)      // what the drawing's sub-entry tests hand to resident_800317CC
     FIELD(u16, dot_phase, 0x48)
-    FIELD(u16, dot_count, 0x4A)
+    FIELD(u16, dot_counter, 0x4A)
     FIELD(u16, spin, 0x4E)  // the column's base angle, read signed
     ARRAY(EmitterEntry, entry, 0x50)
 };

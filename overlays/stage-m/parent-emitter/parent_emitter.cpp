@@ -33,7 +33,7 @@ constexpr s32 spread_offset = 256;
 /// The point's y is the emitter's less up to 511, plus -200; a wide-screen host changes that offset.
 constexpr s32 y_offset = -200, widened_y_offset = 56;
 constexpr u32 countdown_mask = 3;
-constexpr s32 shortest_countdown = 3;
+constexpr s32 countdown_base = 3;
 
 /// The height offset of the emission point: the host's margin, when it gives a positive one, is asked a second time
 /// and decides it.
@@ -185,7 +185,7 @@ Answer run_parent_emitter() {
         }
         CALL(spawn_effect_at_point(emitted_effect, point, emission_a2), 0x80110A14, 2);
         CALL(resident_rand(), 0x80110A1C, 3);
-        self->emission_countdown() = (value & countdown_mask) + shortest_countdown;
+        self->emission_countdown() = (value & countdown_mask) + countdown_base;
 
     raise_level_b:
         JOIN(0x80110A28, 4);

@@ -1,7 +1,7 @@
 // The machine actor's scripted path sequence, which it runs once in place of its driver: after the set-up state, it
-// walks a recorded path one entry a frame with its child kept on its own position, launches into an arc
-// toward the reference point, closes in on a fixed point, waits for the path and its own count to run out, and hands
-// itself back to the driver at a fixed place.
+// walks a recorded path one entry a frame with its child kept on its own position, launches into an arc toward the
+// reference point, closes in on a fixed point, waits for the path to end and for its byte +0x70 to be 0 or less, and
+// hands itself back to the driver at a fixed place.
 #include "game/camera.h"
 #include "game/progress.h"
 #include "game/scratchpad.h"

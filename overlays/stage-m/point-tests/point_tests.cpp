@@ -13,8 +13,8 @@ constexpr Int test_result{v0};
 
 // ---- fourteen offset points around the record ----
 
-/// The factor of the scale word: 0x80 for the first entry, 16 more for each later one.
-constexpr s32 first_factor = 0x80, factor_step = 16;
+/// The factor of the scale word: entry i takes 0x80 + 16 * i.
+constexpr s32 entry_0_factor = 0x80, factor_step = 16;
 
 /// The overlay data table of the offset points, 8 bytes an entry; only their addresses are used.
 constexpr Address point_entries = 0x8011A8DC;
@@ -35,7 +35,7 @@ Answer serve_offset_points() {
         CALL(resident_800329E0(6), 0x801106EC, 12);
         set_far_colour_black();
         parameter_word_90 = 0;
-        factor = first_factor;
+        factor = entry_0_factor;
         entry = self->entry(0).address;
         left = effect_entry_count;
         do {

@@ -1,7 +1,7 @@
 // The overlay's own list drawers: a list of triangles and a list of quads made into shaded textured packets.
 //
 // Each takes the first face, the ordering table and a count, and answers the address past its last face. The top byte
-// of a face's second word is its depth mode, read whole: 1 sorts it by the farthest corner, 2 by the nearest, any
+// of a face's second word is its depth mode, read whole: 1 sorts it by the farthest vertex, 2 by the nearest, any
 // other value by the average. The count runs down past 0, so a2 ends at -1, even for an empty list.
 #include "game/draw.h"
 

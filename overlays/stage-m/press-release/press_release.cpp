@@ -26,8 +26,8 @@ constexpr u32 frame_limit = 128, quick_window = 10;
 constexpr u32 frame_byte = 0xFF, count_bytes = ~0xFFu, one_press = 0x100;
 /// The fifth counted press releases the actor.
 constexpr s16 release_count = 5 * one_press;
-/// The buttons that count always include the directions.
-constexpr u16 always_counted = Pad::directions;
+/// Bits 0xF0 of pad_buttons always count, whatever the three masks hold.
+constexpr u16 always_counted = 0x00F0;
 constexpr u8 y_step = 8;
 /// The jitter: (rand & 0x1F) - 16, in steps of 4.
 constexpr u32 jitter_bits = 0x1F;

@@ -1,6 +1,6 @@
 // State 5 of stage M's machine actor: it takes the side of its axis that faces the reference point, turns to face
-// along that side, slides backward from speed -8192 while it runs the direction and span probes, spawns a rolling
-// object once its status halfword reads 9, and waits twice before it goes back to state 0 or runs once more. With a
+// along that side, slides backward from speed -8192 while it runs the direction and span probes, spawns a child
+// actor once its status halfword reads 9, and waits twice before it goes back to state 0 or runs once more. With a
 // spawned-child count of 2 or more it only waits. A contact with the main actor in the last 9 frames of the final wait
 // breaks it off.
 #include "game/progress.h"
@@ -93,8 +93,8 @@ Answer retreat_and_spawn_state() {
         }
         ALSO(0x8010F614);
 
-        // Slide back, braking, along the facing direction, with the direction and span probes, until the status
-        // halfword reads 9; then resident_80074590 and the rolling object.
+        // Slide back along the facing direction, the speed 128 nearer 0 each frame, with the direction and span probes,
+        // until the status halfword reads 9; then resident_80074590 and the child's spawn.
         CASE(0x8010F688, 4) {
             target = u16(self->axis_heading());
             if (self->side_flag() == 0) goto slide_target;
@@ -105,10 +105,10 @@ Answer retreat_and_spawn_state() {
             target = target & angle_mask;
             v0 = u16(self->speed()) + slide_speed_step;
             self->speed() = v0;
-            if (s16(v0) <= 0) goto braked;
+            if (s16(v0) <= 0) goto speed_stepped;
             BLOCK(0x8010F6B8, 1);
             self->speed() = 0;
-        braked:
+        speed_stepped:
             JOIN(0x8010F6BC, 8);
             CALL(resident_cos(target), 0x8010F6DC, 10);
             {
@@ -167,7 +167,7 @@ Answer retreat_and_spawn_state() {
             BLOCK(0x8010F954, 5);
             self->flags() = contacted;
             CALL(resident_80041768(self, contact_motion, contact_a2), 0x8010F968, 2);
-            // The chooser's state, sub-state and step are overwritten; its action kind stays.
+            // The chooser's state and sub-state are overwritten; its action kind stays.
             CALL(choose_state(self), 0x8010F970, 5);
             self->state() = contact_state;
             self->sub_state() = contact_sub_state;

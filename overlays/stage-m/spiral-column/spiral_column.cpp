@@ -28,7 +28,7 @@ constexpr Int not_drawn{v0}, wave{v0};  // what resident_sin or resident_cos ans
 /// A point `column_radius` out from the axis, in the direction of a resident sine or cosine.
 s32 on_rim(s32 centre, s32 unit_wave) { return centre + ((unit_wave * column_radius) >> 12); }
 
-/// The ribbon fades in over its first three points and out over its last three.
+/// The colour words of ribbon points 1 and 10, and 2 and 9; points 0 and 11 take 0.
 constexpr u32 faint_grey = 0x303030, half_grey = 0x606060;
 
 /// a0: the effect.
@@ -244,7 +244,7 @@ Answer draw_spiral_column() {
             left = mul(dot_rate, widest) >> 6;
         }
         self->dot_phase() += dot_phase_step;
-        self->dot_count() += 1;
+        self->dot_counter() += 1;
         if (left == 0) goto store_buffer;
         BLOCK(0x80110EB8, 1);
         first_step = 0;

@@ -1,7 +1,7 @@
 // State 6 of stage M's state machine actor: it takes the side of its axis that faces the reference point, turns
-// to face along that side, spawns a ground runner once its event byte +0x79 reads 1, and holds twice before it goes
-// back to state 0. A contact with the main actor while it turns or holds breaks it off; a nonzero spawned-child count
-// sends it to state 2 at once.
+// to face along that side, spawns a child through func_80117FD8 once its event byte +0x79 reads 1, and holds twice
+// before it goes back to state 0. A contact with the main actor while it turns or holds breaks it off; a nonzero
+// spawned-child count sends it to state 2 at once.
 #include "game/progress.h"
 #include "game/scratchpad.h"
 #include "game/services.h"
@@ -84,7 +84,7 @@ Answer turn_and_spawn_state() {
             goto finish;
         }
 
-        // Once the event byte +0x79 reads 1: resident_80074590 and the ground runner.
+        // Once the event byte +0x79 reads 1: resident_80074590 and the child's spawn.
         CASE(0x8010FB14, 4) {
             if (self->event_byte() != 1) goto finish;
             BLOCK(0x8010FB24, 6);
@@ -116,7 +116,7 @@ Answer turn_and_spawn_state() {
             BLOCK(0x8010FBB0, 5);
             self->flags() = contacted;
             CALL(resident_80041768(self, contact_motion, contact_a2), 0x8010FBC4, 2);
-            // The chooser's state, sub-state and step are overwritten; its pattern step stays.
+            // The chooser's state and sub-state are overwritten; its action kind stays.
             CALL(choose_state(self), 0x8010FBCC, 5);
             self->state() = contact_state;
             self->sub_state() = contact_sub_state;

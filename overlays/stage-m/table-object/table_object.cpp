@@ -1,4 +1,4 @@
-// An object whose extents come from a table row chosen by its type, and which then only hands itself to
+// An object whose extents come from a table entry chosen by its type, and which then only hands itself to
 // resident_8007778C.
 #include "game/game.h"
 
@@ -8,13 +8,13 @@ namespace {
 enum State : u8 { setting_up, running, state_2, state_3 };
 
 struct TableObject : Actor {
-    FIELD(u8, type, 0x03)      // selects the row of the extent table
+    FIELD(u8, type, 0x03)      // selects the entry of kind_extent_table
     FIELD(u16, half_7C, 0x7C)  // cleared at set-up
     FIELD(u16, half_7E, 0x7E)
 };
 
-/// One row per type: the four extents, halfwords 0 to 3.
-struct ExtentRow : Record {
+/// One entry per type: the four extents, halfwords 0 to 3.
+struct ExtentEntry : Record {
     static constexpr u32 size = 8;
     FIELD(u16, extent_80, 0)
     FIELD(u16, extent_82, 2)
@@ -23,11 +23,11 @@ struct ExtentRow : Record {
 };
 
 // Indexed by the unbounded type byte.
-constexpr Array<ExtentRow> kind_extent_table{0x8011C158};
+constexpr Array<ExtentEntry> kind_extent_table{0x8011C158};
 
 constexpr Ref<TableObject> self{a0};
 
-/// The type byte is read afresh for every row value, and +0x86 is written last.
+/// The type byte is read afresh for every entry value, and +0x86 is written last.
 void set_up() {
     const u8 state = self->main_state();
     self->reach() = kind_extent_table[self->type()]->extent_80();

@@ -16,7 +16,7 @@ Place cycle_word(int i) { return self.u32(0x54 + 8 * i); }
 const Values linked{
     {self.u32(0x10), parent}, {x, 1000},        {y, -500},  {z, 2000}, {parent.u16(0x2E), 11}, {parent.u16(0x32), 22},
     {parent.u16(0x36), 33},   {source, 0x1234}, {spin, 100}};
-/// Running, with the emission some runs away and every entry before half way.
+/// Running, with the emission some runs away and bit 7 of every entry's phase clear.
 const Values running = linked + Values{{state, 1}, {countdown, 5}};
 /// What every running step that emits nothing leaves, besides the entries.
 const Values followed{{countdown, 4}, {level_a, 0x48}, {x, 11}, {y, 22}, {z, 33}, {spin, 55}, {flag, 1}};
@@ -150,8 +150,8 @@ TEST(ParentEmitter, FirstEmissionOnTheEleventhRunAndThenEveryFourToSeven) {
 }
 
 TEST(ParentEmitter, EntriesCycleByTheirPhase) {
-    const Values first_only = running + Values{{phase(1), 16}, {phase(2), 16}, {phase(3), 16}};
-    play({"stage-m-01", 0x80110800, {self}, first_only},
+    const Values entry_0_only = running + Values{{phase(1), 16}, {phase(2), 16}, {phase(3), 16}};
+    play({"stage-m-01", 0x80110800, {self}, entry_0_only},
          {
              {"bit 7 of the phase set, stage 0 moves on", {phase(0), 124}, {}, {}, {{phase(0), 128}, {stage(0), 1}}},
              {"252 wraps to 0 and nothing else", {phase(0), 252}, {}, {}, {{phase(0), 0}, {stage(0), 0}}},

@@ -13,9 +13,9 @@ constexpr Place state = self.u8(4), flag = self.u8(1), lifetime = self.u8(7);
 Place entry(int i) { return self.u8(0x50 + 4 * i); }
 Place age(int i) { return self.u8(0x53 + 4 * i); }
 
-/// Every age but the first one's is spent.
-Values only_first_live(u8 first_age) {
-    Values ages{{age(0), first_age}};
+/// Every age but entry 0's is spent.
+Values only_entry_0_live(u8 age_0) {
+    Values ages{{age(0), age_0}};
     for (int i = 1; i < 14; ++i) ages += Values{{age(i), 0xFF}};
     return ages;
 }
@@ -42,10 +42,10 @@ TEST(AgeingEntries, RunsAgeTheLiveAndEndOnceNoneIsLeft) {
     const Calls aged_once{{resident_rand}, {resident_8002B278, self}};
     play({"stage-m-01", age_entries, {self}, {{state, 1}}},
          {
-             {"twenty and the extra step is spent", only_first_live(20), extra, aged_once, only({age(0), 0xFF})},
-             {"twenty-one is spent with or without it", only_first_live(21), plain, aged_once, only({age(0), 0xFF})},
-             {"nineteen and the extra step lives on", only_first_live(19), extra, aged_once, only({age(0), 21})},
-             {"none live ends it without the hand-on", only_first_live(0x80), {}, {}, only({state, 2})},
+             {"twenty and the extra step is spent", only_entry_0_live(20), extra, aged_once, only({age(0), 0xFF})},
+             {"twenty-one is spent with or without it", only_entry_0_live(21), plain, aged_once, only({age(0), 0xFF})},
+             {"nineteen and the extra step lives on", only_entry_0_live(19), extra, aged_once, only({age(0), 21})},
+             {"none live ends it without the hand-on", only_entry_0_live(0x80), {}, {}, only({state, 2})},
              {"state 2 releases it", {state, 2}, {}, {{resident_8007A624, self}}, only()},
              {"so does state 3", {state, 3}, {}, {{resident_8007A624, self}}, only()},
              {"past the last state", {state, 4}, {}, {}, only()},

@@ -13,7 +13,7 @@ constexpr Address run_path_sequence = 0x80110118, play_script = 0x8010F144, resi
                   resident_actor_alloc = 0x80072DDC, resident_8004D604 = 0x8004D604, resident_8006E1C0 = 0x8006E1C0;
 constexpr Place flags = self.u8(0), tail_flag = self.u8(1), state = self.u8(5), sub_state = self.u8(6),
                 timer = self.u16(0x40), speed = self.s16(0x44), vertical_speed = self.s16(0x4A),
-                heading = self.u16(0x56), path_index = self.s16(0x6A), count = self.s8(0x70),
+                heading = self.u16(0x56), path_index = self.s16(0x6A), byte_70 = self.s8(0x70),
                 child_ptr = mem.u32(0x1F800254), sequence_bits = mem.u8(0x800BFA1A), ref_x = mem.s16(0x1F800160),
                 ref_z = mem.s16(0x1F800164);
 constexpr Address path_entry_table = 0x801182BC, path_point_table = 0x801197E0, sub_state_table = 0x801091B0;
@@ -148,7 +148,7 @@ TEST(PathSequence, TheApproachClosesInOnTheFixedPoint) {
          });
 }
 
-TEST(PathSequence, TheEndWaitsForThePathAndTheCount) {
+TEST(PathSequence, TheEndWaitsForThePathAndByte70) {
     play({"stage-m-01", run_path_sequence, {self}, path_phase + saved(10, 20, 30) + Values{sub_state, 4}},
          {
              {"the path goes on",
@@ -156,13 +156,13 @@ TEST(PathSequence, TheEndWaitsForThePathAndTheCount) {
               {},
               Calls{resident_8006CBD0} + closing,
               only(whole(10, 20, 30) + Values{path_index, 6})},
-             {"the path has ended", {}, {}, closing, only(whole(10, 20, 30) + Values{{count, 2}, {sub_state, 5}})},
+             {"the path has ended", {}, {}, closing, only(whole(10, 20, 30) + Values{{byte_70, 2}, {sub_state, 5}})},
          });
     play({"stage-m-01", run_path_sequence, {self}, path_phase + Values{sub_state, 5}},
          {
-             {"counting", {count, 1}, {}, Calls{{resident_80041098, self, with({a1, child})}} + closing, only()},
-             {"counted out", {count, 0}, {}, Calls{{resident_80041098, self}} + closing, only({sub_state, 6})},
-             {"or below", {count, -1}, {}, Calls{resident_80041098} + closing, only({sub_state, 6})},
+             {"+0x70 above 0", {byte_70, 1}, {}, Calls{{resident_80041098, self, with({a1, child})}} + closing, only()},
+             {"+0x70 at 0", {byte_70, 0}, {}, Calls{{resident_80041098, self}} + closing, only({sub_state, 6})},
+             {"or below", {byte_70, -1}, {}, Calls{resident_80041098} + closing, only({sub_state, 6})},
          });
 }
 

@@ -42,7 +42,7 @@ TEST(PressRelease, CountsQuickPressesAndReleases) {
                     {y, 108},
                     {speed, 776},
                     {flags_177, 0x43}})},
-             {"a direction in the first frame is a counted press",
+             {"bit 0x10 in the first frame is a counted press",
               {{sub_state, 0}, {value_58, 500}, {pad, 0x0010}},
               {resident_rand, 0x25},
               pressed_calls,

@@ -58,7 +58,7 @@ TEST(RetreatAndSpawn, ChoosesTurnsSlidesSpawnsAndWaits) {
              {resident_angle_approach, 3000},
              {{resident_angle_approach, 3000, 2900, 256}, {resident_80041768, self, 12, 5}},
              only({{heading, 3000}, {speed, -8192}, {sub_state, 2}})},
-            {"the first slide frame moves after braking, probes and sets the span contact byte",
+            {"the first slide frame moves after the speed step, probes and sets the span contact byte",
              sliding + Values{{x, 0x100000}, {z, 0x200000}},
              {{resident_cos, 4096}, {resident_sin, 2048}, {resident_800455C0, 0x101}, {resident_angle_approach, 952}},
              Calls{{resident_cos, 952}, {resident_sin, 952}} + probes + Calls{{resident_angle_approach, 952, 952, 256}},

@@ -57,7 +57,7 @@ TEST(RollingObject, EndsInFourFrames) {
               only({{ending_step, 1}, {byte_01, 1}})},
              {"step 1", {ending_step, 1}, {}, closing, only({{ending_step, 2}, {byte_01, 1}})},
              {"step 2", {ending_step, 2}, {}, closing, only({{ending_step, 3}, {byte_01, 1}})},
-             {"fourth: released next", {ending_step, 3}, {}, closing, only({{state, 3}, {byte_01, 1}})},
+             {"step 3: released next", {ending_step, 3}, {}, closing, only({{state, 3}, {byte_01, 1}})},
              {"past the steps", {ending_step, 4}, {}, closing, only({byte_01, 1})},
              {"the step is read again after the calls",
               {ending_step, 0},
@@ -210,7 +210,7 @@ TEST(RollingObject, APauseCostsAFrameThenMovesTwentyFramesAndKicksOn) {
          });
 }
 
-TEST(RollingObject, TheMeasuredObjectSpinsAndLeavesATrailByHowFarItWasCarried) {
+TEST(RollingObject, TheMeasuredObjectSpinsAndLeavesATrailByHowFarItWasMoved) {
     // Moved 30 in x and 40 in z since the last frame; height 350: (50 << 10) / 350 = 146.
     const Values moved{{state, 1},           {variant, 1},          {self.s16(0x2E), 30}, {self.s16(0x32), -10},
                        {self.s16(0x36), 40}, {self.s16(0x84), 350}, {spin, 1000},         {cue, 100},

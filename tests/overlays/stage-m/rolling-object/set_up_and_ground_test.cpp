@@ -66,7 +66,7 @@ Scene ground_step(const Values& given, const Answers& answers = {}) {
     return {"stage-m-01", 0x80116CB0, {self}, placed + given, answers};
 }
 
-TEST(RollingObjectGroundStep, FallsFasterUpToItsLimitWhileNothingIsUnderIt) {
+TEST(RollingObjectGroundStep, RaisesTheVerticalSpeedUpToItsLimitWithoutContact) {
     const Values airborne{{self.s16(0x84), 100}, {self.s16(0x86), 300}, {self.s16(0x60), 0x123}};
     const Calls query{{resident_800455C0, self, 0, 200, 0x123}};
     play(ground_step(airborne, {{resident_800455C0, 0x100}}),
@@ -86,7 +86,7 @@ TEST(RollingObjectGroundStep, FallsFasterUpToItsLimitWhileNothingIsUnderIt) {
          });
 }
 
-TEST(RollingObjectGroundStep, LandingReadsTheGroundAndItsEndFlag) {
+TEST(RollingObjectGroundStep, ContactReadsTheGroundAndItsEndFlag) {
     const Answers landed{
         {resident_800455C0, 0x101},
         {resident_80049674,
@@ -96,7 +96,7 @@ TEST(RollingObjectGroundStep, LandingReadsTheGroundAndItsEndFlag) {
     const Values on_it{{self.s16(0x60), 0x10}, {self.s16(0x64), 50}, {pace, 1}};
     play(ground_step(on_it, landed),
          {
-             {"the top flag ends the lifetime",
+             {"bit 15 of the flags ends the lifetime",
               {},
               {},
               read,

@@ -8,7 +8,7 @@ constexpr Address spawn_table = 0x8010C310, resident_80026AD0 = 0x80026AD0, resi
                   resident_8007ADD0 = 0x8007ADD0;
 constexpr Place list = self.u8(3), mode = self.u8(4);
 
-TEST(SpawnListOwner, SpawnsList0ThenOnRequest) {
+TEST(SpawnListOwner, SpawnsList0ThenWhenResident80026AD0ReportsSo) {
     play({"stage-m", 0x8010C488, {self}, {list, 5}},
          {
              {"the first run spawns list 0 once",

@@ -8,7 +8,7 @@ constexpr Address resident_sin = 0x80083E80, resident_cos = 0x80083F50, resident
                   resident_800317CC = 0x800317CC, resident_80027A4C = 0x80027A4C, resident_80029664 = 0x80029664;
 constexpr Address stage_0_record = 0x8011AA44, stage_1_record = 0x8011A9E4;
 constexpr Place state = self.u8(4), level_a = self.u8(5), level_b = self.u8(6), spin = self.s16(0x4E),
-                dot_phase = self.u16(0x48), dot_count = self.u16(0x4A), sub_entry_phase = self.u8(0x58),
+                dot_phase = self.u16(0x48), dot_counter = self.u16(0x4A), sub_entry_phase = self.u8(0x58),
                 sub_entry_stage = self.u8(0x59), sub_entry_handle = self.u32(0x5C), scale_word = mem.u32(0x1F800084),
                 second_scale_word = mem.u32(0x1F800088), third_word = mem.u32(0x1F800090), buffer = mem.u32(0x800BF544),
                 slot = table.u32(20);
@@ -65,7 +65,7 @@ TEST(SpiralColumn, SubEntries) {
                     {scale_word, 68 * 16},
                     {sub_entry_handle, 0x80125000},
                     {dot_phase, 20},
-                    {dot_count, 1},
+                    {dot_counter, 1},
                     {buffer, packets}}},
         // The phase that the test reads gives the angle; it is read again only after the calls.
         {.name = "the phase is read once for the test and the angle",
@@ -151,7 +151,7 @@ TEST(SpiralColumn, Dots) {
                         {slot, packets + 12},
                         {buffer, packets + 24},
                         {dot_phase, 20},
-                        {dot_count, 1}},
+                        {dot_counter, 1}},
               .commands = {{gte::rtps, with({{gte::data(0), xy(first_x, -500 - 12)}, {gte::data(1), first_z}})},
                            gte::rtps}},
              // Phase 1000 + 20 and step 1 give height 1021: radius 256 * 1021 * 1021 / 2^20 + 60 = 314, angles
@@ -178,12 +178,15 @@ TEST(SpiralColumn, Dots) {
               .holds = {{buffer, packets + 298 * 12}, {slot, packets + 297 * 12}}},
              {.name = "no width still steps",
               .given = {level_b, 0},
-              .holds = only(
-                  {{dot_phase, 20}, {dot_count, 1}, {third_word, 0}, {buffer, packets}, {gte::control(21), {0, 0, 0}}}),
+              .holds = only({{dot_phase, 20},
+                             {dot_counter, 1},
+                             {third_word, 0},
+                             {buffer, packets},
+                             {gte::control(21), {0, 0, 0}}}),
               .commands = {}},
              {.name = "resident_800317CC answers 1",
               .answers = {resident_800317CC, 1},
-              .holds = {{dot_phase, 0}, {dot_count, 0}, {slot, 0x00ABCDEF}},
+              .holds = {{dot_phase, 0}, {dot_counter, 0}, {slot, 0x00ABCDEF}},
               .stores = {},
               .commands = {}},
          });

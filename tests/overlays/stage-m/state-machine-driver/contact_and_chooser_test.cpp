@@ -68,7 +68,7 @@ TEST(MachineNextAction, ThePatternByteLeadsThroughTheCaseTable) {
               {resident_rand},
               chosen(5, 5, 1),
               1},
-             {"the seventeenth choice reads the first byte again", {cursor, 16}, {}, {}, chosen(16, 4, 2), 2},
+             {"index 16 reads byte 0 again", {cursor, 16}, {}, {}, chosen(16, 4, 2), 2},
              {"the index wraps at 16 bits", {cursor, 0xFFFF}, {}, {}, chosen(-1, 3, 2), 2},
              {"a level below 2 takes row 1", {{cursor, 2}, {level, 1}}, {}, {}, chosen(2, 2, 1), 1},
              {"elsewhere 2 is not below the limit", {{cursor, 2}, {level, 2}}, {}, {}, chosen(2, 3, 2), 2},

@@ -183,7 +183,7 @@ TEST(MachineActorDriver, StateZeroChoosesLooksForTheMainActorAndTurns) {
           given,
           {{resident_800782B0, 0x107FF}, {resident_angle_approach, 0x180}}},
          {
-             {"first look, no contact",
+             {"sub-state 0, no contact",
               {sub_state, 0},
               {},
               Calls{resident_8004190C, {choose_state, self}, {touches_main_actor, self}} + turn + tail,

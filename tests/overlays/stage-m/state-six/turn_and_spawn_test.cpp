@@ -62,7 +62,7 @@ TEST(TurnAndSpawn, AimsTurnsSpawnsAndHolds) {
              contact_calls,
              only(contact_holds)},
             {"waits for the event byte to be 1", {{sub_state, 2}, {event, 2}}, {}, {}, only()},
-            {"spawns a ground runner",
+            {"spawns a child through func_80117FD8",
              {{sub_state, 2}, {event, 1}},
              {},
              {{resident_80074590, 140, 0, 0}, {spawn_ground_runner, self}},

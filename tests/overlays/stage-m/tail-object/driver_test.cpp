@@ -89,11 +89,11 @@ TEST(TailObjectDriver, SetUp) {
          });
 }
 
-TEST(TailObjectDriver, WaitApproachAndSettle) {
+TEST(TailObjectDriver, WaitApproachAndActivation) {
     const Values arriving{{self.u32(0xC0), part}, {base_height, -7800}, {lifecycle, 0}};
     play({"stage-m-01", behave, {self}, arriving},
          {
-             {"waits to be sent", {phase, 1}, {}, {}, only()},
+             {"waits until another routine starts its approach", {phase, 1}, {}, {}, only()},
              {"moves toward home by 16",
               {{phase, 2}, {y, -9800}},
               {},
