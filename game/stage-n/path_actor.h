@@ -90,7 +90,7 @@ struct PathActor : Actor {
     FIELD(u16, frame_count, 0x40)
     FIELD(s16, release_delay, 0x42)  // frames still to wait before the steering returns toward 0
     FIELD(s16, vertical_step, 0x4A)  // of the last frame
-    FIELD(s16, half_4A, 0x4A)
+    FIELD(s16, half_4A, 0x4A)        // where a routine gives it no role of its own
 
     // The path block.
     FIELD(Ptr<PathElement>, path_cursor, 0x60)  // the element whose interval it is in; 0: the first
