@@ -50,7 +50,6 @@ inline constexpr Cell<u8> progress_800BF80F{0x800BF80F};   // where a routine gi
 inline constexpr Cell<u8> transfer_handshake{0x800BF80F};  // stage S's transfer actors and stage R's zone actor
 inline constexpr Cell<u8> camera_wait_byte{0x800BF80F};    // stage K's camera scripts, which wait for it to clear
 inline constexpr Cell<u8> wait_flag{0x800BF80F};           // stage G's stage event object
-inline constexpr Cell<u8> end_signal_80F{0x800BF80F};      // stage N: one of its end signals
 
 // The way in: the start point that the spawn lists copy from their entry. While byte_16B is 8, its y is the limit
 // level of the height limit.
@@ -135,13 +134,12 @@ inline constexpr Cell<u16> progress_800BF830{0x800BF830};
 inline constexpr Cell<u8> boundary_request{0x800BF839};
 inline constexpr Cell<u8> progress_800BF839{0x800BF839};         // the stages that name none
 inline constexpr Cell<u8> area_change_request_byte{0x800BF839};  // stage E's attached strip object
-inline constexpr Cell<u8> end_signal_839{0x800BF839};            // stage N: the other end signal, with its code
+inline constexpr Cell<u8> exit_request{0x800BF839};              // stage N's frame driver
 /// The boundary request code, written with the request: the destination of the area change, the area in bits 8-12 and
 /// progress_800BF871 in bits 0-5.
 inline constexpr Cell<u16> boundary_request_code{0x800BF83A};
 inline constexpr Cell<u16> progress_800BF83A{0x800BF83A};         // the stages that name none
 inline constexpr Cell<u16> area_change_request_code{0x800BF83A};  // stage E's attached strip object
-inline constexpr Cell<u16> end_signal_code{0x800BF83A};           // stage N: the code of its end signals
 inline constexpr Cell<u16> transition_number{0x800BF83A};         // stage A's kind-table objects
 /// A byte that contacts and attachment steps write, mostly with a request in the scratchpad: the side tests of stages
 /// A, B, D, R and S write 0x42 or 0x43, the attachment steps of stages B, D, E and O write 72 once an attachment has

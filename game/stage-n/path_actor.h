@@ -14,8 +14,9 @@ namespace stage_n {
 /// Bits of PathActor::path_flags.
 struct PathFlag {
     enum : u8 {
-        on_lane_a = 0x01,      // clear: on lane B
-        first_timing = 0x01,   // the path actor's routines' name: clear, it walks by the second timing
+        on_lane_a = 0x01,     // clear: on lane B
+        first_timing = 0x01,  // the path actor's routines' name: clear, it walks by the second timing
+        bit_0x01 = 0x01,
         positive_lean = 0x02,  // the side of an excessive lean this run; both are raised by the action
         negative_lean = 0x04,
         action = 0x08,      // an action button is held this run
@@ -80,6 +81,7 @@ struct PathPoint : Record {
 /// follower's routines read the same bit as the node's mark.
 inline constexpr u16 no_orientation = 0x8000;
 inline constexpr u16 node_mark = no_orientation;
+inline constexpr u16 bit_0x8000 = no_orientation;
 
 /// An actor record that rides the element chain, with a path block from +0x60 and a transform from +0x98. Not
 /// game's ::PathActor, which follows the ground's paths and keeps other words at +0x60.
@@ -88,6 +90,7 @@ struct PathActor : Actor {
     FIELD(u16, frame_count, 0x40)
     FIELD(s16, release_delay, 0x42)  // frames still to wait before the steering returns toward 0
     FIELD(s16, vertical_step, 0x4A)  // of the last frame
+    FIELD(s16, half_4A, 0x4A)        // where a routine gives it no role of its own
 
     // The path block.
     FIELD(Ptr<PathElement>, path_cursor, 0x60)  // the element whose interval it is in; 0: the first
@@ -102,6 +105,7 @@ struct PathActor : Actor {
     FIELD(u8, last_direction, 0x73)  // of the steering input
     FIELD(u16, path_heading, 0x74)
     FIELD(s16, steering, 0x76)                // -7..7, the lean value that the frame driver reads
+    FIELD(s16, lean_value, 0x76)              // the frame driver's name
     FIELD(s16, distance_accumulator_a, 0x78)  // rolls over at 2251
     FIELD(s16, distance_accumulator_b, 0x7A)  // rolls over at 1251; counts only while the lean is excessive
     FIELD(s16, further_offset, 0x8A)          // of the pivot offset, along the transform's second column

@@ -22,14 +22,16 @@ constexpr Table<u32> finish_steps{0x80108FA0};
 
 constexpr s16 rest_height = 96;
 constexpr s16 hop_start_speed = 0x1400, speed_loss = 219;
-constexpr s32 riding_pose_base = 11, rest_pose = 11, hop_start_pose = 1, landed_pose = 3, pose_blend = 4;
+constexpr s32 riding_pose_base = 11, set_up_pose = 11, hop_start_pose = 1, landed_pose = 3, extra_value = 4;
 constexpr u16 set_up_countdown = 60, step_frames = 90;
 
 /// What progress_800BF80D holds here: the run request.
-constexpr s8 abort_run = 1, no_run_control = 2, choice_taken = 3;
-constexpr u8 leave_area = 3;
-constexpr u16 leaving_destination = 260;
-constexpr u8 sequence_done = 2;  // in end_signal_80F and object_gate_byte
+constexpr s8 abort_run = 1, no_run_control = 2, choice_1_request = 3;
+/// The exit request that prompt choice 2 and the end of step 5 set, with 260 in progress_800BF83A.
+constexpr u8 exit_requested = 3;
+constexpr u16 value_260 = 260;
+/// What progress_800BF80F and object_gate_byte take when steps 1 and 5 end.
+constexpr u8 step_ended = 2;
 constexpr u8 record_state_2 = 2;
 
 /// rule_selector_800BF907 and rule_selector_800BF909, the record-rule selectors X and Y, pick how a finished run is
@@ -52,11 +54,12 @@ constexpr Int pose{s0};
 constexpr Int hop{s2};
 constexpr Var<s16> run_time{s3};
 
-/// The riding pose, 11 less the linked actor's lean, handed on only when it differs from the last pose. The compare
-/// runs in the caller's block: RUN(first, first + 0x10, ...), where first is the block that stores the new pose.
+/// The riding pose, 11 less the linked actor's lean value, handed on only when it differs from the last pose. The
+/// compare runs in the caller's block: RUN(first, first + 0x10, ...), where first is the block that stores the new
+/// pose.
 Answer take_riding_pose() {
     SECTION(0) {
-        pose = riding_pose_base - linked->steering();
+        pose = riding_pose_base - linked->lean_value();
         if (pose == s32(actor->pose())) return done();
         BLOCK(0x00, 4);
         actor->pose() = pose;
@@ -101,14 +104,14 @@ Answer drive_frame() {
         BLOCK(0x8010907C, 2);
         CALL(resident_80058648(actor, 0), 0x80109084, 10);
         actor->resource() = u32(own_resource);
-        actor->run_gate() = 1;
+        actor->byte_01() = 1;
         actor->heading() = 0;
         actor->half_58() = 0;
-        if (actor->pose() == rest_pose) goto set_up_posed;
+        if (actor->pose() == set_up_pose) goto set_up_posed;
         BLOCK(0x801090AC, 4);
-        actor->pose() = rest_pose;
-        CALL(resident_80054790(actor, rest_pose), 0x801090BC, 5);
-        CALL(resident_80077C40(actor, pose_table, rest_pose), 0x801090D0);
+        actor->pose() = set_up_pose;
+        CALL(resident_80054790(actor, set_up_pose), 0x801090BC, 5);
+        CALL(resident_80077C40(actor, pose_table, set_up_pose), 0x801090D0);
     set_up_posed:
         BLOCK(0x801090D0, 10);
         actor->finish_countdown() = set_up_countdown;
@@ -147,13 +150,13 @@ Answer drive_frame() {
         if (hop == falling) goto fall;
         if (hop != riding) goto land;
 
-        // Riding: it leaves for a hop where the linked actor walks by the second timing or stands on an element without
-        // orientation.
+        // Riding: it stays while bit 0 of the linked actor's +0x72 is set and bit 15 of its element's +6 is clear, and
+        // goes to the hop start otherwise.
         BLOCK(0x801091A4, 4);
-        if (!(linked->path_flags() & PathFlag::first_timing)) goto leave_riding;
+        if (!(linked->path_flags() & PathFlag::bit_0x01)) goto leave_riding;
         BLOCK(0x801091B4, 13);
         element = linked->path_cursor();
-        if (element->flags() & no_orientation) goto leave_riding;
+        if (element->flags() & bit_0x8000) goto leave_riding;
         RUN(0x801091E8, 0x801091F8, take_riding_pose());
         BLOCK(0x8010920C, 3);
         actor->hop_height() = rest_height;
@@ -163,13 +166,13 @@ Answer drive_frame() {
         actor->hop_state() = hop_start;
         goto call_80076D68;
 
-        // The hop waits while the linked actor's vertical step is negative.
+        // The hop waits while the linked actor's +0x4A is negative.
     starting:
         BLOCK(0x80109220, 4);
         RUN(0x80109230, 0x80109240, take_riding_pose());
         BLOCK(0x80109254, 6);
         actor->hop_height() = rest_height;
-        if (linked->vertical_step() < 0) goto call_80076D68;
+        if (linked->half_4A() < 0) goto call_80076D68;
         BLOCK(0x8010926C, 5);
         actor->hop_speed() = hop_start_speed;
         actor->hop_state() = rising;
@@ -177,7 +180,7 @@ Answer drive_frame() {
         BLOCK(0x80109280, 5);
         actor->pose() = hop_start_pose;
         CALL(resident_80054790(actor, hop_start_pose), 0x80109294, 6);
-        CALL(resident_80077CFC(actor, pose_table, hop_start_pose, pose_blend), 0x801092AC);
+        CALL(resident_80077CFC(actor, pose_table, hop_start_pose, extra_value), 0x801092AC);
     rise:
         BLOCK(0x801092AC, 11);
         hop_height_step();
@@ -194,7 +197,7 @@ Answer drive_frame() {
         BLOCK(0x8010931C, 4);
         actor->pose() = landed_pose;
         CALL(resident_80054790(actor, landed_pose), 0x8010932C, 6);
-        CALL(resident_80077CFC(actor, pose_table, landed_pose, pose_blend), 0x80109344);
+        CALL(resident_80077CFC(actor, pose_table, landed_pose, extra_value), 0x80109344);
     landed_pose_taken:
         BLOCK(0x80109344, 3);
         actor->hop_state() = landed;
@@ -202,10 +205,10 @@ Answer drive_frame() {
     land:
         BLOCK(0x80109350, 6);
         actor->hop_height() = rest_height;
-        if (!(linked->path_flags() & PathFlag::first_timing)) goto call_80076D68;
+        if (!(linked->path_flags() & PathFlag::bit_0x01)) goto call_80076D68;
         BLOCK(0x80109368, 6);
         element = linked->path_cursor();
-        if (element->flags() & no_orientation) goto call_80076D68;
+        if (element->flags() & bit_0x8000) goto call_80076D68;
         BLOCK(0x80109380, 1);
         actor->hop_state() = riding;
     call_80076D68:
@@ -215,7 +218,7 @@ Answer drive_frame() {
         // ---- run control: an abort, the path's end, or the clock's frame ----
     run_control:
         BLOCK(0x80109394, 4);
-        if (end_signal_839 != 0) goto frame_end;
+        if (exit_request != 0) goto frame_end;
         BLOCK(0x801093A4, 5);
         request = progress_800BF80D;
         if (request >= no_run_control) goto frame_end;
@@ -337,8 +340,8 @@ Answer drive_frame() {
             BLOCK(0x80109648, 12);
             ++actor->phase();
             prompt_cursor = 0;
-            end_signal_80F = sequence_done;
-            object_gate_byte = sequence_done;
+            progress_800BF80F = step_ended;
+            object_gate_byte = step_ended;
             record = actor->finish_record();
             if (record == 0) goto tail;
             BLOCK(0x80109678, 5);
@@ -353,14 +356,14 @@ Answer drive_frame() {
             BLOCK(0x801096B4, 3);
             if (v0 != 2) goto tail;
             BLOCK(0x801096C0, 8);
-            end_signal_839 = leave_area;
-            end_signal_code = leaving_destination;
+            exit_request = exit_requested;
+            progress_800BF83A = value_260;
             result_byte = not_below_threshold;
             ++actor->phase();
             goto tail;
         choice_1:
             BLOCK(0x801096E0, 4);
-            progress_800BF80D = choice_taken;
+            progress_800BF80D = choice_1_request;
             ++actor->phase();
             goto tail;
         }
@@ -387,10 +390,10 @@ Answer drive_frame() {
             if (frames_left()) goto tail;
             BLOCK(0x80109778, 16);
             ++actor->phase();
-            object_gate_byte = sequence_done;
-            end_signal_80F = sequence_done;
-            end_signal_code = leaving_destination;
-            end_signal_839 = leave_area;
+            object_gate_byte = step_ended;
+            progress_800BF80F = step_ended;
+            progress_800BF83A = value_260;
+            exit_request = exit_requested;
             LANDING(0x801097B4, 1);  // the last step's entry: it only waits
         }
         ALSO(0x801097B4);

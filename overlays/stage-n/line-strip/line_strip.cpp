@@ -20,23 +20,23 @@ constexpr u32 half_colour_mask = 0xFF7F7F7F;
 /// The wide quads reach four times as far from the line as the narrow ones.
 constexpr s32 wide_factor = 4;
 constexpr s16 normal_turn = 1024;
-constexpr s32 primitive_argument = 53;
+constexpr s32 call_80083DE0_a3 = 53;
 constexpr Routine draw_line_strip{0x80110B00};
 
-/// The room that a whole strip takes with a wide margin, below the packet-room limit of the frame.
-constexpr u32 address_bits = 0x00FFFFFF, room_needed = 4632;
+/// The limit of the room test: the current buffer's end, its low 24 bits, less this margin.
+constexpr u32 address_bits = 0x00FFFFFF, room_margin = 4632;
 
 /// Four quads for each segment: the narrow pair, then the wide pair.
 constexpr u32 group_bytes = 4 * ShadedQuadPacket::size;
 
 constexpr Int px{s2}, py{s3}, x{s4}, y{s5}, history{s7}, previous_ox{fp}, ox{s0};
-constexpr Int oy{t8}, sx{t6}, sy{t7}, colour_a{t2}, colour_b{t3};
-constexpr Ref<ShadedQuadPacket> group{s6}, wide_outer{s1};
+constexpr Int oy{t8}, sx{t6}, sy{t7}, f0{t2}, f1{t3};
+constexpr Ref<ShadedQuadPacket> group{s6}, quad_4{s1};
 constexpr Ref<ScreenPoint> points{a1};
 
 constexpr LocalTable<u32> colour_copy{24};
 constexpr Local<s32> previous_oy{88}, segment{92};
-constexpr Local<u32> point_cursor{96}, next_inner_quad{100}, colour_cursor{104}, quad_length{108};
+constexpr Local<u32> point_cursor{96}, next_quad_2{100}, colour_cursor{104}, quad_length{108};
 
 /// An offset of the normal in -2..2 from its cosine or sine, rounded.
 s32 normal_offset(s32 unit) { return (2 * unit + 2048) >> 12; }
@@ -55,8 +55,8 @@ void set_corner(Ptr<ShadedQuadPacket> q, int i, s32 corner_x, s32 corner_y) {
     q->vertex(i)->point()->y() = s16(corner_y);
 }
 
-/// The outer edge runs from the start point pushed out by the start offsets to the end point pushed out by this
-/// segment's own; the inner edge is the line.
+/// Vertex 0: the previous point plus side times the start offsets; vertex 1: the current point plus side times the
+/// segment's own offsets; vertices 2 and 3: the two points.
 void set_corners(Ptr<ShadedQuadPacket> q, s32 side) {
     set_corner(q, 0, s32(px) + side * s32(sx), s32(py) + side * s32(sy));
     set_corner(q, 1, s32(x) + side * s32(ox), s32(y) + side * s32(oy));
@@ -69,10 +69,10 @@ void build_group() {
         const Table<u32> colours{u32(colour_cursor) - 4};
         const u32 start = colours[0];
         const u32 end = colours[1];
-        colour_a = start;
-        colour_b = end;
+        f0 = start;
+        f1 = end;
     }
-    const u32 start = colour_a, end = colour_b;
+    const u32 start = f0, end = f1;
     const u32 half_start = (start >> 1) & half_colour_mask, half_end = (end >> 1) & half_colour_mask;
     set_colours(quad(0), start, end);
     set_colours(quad(1), start, end);
@@ -88,7 +88,7 @@ void place_group() {
     for (int i = 0; i < 4; ++i) quad(i)->command() = strip_command;
 }
 
-/// The GPU meets the wide outer quad first and the narrow inner one last, before what the slot held.
+/// Q1 to Q4 linked in that order, so the GPU meets Q4, Q3, Q2, Q1 before what the slot held.
 void link_group() {
     const u32 length = quad_length;
     link_packet(quad(0), ordering_slot(strip_slot));
@@ -97,8 +97,8 @@ void link_group() {
     slot = quad(1);
     quad(2)->tag() = quad(1).address | length;
     slot = quad(2);
-    wide_outer->tag() = quad(2).address | length;
-    slot = wide_outer;
+    quad_4->tag() = quad(2).address | length;
+    slot = quad_4;
 }
 
 /// a1: the eleven points, each an s16 x and y; a point at (0, 0) is absent. No result.
@@ -131,7 +131,7 @@ Answer draw_line_strip_body() {
         v1 = first_packet_room_limit;
     room_test:
         JOIN(0x80110B98, 9);
-        if (!(u32(prim_buffer_ptr) < (v1 & address_bits) - room_needed)) goto leave;
+        if (!(u32(prim_buffer_ptr) < (v1 & address_bits) - room_margin)) goto leave;
 
         BLOCK(0x80110BBC, 10);
         px = points->x();
@@ -140,19 +140,19 @@ Answer draw_line_strip_body() {
         quad(0)->vertex(2)->point()->y() = s16(py);
         quad(1)->vertex(2)->point()->x() = s16(px);
         quad(1)->vertex(2)->point()->y() = s16(py);
-        if (px != 0) goto first_present;
+        if (px != 0) goto point_0_present;
         BLOCK(0x80110BE4, 2);
-        if (py != 0) goto first_present;
+        if (py != 0) goto point_0_present;
         BLOCK(0x80110BEC, 1);
         history = 1;
-    first_present:
+    point_0_present:
         JOIN(0x80110BF0, 1);
-        wide_outer = group + 3 * ShadedQuadPacket::size;
+        quad_4 = group + 3 * ShadedQuadPacket::size;
         JOIN(0x80110BF4, 8);
         colour_cursor = colour_copy.get() + 4;
         point_cursor = points + ScreenPoint::size;
         segment = 1;
-        next_inner_quad = group + ShadedQuadPacket::size;
+        next_quad_2 = group + ShadedQuadPacket::size;
         quad_length = tag_length<ShadedQuadPacket>;
 
         do {
@@ -206,8 +206,8 @@ Answer draw_line_strip_body() {
             place_group();
             link_group();
             group = group + group_bytes;
-            wide_outer = wide_outer + group_bytes;
-            next_inner_quad = next_inner_quad + group_bytes;
+            quad_4 = quad_4 + group_bytes;
+            next_quad_2 = next_quad_2 + group_bytes;
 
             // A segment that is not drawn still hands its offsets on to the next.
         advance:
@@ -222,7 +222,7 @@ Answer draw_line_strip_body() {
         } while (segment < strip_points);
 
         BLOCK(0x80110EEC, 6);
-        CALL(resident_80083DE0(group, 0, 1, primitive_argument, 0), 0x80110F04, 11);
+        CALL(resident_80083DE0(group, 0, 1, call_80083DE0_a3, 0), 0x80110F04, 11);
         link_packet(Ptr<ModePacket>{word(group)}, ordering_slot(strip_slot));
         prim_buffer_ptr = group + ModePacket::size;
     leave:

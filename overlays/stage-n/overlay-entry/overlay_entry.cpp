@@ -1,5 +1,5 @@
-// The entry routine that the stage step calls for area 3: the three-entry choice runs once a pass until it answers, and
-// answers 2 and 3 are recorded in progress bytes before the step is reset.
+// The entry routine that the stage step calls for area 3: the three-entry choice runs once a pass until it reports a
+// choice, and choices 2 and 3 are recorded in progress bytes before the step is reset.
 #include "game/mode.h"
 #include "game/progress.h"
 #include "game/scratchpad.h"
@@ -10,11 +10,11 @@ namespace stage_n::overlay_entry {
 namespace {
 
 enum EntryStep : u16 { preparing, choosing };
-enum Choice { no_choice_yet, answer_1, answer_2, answer_3 };
+enum Choice { no_choice_yet, choice_1, choice_2, choice_3 };
 
-/// What answer 3 writes to 0x800BF80F, 0x800BF839, 0x800BF83A and 0x800BF9FB.
-constexpr u8 answer_3_end_signal_80F = 2, answer_3_end_signal_839 = 3, answer_3_result = 3;
-constexpr u16 answer_3_end_signal_code = 0x0104;
+/// What choice 3 writes to 0x800BF80F, 0x800BF839, 0x800BF83A and 0x800BF9FB.
+constexpr u8 choice_3_byte_80F = 2, choice_3_byte_839 = 3, choice_3_result = 3;
+constexpr u16 choice_3_half_83A = 0x0104;
 
 /// The menu routine, whose body stage I holds; here it is the three-entry choice routine.
 constexpr Routine menu{0x80111484};
@@ -51,19 +51,19 @@ Answer entry_routine() {
         CALL(menu(), 0x801118B0, 3);
         if (choice == no_choice_yet) goto finish;
         BLOCK(0x801118BC, 2);
-        if (choice == answer_2) {
+        if (choice == choice_2) {
             BLOCK(0x801118C4, 9);
-            stage_objects::menu_result_2_writes(end_signal_80F, end_signal_839);
+            stage_objects::menu_result_2_writes(progress_800BF80F, progress_800BF839);
             goto close;
         }
         BLOCK(0x801118E8, 2);
-        if (choice == answer_3) {
+        if (choice == choice_3) {
             BLOCK(0x801118F0, 15);
-            end_signal_80F = answer_3_end_signal_80F;
+            progress_800BF80F = choice_3_byte_80F;
             progress_800BF80D = 0;
-            end_signal_839 = answer_3_end_signal_839;
-            end_signal_code = answer_3_end_signal_code;
-            result_byte = answer_3_result;
+            progress_800BF839 = choice_3_byte_839;
+            progress_800BF83A = choice_3_half_83A;
+            result_byte = choice_3_result;
             object_gate_byte = object_gate_2;
             // The step is counted on here and reset with the others below.
             modes = mode_record_ptr;

@@ -84,7 +84,7 @@ void link_companion(Ptr<Companion> companion) {
 Answer path_actor_behaviour_body() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
     constexpr Int life{v1}, step{v1};
-    constexpr Var<s16> steering{v0};
+    constexpr Var<s16> lean_value{v0};
     constexpr Ref<Companion> companion{v0};
 
     ROUTINE(0x8010B37C, 10) {
@@ -166,25 +166,25 @@ Answer path_actor_behaviour_body() {
         self->state() = self->state() + 1;
         goto end_test;
 
-        // The settling path, which holds: the lean and the speed settle, the steering steps toward 0.
+        // The settling path, which holds: the lean and the speed settle, the lean value steps toward 0.
         BLOCK(0x8010B57C, 16);
         settle_path_block();
-        steering = self->steering();
-        if (steering >= 0) goto not_below;
+        lean_value = self->lean_value();
+        if (lean_value >= 0) goto not_below;
         BLOCK(0x8010B5BC, 3);
-        self->steering() = steering + 1;
+        self->lean_value() = lean_value + 1;
         goto end_test;
     not_below:
         BLOCK(0x8010B5C8, 2);
-        if (steering <= 0) goto end_test;
+        if (lean_value <= 0) goto end_test;
         BLOCK(0x8010B5D0, 1);
-        self->steering() = steering - 1;
+        self->lean_value() = lean_value - 1;
 
     end_test:
         JOIN(0x8010B5D4, 5);
         if (object_gate_byte != object_gate_2) goto leave;
         BLOCK(0x8010B5E8, 4);
-        if (end_signal_80F != 0) goto leave;
+        if (progress_800BF80F != 0) goto leave;
         BLOCK(0x8010B5F8, 3);
         self->main_state() = ending;
         goto leave;
@@ -205,7 +205,7 @@ Answer path_actor_behaviour_body() {
         if (!companion) goto leave;
         BLOCK(0x8010B648, 33);
         link_companion(companion);
-        self->run_gate() = 1;
+        self->byte_01() = 1;
         CALL(resident_80077EBC(self), 0x8010B6CC, 2);
         CALL(resident_80051300(self), 0x8010B6D4, 4);
         self->state() = self->state() + 1;

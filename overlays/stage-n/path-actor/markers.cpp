@@ -20,7 +20,7 @@ constexpr u32 touch_range = 150;             // by the second timing the measure
 
 // What the test leaves for other routines.
 constexpr Cell<Ptr<PathElement>> last_marker_element{0x8011BB50};
-constexpr Cell<s32> published_lean{0x8011BB54}, published_steering{0x8011BB58};
+constexpr Cell<s32> published_lean{0x8011BB54}, published_lean_value{0x8011BB58};
 constexpr Cell<s32> calls_on_element{0x8011BB5C};
 
 constexpr Cursor<PathMarker> marker{s1};
@@ -108,7 +108,7 @@ s32 square_of_distance() {
 void publish() {
     last_marker_element = lead->path_cursor();
     published_lean = lead->lean();
-    published_steering = lead->steering();
+    published_lean_value = lead->lean_value();
 }
 
 /// No arguments, nothing answered.

@@ -1,4 +1,4 @@
-// The path markers: five points fixed in the frames of path elements, which the main actor touches on its way.
+// The path markers: five points fixed in the frames of path elements, which the proximity test touches.
 #pragma once
 
 #include "game/stage-n/path_actor.h"
@@ -17,7 +17,7 @@ struct PathMarker : Record {
     FIELD(s32, offset_x, 0x10)  // in the element's frame
     FIELD(s32, offset_y, 0x14)
     FIELD(s32, offset_z, 0x18)
-    FIELD(u32, touched, 0x1C)  // 0 again once the main actor is out of range or on another element
+    FIELD(u32, touched, 0x1C)  // 0 again once the reference point is out of range or on another element
 };
 
 inline constexpr Array<PathMarker> path_marker_table{0x8011BA48};

@@ -12,9 +12,9 @@ namespace {
 
 /// The parts' data: offsets from the block's base to three items.
 struct PartDataBlock : Record {
-    FIELD(u32, part_0_plain, 0x04)
-    FIELD(u32, other_parts, 0x08)
-    FIELD(u32, part_0_changed, 0x10)  // while progress bytes 0x800BF907 and 0x800BF908 are both 255
+    FIELD(u32, part_0_otherwise, 0x04)
+    FIELD(u32, parts_1_to_4, 0x08)
+    FIELD(u32, part_0_both_255, 0x10)  // while progress bytes 0x800BF907 and 0x800BF908 are both 255
 };
 
 constexpr Cell<u32> path_part_data = resource_ptr_table[18];
@@ -48,8 +48,8 @@ void fresh_path_block() {
     self->path_point()->y() = 0;
     self->path_point()->z() = 0;
     self->segment_distance() = 0;
-    self->steering() = 0;
-    self->vertical_step() = 0;
+    self->lean_value() = 0;
+    self->half_4A() = 0;
 }
 
 void set_side_effect(Ptr<ParentAttachment> record, u32 mask, s32 offset) {
@@ -69,7 +69,7 @@ Answer set_up_path_actor() {
         frame.open();
         self = a0;
         self->part_count() = path_actor_parts;
-        self->second_part_count() = path_actor_parts;
+        self->byte_09() = path_actor_parts;
         self->flags_0D() = 0;
         self->flags_0B() = 0;
         data_base = path_part_data;
@@ -85,19 +85,19 @@ Answer set_up_path_actor() {
         if (part) fill_part(part);
         if (part_number != 0) goto other_part;
         BLOCK(0x8010BEA0, 5);
-        if (rule_selector_800BF907 != progress_255) goto part_0_plain_data;
+        if (rule_selector_800BF907 != progress_255) goto part_0_data_otherwise;
         BLOCK(0x8010BEB4, 4);
-        if (rule_selector_800BF908 != progress_255) goto part_0_plain_data;
+        if (rule_selector_800BF908 != progress_255) goto part_0_data_otherwise;
         BLOCK(0x8010BEC4, 4);
-        v0 = data_base + data_base.as<PartDataBlock>()->part_0_changed();
+        v0 = data_base + data_base.as<PartDataBlock>()->part_0_both_255();
         goto store_data;
-    part_0_plain_data:
+    part_0_data_otherwise:
         BLOCK(0x8010BED4, 4);
-        v0 = data_base + data_base.as<PartDataBlock>()->part_0_plain();
+        v0 = data_base + data_base.as<PartDataBlock>()->part_0_otherwise();
         goto store_data;
     other_part:
         BLOCK(0x8010BEE4, 3);
-        v0 = data_base + data_base.as<PartDataBlock>()->other_parts();
+        v0 = data_base + data_base.as<PartDataBlock>()->parts_1_to_4();
     store_data:
         JOIN(0x8010BEF0, 7);
         {

@@ -1,6 +1,7 @@
 // The camera that follows the path follower. It looks at a point ahead on the follower's lane and starts each frame
 // where the follower was eight frames before, shifted in y by the camera height offset; from there it is drawn part of
-// the way toward a goal: on lane A a point beside the follower, away from the target, on lane B the target itself.
+// the way toward a goal: on lane A a point from the follower's first column and the direction away from the target, on
+// lane B the target itself.
 #include "game/game.h"
 #include "game/stage-n/path_actor.h"
 #include "game/stage-n/routines.h"
@@ -11,15 +12,15 @@ namespace {
 
 constexpr s32 look_ahead = 1000;  // path units past the follower where the target lies
 constexpr s32 look_behind = -1500;
-constexpr s32 side_reach = -200;   // how far the goal lies from the follower along its first column
-constexpr s32 away_reach = -1000;  // the point that the goal leans toward, away from the target
+constexpr s32 goal_reach = -200;   // the factor of the follower's first column in the goal
+constexpr s32 away_reach = -1000;  // the point B that the goal is averaged with, away from the target
 constexpr u32 ring_mask = 7;       // the ring holds the last eight positions
 
 // Stretches of lane A, by node address (both ends held): the camera follows more slowly, and the target is
 // pulled toward the goal.
 constexpr u32 slow_stretch_1_from = 0x80114F98, slow_stretch_1_to = 0x80115568;
 constexpr u32 slow_stretch_2_from = 0x80117548, slow_stretch_2_to = 0x80117908;
-// Nodes 253 to 263, the shift stretch, shift the goal's y by side_reach.
+// Nodes 253 to 263, the shift stretch, shift the goal's y by goal_reach.
 constexpr s32 shift_stretch_from = 253, shift_stretch_count = 11;
 
 constexpr Ref<PathFollower> self{s5};
@@ -59,8 +60,8 @@ s32 squared_distance_to_ahead() {
 /// The node's index in the path table, by the multiply-free division by 48 that the game makes.
 s32 node_index(u32 address) { return s32((address - path_node_table.address) * 0xAAAAAAABu) >> 4; }
 
-/// Lane A: the target lies on the path ahead; the goal beside the follower, leaning away from the target outside the
-/// slow stretches.
+/// Lane A: the target lies on the path ahead; the goal is built from the follower's first column and, outside the slow
+/// stretches, averaged with the point away from the target.
 Answer follow_on_lane_a() {
     SECTION(0x8010C9A8) {
         BLOCK(0x8010C9A8, 7);
@@ -73,7 +74,7 @@ Answer follow_on_lane_a() {
             target()->y() = y + s16(target_lift);
         }
         target()->z() = ahead->z();
-        reach = side_reach;
+        reach = goal_reach;
         {
             const s32 x = self->x();
             goal_x = x + (mul(self->transform()->element(0, 0), reach) >> 12);
@@ -89,9 +90,9 @@ Answer follow_on_lane_a() {
         if (u32(node) <= slow_stretch_1_to) goto pull_target;
     test_stretch_2:
         BLOCK(0x8010CA50, 3);
-        if (u32(node) < slow_stretch_2_from) goto lean_away;
+        if (u32(node) < slow_stretch_2_from) goto average_with_away_point;
         BLOCK(0x8010CA5C, 3);
-        if (u32(node) > slow_stretch_2_to) goto lean_away;
+        if (u32(node) > slow_stretch_2_to) goto average_with_away_point;
 
     pull_target:
         BLOCK(0x8010CA68, 20);
@@ -103,7 +104,7 @@ Answer follow_on_lane_a() {
         }
         goto look_behind_walk;
 
-    lean_away:
+    average_with_away_point:
         BLOCK(0x8010CAB8, 27);
         {
             const s32 y = self->y();

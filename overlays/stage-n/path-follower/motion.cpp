@@ -1,7 +1,8 @@
 // The path follower's two motion workers, one run each: on lane A the follower walks the path, leans into its turns,
 // loses and gains speed and spawns records beside it; where the path drops away it leaves for lane B, where it falls
-// until it passes that lane's point and lands back on lane A. The second worker, which the update driver picks once two
-// progress bytes are both 255, differs only in its constants and call counts; otherwise both run the same code.
+// until it passes that lane's point and lands back on lane A. The worker at 0x8010D988, which the update driver picks
+// once two progress bytes are both 255, differs only in its constants and call counts; otherwise both run the same
+// code.
 #include "game/maths.h"
 #include "game/resident.h"
 #include "game/services.h"
@@ -43,7 +44,7 @@ struct Handling {
     bool damps_three_eighths;  // a rate that leans the same way as the lean loses 3/8 of itself, else a quarter
     u32 damping_count;         // instructions of the damping block
 };
-constexpr Handling first_handling{56, false, 3}, second_handling{68, true, 6};
+constexpr Handling handling_8010D1F4{56, false, 3}, handling_8010D988{68, true, 6};
 
 // ---- lane A ----
 
@@ -225,7 +226,8 @@ Answer count_and_leave_lane_a() {
 
 // ---- lane B ----
 
-/// Follows lane B in x and z, faces along it and falls; in state 1, lands back on lane A below the lane's point.
+/// Follows lane B in x and z, faces along it and falls; in state 1, lands back on lane A once its y passes the lane's
+/// point.
 Answer fall_along_lane_b() {
     SECTION(0x8010D7D0) {
         BLOCK(0x8010D7D0, 12);
@@ -335,7 +337,7 @@ Answer move_follower() {
         if (self->main_state() != Life::running) goto pull_back;
         RUN(0x8010D460, 0x8010D478, call_on_large_crossing());
     pull_back:
-        RUN(0x8010D488, 0x8010D510, pull_back_and_damp(first_handling));
+        RUN(0x8010D488, 0x8010D510, pull_back_and_damp(handling_8010D1F4));
 
         // The slope, an excessive lean and the action change the speed.
         JOIN(0x8010D51C, 5);
@@ -424,7 +426,7 @@ Answer move_follower_second() {
         if (self->main_state() != Life::running) goto pull_back;
         RUN(0x8010DBDC, 0x8010DBF4, call_on_large_crossing());
     pull_back:
-        RUN(0x8010DC04, 0x8010DC8C, pull_back_and_damp(second_handling));
+        RUN(0x8010DC04, 0x8010DC8C, pull_back_and_damp(handling_8010D988));
 
         // The slope factor follows the sign of m10: 41 while it is negative, 53 otherwise.
         JOIN(0x8010DCA4, 5);

@@ -1,5 +1,6 @@
 // The path follower's update of one frame: its steering or coasting, its move along the path with the speed bounds of
-// the worker that moved it, the one-shot lean and lane test, its placement and part spin, and at last its camera.
+// the worker that moved it, the one-shot lean and lane test, its placement, the halfword +0xC of four parts advanced by
+// a quarter of the speed, and at last its camera.
 #include "game/game.h"
 #include "game/stage-n/path_actor.h"
 #include "game/stage-n/routines.h"
@@ -88,9 +89,9 @@ Answer run_motion_worker() {
     }
 }
 
-/// Until it is decided: a lean beyond a sixth of a turn decides 0; on lane A, a marked node under the follower and
-/// under the lane A point behind it decides 1. Either way progress_800BF80D keeps the decision, and the test is not
-/// made again.
+/// Until it is decided: a lean beyond a sixth of a turn decides 0; on lane A, a marked current node and a marked node
+/// for the lane A point 1000 units behind decide 1. Either way progress_800BF80D keeps the decision, and the test is
+/// not made again.
 Answer test_lean_and_lane() {
     SECTION(0x8010E2E0) {
         JOIN(0x8010E2E0, 5);
@@ -155,15 +156,15 @@ Answer update_follower() {
         self->y() = self->translation_y();
         self->z() = self->translation_z();
         {
-            const s32 spin = self->path_speed() >> 2;
+            const s32 quarter_speed = self->path_speed() >> 2;
             for (int i = 1; i <= 4; ++i) {
                 const Ptr<Part> part = self->part(i);
-                part->angle_0C() = u16(part->angle_0C()) + spin;
+                part->angle_0C() = u16(part->angle_0C()) + quarter_speed;
             }
         }
         if (self->main_state() == Life::running) {
             BLOCK(0x8010E400, 3);
-            self->run_gate() = 1;
+            self->byte_01() = 1;
             CALL(resident_80077EBC(self), 0x8010E40C);
         }
         BLOCK(0x8010E40C, 2);

@@ -14,11 +14,10 @@ constexpr Place life = self.u8(4), phase = self.u8(5), hop = self.u8(6), pose = 
                 finish_countdown = self.u16(0x42), speed = self.s16(0x4A), height = self.s16(0x84),
                 finish_record = self.u32(0x14), touched = self.u8(0x2B);
 constexpr Place path_actor_state = path_actor.u8(4), path_actor_sub_state = path_actor.u8(5),
-                path_actor_vertical = path_actor.s16(0x4A), timing_flag = path_actor.u8(0x72),
-                lean = path_actor.s16(0x76);
+                path_actor_4A = path_actor.s16(0x4A), flag_byte_72 = path_actor.u8(0x72), lean = path_actor.s16(0x76);
 constexpr Place cursor = mem.u8(0x800BF808), run_request = mem.u8(0x800BF80D), finished = mem.u8(0x800BF80E),
                 progress_800BF80F = mem.u8(0x800BF80F), progress_800BF81E = mem.u8(0x800BF81E),
-                end_signal_839 = mem.u8(0x800BF839), end_signal_83A = mem.u16(0x800BF83A), rule_x = mem.u8(0x800BF907),
+                exit_request = mem.u8(0x800BF839), progress_800BF83A = mem.u16(0x800BF83A), rule_x = mem.u8(0x800BF907),
                 rule_y = mem.u8(0x800BF909), last_time = mem.u16(0x800BF9B6), best = mem.s16(0x800BF9B8),
                 threshold = mem.s16(0x800BF9F6), result = mem.u8(0x800BF9FB), gate = mem.u8(0x1F800137);
 
@@ -34,7 +33,9 @@ const Values published{
     {mem.u16(0x1F800160), {0x1111, 0x2222, 0x3333}}, {mem.u16(0x1F800168), 0x4444}, {mem.u16(0x1F80016A), 0x5555}};
 
 Calls pose_change(s32 id) { return {{resident_80054790, self, id}, {resident_80077C40, self, pose_table, id}}; }
-Calls blended_pose(s32 id) { return {{resident_80054790, self, id}, {resident_80077CFC, self, pose_table, id, 4}}; }
+Calls pose_change_with_extra(s32 id) {
+    return {{resident_80054790, self, id}, {resident_80077CFC, self, pose_table, id, 4}};
+}
 
 TEST(FrameDriver, EveryPathPublishesThePosition) {
     play({"stage-n", drive_frame, {self}, linked + finish_table + placed},
@@ -65,93 +66,90 @@ TEST(FrameDriver, SetUp) {
                         {touched, 0},
                         {finish_record, 0},
                         {self.u32(0x3C), 0x80201234}};
-    const Calls settle{{resident_800752B4, 0, with({finish_record, 0})}, {resident_80075D24, 0x11FFC}};
+    const Calls set_up_calls{{resident_800752B4, 0, with({finish_record, 0})}, {resident_80075D24, 0x11FFC}};
     play({"stage-n",
           drive_frame,
           {self},
           {fill(self, 0x60, 0xEE), {life, 0}, {mem.u32(0x800ECFA4), 0x80201234}, {finished, 7}}},
          {
-             {"takes the resting pose",
+             {"takes pose 11",
               {pose, 3},
               {},
-              Calls{{resident_80058648, self, 0}} + pose_change(11) + settle,
+              Calls{{resident_80058648, self, 0}} + pose_change(11) + set_up_calls,
               set_up + Values{{pose, 11}, {life, 0}}},
-             {"already resting", {pose, 11}, {}, Calls{{resident_80058648, self, 0}} + settle, set_up},
+             {"already in pose 11", {pose, 11}, {}, Calls{{resident_80058648, self, 0}} + set_up_calls, set_up},
          });
 }
 
 TEST(FrameDriver, HopMachine) {
     // The run control is skipped: only the hop is seen.
     const Values riding_on{
-        {life, 1}, {end_signal_839, 1}, {path_actor_state, 1}, {path_actor_sub_state, 6}, {timing_flag, 1}, {lean, 2},
-        {pose, 0}};
+        {life, 1}, {exit_request, 1}, {path_actor_state, 1}, {path_actor_sub_state, 6}, {flag_byte_72, 1},
+        {lean, 2}, {pose, 0}};
     const Calls call_80076D68{{resident_80076D68, self}};
-    play({"stage-n", drive_frame, {self}, linked + riding_on},
-         {
-             {"path actor not started: nothing moves",
-              {{path_actor_state, 0}, {height, 50}},
-              {},
-              {},
-              only({height, 50})},
-             {"path actor not under way: height held, no resident_80076D68 call",
-              {{path_actor_sub_state, 5}, {height, 50}},
-              {},
-              {},
-              only({height, 96})},
-             {"riding takes the lean's pose",
-              {hop, 0},
-              {},
-              pose_change(9) + call_80076D68,
-              only({{pose, 9}, {height, 96}})},
-             {"riding, pose unchanged", {{hop, 0}, {pose, 9}}, {}, call_80076D68, only({height, 96})},
-             {"a lean beyond a byte repeats the change",
-              {{hop, 0}, {lean, -300}, {pose, 311 & 0xFF}},
-              {},
-              pose_change(311) + call_80076D68,
-              only({height, 96})},
-             {"riding by the second timing leaves for a hop",
-              {{hop, 0}, {timing_flag, 0xFE}},
-              {},
-              call_80076D68,
-              only({hop, 1})},
-             {"riding on a marked element leaves for a hop",
-              {{hop, 0}, {element.u16(6), 0x8000}},
-              {},
-              call_80076D68,
-              only({hop, 1})},
-             {"hop waits while the path actor sinks",
-              {{hop, 1}, {path_actor_vertical, -1}},
-              {},
-              pose_change(9) + call_80076D68,
-              only({{pose, 9}, {height, 96}})},
-             {"hop starts and rises at once",
-              {{hop, 1}, {path_actor_vertical, 0}},
-              {},
-              pose_change(9) + blended_pose(1) + call_80076D68,
-              only({{pose, 1}, {hop, 2}, {height, 96 + 20}, {speed, 5120 - 219}})},
-             {"rising", {{hop, 2}, {height, 150}, {speed, 300}}, {}, call_80076D68, only({{height, 151}, {speed, 81}})},
-             {"rising turns to falling",
-              {{hop, 2}, {height, 150}, {speed, 100}},
-              {},
-              call_80076D68,
-              only({{speed, -119}, {hop, 3}})},
-             {"falling above the rest height",
-              {{hop, 3}, {height, 200}, {speed, -256}},
-              {},
-              call_80076D68,
-              only({{height, 199}, {speed, -475}})},
-             {"falling lands below it",
-              {{hop, 3}, {height, 97}, {speed, -512}},
-              {},
-              blended_pose(3) + call_80076D68,
-              only({{height, 95}, {speed, -731}, {pose, 3}, {hop, 4}})},
-             {"landed rides again", {{hop, 4}, {height, 95}}, {}, call_80076D68, only({{height, 96}, {hop, 0}})},
-             {"landed waits on a marked element",
-              {{hop, 9}, {element.u16(6), 0x8000}},
-              {},
-              call_80076D68,
-              only({height, 96})},
-         });
+    play(
+        {"stage-n", drive_frame, {self}, linked + riding_on},
+        {
+            {"path actor's +4 not 1: nothing moves", {{path_actor_state, 0}, {height, 50}}, {}, {}, only({height, 50})},
+            {"path actor's +5 below 6: height held, no resident_80076D68 call",
+             {{path_actor_sub_state, 5}, {height, 50}},
+             {},
+             {},
+             only({height, 96})},
+            {"riding takes the lean's pose",
+             {hop, 0},
+             {},
+             pose_change(9) + call_80076D68,
+             only({{pose, 9}, {height, 96}})},
+            {"riding, pose unchanged", {{hop, 0}, {pose, 9}}, {}, call_80076D68, only({height, 96})},
+            {"a lean beyond a byte repeats the change",
+             {{hop, 0}, {lean, -300}, {pose, 311 & 0xFF}},
+             {},
+             pose_change(311) + call_80076D68,
+             only({height, 96})},
+            {"riding with bit 0 of +0x72 clear leaves for a hop",
+             {{hop, 0}, {flag_byte_72, 0xFE}},
+             {},
+             call_80076D68,
+             only({hop, 1})},
+            {"riding on an element with bit 15 of +6 set leaves for a hop",
+             {{hop, 0}, {element.u16(6), 0x8000}},
+             {},
+             call_80076D68,
+             only({hop, 1})},
+            {"hop waits while the path actor's +0x4A is negative",
+             {{hop, 1}, {path_actor_4A, -1}},
+             {},
+             pose_change(9) + call_80076D68,
+             only({{pose, 9}, {height, 96}})},
+            {"hop starts and rises at once",
+             {{hop, 1}, {path_actor_4A, 0}},
+             {},
+             pose_change(9) + pose_change_with_extra(1) + call_80076D68,
+             only({{pose, 1}, {hop, 2}, {height, 96 + 20}, {speed, 5120 - 219}})},
+            {"rising", {{hop, 2}, {height, 150}, {speed, 300}}, {}, call_80076D68, only({{height, 151}, {speed, 81}})},
+            {"rising turns to falling",
+             {{hop, 2}, {height, 150}, {speed, 100}},
+             {},
+             call_80076D68,
+             only({{speed, -119}, {hop, 3}})},
+            {"falling above the rest height",
+             {{hop, 3}, {height, 200}, {speed, -256}},
+             {},
+             call_80076D68,
+             only({{height, 199}, {speed, -475}})},
+            {"falling lands below it",
+             {{hop, 3}, {height, 97}, {speed, -512}},
+             {},
+             pose_change_with_extra(3) + call_80076D68,
+             only({{height, 95}, {speed, -731}, {pose, 3}, {hop, 4}})},
+            {"landed rides again", {{hop, 4}, {height, 95}}, {}, call_80076D68, only({{height, 96}, {hop, 0}})},
+            {"landed waits on an element with bit 15 of +6 set",
+             {{hop, 9}, {element.u16(6), 0x8000}},
+             {},
+             call_80076D68,
+             only({height, 96})},
+        });
 }
 
 TEST(FrameDriver, RunControl) {
@@ -190,7 +188,7 @@ TEST(FrameDriver, RunControl) {
               {{path_end_reached, path_actor}},
               only({{clock, 42}, {progress_800BF81E, 1}})},
              {"a request of 2 or more: no control", {run_request, 0x7F}, {}, {}, only({clock, 42})},
-             {"end signal 0x800BF839 set: no control", {end_signal_839, 1}, {}, {}, only({clock, 42})},
+             {"exit request set: no control", {exit_request, 1}, {}, {}, only({clock, 42})},
              {.name = "abort, in the order of its stores",
               .given = {{run_request, 1}, {path_actor_state, 5}, {path_actor_sub_state, 3}},
               .calls = {},
@@ -284,7 +282,7 @@ TEST(FrameDriver, FinishSequence) {
          {
              {"step 0 arms the countdown", {phase, 0}, {}, {}, only({{finish_countdown, 90}, {phase, 1}})},
              {"step 1 counts down", {{phase, 1}, {finish_countdown, 2}}, {}, {}, only({finish_countdown, 1})},
-             {"step 1 from 0 waits the whole half",
+             {"step 1 from 0 wraps to 65535",
               {{phase, 1}, {finish_countdown, 0}},
               {},
               {},
@@ -319,7 +317,7 @@ TEST(FrameDriver, FinishSequence) {
               {phase, 2},
               {two_choice_box, 2},
               {two_choice_box},
-              only({{end_signal_839, 3}, {end_signal_83A, 260}, {result, 3}, {phase, 3}})},
+              only({{exit_request, 3}, {progress_800BF83A, 260}, {result, 3}, {phase, 3}})},
              {"prompt: another answer", {phase, 2}, {two_choice_box, 3}, {two_choice_box}, only()},
              {"step 3 arms the countdown", {phase, 3}, {}, {}, only({{finish_countdown, 90}, {phase, 4}})},
              {"step 4 counts down", {{phase, 4}, {finish_countdown, 5}}, {}, {}, only({finish_countdown, 4})},
@@ -333,7 +331,7 @@ TEST(FrameDriver, FinishSequence) {
               {},
               {{resident_80074590, 139, 0, 0}},
               only({{finish_countdown, 90}, {phase, 5}})},
-             {"step 5 ends the stage",
+             {"step 5 sets the exit request",
               {{phase, 5}, {finish_countdown, 1}},
               {},
               {},
@@ -341,8 +339,8 @@ TEST(FrameDriver, FinishSequence) {
                     {phase, 6},
                     {gate, 2},
                     {progress_800BF80F, 2},
-                    {end_signal_83A, 260},
-                    {end_signal_839, 3}})},
+                    {progress_800BF83A, 260},
+                    {exit_request, 3}})},
              {"step 6 waits", {phase, 6}, {}, {}, only()},
              {"a finished run keeps the riding pose",
               {{phase, 6}, {finished, 1}, {lean, 1}},
@@ -355,25 +353,26 @@ TEST(FrameDriver, FinishSequence) {
 TEST(FrameDriver, StepEntries) {
     // Entered through the table's words with the frame already open: the saved registers come back at the end.
     const Values open{{s1, self}, {stack.u32(0x10), {0xA0, 0xA1, 0xA2, 0xA3, 0xA4}}};
-    play({"stage-n", drive_frame, {}, linked + open + placed + Values{{life, 2}, {finish_countdown, 1}, {phase, 1}}},
-         {
-             {.name = "step 0",
-              .holds = {{finish_countdown, 90}, {phase, 2}, {s0, 0xA0}, {s1, 0xA1}, {s4, 0xA4}},
-              .start = 0x80109624},
-             {.name = "step 1", .holds = {{finish_countdown, 0}, {phase, 2}, {gate, 2}}, .start = 0x80109634},
-             {.name = "step 2",
-              .answers = {two_choice_box, 1},
-              .calls = {two_choice_box},
-              .holds = {{run_request, 3}, {phase, 2}},
-              .start = 0x8010969C},
-             {.name = "step 3", .holds = {{finish_countdown, 90}, {phase, 2}}, .start = 0x801096F0},
-             {.name = "step 4",
-              .calls = {{resident_80074590, 139, 0, 0}},
-              .holds = {{finish_countdown, 90}, {phase, 2}},
-              .start = 0x80109700},
-             {.name = "step 5", .holds = {{phase, 2}, {end_signal_839, 3}, {end_signal_83A, 260}}, .start = 0x80109764},
-             {.name = "step 6", .calls = {}, .holds = only(published + Values{{s1, 0xA1}}), .start = 0x801097B4},
-         });
+    play(
+        {"stage-n", drive_frame, {}, linked + open + placed + Values{{life, 2}, {finish_countdown, 1}, {phase, 1}}},
+        {
+            {.name = "step 0",
+             .holds = {{finish_countdown, 90}, {phase, 2}, {s0, 0xA0}, {s1, 0xA1}, {s4, 0xA4}},
+             .start = 0x80109624},
+            {.name = "step 1", .holds = {{finish_countdown, 0}, {phase, 2}, {gate, 2}}, .start = 0x80109634},
+            {.name = "step 2",
+             .answers = {two_choice_box, 1},
+             .calls = {two_choice_box},
+             .holds = {{run_request, 3}, {phase, 2}},
+             .start = 0x8010969C},
+            {.name = "step 3", .holds = {{finish_countdown, 90}, {phase, 2}}, .start = 0x801096F0},
+            {.name = "step 4",
+             .calls = {{resident_80074590, 139, 0, 0}},
+             .holds = {{finish_countdown, 90}, {phase, 2}},
+             .start = 0x80109700},
+            {.name = "step 5", .holds = {{phase, 2}, {exit_request, 3}, {progress_800BF83A, 260}}, .start = 0x80109764},
+            {.name = "step 6", .calls = {}, .holds = only(published + Values{{s1, 0xA1}}), .start = 0x801097B4},
+        });
 }
 
 }  // namespace

@@ -12,55 +12,53 @@ const Values closing{{stage_state, 0}, {pause, 0}, {sub_state, 0}};
 
 TEST(StageNOverlayEntry, TheEntrySetsUpThenActsOnTheChoice) {
     const Values scene{{mem.u32(0x1F800138), modes}, {sub_state, 1}, {stage_state, 6}, {pause, 1}};
-    play({"stage-n", entry_routine, {}, scene},
-         {
-             {.name = "set-up",
-              .given = {{sub_state, 0}, {cursor, 2}},
-              .calls = {},
-              .stores = {{sub_state, 1}, {pause, 1}, {cursor, 0}}},
-             {"a later sub-state", {sub_state, 2}, {}, {}, only()},
-             {"no sub-state of its own", {sub_state, 0xFFFF}, {}, {}, only()},
-             {"no answer yet", {}, {menu, 0}, {{menu, modes}}, only()},
-             {.name = "answer 1", .answers = {menu, 1}, .holds = only(closing), .stores = closing},
-             {.name = "an answer out of range closes as 1 does",
-              .answers = {menu, 4},
-              .holds = only(closing),
-              .stores = closing},
-             // The record is found again through the scratchpad for each store after the choice has run.
-             {.name = "the stores after the choice follow a moved record",
-              .given = {moved_sub_state, 4},
-              .answers = {menu,
-                          [](Machine& m) {
-                              m.set(mem.u32(0x1F800138), moved);
-                              return 3;
-                          }},
-              .holds = {{sub_state, 1}, {moved_sub_state, 0}},
-              .stores = Values{{mem.u8(0x800BF80F), 2},
-                               {mem.u8(0x800BF80D), 0},
-                               {mem.u8(0x800BF839), 3},
-                               {mem.u16(0x800BF83A), 0x0104},
-                               {mem.u8(0x800BF9FB), 3},
-                               {gate, 2},
-                               {moved_sub_state, 5},
-                               {moved.u8(0x6B), 0},
-                               {pause, 0},
-                               {moved_sub_state, 0}}},
-             {.name = "answer 2",
-              .answers = {menu, 2},
-              .stores = Values{{gate, 2}, {mem.u8(0x800BF80F), 2}, {mem.u8(0x800BF80D), 3}, {mem.u8(0x800BF839), 0}}
-                        + closing},
-             {.name = "answer 3",
-              .answers = {menu, 3},
-              .holds = {{mem.u16(0x800BF83A), 0x0104}, {sub_state, 0}},
-              .stores = Values{{mem.u8(0x800BF80F), 2},
-                               {mem.u8(0x800BF80D), 0},
-                               {mem.u8(0x800BF839), 3},
-                               {mem.u16(0x800BF83A), 0x0104},
-                               {mem.u8(0x800BF9FB), 3},
-                               {gate, 2},
-                               {sub_state, 2}}
-                        + closing},
-         });
+    play(
+        {"stage-n", entry_routine, {}, scene},
+        {
+            {.name = "set-up",
+             .given = {{sub_state, 0}, {cursor, 2}},
+             .calls = {},
+             .stores = {{sub_state, 1}, {pause, 1}, {cursor, 0}}},
+            {"a later sub-state", {sub_state, 2}, {}, {}, only()},
+            {"no sub-state of its own", {sub_state, 0xFFFF}, {}, {}, only()},
+            {"no choice yet", {}, {menu, 0}, {{menu, modes}}, only()},
+            {.name = "choice 1", .answers = {menu, 1}, .holds = only(closing), .stores = closing},
+            {.name = "a choice of 4 closes as 1 does", .answers = {menu, 4}, .holds = only(closing), .stores = closing},
+            // The record is found again through the scratchpad for each store after the choice has run.
+            {.name = "the stores after the choice follow a moved record",
+             .given = {moved_sub_state, 4},
+             .answers = {menu,
+                         [](Machine& m) {
+                             m.set(mem.u32(0x1F800138), moved);
+                             return 3;
+                         }},
+             .holds = {{sub_state, 1}, {moved_sub_state, 0}},
+             .stores = Values{{mem.u8(0x800BF80F), 2},
+                              {mem.u8(0x800BF80D), 0},
+                              {mem.u8(0x800BF839), 3},
+                              {mem.u16(0x800BF83A), 0x0104},
+                              {mem.u8(0x800BF9FB), 3},
+                              {gate, 2},
+                              {moved_sub_state, 5},
+                              {moved.u8(0x6B), 0},
+                              {pause, 0},
+                              {moved_sub_state, 0}}},
+            {.name = "choice 2",
+             .answers = {menu, 2},
+             .stores = Values{{gate, 2}, {mem.u8(0x800BF80F), 2}, {mem.u8(0x800BF80D), 3}, {mem.u8(0x800BF839), 0}}
+                       + closing},
+            {.name = "choice 3",
+             .answers = {menu, 3},
+             .holds = {{mem.u16(0x800BF83A), 0x0104}, {sub_state, 0}},
+             .stores = Values{{mem.u8(0x800BF80F), 2},
+                              {mem.u8(0x800BF80D), 0},
+                              {mem.u8(0x800BF839), 3},
+                              {mem.u16(0x800BF83A), 0x0104},
+                              {mem.u8(0x800BF9FB), 3},
+                              {gate, 2},
+                              {sub_state, 2}}
+                       + closing},
+        });
 }
 
 }  // namespace

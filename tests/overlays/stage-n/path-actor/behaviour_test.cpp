@@ -8,9 +8,9 @@ constexpr Address path_actor_behaviour = 0x8010B37C, set_up_path_actor = 0x8010B
                   touch_markers = 0x8010B910, update_follower = 0x8010E160, resident_8007E038 = 0x8007E038,
                   resident_80074590 = 0x80074590, resident_actor_alloc = 0x80072DDC, resident_80077EBC = 0x80077EBC,
                   resident_80051300 = 0x80051300, resident_8007A624 = 0x8007A624;
-constexpr Place run_gate = self.u8(1), state = self.u8(4), sub = self.u8(5), byte_06 = self.u8(6), z = self.s16(0x36),
-                lean = self.s16(0x6E), lean_rate = self.s16(0x70), speed = self.s16(0x6C), steering = self.s16(0x76),
-                phase = mem.u32(0x1F80020C), gate = mem.u8(0x1F800137), end_signal = mem.u8(0x800BF80F),
+constexpr Place byte_01 = self.u8(1), state = self.u8(4), sub = self.u8(5), byte_06 = self.u8(6), z = self.s16(0x36),
+                lean = self.s16(0x6E), lean_rate = self.s16(0x70), speed = self.s16(0x6C), lean_value = self.s16(0x76),
+                phase = mem.u32(0x1F80020C), gate = mem.u8(0x1F800137), progress_800BF80F = mem.u8(0x800BF80F),
                 finish = mem.u8(0x800BF80E), run_request = mem.u8(0x800BF80D), start_word = mem.s32(0x8011BAE8),
                 requested_word = mem.u32(0x8011BB34), main_sub = main_actor.u8(5);
 
@@ -63,12 +63,12 @@ TEST(PathActorBehaviour, PassesOneThresholdPerCall) {
               {},
               {{update_follower, self}, {resident_80074590, 31, 0, 15}},
               only({{sub, 2}, {phase, 0xA9}})},
-             {"the fourth sets the requested record's +4 and raises the main actor's +5",
+             {"threshold 4 sets the requested record's +4 and raises the main actor's +5",
               running_at(4, 4001),
               {},
               {{update_follower, self}, {resident_80074590, 34, 0, 15}},
               only({{sub, 5}, {phase, 0xAC}, {requested.u8(4), 2}, {main_sub, 7}})},
-             {"the fifth plays nothing and leaves the phase 0",
+             {"threshold 5 plays nothing and leaves the phase 0",
               running_at(5, 5001),
               {},
               {{update_follower, self}},
@@ -121,8 +121,8 @@ TEST(PathActorBehaviour, WaitsAtTheMarkersForTheFinish) {
 TEST(PathActorBehaviour, SettlesItsPathBlock) {
     struct Case {
         const char* name;
-        int lean, rate, speed, steering;
-        int settled_lean, settled_rate, settled_speed, settled_steering;
+        int lean, rate, speed, lean_value;
+        int settled_lean, settled_rate, settled_speed, settled_lean_value;
     };
     const Case cases[] = {
         {"at rest", 0, 0, 960, 0, 0, 0, 960, 0},
@@ -135,32 +135,33 @@ TEST(PathActorBehaviour, SettlesItsPathBlock) {
     for (const Case& c : cases) {
         play({"stage-n", path_actor_behaviour, {self}, path_data},
              {{c.name,
-               running_at(7, 0) + Values{{lean, c.lean}, {lean_rate, c.rate}, {speed, c.speed}, {steering, c.steering}},
+               running_at(7, 0)
+                   + Values{{lean, c.lean}, {lean_rate, c.rate}, {speed, c.speed}, {lean_value, c.lean_value}},
                {},
                {{update_follower, self}},
                {{lean, c.settled_lean},
                 {lean_rate, c.settled_rate},
                 {speed, c.settled_speed},
-                {steering, c.settled_steering},
+                {lean_value, c.settled_lean_value},
                 {sub, 7}}}});
     }
 }
 
-TEST(PathActorBehaviour, EndsOnTheGateAndTheSignal) {
+TEST(PathActorBehaviour, EndsOnTheGateAndAProgressByte) {
     play({"stage-n", path_actor_behaviour, {self}, path_data},
          {
-             {"running: gate 2 and no signal",
-              running_at(7, 0) + Values{{gate, 2}, {end_signal, 0}},
+             {"running: gate 2 and 0x800BF80F at 0",
+              running_at(7, 0) + Values{{gate, 2}, {progress_800BF80F, 0}},
               {},
               {{update_follower, self}},
               {state, 3}},
              {"running: gate 1",
-              running_at(7, 0) + Values{{gate, 1}, {end_signal, 0}},
+              running_at(7, 0) + Values{{gate, 1}, {progress_800BF80F, 0}},
               {},
               {{update_follower, self}},
               {state, 1}},
-             {"running: a signal",
-              running_at(7, 0) + Values{{gate, 2}, {end_signal, 1}},
+             {"running: 0x800BF80F nonzero",
+              running_at(7, 0) + Values{{gate, 2}, {progress_800BF80F, 1}},
               {},
               {{update_follower, self}},
               {state, 1}},
@@ -174,7 +175,7 @@ TEST(PathActorBehaviour, EndsOnTheGateAndTheSignal) {
               {},
               {{update_follower, self}},
               only()},
-             {"ending", {state, 3}, {}, {{resident_8007A624, self}}, only()},
+             {"state 3", {state, 3}, {}, {{resident_8007A624, self}}, only()},
              {"a state beyond", {state, 4}, {}, {}, only()},
              {"state 2 in another sub-state", {{state, 2}, {sub, 2}, {gate, 2}, {run_request, 2}}, {}, {}, only()},
          });
@@ -192,7 +193,7 @@ TEST(PathActorBehaviour, HandsOverToTheCompanionOnce) {
               {},
               {resident_actor_alloc, companion},
               {{resident_actor_alloc, 0, 3, 4, 38},
-               {resident_80077EBC, self, with({run_gate, 1})},
+               {resident_80077EBC, self, with({byte_01, 1})},
                {resident_80051300, self},
                {update_follower, self}},
               only({{companion.u32(0x1C), 0x8010E590},
@@ -203,7 +204,7 @@ TEST(PathActorBehaviour, HandsOverToTheCompanionOnce) {
                     {companion.s16(0x36), 33},
                     {companion.u8(3), 5},
                     {companion.u32(0x98), {0x01000002, 0x03000004, 0x05000006, 0x07000008, 0x09000010, 100, -200, 300}},
-                    {run_gate, 1},
+                    {byte_01, 1},
                     {sub, 1}})},
              {.name = "no record: nothing is written through 0 and the spawn waits",
               .given = fill(0, 0xC0, 0xEE),
@@ -224,7 +225,7 @@ TEST(PathActorBehaviour, StoresInItsOwnOrder) {
              {.name = "the start path",
               .given = running_at(0, 0) + Values{{byte_06, 9}},
               .stores = {{requested_word, requested}, {phase, 0xA8}, {byte_06, 0}, {sub, 1}}},
-             {.name = "the fourth threshold",
+             {.name = "threshold 4",
               .given = running_at(4, 4001),
               .stores = {{phase, 0xA8}, {requested.u8(4), 2}, {main_sub, 7}, {phase, 0xAC}, {sub, 5}}},
          });
@@ -237,7 +238,7 @@ TEST(PathActorBehaviour, StoresInItsOwnOrder) {
                  {companion.s16(0x36), 33},
                  {companion.u8(3), 5}};
     for (int i = 0; i < 8; ++i) order += Values{companion.u32(0x98 + 4 * i), i + 1};
-    order += Values{{run_gate, 1}, {sub, 1}};
+    order += Values{{byte_01, 1}, {sub, 1}};
     play({"stage-n",
           path_actor_behaviour,
           {self},

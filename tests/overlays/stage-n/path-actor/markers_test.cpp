@@ -10,7 +10,7 @@ constexpr Address place_markers = 0x8010B738, touch_markers = 0x8010B910, follow
                   resident_8004ED0C = 0x8004ED0C;
 constexpr Place touched_marker_bits = mem.u8(0x800BF9F8), touched_bits = main_actor.u8(0x2B),
                 half_17E = main_actor.s16(0x17E), last_element = mem.u32(0x8011BB50),
-                published_lean = mem.s32(0x8011BB54), published_steering = mem.s32(0x8011BB58),
+                published_lean = mem.s32(0x8011BB54), published_lean_value = mem.s32(0x8011BB58),
                 calls_on_element = mem.s32(0x8011BB5C);
 
 Record element(int n) { return Record{0x80111B48 + 48u * n}; }
@@ -89,7 +89,7 @@ const Values on_element{element_at(5, 0, 0, 0, {{element(5).s16(0x10 + 4), 4096}
                         {last_element, element(5)},
                         {calls_on_element, 0}};
 
-const Values published{{last_element, element(5)}, {published_lean, -7}, {published_steering, 3}};
+const Values published{{last_element, element(5)}, {published_lean, -7}, {published_lean_value, 3}};
 const Values touched{{marker(2).u32(0x1C), 1}, {effect.u8(4), 2}, {touched_bits, 0x05}};
 
 TEST(PathMarkers, AreTouchedWithinRange) {
@@ -112,7 +112,7 @@ TEST(PathMarkers, AreTouchedWithinRange) {
                                {marker(2).u32(0x1C), 1},
                                {effect.u8(4), 2},
                                {touched_bits, 0x05}}
-                        + Values{{last_element, element(5)}, {published_lean, -7}, {published_steering, 3}}},
+                        + Values{{last_element, element(5)}, {published_lean, -7}, {published_lean_value, 3}}},
              {"out of range by the first timing",
               {marker(2).u32(0x1C), 1},
               {resident_80077FB0, 150},
@@ -164,7 +164,7 @@ TEST(PathMarkers, AreTestedOnTheFirstTwoCallsOnAnElement) {
               {},
               {{follow_carrier, main_actor}},
               only(published + Values{calls_on_element, 3})},
-             {"a new element starts the calls_on_element again",
+             {"a new element starts the count again",
               {{calls_on_element, 7}, {last_element, element(4)}},
               {},
               {{follow_carrier, main_actor}, resident_80077FB0},

@@ -86,17 +86,17 @@ TEST(PathActorSetUp, PreparesTheLeadActor) {
            holds}});
 }
 
-TEST(PathActorSetUp, ChoosesTheFirstPartsDataByTwoProgressBytes) {
+TEST(PathActorSetUp, ChoosesPart0sDataByTwoProgressBytes) {
     const Answers answers{{resident_8007AAE8, {parts[0], parts[1], parts[2], parts[3], parts[4]}}};
     play({"stage-n", set_up_path_actor, {self}, scene_data() + companion, answers},
          {
-             {.name = "both done",
+             {.name = "both at 0xFF",
               .given = {{progress_800BF907, 0xFF}, {progress_800BF908, 0xFF}},
               .holds = part_holds(0, data + 0x300) + part_holds(1, data + 0x200) + part_holds(4, data + 0x200)},
-             {.name = "only the first",
+             {.name = "only 0x800BF907 at 0xFF",
               .given = {{progress_800BF907, 0xFF}, {progress_800BF908, 0xFE}},
               .holds = part_holds(0, data + 0x100) + part_holds(4, data + 0x200)},
-             {.name = "only the second",
+             {.name = "only 0x800BF908 at 0xFF",
               .given = {{progress_800BF907, 0}, {progress_800BF908, 0xFF}},
               .holds = part_holds(0, data + 0x100) + part_holds(4, data + 0x200)},
          });

@@ -80,7 +80,7 @@ TEST(PathCamera, OnLaneAAZeroLengthGivesQuotientsOfMinusOne) {
           {{x, 800}, {z, 800}, {current_node, node3}, {flags, 1}, {camera_height_offset, -400}},
           walk_to(query_path_first_timing, 800, 0, 800)},
          {
-             {"the point away from the target is the actor less 1 on each axis",
+             {"the point away from the target is the follower less 1 on each axis",
               {},
               {resident_80077FB0, 0},
               {etc},
@@ -95,15 +95,15 @@ TEST(PathCamera, StretchesOfLaneA) {
     const Values elsewhere = {{target_x, 400}, {camera_x, -21}, {camera_y, -392}, {camera_z, -84}};
     const Values shifted = {{target_x, 400}, {camera_x, -21}, {camera_y, -417}, {camera_z, -84}};
     const Values slow = {{target_x, 300}, {target_y, 400}, {target_z, 1200}, {camera_x, 0}, {camera_y, -375}};
-    const Calls leaning = {query_path_first_timing, {resident_80077FB0, 3360000}, query_path_first_timing},
+    const Calls averaging = {query_path_first_timing, {resident_80077FB0, 3360000}, query_path_first_timing},
                 pulling = {query_path_first_timing, query_path_first_timing};
     play({"stage-n", place_follower_camera, {self}, actor, walk_to(query_path_first_timing, 400, 800, 1600, 1200)},
          {
-             {"252", at(252), {}, leaning, elsewhere},
-             {"253 shifts the goal's y by -200", at(253), {}, leaning, shifted},
-             {"263 too", at(263), {}, leaning, shifted},
-             {"264", at(264), {}, leaning, elsewhere},
-             {"278", at(278), {}, leaning, elsewhere},
+             {"252", at(252), {}, averaging, elsewhere},
+             {"253 shifts the goal's y by -200", at(253), {}, averaging, shifted},
+             {"263 too", at(263), {}, averaging, shifted},
+             {"264", at(264), {}, averaging, elsewhere},
+             {"278", at(278), {}, averaging, elsewhere},
              {"279 is slow", at(279), {}, pulling, slow},
              {"310 too", at(310), {}, pulling, slow},
              {"in a slow stretch: the target set, then pulled x, z, y; the camera set, then drawn x, y, z",
@@ -127,15 +127,15 @@ TEST(PathCamera, StretchesOfLaneA) {
                {slot(0), {0, 0, 0}},
                {follow_history_index, 1},
                {target_lift, 0}}},
-             {"311", at(311), {}, leaning, elsewhere},
-             {"479", at(479), {}, leaning, elsewhere},
+             {"311", at(311), {}, averaging, elsewhere},
+             {"479", at(479), {}, averaging, elsewhere},
              {"480 is slow", at(480), {}, pulling, slow},
              {"500 too", at(500), {}, pulling, slow},
-             {"501", at(501), {}, leaning, elsewhere},
+             {"501", at(501), {}, averaging, elsewhere},
              {"the goal's y takes the second row shifted by 9, its z the third",
               {{m10, 512}, {m20, 2048}},
               {},
-              leaning,
+              averaging,
               {{camera_x, -21}, {camera_y, -405}, {camera_z, -90}}},
          });
 }

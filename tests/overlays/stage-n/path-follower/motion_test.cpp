@@ -51,13 +51,11 @@ TEST(Motion, RidesLeansAndSlowsOnLaneA) {
     const Values common{
         {self.u32(0x60), reached}, {self.s16(0x6A), 175}, {lean, 310}, {self.u16(0x74), 300}, {flags, 0x03},
         {self.s16(0x78), 73},      {self.s16(0x7A), 73},  {step, 0}};
-    play({"stage-n", move_follower, {self}, riding, path}, {{"the first worker",
-                                                             {},
-                                                             {},
-                                                             ride({{{spawn_beside, self, -160}}}),
-                                                             common + Values{{rate, 460}, {speed, 1981}}}});
+    play(
+        {"stage-n", move_follower, {self}, riding, path},
+        {{"func_8010D1F4", {}, {}, ride({{{spawn_beside, self, -160}}}), common + Values{{rate, 460}, {speed, 1981}}}});
     play({"stage-n", move_follower_second, {self}, riding, path},
-         {{"the second worker",
+         {{"func_8010D988",
            {},
            {},
            ride({{spawn_beside, self, -160}, {spawn_beside, self, -160}}),
@@ -74,11 +72,11 @@ TEST(Motion, ALeanCrossingCutsTheRate) {
     const Calls plain{query_path_first_timing, math::sin,          resident_80051794, resident_80084D10,
                       resident_80084250,       apply_pivot_offset, math::atan2,       math::sin};
     play({"stage-n", move_follower, {self}, crossing, level},
-         {{"first worker", {}, {}, crossing_call, {{lean, -28}, {rate, -124}, {flags, 1}}},
+         {{"func_8010D1F4", {}, {}, crossing_call, {{lean, -28}, {rate, -124}, {flags, 1}}},
           {"a small rate makes no resident_800521F4 call", {rate, -400}, {}, plain, {}},
           {"nor outside state 1", {self.u8(4), 2}, {}, plain, {{lean, -28}}}});
     play({"stage-n", move_follower_second, {self}, crossing, level},
-         {{"second worker", {}, {}, crossing_call, {{lean, -28}, {rate, -143}}}});
+         {{"func_8010D988", {}, {}, crossing_call, {{lean, -28}, {rate, -143}}}});
 }
 
 TEST(Motion, LeanOutsideTheShapingRangeIsUsedAsItIs) {
@@ -104,7 +102,7 @@ TEST(Motion, LeanOutsideTheShapingRangeIsUsedAsItIs) {
 }
 
 // Level, with lean and rate 0, at speed 64, so that the turn alone drives the rate: a turn past a half turn either way
-// wraps, and the first worker rounds a negative term toward zero.
+// wraps, and func_8010D1F4 rounds a negative term toward zero.
 TEST(Motion, TurnDrivesTheRate) {
     const Values turning{riding + Values{{lean, 0}, {rate, 0}, {self.s16(0x76), 0}, {speed, 64}, {self.s16(0x9E), 0}}};
     const auto turn = [](const char* name, s32 heading, s32 before, s32 result_rate) {
@@ -142,7 +140,7 @@ TEST(Motion, ActionSpawnsToBothSidesAndSlows) {
            {{flags, 0x0F}, {speed, 1968}}},
           {"on the others without", {self.u16(0x40), 9}, {}, before + both, {{flags, 0x0F}, {speed, 1968}}}});
     play({"stage-n", move_follower_second, {self}, acting + Values{self.u16(0x40), 8}, level},
-         {{"the second worker spawns twice each way",
+         {{"func_8010D988 spawns twice each way",
            {},
            {},
            before + both + both + call_130,
@@ -162,7 +160,7 @@ TEST(Motion, LeavesLaneAWhereThePathDrops) {
          {query_path_first_timing, sets({work_y, 5151}, reached)},
          {etc},
          {{flags, 0x01}, {step, 151}, {self.s32(0xB0), 5151}}},
-        {"level or rising rotation: stays",
+        {"m10 not negative: stays",
          {self.s16(0x9E), 0},
          {query_path_first_timing, sets({work_y, 5200}, reached)},
          {etc},
@@ -196,12 +194,12 @@ TEST(Motion, FallsAlongLaneBAndLands) {
     const Calls faced{{query_path_second_timing, start, 120, sp + 112, sp + 80}, {resident_80084EB0, 500, self + 0x98}};
     const Values fell{identity, {self.s32(0xAC), {700, 4010, 900}}, {self.s16(0x6A), 33}, {step, 231}};
     const Rows rows{
-        {"the point above the new y: lands, back 40 along the second column",
+        {"the point's y less than the new y: lands, back 40 along the second column",
          {},
          walked(4009),
          faced + Calls{{resident_800521F4, 0, 0, 144, 1}, {resident_80074590, 131, 0, 0}},
          {identity, {self.s32(0xAC), {700, 3970, 900}}, {lean, 0}, {rate, 0}, {step, 0}, {flags, 0x11}}},
-        {"level with it: falls on", {}, walked(4010), faced, fell + Values{{flags, 0x10}, {lean, 5}}},
+        {"the point's y equal to it: falls on", {}, walked(4010), faced, fell + Values{{flags, 0x10}, {lean, 5}}},
         {"outside state 1 it never lands", {self.u8(4), 2}, walked(0), faced, fell},
         {.name = "the fall and the shift read each translation word before what is added to it",
          .answers = walked(4009),

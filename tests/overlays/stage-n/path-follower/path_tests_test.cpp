@@ -30,7 +30,7 @@ TEST(PathFollowerLeanAndLaneTest, DecidesOnceOnTheLeanOrTwoMarkedNodes) {
               only()},
              {"decided, read as signed", {{decided, -128}, {lean, 2000}}, {}, {}, only()},
              {"lane B is not tested", both_marked + Values{{flags, 0xF0}}, {}, {}, only()},
-             {"a plain node under it", {behind_flags, 0x8000}, {}, {}, only()},
+             {"current node not marked", {behind_flags, 0x8000}, {}, {}, only()},
              {"marked here and 1000 behind",
               both_marked + Values{{here_flags, 0xFFFF}},
               {query_path_first_timing, behind},

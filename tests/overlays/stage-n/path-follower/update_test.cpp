@@ -11,10 +11,11 @@ constexpr Address steer_follower = 0x8010CF6C, move_follower = 0x8010D1F4, move_
 constexpr Address resident_80077EBC = 0x80077EBC, resident_80051300 = 0x80051300, place_follower_camera = 0x8010C948;
 constexpr Address node2 = 0x80111BA8, node3 = 0x80111BD8, node9 = 0x80111B48 + 9 * 48;
 
-constexpr Place state = self.u8(4), run_gate = self.u8(1), outcome = self.u8(7), frames = self.u16(0x40);
+constexpr Place state = self.u8(4), byte_01 = self.u8(1), outcome = self.u8(7), frames = self.u16(0x40);
 constexpr Place current_node = self.u32(0x60), distance = self.s16(0x6A), speed = self.s16(0x6C);
 constexpr Place lean = self.s16(0x6E), lean_rate = self.s16(0x70), flags = self.u8(0x72), steering = self.s16(0x76);
-constexpr Place decided = mem.u8(0x800BF80D), switch_a = mem.u8(0x800BF907), switch_b = mem.u8(0x800BF908);
+constexpr Place decided = mem.u8(0x800BF80D), progress_800BF907 = mem.u8(0x800BF907),
+                progress_800BF908 = mem.u8(0x800BF908);
 
 const Values parts = {{self.u32(0xC0), part0},
                       {self.u32(0xC4), part1},
@@ -31,13 +32,13 @@ TEST(PathFollowerUpdate, ResetsOnTheFirstThreeNodesAndClearsTheFrameBits) {
     const Values reset = {{speed, 2256}, {lean, 0}, {lean_rate, 0}, {steering, 0}, {flags, 0xF1}, {frames, 42}};
     play({"stage-n", update_follower, {self}, running + moving},
          {
-             {"the third node resets, and puts it on lane A", {current_node, node2}, {}, {etc}, reset},
+             {"node 2 resets, and puts it on lane A", {current_node, node2}, {}, {etc}, reset},
              {"no node yet resets", {current_node, 0}, {}, {etc}, reset},
              {.name = "the reset sets lane A on the byte that the start left, without reading it again",
               .given = {current_node, node2},
               .holds = reset,
               .accesses = {etc, store(steering, 0), store(flags, 0xF1), load(state), etc}},
-             {"the fourth does not",
+             {"node 3 does not",
               {current_node, node3},
               {},
               {etc},
@@ -53,15 +54,15 @@ TEST(PathFollowerUpdate, RunsItsStepsInOrder) {
               {},
               {{steer_follower, self},
                {move_follower, self, kept},
-               {resident_80077EBC, self, with({run_gate, 1})},
+               {resident_80077EBC, self, with({byte_01, 1})},
                {resident_80051300, self},
                {place_follower_camera, self, with({ra, 0x8010E41C})}},
-              {run_gate, 1}},
+              {byte_01, 1}},
              {"any other state coasts without resident_80077EBC",
               {state, 2},
               {},
               {{move_follower, self}, {resident_80051300, self}, {place_follower_camera, self}},
-              {run_gate, 0}},
+              {byte_01, 0}},
          });
 }
 
@@ -86,26 +87,26 @@ TEST(PathFollowerUpdate, CoastsOutsideTheRunningState) {
 
 TEST(PathFollowerUpdate, TwoProgressBytesPickTheWorkerAndItsBounds) {
     const auto moved_to = [](Address which, s32 value) { return Answers{which, sets({speed, value}, 0)}; };
-    const Values both_set = {{switch_a, 255}, {switch_b, 255}};
+    const Values both_set = {{progress_800BF907, 255}, {progress_800BF908, 255}};
     play({"stage-n", update_follower, {self}, running},
          {
-             {"both set: the second worker, up to 13584",
+             {"both 255: func_8010D988, up to 13584",
               both_set,
               moved_to(move_follower_second, 13585),
               {steer_follower, {move_follower_second, self}, etc},
               {speed, 13584}},
              {"13584 holds", both_set, moved_to(move_follower_second, 13584), {etc}, {speed, 13584}},
-             {"2255 rises after the second worker",
-              both_set,
-              moved_to(move_follower_second, 2255),
-              {etc},
-              {speed, 2256}},
-             {"one not done: the other worker, up to 6784",
-              {{switch_a, 254}, {switch_b, 255}},
+             {"2255 rises after func_8010D988", both_set, moved_to(move_follower_second, 2255), {etc}, {speed, 2256}},
+             {"one not 255: func_8010D1F4, up to 6784",
+              {{progress_800BF907, 254}, {progress_800BF908, 255}},
               moved_to(move_follower, 13585),
               {steer_follower, {move_follower, self}, etc},
               {speed, 6784}},
-             {"6784 holds", {{switch_a, 255}, {switch_b, 254}}, moved_to(move_follower, 6784), {etc}, {speed, 6784}},
+             {"6784 holds",
+              {{progress_800BF907, 255}, {progress_800BF908, 254}},
+              moved_to(move_follower, 6784),
+              {etc},
+              {speed, 6784}},
              {"2255 rises after it", {}, moved_to(move_follower, 2255), {etc}, {speed, 2256}},
          });
 }
@@ -124,7 +125,7 @@ TEST(PathFollowerUpdate, DecidesTheOneShotTestOnce) {
              {"-683 too", {lean, -683}, {}, no_walk, {{outcome, 0}, {decided, 1}}},
              {"decided: no test", {{lean, 2000}, {decided, 1}}, {}, no_walk, {outcome, 0xEE}},
              {"lane B is not tested", {{flags, 0}, {node_flags, 0x8000}}, {}, no_walk, {{outcome, 0xEE}, {decided, 0}}},
-             {"a plain node under it", {}, {}, no_walk, {decided, 0}},
+             {"current node not flagged", {}, {}, no_walk, {decided, 0}},
              {"flagged here and 1000 behind",
               flagged_nodes,
               behind_flagged,
