@@ -69,7 +69,7 @@ void advance(s32 rate, s32 sine) {
 
 void take_heading() {
     const u16 heading = u16(scratch_1F8001A0);
-    self->path_heading() = heading;
+    self->heading_copy() = heading;
     self->heading() = s16(heading);
 }
 
@@ -164,7 +164,7 @@ Answer run_homing_object() {
         {
             const u16 heading = u16(scratch_1F8001A0);
             self->speed_bits() = starting_speed;
-            self->path_heading() = heading;
+            self->heading_copy() = heading;
             self->heading() = s16(heading);
         }
         if (self->facing_flag() == 0) goto level;
