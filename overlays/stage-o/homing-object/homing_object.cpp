@@ -150,7 +150,7 @@ Answer run_homing_object() {
         self->flags_0B() = byte_0B_value;
         self->flags_0D() = u8(stored_state);
         self->byte_29() = 0;
-        self->turn_code() = 0;
+        self->byte_5F() = 0;
         self->byte_2B() = 0;
         self->byte_5E() = 0;
         self->byte_BF() = 0;

@@ -29,7 +29,7 @@ Answer set_up_homing_object() {
         self->flags_0B() = 0xFF;
         self->flags_0D() = one;
         self->byte_29() = 0;
-        self->turn_code() = 0;
+        self->byte_5F() = 0;
         self->byte_2B() = 0;
         self->byte_5E() = 0;
         self->byte_BF() = 0;
