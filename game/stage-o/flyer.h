@@ -8,9 +8,8 @@
 
 namespace stage_o::flyer {
 
-/// `path_heading` keeps the copy of the scratchpad angle at 0x1F8001A0, and `facing_flag`
-/// says which way its next half turn goes (flipped when one ends); while set, its drift adds half a turn to its
-/// heading.
+/// `angle_copy` keeps the copy of the scratchpad angle at 0x1F8001A0, and `facing_flag` says which way its next half
+/// turn goes (flipped when one ends); while set, its drift adds half a turn to its heading.
 struct Flyer : PathActor {
     FIELD(s16, dashes_left, 0x42)
     // `speed` is a sine of the aim angle, which scales the horizontal factors; the dash vertical factor is minus its
@@ -25,6 +24,7 @@ struct Flyer : PathActor {
     FIELD(s16, bob_phase, 0x52)
     FIELD(u16, half_58, 0x58)          // only cleared, at set-up
     FIELD(u16, result_80076D68, 0x6A)  // the low half of resident_80076D68's answer
+    FIELD(s16, angle_copy, 0x60)       // of the scratchpad angle at 0x1F8001A0
     FIELD(s16, turn_target, 0x6C)      // not wrapped to the circle
     FIELD(s16, turn_state, 0x6E)       // a TurnState
 };

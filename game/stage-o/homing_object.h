@@ -7,7 +7,7 @@
 
 namespace stage_o {
 
-/// Its heading follows the scratchpad angle at 0x1F8001A0, copied to `path_heading` too; `facing_flag` starts its pitch
+/// Its heading follows the scratchpad angle at 0x1F8001A0, copied to `heading_copy` too; `facing_flag` starts its pitch
 /// at half a turn.
 struct HomingObject : PathActor {
     FIELD(Ptr<Actor>, companion_record, 0x10)  // and the companion record's link back

@@ -44,9 +44,9 @@ Answer test_with_hit_record() {
     }
 }
 
-/// When the two touch, the subject notes the contact angle in its byte +0x2B and the pair goes to
-/// resident_80022D08. Answers 0 when they are apart, else what resident_80022D08 answers.
-Answer report_on_touch() {
+/// After a hit, the subject notes the contact angle in its byte +0x2B and the pair goes to resident_80022D08.
+/// Answers 0 without a hit, else what resident_80022D08 answers.
+Answer note_angle_on_hit() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<Actor> subject{s0}, other{s1};
 
@@ -85,10 +85,9 @@ Answer two_step_contact() {
     }
 }
 
-/// When the two touch, resident_8001DC9C meets the subject with the other; the running pass ends unless its answer
-/// says to go on.
-/// Answers 0 when they are apart, else the scratchpad base.
-Answer react_on_touch() {
+/// After a hit, resident_8001DC9C meets the subject with the other; the running pass ends unless its answer says to
+/// go on. Answers 0 without a hit, else the scratchpad base.
+Answer react_on_hit() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<Actor> subject{s0}, other{s1};
 
@@ -112,8 +111,8 @@ Answer react_on_touch() {
     }
 }
 
-/// Marks the other record when the two touch. Answers 1 either way.
-Answer mark_on_touch() {
+/// Marks the other record after a hit. Answers 1 either way.
+Answer mark_on_hit() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<Actor> other{s0};
 
@@ -135,7 +134,7 @@ Answer mark_on_touch() {
 }  // namespace stage_o::contact_reactions
 
 BODY(stage_o, func_8010BBB0, stage_o::contact_reactions::test_with_hit_record());
-BODY(stage_o, func_8010BC00, stage_o::contact_reactions::report_on_touch());
+BODY(stage_o, func_8010BC00, stage_o::contact_reactions::note_angle_on_hit());
 BODY(stage_o, func_8010BC58, stage_o::contact_reactions::two_step_contact());
-BODY(stage_o, func_8010BCA4, stage_o::contact_reactions::react_on_touch());
-BODY(stage_o, func_8010BCFC, stage_o::contact_reactions::mark_on_touch());
+BODY(stage_o, func_8010BCA4, stage_o::contact_reactions::react_on_hit());
+BODY(stage_o, func_8010BCFC, stage_o::contact_reactions::mark_on_hit());

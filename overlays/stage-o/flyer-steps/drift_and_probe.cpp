@@ -68,7 +68,7 @@ Answer drift_and_probe() {
         CALL(resident_80049760(self), 0x80117A80, 6);
 
         angle = u16(scratch_1F8001A0);
-        self->path_heading() = angle;
+        self->angle_copy() = angle;
         if (self->turn_state() != flyer::no_turn) goto finish;
         BLOCK(0x80117A98, 4);
         if (self->facing_flag() == 0) goto set_heading;

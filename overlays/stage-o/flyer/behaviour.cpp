@@ -36,7 +36,7 @@ void take_sizes(u32 resource) {
 void face_start_heading() {
     const u16 heading = scratch_1F8001A0;
     self->facing_flag() = 0;
-    self->path_heading() = heading;
+    self->angle_copy() = heading;
     self->heading() = heading;
 }
 

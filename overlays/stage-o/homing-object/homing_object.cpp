@@ -69,7 +69,7 @@ void advance(s32 rate, s32 sine) {
 
 void take_heading() {
     const u16 heading = u16(scratch_1F8001A0);
-    self->path_heading() = heading;
+    self->heading_copy() = heading;
     self->heading() = s16(heading);
 }
 
@@ -150,7 +150,7 @@ Answer run_homing_object() {
         self->flags_0B() = byte_0B_value;
         self->flags_0D() = u8(stored_state);
         self->byte_29() = 0;
-        self->turn_code() = 0;
+        self->byte_5F() = 0;
         self->byte_2B() = 0;
         self->byte_5E() = 0;
         self->byte_BF() = 0;
@@ -164,7 +164,7 @@ Answer run_homing_object() {
         {
             const u16 heading = u16(scratch_1F8001A0);
             self->speed_bits() = starting_speed;
-            self->path_heading() = heading;
+            self->heading_copy() = heading;
             self->heading() = s16(heading);
         }
         if (self->facing_flag() == 0) goto level;

@@ -29,7 +29,7 @@ Answer set_up_homing_object() {
         self->flags_0B() = 0xFF;
         self->flags_0D() = one;
         self->byte_29() = 0;
-        self->turn_code() = 0;
+        self->byte_5F() = 0;
         self->byte_2B() = 0;
         self->byte_5E() = 0;
         self->byte_BF() = 0;
@@ -50,7 +50,7 @@ Answer set_up_homing_object() {
         CALL(resident_80049760(self), 0x80118BB8, 8);
         v1 = u16(scratch_1F8001A0);
         self->speed() = starting_speed;
-        self->path_heading() = v1;
+        self->heading_copy() = v1;
         self->heading() = v1;
         v0 = self->facing_flag();
         if (v0 == 0) goto level;

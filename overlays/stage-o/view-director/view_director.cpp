@@ -1,4 +1,4 @@
-// The view director: a record that keeps the view on a fixed line while it follows the main actor, points the view at
+// The view director: a record that pins the view's x and z while it follows the main actor, points the view at
 // the event records while an event lasts, then waits a short while before it follows again. Whenever no event runs,
 // it clamps the view's y at -4976.
 #include "game/camera.h"
@@ -15,11 +15,11 @@ namespace {
 
 struct ViewDirector : Actor {
     FIELD(u8, director_state, 0x03)
-    FIELD(s16, half_26, 0x26)      // 200 from the set-up on
-    FIELD(s32, word_28, 0x28)      // with fine_z, what every follow run takes off the view record's word +0x44
-    FIELD(s16, clamped_y, 0x4A)    // -4976, whenever the clamp acts
-    FIELD(u8, following, 0x64)     // bit 0x80 from the first follow run until an event ends
-    FIELD(u8, follow_flags, 0x66)  // bit 0 once the resident follow test answers nonzero
+    FIELD(s16, half_26, 0x26)    // 200 from the set-up on
+    FIELD(s32, word_28, 0x28)    // with fine_z, what every follow run takes off the view record's word +0x44
+    FIELD(s16, clamped_y, 0x4A)  // -4976, whenever the clamp acts
+    FIELD(u8, flags_64, 0x64)    // bit 7 set on every follow run, cleared when an event ends
+    FIELD(u8, flags_66, 0x66)    // bit 0 set once resident_8006D960 answers nonzero
     FIELD(u16, state_3_countdown, 0x68)
     FIELD(u8, clamp_flag, 0x74)     // 2 when the clamp acted on this run, 0 when it found no need
     FIELD(u8, skip_8006DCF4, 0x76)  // nonzero: no call of resident_8006DCF4
@@ -35,11 +35,11 @@ enum DirectorState : u8 { set_up, follow, event, countdown };
 /// Values of event_byte in the event state: 1 eases the view beside the event record at 0x1F800248, 2 and above aim it.
 enum EventMode : u8 { event_0, event_1 };
 
-constexpr u8 following_bit = 0x80, follow_answered = 0x01;
+constexpr u8 bit_7 = 0x80, bit_0 = 0x01;
 constexpr s16 half_26_value = 200, set_up_view_1E = -2250;
 constexpr u8 set_up_progress_value = 2;
-/// The line that the follow state keeps the view on.
-constexpr s16 line_x = 0x1600, line_z = 0x12C0;
+/// The x and z to which the follow state pins the view.
+constexpr s16 pinned_x = 0x1600, pinned_z = 0x12C0;
 /// The point that the event aim gives the resident aim routine: this x and z, and the target's height less 100.
 constexpr s16 aim_x = 0x15C8, aim_z = 0x1701, aim_y_less = 100;
 constexpr u16 countdown_start = 12;
@@ -83,9 +83,9 @@ Answer run_view_director() {
 
     follow_main_actor:
         JOIN(0x8010D368, 15);
-        view_record->x() = line_x;
-        view_record->z() = line_z;
-        self->following() = self->following() | following_bit;
+        view_record->x() = pinned_x;
+        view_record->z() = pinned_z;
+        self->flags_64() = self->flags_64() | bit_7;
         if (event_byte == event_0) goto follow_steps;
         BLOCK(0x8010D3A4, 4);
         // The event starts on the next run; this one still follows.
@@ -95,7 +95,7 @@ Answer run_view_director() {
         CALL(resident_8006D960(self, main_actor->position()), 0x8010D3BC, 2);
         if (v0 == 0) goto view_steps;
         BLOCK(0x8010D3C4, 4);
-        self->follow_flags() = self->follow_flags() | follow_answered;
+        self->flags_66() = self->flags_66() | bit_0;
     view_steps:
         JOIN(0x8010D3D4, 2);
         CALL(resident_8006D654(self), 0x8010D3DC, 3);
@@ -128,7 +128,7 @@ Answer run_view_director() {
         if (mode != event_0) goto event_runs;
         BLOCK(0x8010D470, 9);
         self->state_3_countdown() = countdown_start;
-        self->following() = self->following() & ~following_bit;
+        self->flags_64() = self->flags_64() & ~bit_7;
         self->director_state() = self->director_state() + 1;
         goto clamp_test;
     event_runs:

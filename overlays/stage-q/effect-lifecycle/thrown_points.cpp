@@ -13,7 +13,7 @@ constexpr s32 refill_base = 800, random_length_mask = 0xFFF;
 constexpr s32 decrease_per_call = 102;
 constexpr u32 negative_bit = 0x8000;
 constexpr u16 value_4E_at_set_up = 0x4000;
-constexpr u32 refill_frames = 60;
+constexpr u32 countdown_at_set_up = 60;
 
 /// a0: the effect.
 Answer run_thrown_points() {
@@ -51,7 +51,7 @@ Answer run_thrown_points() {
         BLOCK(0x8010CDF8, 4);
         self->value_4E() = value_4E_at_set_up;
         // The countdown's word overlays the first two distances: from here on it is their pair that counts down.
-        self->countdown() = refill_frames;
+        self->countdown() = countdown_at_set_up;
 
     count_down:
         JOIN(0x8010CE08, 6);

@@ -17,7 +17,7 @@ constexpr u8 main_actor_1FE_value = 4;
 constexpr s32 arrival_effect = 0, arrival_8003116C_a2 = -64, arrival_spread = 64;
 constexpr s32 arrival_80074590_a0 = 50, arrival_80074590_a1 = -14;
 
-/// Keeps the object's y as its home and puts it the move's height below that, and writes the home point into
+/// Keeps the object's y as its home y and sets its y to home y - move_height, and writes the home point into
 /// record_800E8008.
 void start_move(Ptr<IndexedObject> self) {
     constexpr Int step{v1}, flags{v0}, y{a0};

@@ -116,7 +116,7 @@ Answer run_sequence() {
         BLOCK(0x80109808, 7);
         JUMP_OUT(sequence_phase_table[phase])
         CASE(0x80109824, 9) {
-            // Sets out: progress byte 0x800BF80E is written 0, and the record is to face a quarter turn.
+            // Phase block 0: progress byte 0x800BF80E is written 0, and the target heading is a quarter turn.
             progress_800BF80E = 0;
             self->target_heading() = opening_heading;
             advance();

@@ -28,11 +28,11 @@ TEST(ContactReactions, NoteAContactTestHit) {
          });
 }
 
-TEST(ContactReactions, NoteTheContactAngleAndReport) {
+TEST(ContactReactions, NoteTheContactAngleAndCallResident80022D08AfterAHit) {
     play({"stage-o-02", 0x8010BC00, {subject, other}, scene},
          {
-             {"apart", {angle, 0x0FFF}, {}, {{resident_80022F04, subject, other}}, only(), 0},
-             {"touching",
+             {"no hit", {angle, 0x0FFF}, {}, {{resident_80022F04, subject, other}}, only(), 0},
+             {"a hit",
               {angle, 0x0FFF},
               {{resident_80022F04, 1}, {resident_80022D08, 9}},
               {{resident_80022F04, subject, other},
@@ -51,7 +51,7 @@ TEST(ContactReactions, NoteTheContactAngleAndReport) {
 TEST(ContactReactions, HandANonNegativeResultOn) {
     play({"stage-o-02", 0x8010BC58, {subject, other}, scene},
          {
-             {"apart", {}, {resident_8001F40C, -1}, {{resident_8001F40C, subject, other, 1}}, only(), -1},
+             {"no hit", {}, {resident_8001F40C, -1}, {{resident_8001F40C, subject, other, 1}}, only(), -1},
              {"a result of 0 is passed on",
               {},
               {{resident_8001F40C, 0}, {resident_8001FF7C, 4}},
@@ -70,7 +70,7 @@ TEST(ContactReactions, HandANonNegativeResultOn) {
 TEST(ContactReactions, ReactAndEndThePassUnlessBit80SaysGoOn) {
     play({"stage-o-02", 0x8010BCA4, {subject, other}, scene},
          {
-             {"apart", {}, {}, {{resident_80022F04, subject, other}}, only(), 0},
+             {"no hit", {}, {}, {{resident_80022F04, subject, other}}, only(), 0},
              {"goes on",
               {},
               {{resident_80022F04, 1}, {resident_8001DC9C, 0x80}},
@@ -86,11 +86,11 @@ TEST(ContactReactions, ReactAndEndThePassUnlessBit80SaysGoOn) {
          });
 }
 
-TEST(ContactReactions, MarkTheOtherRecordOnTouch) {
+TEST(ContactReactions, MarkTheOtherRecordAfterAHit) {
     play({"stage-o-02", 0x8010BCFC, {subject, other}, scene},
          {
-             {"apart", {}, {}, {{resident_80022F04, subject, other}}, only(), 1},
-             {"touching", {}, {resident_80022F04, 1}, {resident_80022F04}, only({other.u8(0x2B), 1}), 1},
+             {"no hit", {}, {}, {{resident_80022F04, subject, other}}, only(), 1},
+             {"a hit", {}, {resident_80022F04, 1}, {resident_80022F04}, only({other.u8(0x2B), 1}), 1},
          });
 }
 

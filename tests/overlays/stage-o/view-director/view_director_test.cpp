@@ -8,7 +8,7 @@ constexpr Address resident_8006D960 = 0x8006D960, resident_8006D654 = 0x8006D654
                   resident_8006C80C = 0x8006C80C, resident_8006DCF4 = 0x8006DCF4, resident_8006D02C = 0x8006D02C,
                   resident_8006E010 = 0x8006E010, resident_8006E3F4 = 0x8006E3F4, resident_8006CEC4 = 0x8006CEC4,
                   ease_beside_target = 0x8010D108;
-constexpr Place state = self.u8(3), following = self.u8(0x64), flags = self.u8(0x66), timer = self.u16(0x68),
+constexpr Place state = self.u8(3), flags_64 = self.u8(0x64), flags_66 = self.u8(0x66), timer = self.u16(0x68),
                 clamp_flag = self.u8(0x74), clamped_y = self.s16(0x4A), scratch_1F800246 = mem.u8(0x1F800246),
                 record_248_ptr = mem.u32(0x1F800248), record_24C_ptr = mem.u32(0x1F80024C),
                 view_x = mem.s16(0x1F8000D2), view_y = mem.s16(0x1F8000D6), view_z = mem.s16(0x1F8000DA),
@@ -27,7 +27,7 @@ const Calls follow_calls{{resident_8006D960, self, main_position},
                          {resident_8006DCF4, self},
                          {resident_8006D02C, self},
                          {resident_8006E010, self}};
-const Values followed{{view_x, 0x1600}, {view_z, 0x12C0}, {following, 0x80}, {view_word_44, 0x20000}, {clamp_flag, 0}};
+const Values followed{{view_x, 0x1600}, {view_z, 0x12C0}, {flags_64, 0x80}, {view_word_44, 0x20000}, {clamp_flag, 0}};
 
 TEST(ViewDirector, SetsUpAndFollowsInOneRun) {
     play({"stage-o-04",
@@ -55,7 +55,7 @@ TEST(ViewDirector, SetsUpAndFollowsInOneRun) {
               {{resident_8006D960, self, main_position, with({state, 2})}, etc},
               only(Values{{view_x, 0x1600},
                           {view_z, 0x12C0},
-                          {following, 0x80},
+                          {flags_64, 0x80},
                           {view_word_44, 0x20000},
                           {state, 2},
                           {self.s16(0x26), 200},
@@ -70,7 +70,11 @@ TEST(ViewDirector, FollowSkipsTheStepsItIsToldTo) {
         {state, 1}, {self.u32(0x28), 0x10000}, {self.s32(0x34), 0x20000}, {view_word_44, 0x50000}};
     play({"stage-o-04", 0x8010D2D8, {self}, scene + following_state},
          {
-             {"resident_8006D960 answers", {}, {resident_8006D960, 1}, follow_calls, only(followed + Values{flags, 1})},
+             {"resident_8006D960 answers",
+              {},
+              {resident_8006D960, 1},
+              follow_calls,
+              only(followed + Values{flags_66, 1})},
              {"+0x76 skips resident_8006DCF4",
               {self.u8(0x76), 1},
               {},
@@ -100,13 +104,13 @@ TEST(ViewDirector, FollowSkipsTheStepsItIsToldTo) {
 }
 
 TEST(ViewDirector, AimsWhileTheEventLasts) {
-    play({"stage-o-04", 0x8010D2D8, {self}, scene + Values{{state, 2}, {following, 0x81}, {view_y, -6000}}},
+    play({"stage-o-04", 0x8010D2D8, {self}, scene + Values{{state, 2}, {flags_64, 0x81}, {view_y, -6000}}},
          {
              {"event over",
               {},
               {},
               {},
-              only({{timer, 12}, {following, 0x01}, {state, 3}, {clamp_flag, 2}, {view_y, -4976}, {clamped_y, -4976}})},
+              only({{timer, 12}, {flags_64, 0x01}, {state, 3}, {clamp_flag, 2}, {view_y, -4976}, {clamped_y, -4976}})},
              {"event 1 eases beside the record at 0x1F800248",
               {scratch_1F800246, 1},
               {},

@@ -128,7 +128,7 @@ TEST(EventSteps, ReplaceAndHoldByte1FE) {
 TEST(EventSteps, RaisePastTheRecord) {
     play({"stage-q-01", 0x8010BBFC, {self}, {{spawned_object_ptr_a, record_a}, {self.s16(0x36), 100}}},
          {
-             {"below the record's z, left in v1",
+             {"not past the record's z, left in v1",
               {{phase, 0}, {record_a_half_30, 100}},
               {},
               {},

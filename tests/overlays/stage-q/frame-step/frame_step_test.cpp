@@ -93,8 +93,8 @@ TEST(StageQObjectWalk, EachActiveObjectMeetsTheWalkerByKind) {
 }
 
 TEST(StageQObjectWalk, KindOneHundredAndThreeIsMetWithinAWiderReachAndSpan) {
-    // The walker's reach is 40 and its height 100, so the object is met up to 240 away, and from 100 above the
-    // walker's y to 320 below it.
+    // The walker's reach is 40 and its window 100, so the object is met up to 240 away, and from the walker's y - 100
+    // to its y + 320.
     const Values apart =
         walker_extents + listed_kinds({103})
         + Values{{walker.s16(0x2E), {1000, 0, -2000, 0, 3000}}, {object(0).s16(0x2E), {1000, 0, -2000, 0, 3000}}};
@@ -112,10 +112,10 @@ TEST(StageQObjectWalk, KindOneHundredAndThreeIsMetWithinAWiderReachAndSpan) {
              {"diagonally", {{object_x, 1000 - 144}, {object_z, 3000 + 192}}, {}, at_the_edge},
              {"the distance counts by its low half", {}, {math::isqrt, 0x10000 + 240}, met},
              {"a reach below -200 never passes", {walker.s16(0x80), -201}, {}, missed, only({object_pass_cursor, 0})},
-             {"320 below", {object_y, -2000 + 320}, {}, met},
-             {"321 below", {object_y, -2000 + 321}, {}, missed, only({object_pass_cursor, 0})},
-             {"100 above", {object_y, -2000 - 100}, {}, met},
-             {"101 above", {object_y, -2000 - 101}, {}, missed, only({object_pass_cursor, 0})},
+             {"at y + 320", {object_y, -2000 + 320}, {}, met},
+             {"at y + 321", {object_y, -2000 + 321}, {}, missed, only({object_pass_cursor, 0})},
+             {"at y - 100", {object_y, -2000 - 100}, {}, met},
+             {"at y - 101", {object_y, -2000 - 101}, {}, missed, only({object_pass_cursor, 0})},
              {"+0x84 moves the window", {{walker.s16(0x84), 30}, {object_y, -2000 + 350}}, {}, met},
          });
 }

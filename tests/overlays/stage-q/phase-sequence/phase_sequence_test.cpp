@@ -27,10 +27,10 @@ Scene in_phase(int number, Values more = {}) {
     return {"stage-q-01", run_sequence, {self}, tables + Values{{phase, number}} + more};
 }
 
-TEST(StageQPhaseSequence, SetsOutAndTurnsToAQuarterTurn) {
+TEST(StageQPhaseSequence, PhaseBlock0Clears800BF80EAndTargetsAQuarterTurn) {
     play(in_phase(0, {progress_800BF80E, 1}),
          {
-             {.name = "sets out",
+             {.name = "phase block 0",
               .calls = {},
               .holds = only({{progress_800BF80E, 0}, {target, 0x400}, {phase, 1}}),
               .stores = {{progress_800BF80E, 0}, {target, 0x400}, {phase, 1}}},
