@@ -64,9 +64,12 @@ inline Call change_main_actor_state(s32 state, s32 blend) {
     return resident_object_change_state(main_actor, state, blend);
 }
 
-/// Values of Record800E8008::mode, which callers also hand to resident_8006E1C0: the follow routines clear it; 1
-/// selects the mode-1 distance and elevation, +0x6C and +0x6E; sequences store 7 and 8.
+/// Values of Record800E8008::mode: the follow routines clear it; 1 selects the mode-1 distance and elevation, +0x6C
+/// and +0x6E; sequences store 7 and 8.
 enum RecordMode : u8 { record_mode_0 = 0, record_mode_1 = 1, record_mode_7 = 7, record_mode_8 = 8 };
+
+/// Values that callers hand to resident_8006E1C0 in a0, named by value.
+enum Resident8006E1C0A0 : u8 { a0_1 = 1, a0_2 = 2, a0_7 = 7, a0_8 = 8 };
 
 /// Sets the target of the record at 0x800E8008 (+0x08) to where the main actor now is.
 inline void set_target_to_main_actor() {

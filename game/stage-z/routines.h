@@ -54,8 +54,8 @@ inline constexpr Routine pick_code_by_counts{0x801166F4};
 
 // ---- spawners: each answers the new record, or 0 when none is free ----
 
-/// (owner, selector bit 1, 2, 4 or 8, two small values): a child whose variant the bit picks.
-inline constexpr Routine spawn_selected_child{0x80133DA4};
+/// (parent, kind bit 1, 2, 4 or 8, start index, target index): a hop object of the kind that the bit picks.
+inline constexpr Routine spawn_hop_object{0x80133DA4};
 /// (parent, sub-type): one post object, linked to its parent, that keeps the sub-type as its variant.
 inline constexpr Routine spawn_post_object{0x8011FB18};
 /// (parent): a prop of variant 17, which the sequence steps spawn; or 0.

@@ -120,7 +120,7 @@ Answer start_and_set_point() {
         self->flags() = v1;
         v0 = v0 + a0;  // the 1 readied for the call
         self->state() = v0;
-        CALL(resident_8006E1C0(stage_objects::record_mode_1), 0x8011E908, 19);
+        CALL(resident_8006E1C0(stage_objects::a0_1), 0x8011E908, 19);
         // The s16 at 0x801003F8 is read between the stores of +0x6E and +0x70, and stays in v1; the z stays in v0.
         record_800E8008->half_6E() = value_1F6;
         v1 = resident_801003F8;
@@ -203,7 +203,7 @@ Answer opening_sequence() {
         JUMP(Cell<u32>{u32(v1)}, v0)
         CASE(0x8011E8D8, 6) {
             v0 = progress_800BFA32 & opening_flag;
-            a0 = stage_objects::record_mode_1;  // readied in the delay slot
+            a0 = stage_objects::a0_1;  // readied in the delay slot
             if (v0) RUN(0x8011E8F0, 0x8011E908, start_and_set_point());
         }
         CASE(0x8011E954, 4) {  // waits for main_actor +0x1EE to be 3

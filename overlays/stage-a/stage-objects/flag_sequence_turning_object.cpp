@@ -104,7 +104,7 @@ Answer run_sequence() {
             BLOCK(0x80124424, 3);
             CALL(resident_80074590(call_47, -12, 0), 0x80124430, 4);
             self->heading() = end_heading;
-            CALL(resident_8006E1C0(record_mode_7), 0x80124440, 3);
+            CALL(resident_8006E1C0(a0_7), 0x80124440, 3);
             CALL(resident_8006CBA8(scratch_1F8000DC), 0x8012444C, 6);
             CALL(resident_8006CC1C(record_800E8008, data_80145668, count_48), 0x80124464, 2);
         }

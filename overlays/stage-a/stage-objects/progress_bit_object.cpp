@@ -67,7 +67,7 @@ Answer set_bit_and_call() {
         self->sub_state() = waiting_for_byte;
         CALL(resident_80040C00(value_54), 0x80125C7C, 9);
         progress_800BFA3D |= bit_of(self);
-        CALL(call_with_record_mode_8(area_number.address), 0x80125CA0, 17);
+        CALL(call_with_a0_8(area_number.address), 0x80125CA0, 17);
         offset_point->x() = self->x();
         offset_84 = self->half_84();  // before the y
         offset_point->y() = self->y() - offset_84 / 2;

@@ -21,10 +21,10 @@ inline Call open_run_gate_and_call(Ptr<Actor> object) {
     return resident_80077EBC(object);
 }
 
-/// resident_8006E1C0(record_mode_8), for callers that leave more in the argument registers.
+/// resident_8006E1C0(a0_8), for callers that leave more in the argument registers.
 template <class... Extra>
-Call call_with_record_mode_8(const Extra&... extra) {
-    return resident_8006E1C0(record_mode_8, extra...);
+Call call_with_a0_8(const Extra&... extra) {
+    return resident_8006E1C0(a0_8, extra...);
 }
 
 inline Call resident_call_12() { return resident_80074590(call_12, 0, 0); }

@@ -51,7 +51,7 @@ Answer start() {
         BLOCK(0x80140C88, 5);
         if (!(self->options() & write_instead_bit)) {
             BLOCK(0x80140C9C, 3);
-            CALL(resident_8006E1C0(mode_7), 0x80140CA8, 2);
+            CALL(resident_8006E1C0(a0_7), 0x80140CA8, 2);
         } else {
             BLOCK(0x80140CB0, 1);
             run_record->byte_64() = mode_7;

@@ -101,7 +101,7 @@ Answer take_the_gate(Ref<SixValueSet> values) {
         object_gate_byte = object_gate_2;
         variant = self->variant();  // once, for the bit and for resident_8006E1C0
         sequence_started_bits |= 1u << (variant & 31);
-        CALL(call_with_record_mode_8(area_number.address, variant), 0x80125454, 24);
+        CALL(call_with_a0_8(area_number.address, variant), 0x80125454, 24);
         view_origin->x() = values->first_three()->x();
         view_origin->y() = values->first_three()->y();
         view_origin->z() = values->first_three()->z();

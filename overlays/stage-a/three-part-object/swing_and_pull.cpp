@@ -53,7 +53,7 @@ Answer swing_sequence(Table<u32> steps) {
         CASE(0x80124F88, 8) {  // taking the gate
             object_gate_byte = object_gate_2;
             progress_800BF841 = true;
-            CALL(resident_8006E1C0(record_mode_8), 0x80124FA8, 2);
+            CALL(resident_8006E1C0(a0_8), 0x80124FA8, 2);
             CALL(resident_8006CBA8(self->position()), 0x80124FB0, 6);
             view_origin->y() = self->y();
             ++self->state();

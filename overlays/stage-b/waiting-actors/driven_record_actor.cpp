@@ -41,7 +41,7 @@ Answer start_sequence() {
         if (!(progress_800BF9B4 & first_time_done)) {
             BLOCK(0x80121868, 4);
             object_gate_byte = object_gate_2;
-            CALL(resident_8006E1C0(record_mode_1), 0x80121878, 2);
+            CALL(resident_8006E1C0(a0_1), 0x80121878, 2);
             CALL(resident_8006CBA8(self->position()), 0x80121880, 10);
             record_800E8008->half_6E() = 288;
             record_800E8008->half_70() = eighth_turn;

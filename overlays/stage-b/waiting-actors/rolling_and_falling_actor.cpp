@@ -114,7 +114,7 @@ Answer run_start_delay() {
         CALL(pass_position(), 0x80122158, 6);
         progress_800BF841 = true;
         progress_800BF809 = true;
-        CALL(resident_8006E1C0(record_mode_8), 0x80122170, 6);
+        CALL(resident_8006E1C0(a0_8), 0x80122170, 6);
         self->speed() = rolling_speed;
         ++self->sub_state();
         return done();

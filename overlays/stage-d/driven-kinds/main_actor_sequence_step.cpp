@@ -29,7 +29,7 @@ Answer main_actor_sequence_step() {
         SELECT(step)
         WHEN(starting_move) {
             BLOCK(0x80122E44, 2);
-            CALL(resident_8006E1C0(record_mode_7), 0x80122E4C, 3);
+            CALL(resident_8006E1C0(a0_7), 0x80122E4C, 3);
             CALL(resident_8006CBA8(main_actor->position()), 0x80122E58, 6);
             CALL(resident_8006CC1C(record_800E8008, sequence_source_block, move_argument), 0x80122E70, 3);
             ++self->step_byte();

@@ -76,7 +76,7 @@ Answer launch() {
         variant = self->variant();
         progress_800BF841 = 1;
         progress_event_mask = u8(1 << (variant & 31));
-        CALL(resident_8006E1C0(stage_objects::record_mode_8, area_number.address), 0x80125DE4, 2);
+        CALL(resident_8006E1C0(stage_objects::a0_8, area_number.address), 0x80125DE4, 2);
         CALL(resident_8006CBA8(self->position()), 0x80125DEC, 2);
         self->event_recorded() = 1;
         goto out;

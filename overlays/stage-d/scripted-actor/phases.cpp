@@ -100,7 +100,7 @@ Answer arc() {
             progress_800BF9E5 = arc_started;
             ++self->sub_state();
             CALL(resident_80042354(1, 1), 0x801169D4, 2);
-            CALL(resident_8006E1C0(record_mode_8), 0x801169DC, 2);
+            CALL(resident_8006E1C0(a0_8), 0x801169DC, 2);
             CALL(resident_8006CBA8(self->position()), 0x801169E4, 5);
             progress_800BF841 = one;
             hold_flag_byte = one;

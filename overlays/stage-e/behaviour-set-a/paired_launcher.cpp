@@ -133,7 +133,7 @@ Answer run_paired_launcher_body() {
     hand_over:
         BLOCK(0x80114280, 5);
         self->state() = launching;
-        CALL(resident_8006E1C0(stage_objects::record_mode_1), 0x80114294, 21);
+        CALL(resident_8006E1C0(stage_objects::a0_1), 0x80114294, 21);
         record_800E8008->half_6C() = 1400;
         record_800E8008->half_6E() = 256;
         record_800E8008->half_70() = 1024;

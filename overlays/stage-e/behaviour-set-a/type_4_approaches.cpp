@@ -147,7 +147,7 @@ Answer approach_b() {
         BLOCK(0x80114A70, 4);
         if (self->finished() != 0) goto done;
         BLOCK(0x80114A80, 2);
-        CALL(resident_8006E1C0(stage_objects::record_mode_7), 0x80114A88, 15);
+        CALL(resident_8006E1C0(stage_objects::a0_7), 0x80114A88, 15);
         start_scratch_point();
         self->z() = start_z;
         self->sound_countdown() = 1;

@@ -189,7 +189,7 @@ Answer step_sequence() {
         BLOCK(0x801279D8, 7);
         JUMP(sequence_steps[step])
         CASE(0x801279F4, 2) {
-            CALL(resident_8006E1C0(stage_objects::record_mode_7), 0x801279FC, 14);
+            CALL(resident_8006E1C0(stage_objects::a0_7), 0x801279FC, 14);
             record->point_38()->z() = ref_position->z();
             record->point_38()->x() = ref_position->x();
             record->point_38()->y() = ref_position->y();

@@ -87,7 +87,7 @@ Answer approach_partner(Address steps) {
                 CALL(partner_direction(self, partner), 0x8010E944, 6);
                 self->goal_heading() = v0 & 0xFFF;
                 self->sub_state() = step_8;
-                CALL(resident_8006E1C0(stage_objects::record_mode_1), 0x8010E95C, 2);
+                CALL(resident_8006E1C0(stage_objects::a0_1), 0x8010E95C, 2);
                 goto leave;
             }
             BLOCK(0x8010E964, 3);

@@ -110,7 +110,7 @@ Answer behave() {
         self->trigger_sub_state() = one;
         CALL(resident_80040C00(id_53), 0x8011D618, 9);
         progress_800BFA3D = progress_800BFA3D | (1u << (self->bit_number() & 31));
-        CALL(resident_8006E1C0(stage_objects::record_mode_8, area_number.address), 0x8011D63C, 17);
+        CALL(resident_8006E1C0(stage_objects::a0_8, area_number.address), 0x8011D63C, 17);
         {
             const s32 size = self->half_84();
             point->x() = self->x();

@@ -125,7 +125,7 @@ Answer mode_1() {
             progress_800BF8DB = progress_800BF8DB & ~following_bit;
             CALL(resident_80042354(call_80042354_a0, call_80042354_a1_2), 0x801267B0, 4);
             CALL(resident_80041768(self, code_0, n_4), 0x801267C0, 2);
-            CALL(resident_8006E1C0(stage_objects::record_mode_8), 0x801267C8, 2);
+            CALL(resident_8006E1C0(stage_objects::a0_8), 0x801267C8, 2);
             CALL(resident_8006CBA8(self->position()), 0x801267D0, 2);
             self->mode_step() = 0;
             self->mode_state() = Post::returning;
@@ -189,7 +189,7 @@ Answer mode_1() {
                 main_actor->z() = main_actor_z;
             call_8006E1C0:
                 JOIN(0x80126954, 2);
-                CALL(resident_8006E1C0(stage_objects::record_mode_7), 0x8012695C, 5);
+                CALL(resident_8006E1C0(stage_objects::a0_7), 0x8012695C, 5);
                 CALL(resident_8006CBD0(record_800E8008, sequence_80134D58), 0x80126970, 13);
                 stand_at_post(self);
                 progress_800BF80F = 1;

@@ -11,8 +11,6 @@
 namespace stage_f_large_multi_state_actor {
 namespace {
 
-using stage_objects::RecordMode;
-
 /// The shared position block: a flag (1 = valid), a z and a y + 0x8C.
 struct PositionBlock : Record {
     FIELD(s16, flag, 0x0)
@@ -643,7 +641,7 @@ Answer routine_1() {
             BLOCK(0x80124888, 8);
             JUMP_OUT(finale_step_table[step])
             CASE(0x801248A8, 2) {  // take-off
-                CALL(resident_8006E1C0(RecordMode(8)), 0x801248B0, 2);
+                CALL(resident_8006E1C0(stage_objects::a0_8), 0x801248B0, 2);
                 CALL(resident_8006CBA8(self->position()), 0x801248B8, 8);
                 self->air_phase() = AirPhase::rising;
                 self->vertical_speed() = -0x3800;

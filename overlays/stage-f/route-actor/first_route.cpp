@@ -53,7 +53,7 @@ Answer run_first() {
             // Waits for story step 2, then aims at point 0.
             if (story_step != point_0_story) goto finish;
             BLOCK(0x8011835C, 2);
-            CALL(resident_8006E1C0(record_mode_8), 0x80118364, 2);
+            CALL(resident_8006E1C0(a0_8), 0x80118364, 2);
             CALL(resident_8006CBA8(self->position()), 0x8011836C, 4);
             CALL(resident_80041718(self, code_1, n_4), 0x8011837C, 15);
             RUN(0x801183B8, 0x80118428, aim_at(route_point(0)));

@@ -10,7 +10,7 @@
 
 namespace stage_f::route_actor {
 
-using stage_objects::record_mode_8;
+using stage_objects::a0_8, stage_objects::record_mode_8;
 
 /// The actor that the route actor rides: it announces itself in carrier_announcement and tilts its second part.
 struct Carrier : Actor {

@@ -9,7 +9,7 @@
 namespace stage_f::thrown_object {
 namespace {
 
-using stage_objects::record_mode_8;
+using stage_objects::a0_8;
 
 /// Three halves of a target point, in the overlay's table of six-byte entries.
 struct TargetPoint : Record {
@@ -223,7 +223,7 @@ Answer swing_and_fly() {
     thrown:
         JOIN(0x8012B718, 3);
         CALL(resident_80042354(1, throw_a1), 0x8012B724, 2);
-        CALL(resident_8006E1C0(record_mode_8), 0x8012B72C, 2);
+        CALL(resident_8006E1C0(a0_8), 0x8012B72C, 2);
         CALL(resident_8006CBA8(self->position()), 0x8012B734, 2);
         self->flight_sub_state() = 0;
         goto finish;

@@ -198,7 +198,7 @@ Answer push_parent() {
             camera_record->half_6C() = slide_value_1F4;
             camera_record->half_6E() = slide_value_1F6;
             // a1 still holds the target's x.
-            CALL(resident_8006E1C0(stage_objects::record_mode_1), 0x8010DF38, 2);
+            CALL(resident_8006E1C0(stage_objects::a0_1), 0x8010DF38, 2);
             goto leave;
         }
         CASE(0x8010DF40, 2) {

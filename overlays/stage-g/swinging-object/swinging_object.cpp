@@ -157,7 +157,7 @@ Answer swing_worker_body() {
                 goto start_swing;
             }
             BLOCK(0x8011A494, 2);
-            CALL(resident_8006E1C0(stage_objects::record_mode_8), 0x8011A49C, 2);
+            CALL(resident_8006E1C0(stage_objects::a0_8), 0x8011A49C, 2);
             RUN(0x8011A4A4, 0x8011A4A4, vector_call_pair());
             BLOCK(0x8011A4D8, 5);
             self->lower_limit_58() = other_lower;

@@ -115,7 +115,7 @@ Answer rising_record(Table<u32> words_by_area) {
         if (rise_and_byte_1_set()) goto byte_1_set;
         BLOCK(0x8010E4FC, 4);
         self->main_state() = ending;
-        CALL(resident_8006E1C0(stage_objects::record_mode_7), 0x8010E50C, 5);
+        CALL(resident_8006E1C0(stage_objects::a0_7), 0x8010E50C, 5);
         other = scratch_1F800248;
         other->state() = risen_state;
         goto done;

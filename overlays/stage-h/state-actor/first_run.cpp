@@ -184,7 +184,7 @@ Answer play_script_body(ScriptTables tables) {
             CALL(resident_8006CBD0(record_800E8008, tables.path_entries[0]), 0x80110FE0, 20);
             place_on_point(self, tables, 0);
             self->path_index() = 1;
-            CALL(resident_8006E1C0(stage_objects::record_mode_7), 0x80111030);
+            CALL(resident_8006E1C0(stage_objects::a0_7), 0x80111030);
         }
         END_JUMP
 

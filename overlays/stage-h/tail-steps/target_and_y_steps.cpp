@@ -50,7 +50,7 @@ Answer publish_target_point() {
         if (v1 != StepFlag::not_started) goto started;
         BLOCK(0x8011A20C, 7);
         self->step_byte() = v0;
-        CALL(resident_8006E1C0(record_mode_8, a1, a2), 0x8011A228, 10);
+        CALL(resident_8006E1C0(a0_8, a1, a2), 0x8011A228, 10);
         record_800E8008->target_point()->x() = u16(self->x());
         record_800E8008->target_point()->y() = u16(self->y()) + target_y_offset;
         record_800E8008->target_point()->z() = u16(self->z());

@@ -53,7 +53,7 @@ Answer write_point_then_await_1EE() {
     write_point:
         BLOCK(0x8010B8E4, 3);
         self->step_byte() = awaiting_1EE;
-        CALL(resident_8006E1C0(record_mode_1), 0x8010B8F0, 23);
+        CALL(resident_8006E1C0(a0_1), 0x8010B8F0, 23);
         writes_base = record_800E8008;
         writes_base->half_6E() = event_value_1F6;
         base = resident_801003F8;

@@ -197,7 +197,6 @@ enum EventStep : u8 { awaiting_start, first_countdown, closing_countdown };
 /// Values of progress_800BFA40.
 constexpr u8 event_start = 2, event_end = 3;
 
-constexpr stage_objects::RecordMode event_record_mode{2};
 constexpr s16 first_frames = 8, closing_frames = 60;
 constexpr s16 event_half_6E = 192, event_half_70 = 768;
 constexpr s32 event_effect = 55, event_bias = -32, event_a2 = 768, event_a3 = 8;
@@ -241,7 +240,7 @@ Answer run_timed_event() {
             BLOCK(0x8010BE7C, 4);
             self->event_step() = one;
             self->timer() = first_frames;
-            CALL(resident_8006E1C0(event_record_mode, one), 0x8010BE8C, 27);
+            CALL(resident_8006E1C0(stage_objects::a0_2, one), 0x8010BE8C, 27);
             place_record_800E8008(self);
             CALL(resident_80074590(start_call, start_call_second, start_call_third), 0x8010BEF8,
                  2);  // a3 still at record_800E8008

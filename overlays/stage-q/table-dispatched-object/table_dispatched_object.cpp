@@ -228,7 +228,7 @@ Answer event_block() {
         v1 = indexed_object_bits;
         v1 = v1 | 1 << (self->index() & 31);
         indexed_object_bits = v1;
-        CALL(resident_8006E1C0(stage_objects::record_mode_8, progress), 0x8010C958, 17);
+        CALL(resident_8006E1C0(stage_objects::a0_8, progress), 0x8010C958, 17);
         point->x() = self->x();
         point->y() = centre_point_y(self);
         point->z() = self->z();

@@ -42,7 +42,7 @@ Answer two_step_trigger() {
         BLOCK(0x8010C270, 2);
         if (step != start) goto not_yet;
         BLOCK(0x8010C278, 3);
-        CALL(resident_8006E1C0(stage_objects::RecordMode(self->variant() | bit_7)), 0x8010C284, 5);
+        CALL(resident_8006E1C0(u8(self->variant() | bit_7)), 0x8010C284, 5);
         self->step_byte() = self->step_byte() + 1;
         goto not_yet;
 

@@ -64,7 +64,7 @@ Answer activate() {
             const u8 bits = progress_800BFA3D;
             progress_800BFA3D = bits | (1 << (self->variant() & 31));
         }
-        CALL(resident_8006E1C0(stage_objects::record_mode_8, area_number.address), 0x8012E258, 17);
+        CALL(resident_8006E1C0(stage_objects::a0_8, area_number.address), 0x8012E258, 17);
         effect_point->x() = self->x();
         effect_point->y() = effect_point_y();
         effect_point->z() = self->z();

@@ -18,6 +18,7 @@ enum RecordKind { kind_0 = 0, kind_3 = 3, kind_9 = 9, record_kind_count = 11 };
 constexpr int byte_2B_10 = 10, byte_2B_2 = 2, byte_2B_1 = 1,
               byte_2B_0x81 = 0x81;                       // values of byte_2B, whose roles are not known
 constexpr int reaction_mark_1 = 1, reaction_mark_2 = 2;  // the other record's byte +7
+constexpr u8 push_direction_16 = 16;                     // of push_direction_code
 constexpr u8 bits_0x0A = 0x08 | ActorFlag::flag_0x02;    // of the other record's byte +0
 
 /// Its kind is read once for both kinds.
@@ -98,7 +99,7 @@ Answer meet_kind_65(Ref<ChainRecord> record, Ref<Actor> other) {
                 mode = mode_1;
             } else {
                 BLOCK(0x4C, 4);
-                if (record->placement_enable() == ChainRecord::placement_enabled) {
+                if (record->push_direction_code() == push_direction_16) {
                     BLOCK(0x5C, 16);
                     place_onto(record, other);
                 }

@@ -76,7 +76,7 @@ Answer lead_waves() {
             index = 0, one = 1;
             do {
                 JOIN(0x80118374, 5);
-                CALL(spawn_selected_child(self, one << (index & 31), source & 3, fields & 3), 0x80118388, 6);
+                CALL(spawn_hop_object(self, one << (index & 31), source & 3, fields & 3), 0x80118388, 6);
                 source = u32(source) >> 2;
                 fields = u32(fields) >> 2;
                 ++index;

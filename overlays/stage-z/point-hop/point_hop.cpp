@@ -41,7 +41,7 @@ enum Phase : u8 { starting, travelling };
 constexpr u8 kind_of_bit(u32 bit) { return bit == 1 ? 3 : bit == 2 ? 1 : bit == 4 ? 2 : 0; }
 
 /// (parent, kind bit, start point, target point): the new record, or 0.
-Answer spawn_selected_child_body() {
+Answer spawn_hop_object_body() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
     constexpr Ref<Actor> parent{s0};
     constexpr Int kind_bit{s1}, start{s2}, target{s3};
@@ -271,6 +271,6 @@ Answer hop_object_behaviour_body() {
 }  // namespace
 }  // namespace stage_z::point_hop
 
-BODY(stage_z, func_80133DA4, point_hop::spawn_selected_child_body());
+BODY(stage_z, func_80133DA4, point_hop::spawn_hop_object_body());
 BODY(stage_z, func_80133A3C, point_hop::hop_step_body());
 BODY(stage_z, func_80133CCC, point_hop::hop_object_behaviour_body());

@@ -13,8 +13,9 @@ inline constexpr Place flags = self.u8(0), run_gate = self.u8(1), variant = self
                        speed = self.s16(0x44), extents = self.s16(0x80), sizes = self.s16(0x80);
 inline constexpr Place object_gate_byte = mem.u8(0x1F800137), tick = mem.u16(0x1F80017C),
                        object_stack_count = mem.s16(0x800ED098), progress_800BF871 = mem.u8(0x800BF871),
-                       areas = mem.u16(0x800BFE56), scratch_1F8000F2 = mem.s16(0x1F8000F2),
-                       scratch_1F800236 = mem.u8(0x1F800236), progress_800BF9B4 = mem.u8(0x800BF9B4);
+                       progress_800BFE56 = mem.u16(0x800BFE56), area_bits = mem.u16(0x800BFE56),
+                       scratch_1F8000F2 = mem.s16(0x1F8000F2), scratch_1F800236 = mem.u8(0x1F800236),
+                       progress_800BF9B4 = mem.u8(0x800BF9B4);
 
 inline constexpr Address resident_80051B70 = 0x80051B70, resident_8007AAE8 = 0x8007AAE8, resident_80051B04 = 0x80051B04,
                          resident_8007A624 = 0x8007A624, resident_actor_alloc = 0x80072DDC,

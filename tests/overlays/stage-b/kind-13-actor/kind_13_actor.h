@@ -13,7 +13,7 @@ inline constexpr Place flags = self.u8(0), variant = self.u8(3), states = self.u
                        vertical_speed = self.s16(0x50), heading = self.u16(0x56), angle = self.s16(0x58),
                        contact_side = self.u8(0x5F), reference_heading = self.u16(0x60), flag_halfword = self.u16(0x62),
                        event = self.u8(0x67), gate_word = gate_record.u32(0x40), status = motion_record.u16(4);
-inline constexpr Place areas = mem.u16(0x800BFE56), main_actor_17E = mem.u16(0x800E7FFE);
+inline constexpr Place progress_800BFE56 = mem.u16(0x800BFE56), main_actor_17E = mem.u16(0x800E7FFE);
 
 inline constexpr Address motions = 0x80144F14, resident_80077CFC = 0x80077CFC, resident_80077C40 = 0x80077C40,
                          resident_8003116C = 0x8003116C, resident_80074590 = 0x80074590, resident_rand = 0x8009A450,

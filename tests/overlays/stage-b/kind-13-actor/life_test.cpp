@@ -67,7 +67,7 @@ TEST(Kind13Actor, SetsUpByVariant) {
               .given = {{variant, 129}, {motion, 1}},
               .holds = {{states, 0x10002}, {flags, 3}, {flag_halfword, 1}, {motion, 0}}},
              {.name = "variant 130, bit 0x10 of 0x800BFE56 set",
-              .given = {{variant, 130}, {areas, 0x10}},
+              .given = {{variant, 130}, {progress_800BFE56, 0x10}},
               .holds = {{flags, 1}, {flag_halfword, 0}, {gate_word, 0}, {self.u32(0x6C), 77}}},
          });
 }

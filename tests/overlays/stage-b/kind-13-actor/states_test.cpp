@@ -114,7 +114,7 @@ TEST(Kind13Actor, ChoosesTheNextStateByRange) {
              {.name = "1601", .answers = {resident_800781E0, 1601}, .result = 0},
              {"with the gate word 0", {gate_word, 0}, {}, {resident_rand}, only(), 13},
              {.name = "bit 0x10 of 0x800BFE56 set",
-              .given = {areas, 0x10},
+              .given = {progress_800BFE56, 0x10},
               .answers = {resident_800781E0, 1101},
               .result = 14},
              {"0x200 set in main_actor's +0x17E", {main_actor_17E, 0x200}, {}, {resident_rand}, only(), 0},

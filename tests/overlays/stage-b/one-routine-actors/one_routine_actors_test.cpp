@@ -181,7 +181,7 @@ TEST(DropAndResetActor, DropsMarksItsLandingAndResets) {
     constexpr Address drop_and_reset_actor = 0x801214B4, resident_800778E4 = 0x800778E4,
                       spawn_landing_effect = 0x8013C968;
     play({"stage-b-06", drop_and_reset_actor, {self}},
-         {{"bit 0x10 of 0x800BFE56", {areas, 0x10}, {}, {}, only({life, 3})},
+         {{"bit 0x10 of 0x800BFE56", {progress_800BFE56, 0x10}, {}, {}, only({life, 3})},
           {"test_height_gap answers 0",
            {{life, 1}, {contact, 1}, {mem.s16(0x1F800162), 0x7000}, {self.s16(0x32), -0x2000}},
            {},

@@ -9,7 +9,8 @@ constexpr Place flags = self.u8(0), run_gate = self.u8(1), life = self.u8(4), st
                 byte_2B = self.u8(0x2B), x = self.s16(0x2E), y = self.s16(0x32), z = self.s16(0x36),
                 fine_y = self.s32(0x30), speed = self.s16(0x44), motion = self.u8(0x46), fall = self.s16(0x4A),
                 heading = self.s16(0x56), status = self.u8(0x70);
-constexpr Place progress_byte = mem.u8(0x800BF929), areas = mem.u16(0x800BFE56), current_zone = mem.u8(0x1F800207);
+constexpr Place progress_byte = mem.u8(0x800BF929), progress_800BFE56 = mem.u16(0x800BFE56),
+                current_zone = mem.u8(0x1F800207);
 constexpr Address resident_800416A8 = 0x800416A8, resident_80041718 = 0x80041718, resident_8004766C = 0x8004766C,
                   resident_80041194 = 0x80041194, resident_8004130C = 0x8004130C, zone_group_test = 0x80116B48,
                   resident_8004190C = 0x8004190C, resident_800518FC = 0x800518FC, resident_80042354 = 0x80042354,
@@ -142,7 +143,10 @@ TEST(PlacedActors1And2, LeapsFromTheFirstPlace) {
            {},
            {etc, {resident_80074590, 138, 11, -50}},
            {{flags_0B, 0xC0}, {phase, 2}}},
-          {"lands, bit set", {{phase, 1}, {contact, 1}, {areas, 0x10}}, {}, {etc, {resident_80074590, 3, 0, 0}}},
+          {"lands, bit set",
+           {{phase, 1}, {contact, 1}, {progress_800BFE56, 0x10}},
+           {},
+           {etc, {resident_80074590, 3, 0, 0}}},
           {"spins down", {{phase, 2}, {speed, -97}, {heading, 1308}}, {}, moves, only({{speed, -1}, {heading, 1500}})},
           {"speed runs out",
            {{phase, 2}, {speed, -90}, {heading, 1308}},
@@ -189,7 +193,7 @@ TEST(PlacedActors1And2, FallsLandsAndRunsThreeSequences) {
                 starts(195, 4)},
                only({{flags_0B, 0x40}, {heading, -200}, {progress_byte, twin.bit | 1}, {phase, 1}})},
               {"lands, bit set",
-               {{contact, 1}, {areas, 0x10}, {motion, 195}, {fall, 1}},
+               {{contact, 1}, {progress_800BFE56, 0x10}, {motion, 195}, {fall, 1}},
                {},
                {resident_8004766C, resident_80041938, {resident_80074590, 3, 0, 0}},
                {fall, 0}},
@@ -211,7 +215,7 @@ TEST(PlacedActors1And2, FallsLandsAndRunsThreeSequences) {
                {resident_80041098, {resident_80040D68, self, twin.third}},
                only({{step, 2}, {status, 2}})},
               {"third sequence, bit set",
-               {ended, {step, 1}, {areas, 0x10}},
+               {ended, {step, 1}, {progress_800BFE56, 0x10}},
                {},
                {resident_80041098, {resident_80040D68, self, twin.third_bit_set}}},
               {"ends", {ended, {step, 2}}, {}, {resident_80041098}, only({life, 3})}});

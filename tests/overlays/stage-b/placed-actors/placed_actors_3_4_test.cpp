@@ -367,15 +367,15 @@ TEST(PlacedActor3, OrbitsAndDeparts) {
 }
 
 TEST(PlacedActor4, TakesItsPartTableByTheAreaBit) {
-    constexpr Place area = mem.u8(0x800BF870), areas = mem.u16(0x800BFE56);
+    constexpr Place area = mem.u8(0x800BF870), area_bits = mem.u16(0x800BFE56);
     play({"stage-b-09", 0x80136CB8, {self}, {resources, {area, 35}}},
          {{"resident_800519E0 answers 1",
-           {areas, 8},
+           {area_bits, 8},
            {resident_800519E0, 1},
            {{resident_800519E0, self, 15, 0x94, 0x8013FCCC}},
            only()},
           {"placed",
-           {areas, 4},
+           {area_bits, 4},
            {},
            {{resident_800519E0, self, 15, 0x94, 0x8013FC54},
             resident_object_set_state_table,

@@ -182,13 +182,13 @@ TEST(SetUpByProgressFlags, TakesTheFirstOrTheSecondPath) {
     const Calls state_calls{{resident_80054198, main_actor_record},
                             {0x80055284, main_actor_record},
                             {resident_object_change_state, main_actor_record, 2, 0}};
-    constexpr Place byte_871 = mem.u8(0x800BF871), areas = mem.u16(0x800BFE56);
+    constexpr Place byte_871 = mem.u8(0x800BF871), area_bits = mem.u16(0x800BFE56);
     play(
         {"stage-b-01",
          0x801127EC,
          {main_actor_record},
          {before,
-          {areas, 0x10},
+          {area_bits, 0x10},
           {step_number, 1},
           {main_actor_record.s16(0x142), 1},
           {main_actor_record.s16(0x58), 1}}},
@@ -221,7 +221,7 @@ TEST(SetUpByProgressFlags, TakesTheFirstOrTheSecondPath) {
             {.name = "7", .given = {byte_871, 7}, .holds = only(state_33)},
             {.name = "8, another step", .given = {{byte_871, 8}, {progress_800BF816, {1, 2}}}, .holds = only(state_33)},
             {.name = "9, area bit clear",
-             .given = {{byte_871, 9}, {areas, 0xFFEF}},
+             .given = {{byte_871, 9}, {area_bits, 0xFFEF}},
              .holds = only({common_stores, {main_actor_record.u8(0x17C), 1}, {v1, 4}})},
             {.name = "reads the mode record before +0x140",
              .given = {progress_800BF816, 1},
@@ -247,7 +247,7 @@ TEST(SetUpByProgressFlags, TakesTheFirstOrTheSecondPath) {
                         {scratch_1F80019C, 3, marked(0x801128BC)},
                         {scratch_1F80019C, 0, marked(0x801128E4)}}},
             {.name = "marks on the second path",
-             .given = {{byte_871, 8}, {areas, 0xFFEF}},
+             .given = {{byte_871, 8}, {area_bits, 0xFFEF}},
              .stores = {{main_actor_record.u8(1), 1, marked(0x8011280C)},
                         {main_actor_record.s16(0x142), 0, marked(0x801128FC)},
                         {main_actor_record.s16(0x58), 0, marked(0x80112904)},

@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record list = record(0), first_block = record(1), second_block = record(2), face = record(3),
                  packet = record(4), table = record(8);
-constexpr Place areas = mem.u16(0x800BFE56), zone = mem.u8(0x800E7EAA), ref_y = mem.s16(0x1F800162),
+constexpr Place progress_800BFE56 = mem.u16(0x800BFE56), zone = mem.u8(0x800E7EAA), ref_y = mem.s16(0x1F800162),
                 ref_z = mem.s16(0x1F800164), marked_hidden = mem.u32(0x1F80009C), prim_buffer_ptr = mem.u32(0x800BF544);
 constexpr Address draw_triangles = 0x801175FC, draw_quads = 0x801178A0;
 
@@ -59,9 +59,9 @@ TEST(ViewWedge, ChoosesItsSizeAndCoversCells) {
              {.name = "too far back", .given = {view_z, 6799}, .holds = {wedge_range_word, {7040, 341}}},
              {.name = "turned away", .given = {heading, 0x1400}, .holds = {wedge_range_word, {7040, 341}}},
              {.name = "too high", .given = {ref_y, -9600}, .holds = {wedge_range_word, {7040, 341}}},
-             {.name = "plain form", .given = {areas, 0x10}, .holds = {wedge_range_word, {14080, 341}}},
+             {.name = "plain form", .given = {progress_800BFE56, 0x10}, .holds = {wedge_range_word, {14080, 341}}},
              {.name = "zone 44",
-              .given = {{zone, 44}, {areas, 0x10}},
+              .given = {{zone, 44}, {progress_800BFE56, 0x10}},
               .holds = {{wedge_range_word, {20480, 341}}, {list.u16(8), {5, 6}}, {list.u32(12), second_block}}},
              // The half-angle is stored between the first save and the others; the zone is read between the
              // heading and the view's z, and the second block before the depth is stored.
@@ -113,7 +113,7 @@ TEST(GridCells, DrawsTheListedCellsAndTheBackdrop) {
              {cells(draw_depth_cued_triangles, draw_depth_cued_quads), draw_rectangle_pairs},
              {{marked_hidden, 1}, {gte::rotation, {1, 2, 3, 4, 5, 6, 7, 8}}, {gte::far_colour, {0x800, 0x800, 0x800}}}},
             {"plain form",
-             {two_cells, {areas, 0x10}, {mem.u8(0x800BF917), 1}, {marked_hidden, 7}, {ref_z, 10200}},
+             {two_cells, {progress_800BFE56, 0x10}, {mem.u8(0x800BF917), 1}, {marked_hidden, 7}, {ref_z, 10200}},
              {},
              cells(draw_triangles, draw_quads),
              {marked_hidden, 0}},
@@ -121,10 +121,10 @@ TEST(GridCells, DrawsTheListedCellsAndTheBackdrop) {
              {{ref_z, 10327}, {ref_y, -7299}},
              {},
              {draw_rectangle_pairs, draw_band}},
-            {"the band in the plain form", {{areas, 0x10}, {ref_z, 10201}}, {}, {draw_band}},
+            {"the band in the plain form", {{progress_800BFE56, 0x10}, {ref_z, 10201}}, {}, {draw_band}},
             {"above the band", {{ref_z, 10327}, {ref_y, -7300}}, {}, {draw_rectangle_pairs}},
             {"the gradient", {zone, 44}, {}, {draw_gradient}},
-            {"the gradient, plain form", {{zone, 44}, {areas, 0x10}}, {}, {draw_gradient}},
+            {"the gradient, plain form", {{zone, 44}, {progress_800BFE56, 0x10}}, {}, {draw_gradient}},
             {"no backdrop while byte 0x800BF816 is set", {{zone, 44}, {mem.u8(0x800BF816), 1}}, {}, {}},
         });
 }

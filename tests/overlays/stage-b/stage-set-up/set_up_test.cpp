@@ -6,7 +6,7 @@ namespace {
 constexpr Record self = record(0), child = record(1), list = record(2), script = record(3);
 constexpr Address spawn_list = 0x8011635C, animate_palettes = 0x80116884, resident_actor_alloc = 0x80072DDC,
                   resident_80081218 = 0x80081218;
-constexpr Place areas = mem.u16(0x800BFE56), progress_800BF871 = mem.u8(0x800BF871);
+constexpr Place progress_800BFE56 = mem.u16(0x800BFE56), progress_800BF871 = mem.u8(0x800BF871);
 
 TEST(StageSetUp, SetsTheStageUpAndRunsIt) {
     const auto set_up_ends = [](int first_argument) -> Calls {
@@ -67,9 +67,9 @@ TEST(SpawnList, PlacesAndRegistersActors) {
              {},
              {resident_actor_alloc},
              {{mem.u8(0x800BF84D), 1}, {mem.s16(0x800BF810), {-1, 20, 30}}}},
-            {"area bit set", {{list.u8(11), 1}, {mem.u8(0x800BF870), 4}, {areas, 0x10}}, {}, {}},
+            {"area bit set", {{list.u8(11), 1}, {mem.u8(0x800BF870), 4}, {progress_800BFE56, 0x10}}, {}, {}},
             {"area without a bit",
-             {{list.u8(11), 1}, {mem.u8(0x800BF870), 20}, {areas, 0xFFFF}},
+             {{list.u8(11), 1}, {mem.u8(0x800BF870), 20}, {progress_800BFE56, 0xFFFF}},
              {},
              {resident_actor_alloc}},
             {"byte 0x800BF873 set", {{list.u8(11), 2}, {mem.u8(0x800BF873), 1}}, {}, {}},
@@ -103,7 +103,9 @@ TEST(SpawnList, TestsReadTheProgressFlags) {
         List<Values> spoilers;
     } tests[] = {
         {0x801164C8, {}, {flag(0xF8CA, 255)}},
-        {0x801164E0, {{areas, 0x10}, flag(0xF8AC, 1)}, {{areas, 0xEF}, flag(0xF939, 0x10), flag(0xF8AC, 0)}},
+        {0x801164E0,
+         {{progress_800BFE56, 0x10}, flag(0xF8AC, 1)},
+         {{progress_800BFE56, 0xEF}, flag(0xF939, 0x10), flag(0xF8AC, 0)}},
         {0x80116508, flag(0xF8AC, 1), {flag(0xF8AC, 0)}},
         {0x80116514, {}, {flag(0xF9C8, 1)}},
         {0x8011652C, {}, {flag(0xF8CD, 1)}},
@@ -124,7 +126,7 @@ TEST(SpawnList, TestsReadTheProgressFlags) {
         {0x801166F8, flag(0xF929, 0x3F), {flag(0xF929, 0), flag(0xF929, 0x40)}},
         {0x80116718, {{variant, 3}, flag(0xFA23, 0xF7)}, {flag(0xFA23, 8)}},
         {0x8011673C, flag(0xF9C8, 1), {flag(0xF9C8, 2)}},
-        {0x80116754, {areas, 0x10}, {{areas, 0}}},
+        {0x80116754, {progress_800BFE56, 0x10}, {{progress_800BFE56, 0}}},
         {0x80116760, {}, {flag(0xFB06, 1), flag(0xF915, 255)}},
         {0x80116788, flag(0xFA4E, 2), {flag(0xFA4E, 3)}},
         {0x80116788, {flag(0xFA4E, 3), flag(0xFA48, 1)}, {}},
@@ -163,19 +165,19 @@ TEST(PaletteAnimation, FollowsItsScripts) {
               uploads(1),
               {{countdown, 9}, {depth_cued_form.u32(0), script + 2}}},
              {"two channels",
-              {{areas, 0x10}, {countdown, 4}},
+              {{progress_800BFE56, 0x10}, {countdown, 4}},
               {},
               uploads(3),
               only({{countdown, {3, 5}}, {plain_form_channel_1.u32(0), script + 4}})},
              {"resets one", {{a0, 0}, {countdown, {4, 4}}}, {}, {}, only({countdown, 0})},
              {"resets two",
-              {{a0, 0}, {areas, 0x10}, {countdown, {4, 4}}},
+              {{a0, 0}, {progress_800BFE56, 0x10}, {countdown, {4, 4}}},
               {},
               {},
               only({{countdown, 0}, {countdown_1, 0}})},
              {.name = "reads the stage's form before it saves its frame",
               .given = {a0, 0},
-              .accesses = {load(areas), save(ra), save(s4), save(s3), save(s2), save(s1), save(s0), etc}},
+              .accesses = {load(progress_800BFE56), save(ra), save(s4), save(s3), save(s2), save(s1), save(s0), etc}},
          });
 }
 

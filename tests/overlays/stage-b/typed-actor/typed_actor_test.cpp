@@ -8,7 +8,7 @@ constexpr Address follow_up_routine = 0x8011F700, finish = 0x8011FA5C, finish_in
 constexpr Place type_7_byte = mem.u8(0x800BF8CB), step_counter = mem.u32(0x800BF850),
                 check_enable = mem.u32(0x800BF854), scale_y = part.u16(0x3A), behaviour = child.u32(0x1C);
 const Values placed = {position(self, 10, 1000, 30), {self.u8(0x2A), 9}, {self.u32(0xC0), part}};
-const Values with_area_bit = {{mem.u8(0x800BF870), 32 + 3}, {areas, 8}};
+const Values with_area_bit = {{mem.u8(0x800BF870), 32 + 3}, {area_bits, 8}};
 const Values child_placed = position(child, 10, 1000, 30);
 
 TEST(TypedActor, SetUp) {
@@ -228,7 +228,7 @@ TEST(TypedActor, Spawners) {
 TEST(StepCounter, AdvancesAndChecksTheOrder) {
     play({"stage-b-06", 0x80120188, {self}, {step_counter, 2}},
          {{"bit 0x10 of 0x800BFE56 clear", {}, {}, {{0x8003FBC4, self}}, only({step_counter, 3}), 3},
-          {.name = "bit 0x10 set raises y by 90", .given = {areas, 0x10}, .holds = {self.s16(0x32), 90}}});
+          {.name = "bit 0x10 set raises y by 90", .given = {progress_800BFE56, 0x10}, .holds = {self.s16(0x32), 90}}});
     play({"stage-b-06",
           0x801201E0,
           {self},

@@ -27,7 +27,7 @@ TEST(DrivenRecordActor, DrivesItsRecordInThreeSteps) {
                     {state, 1},
                     {child.s16(0x32), -9}})},
              {"a later one, bit 0x10 of 0x800BFE56 set",
-              {{progress_800BF9B4, 4}, {areas, 0x10}},
+              {{progress_800BF9B4, 4}, {progress_800BFE56, 0x10}},
               {},
               {{resident_8003116C, 0}},
               {object_gate_byte, 0}},

@@ -12,7 +12,7 @@ constexpr Address resident_80022C78 = 0x80022C78, resident_turn_direction = 0x80
 
 constexpr Place angle = mem.s32(0x1F80009C), distance = mem.u16(0x1F80008C), high_y_mark = mem.u8(0x1F800253),
                 gate = mem.u8(0x1F800137), cursor = mem.u8(0x1F800182), progress_800BF80D = mem.u8(0x800BF80D),
-                scratch_1F800098 = mem.u32(0x1F800098), noted_segment = mem.u32(0x1F800080),
+                scratch_1F800098 = mem.u32(0x1F800098), contact_object_ptr = mem.u32(0x1F800080),
                 noted_link = mem.u32(0x1F800084);
 
 constexpr Place x = mover.s16(0x2E), y = mover.s16(0x32), z = mover.s16(0x36), fine_y = mover.s32(0x30);

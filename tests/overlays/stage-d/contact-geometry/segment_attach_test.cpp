@@ -15,7 +15,7 @@ Values segment(int dx, int dy, int dz) {
             {cursor, 5}};
 }
 
-const Values noted = {{noted_link, link}, {noted_segment, object}, {cursor, 0}};
+const Values noted = {{noted_link, link}, {contact_object_ptr, object}, {cursor, 0}};
 
 TEST(SegmentAttach, TakesALevelSegmentAtItsEnd) {
     const Values at_end = {noted, {held, 1}, {half_60, 150}, {half_156, -32}, {half_152, -200}, {contact_code, 8}};
@@ -76,7 +76,7 @@ TEST(SegmentAttach, TakesASteepSegmentAlongIt) {
               {segment(0, 0, 0), {contact_code, 6}},
               {},
               {etc},
-              only({along, {contact_code, 6}, {cursor, 5}, {noted_link, 0}, {noted_segment, 0}}),
+              only({along, {contact_code, 6}, {cursor, 5}, {noted_link, 0}, {contact_object_ptr, 0}}),
               1},
              {"at the window's edge", segment(0, 0, 128), {}, {etc}, {held, 1}, 1},
              {"outside it", segment(0, 0, 129), {}, {etc}, only(), 0},

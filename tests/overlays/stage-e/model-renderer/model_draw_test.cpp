@@ -10,7 +10,7 @@ constexpr Address reference_triangles = 0x801316A8, reference_quads = 0x80131BB0
 
 constexpr Record model = record(0), polygons = record(1), table = record(4), packets = record(8);
 constexpr Place ot_base = mem.u32(0x800ED8C8), next_packet = mem.u32(0x800BF544), byte_873 = mem.u8(0x800BF873),
-                byte_871 = mem.u8(0x800BF871), byte_916 = mem.u8(0x800BF916), areas = mem.u16(0x800BFE56),
+                byte_871 = mem.u8(0x800BF871), byte_916 = mem.u8(0x800BF916), progress_800BFE56 = mem.u16(0x800BFE56),
                 hide_word = mem.u32(0x1F80009C), seed = mem.u32(0x1F800080), phase = mem.s16(0x80139004),
                 scroll_u = mem.u16(0x801388EC), scroll_v = mem.u16(0x801388EE), countdown = mem.s16(0x801388F0),
                 sheet_v = mem.u16(0x80138ABC), back_slot = table.u32(4 * 2047);
@@ -48,7 +48,7 @@ TEST(StageEModelDraw, HandsEachPartToOnePair) {
                         {reference_quads, 0x111, table, 2, 0}},
               .holds = {{countdown, 2}, {gte::far_colour, {0, 0, 0}}}},
              {.name = "bit 1 of 0x800BFE56",
-              .given = {areas, 2},
+              .given = {progress_800BFE56, 2},
               .calls = {resident_rand,
                         resident_rand,
                         resident_rand,
@@ -101,7 +101,7 @@ TEST(StageEModelDraw, PicksThePairAgainFromItsSecondEntry) {
     play({"stage-e-06", 0x80132548, {}, walk, {uncued_triangles, 0x222}},
          {
              {"bit 1 of 0x800BFE56",
-              {areas, 2},
+              {progress_800BFE56, 2},
               {},
               {uncued_triangles, uncued_quads, {uncued_triangles, polygons + 404}, uncued_quads}},
              {"the third pair", {}, {}, {cued_triangles, cued_quads, cued_triangles, cued_quads}},

@@ -6,7 +6,7 @@ namespace {
 constexpr Record director = record(0), spawned = record(1);
 constexpr Address spawn_list = 0x801138D0, resident_actor_alloc = 0x80072DDC, routine = 0x80120000;
 constexpr Address spawn_list_table = 0x801321D4, condition_table = 0x80109484, entries = 0x80140000;
-constexpr Place count = director.s16(8), area = mem.u8(0x800BF870), areas = mem.u16(0x800BFE56),
+constexpr Place count = director.s16(8), area = mem.u8(0x800BF870), area_bits = mem.u16(0x800BFE56),
                 progress_800BF873 = mem.u8(0x800BF873), progress_800BF84D = mem.u8(0x800BF84D),
                 progress_800BF9D6 = mem.u8(0x800BF9D6), progress_800BFA3D = mem.u8(0x800BFA3D);
 
@@ -90,11 +90,14 @@ TEST(SpawnList, GatesAndConditions) {
     foreign.condition = 24;
     play({"stage-f-01", spawn_list, {director, 10}, {}, {{resident_actor_alloc, spawned}}},
          {
-             {"area bit set", with(area_gated, {{area, 3}, {areas, 0x0008}}), {}, {}},
-             {"other areas' bits set", with(area_gated, {{area, 3}, {areas, 0x0007}}), {}, {resident_actor_alloc}},
+             {"area bit set", with(area_gated, {{area, 3}, {area_bits, 0x0008}}), {}, {}},
+             {"other area_bits' bits set",
+              with(area_gated, {{area, 3}, {area_bits, 0x0007}}),
+              {},
+              {resident_actor_alloc}},
              {.name = "the area bits before the area number",
-              .given = with(area_gated, {{area, 3}, {areas, 0x0008}}),
-              .accesses = {etc, load(areas), load(area), etc}},
+              .given = with(area_gated, {{area, 3}, {area_bits, 0x0008}}),
+              .accesses = {etc, load(area_bits), load(area), etc}},
              {"gate 2, 0x800BF873 set", with(gated_on_873, {{progress_800BF873, 1}}), {}, {}},
              {"gate 2, 0x800BF873 clear", with(gated_on_873, {}), {}, {resident_actor_alloc}},
              {"condition 0 copies the entry's halves, even with no actor",

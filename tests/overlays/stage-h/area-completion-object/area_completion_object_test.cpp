@@ -13,7 +13,7 @@ constexpr Address resident_800519E0 = 0x800519E0, resident_80077C40 = 0x80077C40
 constexpr Place life = self.u8(4), step = self.u8(5), sub_step = self.u8(6), countdown = self.u16(0x40),
                 status = self.u8(0x70), area = mem.u8(0x800BF870), completed = mem.u8(0x800BFA18),
                 progress_800BF839 = mem.u8(0x800BF839), progress_800BF83A = mem.u16(0x800BF83A),
-                progress_800BF80F = mem.u8(0x800BF80F), areas = mem.u16(0x800BFE56),
+                progress_800BF80F = mem.u8(0x800BF80F), area_bits = mem.u16(0x800BFE56),
                 scratch_1F800236 = mem.u8(0x1F800236), scratch_1F800240 = mem.u16(0x1F800240);
 
 const Values jump_tables{
@@ -101,13 +101,13 @@ Row sets_code(const char* name, u8 number, u16 code, u16 bits_after) {
                   {progress_800BF839, 1},
                   {progress_800BF80F, 0},
                   {progress_800BF83A, code},
-                  {areas, bits_after},
+                  {area_bits, bits_after},
                   {scratch_1F800236, 8},
                   {scratch_1F800240, number}})};
 }
 
 TEST(AreaCompletionObject, WritesTheAreasProgressValues) {
-    const Values ending = jump_tables + Values{{life, 2}, {step, 5}, {progress_800BF80F, 2}, {areas, 0x8000}};
+    const Values ending = jump_tables + Values{{life, 2}, {step, 5}, {progress_800BF80F, 2}, {area_bits, 0x8000}};
     play({"stage-h-01", drive, {self}, ending}, {
                                                     sets_code("area 10", 10, 0x0607, 0x8006),
                                                     sets_code("area 11", 11, 0x080C, 0x8030),

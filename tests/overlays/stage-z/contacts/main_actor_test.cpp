@@ -38,7 +38,10 @@ TEST(MainActorPass, WalkPicksEachContact) {
     play(main_actor_pass_at(0x8010D5D4),
          {{"argument 2", {}, {}, {{resident_80020364, main, one, 2}}},
           {"bit 0x02 of +0: argument 1", {one.u8(0), 3}, {}, {{resident_80020364, main, one, 1}}},
-          {"area bit: argument 0x40", {areas, 0x20}, {}, {{resident_80020364, main, one, 0x40}}}});
+          {"bit 0x20 of 0x800BFE56: argument 0x40",
+           {progress_800BFE56, 0x20},
+           {},
+           {{resident_80020364, main, one, 0x40}}}});
     play(main_actor_pass_at(0x8010D6DC), {{"argument 0", {}, {}, {{resident_80020364, main, one, 0}}}});
     for (const auto& [handler, callee] :
          {std::pair{0x8010D620, 0x8010AA70}, {0x8010D6B4, 0x8010ABA0}, {0x8010D6C8, 0x8010B5E8}})

@@ -292,9 +292,10 @@ TEST(ChainPasses, FirstList) {
                    {resident_80022F04, {resident_8001E860, one, two, 0, 0}},
                    {},
                    true}});
-    meet_in_both(chain_meets(first_a, 0x2E), 0,
-                 {{"area bit clear", {}, {}, {{resident_800216B4, one, two, 0}}, {}, true},
-                  {"with the area bit", {areas, 0x20}, {}, {resident_80022F04, resident_8001DC9C}, {}}});
+    meet_in_both(
+        chain_meets(first_a, 0x2E), 0,
+        {{"area bit clear", {}, {}, {{resident_800216B4, one, two, 0}}, {}, true},
+         {"with bit 0x20 of 0x800BFE56", {progress_800BFE56, 0x20}, {}, {resident_80022F04, resident_8001DC9C}, {}}});
 }
 
 TEST(ChainPasses, SecondList) {

@@ -10,7 +10,7 @@ constexpr Place phase = self.u8(5), step = self.u8(6), part = self.u8(7), status
 constexpr Place signal = mem.u8(0x800BF9EB), counter = mem.u8(0x800BFA15), choice = mem.u8(0x800BF9BC);
 constexpr Address resident_80040D68 = 0x80040D68, resident_80041098 = 0x80041098, resident_8004190C = 0x8004190C,
                   resident_80041768 = 0x80041768, resident_rand = 0x8009A450, shuffle_fields = 0x8011807C,
-                  spawn_selected_child = 0x80133DA4;
+                  spawn_hop_object = 0x80133DA4;
 const Calls last{{resident_8004190C, self}}, running{{resident_80041098, self}, {resident_8004190C, self}};
 
 TEST(ContestWaves, TheFirstSendsWaves) {
@@ -37,16 +37,16 @@ TEST(ContestWaves, TheFirstSendsWaves) {
               {{step, 2}, {delay, 1}, {counter, 0xE4}, {fields, 0x1B}, {runs, 9}},
               {},
               {{shuffle_fields, self},
-               {spawn_selected_child, self, 1, 0, 3},
-               {spawn_selected_child, self, 2, 1, 2},
-               {spawn_selected_child, self, 4, 2, 1},
-               {spawn_selected_child, self, 8, 3, 0},
+               {spawn_hop_object, self, 1, 0, 3},
+               {spawn_hop_object, self, 2, 1, 2},
+               {spawn_hop_object, self, 4, 2, 1},
+               {spawn_hop_object, self, 8, 3, 0},
                {resident_80041768, self, 42, 4},
                last},
               only({{delay, 0}, {runs, 0}, {signal, 1}, {step, 3}})},
              {"a delay past zero",
               {{step, 2}, {delay, 0}},
-              {spawn_selected_child, 0},
+              {spawn_hop_object, 0},
               {etc, {resident_80041768, self, 42, 4}, last},
               {{delay, -1}, {step, 3}}},
              {"waits for the linked record's half +4 to read 1",

@@ -6,7 +6,7 @@ namespace {
 constexpr Record self = record(0);
 constexpr Place request = self.u8(1), variant = self.u8(3), life = self.u8(4), step = self.u8(5), sub_step = self.u8(6),
                 flags_0B = self.u8(0x0B), trigger = self.u8(0x2B), x = self.u32(0x2C), y = self.u32(0x30),
-                z = self.u32(0x34), status = self.u8(0x70), value_7A = self.u8(0x7A), areas = mem.u16(0x800BFE56),
+                z = self.u32(0x34), status = self.u8(0x70), value_7A = self.u8(0x7A), area_bits = mem.u16(0x800BFE56),
                 area = mem.u8(0x800BF870), byte_800BF8CD = mem.u8(0x800BF8CD), word_800BF850 = mem.u32(0x800BF850);
 constexpr Address resident_800519E0 = 0x800519E0, resident_object_set_state_table = 0x80040CDC,
                   resident_80041718 = 0x80041718, variant_0_step = 0x80119E24, variant_2_step = 0x8011A03C,
@@ -43,12 +43,12 @@ TEST(FixedPlace, IsSetDown) {
              {{resident_800519E0, self, 15, models, 0x8013B3B4}},
              only()},
             {"resident_800519E0 answering nonzero, with the area bit",
-             {areas, 0x8},
+             {area_bits, 0x8},
              {resident_800519E0, 1},
              {{resident_800519E0, self, 15, models, 0x8013B7A4}},
              only({variant, 2})},
             {.name = "the area bit sets it down as variant 2",
-             .given = {areas, 0x8},
+             .given = {area_bits, 0x8},
              .calls = {resident_800519E0,
                        {resident_object_set_state_table, self, 0x80140F7C, 0x800A3D18},
                        {resident_80041718, self, 2, 0}},

@@ -8,7 +8,7 @@ constexpr Record self = record(0), companion = record(1);
 constexpr Address spawn_attached_object = 0x80133E8C, resident_80051B70 = 0x80051B70, resident_8004766C = 0x8004766C,
                   resident_80049760 = 0x80049760;
 constexpr Address resident_8004130C = 0x8004130C, settle_block_on_ground = 0x8012A244, resident_800517F8 = 0x800517F8;
-constexpr Place kind = self.u8(3), life = self.u8(4), areas = mem.u16(0x800BFE56);
+constexpr Place kind = self.u8(3), life = self.u8(4), progress_800BFE56 = mem.u16(0x800BFE56);
 
 TEST(BreakableSetUp, TakesItsCompanionSetUpsAndGround) {
     const Scene scene{"stage-z-01",
@@ -45,12 +45,12 @@ TEST(BreakableSetUp, TakesItsCompanionSetUpsAndGround) {
                         store(self.u16(0x58), 300), resident_800517F8, etc}},
           {"kind 0", {kind, 0x40}, {}, {{resident_80051B70, self, 12, 36}, rest}, {{self.u32(0x10), 0}, {life, 1}}},
           {"no companion",
-           {{kind, 0x58}, {areas, 0x20}},
+           {{kind, 0x58}, {progress_800BFE56, 0x20}},
            {spawn_attached_object, 0},
            {{spawn_attached_object, self, 24}, {resident_80051B70, self, 12, 36}, rest},
            {{kind, 0x40}, {life, 4}}},
           {"kind 24, bit 0x20 of 0x800BFE56 set",
-           {{kind, 24}, {areas, 0x20}},
+           {{kind, 24}, {progress_800BFE56, 0x20}},
            {},
            {spawn_attached_object, {resident_80051B70, self, 12, 34}, rest},
            {{life, 1}, {self.u16(0x66), 1}}},

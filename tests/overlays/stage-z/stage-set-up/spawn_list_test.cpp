@@ -8,7 +8,7 @@ constexpr Address spawn_list = 0x80111B48, resident_actor_alloc = 0x80072DDC, sp
                   resident_800310F4 = 0x800310F4;
 constexpr Address behaviour = 0x80123450;
 constexpr Place count = owner.s16(8), progress_800BF871 = mem.u8(0x800BF871), area = mem.u8(0x800BF870),
-                areas = mem.u16(0x800BFE56), byte_873 = mem.u8(0x800BF873);
+                area_bits = mem.u16(0x800BFE56), byte_873 = mem.u8(0x800BF873);
 
 struct Entry {
     u8 alloc_a1 = 1, alloc_a2 = 2, alloc_a3 = 3, variant = 0;
@@ -71,14 +71,14 @@ TEST(SpawnList, StopsListingAtFifteen) {
 TEST(SpawnList, GatesOnTheAreaAndByte800BF873) {
     const Calls spawned{{resident_actor_alloc, owner, 1, 2, 3}}, none{};
     play({"stage-z", spawn_list, {owner, 2}, {{mem.u32(0x8013BEF4), {0, 0, list}}}, {{resident_actor_alloc, child}}},
-         {{"area bit set", {entries(list, {{.gate = 1}}), {area, 3}, {areas, 0x08}}, {}, none},
-          {"another area's bit", {entries(list, {{.gate = 1}}), {area, 2}, {areas, 0x08}}, {}, spawned},
-          {"no bit above fifteen", {entries(list, {{.gate = 1}}), {area, 19}, {areas, 0xFFFF}}, {}, spawned},
-          {"area 32 is bit 0", {entries(list, {{.gate = 1}}), {area, 32}, {areas, 0x01}}, {}, none},
+         {{"area bit set", {entries(list, {{.gate = 1}}), {area, 3}, {area_bits, 0x08}}, {}, none},
+          {"another area's bit", {entries(list, {{.gate = 1}}), {area, 2}, {area_bits, 0x08}}, {}, spawned},
+          {"no bit above fifteen", {entries(list, {{.gate = 1}}), {area, 19}, {area_bits, 0xFFFF}}, {}, spawned},
+          {"area 32 is bit 0", {entries(list, {{.gate = 1}}), {area, 32}, {area_bits, 0x01}}, {}, none},
           {"byte 0x800BF873 set", {entries(list, {{.gate = 2}}), {byte_873, 1}}, {}, none},
           {"gate 2, byte 0x800BF873 clear", {entries(list, {{.gate = 2}})}, {}, spawned},
           {"no gate while byte 0x800BF873 is set",
-           {entries(list, {{.gate = 3}}), {byte_873, 1}, {areas, 0xFFFF}},
+           {entries(list, {{.gate = 3}}), {byte_873, 1}, {area_bits, 0xFFFF}},
            {},
            spawned},
           {"byte 0x800BF871 at 4",
@@ -132,9 +132,9 @@ TEST(SpawnList, RunsTheEntrysTest) {
              {"bit of the variant clear", 4, 6, {byte_9C4, 0xBF}, true},
              {"bit of the variant set", 4, 6, {byte_9C4, 0x40}, false},
              {"below the count", 4, 7, {byte_9C4, 0x20}, true},
-             {"below the count, area changed", 4, 7, {{byte_9C4, 0x20}, {areas, 0x20}}, false},
+             {"below the count, bit 0x20 of 0x800BFE56 set", 4, 7, {{byte_9C4, 0x20}, {area_bits, 0x20}}, false},
              {"at the count", 4, 7, {byte_9C4, 0x10}, false},
-             {"area not changed", 4, 8, {byte_9C4, 0x30}, true},
+             {"bit 0x20 of 0x800BFE56 clear", 4, 8, {byte_9C4, 0x30}, true},
              {"byte 0x800BF92B set, bit k - 10 clear",
               4,
               12,
@@ -143,7 +143,7 @@ TEST(SpawnList, RunsTheEntrysTest) {
              {"byte 0x800BF92B set, bit k - 10 set", 4, 12, {{progress_800BF92B, 1}, {progress_800BFA4D, 0x04}}, false},
              {"byte 0x800BF92B clear", 4, 12, {progress_800BFA4D, 0}, false},
              {"a byte has no bit 31", 4, 9, {{progress_800BF92B, 1}, {progress_800BFA4D, 0xFF}}, true},
-             {"area changed", 4, 10, {areas, 0x20}, true},
+             {"bit 0x20 of 0x800BFE56 set", 4, 10, {area_bits, 0x20}, true},
              {"bit k - 52 of byte 0x800BFA4D", 4, 53, {{progress_800BF92B, 1}, {progress_800BFA4D, 0x02}}, true},
              {"bit k - 52 of byte 0x800BFA4D, byte 0x800BF92B clear", 4, 53, {progress_800BFA4D, 0x02}, false},
              {"second table straight to the spawn", 4, 20, {}, true},
@@ -178,7 +178,7 @@ TEST(SpawnList, ReadsInTheOrderOfItsSteps) {
     play({"stage-z", spawn_list, {owner, 2}, {}, {{resident_actor_alloc, child}}},
          {{.name = "the area bits before the area",
            .given = {lists({{.gate = 1}}), {area, 2}},
-           .accesses = {etc, load(list.u8(11), 1), load(areas), load(area), load(count), etc}},
+           .accesses = {etc, load(list.u8(11), 1), load(area_bits), load(area), load(count), etc}},
           {.name = "the count once for the child",
            .given = lists({{}}),
            .accesses = {etc, store(child.u32(0x1C), behaviour), load(count, 0), store(owner.u32(0xC), child),
