@@ -60,6 +60,7 @@ struct MultiPartActor : Actor {
           0x60)  // mode and bit_number_word at once: bit 1 asks for a second indexed actor, bit 23 bars it
     FIELD(u16, bit_number_word, 0x62)  // its high byte: 0xFF for none, bit 15 for part 2 alone, bits 8..14 a bit number
     FIELD(u8, first_indexed, 0x62)     // 0xFF spawns no indexed actor; & 0x7F, the index of the first one
+    FIELD(u8, variant_number, 0x62)    // & 0x7F, what an indexed actor's form choice compares its own variant with
     FIELD(u8, condition_base, 0x63)    // the same high byte, as the condition table's index
     TABLE(s16, reference_value, 0x64)  // two values compared with part 1's angle: at either, a hit makes no 0x81 call
     TABLE(s16, target_value, 0x64)     // the same, as the targets of a turn; their mean parts the indexed actors' forms

@@ -11,7 +11,7 @@ struct MeshBlock : Record {
     FIELD(u16, quads, 0x02)
 };
 
-constexpr u32 first_polygon = 0x10, triangle_size = 36, quad_size = 44;
+constexpr u32 records_from = 0x10, triangle_size = 36, quad_size = 44;
 
 /// Where each coordinate stands in a polygon, in the order of the step records: vertex by vertex, x, y, z.
 constexpr u32 triangle_coordinates[9] = {0x10, 0x12, 0x14, 0x18, 0x1A, 0x16, 0x1C, 0x1E, 0x20};
@@ -100,7 +100,7 @@ Answer start_morph() {
         JOIN(0x80137F20, 11);
         live = live_mesh(self);
         count = Ptr<MeshBlock> { u32(live) } -> triangles();
-        quads = first_polygon + triangle_size * u32(count);
+        quads = records_from + triangle_size * u32(count);
         if ((self->variant() & 1) == 0) goto not_odd;
         BLOCK(0x80137F4C, 4);
         triangle_steps = set_1_triangle_steps;
@@ -119,8 +119,8 @@ Answer start_morph() {
         index = 0;
     next_triangle:
         JOIN(0x80137F94, 284);
-        work_out_steps(triangle_coordinates, u32(index), triangle_size, live + first_polygon, source + first_polygon,
-                       target + first_polygon, triangle_steps, s16(steps));
+        work_out_steps(triangle_coordinates, u32(index), triangle_size, live + records_from, source + records_from,
+                       target + records_from, triangle_steps, s16(steps));
         index = index + 1;
         if (s32(index) < s32(count)) goto next_triangle;
     quad_count:
@@ -164,13 +164,13 @@ Answer step_morph() {
     triangles:
         JOIN(0x80138704, 3);
         count = Ptr<MeshBlock> { u32(live) } -> triangles();
-        quads = live + first_polygon + triangle_size * u32(count);
+        quads = live + records_from + triangle_size * u32(count);
         if (count == 0) goto quad_count;
         BLOCK(0x80138710, 2);
         index = 0;
     next_triangle:
         JOIN(0x80138718, 58);
-        apply_steps(triangle_coordinates, u32(index), triangle_size, live + first_polygon, triangle_steps);
+        apply_steps(triangle_coordinates, u32(index), triangle_size, live + records_from, triangle_steps);
         index = index + 1;
         if (s32(index) < s32(count)) goto next_triangle;
     quad_count:

@@ -11,15 +11,15 @@ struct ChainLayout : Record {
     FIELD(s16, offset_x, 0x00)
     FIELD(s16, offset_y, 0x02)
     FIELD(s16, offset_z, 0x04)
-    FIELD(s16, first_angle, 0x06)
-    FIELD(s16, heading, 0x08)
-    FIELD(s16, third_angle, 0x0A)
+    FIELD(s16, half_3, 0x06)
+    FIELD(s16, half_4, 0x08)
+    FIELD(s16, half_5, 0x0A)
     FIELD(s16, set_up_id, 0x0C)
 };
 
 constexpr Table<u8> part_counts{0x8014A9A4};
 constexpr Table<Ptr<ChainLayout>> layouts{0x8014A994};
-constexpr s32 set_up_argument = 28, first_morph_steps = 12, first_morph = 0;
+constexpr s32 set_up_argument = 28, morph_steps_12 = 12, morph_selector_0 = 0;
 
 Answer set_up() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, s4, ra};
@@ -57,9 +57,9 @@ Answer set_up() {
         part_at_link<ChainPart>(link)->offset_x() = layout->offset_x();
         part_at_link<ChainPart>(link)->offset_y() = layout->offset_y();
         part_at_link<ChainPart>(link)->offset_z() = layout->offset_z();
-        part_at_link<ChainPart>(link)->angle_08() = layout->first_angle();
-        part_at_link<ChainPart>(link)->angle_0A() = layout->heading();
-        part_at_link<ChainPart>(link)->angle_0C() = layout->third_angle();
+        part_at_link<ChainPart>(link)->angle_08() = layout->half_3();
+        part_at_link<ChainPart>(link)->angle_0A() = layout->half_4();
+        part_at_link<ChainPart>(link)->angle_0C() = layout->half_5();
         part_at_link<ChainPart>(link)->scale_x() = unit_scale;
         part_at_link<ChainPart>(link)->scale_y() = unit_scale;
         part_at_link<ChainPart>(link)->scale_z() = unit_scale;
@@ -91,7 +91,7 @@ Answer set_up() {
         CALL(resident_80051C8C(self), 0x801370E8, 4);
         if (self->variant() == plain_chain) goto copy_head;
         BLOCK(0x801370F8, 3);
-        CALL(run_start_morph(self, first_morph_steps, first_morph), 0x80137104);
+        CALL(run_start_morph(self, morph_steps_12, morph_selector_0), 0x80137104);
     copy_head:
         BLOCK(0x80137104, 26);
         self->head_angle_08() = self->link(self->second_part_count() - 1)->angle_08();

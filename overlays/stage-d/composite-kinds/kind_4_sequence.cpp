@@ -26,7 +26,7 @@ constexpr u8 sequence_7 = 7, sequence_9 = 9, sequence_10 = 10, sequence_11 = 11,
 
 constexpr s16 initial_angle_08 = -896, angle_08_step = 8;
 constexpr s16 rise_speed_limit = 32, restart_from = -999, restarted_below = -899, raised_offset = -320;
-constexpr s16 first_turn_speed = 49, held_turn_speed = 241, top_turn_speed = 384, sinking_step = 16,
+constexpr s16 phase_12_end_speed = 49, held_turn_speed = 241, top_turn_speed = 384, sinking_step = 16,
               phase_16_end_offset = -1299, lowest_offset = -2432, y_offset_300 = 300;
 constexpr u8 burst_size = 8;
 
@@ -320,7 +320,7 @@ Answer kind_4_sequence() {
             CALL(carry_position(main_actor->position(), 1, 2), 0x8012B610, 14);
             CALL(face_pivot(), 0x8012B648, 7);
             main_actor->heading() = v0;
-            if (first_part()->turn_speed() < first_turn_speed) goto epilogue;
+            if (first_part()->turn_speed() < phase_12_end_speed) goto epilogue;
             BLOCK(0x8012B664, 10);
             advance();
             sequence_progress = sequence_13;

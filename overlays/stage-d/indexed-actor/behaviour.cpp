@@ -7,7 +7,7 @@ namespace stage_d::indexed_actor {
 namespace {
 
 constexpr u32 no_index = 0xFF, index_bits = 0x7F;
-constexpr u32 second_wanted = 2, second_forbidden = 0x00800000;
+constexpr u32 bit_1_of_60 = 2, bit_7_of_62 = 0x00800000;
 constexpr s32 alloc_a1 = 1, alloc_a2 = 4, alloc_a3 = 3;
 constexpr s32 farthest_x = 18001;
 /// The two indices whose resident_8007778C call main_actor's mode byte at 1 can hold back, unless
@@ -39,7 +39,7 @@ Answer spawn_indexed_actors() {
             made->behaviour() = run_behave;
         }
         JOIN(0x801334A0, 7);
-        if ((parent->mode_word() & (second_wanted | second_forbidden)) != second_wanted) goto back;
+        if ((parent->mode_word() & (bit_1_of_60 | bit_7_of_62)) != bit_1_of_60) goto back;
         BLOCK(0x801334BC, 5);
         CALL(spawn(parent), 0x801334D0, 3);
         if (made != 0) {

@@ -78,8 +78,8 @@ constexpr s32 first_value_step = 0x30, second_value_step = 0x48;
 constexpr s32 form_1_call = 0x90, form_0_call = 0x91;
 
 /// Answers 1 when it changes the form, which the angle of the parent's link record picks: form 1 from the mean of
-/// the parent's two limits up, form 0 below it; an index other than the parent's first, and index 5, take it the other
-/// way.
+/// the parent's two limits up, form 0 below it; a variant other than the parent's variant number, and variant 5, take
+/// it the other way.
 Answer choose_form() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<IndexedActor> self{s0};
@@ -110,7 +110,7 @@ Answer choose_form() {
         JOIN(0x80133334, 17);
         mean = s16(half_toward_zero(parent->target_value(0) + parent->target_value(1)));
         flag = s16(angle) >= s32(mean);
-        v0 = parent->first_indexed() & 0x7F;
+        v0 = parent->variant_number() & 0x7F;
         if (self->variant() == v0) goto own_side;
         BLOCK(0x80133378, 2);
         flag = 1 - flag;

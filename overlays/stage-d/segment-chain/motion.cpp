@@ -116,10 +116,10 @@ Answer step_anchor() {
         if (linked == 0) goto count_back;
         BLOCK(0x80128554, 21);
         linked->z() = self->part()[chain_parts - 1]->z();
-        self->last_point_x() = point->x();
-        self->last_point_y() = point->y();
+        self->point_x_copy() = point->x();
+        self->point_y_copy() = point->y();
         self->anchor_address() = point + 6;
-        self->last_linked_z() = linked->z();
+        self->linked_z_copy() = linked->z();
         self->anchor_x() = self->part()[chain_parts - 1]->x();
         self->anchor_y() = self->part()[chain_parts - 1]->y();
         self->anchor_z() = self->part()[chain_parts - 1]->z();

@@ -13,9 +13,9 @@ struct SegmentChain : Actor {
     FIELD(Ptr<Actor>, linked, 0x10)
     FIELD(u32, anchor_address, 0x14)  // the address of anchor_x, once the linked actor has been moved
     FIELD(u32, word_18, 0x18)
-    FIELD(u16, last_point_x, 0x4E)
-    FIELD(u16, last_point_y, 0x50)
-    FIELD(u16, last_linked_z, 0x52)
+    FIELD(u16, point_x_copy, 0x4E)
+    FIELD(u16, point_y_copy, 0x50)
+    FIELD(u16, linked_z_copy, 0x52)
     FIELD(s16, point_x, 0x60)
     FIELD(s16, point_y, 0x62)
     FIELD(s16, anchor_x, 0x66)

@@ -7,7 +7,7 @@ namespace {
 constexpr Table<u16> half_2_values{0x801498C4};  // the +2 half of each part
 constexpr Address chain_data{0x8013E9D8};
 constexpr Routine spawn_variant_0{0x80117CF8}, spawn_variant_1{0x80117F3C};
-constexpr int part_call_a1 = 12, first_part_call_a2 = 24;
+constexpr int part_call_a1 = 12, part_call_a2_base = 24;
 constexpr u8 linked_byte_0B = 32;
 constexpr s16 variant_0_heading = 3368, variant_1_heading = 1700, variant_0_reference = 420, variant_1_reference = 400;
 constexpr s16 linked_acceleration = 640, unlinked_acceleration = 512;
@@ -42,7 +42,7 @@ Answer set_up() {
         part->angle_0A() = 0;
         part->angle_0C() = 0;
         part->offset_y() = half_2_values[u32(index)];
-        CALL(resident_80051B04(part, part_call_a1, index + first_part_call_a2), 0x801283AC, 5);
+        CALL(resident_80051B04(part, part_call_a1, index + part_call_a2_base), 0x801283AC, 5);
         index = index + 1;
         if (s32(index) < s32(self->part_count())) goto next_part;
         BLOCK(0x801283C0, 20);

@@ -40,7 +40,7 @@ constexpr u16 layout_words[] = {15, 0x3BBF, 0x70F0, 0x70F8, 0x88F0, 0x88F8, 40, 
 constexpr s16 part_spacing = 135, start_y_offset = 1979, start_z_offset = -1048;
 constexpr s16 final_x = 0x3845, final_y = -1940, final_z = 0x1176;
 constexpr u8 arrival_done = 15;
-constexpr u8 part_call_a1 = 12, first_part_call_a2 = 52, resident_8004CC64_part = 5;
+constexpr u8 part_call_a1 = 12, part_call_a2_base = 52, resident_8004CC64_part = 5;
 
 /// Values of the main actor's byte +0x2A with which the surface counts as visible: while it arrives, and while it
 /// rests.
@@ -123,7 +123,7 @@ Answer surface() {
         part->angle_08() = angle_slot->angle();
         part->angle_0A() = 0;
         part->angle_0C() = 0;
-        CALL(resident_80051B04(part, part_call_a1, index + first_part_call_a2), 0x80135104, 8);
+        CALL(resident_80051B04(part, part_call_a1, index + part_call_a2_base), 0x80135104, 8);
         index = index + 1;
         ++part_slot;
         ++angle_slot;

@@ -15,12 +15,12 @@ struct ClampedSurface : SegmentedSurface {
     FIELD(u8, contact_mark_29, 0x29)  // the contact mark, set once the main actor is set onto one of its segments
 };
 
-constexpr u8 first_zone = 16, zones = 3;
+constexpr u8 acting_from = 16, acting_values = 3;
 /// Values of contact_mark_29: 2 in the variant that the main actor's +0x145 = 2 selects, else 1.
 enum ContactMark : u8 { mark_1 = 1, mark_2 = 2 };
 /// The value of the main actor's +0x145 that selects the variant, in which only a depth of 0 or more clamps.
 constexpr u8 variant_selector = 2;
-constexpr s16 first_stretch = 4300, segments_from = 4400, second_height_from = 5620, last_segment_until = 5700;
+constexpr s16 first_height_from = 4300, segments_from = 4400, second_height_from = 5620, last_segment_until = 5700;
 constexpr s16 first_height = -2092, first_height_low = -2022, second_height = -2340, second_height_low = -2300;
 /// Main states in which an actor just above a segment is pulled down onto it.
 constexpr u8 pulled_down_state = 1, also_pulled_down_state = 4;
@@ -34,12 +34,12 @@ Answer clamp() {
     ROUTINE(0x80134990, 5) {
         if (main->flags_145() & placement_lock_bit) goto back;
         BLOCK(0x801349A4, 6);
-        if (u32(main->zone() - first_zone) >= zones) goto back;
+        if (u32(main->zone() - acting_from) >= acting_values) goto back;
         BLOCK(0x801349BC, 5);
         z = main->z();
         if (s32(z) >= segments_from) goto on_segments;
         BLOCK(0x801349D0, 3);
-        if (s32(z) < first_stretch) goto back;
+        if (s32(z) < first_height_from) goto back;
         BLOCK(0x801349DC, 4);
         height = first_height;
         if (main->half_17E() >= 0) goto first_height_chosen;
@@ -58,7 +58,7 @@ Answer clamp() {
     on_segments:
         BLOCK(0x80134A14, 7);
         count = surface->segment_count();
-        if (s32(z) < surface->segment(1)->start_z()) goto first_segment;
+        if (s32(z) < surface->segment(1)->start_z()) goto segment_0;
         BLOCK(0x80134A30, 9);
         last = count - 1;
         if (s32(z) < surface->segment(last)->start_z()) goto search;
@@ -82,7 +82,7 @@ Answer clamp() {
         if (s32(found) < s32(last)) goto next_segment;
         BLOCK(0x80134AC0, 2);
         goto back;
-    first_segment:
+    segment_0:
         BLOCK(0x80134AC8, 1);
         found = 0;
 

@@ -7,7 +7,7 @@ namespace stage_g::object_passes {
 namespace {
 
 constexpr Table<u32> paired_kinds{0x80109324};
-constexpr int first_tabled_kind = 14, tabled_kinds = 26;
+constexpr int tabled_kinds_from = 14, tabled_kinds = 26;
 constexpr int kind_8 = 8;
 constexpr u32 meets_the_pair = 0x801121D8;
 
@@ -29,7 +29,7 @@ Answer pair_with_first_lists() {
             JOIN(0x80112188, 9);
             if (!take_active(entry, object)) goto next_in_first_walk;
             BLOCK(0x801121AC, 6);
-            if (u32(index = object->kind() - first_tabled_kind) >= u32(tabled_kinds)) goto next_in_first_walk;
+            if (u32(index = object->kind() - tabled_kinds_from) >= u32(tabled_kinds)) goto next_in_first_walk;
             BLOCK(0x801121C4, 5);
             JUMP(paired_kinds[index])
             CASE(meets_the_pair, 2) {

@@ -40,7 +40,7 @@ TEST(SurfaceHeightClamp, KeepsTheMainActorOnTheGround) {
          {},
          {},
          only({{y, -1900}, {flags_29, 1}, {half_4A, 0}, {contact_mark_29, 1}})},
-        {"before the first segment's start", {{z, 4400}, {y, -1990}}, {}, {}, {{y, -2000}, {contact_mark_29, 1}}},
+        {"before segment 0's start", {{z, 4400}, {y, -1990}}, {}, {}, {{y, -2000}, {contact_mark_29, 1}}},
         {"above in states 4 and 1",
          {{z, 4650}, {y, -2100}, {main_actor.u8(4), 4}, {main_actor.u8(5), 1}},
          {},

@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), object = record(1), other = record(2), list = record(9), point = record(3),
-                 first_segment = record(4), second_segment = record(5);
+                 segment_0 = record(4), segment_1 = record(5);
 constexpr Address meet_second_list = 0x80111974, resident_8002300C = 0x8002300C, resident_sin = 0x80083E80,
                   resident_cos = 0x80083F50, resident_isqrt = 0x80084080, resident_atan2 = 0x80085690,
                   resident_8001EC3C = 0x8001EC3C;
@@ -121,26 +121,23 @@ TEST(StageGSecondListPass, KindEighteenClaimsTheFacedObject) {
 TEST(StageGSecondListPass, SegmentsMeetTheirHandlersByType) {
     const Values segmented{{kind, 20},
                            {object.u8(8), 2},
-                           {object.u32(0xC0), {first_segment, second_segment}},
-                           {first_segment.u8(0x3E), 0},
-                           {second_segment.u8(0x3E), 4}};
+                           {object.u32(0xC0), {segment_0, segment_1}},
+                           {segment_0.u8(0x3E), 0},
+                           {segment_1.u8(0x3E), 4}};
     play({"stage-g-01 stage-g-08", meet_second_list, {self}, {tables, listed, segmented}},
          {
              {"each segment in turn",
               {},
               {},
-              {{0x801108A0, self, object, first_segment}, {0x80111184, self, object, second_segment}},
+              {{0x801108A0, self, object, segment_0}, {0x80111184, self, object, segment_1}},
               only({cursor, 0})},
              {"a handler that answers nonzero ends the walk", {}, {0x801108A0, 1}, {0x801108A0}},
              {"the ramp's answer does not",
-              {{first_segment.u8(0x3E), 4}, {second_segment.u8(0x3E), 1}},
+              {{segment_0.u8(0x3E), 4}, {segment_1.u8(0x3E), 1}},
               {0x80111184, 1},
               {0x80111184, 0x80110AB8}},
-             {"types 2 and 3",
-              {{first_segment.u8(0x3E), 2}, {second_segment.u8(0x3E), 3}},
-              {},
-              {0x80110C7C, 0x80110E20}},
-             {"type 9 is passed over", {first_segment.u8(0x3E), 9}, {}, {0x80111184}},
+             {"types 2 and 3", {{segment_0.u8(0x3E), 2}, {segment_1.u8(0x3E), 3}}, {}, {0x80110C7C, 0x80110E20}},
+             {"type 9 is passed over", {segment_0.u8(0x3E), 9}, {}, {0x80111184}},
              {"no segments", {object.u8(8), 0}, {}, {}},
              {"the scratchpad gate set", {mem.u8(0x1F80027A), 1}, {}, {}},
              {"a record whose byte +0 is 7", {self.u8(0), 7}, {}, {}},
