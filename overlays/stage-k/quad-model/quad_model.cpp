@@ -34,7 +34,7 @@ constexpr LocalRecord<Vector> scale_factors{0x30};
 constexpr LocalRecord<ShortVector> position{0x40};
 constexpr Local<s32> flag_copy{0x48}, face_depth{0x4C};
 
-bool is_drawn() { return camera_cue >= drawn_from_value; }
+bool is_drawn() { return progress_800BFA55 >= drawn_from_value; }
 
 /// Each coordinate byte, sign-extended and multiplied by 8.
 void set_vertex(int k, Cell<s8> x, Cell<s8> y, Cell<s8> z) {

@@ -1,5 +1,6 @@
-// Objects of one skeleton: each is set up through resident_800519E0, starts an entry of a table and turns toward the
-// reference position at set-up, then either runs until camera_cue reaches 2 and retires (retiring),
+// Objects of one skeleton: each is set up through resident_800519E0, passes a table and an index to
+// resident_80077C40 and turns toward the reference position at set-up, then either runs until byte 0x800BFA55
+// reaches 2 and retires (retiring),
 // or keeps turning toward the reference position (facing). One member runs until byte 0x800BFA57 reaches 3 and then
 // is switched through resident_80077CFC, or retires, by area_section.
 #include "game/compare_tree.h"
@@ -18,17 +19,17 @@ struct RetiringObject : Actor {
 
 /// What tells the members apart: the arguments of their set-up calls and their four extents.
 struct Member {
-    s32 set_up_id;          // a1 of resident_800519E0, a small id
-    Cell<u32> set_up_word;  // a resource_ptr_table word whose value is passed
-    Address set_up_table;   // in overlay data
-    Cell<u32> resource;     // the resource_ptr_table word copied to +0x3C
-    Address table;          // in overlay data
-    s32 entry;              // where the member has one fixed index
-    u16 extents[4];         // +0x80, +0x82, +0x84, +0x86
+    s32 call_800519E0_a1;
+    Cell<u32> call_800519E0_a2;  // a resource_ptr_table word whose value is passed
+    Address call_800519E0_a3;    // in overlay data
+    Cell<u32> resource;          // the resource_ptr_table word copied to +0x3C
+    Address table;               // in overlay data
+    s32 entry;                   // where the member has one fixed index
+    u16 extents[4];              // +0x80, +0x82, +0x84, +0x86
 };
 
-/// The value of camera_cue from which the retiring members retire.
-constexpr u8 retiring_cue = 2;
+/// The value of progress byte 0x800BFA55 from which the retiring members retire.
+constexpr u8 retiring_value = 2;
 /// The value of progress byte 0x800BFA57 from which the switching member is switched.
 constexpr u8 switching_value = 3;
 constexpr s32 turn_step = 128;
@@ -56,13 +57,13 @@ void set_up_extents_and_run(const Member& member, bool width_first = false) {
     self->half_86() = member.extents[3];
 }
 
-/// a1 and a2 for heading_to_point: the reference position on the ground.
+/// a1 and a2 for heading_to_point: the reference position's x and z.
 void load_reference_point() {
     a1 = ref_position->x();
     a2 = ref_position->z();
 }
 
-/// a0: the object. Runs until camera_cue reaches 2, then retires.
+/// a0: the object. Runs until byte 0x800BFA55 reaches 2, then retires.
 Answer retiring_object(const Member& member) {
     constexpr Frame frame{32, 16, s0, s1, ra};
 
@@ -74,7 +75,8 @@ Answer retiring_object(const Member& member) {
         SELECT(life)
         WHEN(Life::set_up) {
             BLOCK(0x8010FCB0, 7);
-            CALL(resident_800519E0(self, member.set_up_id, member.set_up_word, member.set_up_table), 0x8010FCCC, 2);
+            CALL(resident_800519E0(self, member.call_800519E0_a1, member.call_800519E0_a2, member.call_800519E0_a3),
+                 0x8010FCCC, 2);
             if (v0 != 0) goto out;  // a nonzero answer: again next frame
             BLOCK(0x8010FCD4, 6);
             self->resource() = u32(member.resource);
@@ -88,7 +90,7 @@ Answer retiring_object(const Member& member) {
             BLOCK(0x8010FD48, 4);
             if (self->retired_or_switched() != 0) goto out;
             BLOCK(0x8010FD58, 5);
-            if (camera_cue < retiring_cue) goto per_frame_calls;
+            if (progress_800BFA55 < retiring_value) goto per_frame_calls;
             BLOCK(0x8010FD6C, 2);
             self->retired_or_switched() = 1;
             goto out;
@@ -109,8 +111,9 @@ Answer retiring_object(const Member& member) {
     }
 }
 
-/// a0: the object. In the retiring section it retires as the members above; elsewhere it runs on, holds still
-/// while the gate byte 0x800BF841 is set, and is switched once byte 0x800BFA57 reaches 3.
+/// a0: the object. In the retiring section it retires as the members above; elsewhere it runs on, only marks
+/// byte +1 and calls resident_80077E7C while the gate byte 0x800BF841 is set, and is switched once byte 0x800BFA57
+/// reaches 3.
 Answer switching_object(const Member& member) {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Int entry{a2};
@@ -124,7 +127,8 @@ Answer switching_object(const Member& member) {
         SELECT(life)
         WHEN(Life::set_up) {
             BLOCK(0x8010FAA0, 7);
-            CALL(resident_800519E0(self, member.set_up_id, member.set_up_word, member.set_up_table), 0x8010FABC, 2);
+            CALL(resident_800519E0(self, member.call_800519E0_a1, member.call_800519E0_a2, member.call_800519E0_a3),
+                 0x8010FABC, 2);
             if (v0 != 0) goto out;
             BLOCK(0x8010FAC4, 8);
             self->resource() = u32(member.resource);
@@ -151,7 +155,7 @@ Answer switching_object(const Member& member) {
             BLOCK(0x8010FB7C, 4);
             if (self->retired_or_switched() != 0) goto out;
             BLOCK(0x8010FB8C, 5);
-            if (camera_cue < retiring_cue) goto retiring_byte_1;
+            if (progress_800BFA55 < retiring_value) goto retiring_byte_1;
             BLOCK(0x8010FBA0, 2);
             self->retired_or_switched() = 1;
             goto out;
@@ -196,8 +200,8 @@ Answer switching_object(const Member& member) {
     }
 }
 
-/// a0: the object. Turns toward the reference position every frame, and holds still while the gate byte 0x800BF841 is
-/// set.
+/// a0: the object. Turns toward the reference position every frame; while the gate byte 0x800BF841 is set it only
+/// marks byte +1 and calls resident_80077E7C.
 Answer facing_object(const Member& member) {
     constexpr Frame frame{32, 16, s0, s1, ra};
 
@@ -209,7 +213,8 @@ Answer facing_object(const Member& member) {
         SELECT(life)
         WHEN(Life::set_up) {
             BLOCK(0x8010FF68, 7);
-            CALL(resident_800519E0(self, member.set_up_id, member.set_up_word, member.set_up_table), 0x8010FF84, 2);
+            CALL(resident_800519E0(self, member.call_800519E0_a1, member.call_800519E0_a2, member.call_800519E0_a3),
+                 0x8010FF84, 2);
             if (v0 != 0) goto out;
             BLOCK(0x8010FF8C, 6);
             self->resource() = u32(member.resource);
@@ -263,7 +268,8 @@ Answer facing_object_by_section(const Member& member) {
         SELECT(life)
         WHEN(Life::set_up) {
             BLOCK(0x801103F4, 7);
-            CALL(resident_800519E0(self, member.set_up_id, member.set_up_word, member.set_up_table), 0x80110410, 2);
+            CALL(resident_800519E0(self, member.call_800519E0_a1, member.call_800519E0_a2, member.call_800519E0_a3),
+                 0x80110410, 2);
             if (v0 != 0) goto out;
             BLOCK(0x80110418, 8);
             self->resource() = u32(member.resource);
@@ -323,7 +329,8 @@ Answer always_facing_object(const Member& member) {
         SELECT(life)
         WHEN(Life::set_up) {
             BLOCK(0x801105A0, 7);
-            CALL(resident_800519E0(self, member.set_up_id, member.set_up_word, member.set_up_table), 0x801105BC, 2);
+            CALL(resident_800519E0(self, member.call_800519E0_a1, member.call_800519E0_a2, member.call_800519E0_a3),
+                 0x801105BC, 2);
             if (v0 != 0) goto out;
             BLOCK(0x801105C4, 6);
             self->resource() = u32(member.resource);

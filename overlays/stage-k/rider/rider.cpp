@@ -27,10 +27,10 @@ enum Section : u8 { riding = 1, standing = 2, facing = 5 };
 /// (section 5).
 enum SelectionStep : u8 { selection_8_pending, selection_10_pending, selections_made };
 
-constexpr s32 set_up_id = 15, linked_record_a1 = 22;
-constexpr Cell<u32> set_up_word = resource_ptr_table[22], resource_800ECFD8 = resource_ptr_table[32],
+constexpr s32 call_800519E0_a1 = 15, linked_record_a1 = 22;
+constexpr Cell<u32> call_800519E0_a2 = resource_ptr_table[22], resource_800ECFD8 = resource_ptr_table[32],
                     resource_800ECF90 = resource_ptr_table[14];
-constexpr Address set_up_table = 0x80117338;
+constexpr Address call_800519E0_a3 = 0x80117338;
 constexpr Address state_table_8011AF2C = 0x8011AF2C;  // the other is shared_state_table
 constexpr Address action_table = 0x8011605C;
 
@@ -168,8 +168,8 @@ Answer standing_step() {
     }
 }
 
-/// a0: the rider. The facing placement's set-up: its selection, the heading to the reference position, and the rider's
-/// pointer for the objects that follow it.
+/// a0: the rider. The facing placement's set-up: its selection, the heading to the reference position, and
+/// rider_actor_ptr.
 Answer set_up_facing() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<Rider> self{s0};
@@ -249,7 +249,7 @@ Answer rider() {
 
     set_up:
         BLOCK(0x8010E04C, 7);
-        CALL(resident_800519E0(self, set_up_id, set_up_word, set_up_table), 0x8010E068, 2);
+        CALL(resident_800519E0(self, call_800519E0_a1, call_800519E0_a2, call_800519E0_a3), 0x8010E068, 2);
         if (answer) goto leave;
         BLOCK(0x8010E070, 5);
         if (area_section == riding) goto common_fields;

@@ -1,5 +1,5 @@
-// Places a record at the anchor record's position plus its own offset, turned through resident_80084470 with the
-// anchor's +0x98: the routine that the section hover object calls.
+// Places a record at the anchor record's position plus its own offset as resident_80084470 converts it with the
+// anchor's +0x98: the routine that the launched object's section-5 steps call.
 #include "game/scratchpad.h"
 #include "game/services.h"
 #include "game/stage-k/routines.h"
@@ -8,10 +8,10 @@ namespace stage_k::small_objects {
 namespace {
 
 struct AnchoredRecord : Actor {
-    NESTED(ShortVector, anchor_offset, 0x4E)  // its position less the anchor's, as the hover object stored it
+    NESTED(ShortVector, anchor_offset, 0x4E)  // its position less the anchor's, as the launched object stored it
 };
 
-/// The anchor's half first, then the turned one.
+/// The anchor's half first, then the converted one.
 void add_turned(Cell<s16> into, Cell<s16> anchor_half, Cell<s16> turned_half) {
     const u16 base = anchor_half;
     const u16 turned = turned_half;

@@ -1,5 +1,5 @@
-// Two routines that a table in the overlay's data calls with a record whose byte +0xBF chooses: one puts a kind
-// object of kind 5 into play with a variant taken from that byte, the other sets event_step by it and has
+// Two routines that a table in the overlay's data calls with a record whose byte +0xBF chooses: one creates a kind
+// object of kind 5 with a variant taken from that byte, the other sets event_step by it and has
 // variant 38 or 39 applied to the main actor's linked records.
 #include "game/game.h"
 #include "game/progress.h"

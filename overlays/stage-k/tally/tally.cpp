@@ -23,8 +23,8 @@ enum Section : u8 { tallying = 3, section_4 = 4, section_5 = 5, section_6 = 6 };
 enum Step : u8 { starting, first_table, second_table, done_step };
 enum GradeClass : u8 { class_0, class_1, class_2 };
 
-constexpr s32 count_13 = 13, entry_0 = 0, section_5_entry = 1;
-constexpr Cell<u32> set_up_word = resource_ptr_table[24], resource_word = resource_ptr_table[34];
+constexpr s32 call_800519E0_a1 = 13, entry_0 = 0, section_5_entry = 1;
+constexpr Cell<u32> call_800519E0_a2 = resource_ptr_table[24], resource_word = resource_ptr_table[34];
 constexpr Address block_80117438 = 0x80117438, table_block = 0x8011AD3C;
 constexpr Address first_table_address = 0x80116374, grades_2_3_table = 0x801162BC, grades_4_5_table = 0x801162DC;
 
@@ -158,7 +158,7 @@ Answer tally() {
 
     set_up:
         BLOCK(0x8010E910, 7);
-        CALL(resident_800519E0(self, count_13, set_up_word, block_80117438), 0x8010E92C, 2);
+        CALL(resident_800519E0(self, call_800519E0_a1, call_800519E0_a2, block_80117438), 0x8010E92C, 2);
         if (answer) goto leave;
         BLOCK(0x8010E934, 22);
         set_extents(self, 80, 160, 160, 288);

@@ -10,7 +10,7 @@ constexpr Address resident_800519E0 = 0x800519E0, resident_80077C40 = 0x80077C40
 constexpr Place byte_1 = self.u8(1), life = self.u8(4), latch = self.u8(5), flags = self.u8(0x0B),
                 resource = self.u32(0x3C), heading = self.u16(0x56), extents = self.u16(0x80);
 constexpr Place ref_x = mem.s16(0x1F800160), ref_z = mem.s16(0x1F800164), progress_800BF841 = mem.u8(0x800BF841),
-                section = mem.u8(0x800BF871), camera_cue = mem.u8(0x800BFA55), byte_A57 = mem.u8(0x800BFA57);
+                section = mem.u8(0x800BF871), byte_A55 = mem.u8(0x800BFA55), byte_A57 = mem.u8(0x800BFA57);
 
 constexpr Address shared_resource = 0x800ECF90;
 
@@ -112,15 +112,15 @@ const Calls per_frame_calls{
     {resident_80077E7C, self, with({byte_1, 1})}, {resident_8004190C, self}, {resident_800518FC, self}};
 
 const Rows retiring_rule{
-    {"runs before camera_cue reaches 2",
-     {{life, 1}, {camera_cue, 1}, {progress_800BF841, 1}},
+    {"runs before byte 0x800BFA55 reaches 2",
+     {{life, 1}, {byte_A55, 1}, {progress_800BF841, 1}},
      {},
      per_frame_calls,
      only({byte_1, 1})},
-    {"retires at 2, nothing else", {{life, 1}, {camera_cue, 2}}, {}, {}, only({latch, 1})},
-    {"and on a later one", {{life, 1}, {camera_cue, 200}}, {}, {}, only({latch, 1})},
-    {"retired, whatever camera_cue holds", {{life, 1}, {latch, 1}, {camera_cue, 0}}, {}, {}, only()},
-    {"any latch value", {{life, 1}, {latch, 0x80}, {camera_cue, 0}}, {}, {}, only()},
+    {"retires at 2, nothing else", {{life, 1}, {byte_A55, 2}}, {}, {}, only({latch, 1})},
+    {"and on a later one", {{life, 1}, {byte_A55, 200}}, {}, {}, only({latch, 1})},
+    {"retired, whatever byte 0x800BFA55 holds", {{life, 1}, {latch, 1}, {byte_A55, 0}}, {}, {}, only()},
+    {"any latch value", {{life, 1}, {latch, 0x80}, {byte_A55, 0}}, {}, {}, only()},
 };
 
 TEST(RetiringAndFacingObjects, RetiringRule) {
@@ -140,7 +140,7 @@ TEST(RetiringAndFacingObjects, GatedRuleOutsideTheRetiringSection) {
                   {{resident_80077E7C, self}},
                   only({byte_1, 1})},
                  {"before byte 0x800BFA57 reaches 3",
-                  {{life, 1}, {byte_A57, 2}, {camera_cue, 5}},
+                  {{life, 1}, {byte_A57, 2}, {byte_A55, 5}},
                   {},
                   per_frame_calls,
                   only({byte_1, 1})},
@@ -160,8 +160,8 @@ TEST(RetiringAndFacingObjects, FacingRule) {
     // The target is the low half of the answer, sign-extended; the heading is read as a signed half.
     const Answers turning{{resident_800782B0, 0x1F800}, {resident_angle_approach, 0x0ABC}};
     const Calls faces{{resident_800782B0, self + 0x2C, -300, 0x1234}, {resident_angle_approach, -2048, -4096, 128}};
-    const Row turns{"turns toward the reference",    {{life, 1}, {heading, 0xF000}, {camera_cue, 9}}, turning,
-                    Calls{faces, per_frame_calls},   only({{heading, 0x0ABC}, {byte_1, 1}}),          any,
+    const Row turns{"turns toward the reference",    {{life, 1}, {heading, 0xF000}, {byte_A55, 9}}, turning,
+                    Calls{faces, per_frame_calls},   only({{heading, 0x0ABC}, {byte_1, 1}}),        any,
                     {{heading, 0x0ABC}, {byte_1, 1}}};
     for (const Member& member : facing) {
         play({"stage-k", member.routine, {self}, reference}, {turns,

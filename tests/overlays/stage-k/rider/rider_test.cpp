@@ -31,7 +31,7 @@ const Values world{{{mem.u32(0x800ECFB0), set_up_word},
                     {flags, 0x7F}}};
 
 const Values common_fields{{state, 1}, {byte_7B, 3}, {extents, {80, 160, 160, 320}}, {resources, resources_D8}};
-const Calls gate_call{{resident_800519E0, self, 15, set_up_word, 0x80117338}};
+const Calls call_800519E0{{resident_800519E0, self, 15, set_up_word, 0x80117338}};
 const Calls parts_set{{resident_80051B04, part_a, 22, 16}, {resident_80051B04, part_b, 22, 15}};
 const Call table_set{resident_object_set_state_table, self, 0x8011AF2C, 0x800A3D18};
 const Calls tail{{resident_80077E7C, self, with({byte_1, 1})}, {resident_800518FC, self}, {resident_8004190C, self}};
@@ -39,15 +39,15 @@ const Calls tail{{resident_80077E7C, self, with({byte_1, 1})}, {resident_800518F
 TEST(StageKRider, SetUpWaitsForResident800519E0AndPlacesItForTheSection) {
     play({"stage-k", rider, {self}, world + Values{state, 0}},
          {
-             {"resident_800519E0 answers nonzero", {}, {resident_800519E0, 1}, gate_call, only()},
+             {"resident_800519E0 answers nonzero", {}, {resident_800519E0, 1}, call_800519E0, only()},
              {.name = "riding: no resident_80051B04, flags kept",
               .given = {section, 1},
-              .calls = gate_call + Calls{table_set, {resident_80041718, self, 1, 0}},
+              .calls = call_800519E0 + Calls{table_set, {resident_80041718, self, 1, 0}},
               .holds = only(common_fields),
               .stores = {{state, 1}, {byte_7B, 3}, {extents, {80, 160, 160, 320}}, {resources, resources_D8}}},
              {.name = "standing",
               .given = {section, 2},
-              .calls = gate_call + parts_set
+              .calls = call_800519E0 + parts_set
                        + Calls{table_set, {resident_80041718, self, 3, 0}, {resident_80040D68, self, 0x8011605C}},
               .holds = only(common_fields + Values{{heading, 444}, {main_heading, 777}, {flags, 0xC0}, {marker, 2}}),
               .stores = {{state, 1},
@@ -61,13 +61,13 @@ TEST(StageKRider, SetUpWaitsForResident800519E0AndPlacesItForTheSection) {
              {"facing",
               {{section, 5}, {flags, 0x40}},
               {resident_800782B0, 0x0ABC},
-              gate_call + parts_set
+              call_800519E0 + parts_set
                   + Calls{table_set, {resident_80041718, self, 3, 0}, {resident_800782B0, self + 0x2C, -300, 700}},
               only(common_fields + Values{{heading, 0x0ABC}, {flags, 0xC0}, {rider_ptr, self}})},
              {"another section: the common fields alone",
               {section, 3},
               {},
-              gate_call + parts_set + Calls{table_set},
+              call_800519E0 + parts_set + Calls{table_set},
               only(common_fields)},
          });
 }

@@ -50,11 +50,11 @@ TEST(LinkedLowering, WaitsForEventStepTwoThenLowersTheLinkedHalf) {
          });
 }
 
-TEST(AnchorPlacement, AddsTheTurnedOffsetToTheAnchorsPosition) {
+TEST(AnchorPlacement, AddsTheConvertedOffsetToTheAnchorsPosition) {
     const Values given{{self.s16(0x4E), {5, -6, 7}}, {anchor_ptr, anchor},
                        {anchor.s16(0x2E), 100},      {anchor.s16(0x32), -20},
                        {anchor.s16(0x36), 0x7FFF},   {other_anchor.s16(0x2E), {1, 0, 2, 0, 3}}};
-    // The turned words: only their low halves are added.
+    // The converted words: only their low halves are added.
     const auto turned = sets({{mem.u32(0x1F8000A0), 0x1FFFF9C}, {mem.u32(0x1F8000A4), 30}, {mem.u32(0x1F8000A8), 1}});
     const Calls turning{{resident_80084470, anchor + 0x98, halves({5, -6, 7}), 0x1F8000A0}};
     play({"stage-k", 0x80111CFC, {self}, given}, {

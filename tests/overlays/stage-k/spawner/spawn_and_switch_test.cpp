@@ -50,7 +50,7 @@ TEST(PartVariantSwitch, TheByteBFSetsEventStepAndTheLinkedRecordsVariant) {
               {set_up_sub_records_alone, {resident_80051B04, part, 39, 0}},
               {step, 1},
               1},
-             {"no parts", {{byte_BF, 1}, {main.u8(9), 0}}, {}, {set_up_sub_records_alone}, only({step, 0}), 1},
+             {"no linked records", {{byte_BF, 1}, {main.u8(9), 0}}, {}, {set_up_sub_records_alone}, only({step, 0}), 1},
          });
 }
 
