@@ -11,7 +11,7 @@ namespace stage_l {
 using psx::Routine;
 
 // The handlers that the stage object pass runs each frame; each walks the scratchpad lists itself.
-/// (record, solid object): pushes the record out of a kind-72 object that it stands in.
+/// (record, solid object): pushes the record out of a kind-72 object that it overlaps.
 inline constexpr Routine push_out_of_solid_object{0x80109870};
 /// (main actor): the main actor against the objects of the lists.
 inline constexpr Routine main_actor_contact_pass{0x80109DB8};

@@ -14,7 +14,7 @@ struct Type210Actor : PathActor {
     FIELD(Ptr<EffectActor>, linked_record, 0x10)  // or 0; it names this record as its parent
     FIELD(s16, life_timer, 0x42)
     FIELD(u8, end_cause, 0x05)
-    FIELD(u8, obstacle_flag, 0x5F)  // set by others; the object only clears it
+    FIELD(u8, obstacle_flag, 0x5F)  // cleared at set-up and tested every active tick; not set here
 };
 
 /// Values of Type210Actor::end_cause.

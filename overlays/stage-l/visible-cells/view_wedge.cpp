@@ -1,6 +1,6 @@
-// Lists the cells of stage L's map that lie under the view wedge: a triangle with its apex at the view position, not
-// set back behind it, but moved back as a whole along the view direction in proportion to the absolute sine of the
-// view pitch.
+// Lists the cells of stage L's map that lie under the view wedge: a triangle with its apex at the view position and
+// two far corners 25600 away at 455 to either side of the view direction, moved back as a whole along the view
+// direction in proportion to the absolute sine of the view pitch.
 #include "game/cell_list.h"
 #include "game/game.h"
 #include "game/maths.h"

@@ -11,7 +11,7 @@ constexpr Place cursor = mem.u8(0x1F800182), count = mem.u8(0x1F800144), angle =
 const Values listed{
     {mem.u32(0x1F80013C), list}, {count, 1}, {list.u32(0), {entry, other}}, {entry.u8(0), 1}, {angle, 0x0FF0},
     {hit_direction, 0x77}};
-const Calls hit{{resident_80022F04, actor, entry}, {resident_80022D08, actor, entry, 1, 1}};
+const Calls reaction{{resident_80022F04, actor, entry}, {resident_80022D08, actor, entry, 1, 1}};
 
 TEST(StageLMainActorContactPass, KindsPickTheirReactions) {
     play({"stage-l-01 stage-l-02", 0x80109DB8, {actor}, listed, {resident_80022F04, 1}},
@@ -26,7 +26,7 @@ TEST(StageLMainActorContactPass, KindsPickTheirReactions) {
              {"kind 208 reacts from the contact angle",
               {kind, 208},
               {},
-              hit,
+              reaction,
               only({{hit_direction, 0xFF}, {cursor, 0}}),
               0},
              {"unless they do not touch",
@@ -36,7 +36,7 @@ TEST(StageLMainActorContactPass, KindsPickTheirReactions) {
               only({cursor, 0})},
              {.name = "kind 210 reacts, and is marked",
               .given = {{kind, 210}, {angle, 0x1010}},
-              .calls = hit,
+              .calls = reaction,
               .stores = {{cursor, 1}, {cursor, 0}, {hit_direction, 0x01}, {entry.u8(0), 2}, {entry.u8(0x5F), 1}}},
              {"with 0x800BFAD7 set it is marked without a reaction",
               {{kind, 210}, {byte_AD7, 1}},
