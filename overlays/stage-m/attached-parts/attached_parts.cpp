@@ -8,7 +8,7 @@ namespace stage_m::attached_parts {
 namespace {
 
 enum State : u8 { setting_up, building, taking_apart, ended };
-enum Build : u8 { adding_parts, growing_last };
+enum Build : u8 { adding_parts, growing_fourth };
 enum TakeApart : u8 { taking_newest_apart, waiting_delay };
 
 struct AttachedObject : Actor {
@@ -180,7 +180,7 @@ Answer attached_parts_behaviour() {
         sub_state = self->state();
         if (sub_state == adding_parts) goto add_parts;
         BLOCK(0x80114700, 2);
-        if (sub_state == growing_last) goto grow_last;
+        if (sub_state == growing_fourth) goto grow_fourth;
         BLOCK(0x80114708, 2);
         goto end_test;
 
@@ -203,7 +203,7 @@ Answer attached_parts_behaviour() {
         BLOCK(0x801147DC, 2);
         goto next_build_step;
 
-    grow_last:
+    grow_fourth:
         BLOCK(0x801147E4, 23);
         if (!grow_newest(newest)) goto end_test;
         BLOCK(0x80114840, 2);

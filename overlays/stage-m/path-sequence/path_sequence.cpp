@@ -51,7 +51,7 @@ Answer run_path_sequence() {
     constexpr Int finished{s1}, phase{v1}, index{v0}, sub_state{v1}, dz{a0}, vertical{v1}, speed_left{v0};
     // The settle sub-state's call still finds the child's address in a1.
     constexpr Ref<Actor> child{a1};
-    constexpr Int forward{s2};
+    constexpr Int dx{s2};
     constexpr Int saved_z{a3};
 
     ROUTINE(0x80110118, 10) {
@@ -130,12 +130,12 @@ Answer run_path_sequence() {
             CALL(heading_to_point(self->position(), a1, a2), 0x801102E8, 4);
             self->heading() = v0;
             CALL(resident_cos(s16(v0)), 0x801102F8, 7);
-            forward = mul(v0, self->speed()) >> 4;
+            dx = mul(v0, self->speed()) >> 4;
             CALL(resident_sin(self->heading()), 0x80110314, 20);
             dz = mul(v0, self->speed()) >> 4;
             vertical = self->vertical_speed();
             self->vertical_speed() = vertical + vertical_speed_step;
-            self->fine_x() = self->fine_x() + forward;
+            self->fine_x() = self->fine_x() + dx;
             self->fine_y() = self->fine_y() + (vertical << 8);
             self->fine_z() = self->fine_z() - dz;
             if (s16(vertical + vertical_speed_step) <= 0) goto slow_down;

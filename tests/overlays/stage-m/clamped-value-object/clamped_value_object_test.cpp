@@ -91,7 +91,7 @@ TEST(StageMClampedValueObject, ValueIsHeldOnlyOnTheSideItMovedTo) {
 TEST(StageMClampedValueObject, MotionByteFollowsTheDirection) {
     const Values running{linked_up + Values{{state, 1}, {flag_29, 1}, {extent, 745}}};
     play({"stage-m-01", behave, {self}, running},
-         {{.name = "turning",
+         {{.name = "a change of direction",
            .given = {{offset, -745}, {direction, 1}, {motion_byte, 5}},
            .calls = per_frame,
            .stores = {{self.u8(1), 1},
@@ -101,11 +101,11 @@ TEST(StageMClampedValueObject, MotionByteFollowsTheDirection) {
                       {motion_byte, 1},
                       {flag_29, 0},
                       {flag_2B, 0}}},
-          {.name = "holding its way",
+          {.name = "a step in the old direction",
            .given = {{offset, 745}, {direction, 1}, {motion_byte, 5}},
            .calls = per_frame,
            .stores = {{self.u8(1), 1}, {value, 12}, {flag_29, 0}, {flag_2B, 0}}},
-          {"at rest",
+          {"a step of 0",
            {{offset, 0}, {direction, 1}, {motion_byte, 5}},
            {},
            per_frame,

@@ -212,7 +212,7 @@ TEST(ParentEmitter, FadesAndIsReleased) {
 }
 
 TEST(ParentEmitter, EnteredInTheEntryLoop) {
-    // As another overlay's code comes in: a0 at the first entry, v1 the stage to bump, the loop's registers set.
+    // As another overlay's code comes in: a0 at entry 0, v1 the stage to bump, the loop's registers set.
     // The epilogue takes the caller's s0, s1 and return address from that frame.
     const Values registers{{s0, self},
                            {s1, parent},
@@ -221,17 +221,16 @@ TEST(ParentEmitter, EnteredInTheEntryLoop) {
                            {a2, 1},
                            {v1, 5},
                            {stack.u32(0x18), {0x80105550, 0x80105660, 0x80109000}}};
-    play({"stage-m-01", 0x80110938, {}, running + registers},
-         {{.name = "the second entry's stage, then the third and fourth",
-           .holds = only(followed
-                         + Values{{stage(1), 6},
-                                  {phase(2), 4},
-                                  {phase(3), 4},
-                                  {level_b, 12},
-                                  {s0, 0x80105550},
-                                  {s1, 0x80105660},
-                                  {sp, stack + 40}}),
-           .exit = 0x80109000}});
+    play({"stage-m-01", 0x80110938, {}, running + registers}, {{.name = "entry 1's stage, then entries 2 and 3",
+                                                                .holds = only(followed
+                                                                              + Values{{stage(1), 6},
+                                                                                       {phase(2), 4},
+                                                                                       {phase(3), 4},
+                                                                                       {level_b, 12},
+                                                                                       {s0, 0x80105550},
+                                                                                       {s1, 0x80105660},
+                                                                                       {sp, stack + 40}}),
+                                                                .exit = 0x80109000}});
 }
 
 }  // namespace
