@@ -1,6 +1,6 @@
-// An actor carried by another: its transform follows its carrier's, standing a hop height off the carrier's second
-// axis and a fixed step along its first, and each of its parts then takes a world transform from its parent, which is
-// the actor itself or a part of lower index. The resident matrix routines do the matrix work.
+// An actor carried by another: its transform follows its carrier's, its position the carrier's moved by minus its hop
+// height along the second axis and by 74 units along the first, and each of its parts then takes a world transform
+// from its parent, which is the actor itself or a part of lower index. The resident matrix routines do the matrix work.
 #include "game/game.h"
 #include "game/stage-n/path_actor.h"
 #include "game/stage-n/routines.h"

@@ -1,6 +1,6 @@
 // The pivot offset: it moves a transform's translation as far as turning a pivot point by an angle moves that point,
 // then moves it along the transform's second axis by minus the pivot's y and the actor's further offset. The pivot
-// is the offset of the path actor's part template 1, pushed out by a margin.
+// is the size of the offsets of the path actor's part template 1, plus 23 in y and 29 in z.
 #include "game/game.h"
 #include "game/stage-n/path_actor.h"
 #include "game/stage-n/routines.h"
@@ -10,7 +10,7 @@ namespace {
 
 // The pivot: the y and z offsets of part template 1.
 constexpr Cell<s16> template_y = part_template_table[1]->offset_y(), template_z = part_template_table[1]->offset_z();
-constexpr s32 margin_y = 23, margin_z = 29;
+constexpr s32 y_addend = 23, z_addend = 29;
 
 constexpr Ref<PathActor> self{s0};
 constexpr Ref<Matrix> shifted{s1};
@@ -35,9 +35,9 @@ Answer apply_pivot_offset() {
         shifted = a1;
         angle = a2;
         v0 = template_z;
-        pivot_z = magnitude(v0) + margin_z;
+        pivot_z = magnitude(v0) + z_addend;
         v0 = template_y;
-        pivot_y = magnitude(v0) + margin_y;
+        pivot_y = magnitude(v0) + y_addend;
         if (angle < 0) pivot_z = -pivot_z;
         CALL(resident_cos(angle), 0x8010BC28, 3);
         kept_result = v0;
@@ -59,7 +59,7 @@ Answer apply_pivot_offset() {
             move_along(row, 1, along_second);
         }
         v0 = template_y;
-        along_second = -(magnitude(v0) + margin_y) - self->further_offset();
+        along_second = -(magnitude(v0) + y_addend) - self->further_offset();
         for (int row = 0; row < 3; ++row) move_along(row, 1, along_second);
         return frame.ret();
     }

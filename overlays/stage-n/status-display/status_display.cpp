@@ -1,5 +1,5 @@
 // The status display, drawn over the screen on every frame pass: a three-digit readout with its label at the bottom
-// right, a row of five indicator icons at the bottom left, a message in the middle, two clocks along the top and the
+// right, a row of five indicator icons at the bottom left, an optional message, two clocks along the top and the
 // eight-segment gauge. All but the gauge are sprites of one table, linked into one slot of the ordering table; each
 // group is followed by the draw-mode packet that governs it.
 #include "game/draw.h"

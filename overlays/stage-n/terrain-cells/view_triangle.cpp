@@ -1,4 +1,4 @@
-// Lists the ground cells under a triangle that opens from the camera along the view, pulled back by the size of the
+// Lists the ground cells that a triangle covers, opening from the camera along the view, pulled back by the size of the
 // sine of the view's tilt. The grid's cells are 1024 units wide, and world 0 lies at cell 32.
 #include "game/cell_list.h"
 #include "game/game.h"

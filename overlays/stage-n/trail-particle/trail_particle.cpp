@@ -81,10 +81,10 @@ Answer fly_trail_particle() {
             depth = compress_depth(z >> 2);
         }
         work = depth;
-        if (is_slot(depth)) goto judged;
+        if (is_slot(depth)) goto depth_tested;
         BLOCK(0x80111068, 1);
         work = -1;
-    judged:
+    depth_tested:
         JOIN(0x8011106C, 4);
         if (work <= 0) goto no_point;
         BLOCK(0x8011107C, 2);

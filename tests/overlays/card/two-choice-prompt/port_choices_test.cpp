@@ -7,10 +7,10 @@ constexpr Address port_choices = 0x8018CCCC;
 constexpr Address resident_80079374 = 0x80079374, resident_8005019C = 0x8005019C, resident_8009A600 = 0x8009A600;
 constexpr Address first_text = 0x80030046, second_text = 0x80030047;
 
-constexpr Record card{0x800BF498}, gate = record(0);
+constexpr Record card{0x800BF498}, tested_byte = record(0);
 constexpr Place chosen = card.u8(0x44), first_state = card.u8(0x4A), second_state = card.u8(0x4B);
 
-const Values texts = {{mem.u32(0x800A2854 + 4 * 0x2E), {first_text, second_text}}, {card.u32(0x0C), gate}};
+const Values texts = {{mem.u32(0x800A2854 + 4 * 0x2E), {first_text, second_text}}, {card.u32(0x0C), tested_byte}};
 
 /// A choice of a text 5 columns long.
 Calls choice(Address text, int x, bool normal_style) {
@@ -20,7 +20,7 @@ Calls choice(Address text, int x, bool normal_style) {
             {resident_8005019C, halves({x, 100, 40, 16}), normal_style ? 0x40 : 0x60, 0, 3}};
 }
 
-TEST(PortPrompt, OffersEachPortWhoseStateIsBelow3WithTheChosenOneHighlighted) {
+TEST(PortPrompt, OffersEachPortWhoseStateIsBelow3WithTheChosenOneInTheNormalStyle) {
     play({"card-file", port_choices, {card}, texts, {resident_8009A600, 5}},
          {
              {"the first chosen",
@@ -40,7 +40,7 @@ TEST(PortPrompt, OffersEachPortWhoseStateIsBelow3WithTheChosenOneHighlighted) {
               {},
               choice(first_text, 60, false)},
              {"both states 3 or more", {{first_state, 4}, {second_state, 3}}, {}, {}},
-             {"the gate byte set", {{gate.u8(0), 1}, {chosen, 1}}, {}, {}, only()},
+             {"the byte at +0x0C's address set", {{tested_byte.u8(0), 1}, {chosen, 1}}, {}, {}, only()},
          });
 }
 
@@ -64,8 +64,8 @@ TEST(PortPrompt, CentresEachBoxOnItsHalfOfTheScreen) {
          });
 }
 
-// The prompt is handed a record, yet finds the gate through the resident record's own word.
-TEST(PortPrompt, FindsTheGateByItsFixedAddressAndTheChoicesInItsRecord) {
+// The prompt is handed a record, yet finds the tested_byte through the resident record's own word.
+TEST(PortPrompt, FindsTheTestedByteByItsFixedAddressAndTheChoicesInItsRecord) {
     constexpr Record other = record(1);
     play({"card-file",
           port_choices,
@@ -74,7 +74,10 @@ TEST(PortPrompt, FindsTheGateByItsFixedAddressAndTheChoicesInItsRecord) {
           {resident_8009A600, 5}},
          {
              {"the states and the choice are the record's", {{card.u8(0x4A), 3}}, {}, choice(first_text, 60, false)},
-             {"the gate is the resident record's", {{gate.u8(0), 1}, {other.u32(0x0C), record(2)}}, {}, {}},
+             {"the tested byte is the resident record's",
+              {{tested_byte.u8(0), 1}, {other.u32(0x0C), record(2)}},
+              {},
+              {}},
          });
 }
 

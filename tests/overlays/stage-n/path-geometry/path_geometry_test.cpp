@@ -20,7 +20,7 @@ const Calls actor_calls{{resident_800517BC, 0x1F800000, 4096, 2048, -4096},
                         {resident_80084360, 0x1F800000, actor + 0x98},
                         {resident_80084470, actor + 0x98, actor + 0x88, actor + 0xAC}};
 
-TEST(CarriedTransform, StandsOffTheCarrierAlongItsAxes) {
+TEST(CarriedTransform, TakesTheCarriersPositionMovedAlongItsAxes) {
     const Values identity = rotation(carrier, 0x98, {4096, 0, 0, 0, 4096, 0, 0, 0, 4096});
     const Values turned = rotation(carrier, 0x98, {0, 4096, 0, -4096, 0, 0, 0, 0, 4096});
     play({"stage-n", 0x80109870, {actor}, carried},

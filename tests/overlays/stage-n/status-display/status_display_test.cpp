@@ -10,7 +10,7 @@ constexpr u32 opaque = 0x64808080, semi_transparent = 0x66808080;
 constexpr Record source = record(0), main_actor{0x800E7E80};
 constexpr Place prim = mem.u32(0x800BF544), ot = mem.u32(0x800ED8C8), slot = mem.u32(table + 0xC),
                 source_ptr = mem.u32(0x1F800208), state = source.u8(4), readout_value = source.s16(0x6C),
-                phase = mem.u32(0x1F80020C), touched = mem.u8(0x800BF9F8), scratch_1F800135 = mem.u8(0x1F800135),
+                message_word = mem.u32(0x1F80020C), touched = mem.u8(0x800BF9F8), scratch_1F800135 = mem.u8(0x1F800135),
                 main_byte_2B = main_actor.u8(0x2B), ticks = main_actor.u16(0x40), clock_b_ticks = mem.u16(0x800BF9B8),
                 progress_800BF909 = mem.u8(0x800BF909), full_scale = mem.s16(0x800BF9F6),
                 blink_bit = mem.u16(0x1F80017C), icon_counter = mem.s32(0x80111B44),
@@ -83,7 +83,7 @@ TEST(StatusDisplay, ReadoutShowsTheRecordsValueScaled) {
     play(
         {"stage-n", draw_status_display, {}, scene + Values{{state, 1}}},
         {
-            {"not running: no random term",
+            {"+4 not 1: no random term",
              {{state, 2}, {readout_value, 1000}},
              {},
              {resident_80083DE0, etc},
@@ -128,7 +128,7 @@ TEST(StatusDisplay, IconsShowTouchedMarkersAndRunTheirFrames) {
     play({"stage-n", draw_status_display, {}, scene},
          {
              {"frame 0", {}, {}, {resident_80083DE0, etc}, icons(0, 0) + Values{{icon_counter, 1}}},
-             {"touched markers are solid", {touched, 0b00101}, {}, {resident_80083DE0, etc}, icons(0, 0b00101)},
+             {"touched markers are lit", {touched, 0b00101}, {}, {resident_80083DE0, etc}, icons(0, 0b00101)},
              {"the main actor's bits count only while 0x1F800135 is set",
               {{touched, 0b00001}, {main_byte_2B, 0b11000}},
               {},
@@ -161,7 +161,7 @@ TEST(StatusDisplay, MessageIsCentredOrAtTheLeft) {
     play({"stage-n", draw_status_display, {}, scene},
          {
              {"message selector 1, centred",
-              {{phase, 0xF9}, {mem.s16(0x8011195C + 4), 100}},
+              {{message_word, 0xF9}, {mem.s16(0x8011195C + 4), 100}},
               {},
               {resident_80083DE0,
                resident_80083DE0,
@@ -170,16 +170,20 @@ TEST(StatusDisplay, MessageIsCentredOrAtTheLeft) {
               with_message
                   + Values{{packet(message_at).u32(4), semi_transparent}, {packet(message_at).u32(8), 56 << 16 | 110}}},
              {"selector 3, centred by truncation",
-              {{phase, 3}, {mem.s16(0x8011195C + 24), 33}},
+              {{message_word, 3}, {mem.s16(0x8011195C + 24), 33}},
               {},
               {resident_80083DE0, etc},
               Values{{packet(message_at).u32(8), 56 << 16 | 143}, {packet(message_at).u32(12), 0x7F000102}}},
              {"selector 4, at the left",
-              {phase, 4},
+              {message_word, 4},
               {},
               {resident_80083DE0, etc},
               sprite(message_at, 32, 56, 3, semi_transparent)},
-             {"selector 7", {phase, 7}, {}, {resident_80083DE0, etc}, sprite(message_at, 32, 56, 6, semi_transparent)},
+             {"selector 7",
+              {message_word, 7},
+              {},
+              {resident_80083DE0, etc},
+              sprite(message_at, 32, 56, 6, semi_transparent)},
          });
 }
 

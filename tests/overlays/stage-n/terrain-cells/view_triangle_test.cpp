@@ -7,7 +7,7 @@ constexpr Record list = record(0);
 constexpr Address list_cells_in_view = 0x8010E964, cover_triangle = 0x8010EC34, resident_sin = 0x80083E80,
                   resident_cos = 0x80083F50;
 constexpr Place count = list.u8(6), distance = mem.u32(0x800A3F90), half_angle = mem.u32(0x800A3F94);
-constexpr Place origin_x = mem.s16(0x1F8000D2), origin_z = mem.s16(0x1F8000DA), tilt = mem.s16(0x1F8000F0),
+constexpr Place camera_x = mem.s16(0x1F8000D2), camera_z = mem.s16(0x1F8000DA), tilt = mem.s16(0x1F8000F0),
                 heading = mem.s16(0x1F8000F2);
 
 const Answers level = {{resident_sin, 0}, {resident_cos, 4096}};
@@ -19,7 +19,7 @@ Answers tilted(s32 angle, s32 sine) {
 
 TEST(ViewTriangleCellList, BuildsTheTriangleInCells) {
     // 1000 and 2000 lie in cells 32 and 33; the far corners 16000 ahead, at z 18000, in cell 49.
-    play({"stage-n", list_cells_in_view, {list}, {{origin_x, 1000}, {origin_z, 2000}, {count, 9}}},
+    play({"stage-n", list_cells_in_view, {list}, {{camera_x, 1000}, {camera_z, 2000}, {count, 9}}},
          {
              {.name = "level view",
               .answers = level,
@@ -47,7 +47,7 @@ TEST(ViewTriangleCellList, BuildsTheTriangleInCells) {
               .holds = {half_angle, 600}},
              // Each far corner takes the sine of its own angle for x and the cosine for z, added to the apex.
              {.name = "each corner from its own sine and cosine",
-              .given = {{origin_x, 0}, {origin_z, 0}},
+              .given = {{camera_x, 0}, {camera_z, 0}},
               .answers = {{resident_sin, [](Machine& m) { return m[a0] == 3641  ? -1024
                                                                  : m[a0] == 455 ? 2048
                                                                                 : 0; }},
@@ -59,7 +59,7 @@ TEST(ViewTriangleCellList, BuildsTheTriangleInCells) {
              // far corner 2: the host's cosine changes both. The corners are (0, 0), (-4000, 8000), (0, 4096),
              // moved back 1280 along z.
              {.name = "the distance and the half angle are read back from memory",
-              .given = {{origin_x, 0}, {origin_z, 0}, {tilt, 1024}},
+              .given = {{camera_x, 0}, {camera_z, 0}, {tilt, 1024}},
               .answers = {{resident_sin, [](Machine& m) { return m[a0] == 3641   ? -1024
                                                                  : m[a0] == 1024 ? 4096
                                                                                  : 0; }},
@@ -88,7 +88,7 @@ TEST(ViewTriangleCellList, BuildsTheTriangleInCells) {
               .calls = {etc, {cover_triangle, list, words({32, 29}), words({32, 44}), words({32, 44})}}},
              // Moved back 5000 along x: the apex lies at x -24 and far corner 1 1000 lower in x, at -1024.
              {.name = "negative corners round toward zero",
-              .given = {{tilt, 1024}, {origin_x, -27792}, {origin_z, 0}},
+              .given = {{tilt, 1024}, {camera_x, -27792}, {camera_z, 0}},
               .answers = {{resident_sin,
                            [](Machine& m) {
                                const u32 angle = m[a0];

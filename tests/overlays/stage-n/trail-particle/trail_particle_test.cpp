@@ -65,7 +65,7 @@ TEST(TrailParticle, ShiftsTheTrailAndKeepsOnlyPointsItCanSlot) {
          {
              running("nearest depth that slots", projected_at(xy(3, 4), 16), xy(3, 4), 4),
              running("too near", projected_at(xy(3, 4), 15), 0, -1),
-             running("second band", projected_at(xy(3, 4), 4096), xy(3, 4), 1024),
+             running("SZ3 4096", projected_at(xy(3, 4), 4096), xy(3, 4), 1024),
              running("farthest depth that slots", projected_at(xy(3, 4), 16383), xy(3, 4), 2047),
              running("too far", projected_at(xy(3, 4), 16384), 0, -1),
              running("projection failed", {gte::rtps, sets({{gte::flag, 0x80001000}, {gte::sz3, 400}})}, 0,
@@ -82,9 +82,9 @@ TEST(TrailParticle, EndsAfterItsLifeAndIsHandedToResident8007A624After) {
               {etc},
               {{life, 0}, {state, 2}, {frame_flag, 0}}},
              {"life found 0 wraps", {{state, 1}, {life, 0}}, {}, {etc}, {{life, 255}, {state, 1}, {frame_flag, 1}}},
-             {"ending", {state, 2}, {}, {{resident_8007A624, self}}, only()},
+             {"state 2", {state, 2}, {}, {{resident_8007A624, self}}, only()},
              {"handed to resident_8007A624", {state, 3}, {}, {{resident_8007A624, self}}, only()},
-             {"beyond", {state, 4}, {}, {}, only()},
+             {"state 4 does nothing", {state, 4}, {}, {}, only()},
          });
 }
 
