@@ -11,7 +11,8 @@
 namespace stage_t::follow {
 namespace {
 
-/// The set-up puts the view position over the anchor, at set_up_y; the stack point lies this far from the anchor.
+/// The set-up puts the view position at the anchor's x and z, with y set_up_y; the stack point lies this far from the
+/// anchor.
 constexpr s16 anchor_x = 3300, anchor_z = 3700;
 constexpr s32 anchor_distance = 600;
 /// The stack point's y is the record's plus this, and at most set_up_y.

@@ -9,7 +9,7 @@
 namespace stage_v::hover_driver {
 namespace {
 
-/// The phases of main state 0 (+5): set-up, a wait that other code ends, the way down to the hover height, the hover
+/// The phases of main state 0 (+5): set-up, a wait that other code ends, the approach to the hover height, the hover
 /// until the gate opens.
 enum EntryPhase : u8 { set_up, waiting, approaching, hovering };
 /// The phases of main state 1 (+5): idle on the circle, then sub-states 1.1 to 1.3, each run by its own routine.
@@ -114,7 +114,7 @@ Answer behave() {
         BLOCK(0x80116A84, 2);
         goto per_actor_step;
 
-        // ---- main state 0: set-up, and the way down to the hover height ----
+        // ---- main state 0: set-up, and the approach to the hover height ----
     entering:
         BLOCK(0x80116A8C, 4);
         phase = self->phase();

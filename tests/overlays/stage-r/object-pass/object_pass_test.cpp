@@ -186,7 +186,7 @@ TEST(StageRObjectPass, TheChainMeetsTheFirstList) {
              });
 }
 
-TEST(StageRObjectPass, TheHeightClampHoldsTheMainActorDown) {
+TEST(StageRObjectPass, TheHeightClampHoldsTheMainActorsYAtOrBelowTheLimit) {
     const Values clamp_on{{mem.u8(0x800BF816), 1}, {mem.u16(0x800BF812), 100}, {actor.s16(0x62), 30}};
     const Place y = actor.s16(0x32);
     play({"stage-r", run_object_pass, {}, step_table + clamp_on + Values{state, 2}},
@@ -196,8 +196,8 @@ TEST(StageRObjectPass, TheHeightClampHoldsTheMainActorDown) {
               {},
               frame_step + pairings + Calls{{resident_80022C78, actor, 100}},
               only({y, 70})},
-             {"below it", {y, 95}, {}, frame_step + pairings + Calls{{resident_80022C78, actor, with({{y, 70}})}}},
-             {"one above", {y, 69}, {}, frame_step + pairings, only()},
+             {"past it", {y, 95}, {}, frame_step + pairings + Calls{{resident_80022C78, actor, with({{y, 70}})}}},
+             {"one under it", {y, 69}, {}, frame_step + pairings, only()},
              {"bit 0 of +0x145 switches it off", {{y, 95}, {actor.u8(0x145), 1}}, {}, frame_step + pairings, only()},
              {"a zero byte at 0x800BF816", {{y, 95}, {mem.u8(0x800BF816), 0}}, {}, frame_step + pairings, only()},
              {"a limit below the range",

@@ -56,9 +56,9 @@ Rows follow_rows() {
          {resident_8006E3F4, {resident_800782B0, any, -5, -6}, {resident_cos, -30976}, {resident_sin, -30976}, etc}},
         {"beyond", {state, 2}, {}, {}, only()},
         // The stack point's y is the record's, the main actor's less 200, plus 640, and at most -1804, in 16 bits.
-        {"at the set-up height", {{state, 1}, {actor_y, -2243}}, {}, {etc, eased_at_height(-1804)}},
-        {"a unit over it", {{state, 1}, {actor_y, -2244}}, {}, {etc, eased_at_height(-1804)}},
-        {"under it", {{state, 1}, {actor_y, -2245}}, {}, {etc, eased_at_height(-1805)}},
+        {"-1803 is capped", {{state, 1}, {actor_y, -2243}}, {}, {etc, eased_at_height(-1804)}},
+        {"-1804 stands", {{state, 1}, {actor_y, -2244}}, {}, {etc, eased_at_height(-1804)}},
+        {"-1805 stands", {{state, 1}, {actor_y, -2245}}, {}, {etc, eased_at_height(-1805)}},
         {"wrapped", {{state, 1}, {actor_y, -32569}}, {}, {etc, eased_at_height(-32129)}},
     };
 }

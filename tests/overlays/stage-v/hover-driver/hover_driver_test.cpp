@@ -122,8 +122,8 @@ TEST(HoverDriver, MovesToItsHoverHeightAndHovers) {
          });
 }
 
-// An idle frame at placement angle 0, so at (6832, 4800), with the main actor's y at the given distance from the
-// base less the 300 that the follow aims below it.
+// An idle frame at placement angle 0, so at (6832, 4800), with the main actor's y at the given difference from the
+// base - 300: the follow aims the base at the main actor's y + 300.
 Row follows(const char* name, s32 difference, s16 new_base) {
     return {name, {main_y, -4000 - 300 + difference}, {}, {etc}, Values{{base, new_base}}};
 }
