@@ -26,7 +26,8 @@ inline Call pass_on_contact_class(Ptr<Actor> acting, Ptr<Actor> object, s32 cont
     return resident_8001FF7C(acting, object, contact_class, in_a3);
 }
 
-/// The resident contact test of an acting record against an object: where its answer is read, 0 means no contact.
+/// resident_8001F830, by the name of the callers that read its answer as a contact test of an acting record against
+/// an object: 0 means no contact. The other callers use its address.
 inline Call test_contact(Ptr<Actor> acting, Ptr<Actor> object) { return resident_8001F830(acting, object); }
 /// resident_8001FDB4, by the name of the callers that hand the object over to it: (object, code, a, b). No answer is
 /// read. The other callers use its address.

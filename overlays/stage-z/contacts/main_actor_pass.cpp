@@ -101,7 +101,7 @@ Answer step_3_worker() {
         main = a0, other = a1;
         if (object_gate_byte || leaves_alone(main)) goto finish;
         if (has_bit_8000()) {
-            CALL(test_contact(main, other), 0x8010ABE8, 2);
+            CALL(resident_8001F830(main, other), 0x8010ABE8, 2);
             goto finish;
         }
         CALL(classify_contact(main, other, 1), 0x8010AC00, 20);
@@ -192,7 +192,7 @@ Answer store_turn_handler() {
         BLOCK(0x8010E788, 3);
         if (has_bit_8000()) {
             BLOCK(0x8010E794, 2);
-            CALL(test_contact(main, other), 0x8010E79C, 2);
+            CALL(resident_8001F830(main, other), 0x8010E79C, 2);
             goto finish;
         }
         BLOCK(0x8010E7A4, 4);
@@ -214,7 +214,7 @@ Answer store_turn() {
     SECTION(0x8010D580) {
         if (leaves_alone(main)) return done();
         if (has_bit_8000()) {
-            CALL(test_contact(main, other), 0x8010D580, 2);
+            CALL(resident_8001F830(main, other), 0x8010D580, 2);
             return done();
         }
         CALL(resident_80020364(main, other, argument_0x80), 0x8010D594, 8);
