@@ -119,7 +119,7 @@ Answer touch_at_collision_position() {
                 reaction_code = reaction_code_32759;
             }
             BLOCK(0x8010C778, 3);
-            CALL(hand_over_object(object, reaction_code, 3, 28), 0x8010C784, 2);
+            CALL(resident_8001FDB4(object, reaction_code, 3, 28), 0x8010C784, 2);
             return done(false);
         }
         WHEN(mode_2) {

@@ -104,7 +104,7 @@ Answer motion_worker_body() {
             BLOCK(0x8012D9B4, 4);
             if (!self->byte_29()) {
                 BLOCK(0x8012D9C4, 4);
-                CALL(probe_for_ground(self, 0, 30), 0x8012D9D4, 2);
+                CALL(resident_80049250(self, 0, 30), 0x8012D9D4, 2);
                 if (stops != 1) goto finish;
             }
             BLOCK(0x8012D9DC, 2);

@@ -71,7 +71,7 @@ Answer type_51_meets() {
     SECTION(0x8010EBB4) {
         IF (AT(0x8010EBB4, 4, inner->kind() != type_51_partner)) return done();
         BLOCK(0x8010EBC4, 3);
-        CALL(test_actor_hit(outer, inner), 0x8010EBD0, 2);
+        CALL(resident_800240FC(outer, inner), 0x8010EBD0, 2);
         if (!answer) return done();
         BLOCK(0x8010EBD8, 9);
         outer->flags() = ActorFlag::dealt_with;
@@ -89,7 +89,7 @@ Answer type_51_meets() {
 /// points to while its +0x78 is set.
 Answer state_change_on_contact() {
     SECTION(0x8010ECCC) {
-        CALL(test_actor_hit(outer, inner), 0x8010ECCC, 2);
+        CALL(resident_800240FC(outer, inner), 0x8010ECCC, 2);
         if (!answer) return done();
         IF (AT(0x8010ECD4, 4, main_actor_record->byte_78()),
             AND(0x8010ECE4, 4, word(main_actor_record->parent()) == word(outer)))
@@ -128,7 +128,7 @@ Answer other_type_meets() {
         CASE(0x8010ED18, 4) {
             if (outer->kind() != ActorKind::type_28) return done();
             BLOCK(0x8010ED28, 3);
-            CALL(test_actor_hit(outer, inner), 0x8010ED34, 2);
+            CALL(resident_800240FC(outer, inner), 0x8010ED34, 2);
             if (!answer) return done();
             BLOCK(0x8010ED3C, 8);
             retire_object(outer);

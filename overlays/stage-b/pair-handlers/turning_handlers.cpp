@@ -114,7 +114,7 @@ Answer end_first_record() {
 
     ROUTINE(0x80111A04, 5) {
         open_first(first);
-        CALL(test_actor_hit(first, handed_second), 0x80111A18, 2);
+        CALL(resident_800240FC(first, handed_second), 0x80111A18, 2);
         {
             const bool met = contact;
             v0 = main_actor_page;  // readied for the main actor's fields

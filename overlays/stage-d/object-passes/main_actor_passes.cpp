@@ -8,7 +8,7 @@ namespace {
 
 constexpr Table<u32> first_list_cases{0x801090E0}, second_list_cases{0x80109230};
 constexpr int first_case_type = 3, first_list_types = 84, second_list_types = 102;
-// What the special reaction hands to resident_8001FDB4 with the object, and the first argument of the knock-back's
+// What the special reaction passes to resident_8001FDB4 with the object, and the first argument of the knock-back's
 // resident_8004ED94 call.
 constexpr int special_reaction_a1 = -32767, special_reaction_a2 = 16, special_reaction_a3 = 32;
 constexpr int knock_back_call = 42;
@@ -69,7 +69,7 @@ Answer main_actor_meets_first_list() {
                 BLOCK(0x8011320C, 3);
                 if (answer >= 2) goto knock_back;
                 BLOCK(0x80113218, 4);
-                CALL(hand_over_object(object, special_reaction_a1, special_reaction_a2, special_reaction_a3),
+                CALL(resident_8001FDB4(object, special_reaction_a1, special_reaction_a2, special_reaction_a3),
                      0x80113228, 2);
                 goto next;
             knock_back:

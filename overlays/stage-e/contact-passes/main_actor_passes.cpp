@@ -197,7 +197,7 @@ Answer main_actor_meets_first_list() {
             CASE(0x8010F5B4, 5) {  // reported with the byte angle, while bit 0x0200 of +0x17E and 0x800BFAD6 let it
                 if (contacts_stopped(actor)) goto next;
                 BLOCK(0x8010F5C8, 3);
-                CALL(test_contact(actor, object), 0x8010F5D4, 2);
+                CALL(resident_8001F830(actor, object), 0x8010F5D4, 2);
                 if (!answer) goto next;
                 BLOCK(0x8010F5DC, 3);
                 CALL(resident_80058304(actor, 1), 0x8010F5E8, 5);

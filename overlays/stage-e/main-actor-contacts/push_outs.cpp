@@ -147,7 +147,7 @@ Answer push_out_and_turn() {
         BLOCK(0x8010E444, 3);
         if (test_result >= 2) goto even_test;
         BLOCK(0x8010E450, 4);
-        CALL(hand_over_object(object, call_8001FDB4_a1, call_8001FDB4_a2, call_8001FDB4_a3), 0x8010E460, 2);
+        CALL(resident_8001FDB4(object, call_8001FDB4_a1, call_8001FDB4_a2, call_8001FDB4_a3), 0x8010E460, 2);
         goto finish;
     odd_test:
         BLOCK(0x8010E468, 1);

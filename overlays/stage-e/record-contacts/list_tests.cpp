@@ -91,7 +91,7 @@ Answer test_against_lists() {
             saved_86 = u16(listed->height());
             listed->vertical_offset() = saved_84 + height_raise;
             listed->height() = saved_86 + height_raise;
-            CALL(test_actor_hit(r, listed), 0x8010F1C4, 2);
+            CALL(resident_800240FC(r, listed), 0x8010F1C4, 2);
             if (!v0) goto restore;
             BLOCK(0x8010F1CC, 9);
             v0 = u16(r->half_4A()) - lower_step;

@@ -128,8 +128,8 @@ Answer meet_second_list() {
                 goto next;
             }
             CASE(0x8010C850, 18) {
-                // The resident contact test of the main actor against an object within its contact radius plus 200 in
-                // the plane and within the vertical window, before the push.
+                // The inline radius and height test of the main actor against an object, within its contact radius plus
+                // 200 in the plane and within the vertical window, before the push.
                 {
                     const s32 dx = s16(actor->x() - object->x());
                     CALL(measure_distance(dx, actor->z() - object->z()), 0x8010C898);
@@ -142,7 +142,7 @@ Answer meet_second_list() {
                     goto pushed;
                 BLOCK(0x8010C8E0, 4);
                 object->flag_29() = 1;
-                CALL(test_contact(actor, object), 0x8010C8F0);
+                CALL(resident_8001F830(actor, object), 0x8010C8F0);
             pushed:
                 BLOCK(0x8010C8F0, 3);
                 CALL(post_on_bits_then_push_out(actor, object), 0x8010C8FC, 2);

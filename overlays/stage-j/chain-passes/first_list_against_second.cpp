@@ -66,7 +66,7 @@ Answer first_list_against_second() {
                     BLOCK(0x8010A030, 4);
                     if (outer->flags() != PairedFlags::flags_4) goto next_inner;
                     BLOCK(0x8010A040, 2);
-                    CALL(test_actor_hit(outer, inner), 0x8010A048, 2);
+                    CALL(resident_800240FC(outer, inner), 0x8010A048, 2);
                     if (v0 == 0) goto next_inner;
                     BLOCK(0x8010A050, 5);
                     outer->byte_5E() = byte_5E_value;

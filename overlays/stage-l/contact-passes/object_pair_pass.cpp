@@ -65,7 +65,7 @@ Answer pair_first_list_with_second() {
                     BLOCK(0x80109C54, 4);
                     if (outer->flags() != PairedFlags::flags_4) goto next_inner;
                     BLOCK(0x80109C64, 2);
-                    CALL(test_actor_hit(outer, inner), 0x80109C6C, 2);
+                    CALL(resident_800240FC(outer, inner), 0x80109C6C, 2);
                     if (v0 == 0) goto next_inner;
                     BLOCK(0x80109C74, 3);
                     outer->byte_5E() = kind_24_mark;

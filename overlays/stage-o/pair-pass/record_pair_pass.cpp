@@ -113,7 +113,7 @@ Answer first_list_against_second() {
                 BLOCK(0x8010AF5C, 4);
                 if (outer->flags() != PairedFlags::flags_4) goto next_inner;
                 BLOCK(0x8010AF6C, 3);
-                CALL(test_actor_hit(outer, inner), 0x8010AF78, 2);
+                CALL(resident_800240FC(outer, inner), 0x8010AF78, 2);
                 if (v0 == 0) goto next_inner;
                 BLOCK(0x8010AF80, 4);
                 outer->byte_5E() = s4;

@@ -138,7 +138,7 @@ Answer walker_meets_objects_body() {
             if (!passed()) goto next;
             BLOCK(0x80109578, 5);
             object->contact() = true;
-            CALL(test_contact(walker, object), 0x8010958C, 1);
+            CALL(resident_8001F830(walker, object), 0x8010958C, 1);
 
         next:
             JOIN(0x80109590, 4);

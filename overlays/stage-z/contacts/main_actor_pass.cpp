@@ -32,7 +32,7 @@ bool leaves_alone(Ptr<MainActor> main) {
 bool has_bit_8000() { return flag_halfword & MainStatus::bit_8000; }
 
 Call call_8001FDB4(Ptr<Actor> other, int low_bits, int first, int second) {
-    return hand_over_object(other, s16(0x8000 | low_bits), first, second);
+    return resident_8001FDB4(other, s16(0x8000 | low_bits), first, second);
 }
 
 // ---- the contacts ----
@@ -88,7 +88,7 @@ void move_to_step_3(Ptr<MainActor> main, s32 direction) {
     main->half_172() = value_120;
 }
 
-/// By the main actor's +0x144: puts the entry into state 3 or hands it to resident_8001FDB4; otherwise it moves the
+/// By the main actor's +0x144: puts the entry into state 3 or passes it to resident_8001FDB4; otherwise it moves the
 /// main actor to step 3.
 Answer step_3_worker() {
     constexpr Frame frame{32, 16, s0, s1, ra};
@@ -101,7 +101,7 @@ Answer step_3_worker() {
         main = a0, other = a1;
         if (object_gate_byte || leaves_alone(main)) goto finish;
         if (has_bit_8000()) {
-            CALL(test_contact(main, other), 0x8010ABE8, 2);
+            CALL(resident_8001F830(main, other), 0x8010ABE8, 2);
             goto finish;
         }
         CALL(classify_contact(main, other, 1), 0x8010AC00, 20);
@@ -123,7 +123,7 @@ Answer step_3_worker() {
 }
 
 /// Places the main actor apart from the entry along the contact direction and turns it; with +0x144 = 1 and a
-/// classification below 2 it hands the entry to resident_8001FDB4 instead.
+/// classification below 2 it passes the entry to resident_8001FDB4 instead.
 Answer place_apart_body() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
     constexpr Ref<MainActor> main{s2};
@@ -192,7 +192,7 @@ Answer store_turn_handler() {
         BLOCK(0x8010E788, 3);
         if (has_bit_8000()) {
             BLOCK(0x8010E794, 2);
-            CALL(test_contact(main, other), 0x8010E79C, 2);
+            CALL(resident_8001F830(main, other), 0x8010E79C, 2);
             goto finish;
         }
         BLOCK(0x8010E7A4, 4);
@@ -214,7 +214,7 @@ Answer store_turn() {
     SECTION(0x8010D580) {
         if (leaves_alone(main)) return done();
         if (has_bit_8000()) {
-            CALL(test_contact(main, other), 0x8010D580, 2);
+            CALL(resident_8001F830(main, other), 0x8010D580, 2);
             return done();
         }
         CALL(resident_80020364(main, other, argument_0x80), 0x8010D594, 8);

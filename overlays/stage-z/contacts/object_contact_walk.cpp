@@ -158,7 +158,7 @@ Answer interaction() {
             }
         } else {
             BLOCK(0x8010B574, 3);
-            CALL(test_contact(main, object), 0x8010B580, 2);
+            CALL(resident_8001F830(main, object), 0x8010B580, 2);
             IF (answer, AND(0x8010B588, 4, !progress_800BFAD6)) {
                 BLOCK(0x8010B598, 8);
                 CALL(report_contact_at_angle(main, object, 0), 0x8010B5B8, 2);
@@ -166,7 +166,7 @@ Answer interaction() {
             goto finish;
         }
         JOIN(0x8010B5C4, 2);
-        CALL(test_contact(main, object), 0x8010B5CC);
+        CALL(resident_8001F830(main, object), 0x8010B5CC);
     finish:
         BLOCK(0x8010B5CC, 7);
         return frame.ret();
@@ -215,7 +215,7 @@ Answer meet_touch_range() {
             AND(0x8010DAC4, 12, is_level_with(main, object, touch_height, touch_height))) {
             BLOCK(0x8010DAF4, 4);
             object->contact_marks() = true;
-            CALL(test_contact(main, object), 0x8010DB04, 2);
+            CALL(resident_8001F830(main, object), 0x8010DB04, 2);
         }
         return done();
     }

@@ -22,7 +22,7 @@ constexpr Ref<Actor> handed_second{a1};
 
 Answer end_on_hit() {
     SECTION(0) {
-        CALL(test_actor_hit(first_record, second_record), 0x00, 2);
+        CALL(resident_800240FC(first_record, second_record), 0x00, 2);
         if (!answer) return done();
         BLOCK(0x08, 7);
         first_record->flags() = ActorFlag::flag_0x02;
@@ -67,7 +67,7 @@ Answer state_3_on_hit_handler() {
     ROUTINE(0x8010EF30, 5) {
         frame.open();
         first_record = a0;
-        CALL(test_actor_hit(first_record, handed_second), 0x8010EF44, 2);
+        CALL(resident_800240FC(first_record, handed_second), 0x8010EF44, 2);
         IF (!answer, OR(0x8010EF4C, 5, main_actor->byte_78()), AND(0x8010EF60, 4, is_main_actors_parent()),
             OR(0x8010EF70, 5, is_past_state_2()))
             goto finish;
@@ -119,7 +119,7 @@ Answer meet_second_record() {
             RUN(0x8010C8B0, 0x8010C8DC, end_on_hit());
         }
         CASE(0x8010C8E4, 3) {
-            CALL(test_actor_hit(first_record, second_record), 0x8010C8F0, 15);
+            CALL(resident_800240FC(first_record, second_record), 0x8010C8F0, 15);
             if (!answer || (main_actor->byte_78() && is_main_actors_parent()) || is_past_state_2()) return done();
             BLOCK(0x8010C92C, 3);
             end_in_state_3();

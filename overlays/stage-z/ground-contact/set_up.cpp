@@ -16,9 +16,9 @@ constexpr int part_count = 5, set_up_word = 28, resource_word = 32;
 enum Resident80041768A1 { a1_with_contact = 0, a1_without_contact = 3 };
 constexpr int y_offset = 16;  // added to the y integer half before the test
 
-/// The ground test of probe_for_ground over the record's contact height. Ends in the block that checks the answer.
+/// The contact test, resident_80049250 over +0x86 less +0x84 as s16. Ends in the block that checks the answer.
 Call probe_under(Ptr<GroundContactRecord> record) {
-    return probe_for_ground(record, 0, s16(u16(record->half_86()) - u16(record->half_84())));
+    return resident_80049250(record, 0, s16(u16(record->half_86()) - u16(record->half_84())));
 }
 
 /// Answers 1 once resident_800519E0 has set it up; 0 if it was refused, to be tried on a later frame. With `add_call`,

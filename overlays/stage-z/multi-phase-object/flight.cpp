@@ -22,7 +22,7 @@ constexpr u8 byte_1EC_8 = 8, flags_3 = 3;  // byte_1EC_8 into main_actor +0x1EC
 constexpr Ref<FlightObject> self{s1};
 constexpr Int answer{v0};
 
-Call contact_probe() { return probe_for_ground(self, 0, contact_span(self)); }
+Call contact_probe() { return resident_80049250(self, 0, contact_span(self)); }
 Call probe_ahead() { return resident_8004954C(self, s16(u16(self->half_80()) + 32), 0); }
 
 Answer flight_rebound_and_fall_body() {
