@@ -10,7 +10,7 @@ struct Sequence : Actor {
     FIELD(u8, stage, 0x78)
 };
 
-enum Stage { spawning, first_wait, second_wait, third_wait };
+enum Stage { spawning, first_wait, second_wait, final_wait };
 
 constexpr Routine spawn_type_2_actor{0x8012DF08};
 constexpr int first_frames = 20, second_frames = 30, third_frames = 60;
@@ -63,7 +63,7 @@ Answer companion_sequence() {
                 self->countdown() = third_frames;
             }
         }
-        WHEN(third_wait) {
+        WHEN(final_wait) {
             BLOCK(0x8011962C, 7);
             if (--self->countdown() == 0) {
                 BLOCK(0x80119648, 1);

@@ -8,11 +8,11 @@ namespace stage_g_camera {
 namespace {
 
 constexpr Table<u32> state_bodies{0x80109528};
-constexpr Table<u32> set_up_bodies{0x80109540};  // indexed by the variant byte less first_set_up_variant
+constexpr Table<u32> set_up_bodies{0x80109540};  // indexed by byte 0x800BF817 less tabled_from
 constexpr Array<SetUpPoint> high_points{0x80129BD0};
 
 constexpr int state_count = 6;
-constexpr u8 first_set_up_variant = 3, set_up_variants = 5, first_high_variant = 5;
+constexpr u8 tabled_from = 3, tabled_values = 5, high_entry_base = 5;
 
 /// Elevations and distance adjustments of the follow and the close follow.
 constexpr s16 low_elevation = 64, raised_elevation = 640, elevation_16 = 16, close_elevation = 352;
@@ -23,7 +23,7 @@ constexpr u8 low_elevation_value = 8;
 constexpr u16 raising_bits = 0xC800;
 
 /// scratch_1F800236 values with which state 0 goes straight into the close follow.
-constexpr u8 first_close_value = 5, close_values = 2;
+constexpr u8 close_follow_from = 5, close_follow_values = 2;
 
 /// Where the depth split, the bands of x and the height split of the fixed set-ups fall.
 constexpr s32 depth_split_z = 7900, band_1_x = 4801, band_2_x = 6301, band_3_x = 7601, high_split_y = -4100;
@@ -81,7 +81,7 @@ Answer run_camera_controller() {
             CALL(resident_sin(record->elevation()), 0x80116020, 17);
             record->target_height() = u16(actor->y()) + (mul(v0, camera_distance) >> 12);
             RUN(0x80116064, 0x801160B0, place_from_actor(record, actor, 18));
-            if (u32(scratch_1F800236 - first_close_value) >= close_values) goto at_0x801161B4;
+            if (u32(scratch_1F800236 - close_follow_from) >= close_follow_values) goto at_0x801161B4;
             BLOCK(0x801160F8, 10);
             record->elevation() = close_elevation;
             record->distance_adjustment() = close_adjustment;
@@ -121,9 +121,9 @@ Answer run_camera_controller() {
         }
         CASE(0x80116278, 6) {
             // Fixed set-ups: the variant byte picks one of four, or its own point.
-            if (u32(progress_800BF817 - first_set_up_variant) >= set_up_variants) goto variant_point;
+            if (u32(progress_800BF817 - tabled_from) >= tabled_values) goto variant_point;
             BLOCK(0x80116290, 9);
-            JUMP(set_up_bodies[progress_800BF817 - first_set_up_variant])
+            JUMP(set_up_bodies[progress_800BF817 - tabled_from])
             CASE(0x801162B4, 7) {
                 // Orbit: placed from the actor at once.
                 CALL(resident_cos(record->elevation()), 0x801162D0, 12);
@@ -170,7 +170,7 @@ Answer run_camera_controller() {
                 CALL(resident_8006E3F4(record, actor->position()), 0x801164A0, 4);
                 if (actor->y() >= high_split_y) goto not_high;
                 BLOCK(0x801164B0, 34);
-                chosen = high_points[progress_800BF817 - first_high_variant];
+                chosen = high_points[progress_800BF817 - high_entry_base];
                 camera_position->x() = chosen->x();
                 camera_position->y() = chosen->y();
                 camera_position->z() = chosen->z();

@@ -31,7 +31,7 @@ TEST(CompanionSequence, SpawnsThenCountsDownThreeTimes) {
                      {resident_80041768, self, 0, 4, with({countdown, 0})}},
            .holds = only({{stage, 3}, {countdown, 60}, {companion.u8(4), {2, 0}}}),
            .result = 0},
-          {"third wait", {{stage, 3}, {countdown, 2}}, {}, {}, only({countdown, 1}), 0},
+          {"final wait", {{stage, 3}, {countdown, 2}}, {}, {}, only({countdown, 1}), 0},
           {"ends", {{stage, 3}, {countdown, 1}}, {}, {}, only({countdown, 0}), 1},
           {"beyond", {{stage, 4}, {countdown, 1}}, {}, {}, only(), 0}});
 }
