@@ -67,12 +67,12 @@ Answer spawn_once() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
     constexpr Ref<Actor> caller{s1};
     constexpr Ref<GuardedActor> made{v0};
-    constexpr Int link{s2};
+    constexpr Int handed_word{s2};
 
     ROUTINE(0x80146348, 14) {
         frame.open();
         caller = a0;
-        link = a1;
+        handed_word = a1;
         s0 = progress_flags;
         v0 = 0;
         if (spawner_guard & guard_bit) goto back;
@@ -83,7 +83,7 @@ Answer spawn_once() {
         spawner_guard = spawner_guard | guard_bit;
         made->variant() = guarded_variant;
         made->parent() = caller;
-        made->word_14() = link;
+        made->word_14() = handed_word;
         made->behaviour() = companion_behaviour;
     back:
         JOIN(0x801463D4, 6);

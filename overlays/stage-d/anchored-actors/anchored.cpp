@@ -81,8 +81,8 @@ Answer anchored_actor() {
             self->anchor_index() = anchor_index_2;
             goto tail;
         }
-        CASE(0x80118BC8, 6) {  // hanging, while the parent's run gate is set
-            if ((self->run_gate() = parent->run_gate()) == 0) goto tail;
+        CASE(0x80118BC8, 6) {  // hanging, while the parent's byte +0x01 is nonzero
+            if ((self->byte_01() = parent->byte_01()) == 0) goto tail;
             BLOCK(0x80118BE0, 4);
             if ((mode = parent->mode()) == bounce_mode) {
                 BLOCK(0x80118BF0, 4);

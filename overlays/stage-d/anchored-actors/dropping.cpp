@@ -93,7 +93,7 @@ Answer dropping_actor() {
             CALL(resident_8007778C(self), 0x80118F28);
         }
         BLOCK(0x80118F28, 4);
-        if (self->run_gate() != 0) {
+        if (self->byte_01() != 0) {
             BLOCK(0x80118F38, 2);
             CALL(resident_80077B5C(self), 0x80118F40);
         }

@@ -19,15 +19,15 @@ constexpr int low_peak = 128;  // taken off the height of variants 0 and 1
 Answer build_arc_points() {
     constexpr Frame frame{80, 0x28, s0, s1, s2, s3, s4, s5, s6, s7, fp, ra};
     constexpr Ref<ArcRecord> self{s4};
-    constexpr Int low_span{a1}, low{a2}, high{a3}, height{t0}, high_span{fp}, centre{v0}, kind{v1};
+    constexpr Int low_span{a1}, low{a2}, high{a3}, height{t0}, high_span{fp}, centre{v0}, variant{v1};
     constexpr Int i{s0}, low_sum{s1}, first_x{s2}, second_x{s3}, y{v0}, third{s7};
     constexpr Local<s32> saved_low{0x10}, saved_low_span{0x14}, saved_high{0x18}, saved_height{0x20};
 
     ROUTINE(0x80129E8C, 16) {
         frame.open();
         self = a0;
-        kind = self->variant();
-        if (kind != 0) goto z_axis;
+        variant = self->variant();
+        if (variant != 0) goto z_axis;
         BLOCK(0x80129ECC, 8);
         // Variant 0 spans the first box's x bounds, the others their own box's z bounds, read unsigned.
         low = u16(box_table[0]->first_x());
@@ -36,11 +36,11 @@ Answer build_arc_points() {
         goto spans;
     z_axis:
         BLOCK(0x80129EEC, 2);
-        if (u32(kind) >= z_variants_end) goto adjust;
+        if (u32(variant) >= z_variants_end) goto adjust;
         BLOCK(0x80129EF4, 2);
         JOIN(0x80129EFC, 11);
-        low = u16(box_table[kind]->first_z());
-        high = u16(box_table[kind]->second_z());
+        low = u16(box_table[variant]->first_z());
+        high = u16(box_table[variant]->second_z());
         centre = self->centre_z();
     spans:
         JOIN(0x80129F28, 4);

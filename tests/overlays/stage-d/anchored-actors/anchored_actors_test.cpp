@@ -21,8 +21,8 @@ const Values family{targets,
                     {anchor_3.u16(0x2C), {111, 0, 222, 0, 333}}};
 
 TEST(AnchoredActor, ActivatesAndHangs) {
-    constexpr Place mode = parent.u8(0x5E), run_gate = parent.u8(1);
-    const Values hanging{{state, 1}, {run_gate, 1}};
+    constexpr Place mode = parent.u8(0x5E), parent_byte_01 = parent.u8(1);
+    const Values hanging{{state, 1}, {parent_byte_01, 1}};
     const Values placed{{self.u16(0x2E), 100}, {self.u16(0x32), 2000 - 140}, {self.u16(0x36), 300}, {self.u8(1), 1}};
     play({"stage-d-34", anchored_actor, {self}, family},
          {{"activation with index 3",
@@ -153,7 +153,7 @@ TEST(DroppingActor, WaitsForItsParentThenDrops) {
          {{"notes the mode", {}, {}, {}, only({{state, 1}, {self.u8(0x47), 4}})},
           {"waits", waiting, {}, {}, only()},
           {"links to the anchor", {waiting, {mode, 0}}, {}, {}, only({{state, 2}, {self.u8(0), 1}, {link, anchor_2}})},
-          {"run gate set while it waits", {waiting, {self.u8(1), 1}}, {}, {{resident_80077B5C, self}}, only()},
+          {"byte +0x01 set while it waits", {waiting, {self.u8(1), 1}}, {}, {{resident_80077B5C, self}}, only()},
           {"beyond", {state, 3}, {}, {}, only()}});
     const Values linked{{state, 2}, {link, anchor_2}, {mem.u8(0x801485EE), 9}, {self.s16(0x40), -2}};
     play({"stage-d-34", dropping_actor, {self}, {family, linked}},
