@@ -64,31 +64,31 @@ Answer farthest_of_three(LocalTable<s32> depths) {
 /// jumps to the depth's store. Blocks 13, 1, 6, 2, 2, 2, then 3 with the addition or 2 without; last at 0x68.
 template <s32 addition>
 Answer farthest_of_four(LocalTable<s32> depths) {
-    constexpr Int front{a3}, back{v1}, other{a0};
+    constexpr Int farther_of_0_1{a3}, farther_of_2_3{v1}, other{a0};
 
     SECTION(0) {
         BLOCK(0x00, 13);
         store_depths(depths, 4);
-        front = depths[0];
+        farther_of_0_1 = depths[0];
         other = depths[1];
-        if (!(front > other)) {
+        if (!(farther_of_0_1 > other)) {
             BLOCK(0x34, 1);
-            front = other;
+            farther_of_0_1 = other;
         }
         JOIN(0x38, 6);
-        back = depths[2];
+        farther_of_2_3 = depths[2];
         other = depths[3];
-        if (!(back > other)) {
+        if (!(farther_of_2_3 > other)) {
             BLOCK(0x50, 2);
-            back = other;
+            farther_of_2_3 = other;
         }
         JOIN(0x58, 2);
-        if (front > back) {
+        if (farther_of_0_1 > farther_of_2_3) {
             BLOCK(0x60, 2);
-            back = front;
+            farther_of_2_3 = farther_of_0_1;
         }
         JOIN(0x68, addition != 0 ? 3 : 2);
-        chosen_depth = back >> 2;
+        chosen_depth = farther_of_2_3 >> 2;
         if constexpr (addition != 0) chosen_depth = chosen_depth + addition;
         return done();
     }

@@ -1,4 +1,4 @@
-// Lists the ground cells under the camera's view sector: a triangle on the ground from the camera out to two far
+// Lists the ground cells inside the camera's view sector: a triangle on the ground from the camera out to two far
 // points, pulled back against the view direction as the magnitude of the pitch's sine grows. Some values of
 // area_section list none.
 #include "game/cell_list.h"

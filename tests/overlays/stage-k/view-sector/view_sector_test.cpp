@@ -56,8 +56,8 @@ TEST(RowLister, ListsTheRowWithinTheGridAndItsHalf) {
              {"high half, span below it", {{section, 1}, {a3, 4}}, {}, {}, only()},
              {"low half, span above it", {a2, 6}, {}, {}, only()},
              {"last before first", {{a2, 3}, {a3, 2}}, {}, {}, only()},
-             {"row above the grid", {a1, -1}, {}, {}, only()},
-             {"row below the grid", {a1, 3}, {}, {}, only()},
+             {"row -1", {a1, -1}, {}, {}, only()},
+             {"the row past the last", {a1, 3}, {}, {}, only()},
              {"appends", {{count, 5}, {a2, 2}, {a3, 3}}, {}, {}, listed({102, 103}, 5)},
              {"fills the list", {{count, 253}, {a2, 2}, {a3, 4}}, {}, {}, listed({102}, 253)},
              {"full list", {{count, 254}, {a2, 2}, {a3, 4}}, {}, {}, only()},
@@ -109,7 +109,7 @@ TEST(GridScan, HandsOnEveryRowOfTheTriangle) {
               {corners.s32(0), {2, 0, 0, 3, 5, 3}},
               {},
               spans({{0, 2, 3}, {1, 1, 4}, {2, 0, 5}, {3, 0, 6}})},
-             {"above the grid", {corners.s32(0), {0, -2, 2, -2, 0, -1}}, {}, spans({{-2, 0, 3}, {-1, 0, 1}})},
+             {"rows before the grid", {corners.s32(0), {0, -2, 2, -2, 0, -1}}, {}, spans({{-2, 0, 3}, {-1, 0, 1}})},
          });
 }
 
