@@ -19,7 +19,8 @@ constexpr s32 call_80074590_a0 = 140, call_80074590_a2 = 20;
 constexpr u8 end_value = 2;  // in both object_gate_byte and progress_800BF80D, it ends the copy
 
 /// With a unit column the copy's speed is 30 units a frame; along the third column it heads along the negative column
-/// unless its +0x6E, which neither the spawner nor the set-up writes in it, reads negative. The two forms round apart.
+/// unless its +0x6E, which neither the spawner nor the set-up writes in it, reads negative. The two branches round
+/// apart.
 s32 column_speed(s32 element) { return (element * 15) >> 11; }
 s32 negative_column_speed(s32 element) { return -(element * 30) >> 12; }
 

@@ -25,7 +25,7 @@ Answers walk_to(Address walk, s32 px, s32 py, s32 pz, s32 measured = 0) {
     return {{walk, sets({behind(a2).s16(0), {px, py, pz}}, node3)}, {resident_80077FB0, measured}};
 }
 
-TEST(PathCamera, OnLaneAItLeansAwayFromTheTarget) {
+TEST(PathCamera, OnLaneATheGoalTakesInThePointAwayFromTheTarget) {
     // Facing +x: the goal starts 200 behind the actor on x; the target lies 600 ahead on z.
     const Values actor = {{x, 1000},
                           {y, -500},

@@ -144,7 +144,7 @@ TEST(PathFollowerUpdate, DecidesTheOneShotTestOnce) {
          });
 }
 
-TEST(PathFollowerUpdate, TakesItsPositionAndSpinsFourParts) {
+TEST(PathFollowerUpdate, TakesItsPositionAndAdvancesFourPartsByAQuarterOfTheSpeed) {
     const Values translation = {{self.u32(0xAC), 0x12345678}, {self.u32(0xB0), 0xFFFFFF00}, {self.u32(0xB4), 7}};
     play({"stage-n", update_follower, {self}, running + translation},
          {
