@@ -17,8 +17,8 @@ constexpr s16 lower_bound = 2300, upper_bound = 4301;
 
 constexpr u8 copy_path_value = 2;  // of the main actor
 constexpr u8 copy_path_bit = 0x80;
-/// The copied y is held at this or below.
-constexpr s16 highest_y = -920;
+/// The copied y is held at this or below (signed).
+constexpr s16 y_limit = -920;
 constexpr s16 fixed_x = 1921, fixed_y = -1280, fixed_z = 1689;
 constexpr s32 resident_8006CEC4_a2 = 224;
 
@@ -58,13 +58,13 @@ Answer update_position() {
         BLOCK(0x80109D6C, 6);
         self->byte_64() = mode | copy_path_bit;
         y = actor->y();
-        if (y >= highest_y) goto held;
+        if (y >= y_limit) goto held;
         BLOCK(0x80109D84, 2);
         self->target()->y() = y;
         goto follow;
     held:
         BLOCK(0x80109D8C, 1);
-        self->target()->y() = highest_y;
+        self->target()->y() = y_limit;
     follow:
         JOIN(0x80109D90, 7);
         self->target()->x() = u16(actor->x());
