@@ -144,7 +144,7 @@ Answer meet_offset_cylinder() {
         goto finish;
     touched:
         BLOCK(0x8010E390, 4);
-        CALL(pass_on_contact_class(mover, object, answer, 1), 0x8010E3A0, 4);
+        CALL(resident_8001FF7C(mover, object, answer, 1), 0x8010E3A0, 4);
         if (object->main_state() != main_state_1) goto finish;
         BLOCK(0x8010E3B0, 4);
         if (object->variant() != variant_81) goto finish;

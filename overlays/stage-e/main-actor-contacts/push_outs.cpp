@@ -83,7 +83,7 @@ Answer push_out_or_pass_on() {
     ROUTINE(0x8010E1E8, 9) {
         frame.open();
         actor = a0, object = a1, s0 = scratchpad;
-        CALL(classify_contact(actor, object, 0), 0x8010E20C, 3);
+        CALL(resident_8001F40C(actor, object, 0), 0x8010E20C, 3);
         test_result = answer;
         if (test_result < 0) goto finish;
         BLOCK(0x8010E218, 4);
@@ -104,7 +104,7 @@ Answer push_out_or_pass_on() {
 
     pass_on:
         BLOCK(0x8010E300, 3);
-        CALL(pass_on_contact_class(actor, object, test_result, passed_a3), 0x8010E30C, 4);
+        CALL(resident_8001FF7C(actor, object, test_result, passed_a3), 0x8010E30C, 4);
         if (object->flags() != flags_2) goto finish;
         BLOCK(0x8010E31C, 1);
         object->flags() = flags_6;
@@ -125,7 +125,7 @@ Answer push_out_and_turn() {
     ROUTINE(0x8010E338, 10) {
         frame.open();
         actor = a0, object = a1, s0 = scratchpad;
-        CALL(classify_contact(actor, object, 0), 0x8010E360, 3);
+        CALL(resident_8001F40C(actor, object, 0), 0x8010E360, 3);
         test_result = answer;
         if (test_result < 0) goto finish;
         BLOCK(0x8010E36C, 5);

@@ -72,7 +72,7 @@ Answer meet_reference_point() {
         BLOCK(0x8010D2F4, 4);
         if (actor->contact_mode() != 1) goto push_from_point;
         BLOCK(0x8010D304, 3);
-        CALL(pass_on_contact_class(actor, object, test_result, passed_a3), 0x8010D310, 2);
+        CALL(resident_8001FF7C(actor, object, test_result, passed_a3), 0x8010D310, 2);
         goto finish;
 
     pushed_from_point:
