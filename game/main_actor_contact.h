@@ -39,15 +39,18 @@ inline Call test_contact_with_reference(Ptr<Actor> first, Ptr<Actor> second, Ptr
     return resident_80024BD8(first, second, reference);
 }
 
-/// The resident contact report of the main actor, from the direction noted earlier; `object` may be 0. Some callers
-/// test its answer for zero.
+/// resident_80022D08, by the name of the callers that report a contact of the main actor to it, from the direction
+/// noted earlier; `object` may be 0. The other callers use its address.
 inline Call report_contact(Ptr<Actor> acting, Ptr<Actor> object, s32 in_a3) {
     return resident_80022D08(acting, object, 1, in_a3);
 }
-/// report_contact with its arguments, the 1 among them, already placed.
-inline Call report_contact() { return resident_80022D08(); }
 /// The contact comes from contact_angle; `object` may be 0.
 inline Call report_contact_at_angle(Ptr<MainActor> main, Ptr<Actor> object, s32 in_a3) {
     note_contact_direction(main);
     return report_contact(main, object, in_a3);
+}
+/// resident_80022D08(main, object, 1, a3) after +0x2B is set from contact_angle; `object` may be 0.
+inline Call call_80022D08_from_contact_angle(Ptr<MainActor> main, Ptr<Actor> object, s32 in_a3) {
+    note_contact_direction(main);
+    return resident_80022D08(main, object, 1, in_a3);
 }

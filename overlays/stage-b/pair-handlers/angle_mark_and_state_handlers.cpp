@@ -97,7 +97,7 @@ Answer mark_both() {
             a0 = first;  // set on either way, as the game does
             if (contact) {
                 BLOCK(0x80111150, 8);
-                CALL(report_contact_at_angle(first, second, 0), 0x80111170, 2);
+                CALL(call_80022D08_from_contact_angle(first, second, 0), 0x80111170, 2);
                 v0 = 1;
                 second->byte_2B() = v0;
             }
@@ -155,7 +155,7 @@ Answer mark_angle_on_top() {
             v0 = first->status() & MainStatus::stops_contacts;
             if (!v0) {
                 BLOCK(0x8011159C, 8);
-                CALL(report_contact_at_angle(first, second, 1), 0x801115BC);
+                CALL(call_80022D08_from_contact_angle(first, second, 1), 0x801115BC);
             }
         }
         BLOCK(0x801115BC, 5);
@@ -189,14 +189,14 @@ Answer switch_second_to_state_2() {
             v0 = progress_800BFAD5;
             if (!v0) {
                 BLOCK(0x801119A0, 4);
-                CALL(report_contact(first, second, 1), 0x801119B0, 2);
+                CALL(resident_80022D08(first, second, 1, 1), 0x801119B0, 2);
             }
         } else {
             BLOCK(0x801119B8, 4);
             v0 = Life::state_2;
             if (!progress_800BFAD5) {
                 BLOCK(0x801119C8, 5);
-                CALL(report_contact(first, second, 1), 0x801119DC, 1);
+                CALL(resident_80022D08(first, second, 1, 1), 0x801119DC, 1);
                 v0 = Life::state_2;
             }
             JOIN(0x801119E0, 4);

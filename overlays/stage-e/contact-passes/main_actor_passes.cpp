@@ -204,7 +204,7 @@ Answer main_actor_meets_first_list() {
                 if (progress_800BFAD6 != 0) goto next;
                 BLOCK(0x8010F5FC, 9);
                 note_contact_direction(actor);
-                CALL(report_contact(actor, object, 1), 0x8010F620, 2);
+                CALL(resident_80022D08(actor, object, 1, 1), 0x8010F620, 2);
                 goto next;
             }
             CASE(0x8010F628, 3) {

@@ -94,7 +94,7 @@ Answer meet_reference_point() {
         JOIN(0x8010D3B0, 4);
     report:
         JOIN(0x8010D3C0, 2);
-        CALL(report_contact(actor, object, 0), 0x8010D3C8);
+        CALL(resident_80022D08(actor, object, 1, 0), 0x8010D3C8);
     finish:
         BLOCK(0x8010D3C8, 6);
         return frame.ret();

@@ -120,7 +120,7 @@ Answer react_to_object_record() {
             object->z() = record_z + (sine_product >> 12);
             record->heading_byte() = to_byte_angle(angle);
         }
-        CALL(report_contact(record, object, 0), 0x80109678);
+        CALL(resident_80022D08(record, object, 1, 0), 0x80109678);
 
     finish:
         BLOCK(0x80109678, 7);

@@ -165,7 +165,7 @@ Answer end_on_contact() {
         CALL(test_actor_contact(main, other), 0x08, 2);
         IF (!answer, OR(0x10, 5, has_flag_0x02_or_immovable(main))) return done();
         BLOCK(0x24, 8);
-        CALL(report_contact_at_angle(main, nullptr, 1), 0x44, 3);
+        CALL(call_80022D08_from_contact_angle(main, nullptr, 1), 0x44, 3);
         CALL(resident_80058304(main, 0), 0x50, 5);
         send_to_end(other, 0);
         return done();
