@@ -14,14 +14,14 @@ inline bool has_flag_0x02_or_immovable(Ptr<MainActor> main) {
     return main->flags() & (ActorFlag::flag_0x02 | ActorFlag::immovable);
 }
 
-/// The resident contact classifier: negative when there is no contact, else a class that callers compare with 2; then
-/// contact_angle reads as from the object to the acting record.
+/// resident_8001F40C, by the name of the callers that read its answer as a contact class: negative when there is no
+/// contact, else a class that they compare with 2; then contact_angle reads as from the object to the acting record.
+/// The other callers use its address.
 inline Call classify_contact(Ptr<Actor> acting, Ptr<Actor> object, s32 mode) {
     return resident_8001F40C(acting, object, mode);
 }
-/// The resident routine to which callers pass on the class that classify_contact answered, with a value of their own
-/// in a3 (1, 2 or 4); what it does is the resident program's, and where a caller reads its answer it compares it
-/// with 1.
+/// resident_8001FF7C, by the name of the callers that pass on to it the class that classify_contact answered, with a
+/// value of their own in a3; where a caller reads its answer it compares it with 1. The other callers use its address.
 inline Call pass_on_contact_class(Ptr<Actor> acting, Ptr<Actor> object, s32 contact_class, s32 in_a3) {
     return resident_8001FF7C(acting, object, contact_class, in_a3);
 }
@@ -39,15 +39,18 @@ inline Call test_contact_with_reference(Ptr<Actor> first, Ptr<Actor> second, Ptr
     return resident_80024BD8(first, second, reference);
 }
 
-/// The resident contact report of the main actor, from the direction noted earlier; `object` may be 0. Some callers
-/// test its answer for zero.
+/// resident_80022D08, by the name of the callers that report a contact of the main actor to it, from the direction
+/// noted earlier; `object` may be 0. The other callers use its address.
 inline Call report_contact(Ptr<Actor> acting, Ptr<Actor> object, s32 in_a3) {
     return resident_80022D08(acting, object, 1, in_a3);
 }
-/// report_contact with its arguments, the 1 among them, already placed.
-inline Call report_contact() { return resident_80022D08(); }
 /// The contact comes from contact_angle; `object` may be 0.
 inline Call report_contact_at_angle(Ptr<MainActor> main, Ptr<Actor> object, s32 in_a3) {
     note_contact_direction(main);
     return report_contact(main, object, in_a3);
+}
+/// resident_80022D08(main, object, 1, a3) after +0x2B is set from contact_angle; `object` may be 0.
+inline Call call_80022D08_from_contact_angle(Ptr<MainActor> main, Ptr<Actor> object, s32 in_a3) {
+    note_contact_direction(main);
+    return resident_80022D08(main, object, 1, in_a3);
 }

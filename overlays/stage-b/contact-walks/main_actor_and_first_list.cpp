@@ -70,7 +70,7 @@ Answer enter_state_0(Ptr<MainActor> main, Ref<Actor> other, u32 last_count) {
         CALL(test_contact(main, other), 0x8010F408, 2);
         if (!answer) return done();
         BLOCK(0x8010F410, 8);
-        CALL(report_contact_at_angle(main, nullptr, 1), 0x8010F430, 2);
+        CALL(call_80022D08_from_contact_angle(main, nullptr, 1), 0x8010F430, 2);
         IF (answer, AND(0x8010F438, 5, !(main->flags_177() & blocking_bit)),
             AND(0x8010F44C, 5, main->status() & state_gate_bits)) {
             BLOCK(0x8010F460, last_count);
@@ -104,7 +104,7 @@ Answer report_and_mark() {
         CALL(test_actor_contact(main_actor_record, walked), 0x8010F548, 2);
         if (!answer) return done();
         BLOCK(0x8010F550, 8);
-        CALL(report_contact_at_angle(main_actor_record, walked, 0), 0x8010F570, 2);
+        CALL(call_80022D08_from_contact_angle(main_actor_record, walked, 0), 0x8010F570, 2);
         walked->contact_mark() = 1;
         return done();
     }
@@ -122,13 +122,13 @@ Answer report_and_deal_with() {
         if (walked->flags() & kept_bit) {
             IF (AT(0x8010F5C4, 4, !progress_800BFAD5)) {
                 BLOCK(0x8010F5D4, 4);
-                CALL(report_contact(main_actor_record, walked, 1), 0x8010F5E4, 2);
+                CALL(resident_80022D08(main_actor_record, walked, 1, 1), 0x8010F5E4, 2);
             }
             return done();
         }
         IF (AT(0x8010F5EC, 4, !progress_800BFAD5)) {
             BLOCK(0x8010F5FC, 5);
-            CALL(report_contact(main_actor_record, walked, 0), 0x8010F610, 1);
+            CALL(resident_80022D08(main_actor_record, walked, 1, 0), 0x8010F610, 1);
         }
         JOIN(0x8010F614, 5);
         retire_object(walked);
@@ -160,7 +160,7 @@ Answer report_on_answer_2() {
         CALL(resident_8001F054(main_actor_record, walked), 0x8010F6CC, 3);
         IF (answer == ContactResult::on_top, AND(0x8010F6D8, 5, !contacts_stopped(main_actor_record))) {
             BLOCK(0x8010F6EC, 7);
-            CALL(report_contact_at_angle(main_actor_record, walked, 1), 0x8010F708, 2);
+            CALL(call_80022D08_from_contact_angle(main_actor_record, walked, 1), 0x8010F708, 2);
         }
         return done();
     }

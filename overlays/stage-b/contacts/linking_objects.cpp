@@ -157,7 +157,7 @@ Answer meet_linking_object() {
         report_a3 = 0;
     report:
         JOIN(0x8010C568, 2);
-        CALL(report_contact(main_actor_record, object, report_a3), 0x8010C570);
+        CALL(resident_80022D08(main_actor_record, object, 1, report_a3), 0x8010C570);
     finish:
         BLOCK(0x8010C570, 6);
         return object_frame.ret();
@@ -250,7 +250,7 @@ Answer meet_point_linking_object() {
             RUN(0x8010B948, 0x8010B9A8, touch_point(main_actor_record, linked, linked_margins, dx, dz));
             IF (passed(), AND(0x8010B9B0, 4, !progress_800BFAD5)) {
                 BLOCK(0x8010B9C0, 8);
-                CALL(report_contact_at_angle(main_actor_record, object, 0), 0x8010B9E0, 2);
+                CALL(call_80022D08_from_contact_angle(main_actor_record, object, 0), 0x8010B9E0, 2);
             }
         }
         BLOCK(0x8010B9F8, 8);

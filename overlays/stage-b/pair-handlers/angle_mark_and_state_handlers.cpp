@@ -15,19 +15,19 @@ constexpr Ref<Actor> second{s1};
 Answer set_first_to_state_24() {
     enum Phase { flag_1 = 1, flag_2 = 2 };
     constexpr int code_12 = 12;
-    constexpr Int side{a2}, passed_a3{a3}, phase{v1}, first_flags{a0};
+    constexpr Int answer{a2}, passed_a3{a3}, phase{v1}, first_flags{a0};
 
     STORES(0x80110E8C, 0x80110E94, 0x80110E9C, 0x80110F34, 0x80110F3C, 0x80110F40, 0x80110F48, 0x80110F4C, 0x80110F54,
            0x80110F70);
     ROUTINE(0x80110E88, 8) {
         open_pair(first, second);
-        CALL(classify_contact(first, second, 1), 0x80110EA8, 3);
-        side = contact;
+        CALL(resident_8001F40C(first, second, 1), 0x80110EA8, 3);
+        answer = contact;
         v0 = code_12;  // readied for the next test
-        if (side < 0) goto finish;
+        if (answer < 0) goto finish;
         BLOCK(0x80110EB4, 4);
         v1 = first->contact_code();
-        v0 = true;  // readied for the phase test, and left for the class hand-on
+        v0 = true;  // readied for the phase test, and left for the hand-on to resident_8001FF7C
         if (v1 == code_12) {
             BLOCK(0x80110EC4, 4);
             a0 = first;
@@ -42,7 +42,7 @@ Answer set_first_to_state_24() {
         BLOCK(0x80110EE4, 3);
         v0 = ContactResult::underneath;
         a1 = second;
-        if (side != v0) goto a3_1;
+        if (answer != v0) goto a3_1;
         BLOCK(0x80110EF0, 4);
         first_flags = first->flags();
         if (first_flags == ActorFlag::active) {
@@ -73,7 +73,7 @@ Answer set_first_to_state_24() {
         passed_a3 = 1;
     respond:
         JOIN(0x80110F64, 2);
-        CALL(pass_on_contact_class(first, second, side, passed_a3), 0x80110F6C);
+        CALL(resident_8001FF7C(first, second, answer, passed_a3), 0x80110F6C);
     end_of_walk:
         BLOCK(0x80110F6C, 2);
         end_walk();
@@ -97,7 +97,7 @@ Answer mark_both() {
             a0 = first;  // set on either way, as the game does
             if (contact) {
                 BLOCK(0x80111150, 8);
-                CALL(report_contact_at_angle(first, second, 0), 0x80111170, 2);
+                CALL(call_80022D08_from_contact_angle(first, second, 0), 0x80111170, 2);
                 v0 = 1;
                 second->byte_2B() = v0;
             }
@@ -155,7 +155,7 @@ Answer mark_angle_on_top() {
             v0 = first->status() & MainStatus::stops_contacts;
             if (!v0) {
                 BLOCK(0x8011159C, 8);
-                CALL(report_contact_at_angle(first, second, 1), 0x801115BC);
+                CALL(call_80022D08_from_contact_angle(first, second, 1), 0x801115BC);
             }
         }
         BLOCK(0x801115BC, 5);
@@ -189,14 +189,14 @@ Answer switch_second_to_state_2() {
             v0 = progress_800BFAD5;
             if (!v0) {
                 BLOCK(0x801119A0, 4);
-                CALL(report_contact(first, second, 1), 0x801119B0, 2);
+                CALL(resident_80022D08(first, second, 1, 1), 0x801119B0, 2);
             }
         } else {
             BLOCK(0x801119B8, 4);
             v0 = Life::state_2;
             if (!progress_800BFAD5) {
                 BLOCK(0x801119C8, 5);
-                CALL(report_contact(first, second, 1), 0x801119DC, 1);
+                CALL(resident_80022D08(first, second, 1, 1), 0x801119DC, 1);
                 v0 = Life::state_2;
             }
             JOIN(0x801119E0, 4);

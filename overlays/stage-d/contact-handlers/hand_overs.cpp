@@ -62,7 +62,7 @@ Answer hand_over_or_enter_state_2() {
     ROUTINE(0x80114408, 8) {
         frame.open();
         acting = a0, object = a1;
-        CALL(classify_contact(acting, object, 1), 0x80114428, 3);
+        CALL(resident_8001F40C(acting, object, 1), 0x80114428, 3);
         contact = answer, v0 = scratchpad;
         if (contact < 0) goto finish;
         BLOCK(0x80114434, 6);

@@ -133,18 +133,18 @@ Answer meet_offset_cylinder() {
         BLOCK(0x8010E348, 3);
         CALL(measure_direction(dx, dz), 0x8010E354, 3);
         contact_angle = answer;
-        goto report_contact;
+        goto call_80022D08;
     out_of_reach:
         BLOCK(0x8010E360, 2);
         goto finish;
-    report_contact:
+    call_80022D08:
         BLOCK(0x8010E368, 8);
         note_contact_direction(mover);
-        CALL(report_contact(mover, object, 0), 0x8010E388, 2);
+        CALL(resident_80022D08(mover, object, 1, 0), 0x8010E388, 2);
         goto finish;
     touched:
         BLOCK(0x8010E390, 4);
-        CALL(pass_on_contact_class(mover, object, answer, 1), 0x8010E3A0, 4);
+        CALL(resident_8001FF7C(mover, object, answer, 1), 0x8010E3A0, 4);
         if (object->main_state() != main_state_1) goto finish;
         BLOCK(0x8010E3B0, 4);
         if (object->variant() != variant_81) goto finish;

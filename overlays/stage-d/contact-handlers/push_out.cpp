@@ -21,7 +21,7 @@ Answer push_out_or_knock_back() {
         BLOCK(0x8010EAAC, 5);
         if (progress_800BF841) goto finish;
         BLOCK(0x8010EAC0, 2);
-        CALL(classify_contact(actor, object, 1), 0x8010EAC8, 3);
+        CALL(resident_8001F40C(actor, object, 1), 0x8010EAC8, 3);
         if ((contact = answer) < 0) goto finish;
         BLOCK(0x8010EAD4, 5);
         end_walk();

@@ -59,7 +59,7 @@ Answer main_actor_meets_first_list() {
                 goto next;
             }
             CASE(0x801131CC, 4) {
-                CALL(classify_contact(actor, object, 1), 0x801131DC, 3);
+                CALL(resident_8001F40C(actor, object, 1), 0x801131DC, 3);
                 if (answer < 0) goto next;
                 BLOCK(0x801131E8, 5);
                 end_walk();

@@ -23,7 +23,7 @@ constexpr s16 lowest_rule_y = -0x987;
 constexpr u16 y_rule_value = 0x8700;
 constexpr u16 y_rule_stop_bit = 0x02;
 
-constexpr int value_164_0C = 0x0C;                        // of byte +0x164: the contact class is passed on with a3 = 4
+constexpr int value_164_0C = 0x0C;                        // of byte +0x164: the result is passed on with a3 = 4
 constexpr int first_a3_2_variant = 3, a3_2_variants = 2;  // variants 3 and 4 pass a3 = 2
 
 constexpr Int answer{v0}, index{v1};
@@ -130,7 +130,7 @@ Answer main_actor_meets_first_list() {
     constexpr Ref<MainActor> actor{s1};
     constexpr Entry entry{s2};
     constexpr Ref<ListedObject> object{s0};
-    constexpr Int contact_class{a2};
+    constexpr Int result{a2};
 
     ROUTINE(0x8010F40C, 15) {
         frame.open();
@@ -159,23 +159,23 @@ Answer main_actor_meets_first_list() {
                 goto next;
             }
             CASE(0x8010F4E8, 4) {
-                CALL(classify_contact(actor, object, 1), 0x8010F4F8, 3);
-                contact_class = answer;
-                if (contact_class < 0) goto next;
+                CALL(resident_8001F40C(actor, object, 1), 0x8010F4F8, 3);
+                result = answer;
+                if (result < 0) goto next;
                 BLOCK(0x8010F504, 4);
                 if (actor->byte_164() == value_164_0C) {
                     BLOCK(0x8010F514, 3);
-                    CALL(pass_on_contact_class(actor, object, contact_class, 4), 0x8010F520, 2);
+                    CALL(resident_8001FF7C(actor, object, result, 4), 0x8010F520, 2);
                     goto next;
                 }
                 BLOCK(0x8010F528, 6);
                 if (u32(object->variant() - first_a3_2_variant) < a3_2_variants) {
                     BLOCK(0x8010F540, 2);
-                    CALL(pass_on_contact_class(actor, object, contact_class, 2), 0x8010F548, 2);
+                    CALL(resident_8001FF7C(actor, object, result, 2), 0x8010F548, 2);
                     goto next;
                 }
                 BLOCK(0x8010F550, 3);
-                CALL(pass_on_contact_class(actor, object, contact_class, 1), 0x8010F55C, 2);
+                CALL(resident_8001FF7C(actor, object, result, 1), 0x8010F55C, 2);
                 goto next;
             }
             CASE(0x8010F564, 3) {
@@ -204,7 +204,7 @@ Answer main_actor_meets_first_list() {
                 if (progress_800BFAD6 != 0) goto next;
                 BLOCK(0x8010F5FC, 9);
                 note_contact_direction(actor);
-                CALL(report_contact(actor, object, 1), 0x8010F620, 2);
+                CALL(resident_80022D08(actor, object, 1, 1), 0x8010F620, 2);
                 goto next;
             }
             CASE(0x8010F628, 3) {

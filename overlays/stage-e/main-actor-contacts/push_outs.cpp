@@ -65,7 +65,7 @@ Answer push_out_by_table() {
         a0 = actor, a1 = object, a2 = 1, a3 = 0;
     report:
         JOIN(0x8010E1CC, 2);
-        CALL(report_contact(), 0x8010E1D4);
+        CALL(resident_80022D08(), 0x8010E1D4);
     finish:
         BLOCK(0x8010E1D4, 5);
         return frame.ret();
@@ -83,7 +83,7 @@ Answer push_out_or_pass_on() {
     ROUTINE(0x8010E1E8, 9) {
         frame.open();
         actor = a0, object = a1, s0 = scratchpad;
-        CALL(classify_contact(actor, object, 0), 0x8010E20C, 3);
+        CALL(resident_8001F40C(actor, object, 0), 0x8010E20C, 3);
         test_result = answer;
         if (test_result < 0) goto finish;
         BLOCK(0x8010E218, 4);
@@ -99,12 +99,12 @@ Answer push_out_or_pass_on() {
         CALL(resident_80058304(actor, 1), 0x8010E2C4, 5);
         if (progress_800BFAD6 != 0) goto finish;
         BLOCK(0x8010E2D8, 8);
-        CALL(report_contact_at_angle(actor, object, 0), 0x8010E2F8, 2);
+        CALL(call_80022D08_from_contact_angle(actor, object, 0), 0x8010E2F8, 2);
         goto finish;
 
     pass_on:
         BLOCK(0x8010E300, 3);
-        CALL(pass_on_contact_class(actor, object, test_result, passed_a3), 0x8010E30C, 4);
+        CALL(resident_8001FF7C(actor, object, test_result, passed_a3), 0x8010E30C, 4);
         if (object->flags() != flags_2) goto finish;
         BLOCK(0x8010E31C, 1);
         object->flags() = flags_6;
@@ -125,7 +125,7 @@ Answer push_out_and_turn() {
     ROUTINE(0x8010E338, 10) {
         frame.open();
         actor = a0, object = a1, s0 = scratchpad;
-        CALL(classify_contact(actor, object, 0), 0x8010E360, 3);
+        CALL(resident_8001F40C(actor, object, 0), 0x8010E360, 3);
         test_result = answer;
         if (test_result < 0) goto finish;
         BLOCK(0x8010E36C, 5);
@@ -136,7 +136,7 @@ Answer push_out_and_turn() {
         JOIN(0x8010E3E8, 4);
         if (object->byte_5E() == 0) {
             BLOCK(0x8010E3F8, 9);
-            CALL(report_contact_at_angle(actor, object, 1), 0x8010E41C, 2);
+            CALL(call_80022D08_from_contact_angle(actor, object, 1), 0x8010E41C, 2);
             if (!answer) goto finish;
             BLOCK(0x8010E424, 2);
             CALL(resident_80058304(actor, 1), 0x8010E42C, 2);

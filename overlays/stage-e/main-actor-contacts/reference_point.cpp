@@ -72,7 +72,7 @@ Answer meet_reference_point() {
         BLOCK(0x8010D2F4, 4);
         if (actor->contact_mode() != 1) goto push_from_point;
         BLOCK(0x8010D304, 3);
-        CALL(pass_on_contact_class(actor, object, test_result, passed_a3), 0x8010D310, 2);
+        CALL(resident_8001FF7C(actor, object, test_result, passed_a3), 0x8010D310, 2);
         goto finish;
 
     pushed_from_point:
@@ -94,7 +94,7 @@ Answer meet_reference_point() {
         JOIN(0x8010D3B0, 4);
     report:
         JOIN(0x8010D3C0, 2);
-        CALL(report_contact(actor, object, 0), 0x8010D3C8);
+        CALL(resident_80022D08(actor, object, 1, 0), 0x8010D3C8);
     finish:
         BLOCK(0x8010D3C8, 6);
         return frame.ret();

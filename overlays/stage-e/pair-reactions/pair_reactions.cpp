@@ -159,7 +159,7 @@ Answer react_by_mode() {
         frame.open();
         record_a = a0;
         record_b = a1;
-        CALL(classify_contact(record_a, record_b, 1), 0x80110B4C, 3);
+        CALL(resident_8001F40C(record_a, record_b, 1), 0x80110B4C, 3);
         a2 = result;
         if (s32(result) < 0) {
             v0 = selector_for_mode_4;

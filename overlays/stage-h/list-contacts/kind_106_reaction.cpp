@@ -37,7 +37,7 @@ Answer react_to_object_record() {
         ENTRY(0x80109468, 6);
         object = a1;
         frame.save_from(2);
-        CALL(classify_contact(record, object, 1), 0x80109480, 3);
+        CALL(resident_8001F40C(record, object, 1), 0x80109480, 3);
         answer = v0;
         a2 = 1;
         if (answer < 0) goto finish;
@@ -120,7 +120,7 @@ Answer react_to_object_record() {
             object->z() = record_z + (sine_product >> 12);
             record->heading_byte() = to_byte_angle(angle);
         }
-        CALL(report_contact(record, object, 0), 0x80109678);
+        CALL(resident_80022D08(record, object, 1, 0), 0x80109678);
 
     finish:
         BLOCK(0x80109678, 7);

@@ -49,7 +49,7 @@ Answer pass_over_list_0() {
         store_heading_byte:
             JOIN(0x8010B014, 8);
             record->heading_byte() = v0;
-            CALL(report_contact(record, object, 0), 0x8010B034, 2);
+            CALL(resident_80022D08(record, object, 1, 0), 0x8010B034, 2);
             v1 = scratchpad;
             goto next;
         kind_106:

@@ -45,7 +45,7 @@ inline Answer react_to_kind_211_record(Ptr<MainActor> actor, Ptr<ListedRecord> r
     report:
         JOIN(0x2C, 8);
         actor->heading_byte() = heading;
-        return leave_to_callee(report_contact(actor, record, 0), 0x4C);
+        return leave_to_callee(resident_80022D08(actor, record, 1, 0), 0x4C);
     }
 }
 

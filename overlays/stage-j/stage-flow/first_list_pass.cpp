@@ -82,7 +82,7 @@ Answer first_list_pass() {
         touched:
             JOIN(0x8010A1CC, 7);
             note_contact_direction(actor);
-            CALL(report_contact(actor, object, 0), 0x8010A1E8, 2);
+            CALL(resident_80022D08(actor, object, 1, 0), 0x8010A1E8, 2);
         next:
             JOIN(0x8010A200, 4);
         } while (object_pass_cursor != 0);

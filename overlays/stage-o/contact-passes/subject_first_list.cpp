@@ -50,7 +50,7 @@ Answer subject_against_first_list() {
             CALL(resident_8001F40C(subject, listed, resident_8001F40C_a2), 0x8010B0B0, 2);
             if (s32(answer) < 0) goto next;
             BLOCK(0x8010B0B8, 5);
-            CALL(pass_on_contact_class(subject, listed, answer, passed_a3), 0x8010B0CC, 2);
+            CALL(resident_8001FF7C(subject, listed, answer, passed_a3), 0x8010B0CC, 2);
             goto next;
         type_88_contact:
             BLOCK(0x8010B0D4, 3);

@@ -78,7 +78,7 @@ Answer two_step_contact() {
         CALL(resident_8001F40C(subject, other, 1), 0x8010BC78, 2);
         if (result < 0) goto finish;
         BLOCK(0x8010BC80, 4);
-        CALL(pass_on_contact_class(subject, other, result, 1), 0x8010BC90);
+        CALL(resident_8001FF7C(subject, other, result, 1), 0x8010BC90);
     finish:
         BLOCK(0x8010BC90, 5);
         return frame.ret();

@@ -97,7 +97,7 @@ Answer trigger_check(Ref<MainActor> main) {
         answer_r = false;
         if (!progress_800BFAD5) {
             BLOCK(0x8010AA18, 5);
-            CALL(report_contact(main, nullptr, 1), 0x8010AA2C, 3);
+            CALL(resident_80022D08(main, nullptr, 1, 1), 0x8010AA2C, 3);
         }
         if (answer_r) {
             BLOCK(0x8010AA38, 1);

@@ -47,9 +47,9 @@ Answer placement_worker() {
     ROUTINE(0x8010AA70, 9) {
         frame.open();
         main = a0, other = a1;
-        CALL(classify_contact(main, other, 1), 0x8010AA94, 6);
+        CALL(resident_8001F40C(main, other, 1), 0x8010AA94, 6);
         if (answer < 0) return frame.ret(false);
-        CALL(pass_on_contact_class(main, other, answer, 1), 0x8010AAAC, 10);
+        CALL(resident_8001FF7C(main, other, answer, 1), 0x8010AAAC, 10);
         if (contacts_stopped(main)) return frame.ret(false);
         RUN(0x8010AAD4, 0x8010AAF8, measure_push(main, other, 30));
         if (other->push_direction_code() == 0) {
@@ -104,7 +104,7 @@ Answer step_3_worker() {
             CALL(resident_8001F830(main, other), 0x8010ABE8, 2);
             goto finish;
         }
-        CALL(classify_contact(main, other, 1), 0x8010AC00, 20);
+        CALL(resident_8001F40C(main, other, 1), 0x8010AC00, 20);
         if (answer < 0) goto finish;
         byte_144 = main->byte_144();
         if (byte_144 == byte_144_2 || (byte_144 == byte_144_1 && main->code_61() & 1)) {
@@ -123,7 +123,7 @@ Answer step_3_worker() {
 }
 
 /// Places the main actor apart from the entry along the contact direction and turns it; with +0x144 = 1 and a
-/// classification below 2 it passes the entry to resident_8001FDB4 instead.
+/// resident_8001F40C answer below 2 it passes the entry to resident_8001FDB4 instead.
 Answer place_apart_body() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
     constexpr Ref<MainActor> main{s2};
@@ -137,7 +137,7 @@ Answer place_apart_body() {
             CALL(resident_8001F054(main, other), 0x8010B62C, 2);
             goto finish;
         }
-        CALL(classify_contact(main, other, 0), 0x8010B644, 12);
+        CALL(resident_8001F40C(main, other, 0), 0x8010B644, 12);
         if (answer < 0) goto finish;
         if (main->byte_144() == byte_144_1 && is_below_2(answer)) {
             CALL(call_8001FDB4(other, 4, 16, 30), 0x8010B67C, 2);
@@ -165,7 +165,7 @@ Answer end_on_contact() {
         CALL(test_actor_contact(main, other), 0x08, 2);
         IF (!answer, OR(0x10, 5, has_flag_0x02_or_immovable(main))) return done();
         BLOCK(0x24, 8);
-        CALL(report_contact_at_angle(main, nullptr, 1), 0x44, 3);
+        CALL(call_80022D08_from_contact_angle(main, nullptr, 1), 0x44, 3);
         CALL(resident_80058304(main, 0), 0x50, 5);
         send_to_end(other, 0);
         return done();

@@ -154,14 +154,14 @@ Answer interaction() {
             if (!progress_800BFAD6) {
                 BLOCK(0x8010B548, 9);
                 main->direction_byte() = to_byte_angle(contact_angle + half_turn);
-                CALL(report_contact(main, object, 0), 0x8010B56C, 2);
+                CALL(resident_80022D08(main, object, 1, 0), 0x8010B56C, 2);
             }
         } else {
             BLOCK(0x8010B574, 3);
             CALL(resident_8001F830(main, object), 0x8010B580, 2);
             IF (answer, AND(0x8010B588, 4, !progress_800BFAD6)) {
                 BLOCK(0x8010B598, 8);
-                CALL(report_contact_at_angle(main, object, 0), 0x8010B5B8, 2);
+                CALL(call_80022D08_from_contact_angle(main, object, 0), 0x8010B5B8, 2);
             }
             goto finish;
         }

@@ -79,7 +79,7 @@ TEST(MainActorPasses, TheSecondListsCasesAndWalk) {
 TEST(MainActorPasses, TheFirstListsCases) {
     play({"stage-e-01", main_actor_meets_first_list, {actor}, first_case(5, 0x8010F4E8)},
          {
-             {"a class is passed on",
+             {"the result is passed on",
               {},
               {resident_8001F40C, 0},
               {{resident_8001F40C, actor, first, 1}, {resident_8001FF7C, actor, first, 0, 1}}},
