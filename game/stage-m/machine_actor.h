@@ -30,10 +30,11 @@ using stage_h::state_actor::Lifecycle;
 /// The set-up steps, in `running_state` while the lifecycle is `setting_up`.
 using stage_h::state_actor::SetUpStep;
 
-/// The states in `running_state` while the lifecycle is `running`, in the order of the driver's table. State 3 runs
-/// its state 3 routine, whose code stage H holds too; state 4 is the driver's own pause of random length.
+/// The states in `running_state` while the lifecycle is `running`, by number: the driver's table picks what each
+/// runs. The driver runs state 0 (choose the next action) and state 4 (a pause of random length) itself; state 3 runs
+/// its state 3 routine, whose code stage H holds too.
 struct MachineState {
-    enum : u8 { choose, state_1, dash, state_3, pause, retreat_and_spawn, turn_and_spawn };
+    enum : u8 { state_0, state_1, state_2, state_3, state_4, state_5, state_6 };
 };
 inline constexpr u32 machine_state_count = 7;
 

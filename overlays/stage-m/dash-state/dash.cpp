@@ -315,7 +315,7 @@ Answer dash_state() {
             if ((v0 & pick_state_bit) == 0) goto to_state_4;
             BLOCK(0x8010E0A8, 3);
             CALL(resident_80041768(self, state_0_a1, state_0_a2), 0x8010E0B4, 2);
-            self->state() = MachineState::choose;
+            self->state() = MachineState::state_0;
             goto clear_action;
         }
         END_JUMP
@@ -326,7 +326,7 @@ Answer dash_state() {
         // The end of the decision lies past the return.
     to_state_4:
         BLOCK(0x8010E0D0, 2);
-        self->state() = MachineState::pause;
+        self->state() = MachineState::state_4;
     clear_action:
         JOIN(0x8010E0D8, 3);
         self->sub_state() = aim;

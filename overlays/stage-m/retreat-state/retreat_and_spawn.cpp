@@ -191,7 +191,7 @@ Answer retreat_and_spawn_state() {
 
     back_to_choosing:
         BLOCK(0x8010F9C4, 1);
-        self->state() = MachineState::choose;
+        self->state() = MachineState::state_0;
     once_more:
         JOIN(0x8010F9C8, 3);
         self->sub_state() = choose_side;
