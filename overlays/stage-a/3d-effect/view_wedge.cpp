@@ -15,7 +15,7 @@ constexpr Cell<u32> cell_grid = resource_ptr_table[8];
 constexpr Routine cover_triangle{0x8012AEC0};
 
 constexpr Ref<CellList> list{s4};
-constexpr LocalRecord<WedgeCorner> apex{16}, left_corner{24}, right_corner{32};
+constexpr LocalRecord<WedgeCorner> apex{16}, p2{24}, p3{32};
 constexpr Int progress_byte{v1};  // progress_800BF871, read among the frame's saves
 
 /// The grid goes by the class of progress_800BF871 (below 9, 9 to 17, 18 and above), but all three have the same. The
@@ -66,23 +66,23 @@ void finish_wedge(s32 shift_x, s32 shift_z) {
     const s32 dz = setback(shift_z, reach);
     const s32 apex_x = apex->x();
     const s32 apex_z = apex->z();
-    const s32 left_x = left_corner->x();
-    const s32 left_z = left_corner->z();
-    const s32 right_x = right_corner->x();
-    const s32 right_z = right_corner->z();
-    right_corner->x() = right_x - dx;
+    const s32 p2_x = p2->x();
+    const s32 p2_z = p2->z();
+    const s32 p3_x = p3->x();
+    const s32 p3_z = p3->z();
+    p3->x() = p3_x - dx;
     apex->x() = apex_x - dx;
-    left_corner->z() = left_z - dz;
-    right_corner->z() = right_z - dz;
+    p2->z() = p2_z - dz;
+    p3->z() = p3_z - dz;
     apex->z() = apex_z - dz;
-    left_corner->x() = left_x - dx;
+    p2->x() = p2_x - dx;
 
     apex->x() = divide_by<cell_size>(apex_x - dx);
-    left_corner->x() = divide_by<cell_size>(left_x - dx);
-    right_corner->x() = divide_by<cell_size>(right_x - dx);
+    p2->x() = divide_by<cell_size>(p2_x - dx);
+    p3->x() = divide_by<cell_size>(p3_x - dx);
     apex->z() = divide_by<cell_size>(apex_z - dz);
-    left_corner->z() = divide_by<cell_size>(left_z - dz);
-    right_corner->z() = divide_by<cell_size>(right_z - dz);
+    p2->z() = divide_by<cell_size>(p2_z - dz);
+    p3->z() = divide_by<cell_size>(p3_z - dz);
 }
 
 Answer list_cells_in_view() {
@@ -102,25 +102,25 @@ Answer list_cells_in_view() {
         CALL(resident_sin(angle), 0x8012AC14, 10);
         {
             const s32 reach = fixed_mul(sine, wedge_depth);
-            left_corner->x() = apex->x() + reach;
+            p2->x() = apex->x() + reach;
         }
         CALL(resident_cos(angle), 0x8012AC3C, 15);
         {
             const s32 reach = fixed_mul(cosine, wedge_depth);
             const s32 heading = view_direction();
             angle = (heading + wedge_half_angle) & angle_mask;
-            left_corner->z() = apex->z() + reach;
+            p2->z() = apex->z() + reach;
         }
         CALL(resident_sin(angle), 0x8012AC78, 10);
         {
             const s32 reach = fixed_mul(sine, wedge_depth);
-            right_corner->x() = apex->x() + reach;
+            p3->x() = apex->x() + reach;
         }
         CALL(resident_cos(angle), 0x8012ACA0, 12);
         {
             const s32 reach = fixed_mul(cosine, wedge_depth);
             next_angle = view_direction();
-            right_corner->z() = apex->z() + reach;
+            p3->z() = apex->z() + reach;
         }
         CALL(resident_sin(next_angle), 0x8012ACD0, 12);
         {
@@ -140,7 +140,7 @@ Answer list_cells_in_view() {
         CALL(resident_cos(view_direction()), 0x8012AD60, 80);
         finish_wedge(shift_x, fixed_mul(cosine, second_sine));
         list->count() = 0;
-        CALL(cover_triangle(list, apex, left_corner, right_corner), 0x8012AEA0, 8);
+        CALL(cover_triangle(list, apex, p2, p3), 0x8012AEA0, 8);
         return frame.ret();
     }
 }

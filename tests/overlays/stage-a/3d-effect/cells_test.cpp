@@ -27,8 +27,8 @@ TEST(TriangleCover, ListsTheCellsRowByRow) {
         {"flat top", {points, {3, 0, 1, 0, 2, 1}}, {}, {}, listed({1, 2, 3, 4, 12, 13})},
         {"flat top, in order", {points, {1, 0, 3, 0, 2, 1}}, {}, {}, listed({1, 2, 3, 4, 12, 13})},
         {"flat bottom", {points, {2, 0, 3, 1, 1, 1}}, {}, {}, listed({2, 3, 11, 12, 13, 14})},
-        {"clipped above", {points, {2, -2, -9, 0, 9, 0}}, {}, {}, listed({0, 1, 2, 3, 4, 5})},
-        {"clipped below", {points, {0, 4, 2, 4, 1, 9}}, {}, {}, listed({40, 42, 43})},
+        {"rows below 0 skipped, columns clipped", {points, {2, -2, -9, 0, 9, 0}}, {}, {}, listed({0, 1, 2, 3, 4, 5})},
+        {"rows past the grid skipped", {points, {0, 4, 2, 4, 1, 9}}, {}, {}, listed({40, 42, 43})},
         {"beside the grid", {points, {7, 0, 9, 0, 8, 3}}, {}, {}, only(), 1},
         {"full", {{count, 253}, {points, {1, 0, 3, 0, 2, 1}}}, {}, {}, only({{count, 254}, {list.u16(522), 1}})},
     };
