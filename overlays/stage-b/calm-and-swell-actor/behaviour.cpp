@@ -6,7 +6,7 @@ namespace stage_b::calm_and_swell {
 namespace {
 
 constexpr int set_up_last_dot = 341, swell_limit = 1024, dot_step = 3;
-constexpr int calm_z_step = -8, swell_z_step = -40, drift_step = 8;
+constexpr int calm_z_limit = -8, swell_z_limit = -40, drift_step = 8;
 constexpr int swell_below = 24577, call_129 = 129, phase_step = 51;  // a random value below swell_below picks swell
 
 constexpr Ref<CalmAndSwellActor> self{s1};
@@ -31,10 +31,10 @@ bool step_may_change() { return (parameters->mode_timer() & 3) == 0; }
 void step_mode() {
     if (stage_b_assets::progress_800BFE56_bit_0x10() || self->swell_mode()) {
         if (parameters->last_dot() < swell_limit) parameters->last_dot() += dot_step;
-        if (parameters->drift_z_step() > swell_z_step && step_may_change()) --parameters->drift_z_step();
+        if (parameters->drift_z_step() > swell_z_limit && step_may_change()) --parameters->drift_z_step();
     } else {
         if (parameters->last_dot() > set_up_last_dot) parameters->last_dot() -= dot_step;
-        if (parameters->drift_z_step() < calm_z_step && step_may_change()) ++parameters->drift_z_step();
+        if (parameters->drift_z_step() < calm_z_limit && step_may_change()) ++parameters->drift_z_step();
     }
     const s16 z_step = parameters->drift_z_step();  // the new step is read before the drift moves
     self->drift()->x() -= drift_step;
@@ -81,7 +81,7 @@ Answer behave() {
         WHEN(Life::running) {
         run:
             JOIN(0x8013AB94, 7);
-            self->frame_flag() = true;
+            self->byte_01() = true;
             if (!main_actor_past_gate()) {
                 BLOCK(0x8013ABB0, 42);
                 step_mode();

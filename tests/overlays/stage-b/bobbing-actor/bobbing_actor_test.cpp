@@ -3,7 +3,7 @@
 namespace test {
 namespace {
 
-constexpr Record self = record(0), part = record(1);
+constexpr Record self = record(0), linked = record(1);
 constexpr Address resident_80051B70 = 0x80051B70, resident_8007778C = 0x8007778C, resident_800517F8 = 0x800517F8,
                   resident_80040B48 = 0x80040B48, resident_8003116C = 0x8003116C;
 constexpr Address bobbing_actor = 0x80138C80, ping_pong_frame_step = 0x80138A98, settle = 0x80138B74;
@@ -15,7 +15,7 @@ constexpr Place trigger = self.u8(0x2B), y = self.s16(0x32), frame = self.s16(0x
 constexpr Place bob_angle = self.s16(0x4E), image_id = self.u16(0x5C), home_y = self.s16(0x66);
 
 TEST(BobbingActor, SetsUpOrRetires) {
-    const Values given = {{self.u32(0xC0), part},
+    const Values given = {{self.u32(0xC0), linked},
                           {self.s16(0x2C), {0, 1, 0, 2, 0, 3}},
                           {mem.s16(0x1F8001A0), 77},
                           {self.u8(0xD), 1},
@@ -46,7 +46,7 @@ TEST(BobbingActor, SetsUpOrRetires) {
                {life, 1},
                {self.s16(0x80), {100, 100, 110, 220}},
                {self.s16(0x56), 77},
-               {part.s16(0xC), 0x300},
+               {linked.s16(0xC), 0x300},
                {image_id, 0x363F},
                {frame, 0},
                {self.u8(0xD), 9},
