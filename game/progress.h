@@ -71,7 +71,7 @@ inline constexpr Cell<u8> entry_flag{0x800BF816};           // stage A: byte 0x8
 inline constexpr Cell<u8> kind_selection_flag{0x800BF816};  // stage A's kind-table objects
 inline constexpr Cell<u8> start_flag{0x800BF816};           // stage D
 /// The byte that picks the second grid.
-inline constexpr Cell<u8> second_grid_in_use{0x800BF816};  // stage F's stage grid
+inline constexpr Cell<u8> grid_selector{0x800BF816};  // stage F's stage grid
 /// The way in: the set-ups of stages A, B, D, E, G and Z place the main actor by it, and the limits of stages B, D and
 /// Z pick their bounds by it; stage F's trigger needs 12, stage G's ground probe, camera and placement list 7. For
 /// stage A's objects the kind that is selected while its entry flag is set. Stages A and Z call it the entry byte; the

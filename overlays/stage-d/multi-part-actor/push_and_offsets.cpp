@@ -107,8 +107,8 @@ void measure(LocalArray<ShortVector> offsets, s32 slot, Ptr<MultiPartActor> self
 // The main actor's mode byte bounds the tests: with Mode::bit_0, parts 1 and 2 (or 1 to 3) up to 11, the value 1
 // with parts 1 and 2 only while progress_800BF89C is 2; without it, part 2 alone from 14 to 27, of which 19 to 23
 // pass untested.
-constexpr u8 last_of_part_tests = 11, first_of_part_2_test = 14, last_of_part_2_test = 27;
-constexpr u8 first_untested = 19, untested_values = 5;
+constexpr u8 part_tests_up_to = 11, part_2_tests_from = 14, part_2_tests_up_to = 27;
+constexpr u8 untested_from = 19, untested_values = 5;
 constexpr u8 mode_byte_1 = 1, progress_2 = 2;
 
 Answer test_part_offsets() {
@@ -125,7 +125,7 @@ Answer test_part_offsets() {
         if (!(mode & Mode::bit_0)) goto bit_0_clear;
         BLOCK(0x80130AE8, 5);
         v0 = mode & Mode::two_groups;
-        if (u8(mode_byte) > last_of_part_tests) goto no;
+        if (u8(mode_byte) > part_tests_up_to) goto no;
         BLOCK(0x80130AFC, 2);
         if (v0 != 0) goto three_parts;
         BLOCK(0x80130B04, 2);
@@ -170,9 +170,9 @@ Answer test_part_offsets() {
 
     bit_0_clear:
         BLOCK(0x80130CA8, 6);
-        if (u8(mode_byte - first_of_part_2_test) > last_of_part_2_test - first_of_part_2_test) goto no;
+        if (u8(mode_byte - part_2_tests_from) > part_2_tests_up_to - part_2_tests_from) goto no;
         BLOCK(0x80130CC0, 3);
-        if (u8(mode_byte - first_untested) >= untested_values) goto measure_one;
+        if (u8(mode_byte - untested_from) >= untested_values) goto measure_one;
     yes:
         BLOCK(0x80130CCC, 2);
         v0 = 1;

@@ -17,7 +17,7 @@ constexpr int inline_reach = 200, inline_lead = 320;
 
 /// Which handler block each kind of the second list leads to, from kind 9 on.
 constexpr Table<u32> contact_kind_table{0x80108FA0};
-constexpr int first_tabled_kind = 9, tabled_kinds = 95;
+constexpr int tabled_kinds_from = 9, tabled_kinds = 95;
 
 constexpr Routine meet_byte_0C_9{0x8010C1C8}, meet_kind_8{0x8010BAD0};
 constexpr Routine push_out_then_post{0x8010B944}, push_apart{0x8010C0B8}, meet_solid_box{0x8010AFFC},
@@ -84,7 +84,7 @@ Answer meet_second_list() {
             JOIN(0x8010C738, 9);
             if (!take_active(entry, object)) goto next;
             BLOCK(0x8010C75C, 6);
-            if (u32(index = object->kind() - first_tabled_kind) >= tabled_kinds) goto next;
+            if (u32(index = object->kind() - tabled_kinds_from) >= tabled_kinds) goto next;
             BLOCK(0x8010C774, 5);
             JUMP(contact_kind_table[index])
             CASE(0x8010C788, 3) {

@@ -1,7 +1,7 @@
 // The three-part opening actor: when its activation byte is set and progress byte 0x800BFAE7 lets the sequence run,
-// it sets a state table, puts its variant actor into state 3, turns parts 1 and 2 open to a quarter turn, sets a second
-// table, writes 3 into progress byte 0x800BF9D5, turns the parts back and sets a third table. While the sequence may
-// not run it checks once (or after a delay) and goes back to rest.
+// it sets state table 0x80133154, puts its variant actor into state 3, turns parts 1 and 2 open to a quarter turn, sets
+// state table 0x80133198, writes 3 into progress byte 0x800BF9D5, turns the parts back and sets state table 0x800A3E58.
+// While the sequence may not run it checks once (or after a delay) and goes back to rest.
 #include "game/part.h"
 #include "game/progress.h"
 #include "game/resources.h"
@@ -35,10 +35,10 @@ struct OpeningLayout : Record {
 };
 
 constexpr Array<OpeningLayout> opening_part_layout{0x8013313C};
-constexpr Address first_table = 0x80133154, second_table = 0x80133198;
+constexpr Address state_table_80133154 = 0x80133154, state_table_80133198 = 0x80133198;
 
 constexpr u8 part_total = 3, sequence_done_value = 3, opening_steps = 5;
-constexpr s32 resident_80051B04_a1 = 12, first_a2 = 23;  // a2 is 23 plus the part index
+constexpr s32 resident_80051B04_a1 = 12, resident_80051B04_a2_base = 23;  // a2 is 23 plus the part index
 constexpr s16 open_angle = 1024, turn_step = 16, check_delay_frames = 120;
 constexpr u8 delay_bit = 0x01;  // in progress_800BF822
 constexpr s32 check_code = 43, step_0_code = 51, opening_call = 26, opening_call_a1 = -5;
@@ -141,7 +141,7 @@ Answer set_up() {
             slot.as<Actor>()->part()[0]->heading() = 0;
             slot.as<Actor>()->part()[0]->angle_0C() = 0;
             a0 = slot.as<Actor>()->part()[0];
-            a2 = index + first_a2;
+            a2 = index + resident_80051B04_a2_base;
             ++index;
             ++layout;
             slot = slot + 4;
@@ -199,7 +199,7 @@ Answer run() {
 
     start_opening:
         BLOCK(0x8011B87C, 4);
-        CALL(resident_object_set_state_table(self, 0, first_table), 0x8011B88C, 3);
+        CALL(resident_object_set_state_table(self, 0, state_table_80133154), 0x8011B88C, 3);
         self->sequence_status() = two;
         self->byte_05() = two;
         goto finish;
@@ -249,7 +249,7 @@ Answer run() {
             if (s32(v0) < open_angle) goto turn;
             BLOCK(0x8011B9A0, 6);
             self->opening_angle() = open_angle;
-            CALL(resident_object_set_state_table(self, 0, second_table), 0x8011B9B8, 6);
+            CALL(resident_object_set_state_table(self, 0, state_table_80133198), 0x8011B9B8, 6);
             self->sequence_status() = two;
             self->opening_step() = self->opening_step() + 1;
             goto turn;

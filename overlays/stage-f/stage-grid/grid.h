@@ -10,7 +10,7 @@ namespace stage_f::grid {
 
 /// Where one overlay keeps its grids and the edge values of the last plane tested.
 struct GridLayout {
-    Address first_grid, second_grid, grid_edge_values;
+    Address grid_for_0, grid_otherwise, grid_edge_values;
 };
 inline constexpr GridLayout stage_f_grids{0x8013F718, 0x8013F724, 0x8013FF58};
 /// Stage I holds copies of the queries and the edge push over its own grids.
@@ -27,7 +27,7 @@ inline constexpr s32 ground_reach = 256, beyond_reach = 128;
 inline constexpr s32 flag_query_lift = 40;
 
 inline Ptr<StageGridDesc> grid_in_use(const GridLayout& layout) {
-    return Ptr<StageGridDesc>{second_grid_in_use == 0 ? layout.first_grid : layout.second_grid};
+    return Ptr<StageGridDesc>{grid_selector == 0 ? layout.grid_for_0 : layout.grid_otherwise};
 }
 
 }  // namespace stage_f::grid

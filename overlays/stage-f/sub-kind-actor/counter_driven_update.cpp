@@ -16,7 +16,7 @@ constexpr Routine spawn_two_variant_actor{0x8012B44C};  // zero: no record was f
 enum SubState : u8 { waiting, running };
 
 // The counts of the jitter step, and where its random range widens.
-constexpr s32 first_jittered = 20, last_jittered = 405, wide_from = 191;
+constexpr s32 jitter_from = 20, jitter_until = 405, wide_from = 191;
 constexpr s32 narrow_mask = 7, wide_mask = 15;
 
 // Its calls of resident_8003116C: the raised effect at its own position, whose y is raised by 250 for the call, and the
@@ -24,9 +24,9 @@ constexpr s32 narrow_mask = 7, wide_mask = 15;
 constexpr int raised_effect_code = 2049, value_2052 = 2052, call_a2 = -20, raised_lift = 250;
 constexpr s32 mark_a2 = 2048, middle_mark_a2 = 3072, mark_a3 = 8;
 
-// The rise: rise_speed starts at -5120 and gains 384 a frame until it is no longer negative; then it gains 160 a
-// frame until y reaches -3750.
-constexpr s16 rise_speed_start = -5120, first_rise_step = 384, second_rise_step = 160, rise_end_y = -3750;
+// The climb: rise_speed starts at -5120 and gains 384 a frame until it is no longer negative; then the motion gains 160
+// a frame until y reaches -3750.
+constexpr s16 rise_speed_start = -5120, climb_step = 384, motion_step = 160, rise_end_y = -3750;
 
 /// The stack words that hold the points of the 2052 calls and the part marks: whole units in the high halves.
 constexpr LocalRecord<Position> point_16{16}, point_32{32}, point_48{48}, point_64{64}, mark_point{80};
@@ -119,10 +119,10 @@ Answer run_counter_driven_update() {
         BLOCK(0x80115D68, 4);
         progress_800BFA29 = 3;
         goto jitter_step;
-    first_point_a0:
+    point_16_a0:
         BLOCK(0x80115D78, 1);
         a0 = value_2052;
-    first_point_call:
+    point_16_call:
         JOIN(0x80115D7C, 9);
         set_point(point_16, 5450, -3900, 13452);
         CALL(resident_8003116C(value_2052, word(point_16), call_a2), 0x80115DA0, 2);
@@ -131,10 +131,10 @@ Answer run_counter_driven_update() {
         BLOCK(0x80115DA8, 4);
         progress_800BFA29 = 4;
         goto jitter_step;
-    second_point_a0:
+    point_32_a0:
         BLOCK(0x80115DB8, 1);
         a0 = value_2052;
-    second_point_call:
+    point_32_call:
         JOIN(0x80115DBC, 9);
         set_point(point_32, 5320, -4330, 13480);
         CALL(resident_8003116C(value_2052, word(point_32), call_a2), 0x80115DE0, 2);
@@ -206,11 +206,11 @@ Answer run_counter_driven_update() {
         WHEN(224, 276) goto raised_effect;
         WHEN(152) goto raised_effect_call;
         WHEN(150) goto progress_3;
-        WHEN(155, 170) goto first_point_a0;
-        WHEN(185) goto first_point_call;
+        WHEN(155, 170) goto point_16_a0;
+        WHEN(185) goto point_16_call;
         WHEN(205) goto progress_4;
-        WHEN(200) goto second_point_a0;
-        WHEN(220) goto second_point_call;
+        WHEN(200) goto point_32_a0;
+        WHEN(220) goto point_32_call;
         WHEN(225) goto progress_5;
         WHEN(235, 245) goto two_point_calls;
         WHEN(289) goto progress_6;
@@ -221,8 +221,8 @@ Answer run_counter_driven_update() {
 
     jitter_step:
         JOIN(0x80115F5C, 6);
-        v0 = u16(parent->event_counter()) - first_jittered;
-        if (u32(v0) > u32(last_jittered - first_jittered)) goto tail;
+        v0 = u16(parent->event_counter()) - jitter_from;
+        if (u32(v0) > u32(jitter_until - jitter_from)) goto tail;
         BLOCK(0x80115F74, 13);
         jitter_base = follow_record.address;  // jitter_point lies 0x3A to 0x42 above it
         jitter_base->jitter_point()->x() = parent->home_x();
@@ -230,7 +230,7 @@ Answer run_counter_driven_update() {
         jitter_base->jitter_point()->z() = parent->home_z();
         count = parent->event_counter();
         v0 = s32(count) < wide_from;
-        if (count == last_jittered) goto tail;
+        if (count == jitter_until) goto tail;
         BLOCK(0x80115FA8, 2);
         mask = wide_mask;
         if (v0 != 0) {
@@ -272,22 +272,22 @@ Answer run_counter_driven_update() {
             self->rise_speed() = rise_speed_start;
             self->phase() = v0 + 1;
             ENTRY(0x80116198, 7);
-            self->rise_speed() = v0 = u16(self->rise_speed()) + first_rise_step;
+            self->rise_speed() = v0 = u16(self->rise_speed()) + climb_step;
             a1 = word(mark_point);
-            if (s16(v0) < 0) goto first_rise;
+            if (s16(v0) < 0) goto climb_move;
             BLOCK(0x801161B4, 20);
             CALL(mark_part(self, 0), 0x80116204, 20);
             CALL(mark_part(self, 1), 0x80116254, 20);
             CALL(mark_part(self, 2), 0x801162A4, 4);
             self->phase() = self->phase() + 1;
-        first_rise:
+        climb_move:
             JOIN(0x801162B4, 6);
             self->fine_y() = self->fine_y() + (self->rise_speed() << 8);
             goto tail;
         }
         ALSO(0x80116198);
         CASE(0x801162CC, 12) {
-            a0 = u16(self->rise_speed()) + second_rise_step;
+            a0 = u16(self->rise_speed()) + motion_step;
             self->fine_y() = self->fine_y() + s16(a0) * 256;
             v0 = self->y() < rise_end_y;
             self->rise_speed() = a0;

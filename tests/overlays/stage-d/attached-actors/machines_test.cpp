@@ -3,9 +3,9 @@
 namespace test::attached {
 namespace {
 
-const Values first_table{
+const Values table_80108FC0{
     {mem.u32(0x80108FC0), {0x8010B994, 0x8010B9A4, 0x8010B9B4, 0x8010B9E0, 0x8010BA4C, 0x8010BAB8, 0x8010BB68}}};
-const Values second_table{
+const Values table_80108FE0{
     {mem.u32(0x80108FE0), {0x8010BF28, 0x8010BF38, 0x8010BF48, 0x8010BF74, 0x8010C018, 0x8010C088, 0x8010C0FC}}};
 
 TEST(Controller, PicksTheMachineOrFollowsTheAnchor) {
@@ -64,7 +64,7 @@ TEST(Controller, PicksTheMachineOrFollowsTheAnchor) {
 }
 
 TEST(FirstMachine, WaitsAndChangesState) {
-    const Values given{attached(), first_table};
+    const Values given{attached(), table_80108FC0};
     play({"stage-d-09", 0x8010B940, {self, anchor, 0}, given},
          {
              {"placing only", {{step, 3}, {a2, 1}}, {}, {resident_cos, resident_sin}, only({placed(), {machine, 0}})},
@@ -191,7 +191,7 @@ TEST(FirstMachine, ReadsEachValueOnce) {
          {{.name = "hold of kind 8",
            .given = {{mode, 4}, {kind, 8}},
            .accesses = {load(link), load(mode), load(kind), store(anchor.u8(0x29), 1), etc}}});
-    play({"stage-d-09", 0x8010B940, {self, anchor, 0}, {attached(), first_table}},
+    play({"stage-d-09", 0x8010B940, {self, anchor, 0}, {attached(), table_80108FC0}},
          {{.name = "sub-state 5 with bit 0x40",
            .given = {{step, 5}, {flag_bits, 0x40}, {pace, 1}},
            .accesses = {store(machine, 0),
@@ -218,7 +218,7 @@ TEST(FirstMachine, ReadsEachValueOnce) {
                         store(step, 5),
                         {resident_object_change_state, self, 61, 0},
                         etc}}});
-    play({"stage-d-09", 0x8010BED0, {self, anchor, 0}, {attached(), second_table}},
+    play({"stage-d-09", 0x8010BED0, {self, anchor, 0}, {attached(), table_80108FE0}},
          {{.name = "second machine",
            .given = {{step, 0}},
            .accesses = {store(machine, 1), load(step), load(mem.u32(0x80108FE0)), 0x80063098, etc}}});
@@ -233,7 +233,7 @@ TEST(AttachmentMachines, ReadTheSubStateBeforeTheWait) {
         Address entry;
         const Values& table;
         int state;
-    } machines[] = {{0x8010B940, first_table, 41}, {0x8010BED0, second_table, 49}};
+    } machines[] = {{0x8010B940, table_80108FC0, 41}, {0x8010BED0, table_80108FE0, 49}};
     for (const auto& m : machines) {
         SCOPED_TRACE(m.entry);
         play({"stage-d-09", m.entry, {self, anchor, 0}, {attached(), m.table}, {resident_rand, 1}},
@@ -247,7 +247,7 @@ TEST(AttachmentMachines, ReadTheSubStateBeforeTheWait) {
 }
 
 TEST(SecondMachine, WaitsForItsOwnState) {
-    const Values given{attached(), second_table};
+    const Values given{attached(), table_80108FE0};
     play({"stage-d-09", 0x8010BED0, {self, anchor, 0}, given},
          {
              {"placing only", {{step, 3}, {a2, 1}}, {}, {resident_cos, resident_sin}, only({placed(), {machine, 1}})},

@@ -149,7 +149,7 @@ TEST(OpeningActor, OpeningSequence) {
                          {self.u32(0xC8), part2}};
     play({"stage-f-01", run, {self}, opening, {{math::sin, 400}}},
          {
-             {"waits for the first table",
+             {"waits for state table 0x80133154",
               {{step, 0}, {status, 2}},
               {},
               {resident_8007778C, {resident_80041098, self}},
@@ -181,7 +181,7 @@ TEST(OpeningActor, OpeningSequence) {
              {.name = "and so is the angle that closes",
               .given = {{step, 3}, {angle, 32}},
               .accesses = {etc, load(angle, 32), store(angle, 16), load(angle, 16), math::sin, etc}},
-             {"waits for the second table and writes 3 into 0x800BF9D5",
+             {"waits for state table 0x80133198 and writes 3 into 0x800BF9D5",
               {{step, 2}, {status, 0xFF}},
               {},
               {resident_8007778C, resident_80041098},
@@ -204,7 +204,7 @@ TEST(OpeningActor, OpeningSequence) {
               {},
               {resident_8007778C, resident_80041098},
               only({sub_state, 3})},
-             {"the third table still plays",
+             {"state table 0x800A3E58 still plays",
               {{step, 4}, {status, 1}},
               {},
               {resident_8007778C, resident_80041098},

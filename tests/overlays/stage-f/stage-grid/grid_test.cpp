@@ -26,7 +26,7 @@ const Values push_targets{
 
 s32 fixed(s32 whole) { return s32(u32(whole) << 16); }
 
-/// The first grid's descriptor, with cell (0, 0) listing `list` and every other cell of row 0 empty.
+/// The descriptor at 0x8013F718, with cell (0, 0) listing `list` and every other cell of row 0 empty.
 Values grid(std::initializer_list<Word> list, Address descriptor = 0x8013F718) {
     Values values{{mem.u32(descriptor), {pool, cells, planes}}, {mem.u16(cells - 4), {0xFFFF, 0xFFFF, 0, 0xFFFF}}};
     values = values + Values{{mem.u16(pool), list}};
@@ -105,7 +105,12 @@ TEST(GroundQuery, AnswersForCellsAndGrids) {
               only(query_point + Values{{height, 0}}),
               255},
              {"an empty list", grid({0xFFFF}), {}, {}, {{height, 0}, {y_half, -10}}, 0},
-             {"the second grid", grid({0, 0xFFFF}, 0x8013F724) + Values{{selector, 3}}, {}, {}, {{height, -20}}, 1},
+             {"the grid at 0x8013F724",
+              grid({0, 0xFFFF}, 0x8013F724) + Values{{selector, 3}},
+              {},
+              {},
+              {{height, -20}},
+              1},
              {"a plane with B = 0 and a dividend of 0 lies at -1",
               grid({0, 0xFFFF}) + at(-1, 0, 511) + Values{{Record{planes}.s16(0xA), {0, 0, 0}}},
               {},
@@ -205,7 +210,7 @@ TEST(PushOut, PushesOutOfASecondPlaneInItsSecondPass) {
                        + Values{{Record{planes}.s16(0x10), {-200, -200, 300, -200, 300, 300, -200, 300}}};
     play({"stage-f-01", wall_push_out, {self + 0x2C, offsets, 0}, two, {push_through_edge, runs}},
          {
-             {"x out of the second, z out of the first",
+             {"x out of plane 1, z out of plane 0",
               {},
               {},
               {{push_through_edge, Record{planes + 48}}, {push_through_edge, Record{planes}}},
