@@ -79,6 +79,7 @@ inline constexpr Cell<u8> second_grid_in_use{0x800BF816};  // stage F's stage gr
 inline constexpr Cell<u8> entry_byte{0x800BF817};     // stages A and Z
 inline constexpr Cell<u8> selected_kind{0x800BF817};  // stage A's kind-table objects
 inline constexpr Cell<u8> entry_mode{0x800BF817};     // stage D
+inline constexpr Cell<u8> progress_mode{0x800BF817};  // stage D's area trigger and floor clamp: the mode byte
 /// Stage B's progress set-ups and follow step, stage F's area director, sound emitters and sub-kind actor.
 inline constexpr Cell<u8> step_number{0x800BF817};
 inline constexpr Cell<u8> variant_number{0x800BF817};     // stage E's main actor set-ups and bounds
@@ -663,7 +664,8 @@ inline constexpr Cell<u8> kind_95_script_progress{0x800BF9B5};
 inline constexpr Cell<u8> progress_800BF9B5{0x800BF9B5};  // the rest of stage D, where its role is not known
 /// Stage G's five-variant object: the stock of each table id, two bits an id.
 inline constexpr Cell<u16> id_stock{0x800BF9D0};
-inline constexpr Cell<u8> turned_parts{0x800BF9D2};   // stage D: one bit per turnable part of the composite actors
+inline constexpr Cell<u8> turned_parts{0x800BF9D2};  // stage D: one bit per turnable part of the composite actors
+inline constexpr Cell<u8> progress_800BF9D2{0x800BF9D2};
 inline constexpr Cell<u8> present_latch{0x800BF9D4};  // stage A: the latch, nonzero while an object of its kind exists
 inline constexpr Cell<u8> instance_flag{0x800BF9D4};  // stage B's hopping actor: cleared by its end paths
 inline constexpr Cell<u8> progress_800BF9D4{0x800BF9D4};  // where its role is not known
