@@ -664,8 +664,8 @@ inline constexpr Cell<u8> kind_95_script_progress{0x800BF9B5};
 inline constexpr Cell<u8> progress_800BF9B5{0x800BF9B5};  // the rest of stage D, where its role is not known
 /// Stage G's five-variant object: the stock of each table id, two bits an id.
 inline constexpr Cell<u16> id_stock{0x800BF9D0};
-inline constexpr Cell<u8> turned_parts{0x800BF9D2};  // stage D: one bit per turnable part of the composite actors
-inline constexpr Cell<u8> progress_800BF9D2{0x800BF9D2};
+inline constexpr Cell<u8> turned_parts{0x800BF9D2};       // stage D: one bit per turnable part of the composite actors
+inline constexpr Cell<u8> progress_800BF9D2{0x800BF9D2};  // where its role is not given
 inline constexpr Cell<u8> present_latch{0x800BF9D4};  // stage A: the latch, nonzero while an object of its kind exists
 inline constexpr Cell<u8> instance_flag{0x800BF9D4};  // stage B's hopping actor: cleared by its end paths
 inline constexpr Cell<u8> progress_800BF9D4{0x800BF9D4};  // where its role is not known
