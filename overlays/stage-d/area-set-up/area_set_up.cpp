@@ -10,9 +10,9 @@ using namespace stage_set_up;
 /// With the byte 0x800BF816 set and the byte 0x800BF817 at 2, the set-up also spawns list 3, and writes 3 to `state`.
 constexpr int list_3 = 3, list_3_byte_817 = 2, list_3_state = 3;
 
-constexpr Routine spawn_list{0x80115CB0}, check_main_actor_triggers{0x80116094}, build_ring{0x8013EDD0};
+constexpr Routine spawn_list{0x80115CB0}, check_main_actor_triggers{0x80116094}, build_circle{0x8013EDD0};
 /// a0 = reset_streams or step_streams: the routine that steps twelve channels by their scripts.
-constexpr Routine step_channels{0x80115B88};
+constexpr Routine animate_palettes{0x80115B88};
 
 constexpr Ref<StageController> self{s0};
 
@@ -39,8 +39,8 @@ Answer keep_area() {
             }
             JOIN(0x8011684C, 3);
             CALL(resident_8004D8D8(0, 0), 0x80116858, 2);
-            CALL(step_channels(reset_streams), 0x80116860, 2);
-            CALL(build_ring(), 0x80116868, 2);
+            CALL(animate_palettes(reset_streams), 0x80116860, 2);
+            CALL(build_circle(), 0x80116868, 2);
         }
         WHEN(Life::running) {
             BLOCK(0x80116870, 2);
@@ -52,7 +52,7 @@ Answer keep_area() {
             BLOCK(0x8011688C, 2);
             CALL(check_main_actor_triggers(self), 0x80116894, 2);
             CALL(resident_80026A68(self), 0x8011689C, 2);
-            CALL(step_channels(step_streams), 0x801168A4, 2);
+            CALL(animate_palettes(step_streams), 0x801168A4, 2);
         }
         WHEN(Life::ending) {
             BLOCK(0x801168AC, 2);

@@ -5,15 +5,15 @@ namespace {
 
 constexpr Record owner = record(0), child = record(1), other = record(2), list = record(3);
 constexpr Address keep_area = 0x801167AC, spawn_list = 0x80115CB0, resident_actor_alloc = 0x80072DDC,
-                  step_channels = 0x80115B88;
+                  animate_palettes = 0x80115B88;
 constexpr Address resident_80026AD0 = 0x80026AD0, resident_80026A68 = 0x80026A68,
-                  check_main_actor_triggers = 0x80116094, build_ring = 0x8013EDD0;
+                  check_main_actor_triggers = 0x80116094, build_circle = 0x8013EDD0;
 constexpr Address behaviour = 0x80123450;
 constexpr Place life = owner.u8(4), list_number = owner.u8(3), count = owner.s16(8),
                 progress_800BF816 = mem.u8(0x800BF816), byte_817 = mem.u8(0x800BF817);
 
 TEST(AreaSetUp, SpawnsItsListsOnce) {
-    const Calls opening{{0x8004D8D8, 0, 0}, {step_channels, 0}, build_ring};
+    const Calls opening{{0x8004D8D8, 0, 0}, {animate_palettes, 0}, build_circle};
     play({"stage-d-12", keep_area, {owner}},
          {{.name = "list 0 only",
            .calls = {{spawn_list, owner, 0, 1, with({{life, 1}, {v0, 1}})}, opening},
@@ -38,7 +38,7 @@ TEST(AreaSetUp, SpawnsItsListsOnce) {
 
 TEST(AreaSetUp, RespawnsWhenAskedAndEnds) {
     const Values running{{life, 1}, {list_number, 5}};
-    const Calls each_frame{{check_main_actor_triggers, owner}, {resident_80026A68, owner}, {step_channels, 1}};
+    const Calls each_frame{{check_main_actor_triggers, owner}, {resident_80026A68, owner}, {animate_palettes, 1}};
     play({"stage-d-12", keep_area, {owner}, running},
          {{"resident_80026AD0 answers nonzero",
            {},
