@@ -79,6 +79,7 @@ inline constexpr Cell<u8> grid_selector{0x800BF816};  // stage F's stage grid
 inline constexpr Cell<u8> entry_byte{0x800BF817};     // stages A and Z
 inline constexpr Cell<u8> selected_kind{0x800BF817};  // stage A's kind-table objects
 inline constexpr Cell<u8> entry_mode{0x800BF817};     // stage D
+inline constexpr Cell<u8> progress_mode{0x800BF817};  // stage D's area trigger and floor clamp: the mode byte
 /// Stage B's progress set-ups and follow step, stage F's area director, sound emitters and sub-kind actor.
 inline constexpr Cell<u8> step_number{0x800BF817};
 inline constexpr Cell<u8> variant_number{0x800BF817};     // stage E's main actor set-ups and bounds
@@ -663,7 +664,8 @@ inline constexpr Cell<u8> kind_95_script_progress{0x800BF9B5};
 inline constexpr Cell<u8> progress_800BF9B5{0x800BF9B5};  // the rest of stage D, where its role is not known
 /// Stage G's five-variant object: the stock of each table id, two bits an id.
 inline constexpr Cell<u16> id_stock{0x800BF9D0};
-inline constexpr Cell<u8> turned_parts{0x800BF9D2};   // stage D: one bit per turnable part of the composite actors
+inline constexpr Cell<u8> turned_parts{0x800BF9D2};       // stage D: one bit per turnable part of the composite actors
+inline constexpr Cell<u8> progress_800BF9D2{0x800BF9D2};  // where its role is not given
 inline constexpr Cell<u8> present_latch{0x800BF9D4};  // stage A: the latch, nonzero while an object of its kind exists
 inline constexpr Cell<u8> instance_flag{0x800BF9D4};  // stage B's hopping actor: cleared by its end paths
 inline constexpr Cell<u8> progress_800BF9D4{0x800BF9D4};  // where its role is not known
@@ -718,6 +720,7 @@ inline constexpr Cell<u8> instance_counters{0x800BF9EC};    // stage B
 inline constexpr Cell<u8> completion_counters{0x800BF9EC};  // stage E's set D: its variants' completion counters
 inline constexpr Cell<u8> progress_800BF9EC{0x800BF9EC};    // where only its address is known: a byte of bit pairs
 inline constexpr Cell<u8> stage_d_finish_bits{0x800BF9EE};  // bit 1: a finishing actor of stage D has been through
+inline constexpr Cell<u8> progress_800BF9EE{0x800BF9EE};    // where its role is not known
 /// Stage E: bit 0, set by the first trigger of the type 0 placed object, whose later triggers write +0x7A = 1; bit 1 is
 /// set while the linked child's second phase runs, and lets the windowed actor's hold path show the first anchored
 /// variant.

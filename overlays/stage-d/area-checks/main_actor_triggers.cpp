@@ -34,7 +34,7 @@ Answer check_main_actor_triggers() {
         BLOCK(0x801160C4, 6);
         if (progress_800BF9DF != 0) goto after_first;
         BLOCK(0x801160DC, 4);
-        byte_9D2 = turned_parts;  // read once for both tests
+        byte_9D2 = progress_800BF9D2;  // read once for both tests
         if (byte_9D2 != 0) {
             BLOCK(0x801160EC, 2);
             if (byte_9D2 != all_bits) goto after_first;
@@ -45,7 +45,7 @@ Answer check_main_actor_triggers() {
         BLOCK(0x80116104, 4);
         if (at<u8>(progress_800BF830.address) != all_bits) goto after_first;
         BLOCK(0x80116114, 4);
-        if (main->contact_code() == 0) {
+        if (main->byte_164() == 0) {
             BLOCK(0x80116124, 9);
             main->main_state() = trigger_main_state;
             main->state() = trigger_state;
@@ -117,7 +117,7 @@ Answer check_main_actor_triggers() {
 
     bounds:
         BLOCK(0x801162B8, 4);
-        mode = entry_mode;
+        mode = progress_mode;
         if (mode == mode_with_lower_bound) goto lower_bound;
         BLOCK(0x801162C8, 5);
         if (mode != mode_with_upper_bound) goto out;

@@ -23,7 +23,7 @@ Answer area_trigger() {
         a1 = progress_flags;
         if (progress_800BF816 == 0) goto out;
         BLOCK(0x80114CE8, 4);
-        mode = entry_mode;
+        mode = progress_mode;
         if (mode != trigger_mode) goto out;
         BLOCK(0x80114CF8, 5);
         if (!(record->y() < trigger_below_y)) goto out;
@@ -50,7 +50,7 @@ Answer keep_above_floor() {
     ROUTINE(0x80114D48, 8) {
         frame.open();
         floor_y = at<u16>(start_point_y.address);
-        mode = entry_mode;
+        mode = progress_mode;
         record = a0;
         if (u32(mode) < 2) goto clamp;
         BLOCK(0x80114D68, 3);

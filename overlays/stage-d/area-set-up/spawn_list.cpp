@@ -69,14 +69,14 @@ Answer spawn_list() {
         CASE(0x80115DCC, 4) {  // variant 0 while byte 0x800BF9EF is 0, variant 1 while it is 1
             if ((variant = entry->variant()) == 0) {
                 BLOCK(0x80115DDC, 4);
-                if (pair_choice != 0) goto step_past;
+                if (progress_800BF9EF != 0) goto step_past;
                 BLOCK(0x80115DEC, 2);
                 goto spawn;
             }
             BLOCK(0x80115DF4, 4);
             if (variant != 1) goto spawn;
             BLOCK(0x80115E04, 2);
-            if (pair_choice == 1) goto spawn;
+            if (progress_800BF9EF == 1) goto spawn;
             goto step_past;
         }
         CASE(0x80115E0C, 4) {  // variants 0 and 1 from byte 0x800BF9E5 = 2 on, while their bit is clear
@@ -158,7 +158,7 @@ Answer spawn_list() {
                     goto spawn;
                 }
                 BLOCK(0x80115F80, 4);
-                if (table_switch_progress != 0) goto spawn;
+                if (progress_800BF8BD != 0) goto spawn;
                 BLOCK(0x80115F90, 2);
                 goto step_past;
             }
@@ -168,7 +168,7 @@ Answer spawn_list() {
             goto step_past;
         }
         CASE(0x80115FB0, 3) {
-            if (!(stage_d_finish_bits & 0x02)) goto spawn;
+            if (!(progress_800BF9EE & 0x02)) goto spawn;
             BLOCK(0x80115FBC, 2);
             goto step_past;
         }

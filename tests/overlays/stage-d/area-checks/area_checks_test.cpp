@@ -4,21 +4,21 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), main_record{0x800E7E80};
-constexpr Place byte_871 = mem.u8(0x800BF871), progress_800BF816 = mem.u8(0x800BF816), entry_mode = mem.u8(0x800BF817),
+constexpr Place byte_871 = mem.u8(0x800BF871), progress_800BF816 = mem.u8(0x800BF816), mode_byte = mem.u8(0x800BF817),
                 gate = mem.u8(0x1F800137), ref_z = mem.s16(0x1F800164);
 constexpr Address resident_80022C78 = 0x80022C78;
 
-TEST(Byte871Choice, BySelectorByteAndSide) {
+TEST(Byte871Choice, BySelectorByteAndX) {
     const Scene scene = {"stage-d-05", 0x80114C6C, {self}, {byte_871, 0xEE}};
-    play(scene, {{"upper selector values", {self.u8(0x2A), 22}, {}, {}, only({byte_871, 8}), 8},
-                 {"last upper selector value", {self.u8(0x2A), 24}, {}, {}, only({byte_871, 8}), 8},
-                 {.name = "below",
+    play(scene, {{"selector 22", {self.u8(0x2A), 22}, {}, {}, only({byte_871, 8}), 8},
+                 {"selector 24", {self.u8(0x2A), 24}, {}, {}, only({byte_871, 8}), 8},
+                 {.name = "selector 21",
                   .given = {self.u8(0x2A), 21},
                   .calls = {},
                   .holds = only(),
                   .result = 34,
                   .exit = 0x80114CC8},
-                 {.name = "above",
+                 {.name = "selector 25",
                   .given = {self.u8(0x2A), 25},
                   .calls = {},
                   .holds = only(),
@@ -27,7 +27,7 @@ TEST(Byte871Choice, BySelectorByteAndSide) {
                  {"x below 18259", {{self.u8(0x2A), 34}, {self.s16(0x2E), 18258}}, {}, {}, only({byte_871, 2}), 2},
                  {"x at 18259", {{self.u8(0x2A), 34}, {self.s16(0x2E), 18259}}, {}, {}, only({byte_871, 3}), 3},
                  {"negative x", {{self.u8(0x2A), 34}, {self.s16(0x2E), -5}}, {}, {}, only({byte_871, 2}), 2},
-                 {.name = "side alone",
+                 {.name = "x alone",
                   .given = {{self.u8(0x2A), 9}, {self.s16(0x2E), 20000}},
                   .calls = {},
                   .holds = only({byte_871, 3}),
@@ -36,7 +36,7 @@ TEST(Byte871Choice, BySelectorByteAndSide) {
 }
 
 TEST(AreaTrigger, WritesItsValuesInMode2) {
-    const Values high = {{progress_800BF816, 1}, {entry_mode, 2}, {self.s16(0x32), -3701}, {self.s16(0x36), 5200}};
+    const Values high = {{progress_800BF816, 1}, {mode_byte, 2}, {self.s16(0x32), -3701}, {self.s16(0x36), 5200}};
     const Values written = {{gate, 2},
                             {mem.u8(0x800BF80F), 2},
                             {mem.u16(0x800BF83A), 256},
@@ -45,7 +45,7 @@ TEST(AreaTrigger, WritesItsValuesInMode2) {
     play({"stage-d-12", 0x80114CD0, {self}, high}, {{"in the region", {}, {}, {}, only(written)},
                                                     {"y not below -3700", {self.s16(0x32), -3700}, {}, {}, only()},
                                                     {"z beyond 5200", {self.s16(0x36), 5201}, {}, {}, only()},
-                                                    {"mode 1", {entry_mode, 1}, {}, {}, only()},
+                                                    {"mode 1", {mode_byte, 1}, {}, {}, only()},
                                                     {"byte 0x800BF816 clear", {progress_800BF816, 0}, {}, {}, only()}});
 }
 
@@ -57,23 +57,23 @@ TEST(FloorClamp, HoldsTheRecordAtTheLevel) {
                           {mem.u8(0x800E7FEB), 8}};
     const Call after_clamp = {resident_80022C78, self};
     play({"stage-d-12", 0x80114D48, {self}, floor},
-         {{"below the floor", {entry_mode, 0}, {}, {after_clamp}, only({self.s16(0x32), 900})},
-          {"on the floor", {{entry_mode, 1}, {self.s16(0x32), 900}}, {}, {after_clamp}, only({self.s16(0x32), 900})},
+         {{"below the floor", {mode_byte, 0}, {}, {after_clamp}, only({self.s16(0x32), 900})},
+          {"on the floor", {{mode_byte, 1}, {self.s16(0x32), 900}}, {}, {after_clamp}, only({self.s16(0x32), 900})},
           {"above the floor", {self.s16(0x32), 899}, {}, {}, only()},
           {"bit 0 of +0x145 set", {self.u8(0x145), 1}, {}, {}, only()},
-          {"mode 3", {entry_mode, 3}, {}, {}, only()},
-          {"mode 2", {entry_mode, 2}, {}, {after_clamp}, only({self.s16(0x32), 900})},
+          {"mode 3", {mode_byte, 3}, {}, {}, only()},
+          {"mode 2", {mode_byte, 2}, {}, {after_clamp}, only({self.s16(0x32), 900})},
           {"mode 2, z raised to 6660",
-           {{entry_mode, 2}, {self.s16(0x36), 6660}},
+           {{mode_byte, 2}, {self.s16(0x36), 6660}},
            {},
            {after_clamp},
            only({{self.s16(0x36), 6660}, {self.s16(0x32), 900}})},
           {"mode 2, bit 0 of +0x145",
-           {{entry_mode, 2}, {self.s16(0x36), 10}, {self.u8(0x145), 1}},
+           {{mode_byte, 2}, {self.s16(0x36), 10}, {self.u8(0x145), 1}},
            {},
            {},
            only({self.s16(0x36), 6660})},
-          {"mode 2, +0x16B not 8", {{entry_mode, 2}, {mem.u8(0x800E7FEB), 7}}, {}, {}, only()}});
+          {"mode 2, +0x16B not 8", {{mode_byte, 2}, {mem.u8(0x800E7FEB), 7}}, {}, {}, only()}});
 }
 
 TEST(MainActorTriggers, ModesLimitZ) {
@@ -82,22 +82,22 @@ TEST(MainActorTriggers, ModesLimitZ) {
     play(scene, {{"upper bound", {}, {}, {}, only({{main_record.s32(0x34), 0x140A0000}, {ref_z, 5130}})},
                  {"within the upper bound", {main_record.s32(0x34), 0x140AFFFF}, {}, {}, only()},
                  {"lower bound",
-                  {{entry_mode, 1}, {main_record.s32(0x34), 0x0225FFFF}},
+                  {{mode_byte, 1}, {main_record.s32(0x34), 0x0225FFFF}},
                   {},
                   {},
                   only({{main_record.s32(0x34), 0x02260000}, {ref_z, 550}})},
-                 {"within the lower bound", {{entry_mode, 1}, {main_record.s32(0x34), 0x02260000}}, {}, {}, only()},
-                 {"mode 2", {entry_mode, 2}, {}, {}, only()}});
+                 {"within the lower bound", {{mode_byte, 1}, {main_record.s32(0x34), 0x02260000}}, {}, {}, only()},
+                 {"mode 2", {mode_byte, 2}, {}, {}, only()}});
 }
 
 TEST(MainActorTriggers, FireOnceResident8005308CAnswers) {
     constexpr Address resident_8005308C = 0x8005308C, resident_object_change_state = 0x80054D14,
                       resident_80042354 = 0x80042354, resident_80070724 = 0x80070724, resident_80040B48 = 0x80040B48;
-    constexpr Place byte_9DF = mem.u8(0x800BF9DF), byte_830 = mem.u8(0x800BF830), mark = mem.u8(0x1F800230);
+    constexpr Place byte_9DF = mem.u8(0x800BF9DF), byte_830 = mem.u8(0x800BF830), byte_230 = mem.u8(0x1F800230);
     // Out of the second and third triggers' way.
     const Values quiet = {{mem.u8(0x800BF8F5), 1}, {mem.u8(0x800BF8B6), 1}, {byte_830, 0xFF}};
     const Values started = {
-        {main_record.u8(4), 4}, {main_record.u8(5), 33}, {main_record.u8(6), 0}, {byte_9DF, 1}, {mark, 1}};
+        {main_record.u8(4), 4}, {main_record.u8(5), 33}, {main_record.u8(6), 0}, {byte_9DF, 1}, {byte_230, 1}};
     play({"stage-d-12", 0x80116094, {self}, quiet, {resident_8005308C, 1}},
          {{"first trigger",
            {},
@@ -111,7 +111,7 @@ TEST(MainActorTriggers, FireOnceResident8005308CAnswers) {
            {main_record.u8(0x164), 1},
            {},
            {{resident_8005308C}, {resident_80042354, 1, 3}, {resident_80070724, 14, 4, 25}},
-           only({{byte_9DF, 1}, {mark, 1}})},
+           only({{byte_9DF, 1}, {byte_230, 1}})},
           {"object_gate_byte set", {gate, 1}, {}, {etc}, only({started, {byte_9DF, 0x41}})},
           {.name = "resident_8005308C answers 0",
            .given = {mem.u8(0x800BF9D2), 0xFF},
@@ -121,7 +121,7 @@ TEST(MainActorTriggers, FireOnceResident8005308CAnswers) {
            // the byte 0x800BF9D2 is read once for both of its values
            .accesses = {etc, load(byte_9DF), load(mem.u8(0x800BF9D2)), resident_8005308C, etc}},
           {"0x800BF9D2 neither 0 nor 0xFF", {mem.u8(0x800BF9D2), 3}, {}, {}, only()},
-          {"bit 0x40 left from the first trigger", {byte_9DF, 0x40}, {}, {}, only({{byte_9DF, 0}, {mark, 1}})}});
+          {"bit 0x40 left from the first trigger", {byte_9DF, 0x40}, {}, {}, only({{byte_9DF, 0}, {byte_230, 1}})}});
     const Values second = {{mem.u8(0x800BF9DF), 1},
                            {mem.u8(0x800BF8B6), 1},
                            {main_record.u8(0x2A), 31},
@@ -138,8 +138,8 @@ TEST(MainActorTriggers, FireOnceResident8005308CAnswers) {
            {},
            {{resident_8005308C}},
            only({main_record.s16(0x36), 6860})},
-          {"beyond the z", {main_record.s16(0x36), 6861}, {}, {}, only()},
-          {"not high enough", {main_record.s16(0x32), -3999}, {}, {}, only()}});
+          {"z at 6861", {main_record.s16(0x36), 6861}, {}, {}, only()},
+          {"y not below -3999", {main_record.s16(0x32), -3999}, {}, {}, only()}});
     const Values third = {{byte_9DF, 1}, {mem.u8(0x800BF8F5), 1}, {mem.u8(0x800BF89C), 4}};
     play({"stage-d-12", 0x80116094, {self}, third}, {{"third trigger", {}, {}, {{resident_80040B48, 2}}, only()},
                                                      {"0x800BF89C below 4", {mem.u8(0x800BF89C), 3}, {}, {}, only()},

@@ -10,27 +10,27 @@ constexpr Address resident_80026AD0 = 0x80026AD0, resident_80026A68 = 0x80026A68
                   check_main_actor_triggers = 0x80116094, build_circle = 0x8013EDD0;
 constexpr Address behaviour = 0x80123450;
 constexpr Place life = owner.u8(4), list_number = owner.u8(3), count = owner.s16(8),
-                progress_800BF816 = mem.u8(0x800BF816), entry_mode = mem.u8(0x800BF817);
+                progress_800BF816 = mem.u8(0x800BF816), byte_817 = mem.u8(0x800BF817);
 
 TEST(AreaSetUp, SpawnsItsListsOnce) {
     const Calls opening{{0x8004D8D8, 0, 0}, {animate_palettes, 0}, build_circle};
     play({"stage-d-12", keep_area, {owner}},
-         {{.name = "outside",
+         {{.name = "list 0 only",
            .calls = {{spawn_list, owner, 0, 1, with({{life, 1}, {v0, 1}})}, opening},
            .holds = only({life, 1})},
-          {.name = "entry mode 2 spawns list 3",
-           .given = {{progress_800BF816, 1}, {entry_mode, 2}},
+          {.name = "byte 0x800BF817 at 2 spawns list 3",
+           .given = {{progress_800BF816, 1}, {byte_817, 2}},
            .calls = {{spawn_list, owner, 0},
                      {spawn_list, owner, 3, with({{list_number, 3}, {owner.u8(5), 0}, {v0, 3}})},
                      opening},
            .holds = only({{life, 1}, {list_number, 3}, {owner.u8(5), 3}})},
-          {"another entry mode",
-           {{progress_800BF816, 1}, {entry_mode, 3}},
+          {"byte 0x800BF817 at 3",
+           {{progress_800BF816, 1}, {byte_817, 3}},
            {},
            {{spawn_list, owner, 0}, opening},
            only({life, 1})},
-          {"byte 0x800BF816 clear, entry mode 2",
-           {entry_mode, 2},
+          {"byte 0x800BF816 clear, byte 0x800BF817 at 2",
+           {byte_817, 2},
            {},
            {{spawn_list, owner, 0}, opening},
            only({life, 1})}});
@@ -52,7 +52,7 @@ TEST(AreaSetUp, RespawnsWhenAskedAndEnds) {
 }
 
 struct Entry {
-    u8 pool = 1, category = 2, kind = 3, variant = 0;
+    u8 alloc_a1 = 1, alloc_a2 = 2, kind = 3, variant = 0;  // +0x00 to +0x02 are a1 to a3 of the allocator
     s16 x = 10, y = -20, z = 30;
     u8 test = 19;
 };
@@ -60,7 +60,7 @@ struct Entry {
 Values entries(Record at, std::initializer_list<Entry> rows) {
     Values values;
     for (const Entry& e : rows) {
-        values += {{at.u8(0), {e.pool, e.category, e.kind, e.variant}},
+        values += {{at.u8(0), {e.alloc_a1, e.alloc_a2, e.kind, e.variant}},
                    {at.s16(4), {e.x, e.y, e.z}},
                    {at.u8(10), e.test},
                    {at.u32(12), behaviour}};
@@ -81,7 +81,7 @@ const Values placed{{child.s32(0x2C), 10 << 16},
                     {child.u32(0x1C), behaviour}};
 
 TEST(SpawnList, SpawnsAndListsTheChildren) {
-    const Values two = lists({{}, {.pool = 4, .variant = 7}});
+    const Values two = lists({{}, {.alloc_a1 = 4, .variant = 7}});
     play({"stage-d-12", spawn_list, {owner, 2}, {{count, 9}, fill(child.address, 0x60, 0xEE)}},
          {{.name = "listed",
            .given = two,
@@ -133,19 +133,19 @@ TEST(SpawnList, RunsTheEntrysTest) {
              {"bit v - 3 of the child flags set", 2, 4, {{byte_8BC, 0}, {child_flags, 0x02}}, true},
              {"bit v - 3 of the child flags clear", 2, 4, {{byte_8BC, 0}, {child_flags, 0xFD}}, false},
              {"variant 0 shifts by 29", 2, 0, {{byte_8BC, 0}, {child_flags, 0xFF}}, false},
-             {"first of a pair", 3, 0, {byte_9EF, 0}, true},
-             {"first of a pair, not chosen", 3, 0, {byte_9EF, 1}, false},
-             {"second of a pair", 3, 1, {byte_9EF, 1}, true},
-             {"second of a pair, not chosen", 3, 1, {byte_9EF, 2}, false},
-             {"no pair", 3, 2, {byte_9EF, 7}, true},
+             {"v = 0 with 0x800BF9EF at 0", 3, 0, {byte_9EF, 0}, true},
+             {"v = 0 with 0x800BF9EF at 1", 3, 0, {byte_9EF, 1}, false},
+             {"v = 1 with 0x800BF9EF at 1", 3, 1, {byte_9EF, 1}, true},
+             {"v = 1 with 0x800BF9EF at 2", 3, 1, {byte_9EF, 2}, false},
+             {"v = 2 always", 3, 2, {byte_9EF, 7}, true},
              {"v below 2 with 0x800BF9E5 below 2", 4, 1, {byte_9E5, 1}, false},
              {"v below 2 with bit v clear", 4, 1, {{byte_9E5, 2}, {child_flags, 0xFD}}, true},
              {"v below 2 with bit v set", 4, 1, {{byte_9E5, 2}, {child_flags, 0x02}}, false},
              {"variant 20 while 0x800BF9E0 is below 17", 4, 20, {mem.u8(0x800BF9E0), 16}, true},
              {"variant 20 with 0x800BF9E0 at 17", 4, 20, {mem.u8(0x800BF9E0), 17}, false},
              {"others always", 4, 5, {byte_9E5, 0}, true},
-             {"progress bits", 5, 0, {mem.u8(0x800BF9DF), 0xDF}, true},
-             {"other progress bits", 5, 0, {mem.u8(0x800BF9DF), 0x30}, false},
+             {"0x800BF9DF AND 0x30 at 0x10", 5, 0, {mem.u8(0x800BF9DF), 0xDF}, true},
+             {"0x800BF9DF AND 0x30 at 0x30", 5, 0, {mem.u8(0x800BF9DF), 0x30}, false},
              {"0x800BFAD8 set", 6, 0, {mem.u8(0x800BFAD8), 1}, true},
              {"0x800BF9E5 at 4", 7, 0, {byte_9E5, 4}, true},
              {"0x800BF9E5 at 2", 8, 0, {byte_9E5, 2}, true},
