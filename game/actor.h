@@ -80,9 +80,10 @@ struct Actor : Record {
     FIELD(u8, state, 0x05)
     FIELD(u8, sub_state, 0x06)
     FIELD(u8, step, 0x07)
-    FIELD(u8, state_byte_07, 0x07)  // stage O's button choice step with move outcomes: its caller's state machine's
-    FIELD(u32, state_word, 0x04)    // all four at once, main_state lowest
-    FIELD(u16, state_pair, 0x04)    // main_state and state at once, main_state lowest
+    FIELD(u8, state_byte_07, 0x07)   // stage O's button choice step with move outcomes: its caller's state machine's
+    FIELD(u8, sequence_state, 0x07)  // stage E's attached-actor sequence: the sequence state
+    FIELD(u32, state_word, 0x04)     // all four at once, main_state lowest
+    FIELD(u16, state_pair, 0x04)     // main_state and state at once, main_state lowest
     FIELD(u16, sub_state_and_step, 0x06)  // storing a sub-state here clears the step
 
     FIELD(u8, part_count, 0x08)
@@ -184,6 +185,7 @@ struct Actor : Record {
     NESTED(ShortVector, motion, 0x48)  // a direction that `speed` scales, or a velocity
     FIELD(s16, motion_x, 0x48)
     FIELD(s16, direction_x, 0x48)         // stage A's thrown bouncing object: the direction x
+    FIELD(s16, half_48, 0x48)             // where its role is not known
     FIELD(s16, vertical_speed, 0x4A)      // 8.8; negative is upward
     FIELD(s16, half_4A, 0x4A)             // where its role is not known
     FIELD(s16, y_step_factor, 0x4A)       // stage Z's table-reached moving object: the factor of the y step
@@ -193,6 +195,7 @@ struct Actor : Record {
     FIELD(s16, vertical_component, 0x4A)  // stage A's thrown bouncing object: the vertical component
     FIELD(s16, motion_z, 0x4C)
     FIELD(s16, direction_z, 0x4C)  // stage A's thrown bouncing object: the direction z
+    FIELD(s16, half_4C, 0x4C)      // where its role is not known
 
     NESTED(ShortVector, rotation, 0x54)
     FIELD(s16, rotation_x, 0x54)  // some kinds tilt or roll by it

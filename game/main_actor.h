@@ -61,6 +61,7 @@ struct MainActor : Actor {
     FIELD(u8, code_61, 0x61)
     FIELD(s16, height_62,
           0x62)  // 0x800E7EE2  its height: y is held at a level less it; half of it is the airborne margin
+    FIELD(s16, half_62, 0x62)            // where its role is not known
     FIELD(s16, probe_half_height, 0x68)  // 0x800E7EE8  the vertical half size of the probe
     // 0x800E7EEA  stage A's large routines: the surface flag word, from scratch_1F8001A6: bits 8-11 the kind, 12-15 a
     // slide or trigger
@@ -216,6 +217,7 @@ struct MainActor : Actor {
     // 0x800E7FEE  zero: many contacts, launches and state changes leave it alone; some stages hold it against the
     // progress byte 0x800BF87D
     FIELD(s16, count_16E, 0x16E)
+    FIELD(s16, half_16E, 0x16E)   // where its role is not known
     FIELD(s16, timer_172, 0x172)  // 0x800E7FF2  a timer: 120 on a hit or a knock-back, 30 on hand-overs and landings
     FIELD(s16, half_172, 0x172)   // where its role is not known
     FIELD(u8, byte_174, 0x174)  // 0x800E7FF4  flag bits: 0x30 forces the fast-mode flag; others gate actions and calls

@@ -1,6 +1,6 @@
-// The first routine of the stage: it sets the actor up through a fixed run of resident routines and chooses between
-// two set-ups by two bytes of progress_flags; on the second, once bit mask 2 of the halfword 0x800BFE56 is set, the
-// actor takes main state 4, state 0x21, sub-state 0.
+// The first routine of the stage: it sets the actor up through a fixed run of resident routines on path A or path B,
+// chosen by two bytes of progress_flags; on path B, once bit mask 2 of the halfword 0x800BFE56 is set, the actor takes
+// main state 4, state 0x21, sub-state 0.
 #include "game/game.h"
 
 namespace stage_e::actor_set_up {
@@ -37,8 +37,8 @@ Answer set_up() {
                 mode = mode_record_ptr;
                 self->half_142() = 0;
                 self->half_58() = 0;
-                mode->sub_mode() = level_4C;
-                mode->step() = level_4E;
+                mode->mode_level_4C() = level_4C;
+                mode->mode_level_4E() = level_4E;
                 progress_800BF818 = path_byte;
                 CALL(resident_80054198(self), 0x8010A020, 2);
                 CALL(resident_80055284(self), 0x8010A028, 4);

@@ -19,8 +19,8 @@ constexpr Int across{v1};  // the sine's share, formed before the anchor is read
 
 /// The object's +0x86 - +0x84, which is added to the anchor point's y.
 s32 span_86_less_84(Ptr<Actor> object) {
-    const u16 height = object->height();
-    return height - u16(object->vertical_offset());
+    const u16 span = object->vertical_span();
+    return span - u16(object->vertical_offset());
 }
 s32 circle_radius(Ptr<ChainRecord> chain, Ptr<Actor> object) {
     const s16 reach = chain->reach();

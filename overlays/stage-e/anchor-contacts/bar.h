@@ -45,10 +45,10 @@ inline s32 bar_rise(Ptr<Bar> bar, s32 factor) { return s32(0 - u32(mul(bar->reac
 
 inline constexpr Int size_along{t6}, size_rise{t7};
 
-/// The box tests, the bar's ends and its case, from the x window on. Passes with `kind` set when the record is
+/// The box tests, the bar's ends and its case, from the x window on. Passes with `bar_case` set when the record is
 /// within the box. RUN(first, first + 0xE8, ...) in the block that follows the depth band's test.
 inline Answer measure_bar(Ptr<Actor> record, Ptr<Bar> bar, Ptr<Part> point, Int dx, Int dy, Int along_x,
-                          Int along_x_too, Int along_y, Int kind) {
+                          Int along_x_too, Int along_y, Int bar_case) {
     SECTION(0) {
         BLOCK(0x00, 11);
         dx = u16(record->x()) - u16(point->x());
@@ -73,16 +73,16 @@ inline Answer measure_bar(Ptr<Actor> record, Ptr<Bar> bar, Ptr<Part> point, Int 
             size_rise = -along_y;
         }
         JOIN(0xC0, 5);
-        kind = cosine_zero;
+        bar_case = cosine_zero;
         if (s16(size_along) == 0) return done(true);
         BLOCK(0xD4, 2);
-        kind = sine_zero;
+        bar_case = sine_zero;
         if (s16(size_rise) == 0) return done(true);
         BLOCK(0xDC, 2);
-        kind = wider;
+        bar_case = wider;
         if (s16(size_along) < s16(size_rise)) {
             BLOCK(0xE4, 1);  // runs on into the common tail
-            kind = taller;
+            bar_case = taller;
         }
         JOIN(0xE8, 1);
         return done(true);

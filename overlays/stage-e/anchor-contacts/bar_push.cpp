@@ -6,7 +6,7 @@ namespace stage_e_anchors {
 namespace {
 
 constexpr Local<s16> bar_y{0x10}, bar_x{0x12};  // the bar's offset from the point at the record
-constexpr Int kind{t2}, rise{t4}, divisor{t9}, y{a0}, line{a1}, end_x{a2}, to_end{a3};
+constexpr Int bar_case{t2}, rise{t4}, divisor{t9}, y{a0}, line{a1}, end_x{a2}, to_end{a3};
 constexpr Int record_x{a0};  // beside the bar: read once for both tests
 
 Answer push_out_of_bar() {
@@ -20,11 +20,11 @@ Answer push_out_of_bar() {
         frame.open();
         record = a0, bar = a1, point = a2;
         if (!in_depth_band(record, point)) goto finish;
-        RUN(0x8010E928, 0x8010EA10, measure_bar(record, bar, point, dx, dy, along, along_too, rise, kind));
+        RUN(0x8010E928, 0x8010EA10, measure_bar(record, bar, point, dx, dy, along, along_too, rise, bar_case));
         if (!passed()) goto finish;
         JOIN(0x8010EA14, 2);
-        RUN(0x8010EA1C, 0x8010EA44, section::pass_short_tree_of_four(kind));
-        SELECT(kind)
+        RUN(0x8010EA1C, 0x8010EA44, section::pass_short_tree_of_four(bar_case));
+        SELECT(bar_case)
         WHEN(wider) {
             BLOCK(0x8010EA4C, 3);
             if (s16(dx) < 0) {
@@ -79,17 +79,17 @@ Answer push_out_of_bar() {
         if (y < line) {
             BLOCK(0x8010EB8C, 16);
             {
-                const s16 height = record->height();
+                const s16 span = record->vertical_span();
                 const s16 vertical_offset = record->vertical_offset();
-                if (y + height - vertical_offset < line - bar->vertical_offset()) goto finish;
+                if (y + span - vertical_offset < line - bar->vertical_offset()) goto finish;
             }
             BLOCK(0x8010EBCC, 7);
             {
                 const u16 point_y = point->y();
                 const u16 bar_offset = bar->vertical_offset();
                 const u16 offset = bar_y;
-                const u16 height = record->height();
-                record->y() = point_y - bar_offset - offset - (height - u16(record->vertical_offset()));
+                const u16 span = record->vertical_span();
+                record->y() = point_y - bar_offset - offset - (span - u16(record->vertical_offset()));
             }
             goto finish;
         }

@@ -12,7 +12,7 @@ constexpr s16 largest_placed_x = 0x4AFF;
 constexpr s16 least_placed_angle = -0x7F;  // the bar's angle shifted left by 4, as signed
 constexpr int code_200 = 0x200;
 
-constexpr Int kind{t2}, rise{t4}, divisor{t9}, offset{t1}, window{a0}, limit{a1}, code_a3{a3};
+constexpr Int bar_case{t2}, rise{t4}, divisor{t9}, offset{t1}, window{a0}, limit{a1}, code_a3{a3};
 
 Answer meet_chain_bar() {
     constexpr Frame frame{0x30, 0x10, s1, s5, ra, s6, s4, s3, s2, s0};
@@ -25,12 +25,12 @@ Answer meet_chain_bar() {
         frame.open();
         chain = a0, bar = a1, point = a2;
         if (!in_depth_band(chain, point)) goto finish;
-        RUN(0x8010D5B8, 0x8010D6A0, measure_bar(chain, bar, point, dx, dy, along, along_too, rise, kind));
+        RUN(0x8010D5B8, 0x8010D6A0, measure_bar(chain, bar, point, dx, dy, along, along_too, rise, bar_case));
         if (!passed()) goto finish;
         JOIN(0x8010D6A4, 2);
         offset = 0;
-        RUN(0x8010D6AC, 0x8010D6D8, section::pass_wide_tree_of_four(kind));
-        SELECT(kind)
+        RUN(0x8010D6AC, 0x8010D6D8, section::pass_wide_tree_of_four(bar_case));
+        SELECT(bar_case)
         WHEN(wider) {
             BLOCK(0x8010D6E0, 2);
             if (s16(dx) < 0) {
@@ -44,7 +44,7 @@ Answer meet_chain_bar() {
             JOIN(0x8010D744, 12);
             offset = quotient();
             window = u16(u16(chain->y()) - (u16(point->y()) - offset) + window_lead + u16(chain->vertical_offset()));
-            limit = chain->height();
+            limit = chain->vertical_span();
             goto windowed;
         }
         WHEN(taller) {
@@ -66,7 +66,7 @@ Answer meet_chain_bar() {
         WHEN(sine_zero) {
             BLOCK(0x8010D800, 10);
             window = u16(u16(chain->y()) - u16(point->y()) + window_lead + u16(chain->vertical_offset()));
-            limit = chain->height();
+            limit = chain->vertical_span();
             goto windowed;
         }
         WHEN(cosine_zero) {
@@ -89,7 +89,8 @@ Answer meet_chain_bar() {
         BLOCK(0x8010D884, 5);
         code_a3 = code_200;
         JOIN(0x8010D898, 12);
-        chain->y() = u16(point->y()) - (offset - window_lead) + (u16(chain->height()) - u16(chain->vertical_offset()));
+        chain->y() =
+            u16(point->y()) - (offset - window_lead) + (u16(chain->vertical_span()) - u16(chain->vertical_offset()));
         goto call_resident;
     call_with_zero:
         BLOCK(0x8010D8C8, 1);

@@ -1,13 +1,13 @@
-// The main actor against a sloped surface: a bar that is wider than tall is a floor or a ceiling, on which the main
-// actor is set down and takes the slope, below which it is held, or to whose end it is moved; a taller one is a wall
-// that pushes the main actor's x out.
+// The mover against a sloped surface: a segment whose x extent is at least its y extent is a floor or a ceiling, on
+// which the mover is set down and takes the slope, below which it is held, or to whose end it is moved; a taller one
+// is a wall that pushes the mover's x out of a band 0x6E either side of it.
 #include "overlays/stage-e/anchor-contacts/bar.h"
 
 namespace stage_e_anchors {
 namespace {
 
 constexpr Local<s16> surface_y{0x10}, surface_x{0x12};  // the surface's offset from the point at the mover
-constexpr Int kind{t2}, rise{t4}, divisor{t9}, y{a0}, line{a1}, end_x{a2}, to_end{a3};
+constexpr Int surface_class{t2}, rise{t4}, divisor{t9}, y{a0}, line{a1}, end_x{a2}, to_end{a3};
 constexpr Int mover_x{a0};  // at a wall: read once for both tests
 
 Answer meet_sloped_surface() {
@@ -21,11 +21,11 @@ Answer meet_sloped_surface() {
         frame.open();
         mover = a0, surface = a1, point = a2;
         if (!in_depth_band(mover, point)) goto finish;
-        RUN(0x8010CA74, 0x8010CB5C, measure_bar(mover, surface, point, dx, dy, along, along_too, rise, kind));
+        RUN(0x8010CA74, 0x8010CB5C, measure_bar(mover, surface, point, dx, dy, along, along_too, rise, surface_class));
         if (!passed()) goto finish;
         JOIN(0x8010CB60, 2);
-        RUN(0x8010CB68, 0x8010CB90, section::pass_short_tree_of_four(kind));
-        SELECT(kind)
+        RUN(0x8010CB68, 0x8010CB90, section::pass_short_tree_of_four(surface_class));
+        SELECT(surface_class)
         WHEN(wider) {
             BLOCK(0x8010CB98, 3);
             if (s16(dx) < 0) {
@@ -102,9 +102,9 @@ Answer meet_sloped_surface() {
                 mover->y() = point_y - surface_offset - offset - u16(mover->vertical_offset());
             }
             CALL(resident_80022C78(mover, u16(mover->vertical_offset())), 0x8010CD74, 4);
-            mover->motion_z() = 0;
+            mover->half_4C() = 0;
             CALL(resident_cos(surface->angle()), 0x8010CD84, 5);
-            mover->motion_x() = v0 >> 4;
+            mover->half_48() = v0 >> 4;
             CALL(resident_sin(surface->angle()), 0x8010CD98, 7);
             mover->half_4A() = v0 >> 4;
             mover->half_142() = surface->angle();
@@ -116,8 +116,8 @@ Answer meet_sloped_surface() {
         BLOCK(0x8010CDC0, 13);  // on the other side: held below it, unless it is near enough the end to stand there
         {
             const s16 surface_offset = surface->vertical_offset();
-            const s16 height = mover->height();
-            if (line + surface_offset < y - (height - mover->vertical_offset())) goto finish;
+            const s16 span = mover->vertical_span();
+            if (line + surface_offset < y - (span - mover->vertical_offset())) goto finish;
         }
         BLOCK(0x8010CDF4, 4);
         if (s16(dx) > 0) {
@@ -141,8 +141,8 @@ Answer meet_sloped_surface() {
             const u16 point_y = point->y();
             const u16 surface_offset = surface->vertical_offset();
             const u16 offset = surface_y;
-            const u16 height = mover->height();
-            mover->y() = point_y + surface_offset - offset + (height - u16(mover->vertical_offset()));
+            const u16 span = mover->vertical_span();
+            mover->y() = point_y + surface_offset - offset + (span - u16(mover->vertical_offset()));
         }
         if (mover->half_4A() >= 0) goto finish;
         BLOCK(0x8010CE7C, 2);

@@ -16,7 +16,7 @@ constexpr u8 plain_flags = 1, marked_flags = 6, kept_flags = 3;
 /// written.
 void write_effect_position(Ptr<AttachedActor> self, Ptr<Position> spot) {
     spot->x() = self->x();
-    spot->y() = u16(self->y()) + u16(self->height_62());
+    spot->y() = u16(self->y()) + u16(self->half_62());
     spot->z() = self->z();
 }
 
@@ -31,7 +31,7 @@ Answer run_sequence() {
     ROUTINE(0x8010AA20, 10) {
         frame.open();
         self = a0;
-        step = self->step();
+        step = self->sequence_state();
         a1 = self->linked_record();
         if (step == setting_up) goto set_up;
         BLOCK(0x8010AA48, 2);
@@ -48,9 +48,9 @@ Answer run_sequence() {
         BLOCK(0x8010AA8C, 5);
         self->flags() = plain_flags | marked_flags;
         CALL(resident_80022C0C(self, 1), 0x8010AAA0, 4);
-        if (self->count_16E() > 0) goto object_state;
+        if (self->half_16E() > 0) goto object_state;
         BLOCK(0x8010AAB0, 8);
-        self->count_16E() = 0;
+        self->half_16E() = 0;
         self->flags() = kept_flags;
         self->byte_164() = 0;
         JOIN(0x8010AAD0, 1);
@@ -58,8 +58,8 @@ Answer run_sequence() {
     object_state:
         JOIN(0x8010AAD4, 2);
         CALL(resident_object_change_state(self, sequence_object_state, 0), 0x8010AADC, 17);
-        self->timer() = sequence_calls;
-        ++self->step();
+        self->countdown() = sequence_calls;
+        ++self->sequence_state();
         write_effect_position(self, spot);
         CALL(spawn_effect_at(effect, sp + 0x10, effect_value), 0x8010AB20, 2);
         goto finish;
@@ -76,12 +76,12 @@ Answer run_sequence() {
         BLOCK(0x8010ABE4, 2);
         CALL(resident_80076D68(self), 0x8010ABEC, 2);
         CALL(resident_80076D68(self), 0x8010ABF4, 7);
-        if (--self->timer() != 0) goto finish;
+        if (--self->countdown() != 0) goto finish;
         BLOCK(0x8010AC10, 5);
         {
             const u8 flags = self->flags();
             self->sub_state() = 0;
-            self->step() = setting_up;
+            self->sequence_state() = setting_up;
             self->flags() = flags & kept_flags;
         }
     finish:

@@ -10,7 +10,7 @@ constexpr Place x = actor.s16(0x2E), y = actor.s16(0x32), half_4A = actor.s16(0x
                 scratch_1F800094 = mem.u32(0x1F800094);
 
 // The point at 0x1000 in each axis; the surface reaches 0x100 either side, its box is 0x240 wide from 0x100 before
-// the point, and it is 0x10 thick either side of its line. The main actor spans 0x20 up and 0x20 down.
+// the point, and it is 0x10 thick either side of its line. The main actor's vertical offset is 0x20, its span 0x40.
 const Values placed{{point.s16(0x2C), 0x1000},
                     {point.s16(0x30), 0x1000},
                     {point.s16(0x34), 0x1000},

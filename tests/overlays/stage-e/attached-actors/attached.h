@@ -22,7 +22,7 @@ inline Values attached() {
             {mask_b, 0x200}};
 }
 
-/// With heading 0 the angle is half a turn: the actor stands 100 below the centre's x.
+/// With heading 0 the angle is half a turn: the actor's x is the centre's less 100.
 inline Values placed() { return {{x, 900}, {y, 2040}, {z, 3000}}; }
 
 }  // namespace test::attached
