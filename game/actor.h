@@ -251,6 +251,7 @@ struct Actor : Record {
     // the sub-state machines and of the classes from 8011A8D4
     FIELD(u8, pacing_byte, 0x70)     // stage G
     FIELD(u8, step_handshake, 0x70)  // stage G
+    FIELD(u8, byte_71, 0x71)         // where only its offset and values are known
     FIELD(u8, sequence_flags, 0x71)  // the resident sequence routines write 0, 2, 4, 6 or 255 by entry and outcome
     FIELD(u8, condition_byte, 0x71)  // the same, as stage G's object classes call it: written outside them
     FIELD(u8, block_status, 0x71)    // the same, as stage A's block-starting sub-states call it
@@ -321,6 +322,7 @@ struct Actor : Record {
     FIELD(s16, factor_BC, 0xBC)  // stage E's set D
 
     TABLE(Ptr<Part>, part, 0xC0)
+    TABLE(Ptr<Part>, link_word, 0xC0)  // the link words, as stage G's object classes call them
 };
 
 /// Bits 6 and 7 of flags_0B, which the set-ups keep and some steps clear, and bit 7, which the set-ups set.

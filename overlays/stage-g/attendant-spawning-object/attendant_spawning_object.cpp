@@ -19,13 +19,13 @@ enum IdleStep : u8 { awaiting_half_04, awaiting_flag_79, counting_down };
 /// Values of the variant byte.
 enum Variant : u8 { variant_0, variant_1, variant_2, dormant = 0xFF };
 
-constexpr u8 flag_triggered = 3;     // in Actor::flag_byte
-constexpr u8 table_handed = 1;       // Actor::marker_byte, whenever a table is started here
-constexpr u8 condition_ready = 255;  // Actor::condition_byte
+constexpr u8 flag_triggered = 3;  // in Actor::flag_byte
+constexpr u8 table_handed = 1;    // Actor::byte_70, whenever a table is handed to resident_80040D68 here
+constexpr u8 byte_71_ready = 255;
 constexpr u8 byte_79_set = 1;
 
 constexpr s32 call_a1_33 = 33, call_a1_1 = 1, call_a1_34 = 34, call_80041768_a2 = 8;  // the a1 of two resident calls
-constexpr s32 part_set_up_argument = 27, part_set_up_id = 3;
+constexpr s32 call_80051B04_a1 = 27, call_80051B04_a2 = 3;
 constexpr s16 start_heading = 768, start_timer = 120, timer_base = 30;
 constexpr s32 attendant_alloc_a1 = 0, attendant_alloc_a2 = 2, attendant_alloc_a3 = 32;
 
@@ -36,7 +36,7 @@ constexpr Routine idle_step{0x8011DE1C}, variant_step{0x8011E2D8}, state_2_step{
 
 constexpr Ref<Actor> self{s0};
 
-/// The class driver, run once a frame for the object.
+/// The class driver, run each time the object is run.
 Answer drive() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Int life{v1}, state{v1}, code{a1}, variant_byte{v0};
@@ -54,7 +54,7 @@ Answer drive() {
 
     set_up:
         BLOCK(0x8011DCE0, 8);
-        CALL(resident_80051B04(self->part(s32(self->second_part_count()) - 1), part_set_up_argument, part_set_up_id),
+        CALL(resident_80051B04(self->link_word(s32(self->byte_09()) - 1), call_80051B04_a1, call_80051B04_a2),
              0x8011DD00, 6);
         CALL(resident_object_set_state_table(self, stage_g_class_table, common_table_800A3CC0), 0x8011DD18, 6);
         variant_byte = dormant;
@@ -101,7 +101,7 @@ Answer drive() {
         CALL(state_2_step(self), 0x8011DDE0);
     byte_1_test:
         BLOCK(0x8011DDE0, 4);
-        if (self->run_gate() == 0) goto clear_flag;
+        if (self->byte_01() == 0) goto clear_flag;
         BLOCK(0x8011DDF0, 2);
         CALL(resident_800518FC(self), 0x8011DDF8);
     clear_flag:
@@ -133,7 +133,7 @@ Answer idle_step_body() {
         BLOCK(0x8011DE4C, 4);
         CALL(resident_80041768(self, call_a1_34, call_80041768_a2), 0x8011DE5C, 4);
         CALL(start_sequence_table(self, common_table_800A3CC0), 0x8011DE6C, 6);
-        self->marker_byte() = table_handed;
+        self->byte_70() = table_handed;
         self->timer() = 1;
         self->state() = variant_tables;
         self->sub_state() = awaiting_half_04;
@@ -194,7 +194,7 @@ Answer idle_step_body() {
     }
 }
 
-/// State `variant_tables`: while the condition byte reads ready, first the variant's own table, then its follow-up.
+/// State `variant_tables`: while byte +0x71 reads ready (0xFF), first the variant's own table, then its follow-up.
 Answer variant_step_body() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Int variant{v0}, table{a1};
@@ -202,7 +202,7 @@ Answer variant_step_body() {
     ROUTINE(0x8011E2D8, 8) {
         frame.open();
         self = a0;
-        if (self->condition_byte() != condition_ready) goto leave;
+        if (self->byte_71() != byte_71_ready) goto leave;
         BLOCK(0x8011E2F8, 4);
         if (self->timer() == 0) goto follow_up;
 
@@ -236,19 +236,19 @@ Answer variant_step_body() {
         self->state() = state_2;
     table_started:
         JOIN(0x8011E390, 2);
-        self->marker_byte() = table_handed;
+        self->byte_70() = table_handed;
     leave:
         JOIN(0x8011E398, 4);
         return frame.ret();
     }
 }
 
-/// State 2: back to idling once the condition byte reads ready.
+/// State 2: back to idling once byte +0x71 reads ready (0xFF).
 Answer state_2_step_body() {
     constexpr Ref<Actor> object{a0};
 
     ROUTINE(0x8011E3A8, 4) {
-        if (object->condition_byte() != condition_ready) goto leave;
+        if (object->byte_71() != byte_71_ready) goto leave;
         BLOCK(0x8011E3B8, 2);
         object->state() = idling;
         object->sub_state() = awaiting_half_04;

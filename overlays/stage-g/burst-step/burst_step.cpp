@@ -27,7 +27,7 @@ enum Step : u8 { waiting_for_record, bursting, waiting_for_sequence_step };
 constexpr s16 point_x = 11886, point_y = -3200, point_z = 11646;
 constexpr s32 runs_limit = 24;  // step 1 returns 0 while the run counter, read again, is below it
 constexpr u8 sequence_step_written = 3, sequence_step_awaited = 4;  // of the sequence-step byte
-constexpr s32 start_call = 128, start_call_second = -8, start_call_third = 30;
+constexpr s32 call_80074590_a0 = 128, call_80074590_a1 = -8, call_80074590_a2 = 30;
 constexpr s32 burst_call_a0 = 0, burst_call_a2 = -30;
 
 /// The scatter of one axis: the square of a random byte over 256.
@@ -57,7 +57,7 @@ Answer step() {
         BLOCK(0x80120D78, 9);
         a3 = 1;
         camera_record->byte_76() = u8(a3);  // the main actor's byte +0x1FE
-        CALL(resident_80074590(start_call, start_call_second, start_call_third), 0x80120D9C, 5);
+        CALL(resident_80074590(call_80074590_a0, call_80074590_a1, call_80074590_a2), 0x80120D9C, 5);
         sequence_step_byte = sequence_step_written;
         self->runs() = 0;
         goto next_step;

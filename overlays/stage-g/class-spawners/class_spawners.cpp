@@ -15,7 +15,7 @@ constexpr Routine five_part_mover_driver{0x8011B5C4}, hopping_object_driver{0x80
 constexpr s32 mover_alloc_a0 = 3, hopping_alloc_a0 = 1, two_variant_alloc_a0 = 3, alloc_a1 = 4,
               two_variant_alloc_a1 = 9;
 constexpr u8 mover_kind = 37, hopping_kind = 40, two_variant_kind = 1;
-constexpr u8 spawned = 0x80;  // in Actor::spawn_flags
+constexpr u8 bit_0x80 = 0x80;  // set in Actor::spawn_flags, the flag byte
 
 // The swinging object's own spawner asks resident_actor_alloc for a record, with a0 = 0, and stands it at a fixed
 // point.
@@ -75,7 +75,7 @@ Answer spawn_hopping_object() {
         made->kind() = hopping_kind;
         made->variant() = u8(variant);
         made->parent() = parent;
-        flags = flags | spawned;
+        flags = flags | bit_0x80;
         made->spawn_flags() = u8(flags);
     leave:
         JOIN(0x8011BFE0, 5);
@@ -102,7 +102,7 @@ Answer spawn_two_variant_object() {
             v1 = s32(two_variant_driver.address);
             made->variant() = u8(variant);
             made->behaviour() = two_variant_driver;
-            flags = flags | spawned;
+            flags = flags | bit_0x80;
             made->spawn_flags() = u8(flags);
         }
         return frame.ret();
@@ -129,7 +129,7 @@ Answer spawn_swinging_object() {
         placed->y() = swinging_y;
         placed->z() = swinging_z;
         {
-            const u8 chosen = maker->mode_byte();
+            const u8 chosen = maker->variant_byte();
             placed->behaviour() = swinging_object_driver;
             placed->variant() = chosen;
         }

@@ -3,7 +3,7 @@
 namespace test {
 namespace {
 
-constexpr Record self = record(0), part = record(1), attendant = record(2), frame_record = record(3);
+constexpr Record self = record(0), link_target = record(1), attendant = record(2), structure_38 = record(3);
 constexpr Address resident_80051B04 = 0x80051B04, resident_object_set_state_table = 0x80040CDC,
                   resident_80041718 = 0x80041718, resident_8007778C = 0x8007778C, resident_80041098 = 0x80041098,
                   resident_8004190C = 0x8004190C, resident_800518FC = 0x800518FC, resident_8007A624 = 0x8007A624,
@@ -11,27 +11,29 @@ constexpr Address resident_80051B04 = 0x80051B04, resident_object_set_state_tabl
                   resident_rand = 0x8009A450, idle_step = 0x8011DE1C, variant_step = 0x8011E2D8,
                   state_2_step = 0x8011E3A8;
 constexpr Place life = self.u8(4), state = self.u8(5), sub = self.u8(6), flag_byte = self.u8(0x2B),
-                timer = self.u16(0x40), variant_byte = self.u8(0x5E), handed = self.u8(0x70), condition = self.u8(0x71),
+                timer = self.u16(0x40), variant_byte = self.u8(0x5E), handed = self.u8(0x70), byte_71 = self.u8(0x71),
                 byte_79 = self.u8(0x79), progress = mem.u8(0x800BF8BE), progress_800BF901 = mem.u8(0x800BF901),
                 progress_800BFAFB = mem.u8(0x800BFAFB);
 const Calls per_run{resident_8007778C, resident_80041098, resident_8004190C};
 
 TEST(AttendantSpawningObject, DriverSetsUpAndRunsItsStates) {
     // Link word 1 (+0xC4): byte +9 counts from 1.
-    const Values links{{self.u8(9), 2}, {self.u32(0xC4), part}};
+    const Values links{{self.u8(9), 2}, {self.u32(0xC4), link_target}};
     play({"stage-g-01", 0x8011DC88, {self}, {{life, 1}, {flag_byte, 3}}},
          {
              {"set-up of an active object",
               {links, {life, 0}, {progress, 255}, {variant_byte, 9}},
               {},
-              {{resident_80051B04, part, 27, 3},
+              {{resident_80051B04, link_target, 27, 3},
                {resident_object_set_state_table, self, 0x80139240, 0x800A3CC0},
                {resident_80041718, self, 33, 0}},
               only({{variant_byte, 0}, {self.u16(0x56), 768}, {timer, 120}, {life, 1}})},
              {"set-up of a dormant one",
               {links, {life, 0}, {progress, 254}},
               {},
-              {{resident_80051B04, part, 27, 3}, resident_object_set_state_table, {resident_80041718, self, 1, 0}},
+              {{resident_80051B04, link_target, 27, 3},
+               resident_object_set_state_table,
+               {resident_80041718, self, 1, 0}},
               only({{variant_byte, 0xFF}, {self.u16(0x56), 768}, {timer, 120}, {life, 1}})},
              {"state 0, byte +1 clear", {state, 0}, {}, per_run + Calls{{idle_step, self}}, only({flag_byte, 0})},
              {"state 1, byte +1 set",
@@ -41,14 +43,14 @@ TEST(AttendantSpawningObject, DriverSetsUpAndRunsItsStates) {
               only({flag_byte, 0})},
              {"state 2", {state, 2}, {}, per_run + Calls{{state_2_step, self}}, only({flag_byte, 0})},
              {"no handler above", {state, 3}, {}, per_run, only({flag_byte, 0})},
-             {"idle does nothing", {life, 2}, {}, {}, only()},
+             {"lifecycle 2 does nothing", {life, 2}, {}, {}, only()},
              {"lifecycle 3 hands it to resident_8007A624", {life, 3}, {}, {{resident_8007A624, self}}, only()},
              {"nor does anything above", {life, 4}, {}, {}, only()},
          });
 }
 
 TEST(AttendantSpawningObject, IdlesUntilTheEvent) {
-    const Values half_04_set{{self.u32(0x38), frame_record}, {frame_record.u16(4), 1}};
+    const Values half_04_set{{self.u32(0x38), structure_38}, {structure_38.u16(4), 1}};
     play({"stage-g-01", idle_step, {self}, {{sub, 1}, {byte_79, 1}}},
          {
              {"a dormant object ignores the flag byte", {{variant_byte, 0xFF}, {flag_byte, 3}}, {}, {}, only()},
@@ -57,7 +59,7 @@ TEST(AttendantSpawningObject, IdlesUntilTheEvent) {
               {},
               {{resident_80041768, self, 34, 8}, {resident_80040D68, self, 0x800A3CC0}},
               only({{handed, 1}, {timer, 1}, {state, 1}, {sub, 0}})},
-             {"the half at +4 still 0", {{sub, 0}, {self.u32(0x38), frame_record}}, {}, {}, only()},
+             {"the half at +4 still 0", {{sub, 0}, {self.u32(0x38), structure_38}}, {}, {}, only()},
              {"a nonzero half at +4 creates an attendant",
               {half_04_set, {sub, 0}, {attendant.u8(3), 7}},
               {resident_actor_alloc, attendant},
@@ -91,9 +93,9 @@ TEST(AttendantSpawningObject, IdlesUntilTheEvent) {
 
 TEST(AttendantSpawningObject, PlaysTheVariantThenItsFollowUp) {
     const Values follow_ups{mem.u32(0x8012AE64), {0x80100000, 0x80100010, 0x80100020}};
-    play({"stage-g-01", variant_step, {self}, {follow_ups, {condition, 255}, {timer, 1}}},
+    play({"stage-g-01", variant_step, {self}, {follow_ups, {byte_71, 255}, {timer, 1}}},
          {
-             {"waits for the condition byte", {condition, 0}, {}, {}, only()},
+             {"waits for +0x71 to read 255", {byte_71, 0}, {}, {}, only()},
              {"variant 2",
               {{progress_800BF901, 255}, {progress_800BFAFB, 1}},
               {},
@@ -121,12 +123,8 @@ TEST(AttendantSpawningObject, PlaysTheVariantThenItsFollowUp) {
          });
     play({"stage-g-01", state_2_step, {self}, {{state, 2}, {sub, 5}}},
          {
-             {"back to idling once the condition byte reads 255",
-              {condition, 255},
-              {},
-              {},
-              only({{state, 0}, {sub, 0}})},
-             {"not before", {condition, 254}, {}, {}, only()},
+             {"back to idling once +0x71 reads 255", {byte_71, 255}, {}, {}, only({{state, 0}, {sub, 0}})},
+             {"not before", {byte_71, 254}, {}, {}, only()},
          });
 }
 
