@@ -54,7 +54,7 @@ struct MainActor : Actor {
     FIELD(u8, action_code, 0x46)         // stage M
     FIELD(s16, half_50, 0x50)            // 0x800E7ED0  8.8, added to y, where its role is not known
     FIELD(s16, fall_speed, 0x50)         // stage B: the fall speed
-    FIELD(s16, vertical_speed_50, 0x50)  // stages A, D, L and Z: its vertical speed (not Actor's, at 0x4A)
+    FIELD(s16, vertical_speed_50, 0x50)  // its vertical speed (not Actor's, at 0x4A)
     FIELD(u8, flag_60, 0x60)             // 0x800E7EE0  set to 1 by contacts that push it out
     // 0x800E7EE1  stage A's states write 0, 16, 17, 32 or 33; nonzero: the follow path is not tried; 49 and 65 hold
     // some off
