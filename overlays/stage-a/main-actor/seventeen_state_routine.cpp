@@ -127,7 +127,7 @@ Answer switch_with_speed_cut() {
         CALL(resident_80055844(), 0x80112E30, 2);
         if (cut_asked) {
             BLOCK(0x80112E38, 4);
-            cut = self->fast_mode() ? large_cut : small_cut;
+            cut = self->byte_165() ? large_cut : small_cut;
             PASS(0x80112E48, 3, cut == large_cut);
             PASS(0x80112E54, 3, cut != large_cut);
             JOIN(0x80112E60, 2);

@@ -222,7 +222,7 @@ Answer push_out_sideways() {
             }
             return done();
         }
-        IF (AT(0x8010B6BC, 4, !main_actor_record->fast_mode()), OR(0x8010B6CC, 4, scratch_1F800098 != 1)) return done();
+        IF (AT(0x8010B6BC, 4, !main_actor_record->byte_165()), OR(0x8010B6CC, 4, scratch_1F800098 != 1)) return done();
         BLOCK(0x8010B6DC, 4);
         speed = main_actor_record->speed();
         PASS(0x8010B6EC, 1, speed < 0);

@@ -203,7 +203,7 @@ Answer state_12() {
         CALL(resident_80055844(), 0x80113F10, 2);
         if (v0) {
             BLOCK(0x80113F18, 4);
-            if (self->fast_mode()) {
+            if (self->byte_165()) {
                 BLOCK(0x80113F28, 3);
                 reduction = 2048;
             } else {
