@@ -99,7 +99,7 @@ void enter_state_23(Mode mode_byte) {
     main_actor_record->byte_145() = 0;
     solid->mode_byte() = mode_byte;
     main_actor_record->byte_148() = false;
-    main_actor_record->vertical_speed_50() = 0;
+    main_actor_record->half_50() = 0;
     main_actor_record->state() = MainActorState::state_23;
 }
 
