@@ -54,7 +54,7 @@ struct MainActor : Actor {
     FIELD(u8, action_code, 0x46)         // stage M
     FIELD(s16, half_50, 0x50)            // 0x800E7ED0  8.8, added to y, where its role is not known
     FIELD(s16, fall_speed, 0x50)         // stage B: the fall speed
-    FIELD(s16, vertical_speed_50, 0x50)  // stages A, D, L and Z: its vertical speed (not Actor's, at 0x4A)
+    FIELD(s16, vertical_speed_50, 0x50)  // its vertical speed (not Actor's, at 0x4A)
     FIELD(u8, flag_60, 0x60)             // 0x800E7EE0  set to 1 by contacts that push it out
     // 0x800E7EE1  stage A's states write 0, 16, 17, 32 or 33; nonzero: the follow path is not tried; 49 and 65 hold
     // some off
@@ -199,8 +199,7 @@ struct MainActor : Actor {
     FIELD(u8, reaction_code, 0x164)      // stage D's reaction handlers
     FIELD(u8, reaction_selector, 0x164)  // stage E's pair reactions: the selector byte; 12 picks reaction mode 4
     FIELD(u8, attach_state, 0x164)       // stage D's attached actors: 0 when detached
-    FIELD(u8, fast_mode, 0x165)   // 0x800E7FE5  the fast-mode flag, set anew each frame: faster, with higher jumps
-    FIELD(u8, byte_165, 0x165)    // where its role is not known
+    FIELD(u8, byte_165, 0x165)           // where its role is not known
     FIELD(u8, number_168, 0x168)  // 0x800E7FE8  a level, 0 to 3 and above: the release speed; from 3 on the height step
     FIELD(u8, carry_level, 0x168)  // stage H's swinging object
     FIELD(u8, byte_169, 0x169)     // 0x800E7FE9  nonzero: the input or flag test is skipped, the second placement made
@@ -218,7 +217,7 @@ struct MainActor : Actor {
     // progress byte 0x800BF87D
     FIELD(s16, count_16E, 0x16E)
     FIELD(s16, half_16E, 0x16E)   // where its role is not known
-    FIELD(s16, timer_172, 0x172)  // 0x800E7FF2  a timer: 120 on a hit or a knock-back, 30 on hand-overs and landings
+    FIELD(s16, timer_172, 0x172)  // 0x800E7FF2  a timer: 120 on a knock-back
     FIELD(s16, half_172, 0x172)   // where its role is not known
     FIELD(u8, byte_174, 0x174)  // 0x800E7FF4  flag bits: 0x30 forces the fast-mode flag; others gate actions and calls
     FIELD(u8, number_176, 0x176)  // 0x800E7FF6  6, 7 and 8 select the short reach

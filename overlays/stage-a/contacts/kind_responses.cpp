@@ -80,7 +80,7 @@ Answer hit_reaction() {
         main_actor_record->flags() = ActorFlag::active | ActorFlag::flag_0x02;
         JOIN(0x8010D8CC, 5);
         main_actor_record->sub_state() = 0;
-        main_actor_record->timer_172() = hit_172_value;
+        main_actor_record->half_172() = hit_172_value;
         main_actor_record->direction_byte() = to_byte_angle(hit_angle);
         return done();
     }

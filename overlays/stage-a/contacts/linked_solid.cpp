@@ -64,7 +64,7 @@ Answer push_aside() {
         }
         BLOCK(0x8010B818, 4);
         v0 = scratchpad;  // the gate word is read from it
-        if (!main_actor_record->fast_mode()) goto finish;
+        if (!main_actor_record->byte_165()) goto finish;
         BLOCK(0x8010B828, 4);
         if (scratch_1F800098 != 1) return done();
         BLOCK(0x8010B838, 4);
@@ -98,8 +98,8 @@ Answer push_aside() {
 void enter_state_23(Mode mode_byte) {
     main_actor_record->byte_145() = 0;
     solid->mode_byte() = mode_byte;
-    main_actor_record->airborne() = false;
-    main_actor_record->vertical_speed_50() = 0;
+    main_actor_record->byte_148() = false;
+    main_actor_record->half_50() = 0;
     main_actor_record->state() = MainActorState::state_23;
 }
 

@@ -16,8 +16,8 @@ inline constexpr int flag_60_overlap = 146;
 
 inline void clear_on_landing(Ptr<MainActor> main_actor_record) {
     main_actor_record->byte_145() = 0;
-    main_actor_record->vertical_speed_50() = 0;
-    main_actor_record->airborne() = false;
+    main_actor_record->half_50() = 0;
+    main_actor_record->byte_148() = false;
 }
 
 }  // namespace stage_a_contacts

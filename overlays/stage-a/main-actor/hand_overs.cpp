@@ -47,7 +47,7 @@ Answer turn_and_hand_over() {
             BLOCK(0x8011251C, 11);
             progress_800BF80E = false;
             self->flags() = active_and_flag_0x02;
-            self->timer_172() = hand_over_timer;
+            self->half_172() = hand_over_172;
             self->main_state() = Life::running;
             set_state(self, state_29, hand_over_sub_state);
             CALL(resident_80055D5C(self), 0x80112548, 2);
@@ -137,7 +137,7 @@ Answer timed_hand_over() {
             if (verdict() != out_of_reach) JOIN(0x80112914, 1);
             JOIN(0x80112918, 9);
             self->flags() = active_and_flag_0x02;
-            self->timer_172() = hand_over_timer;
+            self->half_172() = hand_over_172;
             set_state(self, state_29, hand_over_sub_state);
             CALL(resident_80054198(self), 0x8011293C, 4);
             CALL(resident_object_change_state(self, object_state_221, change_mode), 0x8011294C, 4);

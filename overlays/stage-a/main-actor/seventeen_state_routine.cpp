@@ -16,7 +16,7 @@ constexpr Ref<MovedRecord> self{s1};
 enum Sequel { nothing_more, end_of_move, to_closing_tail };
 
 Answer set_up_sequence() {
-    constexpr int timer_90 = 90, bits_0x82 = 0x82;
+    constexpr int value_90 = 90, bits_0x82 = 0x82;
 
     SECTION(0x80112C30) {
         self->byte_29() = 0;
@@ -27,7 +27,7 @@ Answer set_up_sequence() {
         CALL(resident_80053D90(self), 0x80112C38, 4);
         CALL(resident_object_change_state(self, object_state_113, 4), 0x80112C48, 2);
         CALL(resident_8006625C(self), 0x80112C50, 6);
-        self->timer_172() = timer_90;
+        self->half_172() = value_90;
         self->flags_0D() |= bits_0x82;
         return done(nothing_more);
     }
@@ -83,7 +83,7 @@ Answer flight_step() {
         self->sub_state() = 0;
         self->step() = 0;
         self->motion_hold() = MotionHold::none;
-        self->timer_172() = hand_over_timer;
+        self->half_172() = hand_over_172;
         self->byte_2B() = to_byte_angle(self->heading());
         return done(nothing_more);
     }
@@ -98,7 +98,7 @@ Answer reset() {
         self->half_58() = 0;
         CALL(resident_80054DAC(self, object_state_2, 0), 0x80112DD0, 9);
         self->flags() = active_and_flag_0x02;
-        self->timer_172() = hand_over_timer;
+        self->half_172() = hand_over_172;
         set_state(self, state_0, 0);
         self->step() = 0;
         return done(end_of_move);
@@ -127,7 +127,7 @@ Answer switch_with_speed_cut() {
         CALL(resident_80055844(), 0x80112E30, 2);
         if (cut_asked) {
             BLOCK(0x80112E38, 4);
-            cut = self->fast_mode() ? large_cut : small_cut;
+            cut = self->byte_165() ? large_cut : small_cut;
             PASS(0x80112E48, 3, cut == large_cut);
             PASS(0x80112E54, 3, cut != large_cut);
             JOIN(0x80112E60, 2);

@@ -49,7 +49,7 @@ inline void note_case(ParameterWord word) {
 
 /// The hand-over to state 29, with sub-state 1.
 inline void hand_over_to_state_29(Ptr<MovedRecord> self) {
-    self->timer_172() = hand_over_timer;
+    self->half_172() = hand_over_172;
     self->state() = state_29;
     self->code_61() = code_61_clear;
     self->sub_state() = hand_over_sub_state;

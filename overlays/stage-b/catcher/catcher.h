@@ -239,7 +239,7 @@ inline void let_go_of_main_actor(bool in_flight = false) {
     main_actor->state() = state_2;
     if (in_flight) main_actor->byte_145() = 0;
     main_actor->sub_state() = 0;
-    main_actor->timer_172() = value_172;
+    main_actor->half_172() = value_172;
 }
 
 }  // namespace stage_b::catcher

@@ -222,7 +222,7 @@ Answer push_out_sideways() {
             }
             return done();
         }
-        IF (AT(0x8010B6BC, 4, !main_actor_record->fast_mode()), OR(0x8010B6CC, 4, scratch_1F800098 != 1)) return done();
+        IF (AT(0x8010B6BC, 4, !main_actor_record->byte_165()), OR(0x8010B6CC, 4, scratch_1F800098 != 1)) return done();
         BLOCK(0x8010B6DC, 4);
         speed = main_actor_record->speed();
         PASS(0x8010B6EC, 1, speed < 0);
@@ -247,7 +247,7 @@ Answer push_out_sideways() {
 void set_value_5E(PlacementObject::Value5E value) {
     main_actor_record->byte_145() = 0;
     placed->value_5E() = value;
-    main_actor_record->airborne() = false;
+    main_actor_record->byte_148() = false;
     main_actor_record->fall_speed() = 0;
 }
 
@@ -324,7 +324,7 @@ void enter_state_24() {
     main_actor_record->contact() = true;
     main_actor_record->byte_145() = 0;
     main_actor_record->vertical_speed() = 0;
-    main_actor_record->airborne() = false;
+    main_actor_record->byte_148() = false;
     enter_state(main_actor_record, MainActorState::state_24, sub_state_14);
     main_actor_record->fall_speed() = -speed;
 }

@@ -432,7 +432,7 @@ Answer handler_80113168() {
             self->speed() = 0;
             self->byte_145() = 0;
             self->fall_speed() = 0;
-            self->airborne() = 0;
+            self->byte_148() = 0;
             self->press_counter() = 0;
             self->sub_state() = state_3;
             self->saved_58() = value_58;

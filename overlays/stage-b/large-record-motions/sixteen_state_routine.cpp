@@ -128,13 +128,13 @@ Answer state_10_sub_state_2() {
         if (!v0) {
             BLOCK(0x80113E38, 8);
             self->flags() = flags_3;
-            self->timer_172() = 30;
+            self->half_172() = 30;
             set_state(self, main_state_0);
         } else {
             BLOCK(0x80113E58, 8);
             self->flags() = flags_bit_3;
             self->sub_state() = state_11;
-            self->timer_172() = 0;
+            self->half_172() = 0;
             record_800E8008->mode_byte() = follow_mode;
         }
         return done();
@@ -203,7 +203,7 @@ Answer state_12() {
         CALL(resident_80055844(), 0x80113F10, 2);
         if (v0) {
             BLOCK(0x80113F18, 4);
-            if (self->fast_mode()) {
+            if (self->byte_165()) {
                 BLOCK(0x80113F28, 3);
                 reduction = 2048;
             } else {
@@ -251,14 +251,14 @@ Answer sixteen_state_routine() {
             CALL(resident_80022C0C(self, 1), 0x80113A68, 7);
             {  // the flags are read before the timer is cleared
                 const u8 flags = self->flags();
-                self->timer_172() = 0;
+                self->half_172() = 0;
                 self->flags() = flags | flags_bit_3;
             }
             CALL(resident_80056D44(self, 0), 0x80113A84, 2);
         }
         CASE(0x80113A8C, 7) {  // state 2
             self->flags() = flags_3;
-            self->timer_172() = 20;
+            self->half_172() = 20;
             CALL(resident_80056D44(self, 0), 0x80113AA8, 2);
         }
         CASE(0x80113AB0, 3) {  // state 3

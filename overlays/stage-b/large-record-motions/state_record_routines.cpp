@@ -124,7 +124,7 @@ Answer follow_142() {
             BLOCK(0x80114384, 13);
             s0 = vertical_start;
             self->flags() = ActorFlag::active | ActorFlag::flag_0x02;
-            self->timer_172() = wait_runs;
+            self->half_172() = wait_runs;
             self->step() = 0;
             self->vertical_speed() = vertical_start;
             ++self->sub_state();
@@ -208,7 +208,7 @@ Answer start() {
             const s16 y = self->y();  // read before the three stores
             self->vertical_speed() = 0;
             self->fall_speed() = 0;
-            self->airborne() = 0;
+            self->byte_148() = 0;
             self->y() = y + y_step;
         }
         CALL(resident_8005444C(self), 0x8011459C, 4);
@@ -306,7 +306,7 @@ Answer moving_state() {
         RUN(0x801146A0, 0x80114744, move_y_by_speed());
         RUN(0x80114758, 0x801147C4, grow_speed());
         JOIN(0x801147C8, 4);
-        if (self->airborne()) {
+        if (self->byte_148()) {
             BLOCK(0x801147D8, 2);
             self->code_16A() = 0;
         } else IF (AT(0x801147E0, 4, self->byte_29())) {

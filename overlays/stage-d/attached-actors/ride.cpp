@@ -159,7 +159,7 @@ Answer step_on_segment() {
         anchor = self->anchor_link();
         parent = self->parent_record();
         {
-            const s32 entry = a1 + (self->fast_mode() ? entries_per_half : 0);
+            const s32 entry = a1 + (self->byte_165() ? entries_per_half : 0);
             self->speed() = -(ride_speed_table[entry] * 256);
         }
         angle = u16(parent->angle_0C());

@@ -111,7 +111,7 @@ inline Answer capture_reaction() {
             target->state() = accepted_reaction_kind;
             target->sub_state() = 0;
             target->step() = 0;
-            target->timer_172() = accepted_172_value;
+            target->half_172() = accepted_172_value;
             goto turn;
         counted:
             BLOCK(0x8010DE4C, 1);

@@ -20,7 +20,7 @@ constexpr u8 turning = 0x01;  // in flags_177, while a turn-about runs
 /// What each area that holds this routine has of its own.
 struct GlidePlaces {
     Table<Address> phase_cases;  // code address per phase, in overlay data
-    s16 timer_172_value;         // what the launch writes to +0x172
+    s16 half_172_value;          // what the launch writes to +0x172
     bool side_read_once;         // for both inputs at the start; else it is read again for each
 };
 
@@ -65,8 +65,8 @@ Answer glide_set_up(bool side_read_once) {
         CALL(resident_80053D90(self), 0x8010F99C, 4);
         CALL(resident_80054E24(self, 0, 0), 0x8010F9AC, 8);
         self->vertical_speed() = 0;
-        self->vertical_speed_50() = 0;
-        self->airborne() = false;
+        self->half_50() = 0;
+        self->byte_148() = false;
         self->y() += y_step;
         CALL(resident_8005444C(self), 0x8010F9CC, 8);
         self->contact() = 0;
@@ -127,7 +127,7 @@ Answer turn_about(Int negative) {
 }
 
 /// The brake below the launch threshold, else the launch.
-Answer brake_or_launch(s16 timer_172_value) {
+Answer brake_or_launch(s16 half_172_value) {
     SECTION(0x8010FC08) {
         BLOCK(0x8010FC08, 8);
         if (abs(self->speed()) < launch_threshold) {
@@ -147,7 +147,7 @@ Answer brake_or_launch(s16 timer_172_value) {
         }
         JOIN(0x8010FC58, 15);
         self->flags() = flags_3;
-        self->timer_172() = timer_172_value;
+        self->half_172() = half_172_value;
         self->code_16A() = 0;
         self->step() = 0;
         self->vertical_speed() = launch_vertical_speed;
@@ -157,7 +157,7 @@ Answer brake_or_launch(s16 timer_172_value) {
     }
 }
 
-Answer glide(s16 timer_172_value) {
+Answer glide(s16 half_172_value) {
     constexpr Int negative{v1};
 
     SECTION(0x8010FA94) {
@@ -188,7 +188,7 @@ Answer glide(s16 timer_172_value) {
         if (answer) return continue_at(leave_for_state_2);
         BLOCK(0x8010FBE8, 2);
         CALL(resident_800532A0(self), 0x8010FBF0, 6);
-        if (!answer || self->speed() == 0) RUN(0x8010FC08, 0x8010FC94, brake_or_launch(timer_172_value));
+        if (!answer || self->speed() == 0) RUN(0x8010FC08, 0x8010FC94, brake_or_launch(half_172_value));
         return done();
     }
 }
@@ -283,7 +283,7 @@ Answer glide_launch_brake(GlidePlaces places) {
         CASE(0x8010F98C, 4) {
             RUN(0x8010F99C, 0x8010FA50, glide_set_up(places.side_read_once));
             JOIN(0x8010FA74, 8);
-            RUN(0x8010FA94, 0x8010FCA4, glide(places.timer_172_value));
+            RUN(0x8010FA94, 0x8010FCA4, glide(places.half_172_value));
         }
         ALSO(0x8010FA74);
         CASE(0x8010FCAC, 7) RUN(0x8010FCC8, 0x8010FDB0, launch());

@@ -84,7 +84,7 @@ Answer take_height_step() {
 
     SECTION(0x80110A98) {
         step = mode;
-        if (actor->fast_mode()) {
+        if (actor->byte_165()) {
             BLOCK(0x80110A98, 1);
             step += mode_count;
         }

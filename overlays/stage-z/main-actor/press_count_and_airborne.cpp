@@ -285,8 +285,8 @@ Answer fall() {
         CALL(resident_8005314C(actor), 0x8011095C, 2);
         CALL(resident_800551C4(actor), 0x80110964, 9);
         actor->main_state() = MainState::state_1;
-        actor->airborne() = false;
-        actor->vertical_speed_50() = 0;
+        actor->byte_148() = false;
+        actor->half_50() = 0;
         actor->vertical_motion() = VerticalMotion::none;
         enter_state(actor, State1::state_26);
         return done();

@@ -96,7 +96,7 @@ TEST(SeventeenStateRoutine, EachSubState) {
     const Values table{
         mem.u32(0x80109508),
         {0x80112C10, 0x80112C68, 0x80112C78, 0x80112CAC, 0x80112DA8, 0x80112DF4, 0x80112E74, 0x80112ED0, 0x80112F70}};
-    const Values landed{{flags, 3}, {self.u8(4), {2, 2, 0, 0}}, {byte_145, 0}, {timer_172, 30}, {self.u8(0x2B), 0x23}};
+    const Values landed{{flags, 3}, {self.u8(4), {2, 2, 0, 0}}, {byte_145, 0}, {half_172, 30}, {self.u8(0x2B), 0x23}};
     const Values flight_step{{sub, 3}, {step, 1}, {byte_145, 2}, {heading, 0x1234}},
         state_23{{state, 23}, {sub, 1}, {step, 0}, {byte_145, 1}, {half_50, 0}};
     const Calls closing_tail{{resident_80074590, 15, 0, 0},
@@ -110,7 +110,7 @@ TEST(SeventeenStateRoutine, EachSubState) {
               {{byte_29, 1}, {byte_146, 1}, {byte_145, 1}, {self.u8(0x0D), 1}},
               {},
               {resident_80054198, resident_80053D90, {resident_object_change_state, self, 113, 4}, 0x8006625C},
-              only({{byte_29, 0}, {byte_146, 0}, {byte_145, 0}, {sub, 1}, {timer_172, 90}, {self.u8(0x0D), 0x83}})},
+              only({{byte_29, 0}, {byte_146, 0}, {byte_145, 0}, {sub, 1}, {half_172, 90}, {self.u8(0x0D), 0x83}})},
              {"resident step only", {sub, 1}, {}, {resident_80076D68}, only()},
              {"launch",
               {sub, 2},
@@ -133,7 +133,7 @@ TEST(SeventeenStateRoutine, EachSubState) {
                     {byte_145, 0},
                     {half_58, 0},
                     {flags, 3},
-                    {timer_172, 30}})},
+                    {half_172, 30}})},
              {"to state 23",
               {{sub, 5}, {step, 1}, {half_50, 1}, {half_58, 1}},
               {},

@@ -13,7 +13,7 @@ inline constexpr Place flags = self.u8(0), state = self.u8(5), sub = self.u8(6),
                        code_61 = self.u8(0x61), surface = self.u16(0x6A), angle_140 = self.s16(0x140),
                        slope = self.s16(0x142), contact_mode = self.u8(0x144), byte_145 = self.u8(0x145),
                        byte_146 = self.u8(0x146), side = self.u8(0x147), flags_14A = self.u8(0x14A),
-                       surface_word = self.u16(0x16C), timer_172 = self.s16(0x172), flag_181 = self.u8(0x181),
+                       surface_word = self.u16(0x16C), half_172 = self.s16(0x172), flag_181 = self.u8(0x181),
                        slide_speed = self.s16(0x182);
 inline constexpr Place tick = mem.u16(0x1F80017C), parameter_word = mem.u16(0x1F80018E),
                        target_angle = mem.u16(0x1F800194), target_angle_1F800196 = mem.u16(0x1F800196),

@@ -207,8 +207,7 @@ TEST(HandOvers, TurningTowardTheTargetAngle) {
              {{sub, 2}, {progress_800BF80E, 1}},
              {},
              {resident_80055D5C, tail},
-             only(
-                 {{progress_800BF80E, 0}, {flags, 3}, {timer_172, 30}, {self.u8(4), {1, 29, 1}}, {self.u8(0x180), 6}})},
+             only({{progress_800BF80E, 0}, {flags, 3}, {half_172, 30}, {self.u8(4), {1, 29, 1}}, {self.u8(0x180), 6}})},
             {"no such sub-state", {sub, 3}, {}, tail, only()},
         });
     expect_surface_followed(turn_and_hand_over, {sub, 3});
@@ -266,7 +265,7 @@ TEST(HandOvers, TheTimedPhase) {
               {sub, 2},
               {},
               {probe_ground, resident_80054198, {resident_object_change_state, self, 221, 6}, resident_800551C4},
-              only({{flags, 3}, {timer_172, 30}, {state, 29}, {sub, 1}, {progress_800BF80E, 1}})},
+              only({{flags, 3}, {half_172, 30}, {state, 29}, {sub, 1}, {progress_800BF80E, 1}})},
              {"no such sub-state", {sub, 3}, {}, {}, only()},
          });
 }

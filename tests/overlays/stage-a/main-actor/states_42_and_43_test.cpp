@@ -17,7 +17,7 @@ const Values fourteen_table{mem.u32(0x801094D0),
 const Calls vertical_and_probe{{vertical_motion, self, 0}, probe_ground},
     motion_calls{
         resident_80076D68, {resident_80056B48, self, 0}, {vertical_motion, self, 0}, resident_80055D5C, probe_ground};
-const Values handed_back{{timer_172, 30}, {state, 29}, {code_61, 0}, {sub, 1}, {flags, 3}};
+const Values handed_back{{half_172, 30}, {state, 29}, {code_61, 0}, {sub, 1}, {flags, 3}};
 
 TEST(States42And43, EverySubStateThatProbesFollowsTheSurface) {
     for (const int number : {0, 2, 3, 7, 8, 10, 13, 14}) {

@@ -6,7 +6,7 @@ namespace {
 constexpr Record self = record(0);
 constexpr Place state = self.u8(5), sub = self.u8(6), step = self.u8(7), half_4A = self.u16(0x4A),
                 half_50 = self.u16(0x50), half_58 = self.u16(0x58), byte_145 = self.u8(0x145), action = self.u8(0x146),
-                fast_mode = self.u8(0x165);
+                byte_165 = self.u8(0x165);
 constexpr Address resident_80055E28 = 0x80055E28, resident_80055D5C = 0x80055D5C, resident_80055F48 = 0x80055F48,
                   resident_80053D90 = 0x80053D90, resident_object_change_state = 0x80054D14,
                   resident_800551C4 = 0x800551C4, resident_80076D68 = 0x80076D68, resident_80055844 = 0x80055844,
@@ -58,10 +58,10 @@ TEST(StageLHandOver, PreparesWaitsAndHandsOver) {
               .holds = only(handed_over(3976)),
               .stores = {{state, 23}, {sub, 1}, {step, 0}, {byte_145, 1}, {half_50, 0}, {half_4A, 3976}}},
              {"hands over with +0x165 set",
-              {prepared, {fast_mode, 1}},
+              {prepared, {byte_165, 1}},
               {},
               hand_over_calls(5000, 2952),
-              only(handed_over(2952) + Values{{fast_mode, 1}})},
+              only(handed_over(2952) + Values{{byte_165, 1}})},
              {"no cut asked", prepared, {resident_80055844, 0}, hand_over_calls(5000, 5000), only(handed_over(5000))},
              {"the cut wraps", {prepared, {half_4A, 512}}, {}, hand_over_calls(512, 65024), only(handed_over(65024))},
          });

@@ -132,7 +132,7 @@ struct GlideSite {
     List<const char*> holders;
     Address entry, table;
     List<Word> phases;
-    u32 timer_172;
+    u32 half_172;
 };
 constexpr Address resident_800532A0 = 0x800532A0;
 constexpr Place push = self.s16(0x142), turn_angle = self.s16(0x14C), landing_mark = self.u8(0x144);
@@ -237,7 +237,7 @@ Rows glide_rows(const GlideSite& site) {
          {{speed, -0x2000},
           {vertical_speed, -0x2000},
           {self.u8(0), 3},
-          {self.s16(0x172), site.timer_172},
+          {self.s16(0x172), site.half_172},
           {sub_state, 2}},
          any,
          {{timer, 1},
@@ -248,7 +248,7 @@ Rows glide_rows(const GlideSite& site) {
           {speed, -0x2000},
           {side, 1},
           {self.u8(0), 3},
-          {self.s16(0x172), site.timer_172},
+          {self.s16(0x172), site.half_172},
           {self.u8(0x16A), 0},
           {step, 0},
           {vertical_speed, -0x2000},
@@ -257,7 +257,7 @@ Rows glide_rows(const GlideSite& site) {
          {gliding, {speed, 0x1500}, {side, 1}, {step, 9}},
          {resident_angle_approach, 0x40},
          {etc, {resident_object_change_state, self, 0x69, 6}, resident_800551C4},
-         {{speed, 0x2000}, {side, 0}, {step, 0}, {self.s16(0x172), site.timer_172}, {sub_state, 2}}},
+         {{speed, 0x2000}, {side, 0}, {step, 0}, {self.s16(0x172), site.half_172}, {sub_state, 2}}},
         {"rising",
          {{sub_state, 2}, {speed, -0x2000}, {vertical_speed, -0x400}},
          {},
