@@ -10,8 +10,9 @@ struct Life {
     enum : u8 {
         set_up,
         running,
-        state_2,  // each kind's own: nothing in some, a reaction, struck or taken state in others
-        ending,   // on every run the behaviour routine hands the record to resident_8007A624
+        state_2,      // each kind's own: nothing in some, a reaction, struck or taken state in others
+        ending,       // on every run the behaviour routine hands the record to resident_8007A624
+        state_3 = 3,  // where the behaviour routine's state 3 makes another call
     };
 };
 

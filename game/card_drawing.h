@@ -27,13 +27,17 @@ inline constexpr BoxStyle alternate_box = dim_box;
 
 /// Entries of message_table.
 enum Label {
-    button_2000_label = 41,  // beside the icons of the buttons that it names
+    button_2000_label = 41,  // the button labels, beside the icons of buttons 0x2000, 0x4000 and 0x1000
     button_4000_label,
     button_1000_label,
     first_option_label,  // the two options of the two-option choice
     second_option_label,
-    first_slot_label,
-    second_slot_label,
+    label_46,  // the texts of the two choices side by side
+    label_47,
+    slot_1_label = label_46,  // stage A's card screen: the choices of slot 1 and slot 2
+    slot_2_label = label_47,
+    first_choice_label = label_46,  // the card file overlay: the first choice (port 0) and the second (port 1)
+    second_choice_label = label_47,
 };
 
 inline constexpr int letter_width = 8, line_height = 16, screen_centre = 160;

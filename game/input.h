@@ -42,8 +42,8 @@ struct PadState : Record {
 };
 inline constexpr Ptr<PadState> pad_state{0x800ECF48};
 
-// The substitute words for the first two: while object_gate_byte is set the actor set's second dispatcher sees them in
-// place of pad_buttons and input_bits. Other routines set or clear them around their sequences.
+// The substitute words for the first two: while object_gate_byte is set the dispatcher of the actor set's main state 4
+// sees them in place of pad_buttons and input_bits. Other routines set or clear them around their sequences.
 inline constexpr Cell<u16> substitute_pad_buttons{0x1F800166};
 inline constexpr Cell<u16> scratch_1F800166{0x1F800166};  // where only its address is known
 inline constexpr Cell<u16> substitute_input_bits{0x1F800190};

@@ -16,8 +16,8 @@ Answer port_choices() {
     ROUTINE(0x8018CCCC, 17) {
         frame.open();
         record = a0;
-        text_numbers[0] = first_slot_label;
-        text_numbers[1] = second_slot_label;
+        text_numbers[0] = first_choice_label;
+        text_numbers[1] = second_choice_label;
         if (at<u8>(card_record->word_0C())) goto finish;
         BLOCK(0x8018CD10, 9);
         box->height() = line_height;

@@ -200,8 +200,8 @@ Answer draw_slots_body() {
     ROUTINE(0x8013F57C, 17) {
         frame.open();
         record = a0;
-        labels[0] = first_slot_label;
-        labels[1] = second_slot_label;
+        labels[0] = slot_1_label;
+        labels[1] = slot_2_label;
         if (at<u8>(card_file_record->message_text())) goto finish;
         BLOCK(0x8013F5C0, 6);
         box->height() = line_height;

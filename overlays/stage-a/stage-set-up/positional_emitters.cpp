@@ -176,7 +176,7 @@ Answer positional_emitters() {
         PASS(0x80115628, 2, life < Life::running);
         PASS(0x80115630, 2, life < Life::set_up);
         PASS(0x80115638, 3, life > Life::running);
-        PASS(0x80115644, 2, life > Life::ending);
+        PASS(0x80115644, 2, life > Life::state_3);
         SELECT(life)
         WHEN(Life::set_up, Life::running) {
             if (life == Life::set_up) {
@@ -193,7 +193,7 @@ Answer positional_emitters() {
             }
             RUN(0x80115698, 0x8011593C, run_emitters());
         }
-        WHEN(Life::state_2, Life::ending) {
+        WHEN(Life::state_2, Life::state_3) {
             BLOCK(0x80115944, 2);
             CALL(resident_8007ADD0(self), 0x8011594C);
         }

@@ -67,12 +67,12 @@ Answer progress_watch() {
             BLOCK(0x801159D8, 5);
             if (progress_800BF922 == progress_255) {
                 BLOCK(0x801159EC, 2);
-                self->main_state() = Life::ending;
+                self->main_state() = Life::state_3;
             } else {
                 RUN(0x801159F4, 0x80115AC8, watch());
             }
         }
-        WHEN(Life::ending) {
+        WHEN(Life::state_3) {
             BLOCK(0x80115AD4, 2);
             CALL(resident_8007ADD0(self), 0x80115ADC);
         }

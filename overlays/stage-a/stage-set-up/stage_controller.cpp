@@ -90,7 +90,7 @@ Answer stage_controller() {
         SELECT(life)
         WHEN(Life::set_up) RUN(0x8011547C, 0x80115524, set_up_stage());
         WHEN(Life::running) RUN(0x8011552C, 0x801155B4, run_stage());
-        WHEN(Life::ending) {
+        WHEN(Life::state_3) {
             BLOCK(0x801155BC, 2);
             CALL(resident_8007ADD0(self), 0x801155C4);
         }

@@ -78,7 +78,7 @@ Answer keep_stage() {
         SELECT(life)
         WHEN(Life::set_up) RUN(0x80116A40, 0x80116AE8, set_up_stage());
         WHEN(Life::running) RUN(0x80116AF0, 0x80116B24, update_stage());
-        WHEN(Life::ending) {
+        WHEN(Life::state_3) {
             BLOCK(0x80116B2C, 2);
             CALL(resident_8007ADD0(self), 0x80116B34);
         }

@@ -86,7 +86,7 @@ Answer control_levels() {
             goto run;
         }
         WHEN(Life::running) goto run;
-        WHEN(Life::state_2, Life::ending) goto call_8007ADD0;
+        WHEN(Life::state_2, Life::state_3) goto call_8007ADD0;
         else goto finish;
 
     run:

@@ -74,7 +74,7 @@ Answer manage() {
         SELECT(state)
         WHEN(Life::set_up) {
             BLOCK(0x8011FCA4, 5);
-            v1 = Life::ending;
+            v1 = Life::state_3;
             if (!progress_800BF873) goto clear;
             BLOCK(0x8011FCB8, 2);
             self->main_state() = v1;
@@ -99,7 +99,7 @@ Answer manage() {
             self->main_state() = self->main_state() + 1;
             goto leave;
         }
-        WHEN(Life::ending) {
+        WHEN(Life::state_3) {
             goto call_8007ADD0;
         }
         goto leave;

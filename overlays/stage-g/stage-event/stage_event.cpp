@@ -117,7 +117,7 @@ Answer stage_event_behaviour() {
         goto finish;
     two_and_above:
         BLOCK(0x80113864, 2);
-        if (life == Life::ending) goto call_8007ADD0;
+        if (life == Life::state_3) goto call_8007ADD0;
         BLOCK(0x8011386C, 2);
         goto finish;
 

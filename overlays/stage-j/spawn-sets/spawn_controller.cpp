@@ -52,7 +52,7 @@ Answer run_spawn_controller() {
             CALL(make_once_call(), 0x8010BB8C, 2);
             CALL(animate_palettes(step_streams), 0x8010BB94, 2);
         }
-        WHEN(Life::ending) {
+        WHEN(Life::state_3) {
             BLOCK(0x8010BB9C, 2);
             CALL(resident_8007ADD0(self), 0x8010BBA4);
         }

@@ -57,7 +57,7 @@ Answer run_object_sets() {
                 }
             }
         }
-        WHEN(Life::ending) {
+        WHEN(Life::state_3) {
             BLOCK(0x8010AA34, 2);
             CALL(resident_8007ADD0(self), 0x8010AA3C);
         }

@@ -1,6 +1,6 @@
 // The controlling record that fills the stage with records from spawn lists: its first run spawns spawn list 0 and
 // makes two resident set-up calls; while it runs, it spawns the list that its byte +3 names whenever resident_80026AD0
-// says it is due, and in its end state it hands itself to resident_8007ADD0.
+// says it is due, and in state 3 it hands itself to resident_8007ADD0.
 #include "game/compare_tree.h"
 #include "game/stage_set_up.h"
 
@@ -39,7 +39,7 @@ Answer run_spawn_controller() {
             CALL(resident_80075D24(resident_80075D24_argument), 0x8010D7E0, 2);
             goto finish;
         }
-        WHEN(Life::ending) {
+        WHEN(Life::state_3) {
             BLOCK(0x8010D814, 2);
             CALL(resident_8007ADD0(self), 0x8010D81C);
             goto finish;

@@ -35,7 +35,7 @@ Answer run_stage_controller() {
             CALL(resident_80075D24(resident_80075D24_a0), 0x8010A1F8, 2);
             goto finish;
         }
-        WHEN(Life::ending) {
+        WHEN(Life::state_3) {
             BLOCK(0x8010A210, 2);
             CALL(resident_8007ADD0(self), 0x8010A218);
             goto finish;

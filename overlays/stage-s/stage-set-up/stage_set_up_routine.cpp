@@ -61,7 +61,7 @@ Answer stage_set_up_routine(StageSetUpCodes stage) {
             BLOCK(0x8010BC18, 2);
             CALL(resident_80026A68(self), 0x8010BC20, 2);
         }
-        WHEN(Life::ending) {
+        WHEN(Life::state_3) {
             BLOCK(0x8010BC28, 2);
             CALL(resident_8007ADD0(self), 0x8010BC30);
         }

@@ -77,7 +77,7 @@ Answer populator() {
         life = self->main_state();
         if (life == Life::running) {
             BLOCK(0x8012B0CC, 4);
-            self->main_state() = Life::ending;
+            self->main_state() = Life::state_3;
             goto exit;
         }
         RUN(0x8012AF28, 0x8012AF4C, section::pass_merged_tree_of_four(life));
@@ -88,7 +88,7 @@ Answer populator() {
             if (word(byte_less_one) >= placing_values) {
                 BLOCK(0x8012B0E4, 1);
                 JOIN(0x8012B0E8, 2);
-                self->main_state() = Life::ending;
+                self->main_state() = Life::state_3;
                 goto exit;
             }
             JOIN(0x8012AF70, 5);
@@ -104,7 +104,7 @@ Answer populator() {
             RUN(0x8012B048, 0x8012B0C4, place_all(falling_placements, falling_count, falling_object, falling_kind));
             if (!passed()) goto exit;
         }
-        WHEN(Life::state_2, Life::ending) {
+        WHEN(Life::state_2, Life::state_3) {
             BLOCK(0x8012B0F0, 2);
             CALL(resident_8007ADD0(self), 0x8012B0F8);
         }

@@ -79,7 +79,7 @@ Answer run_owner() {
             JOIN(0x80112180, 3);
             CALL(resident_80026A68(self), 0x8011218C, 2);
         }
-        WHEN(Life::ending) {
+        WHEN(Life::state_3) {
             BLOCK(0x80112194, 2);
             CALL(resident_8007ADD0(self), 0x8011219C);
         }

@@ -47,7 +47,7 @@ TEST(AreaSetUp, RespawnsWhenAskedAndEnds) {
            only()},
           {"resident_80026AD0 answers 0", {}, {}, {{resident_80026AD0, owner}, each_frame}, only()},
           {"idle", {life, 2}, {}, {}, only()},
-          {"ending", {life, 3}, {}, {{0x8007ADD0, owner}}, only()},
+          {"state 3", {life, 3}, {}, {{0x8007ADD0, owner}}, only()},
           {"unknown", {life, 4}, {}, {}, only()}});
 }
 
