@@ -81,10 +81,10 @@ struct Actor : Record {
     FIELD(u8, state, 0x05)
     FIELD(u8, sub_state, 0x06)
     FIELD(u8, step, 0x07)
-    FIELD(u8, state_byte_07, 0x07)   // stage O's button choice step with move outcomes: its caller's state machine's
-    FIELD(u8, sequence_state, 0x07)  // stage E's attached-actor sequence: the sequence state
-    FIELD(u32, state_word, 0x04)     // all four at once, main_state lowest
-    FIELD(u16, state_pair, 0x04)     // main_state and state at once, main_state lowest
+    FIELD(u8, state_byte_07, 0x07)      // stage O's button choice step with move outcomes: its caller's state machine's
+    FIELD(u8, sequence_state_07, 0x07)  // stage E's attached-actor sequence: the sequence state
+    FIELD(u32, state_word, 0x04)        // all four at once, main_state lowest
+    FIELD(u16, state_pair, 0x04)        // main_state and state at once, main_state lowest
     FIELD(u16, sub_state_and_step, 0x06)  // storing a sub-state here clears the step
 
     FIELD(u8, part_count, 0x08)

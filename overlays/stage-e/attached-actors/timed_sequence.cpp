@@ -31,7 +31,7 @@ Answer run_sequence() {
     ROUTINE(0x8010AA20, 10) {
         frame.open();
         self = a0;
-        step = self->sequence_state();
+        step = self->sequence_state_07();
         a1 = self->linked_record();
         if (step == setting_up) goto set_up;
         BLOCK(0x8010AA48, 2);
@@ -59,7 +59,7 @@ Answer run_sequence() {
         JOIN(0x8010AAD4, 2);
         CALL(resident_object_change_state(self, sequence_object_state, 0), 0x8010AADC, 17);
         self->countdown() = sequence_calls;
-        ++self->sequence_state();
+        ++self->sequence_state_07();
         write_effect_position(self, spot);
         CALL(spawn_effect_at(effect, sp + 0x10, effect_value), 0x8010AB20, 2);
         goto finish;
@@ -81,7 +81,7 @@ Answer run_sequence() {
         {
             const u8 flags = self->flags();
             self->sub_state() = 0;
-            self->sequence_state() = setting_up;
+            self->sequence_state_07() = setting_up;
             self->flags() = flags & kept_flags;
         }
     finish:
