@@ -204,14 +204,14 @@ constexpr int kind_1 = 1, variant_0 = 0;
 bool is_in_band(Ptr<Actor> actor, Ptr<Actor> listed) {
     const s32 actor_y = actor->y();
     const s32 difference = actor_y - listed->y();
-    const s32 listed_offset = listed->vertical_offset();
-    const s32 top_to_height = listed_offset + actor->height();
-    const s32 lead = top_to_height - actor->vertical_offset();
-    const s32 height = actor->height();
-    return in_contact_window(difference, lead, height + listed->height());
+    const s32 listed_offset = listed->band_offset();
+    const s32 offset_plus_extent = listed_offset + actor->band_extent();
+    const s32 lead = offset_plus_extent - actor->band_offset();
+    const s32 extent = actor->band_extent();
+    return in_contact_window(difference, lead, extent + listed->band_extent());
 }
 
-/// Answers the first such record, or 0. The actor's height is measured from its underside.
+/// Answers the first such record, or 0.
 Answer find_overlapping_kind_1_record() {
     constexpr Frame frame{40, 16, s1, s2, ra, s3, s0};
     constexpr Ref<Actor> actor{s1}, listed{s0}, found{v0};

@@ -14,7 +14,7 @@ const Rows item_rows{
     {"kind 1, variant 1", active(acting, 1, 1), {}, met},
     {"kind 1, other variant", active(acting, 1, 0), {}, {}},
     {"another kind", active(acting, 2), {}, {}},
-    {"taken", {acting.u8(0), 3}, {}, {}},
+    {"bit 1 set", {acting.u8(0), 3}, {}, {}},
     {"two list-2 records", listed(list_2, {acting, part}), {}, {met, {resident_8002423C, part, third}}},
     {"no actors", {mem.u8(0x1F800144), 0}, {}, {}},
 };
