@@ -14,7 +14,7 @@ struct Object : Actor {
 
 constexpr Table<u32> object_cases{0x80109120};
 constexpr int first_kind = 3, kind_count = 101;
-constexpr int variant_2 = 2, result_1 = 1;
+constexpr int byte_03_for_80020B08 = 2, result_1 = 1;
 constexpr PointMargins reach_margins{.reach = 200, .lead = 320, .span = 320};
 
 constexpr Routine touch_ring_or_trigger{0x8010A51C}, touch_solid_object{0x8010B9FC}, touch_pillar{0x8010C0BC},
@@ -83,7 +83,7 @@ Answer main_actor_meets_list_1() {
             CASE(0x8010E8EC, 3) CALL(resident_80023764(main_actor_record, object), 0x8010E8F8, 2);
             CASE(0x8010E900, 3) CALL(touch_ring_or_trigger(main_actor_record, object), 0x8010E90C, 2);
             CASE(0x8010E914, 4) {
-                if (object->variant() == variant_2) goto call_80020B08;
+                if (object->byte_03() == byte_03_for_80020B08) goto call_80020B08;
                 BLOCK(0x8010E924, 3);
                 CALL(resident_8001FC50(main_actor_record, object), 0x8010E930, 2);
             }

@@ -198,7 +198,7 @@ Answer find_within_reach() {
 
 // ---- a kind-1 record that a record overlaps ----
 
-constexpr int kind_1 = 1, variant_0 = 0;
+constexpr int kind_1 = 1, required_byte_03 = 0;
 
 /// The difference, then the window's lead, then the span, each term in the order of its sum.
 bool is_in_band(Ptr<Actor> actor, Ptr<Actor> listed) {
@@ -233,7 +233,7 @@ Answer find_overlapping_kind_1_record() {
         do {
             JOIN(0x8010A87C, 9);
             IF (take_active(entry, listed), AND(0x8010A8A0, 4, listed->kind() == kind_1),
-                AND(0x8010A8B0, 4, listed->variant() == variant_0)) {
+                AND(0x8010A8B0, 4, listed->byte_03() == required_byte_03)) {
                 BLOCK(0x8010A8C0, 18);
                 CALL(measure_distance_between(listed, actor), 0x8010A908, 7);
                 if ((touching = within_reach(actor, listed, v0))) {
