@@ -20,7 +20,7 @@ TEST(KindResponses, EachCaseGivesTheHitReaction) {
     play(in_response({acting.u8(6), 9}),
          {
              {"cylinder", {kind, cylinder_case}, {}, {}, only({pushed, hit_reaction})},
-             {"below the cylinder", {{kind, cylinder_case}, offset(0, 131)}, {}, {}, only()},
+             {"out of the vertical ranges", {{kind, cylinder_case}, offset(0, 131)}, {}, {}, only()},
              {"heading",
               {kind, heading_case},
               {},
