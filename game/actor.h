@@ -76,6 +76,7 @@ struct Actor : Record {
     FIELD(u8, variant, 0x03)
     FIELD(u8, byte_03, 0x03)   // where a stage gives it no role
     FIELD(u8, instance, 0x03)  // stage I's actors: the instance index
+    FIELD(u8, sub_type, 0x03)  // stage A's chain pass over object list 1: the sub-type
 
     FIELD(u8, main_state, 0x04)
     FIELD(u8, state, 0x05)
@@ -300,11 +301,13 @@ struct Actor : Record {
     FIELD(s16, vertical_reach, 0x84)         // stage G's push-out tests and range scan: the vertical reach
     FIELD(s16, lower_vertical_extent, 0x84)  // stage M's machine actor: the lower vertical extent
     FIELD(s16, bottom_extent, 0x84)          // stage M's planks: the bottom is y + bottom_extent
+    FIELD(s16, band_offset, 0x84)            // stage A's list searches: the band offset
     FIELD(s16, first_vertical_extent, 0x84)  // stage M's plank support test
     FIELD(s16, height, 0x86)
     FIELD(s16, upper_bound_term, 0x86)  // stage L's opponent: the upper bound term of the vertical window
     FIELD(s16, half_86, 0x86)           // where its role is not known
     FIELD(s16, extent_b, 0x86)          // stage S's transfer actor and stage R's zone actor: extent B
+    FIELD(s16, band_extent, 0x86)       // stage A's list searches: the band extent
     FIELD(s16, vertical_span, 0x86)     // stage G's push-out tests and range scan: the vertical span
     FIELD(s16, vertical_size, 0x86)     // stage E's attached companion: the vertical size
     // stage M's machine actor: the upper vertical extent

@@ -49,7 +49,7 @@ Answer kind_95_reaction() {
         BLOCK(0x8010EBC4, 4);
         if (kind_95_actor->flag_BF()) return done(false);
         BLOCK(0x8010EBD4, 5);
-        if (kind_95_actor->variant() & Kind95Actor::first_form) {
+        if (kind_95_actor->byte_03() & Kind95Actor::first_form) {
             BLOCK(0x8010EBE8, 2);
             CALL(test_actor_contact(chain_record, kind_95_actor), 0x8010EBF0, 2);
             if (!touching) return done(false);
@@ -194,7 +194,7 @@ Answer single_pair_kind_95_reaction() {
         chain_record = a0, actor = a1;
         if (kind_95_actor->flag_BF()) goto finish;
         BLOCK(0x8010F4C0, 5);
-        if (kind_95_actor->variant() & Kind95Actor::first_form) {
+        if (kind_95_actor->byte_03() & Kind95Actor::first_form) {
             BLOCK(0x8010F4D4, 2);
             CALL(test_actor_contact(chain_record, kind_95_actor), 0x8010F4DC, 2);
             if (!touching) goto finish;

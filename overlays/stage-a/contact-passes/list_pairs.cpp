@@ -5,7 +5,7 @@
 namespace {
 
 enum List2Kind { kind_0, kind_1, kind_4 = 4 };  // of the list-2 records that are paired
-constexpr int variant_1 = 1;                    // of a kind-1 record
+constexpr int kind_1_byte_03 = 1;               // what a kind-1 record needs at +0x03
 constexpr int kind_8 = 8;                       // of the list-0 records that are met
 enum List1Kind { kind_12 = 12, kind_31 = 31, kind_84 = 84 };
 constexpr int bit_3 = 8;  // of a list-0 record's +0x00
@@ -79,7 +79,7 @@ Answer list_2_meets_list_0() {
             SELECT(kind)
             WHEN(kind_1) {
                 BLOCK(0x8010E120, 4);
-                if (list_2_record->variant() != variant_1) goto next;
+                if (list_2_record->byte_03() != kind_1_byte_03) goto next;
                 RUN(0x8010E130, 0x8010E1BC, list_2_record_meets_list_0(list_2_record));
                 if (!passed()) goto loop_tail;
                 BLOCK(0x8010E1CC, 2);

@@ -23,7 +23,7 @@ Answer test_retiring_contact(Ptr<MainActor> main_actor_record, Ptr<Actor> retire
     SECTION(0) {
         CALL(test_actor_contact(main_actor_record, retired), 0x00, 2);
         if (!answer) return done(no_touch);
-        IF (AT(0x08, 4, retired->variant() != 0), AND(0x18, 4, progress_800BFAD7)) return done(states_only);
+        IF (AT(0x08, 4, retired->byte_03() != 0), AND(0x18, 4, progress_800BFAD7)) return done(states_only);
         return done(call_80022D08);
     }
 }

@@ -14,7 +14,7 @@ struct Object : Actor {
 
 constexpr Table<u32> object_cases{0x80109120};
 constexpr int first_kind = 3, kind_count = 101;
-constexpr int variant_2 = 2, result_1 = 1;
+constexpr int byte_03_for_80020B08 = 2, result_1 = 1;
 constexpr PointMargins reach_margins{.reach = 200, .lead = 320, .span = 320};
 
 constexpr Routine touch_ring_or_trigger{0x8010A51C}, touch_solid_object{0x8010B9FC}, touch_pillar{0x8010C0BC},
@@ -23,8 +23,8 @@ constexpr Routine touch_ring_or_trigger{0x8010A51C}, touch_solid_object{0x8010B9
 constexpr Ref<MainActor> main_actor_record{s1};
 constexpr Ref<Object> object{s0};
 
-/// The reach case: the contact test widened by 200 in reach and by 320 in height; a passing object is marked and
-/// touched.
+/// The reach case: the horizontal distance against the radius + 200, and the vertical band with a margin of 320; an
+/// object that passes is marked and handed to resident_8001F830.
 Answer reach_case() {
     SECTION(0x8010E9BC) {
         RUN(0x8010E9BC, 0x8010E9D4, section::test_point_in_range(main_actor_record, object, reach_margins, v0, v1));
@@ -74,8 +74,8 @@ Answer main_actor_meets_list_1() {
                 CALL(resident_8002311C(main_actor_record, object), 0x8010E8A0, 3);
                 if (result != result_1) goto next;
                 BLOCK(0x8010E8AC, 6);
-                object->turn_code() =
-                    3 - (main_actor_record->turn_code() & 1);  // 3 when the main actor's is even, 2 when odd
+                object->byte_5F() =
+                    3 - (main_actor_record->byte_5F() & 1);  // 3 when the main actor's is even, 2 when odd
                 goto loop_tail;
             }
             CASE(0x8010E8C4, 3) CALL(touch_landing_counter_object(main_actor_record, object), 0x8010E8D0, 2);
@@ -83,7 +83,7 @@ Answer main_actor_meets_list_1() {
             CASE(0x8010E8EC, 3) CALL(resident_80023764(main_actor_record, object), 0x8010E8F8, 2);
             CASE(0x8010E900, 3) CALL(touch_ring_or_trigger(main_actor_record, object), 0x8010E90C, 2);
             CASE(0x8010E914, 4) {
-                if (object->variant() == variant_2) goto call_80020B08;
+                if (object->byte_03() == byte_03_for_80020B08) goto call_80020B08;
                 BLOCK(0x8010E924, 3);
                 CALL(resident_8001FC50(main_actor_record, object), 0x8010E930, 2);
             }

@@ -198,20 +198,20 @@ Answer find_within_reach() {
 
 // ---- a kind-1 record that a record overlaps ----
 
-constexpr int kind_1 = 1, variant_0 = 0;
+constexpr int kind_1 = 1, required_byte_03 = 0;
 
 /// The difference, then the window's lead, then the span, each term in the order of its sum.
 bool is_in_band(Ptr<Actor> actor, Ptr<Actor> listed) {
     const s32 actor_y = actor->y();
     const s32 difference = actor_y - listed->y();
-    const s32 listed_offset = listed->vertical_offset();
-    const s32 top_to_height = listed_offset + actor->height();
-    const s32 lead = top_to_height - actor->vertical_offset();
-    const s32 height = actor->height();
-    return in_contact_window(difference, lead, height + listed->height());
+    const s32 listed_offset = listed->band_offset();
+    const s32 offset_plus_extent = listed_offset + actor->band_extent();
+    const s32 lead = offset_plus_extent - actor->band_offset();
+    const s32 extent = actor->band_extent();
+    return in_contact_window(difference, lead, extent + listed->band_extent());
 }
 
-/// Answers the first such record, or 0. The actor's height is measured from its underside.
+/// Answers the first such record, or 0.
 Answer find_overlapping_kind_1_record() {
     constexpr Frame frame{40, 16, s1, s2, ra, s3, s0};
     constexpr Ref<Actor> actor{s1}, listed{s0}, found{v0};
@@ -233,7 +233,7 @@ Answer find_overlapping_kind_1_record() {
         do {
             JOIN(0x8010A87C, 9);
             IF (take_active(entry, listed), AND(0x8010A8A0, 4, listed->kind() == kind_1),
-                AND(0x8010A8B0, 4, listed->variant() == variant_0)) {
+                AND(0x8010A8B0, 4, listed->byte_03() == required_byte_03)) {
                 BLOCK(0x8010A8C0, 18);
                 CALL(measure_distance_between(listed, actor), 0x8010A908, 7);
                 if ((touching = within_reach(actor, listed, v0))) {

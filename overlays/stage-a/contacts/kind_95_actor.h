@@ -7,7 +7,7 @@
 namespace stage_a_contacts {
 
 struct Kind95Actor : Actor {
-    static constexpr int first_form = 0x80;  // in the variant: selects the first form of the kind-95 reaction
+    static constexpr int first_form = 0x80;  // in +0x03: selects the first form of the kind-95 reaction
 
     FIELD(u8, approach_mode, 0x46)
     FIELD(u8, flag_47, 0x47)

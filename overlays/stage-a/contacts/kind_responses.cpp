@@ -20,22 +20,22 @@ constexpr Address whole_hit = 0x8010D88C, hit_after_main_state = 0x8010D8BC, hit
 
 constexpr Ref<MainActor> main_actor_record{s1};
 constexpr Ref<Actor> object{s2};
-constexpr Int settle_y{a1};   // toward which A is settled
+constexpr Int target{a1};     // toward which A is settled
 constexpr Int hit_angle{v1};  // the contact's direction, read before the hit reaction's first store
 
 bool is_settling() { return main_actor_record->flag_halfword() & MainStatus::settling; }
-s32 y_below_object() { return object->y() + clearance_below(main_actor_record, object); }
+s32 settling_target() { return object->y() + clearance_below(main_actor_record, object); }
 
-/// Settles A toward settle_y by at most `step`. Passes if it is on its way up.
+/// Settles A toward target by at most `step`. Passes if A +0x145 is 1 after the step.
 Answer settle_toward(s32 step) {
     SECTION(0) {
         BLOCK(0x00, 6);
-        if (s16(settle_y - main_actor_record->y()) > step) {
+        if (s16(target - main_actor_record->y()) > step) {
             BLOCK(0x18, 2);
-            settle_y = main_actor_record->y() + step;
+            target = main_actor_record->y() + step;
         }
         JOIN(0x20, 8);
-        main_actor_record->y() = settle_y;
+        main_actor_record->y() = target;
         set_byte_1F800253_to_4();
         return done(main_actor_record->byte_145() == 1);
     }
@@ -44,8 +44,8 @@ Answer settle_toward(s32 step) {
 Answer settle_by_16() {
     SECTION(0x8010D754) {
         JOIN(0x8010D754, 9);
-        settle_y = y_below_object();
-        if (main_actor_record->y() >= s16(settle_y)) return done();
+        target = settling_target();
+        if (main_actor_record->y() >= s16(target)) return done();
         RUN(0x8010D778, 0x8010D798, settle_toward(large_settle));
         if (passed()) {
             BLOCK(0x8010D7B8, 2);
@@ -58,7 +58,7 @@ Answer settle_by_16() {
 Answer settle_by_6() {
     SECTION(0x8010D934) {
         JOIN(0x8010D934, 3);
-        if (main_actor_record->y() >= s16(settle_y)) return done();
+        if (main_actor_record->y() >= s16(target)) return done();
         RUN(0x8010D940, 0x8010D960, settle_toward(small_settle));
         if (passed()) {
             BLOCK(0x8010D980, 4);
@@ -129,7 +129,7 @@ Answer cylinder_case() {
             if (main_actor_record->contact_code()) return done();
             BLOCK(0x8010D584, 14);
             main_actor_record->speed() >>= 1;
-            settle_y = object->y() + main_actor_record->height() - main_actor_record->vertical_offset();
+            target = object->y() + main_actor_record->height() - main_actor_record->vertical_offset();
             return continue_at(settle_6);
         }
         BLOCK(0x8010D4C8, 5);
@@ -206,7 +206,7 @@ Answer angle_case() {
         if (main_actor_record->contact_code()) return done();
         BLOCK(0x8010D8F0, 17);
         main_actor_record->speed() >>= 1;
-        settle_y = y_below_object();
+        target = settling_target();
         RUN(0x8010D934, 0x8010D980, settle_by_6());
         return done();
     }

@@ -1,5 +1,5 @@
-// A platform object: a solid upright cylinder that the main actor lands on, meets from below or is pushed away from,
-// with a linked point near which the object is reported and not solid.
+// A platform object: a solid upright cylinder that the main actor lands on from its smaller-y side, meets from the
+// larger-y side or is pushed away from, with a linked point near which the object is reported and not solid.
 #include "overlays/stage-a/contacts/steps.h"
 
 namespace {

@@ -11,10 +11,10 @@ const Values counts{{object_pass_cursor, 2}, {object_pass_cursor, 1}, {object_pa
 const Rows item_rows{
     {.name = "kind 0", .calls = met, .stores = {{outer_pass_cursor, 1}, {outer_pass_cursor, 0}, counts}},
     {"kind 4", active(acting, 4), {}, met},
-    {"kind 1, variant 1", active(acting, 1, 1), {}, met},
-    {"kind 1, other variant", active(acting, 1, 0), {}, {}},
+    {"kind 1, +0x03 = 1", active(acting, 1, 1), {}, met},
+    {"kind 1, +0x03 = 0", active(acting, 1, 0), {}, {}},
     {"another kind", active(acting, 2), {}, {}},
-    {"taken", {acting.u8(0), 3}, {}, {}},
+    {"bit 1 set", {acting.u8(0), 3}, {}, {}},
     {"two list-2 records", listed(list_2, {acting, part}), {}, {met, {resident_8002423C, part, third}}},
     {"no actors", {mem.u8(0x1F800144), 0}, {}, {}},
 };

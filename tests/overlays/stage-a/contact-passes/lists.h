@@ -31,6 +31,6 @@ inline Accesses counted_walk(ListPlace list, Place cursor = object_pass_cursor) 
             load(list.entries.u32(0))};
 }
 
-inline Values active(Record actor, int kind, int variant = 0) { return {actor.u8(0), {1, 0, kind, variant}}; }
+inline Values active(Record actor, int kind, int byte_03 = 0) { return {actor.u8(0), {1, 0, kind, byte_03}}; }
 
 }  // namespace test::passes

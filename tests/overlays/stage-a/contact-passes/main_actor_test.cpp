@@ -142,8 +142,8 @@ TEST(MainActorPasses, TheReachCaseWidensTheContactTest) {
          {
              {"at the edge", {{x, 240}, {y, -340}}, {}, {{0x8001F830, acting, first}}, only({first.u8(0x29), 1})},
              {"too far", {x, 241}, {}, {}},
-             {"too high", {y, -341}, {}, {}},
-             {"too low", {y, 31}, {}, {}},
+             {"y at -341, outside the vertical band", {y, -341}, {}, {}},
+             {"y at 31, outside the vertical band", {y, 31}, {}, {}},
          });
 }
 

@@ -23,8 +23,8 @@ TEST(ChainRecords, APlaceableRecordIsPlacedOnTheObjectAtItsPlacementHeight) {
          calls_8001E860(256),
          only({offset(0, 100), {object_pass_cursor, 0}})},
         {"no placement", {placement_k, 8}, {}, calls_8001E860(256), only({object_pass_cursor, 0})},
-        {"too low", offset(5, 151), {}, calls_8001E860(0), only({object_pass_cursor, 0})},
-        {"too high", offset(5, 59), {}, calls_8001E860(0), only({object_pass_cursor, 0})},
+        {"y offset 151, out of range", offset(5, 151), {}, calls_8001E860(0), only({object_pass_cursor, 0})},
+        {"y offset 59, out of range", offset(5, 59), {}, calls_8001E860(0), only({object_pass_cursor, 0})},
         {"another record, bit 0x80 of the answer set", {placement, 1}, {}, calls_8001E860(0), only()},
         {"another record, bit 0x80 clear",
          {placement, 1},
@@ -53,24 +53,25 @@ TEST(ChainRecords, StageBsTwinCallsResident8001DC9CForOtherRecords) {
     Scene scene =
         meeting(0x8010A668, {placeable(), offset(5, 150)}, {{resident_8002300C, 1}, {resident_8001DC9C, 0x80}});
     scene.modules = "stage-b-22";
-    play(scene, {
-                    {"another record, bit 0x80 of the answer set",
-                     {placement, 1},
-                     {},
-                     {resident_8002300C, {resident_8001DC9C, acting, object, 0, 0}},
-                     only()},
-                    {"another record, bit 0x80 clear",
-                     {placement, 1},
-                     {resident_8001DC9C, 0},
-                     {resident_8002300C, resident_8001DC9C},
-                     only({object_pass_cursor, 0})},
-                    {"a placeable record is placed",
-                     {placement_k, 3},
-                     {},
-                     calls_8001E860(256),
-                     only({offset(0, 100, 72), {object_pass_cursor, 0}})},
-                    {"too low", offset(5, 151), {}, calls_8001E860(0), only({object_pass_cursor, 0})},
-                });
+    play(scene,
+         {
+             {"another record, bit 0x80 of the answer set",
+              {placement, 1},
+              {},
+              {resident_8002300C, {resident_8001DC9C, acting, object, 0, 0}},
+              only()},
+             {"another record, bit 0x80 clear",
+              {placement, 1},
+              {resident_8001DC9C, 0},
+              {resident_8002300C, resident_8001DC9C},
+              only({object_pass_cursor, 0})},
+             {"a placeable record is placed",
+              {placement_k, 3},
+              {},
+              calls_8001E860(256),
+              only({offset(0, 100, 72), {object_pass_cursor, 0}})},
+             {"y offset 151, out of range", offset(5, 151), {}, calls_8001E860(0), only({object_pass_cursor, 0})},
+         });
 }
 
 TEST(ChainRecords, TheObjectIsWidenedForTheTestAlone) {

@@ -20,7 +20,7 @@ TEST(KindResponses, EachCaseGivesTheHitReaction) {
     play(in_response({acting.u8(6), 9}),
          {
              {"cylinder", {kind, cylinder_case}, {}, {}, only({pushed, hit_reaction})},
-             {"below the cylinder", {{kind, cylinder_case}, offset(0, 131)}, {}, {}, only()},
+             {"out of the vertical ranges", {{kind, cylinder_case}, offset(0, 131)}, {}, {}, only()},
              {"heading",
               {kind, heading_case},
               {},
@@ -108,8 +108,8 @@ TEST(KindResponses, SettleASettlingActor) {
     play(in_response({{flag_halfword, 0x100}, {speed, -9}, {byte_145, 1}, {half_4A, -1000}}),
          {
              {"cylinder", {kind, cylinder_case}, {}, {}, only({to(6, -488), {speed, -5}})},
-             {"to its own level", {{kind, cylinder_case}, {y, -1974}}, {}, {}, to(30, -488)},
-             {"where it ends", {{kind, cylinder_case}, {y, -1969}}, {}, {}, only()},
+             {"onto the target", {{kind, cylinder_case}, {y, -1974}}, {}, {}, to(30, -488)},
+             {"past the target", {{kind, cylinder_case}, {y, -1969}}, {}, {}, only()},
              {"heading, even with +0x164 set",
               {{kind, heading_case}, {acting.u8(0x164), 1}},
               {},
@@ -121,7 +121,7 @@ TEST(KindResponses, SettleASettlingActor) {
               {},
               {resident_80022F04},
               only({to(129, -1000), {speed, -5}})},
-             {"at the bottom", {{kind, angle_case}, {y, -1870}}, {}, {resident_80022F04}, only({speed, -5})},
+             {"angle, at the target", {{kind, angle_case}, {y, -1870}}, {}, {resident_80022F04}, only({speed, -5})},
              {"angle, +0x164 set", {{kind, angle_case}, {acting.u8(0x164), 1}}, {}, {resident_80022F04}, only()},
          });
 }
