@@ -128,7 +128,7 @@ inline bool effect_is_due(Ptr<Catcher> self) {
 }
 
 inline Call send_id(Ptr<Catcher> self, int index) {
-    const u8 id = ids[index];  // the id before the part
+    const u8 id = ids[index];  // the id before the linked record
     const Ptr<Part> part = self->part(0);
     return resident_80051B04(part, set_up_argument, id);
 }

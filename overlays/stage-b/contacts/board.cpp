@@ -15,7 +15,7 @@ constexpr Frame frame_with_locals{56, 24, s0, s1, s2, s3, s4, s5, s6, ra};
 constexpr Ref<MainActor> main_actor_record{s1};
 constexpr Ref<PrimaryRecord> primary{s1};
 constexpr Ref<Board> board{s3};
-constexpr Ref<Part> part{s4};
+constexpr Ref<Part> placement_record{s4};
 constexpr Var<s16> dz{s2}, dy{s5}, run{s0}, rise{t0}, span_z{t1}, span_y{t2};
 constexpr Int attitude{t4}, dividend{v0};
 
@@ -25,14 +25,14 @@ bool is_wall() { return attitude & 1; }
 template <class Point>
 Answer measure_board(Point point) {
     SECTION(0x8010CE04) {
-        IF (!within_breadth(point->x() - part->x()),
-            OR(0x8010CE04, 11, !within_window(board, dz = point->z() - part->z())),
-            OR(0x8010CE30, 10, !within_window(board, dy = point->y() - part->y())))
+        IF (!within_breadth(point->x() - placement_record->x()),
+            OR(0x8010CE04, 11, !within_window(board, dz = point->z() - placement_record->z())),
+            OR(0x8010CE30, 10, !within_window(board, dy = point->y() - placement_record->y())))
             return done(false);
         BLOCK(0x8010CE58, 3);
-        CALL(resident_cos(part->angle_0C()), 0x8010CE64, 7);
+        CALL(resident_cos(placement_record->angle_0C()), 0x8010CE64, 7);
         run = board_run(board, v0);
-        CALL(resident_sin(part->angle_0C()), 0x8010CE80, 13);
+        CALL(resident_sin(placement_record->angle_0C()), 0x8010CE80, 13);
         rise = board_rise(board, v0);
         span_z = magnitude(run), span_y = magnitude(rise);
         PASS(0x8010CEB4, 1, run < 0);
@@ -135,7 +135,7 @@ Answer y_resolution() {
 
     SECTION(0x8010D054) {
         BLOCK(0x8010D054, 11);
-        middle = part->y() - shallow_offset;
+        middle = placement_record->y() - shallow_offset;
         y = main_actor_record->y();
         if (y - half_thickness < middle) {
             IF (AT(0x8010D080, 11, y + s16(top = main_actor_record->vertical_offset()) < middle - half_thickness),
@@ -146,11 +146,11 @@ Answer y_resolution() {
             board->contact_dz() = dz;
             CALL(resident_80022C78(main_actor_record), 0x8010D0E0, 4);
             main_actor_record->motion_x() = 0;
-            CALL(resident_cos(part->angle_0C()), 0x8010D0F0, 5);
+            CALL(resident_cos(placement_record->angle_0C()), 0x8010D0F0, 5);
             main_actor_record->motion_z() = v0 >> 4;
-            CALL(resident_sin(part->angle_0C()), 0x8010D104, 8);
+            CALL(resident_sin(placement_record->angle_0C()), 0x8010D104, 8);
             main_actor_record->vertical_speed() = v0 >> 4;
-            main_actor_record->input_or_turn() = part->angle_0C();
+            main_actor_record->input_or_turn() = placement_record->angle_0C();
             board->contact() = true;
             return done();
         }
@@ -174,7 +174,7 @@ Answer wall_push_out() {
 
     SECTION(0x8010D18C) {
         BLOCK(0x8010D18C, 10);
-        middle = part->z() + steep_offset;
+        middle = placement_record->z() + steep_offset;
         z = main_actor_record->z();
         if (z > middle) {
             BLOCK(0x8010D1B4, 14);
@@ -196,7 +196,7 @@ Answer wall_push_out() {
 Answer meet_board() {
     ROUTINE(0x8010CDB4, 20) {
         frame_with_locals.open();
-        main_actor_record = a0, board = a1, part = a2;
+        main_actor_record = a0, board = a1, placement_record = a2;
         RUN(0x8010CE04, 0x8010CF00, measure_board(main_actor_record));
         if (!passed()) goto finish;
         RUN(0x8010CF04, 0x8010D044, locate_board());
@@ -248,7 +248,7 @@ Answer test_primary_overlap() {
             BLOCK(0x8010D424, 8);
             RUN(0x8010D444, 0x8010D45C, divide_for_height());
             JOIN(0x8010D460, 15);
-            middle = part->y() - s16(quotient());
+            middle = placement_record->y() - s16(quotient());
             if (!crosses_slab_in_y()) return done(false);
             IF (AT(0x8010D49C, 4, !may_be_placed(primary)), OR(0x8010D4AC, 9, primary->y() <= middle))
                 return done(true);
@@ -261,11 +261,11 @@ Answer test_primary_overlap() {
             BLOCK(0x8010D500, 8);
             RUN(0x8010D520, 0x8010D538, divide_for_depth(1));
             JOIN(0x8010D53C, 9);
-            middle = part->z() - quotient();
+            middle = placement_record->z() - quotient();
         }
         WHEN(level) {
             BLOCK(0x8010D560, 13);
-            middle = part->y();
+            middle = placement_record->y();
             if (!crosses_slab_in_y()) return done(false);
             IF (AT(0x8010D594, 4, !may_be_placed(primary)), OR(0x8010D5A4, 4, primary->y() <= middle))
                 return done(true);
@@ -273,7 +273,7 @@ Answer test_primary_overlap() {
         }
         WHEN(upright) {
             BLOCK(0x8010D5C4, 7);
-            middle = part->z();
+            middle = placement_record->z();
         }
         if (is_wall()) {
             JOIN(0x8010D5E0, 6);
@@ -292,7 +292,7 @@ Answer find_board_angle(Var<u8> board_angle) {
 
     SECTION(0x8010D5F8) {
         BLOCK(0x8010D5F8, 7);
-        board_angle = to_byte_angle(part->angle_0C());
+        board_angle = to_byte_angle(placement_record->angle_0C());
         along_board = dz;
         if (is_wall()) {
             IF (AT(0x8010D614, 3, rise > 0)) {
@@ -348,7 +348,7 @@ Answer primary_meets_board() {
 
     ROUTINE(0x8010D270, 21) {
         frame.open();
-        primary = a0, board = a1, part = a2;
+        primary = a0, board = a1, placement_record = a2;
         RUN(0x8010D2C4, 0x8010D3C0, measure_board(primary));
         if (!passed()) goto finish;
         RUN(0x8010D3C4, 0x8010D5E0, test_primary_overlap());
@@ -358,7 +358,7 @@ Answer primary_meets_board() {
         PASS(0x8010D6A8, 4, hanging);
         PASS(0x8010D6B8, 3, !hanging);
         JOIN(0x8010D6C4, 2);
-        CALL(resident_8001E860(primary, board, part, hanging ? hung_argument : 0), 0x8010D6CC, 2);
+        CALL(resident_8001E860(primary, board, placement_record, hanging ? hung_argument : 0), 0x8010D6CC, 2);
         end_walk();
     finish:
         JOIN(0x8010D6D4, 11);
@@ -426,7 +426,7 @@ Answer locate_board_at_point() {
 bool is_point_in_board() {
     const s32 point_y =
         main_actor_record->second_point_y();  // the second point, then the board's middle line, then the depth
-    const s32 middle_y = part->y();
+    const s32 middle_y = placement_record->y();
     const s32 depth = point_shallow_offset;
     return in_contact_window(point_y - (middle_y - depth), half_thickness, 2 * half_thickness);
 }
@@ -450,7 +450,7 @@ Answer note_catch() {
             main_actor_record->hold_distance() = board->half_length() - end_inset;
         }
         JOIN(0x8010DAF0, 11);
-        caught_placement_ptr = part;
+        caught_placement_ptr = placement_record;
         hit_record_ptr = board;
         main_actor_record->contact_code() = Hold::board_end;
         end_walk();
@@ -462,7 +462,7 @@ Answer note_catch() {
 Answer catch_board_end() {
     ROUTINE(0x8010D700, 20) {
         frame_with_locals.open();
-        main_actor_record = a0, board = a1, part = a2;
+        main_actor_record = a0, board = a1, placement_record = a2;
         RUN(0x8010D750, 0x8010D84C, measure_board(main_actor_record->second_point()));
         if (!passed()) goto missed;
         RUN(0x8010D850, 0x8010DA24, locate_board_at_point());

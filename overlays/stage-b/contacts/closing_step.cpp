@@ -17,7 +17,7 @@ constexpr Ref<MainActor> record{s0};
 constexpr Int floor_y{a1};
 
 bool reaches_floor() {
-    floor_y = start_point_y - record->height_62();
+    floor_y = floor_value - record->height_62();
     return record->y() >= floor_y;
 }
 

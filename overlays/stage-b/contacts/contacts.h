@@ -65,7 +65,7 @@ inline bool may_be_placed(Ptr<PrimaryRecord> primary) {
     return primary->placement_enable() == ChainRecord::placement_enabled;
 }
 
-/// An object that is touched at a point beside its own position, or beside that of a part.
+/// An object that is touched at a point beside its own position, or beside that of a linked record.
 struct OffsetObject : Actor {
     FIELD(u16, offset_x, 0x60)
     FIELD(u16, offset_y, 0x62)

@@ -137,21 +137,21 @@ Answer height_and_reach_contact() {
 
 // ---- the range-and-angle contact at the placement record in a2 ----
 
-constexpr Ref<Part> part{s4};
-constexpr Overlap at_part{.dx = fp, .dz = s7, .distance = s6, .gap = s0, .clearance = s5, .offset = s3};
+constexpr Ref<Part> placement_record{s4};
+constexpr Overlap at_placement_record{.dx = fp, .dz = s7, .distance = s6, .gap = s0, .clearance = s5, .offset = s3};
 
 Answer leave_placement_cylinder() {
     SECTION(0x8010AB1C) {
-        if (leaves_sideways(at_part)) {
+        if (leaves_sideways(at_placement_record)) {
             IF (AT(0x8010AB1C, 5, !is_immovable(main_actor_record))) {
                 BLOCK(0x8010AB30, 2);
-                RUN(0x8010AB38, 0x8010AB5C, push_out_in_x(part, 14));
-                main_actor_record->z() = part->z() - push_z;
+                RUN(0x8010AB38, 0x8010AB5C, push_out_in_x(placement_record, 14));
+                main_actor_record->z() = placement_record->z() - push_z;
             }
             JOIN(0x8010AB94, 4);
             CALL(measure_turn(main_actor_record->facing()), 0x8010ABA4, 5);
             set_turn_code(main_actor_record, v0);
-            if (at_part.in_height() > deep_push_depth) {
+            if (at_placement_record.in_height() > deep_push_depth) {
                 BLOCK(0x8010ABB8, 1);
                 main_actor_record->flag_60() = true;
             }
@@ -159,15 +159,15 @@ Answer leave_placement_cylinder() {
             return done(ContactResult::beside);
         }
         BLOCK(0x8010ABC4, 4);
-        if (is_underneath(at_part)) {
-            RUN(0x8010AC0C, 0x8010AC58, place_underneath(part, at_part));
+        if (is_underneath(at_placement_record)) {
+            RUN(0x8010AC0C, 0x8010AC58, place_underneath(placement_record, at_placement_record));
             return done(verdict());
         }
         BLOCK(0x8010ABD4, 5);
         if (byte_145_bit_0(main_actor_record)) return done(ContactResult::none);
         BLOCK(0x8010ABE8, 7);
         object->contact() = true;
-        place_at_offset(part, at_part);
+        place_at_offset(placement_record, at_placement_record);
         CALL(resident_80022C78(main_actor_record), 0x8010AC04, 2);
         return done(ContactResult::on_top);
     }
@@ -178,8 +178,8 @@ Answer meet_at_placement() {
     constexpr Frame placement_frame{56, 16, s1, s2, s4, ra, fp, s7, s6, s5, s3, s0};
     ROUTINE(0x8010A9A8, 34) {
         placement_frame.open();
-        main_actor_record = a0, object = a1, part = a2;
-        RUN(0x8010AA30, 0x8010AADC, find_contact(part, at_part, 16));
+        main_actor_record = a0, object = a1, placement_record = a2;
+        RUN(0x8010AA30, 0x8010AADC, find_contact(placement_record, at_placement_record, 16));
         if (passed()) {
             RUN(0x8010AB1C, 0x8010AC58, leave_placement_cylinder());
             v0 = verdict();
@@ -205,9 +205,9 @@ Answer push_out_sideways() {
 
     SECTION(0x8010B5D8) {
         BLOCK(0x8010B5D8, 2);
-        RUN(0x8010B5E0, 0x8010B604, push_out_in_x(part, 19));
+        RUN(0x8010B5E0, 0x8010B604, push_out_in_x(placement_record, 19));
         main_actor_record->flag_60() = true;
-        main_actor_record->z() = part->z() - push_z;
+        main_actor_record->z() = placement_record->z() - push_z;
         CALL(measure_turn(main_actor_record->facing()), 0x8010B650, 6);
         set_turn_code(main_actor_record, v0);
         a0 = main_actor_record->heading();
@@ -256,7 +256,7 @@ Answer place_vertically() {
     SECTION(0x8010B788) {
         BLOCK(0x8010B788, 13);
         main_actor_record->contact() = true;
-        place_at_offset(part, at_part);
+        place_at_offset(placement_record, at_placement_record);
         placed->contact() = true;
         placed->speed() = main_actor_record->speed();
         IF (!placed->half_62(), OR(0x8010B7BC, 5, is_immovable(main_actor_record)),
@@ -288,15 +288,15 @@ Answer place_vertically() {
 
 /// Answers no_contact, beside or on_top; the last also from underneath.
 Answer meet_at_placement_with_states() {
-    constexpr Frame part_frame{56, 16, s1, s7, ra, fp, s6, s5, s4, s3, s2, s0};
+    constexpr Frame states_frame{56, 16, s1, s7, ra, fp, s6, s5, s4, s3, s2, s0};
     ROUTINE(0x8010B45C, 33) {
-        part_frame.open();
-        main_actor_record = a0, object = a1, part = a2;
-        RUN(0x8010B4E0, 0x8010B58C, find_contact(part, at_part, 16));
+        states_frame.open();
+        main_actor_record = a0, object = a1, placement_record = a2;
+        RUN(0x8010B4E0, 0x8010B58C, find_contact(placement_record, at_placement_record, 16));
         if (!passed()) {
             v0 = no_contact;
-        } else IF (leaves_sideways(at_part),
-                   OR(0x8010B5CC, 3, at_part.sideways(main_actor_record, object) < rim_width)) {
+        } else IF (leaves_sideways(at_placement_record),
+                   OR(0x8010B5CC, 3, at_placement_record.sideways(main_actor_record, object) < rim_width)) {
             RUN(0x8010B5D8, 0x8010B768, push_out_sideways());
             JOIN(0x8010B76C, 2);
             v0 = ContactResult::beside;
@@ -308,7 +308,7 @@ Answer meet_at_placement_with_states() {
             v0 = ContactResult::on_top;
         }
         JOIN(0x8010B870, 12);
-        return part_frame.ret();
+        return states_frame.ret();
     }
 }
 

@@ -7,33 +7,33 @@ namespace {
 
 constexpr int taper_above = 400;
 
-/// Puts the main actor back on the face. The reaches and the sum of the extents are read once each, unsigned, and
+/// Puts the moving record back on the face. The reaches and the sum of the extents are read once each, unsigned, and
 /// kept; the face is summed afresh from signed reads.
 Answer face_push_contact() {
     constexpr Frame frame{32, 16, s0, s1, ra};
-    constexpr Ref<MainActor> main_actor_record{s0};
+    constexpr Ref<MainActor> moving{s0};
     constexpr Ref<Actor> block{s1};
     constexpr Var<s16> dy{a1}, depth{a2}, taper_height{a3};
-    constexpr Var<u16> main_actor_reach{t0}, block_reach{t1};
+    constexpr Var<u16> moving_reach{t0}, block_reach{t1};
     constexpr Int excess{v0}, face{v1};
 
     ROUTINE(0x8010CBFC, 24) {
         frame.open();
-        main_actor_record = a0, block = a1;
-        CALL(measure_distance_between(block, main_actor_record), 0x8010CC5C, 9);
+        moving = a0, block = a1;
+        CALL(measure_distance_between(block, moving), 0x8010CC5C, 9);
         {
-            const s32 reaches = reach_sum(main_actor_record, block);
-            main_actor_reach = main_actor_record->reach(), block_reach = block->reach();
+            const s32 reaches = reach_sum(moving, block);
+            moving_reach = moving->reach(), block_reach = block->reach();
             if (reaches < s32(u16(v0))) goto finish;
         }
         BLOCK(0x8010CC80, 14);
-        dy = main_actor_record->y() - block->y();
-        taper_height = clearance_above(main_actor_record, block);
-        if (!in_contact_window(dy, taper_height, main_actor_record->height() + block->height())) goto finish;
+        dy = moving->y() - block->y();
+        taper_height = clearance_above(moving, block);
+        if (!in_contact_window(dy, taper_height, moving->height() + block->height())) goto finish;
         BLOCK(0x8010CCB8, 12);
         {
             const s32 block_z = u16(block->z());
-            depth = (block_z + block_reach + main_actor_reach) - (block_z - block_reach - main_actor_reach);
+            depth = (block_z + block_reach + moving_reach) - (block_z - block_reach - moving_reach);
         }
         if (dy < -taper_above) {
             BLOCK(0x8010CCE8, 13);
@@ -46,13 +46,13 @@ Answer face_push_contact() {
         {
             const s32 block_z = block->z();
             const s32 block_part = block_z + block->reach();
-            face = block_part + main_actor_record->reach() - depth;
+            face = block_part + moving->reach() - depth;
         }
-        if (main_actor_record->z() >= face) {
+        if (moving->z() >= face) {
             BLOCK(0x8010CD80, 8);
-            main_actor_record->z() = face;
-            main_actor_record->flag_60() = true;
-            main_actor_record->turn_code() = TurnCode::sideways;
+            moving->z() = face;
+            moving->flag_60() = true;
+            moving->turn_code() = TurnCode::sideways;
             block->contact_mark() = 1;
         }
     finish:

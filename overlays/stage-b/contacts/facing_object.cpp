@@ -12,7 +12,7 @@ constexpr int small_rest_height = 55, full_rest_height = 110;
 
 constexpr Ref<MainActor> main_actor_record{s0};
 constexpr Ref<Actor> object{s3};
-constexpr Ref<Part> part{s6};
+constexpr Ref<Part> position_holder{s6};  // the record that holds the object's position
 constexpr Int dx{s2}, dz{s5}, distance{s7}, angle{s2}, allowance{s4}, offset{s1}, cosine_part{s1}, push_angle{a0},
     sine_part{v0};
 
@@ -24,8 +24,8 @@ Answer measure() {
     constexpr Int dy{a0}, clearance{a1};
 
     SECTION(0x8010DBC8) {
-        dx = main_actor_record->x() - part->x();
-        dz = main_actor_record->z() - part->z();
+        dx = main_actor_record->x() - position_holder->x();
+        dz = main_actor_record->z() - position_holder->z();
         CALL(measure_distance(dz, dx), 0x8010DBC8, 8);
         distance = v0;
         if (!within_reach(main_actor_record, object, distance)) goto apart;
@@ -37,7 +37,7 @@ Answer measure() {
             PASS(0x8010DC08, 1, allowance == small_allowance);
         }
         JOIN(0x8010DC0C, 19);
-        dy = main_actor_record->y() - part->y();
+        dy = main_actor_record->y() - position_holder->y();
         clearance = clearance_above(main_actor_record, object) - allowance;
         if (!in_contact_window(dy, clearance, main_actor_record->height() - 2 * allowance + object->height())) {
         apart:
@@ -97,9 +97,9 @@ Answer push_sideways() {
         JOIN(0x8010DD84, 3);
         CALL(resident_sin(push_angle), 0x8010DD90, 17);
         sine_part = along_reach(main_actor_record, object, v0);
-        main_actor_record->x() = part->x() + cosine_part;
+        main_actor_record->x() = position_holder->x() + cosine_part;
         main_actor_record->speed() = 0;
-        main_actor_record->z() = part->z() - sine_part;
+        main_actor_record->z() = position_holder->z() - sine_part;
         return done(true);
     }
 }
@@ -114,7 +114,7 @@ Answer land() {
         CALL(resident_80022C78(main_actor_record), 0x8010DDFC, 4);
         if (main_actor_record->byte_78()) {
             BLOCK(0x8010DE84, 4);
-            y = part->y() + offset - allowance;
+            y = position_holder->y() + offset - allowance;
         } else {
             BLOCK(0x8010DE0C, 4);
             CALL(test_opposite_side(), 0x8010DE1C, 2);
@@ -128,11 +128,11 @@ Answer land() {
                 rest_height = main_actor_record->status() < 0 ? small_rest_height : full_rest_height;
                 PASS(0x8010DE5C, 1, rest_height == small_rest_height);
                 JOIN(0x8010DE60, 6);
-                main_actor_record->y() = part->y() - (object->vertical_offset() + rest_height);
+                main_actor_record->y() = position_holder->y() - (object->vertical_offset() + rest_height);
                 return done();
             }
             BLOCK(0x8010DE78, 3);
-            y = part->y() + offset;
+            y = position_holder->y() + offset;
         }
         JOIN(0x8010DE94, 1);
         main_actor_record->y() = y;
@@ -147,7 +147,7 @@ Answer meet_facing_object() {
 
     ROUTINE(0x8010DB48, 32) {
         frame.open();
-        main_actor_record = a0, object = a1, part = a2;
+        main_actor_record = a0, object = a1, position_holder = a2;
         RUN(0x8010DBC8, 0x8010DC94, measure());
         if (!passed()) {
             v0 = no_contact;
@@ -160,7 +160,7 @@ Answer meet_facing_object() {
             BLOCK(0x8010DEA0, 7);
             ceiling_bump_byte = 4;
             {
-                const s32 y = part->y() + offset;
+                const s32 y = position_holder->y() + offset;
                 speed_before = main_actor_record->vertical_speed();  // read before the new height is stored
                 main_actor_record->y() = y;
             }

@@ -31,25 +31,25 @@ Call test_linked_record(Ptr<Actor> mover, Ptr<LinkingObject> object) {
     return linked_point_test(mover, object, object->linked_record(), true);
 }
 
-/// Answers the ContactClass against a point that lies at the object's offset from a part.
+/// Answers the ContactClass against a point that lies at the object's offset from the linked record.
 Answer test_linked_point() {
     constexpr Frame frame{56, 16, s1, s0, s7, ra, fp, s6, s5, s4, s3, s2};
     constexpr Ref<MainActor> mover{s1};
     constexpr Ref<OffsetObject> object{s0};
-    constexpr Ref<Part> part{s7};
+    constexpr Ref<Part> linked{s7};
     constexpr Int classify_only{fp}, dx{s3}, dz{s2}, dy{s0}, distance{s6}, clearance{s4}, gap{s5};
     constexpr Var<s16> sideways_depth{a1}, vertical_depth{a2};
 
     ROUTINE(0x8010BE1C, 35) {
         frame.open();
-        mover = a0, object = a1, part = a2, classify_only = a3;
-        dx = s16(mover->x() - (object->offset_x() + part->x()));
-        dz = s16(mover->z() - (object->offset_z() + part->z()));
+        mover = a0, object = a1, linked = a2, classify_only = a3;
+        dx = s16(mover->x() - (object->offset_x() + linked->x()));
+        dz = s16(mover->z() - (object->offset_z() + linked->z()));
         CALL(measure_distance(dx, dz), 0x8010BEA8, 7);
         distance = v0;
         if (u16(distance) > mover->reach() + point_margin) goto apart;
         BLOCK(0x8010BEC4, 15);
-        dy = mover->y() - (part->y() + object->offset_y());
+        dy = mover->y() - (linked->y() + object->offset_y());
         clearance = u16(mover->vertical_offset()) + point_margin;
         if (!in_contact_window(dy, clearance, mover->height() + 2 * point_margin)) {
         apart:
@@ -80,7 +80,7 @@ Answer test_linked_point() {
             IF (AT(0x8010BFAC, 5, !scratch_1F800098), AND(0x8010BFC0, 2, !classify_only)) {
                 BLOCK(0x8010BFC8, 12);
                 ceiling_bump_byte = 4;
-                mover->y() = part->y() + mover->height() - mover->vertical_offset()
+                mover->y() = linked->y() + mover->height() - mover->vertical_offset()
                              + point_margin;  // without the object's offset
                 RUN(0x8010BFF8, 0x8010C008, stop_rising(mover));
             }

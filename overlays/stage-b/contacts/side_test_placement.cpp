@@ -50,14 +50,14 @@ Answer side_test(int code_flags) {
 }
 
 Answer approach(int code_flags) {
-    constexpr Var<s16> away{s3};
+    constexpr Var<s16> placement_angle{s3};
     constexpr Int distance{a0};
 
     SECTION(0x8010ACC8) {
         CALL(range_test(main_actor_record, other, other->reach() * range_factor), 0x8010ACC8, 2);
         if (v0 == 0) return done();
         BLOCK(0x8010ACD0, 8);
-        away = at<s16>(contact_angle.address) + half_turn;
+        placement_angle = at<s16>(contact_angle.address) + half_turn;
         other->contact_mark() = met_mark;
         if (!object_gate_byte) RUN(0x8010ACF0, 0x8010ADB0, side_test(code_flags));
         JOIN(0x8010ADCC, 9);
@@ -71,7 +71,7 @@ Answer approach(int code_flags) {
         other->contact_mark() = close_mark;
         IF (within_reach(main_actor_record, other, distance), AND(0x8010AE10, 5, !is_immovable(main_actor_record))) {
             BLOCK(0x8010AE24, 3);
-            RUN(0x8010AE30, 0x8010AE54, push_out(main_actor_record, other, 14, away));
+            RUN(0x8010AE30, 0x8010AE54, push_out(main_actor_record, other, 14, placement_angle));
         }
         return done();
     }

@@ -3,7 +3,7 @@
 namespace test {
 namespace {
 
-constexpr Record self = record(0), part = record(1), child = record(2), main_actor{0x800E7E80};
+constexpr Record self = record(0), linked = record(1), child = record(2), main_actor{0x800E7E80};
 
 constexpr Address hold = 0x8012A80C, airborne_step = 0x8012AB58, grab = 0x8012AF9C, charge = 0x8012B8B4,
                   behave = 0x8012BC40;
@@ -21,16 +21,17 @@ constexpr Place contact = self.u8(0x29), z = self.s16(0x36), countdown = self.s1
 constexpr Place speed = self.s16(0x44), vertical_speed = self.s16(0x4A), spin_angle = self.s16(0x58),
                 flag_byte = self.u8(0x5E);
 constexpr Place outcome = self.u8(0x5F), distance = self.s16(0x6A), presses = self.u16(0x6C), direction = self.u8(0xBE);
-constexpr Place tick = mem.u16(0x1F80017C), pad_buttons = mem.u16(0x800E7E68), fade_value = part.u16(0x3A);
+constexpr Place scratch_1F80017C = mem.u16(0x1F80017C), pad_buttons = mem.u16(0x800E7E68),
+                fade_value = linked.u16(0x3A);
 
 Values at(Record actor, int x, int y, int depth) {
     return {{actor.s16(0x2E), x}, {actor.s16(0x32), y}, {actor.s16(0x36), depth}};
 }
 
-const Values standing = {at(self, 100, 200, 300),      {self.s16(0x80), {100, 200, 128, 256}},
-                         {self.s16(0x60), 0x120},      {self.u32(0xC0), part},
-                         {main_actor.s16(0x80), 40},   {mem.u8(0x80141AB4), {50, 51, 52, 53}},
-                         {mem.u8(0x80141ABC + 15), 1}, {tick, 1}};
+const Values placed = {at(self, 100, 200, 300),      {self.s16(0x80), {100, 200, 128, 256}},
+                       {self.s16(0x60), 0x120},      {self.u32(0xC0), linked},
+                       {main_actor.s16(0x80), 40},   {mem.u8(0x80141AB4), {50, 51, 52, 53}},
+                       {mem.u8(0x80141ABC + 15), 1}, {scratch_1F80017C, 1}};
 const Values let_go = {{main_actor.u8(0), 3}, {main_actor.u8(4), {2, 2, 0}}, {main_actor.s16(0x172), 120}};
 const Values outcome_fired = {{self.u8(0), 2}, {life, {2, 2, 0}}};
 
@@ -122,7 +123,7 @@ TEST(Catcher, RidesJumpsAndLaunches) {
     play({"stage-b-01",
           behave,
           {self},
-          {standing, {self.u8(0), 1}, {variant, {4, 1}}, {z, 14400}},
+          {placed, {self.u8(0), 1}, {variant, {4, 1}}, {z, 14400}},
           {},
           {0x80077E7C, 0x800517F8}},
          {
@@ -132,7 +133,7 @@ TEST(Catcher, RidesJumpsAndLaunches) {
               .holds = {{counter, 0}, {self.u8(1), 1}},
               .accesses = {etc, load(state), load(counter, 1), store(counter, 0), ground_step, etc}},
              {"moves",
-              {{tick, 80}, {contact, 1}},
+              {{scratch_1F80017C, 80}, {contact, 1}},
               {},
               {{resident_80074590, 134, 0, 0},
                {throttle_variant_4, self, 0},
@@ -171,7 +172,7 @@ TEST(Catcher, ReHoldsOrCloses) {
     play({"stage-b-01",
           behave,
           {self},
-          {standing,
+          {placed,
            {life, 2},
            {fade_value, 4096},
            {mem.u32(0x8010A0F0), {0x8012C374, 0x8012C4F8, 0x8012C518, 0x8012C518}}},
@@ -191,7 +192,7 @@ TEST(Catcher, ReHoldsOrCloses) {
                     {direction, 1},
                     {counter, 1}})},
              {"counting to 16",
-              {{sub_state, 1}, {counter, 15}, {tick, 20}},
+              {{sub_state, 1}, {counter, 15}, {scratch_1F80017C, 20}},
               {},
               {throttle, hold, {resident_80074590, 134}},
               {life, 2}},
@@ -234,7 +235,7 @@ TEST(Catcher, ReHoldsOrCloses) {
 }
 
 TEST(Catcher, HoldsTheMainActor) {
-    play({"stage-b-01", hold, {self}, {standing, {self.u8(0x2A), 9}}},
+    play({"stage-b-01", hold, {self}, {placed, {self.u8(0x2A), 9}}},
          {
              {"at the hold distance",
               {{speed, -1}, {distance, 104}, {self.s16(0x64), 701}, {self.s16(0x56), 900}},
@@ -273,10 +274,10 @@ TEST(Catcher, HoldsTheMainActor) {
 
 TEST(Catcher, ReadsItsSpinAndFallOnceWhereTheGameDoes) {
     const Accesses spins = {load(speed), load(spin_angle), store(spin_angle)};
-    play({"stage-b-01", hold, {self}, standing},
+    play({"stage-b-01", hold, {self}, placed},
          {{.name = "holds",
            .accesses = {spins, load(self.u16(0x64)), store(self.u16(0x64)), load(main_actor.u8(0x147)), etc}}});
-    play({"stage-b-01", airborne_step, {self, 0}, standing, {}, {resident_80041AC0, resident_80045CAC}},
+    play({"stage-b-01", airborne_step, {self, 0}, placed, {}, {resident_80041AC0, resident_80045CAC}},
          {
              {.name = "jump", .accesses = {spins, load(main_actor.u8(0x147)), etc}},
              {.name = "rises",
@@ -296,7 +297,7 @@ TEST(Catcher, RunsItsAirborneStepUntilItLands) {
     play({"stage-b-01",
           airborne_step,
           {self, 0},
-          {standing, {mem.u8(0x800BF821), 1}},
+          {placed, {mem.u8(0x800BF821), 1}},
           {},
           {resident_80041AC0, resident_80045CAC}},
          {
@@ -354,7 +355,7 @@ TEST(Catcher, WaitsTakesOverAndSlidesOut) {
     constexpr Address resident_8002300C = 0x8002300C, resident_80055824 = 0x80055824;
     const Values variant_2 = {{variant, 2}, {countdown, 5}, {sub_state, 1}, {mem.s16(0x1F800164), 701}};
     const Calls per_actor_calls = {{resident_80041A1C, self, 0}, resident_80041AC0, resident_80045CAC, ground_step};
-    play({"stage-b-01", grab, {self}, standing},
+    play({"stage-b-01", grab, {self}, placed},
          {
              {"lands", {}, {ground_step, 1}, {ground_step}, only({sub_state, 1})},
              {"marked ground",
@@ -370,7 +371,7 @@ TEST(Catcher, WaitsTakesOverAndSlidesOut) {
              {"ends the id sequence",
               {variant_2, {countdown, 0}, {self.u16(0xE), 15}, {main_actor.u16(0x17E), 0x200}},
               {resident_rand, 0x7F},
-              {{resident_80051B04, part, 12, 51}, resident_rand},
+              {{resident_80051B04, linked, 12, 51}, resident_rand},
               only({{self.u16(0xE), 0}, {countdown, 73}})},
              {"not past the z margin",
               {variant_2, {z, 301}},
@@ -380,7 +381,7 @@ TEST(Catcher, WaitsTakesOverAndSlidesOut) {
              {"charges",
               {variant_2, {direction, 1}},
               {resident_8002300C, 1},
-              {resident_8002300C, {resident_80051B04, part, 12, 50}},
+              {resident_8002300C, {resident_80051B04, linked, 12, 50}},
               only({{countdown, 4}, {variant, 3}, {speed, 5376}, {self.u8(0x46), 1}, {direction, 0}})},
              {"contact counted",
               {{state, 1}, {flag_byte, 8}, {counter, 29}, {main_actor.s16(0x44), 640}},
@@ -418,7 +419,7 @@ TEST(Catcher, WaitsTakesOverAndSlidesOut) {
               {throttle, hold},
               {state, {2, 0}}},
              {"fifth quick press",
-              {{state, 2}, {presses, 0x408}, {pad_buttons, 0x10}, {tick, 16}},
+              {{state, 2}, {presses, 0x408}, {pad_buttons, 0x10}, {scratch_1F80017C, 16}},
               {},
               {throttle, resident_8003116C, {hold, self, with({outcome, 2})}},
               {presses, 0x500}},
@@ -437,7 +438,7 @@ TEST(Catcher, WaitsTakesOverAndSlidesOut) {
 }
 
 TEST(Catcher, ReadsTheSpeedStateAndMasksWhereTheGameDoes) {
-    play({"stage-b-01", grab, {self}, standing},
+    play({"stage-b-01", grab, {self}, placed},
          {
              {.name = "contact counted",
               .given = {{state, 1}, {main_actor.s16(0x44), 640}},
@@ -451,7 +452,7 @@ TEST(Catcher, ReadsTheSpeedStateAndMasksWhereTheGameDoes) {
               .accesses = {etc, store(presses, 0x409), load(mem.u16(0x1F800174)), load(mem.u16(0x1F800172)),
                            load(mem.u16(0x1F800170)), load(pad_buttons), etc}},
          });
-    play({"stage-b-01", charge, {self}, standing},
+    play({"stage-b-01", charge, {self}, placed},
          {{.name = "speeds up",
            .given = {{speed, 5000}, {self.s16(0x62), 10}},
            .accesses = {etc, load(speed), load(self.s16(0x62)), store(speed, 5010), load(direction), store(speed, 5074),
@@ -459,10 +460,10 @@ TEST(Catcher, ReadsTheSpeedStateAndMasksWhereTheGameDoes) {
 }
 
 TEST(Catcher, ChargesAtNoLessThanItsLeastSpeed) {
-    play({"stage-b-01", charge, {self}, standing},
+    play({"stage-b-01", charge, {self}, placed},
          {
              {"starts",
-              {tick, 0},
+              {scratch_1F80017C, 0},
               {},
               {{resident_80041A1C, self, 1}, resident_80041AC0, resident_80045CAC, ground_step, resident_8003116C},
               only({{speed, 4096}, {spin_angle, 128}, {distance, 140}})},
@@ -515,7 +516,7 @@ TEST(Catcher, IsSpawnedInAnothersPlace) {
 }
 
 TEST(CatcherSteps, ClosingEffectStepIdStepAndProbe) {
-    play({"stage-b-01", 0x8012C7CC, {self}, {standing, {fade_value, 600}}},
+    play({"stage-b-01", 0x8012C7CC, {self}, {placed, {fade_value, 600}}},
          {
              {"a variant byte of 0x8B makes a child",
               {{variant, 0x8B}, {self.u8(0x46), 2}},
@@ -525,25 +526,25 @@ TEST(CatcherSteps, ClosingEffectStepIdStepAndProbe) {
              {"variant 3 makes none", {{variant, 3}, {fade_value, 300}}, {}, {resident_8003116C}, {life, 3}},
              {"over", {sub_state, 2}, {}, {}, only()},
          });
-    play({"stage-b-01", 0x8012C8AC, {self, 1}, {standing, {tick, 0x24}}},
+    play({"stage-b-01", 0x8012C8AC, {self, 1}, {placed, {scratch_1F80017C, 0x24}}},
          {
              {"slow", {speed, 6144}, {}, {}},
              {"fast", {speed, -6145}, {}, {{resident_8003116C, 1282, halves({any, 100, any, 280, any, 300}), -50}}},
              {"always with a1 = 0", {a1, 0}, {}, {resident_8003116C}},
          });
-    play({"stage-b-01", 0x8012C934, {self, 0}, {standing, {self.u16(0xE), 15}}},
+    play({"stage-b-01", 0x8012C934, {self, 0}, {placed, {self.u16(0xE), 15}}},
          {
              {"sends the id sequence",
               {},
               {},
-              {{resident_80051B04, part, 12, 51}, resident_rand},
+              {{resident_80051B04, linked, 12, 51}, resident_rand},
               only({{self.u16(0xE), 0}, {countdown, 10}})},
-             {"first id only", {a1, 1}, {}, {{resident_80051B04, part, 12, 50}}, only()},
-             {.name = "the id before the part",
+             {"first id only", {a1, 1}, {}, {{resident_80051B04, linked, 12, 50}}, only()},
+             {.name = "the id before the linked record",
               .given = {a1, 1},
               .accesses = {etc, load(mem.u8(0x80141AB4)), load(self.u32(0xC0)), resident_80051B04, etc}},
          });
-    play({"stage-b-01", 0x8012C9E0, {self}, standing},
+    play({"stage-b-01", 0x8012C9E0, {self}, placed},
          {
              {"a contact",
               {direction, 1},
@@ -576,7 +577,7 @@ TEST(CatcherSteps, CountPressesAndConsumeTheSignal) {
              {.name = "fifth", .given = {presses, 0x400}, .holds = only({{presses, 0x500}, {outcome, 2}})},
              {.name = "late", .given = {presses, 0x409}, .holds = only({presses, 0})},
          });
-    play({"stage-b-01", 0x8012CA80, {self}, standing},
+    play({"stage-b-01", 0x8012CA80, {self}, placed},
          {
              {"none", {}, {}, {}, only(), 0},
              {"other direction", {{outcome, 2}, {direction, 1}}, {}, {}, only(), 0},
@@ -586,7 +587,7 @@ TEST(CatcherSteps, CountPressesAndConsumeTheSignal) {
 }
 
 TEST(Catcher, CanBeEnteredPartWay) {
-    play({"stage-b-07", 0x8012AA74, {}, {standing, {s0, self}, {s2, self}, {distance, -3}}},
+    play({"stage-b-07", 0x8012AA74, {}, {placed, {s0, self}, {s2, self}, {distance, -3}}},
          {
              {"at the hold distance", {}, {}, {}, only({{distance, 0}, at(main_actor, 100, 200, 300)})},
              {.name = "storing the angle byte",

@@ -123,7 +123,7 @@ TEST(Board, IsCaughtAtItsEnds) {
     };
     const auto at_end = [](int dz, int distance) {
         return Values{{other.u8(0x29), 1},          {other.s16(0x60), dz},       {mover.s16(0x156), -32},
-                      {mover.s16(0x152), distance}, {mem.u32(0x1F800084), part}, {selected, other},
+                      {mover.s16(0x152), distance}, {mem.u32(0x1F800084), part}, {found_record, other},
                       {mover.u8(0x164), 8},         {object_pass_cursor, 0}};
     };
     play(board(0x8010D700),

@@ -4,10 +4,10 @@ namespace test::contacts {
 namespace {
 
 TEST(PositionLimits, HoldThePointOrTheMainActor) {
-    constexpr Place mode = mem.u8(0x800BF817), floor = mem.s16(0x800BF812), point_z = mem.s16(0x1F8000DA),
-                    bounds_flag = mem.u8(0x800E806E), contact = mover.u8(0x29);
+    constexpr Place mode = mem.u8(0x800BF817), floor_value = mem.s16(0x800BF812), point_z = mem.s16(0x1F8000DA),
+                    bounds_flag = mem.u8(0x800E806E), byte_29 = mover.u8(0x29);
     const Values at_wall = {{mode, 1}, {y, -11821}, {z, 13691}};
-    play({"stage-b-01", 0x8010AEA8, {mover}, {{floor, 500}, {mover.s16(0x62), 100}, {bounds_flag, 2}}},
+    play({"stage-b-01", 0x8010AEA8, {mover}, {{floor_value, 500}, {mover.s16(0x62), 100}, {bounds_flag, 2}}},
          {
              {.name = "point z too small",
               .given = {point_z, -32768},
@@ -20,16 +20,16 @@ TEST(PositionLimits, HoldThePointOrTheMainActor) {
              {"short of the floor limit", {{mode, 2}, {y, 399}}, {}, {}, only()},
              {"at the floor limit",
               {{mode, 1}, {y, 400}},
-              {resident_80022C78, sets({contact, 1})},
+              {resident_80022C78, sets({byte_29, 1})},
               {{resident_80022C78, mover}},
-              {contact, 0x81}},
+              {byte_29, 0x81}},
              {"past the floor limit",
               {{mode, 255}, {y, 450}},
               {},
               {{resident_80022C78, with({y, 400})}},
-              only({{y, 400}, {contact, 0x80}})},
+              only({{y, 400}, {byte_29, 0x80}})},
              {"+0x145 bit 0 set", {{mode, 2}, {y, 450}, {vertical_motion, 1}}, {}, {}, only()},
-             {"the floor limit wraps", {{mode, 2}, {floor, -32768}}, {}, {resident_80022C78}, {y, 32668}},
+             {"the floor limit wraps", {{mode, 2}, {floor_value, -32768}}, {}, {resident_80022C78}, {y, 32668}},
              {.name = "the wall of mode 1",
               .given = {at_wall, {vertical_motion, 1}},
               .calls = {},

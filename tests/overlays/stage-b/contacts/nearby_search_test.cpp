@@ -18,21 +18,21 @@ TEST(NearbySearch, LooksInTheFirstListFirst) {
                           {other.s16(0x80), 10},
                           {object.u8(0), {1, 0, 73}},
                           {object.s16(0x80), 7},
-                          {selected, 99}};
+                          {found_record, 99}};
     const Call first_list = {resident_8002300C, main_actor, other, 30},
                second_list = {resident_8002300C, main_actor, object, 14};
     play({"stage-b-01", 0x8010C710, {}, lists, {resident_8002300C, 1}},
          {
-             {"from the first list", {}, {}, {first_list}, only({{selected, other}, {mark, 2}}), other},
-             {"from the second list", {other.u8(0xC), 8}, {}, {second_list}, only({selected, object}), object},
+             {"from the first list", {}, {}, {first_list}, only({{found_record, other}, {mark, 2}}), other},
+             {"from the second list", {other.u8(0xC), 8}, {}, {second_list}, only({found_record, object}), object},
              {"none near",
               {},
               {resident_8002300C, 0},
               {first_list, first_list, second_list, second_list},
-              only({selected, 0}),
+              only({found_record, 0}),
               0},
              {"none active", {{other.u8(0), 2}, {object.u8(0), 2}}, {}, {}, {}, 0},
-             {"empty lists", {{mem.u8(0x1F800146), 0}, {mem.u8(0x1F800152), 0}}, {}, {}, only({selected, 0}), 0},
+             {"empty lists", {{mem.u8(0x1F800146), 0}, {mem.u8(0x1F800152), 0}}, {}, {}, only({found_record, 0}), 0},
          });
 }
 

@@ -14,7 +14,7 @@ constexpr Address resident_turn_direction = 0x80077768, resident_80022C78 = 0x80
 constexpr Place contact_angle = mem.s32(0x1F80009C), ceiling_bump_gate = mem.u32(0x1F800098),
                 ceiling_bump_byte = mem.u8(0x1F800253), object_gate_byte = mem.u8(0x1F800137),
                 object_pass_cursor = mem.u8(0x1F800182), outer_cursor = mem.u8(0x1F800183),
-                selected = mem.u32(0x1F800080), request_allowed = mem.u8(0x800BF81E),
+                found_record = mem.u32(0x1F800080), request_allowed = mem.u8(0x800BF81E),
                 progress_800BF816 = mem.u8(0x800BF816), guarded = mem.u8(0x800BFAD5),
                 progress_800BF80D = mem.u8(0x800BF80D);
 
