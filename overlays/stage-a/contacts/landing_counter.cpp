@@ -6,13 +6,13 @@ namespace {
 using namespace stage_a_contacts;
 
 struct LandingCounterObject : Actor {
-    FIELD(s8, landings, 0x29)  // the contact byte, counted up from first_landing
+    FIELD(s8, landings, 0x29)  // the contact byte, counted up from landings_start
 };
 
 constexpr int shorter_push_variant = 5, push_shortening = 6;
 constexpr int resting_depth = 40;
 constexpr int counting_value_46 = 229, full_counter_state = 19;
-constexpr int first_landing = 2, last_landing = 4;
+constexpr int landings_start = 2, landings_limit = 4;
 constexpr int state_24_speed = -16384, sub_state_15 = 15;
 constexpr int call_29 = 29, call_13 = 13;
 
@@ -89,7 +89,7 @@ Answer count_landing() {
     SECTION(0x8010D1CC) {
         BLOCK(0x8010D1CC, 5);
         landings = u8(counter_object->landings());
-        v0 = first_landing;  // compared with, and stored
+        v0 = landings_start;  // compared with, and stored
         if (s8(landings) < v0) {
             BLOCK(0x8010D1E0, 2);
             counter_object->landings() = v0;
@@ -99,7 +99,7 @@ Answer count_landing() {
         next_landing = landings + 1;
         BLOCK(0x8010D1F8, 6);
         counter_object->landings() = next_landing;
-        if (s8(next_landing) < last_landing) return done();
+        if (s8(next_landing) < landings_limit) return done();
 
         BLOCK(0x8010D210, 2);
         CALL(resident_80022C78(main_actor_record), 0x8010D218, 12);

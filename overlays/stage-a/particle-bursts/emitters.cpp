@@ -143,9 +143,8 @@ Answer timeline_60() {
 /// A beat, one spawn under its parent, paired spawns at and over it, and spawns around ref_position; ends at frame 210.
 namespace timeline_210_steps {
 
-constexpr int single_spawn_frame = 22, first_paired_frame = 34, last_paired_frame = 158, first_beat = 48,
-              last_beat = 153;
-constexpr int first_ref_spawn = 156, last_ref_spawn = 200, last_frame = 210;
+constexpr int single_spawn_frame = 22, paired_from = 34, paired_to = 158, beats_from = 48, beats_to = 153;
+constexpr int ref_spawns_from = 156, ref_spawns_to = 200, last_frame = 210;
 constexpr int beat_interval = 14, beat_a0 = 51;
 
 constexpr Ref<Burst> self{s2};
@@ -157,14 +156,14 @@ Answer paired_spawns() {
 
     SECTION(0x8011A34C) {
         BLOCK(0x8011A34C, 2);
-        if (((frame_count - first_paired_frame) & 7) == 0) {
+        if (((frame_count - paired_from) & 7) == 0) {
             BLOCK(0x8011A354, 10);
             copy_position(point_24, parent);
             RUN(0x8011A37C, 0x8011A438, emit_particle_burst(word(point_24), entry_0, 4, table_copy_208));
             JOIN(0x8011A4A8, 1);
         }
         JOIN(0x8011A4AC, 3);
-        if (((frame_count - first_paired_frame) & 1) == 0) {
+        if (((frame_count - paired_from) & 1) == 0) {
             BLOCK(0x8011A4B8, 12);
             point_24->x() = parent->x();
             point_24->y() = parent->y() - y_offset;
@@ -180,8 +179,8 @@ Answer play_frame() {
     SECTION(0x8011A174) {
         JOIN(0x8011A174, 10);
         frame_count = ++self->age();
-        IF (is_between(frame_count, first_beat, last_beat),
-            AND(0x8011A19C, 12, modulo_by<beat_interval>(frame_count - first_beat) == 0)) {
+        IF (is_between(frame_count, beats_from, beats_to),
+            AND(0x8011A19C, 12, modulo_by<beat_interval>(frame_count - beats_from) == 0)) {
             BLOCK(0x8011A1CC, 4);
             CALL(resident_80074590(beat_a0, -7, 15), 0x8011A1DC, 1);
         }
@@ -193,11 +192,10 @@ Answer play_frame() {
             JOIN(0x8011A33C, 1);
         }
         JOIN(0x8011A340, 3);
-        if (is_between(frame_count, first_paired_frame, last_paired_frame))
-            RUN(0x8011A34C, 0x8011A614, paired_spawns());
+        if (is_between(frame_count, paired_from, paired_to)) RUN(0x8011A34C, 0x8011A614, paired_spawns());
         JOIN(0x8011A618, 3);
-        IF (is_between(frame_count, first_ref_spawn, last_ref_spawn),
-            AND(0x8011A624, 2, ((frame_count - first_ref_spawn) & 15) == 0)) {
+        IF (is_between(frame_count, ref_spawns_from, ref_spawns_to),
+            AND(0x8011A624, 2, ((frame_count - ref_spawns_from) & 15) == 0)) {
             BLOCK(0x8011A62C, 6);
             RUN(0x8011A644, 0x8011A660, place_around_ref_position({-256, -800, 512}));
             RUN(0x8011A688, 0x8011A744, emit_particle_burst(word(point_24), entry_0, ref_position_k, table_copy_32));
@@ -264,7 +262,7 @@ struct TimedEmitter : Burst {
 };
 
 constexpr int spawn_frame_189 = 189, spawn_frame_204 = 204, link_frame = 194, link_held_from = 359;
-constexpr int first_spawn_2 = 228, last_spawn_2 = 360, first_spawn_3 = 365, last_frame = 430;
+constexpr int spawn_2_from = 228, spawn_2_to = 360, spawn_3_from = 365, last_frame = 430;
 constexpr int link_a0 = 2312, link_a1 = -20, spawn_2_x = 12104, spawn_2_y = -9696, spawn_2_z = 8500;
 constexpr Address spawn_1_point = 0x80109B58;
 
@@ -309,7 +307,7 @@ Answer play_frame() {
         }
         RUN(0x8011A9F0, 0x8011AA28, tend_linked());
         JOIN(0x8011AA2C, 3);
-        IF (is_between(frame_count, first_spawn_2, last_spawn_2),
+        IF (is_between(frame_count, spawn_2_from, spawn_2_to),
             AND(0x8011AA38, 3, ((frame_count - link_frame) & 3) == 0)) {
             BLOCK(0x8011AA44, 10);
             set_point(point_24, spawn_2_x, spawn_2_y, spawn_2_z);
@@ -317,7 +315,7 @@ Answer play_frame() {
             JOIN(0x8011AB98, 1);
         }
         JOIN(0x8011AB9C, 2);
-        IF (frame_count >= first_spawn_3, AND(0x8011ABA4, 3, ((frame_count - first_spawn_3) & 7) == 0)) {
+        IF (frame_count >= spawn_3_from, AND(0x8011ABA4, 3, ((frame_count - spawn_3_from) & 7) == 0)) {
             BLOCK(0x8011ABB0, 5);
             RUN(0x8011ABC4, 0x8011ABE0, place_around_ref_position({-384, -1200, -384}));
             RUN(0x8011AC08, 0x8011ACC4, emit_particle_burst(word(point_24), entry_0, ref_position_k, table_copy_32));

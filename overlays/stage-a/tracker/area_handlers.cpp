@@ -179,7 +179,7 @@ Answer preset_second_handler() {
 
 /// By the main actor's y: below -8300 one follow row, from -6400 to below -4600 another. Passes if one applies.
 Answer run_case_801142B4() {
-    constexpr int last_x = 17810, row_y_offset = 720;
+    constexpr int most_x = 17810, row_y_offset = 720;
 
     SECTION(0x801142C8) {
         if ((y = main->y()) < -8300) {
@@ -187,9 +187,9 @@ Answer run_case_801142B4() {
             if (main->x() < 17001) return done(false);
             BLOCK(0x801142DC, 12);
             set_follow_case_bit();
-            if ((tracker->position()->x() = main->x()) > last_x) {
+            if ((tracker->position()->x() = main->x()) > most_x) {
                 BLOCK(0x8011430C, 1);
-                tracker->position()->x() = last_x;
+                tracker->position()->x() = most_x;
             }
             JOIN(0x80114310, 7);
             CALL(copy_y_z_and_follow(), 0x8011432C, 12);
@@ -206,7 +206,7 @@ Answer run_case_801142B4() {
 }
 
 Answer area_handler_1() {
-    constexpr int first_x = 13634;
+    constexpr int least_x = 13634;
 
     ROUTINE(0x80114118, 9) {
         open_routine();
@@ -222,9 +222,9 @@ Answer area_handler_1() {
         JUMP(mid_area_case_table.table[case_index])
         CASE(0x801141FC, 12) {
             set_follow_case_bit();
-            if ((tracker->position()->x() = main->x()) < first_x) {
+            if ((tracker->position()->x() = main->x()) < least_x) {
                 BLOCK(0x8011422C, 2);
-                tracker->position()->x() = first_x;
+                tracker->position()->x() = least_x;
             }
             JOIN(0x80114234, 7);
             CALL(copy_y_z_and_follow(), 0x80114250, 10);
@@ -294,19 +294,19 @@ Answer preset_third_handler() {
 
 /// Fills the position vector from the main actor's, with x and z held between two pairs of ends and y at most -5572.
 Answer run_case_801145FC() {
-    constexpr int first_x = 5900, first_z = 12263, last_x = 6481, last_z = 11202, y_cap = -5572;
+    constexpr int low_end_x = 5900, low_end_z = 12263, high_end_x = 6481, high_end_z = 11202, y_cap = -5572;
 
     SECTION(0x80114620) {
         set_follow_case_bit();
-        if ((x = main->x()) > last_x) {
+        if ((x = main->x()) > high_end_x) {
             BLOCK(0x80114620, 6);
-            place(tracker->position(), last_x, y_cap, last_z);
+            place(tracker->position(), high_end_x, y_cap, high_end_z);
         } else {
             BLOCK(0x80114638, 3);
-            if (x < first_x) {
+            if (x < low_end_x) {
                 BLOCK(0x80114644, 3);
-                tracker->position()->x() = first_x;
-                tracker->position()->z() = first_z;
+                tracker->position()->x() = low_end_x;
+                tracker->position()->z() = low_end_z;
             } else {
                 BLOCK(0x80114650, 2);
                 tracker->position()->x() = x;
@@ -331,7 +331,7 @@ Answer run_case_801145FC() {
 /// Guarded by the entry flag. After the target call, while progress byte 0x800BF873 is set, the main actor's x is held
 /// below 12519, with z moved to 6220 when it is clamped.
 Answer run_case_801146B8() {
-    constexpr int last_x = 12518, last_z = 6220;
+    constexpr int most_x = 12518, z_at_most_x = 6220;
 
     SECTION(0x801146CC) {
         if (entry_flag) return done();
@@ -340,23 +340,23 @@ Answer run_case_801146B8() {
         place(target_vector, 10565, -9287, 5215);
         RUN(0x80114730, 0x80114738, make_target_call(1));
         JOIN(0x8011473C, 5);
-        IF (progress_800BF873, AND(0x80114750, 5, main->x() > last_x)) {
+        IF (progress_800BF873, AND(0x80114750, 5, main->x() > most_x)) {
             BLOCK(0x80114764, 4);
-            main->x() = last_x;
-            main->z() = last_z;
+            main->x() = most_x;
+            main->z() = z_at_most_x;
         }
         return done();
     }
 }
 
 Answer run_case_80114888() {
-    constexpr int first_z = 11248;
+    constexpr int least_z = 11248;
 
     SECTION(0x801148AC) {
         set_follow_case_bit();
-        if (main->z() < first_z) {
+        if (main->z() < least_z) {
             BLOCK(0x801148AC, 6);
-            place(tracker->position(), 7007, -5452, first_z);
+            place(tracker->position(), 7007, -5452, least_z);
         } else {
             BLOCK(0x801148C4, 7);
             copy_point(tracker->position(), main->position());
@@ -371,14 +371,14 @@ Answer run_case_80114888() {
 /// The target vector's y is chosen after the follow call: the main actor's y less 300 while the position vector's y
 /// is above -6800, else -9077.
 Answer run_case_8011491C() {
-    constexpr int first_z = 12647, threshold_y = -6800, row_y = -9077, y_offset_8011491C = 300;
+    constexpr int least_z = 12647, threshold_y = -6800, row_y = -9077, y_offset_8011491C = 300;
 
     SECTION(0x80114940) {
         set_follow_case_bit();
-        if (main->z() < first_z) {
+        if (main->z() < least_z) {
             BLOCK(0x80114940, 6);
             tracker->position()->x() = 6110;
-            tracker->position()->z() = first_z;
+            tracker->position()->z() = least_z;
             tracker->position()->y() = main->y();
         } else {
             BLOCK(0x80114958, 9);

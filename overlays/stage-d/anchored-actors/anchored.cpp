@@ -22,7 +22,7 @@ constexpr s16 index_3_selector = 200, index_2_selector = 204;
 constexpr int anchor_index_3 = 3, anchor_index_2 = 2;
 constexpr u8 byte_2A_index_3 = 10, byte_2A_index_2 = 1;
 constexpr u8 state_4_value = 2;  // in +0x2B: state 4, whatever the state did
-constexpr s16 bounce_speed = -2048, first_bounce_acceleration = 384, second_bounce_acceleration = 768;
+constexpr s16 bounce_speed = -2048, start_acceleration = 384, landing_acceleration = 768;
 constexpr s16 launch_speed = 256, launch_vertical_speed = 4096, launch_acceleration = 512, speed_change = 4;
 
 constexpr Routine run_fly_off{0x801189B8};
@@ -117,13 +117,13 @@ Answer anchored_actor() {
                     BLOCK(0x80118CAC, 4);
                     self->vertical_speed() = bounce_speed;
                     self->sub_state() = a2;
-                    self->vertical_acceleration() = first_bounce_acceleration;
+                    self->vertical_acceleration() = start_acceleration;
                 }
                 JOIN(0x80118CBC, 15);
                 if (!has_landed()) goto tail;
                 BLOCK(0x80118CF8, 7);
                 self->vertical_speed() = bounce_speed;
-                self->vertical_acceleration() = second_bounce_acceleration;
+                self->vertical_acceleration() = landing_acceleration;
                 ++self->sub_state();
             }
             WHEN(2) {

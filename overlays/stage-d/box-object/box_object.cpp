@@ -19,7 +19,7 @@ struct BoxObject : Actor {
 
 constexpr Routine spawn_low_kind_child{0x801360F4}, spawn_pair_child{0x80139838}, spawn_high_kind_child{0x8013AC34};
 constexpr Address word_18_value{0x8013EA64};  // an address in the overlay's data
-constexpr u8 first_refresh_value = 25, last_refresh_value = 31;
+constexpr u8 refresh_from = 25, refresh_to = 31;
 constexpr u8 low_kinds = 2, paired_children = 2;
 
 /// The mean of two bounds, truncated toward zero.
@@ -91,7 +91,7 @@ Answer keep_box() {
     refresh:
         BLOCK(0x8012A294, 6);
         v0 = scratch_1F800207;
-        if (u32(v0 - first_refresh_value) > last_refresh_value - first_refresh_value) goto back;
+        if (u32(v0 - refresh_from) > refresh_to - refresh_from) goto back;
         BLOCK(0x8012A2AC, 2);
         CALL(build_arc_points(self), 0x8012A2B4, 2);
         self->run_gate() = 1;

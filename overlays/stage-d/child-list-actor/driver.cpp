@@ -11,7 +11,7 @@ constexpr u32 variant_count = 5, sub_state_count = 6;
 constexpr Routine set_up_variants_0_to_2{0x801296E0}, set_up_variant_3{0x8012982C}, set_up_variant_4{0x80129984};
 constexpr Routine run_step_schedule{0x80129160}, follow_parent{0x801292E4};
 
-constexpr u8 value_31 = 31, first_range_26 = 26, range_26_count = 5, first_range_23 = 23, range_23_count = 5;
+constexpr u8 value_31 = 31, range_26_from = 26, range_26_count = 5, range_23_from = 23, range_23_count = 5;
 constexpr s16 z_limit_31 = 8710;  // of the main actor's z in value_31
 constexpr int active_step = 16, angle_floor = -127, angle_rise = 16;
 
@@ -87,7 +87,7 @@ Answer child_list_actor_driver() {
                 goto active_test;
             }
             BLOCK(0x80129D14, 4);
-            if (u8(byte_2A - first_range_26) < range_26_count) {
+            if (u8(byte_2A - range_26_from) < range_26_count) {
                 BLOCK(0x80129D24, 4);
                 if (main_actor->byte_147() == 1) {
                     BLOCK(0x80129D34, 2);
@@ -105,7 +105,7 @@ Answer child_list_actor_driver() {
             goto turn_and_call;
         }
         CASE(0x80129D60, 8) {  // active while the main actor's +0x2A is 23 to 27 and +0x147 is 1
-            if (u32(main_actor->byte_2A() - first_range_23) >= range_23_count) goto out;
+            if (u32(main_actor->byte_2A() - range_23_from) >= range_23_count) goto out;
             BLOCK(0x80129D80, 4);
             if (main_actor->byte_147() != 1) goto out;
             BLOCK(0x80129D90, 2);

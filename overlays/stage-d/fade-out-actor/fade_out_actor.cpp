@@ -117,39 +117,39 @@ Answer behaviour() {
         if (u32(variant) >= behaviour_count) goto back;
         BLOCK(0x8012D610, 7);
         JUMP(behaviours[variant])
-        CASE(0x8012D62C, 4) {  // sequenced, flagged from a gate byte past the gate
+        CASE(0x8012D62C, 4) {  // sequenced behaviour A, flagged from a gate byte past the gate
             step = self->sequence_step();
-            if (step == 0) goto first_wait;
+            if (step == 0) goto a_step_0;
             BLOCK(0x8012D63C, 2);
             if (step != one) goto back;
             BLOCK(0x8012D644, 2);
             goto move_and_fade;
-        first_wait:
+        a_step_0:
             BLOCK(0x8012D64C, 6);
-            if ((progress_800BF9DF & start_bit) == 0) goto first_flag_test;
+            if ((progress_800BF9DF & start_bit) == 0) goto a_flag_test;
             BLOCK(0x8012D664, 4);
             self->fade_state() = moving;
             ++self->sequence_step();
-        first_flag_test:
+        a_flag_test:
             JOIN(0x8012D674, 6);
             if (scratch_1F800207 < gate_value + 1) goto back;
             BLOCK(0x8012D68C, 2);
             goto set_flag;
         }
-        CASE(0x8012D6F0, 4) {  // sequenced, flagged once 0x1F8000DE has reached its threshold too
+        CASE(0x8012D6F0, 4) {  // sequenced behaviour B, flagged once 0x1F8000DE has reached its threshold too
             step = self->sequence_step();
-            if (step == 0) goto second_wait;
+            if (step == 0) goto b_step_0;
             BLOCK(0x8012D700, 2);
             if (step == one) goto move_and_fade;
             BLOCK(0x8012D708, 2);
             goto back;
-        second_wait:
+        b_step_0:
             BLOCK(0x8012D710, 6);
-            if ((progress_800BF9DF & start_bit) == 0) goto second_flag_test;
+            if ((progress_800BF9DF & start_bit) == 0) goto b_flag_test;
             BLOCK(0x8012D728, 4);
             self->fade_state() = moving;
             ++self->sequence_step();
-        second_flag_test:
+        b_flag_test:
             JOIN(0x8012D738, 6);
             if (scratch_1F800207 < b_threshold) goto back;
             BLOCK(0x8012D750, 5);

@@ -26,7 +26,7 @@ Answer dispatcher() {
             CALL(set_up_point_list_actor(self), 0x8011D9E4, 2);
             goto finish;
         }
-        WHEN(first_states) {
+        WHEN(main_state_1) {
             BLOCK(0x8011D9EC, 2);
             CALL(resident_8007778C(self), 0x8011D9F4, 4);
             wait = self->main_state_1_countdown();
@@ -99,7 +99,7 @@ Answer dispatcher() {
             }
             END_JUMP
         }
-        WHEN(second_states) {
+        WHEN(main_state_2) {
             BLOCK(0x8011DB9C, 2);
             CALL(resident_8007778C(self), 0x8011DBA4, 5);
             state = self->state();

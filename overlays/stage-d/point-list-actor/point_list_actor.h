@@ -66,7 +66,7 @@ struct Point : Record {
 };
 
 /// Main states of the point-list actor.
-enum : u8 { setting_up, first_states, second_states, closing };
+enum : u8 { setting_up, main_state_1, main_state_2, closing };
 constexpr int closing_delayed = 0x40;
 constexpr u8 no_code = 0xFF;
 

@@ -9,8 +9,8 @@ constexpr u32 step_count = 8;
 
 /// Values of script_progress that the steps wait for.
 enum Progress : u8 {
-    first_awaited = 2,
-    second_awaited = 12,
+    awaited_2 = 2,
+    awaited_12 = 12,
     to_step_4 = 7,
     to_step_5 = 17,
     step_4_awaited = 10,
@@ -61,9 +61,9 @@ Answer run_steps() {
             self->run_gate() = 1;
             CALL(resident_80077EFC(self), 0x8011704C, 7);
             progress = script_progress;
-            if (progress != first_awaited) {
+            if (progress != awaited_2) {
                 BLOCK(0x80117068, 2);
-                if (progress != second_awaited) goto out;
+                if (progress != awaited_12) goto out;
             }
             BLOCK(0x80117070, 8);
             script_progress = progress + 1;

@@ -16,7 +16,7 @@ struct RearmingSequence : Actor {
 };
 
 constexpr Table<Address> linked_steps{0x80109BE8}, level_steps{0x80109C08};
-constexpr int first_code = 189, second_code = 190, last_code = 2, code_argument = 4;
+constexpr int code_189 = 189, code_190 = 190, code_2 = 2, code_argument = 4;
 constexpr int countdown_calls = 40, countdown_call = 4;
 
 // The table that the third object re-arms with.
@@ -52,7 +52,7 @@ Answer linked_sequence() {
         CASE(0x80128A94, 3) {
             if (self->parent() == 0) goto tail;
             BLOCK(0x80128AA0, 5);
-            CALL(resident_800440E4(main_actor, first_code, code_argument), 0x80128AB4, 4);
+            CALL(resident_800440E4(main_actor, code_189, code_argument), 0x80128AB4, 4);
             self->countdown() = countdown_calls;
             ++self->sub_state();
             goto tail;
@@ -61,7 +61,7 @@ Answer linked_sequence() {
             if (--self->countdown() != 0) goto tail;
             BLOCK(0x80128ADC, 3);
             CALL(resident_80040C00(countdown_call), 0x80128AE8, 5);
-            CALL(resident_800440E4(main_actor, second_code, code_argument), 0x80128AFC, 5);
+            CALL(resident_800440E4(main_actor, code_190, code_argument), 0x80128AFC, 5);
             ++self->sub_state();
             goto tail;
         }
@@ -79,7 +79,7 @@ Answer linked_sequence() {
         JOIN(0x80128B48, 4);
         if (progress_800BF80E == 0) goto tail;
         BLOCK(0x80128B58, 5);
-        CALL(resident_800440E4(main_actor, last_code, code_argument), 0x80128B6C, 5);
+        CALL(resident_800440E4(main_actor, code_2, code_argument), 0x80128B6C, 5);
         self->wait_byte() = step_ended;
         self->sub_state() = 6;
         goto tail;

@@ -35,7 +35,7 @@ constexpr u8 set_up_a1 = 12, set_up_byte_817 = 2, head_variant = 2, head_byte_li
 constexpr u16 set_up_turn = 1536;
 constexpr u32 flag_pair_1_2 = 0x02010000;
 constexpr u8 pair_zone = 38, other_zone = 31;
-constexpr s32 first_case_argument = 69, second_case_argument = 70;
+constexpr s32 argument_69 = 69, argument_70 = 70;
 constexpr s32 value_109 = 109, flag_machine_call = 25, flag_machine_a2 = 15;
 
 constexpr Ref<VariantTableActor> self{s0};
@@ -199,12 +199,12 @@ Answer behaviour() {
         }
         CASE(0x801393F8, 2) {
             CALL(resident_80073328(self), 0x80139400, 3);
-            CALL(resident_800735F4(self, first_case_argument), 0x8013940C, 2);
+            CALL(resident_800735F4(self, argument_69), 0x8013940C, 2);
             goto tail;
         }
         CASE(0x80139414, 2) {
             CALL(resident_80073328(self), 0x8013941C, 3);
-            CALL(resident_800735F4(self, second_case_argument), 0x80139428, 7);
+            CALL(resident_800735F4(self, argument_70), 0x80139428, 7);
             // The word at 0x800BF814 holds progress_800BF816 and progress_800BF817 in its upper half.
             if ((at<u32>(word_800BF814) & 0xFFFF0000) != flag_pair_1_2) goto plain;
             BLOCK(0x80139444, 6);

@@ -34,7 +34,7 @@ struct WalkingActor : Actor {
 enum : s16 { on_ground = 0, rising = 1, falling = 2, air_state_4 = 4 };
 
 /// Values of Actor::state while main state 1 runs.
-enum : u8 { waiting, dropping, walking, fourth_state };
+enum : u8 { waiting, dropping, walking, state_3 };
 
 /// Variants, which the spawners give.
 enum : u8 { variant_2 = 2, variant_3 = 3, variant_4 = 4, variant_5 = 5 };

@@ -22,8 +22,8 @@ struct LinkedPoint : Record {
 
 /// The parent that carries the prop between its two linked records.
 struct PropParent : Actor {
-    FIELD(Ptr<LinkedPoint>, first_link, 0xD0)
-    FIELD(Ptr<LinkedPoint>, second_link, 0xDC)
+    FIELD(Ptr<LinkedPoint>, link_D0, 0xD0)
+    FIELD(Ptr<LinkedPoint>, link_DC, 0xDC)
 };
 
 /// The linked record whose three halfwords from +0x38 receive the keyframe values.
@@ -289,10 +289,10 @@ Answer rest() {
 
 /// The midpoint of the parent's two links on one axis (0 x, 1 y, 2 z), the links read afresh.
 s16 midpoint_of_links(Ptr<PropParent> parent, s32 axis) {
-    const Ptr<LinkedPoint> first = parent->first_link();
-    const Ptr<LinkedPoint> second = parent->second_link();
-    const u32 first_point = first->point(axis);
-    const s32 sum = s32(first_point + u32(second->point(axis)));
+    const Ptr<LinkedPoint> at_D0 = parent->link_D0();
+    const Ptr<LinkedPoint> at_DC = parent->link_DC();
+    const u32 point_D0 = at_D0->point(axis);
+    const s32 sum = s32(point_D0 + u32(at_DC->point(axis)));
     return s16((sum + s32(u32(sum) >> 31)) >> 1);
 }
 

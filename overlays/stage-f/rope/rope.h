@@ -16,7 +16,7 @@ namespace stage_f_rope {
 using namespace psx;
 
 enum Variant : u8 { hanging = 0, straight = 1 };
-enum MainState : u8 { set_up = 0, active = 1, first_handed_over = 2, first_idle = 4 };
+enum MainState : u8 { set_up = 0, active = 1, handed_over_from = 2, idle_from = 4 };
 enum SwingState : u8 { at_rest = 0, loaded = 1, swinging = 2 };
 enum SwingPhase : u8 { swing_to_start = 0, swing_running = 1 };
 

@@ -28,7 +28,7 @@ Answer run_rope() {
     handed_over:
         BLOCK(0x801181BC, 3);
         v0 = state < 4;
-        if (state >= first_idle) goto finish;
+        if (state >= idle_from) goto finish;
         BLOCK(0x801181C8, 2);
         goto call_8007A624;
     start:

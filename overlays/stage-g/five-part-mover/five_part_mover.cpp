@@ -12,7 +12,7 @@ namespace {
 constexpr u8 part_set_up_argument = 12;
 constexpr s16 half_80_value = 300, half_82_value = 600, half_84_value = 180, half_86_value = 360;
 constexpr s16 wait_frames = 60, slide_speed = 0x5000;
-constexpr s16 first_vertical_speed_gain = 0x380, vertical_speed_gain_step = 3584;
+constexpr s16 vertical_speed_gain_start = 0x380, vertical_speed_gain_step = 3584;
 constexpr u8 bounce_total = 4;                                   // the slide, then three bounces
 constexpr u8 byte_1EC_at_start = 8, byte_1EC_after_bounces = 7;  // main_actor +0x1EC
 constexpr u8 stage_state_2 = 2;  // main_actor's stage state byte when variant 1 is triggered
@@ -236,7 +236,7 @@ Answer variant_0_worker_body() {
             self->run_gate() = one;
             CALL(resident_80077EBC(self), 0x8011AD20, 4);
             bounce = self->sub_state();
-            if (bounce == 1) goto first_bounce;
+            if (bounce == 1) goto sub_state_1;
             BLOCK(0x8011AD30, 2);
             if (u32(bounce) >= 2) {
                 BLOCK(0x8011AD48, 2);
@@ -262,11 +262,11 @@ Answer variant_0_worker_body() {
             {
                 const u8 next = self->sub_state() + 1;
                 self->fine_x() = stop_x;
-                self->vertical_speed_gain_50() = first_vertical_speed_gain;
+                self->vertical_speed_gain_50() = vertical_speed_gain_start;
                 self->sub_state() = next;
             }
             goto turn_parts;
-        first_bounce:
+        sub_state_1:
             BLOCK(0x8011ADA4, 5);
             self->angle_58() = (u16(self->y()) + minus_bounce_level) * 2;
         bouncing:

@@ -24,11 +24,11 @@ enum SubState : u8 {
     sub_state_count
 };
 
-/// The two spots, by the object's variant byte +7.
+/// The two fixed points, by the object's byte +7: 0, or not 0.
 struct Spot {
     s16 x, z;
 };
-constexpr Spot first_spot{8960, 10600}, second_spot{9960, 10816};
+constexpr Spot spot_for_0{8960, 10600}, spot_otherwise{9960, 10816};
 
 constexpr s32 walk_frames = 10, turn_step = 256;
 constexpr s16 spot_heading = 3072, end_heading = 1024;
@@ -77,15 +77,15 @@ Answer move_at_fixed_spot() {
         BLOCK(0x8010E404, 7);
         JUMP(Table<u32>{sub_state_table}[sub_state])
         CASE(0x8010E420, 4) {
-            if (self->variant_07() != 0) goto to_second_spot;
+            if (self->variant_07() != 0) goto to_spot_otherwise;
             BLOCK(0x8010E430, 6);
-            dx = s16(first_spot.x - u16(self->x()));
-            dz = s16(first_spot.z - u16(self->z()));
+            dx = s16(spot_for_0.x - u16(self->x()));
+            dz = s16(spot_for_0.z - u16(self->z()));
             goto aim_at_spot;
-        to_second_spot:
+        to_spot_otherwise:
             BLOCK(0x8010E448, 5);
-            dx = s16(second_spot.x - u16(self->x()));
-            dz = s16(second_spot.z - u16(self->z()));
+            dx = s16(spot_otherwise.x - u16(self->x()));
+            dz = s16(spot_otherwise.z - u16(self->z()));
         aim_at_spot:
             JOIN(0x8010E45C, 8);
             CALL(resident_atan2(-s32(dz), dx), 0x8010E47C, 27);

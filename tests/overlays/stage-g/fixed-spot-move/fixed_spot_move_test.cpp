@@ -46,12 +46,12 @@ TEST(FixedSpotMove, TestsWhatItStoresAndWorksOutBothStepsBeforeItMoves) {
 TEST(FixedSpotMove, WalksToItsFixedPoint) {
     play({"stage-g-01", move_at_fixed_spot, {self}, setting},
          {
-             {"aims at the first fixed point",
+             {"byte +7 at 0 aims at the point (8960, 10600)",
               {{x, 8953}, {z, 10607}},
               {resident_atan2, 0x1234},
               {{resident_atan2, 7, 7}, {resident_object_change_state, self, 4, 6}},
               {{aim, 0x234}, {sub_state, 1}, {timer, 10}, {step_x, 179}, {step_z, -179}}},
-             {"aims at the second fixed point",
+             {"byte +7 not 0 aims at the point (9960, 10816)",
               {{variant, 1}, {x, 9970}, {z, 10816}},
               {},
               {{resident_atan2, 0, -10}, resident_object_change_state},

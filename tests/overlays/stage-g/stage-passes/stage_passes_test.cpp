@@ -7,7 +7,7 @@ constexpr Record actor{0x800E7E80}, fourth = record(5), fifth = record(6), sixth
 constexpr Address dispatch_stage = 0x801122A4, resident_8002288C = 0x8002288C, resident_80022060 = 0x80022060,
                   claim_side_point = 0x80111D24, mark_partner_and_post_request = 0x801106F0, meet_kind_8 = 0x80110370,
                   meet_second_list = 0x80111974, push_out_of_box = 0x8010FAB0, pair_with_first_lists = 0x80112140,
-                  first_box = 0x801287E8, second_box = 0x801287F0;
+                  edge_entry_0 = 0x801287E8, edge_entry_1 = 0x801287F0;
 constexpr Place table = mem.u32(0x8010938C), state = actor.u8(0), count_16E = actor.s16(0x16E),
                 byte_17B = actor.u8(0x17B), flag_word = actor.u16(0x17E), x = actor.s16(0x2E), z = actor.s16(0x36),
                 progress_800BF80D = mem.s8(0x800BF80D), progress_800BF839 = mem.u8(0x800BF839),
@@ -132,8 +132,10 @@ TEST(StageGDispatcher, StageObjectsOfThreeKindsMeetTheLists) {
 
 TEST(StageGDispatcher, TheEdgeProbePutsTheMainActorInState7AtTheFirstBox) {
     const Values edge_entry_byte{{state, 0}, {progress_800BF816, 1}, {progress_800BF817, 7}, {count_16E, 0}};
-    const Calls probes{
-        resident_8002288C, meet_second_list, {push_out_of_box, actor, first_box}, {push_out_of_box, actor, second_box}};
+    const Calls probes{resident_8002288C,
+                       meet_second_list,
+                       {push_out_of_box, actor, edge_entry_0},
+                       {push_out_of_box, actor, edge_entry_1}};
     const Values in_state_7{{state, 7}, {actor.u8(5), {7, 0, 0}}};
     play({"stage-g-01 stage-g-08", dispatch_stage, {}, states + edge_entry_byte},
          {
@@ -205,7 +207,7 @@ TEST(StageGRecordSteps, ThePositionTriggerAnswersWhyItStopped) {
 
 TEST(StageGRecordSteps, TheEdgeProbeOnTheRecord) {
     const Values edge_entry_byte{{progress_800BF816, 1}, {progress_800BF817, 7}};
-    const Calls probes{{push_out_of_box, acting, first_box}, {push_out_of_box, acting, second_box}};
+    const Calls probes{{push_out_of_box, acting, edge_entry_0}, {push_out_of_box, acting, edge_entry_1}};
     play({"stage-g-01 stage-g-08", probe_edges, {acting}, edge_entry_byte},
          {
              {"out through the +z side",
