@@ -11,7 +11,7 @@ constexpr int detach_value = 2;
 /// Takes the actor off its anchor, which no longer holds it.
 void detach(Ptr<AttachedActor> self) {
     self->anchor_link() = nullptr;
-    self->attach_state() = 0;
+    self->byte_164() = 0;
     self->step_timer() = value_at_release;
 }
 

@@ -7,7 +7,7 @@ namespace stage_d::attached {
 namespace {
 
 constexpr int state_39 = 39, state_40 = 40, state_52 = 52, state_61 = 61;
-constexpr int exit_state = 55, other_side_state = 168, returned_state = 169;
+constexpr int exit_state = 55, other_side_state = 168, state_169 = 169;
 constexpr int id_39 = 39, bit_10_a1 = -5, bit_40_a1 = -3, paced_a2 = -70;
 
 /// Counts the frames of the attachment and reads the flag_bits: the own side's mask takes the sub-state-0 exit (from
@@ -162,7 +162,7 @@ Answer run_first_machine(Table<u32> steps, Routine check) {
                 self->step_timer() = wait_frames;
                 self->counter() = resumed_count;
                 self->step() = step_3;
-                a1 = returned_state;
+                a1 = state_169;
                 goto last_state_change;
             }
             IF (AT(0x8010BB7C, 6, held(input_mask_a)), AND(0x8010BB94, 3, self->side() == 0),

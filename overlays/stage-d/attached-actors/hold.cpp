@@ -48,7 +48,7 @@ Answer kind_8_hold_step(Ref<Holder> self, Ref<Anchor> anchor) {
         CALL(resident_80049674(self), 0x84, 8);
         self->cross_direction() = scratch_1F8001A2;
         anchor->hold_mark() = released_mark;
-        self->attach_state() = 0;
+        self->byte_164() = 0;
         self->anchor_link() = nullptr;
         CALL(resident_80054198(self), 0xA4, 7);
         self->state() = 0;

@@ -22,7 +22,7 @@ void release_from_anchor(Ptr<AttachedActor> self, bool stops) {
     self->state() = released_state_byte;
     self->sub_state() = released_sub_state;
     if (stops) self->speed() = 0;
-    self->attach_state() = 0;
+    self->byte_164() = 0;
     self->anchor_link() = nullptr;
     self->step() = 0;
     self->half_58() = 0;
@@ -208,7 +208,7 @@ Answer step_on_segment() {
             goto finish;
         }
         BLOCK(0x8010B260, 7);
-        self->attach_state() = 0;
+        self->byte_164() = 0;
         self->anchor_link() = nullptr;
         self->speed() = 0;
         self->y() += detach_lift;

@@ -7,7 +7,7 @@ namespace stage_d::attached {
 namespace {
 
 constexpr int attached_state = 49, state_46 = 46, state_48 = 48, state_45 = 45, state_50 = 50, exit_state = 56,
-              other_side_state = 170, returned_state = 171;
+              other_side_state = 170, state_171 = 171;
 constexpr u16 sub_state_6_bits = 0xA0;
 constexpr u8 byte_5E_to_5 = 1;
 
@@ -148,7 +148,7 @@ Answer run_second_machine(Table<u32> steps, Routine check) {
                 self->step_timer() = wait_frames;
                 self->counter() = resumed_count;
                 self->step() = step_3;
-                a1 = returned_state;
+                a1 = state_171;
                 goto last_state_change;
             }
             IF (AT(0x8010C114, 6, held(input_mask_a)), AND(0x8010C12C, 3, self->side() == 0),

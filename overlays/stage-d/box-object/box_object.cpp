@@ -1,4 +1,4 @@
-// The box object: it spawns its children by kind, stands at the centre of its kind's box and keeps a row of points
+// The box object: it spawns its children by kind, stands at the centre of its kind's box and keeps a table of points
 // built from the box, rebuilt while a scratchpad byte lies in a window.
 #include "game/game.h"
 #include "game/stage-d/routines.h"
@@ -94,7 +94,7 @@ Answer keep_box() {
         if (u32(v0 - refresh_from) > refresh_to - refresh_from) goto back;
         BLOCK(0x8012A2AC, 2);
         CALL(build_arc_points(self), 0x8012A2B4, 2);
-        self->run_gate() = 1;
+        self->byte_01() = 1;
         goto back;
 
     states_2_and_3:

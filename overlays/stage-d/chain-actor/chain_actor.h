@@ -24,7 +24,7 @@ struct ChainPart : Part {
 struct ChainActor : Actor {
     FIELD(u8, scale_gate, 0x01)  // nonzero: the parts' scales are handed on at the end of a step
     FIELD(Ptr<ChainParent>, orders_from, 0x10)
-    FIELD(u8, attack_flag, 0x2B)
+    FIELD(u8, head_flag, 0x2B)
     FIELD(u16, countdown, 0x40)
     FIELD(u16, counter, 0x42)
     FIELD(u8, direction, 0x46)

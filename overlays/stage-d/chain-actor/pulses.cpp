@@ -278,7 +278,7 @@ Answer main_behaviour() {
                 self->mode() = attacking;
                 self->counter() = attacks;
                 CALL(run_emit(self), 0x8013783C, 11);
-                self->attack_flag() = 0;
+                self->head_flag() = 0;
                 self->counter() = self->counter() - 1;
                 cursor->part()->angle_0A() = self->sway_centre();
                 cursor->part()->head_state() = cursor->part()->head_state() + 1;
@@ -292,7 +292,7 @@ Answer main_behaviour() {
                 BLOCK(0x801378AC, 3);
                 CALL(run_start_morph(self, turn_steps, turn_morph), 0x801378B8, 14);
                 self->countdown() = hold_time;
-                self->attack_flag() = turned;
+                self->head_flag() = turned;
                 cursor->part()->head_state() = cursor->part()->head_state() + 1;
                 self->head_scale_limit() = self->head_scale_limit() - limit_drop;
                 if (cursor->part()->turn_step() > 0) goto turn_faster;
@@ -312,7 +312,7 @@ Answer main_behaviour() {
                 if (u16(left) != 0) goto scaled;
                 BLOCK(0x8013793C, 8);
                 cursor->part()->head_state() = cursor->part()->head_state() + 1;
-                self->attack_flag() = at_peak;
+                self->head_flag() = at_peak;
                 goto scaled;
             }
             CASE(0x8013795C, 22) {
@@ -332,7 +332,7 @@ Answer main_behaviour() {
                 BLOCK(0x801379F0, 3);
                 CALL(run_start_morph(self, attack_steps, attack_morph), 0x801379FC, 2);
                 CALL(run_emit(self), 0x80137A04, 8);
-                self->attack_flag() = 0;
+                self->head_flag() = 0;
                 self->counter() = self->counter() - 1;
                 cursor->part()->head_state() = turning;
                 goto scaled;

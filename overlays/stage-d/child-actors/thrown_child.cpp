@@ -6,7 +6,7 @@ namespace stage_d::child_actors {
 namespace {
 
 struct ThrownChild : Actor {
-    FIELD(s16, launch_side, 0x78)  // above 0: along the parent's heading, else against it
+    FIELD(s16, launch_direction, 0x78)  // above 0: along the parent's heading, else against it
 };
 
 /// Values of Actor::state.
@@ -46,7 +46,7 @@ Answer fly() {
     launch:
         BLOCK(0x80118FA0, 10);
         self->x() = u16(parent->x());
-        side = self->launch_side();  // read between the stores of x and y
+        side = self->launch_direction();  // read between the stores of x and y
         self->y() = u16(parent->y()) - throw_height;
         self->z() = u16(parent->z());
         if (side > 0) {

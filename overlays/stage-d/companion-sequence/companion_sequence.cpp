@@ -1,4 +1,4 @@
-// The sequence that brings a companion in and then, over three countdowns, changes the main actor's state twice and
+// The sequence that spawns a companion and then, over three countdowns, changes the main actor's state twice and
 // puts the companion into main state 2; it answers 1 when the last countdown runs out.
 #include "game/compare_tree.h"
 #include "game/game.h"

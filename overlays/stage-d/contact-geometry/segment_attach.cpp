@@ -93,7 +93,7 @@ Answer attach_to_segment() {
 
     shallow:
         BLOCK(0x801108A8, 18);
-        if (actor->contact_code() == AttachState::along_steep) goto refused;
+        if (actor->attach_state() == AttachState::along_steep) goto refused;
         {
             const s32 point_y = u16(actor->reference_point_y());  // then the link's y, then the segment's y at its z
             const s32 link_y = u16(link->y());
@@ -111,7 +111,7 @@ Answer attach_to_segment() {
         actor->half_152() = h(dz) > 0 ? -u16(segment->reach()) : u16(segment->reach());
         contact_part_ptr = link;
         contact_object_ptr = segment;
-        actor->contact_code() = AttachState::at_shallow_end;
+        actor->attach_state() = AttachState::at_shallow_end;
         object_pass_cursor = 0;
         v0 = 1;
         goto finish;
@@ -177,9 +177,9 @@ Answer attach_to_segment() {
         // an offset that reaches beyond the segment's lower end is limited to it
         if (h(lower) < 0 && h(reach) >= h(lower)) actor->half_156() = reach;
         v0 = 1;
-        if (actor->contact_code() != AttachState::along_steep) {
+        if (actor->attach_state() != AttachState::along_steep) {
             BLOCK(0x80110C58, 8);
-            actor->contact_code() = AttachState::along_steep;
+            actor->attach_state() = AttachState::along_steep;
             contact_part_ptr = link;
             contact_object_ptr = segment;
             object_pass_cursor = 0;

@@ -38,8 +38,8 @@ TEST(BoxObject, Refreshes) {
     play({"stage-d-41", 0x8012A0B8, {self}, {life, 1}},
          {
              {"below the window", {window_byte, 24}, {}, {}, only()},
-             {"first", {window_byte, 25}, {}, {{build_arc_points, self}}, only({self.u8(1), 1})},
-             {"last", {window_byte, 31}, {}, {build_arc_points}, only({self.u8(1), 1})},
+             {"byte at 25", {window_byte, 25}, {}, {{build_arc_points, self}}, only({self.u8(1), 1})},
+             {"byte at 31", {window_byte, 31}, {}, {build_arc_points}, only({self.u8(1), 1})},
              {"above the window", {window_byte, 32}, {}, {}, only()},
              {"state 2 calls resident_8007A624", {life, 2}, {}, {{0x8007A624, self}}, only()},
              {"state 3 too", {life, 3}, {}, {0x8007A624}, only()},

@@ -31,7 +31,7 @@ TEST(ThrownChild, StartsAboveItsParent) {
            .given = {self.s16(0x78), 1},
            .calls = {{resident_cos, 0x123}, {resident_sin, 0x123}, {resident_8004766C, self}, tail},
            .holds = only({launched, {self.s16(0x48), 62}, {self.s16(0x4C), 0}}),
-           // the side is read between the stores of x and y
+           // the launch direction is read between the stores of x and y
            .accesses = {etc, load(parent.u16(0x2E)), store(self.u16(0x2E)), load(self.u16(0x78)),
                         load(parent.u16(0x32)), store(self.u16(0x32)), etc}},
           {"against it",
@@ -58,7 +58,7 @@ TEST(ThrownChild, FallsAndBounces) {
            .accesses = {etc, load(scale), load(self.u16(0x48)), load(self.u32(0x2C)), store(self.u32(0x2C)),
                         load(self.u16(0x4A)), load(self.u32(0x30)), etc}},
           {"bounces", {}, {resident_80049250, 1}, {etc}, only({moved, {speed_y, -256}, {state, 3}, {scale, 2048}})},
-          {"another contact is flight", {}, {resident_80049250, 2}, {etc}, only({moved, {speed_y, 50}})},
+          {"an answer of 2 is no bounce", {}, {resident_80049250, 2}, {etc}, only({moved, {speed_y, 50}})},
           {"falls no faster", {speed_y, 4050}, {}, {etc}, {{speed_y, 4096}}},
           {"at the top speed", {speed_y, 4048}, {}, {etc}, {{speed_y, 4096}}},
           {"stops rising",

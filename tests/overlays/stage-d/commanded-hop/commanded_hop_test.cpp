@@ -18,7 +18,7 @@ TEST(CommandedHop, Commands) {
               {},
               {},
               only({{command, 0}, {a0, main}, {a2, self}})},
-             {"short hop while the main actor moves",
+             {"short hop while the main actor's +0x44 is nonzero",
               {{command, 1}, {main.s16(0x44), 3}},
               {},
               {},

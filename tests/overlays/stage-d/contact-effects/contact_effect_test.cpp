@@ -33,10 +33,14 @@ TEST(ContactEffect, TriggersOnTheLatchedByteAndHolds) {
              {"answers the latch, not the record's byte", {{latch_source, 3}, {latch, 5}}, {}, {}, only(), 5},
              {"no answer keeps the state", {}, {{test_trigger, 0}}, {test_trigger}, only(), 2},
              {"burst", {}, {{test_trigger, 2}}, {test_trigger}, only({{state, 2}, {timer, 10}})},
-             {"slow", {speed, -0x800}, {}, {test_trigger}, only({{state, 3}, {timer, 11}, {slow, 1}})},
-             {"just fast", {{speed, 0x801}, {slow, 1}}, {}, {test_trigger}, only({{state, 3}, {timer, 11}, {slow, 0}})},
-             {"slowest", {speed, 0x7FF}, {}, {test_trigger}, {{timer, 10}, {slow, 1}}},
-             {"fastest", {speed, 0x3801}, {}, {test_trigger}, {{timer, 17}, {slow, 0}}},
+             {"speed -0x800: slow", {speed, -0x800}, {}, {test_trigger}, only({{state, 3}, {timer, 11}, {slow, 1}})},
+             {"speed 0x801: not slow",
+              {{speed, 0x801}, {slow, 1}},
+              {},
+              {test_trigger},
+              only({{state, 3}, {timer, 11}, {slow, 0}})},
+             {"speed 0x7FF", {speed, 0x7FF}, {}, {test_trigger}, {{timer, 10}, {slow, 1}}},
+             {"speed above 0x3800", {speed, 0x3801}, {}, {test_trigger}, {{timer, 17}, {slow, 0}}},
          });
     play({"stage-d-09", 0x8010C5A8, {self, watched}, {table, {timer, 5}}},
          {
