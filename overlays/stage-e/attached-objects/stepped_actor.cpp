@@ -13,7 +13,7 @@ constexpr int kind_25 = 25, variant_1 = 1;
 constexpr Routine follow_stepped_routine{0x80113B40};
 
 struct SteppedActor : AttachedActor {
-    FIELD(s16, height_base, 0x40)   // over the parent's y
+    FIELD(s16, height_base, 0x40)   // added to the parent's y
     FIELD(u16, height_step, 0x42)   // taken from `displacement` on every call
     FIELD(u16, displacement, 0x44)  // added to the base: 0 at first, then less by the step on every call
 };
