@@ -7,7 +7,7 @@
 namespace stage_e::attached {
 namespace {
 
-constexpr u8 followed_mark = 2, link_end_state = 2, link_end_state_variant = 3;
+constexpr u8 link_mark = 2, link_end_state = 2, link_end_state_variant = 3;
 constexpr u16 plain_offset_bits = 0x50;  // bits that take the plain offset, besides the scratchpad mask 0x1F800172
 constexpr s16 lowest_step_y = -0xB7B;
 
@@ -38,7 +38,7 @@ Answer follow_parent() {
         self = a0;
         link = a1;
         parent = self->parent_record();
-        link->flag_29() = followed_mark;
+        link->flag_29() = link_mark;
         CALL(resident_800635D4(self, 1), 0x8010A124, 2);
         CALL(resident_80076D68(self), 0x8010A12C, 2);
         CALL(resident_8005444C(self), 0x8010A134, 3);
@@ -110,7 +110,7 @@ Answer step_on_kind_16_link() {
         result = v0;
         if (self->y() < lowest_step_y) goto answer;
         BLOCK(0x8010AC94, 3);
-        self->count_16E() = 0;
+        self->half_16E() = 0;
         CALL(resident_800232F4(self), 0x8010ACA0);
     answer:
         BLOCK(0x8010ACA0, 1);

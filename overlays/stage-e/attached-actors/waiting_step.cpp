@@ -1,6 +1,6 @@
 // One step of an actor whose linked record is of category 4 and kind 0x17 while attached to its parent: two states
 // that run one resident routine each, an entry into two alternating waiting states, two states that react to
-// action_bits, and after each the placement beside the parent and the test for the end of the attachment.
+// action_bits, and after each the placement beside the parent and the test whether the step ends.
 #include "game/hold_buttons.h"
 #include "overlays/stage-e/attached-actors/attached.h"
 
@@ -31,7 +31,7 @@ s32 random_wait(u32 value) { return 30 * ((value & 3) + 3); }
 void prepare_37_change(Ptr<AttachedActor> self) {
     const u8 flags = self->flags();
     self->step() = step_0;
-    self->turn_rate() = 0;
+    self->half_154() = 0;
     self->counter() = 0;
     self->flags() = flags | ActorFlag::immovable;
 }
@@ -45,7 +45,7 @@ bool set_in_action_bits(Cell<u16> mask) {
 
 /// The full wait and the next step; the step is read before the wait is stored.
 void full_wait_and_step(Ptr<AttachedActor> self, u8 next_step) {
-    self->timer() = wait_calls;
+    self->countdown() = wait_calls;
     self->step() = next_step;
 }
 
@@ -155,15 +155,15 @@ Answer run_wait_step() {
             CALL(resident_object_change_state(self, object_state_29, state_variant), 0x8010A5BC, 12);
             full_wait_and_step(self, self->step() + 1);
             ENTRY(0x8010A5D0, 7);
-            if (--self->timer() != 0) goto react;
+            if (--self->countdown() != 0) goto react;
             BLOCK(0x8010A5EC, 6);
             full_wait_and_step(self, self->step() + 1);
             CALL(resident_rand(), 0x8010A604, 3);
-            if (v0 & 1) goto second;
+            if (v0 & 1) goto odd_random;
             BLOCK(0x8010A610, 3);
             a1 = object_state_28, a2 = 0;
             goto change_state;
-        second:
+        odd_random:
             BLOCK(0x8010A61C, 2);
             a1 = object_state_27;
             JOIN(0x8010A624, 2);
@@ -172,14 +172,14 @@ Answer run_wait_step() {
         }
         ALSO(0x8010A5D0);
         CASE(0x8010A62C, 7) {
-            if (--self->timer() != 0) goto react;
+            if (--self->countdown() != 0) goto react;
             BLOCK(0x8010A648, 5);
             --self->step();
             CALL(resident_rand(), 0x8010A65C, 9);
             {
                 // The count is tested before the wait is stored, which goes in the branch's delay slot.
                 const bool at_least = self->counter() >= least_counter;
-                self->timer() = random_wait(v0);
+                self->countdown() = random_wait(v0);
                 if (at_least) goto counted;
             }
             BLOCK(0x8010A680, 2);
@@ -228,7 +228,7 @@ Answer run_wait_step() {
             self->step() = step_3;
             self->counter() = least_counter;
             CALL(resident_object_change_state(self, object_state_29, state_variant), 0x8010A78C, 6);
-            self->timer() = wait_calls;
+            self->countdown() = wait_calls;
             a0 = self, a1 = link, a2 = after_neither;
             goto reaction_call;
         }
@@ -246,28 +246,28 @@ Answer run_wait_step() {
             BLOCK(0x8010A840, 1);
             JOIN(0x8010A844, 5);
             bits = action_bits;
-            if (!(bits & action_bit_10)) goto second_bit_40_test;
+            if (!(bits & action_bit_10)) goto state_6_bit_40_test;
             BLOCK(0x8010A858, 5);
             self->step() = step_5;
             CALL(resident_object_change_state(self, object_state_34, 0), 0x8010A86C, 4);
             a0 = self, a1 = link, a2 = after_bit_10;
             goto reaction_call;
-        second_bit_40_test:
+        state_6_bit_40_test:
             BLOCK(0x8010A87C, 3);
-            if (!(bits & action_bit_40)) goto second_neither_bit;
+            if (!(bits & action_bit_40)) goto state_6_neither_bit;
             BLOCK(0x8010A888, 5);
             self->step() = step_5;
             CALL(resident_object_change_state(self, object_state_3D, 0), 0x8010A89C, 4);
             a0 = self, a1 = link, a2 = after_bit_40;
             goto reaction_call;
-        second_neither_bit:
+        state_6_neither_bit:
             BLOCK(0x8010A8AC, 2);
             CALL(resident_80076D68(self), 0x8010A8B4, 2);
             a2 = after_neither;
             goto link_arguments;
         no_bit_of_F0:
             BLOCK(0x8010A8BC, 10);
-            self->timer() = wait_calls;
+            self->countdown() = wait_calls;
             self->counter() = least_counter;
             self->step() = step_3;
             CALL(resident_object_change_state(self, object_state_A9, 0), 0x8010A8E4, 1);

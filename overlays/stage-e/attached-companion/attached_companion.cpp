@@ -58,7 +58,7 @@ Answer attached_companion_behaviour() {
         self->half_82() = value_82;
         self->vertical_offset() = vertical_offset;
         self->vertical_size() = vertical_size;
-        self->flags_0B() = byte_0B_value;
+        self->byte_0B() = byte_0B_value;
         self->drawing() = index_sequence_drawing;
         self->pair_60() = set_up_pair;
         self->frame_list_pointer() = companion_frame_list;

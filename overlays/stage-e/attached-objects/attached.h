@@ -23,8 +23,8 @@ struct AttachedActor : TableSetUpActor {};
 /// The set-up that both actors share, up to each one's own fields.
 inline void set_up_attached(Ptr<AttachedActor> self) {
     self->main_state() = attached;
-    self->flags_0B() = set_up_16;
-    self->flags_0D() = 1;
+    self->byte_0B() = set_up_16;
+    self->byte_0D() = 1;
     self->half_5C() = 0;
     self->byte_47() = 0;
     self->half_5A() = 0;

@@ -1,5 +1,5 @@
 // An actor that stays at its parent's x and z, at a y offset from the parent that starts at a base and falls by a step
-// on every frame until a resident test ends it.
+// on every call until a resident test ends it.
 #include "game/compare_tree.h"
 #include "game/stage-e/routines.h"
 #include "overlays/stage-e/attached-objects/attached.h"
@@ -13,12 +13,12 @@ constexpr int kind_25 = 25, variant_1 = 1;
 constexpr Routine follow_stepped_routine{0x80113B40};
 
 struct SteppedActor : AttachedActor {
-    FIELD(s16, height_base, 0x40)   // over the parent's y
-    FIELD(u16, height_step, 0x42)   // taken from `displacement` on every frame
-    FIELD(u16, displacement, 0x44)  // added to the base: 0 at first, then less by the step on every frame
+    FIELD(s16, height_base, 0x40)   // added to the parent's y
+    FIELD(u16, height_step, 0x42)   // taken from `displacement` on every call
+    FIELD(u16, displacement, 0x44)  // added to the base: 0 at first, then less by the step on every call
 };
 
-/// (parent): the actor that the parent's staging spawns.
+/// (parent): spawns the actor that keeps to the parent.
 Answer spawn_stepped_actor() {
     constexpr Frame frame{24, 16, ra};
     constexpr Ref<SteppedActor> made{v0};

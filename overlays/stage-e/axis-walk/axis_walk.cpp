@@ -11,14 +11,14 @@ enum Side : s16 { forward, choose = 2 };  // any other value is the reverse side
 
 /// What the task's creator asks for, and the walk's progress. Nothing else of the record is read.
 struct AxisWalkTask : Record {
-    FIELD(s16, distance, 0x64)  // at the start; its sign tells which way the target lies
+    FIELD(s16, distance, 0x64)  // at the start; its sign selects the arrival test
     FIELD(s16, side, 0x72)
     FIELD(s16, axis, 0x74)
     FIELD(s16, target, 0x76)
     FIELD(u8, phase, 0x78)
 };
 
-constexpr u8 taken_over_state = 33;
+constexpr u8 walk_start_state = 33;
 constexpr s32 walk_state = 206, walk_state_argument = 4;
 constexpr s16 walking_speed = 3072;
 constexpr s32 resident_80041438_a2 = 256;
@@ -64,7 +64,7 @@ Answer walk() {
             v0 = 1;
             goto leave;
         }
-        walker->state() = taken_over_state;
+        walker->state() = walk_start_state;
         walker->sub_state() = 0;
         task->phase() = walker->side() == task->side() ? start_walking : turn;
         v0 = 0;

@@ -1,6 +1,6 @@
-// The bobbing object: one kind of object that bobs around the height where it was made, and moves to state 3 once its
-// byte +0x01 has stayed 0 for 92 runs in a row, or from state 2 when its byte +0x05 is 2 or 3. Its spawner, which makes
-// none while byte 0x800BF9D4 is nonzero or bit 0x04 of 0x800BF936 is set, is the twin of stage A's spawner of the
+// The bobbing object: one kind of object that bobs around the base height taken at set-up, and moves to state 3 once
+// its byte +0x01 has stayed 0 for 92 runs in a row, or from state 2 when its byte +0x05 is 2 or 3. Its spawner, which
+// makes none while byte 0x800BF9D4 is nonzero or bit 0x04 of 0x800BF936 is set, is the twin of stage A's spawner of the
 // settling and bobbing object.
 #include "game/game.h"
 #include "game/stage-e/routines.h"
@@ -22,7 +22,7 @@ struct BobbingObject : Actor {
 };
 
 /// Its main states: state 2 is never set by this routine.
-enum Main : u8 { setting_up, bobbing, state_2, ending };
+enum Main : u8 { setting_up, bobbing, state_2, state_3 };
 enum Count : s16 { idle, counting };
 
 constexpr Cell<u32> resource_word_10 = resource_ptr_table[10];
@@ -30,8 +30,8 @@ constexpr s32 resident_80077B38_a2 = 10;
 constexpr u8 byte_0_value = 1, set_up_variant = 2;
 constexpr u8 byte_05_first = 2, byte_05_last = 3;
 
-constexpr s32 bob_step = 64;    // of a 4096 turn: one bob in 64 runs
-constexpr s32 bob_shift = 6;    // 4096 >> 6: 64 units up and down
+constexpr s32 bob_step = 64;    // of a 4096-unit turn, on every run
+constexpr s32 bob_shift = 6;    // 4096 >> 6: an amplitude of 64 units
 constexpr s16 count_runs = 90;  // counted down to -1 after the run that starts the count
 constexpr s32 argument_8004D4C4 = 65;
 constexpr u8 bit_04 = 0x04;  // in progress_800BF936
@@ -59,7 +59,7 @@ Answer bobbing_object() {
         BLOCK(0x80123D3C, 3);
         if (life == state_2) goto state_2_check;
         BLOCK(0x80123D48, 2);
-        if (life == ending) goto call_8007A624;
+        if (life == state_3) goto call_8007A624;
         BLOCK(0x80123D50, 2);
         goto leave;
 
@@ -71,7 +71,7 @@ Answer bobbing_object() {
             self->flags_0D() = 0;
             self->flags_0B() = table_set_up_actor::set_up_16;
             self->half_5A() = 0;
-            self->part_count() = 0;
+            self->byte_08() = 0;
             self->half_5C() = 0;
             self->byte_5E() = one;
             two = set_up_variant;
@@ -132,7 +132,7 @@ Answer bobbing_object() {
         }
         BLOCK(0x80123E98, 4);
         progress_800BF9D4 = 0;
-        self->main_state() = ending;
+        self->main_state() = state_3;
         goto leave;
 
     state_2_check:
@@ -149,7 +149,7 @@ Answer bobbing_object() {
         progress_800BF936 |= bit_04;
         CALL(resident_8004D4C4(argument_8004D4C4, 1), 0x80123EE8, 2);
         CALL(resident_8004B0D8(self), 0x80123EF0, 2);
-        self->main_state() = ending;
+        self->main_state() = state_3;
     call_8007778C:
         JOIN(0x80123EF8, 2);
         CALL(resident_8007778C(self), 0x80123F00, 2);

@@ -1,6 +1,6 @@
 // The burst object: a kind-29 object at a fixed place that waits for the progress byte 0x800BF9FA to read 27, then
-// throws series of bursts of effects and resident_80027144 scatters about itself while a level value ramps down, stamps
-// its progress into that byte after each series, and parks once its step table ends it. Also its spawner.
+// throws series of bursts of effects and resident_80027144 scatters about itself while a ramp counter drives a level
+// value, stamps its progress into that byte after each series, and parks in state 3 at its end step. Also its spawner.
 #include "game/stage-e/routines.h"
 #include "game/stage_objects.h"
 
@@ -22,15 +22,15 @@ constexpr u32 step_count = 5;
 constexpr Routine burst_behaviour{0x8012AF08};
 constexpr u8 burst_kind = 29;
 
-constexpr s32 set_up_argument = 12, set_up_id = 21;
+constexpr s32 call_80051B70_a1 = 12, call_80051B70_a2 = 21;
 constexpr s16 start_x = 19883, start_y = -6720, start_z = 9026;
 constexpr u8 awaited_value = 27;  // of progress_800BF9FA; each series leaves its step index above it
 constexpr s32 raised_effect = 520, raised_effect_a2 = -50;
 constexpr s16 raise_y_less = 200;
 constexpr s32 ramp_effect = 518, burst_effect = 517, low_effect_a2 = -10;
 constexpr s16 ramp_end = 9, ramp_level_end = 5, ramp_base = 100, ramp_y_step = 70;
-constexpr s16 top_level = 255, level_off = -1, ended_level = -2;
-constexpr s32 spread_x = 128, bias_x = 300, spread_z = 512, bias_y = 100;
+constexpr s16 level_base = 255, level_from_5 = -1, ended_level = -2;
+constexpr s32 x_offset_a0 = 128, bias_x = 300, z_offset_a0 = 512, bias_y = 100;
 constexpr s32 series_length = 16, last_raise_step = 3;
 constexpr s32 scatter_a3 = 8;
 
@@ -69,7 +69,7 @@ Answer burst_behaviour_body() {
         goto leave;
     set_up:
         BLOCK(0x8012AF58, 5);
-        CALL(resident_80051B70(self, set_up_argument, set_up_id), 0x8012AF6C, 3);
+        CALL(resident_80051B70(self, call_80051B70_a1, call_80051B70_a2), 0x8012AF6C, 3);
         if (v0 != 0) goto leave;
         BLOCK(0x8012AF78, 24);
         self->x() = start_x;
@@ -116,11 +116,11 @@ Answer burst_behaviour_body() {
             BLOCK(0x8012B094, 3);
             if (ramp >= ramp_level_end) goto level_out;
             BLOCK(0x8012B0A0, 4);
-            level = top_level - (ramp >> 1);
+            level = level_base - (ramp >> 1);
             goto level_chosen;
         level_out:
             BLOCK(0x8012B0B0, 1);
-            level = level_off;
+            level = level_from_5;
         level_chosen:
             JOIN(0x8012B0B4, 5);
             self->level() = level;
@@ -146,11 +146,11 @@ Answer burst_behaviour_body() {
             if (left == 0) goto burst_done;
             do {
                 BLOCK(0x8012B168, 3);
-                CALL(position_offset(spread_x), 0x8012B174, 5);
+                CALL(position_offset(x_offset_a0), 0x8012B174, 5);
                 spot->x() = u16(self->x()) + (s32(v0) - bias_x);
                 CALL(resident_rand(), 0x8012B188, 7);
                 spot->y() = u16(self->y()) - ((v0 & 0x1FF) - bias_y);
-                CALL(position_offset(spread_z), 0x8012B1A4, 5);
+                CALL(position_offset(z_offset_a0), 0x8012B1A4, 5);
                 left = left - 1;
                 spot->z() = u16(self->z()) + u32(v0);
                 CALL(resident_rand(), 0x8012B1B8, 7);

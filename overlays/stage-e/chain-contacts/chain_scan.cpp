@@ -11,9 +11,9 @@ constexpr Table<u32> class_steps{0x801094D8};
 constexpr int last_classed_kind = 10;
 constexpr u8 classed_variant = 0x82;
 constexpr u8 class_test_limit = 7;
-constexpr u8 class_tested_direction = 0x08;  // in the direction code: a classed record is tested only with it
-constexpr s32 flagged_class = 0x08;          // added to the class of a record whose +0x5E is nonzero
-constexpr s32 hit_class = 2;                 // of the low four bits: the class that hits
+constexpr u8 class_test_bit = 0x08;  // in +0x46: the class test needs it set
+constexpr s32 flagged_class = 0x08;  // ORed into the class of a record whose +0x5E is nonzero
+constexpr s32 hit_class = 2;         // of the low four bits: the class that hits
 constexpr s32 reach_margin = 0x64;
 constexpr s32 hit_80031470_a0 = 2, hit_80074590_a0 = 0xE;
 constexpr u8 state_3 = 3, contact_mark = 2;
@@ -44,7 +44,7 @@ Answer scan_chain() {
             BLOCK(0x8010FBD4, 4);
             if (chain->contact_mark()) goto plain;
             BLOCK(0x8010FBE4, 5);
-            if (!(chain->direction_code() & class_tested_direction)) goto plain;
+            if (!(chain->byte_46() & class_test_bit)) goto plain;
             BLOCK(0x8010FBF8, 2);
             CALL(test_actor_contact(chain, other), 0x8010FC00, 2);
             if (!answer) goto next_record;

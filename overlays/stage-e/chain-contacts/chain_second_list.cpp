@@ -6,9 +6,8 @@ namespace stage_e_chain_contacts {
 namespace {
 
 constexpr Table<u32> contact_cases{0x80109508};
-constexpr int first_kind = 0x0C, kinds = 90;
-constexpr s32 below_margin =
-    0x8C;  // handler 7: a list record whose y is less than the main actor's less this is passed
+constexpr int table_base_kind = 0x0C, kinds = 90;
+constexpr s32 y_margin = 0x8C;  // handler 7: a list record whose y is less than the main actor's less this is passed
 constexpr u8 handler_7_mark = 2, contact_mark = 1;
 constexpr int code_1200 = 0x1200, handler_7_argument = 0x80;
 
@@ -47,7 +46,7 @@ Answer chain_meets_second_list() {
                 BLOCK(0x8010FDE4, 9);
                 if (!take_active(entry, object)) goto next;
                 BLOCK(0x8010FE08, 6);
-                if (u32(index = object->kind() - first_kind) >= kinds) goto next;
+                if (u32(index = object->kind() - table_base_kind) >= kinds) goto next;
                 BLOCK(0x8010FE20, 8);
                 JUMP(contact_cases[index])
                 CASE(0x8010FE40, 3) {
@@ -69,7 +68,7 @@ Answer chain_meets_second_list() {
                     if (chain->placement_enable() == ChainRecord::placement_enabled) {
                         BLOCK(0x8010FEBC, 10);
                         chain->y() = u16(object->part(0)->y())
-                                     + (u16(object->height()) - u16(object->vertical_offset()))
+                                     + (u16(object->vertical_span()) - u16(object->vertical_offset()))
                                      + u16(chain->vertical_offset());
                     }
                     BLOCK(0x8010FEE4, 4);
@@ -101,7 +100,7 @@ Answer chain_meets_second_list() {
                     BLOCK(0x8010FF78, 5);
                     if (!(chain->placement_enable() & bit_5F_0x80)) {
                         BLOCK(0x8010FF8C, 5);
-                        if (!(chain->direction_code() & bits_0x0C)) goto next;
+                        if (!(chain->byte_46() & bits_0x0C)) goto next;
                         BLOCK(0x8010FFA0, 1);
                     }
                     JOIN(0x8010FFA4, 4);
@@ -114,7 +113,7 @@ Answer chain_meets_second_list() {
                     goto next;
                 }
                 CASE(0x8010FFD0, 6) {
-                    if (object->y() < actor->y() - below_margin) goto next;
+                    if (object->y() < actor->y() - y_margin) goto next;
                     BLOCK(0x8010FFE8, 3);
                     CALL(test_actor_contact(chain, object), 0x8010FFF4, 2);
                     if (!answer) goto next;

@@ -30,14 +30,14 @@ TEST(BobbingObject, SetsUpAtItsHeight) {
                  {self.u16(0x64), u16(-700)}})}});
 }
 
-TEST(BobbingObject, BobsAndGoesWhenByte01StaysClear) {
+TEST(BobbingObject, BobsAndMovesToState3WhenByte01StaysClear) {
     const Values bobbing{{life, 1}, {self.u16(0x64), 1000}, {angle, 0x7FF0}, {byte_01, 1}};
     const Calls frame{
         {resident_80077B5C, self}, {resident_8004766C, self}, {resident_sin, 0x7FF0}, {resident_8007778C, self}};
     play({"stage-e-12", bobbing_object, {self}, bobbing},
          {
-             {"a bob down", {}, {resident_sin, -4096}, frame, only({{y, 936}, {angle, -32720}})},
-             {"a bob up", {}, {resident_sin, 4095}, frame, {{y, 1063}}},
+             {"sine -4096: y 64 less", {}, {resident_sin, -4096}, frame, only({{y, 936}, {angle, -32720}})},
+             {"sine 4095: y 63 more", {}, {resident_sin, 4095}, frame, {{y, 1063}}},
              {"byte +0x01 clear starts the count",
               {byte_01, 0},
               {resident_sin, 0},
@@ -65,7 +65,7 @@ TEST(BobbingObject, BobsAndGoesWhenByte01StaysClear) {
          });
 }
 
-TEST(BobbingObject, State2OrEnding) {
+TEST(BobbingObject, State2OrState3) {
     play({"stage-e-12", bobbing_object, {self}, {{life, 2}, {progress_800BF9D4, 1}, {bits_936, 1}}},
          {
              {"state 2 with byte +0x05 at 3",

@@ -10,7 +10,7 @@ constexpr Address resident_80051B70 = 0x80051B70, resident_80077870 = 0x80077870
                   resident_800517F8 = 0x800517F8, resident_8007A624 = 0x8007A624, resident_actor_alloc_alt = 0x8007A980;
 constexpr Address wait = 0x8012B000, arm = 0x8012B074, burst = 0x8012B084, end = 0x8012B28C;
 constexpr Place main_state = self.u8(4), step = self.u8(5), countdown = self.s16(0x40), bursts = self.u16(0x42),
-                ramp = self.s16(0x60), level = self.s16(0x62), stage = mem.u8(0x800BF9FA);
+                ramp = self.s16(0x60), level = self.s16(0x62), progress_800BF9FA = mem.u8(0x800BF9FA);
 
 const Values scene{{mem.u32(0x80109D5C), {wait, arm, burst, burst, end}},
                    {self.u32(0xC0), linked},
@@ -19,7 +19,7 @@ const Values scene{{mem.u32(0x80109D5C), {wait, arm, burst, burst, end}},
                    {self.u32(0x2C), {0x00640000, 0x01F40000, 0x012C0000}},
                    {countdown, 5}};
 
-TEST(BurstObject, SetsUpOnceTheSetUpGateAnswersZero) {
+TEST(BurstObject, SetsUpOnceResident80051B70AnswersZero) {
     play({"stage-e-20", 0x8012AF08, {self}, {}},
          {
              {"ready",
@@ -56,9 +56,9 @@ TEST(BurstObject, SetsUpOnceTheSetUpGateAnswersZero) {
 TEST(BurstObject, WaitsThenRampsAndBursts) {
     play({"stage-e-20", 0x8012AF08, {self}, scene},
          {
-             {"waiting", {stage, 26}, {}, {{resident_80077870, self}}, only()},
+             {"waiting", {progress_800BF9FA, 26}, {}, {{resident_80077870, self}}, only()},
              {"its turn",
-              {{stage, 27}, {bursts, 3}, {ramp, 4}},
+              {{progress_800BF9FA, 27}, {bursts, 3}, {ramp, 4}},
               {},
               {{resident_80077870, self},
                {resident_8003116C, 520, halves({any, 100, any, 300, any, 300}), -50},
@@ -109,12 +109,12 @@ TEST(BurstObject, WaitsThenRampsAndBursts) {
                resident_rand,
                {resident_8003116C, 520, halves({any, 100, any, 300, any, 300}), -50},
                {copy_palette_row}},
-              {{bursts, 0}, {countdown, 0}, {ramp, 0}, {stage, 29}, {step, 3}}},
+              {{bursts, 0}, {countdown, 0}, {ramp, 0}, {progress_800BF9FA, 29}, {step, 3}}},
              {"the series at step 3",
               {{step, 3}, {ramp, 9}, {countdown, 1}, {bursts, 15}},
               {resident_rand, 0},
               {resident_rand, etc, resident_rand},
-              {{stage, 30}, {step, 4}}},
+              {{progress_800BF9FA, 30}, {step, 4}}},
              {"the end",
               {{step, 4}, {self.u8(1), 1}},
               {},
