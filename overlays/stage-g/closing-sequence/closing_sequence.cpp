@@ -1,6 +1,5 @@
 // The closing sequence that several of stage G's objects play before they change state: two steps, one after the
-// other, each started from a descriptor, a turn back to the heading that the object had when it began, and a
-// twenty-frame countdown.
+// other, each started from a descriptor, a turn to the saved heading, and a twenty-frame countdown.
 #include "game/actor.h"
 #include "game/resources.h"
 #include "game/services.h"
@@ -25,7 +24,7 @@ struct ClosingSequenceActor : Actor {
 
 /// Actor::sub_state.
 struct Step {
-    enum : u8 { first_step, second_step, waiting, turning_back, counting_down, count };
+    enum : u8 { first_step, second_step, waiting, turning, counting_down, count };
 };
 
 constexpr Table<u32> steps{0x80109704};  // by Step, in overlay data
@@ -47,7 +46,7 @@ Answer closing_sequence() {
     ROUTINE(0x8011CD14, 8) {
         frame.open();
         self = a0;
-        self->run_gate() = 1;
+        self->byte_01() = 1;
         CALL(resident_80077E7C(self), 0x8011CD34, 5);
         step = self->sub_state();
         if (u32(step) >= Step::count) goto closing_calls;
@@ -70,10 +69,10 @@ Answer closing_sequence() {
             descriptor = self->descriptor_record();
             CALL(start_sequence_table(self, Address(descriptor->second_descriptor())), 0x8011CDBC, 8);
             {
-                const u8 choice = descriptor->byte_10();
+                const u8 byte_10 = descriptor->byte_10();
                 const u8 next = self->sub_state() + 1;
                 self->step_handshake() = step_started;
-                self->byte_7A() = choice;
+                self->byte_7A() = byte_10;
                 self->sub_state() = next;
             }
             goto closing_calls;

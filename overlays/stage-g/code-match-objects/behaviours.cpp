@@ -1,5 +1,5 @@
-// The behaviour routines that run the code-match machines by the object's phase, with the arguments that they were
-// given: the timed-release machine until progress byte 0x800BF8BE reads 0xFF, the flag-sequence machine after it.
+// The behaviour routines that run the code-match machines by the object's state byte +5, with the arguments that they
+// were given: the timed-release machine until progress byte 0x800BF8BE reads 0xFF, the flag-sequence machine after it.
 #include "overlays/stage-g/code-match-objects/code_match.h"
 
 namespace stage_g::code_match {
@@ -8,38 +8,38 @@ namespace {
 constexpr Frame frame{24, 16, ra};
 constexpr Ref<CodeMatchObject> self{a0};
 
-/// a0: the object. Phase 0 runs the timed-release machine, or moves to phase 1 and runs nothing; phase 1 runs the
-/// flag-sequence machine; any other phase runs nothing.
+/// a0: the object. State 0 runs the timed-release machine, or moves to state 1 and runs nothing; state 1 runs the
+/// flag-sequence machine; any other state runs nothing.
 Answer machine_by_phase() {
-    constexpr Int phase{v1};
+    constexpr Int state{v1};
 
     STORES(0x80117790, 0x801177CC);
     ROUTINE(0x8011778C, 6) {
         frame.open();
-        phase = self->state();
+        state = self->state();
         v0 = 1;
-        if (phase == timed_release_phase) goto phase_0;
+        if (state == timed_release_phase) goto state_0;
         BLOCK(0x801177A4, 2);
-        if (phase == flag_sequence_phase) goto phase_1;
+        if (state == flag_sequence_phase) goto state_1;
         BLOCK(0x801177AC, 2);
         goto leave;
-    phase_0:
+    state_0:
         BLOCK(0x801177B4, 5);
         v1 = progress_800BF8BE;
         v0 = progress_255;
         {
-            const bool kept = v1 != progress_255;
+            const bool not_255 = v1 != progress_255;
             v0 = flag_sequence_phase;
-            if (kept) goto run_first;
+            if (not_255) goto run_timed_release;
         }
         BLOCK(0x801177C8, 2);
         self->state() = flag_sequence_phase;
         goto leave;
-    run_first:
+    run_timed_release:
         BLOCK(0x801177D0, 2);
         CALL(timed_release(), 0x801177D8, 2);
         goto leave;
-    phase_1:
+    state_1:
         BLOCK(0x801177E0, 2);
         CALL(flag_sequence(), 0x801177E8);
     leave:
@@ -48,7 +48,7 @@ Answer machine_by_phase() {
     }
 }
 
-/// a0: the object. Runs the flag-sequence machine whatever the phase.
+/// a0: the object. Runs the flag-sequence machine whatever the state.
 Answer flag_sequence_always() {
     STORES(0x80117BD0);
     ROUTINE(0x80117BCC, 4) {
@@ -58,7 +58,7 @@ Answer flag_sequence_always() {
     }
 }
 
-/// a0: the object. Runs the timed-release machine in phase 0 and nothing after it.
+/// a0: the object. Runs the timed-release machine in state 0 and nothing otherwise.
 Answer timed_release_only() {
     STORES(0x80117C10);
     ROUTINE(0x80117C0C, 6) {

@@ -1,5 +1,5 @@
 // The per-frame routine of the code-match objects: the set-up that readies the turn back and the variant's own
-// fields, the run that picks by variant which machine runs, and the hand-back.
+// fields, the run that picks by variant which machine runs, and lifecycle 3, which hands it to resident_8007A624.
 #include "game/compare_tree.h"
 #include "overlays/stage-g/code-match-objects/code_match.h"
 
@@ -9,10 +9,10 @@ namespace {
 constexpr Table<u8> variant_setup_ids{0x80129BF4};
 constexpr Table<u32> variant_setup_cases{0x801095CC}, variant_run_cases{0x80109604};
 constexpr u32 variant_count = 14;
-constexpr s32 set_up_argument = 12;
+constexpr s32 call_80051B70_a1 = 12;
 
 /// Where a standard run step goes on.
-enum RunStep : u8 { by_phase, hand_over, timed_release_machine };
+enum RunStep : u8 { by_phase, to_state_1, timed_release_machine };
 
 constexpr Ref<CodeMatchObject> self{s0};
 constexpr Int phase{v1};
@@ -30,9 +30,9 @@ Answer standard_run_step() {
         v1 = progress_800BF8BE;
         v0 = progress_255;
         {
-            const bool handed = v1 == progress_255;
+            const bool reads_255 = v1 == progress_255;
             v0 = 1;
-            if (handed) return done(hand_over);
+            if (reads_255) return done(to_state_1);
         }
         BLOCK(0x14, 2);
         return done(timed_release_machine);
@@ -48,10 +48,10 @@ void turns_by_falling() {
 /// The set-up case bodies that clear +0xBF, so that the object makes no resident_80074590 calls, and leave
 /// the word +0x40 of the record that +0xC0 links cleared.
 void calls_off() {
-    constexpr Ref<Part> part_0{v0};
-    part_0 = self->part(0);
+    constexpr Ref<Part> linked_C0{v0};
+    linked_C0 = self->link_word(0);
     self->calls_on() = 0;
-    part_0->word_40() = 0;
+    linked_C0->word_40() = 0;
 }
 
 Answer code_match_object() {
@@ -73,7 +73,7 @@ Answer code_match_object() {
         SELECT(life)
         WHEN(Life::set_up) {
             BLOCK(0x801171E4, 7);
-            CALL(resident_80051B70(self, set_up_argument, variant_setup_ids[self->variant()]), 0x80117200, 2);
+            CALL(resident_80051B70(self, call_80051B70_a1, variant_setup_ids[self->variant()]), 0x80117200, 2);
             {
                 const bool refused = v0 != 0;
                 v0 = turned_back;
@@ -167,7 +167,7 @@ Answer code_match_object() {
             CASE(0x8011737C, 4) {
                 phase = self->state();
                 v0 = progress_page;
-                if (phase == timed_release_phase) goto hand_over_test;
+                if (phase == timed_release_phase) goto byte_8BE_test;
                 BLOCK(0x8011738C, 1);
                 v0 = 1;
             by_phase_step:
@@ -175,14 +175,14 @@ Answer code_match_object() {
                 if (phase == flag_sequence_phase) goto flag_sequence_step;
                 BLOCK(0x80117398, 2);
                 goto run_tail;
-            hand_over_test:
+            byte_8BE_test:
                 BLOCK(0x801173A0, 4);
                 v1 = progress_800BF8BE;
                 v0 = progress_255;
                 {
-                    const bool handed = v1 == progress_255;
+                    const bool reads_255 = v1 == progress_255;
                     v0 = 1;
-                    if (handed) goto hand_over_phase;
+                    if (reads_255) goto set_state_1;
                 }
                 BLOCK(0x801173B0, 2);
                 goto timed_release_step;
@@ -219,11 +219,11 @@ Answer code_match_object() {
                 RUN(0x801174FC, 0x80117510, standard_run_step());
             stepped:
                 if (verdict() == by_phase) goto by_phase_step;
-                if (verdict() == hand_over) goto hand_over_phase;
+                if (verdict() == to_state_1) goto set_state_1;
                 goto timed_release_step;
             }
             CASE(0x80117518, 4) {
-                // The last copy runs on into the hand-over instead of jumping to it.
+                // The last copy runs on into the store of state 1 instead of jumping to it.
                 phase = self->state();
                 v0 = 1;
                 if (phase != timed_release_phase) goto by_phase_step;
@@ -231,16 +231,16 @@ Answer code_match_object() {
                 v1 = progress_800BF8BE;
                 v0 = progress_255;
                 {
-                    const bool kept = v1 != progress_255;
+                    const bool not_255 = v1 != progress_255;
                     v0 = 1;
-                    if (kept) goto timed_release_step;
+                    if (not_255) goto timed_release_step;
                 }
             }
             ALSO(0x80117544);
             ALSO(0x80117554);
             ALSO(0x8011756C);
             END_JUMP
-        hand_over_phase:
+        set_state_1:
             BLOCK(0x8011753C, 2);
             self->state() = flag_sequence_phase;
             goto run_tail;
@@ -258,26 +258,26 @@ Answer code_match_object() {
             BLOCK(0x8011756C, 2);
             CALL(resident_8007778C(self), 0x80117574, 2);
             {
-                const bool failed = v0 == 0;
+                const bool answered_0 = v0 == 0;
                 v0 = progress_page;
-                if (failed) goto gate_tail;
+                if (answered_0) goto byte_816_test;
             }
             BLOCK(0x8011757C, 4);
             {
-                const bool answered = self->outcome() != accepted;
+                const bool not_accepted = self->outcome() != accepted;
                 v0 = progress_page;
-                if (answered) goto gate_tail;
+                if (not_accepted) goto byte_816_test;
             }
             BLOCK(0x8011758C, 2);
             CALL(resident_800517F8(self), 0x80117594, 1);
             v0 = progress_page;
-        gate_tail:
+        byte_816_test:
             JOIN(0x80117598, 4);
             v0 = progress_800BF816;
-            if (v0 == 0) goto touched_cleared;
+            if (v0 == 0) goto clear_byte_29;
             BLOCK(0x801175A8, 1);
-            self->run_gate() = 0;
-        touched_cleared:
+            self->byte_01() = 0;
+        clear_byte_29:
             JOIN(0x801175AC, 2);
             self->flag_29() = 0;
             goto leave;

@@ -13,16 +13,16 @@ constexpr u32 sequence_step_count = 6;
 /// The values of progress_800BF818 that this machine writes as it takes each code, and those that it waits for.
 struct Byte818 {
     enum : u8 {
-        first_code_taken = 1,
+        first_code_accepted = 1,
         awaited_after_first = 2,
-        second_code_taken = 3,
+        second_code_accepted = 3,
         awaited_after_second = 4,
         opens_first_code = 5,
         opens_second_code = 6
     };
 };
 
-constexpr s32 accept_call = 23, end_of_turn_call = 24, call_third = 15;
+constexpr s32 acceptance_call_a0 = 23, end_of_turn_call_a0 = 24, call_80074590_a2 = 15;
 
 /// a0: the object. Each call is one frame of the machine on sub-state +6; sub-states of 6 or more do nothing.
 Answer flag_sequence_body() {
@@ -51,15 +51,15 @@ Answer flag_sequence_body() {
         CASE(0x80116C5C, 5) {
             v1 = category_2;
             {
-                const bool off_code = (s16(main->half_6A()) & category_bits) != category_2;
+                const bool off_category = (s16(main->half_6A()) & category_bits) != category_2;
                 v0 = progress_page;
-                if (off_code) goto first_by_byte_818;
+                if (off_category) goto first_by_byte_818;
             }
             BLOCK(0x80116C70, 4);
             {
-                const bool free = main->byte_17B() == 0;
+                const bool byte_17B_clear = main->byte_17B() == 0;
                 v0 = progress_page;
-                if (free) goto index_first;
+                if (byte_17B_clear) goto index_first;
             }
         first_by_byte_818:
             BLOCK(0x80116C80, 4);
@@ -96,7 +96,7 @@ Answer flag_sequence_body() {
                 if (other_code) goto reject_first;
             }
             BLOCK(0x80116DEC, 17);
-            progress_800BF818 = Byte818::first_code_taken;
+            progress_800BF818 = Byte818::first_code_accepted;
             progress_800BF817 = index_copy;
             scratch_1F8001C6 = 1;
             v1 = match_link_ids.address;
@@ -113,10 +113,10 @@ Answer flag_sequence_body() {
             self->link() = 0;
         linked_up:
             JOIN(0x80116E44, 4);
-            a0 = accept_call;
+            a0 = acceptance_call_a0;
             if (self->calls_on() == 0) goto first_call_made;
             BLOCK(0x80116E54, 3);
-            CALL(resident_80074590(accept_call, 0, call_third), 0x80116E60);
+            CALL(resident_80074590(acceptance_call_a0, 0, call_80074590_a2), 0x80116E60);
         first_call_made:
             BLOCK(0x80116E60, 4);
             v1 = s16(main->half_6A());
@@ -173,15 +173,15 @@ Answer flag_sequence_body() {
         CASE(0x80116F14, 5) {
             v1 = category_2;
             {
-                const bool off_code = (s16(main->half_6A()) & category_bits) != category_2;
+                const bool off_category = (s16(main->half_6A()) & category_bits) != category_2;
                 v0 = progress_page;
-                if (off_code) goto second_by_byte_818;
+                if (off_category) goto second_by_byte_818;
             }
             BLOCK(0x80116F28, 4);
             {
-                const bool free = main->byte_17B() == 0;
+                const bool byte_17B_clear = main->byte_17B() == 0;
                 v0 = progress_page;
-                if (free) goto code_second;
+                if (byte_17B_clear) goto code_second;
             }
         second_by_byte_818:
             BLOCK(0x80116F38, 4);
@@ -208,13 +208,13 @@ Answer flag_sequence_body() {
                 if (other_code) goto reject_second;
             }
             BLOCK(0x80117004, 6);
-            v1 = Byte818::second_code_taken;
-            progress_800BF818 = Byte818::second_code_taken;
+            v1 = Byte818::second_code_accepted;
+            progress_800BF818 = Byte818::second_code_accepted;
             v0 = self->calls_on();
             self->outcome() = accepted;
             if (v0 == 0) goto second_call_made;
             BLOCK(0x8011701C, 4);
-            CALL(resident_80074590(accept_call, 0, call_third), 0x8011702C);
+            CALL(resident_80074590(acceptance_call_a0, 0, call_80074590_a2), 0x8011702C);
         second_call_made:
             BLOCK(0x8011702C, 4);
             v1 = s16(main->half_6A());
@@ -229,12 +229,12 @@ Answer flag_sequence_body() {
             main->step() = 0;
             goto advance;
         reject_second:
-            // Only after a first code was taken: the object then faces its base heading again.
+            // Only while the outcome is still 0 (accepted): the heading is snapped to the base heading.
             BLOCK(0x80117054, 4);
             {
-                const bool settled = self->outcome() != accepted;
+                const bool not_accepted = self->outcome() != accepted;
                 v0 = rejected;
-                if (settled) goto mark_rejected;
+                if (not_accepted) goto mark_rejected;
             }
             BLOCK(0x80117064, 4);
             v0 = self->base_heading();
@@ -271,15 +271,15 @@ Answer flag_sequence_body() {
             if (clamped == 0) goto leave;
             BLOCK(0x80117140, 4);
             {
-                const bool answered = self->outcome() != accepted;
+                const bool not_accepted = self->outcome() != accepted;
                 v0 = turned_back;
-                if (answered) goto end_turn;
+                if (not_accepted) goto end_turn;
             }
             BLOCK(0x80117150, 4);
-            a0 = end_of_turn_call;
+            a0 = end_of_turn_call_a0;
             if (self->calls_on() == 0) goto end_call_made;
             BLOCK(0x80117160, 3);
-            CALL(resident_80074590(end_of_turn_call, 0, call_third), 0x8011716C);
+            CALL(resident_80074590(end_of_turn_call_a0, 0, call_80074590_a2), 0x8011716C);
         end_call_made:
             BLOCK(0x8011716C, 1);
             v0 = turned_back;

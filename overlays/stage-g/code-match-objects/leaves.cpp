@@ -42,15 +42,15 @@ Answer index_of_value() {
 /// a0: bits 4 to 7 of main_actor's +0x6A; a1: a case number. Answers the match_code of that case, 0 for a case of 8
 /// or more; v1 ends equal to it.
 Answer code_of_selection() {
-    constexpr Int bits{a0}, chosen{a1}, code{v1};
+    constexpr Int bits{a0}, case_number{a1}, code{v1};
     constexpr Address code_zero = 0x80117780;
 
     ROUTINE(0x801176EC, 3) {
         v0 = 0x80110000;
-        if (u32(chosen) >= 8) return continue_at(code_zero);
+        if (u32(case_number) >= 8) return continue_at(code_zero);
         BLOCK(0x801176F8, 7);
-        v0 = selector_cases[chosen];
-        v1 = selector_cases.address + (chosen << 2);
+        v0 = selector_cases[case_number];
+        v1 = selector_cases.address + (case_number << 2);
         RUN(0x80117714, 0x80117780, code_of_case(bits));
         JOIN(0x80117784, 2);
         return ret(code);

@@ -38,39 +38,47 @@ struct SequencedObject : Actor {
     FIELD(u16, y_step_growth, 0x50)  // in state 2: the growth of y_step
 };
 
-enum State : u8 { waiting, bringing_in, state_2 };
-/// The steps of bringing_in, on sub_state.
-enum BringStep : u8 { wait_marker, ask_for_record, end_record, make_companion, companion_near, approach, move_off };
+enum State : u8 { state_0, state_1, state_2 };
+/// The steps of state 1, on sub_state.
+enum State1Step : u8 {
+    wait_marker,
+    ask_for_record,
+    lifecycle_2_wait,
+    make_companion,
+    companion_x_test,
+    approach,
+    move_off
+};
 /// The steps of state 2, on sub_state.
 enum State2Step : u8 { bob, y_steps, countdown_2, countdown_3 };
 
 /// The values of the sequence-step byte that this object waits for and writes, in their order.
 enum SequenceStep : u8 {
-    sequence_start = 8,
-    marker_seen = 9,
-    request_now = 10,
-    record_ended = 11,
-    companion_now = 12,
-    companion_close = 13,
-    moved_off = 14,
-    state_2_start = 17,
-    state_2_end = 18,
+    step_8 = 8,
+    step_9 = 9,
+    step_10 = 10,
+    step_11 = 11,
+    step_12 = 12,
+    step_13 = 13,
+    step_14 = 14,
+    step_17 = 17,
+    step_18 = 18,
 };
 
-constexpr Table<u32> bringing_steps{0x80109768};
-constexpr u32 bringing_step_count = 7;
+constexpr Table<u32> state_1_steps{0x80109768};
+constexpr u32 state_1_step_count = 7;
 constexpr Address class_table_8012B490 = 0x8012B490, restart_sequence = 0x8012B4C0;
 
-constexpr s32 companion_argument = 768;
+constexpr s32 call_8003116C_a0 = 768;
 constexpr s32 request_a0 = 5, request_a1 = 10;
 constexpr s16 companion_start_x = 14173, companion_start_y = -3500, companion_start_z = 11650;
-constexpr s16 near_x = 11501, arrival_distance = 61, arrived_distance = 60, off_x = 9501;
-constexpr s16 companion_y_clamp = -4200, companion_limit = -4199, vector_y_offset = 200;
+constexpr s16 companion_x_limit = 11501, arrival_distance = 61, arrived_distance = 60, own_x_limit = 9501;
+constexpr s16 companion_y_clamp = -4200, companion_y_limit = -4199, vector_y_offset = 200;
 constexpr u16 x_step_limit = 48, x_step_growth_at_start = 2, y_step_growth = 2;
 constexpr s16 byte_1FE_frames = 15, countdown_2_frames = 20, countdown_3_frames = 40, move_off_y_step = 8,
-              move_off_58_step = 64, bob_speed = 64;
+              move_off_58_step = 64, bob_angle_step = 64;
 constexpr s32 arrival_code = 141, bob_code = 142, state_2_call_code = 143, countdown_code = 144;
-constexpr s32 arrival_argument = 2, arrival_argument_third = -80;
+constexpr s32 call_800313A0_a0 = 2, call_800313A0_a2 = -80;
 constexpr u16 bob_code_interval_mask = 0x3F;
 
 /// a0: the object. One frame of its sequence.
@@ -86,16 +94,16 @@ Answer run_state() {
         frame.open();
         self = a0;
         state = self->state();
-        if (state == bringing_in) goto bring_in;
+        if (state == state_1) goto state_1_step;
         RUN(0x8011F9DC, 0x8011FA04, section::pass_long_tree_of_three(state));
         SELECT(state)
-        WHEN(waiting) goto wait;
+        WHEN(state_0) goto state_0_step;
         WHEN(state_2) goto run_state_2;
         else goto tail;
 
-    wait:
+    state_0_step:
         BLOCK(0x8011FA0C, 5);
-        if (sequence_step_byte != sequence_start) goto tail;
+        if (sequence_step_byte != step_8) goto tail;
         BLOCK(0x8011FA20, 9);
         camera_record->mode() = stage_objects::record_mode_8;
         self->marker_byte() = Marker::handed;
@@ -103,32 +111,32 @@ Answer run_state() {
         self->state() = self->state() + 1;
         goto tail;
 
-    bring_in:
+    state_1_step:
         BLOCK(0x8011FA44, 5);
         step = self->sub_state();
-        if (u32(step) >= bringing_step_count) goto tail_1;
+        if (u32(step) >= state_1_step_count) goto tail_1;
         BLOCK(0x8011FA58, 6);
-        word = bringing_steps[step];
+        word = state_1_steps[step];
         JUMP(word)
         CASE(0x8011FA70, 2) {
             CALL(resident_8006CBA8(self->position()), 0x8011FA78, 4);
             if (self->marker_byte() != Marker::awaited) goto tail_1;
             BLOCK(0x8011FA88, 8);
             camera_record->mode() = stage_objects::record_mode_7;
-            sequence_step_byte = marker_seen;
+            sequence_step_byte = step_9;
             self->link() = 0;
             self->sub_state() = self->sub_state() + 1;
             goto tail_1;
         }
         CASE(0x8011FAA8, 5) {
-            if (sequence_step_byte != request_now) goto end_record_step;
+            if (sequence_step_byte != step_10) goto lifecycle_2_test;
             BLOCK(0x8011FABC, 3);
             CALL(request_record(request_a0, request_a1, 0), 0x8011FAC8, 2);
             self->link() = Ptr<Companion>(v0);
-            if (v0 == 0) goto end_record_step;
+            if (v0 == 0) goto lifecycle_2_test;
             BLOCK(0x8011FAD0, 4);
             self->sub_state() = self->sub_state() + 1;
-        end_record_step:
+        lifecycle_2_test:
             JOIN(0x8011FAE0, 4);
             if (self->marker_byte() != Marker::awaited) goto tail_1;
             BLOCK(0x8011FAF0, 4);
@@ -138,7 +146,7 @@ Answer run_state() {
             if (link->main_state() != Life::state_2) goto restart_table;
             BLOCK(0x8011FB10, 5);
             link->main_state() = Life::ending;
-            sequence_step_byte = record_ended;
+            sequence_step_byte = step_11;
             self->sub_state() = self->sub_state() + 1;
             goto tail_1;
         restart_table:
@@ -148,12 +156,12 @@ Answer run_state() {
             goto tail_1;
         }
         CASE(0x8011FB40, 5) {
-            if (sequence_step_byte != companion_now) goto tail_1;
+            if (sequence_step_byte != step_12) goto tail_1;
             BLOCK(0x8011FB54, 10);
             vector->x() = companion_start_x;
             vector->y() = companion_start_y;
             vector->z() = companion_start_z;
-            CALL(resident_8003116C(companion_argument, vector, 0), 0x8011FB7C, 3);
+            CALL(resident_8003116C(call_8003116C_a0, vector, 0), 0x8011FB7C, 3);
             link = v0;
             if (v0 == 0) goto no_companion;
             BLOCK(0x8011FB88, 13);
@@ -171,19 +179,19 @@ Answer run_state() {
             goto tail_1;
         }
         CASE(0x8011FBC8, 7) {
-            if (self->link()->x() >= near_x) goto approach_step;
+            if (self->link()->x() >= companion_x_limit) goto approach_step;
             BLOCK(0x8011FBE4, 6);
-            sequence_step_byte = companion_close;
+            sequence_step_byte = step_13;
             self->sub_state() = self->sub_state() + 1;
         approach_step:
             JOIN(0x8011FBFC, 9);
             value = self->x_step();  // each sum reads its halves in the order written
             value = u16(value + self->x_step_growth());
             self->x_step() = value;
-            if (s16(value) < s16(x_step_limit)) goto close_in;
+            if (s16(value) < s16(x_step_limit)) goto move_companion_x;
             BLOCK(0x8011FC20, 1);
             self->x_step() = x_step_limit;
-        close_in:
+        move_companion_x:
             JOIN(0x8011FC24, 12);
             link = self->link();
             {
@@ -203,7 +211,7 @@ Answer run_state() {
             main_actor->heading() = v0 & 0xFFF;
             camera_record->byte_76() = 1;
             self->timer() = byte_1FE_frames;
-            CALL(resident_800313A0(arrival_argument, self + 0x2C, arrival_argument_third, self + 0x54), 0x8011FCE4, 3);
+            CALL(resident_800313A0(call_800313A0_a0, self + 0x2C, call_800313A0_a2, self + 0x54), 0x8011FCE4, 3);
             CALL(resident_80074810(arrival_code, 0), 0x8011FCF0, 10);
             other = self->other_record();
             other->state() = other->state() + 1;
@@ -234,9 +242,9 @@ Answer run_state() {
                 const s16 x = self->x();
                 self->x() = x - self->x_step();
             }
-            if (self->x() >= off_x) goto tail_1;
+            if (self->x() >= own_x_limit) goto tail_1;
             BLOCK(0x8011FDA8, 12);
-            sequence_step_byte = moved_off;
+            sequence_step_byte = step_14;
             value = self->link()->y();
             self->y_step() = 0;
             self->bob_angle() = 0;
@@ -249,7 +257,7 @@ Answer run_state() {
         END_JUMP_WITH_WORD
     tail_1:
         JOIN(0x8011FDD8, 4);
-        self->run_gate() = 1;
+        self->byte_01() = 1;
         CALL(resident_80077E7C(self), 0x8011FDE8, 2);
         goto tail;
 
@@ -261,7 +269,7 @@ Answer run_state() {
         BLOCK(0x8011FE00, 2);
         if (step != bob) goto countdown_steps;
         BLOCK(0x8011FE08, 11);
-        self->bob_angle() = self->bob_angle() + bob_speed;
+        self->bob_angle() = self->bob_angle() + bob_angle_step;
         if ((scratch_1F80017C & bob_code_interval_mask) != 0) goto bob_step;
         BLOCK(0x8011FE34, 8);
         CALL(resident_80074810(bob_code, 0), 0x8011FE54);
@@ -269,7 +277,7 @@ Answer run_state() {
         BLOCK(0x8011FE54, 3);
         CALL(resident_sin(s16(self->bob_angle())), 0x8011FE60, 9);
         companion->y() = self->bob_centre() + (s32(v0) >> 7);
-        if (sequence_step_byte != state_2_start) goto tail;
+        if (sequence_step_byte != step_17) goto tail;
         BLOCK(0x8011FE84, 13);
         self->y_step() = 0;
         self->y_step_growth() = y_step_growth;
@@ -290,7 +298,7 @@ Answer run_state() {
             const s16 y = companion->y();
             companion->y() = y - self->y_step();
         }
-        if (companion->y() >= companion_limit) goto vector_spot;
+        if (companion->y() >= companion_y_limit) goto vector_spot;
         BLOCK(0x8011FEFC, 7);
         companion->y() = companion_y_clamp;
         self->timer() = countdown_2_frames;
@@ -325,7 +333,7 @@ Answer run_state() {
         self->timer() = value;
         if (u16(value) != 0) goto tail;
         BLOCK(0x8011FFC4, 2);
-        sequence_step_byte = state_2_end;
+        sequence_step_byte = step_18;
         self->sub_state() = 0;
         self->state() = self->state() + 1;
         goto tail;
@@ -340,7 +348,7 @@ Answer run_state() {
 
 constexpr Routine run_state_routine{0x8011F9B4};
 
-/// a0: the object. The behaviour routine: sets it up, then runs its part once a frame.
+/// a0: the object. The class driver: sets it up, then runs the handler on each call.
 Answer drive() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<SequencedObject> self{s0};
@@ -369,7 +377,7 @@ Answer drive() {
     run:
         BLOCK(0x80120104, 2);
         CALL(run_state_routine(self), 0x8012010C, 4);
-        if (self->run_gate() == 0) goto clear_byte_2B;
+        if (self->byte_01() == 0) goto clear_byte_2B;
         BLOCK(0x8012011C, 2);
         CALL(resident_800518FC(self), 0x80120124);
     clear_byte_2B:

@@ -1,7 +1,7 @@
 // Reactions of a record to another that it meets, reached through routine addresses in the stage's data: one marks
-// the other record on contact, one claims it as the target ahead of the record, and one walks the segments of a
-// segmented object with the contact handler of each segment's type. The flow controller also enters the claim past
-// its first tests, with the scratchpad's page in v0 and whatever frame its caller has.
+// the other record on contact, one claims it as the target when the record faces the contact, and one walks the
+// segments of a segmented object with the contact handler of each segment's type. The flow controller also enters the
+// claim past its first tests, with the scratchpad's page in v0 and whatever frame its caller has.
 #include "game/actor_set.h"
 #include "game/progress.h"
 #include "game/scratchpad.h"
@@ -22,6 +22,9 @@ constexpr u16 flag_bit_0x200 = 0x200, flag_bits_0x8200 = 0x8200;
 /// two touched.
 constexpr u8 marked = 2;
 static_assert(marked == ActorFlag::flag_0x02 && marked == Life::state_2);
+
+/// The value of the record's byte +0x00 that ends the segment walk before it starts.
+constexpr u8 value_7 = 7;
 
 /// Marks the other record when the resident test says that the two touch.
 Answer mark_on_contact() {
@@ -123,8 +126,8 @@ Answer meet_segments() {
         object = a1;
         if (v0 != 0) goto finish;
         BLOCK(0x80112988, 4);
-        v0 = edge_state;
-        if (record->flags() == edge_state) goto finish;
+        v0 = value_7;
+        if (record->flags() == value_7) goto finish;
         BLOCK(0x80112998, 4);
         index = 0;
         if ((v0 = object->segment_count()) == 0) goto finish;

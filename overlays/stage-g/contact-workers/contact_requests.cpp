@@ -10,7 +10,8 @@ namespace {
 constexpr u8 flag_free_kind = 37;
 /// The kind that is posted with the request code 0x4400; any other, 0x4800.
 constexpr u8 kind_of_4400 = 14;
-/// The object's partner state: in contact, within the reach sum and the margin (first list), or posted (second list).
+/// The object's partner state: in contact, within the reach sum and the margin (mark_partner_and_post_request), or
+/// posted (push_out_then_post_request).
 constexpr u8 in_contact = 1, within_reach = 2, posted = 1;
 constexpr s32 reach_margin = 90;
 
@@ -60,8 +61,8 @@ Answer post_request_ahead() {
     }
 }
 
-/// a0: the mover, a1: an object of the second list. The mover is pushed out on every contact; for an object ahead of
-/// it a second-list request is posted, with the request angle.
+/// a0: the mover, a1: an object of list A of the second object list descriptor. The mover is pushed out on every
+/// contact; for an object ahead of it request code 0x4400 or 0x4800 is posted, with the request angle.
 Answer push_out_then_post_request() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
     constexpr Ref<ActorSetActor> mover{s2};
@@ -118,9 +119,9 @@ Answer push_out_then_post_request() {
     }
 }
 
-/// a0: the mover, a1: an object of the first list. Within twice the object's reach it is in contact; near enough, a
-/// first-list request is posted for it when it lies ahead. A mover whose flag word has any of `flag_bits` is only
-/// pushed out.
+/// a0: the mover, a1: an object of list A of the first object list descriptor. Within twice the object's reach it is
+/// in contact; near enough, request code 0x4000 is posted for it when it lies ahead. A mover whose flag word has any of
+/// `flag_bits` is only pushed out.
 Answer mark_partner_and_post_request(u16 flag_bits) {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
     constexpr Ref<ActorSetActor> mover{s2};

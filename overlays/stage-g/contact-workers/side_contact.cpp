@@ -1,6 +1,6 @@
 // The side-contact request worker of the object passes: for an object ahead of the mover whose byte +0x03 is not 0 it
-// posts the request code 0x1100 with the request offset, a point beside one of the object's sides; the mover is then
-// pushed out of its box. It answers what the pair push-out answers.
+// posts the request code 0x1100 with the request offset, a vector from the object toward one of its sides; the mover is
+// then pushed out of its box. It answers what the pair push-out answers.
 #include "overlays/stage-g/contact-workers/contact_workers.h"
 
 namespace stage_g::contact_workers {

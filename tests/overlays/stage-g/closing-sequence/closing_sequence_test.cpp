@@ -42,7 +42,7 @@ TEST(ClosingSequence, StartsTwoStepsTurnsBackAndCountsDown) {
               Calls{resident_80077E7C} + closing_calls,
               only({{self.u8(1), 1}, {step, 3}}),
               0},
-             {"turns back to the saved heading without its low bits",
+             {"turns to the saved heading without its low bits",
               {{step, 3}, {saved, 0xAB}},
               {},
               Calls{resident_80077E7C, {resident_80041438, self, 0xAB0, 0x100}} + closing_calls,

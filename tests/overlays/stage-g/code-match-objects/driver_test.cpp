@@ -3,7 +3,7 @@
 namespace test {
 namespace {
 
-constexpr Record self = record(0), part = record(1);
+constexpr Record self = record(0), linked_C0 = record(1);
 constexpr Address code_match_object = 0x8011718C, resident_80051B70 = 0x80051B70, resident_800517F8 = 0x800517F8,
                   resident_8007778C = 0x8007778C, resident_8007A624 = 0x8007A624, timed_release = 0x801169D8,
                   flag_sequence = 0x80116C14;
@@ -15,7 +15,7 @@ TEST(StageGCodeMatchDriver, LifeCycle) {
         {mem.u32(0x801095CC), {0x80117264, 0x80117290, 0x80117300, 0x80117328}},
         {mem.u8(0x80129BF4), {30, 31, 32, 33}},
         {self.s16(0x56), 700},
-        {self.u32(0xC0), part},
+        {self.u32(0xC0), linked_C0},
         {self.u8(0x28), 0x01},
     };
     const Values common_stores{{self.u8(0x5E), 2},    {self.u16(0x50), 0}, {self.u32(0x14), 0},  {self.u8(0xBF), 1},
@@ -23,7 +23,7 @@ TEST(StageGCodeMatchDriver, LifeCycle) {
     play({"stage-g-01 stage-g-02", code_match_object, {self}, set_up_words},
          {
              // The lifecycle test leaves 3 in v0 past its test for 2.
-             {.name = "idle", .given = {life, 2}, .calls = {}, .holds = only(), .result = 3},
+             {.name = "lifecycle 2 does nothing", .given = {life, 2}, .calls = {}, .holds = only(), .result = 3},
              {.name = "beyond the life cycle", .given = {life, 7}, .calls = {}, .holds = only(), .result = 3},
              {"ending", {life, 3}, {}, {{resident_8007A624, self}}, only()},
              {"the set-up gate is not ready",
@@ -40,10 +40,10 @@ TEST(StageGCodeMatchDriver, LifeCycle) {
               .stores = {common_stores, {self.u8(0x46), 1}, {self.u8(0xBE), 4}}},
              {.name = "one that makes no resident_80074590 calls",
               .given = {variant, 2},
-              .stores = {common_stores, {self.u8(0xBF), 0}, {part.u32(0x40), 0}, {self.u8(0xBE), 3}}},
+              .stores = {common_stores, {self.u8(0xBF), 0}, {linked_C0.u32(0x40), 0}, {self.u8(0xBE), 3}}},
              {.name = "the last case runs on into the index",
               .given = {variant, 3},
-              .stores = {common_stores, {self.u8(0xBF), 0}, {part.u32(0x40), 0}, {self.u8(0xBE), 8}}},
+              .stores = {common_stores, {self.u8(0xBF), 0}, {linked_C0.u32(0x40), 0}, {self.u8(0xBE), 8}}},
              {.name = "no case beyond the variants, but the id is still read",
               .given = {{variant, 14}, {mem.u8(0x80129BF4 + 14), 44}},
               .calls = {{resident_80051B70, self, 12, 44}, {resident_800517F8, self}},

@@ -5,18 +5,18 @@ namespace {
 
 constexpr Record self = record(0);
 constexpr Address timed_release = 0x801169D8, flag_sequence = 0x80116C14;
-constexpr Place phase = self.u8(5), progress_800BF8BE = mem.u8(0x800BF8BE);
+constexpr Place state = self.u8(5), progress_800BF8BE = mem.u8(0x800BF8BE);
 
-TEST(StageGCodeMatchBehaviours, ByPhase) {
+TEST(StageGCodeMatchBehaviours, ByState) {
     const Rows rows{
-        {"0xFF in 0x800BF8BE moves it to state 1", {progress_800BF8BE, 0xFF}, {}, {}, only({phase, 1})},
+        {"0xFF in 0x800BF8BE moves it to state 1", {progress_800BF8BE, 0xFF}, {}, {}, only({state, 1})},
         {"the timed-release machine with the arguments as they came",
          {},
          {},
          {{timed_release, self, 0x11, 0x22, 0x33}},
          only()},
-        {"the flag-sequence machine", {phase, 1}, {}, {{flag_sequence, self, 0x11, 0x22, 0x33}}, only()},
-        {"a later phase", {phase, 2}, {}, {}, only()},
+        {"the flag-sequence machine", {state, 1}, {}, {{flag_sequence, self, 0x11, 0x22, 0x33}}, only()},
+        {"a later state", {state, 2}, {}, {}, only()},
     };
     for (Address entry : {0x8011778C, 0x801177F8, 0x80117864, 0x801178D0, 0x8011793C, 0x801179A8, 0x80117A14,
                           0x80117A80, 0x80117AEC, 0x80117B58}) {
@@ -28,12 +28,12 @@ TEST(StageGCodeMatchBehaviours, ByPhase) {
 TEST(StageGCodeMatchBehaviours, FixedMachines) {
     for (Address entry : {0x80117BCC, 0x80117BEC}) {
         play({"stage-g-01 stage-g-02", entry, {self}},
-             {{"whatever the phase", {{phase, 0}, {progress_800BF8BE, 0xFF}}, {}, {{flag_sequence, self}}, only()}});
+             {{"whatever the state", {{state, 0}, {progress_800BF8BE, 0xFF}}, {}, {{flag_sequence, self}}, only()}});
     }
     play({"stage-g-01 stage-g-02", 0x80117C0C, {self}},
          {
-             {"phase 0", {progress_800BF8BE, 0xFF}, {}, {{timed_release, self}}, only()},
-             {"not after it", {phase, 1}, {}, {}, only()},
+             {"state 0", {progress_800BF8BE, 0xFF}, {}, {{timed_release, self}}, only()},
+             {"not after it", {state, 1}, {}, {}, only()},
          });
 }
 
@@ -69,14 +69,14 @@ TEST(StageGCodeMatchLeaves, CodeOfSelection) {
         {mem.u32(0x8010963C),
          {0x80117714, 0x8011771C, 0x80117724, 0x8011772C, 0x80117758, 0x80117768, 0x80117778, 0x80117780}}};
     struct Case {
-        u32 chosen, bits, code;
+        u32 case_number, bits, code;
     };
     const Case table[] = {{0, 0, 1},    {1, 0x40, 2}, {2, 0, 11},   {3, 0, 6},     {3, 0x20, 5},
                           {3, 0x40, 4}, {3, 0x10, 3}, {4, 0, 9},    {4, 0x80, 10}, {5, 0, 7},
                           {5, 0x20, 8}, {6, 0, 12},   {7, 0x20, 0}, {8, 0x20, 0},  {200, 0, 0}};
     for (const Case& c : table) {
-        SCOPED_TRACE(c.chosen * 1000 + c.bits);
-        play({"stage-g-01 stage-g-02", 0x801176EC, {c.bits, c.chosen}, cases},
+        SCOPED_TRACE(c.case_number * 1000 + c.bits);
+        play({"stage-g-01 stage-g-02", 0x801176EC, {c.bits, c.case_number}, cases},
              {{"", {}, {}, {}, only({v1, c.code}), c.code}});
     }
     play({"stage-g-01 stage-g-02", 0x801176EC, {0, 1}, {mem.u32(0x8010963C + 4), 0x80004000}},

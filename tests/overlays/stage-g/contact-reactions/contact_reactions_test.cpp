@@ -34,7 +34,7 @@ TEST(StageGContactReactions, TheOtherRecordIsClaimedAhead) {
     const Values facing{{other.s16(0x80), 40}, {angle, 0xFA00}, {heading, 0x0800}};
     play({"stage-g-01 stage-g-02 stage-g-08", claim_ahead, {self, other}, facing},
          {
-             {.name = "ahead",
+             {.name = "facing the contact",
               .answers = {resident_8002300C, 1},
               .calls = met,
               .holds = {{a0, 0xA00}},

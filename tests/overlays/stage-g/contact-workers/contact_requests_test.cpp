@@ -96,7 +96,7 @@ TEST(StageGContactWorkers, SecondListRequestPushesOutFirstAndPostsAfter) {
          });
 }
 
-const Rows first_list{
+const Rows partner_marking_rows{
     {"no contact", {}, {resident_8002300C, 0}, {{resident_8002300C, self, object, 40}}, only(), any},
     {"near and ahead",
      {},
@@ -125,8 +125,8 @@ const Rows first_list{
 
 TEST(StageGContactWorkers, FirstListRequestsArePostedWhenNear) {
     for (const char* module : {"stage-g-01", "stage-g-08", "stage-g-16"})
-        play({module, 0x801106F0, {self, object}, met, touching(0)}, first_list);
-    play({"stage-i-01 stage-i-02 stage-i-08", 0x80109C0C, {self, object}, met, touching(0)}, first_list);
+        play({module, 0x801106F0, {self, object}, met, touching(0)}, partner_marking_rows);
+    play({"stage-i-01 stage-i-02 stage-i-08", 0x80109C0C, {self, object}, met, touching(0)}, partner_marking_rows);
 }
 
 TEST(StageGContactWorkers, StageIReadsBit200Alone) {
