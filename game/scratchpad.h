@@ -85,18 +85,18 @@ inline constexpr Cell<Ptr<Actor>> facing_target_ptr{0x1F800184};   // stage I's 
 inline constexpr Cell<u32> carry_flag_word{0x1F800184};  // stage D's position carry: a flag word, set to 1
 inline constexpr Cell<u16> focus_x{0x1F800188};          // the x and z of the part record that goes with it
 inline constexpr Cell<u16> focus_z{0x1F80018A};
-/// The heading that goes with the object: the side heading that the side tests of stages A, B, D, E, Q, R and S match,
-/// stage F's interaction angle, stage G's request angle, stage Z's box test angle.
-inline constexpr Cell<s16> interaction_angle{0x1F80018C};
+/// A halfword written beside the object word at 0x1F800184.
+inline constexpr Cell<s16> scratch_1F80018C{0x1F80018C};
+inline constexpr Cell<s16> interaction_angle{0x1F80018C};  // stage F: the interaction angle
 inline constexpr Cell<s16> request_angle{0x1F80018C};  // stage G's contact workers: posted with a second-list request
 inline constexpr Cell<u16> facing_target_angle{0x1F80018C};  // stage I's facing contacts
 inline constexpr Cell<s16> side_test_heading{0x1F80018C};    // stage B's side test: the heading that matched
-inline constexpr Cell<s16> side_heading{0x1F80018C};         // stages R and S: the side heading chosen
-/// The code that goes with the object: the side code of the side tests of stages A, B, D, E, Q, R and S, stage A's case
-/// code, stage G's request code and target claim word (0: none pending), stage Z's box code.
-inline constexpr Cell<u16> interaction_code{0x1F80018E};
-inline constexpr Cell<u16> side_code{0x1F80018E};      // stages R and S: the side code 0x4100 or 0x4200
-inline constexpr Cell<s16> pending_event{0x1F80018E};  // the event code of the actor set of stages F, G and I
+inline constexpr Cell<s16> side_heading{0x1F80018C};         // stages A, D, R and S: the side heading chosen
+/// A halfword written beside the object word at 0x1F800184.
+inline constexpr Cell<u16> scratch_1F80018E{0x1F80018E};
+inline constexpr Cell<u16> interaction_code{0x1F80018E};  // stage F: the code of the pending request, 0 = none
+inline constexpr Cell<u16> side_code{0x1F80018E};         // stages A, R and S: the side code
+inline constexpr Cell<s16> pending_event{0x1F80018E};     // the event code of the actor set of stages F, G and I
 /// Stage G's contact passes and workers: the request code that they post, 0 when none is pending.
 inline constexpr Cell<s16> request_code{0x1F80018E};
 inline constexpr Cell<s16> claim_word{0x1F80018E};  // stage G's object passes: the target claim word, 0 = unclaimed

@@ -16,8 +16,9 @@ inline constexpr Table<s8> grab_step_table{0x800A4700};
 inline constexpr Address stage_z_model_table = 0x80140E40;
 /// A table in overlay data that many of stage Z's objects hand to the resident state-table and motion routines.
 inline constexpr Address state_table_80140F7C = 0x80140F7C;
-/// The motion table that the hoppers, followers, post objects, patrolling objects and the multi-phase object that runs
-/// at the main actor hand to resident_80077C40 and the resident routines like it.
+/// A table in overlay data that many of stage Z's objects hand to resident_80077C40 and the resident routines like it.
+inline constexpr Address table_80142108 = 0x80142108;
+/// The same table, as the motion table of the hoppers, followers, post objects and the ground-contact record.
 inline constexpr Address stage_z_motion_table = 0x80142108;
 /// A table in overlay data that the multi-phase object that fires shots and the attached object hand to resident
 /// routines; no body reads it.

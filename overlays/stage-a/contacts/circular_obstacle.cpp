@@ -8,7 +8,7 @@ namespace {
 
 using namespace stage_a_contacts;
 
-/// The values of interaction_code for each side.
+/// The side codes for each side.
 struct SideCodes {
     u16 lesser, greater;
 };
@@ -51,9 +51,9 @@ Answer offer_side_prompt(Ptr<MainActor> main_actor_record, Ptr<Actor> obstacle, 
         JOIN(0x8010AA64, 3);
         if (abs(error) < side_window) {
             BLOCK(0x8010AA70, 10);
-            interaction_code = codes.lesser;
+            side_code = codes.lesser;
             side_prompt_byte = lesser_side_prompt;
-            interaction_angle = main_actor_record->angle_140() - quarter_turn;
+            side_heading = main_actor_record->angle_140() - quarter_turn;
             return done();
         }
         BLOCK(0x8010AA98, 9);
@@ -62,8 +62,8 @@ Answer offer_side_prompt(Ptr<MainActor> main_actor_record, Ptr<Actor> obstacle, 
         JOIN(0x8010AAC0, 3);
         if (abs(error) < side_window) {
             BLOCK(0x8010AACC, 7);
-            interaction_angle = main_actor_record->angle_140() + quarter_turn;
-            interaction_code = codes.greater;
+            side_heading = main_actor_record->angle_140() + quarter_turn;
+            side_code = codes.greater;
             side_prompt_byte = greater_side_prompt;
         }
         return done();

@@ -40,7 +40,7 @@ Answer take_odd_case() {
         self->flags() |= ActorFlag::immovable;
         RUN(0x80110C20, 0x80110C34, take_side_from_turn(self, 2));
         CALL(resident_8004766C(self), 0x80110C3C, 6);
-        CALL(resident_8004960C(self, (interaction_code & (case_3_word - case_1_word)) != 0), 0x80110C54, 3);
+        CALL(resident_8004960C(self, (scratch_1F80018E & (case_3_word - case_1_word)) != 0), 0x80110C54, 3);
         if (result == case_1) {
             BLOCK(0x80110C60, 8);
             self->code_61() = code_61_16 + 1;

@@ -17,7 +17,7 @@ struct ContactFlags {
     enum : u16 { case_3_flag = 0x0002, case_1_flag = 0x0004, case_2_flag = 0x0008, marked = 0xC000 };
 };
 
-/// The parameter word that a case stores in interaction_code.
+/// The parameter word that a case stores in scratch_1F80018E.
 enum ParameterWord { case_1_word = 0x1000, case_3_word = 0x1100, case_2_word = 0x2000 };
 /// Values of `code_61`; the routines also write one more than some of them (17, 33).
 enum Code61 { code_61_clear = 0, code_61_16 = 16, code_61_32 = 32 };
@@ -42,7 +42,7 @@ inline bool is_on_marked_surface(Ptr<MovedRecord> self) {
 
 /// The parameter word and the two 12-bit angles of a case.
 inline void note_case(ParameterWord word) {
-    interaction_code = word;
+    scratch_1F80018E = word;
     turn_heading = scratch_1F8001A2 & angle_mask;
     target_heading = scratch_1F8001A0 & angle_mask;
 }

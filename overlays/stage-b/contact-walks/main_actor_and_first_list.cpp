@@ -10,7 +10,7 @@ namespace {
 enum Value5E : u8 { value_5E_0, value_5E_1, value_5E_2 };
 
 constexpr int first_kind = 8, kind_count = 200;
-constexpr int kept_bit = 8;      // in the record's flags: the contact reports it without dealing with it
+constexpr int kept_bit = 8;      // in the record's flags: the contact leaves the record as it is
 constexpr int state_0_flag = 8;  // in the main actor's flags
 constexpr int blocking_bit = 2, state_0_step = 4;
 constexpr int low_bits_mask = 15, least_low_bits = 2;  // of the byte at 0x800BFA0A
@@ -96,8 +96,8 @@ Answer enter_state_19_on_contact() {
     }
 }
 
-/// Reports the main actor's contact and marks the record.
-Answer report_and_mark() {
+/// After a contact of the main actor, calls resident_80022D08 and marks the record.
+Answer call_80022D08_and_mark() {
     SECTION(0x8010F53C) {
         if (contacts_stopped(main_actor_record)) return done();
         BLOCK(0x8010F53C, 3);
@@ -110,8 +110,8 @@ Answer report_and_mark() {
     }
 }
 
-/// Reports the main actor's contact unless 0x800BFAD5 is set; the record is dealt with unless its bit 0x08 is set.
-Answer report_and_deal_with() {
+/// After a contact, calls resident_80022D08 unless 0x800BFAD5 is set; the record is retired unless its bit 0x08 is set.
+Answer call_80022D08_and_retire() {
     SECTION(0x8010F58C) {
         if (contacts_stopped(main_actor_record)) return done();
         BLOCK(0x8010F58C, 3);
@@ -154,8 +154,8 @@ Answer height_and_reach_case() {
     }
 }
 
-/// Reports the contact when resident_8001F054 answers 2.
-Answer report_on_answer_2() {
+/// Calls resident_80022D08 when resident_8001F054 answers 2.
+Answer call_80022D08_on_answer_2() {
     SECTION(0x8010F6CC) {
         CALL(resident_8001F054(main_actor_record, walked), 0x8010F6CC, 3);
         IF (answer == ContactResult::on_top, AND(0x8010F6D8, 5, !contacts_stopped(main_actor_record))) {
@@ -200,13 +200,13 @@ Answer meet_by_kind() {
             }
             RUN(0x8010F4D0, 0x8010F500, enter_state_19_on_contact());
         }
-        CASE(0x8010F528, 5) RUN(0x8010F53C, 0x8010F570, report_and_mark());
-        CASE(0x8010F578, 5) RUN(0x8010F58C, 0x8010F614, report_and_deal_with());
+        CASE(0x8010F528, 5) RUN(0x8010F53C, 0x8010F570, call_80022D08_and_mark());
+        CASE(0x8010F578, 5) RUN(0x8010F58C, 0x8010F614, call_80022D08_and_retire());
         CASE(0x8010F628, 3) RUN(0x8010F634, 0x8010F66C, height_and_reach_case());
         CASE(0x8010F67C, 3) CALL(react_while_active(main_actor_record, walked), 0x8010F688, 2);
         CASE(0x8010F690, 4) CALL(react_with_reset(main_actor_record, walked, true), 0x8010F6A0, 2);
         CASE(0x8010F6A8, 4) CALL(react_with_reset(main_actor_record, walked, false), 0x8010F6B8, 2);
-        CASE(0x8010F6C0, 3) RUN(0x8010F6CC, 0x8010F708, report_on_answer_2());
+        CASE(0x8010F6C0, 3) RUN(0x8010F6CC, 0x8010F708, call_80022D08_on_answer_2());
         CASE(0x8010F710, 3) {
             mode = 0;
         call_80020364:

@@ -100,7 +100,7 @@ Answer meet_support_part() {
                 focus_x = link->x();
                 focus_z = link->z();
                 v1 = (u16(platform->part(1)->heading()) + quarter_turn) & angle_mask;
-                interaction_angle = v1;
+                scratch_1F80018C = v1;
                 target_heading = v1;
             }
             goto finish;

@@ -57,14 +57,14 @@ Answer push_out_beside() {
                 BLOCK(0x801113B0, 9);
                 support_part_code = side_4100.code;
                 side_mark = side_4100.mark;
-                interaction_angle = heading + side_4100.turn;
+                side_heading = heading + side_4100.turn;
                 goto reach;
             }
             BLOCK(0x801113D4, 10);
             JOIN(0x801113FC, 3);
             if (lies_on(v0, heading, side_4200)) {
                 BLOCK(0x80111408, 12);
-                interaction_angle = heading + side_4200.turn;
+                side_heading = heading + side_4200.turn;
                 support_part_code = side_4200.code;
                 side_mark = side_4200.mark;
             }

@@ -1,4 +1,4 @@
-// Three handlers that push the main actor out of an object's reach and report the contact, each with its own gates:
+// Three handlers that push the main actor out of an object's reach and call resident_80022D08, each with its own gates:
 // one by the object's variant and a table of directions, one that passes a contact of byte_5E 0 on instead, and one
 // that writes the main actor's +0x5F and +0x60 from resident_turn_direction when the object's byte_5E is set.
 #include "overlays/stage-e/main-actor-contacts/contacts.h"
@@ -37,12 +37,12 @@ Answer push_out_by_table() {
             BLOCK(0x8010E12C, 8);
             note_contact_direction(actor);
             a0 = actor, a1 = object, a2 = 1, a3 = 0;
-            goto report;
+            goto call_80022D08;
         }
         BLOCK(0x8010E14C, 4);
         if (progress_800BFAD6 != 0) goto finish;
         BLOCK(0x8010E15C, 5);
-        if (u32(index = object->byte_5E()) >= direction_kinds) goto report_as_it_is;
+        if (u32(index = object->byte_5E()) >= direction_kinds) goto call_80022D08_as_it_is;
         BLOCK(0x8010E170, 7);
         JUMP(direction_cases[index])
         CASE(0x8010E18C, 3) {
@@ -60,10 +60,10 @@ Answer push_out_by_table() {
     set_direction:
         JOIN(0x8010E1B8, 1);
         actor->direction_byte() = direction;
-    report_as_it_is:
+    call_80022D08_as_it_is:
         JOIN(0x8010E1BC, 4);
         a0 = actor, a1 = object, a2 = 1, a3 = 0;
-    report:
+    call_80022D08:
         JOIN(0x8010E1CC, 2);
         CALL(resident_80022D08(), 0x8010E1D4);
     finish:
@@ -73,7 +73,7 @@ Answer push_out_by_table() {
 }
 
 /// A contact of an object with byte_5E 0 is passed on; with another, the main actor is pushed out and the contact
-/// reported.
+/// handed to resident_80022D08.
 Answer push_out_or_pass_on() {
     constexpr Frame frame{0x20, 0x10, s1, s2, ra, s0};
     constexpr Ref<MainActor> actor{s1};
@@ -114,7 +114,7 @@ Answer push_out_or_pass_on() {
     }
 }
 
-/// Pushes the main actor out of any object that it meets; byte_5E 0 reports the contact, another may call
+/// Pushes the main actor out of any object that it meets; byte_5E 0 calls resident_80022D08, another may call
 /// resident_8001FDB4 on the object or write the main actor's +0x5F and +0x60 from resident_turn_direction.
 Answer push_out_and_turn() {
     constexpr Frame frame{0x28, 0x10, s1, s2, ra, s3, s0};

@@ -1,6 +1,6 @@
 // The main actor against an object that stands for a point off another record: it is pushed out of a ring around the
 // point, or, when it has no contact with the point but the resident test finds one with the object, out of the
-// object's own reach; either way the contact is reported.
+// object's own reach; either way resident_80022D08 is called.
 #include "overlays/stage-e/main-actor-contacts/contacts.h"
 
 namespace stage_e_contacts {
@@ -47,7 +47,7 @@ Answer meet_reference_point() {
             if (progress_800BFAD6 != 0) goto finish;
             BLOCK(0x8010D208, 8);
             note_contact_direction(actor);
-            goto report;
+            goto call_80022D08;
         }
         BLOCK(0x8010D228, 5);
         CALL(test_linked_point(actor, object, object->part(3), 0), 0x8010D23C, 3);
@@ -58,10 +58,10 @@ Answer meet_reference_point() {
         if (!answer) goto finish;
         BLOCK(0x8010D25C, 6);
         note_contact_direction(actor);
-        if (is_immovable(actor)) goto report_after_push;
+        if (is_immovable(actor)) goto call_80022D08_after_push;
         BLOCK(0x8010D274, 3);
         RUN(0x8010D280, 0x8010D2A4, push_out(actor, object, 14));
-        goto report_after_push;
+        goto call_80022D08_after_push;
 
     met_point:
         BLOCK(0x8010D2DC, 2);
@@ -80,7 +80,7 @@ Answer meet_reference_point() {
     push_from_point:
         JOIN(0x8010D31C, 6);
         note_contact_direction(actor);
-        if (is_immovable(actor)) goto report_after_point;
+        if (is_immovable(actor)) goto call_80022D08_after_point;
         BLOCK(0x8010D334, 3);
         CALL(resident_cos(contact_angle), 0x8010D340, 8);
         push_x = fixed_mul(ring_reach(actor), v0);
@@ -88,11 +88,11 @@ Answer meet_reference_point() {
         push_z = fixed_mul(ring_reach(actor), v0);
         actor->x() = point_x(object) + push_x;
         actor->z() = point_z(object) - push_z;
-    report_after_point:
+    call_80022D08_after_point:
         JOIN(0x8010D3AC, 1);
-    report_after_push:
+    call_80022D08_after_push:
         JOIN(0x8010D3B0, 4);
-    report:
+    call_80022D08:
         JOIN(0x8010D3C0, 2);
         CALL(resident_80022D08(actor, object, 1, 0), 0x8010D3C8);
     finish:

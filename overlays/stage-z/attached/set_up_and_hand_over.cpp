@@ -122,7 +122,7 @@ Answer first_descriptor_variant() {
             RUN(0x801340F4, 0x80134124, finish_placement());
         }
         BLOCK(0x80134134, 5);
-        return leave_to_callee(resident_80077C40(self, stage_z_motion_table, 0), 0x80134148);
+        return leave_to_callee(resident_80077C40(self, table_80142108, 0), 0x80134148);
     }
 }
 

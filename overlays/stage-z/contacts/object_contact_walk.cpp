@@ -102,10 +102,10 @@ Answer test_box_range(Ref<MainActor> main, Ref<Actor> other) {
             other->byte_2B() = true;
             if (object_gate_byte) return done();
             BLOCK(0x74, 11);
-            interaction_code = code_0xC100;
+            scratch_1F80018E = code_0xC100;
             focus_object_ptr = other;
             progress_800BF840 = code_0x4A;
-            interaction_angle = main->direction_of_motion() - quarter_turn;
+            scratch_1F80018C = main->direction_of_motion() - quarter_turn;
         }
         return done();
     }

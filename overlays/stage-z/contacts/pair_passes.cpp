@@ -20,7 +20,7 @@ constexpr Ref<Actor> handed_second{a1};
 
 // ---- a first-list record and a second-list record ----
 
-Answer end_on_hit() {
+Answer put_into_state_2() {
     SECTION(0) {
         CALL(resident_800240FC(first_record, second_record), 0x00, 2);
         if (!answer) return done();
@@ -39,13 +39,13 @@ Answer end_on_hit() {
     }
 }
 
-Answer end_on_hit_handler() {
+Answer put_into_state_2_handler() {
     constexpr Frame frame{32, 16, s0, s1, ra};
 
     ROUTINE(0x8010EDA8, 7) {
         frame.open();
         first_record = a0, second_record = a1;
-        RUN(0x8010EDC4, 0x8010EDF0, end_on_hit());
+        RUN(0x8010EDC4, 0x8010EDF0, put_into_state_2());
         JOIN(0x8010EDF4, 5);
         return frame.ret();
     }
@@ -54,14 +54,14 @@ Answer end_on_hit_handler() {
 bool is_main_actors_parent() { return word(main_actor->parent()) == word(first_record); }
 bool is_past_state_2() { return first_record->main_state() >= Life::ending; }
 
-void end_in_state_3() {
+void put_into_main_state_3() {
     first_record->flags() = ActorFlag::flag_0x02;
     first_record->main_state() = Life::ending;
 }
 
-/// On a hit the record goes to state 3, unless the main actor's +0x10 points to it while its +0x78 is nonzero, or the
-/// record is past state 2.
-Answer state_3_on_hit_handler() {
+/// On a nonzero answer of resident_800240FC the record goes to main state 3, unless the main actor's +0x10 points to it
+/// while its +0x78 is nonzero, or the record is past state 2.
+Answer put_into_main_state_3_handler() {
     constexpr Frame frame{24, 16, s0, ra};
 
     ROUTINE(0x8010EF30, 5) {
@@ -72,7 +72,7 @@ Answer state_3_on_hit_handler() {
             OR(0x8010EF70, 5, is_past_state_2()))
             goto finish;
         BLOCK(0x8010EF84, 3);
-        end_in_state_3();
+        put_into_main_state_3();
     finish:
         JOIN(0x8010EF90, 4);
         return frame.ret();
@@ -116,13 +116,13 @@ Answer meet_second_record() {
         CASE(0x8010C894, 4) {
             if (first_record->kind() != ListKind::kind_33) return done();
             BLOCK(0x8010C8A4, 3);
-            RUN(0x8010C8B0, 0x8010C8DC, end_on_hit());
+            RUN(0x8010C8B0, 0x8010C8DC, put_into_state_2());
         }
         CASE(0x8010C8E4, 3) {
             CALL(resident_800240FC(first_record, second_record), 0x8010C8F0, 15);
             if (!answer || (main_actor->byte_78() && is_main_actors_parent()) || is_past_state_2()) return done();
             BLOCK(0x8010C92C, 3);
-            end_in_state_3();
+            put_into_main_state_3();
         }
         END_JUMP
         return done();
@@ -246,5 +246,5 @@ Answer kind_45_and_8_pair_step() {
 
 BODY(stage_z, func_8010C6E0, list_pair_pass());
 BODY(stage_z, func_8010D308, kind_45_and_8_pair_step());
-BODY(stage_z, func_8010EDA8, end_on_hit_handler());
-BODY(stage_z, func_8010EF30, state_3_on_hit_handler());
+BODY(stage_z, func_8010EDA8, put_into_state_2_handler());
+BODY(stage_z, func_8010EF30, put_into_main_state_3_handler());

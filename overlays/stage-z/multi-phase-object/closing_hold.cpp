@@ -30,7 +30,7 @@ Answer closing_hold_body() {
             WHEN(set_up_step) {
                 BLOCK(0x80125A6C, 5);
                 self->sub_state() = a3;
-                CALL(resident_80077C40(self, stage_z_motion_table, 0, a3), 0x80125A80, 3);
+                CALL(resident_80077C40(self, table_80142108, 0, a3), 0x80125A80, 3);
                 self->angle_58() = 0;
                 self->wait_counter() = wait_frames;
                 goto wait_countdown;

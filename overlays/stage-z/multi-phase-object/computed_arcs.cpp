@@ -13,7 +13,7 @@ struct ArcObject : PhaseObject {
     FIELD(s16, hold_angle, 0x42)
 };
 
-constexpr int arc_motion_entry = 3;
+constexpr int arc_entry = 3;
 /// The frame count d: this less 3 × level + 1 (at most 19) and less the game-wide word.
 constexpr int arc_frames = 32, level_frames_cap = 19;
 constexpr int y_speed_dividend = 0x34800, speed_dividend = 0x19000, speed_limit_0x7FFF = 0x7FFF;
@@ -99,7 +99,7 @@ Answer computed_arc_body() {
             WHEN(arc_set_up) {
                 BLOCK(0x80124134, 4);
                 self->sub_state() = arc;
-                RUN(0x80124144, 0x801241B0, aim_and_turn(self, arc_motion_entry));
+                RUN(0x80124144, 0x801241B0, aim_and_turn(self, arc_entry));
                 BLOCK(0x801241CC, 8);
                 RUN(0x801241EC, 0x801241F0, count_frames());
                 RUN(0x80124214, 0x8012422C, checked_divide(y_or_dividend, frames));
@@ -177,7 +177,7 @@ Answer computed_arc_in_place_body() {
             WHEN(in_place_set_up) {
                 BLOCK(0x80124524, 4);
                 self->sub_state() = in_place_arc;
-                RUN(0x80124534, 0x801245A0, aim_and_turn(self, arc_motion_entry));
+                RUN(0x80124534, 0x801245A0, aim_and_turn(self, arc_entry));
                 BLOCK(0x801245BC, 8);
                 RUN(0x801245DC, 0x801245E0, count_frames());
                 RUN(0x80124604, 0x8012461C, checked_divide(y_or_dividend, frames));

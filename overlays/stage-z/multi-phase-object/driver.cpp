@@ -18,7 +18,7 @@ constexpr int lowest_z_above_base = 16820, lowest_z_above_base_later = 16770;
 constexpr u8 limited_zone = 12;
 constexpr u8 below_main_actors_zone = 0x02;  // in flags_0D
 
-enum MotionEntry { motion_entry_0 = 0, motion_entry_1 = 1, motion_entry_9 = 9 };
+enum Entry80142108 { entry_0 = 0, entry_1 = 1, entry_9 = 9 };
 enum CallValue { value_6 = 6, signal_value = 139 };
 
 constexpr Ref<PhaseObject> self{s0};
@@ -76,7 +76,7 @@ Answer set_up() {
         }
         JOIN(0x80125DB8, 7);
         self->resource() = resource_ptr_table[32];
-        CALL(resident_80077C40(self, stage_z_motion_table, motion_entry_1), 0x80125DD4, 20);
+        CALL(resident_80077C40(self, table_80142108, entry_1), 0x80125DD4, 20);
         self->base_height() = 72;
         self->half_84() = 80;
         self->flags_0B() = 15;
@@ -199,7 +199,7 @@ Answer drive() {
                     BLOCK(0x80125F50, 8);
                     self->sub_state() = 1;
                     self->wait() = hold_frames;
-                    CALL(resident_80077C40(self, stage_z_motion_table, motion_entry_9), 0x80125F70, 2);
+                    CALL(resident_80077C40(self, table_80142108, entry_9), 0x80125F70, 2);
                 } else {
                     BLOCK(0x80125F40, 2);
                     if (value != 1) {
@@ -233,7 +233,7 @@ Answer drive() {
                     BLOCK(0x8012600C, 8);
                     self->wait() = wait_length;
                     ++self->sub_state();
-                    CALL(resident_80077C40(self, stage_z_motion_table, motion_entry_0), 0x8012602C, 2);
+                    CALL(resident_80077C40(self, table_80142108, entry_0), 0x8012602C, 2);
                 }
                 WHEN(1) {
                     BLOCK(0x80126034, 7);

@@ -14,7 +14,7 @@ struct FlightObject : PhaseObject {};
 constexpr Table<Address> step_cases{0x80109BC4};
 constexpr u8 main_bit_0x08 = 0x08, main_bit_0x01 = 0x01;  // in the main actor's flags_14A
 constexpr u8 main_state_4_hit = 0x80;                     // in event: a hit that switches the record to main state 4
-constexpr int flight_motion_entry = 3, flight_speed = 110, rebound_speed = 8, rebound_frames = 6;
+constexpr int flight_entry = 3, flight_speed = 110, rebound_speed = 8, rebound_frames = 6;
 constexpr int rebound_rise = -9728, fall_pull = 512, fall_cap = 0x3000, spin_step = 512;
 constexpr int hit_call = 14, flight_call = 139, flight_call_third = -40, hit_a0 = 2;
 constexpr u8 byte_1EC_8 = 8, flags_3 = 3;  // byte_1EC_8 into main_actor +0x1EC
@@ -57,7 +57,7 @@ Answer flight_rebound_and_fall_body() {
             JOIN(0x80124AF4, 10);
             self->speed() = flight_speed;
             ++self->sub_state();
-            CALL(resident_80077C40(self, stage_z_motion_table, flight_motion_entry), 0x80124B1C, 8);
+            CALL(resident_80077C40(self, table_80142108, flight_entry), 0x80124B1C, 8);
             object_gate_byte = object_gate_2;
             record_800E8008->byte_64() = byte_1EC_8;
             CALL(resident_8006CBA8(self->position()), 0x80124B3C, 2);

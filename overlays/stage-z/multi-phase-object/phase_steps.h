@@ -61,10 +61,10 @@ inline void keep_record_800E8008_on(Ptr<Actor> self) {
     record_800E8008->point_38()->z() = u16(self->z());
 }
 
-/// Turns toward the main actor, or away from it, and starts `motion_entry` of the motion table. Its test of the aim
+/// Turns toward the main actor, or away from it, and starts `entry` of table_80142108. Its test of the aim
 /// lies in the block before; it returns to the caller's block at first + 0x88.
 template <class Object>
-Answer aim_and_turn(Ref<Object> self, s32 motion_entry) {
+Answer aim_and_turn(Ref<Object> self, s32 entry) {
     constexpr Int dx{a1}, dz{v1}, answer{v0};
 
     SECTION(0) {
@@ -87,7 +87,7 @@ Answer aim_and_turn(Ref<Object> self, s32 motion_entry) {
         self->sense() = answer;
         CALL(resident_8004130C(self, 0), 0x6C, 7);
         self->heading_mode() = self->sense();
-        return leave_to_callee(resident_80077C40(self, stage_z_motion_table, motion_entry), 0x88);
+        return leave_to_callee(resident_80077C40(self, table_80142108, entry), 0x88);
     }
 }
 

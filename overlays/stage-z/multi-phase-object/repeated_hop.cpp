@@ -9,7 +9,7 @@ enum Step : u8 { set_up_step, launching, rising, descending };
 
 struct Hopper : PhaseObject {};
 
-constexpr int hop_motion_entry = 3, most_hops = 3;
+constexpr int hop_entry = 3, most_hops = 3;
 /// The frame count of a launch: this less 3 × level + 1 (at most 19) and less the game-wide word.
 constexpr int hop_frames = 32, level_frames_cap = 19;
 constexpr int y_speed_dividend = 0x34800, speed_dividend = 0x15400, descent_speed_cap = 0x7FFF;
@@ -36,7 +36,7 @@ Answer repeated_hop_body() {
             WHEN(set_up_step) {
                 BLOCK(0x80123D38, 4);
                 self->sub_state() = launching;
-                RUN(0x80123D48, 0x80123DB4, aim_and_turn(self, hop_motion_entry));
+                RUN(0x80123D48, 0x80123DB4, aim_and_turn(self, hop_entry));
                 JOIN(0x80123DD0, 1);
                 self->hops() = 0;
                 goto launch;

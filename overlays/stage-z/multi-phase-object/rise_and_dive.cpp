@@ -16,7 +16,7 @@ struct DiveObject : PhaseObject {
     FIELD(u8, dive_speed_mode, 0xBF)
 };
 
-constexpr int rise_motion_entry = 3, first_cycle_motion_entry = 5;
+constexpr int rise_entry = 3, first_cycle_entry = 5;
 /// The frame count: this less 3 × level + 1 (at most 19) and less the game-wide word.
 constexpr int rise_frames = 32, level_frames_cap = 19;
 constexpr int y_speed_dividend = 0x44400, acceleration_dividend = 12800, top_dive_factor = 16;
@@ -46,7 +46,7 @@ Answer rise_and_dive() {
             WHEN(setting_off) {
                 BLOCK(0x801238D0, 4);
                 self->sub_state() = rising;
-                RUN(0x801238E0, 0x8012394C, aim_and_turn(self, rise_motion_entry));
+                RUN(0x801238E0, 0x8012394C, aim_and_turn(self, rise_entry));
                 BLOCK(0x80123968, 8);
                 if ((frames = 3 * self->level() + 1) >= level_frames_cap + 1) {
                     BLOCK(0x80123988, 1);
@@ -82,8 +82,7 @@ Answer rise_and_dive() {
                     BLOCK(0x80123AFC, 8);
                     dive_cycle = (self->dive_cycle() + 1) & 3;
                     self->dive_cycle() = dive_cycle;
-                    CALL(resident_80077C40(self, stage_z_motion_table, first_cycle_motion_entry + dive_cycle),
-                         0x80123B1C);
+                    CALL(resident_80077C40(self, table_80142108, first_cycle_entry + dive_cycle), 0x80123B1C);
                 }
                 BLOCK(0x80123B1C, 12);
                 new_speed = self->speed();
@@ -160,7 +159,7 @@ Answer rise_and_dive() {
         BLOCK(0x80123AAC, 12);
         ++self->sub_state();
         self->y_acceleration() = 3 * self->y_acceleration();
-        CALL(resident_80077C40(self, stage_z_motion_table, first_cycle_motion_entry), 0x80123ADC, 3);
+        CALL(resident_80077C40(self, table_80142108, first_cycle_entry), 0x80123ADC, 3);
         self->dive_cycle() = 0;
         self->dive_speed_mode() = growing;
 

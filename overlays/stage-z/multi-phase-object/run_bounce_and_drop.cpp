@@ -9,7 +9,7 @@ namespace {
 enum Step : u8 { setting_off, running, bouncing, dropping, finishing, step_count };
 
 constexpr Table<Address> step_cases{0x80109BAC};
-constexpr int run_motion_entry = 2, motion_entry_3 = 3;
+constexpr int run_entry = 2, entry_3 = 3;
 /// The starting speed's dividend, over a frame count that the level and the game-wide word shorten.
 constexpr int starting_speed_dividend = 0x50000, run_frames = 34, level_frames_cap = 19;
 constexpr int bounce_speed = 1024, bounce_y_speed = -4352, bounce_acceleration = 96, drop_acceleration = 384;
@@ -39,7 +39,7 @@ Answer run_bounce_and_drop_body() {
         JUMP(step_cases[step])
         CASE(0x80123358, 7) {
             ++self->sub_state();
-            RUN(0x80123374, 0x801233E0, aim_and_turn(self, run_motion_entry));
+            RUN(0x80123374, 0x801233E0, aim_and_turn(self, run_entry));
             BLOCK(0x801233FC, 6);
             if ((frames = self->level() + 1) >= level_frames_cap + 1) {
                 BLOCK(0x80123414, 1);
@@ -73,7 +73,7 @@ Answer run_bounce_and_drop_body() {
             if (answer) {
                 BLOCK(0x80123524, 6);
                 self->sub_state() = bouncing;
-                CALL(resident_80077C40(self, stage_z_motion_table, motion_entry_3), 0x8012353C, 6);
+                CALL(resident_80077C40(self, table_80142108, entry_3), 0x8012353C, 6);
                 self->speed() = bounce_speed;
                 self->vertical_speed() = bounce_y_speed;
                 acceleration_to_be = bounce_acceleration;
@@ -102,7 +102,7 @@ Answer run_bounce_and_drop_body() {
             if (self->contact()) goto epilogue;
             BLOCK(0x80123618, 6);
             self->sub_state() = dropping;
-            CALL(resident_80077C40(self, stage_z_motion_table, motion_entry_3), 0x80123630, 5);
+            CALL(resident_80077C40(self, table_80142108, entry_3), 0x80123630, 5);
             self->speed() = drop_speed;
             self->vertical_speed() = drop_y_speed;
             acceleration_to_be = drop_acceleration;

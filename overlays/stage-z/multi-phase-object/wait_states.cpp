@@ -11,7 +11,7 @@ namespace {
 enum WaitStep : u8 { starting_wait, waiting, choosing };
 
 constexpr int short_wait = 10, short_below_level = 7, wait_base = 16, long_wait = 90;
-enum MotionEntry { motion_entry_0 = 0, motion_entry_9 = 9 };
+enum Entry80142108 { entry_0 = 0, entry_9 = 9 };
 
 constexpr Ref<PhaseObject> self{s0};
 constexpr Int answer{v0};
@@ -43,7 +43,7 @@ Answer sized_wait_then_choose() {
                 BLOCK(0x80126A3C, 8);
                 self->wait() = wait_length;
                 ++self->sub_state();
-                CALL(resident_80077C40(self, stage_z_motion_table, motion_entry_0), 0x80126A5C, 2);
+                CALL(resident_80077C40(self, table_80142108, entry_0), 0x80126A5C, 2);
             }
             WHEN(choosing) {
                 BLOCK(0x80126A94, 2);
@@ -77,7 +77,7 @@ Answer long_wait_then_choose() {
             BLOCK(0x80126954, 8);
             self->sub_state() = waiting;
             self->wait() = long_wait;
-            CALL(resident_80077C40(self, stage_z_motion_table, motion_entry_9), 0x80126974, 2);
+            CALL(resident_80077C40(self, table_80142108, entry_9), 0x80126974, 2);
             goto epilogue;
         }
         JOIN(0x80126944, 2);

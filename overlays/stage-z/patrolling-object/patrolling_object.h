@@ -26,12 +26,12 @@ struct StartPosition : Record {
 };
 inline constexpr Array<StartPosition> start_positions{0x8013F4B4};
 
-/// The selectors that the class hands to resident_80077C40 with stage_z_motion_table: the mover passes 0 to 3, and the
+/// The selectors that the class hands to resident_80077C40 with table_80142108: the mover passes 0 to 3, and the
 /// idle kinds pass 3 when a hop starts; their set-up, waits, turns and landings pass 4.
 enum Selector80077C40 { selector_0, selector_1, selector_2, selector_3, selector_4 };
 
 inline Call call_80077C40(Ptr<Record> self, Selector80077C40 selector) {
-    return resident_80077C40(self, stage_z_motion_table, selector);
+    return resident_80077C40(self, table_80142108, selector);
 }
 
 inline constexpr int hop_call = 138, step_call = 137, call_third = -20, hop_acceleration = 896;

@@ -127,23 +127,23 @@ TEST(MainActorOverFirstList, EntersState24InTheEngagement) {
 
 TEST(MainActorOverFirstList, EntersState0OnContact) {
     const Values state_0_case = {first_list_case(0x8010F3FC), {status, 0x10}};
-    const Answers reported = {{resident_8001F830, 1}, {resident_80022D08, 1}};
+    const Answers both_answer_1 = {{resident_8001F830, 1}, {resident_80022D08, 1}};
     const Rows rows = {
         {"apart", state_0_case, {}, {{resident_8001F830, mover, other}}, only()},
-        {"not reported",
+        {"resident_80022D08 answers 0",
          state_0_case,
          {resident_8001F830, 1},
          {resident_8001F830, {resident_80022D08, mover, 0, 1, 1, with(hit_direction)}},
          only(hit_direction)},
         {.name = "state 0",
          .given = state_0_case,
-         .answers = reported,
+         .answers = both_answer_1,
          .calls = {etc},
          .holds = only({hit_direction, state(0, 4), {flags, 9}}),
          .accesses = {etc, load(flags), store(mover.u8(5), 0), store(mover.u8(6), 4), store(mover.u8(7), 0),
                       store(flags, 9), etc}},
-        {"blocking bit", {state_0_case, {mover.u8(0x177), 2}}, reported, {etc}, only(hit_direction)},
-        {"other status", {state_0_case, {status, 0x40}}, reported, {etc}, only(hit_direction)},
+        {"blocking bit", {state_0_case, {mover.u8(0x177), 2}}, both_answer_1, {etc}, only(hit_direction)},
+        {"other status", {state_0_case, {status, 0x40}}, both_answer_1, {etc}, only(hit_direction)},
     };
     play(over_first_list, rows);
     play({"stage-b-01", 0x80110A30, {mover, other}, both}, rows);
@@ -162,17 +162,17 @@ TEST(MainActorOverFirstList, ActsByType) {
               only({byte_5E, 1})},
              {"state 19 on contact", state_19_case, {}, {{resident_80022F04, mover, other}}, only(state_19_set())},
              {"in state 19 already", {state_19_case, {mover.u8(5), 19}}, {}, {resident_80022F04}, only()},
-             {"reported and marked",
+             {"resident_80022D08, then marked",
               first_list_case(0x8010F528),
               {},
               {resident_80022F04, {resident_80022D08, mover, other, 1, 0}},
               only({hit_direction, {other.u8(0x2B), 1}})},
-             {"reported and dealt with",
+             {"resident_80022D08, then dealt with",
               deal_case,
               {},
               {resident_80022F04, {resident_80022D08, mover, other, 1, 0}},
               only({hit_direction, retired(other)})},
-             {"0x800BFAD5 set: not reported",
+             {"0x800BFAD5 set: no resident_80022D08",
               {deal_case, {guarded, 1}},
               {},
               {resident_80022F04},
@@ -198,7 +198,7 @@ TEST(MainActorOverFirstList, ActsByType) {
               {height_and_reach_contact, 2},
               {etc},
               only()},
-             {"answer 2 is reported",
+             {"answer 2 calls resident_80022D08",
               answer_2_case,
               {0x8001F054, 2},
               {0x8001F054, {resident_80022D08, mover, other, 1, 1}},

@@ -124,7 +124,7 @@ TEST(PushOuts, ByTable) {
 TEST(PushOuts, OrPassOn) {
     play({"stage-e-01", push_out_or_pass_on, {actor, object}, {placed, {object.u8(0x5E), 1}}, straight},
          {
-             {"pushed out and reported",
+             {"pushed out, then resident_80022D08",
               {},
               {},
               {{resident_8001F40C, actor, object, 0},
@@ -161,7 +161,7 @@ TEST(PushOuts, OrPassOn) {
 TEST(PushOuts, AndTurn) {
     play({"stage-e-01", push_out_and_turn, {actor, object}, {placed, {actor.s16(0x140), 0x345}}, straight},
          {
-             {"selector 0 reports, then calls resident_80058304",
+             {"selector 0 calls resident_80022D08, then resident_80058304",
               {},
               {resident_80022D08, 1},
               {{resident_8001F40C, actor, object, 0},
@@ -174,7 +174,7 @@ TEST(PushOuts, AndTurn) {
               {},
               {},
               {resident_8001F40C, resident_cos, resident_sin, resident_80022D08}},
-             {"mode bit 0x04: not pushed, still reported",
+             {"mode bit 0x04: not pushed, resident_80022D08 still called",
               {actor.u8(0), 4},
               {},
               {resident_8001F40C, resident_80022D08},

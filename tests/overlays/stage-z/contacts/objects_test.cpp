@@ -206,14 +206,14 @@ TEST(PairPasses, TheSecondListsCasesActOnTheFirstListsRecords) {
     play(pass(0x8010C938), {{"nothing", {}, {}, {}}});
     play(pass(0x8010C82C),
          {{"kind 0x21, state 2", {}, {}, {{resident_80023A04, one, two, 0}}, only(ended(one, 1))},
-          {"misses", {}, {resident_80023A04, -1}, {resident_80023A04}, only()},
+          {"resident_80023A04 answers -1", {}, {resident_80023A04, -1}, {resident_80023A04}, only()},
           {"other kinds, answer 2", {one.u8(2), 1}, {resident_8002421C, 2}, {resident_8002421C}, only({marks, 1})},
           {"kind 0x2D", {one.u8(2), 0x2D}, {}, {}}});
 
     const Rows ends{
         {"state 2, +5 = 1", {}, {resident_800240FC, 1}, {{resident_800240FC, one, two}}, only(ended(one, 1))},
         {"+0x5E set, +5 = 2", {two.u8(0x5E), 1}, {resident_800240FC, 1}, {resident_800240FC}, only(ended(one, 2))},
-        {"misses", {}, {}, {resident_800240FC}, only()}};
+        {"resident_800240FC answers 0", {}, {}, {resident_800240FC}, only()}};
     play(pass(0x8010C894), ends + Rows{{"not kind 0x21", {one.u8(2), 1}, {}, {}}});
     play(pair(0x8010EDA8), ends);
 

@@ -101,7 +101,7 @@ TEST(PhaseObjectOrder, TheArcsReadTheirHeightBeforeTheirRiseIsStored) {
            .accesses = {etc,
                         load(dive_cycle),
                         store(dive_cycle, 0),
-                        {resident_80077C40, self, motion_table, 5},
+                        {resident_80077C40, self, table_80142108, 5},
                         load(speed),
                         load(accel),
                         store(speed, 110),

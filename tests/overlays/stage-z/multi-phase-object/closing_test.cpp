@@ -89,7 +89,7 @@ TEST(PhaseObjectClosing, HoldsAndMovesTheProgressByte) {
          {{"sets up",
            {},
            {},
-           {{resident_80077C40, self, motion_table, 0, 1, with({sub_state, 1})}},
+           {{resident_80077C40, self, table_80142108, 0, 1, with({sub_state, 1})}},
            Values{{sub_state, 1}, {half_58, 0}, {timer, 19}} + watched},
           {.name = "waits", .given = {{sub_state, 1}, {timer, 18}}, .holds = only(Values{{timer, 17}} + watched)},
           {"with a resident_80074590 call",

@@ -20,7 +20,7 @@ Scene scene(Address start, Values given = {}, Answers answers = {}) {
 }
 
 TEST(PhaseObjectArcs, SetOff) {
-    const Calls aiming{resident_atan2, etc, {resident_80077C40, self, motion_table, 3}};
+    const Calls aiming{resident_atan2, etc, {resident_80077C40, self, table_80142108, 3}};
     play(scene(computed_arc, {speed, 5}),
          {{"arc",
            {},

@@ -30,7 +30,7 @@ Scene scene(Values given = {}, Answers answers = {}) {
 }
 
 TEST(PhaseObjectFlight, SetsOffByTheMainActorsByte14A) {
-    const Calls start{{resident_80077C40, self, motion_table, 3}, {resident_8006CBA8, self + 0x2C}};
+    const Calls start{{resident_80077C40, self, table_80142108, 3}, {resident_8006CBA8, self + 0x2C}};
     play(scene({speed, 0}),
          {{"pitch 0",
            {},

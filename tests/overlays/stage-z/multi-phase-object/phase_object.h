@@ -11,7 +11,7 @@ constexpr Address resident_8007778C = 0x8007778C, walk_contact_lists = 0x8010BE5
                   resident_80077C40 = 0x80077C40, resident_80074590 = 0x80074590, resident_800493E8 = 0x800493E8,
                   step_and_probe = 0x80122CD4, resident_rand = 0x8009A450, resident_isqrt = 0x80084080,
                   resident_8004954C = 0x8004954C;
-constexpr Address motion_table = 0x80142108;
+constexpr Address table_80142108 = 0x80142108;
 constexpr Place main_state = self.u8(4), state = self.u8(5), sub_state = self.u8(6), gate = mem.u8(0x1F800137),
                 progress_800BF80F = mem.u8(0x800BF80F), frame_counter = mem.u16(0x1F80017C), zone = self.u8(0x2A),
                 main_actor_zone = main.u8(0x2A), wait = self.u16(0x40), aim = self.s16(0x64),

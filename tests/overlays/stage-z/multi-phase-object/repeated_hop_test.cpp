@@ -24,7 +24,7 @@ TEST(PhaseObjectHop, SetsUpAndLaunchesEachHop) {
          {{"first",
            {},
            {},
-           {resident_atan2, etc, {resident_80077C40, self, motion_table, 3}, {resident_80074590, 138, 0, -20}},
+           {resident_atan2, etc, {resident_80077C40, self, table_80142108, 3}, {resident_80074590, 138, 0, -20}},
            {{sub_state, 2}, {hops, 0}, {frames, 31}, {y_speed, -6936}, {speed, 2807}, {y_acceleration, 223}}},
           {"a later one",
            {{sub_state, 1}, {level, 6}},

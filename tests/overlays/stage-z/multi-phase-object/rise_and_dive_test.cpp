@@ -20,20 +20,21 @@ Scene scene(Values given = {}, Answers answers = {}) {
 }
 
 TEST(PhaseObjectRise, SetsOffIntoTheRise) {
-    play(scene(), {{"toward",
-                    {},
-                    {},
-                    {resident_atan2, etc, {resident_80077C40, self, motion_table, 3}, {resident_80074590, 138, 0, -20}},
-                    {{sub_state, 1}, {frames, 31}, {speed, 0}, {accel, 412}, {y_speed, -9017}, {y_acceleration, 290}}},
-                   {.name = "a high level",
-                    .given = {level, 6},
-                    .holds = {{frames, 13}, {accel, 984}, {y_speed, -21504}, {y_acceleration, 1654}}},
-                   {.name = "its top", .given = {level, 7}, .holds = {frames, 13}},
-                   {"in another zone", {zone, 5}, {}, {resident_atan2, etc, resident_80077C40}},
-                   {.name = "no frames at all",
-                    .given = {progress_800BF85C, 31},
-                    .holds = {{frames, 0}, {accel, -1}, {y_speed, 1}, {y_acceleration, 1}}},
-                   {.name = "beyond its steps", .given = {sub_state, 3}, .calls = {}, .holds = only()}});
+    play(scene(),
+         {{"toward",
+           {},
+           {},
+           {resident_atan2, etc, {resident_80077C40, self, table_80142108, 3}, {resident_80074590, 138, 0, -20}},
+           {{sub_state, 1}, {frames, 31}, {speed, 0}, {accel, 412}, {y_speed, -9017}, {y_acceleration, 290}}},
+          {.name = "a high level",
+           .given = {level, 6},
+           .holds = {{frames, 13}, {accel, 984}, {y_speed, -21504}, {y_acceleration, 1654}}},
+          {.name = "its top", .given = {level, 7}, .holds = {frames, 13}},
+          {"in another zone", {zone, 5}, {}, {resident_atan2, etc, resident_80077C40}},
+          {.name = "no frames at all",
+           .given = {progress_800BF85C, 31},
+           .holds = {{frames, 0}, {accel, -1}, {y_speed, 1}, {y_acceleration, 1}}},
+          {.name = "beyond its steps", .given = {sub_state, 3}, .calls = {}, .holds = only()}});
 }
 
 TEST(PhaseObjectRise, RisesThenDivesUntilItLands) {
@@ -47,7 +48,7 @@ TEST(PhaseObjectRise, RisesThenDivesUntilItLands) {
           {"the rise ends",
            {{sub_state, 1}, {y_speed, -300}, {y_acceleration, 300}, {dive_cycle, 3}, {dive_speed_mode, 2}},
            {},
-           {{resident_80077C40, self, motion_table, 5}},
+           {{resident_80077C40, self, table_80142108, 5}},
            {{sub_state, 2}, {y_acceleration, 900}, {dive_cycle, 0}, {dive_speed_mode, 0}}},
           {"diving",
            {},
@@ -57,7 +58,7 @@ TEST(PhaseObjectRise, RisesThenDivesUntilItLands) {
           {"the cycle counter",
            {{frame_counter, 4}, {dive_cycle, 3}},
            {},
-           {{resident_80077C40, self, motion_table, 5}, etc},
+           {{resident_80077C40, self, table_80142108, 5}, etc},
            {dive_cycle, 0}},
           {.name = "at its top speed", .given = {speed, 150}, .holds = {speed, 160}},
           {.name = "past it", .given = {speed, 151}, .holds = {speed, 160}},

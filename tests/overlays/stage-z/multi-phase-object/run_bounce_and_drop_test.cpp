@@ -31,7 +31,7 @@ TEST(PhaseObjectRun, SetsOffTowardOrAwayFromTheMainActor) {
     const Calls aiming{{resident_atan2, 50, 30},
                        {resident_turn_direction, 0x123, 77, 0},
                        {resident_8004130C, self, 0},
-                       {resident_80077C40, self, motion_table, 2}};
+                       {resident_80077C40, self, table_80142108, 2}};
     play(scene(placed, {{resident_atan2, 0x10123}, {resident_turn_direction, 0x1F1}}),
          {{"toward", {}, {}, aiming, {{sub_state, 1}, {sense, 0xF1}, {turn_sense, 0xF1}, {speed, 9929}, {accel, -300}}},
           {"away", {aim, 1}, {}, {{resident_atan2, -50, -30}, etc}},
@@ -69,7 +69,7 @@ TEST(PhaseObjectRun, RunsUntilItStopsBouncesOrDrops) {
           {"bounces",
            {},
            {{step_and_probe, 1}},
-           {step_and_probe, {resident_80077C40, self, motion_table, 3}, {resident_80074590, 138, 0, -20}},
+           {step_and_probe, {resident_80077C40, self, table_80142108, 3}, {resident_80074590, 138, 0, -20}},
            {{sub_state, 2}, {speed, 1024}, {y_speed, -4352}, {y_acceleration, 96}}},
           {"bounces in another zone", {zone, 5}, {{step_and_probe, 1}}, {step_and_probe, resident_80077C40}},
           {"drops",
