@@ -74,9 +74,9 @@ struct Actor : Record {
     FIELD(u8, display_flag, 0x01)   // stage I's objects
     FIELD(u8, kind, 0x02)           // the key of the contact walks
     FIELD(u8, variant, 0x03)
-    FIELD(u8, byte_03, 0x03)   // where a stage gives it no role
-    FIELD(u8, instance, 0x03)  // stage I's actors: the instance index
-    FIELD(u8, sub_type, 0x03)  // stage A's chain pass over object list 1: the sub-type
+    FIELD(u8, byte_03, 0x03)      // where a stage gives it no role
+    FIELD(u8, instance, 0x03)     // stage I's actors: the instance index
+    FIELD(u8, sub_type_03, 0x03)  // stage A's chain pass over object list 1: the sub-type
 
     FIELD(u8, main_state, 0x04)
     FIELD(u8, state, 0x05)

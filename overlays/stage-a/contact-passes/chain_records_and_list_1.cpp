@@ -78,7 +78,7 @@ Answer chain_records_meet_list_1() {
                 CASE(0x8010EED4, 3) CALL(resident_80023618(chain_record, object), 0x8010EEE0, 2);
                 CASE(0x8010EEE8, 3) CALL(cylinder_contact_at_fixed_z(chain_record, object), 0x8010EEF4, 2);
                 CASE(0x8010EEFC, 5) {
-                    IF ((sub_type = object->sub_type()) <= last_gated_sub_type, AND(0x8010EF10, 2, sub_type != 0)) {
+                    IF ((sub_type = object->sub_type_03()) <= last_gated_sub_type, AND(0x8010EF10, 2, sub_type != 0)) {
                         BLOCK(0x8010EF18, 2);
                         goto call_800216B4;
                     }
@@ -132,7 +132,7 @@ Answer single_pair_sub_type_gated_handler() {
     STORES(0x8010F7C4);
     ROUTINE(0x8010F7C0, 7) {
         frame.open();
-        IF ((sub_type = target->sub_type()) <= last_gated_sub_type, AND(0x8010F7DC, 2, sub_type != 0)) {
+        IF ((sub_type = target->sub_type_03()) <= last_gated_sub_type, AND(0x8010F7DC, 2, sub_type != 0)) {
             BLOCK(0x8010F7E4, 2);
             CALL(resident_800216B4(a0, target, 0), 0x8010F7EC);
         }

@@ -325,7 +325,7 @@ TEST(MainActorOverSecondList, CopiesTheTurnCodeAndSetsValue142) {
 }
 
 constexpr Address resident_80024BD8 = 0x80024BD8;
-const Values touched = {other.u8(0x29), 1}, found = {{selected, other}, {object_pass_cursor, 0}};
+const Values touched = {other.u8(0x29), 1}, found = {{found_record, other}, {object_pass_cursor, 0}};
 
 TEST(ListBHits, ReadTheListBetweenTheSavesAndTheHeldRecordsReachFirst) {
     const Accesses reaches = {load(other.s16(0x80)), load(mover.s16(0x80)), store(mover.s16(0x152))};
@@ -352,7 +352,7 @@ TEST(ListBHits, EndTheWalkAtTheFirstHit) {
     play({"stage-b-01",
           0x801103F0,
           {mover},
-          {both, listed(second_list_b, {other, other}), {selected, 77}},
+          {both, listed(second_list_b, {other, other}), {found_record, 77}},
           {resident_80024BD8, 1}},
          {
              {"none", type_1(0), {resident_80024BD8, 0}, {test, test}, only(), 77},
@@ -399,7 +399,7 @@ TEST(ListBHits, EndTheWalkAtTheFirstHit) {
                          {other.u8(0x29), 1, marked(0x801105A0)},
                          {hold, 0x81, marked(0x801105AC)},
                          {mover.u8(0x15C), 0, marked(0x801105B0)},
-                         {selected, other, marked(0x801105B4)},
+                         {found_record, other, marked(0x801105B4)},
                          {object_pass_cursor, 0, marked(0x801105B8)},
                          {mover.s16(0x152), 188, marked(0x801105C4)}}},
              {.name = "other sub-kind, marked",
@@ -411,7 +411,7 @@ TEST(ListBHits, EndTheWalkAtTheFirstHit) {
                          {mover.s16(0x152), 188, marked(0x801104D4)},
                          {hold, 9, marked(0x80110528)},
                          {mover.u8(0x15C), 0, marked(0x80110530)},
-                         {selected, other, marked(0x80110558)},
+                         {found_record, other, marked(0x80110558)},
                          {object_pass_cursor, 0, marked(0x80110560)}}},
          });
 }
