@@ -110,7 +110,7 @@ Answer touch_at_collision_position() {
                 OR(0x8010C744, 2, contact_class >= side_overlap_lower_y))
                 goto push_out_path;
             BLOCK(0x8010C74C, 5);
-            if (object->variant() & bit_0x80) {
+            if (object->byte_03() & bit_0x80) {
                 BLOCK(0x8010C760, 2);
                 reaction_code = reaction_code_32767;
             } else {
@@ -154,7 +154,7 @@ Answer contact_and_approach_handler(Routine classify) {
         main_actor_record = a0, object = a1;
         IF (main_actor_record->count_16E() == 0, OR(0x8010C568, 4, object->flag_BF())) goto finish;
         BLOCK(0x8010C578, 5);
-        if (object->variant() & bit_0x80) {
+        if (object->byte_03() & bit_0x80) {
             BLOCK(0x8010C58C, 2);
             CALL(classify_contact(main_actor_record, object, 1), 0x8010C594, 3);
             if ((contact_class = v0) < 0) goto finish;

@@ -225,7 +225,7 @@ Answer respond_by_kind(Table<u32> cases) {
     ROUTINE(0x8010D334, 12) {
         frame.open();
         main_actor_record = a0, object = a1;
-        if ((kind = object->variant()) >= case_count) goto finish;
+        if ((kind = object->byte_03()) >= case_count) goto finish;
         BLOCK(0x8010D364, 8);
         JUMP_OUT(cases[kind])
         CASE(0x8010D384, 5) {

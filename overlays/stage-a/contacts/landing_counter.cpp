@@ -6,10 +6,10 @@ namespace {
 using namespace stage_a_contacts;
 
 struct LandingCounterObject : Actor {
-    FIELD(s8, landings, 0x29)  // the contact byte, counted up from landings_start
+    FIELD(s8, landing_counter, 0x29)  // the contact byte, counted up from landings_start
 };
 
-constexpr int shorter_push_variant = 5, push_shortening = 6;
+constexpr int shortening_byte_03 = 5, push_shortening = 6;
 constexpr int resting_depth = 40;
 constexpr int counting_value_46 = 229, full_counter_state = 19;
 constexpr int landings_start = 2, landings_limit = 4;
@@ -63,7 +63,7 @@ Answer push_out_along_angle() {
         }
         JOIN(0x8010D0BC, 4);
         angle = s16(chosen_angle);
-        if (counter_object->variant() == shorter_push_variant) {
+        if (counter_object->byte_03() == shortening_byte_03) {
             BLOCK(0x8010D0CC, 3);
             CALL(resident_cos(angle), 0x8010D0D8, 10);
             offset_x = along_touch(v0, reach_sum(main_actor_record, counter_object) - push_shortening);
@@ -88,17 +88,17 @@ Answer count_landing() {
 
     SECTION(0x8010D1CC) {
         BLOCK(0x8010D1CC, 5);
-        landings = u8(counter_object->landings());
+        landings = u8(counter_object->landing_counter());
         v0 = landings_start;  // compared with, and stored
         if (s8(landings) < v0) {
             BLOCK(0x8010D1E0, 2);
-            counter_object->landings() = v0;
+            counter_object->landing_counter() = v0;
             return done();
         }
         BLOCK(0x8010D1E8, 4);
         next_landing = landings + 1;
         BLOCK(0x8010D1F8, 6);
-        counter_object->landings() = next_landing;
+        counter_object->landing_counter() = next_landing;
         if (s8(next_landing) < landings_limit) return done();
 
         BLOCK(0x8010D210, 2);
@@ -106,7 +106,7 @@ Answer count_landing() {
         enter_state(main_actor_record, MainActorState::state_2, 1);
         main_actor_record->byte_145() = 1;
         main_actor_record->contact_mode() = 0;
-        counter_object->landings() = 0;
+        counter_object->landing_counter() = 0;
         CALL(resident_80074590(call_29, 0, 0), 0x8010D248, 5);
         main_actor_record->rotation_z() = 0;
         CALL(resident_object_change_state(main_actor_record, full_counter_state, 2), 0x8010D25C, 4);

@@ -16,7 +16,7 @@ struct LinkedSolid : Actor {
 enum Result { untouched, pushed_aside, placed };
 enum Mode { plain_placement, mode_1, mode_2 };
 enum Mark { mark_2 = 2, mark_3 = 3 };  // the second state-19 rule's
-constexpr int shifted_variant = 5, variant_shift = -70;
+constexpr int shifting_byte_03 = 5, x_shift = -70;
 constexpr int side_overlap_limit = 2;  // a horizontal overlap of at most this is a side push-out
 constexpr int state_19_speed = 0x1A00, state_23_speed = 0x2C00;
 
@@ -165,9 +165,9 @@ Answer touch_at_linked_record() {
         frame.open();
         main_actor_record = a0, solid = a1, linked = a2;
         shift_x = 0;
-        if (solid->variant() == shifted_variant) {
+        if (solid->byte_03() == shifting_byte_03) {
             BLOCK(0x8010B5E0, 1);
-            shift_x = variant_shift;
+            shift_x = x_shift;
         }
         JOIN(0x8010B5E4, 20);
         dx = main_actor_record->x() - (linked->x() + shift_x);

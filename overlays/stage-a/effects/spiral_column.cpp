@@ -41,7 +41,7 @@ enum State2SubState { state_2_sub_state_0, state_2_sub_state_1 };
 
 constexpr int running_byte_2A = 39, state_1_level = 56, sub_state_2_level = 49, state_2_level = 16,
               state_2_spread = 0x800;
-constexpr int pulse_interval = 40, first_pulse_step = 16, pulse_value_step = 136, pulse_length_step = 2;
+constexpr int pulse_countdown_reload = 40, first_pulse_step = 16, pulse_value_step = 136, pulse_length_step = 2;
 constexpr int particle_speed = 30, wrap_height = -900, turning_angle_step = 13, second_turning_angle_step = -58;
 
 constexpr Ref<SpiralColumn> self{s3};
@@ -65,7 +65,7 @@ void ease_toward(Cell<T> cell, s32 target) {
 }
 
 void start_pulse() {
-    column->pulse_countdown() = pulse_interval;
+    column->pulse_countdown() = pulse_countdown_reload;
     column->pulse_step() = first_pulse_step;
     column->pulse_value() = 0;
     column->pulse_length() = column->level();

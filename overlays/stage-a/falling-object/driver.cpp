@@ -11,7 +11,7 @@ namespace {
 struct FallingObject : Actor {
     FIELD(s16, slot_countdown, 0x42)
     FIELD(s16, fall_acceleration, 0x50)
-    FIELD(s16, resting_y, 0x8A)
+    FIELD(s16, resting_height, 0x8A)
 };
 
 enum EntryStep { setting_up, awaiting_progress, falling, pausing };
@@ -21,7 +21,7 @@ constexpr int set_up_argument = 12, set_up_id = 41;
 constexpr int drop_height = 512, acceleration = 512, top_fall_speed = 0x2000, pause_time = 15;
 constexpr int fall_start_value = 15, pause_end_value = 20, interaction_value = 40;  // progress_800BFA4E
 constexpr int call_50 = 50, call_17 = 17;
-constexpr int interaction_case_count = 6, interaction_event = 3, message_88 = 88, message_top = 80;
+constexpr int interaction_case_count = 6, interaction_event = 3, message_88 = 88, message_y = 80;
 constexpr int mode_entry_state = 10;  // the enter step selector with which the flow controller runs the mode
 constexpr int animation_count = 4;
 
@@ -147,8 +147,8 @@ Call set_run_gate_and_call_80077EBC() {
 }
 
 Answer set_up() {
-    constexpr Int not_ready{v0}, next_state{v0}, raised_y{v1};
-    constexpr Var<u16> resting_y{a0};
+    constexpr Int not_ready{v0}, next_state{v0}, lowered_y{v1};
+    constexpr Var<u16> resting_height{a0};
     constexpr int size_140 = 140;
 
     SECTION(0x80120C64) {
@@ -172,12 +172,12 @@ Answer set_up() {
             self->flags() = ActorFlag::active;
         } else {
             BLOCK(0x80120CC0, 9);
-            resting_y = self->y();  // the height before the state
+            resting_height = self->y();
             next_state = self->state() + 1;
-            raised_y = resting_y - drop_height;
+            lowered_y = resting_height - drop_height;
             self->state() = next_state;
-            self->resting_y() = resting_y;
-            self->y() = raised_y;
+            self->resting_height() = resting_height;
+            self->y() = lowered_y;
         }
         return done();
     }
@@ -195,9 +195,9 @@ Answer fall() {
         }
         JOIN(0x80120D3C, 12);
         self->fine_y() += self->vertical_speed() << 8;
-        if (self->y() < self->resting_y()) return done();
+        if (self->y() < self->resting_height()) return done();
         BLOCK(0x80120D6C, 4);
-        self->y() = self->resting_y();
+        self->y() = self->resting_height();
         CALL(spawn_effect_at(0, word(self->position()), -50), 0x80120D7C, 7);
         if (effect) effect->spawn_flags() |= 0x80;
         CALL(resident_80074590(call_50, -14, 0), 0x80120D98, 8);
@@ -268,7 +268,7 @@ Answer show_message() {
             box->height() = line_height;
         }
         JOIN(0x80120EC0, 15);
-        CALL(draw_text(centre_box(letters, message_top), message_top, text), 0x80120EFC, 5);
+        CALL(draw_text(centre_box(letters, message_y), message_y, text), 0x80120EFC, 5);
         CALL(draw_window(0), 0x80120F10, 6);
         if (!(pad_buttons & Pad::circle)) return done(false);
         BLOCK(0x80120F28, 6);

@@ -13,10 +13,10 @@ constexpr Place progress_800BFA4E = mem.u8(0x800BFA4E), animation_bits = mem.u8(
 
 TEST(FallingObject, FallsOntoItsRestingHeight) {
     constexpr Address resident_80051B70 = 0x80051B70, resident_8003116C = 0x8003116C;
-    constexpr Place y = self.s16(0x32), resting_y = self.s16(0x8A), speed = self.s16(0x4A), timer = self.s16(0x40);
+    constexpr Place y = self.s16(0x32), resting_height = self.s16(0x8A), speed = self.s16(0x4A), timer = self.s16(0x40);
     constexpr Place main_actor_byte_1FE = mem.u8(0x800E807E);
     const Values sizes{self.u16(0x80), {140, 280, 237, 237}},
-        falling{{phase_step, 2}, {self.s16(0x50), 512}, {resting_y, 101}};
+        falling{{phase_step, 2}, {self.s16(0x50), 512}, {resting_height, 101}};
     const Values landed{{speed, 512},   {y, 101}, {timer, 15}, {phase_step, 3}, {main_actor_byte_1FE, 1},
                         {self.u8(1), 1}};
     play({"stage-a", behaviour, {self}, {y, 100}},
@@ -27,11 +27,11 @@ TEST(FallingObject, FallsOntoItsRestingHeight) {
               {{resident_80051B70, self, 12, 41}},
               only(),
               140},
-             {"raised at set-up",
+             {"lowered at set-up",
               {},
               {},
               {resident_80051B70},
-              only({sizes, {phase_step, 1}, {resting_y, 100}, {y, -412}})},
+              only({sizes, {phase_step, 1}, {resting_height, 100}, {y, -412}})},
              {"the entry phase skipped",
               {mem.u8(0x800BF938), 255},
               {},
@@ -48,7 +48,7 @@ TEST(FallingObject, FallsOntoItsRestingHeight) {
               only({{phase_step, 2}, {speed, 0}, {self.s16(0x50), 512}}),
               2},
              {"at top speed",
-              {falling, {speed, 0x1F00}, {resting_y, 133}},
+              {falling, {speed, 0x1F00}, {resting_height, 133}},
               {},
               {resident_800517F8, resident_80077EBC},
               only({{speed, 0x2000}, {y, 132}, {self.u8(1), 1}})},
@@ -66,10 +66,10 @@ TEST(FallingObject, FallsOntoItsRestingHeight) {
               {resident_8003116C, resident_80074590, resident_800517F8, resident_80077EBC},
               only(landed)},
              // Each step is read before the stores of its block.
-             {.name = "raised at set-up, in order",
+             {.name = "lowered at set-up, in order",
               .holds = Values{{v0, 1}, {v1, -412}, {a0, 100}},
               .accesses = {etc, store(self.u8(0x2B), 0), load(mem.u8(0x800BF938)), load(y, 100), load(phase_step, 0),
-                           store(phase_step, 1), store(resting_y, 100), store(y, -412)}},
+                           store(phase_step, 1), store(resting_height, 100), store(y, -412)}},
              {.name = "lands, in order",
               .given = falling,
               .accesses = {etc,
