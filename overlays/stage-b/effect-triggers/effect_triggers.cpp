@@ -271,7 +271,7 @@ constexpr Table<u8> mode_b_holds{0x80140370}, mode_a_holds{0x80140378};  // by s
 
 constexpr Ref<Controller> self{s2};
 constexpr Ref<MainActor> watched{s3};
-constexpr Int pace{s1};  // the size of the speed, whole; its tests and its index take the low half
+constexpr Int abs_speed{s1};  // |speed|, whole; its tests and its index take the low half
 
 /// A section that answers true has left this for the routine to store.
 constexpr Int next_sub_state{v0};
@@ -295,14 +295,14 @@ Answer start_hold() {
         speed = watched->speed();
         PASS(0x80115BAC, 1, speed < 0);
         JOIN(0x80115BB0, 6);
-        pace = abs(speed);
-        if (s16(pace) > top_speed) {
+        abs_speed = abs(speed);
+        if (s16(abs_speed) > top_speed) {
             BLOCK(0x80115BC8, 1);
-            pace = top_speed;
+            abs_speed = top_speed;
         }
         JOIN(0x80115BCC, 9);
-        self->hold() = mode_a_holds[s16(pace) >> speed_step_shift];
-        if (s16(pace) > slow_speed) {
+        self->hold() = mode_a_holds[s16(abs_speed) >> speed_step_shift];
+        if (s16(abs_speed) > slow_speed) {
             BLOCK(0x80115BF0, 2);
             self->slow_flag() = false;
             return done(false);
@@ -375,19 +375,19 @@ Answer mode_b_states() {
                 speed = -speed;
             }
             JOIN(0x80115CBC, 4);
-            pace = speed;
-            IF (!watched->byte_145(), AND(0x80115CCC, 5, s16(pace) < slow_speed)) return done();
+            abs_speed = speed;
+            IF (!watched->byte_145(), AND(0x80115CCC, 5, s16(abs_speed) < slow_speed)) return done();
             BLOCK(0x80115CE0, 3);
             CALL(mode_b_trigger_test(self, watched), 0x80115CEC, 2);
             if (!v0) return done();
             BLOCK(0x80115CF4, 6);
             self->state() = holding;
-            if (s16(pace) > top_speed) {
+            if (s16(abs_speed) > top_speed) {
                 BLOCK(0x80115D0C, 1);
-                pace = top_speed;
+                abs_speed = top_speed;
             }
             JOIN(0x80115D10, 7);
-            self->hold() = mode_b_holds[s16(pace) >> speed_step_shift];
+            self->hold() = mode_b_holds[s16(abs_speed) >> speed_step_shift];
         } else IF (state == holding, AND(0x80115D2C, 7, --self->hold() == 0)) {
             BLOCK(0x80115D48, 1);
             self->state() = idle;
@@ -407,7 +407,7 @@ Answer emit_effect_1291() {
         scratch_offset_vector->z() = 0;
         CALL(rotate_by_matrix(watched->part(block_k)->matrix(), scratch_offset_vector, scratch_rotated_vector),
              0x80115DF8, 19);
-        {  // each axis reads block K, then the turned offset
+        {  // each axis reads block K, then the result at 0x1F8000C8
             s32 from = watched->part(block_k)->x(), offset = scratch_rotated_vector->x();
             position_vector->x() = from + offset;
             from = watched->part(block_k)->y(), offset = scratch_rotated_vector->y();

@@ -125,11 +125,11 @@ Answer burst_behaviour() {
 
 }  // namespace burst
 
-// ---- three points that rise and drift apart ----
+// ---- three points pushed away from the actor's position and moved by -3 in y ----
 
 namespace cluster {
 
-constexpr s32 point_count = 3, rise_speed = 3, least_value = 128;
+constexpr s32 point_count = 3, y_step = 3, least_value = 128;
 constexpr u8 spread_overflow = 0x80;
 
 constexpr Ref<PointEffect> self{s2};
@@ -204,7 +204,7 @@ Answer spread() {
         do {
             JOIN(0x8013BAF4, 27);
             point->x() = pushed_out(point->x(), centre_x, shift);
-            point->y() = pushed_out(point->y(), centre_y, shift) - rise_speed;
+            point->y() = pushed_out(point->y(), centre_y, shift) - y_step;
             point->z() = pushed_out(point->z(), centre_z, shift);
             ++point;
         } while (++index < point_count);

@@ -94,7 +94,7 @@ inline Answer fit_extents(Ptr<EventActor> self, u32 last_count) {
     }
 }
 
-/// The contact update: raises y by `y_step`, probes the contact and takes +0x60 and +0x62 from the scratchpad.
+/// The contact update: adds `y_step` to y, probes the contact and takes +0x60 and +0x62 from the scratchpad.
 /// RUN(first, first + 0x8C, ...); its last block has `last_count` instructions.
 inline Answer contact_update(Ptr<EventActor> self, int y_step, u32 last_count) {
     constexpr int bit_0 = 0x01, bit_0x80 = 0x80;  // in the contact byte

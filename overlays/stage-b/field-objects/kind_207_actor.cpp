@@ -1,5 +1,5 @@
-// The kind-207 actor: made 50 units below its parent, it moves down in steps of 10 until a resident test answers, and
-// counts itself once when it finishes.
+// The kind-207 actor: made 50 units lower on the y axis than its parent, it moves along y in steps of 10 until a
+// resident test answers, and counts itself once when it finishes.
 #include "game/stage-b/assets.h"
 #include "game/stage_objects.h"
 #include "game/state_2_or_3.h"
@@ -88,7 +88,7 @@ Answer kind_207_behaviour_body() {
     }
 }
 
-/// Answers whether one was made above the actor in a0.
+/// Answers whether one was made at the actor in a0, 50 lower on the y axis.
 Answer spawn_kind_207_actor() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<Actor> source{s0}, spawned{v1};

@@ -6,7 +6,7 @@
 namespace item_actor {
 namespace {
 
-enum State { starting, moving };
+enum State { set_up, motion };  // of the sub-state
 
 constexpr Array<MatrixRow> item_places{0x801442A8};
 
@@ -56,12 +56,12 @@ Answer rise() {
         frame.open();
         self = a0;
         state = self->state();
-        PASS(0x8013E530, 2, state != starting);
-        PASS(0x8013E538, 2, state > moving);
-        if (state > moving) goto finish;
-        if (state == starting) {
+        PASS(0x8013E530, 2, state != set_up);
+        PASS(0x8013E538, 2, state > motion);
+        if (state > motion) goto finish;
+        if (state == set_up) {
             BLOCK(0x8013E540, 12);
-            self->state() = moving;
+            self->state() = motion;
             self->class_byte() = rising_class_byte;
             self->sway_phase() = self->index() * eighth_turn;
             self->half_4A() = rise_speed - 2 * self->index();
@@ -74,7 +74,7 @@ Answer rise() {
         if (item_bits & bit_80) {
             BLOCK(0x8013E634, 2);
             self->kind_byte() = placed;
-            self->state() = starting;
+            self->state() = set_up;
         }
     finish:
         JOIN(0x8013E63C, 4);
@@ -97,12 +97,12 @@ Answer move_placed_item() {
         frame.open();
         self = a0;
         state = self->state();
-        PASS(0x8013E66C, 2, state != starting);
-        PASS(0x8013E674, 2, state > moving);
-        if (state > moving) goto finish;
-        if (state == starting) {
+        PASS(0x8013E66C, 2, state != set_up);
+        PASS(0x8013E674, 2, state > motion);
+        if (state > motion) goto finish;
+        if (state == set_up) {
             BLOCK(0x8013E67C, 25);
-            self->state() = moving;
+            self->state() = motion;
             go_to_place();
             CALL(resident_rand(), 0x8013E6E0, 6);
             self->sway_phase() = (random & 3) * quarter_turn;
@@ -127,17 +127,17 @@ Answer drift() {
         frame.open();
         self = a0;
         state = self->state();
-        PASS(0x8013E7B0, 2, state != starting);
-        PASS(0x8013E7B8, 2, state > moving);
-        if (state == starting) {
+        PASS(0x8013E7B0, 2, state != set_up);
+        PASS(0x8013E7B8, 2, state > motion);
+        if (state == set_up) {
             BLOCK(0x8013E7C0, 9);
-            self->state() = moving;
+            self->state() = motion;
             self->sway_phase() = 0;
             self->half_4A() = rise_speed;
             self->timer() = 0;
             self->direction() = at<u8>(frame_counter.address) & 1;
         }
-        if (state <= moving) {
+        if (state <= motion) {
             RUN(0x8013E7E4, 0x8013E7F4, move_up());
             BLOCK(0x8013E80C, 21);
             sway(sine, slow_sway, phase_first);

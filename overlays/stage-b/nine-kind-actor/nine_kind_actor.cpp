@@ -64,8 +64,8 @@ void mark_actor_and_part(Ptr<NineKindActor> self) {
 
 void finish_part_1_turner(Ptr<NineKindActor> self) { self->heading() = -250; }
 
-/// Hangs the part that has just been allocated on the actor itself.
-void link_second_part(Ptr<NineKindActor> self, s32 x, s32 y, s32 roll) {
+/// Links the part that has just been allocated as part 1, with -1 in its +0x06.
+void link_part_1(Ptr<NineKindActor> self, s32 x, s32 y, s32 angle_0c) {
     constexpr Ref<Part> fresh{v0};
 
     self->part(1) = fresh;
@@ -75,7 +75,7 @@ void link_second_part(Ptr<NineKindActor> self, s32 x, s32 y, s32 roll) {
     self->part(1)->offset_z() = 0;
     self->part(1)->angle_08() = 0;
     self->part(1)->angle_0A() = 0;
-    self->part(1)->angle_0C() = roll;
+    self->part(1)->angle_0C() = angle_0c;
 }
 
 void count_two_parts(Ptr<NineKindActor> self) {
@@ -95,7 +95,7 @@ Answer build_two_parts(Ref<NineKindActor> self) {
         self->part(0)->angle_0C() = -1792;
         self->part(0)->scale_y() = part_scale = part_turn_base;
         CALL(allocate_part_record(), 0x40, 33);
-        link_second_part(self, 0, 96, -1536);
+        link_part_1(self, 0, 96, -1536);
         self->part(1)->scale_y() = part_scale;
         self->heading() = 3 * quarter_turn;
         self->rotation_x() = 0;
@@ -108,17 +108,17 @@ Answer build_two_parts(Ref<NineKindActor> self) {
 }
 
 /// Needs object_stack_count above 0. Its last call returns to the caller's block at 0x90.
-Answer add_second_part(Ref<NineKindActor> self) {
-    constexpr s32 second_part_width = 6000;
+Answer add_part_1(Ref<NineKindActor> self) {
+    constexpr s32 part_1_scale_xz = 6000;
 
     SECTION(0) {
         BLOCK(0x00, 3);
         count_two_parts(self);
         CALL(allocate_part_record(), 0x0C, 33);
-        link_second_part(self, 50, 0, 0);
-        self->part(1)->scale_x() = second_part_width;
+        link_part_1(self, 50, 0, 0);
+        self->part(1)->scale_x() = part_1_scale_xz;
         self->part(1)->scale_y() = fixed_one;
-        self->part(1)->scale_z() = second_part_width;
+        self->part(1)->scale_z() = part_1_scale_xz;
         return leave_to_callee(resident_80051B04(self->part(1), set_up_argument_18, 0), 0x90);
     }
 }
@@ -224,7 +224,7 @@ Answer set_up_kind(Ref<NineKindActor> self) {
                 BLOCK(0x8011AC4C, 1);
                 goto to_ending;
             }
-            RUN(0x8011AC58, 0x8011AC64, add_second_part(self));
+            RUN(0x8011AC58, 0x8011AC64, add_part_1(self));
             BLOCK(0x8011ACE8, 3);
             finish_part_1_turner(self);
         }
@@ -446,7 +446,7 @@ Answer set_up_part_1_turner() {
                 BLOCK(0x8011B3AC, 3);
                 self->main_state() = Life::ending;
             } else {
-                RUN(0x8011B3B8, 0x8011B3C4, add_second_part(self));
+                RUN(0x8011B3B8, 0x8011B3C4, add_part_1(self));
                 BLOCK(0x8011B448, 2);
                 finish_part_1_turner(self);
             }
