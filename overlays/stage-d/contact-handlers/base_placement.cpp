@@ -7,7 +7,7 @@ namespace {
 
 /// A record placed on its parent's base part (part 1) between the two end parts (2 and 3).
 struct PlacedRecord : Actor {
-    FIELD(u8, placement_mode, 0x5E)   // bit 0: the offset is mode_1
+    FIELD(u8, placement_mode, 0x5E)   // bit 0 enables the clamp; 3 takes the end record's height
     FIELD(u8, end_side, 0x5F)         // the end side that turns mode 1 into mode 3
     FIELD(u8, placement_flags, 0xBF)  // bit 0: its height is never written
 };

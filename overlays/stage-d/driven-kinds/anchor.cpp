@@ -6,10 +6,10 @@ namespace {
 
 using namespace ::driven_kinds;
 
-constexpr s16 anchor_drop = -119, line_depth = 400, offset_line_drop = 100;
-constexpr int companion_pieces = 8;
+constexpr s16 anchor_y_offset = -119, line_depth = 400, offset_end_y_add = 100;
+constexpr int spawned_actor_pieces = 8;
 
-/// Puts the anchor point 119 units above the linked block's origin, turned by the block's matrix.
+/// Puts the anchor point at the vector (0, -119, 0) turned by the linked block's matrix, plus the block's translation.
 Answer anchor_step() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
     constexpr Ref<DrivenActor> self{s3};
@@ -22,7 +22,7 @@ Answer anchor_step() {
         BLOCK(0x80122C20, 11);
         block = self->linked_block();
         input_vector->x() = 0;
-        input_vector->y() = anchor_drop;
+        input_vector->y() = anchor_y_offset;
         input_vector->z() = 0;
         CALL(rotate_by_matrix(block->matrix(), input_vector, scratch_rotated_vector), 0x80122C4C, 15);
         self->anchor_x() = u16(scratch_rotated_vector->x()) + u16(block->x());
@@ -34,12 +34,12 @@ Answer anchor_step() {
     }
 }
 
-/// Draws the line from the anchor point to the end that line_end picks; the one to the companion in eight pieces,
+/// Draws the line from the anchor point to the end that line_end picks; the one to the spawned actor in eight pieces,
 /// each ending at start + (end - start) * k / 8, rounded toward zero.
 Answer draw_anchor_line() {
     constexpr Frame frame{64, 48, s0, s1, s2, ra};
     constexpr Ref<DrivenActor> self{s0};
-    constexpr Ref<Actor> main{s1}, companion{v0};
+    constexpr Ref<Actor> main{s1}, spawned{v0};
     constexpr Int one{s2}, end_kind{a1}, span{v0}, scale{a2}, piece{s0};
     constexpr LocalRecord<ShortVector> start{16}, end{24}, from{32}, to{40};
 
@@ -61,7 +61,7 @@ Answer draw_anchor_line() {
         BLOCK(0x801229D0, 2);
         if (s32(end_kind) >= 2) goto further;
         BLOCK(0x801229D8, 2);
-        if (end_kind != line_down) goto finish;
+        if (end_kind != line_along_y) goto finish;
         BLOCK(0x801229E0, 6);
         end->x() = u16(self->anchor_x());
         end->y() = u16(self->anchor_y()) + line_depth;
@@ -79,22 +79,22 @@ Answer draw_anchor_line() {
 
     further:
         BLOCK(0x80122A34, 2);
-        if (end_kind != line_to_offset) goto to_companion;
+        if (end_kind != line_to_offset) goto to_spawned_actor;
         BLOCK(0x80122A3C, 10);
         end->x() = u16(self->anchor_x()) + u16(self->reach());
-        end->y() = u16(self->vertical_offset()) + offset_line_drop;
+        end->y() = u16(self->vertical_offset()) + offset_end_y_add;
         end->z() = u16(self->anchor_z());
         CALL(draw_shaded_line(start, end), 0x80122A64, 2);
         goto finish;
 
-    to_companion:
+    to_spawned_actor:
         BLOCK(0x80122A6C, 3);
-        if (end_kind != line_to_companion) goto finish;
+        if (end_kind != line_to_spawned_actor) goto finish;
         BLOCK(0x80122A78, 15);
-        companion = spawned_actor_ptr;
-        end->x() = u16(companion->x());
-        end->y() = u16(companion->y());
-        end->z() = u16(companion->z());
+        spawned = spawned_actor_ptr;
+        end->x() = u16(spawned->x());
+        end->y() = u16(spawned->y());
+        end->z() = u16(spawned->z());
         from->x() = u16(start->x());
         from->y() = u16(start->y());
         from->z() = u16(start->z());
@@ -149,7 +149,7 @@ Answer draw_anchor_line() {
         }
         JOIN(0x80122BC4, 6);
         to->z() = u16(start->z()) + (span >> 3);
-        if (s32(++piece) < companion_pieces) goto next_piece;
+        if (s32(++piece) < spawned_actor_pieces) goto next_piece;
 
     finish:
         BLOCK(0x80122BDC, 6);

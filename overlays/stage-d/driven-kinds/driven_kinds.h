@@ -22,7 +22,7 @@ struct DrivenActor : Actor {
 };
 
 /// Values of DrivenActor::line_end.
-enum LineEnd : u8 { line_down, line_to_main_actor, line_to_offset, line_to_companion };
+enum LineEnd : u8 { line_along_y, line_to_main_actor, line_to_offset, line_to_spawned_actor };
 
 inline constexpr u8 triggered = 3;
 /// The state table of the script's first sequence state, which the three-step sequence starts too.

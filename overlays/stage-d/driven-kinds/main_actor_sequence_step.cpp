@@ -10,11 +10,11 @@ namespace {
 
 using namespace ::stage_objects;
 
-enum ScriptStep : u8 { starting_move, moving, holding, watching };
+enum ScriptStep : u8 { step_0, step_1, step_2, step_3 };
 
-constexpr Address sequence_source_block = 0x801494F0;
-constexpr s32 move_argument = 64;
-constexpr s16 hold_calls = 30;
+constexpr Address data_801494F0 = 0x801494F0;
+constexpr s32 step_0_a2 = 64;
+constexpr s16 countdown_start = 30;
 
 Answer main_actor_sequence_step() {
     constexpr Frame frame{48, 32, s0, s1, ra};
@@ -27,24 +27,24 @@ Answer main_actor_sequence_step() {
         step = self->step_byte();
         RUN(0x80122E0C, 0x80122E34, section::pass_short_tree_of_four(step));
         SELECT(step)
-        WHEN(starting_move) {
+        WHEN(step_0) {
             BLOCK(0x80122E44, 2);
             CALL(resident_8006E1C0(a0_7), 0x80122E4C, 3);
             CALL(resident_8006CBA8(main_actor->position()), 0x80122E58, 6);
-            CALL(resident_8006CC1C(record_800E8008, sequence_source_block, move_argument), 0x80122E70, 3);
+            CALL(resident_8006CC1C(record_800E8008, data_801494F0, step_0_a2), 0x80122E70, 3);
             ++self->step_byte();
             goto answer_0;
         }
-        WHEN(moving) {
+        WHEN(step_1) {
             BLOCK(0x80122E7C, 3);
             CALL(resident_8006CDCC(record_800E8008), 0x80122E88, 4);
             if (v0 != 1) goto answer_0;
             BLOCK(0x80122E98, 4);
-            self->countdown() = hold_calls;
+            self->countdown() = countdown_start;
             ++self->step_byte();
             goto answer_0;
         }
-        WHEN(holding) {
+        WHEN(step_2) {
             BLOCK(0x80122EA8, 8);
             if (--self->countdown() != -1) goto answer_0;
             BLOCK(0x80122EC8, 5);
@@ -52,7 +52,7 @@ Answer main_actor_sequence_step() {
             CALL(resident_8006E1E4(), 0x80122EDC, 2);
             goto answer_0;
         }
-        WHEN(watching) {
+        WHEN(step_3) {
             BLOCK(0x80122EE4, 5);
             if (record_800E8008->byte_66() != Byte66::bits_0_and_1) goto answer_0;
             BLOCK(0x80122EF8, 2);

@@ -60,7 +60,7 @@ Answer state_4_worker() {
             BLOCK(0x80121ED8, 4);
             if (self->finish_byte() == 0) goto answer_0;
             BLOCK(0x80121EE8, 5);
-            self->line_end() = line_down;
+            self->line_end() = line_along_y;
             ++self->sub_state();
             goto answer_0;
         }
@@ -182,7 +182,7 @@ Answer kind_95_routine() {
             self->anchor_flag() = anchored;
             self->half_54() = 0;
             self->half_58() = 0;
-            self->line_end() = line_to_companion;
+            self->line_end() = line_to_spawned_actor;
             self->state() = state + 1;
             CALL(resident_8007ADDC(self), 0x801221B0, 2);
         }
@@ -190,7 +190,7 @@ Answer kind_95_routine() {
             if (progress_800BF8F6 == progress_255) {
                 BLOCK(0x801221C8, 4);
                 self->state() = state_5;
-                self->line_end() = line_down;
+                self->line_end() = line_along_y;
                 goto common_part;
             }
             BLOCK(0x801221D8, 6);
@@ -361,7 +361,7 @@ Answer kind_95_routine() {
         BLOCK(0x80122530, 4);
         if (u32(main->byte_2A() - mode_1_first) < mode_1_values) goto mode_one;
         BLOCK(0x80122540, 4);
-        if (self->line_end() != line_to_companion) goto closing_calls;
+        if (self->line_end() != line_to_spawned_actor) goto closing_calls;
         BLOCK(0x80122550, 2);
         if (ref_position->y() >= low_enough_y) goto closing_calls;
         BLOCK(0x80122558, 2);

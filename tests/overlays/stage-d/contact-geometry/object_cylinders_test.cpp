@@ -76,7 +76,7 @@ TEST(ObjectCylinder, OnACircleAboutTheLinkPoint) {
     play({"stage-d", 0x8010EC58, {mover, object, link}, {link_at(1000, 1890, 3000), {object.u8(2), 4}}},
          {
              {"arms its kind", cylinder(0, -1), {}, {etc}, only({on_low_side, {armed, 30}}), 2},
-             {"not from above", cylinder(0, 1), {}, {etc}, only({{y, 2248}, {high_y_mark, 4}}), 3},
+             {"on the high-y side, not armed", cylinder(0, 1), {}, {etc}, only({{y, 2248}, {high_y_mark, 4}}), 3},
          });
 }
 

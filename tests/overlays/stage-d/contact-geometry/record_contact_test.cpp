@@ -33,8 +33,8 @@ TEST(RecordContact, ClassifiesThePair) {
               .accesses = {etc, load(x), load(object.s16(0x2E)), load(z), load(object.s16(0x36)), math::isqrt, etc}},
              {"beside", cylinders(90, 0), {}, {etc}, only(), 0},
              {"equal depths", cylinders(30, 0), {}, {etc}, only(), 3},
-             {"first higher", cylinders(0, 20), {}, {etc}, only(), 3},
-             {"first lower", cylinders(0, -50), {}, {etc}, only(), 2},
+             {"first's y not below", cylinders(0, 20), {}, {etc}, only(), 3},
+             {"first's y below", cylinders(0, -50), {}, {etc}, only(), 2},
              {"high end just under", cylinders(0, -61), {}, {etc}, only(), -1},
              {"low end just over", cylinders(0, 71), {}, {etc}, only(), -1},
          });
@@ -52,7 +52,7 @@ TEST(RecordContact, ScanPutsBothInStateTwo) {
          {
              {"progress_800BF80D set", {progress_800BF80D, 0xFF}, {}, {}, only(), -1},
              {"empty list", {count_b, 0}, {}, {}, only({cursor, 0}), 0},
-             {"touching from below",
+             {"answer 2",
               {},
               {test_record_contact, 2},
               {{test_record_contact, mover, object}},

@@ -3,7 +3,7 @@
 namespace test::geometry {
 namespace {
 
-constexpr Place half_152 = mover.s16(0x152), half_156 = mover.s16(0x156), contact_code = mover.u8(0x164),
+constexpr Place half_152 = mover.s16(0x152), half_156 = mover.s16(0x156), attach_state = mover.u8(0x164),
                 side = mover.u8(0x147), held = object.u8(0x29), half_60 = object.s16(0x60), roll = link.s16(0x0C);
 
 /// A segment of half-length 200 about (1000, 2000, 3000); the reference point at (dx, dy, dz) from it.
@@ -11,14 +11,14 @@ Values segment(int dx, int dy, int dz) {
     return {link_at(1000, 2000, 3000),
             {object.s16(0x80), {200, 400}},
             {mover.s16(0x14C), {1000 + dx, 2000 + dy, 3000 + dz}},
-            {contact_code, 3},
+            {attach_state, 3},
             {cursor, 5}};
 }
 
 const Values noted = {{noted_link, link}, {contact_object_ptr, object}, {cursor, 0}};
 
 TEST(SegmentAttach, TakesALevelSegmentAtItsEnd) {
-    const Values at_end = {noted, {held, 1}, {half_60, 150}, {half_156, -32}, {half_152, -200}, {contact_code, 8}};
+    const Values at_end = {noted, {held, 1}, {half_60, 150}, {half_156, -32}, {half_152, -200}, {attach_state, 8}};
     play({"stage-d", 0x80110584, {mover, object, link}, {side, 1}},
          {
              {"at the end it faces", segment(0, 0, 150), {}, {math::cos, math::sin}, only(at_end), 1},
@@ -38,13 +38,13 @@ TEST(SegmentAttach, TakesALevelSegmentAtItsEnd) {
               .accesses = {etc, load(mover.u16(0x150)), load(link.u16(0x34)), load(object.u16(0x80)),
                            load(object.u16(0x82)), load(mover.u16(0x14E)), load(link.u16(0x30)), load(link.u16(0x0C)),
                            math::cos, etc}},
-             {"already along a steep one", {segment(0, 0, 150), {contact_code, 6}}, {}, {etc}, only(), 0},
+             {"already along a steep one", {segment(0, 0, 150), {attach_state, 6}}, {}, {etc}, only(), 0},
              {.name = "too high",
               .given = segment(0, 65, 150),
               .holds = only(),
               .result = 0,
               // the segment's y at the point's z, after the link's y
-              .accesses = {etc, load(contact_code), load(mover.u16(0x14E)), load(link.u16(0x30)),
+              .accesses = {etc, load(attach_state), load(mover.u16(0x14E)), load(link.u16(0x30)),
                            load(frame(56).u16(0x12)), etc}},
              {"behind the window", segment(-601, 0, 150), {}, {}, only(), 0},
              {"at its back", segment(-600, 0, 150), {}, {etc}, only(at_end), 1},
@@ -61,7 +61,7 @@ TEST(SegmentAttach, TakesASteepSegmentAlongIt) {
                           {half_152, -96},
                           {half_156, -50},
                           {mover.s16(0x48), {0, 256, 0}},
-                          {contact_code, 6}};
+                          {attach_state, 6}};
     play({"stage-d", 0x80110584, {mover, object, link}, {{roll, 1024}, {y, 1950}}},
          {
              {"along it",
@@ -73,10 +73,10 @@ TEST(SegmentAttach, TakesASteepSegmentAlongIt) {
              {"too near its end", segment(0, 169, 0), {}, {math::cos, math::sin}, only(), 0},
              {"hanging too low", {segment(0, 0, 0), {y, 1850}}, {}, {etc}, only({along, {half_156, -100}}), 1},
              {"already along it",
-              {segment(0, 0, 0), {contact_code, 6}},
+              {segment(0, 0, 0), {attach_state, 6}},
               {},
               {etc},
-              only({along, {contact_code, 6}, {cursor, 5}, {noted_link, 0}, {contact_object_ptr, 0}}),
+              only({along, {attach_state, 6}, {cursor, 5}, {noted_link, 0}, {contact_object_ptr, 0}}),
               1},
              {"at the window's edge", segment(0, 0, 128), {}, {etc}, {held, 1}, 1},
              {"outside it", segment(0, 0, 129), {}, {etc}, only(), 0},

@@ -3,7 +3,7 @@
 namespace test {
 namespace {
 
-constexpr Record self = record(0), companion = record(1), child = record(2);
+constexpr Record self = record(0), spawned_actor = record(1), child = record(2);
 constexpr Record main_record{0x800E7E80};
 constexpr Address draw_shaded_line = 0x8013DD34, resident_8003CCA4 = 0x8003CCA4, resident_actor_alloc = 0x80072DDC,
                   resident_80042354 = 0x80042354, resident_object_set_state_table = 0x80040CDC,
@@ -50,15 +50,18 @@ TEST(AnchorLine, ReachesTheCompanionInEightPieces) {
     play({"stage-d-01",
           0x80122974,
           {self},
-          {{line_end, 3}, {mem.u32(0x800BF868), companion}, {companion.s16(0x2E), -9}, {companion.s16(0x36), 64}}},
-         {{"rounding toward zero, the last piece at the companion",
+          {{line_end, 3},
+           {mem.u32(0x800BF868), spawned_actor},
+           {spawned_actor.s16(0x2E), -9},
+           {spawned_actor.s16(0x36), 64}}},
+         {{"rounding toward zero, the last piece at the spawned actor",
            {},
            {},
            {piece(1, 0, -1), piece(2, -1, -2), piece(3, -2, -3), piece(4, -3, -4), piece(5, -4, -5), piece(6, -5, -6),
             piece(7, -6, -7), piece(8, -7, -9)},
            only()},
           {"eight pieces when the ends meet",
-           {companion.s16(0x36), 0},
+           {spawned_actor.s16(0x36), 0},
            {},
            {draw_shaded_line, draw_shaded_line, draw_shaded_line, draw_shaded_line, draw_shaded_line, draw_shaded_line,
             draw_shaded_line, draw_shaded_line},
