@@ -5,25 +5,25 @@ namespace {
 
 constexpr Record self = record(0), companion = record(1);
 constexpr Address spawn_summoned = 0x8011A43C;
-constexpr Place phase = self.u8(0x78), progress_9EB = mem.u8(0x800BF9EB);
+constexpr Place phase = self.u8(0x78), progress_800BF9EB = mem.u8(0x800BF9EB);
 
 TEST(CompanionWait, SpawnsThenWaitsForTheProgressByte) {
-    play({"stage-e-12", 0x8012364C, {self}, {{progress_9EB, 2}}},
+    play({"stage-e-12", 0x8012364C, {self}, {{progress_800BF9EB, 2}}},
          {
              {"the first call clears progress byte 0x800BF9EB",
               {},
               {spawn_summoned, companion},
               {{spawn_summoned, self, 0}},
-              only({{phase, 1}, {progress_9EB, 0}}),
+              only({{phase, 1}, {progress_800BF9EB, 0}}),
               0},
              {"no companion free: it waits all the same",
               {},
               {spawn_summoned, 0},
               {spawn_summoned},
-              only({{phase, 1}, {progress_9EB, 0}}),
+              only({{phase, 1}, {progress_800BF9EB, 0}}),
               0},
              {"the byte holds 2", {phase, 1}, {}, {}, only(), 1},
-             {"not yet", {{phase, 1}, {progress_9EB, 3}}, {}, {}, only(), 0},
+             {"not yet", {{phase, 1}, {progress_800BF9EB, 3}}, {}, {}, only(), 0},
              {"another phase", {phase, 2}, {}, {}, only(), 0},
          });
 }
