@@ -8,13 +8,13 @@
 namespace stage_g::counter_variant_object {
 namespace {
 
-constexpr u8 sequence_started = 1;  // Actor::marker_byte, written whenever the class starts a sequence
+constexpr u8 sequence_started = 1;  // Actor::byte_70, written whenever the class starts a sequence
 constexpr u8 condition_met = 255;   // Actor::condition_byte: states 1 and 2 wait until it reads this
 
 enum State : u8 { state_0, state_1, state_2 };
 /// Actor::variant_byte: which sequence the object plays second, from stage_g_counter_byte at set-up (below 2, up to
 /// 254, 255); the trigger gives variant 3, which ends the object.
-enum Variant : u8 { count_below_two, count_2_to_254, count_255, ending };
+enum Variant : u8 { variant_0, variant_1, variant_2, variant_3 };
 
 constexpr u8 flag_value = 3;   // Actor::flag_byte, written outside this class
 constexpr u8 trigger_set = 2;  // stage_g_trigger_byte
@@ -50,14 +50,14 @@ Answer drive() {
         count = stage_g_counter_byte;
         if (count >= 2) goto later;
         BLOCK(0x80120488, 2);
-        self->variant_byte() = count_below_two;
+        self->variant_byte() = variant_0;
         goto next_life;
     later:
         BLOCK(0x80120490, 2);
-        v0 = count_2_to_254;
+        v0 = variant_1;
         if (count != progress_255) goto variant_chosen;
         BLOCK(0x80120498, 1);
-        v0 = count_255;
+        v0 = variant_2;
     variant_chosen:
         JOIN(0x8012049C, 1);
         self->variant_byte() = u8(v0);
@@ -68,7 +68,7 @@ Answer drive() {
 
     run:
         BLOCK(0x801204B4, 4);
-        self->run_gate() = 1;
+        self->byte_01() = 1;
         CALL(resident_80077E7C(self), 0x801204C4, 2);
         CALL(resident_80041098(self), 0x801204CC, 2);
         CALL(resident_8004190C(self), 0x801204D4, 4);
@@ -123,7 +123,7 @@ Answer wait_for_flag_body() {
         if (self->flag_byte() != flag_value) goto no_flag;
         BLOCK(0x80120584, 5);
         CALL(start_sequence_table(self, flag_sequence), 0x80120598, 6);
-        self->marker_byte() = sequence_started;
+        self->byte_70() = sequence_started;
         CALL(resident_80041768(self, 0, 8), 0x801205B0, 3);
         CALL(resident_80042354(1, 1), 0x801205BC, 3);
         v0 = state_1;
@@ -135,8 +135,8 @@ Answer wait_for_flag_body() {
         BLOCK(0x801205DC, 3);
         stage_g_trigger_byte = 0;
         CALL(start_sequence_table(self, trigger_sequence), 0x801205E8, 4);
-        self->marker_byte() = sequence_started;
-        self->variant_byte() = ending;
+        self->byte_70() = sequence_started;
+        self->variant_byte() = variant_3;
         v0 = state_2;
     set_state:
         JOIN(0x801205F8, 1);
@@ -158,7 +158,7 @@ Answer start_variant_sequence_body() {
         BLOCK(0x80120630, 7);
         CALL(start_sequence_table(self, variant_sequences[self->variant_byte()]), 0x8012064C, 4);
         CALL(resident_80041768(self, 10, 4), 0x8012065C, 4);
-        self->marker_byte() = sequence_started;
+        self->byte_70() = sequence_started;
         self->state() = state_2;
     leave:
         JOIN(0x8012066C, 4);
@@ -177,24 +177,24 @@ Answer finish_sequence_body() {
         if (self->condition_byte() != condition_met) goto leave;
         BLOCK(0x8012069C, 4);
         variant = self->variant_byte();
-        if (variant == count_below_two) goto raise_count;
+        if (variant == variant_0) goto raise_count;
         BLOCK(0x801206AC, 2);
-        if (variant == ending) goto end;
+        if (variant == variant_3) goto end;
         BLOCK(0x801206B4, 2);
-        goto back_to_waiting;
+        goto back_to_state_0;
 
     raise_count:
         BLOCK(0x801206BC, 10);
         stage_g_counter_byte = stage_g_counter_byte + 1;
         self->variant_byte() = self->variant_byte() + 1;
-        goto back_to_waiting;
+        goto back_to_state_0;
 
     end:
         BLOCK(0x801206E4, 3);
         self->main_state() = Life::ending;
         goto leave;
 
-    back_to_waiting:
+    back_to_state_0:
         BLOCK(0x801206F0, 4);
         CALL(resident_80041768(self, 0, 4), 0x80120700, 2);
         self->state() = state_0;

@@ -8,10 +8,10 @@ namespace stage_g::drift_and_wobble {
 namespace {
 
 struct DriftingObject : Actor {
-    FIELD(u8, run_mark, 0x01)  // 1 on a run pass
-    FIELD(u32, cleared_first, 0x48)
-    FIELD(u16, half_4A, 0x4A)  // the upper half of the first cleared word: 68 more a call
-    FIELD(u32, cleared_second, 0x4C)
+    FIELD(u8, byte_01, 0x01)  // 1 on every running call that continues
+    FIELD(u32, word_48, 0x48)
+    FIELD(u16, half_4A, 0x4A)  // the upper half of word_48: 68 more a call
+    FIELD(u32, word_4C, 0x4C)
     FIELD(u16, animation_frame_number, 0x50)
     FIELD(s16, frame_counter, 0x52)
     FIELD(s16, start_x, 0x54)
@@ -19,7 +19,7 @@ struct DriftingObject : Actor {
     FIELD(s16, velocity, 0x58)
 };
 
-enum : u8 { setting_up, drifting, hand_over_2, hand_over_3 };
+enum : u8 { setting_up, running, hand_over_2, hand_over_3 };
 
 /// Six animation frames in overlay data; each is shown for two calls.
 constexpr Address frame_table_source = 0x8010A4A4;
@@ -65,7 +65,7 @@ Answer eased_drift() {
         state = self->main_state();
         a0 = 1;
         a1 = word(self) + 0x50;
-        if (state == drifting) goto drift_on;
+        if (state == running) goto drift_on;
         BLOCK(0x80126D68, 3);
         if (state >= hand_over_2) goto hand_over_or_idle;
         BLOCK(0x80126D74, 2);
@@ -81,8 +81,8 @@ Answer eased_drift() {
 
     set_up:
         BLOCK(0x80126D98, 8);
-        self->cleared_first() = 0;
-        self->cleared_second() = 0;
+        self->word_48() = 0;
+        self->word_4C() = 0;
         self->animation_frame_number() = 0;
         self->frame_counter() = 0;
         state = u16(self->x());
@@ -116,7 +116,7 @@ Answer eased_drift() {
     counted:
         JOIN(0x80126E58, 14);
         self->animation_frame_number() = frame_table[self->frame_counter() >> 1];
-        self->run_mark() = u8(a0);
+        self->byte_01() = u8(a0);
         self->half_4A() = u16(self->half_4A()) + half_4A_step;
         goto leave;
 

@@ -10,7 +10,7 @@ namespace stage_g::drift_and_wobble {
 namespace {
 
 struct WobblingObject : Actor {
-    FIELD(u8, run_mark, 0x01)     // 1 on a run pass
+    FIELD(u8, byte_01, 0x01)      // 1 on every call that runs
     FIELD(u8, shrink_gate, 0x05)  // the state-2 gate: 0 is set to 1, and values other than 0 and 1 make it do nothing
     FIELD(u8, shrink_calls, 0x06)
     FIELD(u32, data, 0x34)
@@ -18,7 +18,7 @@ struct WobblingObject : Actor {
     FIELD(u16, first_wobble_angle, 0x48)
     FIELD(u16, second_wobble_angle, 0x4A)
     FIELD(u16, third_wobble_angle, 0x4C)
-    FIELD(u16, fixed_half, 0x4E)
+    FIELD(u16, half_4E, 0x4E)
     FIELD(s32, shrinking_word, 0x50)
     FIELD(s32, growing_word, 0x54)
 };
@@ -29,7 +29,7 @@ enum : u8 { gate_0, gate_1 };
 /// Where the data pointer points when the object has no source of its own.
 constexpr u32 default_data = 0x80138990;
 constexpr s32 set_up_word_value = 256, shrink_step = 16, grow_step = 128;
-constexpr u16 fixed_half_value = 120;
+constexpr u16 half_4E_value = 120;
 constexpr u8 shrink_length = 17;
 
 /// a0: the object. One call of its life.
@@ -63,12 +63,12 @@ Answer wobble() {
         BLOCK(0x80126F00, 9);
         self->shrinking_word() = v0;
         self->growing_word() = v0;
-        self->run_mark() = u8(a0);
+        self->byte_01() = u8(a0);
         self->main_state() = u8(a0);
         self->first_wobble_angle() = 0;
         self->second_wobble_angle() = 0;
         self->third_wobble_angle() = 0;
-        self->fixed_half() = fixed_half_value;
+        self->half_4E() = half_4E_value;
 
     wobble_on:
         JOIN(0x80126F24, 4);
@@ -94,7 +94,7 @@ Answer wobble() {
             self->second_wobble_angle() = second + (s32(v0) >> 7);
         }
         CALL(resident_cos(a0), 0x80126F88, 7);
-        self->run_mark() = 1;
+        self->byte_01() = 1;
         self->third_wobble_angle() = u16(self->third_wobble_angle()) + (s32(v0) >> 6);
         goto leave;
 
@@ -126,7 +126,7 @@ Answer wobble() {
         self->main_state() = hand_over_state;
     shrinking_on:
         JOIN(0x8012700C, 3);
-        self->run_mark() = 1;
+        self->byte_01() = 1;
         goto leave;
 
     hand_over:

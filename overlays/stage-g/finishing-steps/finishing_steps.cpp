@@ -9,9 +9,9 @@ namespace stage_g::finishing_steps {
 namespace {
 
 constexpr s32 number_147 = 147;  // the number that both sequences hand to the resident calls and to look_up_record
-constexpr s32 count_4 = 4, count_1 = 1;
+constexpr s32 call_8004ED0C_a1 = 4, call_8004D650_a1 = 1;
 constexpr s32 call_80041768_a1_32 = 32, call_80041768_a1_0 = 0, call_80041768_a2 = 4;
-constexpr s32 main_actor_a1 = 2, main_actor_a2 = 4, making_main_actor_a1 = 207, making_main_actor_a2 = 2;
+constexpr s32 call_800440E4_a1 = 2, call_800440E4_a2 = 4, making_call_800440E4_a1 = 207, making_call_800440E4_a2 = 2;
 constexpr s16 partner_half_60 = -16;
 
 constexpr Table<u32> step_jump_table{0x8010973C};
@@ -40,48 +40,48 @@ Answer partner_state_steps() {
         frame.open();
         self = a0;
         step = self->step_byte();
-        if (u32(step) >= step_count) goto finish_waiting;
+        if (u32(step) >= step_count) goto answer_0;
         BLOCK(0x8011F144, 7);
         word = step_jump_table[step];
         JUMP(word)
         CASE(0x8011F160, 3) {
-            CALL(resident_8004ED0C(number_147, count_4), 0x8011F16C, 3);
-            CALL(resident_8004D650(number_147, count_1), 0x8011F178, 2);
+            CALL(resident_8004ED0C(number_147, call_8004ED0C_a1), 0x8011F16C, 3);
+            CALL(resident_8004D650(number_147, call_8004D650_a1), 0x8011F178, 2);
             goto advance;
         }
         CASE(0x8011F180, 7) {
-            if (progress_800BF80E == 0) goto finish_waiting;
+            if (progress_800BF80E == 0) goto answer_0;
             call_a1 = call_80041768_a1_32;
             goto call_80041768;
         }
         CASE(0x8011F19C, 6) {
             awaited = self->awaited();
             // A missing record counts as one whose lifecycle byte is 0.
-            if (awaited == 0 || awaited->main_state() == Life::set_up) goto finish_waiting;
+            if (awaited == 0 || awaited->main_state() == Life::set_up) goto answer_0;
             BLOCK(0x8011F1B4, 8);
-            partner = linked_record_ptr;
+            partner = partner_ptr;
             // With no partner published nothing is written; the guest's low memory is left alone.
             if (partner != 0) partner->main_state() = Life::state_2;
-            CALL(resident_800440E4(main_actor, main_actor_a1, main_actor_a2), 0x8011F1D4, 2);
+            CALL(resident_800440E4(main_actor, call_800440E4_a1, call_800440E4_a2), 0x8011F1D4, 2);
             goto advance;
         }
         CASE(0x8011F1DC, 4) {
             call_a1 = call_80041768_a1_0;
-            if (self->byte_79() != 1) goto finish_waiting;
+            if (self->byte_79() != 1) goto answer_0;
         call_80041768:
             BLOCK(0x8011F1EC, 4);
             CALL(resident_80041768(self, call_a1, call_80041768_a2), 0x8011F1FC);
         advance:
             BLOCK(0x8011F1FC, 5);
             self->step_byte() = self->step_byte() + 1;
-            goto finish_waiting;
+            goto answer_0;
         }
         CASE(0x8011F210, 6) {
             v0 = (progress_800BF822 & 1) ^ 1;
             goto leave;
         }
         END_JUMP
-    finish_waiting:
+    answer_0:
         BLOCK(0x8011F228, 1);
         v0 = 0;
     leave:
@@ -105,27 +105,27 @@ Answer partner_making_steps() {
         BLOCK(0x8011F65C, 2);
         if (step == 1) goto await_800BF80E;
         BLOCK(0x8011F664, 3);
-        goto finish_waiting;
+        goto answer_0;
 
     make_partner:
         BLOCK(0x8011F670, 4);
         CALL(look_up_record(self, number_147), 0x8011F680, 2);
         partner = v0;
-        if (v0 == 0) goto finish_waiting;
+        if (v0 == 0) goto answer_0;
         BLOCK(0x8011F688, 5);
-        CALL(resident_800440E4(main_actor, making_main_actor_a1, making_main_actor_a2), 0x8011F69C, 10);
-        linked_record_ptr = partner;
+        CALL(resident_800440E4(main_actor, making_call_800440E4_a1, making_call_800440E4_a2), 0x8011F69C, 10);
+        partner_ptr = partner;
         partner->half_60() = partner_half_60;
         partner->byte_5E() = 0;
         self->step_byte() = self->step_byte() + 1;
-        goto finish_waiting;
+        goto answer_0;
 
     await_800BF80E:
         BLOCK(0x8011F6C4, 4);
         v0 = progress_800BF80E != 0;
         goto leave;
 
-    finish_waiting:
+    answer_0:
         BLOCK(0x8011F6D4, 1);
         v0 = 0;
     leave:

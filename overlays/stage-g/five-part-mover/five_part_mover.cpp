@@ -9,7 +9,7 @@
 namespace stage_g::five_part_mover {
 namespace {
 
-constexpr u8 part_set_up_argument = 12;
+constexpr u8 call_80051B04_a1 = 12;
 constexpr s16 half_80_value = 300, half_82_value = 600, half_84_value = 180, half_86_value = 360;
 constexpr s16 wait_frames = 60, slide_speed = 0x5000;
 constexpr s16 vertical_speed_gain_start = 0x380, vertical_speed_gain_step = 3584;
@@ -81,7 +81,7 @@ Answer five_part_mover_driver() {
                 }
                 a2 = entry->id();
                 slot = word(slot) + 4;
-                CALL(resident_80051B04(part, part_set_up_argument, a2), 0x8011B6D0, 5);
+                CALL(resident_80051B04(part, call_80051B04_a1, a2), 0x8011B6D0, 5);
                 entry = word(entry) + PartDescription::size;
             } while (s32(index) < s32(self->part_count()));
         placed:

@@ -77,7 +77,7 @@ TEST(FinishingSteps, PartnerMakingStepsCreateThePartnerThenWaitOnByte800BF80E) {
               {{resident_8006FB0C, self, 147}, {resident_800440E4, main_actor, 207, 2}},
               only({{partner_word, partner}, {partner.u16(0x60), 0xFFF0}, {partner.u8(0x5E), 0}, {step, 1}}),
               0},
-             {"tries again when no record is free",
+             {"tries again when resident_8006FB0C answers 0",
               {},
               {resident_8006FB0C, 0},
               {{resident_8006FB0C, self, 147}},
