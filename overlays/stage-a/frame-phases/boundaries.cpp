@@ -22,7 +22,8 @@ constexpr Boundary worker_1_zone_1_from_6759{
 constexpr Boundary worker_1_zone_5{.edge = 13440, .height = -3859, .request_code = 0x0809, .x = 13440, .z = 4160};
 constexpr Boundary worker_1_zone_35{.edge = 13101, .height = 0, .request_code = 0x0811};  // open at any height
 constexpr Boundary worker_1_zone_37{.edge = 7612, .height = -5200, .request_code = 0x0816, .x = 7611, .z = 10954};
-constexpr int zone_1_first_row_y = -5000, zone_1_second_row_y = -4351;  // between these, neither places the actor
+constexpr int zone_1_below_6759_y_limit = -5000,
+              zone_1_from_6759_y_limit = -4351;  // between these, neither places the actor
 
 // Of zone worker 2, func_8010AE10.
 constexpr Boundary worker_2_zones_4_and_5{
@@ -80,7 +81,7 @@ Call finish_placing(Ptr<MainActor> actor) {
 
 // The sections below pass when they have begun to place the actor.
 
-/// Two rows, split at x = 6759; the second one's request byte is 1.
+/// Two cases, split at x = 6759; the request byte of the case x >= 6759 is 1.
 Answer check_zone_1(Ptr<MainActor> actor, Int blocking_f) {
     SECTION(0x8010AC28) {
         BLOCK(0x8010AC28, 5);
@@ -90,7 +91,7 @@ Answer check_zone_1(Ptr<MainActor> actor, Int blocking_f) {
                 record_boundary_request(worker_1_zone_1_below_6759);
             }
             JOIN(0x8010AC64, 5);
-            if (actor->y() >= zone_1_first_row_y) return done(false);
+            if (actor->y() >= zone_1_below_6759_y_limit) return done(false);
             BLOCK(0x8010AC78, 4);
             place_at(actor, worker_1_zone_1_below_6759);
             return done();
@@ -105,14 +106,15 @@ Answer check_zone_1(Ptr<MainActor> actor, Int blocking_f) {
             scratch_1F800236 = code_1;
         }
         JOIN(0x8010ACC8, 5);
-        if (actor->y() < zone_1_second_row_y) return done(false);
+        if (actor->y() < zone_1_from_6759_y_limit) return done(false);
         BLOCK(0x8010ACDC, 4);
         place_at(actor, worker_1_zone_1_from_6759);
         return done();
     }
 }
 
-/// Either side of a boundary of the first two zone workers, once the actor is past it. It also clamps y from below.
+/// Either side of a boundary of zone workers 1 and 2, once the actor is past it. A y below least_y is set to least_y
+/// first.
 Answer cross_boundary(Ptr<MainActor> actor, Int blocking_f, const Boundary& boundary) {
     SECTION(0) {
         IF (AT(0x00, 5, actor->y() >= boundary.height), AND(0x14, 2, !blocking_f)) {

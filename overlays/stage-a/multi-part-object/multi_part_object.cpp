@@ -361,7 +361,7 @@ Answer set_up(Ref<MultiPartObject> self) {
         BLOCK(0x8011D1E4, 16);
         {
             const u8 state = self->main_state();
-            self->second_part_count() = count;
+            self->part_count_copy() = count;
             const u8 kind = self->variant();
             self->flags_0D() = 0;
             self->flags_0B() = 0;

@@ -44,7 +44,7 @@ Answer build() {
             return done(false);
         }
         BLOCK(0x80126134, 17);
-        self->second_part_count() = count;
+        self->part_count_copy() = count;
         self->main_state() = Life::running;
         self->flags_0D() = 0;
         self->flags_0B() = 0;

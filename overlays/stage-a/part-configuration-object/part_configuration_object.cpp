@@ -26,8 +26,8 @@ enum SubSequenceStep { awaiting_event, timing_sub_sequence, ending_sub_sequence 
 
 constexpr int part_count = 3, part_argument = 31, resource_slot = 31;
 constexpr int state_count = 8, state_4 = 4;
-constexpr int pulse_step = 256, spawn_angle = 3072, swing_step = 512, first_swing = 512, swing_decay = 128;
-constexpr int child_variant = 12, child_y_offset = 120;
+constexpr int pulse_step = 256, spawn_angle = 3072, swing_step = 512, swing_start_amplitude = 512, swing_decay = 128;
+constexpr int child_byte_03 = 12, child_y_offset = 120;
 constexpr int sub_sequence_event = 3, sub_sequence_time = 30, code_91 = 91, code_97 = 97, code_98 = 98;
 
 constexpr Address stage_a_part_table = 0x80145400;
@@ -129,7 +129,7 @@ Answer pulse(Ref<ConfiguredObject> self) {
                 child->x() = self->x();
                 child->y() = self->y() - child_y_offset;
                 child_z = self->z();
-                child->variant() = child_variant;
+                child->byte_03() = child_byte_03;
                 child->z() = child_z;
             }
             JOIN(0x801204A8, 1);
@@ -233,7 +233,8 @@ Answer step_sequence(Table<u32> states) {
         CASE(0x801204F8, 4) {  // awaiting another contact
             {
                 const bool other = self->contact() != contact_1;
-                waited_for = contact_1, swing_start = first_swing;  // readied in the branch and its delay slot
+                waited_for = contact_1,
+                swing_start = swing_start_amplitude;  // readied in the branch and its delay slot
                 if (other) goto finish;
             }
             BLOCK(0x80120508, 5);

@@ -152,7 +152,7 @@ TEST(PartConfigurationObject, SpawnsOneChildAndThenSwings) {
                  only({{state, 4}, {gate, 0}, {v0, 4}, {v1, 2}})},
                 {"no contact 2 again", {{state, 7}, {contact, 1}}, {}, {}, only({{v0, 0x1F800000}, {v1, 1}})},
                 // The steps read the state, the child's z, the swing angle and amplitude where the game does.
-                {.name = "the child's z before its variant",
+                {.name = "the child's z before its +3",
                  .given = {{state, 2}, {pulse_angle, 2816}, {self.u32(0x10), 0}},
                  .answers = {resident_actor_alloc, child},
                  .accesses = {etc, store(child.u16(0x32)), load(self.u16(0x36)), store(child.u8(3), 12),
