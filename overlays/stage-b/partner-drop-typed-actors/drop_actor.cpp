@@ -1,4 +1,4 @@
-// The drop actor: from a fixed point it falls with a vertical speed that grows on every run while it moves sideways,
+// The drop actor: from a fixed point it falls with a vertical speed that grows on every run while it moves in x and z,
 // until a resident stop test answers; then it waits and idles.
 #include "game/game.h"
 #include "game/stage_objects.h"

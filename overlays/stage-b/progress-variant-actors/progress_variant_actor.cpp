@@ -65,7 +65,7 @@ Answer state_0_worker() {
                 coupling_trigger = starts_second_actor;
             } else {
                 CALL(resident_80040D68(self, common_table_800A3D70), 0x8013A040, 4);
-                self->state() = first_table;
+                self->state() = state_1;
             }
             mark_table_installed(self);
         } else {

@@ -10,8 +10,8 @@ using namespace placed_event_actors;
 
 /// Values of +0x5E. An even variant advances to the odd one after it at the end of run state 2.
 enum Variant : u8 { variant_0, variant_1, variant_2, variant_3, variant_4, variant_5 };
-/// Values of the run state: waiting for a start, then the first table installed, then the variant's table.
-enum RunState { waiting, first_table, variant_table };
+/// Values of the run state: waiting for a start; 1, a table installed and its end mark awaited; the variant's table.
+enum RunState { waiting, state_1, variant_table };
 
 /// Values of coupling_trigger: the value that starts the second actor's table, and the one that starts the
 /// progress-variant actor's.
@@ -107,7 +107,7 @@ inline Answer run_frame(Workers workers) {
         CALL(resident_8004190C(actor), 0x1C, 10);
         SELECT(actor->state())
         WHEN(waiting) CALL(workers.state_0(actor), 0x5C, 2);
-        WHEN(first_table) CALL(workers.state_1(actor), 0x6C, 2);
+        WHEN(state_1) CALL(workers.state_1(actor), 0x6C, 2);
         WHEN(variant_table) CALL(workers.state_2(actor), 0x7C);
         BLOCK(0x7C, 3);
         actor->event() = 0;

@@ -87,7 +87,7 @@ Answer turning_phase() {
 
 void enter_state_1() {
     mark_table_installed(self);
-    self->state() = first_table;
+    self->state() = state_1;
 }
 
 Answer second_state_0_worker() {
