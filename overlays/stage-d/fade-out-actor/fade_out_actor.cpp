@@ -9,20 +9,20 @@ namespace {
 struct FadeOutActor : Actor {
     FIELD(u8, flag, 0x01)  // set on many paths, never cleared here
     FIELD(u8, sequence_step, 0x05)
-    FIELD(u8, fade_state, 0x06)
+    FIELD(u8, move_sub_state, 0x06)
     FIELD(u8, level_a, 0x18)  // the three level bytes, always written together, +0x1A first
     FIELD(u8, level_b, 0x19)
     FIELD(u8, level_c, 0x1A)
 };
 
-enum FadeState : u8 { moving = 0, fading = 1 };
+enum MoveSubState : u8 { moving = 0, counting_down = 1 };
 
 constexpr Table<u32> behaviours{0x80109D94};
 constexpr u32 behaviour_count = 6;
 constexpr s32 set_up_a1 = 12, set_up_a2_base = 72;
 constexpr u8 gate_value = 22;
 constexpr s16 gate_z = 10800;
-constexpr s16 fade_height = -1614, y_step = 4;
+constexpr s16 count_down_y = -1614, y_step = 4;
 constexpr u8 full_level = 127, level_step = 3;
 constexpr u8 start_bit = 2, variant_0_end_bit = 4, other_end_bit = 8;
 constexpr s16 threshold_1F8000DE = 16268;
@@ -35,14 +35,15 @@ void set_level(Ref<FadeOutActor> self, u8 level) {
     self->level_a() = level;
 }
 
-/// The level at full, and the fade under way.
+/// The level at full, and the count-down under way.
 void start_fade(Ref<FadeOutActor> self) {
     set_level(self, full_level);
     self->flags_0D() = 2;
-    ++self->fade_state();
+    ++self->move_sub_state();
 }
 
-/// The end of a fade: its own bit of the progress byte (the byte is read first), the level cleared, the actor final.
+/// The end of the count-down: its own bit of the progress byte (the byte is read first), the level cleared, the actor
+/// final.
 void end_fade(Ref<FadeOutActor> self) {
     const u8 bits = progress_800BF9DF;
     progress_800BF9DF = u8(bits | (self->variant() == 0 ? variant_0_end_bit : other_end_bit));
@@ -54,7 +55,7 @@ void end_fade(Ref<FadeOutActor> self) {
 Answer behaviour() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<FadeOutActor> self{s0};
-    constexpr Int one{s1}, state{v1}, gate_byte{v1}, variant{v1}, step{v1}, fade{v1}, value{v0};
+    constexpr Int one{s1}, state{v1}, gate_byte{v1}, variant{v1}, step{v1}, sub{v1}, value{v0};
     constexpr Ref<MainActor> main{a1};
 
     ROUTINE(0x8012D4EC, 10) {
@@ -128,7 +129,7 @@ Answer behaviour() {
             BLOCK(0x8012D64C, 6);
             if ((progress_800BF9DF & start_bit) == 0) goto a_flag_test;
             BLOCK(0x8012D664, 4);
-            self->fade_state() = moving;
+            self->move_sub_state() = moving;
             ++self->sequence_step();
         a_flag_test:
             JOIN(0x8012D674, 6);
@@ -147,7 +148,7 @@ Answer behaviour() {
             BLOCK(0x8012D710, 6);
             if ((progress_800BF9DF & start_bit) == 0) goto b_flag_test;
             BLOCK(0x8012D728, 4);
-            self->fade_state() = moving;
+            self->move_sub_state() = moving;
             ++self->sequence_step();
         b_flag_test:
             JOIN(0x8012D738, 6);
@@ -159,17 +160,17 @@ Answer behaviour() {
 
         move_and_fade:
             BLOCK(0x8012D76C, 4);
-            fade = self->fade_state();
-            if (fade == moving) goto move;
+            sub = self->move_sub_state();
+            if (sub == moving) goto move;
             BLOCK(0x8012D77C, 2);
-            if (fade == one) goto count_down;
+            if (sub == one) goto count_down;
             BLOCK(0x8012D784, 2);
             goto set_flag_and_update;
         move:
             BLOCK(0x8012D78C, 9);
             value = u16(self->y() + y_step);
             self->y() = value;
-            if (s16(value) < fade_height) goto set_flag_and_update;
+            if (s16(value) < count_down_y) goto set_flag_and_update;
             BLOCK(0x8012D7B0, 10);
             start_fade(self);
             goto set_flag_and_update;
@@ -230,25 +231,25 @@ Answer behaviour() {
     }
 }
 
-/// The move and fade of the sequenced behaviours as a routine of its own.
+/// The move and count-down of the sequenced behaviours as a routine of its own.
 Answer move_and_fade() {
     constexpr Frame frame{24, 16, ra};
     constexpr Ref<FadeOutActor> self{a0};
-    constexpr Int fade{v1}, value{v0};
+    constexpr Int sub{v1}, value{v0};
 
     ROUTINE(0x8012D908, 7) {
         frame.open();
-        fade = self->fade_state();
-        if (fade == moving) goto move;
+        sub = self->move_sub_state();
+        if (sub == moving) goto move;
         BLOCK(0x8012D924, 3);
-        if (fade == fading) goto count_down;
+        if (sub == counting_down) goto count_down;
         BLOCK(0x8012D930, 2);
         goto tail;
     move:
         BLOCK(0x8012D938, 7);
         value = u16(self->y() + y_step);
         self->y() = value;
-        if (s16(value) < fade_height) goto tail;
+        if (s16(value) < count_down_y) goto tail;
         BLOCK(0x8012D954, 10);
         start_fade(self);
         goto tail;

@@ -1,5 +1,5 @@
 // Actors placed each call by a record linked to them through +0x10: by the halves that resident_80051D90 leaves for
-// an offset vector, by copying three of the record's halves, or at the reference point.
+// an offset vector, by copying three of the record's halves, or at ref_position.
 #include "game/game.h"
 #include "game/stage_objects.h"
 
@@ -130,11 +130,11 @@ Answer follow_by_copy() {
     }
 }
 
-/// Placed at the reference point in state 2, and otherwise by the linked record's halves +0 and +2.
+/// Placed at ref_position in state 2, and otherwise by the linked record's halves +0 and +2.
 Answer follow_reference_point() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<ShortVector> linked{s1};
-    constexpr u8 at_reference_point = 2;
+    constexpr u8 at_ref_position = 2;
     constexpr s16 shift_x = -32, shift_y = 80;
 
     ROUTINE(0x80117E98, 8) {
@@ -144,7 +144,7 @@ Answer follow_reference_point() {
         CALL(resident_8007778C(follower), 0x80117EB8, 2);
         if (v0 != 0) {
             BLOCK(0x80117EC0, 4);
-            if (follower->state() == at_reference_point) {
+            if (follower->state() == at_ref_position) {
                 BLOCK(0x80117ED0, 9);
                 follower->x() = ref_position->x();
                 follower->y() = ref_position->y();

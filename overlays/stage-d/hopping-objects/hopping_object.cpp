@@ -11,8 +11,8 @@ constexpr Routine emit_step{0x8012E2BC}, run_set_up{0x8012E678}, run_move{0x8012
     run_fall{0x8012E87C};
 constexpr s32 entry_base = 18, life_steps = 90;
 constexpr u8 object_flags_0B = 18, object_part_count = 196;
-constexpr s16 launch_speed = 2048, spin_rate = 384, lowest_launch = 0x1000, acceleration_base = -256,
-              highest_floor = -1024;
+constexpr s16 launch_speed = 2048, spin_rate = 384, vertical_speed_base = 0x1000, acceleration_base = -256,
+              floor_base = -1024;
 
 /// Input halves of the spawner: a position, and a pair of factors four bytes apart.
 struct Halves : Record {
@@ -197,9 +197,9 @@ Answer launch() {
         self->spin() = 0;
     launch:
         JOIN(0x8012E834, 18);
-        self->vertical_speed() = (random & 0x700) + lowest_launch;
+        self->vertical_speed() = (random & 0x700) + vertical_speed_base;
         self->vertical_acceleration() = (random & 0x30) + acceleration_base;
-        self->speed_floor() = highest_floor - (random & 0x70);
+        self->speed_floor() = floor_base - (random & 0x70);
         self->horizontal_speed() = self->horizontal_speed() + (random & 0x300);
         return frame.ret();
     }
