@@ -19,7 +19,7 @@ constexpr Int state{v1}, random{v0};
 constexpr LocalRecord<ShortVector> point{16}, point_24{24};
 constexpr LocalArray<SpawnParamEntry> table_copy_24{24}, table_copy_32{32}, table_copy_208{208};
 
-void place_under_parent(Ptr<Actor> parent, s32 y) {
+void place_at_parent_x_z(Ptr<Actor> parent, s32 y) {
     point->y() = y;
     point->x() = parent->x();
     point->z() = parent->z();
@@ -41,7 +41,7 @@ Answer place_around_ref_position(Offset corner) {
     }
 }
 
-/// Two spawns under the record at the parent's word +0xD0; ends at frame 600.
+/// Two spawns at the x and z of the record at the parent's word +0xD0, at a fixed y; ends at frame 600.
 Answer timeline_600() {
     constexpr int spawn_frame_30 = 30, spawn_frame_219 = 219, last_frame = 600, part_index = 4;
     constexpr Ref<Burst> self{s0};
@@ -92,7 +92,7 @@ Answer timeline_600() {
     }
 }
 
-/// Two spawns under its parent; ends at frame 60.
+/// Two spawns at its parent's x and z, at a fixed y; ends at frame 60.
 Answer timeline_60() {
     constexpr int spawn_frame_8 = 8, spawn_frame_50 = 50, last_frame = 60, spawn_y = -8562;
     constexpr Ref<Burst> self{s0};
@@ -126,7 +126,7 @@ Answer timeline_60() {
             }
             IF (AT(0x80119F70, 2, frame_count == spawn_frame_8), OR(0x80119F78, 2, frame_count == spawn_frame_50)) {
                 BLOCK(0x80119F80, 10);
-                place_under_parent(parent, spawn_y);
+                place_at_parent_x_z(parent, spawn_y);
                 RUN(0x80119FA8, 0x8011A064, emit_particle_burst(word(point), entry_4, 12, table_copy_24, 29));
             }
         }
@@ -140,7 +140,8 @@ Answer timeline_60() {
     }
 }
 
-/// A beat, one spawn under its parent, paired spawns at and over it, and spawns around ref_position; ends at frame 210.
+/// A beat, one spawn at its parent's x and z, paired spawns at it and offset from it, and spawns around ref_position;
+/// ends at frame 210.
 namespace timeline_210_steps {
 
 constexpr int single_spawn_frame = 22, paired_from = 34, paired_to = 158, beats_from = 48, beats_to = 153;
@@ -187,7 +188,7 @@ Answer play_frame() {
         JOIN(0x8011A1E0, 2);
         if (frame_count == single_spawn_frame) {
             BLOCK(0x8011A1E8, 10);
-            place_under_parent(parent, constant_y);
+            place_at_parent_x_z(parent, constant_y);
             RUN(0x8011A210, 0x8011A2CC, emit_particle_burst(word(point), entry_1, 64, table_copy_24));
             JOIN(0x8011A33C, 1);
         }
