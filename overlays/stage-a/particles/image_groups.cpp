@@ -8,7 +8,7 @@ namespace {
 using namespace effects;
 
 struct ImageGroupRecord : EffectActor {
-    FIELD(u8, count_5, 0x05)  // stops at column_from
+    FIELD(u8, step_counter, 0x05)  // stops at column_from
 };
 
 constexpr int column_from = 36;
@@ -17,7 +17,7 @@ Answer count_to_36() {
     constexpr Frame frame{24, 16, ra};
     constexpr int depth_offset = -330;
     constexpr Ref<ImageGroupRecord> self{a0};
-    constexpr Int state{v1}, count_5{v1};
+    constexpr Int state{v1}, step_counter{v1};
 
     STORES(0x8011B87C, 0x8011B8BC, 0x8011B8C0, 0x8011B8C4, 0x8011B8D0, 0x8011B8E4);
     ROUTINE(0x8011B878, 6) {
@@ -31,15 +31,15 @@ Answer count_to_36() {
                 BLOCK(0x8011B8BC, 3);
                 self->depth_bias() = v0 = depth_offset;
                 self->main_state() = Life::running;
-                self->count_5() = 0;
+                self->step_counter() = 0;
             }
             JOIN(0x8011B8C8, 6);
-            count_5 = self->count_5();
+            step_counter = self->step_counter();
             self->frame_flag() = true;
-            v0 = count_5 + 1;  // worked out under the test, so the count that stays returns with it too
-            if (count_5 < column_from) {
+            v0 = step_counter + 1;  // worked out under the test, so the count that stays returns with it too
+            if (step_counter < column_from) {
                 BLOCK(0x8011B8E0, 2);
-                self->count_5() = v0;
+                self->step_counter() = v0;
             }
         }
         WHEN(Life::state_2, Life::ending) {
@@ -60,11 +60,11 @@ constexpr int sprite_count = 8, sprite_image_count = 6, sprite_entry_size = 8, e
 constexpr Address sprite_table = 0x80143C5C;
 
 constexpr Ref<ImageGroupRecord> self{s5};
-constexpr Int image_index{s0}, hidden{v0};
+constexpr Int image_index{s0}, skip{v0};
 constexpr LocalRecord<ShortVector> point{16};
 constexpr Local<u32> images{40};
 
-Call place_point(Ptr<ShortVector> point) { return resident_800318A0(point, resident_800A1CD4, self->rotation()); }
+Call call_800318A0(Ptr<ShortVector> point) { return resident_800318A0(point, resident_800A1CD4, self->rotation()); }
 
 void start_sprites() {
     set_dqa_6_dqb_0();
@@ -76,10 +76,10 @@ void start_sprites() {
 /// Draws at the point, its scale shifted up, and goes on to the next image. Blocks 6, 2, 17, 4, 1; last at 0x74.
 Answer draw_sprite(int scale_shift) {
     SECTION(0) {
-        CALL(place_point(point), 0x00, 6);
+        CALL(call_800318A0(point), 0x00, 6);
         load_point(point);
         CALL(resident_800317CC(self->depth_bias()), 0x18, 2);
-        if (!hidden) {
+        if (!skip) {
             BLOCK(0x20, 17);
             parameter_word_90 = 0;
             set_scale_words(scale_word_84 << scale_shift);
@@ -210,10 +210,10 @@ Answer draw_particle() {
         z_offset = fixed_mul(v0, radius);
         particle->z() = emitter->z() + z_offset;
         particle->y() = emitter->y() + mul(age, age_factor * age + rise_term);
-        CALL(place_point(particle), 0x80117DD4, 7);
+        CALL(call_800318A0(particle), 0x80117DD4, 7);
         load_point(Ptr<ShortVector>{particle_address});
         CALL(resident_800317CC(self->depth_bias()), 0x80117DF0, 2);
-        if (hidden) return done();
+        if (skip) return done();
         BLOCK(0x80117DF8, 14);
         parameter_word_90 = 0;
         copy_scale_word_84_to_88();
@@ -253,7 +253,7 @@ Answer draw_image_groups() {
         self = a0;
         RUN(0x801179B8, 0x80117AA8, draw_sprites_on_lines());
         BLOCK(0x80117ACC, 5);
-        if (self->count_5() >= column_from) RUN(0x80117AE0, 0x80117BF8, draw_column());
+        if (self->step_counter() >= column_from) RUN(0x80117AE0, 0x80117BF8, draw_column());
         RUN(0x80117BFC, 0x80117E30, emitters::draw());
         BLOCK(0x80117E54, 12);
         return frame.ret();

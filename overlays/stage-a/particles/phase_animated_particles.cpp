@@ -10,7 +10,7 @@ using namespace effects;
 constexpr int path_length = 1024, image_size = 8;
 
 constexpr LocalRecord<ShortVector> point{16};
-constexpr Int hidden{v0};
+constexpr Int skip{v0};
 
 /// The far colour goes black from a2, a3 and t0, which keep the zeros for the call that follows.
 void set_far_colour_black_from_registers() {
@@ -18,12 +18,12 @@ void set_far_colour_black_from_registers() {
     set_far_colour_black();
 }
 
-/// How far along its path a particle is.
-s32 progress_of(u32 head_start) { return (head_start + (frame_counter << 6)) & (path_length - 1); }
+/// A particle's phase along its path.
+s32 phase_of(u32 pass_offset) { return (pass_offset + (frame_counter << 6)) & (path_length - 1); }
 
 // ---- from a start point to an end point ----
 
-/// Its particles run from its position to `end_point`, y along a quarter sine.
+/// Its particles run from the start point (its position) to `end_point`, y along a quarter sine.
 struct PathParticles : EffectActor {
     FIELD(s16, particle_count, 0x4E)  // the drawer: the particle count,
     FIELD(s16, level, 0x4E)           // the level step: the level
@@ -82,10 +82,10 @@ Answer level_step() {
 
 Answer draw_path_particles() {
     constexpr Frame drawer_frame{64, 24, s1, s3, fp, ra, s7, s6, s5, s4, s2, s0};
-    constexpr int spacing = path_length / 2, jitter = 0xFF, depth_bias = -10;
+    constexpr int spacing = path_length / 2, random_offset_mask = 0xFF, test_argument = -10;
     constexpr Ref<PathParticles> self{s1};
     constexpr Ref<ShortVector> end_point{s3};
-    constexpr Int head_start{s2}, span_x{s6}, span_z{s5}, height{s4}, progress{s0}, image{s0}, images{fp};
+    constexpr Int pass_offset{s2}, span_x{s6}, span_z{s5}, height{s4}, phase{s0}, image{s0}, images{fp};
 
     STORES(0x8011957C, 0x80119584, 0x80119590, 0x801195A4, 0x801195A8, 0x801195AC, 0x801195B0, 0x801195B4, 0x801195B8,
            0x801195BC, 0x8011966C, 0x8011967C, 0x80119690, 0x801196E8, 0x801196F0);
@@ -94,7 +94,7 @@ Answer draw_path_particles() {
         self = a0, end_point = self->end_point(), images = particle_frame_table.frames();
         set_far_colour_black_from_registers();
         CALL(resident_800329E0(6), 0x801195D4, 14);
-        head_start = 0;
+        pass_offset = 0;
         span_x = end_point->x() - self->x();
         span_z = end_point->z() - self->z();
         height = self->y() - end_point->y();
@@ -104,17 +104,17 @@ Answer draw_path_particles() {
         do {
             JOIN(0x80119610, 2);
             CALL(resident_rand(), 0x80119618, 9);
-            progress = progress_of((v0 & jitter) + word(head_start));
-            CALL(resident_sin(progress | quarter_turn), 0x8011963C, 32);
-            point->x() = self->x() + (mul(span_x, progress) >> 10);
-            point->z() = self->z() + (mul(span_z, progress) >> 10);
+            phase = phase_of((v0 & random_offset_mask) + word(pass_offset));
+            CALL(resident_sin(phase | quarter_turn), 0x8011963C, 32);
+            point->x() = self->x() + (mul(span_x, phase) >> 10);
+            point->z() = self->z() + (mul(span_z, phase) >> 10);
             point->y() = end_point->y() + fixed_mul(v0, height);
-            image = particle_frame_count * progress >> 10;
+            image = particle_frame_count * phase >> 10;
             load_point(point);
-            CALL(resident_800317CC(depth_bias), 0x801196BC, 2);
-            if (!hidden) {
+            CALL(resident_800317CC(test_argument), 0x801196BC, 2);
+            if (!skip) {
                 BLOCK(0x801196C4, 12);
-                // These steps are half a frame of the table each, unlike those of the other particles.
+                // 8-byte entries of the table here, where the other drawers step it by 16.
                 a2 = scale_word_84.address, a0 = word(images) + word(image) * image_size;
                 a3 = parameter_word_90.address;
                 {
@@ -127,7 +127,7 @@ Answer draw_path_particles() {
                 CALL(draw_image(a0, a1), 0x801196F4);
             }
             BLOCK(0x801196F4, 6);
-        } while ((head_start += spacing) < self->particle_count() * spacing);
+        } while ((pass_offset += spacing) < self->particle_count() * spacing);
     finish:
         BLOCK(0x8011970C, 12);
         return drawer_frame.ret();
@@ -137,7 +137,8 @@ Answer draw_path_particles() {
 // ---- four particles at an actor ----
 
 struct SizedActor : Actor {
-    FIELD(s16, size_60, 0x60)  // 256 is unit size
+    FIELD(s16, size_60, 0x60)  // for kinds other than 16; 256 leaves the scale as it is
+    FIELD(s16, size_80, 0x80)  // for kind 16
 };
 
 constexpr FrameTable four_particle_table{0x801441FC};
@@ -147,9 +148,9 @@ constexpr FrameTable four_particle_table{0x801441FC};
 Answer draw_four_particles() {
     constexpr Frame drawer_frame{64, 24, s3, s5, fp, s7, ra, s6, s4, s2, s1, s0};
     constexpr int kind_16 = 16;  // the kind that takes its size from +0x80
-    constexpr int size_limit = 128, spacing = path_length / 3, y_reach = 200, image_count = 16, depth_bias = 3;
+    constexpr int size_limit = 128, spacing = path_length / 3, y_reach = 200, image_count = 16, test_argument = 3;
     constexpr Ref<SizedActor> self{s3};
-    constexpr Int size{s4}, size_term{s2}, head_start{s1}, progress{v1}, image{s0}, images{s7}, scale{v0}, product{a3};
+    constexpr Int size{s4}, size_term{s2}, pass_offset{s1}, phase{v1}, image{s0}, images{s7}, scale{v0}, product{a3};
 
     STORES(0x80119740, 0x8011974C, 0x80119758, 0x80119764, 0x8011976C, 0x80119770, 0x80119774, 0x80119778, 0x8011977C,
            0x80119780, 0x801197F8, 0x80119828, 0x8011983C, 0x80119870, 0x80119874, 0x80119888);
@@ -159,7 +160,7 @@ Answer draw_four_particles() {
         v0 = size_limit;  // in the delay slot of the kind test
         if (self->kind() == kind_16) {
             BLOCK(0x801197AC, 1);
-            size = self->reach();
+            size = self->size_80();
         } else {
             BLOCK(0x80119794, 4);
             if ((size = v0 = self->size_60()) == 0) goto finish;
@@ -175,17 +176,17 @@ Answer draw_four_particles() {
         JOIN(0x801197C8, 8);
         set_far_colour_black_from_registers();
         CALL(resident_800329E0(6), 0x801197E8, 2);
-        head_start = 0, s6 = 0x80140000;
+        pass_offset = 0, s6 = 0x80140000;
         do {
             JOIN(0x801197F0, 24);
             point->x() = self->x();
-            progress = progress_of(head_start);
+            phase = phase_of(pass_offset);
             point->z() = self->z();
-            point->y() = self->y() + y_reach * progress / path_length;
-            image = image_count * progress / path_length;
+            point->y() = self->y() + y_reach * phase / path_length;
+            image = image_count * phase / path_length;
             load_point(point);
-            CALL(resident_800317CC(depth_bias), 0x80119850, 2);
-            if (!hidden) {
+            CALL(resident_800317CC(test_argument), 0x80119850, 2);
+            if (!skip) {
                 BLOCK(0x80119858, 13);
                 scale = scale_word_84;
                 product = mul(scale, size);
@@ -198,7 +199,7 @@ Answer draw_four_particles() {
                 CALL(draw_image(a0, a1), 0x8011988C);
             }
             BLOCK(0x8011988C, 4);
-        } while ((head_start += spacing) < path_length);
+        } while ((pass_offset += spacing) < path_length);
     finish:
         BLOCK(0x8011989C, 12);
         return drawer_frame.ret();

@@ -57,29 +57,29 @@ Answer spray() {
 constexpr int particle_count = 80;
 constexpr int line_x = 9644, line_y = -3456, line_z = 5632, line_step_x = 286, line_step_z = 573;
 
-constexpr Int generator{s3}, along_x{s5}, along_z{s6}, direction{s2}, age{s4}, distance{s1}, fall_speed{s0};
-constexpr LocalRecord<ShortVector> source{32};
+constexpr Int generator{s3}, along_x{s5}, along_z{s6}, angle{s2}, frame_index{s4}, radius{s1}, height_factor{s0};
+constexpr LocalRecord<ShortVector> base_point{32};
 
-void choose_flight() {
-    constexpr int least_outward_speed = 32, greatest_fall_speed = 40;
+void draw_particle_values() {
+    constexpr int least_radius_base = 32, height_factor_from = 40;
 
-    const s32 outward_speed = (draw_number(generator) & 63) + least_outward_speed;
-    fall_speed = greatest_fall_speed - (draw_number(generator) & 15);
-    direction = (draw_number(generator) & 255) - eighth_turn;
-    age = particle_age(draw_number(generator));
+    const s32 radius_base = (draw_number(generator) & 63) + least_radius_base;
+    height_factor = height_factor_from - (draw_number(generator) & 15);
+    angle = (draw_number(generator) & 255) - eighth_turn;
+    frame_index = particle_age(draw_number(generator));
 
-    source->y() = line_y;
-    source->x() = divide_by<particle_count>(along_x);
-    source->x() += line_x;
-    source->z() = divide_by<particle_count>(along_z);
-    source->z() += line_z;
-    distance = mul(age, outward_speed);
+    base_point->y() = line_y;
+    base_point->x() = divide_by<particle_count>(along_x);
+    base_point->x() += line_x;
+    base_point->z() = divide_by<particle_count>(along_z);
+    base_point->z() += line_z;
+    radius = mul(frame_index, radius_base);
 }
 
 Answer draw_spray() {
     constexpr Frame frame{88, 48, s3, ra, fp, s7, s6, s5, s4, s2, s1, s0};
-    constexpr int word_50_offset = 500, depth_bias = -40;
-    constexpr Int index{s7}, hidden{v0};
+    constexpr int word_50_offset = 500, test_argument = -40;
+    constexpr Int index{s7}, skip{v0};
     constexpr Ref<ShortVector> particle{fp};
     constexpr LocalRecord<ShortVector> particle_slot{24};
     constexpr Local<Ptr<Spray>> self{40};
@@ -98,21 +98,21 @@ Answer draw_spray() {
         parameter_word_90 = word(self->word_50()) - word_50_offset;
         do {
             JOIN(0x80119ABC, 52);
-            choose_flight();
-            CALL(resident_cos(direction), 0x80119B8C, 8);
-            particle->x() = source->x() + fixed_mul(distance, v0);
-            CALL(resident_sin(direction), 0x80119BAC, 19);
-            fall_speed += age;
-            particle->z() = source->z() + fixed_mul(distance, v0);
-            a3 = mul(age, fall_speed);  // the height offset, which the placement finds in a3
-            particle->y() = source->y() + a3;
+            draw_particle_values();
+            CALL(resident_cos(angle), 0x80119B8C, 8);
+            particle->x() = base_point->x() + fixed_mul(radius, v0);
+            CALL(resident_sin(angle), 0x80119BAC, 19);
+            height_factor += frame_index;
+            particle->z() = base_point->z() + fixed_mul(radius, v0);
+            a3 = mul(frame_index, height_factor);  // the height offset, which the placement finds in a3
+            particle->y() = base_point->y() + a3;
             CALL(resident_800318A0(particle, resident_800A1CD4, self->rotation()), 0x80119BF8, 4);
             load_point(particle);
-            CALL(resident_800317CC(depth_bias), 0x80119C08, 2);
-            if (!hidden) {
+            CALL(resident_800317CC(test_argument), 0x80119C08, 2);
+            if (!skip) {
                 BLOCK(0x80119C10, 12);
                 copy_scale_word_84_to_88();
-                CALL(draw_particle(age), 0x80119C40);
+                CALL(draw_particle(frame_index), 0x80119C40);
             }
             BLOCK(0x80119C40, 5);
             along_x += line_step_x, along_z += line_step_z;

@@ -1,5 +1,6 @@
-// A field of particles that drifts past the view, each drawn as a streak from where it is to where it just was.
-// They lie in a cube in front of the view, and one that leaves it comes back on the other side.
+// A field of 32 particles drawn as short motion streaks, from each one's new screen point back along its screen motion.
+// They lie in a cube of 2048 units per side, and their coordinates wrap modulo 2048 as the field's scroll position
+// moves.
 #include "game/compare_tree.h"
 #include "game/effects.h"
 
@@ -16,28 +17,28 @@ constexpr int particle_count = 32, cube_side = 2048;
 constexpr s16 no_coordinate = 0x7FFF;
 constexpr u32 no_point = 0x7FFF7FFF;
 
-/// Where each particle was last seen.
+/// Each particle's last screen point.
 constexpr Array<ScreenPoint> streak_screen_table{0x801485E8};
 constexpr Cell<s32> streak_rng_multiplier{0x801450D8};
 
 namespace behaviour {
 
 constexpr int drift_x = -12, drift_y = 101, drift_z = 56;
-constexpr int stopping_bit = 0x100;  // of progress_800BFE56: it stops the drift
+constexpr int bit_0x100 = 0x100;  // of progress_800BFE56: while it is set, the position stays
 
 constexpr Ref<StreakField> self{a0};
 
-/// One block of 4.
-Answer forget_points(Cursor<ScreenPoint> point, Int mark) {
-    constexpr Int forgotten{v1};
+/// The fill of streak_screen_table: one block of 4.
+Answer fill_streak_screen_table(Cursor<ScreenPoint> point, Int mark) {
+    constexpr Int filled{v1};
 
     SECTION(0) {
-        forgotten = 0, point = streak_screen_table[0], mark = no_point;
+        filled = 0, point = streak_screen_table[0], mark = no_point;
         do {
             JOIN(0x00, 4);
             point->xy() = mark;
             ++point;
-            v0 = ++forgotten < particle_count;  // so it ends at 0
+            v0 = ++filled < particle_count;  // so it ends at 0
         } while (v0);
         return done();
     }
@@ -46,16 +47,16 @@ Answer forget_points(Cursor<ScreenPoint> point, Int mark) {
 Answer drift() {
     SECTION(0x8011B404) {
         JOIN(0x8011B404, 6);
-        if (progress_800BFE56 & stopping_bit) {
+        if (progress_800BFE56 & bit_0x100) {
             BLOCK(0x8011B41C, 2);
             self->frame_flag() = false;
             return done();
         }
         BLOCK(0x8011B424, 4);
-        if (entry_flag) {
+        if (progress_800BF816) {
             BLOCK(0x8011B434, 5);
             self->frame_flag() = false;
-            RUN(0x8011B448, 0x8011B448, forget_points(Cursor<ScreenPoint>{a1}, a0));
+            RUN(0x8011B448, 0x8011B448, fill_streak_screen_table(Cursor<ScreenPoint>{a1}, a0));
             BLOCK(0x8011B458, 2);
             return done();
         }
@@ -81,7 +82,7 @@ Answer run() {
         WHEN(Life::set_up, Life::running) {
             if (state == Life::set_up) {
                 BLOCK(0x8011B3DC, 4);
-                RUN(0x8011B3EC, 0x8011B3EC, forget_points(Cursor<ScreenPoint>{a2}, a1));
+                RUN(0x8011B3EC, 0x8011B3EC, fill_streak_screen_table(Cursor<ScreenPoint>{a2}, a1));
                 BLOCK(0x8011B3FC, 2);
                 self->main_state() = Life::running;
             }
@@ -100,8 +101,8 @@ Answer run() {
 
 namespace drawer {
 
-constexpr u32 head_colour = 0xFFFFFF, tail_colour = 0x808080;
-constexpr int streak_page = 21;
+constexpr u32 first_colour = 0xFFFFFF, second_colour = 0x808080;
+constexpr int argument_21 = 21;
 
 constexpr Ref<LinePacket> packet{s2};
 constexpr Cursor<ScreenPoint> last_point{s4, s6, 2};
@@ -112,17 +113,19 @@ constexpr Local<Ptr<StreakField>> self{32};
 constexpr Local<s32> particles_left{36}, offset_y{40}, last_offset_x{44}, last_offset_y{48}, last_offset_z{52};
 constexpr Local<u32> no_point_mark{56};
 
-/// Centres the cube half a unit vector ahead of the view, and finds the field's offset from its corner.
+/// The cube's corner: view_origin plus half the third row of view_matrix, minus 1024 on each axis; and the field's
+/// offsets from it.
 void place_cube(Ptr<StreakField> field) {
     constexpr int half_side = cube_side / 2;
-    const Ptr<MatrixRow> forward = view_matrix->row(2);
-    const s32 ahead_x = forward->x() >> 1, ahead_y = offset_y = forward->y() >> 1, ahead_z = forward->z() >> 1;
+    const Ptr<MatrixRow> third_row = view_matrix->row(2);
+    const s32 half_row_x = third_row->x() >> 1, half_row_y = offset_y = third_row->y() >> 1,
+              half_row_z = third_row->z() >> 1;
     s16 x = corner->x() = view_origin->x() - half_side;
-    x = corner->x() = x + ahead_x;
+    x = corner->x() = x + half_row_x;
     s16 z = corner->z() = view_origin->z() - half_side;
     s16 y = corner->y() = view_origin->y() - half_side;
-    z = corner->z() = z + ahead_z;
-    y = corner->y() = y + ahead_y;
+    z = corner->z() = z + half_row_z;
+    y = corner->y() = y + half_row_y;
 
     // The corner's z and the field's x stay behind in a1 and a2 for the call that follows.
     a1 = z;
@@ -172,22 +175,22 @@ void place_particle() {
     axis_z.place(scratch_offset_vector->z(), offset_z);
 }
 
-Ptr<ScreenPoint> head() { return packet->vertex(0)->point(); }
+Ptr<ScreenPoint> first_point() { return packet->vertex(0)->point(); }
 
 void remember_point() {
-    last_point->x() = head()->x();
-    last_point->y() = head()->y();
+    last_point->x() = first_point()->x();
+    last_point->y() = first_point()->y();
 }
 
-/// The streak is twice as long as the way that the particle has come.
+/// The second point is the new point + 2 × (the previous point − the new point).
 void build_streak() {
-    const Ptr<ShadedVertex> tail = packet->vertex(1);
-    packet->colour() = gpu::command(gpu::shaded_line | gpu::translucent, head_colour);
-    tail->colour() = tail_colour;
-    const s32 last_x = last_point->x(), x = head()->x();
-    const s32 last_y = last_point->y(), y = head()->y();
-    tail->point()->x() = x + 2 * (last_x - x);
-    tail->point()->y() = y + 2 * (last_y - y);
+    const Ptr<ShadedVertex> second = packet->vertex(1);
+    packet->colour() = gpu::command(gpu::shaded_line | gpu::translucent, first_colour);
+    second->colour() = second_colour;
+    const s32 last_x = last_point->x(), x = first_point()->x();
+    const s32 last_y = last_point->y(), y = first_point()->y();
+    second->point()->x() = x + 2 * (last_x - x);
+    second->point()->y() = y + 2 * (last_y - y);
 }
 
 Answer draw_streak() {
@@ -201,7 +204,7 @@ Answer draw_streak() {
             return done();
         }
         BLOCK(0x80116B40, 14);
-        store_point(head());
+        store_point(first_point());
         gte::store(gte::SZ3, point_depth_word);
         RUN(0x80116B78, 0x80116B7C, section::depth_to_slot(point_depth_word, 2));
         IF (!passed(), OR(0x80116B8C, 13, axis_x.has_wrapped(last_offset_x)),
@@ -222,7 +225,7 @@ Answer draw_streak() {
         link_packet(packet.get(), ordering_slot(point_depth_word));
         remember_point();
         packet += LinePacket::size;
-        CALL(resident_80083DE0(word(packet), 0, 1, streak_page, 0), 0x80116C8C, 12);
+        CALL(resident_80083DE0(word(packet), 0, 1, argument_21, 0), 0x80116C8C, 12);
         emit_as<ModePacket>(packet, ordering_slot(point_depth_word));
         return done();
     }
