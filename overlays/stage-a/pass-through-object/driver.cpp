@@ -21,7 +21,7 @@ enum State { rising, waiting_for_touch, carrying_toward, carrying_clear, releasi
 constexpr int toward_low_x = 1;  // in the contact byte
 constexpr int carry_speed = 12, clearance = 50, cue_count = 7, release_time = 20;
 constexpr int low_x_cue = 137, high_x_cue = 138, low_x_value = 7, high_x_value = 6;  // for resident_80058304
-constexpr int scratch_value_6 = 6, load_step_count = 5, last_resource_slot = 47, unit_shift = 11;
+constexpr int scratch_value_6 = 6, load_step_count = 5, last_resource_slot = 47, start_shift = 11;
 constexpr int skips_sequence = 0x2210, load_entry_bits = 0x0F;  // in the main actor's +0x17E
 
 constexpr Table<u32> case_table{0x80109D34}, sub_case_table{0x80109D54};
@@ -46,13 +46,13 @@ Answer set_up() {
             self->y() = v0;
             v0 = ActorFlag::flag_0x02;
             self->flags() = v0;
-            CALL(resident_80051B70(self, set_up_argument, low_id), 0x801215AC, 2);
+            CALL(resident_80051B70(self, argument_12, low_argument), 0x801215AC, 2);
         } else {
             BLOCK(0x801215B4, 6);
             v0 = raised_y;
             self->flags() = ActorFlag::active;
             self->y() = v0;
-            CALL(resident_80051B70(self, set_up_argument, raised_id), 0x801215CC, 2);
+            CALL(resident_80051B70(self, argument_12, raised_argument), 0x801215CC, 2);
             self->state() = waiting_for_touch;
         }
         JOIN(0x801215D4, 9);
@@ -71,7 +71,7 @@ Answer set_up() {
 }
 
 Answer take_touch() {
-    constexpr Int side{v0};
+    constexpr Int direction{v0};
 
     SECTION(0x8012167C) {
         BLOCK(0x8012167C, 14);
@@ -82,12 +82,12 @@ Answer take_touch() {
             part->byte_3F() = 246;
         }
         v1 = progress_page;  // the stage byte's page, which the call finds
-        progress_800BFA35 = in_use;
-        side = self->contact() & toward_low_x;
-        self->timer() = 0;
-        PASS(0x801216B4, 3, side);
-        PASS(0x801216C0, 1, !side);
-        main_actor->side() = side;
+        progress_800BFA35 = touched;
+        direction = self->contact() & toward_low_x;
+        self->cue_counter() = 0;
+        PASS(0x801216B4, 3, direction);
+        PASS(0x801216C0, 1, !direction);
+        main_actor->carry_direction() = direction;
         JOIN(0x801216C4, 2);
         CALL(resident_800551C4(main_actor), 0x801216CC, 2);
         return done();
@@ -101,15 +101,15 @@ Answer cue_when_due(int cue) {
     constexpr Int time{v0}, counted{v1};
 
     SECTION(0) {
-        time = self->timer();
-        counted = u16(self->timer());
+        time = self->cue_counter();
+        counted = u16(self->cue_counter());
         {
             const bool waiting = s16(time) < cue_count;
             time = counted + 1;  // in the branch's delay slot, on both ways
             if (!waiting) return done();
         }
         BLOCK(0x00, 6);
-        self->timer() = time;
+        self->cue_counter() = time;
         time = s16(time) < cue_count;  // the test stays in v0, and the call finds it
         if (!time) {
             BLOCK(0x18, 3);
@@ -161,17 +161,17 @@ Answer carry_toward() {
 }
 
 /// Moves the main actor by `step` and answers whether it is clear of the object on that side. The main actor's x and
-/// reach are read before its x is stored, the object's x and reach after.
-/// The reaches stay in a1 and a0, the new x in v1 and the bound in v0, and the test in the one that the side's compare
-/// writes.
+/// half-width are read before its x is stored, the object's x and half-width after.
+/// The half-widths stay in a1 and a0, the new x in v1 and the bound in v0, and the test in the one that the side's
+/// compare writes.
 bool carried_clear(s32 step) {
     v1 = u16(main_actor->x());
-    a1 = main_actor->reach();
+    a1 = main_actor->half_width();
     v1 = v1 + step;
     main_actor->x() = v1;
     v1 = s16(u32(v1));
     v0 = self->x();
-    a0 = self->reach();
+    a0 = self->half_width();
     if (step < 0) {
         v0 = v0 - a0 - a1 - clearance;
         v1 = s32(v1) < s32(v0);
@@ -206,13 +206,13 @@ Answer end_release_wait() {
         }
         JOIN(0x801218E8, 11);
         {
-            progress_800BFA35 = ready;
+            progress_800BFA35 = raised;
             const Ptr<Part> part = self->part(0);
             self->state() = waiting_for_touch;
             self->gate_flag() = false;
             self->contact() = 0;
-            part->byte_3F() = part_byte_when_ready;
-            v0 = part_byte_when_ready, v1 = part;  // the last value stored and the part it went to
+            part->byte_3F() = part_byte_30;
+            v0 = part_byte_30, v1 = part;  // the last value stored and the part it went to
         }
         return done();
     }
@@ -242,7 +242,7 @@ Answer first_load_step() {
         v1 = progress_page, v0 = true;  // the call finds the page and the 1 stored from it
         progress_800BF841 = v0;
         CALL(resident_8001CF2C(), 0x801219BC, 5);
-        main_actor->run_gate() = false;
+        main_actor->byte_01() = false;
         main_actor->number_6F() = 0;
         progress_800BF88F = 0;
         CALL(resident_80067EF4(main_actor), 0x801219D0, 2);
@@ -259,14 +259,14 @@ Call load_region() {
     v1 = at<u32>(u32(a1));
     a2 = at<u32>(u32(v0));
     a0 = resource_ptr_table[last_resource_slot];
-    return resident_80044CD4(a0, u32(v1) >> unit_shift, a2 - v1);
+    return resident_80044CD4(a0, u32(v1) >> start_shift, a2 - v1);
 }
 
 /// Whether object_gate_byte is 1. The flags' page is readied in v0 behind the test, and both calls find it there.
 bool is_gate_byte_one_then_ready_page() {
-    const bool is_held = object_gate_byte == s2;
+    const bool is_one = object_gate_byte == s2;
     v0 = progress_page;
-    return is_held;
+    return is_one;
 }
 
 Answer last_load_step() {
@@ -279,7 +279,7 @@ Answer last_load_step() {
         }
         BLOCK(0x80121A94, 2);
         CALL(resident_80057FD4(main_actor), 0x80121A9C, 7);
-        main_actor->run_gate() = true;
+        main_actor->byte_01() = true;
         progress_800BF841 = false;
         v0 = carrying_clear;
         self->state() = v0;
@@ -371,7 +371,7 @@ Answer run() {
         }
         CASE(0x8012188C, 6) {
             v0 = release_time;  // the call finds it
-            self->timer() = v0;
+            self->release_timer() = v0;
             CALL(resident_object_change_state(main_actor, 2, 6), 0x801218A4);
         advance:
             BLOCK(0x801218A4, 5);
@@ -380,8 +380,8 @@ Answer run() {
         }
         CASE(0x801218B8, 7) {
             // Only the low half of the count is tested, shifted up in v0.
-            v0 = u16(self->timer()) - 1;
-            self->timer() = v0;
+            v0 = u16(self->release_timer()) - 1;
+            self->release_timer() = v0;
             v0 = u32(v0) << 16;
             if (!v0) RUN(0x801218D4, 0x801218E8, end_release_wait());
         }

@@ -6,15 +6,18 @@
 namespace pass_through_object {
 
 struct PassThroughObject : Actor {
-    FIELD(u8, gate_flag, 0x46)     // nonzero: the release wait ends by clearing object_gate_byte
-    FIELD(s16, rise_height, 0x60)  // the saved y while it rises, without the jitter
+    FIELD(s16, cue_counter, 0x40)    // the driver's states 2 and 6
+    FIELD(s16, release_timer, 0x40)  // the driver's states 4 and 5
+    FIELD(s16, delay_counter, 0x40)  // the rising's delay
+    FIELD(u8, gate_flag, 0x46)       // nonzero: the release wait ends by clearing object_gate_byte
+    FIELD(s16, rise_height, 0x60)    // the saved y while it rises, without the jitter
     FIELD(s16, saved_x, 0x62)
     FIELD(s16, burst_counter, 0x64)
 };
 
-inline constexpr int set_up_argument = 12, low_id = 57, raised_id = 58;
+inline constexpr int argument_12 = 12, low_argument = 57, raised_argument = 58;
 inline constexpr int low_y = -6496, raised_y = -6912, half_width = 320;
-inline constexpr int ready = 2, in_use = 3;      // progress_800BFA35
-inline constexpr int part_byte_when_ready = 30;  // the first part's byte +0x3F
+inline constexpr int raised = 2, touched = 3;  // progress_800BFA35
+inline constexpr int part_byte_30 = 30;        // the first part's byte +0x3F, once raised and after the release wait
 
 }  // namespace pass_through_object

@@ -10,7 +10,7 @@ namespace {
 enum Step { waiting, delaying, rising, finishing };
 enum Edge { low_z_edge, high_z_edge, low_x_edge, high_x_edge };
 
-constexpr int delay = 30, rise_speed = 2, call_id_12 = 12;
+constexpr int delay = 30, rise_speed = 2, value_12 = 12;
 constexpr int burst_interval = 8, effects_along = 10, effects_across = 5, effect_spacing = 64, half_depth = 200;
 constexpr int burst_y = -6896;
 
@@ -74,7 +74,7 @@ Answer rise_step() {
         BLOCK(0x801212D4, 6);
         if (pacing_counter % burst_interval == 0) {
             BLOCK(0x801212EC, 3);
-            CALL(resident_80074590(call_id_12, -30, 0), 0x801212F8, 4);
+            CALL(resident_80074590(value_12, -30, 0), 0x801212F8, 4);
             RUN(0x80121308, 0x80121404, spawn_burst());
         }
         JOIN(0x80121414, 9);
@@ -96,19 +96,19 @@ Answer rise_step() {
     }
 }
 
-/// Counts the delay down; answers whether its low half has reached 0. The count stays shifted up in v0, and the set-up
-/// argument is readied in a1 in the test's delay slot.
+/// Counts the delay down; answers whether its low half has reached 0. The count stays shifted up in v0, and 12 is
+/// readied in a1 in the test's delay slot.
 bool delay_over() {
-    v0 = u16(self->timer()) - 1;
-    self->timer() = v0;
-    v0 = u32(v0) << 16, a1 = set_up_argument;
+    v0 = u16(self->delay_counter()) - 1;
+    self->delay_counter() = v0;
+    v0 = u32(v0) << 16, a1 = argument_12;
     return v0 == 0;
 }
 
 /// The saved place and the state are read before the stores that follow the progress byte's.
 void finish() {
-    self->part(0)->byte_3F() = part_byte_when_ready;
-    progress_800BFA35 = ready;
+    self->part(0)->byte_3F() = part_byte_30;
+    progress_800BFA35 = raised;
     const u16 y = self->rise_height(), x = self->saved_x();
     const u8 state = self->state();
     self->flags() = ActorFlag::active;
@@ -139,13 +139,13 @@ Answer rise() {
             IF (AT(0x8012126C, 4, (v0 = delay, progress_800BFA35 != 0))) {
                 BLOCK(0x8012127C, 3);
                 self->sub_state() = delaying;
-                self->timer() = delay;
+                self->delay_counter() = delay;
             }
         }
         WHEN(delaying) {
             IF (AT(0x80121288, 7, delay_over())) {
                 BLOCK(0x801212A4, 3);
-                CALL(resident_80051B04(self->part(0), set_up_argument, raised_id), 0x801212B0, 9);
+                CALL(resident_80051B04(self->part(0), argument_12, raised_argument), 0x801212B0, 9);
                 // The place and the next step stay in v0, a0 and v1.
                 v0 = u16(self->y());
                 a0 = u16(self->x());
