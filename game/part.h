@@ -13,10 +13,11 @@ struct Part : Record {
     FIELD(s16, aim_y, 0x02)    // stage V's aiming actor: the y part of the aim vector
     FIELD(s16, half_02, 0x02)  // where its role is not known
     FIELD(s16, offset_z, 0x04)
-    FIELD(s16, half_04, 0x04)            // where its role is not known
-    FIELD(s16, parent_index, 0x06)       // -1: it hangs on the actor itself
-    FIELD(s16, half_06, 0x06)            // where its role is not known
-    NESTED(ShortVector, rotation, 0x08)  // three angles, 4096 to a turn
+    FIELD(s16, half_04, 0x04)              // where its role is not known
+    FIELD(s16, parent_index, 0x06)         // -1: it hangs on the actor itself
+    FIELD(s16, half_06, 0x06)              // where its role is not known
+    NESTED(ShortVector, rotation, 0x08)    // three angles, 4096 to a turn
+    NESTED(ShortVector, own_values, 0x08)  // the same three, where they are only passed on by address
     FIELD(s16, angle_08, 0x08)
     FIELD(s16, first_aim_angle, 0x08)  // stage V's aiming actor
     FIELD(s16, heading, 0x0A)

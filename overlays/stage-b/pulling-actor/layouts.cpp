@@ -27,13 +27,13 @@ struct DataBlock : Record {
 /// RUN(first, first + 0x18, ...)
 Answer apply_layout(Ref<PullingActor> self, Layout layout, int parts) {
     constexpr int entries_per_table = 5;
-    constexpr Array<LayoutEntry> entries{first_layout};
+    constexpr Array<LayoutEntry> entries{layout_tables};
     constexpr Ref<DataBlock> data_block{t1};
     constexpr Int index{t0};
 
     SECTION(0) {
         BLOCK(0x00, 6);
-        data_block = resource_ptr_table[first_data_block + layout];
+        data_block = resource_ptr_table[data_block_words + layout];
         index = 0;
         do {
             JOIN(0x18, 22);
@@ -177,7 +177,7 @@ Answer transform_parts() {
             if (index >= owner->part_count()) break;
             BLOCK(0x8012966C, 2);
             CALL(resident_80051794(work), 0x80129674, 4);
-            CALL(resident_800847F0(cursor->part(0)->rotation(), work), 0x80129684, 13);
+            CALL(resident_800847F0(cursor->part(0)->own_values(), work), 0x80129684, 13);
             part = cursor->part(0);
             CALL(multiply_rotations(parent_block(owner, part), work, part->matrix()), 0x801296C4, 5);
         }
@@ -185,7 +185,7 @@ Answer transform_parts() {
         for (index = 0, cursor = owner; index < owner->part_count(); ++index, cursor += 4) {
             JOIN(0x801296EC, 7);
             part = cursor->part(0);
-            CALL(resident_800517BC(work, part->scale_x(), part->scale_y(), part->scale_z()), 0x80129708, 4);
+            CALL(resident_800517BC(work, part->half_38(), part->half_3A(), part->half_3C()), 0x80129708, 4);
             CALL(resident_80084250(cursor->part(0)->matrix(), work), 0x80129718, 5);
         }
         BLOCK(0x8012972C, 6);

@@ -45,7 +45,7 @@ Answer set_up() {
         frame.open();
         self = a0;
         s1 = resource_ptr_table;
-        CALL(resident_800519E0(self, part_count, resource_ptr_table[first_data_block], first_layout), 0x801282D8, 2);
+        CALL(resident_800519E0(self, part_count, resource_ptr_table[data_block_words], layout_tables), 0x801282D8, 2);
         if (refused) goto finish;
         BLOCK(0x801282E0, 12);
         {

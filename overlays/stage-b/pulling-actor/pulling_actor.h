@@ -89,8 +89,9 @@ inline constexpr int no_index = 255;  // no offset index and no layout equals it
 inline constexpr int offset_index_2 = 2;
 inline constexpr int set_up_front_height = 60;
 inline constexpr int value_slot = 3;  // motion_value, with layout_code after it
-inline constexpr Address motions = 0x80145A00, first_layout = 0x801416BC;
-inline constexpr int first_data_block = 33;  // in resource_ptr_table: one data-block word for each layout
+inline constexpr Address motions = 0x80145A00,
+                         layout_tables = 0x801416BC;  // those of layout codes 0, 1 and 2, back to back
+inline constexpr int data_block_words = 33;  // in resource_ptr_table: the data-block words of layout codes 0, 1, 2
 
 namespace routine {
 inline constexpr Routine set_up{0x801282A8}, wait_state{0x80128414}, main_actor_state{0x801285BC},
