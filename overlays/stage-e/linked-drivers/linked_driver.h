@@ -20,7 +20,7 @@ struct LinkedDriver : Actor {
 };
 
 /// Values of LinkedDriver::state.
-struct Turning {
+struct StepState {
     enum : u8 { idle, driving, following };
 };
 

@@ -93,16 +93,16 @@ Answer first_part_linked_state_step_body() {
         direction = self->link()->direction();
         state = self->state();
         self->direction() = direction;
-        if (state == Turning::driving) goto driving;
+        if (state == StepState::driving) goto driving;
         BLOCK(0x80127064, 3);
         if (state >= 2) goto above_one;
         BLOCK(0x80127070, 2);
-        if (state == Turning::idle) goto idle;
+        if (state == StepState::idle) goto idle;
         BLOCK(0x80127078, 2);
         goto tail;
     above_one:
         BLOCK(0x80127080, 2);
-        if (state == Turning::following) goto following;
+        if (state == StepState::following) goto following;
         BLOCK(0x80127088, 2);
         goto tail;
 
@@ -115,13 +115,13 @@ Answer first_part_linked_state_step_body() {
             const Ptr<LinkedDriver> partner = self->partner();
             partner->direction() = self->direction();
         }
-        self->state() = Turning::driving;
+        self->state() = StepState::driving;
         goto tail;
     undriven:
         BLOCK(0x801270C4, 4);
         if (self->phase_byte_5E() != phase_follow) goto not_followed;
         BLOCK(0x801270D4, 2);
-        self->state() = Turning::following;
+        self->state() = StepState::following;
         goto tail;
     not_followed:
         BLOCK(0x801270DC, 3);
@@ -134,7 +134,7 @@ Answer first_part_linked_state_step_body() {
         BLOCK(0x80127168, 4);
         {
             const Ptr<LinkedDriver> partner = self->partner();
-            self->state() = Turning::idle;
+            self->state() = StepState::idle;
             partner->phase_byte_5E() = phase_stop;
         }
         goto tail;
@@ -162,7 +162,7 @@ Answer first_part_linked_state_step_body() {
         RUN(0x801271EC, 0x80127258, turn_first_part(direction));
         if (self->phase_byte_5E() != phase_stop) goto tail;
         BLOCK(0x8012726C, 1);
-        self->state() = Turning::idle;
+        self->state() = StepState::idle;
 
     tail:
         JOIN(0x80127270, 2);
@@ -178,7 +178,7 @@ Answer first_part_linked_state_step_body() {
 
 /// The driver that makes the group's child: in state 0 it asks resident_80051B70, runs the common initialisation when
 /// that answers 0, makes the child record and spawns the group.
-Answer drive_owner() {
+Answer drive_child_and_group() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Int life{v1};
 
@@ -315,7 +315,7 @@ Answer place_partner() {
 }  // namespace stage_e_linked
 
 BODY(stage_e, func_8012702C, stage_e_linked::first_part_linked_state_step_body());
-BODY(stage_e, func_80127298, stage_e_linked::drive_owner());
+BODY(stage_e, func_80127298, stage_e_linked::drive_child_and_group());
 BODY(stage_e, func_801273AC, stage_e_linked::drive_partner());
 BODY(stage_e, func_8012749C, stage_e_linked::start_driver());
 BODY(stage_e, func_8012750C, stage_e_linked::make_child_and_group());

@@ -8,27 +8,28 @@ constexpr Address take_parts = 0x80126A80, spawn_linked_group = 0x80126608, link
                   resident_800517F8 = 0x800517F8, resident_8007A624 = 0x8007A624;
 constexpr Place life = self.u8(4), variant = self.u8(3);
 
-const Values cylinder = {{self.u16(0x80), {50, 100}}};
+const Values set_up_80_82 = {{self.u16(0x80), {50, 100}}};
 
 TEST(FirstDriverPair, TheTurnAndSpawnDriverTurnsByVariantAndSpawnsTheGroup) {
     const Values tables = {{mem.u16(0x80137600), {1, 2, 3, 4, 65500}}, {self.u16(0x56), 77}, {self.u16(0x32), 1000}};
-    play({"stage-e-02", 0x80126C1C, {self}, tables},
-         {
-             {"variant 2",
-              {variant, 2},
-              {},
-              {{take_parts, self}, {spawn_linked_group, with({{self.u8(0x47), 0}})}, {resident_800517F8, self}},
-              only({{self.u16(0x56), 2970}, cylinder, {self.u16(0x84), {3 + 90, 3 + 220}}, {self.u16(0x32), 1175}})},
-             {"variant 1", {variant, 1}, {}, {etc}, {{self.u16(0x56), 384}, {self.u16(0x84), 92}}},
-             {"variant 3", {variant, 3}, {}, {etc}, {{self.u16(0x56), 160}, {self.u16(0x84), 94}}},
-             {"variant 0 keeps its heading", {variant, 0}, {}, {etc}, {{self.u16(0x56), 77}, {self.u16(0x84), 91}}},
-             {"variant 4 wraps its +0x84", {variant, 4}, {}, {etc}, {{self.u16(0x56), 77}, {self.u16(0x84), 54}}},
-             {"ended by its set-up, it still spawns",
-              {},
-              {take_parts, sets({life, 3}, 0)},
-              {take_parts, spawn_linked_group, resident_800517F8},
-              {{life, 3}, {self.u16(0x84), 91}}},
-         });
+    play(
+        {"stage-e-02", 0x80126C1C, {self}, tables},
+        {
+            {"variant 2",
+             {variant, 2},
+             {},
+             {{take_parts, self}, {spawn_linked_group, with({{self.u8(0x47), 0}})}, {resident_800517F8, self}},
+             only({{self.u16(0x56), 2970}, set_up_80_82, {self.u16(0x84), {3 + 90, 3 + 220}}, {self.u16(0x32), 1175}})},
+            {"variant 1", {variant, 1}, {}, {etc}, {{self.u16(0x56), 384}, {self.u16(0x84), 92}}},
+            {"variant 3", {variant, 3}, {}, {etc}, {{self.u16(0x56), 160}, {self.u16(0x84), 94}}},
+            {"variant 0 keeps its heading", {variant, 0}, {}, {etc}, {{self.u16(0x56), 77}, {self.u16(0x84), 91}}},
+            {"variant 4 wraps its +0x84", {variant, 4}, {}, {etc}, {{self.u16(0x56), 77}, {self.u16(0x84), 54}}},
+            {"ended by its set-up, it still spawns",
+             {},
+             {take_parts, sets({life, 3}, 0)},
+             {take_parts, spawn_linked_group, resident_800517F8},
+             {{life, 3}, {self.u16(0x84), 91}}},
+        });
 }
 
 const Rows life_cycle = {
@@ -52,9 +53,8 @@ const Values placed = {{self.u32(0x10), partner},
                        {variant, 1}};
 
 TEST(FirstDriverPair, ThePlacedDriverStandsAtItsPointWithItsPartnersHeading) {
-    const Values place = {
-        {self.u16(0x2E), 10},        {self.u16(0x32), 20}, {self.u16(0x36), 30}, {self.u16(0x54), {5, 6, 7}}, cylinder,
-        {self.u16(0x84), {190, 320}}};
+    const Values place = {{self.u16(0x2E), 10},        {self.u16(0x32), 20}, {self.u16(0x36), 30},
+                          {self.u16(0x54), {5, 6, 7}}, set_up_80_82,         {self.u16(0x84), {190, 320}}};
     play({"stage-e-02", 0x80126D50, {self}, placed}, {{"set up",
                                                        {},
                                                        {},
@@ -69,7 +69,7 @@ TEST(FirstDriverPair, TheTurnAndSpawnSetUpAlone) {
            {},
            {},
            {{spawn_linked_group, self, with({{self.u8(0x47), 0}})}},
-           only({{self.u16(0x56), 160}, cylinder, {self.u16(0x84), {100, 230}}})}});
+           only({{self.u16(0x56), 160}, set_up_80_82, {self.u16(0x84), {100, 230}}})}});
 }
 
 }  // namespace
