@@ -27,7 +27,7 @@ struct Piece : Actor {
 constexpr int step_count = 7, variant_mask = 7;
 constexpr int rise_time = 60, rise_speed = 4, bob_time_per_variant = 10;
 constexpr int hop_time = 8, hop_start_velocity = -6144, hop_acceleration_step = 1024, point_offset_y = 250;
-constexpr int allocation_class = 71, flags_0B_value = 22;
+constexpr int value_71 = 71, flags_0B_value = 22;
 constexpr int end_progress = 20, end_call_count = 7, end_call_interval = 4, end_call_value = 56;
 
 constexpr Table<u32> piece_step_table{0x8010A414};
@@ -233,7 +233,7 @@ Answer spawn_piece() {
     ROUTINE(0x8013DD48, 11) {
         frame.open();
         origin = a0, number = a1;
-        CALL(resident_actor_alloc(0, 0, 2, allocation_class), 0x8013DD74, 3);
+        CALL(resident_actor_alloc(0, 0, 2, value_71), 0x8013DD74, 3);
         if (piece) {
             BLOCK(0x8013DD80, 16);
             piece->behaviour() = piece_behaviour;
