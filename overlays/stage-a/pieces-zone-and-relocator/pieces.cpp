@@ -8,14 +8,16 @@ namespace {
 
 /// Its variant byte is first its piece number, and from motion step 0 on its variant, 0 to 7.
 struct Piece : Actor {
+    FIELD(u8, motion_step, 0x05)
+    FIELD(s16, step_counter, 0x40)  // of motion steps 1, 2 and 4
     FIELD(u16, end_frames, 0x42)
-    FIELD(s16, swing, 0x44)
-    FIELD(s16, hop_y, 0x4A)  // these two in sixteenths a frame
-    FIELD(s16, hop_z, 0x4C)  // afterwards it scales the swing
+    FIELD(s16, swing_factor, 0x44)
+    FIELD(s16, hop_y_velocity, 0x4A)
+    FIELD(s16, hop_z_velocity, 0x4C)  // in step 6 it scales the z swing
     FIELD(s16, phase_a, 0x50)
     FIELD(s16, phase_b, 0x52)
     // During the hop, in place of the two phases:
-    FIELD(s16, hop_vertical_speed, 0x50)
+    FIELD(s16, hop_vertical_velocity, 0x50)
     FIELD(s16, hop_acceleration, 0x52)  // in step 4
     FIELD(s16, end_calls, 0x60)
     FIELD(u32, word_78, 0x78)
@@ -24,9 +26,9 @@ struct Piece : Actor {
 
 constexpr int step_count = 7, variant_mask = 7;
 constexpr int rise_time = 60, rise_speed = 4, bob_time_per_variant = 10;
-constexpr int hop_time = 8, hop_start_speed = -6144, hop_acceleration_step = 1024, point_offset_y = 250;
-constexpr int piece_kind = 71, flags_0B_value = 22;
-constexpr int end_progress = 20, end_call_count = 7, end_call_interval = 4, end_call_id = 56;
+constexpr int hop_time = 8, hop_start_velocity = -6144, hop_acceleration_step = 1024, point_offset_y = 250;
+constexpr int value_71 = 71, flags_0B_value = 22;
+constexpr int end_progress = 20, end_call_count = 7, end_call_interval = 4, end_call_value = 56;
 
 constexpr Table<u32> piece_step_table{0x8010A414};
 constexpr Table<u16> piece_drift_table{0x8014853C};
@@ -40,11 +42,11 @@ constexpr Int sine{v0};
 
 Answer rise() {
     SECTION(0x8013D8F8) {
-        if (--self->timer() == -1) {
+        if (--self->step_counter() == -1) {
             BLOCK(0x8013D8F8, 10);
             self->phase_a() = 0;
-            ++self->state();
-            self->timer() = self->variant() * bob_time_per_variant;
+            ++self->motion_step();
+            self->step_counter() = self->variant() * bob_time_per_variant;
             return done();
         }
         BLOCK(0x8013D920, 5);
@@ -63,29 +65,29 @@ Answer bob() {
         CALL(resident_sin(self->phase_a()), 0x8013D9A0, 11);
         self->fine_y() -= sine << 7;
         self->phase_a() += full_turn / 16;
-        --self->timer();
+        --self->step_counter();
         return done();
     }
 }
 
 void aim_hop() {
-    ++self->state();
+    ++self->motion_step();
     const s32 target_y = ref_position->y() - point_offset_y;
-    self->hop_y() = ((target_y - self->y()) << 4) / hop_time;
-    self->timer() = hop_time;
+    self->hop_y_velocity() = ((target_y - self->y()) << 4) / hop_time;
+    self->step_counter() = hop_time;
     const s32 target_z = ref_position->z(), dz = target_z - self->z();
-    self->hop_z() = divide(dz << 4, self->timer());
-    self->hop_vertical_speed() = hop_start_speed;
+    self->hop_z_velocity() = divide(dz << 4, self->step_counter());
+    self->hop_vertical_velocity() = hop_start_velocity;
     self->hop_acceleration() = hop_acceleration_step;
 }
 
-/// Answers whether the hop is over, which is a frame later than it was aimed for.
+/// Answers whether the counter has reached -1: nine frames move, the frame of the aim among them.
 bool hop() {
-    self->fine_y() += self->hop_y() << 12;
-    self->fine_y() += self->hop_vertical_speed() << 8;
-    self->fine_z() += self->hop_z() << 12;
-    const s16 left = --self->timer();
-    self->hop_vertical_speed() += self->hop_acceleration();
+    self->fine_y() += self->hop_y_velocity() << 12;
+    self->fine_y() += self->hop_vertical_velocity() << 8;
+    self->fine_z() += self->hop_z_velocity() << 12;
+    const s16 left = --self->step_counter();
+    self->hop_vertical_velocity() += self->hop_acceleration();
     return left == -1;
 }
 
@@ -98,17 +100,17 @@ Answer swing_about_point() {
         if (self->variant() & 1) {
             BLOCK(0x8013DB7C, 3);
             CALL(resident_sin(self->phase_b()), 0x8013DB88, 4);
-            self->swing() = 12 * sine;
+            self->swing_factor() = 12 * sine;
         } else {
             BLOCK(0x8013DB98, 3);
             CALL(resident_sin(self->phase_b()), 0x8013DBA4, 4);
-            self->swing() = 10 * sine;
+            self->swing_factor() = 10 * sine;
         }
         JOIN(0x8013DBB4, 16);
         self->phase_a() += 40;
         self->phase_b() += 24;
-        const s32 width = self->hop_z();
-        self->fine_z() += mul(width, self->swing());
+        const s32 z_velocity = self->hop_z_velocity();
+        self->fine_z() += mul(z_velocity, self->swing_factor());
         return done();
     }
 }
@@ -120,13 +122,13 @@ Answer move_piece_body() {
     ROUTINE(0x8013D874, 9) {
         frame.open();
         self = a0;
-        if ((step = self->state()) >= step_count) goto finish;
+        if ((step = self->motion_step()) >= step_count) goto finish;
         BLOCK(0x8013D898, 7);
         JUMP(piece_step_table[step])
         CASE(0x8013D8B4, 7) {
             self->phase_a() = 0;
-            self->timer() = rise_time;
-            self->state() = step + 1;
+            self->step_counter() = rise_time;
+            self->motion_step() = step + 1;
             CALL(resident_rand(), 0x8013D8D0, 2);
             self->variant() = random & variant_mask;
             JOIN(0x8013D8D8, 8);
@@ -134,7 +136,7 @@ Answer move_piece_body() {
         }
         ALSO(0x8013D8D8);
         CASE(0x8013D984, 4) {
-            if (self->timer() == 0) goto advance;
+            if (self->step_counter() == 0) goto advance;
             RUN(0x8013D994, 0x8013D9A0, bob());
         }
         CASE(0x8013D9CC, 40) {
@@ -143,11 +145,11 @@ Answer move_piece_body() {
             if (!hop()) goto finish;
         advance:
             BLOCK(0x8013DAF4, 5);
-            ++self->state();
+            ++self->motion_step();
         }
         ALSO(0x8013DA8C);
         CASE(0x8013DB08, 5) {
-            ++self->state();
+            ++self->motion_step();
             CALL(resident_rand(), 0x8013DB1C, 7);
             self->phase_b() = random & 1 ? 0 : half_turn;
             self->phase_a() = 0;
@@ -180,7 +182,7 @@ Answer run(Ref<Piece> piece) {
     SECTION(0x8013DC84) {
         BLOCK(0x8013DC84, 2);
         CALL(move_piece(piece), 0x8013DC8C, 3);
-        piece->run_gate() = true;
+        piece->frame_flag() = true;
         CALL(resident_80077E7C(piece), 0x8013DC98, 6);
         if (progress_800BFA50 < end_progress) return done();
         IF (AT(0x8013DCB0, 4, piece->variant() != 0),
@@ -189,7 +191,7 @@ Answer run(Ref<Piece> piece) {
             piece->main_state() = Life::ending;
         } else IF (AT(0x8013DCD4, 7, ++piece->end_frames() % end_call_interval == 0)) {
             BLOCK(0x8013DCF0, 8);
-            CALL(resident_80074590(end_call_id, s8(10 + 2 * end_calls), 0), 0x8013DD10, 4);
+            CALL(resident_80074590(end_call_value, s8(10 + 2 * end_calls), 0), 0x8013DD10, 4);
             ++piece->end_calls();
         }
         return done();
@@ -231,7 +233,7 @@ Answer spawn_piece() {
     ROUTINE(0x8013DD48, 11) {
         frame.open();
         origin = a0, number = a1;
-        CALL(resident_actor_alloc(0, 0, 2, piece_kind), 0x8013DD74, 3);
+        CALL(resident_actor_alloc(0, 0, 2, value_71), 0x8013DD74, 3);
         if (piece) {
             BLOCK(0x8013DD80, 16);
             piece->behaviour() = piece_behaviour;

@@ -17,7 +17,7 @@ constexpr int active = Life::running, idle = Life::state_2;
 
 constexpr int full_level = 256, full_reach = 50, least_reach = 11, vertical_extent = 420, time_to_catch = 31;
 constexpr int flags_0B_value = 32, call_id = 2311, call_a2 = -20, call_interval = 16;
-constexpr int caught = 3;  // the caught record's state
+constexpr int caught_record_state = 3;  // the caught record's +0x05
 
 constexpr Routine find_overlapping_kind_1_record{0x8010A83C};
 
@@ -59,7 +59,7 @@ Answer hold_record() {
     constexpr Ref<Actor> record{v0};
 
     SECTION(0x8013DF48) {
-        IF (!self->run_gate(), OR(0x8013DF48, 5, self->reach() < least_reach)) return done(false);
+        IF (!self->byte_01(), OR(0x8013DF48, 5, self->reach() < least_reach)) return done(false);
         BLOCK(0x8013DF5C, 2);
         CALL(find_overlapping_kind_1_record(self), 0x8013DF64, 3);
         if (!record) return done(false);
@@ -67,7 +67,7 @@ Answer hold_record() {
             BLOCK(0x8013DF90, 7);
             record->flags() = ActorFlag::flag_0x02;
             record->main_state() = Life::state_2;
-            record->state() = caught;
+            record->state() = caught_record_state;
             record->sub_state() = 0;
         }
         return done(true);

@@ -8,20 +8,23 @@ namespace {
 /// Values of `state` in the acting state.
 enum ActingStep { narrowing = 1, relocating_2, relocating_3 };
 
-constexpr int set_up_argument = 12, set_up_id = 65;
+/// Values of `main_state` between the set-up and the end.
+constexpr int waiting = Life::running, acting = Life::state_2;
+
+constexpr int argument_12 = 12, argument_65 = 65;
 constexpr int narrow_offset = 90, narrow_extent = 80;
-constexpr int target_x = 16129, target_z = 7743, id_27 = 27, id_48 = 48;
+constexpr int target_x = 16129, target_z = 7743, id_27 = 27, argument_48 = 48;
 constexpr int relocation_bit = 2;  // in progress_800BFA44
 
 constexpr Ref<Actor> self{s0};
 
 Answer set_up() {
-    constexpr Int not_ready{v0};
+    constexpr Int try_again{v0};
 
     SECTION(0x80140E68) {
         BLOCK(0x80140E68, 3);
-        CALL(resident_80051B70(self, set_up_argument, set_up_id), 0x80140E74, 2);
-        if (not_ready) return done();
+        CALL(resident_80051B70(self, argument_12, argument_65), 0x80140E74, 2);
+        if (try_again) return done();
         BLOCK(0x80140E7C, 14);
         self->reach() = 60;
         self->half_82() = 120;
@@ -29,9 +32,9 @@ Answer set_up() {
         self->flags() = ActorFlag::active;
         self->height() = 136;
         self->byte_29() = 0;
-        self->rotation_z() = 0;
+        self->half_58() = 0;
         self->heading() = 0;
-        self->rotation_x() = 0;
+        self->half_54() = 0;
         CALL(resident_800517F8(self), 0x80140EB4, 5);
         ++self->main_state();
         return done();
@@ -41,7 +44,7 @@ Answer set_up() {
 Answer act() {
     SECTION(0x80140EE0) {
         BLOCK(0x80140EE0, 3);
-        self->run_gate() = true;
+        self->byte_01() = true;
         CALL(resident_80077E7C(self), 0x80140EEC, 2);
         CALL(resident_800517F8(self), 0x80140EF4, 7);
         SELECT(self->state())
@@ -61,7 +64,7 @@ Answer act() {
             progress_800BFA44 |= relocation_bit;
             CALL(resident_8004D4C4(id_27, 1, area_number.address, main_actor), 0x80140F84, 2);
             CALL(resident_8004B0D8(self), 0x80140F8C, 2);
-            CALL(resident_80040B48(id_48), 0x80140F94, 3);
+            CALL(resident_80040B48(argument_48), 0x80140F94, 3);
             self->main_state() = Life::ending;
         }
         return done();
@@ -79,12 +82,12 @@ Answer behaviour() {
         RUN(0x80140E34, 0x80140E60, section::pass_tree_of_four(life));
         SELECT(life)
         WHEN(Life::set_up) RUN(0x80140E68, 0x80140EB4, set_up());
-        WHEN(Life::running) {
+        WHEN(waiting) {
             BLOCK(0x80140EC8, 2);
             CALL(resident_8007778C(self), 0x80140ED0, 2);
             CALL(resident_800517F8(self), 0x80140ED8, 2);
         }
-        WHEN(Life::state_2) RUN(0x80140EE0, 0x80140F94, act());
+        WHEN(acting) RUN(0x80140EE0, 0x80140F94, act());
         WHEN(Life::ending) {
             BLOCK(0x80140FA0, 2);
             CALL(resident_8007A624(self), 0x80140FA8);

@@ -31,7 +31,7 @@ void scroll_triangle() {
 
 Answer draw_triangle() {
     constexpr Cursor<TrianglePacket> packet = triangle_packet;
-    constexpr Int xy0{t1}, xy1{t2}, xy2{t3}, texture0{t1}, texture1{t2}, colour0{t4}, projection{v1}, area{v1};
+    constexpr Int xy0{t1}, xy1{t2}, xy2{t3}, texture0{t1}, texture1{t2}, colour0{t4}, flag_word{v1}, area{v1};
 
     SECTION(0x80141028) {
         load_three_corners(triangle.get(), triangle->z2_uv2(), z2_word);
@@ -41,10 +41,10 @@ Answer draw_triangle() {
         texture1 = triangle->texture1();
         colour0 = triangle->colour0();
         packed = triangle->packed();
-        gte::get(gte::FLAG, projection);
+        gte::get(gte::FLAG, flag_word);
         packet->vertex(0)->texture() = texture0;
         packet->vertex(1)->texture() = texture1;
-        if (projection < 0) return done();
+        if (flag_word < 0) return done();
 
         BLOCK(0x80141028, 10);
         gte::get(gte::SXY0, xy0);

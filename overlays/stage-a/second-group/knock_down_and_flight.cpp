@@ -54,7 +54,7 @@ Answer first_frame() {
             self->status_flags() |= hit_call_made;
         }
         JOIN(0x801340EC, 3);
-        CALL(set_part_1(self, Part1Id::id_15), 0x801340F8, 4);
+        CALL(pass_link(self, LinkArgument::id_15), 0x801340F8, 4);
         CALL(set_animation(self, Animation::animation_18, 0), 0x80134108, 2);
         CALL(resident_80049760(self), 0x80134110, 4);
         if (self->turn_phase() != Turn::none) RUN(0x80134120, 0x80134144, cancel_turn());
@@ -188,7 +188,7 @@ Answer end_recovery() {
         s1 = 1;
         self->flags() = ActorFlag::active;
         self->main_state() = Life::running;
-        CALL(set_part_1(self, Part1Id::id_1), 0x8013450C, 4);
+        CALL(pass_link(self, LinkArgument::id_1), 0x8013450C, 4);
         if (self->airborne_flag()) {
             BLOCK(0x8013455C, 6);
             hand_over(self, State::leaping, Leap::falling);
@@ -274,7 +274,7 @@ Answer one_shot_step() {
         if (self->sub_state() == 0) {
             BLOCK(0x801350F8, 6);
             self->status_flags() &= ~hit_call_made;
-            CALL(set_part_1(self, Part1Id::id_15), 0x80135110, 4);
+            CALL(pass_link(self, LinkArgument::id_15), 0x80135110, 4);
             CALL(set_animation(self, Animation::animation_18, 4), 0x80135120, 2);
             CALL(resident_80026100(8), 0x80135128, 4);
             CALL(resident_80074590(one_shot_code, 0, 0), 0x80135138, 4);
@@ -290,7 +290,7 @@ Answer launch() {
         BLOCK(0x801345E4, 10);
         self->ground_code() = scratch_1F800207;
         self->status_flags() &= ~hit_call_made;
-        CALL(set_part_1(self, Part1Id::id_15), 0x8013460C, 4);
+        CALL(pass_link(self, LinkArgument::id_15), 0x8013460C, 4);
         CALL(set_animation(self, Animation::animation_20, 0), 0x8013461C, 5);
         RUN(0x80134630, 0x801346D8, launch_with_triple(self, hit_triples));
         BLOCK(0x801346E0, 4);

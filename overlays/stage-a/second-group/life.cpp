@@ -58,7 +58,7 @@ Answer set_up() {
         if (refused) return done();
         BLOCK(0x80132828, 5);
         self->resource() = resource_ptr_table[resource_word];
-        CALL(set_part_1(self, Part1Id::id_16), 0x8013283C, 4);
+        CALL(pass_link(self, LinkArgument::id_16), 0x8013283C, 4);
         CALL(set_animation(self, Animation::animation_0, 0), 0x8013284C, 25);
         start_running();
         CALL(resident_8004766C(self), 0x801328B0, 3);

@@ -19,7 +19,7 @@ struct SecondGroupObject : HandlerGroupActor {
     FIELD(s16, aim_pose, 0x72)
     FIELD(s16, way_home, 0x78)     // set to 1 when the way home is measured
     FIELD(s16, return_flag, 0x78)  // the surfacing handler's: nonzero sends it back to state 0
-    FIELD(Ptr<Part>, part_1, 0xC4)
+    FIELD(Ptr<Part>, link_c4, 0xC4)
 };
 
 /// Values of `state` while it runs.
@@ -94,8 +94,8 @@ struct Animation {
     };
 };
 
-/// Ids that part 1 is given through resident_80051B04.
-struct Part1Id {
+/// Values of a2 that resident_80051B04 is given with the link at +0xC4.
+struct LinkArgument {
     enum : s32 { id_1 = 1, id_15 = 15, id_16 = 16 };
 };
 
@@ -135,7 +135,7 @@ inline constexpr Routine step_half_turn{0x80134814}, distance_band{0x80134904}, 
     measure_elevation{0x80135230}, must_turn{0x801352CC}, place_height{0x80135424}, update_path_direction{0x801354F4},
     ground_line_bob{0x80135574}, set_animation{0x80135630};
 
-inline Call set_part_1(Ptr<SecondGroupObject> self, s32 id) { return resident_80051B04(self->part_1(), 25, id); }
+inline Call pass_link(Ptr<SecondGroupObject> self, s32 value) { return resident_80051B04(self->link_c4(), 25, value); }
 inline Call bob_20_200(Ptr<SecondGroupObject> self) { return ground_line_bob(self, 20, 200); }
 inline Call bob_100_300(Ptr<SecondGroupObject> self) { return ground_line_bob(self, 100, 300); }
 inline Call probe_for_contact(Ptr<SecondGroupObject> self) { return probe_for_ground(self, 0, 80); }

@@ -174,7 +174,7 @@ Answer settle() {
         } else {
             BLOCK(0x80133E54, 5);
             hand_over(self, State::band_wait, 0);
-            CALL(set_part_1(self, Part1Id::id_16), 0x80133E68, 4);
+            CALL(pass_link(self, LinkArgument::id_16), 0x80133E68, 4);
             CALL(set_animation(self, Animation::animation_0, 6), 0x80133E78, 1);
             self->return_flag() = false;
         }

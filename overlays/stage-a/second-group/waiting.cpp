@@ -48,7 +48,7 @@ Answer wait_for_band() {
             if (--self->timer() != 0) goto finish;
             BLOCK(0x80134EF8, 5);
             self->timer() = action_time;
-            CALL(set_part_1(self, Part1Id::id_1), 0x80134F0C, 4);
+            CALL(pass_link(self, LinkArgument::id_1), 0x80134F0C, 4);
             CALL(set_animation(self, Animation::animation_1, action_time), 0x80134F1C, 5);
             ++self->sub_state();
         }
@@ -215,7 +215,7 @@ Answer timed_action_5() {
         SELECT(step)
         WHEN(starting) {
             BLOCK(0x80135058, 4);
-            CALL(set_part_1(self, Part1Id::id_16), 0x80135068, 4);
+            CALL(pass_link(self, LinkArgument::id_16), 0x80135068, 4);
             CALL(set_animation(self, Animation::animation_0, 6), 0x80135078, 5);
             ++self->sub_state();
         }
@@ -223,7 +223,7 @@ Answer timed_action_5() {
             BLOCK(0x8013508C, 7);
             if (--self->timer() != 0) goto finish;
             BLOCK(0x801350A8, 3);
-            CALL(set_part_1(self, Part1Id::id_1), 0x801350B4, 5);
+            CALL(pass_link(self, LinkArgument::id_1), 0x801350B4, 5);
             start_resting(self, action_time);
         }
         else BLOCK(0x80135050, 2);

@@ -13,9 +13,9 @@ struct OrbitingCompanion : Actor {
 
 enum State { following, orbiting, turning_and_widening, finishing };  // raised by the parent's advance_step
 
-constexpr int set_up_argument = 27, set_up_id = 16, resource_word = 14, kind = 38;
+constexpr int argument_27 = 27, argument_16 = 16, resource_word = 14, value_38 = 38;
 constexpr int main_actor_part_4 = 4, parent_part_7 = 7;  // the links at +0xD0 and +0xDC
-constexpr int turn_speed = 112;
+constexpr int turn_step = 112;
 constexpr Routine orbiting_companion_behaviour{0x8012CCD4};
 
 constexpr Ref<OrbitingCompanion> self{s0};
@@ -52,7 +52,7 @@ Answer run() {
         WHEN(orbiting, turning_and_widening) {
             if (state == turning_and_widening) {
                 BLOCK(0x8012CE10, 12);
-                if ((self->heading() += turn_speed) >= parent_record->heading() + full_turn) {
+                if ((self->heading() += turn_step) >= parent_record->heading() + full_turn) {
                     BLOCK(0x8012CE40, 1);
                     self->heading() = parent_record->heading() + full_turn;
                 }
@@ -72,9 +72,9 @@ Answer run() {
             return done();
         }
         BLOCK(0x8012CEE0, 4);
-        if (parent_record->run_gate()) {
+        if (parent_record->byte_01()) {
             BLOCK(0x8012CEF0, 3);
-            self->run_gate() = true;
+            self->byte_01() = true;
             CALL(resident_800517F8(self), 0x8012CEFC, 2);
         }
         return done();
@@ -83,7 +83,7 @@ Answer run() {
 
 Answer orbiting_companion_behaviour_body() {
     constexpr Frame frame{32, 16, s0, s1, ra};
-    constexpr Int life{v1}, unfinished{v0};
+    constexpr Int life{v1}, try_again{v0};
 
     ROUTINE(0x8012CCD4, 10) {
         frame.open();
@@ -95,8 +95,8 @@ Answer orbiting_companion_behaviour_body() {
         WHEN(Life::set_up, Life::running) {
             if (life == Life::set_up) {
                 BLOCK(0x8012CD30, 3);
-                CALL(resident_80051B70(self, set_up_argument, set_up_id), 0x8012CD3C, 2);
-                if (unfinished) goto finish;
+                CALL(resident_80051B70(self, argument_27, argument_16), 0x8012CD3C, 2);
+                if (try_again) goto finish;
                 BLOCK(0x8012CD44, 24);
                 set_up();
             }
@@ -119,7 +119,7 @@ Answer spawn_orbiting_companion() {
 
     ROUTINE(0x8012D398, 6) {
         frame.open();
-        CALL(resident_actor_alloc(a0, 1, 3, kind), 0x8012D3B0, 3);
+        CALL(resident_actor_alloc(a0, 1, 3, value_38), 0x8012D3B0, 3);
         if (spawned) {
             BLOCK(0x8012D3BC, 2);
             spawned->behaviour() = orbiting_companion_behaviour;

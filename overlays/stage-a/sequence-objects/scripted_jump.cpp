@@ -21,9 +21,9 @@ constexpr Ref<JumpingActor> self{s0};
 
 /// Calls resident_80074590 and, with the y offset 70, resident_800312D4, and moves on a step. Starts with a call:
 /// RUN(first, first + 0x1C, ...).
-Answer calls_and_advance(int code, int second, int last_count) {
+Answer calls_and_advance(int first, int second, int last_count) {
     SECTION(0) {
-        CALL(resident_80074590(code, second, 0), 0x00, 7);
+        CALL(resident_80074590(first, second, 0), 0x00, 7);
         self->y() += y_offset;
         CALL(resident_800312D4(value_2314, self->position(), -10), 0x1C, last_count);
         self->y() -= y_offset;

@@ -9,7 +9,7 @@ using namespace springy;
 
 namespace {
 
-constexpr int set_up_argument = 12, set_up_id = 103, linked_scale_id = 34, linked_scale_flags_0B = 15;
+constexpr int argument_12 = 12, argument_103 = 103, argument_34 = 34, linked_scale_flags_0B = 15;
 constexpr int call_12 = 12, y_offset_150 = 150, a2_value = 2560;
 constexpr int check_127 = 127, count_for_call = 10, value_110 = 110;
 
@@ -80,7 +80,7 @@ Answer springy_object() {
                 self->contact() = 0;
             }
             JOIN(0x8011C848, 4);
-            if ((gate = self->run_gate())) {
+            if ((gate = self->byte_01())) {
                 BLOCK(0x8011C858, 2);
                 CALL(resident_800518FC(self), 0x8011C860, 2);
             }
@@ -105,7 +105,7 @@ Answer springy_object() {
 /// holds.
 Answer linked_scale_behaviour() {
     constexpr Ref<Springy> self{s0};
-    constexpr Int life{v1}, run_gate_value{v0};
+    constexpr Int life{v1}, byte_01_value{v0};
 
     ROUTINE(0x8011CF80, 8) {
         frame.open();
@@ -122,9 +122,9 @@ Answer linked_scale_behaviour() {
             CALL(resident_8007778C(self), 0x8011CFEC, 4);
             RUN(0x8011CFFC, 0x8011D054, move(self, in_stage_b));
             BLOCK(0x8011D05C, 4);
-            run_gate_value = self->run_gate();
+            byte_01_value = self->byte_01();
             self->contact() = 0;
-            if (run_gate_value) {
+            if (byte_01_value) {
                 BLOCK(0x8011D06C, 2);
                 CALL(resident_800518FC(self), 0x8011D074, 2);
             }
@@ -188,7 +188,7 @@ Answer set_up_object() {
     ROUTINE(0x8011C890, 7) {
         frame.open();
         self = a0;
-        CALL(resident_80051B70(self, set_up_argument, set_up_id), 0x8011C8AC, 2);
+        CALL(resident_80051B70(self, argument_12, argument_103), 0x8011C8AC, 2);
         if (!set_up_refused) {
             BLOCK(0x8011C8B4, 31);
             start_at_rest(self);
@@ -221,7 +221,7 @@ Answer set_up_linked_scale_actor() {
     ROUTINE(0x8011D13C, 7) {
         frame.open();
         self = a0;
-        CALL(resident_80051B70(self, set_up_argument, linked_scale_id), 0x8011D158, 2);
+        CALL(resident_80051B70(self, argument_12, argument_34), 0x8011D158, 2);
         if (!set_up_refused) {
             BLOCK(0x8011D160, 33);
             self->flags_0B() = linked_scale_flags_0B;

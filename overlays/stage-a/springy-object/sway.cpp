@@ -55,7 +55,7 @@ Answer start_sway(OnceCall once_call) {
             reverse(self);
         }
         JOIN(0x8011C35C, 5);
-        gate = self->run_gate();
+        gate = self->byte_01();
         self->event() = 0;
         self->strong_sway() = true;
         if (gate) {

@@ -14,7 +14,7 @@ struct Parent : Actor {
     FIELD(s16, point_z, 0x7E)
 };
 
-constexpr int child_kind = 88, child_id = 104;
+constexpr int value_88 = 88, set_up_id = 104;
 
 constexpr Routine child_object_behaviour{0x801246F0};
 
@@ -31,7 +31,7 @@ Answer child_object_behaviour_body() {
         SELECT(life)
         WHEN(Life::set_up) {
             BLOCK(0x80124744, 4);
-            CALL(resident_80051B70(self, set_up_argument, child_id), 0x80124754, 13);
+            CALL(resident_80051B70(self, set_up_argument, set_up_id), 0x80124754, 13);
             self->half_82() = 128;
             self->half_80() = 64;
             self->half_86() = 64;
@@ -66,7 +66,7 @@ Answer spawn_child_object() {
     ROUTINE(0x801247C4, 8) {
         frame.open();
         parent = a0;
-        CALL(resident_actor_alloc(parent, 1, 4, child_kind), 0x801247E4, 2);
+        CALL(resident_actor_alloc(parent, 1, 4, value_88), 0x801247E4, 2);
         if (child) {
             BLOCK(0x801247EC, 24);
             child->behaviour() = child_object_behaviour;

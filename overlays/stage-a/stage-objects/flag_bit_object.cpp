@@ -253,13 +253,13 @@ Answer run() {
         code = scratch_1F800207;
         if (code == call_choice_6 || code == call_choice_15) {
             BLOCK(0x801227CC, 4);
-            CALL(open_run_gate_and_call(self), 0x801227DC, 2);
+            CALL(set_byte_01_and_call(self), 0x801227DC, 2);
         } else {
             BLOCK(0x801227E4, 2);
             CALL(resident_8007778C(self), 0x801227EC);
         }
         BLOCK(0x801227EC, 4);
-        if (self->run_gate()) {
+        if (self->byte_01()) {
             BLOCK(0x801227FC, 2);
             CALL(resident_800517F8(self), 0x80122804);
         }

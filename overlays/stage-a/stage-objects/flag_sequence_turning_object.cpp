@@ -68,7 +68,7 @@ Answer await_trigger_byte() {
             self->state() = 0;
             self->sub_state() = 0;
         }
-        if (!self->run_gate()) {
+        if (!self->byte_01()) {
             self->flags() = out_of_range;
             return done();
         }

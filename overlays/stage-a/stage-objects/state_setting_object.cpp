@@ -14,7 +14,7 @@ struct StateSettingObject : Actor {
 
 enum SubState { armed, triggered, finished };
 
-constexpr int object_kind = 89, object_id = 35;
+constexpr int value_89 = 89, set_up_id = 35;
 
 constexpr Routine state_setting_object_behaviour{0x8012485C};
 
@@ -71,7 +71,7 @@ Answer run() {
             }
         }
         JOIN(0x80124A0C, 3);
-        CALL(open_run_gate_and_call(self), 0x80124A18, 2);
+        CALL(set_byte_01_and_call(self), 0x80124A18, 2);
         CALL(resident_80051C8C(self), 0x80124A20, 2);
         self->trigger_byte() = 0;
         return done();
@@ -90,7 +90,7 @@ Answer state_setting_object_behaviour_body() {
         SELECT(life)
         WHEN(Life::set_up) {
             BLOCK(0x801248B4, 4);
-            CALL(resident_80051B70(self, set_up_argument, object_id), 0x801248C4, 32);
+            CALL(resident_80051B70(self, set_up_argument, set_up_id), 0x801248C4, 32);
             set_up();
         }
         WHEN(Life::running) RUN(0x80124960, 0x80124A20, run());
@@ -112,7 +112,7 @@ Answer spawn_state_setting_object() {
 
     ROUTINE(0x80124A48, 6) {
         frame.open();
-        CALL(resident_actor_alloc(caller, 1, 4, object_kind), 0x80124A60, 13);
+        CALL(resident_actor_alloc(caller, 1, 4, value_89), 0x80124A60, 13);
         if (child) {
             spawn_flags = child->spawn_flags();  // read before the other stores
             child->behaviour() = state_setting_object_behaviour;

@@ -13,7 +13,7 @@ namespace {
 
 constexpr int sub_kinds = 5, byte_2A_value = 26;
 constexpr int number_158 = 158, number_39 = 39, number_165 = 165;
-constexpr int id_43 = 43, id_137 = 137;
+constexpr int value_43 = 43, value_137 = 137;
 constexpr int entry_16 = 16, entry_1 = 1, entry_7 = 7, entry_3 = 3;
 
 constexpr Table<Address> subkind_setup_table{0x80109820}, subkind_run_table{0x80109838},
@@ -31,16 +31,16 @@ void open_routine() {
 
 /// Passes when resident_80051B70 answers 0. Blocks 2, 11, 2, `count`: RUN(first, first + 0x3C, ...).
 Answer prepare_as_block_80115D98(int count) {
-    constexpr int set_up_argument = 23, set_up_id = 5, offset_x_step = 100;
+    constexpr int argument_23 = 23, argument_5 = 5, offset_x_step = 100;
     constexpr Cell<u32> resource_word_24 = resource_ptr_table[24];
 
     SECTION(0) {
-        CALL(resident_80051B70(self, set_up_argument, set_up_id), 0x00, 2);
+        CALL(resident_80051B70(self, argument_23, argument_5), 0x00, 2);
         if (v0) return done(false);
         BLOCK(0x08, 11);
         self->resource() = resource_word_24;
         self->part(0)->offset_x() -= offset_x_step;
-        if (!self->flying()) {
+        if (!self->byte_05()) {
             BLOCK(0x34, 2);
             self->flags() = ActorFlag::active;
         }
@@ -201,7 +201,7 @@ Answer finish_work_of_801160E4(int count) {
 /// Blocks 2, 3, 2, `count`: RUN(first, first + 0x1C, ...).
 Answer finish_work_of_80116108(int count) {
     SECTION(0) {
-        CALL(resident_80040B48(id_43), 0x00, 2);
+        CALL(resident_80040B48(value_43), 0x00, 2);
         if (v0 >= 0) {
             BLOCK(0x08, 3);
             CALL(resident_8004D4C4(number_39, 1), 0x14, 2);
@@ -230,7 +230,7 @@ Answer finish() {
             set_bit_0x40_of_800BFA3F();
         }
         CASE(0x80116158, 2) {
-            CALL(resident_80040B48(id_137), 0x80116160, 2);
+            CALL(resident_80040B48(value_137), 0x80116160, 2);
             if (v0 < 0) goto retire;
             BLOCK(0x80116168, 2);
             CALL(resident_8004A3D4(self), 0x80116170, 7);

@@ -7,7 +7,7 @@
 namespace stage_a_sub_kind {
 namespace {
 
-constexpr int three_set = 3, id_44 = 44, last_call_id = 113, last_call_second = 65;
+constexpr int three_set = 3, value_44 = 44, last_call_first = 113, last_call_second = 65;
 
 Answer count_progress_bytes() {
     constexpr Int set{v1};
@@ -36,7 +36,7 @@ Answer count_progress_bytes() {
             CALL(resident_8004D4C4(self->value_68(), 1), 0x80115BD0);
         } else {
             BLOCK(0x80115B58, 2);
-            CALL(resident_80040C00(id_44), 0x80115B60, 2);
+            CALL(resident_80040C00(value_44), 0x80115B60, 2);
             if (v0 < 0) goto finish;
             BLOCK(0x80115B68, 3);
             CALL(resident_8004D4C4(self->value_68(), 1), 0x80115B74, 3);
@@ -45,7 +45,7 @@ Answer count_progress_bytes() {
             CALL(resident_8004D650(number_162, 1), 0x80115B98, 3);
             CALL(resident_8004D650(number_163, 1), 0x80115BA4, 3);
             CALL(resident_8004D4F4(number_164, 1), 0x80115BB0, 3);
-            CALL(resident_8004ED94(last_call_id, last_call_second), 0x80115BBC, 2);
+            CALL(resident_8004ED94(last_call_first, last_call_second), 0x80115BBC, 2);
         }
     finish:
         BLOCK(0x80115BD0, 4);

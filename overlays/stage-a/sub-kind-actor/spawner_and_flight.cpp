@@ -45,7 +45,7 @@ Answer fly_arc() {
             CALL(resident_8004B374(self, set_up_call_kind), 0x80115C10);
         }
         BLOCK(0x80115C10, 4);
-        if (self->flying() != 1) goto finish;
+        if (self->byte_05() != 1) goto finish;
         BLOCK(0x80115C20, 4);
         phase = self->flight_phase();
         PASS(0x80115C30, 2, phase != not_started);
@@ -60,7 +60,7 @@ Answer fly_arc() {
             if (fly_one_step()) {
                 BLOCK(0x80115CF8, 2);
                 self->flags() = ActorFlag::active;
-                self->flying() = false;
+                self->byte_05() = false;
             }
         }
     finish:
@@ -83,7 +83,7 @@ Answer spawn_sub_kind_actor() {
             BLOCK(0x801162C8, 21);
             spawned->behaviour() = sub_kind_behaviour;
             spawned->variant() = spawned_sub_kind;
-            spawned->flying() = true;
+            spawned->byte_05() = true;
             spawned->x() = caller->part(start_part)->x();
             spawned->y() = caller->part(start_part)->y();
             spawned->z() = caller->part(start_part)->z();

@@ -307,7 +307,7 @@ Answer spawn_attached_object() {
     ROUTINE(0x80138398, 8) {
         small_frame.open();
         parent_record = a0;
-        CALL(resident_actor_alloc(parent_record, 1, 2, group_kind), 0x801383B8, 14);
+        CALL(resident_actor_alloc(parent_record, 1, 2, value_95), 0x801383B8, 14);
         if (companion) {
             companion->behaviour() = attached_object_behaviour;
             companion->variant() = parent_record->variant() | attached_bit;

@@ -35,7 +35,7 @@ Answer spawn_copy_body() {
     ROUTINE(0x801371CC, 10) {
         frame.open();
         self = a0;
-        CALL(resident_actor_alloc(self, 3, 2, group_kind), 0x801371F4, 3);
+        CALL(resident_actor_alloc(self, 3, 2, value_95), 0x801371F4, 3);
         if (!(successor = v0)) goto finish;
         BLOCK(0x80137200, 10);
         successor->behaviour() = third_group_behaviour;

@@ -86,7 +86,7 @@ inline constexpr int trigger_code = 10;      // the scratchpad byte's value that
 inline constexpr int successor_state = 255;  // the `state` that spawn_copy gives the record it sets up
 inline constexpr int effect_reach =
     140;  // the effect plays unless the home floor height is less than part 0's y less this
-inline constexpr int group_kind = 95, set_up_word = 23, resource_word = 24, value_530 = 530;
+inline constexpr int value_95 = 95, set_up_word = 23, resource_word = 24, value_530 = 530;
 inline constexpr Address animation_set = 0x80149588, set_up_table = 0x8014175C;
 
 inline constexpr Routine spawn_sub_kind_actor{0x8011629C}, spawn_copy{0x801371CC};

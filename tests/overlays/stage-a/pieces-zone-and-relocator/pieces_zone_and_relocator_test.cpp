@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0), other = record(1);
 constexpr Address resident_8007A624 = 0x8007A624, resident_80077E7C = 0x80077E7C, resident_8007778C = 0x8007778C;
-constexpr Place life = self.u8(4), state = self.u8(5), variant = self.u8(3), timer = self.s16(0x40);
+constexpr Place life = self.u8(4), motion_step = self.u8(5), variant = self.u8(3), counter = self.s16(0x40);
 
 TEST(Piece, IsSpawnedAtAPosition) {
     constexpr Address resident_actor_alloc = 0x80072DDC;
@@ -26,7 +26,7 @@ TEST(Piece, IsSpawnedAtAPosition) {
 
 TEST(Piece, MovesUntilItsProgressByte) {
     constexpr Place end_byte = mem.u8(0x800BFA50), frames = self.u16(0x42), end_calls = self.s16(0x60);
-    const Calls flies = {{0x8013D874, self}, {resident_80077E7C, self}};
+    const Calls runs = {{0x8013D874, self}, {resident_80077E7C, self}};
     play({"stage-a", 0x8013DC04, {self}, {{life, 1}, {end_byte, 20}, {self.u8(1), 1}}},
          {
              {.name = "set-up",
@@ -38,15 +38,15 @@ TEST(Piece, MovesUntilItsProgressByte) {
                          {end_calls, 0},
                          {frames, 0},
                          {life, 1}}},
-             {"before the end byte", {{end_byte, 19}, {self.u8(1), 0}}, {}, flies, only({self.u8(1), 1})},
-             {"ends at once", {variant, 1}, {}, flies, only({life, 3})},
-             {"between end calls", {frames, 4}, {}, flies, only({frames, 5})},
+             {"before the end byte", {{end_byte, 19}, {self.u8(1), 0}}, {}, runs, only({self.u8(1), 1})},
+             {"ends at once", {variant, 1}, {}, runs, only({life, 3})},
+             {"between end calls", {frames, 4}, {}, runs, only({frames, 5})},
              {"last end call",
               {{frames, 27}, {end_calls, 6}},
               {},
-              {flies, {0x80074590, 56, 22, 0}},
+              {runs, {0x80074590, 56, 22, 0}},
               only({{frames, 28}, {end_calls, 7}})},
-             {"after it", {end_calls, 7}, {}, flies, only({life, 3})},
+             {"after it", {end_calls, 7}, {}, runs, only({life, 3})},
              {"handed to resident_8007A624", {life, 2}, {}, {{resident_8007A624, self}}},
          });
 }
@@ -56,7 +56,7 @@ TEST(Piece, RisesBobsHopsAndSwings) {
     constexpr Place y = self.s32(0x30), z = self.s32(0x34), phases = self.s16(0x50);
     const Values steps = {mem.u32(0x8010A414),
                           {0x8013D8B4, 0x8013D8D8, 0x8013D984, 0x8013D9CC, 0x8013DA8C, 0x8013DB08, 0x8013DB3C}};
-    const Values swinging = {{state, 6}, {phases, {-5, 7}}, {self.s16(0x4C), 3}};
+    const Values swinging = {{motion_step, 6}, {phases, {-5, 7}}, {self.s16(0x4C), 3}};
     play({"stage-a",
           0x8013D874,
           {self},
@@ -67,48 +67,52 @@ TEST(Piece, RisesBobsHopsAndSwings) {
               {phases, 9},
               {resident_rand, 13},
               {resident_rand, {math::sin, 0}},
-              only({{state, 1}, {variant, 5}, {timer, 59}, {y, -16 * 65536}, {z, -2 * 65536}, {phases, 128}})},
+              only({{motion_step, 1}, {variant, 5}, {counter, 59}, {y, -16 * 65536}, {z, -2 * 65536}, {phases, 128}})},
              {"has risen",
-              {{state, 1}, {variant, 7}, {phases, 9}},
+              {{motion_step, 1}, {variant, 7}, {phases, 9}},
               {},
               {},
-              only({{state, 2}, {timer, 70}, {phases, 0}})},
-             {"bobs", {{state, 2}, {timer, 1}}, {}, {math::sin}, only({{y, -8 * 65536}, {phases, 256}, {timer, 0}})},
-             {"has bobbed", {state, 2}, {}, {}, only({state, 3})},
+              only({{motion_step, 2}, {counter, 70}, {phases, 0}})},
+             {"bobs",
+              {{motion_step, 2}, {counter, 1}},
+              {},
+              {math::sin},
+              only({{y, -8 * 65536}, {phases, 256}, {counter, 0}})},
+             {"has bobbed", {motion_step, 2}, {}, {}, only({motion_step, 3})},
              {"hops off",
-              {state, 3},
+              {motion_step, 3},
               {},
               {},
-              only({{state, 4},
+              only({{motion_step, 4},
                     {self.s16(0x4A), {160, -80}},
                     {phases, {-5120, 1024}},
-                    {timer, 7},
+                    {counter, 7},
                     {y, -14 * 65536},
                     {z, -5 * 65536}})},
-             {"ninth frame of the hop", {state, 4}, {}, {}, only({{state, 5}, {timer, -1}})},
-             {"picks a side",
-              {{state, 5}, {phases, 9}},
+             {"ninth frame of the hop", {motion_step, 4}, {}, {}, only({{motion_step, 5}, {counter, -1}})},
+             {"phase B 2048",
+              {{motion_step, 5}, {phases, 9}},
               {resident_rand, 2},
               {resident_rand},
-              only({{state, 6}, {phases, {0, 2048}}})},
-             {"the other side", {{state, 5}, {phases, {9, 9}}}, {resident_rand, 1}, {resident_rand}, {phases, {0, 0}}},
+              only({{motion_step, 6}, {phases, {0, 2048}}})},
+             {"phase B 0", {{motion_step, 5}, {phases, {9, 9}}}, {resident_rand, 1}, {resident_rand}, {phases, {0, 0}}},
              {"swings about the point",
               swinging,
               {math::sin, {4096, 100}},
               {{math::sin, -5}, {math::sin, 7}},
               only({{y, 208 << 16}, {self.s16(0x44), 1000}, {z, -40 * 65536 + 3000}, {phases, {35, 31}}})},
              {"a wide swing wraps", {swinging, {variant, 1}}, {}, {etc}, {z, -40 * 65536 - 3 * 16384}},
-             {"no such step", {state, 7}, {}, {}, only()},
+             {"no such step", {motion_step, 7}, {}, {}, only()},
          });
 }
 
 TEST(ReachZone, FollowsItsProgressWordAndCatchesARecord) {
     constexpr Address find_overlapping_kind_1_record = 0x8010A83C, resident_8003116C = 0x8003116C;
     constexpr Place progress_word = mem.u32(0x800BF850), level = self.s16(0x60), reach = self.s16(0x80),
-                    tick = mem.u16(0x1F80017C);
+                    scratch_counter = mem.u16(0x1F80017C);
     const Values common = {
-        {self.u8(0x0B), 32}, {self.u32(0x18), 0x8011973C}, {self.u16(0x86), 420}, {self.u16(0x84), 0}, {timer, 0}};
-    const Values holding = {{self.u8(1), 1}, {timer, 30}};
+        {self.u8(0x0B), 32}, {self.u32(0x18), 0x8011973C}, {self.u16(0x86), 420}, {self.u16(0x84), 0}, {counter, 0}};
+    const Values holding = {{self.u8(1), 1}, {counter, 30}};
     play({"stage-a",
           0x8013DDD4,
           {self},
@@ -122,37 +126,37 @@ TEST(ReachZone, FollowsItsProgressWordAndCatchesARecord) {
               .given = {{life, 0}, {progress_word, 0}},
               .stores = {common, {life, 2}, {reach, 0}, {level, 0}, {self.u8(0), 2}, {self.u16(0x82), 0}}},
              {"grows while resident_8007778C answers 0",
-              {{level, 0}, {reach, 0}, {timer, 9}},
+              {{level, 0}, {reach, 0}, {counter, 9}},
               {},
               {{resident_8007778C, self}},
-              only({{level, 65}, {reach, 13}, {timer, 0}})},
+              only({{level, 65}, {reach, 13}, {counter, 0}})},
              {.name = "reads each level again for its growth",
               .given = {{level, 0}, {reach, 0}},
               .accesses = {etc, load(level, 0), load(level, 0), store(level, 65), load(reach, 0), load(reach, 0),
                            store(reach, 13), etc}},
              {"resident_8003116C call",
-              {tick, 32},
+              {scratch_counter, 32},
               {resident_8007778C, 1},
               {resident_8007778C, {resident_8003116C, 2311, self + 0x2C, -20}},
               only()},
-             {"between resident_8003116C calls", {tick, 8}, {resident_8007778C, 1}, {resident_8007778C}},
-             {"too short a reach", {holding, {reach, -4}}, {}, {resident_8007778C}, {{reach, 10}, {timer, 0}}},
+             {"between resident_8003116C calls", {scratch_counter, 8}, {resident_8007778C, 1}, {resident_8007778C}},
+             {"too short a reach", {holding, {reach, -4}}, {}, {resident_8007778C}, {{reach, 10}, {counter, 0}}},
              {"loses the record",
               holding,
               {find_overlapping_kind_1_record, 0},
               {resident_8007778C, {find_overlapping_kind_1_record, self}},
-              only({timer, 0})},
-             {"holds it", {holding, {timer, 29}}, {}, {etc}, only({timer, 30})},
+              only({counter, 0})},
+             {"holds it", {holding, {counter, 29}}, {}, {etc}, only({counter, 30})},
              {"catches it while going idle",
               {holding, {progress_word, 0}},
               {},
               {etc},
-              only({{life, 2}, {self.u8(0), 2}, {timer, 31}, {other.u8(0), 2}, {other.u8(4), {2, 3, 0}}})},
+              only({{life, 2}, {self.u8(0), 2}, {counter, 31}, {other.u8(0), 2}, {other.u8(4), {2, 3, 0}}})},
              {"shrinks while going active",
               {holding, {life, 2}},
               {},
               {resident_8007778C},
-              only({{life, 1}, {timer, 0}, {level, 191}, {reach, 37}})},
+              only({{life, 1}, {counter, 0}, {level, 191}, {reach, 37}})},
              {"idle, reach shrinks to 0",
               {{life, 2}, {progress_word, 0}, {level, 0}, {reach, 1}},
               {},
@@ -165,7 +169,7 @@ TEST(ReachZone, FollowsItsProgressWordAndCatchesARecord) {
 TEST(Relocator, MovesTheMainActorOnceInItsActingState) {
     constexpr Address resident_80051B70 = 0x80051B70, resident_800517F8 = 0x800517F8;
     const Calls closing_calls = {{resident_80077E7C, self}, {resident_800517F8, self}};
-    const Values run_gate_set = {self.u8(1), 1};
+    const Values byte_01_set = {self.u8(1), 1};
     play({"stage-a", 0x80140E10, {self}, {mem.u8(0x800BFA44), 1}},
          {
              {"resident_80051B70 answering nonzero", {}, {resident_80051B70, 1}, {resident_80051B70}, only()},
@@ -184,8 +188,8 @@ TEST(Relocator, MovesTheMainActorOnceInItsActingState) {
               {life, {2, 1}},
               {},
               closing_calls,
-              only({run_gate_set, {self.u16(0x84), {90, 80}}, {self.u8(6), 1}})},
-             {"narrowed already", {life, {2, 1, 1}}, {}, closing_calls, only(run_gate_set)},
+              only({byte_01_set, {self.u16(0x84), {90, 80}}, {self.u8(6), 1}})},
+             {"narrowed already", {life, {2, 1, 1}}, {}, closing_calls, only(byte_01_set)},
              {"relocates at sub-state 2",
               {life, {2, 2}},
               {},
@@ -194,13 +198,13 @@ TEST(Relocator, MovesTheMainActorOnceInItsActingState) {
                {0x8004D4C4, 27, 1, 0x800BF870, 0x800E7E80},
                {0x8004B0D8, self},
                {0x80040B48, 48}},
-              only({run_gate_set,
+              only({byte_01_set,
                     {mem.u16(0x800E7EAE), 16129},
                     {mem.u16(0x800E7EB6), 7743},
                     {mem.u8(0x800BFA44), 3},
                     {life, 3}})},
              {"relocates at sub-state 3", {life, {2, 3}}, {}, {etc}, {life, 3}},
-             {"sub-state 4", {life, {2, 4}}, {}, closing_calls, only(run_gate_set)},
+             {"sub-state 4", {life, {2, 4}}, {}, closing_calls, only(byte_01_set)},
              {"handed to resident_8007A624", {life, 3}, {}, {{resident_8007A624, self}}},
          });
 }

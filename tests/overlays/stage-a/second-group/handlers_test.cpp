@@ -42,7 +42,7 @@ TEST(SecondGroupHandlers, WaitForTheBand) {
              {"short action",
               at_sub_state(1, 1),
               {distance_band, 1},
-              {distance_band, ground_line_bob, {resident_80051B04, part_1, 25, 1}, {set_animation, self, 1, 6}},
+              {distance_band, ground_line_bob, {resident_80051B04, link_c4, 25, 1}, {set_animation, self, 1, 6}},
               only(at_sub_state(2, 6))},
              {"short action ends", at_sub_state(2, 1), {}, {etc}, in(1, 0)},
          });
@@ -102,9 +102,9 @@ TEST(SecondGroupHandlers, TimedActions) {
              {"starts",
               {},
               {},
-              {{ground_line_bob, self, 100, 300}, {resident_80051B04, part_1, 25, 16}, {set_animation, self, 0, 6}},
+              {{ground_line_bob, self, 100, 300}, {resident_80051B04, link_c4, 25, 16}, {set_animation, self, 0, 6}},
               only({sub_state, 1})},
-             {"ends", at_sub_state(1, 1), {}, {ground_line_bob, {resident_80051B04, part_1, 25, 1}}, only(resting(6))},
+             {"ends", at_sub_state(1, 1), {}, {ground_line_bob, {resident_80051B04, link_c4, 25, 1}}, only(resting(6))},
          });
 }
 
@@ -226,7 +226,7 @@ TEST(SecondGroupHandlers, Surfacing) {
              {"the return flag set",
               {in(9, 4), {timer, 1}, {return_flag, 1}},
               {},
-              {ground_line_bob, {resident_80051B04, part_1, 25, 16}, {set_animation, self, 0, 6}},
+              {ground_line_bob, {resident_80051B04, link_c4, 25, 16}, {set_animation, self, 0, 6}},
               only({in(0, 0), {timer, 0}, {return_flag, 0}})},
          });
 }

@@ -5,7 +5,7 @@
 
 namespace test::second_group {
 
-constexpr Record self = record(0), link = record(1), part_1 = record(2), effect = record(3), record_38 = record(4);
+constexpr Record self = record(0), link = record(1), link_c4 = record(2), effect = record(3), record_38 = record(4);
 
 constexpr Place effect_gate = self.u8(1), variant = self.u8(3), main_state = self.u8(4), state = self.u8(5),
                 sub_state = self.u8(6), flags = self.u8(0x1B), byte_29 = self.u8(0x29), ground_code = self.u8(0x2A),
@@ -28,7 +28,7 @@ constexpr Address resident_8004766C = 0x8004766C, resident_80074590 = 0x80074590
                   resident_80049250 = 0x80049250, resident_turn_direction = 0x80077768, resident_800315D4 = 0x800315D4,
                   resident_8007778C = 0x8007778C;
 
-inline const Values parts = {self.u32(0xC0), {link, part_1}};
+inline const Values parts = {self.u32(0xC0), {link, link_c4}};
 
 inline Values in(int in_state, int in_sub_state) { return {{state, in_state}, {sub_state, in_sub_state}}; }
 

@@ -156,17 +156,17 @@ TEST(SequencedObject, SmallActionAndTestRoutines) {
 }
 
 TEST(OrbitingCompanion, FollowsItsLinkedRecords) {
-    constexpr Record part_7_record = record(3), part_4_record = record(4);
+    constexpr Record linked_dc = record(3), linked_d0 = record(4);
     constexpr Address resident_80051B70 = 0x80051B70, resident_800517F8 = 0x800517F8;
     const Values scene{{life, 1},
                        {self.u32(0x10), other},
                        {self.u32(0xC0), part},
-                       {other.u32(0xDC), part_7_record},
-                       {main_actor_record.u32(0xD0), part_4_record},
+                       {other.u32(0xDC), linked_dc},
+                       {main_actor_record.u32(0xD0), linked_d0},
                        {other.s16(0x56), 1000},
                        {other.s16(0x32), -70},
-                       {part_7_record.s32(0x2C), {500, 1, 600}},
-                       {part_4_record.s32(0x2C), {50, 1, 60}}};
+                       {linked_dc.s32(0x2C), {500, 1, 600}},
+                       {linked_d0.s32(0x2C), {50, 1, 60}}};
     play(
         {"stage-a", 0x8012CCD4, {self}, scene, {{math::cos, 2048}, {math::sin, 1000}}},
         {

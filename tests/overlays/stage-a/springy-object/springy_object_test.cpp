@@ -416,7 +416,7 @@ TEST(SpringyObject, TheEventByteStartsASway) {
     play({"stage-a", sway, {self}, starting},
          {
              {"the event byte starts stage 1", {self.s16(0x76), 0}, {}, {}, only({self.s16(0x76), 1}), 1},
-             {"an ordinary request, resident_turn_direction answering 1, run gate set",
+             {"an ordinary request, resident_turn_direction answering 1, byte +0x01 set",
               {{event_byte, 1}, {self.u8(1), 1}},
               {resident_turn_direction, 1},
               {{resident_turn_direction, 48, -7, 1}, {resident_80074590, 15, -5, 0}},

@@ -27,7 +27,7 @@ TEST(BobAndDropFollower, FollowsItsParentBobsAndDrops) {
               {{main_state, 1}, {variant, 1}, {progress_A42, 4}, {drop_speed, 9}, {other.u8(1), 1}},
               {},
               {math::sin, {resident_80077EBC, self}, {resident_800517F8, self}},
-              Values{{main_state, 2}, {drop_speed, 0}, {run_gate, 1}}},
+              Values{{main_state, 2}, {drop_speed, 0}, {byte_01, 1}}},
              {"drops",
               {{main_state, 2}, {y, -4993}},
               {resident_8007778C, 1},
@@ -78,12 +78,12 @@ TEST(TwoPartSlider, SetsUpAndRuns) {
               {{main_state, 1}, {trigger_byte_29, 1}},
               {},
               {resident_80077EBC, {motion_step, self}, {resident_800517F8, self}},
-              only({{run_gate, 1}, {trigger_byte_29, 0}})},
+              only({{byte_01, 1}, {trigger_byte_29, 0}})},
              {"scratch byte 0x1F80027A set",
               {{main_state, 1}, {trigger_byte_29, 1}, {mem.u8(0x1F80027A), 1}},
               {},
               {resident_80077EBC},
-              only({run_gate, 1})},
+              only({byte_01, 1})},
              {"handed to resident_8007A624", {main_state, 3}, {}, {{resident_8007A624, self}}},
          });
 }
@@ -182,7 +182,7 @@ TEST(TwoPartSlider, ShakesPartOne) {
 
 TEST(FlagSequenceTurningObject, WaitsForItsTriggerByteInRange) {
     const Values ready = {{flags, 1}, {main_state, 1}, {extents, {64, 128, 128, 256}}};
-    const Values near = {{main_state, 1}, {run_gate, 1}, {x, 100}, {z, -50}, {mem.s16(0x1F800160), {400, 9, 350}}};
+    const Values near = {{main_state, 1}, {byte_01, 1}, {x, 100}, {z, -50}, {mem.s16(0x1F800160), {400, 9, 350}}};
     play({"stage-a", 0x80124210, {self}},
          {
              {"set-up", {}, {}, {{resident_80051B70, self, 12, 68}}, only(ready)},

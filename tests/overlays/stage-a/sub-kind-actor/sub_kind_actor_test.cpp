@@ -8,7 +8,7 @@ constexpr Address sub_kind_behaviour = 0x80115D10, fly_arc = 0x80115BE0;
 constexpr Address resident_80051B70 = 0x80051B70, resident_80077B38 = 0x80077B38, resident_8004B354 = 0x8004B354,
                   resident_8004B374 = 0x8004B374, resident_8007778C = 0x8007778C, resident_8004D4C4 = 0x8004D4C4,
                   resident_8004B0D8 = 0x8004B0D8, resident_8004A3D4 = 0x8004A3D4, resident_80040B48 = 0x80040B48;
-constexpr Place flags = self.u8(0), variant = self.u8(3), main_state = self.u8(4), flying = self.u8(5),
+constexpr Place flags = self.u8(0), variant = self.u8(3), main_state = self.u8(4), byte_05 = self.u8(5),
                 y = self.s16(0x32), number = self.s16(0x68), extents = self.s16(0x80);
 
 const Values world{{mem.u32(0x80109820), {0x80115D98, 0x80115E08, 0x80115E68, 0x80115EE4, 0x80115F54}},
@@ -29,12 +29,12 @@ TEST(SubKindActor, SetUp) {
     const Values set_up{{main_state, 1}, {self.u32(0x3C), 0x11111}, {part.s16(0), -100}, {extents, {100, 200, 20, 50}}};
     play_step(0, 0, 0x801161C4,
               {
-                  {"not flying",
+                  {"byte +5 at 0",
                    {},
                    {},
                    {{resident_80051B70, self, 23, 5}, {resident_8004B354, self, 1}},
                    only({set_up, {flags, 1}})},
-                  {"flying", {flying, 1}, {}, {resident_80051B70, resident_8004B354}, only(set_up)},
+                  {"byte +5 at 1", {byte_05, 1}, {}, {resident_80051B70, resident_8004B354}, only(set_up)},
                   {"resident_80051B70 answering nonzero",
                    {},
                    {resident_80051B70, 1},
@@ -130,11 +130,11 @@ TEST(SubKindActor, TheSpawnedOneFliesItsArc) {
          });
 
     Machine machine("stage-a");
-    machine.given({{flying, 1}, {self.s16(0x2E), {12486 + 33, 0, -3752 - 64, 0, 4572 - 32}}});
+    machine.given({{byte_05, 1}, {self.s16(0x2E), {12486 + 33, 0, -3752 - 64, 0, 4572 - 32}}});
     for (int frame = 0; frame < 32; ++frame) machine.call(fly_arc, self);
-    EXPECT_THAT(machine, Holds({{flying, 1}, {flags, 0}}));
+    EXPECT_THAT(machine, Holds({{byte_05, 1}, {flags, 0}}));
     machine.call(fly_arc, self);
-    EXPECT_THAT(machine, Holds({{flying, 0}, {flags, 1}, {self.s16(0x2E), {12486 - 31, 0, -3752 + 32, 0, 4572}}}));
+    EXPECT_THAT(machine, Holds({{byte_05, 0}, {flags, 1}, {self.s16(0x2E), {12486 - 31, 0, -3752 + 32, 0, 4572}}}));
     machine.answer(resident_8007778C, 1).call(fly_arc, self);
     EXPECT_THAT(machine, Called({resident_8007778C, 0x800517F8, {resident_8004B374, self, 1}}));
     EXPECT_THAT(machine, Stored({}));
