@@ -9,17 +9,17 @@ namespace {
 
 constexpr Ref<PullingActor> self{s0};
 
-/// The fixed values, and the height, heading and one more half that the scratchpad holds for the actor being set up.
+/// The fixed values, and the placement values that the scratchpad halves hold for the actor being set up.
 void write_fixed_values() {
-    constexpr int below_placement = 70;
+    constexpr int subtracted_from_y = 70;
 
-    const s16 placement_y = ground_height, placement_heading = scratch_1F8001A0, placement_half = scratch_1F8001A2;
+    const s16 placement_y = scratch_1F8001A4, placement_heading = scratch_1F8001A0, placement_half = scratch_1F8001A2;
     const u8 life = self->main_state();
     self->front_offset()->y() = set_up_front_height;
     self->layout_code() = no_index;
     self->offset_index() = no_index;
     self->height_limit() = 30000;
-    self->rotation_x() = 0;
+    self->half_54() = 0;
     self->front_offset()->x() = 0;
     self->front_offset()->z() = 0;
     self->flag_byte() = 0;
@@ -29,7 +29,7 @@ void write_fixed_values() {
     self->motion_value() = 0;
     self->hold_asked() = false;
     self->target_sub_state() = TargetSubState::pick_and_judge;
-    self->y() = placement_y - below_placement;
+    self->y() = placement_y - subtracted_from_y;
     self->heading() = placement_heading;
     self->half_58() = placement_half;
     self->main_state() = life + 1;
@@ -135,7 +135,7 @@ Answer run_ending() {
             END_JUMP
         }
         BLOCK(0x80128270, 4);
-        if (self->run_gate()) {
+        if (self->transform_asked()) {
             BLOCK(0x80128280, 2);
             CALL(routine::transform_parts(self), 0x80128288, 2);
         }
@@ -162,7 +162,7 @@ Answer behave() {
             CALL(zone_group_test(self), 0x80128118, 5);
             if (!(self->variant() & finished_mark)) RUN(0x8012812C, 0x801281F0, active_step());
             BLOCK(0x801281F8, 4);
-            if (!self->run_gate()) goto finish;
+            if (!self->transform_asked()) goto finish;
             BLOCK(0x80128208, 2);
             CALL(routine::transform_parts(self), 0x80128210, 4);
             if (!self->hold_asked()) goto finish;
