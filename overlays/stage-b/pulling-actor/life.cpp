@@ -50,7 +50,7 @@ Answer set_up() {
         BLOCK(0x801282E0, 12);
         {
             const u32 data = resource_word;
-            const u8 number = self->variant();
+            const u8 number = self->instance_byte();
             self->target() = nullptr;
             self->effect_record() = nullptr;
             self->resource() = data;
@@ -60,7 +60,7 @@ Answer set_up() {
             BLOCK(0x80128310, 4);
             CALL(resident_80077C40(self, motions, Motion::motion_10), 0x80128320, 3);
             CALL(routine::spawn_stack(self, false), 0x8012832C, 5);
-            self->variant() |= finished_mark;
+            self->instance_byte() |= finished_mark;
         } else {
             BLOCK(0x80128340, 4);
             CALL(resident_80077C40(self, motions, Motion::motion_0), 0x80128350);
@@ -160,7 +160,7 @@ Answer behave() {
         WHEN(Life::running) {
             BLOCK(0x80128110, 2);
             CALL(zone_group_test(self), 0x80128118, 5);
-            if (!(self->variant() & finished_mark)) RUN(0x8012812C, 0x801281F0, active_step());
+            if (!(self->instance_byte() & finished_mark)) RUN(0x8012812C, 0x801281F0, active_step());
             BLOCK(0x801281F8, 4);
             if (!self->transform_asked()) goto finish;
             BLOCK(0x80128208, 2);
@@ -202,7 +202,7 @@ Answer run_ending_block() {
         JOIN(0x80129D40, 2);
         CALL(spawn_typed_actor(self), 0x80129D48, 4);
         CALL(resident_8003116C(value_36, word(self->position()), -10), 0x80129D58, 16);
-        instance_counters += counter_unit(self->variant() & ~finished_mark);
+        instance_counters += counter_unit(self->instance_byte() & ~finished_mark);
         self->main_state() = Life::ending;
         return frame.ret(Life::ending);
     }

@@ -28,6 +28,7 @@ struct Target : ChainRecord {
 
 struct PullingActor : Actor {
     FIELD(u8, transform_asked, 0x01)  // nonzero asks for transform_parts
+    FIELD(u8, instance_byte, 0x03)    // bits 0-6 the instance number; bit 7 the finished mark
     FIELD(Ptr<Target>, target, 0x10)  // or, after the finished mark, the record linked to the actor
     FIELD(Ptr<EffectRecord>, effect_record, 0x14)
     FIELD(Ptr<MotionRecord>, motion_record, 0x38)

@@ -322,9 +322,9 @@ Answer set_finished_mark() {
         CALL(resident_80040B48(value_102), 0x80128B48, 2);
         if (v0 >= 0) {
             BLOCK(0x80128B50, 11);
-            instance_counters |= counter_unit(self->variant());
+            instance_counters |= counter_unit(self->instance_byte());
             self->flags() = ActorFlag::active;
-            self->variant() |= finished_mark;
+            self->instance_byte() |= finished_mark;
         }
         JOIN(0x80128B7C, 3);
         return done();

@@ -21,7 +21,7 @@ bool main_actor_gates_pass() {
 bool zone_gate_passes(Ptr<PullingActor> self) {
     constexpr int y_limit = -8649;
 
-    const bool instance_2 = self->variant() == 2;
+    const bool instance_2 = self->instance_byte() == 2;
     const u8 zone = current_zone;
     if (instance_2) return is_between(zone, 10, 12);
     return zone == 1 ? main_actor->y() < y_limit : zone == 5;
