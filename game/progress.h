@@ -768,6 +768,7 @@ inline constexpr Cell<u8> progress_phase_byte{0x800BF9FE};
 /// Stage E: its kind-switched objects write 3, 4 or 5 and clear it.
 inline constexpr Cell<u8> progress_800BF9FF{0x800BF9FF};
 inline constexpr Cell<u8> sequence_stage{0x800BFA00};
+inline constexpr Cell<u8> progress_800BFA00{0x800BFA00};  // where only its address is known
 /// Stage E: bit 0, the placed objects' first table has been played; bit 1, the first type has ended. Stage G: its
 /// object class with a countdown sets bit 0 and picks its table by it, and the five-variant object sets bit 1, which
 /// a spawn list tests.

@@ -9,17 +9,17 @@ namespace {
 
 constexpr Ref<PullingActor> self{s0};
 
-/// The fixed values, and the height, heading and one more half that the scratchpad holds for the actor being set up.
+/// The fixed values, and the placement values that the scratchpad halves hold for the actor being set up.
 void write_fixed_values() {
-    constexpr int below_placement = 70;
+    constexpr int subtracted_from_y = 70;
 
-    const s16 placement_y = ground_height, placement_heading = scratch_1F8001A0, placement_half = scratch_1F8001A2;
+    const s16 placement_y = scratch_1F8001A4, placement_heading = scratch_1F8001A0, placement_half = scratch_1F8001A2;
     const u8 life = self->main_state();
     self->front_offset()->y() = set_up_front_height;
     self->layout_code() = no_index;
     self->offset_index() = no_index;
     self->height_limit() = 30000;
-    self->rotation_x() = 0;
+    self->half_54() = 0;
     self->front_offset()->x() = 0;
     self->front_offset()->z() = 0;
     self->flag_byte() = 0;
@@ -29,7 +29,7 @@ void write_fixed_values() {
     self->motion_value() = 0;
     self->hold_asked() = false;
     self->target_sub_state() = TargetSubState::pick_and_judge;
-    self->y() = placement_y - below_placement;
+    self->y() = placement_y - subtracted_from_y;
     self->heading() = placement_heading;
     self->half_58() = placement_half;
     self->main_state() = life + 1;
@@ -50,7 +50,7 @@ Answer set_up() {
         BLOCK(0x801282E0, 12);
         {
             const u32 data = resource_word;
-            const u8 number = self->variant();
+            const u8 number = self->instance_byte();
             self->target() = nullptr;
             self->effect_record() = nullptr;
             self->resource() = data;
@@ -60,7 +60,7 @@ Answer set_up() {
             BLOCK(0x80128310, 4);
             CALL(resident_80077C40(self, motions, Motion::motion_10), 0x80128320, 3);
             CALL(routine::spawn_stack(self, false), 0x8012832C, 5);
-            self->variant() |= finished_mark;
+            self->instance_byte() |= finished_mark;
         } else {
             BLOCK(0x80128340, 4);
             CALL(resident_80077C40(self, motions, Motion::motion_0), 0x80128350);
@@ -135,7 +135,7 @@ Answer run_ending() {
             END_JUMP
         }
         BLOCK(0x80128270, 4);
-        if (self->run_gate()) {
+        if (self->transform_asked()) {
             BLOCK(0x80128280, 2);
             CALL(routine::transform_parts(self), 0x80128288, 2);
         }
@@ -160,9 +160,9 @@ Answer behave() {
         WHEN(Life::running) {
             BLOCK(0x80128110, 2);
             CALL(zone_group_test(self), 0x80128118, 5);
-            if (!(self->variant() & finished_mark)) RUN(0x8012812C, 0x801281F0, active_step());
+            if (!(self->instance_byte() & finished_mark)) RUN(0x8012812C, 0x801281F0, active_step());
             BLOCK(0x801281F8, 4);
-            if (!self->run_gate()) goto finish;
+            if (!self->transform_asked()) goto finish;
             BLOCK(0x80128208, 2);
             CALL(routine::transform_parts(self), 0x80128210, 4);
             if (!self->hold_asked()) goto finish;
@@ -202,7 +202,7 @@ Answer run_ending_block() {
         JOIN(0x80129D40, 2);
         CALL(spawn_typed_actor(self), 0x80129D48, 4);
         CALL(resident_8003116C(value_36, word(self->position()), -10), 0x80129D58, 16);
-        instance_counters += counter_unit(self->variant() & ~finished_mark);
+        instance_counters += counter_unit(self->instance_byte() & ~finished_mark);
         self->main_state() = Life::ending;
         return frame.ret(Life::ending);
     }

@@ -23,10 +23,12 @@ struct MotionRecord : Record {
 
 /// A target record from the primary_object_ptr list. A nonzero `event` of its own drops it.
 struct Target : ChainRecord {
-    FIELD(u32, identity_word, 0x00)  // bytes +0 to +3 at once
+    FIELD(u32, word_00, 0x00)  // bytes +0 to +3 at once, for a mask test on bytes +0 and +2
 };
 
 struct PullingActor : Actor {
+    FIELD(u8, transform_asked, 0x01)  // nonzero asks for transform_parts
+    FIELD(u8, instance_byte, 0x03)    // bits 0-6 the instance number; bit 7 the finished mark
     FIELD(Ptr<Target>, target, 0x10)  // or, after the finished mark, the record linked to the actor
     FIELD(Ptr<EffectRecord>, effect_record, 0x14)
     FIELD(Ptr<MotionRecord>, motion_record, 0x38)

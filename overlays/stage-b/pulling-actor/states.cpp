@@ -42,7 +42,7 @@ void write_main_actor_values() {
 
     main_actor->state() = state_24;
     main_actor->sub_state() = sub_state_6;
-    main_actor->run_gate() = true;
+    main_actor->byte_01() = 1;
     main_actor->scale_x() = fixed_one;
     main_actor->scale_y() = fixed_one;
     main_actor->scale_z() = fixed_one;
@@ -215,7 +215,7 @@ Answer main_actor_state() {
         CASE(0x80128818, 7) {
             if (--self->timer() != 0) goto finish;
             BLOCK(0x80128834, 6);
-            main_actor->run_gate() = false;
+            main_actor->byte_01() = 0;
             self->hold_asked() = false;
             CALL(call_8_18(), 0x8012884C, 3);
             ++self->sub_state();
@@ -322,9 +322,9 @@ Answer set_finished_mark() {
         CALL(resident_80040B48(value_102), 0x80128B48, 2);
         if (v0 >= 0) {
             BLOCK(0x80128B50, 11);
-            instance_counters |= counter_unit(self->variant());
+            instance_counters |= counter_unit(self->instance_byte());
             self->flags() = ActorFlag::active;
-            self->variant() |= finished_mark;
+            self->instance_byte() |= finished_mark;
         }
         JOIN(0x80128B7C, 3);
         return done();

@@ -21,7 +21,7 @@ bool main_actor_gates_pass() {
 bool zone_gate_passes(Ptr<PullingActor> self) {
     constexpr int y_limit = -8649;
 
-    const bool instance_2 = self->variant() == 2;
+    const bool instance_2 = self->instance_byte() == 2;
     const u8 zone = current_zone;
     if (instance_2) return is_between(zone, 10, 12);
     return zone == 1 ? main_actor->y() < y_limit : zone == 5;
@@ -242,17 +242,17 @@ Answer target_test(Routine pick_target) {
 
 /// Answers the first record of the primary_object_ptr list whose byte +0 is 1 and byte +2 is 0, or 0.
 Answer pick_target() {
-    constexpr Int flags_and_kind{a0}, wanted{a1};
+    constexpr Int mask{a0}, wanted{a1};
     constexpr Ref<Target> actor{v1};
 
     ROUTINE(0x80129998, 5) {
         actor = primary_object_ptr;
         if (actor) {
             BLOCK(0x801299AC, 2);
-            flags_and_kind = 0x00FF00FF, wanted = ActorFlag::active;
+            mask = 0x00FF00FF, wanted = ActorFlag::active;
             do {
                 JOIN(0x801299B4, 5);
-                if ((actor->identity_word() & word(flags_and_kind)) == word(wanted)) {
+                if ((actor->word_00() & word(mask)) == word(wanted)) {
                     v0 = actor;
                     BLOCK(0x801299E0, 2);
                     return ret();

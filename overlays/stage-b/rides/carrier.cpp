@@ -17,7 +17,7 @@ struct Carrier : Actor {
     FIELD(s16, target_z, 0x60)
 };
 
-constexpr int carrier_parts = 5, first_turning_part = 1, part_turn = 8;  // per unit of travel
+constexpr int carrier_parts = 5, rolling_part_1 = 1, part_turn = 8;  // per unit of travel
 constexpr int arrival_distance = 800, acceleration = 2, top_speed = 32, call_id_153 = 153, call_id_154 = 154;
 constexpr int arc_end_x = 5568, arc_end_y = -8259, arc_end_z = 3999;
 constexpr int flight_frames = 32, count_down_frames = 6, departure_frames = 60;
@@ -41,15 +41,15 @@ Answer speed_up(Ref<Carrier> self) {
 }
 
 void turn_parts(Ptr<Carrier> self, s32 direction) {
-    for (int i = first_turning_part; i < carrier_parts; ++i)
+    for (int i = rolling_part_1; i < carrier_parts; ++i)
         self->part(i)->angle_0C() += direction * part_turn * self->rolling_speed();
 }
 
-/// Once for each turn of the first turning part. The others are never folded back. RUN(first, first + 0x14, ...)
+/// Once for each turn of rolling part 1. The others are never folded back. RUN(first, first + 0x14, ...)
 Answer call_on_full_turn(Ref<Carrier> self) {
     SECTION(0) {
         BLOCK(0x00, 5);
-        self->part(first_turning_part)->angle_0C() &= angle_mask;
+        self->part(rolling_part_1)->angle_0C() &= angle_mask;
         CALL(resident_80074590(call_id_153, 0, 0), 0x14, 2);
         return done();
     }
@@ -109,8 +109,7 @@ Answer roll_forward(Ref<Carrier> self) {
         JOIN(0x8011EF14, 34);
         main_actor->z() = self->z();
         turn_parts(self, -1);
-        if (self->part(first_turning_part)->angle_0C() <= -full_turn)
-            RUN(0x8011EF9C, 0x8011EFB0, call_on_full_turn(self));
+        if (self->part(rolling_part_1)->angle_0C() <= -full_turn) RUN(0x8011EF9C, 0x8011EFB0, call_on_full_turn(self));
         return done();
     }
 }
@@ -196,9 +195,9 @@ struct Departure {
 
 void seat_main_actor(Ptr<Carrier> self) { main_actor->y() = self->y() - (self->half_84() + main_actor->height_62()); }
 
-/// The carrier takes the main actor over when both contact flags are set, its z is not below the main actor's, and the
-/// main actor's +0x17B and progress bytes 0x800BF80D and 0x800BF839 are 0; boarded or not, the main actor's z is
-/// raised to the carrier's.
+/// The carrier takes the main actor over when both contact flags are set, its z is not less than the main actor's, and
+/// the main actor's +0x17B and progress bytes 0x800BF80D and 0x800BF839 are 0; boarded or not, the main actor's z is
+/// set to the carrier's where it is less.
 Answer test_boarding(Ref<Carrier> self) {
     SECTION(0x8011F130) {
         IF (AT(0x8011F130, 4, self->contact()), AND(0x8011F140, 4, main_actor->contact()),
@@ -241,8 +240,7 @@ Answer roll_back(Ref<Carrier> self) {
         JOIN(0x8011F2F0, 37);
         main_actor->z() = self->z() -= self->rolling_speed();
         turn_parts(self, 1);
-        if (self->part(first_turning_part)->angle_0C() >= full_turn)
-            RUN(0x8011F384, 0x8011F398, call_on_full_turn(self));
+        if (self->part(rolling_part_1)->angle_0C() >= full_turn) RUN(0x8011F384, 0x8011F398, call_on_full_turn(self));
         return done();
     }
 }

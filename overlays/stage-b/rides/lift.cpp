@@ -15,7 +15,7 @@ enum RunningState { choosing, activating, departing };
 /// Values of event_step that the lift compares it with; it writes 5.
 enum LiftEventValue { event_value_4 = 4, event_value_5, event_value_6 };
 
-constexpr int lift_parts = 2, shrunk_scale = 1024, shrink_step = 64, first_pause = 40, second_pause = 30;
+constexpr int lift_parts = 2, shrunk_scale = 1024, shrink_step = 64, step_2_pause = 40, step_4_pause = 30;
 
 constexpr Array<PartDescription> part_descriptions{0x80141428};
 constexpr Address following_block = 0x8014143C;  // the block right after the set-up table
@@ -40,7 +40,7 @@ Answer activation_body() {
             ENTRY(0x80120590, 6);
             if (event_step >= event_value_4) {
                 BLOCK(0x801205A8, 3);
-                self->timer() = first_pause;
+                self->timer() = step_2_pause;
                 goto advance;
             }
             BLOCK(0x801205B4, 4);
@@ -60,7 +60,7 @@ Answer activation_body() {
         CASE(0x8012061C, 13) {
             if (u16(self->shrinking_part()->scale_x() -= shrink_step) > shrunk_scale) goto finish;
             BLOCK(0x80120650, 3);
-            self->timer() = second_pause;
+            self->timer() = step_4_pause;
             goto advance;
         }
         CASE(0x8012065C, 7) {

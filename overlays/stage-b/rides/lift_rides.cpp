@@ -125,7 +125,7 @@ struct Departure {
     enum : u8 { awaiting_trigger, awaiting_bytes, lowering, writing_progress, moving_on, count };
 };
 
-/// While the main actor's +0x2A is 25 and its z is above the lift's, it is held at the lift's z; the ride is
+/// While the main actor's +0x2A is 25 and its z is greater than the lift's, it is set to the lift's z; the ride is
 /// triggered once its contact flag is set and the gates are clear.
 Answer await_trigger(Ref<Lift> self) {
     SECTION(0x801209A4) {

@@ -9,7 +9,7 @@ namespace {
 using namespace stage_objects;
 
 constexpr int set_up_id_29 = 29, answer_code = 21, first_step_zone = 16, last_step_zone = 21;
-constexpr int shrink_out_started = 0x80;  // in event_actor_flags
+constexpr int shrink_out_started = 0x80;  // in progress_800BFA07
 constexpr int call_149 = 149, value_1283 = 1283, value_64 = 64, scale_step = 128, least_scale = 512;
 
 constexpr Routine shrink_out{0x80121CC8}, spawn{0x80133A30};
@@ -61,7 +61,7 @@ Answer shrink_out_body() {
             self->flags() = ActorFlag::flag_0x02;
             CALL(resident_80074590(call_149, 15, 0), 0x80121D1C, 3);
             CALL(spawn(self, 0), 0x80121D28, 11);
-            event_actor_flags |= shrink_out_started;
+            progress_800BFA07 |= shrink_out_started;
             ++self->sub_state();
         }
         WHEN(running) {
@@ -83,7 +83,7 @@ Answer shrink_out_body() {
 constexpr Ref<Actor> self{s0};
 
 void finish_set_up() {
-    self->part(0)->offset_x() = -232;
+    self->part(0)->half_00() = -232;
     self->half_80() = 250;
     self->half_82() = 500;
     self->half_84() = 1250;

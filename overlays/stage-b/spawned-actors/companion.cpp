@@ -1,4 +1,4 @@
-// The carried companion actor: carried between two parts of a carrier, flown in an arc to a fixed resting point, or
+// The carried companion actor: carried between two records of a carrier, flown in an arc to a fixed resting point, or
 // resting there; and the second actor that follows it. Both last only while progress byte 0x800BF816 is set.
 #include "game/compare_tree.h"
 #include "game/maths.h"
@@ -14,7 +14,7 @@ struct Companion : TableSetUpActor {
     FIELD(s16, alternation_timer, 0x40)
     FIELD(s16, alternation_toggle, 0x42)
     FIELD(s16, flight_frames, 0x44)
-    FIELD(s16, arc_speed, 0x50)
+    FIELD(s16, flight_vertical_speed, 0x50)
 };
 
 enum CompanionState { carried, flying, resting };
@@ -23,7 +23,7 @@ enum FlightState { preparing, in_flight };
 constexpr s32 rest_x = 4500, rest_y = -6915, rest_z = 9400;
 constexpr int flight_shift = 5, flight_frames = 1 << flight_shift;
 constexpr int entry_8 = 8, entry_9 = 9, alternation_runs = 15;
-constexpr int above_parts = 170, raise_y = 205, second_set_up_id = 50;
+constexpr int above_parts = 170, added_to_parent_y = 205, second_set_up_id = 50;
 
 constexpr Routine companion_behaviour{0x8011BF60}, parent_following_behaviour{0x8011C3BC};
 constexpr Routine carry_step{0x8011C204}, spawn_second_actor{0x8011C31C};
@@ -59,7 +59,7 @@ Answer set_up_companion() {
 /// A straight line with an arc on top. The steps are shifted, so x and z end short of the resting point by the
 /// remainders of the shift.
 Answer fly() {
-    constexpr Int state{v1}, frames_left{a0}, arc{v1};
+    constexpr Int state{v1}, frames_left{a0}, speed{v1};
 
     SECTION(0x8011C098) {
         BLOCK(0x8011C098, 4);
@@ -69,7 +69,7 @@ Answer fly() {
         SELECT(state)
         WHEN(preparing) {
             BLOCK(0x8011C0B8, 23);
-            self->arc_speed() = -flight_frames / 2;
+            self->flight_vertical_speed() = -flight_frames / 2;
             self->flight_frames() = flight_frames;
             self->motion()->x() = (rest_x - self->x()) >> flight_shift;
             self->motion()->y() = (rest_y - self->y()) >> flight_shift;
@@ -81,9 +81,9 @@ Answer fly() {
             self->x() += self->motion()->x();
             self->z() += self->motion()->z();
             self->y() += self->motion()->y();
-            arc = ++self->arc_speed();
+            speed = ++self->flight_vertical_speed();
             frames_left = --self->flight_frames();
-            self->y() += arc;
+            self->y() += speed;
             if (frames_left == 0) {
                 BLOCK(0x8011C170, 4);
                 ++self->state();
@@ -163,7 +163,7 @@ Answer companion_behaviour_body() {
     }
 }
 
-/// Puts it 170 up from the midpoint of two of the carrier's parts, shifted along the carrier's heading.
+/// Puts it 170 up from the midpoint of two records of its carrier, shifted along the carrier's heading.
 Answer carry_step_body() {
     constexpr Frame own_frame{32, 16, s2, ra, s1, s0};
     constexpr Ref<Companion> companion{s2};
@@ -265,7 +265,7 @@ Answer parent_following_behaviour_body() {
             clear_rotation(follower);
             follower->main_state() = life + 1;
             follower->x() = parent->x();
-            follower->y() = parent->y() + raise_y;
+            follower->y() = parent->y() + added_to_parent_y;
             follower->z() = parent->z();
             goto follow;
         }
@@ -280,7 +280,7 @@ Answer parent_following_behaviour_body() {
             }
             BLOCK(0x8011C48C, 12);
             follower->x() = parent->x();
-            follower->y() = parent->y() + raise_y;
+            follower->y() = parent->y() + added_to_parent_y;
             parent_z = parent->z();  // read before the follower's run gate is set
             follower->run_gate() = true;
             follower->z() = parent_z;

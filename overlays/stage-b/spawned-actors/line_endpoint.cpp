@@ -23,7 +23,8 @@ constexpr Routine line_endpoint_behaviour{0x8011B958}, draw_endpoint_line{0x8011
 constexpr Ref<LineEndpoint> self{s0};
 constexpr Int side{v1};
 
-/// Sets `offset` to a point on the parent's y axis. A variant that is no Side leaves it as it was.
+/// Sets `offset` to (0, -distance, 0) or (0, distance, 0) by the variant; a variant that is no Side leaves it as it
+/// was.
 Answer choose_offset(Ptr<ShortVector> offset, s32 distance) {
     constexpr Int y{v0};
 

@@ -17,9 +17,9 @@ struct PulsingPart : TableSetUpActor {
 };
 
 enum PulseState { choosing_phase, pulsing };
-constexpr int place_count = 5, table_entry = 6, set_up_byte_value = 64, phase_spacing = 768, phase_step = 64;
+constexpr int offset_count = 5, table_entry = 6, set_up_byte_value = 64, phase_spacing = 768, phase_step = 64;
 
-constexpr Table<u32> place_table{0x80109E4C};
+constexpr Table<u32> offset_table{0x80109E4C};
 constexpr Routine pulsing_part_behaviour{0x8011BB48};
 
 constexpr Ref<PulsingPart> self{s2};
@@ -30,16 +30,16 @@ void set_offset(s32 x, s32 y, s32 z) {
     scratch_offset_vector->z() = z;
 }
 
-/// A variant without a place of its own leaves the offset as it was.
+/// A variant without an offset of its own leaves the offset as it was.
 Answer choose_offset() {
     constexpr Int variant{v1}, y{v0};
 
     SECTION(0x8011BC58) {
         BLOCK(0x8011BC58, 5);
         variant = self->variant();
-        if (variant >= place_count) return done();
+        if (variant >= offset_count) return done();
         BLOCK(0x8011BC6C, 7);
-        JUMP(place_table[variant])
+        JUMP(offset_table[variant])
         CASE(0x8011BC88, 7) set_offset(0, 0, -120);
         CASE(0x8011BCA4, 5) {
             scratch_offset_vector->x() = 0;

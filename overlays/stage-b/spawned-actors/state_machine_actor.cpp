@@ -9,7 +9,7 @@ struct StateMachineActor : Actor {
 };
 
 constexpr int spawned_kind = 18, set_up_id = 47;
-constexpr int end_stage = 2;  // of sequence_stage
+constexpr int ends_state_1 = 2;  // in progress_800BFA00
 
 void set_up(Ptr<StateMachineActor> self) {
     self->vector_88()->x() = -90;
@@ -22,7 +22,7 @@ void set_up(Ptr<StateMachineActor> self) {
     self->byte_29() = 0;
     self->half_58() = 0;
     self->heading() = 0;
-    self->rotation_x() = 0;
+    self->half_54() = 0;
 }
 
 Answer state_machine_actor() {
@@ -54,7 +54,7 @@ Answer state_machine_actor() {
         }
         WHEN(Life::running) {
             BLOCK(0x8011B730, 5);
-            if (sequence_stage == end_stage) {
+            if (progress_800BFA00 == ends_state_1) {
                 BLOCK(0x8011B744, 3);
                 self->main_state() = Life::ending;
                 goto finish;

@@ -42,7 +42,7 @@ Answer set_up() {
         index = first_cleared;
         do {
             JOIN(0x80133B14, 10);
-            self->work(index) = 0;
+            self->halves_from_60(index) = 0;
         } while (++index <= last_cleared);
         BLOCK(0x80133B3C, 3);
         CALL(copy_shape(self, shape_0), 0x80133B48, 8);

@@ -28,7 +28,7 @@ struct SpinActor : Actor {
     FIELD(u8, state_5E, 0x5E)
     FIELD(u8, state_5F, 0x5F)
     FIELD(u16, ground_heading, 0x60)
-    TABLE(u16, work, 0x60)  // all from here to 0x70
+    TABLE(u16, halves_from_60, 0x60)  // all from here to 0x70
     FIELD(s16, answer_76D68, 0x68)
     FIELD(s16, part_select, 0x6A)  // the part selection: bits 0-3 to the first part record, 4-15 to the second
     FIELD(s16, turn_target, 0x6C)

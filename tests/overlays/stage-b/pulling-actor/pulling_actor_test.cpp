@@ -6,7 +6,7 @@ namespace {
 constexpr Record self = record(0), target_record = record(1), effect = record(2), motion_record = record(3),
                  other = record(4), part_0 = record(5), part_1 = record(6), part_2 = record(7), part_3 = record(8),
                  part_4 = record(9), main_actor{0x800E7E80};
-constexpr Place variant = self.u8(3), life = self.u8(4), state = self.u8(5), sub = self.u8(6), target = self.u32(0x10),
+constexpr Place instance = self.u8(3), life = self.u8(4), state = self.u8(5), sub = self.u8(6), target = self.u32(0x10),
                 event = self.u8(0x2B), timer = self.s16(0x40), flag_byte = self.u8(0x5E), front_offset = self.s16(0x60),
                 motion_answer = self.s16(0x6A), offset_index = self.s16(0x6C), hold_asked = self.s16(0x72),
                 target_sub = self.s16(0x74), flag_half = self.s16(0x7E), target_ended = self.u8(0xBF),
@@ -32,35 +32,35 @@ const Values front_reset{{front_offset, {0, 60, 0}}, {offset_index, 255}, {state
 
 TEST(PullingActor, SetsUp) {
     constexpr Address resident_800519E0 = 0x800519E0;
-    play(
-        {"stage-b-35",
-         0x801282A8,
-         {self},
-         {{variant, 2}, {mem.u32(0x800ECFD8), {5, 6}}, {mem.s16(0x1F8001A0), {100, 20, 50}}}},
-        {
-            {"resident_800519E0 answers nonzero",
-             {},
-             {resident_800519E0, 1},
-             {{resident_800519E0, self, 5, 6, 0x801416BC}},
-             only()},
-            {.name = "progress bit clear",
-             .given = {counters, 0xEF},
-             .calls = {resident_800519E0, {resident_80077C40, self, motions, 0}, 0x8004766C, 0x80048894},
-             .holds = only({{self.u8(0), 1},
-                            {life, 1},
-                            {self.u32(0x3C), 5},
-                            {self.s16(0x80), {80, 160, 80, 150}},
-                            {self.s16(0x32), -20},
-                            {self.s16(0x56), {100, 20}},
-                            {front_offset, {0, 60, 0, 0, 255, 0, 255, 30000}}}),
-             .accesses = {etc, resident_800519E0, load(mem.u32(0x800ECFD8), 5), load(variant), store(self.u32(0x10), 0),
-                          store(self.u32(0x14), 0), store(self.u32(0x3C), 5), load(counters), etc}},
-            {"progress bit set",
-             {counters, 0x10},
-             {},
-             {resident_800519E0, {resident_80077C40, self, motions, 10}, {spawn_stack, self, 0}, etc},
-             {variant, 0x82}},
-        });
+    play({"stage-b-35",
+          0x801282A8,
+          {self},
+          {{instance, 2}, {mem.u32(0x800ECFD8), {5, 6}}, {mem.s16(0x1F8001A0), {100, 20, 50}}}},
+         {
+             {"resident_800519E0 answers nonzero",
+              {},
+              {resident_800519E0, 1},
+              {{resident_800519E0, self, 5, 6, 0x801416BC}},
+              only()},
+             {.name = "progress bit clear",
+              .given = {counters, 0xEF},
+              .calls = {resident_800519E0, {resident_80077C40, self, motions, 0}, 0x8004766C, 0x80048894},
+              .holds = only({{self.u8(0), 1},
+                             {life, 1},
+                             {self.u32(0x3C), 5},
+                             {self.s16(0x80), {80, 160, 80, 150}},
+                             {self.s16(0x32), -20},
+                             {self.s16(0x56), {100, 20}},
+                             {front_offset, {0, 60, 0, 0, 255, 0, 255, 30000}}}),
+              .accesses = {etc, resident_800519E0, load(mem.u32(0x800ECFD8), 5), load(instance),
+                           store(self.u32(0x10), 0), store(self.u32(0x14), 0), store(self.u32(0x3C), 5), load(counters),
+                           etc}},
+             {"progress bit set",
+              {counters, 0x10},
+              {},
+              {resident_800519E0, {resident_80077C40, self, motions, 10}, {spawn_stack, self, 0}, etc},
+              {instance, 0x82}},
+         });
 }
 
 TEST(PullingActor, RunsItsLifeCycle) {
@@ -90,12 +90,12 @@ TEST(PullingActor, RunsItsLifeCycle) {
               {{state, 1}, {flag_half, 2}, {self.u8(1), 1}, {hold_asked, 1}},
               {},
               {zone_group_test, advance_motion, main_actor_state, transform_parts, hold}},
-             {"finished mark", {{variant, 0x80}, {self.u8(1), 1}}, {}, {zone_group_test, transform_parts}},
+             {"finished mark", {{instance, 0x80}, {self.u8(1), 1}}, {}, {zone_group_test, transform_parts}},
              {"main state 2", {{life, 2}, {self.u8(1), 1}}, {}, {0x8007778C, transform_parts}},
              {.name = "ending block",
               .given = {{life, 2},
                         {state, 1},
-                        {variant, 0x81},
+                        {instance, 0x81},
                         {counters, 5},
                         {target, target_record},
                         {target_record.u8(5), 1}},
@@ -205,7 +205,7 @@ TEST(PullingActor, ActsOnATarget) {
           {flag_byte, 2},
           {motion_answer, 1},
           {timer, 1},
-          {variant, 3},
+          {instance, 3},
           {counters, 1},
           {mem.u32(0x8010A0BC), {0x801289A0, 0x801289B4, 0x801289D4, 0x801289F8, 0x80128A58, 0x80128AA4, 0x80128B0C}}}},
         {
@@ -241,7 +241,7 @@ TEST(PullingActor, ActsOnATarget) {
              {sub, 6},
              {},
              {{begin_motion, self, 10, 4}, {resident_80040B48, 102}, {spawn_stack, self, 1}},
-             only({{counters, 0x41}, {variant, 0x83}, {self.u8(0), 1}, {sub, 7}})},
+             only({{counters, 0x41}, {instance, 0x83}, {self.u8(0), 1}, {sub, 7}})},
             {"resident_80040B48 negative", {sub, 6}, {resident_80040B48, -1}, {etc, spawn_stack}, only({sub, 7})},
             {"0x800BF80F set",
              {{sub, 6}, {target_ended, 1}, {event, 2}, {mem.u8(0x800BF80F), 1}},
@@ -254,21 +254,24 @@ TEST(PullingActor, ActsOnATarget) {
 TEST(PullingActor, RunsTheTriggerTest) {
     constexpr Place zone = mem.u8(0x1F800207), ref_x = mem.s16(0x1F800160);
     const Values off_front{{a1, 1}, {front_offset, {100, 0, -1500}}};
-    play({"stage-b-01", trigger_test, {self, 0}, {with_parts, {zone, 5}}},
-         {
-             {.name = "at 736", .given = {ref_x, -736}, .result = 1},
-             {.name = "at 737", .given = {ref_x, 737}, .result = 0},
-             {.name = "640 from the front point", .given = {off_front, {ref_x, 1840}}, .result = 1},
-             {.name = "641", .given = {off_front, {ref_x, 1841}}, .result = 0},
-             {.name = "status bit 0x200", .given = {main_actor.u16(0x17E), 0x200}, .result = 0},
-             {.name = "0x800BF80D set", .given = {mem.u8(0x800BF80D), 1}, .result = 0},
-             {.name = "main actor +0x164 set", .given = {main_actor.u8(0x164), 1}, .result = 0},
-             {.name = "main actor flags 3", .given = {main_actor.u8(0), 3}, .result = 0},
-             {.name = "zone 1 below", .given = {{zone, 1}, {main_actor.s16(0x32), -8649}}, .result = 0},
-             {.name = "zone 1 above", .given = {{zone, 1}, {main_actor.s16(0x32), -8650}}, .result = 1},
-             {.name = "variant 2 in another zone", .given = {variant, 2}, .result = 0},
-             {.name = "variant 2 in zone 12", .given = {{variant, 2}, {zone, 12}}, .result = 1},
-         });
+    play(
+        {"stage-b-01", trigger_test, {self, 0}, {with_parts, {zone, 5}}},
+        {
+            {.name = "at 736", .given = {ref_x, -736}, .result = 1},
+            {.name = "at 737", .given = {ref_x, 737}, .result = 0},
+            {.name = "640 from the front point", .given = {off_front, {ref_x, 1840}}, .result = 1},
+            {.name = "641", .given = {off_front, {ref_x, 1841}}, .result = 0},
+            {.name = "status bit 0x200", .given = {main_actor.u16(0x17E), 0x200}, .result = 0},
+            {.name = "0x800BF80D set", .given = {mem.u8(0x800BF80D), 1}, .result = 0},
+            {.name = "main actor +0x164 set", .given = {main_actor.u8(0x164), 1}, .result = 0},
+            {.name = "main actor flags 3", .given = {main_actor.u8(0), 3}, .result = 0},
+            {.name = "zone 1, main actor y at -8649", .given = {{zone, 1}, {main_actor.s16(0x32), -8649}}, .result = 0},
+            {.name = "zone 1, main actor y below -8649",
+             .given = {{zone, 1}, {main_actor.s16(0x32), -8650}},
+             .result = 1},
+            {.name = "instance 2 in another zone", .given = {instance, 2}, .result = 0},
+            {.name = "instance 2 in zone 12", .given = {{instance, 2}, {zone, 12}}, .result = 1},
+        });
 }
 
 constexpr struct {

@@ -4,9 +4,9 @@ namespace test::objects {
 namespace {
 
 constexpr Address arrival_sequence = 0x8011ECB0, departure_sequence = 0x8011F0CC;
-constexpr Record turning_part = record(4), last_turning_part = record(7);
+constexpr Record rolling_part_1 = record(4), rolling_part_4 = record(7);
 constexpr Place rolling_speed = self.s16(0x52), z = self.s16(0x36), main_z = main_actor_record.s16(0x36);
-const Values built = {{self.u32(0xC0), {part, turning_part, record(5), record(6), last_turning_part}},
+const Values built = {{self.u32(0xC0), {part, rolling_part_1, record(5), record(6), rolling_part_4}},
                       {mem.u32(0x80109EE0), {0x8011ECF8, 0x8011ED64, 0x8011ED8C, 0x8011EFB8, 0x8011EFD8, 0x8011F080}}};
 
 TEST(Carrier, Life) {
@@ -63,11 +63,11 @@ TEST(Carrier, ArrivalSequenceSteps) {
               {{step, 2},
                {self.s16(0x60), 2000},
                {rolling_speed, 32},
-               {turning_part.s16(0xC), -3840},
-               {last_turning_part.s16(0xC), -3840}},
+               {rolling_part_1.s16(0xC), -3840},
+               {rolling_part_4.s16(0xC), -3840}},
               {},
               {{resident_80074590, 153, 0, 0}},
-              {{z, 1032}, {main_z, 1032}, {turning_part.s16(0xC), 0}, {last_turning_part.s16(0xC), -4096}}},
+              {{z, 1032}, {main_z, 1032}, {rolling_part_1.s16(0xC), 0}, {rolling_part_4.s16(0xC), -4096}}},
              {"arrives",
               {{step, 2},
                {self.s16(0x60), 1001},
@@ -115,7 +115,7 @@ TEST(Carrier, DepartureSequence) {
                     {main_actor_record.u8(4), {4, 33}},
                     position(main_actor_record, 0, 75, 500)}),
               0},
-             {"the carrier's z below the main actor's", {aboard, {main_z, 501}}, {}, {}, only()},
+             {"the carrier's z less than the main actor's", {aboard, {main_z, 501}}, {}, {}, only()},
              {"0x800BF839 set", {aboard, {mem.u8(0x800BF839), 1}}, {}, {}, only({main_z, 500})},
              {"seats the main actor",
               {{step, 1}, {rolling_speed, 9}},
@@ -123,14 +123,14 @@ TEST(Carrier, DepartureSequence) {
               {{resident_80074590, 153}},
               only({{step, 2}, {timer, 60}, {rolling_speed, 0}, {main_actor_record.s16(0x32), 75}})},
              {"rolls back",
-              {{step, 2}, {timer, 1}, {main_actor_record.s16(0x56), -3}, {turning_part.s16(0xC), 4081}},
+              {{step, 2}, {timer, 1}, {main_actor_record.s16(0x56), -3}, {rolling_part_1.s16(0xC), 4081}},
               {resident_angle_approach, 125},
               {{resident_angle_approach, 1024, -3, 128}, {resident_80074590, 153}},
               {{main_actor_record.s16(0x56), 125},
                {z, 498},
                {main_z, 498},
-               {turning_part.s16(0xC), 1},
-               {last_turning_part.s16(0xC), 16}}},
+               {rolling_part_1.s16(0xC), 1},
+               {rolling_part_4.s16(0xC), 16}}},
              {"the counter reaches -1",
               {step, 2},
               {},
