@@ -83,9 +83,9 @@ Answer claim() {
         if (v0) return done();
         BLOCK(0x8011E760, 4);
         {
-            const bool requested = progress_800BF839;
+            const bool progress_839_set = progress_800BF839;
             v0 = ContactSequence::claimed;  // readied in the delay slot
-            if (requested) return done();
+            if (progress_839_set) return done();
         }
         BLOCK(0x8011E770, 5);
         s0 = gate_value;

@@ -38,9 +38,10 @@ Answer follow_other_start(Ref<KindTableObject> self) {
     }
 }
 
-enum SecondAnswer { not_yet, cleared_here, cleared_before };
+enum SecondAnswer { not_yet, cleared_here, zero_accepted };
 
-/// Whichever object sees the answer first clears it, which the other takes as well. RUN(first, first + 0x28, ...).
+/// Takes the handshake byte at 4 while 0x800BF80F is 0, and clears it; accepts 0 as well. RUN(first, first + 0x28,
+/// ...).
 Answer await_second_answer(Ref<KindTableObject> self) {
     constexpr Int handshake{v1};
 
@@ -49,7 +50,7 @@ Answer await_second_answer(Ref<KindTableObject> self) {
         handshake = handshake_byte;
         if (handshake != Handshake::second_answer) {
             BLOCK(0x28, 2);
-            return done(handshake == Handshake::none ? cleared_before : not_yet);
+            return done(handshake == Handshake::none ? zero_accepted : not_yet);
         }
         BLOCK(0x00, 4);
         if (progress_800BF80F) return done(not_yet);

@@ -95,9 +95,9 @@ Answer kind_set_up() {
 // ---- the opening sequence ----
 
 /// The state is read before the counter is set; the counter's value passes through v1, and the next state through v0.
-void advance_for(int frames) {
+void advance_for(int countdown) {
     v0 = self->state();
-    v1 = frames;
+    v1 = countdown;
     self->counter() = v1;
     v0 = v0 + 1;
     self->state() = v0;
@@ -140,7 +140,7 @@ Answer move_apart() {
         if (count_down_readying(self, a0, main_actor)) {
             BLOCK(0x8011E9E4, 16);
             advance_for(countdown_of_8011E9C4);
-            // The place's values pass through v0; the call finds the zone's there, and the pause in v1.
+            // The place's values pass through v0; the call finds the zone's there, and the new countdown in v1.
             v0 = 17216;
             main_actor->x() = v0;
             v0 = -8972;
@@ -294,12 +294,12 @@ Answer kind_table_objects::build_two_parts(Ref<KindTableObject> object, u32 last
         {
             // The 40 and the second part's address stay in v1 and v0 for the allocation.
             constexpr Ref<Part> part{v0};
-            constexpr Int draw_mode{v1};
+            constexpr Int value_40{v1};
             part = object->part(0);
-            draw_mode = 40;
-            part->byte_3F() = draw_mode;
+            value_40 = 40;
+            part->byte_3F() = value_40;
             part = object->part(1);
-            part->byte_3F() = draw_mode;
+            part->byte_3F() = value_40;
         }
         CALL(allocate_child(object->part(0)), 0xC0, 3);
         if (child_spawned()) {

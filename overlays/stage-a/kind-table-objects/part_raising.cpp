@@ -11,8 +11,8 @@ struct PartRaisingObject : KindTableObject {
     FIELD(s16, raise_speed, 0x4E)
 };
 
-/// The height rule of a burst: rule 0 takes the whole random distance r off y, rule 1 moves the point by r along the
-/// side angle and takes only r >> 4 off y.
+/// The height rule of a burst: rule 0 takes the whole random lift r off y, rule 1 moves the point by r along the side
+/// angle and takes only r >> 4 off y.
 enum HeightRule { rule_0, rule_1 };
 
 constexpr int last_state = 4, burst_count = 5, speed_growth = 2, raised_limit = -quarter_turn, value_24 = 24;
@@ -22,13 +22,13 @@ constexpr Routine effect_burst_routine{0x8011ECE4};
 
 /// One effect burst: four passes of two calls, at a random distance ahead of and behind the object.
 Answer effect_burst() {
-    constexpr int passes = 4, half_width = 200, ahead_bias = -30, behind_bias = -10;
+    constexpr int passes = 4, least_distance = 200, ahead_argument = -30, behind_argument = -10;
     constexpr Frame frame{72, 32, s4, s7, ra, s6, s5, s3, s2, s1, s0};
     constexpr LocalRecord<Position> point{16};
     constexpr Ref<KindTableObject> self{s4};
     constexpr Int rule{s7}, pass{s6}, behind{s3}, random{v0}, factor{v0}, y{v0};
     constexpr Var<s16> side_angle{s5};
-    constexpr Int across{s0}, across_x{s1}, across_z{s0}, along{s1}, lift{s0}, along_x{s2}, bias{s0};
+    constexpr Int distance{s0}, distance_x{s1}, distance_z{s0}, lift{s1}, signed_lift{s0}, side_x{s2}, argument{s0};
     constexpr Int product{a3};  // each product before its shift, which the next call finds
 
     STORES(0x8011ECE8, 0x8011ECF0, 0x8011ECF8, 0x8011ECFC, 0x8011ED00, 0x8011ED04, 0x8011ED08, 0x8011ED0C, 0x8011ED10,
@@ -44,48 +44,48 @@ Answer effect_burst() {
             do {
                 JOIN(0x8011ED2C, 2);
                 CALL(resident_rand(), 0x8011ED34, 4);
-                across = half_width + (random & 63);
+                distance = least_distance + (random & 63);
                 if (behind) {
                     BLOCK(0x8011ED44, 1);
-                    across = -across;
+                    distance = -distance;
                 }
                 JOIN(0x8011ED48, 3);
-                across <<= 16;  // the distance waits in the upper half over the call, and comes back signed
+                distance <<= 16;  // the distance waits in the upper half over the call, and comes back signed
                 CALL(resident_cos(self->heading()), 0x8011ED54, 6);
-                across >>= 16;
-                product = mul(factor, across);
-                across_x = product >> 12;
+                distance >>= 16;
+                product = mul(factor, distance);
+                distance_x = product >> 12;
                 CALL(resident_sin(self->heading()), 0x8011ED6C, 5);
                 factor = -factor;
-                product = mul(factor, across);
-                across_z = product >> 12;
+                product = mul(factor, distance);
+                distance_z = product >> 12;
                 CALL(resident_rand(), 0x8011ED80, 9);
-                point->x() = self->x() + across_x;
-                along = random & 511;
-                point->z() = self->z() + across_z;
+                point->x() = self->x() + distance_x;
+                lift = random & 511;
+                point->z() = self->z() + distance_z;
                 if (rule == rule_0) {
                     BLOCK(0x8011EDA4, 3);
-                    y = self->y() - along;
+                    y = self->y() - lift;
                 } else {
                     BLOCK(0x8011EDB0, 2);
                     CALL(resident_cos(side_angle), 0x8011EDB8, 7);
-                    along <<= 16;  // kept in the upper half, and a signed copy multiplies
-                    lift = along >> 16;
-                    product = mul(factor, lift);
-                    along_x = product >> 12;
+                    lift <<= 16;  // kept in the upper half, and a signed copy multiplies
+                    signed_lift = lift >> 16;
+                    product = mul(factor, signed_lift);
+                    side_x = product >> 12;
                     CALL(resident_sin(side_angle), 0x8011EDD4, 14);
-                    point->x() -= along_x;
+                    point->x() -= side_x;
                     factor = -factor;
-                    product = mul(factor, lift);
+                    product = mul(factor, signed_lift);
                     point->z() -= product >> 12;
-                    y = self->y() - (along >> 20);
+                    y = self->y() - (lift >> 20);
                 }
                 JOIN(0x8011EE0C, 3);
                 point->y() = y;
-                bias = behind ? behind_bias : ahead_bias;
+                argument = behind ? behind_argument : ahead_argument;
                 PASS(0x8011EE18, 1, behind);
                 JOIN(0x8011EE1C, 5);
-                CALL(spawn_effect_at_position(0, point, bias), 0x8011EE30, 4);
+                CALL(spawn_effect_at_position(0, point, argument), 0x8011EE30, 4);
             } while (++behind < 2);
             BLOCK(0x8011EE40, 4);
         } while (++pass < passes);

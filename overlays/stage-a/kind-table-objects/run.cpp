@@ -6,15 +6,15 @@
 namespace kind_table_objects {
 namespace {
 
-struct GroundPoint {
+struct PointXZ {
     s32 x, z;
 };
 
 // How far an object is moved while its kind is selected.
-constexpr GroundPoint offset_355_178{355, 178}, offset_minus_84_171{-84, 171};
+constexpr PointXZ offset_355_178{355, 178}, offset_minus_84_171{-84, 171};
 constexpr int z_offset = 256;
 
-constexpr GroundPoint unselected_place{0x31E0, 0x1A36}, selected_place{0x3312, 0x1CA4};
+constexpr PointXZ unselected_place{0x31E0, 0x1A36}, selected_place{0x3312, 0x1CA4};
 
 // The numbers that the cases pass to resident_800735F4.
 constexpr int offset_placing_number = 125, worker_choice_number = 126, gated_step_number = 103, z_placing_number = 132,
@@ -29,7 +29,7 @@ constexpr Routine first_variant_handshake{0x8011D798}, second_variant_handshake{
     part_raising_sequence{0x8011EE7C}, pass_through_trigger{0x8011F030};
 
 /// Moves the object while its kind is selected. RUN(first, first + 0x30, ...); the last block is the caller's too.
-Answer place(Ref<KindTableObject> self, GroundPoint shift, u32 last_count) {
+Answer place(Ref<KindTableObject> self, PointXZ shift, u32 last_count) {
     constexpr Int x{v0}, z{v1};
 
     SECTION(0) {
@@ -99,9 +99,9 @@ Answer run_zone_states(Ref<KindTableObject> self, Int state, u32 last_count) {
     }
 }
 
-/// The progress byte 0x800BF8E2 is done: its base and the byte stay in a0 and v1, and the value it is held against in
+/// The progress byte 0x800BF8E2 is 255: its base and the byte stay in a0 and v1, and the value it is held against in
 /// v0.
-bool progress_8E2_done() {
+bool progress_8E2_at_255() {
     a0 = area_number.address;
     v1 = progress_800BF8E2;
     v0 = progress_255;
@@ -141,7 +141,7 @@ Answer run_activation_and_fixed_placing(Ref<KindTableObject> self) {
         v0 = progress_page;  // from the tree's delay slot
         SELECT(phase)
         WHEN(awaiting_activation) {
-            IF (AT(0x10, 6, progress_8E2_done()), AND(0x28, 4, progress_873_clear())) {
+            IF (AT(0x10, 6, progress_8E2_at_255()), AND(0x28, 4, progress_873_clear())) {
                 BLOCK(0x38, 3);
                 self->flags() = ActorFlag::active;
                 self->phase() = activated;

@@ -13,16 +13,16 @@ constexpr s32 once_call_argument = 0xB00;  // a0 of the once-only call, with a1 
 
 /// Clears the flag and the three bytes after it one byte at a time, and leaves the flag's address in v0.
 Answer arm_once_call() {
-    constexpr Int flags{v0};
+    constexpr Int block{v0};
 
     STORES(0x8011370C, 0x80113714, 0x80113718, 0x80113720);
     ROUTINE(0x80113708, 7) {
-        flags = once_call_block & 0xFFFF0000;
-        at<u8>(flags + 0x7974) = 0;
-        flags = flags + 0x7974;
-        at<u8>(flags + 1) = 0;
-        at<u8>(flags + 2) = 0;
-        at<u8>(flags + 3) = 0;
+        block = once_call_block & 0xFFFF0000;
+        at<u8>(block + 0x7974) = 0;
+        block = block + 0x7974;
+        at<u8>(block + 1) = 0;
+        at<u8>(block + 2) = 0;
+        at<u8>(block + 3) = 0;
         return ret();
     }
 }
@@ -30,19 +30,19 @@ Answer arm_once_call() {
 /// Makes the call unless the flag says it was made, and answers 1 after it, else the flag.
 Answer make_once_call() {
     constexpr Frame frame{24, 16, s0, ra};
-    constexpr Int data{s0}, flag{v0}, flags{v1};
+    constexpr Int data{s0}, flag{v0}, block{v1};
 
     STORES(0x80113728, 0x8011373C, 0x8011374C, 0x80113754);
     ROUTINE(0x80113724, 7) {
         frame.open(1);
         data = once_call_block & 0xFFFF0000;
         flag = at<u8>(data + 0x7974);
-        flags = data + 0x7974;
+        block = data + 0x7974;
         frame.save_from(1);
         if (flag != 0) goto epilogue;
 
         BLOCK(0x80113740, 4);
-        at<u16>(flags + 4) = 0;
+        at<u16>(block + 4) = 0;
         CALL(resident_800310F4(once_call_argument, 0), 0x80113750, 2);  // its result is not read
         v0 = 1;
         at<u8>(data + 0x7974) = u8(v0);

@@ -102,7 +102,7 @@ TEST(ZoneSequence, MakesItsThreePositionCalls) {
               {{resident_8003116C, 8, any, -30, with({{v0, 3000}, {v1, 4}})},
                {resident_8003116C, 8, any, -30, with({{v0, 940}, {v1, 0xF830}})},
                {resident_8003116C, 8, any, -30, with({v0, 1060})}}},
-             {.name = "reads the main actor before it holds the stage",
+             {.name = "reads the main actor before it sets object_gate_byte to 2",
               .accesses = {etc,
                            store(state, 1),
                            load(main_actor_record.u16(0x2E)),
@@ -400,9 +400,9 @@ TEST(PartRaising, RaisesItsFirstPartBetweenEffectBursts) {
 
 TEST(PartRaising, BurstsAheadOfAndBehindTheObject) {
     constexpr Address resident_800312D4 = 0x800312D4, resident_rand = 0x8009A450;
-    const auto four_times = [](int near_x, int far_x, int y, int near_z, int far_z) {
-        const Calls pair{{resident_800312D4, 0, halves({any, near_x, any, y, any, near_z}), -30},
-                         {resident_800312D4, 0, halves({any, far_x, any, y, any, far_z}), -10}};
+    const auto four_times = [](int ahead_x, int behind_x, int y, int ahead_z, int behind_z) {
+        const Calls pair{{resident_800312D4, 0, halves({any, ahead_x, any, y, any, ahead_z}), -30},
+                         {resident_800312D4, 0, halves({any, behind_x, any, y, any, behind_z}), -10}};
         return Calls{pair, pair, pair, pair};
     };
     play({.modules = "stage-a",
@@ -417,37 +417,37 @@ TEST(PartRaising, BurstsAheadOfAndBehindTheObject) {
          });
 
     // Each product is left in a3 before its shift, so the next call finds it there.
-    const s32 diagonal = *math::compute(math::sin, 512), across = 201, along = 321;
+    const s32 diagonal = *math::compute(math::sin, 512), distance = 201, lift = 321;
     ASSERT_EQ(*math::compute(math::cos, 512), diagonal);
     play({.modules = "stage-a", .start = 0x8011ECE4, .arguments = {self, 1}, .answers = {resident_rand, 0x341}},
          {{.name = "the products in a3",
            .given = {self.s16(0x56), 512},
            .calls = {resident_rand,
                      {math::cos, 512},
-                     {math::sin, 512, with({a3, diagonal * across})},
-                     {resident_rand, with({a3, -diagonal * across})},
+                     {math::sin, 512, with({a3, diagonal * distance})},
+                     {resident_rand, with({a3, -diagonal * distance})},
                      {math::cos, 1536},
-                     {math::sin, 1536, with({a3, -diagonal * along})},
-                     {resident_800312D4, 0, any, -30, with({a3, -diagonal * along})},
+                     {math::sin, 1536, with({a3, -diagonal * lift})},
+                     {resident_800312D4, 0, any, -30, with({a3, -diagonal * lift})},
                      resident_rand,
                      math::cos,
-                     {math::sin, with({a3, -diagonal * across})},
+                     {math::sin, with({a3, -diagonal * distance})},
                      etc}}});
 }
 
 // The host re-enters after the cosine calls with what the machine keeps: the distance in the upper half of s0, and
-// under height rule 1 the distance along both in the upper half of s1 and signed in s0.
+// under height rule 1 the lift both in the upper half of s1 and signed in s0.
 TEST(PartRaising, ResumesAfterTheCosinesWithTheSavedRegisters) {
     constexpr Address resident_800312D4 = 0x800312D4, resident_rand = 0x8009A450;
     const Values last_pass_behind{{s4, self}, {s6, 3}, {s3, 1}};
     play(
         {.modules = "stage-a", .given = last_pass_behind, .answers = {resident_rand, 0x341}, .ignore = {resident_rand}},
-        {{.name = "across, from the upper half",
+        {{.name = "the distance, from the upper half",
           .given = {{s7, 0}, {s0, -201 * 65536}, {v0, 4096}},
           .calls = {{math::sin, 0, with({a3, -201 * 4096})},
                     {resident_800312D4, 0, halves({any, -201, any, -321, any, 0}), -10}},
           .start = 0x8011ED54},
-         {.name = "along, signed in s0",
+         {.name = "the lift, signed in s0",
           .given =
               {{s7, 1}, {s0, 321}, {s1, 321 * 65536}, {s2, 100}, {v0, 4096}, {stack.s16(18), 50}, {stack.s16(26), 60}},
           .calls = {{resident_800312D4, 0, halves({any, -50, any, -20, any, 381}), -10, with({a3, -4096 * 321})}},

@@ -156,7 +156,7 @@ TEST(KindTableObject, TheTwoPartObjectIsBuiltOfTwoParts) {
         {"bit 0x80 of 0x800BFA32 clear",
          {},
          {resident_actor_alloc, child},
-         // the fifth argument is stored from v0, and the second part and its draw mode stay in v0 and v1
+         // the fifth argument is stored from v0, and the second part and the 40 of its byte +0x3F stay in v0 and v1
          {etc,
           {resident_80051B70, self, 12, 60},
           {0x801268D8, self, 0x801453F8, 4, 12, 61, with({v0, 61})},
