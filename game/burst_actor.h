@@ -26,9 +26,9 @@ inline constexpr s32 set_up_argument = 12;
 /// The arguments of a burst's resident_80074590 call: (burst_call_a0, burst_call_a1, 0).
 inline constexpr s32 burst_call_a0 = 45, burst_call_a1 = -27;
 
-/// The contact cylinder that a burst actor takes at its set-up; each stage has its own.
-struct Extents {
-    s16 reach, width, top, height;
+/// The four constants written to +0x80, +0x82, +0x84 and +0x86 at a burst actor's set-up; each stage has its own.
+struct SetUpConstants {
+    s16 half_80, half_82, half_84, half_86;
 };
 
 // ---- a piece's flight ----
@@ -48,10 +48,10 @@ inline s32 direction_part(s32 sine_or_cosine) { return sine_or_cosine >> 4; }
 inline s32 negated(s32 value) { return s32(0u - u32(value)); }
 
 /// The burst actor's set-up once resident_80051B70 has answered 0: active (the 1 comes from the register that holds
-/// it), its contact cylinder, and no contact or event pending.
-inline void set_up_burst_actor(Ptr<BurstActor> self, u8 one, const Extents& extents) {
+/// it), its four constants, and no contact or event pending.
+inline void set_up_burst_actor(Ptr<BurstActor> self, u8 one, const SetUpConstants& constants) {
     self->flags() = one;
-    set_extents(self, extents.reach, extents.width, extents.top, extents.height);
+    set_extents(self, constants.half_80, constants.half_82, constants.half_84, constants.half_86);
     self->contact() = 0;
     self->event() = 0;
 }

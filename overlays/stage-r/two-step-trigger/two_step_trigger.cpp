@@ -26,7 +26,7 @@ constexpr s32 target_argument = 224;
 Answer two_step_trigger() {
     constexpr Frame frame{48, 32, s0, ra, s1};
     constexpr Ref<Actor> self{s0};
-    constexpr Ref<Record800E8008> block{s1};  // main_actor +0x188
+    constexpr Ref<Record800E8008> block{s1};  // main_actor +0x188; the position of that block is main_actor +0x190
     constexpr Int step{v1};
     constexpr Var<u16> half{v0}, z_half{a2};
     constexpr LocalRecord<Position> target{16};
@@ -49,12 +49,12 @@ Answer two_step_trigger() {
     wait_step:
         BLOCK(0x8010C298, 12);
         half = ref_position->x();
-        block->target()->x() = half;
+        block->position()->x() = half;
         half = ref_position->y();
-        block->target()->y() = half;
+        block->position()->y() = half;
         z_half = ref_position->z();
-        block->target()->z() = z_half;
-        CALL(resident_8006E3F4(block, block->target(), z_half), 0x8010C2C8, 11);
+        block->position()->z() = z_half;
+        CALL(resident_8006E3F4(block, block->position(), z_half), 0x8010C2C8, 11);
         // Only the whole halves: the fractions are whatever the stack held.
         target->x() = target_x;
         target->y() = target_y;

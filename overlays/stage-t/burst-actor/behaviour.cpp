@@ -11,7 +11,7 @@ using namespace burst_actor;
 using namespace stage_objects;
 
 constexpr Routine spawn_pieces{0x8010B06C};
-constexpr Extents burst_extents{400, 1100, 320, 640};
+constexpr SetUpConstants set_up_constants{400, 1100, 320, 640};
 constexpr s16 piece_end_height = -12864;
 
 Answer run() {
@@ -51,7 +51,7 @@ Answer run() {
         ++self->main_state();
         if (self->piece_index() != burst_actor_index) goto set_up_piece;
         BLOCK(0x8010AE2C, 12);
-        set_up_burst_actor(self, u8(one), burst_extents);
+        set_up_burst_actor(self, u8(one), set_up_constants);
         goto call_80051844;
     set_up_piece:
         RUN(0x8010AE5C, 0x8010AEE8, set_up_piece(self));

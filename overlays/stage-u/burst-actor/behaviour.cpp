@@ -10,7 +10,7 @@ using namespace burst_actor;
 using namespace stage_objects;
 
 constexpr Routine spawn_pieces{0x8010ABE8};
-constexpr Extents burst_extents{600, 1200, 320, 640};
+constexpr SetUpConstants set_up_constants{600, 1200, 320, 640};
 constexpr s16 piece_end_height = -4600;
 
 Answer run() {
@@ -42,7 +42,7 @@ Answer run() {
         ++self->main_state();
         if (self->piece_index() != burst_actor_index) goto set_up_piece;
         BLOCK(0x8010A9B0, 12);
-        set_up_burst_actor(self, u8(one), burst_extents);
+        set_up_burst_actor(self, u8(one), set_up_constants);
         goto call_80051844;
     set_up_piece:
         RUN(0x8010A9E0, 0x8010AA6C, set_up_piece(self));

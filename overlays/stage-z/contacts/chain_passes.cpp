@@ -281,6 +281,8 @@ Answer chain_pass_over_second_list() {
 }  // namespace walks
 
 // ---- the same reactions as routines of their own ----
+// Each is the chain passes' handling of the list entry kind that it is named for; kind 65's without that kind's first
+// test.
 
 namespace handlers {
 

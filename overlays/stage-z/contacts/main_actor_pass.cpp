@@ -8,8 +8,8 @@ namespace {
 using namespace stage_z_contacts;
 
 constexpr int kind_count = 80;
-constexpr int value_120 = 120;                 // into the main actor's +0x172
-constexpr int byte_144_1 = 1, byte_144_2 = 2;  // values of MainActor::byte_144
+constexpr int value_120 = 120;         // into the main actor's +0x172
+constexpr int mode_1 = 1, mode_2 = 2;  // values of MainActor::mode_byte_144, tested for 1 and 2
 
 /// Values of the third argument of resident_80020364.
 enum Argument80020364 { argument_0 = 0, argument_1 = 1, argument_2 = 2, argument_0x40 = 0x40, argument_0x80 = 0x80 };
@@ -88,13 +88,13 @@ void move_to_step_3(Ptr<MainActor> main, s32 direction) {
     main->half_172() = value_120;
 }
 
-/// By the main actor's +0x144: puts the entry into state 3 or passes it to resident_8001FDB4; otherwise it moves the
-/// main actor to step 3.
+/// By the main actor's mode byte +0x144: puts the entry into state 3 or passes it to resident_8001FDB4; otherwise it
+/// moves the main actor to step 3.
 Answer step_3_worker() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<MainActor> main{s1};
     constexpr Ref<Actor> other{s0};
-    constexpr Int byte_144{v1};
+    constexpr Int mode{v1};
 
     ROUTINE(0x8010ABA0, 18) {
         frame.open();
@@ -106,10 +106,10 @@ Answer step_3_worker() {
         }
         CALL(resident_8001F40C(main, other, 1), 0x8010AC00, 20);
         if (answer < 0) goto finish;
-        byte_144 = main->byte_144();
-        if (byte_144 == byte_144_2 || (byte_144 == byte_144_1 && main->code_61() & 1)) {
+        mode = main->mode_byte_144();
+        if (mode == mode_2 || (mode == mode_1 && main->code_61() & 1)) {
             put_into_state_3(other);
-        } else if (byte_144 == byte_144_1 && is_below_2(answer)) {
+        } else if (mode == mode_1 && is_below_2(answer)) {
             CALL(call_8001FDB4(other, 5, 3, 32), 0x8010AC74, 2);
         } else IF (AT(0x8010ACC0, 18,
                       !object_gate_byte && !has_flag_0x02_or_immovable(main) && !has_flag_0x02(other))) {
@@ -139,7 +139,7 @@ Answer place_apart_body() {
         }
         CALL(resident_8001F40C(main, other, 0), 0x8010B644, 12);
         if (answer < 0) goto finish;
-        if (main->byte_144() == byte_144_1 && is_below_2(answer)) {
+        if (main->mode_byte_144() == mode_1 && is_below_2(answer)) {
             CALL(call_8001FDB4(other, 4, 16, 30), 0x8010B67C, 2);
             goto finish;
         }
@@ -158,7 +158,7 @@ constexpr Ref<MainActor> main{s1};
 constexpr Ref<Actor> other{s0};
 
 /// On contact the main actor takes the direction byte of the contact angle and the other record goes to state 2/2/0/0.
-Answer end_on_contact() {
+Answer put_other_into_state_2() {
     SECTION(0) {
         if (contacts_stopped(main)) return done();
         BLOCK(0x00, 2);
@@ -167,16 +167,16 @@ Answer end_on_contact() {
         BLOCK(0x24, 8);
         CALL(call_80022D08_from_contact_angle(main, nullptr, 1), 0x44, 3);
         CALL(resident_80058304(main, 0), 0x50, 5);
-        send_to_end(other, 0);
+        put_record_into_state_2(other, 0);
         return done();
     }
 }
 
-Answer end_on_contact_handler() {
+Answer put_other_into_state_2_handler() {
     ROUTINE(0x8010E7EC, 10) {
         handler_frame.open();
         main = a0, other = a1;
-        RUN(0x8010E814, 0x8010E864, end_on_contact());
+        RUN(0x8010E814, 0x8010E864, put_other_into_state_2());
         JOIN(0x8010E878, 5);
         return handler_frame.ret();
     }
@@ -258,7 +258,7 @@ Answer main_actor_pass() {
             CASE(0x8010D5C0, 3) CALL(resident_800205CC(main, other), 0x8010D5CC, 2);
             CASE(0x8010D5D4, 15) CALL(resident_80020364(main, other, argument_by_flags()), 0x8010D6F0);
             CASE(0x8010D620, 3) CALL(run_placement_worker(main, other), 0x8010D62C, 2);
-            CASE(0x8010D634, 6) RUN(0x8010D64C, 0x8010D69C, end_on_contact());
+            CASE(0x8010D634, 6) RUN(0x8010D64C, 0x8010D69C, put_other_into_state_2());
             CASE(0x8010D6B4, 3) CALL(run_step_3_worker(main, other), 0x8010D6C0, 2);
             CASE(0x8010D6C8, 3) CALL(place_apart(main, other), 0x8010D6D4, 2);
             CASE(0x8010D6DC, 5) CALL(resident_80020364(main, other, argument_0), 0x8010D6F0);
@@ -279,4 +279,4 @@ BODY(stage_z, func_8010ABA0, step_3_worker());
 BODY(stage_z, func_8010B5E8, place_apart_body());
 BODY(stage_z, func_8010D490, main_actor_pass());
 BODY(stage_z, func_8010E760, store_turn_handler());
-BODY(stage_z, func_8010E7EC, end_on_contact_handler());
+BODY(stage_z, func_8010E7EC, put_other_into_state_2_handler());

@@ -9,7 +9,8 @@ using namespace stage_z_contacts;
 constexpr int first_kind = 3, kind_count = 66;
 constexpr u8 bit_0x08 = 0x08;  // in flags: the record is skipped
 constexpr u8 flags_7 = ActorFlag::active | ActorFlag::flag_0x02 | ActorFlag::immovable;
-constexpr int end_state_1 = 1, end_state_2 = 2;  // +5 of a record put into state 2
+constexpr int state_1 = 1, state_2 = 2;  // +5 (state or type) of a record put into state 2
+constexpr s32 answer_2 = 2;  // the answer of resident_8002421C that case 8010C82C tests for; its role is the resident's
 
 constexpr Table<Address> case_table{0x80108FA0};
 constexpr Routine keep_off_point{0x8010C548};
@@ -30,10 +31,10 @@ Answer put_into_state_2() {
         first_record->sub_state() = 0;
         if (second_record->selector() == 0) {
             BLOCK(0x24, 2);
-            first_record->state() = end_state_1;
+            first_record->state() = state_1;
         } else {
             BLOCK(0x2C, 1);
-            first_record->state() = end_state_2;
+            first_record->state() = state_2;
         }
         return done();
     }
@@ -89,12 +90,12 @@ Answer case_8010C82C() {
             CALL(resident_80023A04(first_record, second_record, 0), 0x8010C860, 2);
             if (answer < 0) return done();
             BLOCK(0x8010C868, 5);
-            send_to_end(first_record, end_state_1);
+            put_record_into_state_2(first_record, state_1);
             return done();
         }
         BLOCK(0x8010C87C, 2);
         CALL(resident_8002421C(first_record, second_record), 0x8010C884, 2);
-        if (answer == ContactResult::on_top) {
+        if (answer == answer_2) {
             BLOCK(0x8010C88C, 2);
             first_record->byte_29() = true;
         }

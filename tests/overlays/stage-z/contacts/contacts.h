@@ -27,7 +27,8 @@ inline Values placed(Record actor, int x, int y, int z) {
 inline Values sized(Record actor, int reach, int top, int height) {
     return {actor.s16(0x80), {reach, 2 * reach, top, height}};
 }
-inline Values ended(Record actor, int state) { return {{actor.u8(0), 2}, {actor.u8(4), {2, state, 0}}}; }
+/// +0 = 2, +4 = 2, +5 = `state`, +6 = 0: put into state 2.
+inline Values in_state_2(Record actor, int state) { return {{actor.u8(0), 2}, {actor.u8(4), {2, state, 0}}}; }
 
 inline const List<Address> arithmetic{math::sin, math::cos, math::atan2, math::isqrt};
 

@@ -5,8 +5,8 @@ namespace test::contacts {
 namespace {
 
 constexpr Place x = main.s16(0x2E), y = main.s16(0x32), z = main.s16(0x36), fine_y = main.s32(0x30),
-                direction = main.u8(0x2B), push_direction_code = main.u8(0x5F), pushed = main.u8(0x60),
-                byte_145 = main.u8(0x145), byte_144 = main.u8(0x144), direction_of_motion = main.s16(0x140),
+                direction = main.u8(0x2B), push_direction_code = main.u8(0x5F), flag_60 = main.u8(0x60),
+                byte_145 = main.u8(0x145), mode_byte = main.u8(0x144), direction_of_motion = main.s16(0x140),
                 marks = one.u8(0x29);
 constexpr Address resident_80020364 = 0x80020364, resident_8001F40C = 0x8001F40C, resident_8001FDB4 = 0x8001FDB4,
                   resident_80022C78 = 0x80022C78;
@@ -28,7 +28,7 @@ TEST(MainActorPass, WalkPicksEachContact) {
     const Values of_three{list(first_a, {one, two, three}), active(three, 80)};
     play(main_actor_pass_at(0x8010D5C0),
          {{"skips the inactive", of_three, {}, {{resident_800205CC, main, one}, {resident_800205CC, main, three}}},
-          {"ended by a contact", of_three, {resident_800205CC, sets({object_pass_cursor, 0})}, {resident_800205CC}},
+          {"stopped by a contact", of_three, {resident_800205CC, sets({object_pass_cursor, 0})}, {resident_800205CC}},
           {"unknown kind", {one.u8(2), 81}, {}, {}},
           {"byte +0xC at 9", {one.u8(0xC), 9}, {}, {{meet_unguarded_placement, main, one}}},
           {"bit 0x8000", {{one.u8(0xC), 9}, {flag_halfword, 0x8000}}, {}, {}},
@@ -66,7 +66,7 @@ TEST(MainActorPass, TurnAndStateHandlers) {
          {},
          {resident_80022F04, 1},
          {{resident_80022F04, main, one}, {resident_80022D08, main, 0, 1, 1}, {0x80058304, main, 0}},
-         only({{direction, 0x23}, ended(one, 0)})},
+         only({{direction, 0x23}, in_state_2(one, 0)})},
         {"apart", {}, {}, {resident_80022F04}, only()},
         {"bit 0x04 of +0", {main.u8(0), 4}, {resident_80022F04, 1}, {resident_80022F04}, only()},
         {"bit 0x200", {flag_halfword, 0x200}, {}, {}}};
@@ -97,9 +97,9 @@ TEST(MainActorPass, PlacementWorkersPlaceThemApart) {
     play(pair(0x8010B5E8, side_by_side),
          {{.name = "pushed",
            .calls = {{resident_8001F40C, main, one, 0}, resident_turn_direction},
-           .stores = {{x, 80}, {pushed, 1}, {z, -50}, {push_direction_code, 2}}},
+           .stores = {{x, 80}, {flag_60, 1}, {z, -50}, {push_direction_code, 2}}},
           {"resident_8001FDB4",
-           {byte_144, 1},
+           {mode_byte, 1},
            {resident_8001F40C, 1},
            {resident_8001F40C, {resident_8001FDB4, one, -32764, 16, 30}},
            only()},
@@ -107,25 +107,25 @@ TEST(MainActorPass, PlacementWorkersPlaceThemApart) {
           {"apart", {}, {resident_8001F40C, -1}, {resident_8001F40C}, only()}});
 }
 
-TEST(MainActorPass, Step3WorkerGoesByByte144) {
+TEST(MainActorPass, Step3WorkerGoesByModeByte) {
     const Values entry_state_3{{one.u8(0), 3}, {one.u8(4), {2, 0, 0}}, {one.u8(0x2B), 0x10}};
     const auto main_actor_step_3 = [](int from) {
         return Values{
             {direction, from}, {main.u8(4), {2, 2}}, {main.u8(0), 3}, {main.u8(6), 0}, {main.u16(0x172), 120}};
     };
     play(pair(0x8010ABA0, {{angle, 0x100}, {main.s16(0x56), 9}}),
-         {{.name = "byte +0x144 = 2", .given = {byte_144, 2}, .stores = entry_state_3},
-          {.name = "byte +0x144 = 1, +0x61 bit 0",
-           .given = {{byte_144, 1}, {main.u8(0x61), 1}},
+         {{.name = "mode byte +0x144 = 2", .given = {mode_byte, 2}, .stores = entry_state_3},
+          {.name = "mode byte +0x144 = 1, +0x61 bit 0",
+           .given = {{mode_byte, 1}, {main.u8(0x61), 1}},
            .stores = entry_state_3},
-          {.name = "entry bit value 2", .given = {{byte_144, 2}, {one.u8(0), 2}}, .stores = {}},
+          {.name = "entry bit value 2", .given = {{mode_byte, 2}, {one.u8(0), 2}}, .stores = {}},
           {"resident_8001FDB4",
-           {byte_144, 1},
+           {mode_byte, 1},
            {},
            {{resident_8001F40C, main, one, 1}, {resident_8001FDB4, one, -32763, 3, 32}},
            only()},
           {.name = "resident_8001F40C answers 2",
-           .given = {byte_144, 1},
+           .given = {mode_byte, 1},
            .answers = {resident_8001F40C, 2},
            .stores = main_actor_step_3(0x90)},
           {.name = "turn result nonzero",
@@ -139,9 +139,9 @@ TEST(MainActorPass, Step3WorkerGoesByByte144) {
 
 // The flag_halfword halfword is read once for both of its tests, and an entry's direction before its states are set.
 TEST(MainActorPass, ReadInTheOrderOfTheirTests) {
-    play(pair(0x8010ABA0, {byte_144, 3}),
+    play(pair(0x8010ABA0, {mode_byte, 3}),
          {{.name = "flag halfword", .accesses = {load(gate), load(flag_halfword), resident_8001F40C, etc}}});
-    play(pair(0x8010B5E8, {byte_144, 3}),
+    play(pair(0x8010B5E8, {mode_byte, 3}),
          {{.name = "flag halfword", .accesses = {load(flag_halfword), resident_8001F40C, etc}}});
     play(pair(0x8010E760, {}), {{.name = "flag halfword", .accesses = {load(flag_halfword), resident_80020364, etc}}});
     play(main_actor_pass_at(0x8010D55C),
@@ -149,7 +149,7 @@ TEST(MainActorPass, ReadInTheOrderOfTheirTests) {
            .accesses = {etc, load(mem.u32(0x801092A0 + 4 * 79)), load(flag_halfword), resident_80020364, etc}}});
     play(pair(0x8010ABA0, {{angle, 0x100}, {main.s16(0x56), 9}}),
          {{.name = "entry to state 3",
-           .given = {byte_144, 2},
+           .given = {mode_byte, 2},
            .accesses = {etc, load(one.u8(0)), load(angle), store(one.u8(0), 3), store(one.u8(4), 2), etc}},
           {.name = "main actor to step 3",
            .accesses = {etc, load(main.s16(0x56)), load(mem.s16(0x1F80009C)), resident_turn_direction, etc}}});
@@ -273,7 +273,7 @@ TEST(Solids, SolidContactPushesOutOrPlacesOnTop) {
            {{x, 90}, {y, 24}},
            {resident_turn_direction, 1},
            {resident_turn_direction},
-           only({{x, 100}, {pushed, 1}, {push_direction_code, 3}}),
+           only({{x, 100}, {flag_60, 1}, {push_direction_code, 3}}),
            1},
           {"pushed out, turn answer 0",
            {{x, 90}, {y, 25}},
@@ -296,7 +296,7 @@ TEST(Solids, SolidContactPushesOutOrPlacesOnTop) {
           {"too deep for the top", {{x, 100}, {y, -106}}, {}, {resident_turn_direction}, {}, 1},
           {"as deep both ways", {{x, 60}, {y, -90}}, {}, {resident_80022C78}, {y, -130}, 2},
           {"byte 0x145 bit 0 set", {{y, -120}, {byte_145, 1}}, {}, {}, {y, -120}, -1},
-          {"attach switch set",
+          {"object already stood on",
            {{x, 10}, {y, -120}, {marks, 1}},
            {},
            {resident_turn_direction},
@@ -337,11 +337,11 @@ TEST(Solids, CeilingStopsTheUpwardMotion) {
 TEST(Solids, ChooseTheirSideFromTheHeightTestsLoads) {
     const Accesses bands{load(main.s16(0x84)), load(one.s16(0x84)), load(main.s16(0x86)), load(one.s16(0x86))};
     const Accesses angle_stored{store(angle)};
-    play(pair(0x8010AF84, at_object), {{.name = "a resident_80020364, from below",
+    play(pair(0x8010AF84, at_object), {{.name = "pushed out sideways",
                                         .given = {{x, 90}, {y, 24}},
                                         .answers = {resident_turn_direction, 1},
                                         .accesses = {etc, load(y), load(one.s16(0x32)), bands, angle_stored, etc}},
-                                       {.name = "a resident_80020364, from above",
+                                       {.name = "stood on top",
                                         .given = {{x, 100}, {y, -107}},
                                         .accesses = {etc, load(y), load(one.s16(0x32)), bands, angle_stored, etc}}});
     play(pair(0x8010C410, at_object),
@@ -361,7 +361,8 @@ TEST(Solids, ChooseTheirSideFromTheHeightTestsLoads) {
 TEST(Solids, PlatformSwitchesToState19OrState23) {
     constexpr Address resident_80055844 = 0x80055844;
     constexpr Place state = main.u8(5), speed = main.s16(0x44), top_contact_end = one.u8(0x5E);
-    const Values beside{{z, 410}}, dashing{beside, {main.u8(0x165), 1}, {mem.u32(0x1F800098), 1}, {speed, -0x1A01}};
+    const Values beside{{z, 410}},
+        switch_at_speed{beside, {main.u8(0x165), 1}, {mem.u32(0x1F800098), 1}, {speed, -0x1A01}};
     const Values on_top{{y, 880}, {byte_145, 2}, {speed, 44}, {main.u8(0x148), 1}, {top_contact_end, 9}};
     play(pair(0x8010BFAC,
               {at_object,
@@ -376,7 +377,7 @@ TEST(Solids, PlatformSwitchesToState19OrState23) {
            beside,
            {},
            {{resident_turn_direction, 0x400, 0, 1}, {resident_turn_direction, 0, 0x400, 0}},
-           only({{angle, 0x400}, {z, 400}, {pushed, 1}, {push_direction_code, 3}}),
+           only({{angle, 0x400}, {z, 400}, {flag_60, 1}, {push_direction_code, 3}}),
            1},
           {"two in", {{z, 402}, {y, 871}}, {}, {resident_turn_direction, resident_turn_direction}, {z, 400}, 1},
           {"the direct switch",
@@ -385,9 +386,9 @@ TEST(Solids, PlatformSwitchesToState19OrState23) {
            {etc},
            {{state, 0x13}, {direction, 0x40}, {angle, 0x400}},
            1},
-          {"at speed", dashing, {}, {etc}, {{state, 0x13}, {angle, 0}, {one.u8(0x2B), 2}}, 1},
-          {"at speed, the other side", {dashing, {z, 590}}, {}, {etc}, {{angle, 0x800}, {one.u8(0x2B), 3}}, 1},
-          {"too slow", {dashing, {speed, 0x1A00}}, {}, {etc}, {state, 0}, 1},
+          {"at speed", switch_at_speed, {}, {etc}, {{state, 0x13}, {angle, 0}, {one.u8(0x2B), 2}}, 1},
+          {"at speed, the other side", {switch_at_speed, {z, 590}}, {}, {etc}, {{angle, 0x800}, {one.u8(0x2B), 3}}, 1},
+          {"too slow", {switch_at_speed, {speed, 0x1A00}}, {}, {etc}, {state, 0}, 1},
           {"byte 0x145 bit 0 set", {on_top, {byte_145, 1}}, {}, {}, {y, 880}, 0},
           {"state 23",
            on_top,

@@ -122,10 +122,10 @@ TEST(ContactStack, OneSidedResolverPushesStacksOrSetsTheDeepMarks) {
            {one.s16(0x36), -59},
            {},
            {},
-           only({{angle, 0x400}, {one.u8(0x2B), 0x40}, ended(one, 2)}),
+           only({{angle, 0x400}, {one.u8(0x2B), 0x40}, in_state_2(one, 2)}),
            0},
           {"above", {y, -110}, {}, {}, only({{marks, 1}, {y, -150}}), 2},
-          {"too deep above", {y, -109}, {}, {}, only(ended(one, 2)), 2},
+          {"too deep above", {y, -109}, {}, {}, only(in_state_2(one, 2)), 2},
           {"barred from stacking", {{y, -110}, {one.u8(0xBF), 1}}, {}, {}, only(), 1},
           {"below", {y, 70}, {}, {}, only({y, 110}), 3},
           {"apart", {y, 111}, {}, {}, only(), -1}});
@@ -205,17 +205,17 @@ TEST(PairPasses, TheSecondListsCasesActOnTheFirstListsRecords) {
                         load(one.u8(2)), etc}}});
     play(pass(0x8010C938), {{"nothing", {}, {}, {}}});
     play(pass(0x8010C82C),
-         {{"kind 0x21, state 2", {}, {}, {{resident_80023A04, one, two, 0}}, only(ended(one, 1))},
+         {{"kind 0x21, state 2", {}, {}, {{resident_80023A04, one, two, 0}}, only(in_state_2(one, 1))},
           {"resident_80023A04 answers -1", {}, {resident_80023A04, -1}, {resident_80023A04}, only()},
           {"other kinds, answer 2", {one.u8(2), 1}, {resident_8002421C, 2}, {resident_8002421C}, only({marks, 1})},
           {"kind 0x2D", {one.u8(2), 0x2D}, {}, {}}});
 
-    const Rows ends{
-        {"state 2, +5 = 1", {}, {resident_800240FC, 1}, {{resident_800240FC, one, two}}, only(ended(one, 1))},
-        {"+0x5E set, +5 = 2", {two.u8(0x5E), 1}, {resident_800240FC, 1}, {resident_800240FC}, only(ended(one, 2))},
+    const Rows into_state_2{
+        {"state 2, +5 = 1", {}, {resident_800240FC, 1}, {{resident_800240FC, one, two}}, only(in_state_2(one, 1))},
+        {"+0x5E set, +5 = 2", {two.u8(0x5E), 1}, {resident_800240FC, 1}, {resident_800240FC}, only(in_state_2(one, 2))},
         {"resident_800240FC answers 0", {}, {}, {resident_800240FC}, only()}};
-    play(pass(0x8010C894), ends + Rows{{"not kind 0x21", {one.u8(2), 1}, {}, {}}});
-    play(pair(0x8010EDA8), ends);
+    play(pass(0x8010C894), into_state_2 + Rows{{"not kind 0x21", {one.u8(2), 1}, {}, {}}});
+    play(pair(0x8010EDA8), into_state_2);
 
     const Rows to_state_3{{"state 3",
                            {main.u32(0x10), one},
