@@ -148,7 +148,7 @@ Answer shuttle_kind_3() {
         }
         WHEN(first_leg) {
             BLOCK(0x801331A8, 5);
-            CALL(walk_leg(self, 11213, 17945, Leg::arrive_from_above | Leg::along_z), 0x801331BC, 2);
+            CALL(walk_leg(self, 11213, 17945, Leg::arrive_at_or_below | Leg::along_z), 0x801331BC, 2);
             if (!done_walking) goto finish;
             BLOCK(0x801331C4, 3);
             self->count() = 0;
@@ -225,7 +225,7 @@ Answer shuttle_kind_4() {
         }
         WHEN(first_leg) {
             BLOCK(0x80133340, 5);
-            CALL(walk_leg(self, 12317, 18905, Leg::arrive_from_above), 0x80133354, 2);
+            CALL(walk_leg(self, 12317, 18905, Leg::arrive_at_or_below), 0x80133354, 2);
             if (!done_walking) goto finish;
             BLOCK(0x8013335C, 3);
             next_state = self->state() + 1;

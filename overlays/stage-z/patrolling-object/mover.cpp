@@ -1,5 +1,5 @@
-// Walks a patrolling object to a target point in six sub-states: an opening hop now and then, aim, turning, walking
-// until one coordinate passes the target, snapping onto it, and turning to face ref_position.
+// Walks a patrolling object to a target point in six sub-states: an opening hop now and then, aiming, turning, walking
+// until one coordinate reaches the target, snapping onto it, and turning to face ref_position.
 #include "overlays/stage-z/patrolling-object/patrolling_object.h"
 
 namespace stage_z::patrolling_object {
@@ -35,7 +35,7 @@ s32 step_along(Cell<s16> share) {
     return mul(part, self->speed());
 }
 
-bool arrived(bool from_above, s16 place, s16 target) { return from_above ? target >= place : place >= target; }
+bool arrived(bool at_or_below, s16 place, s16 target) { return at_or_below ? target >= place : place >= target; }
 
 Answer walk_leg_body() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
@@ -111,7 +111,7 @@ Answer walk_leg_body() {
             self->fine_z() += step_along(self->motion_z());
             if (flags & Leg::along_z) {
                 BLOCK(0x80133004, 3);
-                if (!(flags & Leg::arrive_from_above)) {
+                if (!(flags & Leg::arrive_at_or_below)) {
                     BLOCK(0x80133010, 5);
                     v1 = arrived(false, self->z(), s16(target_z));
                     goto judged;
@@ -121,7 +121,7 @@ Answer walk_leg_body() {
                 JOIN(0x80133030, 3);
             } else {
                 BLOCK(0x8013303C, 5);
-                if (!(flags & Leg::arrive_from_above)) {
+                if (!(flags & Leg::arrive_at_or_below)) {
                     BLOCK(0x80133050, 2);
                     v1 = arrived(false, self->x(), s16(target_x));
                     goto judged;
