@@ -138,7 +138,7 @@ Answer cued_quads() {
             link:
                 JOIN(0x80130564, 12);
                 {
-                    const u32 table = ordering_table;  // read back before the depth
+                    const u32 table = ordering_table;  // in s0 for the whole call
                     link_packet(packet.get(), ordering_slot(table, poly_depth_word));
                 }
                 ++packet;
