@@ -289,6 +289,8 @@ struct Actor : Record {
     FIELD(s16, probe_distance, 0x80)    // stage F's move along the heading and ground probe: the distance ahead
     FIELD(s16, collision_radius, 0x80)  // stage I's contact handlers
     FIELD(s16, half_width, 0x80)        // stage A's pass-through object: the half-width of its clearance test
+    FIELD(s16, record_size,
+          0x80)  // stage F's placing beside a record: the sum of the two sizes is the placing distance
     FIELD(s16, half_82, 0x82)
     FIELD(s16, extent_a, 0x82)         // stage S's transfer actor and stage R's zone actor: extent A
     FIELD(s16, horizontal_span, 0x82)  // stage G's push-out tests: the horizontal span

@@ -10,7 +10,7 @@ constexpr s32 wave_bias = 150;
 
 Answer cued_triangles() {
     constexpr Frame frame{64, 24, s7, s6, s3, s2, ra, fp, s5, s4, s1, s0};
-    constexpr Local<u32> flicker_factor{16}, ordering_table{68};
+    constexpr Local<u32> stored_multiplier{16}, ordering_table{68};
     constexpr Cursor<TriangleRecord> face{s7};
     constexpr Cursor<TrianglePacket> packet{s6};
     constexpr Int remaining{s5}, flags{s4}, packed{t0}, z_pair{t1};
@@ -23,7 +23,7 @@ Answer cued_triangles() {
         packet = prim_buffer_ptr;
         if (remaining != 0) {
             BLOCK(0x8012F928, 4);
-            flicker_factor = flicker_multiplier;
+            stored_multiplier = flicker_multiplier;
             do {
                 JOIN(0x8012F938, 60);
                 remaining = remaining - 1;
@@ -51,7 +51,7 @@ Answer cued_triangles() {
                 BLOCK(0x8012FD54, 3);
                 if (flags & flicker) {
                     BLOCK(0x8012FD60, 45);
-                    for (int i = 0; i < 3; ++i) shade_with_flicker(packet, i, flicker_factor);
+                    for (int i = 0; i < 3; ++i) shade_with_flicker(packet, i, stored_multiplier);
                     goto scroll;
                 }
                 BLOCK(0x8012FE14, 18);
@@ -138,7 +138,7 @@ Answer cued_quads() {
             link:
                 JOIN(0x80130564, 12);
                 {
-                    const u32 table = ordering_table;  // read back before the depth
+                    const u32 table = ordering_table;  // in s0 for the whole call
                     link_packet(packet.get(), ordering_slot(table, poly_depth_word));
                 }
                 ++packet;

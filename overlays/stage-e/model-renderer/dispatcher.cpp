@@ -30,7 +30,7 @@ constexpr s32 wave_phase_step = 32, scroll_step = 64, scroll_period = 3, scroll_
 /// No fixed shading factor: the first pair works out each corner's own from the reference position.
 constexpr s32 own_factors = 0;
 
-/// The hidden faces stay out once progress_800BF916 has reached 2.
+/// polygon_hide_word is 1 once progress_800BF916 has reached 2.
 constexpr u8 faces_hidden_from = 2;
 
 Answer draw_model() {

@@ -8,8 +8,8 @@
 
 namespace stage_e_renderer {
 
-// The state kept between frames in the overlay's data (the scroll steps, their countdown, the wave and the flicker
-// seed) is game/draw.h's; scrolled faces add only the low bytes of the steps to their U and V.
+// The overlay data words (the scroll steps, their countdown and the wave phase) and the scratchpad's flicker seed are
+// game/draw.h's; scrolled faces add only the low bytes of the steps to their U and V.
 
 // ---- scratchpad words of the renderers ----
 
@@ -18,9 +18,10 @@ inline constexpr Table<s32> screen_depths{0x1F800084};
 
 // ---- the render flags of a face ----
 
-enum FaceFlags : u32 {
+enum RenderFlags : u32 {
     flicker = 0x04,
-    wave = 0x08,  // in the reference-cued pair: a depth bias instead
+    wave = 0x08,
+    depth_bias_flag = 0x08,  // the reference-cued pair
     scrolled = 0x10,
     hidden_bit = 0x40,  // with per_corner, the shade of corner 3
     per_corner = 0x80,
@@ -104,7 +105,7 @@ bool project_quad(Ref<QuadRecord> face, Ref<QuadPacket> packet, Int packed, Int 
 }
 
 /// Depth modes 1 and 3 both take the maximum in the reference-cued pair.
-constexpr DepthMode farthest_unless_average(u32 flags) {
+constexpr DepthMode depth_mode_3_as_maximum(u32 flags) {
     const DepthMode mode = depth_mode(flags);
     return mode == 3 ? by_farthest : mode;
 }
@@ -219,10 +220,10 @@ inline Answer reference_factors(Ref<QuadRecord> face, const Int (&factors)[4]) {
     }
 }
 
-/// Full shade is 0x4000; a doubled factor beyond it is held there, a negative one kept.
-inline constexpr s32 strongest_factor = 0x4000;
+/// A doubled factor above 0x4000 is capped at 0x4000; a negative one goes on unchanged.
+inline constexpr s32 factor_cap = 0x4000;
 inline void cap_factor(Int factor) {
-    if (factor >= strongest_factor + 1) factor = strongest_factor;
+    if (factor >= factor_cap + 1) factor = factor_cap;
 }
 
 }  // namespace stage_e_renderer

@@ -14,7 +14,7 @@ DepthMode whole_byte_mode(u32 flags) {
     return flags == by_farthest || flags == by_nearest ? DepthMode(flags) : by_average;
 }
 
-Answer object_model_triangles() {
+Answer leaf_triangles() {
     constexpr Cursor<TriangleRecord> face{t7};
     constexpr Cursor<TrianglePacket> packet{t0};
 
@@ -55,7 +55,7 @@ Answer object_model_triangles() {
     }
 }
 
-Answer object_model_quads() {
+Answer leaf_quads() {
     constexpr Cursor<QuadRecord> face{t7};
     constexpr Cursor<QuadPacket> packet{t0};
 
@@ -98,5 +98,5 @@ Answer object_model_quads() {
 }  // namespace
 }  // namespace stage_e_renderer
 
-BODY(stage_e, func_80132690, stage_e_renderer::object_model_triangles());
-BODY(stage_e, func_801329C4, stage_e_renderer::object_model_quads());
+BODY(stage_e, func_80132690, stage_e_renderer::leaf_triangles());
+BODY(stage_e, func_801329C4, stage_e_renderer::leaf_quads());

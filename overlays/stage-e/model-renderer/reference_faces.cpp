@@ -36,8 +36,8 @@ Answer reference_triangles() {
                 store_depths(screen_depths, 3);
                 flags = face_flags(packed);
                 if (hidden_now(flags)) goto next;
-                select_depth(farthest_unless_average(flags), screen_depths, 3, poly_depth_word);
-                if (flags & wave) add_depth_bias(depth_bias);
+                select_depth(depth_mode_3_as_maximum(flags), screen_depths, 3, poly_depth_word);
+                if (flags & depth_bias_flag) add_depth_bias(depth_bias);
                 if (!depth_to_slot(poly_depth_word)) goto next;
                 packet->vertex(2)->uv() = face->uv2();
                 fixed = fixed_factor;  // read once, and copied to every corner
@@ -98,8 +98,8 @@ Answer reference_quads() {
                 flags = face_flags(packed);
                 if (hidden_now(flags)) goto next;
                 store_depths(screen_depths, 4);
-                select_depth(farthest_unless_average(flags), screen_depths, 4, poly_depth_word);
-                if (flags & wave) add_depth_bias(depth_bias);
+                select_depth(depth_mode_3_as_maximum(flags), screen_depths, 4, poly_depth_word);
+                if (flags & depth_bias_flag) add_depth_bias(depth_bias);
 
                 JOIN(0x80131F34, 24);
                 if (!depth_to_slot(poly_depth_word)) goto next;

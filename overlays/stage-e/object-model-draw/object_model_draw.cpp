@@ -14,7 +14,7 @@ struct ObjectModel : Record {
 };
 
 // The renderer pairs, each (first face, ordering table, count, and for the first pair a fixed shading factor).
-constexpr Routine object_model_triangles{0x80132690}, object_model_quads{0x801329C4};
+constexpr Routine leaf_triangles{0x80132690}, leaf_quads{0x801329C4};
 
 constexpr u32 far_red = 1280;  // 80, with four fraction bits
 
@@ -56,8 +56,8 @@ Answer draw() {
     renderers:
         BLOCK(0x80132EBC, 5);
         counts = model->face_counts();
-        CALL(object_model_triangles(model->faces(), ordering_table, counts & 0xFFFF), 0x80132ED0, 4);
-        CALL(object_model_quads(v0, ordering_table, u32(counts) >> 16), 0x80132EE0);
+        CALL(leaf_triangles(model->faces(), ordering_table, counts & 0xFFFF), 0x80132ED0, 4);
+        CALL(leaf_quads(v0, ordering_table, u32(counts) >> 16), 0x80132EE0);
 
     leave:
         BLOCK(0x80132EE0, 7);

@@ -20,12 +20,12 @@ Answer test_flag_bits() {
     }
 }
 
-/// Sets the first record beside the second, along contact_angle at the sum of their sizes (half +0x80), when
+/// Sets the first record beside the second, along contact_angle at the sum of their sizes (+0x80), when
 /// test_actor_contact says so. Only the whole units of x and z change.
 Answer place_beside() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
     constexpr Ref<Actor> placed{s0}, reference{s1};
-    constexpr Int across{s2};
+    constexpr Int dx{s2};
 
     ROUTINE(0x8010CF5C, 8) {
         frame.open();
@@ -35,17 +35,17 @@ Answer place_beside() {
         if (v0 == 0) goto leave;
         BLOCK(0x8010CF84, 3);
         CALL(resident_cos(contact_angle), 0x8010CF90, 9);
-        across = mul(placed->half_80() + reference->half_80(), v0) >> 12;
+        dx = mul(placed->record_size() + reference->record_size(), v0) >> 12;
         CALL(resident_sin(contact_angle), 0x8010CFB4, 14);
-        placed->x() = reference->x() + across;
-        placed->z() = reference->z() - (mul(placed->half_80() + reference->half_80(), v0) >> 12);
+        placed->x() = reference->x() + dx;
+        placed->z() = reference->z() - (mul(placed->record_size() + reference->record_size(), v0) >> 12);
     leave:
         JOIN(0x8010CFEC, 6);
         return frame.ret();
     }
 }
 
-/// Hands every stage object of the third list that is still in play, and of kind 0, 4 or 5, to `contact_pass`.
+/// Hands every stage object of the third list whose flag bit 1 is clear and whose kind is 0, 4 or 5 to `contact_pass`.
 Answer pass_stage_objects(Routine contact_pass) {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Cursor<ObjectListEntry> entry{s0};

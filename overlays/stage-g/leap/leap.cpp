@@ -18,7 +18,7 @@ constexpr s16 starting_vertical_speed = -11776;  // 8.8 upward
 constexpr s16 gravity = 864, fall_limit = 11776;
 constexpr s16 facing_minus_x = 2048, facing_plus_x = 0;
 constexpr s32 turn_step = 128;
-constexpr u8 leap_state = 99, leap_mode = 6;
+constexpr u8 leap_state = 99, leap_state_a2 = 6;
 constexpr s32 landing_call_a0 = 3;
 constexpr u8 type_0 = 0;
 
@@ -31,18 +31,18 @@ void move_by_leap(Ptr<ActorSetActor> self) {
 Answer leap() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
     constexpr Ref<ActorSetActor> self{s0};
-    constexpr Int step{s1}, one{s2}, vertical_speed{v0};
+    constexpr Int entry_sub_state{s1}, one{s2}, vertical_speed{v0};
 
     ROUTINE(0x8010E1F4, 10) {
         frame.open();
         self = a0;
-        step = self->sub_state();
+        entry_sub_state = self->sub_state();
         one = 1;
-        RUN(0x8010E21C, 0x8010E248, section::pass_tree_of_four(step));
-        SELECT(step)
+        RUN(0x8010E21C, 0x8010E248, section::pass_tree_of_four(entry_sub_state));
+        SELECT(entry_sub_state)
         WHEN(toward_minus_x) {
             BLOCK(0x8010E250, 3);
-            CALL(resident_object_change_state(self, leap_state, leap_mode), 0x8010E25C, 10);
+            CALL(resident_object_change_state(self, leap_state, leap_state_a2), 0x8010E25C, 10);
             self->speed() = -leap_speed;
             self->sub_state() = rising;
             self->vertical_speed() = starting_vertical_speed;
@@ -51,11 +51,11 @@ Answer leap() {
         }
         WHEN(toward_plus_x) {
             BLOCK(0x8010E284, 4);
-            CALL(resident_object_change_state(self, leap_state, leap_mode), 0x8010E294, 10);
+            CALL(resident_object_change_state(self, leap_state, leap_state_a2), 0x8010E294, 10);
             self->speed() = leap_speed;
             self->vertical_speed() = starting_vertical_speed;
             self->goal_heading() = facing_plus_x;
-            self->leap_phase() = step;  // 1, the sub-state that it leaves
+            self->leap_phase() = entry_sub_state;  // 1, the sub-state that it leaves
             self->sub_state() = self->sub_state() + 1;
         }
         WHEN(rising) {
@@ -67,7 +67,7 @@ Answer leap() {
             self->vertical_speed() = vertical_speed;
             if (s16(vertical_speed) > 0) {
                 BLOCK(0x8010E2F0, 4);
-                self->leap_phase() = step;  // 2, the sub-state that it leaves
+                self->leap_phase() = entry_sub_state;  // 2, the sub-state that it leaves
                 self->sub_state() = self->sub_state() + 1;
             }
             JOIN(0x8010E300, 11);

@@ -12,7 +12,7 @@ bool shuttles_may_go() { return !(main_actor->half_17E() & tested_bit_200); }
 
 // ---- idling in place ----
 
-enum IdleState : u8 { choosing, waiting, turning_round, hopping_up };
+enum IdleState : u8 { choose, wait, turn, hop };
 
 /// A turn toward the drawn heading: its goal is read before its step.
 Call turn_to_goal(Ptr<PatrollingObject> self) {
@@ -33,7 +33,7 @@ Answer idle() {
         state = self->state();
         RUN(0x80132C04, 0x80132C30, section::pass_tree_of_four(state));
         SELECT(state)
-        WHEN(choosing) {
+        WHEN(choose) {
             BLOCK(0x80132C38, 2);
             // A wait one time in two, a turn seven in sixteen, and a hop in the rest.
             CALL(resident_rand(), 0x80132C40, 3);
@@ -54,7 +54,7 @@ Answer idle() {
                 self->turn_goal() = random;
                 CALL(resident_rand(), 0x80132C80, 6);
                 self->turn_step() = (random & 0x3F) + least_turn_step;
-                self->state() = turning_round;
+                self->state() = turn;
                 goto finish;
             }
             BLOCK(0x80132C98, 4);
@@ -63,24 +63,24 @@ Answer idle() {
             CALL(resident_rand(), 0x80132CC4, 9);
             self->hop_acceleration() = hop_acceleration;
             self->vertical_speed() = hop_speed - (random & 0x3FF);
-            self->state() = hopping_up;
+            self->state() = hop;
         }
-        WHEN(waiting) {
+        WHEN(wait) {
             BLOCK(0x80132D1C, 7);
             if (s16(--self->count()) < 0) {
                 BLOCK(0x80132D38, 2);
-                self->state() = choosing;
+                self->state() = choose;
             }
         }
-        WHEN(turning_round) {
+        WHEN(turn) {
             BLOCK(0x80132D40, 5);
             CALL(turn_to_goal(self), 0x80132D54, 2);
             if (turned) {
                 BLOCK(0x80132D5C, 2);
-                self->state() = choosing;
+                self->state() = choose;
             }
         }
-        WHEN(hopping_up) {
+        WHEN(hop) {
             BLOCK(0x80132D64, 22);
             {
                 const s32 y = self->fine_y();  // read before the speed that moves it
@@ -92,7 +92,7 @@ Answer idle() {
             BLOCK(0x80132DBC, 5);
             self->y() = start_y;
             CALL(call_80077C40(self, selector_4), 0x80132DD0, 1);
-            self->state() = choosing;
+            self->state() = choose;
         }
     finish:
         JOIN(0x80132DD4, 4);
@@ -148,7 +148,7 @@ Answer shuttle_kind_3() {
         }
         WHEN(first_leg) {
             BLOCK(0x801331A8, 5);
-            CALL(walk_leg(self, 11213, 17945, Leg::arrive_from_above | Leg::along_z), 0x801331BC, 2);
+            CALL(walk_leg(self, 11213, 17945, Leg::arrive_at_or_below | Leg::along_z), 0x801331BC, 2);
             if (!done_walking) goto finish;
             BLOCK(0x801331C4, 3);
             self->count() = 0;
@@ -225,7 +225,7 @@ Answer shuttle_kind_4() {
         }
         WHEN(first_leg) {
             BLOCK(0x80133340, 5);
-            CALL(walk_leg(self, 12317, 18905, Leg::arrive_from_above), 0x80133354, 2);
+            CALL(walk_leg(self, 12317, 18905, Leg::arrive_at_or_below), 0x80133354, 2);
             if (!done_walking) goto finish;
             BLOCK(0x8013335C, 3);
             next_state = self->state() + 1;

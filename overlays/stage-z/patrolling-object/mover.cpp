@@ -1,17 +1,17 @@
-// Walks a patrolling object to a target point in six steps: an opening hop now and then, aiming, turning, walking until
-// one coordinate passes the target, snapping onto it, and turning to face ref_position.
+// Walks a patrolling object to a target point in six sub-states: an opening hop now and then, aiming, turning, walking
+// until one coordinate reaches the target, snapping onto it, and turning to face ref_position.
 #include "overlays/stage-z/patrolling-object/patrolling_object.h"
 
 namespace stage_z::patrolling_object {
 namespace {
 
-enum Step : u8 { starting, hopping_off, aiming, turning_to_goal, walking_on, facing_ref, step_count };
+enum SubState : u8 { start, hop, aim, turn_to_goal, walk, face_reference, sub_state_count };
 
 constexpr int hop_speed = -10240, ground_y = -12174, walking_speed = 6144, turn_step = 256;
-constexpr Table<u32> steps{0x80109FDC};
+constexpr Table<u32> sub_state_blocks{0x80109FDC};
 
 constexpr Ref<PatrollingObject> self{s0};
-constexpr Int target_z{s1}, target_x{s2}, flags{s3}, answer{v0}, next_step{v0};
+constexpr Int target_z{s1}, target_x{s2}, flags{s3}, answer{v0}, next_sub_state{v0};
 
 /// The heading from the record toward a point, as resident_atan2 takes it: the record's z is read before its x.
 Call heading_to(s32 x, s32 z) {
@@ -35,11 +35,11 @@ s32 step_along(Cell<s16> share) {
     return mul(part, self->speed());
 }
 
-bool arrived(bool from_above, s16 place, s16 target) { return from_above ? target >= place : place >= target; }
+bool arrived(bool at_or_below, s16 place, s16 target) { return at_or_below ? target >= place : place >= target; }
 
 Answer walk_leg_body() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
-    constexpr Int step{v1}, random{v0}, reached{v0};
+    constexpr Int sub_state{v1}, random{v0}, reached{v0};
 
     ROUTINE(0x80132DE4, 14) {
         frame.open();
@@ -47,10 +47,10 @@ Answer walk_leg_body() {
         target_z = a2;
         target_x = a1;
         flags = a3;
-        step = self->sub_state();
-        if (word(step) >= step_count) goto answer_zero;
+        sub_state = self->sub_state();
+        if (word(sub_state) >= sub_state_count) goto answer_zero;
         BLOCK(0x80132E1C, 8);
-        JUMP(steps[step])
+        JUMP(sub_state_blocks[sub_state])
         CASE(0x80132E3C, 3) {
             if (flags & Leg::no_hop) goto skip_hop;
             BLOCK(0x80132E48, 2);
@@ -62,12 +62,12 @@ Answer walk_leg_body() {
             self->vertical_speed() = hop_speed;
             self->hop_acceleration() = hop_acceleration;
             CALL(call_80077C40(self, selector_3), 0x80132E90, 3);
-            next_step = hopping_off;
-            goto store_step;
+            next_sub_state = hop;
+            goto store_sub_state;
         skip_hop:
             BLOCK(0x80132E9C, 2);
-            next_step = aiming;
-            goto store_step;
+            next_sub_state = aim;
+            goto store_sub_state;
         }
         CASE(0x80132EA4, 12) {
             {
@@ -78,15 +78,15 @@ Answer walk_leg_body() {
             if (self->y() < ground_y) goto answer_zero;
             BLOCK(0x80132ED4, 4);
             self->y() = ground_y;
-            next_step = self->sub_state() + 1;
-            goto store_step;
+            next_sub_state = self->sub_state() + 1;
+            goto store_sub_state;
         }
         CASE(0x80132EE4, 9) {
             CALL(heading_to(s16(target_x), s16(target_z)), 0x80132F08, 7);
             self->goal_heading() = v0 & angle_mask;
             CALL(call_80077C40(self, selector_1), 0x80132F24, 3);
-            next_step = self->sub_state() + 1;
-            goto store_step;
+            next_sub_state = self->sub_state() + 1;
+            goto store_sub_state;
         }
         CASE(0x80132F30, 4) {
             CALL(turn_actor_toward(self, self->goal_heading(), turn_step), 0x80132F40, 2);
@@ -98,20 +98,20 @@ Answer walk_leg_body() {
             CALL(resident_sin(self->goal_heading()), 0x80132F74, 6);
             self->motion_z() = -s32(v0) >> 4;
             self->speed() = walking_speed;
-            next_step = self->sub_state() + 1;
-            goto store_step;
+            next_sub_state = self->sub_state() + 1;
+            goto store_sub_state;
         }
         CASE(0x80132F98, 6) {
             if ((frame_counter & 7) == 0) {
                 BLOCK(0x80132FB0, 3);
-                CALL(resident_80074590(step_call, 0, call_third), 0x80132FBC);
+                CALL(resident_80074590(walk_call, 0, call_third), 0x80132FBC);
             }
             BLOCK(0x80132FBC, 18);
             self->fine_x() += step_along(self->motion_x());
             self->fine_z() += step_along(self->motion_z());
             if (flags & Leg::along_z) {
                 BLOCK(0x80133004, 3);
-                if (!(flags & Leg::arrive_from_above)) {
+                if (!(flags & Leg::arrive_at_or_below)) {
                     BLOCK(0x80133010, 5);
                     v1 = arrived(false, self->z(), s16(target_z));
                     goto judged;
@@ -121,7 +121,7 @@ Answer walk_leg_body() {
                 JOIN(0x80133030, 3);
             } else {
                 BLOCK(0x8013303C, 5);
-                if (!(flags & Leg::arrive_from_above)) {
+                if (!(flags & Leg::arrive_at_or_below)) {
                     BLOCK(0x80133050, 2);
                     v1 = arrived(false, self->x(), s16(target_x));
                     goto judged;
@@ -142,8 +142,8 @@ Answer walk_leg_body() {
             CALL(call_80077C40(self, selector_1), 0x80133090, 9);
             CALL(heading_to_ref(), 0x801330B4, 6);
             self->goal_heading() = v0 & angle_mask;
-            next_step = self->sub_state() + 1;
-            goto store_step;
+            next_sub_state = self->sub_state() + 1;
+            goto store_sub_state;
         }
         CASE(0x801330CC, 4) {
             CALL(turn_actor_toward(self, self->goal_heading(), turn_step), 0x801330DC, 2);
@@ -154,9 +154,9 @@ Answer walk_leg_body() {
             goto finish;
         }
         END_JUMP
-    store_step:
+    store_sub_state:
         BLOCK(0x80132F8C, 1);
-        self->sub_state() = next_step;
+        self->sub_state() = next_sub_state;
         JOIN(0x80132F90, 2);
         answer = 0;
         goto finish;

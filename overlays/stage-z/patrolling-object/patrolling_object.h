@@ -34,7 +34,7 @@ inline Call call_80077C40(Ptr<Record> self, Selector80077C40 selector) {
     return resident_80077C40(self, table_80142108, selector);
 }
 
-inline constexpr int hop_call = 138, step_call = 137, call_third = -20, hop_acceleration = 896;
+inline constexpr int hop_call = 138, walk_call = 137, call_third = -20, hop_acceleration = 896;
 
 /// (record, target x, target z, flags): 1 once the leg is walked and the record faces ref_position again.
 inline constexpr Routine walk_leg{0x80132DE4};
@@ -42,9 +42,9 @@ inline constexpr Routine walk_leg{0x80132DE4};
 /// Flags of walk_leg.
 struct Leg {
     enum : u32 {
-        arrive_from_above = 0x01,  // arrived when at or below the target, else at or above it
-        along_z = 0x02,            // the arrival is judged on z, else on x
-        no_hop = 0x80,             // no opening hop, and no draw for one
+        arrive_at_or_below = 0x01,  // the arrival side: arrived when at or below the target, else at or above it
+        along_z = 0x02,             // the arrival is judged on z, else on x
+        no_hop = 0x80,              // no opening hop, and no draw for one
     };
 };
 

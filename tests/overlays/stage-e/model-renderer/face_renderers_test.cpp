@@ -5,7 +5,7 @@ namespace {
 
 constexpr Address cued_triangles = 0x8012F8D8, cued_quads = 0x8013000C, uncued_triangles = 0x80130838,
                   uncued_quads = 0x80130D9C, reference_triangles = 0x801316A8, reference_quads = 0x80131BB0,
-                  object_model_triangles = 0x80132690, object_model_quads = 0x801329C4;
+                  leaf_triangles = 0x80132690, leaf_quads = 0x801329C4;
 constexpr Address resident_cos = 0x80083F50, resident_sin = 0x80083E80, resident_80078240 = 0x80078240;
 
 constexpr Record face = record(0), packet = record(1), table = record(4);
@@ -76,7 +76,7 @@ TEST(StageEModelFaces, LeafPairCuesEveryCornerByItsDepth) {
          .commands =
              {gte::rtpt, gte::nclip, gte::avsz3, gte::dpcs, {gte::dpcs, with({gte::rgbc, 0x41A0C0E0})}, gte::dpcs}},
     };
-    play({"stage-e-01", object_model_triangles, {face, table, 1}, triangle, on_screen}, triangles + common_rows(36));
+    play({"stage-e-01", leaf_triangles, {face, table, 1}, triangle, on_screen}, triangles + common_rows(36));
 
     const Rows quads = {
         {"minimum", {{flags, 2}, {gte::sz0, {9000, 8000, 8400, 8800}}}, {}, {}, in_slot(1512)},
@@ -92,7 +92,7 @@ TEST(StageEModelFaces, LeafPairCuesEveryCornerByItsDepth) {
                       gte::dpcs}},
         {"the last corner overflows", {}, {gte::rtps, sets({gte::flag, 0x80000000})}, {}, dropped},
     };
-    play({"stage-e-01", object_model_quads, {face, table, 1}, quad, on_screen}, quads + common_rows(44));
+    play({"stage-e-01", leaf_quads, {face, table, 1}, quad, on_screen}, quads + common_rows(44));
 }
 
 TEST(StageEModelFaces, UncuedPairHidesScrollsAndWaves) {

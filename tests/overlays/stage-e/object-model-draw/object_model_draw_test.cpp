@@ -4,14 +4,14 @@ namespace test {
 namespace {
 
 constexpr Address draw = 0x80132DC0, resident_80078240 = 0x80078240, resident_800803DC = 0x800803DC;
-constexpr Address reference_triangles = 0x801316A8, reference_quads = 0x80131BB0, object_model_triangles = 0x80132690,
-                  object_model_quads = 0x801329C4;
+constexpr Address reference_triangles = 0x801316A8, reference_quads = 0x80131BB0, leaf_triangles = 0x80132690,
+                  leaf_quads = 0x801329C4;
 constexpr Record model = record(0), anchor = record(1), table = record(4);
 constexpr Place byte_873 = mem.u8(0x800BF873), progress_800BF816 = mem.u8(0x800BF816);
 
 const Values scene{{model.u32(0), 0x00050003}, {mem.u32(0x1F80028C), anchor}, {anchor.s16(0x2E), 100},
                    {anchor.s16(0x32), -50},    {anchor.s16(0x36), 300},       {mem.s16(0x1F800160), {40, 50, -20}}};
-const Answers past_triangles{{reference_triangles, model + 16 + 3 * 36}, {object_model_triangles, model + 16 + 3 * 36}};
+const Answers past_triangles{{reference_triangles, model + 16 + 3 * 36}, {leaf_triangles, model + 16 + 3 * 36}};
 
 TEST(ObjectModelDraw, PicksTheRenderersByTwoProgressBytes) {
     const auto fixed = [](const char* name, u32 length, u32 factor) {
@@ -41,12 +41,12 @@ TEST(ObjectModelDraw, PicksTheRenderersByTwoProgressBytes) {
              {"neither byte set",
               {},
               {},
-              {{object_model_triangles, model + 16, table, 3}, {object_model_quads, model + 16 + 3 * 36, table, 5}},
+              {{leaf_triangles, model + 16, table, 3}, {leaf_quads, model + 16 + 3 * 36, table, 5}},
               {{gte::control(21), 1280}}},
              {"quads only",
               {model.u32(0), 0x00050000},
-              {object_model_triangles, model + 16},
-              {{object_model_triangles, model + 16, table, 0}, {object_model_quads, model + 16, table, 5}},
+              {leaf_triangles, model + 16},
+              {{leaf_triangles, model + 16, table, 0}, {leaf_quads, model + 16, table, 5}},
               {}},
          });
 }

@@ -10,78 +10,78 @@ constexpr Address walk_leg = 0x80132DE4, resident_rand = 0x8009A450, resident_80
                   resident_800519E0 = 0x800519E0, resident_8007778C = 0x8007778C, resident_80076D68 = 0x80076D68,
                   resident_800518FC = 0x800518FC, resident_8007A624 = 0x8007A624;
 constexpr Address table_80142108 = 0x80142108;
-constexpr Place step = self.u8(6), state = self.u8(5), life = self.u8(4), kind = self.u8(3), count = self.u16(0x40),
-                frame_counter = mem.u16(0x1F80017C), ref_x = mem.s16(0x1F800160), ref_z = mem.s16(0x1F800164),
-                main_17E = mem.u16(0x800E7FFE), goal_heading = self.s16(0x60);
+constexpr Place sub_state = self.u8(6), state = self.u8(5), life = self.u8(4), kind = self.u8(3),
+                count = self.u16(0x40), frame_counter = mem.u16(0x1F80017C), ref_x = mem.s16(0x1F800160),
+                ref_z = mem.s16(0x1F800164), main_17E = mem.u16(0x800E7FFE), goal_heading = self.s16(0x60);
 
-TEST(PatrollingObjectMover, WalksALegInSixSteps) {
+TEST(PatrollingObjectMover, WalksALegInSixSubStates) {
     const Values at{{self.s16(0x2E), 100},
                     {self.s16(0x36), 200},
                     {goal_heading, 1000},
                     {mem.u32(0x80109FDC), {0x80132E3C, 0x80132EA4, 0x80132EE4, 0x80132F30, 0x80132F98, 0x801330CC}}};
     play({"stage-z-01", walk_leg, {self, 300, 50, 0}, at, {{resident_atan2, 0x1234}, {resident_80041438, 1}}},
          {
-             {"no hop", {{step, 0}, {a3, 0x80}}, {}, {}, only({step, 2}), 0},
-             {"no hop drawn", {step, 0}, {resident_rand, 5}, {resident_rand}, only({step, 2}), 0},
-             {"hops off",
-              {step, 0},
+             {"no hop", {{sub_state, 0}, {a3, 0x80}}, {}, {}, only({sub_state, 2}), 0},
+             {"no hop drawn", {sub_state, 0}, {resident_rand, 5}, {resident_rand}, only({sub_state, 2}), 0},
+             {"hops",
+              {sub_state, 0},
               {resident_rand, 4},
               {resident_rand, {resident_80074590, 138, 0, -20}, {resident_80077C40, self, table_80142108, 3}},
-              only({{self.s16(0x4A), -10240}, {self.u16(0x50), 896}, {step, 1}}),
+              only({{self.s16(0x4A), -10240}, {self.u16(0x50), 896}, {sub_state, 1}}),
               0},
              {"in the air",
-              {{step, 1}, {self.s32(0x30), -20000 << 16}, {self.s16(0x4A), -256}, {self.u16(0x50), 896}},
+              {{sub_state, 1}, {self.s32(0x30), -20000 << 16}, {self.s16(0x4A), -256}, {self.u16(0x50), 896}},
               {},
               {},
               only({{self.s32(0x30), (-20000 << 16) - 65536}, {self.s16(0x4A), 640}}),
               0},
              {"lands",
-              {{step, 1}, {self.s32(0x30), -12180 << 16}, {self.s16(0x4A), 2048}},
+              {{sub_state, 1}, {self.s32(0x30), -12180 << 16}, {self.s16(0x4A), 2048}},
               {},
               {},
-              {{self.s16(0x32), -12174}, {step, 2}},
+              {{self.s16(0x32), -12174}, {sub_state, 2}},
               0},
              {"aims",
-              {step, 2},
+              {sub_state, 2},
               {},
               {{resident_atan2, 150, 200}, {resident_80077C40, self, table_80142108, 1}},
-              only({{goal_heading, 0x234}, {step, 3}}),
+              only({{goal_heading, 0x234}, {sub_state, 3}}),
               0},
              {.name = "aims from its z, then its x",
-              .given = {step, 2},
+              .given = {sub_state, 2},
               .accesses = {etc, load(self.s16(0x36), 200), load(self.s16(0x2E), 100), {resident_atan2, 150, 200}, etc}},
-             {"turns", {step, 3}, {resident_80041438, 0}, {{resident_80041438, self, 1000, 256}}, only(), 0},
+             {"turns", {sub_state, 3}, {resident_80041438, 0}, {{resident_80041438, self, 1000, 256}}, only(), 0},
              {"sets off",
-              {step, 3},
+              {sub_state, 3},
               {{resident_sin, 4095}, {resident_cos, -4095}},
               {resident_80041438,
                {resident_80077C40, self, table_80142108, 2},
                {resident_cos, 1000},
                {resident_sin, 1000}},
-              only({{self.s16(0x48), -256}, {self.s16(0x4C), -256}, {self.s16(0x44), 6144}, {step, 4}}),
+              only({{self.s16(0x48), -256}, {self.s16(0x4C), -256}, {self.s16(0x44), 6144}, {sub_state, 4}}),
               0},
              {"faces ref_position",
-              {step, 5},
+              {sub_state, 5},
               {},
               {resident_80041438, {resident_80077C40, self, table_80142108, 0}},
               only(),
               1},
-             {"still turning", {step, 5}, {resident_80041438, 0}, {resident_80041438}, only(), 0},
-             {"past the steps", {step, 6}, {}, {}, only(), 0},
+             {"still turning", {sub_state, 5}, {resident_80041438, 0}, {resident_80041438}, only(), 0},
+             {"past the sub-states", {sub_state, 6}, {}, {}, only(), 0},
          });
     const Values walking{
-        {step, 4},   {self.s16(0x44), 6144}, {self.s16(0x48), 256}, {self.s16(0x4C), -128}, {ref_x, 10},
-        {ref_z, 20}, {frame_counter, 1}};
+        {sub_state, 4}, {self.s16(0x44), 6144}, {self.s16(0x48), 256}, {self.s16(0x4C), -128}, {ref_x, 10},
+        {ref_z, 20},    {frame_counter, 1}};
     const auto walk = [&](int flags, int x, int z, bool arrives) {
-        return Row{
-            .name = "walks",
-            .given = Values{{a3, flags}, {self.s16(0x2E), x}, {self.s16(0x36), z}},
-            .holds = arrives ? Values{{self.s16(0x2E), 300}, {self.s16(0x36), 50}, {step, 5}} : Values{{step, 4}},
-            .result = 0};
+        return Row{.name = "walks",
+                   .given = Values{{a3, flags}, {self.s16(0x2E), x}, {self.s16(0x36), z}},
+                   .holds = arrives ? Values{{self.s16(0x2E), 300}, {self.s16(0x36), 50}, {sub_state, 5}}
+                                    : Values{{sub_state, 4}},
+                   .result = 0};
     };
     play({"stage-z-01", walk_leg, {self, 300, 50}, at + walking},
          {
-             {"a step",
+             {"a walking frame",
               {{a3, 0}, {frame_counter, 8}},
               {},
               {{resident_80074590, 137, 0, -20}},
@@ -104,7 +104,7 @@ TEST(PatrollingObjectMover, WalksALegInSixSteps) {
               {{a3, 0}, {self.s16(0x2E), 290}},
               {{resident_atan2, 0x1800}},
               {{resident_80077C40, self, table_80142108, 1}, {resident_atan2, 50 - 20, 10 - 300}},
-              {{goal_heading, 0x800}, {step, 5}},
+              {{goal_heading, 0x800}, {sub_state, 5}},
               0},
              {.name = "faces ref_position from the z halves, then the x halves",
               .given = {{a3, 0}, {self.s16(0x2E), 290}},
@@ -113,15 +113,18 @@ TEST(PatrollingObjectMover, WalksALegInSixSteps) {
          });
 }
 
-TEST(PatrollingObjectMover, LandingAndSettingOffStepOnByOne) {
-    // Both raise the step that they find, whichever step the table led from.
+TEST(PatrollingObjectMover, LandingAndSettingOffRaiseTheSubStateByOne) {
+    // Both raise the sub-state that they find, whichever sub-state the table led from.
     const Values table{{mem.u32(0x80109FDC), {0x80132EA4, 0x80132F30}}};
     play({"stage-z-01", walk_leg, {self, 300, 50, 0}, table, {resident_80041438, 1}},
          {{.name = "lands",
-           .given = {{step, 0}, {self.s32(0x30), -12180 << 16}, {self.s16(0x4A), 2048}},
-           .holds = {{self.s16(0x32), -12174}, {step, 1}},
+           .given = {{sub_state, 0}, {self.s32(0x30), -12180 << 16}, {self.s16(0x4A), 2048}},
+           .holds = {{self.s16(0x32), -12174}, {sub_state, 1}},
            .result = 0},
-          {.name = "sets off", .given = {step, 1}, .holds = {{self.s16(0x44), 6144}, {step, 2}}, .result = 0}});
+          {.name = "sets off",
+           .given = {sub_state, 1},
+           .holds = {{self.s16(0x44), 6144}, {sub_state, 2}},
+           .result = 0}});
 }
 
 // A hop adds its speed to its height, then its acceleration to its speed: the height is read before the speed.
@@ -129,7 +132,7 @@ TEST(PatrollingObject, HopsReadTheirHeightBeforeTheirSpeed) {
     const Accesses hop{load(self.s32(0x30)),       load(self.s16(0x4A), 2048), store(self.s32(0x30)),
                        load(self.s16(0x4A), 2048), load(self.s16(0x50), 20),   store(self.s16(0x4A), 2068)};
     const Values hopping{{self.s32(0x30), -600 << 16}, {self.s16(0x4A), 2048}, {self.s16(0x50), 20}};
-    play({"stage-z-01", walk_leg, {self, 300, 50, 0}, {{mem.u32(0x80109FDC), 0x80132EA4}, {step, 0}, hopping}},
+    play({"stage-z-01", walk_leg, {self, 300, 50, 0}, {{mem.u32(0x80109FDC), 0x80132EA4}, {sub_state, 0}, hopping}},
          {{.name = "the mover's hop", .accesses = {etc, hop, etc}}});
     play({"stage-z-01", 0x80132BE4, {self}, {{kind, 1}, {state, 3}, hopping}},
          {{.name = "the hop in place", .accesses = {etc, hop, etc}}});
@@ -234,9 +237,9 @@ TEST(PatrollingObject, IdlesInPlace) {
 
 TEST(PatrollingObject, ShuttlesWhenTheXOfRefPositionEntersABand) {
     const auto leg = [](int x, int z, int flags) { return Call{walk_leg, self, x, z, flags}; };
-    play({"stage-z-01", 0x8013311C, {self}, {{ref_x, 12000}, {step, 9}}, {walk_leg, 1}},
+    play({"stage-z-01", 0x8013311C, {self}, {{ref_x, 12000}, {sub_state, 9}}, {walk_leg, 1}},
          {
-             {"sets off", {state, 0}, {}, {}, only({{step, 0}, {state, 1}})},
+             {"sets off", {state, 0}, {}, {}, only({{sub_state, 0}, {state, 1}})},
              {"bit 0x200 of main_actor +0x17E set", {{state, 0}, {main_17E, 0x200}}, {}, {}, only()},
              {"out of the band", {{state, 0}, {ref_x, 12251}}, {}, {}, only()},
              {"arrives", {state, 1}, {}, {leg(11213, 17945, 3)}, only({{count, 0}, {state, 2}})},
@@ -254,15 +257,18 @@ TEST(PatrollingObject, ShuttlesWhenTheXOfRefPositionEntersABand) {
               {{state, 2}, {count, 89}, {ref_x, 11899}},
               {},
               {resident_atan2, resident_80041438},
-              only({{count, 90}, {step, 0}, {state, 3}})},
-             {"back in the band", {state, 3}, {}, {}, only({{step, 0}, {state, 1}})},
+              only({{count, 90}, {sub_state, 0}, {state, 3}})},
+             {"back in the band", {state, 3}, {}, {}, only({{sub_state, 0}, {state, 1}})},
              {"second leg done", {{state, 3}, {ref_x, 0}}, {}, {leg(11693, 18249, 130)}, only({state, 0})},
          });
     const auto band = [](int at_state, int x, bool goes) {
-        return Row{
-            "band", {{state, at_state}, {ref_x, x}}, {}, {}, goes ? only({{step, 0}, {state, at_state + 1}}) : only()};
+        return Row{"band",
+                   {{state, at_state}, {ref_x, x}},
+                   {},
+                   {},
+                   goes ? only({{sub_state, 0}, {state, at_state + 1}}) : only()};
     };
-    play({"stage-z-01", 0x801332B0, {self}, {step, 9}, {walk_leg, 1}},
+    play({"stage-z-01", 0x801332B0, {self}, {sub_state, 9}, {walk_leg, 1}},
          {
              band(0, 12299, false),
              band(0, 12300, true),

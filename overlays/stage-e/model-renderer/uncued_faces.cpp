@@ -113,7 +113,7 @@ Answer uncued_quads() {
                 }
                 JOIN(0x801310B8, 66);
                 {
-                    const u32 table = ordering_table;  // read back before the depth
+                    const u32 table = ordering_table;  // in s4 for the whole call
                     link_packet(packet.get(), ordering_slot(table, poly_depth_word));
                 }
                 ++packet;
