@@ -31,7 +31,7 @@ constexpr u16 timed_call_interval = 150;
 /// The main actor's speed above which it is halved in the position test.
 constexpr s32 slowing_threshold = 5120;
 /// The low byte of the press counter stops here; a press counts when it is below `counting_limit`.
-constexpr u8 press_window_cap = 128, counting_limit = 10;
+constexpr u8 call_count_cap = 128, counting_limit = 10;
 constexpr u16 one_press = 0x100;
 constexpr s16 presses_to_end = 5 * one_press;
 constexpr u16 press_bits = 0xF0;
@@ -104,9 +104,9 @@ Answer count_presses() {
         counter = u16(self->presses() + 1);
         self->presses() = u16(counter);
         calls = counter & 0xFF;
-        if (calls < press_window_cap) goto merge;
+        if (calls < call_count_cap) goto merge;
         BLOCK(0x00, 1);
-        calls = press_window_cap;
+        calls = call_count_cap;
     merge:
         BLOCK(0x04, 8);
         counter = (counter & 0xFF00) | calls;
@@ -167,7 +167,7 @@ Answer run_homing_object() {
             self->heading_copy() = heading;
             self->heading() = s16(heading);
         }
-        if (self->facing_flag() == 0) goto level;
+        if (self->byte_BE() == 0) goto level;
         BLOCK(0x80118520, 3);
         self->pitch() = reversed_pitch;
         goto extents;

@@ -52,7 +52,7 @@ Answer set_up_homing_object() {
         self->speed() = starting_speed;
         self->heading_copy() = v1;
         self->heading() = v1;
-        v0 = self->facing_flag();
+        v0 = self->byte_BE();
         if (v0 == 0) goto level;
 
         BLOCK(0x80118BD8, 3);
