@@ -14,6 +14,8 @@ struct HomingObject : Actor {
     FIELD(u16, call_timer, 0x40)               // calls to the next timed call, in the position test and the hold
     FIELD(u16, presses, 0x42)       // low byte: calls since the last counted press or clearing; high byte: the count
     FIELD(u16, speed_bits, 0x44)    // `speed` as stored
+    FIELD(s16, factor_x, 0x48)      // the x factor of the move step
+    FIELD(s16, factor_z, 0x4C)      // the z factor of the move step
     FIELD(s16, heading_copy, 0x60)  // the second copy of the same scratchpad value
     FIELD(u16, lifetime, 0x62)      // calls left before it ends itself
     FIELD(s16, pitch, 0x64)         // the pitch that it moves along; 4096 to the turn
