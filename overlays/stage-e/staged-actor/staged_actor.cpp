@@ -45,7 +45,7 @@ Answer step_staging_body() {
             a2 = linked->z();
             CALL(resident_800782B0(main->position(), a1, a2), 0x80111E00, 5);
             CALL(resident_turn_direction(s16(v0), main->half_140(), 0), 0x80111E14, 3);
-            main->byte_147() = v0;
+            main->turn_direction() = v0;
             CALL(resident_80054198(main), 0x80111E20, 2);
             CALL(resident_80055284(main), 0x80111E28, 3);
             self->heading() = u16(main->heading());
