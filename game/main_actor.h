@@ -130,6 +130,12 @@ struct MainActor : Actor {
     // stage A's pass-through object: the carry direction, 1 when it is carried toward -x
     FIELD(u8, carry_direction, 0x147)
     FIELD(u8, airborne, 0x148)  // 0x800E7FC8
+    FIELD(u8, byte_147, 0x147)        // where its role is not known
+    FIELD(u8, side_bit, 0x147)        // stage M's planks: bit 0 allows a grab at or right of the plank centre
+    FIELD(u8, facing_flag, 0x147)     // stage Z's grab test: the facing flag
+    FIELD(u8, mask_selector, 0x147)   // stage O's button choice steps: which mask belongs to which outcome
+    FIELD(u8, turn_direction, 0x147)  // stage E's staged actor: the turn direction that it sets
+    FIELD(u8, airborne, 0x148)        // 0x800E7FC8
     // stage D's leap: the flag, 1 while y exceeds the level by more than the clearance
     FIELD(u8, clearance_flag, 0x148)
     FIELD(u8, byte_148, 0x148)   // where its role is not known

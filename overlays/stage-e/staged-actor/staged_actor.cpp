@@ -1,6 +1,6 @@
-// The staged actor over a linked record: it waits for the main actor's state 18,
-// sets the main actor's turn direction toward the record, waits on two answers of the resident program, spawns an
-// attached child on the record between them, and then hands itself to the per-actor step.
+// The staged actor over a linked record: it waits for the main actor's state 18, sets a turn direction of the main
+// actor from its position and the linked record's, waits on two answers of the resident program, spawns an attached
+// child on the linked record between them, and then hands itself to the per-actor step.
 #include "game/compare_tree.h"
 #include "game/game.h"
 
@@ -23,7 +23,7 @@ Answer step_staging_body() {
     constexpr Frame frame{48, 24, s0, s1, s2, s3, ra};
     constexpr Ref<StagedActor> self{s2};
     constexpr Ref<Actor> linked{s1};
-    constexpr Ref<MainActor> actor{s3};
+    constexpr Ref<MainActor> main{s3};  // `main_actor`
     constexpr Int staging{s0};
     constexpr LocalTable<u32> fifth_argument{16};
 
@@ -32,23 +32,23 @@ Answer step_staging_body() {
         self = a0;
         staging = self->state();
         linked = self->linked();
-        actor = main_actor;
+        main = main_actor;
         RUN(0x80111DA0, 0x80111DC4, section::pass_tree_of_three(staging));
         SELECT(staging)
         WHEN(awaiting_main_actor) {
             BLOCK(0x80111DD0, 4);
-            if (actor->state() != awaited_state) goto finish;
+            if (main->state() != awaited_state) goto finish;
             BLOCK(0x80111DE0, 8);
             self->state() = awaiting_answer_1;
             object_gate_byte = 2;
             a1 = linked->x();
             a2 = linked->z();
-            CALL(resident_800782B0(actor->position(), a1, a2), 0x80111E00, 5);
-            CALL(resident_turn_direction(s16(v0), actor->half_140(), 0), 0x80111E14, 3);
-            actor->byte_147() = v0;
-            CALL(resident_80054198(actor), 0x80111E20, 2);
-            CALL(resident_80055284(actor), 0x80111E28, 3);
-            self->heading() = u16(actor->heading());
+            CALL(resident_800782B0(main->position(), a1, a2), 0x80111E00, 5);
+            CALL(resident_turn_direction(s16(v0), main->half_140(), 0), 0x80111E14, 3);
+            main->turn_direction() = v0;
+            CALL(resident_80054198(main), 0x80111E20, 2);
+            CALL(resident_80055284(main), 0x80111E28, 3);
+            self->heading() = u16(main->heading());
             goto finish;
         }
         WHEN(awaiting_answer_1) {
@@ -73,8 +73,8 @@ Answer step_staging_body() {
     tail:
         JOIN(0x80111E88, 6);
         fifth_argument[0] = 0;
-        a2 = actor->record_DC();
-        a3 = actor->record_D0();
+        a2 = main->record_DC();
+        a3 = main->record_D0();
         CALL(resident_8004BD64(self, 0, a2, a3), 0x80111EA0, 4);
         self->byte_01() = 1;
         CALL(resident_80077EFC(self), 0x80111EB0);

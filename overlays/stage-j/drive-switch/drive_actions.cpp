@@ -1,6 +1,6 @@
-// A drive member's actions while its speed is up: by its mode and role it lengthens its linked record's extent up to a
-// limit and then stops the group, shortens it, or scrolls the linked record forward or back. The actions are reached
-// by jumps from the dispatch and return straight to its caller, some of them through another action's blocks.
+// A drive member's actions while its speed is not zero: by its mode and role it lengthens its linked record's extent
+// up to a limit and then commands the stop, shortens it, or scrolls the linked record forward or back. The actions are
+// reached by jumps from the dispatch and return straight to its caller, some of them through another action's blocks.
 #include "game/main_actor.h"
 #include "game/stage-j/drive.h"
 
@@ -84,8 +84,8 @@ Answer drive_action() {
     }
 }
 
-/// From a0 = the linked record and v1 = its extent as the limit test read it. While +0x29 is set, main_actor +0x156
-/// grows by the step too.
+/// From a0 = the linked record and v1 = its extent as the limit test read it. While +0x29 is nonzero, the step is
+/// added to main_actor +0x156 too.
 Answer lengthen_extent_body() {
     constexpr Ref<DriveLink> link{a0};
     constexpr Int extent{v1}, step{v0};

@@ -1,6 +1,7 @@
-// A drive member's switch and speed machine: the switch commands the member's group to run while the member's trigger
-// is up and to idle once it drops, and the speed machine ramps the drive speed up and down after that command, takes
-// the stop that an action at its extent limit commands, and drives the member while the speed is not zero.
+// A drive member's switch and speed machine: the switch commands the member's group to run when the member's trigger
+// byte turns nonzero and to idle once it is 0, and the speed machine ramps the drive speed up and down after that
+// command, takes the stop that an action at its extent limit commands, and calls the drive action while the speed is
+// not zero.
 #include "game/mode.h"
 #include "game/services.h"
 #include "game/stage-j/drive.h"
@@ -24,7 +25,7 @@ constexpr u16 jolt_frames = 8, jolt_added = 20;
 constexpr u32 added_for_bit(u32 bit) { return ((bit * 4) + bit) * 4; }
 static_assert(added_for_bit(1) == jolt_added);
 
-constexpr s16 start_speed = 4, top_speed = 0x1F00;
+constexpr s16 start_speed = 4, speed_ceiling = 0x1F00;
 
 /// A wobble is 8 strong for each 320 of the extent, at least 8 and at most 32.
 constexpr u32 wobble_multiplier = 0xCCCCCCCD;  // with a shift of 8: a division by 320
@@ -217,16 +218,16 @@ Answer speed_machine_body() {
         }
         ALSO(0x80115B0C);
 
-        // Accelerate by the step up to the top speed; a dropped command slows down from wherever the speed is.
+        // Accelerate by the step up to the ceiling; a dropped command slows down from wherever the speed is.
         CASE(0x80115B40, 9) {
             {
                 const u16 speed_now = self->drive_speed();
                 value = s16(speed_now + u16(self->drive_step()));
             }
             self->drive_speed() = s16(value);
-            if (s16(value) < top_speed) goto slow_test;
+            if (s16(value) < speed_ceiling) goto slow_test;
             BLOCK(0x80115B64, 5);
-            self->drive_speed() = top_speed;
+            self->drive_speed() = speed_ceiling;
             self->speed_phase() = u8(self->speed_phase() + 1);
         slow_test:
             JOIN(0x80115B78, 4);

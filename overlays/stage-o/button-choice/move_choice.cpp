@@ -1,6 +1,6 @@
-// The button check of a record that waits for a button: by its selector, one mask gives the first outcome (from the
-// sixth call) and the other the second, and otherwise bit 0x10 or 0x40 gives a move outcome, which also hands the
-// routine's second argument (the record that the caller's subject holds) to resident_80062A30.
+// The button choice step with move outcomes of a record that waits for a button: by its selector, one mask gives the
+// first outcome (from the sixth call) and the other the second, and otherwise bit 0x10 or 0x40 gives a move outcome,
+// which also hands the routine's second argument (the record that the caller's subject holds) to resident_80062A30.
 #include "game/hold_buttons.h"
 #include "game/main_actor.h"
 #include "game/resident.h"
@@ -17,7 +17,7 @@ constexpr int bit_10_argument = 0, bit_40_argument = 1;  // a2 of resident_80062
 constexpr s16 first_outcome_call = 6;
 
 /// a0 the record, a1 what a move outcome hands on (the held record).
-Answer check_moves() {
+Answer choice_step_with_moves() {
     constexpr Frame frame{32, 16, s0, ra, s1};
     constexpr Ref<MainActor> self{s0};
     constexpr Ref<Actor> held_record{s1};
@@ -98,4 +98,4 @@ Answer check_moves() {
 }  // namespace
 }  // namespace stage_o::button_choice
 
-BODY(stage_o, func_8010C628, stage_o::button_choice::check_moves());
+BODY(stage_o, func_8010C628, stage_o::button_choice::choice_step_with_moves());

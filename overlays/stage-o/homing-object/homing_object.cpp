@@ -23,7 +23,7 @@ constexpr u8 byte_0B_value = 0xFF;
 constexpr u16 lifetime = 300;
 constexpr u16 starting_speed = 256, speed_step = 224;
 constexpr s16 full_speed = 4096, top_speed = 6144;
-constexpr s16 reversed_pitch = 2048;
+constexpr s16 byte_BE_pitch = 2048;
 constexpr s16 half_80_value = 80, half_82_value = 160, half_84_value = 80, half_86_value = 160;
 /// The first argument of resident_800310F4, which makes the companion record.
 constexpr s32 companion_argument = 3329;
@@ -31,7 +31,7 @@ constexpr u16 timed_call_interval = 150;
 /// The main actor's speed above which it is halved in the position test.
 constexpr s32 slowing_threshold = 5120;
 /// The low byte of the press counter stops here; a press counts when it is below `counting_limit`.
-constexpr u8 press_window_cap = 128, counting_limit = 10;
+constexpr u8 call_count_cap = 128, counting_limit = 10;
 constexpr u16 one_press = 0x100;
 constexpr s16 presses_to_end = 5 * one_press;
 constexpr u16 press_bits = 0xF0;
@@ -46,23 +46,23 @@ constexpr Ref<MainActor> main{s0};
 /// press.
 constexpr Int stored_state{s2};
 
-/// The forward rate from the pitch's cosine, cut to 16 bits; it waits out the sine call in s2.
-s32 forward_rate(s32 cosine) {
+/// The pitch's cosine times the speed, shifted down by 12 and cut to 16 bits; it waits out the sine call in s2.
+s32 cosine_term(s32 cosine) {
     const s32 speed = self->speed();
     return s16(mul(cosine, speed) >> 12);
 }
 
 /// Advances the position by the step of one call, and leaves the x and z steps in a1 and a2.
 void advance(s32 rate, s32 sine) {
-    const s32 factor_x = self->motion_x();
+    const s32 factor_x = self->factor_x();
     const s32 dx = mul(rate, factor_x);
-    const s32 factor_z = self->motion_z();
+    const s32 factor_z = self->factor_z();
     const s32 dz = mul(rate, factor_z);
     const s32 speed = self->speed();
-    const s32 rise = mul(sine, speed);
+    const s32 sine_term = mul(sine, speed);
     self->fine_z() = self->fine_z() + dz;
     self->fine_x() = self->fine_x() + dx;
-    self->fine_y() = self->fine_y() + ((s32(u32(rise) << 4) >> 16) << 8);
+    self->fine_y() = self->fine_y() + ((s32(u32(sine_term) << 4) >> 16) << 8);
     a1 = dx;
     a2 = dz;
 }
@@ -104,9 +104,9 @@ Answer count_presses() {
         counter = u16(self->presses() + 1);
         self->presses() = u16(counter);
         calls = counter & 0xFF;
-        if (calls < press_window_cap) goto merge;
+        if (calls < call_count_cap) goto merge;
         BLOCK(0x00, 1);
-        calls = press_window_cap;
+        calls = call_count_cap;
     merge:
         BLOCK(0x04, 8);
         counter = (counter & 0xFF00) | calls;
@@ -167,19 +167,19 @@ Answer run_homing_object() {
             self->heading_copy() = heading;
             self->heading() = s16(heading);
         }
-        if (self->facing_flag() == 0) goto level;
+        if (self->byte_BE() == 0) goto pitch_0;
         BLOCK(0x80118520, 3);
-        self->pitch() = reversed_pitch;
-        goto extents;
-    level:
+        self->pitch() = byte_BE_pitch;
+        goto halves_80_to_86;
+    pitch_0:
         BLOCK(0x8011852C, 1);
         self->pitch() = 0;
-    extents:
+    halves_80_to_86:
         JOIN(0x80118530, 9);
-        self->reach() = half_80_value;
+        self->half_80() = half_80_value;
         self->half_82() = half_82_value;
-        self->depth() = half_84_value;
-        self->height() = half_86_value;
+        self->half_84() = half_84_value;
+        self->half_86() = half_86_value;
         CALL(resident_800310F4(companion_argument, 0), 0x80118554, 2);
         self->companion_record() = Ptr<Actor>(u32(v0));
         if (v0 == 0) goto leave;
@@ -235,7 +235,7 @@ Answer run_homing_object() {
     move_ahead:
         BLOCK(0x80118640, 3);
         CALL(resident_cos(self->pitch()), 0x8011864C, 7);
-        rate = forward_rate(v0);
+        rate = cosine_term(v0);
         CALL(resident_sin(self->pitch()), 0x80118668, 27);
         advance(rate, v0);
         CALL(resident_8004766C(self, a1, a2), 0x801186D4, 2);  // a3 as it stands
@@ -246,7 +246,7 @@ Answer run_homing_object() {
     home:
         BLOCK(0x801186F4, 3);
         CALL(resident_cos(self->pitch()), 0x80118700, 7);
-        rate = forward_rate(v0);
+        rate = cosine_term(v0);
         CALL(resident_sin(self->pitch()), 0x8011871C, 27);
         advance(rate, v0);
         CALL(resident_8004766C(self, a1, a2), 0x80118788, 2);
@@ -268,7 +268,7 @@ Answer run_homing_object() {
         self->state() = u8(self->state() + 1);
     slow_down:
         BLOCK(0x801187F0, 4);
-        if (main->contact_code() != 0) goto position_test_timed_call;
+        if (main->byte_164() != 0) goto position_test_timed_call;
         BLOCK(0x80118800, 6);
         v1 = main->speed();
         v0 = v1;
@@ -291,7 +291,7 @@ Answer run_homing_object() {
         stored_state = Life::state_2;
         RUN(0x801188E8, 0x80118904, timed_call());
         BLOCK(0x80118928, 4);
-        if (main->contact_code() != 0) goto on_reference;
+        if (main->byte_164() != 0) goto on_reference;
         BLOCK(0x80118938, 5);
         main->speed() = s16(main->speed() >> 1);
     on_reference:

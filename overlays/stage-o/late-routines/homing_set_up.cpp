@@ -11,12 +11,12 @@ namespace {
 
 enum MainState : u8 { running = 1, ending = 3 };
 
-constexpr u16 companion_argument = 3329, lifetime = 300, starting_speed = 256, reversed_pitch = 2048;
+constexpr u16 companion_argument = 3329, lifetime = 300, starting_speed = 256, byte_BE_pitch = 2048;
 constexpr s16 half_80_value = 80, half_82_value = 160, half_84_value = 80, half_86_value = 160;
 
-/// Clears the record's bytes +0x29 to +0xBF, sets its lifetime and, when resident_8004766C answers nonzero, its speed,
-/// heading, pitch and halves +0x80 to +0x86, and gives it its companion. Main state 1 after, or 3 when
-/// resident_8004766C answered 0.
+/// Clears the record's bytes +0x29, +0x5F, +0x2B, +0x5E and +0xBF, sets its lifetime and, when resident_8004766C
+/// answers nonzero, its speed, heading, pitch and halves +0x80 to +0x86, and gives it its companion. Main state 1
+/// after, or 3 when resident_8004766C answered 0.
 Answer set_up_homing_object() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<HomingObject> self{s0};
@@ -52,23 +52,23 @@ Answer set_up_homing_object() {
         self->speed() = starting_speed;
         self->heading_copy() = v1;
         self->heading() = v1;
-        v0 = self->facing_flag();
-        if (v0 == 0) goto level;
+        v0 = self->byte_BE();
+        if (v0 == 0) goto pitch_0;
 
         BLOCK(0x80118BD8, 3);
-        self->pitch() = reversed_pitch;
-        goto extent;
+        self->pitch() = byte_BE_pitch;
+        goto halves_80_to_86;
 
-    level:
+    pitch_0:
         BLOCK(0x80118BE4, 1);
         self->pitch() = 0;
 
-    extent:
+    halves_80_to_86:
         JOIN(0x80118BE8, 9);
-        self->reach() = half_80_value;
+        self->half_80() = half_80_value;
         self->half_82() = half_82_value;
-        self->depth() = half_84_value;
-        self->height() = half_86_value;
+        self->half_84() = half_84_value;
+        self->half_86() = half_86_value;
         CALL(resident_800310F4(companion_argument, 0), 0x80118C0C, 2);
         self->companion_record() = v0;
         if (v0 == 0) goto leave;

@@ -1,7 +1,8 @@
 // Stage T's main actor follow routine: at set-up it writes a fixed view position into the view record; then it makes
-// the record follow the main actor, and hands the view record a stack point that lies 600 units from a fixed anchor,
-// along the angle from the anchor to the record turned by half a turn. Its return move sets the main actor's x to 3714
-// and z to 2103 when its tag byte is 8, its y is less than -12800 and its x is less than 3714.
+// the record follow the main actor, and hands the view record, the number 224 and a stack point that lies 600 units
+// from a fixed anchor, along the angle from the anchor to the record turned by half a turn, to a resident routine. Its
+// return move sets the main actor's x to 3714 and z to 2103 when its tag byte is 8, its y is less than -12800 and its
+// x is less than 3714.
 #include "game/camera.h"
 #include "game/follow_record.h"
 #include "game/game.h"

@@ -3,7 +3,7 @@
 namespace test {
 namespace {
 
-constexpr Record self = record(0), linked = record(1), actor{0x800E7E80};
+constexpr Record self = record(0), linked = record(1), main_actor{0x800E7E80};
 constexpr Address behave = 0x80111ECC, step_staging = 0x80111D74, resident_8004B528 = 0x8004B528,
                   spawn_stepped_actor = 0x80113D04;
 constexpr Address resident_8004BD64 = 0x8004BD64, resident_80077EFC = 0x80077EFC;
@@ -24,20 +24,24 @@ TEST(StagedActor, RunsItsStatesUnlessByte5EIsSet) {
 TEST(StagedActor, StagesItselfOverTheLinkedRecord) {
     const Calls tail = {{resident_8004BD64, self, 0, 0x11110000, 0x22220000, 0},
                         {resident_80077EFC, self, with({self.u8(1), 1})}};
-    const Values given = {{self.u32(0x14), linked},      {linked.s16(0x2E), 300},       {linked.s16(0x36), -40},
-                          {actor.u32(0xDC), 0x11110000}, {actor.u32(0xD0), 0x22220000}, {actor.s16(0x140), 77},
-                          {actor.u16(0x56), 0x0123}};
+    const Values given = {{self.u32(0x14), linked},
+                          {linked.s16(0x2E), 300},
+                          {linked.s16(0x36), -40},
+                          {main_actor.u32(0xDC), 0x11110000},
+                          {main_actor.u32(0xD0), 0x22220000},
+                          {main_actor.s16(0x140), 77},
+                          {main_actor.u16(0x56), 0x0123}};
     play({"stage-e-02", step_staging, {self}, given},
          {
              {"waits for the main actor", {}, {}, {}, only()},
              {.name = "sets the main actor's turn direction",
-              .given = {actor.u8(5), 18},
+              .given = {main_actor.u8(5), 18},
               .answers = {{0x800782B0, 0x1FFFF}, {0x80077768, 0x102}},
               .calls = {{0x800782B0, 0x800E7EAC, 300, -40},
                         {0x80077768, -1, 77, 0},
-                        {0x80054198, actor},
-                        {0x80055284, actor}},
-              .holds = only({{sub_state, 1}, {gate, 2}, {actor.u8(0x147), 2}, {self.u16(0x56), 0x0123}}),
+                        {0x80054198, main_actor},
+                        {0x80055284, main_actor}},
+              .holds = only({{sub_state, 1}, {gate, 2}, {main_actor.u8(0x147), 2}, {self.u16(0x56), 0x0123}}),
               // the linked record's x before its z
               .accesses = {etc, store(gate, 2), load(linked.u16(0x2E)), load(linked.u16(0x36)), 0x800782B0, etc}},
              {"answer 1 spawns the child",

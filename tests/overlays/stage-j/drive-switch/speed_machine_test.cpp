@@ -94,7 +94,7 @@ TEST(SpeedMachine, RampsUpHoldsAndRampsDown) {
              row("doubling below the step", {{phase, 2}, {drive_speed, 128}}, {drive_speed, 256}),
              row("doubling reaches it", {{phase, 2}, {drive_speed, 256}}, {{drive_speed, 512}, {phase, 3}}),
              row("accelerating", {{phase, 3}, {drive_speed, 0x1CFF}}, {drive_speed, 0x1EFF}),
-             row("the top speed", {{phase, 3}, {drive_speed, 0x1D00}}, {{drive_speed, 0x1F00}, {phase, 4}}),
+             row("the ceiling", {{phase, 3}, {drive_speed, 0x1D00}}, {{drive_speed, 0x1F00}, {phase, 4}}),
              row("a dropped command slows down early", {{phase, 3}, {drive_speed, 0x400}, {drive_command, 0}},
                  {{drive_speed, 0x600}, {phase, 5}}),
              row("holding", {{phase, 4}, {drive_speed, 0x1F00}}, {}),

@@ -46,7 +46,7 @@ TEST(ButtonChoice, ChoosesByTheSelectorAndTheCount) {
          });
 }
 
-TEST(ButtonChoice, TheMoveCheckGivesItsOutcomes) {
+TEST(ButtonChoice, TheChoiceStepWithMovesGivesItsOutcomes) {
     play({"stage-o-04", 0x8010C628, {self, held}, scene},
          {
              {"mask A too early for the first outcome", {{buttons, mask_a}, {counter, 4}}, {}, {}, only({counter, 5})},

@@ -113,7 +113,7 @@ TEST(HomingObject, AcceleratesAlongItsPitchUntilFullSpeed) {
               {},
               {etc, {resident_8004766C, self, 8192, -12288}, etc},
               {{speed, 4096}, {flags, 1}, {phase, 1}, {self.s32(0x30), 2048 << 8}}},
-             {.name = "the forward rate keeps the 16 bits of its product",
+             {.name = "the cosine term keeps the 16 bits of its product",
               .given = {speed, 0x7000},
               .answers = {resident_sin, 4096},
               .holds = {{speed, 4096}, {self.s32(0x30), 4096 << 8}}},

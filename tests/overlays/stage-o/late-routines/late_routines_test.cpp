@@ -15,17 +15,17 @@ const Values cleared{{self.u8(0x0B), 0xFF}, {self.u8(0x0D), 1},    {self.u8(0x29
                      {self.u8(0xBF), 0},    {self.u16(0x62), 300}, {self.u16(0x42), 0}};
 const Values running_before_pitch{
     {main_state, 1}, {self.u16(0x44), 256}, {self.u16(0x60), 0x0ABC}, {self.u16(0x56), 0x0ABC}};
-const Values extent{{self.u16(0x80), 80}, {self.u16(0x82), 160}, {self.u16(0x84), 80}, {self.u16(0x86), 160}};
+const Values halves_80_to_86{{self.u16(0x80), 80}, {self.u16(0x82), 160}, {self.u16(0x84), 80}, {self.u16(0x86), 160}};
 
 TEST(HomingSetUp, RunsTheWholeSetUpAndLinksTheCompanion) {
     const Values given{fill(self, 0x100, 0xEE), {main_state, 7}, {scratch_1F8001A0, 0x0ABC}, {byte_BE, 1}};
-    const Values linked{cleared + running_before_pitch + Values{{self.u16(0x64), 2048}} + extent
+    const Values linked{cleared + running_before_pitch + Values{{self.u16(0x64), 2048}} + halves_80_to_86
                         + Values{{self.u32(0x10), companion}, {companion.u32(0x10), self}}};
     const Calls all{
         {resident_8004766C, self, 0x11, 0x22, 0x33}, {resident_80049760, self}, {resident_800310F4, 3329, 0}};
     play({"stage-o-06", 0x80118B54, {self, 0x11, 0x22, 0x33}, given},
          {
-             {.name = "+0xBE nonzero: pitch half a turn, linked both ways",
+             {.name = "+0xBE nonzero: pitch 2048, linked both ways",
               .answers = {{resident_8004766C, 1}, {resident_800310F4, companion}},
               .calls = all,
               .holds = only(linked),
@@ -42,7 +42,7 @@ TEST(HomingSetUp, RunsTheWholeSetUpAndLinksTheCompanion) {
               .calls = all,
               .holds = {{self.u32(0x10), 0}, {self.u16(0x64), 2048}},
               .result = 0,
-              .stores = cleared + running_before_pitch + Values{{self.u16(0x64), 2048}} + extent
+              .stores = cleared + running_before_pitch + Values{{self.u16(0x64), 2048}} + halves_80_to_86
                         + Values{{self.u32(0x10), 0}}},
              {.name = "resident_8004766C answers 0: state 3 after the first stores, the rest untouched",
               .answers = {resident_8004766C, 0},

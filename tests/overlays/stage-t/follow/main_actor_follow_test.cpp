@@ -3,7 +3,7 @@
 namespace test {
 namespace {
 
-constexpr Record self = record(0), main_actor{0x800E7E80}, aim = frame(48) + 16;
+constexpr Record self = record(0), main_actor{0x800E7E80}, stack_point = frame(48) + 16;
 constexpr Place state = self.u8(2), flags = self.u8(0x64), tag = main_actor.u8(0x2A), actor_x = main_actor.s16(0x2E),
                 actor_y = main_actor.s16(0x32), actor_z = main_actor.s16(0x36);
 constexpr Address resident_8006E3F4 = 0x8006E3F4, resident_800782B0 = 0x800782B0, resident_cos = 0x80083F50,
@@ -11,12 +11,13 @@ constexpr Address resident_8006E3F4 = 0x8006E3F4, resident_800782B0 = 0x800782B0
 
 // The angle 1000 turns to 3048, whose cosine 2048 and sine -4096 put the point 300 along x and 600 along z from the
 // anchor (3300, 3700). The fraction halves of the point are the stack's own.
-const Values main_at{{actor_x, 1000}, {actor_y, -1000}, {actor_z, 2000}, {aim.u16(0), {0x1111, 0, 0x2222, 0, 0x3333}}};
+const Values main_at{
+    {actor_x, 1000}, {actor_y, -1000}, {actor_z, 2000}, {stack_point.u16(0), {0x1111, 0, 0x2222, 0, 0x3333}}};
 const Answers turned{{resident_800782B0, 1000}, {resident_cos, 2048}, {resident_sin, -4096}};
-const Call eased{resident_8006CEC4, 0x1F8000D0, halves({0x1111, 3600, 0x2222, -1804, 0x3333, 4300}), 224};
+const Call handed{resident_8006CEC4, 0x1F8000D0, halves({0x1111, 3600, 0x2222, -1804, 0x3333, 4300}), 224};
 
-/// The stack point's y for a record that keeps y.
-Call eased_at_height(s32 y) { return {resident_8006CEC4, 0x1F8000D0, halves({any, any, any, y}), 224}; }
+/// The call that hands the view record and the stack point, with the point's y.
+Call handed_at_height(s32 y) { return {resident_8006CEC4, 0x1F8000D0, halves({any, any, any, y}), 224}; }
 
 Rows follow_rows() {
     const Values followed{{self.s16(0x0A), {1000, 0, -1200, 0, 2000}}};
@@ -27,7 +28,7 @@ Rows follow_rows() {
                    {resident_800782B0, halves({0x1111, 3300, 0x2222, any, 0x3333, 3700}), 1000, 2000},
                    {resident_cos, 3048},
                    {resident_sin, 3048, with({ra, 0x8010A704})},
-                   eased},
+                   handed},
          .holds = only(followed
                        + Values{{state, 1},
                                 {self.u16(0x56), 0},
@@ -47,7 +48,7 @@ Rows follow_rows() {
         {"follows",
          {{state, 1}, {a2, 0x5A5A}},
          {},
-         {{resident_8006E3F4, self, self + 8, 0x5A5A}, resident_800782B0, resident_cos, resident_sin, eased},
+         {{resident_8006E3F4, self, self + 8, 0x5A5A}, resident_800782B0, resident_cos, resident_sin, handed},
          only(followed)},
         // The angle turns in 16 bits, and the record's x and z go over signed.
         {"signed",
@@ -56,10 +57,10 @@ Rows follow_rows() {
          {resident_8006E3F4, {resident_800782B0, any, -5, -6}, {resident_cos, -30976}, {resident_sin, -30976}, etc}},
         {"beyond", {state, 2}, {}, {}, only()},
         // The stack point's y is the record's, the main actor's less 200, plus 640, and at most -1804, in 16 bits.
-        {"-1803 is capped", {{state, 1}, {actor_y, -2243}}, {}, {etc, eased_at_height(-1804)}},
-        {"-1804 stands", {{state, 1}, {actor_y, -2244}}, {}, {etc, eased_at_height(-1804)}},
-        {"-1805 stands", {{state, 1}, {actor_y, -2245}}, {}, {etc, eased_at_height(-1805)}},
-        {"wrapped", {{state, 1}, {actor_y, -32569}}, {}, {etc, eased_at_height(-32129)}},
+        {"-1803 is capped", {{state, 1}, {actor_y, -2243}}, {}, {etc, handed_at_height(-1804)}},
+        {"-1804 stands", {{state, 1}, {actor_y, -2244}}, {}, {etc, handed_at_height(-1804)}},
+        {"-1805 stands", {{state, 1}, {actor_y, -2245}}, {}, {etc, handed_at_height(-1805)}},
+        {"wrapped", {{state, 1}, {actor_y, -32569}}, {}, {etc, handed_at_height(-32129)}},
     };
 }
 
@@ -79,7 +80,7 @@ Rows return_rows() {
     };
 }
 
-TEST(StageTMainActorFollow, FollowsTheMainActorAndAimsOffTheAnchor) {
+TEST(StageTMainActorFollow, FollowsTheMainActorAndPlacesTheStackPointOffTheAnchor) {
     for (const char* module : {"stage-t-01", "stage-t-02"}) {
         SCOPED_TRACE(module);
         play({module, 0x8010A5B8, {self}, main_at, turned}, follow_rows());
