@@ -7,7 +7,7 @@ namespace {
 
 struct HopRecord : Actor {
     FIELD(u8, phase, 0x06)
-    FIELD(u8, command, 0x29)  // served, and cleared, on every step
+    FIELD(u8, command, 0x29)  // 1 or 2 start a hop; cleared at the end of every step past the gate
     FIELD(s16, vertical_speed, 0x4A)
     FIELD(s16, vertical_acceleration, 0x50)
 };
@@ -34,6 +34,7 @@ Answer hop() {
     constexpr Ref<HopRecord> self{a2};
     constexpr Ref<MainActor> main{a0};
     constexpr Int phase{v1}, command{v1}, speed{v0}, next_phase{v1}, reversed{v0}, acceleration{a3};
+    constexpr Int stored_acceleration{v0};  // v0 again, once it carries the acceleration to store at +0x50
     constexpr Var<s16> next{a1};
 
     ROUTINE(0x801347E4, 5) {
@@ -55,7 +56,7 @@ Answer hop() {
             BLOCK(0x8013484C, 4);
             self->vertical_speed() = speed;
             self->phase() = next_phase;
-            speed = start_acceleration;
+            stored_acceleration = start_acceleration;
             goto set_acceleration;
         main_speed_zero:
             BLOCK(0x8013485C, 4);
@@ -106,10 +107,10 @@ Answer hop() {
     start_high_hop:
         JOIN(0x80134978, 2);
         self->vertical_speed() = speed;
-        speed = start_acceleration;
+        stored_acceleration = start_acceleration;
     set_acceleration:
         JOIN(0x80134980, 1);
-        self->vertical_acceleration() = speed;
+        self->vertical_acceleration() = stored_acceleration;
     clear:
         JOIN(0x80134984, 1);
         self->command() = 0;

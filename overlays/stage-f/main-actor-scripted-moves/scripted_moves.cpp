@@ -10,13 +10,21 @@ namespace {
 
 /// The controller of the walk to a point.
 struct WalkController : Actor {
-    FIELD(s16, pace, 0x64)  // the walking speed in its high byte, then the distance, the frame count and the step
-    FIELD(s16, turn, 0x66)  // the turn mode, then the angle to turn to, then the progress: 4096 counted down to 0
+    FIELD(s16, walking_speed, 0x64)    // on entry to the travel set-up: the walking speed in bits 8-15 (0 means 10)
+    FIELD(s16, distance, 0x64)         // the set-up then stores the distance,
+    FIELD(s16, frame_count, 0x64)      // the frame count
+    FIELD(s16, progress_step, 0x64)    // and finally the progress step, 4096 / frame count
+    FIELD(s16, turn_mode, 0x66)        // on entry
+    FIELD(s16, turn_angle, 0x66)       // after the approach test: the turn's target angle
+    FIELD(s16, travel_progress, 0x66)  // after the travel set-up: 4096 counted down to 0
     FIELD(s16, arrival_radius, 0x68)
     FIELD(Ptr<WaypointRecord>, waypoint, 0x6C)  // the waypoint_record
-    FIELD(s16, control, 0x72)   // 0: hold the main actor in the scripted state; 1: change its state at start and end
-    FIELD(u16, target_x, 0x74)  // then the way's x
-    FIELD(u16, target_z, 0x76)  // then the way's z
+    FIELD(s16, control, 0x72)  // 0: the approach test sets the main actor's state bytes; 1: state changes as the
+                               // travel starts and as it ends
+    FIELD(u16, target_x, 0x74)
+    FIELD(u16, dx, 0x74)  // from the travel set-up on: target minus the main actor's position at that moment
+    FIELD(u16, target_z, 0x76)
+    FIELD(u16, dz, 0x76)  // the same for z
 };
 
 /// The controller of the arc: its position is the centre.
@@ -35,28 +43,29 @@ inline Call direction_to_target(Ptr<Actor> actor, Ptr<WalkController> controller
     return resident_atan2(actor_z - target_z, target_x - actor_x);
 }
 
-/// A target half of the controller less the main actor's, the target read first.
-inline s32 way_x_from(Ptr<WalkController> controller, Ptr<Actor> actor) {
+/// dx and dz: a target half of the controller less the main actor's, the target read first.
+inline s32 dx_from(Ptr<WalkController> controller, Ptr<Actor> actor) {
     const s32 target = controller->target_x();
     return target - s32(u16(actor->x()));
 }
 
-inline s32 way_z_from(Ptr<WalkController> controller, Ptr<Actor> actor) {
+inline s32 dz_from(Ptr<WalkController> controller, Ptr<Actor> actor) {
     const s32 target = controller->target_z();
     return target - s32(u16(actor->z()));
 }
 
 enum : u8 { approaching, turning, starting, travel_set_up, travelling };
 enum : s16 { no_turn = 0, face_at_once = -1, face_away = 2 };
-enum : s16 { hold_in_script = 0, change_at_ends = 1 };
+enum : s16 { state_bytes_at_approach = 0, change_at_ends = 1 };
 
-constexpr u8 scripted_state = 0x27;
+constexpr u8 state_0x27 = 0x27;
 constexpr s32 walk_start_state = 0xCE, walk_end_state = 0xCD, change_state_a2 = 4, resident_80041438_a2 = 256;
 constexpr s32 full_progress = 4096, default_speed = 10, arc_speed = 10;
 constexpr u32 walk_phases = 5;
 
-void hold_main_actor() {
-    main_actor->state() = scripted_state;
+/// The main actor's state bytes as the routines take control.
+void take_control_of_main_actor() {
+    main_actor->state() = state_0x27;
     main_actor->sub_state() = 0;
 }
 
@@ -71,14 +80,14 @@ Answer walk_to_point(Address phase_table) {
         frame.open();
         self = a0;
         actor = main_actor;
-        phase = self->step_byte();
+        phase = self->phase_byte();
         if (u32(phase) >= walk_phases) goto answer_zero;
         BLOCK(0x8013039C, 8);
         JUMP(Table<u32>{phase_table}[phase])
         CASE(0x801303BC, 22) {
             {
-                const s32 dz = way_z_from(self, actor);
-                const s32 dx = way_x_from(self, actor);
+                const s32 dz = dz_from(self, actor);
+                const s32 dx = dx_from(self, actor);
                 const s32 radius = self->arrival_radius();
                 const s32 distance_squared = sum_of_squares(s16(dx), s16(dz));
                 if (distance_squared >= mul(radius, radius)) goto aim;
@@ -92,40 +101,40 @@ Answer walk_to_point(Address phase_table) {
             BLOCK(0x8013042C, 11);
             CALL(direction_to_target(actor, self), 0x80130458, 4);
             angle = v0 & 0xFFF;
-            mode = self->turn();
+            mode = self->turn_mode();
             if (mode == no_turn) goto skip_turn;
             BLOCK(0x80130468, 3);
             if (mode == face_at_once) goto face;
             BLOCK(0x80130474, 3);
             if (mode == face_away) goto turn_away;
             BLOCK(0x80130480, 3);
-            self->turn() = angle;
+            self->turn_angle() = angle;
             goto next_phase;
         turn_away:
             BLOCK(0x8013048C, 4);
-            self->turn() = (angle + half_turn) & angle_mask;
+            self->turn_angle() = (angle + half_turn) & angle_mask;
         next_phase:
             JOIN(0x8013049C, 4);
-            self->step_byte() = self->step_byte() + 1;
+            self->phase_byte() = self->phase_byte() + 1;
             goto take_control;
         face:
             BLOCK(0x801304AC, 1);
             actor->heading() = angle;
         skip_turn:
             JOIN(0x801304B0, 2);
-            self->step_byte() = starting;
+            self->phase_byte() = starting;
         take_control:
             JOIN(0x801304B8, 3);
-            if (self->control() != hold_in_script) goto answer_zero;
+            if (self->control() != state_bytes_at_approach) goto answer_zero;
             BLOCK(0x801304C4, 5);
-            hold_main_actor();
+            take_control_of_main_actor();
             goto answer_zero;
         }
         CASE(0x801304D8, 4) {
-            CALL(turn_actor_toward(actor, self->turn(), resident_80041438_a2), 0x801304E8, 2);
+            CALL(turn_actor_toward(actor, self->turn_angle(), resident_80041438_a2), 0x801304E8, 2);
             if (v0 == 0) goto answer_zero;
             BLOCK(0x801304F0, 5);
-            self->step_byte() = self->step_byte() + 1;
+            self->phase_byte() = self->phase_byte() + 1;
             goto answer_zero;
         }
         CASE(0x80130504, 3) {
@@ -134,32 +143,32 @@ Answer walk_to_point(Address phase_table) {
             CALL(resident_object_change_state(actor, walk_start_state, change_state_a2), 0x80130520);
         started:
             BLOCK(0x80130520, 30);
-            self->step_byte() = self->step_byte() + 1;
-            // The travel set-up's case lies here, so a new walk may also start at its set-up.
+            self->phase_byte() = self->phase_byte() + 1;
+            // The travel set-up's case 0x80130530 lies inside this block: the dispatch enters the block in the middle.
             ENTRY(0x80130530, 26);
-            speed = self->pace() >> 8;
+            speed = self->walking_speed() >> 8;
             actor->speed() = speed;
             if (speed == 0) actor->speed() = default_speed;
             {
-                const s32 dz = way_z_from(self, actor);
-                const s32 dx = way_x_from(self, actor);
+                const s32 dz = dz_from(self, actor);
+                const s32 dx = dx_from(self, actor);
                 a0 = sum_of_squares(s16(dz), s16(dx));
             }
             CALL(resident_isqrt(a0), 0x80130598, 49);
-            self->pace() = v0;
+            self->distance() = v0;
             {
                 const s32 frames = divide(s16(v0), actor->speed());
-                self->pace() = frames;
-                if (u16(frames) == 0) self->pace() = 1;
+                self->frame_count() = frames;
+                if (u16(frames) == 0) self->frame_count() = 1;
             }
             {
-                const s32 step = divide(full_progress, self->pace());
-                self->turn() = full_progress;
-                self->pace() = step;
+                const s32 step = divide(full_progress, self->frame_count());
+                self->travel_progress() = full_progress;
+                self->progress_step() = step;
             }
-            self->target_x() = way_x_from(self, actor);
-            self->step_byte() = self->step_byte() + 1;
-            self->target_z() = way_z_from(self, actor);
+            self->dx() = dx_from(self, actor);
+            self->phase_byte() = self->phase_byte() + 1;
+            self->dz() = dz_from(self, actor);
             goto answer_zero;
         }
         ALSO(0x80130530);
@@ -167,19 +176,19 @@ Answer walk_to_point(Address phase_table) {
             // The walk itself: x and z slide to the waypoint's end point as the progress runs out.
             {
                 {
-                    const s32 progress = self->turn();
-                    self->turn() = progress - self->pace();
+                    const s32 progress = self->travel_progress();
+                    self->travel_progress() = progress - self->progress_step();
                 }
-                if (self->turn() <= 0) self->turn() = 0;
-                const s32 left = self->turn();
+                if (self->travel_progress() <= 0) self->travel_progress() = 0;
+                const s32 left = self->travel_progress();
                 const Ptr<WaypointRecord> way = self->waypoint();
-                s32 a = mul(s16(self->target_x()), left);
+                s32 a = mul(s16(self->dx()), left);
                 if (a < 0) a += 4095;
                 actor->x() = s32(way->end_x()) - (a >> 12);
-                s32 b = mul(s16(self->target_z()), left);
+                s32 b = mul(s16(self->dz()), left);
                 if (b < 0) b += 4095;
                 actor->z() = s32(way->end_z()) - (b >> 12);
-                if (self->turn() != 0) goto answer_zero;
+                if (self->travel_progress() != 0) goto answer_zero;
             }
             BLOCK(0x801306EC, 5);
             actor->speed() = 0;
@@ -220,18 +229,18 @@ Answer arc_about_controller() {
         dx = dx - s32(u16(self->x()));
         dz = u16(ref_position->z());
         dz = dz - s32(u16(self->z()));
-        phase = self->step_byte();
+        phase = self->phase_byte();
         if (phase != 0) goto other_phase;
         BLOCK(0x80130780, 12);
         CALL(resident_atan2(-s16(dz), s16(dx)), 0x801307B0, 4);
         v0 = v0 & 0xFFF;
         self->angle() = v0;
-        if (v0 != self->end_angle()) goto measure;
+        if (v0 != self->end_angle()) goto set_up_radius;
         BLOCK(0x801307C0, 2);
         v0 = 1;
         goto finish;
 
-    measure:
+    set_up_radius:
         BLOCK(0x801307C8, 8);
         CALL(resident_isqrt(sum_of_squares(s16(dz), s16(dx))), 0x801307E8, 48);
         self->radius() = v0;
@@ -249,9 +258,9 @@ Answer arc_about_controller() {
                 self->angle() = self->angle() - full_turn;
             }
         }
-        hold_main_actor();
+        take_control_of_main_actor();
         actor->speed() = arc_speed;
-        self->step_byte() = self->step_byte() + 1;
+        self->phase_byte() = self->phase_byte() + 1;
         v0 = 0;
         goto finish;
 
@@ -266,26 +275,26 @@ Answer arc_about_controller() {
             self->angle() = before + step;
             angle = self->angle();
             end = self->end_angle();
-            if (step < 0) goto stepping_down;
+            if (step < 0) goto negative_step;
         }
         BLOCK(0x801308D4, 3);
-        if (angle < end) goto face_up;
+        if (angle < end) goto positive_step_heading;
         BLOCK(0x801308E0, 3);
         self->angle() = end;
         actor->speed() = 0;
-    face_up:
+    positive_step_heading:
         JOIN(0x801308EC, 4);
         CALL(resident_atan2(-s16(dz), s16(dx)), 0x801308FC, 4);
         heading = v0 + quarter_turn;
         goto place;
 
-    stepping_down:
+    negative_step:
         BLOCK(0x8013090C, 4);
-        if (angle > end) goto face_down;
+        if (angle > end) goto negative_step_heading;
         BLOCK(0x8013091C, 5);
         self->angle() = end;
         actor->speed() = 0;
-    face_down:
+    negative_step_heading:
         JOIN(0x80130930, 4);
         CALL(resident_atan2(-s16(dz), s16(dx)), 0x80130940, 1);
         heading = v0 - quarter_turn;
@@ -294,15 +303,15 @@ Answer arc_about_controller() {
         actor->heading() = heading;
         CALL(resident_cos(-self->angle()), 0x80130954, 14);
         {
-            s32 across = mul(self->radius(), v0);
-            if (across < 0) across += 4095;
-            actor->x() = u16(self->x()) + (across >> 12);
+            s32 cx = mul(self->radius(), v0);
+            if (cx < 0) cx += 4095;
+            actor->x() = u16(self->x()) + (cx >> 12);
         }
         CALL(resident_sin(-self->angle()), 0x8013098C, 14);
         {
-            s32 along = mul(self->radius(), v0);
-            if (along < 0) along += 4095;
-            actor->z() = u16(self->z()) + (along >> 12);
+            s32 cz = mul(self->radius(), v0);
+            if (cz < 0) cz += 4095;
+            actor->z() = u16(self->z()) + (cz >> 12);
         }
         v0 = actor->speed() == 0;
     finish:

@@ -30,11 +30,16 @@ struct Spot {
 };
 constexpr Spot spot_for_0{8960, 10600}, spot_otherwise{9960, 10816};
 
+/// The type that both variants end with, beside main state 4.
+constexpr u8 type_36 = 36;
+
 constexpr s32 walk_frames = 10, turn_step = 256;
 constexpr s16 spot_heading = 3072, end_heading = 1024;
-constexpr int walk_state = 4, walk_mode = 6, facing_state = 2, facing_mode = 6, move_mode = 4;
+// The (a1, a2) pairs of the state changes: as the walk starts, as the turn to 3072 starts, as the vertical move starts,
+// on contact and as the rise starts.
+constexpr int walk_state = 4, walk_argument = 6, facing_state = 2, facing_argument = 6, move_argument = 4;
 constexpr int growing_move_state = 66, falling_move_state = 65;
-constexpr int contact_state = 2, contact_mode = 2, rise_state = 25, rise_mode = 2;
+constexpr int contact_state = 2, contact_argument = 2, rise_state = 25, rise_argument = 2;
 constexpr s16 growing_move_y_offset = 64,
               growing_move_z_offset = 110;  // added to y and taken from z as variant 0's move starts
 
@@ -57,7 +62,7 @@ constexpr Ref<ActorSetActor> self{s2};
 void advance() { self->sub_state() = self->sub_state() + 1; }
 s32 heading_step(s32 factor) { return mul(factor, self->speed()) >> 4; }
 
-/// The probe offset of the floor query: straight below, at the object's probe height.
+/// The probe offset of the floor query: x and z 0, y the object's +0x62, the height offset of the floor probe.
 void set_floor_probe() {
     probe_offset->x() = 0;
     probe_offset->y() = u16(self->probe_height());
@@ -94,7 +99,7 @@ Answer move_at_fixed_spot() {
             self->timer() = walk_frames;
             self->step_x() = divide_by<walk_frames>(dx << 8);
             self->step_z() = divide_by<walk_frames>(dz << 8);
-            CALL(resident_object_change_state(self, walk_state, walk_mode), 0x8010E4E8, 2);
+            CALL(resident_object_change_state(self, walk_state, walk_argument), 0x8010E4E8, 2);
             goto leave;
         }
         CASE(0x8010E4F0, 4) {
@@ -108,7 +113,7 @@ Answer move_at_fixed_spot() {
             if (u16(frames_left) != 0) goto leave;
             BLOCK(0x8010E548, 7);
             advance();
-            CALL(resident_object_change_state(self, facing_state, facing_mode), 0x8010E564, 2);
+            CALL(resident_object_change_state(self, facing_state, facing_argument), 0x8010E564, 2);
             goto leave;
         }
         CASE(0x8010E56C, 2) {
@@ -130,7 +135,7 @@ Answer move_at_fixed_spot() {
             a1 = falling_move_state;
         move_state:
             JOIN(0x8010E5E4, 2);
-            CALL(resident_object_change_state(self, a1, move_mode), 0x8010E5EC, 5);
+            CALL(resident_object_change_state(self, a1, move_argument), 0x8010E5EC, 5);
             advance();
             goto leave;
         }
@@ -176,7 +181,7 @@ Answer move_at_fixed_spot() {
             BLOCK(0x8010E6F4, 6);
             advance();
             // On contact, the floor height is copied to 0x1F80019E and the contact flag is finished.
-            CALL(resident_object_change_state(self, contact_state, contact_mode), 0x8010E70C, 10);
+            CALL(resident_object_change_state(self, contact_state, contact_argument), 0x8010E70C, 10);
             ground_level = ground_height;
             contact_bit = self->contact() & 1;
             self->contact() = contact_bit;
@@ -192,7 +197,7 @@ Answer move_at_fixed_spot() {
             BLOCK(0x8010E764, 7);
             self->y() = falling_exit;
             self->sub_state() = rise;
-            CALL(resident_object_change_state(self, rise_state, rise_mode), 0x8010E780);
+            CALL(resident_object_change_state(self, rise_state, rise_argument), 0x8010E780);
         effect_step:
             BLOCK(0x8010E780, 1);
             JOIN(0x8010E784, 5);
@@ -208,7 +213,7 @@ Answer move_at_fixed_spot() {
             if (s16(v0) != end_heading) goto leave;
             BLOCK(0x8010E7DC, 5);
             self->main_state() = ActorSetMode::main_state_4;
-            self->state() = ActorSetState::state_36;
+            self->type() = type_36;
             self->sub_state() = 0;
             goto leave;
         }
@@ -275,7 +280,7 @@ Answer move_at_fixed_spot() {
             BLOCK(0x8010E9C8, 3);
             CALL(resident_80074590(landing_effect_code, 0, 0), 0x8010E9D4, 15);
             self->main_state() = ActorSetMode::main_state_4;
-            self->state() = ActorSetState::state_36;
+            self->type() = type_36;
             self->sub_state() = 0;
             ground_level = ground_height;
             contact_bit = self->contact() & 1;

@@ -10,9 +10,16 @@
 namespace stage_k::thrown_piece {
 namespace {
 
+/// The record that the parent links at +0xDC: its halves +0x2C, +0x30 and +0x34 are read as a position.
+struct LinkedRecord : Record {
+    FIELD(s16, x, 0x2C)
+    FIELD(s16, y, 0x30)
+    FIELD(s16, z, 0x34)
+};
+
 /// The record that the piece is fixed to: its orientation block, and the record whose position it takes.
 struct PieceParent : OrientedActor {
-    FIELD(Ptr<Part>, linked_record, 0xDC)
+    FIELD(Ptr<LinkedRecord>, linked_record, 0xDC)
 };
 
 struct ThrownPiece : KindObject {
@@ -34,7 +41,7 @@ Answer move_thrown_piece() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
     constexpr Ref<ThrownPiece> self{s0};
     constexpr Ref<PieceParent> parent{s1};
-    constexpr Ref<Part> linked_record{v1};
+    constexpr Ref<LinkedRecord> linked_record{v1};
     constexpr Int phase{v1}, frames_left{v0};
 
     ROUTINE(0x801115A4, 12) {
