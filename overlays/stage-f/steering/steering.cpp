@@ -1,6 +1,7 @@
 // The steered actor's per-frame steering: from its speed profile and input direction it sets the speed, the frame's
-// speed limit and the heading. One step runs a turnaround when the target lies opposite the heading while the actor is
-// fast; the other, which the pushing state uses, only keeps to its speed rules and turns.
+// speed limit and the heading. One step runs a turnaround when the target lies opposite the heading and the speed is at
+// least three quarters of the exit speed; the other, which the pushing state uses, only keeps to its speed rules and
+// turns.
 #include "game/actor_set.h"
 
 namespace stage_f::steering {
@@ -15,7 +16,7 @@ s32 wanted_heading(Ptr<ActorSetActor> self) {
 }
 
 Ptr<SpeedProfile> profile_of(Ptr<ActorSetActor> self) {
-    if ((self->byte_174() & ActorSetByte174::fast) != 0) return speed_table[forced_speed_profile];
+    if ((self->byte_174() & ActorSetByte174::fast) != 0) return speed_table[fixed_profile_entry];
     return speed_table[self->speed_profile()];
 }
 
@@ -112,8 +113,8 @@ Answer steer_with_turnaround() {
         self->steering() = Steering::turnaround_braking;
         {
             const s16 speed = self->speed();
-            const s32 rounds = divide(speed < 0 ? -speed : speed, brake) - 7;
-            self->turnaround_count() = s16(rounds) <= 0 ? 1 : rounds;
+            const s32 count = divide(speed < 0 ? -speed : speed, brake) - 7;
+            self->turnaround_count() = s16(count) <= 0 ? 1 : count;
         }
         self->speed() = self->speed() - brake;
         goto leave;

@@ -8,7 +8,7 @@ constexpr Address steer_with_turnaround = 0x8010D0B4, steer = 0x8010D49C, read_i
                   resident_angle_approach = 0x800776F8, resident_atan2 = 0x80085690;
 constexpr Place speed = self.s16(0x44), heading = self.u16(0x56), profile = self.u8(0x6D), count = self.s16(0x96),
                 direction = self.u8(0x147), steering = self.u8(0x149), level = self.s8(0x14B), limit = self.s16(0x15E),
-                fast = self.u8(0x165), saved_heading = self.u16(0x172), byte_174 = self.u8(0x174),
+                fast_mode = self.u8(0x165), saved_heading = self.u16(0x172), byte_174 = self.u8(0x174),
                 view_yaw = mem.u16(0x1F8000F2), progress_800BF816 = mem.u8(0x800BF816),
                 progress_800BF84D = mem.u8(0x800BF84D);
 
@@ -58,16 +58,16 @@ TEST(SteeringWithTurnaround, TakesFiveQuartersOfTheProfile) {
               {},
               {turned(0x300, 0, 0x80)},
               {}},
-             expect("running", ahead + Values{{fast, 1}}, {{speed, 1300}, {limit, 2968}}),
+             expect("the fast-mode flag", ahead + Values{{fast_mode, 1}}, {{speed, 1300}, {limit, 2968}}),
              expect("first level", ahead + Values{{level, 1}}, {{limit, 0xF13}}),
              expect("second level", ahead + Values{{level, 2}}, {{limit, 0x1553}}),
              expect("third level", ahead + Values{{level, 3}}, {{limit, 2500}}),
              {.name = "reads the input level once",
               .given = ahead + Values{{level, 2}},
-              .accesses = {etc, load(fast), load(level, 2), store(limit, 0x1553), load(direction), etc}},
-             expect("a forced profile", ahead + Values{{byte_174, 0x20}}, {{speed, 1571}, {limit, 250}}),
-             expect("byte 0x800BF816 with the slow progress byte",
-                    ahead + Values{{progress_800BF816, 1}, {progress_800BF84D, 1}, {fast, 1}},
+              .accesses = {etc, load(fast_mode), load(level, 2), store(limit, 0x1553), load(direction), etc}},
+             expect("the fixed profile entry", ahead + Values{{byte_174, 0x20}}, {{speed, 1571}, {limit, 250}}),
+             expect("bytes 0x800BF816 and 0x800BF84D",
+                    ahead + Values{{progress_800BF816, 1}, {progress_800BF84D, 1}, {fast_mode, 1}},
                     {{speed, 1100}, {limit, 0xC0F}}),
              expect("byte 0x800BF816 alone", ahead + Values{{progress_800BF816, 1}}, {{limit, 2500}}),
          });
@@ -133,13 +133,14 @@ TEST(SimpleSteering, UsesTheProfileAsItIs) {
               {turned(0x800, 0x100, 0x40)},
               {{speed, 1080}, {steering, 0}}},
              expect("slows above the limit", ahead + Values{{speed, 2300}}, {{speed, 2076}}),
-             expect("running", ahead + Values{{fast, 1}, {level, 2}}, {{speed, 1095}, {limit, 2375}}),
+             expect("the fast-mode flag", ahead + Values{{fast_mode, 1}, {level, 2}}, {{speed, 1095}, {limit, 2375}}),
              expect("first level", ahead + Values{{level, 1}}, {{limit, 0xC0F}}),
              expect("second level", ahead + Values{{level, 2}}, {{limit, 0x110F}}),
              {.name = "reads the input level once",
               .given = ahead + Values{{level, 3}},
-              .accesses = {etc, load(fast), load(level, 3), load(mem.s16(0x800A455C + 12)), store(limit, 2000), etc}},
-             expect("byte 0x800BF816 with the slow progress byte changes nothing",
+              .accesses = {etc, load(fast_mode), load(level, 3), load(mem.s16(0x800A455C + 12)), store(limit, 2000),
+                           etc}},
+             expect("bytes 0x800BF816 and 0x800BF84D change nothing",
                     ahead + Values{{progress_800BF816, 1}, {progress_800BF84D, 1}}, {{limit, 2000}}),
          });
 }
