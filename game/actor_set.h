@@ -200,7 +200,7 @@ struct SpeedProfile : Record {
     FIELD(s16, braking, 6)  // stage I's steered movement
 };
 inline constexpr Array<SpeedProfile> speed_table{0x800A455C};
-inline constexpr u8 forced_speed_profile = 3;
+inline constexpr u8 fixed_profile_entry = 3;
 
 /// The value 1 of object_gate_byte, which the fixed-point sequence tests.
 inline constexpr u8 object_gate_1 = 1;

@@ -9,13 +9,14 @@
 struct ThreePartObject : PathActor {
     FIELD(u8, turn_direction, 0x46)  // the low byte of the turn direction result: which way the side parts swing
     FIELD(u8, sequence, 0x5E)
-    FIELD(u8, mode, 0x5E)             // stage Q's event object: the mode
-    FIELD(s16, half_78, 0x78)         // written at set-up (27 in stage A, 41 in B, 34 in E), read by none of these
-    FIELD(s16, half_7A, 0x7A)         // compared with progress_800BF871: a match runs the third sequence
-    FIELD(s16, part_0_heading, 0x7C)  // copied into part 0's heading
-    FIELD(s16, half_7C, 0x7C)         // stage Q's event object: copied into part 0's u16 +0x0A
-    FIELD(s16, listed_id, 0x7E)       // it exists only while this is among listed_ids
-    FIELD(u8, request_byte, 0xBF)     // times 16 into the request code 0x800BF83A at the end of the pull
+    FIELD(u8, mode, 0x5E)      // stage Q's event object: the mode
+    FIELD(s16, half_78, 0x78)  // written at set-up (27 in stage A, 41 in B, 34 in E), read by none of these
+    FIELD(s16, half_7A, 0x7A)  // compared with progress_800BF871: a match runs the third sequence
+    FIELD(s16, trigger_progress_value, 0x7A)  // stage E: the progress_800BF871 value that chooses the trigger sequence
+    FIELD(s16, part_0_heading, 0x7C)          // copied into part 0's heading
+    FIELD(s16, half_7C, 0x7C)                 // stage Q's event object: copied into part 0's u16 +0x0A
+    FIELD(s16, listed_id, 0x7E)               // it exists only while this is among listed_ids
+    FIELD(u8, request_byte, 0xBF)             // times 16 into the request code 0x800BF83A at the end of the pull
     FIELD(Ptr<Part>, part_0, 0xC0)
     FIELD(Ptr<Part>, part_1, 0xC4)
     FIELD(Ptr<Part>, part_2, 0xC8)

@@ -11,7 +11,7 @@ namespace stage_o {
 struct BallisticObject : PathActor {
     FIELD(u8, touch_down, 0x29)  // the touch-down answer's low byte; once nonzero, it is no longer asked
     FIELD(s16, horizontal_speed, 0x4E)
-    FIELD(s16, half_50, 0x50)  // the vertical speed; positive is downward; grows by vertical_acceleration each frame
+    FIELD(s16, y_speed, 0x50)  // the vertical speed; positive is downward; grows by vertical_acceleration each frame
     FIELD(u16, spin_angle, 0x58)
     FIELD(u8, no_spawn, 0x5E)    // nonzero: its burst makes no flyer; the variant at first
     FIELD(s16, direction, 0x60)  // the direction angle of the horizontal motion
@@ -20,7 +20,7 @@ struct BallisticObject : PathActor {
     FIELD(u32, data_address, 0x78)  // an address in the overlay's data
     FIELD(u32, image_address, 0x7C)  // an address in the overlay image
 
-    /// What each step of its flight adds to its vertical speed, half_50: the gravity.
+    /// What each step of its flight adds to its vertical speed: the gravity.
     static constexpr s16 vertical_acceleration = 45;
 };
 

@@ -1,30 +1,31 @@
 // The steered actor's per-frame steering: from its speed profile and input direction it sets the speed, the frame's
-// speed limit and the heading. One step runs a turnaround when the target lies opposite the heading while the actor is
-// fast; the other, which the pushing state uses, only keeps to its speed rules and turns.
+// speed limit and the heading. One step runs a turnaround when the target lies opposite the heading and the speed is at
+// least three quarters of the exit speed; the other, which the pushing state uses, only keeps to its speed rules and
+// turns.
 #include "game/actor_set.h"
 
 namespace stage_f::steering {
 namespace {
 
-constexpr s16 slow_down_above_limit = 0x240;
+constexpr s16 brake_less_deceleration = 0x240;             // B - D
 constexpr u16 opposite_from = 0x601, opposite_to = 0x9FF;  // how far the target lies from the heading
 
-/// The heading that the input direction asks for, against the view's yaw.
-s32 wanted_heading(Ptr<ActorSetActor> self) {
+/// The target heading: the input direction, against the view's yaw.
+s32 target_heading(Ptr<ActorSetActor> self) {
     return (32 * (self->input_direction() & InputDirection::angle) - u16(view_yaw) + 0x1000) & 0xFFF;
 }
 
 Ptr<SpeedProfile> profile_of(Ptr<ActorSetActor> self) {
-    if ((self->byte_174() & ActorSetByte174::fast) != 0) return speed_table[forced_speed_profile];
+    if ((self->byte_174() & ActorSetByte174::fast) != 0) return speed_table[fixed_profile_entry];
     return speed_table[self->speed_profile()];
 }
 
 /// The usual way with input: up to the start speed at once, then toward the limit.
-void keep_to_limit(Ptr<ActorSetActor> self, s16 start, s16 acceleration, s16 slow_down) {
+void keep_to_limit(Ptr<ActorSetActor> self, s16 start, s16 acceleration, s16 deceleration) {
     if (self->speed() < start) {
         self->speed() = start;
     } else if (self->speed_limit() < self->speed()) {
-        self->speed() = self->speed() - slow_down;
+        self->speed() = self->speed() - deceleration;
         if (self->speed() < self->speed_limit()) self->speed() = self->speed_limit();
     } else {
         self->speed() = self->speed() + acceleration;
@@ -43,7 +44,7 @@ bool brake_to_stop(Ptr<ActorSetActor> self, s16 brake) {
 Answer steer_with_turnaround() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<ActorSetActor> self{s0};
-    constexpr Var<s16> start{t0}, acceleration{t1}, exit_speed{t2}, brake{t3}, slow_down{t4};
+    constexpr Var<s16> start{t0}, acceleration{t1}, exit_speed{t2}, brake{t3}, deceleration{t4};
     constexpr Int target{t5}, turn{t6};
 
     ROUTINE(0x8010D0B4, 64) {
@@ -55,7 +56,7 @@ Answer steer_with_turnaround() {
             acceleration = (profile->acceleration() * 5) >> 2;
             exit_speed = (profile->limit() * 5) >> 2;
             brake = (profile->brake() * 5) >> 2;
-            slow_down = brake - slow_down_above_limit;
+            deceleration = brake - brake_less_deceleration;
         }
         if (progress_800BF816 != 0 && progress_800BF84D != 0) {
             exit_speed = 0xC0F;
@@ -86,7 +87,7 @@ Answer steer_with_turnaround() {
 
     with_input:
         BLOCK(0x8010D1F4, 14);
-        target = wanted_heading(self);
+        target = target_heading(self);
         turn = (target - u16(self->heading())) & 0xFFF;
         if (turn < opposite_from || turn > opposite_to) goto not_opposite;
 
@@ -112,8 +113,8 @@ Answer steer_with_turnaround() {
         self->steering() = Steering::turnaround_braking;
         {
             const s16 speed = self->speed();
-            const s32 rounds = divide(speed < 0 ? -speed : speed, brake) - 7;
-            self->turnaround_count() = s16(rounds) <= 0 ? 1 : rounds;
+            const s32 count = divide(speed < 0 ? -speed : speed, brake) - 7;
+            self->turnaround_count() = s16(count) <= 0 ? 1 : count;
         }
         self->speed() = self->speed() - brake;
         goto leave;
@@ -137,7 +138,7 @@ Answer steer_with_turnaround() {
             goto turn_toward;
         }
         BLOCK(0x8010D3AC, 40);
-        keep_to_limit(self, start, acceleration, slow_down);
+        keep_to_limit(self, start, acceleration, deceleration);
 
     turn_toward:
         JOIN(0x8010D44C, 15);
@@ -153,7 +154,7 @@ Answer steer_with_turnaround() {
 Answer steer() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<ActorSetActor> self{s0};
-    constexpr Var<s16> start{t0}, acceleration{t1}, brake{t3}, slow_down{t4};
+    constexpr Var<s16> start{t0}, acceleration{t1}, brake{t3}, deceleration{t4};
     constexpr Int target{t5};
 
     ROUTINE(0x8010D49C, 44) {
@@ -164,7 +165,7 @@ Answer steer() {
             start = profile->start();
             acceleration = profile->acceleration();
             brake = profile->brake();
-            slow_down = profile->brake() - slow_down_above_limit;
+            deceleration = profile->brake() - brake_less_deceleration;
             if (self->fast_mode() != 0) {
                 start = (s32(start) * 19) >> 4;
                 acceleration = (s32(acceleration) * 19) >> 4;
@@ -191,7 +192,7 @@ Answer steer() {
 
     with_input:
         BLOCK(0x8010D57C, 18);
-        target = wanted_heading(self);
+        target = target_heading(self);
         if (self->steering() == Steering::stopped) {
             BLOCK(0x8010D5C4, 6);
             self->steering() = Steering::normal;
@@ -199,7 +200,7 @@ Answer steer() {
             goto turn_toward;
         }
         BLOCK(0x8010D5DC, 40);
-        keep_to_limit(self, start, acceleration, slow_down);
+        keep_to_limit(self, start, acceleration, deceleration);
 
     turn_toward:
         JOIN(0x8010D67C, 6);

@@ -21,9 +21,13 @@ constexpr u32 band_7152_width = 424, band_7576_width = 3456;
 constexpr s16 band_7152_bound = 10465, band_7576_bound = 10720, band_11032_bound = 10619;
 constexpr s32 no_band = 1;
 
-// The facing trigger: surfaces whose top four bits read 1, and a heading within an eighth of a turn of 2048.
-constexpr u16 surface_class_mask = 0xF000, facing_surface = 0x1000;
-constexpr s32 facing_window = 0x2000, no_surface = -32768;
+// The facing trigger: a surface code whose top four bits read 1, and a heading within an eighth of a turn of 2048.
+constexpr u16 top_four_bits = 0xF000, top_bits_1 = 0x1000;
+constexpr s32 facing_window = 0x2000;
+/// The answer when the surface code's top four bits are not 1.
+constexpr s32 surface_test_failed = -32768;
+/// Heading 2048 in 1/65536 of a turn, as a 16-bit value: the heading's distance is taken from it.
+constexpr s32 half_turn_in_65536ths = -32768;
 constexpr u8 facing_state = 5, highest_state_tested = 1;
 
 constexpr Address zone_test_entry = 0x8010F7B4, zone_not_reached = 0x8010F7AC, zone_y_missed = 0x8010F844;
@@ -130,21 +134,21 @@ Answer clamp_third_band() {
 /// Hands a record in state 0 or 1 on when its surface code's top four bits are 1 and it faces near heading 2048.
 Answer check_facing() {
     constexpr Ref<ActorSetActor> self{a0};
-    constexpr Int answer{v0}, distance{v0}, surface_class{v1};
+    constexpr Int answer{v0}, distance{v0}, top_bits{v1};
 
     ROUTINE(0x8010F8DC, 5) {
         answer = self->state() <= highest_state_tested;
-        surface_class = facing_surface;
+        top_bits = top_bits_1;
         if (answer == 0) goto done;
         BLOCK(0x8010F8F0, 5);
         {
-            const u32 code = u32(s32(s16(self->surface_code()))) & surface_class_mask;
-            answer = no_surface;
-            if (code != u32(surface_class)) goto done;
+            const u32 code = u32(s32(s16(self->surface_code()))) & top_four_bits;
+            answer = surface_test_failed;
+            if (code != u32(top_bits)) goto done;
         }
         BLOCK(0x8010F904, 8);
         // How far the heading lies from half a turn, in 1/65536 of a turn.
-        distance = s32(s16(u16(no_surface - (u16(self->heading()) << 4))));
+        distance = s32(s16(u16(half_turn_in_65536ths - (u16(self->heading()) << 4))));
         if (s32(distance) >= 0) goto compare;
         BLOCK(0x8010F924, 1);
         distance = -s32(distance);

@@ -62,7 +62,7 @@ Answer retreat_and_spawn_state() {
         // waits.
         CASE(0x8010F59C, 6) {
             a1 = ref_position->x();
-            CALL(heading_to_point(self + 0x2C, a1, ref_position->z()), 0x8010F5B4, 5);
+            CALL(resident_800782B0(self + 0x2C, a1, ref_position->z()), 0x8010F5B4, 5);
             CALL(resident_turn_direction(s16(v0), s16(self->axis_heading()), 0), 0x8010F5C8, 7);
             self->side_flag() = v0 != 0 ? 1 : 0;
             if (spawned_child_count < child_limit) goto take_side;

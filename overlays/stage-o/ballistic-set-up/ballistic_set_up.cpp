@@ -53,7 +53,7 @@ Answer set_up_ballistic_object() {
         self->spin_angle() = 0;
         self->reach() = half_80_value;
         self->depth() = half_84_value;
-        self->half_50() = 0;
+        self->y_speed() = 0;
         self->direction() = 0;
         {
             const u8 variant = self->variant();
@@ -87,12 +87,12 @@ Answer set_up_ballistic_object() {
             a0 = xx + mul(dz, dz);
         }
         CALL(resident_isqrt(a0), 0x80117D1C, 6);
-        self->half_50() = fixed_vertical_speed;
-        if (self->facing_flag() == 0) goto forward;
+        self->y_speed() = fixed_vertical_speed;
+        if (self->facing_flag() == 0) goto facing_flag_clear;
         BLOCK(0x80117D34, 5);
         v0 = -s32(s16(v0));
         goto scale;
-    forward:
+    facing_flag_clear:
         BLOCK(0x80117D48, 3);
         v0 = s16(v0);
     scale:
@@ -110,7 +110,7 @@ Answer set_up_ballistic_object() {
         {
             const Ptr<SpeedPair> pair = speed_pairs[pair_index];
             self->horizontal_speed() = pair->horizontal();
-            self->half_50() = pair->vertical();
+            self->y_speed() = pair->vertical();
         }
         goto done;
     negated:
@@ -118,7 +118,7 @@ Answer set_up_ballistic_object() {
         {
             const Ptr<SpeedPair> pair = speed_pairs[pair_index];
             self->horizontal_speed() = s16(-pair->horizontal());
-            self->half_50() = pair->vertical();
+            self->y_speed() = pair->vertical();
         }
     done:
         JOIN(0x80117DE0, 6);

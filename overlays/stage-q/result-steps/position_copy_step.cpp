@@ -1,6 +1,6 @@
 // A step routine whose answer its caller reads: on its first call it copies the record's position into the fields
 // beyond main_actor +0x188 (record_800E8008), with four times the s16 at 0x801003F8 in +0x1F4, and from then on it
-// reports whether the record's +0x1EE reads 3. It answers 1 once it does, else 0.
+// reports whether the main_actor byte +0x1EE has reached 3. It answers 1 once it has, else 0.
 #include "game/camera.h"
 #include "game/stage_objects.h"
 
@@ -9,9 +9,9 @@ namespace {
 
 using namespace stage_objects;
 
-/// Values of the record's `step_byte`: any other value makes the step answer 0 and do nothing.
-struct StepFlag {
-    enum : u8 { not_started = 0, started = 1 };
+/// Values of the record's own step byte: any other value makes the step answer 0 and do nothing.
+struct StepByte {
+    enum : u8 { copy_not_made = 0, copied = 1 };
 };
 
 /// The point that goes into record_800E8008: the record's x - 200, its y - half its +0x84, and its z.
@@ -19,7 +19,7 @@ constexpr s32 x_offset = 200;
 constexpr u16 value_1F6 = 0xC0, value_1F8 = 0x680;
 constexpr u32 shift_1F4 = 2;
 
-/// a0: the record. 1 once +0x1EE reads 3, else 0.
+/// a0: the record. 1 once main_actor +0x1EE reads 3, else 0.
 Answer copy_position_once() {
     constexpr Ref<Actor> self{a1};
     constexpr Ref<Record800E8008> record_188{a0};
@@ -28,8 +28,8 @@ Answer copy_position_once() {
     ROUTINE(0x8010CAF8, 5) {
         self = a0;
         step = self->step_byte();
-        v0 = StepFlag::started;
-        if (step == StepFlag::not_started) goto copy_position;
+        v0 = StepByte::copied;
+        if (step == StepByte::copy_not_made) goto copy_position;
         BLOCK(0x8010CB0C, 2);
         if (step == v0) goto poll;
         BLOCK(0x8010CB14, 2);
@@ -38,7 +38,7 @@ Answer copy_position_once() {
     copy_position:
         BLOCK(0x8010CB1C, 29);
         record_188 = record_800E8008;
-        self->step_byte() = StepFlag::started;
+        self->step_byte() = StepByte::copied;
         record_188->mode() = record_mode_1;
         record_188->half_6E() = value_1F6;
         value_1F4 = resident_801003F8;

@@ -60,7 +60,7 @@ Answer run_state_table_step() {
     hand_table:
         BLOCK(0x8010CC70, 7);
         self->sub_state() = running_table;
-        CALL(resident_object_set_state_table(self, 0, contact_state_table), 0x8010CC8C, 2);
+        CALL(resident_object_set_state_table(self, 0, state_table_8010E3B0), 0x8010CC8C, 2);
         self->byte_70() = step;  // its 1: the table is handed over
         goto not_finished;
 

@@ -4,6 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
+// The opening, pull-in and trigger sequences, and the image-cycle script, under their routines' names.
 constexpr Address behave = 0x8012D7D0, step_colour_stream = 0x8012D6B0, check_activation = 0x8012CD00,
                   resident_80078240 = 0x80078240;
 constexpr Address resident_8007778C = 0x8007778C, resident_80051844 = 0x80051844, resident_8007A624 = 0x8007A624;

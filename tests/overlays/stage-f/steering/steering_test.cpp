@@ -8,7 +8,7 @@ constexpr Address steer_with_turnaround = 0x8010D0B4, steer = 0x8010D49C, read_i
                   resident_angle_approach = 0x800776F8, resident_atan2 = 0x80085690;
 constexpr Place speed = self.s16(0x44), heading = self.u16(0x56), profile = self.u8(0x6D), count = self.s16(0x96),
                 direction = self.u8(0x147), steering = self.u8(0x149), level = self.s8(0x14B), limit = self.s16(0x15E),
-                fast = self.u8(0x165), saved_heading = self.u16(0x172), byte_174 = self.u8(0x174),
+                fast_mode = self.u8(0x165), turnaround_heading = self.u16(0x172), byte_174 = self.u8(0x174),
                 view_yaw = mem.u16(0x1F8000F2), progress_800BF816 = mem.u8(0x800BF816),
                 progress_800BF84D = mem.u8(0x800BF84D);
 
@@ -24,7 +24,7 @@ Row expect(const char* name, const Values& given, const Values& holds) {
 }
 
 TEST(SteeringWithTurnaround, TakesFiveQuartersOfTheProfile) {
-    // Start 500, acceleration 100, limit 2500, brake 1000, slow-down above the limit 424.
+    // Start 500, acceleration 100, limit 2500, brake 1000, deceleration above the limit 424.
     const Values ahead{{direction, 0}, {heading, 0}};
     play({"stage-f-01", steer_with_turnaround, {self}, profiles + Values{{speed, 1000}}},
          {
@@ -35,7 +35,7 @@ TEST(SteeringWithTurnaround, TakesFiveQuartersOfTheProfile) {
               {},
               only({{speed, 500}, {limit, 2500}})},
              {"a stop ends a turnaround",
-              {{direction, 0x80}, {steering, 4}, {saved_heading, 0x123}},
+              {{direction, 0x80}, {steering, 4}, {turnaround_heading, 0x123}},
               {},
               {},
               only({{speed, 0}, {limit, 2500}, {steering, 2}, {heading, 0x123}})},
@@ -58,16 +58,16 @@ TEST(SteeringWithTurnaround, TakesFiveQuartersOfTheProfile) {
               {},
               {turned(0x300, 0, 0x80)},
               {}},
-             expect("running", ahead + Values{{fast, 1}}, {{speed, 1300}, {limit, 2968}}),
+             expect("the fast-mode flag", ahead + Values{{fast_mode, 1}}, {{speed, 1300}, {limit, 2968}}),
              expect("first level", ahead + Values{{level, 1}}, {{limit, 0xF13}}),
              expect("second level", ahead + Values{{level, 2}}, {{limit, 0x1553}}),
              expect("third level", ahead + Values{{level, 3}}, {{limit, 2500}}),
              {.name = "reads the input level once",
               .given = ahead + Values{{level, 2}},
-              .accesses = {etc, load(fast), load(level, 2), store(limit, 0x1553), load(direction), etc}},
-             expect("a forced profile", ahead + Values{{byte_174, 0x20}}, {{speed, 1571}, {limit, 250}}),
-             expect("byte 0x800BF816 with the slow progress byte",
-                    ahead + Values{{progress_800BF816, 1}, {progress_800BF84D, 1}, {fast, 1}},
+              .accesses = {etc, load(fast_mode), load(level, 2), store(limit, 0x1553), load(direction), etc}},
+             expect("the fixed profile entry", ahead + Values{{byte_174, 0x20}}, {{speed, 1571}, {limit, 250}}),
+             expect("bytes 0x800BF816 and 0x800BF84D",
+                    ahead + Values{{progress_800BF816, 1}, {progress_800BF84D, 1}, {fast_mode, 1}},
                     {{speed, 1100}, {limit, 0xC0F}}),
              expect("byte 0x800BF816 alone", ahead + Values{{progress_800BF816, 1}}, {{limit, 2500}}),
          });
@@ -78,13 +78,17 @@ TEST(SteeringWithTurnaround, TurnsAroundWhenTheTargetIsOpposite) {
     const Values back{{direction, 0x40}, {heading, 0}};
     play({"stage-f-01", steer_with_turnaround, {self}, profiles + back},
          {
-             {"fast: starts",
+             {"at 3/4 of the exit speed or more: starts",
               {speed, 2000},
               {},
               {},
-              only({{speed, 1000}, {limit, 2500}, {steering, 4}, {count, 1}, {saved_heading, 0x800}})},
-             expect("very fast", {speed, 9000}, {{count, 2}, {speed, 8000}}),
-             {"slow: slows and turns", {speed, 1874}, {}, {turned(0x800, 0, 0x80)}, {{speed, 1774}, {steering, 0}}},
+              only({{speed, 1000}, {limit, 2500}, {steering, 4}, {count, 1}, {turnaround_heading, 0x800}})},
+             expect("far above it", {speed, 9000}, {{count, 2}, {speed, 8000}}),
+             {"below 3/4 of the exit speed: slows and turns",
+              {speed, 1874},
+              {},
+              {turned(0x800, 0, 0x80)},
+              {{speed, 1774}, {steering, 0}}},
              {"not below 0", {{speed, 50}, {steering, 2}}, {}, {turned(0x800, 0, 0x80)}, {{speed, 0}, {steering, 2}}},
              {"braking", {{speed, 1500}, {steering, 4}}, {}, {}, only({{speed, 500}, {limit, 2500}})},
              {"the turnaround ends",
@@ -133,13 +137,14 @@ TEST(SimpleSteering, UsesTheProfileAsItIs) {
               {turned(0x800, 0x100, 0x40)},
               {{speed, 1080}, {steering, 0}}},
              expect("slows above the limit", ahead + Values{{speed, 2300}}, {{speed, 2076}}),
-             expect("running", ahead + Values{{fast, 1}, {level, 2}}, {{speed, 1095}, {limit, 2375}}),
+             expect("the fast-mode flag", ahead + Values{{fast_mode, 1}, {level, 2}}, {{speed, 1095}, {limit, 2375}}),
              expect("first level", ahead + Values{{level, 1}}, {{limit, 0xC0F}}),
              expect("second level", ahead + Values{{level, 2}}, {{limit, 0x110F}}),
              {.name = "reads the input level once",
               .given = ahead + Values{{level, 3}},
-              .accesses = {etc, load(fast), load(level, 3), load(mem.s16(0x800A455C + 12)), store(limit, 2000), etc}},
-             expect("byte 0x800BF816 with the slow progress byte changes nothing",
+              .accesses = {etc, load(fast_mode), load(level, 3), load(mem.s16(0x800A455C + 12)), store(limit, 2000),
+                           etc}},
+             expect("bytes 0x800BF816 and 0x800BF84D change nothing",
                     ahead + Values{{progress_800BF816, 1}, {progress_800BF84D, 1}}, {{limit, 2000}}),
          });
 }

@@ -7,7 +7,7 @@ constexpr Record self = record(0);
 constexpr Address check_zone = 0x8010F798, clamp_first_band = 0x8010F84C, check_facing = 0x8010F8DC;
 constexpr Place main_state = self.u8(4), state = self.u8(5), sub_state = self.u8(6), step = self.u8(7),
                 x = self.u16(0x2E), y = self.u16(0x32), z = self.u16(0x36), heading = self.u16(0x56),
-                surface = self.u16(0x6A), flag_word = self.u16(0x17E), reached = mem.u16(0x1F8001C6);
+                surface_code = self.u16(0x6A), flag_word = self.u16(0x17E), reached = mem.u16(0x1F8001C6);
 
 const Values fired{{reached, 1}, {state, 6}, {sub_state, 0}, {step, 0}};
 
@@ -64,12 +64,12 @@ TEST(StageGZClamp, TheClosingBlockIsAnEntry) {
     play({"stage-g-01", 0x8010F8D4, {self}, {{v0, 77}, {x, 7152}}}, {{"returns as it is", {}, {}, {}, only(), 77}});
 }
 
-TEST(StageGFacingTrigger, FiresNearHeading2048OnASurfaceOfClass1) {
+TEST(StageGFacingTrigger, FiresNearHeading2048WhenTheSurfaceCodesTopFourBitsAre1) {
     const Values hands_on{{state, 5}, {sub_state, 0}, {step, 0}};
     play({"stage-g-01",
           check_facing,
           {self},
-          {{surface, 0x1234}, {heading, 2048}, {state, 1}, {sub_state, 3}, {step, 3}}},
+          {{surface_code, 0x1234}, {heading, 2048}, {state, 1}, {sub_state, 3}, {step, 3}}},
          {
              {"half a turn", {}, {}, {}, only(hands_on), 5},
              {"state 0", {state, 0}, {}, {}, only(hands_on), 5},
@@ -79,9 +79,9 @@ TEST(StageGFacingTrigger, FiresNearHeading2048OnASurfaceOfClass1) {
              {"one short", {heading, 1535}, {}, {}, only(), 5},
              {"one over", {heading, 2561}, {}, {}, only(), 5},
              {"state 2", {state, 2}, {}, {}, only(), 0},
-             {"the last code of its class", {surface, 0x1FFF}, {}, {}, only(hands_on), 5},
-             {"another class", {surface, 0x2000}, {}, {}, only(), -32768},
-             {"a negative code", {surface, 0x9000}, {}, {}, only(), -32768},
+             {"top four bits 1, the rest set", {surface_code, 0x1FFF}, {}, {}, only(hands_on), 5},
+             {"top four bits 2", {surface_code, 0x2000}, {}, {}, only(), -32768},
+             {"a negative code", {surface_code, 0x9000}, {}, {}, only(), -32768},
          });
 }
 

@@ -6,11 +6,11 @@ namespace {
 constexpr Record self = record(0);
 constexpr Address set_up_ballistic_object = 0x80117BF4, resident_rand = 0x8009A450, resident_8004766C = 0x8004766C,
                   resident_isqrt = 0x80084080;
-constexpr Place variant = self.u8(3), life = self.u8(4), facing = self.u8(0xBE), horizontal = self.s16(0x4E),
+constexpr Place variant = self.u8(3), life = self.u8(4), facing_flag = self.u8(0xBE), horizontal = self.s16(0x4E),
                 vertical = self.s16(0x50), ref_x = mem.s16(0x1F800160), ref_z = mem.s16(0x1F800164);
 constexpr Address pairs = 0x801268B0;
 
-TEST(BallisticSetUp, StoresItsFieldsInOrderThenAimsAtTheReference) {
+TEST(BallisticSetUp, StoresItsFieldsInOrderThenItsSpeedFromTheReferenceDistance) {
     play({"stage-o-06", set_up_ballistic_object, {self}, {{variant, 1}, {self.s16(0x2E), 40}, {self.s16(0x36), -20}}},
          {{.name = "every store, in order",
            .given = {{ref_x, 100}, {ref_z, 60}},
@@ -42,29 +42,29 @@ TEST(BallisticSetUp, StoresItsFieldsInOrderThenAimsAtTheReference) {
                       {horizontal, 60}}}});
 }
 
-TEST(BallisticSetUp, AimedSpeedIsThreeFifthsOfTheDistanceTruncatedTowardZero) {
+TEST(BallisticSetUp, HorizontalSpeedIsThreeFifthsOfTheDistanceTruncatedTowardZero) {
     play({"stage-o-06", set_up_ballistic_object, {self}, {{variant, 2}}, {resident_rand, 0x7FFF}},
          {
              {.name = "distance 0",
               .answers = {resident_isqrt, 0},
               .holds = {{horizontal, 0}, {vertical, -469}, {life, 1}}},
              {.name = "distance 100", .answers = {resident_isqrt, 100}, .holds = {{horizontal, 60}}},
-             {.name = "distance 100 facing back",
-              .given = {facing, 1},
+             {.name = "distance 100 with the facing flag set",
+              .given = {facing_flag, 1},
               .answers = {resident_isqrt, 100},
               .holds = {{horizontal, -60}, {vertical, -469}}},
              {.name = "distance 101", .answers = {resident_isqrt, 101}, .holds = {{horizontal, 60}}},
-             {.name = "distance 101 facing back",
-              .given = {facing, 7},
+             {.name = "distance 101 with the facing flag set",
+              .given = {facing_flag, 7},
               .answers = {resident_isqrt, 101},
               .holds = {{horizontal, -60}}},
              // 40000 is read as -25536: 18 * -25536 / 30 = -15321.6.
              {.name = "a distance past 32767 wraps",
               .answers = {resident_isqrt, 40000},
               .holds = {{horizontal, -15321}}},
-             // -32768 turned back is 32768, not a 16-bit -32768: 18 * 32768 / 30 = 19660.8.
-             {.name = "the wrapped -32768 facing back",
-              .given = {facing, 1},
+             // -32768 negated is 32768, not a 16-bit -32768: 18 * 32768 / 30 = 19660.8.
+             {.name = "the wrapped -32768 with the facing flag set",
+              .given = {facing_flag, 1},
               .answers = {resident_isqrt, 0x8000},
               .holds = {{horizontal, 19660}}},
              {.name = "resident_8004766C answers -1: the speeds are still set",
@@ -91,8 +91,8 @@ TEST(BallisticSetUp, VariantZeroTakesARandomPairAndNegatesOnlyItsHorizontalSpeed
              {.name = "answer 27307 entry 5",
               .answers = {resident_rand, 27307},
               .holds = {{horizontal, 16}, {vertical, -26}}},
-             {.name = "facing back",
-              .given = {facing, 1},
+             {.name = "the facing flag set",
+              .given = {facing_flag, 1},
               .answers = {resident_rand, 0x7FFF},
               .holds = {{horizontal, -16}, {vertical, -26}}},
              {.name = "resident_8004766C answers -1",

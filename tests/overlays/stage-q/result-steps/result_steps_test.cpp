@@ -8,7 +8,7 @@ constexpr Record self = record(0);
 // ---- the position copy step ----
 
 constexpr Address copy_position_once = 0x8010CAF8;
-constexpr Place step = self.u8(0x78), byte_1EE = mem.u8(0x800E806E);
+constexpr Place step = self.u8(0x78), main_actor_1EE = mem.u8(0x800E806E);
 
 const Values placed_record{
     {self.u16(0x2E), 1000}, {self.u16(0x32), 0xFF00}, {self.u16(0x36), 3000}, {mem.s16(0x801003F8), -300}};
@@ -35,12 +35,12 @@ TEST(PositionCopyStep, CopiesThePositionOnceInOrder) {
          });
 }
 
-TEST(PositionCopyStep, ThenReportsWhetherItsByteReadsThree) {
+TEST(PositionCopyStep, ThenReportsWhetherTheMainActorByteHasReachedThree) {
     play({"stage-q-01", copy_position_once, {self}, placed_record},
          {
-             {"once +0x1EE is 3", {{step, 1}, {byte_1EE, 3}}, {}, {}, only(), 1},
-             {"+0x1EE not 3", {{step, 1}, {byte_1EE, 1}}, {}, {}, only(), 0},
-             {"other step", {{step, 2}, {byte_1EE, 3}}, {}, {}, only(), 0},
+             {"once +0x1EE is 3", {{step, 1}, {main_actor_1EE, 3}}, {}, {}, only(), 1},
+             {"+0x1EE not 3", {{step, 1}, {main_actor_1EE, 1}}, {}, {}, only(), 0},
+             {"other step", {{step, 2}, {main_actor_1EE, 3}}, {}, {}, only(), 0},
          });
 }
 
@@ -49,7 +49,7 @@ TEST(PositionCopyStep, ThenReportsWhetherItsByteReadsThree) {
 constexpr Address run_state_table_step = 0x8010CBB0;
 constexpr Address resident_80040B48 = 0x80040B48, resident_80042354 = 0x80042354, resident_80042310 = 0x80042310,
                   resident_object_set_state_table = 0x80040CDC, resident_80041098 = 0x80041098;
-constexpr Address contact_table = 0x8010E3B0;
+constexpr Address state_table = 0x8010E3B0;
 constexpr Place sub_state = self.u8(6), byte_29 = self.u8(0x29), table_status = self.u8(0x70);
 constexpr Place progress_800BF809 = mem.u8(0x800BF809), progress_800BF8E6 = mem.u8(0x800BF8E6),
                 progress_800BFA40 = mem.u8(0x800BFA40);
@@ -84,7 +84,7 @@ TEST(StateTableStep, HandsTheTableAndRunsItToItsEnd) {
              {"hands the table",
               {sub_state, 1},
               {},
-              {{resident_object_set_state_table, self, 0, contact_table, with({sub_state, 2})}},
+              {{resident_object_set_state_table, self, 0, state_table, with({sub_state, 2})}},
               only({{sub_state, 2}, {table_status, 1}}),
               0},
              {"running", {{sub_state, 2}, {table_status, 1}}, {}, {{{resident_80041098, self}}}, only(), 0},
