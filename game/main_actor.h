@@ -123,13 +123,8 @@ struct MainActor : Actor {
     FIELD(u8, side, 0x147)      // 0x800E7FC7  1: it looks against `facing`
     // stage M's launch state: the base value, which +0x149 and +0x14A take plus 2
     FIELD(u8, base_value, 0x147)
-    FIELD(u8, byte_147, 0x147)       // where its role is not known
-    FIELD(u8, side_bit, 0x147)       // stage M's planks: bit 0 allows a grab at or right of the plank centre
-    FIELD(u8, facing_flag, 0x147)    // stage Z's grab test: the facing flag
-    FIELD(u8, mask_selector, 0x147)  // stage O's button choice steps: which mask belongs to which outcome
     // stage A's pass-through object: the carry direction, 1 when it is carried toward -x
     FIELD(u8, carry_direction, 0x147)
-    FIELD(u8, airborne, 0x148)  // 0x800E7FC8
     FIELD(u8, byte_147, 0x147)        // where its role is not known
     FIELD(u8, side_bit, 0x147)        // stage M's planks: bit 0 allows a grab at or right of the plank centre
     FIELD(u8, facing_flag, 0x147)     // stage Z's grab test: the facing flag
