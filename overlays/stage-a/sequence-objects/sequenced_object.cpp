@@ -19,7 +19,7 @@ enum VariantIndex { variant_0, variant_1, variant_2, variant_3, variant_4, varia
 enum RepeatStep { not_armed, arming, armed };
 
 constexpr int sub_state_3 = 3;  // a sub-state beyond those of SequencePhase
-constexpr int part_count = 15, set_up_word = 27, resource_word = 14, part_0_argument = 27, part_0_id = 15;
+constexpr int part_count = 15, set_up_word = 27, resource_word = 14, part_0_argument = 27, part_0_value = 15;
 constexpr int variant_5_code = 0, other_code = 11;
 constexpr int start_code = 39, code_82 = 82, repeat_period = 6;
 constexpr int placed_x = 5825, placed_z = 12412;  // where trigger 2 puts the main actor
@@ -32,7 +32,7 @@ constexpr Routine test_chain{0x8012D1EC}, spawn_orbiting_companion{0x8012D398};
 
 constexpr Frame small_frame{24, 16, ra}, self_frame{24, 16, s0, ra};
 
-Call set_part_0(Ptr<SequencedObject> self) { return resident_80051B04(self->part(0), part_0_argument, part_0_id); }
+Call set_part_0(Ptr<SequencedObject> self) { return resident_80051B04(self->part(0), part_0_argument, part_0_value); }
 bool trigger_2_blocked() { return main_actor->half_17E() & MainStatus::blocks_range_tests; }
 
 // ---- the driver ----
@@ -103,7 +103,7 @@ Answer set_up(Ref<SequencedObject> self) {
 Answer run_sequenced_object() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
     constexpr Ref<SequencedObject> self{s0};
-    constexpr Int life{s1}, state{v1}, gate{v0};
+    constexpr Int life{s1}, state{v1}, byte_01_value{v0};
 
     ROUTINE(0x8012CA40, 11) {
         frame.open();
@@ -138,9 +138,9 @@ Answer run_sequenced_object() {
                 CALL(sub_state_3_worker(self), 0x8012CC90);
             }
             BLOCK(0x8012CC90, 4);
-            gate = self->run_gate();  // read before the trigger is cleared
+            byte_01_value = self->byte_01();  // read before the trigger is cleared
             self->trigger_byte() = 0;
-            if (gate) {
+            if (byte_01_value) {
                 BLOCK(0x8012CCA0, 2);
                 CALL(resident_800518FC(self), 0x8012CCA8, 2);
             }

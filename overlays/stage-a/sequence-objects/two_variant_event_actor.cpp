@@ -292,7 +292,7 @@ Answer variant_1_phases() {
 
 /// Variant 1's two parts at +0xEC and +0xF0 take their ids by progress_800BFA48.
 Answer set_up_parts_by_progress_byte(Ref<Actor> self) {
-    constexpr Int progress_value{v1}, second_id{a2};
+    constexpr Int progress_value{v1}, second_value{a2};
 
     SECTION(0x8012C670) {
         BLOCK(0x8012C670, 5);
@@ -302,20 +302,20 @@ Answer set_up_parts_by_progress_byte(Ref<Actor> self) {
         WHEN(0) {
             BLOCK(0x8012C684, 3);
             CALL(resident_80051B04(self->part(part_11), part_argument, 15), 0x8012C690, 4);
-            second_id = 16;
+            second_value = 16;
         }
         WHEN(1) {
             BLOCK(0x8012C6A8, 4);
             CALL(resident_80051B04(self->part(part_11), part_argument, 19), 0x8012C6B8, 4);
-            second_id = 20;
+            second_value = 20;
         }
         else {
             BLOCK(0x8012C6C8, 3);
             CALL(resident_80051B04(self->part(part_11), part_argument, 17), 0x8012C6D4, 3);
-            second_id = 18;
+            second_value = 18;
         }
         JOIN(0x8012C6E0, 2);
-        return leave_to_callee(resident_80051B04(self->part(part_12), part_argument, second_id), 0x8012C6E8);
+        return leave_to_callee(resident_80051B04(self->part(part_12), part_argument, second_value), 0x8012C6E8);
     }
 }
 

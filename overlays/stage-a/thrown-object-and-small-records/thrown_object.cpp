@@ -7,7 +7,7 @@ namespace {
 
 enum State { launching, rising, bouncing_2, bouncing_3, at_rest };
 
-constexpr int launch_height = 160, launch_speed = 4096, launch_component = -512, bounce_component = -256;
+constexpr int launch_y_offset = 160, launch_speed = 4096, launch_component = -512, bounce_component = -256;
 constexpr int pull = 48, vertical_limit = 4096, contact_argument = 50;
 
 constexpr Ref<Actor> self{s0}, parent{a0};
@@ -40,7 +40,7 @@ Answer launch() {
     SECTION(0x8011679C) {
         BLOCK(0x8011679C, 11);
         self->x() = parent->x();
-        self->y() = parent->y() - launch_height;
+        self->y() = parent->y() - launch_y_offset;
         self->z() = parent->z();
         CALL(resident_8004766C(self), 0x801167C8, 2);
         CALL(resident_80049760(self), 0x801167D0, 9);

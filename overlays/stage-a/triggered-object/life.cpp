@@ -10,11 +10,11 @@ enum Phase { choosing, first_phase, second_phase };
 enum FirstStep { awaiting_trigger, awaiting_answer, awaiting_table_end };
 enum SecondStep { awaiting_progress, awaiting_second_table };
 
-constexpr int count_7 = 7, set_up_word = 33, resource_word = 34, part_argument = 33, part_id_7 = 7, part_id_6 = 6;
+constexpr int count_7 = 7, set_up_word = 33, resource_word = 34, part_argument = 33, part_value_7 = 7, part_value_6 = 6;
 constexpr int set_up_heading = 1384;
 /// What the worker writes to the completion byte once a table is started, and what the byte reads once it is done.
 constexpr int table_running = 2, table_complete = 0xFF;
-constexpr int trigger_code = 21, trigger_z = 5800, progress_value_3 = 3, companion_id = 2325;
+constexpr int trigger_code = 21, trigger_z = 5800, progress_value_3 = 3, companion_value = 2325;
 constexpr Address table_80141814 = 0x80141814, own_state_table = 0x80149E30, first_phase_table = 0x80147E40,
                   second_phase_table = 0x80147EAC;
 
@@ -23,8 +23,8 @@ constexpr Routine phase_worker{0x8013D178};
 constexpr Frame frame{32, 16, s0, s1, ra};
 constexpr Ref<Actor> self{s0};
 
-Call set_run_gate_and_call_80077E7C() {
-    self->run_gate() = true;
+Call set_byte_01_and_call_80077E7C() {
+    self->byte_01() = true;
     return resident_80077E7C(self);
 }
 
@@ -74,7 +74,7 @@ Answer run_second_phase() {
             BLOCK(0x8013D2EC, 5);
             if (scratch_1F800207 == trigger_code) {
                 BLOCK(0x8013D300, 3);
-                CALL(set_run_gate_and_call_80077E7C(), 0x8013D30C, 2);
+                CALL(set_byte_01_and_call_80077E7C(), 0x8013D30C, 2);
             } else {
                 BLOCK(0x8013D314, 2);
                 CALL(resident_8007778C(self), 0x8013D31C);
@@ -82,16 +82,16 @@ Answer run_second_phase() {
             BLOCK(0x8013D31C, 5);
             if (progress_800BFA3B != progress_value_3) return done();
             BLOCK(0x8013D330, 3);
-            CALL(spawn_companion(companion_id), 0x8013D33C, 6);
+            CALL(spawn_companion(companion_value), 0x8013D33C, 6);
             link_companion(self);
             CALL(start_sequence_table(self, second_phase_table), 0x8013D354, 6);
             self->completion_byte() = table_running;
-            CALL(resident_80051B04(self->part(part_6), part_argument, part_id_6), 0x8013D36C, 4);
+            CALL(resident_80051B04(self->part(part_6), part_argument, part_value_6), 0x8013D36C, 4);
             ++self->sub_state();
         }
         WHEN(awaiting_second_table) {
             BLOCK(0x8013D37C, 3);
-            CALL(set_run_gate_and_call_80077E7C(), 0x8013D388, 2);
+            CALL(set_byte_01_and_call_80077E7C(), 0x8013D388, 2);
             CALL(resident_80041098(self), 0x8013D390, 5);
             if (self->completion_byte() == table_complete) self->main_state() = Life::ending;
         }
@@ -131,7 +131,7 @@ Answer set_up() {
         if (not_ready) return done();
         BLOCK(0x8013D43C, 5);
         self->resource() = resource_ptr_table[resource_word];
-        CALL(resident_80051B04(self->part(part_6), part_argument, part_id_7), 0x8013D450, 6);
+        CALL(resident_80051B04(self->part(part_6), part_argument, part_value_7), 0x8013D450, 6);
         CALL(resident_object_set_state_table(self, own_state_table, common_table_800A3D18), 0x8013D468, 4);
         CALL(resident_80041718(self, code_0, 0), 0x8013D478, 12);
         life = self->main_state();
@@ -159,7 +159,7 @@ Answer behaviour() {
         WHEN(Life::running) {
             BLOCK(0x8013D4A8, 2);
             CALL(phase_worker(self), 0x8013D4B0, 4);
-            if (self->run_gate()) {
+            if (self->byte_01()) {
                 BLOCK(0x8013D4C0, 2);
                 CALL(resident_800518FC(self), 0x8013D4C8, 2);
             }

@@ -21,7 +21,7 @@ inline constexpr Int finished{v0};
 inline Call call_80041718(Ptr<Actor> self, Code code) { return resident_80041718(self, code, code_a2); }
 
 /// Returns a companion record, or 0.
-inline Call spawn_companion(s32 id) { return resident_80031220(id, 0, -30); }
+inline Call spawn_companion(s32 value) { return resident_80031220(value, 0, -30); }
 inline constexpr Ref<EffectActor> new_companion{v0};
 
 inline void link_companion(Ptr<Actor> self) {

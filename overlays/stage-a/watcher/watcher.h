@@ -40,7 +40,7 @@ struct TableIndex {  // indexes of the table at 0x80149A50
 };
 
 inline constexpr Address entry_table = 0x80149A50;
-inline constexpr int bob_range = 320;  // how far above or below home a bob may go
+inline constexpr int bob_range = 320;  // a bob stays within this of the home height
 
 inline constexpr Routine step_half_turn{0x80138E10}, must_turn{0x801391C4};
 

@@ -6,7 +6,7 @@
 namespace test::sequence_objects {
 
 constexpr Record self = record(0), other = record(1), part = record(2), main_actor_record{0x800E7E80};
-constexpr Place flags = self.u8(0), run_gate = self.u8(1), variant = self.u8(3), life = self.u8(4), state = self.u8(5),
+constexpr Place flags = self.u8(0), byte_01 = self.u8(1), variant = self.u8(3), life = self.u8(4), state = self.u8(5),
                 step = self.u8(6), companion = self.u32(0x14), trigger_byte = self.u8(0x2B), x = self.s16(0x2E),
                 y = self.s16(0x32), z = self.s16(0x36), timer = self.s16(0x40), heading = self.s16(0x56),
                 stage = self.u8(0x5E), status = self.u8(0x70), byte_71 = self.u8(0x71), argument = self.u16(0x72),

@@ -44,12 +44,12 @@ TEST(SequencedObject, SetsUpAtItsVariantAndRunsItsSubStates) {
              {},
              {resident_8007778C, resident_80041098, resident_8004190C, {0x8012CF20, self, with({trigger_byte, 3})}},
              only({trigger_byte, 0})},
-            {"sub-state 1", {{life, 1}, {state, 1}, {run_gate, 1}}, {}, {etc, 0x8012D000, resident_800518FC}},
+            {"sub-state 1", {{life, 1}, {state, 1}, {byte_01, 1}}, {}, {etc, 0x8012D000, resident_800518FC}},
             {"sub-state 2", {{life, 1}, {state, 2}}, {}, {etc, 0x8012D060}},
             {"sub-state 3", {{life, 1}, {state, 3}}, {}, {etc, 0x8012D144}},
-            {.name = "reads the run gate before it clears the trigger",
-             .given = {{life, 1}, {run_gate, 1}},
-             .accesses = {etc, 0x8012CF20, load(run_gate, 1), store(trigger_byte, 0), resident_800518FC}},
+            {.name = "reads byte +0x01 before it clears the trigger",
+             .given = {{life, 1}, {byte_01, 1}},
+             .accesses = {etc, 0x8012CF20, load(byte_01, 1), store(trigger_byte, 0), resident_800518FC}},
         });
 }
 
@@ -175,8 +175,7 @@ TEST(OrbitingCompanion, FollowsItsLinkedRecords) {
              {{life, 0}, {other.u8(1), 1}},
              {},
              {{resident_80051B70, self, 27, 16}, {resident_800517F8, self}},
-             only(
-                 {{life, 1}, {run_gate, 1}, {part.s16(0), {-45, 0, 40}}, {heading, 1000}, {x, 50}, {y, -70}, {z, 60}})},
+             only({{life, 1}, {byte_01, 1}, {part.s16(0), {-45, 0, 40}}, {heading, 1000}, {x, 50}, {y, -70}, {z, 60}})},
             {"orbiting",
              {{state, 1}, {timer, 10}},
              {},

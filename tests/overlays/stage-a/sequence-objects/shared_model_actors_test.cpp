@@ -55,7 +55,7 @@ TEST(IdleAndShiftActor, IdlesAndShifts) {
     play({"stage-a",
           0x8012B414,
           {self},
-          {{life, 1}, {run_gate, 1}, {self.s16(0x62), -500}},
+          {{life, 1}, {byte_01, 1}, {self.s16(0x62), -500}},
           {resident_rand, 0x1F6},
           {resident_80077E7C, resident_80076D68, resident_rand}},
          {
@@ -140,7 +140,7 @@ TEST(TwoVariantActor, SetsUpAsEitherVariant) {
               {etc, {resident_80041718, self, 5, 0}},
               only({common, {variant, 1}, {heading, 1024}, {x, 18017}, {y, -6964}, {z, 4304}})},
              {"unknown variant",
-              {{life, 1}, {variant, 2}, {run_gate, 1}, {trigger_byte, 3}},
+              {{life, 1}, {variant, 2}, {byte_01, 1}, {trigger_byte, 3}},
               {},
               {resident_800518FC},
               only({trigger_byte, 0})},
@@ -161,16 +161,16 @@ TEST(TwoVariantActor, RunsItsTables) {
                   {state, 1},
                   {},
                   {resident_80077E7C, resident_80041098, resident_8004190C},
-                  only({run_gate, 1})},
+                  only({byte_01, 1})},
                  {"becomes variant 1",
                   {{state, 1}, {status, 255}},
                   {},
                   {etc},
-                  only({{run_gate, 1}, {variant, 1}, {state, 0}})},
+                  only({{byte_01, 1}, {variant, 1}, {state, 0}})},
              });
     }
     for (const Address start : {0x8012BC44, 0x8012C018}) {
-        play({"stage-a", start, {self}, {{life, 1}, {variant, 1}, {run_gate, 1}}, {}, {resident_800518FC}},
+        play({"stage-a", start, {self}, {{life, 1}, {variant, 1}, {byte_01, 1}}, {}, {resident_800518FC}},
              {
                  {"waits", {}, {}, {resident_8007778C, resident_8004190C}, only()},
                  {"trigger 3",

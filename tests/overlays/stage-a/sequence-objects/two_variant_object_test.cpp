@@ -107,7 +107,7 @@ TEST(TwoVariantObject, RunsTheWorkerOfItsPhase) {
                   {},
                   {resident_8007778C, resident_80041098, resident_8004190C, {0x8013036C, self}},
                   only(after)},
-                 {"phase 1", {{state, 1}, {run_gate, 1}}, {}, {etc, 0x80130424, resident_800518FC}},
+                 {"phase 1", {{state, 1}, {byte_01, 1}}, {}, {etc, 0x80130424, resident_800518FC}},
                  {"phase 2", {state, 2}, {}, {etc, 0x80130484}},
              });
         play({"stage-a", driver ? 0x80130070 : 0x8013080C, {self}, {scene, {variant, 1}}},
@@ -116,7 +116,7 @@ TEST(TwoVariantObject, RunsTheWorkerOfItsPhase) {
                   {},
                   {},
                   {resident_80077E7C, resident_80041098, resident_8004190C, {0x801305AC, self}, resident_800518FC},
-                  only({after, {run_gate, 1}})},
+                  only({after, {byte_01, 1}})},
                  {"phase 1", {state, 1}, {}, {etc, 0x80130644, resident_800518FC}},
                  {"phase 2", {state, 2}, {}, {etc, 0x801306A4, resident_800518FC}},
                  {"unknown phase",

@@ -6,7 +6,7 @@ namespace {
 constexpr Record self = record(0), child = record(1), list = record(2), main_actor{0x800E7E80};
 constexpr Address spawn_list = 0x80114CF8, step_row_upload_streams = 0x801152F0, resident_actor_alloc = 0x80072DDC,
                   resident_8007ADD0 = 0x8007ADD0;
-constexpr Place main_state = self.u8(4), progress_800BF871 = mem.u8(0x800BF871), grey = mem.u8(0x800BF873),
+constexpr Place main_state = self.u8(4), progress_800BF871 = mem.u8(0x800BF871), progress_800BF873 = mem.u8(0x800BF873),
                 entry_flag = mem.u8(0x800BF816), entry_byte = mem.u8(0x800BF817);
 
 TEST(AreaClassCallback, GoesByTheAreaClass) {
@@ -99,43 +99,45 @@ TEST(SpawnList, SpawnsAndRegisters) {
     constexpr Address spawn_from_table_entry = 0x8012B89C;
     constexpr Place count = self.s16(8), test = mem.u32(0x8010979C + 4 * 26);
     const Values table_spawned{{test, 0x80115048}, {mem.u8(0x800BF8E1), 255}};
-    play(
-        {"stage-a", spawn_list, {self, 6}, {one_entry(0x80115218), {count, 9}}, {resident_actor_alloc, child}},
-        {
-            {"spawns",
-             {fill(child, 0x60, 0xEE), {list.u8(3), 7}},
-             {},
-             {{resident_actor_alloc, self, 1, 2, 3}},
-             only({{child.s32(0x2C), {-10 * 65536, 20 << 16, 30 << 16}},
-                   {child.s16(0x54), {0, 0, 0}},
-                   {child.u8(3), 7},
-                   {child.u32(0x1C), 0x80123456},
-                   {self.u32(0x0C), child},
-                   {count, 1}})},
-            {"no record", {}, {resident_actor_alloc, 0}, {resident_actor_alloc}, only({count, 0})},
-            {"empty", {list.u8(0), 255}, {}, {}, only({count, 0})},
-            {"area bit set", {{list.u8(11), 1}, {mem.u8(0x800BF870), 40}, {mem.u16(0x800BFE56), 0x100}}, {}, {}},
-            {"area bit clear", {{list.u8(11), 1}, {mem.u16(0x800BFE56), 0x100}, {grey, 1}}, {}, {resident_actor_alloc}},
-            {"grey", {{list.u8(11), 2}, {grey, 1}}, {}, {}},
-            {"fifteen at most",
-             {fill(list, 16 * 17, 27), {list.u8(16 * 17), 255}},
-             {},
-             {etc},
-             {{count, 15}, {self.u32(0x44), {child, 0}}}},
-            {"entry byte 7",
-             {test, 0x80114E54},
-             {},
-             {resident_actor_alloc},
-             {{mem.u8(0x800BF84D), 1}, {mem.s16(0x800BF810), {-10, 20, 30}}}},
-            {"the table spawn",
-             table_spawned,
-             {spawn_from_table_entry, child},
-             {{spawn_from_table_entry, 0, 0}},
-             only({{count, 0}, {child.s16(0x2E), {13349, 0, -5630, 0, 4147}}, {child.s16(0x56), 276}})},
-            {"no record for it", table_spawned, {}, {spawn_from_table_entry}, only({count, 0})},
-            {"too early for it", {test, 0x80115048}, {}, {}},
-            {.name = "foreign word", .given = {test, nowhere}, .exit = nowhere},
-        });
+    play({"stage-a", spawn_list, {self, 6}, {one_entry(0x80115218), {count, 9}}, {resident_actor_alloc, child}},
+         {
+             {"spawns",
+              {fill(child, 0x60, 0xEE), {list.u8(3), 7}},
+              {},
+              {{resident_actor_alloc, self, 1, 2, 3}},
+              only({{child.s32(0x2C), {-10 * 65536, 20 << 16, 30 << 16}},
+                    {child.s16(0x54), {0, 0, 0}},
+                    {child.u8(3), 7},
+                    {child.u32(0x1C), 0x80123456},
+                    {self.u32(0x0C), child},
+                    {count, 1}})},
+             {"no record", {}, {resident_actor_alloc, 0}, {resident_actor_alloc}, only({count, 0})},
+             {"empty", {list.u8(0), 255}, {}, {}, only({count, 0})},
+             {"area bit set", {{list.u8(11), 1}, {mem.u8(0x800BF870), 40}, {mem.u16(0x800BFE56), 0x100}}, {}, {}},
+             {"area bit clear",
+              {{list.u8(11), 1}, {mem.u16(0x800BFE56), 0x100}, {progress_800BF873, 1}},
+              {},
+              {resident_actor_alloc}},
+             {"0x800BF873 set", {{list.u8(11), 2}, {progress_800BF873, 1}}, {}, {}},
+             {"fifteen at most",
+              {fill(list, 16 * 17, 27), {list.u8(16 * 17), 255}},
+              {},
+              {etc},
+              {{count, 15}, {self.u32(0x44), {child, 0}}}},
+             {"entry byte 7",
+              {test, 0x80114E54},
+              {},
+              {resident_actor_alloc},
+              {{mem.u8(0x800BF84D), 1}, {mem.s16(0x800BF810), {-10, 20, 30}}}},
+             {"the table spawn",
+              table_spawned,
+              {spawn_from_table_entry, child},
+              {{spawn_from_table_entry, 0, 0}},
+              only({{count, 0}, {child.s16(0x2E), {13349, 0, -5630, 0, 4147}}, {child.s16(0x56), 276}})},
+             {"no record for it", table_spawned, {}, {spawn_from_table_entry}, only({count, 0})},
+             {"too early for it", {test, 0x80115048}, {}, {}},
+             {.name = "foreign word", .given = {test, nowhere}, .exit = nowhere},
+         });
 }
 
 // The host re-enters after the allocation with what the walk keeps in saved registers: the owner, the list's number,
@@ -179,8 +181,8 @@ TEST(SpawnList, EachTestFollowsTheProgressBytes) {
         {0x80114F28, {}, saved(0xF8DF, 255)},
         {0x80114F50, saved(0xFA3B, 1), saved(0xFA3B, 2)},
         {0x80114F50, {saved(0xFA3B, 2), variant(1)}, variant(0)},
-        {0x80114F7C, {{grey, 1}, variant(35), saved(0xFA3D, 0xF7)}, saved(0xFA3D, 8)},
-        {0x80114F7C, {grey, 1}, {grey, 0}},
+        {0x80114F7C, {{progress_800BF873, 1}, variant(35), saved(0xFA3D, 0xF7)}, saved(0xFA3D, 8)},
+        {0x80114F7C, {progress_800BF873, 1}, {progress_800BF873, 0}},
         {0x80114FB0, {}, saved(0xF8E2, 255)},
         {0x80114FC8, saved(0xFA3B, 2), saved(0xFA3B, 1)},
         {0x80114FC8, saved(0xFA3B, 2), saved(0xFA3F, 0x40)},
@@ -200,7 +202,7 @@ TEST(SpawnList, EachTestFollowsTheProgressBytes) {
         {0x801151C0, {}, saved(0xF8E4, 1)},
         {0x801151D8, {}, saved(0xFA54, 1)},
         {0x801151F0, {}, saved(0xF8E3, 255)},
-        {0x80115208, {grey, 1}, {grey, 0}},
+        {0x80115208, {progress_800BF873, 1}, {progress_800BF873, 0}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << std::hex << c.test);
@@ -219,8 +221,8 @@ TEST(Palettes, FollowTheirScripts) {
     const Values stepped{{timers.u8(24), 9}, {last.u32(0), stream_bytes + 2}};
     play({"stage-a", step_row_upload_streams, {1}, streams},
          {
-             {"restart", {{a0, 0}, {grey, 1}}, {}, {}, only(fill(timers, 25, 0))},
-             {"grey", {grey, 1}, {}, {}, only()},
+             {"restart", {{a0, 0}, {progress_800BF873, 1}}, {}, {}, only(fill(timers, 25, 0))},
+             {"0x800BF873 set", {progress_800BF873, 1}, {}, {}, only()},
              {"waits", {}, {}, {}, only(fill(timers, 25, 1))},
              {"steps", {timers.u8(24), 1}, {}, uploaded, stepped},
              {.name = "x before y",
@@ -298,7 +300,7 @@ TEST(PositionalEmitters, StartAndFollowTheDistance) {
              {"out of range", near(0), {resident_80078240, 1000}, {resident_80078240, zero_pair}},
              {"outside its band", {near(0), {main_actor.u8(0x2A), 6}}, {}, zero_pair},
              {"entry flag set", {near(0), {entry_flag, 1}}, {}, zero_pair},
-             {"grey", {near(0), {grey, 1}}, {}, zero_pair},
+             {"0x800BF873 set", {near(0), {progress_800BF873, 1}}, {}, zero_pair},
              {"word 0x800BF850 clear",
               near(4),
               {},
