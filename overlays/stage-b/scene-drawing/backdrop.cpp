@@ -47,18 +47,18 @@ Answer draw_rectangle_pairs() {
             JOIN(0x80117FB8, 19);
             slot = nearest_pair_slot + distance / 16;
             move = prim_buffer_ptr;
-            CALL(copy_level(upper_block, level), 0x80118004, 30);
+            CALL(copy_level(first_block, level), 0x80118004, 30);
             link_first_move(slot);
-            CALL(copy_level(lower_block, level), 0x8011807C, 21);
+            CALL(copy_level(second_block, level), 0x8011807C, 21);
             link_second_move(slot);
             distance += pair_slot_spacing;
         } while (++level < level_count);
 
         BLOCK(0x801180D0, 17);
         move = prim_buffer_ptr;
-        CALL(copy_level(upper_block, level_count - 1), 0x80118114, 27);
+        CALL(copy_level(first_block, level_count - 1), 0x80118114, 27);
         link_first_move(farthest_slot);
-        CALL(copy_level(lower_block, level_count - 1), 0x80118180, 26);
+        CALL(copy_level(second_block, level_count - 1), 0x80118180, 26);
         link_second_move(farthest_slot);
         return frame.ret();
     }

@@ -143,13 +143,13 @@ Answer build_fade_levels() {
             level = 0;
             do {
                 JOIN(0x80117E7C, 8);
-                RUN(0x80117E9C, 0x80117ECC, fade_block(upper_block));
+                RUN(0x80117E9C, 0x80117ECC, fade_block(first_block));
             } while (passed());
             BLOCK(0x80117EDC, 3);
             level = 0;
             do {
                 JOIN(0x80117EE8, 7);
-                RUN(0x80117F04, 0x80117F34, fade_block(lower_block));
+                RUN(0x80117F04, 0x80117F34, fade_block(second_block));
             } while (passed());
         }
         BLOCK(0x80117F44, 9);

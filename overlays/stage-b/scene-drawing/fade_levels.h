@@ -10,8 +10,8 @@ struct PaletteBlock {
     s32 x, y, rows, faded_y;
 };
 
-inline constexpr PaletteBlock upper_block{.x = 752, .y = 181, .rows = 75, .faded_y = 256};
-inline constexpr PaletteBlock lower_block{.x = 560, .y = 433, .rows = 79, .faded_y = 384};
+inline constexpr PaletteBlock first_block{.x = 752, .y = 181, .rows = 75, .faded_y = 256};
+inline constexpr PaletteBlock second_block{.x = 560, .y = 433, .rows = 79, .faded_y = 384};
 
 inline constexpr s32 level_count = 16, palette_width = 16;
 

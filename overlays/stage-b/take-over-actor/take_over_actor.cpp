@@ -36,13 +36,13 @@ Answer await_main_actor() {
     }
 }
 
-/// Each product reads the main actor's direction before the speed.
+/// Each product reads the main actor's factor before the speed.
 void push_main_actor(s32 time_left) {
     self->timer() = time_left - 1;
-    const s16 along_x = main_actor->motion_x();
-    main_actor->fine_x() -= mul(along_x, self->speed());
-    const s16 along_z = main_actor->motion_z();
-    main_actor->fine_z() -= mul(along_z, self->speed());
+    const s16 factor_x = main_actor->motion_x();
+    main_actor->fine_x() -= mul(factor_x, self->speed());
+    const s16 factor_z = main_actor->motion_z();
+    main_actor->fine_z() -= mul(factor_z, self->speed());
 }
 
 Answer push_and_poll() {

@@ -70,7 +70,7 @@ Answer set_up() {
 }
 
 Answer run() {
-    constexpr Int state{v1}, touches{v0}, passed_test{v0};
+    constexpr Int state{v1}, answered_80022F04{v0}, passed_test{v0};
 
     SECTION(0x801213EC) {
         BLOCK(0x801213EC, 2);
@@ -84,7 +84,7 @@ Answer run() {
             if ((main_actor->state_word() & state_and_sub_state) != trigger_state_pair) return done();
             BLOCK(0x80121438, 3);
             CALL(resident_80022F04(main_actor, self), 0x80121444, 2);
-            if (!touches) return done();
+            if (!answered_80022F04) return done();
             BLOCK(0x8012144C, 2);
         }
         WHEN(step_1) {

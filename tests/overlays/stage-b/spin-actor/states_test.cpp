@@ -216,7 +216,11 @@ TEST(SpinActor, Roams) {
            {motion_step, {resident_80049280, self, 70, 30}},
            only({timer, 1})},
           {"height difference 601", {walking, {ground_y, 601}}, {motion_step, 1}, {etc}, only(turns)},
-          {"lands", {phase, 5}, {motion_step, 1}, {{motion_step, self, 1}}, only({phase, 4})}});
+          {"phase 5, the motion step answers 1",
+           {phase, 5},
+           {motion_step, 1},
+           {{motion_step, self, 1}},
+           only({phase, 4})}});
 }
 
 const Values attack_table = {mem.u32(0x8010A2A4),
@@ -250,7 +254,11 @@ TEST(SpinActor, RunsUp) {
            {},
            {must_turn, {motion_step, self, 1}, {set_parts, self, 3}},
            {{spin_speed, 0}, {step, 1}}},
-          {"lands", {{step, 1}, {air_state, 2}}, {motion_step, 1}, {etc}, {{timer, 30}, {air_state, 0}, {step, 2}}},
+          {"falling, back on the ground",
+           {{step, 1}, {air_state, 2}},
+           {motion_step, 1},
+           {etc},
+           {{timer, 30}, {air_state, 0}, {step, 2}}},
           {"spins up",
            {{step, 2}, {timer, 1}, {tick, 0}, {spin_speed, 250}, {spin_angle, 4000}},
            {},
@@ -365,7 +373,7 @@ TEST(SpinActor, Recoils) {
            {motion_step, 16},
            {{motion_step, self, 1}},
            only({spin_angle, -256})},
-          {"lands", {{phase, 1}, {spin_speed, 256}}, {}, {motion_step}, {{timer, {1792, 256}}, {phase, 2}}},
+          {"phase 1 to 2", {{phase, 1}, {spin_speed, 256}}, {}, {motion_step}, {{timer, {1792, 256}}, {phase, 2}}},
           {"lands the other way", {{phase, 1}, {spin_speed, -256}}, {}, {motion_step}, {timer, {1792, 256}}},
           {"phase 2", {rolling, {timer, 257}}, {}, {motion_step}, only({{timer, 1}, {spin_angle, 256}})},
           {"phase 2 over",

@@ -42,14 +42,15 @@ TEST(Strip, IsCutIntoQuads) {
 }
 
 TEST(Strip, IsDrawnForEachLink) {
-    constexpr Address work = 0x1F800000, resident_80084220 = 0x80084220;
+    constexpr Address composed_transform = 0x1F800000, resident_80084220 = 0x80084220;
     const auto draws = [&](Record one, Address drawer, s32 x) {
-        return Calls{{0x80084110, 0x1F8000F8, one + 0x18, work},
-                     {resident_80084220, 0x1F8000C0, work + 0x14, with({mem.s16(0x1F8000C0), {x, x + 1, x + 2}})},
-                     // a1 and a2 keep the view's y and z from the sums.
-                     {0x80084660, work, 200, 300, with({mem.s32(work + 0x14), {101, 202, 303}})},
-                     {0x80084690, work},
-                     {drawer, owner, one}};
+        return Calls{
+            {0x80084110, 0x1F8000F8, one + 0x18, composed_transform},
+            {resident_80084220, 0x1F8000C0, composed_transform + 0x14, with({mem.s16(0x1F8000C0), {x, x + 1, x + 2}})},
+            // a1 and a2 keep the view's y and z from the sums.
+            {0x80084660, composed_transform, 200, 300, with({mem.s32(composed_transform + 0x14), {101, 202, 303}})},
+            {0x80084690, composed_transform},
+            {drawer, owner, one}};
     };
     const Values given = {{owner.u8(8), 2},
                           {owner.u32(0xC0), {link_0, link_1}},

@@ -20,17 +20,17 @@ TEST(TakeOverActor, OnlyVariant0RunsTheSequence) {
 
 TEST(TakeOverActor, TakesTheMainActorOver) {
     constexpr Address resident_80041438 = 0x80041438, resident_80042728 = 0x80042728;
-    const Values touching = {{contact, 1}, {main_actor_record.u8(0x29), 1}};
-    const Values moving = {{state, 3}, {timer, 1}, {main_actor_record.s16(0x48), {3, 0, -2}}};
+    const Values both_contact_flags = {{contact, 1}, {main_actor_record.u8(0x29), 1}};
+    const Values pushing = {{state, 3}, {timer, 1}, {main_actor_record.s16(0x48), {3, 0, -2}}};
     play({"stage-b-13",
           0x8011E988,
           {self},
           {mem.u32(0x80109ECC), {0x8011E9D8, 0x8011EA6C, 0x8011EAB4, 0x8011EAFC, 0x8011EBC4}}},
          {
              {"the main actor's contact flag clear", {contact, 1}, {}, {}},
-             {"bit 0x200 of 0x800BF89E clear", touching, {}, {{resident_80040B48, 124}}, only()},
+             {"bit 0x200 of 0x800BF89E clear", both_contact_flags, {}, {{resident_80040B48, 124}}, only()},
              {"bit 0x200 set",
-              {touching, {mem.u16(0x800BF89E), 0x200}},
+              {both_contact_flags, {mem.u16(0x800BF89E), 0x200}},
               {},
               {{0x80054198, main_actor_record},
                {resident_object_change_state, main_actor_record, 2, 0},
@@ -47,14 +47,14 @@ TEST(TakeOverActor, TakesTheMainActorOver) {
               {resident_80041438, 1},
               {{resident_80041438, main_actor_record, -0x7F00, 256}},
               only({{state, 3}, {timer, 24}, {speed, 0}})},
-             {"moves the main actor",
-              {moving, {speed, 7680}},
+             {"pushes the main actor",
+              {pushing, {speed, 7680}},
               {},
               {},
               only({{timer, 0}, {speed, 8192}, {main_actor_record.s32(0x2C), {-23040, 0, 15360}}})},
-             {.name = "at a speed of 8192", .given = {moving, {speed, 8192}}, .holds = {speed, 8192}},
-             {.name = "moves the main actor: each cell is read once, the direction before the speed",
-              .given = {moving, {speed, 7680}},
+             {.name = "at a speed of 8192", .given = {pushing, {speed, 8192}}, .holds = {speed, 8192}},
+             {.name = "pushes the main actor: each cell is read once, the factor before the speed",
+              .given = {pushing, {speed, 7680}},
               .accesses = {etc, load(timer), store(timer, 0), load(main_actor_record.s16(0x48)), load(speed),
                            load(main_actor_record.s32(0x2C)), store(main_actor_record.s32(0x2C)),
                            load(main_actor_record.s16(0x4C)), load(speed), load(main_actor_record.s32(0x34)),
