@@ -59,6 +59,7 @@ struct MainActor : Actor {
     // 0x800E7EE1  stage A's states write 0, 16, 17, 32 or 33; nonzero: the follow path is not tried; 49 and 65 hold
     // some off
     FIELD(u8, code_61, 0x61)
+    FIELD(u8, byte_61, 0x61)  // where its role is not known
     FIELD(s16, height_62,
           0x62)  // 0x800E7EE2  its height: y is held at a level less it; half of it is the airborne margin
     FIELD(s16, half_62, 0x62)            // where its role is not known

@@ -30,7 +30,7 @@ struct ContactSequence {
     enum : u8 { testing_byte_871, counting_down, polling, awaiting_contact, bit_02_clear, claimed };
 };
 
-constexpr int byte_871_start = 20, byte_871_written = 18, countdown_frames = 8, id_43 = 43;
+constexpr int byte_871_start = 20, byte_871_written = 18, countdown_start = 8, value_43 = 43;
 
 /// Whether bit 0 of the main actor's +0x147 equals the sequence parameter, which stays in v1.
 bool bit_0_of_147_matches() {
@@ -55,7 +55,7 @@ Answer call_once_then_wait() {
             BLOCK(0x8011E7C0, 6);
             self->sub_state() = waiting;
             object_gate_byte = 0;
-            CALL(resident_8004ED94(id_43, 65), 0x8011E7D8, 4);
+            CALL(resident_8004ED94(value_43, 65), 0x8011E7D8, 4);
             CALL(resident_80074590_25(15), 0x8011E7E8, 2);
             over = false;
         }
@@ -98,11 +98,12 @@ Answer claim() {
     }
 }
 
-/// Case 0 tests byte 0x800BF871: at 20 the object claims and counts down, else it goes to state 3.
+/// Case 0 tests byte 0x800BF871: at 20 the object sets its activity byte to 2, calls resident_80072EFC and starts a
+/// countdown of 8, else it goes to state 3.
 Answer contact_sequence() {
     constexpr Frame frame{32, 16, s1, ra, s0};
     constexpr Table<u32> states{0x80109C3C};
-    constexpr Int state{v1}, answered{v0}, section{v1};
+    constexpr Int state{v1}, answered{v0}, byte_871{v1};
 
     STORES(0x8011E60C, 0x8011E618, 0x8011E61C, 0x8011E66C, 0x8011E678, 0x8011E684, 0x8011E690, 0x8011E698, 0x8011E6A8,
            0x8011E6D8, 0x8011E6E4, 0x8011E6F0, 0x8011E748, 0x8011E770, 0x8011E780, 0x8011E794, 0x8011E7C8, 0x8011E7D4,
@@ -118,9 +119,9 @@ Answer contact_sequence() {
         v1 = states[state].address;  // the word's address stays in v1
         JUMP(Cell<u32>{u32(v1)}, v0)
         CASE(0x8011E650, 5) {
-            section = progress_800BF871;
+            byte_871 = progress_800BF871;
             v0 = ContactSequence::awaiting_contact;  // readied in the delay slot
-            if (section == byte_871_start) {
+            if (byte_871 == byte_871_start) {
                 BLOCK(0x8011E664, 9);
                 {
                     self->flags() = ActorFlag::flag_0x02;
@@ -129,7 +130,7 @@ Answer contact_sequence() {
                     self->state() = next_state;
                 }
                 CALL(resident_80072EFC(self), 0x8011E688, 3);
-                v0 = countdown_frames;
+                v0 = countdown_start;
                 self->counter() = v0;
             } else {
                 BLOCK(0x8011E694, 2);
@@ -193,7 +194,7 @@ Answer contact_sequence() {
     }
 }
 
-// ---- the contact triggers, which only need a mutual contact ----
+// ---- the contact triggers ----
 
 struct ContactTrigger {
     enum : u8 { starting, awaiting_byte_80F, awaiting_contact, transition_started };
@@ -201,9 +202,8 @@ struct ContactTrigger {
 
 constexpr Frame trigger_frame{40, 16, s1, ra, s3, s2, s0};
 
-/// Waits, inactive, until the byte 0x800BF80F is 0, then for a mutual contact. Answers whether the transition is to
-/// start now.
-/// RUN(first, first + 0xA0, ...).
+/// Sets the activity byte to 2 and waits until the byte 0x800BF80F is 0, then for a mutual contact. Answers whether the
+/// transition is to start now. RUN(first, first + 0xA0, ...).
 Answer await_mutual_contact() {
     constexpr Int state{s0};
 
@@ -287,7 +287,7 @@ Answer pass_through_trigger() {
             a0 = area_number.address;  // the base of progress_800BF9DB, which stays
             self->flags() = ActorFlag::flag_0x02;
             write_transition_bytes();
-            v0 = progress_800BF9DB;  // read before the code is stored, and left
+            v0 = progress_800BF9DB;  // read before the transition number is stored, and left
             transition_number = pass_through_transition;
             progress_800BF9DB = v0 | 1;
         }

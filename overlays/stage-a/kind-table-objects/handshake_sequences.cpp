@@ -191,7 +191,7 @@ Answer claim_in_zone() {
         v0 = main_actor->flag_181();
         if (!v0) return done();
         BLOCK(0x8011E22C, 4);
-        v0 = main_actor->code_61();
+        v0 = main_actor->byte_61();
         s1 = gate_value;
         if (v0) return done();
         BLOCK(0x8011E23C, 5);

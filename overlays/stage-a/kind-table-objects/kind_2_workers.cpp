@@ -65,7 +65,7 @@ Answer await_second_answer(Ref<KindTableObject> self) {
 
 Answer claim_first_half(Ref<KindTableObject> self) {
     SECTION(0x8011D7F8) {
-        IF (AT(0x8011D7F8, 4, !main_actor->flag_181()), OR(0x8011D808, 4, main_actor->code_61())) return done(false);
+        IF (AT(0x8011D7F8, 4, !main_actor->flag_181()), OR(0x8011D808, 4, main_actor->byte_61())) return done(false);
         BLOCK(0x8011D818, 6);
         s1 = gate_value;
         begin_half(self);
@@ -282,7 +282,8 @@ Answer own_start_second_half(Ref<KindTableObject> self) {
     }
 }
 
-/// A follower flips back within the frame, without the resident_80074590 call.
+/// A follower's step 5: calls resident_80072F14 again and again, without returning, until it answers nonzero, and
+/// flips back.
 Answer flip_back_at_once(Ref<KindTableObject> self) {
     SECTION(0x8011DDB0) {
         BLOCK(0x8011DDB0, 1);

@@ -14,11 +14,11 @@ struct TwoPartObject : KindTableObject {
 };
 
 constexpr int last_state = 7, state_99 = 99;
-constexpr int id_60 = 60, id_61 = 61;
+constexpr int id_60 = 60, value_61 = 61;
 constexpr int countdown_of_8011E954 = 30, parting_countdown = 70, countdown_of_8011E9C4 = 30,
               countdown_of_8011EAA8 = 16;
 constexpr int part_step = 9, value_13 = 13, call_interval = 16;
-constexpr int value_1F6 = 256, point_height = 200;
+constexpr int value_1F6 = 256, point_y_less = 200, value_128 = 128;
 constexpr int placed_zone = 15, placed_state = 196;
 
 constexpr Ptr<PartPlacement> part_values{0x801453F8};
@@ -107,7 +107,7 @@ void advance_for(int countdown) {
 void set_halves_6E_and_70() {
     v0 = value_1F6;
     record_800E8008->half_6E() = v0;
-    v0 = quarter_turn;
+    v0 = value_1024;
     record_800E8008->half_70() = v0;
 }
 
@@ -124,10 +124,10 @@ Answer start_and_set_point() {
         // The s16 at 0x801003F8 is read between the stores of +0x6E and +0x70, and stays in v1; the z stays in v0.
         record_800E8008->half_6E() = value_1F6;
         v1 = resident_801003F8;
-        record_800E8008->half_70() = quarter_turn;
+        record_800E8008->half_70() = value_1024;
         record_800E8008->half_6C() = 5 * v1;
         record_800E8008->point_38()->x() = self->x();
-        record_800E8008->point_38()->y() = self->y() - point_height;
+        record_800E8008->point_38()->y() = self->y() - point_y_less;
         v0 = u16(self->z());
         record_800E8008->point_38()->z() = v0;
         return done();
@@ -258,7 +258,7 @@ Answer opening_sequence() {
             v0 = scratchpad;  // the scratchpad's base
         }
         CASE(0x8011EB84, 3) {
-            v1 = scratchpad, v0 = Pad::left;
+            v1 = scratchpad, v0 = value_128;
             scratch_1F800190 = v0;
         }
         END_JUMP_WITH_WORD
@@ -275,8 +275,8 @@ Answer kind_table_objects::build_two_parts(Ref<KindTableObject> object, u32 last
     SECTION(0) {
         BLOCK(0x00, 4);
         CALL(resident_80051B70(object, set_up_argument, id_60), 0x10, 8);
-        v0 = id_61;  // the fifth argument is stored from v0
-        CALL(append_part(object, part_values, set_up_argument, id_61), 0x30, 9);
+        v0 = value_61;  // the fifth argument is stored from v0
+        CALL(append_part(object, part_values, set_up_argument, value_61), 0x30, 9);
         object->rotation_x() = 0;
         object->heading() = 0;
         object->rotation_z() = 0;

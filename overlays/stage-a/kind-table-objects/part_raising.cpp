@@ -85,7 +85,7 @@ Answer effect_burst() {
                 argument = behind ? behind_argument : ahead_argument;
                 PASS(0x8011EE18, 1, behind);
                 JOIN(0x8011EE1C, 5);
-                CALL(spawn_effect_at_position(0, point, argument), 0x8011EE30, 4);
+                CALL(resident_800312D4(0, point, argument), 0x8011EE30, 4);
             } while (++behind < 2);
             BLOCK(0x8011EE40, 4);
         } while (++pass < passes);

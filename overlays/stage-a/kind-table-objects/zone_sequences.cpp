@@ -160,10 +160,10 @@ Answer zone_event_sequence() {
 
 /// Three positions around the main actor: at its x with its y less 80 or 140, then at x - 60 and x + 60 with its y.
 Answer three_position_calls() {
-    constexpr int call_a0 = 8, call_a2 = -30, side_distance = 60, plain_height = 140, bit_04_height = 80;
+    constexpr int call_a0 = 8, call_a2 = -30, x_offset = 60, plain_y_less = 140, bit_04_y_less = 80;
     constexpr LocalRecord<Position> point{16};
     // The halves are read unsigned; the calls find the last of them, or the sum made from it, in v0 and v1.
-    constexpr Int y{v0}, bit_04{v1}, z{v0}, x_less_side{v0}, plain_y{v1}, x_plus_side{v0};
+    constexpr Int y{v0}, bit_04{v1}, z{v0}, x_less_60{v0}, plain_y{v1}, x_plus_60{v0};
     constexpr Var<u16> x{a1};
 
     SECTION(0x8011E51C) {
@@ -175,24 +175,24 @@ Answer three_position_calls() {
         point->x() = x;
         if (bit_04) {
             BLOCK(0x8011E51C, 3);
-            y = u16(main_actor->y()) - bit_04_height;
+            y = u16(main_actor->y()) - bit_04_y_less;
         } else {
             BLOCK(0x8011E528, 3);
-            y = u16(main_actor->y()) - plain_height;
+            y = u16(main_actor->y()) - plain_y_less;
         }
         JOIN(0x8011E534, 7);
         point->y() = y;
         z = u16(main_actor->z());
         point->z() = z;
         CALL(resident_8003116C(call_a0, word(point), call_a2), 0x8011E550, 9);
-        x_less_side = u16(main_actor->x());  // both read before either is stored
+        x_less_60 = u16(main_actor->x());  // both read before either is stored
         plain_y = u16(main_actor->y());
-        x_less_side = x_less_side - side_distance;
+        x_less_60 = x_less_60 - x_offset;
         point->y() = plain_y;
-        point->x() = x_less_side;
+        point->x() = x_less_60;
         CALL(resident_8003116C(call_a0, word(point), call_a2), 0x8011E574, 7);
-        x_plus_side = u16(main_actor->x()) + side_distance;
-        point->x() = x_plus_side;
+        x_plus_60 = u16(main_actor->x()) + x_offset;
+        point->x() = x_plus_60;
         CALL(resident_8003116C(call_a0, word(point), call_a2), 0x8011E590, 2);
         return done();
     }

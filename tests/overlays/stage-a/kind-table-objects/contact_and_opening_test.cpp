@@ -39,7 +39,7 @@ TEST(ZoneEventSequence, ChoosesByCondition) {
               {{resident_8004ED94, 80, 65, 0x800C0000, with({{v0, -32}, {v1, 3}})}, etc},
               only({{state, 3}, {contact, 1}, {published_sequence_parameter, 0xE0}})},
              {"the action ends", {state, 3}, {resident_80073328, 1}, {etc}, only({state, 7})},
-             {"the flag comes", {{state, 5}, {mem.u8(0x800BF80E), 1}}, {}, {}, only({state, 6}), 6},
+             {"0x800BF80E set", {{state, 5}, {mem.u8(0x800BF80E), 1}}, {}, {}, only({state, 6}), 6},
              {"the release",
               {{state, 6}, {gate, 2}, {sequence_parameter, 1}},
               {},
@@ -143,7 +143,7 @@ TEST(ContactSequence, ClaimsWithBit1Of800BFE56Set) {
               {etc},
               only({{state, 3}, {flags, 1}, {byte_871, 18}})},
              {"without bit 1 of 0x800BFE56", touched, {}, {}, only({state, 4})},
-             {"the id and the resident_80074590 call",
+             {"the resident_8004ED94 and resident_80074590 calls",
               {{state, 4}, {gate, 2}},
               {{resident_8004ED94, 1}, {resident_80074590, 1}},
               {{resident_8004ED94, 43, 65}, {resident_80074590, 25, 0, 15}},
@@ -205,7 +205,7 @@ TEST(ContactTrigger, StartsATransitionOnMutualContact) {
               {gate, 0},
               {},
               {{resident_80054198, main_actor_record, with({{gate, 2}, {v0, 0}, {v1, 0x1F800000}})}}},
-             // It returns with the choice bits as it read them.
+             // It returns with byte 0x800BF9DB as it read it.
              {.name = "the pass-through trigger, with other bits of 0x800BF9DB",
               .given = {mem.u8(0x800BF9DB), 4},
               .calls = {{resident_80054198, main_actor_record, with({v0, 3})}},
@@ -359,7 +359,7 @@ TEST(PartRaising, RaisesItsFirstPartBetweenEffectBursts) {
     const Values table{mem.u32(0x80109C74), {0x8011EEBC, 0x8011EEE0, 0x8011EF28, 0x8011EF84, 0x8011EFE8}};
     play({"stage-a", 0x8011EE7C, {self}, {table, parts, {bursts_left, 1}, {speed, 10}}},
          {
-             {"held", {}, {}, {}, only({v1, 5}), 0},
+             {"bit 0x80 clear", {}, {}, {}, only({v1, 5}), 0},
              {"bit 0x80 set", {progress, 0x80}, {}, {}, only({{state, 1}, {bursts_left, 5}})},
              {"between bursts", {{state, 1}, {pacing_counter, 4}}, {}, {}, only({a0, self}), 4},
              {"bursts with rule 0 end",
@@ -367,7 +367,7 @@ TEST(PartRaising, RaisesItsFirstPartBetweenEffectBursts) {
               {},
               {{effect_burst, self, 0}},
               only({{state, 2}, {bursts_left, 0}, {speed, 0}})},
-             {"almost flat",
+             {"not below -1023",
               {{state, 2}, {raised, -1011}},
               {},
               {},
@@ -378,7 +378,7 @@ TEST(PartRaising, RaisesItsFirstPartBetweenEffectBursts) {
               {{effect_burst, self, 1}},
               {{state, 3}, {raised, -1024}, {bursts_left, 5}}},
              // The part is read before the speed is stored, and twice in all.
-             {.name = "flat, in order",
+             {.name = "held at -1024, in order",
               .given = {{state, 2}, {raised, -1020}},
               .accesses = {etc, load(speed, 10), load(self.u32(0xC0)), store(speed, 12), load(raised),
                            store(raised, -1032), load(self.u32(0xC0)), load(raised), store(raised, -1024),

@@ -195,7 +195,7 @@ TEST(KindTableObject, TheTwoPartObjectIsBuiltOfTwoParts) {
 
 Values run_case(Address block) { return {{main_state, 1}, {kind_byte, 2}, {mem.u32(0x80109CC4 + 8), block}}; }
 
-TEST(KindTableObject, RunsItsKindBetweenResidentTestAndUpdate) {
+TEST(KindTableObject, RunsItsKindBetweenTheHeadCallAndTheTail) {
     play({"stage-a", kind_table_object, {self}, {run_case(0x8011FA10), {contact, 1}}},
          {
              {"kind selection off",

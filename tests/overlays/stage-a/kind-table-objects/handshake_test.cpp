@@ -41,30 +41,32 @@ const Scene second_variant{
 
 TEST(Handshake, EveryObjectWaitsForTheAnswerAndTheTransitionByte) {
     for (const Scene& scene : {either_way, claim_only, first_variant, second_variant})
-        play(scene, {
-                        {"answered while 0x800BF816 is clear", {step, 1}, {resident_80072E60, 1}, {etc}, only()},
-                        {"first flip, handshake 1", {{step, 2}, {handshake, 1}}, {}, {}, only()},
-                        {"byte 0x800BF80F set", {{step, 2}, {handshake, 2}, {transition, 1}}, {}, {}, only()},
-                        {"first flip", {{step, 2}, {handshake, 2}}, {}, {}, only(first_flipped)},
-                        {"main actor +0x17B set",
-                         {{step, 3}, {contact, 1}, {main_actor_contact, 1}, {flag_181, 1}, {main_actor_byte_17B, 1}},
-                         {},
-                         {},
-                         only()},
-                        {"no own start back yet",
-                         {{step, 3}, {contact, 1}, {main_actor_contact, 1}, {transition, 1}},
-                         {},
-                         {},
-                         only()},
-                        {"nor a claim", {{step, 3}, {contact, 1}, {flag_181, 1}, {transition, 1}}, {}, {}, only()},
-                        {"second answer, handshake 3", {{step, 4}, {handshake, 3}}, {}, {}, only()},
-                        {"it changes again", {{step, 4}, {handshake, 4}, {transition, 1}}, {}, {}, only()},
-                        {"second answer", {{step, 4}, {handshake, 4}}, {}, {}, only({{step, 5}, {handshake, 0}})},
-                        {"no such step", {step, 7}, {}, {}, only()},
-                    });
+        play(
+            scene,
+            {
+                {"answered while 0x800BF816 is clear", {step, 1}, {resident_80072E60, 1}, {etc}, only()},
+                {"first flip, handshake 1", {{step, 2}, {handshake, 1}}, {}, {}, only()},
+                {"byte 0x800BF80F set", {{step, 2}, {handshake, 2}, {transition, 1}}, {}, {}, only()},
+                {"first flip", {{step, 2}, {handshake, 2}}, {}, {}, only(first_flipped)},
+                {"main actor +0x17B set",
+                 {{step, 3}, {contact, 1}, {main_actor_contact, 1}, {flag_181, 1}, {main_actor_byte_17B, 1}},
+                 {},
+                 {},
+                 only()},
+                {"no own start back yet",
+                 {{step, 3}, {contact, 1}, {main_actor_contact, 1}, {transition, 1}},
+                 {},
+                 {},
+                 only()},
+                {"nor a claim", {{step, 3}, {contact, 1}, {flag_181, 1}, {transition, 1}}, {}, {}, only()},
+                {"second answer, handshake 3", {{step, 4}, {handshake, 3}}, {}, {}, only()},
+                {"second answer while 0x800BF80F is set", {{step, 4}, {handshake, 4}, {transition, 1}}, {}, {}, only()},
+                {"second answer", {{step, 4}, {handshake, 4}}, {}, {}, only({{step, 5}, {handshake, 0}})},
+                {"no such step", {step, 7}, {}, {}, only()},
+            });
 }
 
-// A claim reads the step (and the first part) before its stores; a flip reads the step before the flags and the
+// A claim reads the step (and byte +0xBF) before its stores; a flip reads the step before the flags and the
 // sequence parameter before storing the step (the kind-2 workers after it, storing +0x68 between), and both
 // halves of the extent-B pair before either.
 TEST(Handshake, PassesInTheOrderOfItsInstructions) {
@@ -89,8 +91,8 @@ TEST(Handshake, PassesInTheOrderOfItsInstructions) {
                        .answers = {resident_80072F14, 1},
                        .accesses = {etc, resident_80072F14, load(sequence_parameter), store(flags, 1), store(step, 0),
                                     store(sequence_parameter, 1), extent_b_pair}}});
-    // A follower whose second flip completes on the first call reads the sequence parameter before it marks the
-    // first part.
+    // A follower whose second flip completes on the first call reads the sequence parameter before it sets byte
+    // +0xBF.
     play(second_variant,
          {{.name = "second flip on the first call",
            .given = {step, 5},
@@ -102,12 +104,12 @@ TEST(Handshake, PassesInTheOrderOfItsInstructions) {
                        .accesses = {etc, load(step), store(flags, 2), store(step, 1), resident_80054198, etc}}});
 }
 
-// A claim tells the stage of it with the sequence parameter read before the handshake byte is stored, and the gate byte
-// before the selected kind, whose store waits in the gate test's delay slot; a claim on the second half reads the gate
-// before the handshake.
-TEST(Handshake, TellsTheStageInTheOrderOfItsInstructions) {
-    const Accesses told{load(sequence_parameter), store(handshake), store(published_sequence_parameter, 16),
-                        load(kind_byte),          load(gate),       store(selected_kind, 7)};
+// A claim is announced with the sequence parameter read before the handshake byte is stored, and the gate byte before
+// the selected kind, whose store waits in the gate test's delay slot; a claim on the second half reads the gate before
+// the handshake.
+TEST(Handshake, AnnouncesTheClaimInTheOrderOfItsInstructions) {
+    const Accesses announced{load(sequence_parameter), store(handshake), store(published_sequence_parameter, 16),
+                             load(kind_byte),          load(gate),       store(selected_kind, 7)};
     const Accesses out{load(gate), store(handshake, 3)};
     play(either_way, {{.name = "claims first",
                        .given = {{contact, 1}, {flag_181, 1}},
@@ -117,10 +119,11 @@ TEST(Handshake, TellsTheStageInTheOrderOfItsInstructions) {
                        .given = {{step, 3}, {contact, 1}, {flag_181, 1}},
                        .accesses = {etc, resident_80054198, out, etc}}});
     for (const Scene& scene : {claim_only, first_variant})
-        play(scene, {{.name = "claims first", .given = {flag_181, 1}, .accesses = {etc, resident_80054198, told, etc}},
-                     {.name = "claims second",
-                      .given = {{step, 3}, {contact, 1}, {flag_181, 1}},
-                      .accesses = {etc, resident_80054198, out, etc}}});
+        play(scene,
+             {{.name = "claims first", .given = {flag_181, 1}, .accesses = {etc, resident_80054198, announced, etc}},
+              {.name = "claims second",
+               .given = {{step, 3}, {contact, 1}, {flag_181, 1}},
+               .accesses = {etc, resident_80054198, out, etc}}});
     play(second_variant, {{.name = "starts first on its own",
                            .accesses = {etc, store(gate, 2), load(sequence_parameter), store(handshake, 5),
                                         store(published_sequence_parameter, 16), load(kind_byte),
@@ -163,7 +166,7 @@ TEST(Handshake, OwnStartOrClaim) {
                           0},
                          {"second flip test answers 0", {step, 5}, {}, {resident_80072F14}, only(), 0},
                          // The calls after a step's store find the new step in v0, and the claim's resident_80074590
-                         // call the claim byte in v1.
+                         // call the byte +0xBF in v1.
                          {"starts first, its registers",
                           {{contact, 1}, {main_actor_contact, 1}},
                           {},
@@ -220,7 +223,7 @@ TEST(Handshake, LeavesTheRegistersOfItsSteps) {
 }
 
 // The calls after a step's store find the new step in v0; an own start finds the kind byte and the handshake byte
-// as they were stored last, and a follower's answer the turning offset.
+// as they were stored last, and a follower's answer the 1024 stored in +0x50.
 TEST(Handshake, OfAPairItsCallsFindTheValuesStoredLast) {
     play(first_variant,
          {{"claims", {flag_181, 1}, {}, {{resident_80054198, main_actor_record, with({v0, 1})}, etc}, {}}});
@@ -306,30 +309,31 @@ TEST(Handshake, ClaimsOnly) {
 
 TEST(Handshake, OfAPairTheOtherObjectFollows) {
     for (const Scene& scene : {first_variant, second_variant})
-        play(scene, {
-                        {"nothing to follow", {zone, 1}, {}, {}, only(), 0},
-                        {"follows the first start",
-                         {{zone, 1}, {start_marker, 1}},
-                         {},
-                         {},
-                         only({{step, 1}, {start_marker, 0}}),
-                         0},
-                        {"the first flip clears own_half",
-                         {{step, 2}, {handshake, 2}, {own_half, 1}},
-                         {},
-                         {},
-                         {own_half, 0},
-                         0},
-                        {"follows the second start",
-                         {{step, 3}, {start_marker, 1}},
-                         {},
-                         {},
-                         only({{step, 4}, {start_marker, 0}}),
-                         0},
-                        {"not while it is touched", {{step, 3}, {start_marker, 1}, {contact, 1}}, {}, {}, only(), 0},
-                        {"the other took the answer", {{step, 4}, {transition, 1}}, {}, {}, only({step, 5}), 0},
-                        {"left the zone", {{step, 6}, {zone, 1}}, {}, {}, only({step, 0}), 1},
-                    });
+        play(scene,
+             {
+                 {"nothing to follow", {zone, 1}, {}, {}, only(), 0},
+                 {"follows the first start",
+                  {{zone, 1}, {start_marker, 1}},
+                  {},
+                  {},
+                  only({{step, 1}, {start_marker, 0}}),
+                  0},
+                 {"the first flip clears own_half",
+                  {{step, 2}, {handshake, 2}, {own_half, 1}},
+                  {},
+                  {},
+                  {own_half, 0},
+                  0},
+                 {"follows the second start",
+                  {{step, 3}, {start_marker, 1}},
+                  {},
+                  {},
+                  only({{step, 4}, {start_marker, 0}}),
+                  0},
+                 {"not while its contact byte is set", {{step, 3}, {start_marker, 1}, {contact, 1}}, {}, {}, only(), 0},
+                 {"handshake byte 0 accepted", {{step, 4}, {transition, 1}}, {}, {}, only({step, 5}), 0},
+                 {"left the zone", {{step, 6}, {zone, 1}}, {}, {}, only({step, 0}), 1},
+             });
 }
 
 // The pair's workers keep the main actor in a0 from the start, and leave the bases and bytes that their steps read.
@@ -432,7 +436,7 @@ TEST(Handshake, ThePairsSecondVariantMarksEachStoreWithItsOwnInstruction) {
                              {.name = "second answer",
                               .given = {{step, 4}, {handshake, 4}},
                               .stores = {{step, 5, marked(0x8011DD28)}, {handshake, 0, marked(0x8011DD30)}}},
-                             {.name = "the other took the answer",
+                             {.name = "handshake byte 0 accepted",
                               .given = {{step, 4}, {transition, 1}},
                               .stores = {{step, 5, marked(0x8011DD4C)}}},
                          });
