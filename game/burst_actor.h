@@ -1,5 +1,5 @@
-// The burst actor of stages T and U and its pieces. It waits until other code tells it to burst; then it throws out
-// twelve pieces in a fan, which fly outward, spin and fall until they reach a fixed height. The pieces run the
+// The burst actor of stages T and U and its pieces. It waits until other code tells it to burst; then it releases
+// twelve pieces around itself, which fly outward, spin and fall until they reach a fixed height. The pieces run the
 // burst actor's own behaviour routine and are told apart from it by their index.
 #pragma once
 
@@ -37,18 +37,20 @@ inline constexpr u16 piece_half_40 = 40;
 inline constexpr s16 start_speed = 1024, speed_loss = 64, lowest_speed = 192;
 inline constexpr s16 fall_gain = 256, top_fall_speed = 0x3000;  // 8.8, added to the y half
 inline constexpr s32 spin_mask = 0x7F, spin_bias = 63;
-/// The first part sits this far lower and this far plus up to `part_setback_spread` further back.
-inline constexpr s16 part_drop = 75, part_setback = 170;
-inline constexpr s32 part_setback_spread = 0x1F;
+/// At a piece's set-up the linked record's +0x02 gains `added_to_02`, and its +0x04 loses `taken_from_04` plus a random
+/// number masked by `spread_04`.
+inline constexpr s16 added_to_02 = 75, taken_from_04 = 170;
+inline constexpr s32 spread_04 = 0x1F;
 inline constexpr s16 part_scale = 0x3000;
 
-/// The sine or cosine of a piece's heading as the halves of its direction: a sixteenth of the 4096 scale.
-inline s32 direction_part(s32 sine_or_cosine) { return sine_or_cosine >> 4; }
+/// A sine or cosine of the heading shifted right by 4, a sixteenth of the 4096 scale: a piece's step factors and the
+/// spawner's offsets.
+inline s32 sixteenth(s32 sine_or_cosine) { return sine_or_cosine >> 4; }
 /// The negated sine, as the z direction takes it; wraps as the game's subtraction from 0 does.
 inline s32 negated(s32 value) { return s32(0u - u32(value)); }
 
 /// The burst actor's set-up once resident_80051B70 has answered 0: active (the 1 comes from the register that holds
-/// it), its four constants, and no contact or event pending.
+/// it), its four constants, and 0 in +0x29 and +0x2B.
 inline void set_up_burst_actor(Ptr<BurstActor> self, u8 one, const SetUpConstants& constants) {
     self->flags() = one;
     set_extents(self, constants.half_80, constants.half_82, constants.half_84, constants.half_86);
@@ -57,8 +59,8 @@ inline void set_up_burst_actor(Ptr<BurstActor> self, u8 one, const SetUpConstant
 }
 
 /// A piece's set-up once resident_80051B70 has answered 0: random x and z angles and a spin, its start speed, the
-/// direction of its heading, and its first part moved down and back and enlarged. The last block jumps on to the call
-/// of resident_80077EBC. RUN(first, first + 0x8C, ...)
+/// step factors of its heading, and its linked record's +0x02, +0x04 and +0x38 to +0x3C written. The last block jumps
+/// on to the call of resident_80077EBC. RUN(first, first + 0x8C, ...)
 inline Answer set_up_piece(Ref<BurstActor> self) {
     SECTION(0) {
         BLOCK(0x00, 4);
@@ -72,18 +74,18 @@ inline Answer set_up_piece(Ref<BurstActor> self) {
         self->speed() = start_speed;
         self->vertical_speed() = 0;
         CALL(resident_cos(self->heading()), 0x4C, 5);
-        self->motion_x() = direction_part(v0);
+        self->motion_x() = sixteenth(v0);
         CALL(resident_sin(self->heading()), 0x60, 11);
-        self->motion_z() = direction_part(negated(v0));
+        self->motion_z() = sixteenth(negated(v0));
         {
             const Ptr<Part> part = self->part(0);
-            part->offset_y() = part->offset_y() + part_drop;
+            part->offset_y() = part->offset_y() + added_to_02;
         }
         CALL(resident_rand(), 0x8C, 12);
         {
             const Ptr<Part> part = self->part(0);
-            const s32 setback = part_setback + (v0 & part_setback_spread);
-            part->offset_z() = part->offset_z() - setback;
+            const s32 taken = taken_from_04 + (v0 & spread_04);
+            part->offset_z() = part->offset_z() - taken;
             part->scale_x() = part_scale;
             part->scale_y() = part_scale;
             part->scale_z() = part_scale;
@@ -92,9 +94,10 @@ inline Answer set_up_piece(Ref<BurstActor> self) {
     }
 }
 
-/// One frame of a piece in flight: it falls by its fall speed, slows down to its lowest speed, moves along its
-/// direction at the speed it had, falls faster up to the top fall speed and spins its first part. Once its y has
-/// fallen to `end_height`, it is finished. Its last block runs on into the call of resident_80077EBC.
+/// One frame of a piece in flight: its y gains its fall speed >> 8, its speed loses `speed_loss` down to
+/// `lowest_speed`, x and z gain the speed it had times their step factors, the fall speed gains `fall_gain` up to
+/// `top_fall_speed`, and the linked record's +0x0C gains the spin step. Once its y is not below `end_height`, it is
+/// finished. Its last block runs on into the call of resident_80077EBC.
 /// RUN(first, first + 0xBC, ...)
 inline Answer fly(Ref<BurstActor> self, s16 end_height) {
     constexpr Var<s16> speed{a0}, fall{a1};  // as they were when the frame began

@@ -38,13 +38,13 @@ Answer two_step_trigger() {
         step = self->step_byte();
         if (step == wait) goto wait_step;
         BLOCK(0x8010C264, 3);
-        if (s32(step) > wait) goto not_yet;
+        if (s32(step) > wait) goto answer_0;
         BLOCK(0x8010C270, 2);
-        if (step != start) goto not_yet;
+        if (step != start) goto answer_0;
         BLOCK(0x8010C278, 3);
         CALL(resident_8006E1C0(u8(self->variant() | bit_7)), 0x8010C284, 5);
         self->step_byte() = self->step_byte() + 1;
-        goto not_yet;
+        goto answer_0;
 
     wait_step:
         BLOCK(0x8010C298, 12);
@@ -60,13 +60,13 @@ Answer two_step_trigger() {
         target->y() = target_y;
         target->z() = target_z;
         CALL(resident_8006CEC4(scratch_point, target, target_argument), 0x8010C2F4, 2);
-        if (v0 == 0) goto not_yet;
+        if (v0 == 0) goto answer_0;
         BLOCK(0x8010C2FC, 3);
         block->byte_66() = Byte66::bits_0_and_1;  // main_actor +0x1EE := 3
         v0 = 1;
         goto back;
 
-    not_yet:
+    answer_0:
         BLOCK(0x8010C308, 1);
         v0 = 0;
     back:

@@ -48,7 +48,7 @@ Answer spawn_pieces(Fan fan) {
                 CALL(resident_cos(piece->heading()), 0x8010B0F4, 11);
                 {
                     const u16 x = u16(burst->x());
-                    piece->x() = x + direction_part(v0);
+                    piece->x() = x + sixteenth(v0);
                 }
                 {
                     const u16 y = u16(burst->y());
@@ -57,7 +57,7 @@ Answer spawn_pieces(Fan fan) {
                 CALL(resident_sin(piece->heading()), 0x8010B120, 5);
                 {
                     const u16 z = u16(burst->z());
-                    piece->z() = z + direction_part(negated(v0));
+                    piece->z() = z + sixteenth(negated(v0));
                 }
             next_piece:
                 JOIN(0x8010B134, 4);

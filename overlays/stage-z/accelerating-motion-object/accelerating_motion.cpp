@@ -31,7 +31,7 @@ Answer accelerate() {
         } else {
             BLOCK(0x80114720, 2);
             CALL(push_if_in_current_zone(self), 0x80114728, 2);
-            if (v0 == 0) goto not_ended;
+            if (v0 == 0) goto answer_0;
             BLOCK(0x80114730, 2);
         }
         BLOCK(0x80114740, 4);
@@ -43,11 +43,11 @@ Answer accelerate() {
             self->rate_4A() = 0;
             self->rate_step() = set_up_rate_step;
             self->heading() = u16(scratch_1F8001A0);
-            goto move_on;
+            goto motion;
         }
         BLOCK(0x80114750, 2);
         if (sub_state != moving) goto tail;
-    move_on:
+    motion:
         BLOCK(0x80114790, 12);
         {
             const s16 rate = self->rate_4A();
@@ -66,7 +66,7 @@ Answer accelerate() {
         CALL(resident_8004766C(self), 0x801147D8, 8);
         a2 = self->half_86();                                                        // read before +0x84
         CALL(resident_80049250(self, 0, s16(a2 - self->half_84())), 0x801147F8, 2);  // the end test
-        if (v0 == 0) goto not_ended;
+        if (v0 == 0) goto answer_0;
         BLOCK(0x80114800, 2);
         CALL(resident_80048750(self), 0x80114808, 7);
         self->sub_state() = setting_up;
@@ -74,7 +74,7 @@ Answer accelerate() {
         self->half_58() = u16(scratch_1F8001A2);
         answer = 1;
         goto finish;
-    not_ended:
+    answer_0:
         BLOCK(0x80114824, 1);
         answer = 0;
     finish:

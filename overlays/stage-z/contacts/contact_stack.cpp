@@ -79,7 +79,7 @@ void set_push_direction_code_by_speed(Ptr<Actor> actor, s32 code) {
     if (speed == 0 || code == (speed > 0 ? code_2 : code_3)) actor->push_direction_code() = code;
 }
 
-void tell_other(Ptr<Actor> other, s32 mode) {
+void write_other_code(Ptr<Actor> other, s32 mode) {
     const s32 opposite = code_3 - (mover->push_direction_code() & 1);
     if (mode & by_speeds) {
         set_push_direction_code_by_speed(other, opposite);
@@ -91,22 +91,22 @@ void tell_other(Ptr<Actor> other, s32 mode) {
     if (kind == ListKind::kind_48 && other_kind == ListKind::kind_47) other->push_direction_code() = kind_pair_code;
 }
 
-/// Gives both the side that the push came from.
-Answer tell_both(Ref<PathActor> other, Int mode) {
+/// The push direction codes of both.
+Answer write_both_codes(Ref<PathActor> other, Int mode) {
     SECTION(0x8010CC0C) {
         JOIN(0x8010CC0C, 12);
         if (mover->kind() != ListKind::kind_8 && mode & by_speeds) {
             CALL(measure_turn(mover->facing_angle()), 0x8010CC4C, 12);
             if (mover->speed() != 0) {
                 set_push_direction_code_by_speed(mover, answer + code_2);
-                goto mover_told;
+                goto mover_code_written;
             }
         }
         CALL(measure_turn(mover->kind() == ListKind::kind_8 ? mover->heading() : mover->facing_angle()), 0x8010CC98, 2);
         set_push_direction_code(mover, answer);
-    mover_told:
+    mover_code_written:
         JOIN(0x8010CCA0, 28);
-        tell_other(other, mode);
+        write_other_code(other, mode);
         return done();
     }
 }
@@ -154,7 +154,7 @@ Answer resolve_mutual_body() {
         } else {
             RUN(0x8010CB4C, 0x8010CB70, push_out(mover, other, 15));
         }
-        RUN(0x8010CC0C, 0x8010CCA0, tell_both(other, mode));
+        RUN(0x8010CC0C, 0x8010CCA0, write_both_codes(other, mode));
         return frame.ret(pushed);
     }
 }

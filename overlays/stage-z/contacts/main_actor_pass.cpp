@@ -73,7 +73,7 @@ void put_into_state_3(Ptr<Actor> other) {
     other->direction_byte() = to_byte_angle(direction);
 }
 
-/// Asks on which side of the main actor's heading the contact lies; the heading is read first.
+/// The turn from the main actor's heading +0x56 towards the contact angle; the heading is read first.
 Call measure_turn_from_heading(Ptr<MainActor> main) {
     const s16 heading = main->heading();
     return resident_turn_direction(heading, at<s16>(contact_angle.address), 0);
@@ -247,7 +247,7 @@ Answer main_actor_pass() {
             if (!take_active(entry, other)) goto next;
             if (other->byte_0C() == own_contact_category) {
                 BLOCK(0x8010D508, 8);
-                if (!(main->flag_halfword() & MainStatus::blocks_range_tests))
+                if (!(main->flag_halfword() & MainStatus::bits_8200))
                     CALL(meet_unguarded_placement(main, other), 0x8010D528, 2);
                 goto next;
             }

@@ -33,7 +33,7 @@ enum RelayPath { returns_early, puts_marks_back, sets_push_codes };
 
 /// The main actor's push code, read once for the test and the push.
 constexpr Int push_code{a0};
-bool pushes_from_its_side(Ptr<MainActor> main) {
+bool push_code_matches_side(Ptr<MainActor> main) {
     push_code = main->push_direction_code();
     return (push_code & 1) == main->side();
 }
@@ -47,7 +47,7 @@ Answer relay_solid_contact(Ref<MainActor> main, Ref<Actor> other, Int marks) {
         IF (AT(0x0C, 4, word(main->grabbed_or_attached()) != 0), OR(0x1C, 4, other->kind() == ListKind::kind_48),
             OR(0x2C, 5, other->contact_marks() & MarkBit::bit_0))
             return done(returns_early);
-        IF (AT(0x40, 5, pushes_from_its_side(main)), AND(0x54, 4, main->byte_46() == value_0xC6))
+        IF (AT(0x40, 5, push_code_matches_side(main)), AND(0x54, 4, main->byte_46() == value_0xC6))
             return done(sets_push_codes);
         return done(puts_marks_back);
     }
@@ -178,7 +178,7 @@ Answer interaction() {
 constexpr Ref<MainActor> main{s1};
 constexpr Ref<Actor> object{s0};
 
-/// The object's height, kept from the test for the store.
+/// The object's y, kept from the test for the store.
 constexpr Int object_y{v1};
 bool y_is_less(Ptr<Actor> main, Ptr<Actor> object) {
     const s16 y = main->y();

@@ -9,6 +9,7 @@ using namespace stage_z_contacts;
 /// The marks in the mover's byte +0x2B, which nothing here clears.
 enum Mark { contact_mark = 0x01, attached_mark = 0x80 };
 constexpr int link_part = 2;
+constexpr int byte_0C_9 = 9;  // the byte +0xC of the records that resident_80023A04 is asked about
 
 constexpr Routine push_out_of_cylinder{0x8010BB54}, push_out_or_attach{0x8010BCB8};
 
@@ -96,7 +97,7 @@ Answer walk_contact_lists() {
         if (begin_list_b(entry, lists_0)) {
             do {
                 BLOCK(0x8010BF24, 16);
-                if (take_active(entry, object) && object->byte_0C() == own_contact_category) {
+                if (take_active(entry, object) && object->byte_0C() == byte_0C_9) {
                     CALL(resident_80023A04(mover, object, 0), 0x8010BF64, 7);
                     if (answer >= 0) mover->contact_mark() |= contact_mark;
                 }

@@ -14,6 +14,7 @@ constexpr Routine test_pair = resident_80024338, test_grab{0x8010E240};
 /// The kinds of the first list that have a range, by how it comes from the reach.
 enum RangeKind { kind_1 = 1, kind_6 = 6, kind_23 = 23, kind_35 = 35, kind_37 = 37 };
 constexpr int accepted_mark = 2;
+constexpr int byte_0C_9 = 9;  // the byte +0xC of the first list's objects that are tried
 
 constexpr Ref<Actor> object{s0};
 
@@ -47,7 +48,7 @@ Answer search_first_list(Ref<MainActor> main, Entry entry) {
         s1 = s3 = scratchpad, s2 = accepted_mark;
         do {
             JOIN(0x8010ADC0, 9);
-            IF (take_active(entry, object), AND(0x8010ADE4, 4, object->byte_0C() == own_contact_category)) {
+            IF (take_active(entry, object), AND(0x8010ADE4, 4, object->byte_0C() == byte_0C_9)) {
                 RUN(0x8010ADF4, 0x8010AE6C, find_range(range));
                 if (!passed()) goto next;
                 JOIN(0x8010AE7C, 2);
@@ -122,7 +123,7 @@ Answer object_range_search() {
 
 constexpr int attach_height = -27, reach_sum_less = 12;
 
-/// The side test on the object's side marks +0x5F: a nonzero byte lets one facing flag only grab it.
+/// The side test on the object's side marks +0x5F: it passes when they are 0 or their bit 0 equals the facing flag.
 Answer passes_side_test(Ref<MainActor> main, Ref<Actor> object) {
     constexpr Int facing_flag{v0}, side_marks{v1};
 

@@ -55,7 +55,7 @@ Answer resolve() {
             JOIN(0x8010B14C, 8);
             if (depth() > deep_vertical) main->flag_60() = true;
             JOIN(0x8010B16C, 3);
-            goto tell_side;
+            goto set_push_code;
         }
         IF (AT(0x8010B178, 3, s16(offset) < 0), AND(0x8010B184, 8, depth() <= stand_on_depth)) {
             BLOCK(0x8010B1A4, 8);
@@ -75,7 +75,7 @@ Answer resolve() {
                 main->flag_60() = true;
             }
             JOIN(0x8010B290, 1);
-        tell_side:
+        set_push_code:
             JOIN(0x8010B294, 3);
             CALL(measure_turn(main->direction_of_motion()), 0x8010B2A0, 4);
             set_push_direction_code(main, answer);
@@ -163,8 +163,8 @@ Answer meet_ceiling() {
 
 namespace linked {
 
-/// Of LinkedObject::top_contact_end: 0 after a plain placement, 1 or 2 after the switch to state 23.
-enum TopContactEnd { plain_placement, end_1, end_2 };
+/// Of LinkedObject::top_contact_end: 0 after resident_80022C78, 1 or 2 after the switch to state 23.
+enum TopContactEnd { end_0, end_1, end_2 };
 constexpr int no_contact = 0, least_side_depth = 2, state_19_speed = 0x1A00, state_23_speed = 0x2C00;
 constexpr int byte_2B_2 = 2, byte_2B_3 = 3;  // of the turned contact_angle: up to 0x7FF, or above
 
@@ -179,8 +179,8 @@ void switch_to_state_19() {
     note_contact_direction(main);
 }
 
-/// From the side: a main actor that turns to it is switched into state 19 at once where the direct switch is 1,
-/// else only when it meets the object at speed.
+/// From the side: where the second turn answer is nonzero, the main actor is switched into state 19 at once where the
+/// direct switch is 1, else only by the switch at speed.
 Answer meet_side() {
     SECTION(0x8010C148) {
         BLOCK(0x8010C148, 2);
@@ -253,7 +253,7 @@ Answer meet_top() {
     stand:
         BLOCK(0x8010C3D0, 2);
         CALL(resident_80022C78(main), 0x8010C3D8, 1);
-        object->top_contact_end() = plain_placement;
+        object->top_contact_end() = end_0;
         return done();
     }
 }

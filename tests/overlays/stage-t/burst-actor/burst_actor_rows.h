@@ -18,14 +18,14 @@ inline constexpr BurstStage stage_t{"stage-t-01", 0x8010AD64, 0x8010B06C, 400, 1
 inline constexpr BurstStage stage_t_copy{"stage-t-02", 0x8010AD64, 0x8010B06C, 400, 1100, -12864, 0x71A};
 inline constexpr BurstStage stage_u{"stage-u", 0x8010A918, 0x8010ABE8, 600, 1200, -4600, 0xF1A};
 
-constexpr Record self = record(0), part = record(1);
+constexpr Record self = record(0), linked = record(1);  // the record that +0xC0 points to
 constexpr Address resident_80051B70 = 0x80051B70, resident_80077EBC = 0x80077EBC, resident_80051844 = 0x80051844,
                   resident_80074590 = 0x80074590, resident_8007A624 = 0x8007A624, resident_actor_alloc = 0x80072DDC,
                   resident_rand = 0x8009A450, resident_sin = 0x80083E80, resident_cos = 0x80083F50;
 constexpr Place flags = self.u8(0), run_gate = self.u8(1), index = self.u8(3), state = self.u8(4),
                 fine_x = self.u32(0x2C), y = self.u16(0x32), fine_z = self.u32(0x34), speed = self.u16(0x44),
-                motion_x = self.u16(0x48), fall = self.u16(0x4A), motion_z = self.u16(0x4C), spin = self.u16(0x52),
-                heading = self.u16(0x56), link = self.u32(0xC0), part_angle_0C = part.u16(0x0C),
+                x_step_factor = self.u16(0x48), fall = self.u16(0x4A), z_step_factor = self.u16(0x4C),
+                spin = self.u16(0x52), heading = self.u16(0x56), link = self.u32(0xC0), linked_0C = linked.u16(0x0C),
                 burst_done = mem.u8(0x800BFA59);
 const Values halves_B8_to_BC{{self.u16(0xB8), 0x1000}, {self.u16(0xBA), 0x1000}, {self.u16(0xBC), 0x1000}};
 
@@ -50,8 +50,8 @@ inline Rows set_up_rows(const BurstStage& stage) {
          only(),
          any,
          {}},
-        {.name = "a piece: random pose and spin, speed, direction, and its first part moved and scaled",
-         .given = {{index, 2}, {heading, -4096}, {part.u16(2), 10}, {part.u16(4), 5}},
+        {.name = "a piece: random +0x54, +0x58 and spin, speed, step factors, and its linked record's halves",
+         .given = {{index, 2}, {heading, -4096}, {linked.u16(2), 10}, {linked.u16(4), 5}},
          .answers = {{resident_rand, {0x5432, 0xFFFF, 0x80, 0x3F}}, {resident_cos, 0x125}, {resident_sin, 17}},
          .calls = {{resident_80051B70, self, 12, 3},
                    resident_rand,
@@ -69,13 +69,13 @@ inline Rows set_up_rows(const BurstStage& stage) {
                             {spin, -63},
                             {speed, 1024},
                             {fall, 0},
-                            {motion_x, 0x125 >> 4},
-                            {motion_z, -2},  // -17 >> 4, not -(17 >> 4)
-                            {part.u16(2), 85},
-                            {part.u16(4), 5 - 170 - 31},
-                            {part.u16(0x38), 0x3000},
-                            {part.u16(0x3A), 0x3000},
-                            {part.u16(0x3C), 0x3000}}},
+                            {x_step_factor, 0x125 >> 4},
+                            {z_step_factor, -2},  // -17 >> 4, not -(17 >> 4)
+                            {linked.u16(2), 85},
+                            {linked.u16(4), 5 - 170 - 31},
+                            {linked.u16(0x38), 0x3000},
+                            {linked.u16(0x3A), 0x3000},
+                            {linked.u16(0x3C), 0x3000}}},
         {.name = "the largest spin",
          .given = {index, 1},
          .answers = {resident_rand, {0, 0, 0x7F, 0}},
@@ -84,8 +84,8 @@ inline Rows set_up_rows(const BurstStage& stage) {
 }
 
 inline Rows run_rows(const BurstStage& stage) {
-    const s32 high = stage.end_height - 1000;  // y grows downward
-    const Values piece{{index, 1}, {speed, 1024}, {y, high}};
+    const s32 start_y = stage.end_height - 1000;
+    const Values piece{{index, 1}, {speed, 1024}, {y, start_y}};
     const Calls one_step{{resident_80077EBC, self}, {resident_80051844, self}};
     return {
         {"a burst actor only sets its byte +1 and calls resident_80077EBC",
@@ -94,7 +94,7 @@ inline Rows run_rows(const BurstStage& stage) {
          {{resident_80077EBC, self, with({run_gate, 1})}},
          only({run_gate, 1})},
         {"a piece's first step moves at the speed it had and falls at the fall speed it had",
-         piece + Values{{fine_x, 0x00100000}, {motion_x, 16}, {motion_z, -32}, {spin, 5}, {part_angle_0C, 7}},
+         piece + Values{{fine_x, 0x00100000}, {x_step_factor, 16}, {z_step_factor, -32}, {spin, 5}, {linked_0C, 7}},
          {},
          {{resident_80077EBC, self, with({run_gate, 1})}, {resident_80051844, self}},
          only({{run_gate, 1},
@@ -102,27 +102,27 @@ inline Rows run_rows(const BurstStage& stage) {
                {fall, 256},
                {fine_x, 0x00100000 + 1024 * 16},
                {fine_z, -1024 * 32},
-               {part_angle_0C, 12}})},
+               {linked_0C, 12}})},
         {"speed 200 becomes 192 and the fall reaches its top",
-         piece + Values{{speed, 200}, {fall, 0x2F00}, {motion_x, 1}},
+         piece + Values{{speed, 200}, {fall, 0x2F00}, {x_step_factor, 1}},
          {},
          one_step,
-         {{speed, 192}, {fall, 0x3000}, {y, high + 47}, {fine_x, 200}}},
+         {{speed, 192}, {fall, 0x3000}, {y, start_y + 47}, {fine_x, 200}}},
         {"193 and 0x2FFF stand",
          piece + Values{{speed, 257}, {fall, 0x2EFF}},
          {},
          one_step,
-         {{speed, 193}, {fall, 0x2FFF}, {y, high + 46}}},
+         {{speed, 193}, {fall, 0x2FFF}, {y, start_y + 46}}},
         {"at the lowest speed and the top fall speed they stay",
          piece + Values{{speed, 192}, {fall, 0x3000}},
          {},
          one_step,
-         {{speed, 192}, {fall, 0x3000}, {y, high + 48}, {state, 1}}},
+         {{speed, 192}, {fall, 0x3000}, {y, start_y + 48}, {state, 1}}},
         {"a negative spin wraps the angle +0x0C",
-         piece + Values{{spin, -63}, {part_angle_0C, 10}},
+         piece + Values{{spin, -63}, {linked_0C, 10}},
          {},
          one_step,
-         {part_angle_0C, -53}},
+         {linked_0C, -53}},
         {"falling to the end height finishes it",
          piece + Values{{y, stage.end_height - 6}, {fall, 0x600}},
          {},
@@ -159,8 +159,8 @@ inline const Rows other_state_rows{
 };
 
 inline void play_behaviour(const BurstStage& stage, const Values& burst_progress) {
-    play({stage.modules, stage.behaviour, {self}, {{state, 0}, {link, part}}}, set_up_rows(stage));
-    play({stage.modules, stage.behaviour, {self}, {{state, 1}, {link, part}}}, run_rows(stage));
+    play({stage.modules, stage.behaviour, {self}, {{state, 0}, {link, linked}}}, set_up_rows(stage));
+    play({stage.modules, stage.behaviour, {self}, {{state, 1}, {link, linked}}}, run_rows(stage));
     play({stage.modules, stage.behaviour, {self}, {state, 2}}, burst_rows(stage, burst_progress));
     play({stage.modules, stage.behaviour, {self}}, other_state_rows);
 }

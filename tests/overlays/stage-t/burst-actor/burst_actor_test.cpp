@@ -12,7 +12,7 @@ TEST(BurstActor, StageT) {
 
 TEST(BurstActor, StageTFinishesABurstActorOnceTheBurstHasHappened) {
     for (const BurstStage& stage : {stage_t, stage_t_copy}) {
-        play({stage.modules, stage.behaviour, {self}, {{state, 0}, {burst_done, 1}, {link, part}}},
+        play({stage.modules, stage.behaviour, {self}, {{state, 0}, {burst_done, 1}, {link, linked}}},
              {
                  {"the burst actor, without resident_80051B70", {}, {}, {}, only({state, 3})},
                  {"a piece still sets up", {index, 1}, {}, {{resident_80051B70, self, 12, 2}, etc}, {state, 1}},

@@ -175,7 +175,7 @@ TEST(ObjectContactWalk, WalkPicksEachContact) {
           {"main +0x164 is 4", {main.u8(0x164), 4}, {}, {resident_80022F04}, only({marks, 1})},
           {"object bit 1 set", {one.u8(0), 3}, {}, {}}});
     play(object_contact_walk_at(0x8010DA64, {sized(main, 30, 10, 50), {x, 230}, {y, -330}}),
-         {{"in resident_80022F04 range", {}, {}, {{resident_8001F830, main, one}}, {marks, 1}},
+         {{"within the touch range", {}, {}, {{resident_8001F830, main, one}}, {marks, 1}},
           {"too far", {x, 231}, {}, {}},
           {"too high", {y, -331}, {}, {}}});
 }
@@ -491,7 +491,7 @@ TEST(Searches, GrabTestAndTheWalks) {
          {resident_80024338, 1},
          {{resident_80024338, main, one}},
          only({{marks, 1}, {one.u8(0x2B), 0x90}, {height, -27}, {grab_state, 1}, {found, one}, {main.s16(0x152), 88}})},
-        {"attach switch set", {one.u8(0x5E), 1}, {}, {}, only()}};
+        {"+0x5E set", {one.u8(0x5E), 1}, {}, {}, only()}};
     play(pair(0x8010EFA0, kind_41_object), attaches);
     play(pair(0x8010E36C, kind_41_object), attaches);
     // The pair test's word is read before the object is marked.

@@ -222,7 +222,7 @@ TEST(PairPasses, TheSecondListsCasesActOnTheFirstListsRecords) {
                            {resident_800240FC, 1},
                            {{resident_800240FC, one, two}},
                            only({{one.u8(0), 2}, {one.u8(4), 3}})},
-                          {"the main actor attached to it",
+                          {"main_actor +0x10 points to it with +0x78 set",
                            {{main.u32(0x10), one}, {main.u8(0x78), 1}},
                            {resident_800240FC, 1},
                            {resident_800240FC},
