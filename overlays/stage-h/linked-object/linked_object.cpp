@@ -25,7 +25,7 @@ void full_wait_and_step(Ref<MainActor> self, u8 next_step) {
 /// placement, else 0 after a full placement.
 Answer run_linked_state() {
     constexpr Frame frame{32, 16, s1, s0, ra, s2};
-    constexpr Ref<MainActor> self{s1};
+    constexpr Ref<MainActor> self{s1};  // the object record: an actor_record extended beyond +0x160
     constexpr Ref<Actor> link{s0};
     constexpr Var<s16> angle{s0};  // from the placement on
     constexpr Ref<Part> parent{s2};
@@ -113,10 +113,10 @@ Answer run_linked_state() {
             bits = control_bits;
             if (!(bits & button_bit_10)) goto bit_40_test;
             BLOCK(0x8010B690, 5);
-            if (scratch_tick & 3) goto bit_10_move;
+            if (scratch_tick & 3) goto bit_10_change;
             BLOCK(0x8010B6A4, 4);
             CALL(resident_80074590(step_call_a0, bit_10_call_a1, step_call_a2), 0x8010B6B4, 1);
-        bit_10_move:
+        bit_10_change:
             JOIN(0x8010B6B8, 3);
             CALL(resident_object_change_state(self, change_52, 0), 0x8010B6C4, 4);
             a0 = self, a1 = link, a2 = mode_0;
@@ -199,22 +199,22 @@ Answer run_linked_state() {
             if (linked) goto beside_parent;
         }
         BLOCK(0x8010B8C0, 4);
-        height = u16(parent->y()) + u16(self->half_156());
+        height = u16(parent->y()) + u16(self->height_above_parent());
         goto store_height;
     beside_parent:
         BLOCK(0x8010B8D0, 7);
         angle = self->heading() + half_turn;
         CALL(resident_cos(angle), 0x8010B8EC, 10);
         {
-            const s32 across = mul(self->half_152(), v0) >> 12;
-            self->x() = u16(parent->x()) + across;
+            const s32 x_offset = mul(self->parent_distance(), v0) >> 12;
+            self->x() = u16(parent->x()) + x_offset;
         }
         CALL(resident_sin(angle), 0x8010B914, 12);
         {
-            const s32 along = mul(self->half_152(), v0) >> 12;
-            self->z() = u16(parent->z()) - along;
+            const s32 z_offset = mul(self->parent_distance(), v0) >> 12;
+            self->z() = u16(parent->z()) - z_offset;
         }
-        height = u16(parent->y()) + u16(self->half_156());
+        height = u16(parent->y()) + u16(self->height_above_parent());
         v0 = 0;
     store_height:
         JOIN(0x8010B944, 7);
