@@ -9,6 +9,13 @@
 namespace stage_h::linked_object {
 namespace {
 
+/// The parent record (the word at +0x10): its halves +0x2C, +0x30 and +0x34 are read as its x, y and z.
+struct ParentRecord : Record {
+    FIELD(u16, x, 0x2C)
+    FIELD(u16, y, 0x30)
+    FIELD(u16, z, 0x34)
+};
+
 constexpr Table<u32> linked_state_table{0x80108FC0};
 constexpr int step_call_a0 = 39, bit_10_call_a1 = -5, bit_40_call_a1 = -3, step_call_a2 = -70;
 
@@ -28,7 +35,7 @@ Answer run_linked_state() {
     constexpr Ref<MainActor> self{s1};  // the object record: an actor_record extended beyond +0x160
     constexpr Ref<Actor> link{s0};
     constexpr Var<s16> angle{s0};  // from the placement on
-    constexpr Ref<Part> parent{s2};
+    constexpr Ref<ParentRecord> parent{s2};
     constexpr Int state{v1};
     constexpr Var<u16> bits{v1};
     constexpr Var<u16> height{v1};  // at the placement
