@@ -203,12 +203,12 @@ Answer run_linked_state() {
         {
             const bool linked = v0 != 0;
             v0 = 1;
-            if (linked) goto beside_parent;
+            if (linked) goto horizontal_placement;
         }
         BLOCK(0x8010B8C0, 4);
         height = u16(parent->y()) + u16(self->height_above_parent());
         goto store_height;
-    beside_parent:
+    horizontal_placement:
         BLOCK(0x8010B8D0, 7);
         angle = self->heading() + half_turn;
         CALL(resident_cos(angle), 0x8010B8EC, 10);
