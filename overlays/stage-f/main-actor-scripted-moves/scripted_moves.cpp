@@ -59,7 +59,7 @@ enum : s16 { no_turn = 0, face_at_once = -1, face_away = 2 };
 enum : s16 { state_bytes_at_approach = 0, change_at_ends = 1 };
 
 constexpr u8 state_0x27 = 0x27;
-constexpr s32 walk_start_state = 0xCE, walk_end_state = 0xCD, change_state_a2 = 4, resident_80041438_a2 = 256;
+constexpr s32 travel_start_state = 0xCE, travel_end_state = 0xCD, change_state_a2 = 4, resident_80041438_a2 = 256;
 constexpr s32 full_progress = 4096, default_speed = 10, arc_speed = 10;
 constexpr u32 walk_phases = 5;
 
@@ -140,7 +140,7 @@ Answer walk_to_point(Address phase_table) {
         CASE(0x80130504, 3) {
             if (self->control() != change_at_ends) goto started;
             BLOCK(0x80130510, 4);
-            CALL(resident_object_change_state(actor, walk_start_state, change_state_a2), 0x80130520);
+            CALL(resident_object_change_state(actor, travel_start_state, change_state_a2), 0x80130520);
         started:
             BLOCK(0x80130520, 30);
             self->phase_byte() = self->phase_byte() + 1;
@@ -173,7 +173,7 @@ Answer walk_to_point(Address phase_table) {
         }
         ALSO(0x80130530);
         CASE(0x8013065C, 36) {
-            // The walk itself: x and z slide to the waypoint's end point as the progress runs out.
+            // The travel: x and z are the waypoint's end point less dx and dz times the progress left, over 4096.
             {
                 {
                     const s32 progress = self->travel_progress();
@@ -194,7 +194,7 @@ Answer walk_to_point(Address phase_table) {
             actor->speed() = 0;
             if (self->control() != change_at_ends) goto answer_one;
             BLOCK(0x80130700, 4);
-            CALL(resident_object_change_state(actor, walk_end_state, change_state_a2), 0x80130710);
+            CALL(resident_object_change_state(actor, travel_end_state, change_state_a2), 0x80130710);
         }
         END_JUMP
     answer_one:

@@ -71,7 +71,8 @@ void set_floor_probe() {
 
 Answer move_at_fixed_spot() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
-    constexpr Int dx{s0}, dz{s1}, move_x{s0}, move_z{a0}, sub_state{v1}, y_half{v0}, frames_left{v0}, rise_speed{v1};
+    constexpr Int dx{s0}, dz{s1}, move_x{s0}, move_z{a0}, sub_state{v1}, y_half{v0}, frames_left{v0},
+        new_vertical_speed{v1};
     constexpr Var<u8> contact_bit{v0};
 
     ROUTINE(0x8010E3D8, 11) {
@@ -153,7 +154,7 @@ Answer move_at_fixed_spot() {
             self->y() = y_half;
             if (self->y() < growing_mark) goto effect_step;
             BLOCK(0x8010E654, 2);
-            self->surface_code() = value_6A;
+            self->half_6A() = value_6A;
             goto effect_step;
         falling_move:
             BLOCK(0x8010E65C, 9);
@@ -166,7 +167,7 @@ Answer move_at_fixed_spot() {
             self->y() = y_half;
             if (self->y() >= falling_mark) goto effect_step;
             BLOCK(0x8010E698, 2);
-            self->surface_code() = value_6A;
+            self->half_6A() = value_6A;
             goto effect_step;
         }
         CASE(0x8010E6A0, 2) {
@@ -243,11 +244,11 @@ Answer move_at_fixed_spot() {
             {
                 const s32 move_z = heading_step(v0);
                 self->fine_x() += move_x;
-                rise_speed = self->vertical_speed() + jump_acceleration;
-                self->vertical_speed() = rise_speed;
+                new_vertical_speed = self->vertical_speed() + jump_acceleration;
+                self->vertical_speed() = new_vertical_speed;
                 self->fine_z() -= move_z;
             }
-            if (s16(rise_speed) <= 0) goto jump_move_y;
+            if (s16(new_vertical_speed) <= 0) goto jump_move_y;
             BLOCK(0x8010E8C8, 5);
             self->jump_phase() = vertical_speed_positive;
             advance();

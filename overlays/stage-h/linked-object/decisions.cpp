@@ -8,12 +8,13 @@ namespace {
 
 constexpr int reset_count = 6, count_151 = 151, progress_code = 72;
 
-/// a0: the object, a1: its linked record. The own side's mask resets the object (from a count of 6), the other
-/// side's sets state 6, bit 0x10 or 0x40 state 5; else resident_80062A30 gets mode 3, and a count of 151 or more
-/// writes 72 to progress_800BF840.
+/// a0: the object, a1: its linked record. From a count of 6, control_mask_a with the side byte 0 or control_mask_b
+/// with the side byte 1 resets the object; control_mask_a with the side byte 1 or control_mask_b with the side byte 0
+/// sets state 6, bit 0x10 or 0x40 state 5; else resident_80062A30 gets mode 3, and a count of 151 or more writes 72 to
+/// progress_800BF840.
 Answer decide_body() {
     constexpr Frame frame{32, 16, s0, ra, s1};
-    constexpr Ref<MainActor> self{s0};
+    constexpr Ref<MainActor> self{s0};  // the object record: an actor_record extended beyond +0x160
     constexpr Ref<Actor> link{s1};
     constexpr Var<u16> bits{v1};
 

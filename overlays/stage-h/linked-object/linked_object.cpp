@@ -9,6 +9,13 @@
 namespace stage_h::linked_object {
 namespace {
 
+/// The parent record (the word at +0x10): its halves +0x2C, +0x30 and +0x34 are read as its x, y and z.
+struct ParentRecord : Record {
+    FIELD(u16, x, 0x2C)
+    FIELD(u16, y, 0x30)
+    FIELD(u16, z, 0x34)
+};
+
 constexpr Table<u32> linked_state_table{0x80108FC0};
 constexpr int step_call_a0 = 39, bit_10_call_a1 = -5, bit_40_call_a1 = -3, step_call_a2 = -70;
 
@@ -25,10 +32,10 @@ void full_wait_and_step(Ref<MainActor> self, u8 next_step) {
 /// placement, else 0 after a full placement.
 Answer run_linked_state() {
     constexpr Frame frame{32, 16, s1, s0, ra, s2};
-    constexpr Ref<MainActor> self{s1};
+    constexpr Ref<MainActor> self{s1};  // the object record: an actor_record extended beyond +0x160
     constexpr Ref<Actor> link{s0};
     constexpr Var<s16> angle{s0};  // from the placement on
-    constexpr Ref<Part> parent{s2};
+    constexpr Ref<ParentRecord> parent{s2};
     constexpr Int state{v1};
     constexpr Var<u16> bits{v1};
     constexpr Var<u16> height{v1};  // at the placement
@@ -113,10 +120,10 @@ Answer run_linked_state() {
             bits = control_bits;
             if (!(bits & button_bit_10)) goto bit_40_test;
             BLOCK(0x8010B690, 5);
-            if (scratch_tick & 3) goto bit_10_move;
+            if (scratch_tick & 3) goto bit_10_change;
             BLOCK(0x8010B6A4, 4);
             CALL(resident_80074590(step_call_a0, bit_10_call_a1, step_call_a2), 0x8010B6B4, 1);
-        bit_10_move:
+        bit_10_change:
             JOIN(0x8010B6B8, 3);
             CALL(resident_object_change_state(self, change_52, 0), 0x8010B6C4, 4);
             a0 = self, a1 = link, a2 = mode_0;
@@ -196,25 +203,25 @@ Answer run_linked_state() {
         {
             const bool linked = v0 != 0;
             v0 = 1;
-            if (linked) goto beside_parent;
+            if (linked) goto horizontal_placement;
         }
         BLOCK(0x8010B8C0, 4);
-        height = u16(parent->y()) + u16(self->half_156());
+        height = u16(parent->y()) + u16(self->height_above_parent());
         goto store_height;
-    beside_parent:
+    horizontal_placement:
         BLOCK(0x8010B8D0, 7);
         angle = self->heading() + half_turn;
         CALL(resident_cos(angle), 0x8010B8EC, 10);
         {
-            const s32 across = mul(self->half_152(), v0) >> 12;
-            self->x() = u16(parent->x()) + across;
+            const s32 x_offset = mul(self->parent_distance(), v0) >> 12;
+            self->x() = u16(parent->x()) + x_offset;
         }
         CALL(resident_sin(angle), 0x8010B914, 12);
         {
-            const s32 along = mul(self->half_152(), v0) >> 12;
-            self->z() = u16(parent->z()) - along;
+            const s32 z_offset = mul(self->parent_distance(), v0) >> 12;
+            self->z() = u16(parent->z()) - z_offset;
         }
-        height = u16(parent->y()) + u16(self->half_156());
+        height = u16(parent->y()) + u16(self->height_above_parent());
         v0 = 0;
     store_height:
         JOIN(0x8010B944, 7);

@@ -30,7 +30,10 @@ const Rows decision_rows{
      {},
      {{resident_object_change_state, self, 168, 0}},
      only({{counter, 6}, {step, 6}})},
-    {"other mask, own side", {{control_bits, 0x200}, {side, 1}}, {}, {{resident_object_change_state, self, 55, 0}}},
+    {"mask b with the side byte 1 resets",
+     {{control_bits, 0x200}, {side, 1}},
+     {},
+     {{resident_object_change_state, self, 55, 0}}},
     {"bit 0x10",
      {control_bits, 0x10},
      {},
@@ -47,7 +50,11 @@ const Rows decision_rows{
      {{resident_80062A30, self, link, 3}},
      only({{counter, 151}, {mem.u8(0x800BF840), 72}})},
     {"a count of 150 writes nothing", {counter, 149}, {}, {resident_80062A30}, only({counter, 150})},
-    {"gate set as well", {mem.u8(0x1F800137), 1}, {}, {{resident_80062A30, self, link, 3}}, only({counter, 6})},
+    {"byte 0x1F800137 set as well",
+     {mem.u8(0x1F800137), 1},
+     {},
+     {{resident_80062A30, self, link, 3}},
+     only({counter, 6})},
 };
 
 TEST(LinkedObject, MakesTheSharedDecisions) {

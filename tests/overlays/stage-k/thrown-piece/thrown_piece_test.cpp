@@ -3,7 +3,7 @@
 namespace test {
 namespace {
 
-constexpr Record self = record(0), parent = record(1), position_record = record(2);
+constexpr Record self = record(0), parent = record(1), linked_record = record(2);
 constexpr Address move_thrown_piece = 0x801115A4;
 constexpr Address resident_80084470 = 0x80084470, resident_8004B0D8 = 0x8004B0D8;
 constexpr Address turned_at = 0x1F8000A0;
@@ -13,7 +13,7 @@ constexpr Place byte_1 = self.u8(1), life = self.u8(4), phase = self.u8(5), fram
                 x = self.s16(0x2E), y = self.s16(0x32), z = self.s16(0x36);
 constexpr Place step = mem.u8(0x800BFA58);
 
-const Values placed{{self.u32(0x10), parent}, {parent.u32(0xDC), position_record}, {life, 1}};
+const Values placed{{self.u32(0x10), parent}, {parent.u32(0xDC), linked_record}, {life, 1}};
 
 TEST(ThrownPiece, SetUpMovesInTheSameCall) {
     Machine m("stage-k");
@@ -54,11 +54,11 @@ TEST(ThrownPiece, ArcTakesThirtyThreeCallsAndEndsWithEventStepThree) {
     EXPECT_EQ(s16(m[vertical_speed]), -12288 + 33 * 640);
 }
 
-TEST(ThrownPiece, HeldAtTheTurnedOffsetUntilEventStepFour) {
+TEST(ThrownPiece, FixedAtTheTurnedOffsetUntilEventStepFour) {
     const Values attached = placed
                             + Values{{phase, 2},
                                      {self.s16(0x60), {64, -16, 0}},
-                                     {position_record.u32(0x2C), {0x7FFF0100, 0x12340200, 0x00000300}},
+                                     {linked_record.u32(0x2C), {0x7FFF0100, 0x12340200, 0x00000300}},
                                      {x, 1},
                                      {y, 2},
                                      {z, 3}};
