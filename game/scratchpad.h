@@ -206,7 +206,6 @@ inline constexpr Cell<u32> scan_cursor{0x1F8001EC};  // stage A's probe: the sur
 // when their trigger is taken; stage G's zone trigger sets it to 1 and its record set-up clears it; stage I's actor
 // set-up clears it, and while it is nonzero stage I's motion helpers step with factor 2.
 inline constexpr Cell<u16> scratch_1F8001C6{0x1F8001C6};
-inline constexpr Cell<u16> zone_reached{0x1F8001C6};            // stage G's position triggers
 inline constexpr Cell<u16> published_scratch_half{0x1F8001C6};  // stage F's publish wait gate
 
 /// The main actor set-ups and placements copy the main actor's heading +0x140 here, or store a fixed heading.

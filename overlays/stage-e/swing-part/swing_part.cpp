@@ -90,12 +90,12 @@ Answer wait() {
 }
 
 Answer run() {
-    constexpr Int cycle_result{v0}, sequence{v1};
+    constexpr Int answer{v0}, sequence{v1};
 
     SECTION(0x8012D938) {
         BLOCK(0x8012D938, 2);
         CALL(resident_8007778C(self), 0x8012D940, 2);
-        if (cycle_result) {
+        if (answer) {
             BLOCK(0x8012D948, 2);
             CALL(step_colour_stream(1), 0x8012D950, 2);
             CALL(resident_80051844(self), 0x8012D958);

@@ -7,7 +7,8 @@
 namespace stage_f::steering {
 namespace {
 
-constexpr s16 brake_less_deceleration = 0x240;             // B - D
+/// The brake less the deceleration above the limit.
+constexpr s16 brake_less_deceleration = 0x240;
 constexpr u16 opposite_from = 0x601, opposite_to = 0x9FF;  // how far the target lies from the heading
 
 /// The target heading: the input direction, against the view's yaw.

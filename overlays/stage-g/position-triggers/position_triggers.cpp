@@ -1,6 +1,7 @@
-// Three small checks that stage G's tables run on an object: a zone trigger that hands the object on when it stands in
-// one box of the stage, a facing trigger that hands it on when it faces within an eighth of a turn of heading 2048 on
-// a surface whose code's top four bits are 1, and a clamp that keeps its z at or above a bound that depends on its x.
+// Three small checks that stage G's tables run on an object: a zone trigger that switches the object's state to 6
+// when it stands in one box of the stage, a facing trigger that switches it to 5 when it faces within an eighth of a
+// turn of heading 2048 on a surface whose code's top four bits are 1, and a clamp that keeps its z at or above a
+// bound that depends on its x.
 // The zone trigger and the clamp are chains of bodies that leave to one another through the host, with the registers
 // carrying what the next one needs.
 #include "game/actor_set.h"
@@ -30,10 +31,10 @@ constexpr s32 surface_test_failed = -32768;
 constexpr s32 half_turn_in_65536ths = -32768;
 constexpr u8 facing_state = 5, highest_state_tested = 1;
 
-constexpr Address zone_test_entry = 0x8010F7B4, zone_not_reached = 0x8010F7AC, zone_y_missed = 0x8010F844;
+constexpr Address zone_test_entry = 0x8010F7B4, return_0_block = 0x8010F7AC, zone_y_missed = 0x8010F844;
 constexpr Address band_7576_entry = 0x8010F880, band_11032_entry = 0x8010F8AC, clamp_done = 0x8010F8D4;
 
-/// Hands the record on to the zone's state, unless its main state is 4.
+/// Switches the record to the zone's state when it stands in the box, unless its main state is 4.
 Answer check_zone() {
     constexpr Ref<Actor> self{a1};
 
@@ -56,15 +57,15 @@ Answer test_zone() {
         margin = wide_zone_margin;
     x_test:
         JOIN(0x8010F7CC, 9);
-        if (s32(margin) * 2 < ((u16(self->x()) - zone_x + s32(margin)) & 0xFFFF)) return leave(zone_not_reached);
+        if (s32(margin) * 2 < ((u16(self->x()) - zone_x + s32(margin)) & 0xFFFF)) return leave(return_0_block);
         BLOCK(0x8010F7F0, 6);
-        if (u32(u16(self->z()) - zone_z) >= zone_depth) return leave(zone_not_reached);
+        if (u32(u16(self->z()) - zone_z) >= zone_depth) return leave(return_0_block);
         BLOCK(0x8010F808, 7);
         answer = 1;
         if (((u16(self->y()) + zone_y_offset) & 0xFFFF) >= zone_height) return leave(zone_y_missed);
         BLOCK(0x8010F824, 8);
         a0 = 1;
-        zone_reached = 1;
+        scratch_1F8001C6 = 1;
         self->state() = zone_state;
         self->sub_state() = 0;
         self->step() = 0;
@@ -131,7 +132,8 @@ Answer clamp_third_band() {
     }
 }
 
-/// Hands a record in state 0 or 1 on when its surface code's top four bits are 1 and it faces near heading 2048.
+/// Switches a record in state 0 or 1 to state 5 when its surface code's top four bits are 1 and it faces near heading
+/// 2048.
 Answer check_facing() {
     constexpr Ref<ActorSetActor> self{a0};
     constexpr Int answer{v0}, distance{v0}, top_bits{v1};

@@ -1,8 +1,8 @@
-// State 5 of stage M's machine actor: it takes the side of its axis that faces the reference point, turns to face
-// along that side, slides backward from speed -8192 while it runs the direction and span probes, spawns a child
-// actor once its status halfword reads 9, and waits twice before it goes back to state 0 or runs once more. With a
-// spawned-child count of 2 or more it only waits. A contact with the main actor in the last 9 frames of the final wait
-// breaks it off.
+// State 5 of stage M's machine actor: it chooses a facing direction along or against its axis heading from the side
+// on which the reference point lies, turns until it faces it exactly, slides backward from speed -8192 while it runs
+// the direction and span probes, spawns a child actor once its status halfword reads 9, and waits twice before it goes
+// back to state 0 or runs once more. With a spawned-child count of 2 or more it only waits. A contact with the main
+// actor in the last 9 frames of the final wait breaks it off.
 #include "game/progress.h"
 #include "game/scratchpad.h"
 #include "game/services.h"
@@ -58,8 +58,8 @@ Answer retreat_and_spawn_state() {
         BLOCK(0x8010F580, 7);
         JUMP(sub_state_table[sub_state])
 
-        // Take the side that faces the reference point; with a spawned-child count of 2 or more, go straight to the
-        // waits.
+        // Choose the side flag from the side of the axis on which the reference point lies; with a spawned-child count
+        // of 2 or more, go straight to the waits.
         CASE(0x8010F59C, 6) {
             a1 = ref_position->x();
             CALL(resident_800782B0(self + 0x2C, a1, ref_position->z()), 0x8010F5B4, 5);

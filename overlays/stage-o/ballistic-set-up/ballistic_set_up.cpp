@@ -1,5 +1,6 @@
 // The ballistic object's set-up: its size halfwords, pointers and flags, and the speed that it starts its flight with.
-// The direction of the flight is not set here: the behaviour routine takes it from the scratchpad angle at 0x1F8001A0.
+// The direction of the horizontal motion is not set here: the behaviour routine takes it from the scratchpad angle at
+// 0x1F8001A0.
 #include "game/scratchpad.h"
 #include "game/services.h"
 #include "game/stage-o/ballistic_object.h"

@@ -1,6 +1,7 @@
-// A step routine whose answer its caller reads: it runs a state table on the record. It waits until the record's
-// +0x29 is set while 0x800BF809 and progress_800BFA40 are 0, calls resident_80042354 and writes 1 there,
-// hands the record its state table and runs that table to its end. It answers 1 on the call that finishes, else 0.
+// A step routine whose answer its caller reads. It waits until the record's +0x29 is set while 0x800BF809 and
+// progress_800BFA40 are 0, calls resident_80042354 and writes 1 there, sets the record up with the state table at
+// 0x8010E3B0, then calls resident_80041098 until the record's +0x70 reads 255. It answers 1 on the call that finishes,
+// else 0.
 #include "game/compare_tree.h"
 #include "game/progress.h"
 #include "game/services.h"
@@ -13,12 +14,12 @@ namespace {
 using namespace stage_objects;
 
 /// Values of the record's sub-state: any other value makes the step answer 0 and do nothing.
-enum TableStep : u8 { waiting, handing_table, running_table };
+enum TableStep : u8 { waiting, table_set_up, running_table };
 
 constexpr s32 resident_80040B48_a0 = 50;  // while progress_800BF8E6 is 0
 constexpr s32 resident_80042354_a0 = 1, resident_80042354_a1 = 4;
 
-/// a0: the record. 1 on the call whose table step finds the table at its end, else 0.
+/// a0: the record. 1 on the call that finds +0x70 at 255, else 0.
 Answer run_state_table_step() {
     constexpr Frame frame{32, 16, s1, ra, s2, s0};
     constexpr Ref<Actor> self{s1};
@@ -29,11 +30,11 @@ Answer run_state_table_step() {
         self = a0;
         step = self->sub_state();
         one = 1;
-        if (step == handing_table) goto hand_table;
+        if (step == table_set_up) goto set_up_table;
         RUN(0x8010CBD8, 0x8010CBF8, section::pass_short_tree_of_three(step));
         SELECT(step)
         WHEN(waiting) goto wait_on_flags;
-        WHEN(running_table) goto run_table_step;
+        WHEN(running_table) goto call_80041098;
         else goto not_finished;
 
     wait_on_flags:
@@ -57,14 +58,14 @@ Answer run_state_table_step() {
         progress_800BFA40 = one;
         goto not_finished;
 
-    hand_table:
+    set_up_table:
         BLOCK(0x8010CC70, 7);
         self->sub_state() = running_table;
         CALL(resident_object_set_state_table(self, 0, state_table_8010E3B0), 0x8010CC8C, 2);
-        self->byte_70() = step;  // its 1: the table is handed over
+        self->byte_70() = step;  // its 1: set after the state-table set-up
         goto not_finished;
 
-    run_table_step:
+    call_80041098:
         BLOCK(0x8010CC94, 2);
         CALL(resident_80041098(self), 0x8010CC9C, 4);
         if (self->byte_70() != SequenceStatus::finished) goto not_finished;

@@ -7,9 +7,9 @@ constexpr Record self = record(0);
 constexpr Address check_zone = 0x8010F798, clamp_first_band = 0x8010F84C, check_facing = 0x8010F8DC;
 constexpr Place main_state = self.u8(4), state = self.u8(5), sub_state = self.u8(6), step = self.u8(7),
                 x = self.u16(0x2E), y = self.u16(0x32), z = self.u16(0x36), heading = self.u16(0x56),
-                surface_code = self.u16(0x6A), flag_word = self.u16(0x17E), reached = mem.u16(0x1F8001C6);
+                surface_code = self.u16(0x6A), flag_word = self.u16(0x17E), scratch_1F8001C6 = mem.u16(0x1F8001C6);
 
-const Values fired{{reached, 1}, {state, 6}, {sub_state, 0}, {step, 0}};
+const Values fired{{scratch_1F8001C6, 1}, {state, 6}, {sub_state, 0}, {step, 0}};
 
 TEST(StageGZoneTrigger, FiresInsideItsBox) {
     // The chain of three bodies leaves through the host each time; a miss changes nothing.
@@ -39,7 +39,7 @@ TEST(StageGZoneTrigger, FiresInsideItsBox) {
 
 TEST(StageGZoneTrigger, StoresInOrder) {
     play({"stage-g-01", check_zone, {self}, {{x, 8960}, {z, 10600}, {y, -3300}}},
-         {{.name = "fired", .result = 1, .stores = {{reached, 1}, {state, 6}, {sub_state, 0}, {step, 0}}}});
+         {{.name = "fired", .result = 1, .stores = {{scratch_1F8001C6, 1}, {state, 6}, {sub_state, 0}, {step, 0}}}});
 }
 
 TEST(StageGZClamp, RaisesZToTheBoundOfItsBand) {
@@ -65,21 +65,21 @@ TEST(StageGZClamp, TheClosingBlockIsAnEntry) {
 }
 
 TEST(StageGFacingTrigger, FiresNearHeading2048WhenTheSurfaceCodesTopFourBitsAre1) {
-    const Values hands_on{{state, 5}, {sub_state, 0}, {step, 0}};
+    const Values switched{{state, 5}, {sub_state, 0}, {step, 0}};
     play({"stage-g-01",
           check_facing,
           {self},
           {{surface_code, 0x1234}, {heading, 2048}, {state, 1}, {sub_state, 3}, {step, 3}}},
          {
-             {"half a turn", {}, {}, {}, only(hands_on), 5},
-             {"state 0", {state, 0}, {}, {}, only(hands_on), 5},
-             {"an eighth short", {heading, 1536}, {}, {}, only(hands_on), 5},
-             {"an eighth over", {heading, 2560}, {}, {}, only(hands_on), 5},
-             {"a full turn on", {heading, 5632}, {}, {}, only(hands_on), 5},
+             {"half a turn", {}, {}, {}, only(switched), 5},
+             {"state 0", {state, 0}, {}, {}, only(switched), 5},
+             {"an eighth short", {heading, 1536}, {}, {}, only(switched), 5},
+             {"an eighth over", {heading, 2560}, {}, {}, only(switched), 5},
+             {"a full turn on", {heading, 5632}, {}, {}, only(switched), 5},
              {"one short", {heading, 1535}, {}, {}, only(), 5},
              {"one over", {heading, 2561}, {}, {}, only(), 5},
              {"state 2", {state, 2}, {}, {}, only(), 0},
-             {"top four bits 1, the rest set", {surface_code, 0x1FFF}, {}, {}, only(hands_on), 5},
+             {"top four bits 1, the rest set", {surface_code, 0x1FFF}, {}, {}, only(switched), 5},
              {"top four bits 2", {surface_code, 0x2000}, {}, {}, only(), -32768},
              {"a negative code", {surface_code, 0x9000}, {}, {}, only(), -32768},
          });

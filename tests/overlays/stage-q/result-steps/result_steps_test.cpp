@@ -78,18 +78,18 @@ TEST(StateTableStep, WaitsOnItsFlagBytes) {
          });
 }
 
-TEST(StateTableStep, HandsTheTableAndRunsItToItsEnd) {
+TEST(StateTableStep, SetsTheTableUpThenCallsResident80041098UntilByte70Reads255) {
     play({"stage-q-01", run_state_table_step, {self}},
          {
-             {"hands the table",
+             {"the state-table set-up",
               {sub_state, 1},
               {},
               {{resident_object_set_state_table, self, 0, state_table, with({sub_state, 2})}},
               only({{sub_state, 2}, {table_status, 1}}),
               0},
-             {"running", {{sub_state, 2}, {table_status, 1}}, {}, {{{resident_80041098, self}}}, only(), 0},
-             {"254", {{sub_state, 2}, {table_status, 254}}, {}, {{{resident_80041098, self}}}, only(), 0},
-             {"ends",
+             {"+0x70 at 1", {{sub_state, 2}, {table_status, 1}}, {}, {{{resident_80041098, self}}}, only(), 0},
+             {"+0x70 at 254", {{sub_state, 2}, {table_status, 254}}, {}, {{{resident_80041098, self}}}, only(), 0},
+             {"+0x70 reaching 255",
               {sub_state, 2},
               {{resident_80041098, sets({table_status, 255})}},
               {{resident_80041098, self}, {resident_80042310, with({sub_state, 0})}},
