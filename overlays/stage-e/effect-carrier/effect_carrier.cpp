@@ -7,17 +7,17 @@ namespace {
 constexpr u8 carrier_flags = 9;
 constexpr u8 effect_area = 1;  // the only area where the carrier makes its effect
 
-/// What a state-2 word of the finish table leads to, by the carrier's Actor::state.
-constexpr Table<u32> finish_table{0x80109B90};
-constexpr u32 finish_table_size = 8;
+/// What a word of the state-2 table leads to, by the carrier's Actor::state.
+constexpr Table<u32> state_2_table{0x80109B90};
+constexpr u32 state_2_table_size = 8;
 constexpr u8 back_to_run = 1;  // the Actor::state that a word sending it back leaves
 
 void link_effect_201(Ptr<EffectCarrier> self, Ptr<CarriedEffect> effect) {
     effect->parent() = self;
-    effect->form() = 0;
+    effect->byte_07() = 0;
 }
 
-void extents_201(Ptr<EffectCarrier> self, Ptr<CarriedEffect> effect) {
+void effect_fields_201(Ptr<EffectCarrier> self, Ptr<CarriedEffect> effect) {
     self->effect() = effect;
     self->half_80() = 100;
     self->half_82() = 200;
@@ -29,11 +29,11 @@ void link_effect_202(Ptr<EffectCarrier> self, Ptr<CarriedEffect> effect) {
     effect->parent() = self;
     effect->x() = self->x();
     effect->y() = u16(self->y()) - effect_202_y_offset;
-    effect->form() = 2;
+    effect->byte_07() = 2;
     effect->z() = self->z();
 }
 
-void extents_202(Ptr<EffectCarrier> self, Ptr<CarriedEffect> effect) {
+void effect_fields_202(Ptr<EffectCarrier> self, Ptr<CarriedEffect> effect) {
     self->half_80() = 200;
     self->half_82() = 400;
     self->half_84() = 720;
@@ -50,7 +50,7 @@ Answer effect_carrier() {
     constexpr Var<u8> type{v1};
     constexpr Ref<CarriedEffect> effect{v0}, held{v1};
     constexpr Ref<Actor> parent{v0};
-    constexpr Var<u8> gate{v1};
+    constexpr Var<u8> parent_byte_01{v1};
 
     ROUTINE(0x801236CC, 8) {
         frame.open();
@@ -112,7 +112,7 @@ Answer effect_carrier() {
             link_effect_201(self, effect);
         }
         JOIN(0x801237AC, 8);
-        extents_201(self, effect);
+        effect_fields_201(self, effect);
         v1 = 256;
         goto last_extent;
 
@@ -127,7 +127,7 @@ Answer effect_carrier() {
             link_effect_202(self, effect);
         }
         JOIN(0x8012381C, 7);
-        extents_202(self, effect);
+        effect_fields_202(self, effect);
         v1 = 784;
     last_extent:
         JOIN(0x80123838, 3);
@@ -158,9 +158,9 @@ Answer effect_carrier() {
         self->x() = parent->x();
         self->y() = parent->y();
         self->z() = parent->z();
-        gate = parent->byte_01();
-        self->byte_01() = gate;
-        if (gate != 0) {
+        parent_byte_01 = parent->byte_01();
+        self->byte_01() = parent_byte_01;
+        if (parent_byte_01 != 0) {
             BLOCK(0x801238C4, 2);
             CALL(resident_80077E7C(self), 0x801238CC);
         }
@@ -176,9 +176,9 @@ Answer effect_carrier() {
     consult:
         BLOCK(0x80123908, 5);
         v0 = self->state();
-        if (u32(v0) >= finish_table_size) goto leave;
+        if (u32(v0) >= state_2_table_size) goto leave;
         BLOCK(0x8012391C, 7);
-        JUMP(finish_table[s32(v0)], v0)
+        JUMP(state_2_table[s32(v0)], v0)
         CASE(0x80123938, 5) {
             self->flags() = ActorFlag::active;
             self->main_state() = Life::running;
@@ -204,7 +204,7 @@ Answer effect_carrier() {
         held = self->effect();
         if (!held) goto call_8007A624;
         BLOCK(0x80123A18, 5);
-        if (!effect_still_live(held)) goto call_8007A624;
+        if (!effect_below_state_2(held)) goto call_8007A624;
         BLOCK(0x80123A2C, 1);
         held->main_state() = two;
     call_8007A624:
@@ -231,7 +231,7 @@ Answer set_up_effect_201() {
             link_effect_201(self, effect);
         }
         JOIN(0x80123A78, 13);
-        extents_201(self, effect);
+        effect_fields_201(self, effect);
         self->half_86() = 256;
         self->byte_5E() = 0;
         return frame.ret();
@@ -253,7 +253,7 @@ Answer set_up_effect_202() {
             link_effect_202(self, effect);
         }
         JOIN(0x80123B0C, 13);
-        extents_202(self, effect);
+        effect_fields_202(self, effect);
         self->half_86() = 784;
         self->byte_5E() = 0;
         return frame.ret();

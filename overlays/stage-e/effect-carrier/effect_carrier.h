@@ -1,6 +1,7 @@
 // The effect carrier: a small actor that keeps an effect record at +0x14. Type 0 follows its parent and carries the
 // effect 0x201; types 1 and 3 carry effect 0x202. When it is finished it records itself in the progress
-// flags and lets its effect go. Its routine has standalone forms of its steps, which overlay data reaches.
+// flags, sets its effect's state byte to 2 and drops the link. Its routine has standalone forms of its steps, which
+// overlay data reaches.
 #pragma once
 
 #include "game/game.h"
@@ -9,7 +10,7 @@ namespace stage_e::effect_carrier {
 
 /// The effect's record. It takes the carrier for its owner.
 struct CarriedEffect : EffectActor {
-    FIELD(u8, form, 0x07)  // 0 for effect 0x201, 2 for effect 0x202
+    FIELD(u8, byte_07, 0x07)  // 0 for effect 0x201, 2 for effect 0x202
 };
 
 struct EffectCarrier : Actor {
@@ -32,8 +33,8 @@ constexpr u8 parent_flags_value = 1;  // stored in the parent's Actor::flags whe
 constexpr s32 effect_201 = 0x201, effect_202 = 0x202;
 constexpr s32 effect_202_y_offset = 48, following_y_offset = 64;
 
-/// An effect that is not ending yet is let go; a missing one is skipped.
-inline bool effect_still_live(Ptr<CarriedEffect> effect) { return effect->main_state() < 2; }
+/// Whether the effect's state byte is below 2: only then is it set to 2 (the caller skips a missing effect).
+inline bool effect_below_state_2(Ptr<CarriedEffect> effect) { return effect->main_state() < 2; }
 
 /// The effect follows the carrier, at its y less `y_offset`. A carrier whose effect could not be made has none to
 /// place: the game's code stored through the empty link into the lowest bytes of memory, which this skips.
@@ -45,8 +46,8 @@ inline void carry_effect(Ptr<EffectCarrier> self, s32 y_offset) {
     effect->z() = self->z();
 }
 
-/// The finish, from the type test on: records the carrier by its type, then passes when its effect is to be let go.
-/// RUN(first, first + 0x7C, ...) after the block that has stored the flags and the closing state.
+/// The finish, from the type test on: records the carrier by its type, then passes when its effect's state byte is
+/// below 2. RUN(first, first + 0x7C, ...) after the block that has stored the flags and the closing state.
 inline Answer record_finish(Ref<EffectCarrier> self, Var<u8> type, Ref<CarriedEffect> effect) {
     SECTION(0x00) {
         if (type != type_1) goto not_type_1;
@@ -71,7 +72,7 @@ inline Answer record_finish(Ref<EffectCarrier> self, Var<u8> type, Ref<CarriedEf
         if (!effect) return done(false);
         BLOCK(0x7C, 5);
         v0 = 2;
-        return done(effect_still_live(effect));
+        return done(effect_below_state_2(effect));
     }
 }
 

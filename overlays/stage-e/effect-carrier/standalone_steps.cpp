@@ -14,7 +14,7 @@ Answer follow_parent() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<EffectCarrier> self{s0};
     constexpr Ref<Actor> parent{v0};
-    constexpr Var<u8> gate{v1};
+    constexpr Var<u8> parent_byte_01{v1};
 
     ROUTINE(0x80123B40, 21) {
         frame.open();
@@ -23,9 +23,9 @@ Answer follow_parent() {
         self->x() = parent->x();
         self->y() = parent->y();
         self->z() = parent->z();
-        gate = parent->byte_01();
-        self->byte_01() = gate;
-        if (gate != 0) {
+        parent_byte_01 = parent->byte_01();
+        self->byte_01() = parent_byte_01;
+        if (parent_byte_01 != 0) {
             BLOCK(0x80123B94, 2);
             CALL(resident_80077E7C(self), 0x80123B9C);
         }
@@ -61,7 +61,8 @@ Answer jump_by_state() {
     }
 }
 
-/// Closes the carrier: it is done, its type's bit is recorded and its effect is let go.
+/// Closes the carrier: it is done, its type's bit is recorded, and an effect whose state byte is below 2 is set to 2
+/// and its link dropped.
 Answer finish() {
     constexpr Ref<EffectCarrier> self{a0};
     constexpr Var<u8> type{v1};

@@ -37,7 +37,7 @@ TEST(EffectBehaviours, DriftMovesThenWaitsForItsSequenceToEnd) {
               {resident_8002B278, 0},
               {{resident_8002B278, self}, {resident_80031708, self}},
               only()},
-             {"ending", {state, 3}, {}, {{resident_8007A624, self}}, only()},
+             {"state 3 hands the actor to resident_8007A624", {state, 3}, {}, {{resident_8007A624, self}}, only()},
              {"state 4", {state, 4}, {}, {}, only()},
          });
 }
@@ -91,7 +91,7 @@ TEST(EffectBehaviours, SizeRollRerollsItsSize) {
               {},
               {},
               {{self.u32(0x34), 0x00600100}, {state, 3}}},
-             {"ending", {state, 3}, {}, {{resident_8007A624, self}}, only()},
+             {"state 3 hands the actor to resident_8007A624", {state, 3}, {}, {{resident_8007A624, self}}, only()},
          });
 }
 
@@ -122,7 +122,7 @@ TEST(EffectBehaviours, ColourRampRaisesItsColourWord) {
              {.name = "the colour is read once for the test and the step, which marks the frame first",
               .given = {{state, 1}, {colour, 0x5B1D2020}},
               .accesses = {etc, load(state), load(colour), store(self.u8(1), 1), load(colour_step), load(top), etc}},
-             {"ending", {state, 2}, {}, {{resident_8007A624, self}}, only()},
+             {"state 2 hands the actor to resident_8007A624", {state, 2}, {}, {{resident_8007A624, self}}, only()},
          });
 }
 

@@ -9,10 +9,10 @@ constexpr Address resident_8003116C = 0x8003116C, resident_80077E7C = 0x80077E7C
 constexpr Address effect_carrier = 0x801236CC, set_up_effect_201 = 0x80123A48, set_up_effect_202 = 0x80123AAC,
                   follow_parent = 0x80123B40, forward_to_8007778C = 0x80123BD8, jump_by_state = 0x80123BF8,
                   finish = 0x80123C3C;
-constexpr Place life = self.u8(4), type = self.u8(3), sub = self.u8(5), link = self.u32(0x14), extents = self.s16(0x80),
-                area = mem.u8(0x800BF870), progress_800BF9FC = mem.u8(0x800BF9FC),
+constexpr Place life = self.u8(4), type = self.u8(3), sub = self.u8(5), link = self.u32(0x14),
+                halves_80 = self.s16(0x80), area = mem.u8(0x800BF870), progress_800BF9FC = mem.u8(0x800BF9FC),
                 progress_800BFA06 = mem.u8(0x800BFA06);
-constexpr Address finish_table = 0x80109B90;
+constexpr Address state_2_table = 0x80109B90;
 
 const Values at_place{{self.s16(0x2E), {100, 0, 500, 0, 300}}};  // x, y, z
 
@@ -20,10 +20,10 @@ TEST(EffectCarrier, SetsUpItsTypesEffect) {
     const Values with_201 = {{link, effect},
                              {effect.u32(0x10), self},
                              {effect.u8(7), 0},
-                             {extents, {100, 200, 256, 256}},
+                             {halves_80, {100, 200, 256, 256}},
                              {self.u8(0x5E), 0}};
-    const Values with_202 = {{link, effect},    {effect.u32(0x10), self},        {effect.s16(0x2C), {100, 452, 300}},
-                             {effect.u8(7), 2}, {extents, {200, 400, 720, 784}}, {self.u8(0x5E), 0}};
+    const Values with_202 = {{link, effect},    {effect.u32(0x10), self},          {effect.s16(0x2C), {100, 452, 300}},
+                             {effect.u8(7), 2}, {halves_80, {200, 400, 720, 784}}, {self.u8(0x5E), 0}};
     play({"stage-e-12", effect_carrier, {self}, at_place + Values{{area, 1}, {self.u8(0x5E), 9}}},
          {
              {"type 0 in area 1",
@@ -41,7 +41,7 @@ TEST(EffectCarrier, SetsUpItsTypesEffect) {
               {type, 1},
               {},
               {resident_8003116C},
-              {{link, 0}, {extents, {200, 400, 720, 784}}, {effect.u32(0x10), 0}}},
+              {{link, 0}, {halves_80, {200, 400, 720, 784}}, {effect.u32(0x10), 0}}},
              {"type 2 gets none", {type, 2}, {}, {}, {{life, 1}, {self.u8(0x5E), 9}}},
              {"outside area 1, no effect",
               {{area, 2}, {link, 0x1234}},
@@ -60,7 +60,7 @@ TEST(EffectCarrier, SetsUpItsTypesEffect) {
            {resident_8003116C, effect},
            {{resident_8003116C, 0x202, 0, 0}},
            only(with_202)},
-          {"none", {}, {}, {resident_8003116C}, only({{extents, {200, 400, 720, 784}}})}});
+          {"none", {}, {}, {resident_8003116C}, only({{halves_80, {200, 400, 720, 784}}})}});
 }
 
 TEST(EffectCarrier, FollowsItsParent) {
@@ -87,7 +87,7 @@ TEST(EffectCarrier, FollowsItsParent) {
 
 TEST(EffectCarrier, FinishesByItsTable) {
     const Values table{
-        {mem.u32(finish_table), {0x80123938, 0x8012394C, 0x80123A38}}, {link, effect}, {self.u32(0x10), parent}};
+        {mem.u32(state_2_table), {0x80123938, 0x8012394C, 0x80123A38}}, {link, effect}, {self.u32(0x10), parent}};
     const Values closed{{self.u8(0), 2}, {life, 3}};
     play({"stage-e-12", effect_carrier, {self}, table + Values{{life, 2}}},
          {
@@ -103,17 +103,17 @@ TEST(EffectCarrier, FinishesByItsTable) {
               {},
               {},
               {{parent.u8(0), 1}, {progress_800BFA06, 1}, {progress_800BF9FC, 0}}},
-             {"an ending effect is kept",
+             {"an effect at state 2 or more keeps its link",
               {{sub, 1}, {type, 2}, {effect.u8(4), 2}},
               {},
               {},
               only(closed + Values{{link, effect}})},
              {"a word that waits", {sub, 2}, {}, {}, only()},
-             {"no word past the table", {{sub, 8}, {mem.u32(finish_table + 32), 0x80123938}}, {}, {}, only()},
+             {"no word past the table", {{sub, 8}, {mem.u32(state_2_table + 32), 0x80123938}}, {}, {}, only()},
          });
     play({"stage-e-12", effect_carrier, {self}, {{life, 3}, {link, effect}}},
-         {{"closing lets the effect go", {}, {}, {{resident_8007A624, self}}, only({effect.u8(4), 2})},
-          {"and keeps an ending one", {effect.u8(4), 5}, {}, {{resident_8007A624, self}}, only()}});
+         {{"closing sets the effect's state to 2", {}, {}, {{resident_8007A624, self}}, only({effect.u8(4), 2})},
+          {"and leaves one at state 2 or more alone", {effect.u8(4), 5}, {}, {{resident_8007A624, self}}, only()}});
     play({"stage-e-12", finish, {self}, table},
          {{"the finish alone",
            {type, 3},
