@@ -1,5 +1,5 @@
 // Stage G's camera controller: each frame it sets the camera record up, follows the main actor at the follow distance
-// and elevation, applies the fixed set-ups that the variant byte asks for, holds the view for a timed spell, or follows
+// and elevation, applies the fixed set-ups that byte 0x800BF817 selects, holds the view for a timed spell, or follows
 // closely while object_gate_byte is set.
 #include "game/stage_objects.h"
 #include "overlays/stage-g/camera/stage_camera.h"
@@ -100,7 +100,7 @@ Answer run_camera_controller() {
             // The elevation and distance for the next frame.
             if (progress_800BF816 == 0) goto by_actor;
             BLOCK(0x80116204, 4);
-            if (progress_800BF817 == orbit_variant) goto by_actor;
+            if (progress_800BF817 == value_7) goto by_actor;
             BLOCK(0x80116214, 4);
             record->elevation() = elevation_16;
             goto store_adjustment_864;
@@ -120,8 +120,8 @@ Answer run_camera_controller() {
             goto finish;
         }
         CASE(0x80116278, 6) {
-            // Fixed set-ups: the variant byte picks one of four, or its own point.
-            if (u32(progress_800BF817 - tabled_from) >= tabled_values) goto variant_point;
+            // Fixed set-ups: byte 0x800BF817 picks one of four, or its own entry of the set-up points.
+            if (u32(progress_800BF817 - tabled_from) >= tabled_values) goto from_set_up_point;
             BLOCK(0x80116290, 9);
             JUMP(set_up_bodies[progress_800BF817 - tabled_from])
             CASE(0x801162B4, 7) {
@@ -139,11 +139,11 @@ Answer run_camera_controller() {
                 goto fixed;
             }
             CASE(0x80116370, 3) {
-                // Split by depth: the variant byte's point, or one fixed point from z 7900 on.
+                // Split by depth: byte 0x800BF817's set-up point, or one fixed point from z 7900 on.
                 CALL(resident_8006E3F4(record, actor->position()), 0x8011637C, 4);
                 if (actor->z() >= depth_split_z) goto beyond_depth_split;
                 BLOCK(0x8011638C, 30);
-                chosen = variant_points[progress_800BF817];
+                chosen = set_up_points[progress_800BF817];
                 point->x() = chosen->x();
                 point->y() = chosen->y();
                 point->z() = chosen->z();
@@ -165,8 +165,8 @@ Answer run_camera_controller() {
                 goto call_8006CEC4;
             }
             CASE(0x80116494, 3) {
-                // Split by height: the high set-up is written straight into the view, and the variant byte's point
-                // likewise once after it.
+                // Split by height: the high set-up is written straight into the view, and byte 0x800BF817's set-up
+                // point likewise once after it.
                 CALL(resident_8006E3F4(record, actor->position()), 0x801164A0, 4);
                 if (actor->y() >= high_split_y) goto not_high;
                 BLOCK(0x801164B0, 34);
@@ -180,7 +180,7 @@ Answer run_camera_controller() {
                 BLOCK(0x80116538, 3);
                 if (record->sub_state() == 0) goto sub_state_clear;
                 BLOCK(0x80116544, 25);
-                chosen = variant_points[progress_800BF817];
+                chosen = set_up_points[progress_800BF817];
                 camera_position->x() = chosen->x();
                 camera_position->y() = chosen->y();
                 camera_position->z() = chosen->z();
@@ -188,17 +188,17 @@ Answer run_camera_controller() {
                 goto fixed;
             sub_state_clear:
                 BLOCK(0x801165A8, 25);
-                chosen = variant_points[progress_800BF817];
+                chosen = set_up_points[progress_800BF817];
                 point->x() = chosen->x();
                 point->y() = chosen->y();
                 point->z() = chosen->z();
                 goto call_8006CEC4;
             }
             END_JUMP
-        variant_point:
+        from_set_up_point:
             BLOCK(0x8011660C, 3);
             CALL(resident_8006E3F4(record, actor->position()), 0x80116618, 23);
-            chosen = variant_points[progress_800BF817];
+            chosen = set_up_points[progress_800BF817];
             point->x() = chosen->x();
             point->y() = chosen->y();
             point->z() = chosen->z();

@@ -98,7 +98,7 @@ Answer horizontal_follow_body() {
         length = record->alternate_distance();
         if (progress_800BF816 == 0) goto own_elevation;
         BLOCK(0x801157DC, 4);
-        if (progress_800BF817 == orbit_variant) goto own_elevation;
+        if (progress_800BF817 == value_7) goto own_elevation;
         BLOCK(0x801157EC, 4);
         CALL(resident_cos(record->alternate_elevation()), 0x801157FC, 2);
         goto place;
@@ -156,7 +156,7 @@ Answer height_follow_body() {
         elevation = record->elevation();
         if (progress_800BF816 == 0) goto rise_at;
         BLOCK(0x801159CC, 5);
-        if (progress_800BF817 == orbit_variant) goto rise_at;
+        if (progress_800BF817 == value_7) goto rise_at;
         BLOCK(0x801159E0, 1);
         elevation = record->alternate_elevation();
     rise_at:

@@ -27,9 +27,9 @@ inline constexpr Ptr<StageCamera> stage_camera{camera_record.address};
 
 /// StageCamera::mode: the alternate distance holds, and with progress_800BF816 set the alternate elevation too.
 inline constexpr u8 alternate_mode = 1;
-/// The variant byte with which the camera is placed around the actor (the orbit set-up), and whose views keep the
-/// record's own elevation in the alternate mode.
-inline constexpr u8 orbit_variant = 7;
+/// The value of byte 0x800BF817 for which the first start set-up places the camera around the actor, and with which
+/// the alternate mode keeps the record's own elevation.
+inline constexpr u8 value_7 = 7;
 
 /// The elevation that the set-up stores while byte 0x800BF871 is not 8, and that the follow and the second start set-up
 /// take too.
@@ -43,8 +43,9 @@ struct SetUpPoint : Record {
     FIELD(u16, z, 4)
 };
 
-/// One set-up point per variant byte, and four more that the x bands (or the start bits) of the actor pick.
-inline constexpr Array<SetUpPoint> variant_points{0x80129BA4}, band_points{0x80129B8C};
+/// Set-up points indexed by byte 0x800BF817, and four of the same form indexed by the band of the actor's x (or, at
+/// the start, by bits 5 to 7 of its byte +0x6A).
+inline constexpr Array<SetUpPoint> set_up_points{0x80129BA4}, band_points{0x80129B8C};
 
 /// The defaults of the alternate distance and elevation.
 inline constexpr s16 default_alternate_distance = 1280, default_alternate_elevation = 160;

@@ -1,13 +1,13 @@
-// Start placement in stage G: a record put at a start point of the variant byte, and the two set-ups that put the main
-// actor at its first or second start point and ready the camera for the first frames, at a fixed point of the variant
-// byte or around the actor.
+// Start placement in stage G: a record put at a start point of the list that byte 0x800BF817 selects, and the two
+// set-ups that put the main actor at its first or second start point and ready the camera for the first frames, at a
+// fixed point chosen by byte 0x800BF817 or around the actor.
 #include "game/game.h"
 #include "overlays/stage-g/camera/stage_camera.h"
 
 namespace stage_g_camera {
 namespace {
 
-/// A start point of a variant byte: the integer halves of a position, and a heading.
+/// A start point: the integer halves of a position, and a heading.
 struct StartPoint : Record {
     FIELD(u16, x, 0)
     FIELD(u16, y, 2)
@@ -15,20 +15,20 @@ struct StartPoint : Record {
     FIELD(u16, heading, 6)
 };
 
-/// The start point lists, one per variant byte.
+/// The start point lists, indexed by byte 0x800BF817.
 constexpr Table<u32> start_point_table{0x80129B6C};
 
-/// The variant byte whose view takes its point by the band of the actor's start bits.
-constexpr u8 banded_variant = 4;
+/// The value of byte 0x800BF817 whose camera takes its point from the band points, by bits 5 to 7 of the actor's +0x6A.
+constexpr u8 value_4 = 4;
 
 /// What a record whose +0x17E is negative adds to its start point's y.
 constexpr s32 negative_17E_rise = 70;
 
 /// What the set-ups give the main actor's state bytes and the camera.
-constexpr u8 other_variant_state = 36, orbit_variant_state = 6, orbit_variant_sub_state = 4;
-constexpr s16 orbit_elevation = 280;
-constexpr u16 orbit_yaw = 7168;
-constexpr s32 orbit_adjustment = 352;
+constexpr u8 other_values_state = 36, value_7_state = 6, value_7_sub_state = 4;
+constexpr s16 value_7_elevation = 280;
+constexpr u16 value_7_yaw = 7168;
+constexpr s32 value_7_adjustment = 352;
 
 /// The start point that number n and bits 4 to 7 of the record's start index bits name.
 Ptr<StartPoint> start_point(Ref<MainActor> record, s32 n) {
@@ -93,34 +93,34 @@ Answer start_at_first_point() {
         record->state() = fixed_set_up;
         record->sub_state() = 0;
         actor->heading() = start->heading();
-        if (progress_800BF817 == orbit_variant) goto around_actor;
+        if (progress_800BF817 == value_7) goto around_actor;
         BLOCK(0x80115358, 4);
-        if (progress_800BF817 != banded_variant) goto by_variant;
+        if (progress_800BF817 != value_4) goto from_set_up_points;
         BLOCK(0x80115368, 20);
         view = band_points[actor->start_index_bits_low() >> 5];  // bits 5 to 7 of the low byte pick the band
         set_view(view);
         goto fixed_view;
-    by_variant:
+    from_set_up_points:
         BLOCK(0x801153B8, 27);
-        view = variant_points[progress_800BF817];
+        view = set_up_points[progress_800BF817];
         set_view(view);
     fixed_view:
         JOIN(0x80115424, 3);
         CALL(resident_80054198(actor), 0x80115430, 3);
-        actor->state() = other_variant_state;
+        actor->state() = other_values_state;
         actor->sub_state() = 0;
         goto call_8006E3B0;
 
     around_actor:
         BLOCK(0x8011543C, 16);
-        record->elevation() = orbit_elevation;
+        record->elevation() = value_7_elevation;
         progress_800BF80F = 1;
-        actor->state() = orbit_variant_state;
-        actor->sub_state() = orbit_variant_sub_state;
+        actor->state() = value_7_state;
+        actor->sub_state() = value_7_sub_state;
         actor->step() = 0;
         actor->start_index_bits() = 0;
-        record->yaw() = orbit_yaw;
-        record->distance_adjustment() = orbit_adjustment;
+        record->yaw() = value_7_yaw;
+        record->distance_adjustment() = value_7_adjustment;
         CALL(resident_sin(record->elevation()), 0x8011547C, 16);
         record->target_height() = u16(actor->y()) + (mul(v0, camera_distance + record->distance_adjustment()) >> 12);
         CALL(place_around_main_actor(record, (record->yaw() + half_turn) & angle_mask), 0x801154BC);
@@ -160,18 +160,18 @@ Answer start_at_second_point() {
         record->state() = timed_hold;
         record->sub_state() = 0;
         actor->heading() = start->heading();
-        if (progress_800BF817 != orbit_variant) goto other_variant;
+        if (progress_800BF817 != value_7) goto other_values;
         BLOCK(0x80115598, 9);
-        actor->state() = orbit_variant_state;
-        actor->sub_state() = orbit_variant_sub_state;
+        actor->state() = value_7_state;
+        actor->sub_state() = value_7_sub_state;
         actor->step() = 1;
         actor->start_index_bits() = 0;
         yaw = u16(actor->heading());
         goto set_yaw;
-    other_variant:
+    other_values:
         BLOCK(0x801155BC, 3);
         CALL(resident_80054198(actor), 0x801155C8, 6);
-        actor->state() = other_variant_state;
+        actor->state() = other_values_state;
         actor->sub_state() = 0;
         yaw = u16(actor->heading()) + half_turn;
     set_yaw:

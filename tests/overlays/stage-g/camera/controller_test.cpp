@@ -99,17 +99,17 @@ TEST(StageGCameraController, FollowChoosesTheNextElevation) {
                         {follow_yaw, camera, actor}};
     play({"stage-g-01", run_camera_controller, {camera}, start},
          {
-             {"a variant byte's view",
+             {"a set-up point by byte 0x800BF817",
               {{progress_800BF816, 1}, {progress_800BF817, 3}},
               {},
               follows,
               only({{elevation, 16}, {adjustment, 864}})},
-             {"variant byte 7 goes by the actor",
+             {"byte 0x800BF817 at 7 goes by the actor",
               {{progress_800BF816, 1}, {progress_800BF817, 7}},
               {},
               follows,
               only({{elevation, 376}, {adjustment, 0}})},
-             {"byte 0x800BF816 clear, any variant byte",
+             {"byte 0x800BF816 clear, any value of byte 0x800BF817",
               {progress_800BF817, 3},
               {},
               follows,
@@ -128,7 +128,7 @@ TEST(StageGCameraController, FollowChoosesTheNextElevation) {
 }
 
 TEST(StageGCameraController, FixedSetUps) {
-    // The variant bytes' points at 0x80129BA4, the bands' at 0x80129B8C, the high set-ups' at 0x80129BD0.
+    // The set-up points by byte 0x800BF817 at 0x80129BA4, the bands' at 0x80129B8C, the high set-ups' at 0x80129BD0.
     const Values start = bodies
                          + Values{{state, 2},
                                   {mem.u16(0x80129BA4), {10, 11, 12, 20, 21, 22, 30, 31, 32, 40, 41, 42,
@@ -142,7 +142,7 @@ TEST(StageGCameraController, FixedSetUps) {
     const Values fixed{{arrived, 3}};
     play({"stage-g-01", run_camera_controller, {camera}, start},
          {
-             {"below the set-up variant bytes: the variant byte's point",
+             {"byte 0x800BF817 below the tabled values: its set-up point",
               {progress_800BF817, 2},
               {},
               handed(30, 31, 32),
@@ -153,7 +153,7 @@ TEST(StageGCameraController, FixedSetUps) {
              {"band 2 at 6301", {{progress_800BF817, 4}, {actor.s16(0x2E), 6301}}, {}, handed(7, 8, 9)},
              {"band 2 at 7600", {{progress_800BF817, 4}, {actor.s16(0x2E), 7600}}, {}, handed(7, 8, 9)},
              {"band 3 at 7601", {{progress_800BF817, 4}, {actor.s16(0x2E), 7601}}, {}, handed(10, 11, 12)},
-             {"depth 7899: the variant byte's point",
+             {"depth 7899: the set-up point of byte 0x800BF817",
               {{progress_800BF817, 3}, {actor.s16(0x36), 7899}},
               {},
               handed(40, 41, 42),
@@ -167,12 +167,12 @@ TEST(StageGCameraController, FixedSetUps) {
               {},
               {{resident_8006E3F4, camera, actor + 0x2C}},
               only(fixed + Values{{view_x, 94}, {view_y, 95}, {view_z, 96}, {sub_state, 1}})},
-             {"-4100 after it: the variant byte's point, straight",
+             {"-4100 after it: the set-up point of byte 0x800BF817, straight",
               {{progress_800BF817, 5}, {actor.s16(0x32), -4100}, {sub_state, 1}},
               {},
               {{resident_8006E3F4, camera, actor + 0x2C}},
               only(fixed + Values{{view_x, 60}, {view_y, 61}, {view_z, 62}, {sub_state, 0}})},
-             {"-4100 otherwise: the variant byte's point, eased",
+             {"-4100 otherwise: the set-up point of byte 0x800BF817, eased",
               {{progress_800BF817, 5}, {actor.s16(0x32), -4100}},
               {},
               handed(60, 61, 62),

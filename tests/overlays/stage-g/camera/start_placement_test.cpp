@@ -49,7 +49,7 @@ TEST(StageGStartPlacement, FirstPointWithAFixedView) {
     const Calls hands_over{{resident_80054198, actor}, {resident_8006E3B0, camera, actor + 0x2C}};
     play({"stage-g-01", start_at_first_point, {}, start},
          {
-             {"the variant byte's point",
+             {"the set-up point of byte 0x800BF817",
               {},
               {},
               hands_over,
@@ -80,7 +80,7 @@ TEST(StageGStartPlacement, FirstPointWithAFixedView) {
                          {view_z, 9},
                          {actor.u8(5), 36},
                          {actor.u8(6), 0}}},
-             {"variant byte 4 by the band of the start bits",
+             {"byte 0x800BF817 at 4: a band point by bits 5 to 7 of +0x6A",
               {{progress_800BF817, 4}, {mem.u32(0x80129B6C + 16), points}, {actor.u16(0x6A), 0xE0}},
               {},
               hands_over,
@@ -88,7 +88,7 @@ TEST(StageGStartPlacement, FirstPointWithAFixedView) {
          });
 }
 
-TEST(StageGStartPlacement, FirstPointInTheOrbitVariant) {
+TEST(StageGStartPlacement, FirstPointWithByte800BF817At7) {
     const Values start = start_points(actor)
                          + Values{{mem.u32(0x80129B6C + 28), points},
                                   {progress_800BF817, 7},
@@ -149,7 +149,7 @@ TEST(StageGStartPlacement, SecondPointHoldsTheCamera) {
                          {yaw, 301 + 2048},
                          {adjustment, 0},
                          {elevation, 376}}},
-             {"the yaw at the heading in the orbit variant byte",
+             {"the yaw at the heading with byte 0x800BF817 at 7",
               {{progress_800BF817, 7}, {actor.u8(7), 9}},
               {},
               {{place_around_main_actor, camera, 301 + 2048}, {resident_8006E3B0, camera, actor + 0x2C}},
