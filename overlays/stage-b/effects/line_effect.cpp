@@ -7,55 +7,15 @@ namespace {
 
 using namespace effects;
 
-struct Growth : Record {
-    FIELD(s16, size, 0)   // the drawer's name; 256 draws the points as they are
-    FIELD(s16, level, 0)  // the growing routine's name
-    FIELD(s16, step, 2)
+struct Size : Record {
+    FIELD(s16, size, 0)  // 256 draws the points as they are
 };
 
 struct LineEffect : EffectActor {
-    NESTED(Growth, growth, 0x50)
+    NESTED(Size, growth, 0x50)
 };
 
-constexpr s32 first_size = 20, first_level = first_size;
-
-Answer grow() {
-    constexpr Frame frame{0x20, 0x10, s0, s1, ra};
-    constexpr Ref<LineEffect> self{s1};
-    constexpr Ref<Growth> growth{s0};
-    constexpr Int state{v1};
-    constexpr s32 first_step = 10, last_level = 200;
-
-    ROUTINE(0x8013D040, 9) {
-        frame.open();
-        self = a0;
-        growth = self->growth();
-        state = self->main_state();
-        a0 = 1;  // the state tests' comparand; the record is kept in s1
-        RUN(0x8013D064, 0x8013D08C, section::pass_long_merged_tree_of_four(state));
-        SELECT(state)
-        WHEN(Life::set_up, Life::running) {
-            if (state == Life::set_up) {
-                BLOCK(0x8013D094, 4);
-                growth->level() = first_level;
-                self->main_state() = Life::running;
-                growth->step() = first_step;
-            }
-            JOIN(0x8013D0A4, 2);
-            CALL(resident_8002B278(self), 0x8013D0AC, 10);
-            if ((growth->level() += growth->step()) > last_level) {
-                BLOCK(0x8013D0D4, 2);
-                self->main_state() = Life::state_2;
-            }
-        }
-        WHEN(Life::state_2, Life::ending) {
-            BLOCK(0x8013D0DC, 2);
-            CALL(resident_8007A624(self), 0x8013D0E4);
-        }
-        BLOCK(0x8013D0E4, 5);
-        return frame.ret();
-    }
-}
+constexpr s32 first_size = 20;
 
 // ---- drawing ----
 
@@ -213,6 +173,5 @@ Answer draw_line_effect(Address line_effect_points, FadeLength fade) {
 
 }  // namespace
 
-BODY(stage_b, func_8013D040, grow());
 BODY(stage_b, func_8013C2EC, draw_line_effect(0x801442E0, fades_in_200));
 BODY(stage_l, func_801117CC, draw_line_effect(0x80126B8C, fades_in_500));

@@ -11,6 +11,7 @@ using namespace effects;
 struct Look : Record {
     FIELD(u32, shade_word, 0)  // a byte each, from the lowest; its address is the drawers' set-up vector
     FIELD(s16, fade_level, 4)
+    FIELD(s16, half_54, 4)  // the falling effect's
     FIELD(s16, animation_counter, 6)
     FIELD(s32, shade_source, 8)  // bits 8 to 23 are read; another party sets it
 };
@@ -20,7 +21,7 @@ struct ModelEffect : EffectActor {
     FIELD(u8, byte_fade_level, 0x2B)
     FIELD(u32, model, 0x3C)
     FIELD(u16, half_44, 0x44)
-    FIELD(s16, heading, 0x4A)
+    FIELD(s16, half_4A, 0x4A)
     FIELD(u16, copy_angle, 0x4E)  // stepped by 0x200 for each copy of the drawer that repeats the model
     NESTED(Look, look, 0x50)
 };

@@ -114,14 +114,14 @@ Call raise_effect() {
 }
 
 Answer set_up() {
-    constexpr Int variant{v1}, angle{v0};
+    constexpr Int variant{v1}, set_up_value{v0};
 
     SECTION(0x8013BD7C) {
         BLOCK(0x8013BD7C, 12);
         self->half_44() = 0;
         self->cycle_counter() = 0;
         look->shade_word() = packed_bytes(first_fade_level, first_fade_level, first_fade_level);
-        look->fade_level() = 0;
+        look->half_54() = 0;
         look->animation_counter() = 0;
         self->byte_fade_level() = first_fade_level;
         self->rotation()->x() = 0;
@@ -136,13 +136,13 @@ Answer set_up() {
         if (variant <= 3) {
             if (variant != variant_2) {
                 BLOCK(0x8013BDE4, 3);
-                angle = 3 * quarter_turn;
+                set_up_value = 3 * quarter_turn;
             } else {
                 BLOCK(0x8013BDF0, 2);
-                angle = 3 * quarter_turn + eighth_turn;
+                set_up_value = 3 * quarter_turn + eighth_turn;
             }
             JOIN(0x8013BDF8, 3);
-            self->heading() = angle - main_actor->half_140();
+            self->half_4A() = set_up_value - main_actor->half_140();
         }
         JOIN(0x8013BE04, 2);
         self->main_state() = Life::running;

@@ -1,5 +1,5 @@
 // The shrink-and-regrow pulse effect actor and the small timed handler of the same shape: a level lowered to 0 and
-// raised back to 0x1000 while a turn value and counters advance, and the drawer of their fixed models.
+// raised back to 0x1000 while +0x4A and counters advance, and the drawer of a fixed model with a stack vector.
 #include "game/compare_tree.h"
 #include "game/copy.h"
 #include "overlays/stage-b/effects/model_effect.h"
@@ -11,15 +11,26 @@ struct PulseLevels : Record {
     FIELD(s16, level, 0)  // 0x1000 at the start of the run
     FIELD(s16, step_counter, 2)
     FIELD(s16, frame_timer, 4)
+    FIELD(s16, counter, 4)  // the step counter routine's name
+};
+
+/// The halves at +0x50 of the record that the drawer of a fixed model with a stack vector is given.
+struct DrawnHalves : Record {
+    FIELD(s16, half_50, 0)
+    FIELD(s16, half_52, 2)
+    FIELD(s16, half_54, 4)  // read zero-extended
 };
 
 struct PulseEffect : EffectActor {
     FIELD(u8, byte_29, 0x29)
     FIELD(s16, turn_value, 0x4A)
+    FIELD(s16, half_4A, 0x4A)  // the step counter routine's
     NESTED(PulseLevels, levels, 0x50)
+    NESTED(DrawnHalves, drawn_halves, 0x50)  // the drawer's
 };
 
 enum State { starting, shrinking, regrowing };
+enum Phase { phase_0, phase_1, phase_2 };  // the step counter routine's run phases
 constexpr s32 level_step = fixed_one / 10;
 
 constexpr Frame frame{0x18, 0x10, ra};
@@ -125,45 +136,46 @@ Answer pulse_effect() {
     }
 }
 
-// ---- the quicker one, whose step counter wraps at 32 ----
+// ---- the one whose step counter wraps at 32 ----
 
-Answer run_quick_pulse() {
-    constexpr s32 timer_step = 9, turn_speed = full_turn / 10, timer_limit = 384, phase_step = 2, phase_mask = 31;
+Answer run_step_counter_effect() {
+    constexpr s32 counter_step = 9, half_4A_step = full_turn / 10, counter_limit = 384, step_counter_step = 2,
+                  step_counter_mask = 31;
 
     SECTION(0x8013C1F0) {
         BLOCK(0x8013C1F0, 5);
-        {  // the turn value is read before the state
-            const s32 turn_value = self->turn_value();
+        {  // +0x4A is read before the phase
+            const s32 half_4A = self->half_4A();
             state = self->state();
-            self->turn_value() = turn_value + turn_speed;
+            self->half_4A() = half_4A + half_4A_step;
         }
         RUN(0x8013C204, 0x8013C228, section::pass_wide_tree_of_three(state));
         SELECT(state)
-        WHEN(starting) {
+        WHEN(phase_0) {
             BLOCK(0x8013C230, 5);
             start();
         }
-        WHEN(shrinking) {
+        WHEN(phase_1) {
             RUN(0x8013C244, 0x8013C254, lower_level());
             JOIN(0x8013C258, 9);
-            if ((levels->frame_timer() += timer_step) >= timer_limit) {
+            if ((levels->counter() += counter_step) >= counter_limit) {
                 BLOCK(0x8013C27C, 2);
-                self->state() = regrowing;
+                self->state() = phase_2;
             }
         }
-        WHEN(regrowing) {
+        WHEN(phase_2) {
             RUN(0x8013C284, 0x8013C2A0, raise_level());
             JOIN(0x8013C2A4, 4);
-            levels->frame_timer() += timer_step;
+            levels->counter() += counter_step;
         }
         JOIN(0x8013C2B4, 6);
-        levels->step_counter() = (levels->step_counter() + phase_step) & phase_mask;
+        levels->step_counter() = (levels->step_counter() + step_counter_step) & step_counter_mask;
         CALL(resident_8002B278(self), 0x8013C2CC, 2);
         return done();
     }
 }
 
-Answer quick_pulse_effect() {
+Answer step_counter_effect() {
     ROUTINE(0x8013C18C, 6) {
         frame.open();
         levels = self->levels();
@@ -175,11 +187,11 @@ Answer quick_pulse_effect() {
             BLOCK(0x8013C1D4, 7);
             clear_motion();
             self->main_state() = Life::running;
-            self->state() = starting;
+            self->state() = phase_0;
             self->sub_state() = 0;
         }
         WHEN(Life::running) {
-            RUN(0x8013C1F0, 0x8013C2CC, run_quick_pulse());
+            RUN(0x8013C1F0, 0x8013C2CC, run_step_counter_effect());
         }
         WHEN(Life::state_2, Life::ending) {
             BLOCK(0x8013C2D4, 2);
@@ -190,28 +202,28 @@ Answer quick_pulse_effect() {
     }
 }
 
-/// `base_vector` holds three bytes in overlay data; byte 1 is replaced by the frame timer shifted right by 3.
-Answer draw_pulse_effect(Address model, Address base_vector) {
+/// `base_vector` holds three bytes in overlay data; byte 1 is replaced by +0x54 shifted right by 3.
+Answer draw_model_with_stack_vector(Address model, Address base_vector) {
     constexpr Frame drawer_frame{0x20, 0x18, s0, ra};
     constexpr LocalTable<u8> stack_vector{0x10};
-    constexpr Ref<PulseLevels> kept_levels{s0};
-    constexpr s32 depth_bias = -30;
+    constexpr Ref<DrawnHalves> kept_halves{s0};
+    constexpr s32 value_minus_30 = -30;
 
     STORES(0x8013CCEC, 0x8013CCF8, 0x8013CD0C, 0x8013CD10, 0x8013CD14, 0x8013CD44, 0x8013CD4C);
     ROUTINE(0x8013CCDC, 29) {
         drawer_frame.open();
-        kept_levels = self->levels();
+        kept_halves = self->drawn_halves();
         a3 = scratchpad;
         t3 = base_vector;
         copy_cells<u8>(word(stack_vector), base_vector, 3);
         t0 = t1 = t2 = 0;  // the far colour's, left for the set-up call
         set_far_colour_black();
-        v1 = kept_levels->level();                  // both are read before either is stored
-        v0 = u16(kept_levels->frame_timer()) >> 3;  // loaded zero-extended
+        v1 = kept_halves->half_50();            // both are read before either is stored
+        v0 = u16(kept_halves->half_54()) >> 3;  // loaded zero-extended
         parameter_word_90 = v1;
         stack_vector[1] = v0;
         CALL(model_set_up(self->position(), stack_vector, self->rotation()), 0x8013CD50, 6);
-        CALL(draw_effect_model(model, depth_bias, kept_levels->step_counter()), 0x8013CD68, 4);
+        CALL(draw_effect_model(model, value_minus_30, kept_halves->half_52()), 0x8013CD68, 4);
         return drawer_frame.ret();
     }
 }
@@ -220,6 +232,6 @@ Answer draw_pulse_effect(Address model, Address base_vector) {
 }  // namespace stage_b_effects
 
 BODY(stage_b, func_8013C050, stage_b_effects::pulse_effect());
-BODY(stage_b, func_8013C18C, stage_b_effects::quick_pulse_effect());
-BODY(stage_b, func_8013CCDC, stage_b_effects::draw_pulse_effect(0x80143660, 0x8010A4CC));
-BODY(stage_b, func_8013CD78, stage_b_effects::draw_pulse_effect(0x80143930, 0x8010A4D0));
+BODY(stage_b, func_8013C18C, stage_b_effects::step_counter_effect());
+BODY(stage_b, func_8013CCDC, stage_b_effects::draw_model_with_stack_vector(0x80143660, 0x8010A4CC));
+BODY(stage_b, func_8013CD78, stage_b_effects::draw_model_with_stack_vector(0x80143930, 0x8010A4D0));

@@ -3,21 +3,25 @@
 
 namespace {
 
-/// Takes the variant, x, y and z. Returns the record, or 0.
+struct SpawnedEffect : EffectActor {
+    FIELD(u8, code, 0x03)
+};
+
+/// Takes the code, x, y and z. Returns the record, or 0.
 Answer spawn_landing_effect() {
     constexpr Frame frame{0x28, 0x10, s0, s1, s2, s3, ra};
-    constexpr s32 landing_effect = 0x507, depth_bias = -50;
-    constexpr Int variant{s0}, x{s1}, y{s2}, z{s3};
-    constexpr Ref<EffectActor> effect{v0};
+    constexpr s32 landing_effect = 0x507, value_minus_50 = -50;
+    constexpr Int code{s0}, x{s1}, y{s2}, z{s3};
+    constexpr Ref<SpawnedEffect> effect{v0};
 
     STORES(0x8013C96C, 0x8013C974, 0x8013C97C, 0x8013C984, 0x8013C990, 0x8013C9A4, 0x8013C9A8, 0x8013C9AC, 0x8013C9B0);
     ROUTINE(0x8013C968, 13) {
         frame.open();
-        variant = a0, x = a1, y = a2, z = a3;
-        CALL(spawn_effect(landing_effect, depth_bias), 0x8013C99C, 2);
+        code = a0, x = a1, y = a2, z = a3;
+        CALL(spawn_effect(landing_effect, value_minus_50), 0x8013C99C, 2);
         if (effect) {
             BLOCK(0x8013C9A4, 4);
-            effect->variant() = variant;
+            effect->code() = code;
             effects::set_point(effect->position(), x, y, z);
         }
         JOIN(0x8013C9B4, 7);

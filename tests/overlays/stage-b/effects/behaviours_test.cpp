@@ -5,8 +5,8 @@ namespace {
 
 constexpr Record self = record(0);
 constexpr Address burst_behaviour = 0x8013B7A0, cluster_behaviour = 0x8013B94C, shade_cycling_behaviour = 0x8013BB98,
-                  falling_fade_behaviour = 0x8013BCD0, pulse_effect = 0x8013C050, quick_pulse_effect = 0x8013C18C,
-                  count_and_grow = 0x8013CE14, grow = 0x8013D040;
+                  falling_fade_behaviour = 0x8013BCD0, pulse_effect = 0x8013C050, step_counter_effect = 0x8013C18C,
+                  count_and_grow = 0x8013CE14, step_level = 0x8013D040;
 constexpr Address resident_8002B278 = 0x8002B278, resident_80031780 = 0x80031780, resident_8007A624 = 0x8007A624,
                   resident_rand = 0x8009A450, resident_sin = 0x80083E80, resident_cos = 0x80083F50;
 constexpr Place life = self.u8(4), state = self.u8(5), word_38 = self.u32(0x38), points = self.s16(0x50),
@@ -14,7 +14,7 @@ constexpr Place life = self.u8(4), state = self.u8(5), word_38 = self.u32(0x38),
 
 TEST(Effects, AreReleasedAtTheirEnd) {
     for (const Address start : {burst_behaviour, cluster_behaviour, shade_cycling_behaviour, falling_fade_behaviour,
-                                pulse_effect, quick_pulse_effect, count_and_grow, grow}) {
+                                pulse_effect, step_counter_effect, count_and_grow, step_level}) {
         SCOPED_TRACE(start);
         const Scene scene = {"stage-b-01", start, {self}};
         play(scene, {{"handed to resident_8007A624", {life, 3}, {}, {{resident_8007A624, self}}, only()},
@@ -22,8 +22,8 @@ TEST(Effects, AreReleasedAtTheirEnd) {
         if (start != shade_cycling_behaviour && start != count_and_grow)
             play(scene, {{"ending", {life, 2}, {}, {{resident_8007A624, self}}, only()}});
     }
-    // The growing routine of the line effect tests its state against 1 in a0, keeping the record in s1.
-    play({"stage-b-01", grow, {self}}, {{"idle", {life, 4}, {}, {}, {only(), {a0, 1}}}});
+    // The level-stepping routine tests its state against 1 in a0, keeping the record in s1.
+    play({"stage-b-01", step_level, {self}}, {{"idle", {life, 4}, {}, {}, {only(), {a0, 1}}}});
 }
 
 TEST(Burst, MovesSevenPointsOutward) {
@@ -132,7 +132,7 @@ TEST(ShadeCyclingEffect, CyclesAndFades) {
 
 TEST(FallingEffect, FallsPastTheMainActorToItsYLimitAndFades) {
     constexpr Record main_actor{0x800E7E80};
-    constexpr Place variant = self.u8(3), y = self.s16(0x2E), heading = self.s16(0x4A), byte_fade_level = self.u8(0x2B),
+    constexpr Place variant = self.u8(3), y = self.s16(0x2E), half_4A = self.s16(0x4A), byte_fade_level = self.u8(0x2B),
                     shade_word = self.u32(0x50), step = self.s16(0x56), model = self.u32(0x3C),
                     main_actor_7 = main_actor.u8(7);
     const auto effect_0x506 = [](s32 at) { return Call{0x8003116C, 0x506, halves({any, 10, any, at, any, 30}), -50}; };
@@ -156,11 +156,11 @@ TEST(FallingEffect, FallsPastTheMainActorToItsYLimitAndFades) {
                          {byte_fade_level, 0x30},
                          {self.s16(0x48), 0},
                          {self.s16(0x4C), 0},
-                         {heading, 0xB00},
+                         {half_4A, 0xB00},
                          {life, 1}}},
-             {"variant 2", {{life, 0}, {variant, 2}}, {}, {}, {heading, 0xD00}},
-             {"variant 3", {{life, 0}, {variant, 3}}, {}, {}, {heading, 0xB00}},
-             {"variant 4", {{life, 0}, {variant, 4}, {heading, 5}}, {}, {}, {{heading, 5}, {life, 1}}},
+             {"variant 2", {{life, 0}, {variant, 2}}, {}, {}, {half_4A, 0xD00}},
+             {"variant 3", {{life, 0}, {variant, 3}}, {}, {}, {half_4A, 0xB00}},
+             {"variant 4", {{life, 0}, {variant, 4}, {half_4A, 5}}, {}, {}, {{half_4A, 5}, {life, 1}}},
              {"at the main actor's y", {}, {}, {{resident_8002B278, self}}, only({{y, 0}, animated})},
              {.name = "past it",
               .given = {y, -63},
@@ -201,9 +201,9 @@ TEST(FallingEffect, FallsPastTheMainActorToItsYLimitAndFades) {
 TEST(PulseEffects, LowerAndRaiseTheirLevel) {
     constexpr struct {
         Address start;
-        int frames_in, frames_out, timer_step, turn, last_step_counter;
+        int frames_in, frames_out, counter_step, half_4A_step, last_step_counter;
         u32 state_word;
-    } pulses[] = {{pulse_effect, 22, 12, 6, 34, 0, 1}, {quick_pulse_effect, 43, 12, 9, 0x199, 16, 0xEE000001}};
+    } pulses[] = {{pulse_effect, 22, 12, 6, 34, 0, 1}, {step_counter_effect, 43, 12, 9, 0x199, 16, 0xEE000001}};
     for (const auto& each : pulses) {
         Machine machine("stage-b-01");
         const auto run = [&](int frames) {
@@ -216,7 +216,7 @@ TEST(PulseEffects, LowerAndRaiseTheirLevel) {
         run(1);
         EXPECT_THAT(machine, Holds({{state, 1}, {self.s16(0x50), 0x1000}}));
         EXPECT_THAT(machine, Called({{resident_8002B278, self, 0, self + 0x50}}));
-        if (each.start == quick_pulse_effect) {  // its turn value is read before its phase
+        if (each.start == step_counter_effect) {  // its +0x4A is read before its phase
             EXPECT_THAT(machine, Accessed({load(life), load(self.s16(0x4A)), load(state), store(self.s16(0x4A)), etc}));
         }
         run(each.frames_in - 1);
@@ -229,27 +229,26 @@ TEST(PulseEffects, LowerAndRaiseTheirLevel) {
         const int frames = 1 + each.frames_in + each.frames_out;
         const int growing_frames = each.start == pulse_effect ? frames : frames - 1;
         EXPECT_THAT(machine, Holds({{life, 2},
-                                    {self.s16(0x4A), frames * each.turn},
-                                    {self.s16(0x52), {each.last_step_counter, growing_frames * each.timer_step}}}));
+                                    {self.s16(0x4A), frames * each.half_4A_step},
+                                    {self.s16(0x52), {each.last_step_counter, growing_frames * each.counter_step}}}));
     }
 }
 
 TEST(TimedModelEffect, CountsOddFramesAndGrows) {
-    constexpr Place odd_frames = self.s16(0x4E), growth = self.u32(0x50), run_gate = self.u8(1);
-    const auto cases = [&](Address task) {
+    constexpr Place odd_frames = self.s16(0x4E), growth = self.u32(0x50), byte_01 = self.u8(1);
+    const auto cases = [&](Address progress_byte) {
         return Rows{
             {.name = "sets up",
              .given = {life, 0},
-             .stores =
-                 {{life, 1}, {growth, 0}, {odd_frames, 0}, {self.s16(0x32), -50}, {odd_frames, 1}, {run_gate, 1}}},
-            {.name = "even frame", .given = {{frame_counter, 2}, {odd_frames, 24}}, .stores = {run_gate, 1}},
+             .stores = {{life, 1}, {growth, 0}, {odd_frames, 0}, {self.s16(0x32), -50}, {odd_frames, 1}, {byte_01, 1}}},
+            {.name = "even frame", .given = {{frame_counter, 2}, {odd_frames, 24}}, .stores = {byte_01, 1}},
             {.name = "25th odd frame",
              .given = {odd_frames, 24},
-             .stores = {{odd_frames, 25}, {mem.u8(task), 2}, {life, 2}, {run_gate, 1}}},
-            {.name = "growing", .given = {{life, 2}, {growth, 3891}}, .stores = {{growth, 4095}, {run_gate, 1}}},
+             .stores = {{odd_frames, 25}, {mem.u8(progress_byte), 2}, {life, 2}, {byte_01, 1}}},
+            {.name = "growing", .given = {{life, 2}, {growth, 3891}}, .stores = {{growth, 4095}, {byte_01, 1}}},
             {.name = "grown",
              .given = {{life, 2}, {growth, 3892}},
-             .stores = {{growth, 4096}, {life, 3}, {run_gate, 1}}},
+             .stores = {{growth, 4096}, {life, 3}, {byte_01, 1}}},
             {.name = "unsigned", .given = {{life, 2}, {growth, 0x80000000}}, .holds = {life, 3}},
         };
     };
@@ -257,9 +256,9 @@ TEST(TimedModelEffect, CountsOddFramesAndGrows) {
     play({"stage-e-11", 0x8012EB1C, {self}, {{life, 1}, {frame_counter, 1}}}, cases(0x800BF916));
 }
 
-TEST(LineEffect, GrowsByItsStep) {
+TEST(SteppedLevel, RisesByItsStep) {
     constexpr Place level = self.s16(0x50);
-    play({"stage-b-01", grow, {self}},
+    play({"stage-b-01", step_level, {self}},
          {
              {.name = "sets up",
               .calls = {{resident_8002B278, self, with({level, 20})}},
@@ -288,9 +287,11 @@ TEST(Effects, AreSpawnedAndHandedOn) {
                                                .stores = {{life, 1, marked(0x8013CC0C)},
                                                           {self.u8(6), 9, marked(0x8013CC14)},
                                                           {self.u32(0x1C), 0x80032918, marked(0x8013CC24)}}}});
-    // The second pulse effect drawer is the first one's code further on, and its marks move with it.
+    // The second drawer of a fixed model with a stack vector is the first one's code further on, and its marks
+    // move with it.
     for (const auto& [drawer, mark] : {std::pair{0x8013CCDC, 0x8013CD44}, {0x8013CD78, 0x8013CDE0}}) {
-        play({"stage-b-01", drawer, {self}}, {{.name = "faded", .stores = {{mem.s32(0x1F800090), any, marked(mark)}}}});
+        play({"stage-b-01", drawer, {self}},
+             {{.name = "parameter word", .stores = {{mem.s32(0x1F800090), any, marked(mark)}}}});
     }
 }
 

@@ -4,15 +4,15 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), packets = record(1), table = record(8);
-constexpr Place fade_level = mem.s32(0x1F800090);
+constexpr Place parameter_word = mem.s32(0x1F800090);
 
 TEST(EffectModels, ArePlacedAndDrawn) {
     constexpr Address resident_80031D24 = 0x80031D24, resident_800318A0 = 0x800318A0, resident_80027768 = 0x80027768;
-    // The far colour is cleared from t0 to t2, and the level stored from v0, the scratchpad's base in v1.
-    const auto faded = [&](s32 level) {
-        return with({{fade_level, level},
+    // The far colour is cleared from t0 to t2, and the parameter word stored from v0, the scratchpad's base in v1.
+    const auto with_parameter = [&](s32 word) {
+        return with({{parameter_word, word},
                      {gte::far_colour, {0, 0, 0}},
-                     {v0, level},
+                     {v0, word},
                      {v1, 0x1F800000},
                      {t0, 0},
                      {t1, 0},
@@ -29,29 +29,29 @@ TEST(EffectModels, ArePlacedAndDrawn) {
                    {mem.u8(0x8010A4CC), {1, 2, 3, 4, 5, 6, 7}}});
 
     run(0x8013CB9C);
-    EXPECT_THAT(machine,
-                Called({{resident_80031D24, self + 0x2C, self + 0x50, self + 0x48, faded(-0x7810)}, own_model}));
+    EXPECT_THAT(machine, Called({{resident_80031D24, self + 0x2C, self + 0x50, self + 0x48, with_parameter(-0x7810)},
+                                 own_model}));
     run(0x8013CCDC);
     EXPECT_THAT(machine, Called({{resident_80031D24, self + 0x2C, points_to({pointee.u8(0), {1, 0xFE, 3}}), self + 0x48,
-                                  with({{fade_level, -2},
+                                  with({{parameter_word, -2},
                                         {gte::far_colour, {0, 0, 0}},
                                         {v0, 0x87F0 >> 3},
                                         {v1, -2},
                                         {t0, 0},
                                         {t3, 0x8010A4CC}})},
                                  {resident_80027768, 0x80143660, 0, -30, -3}}));
-    const Accesses fade_and_height_first = {etc, load(self.s16(0x50)), load(self.u16(0x54)), store(fade_level), etc};
-    EXPECT_THAT(machine, Accessed(fade_and_height_first));
+    const Accesses halves_read_first = {etc, load(self.s16(0x50)), load(self.u16(0x54)), store(parameter_word), etc};
+    EXPECT_THAT(machine, Accessed(halves_read_first));
     run(0x8013CD78);
     EXPECT_THAT(machine, Called({{resident_80031D24, any, points_to({pointee.u8(0), {5, 0xFE, 7}})},
                                  {resident_80027768, 0x80143930}}));
-    EXPECT_THAT(machine, Accessed(fade_and_height_first));
+    EXPECT_THAT(machine, Accessed(halves_read_first));
     run(0x8013CF00);
-    EXPECT_THAT(machine, Called({{resident_800318A0, self + 0x2C, 0x800A1CD4, self + 0x48, faded(xy(-2, -3))},
+    EXPECT_THAT(machine, Called({{resident_800318A0, self + 0x2C, 0x800A1CD4, self + 0x48, with_parameter(xy(-2, -3))},
                                  {resident_80027768, 0x801435D0, -512, -9, 0}}));
 
     run(0x8013CB08);
-    EXPECT_THAT(machine, Called({{resident_80031D24, self + 0x2C, self + 0x50, self + 0x48, faded(-0x7810)},
+    EXPECT_THAT(machine, Called({{resident_80031D24, self + 0x2C, self + 0x50, self + 0x48, with_parameter(-0x7810)},
                                  own_model,
                                  {resident_80031D24, with({{self.u16(0x4E), 0}, {v0, 1}})},
                                  etc,
@@ -74,7 +74,7 @@ TEST(PointChain, IsDrawnUntilResident800317CCStopsIt) {
     // The factor table comes through a2 and a3; the set-up finds the record's word in v0, the first call the
     // scratchpad's base.
     const Calls start = {{resident_800329E0, 6, any, 0x10FF80, 0, with({{v0, 77}, {t1, 0x8010A49C}})},
-                         {resident_80031780, self, with({{fade_level, 0}, {v0, 0x1F800000}})}};
+                         {resident_80031780, self, with({{parameter_word, 0}, {v0, 0x1F800000}})}};
     play({"stage-b-01",
           0x8013C9D0,
           {self},
@@ -83,7 +83,7 @@ TEST(PointChain, IsDrawnUntilResident800317CCStopsIt) {
            {count, 3},
            {self.u32(0x50), {10, 11, 12, 13, 14, 15}},
            {mem.u8(0x8010A49C), {0x80, 0xFF, 0x10}},
-           {fade_level, 5}},
+           {parameter_word, 5}},
           {resident_800317CC, sets({scale, -0x1000}, 0)}},
          {
              {"three",
