@@ -53,7 +53,8 @@ struct Springy : Actor {
     FIELD(s16, hop_mode, 0x78)
     FIELD(s16, half_78, 0x78)  // where its role is not known
     FIELD(s16, pulse_index, 0x7A)
-    FIELD(s16, half_7A, 0x7A)  // where its role is not known
+    FIELD(s16, idle_table_index, 0x7A)  // stage D's indexed actor: 0 to 7
+    FIELD(s16, half_7A, 0x7A)           // where its role is not known
     FIELD(Ptr<DrawnPart>, drawn_part, 0xC0)
     FIELD(Ptr<DrawnPart>, linked_record, 0xC0)  // stage D's indexed actor
 };

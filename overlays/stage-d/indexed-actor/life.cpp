@@ -47,7 +47,7 @@ void start_running() {
     self->half_6C() = 0;
     self->sway_sub_state() = sub_state_idle;
     self->hop_mode() = springy::hop_none;
-    self->pulse_index() = 0;
+    self->idle_table_index() = 0;
     self->trigger_flag_29() = 0;
     self->sway_request() = 0;
     self->rebound() = 0;

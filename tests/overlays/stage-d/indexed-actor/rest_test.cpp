@@ -69,7 +69,7 @@ TEST(IndexedActor, Rest) {
               {},
               {choose_form, test_trigger},
               only({{self.s16(0xB8), {7, 8, 9}}, {self.u16(0x7A), 0}})},
-             {"between idle_table", {{sub_state, 1}, {counter, 0x11}}, {}, {choose_form, test_trigger}, only()},
+             {"between idle table steps", {{sub_state, 1}, {counter, 0x11}}, {}, {choose_form, test_trigger}, only()},
              {"form changed", {sub_state, 2}, {choose_form, 0x10000 + 1}, {choose_form}, only()},
              {"triggered",
               {{sub_state, 2}, {self.u16(0x6C), 1}},
@@ -100,7 +100,7 @@ TEST(IndexedActor, FormChoice) {
     play(
         {"stage-d-03", 0x801332C4, {self}, family},
         {
-            {"fixed form", {{self.u8(3), 0x41}, {parent.s16(0x78), 1}}, {}, {}, only(), 0},
+            {"bits 0xC0 set", {{self.u8(3), 0x41}, {parent.s16(0x78), 1}}, {}, {}, only(), 0},
             {"grows past the mean", {angle_link.s16(8), 50}, {}, {{{resident_80074590, 0x90, 0, 0}}}, only(growing), 1},
             {"stays",
              {{angle_link.s16(8), 50}, {self.u16(0x62), 1}, {parent.s16(0x78), 3}},
