@@ -657,6 +657,8 @@ inline constexpr Cell<u8> linked_scale_flags{0x800BF9CC};  // stage B's linked-s
 /// A detach bit for each parent, numbered by its byte +3: once it is set, the actors that ride on it let go. The
 /// indexed actor sets its own as it ends, and stays inert after.
 inline constexpr Cell<u8> detach_bits{0x800BF9CC};  // stage D's indexed and parent-attached actors
+/// Stage D's indexed actor: bit n set means the indexed actor with index n has been ended.
+inline constexpr Cell<u8> ended_index_bits{0x800BF9CC};
 /// Stage A: the springy object's ending sets bit 0x02; the spawn lists test it.
 inline constexpr Cell<u8> progress_800BF9CD{0x800BF9CD};
 /// Stage D: kind routine 95's script progress; its state 2 writes 1 and 2, other code 3 and 4, which its

@@ -18,6 +18,7 @@ struct Springy : Actor {
     FIELD(u8, swing_direction_byte, 0x46)   // stage Z: the direction byte, times 16 the target angle of the swing
     FIELD(s16, sway_limit, 0x48)            // stage A
     FIELD(s16, swing_limit, 0x48)           // stage Z
+    FIELD(s16, sway_amplitude, 0x48)        // stage D's indexed actor: the bound of the linked +0x0C in a sway
     FIELD(s16, amplitude_step, 0x4A)
     FIELD(s16, sway_speed, 0x4C)   // stage A
     FIELD(s16, swing_speed, 0x4C)  // stage Z
@@ -41,17 +42,19 @@ struct Springy : Actor {
     FIELD(s16, half_64, 0x64)       // where its role is not known
     FIELD(s16, first_target, 0x64)  // stage D's indexed actor: the target of the linked record's first value
     FIELD(s16, rest_scale_y, 0x66)
-    FIELD(s16, half_66, 0x66)        // where its role is not known
-    FIELD(s16, second_target, 0x66)  // stage D's indexed actor: and of its second value
-    FIELD(s16, releasing, 0x6C)      // the oscillation's cycle kind: 0 a press cycle, 1 a release cycle
-    FIELD(s16, half_6C, 0x6C)        // where its role is not known
-    FIELD(s16, centre, 0x74)         // of the oscillating y scale
-    FIELD(s16, sway_stage, 0x76)     // stage A
-    FIELD(s16, swing_phase, 0x76)    // stage Z
+    FIELD(s16, half_66, 0x66)         // where its role is not known
+    FIELD(s16, second_target, 0x66)   // stage D's indexed actor: and of its second value
+    FIELD(s16, releasing, 0x6C)       // the oscillation's cycle kind: 0 a press cycle, 1 a release cycle
+    FIELD(s16, half_6C, 0x6C)         // where its role is not known
+    FIELD(s16, centre, 0x74)          // of the oscillating y scale
+    FIELD(s16, sway_stage, 0x76)      // stage A
+    FIELD(s16, swing_phase, 0x76)     // stage Z
+    FIELD(s16, sway_sub_state, 0x76)  // stage D's indexed actor
     FIELD(s16, hop_mode, 0x78)
     FIELD(s16, half_78, 0x78)  // where its role is not known
     FIELD(s16, pulse_index, 0x7A)
-    FIELD(s16, half_7A, 0x7A)  // where its role is not known
+    FIELD(s16, idle_table_index, 0x7A)  // stage D's indexed actor: 0 to 7
+    FIELD(s16, half_7A, 0x7A)           // where its role is not known
     FIELD(Ptr<DrawnPart>, drawn_part, 0xC0)
     FIELD(Ptr<DrawnPart>, linked_record, 0xC0)  // stage D's indexed actor
 };

@@ -64,6 +64,7 @@ struct MultiPartActor : Actor {
     FIELD(u8, condition_base, 0x63)    // the same high byte, as the condition table's index
     TABLE(s16, reference_value, 0x64)  // two values compared with part 1's angle: at either, a hit makes no 0x81 call
     TABLE(s16, target_value, 0x64)     // the same, as the targets of a turn; their mean parts the indexed actors' forms
+    TABLE(s16, form_limit, 0x64)       // the indexed actor's form choice: two limits, their mean the threshold
     FIELD(u16, target_mode, 0x68)      // which of them a turn aims at: the first, their mean or the second
     FIELD(s16, divisor, 0x6A)          // of the push test's bit-2 mode
     FIELD(s16, length, 0x6A)           // from which the side parts' offsets are found
@@ -74,6 +75,7 @@ struct MultiPartActor : Actor {
     FIELD(u16, cleared_74, 0x74)  // cleared on entering state 2
     FIELD(u16, cleared_76, 0x76)  // cleared when the swing ends with the hold word 0
     FIELD(s16, hold, 0x78)
+    FIELD(s16, half_78, 0x78)             // where its role is not known
     FIELD(u16, lock_word, 0x7A)           // bit 1 makes hits be ignored
     FIELD(u16, selector_word, 0x7A)       // the low two bits: the selector part that names the next part pair
     TABLE(Ptr<MemberPart>, member, 0xC0)  // the part array, as this kind reads it

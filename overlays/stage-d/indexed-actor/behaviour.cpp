@@ -9,10 +9,10 @@ namespace {
 constexpr u32 no_index = 0xFF, index_bits = 0x7F;
 constexpr u32 bit_1_of_60 = 2, bit_7_of_62 = 0x00800000;
 constexpr s32 alloc_a1 = 1, alloc_a2 = 4, alloc_a3 = 3;
-constexpr s32 farthest_x = 18001;
-/// The two indices whose resident_8007778C call main_actor's mode byte at 1 can hold back, unless
-/// progress_800BF89C is to_result_wait.
-constexpr u8 gated_index = 1, other_gated_index = 5, gating_mode = 1;
+constexpr s32 ref_x_bound = 18001;
+/// The two indices whose resident_8007778C call sits behind a gate: the value 2 of progress_800BF89C opens it, else
+/// main_actor +0x2A at 1 closes it.
+constexpr u8 gated_index = 1, other_gated_index = 5, gate_opening_value = 2, gate_closing_value = 1;
 
 constexpr Routine set_up{0x8013272C}, end{0x80133184}, rest{0x80132954}, approach{0x80132D58}, oscillate{0x80132EDC},
     stay_held{0x80133500}, hop{0x80133550}, sway{0x80132A88};
@@ -86,16 +86,16 @@ Answer behave() {
         index = self->variant();
         if (index == gated_index) goto gate;
         BLOCK(0x80132610, 2);
-        if (index != other_gated_index) goto near_enough;
+        if (index != other_gated_index) goto test_ref_x;
     gate:
         BLOCK(0x80132618, 5);
-        if (progress_800BF89C == to_result_wait) goto near_enough;
+        if (progress_800BF89C == gate_opening_value) goto test_ref_x;
         BLOCK(0x8013262C, 4);
-        if (main_actor->mode_byte_2A() == gating_mode) goto state_routine;
+        if (main_actor->mode_byte_2A() == gate_closing_value) goto state_routine;
         BLOCK(0x8013263C, 1);
-    near_enough:
+    test_ref_x:
         JOIN(0x80132640, 5);
-        if (ref_position->x() >= farthest_x) goto state_routine;
+        if (ref_position->x() >= ref_x_bound) goto state_routine;
         BLOCK(0x80132654, 2);
         CALL(resident_8007778C(self), 0x8013265C);
 

@@ -6,7 +6,8 @@
 namespace stage_d::indexed_actor {
 namespace {
 
-enum RestPhase { waiting, cycling };
+/// Idle sub-states, in +0x06.
+enum IdleSubState { start_delay_sub_state, idle_table_sub_state };
 /// The form changes' directions, in +0x06: growing toward form 1's targets, and shrinking toward form 0's.
 enum FormChange { growing, shrinking };
 
@@ -16,26 +17,26 @@ constexpr Routine run_choose_form{0x801332C4};
 constexpr int angle_link = 1;  // the parent's link record, whose angle decides the form
 
 void take_next_idle_entry(Ref<IndexedActor> self) {
-    const s16 index = self->pulse_index();
+    const s16 index = self->idle_table_index();
     self->half_B8() = idle_table[index]->x();
     self->half_BA() = idle_table[index]->y();
-    self->pulse_index() = (self->pulse_index() + 1) & (idle_table_entries - 1);
+    self->idle_table_index() = (self->idle_table_index() + 1) & (idle_table_entries - 1);
     self->half_BC() = idle_table[index]->z();
 }
 
 Answer rest() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<IndexedActor> self{s0};
-    constexpr Int phase{v1};
+    constexpr Int sub_state{v1};
     constexpr Var<s16> delay{v0};
 
     ROUTINE(0x80132954, 8) {
         frame.open();
         self = a0;
-        phase = self->sub_state();
-        if (phase == waiting) goto count_down;
+        sub_state = self->sub_state();
+        if (sub_state == start_delay_sub_state) goto count_down;
         BLOCK(0x80132974, 2);
-        if (phase == cycling) goto cycle;
+        if (sub_state == idle_table_sub_state) goto idle_table_step;
         BLOCK(0x8013297C, 2);
         goto form;
     count_down:
@@ -46,7 +47,7 @@ Answer rest() {
         BLOCK(0x801329A0, 5);
         self->sub_state() = self->sub_state() + 1;
         goto form;
-    cycle:
+    idle_table_step:
         BLOCK(0x801329B4, 5);
         if (scratchpad_counter & cycle_interval_bits) goto form;
         BLOCK(0x801329C8, 26);
@@ -72,7 +73,7 @@ Answer rest() {
 /// Halves the sum of the parent's two limits, rounding toward zero as the compiled code does.
 s32 half_toward_zero(s32 sum) { return (sum + (sum < 0 ? 1 : 0)) >> 1; }
 
-constexpr u8 fixed_form_bits = 0xC0, inverting_index = 5;
+constexpr u8 bits_0xC0 = 0xC0, inverting_index = 5;
 constexpr s32 half_turn_angle = 0x800, negative_angle_bits = 0xF000;
 constexpr s32 first_value_step = 0x30, second_value_step = 0x48;
 constexpr s32 form_1_call = 0x90, form_0_call = 0x91;
@@ -89,14 +90,14 @@ Answer choose_form() {
     ROUTINE(0x801332C4, 10) {
         frame.open();
         self = a0;
-        if (self->variant() & fixed_form_bits) goto unchanged;
+        if (self->variant() & bits_0xC0) goto unchanged;
         BLOCK(0x801332EC, 6);
         parent = self->index_parent();
-        if (parent->hold() == 0) goto not_held;
+        if (parent->half_78() == 0) goto parent_78_clear;
         BLOCK(0x80133304, 2);
         v0 = 1;
         goto note_parent_78;
-    not_held:
+    parent_78_clear:
         BLOCK(0x8013330C, 1);
         v0 = 0;
     note_parent_78:
@@ -108,13 +109,13 @@ Answer choose_form() {
         angle = angle | negative_angle_bits;
     compare:
         JOIN(0x80133334, 17);
-        mean = s16(half_toward_zero(parent->target_value(0) + parent->target_value(1)));
+        mean = s16(half_toward_zero(parent->form_limit(0) + parent->form_limit(1)));
         flag = s16(angle) >= s32(mean);
         v0 = parent->variant_number() & 0x7F;
-        if (self->variant() == v0) goto own_side;
+        if (self->variant() == v0) goto test_index_5;
         BLOCK(0x80133378, 2);
         flag = 1 - flag;
-    own_side:
+    test_index_5:
         JOIN(0x80133380, 3);
         if (self->variant() != inverting_index) goto decide;
         BLOCK(0x8013338C, 3);

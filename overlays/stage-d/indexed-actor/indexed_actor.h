@@ -24,6 +24,9 @@ struct IndexedActor : springy::Springy {
 /// Run states, in +0x05.
 enum RunState { idle, unused_state, approaching, oscillating, trigger_wait };
 
+/// Sway sub-states, in +0x76.
+enum SwaySubState { sub_state_idle, sub_state_launch, sub_state_sway };
+
 /// The targets of the linked record's two values for each form flag, in 4.12: form 1, and form 0.
 inline constexpr s32 form_1_first = 0x1000, form_1_second = 0x1000, form_0_first = 0xC00, form_0_second = 0x999;
 

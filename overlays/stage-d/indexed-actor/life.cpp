@@ -45,9 +45,9 @@ void start_running() {
     const Ptr<DrawnPart> linked = self->linked_record();
     self->parent_78_set() = 0;
     self->half_6C() = 0;
-    self->sway_stage() = springy::sway_idle;
+    self->sway_sub_state() = sub_state_idle;
     self->hop_mode() = springy::hop_none;
-    self->pulse_index() = 0;
+    self->idle_table_index() = 0;
     self->trigger_flag_29() = 0;
     self->sway_request() = 0;
     self->rebound() = 0;
@@ -76,7 +76,7 @@ Answer set_up() {
         index = self->variant();
     check_ended:
         JOIN(0x801327C0, 7);
-        if (((detach_bits >> (index & 31)) & 1) == 0) goto choose_form;
+        if (((ended_index_bits >> (index & 31)) & 1) == 0) goto choose_form;
         BLOCK(0x801327DC, 2);
         self->main_state() = Life::ending;
         goto back;
@@ -173,7 +173,7 @@ Answer end() {
         CALL(resident_80040B48(code_127), 0x8013325C, 2);
         if (s32(answer) < 0) goto ended;
         BLOCK(0x80133264, 14);
-        detach_bits = detach_bits | (1u << (self->variant() & 31));
+        ended_index_bits = ended_index_bits | (1u << (self->variant() & 31));
         count = u8(progress_800BFA31 + 1);
         progress_800BFA31 = count;
         if (count < call_from_count) goto ended;

@@ -1,16 +1,14 @@
 // The indexed actor sways to and fro after a sway request. A strong launch of an actor of form 1 also makes the
-// resident call that the launch table names for its index, and the record that answers it sways off at the launch
-// speed.
+// resident call that the launch table names for its index, and the record that answers it takes the launch speed
+// in its +0x78.
 #include "game/services.h"
 #include "overlays/stage-d/indexed-actor/indexed_actor.h"
 
 namespace stage_d::indexed_actor {
 namespace {
 
-using springy::sway_idle, springy::sway_starting, springy::sway_swinging;
-
 constexpr u8 strong_launch_bit = 0x80;  // in the sway request, +0x2B
-constexpr s32 strong_launch_speed = 0x200, other_launch_speed = 0x180, form_0_loss = 0x80, sway_deceleration = 8;
+constexpr s32 strong_launch_speed = 0x200, other_launch_speed = 0x180, form_0_lowering = 0x80, sway_deceleration = 8;
 constexpr s32 sway_call = 15, sway_call_second = -5;
 /// What each index hands resident_8004CBD8 at a strong launch of form 1; -1 makes no call. Indices with bit 6 or 7 set
 /// take the entries from 6 on.
@@ -28,29 +26,29 @@ constexpr Ref<springy::Springy> springy_self{s0};
 
 void set_launch_values(s32 value) {
     self->sway_speed() = value;
-    self->sway_limit() = value;
+    self->sway_amplitude() = value;
 }
 
 Answer sway() {
     constexpr Frame frame{32, 16, s0, s1, ra};
-    constexpr Int stage{v1}, reversed{v0}, entry{v1}, table_word{a1};
+    constexpr Int sub_state{v1}, reversed{v0}, entry{v1}, table_word{a1};
     constexpr Ref<LaunchedRecord> launched{s1};
 
     ROUTINE(0x80132A88, 10) {
         frame.open();
         self = a0;
         launched = 0;
-        stage = self->sway_stage();
-        if (stage == sway_starting) goto launch;
+        sub_state = self->sway_sub_state();
+        if (sub_state == sub_state_launch) goto launch;
         BLOCK(0x80132AB0, 3);
-        if (s32(stage) >= 2) goto later_stages;
+        if (s32(sub_state) >= 2) goto later_sub_states;
         BLOCK(0x80132ABC, 2);
-        if (stage == sway_idle) goto idle;
+        if (sub_state == sub_state_idle) goto idle;
         BLOCK(0x80132AC4, 2);
         goto tail;
-    later_stages:
+    later_sub_states:
         BLOCK(0x80132ACC, 2);
-        if (stage == sway_swinging) goto swinging;
+        if (sub_state == sub_state_sway) goto swaying;
         BLOCK(0x80132AD4, 2);
         goto tail;
 
@@ -58,7 +56,7 @@ Answer sway() {
         BLOCK(0x80132ADC, 4);
         if (!self->sway_request()) goto back;
         BLOCK(0x80132AEC, 2);
-        self->sway_stage() = u16(self->sway_stage()) + 1;
+        self->sway_sub_state() = u16(self->sway_sub_state()) + 1;
         goto tail;
 
     launch:
@@ -92,8 +90,8 @@ Answer sway() {
         if (self->form() != 0) goto choose_direction;
     reduce_for_form_0:
         BLOCK(0x80132B94, 7);
-        self->sway_speed() = u16(self->sway_speed()) - form_0_loss;
-        self->sway_limit() = u16(self->sway_limit()) - form_0_loss;
+        self->sway_speed() = u16(self->sway_speed()) - form_0_lowering;
+        self->sway_amplitude() = u16(self->sway_amplitude()) - form_0_lowering;
     choose_direction:
         JOIN(0x80132BB0, 6);
         self->sway_acceleration() = -sway_deceleration;
@@ -115,17 +113,17 @@ Answer sway() {
             CALL(resident_80074590(sway_call, sway_call_second, 0), 0x80132C20);
         }
         BLOCK(0x80132C20, 5);
-        self->sway_stage() = u16(self->sway_stage()) + 1;
+        self->sway_sub_state() = u16(self->sway_sub_state()) + 1;
         goto tail;
 
-    swinging:
+    swaying:
         RUN(0x80132C34, 0x80132D2C, springy::swing_on(springy_self));
     tail:
         JOIN(0x80132D30, 4);
-        v0 = sway_starting;  // readied on either way out, which the exit keeps
+        v0 = sub_state_launch;  // readied on either way out, which the exit keeps
         if (self->sway_request()) {
             BLOCK(0x80132D40, 1);
-            self->sway_stage() = sway_starting;
+            self->sway_sub_state() = sub_state_launch;
         }
     back:
         JOIN(0x80132D44, 5);

@@ -1,6 +1,6 @@
 // Two run states of the indexed actor: the approach, which steps the two values of its linked record to their
-// targets and starts an oscillation, and the oscillation, which swings the second value about its centre with an
-// amplitude that shrinks at every turn until it settles.
+// targets and starts an oscillation, and the oscillation, which moves the two values in opposite directions and
+// reverses whenever the second passes a bound around its centre, with an amplitude that shrinks at every reversal.
 #include "game/stage-d/routines.h"
 
 namespace stage_d::indexed_oscillation {
@@ -35,10 +35,10 @@ enum RunState : u8 { idle = 0, approaching = 2, oscillating = 3, waiting = 4 };
 enum Direction : u8 { growing, shrinking };
 
 constexpr u16 crossing_value = 0xE00;
-constexpr s32 set_up_argument = 12, upward_set_up_id = 4,
-              downward_set_up_id = 5;  // of the linked record, as it crosses crossing_value
+/// The selector of the resident_80051B04 call, as the first value crosses crossing_value.
+constexpr s32 call_a1 = 12, upward_selector = 4, downward_selector = 5;
 constexpr s32 approach_mode = 1, restart_mode = 0;
-constexpr s16 idle_amplitude = 20, slowest_second_step = 0x20;
+constexpr s16 idle_amplitude = 20, second_step_floor = 0x20;
 constexpr s16 main_actor_push = 5;
 
 /// Both values step to their targets.
@@ -50,7 +50,7 @@ void snap_to_targets(Ptr<IndexedActor> self) {
 Answer approach() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<IndexedActor> self{s0};
-    constexpr Int set_up_id{s1}, direction{v1}, value{v1}, target{v0};
+    constexpr Int selector{s1}, direction{v1}, value{v1}, target{v0};
 
     ROUTINE(0x80132D58, 21) {
         frame.open();
@@ -64,7 +64,7 @@ Answer approach() {
             const u16 second_step = self->second_step();
             second->second_value() = u16(second->second_value()) + second_step;
         }
-        set_up_id = 0;
+        selector = 0;
         direction = self->direction();
         if (direction == shrinking) goto shrink;
         BLOCK(0x80132DAC, 3);
@@ -89,7 +89,7 @@ Answer approach() {
         if (self->crossing_marker() == 0) goto tail;
         BLOCK(0x80132E24, 2);
         self->crossing_marker() = 0;
-        set_up_id = upward_set_up_id;
+        selector = upward_selector;
         goto tail;
 
     shrink:
@@ -111,14 +111,14 @@ Answer approach() {
         BLOCK(0x80132E8C, 1);
         self->crossing_marker() = 1;
         JOIN(0x80132E90, 1);
-        set_up_id = downward_set_up_id;
+        selector = downward_selector;
 
     tail:
         JOIN(0x80132E94, 2);
-        a2 = set_up_id;
-        if (set_up_id == 0) goto copy;
+        a2 = selector;
+        if (selector == 0) goto copy;
         BLOCK(0x80132E9C, 3);
-        CALL(resident_80051B04(self->linked(), set_up_argument, a2), 0x80132EA8);
+        CALL(resident_80051B04(self->linked(), call_a1, a2), 0x80132EA8);
     copy:
         BLOCK(0x80132EA8, 6);
         {
@@ -149,7 +149,7 @@ Answer oscillate() {
         BLOCK(0x80132F08, 2);
         goto restart_test;
 
-    grow:  // the first value grows as the second falls toward its lower bound
+    grow:  // the first value plus its step, the second minus its own, held at centre - amplitude
         BLOCK(0x80132F10, 22);
         {
             const Ptr<Linked> first = self->linked();
@@ -223,37 +223,37 @@ Answer oscillate() {
         BLOCK(0x80133088, 4);
         if (self->next_mode() != 0) goto start_new;
         BLOCK(0x80133098, 4);
-        if (self->trigger() == 0) goto slow_down;
+        if (self->trigger() == 0) goto decay_second_step;
         BLOCK(0x801330A8, 4);
-        if (self->direction() != growing) goto slow_down;
+        if (self->direction() != growing) goto decay_second_step;
         BLOCK(0x801330B8, 6);
         main = main_actor;
-        if ((main->flags_145() & 1) != 0) goto slow_down;
+        if ((main->flags_145() & 1) != 0) goto decay_second_step;
         BLOCK(0x801330D0, 4);
-        if (main->contact_code() != 0) goto slow_down;
+        if (main->byte_164() != 0) goto decay_second_step;
         BLOCK(0x801330E0, 5);
         main->y() = u16(main->y()) + main_actor_push;
-        goto slow_down;
+        goto decay_second_step;
     start_new:
         BLOCK(0x801330F4, 3);
         CALL(start_oscillation(self, self->next_mode()), 0x80133100, 5);
         self->direction() = shrinking;
         self->started_oscillation() = 1;
-        goto slow_down;
+        goto decay_second_step;
     triggered:
         BLOCK(0x80133114, 2);
         CALL(test_trigger(self), 0x8013311C, 3);
-        if (u16(v0) == 0) goto slow_down;
+        if (u16(v0) == 0) goto decay_second_step;
         BLOCK(0x80133128, 9);
         snap_to_targets(self);
         CALL(start_oscillation(self, restart_mode), 0x8013314C, 2);
         self->direction() = growing;
         self->started_oscillation() = 0;
 
-    slow_down:
+    decay_second_step:
         JOIN(0x80133154, 5);
         v0 = self->second_step();
-        if (s16(v0) <= slowest_second_step) goto extents;
+        if (s16(v0) <= second_step_floor) goto extents;
         BLOCK(0x80133168, 1);
         self->second_step() = u16(v0) - 1;
     extents:

@@ -15,7 +15,7 @@ struct JumpingActor : Actor {
     FIELD(u16, half_5C, 0x5C)
     FIELD(s16, timeout_state, 0x60)
     FIELD(u16, timeout_left, 0x62)
-    FIELD(u16, signal, 0x64)      // bit 0 flips on every signal frame of the animation
+    FIELD(u16, signal, 0x64)      // bit 0 toggled by the animation step when +0x0E is 7; nonzero ends the wait
     FIELD(s16, steps_left, 0x66)  // the animation advances while it is nonzero
 };
 
@@ -26,9 +26,9 @@ enum Timeout : s16 { armed, counting };
 enum : u8 { progress_event = 2 };
 
 constexpr int start_count = 24, signal_step = 7;
-constexpr int jump_speed = -5120, jump_acceleration = 256, fastest_fall = 8192;
-constexpr int shortest_rest = 30, timeout_calls = 90;
-constexpr int ground_offset = 0, ground_test_a2 = 30;
+constexpr int jump_rate = -5120, jump_acceleration = 256, rate_cap = 8192;
+constexpr int rest_base = 30, timeout_count = 90;
+constexpr int ground_test_a1 = 0, ground_test_a2 = 30;
 constexpr int event_argument = 64;
 constexpr u8 event_bit = 2;  // the bit of progress_800BF936 that the event sets
 
@@ -81,7 +81,7 @@ Answer jump_about() {
         self->height() = 90;
         self->vertical_acceleration() = jump_acceleration;
         self->flags() = one;
-        self->vertical_speed() = 0;
+        self->vertical_rate() = 0;
         self->state() = jumping;
         self->sub_state() = one;
         self->timeout_state() = armed;
@@ -96,10 +96,10 @@ Answer jump_about() {
         CALL(resident_80077B5C(self), 0x80127E24);
     check_signal:
         BLOCK(0x80127E24, 4);
-        if (s16(self->half_0E()) != signal_step) goto step_path;
+        if (s16(self->half_0E()) != signal_step) goto call_8004766C;
         BLOCK(0x80127E34, 4);
         self->signal() = self->signal() ^ 1;
-    step_path:
+    call_8004766C:
         JOIN(0x80127E44, 2);
         CALL(resident_8004766C(self), 0x80127E4C, 3);
         state = self->state();
@@ -129,7 +129,7 @@ Answer jump_about() {
         if (s16(self->signal()) == 0) goto phase_done;
         BLOCK(0x80127EBC, 12);
         self->state() = jumping;
-        self->vertical_speed() = jump_speed;
+        self->vertical_rate() = jump_rate;
         self->sub_state() = rising;
         self->vertical_acceleration() = jump_acceleration;
         self->steps_left() = s16(self->half_0E()) - 1;
@@ -138,9 +138,9 @@ Answer jump_about() {
     jump:
         BLOCK(0x80127EEC, 12);
         {
-            s16 speed = self->vertical_speed();
+            s16 speed = self->vertical_rate();
             self->y() = self->y() + (speed >> 8);
-            self->vertical_speed() = speed + self->vertical_acceleration();
+            self->vertical_rate() = speed + self->vertical_acceleration();
         }
         if (self->steps_left() == 0) goto jump_step;
         BLOCK(0x80127F1C, 2);
@@ -156,7 +156,7 @@ Answer jump_about() {
 
     rise:
         BLOCK(0x80127F40, 3);
-        if (self->vertical_speed() < 0) goto phase_done;
+        if (self->vertical_rate() < 0) goto phase_done;
         BLOCK(0x80127F4C, 3);
         self->sub_state() = one;
         goto phase_done;
@@ -165,13 +165,13 @@ Answer jump_about() {
         BLOCK(0x80127F58, 3);
         if (self->byte_29() != 0) goto land;
         BLOCK(0x80127F64, 7);
-        CALL(probe_for_ground(self, ground_offset, ground_test_a2), 0x80127F80, 2);
+        CALL(probe_for_ground(self, ground_test_a1, ground_test_a2), 0x80127F80, 2);
         if (v0 != one) goto missed;
     land:
         BLOCK(0x80127F88, 4);
         self->state() = resting;
         CALL(resident_rand(), 0x80127F98, 6);
-        self->rest_left() = (v0 & 0x3F) + shortest_rest;
+        self->rest_left() = (v0 & 0x3F) + rest_base;
         self->steps_left() = one;
         goto cap;
 
@@ -183,10 +183,10 @@ Answer jump_about() {
         self->main_state() = Life::ending;
     cap:
         JOIN(0x80127FCC, 4);
-        v0 = fastest_fall;
-        if (self->vertical_speed() <= fastest_fall) goto phase_done;
+        v0 = rate_cap;
+        if (self->vertical_rate() <= rate_cap) goto phase_done;
         BLOCK(0x80127FDC, 1);
-        self->vertical_speed() = v0;
+        self->vertical_rate() = v0;
     phase_done:
         JOIN(0x80127FE0, 2);
         CALL(resident_8007778C(self), 0x80127FE8, 3);
@@ -202,7 +202,7 @@ Answer jump_about() {
         if (self->byte_01() != 0) goto finish;
         BLOCK(0x80128010, 6);
         self->timeout_state() = counting;
-        self->timeout_left() = timeout_calls;
+        self->timeout_left() = timeout_count;
         goto finish;
 
     count:
@@ -224,7 +224,7 @@ Answer jump_about() {
 
     event:
         BLOCK(0x8012807C, 5);
-        if (u32(self->state() - 2) >= 2) goto test_step;
+        if (u32(self->state() - 2) >= 2) goto call_8007778C;
         BLOCK(0x80128090, 7);
         progress_800BF9D4 = 0;
         progress_800BF936 = progress_800BF936 | event_bit;
@@ -232,7 +232,7 @@ Answer jump_about() {
         BLOCK(0x801280AC, 2);
         CALL(resident_8004B0D8(self), 0x801280B4, 2);
         self->main_state() = Life::ending;
-    test_step:
+    call_8007778C:
         JOIN(0x801280BC, 2);
         CALL(resident_8007778C(self), 0x801280C4, 2);
         goto back;

@@ -31,15 +31,16 @@ enum : u8 { step_0, step_1, step_2, step_3 };
 /// Sub-steps of step 3 (+6).
 enum : u8 { progress_start, await_byte_29, count_down, carry, place_on_target };
 
-constexpr u8 launch_triggered = 1, launch_begun = 3, launch_ended = 4;
-constexpr u8 lowest_trigger_value = 29, trigger_codes = 3, end_code = 34;
-constexpr Table<u32> launch_cases{0x80109BD4};
+/// Values of progress_800BF9B5: the idle state's trigger, and what sub-steps 0 and 4 store.
+constexpr u8 trigger_value = 1, sub_step_0_value = 3, sub_step_4_value = 4;
+constexpr u8 lowest_trigger_value = 29, trigger_value_count = 3, end_value = 34;
+constexpr Table<u32> sub_step_cases{0x80109BD4};
 constexpr u32 launch_case_count = 5;
 
 constexpr s16 target_x = 18867, target_y = -1388, target_z = 8268;
 constexpr int carry_frames = 64, count_down_frames = 6;
-constexpr s16 start_vertical_speed = -12288, vertical_speed_gain = 384, fastest_fall = 12288;
-constexpr int set_up_argument = 12, set_up_id = 82, launch_state = 113, state_argument = 8, launch_call = 37;
+constexpr s16 start_vertical_speed = -12288, vertical_speed_gain = 384, vertical_speed_cap = 12288;
+constexpr int set_up_argument = 12, set_up_id = 82, object_state = 113, state_argument = 8, code_37 = 37;
 constexpr int code_66 = 66;
 constexpr u8 own_byte_2A = 29;
 constexpr s16 half_58_value = 227;
@@ -100,9 +101,9 @@ Answer launch() {
 
     idling:  // on the trigger, resident_8007778C and, when it answers, resident_80051844
         BLOCK(0x801278B0, 7);
-        if (u32(scratch_1F800207 - lowest_trigger_value) >= trigger_codes) {
+        if (u32(scratch_1F800207 - lowest_trigger_value) >= trigger_value_count) {
             BLOCK(0x801278CC, 4);
-            if (progress_800BF9B5 != launch_triggered) goto out;
+            if (progress_800BF9B5 != trigger_value) goto out;
         }
         BLOCK(0x801278DC, 2);
         CALL(resident_8007778C(self), 0x801278E4, 2);
@@ -130,7 +131,7 @@ Answer launch() {
 
     step_1_case:
         BLOCK(0x8012793C, 4);
-        if (main->side() != 0) {
+        if (main->byte_147() != 0) {
             BLOCK(0x8012794C, 3);
             self->half_58() = self->half_62();
             goto common_end;
@@ -152,9 +153,9 @@ Answer launch() {
         state = self->sub_state();
         if (u32(state) >= launch_case_count) goto step_end_from_table;
         BLOCK(0x8012799C, 7);
-        JUMP(launch_cases[state])
+        JUMP(sub_step_cases[state])
         CASE(0x801279B8, 6) {  // sub-step 0: the progress byte and two resident calls
-            progress_800BF9B5 = launch_begun;
+            progress_800BF9B5 = sub_step_0_value;
             CALL(resident_80042354(1, 1), 0x801279D0, 2);
             CALL(resident_80040B48(code_66), 0x801279D8, 3);
             v0 = self->sub_state() + 1;
@@ -179,9 +180,9 @@ Answer launch() {
             main->state() = 33;
             main->sub_state() = 0;
             main->byte_29() = 0;
-            main->side() = one;
+            main->byte_147() = one;
             CALL(resident_80054198(main), 0x80127A48, 4);
-            CALL(resident_object_change_state(main, launch_state, state_argument), 0x80127A58, 19);
+            CALL(resident_object_change_state(main, object_state, state_argument), 0x80127A58, 19);
             ++self->sub_state();
             dx = s16(target_x - u16(main->x()));
             dy = target_y - u16(main->y());
@@ -210,7 +211,7 @@ Answer launch() {
             main->byte_1EC() = one_later;
             main->half_1F8() = 0;
             main->half_1F4() = -1400;
-            CALL(resident_80074590(launch_call, 0, 0), 0x80127B98, 2);
+            CALL(resident_80074590(code_37, 0, 0), 0x80127B98, 2);
             goto step_end;
         }
         CASE(0x80127BA0, 4) {  // the carry, a frame a run
@@ -234,9 +235,9 @@ Answer launch() {
             JOIN(0x80127C10, 9);
             speed_y = s16(self->vertical_speed() + vertical_speed_gain);
             self->vertical_speed() = speed_y;
-            if (s16(speed_y) > fastest_fall) {
+            if (s16(speed_y) > vertical_speed_cap) {
                 BLOCK(0x80127C34, 1);
-                self->vertical_speed() = fastest_fall;
+                self->vertical_speed() = vertical_speed_cap;
             }
             JOIN(0x80127C38, 6);
             v1 = main->fine_y();
@@ -244,13 +245,13 @@ Answer launch() {
             goto step_end;
         }
         CASE(0x80127C50, 19) {  // puts the main actor on the target and ends
-            progress_800BF9B5 = launch_ended;
+            progress_800BF9B5 = sub_step_4_value;
             main->x() = target_x;
             main->y() = target_y;
             main->z() = target_z;
             main->byte_29() = 1;
-            main->byte_2A() = end_code;
-            scratch_1F800207 = end_code;
+            main->byte_2A() = end_value;
+            scratch_1F800207 = end_value;
             ++self->main_state();
             goto step_end_from_table;
         }

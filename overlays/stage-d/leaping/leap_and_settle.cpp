@@ -1,4 +1,5 @@
-// An actor that leaps up from the surface level, falls back, settles a little below it and may bob there.
+// An actor that leaps from the surface level, comes back to it and rests at the level plus a rest depth (-10 or
+// -20), where it may bob.
 #include "game/game.h"
 #include "game/maths.h"
 
@@ -14,10 +15,9 @@ struct LeapingActor : MainActor {
 enum Leap : u8 { launching, rising, at_apex, falling_fast, falling, bobbing, resting, leap_states };
 
 constexpr int rise_slowing = 384, fast_fall_step = 384, slow_fall_step = 128, rest_fall_step = 256, bob_step = 128;
-constexpr int fastest_fall = 4096, bob_top_speed = 1536, slowest_launch = 5120, launch_base = 12800,
-              widest_excess = 3072;
+constexpr int speed_cap = 4096, bob_end_speed = 1536, launch_speed_base = 5120, launch_base = 12800, excess_cap = 3072;
 constexpr int deep_rest = -20, shallow_rest = -10, rear_point_distance = 100, rear_point_height = 30;
-constexpr int rear_point_id = 8, rear_point_bias = -80, call_a2 = -10;
+constexpr int rear_point_id = 8, rear_point_a2 = -80, call_a2 = -10;
 
 /// The identifiers of the apex and landing calls, by area; other areas make no call.
 enum Area : u8 { area_0 = 0, area_6 = 6, area_14 = 14 };
@@ -27,7 +27,7 @@ constexpr int landing_id_0 = 269, landing_id_6 = 1796, landing_id_14 = 3846;
 constexpr Ref<LeapingActor> self{s0};
 constexpr Int pacing{s1}, depth{s2};
 
-bool wants_to_bob() { return self->byte_146() || (self->flags_14A() & 2); }
+bool bob_asked() { return self->byte_146() || (self->flags_14A() & 2); }
 
 /// The landing test reads the level, then the y half signed, after the update.
 bool above_rest() {
@@ -94,10 +94,10 @@ Answer leap(Table<u32> steps) {
                 CALL(resident_80058304(self, 2), 0x8010A3B8, 8);
                 excess = s16(self->launch_value() - launch_base);
                 if (excess >= 0) {
-                    self->vertical_speed_50() = slowest_launch + min(excess, widest_excess) / 2;
+                    self->vertical_speed_50() = launch_speed_base + min(excess, excess_cap) / 2;
                 } else {
                     BLOCK(0x8010A3D8, 2);
-                    self->vertical_speed_50() = slowest_launch;
+                    self->vertical_speed_50() = launch_speed_base;
                 }
                 JOIN(0x8010A3E0, 14);
                 ++self->step();
@@ -137,16 +137,16 @@ Answer leap(Table<u32> steps) {
                 }
                 JOIN(0x8010A4D8, 6);
                 self->vertical_speed_50() = speed;
-                if (s16(speed) >= fastest_fall) {
+                if (s16(speed) >= speed_cap) {
                     BLOCK(0x8010A4F0, 1);
-                    self->vertical_speed_50() = fastest_fall;
+                    self->vertical_speed_50() = speed_cap;
                 }
                 JOIN(0x8010A4F4, 3);
                 if (above_rest()) goto flag_test;
                 BLOCK(0x8010A500, 18);
                 RUN(0x8010A548, 0x8010A574, land(false));
                 JOIN(0x8010A588, 5);
-                self->step() = wants_to_bob() ? bobbing : resting;
+                self->step() = bob_asked() ? bobbing : resting;
                 JOIN(0x8010A59C, 6);
                 self->vertical_speed_50() = 0;
             }
@@ -156,7 +156,7 @@ Answer leap(Table<u32> steps) {
                 self->fine_y() += speed << 8;
                 speed = speed + bob_step;
                 self->vertical_speed_50() = speed;
-                if (s16(speed) >= bob_top_speed) {
+                if (s16(speed) >= bob_end_speed) {
                     self->vertical_speed_50() = 0;
                     --self->step();
                 }
@@ -168,7 +168,7 @@ Answer leap(Table<u32> steps) {
                     self->fine_y() -= speed << 8;
                     speed = speed + rest_fall_step;
                     self->vertical_speed_50() = speed;
-                    if (s16(speed) >= fastest_fall) self->vertical_speed_50() = fastest_fall;
+                    if (s16(speed) >= speed_cap) self->vertical_speed_50() = speed_cap;
                     JOIN(0x8010A658, 6);
                     if (!above_rest()) {
                         BLOCK(0x8010A670, 9);
@@ -177,7 +177,7 @@ Answer leap(Table<u32> steps) {
                     }
                 } else {
                     BLOCK(0x8010A6DC, 5);
-                    if (wants_to_bob()) {
+                    if (bob_asked()) {
                         BLOCK(0x8010A6F0, 3);
                         self->step() = bobbing;
                     }
@@ -193,7 +193,7 @@ Answer leap(Table<u32> steps) {
                     CALL(resident_sin(angle), 0x8010A76C, 13);
                     rear_point->z() = u16(self->z()) - (s32(word(v0) * rear_point_distance) >> 12);
                     rear_point->y() = u16(surface_level) + rear_point_height;
-                    CALL(spawn_effect_at(rear_point_id, word(rear_point), rear_point_bias), 0x8010A7A0, 2);
+                    CALL(spawn_effect_at(rear_point_id, word(rear_point), rear_point_a2), 0x8010A7A0, 2);
                 }
             }
             END_JUMP

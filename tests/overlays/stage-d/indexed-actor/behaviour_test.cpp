@@ -9,7 +9,7 @@ constexpr Address resident_actor_alloc = 0x80072DDC, resident_8007778C = 0x80077
 constexpr Address set_up = 0x8013272C, end = 0x80133184, rest = 0x80132954, approach = 0x80132D58,
                   oscillate = 0x80132EDC, stay_held = 0x80133500, hop = 0x80133550, sway = 0x80132A88;
 constexpr Place state = self.u8(4), run_state = self.u8(5), index = self.u8(3), progress_800BF89C = mem.u8(0x800BF89C),
-                mode_byte = mem.u8(0x800E7EAA), ref_x = mem.s16(0x1F800160);
+                main_actor_2A = mem.u8(0x800E7EAA), ref_x = mem.s16(0x1F800160);
 
 TEST(IndexedActor, Spawner) {
     const Call make = {resident_actor_alloc, parent, 1, 4, 3};
@@ -53,8 +53,8 @@ TEST(IndexedActor, Behaviour) {
     play({"stage-d-03", 0x8013259C, {self}},
          {
              {"set-up", {}, {}, {{{set_up, self}}}, only()},
-             {"ending", {state, 2}, {}, {{{end, self}}}, only()},
-             {"released", {state, 3}, {}, {{{resident_8007A624, self}}}, only()},
+             {"end", {state, 2}, {}, {{{end, self}}}, only()},
+             {"state 3", {state, 3}, {}, {{{resident_8007A624, self}}}, only()},
              {"beyond", {state, 4}, {}, {}, only()},
              {"rest", running, {}, {{resident_8007778C, self}, {rest, self}, motions}, only({self.u8(0x29), 0})},
              {"form change", running + Values{{run_state, 2}}, {}, {resident_8007778C, {approach, self}, motions}},
@@ -67,15 +67,18 @@ TEST(IndexedActor, Behaviour) {
               {},
               {resident_8007778C, motions, {resident_800518FC, self}},
               only({self.u8(0x29), 0})},
-             {"too far", running + Values{{ref_x, 18001}}, {}, {rest, motions}},
-             {"near enough", running + Values{{ref_x, 18000}}, {}, {resident_8007778C, rest, motions}},
-             {"gated index with the mode byte at 1", running + Values{{index, 5}, {mode_byte, 1}}, {}, {rest, motions}},
+             {"ref_position x at 18001", running + Values{{ref_x, 18001}}, {}, {rest, motions}},
+             {"ref_position x below 18001", running + Values{{ref_x, 18000}}, {}, {resident_8007778C, rest, motions}},
+             {"gated index with main_actor +0x2A at 1",
+              running + Values{{index, 5}, {main_actor_2A, 1}},
+              {},
+              {rest, motions}},
              {"gated index opened by progress_800BF89C",
-              running + Values{{index, 1}, {mode_byte, 1}, {progress_800BF89C, 2}},
+              running + Values{{index, 1}, {main_actor_2A, 1}, {progress_800BF89C, 2}},
               {},
               {resident_8007778C, rest, motions}},
-             {"other index with the mode byte at 1",
-              running + Values{{index, 2}, {mode_byte, 1}},
+             {"other index with main_actor +0x2A at 1",
+              running + Values{{index, 2}, {main_actor_2A, 1}},
               {},
               {resident_8007778C, rest, motions}},
          });
@@ -84,7 +87,7 @@ TEST(IndexedActor, Behaviour) {
 TEST(IndexedActor, BehaviourEntries) {
     play({"stage-d-03", 0x8013259C, {self}, {{s0, self}, {state, 1}}},
          {
-             {.name = "at the distance test", .calls = {resident_8007778C, rest, hop, sway}, .start = 0x8013263C},
+             {.name = "at the ref_position test", .calls = {resident_8007778C, rest, hop, sway}, .start = 0x8013263C},
              {.name = "at the per-actor step",
               .calls = {{{resident_800518FC, self}}},
               .holds = only(),

@@ -6,7 +6,7 @@ namespace {
 constexpr Record self = record(0), linked_record = record(1), parent = record(2), angle_link = record(3);
 constexpr Address choose_form = 0x801332C4, test_trigger = 0x80133700, start_oscillation = 0x80133610,
                   resident_80074590 = 0x80074590;
-constexpr Place phase = self.u8(6), frames = mem.u16(0x1F80017C);
+constexpr Place sub_state = self.u8(6), counter = mem.u16(0x1F80017C);
 
 TEST(IndexedActor, TriggerAndExtents) {
     const Values linked = {{self.u32(0xC0), linked_record}, {self.u8(0x29), 1}};
@@ -52,32 +52,32 @@ TEST(IndexedActor, Rest) {
               {self.u16(0x40), 1},
               {},
               {choose_form, test_trigger},
-              only({{self.u16(0x40), 0}, {phase, 1}})},
-             {"wait from 0", {}, {}, {choose_form, test_trigger}, only({{self.u16(0x40), 0xFFFF}, {phase, 1}})},
+              only({{self.u16(0x40), 0}, {sub_state, 1}})},
+             {"wait from 0", {}, {}, {choose_form, test_trigger}, only({{self.u16(0x40), 0xFFFF}, {sub_state, 1}})},
              {"wait from 0x8001",
               {self.u16(0x40), 0x8001},
               {},
               {choose_form, test_trigger},
-              only({{self.u16(0x40), 0x8000}, {phase, 1}})},
+              only({{self.u16(0x40), 0x8000}, {sub_state, 1}})},
              {"cycles the idle table",
-              {{phase, 1}, {frames, 0x10}},
+              {{sub_state, 1}, {counter, 0x10}},
               {},
               {choose_form, test_trigger},
               only({{self.s16(0xB8), {1, 2, 3}}, {self.u16(0x7A), 1}})},
              {"last idle entry",
-              {{phase, 1}, {self.u16(0x7A), 7}},
+              {{sub_state, 1}, {self.u16(0x7A), 7}},
               {},
               {choose_form, test_trigger},
               only({{self.s16(0xB8), {7, 8, 9}}, {self.u16(0x7A), 0}})},
-             {"between idle_table", {{phase, 1}, {frames, 0x11}}, {}, {choose_form, test_trigger}, only()},
-             {"form changed", {phase, 2}, {choose_form, 0x10000 + 1}, {choose_form}, only()},
+             {"between idle table steps", {{sub_state, 1}, {counter, 0x11}}, {}, {choose_form, test_trigger}, only()},
+             {"form changed", {sub_state, 2}, {choose_form, 0x10000 + 1}, {choose_form}, only()},
              {"triggered",
-              {{phase, 2}, {self.u16(0x6C), 1}},
+              {{sub_state, 2}, {self.u16(0x6C), 1}},
               {{choose_form, 0x10000}, {test_trigger, 1}},
               {choose_form, test_trigger, {start_oscillation, self, 0}},
-              only({{self.u8(5), 3}, {phase, 0}, {self.u16(0x6C), 0}})},
+              only({{self.u8(5), 3}, {sub_state, 0}, {self.u16(0x6C), 0}})},
              {"triggered while the parent's +0x78 is set",
-              {phase, 2},
+              {sub_state, 2},
               {test_trigger, 2},
               {choose_form, test_trigger},
               only()},
@@ -100,7 +100,7 @@ TEST(IndexedActor, FormChoice) {
     play(
         {"stage-d-03", 0x801332C4, {self}, family},
         {
-            {"fixed form", {{self.u8(3), 0x41}, {parent.s16(0x78), 1}}, {}, {}, only(), 0},
+            {"bits 0xC0 set", {{self.u8(3), 0x41}, {parent.s16(0x78), 1}}, {}, {}, only(), 0},
             {"grows past the mean", {angle_link.s16(8), 50}, {}, {{{resident_80074590, 0x90, 0, 0}}}, only(growing), 1},
             {"stays",
              {{angle_link.s16(8), 50}, {self.u16(0x62), 1}, {parent.s16(0x78), 3}},

@@ -60,9 +60,9 @@ TEST(IndexedOscillation, Approach) {
 
 TEST(IndexedOscillation, Oscillates) {
     constexpr Address oscillate = 0x80132EDC;
-    const Values swinging = targets + Values{{run_state, 3}, {first_step, 4}, {second_step, 0x21}, {amplitude, 0x40},
-                                             {shrink, 0x20}, {mode, 0},       {started, 0}};
-    play({"stage-d-63", oscillate, {self}, swinging},
+    const Values oscillating = targets + Values{{run_state, 3}, {first_step, 4}, {second_step, 0x21}, {amplitude, 0x40},
+                                                {shrink, 0x20}, {mode, 0},       {started, 0}};
+    play({"stage-d-63", oscillate, {self}, oscillating},
          {
              {"falls toward the lower bound",
               {{first, 0x100}, {second, 0x280}},

@@ -31,7 +31,7 @@ TEST(JumpingActor, SetsUpFalling) {
                 {jump_phase, 1},
                 {byte_29, 0}}},
               any},
-             {"ends", {life, 3}, {}, {{0x8007A624, self}}, only()},
+             {"the final state", {life, 3}, {}, {{0x8007A624, self}}, only()},
              {"state 4 does nothing", {life, 4}, {}, {}, only()},
          });
 }

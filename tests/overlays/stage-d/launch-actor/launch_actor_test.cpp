@@ -12,7 +12,7 @@ constexpr Address resident_80051B70 = 0x80051B70, resident_80041194 = 0x80041194
                   resident_8006CBA8 = 0x8006CBA8, resident_80077E7C = 0x80077E7C, resident_8007A624 = 0x8007A624;
 constexpr Place life = self.u8(4), step = self.u8(5), sub = self.u8(6), frame_counter = self.u16(0x40),
                 vertical_speed = self.s16(0x4A), half_58 = self.s16(0x58), progress_9B5 = mem.u8(0x800BF9B5),
-                code_byte = mem.u8(0x1F800207);
+                scratch_207 = mem.u8(0x1F800207);
 
 const Calls common_end{{resident_80051844, self}, {resident_80077E7C, self}};
 const Calls step_end{{resident_8004BD64, self, 0, 0x1234, 0x1234, with({arg(4), 0x1F8000C0})},
@@ -37,10 +37,10 @@ TEST(LaunchActor, SetsUpAndWaitsForItsTrigger) {
                     {self.s16(0xB8), {5120, 5120, 5120}},
                     {self.s16(0x80), {48, 96, 64, 64}},
                     {self.u8(0x2A), 29}})},
-             {"idle, no trigger", {{life, 1}, {code_byte, 28}}, {}, {}, only()},
-             {"idle past the codes", {{life, 1}, {code_byte, 32}}, {}, {}, only()},
-             {"triggered by the code byte, resident_8007778C answering 0",
-              {{life, 1}, {code_byte, 31}},
+             {"idle, no trigger", {{life, 1}, {scratch_207, 28}}, {}, {}, only()},
+             {"idle, the scratchpad byte past 31", {{life, 1}, {scratch_207, 32}}, {}, {}, only()},
+             {"triggered by the scratchpad byte, resident_8007778C answering 0",
+              {{life, 1}, {scratch_207, 31}},
               {},
               {{resident_8007778C, self}},
               only()},
@@ -57,12 +57,12 @@ TEST(LaunchActor, SetsUpAndWaitsForItsTrigger) {
 TEST(LaunchActor, TakesTheMainActorOverAndCarriesItToTheTarget) {
     const Values launching{{life, 2}, {step, 3}, {main_record.u32(0xDC), 0x1234}};
     const Rows rows{
-        {"+0x58 by the main actor's side",
+        {"+0x58 from 4096 - +0x62 while main_actor +0x147 is 0",
          {{life, 2}, {step, 1}, {self.u16(0x62), 1}},
          {},
          common_end,
          only({{half_58, 4095}, {self.u8(1), 1}})},
-        {"or as it is",
+        {"or from +0x62 as it is",
          {{life, 2}, {step, 1}, {self.u16(0x62), 1}, {main_record.u8(0x147), 1}},
          {},
          common_end,
@@ -134,7 +134,7 @@ TEST(LaunchActor, TakesTheMainActorOverAndCarriesItToTheTarget) {
           {main_record.s32(0x2C), {18867 * 65536 + 0x5678, -1388 * 65536 + 0x5678, 8268 * 65536 + 0x5678}},
           {main_record.u8(0x29), 1},
           {main_record.u8(0x2A), 34},
-          {code_byte, 34},
+          {scratch_207, 34},
           {life, 3}}},
         {"no sub-step beyond", {launching, {sub, 5}}, {}, step_end, only({self.u8(1), 1})},
     };

@@ -42,7 +42,7 @@ TEST(Leap, RisesFallsAndLands) {
     play(
         {"stage-d-09", 0x8010A33C, {self, 0}, table},
         {
-            {"does nothing while rising", {{self.u8(0x145), 1}, {step, 1}}, {}, {}, only(), 1},
+            {"does nothing with bit 0 of +0x145 set", {{self.u8(0x145), 1}, {step, 1}}, {}, {}, only(), 1},
             {"rise runs out", {{step, 1}, {speed, 384}, at(0)}, {}, {}, {{step, 2}, {speed, 0}}},
             {"apex",
              {{step, 2}, {area, 14}, {speed, 0}, at(200)},
@@ -66,7 +66,7 @@ TEST(Leap, RisesFallsAndLands) {
              {},
              {},
              {{y, 80}, {step, 6}}},
-            {"bob tops out", {{step, 5}, {speed, 1408}}, {}, {}, {{step, 4}, {speed, 0}}},
+            {"the bob ends at 1536", {{step, 5}, {speed, 1408}}, {}, {}, {{step, 4}, {speed, 0}}},
             {"no state", {{step, 7}, at(200), {self.s16(0x62), 199}}, {}, {}, only({flag_148, 1})},
             {"level with half the clearance", {{step, 7}, at(200), {self.s16(0x62), 201}}, {}, {}, only({flag_148, 0})},
         });
