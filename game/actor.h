@@ -197,6 +197,7 @@ struct Actor : Record {
     FIELD(s16, launch_measure, 0x4A)      // stage A's vertical motion routine: the launch measure
     FIELD(s16, vertical_component, 0x4A)  // stage A's thrown bouncing object: the vertical component
     FIELD(s16, vertical_rate, 0x4A)       // stage D's jumping actor: y units x 256 per call
+    FIELD(s16, arc_velocity, 0x4A)        // stage E's facing object: the vertical velocity of the arc phase
     FIELD(s16, motion_z, 0x4C)
     FIELD(s16, direction_z, 0x4C)  // stage A's thrown bouncing object: the direction z
     FIELD(s16, half_4C, 0x4C)      // where its role is not known

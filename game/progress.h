@@ -756,6 +756,7 @@ inline constexpr Cell<u8> scene_phase{0x800BF9FA};  // stage G's hopping object,
 /// N's frame driver writes its result here: 4 when the run beat the threshold time, else 3.
 inline constexpr Cell<u8> sequence_selector{0x800BF9FB};
 inline constexpr Cell<u8> result_byte{0x800BF9FB};  // stage N's overlay entry: the result byte
+inline constexpr Cell<u8> progress_800BF9FB{0x800BF9FB};
 /// Stage E: bits 0 and 1 start set A's types 1 and 2 and are set as the attached object's types 7 and 8 arrive; bits 2
 /// and 3 mark set A's types 1 and 2 done.
 inline constexpr Cell<u8> progress_800BF9FD{0x800BF9FD};

@@ -111,14 +111,14 @@ Answer facing_object_behaviour() {
             JOIN(0x8011BAFC, 4);
             if (self->state() == respawned) {
                 BLOCK(0x8011BB0C, 3);
-                CALL(resident_80051B70(self, set_up_argument, respawned_set_up_id), 0x8011BB18, 2);
+                CALL(resident_80051B70(self, a1_80051B70, respawned_set_up_id), 0x8011BB18, 2);
                 if (v0 != 0) goto leave;
                 BLOCK(0x8011BB20, 2);
                 v0 = 1;
                 goto mark_variant;
             }
             BLOCK(0x8011BB28, 3);
-            CALL(resident_80051B70(self, set_up_argument, plain_set_up_id), 0x8011BB34, 2);
+            CALL(resident_80051B70(self, a1_80051B70, plain_set_up_id), 0x8011BB34, 2);
             if (v0 != 0) goto leave;
             v0 = 0;
         mark_variant:

@@ -49,7 +49,7 @@ enum Turn : u8 { watching, turning_round };
 constexpr u8 large_slot = 1, companion_slot = 6;
 constexpr u8 respawned = 2;  // Actor::state at set-up: made by a slot marker's hand-over
 constexpr s32 wait_frames = 120;
-constexpr s32 set_up_argument = 12, a1_80051B04 = 12;  // a1 of resident_80051B70 and of resident_80051B04
+constexpr s32 a1_80051B70 = 12, a1_80051B04 = 12;  // a1 of resident_80051B70 and of resident_80051B04
 
 constexpr u8 slot_6_handed_over = 0x20;  // of progress_800BF9FC: set by the hand-over phase for slot index 6
 

@@ -13,7 +13,7 @@ constexpr Table<u32> hand_over_steps{0x801099E0};
 constexpr s32 hand_over_steps_count = 5;
 constexpr s32 resident_80051B04_id = 44, id_146 = 146, id_128 = 128;
 constexpr s32 eighth_step_argument = 10, slots_to_complete = 8;
-constexpr s16 arc_start_speed = -32, speed_growth = 3, angle_step = 256;
+constexpr s16 arc_start_velocity = -32, velocity_growth = 3, angle_step = 256;
 
 constexpr Ref<FacingObject> self{s0};
 
@@ -125,7 +125,7 @@ Answer play_arc() {
         BLOCK(0x8011B5E0, 5);
         RUN(0x8011B5F4, 0x8011B640, record_slot());
         JOIN(0x8011B644, 5);
-        self->vertical_speed() = arc_start_speed;
+        self->arc_velocity() = arc_start_velocity;
         ++self->sub_state();
     move_arc:
         JOIN(0x8011B658, 4);
@@ -137,9 +137,9 @@ Answer play_arc() {
         BLOCK(0x8011B670, 10);
         self->half_58() = u16(self->half_58()) + angle_step;
         {
-            const s16 speed = self->vertical_speed();
-            self->vertical_speed() = speed + speed_growth;
-            self->y() = self->y() + speed;
+            const s16 velocity = self->arc_velocity();
+            self->arc_velocity() = velocity + velocity_growth;
+            self->y() = self->y() + velocity;
         }
     leave:
         JOIN(0x8011B698, 6);

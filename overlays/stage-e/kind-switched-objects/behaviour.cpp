@@ -10,18 +10,18 @@ namespace {
 
 constexpr int gated_progress_value = 26;
 constexpr s16 kind_8_value = 146;
-constexpr int stand_in_kind = 15;
+constexpr int kind_during_calls = 15;
 constexpr int kind_2_count = 4, kinds_6_and_7_count = 12, kind_8_count = 14;
 
 // Kind 0 and its child.
-constexpr int set_up_argument = 12, kind_0_a2 = 24;
+constexpr int kind_0_a1 = 12, kind_0_a2 = 24;
 constexpr s16 kind_0_heading = 3072;
 constexpr int child_alloc_a1 = 130, child_alloc_a2 = 3, child_alloc_a3 = 16, child_z_offset = 100;
 
 // Kind 1 takes its set-up arguments and its extents from a record of the resident program.
 struct Kind1Parameters : Record {
     FIELD(s16, set_up_a2, 0)
-    FIELD(s16, set_up_argument, 2)
+    FIELD(s16, set_up_a1, 2)
     FIELD(u8, size_b, 4)
     FIELD(u8, size_c, 5)
     FIELD(u16, value, 6)
@@ -74,7 +74,7 @@ Answer set_up() {
 
     kind_0_kind:
         BLOCK(0x801121C8, 6);
-        CALL(resident_80051B70(self, set_up_argument, kind_0_a2), 0x801121E0, 2);
+        CALL(resident_80051B70(self, kind_0_a1, kind_0_a2), 0x801121E0, 2);
         if (v0) return done();
         BLOCK(0x801121E8, 12);
         self->half_82() = 40;
@@ -99,7 +99,7 @@ Answer set_up() {
     kind_1_kind:
         BLOCK(0x80112270, 6);
         parameters = kind_1_set_up_parameters;
-        a1 = parameters->set_up_argument();
+        a1 = parameters->set_up_a1();
         a2 = parameters->set_up_a2();
         CALL(resident_80051B70(self, a1, a2), 0x80112288, 2);
         if (v0) return done();
@@ -150,7 +150,7 @@ Answer set_up() {
 
     kind_9_kind:
         BLOCK(0x80112460, 4);
-        self->variant() = stand_in_kind;
+        self->variant() = kind_during_calls;
         CALL(resident_8004A828(self), 0x80112470, 3);
         CALL(resident_8004B354(self, 0), 0x8011247C, 5);
         self->flags_0B() = 16;

@@ -9,7 +9,7 @@ namespace {
 
 constexpr int gated_progress_value = 26;  // kind 8 is set up only while progress_800BF871 holds it
 constexpr s16 kind_8_value = 146;
-constexpr int stand_in_kind = 15;  // in +3 of kind 9 for the length of two resident calls
+constexpr int kind_during_calls = 15;  // in +3 of kind 9 for the length of two resident calls
 constexpr int f3_8004D4C4_value = 127, f5_8004D4C4_value = 62, f5_80040C00_value = 101;
 constexpr int kind_2_count = 4, kinds_6_and_7_count = 12, kind_8_count = 14;
 
@@ -132,7 +132,7 @@ Answer set_up_kind_9() {
     ROUTINE(0x80113044, 7) {
         frame.open();
         self = a0;
-        self->variant() = stand_in_kind;
+        self->variant() = kind_during_calls;
         CALL(resident_8004A828(self), 0x80113060, 3);
         CALL(resident_8004B354(self, 0), 0x8011306C, 10);
         self->flags_0B() = 16;

@@ -200,8 +200,8 @@ Answer follow_sequence() {
     }
 }
 
-/// Midway between the two records that main_actor points to at +0xD0 and +0xDC, with x moved by the cosine of its
-/// heading and a little above.
+/// Midway between the two records that main_actor points to at +0xD0 and +0xDC, with x moved twice by the cosine of
+/// main_actor's heading (shifted by 6, then by 8) and y less 20.
 Answer place_between_linked_records_body() {
     constexpr Frame frame{32, 16, s0, s1, ra};
 

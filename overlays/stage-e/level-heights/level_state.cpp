@@ -9,7 +9,7 @@ namespace {
 Answer update_level_state() {
     constexpr Ref<Actor> self{a0};
     constexpr Int variant{v1}, upper{a1}, lower{a2}, height{v1}, above{v1}, state{v0}, new_state{v1};
-    constexpr Int progress_base{v0}, progress{v1}, done{v0};
+    constexpr Int progress_base{v0}, progress{v1}, value_255{v0};
 
     STORES(0x8011A0F4, 0x8011A0FC);
     ROUTINE(0x8011A0A0, 4) {
@@ -70,9 +70,9 @@ Answer update_level_state() {
     variant_4_upper:
         BLOCK(0x8011A128, 4);
         progress = progress_800BF8BF;
-        done = progress_255;
+        value_255 = progress_255;
         upper = variant_4_upper_level;
-        if (progress != done) goto upper_compare;
+        if (progress != value_255) goto upper_compare;
         BLOCK(0x8011A138, 1);
         upper = variant_4_lower_level;
     upper_compare:

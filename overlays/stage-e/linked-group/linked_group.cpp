@@ -224,7 +224,7 @@ Answer take_parts() {
 
 enum Linked : u8 { linked_idle, linked_driving, linked_following };
 constexpr s16 drive_limit = 7936;  // from here on the resident_80074590 call comes every 7 steps
-constexpr s32 shortest_count = 7, drive_call = 130;
+constexpr s32 least_limit = 7, resident_80074590_id = 130;
 
 /// The turn of the second part by the drive, a 62nd of it each step, forward or backward.
 s32 turn_by_drive(Ptr<Member> self, s32 drive) {
@@ -235,8 +235,8 @@ s32 turn_by_drive(Ptr<Member> self, s32 drive) {
 }
 
 /// While the record that it is linked to is driven, a member drives: it tells its partner to follow, turns its second
-/// part and calls resident_80074590 at a rate that rises with the drive. A follower turns its part until its partner
-/// lets it go. Either way the tail then sets the third part's +0xA from the scratchpad word 0x1F8000F2 and the heading.
+/// part and calls resident_80074590 at a rate that rises with the drive. A follower turns its part until its own +0x5E
+/// is 0. Either way the tail then may set the third part's +0xA from the scratchpad word 0x1F8000F2 and the heading.
 Answer linked_state_step() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<Member> self{s0};
@@ -297,15 +297,15 @@ Answer linked_state_step() {
         BLOCK(0x80126940, 2);
         if (drive >= drive_limit) goto pulse_at_limit;
         BLOCK(0x80126948, 11);
-        limit = ((drive_limit - drive) >> 7) + shortest_count;
+        limit = ((drive_limit - drive) >> 7) + least_limit;
         count = u16(self->pulse()) + 1;
         self->pulse() = count;
         if (s16(count) < limit) goto tail;
         BLOCK(0x80126974, 1);
-        a0 = drive_call;
+        a0 = resident_80074590_id;
     call_due:
         JOIN(0x80126978, 2);
-        CALL(resident_80074590(drive_call, 0, 0), 0x80126980, 2);
+        CALL(resident_80074590(resident_80074590_id, 0, 0), 0x80126980, 2);
         self->pulse() = 0;
         goto tail;
     pulse_at_limit:
@@ -315,8 +315,8 @@ Answer linked_state_step() {
         JOIN(0x80126998, 13);
         {
             // The call's first argument is set in the delay slot, so a drive at the limit goes straight to the call.
-            const bool due = s16(count) >= shortest_count;
-            a0 = drive_call;
+            const bool due = s16(count) >= least_limit;
+            a0 = resident_80074590_id;
             if (due) goto call_due;
         }
         goto tail;

@@ -6,7 +6,7 @@ namespace stage_e::lookup_object {
 namespace {
 
 constexpr u16 count_start = 8, count_end = 16;
-constexpr s32 counted_call = 146;
+constexpr s32 resident_80074590_id = 146;
 constexpr u8 status_1 = 1, status_2 = 2;  // of Actor::finish_byte, the status byte +0x79
 constexpr u8 variant_5E_value = 2;
 constexpr s16 half_60_value = 48;
@@ -41,7 +41,7 @@ Answer counted_call_sequence() {
         BLOCK(0x8012063C, 4);
         if ((self->variant_5E() & 1) == 0) goto at_0x801206BC;
         BLOCK(0x8012064C, 6);
-        CALL(resident_80074590(counted_call, s8(self->timer()), 0), 0x80120664, 7);
+        CALL(resident_80074590(resident_80074590_id, s8(self->timer()), 0), 0x80120664, 7);
         count = u16(self->timer() + 1);
         self->timer() = count;
         if (s16(count) < s16(count_end)) goto leave_with_zero;

@@ -6,7 +6,7 @@ namespace {
 
 constexpr Address answered_state_table{0x80137134};
 constexpr u8 looked_up_variant = 3, companion_variant = 2;
-constexpr u8 lookup_ready = 1;  // of progress_800BF80A
+constexpr u8 value_80A = 1;     // of progress_800BF80A, which trigger 2 needs
 constexpr s16 answer_z = 9900;  // where the main actor is put as the lookup is answered
 constexpr s16 looked_up_half_80 = 80, looked_up_half_82 = 160, linked_half_2_step = 48;
 constexpr s32 effect_kind = 516, effect_value = -10, effect_offset = 48;
@@ -34,7 +34,7 @@ Answer answer_trigger() {
         BLOCK(0x8011FDB8, 5);
         if (main_actor->half_17E() & MainStatus::blocks_range_tests) goto leave;
         BLOCK(0x8011FDCC, 5);
-        if (progress_800BF80A != lookup_ready) goto leave;
+        if (progress_800BF80A != value_80A) goto leave;
         BLOCK(0x8011FDE0, 12);
         id = progress_800BF80B;
         if (id == id_99 || id == id_101 || id == id_98) {

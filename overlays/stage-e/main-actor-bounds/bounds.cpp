@@ -24,7 +24,7 @@ constexpr u8 gate_value = 2, byte_80F_value = 2, byte_839_from_code = 3, byte_83
 constexpr u8 changed_flags = 3, changed_main_state = 2, changed_state = 5;
 
 constexpr s16 least_x = 0x2BC, far_z = 0x4E20, far_z_least_y = -0x12BF;
-constexpr u8 byte_2A_bound = 0x10, far_z_last_selector = 2;
+constexpr u8 byte_2A_bound = 0x10, far_z_most_9FB = 2;  // progress_800BF9FB above it: no far-z write
 constexpr s16 byte_2A_least_z = 0x3CBE, byte_2A_least_y = -0x1855;
 constexpr u16 least_x_code = 7, far_z_code = 0x300, byte_2A_code = 0x200;
 constexpr u8 group_s_1 = 1, group_s_2 = 2;  // values of scratch_1F800236
@@ -208,7 +208,7 @@ Answer keep_in_bounds() {
         BLOCK(0x8010C3A8, 2);
         if (hold) goto finish;
         BLOCK(0x8010C3B0, 5);
-        if (sequence_selector > far_z_last_selector) goto finish;
+        if (progress_800BF9FB > far_z_most_9FB) goto finish;
         BLOCK(0x8010C3C4, 4);
         if (!progress_800BF816) goto finish;
         BLOCK(0x8010C3D4, 10);

@@ -24,10 +24,10 @@ const Values linked{{self.u32(0xC0), sub}};
 TEST(FacingObject, HeightBandPicksTheBandIdBySteps) {
     play({"stage-e-01", height_band, {self}, linked},
          {
-             {"99 lies in the first band", {y, 99}, {}, {{resident_80051B04, sub, 12, 13}}, only()},
-             {"100 in the second", {y, 100}, {}, {{resident_80051B04, sub, 12, 14}}},
-             {"499 in the fifth", {y, 499}, {}, {{resident_80051B04, sub, 12, 17}}},
-             {"500 and above in the last", {y, 800}, {}, {{resident_80051B04, sub, 12, 18}}},
+             {"99 gives id 13", {y, 99}, {}, {{resident_80051B04, sub, 12, 13}}, only()},
+             {"100 gives id 14", {y, 100}, {}, {{resident_80051B04, sub, 12, 14}}},
+             {"499 gives id 17", {y, 499}, {}, {{resident_80051B04, sub, 12, 17}}},
+             {"500 and above give id 18", {y, 800}, {}, {{resident_80051B04, sub, 12, 18}}},
              {"below the reference", {y, -300}, {}, {{resident_80051B04, sub, 12, 13}}},
              {"from the reference", {{y, 50}, {ref_y, -50}}, {}, {{resident_80051B04, sub, 12, 14}}},
              {"the variant's ids", {{y, -300}, {flag, 1}}, {}, {{resident_80051B04, sub, 12, 38}}},
@@ -195,7 +195,7 @@ const Rows cycle_steps{
     {"another step", {step, 3}, {}, {resident_800778E4}, only()},
 };
 
-TEST(FacingObject, PlainCyclePlaysThirtyTwoFrames) {
+TEST(FacingObject, PlainCycleTakesThirtyTwoCycleSteps) {
     const Scene scene{"stage-e-01", 0x8011B268, {self}, {linked, cycle_table}};
     play(scene, cycle_steps);
     play(scene, {

@@ -9,8 +9,8 @@ constexpr Address fall = 0x80113490, resident_8004766C = 0x8004766C, resident_80
 constexpr Place state = self.u8(5), speed = self.s16(0x4A), y = self.s32(0x30), flag_29 = self.u8(0x29);
 
 TEST(FallingObject, AcceleratesAlongYUpToItsCap) {
-    const Values extents = {{self.u16(0x84), 30}, {self.u16(0x86), 10}};
-    play({"stage-e-02", fall, {self}, {extents, {y, 5 << 16}}, {resident_8007778C, 0x44}},
+    const Values halves_84_86 = {{self.u16(0x84), 30}, {self.u16(0x86), 10}};
+    play({"stage-e-02", fall, {self}, {halves_84_86, {y, 5 << 16}}, {resident_8007778C, 0x44}},
          {
              {"sets up and moves",
               {},

@@ -41,29 +41,28 @@ TEST(StageEHeightCorrections, SnapsOntoTheLinkedRecordWithinReachAndSpan) {
 TEST(StageEHeightCorrections, AHitWithRaisedHeightTermsLowers4A) {
     const Values given{{b.u16(0x84), 10}, {b.u16(0x86), 20}, {a.s16(0x4A), -0x1000}};
     const Values restored{{b.u16(0x84), 10}, {b.u16(0x86), 20}};
-    play(
-        {"stage-e-05", lower_4A_on_hit, {a, b}, given, {resident_800240FC, 1}},
-        {
-            {"a hit",
-             {},
-             {},
-             {{resident_800240FC, a, b, with({{b.u16(0x84), 310}, {b.u16(0x86), 320}})}},
-             only({{a.s16(0x4A), -0x1800}, {a.u8(0x29), 1}}),
-             1},
-            {"not below the least", {a.s16(0x4A), -0x1900}, {}, {etc}, only({{a.s16(0x4A), -0x2000}, {a.u8(0x29), 1}})},
-            {"a value that wraps stays",
-             {a.s16(0x4A), -0x8000},
-             {},
-             {etc},
-             only({{a.s16(0x4A), 0x7800}, {a.u8(0x29), 1}})},
-            {"no hit", {}, {resident_800240FC, 0}, {{resident_800240FC}}, only(restored), 0},
-            {"the offset wraps while it is raised",
-             {b.u16(0x84), 0xFF00},
-             {resident_800240FC, 0},
-             {{resident_800240FC, a, b, with({b.u16(0x84), 0x002C})}},
-             only()},
-            {"sub-kind 8 is left alone", {b.u8(3), 8}, {}, {}, only(), 8},
-        });
+    play({"stage-e-05", lower_4A_on_hit, {a, b}, given, {resident_800240FC, 1}},
+         {
+             {"a hit",
+              {},
+              {},
+              {{resident_800240FC, a, b, with({{b.u16(0x84), 310}, {b.u16(0x86), 320}})}},
+              only({{a.s16(0x4A), -0x1800}, {a.u8(0x29), 1}}),
+              1},
+             {"not below -0x2000", {a.s16(0x4A), -0x1900}, {}, {etc}, only({{a.s16(0x4A), -0x2000}, {a.u8(0x29), 1}})},
+             {"a value that wraps stays",
+              {a.s16(0x4A), -0x8000},
+              {},
+              {etc},
+              only({{a.s16(0x4A), 0x7800}, {a.u8(0x29), 1}})},
+             {"no hit", {}, {resident_800240FC, 0}, {{resident_800240FC}}, only(restored), 0},
+             {"the offset wraps while it is raised",
+              {b.u16(0x84), 0xFF00},
+              {resident_800240FC, 0},
+              {{resident_800240FC, a, b, with({b.u16(0x84), 0x002C})}},
+              only()},
+             {"sub-kind 8 is left alone", {b.u8(3), 8}, {}, {}, only(), 8},
+         });
 }
 
 TEST(StageEHeightCorrections, TheHeightLimitClampsTheRecord) {
@@ -90,7 +89,7 @@ TEST(StageEHeightCorrections, TheHeightLimitClampsTheRecord) {
               {},
               {{resident_80022C78, a, 500}},
               only(held)},
-             {"selector 5 keeps the record at its least x",
+             {"selector 5 raises x to at least 0x19DF",
               {{selector, 5}, {a.s16(0x2E), 0x19DE}, {a.u8(0x145), 1}},
               {},
               {},

@@ -35,7 +35,7 @@ TEST(KindSteps, SetUpTheirKinds) {
               .holds = {part, {self.u8(0x0B), 16}, {self.u16(0x68), 146}},
               .result = 146,
               .start = 0x80112F6C},
-             {.name = "kind 8 elsewhere",
+             {.name = "kind 8 while byte 0x800BF871 is not 26",
               .given = {mem.u8(0x800BF871), 27},
               .calls = {},
               .holds = {state, 3},

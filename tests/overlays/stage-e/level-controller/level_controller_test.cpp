@@ -73,7 +73,7 @@ TEST(LevelController, GivesEachChannelItsLevels) {
               {},
               update(0, 0, 0, 0)},
              {"byte 0x800BF873 set", {mem.u8(0x800BF873), 1}, {}, update(0, 0, 0, 0)},
-             {"while progress_800BF80D is set", {mem.s8(0x800BF80D), 2}, {}, update(0, 0, 0, 0)},
+             {"while progress_800BF80D is 2 or more", {mem.s8(0x800BF80D), 2}, {}, update(0, 0, 0, 0)},
              {"along x", {ref_x, 19000}, {}, update(34, 60, 0, 0)},
              {"ref x at 20000", {ref_x, 20000}, {}, update(60, 60, 0, 0)},
              {"the band along x is zero with bit 1 of 0x800BFE56 and 0x800BF871 at 15",

@@ -45,7 +45,7 @@ TEST(LinkedGroup, SpawnsFourChildrenAndLinksThem) {
                {resident_actor_alloc_alt, 1, 3, 1}},
               {first.u32(0x1C), 0x801273AC}},
              {"no first child", {}, {resident_actor_alloc_alt, 0}, {resident_actor_alloc_alt}, only()},
-             {.name = "the last zone is read once and left in v0",
+             {.name = "the parent's last +0x2A is read once and left in v0",
               .holds = {v0, 6},
               .accesses = {etc, load(self.u8(0x2A)), store(fourth.u8(0x2A), 6), store(self.u32(0x10), first), etc,
                            store(third.u32(0x3C), fourth), load(test::frame(48).u32(44)), etc}},
@@ -160,7 +160,7 @@ TEST(LinkedGroup, AMemberTurnsWithTheDrive) {
               {pulse, 0}},
              {"not before", {{state, 1}, {drive, 1}, {pulse, 66}}, {}, {}, {pulse, 67}},
              {"stops", {{state, 1}, {first.u8(0x5E), 2}}, {}, {}, only({{state, 0}, {first.u8(0x5E), 0}})},
-             {"let go", {state, 2}, {}, {}, only({state, 0})},
+             {"+0x5E at 0 ends the following", {state, 2}, {}, {}, only({state, 0})},
              {"still following", {{state, 2}, {self.u8(0x5E), 2}, {drive, -124}, {turn, 0}}, {}, {}, {turn, -2}},
          });
     play({"stage-e-07",

@@ -15,7 +15,7 @@ constexpr Address resident_800519E0 = 0x800519E0, resident_object_set_state_tabl
 constexpr Address set_up_lookup_object = 0x80120420, answer_trigger = 0x8011FD84, sub_state_1_worker = 0x80120508,
                   sub_state_2_worker = 0x80120564, make_effects = 0x80120200;
 constexpr Place life = self.u8(4), state = self.u8(5), variant_5E = self.u8(0x5E), status = self.u8(0x70),
-                flags = self.u8(0x71), trigger_byte = self.u8(0x2B), jitter = self.u8(0xBF), step = self.u8(0x78),
+                status_71 = self.u8(0x71), trigger_byte = self.u8(0x2B), jitter = self.u8(0xBF), step = self.u8(0x78),
                 status_79 = self.u8(0x79);
 constexpr Place lookup_record = mem.u32(0x800BF844), scratch_1F80017C = mem.u16(0x1F80017C);
 
@@ -35,7 +35,7 @@ TEST(LookupObject, RunsItsStepsAndWorkers) {
              {"set-up", {life, 0}, {}, {{set_up_lookup_object, self}}, only()},
              {"idle", {life, 2}, {}, {}, only()},
              {"main state 4", {life, 4}, {}, {}, only()},
-             {"ending", {life, 3}, {}, {{resident_8007A624, self}}, only()},
+             {"handed to resident_8007A624", {life, 3}, {}, {{resident_8007A624, self}}, only()},
          });
 }
 
@@ -82,16 +82,16 @@ TEST(LookupObject, SetsItselfUp) {
 TEST(LookupObject, TheSubStateWorkersHandOnATableOnce0x71Reads255) {
     play({"stage-e-01", sub_state_1_worker, {self}, {{variant_5E, 3}, {mem.u32(0x80137120), 0x80139500}}},
          {
-             {"waits", {flags, 2}, {}, {}, only()},
+             {"waits", {status_71, 2}, {}, {}, only()},
              {"+0x71 at 255",
-              {flags, 255},
+              {status_71, 255},
               {},
               {{resident_80040D68, self, 0x80139500}},
               only({{state, 2}, {status, 1}})},
          });
-    play({"stage-e-01", sub_state_2_worker, {self}, {{flags, 255}, {state, 2}}},
+    play({"stage-e-01", sub_state_2_worker, {self}, {{status_71, 255}, {state, 2}}},
          {
-             {"waits", {flags, 0}, {}, {}, only()},
+             {"waits", {status_71, 0}, {}, {}, only()},
              {"variant 0 or 1",
               {variant_5E, 1},
               {},

@@ -106,7 +106,7 @@ TEST(Bounds, ChangesStateLiftsOrWritesTheProgressCode) {
               {},
               {write_progress_code}},
              {"another code in +0x6A", {with_word_800BFE56_bit_1, {word_6A, 0x8600}}, {}, {}, only()},
-             {"path B: code 0x0700 in +0x6A", {word_6A, 0x8700}, {}, {}, only(state_change)},
+             {"bit 1 of 0x800BFE56 clear: code 0x0700 in +0x6A", {word_6A, 0x8700}, {}, {}, only(state_change)},
          });
     const Values lifting{{self.u16(0x17E), 0x20}, {y, -0x1A8F}, {x, 0x28B5}, {self.u8(0x179), 1}};
     play({"stage-e-01", 0x8010C7BC, {self}, lifting},

@@ -42,7 +42,7 @@ TEST(ReferencePoint, PushesOutOfTheRingOrTheObject) {
               {test_linked_point, sets({actor.u8(0), 4}, 3)},
               {test_linked_point, resident_80022D08},
               {{x, 0}, {direction, 0x23}}},
-             {"the class is passed on instead",
+             {"+0x5E of 1 passes the contact on instead",
               {{object.u8(0x5E), 1}, {actor.u8(0x144), 1}},
               {test_linked_point, 1},
               {test_linked_point, {resident_8001FF7C, actor, object, 1, 2}},
@@ -144,7 +144,7 @@ TEST(PushOuts, OrPassOn) {
               {resident_8001F40C, resident_cos, resident_sin, resident_80058304},
               {{x, 0x440}, {direction, 0}}},
              {"bit 0x0200 of +0x17E stops it", {actor.u16(0x17E), 0x200}, {}, {resident_8001F40C}},
-             {"selector 0 is passed on, and a first byte of 2 becomes 6",
+             {"+0x5E of 0 is passed on, and a first byte of 2 becomes 6",
               {{object.u8(0x5E), 0}, {object.u8(0), 2}, {actor.u16(0x17E), 0x200}, {byte_800BFAD6, 1}},
               {resident_8001F40C, 3},
               {resident_8001F40C, {resident_8001FF7C, actor, object, 3, 2}},
@@ -161,7 +161,7 @@ TEST(PushOuts, OrPassOn) {
 TEST(PushOuts, AndTurn) {
     play({"stage-e-01", push_out_and_turn, {actor, object}, {placed, {actor.s16(0x140), 0x345}}, straight},
          {
-             {"selector 0 calls resident_80022D08, then resident_80058304",
+             {"+0x5E of 0 calls resident_80022D08, then resident_80058304",
               {},
               {resident_80022D08, 1},
               {{resident_8001F40C, actor, object, 0},
