@@ -1,4 +1,4 @@
-// The short-lived record that the state routine func_80110258 leaves at its actor's place: it makes its
+// The short-lived record that the state routine func_80110258 creates at its actor's position: it makes its
 // resident_80074590 calls, makes its effect calls once when main_actor's +0x146 reads 2, and two calls after that byte
 // reads 0 hands itself to resident_8007AB44.
 #include "game/actor_set.h"
@@ -10,7 +10,7 @@ struct LinkedHalf : Record {
     FIELD(s16, value, 0)
 };
 
-struct ActionEffect : Actor {
+struct SpawnedRecord : Actor {
     FIELD(u8, byte_05, 0x05)   // its sub-state of main state 1, a SubState
     FIELD(s16, half_68, 0x68)  // set at set-up to main_actor's heading
     FIELD(u16, half_6A, 0x6A)
@@ -25,8 +25,8 @@ constexpr u16 half_6A_value = 0x400;
 
 Answer behaviour() {
     constexpr Frame frame{48, 32, s0, s1, s2, ra};
-    constexpr Ref<ActionEffect> self{s0};
-    constexpr Int self_extra{s1};
+    constexpr Ref<SpawnedRecord> self{s0};
+    constexpr Int self_plus_60{s1};
     constexpr Ref<ActorSetActor> actor{s2};
     constexpr Int state{v1};
     constexpr LocalRecord<Position> effect_position{16};
@@ -34,7 +34,7 @@ Answer behaviour() {
     ROUTINE(0x8010DC3C, 22) {
         frame.open();
         self = a0;
-        self_extra = word(self) + 0x60;
+        self_plus_60 = word(self) + 0x60;
         actor = main_actor;
         state = self->main_state();
         if (state == Life::running) goto run;
@@ -79,12 +79,12 @@ Answer behaviour() {
         effect_position->z() = self->z();
         CALL(resident_80074590(0x32, 0, 0), 0x8010DD78, 4);
         CALL(spawn_effect_at(value_0x13, word(effect_position), value_m80), 0x8010DD88, 2);
-        if (v0 == 0) goto heading_effect_call;
+        if (v0 == 0) goto call_80031470;
         BLOCK(0x8010DD90, 3);
         actor_presets::raise_spawn_flags_top_bit(Ptr<Actor>{word(v0)});
-    heading_effect_call:
+    call_80031470:
         JOIN(0x8010DD9C, 6);
-        CALL(resident_80031470(value_2, word(effect_position), 0, self_extra + 8), 0x8010DDB4, 2);
+        CALL(resident_80031470(value_2, word(effect_position), 0, self_plus_60 + 8), 0x8010DDB4, 2);
         self->byte_05() = idle;
 
     every_run:

@@ -17,7 +17,7 @@ constexpr Routine stand{0x8010FC30}, move{0x8010FF78}, push_parent{0x801103D8}, 
     turn_to_angle{0x8010E728}, timed_move{0x8010EEB8}, face_partner{0x8010F08C};
 
 constexpr int state_2 = 2, change_a2_6 = 6, change_a2_4 = 4, moving_state = 4, moving_change_a2 = 2;
-constexpr int release_pause = 20;
+constexpr int hand_over_pause_value = 20;
 constexpr int moving_call_a0 = 0, call_modulus = 7;
 constexpr u8 release_mark = 1;  // in the parent's +0x2B
 constexpr u8 flags_3 = 3;       // in Actor::flags, at the main state 4 switch and a return to main state 1
@@ -31,7 +31,7 @@ enum SubState : u8 { first_call, running };
 /// The main state 1 reset; the hand-over check takes nothing while hand_over_pause is nonzero.
 void reset_to_main_state_one(Ptr<ActorSetActor> actor, bool with_flags_store) {
     action_done = 0;
-    actor->hand_over_pause() = release_pause;
+    actor->hand_over_pause() = hand_over_pause_value;
     if (with_flags_store) actor->flags() = flags_3;
     actor->main_state() = ActorSetMode::first_dispatcher;
     actor->state() = 0;
@@ -288,11 +288,11 @@ Answer dispatch_second() {
             goto reset;
         returning:
             BLOCK(0x80111D34, 3);
-            if (sub_state != running) goto keep_to_ground;
+            if (sub_state != running) goto call_80076D68_then_fall;
         reset:
             BLOCK(0x80111D40, 9);
             reset_to_main_state_one(self, true);
-        keep_to_ground:
+        call_80076D68_then_fall:
             JOIN(0x80111D64, 2);
             CALL(resident_80076D68(self), 0x80111D6C, 2);
             CALL(stage_f::probe_ground(self), 0x80111D74, 4);
@@ -356,18 +356,18 @@ Answer dispatch_second() {
         CASE(0x80111F6C, 4) {
             if ((sub_state = self->sub_state()) > running) goto gate_tail;
             BLOCK(0x80111F7C, 2);
-            if (sub_state != first_call) goto wait_to_fall;
+            if (sub_state != first_call) goto wait_with_state_change;
             BLOCK(0x80111F84, 8);
             action_done = 0;
             self->sub_state() = sub_state + 1;
-        wait_to_fall:
+        wait_with_state_change:
             JOIN(0x80111FA4, 2);
             CALL(resident_80076D68(self), 0x80111FAC, 4);
-            if (answer != 1) goto fall_or_hold;
+            if (answer != 1) goto pending_partner_test;
             BLOCK(0x80111FBC, 3);
             CALL(resident_object_change_state(self, state_2, change_a2_4), 0x80111FC8, 3);
             action_done = 1;
-        fall_or_hold:
+        pending_partner_test:
             JOIN(0x80111FD4, 4);
             if (word(pending_partner) != partner_word_1) goto probe_and_fall_again;
             BLOCK(0x80111FE4, 3);

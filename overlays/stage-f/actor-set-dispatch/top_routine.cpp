@@ -1,6 +1,6 @@
 // The actor set's top routine: once a frame, by the actor's main state, it runs one of the two state dispatchers with
 // the controller words that the actor is to see (live, cleared, or the scratchpad's substitute words), then the
-// resident step for the actor, and puts the controller words back.
+// resident_800597AC call for the actor, and puts the controller words back.
 #include "game/actor_set.h"
 #include "game/input.h"
 
@@ -8,7 +8,7 @@ namespace stage_f_actor_set {
 namespace {
 
 struct TopRoutine {
-    Address modes;  // five words, by main state
+    Address main_state_table;  // five words, by main state
     Address first_dispatcher, second_dispatcher;
 };
 
@@ -20,21 +20,21 @@ void clear_axes() {
 Answer run_actor(TopRoutine copy) {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
     constexpr Ref<ActorSetActor> self{s2};
-    constexpr Int saved_buttons{s1}, saved_input{s0}, mode{v1};
-    constexpr int modes = 5;
+    constexpr Int saved_buttons{s1}, saved_button_word{s0}, main_state{v1};
+    constexpr int main_states = 5;
 
     ROUTINE(0x80112220, 10) {
         frame.open();
         self = a0;
-        if (u32(mode = self->main_state()) >= modes) goto finish;
+        if (u32(main_state = self->main_state()) >= main_states) goto finish;
         BLOCK(0x80112248, 8);
-        JUMP(Table<u32>{copy.modes}[mode])
+        JUMP(Table<u32>{copy.main_state_table}[main_state])
         CASE(0x80112268, 3) {
             CALL(resident_80058648(self, 0), 0x80112274, 2);
             goto finish;
         }
         CASE(0x8011227C, 7) {
-            saved_buttons = u16(pad_buttons), saved_input = u16(input_bits);
+            saved_buttons = u16(pad_buttons), saved_button_word = u16(input_bits);
             if (progress_800BF80F) goto zero_words;
             BLOCK(0x80112298, 4);
             if (!object_gate_byte) goto first_dispatch;
@@ -51,7 +51,7 @@ Answer run_actor(TopRoutine copy) {
             goto close;
         }
         CASE(0x801122E4, 8) {
-            saved_buttons = u16(pad_buttons), saved_input = u16(input_bits);
+            saved_buttons = u16(pad_buttons), saved_button_word = u16(input_bits);
             if (object_gate_byte) goto substitute;
             BLOCK(0x80112304, 3);
             pad_buttons = 0;
@@ -77,7 +77,7 @@ Answer run_actor(TopRoutine copy) {
         BLOCK(0x8011234C, 2);
         CALL(resident_800597AC(self), 0x80112354, 4);
         pad_buttons = saved_buttons;
-        input_bits = saved_input;
+        input_bits = saved_button_word;
     finish:
         JOIN(0x80112364, 6);
         return frame.ret();

@@ -1,6 +1,7 @@
-// The moving state of the actor set: the actor goes where the controller steers it, is pushed out of walls, lets an
-// event take it over on a button press, starts effect 53 during a turnaround, and stands again once the steering has
-// brought it to a stop. It keeps to the ground on every frame.
+// The moving state of the actor set: the actor goes where the controller steers it, is pushed out of walls, lets the
+// hand-over check move it to another state on a button press, starts effect 53 during a turnaround, and returns to
+// state 0 once the steering step reports a stop. The contact effect timer, the ground probe and the fall or landing
+// step run on every frame.
 #include "game/actor_set.h"
 #include "game/input.h"
 #include "game/stage-f/support.h"
@@ -17,16 +18,16 @@ constexpr u32 effect_gate_bits = 3;  // of scratch_1F80017C: the effect starts w
 Answer move() {
     constexpr Frame frame{48, 32, s1, ra, s0};
     constexpr Ref<ActorSetActor> self{s1};
-    constexpr Int handed{s0}, answer{v0}, step{v1};
+    constexpr Int handed{s0}, answer{v0}, sub_state{v1};
     constexpr LocalRecord<Position> effect_position{16};
 
     ROUTINE(0x8010FF78, 8) {
         frame.open();
         self = a0;
-        step = self->sub_state();
-        if (step == 0) goto set_up;
+        sub_state = self->sub_state();
+        if (sub_state == 0) goto set_up;
         BLOCK(0x8010FF98, 3);
-        if (step == 1) goto steer;
+        if (sub_state == 1) goto steer;
         BLOCK(0x8010FFA4, 2);
         goto leave;
 

@@ -34,7 +34,7 @@ s32 following_distance(Ptr<ActorSetActor> self, Ptr<ActorSetActor> parent) {
 Answer push_parent() {
     constexpr Frame frame{48, 16, s0, s1, s2, s3, s4, s5, ra};
     constexpr Ref<ActorSetActor> self{s0}, parent{s1};
-    constexpr Int back_x{s2}, back_z{s3}, distance{s4}, lead_x{s5}, sub_state{v1};
+    constexpr Int ox{s2}, oz{s3}, distance{s4}, mx{s5}, sub_state{v1};
 
     ROUTINE(0x801103D8, 14) {
         frame.open();
@@ -51,28 +51,28 @@ Answer push_parent() {
         distance = following_distance(self, parent);
         CALL(stage_f::read_input_direction(self), 0x80110444, 2);
         CALL(steer(self), 0x8011044C, 3);
-        if (u16(self->speed()) == 0) goto lead;
+        if (u16(self->speed()) == 0) goto move_parent;
         BLOCK(0x80110458, 3);
-        if (parent->variant() != 0) goto pacing;
+        if (parent->byte_03() != 0) goto pacing;
         BLOCK(0x80110464, 9);
         parent->push_link()->link_halfword() += self->speed() >> 5;
     pacing:
         JOIN(0x80110488, 2);
         CALL(resident_80076D68(self), 0x80110490, 5);
-        if (scratch_1F80017C & pacing_mask) goto lead;
+        if (scratch_1F80017C & pacing_mask) goto move_parent;
         BLOCK(0x801104A4, 9);
         CALL(resident_80074590(pacing_a0, pacing_second(), 0), 0x801104C8);
 
-    lead:
+    move_parent:
         BLOCK(0x801104C8, 6);
         parent->heading() = self->heading();
         CALL(resident_cos(self->heading()), 0x801104E0, 7);
-        lead_x = mul(self->speed(), v0) >> 4;
+        mx = mul(self->speed(), v0) >> 4;
         CALL(resident_sin(self->heading()), 0x801104FC, 22);
         {
-            const s32 lead_z = mul(self->speed(), v0) >> 4;
-            parent->fine_x() += lead_x;
-            parent->fine_z() -= lead_z;
+            const s32 mz = mul(self->speed(), v0) >> 4;
+            parent->fine_x() += mx;
+            parent->fine_z() -= mz;
         }
         scratch_offset_vector->x() = 0;
         {
@@ -82,11 +82,11 @@ Answer push_parent() {
         scratch_offset_vector->z() = 0;
         CALL(stage_f::wall_push_out(parent + 0x2C, scratch_offset_vector, 1), 0x80110554, 3);
         CALL(resident_cos(parent->heading() + behind), 0x80110560, 12);
-        back_x = mul(distance, v0) >> 12;
-        self->x() = parent->x() + back_x;
+        ox = mul(distance, v0) >> 12;
+        self->x() = parent->x() + ox;
         CALL(resident_sin(parent->heading() + behind), 0x80110590, 14);
-        back_z = mul(distance, v0) >> 12;
-        self->z() = parent->z() - back_z;
+        oz = mul(distance, v0) >> 12;
+        self->z() = parent->z() - oz;
         scratch_offset_vector->x() = 0;
         if (u32(self->ground_contact() - first_wall_free_contact) < wall_free_contacts) goto place_parent;
         BLOCK(0x801105C8, 14);
@@ -96,8 +96,8 @@ Answer push_parent() {
 
     place_parent:
         BLOCK(0x80110600, 12);
-        parent->x() = self->x() - back_x;
-        parent->z() = self->z() + back_z;
+        parent->x() = self->x() - ox;
+        parent->z() = self->z() + oz;
         if (parent->hand_over_code() != push_end) goto button;
         BLOCK(0x80110630, 3);
         parent->flags() = push_end;
@@ -130,7 +130,7 @@ Answer push_parent() {
         CALL(resident_80074590(pacing_a0, pacing_second(), 0), 0x8011070C);
     link_halfword:
         BLOCK(0x8011070C, 3);
-        if (parent->variant() == 0) {
+        if (parent->byte_03() == 0) {
             BLOCK(0x80110718, 7);
             parent->push_link()->link_halfword() += guided_link_step;
         }

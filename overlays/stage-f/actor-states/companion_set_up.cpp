@@ -1,6 +1,6 @@
-// The set-up of an actor that comes with two companion records: one that runs its own behaviour, and a follower
-// that keeps a ground point below it. When the progress byte 0x800BF871 is 3 it starts turned and the mode levels
-// are set.
+// The set-up of an actor that comes with two companion records: one that func_80115334 allocates with its own
+// behaviour routine, and a second record that runs func_8010F954. When the progress byte 0x800BF871 is 3 the actor is
+// turned to heading 0x400 and the mode levels are set.
 #include "game/actor.h"
 #include "game/actor_set.h"
 #include "game/mode.h"
@@ -12,14 +12,14 @@ namespace stage_f_actor_states {
 namespace {
 
 constexpr Routine spawn_link_request_actor{0x80115334};
-constexpr u32 ground_point_follower = 0x8010F954;
-/// The upper half of that address as the game builds it, which stays in v0 when no follower comes.
-constexpr u32 ground_point_follower_upper = 0x80110000;
+constexpr u32 follow_parent_address = 0x8010F954;
+/// The upper half of that address as the game builds it, which stays in v0 when no second record comes.
+constexpr u32 follow_parent_upper = 0x80110000;
 
 constexpr u8 progress_3 = 3;
 constexpr u8 main_state_4 = 4;
 constexpr s16 heading_0x400 = 0x400;
-constexpr u16 sub_mode_4 = 4;
+constexpr u16 mode_level_4 = 4;
 constexpr u8 value_818 = 2;
 constexpr int set_up_state_number = 2;
 
@@ -27,7 +27,7 @@ Answer set_up_with_companions() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
     constexpr Ref<ActorSetActor> self{s1};
     constexpr Int progress_byte{s2};
-    constexpr Ref<Actor> follower{v1};
+    constexpr Ref<Actor> second_record{v1};
 
     ROUTINE(0x80112428, 7) {
         frame.open();
@@ -47,8 +47,8 @@ Answer set_up_with_companions() {
         self->heading() = heading_0x400;
         {
             const Ptr<ModeRecord> mode = mode_record_ptr;
-            mode->sub_mode() = sub_mode_4;
-            mode->step() = u16(progress_byte);
+            mode->mode_level_4C() = mode_level_4;
+            mode->mode_level_4E() = u16(progress_byte);
         }
         progress_800BF818 = value_818;
         goto turned;
@@ -61,12 +61,12 @@ Answer set_up_with_companions() {
         self->turnaround_heading() = 0;
         CALL(resident_object_change_state(self, set_up_state_number, 0), 0x801124D4, 2);
         CALL(resident_8003315C(self), 0x801124DC, 3);
-        follower = v0;
-        v0 = ground_point_follower_upper;
-        if (follower == 0) goto finish;
+        second_record = v0;
+        v0 = follow_parent_upper;
+        if (second_record == 0) goto finish;
         BLOCK(0x801124E8, 2);
-        v0 = ground_point_follower;
-        follower->behaviour() = Routine{ground_point_follower};
+        v0 = follow_parent_address;
+        second_record->behaviour() = Routine{follow_parent_address};
     finish:
         JOIN(0x801124F0, 6);
         return frame.ret();

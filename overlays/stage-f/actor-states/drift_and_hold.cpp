@@ -1,6 +1,6 @@
-// A state of the steered actor with two scripted sequences: a drift, in which the steering step runs with the direction
-// input forced on and the actor moves along its heading, kept out of walls and on the ground, before it returns to
-// state 0; and a hold that clears action_done and sets it again after 30 frames.
+// A state of the steered actor with two independent sequences: a drift, in which the steering step runs with the
+// direction input forced on and the actor moves along its heading, kept out of walls and on the ground, before it
+// returns to state 0; and a hold that clears action_done and sets it again after 30 frames.
 #include "game/actor_set.h"
 #include "game/compare_tree.h"
 #include "game/stage-f/support.h"
@@ -8,32 +8,32 @@
 namespace stage_f::actor_states {
 namespace {
 
-enum Drift : u8 { drift_start, drifting, drift_hold_start, drift_holding };
+enum SubState : u8 { drift_start, drift_frame, hold_start, hold_frame };
 
-constexpr u8 drift_state = 0xE0, hold_state = 0xDF, state_mode = 4, value_0x3A = 0x3A;
+constexpr u8 drift_state = 0xE0, hold_state = 0xDF, change_a2 = 4, value_0x3A = 0x3A;
 constexpr u8 drift_frames = 30;
 constexpr u16 hold_frames = 30, first_effect_countdown = 7;
-constexpr u8 held_main_state = 4, held_state = 0x20;
+constexpr u8 hold_end_main_state = 4, hold_end_state = 0x20;
 constexpr s16 raise_y = 10;
 
 Answer drift_or_hold() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<ActorSetActor> self{s0};
-    constexpr Int along_x{s1}, step{v1};
+    constexpr Int dx{s1}, sub_state{v1};
     constexpr Var<u8> contact{v1};
 
     ROUTINE(0x8010E448, 9) {
         frame.open();
         self = a0;
-        step = self->sub_state();
-        RUN(0x8010E46C, 0x8010E498, section::pass_tree_of_four(step));
-        SELECT(step)
+        sub_state = self->sub_state();
+        RUN(0x8010E46C, 0x8010E498, section::pass_tree_of_four(sub_state));
+        SELECT(sub_state)
         WHEN(drift_start) {
             BLOCK(0x8010E4A0, 2);
             self->phase() = 0;
             CALL(resident_80053D90(self), 0x8010E4A8, 2);
             CALL(resident_80054198(self), 0x8010E4B0, 4);
-            CALL(resident_object_change_state(self, drift_state, state_mode), 0x8010E4C0, 4);
+            CALL(resident_object_change_state(self, drift_state, change_a2), 0x8010E4C0, 4);
             CALL(resident_80074590(value_0x3A, 0, 0), 0x8010E4D0, 9);
             self->drift_frames() = drift_frames;
             self->step() = 0;
@@ -42,9 +42,9 @@ Answer drift_or_hold() {
             ++self->sub_state();
             goto drift;
         }
-        WHEN(drifting) goto drift;
-        WHEN(drift_hold_start) goto at_0x8010E678;
-        WHEN(drift_holding) goto at_0x8010E6CC;
+        WHEN(drift_frame) goto drift;
+        WHEN(hold_start) goto at_0x8010E678;
+        WHEN(hold_frame) goto at_0x8010E6CC;
         else goto leave;
 
     drift:
@@ -54,9 +54,9 @@ Answer drift_or_hold() {
         CALL(steer_with_turnaround(self), 0x8010E510, 3);
         CALL(resident_80054E80(self, 0), 0x8010E51C, 3);
         CALL(resident_cos(self->heading()), 0x8010E528, 7);
-        along_x = mul(self->speed(), v0) >> 4;
+        dx = mul(self->speed(), v0) >> 4;
         CALL(resident_sin(self->heading()), 0x8010E544, 15);
-        self->fine_x() = self->fine_x() + along_x;
+        self->fine_x() = self->fine_x() + dx;
         self->fine_z() = self->fine_z() - (mul(self->speed(), v0) >> 4);
         scratch_offset_vector->x() = 0;
         contact = self->ground_contact();
@@ -106,7 +106,7 @@ Answer drift_or_hold() {
         self->phase() = 0;
         CALL(resident_80053D90(self), 0x8010E68C, 2);
         CALL(resident_80054198(self), 0x8010E694, 4);
-        CALL(resident_object_change_state(self, hold_state, state_mode), 0x8010E6A4, 4);
+        CALL(resident_object_change_state(self, hold_state, change_a2), 0x8010E6A4, 4);
         CALL(resident_80074590(value_0x3A, 0, 0), 0x8010E6B4, 6);
         self->timer() = hold_frames;
         ++self->sub_state();
@@ -118,8 +118,8 @@ Answer drift_or_hold() {
         if (--self->timer() != 0) goto leave;
         BLOCK(0x8010E6F8, 7);
         action_done = 1;
-        self->main_state() = held_main_state;
-        self->state() = held_state;
+        self->main_state() = hold_end_main_state;
+        self->state() = hold_end_state;
         self->sub_state_and_step() = 0;
     leave:
         JOIN(0x8010E714, 5);

@@ -12,25 +12,25 @@ namespace {
 enum WaitStep : u8 { set_up, waiting };
 
 constexpr u8 parent_marked = 1;
-constexpr u8 pause_after_wait = 20;
+constexpr u8 hand_over_pause_after_wait = 20;
 constexpr u8 main_state_after_wait = 1;
-constexpr int state_number_after_wait = 2, state_detail_after_wait = 6;
+constexpr int state_number_after_wait = 2, change_a2_after_wait = 6;
 
 Answer wait_for_gate() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<ActorSetActor> self{s0};
-    constexpr Int step{v1};
+    constexpr Int sub_state{v1};
     constexpr Ref<Actor> parent{a1};
 
     ROUTINE(0x8011237C, 8) {
         frame.open();
         self = a0;
-        step = self->sub_state();
+        sub_state = self->sub_state();
         parent = self->parent();
         v0 = 1;
-        if (step == waiting) goto wait;
+        if (sub_state == waiting) goto wait;
         BLOCK(0x8011239C, 2);
-        if (step != set_up) goto finish;
+        if (sub_state != set_up) goto finish;
         BLOCK(0x801123A4, 9);
         parent->byte_2B() = parent_marked;
         ++self->sub_state();
@@ -41,12 +41,12 @@ Answer wait_for_gate() {
         if ((v0 = object_gate_byte) != 0) goto finish;
         BLOCK(0x801123E4, 13);
         progress_800BF80E = 0;
-        self->hand_over_pause() = pause_after_wait;
+        self->hand_over_pause() = hand_over_pause_after_wait;
         self->main_state() = main_state_after_wait;
         self->state() = 0;
         self->sub_state() = 0;
         self->step() = 0;
-        CALL(resident_object_change_state(self, state_number_after_wait, state_detail_after_wait), 0x80112418);
+        CALL(resident_object_change_state(self, state_number_after_wait, change_a2_after_wait), 0x80112418);
     finish:
         BLOCK(0x80112418, 4);
         return frame.ret();

@@ -1,4 +1,4 @@
-// A state of the steered actor with two scripted sequences: a short wait in which the actor keeps to the ground or
+// A state of the steered actor with two independent sequences: a short wait in which the actor keeps to the ground or
 // falls onto it before it returns to state 0, and a hold that clears action_done and sets it again after 30
 // frames.
 #include "game/actor_set.h"
@@ -8,11 +8,11 @@
 namespace stage_f::actor_states {
 namespace {
 
-enum Step : u8 { wait_start, waiting, hold_start, holding };
+enum SubState : u8 { ground_wait_start, ground_wait_frame, hold_start, hold_frame };
 
-constexpr u8 state_number = 0xE1, state_mode = 4, value_0x39 = 0x39;
-constexpr u16 wait_frames = 30, hold_frames = 30;
-constexpr u8 held_main_state = 4, held_state = 0x20;
+constexpr u8 state_number = 0xE1, change_a2 = 4, value_0x39 = 0x39;
+constexpr u16 ground_wait_frames = 30, hold_frames = 30;
+constexpr u8 hold_end_main_state = 4, hold_end_state = 0x20;
 constexpr s16 raise_y = 10;  // each ground-wait frame, before the ground probe
 
 /// Stage G's copy saves ra before s1.
@@ -27,27 +27,27 @@ struct Twin {
 
 Answer wait_or_hold(Twin twin) {
     constexpr Ref<ActorSetActor> self{s0};
-    constexpr Int one{s1}, step{v1};
+    constexpr Int one{s1}, sub_state{v1};
     constexpr Var<u16> frames_left{v0};
 
     ROUTINE(0x8010E244, 6) {
         twin.frame.open();
         self = a0;
         CALL(resident_80076D68(self), 0x8010E25C, 4);
-        step = self->sub_state();
+        sub_state = self->sub_state();
         one = 1;
-        RUN(0x8010E26C, 0x8010E298, section::pass_tree_of_four(step));
-        SELECT(step)
-        WHEN(wait_start) {
+        RUN(0x8010E26C, 0x8010E298, section::pass_tree_of_four(sub_state));
+        SELECT(sub_state)
+        WHEN(ground_wait_start) {
             BLOCK(0x8010E2A0, 2);
             self->phase() = 0;
             CALL(resident_80053D90(self), 0x8010E2A8, 2);
             CALL(resident_80054198(self), 0x8010E2B0, 4);
-            CALL(resident_object_change_state(self, state_number, state_mode), 0x8010E2C0, 4);
+            CALL(resident_object_change_state(self, state_number, change_a2), 0x8010E2C0, 4);
             CALL(resident_80074590(value_0x39, 0, 0), 0x8010E2D0, 7);
             {
                 const u8 next = self->sub_state() + 1;
-                self->timer() = wait_frames;
+                self->timer() = ground_wait_frames;
                 self->sub_state() = next;
             }
             CALL(resident_800551C4(self), 0x8010E2EC, 2);
@@ -67,14 +67,14 @@ Answer wait_or_hold(Twin twin) {
             self->timer() = frames_left - 1;
             goto leave;
         }
-        WHEN(waiting) goto at_0x8010E2EC;
+        WHEN(ground_wait_frame) goto at_0x8010E2EC;
         WHEN(hold_start) {
             BLOCK(0x8010E3A0, 5);
             action_done = 0;
             self->phase() = 0;
             CALL(resident_80053D90(self), 0x8010E3B4, 2);
             CALL(resident_80054198(self), 0x8010E3BC, 4);
-            CALL(resident_object_change_state(self, state_number, state_mode), 0x8010E3CC, 4);
+            CALL(resident_object_change_state(self, state_number, change_a2), 0x8010E3CC, 4);
             CALL(resident_80074590(value_0x39, 0, 0), 0x8010E3DC, 6);
             {
                 const u8 next = self->sub_state() + 1;
@@ -83,14 +83,14 @@ Answer wait_or_hold(Twin twin) {
             }
             goto leave;
         }
-        WHEN(holding) {
+        WHEN(hold_frame) {
             BLOCK(0x8010E3F4, 2);
             CALL(resident_800551C4(self), 0x8010E3FC, 7);
             if (--self->timer() != 0) goto leave;
             BLOCK(0x8010E418, 7);
             action_done = one;
-            self->main_state() = held_main_state;
-            self->state() = held_state;
+            self->main_state() = hold_end_main_state;
+            self->state() = hold_end_state;
             if (twin.clears_step_apart) {
                 self->sub_state() = 0;
                 self->step() = 0;

@@ -10,7 +10,7 @@ namespace {
 
 /// The events of ActorSetActor::event_code that pick the approach.
 enum PartnerEvent : s16 {
-    code_1000 = 0x1000,  // glide to approach offset B; in area 7 a turn toward the partner instead
+    code_1000 = 0x1000,  // glide to approach offset B; in area 7 no glide
     code_1100 = 0x1100,  // glide, then turn a quarter from the partner's heading
     code_1200 = 0x1200,
     code_1400 = 0x1400,
@@ -25,14 +25,14 @@ constexpr s32 facing_step = 0x100, quarter = 0x400, byte_3_limit = 100;
 constexpr u8 state_2 = 2, mode_6 = 6, object_state_4 = 4, object_state_CD = 0xCD, object_state_CE = 0xCE;
 constexpr u8 object_state_CE_mode = 3;
 constexpr u8 next_state_2 = 2, next_state_3 = 3, next_state_4 = 4, next_state_1B = 0x1B;
-constexpr u8 gate_held = 2;
+constexpr u8 gate_value_2 = 2;
 
 /// Sub-states that the set-up and the final turn choose (the overlay's table gives their blocks); the others follow
 /// on by one.
 enum : u8 { step_2 = 2, step_4 = 4, step_5 = 5, step_8 = 8, step_10 = 10 };
 
 s32 goal_at_side(Ptr<ActorSetActor> self, Ptr<PartnerRecord> partner) {
-    if (partner->variant() < byte_3_limit && partner->z() < self->z()) return (partner->heading() + quarter) & 0xFFF;
+    if (partner->byte_03() < byte_3_limit && partner->z() < self->z()) return (partner->heading() + quarter) & 0xFFF;
     return (partner->heading() - quarter) & 0xFFF;
 }
 
@@ -58,17 +58,17 @@ Answer approach_partner(Address steps) {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
     constexpr Ref<ActorSetActor> self{s2};
     constexpr Ref<PartnerRecord> partner{s0};
-    constexpr Int goal{s1}, step{v1};
+    constexpr Int goal{s1}, sub_state{v1};
     constexpr Var<s16> event{v1}, posted{v1};  // the event code, read once for each choice; the posted code
 
     ROUTINE(0x8010E864, 12) {
         frame.open();
         self = a0;
-        step = self->sub_state();
+        sub_state = self->sub_state();
         partner = self->parent();
-        if (u32(step) > 10) goto leave;
+        if (u32(sub_state) > 10) goto leave;
         BLOCK(0x8010E894, 6);
-        JUMP(Table<u32>{steps}[step])
+        JUMP(Table<u32>{steps}[sub_state])
         CASE(0x8010E8AC, 2) {
             CALL(resident_80054198(self), 0x8010E8B4, 7);
             event = self->event_code();
@@ -110,7 +110,7 @@ Answer approach_partner(Address steps) {
             BLOCK(0x8010E9D4, 3);
             if (event == code_1500) {
                 BLOCK(0x8010E9E0, 2);
-                object_gate_byte = gate_held;
+                object_gate_byte = gate_value_2;
             }
             JOIN(0x8010E9E8, 28);
             if (event == code_1000) {
@@ -150,12 +150,12 @@ Answer approach_partner(Address steps) {
             } else if (event == code_1500) {
                 goal = quarter;
             } else if (area_number == area_7 && event == code_1000) {
-                goto heading_to_partner;
+                goto call_800782B0;
             } else {
                 goal = (partner->heading() - quarter) & 0xFFF;
             }
             goto final_turn;
-        heading_to_partner:
+        call_800782B0:
             BLOCK(0x8010EBD0, 4);
             a1 = partner->x();  // read before z
             CALL(heading_to_point(word(self->position()), a1, partner->z()), 0x8010EBE0, 2);
@@ -166,12 +166,12 @@ Answer approach_partner(Address steps) {
             self->heading() = v0;
             if (s16(word(v0)) != goal) goto leave;
             BLOCK(0x8010EC20, 3);
-            if (self->event_code() != code_1000) goto to_snap;
+            if (self->event_code() != code_1000) goto sub_state_4;
             BLOCK(0x8010EC2C, 5);
             CALL(resident_object_change_state(self, object_state_CD, mode_6), 0x8010EC40, 4);
             ++self->sub_state();
             goto leave;
-        to_snap:
+        sub_state_4:
             BLOCK(0x8010EC50, 3);
             self->sub_state() = step_4;
         }

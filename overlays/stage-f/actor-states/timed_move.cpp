@@ -1,6 +1,6 @@
-// A state of the steered actor that carries it straight on along its heading for 17 frames, at full or half speed,
-// with a resident_80074590 call on every seventh count of its countdown, and then puts it into object state 2 and
-// back to state 0.
+// A state of the steered actor that carries it straight on along its heading for 17 frames, at speed 0x1000, or
+// 0x800 from the slow start, with a resident_80074590 call on every seventh count of its countdown, and then puts it
+// into object state 2 and back to state 0.
 #include "game/actor_set.h"
 #include "game/compare_tree.h"
 
@@ -10,32 +10,32 @@ namespace {
 enum Move : u8 { move_start, move_frame, move_end, slow_move_start = 5 };
 
 constexpr u16 move_frames = 17;
-constexpr s16 full_speed = 0x1000, half_speed = 0x800;
-constexpr u8 state_number_4 = 4, state_number_2 = 2, state_detail_6 = 6;
+constexpr s16 start_speed = 0x1000, slow_start_speed = 0x800;
+constexpr u8 state_number_4 = 4, state_number_2 = 2, change_a2_6 = 6;
 constexpr s32 call_first_argument = 0, call_second_argument = 5;
 
 Answer timed_move() {
     constexpr Frame frame{32, 16, s0, s1, ra};
-    constexpr Int one{s0}, step{v1}, along_x{a1};
+    constexpr Int one{s0}, sub_state{v1}, dx{a1};
     constexpr Ref<ActorSetActor> self{s1};
 
     ROUTINE(0x8010EEB8, 9) {
         frame.open();
         one = 1;
         self = a0;
-        step = self->sub_state();
-        if (step == move_frame) goto at_0x8010EF38;
-        RUN(0x8010EEDC, 0x8010EF08, section::pass_tree_of_three_and_one(step, slow_move_start));
-        SELECT(step)
+        sub_state = self->sub_state();
+        if (sub_state == move_frame) goto at_0x8010EF38;
+        RUN(0x8010EEDC, 0x8010EF08, section::pass_tree_of_three_and_one(sub_state, slow_move_start));
+        SELECT(sub_state)
         WHEN(move_start) {
             BLOCK(0x8010EF10, 10);
             self->timer() = move_frames;
-            self->speed() = full_speed;
+            self->speed() = start_speed;
             ++self->sub_state();
             CALL(resident_object_change_state(self, state_number_4, 0), 0x8010EF38, 3);
             CALL(resident_cos(self->heading()), 0x8010EF44, 7);
-            along_x = mul(self->speed(), v0) >> 4;
-            self->fine_x() = self->fine_x() + along_x;
+            dx = mul(self->speed(), v0) >> 4;
+            self->fine_x() = self->fine_x() + dx;
             CALL(resident_sin(self->heading()), 0x8010EF60, 13);
             self->fine_z() = self->fine_z() - (mul(self->speed(), v0) >> 4);
             CALL(resident_80076D68(self), 0x8010EF94, 16);
@@ -54,7 +54,7 @@ Answer timed_move() {
             BLOCK(0x8010F014, 7);
             self->state() = 0;
             self->sub_state_and_step() = 0;
-            CALL(resident_object_change_state(self, state_number_2, state_detail_6), 0x8010F030, 3);
+            CALL(resident_object_change_state(self, state_number_2, change_a2_6), 0x8010F030, 3);
             if (object_gate_byte != one) goto stood;
             BLOCK(0x8010F03C, 2);
             action_done = one;
@@ -66,7 +66,7 @@ Answer timed_move() {
         WHEN(slow_move_start) {
             BLOCK(0x8010F050, 8);
             self->timer() = move_frames;
-            self->speed() = half_speed;
+            self->speed() = slow_start_speed;
             self->sub_state() = one;
             CALL(resident_object_change_state(self, state_number_4, 0), 0x8010F070, 2);
             self->ground_contact() = GroundContact::on_ground;

@@ -1,6 +1,6 @@
-// A state of the steered actor that turns it to the angle left in the scratchpad, a sixteenth of a
-// turn a frame, and sets action_done once it faces that way. The actor keeps to the ground, or falls onto it, all the
-// while.
+// A state of the steered actor that turns it to the angle left in the scratchpad, at most a sixteenth
+// of a turn a frame, and sets action_done once it faces that way. The actor keeps to the ground, or falls onto it, all
+// the while.
 #include "game/actor_set.h"
 #include "game/stage-i/routines.h"
 
@@ -19,17 +19,17 @@ struct TurnTwin {
 
 Answer turn_to_angle(TurnTwin twin) {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
-    constexpr Int target{s0}, one{s2}, step{v1};
+    constexpr Int target{s0}, one{s2}, sub_state{v1};
     constexpr Ref<ActorSetActor> self{s1};
 
     ROUTINE(0x8010E728, 10) {
         frame.open();
         self = a0;
-        step = self->sub_state();
+        sub_state = self->sub_state();
         one = 1;
-        if (step == turning) goto at_0x8010E780;
+        if (sub_state == turning) goto at_0x8010E780;
         BLOCK(0x8010E750, 2);
-        if (step == turn_start) goto start;
+        if (sub_state == turn_start) goto start;
         BLOCK(0x8010E758, 2);
         goto frame_tail;
 

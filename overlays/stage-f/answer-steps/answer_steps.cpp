@@ -22,12 +22,12 @@ Answer copy_byte_72() {
     ROUTINE(0x80120C30, 4) {
         phase = self->step_byte();
         v0 = 1;
-        if (phase == 0) goto take;
+        if (phase == 0) goto phase_0;
         BLOCK(0x80120C40, 2);
         if (phase != 1) goto other;
         BLOCK(0x80120C48, 2);
         return ret(1);
-    take:
+    phase_0:
         BLOCK(0x80120C50, 6);
         v0 = self->step_byte() + 1;
         self->byte_47() = self->byte_72();
@@ -40,8 +40,8 @@ Answer copy_byte_72() {
     }
 }
 
-/// Hands resident_80041718 the code 45, waits until the linked record's main state reaches 2, and then answers 1 while
-/// +0x79 is 1, handing resident_80041718 the byte +0x7B each time.
+/// Hands resident_80041718 the code 45, waits until the linked record's state byte +4 reaches 2, and then answers 1
+/// while +0x79 is 1, handing resident_80041718 the byte +0x7B each time.
 Answer wait_for_linked_record() {
     struct Waiting : Actor {
         FIELD(Ptr<Actor>, linked, 0x38)
@@ -49,7 +49,7 @@ Answer wait_for_linked_record() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<Waiting> self{s0};
     constexpr Int phase{v1};
-    constexpr int start_a1 = 45, resident_80041718_a2 = 4, argument_50 = 50, linked_main_state_2 = 2,
+    constexpr int start_a1 = 45, resident_80041718_a2 = 4, argument_50 = 50, linked_byte_4_value = 2,
                   progress_value_5 = 5;
 
     ROUTINE(0x80120C7C, 8) {
@@ -57,7 +57,7 @@ Answer wait_for_linked_record() {
         self = a0;
         phase = self->step_byte();
         v0 = 1;
-        if (phase == 1) goto watch;
+        if (phase == 1) goto phase_1;
         BLOCK(0x80120C9C, 2);
         if (phase == 0) goto start;
         BLOCK(0x80120CA4, 3);
@@ -71,9 +71,9 @@ Answer wait_for_linked_record() {
         self->step_byte() = self->step_byte() + 1;
         v0 = 0;
         goto leave;
-    watch:
+    phase_1:
         BLOCK(0x80120CE8, 5);
-        if (self->linked()->main_state() != linked_main_state_2) goto finish_test;
+        if (self->linked()->main_state() != linked_byte_4_value) goto finish_test;
         BLOCK(0x80120CFC, 7);
         progress_800BF9D6 = progress_value_5;
         CALL(resident_80074590(argument_50, 0, 0), 0x80120D18, 3);
@@ -195,20 +195,20 @@ Answer pass_position_to_scratch_record() {
     }
 }
 
-/// Sets the main state of the record at +0x14 to 3.
-Answer end_record_at_14() {
+/// Sets byte +4 of the record at +0x14 to 3.
+Answer set_byte_4_of_record_14() {
     constexpr Ref<Actor> self{a0}, target{v1};
-    constexpr u8 main_state_3 = 3;
+    constexpr u8 value_3 = 3;
 
     ROUTINE(0x80121E04, 5) {
         target = self->record_14();
-        target->main_state() = main_state_3;
+        target->main_state() = value_3;
         return ret(1);
     }
 }
 
 /// Hands 50 and 1 to resident_8004D650.
-Answer hand_on_50() {
+Answer call_8004D650_with_50() {
     constexpr Frame frame{24, 16, ra};
     constexpr int value_50 = 50;
 
@@ -228,5 +228,5 @@ BODY(stage_f, func_80120C7C, stage_f::answer_steps::wait_for_linked_record());
 BODY(stage_f, func_80121C64, stage_f::answer_steps::put_main_actor_into_state_33());
 BODY(stage_f, func_80125BAC, stage_f::answer_steps::put_main_actor_into_state_33());
 BODY(stage_f, func_80121D58, stage_f::answer_steps::pass_position_to_scratch_record());
-BODY(stage_f, func_80121E04, stage_f::answer_steps::end_record_at_14());
-BODY(stage_f, func_80121E18, stage_f::answer_steps::hand_on_50());
+BODY(stage_f, func_80121E04, stage_f::answer_steps::set_byte_4_of_record_14());
+BODY(stage_f, func_80121E18, stage_f::answer_steps::call_8004D650_with_50());

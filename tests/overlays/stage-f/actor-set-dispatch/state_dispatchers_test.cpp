@@ -8,10 +8,10 @@ constexpr Address load_dispatch_words = 0x80111884, dispatch_second = 0x80111B10
                   resident_object_change_state = 0x80054D14, stand = 0x8010FC30, push_parent = 0x801103D8,
                   play_progress_sequence = 0x80110850, probe_ground = 0x8010DF90, resident_80074590 = 0x80074590,
                   turn_to_angle = 0x8010E728, resident_80061A7C = 0x80061A7C;
-constexpr Place flags = self.u8(0), mode = self.u8(4), state = self.u8(5), sub_state = self.u8(6),
+constexpr Place flags = self.u8(0), main_state = self.u8(4), state = self.u8(5), sub_state = self.u8(6),
                 fast = self.u8(0x165), gate = mem.u8(0x1F800137), action_done = mem.u8(0x800BF80E),
-                substitute_buttons = mem.u16(0x1F800166), substitute_input = mem.u16(0x1F800190),
-                pause = self.u8(0x180);
+                substitute_buttons = mem.u16(0x1F800166), substitute_button_word = mem.u16(0x1F800190),
+                hand_over_pause = self.u8(0x180);
 
 /// The first dispatcher's table, every state leading to `handler`.
 Values first_table(Address handler) {
@@ -21,13 +21,14 @@ Values second_table(Address handler) {
     return {{mem.u32(0x80109350), {handler, handler, handler, handler}}, {self.u32(0x10), parent}};
 }
 
-const Values main_state_4_switch{{mode, 4}, {substitute_buttons, 0}, {substitute_input, 0}};
-const Values reset{{action_done, 0}, {pause, 20}, {mode, 1}, {state, 0}, {sub_state, 0}, {self.u8(7), 0}};
+const Values main_state_4_switch{{main_state, 4}, {substitute_buttons, 0}, {substitute_button_word, 0}};
+const Values reset{{action_done, 0}, {hand_over_pause, 20}, {main_state, 1},
+                   {state, 0},       {sub_state, 0},        {self.u8(7), 0}};
 
 TEST(FirstDispatcher, MarksFastModeOnEveryCall) {
     play({"stage-f-01", load_dispatch_words, {self}, {{state, 59}, {fast, 7}}},
          {
-             {"a button of the fast-mode mask",
+             {"a button of the fast-main_state mask",
               {{mem.u16(0x800ECF54), 0x0300}, {mem.u16(0x1F800170), 0x0100}},
               {},
               {},
@@ -47,16 +48,16 @@ TEST(FirstDispatcher, TheGateByteSwitchesToMainState4) {
               {gate, 2},
               {stand, [](Machine& m) { m.set(state, 1); }},
               {stand},
-              {{mode, 0}, {flags, 0}}},
+              {{main_state, 0}, {flags, 0}}},
          });
     play({"stage-f-01", load_dispatch_words, {self}, first_table(0x80111950) + Values{{state, 2}}},
          {
              {"pushing ends with the gate set", {gate, 1}, {}, {{push_parent, self}}, switched},
-             {"pushing goes on", {{gate, 1}, {state, 3}}, {}, {push_parent}, {{mode, 0}}},
+             {"pushing goes on", {{gate, 1}, {state, 3}}, {}, {push_parent}, {{main_state, 0}}},
          });
     play({"stage-f-01", load_dispatch_words, {self}, first_table(0x80111A68)},
          {
-             {"gate check: free", {}, {}, {{play_progress_sequence, self}}, {{mode, 0}}},
+             {"gate check: free", {}, {}, {{play_progress_sequence, self}}, {{main_state, 0}}},
              {"gate check: the gate set",
               {gate, 1},
               {},
@@ -72,7 +73,7 @@ TEST(FirstDispatcher, TheRelease) {
               {{sub_state, 0}, {self.u8(7), 9}},
               {},
               {{resident_80076D68, self},
-               {resident_object_change_state, self, 2, 6, with({{action_done, 0}, {mode, 1}})}},
+               {resident_object_change_state, self, 2, 6, with({{action_done, 0}, {main_state, 1}})}},
               reset + Values{{parent.u8(0x2B), 1}}},
              {"first call, the gate set",
               {{sub_state, 0}, {gate, 1}},
@@ -107,7 +108,7 @@ TEST(SecondDispatcher, TheGateTail) {
          });
     play({"stage-f-01", dispatch_second, {self}, second_table(0x80111CB4)},
          {
-             {"the resident step ends",
+             {"after resident_80061A7C, progress byte 0x800BF809 clear",
               {gate, 1},
               {},
               {{resident_80061A7C, self}},
@@ -116,7 +117,7 @@ TEST(SecondDispatcher, TheGateTail) {
          });
     play({"stage-f-01", dispatch_second, {self}, second_table(0x80111B74) + Values{{action_done, 1}}},
          {
-             {"pushing, the gate clear", {}, {}, {{push_parent, self}}, only({{action_done, 0}, {mode, 1}})},
+             {"pushing, the gate clear", {}, {}, {{push_parent, self}}, only({{action_done, 0}, {main_state, 1}})},
              {"pushing, the gate set", {gate, 1}, {}, {push_parent}, only()},
          });
 }
@@ -164,7 +165,7 @@ TEST(SecondDispatcher, Waits) {
               {resident_80076D68, 1},
               {resident_80076D68, probe_ground},
               only({action_done, 1})},
-             {"a partner is named: no fall",
+             {"the pending partner word at 1: no fall",
               {{sub_state, 1}, {mem.u32(0x1F800184), 1}, {self.s16(0x50), 9}, {self.s16(0x4A), 9}},
               {},
               {resident_80076D68},
@@ -183,7 +184,7 @@ TEST(SecondDispatcher, Waits) {
           dispatch_second,
           {self},
           second_table(0x80111F1C) + Values{{self.u16(0x58), 9}, {action_done, 1}}},
-         {{"turns to an angle",
+         {{"the state 30 entry",
            {sub_state, 0},
            {},
            {{turn_to_angle, self, with({{state, 30}})}},
@@ -193,10 +194,7 @@ TEST(SecondDispatcher, Waits) {
 TEST(SecondDispatcher, MovesAndSettles) {
     play({"stage-f-01", dispatch_second, {self}, second_table(0x80112070) + Values{{gate, 1}, {self.u8(0x29), 1}}},
          {
-             {"standing still",
-              {},
-              {},
-              {{resident_80076D68, self}, {resident_object_change_state, self, 2, 2}, probe_ground}},
+             {"speed 0", {}, {}, {{resident_80076D68, self}, {resident_object_change_state, self, 2, 2}, probe_ground}},
              {"moving, the counter at 0x1F80017C a multiple of 7",
               {{self.s16(0x44), 5}, {mem.u16(0x1F80017C), 14}},
               {},
@@ -204,7 +202,7 @@ TEST(SecondDispatcher, MovesAndSettles) {
                {resident_80074590, 0, 5, 0},
                {resident_object_change_state, self, 4, 2},
                probe_ground}},
-             {"moving, between",
+             {"moving, the counter not a multiple of 7",
               {{self.s16(0x44), -5}, {mem.u16(0x1F80017C), 15}},
               {},
               {resident_80076D68, {resident_object_change_state, self, 4, 2}, probe_ground}},

@@ -54,7 +54,7 @@ TEST(TimedMove, CarriesTheActorOnForSeventeenFrames) {
               {},
               {resident_object_change_state},
               only({{state, 0}, {sub_state, 0}, {step, 0}, {ground_contact, 0x81}})},
-             {"starts slowly",
+             {"the slow start",
               {sub_state, 5},
               {},
               {{resident_object_change_state, self, 4, 0}},

@@ -101,7 +101,7 @@ TEST(PartnerApproach, TurnsAndFinishes) {
               {resident_angle_approach, 0xF00},
               {resident_80076D68, resident_angle_approach, {resident_object_change_state, self, 0xCD, 6}},
               only({{heading, 0xF00}, {sub_state, 3}})},
-             {"beside in area 7: faces the partner",
+             {"beside in area 7: the heading from resident_800782B0",
               {{sub_state, 2}, {code, 0x1000}, {area, 7}},
               {{0x800782B0, 0x2123}, {resident_angle_approach, 0x100}},
               {resident_80076D68, {0x800782B0, own_position, 68, 264}, {resident_angle_approach, 0x123, 0, 0x100}},

@@ -36,7 +36,7 @@ TEST(GroundWait, KeepsToTheGroundThenReturnsToState0) {
                     {{fall, 0x3000}, {fine_y, (110 << 16) + 0x300000}, {timer, 4}}),
              expect("faster", {{sub_state, 1}, {fall, 0x2000}}, {}, {{fall, 0x2800}}),
              expect("rising", {{sub_state, 1}, {fall, -0x4000}}, {}, {{fall, -0x3800}}),
-             {"lands hard",
+             {"lands above 0x1400",
               {{sub_state, 1}, {fall, 0x1401}},
               landed,
               {resident_80076D68, 0x80055D5C, probe_ground, {resident_80074590, 3, 0, 0}},

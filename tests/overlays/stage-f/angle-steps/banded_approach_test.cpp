@@ -5,7 +5,7 @@ namespace {
 
 constexpr Address turn_toward = 0x801129A8;
 
-TEST(BandedTurn, StepsGrowWithTheGap) {
+TEST(BandedTurn, StepsGrowWithTheDifference) {
     const Rows rows{
         {"the same angle a turn on", {{a0, 0x1123}, {a1, 0x123}, {a2, 0}}, {}, {}, {}, 0x123},
         {"half a turn turns the negative way", {{a0, 0x900}, {a1, 0x100}, {a2, 0}}, {}, {}, {}, 0xF0},

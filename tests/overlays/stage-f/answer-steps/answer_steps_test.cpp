@@ -25,14 +25,14 @@ TEST(AnswerSteps, WaitsForTheLinkedRecord) {
     play({"stage-f-01", 0x80120C7C, {self}, base},
          {
              {"hands resident_80041718 45 and 4", {}, {}, {{resident_80041718, self, 45, 4}}, only({step, 1}), 0},
-             {"the linked record not in state 2", {step, 1}, {}, {}, only(), 0},
-             {"state 2, +0x79 not 1",
+             {"the linked record's byte +4 not 2", {step, 1}, {}, {}, only(), 0},
+             {"byte +4 at 2, +0x79 not 1",
               {{step, 1}, {linked.u8(4), 2}},
               {},
               {{resident_80074590, 50, 0, 0}},
               only({{progress_9D6, 5}, {step, 2}}),
               0},
-             {"state 2 and +0x79 at 1, on one call",
+             {"byte +4 at 2 and +0x79 at 1, on one call",
               {{step, 1}, {linked.u8(4), 2}, {self.u8(0x79), 1}},
               {},
               {resident_80074590, {resident_80041718, self, 23, 4}},
@@ -60,14 +60,14 @@ TEST(AnswerSteps, PutsTheMainActorIntoState33) {
         {"+0x6F clear", state, {}, {{resident_8004ED0C, 16, 0, with({main.u8(5), 33})}}, only(taken), 0},
         {"+0x6F set", state + Values{{main.u8(0x6F), 9}}, {}, {{resident_8004EDDC, 9, 16}}, only(taken), 0},
         {"waiting while +5 is 58", {{step, 1}, {main.u8(5), 58}}, {}, {}, only(), 0},
-        {"+5 back at 33", {{step, 1}, {main.u8(5), 33}}, {}, {}, only(), 1},
+        {"+5 at 33", {{step, 1}, {main.u8(5), 33}}, {}, {}, only(), 1},
         {"later phases", {{step, 2}, {main.u8(5), 33}}, {}, {}, only(), 0},
     };
     play({"stage-f-01", 0x80121C64, {self}}, rows);
     play({"stage-f-01", 0x80125BAC, {self}}, rows);
 }
 
-TEST(AnswerSteps, PassesAPositionForTheScratchRecordAndEndsTheRecordAt14) {
+TEST(AnswerSteps, PassesAPositionForTheScratchRecordAndSetsByte4OfTheRecordAt14) {
     const Values base{{mem.u32(0x1F800214), scratch_record}, {scratch_record.u8(3), 1}, {self.u16(0x4A), 77}};
     play({"stage-f-01", 0x80121D58, {self}, base},
          {
@@ -91,7 +91,7 @@ TEST(AnswerSteps, PassesAPositionForTheScratchRecordAndEndsTheRecordAt14) {
              {"later phases", {{step, 2}, {scratch_record.u8(3), 0}}, {}, {}, only(), 0},
          });
     play({"stage-f-01", 0x80121E04, {self}, {self.u32(0x14), linked}},
-         {{"the record at +0x14 to state 3", {}, {}, {}, only({linked.u8(4), 3}), 1}});
+         {{"byte +4 of the record at +0x14 to 3", {}, {}, {}, only({linked.u8(4), 3}), 1}});
     play({"stage-f-01", 0x80121E18, {self}}, {{"hands on 50 and 1", {}, {}, {{resident_8004D650, 50, 1}}, only(), 1}});
 }
 
