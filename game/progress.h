@@ -632,6 +632,7 @@ inline constexpr Cell<u8> progress_800BF9C4{0x800BF9C4};  // stage Z, where it h
 /// for 6.
 inline constexpr Cell<u8> staged_progress{0x800BF9C5};
 inline constexpr Cell<u8> progress_800BF9C6{0x800BF9C6};  // the step that stage Z's props and hopper count on
+/// The byte by its address, where its role is not known.
 inline constexpr Cell<u8> progress_800BF9C7{0x800BF9C7};
 /// Stage G: bits 0-6 count the step counter object's steps, and counter_steps_done marks them done (by the third step
 /// or by the object's script); once marked, the gate contact's marking way is closed.
