@@ -767,6 +767,7 @@ inline constexpr Cell<u8> progress_800BF9FC{0x800BF9FC};
 /// point), the hopping pair writes it as it hands itself over, and the two-variant object's variant 0 starts once it
 /// reads 3.
 inline constexpr Cell<u8> progress_phase_byte{0x800BF9FE};
+inline constexpr Cell<u8> progress_800BF9FE{0x800BF9FE};  // where its role is not known
 /// Stage E: its kind-switched objects write 3, 4 or 5 and clear it.
 inline constexpr Cell<u8> progress_800BF9FF{0x800BF9FF};
 inline constexpr Cell<u8> sequence_stage{0x800BFA00};
