@@ -632,6 +632,8 @@ inline constexpr Cell<u8> progress_800BF9C4{0x800BF9C4};  // stage Z, where it h
 /// for 6.
 inline constexpr Cell<u8> staged_progress{0x800BF9C5};
 inline constexpr Cell<u8> progress_800BF9C6{0x800BF9C6};  // the step that stage Z's props and hopper count on
+/// The byte by its address, where its role is not known.
+inline constexpr Cell<u8> progress_800BF9C7{0x800BF9C7};
 /// Stage G: bits 0-6 count the step counter object's steps, and counter_steps_done marks them done (by the third step
 /// or by the object's script); once marked, the gate contact's marking way is closed.
 inline constexpr Cell<u8> counter_steps{0x800BF9C7};
@@ -768,6 +770,7 @@ inline constexpr Cell<u8> progress_800BF9FC{0x800BF9FC};
 /// point), the hopping pair writes it as it hands itself over, and the two-variant object's variant 0 starts once it
 /// reads 3.
 inline constexpr Cell<u8> progress_phase_byte{0x800BF9FE};
+inline constexpr Cell<u8> progress_800BF9FE{0x800BF9FE};  // where its role is not known
 /// Stage E: its kind-switched objects write 3, 4 or 5 and clear it.
 inline constexpr Cell<u8> progress_800BF9FF{0x800BF9FF};
 inline constexpr Cell<u8> sequence_stage{0x800BFA00};

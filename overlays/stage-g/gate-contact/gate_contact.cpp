@@ -13,15 +13,15 @@ struct GateParent : Actor {
 };
 
 // The two ways of setting the gate byte: a mover of type 0 or 1 marks the object's byte +0x29; one of type 2 whose
-// parent's byte +0x08 is 2 takes a sub-state and two fixed values instead. Bit 0x80 of counter_steps blocks the
+// parent's byte +0x08 is 2 takes a sub-state and two fixed values instead. Bit 0x80 of progress_800BF9C7 blocks the
 // type-0/1 way; progress_800BF8C0 at 0xFF blocks the type-2 way.
 
-constexpr u8 type_2 = 2;
+constexpr u8 type_2 = 2, bit_0x80 = 0x80;
 constexpr s32 x_window = 150;
 constexpr u8 type_2_way_sub_state = 1;
 constexpr s16 type_2_way_half_7A = 0x230C, type_2_way_half_7E = 0x2B4E;
 
-Answer touch_gate_object() {
+Answer set_gate_on_contact() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
     constexpr Ref<ActorSetActor> mover{s1};
     constexpr Ref<Actor> object{s2};
@@ -45,7 +45,7 @@ Answer touch_gate_object() {
         BLOCK(0x801105B8, 5);
         if (mover->type() >= type_2) goto type_2_way;
         BLOCK(0x801105CC, 5);
-        if (counter_steps & counter_steps_done) goto push_out;
+        if (progress_800BF9C7 & bit_0x80) goto push_out;
         BLOCK(0x801105E0, 5);
         object_gate_byte = object_gate_2;
         goto mark_object;
@@ -68,7 +68,7 @@ Answer touch_gate_object() {
 
     mark_object:
         BLOCK(0x80110644, 1);
-        object->contact() = 1;
+        object->byte_29() = 1;
     push_out:
         JOIN(0x80110648, 7);
         {
@@ -96,4 +96,4 @@ Answer touch_gate_object() {
 }  // namespace
 }  // namespace stage_g::gate_contact
 
-BODY(stage_g, func_8011053C, stage_g::gate_contact::touch_gate_object());
+BODY(stage_g, func_8011053C, stage_g::gate_contact::set_gate_on_contact());

@@ -122,7 +122,7 @@ Answer glow_draw() {
         set_far_colour_black();
         gte::load(gte::VXY0, self->position()->xy_word());
         gte::load(gte::VZ0, self->position()->z_word());
-        CALL(resident_800317CC(self->depth_bias()), 0x801273F4, 2);
+        CALL(resident_800317CC(self->half_32()), 0x801273F4, 2);
         a0 = self;
         if (v0 == 0) goto resident_3d_calls;
         BLOCK(0x801273FC, 2);
@@ -132,12 +132,12 @@ Answer glow_draw() {
     resident_3d_calls:
         BLOCK(0x8012740C, 16);
         {
-            const s32 size = scale_word_84;
-            const s32 height = mul(self->factor_b(), size);
-            const s32 width = mul(self->factor_a(), size);
+            const s32 word_84 = scale_word_84;
+            const s32 product_b = mul(self->factor_b(), word_84);
+            const s32 product_a = mul(self->factor_a(), word_84);
             parameter_word_90 = 0;
-            scale_word_88 = u32(height) >> 8;
-            scale_word_84 = u32(width) >> 8;
+            scale_word_88 = u32(product_b) >> 8;
+            scale_word_84 = u32(product_a) >> 8;
         }
         CALL(resident_800328BC(self, self->word_34()), 0x8012744C, 10);
         self->answer_38() = v0;
@@ -145,8 +145,8 @@ Answer glow_draw() {
         set_far_colour(0, 0, halo_far_blue);
         CALL(resident_800329E0(6), 0x80127474, 6);
 
-        // The halo: rings of latitude a sixteenth of a turn apart, their points spaced by the ring's size, each
-        // point's distance wobbling with the phase.
+        // The halo: ring angles 256 apart up to half a turn, on each ring positions a step apart that 4096 over its
+        // sine >> 9 gives, each point's distance wobbling with the phase.
         unit = full_turn;
         phase = u16(phase_source) << 7;
         ring_angle = 0;
@@ -196,9 +196,9 @@ Answer glow_draw() {
                 if (v0 != 0) goto next_halo_particle;
                 BLOCK(0x801275E0, 8);
                 {
-                    const s32 size = s32(scale_word_84) >> 2;
-                    scale_word_84 = size;
-                    scale_word_88 = size;
+                    const s32 quarter = s32(scale_word_84) >> 2;
+                    scale_word_84 = quarter;
+                    scale_word_88 = quarter;
                 }
                 CALL(resident_rand(), 0x80127600, 9);
                 parameter_word_90 = (v0 & halo_random_mask) + (full_turn - (halo_record->factor_a() << 4));

@@ -16,7 +16,7 @@ constexpr s16 special_surface = 0x2009;
 constexpr u8 byte_817_value = 7, handed_type = 6;
 constexpr u8 last_type_handed = 1;
 
-constexpr s16 sink = 32;  // each probe starts this far below the object
+constexpr s16 sink = 32;  // added to the integer half of y before the first probe
 constexpr s16 far_z = 11000;
 constexpr u16 beyond_far_z = 0x800;  // reported as the surface code while the object stands there
 
@@ -33,7 +33,7 @@ Answer probe_ground() {
     constexpr Ref<ActorSetActor> self{s1};
     constexpr Ref<ShortVector> offsets{s2};
     constexpr Int position{s3}, scratch_base{s5}, reach{s0}, ahead_x{s0}, ahead_z{s4}, contact_flag{v0};
-    constexpr Var<s16> flag_word{v1};
+    constexpr Var<s16> flags_half{v1};
     constexpr Var<u16> surface{v1};
 
     ROUTINE(0x8010B634, 13) {
@@ -48,15 +48,15 @@ Answer probe_ground() {
         BLOCK(0x8010B668, 5);
         {
             const u16 y = u16(self->y());
-            flag_word = self->flag_word();
+            flags_half = self->flag_word();
             self->y() = y + sink;
         }
-        if (flag_word < 0) goto negative_flag_word;
+        if (flags_half < 0) goto negative_flags_half;
         BLOCK(0x8010B67C, 3);
         reach = self->reach();
         position = word(self->position());
         goto centre;
-    negative_flag_word:
+    negative_flags_half:
         BLOCK(0x8010B688, 8);
         reach = s16(self->reach()) / 2;
         position = word(self->position());
@@ -128,7 +128,7 @@ Answer probe_ground() {
         self->contact() = contact_flag;
         if (contact_flag != 1) goto leave;
         BLOCK(0x8010B868, 4);
-        self->fall_speed() = 0;
+        self->vertical_speed_50() = 0;
         self->contact() = GroundContact::on_ground;
         goto leave;
 

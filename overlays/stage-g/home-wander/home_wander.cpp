@@ -134,14 +134,14 @@ Answer wander() {
         // The walk calls resident_80074590 once each time the half at +4 of the record at +0x38 turns nonzero.
     walk:
         BLOCK(0x8011D19C, 6);
-        if (self->record_38()->half_04() == 0) goto half_down;
+        if (self->record_38()->half_04() == 0) goto half_zero;
         BLOCK(0x8011D1B4, 3);
         if (self->mode() & ObjectMode::walk_call_latch) goto count_down;
         BLOCK(0x8011D1C0, 8);
         CALL(resident_80074590(0, 0, 0), 0x8011D1E0, 4);
         self->mode() = self->mode() | ObjectMode::walk_call_latch;
         goto count_down;
-    half_down:
+    half_zero:
         BLOCK(0x8011D1F0, 3);
         self->mode() = self->mode() & ~ObjectMode::walk_call_latch;
     count_down:

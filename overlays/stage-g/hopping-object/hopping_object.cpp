@@ -24,13 +24,13 @@ struct HoppingObject : Actor {
 };
 
 /// An entry of the position table, one per variant; its y is the ground that the hop lands on.
-struct StartPosition : Record {
+struct PositionEntry : Record {
     static constexpr u32 size = 6;
     FIELD(u16, x, 0)
     FIELD(s16, y, 2)
     FIELD(u16, z, 4)
 };
-constexpr Array<StartPosition> position_table{0x8012A208};
+constexpr Array<PositionEntry> position_table{0x8012A208};
 
 enum Lifecycle : u8 { setting_up, running, ending_2, ending };  // 4 and above: idle
 /// Variant 0 ends in phase 3; variant 1 moves the scene phase on to 6 at its end.
@@ -73,7 +73,7 @@ constexpr s32 word_x = 0x2C, word_y = 0x30, word_z = 0x34;  // of L1 and L2
 Answer hopping_object_driver() {
     constexpr Frame frame{32, 16, s0, ra, s1};
     constexpr Ref<HoppingObject> self{s0};
-    constexpr Ref<StartPosition> position{v1};
+    constexpr Ref<PositionEntry> position{v1};
     constexpr Int life{v1}, one{s1};
 
     STORES(0x8011BE4C, 0x8011BE54, 0x8011BE58, 0x8011BEB0, 0x8011BEB4, 0x8011BEC4, 0x8011BEC8, 0x8011BECC, 0x8011BED0,
@@ -276,7 +276,7 @@ Answer worker_body() {
         BLOCK(0x8011BE1C, 6);
         self->angle_58() = raised_angle;
         handled_object_ptr = self;
-        progress_phase_byte = u8(v1);
+        progress_800BF9FE = u8(v1);
         scene_phase = phase_after_raise;
     leave:
         JOIN(0x8011BE34, 5);
@@ -288,7 +288,7 @@ Answer worker_body() {
 Answer hop_step_body() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<HoppingObject> self{s0};
-    constexpr Ref<StartPosition> position{a1};
+    constexpr Ref<PositionEntry> position{a1};
     constexpr Int step{v1};
 
     STORES(0x8011BAD0, 0x8011BAD8, 0x8011BB20, 0x8011BB34, 0x8011BB48, 0x8011BB54, 0x8011BB60, 0x8011BB70, 0x8011BB8C,

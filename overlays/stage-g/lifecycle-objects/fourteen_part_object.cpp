@@ -10,7 +10,7 @@ namespace stage_g_fourteen_part_object {
 namespace {
 
 constexpr u8 part_total = 14;
-constexpr u8 part_byte_3F = 30, flags_0D_value = 4;
+constexpr u8 part_byte_3F = 30, byte_0D_value = 4;
 constexpr s32 phase_step = 12;
 
 /// One of the part entries, entry i for part i.
@@ -58,14 +58,14 @@ Answer fourteen_part_object() {
             }
             BLOCK(0x801183E0, 16);
             next = self->main_state();
-            self->second_part_count() = part_total;
+            self->byte_09() = part_total;
             self->kind_active_byte() = one;
             self->main_state() = next + 1;
             base = data_block;
-            self->flags_0D() = flags_0D_value;
-            v0 = self->part_count();  // read before the last flag is stored
+            self->byte_0D() = byte_0D_value;
+            v0 = self->part_count();  // read before +0xB is stored
             made = 0;
-            self->flags_0B() = 0;
+            self->byte_0B() = 0;
             offsets = base + 4;
             if (s32(made) < s32(v0)) {
                 BLOCK(0x80118420, 3);

@@ -8,7 +8,7 @@ namespace stage_g_lowering_object {
 namespace {
 
 constexpr s16 move_frames = 8, move_step = 15, move_length = 120;
-constexpr u8 part_byte_3F = 8, flags_0D_value = 4;
+constexpr u8 part_byte_3F = 8, byte_0D_value = 4;
 constexpr u8 pre_lowered_type = 101;  // starts lowered while bit 0 of progress_800BFA0B is set
 constexpr u32 block_word = 0x4C;      // the word of the resource block that gives the part's +0x40 its offset
 
@@ -47,14 +47,14 @@ Answer lowering_object() {
             if (object_stack_count <= 0) goto end_object;
             BLOCK(0x80118028, 19);
             count = self->main_state();
-            self->second_part_count() = 1;
+            self->byte_09() = 1;
             self->kind_active_byte() = kind_active_set_up;
             self->main_state() = count + 1;
             base = part_resource;
-            self->flags_0D() = flags_0D_value;
+            self->byte_0D() = byte_0D_value;
             self->half_80() = 60;
             self->half_82() = 120;
-            self->flags_0B() = 0;
+            self->byte_0B() = 0;
             self->flag_29() = 0;
             self->half_84() = 196;
             self->half_86() = 196;

@@ -50,10 +50,10 @@ Answer value_lowering_object() {
                 self->half_80() = 80;
                 self->half_82() = 160;
                 next = self->main_state();
-                self->second_part_count() = one;
+                self->byte_09() = one;
                 self->kind_active_byte() = kind_active_set_up;
-                self->flags_0D() = 0;
-                self->flags_0B() = 0;
+                self->byte_0D() = 0;
+                self->byte_0B() = 0;
                 self->flag_29() = 0;
                 self->half_84() = 196;
                 self->half_86() = 196;

@@ -11,7 +11,7 @@ struct NumberedObject : Actor {
     FIELD(s16, number, 0x60)
 };
 
-constexpr u8 found_mark = 0x01, found_selector = 2;
+constexpr u8 found_mark = 0x01, found_byte_5E = 2;
 constexpr s16 spot_x = 8900, spot_y = -2800, spot_z = 7870;
 
 /// Places the linked record at the spot, 1 when there is one and 0 when not. The placement is a body of its own,
@@ -56,7 +56,7 @@ Answer find() {
         v0 = 1;
         {
             const u8 marks = found->marks();
-            found->selector() = found_selector;
+            found->byte_5E() = found_byte_5E;
             found->marks() = u8(marks | found_mark);
         }
     leave:

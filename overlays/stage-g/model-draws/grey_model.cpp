@@ -17,7 +17,7 @@ struct ColourBytes : Record {
     FIELD(u8, blue, 2)
 };
 
-constexpr s32 model_bias = -50;
+constexpr s32 model_call_a2 = -50;
 constexpr Address model = 0x8013886C;
 
 /// a0: the model.
@@ -38,7 +38,7 @@ Answer draw_grey_model() {
         set_far_colour_black();
         parameter_word_90 = 0;
         CALL(resident_800318A0(self->position(), colour, self->rotation()), 0x801278B0, 6);
-        CALL(draw_effect_model(model, model_bias, self->value_50()), 0x801278C8, 4);
+        CALL(draw_effect_model(model, model_call_a2, self->value_50()), 0x801278C8, 4);
         return frame.ret();
     }
 }

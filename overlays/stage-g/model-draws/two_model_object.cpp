@@ -23,7 +23,7 @@ enum Shrink : u8 { still_falling, reached_zero };
 
 constexpr u32 set_up_colour = 0x00303030, word_top = 4096, shrink_step = 256, grow_step = 273;
 constexpr u32 cycle_step = 32, cycle_end = 192;
-constexpr s32 model_bias = -20;
+constexpr s32 model_call_a2 = -20;
 constexpr Address first_model = 0x801386BC, second_model = 0x80138794;
 
 /// a0: the object. One call of its lifecycle: set-up runs on into shrink_and_cycle in the same call.
@@ -125,11 +125,11 @@ Answer draw_two_models() {
         self->rotation()->y() = u16(self->rotation()->y()) + quarter_turn;
         CALL(resident_800318A0(Ptr<ShortVector>{u32(position)}, colour, angles), 0x801277EC, 9);
         self->rotation()->y() = u16(self->rotation()->y()) - quarter_turn;
-        CALL(draw_effect_model(first_model, model_bias, self->cycle_value()), 0x80127810, 4);
+        CALL(draw_effect_model(first_model, model_call_a2, self->cycle_value()), 0x80127810, 4);
         if (self->with_second_model() == 0) goto leave;
         BLOCK(0x80127820, 3);
         CALL(resident_800318A0(Ptr<ShortVector>{u32(position)}, colour, angles), 0x8012782C, 6);
-        CALL(draw_effect_model(second_model, model_bias, self->cycle_value()), 0x80127844);
+        CALL(draw_effect_model(second_model, model_call_a2, self->cycle_value()), 0x80127844);
     leave:
         BLOCK(0x80127844, 7);
         return frame.ret();

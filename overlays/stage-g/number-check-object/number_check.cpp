@@ -1,19 +1,19 @@
 // The number-check object's support: the check of the number, which takes the number and picks the selector of
-// a known one, and the edge-triggered calls that call resident_80074590 once each time a watched u16 of the record at
-// +0x38 turns from 0 to nonzero (the object class of driver 80123BB8 has one of them at its own address).
+// an accepted one, and the edge-triggered calls that call resident_80074590 once each time a watched u16 of the record
+// at +0x38 turns from 0 to nonzero (the object class of driver 80123BB8 has one of them at its own address).
 #include "overlays/stage-g/number-check-object/number_check_object.h"
 
 namespace stage_g::number_check_object {
 namespace {
 
-/// One case block per known number, from the first on.
+/// One case block per accepted number, from the first on.
 constexpr Table<u32> number_cases{0x801097E8};
-constexpr u32 first_known_number = 119, known_numbers = 8;
+constexpr u32 first_accepted_number = 119, accepted_numbers = 8;
 constexpr u16 refused_number = 0xFFFF;
 /// The three numbers that the check replaces.
 constexpr u16 number_102 = 102, number_103 = 103, number_104 = 104;
 
-/// a0: the object. Takes the number into the object; 1 for a known number, whose case sets the selector, and 0
+/// a0: the object. Takes the number into the object; 1 for an accepted number, whose case sets the selector, and 0
 /// for any other, which leaves the number 0xFFFF. The cases leave for the common exit, a body of its own.
 Answer check_number_body() {
     constexpr Ref<NumberCheckObject> self{a0};
@@ -23,9 +23,9 @@ Answer check_number_body() {
         progress = progress_flags;
         self->number() = progress_800BF80B;
         {
-            const u32 index = u32(progress_800BF80B - first_known_number);
+            const u32 index = u32(progress_800BF80B - first_accepted_number);
             offset = s32(index << 2);
-            if (index >= known_numbers) goto refused;
+            if (index >= accepted_numbers) goto refused;
         }
         BLOCK(0x80122308, 7);
         offset = number_cases.address + u32(offset);

@@ -27,7 +27,8 @@ struct Selector {
     enum : u8 { selector_0, selector_1, selector_2, selector_3, selector_4 };
 };
 
-/// Sequence records in overlay data: the one it rests with, and the one that a known number starts.
+/// Sequence records in overlay data: the one it rests with, and the one that event code 2 starts with an accepted
+/// number.
 inline constexpr Address rest_sequence = 0x8012C278, number_sequence = 0x8012C298;
 
 /// The class's own routines.

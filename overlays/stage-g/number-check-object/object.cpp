@@ -55,7 +55,7 @@ Answer run() {
 
     run_pass:
         BLOCK(0x80122098, 3);
-        self->run_gate() = u8(life);
+        self->byte_01() = u8(life);
         CALL(resident_80077E7C(self), 0x801220A4, 2);
         CALL(resident_80041098(self), 0x801220AC, 2);
         CALL(resident_8004190C(self), 0x801220B4, 4);
@@ -112,13 +112,12 @@ Answer set_up_body() {
         CALL(resident_800519E0(self, value_16, resource_word_800ECFB0, block_801291D8), 0x80121CA4, 2);
         if (v0 != 0) goto leave;
         BLOCK(0x80121CAC, 8);
-        CALL(resident_80051B04(self->part()[self->second_part_count() - 1], part_set_up_argument, part_set_up_id),
-             0x80121CCC, 8);
+        CALL(resident_80051B04(self->part()[self->byte_09() - 1], part_set_up_argument, part_set_up_id), 0x80121CCC, 8);
         self->resource() = resource_word;
         CALL(resident_object_set_state_table(self, stage_g_class_table, rest_sequence), 0x80121CEC, 4);
         CALL(resident_80041718(self, set_up_call_a1, 0), 0x80121CFC, 28);
         self->heading() = heading_at_start;
-        self->flags() = 9;
+        self->kind_active_byte() = 9;
         self->reach() = extent_80;
         self->half_82() = extent_82;
         self->vertical_offset() = extent_84;

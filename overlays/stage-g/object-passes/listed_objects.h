@@ -23,7 +23,7 @@ struct PassedObject : PartnerRecord {
 };
 
 // The overlay's contact workers, (record, object) unless said.
-inline constexpr Routine push_out_then_post_request{0x8010FE90}, touch_gate_object{0x8011053C},
+inline constexpr Routine push_out_then_post_request{0x8010FE90}, set_gate_on_contact{0x8011053C},
     post_side_request{0x8010FFF4};
 inline constexpr Routine post_request_ahead{0x801101D4};  // (record, object, how many of its reaches)
 inline constexpr Routine push_out_around_linked_point{0x801114B0};

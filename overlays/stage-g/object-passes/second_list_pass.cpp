@@ -48,7 +48,7 @@ Answer meet_second_list() {
                 goto next;
             }
             CASE(0x80111A5C, 3) {
-                CALL(touch_gate_object(record, object), 0x80111A68, 2);
+                CALL(set_gate_on_contact(record, object), 0x80111A68, 2);
                 goto next;
             }
             CASE(0x80111A70, 3) {

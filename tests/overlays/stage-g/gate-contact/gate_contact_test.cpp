@@ -4,12 +4,12 @@ namespace test {
 namespace {
 
 constexpr Record mover = record(0), object = record(1), parent = record(2);
-constexpr Address touch_gate_object = 0x8011053C, resident_8002300C = 0x8002300C, resident_sin = 0x80083E80,
+constexpr Address set_gate_on_contact = 0x8011053C, resident_8002300C = 0x8002300C, resident_sin = 0x80083E80,
                   resident_cos = 0x80083F50;
 constexpr Place type = mover.u8(5), sub_state = mover.u8(6), mover_x = mover.s16(0x2E), mover_z = mover.s16(0x36),
                 object_flags = object.u8(0), object_mark = object.u8(0x29), object_x = object.s16(0x2E),
                 object_z = object.s16(0x36), gate = mem.u8(0x1F800137), angle = mem.u32(0x1F80009C),
-                distance = mem.u16(0x1F80008C), counter_steps = mem.u8(0x800BF9C7),
+                distance = mem.u16(0x1F80008C), progress_800BF9C7 = mem.u8(0x800BF9C7),
                 progress_800BF8C0 = mem.u8(0x800BF8C0);
 
 // The reaches sum to 50. The push goes half a turn on from the angle that the contact leaves: here along +x.
@@ -21,7 +21,7 @@ const Calls contact_and_push{{resident_8002300C, mover, object, 60}, {resident_c
 const Values pushed{{mover_x, 1050}, {mover_z, 520}};
 
 TEST(StageGGateContact, SetsTheGateAndPushesTheMoverOut) {
-    play({"stage-g-01", touch_gate_object, {mover, object}, setting, {resident_8002300C, 1}},
+    play({"stage-g-01", set_gate_on_contact, {mover, object}, setting, {resident_8002300C, 1}},
          {
              {"bit 1 of the object's byte +0x00: no test at all", {object_flags, 2}, {}, {}, only()},
              {"any flag with bit 1", {object_flags, 0xFF}, {}, {}, only()},
@@ -38,11 +38,11 @@ TEST(StageGGateContact, SetsTheGateAndPushesTheMoverOut) {
              {"151 away: only the push", {mover_x, 1151}, {}, contact_and_push, only(pushed)},
              {"the x window wraps", {{mover_x, -32700}, {object_x, 32700}}, {}, {etc}, {{gate, 2}}},
              {"the type-0/1 way blocked",
-              {counter_steps, 0x80},
+              {progress_800BF9C7, 0x80},
               {},
               {etc},
-              only(pushed + Values{{counter_steps, 0x80}})},
-             {"the other bits of 0x800BF9C7", {counter_steps, 0x7F}, {}, {etc}, {{gate, 2}}},
+              only(pushed + Values{{progress_800BF9C7, 0x80}})},
+             {"the other bits of 0x800BF9C7", {progress_800BF9C7, 0x7F}, {}, {etc}, {{gate, 2}}},
              {"the gate set already", {gate, 1}, {}, contact_and_push, only(pushed + Values{{gate, 1}})},
              {"type 2: the type-2 way",
               {{type, 2}, {parent.u8(8), 2}},
@@ -74,7 +74,7 @@ TEST(StageGGateContact, SetsTheGateAndPushesTheMoverOut) {
 
 TEST(StageGGateContact, ReadsTheReachesBeforeTheDistanceAndBothStepsBeforeItMoves) {
     const Accesses reaches{load(mover.s16(0x80)), load(object.s16(0x80))};
-    play({"stage-g-01", touch_gate_object, {mover, object}, setting + Values{gate, 1}, {resident_8002300C, 1}},
+    play({"stage-g-01", set_gate_on_contact, {mover, object}, setting + Values{gate, 1}, {resident_8002300C, 1}},
          {{.name = "a push",
            .accesses = {etc, load(gate), reaches, load(distance), load(mem.u16(0x1F80009C)), resident_cos, reaches,
                         resident_sin, reaches, load(object_x), store(mover_x), load(object_z), store(mover_z)}}});
@@ -82,7 +82,7 @@ TEST(StageGGateContact, ReadsTheReachesBeforeTheDistanceAndBothStepsBeforeItMove
 
 TEST(StageGGateContact, PushesAlongTheAngleOppositeTheContact) {
     // Half a turn on from the angle left; a quarter turn is -z, the products shift toward minus infinity.
-    play({"stage-g-01", touch_gate_object, {mover, object}, setting + Values{{gate, 1}}, {resident_8002300C, 1}},
+    play({"stage-g-01", set_gate_on_contact, {mover, object}, setting + Values{{gate, 1}}, {resident_8002300C, 1}},
          {
              {"a quarter turn",
               {angle, 0xC00},
@@ -96,7 +96,7 @@ TEST(StageGGateContact, PushesAlongTheAngleOppositeTheContact) {
 TEST(StageGGateContact, StageSixteenEntersAtItsBlocks) {
     // With the registers as they stand at each block.
     const Values registers{{s1, mover}, {s2, object}};
-    play({"stage-g-16", touch_gate_object, {}, setting + registers},
+    play({"stage-g-16", set_gate_on_contact, {}, setting + registers},
          {
              {.name = "at the gate test",
               .calls = {resident_cos, resident_sin},

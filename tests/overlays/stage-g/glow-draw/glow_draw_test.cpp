@@ -76,7 +76,7 @@ TEST(GlowDraw, ScalesByItsFactorsAndItsHaloPointsWobble) {
     const Values carried{{self.u32(0x34), 0x80105000}, {self.s16(0x32), -7},          {self.s16(0x2C), {100, 200, 300}},
                          {self.s16(0x4E), 64},         {self.s32(0x50), -1},          {self.s32(0x54), 3},
                          {word_1F800084, 0x200},       {mem.u32(0x801389C0), 0x1234}, {phase_source, 2}};
-    // The first point of the first ring that has any: the ring a sixteenth of a turn down, where the phase (2 << 7)
+    // The first point of the first ring that has any: ring angle 256, where the phase (2 << 7)
     // makes the wobble's cosine -4096, so the point lies the whole radius out.
     const s32 ring_sine = *math::compute(math::sin, 256), ring_cosine = *math::compute(math::cos, 256);
     const s32 reach = -64, across = (reach * ring_sine) >> 12;

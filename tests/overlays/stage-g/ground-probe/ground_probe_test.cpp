@@ -62,7 +62,7 @@ TEST(StageGGroundProbe, LooksUnderAheadAndBehind) {
          });
 }
 
-TEST(StageGGroundProbe, HalvesTheReachTowardZeroWhenTheFlagWordIsNegative) {
+TEST(StageGGroundProbe, HalvesTheReachTowardZeroWhenTheFlagsHalfIsNegative) {
     // The reach is an s16 that is halved toward zero; heading 0x400 puts it all on z, negated ahead.
     const Values given{{flags, 0x8000}, {heading, 0x400}};
     play({"stage-g-01", probe_ground, {self}, given},

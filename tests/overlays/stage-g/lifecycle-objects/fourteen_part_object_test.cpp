@@ -69,7 +69,7 @@ TEST(StageGFourteenPartObject, SetUp) {
               {},
               {etc},
               {{part(0).u32(0x40), block + 0x50}, {part(0).u16(0x38), 0xFFFF}}},
-             {.name = "the part count is read between the two flag stores",
+             {.name = "the part count is read between the stores of +0xD and +0xB",
               .accesses = {etc, store(self.u8(0xD), 4), load(self.u8(8)), store(self.u8(0xB), 0), resident_8007AAE8,
                            etc}},
          });

@@ -22,7 +22,7 @@ TEST(NumberCheckObject, NumberCheckKnowsEightNumbers) {
     const u16 numbers_102_to_104[] = {102, 103, 104};
     for (u32 n = 119; n <= 126; ++n) {
         const u32 k = n - 119;
-        rows += Rows{Row{.name = "known",
+        rows += Rows{Row{.name = "accepted",
                          .given = {number_byte, n},
                          .calls = {},
                          .holds = only({{selector, k < 3 ? 2 : k + 1}, {number, k < 3 ? numbers_102_to_104[k] : n}}),

@@ -50,7 +50,7 @@ TEST(NumberCheckObject, DriverRunsItsLifeAndStates) {
          });
 }
 
-TEST(NumberCheckObject, SetUpWaitsForItsPartsAndPicksItsSelector) {
+TEST(NumberCheckObject, SetUpIsRetriedUntilResident800519E0AnswersZeroAndPicksItsSelector) {
     const Values resources{{mem.u32(0x800ECFB0), 0x80150000},
                            {mem.u32(0x800ECF90), 0x80160000},
                            {self.u8(9), 2},
@@ -106,7 +106,7 @@ TEST(NumberCheckObject, SetUpWaitsForItsPartsAndPicksItsSelector) {
               {},
               ready,
               only(shape + Values{{selector, 3}})},
-             {"a part count of 0 takes the word before the parts",
+             {"a link word index of 0 takes the word before the link words",
               {self.u8(9), 0},
               {},
               {resident_800519E0,
