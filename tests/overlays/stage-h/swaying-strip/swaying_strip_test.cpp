@@ -86,8 +86,8 @@ TEST(SwayingStrip, OddNegativeWidthAndTextureWrap) {
                 etc}));
 }
 
-// Amplitude 40 at phase 1024 (sine 1), over 80 units: N = 2, so vertices 0 and 1 of pass k are shifted by sine((k + 1)
-// / 2 of a half turn) and vertices 2 and 3 by sine(k / 2 of one).
+// Amplitude 40 at phase 1024 (sine 1), over 80 units: N = 2, so pass k shifts vertices 0 and 1 by
+// sine((k + 1) / 2 of a half turn) and vertices 2 and 3 by sine(k / 2 of one).
 const Values swaying = strip + Values{{part.u16(0x3A), 80}, {self.s16(0x7C), 1024}, {self.s16(0x7E), 40}};
 
 TEST(SwayingStrip, SwaysAlongAHalfSine) {
