@@ -109,8 +109,10 @@ inline Answer spawn_entry(Ref<StageController> owner, Int list_number, Cursor<Sp
 enum StreamRequest {
     reset_streams,
     step_streams,
-    palette_reset = reset_streams,  // stage E's palette animation: a0 = 0
-    palette_step = step_streams,    // and a0 = 1
+    palette_reset = reset_streams,       // stage E's palette animation: a0 = 0
+    palette_step = step_streams,         // and a0 = 1
+    palette_anim_reset = reset_streams,  // stage H's palette animation: a0 = 0
+    palette_anim_step = step_streams,    // and a0 nonzero
 };
 
 /// Every rectangle that a stream rewrites is one row of 16 halfwords, taken from a block of 32 bytes.
@@ -121,7 +123,9 @@ inline constexpr int row_halfwords = 16, row_bytes = 2 * row_halfwords;
 struct StreamStep : Record {
     static constexpr u32 size = 2;
     static constexpr u8 jump_mark = 0xFF;
+    static constexpr u8 loop_marker = jump_mark;  // stage H
     FIELD(u8, index, 0)
+    FIELD(u8, frame_number, 0)  // stage H
     FIELD(u8, duration, 1)
     FIELD(u8, bytes_back, 1)      // of a jump
     FIELD(u8, palette_number, 0)  // stage E: the first byte of a pair of its palette scripts
@@ -135,7 +139,9 @@ using PaletteScriptPair = StreamStep;  // stage E: a byte pair of a palette scri
 struct StreamEntry : Record {
     static constexpr u32 size = 12;
     FIELD(Ptr<StreamStep>, step, 0)
+    FIELD(Ptr<StreamStep>, cursor, 0)  // stage H
     FIELD(u32, base, 4)
+    FIELD(u32, frame_0, 4)  // stage H: the address of frame 0
     FIELD(u16, x, 8)
     FIELD(u16, y, 10)
 };

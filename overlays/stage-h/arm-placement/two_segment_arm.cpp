@@ -20,7 +20,7 @@ constexpr Ref<Actor> record_q{s3};  // record Q, whose heading gives the plane o
 constexpr Int first_z{s3}, second_z{s2};
 constexpr Int h{s0};  // the sine term of a segment, then its h1 or h2
 
-/// Places a0 at the end of the arm that a1's heading turns.
+/// Places record R (a0) at the end of its two-segment arm; record Q's (a1) heading gives the first segment's plane.
 Answer place_on_arm() {
     constexpr Frame frame{40, 16, s1, ra, s3, s2, s0};
 

@@ -44,25 +44,25 @@ void set_inner_points(Ptr<PolylinePacket> line) {
 }
 
 /// Both lines take the same four greys, from the table at the offset that the first point's x + y gives.
-void set_shades(Ptr<PolylinePacket> line, Ptr<PolylinePacket> lower, Table<u8> line_shade_table) {
+void set_shades(Ptr<PolylinePacket> line, Ptr<PolylinePacket> second_line, Table<u8> line_shade_table) {
     const u32 first = u16(line->vertex(0)->point()->x());
     const u32 offset = first + u16(line->vertex(0)->point()->y());
     for (s32 k = 0; k < line_points; ++k) {
         const u32 grey = gpu::grey(line_shade_table[(offset + shade_spacing * k) & shade_mask]);
         const u32 colour = k == 0 ? gpu::command(line_command, grey) : grey;
         line->vertex(k)->colour() = colour;
-        lower->vertex(k)->colour() = colour;
+        second_line->vertex(k)->colour() = colour;
     }
 }
 
 /// The second line: the first one with every y plus 1.
-void copy_lowered(Ptr<PolylinePacket> line, Ptr<PolylinePacket> lower) {
-    lower->vertex(0)->point()->xy() = line->vertex(0)->point()->xy();
-    lower->vertex(1)->point()->xy() = line->vertex(1)->point()->xy();
-    lower->terminator() = gpu::polyline_end;
-    lower->vertex(2)->point()->xy() = line->vertex(2)->point()->xy();
-    lower->vertex(3)->point()->xy() = line->vertex(3)->point()->xy();
-    for (s32 k = 0; k < line_points; ++k) lower->vertex(k)->point()->y() += 1;
+void copy_to_second_line(Ptr<PolylinePacket> line, Ptr<PolylinePacket> second_line) {
+    second_line->vertex(0)->point()->xy() = line->vertex(0)->point()->xy();
+    second_line->vertex(1)->point()->xy() = line->vertex(1)->point()->xy();
+    second_line->terminator() = gpu::polyline_end;
+    second_line->vertex(2)->point()->xy() = line->vertex(2)->point()->xy();
+    second_line->vertex(3)->point()->xy() = line->vertex(3)->point()->xy();
+    for (s32 k = 0; k < line_points; ++k) second_line->vertex(k)->point()->y() += 1;
 }
 
 /// `line_shade_table` is the overlay's own table of sixteen grey levels.
@@ -99,19 +99,19 @@ Answer draw_shaded_line(Table<u8> line_shade_table) {
         if (work <= 0) goto finish;
         BLOCK(0x80112E34, 119);
         {
-            const Ptr<PolylinePacket> line = packet.get(), lower{line.address + PolylinePacket::size};
+            const Ptr<PolylinePacket> line = packet.get(), second_line{line.address + PolylinePacket::size};
             gte::store(gte::SXY0, line->vertex(0)->point()->xy());
             gte::store(gte::SXY2, line->vertex(3)->point()->xy());
             gte::store(gte::SXY1, middle_point->xy());
             set_inner_points(line);
             s0 = ordering_table_page, a3 = line_shade_table.address;
-            set_shades(line, lower, line_shade_table);
+            set_shades(line, second_line, line_shade_table);
             a2 = tag_length<PolylinePacket>;
             link_packet(line, ordering_slot(work));
-            packet = lower;
-            copy_lowered(line, lower);
-            link_packet(lower, ordering_slot(work));
-            packet = lower.address + PolylinePacket::size;
+            packet = second_line;
+            copy_to_second_line(line, second_line);
+            link_packet(second_line, ordering_slot(work));
+            packet = second_line.address + PolylinePacket::size;
         }
         CALL(resident_80083DE0(packet, 0, 1, mode_a3, 0), 0x80113010, 11);
         link_packet(Ptr<ModePacket>{word(packet)}, ordering_slot(work));

@@ -24,7 +24,7 @@ struct MoveRecord : Actor {
     FIELD(s16, heading_to_target, 0x66)
     FIELD(u16, event_flags, 0x68)
     FIELD(u8, event_call_a0, 0x6A)
-    FIELD(s8, event_a2, 0x6B)
+    FIELD(s8, event_call_a2, 0x6B)
     FIELD(Ptr<MoveTarget>, move_target, 0x6C)
     FIELD(u16, kept_state, 0x72)  // bits 0-11: the state kept on the main actor; bit 15: no closing call
     FIELD(u16, target_x, 0x74)
@@ -32,8 +32,8 @@ struct MoveRecord : Actor {
     FIELD(u8, move_state, 0x78)
 };
 
-/// The record that the main actor's word +0x38 names; its byte +4 turning nonzero makes an edge-mode event.
-struct WatchedRecord : Record {
+/// The linked record that the main actor's word +0x38 names; its byte +4 is the watched byte of the edge mode.
+struct LinkedRecord : Record {
     FIELD(u8, watched, 0x04)
 };
 
@@ -194,7 +194,7 @@ Answer move_to_point() {
         if ((flags & edge_mode) == 0) goto answer_zero;
         BLOCK(0x8011A944, 6);
         {
-            const Ptr<WatchedRecord> watched = main_actor->record_38().as<WatchedRecord>();
+            const Ptr<LinkedRecord> watched = main_actor->record_38().as<LinkedRecord>();
             if (watched->watched() != 0) goto watched_nonzero;
         }
         BLOCK(0x8011A95C, 3);
@@ -208,7 +208,7 @@ Answer move_to_point() {
     event_call:
         JOIN(0x8011A980, 5);
         a0 = self->event_call_a0();
-        a2 = self->event_a2();
+        a2 = self->event_call_a2();
         CALL(resident_80074590(a0, 0, a2), 0x8011A994);
 
     answer_zero:

@@ -1,7 +1,7 @@
 // The model drawer with scrolling textures: its triangle and quad drawers, and the driver that draws a model's parts
 // between texture-window packets and then moves the windows and the scroll offsets on.
 //
-// The drawers build the packets of the mesh drawers. Two bits of a face's flag byte pick the corner that sorts it
+// The drawers build the packets of the mesh drawers. Two bits of a face's flag byte pick the vertex that sorts it
 // (1 the farthest, 2 the nearest, 0 and 3 the average), and two more mark a scrolling texture: its u and v are shifted
 // by one of two offsets and the face goes into the slot that one of the two windows brackets.
 #include "game/draw.h"
@@ -34,9 +34,9 @@ constexpr s32 scroll_a_u_step = 2, scroll_b_u_step = 1;
 constexpr Int remaining{a2}, packed{t2}, staged{t3};
 constexpr Int flags{s0}, mode{s1}, ordering_table{s2};
 
-/// Three screen points: a column through the wide-screen hook and a row, each from any corner. The first row test
+/// Three screen points: a column through the wide-screen hook and a row, each from any vertex. The first row test
 /// leaves its answer in v0, where the flow controller's fixed entry into the triangle drawer finds it. The first
-/// corner's column is tested in the caller's block. Blocks of 5; last at 0x50.
+/// vertex's column is tested in the caller's block. Blocks of 5; last at 0x50.
 Answer touches_screen(Ref<TrianglePacket> packet) {
     SECTION(0) {
         IF (!in_columns(packet->vertex(0)->point()), AND(0x00, 5, !in_columns(packet->vertex(1)->point())),

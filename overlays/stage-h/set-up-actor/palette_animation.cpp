@@ -13,9 +13,9 @@ constexpr Cursor<PaletteAnimEntry> channel{s0, s2, 10};
 constexpr Int index{s1}, timer{a3};
 
 Answer step_channel(Table<s8> palette_anim_timers) {
-    constexpr LocalRecord<VramRect> row{16};
+    constexpr LocalRecord<VramRect> rectangle{16};
     constexpr Ref<StreamStep> step{a0}, current{v0};
-    constexpr Int palettes{a2}, frame_block{a1};
+    constexpr Int frames{a2}, frame_block{a1};
 
     SECTION(0x8010DFB8) {
         JOIN(0x8010DFB8, 8);
@@ -23,38 +23,38 @@ Answer step_channel(Table<s8> palette_anim_timers) {
         if (--palette_anim_timers[index] > 0) return done();
 
         BLOCK(0x8010DFD8, 6);
-        step = channel->step();
-        if (step->index() == StreamStep::jump_mark) {
+        step = channel->cursor();
+        if (step->frame_number() == StreamStep::loop_marker) {
             BLOCK(0x8010DFF0, 4);
-            channel->step() = word(step) - step->bytes_back();
+            channel->cursor() = word(step) - step->bytes_back();
         }
         JOIN(0x8010E000, 17);
-        // The step is read again, whether a loop mark moved it or not; the rectangle's y is stored last.
-        current = channel->step();
-        palettes = channel->base();
-        frame_block = word(palettes) + row_bytes * current->index();
+        // The step is read again, whether a loop marker moved it or not; the rectangle's y is stored last.
+        current = channel->cursor();
+        frames = channel->frame_0();
+        frame_block = word(frames) + row_bytes * current->frame_number();
         palette_anim_timers[index] = current->duration();
-        row->x() = channel->x();
-        row->width() = row_halfwords;
-        row->height() = 1;
-        row->y() = channel->y();
-        CALL(write_vram(row, frame_block, palettes), 0x8010E044, 4);
-        channel->step() += StreamStep::size;
+        rectangle->x() = channel->x();
+        rectangle->width() = row_halfwords;
+        rectangle->height() = 1;
+        rectangle->y() = channel->y();
+        CALL(write_vram(rectangle, frame_block, frames), 0x8010E044, 4);
+        channel->cursor() += StreamStep::size;
         return done();
     }
 }
 
-/// Takes a StreamRequest. A restart makes every next step due; it does not move the cursors back.
+/// Takes a0 = 0 to reset, nonzero to step. A reset makes every next step due; it does not move the cursors back.
 Answer animate_palettes(Array<PaletteAnimEntry> palette_anim_table, Table<s8> palette_anim_timers, int channel_count) {
     constexpr Frame frame{48, 24, s0, s1, s2, s3, ra};
-    constexpr Int request{a0}, timer_byte{v0};  // timer_byte walks the timers down in a restart
+    constexpr Int request{a0}, timer_byte{v0};  // timer_byte walks the timers down in a reset
 
     // Stage J's copy of the routine states where its stores lie; the three copies share the code, so all take them.
     STORES(0x8010DF60, 0x8010DF64, 0x8010DF68, 0x8010DF6C, 0x8010DF74, 0x8010DF88, 0x8010DFC8, 0x8010DFFC, 0x8010E018,
            0x8010E024, 0x8010E030, 0x8010E038, 0x8010E040, 0x8010E050);
     ROUTINE(0x8010DF5C, 7) {
         frame.open();
-        if (request == reset_streams) {
+        if (request == palette_anim_reset) {
             BLOCK(0x8010DF78, 4);
             index = channel_count - 1;
             timer_byte = word(palette_anim_timers) + (channel_count - 1);

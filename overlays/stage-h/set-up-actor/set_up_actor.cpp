@@ -30,7 +30,7 @@ Answer set_up_stage() {
             BLOCK(0x8010E0D8, 4);
             self->main_state() = running;
             CALL(spawn_table(self, base_list), 0x8010E0E8, 2);
-            CALL(animate_palettes(reset_streams), 0x8010E0F0, 2);
+            CALL(animate_palettes(palette_anim_reset), 0x8010E0F0, 2);
             CALL(resident_800752B4(0), 0x8010E0F8, 2);
             CALL(resident_80075D24(call_80075D24_a0), 0x8010E100, 2);
             CALL(fill_point_shell(), 0x8010E108, 2);
@@ -44,7 +44,7 @@ Answer set_up_stage() {
             }
             BLOCK(0x8010E12C, 2);
             CALL(resident_80026A68(self), 0x8010E134, 2);
-            CALL(animate_palettes(step_streams), 0x8010E13C, 2);
+            CALL(animate_palettes(palette_anim_step), 0x8010E13C, 2);
         }
         WHEN(hand_off) {
             BLOCK(0x8010E144, 2);

@@ -25,31 +25,32 @@ struct SwayingStrip : Actor {
 
 /// The first linked model record, which gives the strip its length and the base height of the height test.
 struct StripPart : Part {
+    FIELD(s32, base_height, 0x30)
     FIELD(u16, strip_length, 0x3A)
 };
 
 constexpr u8 textured_quad = 0x2D;
-constexpr s32 segment_height = 80, foot_drop = 50, foot_depth = 20;
-constexpr u8 foot_rows = 10;             // of texture under the foot's upper corners
+constexpr s32 segment_height = 80, foot_dy = 50, foot_dz = 20;  // the foot's vertices 2 and 3: y + 50, z = 20
+constexpr u8 foot_dv = 10;               // the foot's corners 2 and 3: the v of corners 0 and 1 + 10
 constexpr s32 segments_past_length = 2;  // the loop's bound beyond the length's own segments
 
 Call draw_strip_quad() { return draw_template_quad(strip_quad_packet, strip_quad_corners, 0); }
 
-void shift_corners(s32 left, s32 right, s32 upper, s32 lower) {
-    strip_quad_corners[0]->x() = left + upper;
-    strip_quad_corners[1]->x() = right + upper;
-    strip_quad_corners[2]->x() = left + lower;
-    strip_quad_corners[3]->x() = right + lower;
+void shift_corners(s32 minus_half, s32 half, s32 offset_01, s32 offset_23) {
+    strip_quad_corners[0]->x() = minus_half + offset_01;
+    strip_quad_corners[1]->x() = half + offset_01;
+    strip_quad_corners[2]->x() = minus_half + offset_23;
+    strip_quad_corners[3]->x() = half + offset_23;
 }
 
 Answer draw_strip() {
     constexpr Frame frame{64, 24, s0, s1, s2, s3, s4, s5, s6, s7, fp, ra};
-    constexpr Local<s32> segment_count{16}, left_edge{20};
+    constexpr Local<s32> segment_count{16}, minus_half{20};
     constexpr Ref<SwayingStrip> self{s0};
     constexpr Ref<StripPart> part{s1};
-    constexpr Int pass{s2}, upper_angle{s3}, period{s4}, upper_offset{s6}, lower_offset{s7}, half{fp};
+    constexpr Int pass{s2}, angle_01{s3}, period{s4}, offset_01{s6}, offset_23{s7}, half{fp};
     constexpr Var<s16> amplitude{s5};
-    constexpr Int lower_angle{a0}, base{v1}, reference_y{a1};
+    constexpr Int angle_23{a0}, base{v1}, reference_y{a1};
 
     ROUTINE(0x801175C0, 69) {
         frame.open();
@@ -67,17 +68,17 @@ Answer draw_strip() {
         strip_quad_packet->vertex(0)->uv() = self->texture_corner()[2];
         strip_quad_packet->vertex(1)->uv() = self->texture_corner()[3];
         strip_quad_packet->vertex(2)->u() = strip_quad_packet->vertex(0)->u();
-        strip_quad_packet->vertex(2)->v() = strip_quad_packet->vertex(0)->v() + foot_rows;
+        strip_quad_packet->vertex(2)->v() = strip_quad_packet->vertex(0)->v() + foot_dv;
         strip_quad_packet->vertex(3)->u() = strip_quad_packet->vertex(1)->u();
-        strip_quad_packet->vertex(3)->v() = strip_quad_packet->vertex(1)->v() + foot_rows;
+        strip_quad_packet->vertex(3)->v() = strip_quad_packet->vertex(1)->v() + foot_dv;
         strip_quad_corners[0]->y() = part->strip_length();
         strip_quad_corners[0]->z() = 0;
         strip_quad_corners[1]->y() = part->strip_length();
         strip_quad_corners[1]->z() = 0;
-        strip_quad_corners[2]->y() = part->strip_length() + foot_drop;
-        strip_quad_corners[2]->z() = foot_depth;
-        strip_quad_corners[3]->y() = part->strip_length() + foot_drop;
-        strip_quad_corners[3]->z() = foot_depth;
+        strip_quad_corners[2]->y() = part->strip_length() + foot_dy;
+        strip_quad_corners[2]->z() = foot_dz;
+        strip_quad_corners[3]->y() = part->strip_length() + foot_dy;
+        strip_quad_corners[3]->z() = foot_dz;
         CALL(draw_strip_quad(), 0x801176D4, 41);
 
         strip_quad_packet->vertex(0)->uv() = self->texture_corner()[0];
@@ -93,42 +94,42 @@ Answer draw_strip() {
         segment_count = (mul_unsigned_high(part->strip_length(), 0xCCCCCCCD) >> 6) & 0xFFFF;
         period = segment_count + 1;
         pass = 0;
-        upper_angle = half_turn;
-        left_edge = -s32(half);
+        angle_01 = half_turn;
+        minus_half = -s32(half);
         do {
             JOIN(0x80117778, 4);
             if (self->sway_amplitude() == 0) goto draw;
             BLOCK(0x80117788, 3);
             CALL(resident_sin(self->sway_phase()), 0x80117794, 6);
             amplitude = mul(self->sway_amplitude(), v0) >> 12;
-            RUN(0x801177AC, 0x801177C4, checked_divide(upper_angle, period));
+            RUN(0x801177AC, 0x801177C4, checked_divide(angle_01, period));
             JOIN(0x801177C8, 4);
             CALL(resident_sin(quotient()), 0x801177D8, 4);
-            upper_offset = mul(amplitude, v0) >> 12;
-            lower_angle = pass << 11;
-            RUN(0x801177E8, 0x80117800, checked_divide(lower_angle, period));
+            offset_01 = mul(amplitude, v0) >> 12;
+            angle_23 = pass << 11;
+            RUN(0x801177E8, 0x80117800, checked_divide(angle_23, period));
             JOIN(0x80117804, 12);
             CALL(resident_sin(quotient()), 0x80117834, 12);
-            lower_offset = mul(amplitude, v0) >> 12;
-            shift_corners(left_edge, half, upper_offset, lower_offset);
+            offset_23 = mul(amplitude, v0) >> 12;
+            shift_corners(minus_half, half, offset_01, offset_23);
             if (self->byte_29() == 0) goto draw;
 
             // Only the segment whose y range holds ref_position's y sets main_actor +0x152.
             BLOCK(0x80117864, 8);
-            base = part->world_y();
+            base = part->base_height();
             reference_y = ref_position->y();
             if (s32(strip_quad_corners[0]->y()) + s32(base) > s32(reference_y)) goto draw;
             BLOCK(0x80117884, 5);
             if (s32(reference_y) >= s32(strip_quad_corners[2]->y()) + s32(base)) goto draw;
             BLOCK(0x80117898, 4);
-            if ((main_actor->side() & 1) == 0) goto bit_0_clear;
+            if ((main_actor->byte_147() & 1) == 0) goto bit_0_clear;
             BLOCK(0x801178A8, 6);
-            main_actor->half_152() = self->half_80() + lower_offset;
+            main_actor->half_152() = self->half_80() + offset_23;
             goto draw;
         bit_0_clear:
             BLOCK(0x801178C0, 11);
             {
-                const s32 with_offset = self->half_80() + lower_offset;
+                const s32 with_offset = self->half_80() + offset_23;
                 main_actor->half_152() = self->half_82() - with_offset;
             }
         draw:
@@ -136,7 +137,7 @@ Answer draw_strip() {
             CALL(draw_strip_quad(), 0x801178FC, 18);
             for (s32 i = 0; i < 4; ++i) strip_quad_corners[i]->y() = u16(strip_quad_corners[i]->y()) - segment_height;
             pass = pass + 1;
-            upper_angle = upper_angle + half_turn;
+            angle_01 = angle_01 + half_turn;
         } while (s32(pass) <= s32(segment_count) + segments_past_length);
         BLOCK(0x80117944, 4);
         CALL(draw_strip_quad(), 0x80117954, 12);

@@ -83,9 +83,9 @@ Answer draw_tiles() {
         }
         CALL(resident_80083DE0(next_sprite, 0, 0, layer->mode_value(), 0), 0x80116A68, 21);
         {
-            constexpr Ref<ModePacket> mode{s1};
-            mode->tag() = tag_length<ModePacket> | first_sprite;
-            const Address packet = word(mode);
+            constexpr Ref<ModePacket> head{s1};
+            head->tag() = tag_length<ModePacket> | first_sprite;
+            const Address packet = word(head);
             s1 = packet + ModePacket::size;
             ordering_slot(farthest_slot) = packet;
         }

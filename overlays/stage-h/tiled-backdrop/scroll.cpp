@@ -45,7 +45,7 @@ void aim_x_from_heading(const StepForm& form) {
     form.x = ((span + screen_width) >> 1) - (turned >> 12);
 }
 
-/// At a value of 0 at 0x1F8000F0 the middle of the map, less the stage's y offset.
+/// y = ((the s16 at 0x1F8000F0 x span) >> 12) + 8 x rows, less the stage's y offset.
 void aim_y_from_view_value(const StepForm& form, s32 y_offset) {
     const s32 value_F0 = view_pitch;  // the s16 at 0x1F8000F0
     const s32 span = self->span_y();

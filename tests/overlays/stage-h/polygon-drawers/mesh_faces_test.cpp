@@ -12,12 +12,12 @@ TEST(MeshFaces, DrawsTriangles) {
         {.name = "a packet",
          .stores = {triangle_packet, {packet.u32(0), 0x09001234}, {table.u32(400), packet}, {next_packet, packet + 40}},
          .commands = triangle_commands},
-        // A corner rule keeps the three depths at the foot of the frame.
+        // Depth mode 1 stores the three depths at +0, +4 and +8 of the frame.
         {"farthest", depths(1, {0, 400, 900, 100}), {}, {}, {in_slot(225), {frame(16).u32(0), {400, 900, 100}}}},
         {"first is farthest", depths(1, {0, 900, 400, 100}), {}, {}, in_slot(225)},
         {"nearest by mode 2", depths(2, {0, 400, 900, 100}), {}, {}, in_slot(25)},
         {"nearest by any other mode", depths(0xFF, {0, 100, 900, 400}), {}, {}, in_slot(25)},
-        {"the farthest corner's depth is compressed", depths(1, {0, 16380, 16, 16}), {}, {}, in_slot(2047)},
+        {"the farthest vertex's depth is compressed", depths(1, {0, 16380, 16, 16}), {}, {}, in_slot(2047)},
     };
     for (const auto& [module, drawer] : {std::pair{"stage-h-01", draw_triangles},
                                          {"stage-t-01 stage-t-02", 0x8010BB40},
@@ -40,8 +40,8 @@ TEST(MeshFaces, DrawsQuads) {
                     {packet.u32(48), 0x4040},
                     {next_packet, packet + 52}},
          .commands = quad_commands},
-        {"the fourth corner overflows", {}, {gte::rtps, sets({gte::flag, 0x80000000})}, {}, dropped},
-        {"by the fourth corner", {}, {gte::rtps, sets({gte::sxy2, xy(300, 5)})}, {}, in_slot(100)},
+        {"the fourth vertex's FLAG error", {}, {gte::rtps, sets({gte::flag, 0x80000000})}, {}, dropped},
+        {"by the fourth vertex", {}, {gte::rtps, sets({gte::sxy2, xy(300, 5)})}, {}, in_slot(100)},
         {"farthest is only noted", depths(1, {100, 800, 200, 300}), {}, {}, {dropped, {depth_word, 200}}},
         {"nearest is only noted",
          depths(2, {900, 200, 100, 300}),
@@ -74,7 +74,7 @@ TEST(MeshFaces, ASearchResumedInsideFindsItsDepthsInTheirRegisters) {
            .result = face + 36,
            .start = 0x801159B0}});
     play({"stage-h-04", draw_quads, {}, {scene, quad_face, held}},
-         {{.name = "farthest, the first of the front pair wins",
+         {{.name = "farthest, the first of the first pair wins",
            .given = {{v1, 1000}, {a3, 800}, {a0, 0x0C000000}, {stack.u32(8), 200}, {stack.u32(12), 300}},
            .holds = {dropped, {depth_word, 1000 / 4}},
            .result = face + 44,

@@ -25,7 +25,7 @@ Values in_slot(int slot) { return {{table.u32(4 * slot), packet}, {next_packet, 
 Values depths(int flag_byte, std::initializer_list<Word> values) { return {{flags, flag_byte}, {gte::sz0, values}}; }
 
 TEST(ScrollingFaces, DrawsTriangles) {
-    // Texture u, v of the three corners: (250, 0x11), (0x22, 0xFC), (0x33, 0x44).
+    // Texture u, v of the three vertices: (250, 0x11), (0x22, 0xFC), (0x33, 0x44).
     const Rows rows = {
         {.name = "by the average, unscrolled",
          .holds = {in_slot(100),
@@ -186,7 +186,7 @@ TEST(ScrollingFaces, DrawsAModelBetweenWindows) {
                         {gte::control(4), 6},
                         {gte::control(5), 7},
                         {gte::control(7), 9}}},
-             {.name = "window A wraps down",
+             {.name = "window A's x wraps and its y steps",
               .given = {{a_x, 128}, {a_y, 64}},
               .calls = drawn,
               .holds = {{a_x, 0}, {a_y, 128}},

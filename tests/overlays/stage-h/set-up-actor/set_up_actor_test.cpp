@@ -3,7 +3,7 @@
 namespace test {
 namespace {
 
-constexpr Record self = record(0), child = record(1), table = record(2), step_list = record(3);
+constexpr Record self = record(0), spawned = record(1), table = record(2), step_list = record(3);
 constexpr Address spawn_table = 0x8010DDE4, animate_palettes = 0x8010DF5C, resident_actor_alloc = 0x80072DDC,
                   resident_80081218 = 0x80081218;
 constexpr Place lifecycle = self.u8(4), count = self.s16(8), copied_position = mem.s16(0x800BF810);
@@ -51,10 +51,10 @@ Values two_entries() {
 
 TEST(SpawnTable, PlacesAndListsItsActors) {
     constexpr Record second = record(4);
-    const Values placed{{child.s32(0x2C), {-65536, 20 << 16, 30 << 16}},
-                        {child.u16(0x54), {0, 0, 0}},
-                        {child.u8(3), 7},
-                        {child.u32(0x1C), 0x80123456}};
+    const Values placed{{spawned.s32(0x2C), {-65536, 20 << 16, 30 << 16}},
+                        {spawned.u16(0x54), {0, 0, 0}},
+                        {spawned.u8(3), 7},
+                        {spawned.u32(0x1C), 0x80123456}};
     const Values placed_second{{second.s32(0x2C), {100 << 16, -200 * 65536, 300 << 16}},
                                {second.u16(0x54), {0, 0, 0}},
                                {second.u8(3), 8},
@@ -62,8 +62,8 @@ TEST(SpawnTable, PlacesAndListsItsActors) {
     play({"stage-h",
           spawn_table,
           {self, 4},
-          {two_entries(), fill(child, 0x60, 0xEE), fill(second, 0x60, 0xEE)},
-          {resident_actor_alloc, {child, second}}},
+          {two_entries(), fill(spawned, 0x60, 0xEE), fill(second, 0x60, 0xEE)},
+          {resident_actor_alloc, {spawned, second}}},
          {
              {"lists",
               {count, 9},
@@ -71,19 +71,19 @@ TEST(SpawnTable, PlacesAndListsItsActors) {
               {{resident_actor_alloc, self, 1, 2, 3}, {resident_actor_alloc, self, 4, 5, 6}},
               only({placed,
                     placed_second,
-                    {self.u32(0x0C), {child, second}},
+                    {self.u32(0x0C), {spawned, second}},
                     {count, 2},
                     {copied_position, {100, -200, 300}}})},
              {"no record, but the position is copied",
               {},
-              {resident_actor_alloc, {child, 0}},
+              {resident_actor_alloc, {spawned, 0}},
               {resident_actor_alloc, resident_actor_alloc},
-              only({placed, {self.u32(0x0C), child}, {count, 1}, {copied_position, {100, -200, 300}}})},
+              only({placed, {self.u32(0x0C), spawned}, {count, 1}, {copied_position, {100, -200, 300}}})},
              {"fifteen at most, and no position copied past them",
               {fill(table, 16 * 16, 27), {table.u8(16 * 15 + 10), 1}, {table.u8(16 * 16), 255}},
-              {resident_actor_alloc, child},
+              {resident_actor_alloc, spawned},
               {etc},
-              {{count, 15}, {self.u32(0x0C + 4 * 14), {child, 0}}, {copied_position, {0, 0, 0}}}},
+              {{count, 15}, {self.u32(0x0C + 4 * 14), {spawned, 0}}, {copied_position, {0, 0, 0}}}},
              {"table 0 lists nothing and has no limit",
               {{a1, 0}, {mem.u32(0x8011AA4C), table}, {count, 20}},
               {},
@@ -92,7 +92,7 @@ TEST(SpawnTable, PlacesAndListsItsActors) {
              {"empty", {{table.u8(0), 255}, {count, 3}}, {}, {}, only({count, 0})},
              {.name = "the count is read once for the new record",
               .given = {count, 9},
-              .accesses = {etc, store(child.u32(0x1C)), load(count), store(self.u32(0x0C)), store(count, 1), etc}},
+              .accesses = {etc, store(spawned.u32(0x1C)), load(count), store(self.u32(0x0C)), store(count, 1), etc}},
          });
 }
 
@@ -111,22 +111,22 @@ TEST(SpawnTable, OtherStagesWalkTheirOwnTables) {
               entry,
               {self, 2},
               {{mem.u32(tables + 8), table}, {table.u8(0), {1, 2, 3}}, {table.u8(16), 255}},
-              {resident_actor_alloc, child}},
-             {{"spawns", {}, {}, {{resident_actor_alloc, self, 1, 2, 3}}, {{self.u32(0x0C), child}, {count, 1}}},
-              // The same code as stage H's: the count is read once for the child's slot and the new count.
+              {resident_actor_alloc, spawned}},
+             {{"spawns", {}, {}, {{resident_actor_alloc, self, 1, 2, 3}}, {{self.u32(0x0C), spawned}, {count, 1}}},
+              // The same code as stage H's: the count is read once for the new record's slot and the new count.
               {.name = "the count is read once for the new record",
-               .accesses = {etc, store(child.u32(0x1C)), load(count), store(self.u32(0x0C)), store(count, 1), etc}}});
+               .accesses = {etc, store(spawned.u32(0x1C)), load(count), store(self.u32(0x0C)), store(count, 1), etc}}});
     }
 }
 
 TEST(PaletteAnimation, FollowsTheStepLists) {
     constexpr Record timers{0x801297A8}, last{0x8011AE60 + 12 * 11};
     constexpr Address frames = 0x80150000;
-    const Values streams{
+    const Values channels{
         fill(timers, 12, 2), {last.u32(0), {step_list, frames, xy(320, 497)}}, {step_list.u8(0), {3, 9}}};
     // a2 and a3 hold what the address computation left: the frames and the channel's timer.
     const Calls uploaded{{resident_80081218, halves({320, 497, 16, 1}), frames + 96, frames, timers + 11}};
-    play({"stage-h", animate_palettes, {1}, streams},
+    play({"stage-h", animate_palettes, {1}, channels},
          {
              // v0 walks the timers down and is left one below the first.
              {"reset", {a0, 0}, {}, {}, only(fill(timers, 12, 0)), timers - 1},

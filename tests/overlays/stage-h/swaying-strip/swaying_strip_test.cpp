@@ -6,7 +6,7 @@ namespace {
 constexpr Record self = record(0), part = record(1);
 constexpr Address draw_strip = 0x801175C0, resident_8003B320 = 0x8003B320;
 constexpr Place command = mem.u8(0x1F800007), reference_y = mem.s16(0x1F800162);
-constexpr Place side = mem.u8(0x800E7FC7), main_actor_152 = mem.u16(0x800E7FD2);
+constexpr Place byte_147 = mem.u8(0x800E7FC7), main_actor_152 = mem.u16(0x800E7FD2);
 Place vertex(int i, int coordinate) { return mem.s16(0x1F800028 + 8 * i + 2 * coordinate); }
 
 const Values strip{
@@ -86,8 +86,8 @@ TEST(SwayingStrip, OddNegativeWidthAndTextureWrap) {
                 etc}));
 }
 
-// Amplitude 40 at phase 1024 (sine 1), over 80 units: N = 2, so the upper edge of pass k sits at sine((k + 1) / 2
-// of a half turn) and the lower one at sine(k / 2 of one).
+// Amplitude 40 at phase 1024 (sine 1), over 80 units: N = 2, so pass k shifts vertices 0 and 1 by
+// sine((k + 1) / 2 of a half turn) and vertices 2 and 3 by sine(k / 2 of one).
 const Values swaying = strip + Values{{part.u16(0x3A), 80}, {self.s16(0x7C), 1024}, {self.s16(0x7E), 40}};
 
 TEST(SwayingStrip, SwaysAlongAHalfSine) {
@@ -116,7 +116,7 @@ TEST(SwayingStrip, SwaysAlongAHalfSine) {
 }
 
 TEST(SwayingStrip, SetsTheMainActors152FromTheSegmentAtRefPositionsY) {
-    // Pass 0 spans y 0 to 80 with lower offset 0, pass 1 spans -80 to 0 with lower offset 40; B is added to both.
+    // Pass 0 spans y 0 to 80 with d23 = 0, pass 1 spans -80 to 0 with d23 = 40; B is added to both.
     play({"stage-h-01",
           draw_strip,
           {self},
@@ -125,14 +125,14 @@ TEST(SwayingStrip, SetsTheMainActors152FromTheSegmentAtRefPositionsY) {
                        {self.u16(0x80), 100},
                        {self.u16(0x82), 500},
                        {part.s32(0x30), 1000},
-                       {side, 1},
+                       {byte_147, 1},
                        {main_actor_152, 7}}},
          {
              {"pass 0 sets it", {reference_y, 1040}, {}, {etc}, {main_actor_152, 100}},
-             {"its upper edge belongs to it", {reference_y, 1000}, {}, {etc}, {main_actor_152, 100}},
+             {"its y0 belongs to it", {reference_y, 1000}, {}, {etc}, {main_actor_152, 100}},
              {"pass 1", {reference_y, 920}, {}, {etc}, {main_actor_152, 140}},
-             {"bit 0 of +0x147 clear", {{reference_y, 920}, {side, 2}}, {}, {etc}, {main_actor_152, 360}},
-             {"its foot edge belongs to no pass", {reference_y, 1080}, {}, {etc}, {main_actor_152, 7}},
+             {"bit 0 of +0x147 clear", {{reference_y, 920}, {byte_147, 2}}, {}, {etc}, {main_actor_152, 360}},
+             {"pass 0's y2 belongs to no pass", {reference_y, 1080}, {}, {etc}, {main_actor_152, 7}},
              {"+0x29 clear", {{reference_y, 1040}, {self.u8(0x29), 0}}, {}, {etc}, {main_actor_152, 7}},
          });
 }

@@ -32,14 +32,14 @@ TEST(TiledBackdrop, SetsUpOneTurnWide) {
         {.name = "sixteen rows", .given = {data.u8(13), 16}, .holds = {self.u16(0x32), 253}, .exit = 0x80116770},
         {.name = "all rows", .given = {data.u8(13), 255}, .holds = {self.u16(0x32), 4037}, .exit = 0x80116770},
         {.name = "idle", .given = {state, 2}, .holds = {sp, frame(8)}, .stores = {}, .exit = 0x80116770},
-        {.name = "idle at the top", .given = {state, 255}, .stores = {}, .exit = 0x80116770},
+        {.name = "idle at 255", .given = {state, 255}, .stores = {}, .exit = 0x80116770},
     };
     play({"stage-h-01", 0x80116560, {self}, source}, rows_of_map);
     play({"stage-h-01", 0x80116578, {}, {source, {a3, self}, {v1, 0}, {t0, data}}},
          {{.name = "entered after the test", .holds = {sp, frame(8)}, .stores = set_up, .exit = 0x80116770}});
 }
 
-// The view heading scrolls a turn across 640 pixels, and the s16 at 0x1F8000F0 across 2280 from the middle of the map.
+// The view heading scrolls a turn across 640 pixels, and the s16 at 0x1F8000F0 across 2280 from 8 times the rows.
 TEST(TiledBackdrop, ScrollsWithTheView) {
     const Values running = {{state, 1}, {rows, 15}, {self.u16(0x2C), {640, 2280, 640, 237}}, {countdown, 1}};
     play({"stage-h-01", 0x80116560, {self}, running},
@@ -79,11 +79,11 @@ Values shows(int row, int column, s32 x, s32 y, u32 texture) {
     return {sprite(row, column).u32(8), {xy(x, y), texture}};
 }
 
-// A map of three by two tiles repeats across and down the screen; a tile's texture row counts from v = 0.
+// A map of three by two tiles repeats over the screen's columns and rows; a tile's texture row counts from v = 0.
 TEST(TiledBackdrop, CoversTheScreenWithTiles) {
     constexpr Address resident_80083DE0 = 0x80083DE0;
     constexpr Place buffer = mem.u32(0x800BF544), slot = table.u32(0x1FFC);
-    constexpr Record mode = packets + 5632;
+    constexpr Record head = packets + 5632;
     for (const auto& [module, start] : {std::pair{"stage-h-01", 0x80116778}, {"stage-j-01", 0x801142EC}}) {
         play({module,
               start,
@@ -100,11 +100,11 @@ TEST(TiledBackdrop, CoversTheScreenWithTiles) {
                  {"chain",
                   {},
                   {},
-                  {{resident_80083DE0, mode, 0, 0, 0x8015, 0}},
+                  {{resident_80083DE0, head, 0, 0, 0x8015, 0}},
                   {{packets.u32(0), {0x03000000 | (packets.address + 16), 0x7C808080}},
-                   {sprite(15, 21).u32(0), ((0x03000000 | mode.address) & 0xFF000000) | 0x123456},
-                   {mode.u32(0), 0x02000000 | packets.address},
-                   {slot, mode},
+                   {sprite(15, 21).u32(0), ((0x03000000 | head.address) & 0xFF000000) | 0x123456},
+                   {head.u32(0), 0x02000000 | packets.address},
+                   {slot, head},
                    {buffer, packets + 5644}}},
                  {.name = "tiles",
                   .holds = {shows(0, 0, -8, -8, 0x10402030), shows(0, 1, 8, -8, 0x13C0F0F0),
