@@ -37,8 +37,8 @@ constexpr s32 arrival_call = 139, stop_a0 = 37;
 constexpr u8 turned = 1;  // the hold after a turn writes 2, the value that at_peak holds
 constexpr s16 attack_order = 2;
 
-/// Arguments of the morph start: the number of steps, and the selector of the source and target keyframes (the
-/// attack's morph, the closing morph and the withdraw morph, where the text names the morph).
+/// Arguments of the morph start: the number of steps, and the selector of the source and target keyframes (1 for the
+/// attack's morph, 3 for the closing morph, 4 for the withdraw morph).
 constexpr s32 steps_4 = 4, steps_12 = 12, steps_20 = 20;
 constexpr s32 selector_0 = 0, attack_morph = 1, selector_2 = 2, closing_morph = 3, withdraw_morph = 4;
 
