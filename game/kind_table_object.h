@@ -7,10 +7,11 @@
 
 namespace kind_table_objects {
 
-/// Values of handshake_byte. An object claims the main actor for each half of its sequence, and other code answers
-/// each claim; an object that starts a half on its own leaves the main actor running.
+/// Values of handshake_byte. An object that claims the main actor writes 1 as it starts the first half of its sequence,
+/// 3 as it starts the second and 0 at the end, and waits for 2 and then 4, which other code writes; the own start of
+/// one kind-2 variant writes 5.
 struct Handshake {
-    enum : u8 { none, first_claim, first_answer, second_claim, second_answer, own_start, own_second_start };
+    enum : u8 { none, first_claim, first_answer, second_claim, second_answer, own_start };
 };
 
 struct KindTableObject : Actor {

@@ -133,7 +133,7 @@ inline constexpr Routine build_blended_copies{0x801350B4};
 inline constexpr Routine grey_listed_rectangles{0x80136434};
 /// (actor): puts it on the contact stack of the records to be tested against each other this frame; the new count,
 /// or 0 when the stack is full.
-inline constexpr Routine push_contact_actor{0x8010E5C4};
+inline constexpr Routine contact_stack_push{0x8010E5C4};
 /// (parent, offset): a prop of variant 13 plus the offset, or 0.
 inline constexpr Routine spawn_prop_by_offset{0x80130D44};
 

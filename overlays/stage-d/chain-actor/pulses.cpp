@@ -37,9 +37,10 @@ constexpr s32 arrival_call = 139, stop_a0 = 37;
 constexpr u8 turned = 1;  // the hold after a turn writes 2, the value that at_peak holds
 constexpr s16 attack_order = 2;
 
-/// Morphs of the head: steps and the keyframe pair.
-constexpr s32 attack_steps = 20, attack_morph = 1, turn_steps = 4, turn_morph = 2, closing_morph = 3;
-constexpr s32 settle_steps = 12, settle_morph = 0, withdraw_morph = 4;
+/// Arguments of the morph start: the number of steps, and the selector of the source and target keyframes (1 for the
+/// attack's morph, 3 for the closing morph, 4 for the withdraw morph).
+constexpr s32 steps_4 = 4, steps_12 = 12, steps_20 = 20;
+constexpr s32 selector_0 = 0, attack_morph = 1, selector_2 = 2, closing_morph = 3, withdraw_morph = 4;
 
 constexpr Ref<ChainActor> self{s1};
 constexpr Ref<LinkCursor> cursor{s0};
@@ -274,7 +275,7 @@ Answer main_behaviour() {
                 if (self->mode() != attack_ordered) goto scaled;
                 // The first attack.
                 BLOCK(0x8013781C, 4);
-                CALL(run_start_morph(self, attack_steps, attack_morph), 0x8013782C, 4);
+                CALL(run_start_morph(self, steps_20, attack_morph), 0x8013782C, 4);
                 self->mode() = attacking;
                 self->counter() = attacks;
                 CALL(run_emit(self), 0x8013783C, 11);
@@ -290,7 +291,7 @@ Answer main_behaviour() {
                 CALL(run_step_morph(self), 0x801378A4, 2);
                 if (v0 == 0) goto scaled;
                 BLOCK(0x801378AC, 3);
-                CALL(run_start_morph(self, turn_steps, turn_morph), 0x801378B8, 14);
+                CALL(run_start_morph(self, steps_4, selector_2), 0x801378B8, 14);
                 self->countdown() = hold_time;
                 self->head_flag() = turned;
                 cursor->part()->head_state() = cursor->part()->head_state() + 1;
@@ -330,7 +331,7 @@ Answer main_behaviour() {
                 if (self->counter() == 0) goto last_attack_done;
                 // A further attack.
                 BLOCK(0x801379F0, 3);
-                CALL(run_start_morph(self, attack_steps, attack_morph), 0x801379FC, 2);
+                CALL(run_start_morph(self, steps_20, attack_morph), 0x801379FC, 2);
                 CALL(run_emit(self), 0x80137A04, 8);
                 self->head_flag() = 0;
                 self->counter() = self->counter() - 1;
@@ -338,7 +339,7 @@ Answer main_behaviour() {
                 goto scaled;
             last_attack_done:
                 BLOCK(0x80137A24, 3);
-                a1 = attack_steps;
+                a1 = steps_20;
                 a2 = closing_morph;
                 goto start_next_morph;
             }
@@ -346,15 +347,15 @@ Answer main_behaviour() {
                 CALL(run_step_morph(self), 0x80137A38, 2);
                 if (v0 == 0) goto scaled;
                 BLOCK(0x80137A40, 3);
-                CALL(run_start_morph(self, settle_steps, settle_morph), 0x80137A4C, 2);
+                CALL(run_start_morph(self, steps_12, selector_0), 0x80137A4C, 2);
                 goto at_rest;
             }
             CASE(0x80137A54, 2) {
                 CALL(run_step_morph(self), 0x80137A5C, 2);
                 if (v0 == 0) goto scaled;
                 BLOCK(0x80137A64, 2);
-                a1 = settle_steps;
-                a2 = settle_morph;
+                a1 = steps_12;
+                a2 = selector_0;
             start_next_morph:
                 JOIN(0x80137A6C, 2);
                 CALL(run_start_morph(self, a1, a2), 0x80137A74, 7);
@@ -434,7 +435,7 @@ Answer main_behaviour() {
         BLOCK(0x80137B94, 12);
         self->mode() = stopping;
         self->link(self->second_part_count() - 1)->head_state() = withdrawing;
-        CALL(run_start_morph(self, settle_steps, withdraw_morph), 0x80137BC4);
+        CALL(run_start_morph(self, steps_12, withdraw_morph), 0x80137BC4);
     back:
         BLOCK(0x80137BC4, 9);
         return frame.ret();

@@ -61,13 +61,13 @@ Answer draw_triangle() {
     SECTION(0x80124E60) {
         project_face(source, packet, staged, packed);
         staged = gte::get(gte::FLAG);  // the triangle keeps the flags where its z word was
-        second_test_word = staged;
-        if (second_test_word < 0) return done();
+        textured_test_word = staged;
+        if (textured_test_word < 0) return done();
 
         BLOCK(0x80124E60, 8);
         gte::run(gte::NCLIP);
         packet->vertex(1)->colour() = high_nibble_colour(packed, colour_and_top);
-        if (faces_away(second_test_word)) return done();
+        if (faces_away(textured_test_word)) return done();
 
         BLOCK(0x80124E80, 8);
         store_points(packet);
@@ -82,12 +82,12 @@ Answer draw_triangle() {
         if (rule != by_average) {
             BLOCK(0x80124F18, 8);
             store_depths(vertex_depths, 3);
-            RUN(0x80124F38, 0x80124FB8, section::extreme_triangle_depth(rule, vertex_depths, second_depth_word));
+            RUN(0x80124F38, 0x80124FB8, section::extreme_triangle_depth(rule, vertex_depths, textured_depth_word));
         } else {
             BLOCK(0x80124FC0, 2);
-            store_average_depth(gte::AVSZ3, second_depth_word);
+            store_average_depth(gte::AVSZ3, textured_depth_word);
         }
-        RUN(0x80124FC8, 0x80124FF8, section::depth_slot(second_depth_word));
+        RUN(0x80124FC8, 0x80124FF8, section::depth_slot(textured_depth_word));
         if (!passed()) return done();
 
         BLOCK(0x80125008, 6);
@@ -95,7 +95,7 @@ Answer draw_triangle() {
         RUN(0x80125020, 0x80125084, scroll_triangle());
 
         JOIN(0x801250AC, 11);
-        link_packet(packet.get(), ordering_slot(a1, second_depth_word));
+        link_packet(packet.get(), ordering_slot(a1, textured_depth_word));
         ++triangle_packet;
         return done();
     }
@@ -112,7 +112,7 @@ Answer draw_triangles() {
         t8 = colour_and_top;
         v1 = remaining;
         remaining = remaining - 1;
-        t7 = second_test_word.address, t3 = second_depth_word.address;
+        t7 = textured_test_word.address, t3 = textured_depth_word.address;
         if (v1 != 0) {
             BLOCK(0x80124DEC, 3);
             t9 = counter_page;
@@ -221,7 +221,7 @@ Answer extreme_quad_depth(Int rule) {
         }
         JOIN(0x8C, 2);
         v0 = back >> 2;
-        second_depth_word = v0;
+        textured_depth_word = v0;
         return done();
     }
 }
@@ -259,22 +259,22 @@ Answer scroll_quad() {
 Answer draw_quad() {
     constexpr auto source = quad;
     constexpr auto packet = quad_packet;
-    constexpr Int rule{v1}, last_uvs{v0};
+    constexpr Int rule{v1}, uv2_uv3{v0};
 
     SECTION(0x801251A8) {
         project_fourth_vertex();
         v0 = word(packet) + 0x2C;
-        if (projection_failed(second_test_word)) return done();
+        if (projection_failed(textured_test_word)) return done();
 
         BLOCK(0x801251A8, 25);
         store_point(packet->vertex(3)->point());
         project_first_vertices();
-        if (projection_failed(second_test_word)) return done();
+        if (projection_failed(textured_test_word)) return done();
 
         BLOCK(0x8012520C, 9);
         gte::run(gte::NCLIP);
         packet->vertex(0)->texture() = source->texture0();
-        if (faces_away(second_test_word)) return done();
+        if (faces_away(textured_test_word)) return done();
 
         BLOCK(0x80125230, 8);
         store_points(packet);
@@ -290,19 +290,19 @@ Answer draw_quad() {
             RUN(0x80125314, 0x801253A0, extreme_quad_depth(rule));
         } else {
             BLOCK(0x801253A8, 2);
-            store_average_depth(gte::AVSZ4, second_depth_word);
+            store_average_depth(gte::AVSZ4, textured_depth_word);
         }
-        RUN(0x801253B0, 0x801253E0, section::depth_slot(second_depth_word));
+        RUN(0x801253B0, 0x801253E0, section::depth_slot(textured_depth_word));
         if (!passed()) return done();
 
         BLOCK(0x801253F0, 8);
-        last_uvs = source->uv2_uv3();
-        packet->vertex(2)->texture() = last_uvs;
-        packet->vertex(3)->texture() = u32(last_uvs) >> 16;
+        uv2_uv3 = source->uv2_uv3();
+        packet->vertex(2)->texture() = uv2_uv3;
+        packet->vertex(3)->texture() = u32(uv2_uv3) >> 16;
         RUN(0x80125410, 0x801254F0, scroll_quad());
 
         JOIN(0x80125500, 11);
-        link_packet(packet.get(), ordering_slot(s1, second_depth_word));
+        link_packet(packet.get(), ordering_slot(s1, textured_depth_word));
         ++quad_packet;
         return done();
     }
@@ -320,7 +320,7 @@ Answer draw_quads() {
         v1 = remaining;
         remaining = remaining - 1;
         point_at(quad_packet, prim_buffer_ptr);
-        t8 = second_test_word.address, t3 = second_depth_word.address;
+        t8 = textured_test_word.address, t3 = textured_depth_word.address;
         frame.save_from(1);  // in the branch's delay slot
         if (v1 != 0) {
             BLOCK(0x80125140, 5);

@@ -8,7 +8,8 @@
 namespace stage_s::scratch_point_routine {
 namespace {
 
-constexpr s16 first_half_1E = -1750;  // in camera_distance, the scratch point's +0x1E
+/// What the set-up stores in the scratch point's u16 at +0x1E (0x1F8000EE).
+constexpr s16 value_1F8000EE = -1750;
 constexpr s16 point_x = 3433, point_z = 3700;
 /// The point's y is the main actor's y less this.
 constexpr s32 y_offset = 220;
@@ -36,7 +37,7 @@ Answer follow_main_actor() {
     set_up_point:
         BLOCK(0x8010A208, 16);
         self->heading() = 0;
-        camera_distance = first_half_1E;
+        scratch_1F8000EE = value_1F8000EE;
         self->state() = state + 1;
         scratch_point->x() = point_x;
         scratch_point->z() = point_z;

@@ -32,8 +32,8 @@ Answer empty_contact_stack() {
     }
 }
 
-/// On a full stack the actor is left out.
-Answer push_contact_actor() {
+/// A push onto a full stack (64 entries) is dropped.
+Answer contact_stack_push() {
     constexpr Ref<ObjectListEntry> top{a0};
     constexpr Int count{a1}, actor{a3};
 
@@ -295,4 +295,4 @@ BODY(stage_z, func_8010C990, resolve_mutual_body());
 BODY(stage_z, func_8010CDEC, resolve_one_sided_body());
 BODY(stage_z, func_8010D0C4, contact_stack_pair_pass());
 BODY(stage_z, func_8010E5A8, empty_contact_stack());
-BODY(stage_z, func_8010E5C4, push_contact_actor());
+BODY(stage_z, func_8010E5C4, contact_stack_push());

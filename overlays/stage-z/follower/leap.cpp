@@ -155,7 +155,7 @@ Answer airborne_step() {
             const s32 y = self->fine_y();  // read before the speed that moves it
             self->fine_y() = y + (self->vertical_speed() << 8);
         }
-        CALL(push_contact_actor(self), 0x8011E6A0, 5);
+        CALL(contact_stack_push(self), 0x8011E6A0, 5);
         if (!(self->contact() & skips_contact_test)) {
             BLOCK(0x8011E6B4, 2);
             CALL(resident_8004766C(self), 0x8011E6BC, 8);

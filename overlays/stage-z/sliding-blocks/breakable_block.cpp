@@ -52,7 +52,7 @@ Answer breakable_block() {
             if (self->zone() >= 4) goto cleared;
         push:
             BLOCK(0x8012ACC8, 2);
-            CALL(push_contact_actor(self), 0x8012ACD0, 1);
+            CALL(contact_stack_push(self), 0x8012ACD0, 1);
             JOIN(0x8012ACD4, 2);
             if (self->variant() & BlockVariant::no_slide) goto no_slide;
             BLOCK(0x8012ACDC, 5);
@@ -135,7 +135,7 @@ Answer breakable_block() {
             if (self->zone() >= 4) goto cleared_breaking;
         push_breaking:
             BLOCK(0x8012AE80, 2);
-            CALL(push_contact_actor(self), 0x8012AE88);
+            CALL(contact_stack_push(self), 0x8012AE88);
         cleared_breaking:
             BLOCK(0x8012AE88, 1);
             self->slide_flags() = 0;

@@ -35,7 +35,7 @@ Answer push_if_in_current_zone_body() {
         if (self->zone() >= 4) goto refused;
     accepted:
         BLOCK(0x8012B16C, 2);
-        CALL(push_contact_actor(self), 0x8012B174, 1);
+        CALL(contact_stack_push(self), 0x8012B174, 1);
         answer = 1;
     exit:
         BLOCK(0x8012B178, 4);

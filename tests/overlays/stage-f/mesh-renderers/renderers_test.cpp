@@ -73,18 +73,18 @@ const Values triangle_face = {{face.u32(0), {0x3C123456, 0x04ABCDEF, 0x111110FF,
                               {face.s16(16), {1, 2, 3, 6, 4, 5, 7, 8, 9, 0x10FF}}};
 const Answers triangle_answers = {points(xy(-10, 100), xy(100, -20), xy(400, 300)), {gte::nclip, 1}, {gte::avsz3, 100}};
 
-/// The packet, in the order of its stores; `colours` are the words at +0x10 and +0x1C.
-Values triangle_stores(Words words, u32 first, u32 second) {
+/// The packet, in the order of its stores; `colour_1` and `colour_2` are the words at +0x10 and +0x1C.
+Values triangle_stores(Words words, u32 colour_1, u32 colour_2) {
     return {{packet.u32(4), 0x3C123456},
             {packet.u32(12), 0x111110FF},
             {packet.u32(24), 0x222210FF},
             {words.test, 0},
-            {packet.u32(16), first},
+            {packet.u32(16), colour_1},
             {words.test, 1},
             {packet.u32(8), xy(-10, 100)},
             {packet.u32(20), xy(100, -20)},
             {packet.u32(32), xy(400, 300)},
-            {packet.u32(28), second},
+            {packet.u32(28), colour_2},
             {words.depth, 100},
             {words.depth, 100},
             {packet.u16(36), 0x10FF},
@@ -105,7 +105,7 @@ TEST(MeshRenderers, DrawPlainTriangles) {
          .commands = triangle_commands},
         {"farthest", depths(1, {0, 400, 900, 100}), {}, {}, in_slot(225)},
         {"farthest by mode 2", depths(2, {0, 100, 400, 900}), {}, {}, in_slot(225)},
-        {"first is farthest", depths(0x81, {0, 900, 400, 100}), {}, {}, in_slot(225)},
+        {"SZ1 is the farthest", depths(0x81, {0, 900, 400, 100}), {}, {}, in_slot(225)},
         {"mode 3 is the average", depths(3, {0, 900, 400, 100}), {}, {}, in_slot(100)},
     };
     for (const auto& [module, start] : {std::pair{"stage-f-01", 0x8012C7E0}, {"stage-g-01", 0x801246A4}})
@@ -121,7 +121,7 @@ TEST(MeshRenderers, DrawSecondTriangles) {
          .commands = triangle_commands},
         {"farthest", depths(1, {0, 400, 900, 100}), {}, {}, in_slot(225)},
         {"nearest", depths(2, {0, 400, 900, 100}), {}, {}, in_slot(25)},
-        {"nearest first", depths(3, {0, 100, 900, 400}), {}, {}, in_slot(25)},
+        {"SZ1 is the nearest", depths(3, {0, 100, 900, 400}), {}, {}, in_slot(25)},
     };
     play({"stage-f-01", 0x8012DBB4, {face, table, 1}, {setting, triangle_face}, triangle_answers},
          rows + common_rows(second_words, gte::avsz3, 36, 40));
@@ -138,8 +138,8 @@ const Values quad_tail = {{packet.u32(36), 0x40403030},
                           {packet.u32(0), 0x0C001234},
                           {table.u32(400), packet},
                           {next_packet, packet + 52}};
-const Call first_vertices = {gte::rtpt, with({gte::vxy0, {xy(1, 2), 3, xy(4, 5), 6, xy(7, 8), 9}})},
-           last_vertex = {gte::rtps, with({gte::vxy0, {xy(10, 11), 12}})};
+const Call vertices_0_to_2 = {gte::rtpt, with({gte::vxy0, {xy(1, 2), 3, xy(4, 5), 6, xy(7, 8), 9}})},
+           vertex_3 = {gte::rtps, with({gte::vxy0, {xy(10, 11), 12}})};
 
 Rows quad_rows() {
     return {
@@ -150,7 +150,7 @@ Rows quad_rows() {
          {},
          in_slot(100)},
         {"farthest", depths(1, {100, 800, 200, 300}), {}, {}, in_slot(200)},
-        {"farthest is last", depths(1, {100, 200, 300, 800}), {}, {}, in_slot(200)},
+        {"SZ3 is the farthest", depths(1, {100, 200, 300, 800}), {}, {}, in_slot(200)},
     };
 }
 
@@ -173,7 +173,7 @@ TEST(MeshRenderers, DrawPlainQuads) {
                      {plain_words.depth, 100},
                      {plain_words.depth, 100}},
                     quad_tail},
-         .commands = {first_vertices, gte::nclip, last_vertex, gte::avsz4}},
+         .commands = {vertices_0_to_2, gte::nclip, vertex_3, gte::avsz4}},
         {"farthest by mode 2", depths(2, {900, 200, 100, 300}), {}, {}, in_slot(225)},
         {"mode 3 is the average", depths(3, {900, 200, 100, 300}), {}, {}, in_slot(100)},
     };
@@ -182,7 +182,7 @@ TEST(MeshRenderers, DrawPlainQuads) {
              rows + quad_rows() + common_rows(plain_words, gte::avsz4, 44, 52));
 }
 
-TEST(MeshRenderers, DrawSecondQuadsFromTheirLastVertex) {
+TEST(MeshRenderers, DrawSecondQuadsFromVertex3) {
     const Rows rows = {
         {.name = "a packet",
          .stores = {{{packet.u32(28), 0x04A0C0E0},
@@ -201,9 +201,9 @@ TEST(MeshRenderers, DrawSecondQuadsFromTheirLastVertex) {
                      {second_words.depth, 100},
                      {second_words.depth, 100}},
                     quad_tail},
-         .commands = {last_vertex, first_vertices, gte::nclip, gte::avsz4}},
+         .commands = {vertex_3, vertices_0_to_2, gte::nclip, gte::avsz4}},
         {"nearest", depths(2, {900, 200, 100, 300}), {}, {}, in_slot(25)},
-        {"nearest is last", depths(3, {900, 200, 300, 100}), {}, {}, in_slot(25)},
+        {"SZ3 is the nearest", depths(3, {900, 200, 300, 100}), {}, {}, in_slot(25)},
     };
     play({"stage-f-01", 0x8012DE60, {face, table, 1}, {setting, quad_face}, quad_answers},
          rows + quad_rows() + common_rows(second_words, gte::avsz4, 44, 52));

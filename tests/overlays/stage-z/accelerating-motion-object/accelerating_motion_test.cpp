@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Address accelerate = 0x801146E8, resident_8007778C = 0x8007778C, push_contact_actor = 0x8010E5C4,
+constexpr Address accelerate = 0x801146E8, resident_8007778C = 0x8007778C, contact_stack_push = 0x8010E5C4,
                   push_if_in_current_zone = 0x8012B118, resident_8004766C = 0x8004766C, resident_80048750 = 0x80048750,
                   resident_800517F8 = 0x800517F8, resident_80049250 = 0x80049250;
 constexpr Place sub_state = self.u8(6), rate = self.s16(0x4A), rate_step = self.u16(0x50), y = self.s32(0x30),
@@ -20,7 +20,7 @@ TEST(AcceleratingMotion, MovesUntilTheEndTestAnswers) {
           {{push_if_in_current_zone, 1}}},
          {{.name = "sets up and makes its first motion step",
            .calls = {{resident_8007778C, self},
-                     {push_contact_actor, self},
+                     {contact_stack_push, self},
                      {resident_8004766C, self, with({sub_state, 1})},
                      {resident_80048750, self},
                      tail},
@@ -49,13 +49,13 @@ TEST(AcceleratingMotion, MovesUntilTheEndTestAnswers) {
           {.name = "the end test answers",
            .given = {{sub_state, 1}, {rate_step, 2048}},
            .answers = {resident_80049250, 1},
-           .calls = {resident_8007778C, push_contact_actor, tail, {resident_80048750, self}},
+           .calls = {resident_8007778C, contact_stack_push, tail, {resident_80048750, self}},
            .holds = only({{rate, 2048}, {sub_state, 0}, {heading, 0x123}, {self.u16(0x58), 0x456}}),
            .result = 1},
           {"another sub-state runs only the tail",
            {sub_state, 2},
            {},
-           {resident_8007778C, push_contact_actor, tail},
+           {resident_8007778C, contact_stack_push, tail},
            only(),
            0}});
 }

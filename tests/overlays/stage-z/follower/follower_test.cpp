@@ -206,7 +206,7 @@ TEST(Follower, LeapsAndBounces) {
                     timer = self.s16(0x40), direction = self.u8(0xBE);
     constexpr Place byte_839 = mem.u8(0x800BF839), main_147 = mem.u8(0x800E7FC7), angle = mem.u16(0x1F8001A0),
                     scratch_1F8001A2 = mem.u16(0x1F8001A2), byte_207 = mem.u8(0x1F800207);
-    constexpr Address resident_rand = 0x8009A450, resident_80041AC0 = 0x80041AC0, push_contact_actor = 0x8010E5C4,
+    constexpr Address resident_rand = 0x8009A450, resident_80041AC0 = 0x80041AC0, contact_stack_push = 0x8010E5C4,
                       resident_80049674 = 0x80049674, resident_8004954C = 0x8004954C, resident_80041A1C = 0x80041A1C;
     play({"stage-z-01", 0x8011E4C4, {self}, {{angle, 0x900}, {scratch_1F8001A2, 0x100}, {byte_207, 9}, {variant, 1}}},
          {{.name = "sets off at random",
@@ -253,7 +253,7 @@ TEST(Follower, LeapsAndBounces) {
             {self.u16(0x80), 70}},
            {},
            {resident_8007778C,
-            {push_contact_actor, self},
+            {contact_stack_push, self},
             {resident_8004766C, self},
             {resident_80049250, self, 0, -10},
             {resident_8004954C, self, 100, 0},
@@ -263,7 +263,7 @@ TEST(Follower, LeapsAndBounces) {
           {"a vertical speed no greater than its cap",
            {{stage, 1}, {vertical_speed, 10000}, {vertical_acceleration, 240}},
            {},
-           {resident_8007778C, push_contact_actor, resident_8004766C, resident_80049250, resident_8004954C,
+           {resident_8007778C, contact_stack_push, resident_8004766C, resident_80049250, resident_8004954C,
             resident_80041A1C, resident_800518FC},
            only({{timer, 2}, {vertical_speed, 10240}, {self.u32(0x30), 10240 * 256}})},
           {"the vertical speed grows",
@@ -284,7 +284,7 @@ TEST(Follower, LeapsAndBounces) {
            {{stage, 1}, {vertical_speed, 10}, {speed, 300}, {direction, 1}},
            {{resident_80049250, 1}, {resident_rand, 0x4FF}},
            {resident_8007778C,
-            push_contact_actor,
+            contact_stack_push,
             resident_8004766C,
             resident_80049250,
             {resident_80049674, self},
@@ -301,7 +301,7 @@ TEST(Follower, LeapsAndBounces) {
           {"turns about on a nonzero resident_8004954C",
            {{stage, 1}, {speed, -300}, {direction, 0xFF}, {contact, 0x80}},
            {resident_8004954C, 1},
-           {resident_8007778C, push_contact_actor, resident_8004954C, resident_80041A1C, resident_800518FC},
+           {resident_8007778C, contact_stack_push, resident_8004954C, resident_80041A1C, resident_800518FC},
            only({{timer, 2}, {direction, 2}, {heading, 0x100}, {speed, -300}, {contact, 0}})},
           {.name = "a turn-about reads the speed before it clears the second angle",
            .given = {{stage, 1}, {speed, -300}, {direction, 0xFF}, {contact, 0x80}},
@@ -310,7 +310,7 @@ TEST(Follower, LeapsAndBounces) {
           {"turns about by byte +0x5F",
            {{stage, 1}, {speed, -300}, {frame_flags, 2}, {contact, 0x80}},
            {},
-           {resident_8007778C, push_contact_actor, resident_80041A1C, resident_800518FC},
+           {resident_8007778C, contact_stack_push, resident_80041A1C, resident_800518FC},
            only({{timer, 2}, {direction, 1}, {heading, 0x100}, {speed, -300}, {contact, 0}, {frame_flags, 0}})},
           {"nothing more to do", {stage, 2}, {}, {resident_8007778C, resident_800518FC}, only()}});
 }

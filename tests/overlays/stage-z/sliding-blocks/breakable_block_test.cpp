@@ -5,7 +5,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), companion = record(1);
-constexpr Address set_up_breakable_block = 0x8012A0C8, resident_8007778C = 0x8007778C, push_contact_actor = 0x8010E5C4,
+constexpr Address set_up_breakable_block = 0x8012A0C8, resident_8007778C = 0x8007778C, contact_stack_push = 0x8010E5C4,
                   slide = 0x8012A634;
 constexpr Address resident_800517F8 = 0x800517F8, resident_800518FC = 0x800518FC, hit_response = 0x8012AA64,
                   spawn_kind_3_or_5 = 0x801327F8;
@@ -20,7 +20,7 @@ const Values cleared{{flags, 0}, {landing, 0}};
 
 TEST(BreakableBlock, StandsAndSlidesInTheSelectedZones) {
     const Scene scene{"stage-z-01", 0x8012ABFC, {self}, {cases, marked, {life, 1}}};
-    const Calls pushed{resident_8007778C, {push_contact_actor, self}, {slide, self}, {resident_800517F8, self}};
+    const Calls pushed{resident_8007778C, {contact_stack_push, self}, {slide, self}, {resident_800517F8, self}};
     play(scene,
          {{"zone 0 of 0", {}, {}, pushed, only(cleared)},
           {"zone 3 of 2", {{zone_selector, 2}, {zone, 3}}, {}, pushed, only(cleared)},
@@ -31,18 +31,18 @@ TEST(BreakableBlock, StandsAndSlidesInTheSelectedZones) {
           {"skipping the call in low zones",
            {{self.u8(0xBF), 1}, {zone_selector, 3}},
            {},
-           {push_contact_actor, slide, resident_800517F8},
+           {contact_stack_push, slide, resident_800517F8},
            only(cleared)},
           {"skipping the call, zone 4", {{self.u8(0xBF), 1}, {zone_selector, 4}, {zone, 4}}, {}, pushed, only(cleared)},
           {"no slide bit",
            {self.u8(3), 0x80},
            {},
-           {resident_8007778C, push_contact_actor, resident_800517F8},
+           {resident_8007778C, contact_stack_push, resident_800517F8},
            only(cleared)},
           {"scratchpad byte 0x1F80027A set",
            {mem.u8(0x1F80027A), 1},
            {},
-           {resident_8007778C, push_contact_actor, resident_800517F8},
+           {resident_8007778C, contact_stack_push, resident_800517F8},
            only(cleared)},
           {"set up", {life, 0}, {}, {{set_up_breakable_block, self}}, only(marked)},
           {"handed to resident_8007A624", {life, 3}, {}, {{resident_8007A624, self}}, only(marked)},
@@ -55,7 +55,7 @@ TEST(BreakableBlock, BreaksAndEnds) {
         "stage-z-01", 0x8012ABFC, {self}, {cases, marked, {life, 2}, {zone, 7}, {self.u32(0x10), companion}}};
     const Calls first{{resident_8007778C, self}, {resident_800518FC, self}};
     play(scene, {{"hit", {}, {}, {first, {hit_response, self}}, only(cleared)},
-                 {"hit, in zone 0", {zone, 0}, {}, {first, hit_response, {push_contact_actor, self}}, only(cleared)},
+                 {"hit, in zone 0", {zone, 0}, {}, {first, hit_response, {contact_stack_push, self}}, only(cleared)},
                  {"growth start",
                   {sub, 1},
                   {},
@@ -111,12 +111,12 @@ TEST(ZonePush, PushesObjectsInTheSelectedZones) {
                                                           {0, 1, false}})
         play(scene, {{.name = "zone",
                       .given = {{mem.u8(0x1F800207), selector}, {object.u8(0x2A), zone_number}},
-                      .calls = accepted ? Calls{{push_contact_actor, object}} : Calls{},
+                      .calls = accepted ? Calls{{contact_stack_push, object}} : Calls{},
                       .result = accepted ? 1 : 0}});
     play(scene, {{.name = "an outer zone, the selector read again before the zone",
                   .given = {{mem.u8(0x1F800207), 5}, {object.u8(0x2A), 5}},
                   .accesses = {load(mem.u8(0x1F800207)), load(mem.u8(0x1F800207)), load(object.u8(0x2A)),
-                               push_contact_actor}}});
+                               contact_stack_push}}});
 }
 
 }  // namespace
