@@ -10,9 +10,10 @@ struct Life {
     enum : u8 {
         set_up,
         running,
-        state_2,      // each kind's own: nothing in some, a reaction, struck or taken state in others
-        ending,       // on every run the behaviour routine hands the record to resident_8007A624
-        state_3 = 3,  // where the behaviour routine's state 3 makes another call
+        state_2,        // each kind's own: nothing in some, a reaction, struck or taken state in others
+        ending,         // on every run the behaviour routine hands the record to resident_8007A624
+        state_3 = 3,    // where the behaviour routine's state 3 makes another call
+        finishing = 3,  // stage R's four-variant actor: the finishing state
     };
 };
 
@@ -72,6 +73,7 @@ struct Actor : Record {
     FIELD(u8, notify_byte, 0x01)
     FIELD(u8, activity_byte, 0x01)  // stage B's fixed-placement actor
     FIELD(u8, display_flag, 0x01)   // stage I's objects
+    FIELD(u8, flag_01, 0x01)        // stage R's four-variant actor: its flag, which a companion copies from its parent
     FIELD(u8, kind, 0x02)           // the key of the contact walks
     FIELD(u8, variant, 0x03)
     FIELD(u8, byte_03, 0x03)      // where a stage gives it no role

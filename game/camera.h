@@ -192,7 +192,7 @@ inline constexpr Cell<s16> resident_801003F8{0x801003F8};
 inline constexpr Cell<s16> set_up_record_z{0x801003F8};  // stage Z's kind dispatcher
 
 // The view wedge in which the cells are listed: its reach and its half angle, which each stage's wedge set-up stores
-// and reads back. The first names are stage A's; stages H, L, M, R, S, T and U, which name neither word, use
+// and reads back. The first names are stage A's; stages H, L, M, S, T and U, which name neither word, use
 // them too. The other stages name them as beside, and each stage hands its own name to the shared wedge
 // steps.
 inline constexpr Cell<s32> wedge_depth{0x800A3F90};
@@ -214,6 +214,7 @@ inline constexpr Cell<s32> view_half_angle{0x800A3F94};         // stages E, F, 
 inline constexpr Cell<s32> view_cone_half_angle{0x800A3F94};    // stage G
 inline constexpr Cell<s32> view_wedge_half_angle{0x800A3F94};   // stage J
 inline constexpr Cell<s32> view_sector_half_angle{0x800A3F94};  // stage K
+inline constexpr Cell<s32> sector_half_angle{0x800A3F94};       // stage R's sector cell query: its half-angle A
 inline constexpr Cell<s32> triangle_half_angle{0x800A3F94};     // stage Z
 /// The upper half of both addresses, which the wedge set-ups keep in a register.
 inline constexpr Address page_800A0000 = 0x800A0000;

@@ -8,7 +8,7 @@ namespace stage_r::countdown_spawner {
 namespace {
 
 /// In step_byte; any other value stops the routine.
-enum Progress : u8 { not_started = 0, counting = 1 };
+enum Step : u8 { not_started = 0, counting = 1 };
 
 constexpr s32 spawn_alloc_a1 = 0, spawn_alloc_a2 = 3, spawn_alloc_a3 = 16;
 constexpr u8 spawned_variant = 3;
@@ -26,16 +26,16 @@ Answer count_down() {
     constexpr Frame frame{40, 32, s0, ra};
     constexpr Ref<Actor> self{s0};
     constexpr Ref<Actor> spawned{v0};
-    constexpr Int progress{v1}, count{v0};
-    constexpr LocalRecord<Position> odd_count_point{16};
+    constexpr Int step{v1}, count{v0};
+    constexpr LocalRecord<Position> position_vector{16};
 
     ROUTINE(0x8010B98C, 8) {
         frame.open();
         self = a0;
-        progress = self->step_byte();
-        if (progress == not_started) goto start;
+        step = self->step_byte();
+        if (step == not_started) goto start;
         BLOCK(0x8010B9AC, 2);
-        if (progress == counting) goto count_down_once;
+        if (step == counting) goto count_down_once;
         BLOCK(0x8010B9B4, 2);
         v0 = 0;
         goto finish;
@@ -43,7 +43,7 @@ Answer count_down() {
     start:
         BLOCK(0x8010B9BC, 8);
         self->step_byte() = counting;
-        self->timer() = countdown_length;
+        self->countdown() = countdown_length;
         CALL(resident_actor_alloc(self, spawn_alloc_a1, spawn_alloc_a2, spawn_alloc_a3), 0x8010B9DC, 2);
         if (spawned == 0) goto count_down_once;
         BLOCK(0x8010B9E4, 4);
@@ -52,8 +52,8 @@ Answer count_down() {
 
     count_down_once:
         JOIN(0x8010B9F4, 8);
-        count = self->timer() - 1;
-        self->timer() = count;
+        count = self->countdown() - 1;
+        self->countdown() = count;
         if (u16(count) != passed_zero) goto counted;
         BLOCK(0x8010BA14, 3);
         CALL(resident_8004D4C4(end_call_a0, 1), 0x8010BA20, 2);
@@ -68,17 +68,17 @@ Answer count_down() {
         {
             // Only the whole halves are written; the fractions keep what the stack held.
             const s16 x = ref_position->x();
-            odd_count_point->x() = x;
+            position_vector->x() = x;
             const s16 y = ref_position->y();
-            odd_count_point->y() = s16(y - ref_y_offset);
+            position_vector->y() = s16(y - ref_y_offset);
             const s16 z = ref_position->z();
-            odd_count_point->z() = z;
+            position_vector->z() = z;
         }
-        CALL(resident_8003116C(odd_count_a0, word(odd_count_point), odd_count_a2), 0x8010BA70);
+        CALL(resident_8003116C(odd_count_a0, word(position_vector), odd_count_a2), 0x8010BA70);
 
     call_test:
         BLOCK(0x8010BA70, 17);
-        if (modulo_by<20>(self->timer()) != 0) goto done_counting;  // read afresh, as a signed half
+        if (modulo_by<20>(self->countdown()) != 0) goto done_counting;  // read afresh, as a signed half
         BLOCK(0x8010BAB4, 4);
         CALL(resident_80074590(count_call_a0, count_call_a1, 0), 0x8010BAC4);
     done_counting:

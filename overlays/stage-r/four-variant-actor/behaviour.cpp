@@ -70,8 +70,8 @@ Answer four_variant_actor_behaviour() {
             }
             WHEN(FourVariant::companion) {
                 BLOCK(0x8010CC7C, 8);
-                flag = self->parent()->run_gate();
-                self->run_gate() = flag;
+                flag = self->parent()->flag_01();
+                self->flag_01() = flag;
                 if (flag != 0) {
                     BLOCK(0x8010CC9C, 2);
                     CALL(shade_step(self), 0x8010CCA4);
@@ -88,14 +88,14 @@ Answer four_variant_actor_behaviour() {
                 BLOCK(0x8010CCCC, 2);
                 if (sub_state == tracking) goto follow_phase;
                 BLOCK(0x8010CCD4, 2);
-                self->run_gate() = v0;
+                self->flag_01() = v0;
                 goto finish;
 
             wait_for_phase:
                 BLOCK(0x8010CCDC, 5);
                 if (transfer_pending == phase_tracking) {
                     BLOCK(0x8010CCF0, 3);
-                    CALL(resident_8004ED94(tracking_code, 66), 0x8010CCFC, 5);
+                    CALL(resident_8004ED94(start_tracking_a0, 66), 0x8010CCFC, 5);
                     self->follower_sub_state() = sub_state + 1;
                 }
                 BLOCK(0x8010CD10, 5);
@@ -107,8 +107,8 @@ Answer four_variant_actor_behaviour() {
                 BLOCK(0x8010CD2C, 5);
                 if (transfer_pending == phase_finishing) {
                     BLOCK(0x8010CD40, 3);
-                    CALL(resident_8004ED94(finishing_code, 66), 0x8010CD4C, 3);
-                    self->main_state() = Life::ending;
+                    CALL(resident_8004ED94(finishing_a0, 66), 0x8010CD4C, 3);
+                    self->main_state() = Life::finishing;
                 }
                 BLOCK(0x8010CD58, 5);
                 CALL(pass_words_of(self, parent), 0x8010CD6C, 5);
@@ -117,20 +117,20 @@ Answer four_variant_actor_behaviour() {
 
             flag_this_frame:
                 BLOCK(0x8010CD80, 2);
-                self->run_gate() = v0;
+                self->flag_01() = v0;
             }
             WHEN(FourVariant::end_trigger_variant) {
                 BLOCK(0x8010CD88, 5);
                 if (end_trigger != 0) {
                     BLOCK(0x8010CD9C, 2);
-                    self->main_state() = Life::ending;
+                    self->main_state() = Life::finishing;
                     progress_800BFE55 = 1;
                 }
                 BLOCK(0x8010CDA4, 2);
-                self->run_gate() = 1;
+                self->flag_01() = 1;
             }
         }
-        WHEN(Life::ending) {
+        WHEN(Life::finishing) {
             BLOCK(0x8010CDAC, 2);
             CALL(resident_8007A624(self), 0x8010CDB4);
         }

@@ -95,10 +95,10 @@ inline constexpr Routine shade_step{0x8010D1F0};
 /// Values of FourVariantActor::follower_sub_state.
 enum FollowerSubState : u8 { waiting_for_phase_word, tracking };
 /// What the follower hands resident_8004ED94 as it starts tracking the phase word and as it finishes, with 66.
-inline constexpr s32 tracking_code = 0x6F, finishing_code = 0x2C;
+inline constexpr s32 start_tracking_a0 = 0x6F, finishing_a0 = 0x2C;
 inline constexpr s32 follower_x_step = 0x30;  // taken from x in every frame of the second sub-state
 
-/// Hands resident_8004BD64 two part words of the source, the main actor or the parent, read just before the call.
+/// Hands resident_8004BD64 two words of the source, the main actor or the parent, read just before the call.
 inline Call pass_words_of(Ptr<Actor> self, Ptr<Actor> source) {
     constexpr int part_D0 = 4, part_DC = 7;  // the words at +0xD0 and +0xDC
     a2 = source->part(part_DC);

@@ -18,7 +18,7 @@ constexpr s32 packed_shade(s32 shade) { return shade << 8 | shade; }
 Answer shade_step_body() {
     constexpr Frame frame{32, 24, ra};
     constexpr Ref<Actor> self{a0};
-    constexpr LocalRecord<ShortVector> point{16};
+    constexpr LocalRecord<ShortVector> vector{16};
     constexpr Int flag_873{v0}, random{v0};
 
     ROUTINE(0x8010D1F0, 5) {
@@ -26,11 +26,11 @@ Answer shade_step_body() {
         frame.open();
         if (flag_873 != 0) goto leave;
         BLOCK(0x8010D204, 10);
-        point->x() = self->x();
-        point->y() = self->y();
-        point->z() = self->z();
+        vector->x() = self->x();
+        vector->y() = self->y();
+        vector->z() = self->z();
         CALL(resident_800329E0(6), 0x8010D22C, 5);
-        load_point(point);
+        load_point(vector);
         CALL(resident_800317CC(position_test_argument), 0x8010D240, 2);
         {
             const bool refused = v0 != 0;

@@ -66,8 +66,8 @@ Answer run_companion() {
         frame.open(1);
         self = a0;
         frame.save_from(1);
-        flag = self->parent()->run_gate();
-        self->run_gate() = flag;
+        flag = self->parent()->flag_01();
+        self->flag_01() = flag;
         if (flag != 0) {
             BLOCK(0x8010CF1C, 2);
             CALL(shade_step(), 0x8010CF24);  // a0 still holds the record
@@ -111,14 +111,14 @@ Answer run_follower() {
         BLOCK(0x8010CFC0, 3);
         if (sub_state == tracking) goto follow_phase;
         BLOCK(0x8010CFCC, 2);
-        self->run_gate() = v0;
+        self->flag_01() = v0;
         goto leave;
 
     wait_for_phase:
         BLOCK(0x8010CFD4, 5);
         if (transfer_pending == phase_tracking) {
             BLOCK(0x8010CFE8, 3);
-            CALL(resident_8004ED94(tracking_code, 66), 0x8010CFF4, 5);
+            CALL(resident_8004ED94(start_tracking_a0, 66), 0x8010CFF4, 5);
             self->follower_sub_state() = sub_state + 1;
         }
         BLOCK(0x8010D008, 5);
@@ -129,8 +129,8 @@ Answer run_follower() {
         BLOCK(0x8010D024, 5);
         if (transfer_pending == phase_finishing) {
             BLOCK(0x8010D038, 3);
-            CALL(resident_8004ED94(finishing_code, 66), 0x8010D044, 3);
-            self->main_state() = Life::ending;
+            CALL(resident_8004ED94(finishing_a0, 66), 0x8010D044, 3);
+            self->main_state() = Life::finishing;
         }
         BLOCK(0x8010D050, 5);
         CALL(pass_words_of(self, parent), 0x8010D064, 5);
@@ -138,7 +138,7 @@ Answer run_follower() {
 
     flag_this_frame:
         BLOCK(0x8010D078, 1);
-        self->run_gate() = v0 = 1;
+        self->flag_01() = v0 = 1;
     leave:
         BLOCK(0x8010D07C, 6);
         return frame.ret();

@@ -76,7 +76,7 @@ constexpr u8 passed_over = PairedFlags::passed_over, bit_3 = PairedFlags::skippe
 
 /// Every record of descriptor 1's list, active or not, unless passed over or with bit 3 set, meets the active records
 /// of kinds 12 and 31 of descriptor 2's list.
-Answer first_list_meets_second() {
+Answer descriptor_1_meets_descriptor_2() {
     constexpr Frame frame{48, 16, s3, ra, s6, s5, s4, s2, s1, s0};
     constexpr Ref<Actor> outer{s1};
     constexpr Entry outer_entry{s3};
@@ -141,7 +141,7 @@ Answer first_list_meets_second() {
 
 /// Every active, unmarked record of the primary chain meets the active records of descriptor 2's list: those of kind
 /// 12 through one resident routine, those of kind 18 through another.
-Answer chain_meets_second_list() {
+Answer chain_meets_descriptor_2() {
     constexpr Frame frame{32, 16, ra, s2, s1, s0};
     constexpr Ref<Actor> chain{s0};
     constexpr Entry listed_entry{s1};
@@ -195,9 +195,9 @@ Answer chain_meets_second_list() {
 
 BODY(stage_r, func_801090C4, stage_r::object_pass::test_contact_and_side());
 
-BODY(stage_r, func_8010945C, stage_r::object_pass::first_list_meets_second());
-BODY(stage_s, func_8010959C, stage_r::object_pass::first_list_meets_second());
-BODY(stage_u, func_801094F8, stage_r::object_pass::first_list_meets_second());
+BODY(stage_r, func_8010945C, stage_r::object_pass::descriptor_1_meets_descriptor_2());
+BODY(stage_s, func_8010959C, stage_r::object_pass::descriptor_1_meets_descriptor_2());
+BODY(stage_u, func_801094F8, stage_r::object_pass::descriptor_1_meets_descriptor_2());
 
-BODY(stage_r, func_801095A0, stage_r::object_pass::chain_meets_second_list());
-BODY(stage_s, func_8010978C, stage_r::object_pass::chain_meets_second_list());
+BODY(stage_r, func_801095A0, stage_r::object_pass::chain_meets_descriptor_2());
+BODY(stage_s, func_8010978C, stage_r::object_pass::chain_meets_descriptor_2());

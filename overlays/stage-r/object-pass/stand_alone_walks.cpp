@@ -7,8 +7,8 @@ namespace {
 
 using namespace pass_walks;
 
-/// The routines of the stand-alone kind walk, by kind.
-constexpr Table<u32> own_kind_table{0x80109060};
+/// The third kind table: the routines of the stand-alone kind walk, by kind.
+constexpr Table<u32> third_kind_table{0x80109060};
 
 /// a0: the actor. `side_test` is the overlay's own contact and side test.
 Answer test_contacts_of(Routine side_test) {
@@ -34,8 +34,8 @@ Answer dispatch_by_kind_of() {
         actor = a0;
         if (begin_walk(entry, lists_1)) {
             BLOCK(0x80109D7C, 3);
-            s2 = scratchpad, s3 = own_kind_table.address;
-            RUN(0x80109D88, 0x80109E14, dispatch_by_kind(actor, own_kind_table));
+            s2 = scratchpad, s3 = third_kind_table.address;
+            RUN(0x80109D88, 0x80109E14, dispatch_by_kind(actor, third_kind_table));
         }
         BLOCK(0x80109E24, 7);
         return frame.ret();

@@ -1,4 +1,4 @@
-// The overlay's own list drawers: a list of triangles and a list of quads made into shaded textured packets, each
+// The overlay's own list drawers: a list of triangle records and a list of quad records made into packets, each
 // face's depth raised by a bias before it is compressed into an ordering-table slot.
 //
 // Each takes the first face, the ordering table and a count, and answers the address past its last face, so that the
@@ -127,20 +127,20 @@ Answer draw_biased_triangles() {
 constexpr Cursor<QuadRecord> quad{t5, t3, 0x10};
 constexpr Cursor<QuadPacket> quad_packet{t2, t0, 0x30};
 
-/// A quad of every depth rule is linked.
+/// A quad that fails a test leaves its first words behind for the next to overwrite.
 Answer draw_quad() {
     constexpr auto packet = quad_packet;
-    constexpr Int front_colour{v0};
+    constexpr Int first_colour{v0};
     constexpr Ref<ScreenPoint> last_point{v0};
 
     SECTION(0x8010A704) {
         load_corners(quad, staged);
-        front_colour = colour_and_top;
+        first_colour = colour_and_top;
         packed = quad->packed_front();
         // The game flow controller's enter step comes in here, with the mask and the quad's first word held.
         ENTRY(0x8010A704, 14);
-        front_colour = front_colour & packed;
-        packet->vertex(0)->colour() = front_colour;
+        first_colour = first_colour & packed;
+        packet->vertex(0)->colour() = first_colour;
         gte::run(gte::RTPT);
         packet->vertex(1)->colour() = low_nibble_colour(packed, colour_only);
         packed = quad->packed();

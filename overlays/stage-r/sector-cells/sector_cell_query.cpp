@@ -20,7 +20,7 @@ constexpr u32 cell_reciprocal = 0x66666667;
 constexpr Routine cover_triangle{0x8010B420};
 
 /// The triangle's corners, in ground units and then in cells.
-constexpr LocalRecord<NarrowCorner> apex{16}, first_corner{24}, second_corner{32};
+constexpr LocalRecord<NarrowCorner> apex{16}, corner_p1{24}, corner_p2{32};
 
 /// Five times the low word of a product with the distance, as a 16.16 value.
 s32 offset_from(s32 product) { return s32(u32(product) * 5) >> 16; }
@@ -40,69 +40,68 @@ void reach_from(Cell<s16> target, s32 along, Cell<s16> from) {
 Answer query_sector_cells() {
     constexpr Frame frame{64, 40, s3, s0, s2, ra, s4, s1};
     constexpr Ref<CellList> list{s3};
-    constexpr Int angle{s4}, sine{v0}, cosine{v0}, p_sine_size{s1}, heading{a0};
+    constexpr Int angle{s4}, sine{v0}, cosine{v0}, p_sine_size{s1}, angle_h{a0};
     // From the sine of p on, and where the division into cells goes on, each register keeps its role.
     constexpr Int scaled_sine{s0}, scaled_cosine{t5}, offset_dx{s0}, offset_dz{t5}, reciprocal{t3};
-    constexpr Int apex_x{a2}, apex_z{a3}, first_x{v1}, second_x{a1}, first_z{a1}, second_z{a2};
-    constexpr Int apex_x_wide{t2}, apex_z_wide{t4}, first_x_wide{t0}, second_x_wide{t1};
-    constexpr Int apex_x_high{t7}, apex_z_high{s1}, first_x_high{t6}, second_x_high{v1}, first_z_high{a3},
-        second_z_high{t0};
+    constexpr Int apex_x{a2}, apex_z{a3}, p1_x{v1}, p2_x{a1}, p1_z{a1}, p2_z{a2};
+    constexpr Int apex_x_wide{t2}, apex_z_wide{t4}, p1_x_wide{t0}, p2_x_wide{t1};
+    constexpr Int apex_x_high{t7}, apex_z_high{s1}, p1_x_high{t6}, p2_x_high{v1}, p1_z_high{a3}, p2_z_high{t0};
 
     ROUTINE(0x8010B140, 27) {
         frame.open();
         list = a0;
-        s0 = view_origin, s2 = page_800A0000, v1 = distance;
+        s0 = scratch_point, s2 = page_800A0000, v1 = distance;
         {
-            const u16 view_heading_bits = view_heading;
+            const u16 h_bits = scratch_1F8000F2;
             s1 = page_800A0000;
             sector_distance = distance;
-            const s32 half_angle = wedge_half_angle;
-            angle = (-s16(view_heading_bits) - half_angle) & angle_mask;
-            const u16 x = view_origin->x();
-            const u16 z = view_origin->z();
+            const s32 half_angle = sector_half_angle;
+            angle = (-s16(h_bits) - half_angle) & angle_mask;
+            const u16 x = scratch_point->x();
+            const u16 z = scratch_point->z();
             apex->x() = x;
             apex->z() = z;
         }
         CALL(resident_sin(angle), 0x8010B1AC, 10);
-        reach_from(first_corner->x(), sine, apex->x());
+        reach_from(corner_p1->x(), sine, apex->x());
         CALL(resident_cos(angle), 0x8010B1D4, 15);
         {
             const s32 reach = sector_distance;
             const s32 product = mul(cosine, reach);
-            const s32 heading_now = view_heading;
-            const s32 half_angle = wedge_half_angle;
-            angle = (half_angle - heading_now) & angle_mask;
+            const s32 h_now = scratch_1F8000F2;
+            const s32 half_angle = sector_half_angle;
+            angle = (half_angle - h_now) & angle_mask;
             t0 = product, v1 = product >> 12;
             const u16 from = apex->z();
-            first_corner->z() = from + v1;
+            corner_p1->z() = from + v1;
         }
         CALL(resident_sin(angle), 0x8010B210, 10);
-        reach_from(second_corner->x(), sine, apex->x());
+        reach_from(corner_p2->x(), sine, apex->x());
         CALL(resident_cos(angle), 0x8010B238, 10);
         {
             const s32 reach = sector_distance;
             const s32 product = mul(cosine, reach);
-            a0 = view_pitch;
+            a0 = scratch_1F8000F0;
             const u16 from = apex->z();
-            second_corner->z() = from + (product >> 12);
+            corner_p2->z() = from + (product >> 12);
         }
         CALL(resident_sin(a0), 0x8010B260, 3);
 
         // Only the size of the sine of p counts.
-        heading = view_heading;
+        angle_h = scratch_1F8000F2;
         p_sine_size = sine;
         if (p_sine_size < 0) {
             BLOCK(0x8010B26C, 1);
             p_sine_size = -sine;
         }
         JOIN(0x8010B270, 2);
-        CALL(resident_sin(-heading), 0x8010B278, 7);
+        CALL(resident_sin(-angle_h), 0x8010B278, 7);
         {
             const s32 product = mul(sine, p_sine_size);
-            heading = -view_heading;
+            angle_h = -scratch_1F8000F2;
             scaled_sine = product >> 12;
         }
-        CALL(resident_cos(heading), 0x8010B294, 91);
+        CALL(resident_cos(angle_h), 0x8010B294, 91);
 
         // The offset: each corner's x less offset_dx and z less offset_dz, as 16 bits. The three x values are
         // multiplied by the reciprocal of the cell size one after the other, then the three z values.
@@ -126,61 +125,61 @@ Answer query_sector_cells() {
         apex_z_wide = apex_z << 16;
         v0 = apex_z_wide >> 16;
         mul(v0, reciprocal);
-        first_x = u16(first_corner->x()) - offset_dx;
+        p1_x = u16(corner_p1->x()) - offset_dx;
         apex_z_high = high_word();
-        first_x_wide = first_x << 16;
-        v0 = first_x_wide >> 16;
+        p1_x_wide = p1_x << 16;
+        v0 = p1_x_wide >> 16;
         mul(v0, reciprocal);
-        second_x = u16(second_corner->x());
+        p2_x = u16(corner_p2->x());
         ENTRY(0x8010B328, 54);  // the game flow controller's
         a0 = list;
-        second_x = second_x - offset_dx;
-        first_x_high = high_word();
-        second_x_wide = second_x << 16;
-        v0 = second_x_wide >> 16;
+        p2_x = p2_x - offset_dx;
+        p1_x_high = high_word();
+        p2_x_wide = p2_x << 16;
+        v0 = p2_x_wide >> 16;
         mul(v0, reciprocal);
-        second_corner->x() = second_x;
-        first_z = u16(first_corner->z());
+        corner_p2->x() = p2_x;
+        p1_z = u16(corner_p1->z());
         apex_x_wide = apex_x_wide >> 31;
         apex->x() = apex_x;
-        second_z = u16(second_corner->z());
-        first_z = first_z - offset_dz;
-        second_z = second_z - offset_dz;
-        first_corner->z() = first_z;
-        first_z = first_z << 16;
-        second_corner->z() = second_z;
-        first_corner->x() = first_x;
-        second_x_high = high_word();
+        p2_z = u16(corner_p2->z());
+        p1_z = p1_z - offset_dz;
+        p2_z = p2_z - offset_dz;
+        corner_p1->z() = p1_z;
+        p1_z = p1_z << 16;
+        corner_p2->z() = p2_z;
+        corner_p1->x() = p1_x;
+        p2_x_high = high_word();
 
         // Then the cells, in the order of the products.
-        second_z = second_z << 16;
-        v0 = first_z >> 16;
+        p2_z = p2_z << 16;
+        v0 = p1_z >> 16;
         mul(v0, reciprocal);
         apex_z_wide = apex_z_wide >> 31;
         apex->z() = apex_z;
-        first_x_wide = first_x_wide >> 31;
-        second_x_wide = second_x_wide >> 31;
-        first_z = first_z >> 31;
+        p1_x_wide = p1_x_wide >> 31;
+        p2_x_wide = p2_x_wide >> 31;
+        p1_z = p1_z >> 31;
         apex->x() = cell_from(apex_x_high, apex_x_wide);
-        v0 = cell_from(first_x_high, first_x_wide);
-        second_x_high = second_x_high >> 8;
-        first_z_high = high_word();
-        first_corner->x() = v0;
-        v0 = second_z >> 16;
+        v0 = cell_from(p1_x_high, p1_x_wide);
+        p2_x_high = p2_x_high >> 8;
+        p1_z_high = high_word();
+        corner_p1->x() = v0;
+        v0 = p2_z >> 16;
         mul(v0, reciprocal);
-        second_x_high = second_x_high - second_x_wide;
-        second_z = second_z >> 31;
-        second_corner->x() = second_x_high;
+        p2_x_high = p2_x_high - p2_x_wide;
+        p2_z = p2_z >> 31;
+        corner_p2->x() = p2_x_high;
         apex->z() = cell_from(apex_z_high, apex_z_wide);
-        v0 = cell_from(first_z_high, first_z);
-        a1 = apex, a3 = second_corner;
-        first_corner->z() = v0;
-        second_z_high = high_word();
-        v0 = cell_from(second_z_high, second_z);
-        a2 = first_corner;
-        second_corner->z() = v0;
+        v0 = cell_from(p1_z_high, p1_z);
+        a1 = apex, a3 = corner_p2;
+        corner_p1->z() = v0;
+        p2_z_high = high_word();
+        v0 = cell_from(p2_z_high, p2_z);
+        a2 = corner_p1;
+        corner_p2->z() = v0;
         list->count() = 0;
-        CALL(moved(cover_triangle)(list, apex, first_corner, second_corner), 0x8010B400, 8);
+        CALL(moved(cover_triangle)(list, apex, corner_p1, corner_p2), 0x8010B400, 8);
         return frame.ret();
     }
 }

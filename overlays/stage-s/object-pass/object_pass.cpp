@@ -8,8 +8,8 @@ namespace {
 
 using namespace pass_walks;
 
-constexpr Routine test_contact_and_side{0x80109180}, chain_meets_second_list{0x8010978C},
-    list_2_meets_list_0{0x80109378}, first_list_meets_second{0x8010959C}, list_0_meets_itself{0x801096E0};
+constexpr Routine test_contact_and_side{0x80109180}, chain_meets_descriptor_2{0x8010978C},
+    list_2_meets_list_0{0x80109378}, descriptor_1_meets_descriptor_2{0x8010959C}, list_0_meets_itself{0x801096E0};
 
 Answer run_object_pass() {
     constexpr Frame frame{40, 16, s0, s3, ra, s4, s2, s1};
@@ -22,9 +22,9 @@ Answer run_object_pass() {
         CALL(resident_8002288C(actor), 0x801098CC, 5);
         RUN(0x801098E0, 0x80109C20, walk_by_state(actor, test_contact_and_side));
         BLOCK(0x80109C30, 2);
-        CALL(chain_meets_second_list(), 0x80109C38, 2);
+        CALL(chain_meets_descriptor_2(), 0x80109C38, 2);
         CALL(list_2_meets_list_0(), 0x80109C40, 2);
-        CALL(first_list_meets_second(), 0x80109C48, 2);
+        CALL(descriptor_1_meets_descriptor_2(), 0x80109C48, 2);
         CALL(list_0_meets_itself(), 0x80109C50, 6);
         RUN(0x80109C68, 0x80109C9C, clamp_height(actor));
         BLOCK(0x80109CA8, 8);

@@ -4,40 +4,40 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), spawned = record(1);
-constexpr Record odd_count_point = frame(40) + 16;
-constexpr Place progress = self.u8(0x78), count = self.u16(0x40);
+constexpr Record position_vector = frame(40) + 16;
+constexpr Place step_byte = self.u8(0x78), count = self.u16(0x40);
 constexpr Address resident_actor_alloc = 0x80072DDC, resident_8003116C = 0x8003116C, resident_80074590 = 0x80074590,
                   resident_8004D4C4 = 0x8004D4C4, resident_8004B2E8 = 0x8004B2E8;
 
 const Values ref_position{{mem.s16(0x1F800160), {300, 100, -400}}};
-const Call odd_count_call{resident_8003116C, 44, odd_count_point, -32};
+const Call odd_count_call{resident_8003116C, 44, position_vector, -32};
 const Call count_call{resident_80074590, 56, 30, 0};
 
 TEST(StageRCountdownSpawner, FirstCallSpawnsVariant3AndStartsCounting) {
-    play({"stage-r", 0x8010B98C, {self}, {ref_position, {progress, 0}, {count, 0x1234}}},
+    play({"stage-r", 0x8010B98C, {self}, {ref_position, {step_byte, 0}, {count, 0x1234}}},
          {
              {"spawned",
               {},
               {resident_actor_alloc, spawned},
               {{resident_actor_alloc, self, 0, 3, 16}, odd_count_call},
-              only({{progress, 1}, {count, 59}, {spawned.u32(0x1C), 0x8010CA1C}, {spawned.u8(3), 3}}),
+              only({{step_byte, 1}, {count, 59}, {spawned.u32(0x1C), 0x8010CA1C}, {spawned.u8(3), 3}}),
               0,
               // The step and the count are set before the allocation, the behaviour word before the variant.
-              {{progress, 1}, {count, 60}, {spawned.u32(0x1C), 0x8010CA1C}, {spawned.u8(3), 3}, {count, 59}}},
+              {{step_byte, 1}, {count, 60}, {spawned.u32(0x1C), 0x8010CA1C}, {spawned.u8(3), 3}, {count, 59}}},
              {"no actor",
               {},
               {resident_actor_alloc, 0},
               {{resident_actor_alloc, self, 0, 3, 16}, odd_count_call},
-              only({{progress, 1}, {count, 59}}),
+              only({{step_byte, 1}, {count, 59}}),
               0},
          });
 }
 
 TEST(StageRCountdownSpawner, OddCountsCallAt200LessThanTheReferenceY) {
     // Only the whole halves of the vector are written: the fractions keep what the stack held.
-    play({"stage-r", 0x8010B98C, {self}, {ref_position, fill(odd_count_point, 12, 0xEE), {progress, 1}, {count, 60}}},
+    play({"stage-r", 0x8010B98C, {self}, {ref_position, fill(position_vector, 12, 0xEE), {step_byte, 1}, {count, 60}}},
          {
-             {"the point",
+             {"the vector",
               {},
               {},
               {{resident_8003116C, 44, halves({0xEEEE, 300, 0xEEEE, -100, 0xEEEE, -400}), -32}},
@@ -52,12 +52,12 @@ TEST(StageRCountdownSpawner, OddCountsCallAt200LessThanTheReferenceY) {
 
 TEST(StageRCountdownSpawner, CountsDownAndReportsWhenTheCountPassesZero) {
     play(
-        {"stage-r", 0x8010B98C, {self}, {ref_position, {progress, 1}}},
+        {"stage-r", 0x8010B98C, {self}, {ref_position, {step_byte, 1}}},
         {
             {"even, no multiple of 20", {count, 3}, {}, {}, only({count, 2}), 0},
             {"odd", {count, 2}, {}, {odd_count_call}, only({count, 1}), 0},
             {"a multiple of 20", {count, 41}, {}, {count_call}, only({count, 40}), 0},
-            {"zero is one", {count, 1}, {}, {count_call}, only({count, 0}), 0},
+            {"zero is a multiple of 20", {count, 1}, {}, {count_call}, only({count, 0}), 0},
             {"passing zero", {count, 0}, {}, {{resident_8004D4C4, 88, 1}, resident_8004B2E8}, only({count, 0xFFFF}), 1},
             {"on below zero", {count, 0xFFFF}, {}, {}, only({count, 0xFFFE}), 0},
             {"odd below zero", {count, 0xFFEE}, {}, {odd_count_call}, only({count, 0xFFED}), 0},
@@ -69,7 +69,7 @@ TEST(StageRCountdownSpawner, CountsDownAndReportsWhenTheCountPassesZero) {
 TEST(StageRCountdownSpawner, AnyLaterStepDoesNothing) {
     for (int step : {2, 255}) {
         SCOPED_TRACE(step);
-        play({"stage-r", 0x8010B98C, {self}, {{progress, step}, {count, 1}}}, {{"idle", {}, {}, {}, only(), 0}});
+        play({"stage-r", 0x8010B98C, {self}, {{step_byte, step}, {count, 1}}}, {{"idle", {}, {}, {}, only(), 0}});
     }
 }
 

@@ -5,16 +5,16 @@ namespace {
 
 constexpr u32 resource_word_value = 0x80190000;
 
-Values set_up(int kind) { return {{life, 0}, {variant, kind}}; }
-Values running(int kind) { return {{life, 1}, {variant, kind}}; }
+Values set_up(int kind) { return {{main_state, 0}, {variant, kind}}; }
+Values running(int kind) { return {{main_state, 1}, {variant, kind}}; }
 
 TEST(FourVariantActor, MainStates) {
     play({"stage-r", four_variant_actor_behaviour, {self}},
          {
-             {"state 3", {life, 3}, {}, {{resident_8007A624, self}}, only()},
-             {"state 2 is idle", {{life, 2}, {variant, 1}}, {}, {}, only()},
-             {"so is state 4", {{life, 4}, {variant, 1}}, {}, {}, only()},
-             {"a variant beyond 3 is set up as nothing", set_up(4), {}, {}, only({life, 1})},
+             {"state 3", {main_state, 3}, {}, {{resident_8007A624, self}}, only()},
+             {"state 2 is idle", {{main_state, 2}, {variant, 1}}, {}, {}, only()},
+             {"so is state 4", {{main_state, 4}, {variant, 1}}, {}, {}, only()},
+             {"a variant beyond 3 is set up as nothing", set_up(4), {}, {}, only({main_state, 1})},
              {"and runs as nothing", running(200), {}, {}, only()},
          });
 }
@@ -22,10 +22,10 @@ TEST(FourVariantActor, MainStates) {
 TEST(FourVariantActor, AnchorSetUp) {
     const Values anchor =
         set_up(0) + Values{{self.u8(0x0D), 0x21}, {self.u32(0xC0), linked}, {x, 0x1234}, {y, 0xFEDC}, {z, 0x8001}};
-    const Calls calls{{resident_80051B70, self, 12, 0, with({life, 1})},
+    const Calls calls{{resident_80051B70, self, 12, 0, with({main_state, 1})},
                       {resident_800517F8, self},
                       {resident_actor_alloc, self, 1, 3, 0x10}};
-    const Values marked{{life, 1}, {self.u8(0x0D), 0x25}, {linked.u8(0x3F), 0xE0}};
+    const Values marked{{main_state, 1}, {self.u8(0x0D), 0x25}, {linked.u8(0x3F), 0xE0}};
     play({"stage-r", four_variant_actor_behaviour, {self}, anchor},
          {
              {"it makes its companion in its place",
@@ -51,7 +51,7 @@ TEST(FourVariantActor, TableIndexSetUps) {
              {.name = "the companion",
               .given = set_up(1),
               .calls = {{resident_80077B38, self, table_8010D8AC, 5, with({self.u32(0x3C), resource_word_value})}},
-              .stores = {{life, 1},
+              .stores = {{main_state, 1},
                          {self.u32(0x3C), resource_word_value},
                          {self.u8(0x0B), 0x10},
                          {self.u8(0x0D), 1},
@@ -62,7 +62,7 @@ TEST(FourVariantActor, TableIndexSetUps) {
              {.name = "the phase follower",
               .given = set_up(2),
               .calls = {{resident_80077B38, self, table_8010D8AC, 6, with({self.u32(0x3C), resource_word_value})}},
-              .stores = {{life, 1},
+              .stores = {{main_state, 1},
                          {self.u32(0x3C), resource_word_value},
                          {self.u8(0x0D), 0},
                          {self.u16(0x5C), 0},
@@ -76,7 +76,7 @@ TEST(FourVariantActor, TableIndexSetUps) {
                        + Values{{parent.u16(0x2E), 0x0500}, {parent.u16(0x32), 0x0100}, {parent.u16(0x36), 0xF000}},
               .answers = {resident_80077B38, sets({self.u32(0x10), companion})},
               .calls = {{resident_80077B38, self, table_8010D8AC, 4, with({self.u32(0x3C), resource_word_value})}},
-              .stores = {{life, 1},
+              .stores = {{main_state, 1},
                          {self.u32(0x3C), resource_word_value},
                          {self.u8(0x0B), 0x10},
                          {self.u8(0x0D), 0},
@@ -106,9 +106,9 @@ TEST(FourVariantActor, Frames) {
               only({flag_01, 3})},
              {"an end trigger variant waits", running(3), {}, {}, only({flag_01, 1})},
              {.name = "its trigger ends it",
-              .given = running(3) + Values{end_flag, 7},
+              .given = running(3) + Values{end_trigger, 7},
               .calls = {},
-              .stores = {{life, 3}, {progress_800BFE55, 1}, {flag_01, 1}}},
+              .stores = {{main_state, 3}, {progress_800BFE55, 1}, {flag_01, 1}}},
          });
     play({"stage-r", four_variant_actor_behaviour, {self}, running(2) + handed_words}, follower_frames);
 }

@@ -13,21 +13,22 @@ constexpr Address resident_80051B70 = 0x80051B70, resident_800517F8 = 0x800517F8
                   resident_8004ED94 = 0x8004ED94, resident_8004BD64 = 0x8004BD64, resident_8007A624 = 0x8007A624;
 constexpr Address table_8010D8AC = 0x8010D8AC;
 
-constexpr Place flag_01 = self.u8(1), variant = self.u8(3), life = self.u8(4), sub_state = self.u8(5),
+constexpr Place flag_01 = self.u8(1), variant = self.u8(3), main_state = self.u8(4), sub_state = self.u8(5),
                 x = self.u16(0x2E), y = self.u16(0x32), z = self.u16(0x36);
-constexpr Place phase_word = mem.u32(0x800BF850), end_flag = mem.u8(0x800BFB0C), progress_800BFE55 = mem.u8(0x800BFE55),
-                resource_word = mem.u32(0x800ECF80);
+constexpr Place phase_word = mem.u32(0x800BF850), end_trigger = mem.u8(0x800BFB0C),
+                progress_800BFE55 = mem.u8(0x800BFE55), resource_word = mem.u32(0x800ECF80);
 
 /// The words that the follower hands on: the main actor's and its parent's +0xDC and +0xD0.
-constexpr u32 main_second = 0x80181000, main_first = 0x80182000, parent_second = 0x80183000, parent_first = 0x80184000;
-inline const Values handed_words{{mem.u32(0x800E7F5C), main_second},
-                                 {mem.u32(0x800E7F50), main_first},
-                                 {parent.u32(0xDC), parent_second},
-                                 {parent.u32(0xD0), parent_first},
+constexpr u32 main_word_DC = 0x80181000, main_word_D0 = 0x80182000, parent_word_DC = 0x80183000,
+              parent_word_D0 = 0x80184000;
+inline const Values handed_words{{mem.u32(0x800E7F5C), main_word_DC},
+                                 {mem.u32(0x800E7F50), main_word_D0},
+                                 {parent.u32(0xDC), parent_word_DC},
+                                 {parent.u32(0xD0), parent_word_D0},
                                  {self.u32(0x10), parent}};
 
-inline const Calls on_main_actor{{resident_8004BD64, self, 0, main_second, main_first, 0}};
-inline const Calls on_parent{{resident_8004BD64, self, 0, parent_second, parent_first, 0}};
+inline const Calls on_main_actor{{resident_8004BD64, self, 0, main_word_DC, main_word_D0, 0}};
+inline const Calls on_parent{{resident_8004BD64, self, 0, parent_word_DC, parent_word_D0, 0}};
 
 /// The follower's frames, from either routine; every one of them sets its flag +0x01.
 inline const Rows follower_frames{
@@ -37,7 +38,8 @@ inline const Rows follower_frames{
     {"the phase word reads 1: still on the main actor",
      {{sub_state, 0}, {phase_word, 1}},
      {},
-     {{resident_8004ED94, 0x6F, 0x42}, {resident_8004BD64, self, 0, main_second, main_first, 0, with({sub_state, 1})}},
+     {{resident_8004ED94, 0x6F, 0x42},
+      {resident_8004BD64, self, 0, main_word_DC, main_word_D0, 0, with({sub_state, 1})}},
      only({{sub_state, 1}, {flag_01, 1}})},
     {"it follows the parent and moves on x",
      {{sub_state, 1}, {phase_word, 1}, {x, 0x0010}},
@@ -50,8 +52,8 @@ inline const Rows follower_frames{
      {{sub_state, 1}, {phase_word, 2}, {x, 0x0100}},
      {resident_8004ED94, sets({self.u32(0x10), companion})},
      {{resident_8004ED94, 0x2C, 0x42},
-      {resident_8004BD64, self, 0, parent_second, parent_first, 0, with({{life, 3}, {x, 0x0100}})}},
-     only({{life, 3}, {x, 0x00D0}, {flag_01, 1}, {self.u32(0x10), companion}})},
+      {resident_8004BD64, self, 0, parent_word_DC, parent_word_D0, 0, with({{main_state, 3}, {x, 0x0100}})}},
+     only({{main_state, 3}, {x, 0x00D0}, {flag_01, 1}, {self.u32(0x10), companion}})},
     {"a later step is inert", {{sub_state, 2}, {phase_word, 2}}, {}, {}, only({flag_01, 1})},
 };
 

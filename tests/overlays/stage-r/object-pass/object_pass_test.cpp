@@ -8,7 +8,7 @@ constexpr Address run_object_pass = 0x801096B4, resident_8002288C = 0x8002288C, 
                   resident_80022554 = 0x80022554, test_contact_and_side = 0x801090C4, resident_800205CC = 0x800205CC,
                   resident_80021394 = 0x80021394, resident_80022C78 = 0x80022C78,
                   by_kind[] = {0x8001FAE0, 0x80020868, 0x8002311C, 0x80023764};
-constexpr Place state = actor.u8(0), held = actor.u32(0x158), chain_head = mem.u32(0x800F2738);
+constexpr Place state = actor.u8(0), word_158 = actor.u32(0x158), chain_head = mem.u32(0x800F2738);
 
 const Values step_table{mem.u32(0x80108FA0), {0x80109710, 0x801097F0, 0x80109968, nowhere, 0x80109710}};
 // Kinds 12 to 16 lead to the four calls and to the block without one, in both of the pass's tables.
@@ -51,12 +51,12 @@ TEST(StageRObjectPass, TheStateChoosesTheWalks) {
              {.name = "a foreign word", .given = {state, 3}, .calls = frame_step, .exit = nowhere},
              {"state 8 takes step 5", {state, 8}, {}, frame_step + step_5 + pairings},
              {"and so does 255", {state, 255}, {}, frame_step + step_5 + pairings},
-             {"no kind walk while a record is held", {{state, 0}, {held, 2}}, {}, frame_step + pairings},
-             {"but the contact walk",
-              {{state, 1}, {held, 0x80000000}},
+             {"no kind walk while +0x158 is 2 or more", {{state, 0}, {word_158, 2}}, {}, frame_step + pairings},
+             {"but the contact-test walk",
+              {{state, 1}, {word_158, 0x80000000}},
               {},
               frame_step + Calls{resident_80022760, resident_800205CC} + pairings},
-             {"a held 1 is none", {{state, 0}, {held, 1}}, {}, frame_step + first_walk + pairings},
+             {"1 at +0x158 is below 2", {{state, 0}, {word_158, 1}}, {}, frame_step + first_walk + pairings},
          });
     // The frame step may change the state before it is read.
     play({"stage-r", run_object_pass, {}, given + Values{state, 2}},
@@ -157,7 +157,7 @@ Calls chain_calls(Address back) {
 
 const Values gate_off{{mem.u8(list_0.count), 0}, {mem.u8(list_0.count + 1), 0}, {chain_head, 0xBAD00000}};
 
-TEST(StageRObjectPass, TheChainMeetsTheFirstList) {
+TEST(StageRObjectPass, TheChainMeetsDescriptor1sList) {
     play({"stage-r", run_object_pass, {}, step_table + chain + Values{state, 2}},
          {
              {"active unmarked records",
@@ -208,7 +208,7 @@ TEST(StageRObjectPass, TheHeightClampHoldsTheMainActorsYAtOrBelowTheLimit) {
          });
 }
 
-TEST(StageRObjectPass, TheStandAloneKindWalkHasItsOwnTable) {
+TEST(StageRObjectPass, TheStandAloneKindWalkHasTheThirdKindTable) {
     const Values given = listed(list_1, {first, second}) + active(first, 31) + active(second, 12)
                          + Values{{mem.u32(0x80109060), 0x80109DE8}, {mem.u32(0x80109060 + 4 * 19), 0x80109E08}};
     const Record other = record(8);
@@ -219,7 +219,7 @@ TEST(StageRObjectPass, TheStandAloneKindWalkHasItsOwnTable) {
               {},
               {{by_kind[3], other, first, with({{ra, 0x80109E10}})}, {by_kind[1], other, second}},
               {{object_pass_cursor, 0}}},
-             {"whatever the main actor holds", {held, 2}, {}, {by_kind[3], by_kind[1]}},
+             {"whatever the main actor holds at +0x158", {word_158, 2}, {}, {by_kind[3], by_kind[1]}},
          });
 }
 

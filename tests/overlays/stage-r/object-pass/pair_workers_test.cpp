@@ -7,23 +7,23 @@ namespace {
 
 constexpr Address test_contact_and_side = 0x801090C4, resident_8002300C = 0x8002300C, resident_atan2 = 0x80085690;
 constexpr Record actor = acting, record_ = first;
-constexpr Place mark = record_.u8(0x2B), distance = mem.u16(0x1F80008C), side_angle = mem.u16(0x1F80018C),
-                side_code = mem.u16(0x1F80018E), progress_byte = mem.u8(0x800BF840), gate = mem.u8(0x1F800137),
-                actor_facing = actor.u16(0x140);
+constexpr Place mark = record_.u8(0x2B), distance = mem.u16(0x1F80008C), side_heading = mem.u16(0x1F80018C),
+                side_code = mem.u16(0x1F80018E), progress_800BF840 = mem.u8(0x800BF840), gate = mem.u8(0x1F800137),
+                actor_angle = actor.u16(0x140);
 
 // Reaches 10 and 20, and far apart.
-const Values apart{{actor.s16(0x80), 10}, {record_.s16(0x80), 20}, {distance, 500}, {actor_facing, 1024}};
+const Values apart{{actor.s16(0x80), 10}, {record_.s16(0x80), 20}, {distance, 500}, {actor_angle, 1024}};
 const Calls tested{{resident_8002300C, actor, record_, 80, with({{ra, 0x801090FC}})}};
 
-/// Near, with the direction that atan2 answers; with a facing of 1024 the windows are centred on 0 and 2048.
+/// Near, with the direction that atan2 answers; with an angle of 1024 at +0x140 the windows are centred on 0 and 2048.
 Row toward(const char* name, s32 direction, Values holds) {
     return {name,        {}, {{resident_8002300C, 1}, {resident_atan2, direction}}, tested + Calls{resident_atan2},
             only(holds), 2};
 }
 
 TEST(StageRSideTest, MarksTheRecordAndOffersTheTurnToEitherSide) {
-    const Values left{{side_code, 0x4100}, {progress_byte, 0x42}, {side_angle, 0}, {mark, 1}},
-        right{{side_angle, 2048}, {side_code, 0x4200}, {progress_byte, 0x43}, {mark, 1}};
+    const Values left{{side_code, 0x4100}, {progress_800BF840, 0x42}, {side_heading, 0}, {mark, 1}},
+        right{{side_heading, 2048}, {side_code, 0x4200}, {progress_800BF840, 0x43}, {mark, 1}};
     play({"stage-r", test_contact_and_side, {actor, record_}, apart},
          {
              {"unnoticed", {actor.u16(0x17E), 0x0200}, {}, {}, only(), 0x0200},
@@ -37,10 +37,10 @@ TEST(StageRSideTest, MarksTheRecordAndOffersTheTurnToEitherSide) {
              toward("256 to the right", 2048 + 256, {mark, 1}),
              {.name = "the stores in order, to the right",
               .answers = {{resident_8002300C, 1}, {resident_atan2, 2048}},
-              .stores = {{mark, 1}, {side_angle, 2048}, {side_code, 0x4200}, {progress_byte, 0x43}}},
+              .stores = {{mark, 1}, {side_heading, 2048}, {side_code, 0x4200}, {progress_800BF840, 0x43}}},
              {.name = "and to the left, the heading last",
               .answers = {{resident_8002300C, 1}, {resident_atan2, 0}},
-              .stores = {{mark, 1}, {side_code, 0x4100}, {progress_byte, 0x42}, {side_angle, 0}}},
+              .stores = {{mark, 1}, {side_code, 0x4100}, {progress_800BF840, 0x42}, {side_heading, 0}}},
              {"the gate skips the side test", {gate, 1}, {resident_8002300C, 1}, tested, only({mark, 1}), 2},
              // The reach test holds while the sum of the reaches and 80 is no less than the distance.
              {"within reach",
@@ -51,10 +51,10 @@ TEST(StageRSideTest, MarksTheRecordAndOffersTheTurnToEitherSide) {
               2},
              {"one beyond it", {{gate, 1}, {distance, 111}}, {resident_8002300C, 1}, tested, only({mark, 1}), 2},
          });
-    // Facing 0 puts the left window's centre at -1024, which wraps to 3072.
-    play({"stage-r", test_contact_and_side, {actor, record_}, apart + Values{actor_facing, 0}},
+    // An angle of 0 puts the left window's centre at -1024, which wraps to 3072.
+    play({"stage-r", test_contact_and_side, {actor, record_}, apart + Values{actor_angle, 0}},
          {toward("across the wrap", 3072 + 255,
-                 {{side_code, 0x4100}, {progress_byte, 0x42}, {side_angle, 0xFC00}, {mark, 1}})});
+                 {{side_code, 0x4100}, {progress_800BF840, 0x42}, {side_heading, 0xFC00}, {mark, 1}})});
 }
 
 TEST(StageRSideTest, TheDirectionIsMeasuredOnTheWrappedHalves) {
@@ -69,7 +69,7 @@ TEST(StageRSideTest, TheDirectionIsMeasuredOnTheWrappedHalves) {
 
 // ---- the lists and the chain ----
 
-constexpr Address first_list_meets_second = 0x8010945C, chain_meets_second_list = 0x801095A0,
+constexpr Address descriptor_1_meets_descriptor_2 = 0x8010945C, chain_meets_descriptor_2 = 0x801095A0,
                   resident_8002421C = 0x8002421C;
 
 TEST(StageRPairWorkers, TheFirstListMeetsKinds12And31) {
@@ -80,7 +80,7 @@ TEST(StageRPairWorkers, TheFirstListMeetsKinds12And31) {
                          + Values{{o1.u8(0), 0}, {o2.u8(0), 2}, {o3.u8(0), 9}, {o4.u8(0), 3}} + active(i1, 12)
                          + active(i2, 31) + Values{{i3.u8(0), {0, 0, 12}}} + active(i4, 13);
     const Calls o1_meets{{resident_8002421C, o1, i1, with({{ra, 0x80109550}})}, {resident_8002421C, o1, i2}};
-    play({"stage-r", first_list_meets_second, {}, given},
+    play({"stage-r", descriptor_1_meets_descriptor_2, {}, given},
          {
              {"the eligible pairs",
               {},
@@ -92,16 +92,16 @@ TEST(StageRPairWorkers, TheFirstListMeetsKinds12And31) {
               {resident_8002421C, [](Machine& m) { m.set(outer_pass_cursor, 0); }},
               o1_meets},
              // The gate is descriptor 2's count with the byte after it.
-             {.name = "no second list",
+             {.name = "an empty list in descriptor 2",
               .given = {{mem.u8(list_1.count), 0}, {mem.u8(list_1.count + 1), 0}},
               .calls = {},
               .holds = only({outer_pass_cursor, 4})},
-             {"an empty second list behind a nonzero gate",
+             {"an empty list in descriptor 2 behind a nonzero gate",
               {{mem.u8(list_1.count), 0}, {mem.u8(list_1.count + 1), 1}},
               {},
               {},
               only({{outer_pass_cursor, 0}, {object_pass_cursor, 0}})},
-             {"no first list", {mem.u8(list_0.count), 0}, {}, {}, only({outer_pass_cursor, 0})},
+             {"an empty list in descriptor 1", {mem.u8(list_0.count), 0}, {}, {}, only({outer_pass_cursor, 0})},
          });
 }
 
@@ -146,12 +146,12 @@ TEST(StageRPairWorkers, TheChainMeetsKinds12And18) {
                       {resident_800216B4, record(20), second, 0, with({{ra, 0x80109678}})},
                       {resident_80023618, record(22), first},
                       {resident_800216B4, record(22), second, 0}};
-    play({"stage-r", chain_meets_second_list, {}, chain},
+    play({"stage-r", chain_meets_descriptor_2, {}, chain},
          {
              {"active unmarked records, the marked one linking on", {}, {}, meets, {{object_pass_cursor, 0}}},
              {"an inactive one", {record(20).u8(0), 2}, {}, {resident_80023618, resident_800216B4}},
              // A head outside guest memory would fail the run if it were read.
-             {"no second list",
+             {"an empty list in descriptor 2",
               {{mem.u8(list_1.count), 0}, {mem.u8(list_1.count + 1), 0}, {mem.u32(0x800F2738), 0xBAD00000}},
               {},
               {},

@@ -3,21 +3,21 @@
 namespace test {
 namespace {
 
-constexpr Record self = record(0), child = record(1);
+constexpr Record caller = record(0), new_actor = record(1);
 constexpr Address spawn_phase_follower = 0x8010C1D4, set_phase_tracking = 0x8010C218, set_phase_finishing = 0x8010C228,
                   resident_actor_alloc = 0x80072DDC;
 constexpr Place phase_word = mem.u32(0x800BF850);
 
 TEST(StageRPhaseSetters, SpawnerMakesAFourVariantActorOfVariant2) {
-    const Calls allocated{{resident_actor_alloc, self, 0, 3, 16}};
-    play({"stage-r", spawn_phase_follower, {self}},
+    const Calls allocated{{resident_actor_alloc, caller, 0, 3, 16}};
+    play({"stage-r", spawn_phase_follower, {caller}},
          {
              {.name = "a free record",
-              .answers = {resident_actor_alloc, child},
+              .answers = {resident_actor_alloc, new_actor},
               .calls = allocated,
-              .holds = only({{child.u32(0x1C), 0x8010CA1C}, {child.u8(3), 2}, {v1, child}}),
+              .holds = only({{new_actor.u32(0x1C), 0x8010CA1C}, {new_actor.u8(3), 2}, {v1, new_actor}}),
               .result = 1,
-              .stores = {{child.u32(0x1C), 0x8010CA1C}, {child.u8(3), 2}}},
+              .stores = {{new_actor.u32(0x1C), 0x8010CA1C}, {new_actor.u8(3), 2}}},
              {.name = "resident_actor_alloc returns 0",
               .answers = {resident_actor_alloc, 0},
               .calls = allocated,

@@ -9,7 +9,7 @@ constexpr Place count = list.u8(6), distance = mem.u32(0x800A3F90), half_angle =
                 angle_h = mem.s16(0x1F8000F2);
 constexpr Address cover_triangle = 0x8010B420;
 
-// h = 100 and half-angle 455 turn the corners to 3541 and 355; the corners lie 12160 * sin / 4096 away.
+// h = 100 and half-angle 455 give the directions D1 = 3541 and D2 = 355; the far corners lie 12160 * sin / 4096 away.
 const Values scene{{count, 254}, {distance, 1}, {half_angle, 455}, {x0, 6400},
                    {z0, 3200},   {angle_p, 77}, {angle_h, 100}};
 const Answers sines{{math::sin, {-1000, 1000, 0, -100}}, {math::cos, {3900, 3900, 4000}}};
@@ -32,7 +32,7 @@ TEST(SectorCellQuery, BuildsTheTriangleAndCoversItsCells) {
               {},
               trig() + Calls{covered(cover_triangle, {10, 5, 5, 23, 14, 23})},
               only({{count, 0}, {distance, 12160}})},
-             // sin(-h) * 2048 and cos(-h) * 2048 set the triangle back by -47 in x and 1855 in z.
+             // sin(-h) * 2048 and cos(-h) * 2048 give the offsets dX = -47 and dZ = 1855.
              {"p nonzero",
               {},
               {{math::sin, {-1000, 1000, -2048, -100}}},
@@ -59,7 +59,7 @@ TEST(SectorCellQuery, EachValueWrapsAndIsDividedTowardZero) {
              at("-640 gives -1, 639 gives 0", -640, 639, -1, 0),
              at("640 gives 1, -641 gives -1", 640, -641, 1, -1),
              at("1279 gives 1, 1280 gives 2", 1279, 1280, 1, 2),
-             // sin(-h) = -1 with |sin p| at its whole sets x back by -1: 0x7FFF becomes -32768.
+             // sin(-h) = -1 with |sin p| at its whole gives dX = -1: 0x7FFF becomes -32768.
              {"wraps",
               {{x0, 0x7FFF}, {z0, 0}},
               {{math::sin, {0, 0, 4096, -1}}},
@@ -68,7 +68,7 @@ TEST(SectorCellQuery, EachValueWrapsAndIsDividedTowardZero) {
 }
 
 TEST(SectorCellQuery, TheFlowControllerEntersWhereTheCellsAreMade) {
-    // The set-back is 0; the three x values are 640, 1920 and 2560 (the last still in the frame), the z values 1280,
+    // The offsets are 0; the three x values are 640, 1920 and 2560 (the last still in the frame), the z values 1280,
     // 3200 and 3840 (the last two in the frame), and the products of the first three are made.
     constexpr s32 reciprocal = 0x66666667;
     auto high = [](s32 v) { return s32((s64(v) * reciprocal) >> 32); };
