@@ -18,7 +18,7 @@ struct HeldRecord : Actor {
     FIELD(s16, flight_vertical_speed, 0x60)  // in the held actor's own routines: the vertical speed of its flight
     FIELD(s16, target_scale, 0x60)           // in the held actor's own routines, while it grows
     FIELD(s16, vertical_speed_step, 0x62)    // in the held actor's own routines: added to the flight's vertical speed
-    FIELD(u16, size, 0xB8)
+    FIELD(u16, scale, 0xB8)                  // in 1/4096 units
 };
 
 enum HeldState { held_ready = 1, held_released = 2 };
