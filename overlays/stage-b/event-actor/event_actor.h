@@ -18,7 +18,7 @@ struct HeldRecord : Actor {
     FIELD(s16, flight_vertical_speed, 0x60)  // in the held actor's own routines: the vertical speed of its flight
     FIELD(s16, target_scale, 0x60)           // in the held actor's own routines, while it grows
     FIELD(s16, vertical_speed_step, 0x62)    // in the held actor's own routines: added to the flight's vertical speed
-    FIELD(u16, size, 0xB8)
+    FIELD(u16, scale, 0xB8)                  // in 1/4096 units
 };
 
 enum HeldState { held_ready = 1, held_released = 2 };
@@ -29,7 +29,7 @@ struct EventActor : PathActor {
     FIELD(u8, hold_counter, 0x2B)
     FIELD(u8, byte_46, 0x46)
     FIELD(u8, flag_5E, 0x5E)
-    FIELD(s16, base_angle, 0x60)     // a1 of resident_turn_direction; from ground_heading after a contact step
+    FIELD(s16, base_angle, 0x60)     // a1 of resident_turn_direction; from scratch_1F8001A0 after a contact step
     FIELD(s16, half_62, 0x62)        // from scratch_1F8001A2, or 0
     FIELD(s16, turn_target, 0x64)    // a heading, or no_turn
     FIELD(s16, aim_result, 0x66)     // 1 or 2, from the aim
@@ -124,7 +124,7 @@ inline Answer contact_update(Ptr<EventActor> self, int y_step, u32 last_count) {
             self->half_62() = 0;
         }
         JOIN(0x8C, last_count);
-        self->base_angle() = ground_heading;
+        self->base_angle() = scratch_1F8001A0;
         return done();
     }
 }

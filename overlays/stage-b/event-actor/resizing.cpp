@@ -13,7 +13,7 @@ constexpr Frame frame{48, 32, s0, s1, s2, ra};
 constexpr Int sub_state{v1};
 
 /// Two or three pairs of effects around the actor, on every fourth count.
-Answer emit_effects(Ptr<EventActor> self, Int made) {
+Answer effect_burst(Ptr<EventActor> self, Int made) {
     constexpr int offset_range = 64;
     constexpr LocalRecord<Position> point{16};
     constexpr Int wanted{s2};
@@ -40,7 +40,7 @@ Answer emit_effects(Ptr<EventActor> self, Int made) {
     }
 }
 
-void resume_watching(Ptr<EventActor> self) {
+void state_end(Ptr<EventActor> self) {
     self->flag_5E() = false;
     self->hold_counter() = 0;
     self->flags() = ActorFlag::active;
@@ -70,7 +70,7 @@ Answer grow() {
         }
         WHEN(growing) {
             BLOCK(0x80133070, 6);
-            RUN(0x80133088, 0x80133118, emit_effects(self, s1));
+            RUN(0x80133088, 0x80133118, effect_burst(self, s1));
             BLOCK(0x80133124, 8);
             if ((self->size() += size_step) >= size_4608) {
                 BLOCK(0x80133144, 6);
@@ -86,7 +86,7 @@ Answer grow() {
             BLOCK(0x801331D0, 7);
             if (--self->timer() == 0) {
                 BLOCK(0x801331EC, 7);
-                resume_watching(self);
+                state_end(self);
             }
         }
         JOIN(0x80133208, 5);
@@ -114,7 +114,7 @@ Answer release_held_record() {
         BLOCK(0x80133348, 5);
         if (held_record->state() < held_released) {
             BLOCK(0x8013335C, 5);
-            if (held_record->size() >= size_2048) {
+            if (held_record->scale() >= size_2048) {
                 BLOCK(0x80133370, 4);
                 held_record->vertical_component() = 0;
                 CALL(resident_cos(self->heading()), 0x80133380, 5);
@@ -176,7 +176,7 @@ Answer shrink_step() {
 
     SECTION(0x80133490) {
         BLOCK(0x80133490, 6);
-        RUN(0x801334A8, 0x80133538, emit_effects(self, s0));
+        RUN(0x801334A8, 0x80133538, effect_burst(self, s0));
         BLOCK(0x80133544, 9);
         size = self->size() -= size_step;
         if (size <= self->shrink_target()) {
@@ -261,7 +261,7 @@ Answer shrink_state() {
             BLOCK(0x8013361C, 7);
             if (--self->timer() == 0) {
                 BLOCK(0x80133638, 8);
-                resume_watching(self);
+                state_end(self);
             }
         }
         WHEN(handing_off) RUN(0x80133658, 0x8013370C, hand_off());

@@ -1,5 +1,5 @@
-// The area-gated actor: gated at its set-up by its area's progress bit, it finishes by setting a progress flag, giving
-// making the two end calls and spawning a follow-up actor in its place.
+// The area-gated actor: gated at its set-up by its area's progress bit, it finishes by setting a progress flag, making
+// the two end calls and spawning a follow-up actor that takes its position's halves.
 #include "overlays/stage-b/field-objects/gated_and_held.h"
 
 namespace stage_b::gated_and_held {
@@ -9,8 +9,12 @@ constexpr int finish_bit = 0x02;                         // in progress_800BF9B4
 constexpr int follow_up_kind = 55, value_0x504 = 0x504;  // the first of the end_calls
 constexpr Routine driven_record_actor{0x80121A58};
 
+struct AreaGatedActor : Actor {
+    FIELD(u8, finish_gate, 0x06)  // the finish runs only while it is 0
+};
+
 constexpr Frame frame{32, 16, s0, s1, ra};
-constexpr Ref<Actor> self{s1};
+constexpr Ref<AreaGatedActor> self{s1};
 
 /// The state is reloaded before the other stores, for the increment at their end.
 void start_running() {
@@ -26,13 +30,13 @@ void start_running() {
     self->main_state() = u8(life + 1);
 }
 
-/// Waits while the sub-state is not 0. RUN(first, first + 0x58, ...).
+/// Waits while the finish gate is not 0. RUN(first, first + 0x58, ...).
 Answer run_finish() {
     constexpr Ref<Position> position{s0};
     constexpr Ref<Actor> follow_up{v0};
 
     SECTION(0) {
-        if (self->sub_state() != 0) return done();
+        if (self->finish_gate() != 0) return done();
         BLOCK(0x00, 11);
         progress_800BF9B4 |= finish_bit;
         self->main_state() = Life::ending;

@@ -12,12 +12,14 @@ using event_actor::EventActor;
 
 struct HeldActor : event_actor::HeldRecord {
     FIELD(Ptr<EventActor>, parent, 0x10)
+    FIELD(u8, trigger_flag, 0x2B)
+    FIELD(u16, flight_count, 0x40)
 };
 
 enum State { growing, following = event_actor::held_ready, released = event_actor::held_released, flight };
 
 constexpr int held_kind = 49, longest_flight = 50, size_unit = 100;
-constexpr int start_scale = 512, small_size = 0x1400, large_size = 0x1800;
+constexpr int start_scale = 512, lower_target_scale = 0x1400, higher_target_scale = 0x1800;
 constexpr int anchor_a = 6, anchor_b = 9;  // parts of the parent
 
 constexpr Routine held_behaviour{0x801387F4}, worker{0x801384EC};
@@ -39,16 +41,16 @@ void place_between_anchors(Ptr<HeldActor> held, Ptr<EventActor> parent) {
 
 void grow() {
     const s32 target = self->target_scale();
-    if ((self->size() += target == large_size ? 320 : 384) >= target) {
-        self->size() = target;
+    if ((self->scale() += target == higher_target_scale ? 320 : 384) >= target) {
+        self->scale() = target;
         ++self->state();
     }
-    if (self->size() == 0) self->size() = 1;
-    const u16 size = self->size();
-    self->scale_z() = size;
-    self->scale_y() = size;
-    self->half_82() = 2 * (self->half_80() = size * size_unit / fixed_one);
-    self->half_86() = 2 * (self->half_84() = self->size() * size_unit / fixed_one);
+    if (self->scale() == 0) self->scale() = 1;
+    const u16 scale = self->scale();
+    self->scale_z() = scale;
+    self->scale_y() = scale;
+    self->half_82() = 2 * (self->half_80() = scale * size_unit / fixed_one);
+    self->half_86() = 2 * (self->half_84() = self->scale() * size_unit / fixed_one);
 }
 
 /// resident_8004766C is called next, and finds both amounts in its spare argument registers.
@@ -88,7 +90,7 @@ Answer worker_body() {
                 CALL(resident_8004766C(self), 0x80138760);
             }
             BLOCK(0x80138760, 5);
-            self->timer() = longest_flight;
+            self->flight_count() = longest_flight;
             ++self->state();
         }
         WHEN(flight) {
@@ -96,7 +98,7 @@ Answer worker_body() {
             CALL(stage_objects::perform_move(self, 0), 0x80138780, 11);
             flight_step();
             CALL(resident_8004766C(self), 0x801387AC, 7);
-            if (--self->timer() != 0) {
+            if (--self->flight_count() != 0) {
                 BLOCK(0x801387C8, 3);
                 CALL(resident_800495DC(self, self->half_80(), 0), 0x801387D4, 2);
                 if (!flight_ended) goto finish;
@@ -112,8 +114,8 @@ Answer worker_body() {
 
 void start_growing() {
     self->flags() = ActorFlag::active;
-    self->byte_2B() = 0;
-    self->target_scale() = self->parent()->size() == event_actor::size_4608 ? large_size : small_size;
+    self->trigger_flag() = 0;
+    self->target_scale() = self->parent()->size() == event_actor::size_4608 ? higher_target_scale : lower_target_scale;
     self->scale_z() = start_scale;
     self->scale_y() = start_scale;
     self->scale_x() = start_scale;
@@ -145,13 +147,13 @@ Answer held_behaviour_body() {
         WHEN(Life::running) {
             BLOCK(0x801388C0, 2);
             CALL(zone_group_test(self), 0x801388C8, 11);
-            if (self->byte_2B()) {
+            if (self->trigger_flag()) {
                 self->main_state() = Life::state_2;
                 goto finish;
             }
             if (!object_gate_byte) CALL(worker(self), 0x801388FC);
             BLOCK(0x801388FC, 6);
-            if (self->run_gate()) CALL(resident_800518FC(self), 0x80138914, 2);
+            if (self->byte_01()) CALL(resident_800518FC(self), 0x80138914, 2);
         }
         WHEN(Life::state_2) {
             BLOCK(0x8013891C, 6);
@@ -173,23 +175,23 @@ Answer held_behaviour_body() {
     }
 }
 
-/// Takes the parent and a variant, and returns the held or 0.
+/// Takes the parent and a byte for +3, and returns the held actor or 0.
 Answer spawn_held_actor() {
     constexpr Ref<EventActor> parent{s0};
-    constexpr Int variant{s1};
+    constexpr Int byte_03{s1};
     constexpr Ref<HeldActor> spawned{v0};
 
     ROUTINE(0x80138998, 10) {
         frame.open();
         parent = a0;
-        variant = a1;
+        byte_03 = a1;
         CALL(resident_actor_alloc_alt(1, 2, 0), 0x801389C0, 3);
         if (spawned) {
             BLOCK(0x801389CC, 46);
             spawned->behaviour() = held_behaviour;
             spawned->parent() = parent;
             spawned->kind() = held_kind;
-            spawned->variant() = variant;
+            spawned->byte_03() = byte_03;
             spawned->class_byte() = parent->class_byte();
             place_between_anchors(spawned, parent);
         }

@@ -22,7 +22,7 @@ enum MotionPhase { waiting, ready, in_air };
 enum AirState { rising, falling };
 enum AbsenceTimer { idle, counting };
 
-constexpr int entry_3 = 3, finish_code = 66, finished = 0x08;  // its bit of progress_800BF936, which stops the spawner
+constexpr int entry_3 = 3, value_66 = 66, spawner_stop_bit = 0x08;  // in progress_800BF936
 constexpr int take_off_speed = -5120, air_acceleration = 256, top_speed = 8192, toggle_value = 7;
 constexpr int shortest_wait = 30, wait_spread = 63, absence_frames = 90;
 constexpr int landing = 1, landing_with_state_test = 2, ending_state = 7;
@@ -108,12 +108,12 @@ Answer test_landing() {
 void count_absence() {
     switch (word(self->absence_timer())) {
         case idle:
-            if (self->run_gate()) break;
+            if (self->presence()) break;
             self->absence_timer() = counting;
             self->absence_countdown() = absence_frames;
             break;
         case counting:
-            if (self->run_gate()) {
+            if (self->presence()) {
                 self->absence_timer() = idle;
             } else if (--self->absence_countdown() < 0) {
                 end_itself();
@@ -173,8 +173,8 @@ Answer hopping_actor() {
             if (in_state_2_or_3(self)) {
                 BLOCK(0x80139C60, 8);
                 instance_flag = false;
-                progress_800BF936 |= finished;
-                CALL(resident_8004D4C4(finish_code, 1), 0x80139C80, 2);
+                progress_800BF936 |= spawner_stop_bit;
+                CALL(resident_8004D4C4(value_66, 1), 0x80139C80, 2);
                 CALL(resident_8004B0D8(self), 0x80139C88, 2);
                 self->main_state() = Life::ending;
             }

@@ -9,7 +9,7 @@ namespace {
 using namespace stage_objects;
 
 enum State { moving, staying };
-constexpr int actor_kind = 207, set_up_id = 54, finish_code = 157, start_height = 50, step = 10;
+constexpr int actor_kind = 207, set_up_id = 54, value_157 = 157, lower_by = 50, step = 10;
 constexpr Routine kind_207_behaviour{0x8013A8E4};
 
 constexpr Ref<Actor> self{s0};
@@ -34,8 +34,8 @@ Answer set_up() {
     }
 }
 
-Answer move_down() {
-    constexpr Int test_answer{v0}, on_ground{v0};
+Answer move_along_y() {
+    constexpr Int test_answer{v0};
 
     SECTION(0x8013A9AC) {
         BLOCK(0x8013A9AC, 2);
@@ -47,7 +47,7 @@ Answer move_down() {
         BLOCK(0x8013A9DC, 6);
         self->y() += step;
         CALL(resident_80049250(self, 0, 50), 0x8013A9F4, 5);
-        if (on_ground) ++self->state();
+        if (test_answer) ++self->state();
         return done();
     }
 }
@@ -55,12 +55,12 @@ Answer move_down() {
 Answer finish() {
     SECTION(0x8013AA10) {
         BLOCK(0x8013AA10, 3);
-        self->run_gate() = true;
+        self->byte_01() = true;
         CALL(resident_80077E7C(self), 0x8013AA1C, 2);
         CALL(resident_800517F8(self), 0x8013AA24, 8);
         if (!in_state_2_or_3(self)) return done();
         BLOCK(0x8013AA44, 3);
-        CALL(resident_8004D4C4(finish_code, 1), 0x8013AA50, 2);
+        CALL(resident_8004D4C4(value_157, 1), 0x8013AA50, 2);
         CALL(resident_8004B0D8(self), 0x8013AA58, 9);
         ++tally_byte;
         self->main_state() = Life::ending;
@@ -77,7 +77,7 @@ Answer kind_207_behaviour_body() {
         s1 = 1;
         SELECT(self->main_state())
         WHEN(Life::set_up) RUN(0x8013A93C, 0x8013A998, set_up());
-        WHEN(Life::running) RUN(0x8013A9AC, 0x8013A9F4, move_down());
+        WHEN(Life::running) RUN(0x8013A9AC, 0x8013A9F4, move_along_y());
         WHEN(Life::state_2) RUN(0x8013AA10, 0x8013AA58, finish());
         WHEN(Life::ending) {
             BLOCK(0x8013AA7C, 2);
@@ -91,18 +91,18 @@ Answer kind_207_behaviour_body() {
 /// Answers whether one was made at the actor in a0, 50 lower on the y axis.
 Answer spawn_kind_207_actor() {
     constexpr Frame frame{24, 16, s0, ra};
-    constexpr Ref<Actor> source{s0}, spawned{v1};
+    constexpr Ref<Actor> parent{s0}, spawned{v1};
 
     ROUTINE(0x8013AA98, 8) {
         frame.open();
-        source = a0;
-        CALL(resident_actor_alloc(source, 1, 2, actor_kind), 0x8013AAB8, 3);
+        parent = a0;
+        CALL(resident_actor_alloc(parent, 1, 2, actor_kind), 0x8013AAB8, 3);
         if ((spawned = v0)) {
             BLOCK(0x8013AAC4, 14);
             spawned->behaviour() = kind_207_behaviour;
-            spawned->x() = source->x();
-            spawned->y() = source->y() - start_height;
-            spawned->z() = source->z();
+            spawned->x() = parent->x();
+            spawned->y() = parent->y() - lower_by;
+            spawned->z() = parent->z();
             v0 = true;
         }
         JOIN(0x8013AAFC, 4);

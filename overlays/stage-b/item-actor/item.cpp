@@ -32,14 +32,14 @@ Answer attached_step(Ref<Item> self) {
         WHEN(attached_0, attached_1) {
             if (state == attached_0) {
                 BLOCK(0x8013ED44, 8);
-                self->timer() = attached_steps;
+                self->countdown() = attached_steps;
                 self->attachment_offset()->x() = 0;
                 self->attachment_offset()->y() = offset_y;
                 self->attachment_offset()->z() = 0;
                 ++self->state();
             }
             JOIN(0x8013ED64, 7);
-            if (--self->timer() == 0) {
+            if (--self->countdown() == 0) {
                 BLOCK(0x8013ED80, 4);
                 ++self->state();
             }

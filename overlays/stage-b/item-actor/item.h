@@ -15,9 +15,15 @@ enum Kind : u8 {
 };
 
 struct Item : Actor {
-    FIELD(u8, index, 0x03)         // its bit of item_bits
-    FIELD(s16, sine_sample, 0x44)  // the latest, which scales motion_x and motion_z
-    FIELD(u8, direction, 0x46)     // of a drifting item: 0 forward, 1 backward
+    FIELD(u8, hold_byte, 0x01)        // while nonzero a drifting item never expires
+    FIELD(u8, index, 0x03)            // its bit of item_bits
+    FIELD(s16, countdown, 0x40)       // an attached item's
+    FIELD(s16, lifetime_count, 0x40)  // a drifting item's
+    FIELD(s16, sine_sample, 0x44)     // the latest, which x_factor and z_factor multiply
+    FIELD(u8, direction, 0x46)        // of a drifting item: 0 forward, 1 backward
+    FIELD(s16, x_factor, 0x48)
+    FIELD(s16, vertical_step, 0x4A)  // added to the y integer half in each motion
+    FIELD(s16, z_factor, 0x4C)
     FIELD(s16, sway_phase, 0x4E)
     FIELD(s16, bob_phase, 0x50)
     FIELD(u8, kind_byte, 0x5E)  // Kind

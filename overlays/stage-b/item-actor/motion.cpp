@@ -10,40 +10,40 @@ enum State { set_up, motion };  // of the sub-state
 
 constexpr Array<MatrixRow> item_places{0x801442A8};
 
-constexpr s32 rise_speed = -4, slow_sway = 64, quick_sway = 128;
+constexpr s32 base_vertical_step = -4, sway_step = 64, placed_sway_step = 128;
 
 constexpr Frame frame{0x18, 0x10, s0, ra};
 constexpr Ref<Item> self{s0};
 constexpr Int state{v1}, sine{v0};
 
-/// Where each kind moves its sway phase on: before it reads the motion factors, between them, or after them.
+/// Where each kind moves its sway phase on: before it reads the x and z factors, between them, or after them.
 enum PhaseStep { phase_first, phase_between, phase_last };
 
-/// Steps x and z by motion_x and motion_z times the sine sample as it reads back from the record.
+/// Steps x and z by x_factor and z_factor times the sine sample as it reads back from the record.
 void sway(s32 amount, s32 rate, PhaseStep phase_step) {
     self->sine_sample() = amount;
     const s32 stored = self->sine_sample();
     if (phase_step == phase_first) self->sway_phase() += rate;
-    const s32 x_step = mul(self->motion_x(), stored);
+    const s32 x_step = mul(self->x_factor(), stored);
     if (phase_step == phase_between) self->sway_phase() += rate;
-    const s32 z_step = mul(self->motion_z(), stored);
+    const s32 z_step = mul(self->z_factor(), stored);
     if (phase_step == phase_last) self->sway_phase() += rate;
     self->fine_x() += x_step;
     self->fine_z() += z_step;
 }
 
 void shift_along_motion(s32 distance) {
-    self->fine_x() += self->motion_x() * distance;
-    self->fine_z() += self->motion_z() * distance;
+    self->fine_x() += self->x_factor() * distance;
+    self->fine_z() += self->z_factor() * distance;
 }
 
 /// Returns to its caller's block at 0x28 with the sine of the sway.
-Answer move_up() {
+Answer vertical_step_then_sine() {
     SECTION(0) {
         JOIN(0x00, 2);
         CALL(resident_8004766C(self), 0x08, 2);
         CALL(resident_80049760(self), 0x10, 6);
-        self->y() += self->half_4A();
+        self->y() += self->vertical_step();
         return leave_to_callee(resident_sin(self->sway_phase()), 0x28);
     }
 }
@@ -64,11 +64,11 @@ Answer rise() {
             self->state() = motion;
             self->class_byte() = rising_class_byte;
             self->sway_phase() = self->index() * eighth_turn;
-            self->half_4A() = rise_speed - 2 * self->index();
+            self->vertical_step() = base_vertical_step - 2 * self->index();
         }
-        RUN(0x8013E570, 0x8013E580, move_up());
+        RUN(0x8013E570, 0x8013E580, vertical_step_then_sine());
         BLOCK(0x8013E598, 33);
-        sway(sine, slow_sway, phase_last);
+        sway(sine, sway_step, phase_last);
         shift_along_motion(fixed_shift);
         CALL(resident_8004954C(self, self->half_80(), 0), 0x8013E61C, 6);
         if (item_bits & bit_80) {
@@ -112,7 +112,7 @@ Answer move_placed_item() {
         CALL(resident_sin(self->bob_phase() += bob_rate), 0x8013E714, 6);
         self->fine_y() += sine * bob_height;
         CALL(resident_sin(self->sway_phase()), 0x8013E72C, 21);
-        sway(sine >> 1, quick_sway, phase_between);
+        sway(sine >> 1, placed_sway_step, phase_between);
     finish:
         JOIN(0x8013E780, 4);
         return frame.ret();
@@ -133,14 +133,14 @@ Answer drift() {
             BLOCK(0x8013E7C0, 9);
             self->state() = motion;
             self->sway_phase() = 0;
-            self->half_4A() = rise_speed;
-            self->timer() = 0;
+            self->vertical_step() = base_vertical_step;
+            self->lifetime_count() = 0;
             self->direction() = at<u8>(frame_counter.address) & 1;
         }
         if (state <= motion) {
-            RUN(0x8013E7E4, 0x8013E7F4, move_up());
+            RUN(0x8013E7E4, 0x8013E7F4, vertical_step_then_sine());
             BLOCK(0x8013E80C, 21);
-            sway(sine, slow_sway, phase_first);
+            sway(sine, sway_step, phase_first);
             if (!self->direction()) {
                 BLOCK(0x8013E860, 10);
                 shift_along_motion(drift_speed);
@@ -150,10 +150,10 @@ Answer drift() {
             }
             JOIN(0x8013E8AC, 5);
             CALL(resident_8004954C(self, self->half_80(), 0), 0x8013E8C0, 4);
-            ++self->timer();
+            ++self->lifetime_count();
         }
         JOIN(0x8013E8D0, 4);
-        IF (!self->run_gate(), AND(0x8013E8E0, 5, self->timer() > lifetime)) {
+        IF (!self->hold_byte(), AND(0x8013E8E0, 5, self->lifetime_count() > lifetime)) {
             BLOCK(0x8013E8F4, 3);
             self->main_state() = Life::ending;
             drifting_item_flag = false;

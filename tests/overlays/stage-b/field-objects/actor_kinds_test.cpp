@@ -9,13 +9,13 @@ constexpr Address resident_80051B70 = 0x80051B70, resident_8007778C = 0x8007778C
 constexpr Address resident_8004D4C4 = 0x8004D4C4, resident_8004B0D8 = 0x8004B0D8, resident_rand = 0x8009A450,
                   resident_80077B5C = 0x80077B5C;
 
-constexpr Place run_gate = self.u8(1), life = self.u8(4), state = self.u8(5), contact = self.u8(0x29);
+constexpr Place presence_byte = self.u8(1), life = self.u8(4), state = self.u8(5), flag_byte = self.u8(0x29);
 constexpr Place y = self.s16(0x32), sizes = self.s16(0x80);
 
 TEST(FixedPositionActor, StandsAtItsPlace) {
     play({"stage-b-01", 0x801397C0, {self}, {{self.u32(0xC0), other}, {self.s16(0x54), {1, 0x400, 1}}}},
          {
-             {"no part", {}, {resident_80051B70, 1}, {resident_80051B70}, only()},
+             {"resident_80051B70 answers 1", {}, {resident_80051B70, 1}, {resident_80051B70}, only()},
              {"set up",
               {},
               {},
@@ -40,7 +40,7 @@ TEST(HoppingActor, HopsUntilItFinishesOrIsAbsent) {
     constexpr Place absence_timer = self.s16(0x60), take_off_toggle = self.s16(0x64), animation = self.s16(0x66);
     constexpr Place progress_800BF9D4 = mem.u8(0x800BF9D4), progress_800BF936 = mem.u8(0x800BF936),
                     scratch_1F8001A6 = mem.u16(0x1F8001A6);
-    const Values given = {{life, 1}, {run_gate, 1}, {progress_800BF9D4, 1}, {mem.u32(0x800ECF80), 10}};
+    const Values given = {{life, 1}, {presence_byte, 1}, {progress_800BF9D4, 1}, {mem.u32(0x800ECF80), 10}};
     const Values in_air = {{state, 2}, {falling, 1}, {vertical_acceleration, 256}},
                  ended = {{life, 3}, {progress_800BF9D4, 0}};
     play(
@@ -64,10 +64,10 @@ TEST(HoppingActor, HopsUntilItFinishesOrIsAbsent) {
              {resident_80049250, resident_rand},
              {{state, 0}, {wait, 93}, {animation, 1}}},
             {"lands by its flag byte",
-             {in_air, {contact, 2}, {scratch_1F8001A6, 0x700}},
+             {in_air, {flag_byte, 2}, {scratch_1F8001A6, 0x700}},
              {},
              {resident_rand},
-             {{state, 0}, {contact, 0}}},
+             {{state, 0}, {flag_byte, 0}}},
             {"lands with 7 in the scratchpad state field",
              {in_air, {scratch_1F8001A6, 0x1700}},
              {resident_80049250, 2},
@@ -83,19 +83,19 @@ TEST(HoppingActor, HopsUntilItFinishesOrIsAbsent) {
              // +0x0E is read between the speed and the air stage
              .accesses = {etc, store(state, 2), store(speed, -5120), load(self.s16(0xE), 7), store(falling, 0),
                           store(vertical_acceleration, 256), store(animation, 6), etc}},
-            {"peaks",
+            {"rising ends",
              {in_air, {falling, 0}, {speed, -256}, {animation, 2}},
              {},
              {resident_80077B5C},
              only({{y, -1}, {speed, 0}, {falling, 1}, {animation, 1}})},
-            {"presence byte clear", {{state, 1}, {run_gate, 0}}, {}, {}, only({absence_timer, {1, 90}})},
+            {"presence byte clear", {{state, 1}, {presence_byte, 0}}, {}, {}, only({absence_timer, {1, 90}})},
             {"presence byte set again", {{state, 1}, {absence_timer, 1}}, {}, {}, only({absence_timer, 0})},
             {"last frame of the countdown",
-             {{state, 1}, {run_gate, 0}, {absence_timer, {1, 1}}},
+             {{state, 1}, {presence_byte, 0}, {absence_timer, {1, 1}}},
              {},
              {},
              only({absence_timer, {1, 0}})},
-            {"absent too long", {{state, 1}, {run_gate, 0}, {absence_timer, 1}}, {}, {}, ended},
+            {"absent too long", {{state, 1}, {presence_byte, 0}, {absence_timer, 1}}, {}, {}, ended},
             {"finishing outside the air", {{life, 2}, {state, 1}}, {}, {}, only()},
             {"finishes",
              {{life, 2}, {state, 3}, {progress_800BF936, 0x21}},
@@ -105,7 +105,7 @@ TEST(HoppingActor, HopsUntilItFinishesOrIsAbsent) {
         });
 }
 
-TEST(Kind207Actor, MovesDownAndIsCounted) {
+TEST(Kind207Actor, MovesAlongYAndIsCounted) {
     constexpr Address resident_actor_alloc = 0x80072DDC, resident_80077E7C = 0x80077E7C;
     play({"stage-b-09", 0x8013AA98, {other}, {other.s16(0x2C), {9, 1, 9, 30, 9, 3}}},
          {
@@ -119,7 +119,7 @@ TEST(Kind207Actor, MovesDownAndIsCounted) {
          });
     play({"stage-b-01", 0x8013A8E4, {self}},
          {
-             {"no part", {}, {resident_80051B70, 1}, {resident_80051B70}, only()},
+             {"resident_80051B70 answers 1", {}, {resident_80051B70, 1}, {resident_80051B70}, only()},
              {"set up",
               {},
               {},
@@ -144,7 +144,7 @@ TEST(Kind207Actor, MovesDownAndIsCounted) {
               {life, {2, 4}},
               {},
               {resident_80077E7C, resident_800517F8},
-              only({run_gate, 1})},
+              only({presence_byte, 1})},
              {"finishes",
               {life, {2, 2}},
               {},

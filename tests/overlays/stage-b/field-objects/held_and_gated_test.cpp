@@ -8,7 +8,7 @@ constexpr Address resident_80051B70 = 0x80051B70, resident_8003116C = 0x8003116C
                   resident_8007A624 = 0x8007A624;
 
 constexpr Place life = self.u8(4), state = self.u8(5), link = self.u32(0x10), trigger = self.u8(0x2B);
-constexpr Place y = self.s16(0x32), timer = self.s16(0x40), vertical_speed = self.s16(0x60),
+constexpr Place y = self.s16(0x32), flight_count = self.s16(0x40), vertical_speed = self.s16(0x60),
                 target_scale = self.s16(0x60), sizes = self.s16(0x80);
 constexpr Place scale = self.s16(0xB8), set_up_id = mem.u8(0x80141AB7);
 
@@ -36,7 +36,11 @@ TEST(HeldActor, IsPlacedAtTheMidpointOfTheParentsAnchors) {
              .accesses = {etc, load(anchor_a.u32(0x2C)), etc, load(anchor_b.u32(0x2C)), store(self.u16(0x2E), 65535),
                           etc, load(anchor_a.u32(0x30)), etc, load(anchor_b.u32(0x30)), store(self.u16(0x32), 600), etc,
                           load(anchor_a.u32(0x34)), etc, load(anchor_b.u32(0x34)), store(self.u16(0x36), 20), etc}},
-            {"higher at unit size", {parent.u16(0xB8), 0x1000}, {}, {resident_actor_alloc_alt}, at(470)},
+            {"130 off at a parent +0xB8 of 0x1000",
+             {parent.u16(0xB8), 0x1000},
+             {},
+             {resident_actor_alloc_alt},
+             at(470)},
         });
 }
 
@@ -71,7 +75,7 @@ TEST(HeldActor, GrowsMovesAndEnds) {
               only({{life, 3}, {link, 0}, {parent.u8(0xBF), 0}})},
              {"ends in flight", {{life, 2}, {link, 0}}, {}, {zone_group_test, end_calls}, only({life, 3})},
          });
-    const Values in_flight = {{state, 3}, {timer, 2}, {vertical_speed, {-512, 896}}, {sizes, 125}},
+    const Values in_flight = {{state, 3}, {flight_count, 2}, {vertical_speed, {-512, 896}}, {sizes, 125}},
                  risen = {{y, -2}, {vertical_speed, 384}};
     play({"stage-b-09", worker, {self}, given},
          {
@@ -91,13 +95,13 @@ TEST(HeldActor, GrowsMovesAndEnds) {
               {in_flight, {state, 2}},
               {},
               {{resident_80041A1C, self, 0}, resident_8004766C},
-              only({risen, {link, 0}, {state, 3}, {timer, 50}})},
-             {"released without a parent", {{state, 2}, {link, 0}}, {}, {}, only({{state, 3}, {timer, 50}})},
+              only({risen, {link, 0}, {state, 3}, {flight_count, 50}})},
+             {"released without a parent", {{state, 2}, {link, 0}}, {}, {}, only({{state, 3}, {flight_count, 50}})},
              {"flight step",
               in_flight,
               {},
               {resident_80041A1C, {resident_8004766C, self, -512 * 256, 896}, {resident_800495DC, self, 125, 0}},
-              only({risen, {timer, 1}})},
+              only({risen, {flight_count, 1}})},
              {.name = "reads its vertical speed before the increment",
               .given = in_flight,
               .accesses = {etc, resident_80041A1C, load(vertical_speed), load(self.u32(0x30)), store(self.u32(0x30)),
@@ -108,7 +112,7 @@ TEST(HeldActor, GrowsMovesAndEnds) {
               {resident_800495DC, 1},
               {resident_80041A1C, resident_8004766C, resident_800495DC},
               {life, 2}},
-             {"time is up", {in_flight, {timer, 1}}, {}, {resident_80041A1C, resident_8004766C}, {life, 2}},
+             {"time is up", {in_flight, {flight_count, 1}}, {}, {resident_80041A1C, resident_8004766C}, {life, 2}},
          });
 }
 

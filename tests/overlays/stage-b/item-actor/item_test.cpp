@@ -92,15 +92,15 @@ TEST(ItemActor, RunsTheFinishingStep) {
 }
 
 constexpr Place x = self.s32(0x2C), y = self.s32(0x30), z = self.s32(0x34), sine_sample = self.s16(0x44),
-                phase = self.s16(0x4E), climb = self.s16(0x4A);
+                phase = self.s16(0x4E), vertical_step = self.s16(0x4A);
 const Values factors = {{self.s16(0x48), 3}, {self.s16(0x4C), -2}, {self.s16(0x80), 40}, {y, 0x1234}};
 
-Calls moves_up(s32 angle) {
+Calls motion_calls(s32 angle) {
     return {{0x8004766C, self}, {0x80049760, self}, {resident_sin, angle}, {0x8004954C, self, 40, 0}};
 }
 
 /// Each kind moves by the sine sample as it reads it back from the record, and moves its phase on before, between or
-/// after the reads of the motion factors.
+/// after the reads of the x and z factors.
 Row sway_read_back(Accesses order) {
     return {.name = "the sine sample is read back",
             .given = {state, 1},
@@ -114,14 +114,14 @@ TEST(ItemActor, RisesUntilBit0x80OfTheItemBitsIsSet) {
              {"starts",
               {},
               {},
-              moves_up(2048),
+              motion_calls(2048),
               only({{state, 1},
                     {self.u8(0x2A), 4},
-                    {climb, -12},
+                    {vertical_step, -12},
                     {sine_sample, 1000},
                     {phase, 2112},
                     {x, {3 * 488, -12 * 65536 + 0x1234, -2 * 488}}})},
-             {"bit 0x80 set", {{state, 1}, {bits, 0x80}, {phase, -64}}, {}, moves_up(-64), {{kind, 1}, {state, 0}}},
+             {"bit 0x80 set", {{state, 1}, {bits, 0x80}, {phase, -64}}, {}, motion_calls(-64), {{kind, 1}, {state, 0}}},
              sway_read_back({x_factor, z_factor, step_phase}),
              {"unknown state", {state, 2}, {}, {}, only()},
          });
@@ -156,9 +156,9 @@ TEST(ItemActor, DriftsUntilItsTimeIsUp) {
             {"forward",
              {{timer, 200}, {phase, 5}, {mem.u16(0x1F80017C), 2}},
              {},
-             moves_up(0),
+             motion_calls(0),
              only({{state, 1},
-                   {climb, -4},
+                   {vertical_step, -4},
                    {sine_sample, 1000},
                    {phase, 64},
                    {timer, 1},
