@@ -92,6 +92,7 @@ struct Actor : Record {
 
     FIELD(u8, part_count, 0x08)
     FIELD(u8, byte_08, 0x08)              // where only its offset is known
+    FIELD(u8, frame_block_index, 0x08)    // stage D's leaping child's parent: 1-based, of the frame block
     FIELD(u8, second_part_count, 0x09)    // as a rule a copy of part_count; some kinds count their link words here
     FIELD(u8, byte_09, 0x09)              // where only its offset is known
     FIELD(u8, sub_record_count, 0x09)     // stage K's area-entry set-up: the sub-records linked from +0xC0

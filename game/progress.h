@@ -695,6 +695,7 @@ inline constexpr Cell<u8> relay{0x800BF9DA};
 // as its sequence ends.
 inline constexpr Cell<u8> progress_800BF9DB{0x800BF9DB};
 inline constexpr Cell<u8> finishing_flags{0x800BF9DC};    // stage D: bit 0, set by the finishing sequence
+inline constexpr Cell<u8> progress_800BF9DC{0x800BF9DC};  // where its role is not known
 inline constexpr Cell<u8> progress_800BF9DD{0x800BF9DD};  // where its role is not known
 inline constexpr Cell<u8> sequence_progress{0x800BF9DE};  // stage D: the sequence progress byte
 inline constexpr Cell<u8> progress_800BF9DE{0x800BF9DE};  // where its role is not known

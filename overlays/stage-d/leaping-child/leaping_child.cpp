@@ -1,6 +1,6 @@
 // A child that rides a point in one of its parent's frame blocks until the parent's +0x2B reaches 2, then leaps
-// along an eased arc to a landing point of its kind's table, and ends when the leap is over or it meets the main
-// actor.
+// along an eased arc to a landing point of its kind's table, and ends when the leap is over or resident_80022F04
+// reports a contact with the main actor.
 #include "game/compare_tree.h"
 #include "game/game.h"
 #include "game/stage-d/routines.h"
@@ -50,7 +50,7 @@ Answer ride_frame_block() {
 
     SECTION(0) {
         BLOCK(0x00, 21);
-        block = parent->part(s32(parent->part_count()) - 1);
+        block = parent->part(s32(parent->frame_block_index()) - 1);
         matrix = block->matrix();
         left = self->ride_count();
         if (left >= 0) goto not_below;
@@ -276,17 +276,17 @@ Answer leaping_child() {
         BLOCK(0x80123B8C, 6);
         CALL(spawn_effect_at(leap_end_a0, self->position(), -60), 0x80123BA4, 3);
         self->main_state() = Life::ending;
-        goto keep_phase;
+        goto store_phase;
 
     under_way:
         BLOCK(0x80123BB0, 2);
-        if (s16(phase) < contact_from) goto keep_phase;
+        if (s16(phase) < contact_from) goto store_phase;
         BLOCK(0x80123BB8, 2);
         CALL(scan_for_record_contact(self), 0x80123BC0, 2);
-        if (v0 != 0) goto keep_phase;
+        if (v0 != 0) goto store_phase;
         BLOCK(0x80123BC8, 3);
         CALL(test_actor_contact(main_actor, self), 0x80123BD4, 2);
-        if (v0 == 0) goto keep_phase;
+        if (v0 == 0) goto store_phase;
         BLOCK(0x80123BDC, 11);
         self->main_state() = Life::ending;
         spot->x() = u16(self->x());
@@ -295,7 +295,7 @@ Answer leaping_child() {
         CALL(spawn_effect_at(contact_a0, spot->address, -4), 0x80123C08, 2);
         goto draw;
 
-    keep_phase:
+    store_phase:
         BLOCK(0x80123C10, 1);
         self->phase() = phase;
     draw:

@@ -11,15 +11,15 @@ struct LinkedRecord : Actor {
 
 constexpr Routine behave{0x80117658};
 constexpr u32 link_offset = 0x60;
-constexpr int kind = 2, alloc_a1 = 5;
+constexpr int byte_02_value = 2, alloc_a1 = 5;
 
-constexpr Ref<Actor> source{s0};
+constexpr Ref<Actor> caller{s0};
 constexpr Ref<LinkedRecord> made{v0};
 
-void link_to_source(u8 variant) {
+void link_to_caller(u8 variant) {
     made->behaviour() = behave;
-    made->link() = word(source) + link_offset;
-    made->kind() = kind;
+    made->link() = word(caller) + link_offset;
+    made->kind() = byte_02_value;
     made->variant() = variant;
 }
 
@@ -29,7 +29,7 @@ Answer spawn_variant_0() {
     ROUTINE(0x80117CF8, 9) {
         frame.open();
         v1 = area_number.address;
-        source = a0;
+        caller = a0;
         if (progress_800BFAEE != 0) goto nothing;
         BLOCK(0x80117D1C, 5);
         if (progress_800BF9C0 & 1) {
@@ -40,7 +40,7 @@ Answer spawn_variant_0() {
         CALL(resident_actor_alloc_alt(0, alloc_a1, 0), 0x80117D40, 2);
         if (v0 != 0) {
             BLOCK(0x80117D48, 8);
-            link_to_source(0);
+            link_to_caller(0);
             goto back;
         }
     nothing:
@@ -56,15 +56,15 @@ Answer spawn_variant_1() {
     constexpr Frame frame{24, 16, s0, ra};
 
     ROUTINE(0x80117F3C, 8) {
-        v0 = finishing_flags;
+        v0 = progress_800BF9DC;
         frame.open();
-        source = a0;
+        caller = a0;
         if (v0 & 1) goto nothing;  // bit 0 of byte 0x800BF9DC
         BLOCK(0x80117F5C, 4);
         CALL(resident_actor_alloc_alt(1, alloc_a1, 0), 0x80117F6C, 2);
         if (v0 != 0) {
             BLOCK(0x80117F74, 9);
-            link_to_source(1);
+            link_to_caller(1);
             goto back;
         }
     nothing:

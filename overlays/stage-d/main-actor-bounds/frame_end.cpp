@@ -5,10 +5,10 @@
 namespace stage_d::bounds {
 namespace {
 
-constexpr u8 y_limit_modes_end = 2, z_and_y_mode = 2, z_limit_ground_mode = 8;
-constexpr s16 z_limit = 6660;                               // the least z, in mode 2 with the ground mode at 8
-constexpr s16 box_trigger_y = -3700, box_trigger_z = 5201;  // the box lies below and before these
-constexpr u16 box_trigger_code = 0x100;
+constexpr u8 y_limit_modes_end = 2, z_and_y_mode = 2, byte_16B_value = 8;
+constexpr s16 z_limit = 6660;                               // in mode 2 with main_actor +0x16B at 8
+constexpr s16 box_trigger_y = -3700, box_trigger_z = 5201;  // the trigger needs y < box_trigger_y and z < box_trigger_z
+constexpr u16 box_trigger_value = 0x100;
 
 /// Serves the main actor's request, and its zones by its code byte.
 constexpr Routine serve_main_actor_requests{0x8010E408};
@@ -24,10 +24,10 @@ Answer check_frame_end() {
     ROUTINE(0x8010E904, 10) {
         frame.open();
         self = a0;
-        if (start_flag == 0) goto limits_off;
+        if (progress_800BF816 == 0) goto limits_off;
         BLOCK(0x8010E92C, 4);
-        mode = entry_mode;
-        limit_q = u16(start_point_y);
+        mode = progress_mode;
+        limit_q = u16(progress_800BF812);
         if (mode >= y_limit_modes_end) {
             BLOCK(0x8010E93C, 2);
             if (mode != z_and_y_mode) {
@@ -35,7 +35,7 @@ Answer check_frame_end() {
                 goto box_trigger;
             }
             BLOCK(0x8010E94C, 4);
-            if (main_actor->byte_16B() != z_limit_ground_mode) goto box_trigger;
+            if (main_actor->byte_16B() != byte_16B_value) goto box_trigger;
             BLOCK(0x8010E95C, 5);
             if (self->z() <= z_limit) {
                 BLOCK(0x8010E970, 1);
@@ -60,13 +60,13 @@ Answer check_frame_end() {
     box_trigger:
         BLOCK(0x8010E9D4, 4);
         IF (self->byte_17B() == 0, AND(0x8010E9E4, 5, progress_800BF80D == 0),
-            AND(0x8010E9F8, 4, progress_800BF839 == 0), AND(0x8010EA08, 4, start_flag != 0),
-            AND(0x8010EA18, 4, entry_mode == z_and_y_mode), AND(0x8010EA28, 5, self->y() < box_trigger_y),
+            AND(0x8010E9F8, 4, progress_800BF839 == 0), AND(0x8010EA08, 4, progress_800BF816 != 0),
+            AND(0x8010EA18, 4, progress_mode == z_and_y_mode), AND(0x8010EA28, 5, self->y() < box_trigger_y),
             AND(0x8010EA3C, 5, self->z() < box_trigger_z)) {
             BLOCK(0x8010EA50, 8);
             object_gate_byte = object_gate_2;
             progress_800BF80F = 2;
-            progress_800BF83A = box_trigger_code;
+            progress_800BF83A = box_trigger_value;
             progress_800BF839 = 1;
             scratch_1F800236 = 1;
         }

@@ -8,16 +8,15 @@ namespace {
 
 inline constexpr Cell<s32> zone_angle{0x1F800080};
 inline constexpr Table<u16> snap_triples{0x80146EF8};  // two triples, for the codes 0x1D and 0x1F
-inline constexpr Routine zone_test = resident_80023290;
 
-constexpr u16 pending = 0x8000, kind_mask = 0xF00, first_kind = 0x100, second_kind = 0x200;
+constexpr u16 pending = 0x8000, kind_mask = 0xF00, kind_1 = 0x100, kind_2 = 0x200;
 constexpr u8 circle_zone = 0x1C, snap_code_1D = 0x1D, snap_code_1F = 0x1F;
 constexpr u8 blocking_146_value = 4;
 constexpr u8 state_50 = 50, state_29 = 29;  // the states that a request of the first way enters, from state 6 and else
 
 // the circle
 constexpr s32 circle_x = 15552, circle_z = 11442, circle_margin = 40;
-constexpr s32 circle_depth = 3046, circle_span = 160;
+constexpr s32 circle_y_term = 3046, circle_span = 160;
 
 // the y snap
 constexpr s16 snap_y = -2020, snap_triple_y = -2626;
@@ -25,7 +24,7 @@ constexpr s16 code_1D_x_limit = 16700, code_1D_x = 16800;
 constexpr s16 code_1F_z_limit = 10242;
 constexpr u16 code_1D_triple_x = 0x4097, code_1D_triple_z = 0x2BC0, code_1F_triple_x = 0x4F00,
               code_1F_triple_z = 0x2923;
-constexpr int snap_effect = 263, snap_effect_value = -10, snap_effect_rise = 130, snap_call = 7;
+constexpr int snap_effect = 263, snap_effect_value = -10, snap_effect_y_add = 130, snap_call = 7;
 
 /// Bit 8 (0x100) of its +0x17E picks the way that a request or a snap is served; the bit has no other known role.
 constexpr u16 way_bit = 0x0100;
@@ -48,9 +47,9 @@ Answer serve_main_actor_requests() {
         request = self->request_word();
         if (!(request & pending)) goto zones;
         progress_800BF81E = 0;
-        if ((request & kind_mask) != first_kind) {
+        if ((request & kind_mask) != kind_1) {
             BLOCK(0x8010E458, 4);
-            if ((request & kind_mask) != second_kind) goto finish;
+            if ((request & kind_mask) != kind_2) goto finish;
         }
         BLOCK(0x8010E468, 3);
         if (self->main_state() > 1) goto finish;
@@ -77,12 +76,12 @@ Answer serve_main_actor_requests() {
             self->sub_state() = 0;
         }
         JOIN(0x8010E504, 6);
-        kept = self->contact_mode();
+        kept = self->byte_144();
         self->main_state() = 1;
         self->step() = 0;
         if (kept == 1) {
             BLOCK(0x8010E51C, 2);
-            self->contact_mode() = 0;
+            self->byte_144() = 0;
         }
         goto finish;
 
@@ -107,7 +106,7 @@ Answer serve_main_actor_requests() {
         BLOCK(0x8010E57C, 3);
         self->flags() = 5;
         code = self->code_byte_2A();
-        self->side() = 0;
+        self->byte_147() = 0;
         self->state() = 3;
         index = 0;
         if (code != snap_code_1D) {
@@ -142,7 +141,7 @@ Answer serve_main_actor_requests() {
             BLOCK(0x8010E68C, 10);
             {
                 const s32 span = self->height() + circle_span;  // the length first, then the offset and the y
-                const s32 lead = u16(self->vertical_offset()) + circle_depth;
+                const s32 lead = u16(self->vertical_offset()) + circle_y_term;
                 if (!in_contact_window(u16(self->y()), lead, span)) goto finish;
             }
             BLOCK(0x8010E6B4, 4);
@@ -151,7 +150,7 @@ Answer serve_main_actor_requests() {
             CALL(measure_direction(dx, dz), 0x8010E6CC, 6);
             zone_angle = v0;
             self->direction_byte() = to_byte_angle(v0);
-            CALL(zone_test(self), 0x8010E6E4, 2);
+            CALL(resident_80023290(self), 0x8010E6E4, 2);
             if (v0 != 0) {
                 BLOCK(0x8010E6EC, 2);
                 CALL(resident_80022C0C(self, 1), 0x8010E6F4, 2);
@@ -222,7 +221,7 @@ Answer serve_main_actor_requests() {
             self->state() = 3;
             self->triple_7A() = triple_x;
             self->triple_7C() = snap_triple_y;
-            self->side() = 0;
+            self->byte_147() = 0;
             self->triple_7E() = triple_z;
             self->sub_state() = 0;
             self->step() = 0;
@@ -230,7 +229,7 @@ Answer serve_main_actor_requests() {
         JOIN(0x8010E8A0, 4);
         JOIN(0x8010E8B0, 11);
         spot->x() = self->x();
-        spot->y() = self->y() + snap_effect_rise;
+        spot->y() = self->y() + snap_effect_y_add;
         spot->z() = self->z();
         CALL(spawn_effect_at(snap_effect, word(spot), snap_effect_value), 0x8010E8DC, 4);
         CALL(resident_80074590(snap_call, 0, 0), 0x8010E8EC);

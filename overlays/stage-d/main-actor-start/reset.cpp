@@ -47,14 +47,14 @@ Answer reset_actor() {
         self->state() = starting_state;
         self->sub_state() = 0;
         record_800E8008->byte_64() = byte_1EC_value;
-        support_object_ptr = nullptr;
+        scratch_1F800184 = nullptr;
         scratch_1F80019C = 3;
         mode = mode_record_ptr;
         mode->sub_mode() = mode_level_4C;
         mode->step() = mode_level_4E;
         progress_800BF818 = entry_mode_2;
         CALL(resident_8001CF2C(mode), 0x8010AD2C, 6);
-        CALL(register_callback(handed_over_routine, mode_2_code), 0x8010AD44, 3);
+        CALL(register_callback(handed_over_routine, mode_2_a1), 0x8010AD44, 3);
         scratch_1F80019C = 0;
         CALL(resident_80074F24(area_number), 0x8010AD50);
     finish:

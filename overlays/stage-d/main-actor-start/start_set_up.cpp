@@ -27,7 +27,7 @@ Answer start_setting_flag_byte() {
         self = main_actor;
         start_flag = 1;
         record_800E8008->byte_64() = byte_1EC_value;
-        support_object_ptr = nullptr;
+        scratch_1F800184 = nullptr;
         entry = entry_mode;
         if (entry == entry_mode_1) {
             BLOCK(0x8010CC40, 8);
@@ -35,7 +35,7 @@ Answer start_setting_flag_byte() {
             self->byte_16B() = byte_16B_value;
             scratch_1F80019C = 3;
             scratch_1F800210 = self->heading_140();
-            a1 = mode_1_code;
+            a1 = mode_1_a1;
             goto hand_over;
         }
         BLOCK(0x8010CBB0, 2);
@@ -62,7 +62,7 @@ Answer start_setting_flag_byte() {
         JOIN(0x8010CC2C, 5);
         s0 = scratchpad;
         scratch_1F80019C = 3;
-        a1 = mode_2_code;
+        a1 = mode_2_a1;
     hand_over:
         BLOCK(0x8010CC80, 2);
         CALL(register_callback(handed_over_routine, a1), 0x8010CC88, 1);
@@ -93,7 +93,7 @@ Answer start_clearing_flag_byte() {
         self->byte_16B() = 0;
         start_flag = 0;
         record_800E8008->byte_64() = 0;
-        support_object_ptr = nullptr;
+        scratch_1F800184 = nullptr;
         if (entry_mode == entry_mode_2) {
             BLOCK(0x8010DAF8, 15);
             self->byte_2A() = mode_2_byte_2A_flag_byte_clear;

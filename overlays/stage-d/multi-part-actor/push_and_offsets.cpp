@@ -104,28 +104,28 @@ void measure(LocalArray<ShortVector> offsets, s32 slot, Ptr<MultiPartActor> self
     offsets[slot]->z() = u16(part->z()) - u16(base->z());
 }
 
-// The main actor's mode byte bounds the tests: with Mode::bit_0, parts 1 and 2 (or 1 to 3) up to 11, the value 1
+// main_actor +0x2A bounds the tests: with Mode::bit_0, parts 1 and 2 (or 1 to 3) up to 11, the value 1
 // with parts 1 and 2 only while progress_800BF89C is 2; without it, part 2 alone from 14 to 27, of which 19 to 23
 // pass untested.
 constexpr u8 part_tests_up_to = 11, part_2_tests_from = 14, part_2_tests_up_to = 27;
 constexpr u8 untested_from = 19, untested_values = 5;
-constexpr u8 mode_byte_1 = 1, progress_2 = 2;
+constexpr u8 byte_2A_1 = 1, progress_2 = 2;
 
 Answer test_part_offsets() {
     constexpr Frame frame{48, 40, s0, ra};
     constexpr LocalArray<ShortVector> offsets{0x10};
     constexpr Ref<MultiPartActor> self{s0};
-    constexpr Int mode{v1}, mode_byte{a0};
+    constexpr Int mode{v1}, byte_2A{a0};
 
     ROUTINE(0x80130AC4, 9) {
         frame.open();
         self = a0;
         mode = self->mode();
-        mode_byte = main_actor->mode_byte_2A();
+        byte_2A = main_actor->mode_byte_2A();
         if (!(mode & Mode::bit_0)) goto bit_0_clear;
         BLOCK(0x80130AE8, 5);
         v0 = mode & Mode::two_groups;
-        if (u8(mode_byte) > part_tests_up_to) goto no;
+        if (u8(byte_2A) > part_tests_up_to) goto no;
         BLOCK(0x80130AFC, 2);
         if (v0 != 0) goto three_parts;
         BLOCK(0x80130B04, 2);
@@ -152,7 +152,7 @@ Answer test_part_offsets() {
         JOIN(0x80130BD4, 5);
         if (u8(v0) == progress_2) goto measure_two;
         BLOCK(0x80130BE8, 2);
-        if (u8(mode_byte) != mode_byte_1) goto measure_two;
+        if (u8(byte_2A) != byte_2A_1) goto measure_two;
         BLOCK(0x80130BF0, 3);
         goto no;
     measure_two:
@@ -170,9 +170,9 @@ Answer test_part_offsets() {
 
     bit_0_clear:
         BLOCK(0x80130CA8, 6);
-        if (u8(mode_byte - part_2_tests_from) > part_2_tests_up_to - part_2_tests_from) goto no;
+        if (u8(byte_2A - part_2_tests_from) > part_2_tests_up_to - part_2_tests_from) goto no;
         BLOCK(0x80130CC0, 3);
-        if (u8(mode_byte - untested_from) >= untested_values) goto measure_one;
+        if (u8(byte_2A - untested_from) >= untested_values) goto measure_one;
     yes:
         BLOCK(0x80130CCC, 2);
         v0 = 1;

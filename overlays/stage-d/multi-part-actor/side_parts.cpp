@@ -14,7 +14,7 @@ struct Condition : Record {
 
 constexpr Address conditions = 0x801485BC;
 constexpr u8 ask_8004D868 = 0x80, condition_flag = 0x10;
-constexpr s32 sub_record_2 = 2, sides_end = 4;
+constexpr s32 part_2 = 2, sides_end = 4;
 
 Answer condition_flags() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
@@ -26,7 +26,7 @@ Answer condition_flags() {
         frame.open();
         self = a0;
         table = conditions;
-        index = sub_record_2;
+        index = part_2;
         entry = self->condition_base() & 0x7F;
     check:
         JOIN(0x801312FC, 8);
@@ -53,7 +53,7 @@ Answer condition_flags() {
         }
     next:
         JOIN(0x80131368, 5);
-        if (s32(index) != sub_record_2) goto back;
+        if (s32(index) != part_2) goto back;
         BLOCK(0x8013137C, 5);
         if (!(self->mode() & Mode::two_groups)) goto back;
         BLOCK(0x80131390, 6);

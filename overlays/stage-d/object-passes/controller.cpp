@@ -9,8 +9,8 @@ constexpr Table<u32> state_steps{0x80109620};
 constexpr int last_listed_state = 7;
 constexpr int skipped = 0x02;  // in a list-2 object's flags
 constexpr int type_1 = 1, type_4 = 4, type_7 = 7;
-constexpr int passing_type_1_variant = 1;  // the one variant (+3) of a type-1 object that meets the lists
-constexpr u32 second_pass_limit = 1;       // the second main actor pass runs while main_actor's +0x158 is 0 or 1
+constexpr int admitted_type_1_variant = 1;  // the value of +3 that admits a type-1 object
+constexpr u32 second_pass_limit = 1;        // the second main actor pass runs while main_actor's +0x158 is 0 or 1
 
 constexpr Routine main_actor_meets_first_list{0x801130C4}, main_actor_meets_second_list{0x8011334C},
     chain_meets_list_0{0x80113700}, chain_meets_list_1{0x801138E8}, list_2_meets_lists{0x80112A60},
@@ -72,7 +72,7 @@ Answer run_object_passes() {
             goto next;
         type_1_variant:
             BLOCK(0x80113D7C, 4);
-            if (listed->variant() != passing_type_1_variant) goto next;
+            if (listed->variant() != admitted_type_1_variant) goto next;
         meet:
             BLOCK(0x80113D8C, 2);
             CALL(list_2_meets_lists(listed), 0x80113D94);

@@ -6,7 +6,7 @@ namespace stage_d_passes {
 namespace {
 
 constexpr int b0_type_6 = 6, b1_type_16 = 16, b1_type_50 = 50;
-constexpr int found_mark = 2;
+constexpr int found_mark = 2, b0_byte_0C = 9;
 
 constexpr Ref<ListObject> object{s0};
 constexpr Int answer{v0}, count{v0}, type{v1};
@@ -28,7 +28,7 @@ Answer search_reach() {
             JOIN(0x80111178, 9);
             if (!take_active(first_entry, object)) goto next;
             BLOCK(0x8011119C, 4);
-            if (object->byte_0C() != own_contact_category) goto next;
+            if (object->byte_0C() != b0_byte_0C) goto next;
             BLOCK(0x801111AC, 4);
             if (object->kind() != b0_type_6) goto next;
             BLOCK(0x801111BC, 4);
@@ -47,7 +47,7 @@ Answer search_reach() {
         if ((answer = contact_object_ptr)) goto finish;
         BLOCK(0x80111210, 9);
         s1 = scratchpad;
-        if (!begin_list_b(second_entry, lists_1)) goto found;
+        if (!begin_list_b(second_entry, lists_1)) goto return_contact_object;
         BLOCK(0x80111234, 1);
         s3 = scratchpad;
         do {
@@ -76,7 +76,7 @@ Answer search_reach() {
             JOIN(0x801112C8, 1);
             JOIN(0x801112CC, 4);
         } while (object_pass_cursor != 0);
-    found:
+    return_contact_object:
         BLOCK(0x801112DC, 2);
         answer = contact_object_ptr;
     finish:

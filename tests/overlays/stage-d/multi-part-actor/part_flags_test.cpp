@@ -72,7 +72,7 @@ TEST(PartFlags, SetsPartValuesFromTheFlagByte) {
              {},
              only({{part(2).u16(0xC), 0}, {part(3).u16(0xC), 0}})},
             {"bit 15: part 2 only", {{bit_number, 0x8000}, {flag_byte, 0x01}}, {}, {}, only({part(2).u16(0xC), 0x800})},
-            {"one group", {{mode, 4}, {flag_byte, 0x03}}, {}, {}, only({part(2).u16(0xC), 0x800})},
+            {"bit 1 of +0x60 clear", {{mode, 4}, {flag_byte, 0x03}}, {}, {}, only({part(2).u16(0xC), 0x800})},
         });
 }
 
@@ -83,7 +83,7 @@ TEST(PartFlags, StartsAPickedPair) {
          {
              {"value 0", {}, {}, {}, only({{part(6).u8(0x3E), 1}, {part(7).u8(0x3E), 1}})},
              {"value 0x800", {part2_value, 0x800}, {}, {}, only({{part(4).u8(0x3E), 1}, {part(5).u8(0x3E), 1}})},
-             {"one group", {mode, 0}, {}, {}, only({{part(5).u8(0x3E), 1}, {part(6).u8(0x3E), 1}})},
+             {"bit 1 of +0x60 clear", {mode, 0}, {}, {}, only({{part(5).u8(0x3E), 1}, {part(6).u8(0x3E), 1}})},
              {"override",
               {{self.u8(0x5E), 2}, {self.s16(0x6C), 2}, {self.u16(0x6E), 0xF000}, {part2_value, 0x800}},
               {},

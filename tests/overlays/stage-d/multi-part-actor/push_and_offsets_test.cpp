@@ -45,7 +45,7 @@ TEST(PushTest, ByMode) {
 }
 
 constexpr Address resident_80077A4C = 0x80077A4C;
-constexpr Place mode = self.u16(0x60), mode_byte = mem.u8(0x800E7EAA), progress_89C = mem.u8(0x800BF89C);
+constexpr Place mode = self.u16(0x60), byte_2A = mem.u8(0x800E7EAA), progress_89C = mem.u8(0x800BF89C);
 
 const Values placed = {{self.u32(0xC0), {part0, part1, part2, part3}},
                        {part0.u16(0x2C), {100, 0, 200, 0, 300}},
@@ -57,23 +57,23 @@ const Call part1_test{resident_80077A4C, self, -10, 10, 1}, part2_test{resident_
 TEST(PartOffsets, ByModeAndModeByte) {
     play({"stage-d-03", 0x80130AC4, {self}, placed},
          {
-             {"three, all fail", {{mode, 3}, {mode_byte, 11}}, {}, {part1_test, part2_test, part3_test}, only(), 0},
+             {"three, all fail", {{mode, 3}, {byte_2A, 11}}, {}, {part1_test, part2_test, part3_test}, only(), 0},
              {"three, part 2 passes", {{mode, 3}}, {resident_80077A4C, {0, 1}}, {part1_test, part2_test}, only(), 1},
-             {"three, past 11", {{mode, 3}, {mode_byte, 12}}, {}, {}, only(), 0},
+             {"three, past 11", {{mode, 3}, {byte_2A, 12}}, {}, {}, only(), 0},
              {"two with byte 0x800BF89C at 2",
-              {{mode, 1}, {mode_byte, 1}, {progress_89C, 2}},
+              {{mode, 1}, {byte_2A, 1}, {progress_89C, 2}},
               {},
               {part1_test, part2_test},
               only(),
               0},
-             {"two, value 1 with byte 0x800BF89C at 0", {{mode, 1}, {mode_byte, 1}}, {}, {}, only(), 0},
-             {"two, other value", {{mode, 1}, {mode_byte, 2}}, {resident_80077A4C, 3}, {part1_test}, only(), 1},
-             {"19 passes untested", {mode_byte, 19}, {}, {}, only(), 1},
-             {"23 passes untested", {mode_byte, 23}, {}, {}, only(), 1},
-             {"18 tests part 2", {mode_byte, 18}, {resident_80077A4C, 1}, {part2_test}, only(), 1},
-             {"24 tests part 2", {mode_byte, 24}, {}, {part2_test}, only(), 0},
-             {"13", {mode_byte, 13}, {}, {}, only(), 0},
-             {"28", {mode_byte, 28}, {}, {}, only(), 0},
+             {"two, value 1 with byte 0x800BF89C at 0", {{mode, 1}, {byte_2A, 1}}, {}, {}, only(), 0},
+             {"two, other value", {{mode, 1}, {byte_2A, 2}}, {resident_80077A4C, 3}, {part1_test}, only(), 1},
+             {"19 passes untested", {byte_2A, 19}, {}, {}, only(), 1},
+             {"23 passes untested", {byte_2A, 23}, {}, {}, only(), 1},
+             {"18 tests part 2", {byte_2A, 18}, {resident_80077A4C, 1}, {part2_test}, only(), 1},
+             {"24 tests part 2", {byte_2A, 24}, {}, {part2_test}, only(), 0},
+             {"13", {byte_2A, 13}, {}, {}, only(), 0},
+             {"28", {byte_2A, 28}, {}, {}, only(), 0},
          });
     play({"stage-d-03", 0x80130AFC, {}, placed + Values{{s0, self}, {v0, 0}, {a0, 1}, {stack.u32(0x2C), 0x80100000}}},
          {{.name = "entered at the choice", .calls = {}, .result = 0, .exit = 0x80100000}});
