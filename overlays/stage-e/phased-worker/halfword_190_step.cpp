@@ -8,7 +8,7 @@ namespace {
 enum Step190 : u8 { sub_state_0, sub_state_1, sub_state_2, sub_state_3 };
 
 constexpr s16 active_from_x = 6584;  // ref_position x from which it acts
-constexpr s16 main_x_7245 = 7245;    // the main actor's x that moves sub-state 1 on
+constexpr s16 main_x_7245 = 7245;    // compared with the main actor's x in sub-states 0 and 1
 
 /// One call. It leaves every register but v0, v1 and a1 as it found them.
 Answer set_halfword_190() {
