@@ -8,7 +8,7 @@ namespace {
 enum Step190 : u8 { sub_state_0, sub_state_1, sub_state_2, sub_state_3 };
 
 constexpr s16 active_from_x = 6584;  // ref_position x from which it acts
-constexpr s16 worker_x = 7245;       // the main actor's x that moves sub-state 1 on
+constexpr s16 main_x_7245 = 7245;    // compared with the main actor's x in sub-states 0 and 1
 
 /// One call. It leaves every register but v0, v1 and a1 as it found them.
 Answer set_halfword_190() {
@@ -38,7 +38,7 @@ Answer set_halfword_190() {
 
     at_sub_state_0:
         BLOCK(0x801241BC, 5);
-        if (main_x >= worker_x) goto leave;
+        if (main_x >= main_x_7245) goto leave;
         BLOCK(0x801241D0, 2);
         bits = input_mask_a;
     set_and_advance:
@@ -51,11 +51,11 @@ Answer set_halfword_190() {
 
     at_sub_state_1:
         BLOCK(0x801241F0, 5);
-        if (main_x >= worker_x) goto turn_back;
+        if (main_x >= main_x_7245) goto x_from_7245;
         BLOCK(0x80124204, 3);
         bits = input_mask_a;
         goto set_halfword;
-    turn_back:
+    x_from_7245:
         BLOCK(0x80124210, 4);
         bits = input_mask_b;
         goto set_and_advance;

@@ -17,7 +17,7 @@ TEST(StageEThirdListPass, HandsKindsZeroAndFourAndTheTestedSubKindOn) {
                {test_against_lists, second},
                {test_against_lists, third}},
               only({outer_pass_cursor, 0})},
-             {"passed over, other kinds and stage D's kind 7",
+             {"passed over: bit 0x02 of +0, kinds 7 and 2, and kind 1 with +3 at 0",
               {{first.u8(0), 3}, {second.u8(2), 7}, {third.u8(2), 2}},
               {},
               {},

@@ -58,7 +58,7 @@ TEST(PhasedWorker, RunsTheRoutineOfItsPhase) {
               {resident_80073328, 1},
               {{resident_80073328, self}, {resident_800735F4, self, 72}},
               only({{step, 3}, {self.u8(0x29), 1}, {progress_800BF81F, 0x10}})},
-             {"the far byte_5F",
+             {"byte_5F at 2",
               {{step, 1}, {byte_5F, 2}},
               {},
               {resident_80073328, resident_800735F4},
@@ -149,15 +149,19 @@ TEST(PhasedWorker, SetsHalfword190ByTheMainActorsX) {
     constexpr Place sub_6 = self.u8(6), main_x = mem.s16(0x800E7EAE), bits = mem.u16(0x1F800190);
     const Values masks{{mem.u16(0x1F80016C), {0x1000, 0x4000}}, {mem.s16(0x1F800160), 6584}, {bits, 0x7777}};
     const Rows rows{
-        {"too early", {mem.s16(0x1F800160), 6583}, {}, {}, only()},
+        {"ref_position x below 6584", {mem.s16(0x1F800160), 6583}, {}, {}, only()},
         {"sub-state 0", {main_x, 7244}, {}, {}, only({{bits, 0x1000}, {sub_6, 1}})},
-        {"not before it is near", {main_x, 7245}, {}, {}, only()},
+        {"sub-state 0 with the main actor's x at 7245", {main_x, 7245}, {}, {}, only()},
         {"sub-state 1", {{sub_6, 1}, {main_x, 100}}, {}, {}, only({bits, 0x1000})},
         {"sub-state 2", {sub_6, 2}, {}, {}, only({bits, 0x4000})},
         {"sub-state 3", {sub_6, 3}, {}, {}, only()},
     };
     const Rows advancing{
-        {"and back", {{sub_6, 1}, {main_x, 7245}}, {}, {}, only({{bits, 0x4000}, {sub_6, 2}})},
+        {"sub-state 1 with the main actor's x at 7245",
+         {{sub_6, 1}, {main_x, 7245}},
+         {},
+         {},
+         only({{bits, 0x4000}, {sub_6, 2}})},
         {"the main actor's +0x147 set", {{sub_6, 2}, {mem.u8(0x800E7FC7), 1}}, {}, {}, only({{bits, 0}, {sub_6, 3}})},
     };
     play({"stage-e-07", set_halfword_190, {self}, masks}, rows);

@@ -129,8 +129,8 @@ const Calls closing{{resident_80041098, self}, {resident_8004190C, self}};
 const Calls marking{{resident_80077E7C, self}, closing};
 
 TEST(PlacedObjectType0, FirstStageStartsATableOnEachTrigger) {
-    const Values near{{scratch_1F800207, 16}, {ref_z, 14750}, {byte_01, 1}};
-    play({"stage-e-01", first_stage, {self}, near, {{resident_8005308C, 1}}},
+    const Values in_range{{scratch_1F800207, 16}, {ref_z, 14750}, {byte_01, 1}};
+    play({"stage-e-01", first_stage, {self}, in_range, {{resident_8005308C, 1}}},
          {
              {"P1 nonzero", {p1, 1}, {}, {resident_8007778C, closing}, only({state, 1})},
              {"range trigger",
@@ -143,7 +143,7 @@ TEST(PlacedObjectType0, FirstStageStartsATableOnEachTrigger) {
                closing},
               only({{status, 2}, {state, 2}})},
              {"just short", {ref_z, 14749}, {}, {resident_8007778C, closing}, only()},
-             {"elsewhere", {scratch_1F800207, 15}, {}, {resident_8007778C, closing}, only()},
+             {"scratch_1F800207 at 15", {scratch_1F800207, 15}, {}, {resident_8007778C, closing}, only()},
              {"+1 clear", {byte_01, 0}, {}, {resident_8007778C, closing}, only()},
              {"answered 0", {}, {{resident_8005308C, 0}}, {resident_8007778C, resident_8005308C, closing}, only()},
              {"P1 255 hands over",
@@ -169,12 +169,12 @@ TEST(PlacedObjectType0, FirstStageStartsATableOnEachTrigger) {
 }
 
 TEST(PlacedObjectType0, SecondStageBringsACompanion) {
-    const Values near{{scratch_1F800207, 16}, {ref_z, 14900}, {status, 255}};
+    const Values in_range{{scratch_1F800207, 16}, {ref_z, 14900}, {status, 255}};
     play(
         {"stage-e-01",
          second_stage,
          {self},
-         near + jump_tables,
+         in_range + jump_tables,
          {{resident_8005308C, 1}, {resident_8007778C, 1}, {spawn_placed_companion, companion}}},
         {
             {"companion and range trigger at once",
@@ -187,7 +187,7 @@ TEST(PlacedObjectType0, SecondStageBringsACompanion) {
               {resident_80040D68, self, 0x8013694C},
               closing},
              only({{self.u32(0x14), companion}, {status, 2}, {state, 2}})},
-            {"not near", {{state, 1}, {ref_z, 14899}}, {}, {resident_8007778C, closing}, only()},
+            {"ref_position z at 14899", {{state, 1}, {ref_z, 14899}}, {}, {resident_8007778C, closing}, only()},
             {"resident_8007778C answers 0", {state, 1}, {{resident_8007778C, 0}}, {resident_8007778C, closing}, only()},
             {"second table",
              {state, 2},
@@ -221,11 +221,11 @@ TEST(PlacedObjectType0, SecondStageBringsACompanion) {
 }
 
 TEST(PlacedObjectType0, ThirdStageEndsIt) {
-    const Values near{{scratch_1F800207, 16}, {ref_z, 14900}, {status, 255}, {trigger_byte, 3}};
+    const Values in_range{{scratch_1F800207, 16}, {ref_z, 14900}, {status, 255}, {trigger_byte, 3}};
     play({"stage-e-01",
           third_stage,
           {self},
-          near + jump_tables,
+          in_range + jump_tables,
           {{resident_8005308C, 1}, {resident_8007778C, 1}, {spawn_placed_companion, companion}}},
          {
              {"state 0 trigger",
@@ -272,8 +272,8 @@ TEST(PlacedObjectType0, ThirdStageEndsIt) {
 }
 
 TEST(PlacedObjectType3, FirstStagePlaysByP4AndP7) {
-    const Values far{{scratch_1F800207, 10}, {ref_x, 19300}, {status, 255}};
-    play({"stage-e-01", type_3_first_stage, {self}, far + jump_tables, {{resident_8005308C, 1}}},
+    const Values in_range{{scratch_1F800207, 10}, {ref_x, 19300}, {status, 255}};
+    play({"stage-e-01", type_3_first_stage, {self}, in_range + jump_tables, {{resident_8005308C, 1}}},
          {
              {"met",
               {},
@@ -295,7 +295,7 @@ TEST(PlacedObjectType3, FirstStagePlaysByP4AndP7) {
              {"P7 set", {{state, 1}, {p7, 1}}, {}, {{resident_80040D68, self, 0x80136C08}, etc}, {state, 4}},
              {"state 2, P7 clear", {state, 2}, {}, {{resident_80040D68, self, 0x800A3E38}, etc}, {state, 3}},
              {"state 2, P7 set", {{state, 2}, {p7, 1}}, {}, {{resident_80040D68, self, 0x80136C08}, etc}, {state, 4}},
-             {"still there", {state, 3}, {}, {resident_80077E7C, closing}, only({byte_01, 1})},
+             {"state 3 within the range", {state, 3}, {}, {resident_80077E7C, closing}, only({byte_01, 1})},
              {"reference x at 19299", {{state, 3}, {ref_x, 19299}}, {}, {resident_8007778C}, only({state, 0})},
              {"hands over", {state, 4}, {}, {resident_8007778C}, only({{state, 0}, {worker, 1}})},
              {"no such state", {state, 5}, {}, {resident_80077E7C, closing}, only({byte_01, 1})},

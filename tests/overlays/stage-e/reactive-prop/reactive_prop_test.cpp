@@ -134,7 +134,7 @@ TEST(ReactiveProp, DispatchesActionsAndEnds) {
               only({byte_2B, 0})},
              {"variant 4", {variant, 4}, {}, {{resident_8007778C, self}, {variant_4_pulse, self}}, only({byte_2B, 0})},
              {"variant 5", {variant, 5}, {}, {{resident_8007778C, self}}, only({byte_2B, 0})},
-             {"ending", {state, 3}, {}, {{resident_8007A624, self}}, only()},
+             {"handed to resident_8007A624", {state, 3}, {}, {{resident_8007A624, self}}, only()},
          });
 }
 
@@ -159,7 +159,7 @@ const Rows collapse_rows = {
       {resident_80074590, 151, 0, 0, with({state, 3})},
       {resident_80051844, self}},
      {{part.u16(0x3A), 0}, {mem.u8(0x800BF9FC), 0x81}, {state, 3}, {step, 1}}},
-    {"a step from elsewhere", {step, 2}, {}, {etc, {resident_80051844, self}}, {{step, 2}, {state, 2}}},
+    {"a step 2 that variant 1 never sets", {step, 2}, {}, {etc, {resident_80051844, self}}, {{step, 2}, {state, 2}}},
     {"below the trigger", {code, 5}, {}, {etc}, {{flags, 1}, {state, 1}}},
     {"above the trigger", {code, 7}, {}, {etc}, {{flags, 0}, {state, 2}}},
 };
