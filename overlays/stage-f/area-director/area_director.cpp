@@ -2,15 +2,16 @@
 // 0x800BF873 is set, and runs its transition sequence over the sequence phase byte and the mode levels, asking between
 // the two phases for the list of step_number + 1 to be spawned.
 #include "game/compare_tree.h"
-#include "game/stage-f/sequence_phase.h"
+#include "game/progress.h"
 #include "game/stage_set_up.h"
 
 namespace {
 
 using namespace stage_set_up;
-using stage_f::SequencePhase;
 
-// The transition sequence waits for sequence_phase 1 and 3, which come from outside, and writes 2 and 4.
+// The values of the sequence phase byte: the transition sequence waits for 1 and 3, which come from outside, and
+// writes 2 and 4.
+constexpr u8 phase_1 = 1, phase_2 = 2, phase_3 = 3, phase_4 = 4;
 
 constexpr int special_step_number = 12,
               special_list = 13;  // the special case: this step number spawns that list at once
@@ -52,7 +53,7 @@ Answer transition_sequence() {
         JUMP(sequence_blocks[step])
         CASE(0x80113764, 6) {  // on phase 1, note the list that step_number leads to
             v0 = 0;
-            if (sequence_phase != SequencePhase::at_step_0) goto finish;
+            if (sequence_phase != phase_1) goto finish;
             BLOCK(0x8011377C, 5);
             self->spawn_list_index() = step_number + 1;
             CALL(resident_800269BC(self), 0x80113790, 2);
@@ -64,9 +65,9 @@ Answer transition_sequence() {
             if (progress_800BF80F != 0) goto finish;
             BLOCK(0x801137B0, 2);
             CALL(resident_800269EC(self), 0x801137B8, 10);
-            mode_record_ptr->step() = mode_level_2;
+            mode_record_ptr->mode_level_4E() = mode_level_2;
             ++self->transition_step();
-            sequence_phase = SequencePhase::for_step_2;
+            sequence_phase = phase_2;
             v0 = 1;
             goto finish;
         }
@@ -79,7 +80,7 @@ Answer transition_sequence() {
         }
         CASE(0x80113804, 5) {
             v0 = 0;
-            if (sequence_phase != SequencePhase::at_step_3) goto finish;
+            if (sequence_phase != phase_3) goto finish;
             BLOCK(0x80113818, 2);
             CALL(resident_800269BC(self), 0x80113820, 2);
             goto advance;
@@ -99,8 +100,8 @@ Answer transition_sequence() {
                 level = mode_level_when_set;
             }
             JOIN(0x80113874, 4);
-            mode_record_ptr->step() = level;
-            sequence_phase = SequencePhase::for_step_4;
+            mode_record_ptr->mode_level_4E() = level;
+            sequence_phase = phase_4;
             goto advance;
         }
         CASE(0x80113898, 5) {  // the sequence starts again

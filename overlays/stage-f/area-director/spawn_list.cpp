@@ -17,12 +17,12 @@ constexpr int progress_800BFA29_match = 10;
 constexpr int byte_BFA4E_limit = 3, byte_BFA48_skip_value = 2;
 
 constexpr Ref<AreaDirector> director{s3};
-constexpr Int list_number{s6};
+constexpr Int list_index{s6};
 constexpr Cursor<SpawnEntry> entry{s2, s0, 12};  // s0 keeps apace at the entry's behaviour word
 
 bool bit_of(u32 bits, u32 number) { return bits >> (number & 31) & 1; }
 
-/// Takes the director and a list number. The actors of a list other than list 0 replace those recorded before.
+/// Takes the director and a list index. The actors of a list other than list 0 replace those recorded before.
 Answer spawn_list() {
     constexpr Frame frame{56, 16, s3, s6, ra, s7, s5, s4, s2, s1, s0};
     constexpr Int gate{v1}, code{v1}, masked{v0};
@@ -33,9 +33,9 @@ Answer spawn_list() {
     ROUTINE(0x801138D0, 23) {
         frame.open();
         director = a0;
-        list_number = a1;
+        list_index = a1;
         director->spawned_count() = 0;
-        entry = spawn_list_table[list_number];
+        entry = spawn_list_table[list_index];
         if (entry->alloc_a1() == end_of_list) goto finish;
         BLOCK(0x8011392C, 5);
         s1 = area_number.address, s5 = progress_flags, s4 = end_of_list, s7 = progress_page;
@@ -59,13 +59,13 @@ Answer spawn_list() {
         }
     limit:
         BLOCK(0x8011398C, 5);
-        if (list_number != base_list && director->spawned_count() >= AreaDirector::most_children) goto step_past;
+        if (list_index != base_list && director->spawned_count() >= AreaDirector::most_children) goto step_past;
         BLOCK(0x801139A0, 5);
         if (u32(code = entry->condition_code()) >= condition_code_count) goto spawn;
         BLOCK(0x801139B4, 7);
         JUMP(condition_table[code])
         CASE(0x801139D0, 3) {  // the entry's x, y and z are copied even when no actor is made
-            if (list_number == flagged_list) {
+            if (list_index == flagged_list) {
                 BLOCK(0x801139DC, 2);
                 progress_800BF84D = 1;
             } else {
@@ -73,9 +73,9 @@ Answer spawn_list() {
                 progress_800BF84D = 0;
             }
             JOIN(0x801139E8, 9);
-            start_point_x = u16(entry->position()->x());
-            start_point_y = u16(entry->position()->y());
-            start_point_z = u16(entry->position()->z());
+            progress_800BF810 = u16(entry->position()->x());
+            progress_800BF812 = u16(entry->position()->y());
+            progress_800BF814 = u16(entry->position()->z());
             goto spawn;
         }
         CASE(0x80113A0C, 5) {
@@ -146,7 +146,7 @@ Answer spawn_list() {
         END_JUMP
 
     spawn:
-        RUN(0x80113B4C, 0x80113BBC, spawn_entry(director, list_number, entry));
+        RUN(0x80113B4C, 0x80113BBC, spawn_entry(director, list_index, entry));
 
     step_past:
         JOIN(0x80113BE0, 1);

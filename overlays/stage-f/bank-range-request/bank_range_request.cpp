@@ -1,5 +1,5 @@
 // The bank range request: a selector picks one of twenty range tables, each with its own id and base record, and an
-// entry of that table a run of 32-byte bank records; the run's bounds go to the resident set-up routine.
+// entry of that table a run of 32-byte records; the run's bounds go to resident_overlay_setup.
 #include "game/game.h"
 
 namespace stage_f::bank_range_request {

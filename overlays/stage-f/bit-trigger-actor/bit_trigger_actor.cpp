@@ -1,7 +1,7 @@
-// The progress-bit trigger actor: it calls resident_80040B48 (53) while its flag byte +0x29 is set, and once it is
-// triggered while the main actor's number_6F is 21, it records its own bit among the stage's progress, hands its
-// first linked record's word +0x40 to resident_80027144 twice with a resident_80074590 call each time, and moves to
-// state 3 once another progress byte is clear.
+// The progress-bit trigger actor: it calls resident_80040B48 (53) while its flag byte +0x29 is set, and in state 2,
+// while the main actor's number_6F is 21, it sets its bit in the progress byte 0x800BFA3D, hands its first linked
+// record's word +0x40 to resident_80027144 twice with a resident_80074590 call each time, and moves to state 3 once
+// the progress byte 0x800BF809 is clear.
 #include "game/compare_tree.h"
 #include "game/main_actor.h"
 #include "game/progress.h"

@@ -1,5 +1,5 @@
 // The main actor against box-shaped objects: walls that hold it back in z, tops and platforms that it is set on,
-// and solid boxes that it leaves through their shallowest face and may act on.
+// and solid boxes that it leaves through the face it has entered least and may act on.
 #include "overlays/stage-f/main-actor-contacts/contacts.h"
 
 namespace stage_f_contacts {
@@ -34,7 +34,8 @@ bool within_height(Ptr<Actor> actor, Ptr<Actor> box, s32 lead, s32 span) {
 
 // ---- walls and tops ----
 
-/// A wall in z (selector 0), which holds the actor on its far side, or a top that the actor is set on.
+/// A wall in z (selector 0), which raises the actor's z to its limit and never lowers it, or a top that the actor is
+/// set on.
 Answer meet_wall_or_top() {
     constexpr Frame frame{24, 16, ra};
     constexpr Ref<MainActor> actor{a2};
@@ -90,15 +91,16 @@ Answer meet_wall_or_top() {
     }
 }
 
-/// A platform at a fixed height. Met from its near half, it may set object_gate_byte and put the main actor in state 4.
+/// A platform at a fixed height. Met with its x below the platform's x + 100, the main actor may set object_gate_byte
+/// and be put in main state 4.
 Answer meet_platform() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<MainActor> actor{s0};
     constexpr Ref<Box> platform{s1};
     constexpr Int margin{a1}, flag{v1}, limit{v0};
-    constexpr u8 widened = 0x10;  // in the actor's draw flags
+    constexpr u8 widened = 0x10;  // in the actor's +0x0D
     constexpr int narrow_margin = 50, wide_margin = 90, first_path_bound = 100, x_bound = 8900;
-    constexpr u8 state_4 = 4, sub_state_41 = 41;
+    constexpr u8 state_4 = 4, state_41 = 41;
     constexpr u16 bit_0x200 = 0x200, bit_0x8000 = 0x8000;  // of the main actor's +0x17E
     constexpr int y_plain = -2700, y_with_bit_0x8000 = -2630;
     enum Contact : u8 { contact_2 = 2, contact_3 = 3 };
@@ -141,7 +143,7 @@ Answer meet_platform() {
         BLOCK(0x8010AD20, 11);
         object_gate_byte = object_gate_2;
         actor->main_state() = state_4;
-        actor->state() = sub_state_41;
+        actor->state() = state_41;
         actor->sub_state() = 0;
         actor->step() = 0;
         substitute_pad_buttons = 0;
@@ -272,7 +274,7 @@ Answer meet_solid_box() {
     constexpr Int dx{s0}, dz{s1}, facing_angle{s0};
     constexpr int reach_margin = 200, reference_offset = 300;  // the point in -z of the actor that is measured
     constexpr u8 bits_7 = 7;                                   // of the main actor's +0x174
-    constexpr int box_code = 0x1500, box_byte = 78, half_270_value = -400;
+    constexpr int request_code = 0x1500, progress_800BF840_value = 78, half_270_value = -400;
     constexpr Routine push_out_of_box_routine{0x8010AE18};
 
     ROUTINE(0x8010AFFC, 10) {
@@ -313,11 +315,11 @@ Answer meet_solid_box() {
             if (actor->parent() != box) goto finish;
         }
         BLOCK(0x8010B180, 8);
-        interaction_code = box_code;
+        interaction_code = request_code;
         interaction_object = box;
         approach_a_x = 0;
         approach_a_z = half_270_value;
-        progress_800BF840 = box_byte;
+        progress_800BF840 = progress_800BF840_value;
     finish:
         JOIN(0x8010B1A0, 8);
         return frame.ret();

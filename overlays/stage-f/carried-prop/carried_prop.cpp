@@ -40,7 +40,7 @@ struct CarriedProp : Actor {
     FIELD(s16, direction_z, 0x4C)
     FIELD(s16, half_52, 0x52)  // 96 at the throw; nothing in the kind reads it
     FIELD(u8, variant_kind, 0x5E)
-    FIELD(s16, flight_vertical_speed, 0x60)  // 8.8 per frame; negative is upward
+    FIELD(s16, flight_vertical_speed, 0x60)  // added to the y word shifted left by 8, each flight frame
     FIELD(s16, vertical_acceleration, 0x62)
     FIELD(u8, probe_control, 0xBF)  // written by other routines: 0 probe, 2 go on
     FIELD(Ptr<KeyframeTarget>, keyframe_target, 0xC0)
@@ -90,7 +90,7 @@ Answer spawn_carried_prop() {
         v1 = 1;
         if (prop == 0) goto none;
         BLOCK(0x8012C7A0, 10);
-        prop->variant() = v1;
+        prop->byte_03() = v1;
         flags = prop->spawn_flags();
         prop->variant_kind() = variant;
         prop->behaviour() = carried_prop;

@@ -84,7 +84,7 @@ Answer drop_and_lift() {
             CALL(resident_8007101C(dropped, 2), 0x80121664, 2);
             if (v0 == 0) goto not_done;
             BLOCK(0x8012166C, 2);
-            dropped->variant() = 0;
+            dropped->byte_03() = 0;
             v0 = 1;
             goto finish;
         }

@@ -23,7 +23,7 @@ struct DriftState {
 };
 
 constexpr Address set_up_resource = 0x80132DB0;  // a record in overlay data, for Actor::resource
-constexpr s16 start_x = 8750, start_y = -2560, start_z = 10110, start_bias = -4;
+constexpr s16 start_x = 8750, start_y = -2560, start_z = 10110, half_32_value = -4;
 constexpr u8 drift_timer_start = 48;
 constexpr s32 phase_step = 64, frame_mask = 0xF, frame_step_mask = 3, wobble_base = 0x1000;
 
@@ -67,7 +67,7 @@ Answer drift() {
     set_up:
         BLOCK(0x8011496C, 16);
         self->resource() = set_up_resource;
-        self->depth_bias() = start_bias;
+        self->half_32() = half_32_value;
         self->x() = start_x;
         self->y() = start_y;
         self->rotation()->xy_word() = 0;

@@ -22,9 +22,9 @@ struct RingState {
 };
 
 constexpr u8 free_slot = 0xFF;
-constexpr s32 oldest_age = 64, spawning_calls = 60, draining_calls = 30;
+constexpr s32 age_limit = 64, spawning_calls = 60, draining_calls = 30;
 constexpr s32 least_spawn_delay = 9;
-constexpr s32 radius = 200, slot_angle_step = 136, rise_per_age = 16, depth_bias = -50;
+constexpr s32 radius = 200, slot_angle_step = 136, rise_per_age = 16, resident_800317CC_a0 = -50;
 
 /// The ring's point pass: the 4 bytes for resident_800329E0's fifth argument, and the record for resident_80027A4C
 /// with the word before it.
@@ -93,7 +93,7 @@ Answer run_ring() {
             {
                 const u8 older = eighth + age + 1;
                 ring_slot(slot_base) = older;
-                if (s8(older) < oldest_age) goto next_slot;
+                if (s8(older) < age_limit) goto next_slot;
             }
             BLOCK(0x801146A4, 2);
             ring_slot(slot_base) = free_slot;
@@ -188,7 +188,7 @@ Answer ring_point_pass() {
             rise = rise * rise_per_age;
             point->y() = u16(self->y()) - rise;
             load_point(point);
-            CALL(resident_800317CC(depth_bias), 0x80114898, 2);
+            CALL(resident_800317CC(resident_800317CC_a0), 0x80114898, 2);
             if (passed_over != 0) goto next_slot;
             BLOCK(0x801148A0, 5);
             scale_word_88 = scale_word_84 << 1;

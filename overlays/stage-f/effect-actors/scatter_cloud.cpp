@@ -27,7 +27,7 @@ struct CloudState {
 constexpr Address frame_factor_table = 0x801094E8;
 constexpr s32 frame_count = 6;
 constexpr u8 grow_calls = 10;
-constexpr s16 cloud_depth_bias = -200;
+constexpr s16 half_32_value = -200;
 constexpr u32 least_size = 9;
 
 constexpr s32 point_count = 22;
@@ -85,7 +85,7 @@ Answer update_cloud() {
         self->main_state() = v0;
         self->cloud_timer() = grow_calls;
         self->cloud_frame() = 0;
-        self->depth_bias() = cloud_depth_bias;
+        self->half_32() = half_32_value;
         state = self->main_state();
     by_state:
         JOIN(0x80114DCC, 3);
@@ -228,7 +228,7 @@ Answer scatter_points() {
             t0 = point_address;
             gte::load_from(gte::VXY0, t0);
             gte::load_from(gte::VZ0, t0 + 4);
-            CALL(resident_800317CC(self->depth_bias()), 0x80114C50, 2);
+            CALL(resident_800317CC(self->half_32()), 0x80114C50, 2);
             t1 = 0x1F800000;
             if (passed_over != 0) goto next_point;
             BLOCK(0x80114C58, 24);

@@ -56,8 +56,8 @@ Answer horizontal_approach() {
     }
 }
 
-/// Pulls the point's height an eighth of the way toward `base` plus the rise that the follow length gives, or snaps
-/// it there when it is near.
+/// Pulls the point's height an eighth of the way toward `base` plus the vertical offset that the follow length gives,
+/// or snaps it there when it is near.
 Answer approach_height() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<Record800E8008> record{s0};

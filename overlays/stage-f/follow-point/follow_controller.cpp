@@ -12,14 +12,14 @@ constexpr int last_state = 5;
 
 using namespace follow_spots;
 
-/// The z above which the main actor takes the second spot of a pair.
-constexpr int entry_pair_split_z = 10000, fallback_pair_split_z = 14000;
-/// The third argument of resident_8006CEC4 with a spot of the pair from 0x80131E18.
-constexpr int fallback_third_argument = 0xE0;
+/// The z above which the main actor takes the second point of a pair (the pairs at 0x80131E0C and 0x80131E18).
+constexpr int pair_E0C_split_z = 10000, pair_E18_split_z = 14000;
+/// The third argument of resident_8006CEC4 with a point of the pair at 0x80131E18.
+constexpr int pair_E18_third_argument = 0xE0;
 
 /// The scratch_1F800236 values, 5 and 6, for which the set-up takes the far elevation and distance term.
 constexpr u8 first_far_value = 5, far_value_count = 2;
-constexpr u8 progress_871_fixed_spot = 3;  // progress_800BF871 that takes the fixed spot at set-up
+constexpr u8 progress_871_fixed_spot = 3;  // progress_800BF871 that takes the second point at 0x80131E18 at set-up
 
 constexpr Routine horizontal_approach{0x80112B1C}, approach_height{0x80112CE8};
 
@@ -50,7 +50,7 @@ Answer set_up(Ref<Record800E8008> record, Ref<MainActor> actor) {
         record->distance_term() = 0;
         distance_base = set_up_distance;
         record->set_up_half() = 0;
-        record->area_state() = 0;
+        record->byte_03() = 0;
         record->elevation() = set_up_elevation;
         record->yaw() = actor->heading() + half_turn;
         CALL(resident_sin(set_up_elevation), 0x80112E98, 12);
@@ -73,7 +73,7 @@ Answer set_up(Ref<Record800E8008> record, Ref<MainActor> actor) {
         follow_point->y() = selector_spots[fallback_pair + 1]->y();
         follow_point->z() = selector_spots[fallback_pair + 1]->z();
         record->follow_state() = 2;
-        record->area_state() = 0;
+        record->byte_03() = 0;
         return done();
     along_heading:
         BLOCK(0x80112FDC, 4);
@@ -95,16 +95,16 @@ Answer hand_fixed_point(Ref<Record800E8008> record, Ref<MainActor> actor) {
     SECTION(0x80113134) {
         CALL(resident_8006E3F4(record, actor->position()), 0x80113134, 12);
         entry = progress_800BF817;
-        if (entry_spots[entry]->x() != 0) goto has_spot;
+        if (entry_spots[entry]->x() != 0) goto entry_x_nonzero;
         BLOCK(0x80113164, 10);
-        chosen = selector_spots[fallback_pair + (actor->z() > fallback_pair_split_z ? 1 : 0)];
-        third_argument = fallback_third_argument;
+        chosen = selector_spots[fallback_pair + (actor->z() > pair_E18_split_z ? 1 : 0)];
+        third_argument = pair_E18_third_argument;
         goto hand_over;
-    has_spot:
+    entry_x_nonzero:
         BLOCK(0x8011318C, 4);
         if (entry != paired_spot_entry) goto entry_point;
         BLOCK(0x8011319C, 10);
-        chosen = selector_spots[entry_pair + (actor->z() > entry_pair_split_z ? 1 : 0)];
+        chosen = selector_spots[entry_pair + (actor->z() > pair_E0C_split_z ? 1 : 0)];
         third_argument = 0;
         goto hand_over;
     entry_point:
@@ -153,7 +153,7 @@ Answer run_follow_controller() {
             if (object_gate_byte != 0) goto hold;
             BLOCK(0x8011326C, 3);
             record->follow_state() = 1;
-            record->area_state() = 0;
+            record->byte_03() = 0;
         hold:
             JOIN(0x80113278, 3);
             CALL(resident_8006E3F4(record, actor->position()), 0x80113284, 3);
@@ -176,7 +176,7 @@ Answer run_follow_controller() {
         if (object_gate_byte != 0) goto finish;
         BLOCK(0x80113360, 4);
         record->follow_state() = 1;
-        record->area_state() = 0;
+        record->byte_03() = 0;
     finish:
         JOIN(0x80113370, 9);
         return frame.ret();

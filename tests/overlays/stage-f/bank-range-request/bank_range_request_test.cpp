@@ -14,7 +14,7 @@ const Values cases = {selectors, {0x80130FF0, 0x80131004, 0x80131018, 0x8013102C
 
 Address run_start(u32 base, u32 first) { return bank + 32 * first + 32 * base; }
 
-TEST(BankRangeRequest, HandsTheChosenRunToTheResidentSetUp) {
+TEST(BankRangeRequest, HandsTheChosenRunToResidentOverlaySetup) {
     const Values data = {cases,
                          {bank_base, bank},
                          {mem.u16(0x8013F8C4 + 8), {5, 0}},

@@ -47,7 +47,7 @@ TEST(BitTriggerActor, CallsResident80040B48WhileItsFlagIsSet) {
          });
 }
 
-TEST(BitTriggerActor, RecordsItsBitWhileTheMainActorsNumberIs21) {
+TEST(BitTriggerActor, SetsItsBitWhileTheMainActorsNumberIs21) {
     const Values given{{life, 2},
                        {sub_state, 0},
                        {number_6F, 21},

@@ -96,7 +96,7 @@ TEST(Platform, BelowXPlus100ItHoldsTheActorAndMaySetTheGate) {
          });
 }
 
-TEST(BoxPushOut, TheShallowestFace) {
+TEST(BoxPushOut, TheFaceEnteredLeast) {
     // Reaches of 70 in x and 50 in z.
     const Values solid = sizes(20, 40, 0, 100) + sizes(50, 100, 30, 60, box);
     play({"stage-f-01", push_out_of_box, {actor, box}, solid},
@@ -128,7 +128,7 @@ TEST(SolidBox, PostsARequestWhenFacedFromNearby) {
              {"and one unit more", {heading, 2049}, {}, {etc}, only({angle, 1024})},
              {"pending", {code, 7}, {}, {etc}, only({{code, 7}, {angle, 1024}})},
              {"0x800BFABA clear", {mem.u8(0x800BFABA), 0}, {}, {etc}, only({angle, 1024})},
-             {"passed over", {box.u8(0), 3}, {}, {etc}, only({angle, 1024})},
+             {"bit 0x02 of the box's +0", {box.u8(0), 3}, {}, {etc}, only({angle, 1024})},
              {"state 31, linked to another record",
               {{actor.u8(5), 31}, {actor.u32(0x10), record(2)}},
               {},

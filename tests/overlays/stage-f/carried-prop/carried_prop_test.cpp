@@ -190,7 +190,7 @@ TEST(CarriedProp, Flight) {
                     {self.s32(0x30), s32(0xF000'0200u + 480 * 256)},
                     {self.s32(0x34), (11412 << 16) + 0x1134},
                     {self.u16(0x60), 480}})},
-             {"the fall speed is capped before it moves y",
+             {"the vertical speed is capped before it moves y",
               flying(0x1000'0000, s32(0xF000'0000u), 0x3000'0000, 10000),
               {},
               {},
