@@ -173,7 +173,8 @@ Answer meet_second_list() {
 }
 
 /// a0: the record, a1: an object with a linked point. After resident_8001EC3C on the pair, a record within the
-/// object's height is set on the rim of a circle around the point, on the side where it stood.
+/// circle's reach whose height difference lies within the summed ranges is set on the rim of a circle around the
+/// point, on the side where it stood.
 Answer push_out_around_linked_point_body() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
     constexpr Ref<ActorSetActor> record{s1};

@@ -1,7 +1,7 @@
 // The parent-push type of stage G's steered objects: the object pushes its parent record ahead of itself as the
 // controller steers, the parent held back by three z limits and both kept out of walls, until a button of the
-// scratchpad's mask ends the push. A timed sequence, which another part of the game starts, slides the parent onto the
-// object's target point, turns both to a fixed heading, and plays two timed states before it clears object_gate_byte.
+// scratchpad's mask ends the push. A timed sequence in sub-states 1 to 5 slides the parent onto the object's target
+// point, turns both to a fixed heading, and plays two timed states before it clears object_gate_byte.
 #include "game/actor_set.h"
 #include "game/camera.h"
 #include "game/input.h"

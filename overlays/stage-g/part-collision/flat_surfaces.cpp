@@ -30,7 +30,7 @@ Answer carry_along_x_with_state_switch() {
         mover = a0;
         object = a1;
         reach = wide_reach;
-        if (mover->flags_0D() & wide_reach_bit) goto at_0x801108C8;
+        if (mover->byte_0D() & wide_reach_bit) goto at_0x801108C8;
         BLOCK(0x801108C4, 1);
         reach = narrow_reach;
         JOIN(0x801108C8, 14);
@@ -117,7 +117,7 @@ Answer carry_along_x() {
         mover = a0;
         object = a1;
         reach = wide_reach;
-        if (mover->flags_0D() & wide_reach_bit) goto at_0x80110AE0;
+        if (mover->byte_0D() & wide_reach_bit) goto at_0x80110AE0;
         BLOCK(0x80110ADC, 1);
         reach = narrow_reach;
         JOIN(0x80110AE0, 14);
@@ -183,7 +183,7 @@ Answer carry_along_z() {
         mover = a0;
         object = a1;
         reach = wide_reach;
-        if (mover->flags_0D() & wide_reach_bit) goto at_0x80110CA4;
+        if (mover->byte_0D() & wide_reach_bit) goto at_0x80110CA4;
         BLOCK(0x80110CA0, 1);
         reach = narrow_reach;
         JOIN(0x80110CA4, 14);

@@ -20,7 +20,7 @@ struct PartedObject : Actor {
     FIELD(Ptr<Part>, part_10, 0xE8)   // near its x, func_80110AB8 holds the mover on one side only
 };
 
-constexpr u8 wide_reach_bit = 0x10;  // in the mover's flags_0D: it selects the wide reach
+constexpr u8 wide_reach_bit = 0x10;  // in the mover's byte +0x0D: it selects the wide reach
 constexpr s32 wide_reach = 90, narrow_reach = 50;
 constexpr s32 edge = 140;       // how far a part holds the mover on its cross axis
 constexpr s32 carry_step = 10;  // toward minus on the carried axis, each call

@@ -50,7 +50,7 @@ Answer ramp_along_x_or_block() {
         object = a1;
         part = a2;
         reach = wide_reach;
-        if (mover->flags_0D() & wide_reach_bit) goto at_0x80110E5C;
+        if (mover->byte_0D() & wide_reach_bit) goto at_0x80110E5C;
         BLOCK(0x80110E58, 1);
         reach = narrow_reach;
         JOIN(0x80110E5C, 5);
@@ -171,7 +171,7 @@ Answer ramp_along_z_or_block() {
         object = a1;
         part = a2;
         reach = wide_reach;
-        if (mover->flags_0D() & wide_reach_bit) goto at_0x801111BC;
+        if (mover->byte_0D() & wide_reach_bit) goto at_0x801111BC;
         BLOCK(0x801111B8, 1);
         reach = narrow_reach;
         JOIN(0x801111BC, 6);

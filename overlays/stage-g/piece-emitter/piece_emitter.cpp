@@ -41,7 +41,7 @@ constexpr s16 y_factor_step = 102, y_factor_limit = 6144;
 constexpr u16 shrinking_frames = 8;
 constexpr s16 shrink_x = 256, shrink_yz = 204;
 
-constexpr s32 ring_effect = 0, ring_bias = -90, ring_radius = 70, ring_step = 1024, ring_size = 4;
+constexpr s32 ring_call_a0 = 0, ring_call_a2 = -90, ring_radius = 70, ring_step = 1024, ring_size = 4;
 
 /// The ring of four effects about the piece: one at each quarter turn of its heading, which ends a whole turn on.
 /// v0 holds the last test of the count. RUN(first, first + 0x80, ...)
@@ -61,7 +61,7 @@ Answer place_ring() {
             ring_vector->x() = s16(self->x() + offset_x);
             ring_vector->y() = self->y();
             ring_vector->z() = s16(self->z() - (mul(v0, ring_radius) >> 12));
-            CALL(spawn_effect_at(ring_effect, word(ring_vector), ring_bias), 0x80, 3);
+            CALL(spawn_effect_at(ring_call_a0, word(ring_vector), ring_call_a2), 0x80, 3);
             v0 = count < ring_size;
         } while (v0 != 0);
         return done();

@@ -74,7 +74,7 @@ Answer run_state() {
         if (u32(step) >= 2) goto later_steps;
         BLOCK(0x8011F7BC, 7);
         choice = jump_table_choice;
-        if (u32(choice - 1) >= table_case_count) goto at_0x8011F85C;  // a choice past the table takes the last case
+        if (u32(choice - 1) >= table_case_count) goto at_0x8011F85C;  // any other choice takes the default step
         BLOCK(0x8011F7D8, 6);
         word = table_cases[choice - 1];
         JUMP(word)

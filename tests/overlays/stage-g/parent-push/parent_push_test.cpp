@@ -22,7 +22,7 @@ const Calls placement{resident_cos, resident_sin, {wall_push_out, self + 0x2C, 0
 TEST(ParentPush, PushesTheParent) {
     play({"stage-g-01", push_parent, {self}, setting},
          {
-             {"standing still: no animation nor pace, but the limits, the probes and the placement",
+             {"standing still: no resident_80076D68 nor pace, but the limits, the probes and the placement",
               {{parent_x, 7152}, {parent_z, 10400}},
               {},
               {read_input_direction,
@@ -93,15 +93,15 @@ TEST(ParentPush, PacesThePush) {
                {resident_80074590, 0, 5, 0},
                resident_cos,
                etc}},
-             {"a step back",
+             {"bit 3 of the counter set: the second call with -3",
               {pacing_counter, 8},
               {},
               {read_input_direction, steer, resident_80076D68, {resident_80074590, 0, -3, 0}, resident_cos, etc}},
-             {"another step back",
+             {"again at 24",
               {pacing_counter, 24},
               {},
               {read_input_direction, steer, resident_80076D68, {resident_80074590, 0, -3, 0}, resident_cos, etc}},
-             {"both, stepping on",
+             {"both at 32, the second with 5",
               {pacing_counter, 32},
               {},
               {read_input_direction,
@@ -117,7 +117,7 @@ TEST(ParentPush, PacesThePush) {
 
 TEST(ParentPush, ReadsEachCountOnceForItsTests) {
     // The pacing counter read once for both of the step's tests; each timer once, tested as it is stored.
-    play({"stage-g-01", push_parent, {self}, setting + Values{speed, 1}}, {{.name = "a step back",
+    play({"stage-g-01", push_parent, {self}, setting + Values{speed, 1}}, {{.name = "bit 3 of the counter set",
                                                                             .given = {pacing_counter, 8},
                                                                             .accesses = {etc,
                                                                                          resident_80076D68,
@@ -134,7 +134,7 @@ TEST(ParentPush, ReadsEachCountOnceForItsTests) {
           {.name = "the second wait", .given = {sub_state, 5}, .accesses = {etc, resident_80076D68, counts}}});
 }
 
-TEST(ParentPush, SlidesTheParentHome) {
+TEST(ParentPush, SlidesTheParentToTheTargetPoint) {
     play({"stage-g-01", push_parent, {self}, setting},
          {
              {"sets up the slide",
