@@ -12,6 +12,7 @@ inline constexpr Ptr<ObjectListDesc> lists_0 = object_list_desc[0], lists_1 = ob
 
 /// Actors of this category meet the overlay's own contact routine, whatever their kind.
 inline constexpr int own_contact_category = 9;
+inline constexpr int type_9 = own_contact_category;  // stage I's passes: the type byte +0x0C's value 9
 
 /// Values of an outer record's flag byte that the passes pairing the first list with the second read and write.
 struct PairedFlags {

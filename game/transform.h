@@ -30,9 +30,9 @@ inline constexpr Ptr<Position> camera_state{0x1F8000D0};             // stage K
 inline constexpr Ptr<Position> camera_point{0x1F8000D0};             // stage K's camera scripts
 inline constexpr Ptr<Position> camera_block{0x1F8000D0};             // stage N
 inline constexpr Ptr<Position> aim_point{0x1F8000D0};                // stage H's rising record
-inline constexpr Ptr<Position> view_point{0x1F8000D0};               // stage H's cone test, stage Z's first routines
-inline constexpr Ptr<Position> point_p{0x1F8000D0};                  // stage D's view steering: the point P
-inline constexpr Ptr<Position> view_fields{0x1F8000D0};              // stage V's view cells: view_pos_x, view_pos_z
+inline constexpr Ptr<Position> view_point{0x1F8000D0};               // stage Z's first routines
+inline constexpr Ptr<Position> point_p{0x1F8000D0};      // stage D's view steering, stage H's cone and wedge: P
+inline constexpr Ptr<Position> view_fields{0x1F8000D0};  // stage V's view cells: view_pos_x, view_pos_z
 
 // ---- loading the coprocessor ----
 

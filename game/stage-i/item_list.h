@@ -13,6 +13,7 @@ struct ItemEntry : Record {
     // counted_item, or any other value for another item; to the trigger test, the size of the point,
     // 0 for one without size effects
     FIELD(u8, kind, 0x03)
+    FIELD(u8, size_index, 0x03)  // to the trigger test
     FIELD(s16, x, 0x04)
     FIELD(s16, y, 0x06)
     FIELD(s16, z, 0x08)

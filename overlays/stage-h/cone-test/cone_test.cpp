@@ -18,7 +18,7 @@ struct Cone : Record {
     FIELD(s16, axis_y, 0x1A)
     FIELD(s16, axis_z, 0x1C)
 };
-constexpr Ptr<Cone> cone_p_and_d{view_point.address};
+constexpr Ptr<Cone> cone_p_and_d{point_p.address};
 
 constexpr s32 nearest = 512, farthest = 8960;
 /// The least quotient of the dot product by four times the distance: a cosine of 856/1024 for an axis of 4096.

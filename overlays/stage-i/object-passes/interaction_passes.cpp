@@ -88,7 +88,7 @@ Answer main_actor_pass() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
     constexpr Ref<Actor> actor{s2};
     constexpr Entry entry{s0};
-    constexpr Ref<Actor> object{a1}, stage_object{a0};
+    constexpr Ref<Actor> object{a1}, third_list_object{a0};
     constexpr Int state{v0}, kind{v0};
 
     ROUTINE(0x8010A1F8, 9) {
@@ -105,7 +105,7 @@ Answer main_actor_pass() {
                 BLOCK(0x8010A26C, 9);
                 if (!take_active_counted(entry, object)) goto next_first;
                 BLOCK(0x8010A290, 4);
-                if (object->type_byte() != own_contact_category) goto by_kind;
+                if (object->type_byte() != type_9) goto by_kind;
                 BLOCK(0x8010A2A0, 6);
                 CALL(mark_partner_and_post_request(actor, object), 0x8010A2B8, 2);
                 goto next_first;
@@ -131,17 +131,17 @@ Answer main_actor_pass() {
         if (!begin_list_a(entry, lists_2, outer_pass_cursor)) goto finish;
         do {
             BLOCK(0x8010A40C, 10);
-            take_counted(entry, stage_object, outer_pass_cursor);
-            if (stage_object->flags() & ActorFlag::flag_0x02) goto next_object;
+            take_counted(entry, third_list_object, outer_pass_cursor);
+            if (third_list_object->flags() & ActorFlag::flag_0x02) goto next_object;
             BLOCK(0x8010A434, 4);
-            if ((kind = stage_object->kind()) == kind_0) goto meet;
+            if ((kind = third_list_object->kind()) == kind_0) goto meet;
             BLOCK(0x8010A444, 2);
             if (s32(kind) < kind_4) goto next_object;
             BLOCK(0x8010A44C, 6);
             if (s32(kind) >= kind_4 + kinds_4_and_5) goto next_object;
         meet:
             BLOCK(0x8010A464, 2);
-            CALL(object_meets_lists(stage_object), 0x8010A46C, 1);
+            CALL(object_meets_lists(third_list_object), 0x8010A46C, 1);
         next_object:
             JOIN(0x8010A470, 4);
         } while (outer_pass_cursor != 0);
@@ -203,7 +203,7 @@ Answer object_meets_lists_body() {
             BLOCK(0x80109E7C, 8);
             if (!take_active_counted(entry, object)) goto next_first;
             BLOCK(0x80109E9C, 4);
-            if (object->type_byte() != own_contact_category) goto by_kind;
+            if (object->type_byte() != type_9) goto by_kind;
             BLOCK(0x80109EAC, 6);
             CALL(resident_800241FC(self, object), 0x80109EC4, 2);
             goto next_first;

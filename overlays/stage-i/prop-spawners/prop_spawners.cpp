@@ -13,7 +13,7 @@ constexpr s32 prop_alloc_a2 = 3, prop_alloc_a3 = 16;
 constexpr s32 alloc_a1_0 = 0, alloc_a1_1 = 1, alloc_a1_3 = 3;
 
 /// The types that each spawner writes.
-constexpr u8 child_type = 0, type_3 = 3, type_4 = 4, type_5 = 5, type_6 = 6, type_7 = 7;
+constexpr u8 type_0 = 0, type_3 = 3, type_4 = 4, type_5 = 5, type_6 = 6, type_7 = 7;
 
 /// The arguments of the type-6 spawner's call of resident_8004D688.
 constexpr s32 type_6_call_a0 = 0x53, type_6_call_a1 = 1;
@@ -23,8 +23,8 @@ inline void make_prop(Ptr<Actor> prop, u8 type) {
     prop->variant() = type;
 }
 
-/// (parent, mode): a prop of the child type that keeps its parent and its trigger mode; v0 = it, or 0.
-Answer spawn_child_prop() {
+/// (parent, mode): a prop of type 0 that keeps its parent record and its mode; v0 = it, or 0.
+Answer spawn_type_0_prop() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<Actor> parent{s1};
     constexpr Int mode{s0};
@@ -37,7 +37,7 @@ Answer spawn_child_prop() {
         prop = v0;
         if (prop == 0) goto epilogue;
         BLOCK(0x80111E44, 5);
-        make_prop(prop, child_type);
+        make_prop(prop, type_0);
         prop->mode_byte() = u8(mode);
         prop->parent() = parent;
     epilogue:
@@ -117,7 +117,7 @@ Answer spawn_type_6_prop() {
 
 using namespace stage_i::prop_spawners;
 
-BODY(stage_i, func_80111E0C, spawn_child_prop());
+BODY(stage_i, func_80111E0C, spawn_type_0_prop());
 BODY(stage_i, func_80112350, spawn_type_3_prop());
 BODY(stage_i, func_8011243C, spawn_prop_answering_one(alloc_a1_0, type_4));
 BODY(stage_i, func_8011254C, spawn_prop_answering_one(alloc_a1_1, type_5));

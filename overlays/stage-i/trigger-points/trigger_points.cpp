@@ -25,7 +25,7 @@ constexpr Array<TriggerSize> trigger_size_table{0x801186C0};
 
 /// The actor that touches points.
 struct TriggeringActor : ActorSetActor {
-    FIELD(u8, contact_flag_5E, 0x5E)  // set by a contact with a point of nonzero size index
+    FIELD(u8, contact_flag_5E, 0x5E)  // the contact flag, set by a contact with a point of nonzero size index
 };
 
 /// For each kind of the third list below 9, what the trigger pass does with an object of it: the resident contact
@@ -67,7 +67,7 @@ Answer touches_point_body() {
         CALL(measure_distance(dx, dz), 0x80109F7C, 12);
         {
             const u16 distance = u16(v0);
-            size_index = point->kind();
+            size_index = point->size_index();
             const s32 radius = actor->reach();
             if (radius + trigger_size_table[size_index]->radius() < s32(distance)) {
                 v0 = 0;

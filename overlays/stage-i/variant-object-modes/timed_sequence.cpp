@@ -65,7 +65,7 @@ Answer timed_sequence_step_body() {
         next_state(self);
     spawn_in_state_0:
         JOIN(0x80113DF4, 3);
-        CALL(spawn_child_prop(self, state_0_companion), 0x80113E00, 2);
+        CALL(spawn_type_0_prop(self, state_0_companion), 0x80113E00, 2);
         self->spawned() = made;
         goto leave;
 
@@ -87,7 +87,7 @@ Answer timed_sequence_step_body() {
         other->main_state() = lifecycle_3;
     spawn_in_state_1:
         JOIN(0x80113E4C, 5);
-        CALL(spawn_child_prop(self, state_1_companion), 0x80113E60, 4);
+        CALL(spawn_type_0_prop(self, state_1_companion), 0x80113E60, 4);
         self->spawned() = made;
         object_gate_byte = 0;
         goto leave;
@@ -117,7 +117,7 @@ Answer timed_sequence_step_body() {
         a1 = companion_800BF8FA_255;
     spawn_outcome:
         JOIN(0x80113EEC, 3);
-        CALL(spawn_child_prop(self, a1), 0x80113EF8, 9);
+        CALL(spawn_type_0_prop(self, a1), 0x80113EF8, 9);
         self->pause() = outcome_pause;
         next_state(self);
         object_gate_byte = object_gate_2;
@@ -128,7 +128,7 @@ Answer timed_sequence_step_body() {
         if (event != expiry_outcome) goto countdown;
         BLOCK(0x80113F28, 4);
         outcome_flag_byte = u8(two);
-        CALL(spawn_child_prop(self, expiry_companion), 0x80113F38, 8);
+        CALL(spawn_type_0_prop(self, expiry_companion), 0x80113F38, 8);
         self->pause() = expiry_pause;
         next_state(self);
         object_gate_byte = u8(two);

@@ -17,7 +17,7 @@ TEST(ViewWedgeCells, BindsTheListToTheGrid) {
 
 // The corners round toward zero into cells of 640: the apex (-639, 639) lies in cell (0, 0), a far z of -31361 in
 // row -49 and an x of -647, from a sine product that the shift floors to -8, in column -1.
-TEST(ViewWedgeCells, ListsTheCellsUnderTheWedge) {
+TEST(ViewWedgeCells, ListsTheCellsInTheWedge) {
     const auto sides = [](s32 first, s32 second) {
         return Calls{
             {math::sin, first}, {math::cos, first}, {math::sin, second}, {math::cos, second}, {cover_triangle}};

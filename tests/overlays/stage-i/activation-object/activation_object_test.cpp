@@ -33,7 +33,7 @@ TEST(StageIActivationObject, ANonZeroAnswerPostponesTheSetUp) {
                          {self.u16(0x58), 0},
                          {self.u16(0x56), 0x300}}},
              {"idle", {life, 2}, {}, {}, only()},
-             {"finished", {life, 3}, {}, {{0x8007A624, self}}, only()},
+             {"main state 3", {life, 3}, {}, {{0x8007A624, self}}, only()},
          });
 }
 

@@ -44,10 +44,10 @@ const Values third_list = listed(2, 16, 6) + object(16, 0, 0) + object(17, 1, 4)
 const Calls third_list_calls{
     {object_meets_lists, record(16)}, {object_meets_lists, record(17)}, {object_meets_lists, record(18)}};
 
-constexpr Address full_pass = 0x8010A24C, stage_objects_only = 0x8010A3F4;
-const Values state_table{mem.u32(0x80108FC8),
-                         {full_pass, stage_objects_only, full_pass, stage_objects_only, full_pass, full_pass,
-                          stage_objects_only, full_pass}};
+constexpr Address full_pass = 0x8010A24C, pass_3_only = 0x8010A3F4;
+const Values state_table{
+    mem.u32(0x80108FC8),
+    {full_pass, pass_3_only, full_pass, pass_3_only, full_pass, full_pass, pass_3_only, full_pass}};
 
 TEST(StageIObjectPasses, TheMainActorsStatePicksTheWholePassOrPassThreeAlone) {
     const Calls first_list_calls{{mark_partner_and_post_request, main_actor, record(1)},
@@ -57,14 +57,14 @@ TEST(StageIObjectPasses, TheMainActorsStatePicksTheWholePassOrPassThreeAlone) {
                       first_list_calls,
                       second_list_calls(main_actor),
                       third_list_calls};
-    const Calls stage_objects{{resident_8002288C, main_actor}, third_list_calls};
+    const Calls pass_3_alone{{resident_8002288C, main_actor}, third_list_calls};
     play({holders, 0x8010A1F8, {}, state_table + first_list + second_list + third_list},
          {
              {"state 0", {}, {}, whole, {{cursor, 0}, {outer_cursor, 0}}},
              {"state 7", {main_actor.u8(0), 7}, {}, whole},
-             {"state 1", {main_actor.u8(0), 1}, {}, stage_objects},
-             {"state 8 is past the table", {main_actor.u8(0), 8}, {}, stage_objects},
-             {"state 255", {main_actor.u8(0), 255}, {}, stage_objects},
+             {"state 1", {main_actor.u8(0), 1}, {}, pass_3_alone},
+             {"state 8 is past the table", {main_actor.u8(0), 8}, {}, pass_3_alone},
+             {"state 255", {main_actor.u8(0), 255}, {}, pass_3_alone},
              {"empty lists",
               empty(0) + empty(1) + empty(2),
               {},

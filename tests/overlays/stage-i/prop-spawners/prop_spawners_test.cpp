@@ -3,11 +3,11 @@
 namespace test {
 namespace {
 
-constexpr Record self = record(0), parent = record(1), child = record(2);
+constexpr Record self = record(0), parent = record(1), spawned = record(2);
 constexpr Address resident_actor_alloc = 0x80072DDC, resident_8004D688 = 0x8004D688, resident_80051B70 = 0x80051B70,
                   resident_80077B38 = 0x80077B38, resident_80074590 = 0x80074590;
 constexpr Word behaviour = 0x8011187C;
-constexpr Place behaviour_word = child.u32(0x1C), type = child.u8(3);
+constexpr Place behaviour_word = spawned.u32(0x1C), type = spawned.u8(3);
 
 // Both modules hold every routine of the family at the same address.
 const char* const holders[] = {"stage-i-01", "stage-i-02"};
@@ -15,19 +15,19 @@ const char* const holders[] = {"stage-i-01", "stage-i-02"};
 TEST(PropSpawners, ChildPropKeepsItsParentAndOneByteOfMode) {
     for (const char* module : holders) {
         play(
-            {module, 0x80111E0C, {parent, 0x1FF}, {}, {resident_actor_alloc, child}},
+            {module, 0x80111E0C, {parent, 0x1FF}, {}, {resident_actor_alloc, spawned}},
             {
                 {"made",
                  {},
                  {},
                  {{resident_actor_alloc, 0, 3, 3, 16}},
-                 only({{behaviour_word, behaviour}, {type, 0}, {child.u8(0x5E), 0xFF}, {child.u32(0x10), parent}}),
-                 child},
+                 only({{behaviour_word, behaviour}, {type, 0}, {spawned.u8(0x5E), 0xFF}, {spawned.u32(0x10), parent}}),
+                 spawned},
                 {.name = "the allocator answers 0", .answers = {resident_actor_alloc, 0}, .holds = only(), .result = 0},
             });
     }
-    play({"stage-i-01", 0x80111E0C, {0, 7}, {{child.u32(0x10), 0xEEEEEEEE}}, {resident_actor_alloc, child}},
-         {{.name = "no parent", .holds = {{child.u32(0x10), 0}, {child.u8(0x5E), 7}}, .result = child}});
+    play({"stage-i-01", 0x80111E0C, {0, 7}, {{spawned.u32(0x10), 0xEEEEEEEE}}, {resident_actor_alloc, spawned}},
+         {{.name = "no parent", .holds = {{spawned.u32(0x10), 0}, {spawned.u8(0x5E), 7}}, .result = spawned}});
 }
 
 TEST(PropSpawners, EachWritesItsTypeAndAnswersTheRecordOrOne) {
@@ -36,8 +36,8 @@ TEST(PropSpawners, EachWritesItsTypeAndAnswersTheRecordOrOne) {
         Word alloc_a1, type, made;
     };
     const Spawner spawners[] = {
-        {0x80112350, 0, 3, child}, {0x8011243C, 0, 4, 1}, {0x8011254C, 1, 5, 1},
-        {0x801126E0, 1, 6, 1},     {0x80112774, 0, 7, 1},
+        {0x80112350, 0, 3, spawned}, {0x8011243C, 0, 4, 1}, {0x8011254C, 1, 5, 1},
+        {0x801126E0, 1, 6, 1},       {0x80112774, 0, 7, 1},
     };
     for (const char* module : holders) {
         for (const Spawner& spawner : spawners) {
@@ -49,7 +49,7 @@ TEST(PropSpawners, EachWritesItsTypeAndAnswersTheRecordOrOne) {
             play({module, spawner.entry, {self}}, {
                                                       {"made",
                                                        {},
-                                                       {resident_actor_alloc, child},
+                                                       {resident_actor_alloc, spawned},
                                                        made,
                                                        only({{behaviour_word, behaviour}, {type, spawner.type}}),
                                                        spawner.made},

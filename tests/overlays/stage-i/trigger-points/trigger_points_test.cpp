@@ -97,7 +97,7 @@ TEST(StageITriggerPoints, ThePassFiresOnePointOfEachObjectThatCarriesThem) {
               {{resident_80022060, self, record(2)}},
               only()},
              {"+0x16E at 0", {self.s16(0x16E), 0}, {}, {}, only()},
-             {"events held", {mem.u8(0x800BF80D), 0xFF}, {}, {}, only()},
+             {"0x800BF80D not 0", {mem.u8(0x800BF80D), 0xFF}, {}, {}, only()},
              {"bit 9 of +0x17E", {self.u16(0x17E), 0x200}, {}, {}, only()},
              {"no count, or a negative one",
               with_points(3, 0, 0, 7) + with_points(6, 1, -1, 7),
