@@ -19,11 +19,11 @@ struct IndexedActor : Actor {
     FIELD(u8, trigger, 0x29)
     FIELD(s16, amplitude, 0x40)
     FIELD(u16, amplitude_shrink, 0x4A)
-    FIELD(u16, first_step, 0x4E)
-    FIELD(s16, second_step, 0x50)
+    FIELD(u16, first_value_step, 0x4E)
+    FIELD(s16, second_value_step, 0x50)
     FIELD(u8, next_mode, 0x5E)  // of an oscillation to start; 0 none
-    FIELD(s16, first_target, 0x64)
-    FIELD(u16, second_target, 0x66)
+    FIELD(s16, first_value_target, 0x64)
+    FIELD(u16, second_value_target, 0x66)
     FIELD(s16, parent_78_flag, 0x68)   // 1 when the parent's +0x78 is nonzero
     FIELD(s16, crossing_marker, 0x6A)  // 0 once the first value has risen past crossing_value, 1 once it has fallen
     FIELD(s16, started_oscillation, 0x6C)
@@ -43,8 +43,8 @@ constexpr s16 main_actor_push = 5;
 
 /// Both values step to their targets.
 void snap_to_targets(Ptr<IndexedActor> self) {
-    self->linked()->first_value() = u16(self->first_target());
-    self->linked()->second_value() = self->second_target();
+    self->linked()->first_value() = u16(self->first_value_target());
+    self->linked()->second_value() = self->second_value_target();
 }
 
 Answer approach() {
@@ -58,11 +58,11 @@ Answer approach() {
         {
             // Each value's link is read once, before its step and the value.
             const Ptr<Linked> first = self->linked();
-            const u16 first_step = self->first_step();
-            first->first_value() = u16(first->first_value()) + first_step;
+            const u16 first_value_step = self->first_value_step();
+            first->first_value() = u16(first->first_value()) + first_value_step;
             const Ptr<Linked> second = self->linked();
-            const u16 second_step = self->second_step();
-            second->second_value() = u16(second->second_value()) + second_step;
+            const u16 second_value_step = self->second_value_step();
+            second->second_value() = u16(second->second_value()) + second_value_step;
         }
         selector = 0;
         direction = self->direction();
@@ -74,7 +74,7 @@ Answer approach() {
 
         BLOCK(0x80132DC0, 7);
         value = self->linked()->first_value();
-        target = self->first_target();
+        target = self->first_value_target();
         if (s32(value) < s32(target)) goto below_target;
         BLOCK(0x80132DDC, 7);
         snap_to_targets(self);
@@ -95,7 +95,7 @@ Answer approach() {
     shrink:
         BLOCK(0x80132E2C, 7);
         value = self->linked()->first_value();
-        target = self->first_target();
+        target = self->first_value_target();
         if (s32(target) < s32(value)) goto above_target;
         BLOCK(0x80132E48, 7);
         snap_to_targets(self);
@@ -153,9 +153,9 @@ Answer oscillate() {
         BLOCK(0x80132F10, 22);
         {
             const Ptr<Linked> first = self->linked();
-            first->first_value() = u16(first->first_value()) + self->first_step();
+            first->first_value() = u16(first->first_value()) + self->first_value_step();
             const Ptr<Linked> second = self->linked();
-            second->second_value() = u16(second->second_value()) - u16(self->second_step());
+            second->second_value() = u16(second->second_value()) - u16(self->second_value_step());
         }
         {
             // the bound around the centre first, then the second value that it holds
@@ -172,9 +172,9 @@ Answer oscillate() {
         BLOCK(0x80132F70, 22);
         {
             const Ptr<Linked> first = self->linked();
-            first->first_value() = u16(first->first_value()) - self->first_step();
+            first->first_value() = u16(first->first_value()) - self->first_value_step();
             const Ptr<Linked> second = self->linked();
-            second->second_value() = u16(second->second_value()) + u16(self->second_step());
+            second->second_value() = u16(second->second_value()) + u16(self->second_value_step());
         }
         {
             const s32 centre = self->centre(), amplitude = self->amplitude();
@@ -252,10 +252,10 @@ Answer oscillate() {
 
     decay_second_step:
         JOIN(0x80133154, 5);
-        v0 = self->second_step();
+        v0 = self->second_value_step();
         if (s16(v0) <= second_step_floor) goto extents;
         BLOCK(0x80133168, 1);
-        self->second_step() = u16(v0) - 1;
+        self->second_value_step() = u16(v0) - 1;
     extents:
         JOIN(0x8013316C, 2);
         CALL(fit_extents(self), 0x80133174);

@@ -16,7 +16,7 @@ struct PlacedRecord : Record {
     FIELD(u16, z, 0x26)
 };
 
-constexpr int most_records = 8, first_offset = -120, offset_step = 30, value_0C = 2560;
+constexpr int most_records = 8, offset_for_record_0 = -120, offset_step = 30, value_0C = 2560;
 constexpr int angle_shift = 256, place_effect = 263, effect_value = -10;
 constexpr u8 spawned = 0x80;
 
@@ -34,7 +34,7 @@ Answer place() {
         wanted = a2;
         angle = s16(self->part(source->parent_index())->angle_0A() - angle_shift);
         i = 0;
-        offset = first_offset;
+        offset = offset_for_record_0;
         CALL(resident_cos(angle), 0x8012A6F8, 7);
         ahead_x = u32(25 * v0) >> 10;
         CALL(resident_sin(angle), 0x8012A714, 8);

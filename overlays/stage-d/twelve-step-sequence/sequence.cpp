@@ -1,5 +1,5 @@
 // The twelve-step sequence of an actor with three groups of four linked records: it lowers the first group, raises
-// the second until the third is launched and pushed on the object stack, hands three parameter records to the main
+// the second until the third is launched and pushed on the object stack, hands records of overlay data to the main
 // actor's sub-record and lowers the second group again, keeping step with the sequence byte of the progress flags.
 #include "game/camera.h"
 #include "game/game.h"
@@ -39,7 +39,7 @@ Answer twelve_state_sequence() {
         if (u32(step) >= step_count) goto out;
         BLOCK(0x8012A9CC, 7);
         JUMP(steps[step])
-        CASE(0x8012A9E8, 5) {  // waits for the sequence to begin, then hands on the first parameter record
+        CASE(0x8012A9E8, 5) {  // waits for the sequence to begin, then hands on the record at 0x8014A1B0
             if (progress_800BF9DE != begun) goto out;
             BLOCK(0x8012A9FC, 8);
             ++self->state();
@@ -148,11 +148,11 @@ Answer twelve_state_sequence() {
                 i = i + 1;
             } while (s32(i) < 4);
             BLOCK(0x8012AD0C, 7);
-            self->second_part_count() = self->second_part_count() - 4;
-            self->part_count() = self->part_count() - 4;
+            self->byte_09() = self->byte_09() - 4;
+            self->byte_08() = self->byte_08() - 4;
             goto out;
         }
-        CASE(0x8012AD28, 13) {  // the second and third parameter records
+        CASE(0x8012AD28, 13) {  // the records at 0x8014A1BC and 0x8014A1C8
             progress_800BF9DE = 6;
             self->countdown() = 10;
             ++self->state();

@@ -8,7 +8,7 @@ namespace stage_f_three_variant {
 namespace {
 
 struct SubState {
-    enum : u8 { placing, picking, turning, first_phase, opposite_phase };
+    enum : u8 { placing, picking, turning, state_3, opposite_phase };
 };
 
 /// What tells the two roaming variants apart.

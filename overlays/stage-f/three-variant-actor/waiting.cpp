@@ -15,7 +15,7 @@ constexpr s16 facing = 3072, stand_x = 3244, stand_z = 5318, stand_y = -2688, bi
 constexpr u8 event_entry = 6, trigger_event = 3, sequence_started = sequence_status_2,
              sequence_ended = SequenceStatus::finished;
 /// +0x7A before the second sequence: 7 when progress byte 0x800BF9D7 is 0, 8 when it is 1 to 4.
-constexpr u8 code_for_0 = 7, code_for_1_to_4 = 8, last_value_for_8 = 4;
+constexpr u8 code_for_0 = 7, code_for_1_to_4 = 8, top_of_1_to_4 = 4;
 constexpr s32 turn_step = 256;
 
 Answer waiting_variant() {
@@ -132,7 +132,7 @@ Answer waiting_variant() {
         progress_9D7 = progress_800BF9D7;
         if (progress_9D7 == 0) goto progress_is_0;
         BLOCK(0x80122A50, 2);
-        test = progress_9D7 <= last_value_for_8;
+        test = progress_9D7 <= top_of_1_to_4;
         if (progress_9D7 < 0) goto start_second;
         BLOCK(0x80122A58, 2);
         if (test == 0) goto start_second;

@@ -12,7 +12,7 @@ constexpr Table<Ptr<TurnedPartDescription>> segment_lists{0x801299F0};
 constexpr Table<u32> set_up_steps{0x80109464}, running_steps{0x80109484};
 constexpr u32 variant_count = 8;
 
-// The last variant has a model block of its own and, until bit 0x4 of 0x800BFE56 is set, draws through
+// Variant 7 has a model block of its own and, until bit 0x4 of 0x800BFE56 is set, draws through
 // resident_80076D68.
 constexpr u8 own_block_variant = 7;
 constexpr u16 bit_2 = 1 << 2;
@@ -49,14 +49,14 @@ Answer drive() {
     set_up:
         BLOCK(0x80114208, 11);
         count = segment_counts[2 * u32(self->variant())];
-        self->part_count() = count;
+        self->segment_count() = count;
         if (object_stack_count >= s32(count)) goto take_segments;
         BLOCK(0x80114234, 4);
         self->main_state() = Life::ending;
         goto epilogue;
     take_segments:
         BLOCK(0x80114244, 14);
-        self->second_part_count() = count;
+        self->segment_count_copy() = count;
         ++self->main_state();
         if (self->variant() != own_block_variant) goto with_shared_model_block;
         BLOCK(0x8011427C, 3);
@@ -75,7 +75,7 @@ Answer drive() {
         entry = segment_lists[self->variant()];
         index = 0;
         slot = self;
-        if (self->part_count() == 0) goto placed;
+        if (self->segment_count() == 0) goto placed;
     next_segment:
         BLOCK(0x80114310, 2);
         CALL(allocate_part_record(), 0x80114318, 29);
@@ -95,7 +95,7 @@ Answer drive() {
         ++entry;
         ++slot;
         index = index + 1;
-        if (s32(index) < s32(self->part_count())) goto next_segment;
+        if (s32(index) < s32(self->segment_count())) goto next_segment;
     placed:
         BLOCK(0x8011438C, 5);
         variant = self->variant();
@@ -116,7 +116,7 @@ Answer drive() {
             // With bit 0x4 set the count becomes 1; the other segments' pointer words stay.
             if (!(progress_800BFE56 & bit_2)) goto start_own_block;
             BLOCK(0x80114430, 2);
-            self->part_count() = 1;
+            self->segment_count() = 1;
             goto epilogue;
         start_own_block:
             BLOCK(0x80114438, 15);

@@ -41,7 +41,7 @@ Answer pair_step_body() {
         goto store_step;
     by_swing_state:
         BLOCK(0x80113C98, 5);
-        if (self->swing_state() < first_swing_state_shown) goto epilogue;
+        if (self->swing_state() < swing_state_6) goto epilogue;
         BLOCK(0x80113CAC, 5);
         self->visibility_step() = Visibility::shown_by_swing_state;
         CALL(show(self->segment(1)), 0x80113CC0, 2);
@@ -51,7 +51,7 @@ Answer pair_step_body() {
         BLOCK(0x80113CC8, 3);
         if (step != Visibility::shown_by_swing_state) goto epilogue;
         BLOCK(0x80113CD4, 5);
-        if (self->swing_state() >= first_swing_state_shown) goto epilogue;
+        if (self->swing_state() >= swing_state_6) goto epilogue;
         BLOCK(0x80113CE8, 3);
         self->segment(1)->model_pointer() = 0;
         next_step = self->visibility_step() - 1;
@@ -186,7 +186,7 @@ Answer chain_step_body() {
         goto store_step;
     by_swing_state:
         BLOCK(0x80114124, 5);
-        if (self->swing_state() < first_swing_state_shown) goto epilogue;
+        if (self->swing_state() < swing_state_6) goto epilogue;
         BLOCK(0x80114138, 5);
         self->visibility_step() = Visibility::shown_by_swing_state;
         CALL(show(self->segment(1)), 0x8011414C, 5);
@@ -197,7 +197,7 @@ Answer chain_step_body() {
         BLOCK(0x80114168, 3);
         if (step != Visibility::shown_by_swing_state) goto epilogue;
         BLOCK(0x80114174, 5);
-        if (self->swing_state() >= first_swing_state_shown) goto epilogue;
+        if (self->swing_state() >= swing_state_6) goto epilogue;
         BLOCK(0x80114188, 6);
         self->segment(1)->model_pointer() = 0;
         self->segment(3)->model_pointer() = 0;

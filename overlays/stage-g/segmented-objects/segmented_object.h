@@ -17,8 +17,8 @@ struct Visibility {
     enum : u8 { initial, hidden, shown_by_swing_state, shown_on_flag };
 };
 
-/// Swing states from this one on keep the four-state routines' segments shown.
-inline constexpr u8 first_swing_state_shown = 6;
+/// The four-state routines show their segments while the swing state is this or more.
+inline constexpr u8 swing_state_6 = 6;
 
 inline constexpr s32 segment_set_up_argument = 12;
 

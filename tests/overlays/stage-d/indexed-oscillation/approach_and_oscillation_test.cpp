@@ -7,7 +7,7 @@ constexpr Record self = record(0), linked = record(1), main = Record{0x800E7E80}
 constexpr Address start_oscillation = 0x80133610, test_trigger = 0x80133700, fit_extents = 0x80133774,
                   resident_80051B04 = 0x80051B04;
 constexpr Place run_state = self.u8(5), direction = self.u8(6), trigger = self.u8(0x29), amplitude = self.s16(0x40),
-                shrink = self.u16(0x4A), first_step = self.s16(0x4E), second_step = self.s16(0x50),
+                shrink = self.u16(0x4A), first_value_step = self.s16(0x4E), second_value_step = self.s16(0x50),
                 mode = self.u8(0x5E), marker = self.s16(0x6A), started = self.s16(0x6C), first = linked.u16(0x38),
                 second = linked.u16(0x3A), copy = linked.u16(0x3C);
 const Values targets = {{self.u32(0xC0), linked}, {self.u16(0x64), {0x1000, 0x300}}, {self.s16(0x74), 0x280}};
@@ -15,7 +15,10 @@ const Values targets = {{self.u32(0xC0), linked}, {self.u16(0x64), {0x1000, 0x30
 TEST(IndexedOscillation, Approach) {
     constexpr Address approach = 0x80132D58;
     const Calls tail = {{fit_extents, self}, {test_trigger, self}};
-    play({"stage-d-63", approach, {self}, targets + Values{{run_state, 2}, {first_step, 0x30}, {second_step, 8}}},
+    play({"stage-d-63",
+          approach,
+          {self},
+          targets + Values{{run_state, 2}, {first_value_step, 0x30}, {second_value_step, 8}}},
          {
              {"reaches its target",
               {first, 0x0FD0},
@@ -34,22 +37,22 @@ TEST(IndexedOscillation, Approach) {
               tail,
               only({{first, 0x130}, {second, 8}, {copy, 0x130}})},
              {"crosses downward once",
-              {{direction, 1}, {first_step, -48}, {first, 0xE20}, {self.u16(0x64), 0x200}},
+              {{direction, 1}, {first_value_step, -48}, {first, 0xE20}, {self.u16(0x64), 0x200}},
               {test_trigger, 2},
               {{resident_80051B04, linked, 12, 5}, tail},
               only({{first, 0xDF0}, {second, 8}, {copy, 0xDF0}, {marker, 1}}),
               2},
              {"falls to its target",
-              {{direction, 1}, {first_step, -48}, {first, 0x1020}},
+              {{direction, 1}, {first_value_step, -48}, {first, 0x1020}},
               {},
               {{start_oscillation, self, 1}, tail},
               only({{first, 0x1000}, {second, 0x300}, {copy, 0x1000}, {run_state, 3}, {direction, 0}})},
              {.name = "reads each link once, before its step and its value, and once for the copy",
               .given = {first, 0x100},
-              .accesses = {load(self.u32(0xC0)), load(first_step), load(first), store(first, 0x130),
-                           load(self.u32(0xC0)), load(second_step), load(second), store(second, 8), load(direction),
-                           load(self.u32(0xC0)), load(first), load(self.s16(0x64)), etc, load(self.u32(0xC0)),
-                           load(first), store(copy, 0x130), fit_extents, etc}},
+              .accesses = {load(self.u32(0xC0)), load(first_value_step), load(first), store(first, 0x130),
+                           load(self.u32(0xC0)), load(second_value_step), load(second), store(second, 8),
+                           load(direction), load(self.u32(0xC0)), load(first), load(self.s16(0x64)), etc,
+                           load(self.u32(0xC0)), load(first), store(copy, 0x130), fit_extents, etc}},
              {"other directions only step",
               {{direction, 2}, {first, 0x2000}},
               {},
@@ -60,20 +63,21 @@ TEST(IndexedOscillation, Approach) {
 
 TEST(IndexedOscillation, Oscillates) {
     constexpr Address oscillate = 0x80132EDC;
-    const Values oscillating = targets + Values{{run_state, 3}, {first_step, 4}, {second_step, 0x21}, {amplitude, 0x40},
-                                                {shrink, 0x20}, {mode, 0},       {started, 0}};
-    play({"stage-d-63", oscillate, {self}, oscillating},
+    const Values swinging = targets + Values{{run_state, 3},    {first_value_step, 4}, {second_value_step, 0x21},
+                                             {amplitude, 0x40}, {shrink, 0x20},        {mode, 0},
+                                             {started, 0}};
+    play({"stage-d-63", oscillate, {self}, swinging},
          {
              {"falls toward the lower bound",
               {{first, 0x100}, {second, 0x280}},
               {},
               {{{fit_extents, self}}},
-              only({{first, 0x104}, {second, 0x25F}, {second_step, 0x20}})},
+              only({{first, 0x104}, {second, 0x25F}, {second_value_step, 0x20}})},
              {.name = "each move reads its link once, and the step's decay reads the step once",
               .given = {{first, 0x100}, {second, 0x280}},
-              .accesses = {load(direction), load(self.u32(0xC0)), load(first), load(first_step), store(first),
-                           load(self.u32(0xC0)), load(second), load(second_step), store(second), etc, load(second_step),
-                           store(second_step, 0x20), fit_extents, etc}},
+              .accesses = {load(direction), load(self.u32(0xC0)), load(first), load(first_value_step), store(first),
+                           load(self.u32(0xC0)), load(second), load(second_value_step), store(second), etc,
+                           load(second_value_step), store(second_value_step, 0x20), fit_extents, etc}},
              {.name = "the bound is formed before the second value is read against it",
               .given = {{first, 0x100}, {second, 0x250}},
               .accesses = {etc, store(second, 0x22F), load(self.s16(0x74)), load(amplitude), load(self.u32(0xC0)),
@@ -86,17 +90,17 @@ TEST(IndexedOscillation, Oscillates) {
               {{first, 0x100}, {second, 0x250}},
               {},
               {{{fit_extents, self}}},
-              only({{first, 0x104}, {second, 0x240}, {amplitude, 0x20}, {direction, 1}, {second_step, 0x20}})},
+              only({{first, 0x104}, {second, 0x240}, {amplitude, 0x20}, {direction, 1}, {second_value_step, 0x20}})},
              {"turns at the upper bound",
               {{direction, 1}, {first, 0x100}, {second, 0x2B0}},
               {},
               {{{fit_extents, self}}},
-              only({{first, 0xFC}, {second, 0x2C0}, {amplitude, 0x20}, {direction, 0}, {second_step, 0x20}})},
+              only({{first, 0xFC}, {second, 0x2C0}, {amplitude, 0x20}, {direction, 0}, {second_value_step, 0x20}})},
              {"a bound at or below 0 is never reached",
               {{self.s16(0x74), 0x30}, {amplitude, 0x40}, {first, 0x100}, {second, 0x10}},
               {},
               {{{fit_extents, self}}},
-              only({{first, 0x104}, {second, u16(0x10 - 0x21)}, {second_step, 0x20}})},
+              only({{first, 0x104}, {second, u16(0x10 - 0x21)}, {second_value_step, 0x20}})},
              {"used up, waits in state 4",
               {{amplitude, 0x20}, {second, 0x250}},
               {},
@@ -112,14 +116,14 @@ TEST(IndexedOscillation, Oscillates) {
               {},
               {},
               only({{first, 0x1000}, {second, 0x300}, {amplitude, 20}, {run_state, 0}, {direction, 0}})},
-             {"other directions", {{direction, 2}, {second_step, -0x48}}, {}, {{{fit_extents, self}}}, only()},
+             {"other directions", {{direction, 2}, {second_value_step, -0x48}}, {}, {{{fit_extents, self}}}, only()},
          });
 }
 
 TEST(IndexedOscillation, AroundTheOscillation) {
     constexpr Address oscillate = 0x80132EDC;
-    const Values quiet = targets + Values{{run_state, 3},   {direction, 0},  {amplitude, 0x40},
-                                          {second_step, 0}, {second, 0x280}, {main.u16(0x32), 100}};
+    const Values quiet = targets + Values{{run_state, 3},         {direction, 0},  {amplitude, 0x40},
+                                          {second_value_step, 0}, {second, 0x280}, {main.u16(0x32), 100}};
     play({"stage-d-63", oscillate, {self}, quiet},
          {
              {"a trigger answer of 0x10000 is none",

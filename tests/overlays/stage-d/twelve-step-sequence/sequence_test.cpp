@@ -76,7 +76,7 @@ TEST(TwelveStepSequence, StepsThroughItsGroupsAndPlacements) {
           {mem.u32(0x800E7E74), 0x80180000},
           {mem.u32(0x80180000), {out1, out1, out1, out0}},
           {self.u8(8), {8, 8}}}},
-        {"the second and third parameter records",
+        {"the records at 0x8014A1BC and 0x8014A1C8",
          {{step, 5}},
          {},
          {{resident_8006CBD0, 0x800E8008, 0x8014A1BC}, {resident_8006CC1C, 0x800E8008, 0x8014A1C8, 64}},

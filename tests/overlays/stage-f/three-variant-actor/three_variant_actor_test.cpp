@@ -59,14 +59,12 @@ TEST(ThreeVariantActor, RoamingGivesWayToWaiting) {
 }
 
 /// The rows that both roaming variants answer alike, for the one whose y and child mode are given.
-Rows roaming_rows(Address table, s32 y, s32 child_mode, Address first_case) {
+Rows roaming_rows(Address table, s32 y, s32 child_mode, Address case_0) {
     const Calls closing = {{resident_8002AE0C, halves({8256, -2560, 7273}), 300, 1}, {resident_8004190C, self}};
     const Values placed = {{self.u16(0x2E), 8256}, {self.u16(0x32), y}, {self.u16(0x36), 7273}};
     const Values at_home = {{self.u16(0x2E), 8256}, {self.u16(0x36), 7273}, {self.s16(0x80), 300}};
     const Values base =
-        at_home
-        + Values{{mem.u32(table),
-                  {first_case, first_case + 0x58, first_case + 0x84, first_case + 0x12C, first_case + 0x178}}};
+        at_home + Values{{mem.u32(table), {case_0, case_0 + 0x58, case_0 + 0x84, case_0 + 0x12C, case_0 + 0x178}}};
     return {
         {"placed, then turning",
          base + Values{{flag_byte, 0xFF}, {self.u16(0x86), 0x9001}, {self.u8(0xB), 0xFF}},
@@ -136,7 +134,7 @@ Rows roaming_rows(Address table, s32 y, s32 child_mode, Address first_case) {
                {length, 10},
                {speed, 1536},
                {sub_state, 3}})},
-        {"the first phase",
+        {"sub-state 3 counts down",
          base + Values{{sub_state, 3}, {countdown, 5}},
          {resident_8007778C, 1},
          {resident_8007778C, {resident_80041A1C, self, 1}, closing},

@@ -66,7 +66,7 @@ TEST(StageGSegmentSwing, StatesWaitForPhasesAndAnswers) {
 struct Swing {
     const char* name;
     int start_state, rest_angle, direction, start_offset, calls;
-    int last_offset, last_angle, end_state;
+    int end_offset, end_angle, end_state;
 };
 
 // Each swing stops where its counts say: the limit counts from the rest angle, the offset kept at it does not.
@@ -89,8 +89,8 @@ TEST(StageGSegmentSwing, SwingsCountToTheirLimits) {
         machine.given(state_table)
             .given({{state, s.start_state}, {rest, s.rest_angle}, {direction, s.direction}, {offset, s.start_offset}});
         for (int i = 0; i < s.calls; ++i) machine.call(swing_step, self, segment);
-        EXPECT_EQ(machine[offset], s.last_offset);
-        EXPECT_EQ(machine[angle], s.last_angle);
+        EXPECT_EQ(machine[offset], s.end_offset);
+        EXPECT_EQ(machine[angle], s.end_angle);
         EXPECT_EQ(machine[state], s.end_state);
         const bool closed = s.start_state == 11 && s.end_state == 3;
         EXPECT_EQ(machine.count(resident_80074590), closed ? 1u : 0u);
