@@ -125,6 +125,7 @@ struct Actor : Record {
     FIELD(Routine, behaviour, 0x1C)
     FIELD(Ptr<Actor>, next, 0x24)     // in the primary chain; 0 ends it
     FIELD(u8, spawn_flags, 0x28)      // several spawners set bit 0x80
+    FIELD(u8, byte_28, 0x28)          // where its role is not known
     FIELD(u8, contact, 0x29)          // something stands on or touches it; on a walker, it stands on something
     FIELD(u8, byte_29, 0x29)          // the same, where its role is not known
     FIELD(u8, ground_contact, 0x29)   // stage I's ground probe and state routines: the ground contact byte

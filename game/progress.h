@@ -893,8 +893,9 @@ inline constexpr Cell<u8> progress_800BFA32{0x800BFA32};  // bit 7 follows once 
 /// 1 once stage A's launch spawn has succeeded; 2 once the actor that it spawned has finished.
 inline constexpr Cell<u8> launch_spawn_made{0x800BFA33};
 inline constexpr Cell<u8> progress_800BFA33{0x800BFA33};  // where its role is not known
-/// Stage R's staged event actor: how far the event has gone, kept over a new set-up of the actor.
-inline constexpr Cell<u8> staged_event_progress{0x800BFA34};
+/// Stage R's staged event actor: the stage memory byte, which carries how far the event has gone over a new set-up of
+/// the actor.
+inline constexpr Cell<u8> stage_memory_byte{0x800BFA34};
 /// Stage A's rising object: 0 until it is to rise, nonzero starts the rising; the object writes 3 when it is touched
 /// and 2 when the rising or the release wait ends. A step routine of the variant handlers finishes when it reads 3.
 inline constexpr Cell<u8> progress_800BFA35{0x800BFA35};

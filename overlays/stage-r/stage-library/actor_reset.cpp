@@ -19,7 +19,7 @@ Answer reset_actor() {
         self = a0;
         CALL(resident_8006F0E4(self), 0x80109F64, 4);
         // +1 is 1 before resident_80055D5C runs.
-        self->run_gate() = 1;
+        self->byte_01() = 1;
         CALL(resident_80055D5C(self), 0x80109F74, 4);
         self->half_142() = 0;
         self->half_58() = 0;

@@ -9,16 +9,16 @@ namespace {
 
 /// The record follows the main actor while the main actor's byte +0x2A holds this value.
 constexpr u8 followed_byte_2A = 9;
-/// The value of object_gate_byte at which nothing is handed on.
-constexpr u8 held_gate_value = 1;
+/// The value of object_gate_byte at which the work is skipped.
+constexpr u8 skip_gate_value = 1;
 /// The position that the set-up places in the scratchpad.
-constexpr s16 spot_x = 3845, spot_y = -1804, spot_z = 4748;
+constexpr s16 position_x = 3845, position_y = -1804, position_z = 4748;
 
 /// a0: the record.
 Answer follow_main_actor() {
     constexpr Frame frame{40, 32, ra};
     // Only the integer halves are written.
-    constexpr LocalRecord<Position> spot{16};
+    constexpr LocalRecord<Position> stack_position{16};
     constexpr Ref<FollowRecord> self{a0};
     constexpr Ref<Actor> followed{a1};
     constexpr Int state{v1}, flags{a2};
@@ -37,12 +37,12 @@ Answer follow_main_actor() {
 
     set_up:
         BLOCK(0x80109FE4, 16);
-        v1 = view_origin;
-        set_up_at(self, view_origin, spot_x, spot_y, spot_z);
+        v1 = scratch_point;
+        set_up_at(self, scratch_point, position_x, position_y, position_z);
 
     follow:
         JOIN(0x8010A024, 4);
-        if (object_gate_byte == held_gate_value) goto finish;
+        if (object_gate_byte == skip_gate_value) goto finish;
         BLOCK(0x8010A034, 8);
         flags = self->follow_flags() & follow_low_bits;
         self->follow_flags() = flags;
@@ -53,10 +53,10 @@ Answer follow_main_actor() {
         self->position()->y() = u16(followed->y());
         self->position()->z() = u16(followed->z());
         CALL(resident_8006E3F4(self, followed->position(), flags), 0x8010A080, 11);
-        spot->x() = spot_x;
-        spot->y() = spot_y;
-        spot->z() = spot_z;
-        CALL(resident_8006CEC4(view_origin, spot, resident_8006CEC4_a2), 0x8010A0AC);
+        stack_position->x() = position_x;
+        stack_position->y() = position_y;
+        stack_position->z() = position_z;
+        CALL(resident_8006CEC4(scratch_point, stack_position, resident_8006CEC4_a2), 0x8010A0AC);
 
     finish:
         BLOCK(0x8010A0AC, 4);

@@ -1,5 +1,6 @@
-// The record that fills stage R with its actors: it spawns spawn list 0, then spawns the list that its byte +3 names
-// whenever resident_80026AD0 answers nonzero, and in state 3 hands itself to resident_8007ADD0.
+// The spawner state machine: it spawns spawn list 0, then spawns the list that its byte +3 names whenever
+// resident_80026AD0 answers nonzero, calls resident_80026A68 on every run, and in state 3 hands itself to
+// resident_8007ADD0.
 #include "game/compare_tree.h"
 #include "game/stage_set_up.h"
 
@@ -17,17 +18,17 @@ constexpr Routine spawn_table{0x8010A174};
 Answer stage_set_up_routine() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<StageController> self{s0};
-    constexpr Int life{v1}, answer{v0};
+    constexpr Int state{v1}, answer{v0};
 
     STORES(0x8010A2F0, 0x8010A2F8, 0x8010A340);
     ROUTINE(0x8010A2EC, 8) {
         frame.open();
         self = a0;
-        life = self->main_state();
-        a0 = Life::running, v0 = life < 2;
-        RUN(0x8010A30C, 0x8010A338, section::pass_split_tree_of_four(life));
-        if (life >= Life::state_2) v0 = 3;
-        SELECT(life)
+        state = self->main_state();
+        a0 = Life::running, v0 = state < 2;
+        RUN(0x8010A30C, 0x8010A338, section::pass_split_tree_of_four(state));
+        if (state >= Life::state_2) v0 = 3;
+        SELECT(state)
         WHEN(Life::set_up) {
             BLOCK(0x8010A340, 4);
             self->main_state() = Life::running;

@@ -23,7 +23,7 @@ Answer mark_record() {
     mark:
         JOIN(0x8010D148, 3);
         v0 = 1;
-        self->run_gate() = 1;
+        self->byte_01() = 1;
         return ret();
     }
 }

@@ -1,22 +1,25 @@
-// The staged event actor's behaviour routine: its set-up, which takes up the event where the stage memory left it,
-// and on every running step one sequence, chosen by the main actor's stage bits and the actor's stage, then its frame.
+// The staged event actor's behaviour routine: its set-up, which takes up the event where the stage memory byte left
+// it, and on every running step one sequence, chosen by bits 23 and 24 of the main actor's word +0x17C and the actor's
+// stage, then its frame end.
 #include "game/compare_tree.h"
 #include "overlays/stage-r/staged-event-actor/staged_event_actor.h"
 
 namespace stage_r::staged_event_actor {
 namespace {
 
-struct EventProgress {
-    enum : u8 { at_start = 0, past_stage_0 = 1, ended = 255 };
+/// Values of the stage memory byte: 0 at the start of the event, 1 after the first two-phase sequence has ended with
+/// result 1, 255 after either has ended with result 2.
+struct StageMemory {
+    enum : u8 { at_start = 0, after_result_1 = 1, after_result_2 = 255 };
 };
-/// The stage that a set-up starts the actor at, by the event's progress.
+/// The stage that a set-up starts the actor at, by the stage memory byte.
 struct EventStage {
-    enum : u8 { opening = 0, stage_2 = 2, final = 4 };
+    enum : u8 { stage_0 = 0, stage_2 = 2, stage_4 = 4 };
 };
 
-/// While the main actor has either of its status bits 0x0080 and 0x0100 (the high half of this word), the actor's
-/// stage picks its sequence; otherwise it plays the fixed sequence.
-constexpr u32 staged_status_bits = 0x01800000;
+/// While bit 23 or 24 of the main actor's word +0x17C is set, the actor's stage picks its stage handler; otherwise the
+/// fixed single sequence runs.
+constexpr u32 bits_23_and_24 = 0x01800000;
 
 /// The code addresses of the stage handlers, by stage; five stages have one.
 constexpr Table<u32> stage_handler_table{0x801090B0};
@@ -37,17 +40,17 @@ constexpr s16 set_up_80 = 140, set_up_82 = 280, set_up_84 = 80, set_up_86 = 144;
 Answer run_staged_event_actor() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
     constexpr Ref<StagedEventActor> self{s1};
-    constexpr Int life{s0}, one{s2}, result{v0}, step{v0}, table{a2};
-    constexpr Int life_again{v0}, progress{v1}, stage{v1};
+    constexpr Int lifecycle{s0}, one{s2}, result{v0}, step{v0}, table{a2};
+    constexpr Int lifecycle_again{v0}, progress{v1}, stage{v1};
 
     ROUTINE(0x8010BE40, 10) {
         frame.open();
         self = a0;
-        life = self->main_state();
+        lifecycle = self->main_state();
         one = 1;
-        if (life == one) goto running;
-        RUN(0x8010BE68, 0x8010BE90, section::pass_byte_tree_of_zero_one_three(life));
-        SELECT(life)
+        if (lifecycle == one) goto running;
+        RUN(0x8010BE68, 0x8010BE90, section::pass_byte_tree_of_zero_one_three(lifecycle));
+        SELECT(lifecycle)
         WHEN(Life::set_up) {
             BLOCK(0x8010BE98, 8);
             CALL(resident_800519E0(self, set_up_a1, set_up_word, set_up_descriptor), 0x8010BEB8, 2);
@@ -56,7 +59,7 @@ Answer run_staged_event_actor() {
             self->resource() = resource_word;
             // The sequences' common table is resident_80077C40's a1 too.
             CALL(resident_80077C40(self, common_table, 0), 0x8010BED8, 19);
-            life_again = self->main_state();
+            lifecycle_again = self->main_state();
             self->flags() = set_up_kind_byte;
             self->half_80() = set_up_80;
             self->half_82() = set_up_82;
@@ -64,23 +67,23 @@ Answer run_staged_event_actor() {
             self->half_86() = set_up_86;
             self->trigger() = 0;
             self->byte_29() = 0;
-            self->main_state() = life_again + 1;
-            progress = staged_event_progress;
-            if (progress == EventProgress::at_start) goto opening_stage;
+            self->main_state() = lifecycle_again + 1;
+            progress = stage_memory_byte;
+            if (progress == StageMemory::at_start) goto to_stage_0;
             BLOCK(0x8010BF24, 2);
-            if (progress == EventProgress::past_stage_0) goto resume_at_stage_2;
+            if (progress == StageMemory::after_result_1) goto to_stage_2;
             BLOCK(0x8010BF2C, 2);
-            if (progress != EventProgress::ended) goto out;  // any other value keeps the stage as it was
+            if (progress != StageMemory::after_result_2) goto out;  // any other value keeps the stage as it was
             BLOCK(0x8010BF34, 3);
-            self->stage() = EventStage::final;
+            self->stage() = EventStage::stage_4;
             goto out;
-        resume_at_stage_2:
+        to_stage_2:
             BLOCK(0x8010BF40, 3);
             self->stage() = EventStage::stage_2;
             goto out;
-        opening_stage:
+        to_stage_0:
             BLOCK(0x8010BF4C, 3);
-            self->stage() = EventStage::opening;
+            self->stage() = EventStage::stage_0;
             goto out;
         }
         WHEN(Life::ending) goto call_8007A624;
@@ -88,7 +91,7 @@ Answer run_staged_event_actor() {
 
     running:
         BLOCK(0x8010BF58, 6);
-        if ((main_actor->status_word() & staged_status_bits) != 0) goto stage_handler;
+        if ((main_actor->status_word() & bits_23_and_24) != 0) goto stage_handler;
 
         // The fixed sequence, when neither bit is set.
         BLOCK(0x8010BF70, 4);
@@ -115,7 +118,7 @@ Answer run_staged_event_actor() {
             if (result != SequenceEnd::ordinary) goto not_ordinary_8010BAD8;
             BLOCK(0x8010C008, 5);
             ++self->stage();
-            staged_event_progress = one;
+            stage_memory_byte = one;
             goto frame_end;
         not_ordinary_8010BAD8:
             BLOCK(0x8010C01C, 2);
@@ -143,8 +146,8 @@ Answer run_staged_event_actor() {
             if (result != SequenceEnd::all_six) goto frame_end;
         all_six_ending:
             BLOCK(0x8010C08C, 5);
-            self->stage() = EventStage::final;
-            staged_event_progress = EventProgress::ended;
+            self->stage() = EventStage::stage_4;
+            stage_memory_byte = StageMemory::after_result_2;
             goto frame_end;
         ordinary_8010BC8C:  // leaves the stage memory as it was
             BLOCK(0x8010C0A0, 7);

@@ -10,7 +10,7 @@ namespace stage_r::staged_event_actor {
 /// An actor that plays state tables, one sequence after another as its event goes on by stages.
 struct StagedEventActor : Actor {
     // main_state is its Life, sub_state the step of the sequence that it plays (SequenceStep).
-    FIELD(u8, stage, 0x05)         // picks the stage handler while the main actor's stage bits are set
+    FIELD(u8, stage, 0x05)         // picks the stage handler while bit 23 or 24 of the main actor's +0x17C is set
     FIELD(u8, trigger, 0x2B)       // `sequence_trigger` starts a sequence; the actor itself only clears it
     FIELD(u8, outcome_byte, 0xBF)  // 1: the second table of a two-phase sequence is the all-six table
     // table_progress, the table progress byte: `table_installed`, then SequenceStatus::finished once it has run out.
@@ -18,7 +18,7 @@ struct StagedEventActor : Actor {
 
 /// Values of the sequence's step, sub_state.
 struct SequenceStep {
-    enum : u8 { waiting, playing, second_table };
+    enum : u8 { waiting, playing, second_phase };  // playing: a single sequence, or a two-phase one's first phase
 };
 
 /// What a two-phase sequence answers on each call.

@@ -38,7 +38,7 @@ Answer play_two_phase_sequence(SequenceTables tables) {
             self->table_progress() = table_installed;
             goto not_yet;
         }
-        WHEN(SequenceStep::second_table) {
+        WHEN(SequenceStep::second_phase) {
             BLOCK(0x8010BC3C, 2);
             CALL(resident_80041098(self), 0x8010BC44, 4);
             if (self->table_progress() != SequenceStatus::finished) goto not_yet;

@@ -14,31 +14,32 @@ namespace {
 
 // ---- the timed spawn step ----
 
-/// Values of TimedSpawner::spawn_phase; any other value leaves the step idle.
-enum SpawnPhase : u8 { spawn_idle, spawn_requested, spawn_held };
+/// Values of TimedSpawner::sub_phase; any other value leaves the step idle.
+enum SubPhase : u8 { sub_phase_idle, sub_phase_spawn, sub_phase_count_down };
 
-/// What the timed spawn step keeps in the record that it runs on. It asks the resident program for an object, holds
-/// it for a while and then moves the object's state on.
+/// What the timed spawn step keeps in the record that it runs on: it spawns an object through resident_8007E038, holds
+/// its record address, counts 90 calls down, then pushes the spawned object's state byte to 2.
 struct TimedSpawner : Actor {
-    FIELD(u8, spawn_phase, 0x07)
-    FIELD(s16, spawn_countdown, 0x0E)
+    FIELD(u8, sub_phase, 0x07)
+    FIELD(s16, count_down, 0x0E)
     FIELD(Ptr<Actor>, spawned, 0x14)  // 0 when none, or once its state has been moved on
 };
 
-constexpr s32 spawn_request_mode = 2;
-/// Counted down from this on every later call, the hold ends on the 91st, when the count passes 0.
-constexpr s16 spawn_hold = 90;
-constexpr s16 hold_over = -1;
+constexpr s32 spawn_a1 = 2;
+/// Counted down from this on every later call, the count-down ends on the 91st, when the count passes 0.
+constexpr s16 count_down_start = 90;
+constexpr s16 count_down_end = -1;
 
-/// The count-down of a held object: once it is over, an object whose state is below 2 is moved to 2 and let go; the
-/// step goes back to idle either way. `phase` holds spawn_held, which is also the state that the object is given.
+/// The count-down: once it ends, a spawned object whose state is below 2 is moved to 2 and its address cleared; the
+/// step goes back to idle either way. `phase` holds sub_phase_count_down, which is also the state that the object is
+/// given.
 /// RUN(first, first + 0x44, ...), where first is the block that counts down.
-inline Answer count_down_held(Ptr<TimedSpawner> self, Int phase) {
+inline Answer count_down_spawned(Ptr<TimedSpawner> self, Int phase) {
     constexpr Ref<Actor> spawned{v1};
 
     SECTION(0) {
         BLOCK(0x00, 8);
-        if (s16(--self->spawn_countdown()) != hold_over) return done();
+        if (s16(--self->count_down()) != count_down_end) return done();
         BLOCK(0x20, 7);
         spawned = self->spawned();
         if (spawned->main_state() >= Life::state_2) goto idle;
@@ -47,14 +48,14 @@ inline Answer count_down_held(Ptr<TimedSpawner> self, Int phase) {
         self->spawned() = 0;
     idle:
         JOIN(0x44, 1);
-        self->spawn_phase() = spawn_idle;
+        self->sub_phase() = sub_phase_idle;
         return done();
     }
 }
 
 /// a0: the record that carries the step; a1: the kind of object to ask for, of which the low half counts, signed.
 /// Its secondary entries, which some modules export, expect the frame open and the record in s0: one at the test for
-/// a held object, with the phase in a2, and one at the block that sets the step idle.
+/// sub-phase 2, with the sub-phase in a2, and one at the block that sets the step idle.
 Answer run_timed_spawn() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<TimedSpawner> self{s0};
@@ -63,28 +64,28 @@ Answer run_timed_spawn() {
     ROUTINE(0x8010C958, 8) {
         frame.open();
         self = a0;
-        phase = self->spawn_phase();
-        if (phase == spawn_requested) goto request;
+        phase = self->sub_phase();
+        if (phase == sub_phase_spawn) goto spawn;
         BLOCK(0x8010C978, 2);
-        if (phase == spawn_idle) goto back;
+        if (phase == sub_phase_idle) goto back;
         BLOCK(0x8010C980, 3);
-        if (phase == spawn_held) goto count_down;
+        if (phase == sub_phase_count_down) goto count_down;
         BLOCK(0x8010C98C, 2);
         goto back;
 
-    request:
+    spawn:
         BLOCK(0x8010C994, 4);
-        CALL(request_linked_record(s16(kind), spawn_request_mode), 0x8010C9A4, 2);
-        // Kept even when it is 0: then the request is made again on the next call.
+        CALL(resident_8007E038(s16(kind), spawn_a1), 0x8010C9A4, 2);
+        // Kept even when it is 0: then the spawn is tried again on the next call.
         self->spawned() = v0;
         if (v0 == 0) goto back;
         BLOCK(0x8010C9AC, 6);
-        self->spawn_countdown() = spawn_hold;
-        self->spawn_phase() = self->spawn_phase() + 1;
+        self->count_down() = count_down_start;
+        self->sub_phase() = self->sub_phase() + 1;
         goto back;
 
     count_down:
-        RUN(0x8010C9C4, 0x8010CA08, count_down_held(self, phase));
+        RUN(0x8010C9C4, 0x8010CA08, count_down_spawned(self, phase));
     back:
         JOIN(0x8010CA0C, 4);
         return frame.ret();
@@ -98,10 +99,10 @@ enum WatchPhase : u8 { armed, triggered, done_watching };
 
 struct ZoneActor : TimedSpawner {
     FIELD(u8, watch_phase, 0x05)
-    FIELD(u16, cleared_half, 0x50)    // cleared at set-up
-    FIELD(s16, set_up_heading, 0x5A)  // the heading that it was set up with
+    FIELD(u16, cleared_half, 0x50)  // cleared at set-up
+    FIELD(s16, heading_copy, 0x5A)  // the heading that it was set up with
     FIELD(u8, byte_5f, 0x5F)
-    // A point that its placement gives: x and z from the actor, y as it stands.
+    // From the variant record: its x less the actor's x, its y as it stands, its z less the actor's z.
     FIELD(s16, point_dx, 0x60)
     FIELD(s16, point_y, 0x62)
     FIELD(s16, point_dz, 0x64)
@@ -116,7 +117,7 @@ struct VariantPair : Record {
 };
 
 /// Where a variant with a zone is placed, and its two extents.
-struct VariantPlacement : Record {
+struct VariantRecord : Record {
     static constexpr u32 size = 12;
     FIELD(u16, x, 0)
     FIELD(u16, y, 2)
@@ -128,14 +129,14 @@ struct VariantPlacement : Record {
 
 // By variant.
 constexpr Array<VariantPair> variant_pair_table{0x8010D81C};
-constexpr Array<VariantPlacement> variant_record_table{0x8010D820};
+constexpr Array<VariantRecord> variant_record_table{0x8010D820};
 
 enum Variant : u8 { zone_watch, resident_pair_only };
 
 constexpr s32 set_up_id = 12;  // every variant's, beside the variant's own
 constexpr s32 zone_left_argument = 59;
 constexpr s32 spawned_kind = 109;
-constexpr u8 top_bit = 0x80;
+constexpr u8 bit_7 = 0x80;
 
 // What variant 0 writes once the main actor is back in its zone with its state at 0. What the values mean lies with
 // the resident program, which reads them.
@@ -152,7 +153,7 @@ Ptr<VariantPair> pair_of(Ptr<ZoneActor> self, Int table) {
 Answer run_zone_actor() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
     constexpr Ref<ZoneActor> self{s1};
-    constexpr Ref<VariantPlacement> placement{v1};
+    constexpr Ref<VariantRecord> variant_record{v1};
     constexpr Int state{s0}, pair_table{s0}, one{s2};
     constexpr Int zone{v0}, value{v0}, coordinate{a0}, own_zone{v1}, main_zone{v0};
     constexpr Var<s16> extent{v0};
@@ -175,27 +176,27 @@ Answer run_zone_actor() {
             self->set_up_flag() = one;
             self->cleared_half() = 0;
             self->main_state() = self->main_state() + 1;
-            self->set_up_heading() = self->heading();
-            self->spawn_flags() = self->spawn_flags() | top_bit;
+            self->heading_copy() = self->heading();
+            self->byte_28() = self->byte_28() | bit_7;
             zone = pair_of(self, pair_table)->zone();
             if (zone == 0) goto set_up_done;
 
             BLOCK(0x8010C6B8, 61);
             self->zone() = zone;
-            placement = variant_record_table[self->variant()];
-            value = placement->x();
+            variant_record = variant_record_table[self->variant()];
+            value = variant_record->x();
             coordinate = u16(self->x());
             self->point_dx() = value - coordinate;
-            self->point_y() = placement->y();
-            value = placement->z();
+            self->point_y() = variant_record->y();
+            value = variant_record->z();
             coordinate = u16(self->z());
             self->point_dz() = value - coordinate;
-            self->byte_5f() = placement->byte_6();
-            extent = placement->extent_a();
+            self->byte_5f() = variant_record->byte_6();
+            extent = variant_record->extent_a();
             self->extent_a() = extent;
             self->half_extent_a() = extent / 2;
             self->flags() = ActorFlag::active;
-            extent = placement->extent_b();
+            extent = variant_record->extent_b();
             self->extent_b() = extent;
             self->half_extent_b() = extent / 2;
 
@@ -206,10 +207,9 @@ Answer run_zone_actor() {
             self->byte_5E() = 0;
             if (v0 != zone_watch) goto leave;
             BLOCK(0x8010C7BC, 4);
-            // The watch keeps it out of the contact walks until the main actor has left its zone.
             v0 = ActorFlag::flag_0x02;
             self->flags() = v0;
-            self->part_count() = 0;
+            self->byte_08() = 0;
             goto leave;
         }
         WHEN(Life::running) {
@@ -231,7 +231,7 @@ Answer run_zone_actor() {
             self->watch_phase() = one;
             self->flags() = one;
             CALL(resident_80040C00(zone_left_argument), 0x8010C820, 2);
-            self->spawn_phase() = one;
+            self->sub_phase() = one;
             goto timed_spawn;
 
         watch_return:
@@ -252,35 +252,35 @@ Answer run_zone_actor() {
             // The step that run_timed_spawn runs, here for kind 109 and with the step's phase in a0.
         timed_spawn:
             JOIN(0x8010C87C, 4);
-            phase = self->spawn_phase();
-            if (phase == spawn_requested) goto request;
+            phase = self->sub_phase();
+            if (phase == sub_phase_spawn) goto spawn;
             BLOCK(0x8010C88C, 2);
-            if (phase == spawn_idle) goto call_8007778C;
+            if (phase == sub_phase_idle) goto call_8007778C;
             BLOCK(0x8010C894, 2);
-            if (phase == spawn_held) goto count_down;
+            if (phase == sub_phase_count_down) goto count_down;
             BLOCK(0x8010C89C, 2);
             goto call_8007778C;
 
-        request:
+        spawn:
             BLOCK(0x8010C8A4, 3);
-            CALL(request_linked_record(spawned_kind, spawn_request_mode), 0x8010C8B0, 2);
+            CALL(resident_8007E038(spawned_kind, spawn_a1), 0x8010C8B0, 2);
             self->spawned() = v0;
             if (v0 == 0) goto call_8007778C;
             BLOCK(0x8010C8B8, 6);
-            self->spawn_countdown() = spawn_hold;
-            self->spawn_phase() = self->spawn_phase() + 1;
+            self->count_down() = count_down_start;
+            self->sub_phase() = self->sub_phase() + 1;
             goto call_8007778C;
 
         count_down:
-            RUN(0x8010C8D0, 0x8010C914, count_down_held(self, phase));
+            RUN(0x8010C8D0, 0x8010C914, count_down_spawned(self, phase));
 
         call_8007778C:
             JOIN(0x8010C918, 2);
             CALL(resident_8007778C(self), 0x8010C920, 2);
-            if (v0 == 0) goto settle;
+            if (v0 == 0) goto clear_29;
             BLOCK(0x8010C928, 2);
             CALL(resident_800517F8(self), 0x8010C930);
-        settle:
+        clear_29:
             BLOCK(0x8010C930, 2);
             self->byte_29() = 0;
             goto leave;

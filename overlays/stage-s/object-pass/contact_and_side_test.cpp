@@ -1,5 +1,5 @@
-// The contact and side test of stage S's object walks: one listed object against an actor. Once the resident test
-// finds the two near, the object is marked with how close they are, the side test records whether the object lies a
+// The contact and side test of stage S's object walks: one listed object against an actor. Unless the resident test
+// answers 0, the object is marked with how close they are, the side test records whether the object lies a
 // quarter turn to one side or the other of the actor's side heading, and, when the two overlap, the actor is set just
 // outside the object.
 #include "game/contact.h"
@@ -26,7 +26,7 @@ Answer test_contact_and_side() {
     constexpr Frame frame{40, 16, s2, ra, s1, s3, s0};
     constexpr Ref<MainActor> actor{s2};
     constexpr Ref<Actor> object{s1};
-    // The direction from the object to the actor: the resident test leaves the opposite one.
+    // The push angle: the direction angle that the resident test leaves, turned half a turn.
     constexpr Int push_angle{s3}, minus_centre{s0}, push_x{s0};
     constexpr Int reach{a0}, distance{v1};
 
@@ -34,7 +34,7 @@ Answer test_contact_and_side() {
         frame.open();
         actor = a0;
         object = a1;
-        CALL(range_test(actor, object, object->reach() << 2), 0x801091AC, 2);
+        CALL(resident_8002300C(actor, object, object->reach() << 2), 0x801091AC, 2);
         if (v0 == 0) goto finish;
         BLOCK(0x801091B4, 8);
         push_angle = u16(at<u16>(contact_angle.address)) + half_turn;

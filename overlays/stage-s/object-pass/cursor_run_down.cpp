@@ -1,5 +1,5 @@
-// A walk over the second list's second part that does nothing with its entries: it only runs the pass cursor down
-// from their count, and then answers the word at scratchpad 0x1F800080.
+// Runs the pass cursor down from the count of list B of descriptor 1, doing nothing with the entries, and then
+// answers the word at scratchpad 0x1F800080.
 #include "game/object_walk.h"
 
 namespace stage_s::cursor_run_down {

@@ -27,8 +27,9 @@ inline void count_down() {
     remaining = remaining - 1;
 }
 
-/// A depth from -reach to 39 is raised to 40, so that no face comes nearer than slot 40. This overlay's renderers
-/// reach 399 back; stage U carries the model part pair with a window that reaches 599 back, and is otherwise the same.
+/// A depth from -reach to 39 is raised to 40, so that the slots that packets reach start at 40. This overlay's
+/// renderers reach 399 back; stage U carries the model part pair with a window that reaches 599 back, and is otherwise
+/// the same.
 inline constexpr s32 nearest_drawn_depth = 40;
 struct NearWindow {
     s32 reach;

@@ -1,4 +1,4 @@
-// The renderers of a model part: a list of triangles and a list of quads made into shaded textured packets.
+// The renderers of a model part: a list of triangles and a list of quads made into GPU triangle and quad packets.
 //
 // The model-list driver calls the triangle list first and hands what it answers, the address past its last face, to
 // the quad list. The top byte of a face's second word is its depth mode, read whole: 1 takes the farthest vertex's

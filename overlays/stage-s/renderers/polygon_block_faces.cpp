@@ -1,4 +1,4 @@
-// The renderers of a polygon block: its list of triangles and its list of quads made into shaded textured packets,
+// The renderers of a polygon block: its list of triangles and its list of quads made into GPU packets,
 // and the dispatcher that draws the block's two lists one after the other.
 //
 // They build the packets of the model part renderers, but read a face's depth mode otherwise: 0 takes the

@@ -14,7 +14,7 @@ constexpr s16 point_x = 3433, point_z = 3700;
 /// The point's y is the main actor's y less this.
 constexpr s32 y_offset = 220;
 /// The point's z is point_z less half of how far the main actor's z is past this.
-constexpr s32 z_line = 3800;
+constexpr s32 z_bound = 3800;
 
 Answer follow_main_actor() {
     constexpr Frame frame{24, 16, s0, ra};
@@ -46,7 +46,7 @@ Answer follow_main_actor() {
     follow:
         JOIN(0x8010A248, 3);
         CALL(resident_8006E3F4(self, actor->position()), 0x8010A254, 7);
-        beyond = u16(actor->z()) - z_line;
+        beyond = u16(actor->z()) - z_bound;
         if (beyond < 0) {
             BLOCK(0x8010A270, 1);
             beyond = 0;

@@ -40,13 +40,15 @@ TEST(ActorReset, StageQTwoEntersAtTheReturnPoints) {
            .start = 0x80109CEC}});
 }
 
-// ---- the view follower ----
+// ---- the main-actor follower ----
 
-constexpr Place life = self.u8(2), flags = self.u8(0x64), byte_2A = main_actor.u8(0x2A), gate = mem.u8(0x1F800137);
+constexpr Place follow_state = self.u8(2), flags = self.u8(0x64), byte_2A = main_actor.u8(0x2A),
+                gate = mem.u8(0x1F800137);
 constexpr Address resident_8006E3F4 = 0x8006E3F4, resident_8006CEC4 = 0x8006CEC4;
 
 TEST(FollowRecord, PlacesTheScratchpadPositionThenFollowsWhileByte2AIsNine) {
-    const Values spot{{mem.s16(0x1F8000D2), 3845}, {mem.s16(0x1F8000D6), -1804}, {mem.s16(0x1F8000DA), 4748}};
+    const Values scratch_position{
+        {mem.s16(0x1F8000D2), 3845}, {mem.s16(0x1F8000D6), -1804}, {mem.s16(0x1F8000DA), 4748}};
     const Values main_at{{main_actor.u16(0x2E), {100, 0, 200, 0, 300}}, {byte_2A, 9}};
     const Values copied{{self.u16(0x0A), 100}, {self.u16(0x0E), 200}, {self.u16(0x12), 300}};
     const Calls followed{{resident_8006E3F4, self, main_actor + 0x2C, 0x35},
@@ -54,26 +56,35 @@ TEST(FollowRecord, PlacesTheScratchpadPositionThenFollowsWhileByte2AIsNine) {
     play({"stage-r", 0x80109FB4, {self}, {{flags, 0x35}, {self.u16(0x56), 512}}},
          {
              {"sets up, and follows at once",
-              {{life, 0}, main_at},
+              {{follow_state, 0}, main_at},
               {},
               followed,
-              only({{life, 1}, {self.u16(0x56), 0}, {mem.s16(0x1F8000EE), -2750}, spot, copied, {flags, 0xB5}})},
-             {"the gate holds it before the flags", {{life, 0}, {gate, 1}, {flags, 0xB5}}, {}, {}, {{flags, 0xB5}}},
-             {"only a gate of 1 holds it", {{life, 1}, {gate, 2}, {flags, 0xB5}}, {}, {}, only({flags, 0x35})},
-             {"byte +0x2A at 8", {{life, 1}, {flags, 0xB5}, {byte_2A, 8}}, {}, {}, only({flags, 0x35})},
-             {"byte +0x2A at 9", {{life, 1}, main_at}, {}, followed, only({copied, {flags, 0xB5}})},
-             {"beyond", {{life, 2}, main_at}, {}, {}, only()},
+              only({{follow_state, 1},
+                    {self.u16(0x56), 0},
+                    {mem.s16(0x1F8000EE), -2750},
+                    scratch_position,
+                    copied,
+                    {flags, 0xB5}})},
+             {"a gate of 1 skips it before the flags",
+              {{follow_state, 0}, {gate, 1}, {flags, 0xB5}},
+              {},
+              {},
+              {{flags, 0xB5}}},
+             {"only a gate of 1 skips it", {{follow_state, 1}, {gate, 2}, {flags, 0xB5}}, {}, {}, only({flags, 0x35})},
+             {"byte +0x2A at 8", {{follow_state, 1}, {flags, 0xB5}, {byte_2A, 8}}, {}, {}, only({flags, 0x35})},
+             {"byte +0x2A at 9", {{follow_state, 1}, main_at}, {}, followed, only({copied, {flags, 0xB5}})},
+             {"beyond", {{follow_state, 2}, main_at}, {}, {}, only()},
          });
 }
 
-TEST(FollowRecord, StoresTheSpotInOrder) {
-    play({"stage-r", 0x80109FB4, {self}, {{life, 0}, {gate, 1}}}, {{.name = "set up",
-                                                                    .stores = {{self.u16(0x56), 0},
-                                                                               {mem.s16(0x1F8000EE), -2750},
-                                                                               {life, 1},
-                                                                               {mem.s16(0x1F8000D2), 3845},
-                                                                               {mem.s16(0x1F8000D6), -1804},
-                                                                               {mem.s16(0x1F8000DA), 4748}}}});
+TEST(FollowRecord, StoresTheScratchpadPositionInOrder) {
+    play({"stage-r", 0x80109FB4, {self}, {{follow_state, 0}, {gate, 1}}}, {{.name = "set up",
+                                                                            .stores = {{self.u16(0x56), 0},
+                                                                                       {mem.s16(0x1F8000EE), -2750},
+                                                                                       {follow_state, 1},
+                                                                                       {mem.s16(0x1F8000D2), 3845},
+                                                                                       {mem.s16(0x1F8000D6), -1804},
+                                                                                       {mem.s16(0x1F8000DA), 4748}}}});
 }
 
 // ---- the two variants that set state 36 ----

@@ -5,7 +5,8 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Place step = self.u8(6), trigger = self.u8(0x2B), progress = self.u8(0x70), outcome = self.u8(0xBF);
+constexpr Place sub_state = self.u8(6), trigger = self.u8(0x2B), table_progress = self.u8(0x70),
+                outcome = self.u8(0xBF);
 constexpr Address resident_80042354 = 0x80042354, resident_object_set_state_table = 0x80040CDC,
                   resident_80041098 = 0x80041098, resident_80042310 = 0x80042310;
 constexpr Address common = 0x8010D904;
@@ -22,29 +23,29 @@ Rows single_sequence(Address table) {
         {"the trigger starts it",
          {trigger, 3},
          {},
-         {{resident_80042354, 1, 2, with({{step, 1}, {v0, 1}})},
+         {{resident_80042354, 1, 2, with({{sub_state, 1}, {v0, 1}})},
           {resident_object_set_state_table, self, common, table, with({s0, self})}},
-         only({{step, 1}, {progress, 1}}),
+         only({{sub_state, 1}, {table_progress, 1}}),
          0},
         {"a step short of the end",
-         {{step, 1}, {progress, 1}, {trigger, 3}},
+         {{sub_state, 1}, {table_progress, 1}, {trigger, 3}},
          {},
          {{resident_80041098, self}},
          only(),
          0},
         {"the step runs it out",
-         {{step, 1}, {progress, 1}},
-         {resident_80041098, sets({progress, 255})},
-         {{resident_80041098, self}, {resident_80042310, with({step, 0})}},
-         only({{step, 0}, {progress, 255}}),
+         {{sub_state, 1}, {table_progress, 1}},
+         {resident_80041098, sets({table_progress, 255})},
+         {{resident_80041098, self}, {resident_80042310, with({sub_state, 0})}},
+         only({{sub_state, 0}, {table_progress, 255}}),
          1},
         {"the end is read after the step",
-         {{step, 1}, {progress, 255}},
-         {resident_80041098, sets({progress, 254})},
+         {{sub_state, 1}, {table_progress, 255}},
+         {resident_80041098, sets({table_progress, 254})},
          {resident_80041098},
-         only({progress, 254}),
+         only({table_progress, 254}),
          0},
-        {"beyond the steps", {{step, 2}, {trigger, 3}, {progress, 255}}, {}, {}, only(), 0},
+        {"beyond the steps", {{sub_state, 2}, {trigger, 3}, {table_progress, 255}}, {}, {}, only(), 0},
     };
 }
 
@@ -75,17 +76,18 @@ Values all_six_set() {
 }
 
 Rows two_phase_sequence(const TwoPhase& routine) {
-    const Values first_ran_out{{step, 1}, {progress, 255}};
+    const Values first_ran_out{{sub_state, 1}, {table_progress, 255}};
     Rows rows{
         {"no trigger", {trigger, 4}, {}, {}, only(), 0},
         {"the trigger starts the first table",
          {trigger, 3},
          {},
-         {{resident_80042354, 1, 2, with({step, 1})}, {resident_object_set_state_table, self, common, routine.first}},
-         only({{step, 1}, {progress, 1}}),
+         {{resident_80042354, 1, 2, with({sub_state, 1})},
+          {resident_object_set_state_table, self, common, routine.first}},
+         only({{sub_state, 1}, {table_progress, 1}}),
          0},
         {"the first plays; the trigger is not read",
-         {{step, 1}, {progress, 1}, {trigger, 3}},
+         {{sub_state, 1}, {table_progress, 1}, {trigger, 3}},
          {},
          {resident_80041098},
          only(),
@@ -93,27 +95,33 @@ Rows two_phase_sequence(const TwoPhase& routine) {
         {"all six progress bytes set: the all-six table",
          first_ran_out + all_six_set(),
          {},
-         {{resident_80041098, self}, {resident_object_set_state_table, self, common, all_six_table, with({step, 2})}},
-         only({{step, 2}, {outcome, 1}, {progress, 1}}),
+         {{resident_80041098, self},
+          {resident_object_set_state_table, self, common, all_six_table, with({sub_state, 2})}},
+         only({{sub_state, 2}, {outcome, 1}, {table_progress, 1}}),
          0},
-        {.name = "the outcome is written after its table, before the progress",
+        {.name = "the outcome is written after its table, before the table progress byte",
          .given = first_ran_out + all_six_set(),
          .calls = {{resident_80041098, self, with({{s0, self}, {s1, 1}})}, resident_object_set_state_table},
-         .stores = {{step, 2}, {outcome, 1}, {progress, 1}}},
-        {"the second plays", {{step, 2}, {progress, 1}, {outcome, 1}}, {}, {{resident_80041098, self}}, only(), 0},
-        {"the ordinary ending ends",
-         {{step, 2}, {progress, 255}},
+         .stores = {{sub_state, 2}, {outcome, 1}, {table_progress, 1}}},
+        {"the second plays",
+         {{sub_state, 2}, {table_progress, 1}, {outcome, 1}},
          {},
-         {{resident_80041098, self}, {resident_80042310, with({step, 0})}},
-         only({step, 0}),
+         {{resident_80041098, self}},
+         only(),
+         0},
+        {"the ordinary ending ends",
+         {{sub_state, 2}, {table_progress, 255}},
+         {},
+         {{resident_80041098, self}, {resident_80042310, with({sub_state, 0})}},
+         only({sub_state, 0}),
          1},
         {"the all-six table, as the end left it",
-         {{step, 2}, {progress, 255}},
+         {{sub_state, 2}, {table_progress, 255}},
          {resident_80042310, sets({outcome, 1})},
          {resident_80041098, resident_80042310},
-         only({{step, 0}, {outcome, 1}}),
+         only({{sub_state, 0}, {outcome, 1}}),
          2},
-        {"beyond the steps", {{step, 3}, {trigger, 3}, {progress, 255}}, {}, {}, only(), 0},
+        {"beyond the steps", {{sub_state, 3}, {trigger, 3}, {table_progress, 255}}, {}, {}, only(), 0},
     };
     // One progress byte clear, whichever, and the ordinary ending follows; an outcome byte left over is cleared.
     const char* names[] = {"0x800BFAB6 clear", "0x800BFAB9 clear", "0x800BFABC clear",
@@ -123,13 +131,13 @@ Rows two_phase_sequence(const TwoPhase& routine) {
                       first_ran_out + all_six_set() + Values{{six_progress_bytes[i], 0}, {outcome, 1}},
                       {},
                       {resident_80041098, {resident_object_set_state_table, self, common, routine.ordinary}},
-                      only({{step, 2}, {outcome, 0}, {progress, 1}}),
+                      only({{sub_state, 2}, {outcome, 0}, {table_progress, 1}}),
                       0}};
     }
     return rows;
 }
 
-TEST(StageRTwoPhaseSequences, ChooseTheirSecondTableByTheMarks) {
+TEST(StageRTwoPhaseSequences, ChooseTheirSecondTableByTheSixProgressBytes) {
     for (const TwoPhase& routine :
          {TwoPhase{0x8010BAD8, 0x8010D50C, 0x8010D5AC}, TwoPhase{0x8010BC8C, 0x8010D624, 0x8010D694}}) {
         SCOPED_TRACE(routine.entry);

@@ -48,7 +48,7 @@ TEST(StageRTwoStepTrigger, Step1CopiesTheReferencePositionAndTestsTheTargetPoint
               step_1_calls,
               only(copied + Values{main_actor_1EE, 3}),
               1},
-             {"and goes on after it has main_actor_1EE",
+             {"and goes on after a call that returned 1",
               {main_actor_1EE, 3},
               {resident_8006CEC4, 1},
               step_1_calls,

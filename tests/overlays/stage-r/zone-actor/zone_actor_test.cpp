@@ -10,9 +10,9 @@ constexpr Address resident_80051B70 = 0x80051B70, resident_80040C00 = 0x80040C00
 constexpr Address variant_pair_table = 0x8010D81C, variant_record_table = 0x8010D820;
 
 constexpr Place flags = self.u8(0), variant = self.u8(3), state = self.u8(4), watch = self.u8(5),
-                sub_phase = self.u8(7), countdown = self.u16(0x0E), held = self.u32(0x14), byte_29 = self.u8(0x29),
-                zone = self.u8(0x2A), spawned_state = spawned.u8(4);
-constexpr Place main_state = mem.u8(0x800E7E85), main_zone = mem.u8(0x800E7EAA);
+                sub_phase = self.u8(7), countdown = self.u16(0x0E), spawned_record = self.u32(0x14),
+                byte_29 = self.u8(0x29), zone = self.u8(0x2A), spawned_state = spawned.u8(4);
+constexpr Place main_actor_5 = mem.u8(0x800E7E85), main_zone = mem.u8(0x800E7EAA);
 
 // ---- set-up ----
 
@@ -101,7 +101,7 @@ TEST(StageRZoneActor, RunEndsWithTheResidentTest) {
 }
 
 TEST(StageRZoneActor, TheWatchTriggersWhenTheMainActorLeavesAndEndsWhenItIsBack) {
-    const Values back_in_state_0{{watch, 1}, {main_state, 0}};
+    const Values back_in_state_0{{watch, 1}, {main_actor_5, 0}};
     play({"stage-r", run_zone_actor, {self}, running},
          {
              {"armed, the main actor in the zone", {}, {}, tested, only({byte_29, 0})},
@@ -113,7 +113,7 @@ TEST(StageRZoneActor, TheWatchTriggersWhenTheMainActorLeavesAndEndsWhenItIsBack)
               .stores = {{watch, 1},
                          {flags, 1},
                          {sub_phase, 1},
-                         {held, spawned},
+                         {spawned_record, spawned},
                          {countdown, 90},
                          {sub_phase, 2},
                          {byte_29, 0}}},
@@ -128,7 +128,7 @@ TEST(StageRZoneActor, TheWatchTriggersWhenTheMainActorLeavesAndEndsWhenItIsBack)
                          {mem.u16(0x800BF83A), 2059},
                          {byte_29, 0}}},
              {"triggered, the main actor back in another state",
-              {{watch, 1}, {main_state, 4}},
+              {{watch, 1}, {main_actor_5, 4}},
               {},
               tested,
               only({byte_29, 0})},
@@ -138,19 +138,19 @@ TEST(StageRZoneActor, TheWatchTriggersWhenTheMainActorLeavesAndEndsWhenItIsBack)
 }
 
 TEST(StageRZoneActor, TheStepRunsWhateverTheWatch) {
-    const Values held_once{{sub_phase, 2}, {held, spawned}, {countdown, 0}, {spawned_state, 1}};
+    const Values counted_out{{sub_phase, 2}, {spawned_record, spawned}, {countdown, 0}, {spawned_state, 1}};
     play({"stage-r", run_zone_actor, {self}, running},
          {
-             {"the hold ends",
-              held_once,
+             {"the count-down ends",
+              counted_out,
               {},
               tested,
-              only({{countdown, 0xFFFF}, {spawned_state, 2}, {held, 0}, {sub_phase, 0}, {byte_29, 0}})},
-             {"nothing spawned: asked again next time",
-              {{sub_phase, 1}, {held, 0xDEAD}},
+              only({{countdown, 0xFFFF}, {spawned_state, 2}, {spawned_record, 0}, {sub_phase, 0}, {byte_29, 0}})},
+             {"nothing spawned: tried again next time",
+              {{sub_phase, 1}, {spawned_record, 0xDEAD}},
               {resident_8007E038, 0},
               {{resident_8007E038, 109, 2}, {resident_8007778C, self}},
-              only({{held, 0}, {byte_29, 0}})},
+              only({{spawned_record, 0}, {byte_29, 0}})},
          });
 }
 
@@ -166,41 +166,41 @@ TEST(StageRZoneActor, OtherStates) {
 
 // ---- the timed spawn step as a routine ----
 
-const Values held_by_self{{held, spawned}, {sub_phase, 2}};
+const Values spawned_kept{{spawned_record, spawned}, {sub_phase, 2}};
 
 const Rows step_rows{
     {"idle", {sub_phase, 0}, {}, {}, only()},
-    {"beyond its phases", {sub_phase, 3}, {}, {}, only()},
+    {"beyond its sub-phases", {sub_phase, 3}, {}, {}, only()},
     {"spawns",
      {sub_phase, 1},
      {resident_8007E038, spawned},
      {{resident_8007E038, 109, 2}},
-     only({{held, spawned}, {countdown, 90}, {sub_phase, 2}})},
+     only({{spawned_record, spawned}, {countdown, 90}, {sub_phase, 2}})},
     {"only the low half of the kind counts",
      {{sub_phase, 1}, {a1, 0xFFFF}},
      {resident_8007E038, 0},
      {{resident_8007E038, -1, 2}},
      only()},
     {"nothing spawned",
-     {{sub_phase, 1}, {held, 0xDEAD}},
+     {{sub_phase, 1}, {spawned_record, 0xDEAD}},
      {resident_8007E038, 0},
      {{resident_8007E038, 109, 2}},
-     only({held, 0})},
-    {"counts down", held_by_self + Values{countdown, 5}, {}, {}, only({countdown, 4})},
+     only({spawned_record, 0})},
+    {"counts down", spawned_kept + Values{countdown, 5}, {}, {}, only({countdown, 4})},
     {"through 0 to the end",
-     held_by_self + Values{{countdown, 0}, {spawned_state, 1}},
+     spawned_kept + Values{{countdown, 0}, {spawned_state, 1}},
      {},
      {},
-     only({{countdown, 0xFFFF}, {spawned_state, 2}, {held, 0}, {sub_phase, 0}})},
+     only({{countdown, 0xFFFF}, {spawned_state, 2}, {spawned_record, 0}, {sub_phase, 0}})},
     {"a spawned object at state 2 or above is left as it is",
-     held_by_self + Values{{countdown, 0}, {spawned_state, 2}},
+     spawned_kept + Values{{countdown, 0}, {spawned_state, 2}},
      {},
      {},
      only({{countdown, 0xFFFF}, {sub_phase, 0}})},
-    {"not over at 0x8000", held_by_self + Values{countdown, 0x8000}, {}, {}, only({countdown, 0x7FFF})},
+    {"not over at 0x8000", spawned_kept + Values{countdown, 0x8000}, {}, {}, only({countdown, 0x7FFF})},
 };
 
-TEST(StageRTimedSpawn, StepsOnItsPhase) {
+TEST(StageRTimedSpawn, StepsOnItsSubPhase) {
     for (const auto& [modules, entry] : {std::pair{"stage-r", run_timed_spawn},
                                          {"stage-s-01", 0x8010B91C},
                                          {"stage-s-02", 0x8010B91C},
@@ -211,7 +211,7 @@ TEST(StageRTimedSpawn, StepsOnItsPhase) {
         play({modules, entry, {self, 0x1234006D}}, step_rows);
 }
 
-TEST(StageRTimedSpawn, TheHoldEndsOnThe91stCallAfterTheSpawn) {
+TEST(StageRTimedSpawn, TheCountDownEndsOnThe91stCallAfterTheSpawn) {
     Machine machine("stage-r");
     machine.given({{sub_phase, 1}}).answer(resident_8007E038, spawned);
     machine.call(run_timed_spawn, self, 109);
@@ -220,21 +220,21 @@ TEST(StageRTimedSpawn, TheHoldEndsOnThe91stCallAfterTheSpawn) {
         ASSERT_EQ(machine[spawned_state], 0) << "call " << call;
     }
     machine.call(run_timed_spawn, self, 109);
-    EXPECT_THAT(machine, Holds({{spawned_state, 2}, {sub_phase, 0}, {held, 0}, {countdown, 0xFFFF}}));
+    EXPECT_THAT(machine, Holds({{spawned_state, 2}, {sub_phase, 0}, {spawned_record, 0}, {countdown, 0xFFFF}}));
 }
 
 TEST(StageRTimedSpawn, SecondaryEntriesOfStageS) {
     // Both find the frame open and the record in s0.
     const Values open_frame{{s0, self}, {stack.u32(16), 0x5150}, {stack.u32(20), caller}};
     const Values closed{{s0, 0x5150}, {sp, stack + 24}};
-    play({"stage-s-03", 0x8010B944, {}, open_frame + held_by_self + Values{{countdown, 0}, {spawned_state, 1}}},
+    play({"stage-s-03", 0x8010B944, {}, open_frame + spawned_kept + Values{{countdown, 0}, {spawned_state, 1}}},
          {
-             {"at the test for a held object",
+             {"at the test for a spawned_record object",
               {a2, 2},
               {},
               {},
-              only(closed + Values{{countdown, 0xFFFF}, {spawned_state, 2}, {held, 0}, {sub_phase, 0}})},
-             {"with another phase in a2", {a2, 1}, {}, {}, only(closed)},
+              only(closed + Values{{countdown, 0xFFFF}, {spawned_state, 2}, {spawned_record, 0}, {sub_phase, 0}})},
+             {"with another sub-phase in a2", {a2, 1}, {}, {}, only(closed)},
          });
     play({"stage-s-03", 0x8010B9CC, {}, open_frame + Values{sub_phase, 1}},
          {{"sets the step idle", {}, {}, {}, only(closed + Values{sub_phase, 0})}});

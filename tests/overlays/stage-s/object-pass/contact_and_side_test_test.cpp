@@ -7,12 +7,12 @@ constexpr Address test_contact_and_side = 0x80109180, resident_8002300C = 0x8002
                   resident_cos = 0x80083F50, resident_sin = 0x80083E80;
 constexpr Record actor = acting, object = first;
 constexpr Place mark = object.u8(0x2B), distance = mem.u16(0x1F80008C), direction = mem.u16(0x1F80009C),
-                side_angle = mem.u16(0x1F80018C), side_code = mem.u16(0x1F80018E), progress_byte = mem.u8(0x800BF840),
-                gate = mem.u8(0x1F800137), actor_facing = actor.u16(0x140), actor_x = actor.s16(0x2E),
-                actor_z = actor.s16(0x36);
+                matched_heading = mem.u16(0x1F80018C), side_code = mem.u16(0x1F80018E),
+                progress_800BF840 = mem.u8(0x800BF840), gate = mem.u8(0x1F800137), side_heading = actor.u16(0x140),
+                actor_x = actor.s16(0x2E), actor_z = actor.s16(0x36);
 
-// Reaches 10 and 20, far apart; with a facing of 1024 the windows are centred on 0 and 2048.
-const Values apart{{actor.s16(0x80), 10}, {object.s16(0x80), 20}, {distance, 500}, {actor_facing, 1024}};
+// Reaches 10 and 20, far apart; with a side heading of 1024 the windows are centred on 0 and 2048.
+const Values apart{{actor.s16(0x80), 10}, {object.s16(0x80), 20}, {distance, 500}, {side_heading, 1024}};
 const Calls tested{{resident_8002300C, actor, object, 80, with({{ra, 0x801091AC}})}};
 
 Row toward(const char* name, s32 angle, Values holds) {
@@ -20,8 +20,8 @@ Row toward(const char* name, s32 angle, Values holds) {
 }
 
 TEST(StageSSideTest, MarksTheObjectAndOffersTheTurnToEitherSide) {
-    const Values minus_side{{side_code, 0x4100}, {progress_byte, 66}, {side_angle, 0}, {mark, 1}},
-        plus_side{{side_angle, 2048}, {side_code, 0x4200}, {progress_byte, 67}, {mark, 1}};
+    const Values minus_side{{side_code, 0x4100}, {progress_800BF840, 66}, {matched_heading, 0}, {mark, 1}},
+        plus_side{{matched_heading, 2048}, {side_code, 0x4200}, {progress_800BF840, 67}, {mark, 1}};
     play({"stage-s-01", test_contact_and_side, {actor, object}, apart},
          {
              {"no contact", {mark, 7}, {resident_8002300C, 0}, tested, only()},
@@ -33,20 +33,20 @@ TEST(StageSSideTest, MarksTheObjectAndOffersTheTurnToEitherSide) {
              toward("256 toward the plus side", 2048 + 256, {mark, 1}),
              {.name = "the stores in order",
               .answers = {{resident_8002300C, 1}, {resident_atan2, 0}},
-              .stores = {{mark, 1}, {side_code, 0x4100}, {progress_byte, 66}, {side_angle, 0}}},
+              .stores = {{mark, 1}, {side_code, 0x4100}, {progress_800BF840, 66}, {matched_heading, 0}}},
              {.name = "the plus side's stores in their own order",
               .answers = {{resident_8002300C, 1}, {resident_atan2, 2048}},
-              .stores = {{mark, 1}, {side_angle, 2048}, {side_code, 0x4200}, {progress_byte, 67}}},
+              .stores = {{mark, 1}, {matched_heading, 2048}, {side_code, 0x4200}, {progress_800BF840, 67}}},
              {"the gate skips the side test",
               {{gate, 1}, {side_code, 0x1234}},
               {resident_8002300C, 1},
               tested,
               only({mark, 1})},
          });
-    // Facing 0 puts the minus window's centre at -1024, which wraps to 3072.
-    play({"stage-s-01", test_contact_and_side, {actor, object}, apart + Values{actor_facing, 0}},
+    // A side heading of 0 puts the minus window's centre at -1024, which wraps to 3072.
+    play({"stage-s-01", test_contact_and_side, {actor, object}, apart + Values{side_heading, 0}},
          {toward("across the wrap", 3072 + 255,
-                 {{side_code, 0x4100}, {progress_byte, 66}, {side_angle, 0xFC00}, {mark, 1}})});
+                 {{side_code, 0x4100}, {progress_800BF840, 66}, {matched_heading, 0xFC00}, {mark, 1}})});
     // The direction is measured on the halves' wrapped differences.
     const Values placed{{actor_x, 100}, {actor_z, -1}, {object.s16(0x2E), -0x7FFF}, {object.s16(0x36), 0x7FFF}};
     play({"stage-s-02", test_contact_and_side, {actor, object}, apart + placed},

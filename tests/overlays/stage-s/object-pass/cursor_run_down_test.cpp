@@ -3,7 +3,7 @@
 namespace test::passes {
 namespace {
 
-TEST(StageSCursorRunDown, TheCursorRunsDownOverTheSecondListsSecondPart) {
+TEST(StageSCursorRunDown, TheCursorRunsDownOverListBOfDescriptor1) {
     const Place count = mem.u8(list_1b.count), word = mem.u32(0x1F800080);
     const Rows rows{
         {.name = "three",

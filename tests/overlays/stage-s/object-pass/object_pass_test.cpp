@@ -8,7 +8,7 @@ constexpr Address run_object_pass = 0x801098A0, resident_8002288C = 0x8002288C, 
                   resident_80022554 = 0x80022554, test_contact_and_side = 0x80109180, resident_800205CC = 0x800205CC,
                   resident_80021394 = 0x80021394, resident_80022C78 = 0x80022C78,
                   by_kind[] = {0x8001FAE0, 0x80020868, 0x8002311C, 0x80023764};
-constexpr Place state = actor.u8(0), held = actor.u32(0x158), chain_head = mem.u32(0x800F2738);
+constexpr Place state = actor.u8(0), word_158 = actor.u32(0x158), chain_head = mem.u32(0x800F2738);
 
 const Values step_table{mem.u32(0x80108FA0), {0x801098FC, 0x801099DC, 0x80109B54, nowhere}};
 // Kinds 12 to 16 lead to the four calls and to the point without one, in both tables.
@@ -16,12 +16,12 @@ const Values kind_tables{{mem.u32(0x80108FC0), {0x80109988, 0x80109998, 0x801099
                          {mem.u32(0x80109010), {0x80109B08, 0x80109B18, 0x80109B28, 0x80109B38, 0x80109B40}}};
 
 const Calls frame_step{{resident_8002288C, actor, with({{ra, 0x801098CC}})}};
-// The four object walks, then nothing more while the height clamp is off.
+// The four object walks, then nothing more while the height limit is off.
 const Calls walks{{0x8010978C, with({{ra, 0x80109C38}})},
                   {0x80109378, with({{ra, 0x80109C40}})},
                   {0x8010959C, with({{ra, 0x80109C48}})},
                   {0x801096E0, with({{ra, 0x80109C50}})}};
-const Calls pairings = Calls{{resident_80022554, with({{ra, 0x80109B5C}})}} + walks;
+const Calls from_continuation_c = Calls{{resident_80022554, with({{ra, 0x80109B5C}})}} + walks;
 
 /// The calls of a kind walk for records of kinds 12 to 15, with the return points of table A or table B.
 Calls kind_calls(std::initializer_list<Record> records, bool table_b) {
@@ -43,30 +43,33 @@ TEST(StageSObjectPass, TheStateChoosesTheWalks) {
                           + kind_calls({first}, true);
     play({"stage-s-01", run_object_pass, {}, given},
          {
-             {"continuation A", {state, 0}, {}, frame_step + walk_a + pairings, {{object_pass_cursor, 0}}},
-             {"continuation B", {state, 1}, {}, frame_step + walks_b + pairings},
+             {"continuation A", {state, 0}, {}, frame_step + walk_a + from_continuation_c, {{object_pass_cursor, 0}}},
+             {"continuation B", {state, 1}, {}, frame_step + walks_b + from_continuation_c},
              {"continuation C alone",
               {{state, 2}, {object_pass_cursor, 0x55}},
               {},
-              frame_step + pairings,
+              frame_step + from_continuation_c,
               {{object_pass_cursor, 0x55}}},
              {.name = "a word of no continuation", .given = {state, 3}, .calls = frame_step, .exit = nowhere},
              {.name = "a kind's word of no continuation",
               .given = {{state, 0}, {mem.u32(0x80108FC0), nowhere}},
               .calls = frame_step,
               .exit = nowhere},
-             {"state 8 goes to B", {state, 8}, {}, frame_step + walks_b + pairings},
-             {"no kind walk from A with a held record", {{state, 0}, {held, 2}}, {}, frame_step + pairings},
-             {"nor from B, which keeps its first-list walk",
-              {{state, 1}, {held, 0xFFFFFFFF}},
+             {"state 8 goes to B", {state, 8}, {}, frame_step + walks_b + from_continuation_c},
+             {"no kind walk from A while +0x158 is 2 or more",
+              {{state, 0}, {word_158, 2}},
               {},
-              frame_step + Calls{resident_80022760, resident_800205CC} + pairings},
+              frame_step + from_continuation_c},
+             {"nor from B, which keeps its first-list walk",
+              {{state, 1}, {word_158, 0xFFFFFFFF}},
+              {},
+              frame_step + Calls{resident_80022760, resident_800205CC} + from_continuation_c},
          });
     play({"stage-s-02", run_object_pass, {}, given + Values{state, 2}},
          {{"the state as the frame step leaves it",
            {},
            {resident_8002288C, [](Machine& m) { m.set(state, 0); }},
-           frame_step + walk_a + pairings}});
+           frame_step + walk_a + from_continuation_c}});
 }
 
 TEST(StageSObjectPass, TheKindTablesPickTheResidentRoutine) {
@@ -83,20 +86,20 @@ TEST(StageSObjectPass, TheKindTablesPickTheResidentRoutine) {
                  {"each kind",
                   {},
                   {},
-                  before + kind_calls({first, second, third, fourth}, table_b) + pairings,
+                  before + kind_calls({first, second, third, fourth}, table_b) + from_continuation_c,
                   {{object_pass_cursor, 0}}},
                  {"a routine that ends the walk",
                   {},
                   {by_kind[0], [](Machine& m) { m.set(object_pass_cursor, 0); }},
-                  before + Calls{by_kind[0]} + pairings},
+                  before + Calls{by_kind[0]} + from_continuation_c},
                  {"one that lengthens it",
                   {mem.u8(list_1.count), 2},
                   {by_kind[0], [](Machine& m) { m.set(object_pass_cursor, 3); }},
-                  before + Calls{by_kind[0], by_kind[1], by_kind[2]} + pairings},
+                  before + Calls{by_kind[0], by_kind[1], by_kind[2]} + from_continuation_c},
                  {"an empty list",
                   {{mem.u8(list_1.count), 0}, {object_pass_cursor, 0x55}},
                   {},
-                  before + pairings,
+                  before + from_continuation_c,
                   {{object_pass_cursor, 0}}},
              });
     }
@@ -122,12 +125,12 @@ TEST(StageSObjectPass, TheFirstListWalkSendsSubKind9ToTheSideTest) {
                     resident_80022760,
                     {test_contact_and_side, actor, first, with({{ra, 0x80109A48}})},
                     {resident_800205CC, actor, second, with({{ra, 0x80109A68}})}}
-                  + pairings,
+                  + from_continuation_c,
               {{object_pass_cursor, 0}}},
              {"the side test ends the walk",
               {},
               {test_contact_and_side, [](Machine& m) { m.set(object_pass_cursor, 0); }},
-              Calls{resident_8002288C, resident_80022760, test_contact_and_side} + pairings},
+              Calls{resident_8002288C, resident_80022760, test_contact_and_side} + from_continuation_c},
          });
 }
 
@@ -153,27 +156,39 @@ TEST(StageSObjectPass, TheChainMeetsTheFirstList) {
             {"the count byte alone is 0",
              {{mem.u8(list_0.count), 0}, {mem.u8(list_0.count + 1), 1}},
              {},
-             frame_step + pairings},
+             frame_step + from_continuation_c},
             // A head outside guest memory would fail the run if it were read.
             {"a zero count and byte after it",
              {{mem.u8(list_0.count), 0}, {mem.u8(list_0.count + 1), 0}, {chain_head, 0xBAD00000}},
              {},
-             frame_step + pairings},
-            {"no chain", {chain_head, 0}, {}, frame_step + pairings},
+             frame_step + from_continuation_c},
+            {"no chain", {chain_head, 0}, {}, frame_step + from_continuation_c},
         });
 }
 
-TEST(StageSObjectPass, TheHeightClampHoldsTheMainActorDown) {
+TEST(StageSObjectPass, TheHeightLimitKeepsTheMainActorAtTheLevel) {
     const Values limited{{mem.u8(0x800BF816), 1}, {mem.u16(0x800BF812), 100}, {actor.s16(0x62), 30}, {state, 2}};
     const Place y = actor.s16(0x32);
     const Calls reported{{resident_80022C78, actor, 100, with({{ra, 0x80109CA8}})}};
     play({"stage-s-01", run_object_pass, {}, step_table + limited},
          {
-             {"at the limit", {y, 70}, {}, frame_step + pairings + reported, only({y, 70})},
-             {"beyond it", {{y, 95}, {actor.u16(0x30), 0x1234}}, {}, frame_step + pairings + reported, only({y, 70})},
-             {"one short", {y, 69}, {}, frame_step + pairings, only()},
-             {"switched off by the actor", {{y, 95}, {actor.u8(0x145), 1}}, {}, frame_step + pairings, only()},
-             {"switched off by the stage", {{y, 95}, {mem.u8(0x800BF816), 0}}, {}, frame_step + pairings, only()},
+             {"at the limit", {y, 70}, {}, frame_step + from_continuation_c + reported, only({y, 70})},
+             {"beyond it",
+              {{y, 95}, {actor.u16(0x30), 0x1234}},
+              {},
+              frame_step + from_continuation_c + reported,
+              only({y, 70})},
+             {"one short", {y, 69}, {}, frame_step + from_continuation_c, only()},
+             {"switched off by the actor",
+              {{y, 95}, {actor.u8(0x145), 1}},
+              {},
+              frame_step + from_continuation_c,
+              only()},
+             {"switched off by the stage",
+              {{y, 95}, {mem.u8(0x800BF816), 0}},
+              {},
+              frame_step + from_continuation_c,
+              only()},
          });
 }
 
@@ -183,22 +198,24 @@ TEST(StageSObjectPass, TheEntriesGoOnInTheOpenFrame) {
         kind_tables + listed(list_1, {first}) + active(first, 12) + Values{{s3, actor}, {stack.u32(36), back}};
     play({"stage-s-02", 0x801098FC, {}, frame_open},
          {
-             {.name = "continuation A", .calls = kind_calls({first}, false) + pairings, .exit = back},
+             {.name = "continuation A", .calls = kind_calls({first}, false) + from_continuation_c, .exit = back},
              {.name = "continuation B",
-              .calls = Calls{resident_80022760} + kind_calls({first}, true) + pairings,
+              .calls = Calls{resident_80022760} + kind_calls({first}, true) + from_continuation_c,
               .exit = back,
               .start = 0x801099DC},
-             {.name = "continuation C", .calls = pairings, .exit = back, .start = 0x80109B54},
+             {.name = "continuation C", .calls = from_continuation_c, .exit = back, .start = 0x80109B54},
              {.name = "table A's point without a call",
               .given = Values{{s0, list_1.entries + 4}, {a1, first}, {object_pass_cursor, 0}},
-              .calls = pairings,
+              .calls = from_continuation_c,
               .exit = back,
               .start = 0x801099C0},
          });
     play({"stage-s-04", 0x80109B38, {}, frame_open + Values{{a1, first}, {object_pass_cursor, 0}}},
          {
-             {.name = "table B's last call", .calls = Calls{{by_kind[3], actor, first}} + pairings, .exit = back},
-             {.name = "the height clamp's limit",
+             {.name = "table B's last call",
+              .calls = Calls{{by_kind[3], actor, first}} + from_continuation_c,
+              .exit = back},
+             {.name = "the height limit",
               .given = {{mem.u16(0x800BF812), 100}, {actor.s16(0x62), 30}, {actor.s16(0x32), 70}},
               .calls = {{resident_80022C78, actor, 100}},
               .exit = back,

@@ -134,7 +134,7 @@ TEST(ModelPartFaces, DrawsQuadsOfEveryMode) {
     }
 }
 
-TEST(PolygonBlockFaces, DrawsTrianglesByTheirNearestCornerPastMode1) {
+TEST(PolygonBlockFaces, DrawsTrianglesByTheirNearestVertexPastMode1) {
     const Rows rows = {
         {.name = "a packet",
          .holds = held_registers(36, 0x22, 40, 0x24),
@@ -183,9 +183,9 @@ TEST(PolygonBlockFaces, DrawsOnlyQuadsThatTakeTheAverageDepth) {
          rows + near_clamp_rows(gte::avsz4) + shared_rows(gte::avsz4, 44, 52));
 }
 
-// The searches hold a triangle's first two depths in a3 and a0 and its last in v1, and a quad's first pair read
-// second first into a3 and v1: a run resumed inside a search, at the block entries that other modules export among
-// them, finds the depths there, the rest still on the stack.
+// The searches hold a triangle's first two depths in a3 and a0 and its last in v1, and a quad's first two depths,
+// the second read first, in a3 and v1: a run resumed inside a search, at the block entries that other modules export
+// among them, finds the depths there, the rest still on the stack.
 TEST(PolygonBlockFaces, ASearchResumedInsideFindsItsDepthsInTheirRegisters) {
     const Values triangle_run = {{t5, face},          {t3, face + 0x22}, {t2, packet},
                                  {t0, packet + 0x24}, {t1, 0x1F800004},  {t6, 0x1F800000},
@@ -205,7 +205,7 @@ TEST(PolygonBlockFaces, ASearchResumedInsideFindsItsDepthsInTheirRegisters) {
            .result = face + 36,
            .start = 0x8010C588}});
     play({"stage-s", draw_block_quads, {}, {scene, quad_face, quad_run}},
-         {{.name = "farthest, the first of the front pair wins",
+         {{.name = "farthest, the first of vertices 0 and 1 wins",
            .given = {{v1, 1000}, {a3, 800}, {stack.u32(8), 200}, {stack.u32(12), 300}},
            .holds = {dropped, {depth_word, 1000 / 4}},
            .result = face + 44,

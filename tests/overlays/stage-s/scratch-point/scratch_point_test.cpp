@@ -42,8 +42,8 @@ TEST(StageSScratchPointRoutine, TheScratchPointZLosesHalfOfHowFarTheMainActorsZI
              at("one past, halved to nothing", 3801, 3700),
              at("two past", 3802, 3699),
              at("so far past that the difference wraps", 3800 + 0x8000, 3700),
-             // Only the low halves count: a height near the bottom of the range wraps to the top.
-             {"the height", {actor_y, -0x7FF0}, {}, followed, {point_y, 0x10000 - 0x7FF0 - 220}},
+             // Only the low halves count: a y of -32752 less 220 wraps to 32564.
+             {"the y half wraps", {actor_y, -0x7FF0}, {}, followed, {point_y, 0x10000 - 0x7FF0 - 220}},
          });
 }
 
