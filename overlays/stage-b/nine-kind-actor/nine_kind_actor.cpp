@@ -57,8 +57,8 @@ void finish_emitter(Ptr<NineKindActor> self) {
 
 void mark_actor_and_part(Ptr<NineKindActor> self) {
     clear_rotation(self);
-    self->flags_0D() |= part_modes_apply;
-    self->part(0)->byte_3F() = set_up_draw_mode;
+    self->flags_0D() |= bit_0x04;
+    self->part(0)->byte_3F() = value_48;
     self->cleared_at_set_up() = 0;
 }
 
@@ -529,7 +529,7 @@ Answer marking_angle_step() {
         if (!refused) {
             BLOCK(0x8011B63C, 10);
             mark_actor_and_part(self);
-            v0 = set_up_draw_mode;  // as its stores leave it
+            v0 = value_48;  // as its stores leave it
         }
         JOIN(0x8011B664, 4);
         return step_frame.ret();
