@@ -32,7 +32,8 @@ constexpr Routine run_event_sequence{0x8011C4E0};
 constexpr Frame frame{24, 16, s0, ra};
 constexpr Ref<Actor> self{s0};
 
-/// Stops the stage, and moves the view over to the actor without turning it.
+/// Sub-state 1's stores: object_gate_byte 2, the sequence bit, the timer, main_actor +0x1EC, and the scratchpad
+/// halves at 0x1F8000D2 and 0x1F8000DA moved by the actor's x and z less the halves at 0x1F8000DE and 0x1F8000E6.
 void begin_sequence() {
     object_gate_byte = object_gate_2;
     const u8 flags = progress_800BF9B4;  // read before the sequence is marked as running

@@ -13,29 +13,29 @@ enum MachineState { checking_progress, speeding_up, at_full_speed };
 // ---- turning the first angle ----
 
 struct AngleTurner : NineKindActor {
-    FIELD(u8, in_second_half, 0xBF)  // of its turn
+    FIELD(u8, threshold_choice, 0xBF)  // which threshold the angle waits for: 0 or 1
 };
 
 constexpr int angle_acceleration = 2, full_angle_speed = 64;
-constexpr int half_way_angle = 1792, wrapped_angle = 3840;  // it turns downward
+constexpr int half_way_angle = 1792, wrapped_angle = 3840;  // the thresholds of threshold_choice 0 and 1
 
 Call play_sound_24() { return play_sound(24, 20, -35); }
 
 /// Twice a turn.
 Answer sound_when_due(Ref<AngleTurner> self) {
     SECTION(0x8011A4F4) {
-        if (!self->in_second_half()) {
+        if (!self->threshold_choice()) {
             BLOCK(0x8011A4F4, 5);
             if (self->rotation_x() > half_way_angle) return done();
             BLOCK(0x8011A508, 3);
             CALL(play_sound_24(), 0x8011A514, 2);
-            self->in_second_half() = true;
+            self->threshold_choice() = true;
         } else {
             BLOCK(0x8011A51C, 5);
             if (self->rotation_x() < wrapped_angle) return done();
             BLOCK(0x8011A530, 3);
             CALL(play_sound_24(), 0x8011A53C, 1);
-            self->in_second_half() = false;
+            self->threshold_choice() = false;
         }
         return done();
     }
@@ -87,7 +87,7 @@ Answer turn_first_angle() {
                 self->state() = at_full_speed;
             }
             JOIN(0x8011A42C, 2);
-            self->in_second_half() = false;
+            self->threshold_choice() = false;
         }
         WHEN(speeding_up) RUN(0x8011A434, 0x8011A4AC, speed_up_angle(self));
         WHEN(at_full_speed) {

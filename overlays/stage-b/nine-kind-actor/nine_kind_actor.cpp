@@ -57,8 +57,8 @@ void finish_emitter(Ptr<NineKindActor> self) {
 
 void mark_actor_and_part(Ptr<NineKindActor> self) {
     clear_rotation(self);
-    self->flags_0D() |= part_modes_apply;
-    self->part(0)->byte_3F() = set_up_draw_mode;
+    self->flags_0D() |= bit_0x04;
+    self->part(0)->byte_3F() = value_48;
     self->cleared_at_set_up() = 0;
 }
 
@@ -160,8 +160,9 @@ Answer emit_when_due(Ref<NineKindActor> self) {
     }
 }
 
-/// A follower copies the position of the main actor, and requests an effect and ends once the main actor's contact
-/// byte is set. Answers whether it is in view.
+/// The follower copies the main actor's position halves, its +0x140 into the heading and its +0x58, and once the main
+/// actor's flag byte +0x29 is set calls resident_8003116C with 1286 and goes to main state 3. Answers whether
+/// resident_8007778C answered nonzero.
 Answer follow_main_actor(Ref<NineKindActor> self) {
     constexpr Int test_answer{v0};
 
@@ -483,7 +484,7 @@ Answer spawn_nine_kind_actor() {
     }
 }
 
-Answer set_up_follower() {
+Answer angle_step() {
     constexpr Ref<NineKindActor> self{s0};
 
     ROUTINE(0x8011B538, 8) {
@@ -501,7 +502,7 @@ Answer set_up_follower() {
     }
 }
 
-Answer run_follower() {
+Answer follow_step() {
     constexpr Frame step_frame{24, 16, ra, s0};  // the shared frame, saved in another order
     constexpr Ref<NineKindActor> self{s0};
 
@@ -528,7 +529,7 @@ Answer marking_angle_step() {
         if (!refused) {
             BLOCK(0x8011B63C, 10);
             mark_actor_and_part(self);
-            v0 = set_up_draw_mode;  // as its stores leave it
+            v0 = value_48;  // as its stores leave it
         }
         JOIN(0x8011B664, 4);
         return step_frame.ret();
@@ -553,6 +554,6 @@ BODY(stage_b, func_8011B378, set_up_part_1_turner());
 BODY(stage_b, func_8011B460, model_set_up_step(member_7, finish_member_7, 17));
 BODY(stage_b, func_8011B4D0, forwarding_step());
 BODY(stage_b, func_8011B4F0, spawn_nine_kind_actor());
-BODY(stage_b, func_8011B538, set_up_follower());
-BODY(stage_b, func_8011B57C, run_follower());
+BODY(stage_b, func_8011B538, angle_step());
+BODY(stage_b, func_8011B57C, follow_step());
 BODY(stage_b, func_8011B618, marking_angle_step());

@@ -26,7 +26,7 @@ inline constexpr s16 part_turn_base = 1800;
 
 inline constexpr s32 effect_value = -50;
 
-/// One set-up block draws part 0 in this mode, under this bit of Actor::flags_0D.
-inline constexpr u8 set_up_draw_mode = 48, part_modes_apply = 4;
+/// One set-up block stores 48 in part 0's +0x3F and sets bit 0x04 of Actor::flags_0D.
+inline constexpr u8 value_48 = 48, bit_0x04 = 4;
 
 }  // namespace stage_b_nine_kind_actor

@@ -98,7 +98,7 @@ Answer progress_sequence(Table<u32> state_table) {
     constexpr Ref<Part> part{a1};
     constexpr Int state{v1}, progress_byte{v1};
     constexpr int state_count = 9, state_3 = 3, state_6 = 6;
-    constexpr int count_limit = 25, count_start = 24, first_sound = 23, second_sound = 24;
+    constexpr int count_limit = 25, count_start = 24, value_23 = 23, value_24 = 24;
 
     ROUTINE(0x80119FA8, 9) {
         frame.open();
@@ -134,7 +134,7 @@ Answer progress_sequence(Table<u32> state_table) {
                 BLOCK(0x8011A0A0, 6);
                 progress_800BF818 = value_0;
                 self->state() = state_6;
-                CALL(play_sound(first_sound, 0, 0), 0x8011A0B8, 1);
+                CALL(play_sound(value_23, 0, 0), 0x8011A0B8, 1);
                 goto set_flag_5e;
             }
             BLOCK(0x8011A088, 4);
@@ -164,7 +164,7 @@ Answer progress_sequence(Table<u32> state_table) {
             if (!answered) goto finish;
             BLOCK(0x8011A138, 5);
             self->state() = state_3;
-            CALL(play_sound(second_sound, 0, 0), 0x8011A14C, 2);
+            CALL(play_sound(value_24, 0, 0), 0x8011A14C, 2);
             progress_800BF818 = value_0;
             goto finish;
         }
@@ -191,7 +191,7 @@ struct PartCount : Record {
 };
 
 enum MultiPartKind { kind_0, kind_1, kind_2 };
-constexpr u8 kind_0_draw_mode = 16;
+constexpr u8 value_16 = 16;
 
 constexpr Table<u32> part_descriptors{0x80141304};
 constexpr Array<PartCount> part_counts{0x80141310};
@@ -248,7 +248,7 @@ Answer set_up_parts() {
         }
         BLOCK(0x8011A204, 19);
         actor->second_part_count() = parts;
-        actor->flags_0D() = part_modes_apply;
+        actor->flags_0D() = bit_0x04;
         actor->flags_0B() = 0;
         clear_rotation(actor);
         ++actor->main_state();
@@ -260,11 +260,11 @@ Answer set_up_parts() {
         SELECT(kind)
         WHEN(kind_0) {
             BLOCK(0x8011A32C, 3);
-            actor->part(0)->byte_3F() = kind_0_draw_mode;
+            actor->part(0)->byte_3F() = value_16;
         }
         WHEN(kind_1) {
             BLOCK(0x8011A338, 4);
-            actor->part(0)->byte_3F() = set_up_draw_mode;
+            actor->part(0)->byte_3F() = value_48;
         }
         WHEN(kind_2) {
             BLOCK(0x8011A348, 3);

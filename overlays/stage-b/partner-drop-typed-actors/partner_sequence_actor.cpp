@@ -1,6 +1,6 @@
-// The partner sequence actor: once the main actor's state is 18 it hands the angle from the main actor to a partner,
-// with the main actor, to a resident routine until that answers nonzero, then lets a resident routine run the actor
-// against the partner until that routine reports 1 and then 2.
+// The partner sequence actor: once the main actor's byte +5 is 18 it has a resident routine compute the angle from the
+// main actor to a partner, hands that angle with the main actor to a second resident routine until it answers nonzero,
+// then lets a third resident routine run the actor against the partner until that routine reports 1 and then 2.
 #include "game/compare_tree.h"
 #include "game/game.h"
 

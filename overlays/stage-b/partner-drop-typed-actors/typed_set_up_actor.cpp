@@ -24,15 +24,19 @@ enum Argument_8004B354 : s32 { argument_0, argument_1 };
 constexpr int type_count = 5, spawned_types = 4, block_4_type = 4, block_4_first_type = 38;
 constexpr int block_1_id = 55, block_1_flags_0B = 15, block_2_index = 10, block_3_index = 11;
 constexpr int half_7A_value = 7168;
-constexpr int size_32 = 32, size_64 = 64, size_128 = 128, block_2_zone = 7;
+constexpr int value_32 = 32, value_64 = 64, value_128 = 128, block_2_zone = 7;
 constexpr int block_2_finish_bit = 0x10;  // in progress_800BF939
 
 constexpr Table<u32> set_up_table{0x80109D6C}, step_table{0x80109D84}, finish_table{0x80109D9C};
 constexpr Routine typed_actor_behaviour_routine{0x80118A8C};
 
 constexpr Frame frame{24, 16, s0, ra};
-constexpr Ref<TableSetUpActor> self{s0};
-constexpr Int variant{v1}, set_up_answer{v0}, test_answer{v0}, first_answer{v0};
+struct TypedActor : TableSetUpActor {
+    FIELD(u8, type, 0x03)
+};
+
+constexpr Ref<TypedActor> self{s0};
+constexpr Int type{v1}, set_up_answer{v0}, test_answer{v0}, first_answer{v0};
 
 void activate_block_1() {
     self->flags_0B() = block_1_flags_0B;
@@ -55,15 +59,15 @@ void activate_block_2() {
     self->flags() = ActorFlag::active;
 }
 
-void set_extents_ending(s32 half_86) { set_extents(self, size_32, 2 * size_32, half_86 / 2, half_86); }
+void set_extents_ending(s32 half_86) { set_extents(self, value_32, 2 * value_32, half_86 / 2, half_86); }
 
 void activate_block_3() {
     self->flags() = ActorFlag::active;
-    set_extents_ending(size_64);
+    set_extents_ending(value_64);
 }
 
 /// A full counter carries into the next.
-void count_type() { instance_counters += 1u << (2 * self->variant() & 31); }
+void count_type() { instance_counters += 1u << (2 * self->type() & 31); }
 
 /// Says whether the tested call answered not negative.
 Answer finish_calls(FinishCalls calls) {
@@ -96,28 +100,28 @@ Answer set_up() {
 
     SECTION(0x80118AE0) {
         BLOCK(0x80118AE0, 5);
-        variant = self->variant();
+        type = self->type();
         self->main_state() = Life::running;
-        if (variant >= type_count) return done();
+        if (type >= type_count) return done();
         BLOCK(0x80118AF4, 8);
-        JUMP_OUT(set_up_table[variant])
+        JUMP_OUT(set_up_table[type])
         CASE(0x80118B14, 4) {
             CALL(resident_80051B70(self, set_up_argument, block_1_id), 0x80118B24, 2);
             if (set_up_answer) return done();
             BLOCK(0x80118B2C, 12);
             activate_block_1();
-            half_86 = size_64;
+            half_86 = value_64;
             argument_8004B354 = argument_1;
             goto store_extents;
         }
         CASE(0x80118B5C, 18) {
             CALL(set_factors_and_start_entry(block_2_index), 0x80118BA4, 12);
             activate_block_2();
-            half_86 = size_128;
+            half_86 = value_128;
             argument_8004B354 = argument_0;
         store_extents:
-            self->half_80() = size_32;
-            self->half_82() = 2 * size_32;
+            self->half_80() = value_32;
+            self->half_82() = 2 * value_32;
             self->half_84() = half_86 / 2;
             JOIN(0x80118BD4, 2);
             self->half_86() = half_86;
@@ -128,12 +132,12 @@ Answer set_up() {
             activate_block_3();
         }
         CASE(0x80118C50, 4) {
-            self->variant() = block_4_first_type;
+            self->type() = block_4_first_type;
             CALL(resident_8004A828(self), 0x80118C60, 10);
-            self->variant() = block_4_type;
+            self->type() = block_4_type;
             self->flags() = ActorFlag::active;
             self->zone() = 0;
-            CALL(resident_80041194(self, size_32, 0, 0), 0x80118C88, 2);
+            CALL(resident_80041194(self, value_32, 0, 0), 0x80118C88, 2);
         }
         END_JUMP
         return done();
@@ -143,10 +147,10 @@ Answer set_up() {
 Answer step() {
     SECTION(0x80118C90) {
         BLOCK(0x80118C90, 5);
-        variant = self->variant();
-        if (variant >= type_count) return done();
+        type = self->type();
+        if (type >= type_count) return done();
         BLOCK(0x80118CA4, 7);
-        JUMP(step_table[variant])
+        JUMP(step_table[type])
         CASE(0x80118CC0, 2) {
             CALL(resident_8007778C(self), 0x80118CC8, 2);
             if (!test_answer) return done();
@@ -176,10 +180,10 @@ Answer finish() {
 
     SECTION(0x80118D30) {
         BLOCK(0x80118D30, 5);
-        variant = self->variant();
-        if (variant >= type_count) return done();
+        type = self->type();
+        if (type >= type_count) return done();
         BLOCK(0x80118D44, 7);
-        JUMP(finish_table[variant])
+        JUMP(finish_table[type])
         CASE(0x80118D60, 2) {
             RUN(0x80118D68, 0x80118D78, finish_calls(block_1_finish));
             if (passed()) {
@@ -250,7 +254,7 @@ Answer set_up_block_1() {
         if (!set_up_answer) {
             BLOCK(0x80118E74, 13);
             activate_block_1();
-            set_extents_ending(size_64);
+            set_extents_ending(value_64);
             CALL(resident_8004B354(self, argument_1), 0x80118EA8);
         }
         BLOCK(0x80118EA8, 4);
@@ -276,7 +280,7 @@ Answer set_up_block_2() {
         self = a0;
         CALL(set_factors_and_start_entry(block_2_index), 0x80118F58, 14);
         activate_block_2();
-        set_extents_ending(size_128);
+        set_extents_ending(value_128);
         CALL(resident_8004B354(self, argument_0), 0x80118F90, 4);
         return frame.ret();
     }
@@ -303,7 +307,7 @@ Answer model_set_up_step() {
         self = a0;
         CALL(set_factors_and_start_entry(block_3_index), 0x801190D4, 12);
         activate_block_3();
-        v0 = size_64;  // as its last store leaves it
+        v0 = value_64;  // as its last store leaves it
         return frame.ret();
     }
 }
@@ -330,7 +334,8 @@ Answer counter_step() {
 
 /// Makes a typed actor of one of the first four types where an actor stands, and returns it or 0.
 Answer spawn_typed_actor() {
-    constexpr Ref<Actor> spawner{s0}, spawned{v1};
+    constexpr Ref<Actor> spawner{s0};
+    constexpr Ref<TypedActor> spawned{v1};
 
     ROUTINE(0x80119004, 8) {
         frame.open();
@@ -340,7 +345,7 @@ Answer spawn_typed_actor() {
         if (spawned) {
             BLOCK(0x80119030, 15);
             spawned->behaviour() = typed_actor_behaviour_routine;
-            spawned->variant() = spawner->variant() % spawned_types;
+            spawned->type() = spawner->variant() % spawned_types;
             copy_position(spawned, spawner);
         } else {
             BLOCK(0x8011906C, 1);

@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0), first = record(1), second = record(2), effect = record(3), main_actor{0x800E7E80};
 constexpr Place life = self.u8(4), state = self.u8(5), timer = self.u16(0x40), object_stack_count = mem.s16(0x800ED098),
-                sequence = mem.u8(0x800BFA00), event_step = mem.u8(0x800BF9BB), tick = mem.u16(0x1F80017C);
+                sequence = mem.u8(0x800BFA00), event_step = mem.u8(0x800BF9BB), scratch_1F80017C = mem.u16(0x1F80017C);
 constexpr Address nine_kind_behaviour = 0x8011A9E4, resident_80051B70 = 0x80051B70, resident_80077B38 = 0x80077B38,
                   resident_8007AAE8 = 0x8007AAE8, resident_800517F8 = 0x800517F8, resident_8003116C = 0x8003116C,
                   resident_8007778C = 0x8007778C, resident_80074590 = 0x80074590;
@@ -30,20 +30,23 @@ void play_both(int phase, Address block, Address routine, Rows rows) {
 }
 
 TEST(NineKindActor, RunsItsModelSetUpSteps) {
-    const Values begun = {{self.u32(0x3C), 0x1234}, {self.u8(0x0D), 1}}, palette = {self.u16(0x5C), 0},
-                 upright = {{self.u16(0x5A), 0}, {self.u8(0x47), 0}};
+    const Values begun = {{self.u32(0x3C), 0x1234}, {self.u8(0x0D), 1}}, half_5C_cleared = {self.u16(0x5C), 0},
+                 fields_5A_47_cleared = {{self.u16(0x5A), 0}, {self.u8(0x47), 0}};
     const auto set_up_16 = [](int number, Values stores) {
         return Rows{
             {.name = "model set-up", .calls = {{resident_80077B38, self, 0x80144360, number}}, .stores = stores}};
     };
-    play_both(0, 0x8011AA64, 0x8011AFD8, set_up_16(4, {begun, palette, {self.u8(0x0B), 16}, upright, {self.u8(8), 0}}));
+    play_both(0, 0x8011AA64, 0x8011AFD8,
+              set_up_16(4, {begun, half_5C_cleared, {self.u8(0x0B), 16}, fields_5A_47_cleared, {self.u8(8), 0}}));
     play_both(0, 0x8011AAA8, 0x8011B058,
-              set_up_16(5, {begun, {self.u8(0x0B), 16}, palette, upright, {self.u8(8), 240}}));
-    play_both(
-        0, 0x8011ACF4, 0x8011B460,
-        set_up_16(
-            7,
-            {begun, {self.u8(0x0B), 17}, {self.u8(8), 224}, palette, upright, {self.u16(0x7A), {4096, 4096, 4096}}}));
+              set_up_16(5, {begun, {self.u8(0x0B), 16}, half_5C_cleared, fields_5A_47_cleared, {self.u8(8), 240}}));
+    play_both(0, 0x8011ACF4, 0x8011B460,
+              set_up_16(7, {begun,
+                            {self.u8(0x0B), 17},
+                            {self.u8(8), 224},
+                            half_5C_cleared,
+                            fields_5A_47_cleared,
+                            {self.u16(0x7A), {4096, 4096, 4096}}}));
 }
 
 TEST(NineKindActor, ModelSetUpStepsReadTheResourceWordBetweenTheirSaves) {
@@ -51,14 +54,14 @@ TEST(NineKindActor, ModelSetUpStepsReadTheResourceWordBetweenTheirSaves) {
         save(s0), load(mem.u32(0x800ECF80)), save(ra), store(self.u32(0x3C), 0x1234), resident_80077B38, etc};
     play({"stage-b-01", 0x8011AFD8, {self}, {mem.u32(0x800ECF80), 0x1234}},
          {
-             {.name = "part_1_scale", .accesses = order},
-             {.name = "raised", .start = 0x8011B058, .accesses = order},
-             {.name = "sized", .start = 0x8011B460, .accesses = order},
+             {.name = "the step at 0x8011AFD8", .accesses = order},
+             {.name = "the step at 0x8011B058", .start = 0x8011B058, .accesses = order},
+             {.name = "the step at 0x8011B460", .start = 0x8011B460, .accesses = order},
          });
 }
 
 TEST(NineKindActor, SetsItselfUpThroughTheSetUpGate) {
-    const Values upright = {self.u16(0x54), {0, 0, 0}};
+    const Values fields_5A_47_cleared = {self.u16(0x54), {0, 0, 0}};
     const Row refused{
         .name = "refused", .answers = {resident_80051B70, -1}, .calls = {resident_80051B70}, .stores = {}};
     const auto set_up_step = [&](int argument, int id, Values stores) {
@@ -68,14 +71,15 @@ TEST(NineKindActor, SetsItselfUpThroughTheSetUpGate) {
                      .stores = stores},
                     refused};
     };
-    play_both(0, 0x8011AAF0, 0x8011B0DC, set_up_step(12, 21, upright));
+    play_both(0, 0x8011AAF0, 0x8011B0DC, set_up_step(12, 21, fields_5A_47_cleared));
     play_both(0, 0x8011ABEC, 0x8011B22C, set_up_step(1, 19, {{self.u16(0x54), {1024, 2048, -256}}, {timer, 100}}));
-    play_both(0, 0x8011AD4C, 0x8011B538, set_up_step(12, 200, upright));
+    play_both(0, 0x8011AD4C, 0x8011B538, set_up_step(12, 200, fields_5A_47_cleared));
     play({"stage-b-01", 0x8011B538, {self}},
          {{.name = "the set-up id at 0x80141AB7 between the saves",
            .accesses = {save(s0), load(mem.u8(0x80141AB7)), save(ra), resident_80051B70, etc}}});
-    play_both(0, 0x8011AD7C, 0x8011B618,
-              set_up_step(12, 18, {upright, {self.u8(0x0D), 0x85}, {first.u8(0x3F), 48}, {self.u8(0x46), 0}}));
+    play_both(
+        0, 0x8011AD7C, 0x8011B618,
+        set_up_step(12, 18, {fields_5A_47_cleared, {self.u8(0x0D), 0x85}, {first.u8(0x3F), 48}, {self.u8(0x46), 0}}));
 
     const Values linked = {{self.u32(0xC4), effect}, {effect.u16(6), -1}}, counted = {self.u8(8), {2, 2}};
     play_both(
@@ -165,7 +169,7 @@ TEST(NineKindActor, EmitterRequestsItsEffect) {
         });
 }
 
-TEST(NineKindActor, FollowerLastsUntilTheMainActorsContact) {
+TEST(NineKindActor, FollowerLastsUntilTheMainActorsFlagByte) {
     constexpr Address resident_actor_alloc = 0x80072DDC;
     play_both(
         1, 0x8011AF24, 0x8011B57C,
@@ -194,7 +198,7 @@ TEST(NineKindActor, FollowerLastsUntilTheMainActorsContact) {
 
 TEST(KindRoutines, TurnTheFirstAngle) {
     constexpr Place speed = self.s16(0x4E), angle = self.u16(0x54), half = self.u8(0xBF);
-    const Values started = {{state, 1}, {event_step, 3}, {tick, 1}};
+    const Values started = {{state, 1}, {event_step, 3}, {scratch_1F80017C, 1}};
     const Calls sounds = {resident_800517F8, {resident_80074590, 24, 20, -35}};
     play({"stage-b-01", 0x8011A3C0, {self}, {angle, 3000}},
          {
@@ -205,7 +209,7 @@ TEST(KindRoutines, TurnTheFirstAngle) {
               only({run_gate_set, {state, 1}, {speed, 0}, {half, 0}})},
              {"started earlier", {event_step, 1}, {}, {resident_800517F8}, only({run_gate_set, {state, 2}})},
              {"not started", {started, {event_step, 2}}, {}, {resident_800517F8}, only(run_gate_set)},
-             {"even frame", {started, {tick, 2}}, {}, {resident_800517F8}, only(run_gate_set)},
+             {"even frame", {started, {scratch_1F80017C, 2}}, {}, {resident_800517F8}, only(run_gate_set)},
              {"speeds up",
               {started, {speed, 28}},
               {},
@@ -226,13 +230,13 @@ TEST(KindRoutines, TurnTheFirstAngle) {
 TEST(KindRoutines, TurnTheTwoPartsApart) {
     constexpr Place speed = self.s16(0x50);
     const auto part_values = [](int a, int b) { return Values{{first.u16(0x3A), a}, {second.u16(0x3A), b}}; };
-    const Values started = {{state, 1}, {event_step, 3}, {tick, 4}};
+    const Values started = {{state, 1}, {event_step, 3}, {scratch_1F80017C, 4}};
     play({"stage-b-01", 0x8011A554, {self}, {parts, part_values(1800, 1800)}},
          {
              {"stands at first", {speed, 9}, {}, {}, only({run_gate_set, {state, 1}, {speed, 0}})},
              {"started earlier", {event_step, 1}, {}, {}, only({run_gate_set, {state, 2}})},
              {"not started", {started, {event_step, 2}}, {}, {}, only(run_gate_set)},
-             {"between steps", {started, {tick, 2}}, {}, {}, only(run_gate_set)},
+             {"between steps", {started, {scratch_1F80017C, 2}}, {}, {}, only(run_gate_set)},
              {"speeds up", {started, {speed, 10}}, {}, {}, only({run_gate_set, {speed, 11}, part_values(1811, 1789)})},
              {"full speed", {started, {speed, 11}}, {}, {}, {state, 2}},
              {"end of the swing", {{state, 2}, part_values(1907, 1693)}, {}, {}, part_values(1919, 1681)},
@@ -269,7 +273,7 @@ TEST(KindRoutines, TurnPart1Down) {
               {{resident_8003116C, 1283, self + 0x2C, -50}, resident_80051844},
               only({run_gate_set, marked, {second.u16(0x38), {6000, 129, 6000}}})},
              {"turned down",
-              {{state, 1}, {part_1_scale, 384}, {tick, 1}},
+              {{state, 1}, {part_1_scale, 384}, {scratch_1F80017C, 1}},
               {},
               {resident_80051844},
               only({run_gate_set,
