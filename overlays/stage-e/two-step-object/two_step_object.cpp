@@ -12,9 +12,9 @@ struct TwoStepObject : Actor {
 
 /// Values of Actor::state, and of Actor::sub_state while playing.
 enum Step : u8 { awaiting_trigger, playing };
-enum TableStep : u8 { first_table_playing, second_table_playing };
+enum TableStep : u8 { sub_state_0, sub_state_1 };
 
-constexpr Address second_table{0x801367D8};  // the first is common_table_800A3D70
+constexpr Address table_801367D8{0x801367D8};  // started in sub-state 0, after common_table_800A3D70
 constexpr s32 link_part_code = 26, link_part_value = 3, set_up_code = 1;
 constexpr u8 byte_2A_value = 16;
 constexpr s16 place_x = 13800, place_y = -6147, place_z = 15200;
@@ -67,48 +67,48 @@ Answer two_step_object() {
         BLOCK(0x8011EBFC, 2);
         if (state == playing) goto play;
         BLOCK(0x8011EC04, 2);
-        goto second_step;
+        goto call_8004190C;
 
     wait:
         BLOCK(0x8011EC0C, 4);
-        if (self->trigger_byte() != set_e_triggered) goto second_step;
+        if (self->trigger_byte() != set_e_triggered) goto call_8004190C;
         BLOCK(0x8011EC1C, 3);
         CALL(resident_80042354(1, 1), 0x8011EC28, 4);
         CALL(resident_80040D68(self, common_table_800A3D70), 0x8011EC38, 7);
         {
             const u8 state_now = self->state();
             self->state_table_status() = sequence_status_2;
-            self->sub_state() = first_table_playing;
+            self->sub_state() = sub_state_0;
             self->state() = state_now + 1;
         }
-        goto second_step;
+        goto call_8004190C;
 
     play:
         BLOCK(0x8011EC54, 4);
-        if (self->state_table_status() != SequenceStatus::finished) goto run;
+        if (self->state_table_status() != SequenceStatus::finished) goto call_80041098;
         BLOCK(0x8011EC64, 3);
         table_step = self->sub_state();
-        if (table_step == first_table_playing) goto second;
+        if (table_step == sub_state_0) goto start_table_801367D8;
         BLOCK(0x8011EC70, 2);
-        if (table_step == second_table_playing) goto back_to_waiting;
+        if (table_step == sub_state_1) goto back_to_waiting;
         BLOCK(0x8011EC78, 2);
-        goto run;
-    second:
+        goto call_80041098;
+    start_table_801367D8:
         BLOCK(0x8011EC80, 4);
-        CALL(resident_80040D68(self, second_table), 0x8011EC90, 6);
+        CALL(resident_80040D68(self, table_801367D8), 0x8011EC90, 6);
         {
             const u8 step_now = self->sub_state();
             self->state_table_status() = sequence_status_2;
             self->sub_state() = step_now + 1;
         }
-        goto run;
+        goto call_80041098;
     back_to_waiting:
         BLOCK(0x8011ECA8, 1);
         self->state() = awaiting_trigger;
-    run:
+    call_80041098:
         JOIN(0x8011ECAC, 2);
         CALL(resident_80041098(self), 0x8011ECB4);
-    second_step:
+    call_8004190C:
         BLOCK(0x8011ECB4, 2);
         CALL(resident_8004190C(self), 0x8011ECBC);
     tail:
