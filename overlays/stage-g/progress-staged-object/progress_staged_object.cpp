@@ -156,7 +156,7 @@ Answer run() {
             BLOCK(0x8011E9EC, 5);
             if (self->variant_byte() == none) goto step;
             BLOCK(0x8011EA00, 4);
-            self->run_gate() = 1;
+            self->byte_01() = 1;
             CALL(resident_80077E7C(self), 0x8011EA10);
         step:
             BLOCK(0x8011EA10, 2);
@@ -182,7 +182,7 @@ Answer run() {
                 CALL(handlers[nine_step_sequence](self), 0x8011EA98);
             }
             BLOCK(0x8011EA98, 4);
-            if (self->run_gate() == 0) goto clear_flag;
+            if (self->byte_01() == 0) goto clear_flag;
             BLOCK(0x8011EAA8, 2);
             CALL(resident_800518FC(self), 0x8011EAB0);
         clear_flag:
