@@ -29,7 +29,7 @@ Answer set_up_record() {
         frame.open();
         self = a0;
         CALL(spawn_link_request_actor(), 0x8010F9F8, 7);
-        self->run_gate() = 1;
+        self->byte_01() = 1;
         byte_236 = scratch_1F800236;
         self->surface_code() = 0;
         if (byte_236 != byte_236_value_5) goto byte_236_not_5;

@@ -64,7 +64,7 @@ Answer run_state() {
 
     run_state_1:
         BLOCK(0x8011F788, 2);
-        self->run_gate() = 1;
+        self->byte_01() = 1;
         CALL(resident_80077E7C(self), 0x8011F790, 4);
         if (self->marker_byte() != Marker::awaited) goto tail;
         BLOCK(0x8011F7A0, 4);
@@ -161,7 +161,7 @@ Answer drive() {
     run:
         BLOCK(0x8011F974, 2);
         CALL(run_state_routine(self), 0x8011F97C, 4);
-        if (self->run_gate() == 0) goto clear_flag_byte;
+        if (self->byte_01() == 0) goto clear_flag_byte;
         BLOCK(0x8011F98C, 2);
         CALL(resident_800518FC(self), 0x8011F994);
     clear_flag_byte:

@@ -58,7 +58,7 @@ constexpr s32 partnered_code = 17, selected_code = 19, ending_argument = 8;
 constexpr s32 driver_call_a1 = 1, sequence_call_a1 = 2, look_up_a1 = 75;  // the a1 of the record calls
 constexpr u16 partner_x = 3380, partner_y = u16(-1953), partner_z = 6050, second_partner_54 = 1024;
 constexpr u16 partner_half_60 = 64, partner_half_62 = 32;
-constexpr u8 partner_mode_bit = 0x01;
+constexpr u8 byte_5F_bit_0 = 0x01;
 constexpr s16 make_wait = 17, push_runs = 20;
 constexpr u32 push_shift = 9;
 
@@ -156,7 +156,7 @@ Answer run() {
             BLOCK(0x8011E9EC, 5);
             if (self->variant_byte() == none) goto step;
             BLOCK(0x8011EA00, 4);
-            self->run_gate() = 1;
+            self->byte_01() = 1;
             CALL(resident_80077E7C(self), 0x8011EA10);
         step:
             BLOCK(0x8011EA10, 2);
@@ -182,7 +182,7 @@ Answer run() {
                 CALL(handlers[nine_step_sequence](self), 0x8011EA98);
             }
             BLOCK(0x8011EA98, 4);
-            if (self->run_gate() == 0) goto clear_flag;
+            if (self->byte_01() == 0) goto clear_flag;
             BLOCK(0x8011EAA8, 2);
             CALL(resident_800518FC(self), 0x8011EAB0);
         clear_flag:
@@ -463,7 +463,7 @@ Answer make_partners() {
         if (second == 0) goto second_failed;
         BLOCK(0x8011F0A4, 16);
         {
-            const u8 mode = second->mode();
+            const u8 byte_5F = second->byte_5F();
             partner_ptr = second;
             second->state() = 1;
             second->x() = partner_x;
@@ -471,7 +471,7 @@ Answer make_partners() {
             second->z() = partner_z;
             second->half_54() = second_partner_54;
             second->half_60() = 0;
-            second->mode() = mode | partner_mode_bit;
+            second->byte_5F() = byte_5F | byte_5F_bit_0;
         }
         v0 = 1;
         goto leave;

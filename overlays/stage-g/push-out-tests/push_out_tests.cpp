@@ -7,7 +7,7 @@
 namespace stage_g::push_out_tests {
 namespace {
 
-/// An upright box of the stage's data: its centre and half widths in x and z.
+/// An axis-aligned box of the stage's data: its centre and half widths in x and z.
 struct PushBox : Record {
     FIELD(u16, centre_x, 0)
     FIELD(u16, half_x, 2)

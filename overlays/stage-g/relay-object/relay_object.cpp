@@ -38,7 +38,7 @@ constexpr Address shared_sequence = 0x8012BFC8;
 constexpr Table<u32> variant_sequences{0x8012C248};
 constexpr Table<u32> waiting_cases{0x801097D0};  // by variant: the block of the waiting handler that it takes
 
-constexpr u8 set_up_flags = 9, set_up_0B = 64;
+constexpr u8 set_up_00 = 9, set_up_0B = 64;
 constexpr s16 set_up_80 = 120, set_up_82 = 240, set_up_84 = 120, set_up_86 = 240;
 
 inline constexpr Routine set_up_routine{0x801217A0}, waiting_handler{0x80121948}, playing_handler{0x80121BB4},
@@ -76,7 +76,7 @@ Answer run() {
 
     running:
         BLOCK(0x80121B0C, 3);
-        self->run_gate() = u8(life);
+        self->byte_01() = u8(life);
         CALL(resident_80077E7C(self), 0x80121B18, 2);
         CALL(resident_80041098(self), 0x80121B20, 2);
         CALL(resident_8004190C(self), 0x80121B28, 4);
@@ -193,7 +193,7 @@ Answer set_up() {
     common_values:
         JOIN(0x801218F4, 17);
         self->flags_0B() = set_up_0B;
-        self->flags() = set_up_flags;
+        self->kind_active_byte() = set_up_00;
         {
             const u8 life = self->main_state();
             self->half_54() = 0;

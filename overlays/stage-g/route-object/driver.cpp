@@ -10,7 +10,7 @@ namespace stage_g::route_object {
 namespace {
 
 constexpr s16 unit = 4096;
-constexpr s16 contact_reach = 50, contact_width = 100, contact_top = 80, contact_height = 80;
+constexpr s16 contact_reach = 50, contact_extent_82 = 100, contact_extent_84 = 80, contact_extent_86 = 80;
 constexpr s16 start_slide_step = 14, start_y_speed = -6144;
 constexpr s32 jump_divisions = 30;
 
@@ -51,7 +51,7 @@ Answer drive() {
         BLOCK(0x801234BC, 27);
         self->flags_0B() = table_set_up_actor::set_up_17;
         table_set_up_actor::set_factors_7A(self, unit);
-        set_extents(self, contact_reach, contact_width, contact_top, contact_height);
+        set_extents(self, contact_reach, contact_extent_82, contact_extent_84, contact_extent_86);
         self->main_state() = u8(one);
         self->flags_0D() = 0;
         self->half_5C() = 0;

@@ -22,7 +22,7 @@ constexpr s32 landing_effect = 0, effect_value = 0;
 
 // The six-phase route's table of phase blocks, and its fixed points.
 constexpr Table<Address> six_phase_table{0x80109808};
-constexpr s16 jump_end_y = -3394;  // where the jump puts it, a little below its target
+constexpr s16 jump_end_y = -3394;  // the y that the jump ends at, where its target y is -3410
 constexpr u8 byte_08_after_jump = 208;
 constexpr s16 slide_end_z = 9469;
 constexpr s16 drop_end_y = -3129, drop_landing_y = -3130;

@@ -1,4 +1,4 @@
-// Spawns those actors of one of stage G's lists whose condition the saved bytes let through.
+// Spawns those actors of one of stage G's spawn lists whose condition the progress flag bytes let through.
 #include "game/stage_set_up.h"
 
 namespace {

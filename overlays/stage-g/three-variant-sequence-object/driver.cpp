@@ -145,7 +145,7 @@ Answer driver_body() {
         self->state() = 0;
     variant_0_calls:
         JOIN(0x80122950, 1);
-        self->run_gate() = u8(one);
+        self->byte_01() = u8(one);
         JOIN(0x80122954, 1);
         JOIN(0x80122958, 2);
         CALL(resident_80077E7C(self), 0x80122960, 2);
@@ -162,7 +162,7 @@ Answer driver_body() {
         CALL(variant_2_handler(self), 0x80122990);
     run_tail:
         BLOCK(0x80122990, 4);
-        if (self->run_gate() == 0) goto clear_contacts;
+        if (self->byte_01() == 0) goto clear_contacts;
         BLOCK(0x801229A0, 2);
         CALL(resident_800518FC(self), 0x801229A8);
     clear_contacts:

@@ -165,7 +165,7 @@ Answer variant_2_handler_body() {
 
     play:
         BLOCK(0x80122670, 2);
-        self->run_gate() = 1;
+        self->byte_01() = 1;
         CALL(resident_80077E7C(self), 0x80122678, 2);
         CALL(resident_80041098(self), 0x80122680, 4);
         if (self->sequence_status() != SequenceStatus::finished) goto tail;
@@ -194,7 +194,7 @@ Answer variant_2_handler_body() {
         self->state() = variant_2_state_0;
     tail:
         JOIN(0x80122700, 4);
-        if (self->run_gate() == 0) goto leave;
+        if (self->byte_01() == 0) goto leave;
         BLOCK(0x80122710, 2);
         CALL(resident_8004190C(self), 0x80122718);
     leave:

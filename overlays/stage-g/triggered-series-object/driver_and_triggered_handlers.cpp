@@ -191,7 +191,7 @@ Answer drive() {
         END_JUMP_WITH_WORD
     clean_up:
         JOIN(0x8012163C, 4);
-        if (self->run_gate() == 0) goto clear_flags;
+        if (self->byte_01() == 0) goto clear_flags;
         BLOCK(0x8012164C, 2);
         CALL(resident_800518FC(self), 0x80121654);
     clear_flags:
@@ -237,7 +237,7 @@ Answer variant_0_handler_body() {
 
     play:
         BLOCK(0x801207AC, 4);
-        if (self->marker_byte() != Marker::awaited) goto open_run_gate;
+        if (self->marker_byte() != Marker::awaited) goto set_byte_01;
         BLOCK(0x801207BC, 4);
         if (self->sub_state() != 0) goto back_to_waiting;
         BLOCK(0x801207CC, 8);
@@ -247,13 +247,13 @@ Answer variant_0_handler_body() {
             self->marker_byte() = Marker::handed;
             self->sub_state() = next;
         }
-        goto open_run_gate;
+        goto set_byte_01;
     back_to_waiting:
         BLOCK(0x80120804, 1);
         self->state() = armed_wait;
-    open_run_gate:
+    set_byte_01:
         JOIN(0x80120808, 4);
-        self->run_gate() = 1;
+        self->byte_01() = 1;
         return leave_to_callee(resident_80077E7C(self), 0x80120818);  // returns into the tail
     tail:
         RUN(0x80120818, 0x80120830, run_tail(self));
@@ -292,14 +292,14 @@ Answer selector_1_handler_body() {
 
     play:
         BLOCK(0x80120AD8, 4);
-        if (self->marker_byte() != Marker::awaited) goto open_run_gate;
+        if (self->marker_byte() != Marker::awaited) goto set_byte_01;
         BLOCK(0x80120AE8, 4);
         step = self->sub_state();
         if (step == 0) goto sub_state_0;
         BLOCK(0x80120AF8, 2);
         if (step == 1) goto sub_state_1;
         BLOCK(0x80120B00, 2);
-        goto open_run_gate;
+        goto set_byte_01;
 
     sub_state_0:
         BLOCK(0x80120B08, 5);
@@ -315,7 +315,7 @@ Answer selector_1_handler_body() {
         CALL(start_sequence_table(self, a1), 0x80120B34, 5);
         self->marker_byte() = Marker::handed;
         self->sub_state() = u8(step + 1);
-        goto open_run_gate;
+        goto set_byte_01;
 
     sub_state_1:
         BLOCK(0x80120B48, 5);
@@ -328,13 +328,13 @@ Answer selector_1_handler_body() {
         self->marker_byte() = Marker::handed;
         self->sub_state() = 3;
         self->state() = playing;
-        goto open_run_gate;
+        goto set_byte_01;
     back_to_waiting:
         BLOCK(0x80120B9C, 1);
         self->state() = armed_wait;
-    open_run_gate:
+    set_byte_01:
         JOIN(0x80120BA0, 3);
-        self->run_gate() = 1;
+        self->byte_01() = 1;
         return leave_to_callee(resident_80077E7C(self), 0x80120BAC);  // returns into the tail
     tail:
         RUN(0x80120BAC, 0x80120BC4, run_tail(self));
@@ -375,21 +375,21 @@ Answer variant_2_handler_body() {
 
     play:
         BLOCK(0x80120C94, 4);
-        if (self->marker_byte() != Marker::awaited) goto open_run_gate;
+        if (self->marker_byte() != Marker::awaited) goto set_byte_01;
         BLOCK(0x80120CA4, 3);
         CALL(start_sequence_table(self, variant_2_table), 0x80120CB0, 7);
         self->marker_byte() = Marker::handed;
         self->state() = self->state() + 1;
-        goto open_run_gate;
+        goto set_byte_01;
 
     close:
         BLOCK(0x80120CCC, 4);
-        if (self->marker_byte() != Marker::awaited) goto open_run_gate;
+        if (self->marker_byte() != Marker::awaited) goto set_byte_01;
         BLOCK(0x80120CDC, 1);
         self->main_state() = Life::state_2;
-    open_run_gate:
+    set_byte_01:
         JOIN(0x80120CE0, 2);
-        self->run_gate() = u8(one);
+        self->byte_01() = u8(one);
         return leave_to_callee(resident_80077E7C(self), 0x80120CE8);  // returns into the tail
     tail:
         RUN(0x80120CE8, 0x80120D00, run_tail(self));
@@ -419,7 +419,7 @@ Answer variant_4_handler_body() {
 
     play:
         BLOCK(0x801212E0, 4);
-        if (self->marker_byte() != Marker::awaited) goto open_run_gate;
+        if (self->marker_byte() != Marker::awaited) goto set_byte_01;
         BLOCK(0x801212F0, 4);
         if (self->sub_state() != 0) goto back_to_waiting;
         BLOCK(0x80121300, 4);
@@ -442,13 +442,13 @@ Answer variant_4_handler_body() {
             self->marker_byte() = Marker::handed;
             self->sub_state() = next;
         }
-        goto open_run_gate;
+        goto set_byte_01;
     back_to_waiting:
         BLOCK(0x80121368, 1);
         self->state() = armed_wait;
-    open_run_gate:
+    set_byte_01:
         JOIN(0x8012136C, 4);
-        self->run_gate() = 1;
+        self->byte_01() = 1;
         return leave_to_callee(resident_80077E7C(self), 0x8012137C);  // returns into the tail
     tail:
         RUN(0x8012137C, 0x80121394, run_tail(self));

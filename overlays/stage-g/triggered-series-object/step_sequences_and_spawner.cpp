@@ -59,7 +59,7 @@ Answer selector_0_handler_body() {
         BLOCK(0x801208D8, 5);
         if (self->sub_state() < chosen_sequence) goto test_marker;
         BLOCK(0x801208EC, 3);
-        self->run_gate() = u8(state);
+        self->byte_01() = u8(state);
         CALL(resident_80077E7C(self), 0x801208F8);
     test_marker:
         BLOCK(0x801208F8, 4);
@@ -236,25 +236,25 @@ Answer variant_3_handler_body() {
     advance:
         JOIN(0x80121110, 5);
         object->sub_state() = object->sub_state() + 1;
-        goto open_run_gate;
+        goto set_byte_01;
 
     between_steps:
         BLOCK(0x80121124, 5);
         step = object->sub_state();
-        if (u32(step) < 2) goto open_run_gate;
+        if (u32(step) < 2) goto set_byte_01;
         BLOCK(0x80121138, 2);
         if (u32(step) < 4) goto aim_at_record_14;
         BLOCK(0x80121140, 2);
-        if (step != 5) goto open_run_gate;
+        if (step != 5) goto set_byte_01;
         BLOCK(0x80121148, 5);
-        if (sequence_step_byte >= limit_13) goto open_run_gate;
+        if (sequence_step_byte >= limit_13) goto set_byte_01;
         BLOCK(0x8012115C, 4);
         // A record at +0x14 that could not be made is aimed at by nobody.
         record_14 = object->word_14();
-        if (!record_14) goto open_run_gate;
+        if (!record_14) goto set_byte_01;
         BLOCK(0x8012116C, 4);
         further_record = record_14->parent();
-        if (!further_record) goto open_run_gate;
+        if (!further_record) goto set_byte_01;
         BLOCK(0x8012117C, 3);
         target_x = further_record->target_x();
         target_z = further_record->target_z();
@@ -262,7 +262,7 @@ Answer variant_3_handler_body() {
     aim_at_record_14:
         BLOCK(0x80121188, 4);
         record_14 = object->word_14();
-        if (!record_14) goto open_run_gate;
+        if (!record_14) goto set_byte_01;
         BLOCK(0x80121198, 2);
         target_x = record_14->x();
         target_z = record_14->z();
@@ -275,9 +275,9 @@ Answer variant_3_handler_body() {
         CALL(turn_actor_toward(scratch_record, s16(v0), value_288), 0x801211F0, 5);
         CALL(angle_to_target(main), 0x80121204, 5);
         CALL(turn_actor_toward(main, s16(v0), value_288), 0x80121218);
-    open_run_gate:
+    set_byte_01:
         JOIN(0x80121218, 4);
-        object->run_gate() = 1;
+        object->byte_01() = 1;
         return leave_to_callee(resident_80077E7C(object), 0x80121228);  // returns into the tail
     tail:
         RUN(0x80121228, 0x80121240, run_tail(object));

@@ -27,12 +27,12 @@ constexpr Routine variant_0_handler{0x80120718}, selector_1_handler{0x80120A3C},
 /// The spawners of other classes of the stage that the class calls: (parent, type) each, and (parent).
 constexpr Routine spawn_hopping_object{0x8011BF84}, spawn_five_part_mover{0x8011B8AC}, spawn_variant_child{0x801150EC};
 
-/// The handlers' tail: a record with its run gate set makes the two resident calls. Both ways out go on at the caller's
-/// block at first + 0x20: RUN(first, first + 0x18, ...).
+/// The handlers' tail: a record with its byte +0x01 set makes the two resident calls. Both ways out go on at the
+/// caller's block at first + 0x20: RUN(first, first + 0x18, ...).
 inline Answer run_tail(Ptr<TriggeredSeriesObject> record) {
     SECTION(0) {
         BLOCK(0x00, 4);
-        if (record->run_gate() == 0) return done();
+        if (record->byte_01() == 0) return done();
         BLOCK(0x10, 2);
         CALL(resident_80041098(record), 0x18, 2);
         return leave_to_callee(resident_8004190C(record), 0x20);

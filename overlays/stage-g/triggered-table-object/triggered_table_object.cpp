@@ -104,7 +104,7 @@ Answer run() {
     play:
         BLOCK(0x8011BA48, 3);
         saved_self = self;
-        self->run_gate() = u8(step);
+        self->byte_01() = u8(step);
         CALL(resident_80077EBC(self), 0x8011BA54, 4);
         if (self->sequence_status() != table_ended) goto call_80041098;
         BLOCK(0x8011BA64, 4);

@@ -82,7 +82,7 @@ Answer run() {
         }
         WHEN(class_running) {
             BLOCK(0x8011E5A8, 11);
-            self->run_gate() = 1;
+            self->byte_01() = 1;
             CALL(resident_80077E7C(self), 0x8011E5D4, 2);
             CALL(resident_80041098(self), 0x8011E5DC, 2);
             CALL(resident_8004190C(self), 0x8011E5E4, 4);

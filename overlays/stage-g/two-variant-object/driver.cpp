@@ -100,7 +100,7 @@ Answer two_variant_driver() {
 
     run_frame:
         BLOCK(0x8011C698, 3);
-        self->run_gate() = u8(one);
+        self->byte_01() = u8(one);
         CALL(resident_80077E7C(self), 0x8011C6A4, 4);
         v0 = self->variant();
         if (v0 == Variant::hopping) goto hopping_frame;

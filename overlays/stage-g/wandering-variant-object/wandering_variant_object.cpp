@@ -111,7 +111,7 @@ Answer run_state() {
 
     run_state_2:
         BLOCK(0x8011F3B8, 2);
-        self->run_gate() = 1;
+        self->byte_01() = 1;
         CALL(resident_80077E7C(self), 0x8011F3C0, 2);
         CALL(resident_8004190C(self), 0x8011F3C8, 4);
         if (self->marker_byte() != Marker::awaited) goto call_80041098;
@@ -212,7 +212,7 @@ Answer drive() {
     run:
         BLOCK(0x8011F5FC, 2);
         CALL(run_state_routine(self), 0x8011F604, 4);
-        if (self->run_gate() == 0) goto settle;
+        if (self->byte_01() == 0) goto settle;
         BLOCK(0x8011F614, 2);
         CALL(resident_800518FC(self), 0x8011F61C);
     settle:

@@ -6,13 +6,13 @@ namespace {
 constexpr Record self = record(0), returned = record(1);
 constexpr Address set_up_record = 0x8010F9E4, spawn_link_request_actor = 0x8010A6E8,
                   resident_object_change_state = 0x80054D14, resident_8003315C = 0x8003315C;
-constexpr Place run_gate = self.u8(1), main_state = self.u8(4), heading = self.u16(0x56), half_58 = self.u16(0x58),
+constexpr Place byte_01 = self.u8(1), main_state = self.u8(4), heading = self.u16(0x56), half_58 = self.u16(0x58),
                 surface = self.u16(0x6A), half_172 = self.u16(0x172), scratch_1F800236 = mem.u8(0x1F800236),
                 progress_800BF871 = mem.u8(0x800BF871), gate = mem.u8(0x1F800137),
                 scratch_1F8001C6 = mem.u16(0x1F8001C6), behaviour = returned.u32(0x1C);
 
 TEST(StageGRecordSetUp, FacesTheWayScratchByte236AndTheProgressByteAsk) {
-    const Values cleared{{run_gate, 1}, {surface, 0}, {half_58, 0}, {half_172, 0}, {scratch_1F8001C6, 0}};
+    const Values cleared{{byte_01, 1}, {surface, 0}, {half_58, 0}, {half_172, 0}, {scratch_1F8001C6, 0}};
     const Calls calls{{spawn_link_request_actor, with({a0, self})},
                       {resident_object_change_state, self, 2, 0},
                       {resident_8003315C, self}};
@@ -70,7 +70,7 @@ TEST(StageGRecordSetUp, GivesTheReturnedRecordItsBehaviour) {
               .result = 0x1F800000},
              {.name = "store order",
               .answers = {resident_8003315C, returned},
-              .stores = {{run_gate, 1},
+              .stores = {{byte_01, 1},
                          {surface, 0},
                          {heading, 3072},
                          {half_58, 0},

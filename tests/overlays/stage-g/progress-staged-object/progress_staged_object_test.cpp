@@ -99,7 +99,7 @@ TEST(ProgressStagedObject, RunsTheStateHandlerBetweenItsPerFrameCalls) {
              row("ending a sequence", 2, {{handlers[2], self}}),
              row("the nine-step sequence", 3, {{handlers[3], self}}),
              row("no handler above", 5, {}),
-             {"variant 255 leaves its run gate as it was",
+             {"variant 255 leaves its +0x01 as it was",
               {{variant, 255}, {self.u8(1), 0}, {flag, 3}, {state, 5}},
               {},
               {resident_80041098, resident_8004190C},

@@ -9,7 +9,7 @@ constexpr Address resident_800519E0 = 0x800519E0, resident_object_set_state_tabl
                   resident_8004190C = 0x8004190C, resident_800518FC = 0x800518FC, resident_8007A624 = 0x8007A624,
                   search_ground_height = 0x80126C18, resident_80040D68 = 0x80040D68, variant_1_handler = 0x80122404,
                   variant_2_handler = 0x801225EC, resident_actor_alloc_alt = 0x8007A980;
-constexpr Place life = self.u8(4), phase = self.u8(5), variant = self.u8(3), run_gate = self.u8(1),
+constexpr Place life = self.u8(4), phase = self.u8(5), variant = self.u8(3), byte_01 = self.u8(1),
                 latch = self.u8(0x29), flag_byte = self.u8(0x2B), status = self.u8(0x70), stop_index = self.u8(0x7B);
 
 const Values resources{{mem.u32(0x800ECFA0), 0x80150000}, {mem.u32(0x800ECF90), 0x80160000}};
@@ -62,7 +62,7 @@ TEST(ThreeVariantSequenceObject, DriverSetsUpOverTwoFramesByVariant) {
 TEST(ThreeVariantSequenceObject, RunningFramesEndByClearingTheLatchAndTheFlagByte) {
     const Calls variant_0_calls{
         {resident_80077E7C, self}, {resident_80041098, self}, {resident_8004190C, self}, {resident_800518FC, self}};
-    const Values after{{run_gate, 1}, {latch, 0}, {flag_byte, 0}};
+    const Values after{{byte_01, 1}, {latch, 0}, {flag_byte, 0}};
     play({"stage-g-01 stage-g-02", 0x80122728, {self}, {{life, 1}, {latch, 5}, {flag_byte, 6}}},
          {
              {"variant 0 starts its sequence record",
@@ -78,7 +78,7 @@ TEST(ThreeVariantSequenceObject, RunningFramesEndByClearingTheLatchAndTheFlagByt
               only(after + Values{{variant, 1}, {phase, 0}})},
              {"no third state", {phase, 2}, {}, variant_0_calls, only(after)},
              {"variant 1's handler",
-              {{variant, 1}, {run_gate, 1}},
+              {{variant, 1}, {byte_01, 1}},
               {},
               {{variant_1_handler, self}, {resident_800518FC, self}},
               only({{latch, 0}, {flag_byte, 0}})},

@@ -9,7 +9,7 @@ constexpr Address resident_800519E0 = 0x800519E0, resident_object_set_state_tabl
                   resident_8007778C = 0x8007778C, resident_8004190C = 0x8004190C, resident_80042354 = 0x80042354,
                   resident_80040D68 = 0x80040D68, resident_80077E7C = 0x80077E7C, resident_80041098 = 0x80041098,
                   search_ground_height = 0x80126C18, spawn_hopping_object = 0x8011BF84;
-constexpr Place flags = self.u8(0), run_gate = self.u8(1), type = self.u8(3), life = self.u8(4), state = self.u8(5),
+constexpr Place flags = self.u8(0), byte_01 = self.u8(1), type = self.u8(3), life = self.u8(4), state = self.u8(5),
                 step = self.u8(6), byte_29 = self.u8(0x29), flag_byte = self.u8(0x2B), marker = self.u8(0x70),
                 handler_selector = self.u8(0xBF), heading = self.u16(0x56), progress_800BF9FA = mem.u8(0x800BF9FA),
                 progress_800BF8C0 = mem.u8(0x800BF8C0);
@@ -86,7 +86,7 @@ TEST(TriggeredSeriesObject, RunsTheHandlerOfItsVariant) {
     play({"stage-g-01", 0x801213AC, {self}, case_tables + Values{{life, 1}, {flag_byte, 3}, {byte_29, 1}}},
          {
              {"type 0, gate set",
-              {{type, 0}, {run_gate, 1}},
+              {{type, 0}, {byte_01, 1}},
               {},
               {{0x80120718, self}, {resident_800518FC, self}},
               only({{flag_byte, 0}, {byte_29, 0}})},
@@ -106,7 +106,7 @@ TEST(TriggeredSeriesObject, RunsTheHandlerOfItsVariant) {
              {"type 3", {type, 3}, {}, {{0x80120F70, self}}, {flag_byte, 0}},
              {"type 4", {type, 4}, {}, {{0x80121268, self}}, {flag_byte, 0}},
              {"a later type runs nothing",
-              {{type, 5}, {run_gate, 1}},
+              {{type, 5}, {byte_01, 1}},
               {},
               {{resident_800518FC, self}},
               only({{flag_byte, 0}, {byte_29, 0}})},
@@ -123,7 +123,7 @@ TEST(TriggeredSeriesObject, RunsTheHandlerOfItsVariant) {
 }
 
 const Calls played = {
-    {resident_80077E7C, self, with({run_gate, 1})}, {resident_80041098, self}, {resident_8004190C, self}};
+    {resident_80077E7C, self, with({byte_01, 1})}, {resident_80041098, self}, {resident_8004190C, self}};
 
 TEST(TriggeredSeriesObject, TriggeredHandlersArmOnTheTriggerValueAndResidentTest) {
     struct Member {
@@ -151,12 +151,12 @@ TEST(TriggeredSeriesObject, TriggeredHandlersArmOnTheTriggerValueAndResidentTest
                   armed,
                   only(m.clears_step ? Values{{marker, 2}, {step, 0}, {state, 1}} : Values{{marker, 2}, {state, 1}})},
                  {"armed with the flag set from before",
-                  {run_gate, 1},
+                  {byte_01, 1},
                   {resident_8007778C, 1},
                   armed + Calls{resident_80041098, resident_8004190C},
                   {state, 1}},
                  {"a later state only runs the tail",
-                  {{state, 3}, {run_gate, 1}},
+                  {{state, 3}, {byte_01, 1}},
                   {},
                   {resident_80041098, resident_8004190C},
                   only()},
@@ -165,7 +165,7 @@ TEST(TriggeredSeriesObject, TriggeredHandlersArmOnTheTriggerValueAndResidentTest
 }
 
 TEST(TriggeredSeriesObject, Variant0EndsOnceProgressByte800BF8C1Reads255) {
-    play({"stage-g-01", 0x80120718, {self}, {{state, 0}, {flag_byte, 3}, {mem.u8(0x800BF8C1), 255}, {run_gate, 1}}},
+    play({"stage-g-01", 0x80120718, {self}, {{state, 0}, {flag_byte, 3}, {mem.u8(0x800BF8C1), 255}, {byte_01, 1}}},
          {{"no call at all", {}, {}, {}, only({life, 3})}});
 }
 
@@ -178,9 +178,9 @@ TEST(TriggeredSeriesObject, OneSequenceVariantsPlayAndWaitAgain) {
                   {},
                   {},
                   Calls{{resident_80040D68, self, table}} + played,
-                  {{marker, 2}, {step, 1}, {run_gate, 1}}},
-                 {"then back to waiting", {step, 1}, {}, played, only({{state, 0}, {run_gate, 1}})},
-                 {"while a sequence plays", {marker, 2}, {}, played, only({run_gate, 1})},
+                  {{marker, 2}, {step, 1}, {byte_01, 1}}},
+                 {"then back to waiting", {step, 1}, {}, played, only({{state, 0}, {byte_01, 1}})},
+                 {"while a sequence plays", {marker, 2}, {}, played, only({byte_01, 1})},
              });
     }
     const Place pick = self.u8(0x7A), progress_800BF8C8 = mem.u8(0x800BF8C8), progress_800BF8C7 = mem.u8(0x800BF8C7);
@@ -201,9 +201,9 @@ TEST(TriggeredSeriesObject, Variant2PlaysOneSequenceAndGoesIdle) {
               {state, 1},
               {},
               Calls{{resident_80040D68, self, 0x8012B9F8}} + played,
-              only({{marker, 2}, {state, 2}, {run_gate, 1}})},
-             {"then idle", {state, 2}, {}, played, only({{life, 2}, {run_gate, 1}})},
-             {"not before it has played", {{state, 2}, {marker, 2}}, {}, played, only({run_gate, 1})},
+              only({{marker, 2}, {state, 2}, {byte_01, 1}})},
+             {"then idle", {state, 2}, {}, played, only({{life, 2}, {byte_01, 1}})},
+             {"not before it has played", {{state, 2}, {marker, 2}}, {}, played, only({byte_01, 1})},
          });
 }
 
@@ -214,11 +214,11 @@ TEST(TriggeredSeriesObject, Selector1HandlerHandsOverOnceTheProgressByteReads255
               {step, 0},
               {},
               Calls{{resident_80040D68, self, 0x8012B994}} + played,
-              only({{marker, 2}, {step, 1}, {run_gate, 1}})},
+              only({{marker, 2}, {step, 1}, {byte_01, 1}})},
              {.name = "the other once it reads 255",
               .given = {{step, 0}, {progress_800BF8C0, 255}},
               .calls = Calls{{resident_80040D68, self, 0x8012B944}} + played},
-             {"not 255: back to state 0", {step, 1}, {}, played, only({{state, 0}, {run_gate, 1}})},
+             {"not 255: back to state 0", {step, 1}, {}, played, only({{state, 0}, {byte_01, 1}})},
              {"255: the hand-over to func_80120848",
               {{step, 1}, {progress_800BF8C0, 255}, {handler_selector, 1}},
               {},
@@ -231,8 +231,8 @@ TEST(TriggeredSeriesObject, Selector1HandlerHandsOverOnceTheProgressByteReads255
                     {marker, 2},
                     {step, 3},
                     {state, 1},
-                    {run_gate, 1}})},
-             {"later steps only set its run gate", {step, 2}, {}, played, only({run_gate, 1})},
+                    {byte_01, 1}})},
+             {"later steps only set +0x01", {step, 2}, {}, played, only({byte_01, 1})},
          });
 }
 

@@ -10,14 +10,14 @@ constexpr Address resident_8004190C = 0x8004190C, resident_80042354 = 0x80042354
                   resident_8007778C = 0x8007778C, resident_80041438 = 0x80041438, resident_atan2 = 0x80085690,
                   resident_actor_alloc_alt = 0x8007A980, spawn_five_part_mover = 0x8011B8AC,
                   spawn_placed_object = 0x8011FFFC, spawn_variant_child = 0x801150EC;
-constexpr Place run_gate = self.u8(1), life = self.u8(4), state = self.u8(5), step = self.u8(6),
+constexpr Place byte_01 = self.u8(1), life = self.u8(4), state = self.u8(5), step = self.u8(6),
                 flag_byte = self.u8(0x2B), marker = self.u8(0x70), handler_selector = self.u8(0xBF),
                 gate = mem.u8(0x1F800137), progress_800BF8C0 = mem.u8(0x800BF8C0),
                 progress_800BFA01 = mem.u8(0x800BFA01), sequence_step_byte = mem.u8(0x800BFA03);
 
 TEST(TriggeredSeriesObject, Selector0HandlerStepsThroughItsSequences) {
     const Calls tail = {{resident_80041098, self}, {resident_8004190C, self}};
-    const Calls run_gate_tail = Calls{{resident_80077E7C, self, with({run_gate, 1})}} + tail;
+    const Calls byte_01_tail = Calls{{resident_80077E7C, self, with({byte_01, 1})}} + tail;
     play({"stage-g-01", 0x80120848, {self}, {{state, 1}, {marker, 255}}},
          {
              {"held by the gate", {{state, 0}, {gate, 1}}, {}, tail, only()},
@@ -51,25 +51,25 @@ TEST(TriggeredSeriesObject, Selector0HandlerStepsThroughItsSequences) {
               {step, 2},
               {},
               Calls{resident_80077E7C, {resident_80040D68, self, 0x8012B918}} + tail,
-              only({{run_gate, 1}, {marker, 2}, {step, 3}})},
+              only({{byte_01, 1}, {marker, 2}, {step, 3}})},
              {"the sequence once 0x800BF8C0 reads 255",
               {{step, 2}, {progress_800BF8C0, 255}},
               {},
               Calls{resident_80077E7C, {resident_80040D68, self, 0x8012B8A8}} + tail,
-              only({{run_gate, 1}, {self.u16(0x80), 90}, {self.u16(0x82), 180}, {marker, 2}, {step, 3}})},
+              only({{byte_01, 1}, {self.u16(0x80), 90}, {self.u16(0x82), 180}, {marker, 2}, {step, 3}})},
              {"the final choice hands back to func_80120A3C",
               {step, 3},
               {},
-              run_gate_tail,
-              only({{run_gate, 1}, {handler_selector, 1}, {state, 0}, {marker, 2}, {step, 4}})},
+              byte_01_tail,
+              only({{byte_01, 1}, {handler_selector, 1}, {state, 0}, {marker, 2}, {step, 4}})},
              {"or, that byte at 255, goes idle",
               {{step, 3}, {progress_800BF8C0, 255}},
               {},
-              run_gate_tail,
-              only({{run_gate, 1}, {life, 2}, {marker, 2}, {step, 4}})},
-             {"later steps only advance", {step, 4}, {}, run_gate_tail, only({{run_gate, 1}, {marker, 2}, {step, 5}})},
+              byte_01_tail,
+              only({{byte_01, 1}, {life, 2}, {marker, 2}, {step, 4}})},
+             {"later steps only advance", {step, 4}, {}, byte_01_tail, only({{byte_01, 1}, {marker, 2}, {step, 5}})},
              {"steps 0 and 1 wait with the gate clear", {{step, 1}, {marker, 2}}, {}, tail, only()},
-             {"later ones wait with the gate set", {{step, 2}, {marker, 2}}, {}, run_gate_tail, only({run_gate, 1})},
+             {"later ones wait with +0x01 set", {{step, 2}, {marker, 2}}, {}, byte_01_tail, only({byte_01, 1})},
              {"another state runs the tail", {state, 2}, {}, tail, only()},
          });
 }
@@ -77,8 +77,8 @@ TEST(TriggeredSeriesObject, Selector0HandlerStepsThroughItsSequences) {
 TEST(TriggeredSeriesObject, Variant3RunsItsTableOfSteps) {
     const Values table = {mem.u32(0x80109784),
                           {0x80121054, 0x80121064, 0x8012109C, 0x801210B8, 0x801210C8, 0x801210D8, 0x80121108}};
-    const Calls run_gate_tail = {
-        {resident_80077E7C, self, with({run_gate, 1})}, {resident_80041098, self}, {resident_8004190C, self}};
+    const Calls byte_01_tail = {
+        {resident_80077E7C, self, with({byte_01, 1})}, {resident_80041098, self}, {resident_8004190C, self}};
     play({"stage-g-01", 0x80120F70, {self}, table + Values{{state, 1}, {marker, 255}}},
          {
              {"armed by the trigger value, resident_8007778C answering 1",
@@ -90,44 +90,44 @@ TEST(TriggeredSeriesObject, Variant3RunsItsTableOfSteps) {
              {"step 0",
               {step, 0},
               {},
-              Calls{{resident_80040D68, self, 0x8012BBFC}} + run_gate_tail,
-              only({{marker, 2}, {step, 1}, {run_gate, 1}})},
+              Calls{{resident_80040D68, self, 0x8012BBFC}} + byte_01_tail,
+              only({{marker, 2}, {step, 1}, {byte_01, 1}})},
              {"step 1 places the main actor and spawns a five-part mover",
               {step, 1},
               {spawn_five_part_mover, record_14},
               Calls{{spawn_five_part_mover, self, 0,
                      with({{main.s16(0x2E), 11300}, {main.s16(0x32), -3340}, {main.s16(0x36), 12000}})},
                     {resident_80040D68, self, 0x8012BCD4}}
-                  + run_gate_tail,
+                  + byte_01_tail,
               only({{main.s16(0x2E), 11300},
                     {main.s16(0x32), -3340},
                     {main.s16(0x36), 12000},
                     {self.u32(0x14), record_14},
                     {marker, 2},
                     {step, 2},
-                    {run_gate, 1}})},
+                    {byte_01, 1}})},
              {"step 2 brings the placed object",
               {step, 2},
               {spawn_placed_object, record_14},
-              Calls{{spawn_placed_object, self}, {resident_80040D68, self, 0x8012BD54}} + run_gate_tail,
-              only({{self.u32(0x14), record_14}, {marker, 2}, {step, 3}, {run_gate, 1}})},
+              Calls{{spawn_placed_object, self}, {resident_80040D68, self, 0x8012BD54}} + byte_01_tail,
+              only({{self.u32(0x14), record_14}, {marker, 2}, {step, 3}, {byte_01, 1}})},
              {.name = "step 3",
               .given = {step, 3},
-              .calls = Calls{{resident_80040D68, self, 0x8012BD74}} + run_gate_tail},
+              .calls = Calls{{resident_80040D68, self, 0x8012BD74}} + byte_01_tail},
              {.name = "step 4",
               .given = {step, 4},
-              .calls = Calls{{resident_80040D68, self, 0x8012BDC4}} + run_gate_tail},
+              .calls = Calls{{resident_80040D68, self, 0x8012BDC4}} + byte_01_tail},
              {"step 5",
               {step, 5},
               {},
-              Calls{{resident_80040D68, self, 0x8012BE74}} + run_gate_tail,
-              only({{self.u16(0x80), 30}, {self.u16(0x82), 60}, {marker, 2}, {step, 6}, {run_gate, 1}})},
+              Calls{{resident_80040D68, self, 0x8012BE74}} + byte_01_tail,
+              only({{self.u16(0x80), 30}, {self.u16(0x82), 60}, {marker, 2}, {step, 6}, {byte_01, 1}})},
              {"the last ends it, the marker left",
               {step, 6},
               {},
-              run_gate_tail,
-              only({{life, 3}, {step, 7}, {run_gate, 1}})},
-             {"past the table it only advances", {step, 7}, {}, run_gate_tail, only({{step, 8}, {run_gate, 1}})},
+              byte_01_tail,
+              only({{life, 3}, {step, 7}, {byte_01, 1}})},
+             {"past the table it only advances", {step, 7}, {}, byte_01_tail, only({{step, 8}, {byte_01, 1}})},
              // Only the seven cases go on in the body; any other word leaves to the host.
              {.name = "a foreign word leaves to it",
               .given = {{step, 6}, {mem.u32(0x80109784 + 24), 0x80125000}},
@@ -166,7 +166,7 @@ TEST(TriggeredSeriesObject, Variant3TurnsThreeRecordsTowardItsTarget) {
                     {resident_atan2, -200 - 2000, 1000 + 100},
                     {resident_80041438, main, 0x2345, 288}}
                   + idle,
-              only({run_gate, 1})},
+              only({byte_01, 1})},
              {"the angle is handed on sign-extended",
               {step, 3},
               {resident_atan2, 0xC000},
@@ -189,10 +189,10 @@ TEST(TriggeredSeriesObject, Variant3TurnsThreeRecordsTowardItsTarget) {
               {{step, 5}, {sequence_step_byte, 13}},
               {},
               idle,
-              only({run_gate, 1})},
-             {"the other steps do not turn", {step, 4}, {}, idle, only({run_gate, 1})},
+              only({byte_01, 1})},
+             {"the other steps do not turn", {step, 4}, {}, idle, only({byte_01, 1})},
              {.name = "nor step 1", .given = {step, 1}, .calls = idle},
-             {"no record at +0x14, no turn", {{step, 2}, {self.u32(0x14), 0}}, {}, idle, only({run_gate, 1})},
+             {"no record at +0x14, no turn", {{step, 2}, {self.u32(0x14), 0}}, {}, idle, only({byte_01, 1})},
              {.name = "nor without its parent", .given = {{step, 5}, {record_14.u32(0x10), 0}}, .calls = idle},
          });
 }
