@@ -12,7 +12,7 @@ namespace burst_actor {
 struct BurstActor : Actor {
     FIELD(u8, piece_index, 0x03)  // 0 for the burst actor, 1 to 3 for a piece: its place in its row of the fan
     FIELD(u16, half_40, 0x40)     // a piece sets it; what the resident routines make of it is not known
-    FIELD(u16, spin_step, 0x52)   // added to the first part's angle +0x0C every frame
+    FIELD(u16, spin_step, 0x52)   // added to the linked record's +0x0C every frame
 };
 
 /// Values of Actor::main_state. Other code moves a waiting burst actor on to `bursting`.
@@ -54,11 +54,11 @@ inline s32 negated(s32 value) { return s32(0u - u32(value)); }
 inline void set_up_burst_actor(Ptr<BurstActor> self, u8 one, const SetUpConstants& constants) {
     self->flags() = one;
     set_extents(self, constants.half_80, constants.half_82, constants.half_84, constants.half_86);
-    self->contact() = 0;
-    self->event() = 0;
+    self->byte_29() = 0;
+    self->byte_2B() = 0;
 }
 
-/// A piece's set-up once resident_80051B70 has answered 0: random x and z angles and a spin, its start speed, the
+/// A piece's set-up once resident_80051B70 has answered 0: random +0x54 and +0x58 and a spin step, its start speed, the
 /// step factors of its heading, and its linked record's +0x02, +0x04 and +0x38 to +0x3C written. The last block jumps
 /// on to the call of resident_80077EBC. RUN(first, first + 0x8C, ...)
 inline Answer set_up_piece(Ref<BurstActor> self) {

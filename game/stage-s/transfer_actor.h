@@ -13,7 +13,7 @@
 namespace stage_s::transfer_actor {
 
 /// `flags` is 1 once its link id gives it a zone, and 2 after the set-up variant that calls the resident program.
-/// `main_state` is its Life: 0 set-up, 1 active, 2 idle, 3 last call. `part_count` is cleared by one set-up variant.
+/// `main_state` is its Life: 0 set-up, 1 active, 2 idle, 3 last call. `byte_08` is cleared by one set-up variant.
 /// `byte_29`, a flag byte, is set by code outside the kind and cleared at the end of every active frame. `zone` comes
 /// from the set-up table. `timer` is the step timer of the sequences, and `half_extent_a`, `extent_a`, `height_term`
 /// and `extent_b` hold half the first extent, the first extent, half the second and the second, from its offset entry;
@@ -23,7 +23,7 @@ struct TransferActor : Actor {
     FIELD(u8, sequence_step, 0x05)  // the step of the sequences inside the state routines
     FIELD(u8, notice_phase, 0x07)   // NoticePhase
     FIELD(u16, notice_timer, 0x0E)  // counted down as an s16
-    FIELD(Ptr<Actor>, notice_record, 0x14)  // what request_linked_record gave, or 0
+    FIELD(Ptr<Actor>, notice_record, 0x14)  // what resident_8007E038 gave, or 0
     FIELD(u8, set_up_mark, 0x46)            // 1 once set up
     /// 0 after the set-up; 1024 from one set-up variant and once an arrival has begun; the end of a
     /// departure clears it.

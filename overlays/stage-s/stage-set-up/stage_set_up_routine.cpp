@@ -1,7 +1,7 @@
-// The record that fills a stage with its actors: it spawns the stage's first list, then spawns again whenever the
-// resident test resident_80026AD0 answers nonzero, and calls resident_80040C00 with the number of the stage's progress
-// byte while that byte is not 0xFF. Stages S, T and U carry the same routine, each with its own spawner beside it, its
-// own a0 for resident_8004D8D8 and its own progress byte.
+// The stage set-up routine, a state routine on one record: it spawns the stage's first actor list, then a further list
+// whenever the resident test resident_80026AD0 answers nonzero, and calls resident_80040C00 with the number of the
+// stage's progress byte while that byte is not 0xFF. Stages S, T and U carry the same routine, each with its own
+// spawner beside it, its own a0 for resident_8004D8D8 and its own progress byte.
 #include "game/compare_tree.h"
 #include "game/stage_objects.h"
 #include "game/stage_set_up.h"
@@ -27,17 +27,17 @@ struct StageSetUpCodes {
 Answer stage_set_up_routine(StageSetUpCodes stage) {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<StageController> self{s0};
-    constexpr Int life{v1}, answer{v0}, progress{v1};
+    constexpr Int state{v1}, answer{v0}, progress{v1};
 
     STORES(0x8010BB5C, 0x8010BB64, 0x8010BBAC);
     ROUTINE(0x8010BB58, 8) {
         frame.open();
         self = a0;
-        life = self->main_state();
-        a0 = Life::running, v0 = life < 2;
-        RUN(0x8010BB78, 0x8010BBA4, section::pass_split_tree_of_four(life));
-        if (life >= Life::state_2) v0 = 3;
-        SELECT(life)
+        state = self->main_state();
+        a0 = Life::running, v0 = state < 2;
+        RUN(0x8010BB78, 0x8010BBA4, section::pass_split_tree_of_four(state));
+        if (state >= Life::state_2) v0 = 3;
+        SELECT(state)
         WHEN(Life::set_up) {
             BLOCK(0x8010BBAC, 4);
             self->main_state() = Life::running;

@@ -9,7 +9,7 @@
 namespace stage_s::stage_tail {
 namespace {
 
-constexpr s32 set_up_code = 3;  // a0 of resident_overlay_setup: stages T and U's set-up code
+constexpr s32 overlay_setup_a0 = 3;  // a0 of resident_overlay_setup
 
 /// Which of the two the hand-off reads first.
 enum class Reading { base_first, entry_first };
@@ -30,7 +30,7 @@ Answer hand_over_block_range(Address block_range_table, Reading reading) {
         {
             u32 base = 0;
             if (reading == Reading::base_first) base = overlay_setup_base;
-            a0 = set_up_code;
+            a0 = overlay_setup_a0;
             a3 = 0;
             const u32 start_unit = run->first();
             const u32 last_unit = run->last();

@@ -11,7 +11,7 @@ namespace {
 /// Values of routine_sub_state.
 enum ShortState { watching, arriving, departing };
 /// Steps of the departure, in sequence_step.
-enum DepartureStep { opening, awaiting_resident, publishing };
+enum DepartureStep { start, awaiting_resident, publishing };
 
 Answer run_short_transfer() {
     constexpr Frame frame{24, 16, s0, ra};
@@ -67,7 +67,7 @@ Answer run_short_transfer() {
             step = self->sequence_step();
             RUN(0x8010ACEC, 0x8010AD04, section::pass_short_byte_tree_of_three(step));
             SELECT(step)
-            WHEN(opening) {
+            WHEN(start) {
                 BLOCK(0x8010AD0C, 9);
                 self->sequence_step() = awaiting_resident;
                 transfer_handshake = TransferHandshake::departing;
@@ -88,7 +88,7 @@ Answer run_short_transfer() {
                 BLOCK(0x8010AD68, 5);
                 if (transfer_handshake != TransferHandshake::clear) goto out;
                 BLOCK(0x8010AD7C, 11);
-                self->sequence_step() = opening;
+                self->sequence_step() = start;
                 self->heading() = self->saved_heading();
                 transfer_handshake = TransferHandshake::published;
                 transfer_pending = 1;

@@ -15,7 +15,7 @@ constexpr Table<u32> transfer_case_table{0x801090C8};
 constexpr u32 sided_state_count = 6;
 
 /// Steps of a departure, and of the in-place sequence, in sequence_step.
-enum DepartureStep { opening, awaiting_resident, publishing };
+enum DepartureStep { start, awaiting_resident, publishing };
 enum InPlaceStep { starting, holding, awaiting_zone_change };
 
 /// The bits of the main actor's byte +0x174 that the watch reads, and the state that each gives it. With side selector
@@ -150,7 +150,7 @@ Answer run_sided_transfer() {
             step = self->sequence_step();
             RUN(0x8010A9C4, 0x8010A9E8, section::pass_tree_of_three(step));
             SELECT(step)
-            WHEN(opening) {
+            WHEN(start) {
                 BLOCK(0x8010A9F0, 9);
                 self->sequence_step() = awaiting_resident;
                 transfer_handshake = TransferHandshake::departing;
@@ -171,7 +171,7 @@ Answer run_sided_transfer() {
                 BLOCK(0x8010AA48, 5);
                 if (transfer_handshake != TransferHandshake::clear) goto out;
                 BLOCK(0x8010AA5C, 14);
-                self->sequence_step() = opening;
+                self->sequence_step() = start;
                 self->half_50() = 0;
                 self->heading() = self->saved_heading();
                 transfer_handshake = TransferHandshake::published;

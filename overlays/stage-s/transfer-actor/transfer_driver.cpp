@@ -14,11 +14,11 @@ constexpr Routine run_exit_sequence{0x8010A67C}, run_transfer_or_in_place{0x8010
 
 /// resident_80051B70's a1 at the set-up; its a2 is the set-up entry's set-up argument.
 constexpr s32 set_up_first_argument = 12;
-/// spawn_flags bit that the set-up adds.
-constexpr u8 set_up_spawn_flag = 0x80;
+/// The bit of the flag byte +0x28 that the set-up sets.
+constexpr u8 flag_28_bit_7 = 0x80;
 
 /// The second argument of every notice request, and how long a notice stands.
-constexpr s32 notice_request_mode = 2;
+constexpr s32 notice_a1 = 2;
 constexpr u16 notice_frames = 90;
 
 constexpr Ref<TransferActor> self{s0};
@@ -58,7 +58,7 @@ constexpr s16 half_toward_zero(s16 extent) { return s16((extent + (extent < 0 ? 
 /// a0: the actor.
 Answer run_transfer_actor() {
     constexpr Frame frame{32, 16, s0, ra, s2, s1};
-    constexpr Int life{v1}, link{v1}, zone{a0}, set_up_answer{v0}, target{v0}, tested{v0};
+    constexpr Int state{v1}, link{v1}, zone{a0}, set_up_answer{v0}, target{v0}, tested{v0};
     constexpr Int set_up_table{s1}, offsets{a1}, offset_index{v0}, notice_id{a0}, phase{v1};
     constexpr Ref<TransferOffset> first_entry{v0};
     constexpr Ref<Actor> notice{v0}, closing{v1};
@@ -66,12 +66,12 @@ Answer run_transfer_actor() {
     ROUTINE(0x8010B24C, 11) {
         frame.open();
         self = a0;
-        life = self->main_state();
+        state = self->main_state();
         one = 1;
         set_up_table = transfer_setup_table;
-        if (life == one) goto active;
-        RUN(0x8010B278, 0x8010B2A0, section::pass_byte_tree_of_zero_one_three(life));
-        SELECT(life)
+        if (state == one) goto active;
+        RUN(0x8010B278, 0x8010B2A0, section::pass_byte_tree_of_zero_one_three(state));
+        SELECT(state)
         WHEN(Life::set_up) goto set_up;
         WHEN(Life::ending) goto call_8007A624;
         else goto out;
@@ -91,7 +91,7 @@ Answer run_transfer_actor() {
             self->half_50() = 0;
             self->main_state() = life_now + 1;
             self->saved_heading() = heading;
-            self->spawn_flags() |= set_up_spawn_flag;
+            self->byte_28() |= flag_28_bit_7;
         }
         zone = set_up_entry(link)->zone();
         if (zone == 0) goto common_fields;
@@ -229,7 +229,7 @@ Answer run_transfer_actor() {
         CASE(0x8010B574, 7) {
             self->side_selector() = 4;
             self->target_link_id() = 17;
-            self->part_count() = 0;
+            self->byte_08() = 0;
             self->cue_flag() = 0;
             goto out;
         }
@@ -333,7 +333,7 @@ Answer run_transfer_actor() {
 
     request_notice:
         BLOCK(0x8010B868, 3);
-        CALL(request_linked_record(notice_id, notice_request_mode), 0x8010B874, 3);
+        CALL(resident_8007E038(notice_id, notice_a1), 0x8010B874, 3);
         self->notice_record() = notice;
         if (notice == 0) goto frame_end;  // asked again on the next active frame
         BLOCK(0x8010B880, 5);

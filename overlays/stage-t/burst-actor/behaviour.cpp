@@ -59,7 +59,7 @@ Answer run() {
 
     run:
         BLOCK(0x8010AF18, 3);
-        self->run_gate() = one;
+        self->byte_01() = one;
         CALL(resident_80077EBC(self), 0x8010AF24, 4);
         if (self->piece_index() == burst_actor_index) goto leave;  // it waits to be told to burst
         RUN(0x8010AF34, 0x8010AFF0, fly(self, piece_end_height));
@@ -70,7 +70,7 @@ Answer run() {
 
     burst:
         BLOCK(0x8010B008, 3);
-        self->run_gate() = one;
+        self->byte_01() = one;
         CALL(resident_80077EBC(self), 0x8010B014, 8);
         self->main_state() = finished;
         self->flags() = ActorFlag::flag_0x02;

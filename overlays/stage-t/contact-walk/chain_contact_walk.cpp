@@ -13,7 +13,7 @@ namespace {
 
 /// The kinds of list 1's objects that the chain records meet.
 struct ObjectKind {
-    enum : s32 { single_call = 12, called_then_tested = 18, tested = 32 };
+    enum : s32 { kind_12 = 12, kind_18 = 18, kind_32 = 32 };
 };
 
 /// Chain records of these kinds meet an object through the first contact routine; the others through the second.
@@ -27,7 +27,7 @@ constexpr s32 a2_of_800216B4 = 0;  // what resident_800216B4 is given in a2
 /// The scratchpad as the walk reaches it, through the base that it keeps in s3. The flow controller enters the walk
 /// at the test of a contact routine's answer with a base of its own, and the walk then goes on through that.
 struct WalkBase : Record {
-    NESTED(ObjectListDesc, second_lists, 0x148)
+    NESTED(ObjectListDesc, descriptor_1, 0x148)
     FIELD(u8, cursor, 0x182)
 };
 
@@ -53,22 +53,22 @@ Answer walk_primary_chain_contacts() {
             BLOCK(0x80109334, 4);
             if (chain->contact_flag() != 0) goto next_chain_record;
             BLOCK(0x80109344, 8);
-            if (!begin_list_a(entry, base->second_lists(), base->cursor())) goto next_chain_record;
+            if (!begin_list_a(entry, base->descriptor_1(), base->cursor())) goto next_chain_record;
             do {
                 BLOCK(0x80109364, 9);
                 take_next(entry, object, base->cursor());
                 if (!(object->flags() & ActorFlag::active)) goto next_object;
                 BLOCK(0x80109388, 4);
-                if ((kind = object->kind()) == ObjectKind::called_then_tested) goto call_then_test;
+                if ((kind = object->kind()) == ObjectKind::kind_18) goto call_then_test;
                 BLOCK(0x80109398, 2);
-                if (kind > ObjectKind::called_then_tested) goto above;
+                if (kind > ObjectKind::kind_18) goto above;
                 BLOCK(0x801093A0, 3);
-                if (kind == ObjectKind::single_call) goto single_call;
+                if (kind == ObjectKind::kind_12) goto single_call;
                 BLOCK(0x801093AC, 2);
                 goto next_object;
             above:
                 BLOCK(0x801093B4, 2);
-                if (kind == ObjectKind::tested) goto test;
+                if (kind == ObjectKind::kind_32) goto test;
                 BLOCK(0x801093BC, 2);
                 goto next_object;
 
@@ -84,12 +84,12 @@ Answer walk_primary_chain_contacts() {
                 CALL(test_actor_contact(chain, object), 0x801093F4, 2);
                 if (answer == 0) goto next_object;
                 BLOCK(0x801093FC, 4);
-                if ((kind = chain->kind()) == kind_3) goto call_react_to_contact;
+                if ((kind = chain->kind()) == kind_3) goto call_8001DC9C;
                 BLOCK(0x8010940C, 2);
                 if (kind != kind_9) goto call_8001E860;
-            call_react_to_contact:
+            call_8001DC9C:
                 BLOCK(0x80109414, 5);
-                CALL(react_to_contact(chain, object), 0x80109428, 2);
+                CALL(resident_8001DC9C(chain, object, 0, 0), 0x80109428, 2);
                 answer = answer & ReactionAnswer::goes_on;  // in the delay slot of the jump to the test
                 goto answered;
             call_8001E860:

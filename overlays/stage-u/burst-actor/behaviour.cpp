@@ -50,7 +50,7 @@ Answer run() {
 
     run:
         BLOCK(0x8010AA9C, 3);
-        self->run_gate() = one;
+        self->byte_01() = one;
         CALL(resident_80077EBC(self), 0x8010AAA8, 4);
         if (self->piece_index() == burst_actor_index) goto leave;  // it waits to be told to burst
         RUN(0x8010AAB8, 0x8010AB74, fly(self, piece_end_height));
@@ -61,7 +61,7 @@ Answer run() {
 
     burst:
         BLOCK(0x8010AB8C, 3);
-        self->run_gate() = one;
+        self->byte_01() = one;
         CALL(resident_80077EBC(self), 0x8010AB98, 6);
         self->main_state() = finished;
         self->flags() = ActorFlag::flag_0x02;

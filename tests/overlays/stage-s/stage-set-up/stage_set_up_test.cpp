@@ -6,10 +6,10 @@ namespace {
 constexpr Record self = record(0);
 constexpr Address spawn_table = 0x8010B9E0, resident_80026AD0 = 0x80026AD0, resident_80040C00 = 0x80040C00,
                   resident_80026A68 = 0x80026A68;
-constexpr Place life = self.u8(4), progress = mem.u8(0x800BF916);
+constexpr Place state = self.u8(4), progress = mem.u8(0x800BF916);
 
-/// The same set-up routine in each stage, with the stage's own spawner, start code, the number of its progress byte and
-/// that byte's address.
+/// The same set-up routine in each stage, with the stage's own spawner, its a0 for resident_8004D8D8, the number of its
+/// progress byte and that byte's address.
 struct StageCodes {
     Address routine, spawn;
     u32 start_code, progress_index;
@@ -22,47 +22,47 @@ Rows routine_rows(const StageCodes& stage) {
         {"sets up",
          {},
          {},
-         {{stage.spawn, self, 0, with({life, 1})},
+         {{stage.spawn, self, 0, with({state, 1})},
           {0x8004D8D8, stage.start_code, 0},
           {0x800752B4, 0},
           {0x80075D24, 0x1FFF}},
-         only({life, 1})},
+         only({state, 1})},
         {"running",
-         {life, 1},
+         {state, 1},
          {},
          {{resident_80026AD0, self}, {resident_80040C00, stage.progress_index}, {resident_80026A68, self}},
          only()},
-        {"a list is resident_80026AD0",
-         {{life, 1}, {self.u8(3), 5}},
+        {"the list that +3 names, when resident_80026AD0 answers",
+         {{state, 1}, {self.u8(3), 5}},
          {resident_80026AD0, 1},
          {{resident_80026AD0, self}, {stage.spawn, self, 5}, etc},
          only()},
         {"list 0 again",
-         {life, 1},
+         {state, 1},
          {resident_80026AD0, 1},
          {{resident_80026AD0, self}, {stage.spawn, self, 0}, etc},
          only()},
-        {"the progress byte is done",
-         {{life, 1}, {progress_byte, 255}},
+        {"the progress byte at 0xFF",
+         {{state, 1}, {progress_byte, 255}},
          {},
          {{resident_80026AD0, self}, {resident_80026A68, self}},
          only()},
         {"any other progress value",
-         {{life, 1}, {progress_byte, 254}},
+         {{state, 1}, {progress_byte, 254}},
          {},
          {{resident_80026AD0, self}, {resident_80040C00, stage.progress_index}, {resident_80026A68, self}}},
-        {"idle", {life, 2}, {}, {}, only(), 3},
-        {"beyond", {life, 4}, {}, {}, only(), 3},
-        {"hands the record back", {life, 3}, {}, {{0x8007ADD0, self}}, only()},
+        {"idle", {state, 2}, {}, {}, only(), 3},
+        {"beyond", {state, 4}, {}, {}, only(), 3},
+        {"state 3 calls resident_8007ADD0", {state, 3}, {}, {{0x8007ADD0, self}}, only()},
     };
 }
 
-TEST(StageSSetUpRoutine, SetsUpThenSpawnsWhileResident80026AD0AnswersAndMakesItsFinishCall) {
+TEST(StageSSetUpRoutine, SetsUpThenSpawnsWhileResident80026AD0AnswersAndCallsResident80040C00) {
     const Rows rows = routine_rows({0x8010BB58, spawn_table, 13, 98, 0x800BF916});
     for (const char* module : {"stage-s-01", "stage-s-02", "stage-s-03"}) play({module, 0x8010BB58, {self}}, rows);
 }
 
-TEST(StageSSetUpRoutine, StagesTAndUHoldItWithTheirOwnSpawnerAndFinishCall) {
+TEST(StageSSetUpRoutine, StagesTAndUHoldItWithTheirOwnSpawnerAndCodes) {
     constexpr StageCodes stage_t{0x8010B2F4, 0x8010B17C, 15, 100, 0x800BF918},
         stage_u{0x8010AE70, 0x8010ACF8, 14, 99, 0x800BF917};
     for (const char* module : {"stage-t-01", "stage-t-02"})
@@ -77,7 +77,7 @@ TEST(StageSSetUpRoutine, StageSThreeEntersItsRunningStateLate) {
          {
              {.name = "after the spawn", .calls = finished, .exit = 0x80101234, .start = 0x8010BBFC},
              {.name = "at the progress test", .calls = finished, .exit = 0x80101234, .start = 0x8010BC00},
-             {.name = "the progress byte done",
+             {.name = "the progress byte at 0xFF",
               .given = {progress, 255},
               .calls = {{resident_80026A68, self}},
               .exit = 0x80101234,

@@ -66,7 +66,7 @@ TEST(StageSShortTransfer, TheDeparturePublishesWithoutTheSidesWork) {
          {self},
          {{state, 2}, {target, 9}, {self.u16(0x50), 1024}, {self.u16(0x5A), 0x0400}, {self.u16(0x56), 0x0123}}},
         {
-            {"it opens the handshake", {cue, 0}, {}, {}, only({{step, 1}, {handshake, 2}})},
+            {"it sets the handshake to 2", {cue, 0}, {}, {}, only({{step, 1}, {handshake, 2}})},
             {"with the cue flag, the cue call",
              {cue, 1},
              {},

@@ -1,4 +1,4 @@
-// The transfer actors' behaviour routine: the set-up from the kind's tables and its variants, the life cycle, the
+// The transfer actors' behaviour routine: the set-up from the kind's tables and its variants, the main states, the
 // frame handlers with their notices, and the flow controller's entry into the set-up.
 #include "tests/support/machine.h"
 
@@ -11,7 +11,7 @@ constexpr Address resident_80051B70 = 0x80051B70, resident_80072EFC = 0x80072EFC
                   resident_8007778C = 0x8007778C, resident_800517F8 = 0x800517F8, resident_8007A624 = 0x8007A624;
 constexpr Address run_exit_sequence = 0x8010A67C, sided_transfer = 0x8010A7E8, short_transfer = 0x8010AC00,
                   run_transfer_or_in_place = 0x8010ADC4, run_plain_transfer = 0x8010B08C;
-constexpr Place life = self.u8(4), link = self.u8(3), phase = self.u8(7), timer = self.u16(0x0E),
+constexpr Place main_state = self.u8(4), link = self.u8(3), phase = self.u8(7), timer = self.u16(0x0E),
                 record_word = self.u32(0x14), flag_29 = self.u8(0x29), byte_174 = mem.u8(0x800E7FF4);
 
 constexpr Address set_up_entry(u32 id) { return 0x8010D2AC + 2 * id; }
@@ -22,8 +22,8 @@ constexpr Place frame_case(u32 id) { return mem.u32(0x80109130 + 4 * id); }
 // ---- set-up ----
 
 /// Link id 2, with set-up argument 7 and zone 5; its offset entry lies beside the actor's x of 100 and z of 50, and its
-/// first extent is negative, so that its half rounds toward zero.
-const Values link_two{{life, 0},
+/// extent A is negative, so that its half rounds toward zero.
+const Values link_two{{main_state, 0},
                       {link, 2},
                       {self.u16(0x56), 0x123},
                       {self.u8(0x28), 0x05},
@@ -37,7 +37,7 @@ const Values link_two{{life, 0},
 /// What the set-up stores before the variant, for link id 2.
 const Values set_up_of_link_two{{self.u8(0xBF), 1},
                                 {self.u16(0x50), 0},
-                                {life, 1},
+                                {main_state, 1},
                                 {self.u16(0x5A), 0x123},
                                 {self.u8(0x28), 0x85},
                                 {self.u8(0x2A), 5},
@@ -64,7 +64,7 @@ TEST(StageSTransferDriver, SetUpFillsTheRecordFromTheKindsTables) {
               .accesses = {etc, load(link), load(mem.u16(offset_entry(2) + 8)), store(self.s16(0x82)),
                            store(self.s16(0x80)), store(self.u8(0)), load(link), load(mem.u16(offset_entry(2) + 10)),
                            store(self.u16(0x86)), store(self.u16(0x84)), store(self.u8(0x46)), etc}},
-             {"no part record: the whole set-up again next frame",
+             {"resident_80051B70 answers nonzero: the whole set-up again next frame",
               {},
               {resident_80051B70, 1},
               {{resident_80051B70, self, 12, 7}},
@@ -73,7 +73,7 @@ TEST(StageSTransferDriver, SetUpFillsTheRecordFromTheKindsTables) {
               .given = Values{mem.u8(set_up_entry(2) + 1), 0},
               .stores = {{self.u8(0xBF), 1},
                          {self.u16(0x50), 0},
-                         {life, 1},
+                         {main_state, 1},
                          {self.u16(0x5A), 0x123},
                          {self.u8(0x28), 0x85},
                          {self.u8(0x46), 1},
@@ -85,10 +85,10 @@ TEST(StageSTransferDriver, SetUpFillsTheRecordFromTheKindsTables) {
              {.name = "a link id of 20 has no variant",
               .given = {{link, 20}, {mem.u8(set_up_entry(20)), {7, 0}}, {set_up_case(20), 0x8010B46C}},
               .calls = {{resident_80051B70, self, 12, 7}},
-              .holds = {{life, 1}, {self.u16(0x68), 0}}},
+              .holds = {{main_state, 1}, {self.u16(0x68), 0}}},
              {.name = "a word of no variant leaves for it",
               .given = {set_up_case(2), 0x80123450},
-              .holds = {life, 1},
+              .holds = {main_state, 1},
               .exit = 0x80123450},
          });
 }
@@ -100,7 +100,7 @@ Row variant(const char* name, Address code, Values holds, Calls calls = {{reside
 
 TEST(StageSTransferDriver, TheVariantsSetTheSideSelectorAndTheTarget) {
     // 0xEEEE shows a field that the variant leaves.
-    const Values set_up{{life, 0}, {link, 3}, {self.u16(0x66), {0xEEEE, 0xEEEE, 0xEEEE}}, {self.u8(8), 0xEE}};
+    const Values set_up{{main_state, 0}, {link, 3}, {self.u16(0x66), {0xEEEE, 0xEEEE, 0xEEEE}}, {self.u8(8), 0xEE}};
     const auto sides = [](s32 side, s32 flag, s32 target) {
         return Values{{self.u16(0x66), side}, {self.u16(0x68), flag}, {self.s16(0x6A), target}};
     };
@@ -161,19 +161,19 @@ TEST(StageSTransferDriver, StageS01EntersTheSetUpAtTheOffsetCopies) {
            .exit = 0x80101234}});
 }
 
-TEST(StageSTransferDriver, LifeCycle) {
+TEST(StageSTransferDriver, MainStates) {
     play({"stage-s", run_transfer_actor, {self}, {{flag_29, 1}, {phase, 1}}},
          {
-             {"2 does nothing", {life, 2}, {}, {}, only()},
-             {"3 hands it to resident_8007A624", {life, 3}, {}, {{resident_8007A624, self}}, only()},
-             {"4 does nothing", {life, 4}, {}, {}, only()},
-             {"nor does 200", {life, 200}, {}, {}, only()},
+             {"2 does nothing", {main_state, 2}, {}, {}, only()},
+             {"3 hands it to resident_8007A624", {main_state, 3}, {}, {{resident_8007A624, self}}, only()},
+             {"4 does nothing", {main_state, 4}, {}, {}, only()},
+             {"nor does 200", {main_state, 200}, {}, {}, only()},
          });
 }
 
 // ---- active frames ----
 
-const Values active{{life, 1}, {link, 4}, {flag_29, 1}, {phase, 1}};
+const Values active{{main_state, 1}, {link, 4}, {flag_29, 1}, {phase, 1}};
 const Calls frame_end{{resident_8007778C, self}};
 
 /// Handler `code` for link id 4, asking for a notice that the resident program gives.

@@ -118,7 +118,7 @@ inline Rows run_rows(const BurstStage& stage) {
          {},
          one_step,
          {{speed, 192}, {fall, 0x3000}, {y, start_y + 48}, {state, 1}}},
-        {"a negative spin wraps the angle +0x0C",
+        {"a negative spin step wraps the linked record's +0x0C",
          piece + Values{{spin, -63}, {linked_0C, 10}},
          {},
          one_step,

@@ -34,7 +34,7 @@ Calls whole_walk(Record chain_record, Address routine) {
 Rows walk_rows(Address shift) {
     const Answers touching_going_on{{resident_80022F04, 1}, {resident_8001DC9C, 0x80}, {resident_8001E860, 0x80}};
     return {
-        {"each chain_record meets the list",
+        {"each chain record meets the list",
          {},
          touching_going_on,
          whole_walk(kind_3_chain, resident_8001DC9C) + whole_walk(kind_5_chain, resident_8001E860),
@@ -80,7 +80,7 @@ Rows walk_rows(Address shift) {
                     {object_pass_cursor, 3},
                     {kind_18_object.u8(0x2B), 1},
                     {object_pass_cursor, 0}}},
-        {"a kind-9 chain_record meets the first contact routine",
+        {"a kind-9 chain record meets the first contact routine",
          {kind_5_chain.u8(2), 9},
          touching_going_on,
          whole_walk(kind_3_chain, resident_8001DC9C) + whole_walk(kind_5_chain, resident_8001DC9C),
