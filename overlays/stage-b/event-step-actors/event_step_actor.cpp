@@ -7,7 +7,7 @@ namespace {
 
 struct EventStepActor : Actor {
     FIELD(u8, probe_byte, 0x18)  // nonzero lets a worker leave its state 5
-    FIELD(s16, angle, 0x4E)
+    FIELD(s16, half_4E, 0x4E)
     FIELD(s16, hop_acceleration, 0x50)
     FIELD(s16, hop_floor, 0x60)
     FIELD(u8, probe_switch, 0xBF)  // while nonzero the workers skip the probe
@@ -20,7 +20,7 @@ enum TableCall { table_call_0, table_call_1, table_call_2, table_call_3, table_c
 constexpr int worker_state_count = 7, last_worker_state = 6, idle_state_count = 5;
 constexpr int part_count = 5, set_up_word_slot = 38, own_resource_slot = 39;
 constexpr int call_150 = 150, call_151 = 151;
-constexpr int usual_heading = 3 * quarter_turn;
+constexpr int heading_3072 = 3 * quarter_turn;
 
 constexpr Address part_table = 0x80143E78, table_calls = 0x80145910;
 constexpr Routine first_idle_loop{0x80136F24}, first_worker{0x80137108}, second_idle_loop{0x80137378},
@@ -199,9 +199,9 @@ Answer run_first_worker() {
             } else {
                 self->state() = last_worker_state;
                 CALL(table_call(self, table_call_4), 0x8013719C, 6);
-                self->heading() = usual_heading;
+                self->heading() = heading_3072;
                 self->rotation_x() = worker_tilt;
-                self->angle() = 0;
+                self->half_4E() = 0;
             }
         }
         CASE(0x801371B4, 5) {
@@ -221,7 +221,7 @@ Answer run_first_worker() {
         CASE(0x80137244, 21) hop();
         CASE(0x801372A8, 5) {
             CALL(table_call(self, table_call_1), 0x801372BC, 6);
-            self->heading() = usual_heading;
+            self->heading() = heading_3072;
             ++self->state();
         }
         CASE(0x801372D4, 9) {
@@ -260,21 +260,21 @@ Answer run_second_worker() {
             if (event_step == event_not_begun) {
                 ++self->state();
                 CALL(table_call(self, table_call_4), 0x80137584, 12);
-                self->heading() = usual_heading;
+                self->heading() = heading_3072;
                 self->rotation_x() = 1856;
                 self->z() -= 150;
                 self->y() -= 80;
             } else {
                 self->state() = last_worker_state;
                 CALL(table_call(self, table_call_2), 0x801375C8, 3);
-                self->heading() = usual_heading;
+                self->heading() = heading_3072;
             }
         }
         CASE(0x801375D4, 5) {
             if (event_step != flight_ended) goto probe;
             BLOCK(0x801375E8, 4);
             CALL(table_call(self, table_call_3), 0x801375F8, 7);
-            self->heading() = usual_heading;
+            self->heading() = heading_3072;
             self->rotation_x() = 0;
             self->timer() = 8;
             ++self->state();

@@ -21,7 +21,7 @@ enum WaitingStep { waiting_step_0, waiting_step_1, waiting_step_2, waiting_step_
 enum ReactionStep { reaction_step_0, reaction_step_1, reaction_step_2, reaction_step_3 };
 
 constexpr u8 reaction_event = 3;         // in the event byte
-constexpr u8 first_reaction_bit = 0x08;  // in event_actor_flags
+constexpr u8 first_reaction_bit = 0x08;  // in progress_800BFA07
 constexpr int placement_z = 5230;
 
 constexpr Address table_8013FD44 = 0x8013FD44, sequence_800A3D90 = 0x800A3D90;
@@ -71,7 +71,7 @@ Answer waiting_step() {
             CALL(resident_80041768(self, self->byte_7B(), 4), 0x80129EF8, 2);
             CALL(resident_rand(), 0x80129F00, 10);
             self->timer() = (v0 & 31) + 60;
-            self->sub_state() = event_actor_flags & first_reaction_bit ? self->sub_state() + 1 : waiting_step_3;
+            self->sub_state() = progress_800BFA07 & first_reaction_bit ? self->sub_state() + 1 : waiting_step_3;
         }
         WHEN(waiting_step_2) {
             BLOCK(0x80129F28, 4);
@@ -97,10 +97,10 @@ Answer run_reaction_step() {
         SELECT(step)
         WHEN(reaction_step_0) {
             BLOCK(0x80129FD0, 7);
-            flags = event_actor_flags;
+            flags = progress_800BFA07;
             if (!(flags & first_reaction_bit)) {
                 BLOCK(0x80129FEC, 4);
-                event_actor_flags = flags | first_reaction_bit;
+                progress_800BFA07 = flags | first_reaction_bit;
                 CALL(start_sequence_table(self, sequence_8014193C), 0x80129FFC, 3);
                 next_step = self->sub_state() + 1;
                 goto store_step;
@@ -240,7 +240,7 @@ Answer set_up() {
             self->zone() = 15;
             self->byte_7B() = 15;
             stand_at(3718, -8912, placement_z);
-            self->heading() = event_actor_flags & first_reaction_bit ? half_turn : 0;
+            self->heading() = progress_800BFA07 & first_reaction_bit ? half_turn : 0;
             self->effect_countdown() = 0;
         } else if (variant == variant_1) {
             BLOCK(0x8012A2C4, 10);

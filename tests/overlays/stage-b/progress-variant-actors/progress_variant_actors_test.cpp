@@ -9,7 +9,7 @@ constexpr Address resident_800519E0 = 0x800519E0, resident_object_set_state_tabl
                   resident_80041718 = 0x80041718, resident_80042354 = 0x80042354;
 constexpr Address resident_80040D68 = 0x80040D68, resident_rand = 0x8009A450;
 
-constexpr Place life = self.u8(4), state = self.u8(5), step = self.u8(6), event_byte = self.u8(0x2B);
+constexpr Place life = self.u8(4), state = self.u8(5), sub_state = self.u8(6), event_byte = self.u8(0x2B);
 constexpr Place heading = self.s16(0x56), variant = self.u8(0x5E), byte_70 = self.u8(0x70), end_mark = self.u8(0x71);
 constexpr Place variant_bits = mem.u8(0x800BF939), trigger_byte = mem.u8(0x800BFA51), byte_B48 = mem.u8(0x800BFB48);
 constexpr Place byte_B49 = mem.u8(0x800BFB49), child_word = self.u32(0x14);
@@ -104,7 +104,7 @@ TEST(ProgressVariantActors, ProgressVariantActorInstallsAndAdvancesItsVariant) {
               only({{state, 2}, {byte_70, 1}})},
          });
     const Values places = {{self.s16(0x2E), 100}, {self.s16(0x36), 50}, {mem.s16(0x1F800160), {130, 0, 70}}};
-    play({"stage-b-01", 0x8013A138, {self}, {places, {state, 2}, {step, 1}, {end_mark, 255}, {variant_bits, 1}}},
+    play({"stage-b-01", 0x8013A138, {self}, {places, {state, 2}, {sub_state, 1}, {end_mark, 255}, {variant_bits, 1}}},
          {
              {"sets bit 0x80 of the variant bits", {}, {}, {}, only({{state, 0}, {variant, 1}, {variant_bits, 0x81}})},
              {"variant 2 advances", {variant, 2}, {}, {}, only({{state, 0}, {variant, 3}})},
@@ -118,12 +118,12 @@ TEST(ProgressVariantActors, ProgressVariantActorInstallsAndAdvancesItsVariant) {
               .given = {{end_mark, 0}, {variant, 4}},
               .accesses = {etc, load(self.s16(0x36)), load(mem.s16(0x1F800164)), load(mem.s16(0x1F800160)),
                            load(self.s16(0x2E)), math::atan2, etc}},
-             {"another sub-state", {{end_mark, 0}, {variant, 4}, {step, 2}}, {}, {}, only()},
+             {"another sub-state", {{end_mark, 0}, {variant, 4}, {sub_state, 2}}, {}, {}, only()},
          });
 }
 
 TEST(ProgressVariantActors, SecondActorTurnsAtRandomAndSignalsTheChild) {
-    constexpr Place timer = self.s16(0x40), turn = self.s16(0x50);
+    constexpr Place countdown = self.s16(0x40), turn_step = self.s16(0x50);
     const Calls even_table = {{resident_80040D68, self, 0x80142478}};
     const Values run_state_1 = {{state, 1}, {byte_70, 1}};
     play({"stage-b-01", 0x8013A518, {self}},
@@ -140,36 +140,40 @@ TEST(ProgressVariantActors, SecondActorTurnsAtRandomAndSignalsTheChild) {
               only(run_state_1)},
              {"trigger byte 1", {trigger_byte, 1}, {}, even_table, only({run_state_1, {trigger_byte, 2}})},
              {"variant 3 does not turn", {variant, 3}, {}, {}, only()},
-             {"waits", {{timer, 1}, {variant, 2}, {trigger_byte, 2}}, {}, {}, only({timer, 0})},
+             {"waits", {{countdown, 1}, {variant, 2}, {trigger_byte, 2}}, {}, {}, only({countdown, 0})},
              {"starts a turn",
               {},
               {resident_rand, {2, 0x1F}},
               {resident_rand, resident_rand},
-              only({{turn, -64}, {timer, 21}, {step, 1}})},
+              only({{turn_step, -64}, {countdown, 21}, {sub_state, 1}})},
              {"ends it",
-              {{step, 1}, {heading, 10}, {turn, -64}},
+              {{sub_state, 1}, {heading, 10}, {turn_step, -64}},
               {resident_rand, 0x7F},
               {resident_rand},
-              only({{heading, 4042}, {step, 0}, {timer, 93}})},
+              only({{heading, 4042}, {sub_state, 0}, {countdown, 93}})},
          });
     play({"stage-b-01", 0x8013A6B8, {self}, {{state, 2}, {variant, 4}, {child_word, child}}},
          {
              {"variant 2 advances",
-              {{end_mark, 255}, {variant, 2}, {step, 3}, {variant_bits, 0x80}},
+              {{end_mark, 255}, {variant, 2}, {sub_state, 3}, {variant_bits, 0x80}},
               {},
               {},
               only({{state, {0, 0}}, {variant, 3}, {variant_bits, 0xC0}})},
              {"variant 4 advances", {end_mark, 255}, {}, {}, only({{state, 0}, {variant, 5}})},
-             {"another variant", {{variant, 2}, {step, 1}}, {}, {}, only()},
-             {"the spawner answers 0", {step, 1}, {}, {{spawn_companion, self, 0}}, only({child_word, 0})},
+             {"another variant", {{variant, 2}, {sub_state, 1}}, {}, {}, only()},
+             {"the spawner answers 0", {sub_state, 1}, {}, {{spawn_companion, self, 0}}, only({child_word, 0})},
              {"makes the child",
-              {{step, 1}, {child_word, 0}},
+              {{sub_state, 1}, {child_word, 0}},
               {spawn_companion, child},
               {spawn_companion, {0x8004ED0C, 149, 4}, {0x8004D650, 149, 1}},
-              only({{step, 2}, {child_word, child}})},
-             {"even step", {step, 2}, {}, {}, only()},
-             {"signal step 3", {step, 3}, {}, {}, only({{step, 4}, {child.u8(6), 1}})},
-             {"signal step 5", {{step, 5}, {child.u8(6), 1}}, {}, {}, only({{step, 6}, {child.u8(5), {1, 0}}})},
+              only({{sub_state, 2}, {child_word, child}})},
+             {"even step", {sub_state, 2}, {}, {}, only()},
+             {"signal step 3", {sub_state, 3}, {}, {}, only({{sub_state, 4}, {child.u8(6), 1}})},
+             {"signal step 5",
+              {{sub_state, 5}, {child.u8(6), 1}},
+              {},
+              {},
+              only({{sub_state, 6}, {child.u8(5), {1, 0}}})},
          });
 }
 
@@ -195,7 +199,7 @@ TEST(ProgressVariantActors, SmallRoutinesTestTheProgressBytes) {
          {
              {"+0x79 at 1", {self.u8(0x79), 1}, {}, {}, only(), 1},
              {"+0x79 at 2", {self.u8(0x79), 2}, {}, {}, only(), 0},
-             {.name = "advances", .holds = only({step, 1}), .result = 1, .start = 0x8013A858},
+             {.name = "advances", .holds = only({sub_state, 1}), .result = 1, .start = 0x8013A858},
          });
 }
 
