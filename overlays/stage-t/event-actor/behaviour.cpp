@@ -8,15 +8,16 @@
 namespace stage_t::event_actor {
 namespace {
 
-/// A variant's entry: its set-up id, and its tag for Actor::tag_byte; 0 applies no placement.
+/// A variant's entry: its set-up id, and its tag for Actor::tag_byte; 0 applies no variant record.
 struct VariantEntry : Record {
     static constexpr u32 size = 2;
     FIELD(u8, set_up_id, 0)
     FIELD(u8, tag, 1)
 };
 
-/// A variant's placement: a point to take relative to the actor, and the values that go to +0x5F, +0x82 and +0x86.
-struct VariantPlacement : Record {
+/// A variant's record: an x and a z to take relative to the actor, and the values that go to +0x62, +0x5F, +0x82 and
+/// +0x86.
+struct VariantRecord : Record {
     static constexpr u32 size = 12;
     FIELD(u16, x, 0x0)
     FIELD(u16, y, 0x2)
@@ -29,14 +30,14 @@ struct VariantPlacement : Record {
 /// What the two stages' copies read apart: their tables, which are read without a bound, and the id of the companion.
 struct EventActorStage {
     Array<VariantEntry> entries;
-    Array<VariantPlacement> placements;
+    Array<VariantRecord> variant_records;
     s32 companion_id;
 };
 
 constexpr Routine step_event_sequence{0x8010A840};
 
-constexpr s32 set_up_argument = 12, companion_mode = 2;
-constexpr u8 set_up_flags = 0x80;  // in spawn_flags
+constexpr s32 set_up_argument = 12, companion_a1 = 2;
+constexpr u8 set_up_flags = 0x80;  // in the flag bits +0x28
 constexpr u16 sequence_value_50 = 0xFC00;
 /// The companion's main state becomes 2 on the 91st frame after it came: the timer runs down to -1.
 constexpr u16 companion_frames = 90;
@@ -49,18 +50,18 @@ Answer run_event_actor(EventActorStage stage) {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
     constexpr Ref<EventActor> self{s0};
     constexpr Int one{s1}, two{s2};  // the constants that the code keeps at hand
-    constexpr Int life{v1}, result{v0}, tag{v1}, value{v0}, own{v1}, companion_state{v1}, timer{v0};
-    constexpr Ref<VariantPlacement> placement{a0};
+    constexpr Int state{v1}, result{v0}, tag{v1}, value{v0}, own{v1}, companion_state{v1}, timer{v0};
+    constexpr Ref<VariantRecord> variant_record{a0};
     constexpr Ref<Actor> companion{v1};
 
     ROUTINE(0x8010A9C0, 10) {
         frame.open();
         self = a0;
         one = 1, two = 2;
-        life = self->main_state();
-        if (life == Life::running) goto running;
-        RUN(0x8010A9E8, 0x8010AA10, section::pass_byte_tree_of_zero_one_three(life));
-        SELECT(life)
+        state = self->main_state();
+        if (state == Life::running) goto running;
+        RUN(0x8010A9E8, 0x8010AA10, section::pass_byte_tree_of_zero_one_three(state));
+        SELECT(state)
         WHEN(Life::set_up) {
             BLOCK(0x8010AA18, 9);
             CALL(resident_80051B70(self, set_up_argument, stage.entries[self->variant()]->set_up_id()), 0x8010AA3C, 2);
@@ -69,27 +70,27 @@ Answer run_event_actor(EventActorStage stage) {
             self->return_call_flag() = 1;
             self->value_50() = 0;
             self->main_state() = Life::running;
-            self->set_up_heading() = self->heading();
-            self->spawn_flags() = self->spawn_flags() | set_up_flags;
+            self->heading_copy() = self->heading();
+            self->byte_28() = self->byte_28() | set_up_flags;
             tag = stage.entries[self->variant()]->tag();
             if (tag == 0) goto placed;
             BLOCK(0x8010AA88, 61);
             self->tag_byte() = tag;
-            placement = stage.placements[self->variant()].address;
-            // The point is kept relative to where the actor stands, in 16 bits that wrap.
-            value = placement->x();
+            variant_record = stage.variant_records[self->variant()].address;
+            // The x and z are kept relative to the actor's, in 16 bits that wrap.
+            value = variant_record->x();
             own = self->x();
-            self->point_x() = value - own;
-            self->point_y() = placement->y();
-            value = placement->z();
+            self->half_60() = value - own;
+            self->half_62() = variant_record->y();
+            value = variant_record->z();
             own = self->z();
-            self->point_z() = value - own;
-            self->value_5F() = placement->byte_6();
-            value = placement->value_8();
+            self->half_64() = value - own;
+            self->value_5F() = variant_record->byte_6();
+            value = variant_record->value_8();
             self->half_82() = value;
             self->half_80() = half(value);
             self->flags() = ActorFlag::active;
-            value = placement->value_A();
+            value = variant_record->value_A();
             self->half_86() = value;
             self->half_84() = half(value);
         placed:
@@ -118,18 +119,18 @@ Answer run_event_actor(EventActorStage stage) {
         BLOCK(0x8010ABD8, 2);
         if (companion_state == no_companion) goto frame_end;
         BLOCK(0x8010ABE0, 2);
-        if (companion_state == companion_kept) goto count_companion_time;
+        if (companion_state == companion_running) goto count_companion_time;
         BLOCK(0x8010ABE8, 2);
         goto frame_end;
 
     request_companion:
         BLOCK(0x8010ABF0, 3);
-        CALL(request_linked_record(stage.companion_id, companion_mode), 0x8010ABFC, 2);
+        CALL(request_linked_record(stage.companion_id, companion_a1), 0x8010ABFC, 2);
         self->companion() = result;
         if (result == 0) goto frame_end;  // asked again next frame
         BLOCK(0x8010AC04, 4);
         self->companion_timer() = companion_frames;
-        self->companion_state() = companion_kept;
+        self->companion_state() = companion_running;
         goto frame_end;
 
     count_companion_time:

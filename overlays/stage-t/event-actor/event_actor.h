@@ -14,16 +14,16 @@ struct EventActor : Actor {
     FIELD(u16, delay, 0x40)
     FIELD(u8, byte_46, 0x46)
     FIELD(u16, value_50, 0x50)
-    FIELD(u16, set_up_heading, 0x5A)  // the heading as it was set up
+    FIELD(u16, heading_copy, 0x5A)  // the heading as it was at set-up
     FIELD(u8, value_5F, 0x5F)
-    FIELD(u16, point_x, 0x60)  // relative to the actor's x
-    FIELD(u16, point_y, 0x62)
-    FIELD(u16, point_z, 0x64)          // relative to the actor's z
+    FIELD(u16, half_60, 0x60)  // the variant record's x less the actor's x
+    FIELD(u16, half_62, 0x62)
+    FIELD(u16, half_64, 0x64)          // the variant record's z less the actor's z
     FIELD(u8, return_call_flag, 0xBF)  // nonzero: the tag return wait calls resident_80074590
 };
 
 /// The companion record that the sequence asks the resident program for, and keeps for a time.
-enum CompanionState : u8 { no_companion, companion_requested, companion_kept };
+enum CompanionState : u8 { no_companion, companion_requested, companion_running };
 
 /// The variant that runs the sequence and keeps the companion; the others only take part in the frame.
 inline constexpr u8 sequence_variant = 0;

@@ -1,5 +1,5 @@
-// Stage U's burst actor and its pieces: the behaviour routine that both run. Unlike stage T's, it keeps no record
-// of a burst, so a burst actor that is set up again can burst again.
+// Stage U's burst actor and its pieces: the behaviour routine that both run. Unlike stage T's, it uses no progress
+// byte: the burst actor always runs its set-up.
 #include "game/burst_actor.h"
 #include "game/compare_tree.h"
 

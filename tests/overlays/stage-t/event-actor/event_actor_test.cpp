@@ -7,7 +7,7 @@ constexpr Record self = record(0), companion = record(1);
 constexpr Address resident_80051B70 = 0x80051B70, resident_80072EFC = 0x80072EFC, resident_8007E038 = 0x8007E038,
                   resident_8007778C = 0x8007778C, resident_800517F8 = 0x800517F8, resident_8007A624 = 0x8007A624,
                   resident_80072F14 = 0x80072F14, resident_80072E60 = 0x80072E60, resident_80074590 = 0x80074590;
-constexpr Place flags = self.u8(0), variant = self.u8(3), life = self.u8(4), step = self.u8(5),
+constexpr Place flags = self.u8(0), variant = self.u8(3), own_state = self.u8(4), step = self.u8(5),
                 companion_sub_state = self.u8(7), timer = self.u16(0x0E), companion_word = self.u32(0x14),
                 flag_29 = self.u8(0x29), tag = self.u8(0x2A), delay = self.u16(0x40), return_call_flag = self.u8(0xBF);
 constexpr Place main_state = mem.u8(0x800E7E85), main_tag = mem.u8(0x800E7EAA), gate = mem.u8(0x1F800137);
@@ -53,12 +53,12 @@ void sets_up(const Stage& stage) {
               {{resident_80051B70, self, 12, 5}},
               only()},
              // The differences are 16 bits that wrap; a half is truncated toward zero.
-             {.name = "applies the placement",
+             {.name = "applies the variant record",
               .given = placed_variant,
               .calls = {{resident_80051B70, self, 12, 5}},
               .stores = {{return_call_flag, 1},
                          {self.u16(0x50), 0},
-                         {life, 1},
+                         {own_state, 1},
                          {self.u16(0x5A), 0x0123},
                          {self.u8(0x28), 0x81},
                          {tag, 9},
@@ -73,19 +73,19 @@ void sets_up(const Stage& stage) {
                          {self.s16(0x84), 4},
                          {flag_29, 0},
                          {self.u8(0x5E), 0}}},
-             {.name = "variant 0 without a placement",
+             {.name = "variant 0 without a variant record",
               .given = unplaced_variant0,
               .calls = {{resident_80051B70, self, 12, 7}, {resident_80072EFC, self}},
               .holds = only({{return_call_flag, 1},
                              {self.u16(0x50), 0xFC00},
-                             {life, 1},
+                             {own_state, 1},
                              {self.u8(0x28), 0x80},
                              {flag_29, 0},
                              {self.u8(0x46), 0},
                              {flags, 2}}),
               .stores = {{return_call_flag, 1},
                          {self.u16(0x50), 0},
-                         {life, 1},
+                         {own_state, 1},
                          {self.u16(0x5A), 0},
                          {self.u8(0x28), 0x80},
                          {flag_29, 0},
@@ -98,16 +98,16 @@ void sets_up(const Stage& stage) {
               {},
               {{resident_80051B70, self, 12, 0}, {resident_80072EFC, self, with({flags, 1})}},
               {{flags, 2}, {tag, 9}}},
-             {"another variant without a placement calls nothing more",
+             {"another variant without a variant record calls nothing more",
               {{variant, 1}, {mem.u8(stage.entries + 2), 5}},
               {},
               {{resident_80051B70, self, 12, 5}},
-              only({{return_call_flag, 1}, {life, 1}, {self.u8(0x28), 0x80}})},
+              only({{return_call_flag, 1}, {own_state, 1}, {self.u8(0x28), 0x80}})},
          });
 }
 
 void runs(const Stage& stage) {
-    const Values sequence{{life, 1}, {flag_29, 3}};
+    const Values sequence{{own_state, 1}, {flag_29, 3}};
     play({stage.modules, stage.behaviour, {self}, sequence, {resident_8007778C, 1}},
          {
              {"another variant only takes part in the frame",
@@ -147,9 +147,9 @@ void runs(const Stage& stage) {
               {etc},
               only({{timer, 0xFFFF}, {companion_sub_state, 0}, {flag_29, 0}})},
              {"another companion state", {{companion_sub_state, 3}, {timer, 0}}, {}, {etc}, only({flag_29, 0})},
-             {"idle", {life, 2}, {}, {}, only()},
-             {"hands the record back", {life, 3}, {}, {{resident_8007A624, self}}, only()},
-             {"beyond", {life, 4}, {}, {}, only()},
+             {"idle", {own_state, 2}, {}, {}, only()},
+             {"3 calls resident_8007A624", {own_state, 3}, {}, {{resident_8007A624, self}}, only()},
+             {"beyond", {own_state, 4}, {}, {}, only()},
          });
 }
 
@@ -170,7 +170,7 @@ void steps(const Stage& stage) {
              {"waits for the main actor's tag to change", {{step, 3}, {tag, 9}, {main_tag, 9}}, {}, {}, only()},
              {"it has left", {{step, 3}, {tag, 9}, {main_tag, 8}}, {}, {}, only({step, 4})},
              {"waits for it to come back", back + Values{main_tag, 8}, {}, {}, only()},
-             {"and to be in its first state", back + Values{main_state, 1}, {}, {}, only()},
+             {"and its state byte +5 to be 0", back + Values{main_state, 1}, {}, {}, only()},
              {.name = "gates the objects", .given = back, .calls = {}, .stores = {{step, 5}, {gate, 2}}},
              {"with the resident call",
               back + Values{return_call_flag, 1},
@@ -227,7 +227,8 @@ TEST(EventActor, TheDelayEndsOnTheSixteenthCallAfterItsStart) {
 TEST(EventActor, HandsTheCompanionOnInThe91stFrameAfterItCame) {
     for (const Stage* stage : {&stage_t, &stage_u}) {
         Machine machine(stage->modules);
-        machine.given({{life, 1}, {companion_sub_state, 1}, {companion.u8(4), 1}}).answer(resident_8007E038, companion);
+        machine.given({{own_state, 1}, {companion_sub_state, 1}, {companion.u8(4), 1}})
+            .answer(resident_8007E038, companion);
         machine.call(stage->behaviour, self);
         for (int frame = 1; frame <= 90; ++frame) {
             machine.call(stage->behaviour, self);

@@ -12,7 +12,7 @@ TEST(StageUMainActorFollow, SetsUpThenFollowsOnTagNine) {
                          {tag, 9},
                          {stack_point.u16(0), {0x1111, 0, 0x2222, 0, 0x3333}}};
     const Values copied{{self.u16(0x0A), {100, 0, 0xF800, 0, 300}}};
-    // a2 reaches the resident follow as it came.
+    // a2 reaches resident_8006E3F4 as it came.
     const Calls followed{{resident_8006E3F4, self, 0x800E7EAC, 0x5A5A, with({flags, 0xB5})},
                          {resident_8006CEC4, 0x1F8000D0, halves({0x1111, 3082, 0x2222, -5464, 0x3333, 4801}), 224}};
     play({"stage-u", 0x8010A248, {self, 0, 0x5A5A}, main_at + Values{{flags, 0x35}, {self.u16(0x56), 512}}},

@@ -3,7 +3,7 @@
 namespace test::passes {
 namespace {
 
-// Two more calls come after the list-2 routine, and before the height clamp.
+// Two more calls come after the list-2 routine, and before the y-limit clamp.
 const PassCopy stage_u{"stage-u",
                        0x1DC,
                        0x1EC,
