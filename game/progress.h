@@ -732,7 +732,6 @@ inline constexpr Cell<u8> progress_800BF9EE{0x800BF9EE};    // where its role is
 /// variant.
 inline constexpr Cell<u8> progress_800BF9F0{0x800BF9F0};
 /// Stage D: the outcome record of the outcome actors, variant 0 in the low nibble and the others in the high one.
-inline constexpr Cell<u8> outcome_bits{0x800BF9F2};
 inline constexpr Cell<u8> progress_800BF9F2{0x800BF9F2};  // by its address alone
 /// Stage D's spawn controller and slot actor spawner read it a nibble at a time, and its walking actors set bits in
 /// it as they pair. Stage A's idle and shift actor takes bit 0x04, or 0x40 when its +3 is nonzero, as the flag of its

@@ -11,7 +11,7 @@ constexpr Routine set_up_routine{0x80126468};
 constexpr Routine wait_for_parent{0x80127420}, drop{0x801266C8}, walk_and_hop{0x8012681C}, state_3_worker{0x80126F9C};
 
 constexpr u8 outcome_recorded = 8;
-constexpr s32 c00_argument = 60, b48_argument = 61, some_outcome_argument = 56, no_outcome_argument = 57;
+constexpr s32 c00_argument = 60, b48_argument = 61, outcome_set_argument = 56, no_outcome_argument = 57;
 
 Answer behave() {
     constexpr Frame frame{32, 16, s1, ra, s0};
@@ -54,7 +54,7 @@ Answer behave() {
             a0 = no_outcome_argument;
             if (self->outcome() != 0) {
                 BLOCK(0x801263B8, 1);
-                a0 = some_outcome_argument;
+                a0 = outcome_set_argument;
             }
             JOIN(0x801263BC, 2);
             CALL(resident_8004D4C4(a0, 1), 0x801263C4, 2);
@@ -65,15 +65,15 @@ Answer behave() {
             if (variant != 1) goto low_nibble;
             BLOCK(0x801263E4, 7);
             self->outcome() = u8(outcome << 4);
-            outcome_bits = outcome_bits & 0x0F;
+            progress_800BF9F2 = progress_800BF9F2 & 0x0F;
             goto merge;
         low_nibble:
             BLOCK(0x80126400, 5);
-            outcome_bits = outcome_bits & 0xF0;
+            progress_800BF9F2 = progress_800BF9F2 & 0xF0;
         merge:
             JOIN(0x80126414, 9);
-            v1 = outcome_bits;
-            outcome_bits = v1 | self->outcome();
+            v1 = progress_800BF9F2;
+            progress_800BF9F2 = v1 | self->outcome();
             v0 = Life::ending;
         store_main_state:
             JOIN(0x80126438, 1);
@@ -134,7 +134,7 @@ Answer set_up() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<OutcomeActor> self{s0};
     constexpr Ref<OutcomeParent> parent{v1};
-    constexpr Int variant{v1}, start_speed{v1};
+    constexpr Int variant{v1}, vertical_speed{v1};
 
     ROUTINE(0x80126468, 18) {
         frame.open();
@@ -151,7 +151,7 @@ Answer set_up() {
         BLOCK(0x801264B0, 8);
         JUMP_OUT(set_up_cases[variant])
         CASE(0x801264D0, 5) {
-            // At the record that its parent links under its index.
+            // At the position of the record that its parent links under its index.
             CALL(set_up_from_table(self, stage_d_entry_table, 22), 0x801264E4, 29);
             self->walk_direction() = 0;
             // The index, then the parent, are read anew for each copy.
@@ -174,7 +174,7 @@ Answer set_up() {
             goto finish;
         }
         CASE(0x80126570, 5) {
-            // At the first fixed position, with one of three entries by the variant's low bits.
+            // At fixed position A, with one of three entries by bits 0 and 1 of the variant.
             variant = self->variant();
             a2 = 27;
             if ((u32(variant) & 1) != 0) goto take_entry;
@@ -202,17 +202,17 @@ Answer set_up() {
             self->z() = 6721;
             if ((u32(variant) & 1) == 0) goto by_side_selector;
             BLOCK(0x801265FC, 2);
-            start_speed = -5632;
+            vertical_speed = -5632;
             goto speed_chosen;
         by_side_selector:
             BLOCK(0x80126604, 4);
-            start_speed = -6656;
+            vertical_speed = -6656;
             if (self->side_selector() == 0) goto speed_chosen;
             BLOCK(0x80126614, 1);
-            start_speed = -4608;
+            vertical_speed = -4608;
         speed_chosen:
             JOIN(0x80126618, 11);
-            self->vertical_speed() = start_speed;
+            self->vertical_speed() = vertical_speed;
             self->vertical_acceleration() = 256;
             self->speed() = 2048;
             self->air_state() = 1;
@@ -221,7 +221,7 @@ Answer set_up() {
             goto finish;
         }
         CASE(0x80126644, 5) {
-            // At the second fixed position, its z chosen by bit 0 of the side selector.
+            // At fixed position B, its z chosen by bit 0 of the side selector.
             CALL(set_up_from_table(self, stage_d_entry_table, 23), 0x80126658, 7);
             self->x() = 4160;
             self->y() = -2748;

@@ -1,4 +1,4 @@
-// The actor whose workers run its states 0 to 3, and that at the end of its life records its outcome in its variant's
+// The actor whose workers run its states 0 to 3, and that in main state 2 records its outcome in its variant's
 // nibble of a progress byte.
 #pragma once
 

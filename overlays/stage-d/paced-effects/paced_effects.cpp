@@ -14,9 +14,9 @@ struct Offset : Record {
 constexpr Cell<s16> centre_effect{0x8014A244}, offset_effect{0x8014A242};
 constexpr Array<Offset> offsets{0x8014A248};
 constexpr int effect_value = -100, offset_y_step = 100;
-constexpr u8 hooked = 0x80;
+constexpr u8 bit_0x80 = 0x80;
 
-/// An effect record, which follows the link that it is hooked to.
+/// An effect record, hooked to a link through its +0x10.
 struct Effect : Actor {
     FIELD(u32, hooked_to, 0x10)
 };
@@ -48,9 +48,9 @@ Answer emit() {
         if (effect != 0) {
             BLOCK(0x8012A5D0, 4);
             {
-                const u8 flags = effect->spawn_flags();
+                const u8 flags = effect->byte_28();
                 effect->hooked_to() = link;
-                effect->spawn_flags() = flags | hooked;
+                effect->byte_28() = flags | bit_0x80;
             }
         }
     offset_pace:
@@ -73,9 +73,9 @@ Answer emit() {
         if (effect != 0) {
             BLOCK(0x8012A678, 4);
             {
-                const u8 flags = effect->spawn_flags();
+                const u8 flags = effect->byte_28();
                 effect->hooked_to() = link;
-                effect->spawn_flags() = flags | hooked;
+                effect->byte_28() = flags | bit_0x80;
             }
         }
     out:

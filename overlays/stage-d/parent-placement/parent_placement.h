@@ -18,7 +18,7 @@ struct PlacedActor : Actor {
 };
 
 struct PlacementParent : Actor {
-    FIELD(u8, follow_flag, 0x5F)  // nonzero, with half_62, to start the placement; nonzero to keep following
+    FIELD(u8, byte_5F, 0x5F)  // nonzero, with half_62, to start the placement; nonzero to keep following
     FIELD(s16, half_62, 0x62)
 };
 

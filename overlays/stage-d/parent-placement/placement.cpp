@@ -49,7 +49,7 @@ Answer place_on_parent() {
         if (placing != waiting) goto answer_0;
         BLOCK(0x80123CC8, 5);
         parent = self->parent();
-        if (parent->follow_flag() == 0) goto answer_0;
+        if (parent->byte_5F() == 0) goto answer_0;
         BLOCK(0x80123CDC, 3);
         if (parent->half_62() == 0) goto answer_0;
         BLOCK(0x80123CE8, 9);
@@ -62,7 +62,7 @@ Answer place_on_parent() {
     follow:
         BLOCK(0x80123D0C, 5);
         parent = self->parent();
-        if (parent->follow_flag() != 0) goto bob;
+        if (parent->byte_5F() != 0) goto bob;
         BLOCK(0x80123D20, 3);
         self->sub_state() = finishing;
         goto answer_placed;

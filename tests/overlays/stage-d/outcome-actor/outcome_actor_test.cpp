@@ -106,7 +106,7 @@ TEST(OutcomeActor, SetUp) {
     // The arms in the order of their tests: the clear bit's +0x2A first, and the odd variant's vertical speed apart
     // from the side selector test.
     play({"stage-d-44", 0x80126558, {}, placed},
-         {{"even link's +0x2A", {s0, self}, {}, end, only({{self.u8(0x2A), 1}})}});
+         {{"even link index's +0x2A", {s0, self}, {}, end, only({{self.u8(0x2A), 1}})}});
     play({"stage-d-44", 0x801265FC, {}, placed},
          {{"odd variant's vertical speed", {{s0, self}, {self.s16(0x68), 1}}, {}, end, {{self.s16(0x4A), -5632}}}});
 }
