@@ -12,6 +12,7 @@ struct MainStatus {
         bit_8000 = 0x8000,            // also tested as the sign: other reactions and heights apply
         blocks_range_tests = 0x8200,  // with either, other actors' range, facing and turn tests answer 0
         bits_8200 = 0x8200,           // the same mask where its role is not known
+        forbids_pick = 0x8200,        // with either, the distance-class pick answers 0
     };
 };
 

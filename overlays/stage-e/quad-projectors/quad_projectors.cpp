@@ -1,6 +1,7 @@
-// Project one quad, given by four model corners, into a caller's packet template. func_80133F38 draws the template as
-// a new packet when the quad is on the screen and has a slot; func_801341E8 only answers the quad's average depth.
-// Either winding passes: only a near-degenerate quad is rejected.
+// Project one quad, given by four model corners, into a caller's quad_template. When the quad passes its tests,
+// func_80133F38 copies the template into a new packet at prim_buffer_ptr and links it into the ordering table;
+// func_801341E8 only answers the quad's average depth. Neither rejects a quad for its winding, only a near-degenerate
+// one.
 #include "game/draw.h"
 
 namespace stage_e::quad_projectors {
@@ -78,7 +79,7 @@ bool on_screen() {
 Answer project_and_draw() {
     constexpr Frame frame{16};
     constexpr Local<s32> test_word{0}, average{4}, depth{8};
-    constexpr Int bias{a2}, band{v1}, biased{v0}, slot_index{v1};
+    constexpr Int bias{a2}, k{v1}, biased{v0}, slot_index{v1};
     constexpr Ref<QuadPacket> packet{t0};
 
     ROUTINE(0x80133F38, 67) {
@@ -89,7 +90,7 @@ Answer project_and_draw() {
         depth = depth + bias;
         biased = depth;  // read back for its test; the compression works on what was read
         if (biased < 0) goto reject;
-        band = biased >> 10;
+        k = biased >> 10;
         {
             const s32 compressed = compress_depth(biased);
             depth = compressed;

@@ -42,7 +42,7 @@ Answer pick_by_distance() {
         CALL(distance_2d(a0, v1 - a1), 0x80119E90, 6);
         forbidding_bits = main_actor->half_17E();
         distance = v0;
-        forbidding_bits = forbidding_bits & MainStatus::blocks_range_tests;
+        forbidding_bits = forbidding_bits & MainStatus::forbids_pick;
         v0 = 0;
         if (forbidding_bits != 0) goto out;
         BLOCK(0x80119EA8, 3);

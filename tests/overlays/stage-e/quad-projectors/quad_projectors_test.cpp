@@ -6,11 +6,11 @@ namespace {
 constexpr Address project_and_draw = 0x80133F38, project_only = 0x801341E8;
 constexpr Record quad_template = record(0), corners = record(1), packet = record(2), table = record(4),
                  work = record(5);
-constexpr Place next_packet = mem.u32(0x800BF544), ordering_table = mem.u32(0x800ED8C8);
+constexpr Place prim_buffer_ptr = mem.u32(0x800BF544), ot_base_ptr = mem.u32(0x800ED8C8);
 
 const Values scene{
-    {next_packet, packet},
-    {ordering_table, table},
+    {prim_buffer_ptr, packet},
+    {ot_base_ptr, table},
     {quad_template.u32(4),
      {0x3C102030, 0, 0x11112222, 0x00405060, 0, 0x33334444, 0x00708090, 0, 0x5555, 0x00A0B0C0, 0, 0x6666}},
     {corners.s16(0), {1, 2, 3, 0, 4, 5, 6, 0, 7, 8, 9, 0, 10, 11, 12, 0}}};
@@ -21,9 +21,9 @@ Answers points(u32 a, u32 b, u32 c, u32 d) {
 const Answers on_screen = points(xy(10, 20), xy(30, 40), xy(50, 60), xy(70, 80));
 
 Values in_slot(int slot) {
-    return {{table.u32(4 * slot), packet}, {packet.u32(0), 0x0C000000 | 0x1234}, {next_packet, packet + 52}};
+    return {{table.u32(4 * slot), packet}, {packet.u32(0), 0x0C000000 | 0x1234}, {prim_buffer_ptr, packet + 52}};
 }
-const Values rejected{{next_packet, packet}, {table.u32(4 * 1023), 0x1234}};
+const Values rejected{{prim_buffer_ptr, packet}, {table.u32(4 * 1023), 0x1234}};
 
 TEST(QuadProjectors, DrawTheTemplateAsAPacket) {
     const auto depth = [](const char* name, int average, int bias, int slot) {
