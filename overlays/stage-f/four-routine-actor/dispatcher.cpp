@@ -15,7 +15,7 @@ struct State {
 };
 
 constexpr Cell<u32> set_up_word = resource_ptr_table[21], word_3C_source = resource_ptr_table[14];
-constexpr s32 set_up_count = 16, set_up_argument = 21, set_up_id = 15, set_up_code = 34;
+constexpr s32 set_up_16 = 16, set_up_21 = 21, set_up_15 = 15, set_up_code = 34;
 constexpr s16 set_up_80 = 144, set_up_84 = 192, set_up_82 = 288, set_up_86 = 288;
 
 Answer four_routine_actor() {
@@ -33,21 +33,20 @@ Answer four_routine_actor() {
             BLOCK(0x80129950, 5);
             if (progress_800BF8D9 != progress_255) goto finish;
             BLOCK(0x80129964, 12);
-            CALL(resident_800519E0(self, set_up_count, set_up_word, stage_f::routine_actor_parts), 0x80129994, 2);
+            CALL(resident_800519E0(self, set_up_16, set_up_word, stage_f::routine_actor_parts), 0x80129994, 2);
             if (v0 != 0) goto finish;
             BLOCK(0x8012999C, 8);
-            CALL(resident_80051B04(self->part()[self->link_word_number() - 1], set_up_argument, set_up_id), 0x801299BC,
-                 8);
+            CALL(resident_80051B04(self->part()[self->link_word_number() - 1], set_up_21, set_up_15), 0x801299BC, 8);
             self->resource() = word_3C_source;
             CALL(resident_object_set_state_table(self, stage_f_state_table, common_table_800A3D18), 0x801299DC, 19);
-            self->flags_0B() = 64;
-            self->flags() = set_up_kind;
-            self->reach() = set_up_80;
-            self->vertical_offset() = set_up_84;
+            self->byte_0B() = 64;
+            self->kind_active_byte() = set_up_kind;
+            self->half_80() = set_up_80;
+            self->half_84() = set_up_84;
             self->half_82() = set_up_82;
-            self->height() = set_up_86;
+            self->half_86() = set_up_86;
             self->half_58() = 0;
-            self->rotation_x() = 0;
+            self->half_54() = 0;
             self->set_up_code() = set_up_code;
             CALL(resident_80041718(self, set_up_code, 0), 0x80129A28, 5);
             // progress_800BF8DC 0 gives routine 0, done routine 3; in between progress_800BF8DB

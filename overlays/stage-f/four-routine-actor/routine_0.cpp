@@ -13,7 +13,7 @@ using section::pass_short_tree_of_three;
 
 /// The sub-phases of the triggered sequence.
 struct SubPhase {
-    enum : u8 { turning_back, sub_phase_1_steps, waiting_on_80F, closing };
+    enum : u8 { sub_phase_0, sub_phase_1, sub_phase_2, sub_phase_3 };
 };
 
 constexpr Address sub_phase_1_table = 0x8013543C, sub_phase_2_table = 0x801355D4;
@@ -48,7 +48,7 @@ Answer routine_0_body() {
                 self->y() = place_y;
                 self->z() = place_z;
                 self->sub_phase() = 0;
-                self->spawn_flags() = self->spawn_flags() | 0x80;
+                self->byte_28() = self->byte_28() | 0x80;
                 self->phase() = self->phase() + 1;
             }
             JOIN(0x80128EC8, 5);
@@ -66,7 +66,7 @@ Answer routine_0_body() {
             if (v0 != 0) goto narrow_holds;
             BLOCK(0x80128F24, 3);
             CALL(start_sequence_table(self, stage_f::sequence_table_80135118), 0x80128F30, 2);
-            self->sub_phase() = SubPhase::turning_back;
+            self->sub_phase() = SubPhase::sub_phase_0;
             goto started;
 
         narrow_holds:
@@ -87,10 +87,10 @@ Answer routine_0_body() {
             CALL(resident_8004190C(self), 0x80128F78, 2);
             CALL(resident_80041098(self), 0x80128F80, 4);
             part = self->sub_phase();
-            if (part == SubPhase::sub_phase_1_steps) goto sub_phase_1_steps;
+            if (part == SubPhase::sub_phase_1) goto sub_phase_1;
             RUN(0x80128F90, 0x80128FB8, pass_short_tree_of_four(part));
             SELECT(part)
-            WHEN(SubPhase::turning_back) {
+            WHEN(SubPhase::sub_phase_0) {
                 BLOCK(0x80128FC0, 4);
                 if (self->sequence_status() != sequence_ended) goto finish;
                 BLOCK(0x80128FD0, 3);
@@ -100,7 +100,7 @@ Answer routine_0_body() {
                 self->phase() = Phase::waiting;
                 goto finish;
             }
-            WHEN(SubPhase::waiting_on_80F) {
+            WHEN(SubPhase::sub_phase_2) {
                 BLOCK(0x80129094, 4);
                 step = self->step();
                 if (step == 0) goto wait_for_80F;
@@ -125,7 +125,7 @@ Answer routine_0_body() {
                 CALL(start_sequence_table(self, sub_phase_2_table), 0x801290F8, 6);
                 self->sequence_status() = sequence_started;
                 self->step() = 0;
-                self->sub_phase() = SubPhase::closing;
+                self->sub_phase() = SubPhase::sub_phase_3;
                 goto finish;
 
             write_scratch_record:
@@ -135,7 +135,7 @@ Answer routine_0_body() {
                 scratch_record->half_52() = ref_position->z();
                 goto finish;
             }
-            WHEN(SubPhase::closing) {
+            WHEN(SubPhase::sub_phase_3) {
                 BLOCK(0x80129130, 6);
                 main_actor->run_gate() = 1;
                 if (self->sequence_status() != sequence_ended) goto finish;
@@ -145,7 +145,7 @@ Answer routine_0_body() {
             }
             goto finish;
 
-        sub_phase_1_steps:
+        sub_phase_1:
             BLOCK(0x80128FEC, 4);
             if (self->sequence_status() != sequence_ended) goto finish;
             BLOCK(0x80128FFC, 4);
@@ -183,7 +183,7 @@ Answer routine_0_body() {
             progress_800BF818 = value_818;
             main_actor->half_6A() = main_actor_6A_value;
             self->step() = 0;
-            self->sub_phase() = SubPhase::waiting_on_80F;
+            self->sub_phase() = SubPhase::sub_phase_2;
             goto finish;
         }
     finish:

@@ -12,15 +12,15 @@ using section::pass_short_tree_of_three;
 
 /// The sub-phases of the triggered sequence of routines 1 and 3.
 struct TriggeredSubPhase {
-    enum : u8 { table_choice, turning_back };
+    enum : u8 { sub_phase_0, sub_phase_1 };
 };
 
 /// The sub-phases of routine 2's sequence.
 struct Routine2SubPhase {
-    enum : u8 { turning_back, follow_up, handing_on };
+    enum : u8 { sub_phase_0, sub_phase_1, sub_phase_2 };
 };
 
-constexpr Address routine_1_table_plain = 0x8013577C, follow_up_sequence = 0x80135810;
+constexpr Address table_8013577C = 0x8013577C, table_80135810 = 0x80135810;
 constexpr u8 routine_1_code = 23, single_choice_value = 1, routine_2_choice_value = 4;
 
 constexpr s16 routine_1_x = 5050, routine_1_z = 12340, routine_2_x = 5416, routine_2_z = 12928;
@@ -60,7 +60,7 @@ Answer routine_1_body() {
             self->y() = place_y;
             self->z() = routine_1_z;
             self->heading() = heading_0;
-            self->spawn_flags() = self->spawn_flags() & 0x7F;
+            self->byte_28() = self->byte_28() & 0x7F;
             self->sub_phase() = 0;
             self->phase() = self->phase() + 1;
         waiting:
@@ -71,11 +71,11 @@ Answer routine_1_body() {
             BLOCK(0x80129230, 4);
             if (self->trigger_code() != accepted_trigger) goto finish;
             BLOCK(0x80129240, 2);
-            self->flags() = triggered_kind;
+            self->kind_active_byte() = triggered_kind;
             CALL(narrow_choice(single_choice_value), 0x80129248, 4);
             CALL(start_sequence_table(self, common_table_800A3D18), 0x80129258, 6);
             self->sequence_status() = sequence_started;
-            self->sub_phase() = TriggeredSubPhase::table_choice;
+            self->sub_phase() = TriggeredSubPhase::sub_phase_0;
             self->phase() = Phase::sequence;
             goto finish;
         }
@@ -88,13 +88,13 @@ Answer routine_1_body() {
             if (self->sequence_status() != sequence_ended) goto finish;
             BLOCK(0x8012929C, 4);
             part = self->sub_phase();
-            if (part == TriggeredSubPhase::table_choice) goto table_choice;
+            if (part == TriggeredSubPhase::sub_phase_0) goto sub_phase_0;
             BLOCK(0x801292AC, 2);
             if (word(part) == word(one)) goto turn_back;
             BLOCK(0x801292B4, 2);
             goto finish;
 
-        table_choice:
+        sub_phase_0:
             BLOCK(0x801292BC, 2);
             CALL(narrow_test(), 0x801292C4, 2);
             if (v0 != 0) goto narrow_holds;
@@ -112,7 +112,7 @@ Answer routine_1_body() {
 
         plain:
             BLOCK(0x801292F8, 1);
-            a1 = routine_1_table_plain;
+            a1 = table_8013577C;
         start:
             JOIN(0x801292FC, 5);
             CALL(start_sequence_table(self, word(a1)), 0x80129310, 6);
@@ -125,7 +125,7 @@ Answer routine_1_body() {
             CALL(turn_actor_toward(self, heading_0, turn_step), 0x80129334, 2);
             if (v0 == 0) goto finish;
             BLOCK(0x8012933C, 3);
-            self->flags() = set_up_kind;
+            self->kind_active_byte() = set_up_kind;
             self->phase() = one;
         }
     finish:
@@ -171,7 +171,7 @@ Answer routine_2_body() {
             if (v0 != 0) goto narrow_holds;
             BLOCK(0x80129560, 3);
             CALL(start_sequence_table(self, stage_f::sequence_table_80135118), 0x8012956C, 2);
-            self->sub_phase() = Routine2SubPhase::turning_back;
+            self->sub_phase() = Routine2SubPhase::sub_phase_0;
             goto started;
 
         narrow_holds:
@@ -192,21 +192,21 @@ Answer routine_2_body() {
             CALL(resident_8004190C(self), 0x801295B4, 2);
             CALL(resident_80041098(self), 0x801295BC, 4);
             part = self->sub_phase();
-            if (word(part) == word(one)) goto follow_up;
+            if (word(part) == word(one)) goto sub_phase_1;
             BLOCK(0x801295CC, 2);
             if (part >= 2) goto later_parts;
             BLOCK(0x801295D4, 2);
-            if (part == Routine2SubPhase::turning_back) goto turning_back;
+            if (part == Routine2SubPhase::sub_phase_0) goto sub_phase_0;
             BLOCK(0x801295DC, 2);
             goto count_wait;
 
         later_parts:
             BLOCK(0x801295E4, 3);
-            if (part == Routine2SubPhase::handing_on) goto handing_on;
+            if (part == Routine2SubPhase::sub_phase_2) goto sub_phase_2;
             BLOCK(0x801295F0, 2);
             goto count_wait;
 
-        turning_back:
+        sub_phase_0:
             BLOCK(0x801295F8, 4);
             if (self->sequence_status() != sequence_ended) goto count_wait;
             BLOCK(0x80129608, 2);
@@ -216,16 +216,16 @@ Answer routine_2_body() {
             self->phase() = one;
             goto count_wait;
 
-        follow_up:
+        sub_phase_1:
             BLOCK(0x80129620, 4);
             if (self->sequence_status() != sequence_ended) goto count_wait;
             BLOCK(0x80129630, 3);
-            CALL(start_sequence_table(self, follow_up_sequence), 0x8012963C, 6);
+            CALL(start_sequence_table(self, table_80135810), 0x8012963C, 6);
             self->sequence_status() = sequence_started;
             self->sub_phase() = self->sub_phase() + 1;
             goto count_wait;
 
-        handing_on:
+        sub_phase_2:
             BLOCK(0x80129654, 4);
             if (self->sequence_status() != sequence_ended) goto count_wait;
             BLOCK(0x80129664, 2);
@@ -270,7 +270,7 @@ Answer routine_3_body() {
                 self->y() = place_y;
                 self->z() = place_z;
                 self->heading() = heading_1024;
-                self->spawn_flags() = self->spawn_flags() | 0x80;
+                self->byte_28() = self->byte_28() | 0x80;
                 self->sub_phase() = 0;
                 self->phase() = self->phase() + 1;
             }
@@ -285,11 +285,11 @@ Answer routine_3_body() {
             BLOCK(0x80129774, 4);
             if (self->trigger_code() != accepted_trigger) goto finish;
             BLOCK(0x80129784, 2);
-            self->flags() = triggered_kind;
+            self->kind_active_byte() = triggered_kind;
             CALL(narrow_choice(single_choice_value), 0x8012978C, 4);
             CALL(start_sequence_table(self, common_table_800A3D18), 0x8012979C, 6);
             self->sequence_status() = sequence_started;
-            self->sub_phase() = TriggeredSubPhase::table_choice;
+            self->sub_phase() = TriggeredSubPhase::sub_phase_0;
             self->phase() = Phase::sequence;
             goto finish;
         }
@@ -302,13 +302,13 @@ Answer routine_3_body() {
             if (self->sequence_status() != sequence_ended) goto finish;
             BLOCK(0x801297E0, 4);
             part = self->sub_phase();
-            if (part == TriggeredSubPhase::table_choice) goto table_choice;
+            if (part == TriggeredSubPhase::sub_phase_0) goto sub_phase_0;
             BLOCK(0x801297F0, 2);
             if (word(part) == word(one)) goto turn_back;
             BLOCK(0x801297F8, 2);
             goto finish;
 
-        table_choice:
+        sub_phase_0:
             BLOCK(0x80129800, 2);
             CALL(narrow_test(), 0x80129808, 2);
             if (v0 != 0) goto narrow_holds;
@@ -359,7 +359,7 @@ Answer routine_3_body() {
             CALL(turn_actor_toward(self, heading_1024, turn_step), 0x801298D4, 2);
             if (v0 == 0) goto finish;
             BLOCK(0x801298DC, 3);
-            self->flags() = set_up_kind;
+            self->kind_active_byte() = set_up_kind;
             self->phase() = one;
         }
     finish:
