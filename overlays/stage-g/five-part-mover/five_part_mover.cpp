@@ -159,20 +159,20 @@ Answer five_part_mover_driver() {
             }
             WHEN(moving_along_plus_x) {
                 BLOCK(0x8011B838, 3);
-                self->run_gate() = 1;
+                self->byte_01() = 1;
                 CALL(resident_80077EBC(self), 0x8011B844, 2);
                 CALL(move_along_plus_x(self), 0x8011B84C, 2);
                 goto tail;
             }
             WHEN(moving_along_minus_x) {
                 BLOCK(0x8011B854, 3);
-                self->run_gate() = 1;
+                self->byte_01() = 1;
                 CALL(resident_80077EBC(self), 0x8011B860, 2);
                 CALL(move_along_minus_x(self), 0x8011B868);
             }
         tail:
             BLOCK(0x8011B868, 4);
-            if (self->run_gate() == 0) goto finish;
+            if (self->byte_01() == 0) goto finish;
             BLOCK(0x8011B878, 2);
             CALL(resident_800517F8(self), 0x8011B880, 2);
             goto finish;
@@ -233,7 +233,7 @@ Answer variant_0_worker_body() {
         }
         WHEN(slide_and_bounce) {
             BLOCK(0x8011AD14, 3);
-            self->run_gate() = one;
+            self->byte_01() = one;
             CALL(resident_80077EBC(self), 0x8011AD20, 4);
             bounce = self->sub_state();
             if (bounce == 1) goto sub_state_1;
@@ -326,7 +326,7 @@ Answer variant_0_worker_body() {
                 self->sub_state() = 0;
             }
             JOIN(0x8011AECC, 3);
-            self->run_gate() = one;
+            self->byte_01() = one;
             CALL(resident_80077EBC(self), 0x8011AED8);
         }
     finish:

@@ -63,7 +63,7 @@ Answer drive() {
 
     running:
         BLOCK(0x801198E4, 3);
-        self->run_gate() = true;
+        self->byte_01() = true;
         CALL(resident_80077EBC(self), 0x801198F0, 5);
         variant = self->variant();
         if (u32(variant) >= Variant::count) goto call_800518FC;

@@ -1,5 +1,5 @@
-// The segmented object's life: at set-up it takes a segment record for each entry of its variant's segment list and
-// turns to the variant's heading; then it runs its variant's routine and is drawn on every frame.
+// The segmented object's behaviour routine: at set-up it takes a segment record for each entry of its variant's segment
+// list and turns to the variant's heading; then it runs its variant's routine and is drawn on every frame.
 #include "game/resources.h"
 #include "overlays/stage-g/segmented-objects/segmented_object.h"
 
@@ -15,7 +15,7 @@ constexpr u32 variant_count = 8;
 // Variant 7 has a model block of its own and, until bit 0x4 of 0x800BFE56 is set, draws through
 // resident_80076D68.
 constexpr u8 own_block_variant = 7;
-constexpr u16 bit_2 = 1 << 2;
+constexpr u16 bit_0x4 = 1 << 2;
 constexpr Cell<u32> shared_model_block = resource_ptr_table[12], own_model_block = resource_ptr_table[28],
                     own_resource = resource_ptr_table[29];
 constexpr Address block_80139F38 = 0x80139F38;
@@ -23,7 +23,7 @@ constexpr s32 resident_80077C40_a2 = 4;
 constexpr s16 value_4096 = 4096;
 
 constexpr Ref<SegmentedObject> self{s2};
-constexpr Int life{v1}, count{v1}, variant{v1}, step{v1};
+constexpr Int main_state{v1}, count{v1}, variant{v1}, step{v1};
 constexpr Int index{s3}, model_block{s4};
 constexpr Cursor<SegmentSlot> slot{s0};
 constexpr Cursor<TurnedPartDescription> entry{s1};
@@ -35,14 +35,14 @@ Answer drive() {
     ROUTINE(0x801141B4, 13) {
         frame.open();
         self = a0;
-        life = self->main_state();
-        if (life == Life::running) goto running;
+        main_state = self->main_state();
+        if (main_state == Life::running) goto running;
         BLOCK(0x801141E8, 2);
-        if (u32(life) < 2) goto set_up;
+        if (u32(main_state) < 2) goto set_up;
         BLOCK(0x801141F0, 2);
-        if (life == Life::state_2) goto epilogue;
+        if (main_state == Life::state_2) goto epilogue;
         BLOCK(0x801141F8, 2);
-        if (life == Life::ending) goto call_8007A624;
+        if (main_state == Life::ending) goto call_8007A624;
         BLOCK(0x80114200, 2);
         goto epilogue;
 
@@ -67,8 +67,8 @@ Answer drive() {
         model_block = shared_model_block;
     models_chosen:
         JOIN(0x80114294, 31);
-        self->flags_0D() = 0;
-        self->flags_0B() = 0;
+        self->byte_0D() = 0;
+        self->byte_0B() = 0;
         self->half_54() = 0;
         self->half_58() = 0;
         self->heading() = divide_by<360>(headings_in_degrees[self->variant()] * 4096);
@@ -114,11 +114,11 @@ Answer drive() {
         }
         CASE(0x80114418, 6) {
             // With bit 0x4 set the count becomes 1; the other segments' pointer words stay.
-            if (!(progress_800BFE56 & bit_2)) goto start_own_block;
+            if (!(progress_800BFE56 & bit_0x4)) goto call_80077C40;
             BLOCK(0x80114430, 2);
             self->segment_count() = 1;
             goto epilogue;
-        start_own_block:
+        call_80077C40:
             BLOCK(0x80114438, 15);
             self->half_B8() = value_4096;
             self->half_BA() = value_4096;
@@ -193,7 +193,7 @@ Answer drive() {
         BLOCK(0x801145CC, 4);
         if (self->variant() != own_block_variant) goto draw_plainly;
         BLOCK(0x801145DC, 5);
-        if (progress_800BFE56 & bit_2) goto draw_plainly;
+        if (progress_800BFE56 & bit_0x4) goto draw_plainly;
         BLOCK(0x801145F0, 4);
         self->byte_01() = true;
         CALL(resident_80076D68(self), 0x80114600, 2);

@@ -20,11 +20,11 @@ struct Visibility {
 /// The four-state routines show their segments while the swing state is this or more.
 inline constexpr u8 swing_state_6 = 6;
 
-inline constexpr s32 segment_set_up_argument = 12;
+inline constexpr s32 resident_80051B04_a1 = 12;
 
-/// Puts the segment's model back, which a hidden segment had lost.
+/// Shows the segment: resident_80051B04 with a1 = 12 and a2 = its model index +0x38.
 inline Call show(Ptr<SegmentRecord> segment) {
-    return resident_80051B04(segment, segment_set_up_argument, segment->model_index());
+    return resident_80051B04(segment, resident_80051B04_a1, segment->model_index());
 }
 
 /// (object, segment): one step of the swing machine on the segment.
