@@ -16,6 +16,7 @@ struct Prop : Actor {
     // Added to the vertical speed after each motion step. Signed in the falling prop's motion step; the rise adds its
     // low half unsigned.
     FIELD(s16, vertical_acceleration, 0x50)
+    FIELD(s16, speed_change, 0x50)  // the stand-alone updates: the change of the speed on each run
     FIELD(u16, heading_copy, 0x5A)  // a copy of the heading at set-up, or 0
     FIELD(u16, half_5C, 0x5C)       // the sprite set-ups clear it
     FIELD(s16, run_counter, 0x60)

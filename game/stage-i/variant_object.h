@@ -50,6 +50,7 @@ struct VariantObject : Actor {
     FIELD(Ptr<Actor>, spawned, 0x10)    // the timed sequence's latest companion, or 0
     FIELD(Ptr<Actor>, requested, 0x14)  // what request_linked_record gave the timed sequence, or 0
     FIELD(u16, pause, 0x40)             // a pause acts on the call that takes it below 0
+    FIELD(u8, chosen_value, 0x7A)       // the value chosen from the progress bytes when a table is installed
     FIELD(Ptr<Actor>, part_DC, 0xDC)
 };
 

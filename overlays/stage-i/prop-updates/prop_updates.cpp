@@ -20,14 +20,15 @@ struct PropParent : Actor {
 
 // ---- the prop whose y half comes from 0x1F800240 ----
 
-enum TimedState : u8 { timed_state_0, timing, awaiting_80072F14, timed_state_3 };
+enum TimedState : u8 { timed_state_0, timed_counting_down, awaiting_80072F14, timed_state_3 };
 
-/// The value of progress_800BF871 with which the countdown starts; otherwise the prop goes to its last state.
+/// The value of progress_800BF871 with which the countdown starts; otherwise the prop goes to state 3.
 constexpr u8 timed_byte_871 = 4;
 constexpr s16 timed_countdown = 15;
-constexpr u16 timed_speed_change = 0x400;
+/// Written to +0x50, the change of the speed.
+constexpr u16 timed_change = 0x400;
 /// Taken from the scratchpad half at 0x1F800240 for the prop's y half.
-constexpr s32 height_offset = 0x5C0;
+constexpr s32 y_half_offset = 0x5C0;
 
 Answer update_y_from_1F800240() {
     constexpr Frame frame{24, 16, s0, ra};
@@ -39,7 +40,7 @@ Answer update_y_from_1F800240() {
         self = a0;
         state = self->state();
         one = 1;
-        if (state == timing) goto count_down;
+        if (state == timed_counting_down) goto count_down;
         BLOCK(0x80112140, 2);
         if (s32(state) >= awaiting_80072F14) goto late_states;
         BLOCK(0x80112148, 2);
@@ -62,9 +63,9 @@ Answer update_y_from_1F800240() {
             if (byte_871 != timed_byte_871) goto store_state;
         }
         BLOCK(0x8011217C, 7);
-        self->timer() = timed_countdown;
+        self->countdown() = timed_countdown;
         self->state() = one;
-        self->vertical_acceleration() = timed_speed_change;
+        self->speed_change() = timed_change;
         CALL(resident_80072EFC(self), 0x80112198, 2);
         one = 1;  // the call took a1: it is set to 1 again for +0x01
         goto set_byte_01;
@@ -72,8 +73,8 @@ Answer update_y_from_1F800240() {
     count_down:
         BLOCK(0x801121A0, 8);
         {
-            const s16 left = s16(self->timer() - 1);
-            self->timer() = left;
+            const s16 left = s16(self->countdown() - 1);
+            self->countdown() = left;
             if (left != -1) goto set_byte_01;
         }
         BLOCK(0x801121C0, 2);
@@ -95,7 +96,7 @@ Answer update_y_from_1F800240() {
         self->byte_01() = one;
     closing:
         JOIN(0x801121F0, 6);
-        self->y() = scratch_1F800240 - height_offset;
+        self->y() = scratch_1F800240 - y_half_offset;
         CALL(resident_800517F8(self), 0x80112208, 4);
         return frame.ret();
     }
@@ -108,7 +109,7 @@ enum MoverState : u8 { mover_waiting, mover_moving };
 /// The event steps at which it starts to move, and at which it is finishing.
 constexpr u8 move_step = 7, finishing_step = 8;
 constexpr s16 start_vertical_speed = -12288;
-constexpr u16 vertical_speed_change = 0x180;
+constexpr u16 start_speed_change = 0x180;
 /// What it moves on each run: z 12 less, +0x54 0x80 more.
 constexpr s32 mover_z_step = 12, half_54_step = 0x80;
 
@@ -118,7 +119,7 @@ inline void move_one_run(Ptr<Prop> self) {
     z = u16(self->z());
     speed = self->vertical_speed();
     raw_speed = u16(self->vertical_speed());
-    change = u16(self->vertical_acceleration());
+    change = u16(self->speed_change());
     self->z() = z - mover_z_step;
     v0 = u16(self->half_54());
     speed = u32(speed) << 8;
@@ -155,7 +156,7 @@ Answer update_step_7_mover() {
         BLOCK(0x801122B0, 7);
         self->state() = mover_moving;
         self->vertical_speed() = start_vertical_speed;
-        self->vertical_acceleration() = vertical_speed_change;
+        self->speed_change() = start_speed_change;
         goto set_v0_one;
 
     state_1_step:
@@ -297,7 +298,7 @@ Answer update_step_3_countdown() {
         }
         BLOCK(0x80112644, 3);
         self->state() = counting_down;
-        self->timer() = countdown_runs;
+        self->countdown() = countdown_runs;
     run_count:
         JOIN(0x80112650, 4);
         count = self->run_counter();
@@ -322,8 +323,8 @@ Answer update_step_3_countdown() {
     count_down:
         BLOCK(0x80112690, 8);
         {
-            const s16 left = s16(self->timer() - 1);
-            self->timer() = left;
+            const s16 left = s16(self->countdown() - 1);
+            self->countdown() = left;
             if (left != -1) goto load_a0;
         }
         BLOCK(0x801126B0, 1);

@@ -9,7 +9,7 @@ constexpr Table<u32> set_up_cases{0x801094EC}, step_cases{0x80109504};
 /// What the shared set-up hands to resident_800519E0.
 constexpr s32 value_15 = 15;
 constexpr Address table_8011CBB4 = 0x8011CBB4;
-constexpr Cell<u32> set_up_word = resource_ptr_table[18], object_resource = resource_ptr_table[19];
+constexpr Cell<u32> resource_800ECFA0 = resource_ptr_table[18], object_resource = resource_ptr_table[19];
 /// What variant 3 hands to resident_80051B04 with its word +0xDC.
 constexpr s32 value_18 = 18, value_21 = 21;
 /// The a2 that the variants' set-ups hand to resident_80077C40; variants 1 and 6 share one call.
@@ -71,7 +71,7 @@ Answer variant_object_behaviour_body() {
     set_up:
         BLOCK(0x801149E0, 10);
         s0 = resource_ptr_table.address;
-        CALL(resident_800519E0(self, value_15, set_up_word, table_8011CBB4), 0x80114A08, 3);
+        CALL(resident_800519E0(self, value_15, resource_800ECFA0, table_8011CBB4), 0x80114A08, 3);
         if (deferred) {
             v0 = set_up_byte_00;  // loaded in the branch's delay slot for the store that it skips
             goto epilogue;

@@ -97,7 +97,7 @@ Answer variant_1_step_body() {
         choice = variant_1_choices.neither;
     store_choice:
         JOIN(0x80113590, 6);
-        self->code_byte() = choice;
+        self->chosen_value() = choice;
         self->state_table_status() = SequenceStatus::started;
         goto epilogue;
 
@@ -135,7 +135,7 @@ Answer variant_1_step_body() {
         self->z() = self->z() - excursion_z_step;
         if (u8(progress_800BFA28) < countdown_g) goto epilogue;
         BLOCK(0x80113674, 5);
-        self->timer() = last_phase_countdown;
+        self->countdown() = last_phase_countdown;
         self->sub_state() = self->sub_state() + 1;
         goto epilogue;
 
@@ -143,8 +143,8 @@ Answer variant_1_step_body() {
         BLOCK(0x80113688, 3);
         if (step != counting_down) goto epilogue;
         BLOCK(0x80113694, 8);
-        countdown = self->timer() - 1;
-        self->timer() = countdown;
+        countdown = self->countdown() - 1;
+        self->countdown() = countdown;
         if (s16(countdown) != -1) goto epilogue;
         BLOCK(0x801136B4, 10);
         self->mode() = cycling;
@@ -217,7 +217,7 @@ Answer variant_2_step_body() {
         choice = variant_2_choices.neither;
     store_choice:
         JOIN(0x801137E8, 8);
-        self->code_byte() = choice;
+        self->chosen_value() = choice;
         self->state_table_status() = SequenceStatus::started;
         goto epilogue;
 
@@ -302,7 +302,7 @@ Answer variant_4_step_body() {
         choice = variant_4_choices.neither;
     store_choice:
         JOIN(0x80113B98, 5);
-        self->code_byte() = choice;
+        self->chosen_value() = choice;
         self->state_table_status() = SequenceStatus::started;
         goto epilogue;
 

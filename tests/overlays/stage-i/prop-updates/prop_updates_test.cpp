@@ -8,10 +8,10 @@ constexpr Address resident_8007E038 = 0x8007E038, resident_80074BF8 = 0x80074BF8
                   resident_800517F8 = 0x800517F8, resident_80074590 = 0x80074590, resident_80072EFC = 0x80072EFC,
                   resident_80072F14 = 0x80072F14, resident_80077EBC = 0x80077EBC, resident_8004BD64 = 0x8004BD64,
                   resident_8004D4C4 = 0x8004D4C4, resident_8004B0D8 = 0x8004B0D8;
-constexpr Place byte_01 = self.u8(1), main_state = self.u8(4), state = self.u8(5), linked_record = self.u32(0x14),
-                timer = self.u16(0x40), run_counter = self.s16(0x60), z = self.u16(0x36);
+constexpr Place byte_01 = self.u8(1), lifecycle = self.u8(4), state = self.u8(5), linked_record = self.u32(0x14),
+                countdown = self.u16(0x40), run_counter = self.s16(0x60), z = self.u16(0x36);
 constexpr Place event_step = mem.u8(0x800BFA28), progress_871 = mem.u8(0x800BF871), progress_80F = mem.u8(0x800BF80F),
-                progress_800BF841 = mem.u8(0x800BF841), high_flag = mem.u32(0x800BF854);
+                progress_800BF841 = mem.u8(0x800BF841), item_high_flag = mem.u32(0x800BF854);
 
 const Values at_rest{{progress_800BF841, 5}, {linked_record, 0xEEEEEEEE}};
 
@@ -86,7 +86,10 @@ TEST(PropTriggers, A0ByItemHighFlag) {
              {resident_8007E038, linked},
              {{resident_8007E038, 52, 3}, {resident_80074590, 132, 0, 0}, resident_8004FB20, {resident_800517F8, self}},
              only({{linked_record, linked}, {state, 1}, {progress_800BF841, 0}, {byte_01, 1}})},
-            {"item_high_flag set", {high_flag, 0x100}, {resident_8007E038, linked}, {{resident_8007E038, 53, 3}, etc}},
+            {"item_high_flag set",
+             {item_high_flag, 0x100},
+             {resident_8007E038, linked},
+             {{resident_8007E038, 53, 3}, etc}},
             {"no record yet",
              {},
              {resident_8007E038, 0},
@@ -105,22 +108,22 @@ TEST(PropUpdates, YHalfFrom1F800240CountsDownOnlyWhileByte871Is4) {
               {progress_871, 4},
               {},
               {{resident_80072EFC, self}, {resident_800517F8, self}},
-              only(closing + Values{{timer, 15}, {state, 1}, {self.u16(0x50), 0x400}})},
+              only(closing + Values{{countdown, 15}, {state, 1}, {self.u16(0x50), 0x400}})},
              {"0x800BF871 at 5 goes to state 3 at once",
               {progress_871, 5},
               {},
               {{resident_800517F8, self}},
               only(closing + Values{{state, 3}})},
              {"the count runs out",
-              {{state, 1}, {timer, 0}},
+              {{state, 1}, {countdown, 0}},
               {},
               {{resident_800517F8, self}},
-              only(closing + Values{{timer, 0xFFFF}, {state, 2}})},
+              only(closing + Values{{countdown, 0xFFFF}, {state, 2}})},
              {"the count goes on through its sign",
-              {{state, 1}, {timer, 0x8000}},
+              {{state, 1}, {countdown, 0x8000}},
               {},
               {{resident_800517F8, self}},
-              only(closing + Values{{timer, 0x7FFF}})},
+              only(closing + Values{{countdown, 0x7FFF}})},
              {"resident_80072F14 answers 0",
               {state, 2},
               {resident_80072F14, 0},
@@ -157,12 +160,12 @@ TEST(PropUpdates, MovesFromEventStep7AndFinishesAt8) {
              {},
              closing,
              only({{self.s32(0x30), 0xF0000}, {self.u16(0x4A), 0x80}, {z, 988}, {self.u16(0x54), 0x85}, {byte_01, 1}})},
-            {"main state 3 at the eighth",
+            {"lifecycle 3 at event step 8",
              {{state, 1}, {event_step, 8}},
              {},
              closing,
-             only({{main_state, 3}, {byte_01, 1}})},
-            {"and at 255", {{state, 1}, {event_step, 255}}, {}, closing, only({{main_state, 3}, {byte_01, 1}})},
+             only({{lifecycle, 3}, {byte_01, 1}})},
+            {"and at 255", {{state, 1}, {event_step, 255}}, {}, closing, only({{lifecycle, 3}, {byte_01, 1}})},
             {"other states close only", {state, 2}, {}, closing, only({byte_01, 1})},
         });
 }
@@ -195,12 +198,12 @@ TEST(PropUpdates, CallsResident8004BD64WithTheParentsWords) {
                   {event_step, gate.step},
                   {},
                   {{resident_8004D4C4, gate.code, 1}, {resident_8004B0D8, self}},
-                  only({main_state, 3})},
+                  only({lifecycle, 3})},
                  {"255 counts as above",
                   {event_step, 255},
                   {},
                   {{resident_8004D4C4, gate.code, 1}, etc},
-                  only({main_state, 3})},
+                  only({lifecycle, 3})},
              });
     }
 }
@@ -224,17 +227,17 @@ TEST(PropUpdates, CallsResident80074590At14And40InState0) {
               {{event_step, 3}, {run_counter, 5}},
               {},
               {{resident_800517F8, self}},
-              only({{state, 1}, {timer, 60}, {run_counter, 6}, {z, 490}, {byte_01, 1}})},
+              only({{state, 1}, {countdown, 60}, {run_counter, 6}, {z, 490}, {byte_01, 1}})},
              {"counting down",
-              {{state, 1}, {timer, 5}},
+              {{state, 1}, {countdown, 5}},
               {},
               {{resident_800517F8, self}},
-              only({{timer, 4}, {z, 490}, {byte_01, 1}})},
+              only({{countdown, 4}, {z, 490}, {byte_01, 1}})},
              {"counted out",
-              {{state, 1}, {timer, 0}},
+              {{state, 1}, {countdown, 0}},
               {},
               {{resident_800517F8, self}},
-              only({{timer, 0xFFFF}, {main_state, 3}, {z, 490}, {byte_01, 1}})},
+              only({{countdown, 0xFFFF}, {lifecycle, 3}, {z, 490}, {byte_01, 1}})},
              {"other states close only", {state, 2}, {}, {{resident_800517F8, self}}, only({{z, 490}, {byte_01, 1}})},
          });
 }

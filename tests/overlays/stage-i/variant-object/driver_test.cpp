@@ -14,11 +14,12 @@ constexpr Place life = self.u8(4), variant = self.u8(3), mode = self.u8(5), sub 
                 status = self.u8(0x70), flags = mem.u8(0x800BF9C3), progress_800BF8FC = mem.u8(0x800BF8FC),
                 progress_800BF8FB = mem.u8(0x800BF8FB), progress_800BF8FA = mem.u8(0x800BF8FA),
                 progress_800BFA24 = mem.u16(0x800BFA24), progress_800BFA52 = mem.u8(0x800BFA52),
-                countdown = mem.u32(0x800BF858), set_up_word = mem.u32(0x800ECFA0), resource = mem.u32(0x800ECFA4);
+                countdown = mem.u32(0x800BF858), resource_800ECFA0 = mem.u32(0x800ECFA0),
+                resource = mem.u32(0x800ECFA4);
 
 const Values tables{{mem.u32(0x801094EC), {0x80114AA0, 0x80114AC0, 0x80114AF4, 0x80114B38, 0x80114B6C, 0x80114CC0}},
                     {mem.u32(0x80109504), {0x80114D38, 0x80114D48, 0x80114D58, 0x80114E08, 0x80114E18, 0x80114E70}},
-                    {set_up_word, 0x80150000},
+                    {resource_800ECFA0, 0x80150000},
                     {resource, 0x80160000}};
 const Calls shared_set_up{{resident_800519E0, self, 15, 0x80150000, 0x8011CBB4}, {resident_8003315C, self, 0x80160000}};
 const Values set_up_stores{{self.u8(0), 9},    {self.s16(0x80), {180, 360, 80, 144}}, {event, 0},

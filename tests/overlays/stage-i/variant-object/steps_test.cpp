@@ -12,7 +12,7 @@ constexpr Place mode = self.u8(5), sub = self.u8(6), event = self.u8(0x2B), stat
                 choice = self.u8(0x7A), progress_800BF8FC = mem.u8(0x800BF8FC), progress_800BF8FB = mem.u8(0x800BF8FB),
                 progress_800BF8FA = mem.u8(0x800BF8FA), g_byte = mem.u8(0x800BFA28),
                 progress_800BFA52 = mem.u8(0x800BFA52), x = self.u16(0x2E), z = self.u16(0x36),
-                heading = self.u16(0x56), timer = self.u16(0x40), saved = self.u16(0x60);
+                heading = self.u16(0x56), countdown = self.u16(0x40), saved = self.u16(0x60);
 
 /// The full cycle of variants 1 and 4 in their mode 0.
 Rows full_cycle(Address table, int a_done, int a_nonzero, int b_nonzero, int neither) {
@@ -68,25 +68,25 @@ TEST(StageIVariantSteps, Variant1MakesItsExcursion) {
               before + Values{{g_byte, 3}},
               {},
               {resident_80077C40},
-              only(during + Values{{sub, 2}, {timer, 60}})},
+              only(during + Values{{sub, 2}, {countdown, 60}})},
              {"leaves from a far half: the old halves are read unsigned",
               {{mode, 1}, {x, 0x9000}, {z, 0x8001}, {heading, 0xF000}},
               {},
               {{resident_80077C40, self, resident_8001B4DC, 10, 0x8001}},
               only({{sub, 1}, {x, 17573}, {z, 7999}, {heading, 1024}, {saved, {0x9000, 0x8001, 0xF000}}})},
              {"moves", {{mode, 1}, {sub, 1}, {z, 5}, {g_byte, 2}}, {}, {}, only({z, 0xFFFB})},
-             {"counts down", {{mode, 1}, {sub, 2}, {timer, 1}}, {}, {}, only({timer, 0})},
+             {"counts down", {{mode, 1}, {sub, 2}, {countdown, 1}}, {}, {}, only({countdown, 0})},
              {"comes back",
-              {{mode, 1}, {sub, 2}, {timer, 0}, {saved, {100, 200, 300}}, {x, 9}, {z, 9}, {heading, 9}},
+              {{mode, 1}, {sub, 2}, {countdown, 0}, {saved, {100, 200, 300}}, {x, 9}, {z, 9}, {heading, 9}},
               {},
               {{resident_80077C40, self, resident_8001B4DC, 5, 300}},
-              only({{mode, 0}, {sub, 0}, {timer, 0xFFFF}, {x, 100}, {z, 200}, {heading, 300}})},
+              only({{mode, 0}, {sub, 0}, {countdown, 0xFFFF}, {x, 100}, {z, 200}, {heading, 300}})},
              {"comes back to a far heading",
-              {{mode, 1}, {sub, 2}, {timer, 0}, {saved, {0x9000, 0x8001, 0xF000}}},
+              {{mode, 1}, {sub, 2}, {countdown, 0}, {saved, {0x9000, 0x8001, 0xF000}}},
               {},
               {{resident_80077C40, self, resident_8001B4DC, 5, 0xF000}},
-              only({{mode, 0}, {sub, 0}, {timer, 0xFFFF}, {x, 0x9000}, {z, 0x8001}, {heading, 0xF000}})},
-             {"other sub-state", {{mode, 1}, {sub, 3}, {timer, 0}}, {}, {}, only()},
+              only({{mode, 0}, {sub, 0}, {countdown, 0xFFFF}, {x, 0x9000}, {z, 0x8001}, {heading, 0xF000}})},
+             {"other sub-state", {{mode, 1}, {sub, 3}, {countdown, 0}}, {}, {}, only()},
          });
 }
 
