@@ -71,7 +71,7 @@ Answer run_aiming_actor() {
         if (self->byte_29() == 0) goto tail;
         BLOCK(0x8011512C, 9);
         angle = main_actor->aim_angle();
-        if ((main_actor->side() & negate_bit) == 0) goto aim;
+        if ((main_actor->byte_147() & negate_bit) == 0) goto aim;
         BLOCK(0x80115150, 3);
         angle = s16(-angle);
     aim:

@@ -11,7 +11,7 @@ namespace {
 struct SteppingActor : Actor {
     FIELD(u8, direction, 0x46)  // of the last step: 1 positive, 0xFF negative; 0 from the set-up
     FIELD(s16, push, 0x60)      // set by outside code; it counts in a frame in which byte_29 is set
-    FIELD(s16, cleared_word, 0x96)
+    FIELD(s16, half_96, 0x96)
     FIELD(u8, motion_byte, 0xBF)  // 1 from a step in a new direction or after a frame without one, until a still frame
 };
 
@@ -31,7 +31,7 @@ Answer run_stepping_actor() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
     constexpr Ref<SteppingActor> self{s0};
     constexpr Ref<Part> linked{v1};
-    // The compiler keeps 1 in s2 for the state test, the flag and the run gate.
+    // The compiler keeps 1 in s2 for the state test, the flag and byte +0x01.
     constexpr Int state{v1}, scratch{v0}, step{s1}, one{s2};
     constexpr Int speed{v0}, dividend{v0}, divisor{v1}, direction{a0};
 
@@ -62,7 +62,7 @@ Answer run_stepping_actor() {
             self->byte_2B() = 0;
             self->byte_29() = 0;
             self->push() = 0;
-            self->cleared_word() = 0;
+            self->half_96() = 0;
             self->motion_byte() = 0;
             self->direction() = 0;
             {
@@ -77,7 +77,7 @@ Answer run_stepping_actor() {
 
     run:
         BLOCK(0x80114EBC, 3);
-        self->run_gate() = one;
+        self->byte_01() = one;
         CALL(resident_80077EBC(self), 0x80114EC8, 4);
         speed = self->speed();
         if (speed == 0) goto pushed;

@@ -10,13 +10,14 @@ namespace stage_v::hover_driver {
 namespace {
 
 /// The phases of main state 0 (+5): set-up, a wait that other code ends, the approach to the hover height, the hover
-/// until the gate opens.
+/// until object_gate_byte is zero.
 enum EntryPhase : u8 { set_up, waiting, approaching, hovering };
 /// The phases of main state 1 (+5): idle on the circle, then sub-states 1.1 to 1.3, each run by its own routine.
 enum ActivePhase : u8 { idle, sub_state_1_1, sub_state_1_2, sub_state_1_3 };
 
 struct HoverActor : BobbingActor {
-    FIELD(u8, phase, 0x05)  // EntryPhase in main state 0, ActivePhase in main state 1
+    FIELD(u8, view_test_latch, 0x01)  // nonzero: the main-state-1 tail skips the view test
+    FIELD(u8, phase, 0x05)            // EntryPhase in main state 0, ActivePhase in main state 1
     FIELD(u16, rest_heading, 0x62)
     FIELD(u16, cleared_at_set_up, 0x74)
     FIELD(s16, placement_angle, 0x76)  // where on the circle it stands
@@ -276,7 +277,7 @@ Answer behave() {
         CALL(closing_step(self), 0x80116F3C);
     tail:
         BLOCK(0x80116F3C, 4);
-        if (self->run_gate() != 0) goto copy;
+        if (self->view_test_latch() != 0) goto copy;
         BLOCK(0x80116F4C, 2);
         CALL(test_cone(self), 0x80116F54, 2);
         if (found == 0) goto copy;

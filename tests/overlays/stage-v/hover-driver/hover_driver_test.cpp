@@ -108,7 +108,7 @@ TEST(HoverDriver, MovesToItsHoverHeightAndHovers) {
               {resident_8007778C, 1},
               {{resident_8006E1E4, with({a0, self})}, resident_8006EA00, resident_8007778C, {resident_800517F8, self}},
               only({{y, -4000}, {phase, 3}})},
-             {"hovers while the gate is shut",
+             {"hovers while object_gate_byte is nonzero",
               {{phase, 3}, {mem.u8(0x1F800137), 1}, {bob_phase, 4090}},
               {math::sin, 32},
               {{math::sin, 4090}, resident_8007778C},

@@ -29,7 +29,7 @@ Answers pitch_sine(s32 sine) {
             {math::cos, {far_corner_cosine, far_corner_cosine, 4096}}};
 }
 
-TEST(StageVViewCells, CoversTheTriangleAhead) {
+TEST(StageVViewCells, CoversTheViewTriangle) {
     play({"stage-v-01", list_cells_in_view, {list}, {{view_pos_x, 6400}, {view_pos_z, 6400}, {count, 9}}},
          {
              {.name = "pitch sine 0",
