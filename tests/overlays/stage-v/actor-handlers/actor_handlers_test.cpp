@@ -97,13 +97,16 @@ TEST(StageVActorHandlers, OtherStatesIdleOrCallResident8007A624) {
 // ---- the four active states ----
 
 TEST(StageVActorHandlers, HeightGapActorHandsOnTheHeightGapUnlessTheObjectGateIsSet) {
-    play(
-        {module, run_height_gap_actor, {self}, {{life, 1}, {y, 300}}},
-        {
-            {"with the object gate set", {{gate, 1}, {reference_y, 100}}, {}, {{resident_8007778C, self}}, only()},
-            {"the height gap", {reference_y, 100}, {}, {{resident_800778E4, self, -200}}, only()},
-            {"a gap that wraps in 16 bits", {{reference_y, 30000}, {y, -10000}}, {}, {{resident_800778E4, self, -25536}}, only()},
-        });
+    play({module, run_height_gap_actor, {self}, {{life, 1}, {y, 300}}},
+         {
+             {"with the object gate set", {{gate, 1}, {reference_y, 100}}, {}, {{resident_8007778C, self}}, only()},
+             {"the height gap", {reference_y, 100}, {}, {{resident_800778E4, self, -200}}, only()},
+             {"a gap that wraps in 16 bits",
+              {{reference_y, 30000}, {y, -10000}},
+              {},
+              {{resident_800778E4, self, -25536}},
+              only()},
+         });
 }
 
 TEST(StageVActorHandlers, TwoCallActorCallsOnOnlyWhenResident8007778CAnswers) {
