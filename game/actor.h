@@ -21,6 +21,7 @@ struct Life {
 struct ActorFlag {
     enum : u8 {
         active = 1,     // the contact walks see it
+        bit_0x01 = 1,   // where its role is not known
         flag_0x02 = 2,  // stored alone, it clears bit 0x01, and the walks pass the record over
         flag_0x04 = 4,
         dealt_with = 2,  // stage B's contact code: storing 2 marks a record as dealt with

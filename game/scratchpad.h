@@ -216,6 +216,7 @@ inline constexpr Cell<Ptr<Actor>> scratch_actor_ptr{
     0x1F800214};  // a record that routines beside the main actor work on
 /// Stage D's kind-4 composite actor, which its set-up stores here.
 inline constexpr Cell<Ptr<Actor>> pivot_actor_ptr{0x1F800218};
+inline constexpr Cell<Ptr<Actor>> reference_record_ptr{0x1F800218};  // stage D's position carry: the reference record
 /// The address of an array of 32-byte records, whose runs the stages hand to resident_overlay_setup; no overlay writes
 /// it. Stage B's name, which stages A, J, K, Q and R read as well; the other stages name it as below.
 inline constexpr Cell<u32> setup_record_base_ptr{0x1F80021C};

@@ -1,6 +1,6 @@
-// The path-bound actor at the end of its path: it sets off toward the next target record with its rise step, closes on
-// it an eighth of the way a run while its three halves at +0xB8 are lowered, and marks the targets that it reached in a
-// progress byte.
+// The path-bound actor in sub-state 2: after its rise step it takes the next target record, steps toward it an eighth
+// of the distance a run while its three halves at +0xB8 are lowered by 64, and ORs the target bits into a progress
+// byte.
 #include "game/stage_objects.h"
 #include "overlays/stage-d/path-bound-actor/path_bound_actor.h"
 
@@ -8,11 +8,11 @@ namespace stage_d::path_bound_actor {
 namespace {
 
 constexpr s32 arrival_call = 60;
-constexpr s16 set_off_speed = 4096, y_step_base = -6656, half_turn = 2048;
+constexpr s16 step_0_speed = 4096, y_step_base = -6656, half_turn = 2048;
 constexpr u8 lowering_step = 64;
 
 struct ArrivalStep {
-    enum : u8 { set_off, rising, closing_in, waiting };
+    enum : u8 { step_0, rising, toward_target, counting_down };
 };
 
 Answer sub_state_2_worker() {
@@ -31,7 +31,7 @@ Answer sub_state_2_worker() {
         if (step == ArrivalStep::rising) goto rising;
         RUN(0x8012582C, 0x80125854, section::pass_short_tree_of_four(step));
         SELECT(step)
-        WHEN(ArrivalStep::set_off) {
+        WHEN(ArrivalStep::step_0) {
             BLOCK(0x8012585C, 8);
             link_angle = parent->part()[1]->angle_08();  // the linked record, through the parent that s2 holds
             if (s32(link_angle) > 2048) {
@@ -42,12 +42,12 @@ Answer sub_state_2_worker() {
             link_angle = s16(link_angle << 3);
             if (self->side_and_target() == 0) goto side_zero;
             BLOCK(0x80125890, 5);
-            self->speed() = -set_off_speed;
+            self->speed() = -step_0_speed;
             v0 = y_step_base - s32(link_angle);
             goto store_y_step;
         side_zero:
             BLOCK(0x801258A4, 3);
-            self->speed() = set_off_speed;
+            self->speed() = step_0_speed;
             v0 = s32(link_angle) + y_step_base;
         store_y_step:
             JOIN(0x801258B0, 9);
@@ -58,7 +58,7 @@ Answer sub_state_2_worker() {
             ++self->step_06();
             goto tail;
         }
-        WHEN(ArrivalStep::closing_in) {
+        WHEN(ArrivalStep::toward_target) {
             BLOCK(0x80125A38, 5);
             if (parent->target_index() & 2) goto counted_steps;
             BLOCK(0x80125A4C, 10);
@@ -122,7 +122,7 @@ Answer sub_state_2_worker() {
             self->half_BA() -= lowering_step;
             goto tail;
         }
-        WHEN(ArrivalStep::waiting) {
+        WHEN(ArrivalStep::counting_down) {
             BLOCK(0x80125BE8, 7);
             if (--self->countdown() != 0) goto tail;
             BLOCK(0x80125C04, 2);

@@ -35,11 +35,11 @@ Answer drive() {
             BLOCK(0x80125EFC, 2);
             if (sub_state == 3) goto sub_state_2_or_3;
             BLOCK(0x80125F04, 2);
-            goto gate_test;
+            goto byte_01_test;
         sub_state_2_or_3:
             BLOCK(0x80125F0C, 2);
             CALL(turn_and_launch(self), 0x80125F14);
-            goto gate_test;
+            goto byte_01_test;
         }
         WHEN(Life::ending) {
             BLOCK(0x80125F34, 2);
@@ -58,21 +58,21 @@ Answer drive() {
         WHEN(SubState::before_launch) {
             BLOCK(0x80125EB4, 2);
             CALL(start_launch(self), 0x80125EBC, 2);
-            goto gate_test;
+            goto byte_01_test;
         }
         WHEN(SubState::arrived) {
             BLOCK(0x80125ED4, 2);
             CALL(sub_state_2_worker(self), 0x80125EDC, 2);
-            goto gate_test;
+            goto byte_01_test;
         }
-        else goto gate_test;
+        else goto byte_01_test;
     on_path:
         BLOCK(0x80125EC4, 2);
         CALL(sub_state_1_worker(self), 0x80125ECC, 2);
 
-    gate_test:
+    byte_01_test:
         BLOCK(0x80125F14, 4);
-        if (self->run_gate() == 0) goto out;
+        if (self->byte_01() == 0) goto out;
         BLOCK(0x80125F24, 2);
         CALL(resident_800518FC(self), 0x80125F2C, 2);
     out:
@@ -81,7 +81,7 @@ Answer drive() {
     }
 }
 
-/// Until the object stack holds two records it goes straight to the end of its life.
+/// Until the object stack holds two records it goes straight to main state 3.
 Answer set_up() {
     constexpr Frame frame{40, 16, s2, ra, s3, s1, s0};
     constexpr Ref<PathBoundActor> self{s2};

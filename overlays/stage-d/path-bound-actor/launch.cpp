@@ -1,6 +1,6 @@
 // The launch of the path-bound actor: its part record 1 goes to a resident routine and on the object stack, the
-// actor sets off along its heading with a fixed vertical step, and a launch records the progress event while the
-// byte 0x800BFA12 is 0, once for every variant.
+// actor's speed vector is set from its heading with the vertical step -6144, and a launch records the progress event
+// while the byte 0x800BFA12 is 0, once for every variant.
 #include "game/stage_objects.h"
 #include "overlays/stage-d/path-bound-actor/path_bound_actor.h"
 
@@ -143,7 +143,7 @@ Answer start_launch() {
 
 constexpr Routine drive{0x80125E0C};
 
-/// Brings out a path-bound actor for the parent while its variant's count in the progress byte is 0, and answers
+/// Allocates a path-bound actor for the parent while its variant's count in the progress byte is 0, and answers
 /// the count.
 Answer spawn() {
     constexpr Frame frame{32, 16, s1, ra, s0};

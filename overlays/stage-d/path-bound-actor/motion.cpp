@@ -4,7 +4,8 @@
 namespace stage_d::path_bound_actor {
 namespace {
 
-/// Moves it by its speed along its steps; y only on the floor, or by the rise alone.
+/// Moves x and z by its speed along its steps; y by step_y alone in its vertical mode, by its speed with contact,
+/// else by 8.
 Answer move() {
     constexpr Ref<PathBoundActor> self{a0};
     constexpr Int speed{a1};
@@ -33,7 +34,8 @@ Answer move() {
     }
 }
 
-/// The rise step: its y step grows by 512 up to a limit. Answers 1, and ends the rise, once it touches something.
+/// The rise step: its y step grows by 512 up to 8192. Answers 1, and clears the vertical mode, once its contact byte
+/// is set.
 Answer rise_step() {
     constexpr Ref<PathBoundActor> self{a0};
     constexpr Int step{v1};

@@ -10,7 +10,7 @@ constexpr Routine turn{0x801260CC};
 constexpr s16 speed_step = 256, top_speed = 4096;
 
 struct PathStep {
-    enum : u8 { rising, running };
+    enum : u8 { rising, speed_ramp };
 };
 
 Answer sub_state_1_worker() {
@@ -50,7 +50,7 @@ Answer sub_state_1_worker() {
     by_step:
         BLOCK(0x80125668, 4);
         step = self->step_06();
-        if (step == PathStep::running) goto running;
+        if (step == PathStep::speed_ramp) goto speed_ramp;
         BLOCK(0x80125678, 2);
         if (step == PathStep::rising) goto rising;
         BLOCK(0x80125680, 2);
@@ -64,7 +64,7 @@ Answer sub_state_1_worker() {
         self->step_y() = s32(v0) >> 4;
         ++self->step_06();
         goto tilt;
-    running:
+    speed_ramp:
         BLOCK(0x801256CC, 2);
         if (u8(contact_answer) == 0) goto tilt;
         BLOCK(0x801256D4, 7);

@@ -30,9 +30,9 @@ enum Run : u8 { waiting, held, swinging };
 constexpr s32 speed_limit = 1280, limit_step = 32, speed_ceiling = 16384;
 constexpr s32 angle_limit = 1024, start_angle = 256;
 constexpr u32 amplitude = 832;
-constexpr s32 fast_swing = 255, effect_id = 129;
+constexpr s32 effect_limit = 255, effect_id = 129;
 constexpr u8 last_holding_value = 23, contact_set = 1;
-constexpr u8 zone_calls_8007703C = 31, zone_without_call = 34;  // of the main actor's zone byte
+constexpr u8 byte_2A_calls_8007703C = 31, byte_2A_without_call = 34;  // of the main actor's byte +0x2A
 constexpr u16 half_80_value = 576, half_82_value = 1152;
 
 constexpr Ref<PendulumActor> self{s0};
@@ -73,7 +73,7 @@ Answer behaviour() {
         v1 = self->flags();
         self->contact() = 0;
         self->half_82() = half_82_value;
-        self->flags() = v1 | ActorFlag::active;
+        self->flags() = v1 | ActorFlag::bit_0x01;
         CALL(resident_8004766C(self), 0x801361E8, 2);
         CALL(resident_80048750(self), 0x801361F0, 16);
         {
@@ -124,11 +124,11 @@ Answer behaviour() {
         if (s32(speed) <= speed_limit) goto low_limit;
         BLOCK(0x801362D8, 7);
         speed = speed - limit_step;
-        if (s16(speed) <= speed_ceiling) goto fast_floor;
+        if (s16(speed) <= speed_ceiling) goto positive_floor;
         BLOCK(0x801362F4, 2);
         speed = speed_ceiling;
         goto drive;
-    fast_floor:
+    positive_floor:
         BLOCK(0x801362FC, 3);
         if (s16(speed) >= 0) goto drive;
         BLOCK(0x80136308, 2);
@@ -139,11 +139,11 @@ Answer behaviour() {
         if (s32(speed) >= -speed_limit) goto drive;
         BLOCK(0x8013631C, 7);
         speed = speed + limit_step;
-        if (s16(speed) >= -speed_ceiling) goto fast_ceiling;
+        if (s16(speed) >= -speed_ceiling) goto negative_ceiling;
         BLOCK(0x80136338, 2);
         speed = -speed_ceiling;
         goto drive;
-    fast_ceiling:
+    negative_ceiling:
         BLOCK(0x80136340, 3);
         if (s16(speed) <= 0) goto drive;
         BLOCK(0x8013634C, 1);
@@ -211,19 +211,19 @@ Answer behaviour() {
         goto store_speed;
     free:
         BLOCK(0x801364C4, 4);
-        v1 = main_actor->zone();
-        if (v1 != zone_calls_8007703C) goto other_zone;
+        v1 = main_actor->byte_2A();
+        if (v1 != byte_2A_calls_8007703C) goto other_byte_2A;
         BLOCK(0x801364D4, 4);
         CALL(resident_8007703C(self), 0x801364E4, 2);
-        goto after_zone_call;
-    other_zone:
+        goto after_byte_2A_call;
+    other_byte_2A:
         BLOCK(0x801364EC, 2);
-        if (v1 == zone_without_call) goto after_zone_call;
+        if (v1 == byte_2A_without_call) goto after_byte_2A_call;
         BLOCK(0x801364F4, 2);
         CALL(resident_8007778C(self), 0x801364FC);
-    after_zone_call:
+    after_byte_2A_call:
         BLOCK(0x801364FC, 4);
-        if (self->run_gate() == 0) goto store_speed;
+        if (self->byte_01() == 0) goto store_speed;
         BLOCK(0x8013650C, 2);
         CALL(resident_800517F8(self), 0x80136514, 5);
         if (progress_800BF809 != 0) goto store_speed;
@@ -234,12 +234,12 @@ Answer behaviour() {
         v0 = 0 - v0;
     measured:
         JOIN(0x80136538, 2);
-        if (s32(v0) > fast_swing) goto fast;
+        if (s32(v0) > effect_limit) goto above_limit;
         BLOCK(0x80136540, 4);
         CALL(resident_80074AF0(self->effect()), 0x80136550, 2);
         self->effect() = 0;
         goto store_speed;
-    fast:
+    above_limit:
         BLOCK(0x80136558, 4);
         v0 = self->previous_speed();
         if (s32(v0) >= 0) goto previous_measured;
@@ -247,7 +247,7 @@ Answer behaviour() {
         v0 = 0 - v0;
     previous_measured:
         JOIN(0x8013656C, 3);
-        if (s32(v0) > fast_swing) goto store_speed;
+        if (s32(v0) > effect_limit) goto store_speed;
         BLOCK(0x80136578, 3);
         CALL(resident_80074AF0(self->effect()), 0x80136584, 4);
         CALL(resident_80074590(effect_id, 0, 0), 0x80136594, 1);

@@ -1,6 +1,6 @@
 // The carry of a position around the reference record, as a point riding on a turning object is carried: turned by
-// the turn value of the reference's link record, pushed outward while it is near, lowered with the turn and kept
-// from going below a height limit.
+// the turn value of the reference's link record, pushed 4 outward while nearer than 610, its y decreased by the turn
+// value >> 6 and kept from going below a height limit.
 #include "game/game.h"
 
 namespace stage_d::position_carry {
@@ -26,7 +26,7 @@ Answer carry_position() {
         point = a0;
         flag = a1;
         shift = a2;
-        reference = pivot_actor_ptr;
+        reference = reference_record_ptr;
         // Each difference reads the point's half before the reference's.
         dz = u16(point->z());
         dz = s16(dz - u16(reference->z()));

@@ -1,5 +1,5 @@
 // The ranged handles: five points in the overlay's data, each feeding a handle with a level, its base level less its
-// shifted distance from ref_position, a handle that is restarted now and then while the main actor's +0x2A is 18 to 26,
+// shifted distance from ref_position, a handle that is restarted periodically while the main actor's +0x2A is 18 to 26,
 // and one overall level that the points lower.
 #include "game/game.h"
 
@@ -31,10 +31,11 @@ constexpr Cell<s32> periodic_countdown{0x801480EC};
 constexpr Cell<u32> periodic_handle{0x801480F0};
 constexpr Table<Address> start_cases{0x801096D8};
 
-constexpr u8 last_point_zero_from = 16;  // of script_progress: from here on point 4 takes level 0 and starts nothing
+// Of the progress byte 0x800BF9E0: from here on point 4 takes level 0 and starts nothing.
+constexpr u8 last_point_zero_from = 16;
 
 constexpr u8 periodic_first_value = 18, periodic_values = 9;
-constexpr s32 periodic_id = 157, rand_limit = 9, short_wait = 150, long_wait = 151;
+constexpr s32 periodic_id = 157, rand_limit = 9, short_countdown = 150, long_countdown = 151;
 constexpr s32 level_offset = 7000, top_level = 127, start_a2 = -127;
 constexpr s32 points_0_to_2_id = 134, point_3_id = 128, point_4_id = 147;
 constexpr s32 full_level = 0x7FFC;
@@ -47,7 +48,7 @@ Answer run() {
     constexpr Ref<Actor> self{s0};
     constexpr Ref<RangedPoint> point{s1}, cleared{a0};
     constexpr Int state_byte{v1}, byte_2A{fp}, overall{s5}, areas{s6}, one{s7}, index{s3}, dx{s4}, dz{s2};
-    constexpr Int level{s0}, base{s0}, packed{a2}, wait{v1}, handle_state{v1}, count{v1};
+    constexpr Int level{s0}, base{s0}, packed{a2}, new_countdown{v1}, handle_state{v1}, count{v1};
 
     ROUTINE(0x80116328, 18) {
         frame.open();
@@ -96,13 +97,13 @@ Answer run() {
                 }
                 BLOCK(0x80116434, 2);
                 CALL(resident_rand(), 0x8011643C, 3);
-                wait = short_wait;
+                new_countdown = short_countdown;
                 if (!(v0 < rand_limit)) {
                     BLOCK(0x80116448, 1);
-                    wait = long_wait;
+                    new_countdown = long_countdown;
                 }
                 JOIN(0x8011644C, 5);
-                periodic_countdown = wait;
+                periodic_countdown = new_countdown;
                 CALL(resident_80074590(periodic_id, 0, 0), 0x80116460, 1);
                 periodic_handle = v0;
             }
@@ -184,7 +185,7 @@ Answer run() {
             goto weigh;
         point_4:
             BLOCK(0x8011660C, 5);
-            if (script_progress < last_point_zero_from) goto weigh;
+            if (progress_800BF9E0 < last_point_zero_from) goto weigh;
         zero_level:
             BLOCK(0x80116620, 1);
             level = 0;
@@ -237,7 +238,7 @@ Answer run() {
                 goto start;
             }
             CASE(0x801166F0, 5) {
-                if (script_progress >= last_point_zero_from) goto next;
+                if (progress_800BF9E0 >= last_point_zero_from) goto next;
                 a0 = point_4_id;
             }
             END_JUMP

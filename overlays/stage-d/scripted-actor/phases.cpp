@@ -10,7 +10,7 @@ namespace {
 using namespace stage_objects;
 
 /// Values of Actor::sub_state in the arc phase.
-enum ArcStep : u8 { following, setting_out, arcing, holding };
+enum ArcStep : u8 { following, computing_steps, arcing, holding };
 /// Values of Actor::sub_state in the drop phase.
 enum DropStep : u8 { placing, dropping, idle };
 
@@ -80,7 +80,7 @@ Answer arc() {
         one = 1;
         step = self->sub_state();
         source = parent->source_part();
-        if (step == setting_out) goto set_out;
+        if (step == computing_steps) goto compute_steps;
         RUN(0x801168F4, 0x80116920, section::pass_tree_of_four(step));
         SELECT(step)
         WHEN(following) {
@@ -110,7 +110,7 @@ Answer arc() {
         WHEN(holding) goto holding_step;
         else goto finish;
 
-    set_out:
+    compute_steps:
         BLOCK(0x801169F8, 10);
         self->end_x() = arc_end_x;
         v0 = self->end_x() - self->x();
@@ -119,14 +119,14 @@ Answer arc() {
         JOIN(0x80116A3C, 12);
         a0 = quotient();
         self->end_y() = arc_end_y;
-        self->moves_left() = arc_moves;
+        self->call_count() = arc_moves;
         v0 = self->end_y() - self->y();
-        v1 = self->moves_left();
+        v1 = self->call_count();
         RUN(0x80116A6C, 0x80116A84, checked_divide(v0, v1));
         JOIN(0x80116A88, 8);
         a1 = quotient();
         v0 = arc_end_z - self->z();
-        v1 = self->moves_left();
+        v1 = self->call_count();
         RUN(0x80116AA8, 0x80116AC0, checked_divide(v0, v1));
         JOIN(0x80116AC4, 11);
         self->byte_29() = 0;
@@ -142,21 +142,21 @@ Answer arc() {
         BLOCK(0x80116B08, 4);
         if (self->byte_29() != 0) goto arc_over;
         BLOCK(0x80116B18, 4);
-        if (self->moves_left() != 0) goto arc_move;
+        if (self->call_count() != 0) goto arc_move;
     arc_over:
         BLOCK(0x80116B28, 8);
-        self->moves_left() = hold_calls;
+        self->call_count() = hold_calls;
         self->vertical_speed() = 0;
         ++self->sub_state();
         CALL(resident_8004766C(self), 0x80116B48, 2);
         goto position_call;
     arc_move:
         BLOCK(0x80116B50, 17);
-        self->moves_left() = u16(self->moves_left()) - 1;
+        self->call_count() = u16(self->call_count()) - 1;
         self->x() = u16(self->x()) + u16(self->step_x());
         self->z() = u16(self->z()) + u16(self->step_z());
         self->y() = u16(self->y()) + u16(self->step_y());
-        if (self->moves_left() == count_for_byte_00) {
+        if (self->call_count() == count_for_byte_00) {
             BLOCK(0x80116B94, 1);
             self->flags() = one;
         }
@@ -180,7 +180,7 @@ Answer arc() {
         RUN(0x80116C08, 0x80116C64, speed_up_unless_29(self, hold_top_speed));
     count_hold:
         JOIN(0x80116C68, 7);
-        if ((self->moves_left() = u16(self->moves_left()) - 1) != 0) goto finish;
+        if ((self->call_count() = u16(self->call_count()) - 1) != 0) goto finish;
         BLOCK(0x80116C84, 7);
         self->phase_5E() = drop_phase;
         self->sub_state() = 0;

@@ -8,7 +8,7 @@
 namespace stage_d::scripted_actor {
 
 struct ScriptedActor : Actor {
-    FIELD(s16, moves_left, 0x40)  // the calls that an arc or a hold still takes
+    FIELD(s16, call_count, 0x40)  // the calls that an arc or a hold still takes
     FIELD(s16, step_x, 0x4E)      // the move of one arc step
     FIELD(s16, step_y, 0x50)
     FIELD(s16, step_z, 0x52)
@@ -30,7 +30,7 @@ struct ScriptTarget : Actor {
 /// 2, 7 ends it.
 enum ArcSequence : u8 { arc_started = 4, phase_two_given = 6, phase_two_over = 7 };
 
-/// Values of ScriptedActor::selector for variant 1.
+/// Values of the phase byte phase_5E for variant 1.
 enum Phase : u8 { arc_phase, drop_phase, phase_2 };
 
 }  // namespace stage_d::scripted_actor

@@ -1,5 +1,5 @@
 // The second kind of swing actor: its linked record swings like a pendulum. Idle, it wobbles by a cosine; attached,
-// its angle follows the main actor and its height moves with the main actor's level, within limits; let go or
+// its angle copies the main actor's +0x58 and its height moves with the main actor's level, within limits; let go or
 // pushed, it swings under friction and a constant pull until it comes to rest.
 #include "game/game.h"
 #include "game/stage_objects.h"
@@ -20,7 +20,7 @@ struct SwingActor : Actor {
     FIELD(u16, wobble_phase, 0x42)
     FIELD(s16, swing_speed, 0x44)
     FIELD(u8, wobble_delay, 0x46)
-    FIELD(u8, push_heading, 0x5F)  // 256 to the turn
+    FIELD(u8, push_angle, 0x5F)  // 256 to the turn
     FIELD(s16, half_60, 0x60)
     FIELD(s16, reset_request, 0x62)
     FIELD(Ptr<Swinging>, swinging, 0xC0)
@@ -82,7 +82,7 @@ Answer swing_behaviour() {
             if (self->push_request() == 0) goto wobble;
             BLOCK(0x80133894, 6);
             self->swing_state() = v0;
-            CALL(resident_turn_direction(u32(self->push_heading()) << 4, self->heading(), 0), 0x801338AC, 2);
+            CALL(resident_turn_direction(u32(self->push_angle()) << 4, self->heading(), 0), 0x801338AC, 2);
             if (v0 == 0) goto push_back;
             BLOCK(0x801338B4, 2);
             speed = push_speed;
@@ -117,11 +117,11 @@ Answer swing_behaviour() {
             self->swing_state() = v0;
             LANDING(0x8013392C, 4);
             v0 = release_swing;
-            if (self->attached() != 0) goto follow;
+            if (self->attached() != 0) goto copy_angle;
             BLOCK(0x8013393C, 2);
             self->swing_state() = v0;
             goto out;
-        follow:
+        copy_angle:
             BLOCK(0x80133944, 4);
             v1 = main->side();
             v0 = u16(main->half_58());
@@ -212,7 +212,7 @@ Answer swing_behaviour() {
             if (self->push_request() == 0) goto integrate;
             BLOCK(0x80133ADC, 6);
             self->swing_state() = v0;
-            CALL(resident_turn_direction(u32(self->push_heading()) << 4, self->heading(), 0), 0x80133AF4, 2);
+            CALL(resident_turn_direction(u32(self->push_angle()) << 4, self->heading(), 0), 0x80133AF4, 2);
             if (v0 == 0) goto kick_back;
             BLOCK(0x80133AFC, 2);
             speed = push_speed;
@@ -308,11 +308,11 @@ Answer swing_behaviour() {
 
 constexpr Routine run_swing_behaviour{0x801337E4};
 constexpr s32 set_up_a1 = 12, set_up_a2 = 20;
-constexpr u8 handler_value = 34, reset_below = 28;  // of the main actor
+constexpr u8 calls_80077EBC = 34, reset_below = 28;  // of the main actor
 constexpr s16 half_60_value = -200;
 
 void set_up_actor(Ptr<SwingActor> self) {
-    self->byte_2A() = handler_value;
+    self->byte_2A() = calls_80077EBC;
     self->half_80() = 30;
     self->half_82() = 60;
     self->half_84() = 50;
@@ -326,7 +326,7 @@ void set_up_actor(Ptr<SwingActor> self) {
 Answer behave() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
     constexpr Ref<SwingActor> self{s1};
-    constexpr Int state{s0}, one{s2}, mode_byte{v1};
+    constexpr Int state{s0}, one{s2}, run_state{v1};
 
     ROUTINE(0x80133C14, 10) {
         frame.open();
@@ -362,22 +362,22 @@ Answer behave() {
     run:
         BLOCK(0x80133CE4, 2);
         CALL(run_swing_behaviour(self), 0x80133CEC, 6);
-        mode_byte = main_actor->mode_byte_2A();
-        if (u32(mode_byte) < reset_below) goto reset;
+        run_state = main_actor->mode_byte_2A();
+        if (u32(run_state) < reset_below) goto reset;
         BLOCK(0x80133D04, 2);
-        if (mode_byte == handler_value) goto set_gate;
+        if (run_state == calls_80077EBC) goto set_byte_01;
         BLOCK(0x80133D0C, 3);
         CALL(resident_800778E4(self, self->half_60()), 0x80133D18, 2);
-        if (v0 != 0) goto follow;
+        if (v0 != 0) goto call_8004766C;
     reset:
         BLOCK(0x80133D20, 2);
         self->reset_request() = one;
         goto out;
-    set_gate:
+    set_byte_01:
         BLOCK(0x80133D28, 3);
-        self->run_gate() = one;
+        self->byte_01() = one;
         CALL(resident_80077EBC(self), 0x80133D34);
-    follow:
+    call_8004766C:
         BLOCK(0x80133D34, 2);
         CALL(resident_8004766C(self), 0x80133D3C, 2);
         CALL(resident_800517F8(self), 0x80133D44, 2);

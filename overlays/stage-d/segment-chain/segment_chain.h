@@ -1,6 +1,6 @@
 // The segment chain: an actor of thirteen part records, each linked to the one before, whose spring value sets an
-// angle of every counted part and which swings from side to side in variant 1; it keeps a linked actor
-// that a spawner makes for it.
+// angle of every counted part, and whose placed point is turned about the anchor by a swing angle in variant 1; it
+// keeps a linked actor that a spawner makes for it.
 #pragma once
 
 #include "game/game.h"

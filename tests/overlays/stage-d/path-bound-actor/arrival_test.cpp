@@ -12,7 +12,7 @@ TEST(PathBoundActor, Arrival) {
     const Values scene = {{self.u32(0x10), parent}, {parent.u32(0xC4), linked}, {self.u32(0xC0), part0}};
     play({"stage-d-22", 0x80125800, {self}, scene},
          {
-             {"sets off with the side set",
+             {"step 0 with the side set",
               {{linked.s16(8), 3000}, {side, 1}},
               {},
               {},
@@ -21,8 +21,8 @@ TEST(PathBoundActor, Arrival) {
                     {self.u8(0xBF), 1},
                     {self.s16(0x80), {30, 60}},
                     {step_06, 1}})},
-             {"sets off", {linked.s16(8), 3000}, {}, {}, {{self.s16(0x44), 4096}, {step_y, -15424}}},
-             {"sets off on a small link angle", {linked.s16(8), 1000}, {}, {}, {step_y, 1344}},
+             {"step 0", {linked.s16(8), 3000}, {}, {}, {{self.s16(0x44), 4096}, {step_y, -15424}}},
+             {"step 0 on a small link angle", {linked.s16(8), 1000}, {}, {}, {step_y, 1344}},
              {"the rise step answers 0",
               {{step_06, 1}, {step_y, 640}},
               {},
@@ -46,7 +46,7 @@ TEST(PathBoundActor, Arrival) {
                {self.s16(0x4C), -5},
                {countdown, 8},
                {step_06, 2}}},
-             {"closes in",
+             {"steps toward the target",
               {{step_06, 2}, {target_index, 2}, {countdown, 3}, {self.s16(0x48), 4}, {self.s16(0x2E), {10}}},
               {},
               {{rise_step, self}},
@@ -61,12 +61,12 @@ TEST(PathBoundActor, Arrival) {
               {},
               {},
               only({{side, 0x40}, {mem.u8(0x800BF9F2), 0x41}, {life, 3}})},
-             {"marks them and waits",
+             {"marks them and counts down",
               {{step_06, 2}, {side, 1}, {parent.u32(0xC4), target}, {self.s16(0x60), 1}},
               {0x80040B48, -1},
               {{0x80040B48, 60}, {0x8006CBA8, self + 0x2C}},
               only({{mem.u8(0x800BF9F2), 1}, {mem.u8(0x800BFA12), 0}, {countdown, 45}, {step_06, 3}})},
-             {"the wait is over",
+             {"the countdown runs out",
               {{step_06, 3}, {countdown, 1}, {self.s16(0x60), 1}, {mem.u8(0x800BF841), 1}},
               {},
               {0x8006E1E4},
@@ -85,7 +85,7 @@ TEST(PathBoundActor, ArrivalReadsEachFieldOnce) {
                              load(self.u16(0x54)), load(self.u16(0x44)), store(self.u16(0x54))};
     play(
         {"stage-d-22", 0x80125800, {self}, scene},
-        {{.name = "sets off",
+        {{.name = "step 0",
           .given = {linked.s16(8), 100},
           .accesses = {load(step_06), load(self.u32(0x10)), load(parent.u32(0xC4)), load(linked.u16(8)), etc}},
          {.name = "ends its rise",
@@ -93,7 +93,7 @@ TEST(PathBoundActor, ArrivalReadsEachFieldOnce) {
           .answers = {rise_step, 1},
           .accesses = {etc, load(side), store(side, 2), store(target_index, 2), load(parent.u32(0xC8)), etc,
                        load(parent.u8(0x5E)), load(parent.u16(0x6C)), load(target_index), load(parent.u16(0x6E)), etc}},
-         {.name = "closes in",
+         {.name = "steps toward the target",
           .given = {{step_06, 2}, {target_index, 2}, {countdown, 3}},
           .accesses = {etc, store(countdown, 2), closes, rise_step, etc}}});
 }

@@ -4,11 +4,11 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), parent = record(1), linked = record(2), part0 = record(3), part1 = record(4);
-constexpr Place life = self.u8(4), sub_state = self.u8(5), run_gate = self.u8(1);
+constexpr Place life = self.u8(4), sub_state = self.u8(5), byte_01 = self.u8(1);
 constexpr Address resident_8007778C = 0x8007778C, resident_800518FC = 0x800518FC;
 
 TEST(PathBoundActor, Driver) {
-    play({"stage-d-22", 0x80125E0C, {self}, {run_gate, 1}},
+    play({"stage-d-22", 0x80125E0C, {self}, {byte_01, 1}},
          {
              {"set-up", {}, {}, {{0x801253E8, self}}, only()},
              {"before_launch",
@@ -26,8 +26,8 @@ TEST(PathBoundActor, Driver) {
               {},
               {resident_8007778C, {0x80125800, self}, resident_800518FC},
               only()},
-             {"no such sub-state, run gate clear",
-              {{life, 1}, {sub_state, 3}, {run_gate, 0}},
+             {"no such sub-state, byte +1 clear",
+              {{life, 1}, {sub_state, 3}, {byte_01, 0}},
               {},
               {resident_8007778C},
               only()},

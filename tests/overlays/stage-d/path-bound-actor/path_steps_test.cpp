@@ -32,7 +32,7 @@ TEST(PathBoundActor, MotionSteps) {
     play({"stage-d-22", 0x80126040, {self}},
          {
              {"no such step", {{rise, 2}, {contact, 1}}, {}, {}, only(), 0},
-             {"still going up", {step_y, -1}, {}, {}, only({step_y, 511}), 0},
+             {"a negative y step grows by 512", {step_y, -1}, {}, {}, only({step_y, 511}), 0},
              {"first step, y step not negative", {}, {}, {}, only({{vertical, 2}, {rise, 1}, {step_y, 512}}), 0},
              {"held at the limit", {{rise, 1}, {step_y, 8000}}, {}, {}, only({step_y, 8192}), 0},
              {"contact ends the rise",

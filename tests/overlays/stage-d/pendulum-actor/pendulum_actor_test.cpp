@@ -10,7 +10,7 @@ constexpr Address resident_80051B70 = 0x80051B70, resident_8004766C = 0x8004766C
                   resident_8007A624 = 0x8007A624;
 constexpr Place main_state = self.u8(4), sub = self.u8(5), speed = self.s16(0x44), angle = angle_record.s16(0xC),
                 contact = self.u8(0x29), previous = self.s16(0x64), effect = self.u32(0x68), z = self.s16(0x36),
-                hold_byte = mem.u8(0x1F800207), frozen = mem.u8(0x800BF809), main_zone = mem.u8(0x800E7EAA),
+                hold_byte = mem.u8(0x1F800207), frozen = mem.u8(0x800BF809), main_byte_2A = mem.u8(0x800E7EAA),
                 main_z = mem.s16(0x800E7EB6);
 
 TEST(PendulumActor, SetsUpAndStartsItsSwing) {
@@ -27,7 +27,11 @@ TEST(PendulumActor, SetsUpAndStartsItsSwing) {
            {sub, 7},
            {effect, 5}}},
          {
-             {"refused", {}, {resident_80051B70, 1}, {{resident_80051B70, self, 12, 6}}, only()},
+             {"resident_80051B70 answers nonzero",
+              {},
+              {resident_80051B70, 1},
+              {{resident_80051B70, self, 12, 6}},
+              only()},
              {"held",
               {hold_byte, 23},
               {},
@@ -68,7 +72,7 @@ TEST(PendulumActor, Swings) {
              step("pull at 8", 0, 8, -1, 7),
              step("held at 1024", 8000, 1000, 0, 1024),
              step("held at -1024", -8000, -1000, 0, -1024),
-             step("brought back from outside", -100, 1100, -237, 1024),
+             step("from 1100, held at 1024", -100, 1100, -237, 1024),
              {.name = "pushed",
               .given = {{contact, 1}, {self.s16(0x60), -3}, {self.u16(0x40), 9}, {main_z, 100}, {z, 400}},
               .answers = {resident_sin, 4096},
@@ -84,19 +88,19 @@ TEST(PendulumActor, Swings) {
 }
 
 TEST(PendulumActor, KeepsAnEffectWhileFast) {
-    const Values free_step = {{main_state, 1}, {sub, 2},        {self.u32(0xC0), angle_record},
-                              {hold_byte, 24}, {main_zone, 31}, {self.u8(1), 1},
+    const Values free_step = {{main_state, 1}, {sub, 2},           {self.u32(0xC0), angle_record},
+                              {hold_byte, 24}, {main_byte_2A, 31}, {self.u8(1), 1},
                               {effect, 0x77}};
     const Calls calls = {{resident_sin, 1}, {resident_8007703C, self}, {resident_800517F8, self}};
     play({"stage-d-16", 0x80136158, {self}, free_step, {{resident_sin, 0}, {resident_80074590, 0x99}}},
          {
-             {"speeding up",
+             {"rises above 255",
               {{speed, 300}, {previous, 200}},
               {},
               calls + Calls{{resident_80074AF0, 0x77}, {resident_80074590, 129, 0, 0}},
               {{effect, 0x99}, {previous, 300}}},
-             {"still fast", {{speed, 400}, {previous, 300}}, {}, calls, {{effect, 0x77}, {previous, 400}}},
-             {"slow",
+             {"still above 255", {{speed, 400}, {previous, 300}}, {}, calls, {{effect, 0x77}, {previous, 400}}},
+             {"255 or less",
               {{speed, -255}, {previous, 300}},
               {},
               {{resident_sin, -1}, resident_8007703C, resident_800517F8, {resident_80074AF0, 0x77}},
@@ -106,9 +110,12 @@ TEST(PendulumActor, KeepsAnEffectWhileFast) {
               {},
               {{resident_sin, 1}, {resident_8007703C, self}},
               {{effect, 0x77}, {previous, 400}}},
-             {"zone 34: no call", {{speed, 400}, {self.u8(1), 0}, {main_zone, 34}}, {}, {{resident_sin, 1}}},
-             {"other zones",
-              {{speed, 400}, {self.u8(1), 0}, {main_zone, 0}},
+             {"main actor byte +0x2A at 34: no call",
+              {{speed, 400}, {self.u8(1), 0}, {main_byte_2A, 34}},
+              {},
+              {{resident_sin, 1}}},
+             {"other values of byte +0x2A",
+              {{speed, 400}, {self.u8(1), 0}, {main_byte_2A, 0}},
               {},
               {{resident_sin, 1}, {resident_8007778C, self}}},
              {"frozen: no effect logic",

@@ -178,7 +178,7 @@ TEST(RangedHandles, PeriodicHandleAndStates) {
             {resident_8007496C, 0x99, 109, 109},
             {resident_80075D24}},
            only({{countdown, 150}, {periodic, 0x99}})},
-          {"a longer wait", {}, {resident_rand, 9}, {etc}, only({{countdown, 151}, {periodic, 0x99}})},
+          {"a countdown of 151", {}, {resident_rand, 9}, {etc}, only({{countdown, 151}, {periodic, 0x99}})},
           {"counts down",
            {countdown, 5},
            {},

@@ -10,8 +10,8 @@ constexpr Address resident_turn_direction = 0x80077768, resident_cos = 0x80083F5
                   resident_8007A624 = 0x8007A624;
 constexpr Place state = self.u8(6), attached = self.u8(0x29), push = self.u8(0x2B), y = self.s16(0x32),
                 phase = self.u16(0x42), speed = self.s16(0x44), delay = self.u8(0x46), reset = self.s16(0x62),
-                angle = swinging.s16(0xC), side = main_record.u8(0x147), level = main_record.u8(0x168),
-                mode_byte = mem.u8(0x800E7EAA);
+                angle = swinging.s16(0xC), direction_flag = main_record.u8(0x147), level = main_record.u8(0x168),
+                run_state = mem.u8(0x800E7EAA);
 
 const Values linked = {{self.u32(0xC0), swinging},
                        {mem.u32(0x80109E58), {0x80133868, 0x80133874, 0x8013392C, 0x80133A3C, 0x80133AB4}},
@@ -60,19 +60,19 @@ TEST(SecondSwing, Attached) {
           linked + Values{{state, 2}, {attached, 1}, {main_record.u16(0x58), 0x200}, {y, -1050}}},
          {
              {"the attach flag clears: the release", {attached, 0}, {}, {}, only({state, 3})},
-             {"low levels only follow the angle", {level, 2}, {}, {}, only({angle, 0x200})},
-             {"mirrored", {{side, 1}}, {}, {}, only({angle, -0x200})},
+             {"below level 3 only the angle is copied", {level, 2}, {}, {}, only({angle, 0x200})},
+             {"negated by the direction flag", {{direction_flag, 1}}, {}, {}, only({angle, -0x200})},
              {"adds the height step above level 2", {level, 5}, {}, {}, only({{angle, 0x200}, {y, -1032}})},
              {"held at the upper limit", {{level, 5}, {y, -1010}}, {}, {}, only({{angle, 0x200}, {y, -1000}})},
              {"lowered to the lower limit",
-              {{level, 3}, {side, 1}, {y, -1095}},
+              {{level, 3}, {direction_flag, 1}, {y, -1095}},
               {},
               {},
               only({{angle, -0x200}, {y, -1100}})},
-             {.name = "reads the side before the angle, and again before the level and the height",
+             {.name = "reads the direction flag before the angle, and again before the level and the height",
               .given = {level, 5},
-              .accesses = {etc, load(attached), load(side), load(main_record.u16(0x58)), load(self.u32(0xC0)),
-                           store(angle), load(level), load(side), load(level), load(y), store(y), etc}},
+              .accesses = {etc, load(attached), load(direction_flag), load(main_record.u16(0x58)), load(self.u32(0xC0)),
+                           store(angle), load(level), load(direction_flag), load(level), load(y), store(y), etc}},
              {"crossed limits give the upper",
               {{level, 3}, {mem.s16(0x8014A6F8), {-1200, -1100}}},
               {},
@@ -85,7 +85,7 @@ TEST(SecondSwing, ReleaseAndFreeSwing) {
     // Let go, the swing takes its speed from the level and runs one step of the free swing in the same call.
     const auto released = [](const char* name, int level_value, int side_value, int new_angle, int new_speed) {
         return Row{name,
-                   {{level, level_value}, {side, side_value}},
+                   {{level, level_value}, {direction_flag, side_value}},
                    {},
                    {},
                    only({{state, 4}, {angle, new_angle}, {speed, new_speed}})};
@@ -169,19 +169,19 @@ TEST(SecondSwing, Behaviour) {
     play(
         {"stage-d-55", 0x80133C14, {self}, {{self.u8(4), 1}, {self.s16(0x60), -200}}},
         {
-            {"reset below 28", {mode_byte, 27}, {}, {{{swing_behaviour, self}}}, only({reset, 1})},
+            {"reset below 28", {run_state, 27}, {}, {{{swing_behaviour, self}}}, only({reset, 1})},
             {"34 takes resident_80077EBC",
-             {mode_byte, 34},
+             {run_state, 34},
              {resident_800778E4, 0},
              {{swing_behaviour, self}, {resident_80077EBC, self}, {resident_8004766C, self}, {resident_800517F8, self}},
              only({self.u8(1), 1})},
             {"resident_800778E4 answers 0",
-             {mode_byte, 28},
+             {run_state, 28},
              {},
              {{swing_behaviour, self}, {resident_800778E4, self, -200}},
              only({reset, 1})},
             {"resident_800778E4 answers 1",
-             {mode_byte, 33},
+             {run_state, 33},
              {resident_800778E4, 1},
              {{swing_behaviour, self},
               {resident_800778E4, self, -200},
