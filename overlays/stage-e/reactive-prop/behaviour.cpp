@@ -7,7 +7,7 @@
 namespace stage_e::reactive_prop {
 namespace {
 
-constexpr Table<u32> set_up_cases{0x80109D70}, idle_cases{0x80109D88}, action_cases{0x80109DA0};
+constexpr Table<u32> prop_set_up_table{0x80109D70}, prop_idle_table{0x80109D88}, prop_action_table{0x80109DA0};
 constexpr Routine prop_behaviour{0x8012BBA4};
 constexpr Routine spawn_type_7{0x80115F70};  // its new record is the prop companion
 constexpr Routine variant_0_pulse{0x8012B6CC}, variant_3_collapse{0x8012B86C}, variant_4_pulse{0x8012BA60};
@@ -33,7 +33,7 @@ Answer prop_behaviour_body() {
             BLOCK(0x8012BBF8, 5);
             if (u32(variant = self->variant()) >= variant_count) goto set_up_done;
             BLOCK(0x8012BC0C, 7);
-            JUMP(set_up_cases[variant])
+            JUMP(prop_set_up_table[variant])
             CASE(0x8012BC28, 4) {
                 CALL(resident_80051B70(self, set_up_argument, variant_0_a2), 0x8012BC38, 2);
                 if (v0 != 0) goto leave;
@@ -105,7 +105,7 @@ Answer prop_behaviour_body() {
             BLOCK(0x8012BE24, 4);
             if (u32(variant = self->variant()) >= variant_count) goto call_800517F8;
             BLOCK(0x8012BE34, 4);
-            JUMP(idle_cases[variant])
+            JUMP(prop_idle_table[variant])
             CASE(0x8012BE44, 4) {
                 RUN(0x8012BE54, 0x8012BEFC, place_variant_2_prop(self));
                 if (!passed()) goto call_800517F8;
@@ -125,7 +125,7 @@ Answer prop_behaviour_body() {
             CALL(resident_8007778C(self), 0x8012BF4C, 4);
             if (u32(variant = self->variant()) >= variant_count) goto clear_byte_2B;
             BLOCK(0x8012BF5C, 5);
-            JUMP(action_cases[variant])
+            JUMP(prop_action_table[variant])
             CASE(0x8012BF7C, 2) {
                 CALL(variant_0_pulse(self), 0x8012BF84, 2);
                 self->byte_2B() = 0;

@@ -8,11 +8,11 @@
 namespace stage_e::reactive_prop {
 namespace {
 
-enum Variant3CollapseStep : u8 { starting, squashing, lowering_point, waiting };
+enum Variant3CollapseStep : u8 { starting, squashing, moving_point, waiting };
 
 constexpr u8 waiting_1EC = 8;  // main_actor +0x1EC during variant 3's wait
 constexpr u8 bit_0x08 = 0x08;
-constexpr s16 point_drop = 100, lowest_point_y = -8100;
+constexpr s16 point_drop = 100, point_y_limit = -8100;
 constexpr s16 point_x = 11484, point_y = -6955, point_z = 13731;
 constexpr u16 variant_3_wait = 90;
 
@@ -43,9 +43,9 @@ Answer variant_3_collapse() {
         step = self->action_step();
         if (step == squashing) goto squash_part;
         BLOCK(0x8012B8CC, 3);
-        if (s32(step) < lowering_point) goto start;
+        if (s32(step) < moving_point) goto start;
         BLOCK(0x8012B8D8, 3);
-        if (step == lowering_point) goto lower_point;
+        if (step == moving_point) goto move_point;
         BLOCK(0x8012B8E4, 3);
         if (step == waiting) goto wait;
         BLOCK(0x8012B8F0, 2);
@@ -69,12 +69,12 @@ Answer variant_3_collapse() {
         record_800E8008->point_38()->y() = point_y;
         record_800E8008->point_38()->z() = point_z;
         goto call_80051844;
-    lower_point:
+    move_point:
         BLOCK(0x8012B9CC, 8);
         {
             const s16 lowered = s16(u16(record_800E8008->point_38()->y()) - point_drop);
             record_800E8008->point_38()->y() = lowered;
-            if (lowered >= lowest_point_y) goto call_80051844;
+            if (lowered >= point_y_limit) goto call_80051844;
         }
         BLOCK(0x8012B9EC, 10);
         progress_800BFA06 |= bit_0x08;

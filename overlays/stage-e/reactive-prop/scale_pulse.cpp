@@ -65,11 +65,11 @@ Answer variant_0_pulse() {
         self->flags() = one;
     shrink:
         JOIN(0x8012B7A8, 5);
-        if (u16(self->scale_y()) <= u16(scale_step)) goto at_smallest;
+        if (u16(self->scale_y()) <= u16(scale_step)) goto shrink_ends;
         BLOCK(0x8012B7BC, 4);
         self->scale_y() -= scale_step;
         goto extents;
-    at_smallest:
+    shrink_ends:
         BLOCK(0x8012B7CC, 6);
         self->flags() = ActorFlag::flag_0x02;
         ++self->action_step();
@@ -136,11 +136,11 @@ Answer variant_4_pulse() {
         }
     shrink:
         JOIN(0x8012BAD8, 5);
-        if (u16(self->scale_y()) < u16(scale_step)) goto at_smallest;
+        if (u16(self->scale_y()) < u16(scale_step)) goto shrink_ends;
         BLOCK(0x8012BAEC, 3);
         self->scale_y() -= scale_step;
         goto extents;
-    at_smallest:
+    shrink_ends:
         BLOCK(0x8012BAF8, 5);
         self->countdown() = variant_4_hold;
         self->action_step() = holding;

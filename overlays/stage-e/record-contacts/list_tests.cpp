@@ -1,5 +1,6 @@
-// The contact tests of one record against the object lists: it is set on the anchors of one kind of the second
-// list when it lies within their reach and height, and tested against two kinds of the first.
+// The contact tests of one record against two object lists: pass 1 sets its y from the anchor record of each kind
+// 0x16 entry of list A of descriptor 2 whose reach and height it lies within; pass 2 tests it against the kind 8 and
+// kind 0x12 entries of list A of descriptor 1.
 #include "game/contact_steps.h"
 #include "game/object_walk.h"
 
@@ -36,7 +37,7 @@ Answer test_against_lists() {
     ROUTINE(0x8010EFBC, 18) {
         frame.open();
         r = a0;
-        if (!begin_list_a(entry, lists_1)) goto first_list;
+        if (!begin_list_a(entry, lists_1)) goto pass_2;
         BLOCK(0x8010F004, 1);
         do {
             JOIN(0x8010F008, 9);
@@ -67,24 +68,24 @@ Answer test_against_lists() {
             JOIN(0x8010F100, 1);
             JOIN(0x8010F104, 4);
         } while (object_pass_cursor != 0);
-    first_list:
+    pass_2:
         BLOCK(0x8010F114, 9);
         if (!begin_list_a(entry, lists_0)) goto finish;
         BLOCK(0x8010F138, 1);
         do {
             JOIN(0x8010F13C, 9);
-            if (!take_active_counted(entry, listed)) goto next_in_first;
+            if (!take_active_counted(entry, listed)) goto next_in_pass_2;
             BLOCK(0x8010F160, 4);
             kind = listed->kind();
             if (kind != resident_test_kind) goto other_kind;
             BLOCK(0x8010F170, 3);
             CALL(resident_8002423C(r, listed), 0x8010F17C, 2);
-            goto next_in_first;
+            goto next_in_pass_2;
         other_kind:
             BLOCK(0x8010F184, 2);
-            if (kind != raised_kind) goto next_in_first;
+            if (kind != raised_kind) goto next_in_pass_2;
             BLOCK(0x8010F18C, 4);
-            if (listed->variant() == passed_over_variant) goto next_in_first;
+            if (listed->variant() == passed_over_variant) goto next_in_pass_2;
             BLOCK(0x8010F19C, 10);
             // The entry's height terms are raised for the call alone.
             saved_84 = u16(listed->vertical_offset());
@@ -106,7 +107,7 @@ Answer test_against_lists() {
             JOIN(0x8010F1FC, 2);
             listed->vertical_offset() = saved_84;
             listed->height() = saved_86;
-        next_in_first:
+        next_in_pass_2:
             JOIN(0x8010F204, 1);
             JOIN(0x8010F208, 4);
         } while (object_pass_cursor != 0);

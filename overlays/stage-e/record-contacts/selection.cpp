@@ -1,6 +1,7 @@
-// Chooses a record for the main actor from the B lists: one of kind 0x17 whose byte +0x0C is 9 and that
-// resident_8002300C accepts ends the search at once and is marked; of two other kinds the nearest is taken; failing
-// both, the first of a kind of the second list.
+// Chooses a record for the main actor from the B lists: by the first-hit rule, one of kind 0x17 whose byte +0x0C is 9
+// and that resident_8002300C accepts ends the walk at once and is marked; by the nearest rule, of kinds 0x19 and 0x10
+// the accepted one with the smallest candidate value is kept; failing both, the first accepted kind 0x32 entry of
+// list B of descriptor 2.
 #include "game/contact.h"
 #include "game/object_walk.h"
 
@@ -9,6 +10,7 @@ namespace {
 
 constexpr u8 first_hit_kind = 0x17, kind_19 = 0x19, kind_10 = 0x10, pass_2_kind = 0x32;
 constexpr u8 taken_mark = 2;
+constexpr int first_hit_rule = 9;  // byte +0x0C's value that selects the first-hit rule
 constexpr int nearest_margin = 0x190;
 constexpr s32 smallest_start = 0x7FFF;
 
@@ -44,13 +46,13 @@ Answer choose_record() {
         smallest_candidate_value = smallest_start;
         chosen_record_ptr = nullptr;
         object_pass_cursor = count;
-        if (count == 0) goto second_list;
+        if (count == 0) goto pass_2;
         BLOCK(0x8010C4F4, 3);
         do {
             JOIN(0x8010C500, 9);
             if (!take_active_counted(pass_1_entry, e)) goto next;
             BLOCK(0x8010C524, 4);
-            if (e->category() != own_contact_category) goto nearest_rule;
+            if (e->category() != first_hit_rule) goto nearest_rule;
             BLOCK(0x8010C534, 4);
             if (e->kind() != first_hit_kind) goto next;
             BLOCK(0x8010C544, 9);
@@ -88,24 +90,24 @@ Answer choose_record() {
             JOIN(0x8010C600, 1);
             JOIN(0x8010C604, 4);
         } while (object_pass_cursor != 0);
-    second_list:
+    pass_2:
         BLOCK(0x8010C614, 5);
         if ((answer = chosen_record_ptr)) goto finish;
         BLOCK(0x8010C628, 9);
         if (!begin_list_b(pass_2_entry, lists_1)) goto found;
         do {
             BLOCK(0x8010C64C, 9);
-            if (!take_active_counted(pass_2_entry, e)) goto next_in_second;
+            if (!take_active_counted(pass_2_entry, e)) goto next_in_pass_2;
             BLOCK(0x8010C670, 4);
-            if (e->kind() != pass_2_kind) goto next_in_second;
+            if (e->kind() != pass_2_kind) goto next_in_pass_2;
             BLOCK(0x8010C680, 4);
             CALL(range_test(main, e, e->reach()), 0x8010C690, 2);
-            if (!answer) goto next_in_second;
+            if (!answer) goto next_in_pass_2;
             BLOCK(0x8010C698, 5);
             chosen_record_ptr = e;
             end_walk();
             e->contact_mark() = taken_mark;
-        next_in_second:
+        next_in_pass_2:
             JOIN(0x8010C6AC, 1);
             JOIN(0x8010C6B0, 4);
         } while (object_pass_cursor != 0);

@@ -12,24 +12,24 @@ constexpr s32 search_margin = 0x190;
 Answer keep_best_candidate() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<Actor> record_a{a0};
-    constexpr Ref<ListedObject> object{s0};
+    constexpr Ref<ListedObject> record_b{s0};
     constexpr Int gate{v0}, answer{v0}, value{v1};
 
     ROUTINE(0x80110788, 8) {
         frame.open();
-        object = a1;
-        if (object->kind() != gate_byte_kind) goto by_byte_5E;
+        record_b = a1;
+        if (record_b->kind() != gate_byte_kind) goto by_byte_5E;
         BLOCK(0x801107A8, 3);
-        gate = object->gate();
+        gate = record_b->gate();
         goto test_gate;
     by_byte_5E:
         BLOCK(0x801107B4, 1);
-        gate = object->byte_5E();
+        gate = record_b->byte_5E();
     test_gate:
         JOIN(0x801107B8, 3);
         if (gate) goto out;
         BLOCK(0x801107C4, 3);
-        CALL(range_test(record_a, object, object->reach() + search_margin), 0x801107D0, 2);
+        CALL(range_test(record_a, record_b, record_b->reach() + search_margin), 0x801107D0, 2);
         if (!answer) goto out;
         BLOCK(0x801107D8, 7);
         v0 = scratchpad;
@@ -37,7 +37,7 @@ Answer keep_best_candidate() {
         if (!(s32(value) < smallest_candidate_value)) goto out;
         BLOCK(0x801107F4, 2);
         smallest_candidate_value = value;
-        chosen_record_ptr = object;
+        chosen_record_ptr = record_b;
     out:
         JOIN(0x801107FC, 4);
         return frame.ret();

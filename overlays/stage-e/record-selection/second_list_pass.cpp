@@ -138,27 +138,27 @@ Answer kind_17_step() {
     }
 }
 
-/// Takes one record at once when its bytes allow it; answers nothing of use.
+/// Takes record B at once when its +0xBF is not 0 and resident_80024BD8 accepts the pair; answers nothing of use.
 Answer take_at_once() {
     constexpr Frame frame{32, 16, s0, s1, ra};
-    constexpr Ref<ListedObject> object{s0};
-    constexpr Ref<MainActor> actor{s1};
+    constexpr Ref<ListedObject> record_b{s0};
+    constexpr Ref<MainActor> record_a{s1};
     constexpr Int answer{v0};
 
     ROUTINE(0x80110A18, 9) {
         frame.open();
-        actor = a0;
-        object = a1;
-        v0 = object->gate();
+        record_a = a0;
+        record_b = a1;
+        v0 = record_b->gate();
         if (!v0) goto out;
         BLOCK(0x80110A3C, 3);
-        CALL(test_contact_with_reference(actor, object, object->part(0)), 0x80110A48, 2);
+        CALL(test_contact_with_reference(record_a, record_b, record_b->part(0)), 0x80110A48, 2);
         if (!answer) {
             v0 = kind_16_value_156;
             goto out;
         }
         BLOCK(0x80110A50, 12);
-        kind_16_writes(actor, object);
+        kind_16_writes(record_a, record_b);
         v0 = scratchpad;
     out:
         JOIN(0x80110A80, 5);

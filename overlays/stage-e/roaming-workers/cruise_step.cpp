@@ -38,7 +38,7 @@ Answer cruise_step() {
 
     set_up:
         BLOCK(0x801172D4, 4);
-        self->rotation_x() = 0;
+        self->half_54() = 0;
         RUN(0x801172E4, 0x801172E4, start_sequence(self, cruise_sequence, cruise_parameter, 13));
         BLOCK(0x80117318, 4);
         self->step() = self->step() + 1;
@@ -68,11 +68,11 @@ Answer cruise_step() {
         JOIN(0x80117444, 14);
         self->y() = u16(self->y()) + (gap >> 5);
         self->climb_angle() = (self->y() - old_y) << 4;
-        if ((self->flag_half() & direction_bit) == 0) goto straight_aim;
+        if ((self->flag_half() & direction_bit) == 0) goto toward_target;
         BLOCK(0x8011747C, 4);
         a0 = steering_difference(self, true);
         goto steer;
-    straight_aim:
+    toward_target:
         BLOCK(0x8011748C, 3);
         a0 = steering_difference(self, false);
     steer:
@@ -97,7 +97,7 @@ Answer cruise_step() {
         a0 = a2 - v0;
         CALL(distance_2d(a0, v1 - a1), 0x8011750C, 6);
         distance = v0;
-        bits_8200 = main_actor->half_17E() & MainStatus::blocks_range_tests;
+        bits_8200 = main_actor->half_17E() & MainStatus::forbids_pick;
         {
             const bool bits_set = bits_8200 != 0;
             pick = 0;

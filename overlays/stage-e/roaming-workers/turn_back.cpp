@@ -11,7 +11,7 @@ constexpr u16 steering_frames = 10, step_frames = 15;
 constexpr s16 tipping_speed = 640, later_speed = 160;
 constexpr s16 tip_per_frame = 0x44;  // of the path angle, and of the heading while it tips
 constexpr s16 path_tipped = -0x400;
-constexpr u8 state_that_aims_straight = 3;  // the main state in which step 3 clears the direction bit
+constexpr u8 toward_target_state = 3;  // the main state in which step 3 clears the direction bit
 constexpr Address step_table = 0x8010989C, manoeuvre_height_rules = 0x801098B4;
 
 /// Answers 1 in every frame from the one in which the last step runs out.
@@ -46,11 +46,11 @@ Answer turn_back_manoeuvre() {
         self->step() = self->step() + 1;
         CALL(resident_sin(-self->climb_angle()), 0x80117654, 10);
         self->climb_angle() = u16(self->climb_angle()) + (sine >> 5);
-        if ((self->flag_half() & direction_bit) == 0) goto straight_aim;
+        if ((self->flag_half() & direction_bit) == 0) goto toward_target;
         BLOCK(0x8011767C, 4);
         a0 = steering_difference(self, true);
         goto steer;
-    straight_aim:
+    toward_target:
         BLOCK(0x8011768C, 3);
         a0 = steering_difference(self, false);
     steer:
@@ -85,7 +85,7 @@ Answer turn_back_manoeuvre() {
         self->step() = self->step() + 1;
         goto every_frame;
 
-        // Move on, then choose the side of the aim by the main state.
+        // Move on, then set or clear the direction bit by the main state.
         BLOCK(0x80117758, 6);
         gap = later_speed - self->manoeuvre_speed();
         if (gap < 0) {
@@ -100,11 +100,11 @@ Answer turn_back_manoeuvre() {
         BLOCK(0x80117798, 8);
         self->manoeuvre_step_countdown() = step_frames;
         self->step() = self->step() + 1;
-        if (self->state() == state_that_aims_straight) goto aim_straight;
+        if (self->state() == toward_target_state) goto clear_direction_bit;
         BLOCK(0x801177B8, 5);
         self->flag_half() = self->flag_half() | direction_bit;
         goto every_frame;
-    aim_straight:
+    clear_direction_bit:
         BLOCK(0x801177CC, 5);
         self->flag_half() = self->flag_half() & ~direction_bit;
         goto every_frame;

@@ -45,9 +45,9 @@ Answer set_up_object() {
         self->half_82() = 340;
         self->half_84() = 192;
         self->half_58() = 0;
-        self->rotation_x() = 0;
+        self->half_54() = 0;
         self->half_86() = 352;
-        self->trigger_byte() = 0;
+        self->flag_byte() = 0;
         self->flag_29() = 0;
     install:
         JOIN(0x8011E164, 7);

@@ -42,7 +42,7 @@ constexpr s16 set_up_contact_radius = 70, set_up_second_size = 140, contact_radi
 
 constexpr s16 full_size = 256, size_step = 12, hold_frames = 40;
 constexpr u16 phase_step = 256, phase_limit = 1536, phase_wrap = 1280;
-constexpr u8 extra_growth_place = 7, own_extent_place = 8;
+constexpr u8 extra_growth_place = 7, extents_place_8 = 8;
 constexpr u8 extra_growth_bit = 0x08;  // of progress_800BFA06
 constexpr s16 extra_growth_limit = 384, extra_growth_step = 4;
 constexpr s32 least_width = 4096, extent_margin = 200;
@@ -216,7 +216,7 @@ Answer size_cycle_actor_behaviour_body() {
     draw_y_done:
         JOIN(0x801333C0, 44);
         self->draw_value_70() = 16 * size;
-        if (self->variant() == own_extent_place) {
+        if (self->variant() == extents_place_8) {
             self->vertical_offset() = 0;
             value = self->y() - s16(self->draw_y());
             self->height() = (value < 0 ? -value : value) + extent_margin;

@@ -206,7 +206,7 @@ TEST(ReactiveProp, SpawnsAVariant2Prop) {
               {{resident_actor_alloc_alt, 2, 4, 0}},
               only({{new_record.u8(2), {32, 2}}, {new_record.u32(0x1C), 0x8012BBA4}}),
               new_record},
-             {"no room", {}, {resident_actor_alloc_alt, 0}, {{resident_actor_alloc_alt, 2, 4, 0}}, only(), 0},
+             {"none allocated", {}, {resident_actor_alloc_alt, 0}, {{resident_actor_alloc_alt, 2, 4, 0}}, only(), 0},
          });
 }
 
@@ -324,7 +324,7 @@ TEST(ReactiveProp, Variant3CollapseMovesTheMainActorsPoint) {
                     {mem.s16(0x800E7E80 + 0x1C2), 11484},
                     {point_y, -6955},
                     {mem.s16(0x800E7E80 + 0x1CA), 13731}})},
-             {"the point is lowered",
+             {"the point's y falls by 100",
               {{step, 2}, {point_y, -8000}},
               {},
               {{resident_80051844, self}},

@@ -9,11 +9,11 @@ constexpr Address resident_isqrt = 0x80084080, resident_8002423C = 0x8002423C, r
                   resident_8002300C = 0x8002300C;
 constexpr Place cursor = mem.u8(0x1F800182);
 
-// Descriptor 2, list A, for the anchors; descriptor 1, list A, for the others.
-Values second_list(std::initializer_list<Word> entries) {
+// Descriptor 2, list A, for pass 1; descriptor 1, list A, for pass 2.
+Values descriptor_2_list_a(std::initializer_list<Word> entries) {
     return {{mem.u32(0x1F800148), list}, {mem.u8(0x1F800150), int(entries.size())}, {list.u32(0), entries}};
 }
-Values first_list(std::initializer_list<Word> entries) {
+Values descriptor_1_list_a(std::initializer_list<Word> entries) {
     return {{mem.u32(0x1F80013C), list}, {mem.u8(0x1F800144), int(entries.size())}, {list.u32(0), entries}};
 }
 
@@ -28,7 +28,7 @@ const Values anchored{{r.s16(0x2E), 100},    {r.s16(0x32), 200},
 
 TEST(RecordContacts, SetsTheRecordOnAnchorsWithinReach) {
     // The distance is 50; the reach is 50 - 10 + 10. h = 30 + 80 = 110, t = 200 - 250 + 110 = 60, S = 140.
-    play({"stage-e-01", 0x8010EFBC, {r}, {anchored, second_list({e})}},
+    play({"stage-e-01", 0x8010EFBC, {r}, {anchored, descriptor_2_list_a({e})}},
          {
              {.name = "at the reach",
               .calls = {{resident_isqrt, 2500}},
@@ -68,11 +68,11 @@ TEST(RecordContacts, SetsTheRecordOnAnchorsWithinReach) {
          });
 }
 
-TEST(RecordContacts, TestsTheRecordAgainstTheFirstList) {
+TEST(RecordContacts, TestsTheRecordAgainstDescriptor1) {
     const Values raised_entry{
         {e.u8(0), 1}, {e.u8(2), 0x12}, {e.u16(0x84), 10}, {e.u16(0x86), 20}, {r.s16(0x4A), -0x1000}};
     const auto raised = with({{e.u16(0x84), 10 + 0x12C}, {e.u16(0x86), 20 + 0x12C}});
-    play({"stage-e-01", 0x8010EFBC, {r}, {raised_entry, first_list({e})}},
+    play({"stage-e-01", 0x8010EFBC, {r}, {raised_entry, descriptor_1_list_a({e})}},
          {
              {"no lists", {mem.u8(0x1F800144), 0}, {}, {}, only()},
              {.name = "a non-zero answer",
@@ -102,46 +102,46 @@ TEST(RecordContacts, TestsTheRecordAgainstTheFirstList) {
 TEST(RecordContacts, TakesTheRewrittenHeightIntoTheNextTest) {
     const Values second{{f.u8(0), 1},      {f.u8(2), 0x16},   {f.s16(0x80), 10},
                         {f.u16(0x84), 30}, {f.s16(0x86), 40}, {f.u32(0xC0), anchor}};
-    play({"stage-e-01", 0x8010EFBC, {r}, {anchored, second, second_list({e, f})}},
+    play({"stage-e-01", 0x8010EFBC, {r}, {anchored, second, descriptor_2_list_a({e, f})}},
          {{"both", {anchor.u16(0x30), 250}, {}, {resident_isqrt, resident_isqrt}, {{r.s16(0x32), 140}}}});
 }
 
-// Descriptor 1, list B, for the first search; descriptor 2, list B, for the second.
+// Descriptor 1, list B, for pass 1; descriptor 2, list B, for pass 2.
 Values candidates(std::initializer_list<Word> entries) {
     return {{mem.u32(0x1F800140), list}, {mem.u8(0x1F800146), int(entries.size())}, {list.u32(0), entries}};
 }
 
 TEST(RecordContacts, ChoosesARecordForTheMainActor) {
-    const Values category_9{{e.u8(0), 1}, {e.u8(2), 0x17}, {e.u8(0xC), 9}, {e.s16(0x80), 5}};
+    const Values first_hit{{e.u8(0), 1}, {e.u8(2), 0x17}, {e.u8(0xC), 9}, {e.s16(0x80), 5}};
     const Values nearer{{f.u8(0), 1}, {f.u8(2), 0x10}, {f.s16(0x80), 100}};
     const auto at = [](int value) { return sets({mem.s32(0x1F80008C), value}, 1); };
     play({"stage-e-01", 0x8010C498, {}, {}},
          {
              {"nothing", {}, {}, {}, only({{mem.s32(0x1F800084), 0x7FFF}}), 0},
              {"the first-hit rule takes it",
-              {category_9, candidates({e, f})},
+              {first_hit, candidates({e, f})},
               {resident_8002300C, 1},
               {{resident_8002300C, main_record, e, 7}},
               only({{mem.s32(0x1F800084), 0x7FFF}, {mem.u32(0x1F800080), e}, {e.u8(0x2B), 2}}),
               e},
              {"negative range",
-              {category_9, {e.s16(0x80), -5}, candidates({e})},
+              {first_hit, {e.s16(0x80), -5}, candidates({e})},
               {resident_8002300C, 1},
               {{resident_8002300C, main_record, e, -7}}},
              {"resident_8002300C answers 0",
-              {category_9, candidates({e})},
+              {first_hit, candidates({e})},
               {},
               {resident_8002300C},
               {{mem.u32(0x1F800080), 0}},
               0},
              {"nearest",
-              {category_9, {e.u8(2), 0x10}, {e.u8(0xC), 0}, nearer, candidates({e, f})},
+              {first_hit, {e.u8(2), 0x10}, {e.u8(0xC), 0}, nearer, candidates({e, f})},
               {resident_8002300C, {at(300), at(200)}},
               {{resident_8002300C, main_record, e, 405}, {resident_8002300C, main_record, f, 500}},
               only({{mem.s32(0x1F800084), 200}, {mem.u32(0x1F800080), f}, {mem.s32(0x1F80008C), 200}}),
               f},
              {"an equal value stays",
-              {category_9, {e.u8(2), 0x10}, {e.u8(0xC), 0}, nearer, candidates({e, f})},
+              {first_hit, {e.u8(2), 0x10}, {e.u8(0xC), 0}, nearer, candidates({e, f})},
               {resident_8002300C, {at(300), at(300)}},
               {resident_8002300C, resident_8002300C},
               {{mem.u32(0x1F800080), e}},
@@ -172,12 +172,12 @@ TEST(RecordContacts, ChoosesARecordForTheMainActor) {
               {},
               f},
              {"then a first hit replaces the nearest",
-              {category_9, {f.u8(0xC), 0}, nearer, candidates({f, e})},
+              {first_hit, {f.u8(0xC), 0}, nearer, candidates({f, e})},
               {resident_8002300C, {at(5), 1}},
               {resident_8002300C, resident_8002300C},
               {{mem.u32(0x1F800080), e}, {e.u8(0x2B), 2}},
               e},
-             {"second list",
+             {"pass 2",
               {{mem.u32(0x1F80014C), list},
                {mem.u8(0x1F800152), 1},
                {list.u32(0), e},

@@ -3,7 +3,7 @@
 namespace test::passes {
 namespace {
 
-constexpr Record actor = acting, anchor = part;
+constexpr Record actor = acting, record_C0 = part;
 constexpr Address second_list_pass = 0x80110214, kind_17_step = 0x80110504, take_at_once = 0x80110A18,
                   keep_best_candidate = 0x80110788;
 constexpr Address resident_80024BD8 = 0x80024BD8, resident_8002300C = 0x8002300C;
@@ -20,11 +20,11 @@ const Values gate_written{{gate, 2}, {actor.u8(4), 4}, {scratch_166, 0}, {scratc
 TEST(StageESecondListPass, TheFirstAcceptedRecordIsSelected) {
     const Values given =
         reaches + listed(list_1b, {first, second}) + active(first, 0x17) + active(second, 0x16)
-        + Values{{first.u32(0xC0), anchor}, {second.u8(0xBF), 1}, {selected, 0x1234}, {object_pass_cursor, 9}};
+        + Values{{first.u32(0xC0), record_C0}, {second.u8(0xBF), 1}, {selected, 0x1234}, {object_pass_cursor, 9}};
     play({"stage-e-05", second_list_pass, {actor}, given, {resident_80024BD8, 1}},
          {
              {.name = "a kind-0x17 record",
-              .calls = {{resident_80024BD8, actor, first, anchor}},
+              .calls = {{resident_80024BD8, actor, first, record_C0}},
               .holds = only(kind_17_written),
               .result = first,
               .stores = {{object_pass_cursor, 2},
@@ -62,7 +62,7 @@ TEST(StageESecondListPass, TheFirstAcceptedRecordIsSelected) {
              {"a refusal goes on to the kind-0x16 step",
               {},
               {resident_80024BD8, {0, 1}},
-              {{resident_80024BD8, actor, first, anchor}, {resident_80024BD8, actor, second}},
+              {{resident_80024BD8, actor, first, record_C0}, {resident_80024BD8, actor, second}},
               only({{actor.u16(0x156), 20},
                     {actor.u8(0x164), 2},
                     {selected, second},
@@ -100,14 +100,14 @@ TEST(StageESecondListPass, TheFirstAcceptedRecordIsSelected) {
 }
 
 TEST(StageESecondListPass, EachStepAlone) {
-    const Values given = reaches + Values{{first.u32(0xC0), anchor}, {first.u8(2), 0x30}};
+    const Values given = reaches + Values{{first.u32(0xC0), record_C0}, {first.u8(2), 0x30}};
     play({"stage-e-05", kind_17_step, {actor, first}, given, {resident_80024BD8, 1}},
          {
-             // v0 is left as the game leaves it: the scratchpad's address, the form tested, or the refusal's 1.
+             // v0 is left as the game leaves it: the scratchpad's address, the +0x47 value tested, or the refusal's 1.
              {"the kind-0x17 step, whatever the kind",
               {},
               {},
-              {{resident_80024BD8, actor, first, anchor}},
+              {{resident_80024BD8, actor, first, record_C0}},
               only(kind_17_written),
               0x1F800000},
              {"and the gate writes",
@@ -124,7 +124,7 @@ TEST(StageESecondListPass, EachStepAlone) {
              {"taken at once",
               {},
               {},
-              {{resident_80024BD8, actor, first, anchor}},
+              {{resident_80024BD8, actor, first, record_C0}},
               only(kind_16_written),
               0x1F800000,
               {{actor.u16(0x156), 20},

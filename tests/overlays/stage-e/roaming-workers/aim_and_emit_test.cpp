@@ -10,7 +10,7 @@ constexpr Address resident_80077CFC = 0x80077CFC, resident_80074590 = 0x80074590
 constexpr Place variant = self.u8(3), step = self.u8(7), y = self.s16(0x32), aim = self.s16(0x40);
 constexpr Place countdown = self.u16(0x42), sequence = self.u8(0x46), heading = self.u16(0x56);
 constexpr Place climb = self.s16(0x58), target = self.u16(0x64), flags = self.u16(0x66);
-constexpr Place sequence_data = linked.u32(0x40);
+constexpr Place linked_word_40 = linked.u32(0x40);
 
 const Values sequence_steps{{variant, 5},
                             {self.u32(0xC4), linked},
@@ -45,10 +45,10 @@ TEST(StageEAimAndEmit, ItAimsAQuarterTurnOffAndTurnsTowardThat) {
               {resident_cos, resident_rand},
               {{countdown, 0}, {step, 1}},
               0},
-             {"then starts the settling sequence",
+             {"then starts sequence 9",
               {countdown, 0},
               {},
-              {{resident_80077CFC, self, 0x80139B24, 9, 4, with({{sequence_data, block + 0x80}, {countdown, 30}})},
+              {{resident_80077CFC, self, 0x80139B24, 9, 4, with({{linked_word_40, block + 0x80}, {countdown, 30}})},
                resident_cos,
                resident_rand},
               {{sequence, 9}, {step, 2}}},
@@ -70,7 +70,7 @@ TEST(StageEAimAndEmit, TheHeadingSettlesAUnitAFrame) {
               0},
              {"a positive one by +1", {}, {{resident_sin, 5}, {resident_cos, 0}}, {etc}, {heading, 0x101}},
              {"a sine of 0 leaves it", {}, {}, {etc}, {heading, 0x100}},
-             {"then the emitting sequence and its resident_80074590 call",
+             {"then sequence 14 and its resident_80074590 call",
               {countdown, 0},
               {},
               {resident_sin,
@@ -78,7 +78,7 @@ TEST(StageEAimAndEmit, TheHeadingSettlesAUnitAFrame) {
                {resident_80074590, 138, 7, 0},
                resident_cos,
                resident_rand},
-              {{countdown, 180}, {sequence, 14}, {step, 3}, {sequence_data, block + 0x80}}},
+              {{countdown, 180}, {sequence, 14}, {step, 3}, {linked_word_40, block + 0x80}}},
              {"a sequence that plays already is not started again",
               {{countdown, 0}, {sequence, 14}},
               {},
@@ -106,7 +106,7 @@ TEST(StageEAimAndEmit, ItEmitsAChildAFrameAlongTheLinkedAxis) {
                resident_rand},
               {{climb, 40 + 128}, {countdown, 4}, {step, 3}},
               0},
-             {"the last also starts the returning sequence",
+             {"the last also starts sequence 8",
               {countdown, 0},
               {},
               {resident_sin,

@@ -21,7 +21,7 @@ const Values cruising{{step, 1},
                       {mem.u32(0x80109884), {0x80117380, 0x801173D8, 0x801173E0, 0x801173E8, 0x801173F0}}};
 const Answers level{{resident_sin, 0}, {resident_cos, 0}};
 
-TEST(StageECruiseStep, TheFirstFrameStartsTheCruisingSequence) {
+TEST(StageECruiseStep, TheFirstFrameStartsSequence2) {
     const Values first{{step, 0}, {self.u16(0x54), 0x1234}, {mem.u32(0x800ECFC4), block}, {block.u32(8), 0x300}};
     play({"stage-e-01", cruise_step, {self}, cruising + first, level},
          {

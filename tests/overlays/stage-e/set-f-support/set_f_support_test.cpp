@@ -100,18 +100,18 @@ TEST(SetFSupport, RangeClamp) {
 }
 
 // The shared tail runs to the routine's last instruction, 80120C30: four instructions, from the whole body and from
-// the split form's secondary entry alike.
+// the split module variant's secondary entry alike.
 TEST(SetFSupport, SharedTailRunsFourInstructions) {
     const struct {
         const char* module;
         Address entry;
-    } forms[] = {{"stage-e-12", cycle_phase_step}, {"stage-e-01", 0x80120B00}};
-    for (const auto& form : forms) {
-        Machine machine(form.module);
+    } variants[] = {{"stage-e-12", cycle_phase_step}, {"stage-e-01", 0x80120B00}};
+    for (const auto& variant : variants) {
+        Machine machine(variant.module);
         machine.given({{a1, self}, {v0, 321}});
-        machine.resume(form.entry, 0x80120C24);
-        EXPECT_THAT(machine, HoldsOnly({halves_84_86, {321, 321}})) << form.module;
-        EXPECT_EQ(machine.cycles(), 4u) << form.module;
+        machine.resume(variant.entry, 0x80120C24);
+        EXPECT_THAT(machine, HoldsOnly({halves_84_86, {321, 321}})) << variant.module;
+        EXPECT_EQ(machine.cycles(), 4u) << variant.module;
     }
     Machine split("stage-e-01");
     split.given({{a1, self}, {v0, 321}});

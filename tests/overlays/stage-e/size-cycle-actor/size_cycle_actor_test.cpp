@@ -106,7 +106,7 @@ TEST(SizeCycleActor, DerivesItsDrawingFromSizeAndPlace) {
               {},
               {{self.u16(0x68), 4096}, drawing(125, -528, 228, 228)}},
              {"place 4", {place, 4}, {}, {}, drawing(5632, -1004, 704, 704)},
-             {"place 8, its own extent rule", {place, 8}, {}, {}, drawing(5632, 4, 0, 704)},
+             {"place 8, +0x84 at 0", {place, 8}, {}, {}, drawing(5632, 4, 0, 704)},
              {"place 10, rules kept",
               {{place, 10}, {self.u16(0x6A), 7}, {self.s16(0x62), -900}},
               {},
