@@ -30,7 +30,7 @@ struct HoppingChild : table_set_up_actor::TableSetUpActor {
     FIELD(u16, countdown, 0x40)              // frames left of the hop
     FIELD(u16, arc_angle, 0x4A)
     FIELD(u16, arc_step, 0x50)             // times the hop's frames, half a turn
-    FIELD(u8, alternate, 0x5E)             // picks the second argument of the next long hop's resident_80074590 call
+    FIELD(u8, alternation_flag, 0x5E)      // picks the second argument of the next long hop's resident_80074590 call
     NESTED(ShortVector, base_point, 0x60)  // where the current hop ends
     NESTED(ShortVector, hop_vector, 0x66)  // the start point less the base point
 };

@@ -1,11 +1,12 @@
-// The four-variant scripted actor's behaviour routine: it picks the variant by progress byte 0x800BF9D7 and runs it.
+// The four-variant scripted actor's behaviour routine: it picks the variant by progress bytes 0x800BF9D7 and
+// 0x800BF8DB and runs it.
 #include "overlays/stage-f/four-variant-actor/four_variant_actor.h"
 
 namespace stage_f_four_variant {
 namespace {
 
 struct State {
-    enum : u8 { set_up, active, idle, ending };
+    enum : u8 { set_up, active, idle, handed_to_8007A624 };
 };
 
 constexpr u8 set_up_code = 23;
@@ -33,7 +34,7 @@ Answer four_variant_actor() {
         BLOCK(0x80121AEC, 3);
         if (state == State::idle) goto finish;
         BLOCK(0x80121AF8, 2);
-        if (state == State::ending) goto call_8007A624;
+        if (state == State::handed_to_8007A624) goto call_8007A624;
         BLOCK(0x80121B00, 2);
         goto finish;
 

@@ -1,6 +1,6 @@
-// The four-variant scripted actor: one behaviour routine whose actor stands in one of four places, by progress byte
-// 0x800BF9D7, and answers its trigger with sequences; variants 0 and 1 hand over to the next, variant 0 once that byte
-// reads 2 or more, variant 1 after the sequence that writes 3 to it.
+// The four-variant scripted actor: one behaviour routine whose variant, chosen at set-up from progress bytes
+// 0x800BF9D7 and 0x800BF8DB, decides where it stands and what it does when triggered; variants 0 and 1 hand over to
+// the next, variant 0 once byte 0x800BF9D7 reads 2 or more, variant 1 after the sequence that writes 3 to it.
 #pragma once
 
 #include "game/main_actor.h"
@@ -25,12 +25,12 @@ struct Variant {
 
 /// The steps that all four variants share; the script and closing steps differ by variant.
 struct Step {
-    enum : u8 { placing, waiting, turning, sequence, ending };
+    enum : u8 { placing, waiting, turning, sequence, step_4 };
 };
 
 constexpr u8 trigger_event = 3, sequence_started = sequence_status_2, sequence_ended = SequenceStatus::finished;
 constexpr s32 turn_step = 256;
-/// Variant 0's second sequence, which variants 2 and 3 start when the gate query answers nonzero.
+/// Variant 0's step-3 sequence, which variants 2 and 3 start when the gate query answers nonzero.
 inline constexpr Address gate_nonzero_sequence = 0x80134020;
 
 }  // namespace stage_f_four_variant

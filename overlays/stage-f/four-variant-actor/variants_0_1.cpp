@@ -5,10 +5,10 @@
 namespace stage_f_four_variant {
 namespace {
 
-constexpr Address sequence_80134030 = 0x80134030, script_end_sequence = 0x801340D4;
+constexpr Address sequence_80134030 = 0x80134030, sequence_801340D4 = 0x801340D4;
 constexpr s16 variant_0_facing = 3072, variant_1_facing = 1024;
 
-// The sequence of variant 1.
+// What variant 1 writes and waits for.
 constexpr u8 main_actor_state_33 = 33, value_818 = 6, awaited_817 = 6, progress_9D7_3 = 3;
 constexpr u16 value_6A = 0x2006;
 
@@ -50,7 +50,7 @@ Answer variant_0() {
     placing:
         BLOCK(0x80121050, 7);
         self->heading() = variant_0_facing;
-        self->spawn_flags() = self->spawn_flags() & 0x7F;
+        self->byte_28() = self->byte_28() & 0x7F;
         self->variant_step() = self->variant_step() + 1;
     waiting:
         JOIN(0x8012106C, 2);
@@ -147,7 +147,7 @@ Answer variant_1() {
             self->y() = -2688;
             self->z() = 6248;
             self->heading() = variant_1_facing;
-            self->spawn_flags() = self->spawn_flags() | 0x80;
+            self->byte_28() = self->byte_28() | 0x80;
             self->variant_step() = self->variant_step() + 1;
             goto waiting;
         }
@@ -225,7 +225,7 @@ Answer variant_1() {
             main_actor->byte_01() = 1;
             if (progress_800BF80F != 0) goto short_closing;
             BLOCK(0x8012142C, 5);
-            a1 = script_end_sequence;
+            a1 = sequence_801340D4;
             if (recreation_countdown != 0) goto short_closing;
             BLOCK(0x80121440, 2);
             main_actor->half_6A() = 0;

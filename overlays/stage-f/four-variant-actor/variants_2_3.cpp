@@ -13,8 +13,8 @@ constexpr s16 facing = 1024;
 
 constexpr u8 closing_value = 10, value_7A_3 = 3, value_7A_10 = 10, value_7A_9 = 9;
 
-/// What the kind's byte +0 holds after the turn (after a trigger it holds the event code): other code reads it.
-constexpr u8 turned_mark = 9;
+/// What the kind/active byte +0 is given when the turn of step 2 is done (the trigger gives it the event code).
+constexpr u8 turn_done_value = 9;
 
 /// Variant 2.
 Answer variant_2() {
@@ -49,7 +49,7 @@ Answer variant_2() {
         self->x() = 8772;
         self->y() = -2688;
         self->z() = 14338;
-        self->spawn_flags() = self->spawn_flags() & 0x7F;
+        self->byte_28() = self->byte_28() & 0x7F;
         self->variant_step() = self->variant_step() + 1;
     waiting:
         JOIN(0x80121718, 2);
@@ -73,7 +73,7 @@ Answer variant_2() {
         CALL(wide_choice(1), 0x80121778, 4);
         CALL(start_sequence_table(self, common_table_800A3D18), 0x80121788, 8);
         read = self->variant_step();
-        self->flags() = event;
+        self->kind_active_byte() = event;
         self->sequence_status() = sequence_started;
         self->sub_step() = 0;
         self->variant_step() = read + 1;
@@ -118,7 +118,7 @@ Answer variant_2() {
         CALL(turn_actor_toward(self, facing, turn_step), 0x80121848, 2);
         if (v0 == 0) goto short_closing;
         BLOCK(0x80121850, 3);
-        self->flags() = turned_mark;
+        self->kind_active_byte() = turn_done_value;
         self->variant_step() = one;
         goto short_closing;
 
@@ -129,10 +129,10 @@ Answer variant_2() {
         CALL(resident_80041098(self), 0x8012186C, 4);
         if (self->sequence_status() != sequence_ended) goto short_closing;
         BLOCK(0x8012187C, 5);
-        read = self->spawn_flags();
+        read = self->byte_28();
         self->chosen_variant() = step;
         self->variant_step() = Step::placing;
-        self->spawn_flags() = read | 0x80;
+        self->byte_28() = read | 0x80;
     short_closing:
         JOIN(0x80121890, 2);
         CALL(resident_8004190C(self), 0x80121898);
@@ -179,7 +179,7 @@ Answer variant_3() {
         JOIN(0x8012192C, 9);
         self->y() = height;
         self->heading() = facing;
-        self->spawn_flags() = self->spawn_flags() | 0x80;
+        self->byte_28() = self->byte_28() | 0x80;
         self->variant_step() = self->variant_step() + 1;
     waiting:
         JOIN(0x80121950, 5);
@@ -196,7 +196,7 @@ Answer variant_3() {
         CALL(wide_choice(1), 0x801219A0, 4);
         CALL(start_sequence_table(self, common_table_800A3D18), 0x801219B0, 8);
         test = self->variant_step();
-        self->flags() = event;
+        self->kind_active_byte() = event;
         self->sequence_status() = sequence_started;
         self->sub_step() = 0;
         self->variant_step() = test + 1;
@@ -248,7 +248,7 @@ Answer variant_3() {
         CALL(turn_actor_toward(self, facing, turn_step), 0x80121A80, 2);
         if (v0 == 0) goto short_closing;
         BLOCK(0x80121A88, 2);
-        self->flags() = turned_mark;
+        self->kind_active_byte() = turn_done_value;
         self->variant_step() = sub_step_value;
     short_closing:
         JOIN(0x80121A90, 2);

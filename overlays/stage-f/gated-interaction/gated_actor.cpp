@@ -7,7 +7,7 @@ namespace stage_f_gated_interaction {
 namespace {
 
 constexpr Address second_sequence_variant_0 = 0x80133F20, second_sequence_variant_set = 0x80133F90;
-constexpr s16 variant_bit_y_less = 25;
+constexpr s16 y_less_on_bit_0x80 = 25;
 constexpr Routine start_on_event{0x80120EC8}, play_second_sequence{0x80120F38}, end_second_sequence{0x80120FA4};
 
 Answer behave() {
@@ -38,7 +38,7 @@ Answer behave() {
         CALL(resident_object_set_state_table(self, stage_f::stage_f_state_table, common_table_800A3CD0), 0x80120DD0, 6);
         if (progress_800BFE56 & progress_800BFE56_bit_80) {
             BLOCK(0x80120DE8, 4);
-            self->y() = u16(self->y()) - variant_bit_y_less;
+            self->y() = u16(self->y()) - y_less_on_bit_0x80;
         }
         JOIN(0x80120DF8, 4);
         CALL(resident_80041718(self, set_up_code, 0), 0x80120E08, 5);

@@ -24,7 +24,7 @@ enum Life : u8 { set_up, update, first_resident_step, last_resident_step };
 
 constexpr int effect_code = 0x2C, effect_value = -20, effect_speed = 0xC00, effect_frame_bits = 7;
 constexpr u16 first_size = 80, second_size = 110;  // halved for a parent with negative flag bits
-constexpr int rise_allowance = 0x78;
+constexpr int offset_0x78 = 0x78;
 constexpr s16 first_factor_top = 0x80, second_factor_top = 0x100;
 constexpr u8 fixed_level_mode = 8;  // in the parent's byte_16B
 
@@ -41,8 +41,8 @@ bool moves_fast() {
     return (speed < 0 ? -speed : speed) > effect_speed;
 }
 
-/// How far the parent stands above its ground point beyond the allowance, in quarters.
-s32 rise() { return (s32(self->ground_y()) - parent->y() - rise_allowance) >> 2; }
+/// (ground y - the parent's y - 0x78) >> 2.
+s32 rise() { return (s32(self->ground_y()) - parent->y() - offset_0x78) >> 2; }
 
 Answer follow_parent() {
     constexpr Frame frame{32, 16, s0, s1, ra};

@@ -5,7 +5,7 @@
 namespace stage_f::ground_probe {
 namespace {
 
-constexpr u8 entry_of_point_b = 12;
+constexpr u8 progress_817_for_point_b = 12;
 
 /// Bits of the ground attribute.
 struct Surface {
@@ -38,7 +38,7 @@ Answer target_point_test_body() {
         if (progress_800BF8DC != progress_255) goto leave;  // no target point answers until the byte reads 0xFF
         if (progress_800BF816 == 0) {
             point = target_point_a;
-        } else if (progress_800BF817 == entry_of_point_b) {
+        } else if (progress_800BF817 == progress_817_for_point_b) {
             point = target_point_b;
         } else {
             goto leave;
@@ -60,8 +60,8 @@ Answer target_point_test_body() {
         {
             const s32 offset = self->vertical_offset();
             const s32 y = self->y();
-            const s32 rise = s32((offset + (y - point->y()) + window_term) & 0xFFFF);
-            if (self->height() + window_allowance < rise) goto leave;
+            const s32 window_value = s32((offset + (y - point->y()) + window_term) & 0xFFFF);
+            if (self->height() + window_allowance < window_value) goto leave;
         }
         if (point->angle() != 0) goto fixed_angle;
         CALL(resident_atan2(-dz, dx), 0x8010DF30, 9);
@@ -142,7 +142,7 @@ Answer probe_ground() {
             if (within_0x100(heading, u16(self->heading()))) {
                 self->state() = target_entry_state;
                 self->sub_state() = 0;
-                self->step() = surface_low_byte;
+                self->state_parameter() = surface_low_byte;
                 scratch_1F8001A6 = 0;
             }
         }
@@ -154,7 +154,7 @@ Answer probe_ground() {
         BLOCK(0x8010E1C4, 10);
         self->state() = target_point_state;
         self->sub_state() = v0 == matches_angle ? sub_state_for_angle : sub_state_for_facing;
-        self->step() = 0;
+        self->state_parameter() = 0;
         scratch_1F8001A6 = 0;
     take_attribute:
         JOIN(0x8010E1EC, 3);

@@ -19,8 +19,9 @@ constexpr u8 partner_flags_1000 = 5;  // its flag byte, once the event 0x1000 ha
 /// bit 0x1000, for a partner taken from list 0 and for one taken from list 1.
 enum Written800BF840 : u8 { on_event_1000 = 0x89, on_other_event_1000 = 0x8B, on_list_0 = 0x8C, on_list_1 = 0x8D };
 
-/// One routine, though the game enters it at five places: the entry, the event with bit 0x1000, the two takings and
-/// the walks of the two lists. The registers carry the actor and the scratchpad's base from one to the next.
+/// One routine in five bodies, since its blocks are targets of jumps: the entry, the event with bit 0x1000, the two
+/// takings and the walks of the two lists. The registers carry the actor and the scratchpad's base from one to the
+/// next.
 Answer check_hand_over() {
     constexpr Ref<ActorSetActor> actor{a3};
     constexpr Int base{a0}, walk_base{a1}, taking_base{t3}, answer{v0}, left{v0}, wanted{t0};

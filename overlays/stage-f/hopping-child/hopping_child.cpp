@@ -30,7 +30,7 @@ constexpr u8 leaving_phase = 3;                  // the parent's phase that make
 constexpr Table<u8> entry_by_index{0x80134DCC};  // by index - 1
 // resident_80074590 at the start of a long hop: a1 by the alternation flag.
 constexpr s32 resident_80074590_a0 = 15, a1_while_alternate = 24, a1_otherwise = 17, resident_80074590_a2 = -30;
-constexpr u8 set_up_flags = 2;
+constexpr u8 byte_00_after_set_up = 2;
 
 /// (child, kind): sets up the next hop from the parent's points: its countdown, angle step, arc angle, base point and
 /// hop vector.
@@ -67,21 +67,21 @@ Answer hopping_child_behaviour() {
     set_up:
         BLOCK(0x80126FD8, 19);
         self->main_state() = State::hopping;
-        self->flags_0B() = table_set_up_actor::set_up_16;
+        self->byte_0B() = table_set_up_actor::set_up_16;
         self->resource() = resource_800ECF80;
-        self->flags_0D() = 0;
+        self->byte_0D() = 0;
         self->half_5A() = 0;
         self->byte_08() = 0;
         self->half_5C() = 0;
         CALL(set_up_from_table(self, stage_f::stage_f_overlay_table, entry_by_index[self->index() - 1]), 0x80127024, 7);
         self->byte_47() = 0;
-        self->flags() = set_up_flags;
-        self->alternate() = self->index() & 1;
+        self->kind_active_byte() = byte_00_after_set_up;
+        self->alternation_flag() = self->index() & 1;
         goto finish;
 
     hopping:
         BLOCK(0x80127040, 5);
-        if (progress_800BF816 == 0) goto stop;
+        if (progress_800BF816 == 0) goto to_ended;
         BLOCK(0x80127054, 2);
         CALL(resident_80077B5C(self), 0x8012705C, 3);
         self->run_gate() = 1;
@@ -122,13 +122,13 @@ Answer hopping_child_behaviour() {
         BLOCK(0x80127100, 2);
         CALL(set_up_hop(self, HopKind::long_hop), 0x80127108, 5);
         a1 = a1_while_alternate;
-        if (self->alternate() != 0) goto call;
+        if (self->alternation_flag() != 0) goto call;
         BLOCK(0x8012711C, 1);
         a1 = a1_otherwise;
     call:
         JOIN(0x80127120, 3);
         CALL(resident_80074590(resident_80074590_a0, word(a1), resident_80074590_a2), 0x8012712C, 6);
-        self->alternate() = self->alternate() ^ 1;
+        self->alternation_flag() = self->alternation_flag() ^ 1;
         self->hop_phase() = self->hop_phase() + 1;
     long_hop:
         JOIN(0x80127144, 3);
@@ -151,7 +151,7 @@ Answer hopping_child_behaviour() {
             const Ptr<HopParent> parent = self->hop_parent();
             parent->children_out() = parent->children_out() - 1;
         }
-    stop:
+    to_ended:
         JOIN(0x80127194, 2);
         self->main_state() = State::ended;
         goto finish;

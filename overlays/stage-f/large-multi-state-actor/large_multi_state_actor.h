@@ -35,12 +35,12 @@ using stage_f::wander_home, stage_f::stage_f_state_table, stage_f::wide_choice, 
 /// sub-state 9.
 inline constexpr Cell<u32> set_up_word = resource_ptr_table[14];
 
-// Sequences that several routines play.
+// Values that several routines share.
 
 inline constexpr u8 trigger_code = 3;                      // the value of the flag byte that the routines answer
 inline constexpr u8 common_set_up_code = 23;               // each routine's set-up code
 inline constexpr s32 turn_step = 256;                      // turning back after a reaction
-inline constexpr u8 flags_value_3 = 3, flags_value_9 = 9;  // values of the flags byte
+inline constexpr u8 flags_value_3 = 3, flags_value_9 = 9;  // values of the kind/active byte
 
 /// The steps of a reaction, on LargeMultiStateActor::byte_06.
 struct TurnStep {

@@ -12,7 +12,7 @@ namespace {
 constexpr u8 request_posted = 0x40, request_index = 0x0F;
 
 struct Linked : Record {
-    FIELD(u8, state, 0x04)  // below 2 a dropped link ends it with 3; from 2 on the link is forgotten untouched
+    FIELD(u8, state, 0x04)  // below 2, dropping the link sets it to 3; from 2 on the link is forgotten untouched
 };
 
 struct LinkRequester : Actor {
@@ -58,7 +58,7 @@ Answer link_request_actor() {
 
     set_up:
         BLOCK(0x801151C8, 8);
-        self->run_gate() = 0;
+        self->byte_01() = 0;
         self->link() = 0;
         self->link_index() = no_index;
         self->main_state() = State::run;

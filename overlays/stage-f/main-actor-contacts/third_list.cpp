@@ -1,11 +1,11 @@
-// The main actor against the stage objects of the third list: the resident contact for the first kinds, and for
+// The main actor against the stage objects of the third list: the resident contact for kinds below 5, and for
 // kind 5 an interaction request for the object that it faces, then the push to the touching distance.
 #include "overlays/stage-f/main-actor-contacts/contacts.h"
 
 namespace stage_f_contacts {
 namespace {
 
-constexpr int taking_part = 1;  // a flag byte; records whose flag byte is 5, the requesting kind, take part too
+constexpr int taking_part = 1;  // a flag byte; records whose flag byte is 5 take part too, with kind 5 only
 constexpr int requesting_kind = 5;
 constexpr int kind_5_code = 4096, kind_5_byte = 73;
 constexpr int kind_5_facing = 12289;  // within 768 units either side, inclusive

@@ -45,7 +45,7 @@ const Values on_ground{{self.u32(0x10), parent},       {life, 1},
 TEST(GroundFollower, FindsItsGroundPoint) {
     play({"stage-f-01", follow_parent, {self}, on_ground},
          {
-             {"on the parent's ground contact, close to it",
+             {"on the parent's ground contact, both factors at their tops",
               {},
               {},
               {},
@@ -72,7 +72,7 @@ TEST(GroundFollower, FindsItsGroundPoint) {
                {first, 58},
                {second, 186},
                {shown_flag, 1}}},
-             {"at the last probe's height, far below",
+             {"at the last probe's height, the first factor below 0",
               {{ground_contact, 0}, {probe_height, 200}, {self.u16(0x56), 7}, {self.u16(0x58), 8}},
               {},
               {},

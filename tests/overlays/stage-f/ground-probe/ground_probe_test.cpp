@@ -6,12 +6,13 @@ namespace {
 constexpr Record self = record(0);
 constexpr Address probe_ground = 0x8010DF90, target_point_test = 0x8010DE18, ground_query = 0x8012F1BC,
                   resident_sin = 0x80083E80, resident_cos = 0x80083F50;
-constexpr Place state = self.u8(5), sub_state = self.u8(6), step = self.u8(7), ground_contact = self.u8(0x29),
-                fall = self.s16(0x50), heading = self.u16(0x56), probe_height = self.s16(0x62),
-                attribute = self.u16(0x6A), reach = self.s16(0x80), flag_bits = self.u16(0x17E),
-                offset_x = mem.s16(0x1F8000C0), offset_y = mem.s16(0x1F8000C2), offset_z = mem.s16(0x1F8000C4),
-                found_height = mem.s16(0x1F8001A4), found_attribute = mem.u16(0x1F8001A6),
-                last_height = mem.s16(0x1F80019E), gate = mem.u8(0x1F800137), progress_800BF8DC = mem.u8(0x800BF8DC);
+constexpr Place state = self.u8(5), sub_state = self.u8(6), state_parameter = self.u8(7),
+                ground_contact = self.u8(0x29), fall = self.s16(0x50), heading = self.u16(0x56),
+                probe_height = self.s16(0x62), attribute = self.u16(0x6A), reach = self.s16(0x80),
+                flag_bits = self.u16(0x17E), offset_x = mem.s16(0x1F8000C0), offset_y = mem.s16(0x1F8000C2),
+                offset_z = mem.s16(0x1F8000C4), found_height = mem.s16(0x1F8001A4),
+                found_attribute = mem.u16(0x1F8001A6), last_height = mem.s16(0x1F80019E), gate = mem.u8(0x1F800137),
+                progress_800BF8DC = mem.u8(0x800BF8DC);
 
 Call queried(int dx, int dy, int dz) {
     return {ground_query, self + 0x2C, 0x1F8000C0, 1, with({{offset_x, dx}, {offset_y, dy}, {offset_z, dz}})};
@@ -83,7 +84,7 @@ TEST(GroundProbe, StartsTheStatesOfItsSurface) {
               {},
               {ground_query, ground(0x205)},
               {queried(0, 0, 0)},
-              entered + Values{{step, 5}},
+              entered + Values{{state_parameter, 5}},
               0x81},
              {.name = "the edge of the window",
               .given = {heading, 0x200},
@@ -99,7 +100,7 @@ TEST(GroundProbe, StartsTheStatesOfItsSurface) {
               {heading, 0xF00},
               {ground_query, ground(0x213)},
               {queried(0, 0, 0)},
-              entered + Values{{step, 0x13}},
+              entered + Values{{state_parameter, 0x13}},
               0x81},
              {.name = "object_gate_byte at 1: no surface reaction",
               .given = {gate, 1},
@@ -120,7 +121,7 @@ TEST(GroundProbe, StartsTheStatesOfItsSurface) {
               {},
               {{ground_query, ground(0x40)}, {target_point_test, 1}},
               {queried(0, 0, 0), {target_point_test, self}},
-              {{state, 7}, {sub_state, 0}, {step, 0}, {found_attribute, 0}, {attribute, 0}},
+              {{state, 7}, {sub_state, 0}, {state_parameter, 0}, {found_attribute, 0}, {attribute, 0}},
               0x81},
              {.name = "a target point ahead",
               .given = {},

@@ -25,7 +25,12 @@ TEST(MoveAlongHeading, MovesBySpeedAndProbesOnlyWhenAsked) {
               {resident_cos, resident_sin, {probe_ahead, self}},
               {{x, 0x60000}},
               1},
-             {"asked to probe, free", {a1, 1}, {probe_ahead, 0}, {resident_cos, resident_sin, probe_ahead}, {}, 0},
+             {"asked to probe, the push-out answers 0",
+              {a1, 1},
+              {probe_ahead, 0},
+              {resident_cos, resident_sin, probe_ahead},
+              {},
+              0},
          });
     // Stage G's copy, in each of its modules that share these routines.
     for (const char* module : {"stage-g-01", "stage-g-02", "stage-g-13"}) {
@@ -40,7 +45,7 @@ TEST(ProbeAhead, HandsThePointAheadToThePushOut) {
          {
              {"a quarter turn: z -100", {}, {wall_push_out, 1}, {resident_sin, resident_cos, pushed}, {}, 1},
              {"any nonzero answer is 1", {}, {wall_push_out, 7}, {resident_sin, resident_cos, pushed}, {}, 1},
-             {"free", {}, {wall_push_out, 0}, {resident_sin, resident_cos, wall_push_out}, {}, 0},
+             {"the push-out answers 0", {}, {wall_push_out, 0}, {resident_sin, resident_cos, wall_push_out}, {}, 0},
              {"a negative probe height",
               {{half_84, 40}, {heading, 0}},
               {wall_push_out, 0},

@@ -8,7 +8,7 @@ constexpr Address hopping_child_behaviour = 0x80126F84, hop_step = 0x801271BC;
 constexpr Address resident_80077B38 = 0x80077B38, resident_80077B5C = 0x80077B5C, resident_80077E7C = 0x80077E7C,
                   set_up_hop = 0x801273F8, resident_80074590 = 0x80074590, resident_8007A624 = 0x8007A624,
                   resident_sin = 0x80083E80;
-constexpr Place state = child.u8(4), phase = child.u8(5), alternate = child.u8(0x5E),
+constexpr Place state = child.u8(4), phase = child.u8(5), alternation_flag = child.u8(0x5E),
                 progress_800BF816 = mem.u8(0x800BF816), parent_phase = parent.u8(0xBF), children_out = parent.u16(0x40);
 
 const Values hopping = {{state, 1}, {progress_800BF816, 1}, {child.u32(0x10), parent}};
@@ -29,7 +29,7 @@ TEST(HoppingChild, SetUp) {
                              {child.u16(0x5C), 0},
                              {child.u8(0x47), 0},
                              {child.u8(0), 2},
-                             {alternate, 1}}),
+                             {alternation_flag, 1}}),
               .stores = {{state, 1},
                          {child.u8(0x0B), 16},
                          {child.u32(0x3C), 0x80150000},
@@ -39,8 +39,12 @@ TEST(HoppingChild, SetUp) {
                          {child.u16(0x5C), 0},
                          {child.u8(0x47), 0},
                          {child.u8(0), 2},
-                         {alternate, 1}}},
-             {"an even index", {child.u8(3), 2}, {}, {{resident_80077B38, child, 0x8013FF68, 41}}, {alternate, 0}},
+                         {alternation_flag, 1}}},
+             {"an even index",
+              {child.u8(3), 2},
+              {},
+              {{resident_80077B38, child, 0x8013FF68, 41}},
+              {alternation_flag, 0}},
          });
 }
 
@@ -62,15 +66,15 @@ TEST(HoppingChild, Frames) {
               {frame_head, {hop_step, child, 0}},
               {{phase, 1}, {state, 2}}},
              {"a long hop begins with the alternation flag set: 24",
-              {{phase, 2}, {alternate, 1}},
+              {{phase, 2}, {alternation_flag, 1}},
               {},
               {frame_head, {set_up_hop, child, 1}, {resident_80074590, 15, 24, -30}, {hop_step, child, 1}},
-              {{phase, 3}, {alternate, 0}}},
+              {{phase, 3}, {alternation_flag, 0}}},
              {"a long hop begins with it clear: 17",
-              {{phase, 2}, {alternate, 0}},
+              {{phase, 2}, {alternation_flag, 0}},
               {},
               {frame_head, {set_up_hop, child, 1}, {resident_80074590, 15, 17, -30}, {hop_step, child, 1}},
-              {{phase, 3}, {alternate, 1}}},
+              {{phase, 3}, {alternation_flag, 1}}},
              {"a long hop ends", {phase, 3}, {hop_step, 1}, {frame_head, {hop_step, child, 1}}, {phase, 0}},
              {"a long hop ends as the parent's phase reaches 3",
               {{phase, 3}, {parent_phase, 3}},
