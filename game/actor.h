@@ -187,6 +187,7 @@ struct Actor : Record {
     FIELD(s16, half_40, 0x40)     // where its role is not known
     FIELD(s16, step_timer, 0x40)  // stage D's attachment state machines: the step timer
     FIELD(s16, counter, 0x42)
+    FIELD(s16, value_index, 0x42)  // stage G's object sequence: the index k into its value table
     FIELD(s16, speed, 0x44)
     FIELD(s16, half_44, 0x44)          // where its role is not known
     NESTED(ShortVector, motion, 0x48)  // a direction that `speed` scales, or a velocity
