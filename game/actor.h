@@ -85,6 +85,7 @@ struct Actor : Record {
     FIELD(u8, state, 0x05)
     FIELD(u8, sub_state, 0x06)
     FIELD(u8, step, 0x07)
+    FIELD(u8, byte_07, 0x07)            // where its role is not known
     FIELD(u8, state_byte_07, 0x07)      // stage O's button choice step with move outcomes: its caller's state machine's
     FIELD(u8, sequence_state_07, 0x07)  // stage E's attached-actor sequence: the sequence state
     FIELD(u32, state_word, 0x04)        // all four at once, main_state lowest
@@ -184,10 +185,12 @@ struct Actor : Record {
     FIELD(u32, resource, 0x3C)                     // a word of resource_ptr_table, which the set-ups copy there
 
     FIELD(s16, timer, 0x40)
-    FIELD(s16, countdown, 0x40)   // where it counts down
-    FIELD(s16, half_40, 0x40)     // where its role is not known
-    FIELD(s16, step_timer, 0x40)  // stage D's attachment state machines: the step timer
+    FIELD(s16, countdown, 0x40)     // where it counts down
+    FIELD(s16, wait_counter, 0x40)  // stage G's spawn-and-wait type: the wait counter
+    FIELD(s16, half_40, 0x40)       // where its role is not known
+    FIELD(s16, step_timer, 0x40)    // stage D's attachment state machines: the step timer
     FIELD(s16, counter, 0x42)
+    FIELD(s16, value_index, 0x42)  // stage G's object sequence: the index k into its value table
     FIELD(s16, speed, 0x44)
     FIELD(s16, half_44, 0x44)          // where its role is not known
     NESTED(ShortVector, motion, 0x48)  // a direction that `speed` scales, or a velocity

@@ -68,6 +68,7 @@ struct GroundContact {
 /// after. The record that it spawns reads them.
 struct ActionPhase {
     enum : u8 { over, begun, second };
+    enum : u8 { phase_0, phase_1, phase_2 };  // where their roles are not known
 };
 
 /// The linked record of a pushed parent: the push adds to its link halfword every frame.

@@ -42,6 +42,7 @@ enum ModeLevel : u16 { mode_level_2 = 2, mode_level_4 = 4 };
 
 /// List 0, which the set-up spawns. Its actors are not registered as children.
 inline constexpr int base_list = 0;
+inline constexpr int list_0 = 0;  // the same, by its number
 inline constexpr int end_of_list = 0xFF;
 
 /// SpawnEntry::gate: skip the entry while the area bit is set, or while progress_800BF873 is nonzero.

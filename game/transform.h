@@ -18,6 +18,7 @@ inline constexpr Ptr<Matrix> view_transform{0x1F8000F8};     // stage B's dot fi
 /// The view's position, three 16.16 words (integer halves x 0x1F8000D2, y 0x1F8000D6, z 0x1F8000DA), followed by its
 /// target, its angles and its matrix, under the name that each stage's routines give it.
 inline constexpr Ptr<Position> view_origin{0x1F8000D0};              // stages A and B, and where a stage gives none
+inline constexpr Ptr<Position> scratch_1F8000D0{0x1F8000D0};         // where its role is not known
 inline constexpr Ptr<Position> scratch_point{0x1F8000D0};            // stage A's tracker, stages E, R, S and Z
 inline constexpr Ptr<Position> scratch_position_record{0x1F8000D0};  // stage B's camera and main actor set-ups
 inline constexpr Ptr<Position> view_record{0x1F8000D0};              // B, E, I, O: the cells' views; T, U: the follower

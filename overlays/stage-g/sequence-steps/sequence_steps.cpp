@@ -20,23 +20,23 @@ namespace {
 // countdowns writes three entries of a value table into the scratchpad. It ends once that word is 0 again.
 
 /// Values of the step byte, Actor::sub_state.
-enum ObjectStep : u8 { create_object, first_values, later_values, await_word_zero };
+enum ObjectStep : u8 { step_0, step_1, step_2, step_3 };
 
 /// An entry of the value table: three halves for the integer halves of the scratchpad words at 0x1F8000D0.
 struct ValueEntry : Record {
     static constexpr u32 size = 6;
-    FIELD(u16, x, 0)
-    FIELD(u16, y, 2)
-    FIELD(u16, z, 4)
+    FIELD(u16, half_0, 0)
+    FIELD(u16, half_2, 2)
+    FIELD(u16, half_4, 4)
 };
 constexpr Array<ValueEntry> value_table{0x8012AD40};
 constexpr s32 last_entry = 2;
 
 constexpr s32 object_alloc_a1 = 0, object_alloc_a2 = 2, object_alloc_a3 = 32;
 constexpr u8 object_variant = 1;
-constexpr s32 main_actor_argument = 196, call_80041768_a1 = 1, call_80041768_a2 = 8;
-constexpr s16 step_0_wait = 40, step_1_wait = 100, step_2_wait = 140;
-constexpr u8 byte_1EC_value = 8;  // main_actor +0x1EC, once the first wait is over
+constexpr s32 resident_800440E4_a1 = 196, call_80041768_a1 = 1, call_80041768_a2 = 8;
+constexpr s16 step_0_countdown = 40, step_1_countdown = 100, step_2_countdown = 140;
+constexpr u8 byte_1EC_value = 8;  // main_actor +0x1EC, once the step 1 countdown is over
 
 constexpr Ref<Actor> self{s0}, created{s1};
 
@@ -52,9 +52,9 @@ void turn_main_actor(u32 angle) { main_actor->heading() = s16(angle & angle_mask
 
 void copy_values(s32 index) {
     const Ptr<ValueEntry> entry = value_table[index];
-    view_origin->x() = s16(entry->x());
-    view_origin->y() = s16(entry->y());
-    view_origin->z() = s16(entry->z());
+    scratch_1F8000D0->x() = s16(entry->half_0());
+    scratch_1F8000D0->y() = s16(entry->half_2());
+    scratch_1F8000D0->z() = s16(entry->half_4());
 }
 
 Answer object_sequence() {
@@ -64,17 +64,17 @@ Answer object_sequence() {
     ROUTINE(0x8011DF98, 13) {
         frame.open();
         self = a0;
-        created = partner_ptr;
+        created = progress_800BF844;
         step = self->sub_state();
-        if (step == first_values) goto first_values_step;
+        if (step == step_1) goto step_1_run;
         RUN(0x8011DFCC, 0x8011DFF8, section::pass_tree_of_four(step));
         SELECT(step)
-        WHEN(create_object) goto create_object_step;
-        WHEN(later_values) goto later_values_step;
-        WHEN(await_word_zero) goto await_word_zero_step;
+        WHEN(step_0) goto step_0_run;
+        WHEN(step_2) goto step_2_run;
+        WHEN(step_3) goto step_3_run;
         else goto answer_zero;
 
-    create_object_step:
+    step_0_run:
         BLOCK(0x8011E000, 6);
         if (self->record_38()->half_04() == 0) goto answer_zero;
         BLOCK(0x8011E018, 6);
@@ -85,54 +85,54 @@ Answer object_sequence() {
         created->kind_active_byte() = ActorFlag::active;
         created->variant() = object_variant;
         created->behaviour() = Routine{stage_g_route_object_behaviour};
-        partner_ptr = created;
+        progress_800BF844 = created;
     none_created:
         JOIN(0x8011E054, 5);
-        CALL(resident_800440E4(main_actor, main_actor_argument, 0), 0x8011E068, 9);
+        CALL(resident_800440E4(main_actor, resident_800440E4_a1, 0), 0x8011E068, 9);
         CALL(facing_heading(), 0x8011E08C, 6);
         turn_main_actor(v0);
         CALL(resident_80041768(self, call_80041768_a1, call_80041768_a2), 0x8011E0A4, 7);
-        self->timer() = step_0_wait;
-        self->counter() = 0;
+        self->countdown() = step_0_countdown;
+        self->value_index() = 0;
         self->sub_state() = self->sub_state() + 1;
         goto answer_zero;
 
-    first_values_step:
+    step_1_run:
         BLOCK(0x8011E0C0, 7);
-        left = u16(self->timer()) - 1;
-        self->timer() = s16(left);
+        left = u16(self->countdown()) - 1;
+        self->countdown() = s16(left);
         if (s16(left) >= 0) goto face;
         BLOCK(0x8011E0DC, 3);
         camera_record->byte_64() = byte_1EC_value;
-        if (created == 0) goto copy_first_values;
+        if (created == 0) goto copy_entry;
         BLOCK(0x8011E0E8, 2);
         CALL(resident_8006CBA8(created->position()), 0x8011E0F0);
-    copy_first_values:
+    copy_entry:
         BLOCK(0x8011E0F0, 38);
-        self->timer() = step_1_wait;
-        index = self->counter();
+        self->countdown() = step_1_countdown;
+        index = self->value_index();
         copy_values(s16(index));
-        self->counter() = s16(index + 1);
+        self->value_index() = s16(index + 1);
         self->sub_state() = self->sub_state() + 1;
         goto face;
 
-    later_values_step:
+    step_2_run:
         BLOCK(0x8011E188, 2);
         if (created == 0) goto count_down;
         BLOCK(0x8011E190, 2);
         CALL(resident_8006CBA8(created->position()), 0x8011E198);
     count_down:
         BLOCK(0x8011E198, 6);
-        left = u16(self->timer()) - 1;
-        self->timer() = s16(left);
+        left = u16(self->countdown()) - 1;
+        self->countdown() = s16(left);
         if (s16(left) >= 0) goto face;
         BLOCK(0x8011E1B0, 36);
-        self->timer() = step_2_wait;
-        index = self->counter();
+        self->countdown() = step_2_countdown;
+        index = self->value_index();
         copy_values(s16(index));
         if (s16(index) >= last_entry) goto entries_copied;
         BLOCK(0x8011E240, 3);
-        self->counter() = s16(index + 1);
+        self->value_index() = s16(index + 1);
         goto face;
     entries_copied:
         BLOCK(0x8011E24C, 4);
@@ -143,12 +143,12 @@ Answer object_sequence() {
         turn_main_actor(v0);
         goto answer_zero;
 
-    await_word_zero_step:
+    step_3_run:
         BLOCK(0x8011E290, 2);
         v0 = 1;
         if (created != 0) goto created_kept;
         BLOCK(0x8011E298, 2);
-        self->sub_state() = create_object;
+        self->sub_state() = step_0;
         goto epilogue;
     created_kept:
         BLOCK(0x8011E2A0, 4);
@@ -194,7 +194,7 @@ Answer byte_1FE_sequence() {
     start:
         BLOCK(0x8011E404, 7);
         camera_record->byte_76() = 1;
-        self->timer() = count_runs;
+        self->countdown() = count_runs;
         self->step_byte() = self->step_byte() + 1;
     count_down_run:
         JOIN(0x8011E420, 6);
@@ -203,8 +203,8 @@ Answer byte_1FE_sequence() {
         CALL(resident_80074590(call_number, 0, 0), 0x8011E444);
     count_down:
         BLOCK(0x8011E444, 6);
-        left = u16(self->timer()) - 1;
-        self->timer() = s16(left);
+        left = u16(self->countdown()) - 1;
+        self->countdown() = s16(left);
         v0 = 0;
         if (s16(left) >= 0) goto epilogue;
         BLOCK(0x8011E45C, 2);

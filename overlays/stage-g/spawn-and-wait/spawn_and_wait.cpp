@@ -11,11 +11,11 @@ enum SubState : u8 { spawn, first_wait, second_wait };
 
 constexpr u32 companion_behaviour = 0x8010B458;
 constexpr u8 companion_kind = 7;
-constexpr u8 action_state = 153, action_mode = 5, final_state = 2, final_mode = 6;
+constexpr u8 start_state_a1 = 153, start_state_a2 = 5, end_state_a1 = 2, end_state_a2 = 6;
 constexpr u8 type_0 = 0;
-constexpr u16 first_wait_frames = 13, second_wait_frames = 3;
+constexpr u16 first_wait_count = 13, second_wait_count = 3;
 
-/// Puts the companion where the object stands, facing its way, with its behaviour routine.
+/// Places the companion at the object's position with the object's heading, and installs its behaviour routine.
 void place_companion(Ptr<Actor> companion, Ptr<Actor> self) {
     companion->x() = self->x();
     companion->y() = self->y();
@@ -48,28 +48,28 @@ Answer spawn_and_wait() {
             JOIN(0x8010DB20, 8);
             self->phase() = one;
             self->sub_state() = self->sub_state() + 1;
-            CALL(resident_object_change_state(self, action_state, action_mode), 0x8010DB40, 3);
-            self->timer() = first_wait_frames;
+            CALL(resident_object_change_state(self, start_state_a1, start_state_a2), 0x8010DB40, 3);
+            self->wait_counter() = first_wait_count;
         }
         WHEN(first_wait) {
             BLOCK(0x8010DB4C, 2);
             CALL(resident_80076D68(self), 0x8010DB54, 7);
-            if (--self->timer() != 0) goto leave;
+            if (--self->wait_counter() != 0) goto leave;
             BLOCK(0x8010DB70, 9);
-            self->phase() = ActionPhase::second;
-            self->timer() = second_wait_frames;
+            self->phase() = ActionPhase::phase_2;
+            self->wait_counter() = second_wait_count;
             self->sub_state() = self->sub_state() + 1;
             self->parent()->byte_2B() = step;  // 1, the sub-state that it leaves
         }
         WHEN(second_wait) {
             BLOCK(0x8010DB94, 7);
-            if (--self->timer() != 0) goto leave;
+            if (--self->wait_counter() != 0) goto leave;
             BLOCK(0x8010DBB0, 7);
-            self->phase() = ActionPhase::over;
+            self->phase() = ActionPhase::phase_0;
             self->type() = type_0;
             self->sub_state() = 0;
-            self->step() = 0;
-            CALL(resident_object_change_state(self, final_state, final_mode), 0x8010DBCC);
+            self->byte_07() = 0;
+            CALL(resident_object_change_state(self, end_state_a1, end_state_a2), 0x8010DBCC);
         }
 
     leave:

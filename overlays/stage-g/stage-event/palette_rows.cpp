@@ -1,4 +1,5 @@
-// Nine rows of sixteen colours in video memory that change by their streams, unless bit 2 of progress_800BFE56 is set.
+// Nine rows of sixteen colours in video memory that change by their streams, unless bit 0x4 of progress_800BFE56 is
+// set.
 #include "game/packets.h"
 #include "game/stage_set_up.h"
 
@@ -52,7 +53,7 @@ Answer step_palette_rows() {
             step = stream->step();
             if (step->index() == jump_mark) {
                 BLOCK(0x801132DC, 4);
-                step = word(step) - step->bytes_back();  // the pair found there is used without a test
+                step = word(step) - step->bytes_back();  // the step found there is used without a test
                 stream->step() = step;
             }
             JOIN(0x801132EC, 5);

@@ -12,15 +12,15 @@ constexpr Table<u32> spawn_list_table{0x80128C48}, spawn_tests{0x801093E8}, vari
 constexpr u8 variant_0_value = 1, variant_4_least = 5;                         // of progress_800BF9F9
 constexpr u8 variant_1_limit = 2, variant_2_value = 3, selector_2_value = 20;  // of progress_800BF9FA
 constexpr u8 variant_0_bit = 0x02;                                             // of progress_800BFA01
-/// The variants that selector 2 gates: the first by progress_800BF9FA, the second by progress_800BF8C6.
+/// The variants that selector 2 gates: variant 1 by progress_800BF9FA, variant 2 by progress_800BF8C6.
 enum GatedVariant { gated_variant_1 = 1, gated_variant_2 };
 
 constexpr Ref<StageEventObject> object{s4};
 constexpr Int list_number{s6};
 constexpr Cursor<SpawnEntry> entry{s3, s0, 12};  // s0 keeps apace at the entry's behaviour word
 
-/// Takes the object and a list number. The records spawned from a list other than the base one replace those listed
-/// before.
+/// Takes the object and a list number. The records spawned from a list other than list 0 are kept in the object, the
+/// count rebuilt from 0 on every call.
 Answer spawn_list() {
     constexpr Frame frame{48, 16, s0, s1, s2, s3, s4, s5, s6, ra};
     constexpr Int code{v1}, variant{v1}, flag{v0};
@@ -38,7 +38,7 @@ Answer spawn_list() {
 
     judge_entry:
         JOIN(0x80112F0C, 2);
-        if (list_number == base_list) goto choose_test;
+        if (list_number == list_0) goto choose_test;
         BLOCK(0x80112F14, 4);
         if (object->spawned_count() >= StageEventObject::most_children) goto step_past;
     choose_test:
@@ -46,10 +46,10 @@ Answer spawn_list() {
         if (u32(code = entry->condition_selector()) >= test_count) goto spawn;
         BLOCK(0x80112F34, 7);
         JUMP(spawn_tests[code])
-        CASE(0x80112F50, 9) {  // the place that the list belongs to, kept even when no actor is made
-            start_point_x = u16(entry->position()->x());
-            start_point_y = u16(entry->position()->y());
-            start_point_z = u16(entry->position()->z());
+        CASE(0x80112F50, 9) {  // entry halves +4, +6 and +8, copied even when the allocation then fails
+            progress_800BF810 = u16(entry->position()->x());
+            progress_800BF812 = u16(entry->position()->y());
+            progress_800BF814 = u16(entry->position()->z());
             goto spawn;
         }
         CASE(0x80112F74, 5) {  // by the variant
@@ -107,7 +107,7 @@ Answer spawn_list() {
         }
         CASE(0x801130C0, 3) {
             flag = progress_800BF8C6;
-            goto unless_done;
+            goto unless_255;
         }
         ALSO(0x801130CC);
         CASE(0x801130E4, 6) {
@@ -118,11 +118,11 @@ Answer spawn_list() {
             if (progress_800BF8C6 != progress_255) goto step_past;
             BLOCK(0x8011310C, 3);
             flag = progress_800BF91C;
-            goto unless_done;
+            goto unless_255;
         }
         CASE(0x80113118, 3) {
             flag = progress_800BF908;
-            goto unless_done;
+            goto unless_255;
         }
         CASE(0x80113124, 6) {
             if (progress_800BF90F == progress_255) goto spawn;
@@ -130,7 +130,7 @@ Answer spawn_list() {
         }
         CASE(0x8011313C, 2) {
             flag = progress_800BF8C4;
-        unless_done:
+        unless_255:
             JOIN(0x80113144, 2);
             if (flag == progress_255) goto step_past;
             goto spawn;

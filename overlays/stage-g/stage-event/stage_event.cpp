@@ -1,6 +1,6 @@
 // The stage event object: it spawns the objects of stage G's spawn lists, steps its palette row streams, and runs the
 // six-step event sequence that waits for and writes the event phase byte while the wait flag is clear, and has the list
-// that progress_800BF817 names spawned after step 1.
+// numbered progress_800BF817 + 1 spawned after step 1.
 #include "game/stage_set_up.h"
 
 namespace {
@@ -18,8 +18,8 @@ constexpr Table<u32> sequence_steps{0x801093D0};
 
 constexpr Ref<StageEventObject> self{s0};
 
-/// Answers 1 on the frame on which step 1 has run its action, when the object spawns the list that progress_800BF817
-/// names.
+/// Answers 1 on the frame on which step 1 has run its action, when the object spawns the list numbered by its byte
+/// +3.
 Answer event_sequence() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Int step{v1}, progress{s1};
@@ -32,7 +32,7 @@ Answer event_sequence() {
         if (u32(step) >= sequence_step_count) goto finish;
         BLOCK(0x80112D30, 7);
         JUMP(sequence_steps[step])
-        CASE(0x80112D4C, 6) {  // phase 1: note the list that progress_800BF817 names
+        CASE(0x80112D4C, 6) {  // phase 1: byte +3 = progress_800BF817 + 1
             v0 = 0;
             if (event_phase != phase_1) goto finish;
             BLOCK(0x80112D64, 5);
@@ -101,30 +101,30 @@ Answer event_sequence() {
 
 Answer stage_event_behaviour() {
     constexpr Frame frame{24, 16, s0, ra};
-    constexpr Int life{v1}, below_two{v0};
+    constexpr Int main_state_value{v1}, below_two{v0};
 
     ROUTINE(0x80113824, 10) {
         frame.open();
         self = a0;
-        life = self->main_state();
-        below_two = s32(life) < 2;
-        if (life == Life::running) goto running;
+        main_state_value = self->main_state();
+        below_two = s32(main_state_value) < 2;
+        if (main_state_value == Life::running) goto running;
         BLOCK(0x8011384C, 2);
         if (!below_two) goto two_and_above;
         BLOCK(0x80113854, 2);
-        if (life == Life::set_up) goto set_up;
+        if (main_state_value == Life::set_up) goto set_up;
         BLOCK(0x8011385C, 2);
         goto finish;
     two_and_above:
         BLOCK(0x80113864, 2);
-        if (life == Life::state_3) goto call_8007ADD0;
+        if (main_state_value == Life::state_3) goto call_8007ADD0;
         BLOCK(0x8011386C, 2);
         goto finish;
 
     set_up:
         BLOCK(0x80113874, 5);
-        self->main_state() = Life::running;  // already running when the list's actors are made
-        CALL(spawn_list(self, base_list), 0x80113888, 3);
+        self->main_state() = Life::running;  // written before the calls
+        CALL(spawn_list(self, list_0), 0x80113888, 3);
         CALL(resident_8004D8D8(call_8004D8D8_a0, 0), 0x80113894, 2);
         CALL(step_palette_rows(reset_streams), 0x8011389C, 2);
         goto finish;

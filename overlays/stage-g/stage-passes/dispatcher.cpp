@@ -15,7 +15,7 @@ Answer dispatch_stage() {
     constexpr Ref<MainActor> actor{s2};
     constexpr Entry entry{s0};
     constexpr Ref<Actor> object{a1}, stage_object{a0};
-    constexpr Cursor<EdgeBox> box{s1};
+    constexpr Cursor<EdgeEntry> edge_entry{s1};
     constexpr Int probed{s0}, edge{s3}, state{v1}, kind{v1}, side{v0};
 
     ROUTINE(0x801122A4, 10) {
@@ -37,7 +37,7 @@ Answer dispatch_stage() {
             do {
                 BLOCK(0x80112358, 9);
                 take_then_count(entry, object);
-                if (object->flags() != taking_part) goto next_contact;
+                if (object->flags() != flag_value_1) goto next_contact;
                 BLOCK(0x8011237C, 6);
                 if ((kind = object->kind()) == side_claim_kind) goto side_claim;
                 BLOCK(0x80112394, 4);
@@ -83,21 +83,21 @@ Answer dispatch_stage() {
             BLOCK(0x8011249C, 5);
             if (progress_800BFE56 & probe_skip_bit) goto stage_objects;
             BLOCK(0x801124B0, 4);
-            box = edge_boxes, probed = 0, edge = edge_state;
+            edge_entry = edge_table, probed = 0, edge = edge_state;
             do {
                 JOIN(0x801124C0, 3);
-                CALL(push_out_of_box(actor, box), 0x801124CC, 3);
-                if (side == 0) goto next_box;
+                CALL(push_out_of_box(actor, edge_entry), 0x801124CC, 3);
+                if (side == 0) goto next_entry;
                 BLOCK(0x801124D8, 5);
-                if (actor->flags() & bit_2) goto next_box;
+                if (actor->flags() & bit_2) goto next_entry;
                 BLOCK(0x801124EC, 5);
-                if (actor->state() > highest_state_sent) goto next_box;
+                if (actor->state() > highest_state_sent) goto next_entry;
                 BLOCK(0x80112500, 6);
                 enter_edge_state(actor, side);
-            next_box:
+            next_entry:
                 JOIN(0x80112518, 4);
-                ++box;
-            } while (++probed < edge_box_count);
+                ++edge_entry;
+            } while (++probed < edge_entry_count);
         }
         ALSO(0x80112528);
         END_JUMP

@@ -1,6 +1,6 @@
 // What stage G's per-frame dispatcher and its steps on a given record share: the objects that each pass hands on, the
-// two edge boxes where the record is held at an edge, and the position trigger
-// that fires once the record stands beyond a fixed x and short of a fixed z.
+// two entries of the edge table that the edge probe hands to func_8010FAB0, and the position trigger, which fires
+// while the record's x is above 10000 and its z below 2800.
 #pragma once
 
 #include "game/main_actor.h"
@@ -14,7 +14,7 @@
 namespace stage_g::stage_passes {
 
 /// The contact pass takes only listed objects whose flag byte is exactly this.
-constexpr u8 taking_part = ActorFlag::active;
+constexpr u8 flag_value_1 = ActorFlag::active;
 /// Kinds below this meet the record through the resident contact; this kind through the side-point claim.
 constexpr u8 side_claim_kind = 5;
 /// Besides the objects whose byte +0x0C is 9, whatever their kind, the first list's pass hands on the objects of this
@@ -26,27 +26,27 @@ constexpr u8 kind_0 = 0, kind_4 = 4, kind_5 = 5;
 constexpr Routine claim_side_point{0x80111D24}, mark_partner_and_post_request{0x801106F0}, meet_kind_8{0x80110370},
     meet_second_list{0x80111974}, push_out_of_box{0x8010FAB0}, pair_with_first_lists{0x80112140};
 
-// ---- the edge boxes ----
+// ---- the edge table ----
 
-/// A box of the stage's data that the record is pushed out of: centre and half widths in x and z.
-struct EdgeBox : Record {
+/// An entry of the edge table: func_8010FAB0 pushes the record out of the entry's rectangle.
+struct EdgeEntry : Record {
     static constexpr u32 size = 8;
 };
-inline constexpr Address edge_boxes = 0x801287E8;
-constexpr int edge_box_count = 2;
-/// The high half of the boxes' address, which the probe leaves in v0 when progress_800BF817 is not 7.
-constexpr u32 edge_boxes_page = 0x80130000;
+inline constexpr Address edge_table = 0x801287E8;
+constexpr int edge_entry_count = 2;
+/// The high half of the edge table's address, which the probe leaves in v0 when progress_800BF817 is not 7.
+constexpr u32 edge_table_page = 0x80130000;
 
 /// The probe runs only while progress_800BF817 is 7 and bit 2 of progress_800BFE56 (the u16 at 0x800BFE56) is clear.
 constexpr u8 byte_817_for_probe = 7;
 constexpr u16 probe_skip_bit = 1 << 2;
-/// A record in edge_state has this bit in its byte +0x00, which keeps the second box from changing the state again.
+/// A record in edge_state has this bit in its byte +0x00, which keeps entry 1 from changing the state again.
 constexpr u8 bit_2 = 0x04;
 /// Only a record whose byte +0x05 is below 2 is sent into it.
 constexpr u8 highest_state_sent = 1;
 
-/// Sends the record into the edge state, and notes the side of the box that it was pushed out through (1 to 4) as a
-/// quarter turn in its direction byte.
+/// Sends the record into the edge state, and writes the side that it was pushed out through (1 to 4), less 1 and
+/// shifted left 6, to its byte +0x2B.
 inline void enter_edge_state(Ptr<MainActor> record, s32 side) {
     record->flags() = edge_state;
     record->direction_byte() = u8((side - 1) << 6);
@@ -57,7 +57,7 @@ inline void enter_edge_state(Ptr<MainActor> record, s32 side) {
 
 // ---- the position trigger ----
 
-/// The trigger fires once the record is beyond this x and short of this z.
+/// The trigger fires while the record's x is above the first and its z below the second.
 constexpr s16 trigger_x_limit = 10000, trigger_z_limit = 2800;
 constexpr u16 value_0102 = 0x0102;  // written to progress_800BF83A
 

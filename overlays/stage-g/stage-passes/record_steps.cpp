@@ -7,7 +7,7 @@
 namespace stage_g::stage_passes {
 namespace {
 
-/// Fires the position trigger when the record stands beyond its x and short of its z, unless the record's +0x17B is
+/// Fires the position trigger when the record's x is above 10000 and its z below 2800, unless the record's +0x17B is
 /// set, progress_800BF80D is set or progress_800BF839 is already set. v0 is never 0.
 Answer gated_position_trigger() {
     constexpr Ref<MainActor> record{a0};
@@ -61,13 +61,13 @@ Answer position_trigger() {
     }
 }
 
-/// While progress_800BF817 is 7, pushes the record out of the two edge boxes, and sends it into the edge state from the
-/// first that it was in.
+/// While progress_800BF817 is 7, hands the record to func_8010FAB0 with each of the two edge table entries, and sends
+/// it into the edge state from the first that answers a side.
 Answer probe_edges() {
     constexpr Frame frame{40, 16, ra, s3, s2, s1, s0};
     constexpr Ref<MainActor> record{s0};
     constexpr Int probed{s1}, edge{s3}, side{v0};
-    constexpr Cursor<EdgeBox> box{s2};
+    constexpr Cursor<EdgeEntry> edge_entry{s2};
 
     ROUTINE(0x80112738, 12) {
         frame.open();
@@ -77,24 +77,24 @@ Answer probe_edges() {
         v0 = progress_page;
         if (progress_800BF817 != byte_817_for_probe) goto finish;
         BLOCK(0x80112778, 5);
-        v0 = edge_boxes_page;
+        v0 = edge_table_page;
         if (progress_800BFE56 & probe_skip_bit) goto finish;
         BLOCK(0x8011278C, 3);
-        box = edge_boxes, probed = 0, edge = edge_state;
+        edge_entry = edge_table, probed = 0, edge = edge_state;
         do {
             JOIN(0x80112798, 3);
-            CALL(push_out_of_box(record, box), 0x801127A4, 2);
-            if (side == 0) goto next_box;
+            CALL(push_out_of_box(record, edge_entry), 0x801127A4, 2);
+            if (side == 0) goto next_entry;
             BLOCK(0x801127AC, 5);
-            if (record->flags() & bit_2) goto next_box;
+            if (record->flags() & bit_2) goto next_entry;
             BLOCK(0x801127C0, 5);
-            if (record->state() > highest_state_sent) goto next_box;
+            if (record->state() > highest_state_sent) goto next_entry;
             BLOCK(0x801127D4, 6);
             enter_edge_state(record, side);
-        next_box:
+        next_entry:
             JOIN(0x801127EC, 4);
-            ++box;
-        } while (++probed < edge_box_count);
+            ++edge_entry;
+        } while (++probed < edge_entry_count);
         BLOCK(0x801127FC, 1);
         v0 = 0;
     finish:
@@ -104,8 +104,8 @@ Answer probe_edges() {
 }
 
 /// The record against the stage objects of the third list, while its count_16E is nonzero, progress_800BF80D is 0 and
-/// contacts reach it.
-Answer meet_third_list() {
+/// bit 0x200 of its +0x17E is clear.
+Answer contact_pass() {
     constexpr Frame frame{32, 16, s2, ra, s1, s0};
     constexpr Ref<MainActor> record{s2};
     constexpr Entry entry{s0};
@@ -128,7 +128,7 @@ Answer meet_third_list() {
         do {
             BLOCK(0x80112BC0, 9);
             take_then_count(entry, object);
-            if (object->flags() != taking_part) goto next;
+            if (object->flags() != flag_value_1) goto next;
             BLOCK(0x80112BE4, 7);
             v1 = scratchpad;
             if ((kind = object->kind()) < side_claim_kind) goto resident_contact;
@@ -157,7 +157,7 @@ Answer meet_third_list() {
 }
 
 /// The record against the first list: the objects whose byte +0x0C is 9, whatever their kind, and kind 8.
-Answer meet_first_list() {
+Answer first_list_pass() {
     constexpr Frame frame{32, 16, s2, s0, ra, s1};
     constexpr Ref<MainActor> record{s2};
     constexpr Entry entry{s0};
@@ -197,5 +197,5 @@ Answer meet_first_list() {
 BODY(stage_g, func_80112654, stage_g::stage_passes::gated_position_trigger());
 BODY(stage_g, func_801126DC, stage_g::stage_passes::position_trigger());
 BODY(stage_g, func_80112738, stage_g::stage_passes::probe_edges());
-BODY(stage_g, func_80112B5C, stage_g::stage_passes::meet_third_list());
-BODY(stage_g, func_80112A98, stage_g::stage_passes::meet_first_list());
+BODY(stage_g, func_80112B5C, stage_g::stage_passes::contact_pass());
+BODY(stage_g, func_80112A98, stage_g::stage_passes::first_list_pass());

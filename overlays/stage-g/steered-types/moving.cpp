@@ -1,23 +1,23 @@
 // The moving type of stage G's steered objects: the object goes where the controller steers it, is pushed out of
 // walls, takes an action request on a button press, stands again once the steering has braked it to a stop, raises
-// dust while it turns about, and times its step effects. It keeps to the floor on every frame and closes with the
-// surface and box test.
+// dust while its reversal byte is 4, and times its step effects. It keeps to the floor on every frame and closes with
+// the surface and box test.
 #include "overlays/stage-g/steered-types/steered_types.h"
 
 namespace stage_g_steered {
 namespace {
 
-constexpr int stop_mode_with_input_flag = 4, stop_mode = 8;
+constexpr int stop_a2_with_input_flag = 4, stop_a2 = 8;
 constexpr int resident_80054E80_a1 = 0;
 constexpr u16 first_step_countdown = 7;
-constexpr u32 dust_cadence = 3;  // of pacing_counter: the dust rises on one frame in four
+constexpr u32 dust_bits = 3;  // of pacing_counter: the dust effect only while both are 0
 
 Answer move() {
     constexpr Frame frame{48, 32, s1, ra, s0};
     constexpr Ref<ActorSetActor> self{s1};
     constexpr Int move_x{s0}, answer{v0}, sub_state{v1}, reversal{v1};
     constexpr Var<u8> input_flag{v0};
-    constexpr LocalRecord<Position> spot{16};
+    constexpr LocalRecord<Position> effect_position{16};
 
     ROUTINE(0x8010D6B4, 9) {
         frame.open();
@@ -92,11 +92,11 @@ Answer move() {
         self->sub_state() = 0;
         if (!input_flag) goto plain_stop;
         BLOCK(0x8010D838, 4);
-        a1 = state_with_input_flag, a2 = stop_mode_with_input_flag;
+        a1 = state_with_input_flag, a2 = stop_a2_with_input_flag;
         goto change_state_call;
     plain_stop:
         BLOCK(0x8010D848, 3);
-        a1 = state_without_input_flag, a2 = stop_mode;
+        a1 = state_without_input_flag, a2 = stop_a2;
     change_state_call:
         JOIN(0x8010D854, 2);
         CALL(resident_object_change_state(self, a1, a2), 0x8010D85C);
@@ -108,9 +108,9 @@ Answer move() {
         JOIN(0x8010D864, 2);
         if (reversal != Steering::turnaround_braking) goto effect_timer;
         BLOCK(0x8010D86C, 5);
-        if (pacing_counter & dust_cadence) goto effect_timer;
+        if (pacing_counter & dust_bits) goto effect_timer;
         BLOCK(0x8010D880, 12);
-        CALL(spawn_at_actor_position(self, spot), 0x8010D8B0, 3);
+        CALL(spawn_at_actor_position(self, effect_position), 0x8010D8B0, 3);
         if (answer != 0) {
             BLOCK(0x8010D8BC, 4);
             answer.as<Actor>()->spawn_flags() |= 0x80;

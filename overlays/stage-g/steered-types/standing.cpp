@@ -6,8 +6,8 @@
 namespace stage_g_steered {
 namespace {
 
-constexpr int change_state_a2_4 = 4, idle_mode = 2;
-constexpr int start_moving_mode = 1;
+constexpr int change_state_a2_4 = 4, idle_a2 = 2;
+constexpr int start_moving_a1 = 1;
 constexpr u8 running_sub_states = 4;  // sub-states 1 to 3 run the frame; above, only the floor
 
 Answer stand() {
@@ -15,7 +15,7 @@ Answer stand() {
     constexpr Ref<ActorSetActor> self{s1};
     constexpr Int move_x{s0}, answer_80076D68{s0}, answer{v0}, sub_state{v1};
     constexpr Var<u8> input_flag{v0};
-    constexpr LocalRecord<Position> spot{16};
+    constexpr LocalRecord<Position> effect_position{16};
 
     ROUTINE(0x8010D288, 9) {
         frame.open();
@@ -101,13 +101,13 @@ Answer stand() {
         answer_80076D68 = v0;
         if (!self->input_flag()) goto plain_idle;
         BLOCK(0x8010D440, 4);
-        CALL(resident_object_change_state(self, state_with_input_flag, idle_mode), 0x8010D450, 2);
+        CALL(resident_object_change_state(self, state_with_input_flag, idle_a2), 0x8010D450, 2);
         goto floor;
     plain_idle:
         BLOCK(0x8010D458, 4);
         if (self->kind_46() != state_with_input_flag) goto call_8005A39C;
         BLOCK(0x8010D468, 3);
-        CALL(resident_object_change_state(self, state_without_input_flag, idle_mode), 0x8010D474, 1);
+        CALL(resident_object_change_state(self, state_without_input_flag, idle_a2), 0x8010D474, 1);
     call_8005A39C:
         JOIN(0x8010D478, 2);
         CALL(resident_8005A39C(self, answer_80076D68), 0x8010D480, 2);
@@ -122,8 +122,8 @@ Answer stand() {
         BLOCK(0x8010D4A4, 6);
         self->state() = ActorSetState::moving;
         self->sub_state() = 0;
-        CALL(resident_80054E80(self, start_moving_mode), 0x8010D4BC, 13);
-        CALL(spawn_at_actor_position(self, spot), 0x8010D4F0, 3);
+        CALL(resident_80054E80(self, start_moving_a1), 0x8010D4BC, 13);
+        CALL(spawn_at_actor_position(self, effect_position), 0x8010D4F0, 3);
         if (answer != 0) {
             BLOCK(0x8010D4FC, 4);
             answer.as<Actor>()->spawn_flags() |= 0x80;

@@ -1,6 +1,6 @@
 // Stage G's wall push-out: keeps a point out of the push regions of its cell in x and z. A push region that holds the
-// point and lies at or up to 128 units beyond its y moves it out through its nearest permitted edge; a second pass
-// does the same for one more region at the moved point.
+// point, with a plane height of the point's y or up to 128 more, moves it out through its nearest permitted edge; a
+// second pass does the same for one more region at the moved point.
 #include "game/push_passes.h"
 #include "overlays/stage-g/surface-map/surface_map.h"
 

@@ -17,7 +17,7 @@ namespace {
 /// The steps of the swinging variants, in the order in which they hand over.
 enum Step : u8 { waiting, swinging, swinging_out, moving_minus_y, moving_minus_x, moving_plus_y, counting_down };
 
-constexpr u8 set_up_argument = 12, swinging_set_up_id = 52, per_frame_set_up_id = 51;
+constexpr u8 resident_80051B70_a1 = 12, swinging_a2 = 52, per_frame_a2 = 51;
 constexpr u8 link_byte_3F = 236;
 constexpr s16 speed_54_start = 24, speed_58_start = 32;
 constexpr s16 size_80 = 100, size_82 = 200, size_84 = 60, size_86 = 120;  // the four size values
@@ -51,12 +51,12 @@ struct SwingingObject : Actor {
     FIELD(s16, angle_58, 0x58)
     FIELD(s16, lower_limit_58, 0x60)
     FIELD(s16, upper_limit_58, 0x62)
-    FIELD(Ptr<Part>, link, 0xC0)  // a record of another's, whose byte +0x3F the set-up fixes
+    FIELD(Ptr<Part>, link, 0xC0)  // another record, whose byte +0x3F the set-up writes
 };
 
 constexpr Ref<SwingingObject> self{s0};
 
-/// The set-up of the swinging variants, once the set-up gate answers 0.
+/// The set-up of the swinging variants, once resident_80051B70 answers 0.
 void set_up_swing() {
     const u8 flags = self->flags_0D();
     const Ptr<Part> link = self->link();
@@ -337,21 +337,21 @@ Answer swinging_object_driver() {
                 goto swinging_set_up;
             }
             BLOCK(0x8011A93C, 2);
-            a1 = set_up_argument;
+            a1 = resident_80051B70_a1;
             if (variant != 0) goto per_frame_set_up;
             BLOCK(0x8011A944, 2);
             PASS(0x8011A94C, 2, variant != 0);
             if (variant != 0) goto finish;
         swinging_set_up:
             BLOCK(0x8011A960, 4);
-            CALL(resident_80051B70(self, set_up_argument, swinging_set_up_id), 0x8011A970, 2);
+            CALL(resident_80051B70(self, resident_80051B70_a1, swinging_a2), 0x8011A970, 2);
             if (v0 != 0) goto finish;
             BLOCK(0x8011A978, 25);
             set_up_swing();
             goto finish;
         per_frame_set_up:
             BLOCK(0x8011A9DC, 3);
-            CALL(resident_80051B70(self, a1, per_frame_set_up_id), 0x8011A9E8, 2);
+            CALL(resident_80051B70(self, a1, per_frame_a2), 0x8011A9E8, 2);
             if (v0 != 0) goto finish;
             BLOCK(0x8011A9F0, 5);
             set_up_per_frame_variants();
@@ -370,7 +370,7 @@ Answer swinging_object_driver() {
                 BLOCK(0x8011AA40, 4);
                 if (progress_800BF816 == 0) {
                     BLOCK(0x8011AA50, 2);
-                    self->main_state() = running_variant;  // 3: the object is done
+                    self->main_state() = running_variant;  // 3: ending
                     goto finish;
                 }
                 goto swing;
@@ -418,7 +418,7 @@ Answer set_up_swinging() {
     ROUTINE(0x8011AB34, 7) {
         frame.open();
         self = a0;
-        CALL(resident_80051B70(self, set_up_argument, swinging_set_up_id), 0x8011AB50, 2);
+        CALL(resident_80051B70(self, resident_80051B70_a1, swinging_a2), 0x8011AB50, 2);
         if (v0 != 0) goto finish;
         BLOCK(0x8011AB58, 24);
         set_up_swing();
@@ -436,7 +436,7 @@ Answer set_up_per_frame_alone() {
     ROUTINE(0x8011ABC8, 7) {
         frame.open();
         self = a0;
-        CALL(resident_80051B70(self, set_up_argument, per_frame_set_up_id), 0x8011ABE4, 2);
+        CALL(resident_80051B70(self, resident_80051B70_a1, per_frame_a2), 0x8011ABE4, 2);
         {
             const bool refused = v0 != 0;
             v0 = 2;

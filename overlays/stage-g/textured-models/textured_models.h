@@ -7,7 +7,7 @@
 
 namespace stage_g::textured_models {
 
-/// The flags that pick a scroll: the third overrides the other two, the second the first.
+/// The flags that pick a scroll: 0x10 (uv_scroll_c) overrides the other two, 0x08 (uv_scroll_b) overrides 0x04.
 inline constexpr u32 scrolled_by_a = 0x04, scrolled_by_b = 0x08, scrolled_by_c = 0x10;
 
 inline constexpr Int remaining{a2}, staged{t4}, packed{t1};

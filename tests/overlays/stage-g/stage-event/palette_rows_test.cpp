@@ -4,21 +4,22 @@ namespace test {
 namespace {
 
 constexpr Address step_palette_rows = 0x8011321C, resident_80081218 = 0x80081218;
-constexpr Address records = 0x80129074, timers = 0x801390CC, stream = 0x80140000, sets = 0x80150000;
-constexpr Place progress_800BFE56 = mem.u16(0x800BFE56), streams_progress = mem.u8(0x800BF8BE);
+constexpr Address records = 0x80129074, timers = 0x801390CC, stream = 0x80140000, row_tables = 0x80150000;
+constexpr Place progress_800BFE56 = mem.u16(0x800BFE56), progress_800BF8BE = mem.u8(0x800BF8BE);
 constexpr int rows_count = 9;
 
 Place timer(int i) { return mem.u8(timers + i); }
 Place stream_of(int i) { return mem.u32(records + 12 * i); }
 
-/// Row i reads its pairs from stream + 16 i, its sets from sets + 0x1000 i, and lies at (16 i, 480 + i); its first
-/// pair names set i + 1 for 10 + i calls. Byte 0x800BF8BE reads 255, so the sets are taken from the streams.
+/// Entry i reads its steps from stream + 16 i, its rows from row_tables + 0x1000 i, and its rectangle lies at
+/// (16 i, 480 + i); its first step names row i + 1 for 10 + i calls. Byte 0x800BF8BE reads 255, so the rows are taken
+/// from the streams.
 Values rows() {
-    Values values{{streams_progress, 255}};
+    Values values{{progress_800BF8BE, 255}};
     for (int i = 0; i < rows_count; ++i) {
         values = values
                  + Values{{stream_of(i), stream + 16 * i},
-                          {mem.u32(records + 12 * i + 4), sets + 0x1000 * i},
+                          {mem.u32(records + 12 * i + 4), row_tables + 0x1000 * i},
                           {mem.u16(records + 12 * i + 8), 16 * i},
                           {mem.u16(records + 12 * i + 10), 480 + i},
                           {mem.u8(stream + 16 * i), {u8(i + 1), u8(10 + i)}}};
@@ -43,8 +44,8 @@ TEST(PaletteRows, StepSendsTheRowsWhoseTimeIsUp) {
     Calls all_rows;
     Values after;
     for (int i = 0; i < rows_count; ++i) {
-        all_rows += Calls{
-            {resident_80081218, halves({16 * i, 480 + i, 16, 1}), sets + 0x1000 * i + 32 * (i + 1), sets + 0x1000 * i}};
+        all_rows += Calls{{resident_80081218, halves({16 * i, 480 + i, 16, 1}), row_tables + 0x1000 * i + 32 * (i + 1),
+                           row_tables + 0x1000 * i}};
         after = after + Values{{timer(i), 10 + i}, {stream_of(i), stream + 16 * i + 2}};
     }
     const Values waiting = every_timer(5);
@@ -61,24 +62,24 @@ TEST(PaletteRows, StepSendsTheRowsWhoseTimeIsUp) {
              {"at one", Values{waiting} + Values{{timer(2), 1}}, {}, {all_rows[2]}, {{timer(2), 12}, {timer(1), 4}}},
              {"at two", Values{waiting} + Values{{timer(8), 2}}, {}, {}, {timer(8), 1}},
              {"a negative count changes at once", Values{waiting} + Values{{timer(8), 0x81}}, {}, {all_rows[8]}},
-             {"byte 0x800BF8BE below 255 sends the first set",
-              Values{waiting} + Values{{timer(3), 1}, {streams_progress, 254}},
+             {"byte 0x800BF8BE below 255 sends row 0",
+              Values{waiting} + Values{{timer(3), 1}, {progress_800BF8BE, 254}},
               {},
-              {{resident_80081218, any, sets + 0x3000}},
+              {{resident_80081218, any, row_tables + 0x3000}},
               {{timer(3), 13}, {stream_of(3), stream + 48 + 2}}},
-             {"a back-step",
+             {"a jump step",
               Values{waiting}
                   + Values{{timer(1), 1},
                            {stream_of(1), stream + 16 + 6},
                            {mem.u8(stream + 16 + 6), {255, 6}},
                            {mem.u8(stream + 16), {3, 9}}},
               {},
-              {{resident_80081218, any, sets + 0x1000 + 32 * 3}},
+              {{resident_80081218, any, row_tables + 0x1000 + 32 * 3}},
               {{timer(1), 9}, {stream_of(1), stream + 16 + 2}}},
-             {.name = "a row's step reads its pair once, then its place, then its sets",
+             {.name = "an entry's step reads the step once, then the rectangle, then the row table",
               .given = Values{waiting} + Values{{timer(0), 1}},
               .accesses = {etc, load(timer(0)), store(timer(0)), load(stream_of(0)), load(mem.u8(stream)),
-                           load(streams_progress), load(mem.u8(stream)), load(mem.u8(stream + 1)), store(timer(0)),
+                           load(progress_800BF8BE), load(mem.u8(stream)), load(mem.u8(stream + 1)), store(timer(0)),
                            load(mem.u16(records + 8)), load(mem.u16(records + 10)), load(mem.u32(records + 4)),
                            resident_80081218, load(stream_of(0)), store(stream_of(0)), etc}},
          });

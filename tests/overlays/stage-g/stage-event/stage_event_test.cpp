@@ -9,7 +9,7 @@ constexpr Address stage_event_behaviour = 0x80113824, event_sequence = 0x80112D0
 constexpr Address resident_8004D8D8 = 0x8004D8D8, resident_80026A68 = 0x80026A68, resident_8007ADD0 = 0x8007ADD0,
                   resident_800269BC = 0x800269BC, resident_800269EC = 0x800269EC, resident_800269FC = 0x800269FC,
                   resident_80026A1C = 0x80026A1C;
-constexpr Place life = self.u8(4), list = self.u8(3), step = self.u8(5);
+constexpr Place main_state = self.u8(4), list = self.u8(3), step = self.u8(5);
 constexpr Place progress_800BF817 = mem.u8(0x800BF817), event_phase = mem.u8(0x800BF818),
                 wait_flag = mem.u8(0x800BF80F), mode_record_ptr = mem.u32(0x1F800138), mode_step = mode.u16(0x4E);
 
@@ -18,12 +18,12 @@ TEST(StageController, FirstFrameSpawnsTheBaseList) {
          {{"set up",
            {},
            {},
-           {{spawn_list, self, 0, with({life, 1})}, {resident_8004D8D8, 5, 0}, {step_palette_rows, 0}},
-           only({life, 1})}});
+           {{spawn_list, self, 0, with({main_state, 1})}, {resident_8004D8D8, 5, 0}, {step_palette_rows, 0}},
+           only({main_state, 1})}});
 }
 
 TEST(StageController, LaterFrames) {
-    play({"stage-g-01", stage_event_behaviour, {self}, {{life, 1}, {list, 9}}},
+    play({"stage-g-01", stage_event_behaviour, {self}, {{main_state, 1}, {list, 9}}},
          {
              {"no spawn asked",
               {},
@@ -35,10 +35,10 @@ TEST(StageController, LaterFrames) {
               {{event_sequence, 1}},
               {event_sequence, {spawn_list, self, 9}, resident_80026A68, {step_palette_rows, 1}},
               only()},
-             {"released", {life, 3}, {}, {{resident_8007ADD0, self}}, only()},
-             {"idle", {life, 2}, {}, {}, only()},
-             {"beyond", {life, 4}, {}, {}, only()},
-             {"far beyond", {life, 255}, {}, {}, only()},
+             {"released", {main_state, 3}, {}, {{resident_8007ADD0, self}}, only()},
+             {"main state 2 does nothing", {main_state, 2}, {}, {}, only()},
+             {"beyond", {main_state, 4}, {}, {}, only()},
+             {"far beyond", {main_state, 255}, {}, {}, only()},
          });
 }
 
@@ -94,7 +94,7 @@ TEST(EventSequence, OneFlagClearsAndTheListComesTheSameFrame) {
     machine
         .given({{mem.u32(0x801093D0), {0x80112D4C, 0x80112D80, 0x80112DC8, 0x80112DEC, 0x80112E10, 0x80112E60}},
                 {mode_record_ptr, mode},
-                {life, 1},
+                {main_state, 1},
                 {step, 1},
                 {list, 6},
                 {wait_flag, 1}})

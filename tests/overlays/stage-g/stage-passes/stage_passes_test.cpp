@@ -130,7 +130,7 @@ TEST(StageGDispatcher, StageObjectsOfThreeKindsMeetTheLists) {
          });
 }
 
-TEST(StageGDispatcher, TheEdgeProbePutsTheMainActorInState7AtTheFirstBox) {
+TEST(StageGDispatcher, TheEdgeProbePutsTheMainActorInState7AtEntry0) {
     const Values edge_entry_byte{{state, 0}, {progress_800BF816, 1}, {progress_800BF817, 7}, {count_16E, 0}};
     const Calls probes{resident_8002288C,
                        meet_second_list,
@@ -139,8 +139,8 @@ TEST(StageGDispatcher, TheEdgeProbePutsTheMainActorInState7AtTheFirstBox) {
     const Values in_state_7{{state, 7}, {actor.u8(5), {7, 0, 0}}};
     play({"stage-g-01 stage-g-08", dispatch_stage, {}, states + edge_entry_byte},
          {
-             {"out through the -x side", {}, {push_out_of_box, {3, 1}}, probes, {in_state_7, {actor.u8(0x2B), 0x80}}},
-             {"box 1 alone", {}, {push_out_of_box, {0, 2}}, probes, {in_state_7, {actor.u8(0x2B), 0x40}}},
+             {"out through side 3", {}, {push_out_of_box, {3, 1}}, probes, {in_state_7, {actor.u8(0x2B), 0x80}}},
+             {"entry 1 alone", {}, {push_out_of_box, {0, 2}}, probes, {in_state_7, {actor.u8(0x2B), 0x40}}},
              {"out of neither", {}, {}, probes, {{state, 0}, {actor.u8(0x2B), 0}}},
              {"a state past the first two",
               {actor.u8(5), 2},
@@ -167,7 +167,7 @@ TEST(StageGDispatcher, TheMainActorFiresThePositionTrigger) {
 }
 
 constexpr Address gated_position_trigger = 0x80112654, position_trigger = 0x801126DC, probe_edges = 0x80112738,
-                  meet_third_list = 0x80112B5C, meet_first_list = 0x80112A98;
+                  contact_pass = 0x80112B5C, first_list_pass = 0x80112A98;
 constexpr Place byte_17B_of = acting.u8(0x17B), x_of = acting.s16(0x2E), z_of = acting.s16(0x36);
 
 TEST(StageGRecordSteps, ThePositionTriggerAnswersWhyItStopped) {
@@ -227,11 +227,11 @@ TEST(StageGRecordSteps, TheEdgeProbeOnTheRecord) {
 TEST(StageGRecordSteps, TheRecordsPassesTakeEachEntryBeforeTheyCountItDown) {
     const Accesses takes{store(object_pass_cursor, 1), load(list_2.entries.u32(0)), load(object_pass_cursor, 1),
                          store(object_pass_cursor, 0)};
-    play({"stage-g-01", meet_third_list, {acting}, listed(list_2, {first}) + Values{acting.s16(0x16E), 1}},
+    play({"stage-g-01", contact_pass, {acting}, listed(list_2, {first}) + Values{acting.s16(0x16E), 1}},
          {{.name = "the third list", .accesses = {etc, takes, load(first.u8(0)), etc}}});
     const Accesses first_takes{store(object_pass_cursor, 1), load(list_0.entries.u32(0)), load(object_pass_cursor, 1),
                                store(object_pass_cursor, 0)};
-    play({"stage-g-01", meet_first_list, {acting}, listed(list_0, {first})},
+    play({"stage-g-01", first_list_pass, {acting}, listed(list_0, {first})},
          {{.name = "the first list", .accesses = {etc, first_takes, load(first.u8(0)), etc}}});
 }
 
@@ -240,7 +240,7 @@ TEST(StageGRecordSteps, TheContactPassOnTheRecord) {
         listed(list_2, {first, second, third, part})
         + Values{
             active(first, 4), active(second, 5), active(third, 7), {part.u8(0), {5, 0, 5}}, {acting.s16(0x16E), 1}};
-    play({"stage-g-01 stage-g-08", meet_third_list, {acting}, lists},
+    play({"stage-g-01 stage-g-08", contact_pass, {acting}, lists},
          {
              {"kinds below 5 and kind 5",
               {},
@@ -261,7 +261,7 @@ TEST(StageGRecordSteps, TheContactPassOnTheRecord) {
     // The pass over the first list, which the record's own step leaves without the second list.
     const Values first_list = listed(list_0, {first, second, third})
                               + Values{{first.u8(0), 1}, {first.u8(0x0C), 9}, active(second, 8), {third.u8(2), 8}};
-    play({"stage-g-01 stage-g-08", meet_first_list, {acting}, first_list},
+    play({"stage-g-01 stage-g-08", first_list_pass, {acting}, first_list},
          {
              {"byte +0x0C of 9 and kind 8",
               {},

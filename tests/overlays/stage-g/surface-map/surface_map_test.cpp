@@ -80,7 +80,7 @@ TEST(StageGPushOut, MovesThePointOutThroughItsNearestEdge) {
               {{x, fixed(-200)}},
               1},
              {"a ground region never pushes", region(0, 0x000F, -90) + region(1, 0x0002, -200), {}, {}, {}, 0},
-             {"128 beyond still pushes, 129 not",
+             {"128 more still pushes, 129 not",
               region(0, 0x8005, -71) + region(1, 0x8002, -72),
               {},
               {{push_out_step, Record{regions + 48}}},
