@@ -14,6 +14,7 @@ inline constexpr Address progress_page = 0x800C0000;
 inline constexpr Cell<u8> menu_cursor{0x800BF808};
 inline constexpr Cell<u8> menu_choice_byte{0x800BF808};   // stage Z: the highlighted item of its menus
 inline constexpr Cell<u8> prompt_cursor{0x800BF808};      // stage N
+inline constexpr Cell<u8> prompt_selection{0x800BF808};   // stage I's timed sequence: the prompt's selection byte
 inline constexpr Cell<u8> hold_flag_byte{0x800BF809};     // the hold flag: while nonzero, its readers return at once
 inline constexpr Cell<u8> progress_800BF809{0x800BF809};  // where its role is not known
 inline constexpr Cell<u8> cooldown_flag{0x800BF809};  // stage E's pose switch: 1 while its cooldown runs, 0 after it
@@ -864,6 +865,7 @@ inline constexpr Cell<u8> progress_800BFAB9{0x800BFAB9};
 inline constexpr Cell<u16> item_count_high{0x800BFA24};
 inline constexpr Cell<u16> progress_800BFA24{0x800BFA24};  // where its role is not known
 inline constexpr Cell<u16> item_count{0x800BFA26};
+inline constexpr Cell<u16> progress_800BFA26{0x800BFA26};  // where it is only a counter
 /// Stage I: the event-step byte that its props wait on, 3 to 9.
 inline constexpr Cell<u8> prop_event_step{0x800BFA28};
 inline constexpr Cell<u8> progress_800BFA28{0x800BFA28};  // where its role is not known

@@ -1,7 +1,7 @@
 // The large behaviour dispatcher of stage I's steered actor: the state routine that its table gives for the actor's
-// state, or one of its own short sequences (the parent sequence, the reset to state 0, calls of resident_80076D68, a
-// state change sequence, the contact sequence that goes on only while the byte at 0x1F800236 is 5). With
-// object_gate_byte 0, the closing check of most states puts it into state 32.
+// state, or one of its own short sequences (the sub-state sequences with their resets to state 0 and calls of
+// resident_80076D68, the state change sequence, the contact sequence that goes on only while the byte at 0x1F800236 is
+// 5). With object_gate_byte 0, the closing check of most states puts it into state 32.
 #include "game/mode.h"
 #include "overlays/stage-i/behaviour-dispatchers/behaviour_dispatchers.h"
 
@@ -21,7 +21,7 @@ constexpr int leave_after_fall = 6;  // the first fall's last block also jumps t
 Answer dispatch_large() {
     constexpr Frame frame{32, 16, s0, ra, s1};
     constexpr Ref<ActorSetActor> self{s0};
-    constexpr Ref<Actor> parent{a0};
+    constexpr Ref<Actor> linked{a0};
     constexpr Int state{v1}, sub_state{v1}, answer{v0}, answer_1{v1}, object_state{s1}, answer_1_kept{s1}, speed{v0},
         y{v1};
 
@@ -30,7 +30,7 @@ Answer dispatch_large() {
         self = a0;
         state = self->state();
         v0 = 0x80110000;
-        if (u32(state) >= state_count) goto finish;
+        if (u32(state) >= state_count) goto leave;
         BLOCK(0x8010EFA8, 7);
         v1 = dispatch_table[state].address;  // the word's address stays in v1
         JUMP(Cell<u32>{u32(v1)}, v0)
@@ -41,37 +41,37 @@ Answer dispatch_large() {
         }
         CASE(0x8010EFD4, 2) {
             CALL(walk(self), 0x8010EFDC, 2);
-            goto finish;
+            goto leave;
         }
         CASE(0x8010EFE4, 2) {
             CALL(steered_move(self), 0x8010EFEC, 2);
-            goto finish;
+            goto leave;
         }
         CASE(0x8010EFF4, 4) {
             sub_state = self->sub_state();
-            parent = self->parent();
+            linked = self->parent();
             v0 = 1;
-            if (sub_state == sub_state_0) goto start_parent_sequence;
+            if (sub_state == sub_state_0) goto start_sub_state_sequence;
             BLOCK(0x8010F004, 2);
-            if (sub_state == sub_state_1) goto parent_sequence;
+            if (sub_state == sub_state_1) goto call_80076D68_f02c;
             BLOCK(0x8010F00C, 2);
-            goto finish;
-        start_parent_sequence:
+            goto leave;
+        start_sub_state_sequence:
             BLOCK(0x8010F014, 6);
-            begin_parent_sequence(self, parent);
-        parent_sequence:
+            begin_parent_sequence(self, linked);
+        call_80076D68_f02c:
             JOIN(0x8010F02C, 2);
             CALL(resident_80076D68(self), 0x8010F034, 5);
             a1 = change_state_2;
-            if ((v0 = object_gate_byte) != 0) goto finish;
+            if ((v0 = object_gate_byte) != 0) goto leave;
             BLOCK(0x8010F048, 10);
             reset_to_state_0(self);
             CALL(resident_object_change_state(self, change_state_2, change_state_2_a2), 0x8010F070, 2);
-            goto finish;
+            goto leave;
         }
         CASE(0x8010F078, 2) {
             CALL(resident_8005F2F0(self), 0x8010F080, 2);
-            goto finish;
+            goto leave;
         }
         CASE(0x8010F088, 2) {
             CALL(play_progress_sequence(self), 0x8010F090, 2);
@@ -80,20 +80,20 @@ Answer dispatch_large() {
         }
         CASE(0x8010F098, 2) {
             CALL(wait_or_hold(self), 0x8010F0A0, 2);
-            goto finish;
+            goto leave;
         }
         CASE(0x8010F0A8, 2) {
             CALL(run_timed_sequences(self), 0x8010F0B0, 2);
-            goto finish;
+            goto leave;
         }
         CASE(0x8010F0B8, 2) {
             CALL(resident_800624B4(self), 0x8010F0C0, 2);
-            goto finish;
+            goto leave;
         }
         CASE(0x8010F0C8, 2) {
             // Unless progress_800BF809 is set, the actor goes on to the closing check and state 32.
             CALL(resident_80061A7C(self), 0x8010F0D0, 5);
-            if ((v0 = progress_800BF809) != 0) goto finish;
+            if ((v0 = progress_800BF809) != 0) goto leave;
             BLOCK(0x8010F0E4, 2);
             object_gate_byte = 0;
             goto to_state_32;
@@ -138,7 +138,7 @@ Answer dispatch_large() {
             CALL(resident_80076D68(self), 0x8010F180, 2);
             CALL(stage_i::probe_ground(self), 0x8010F188, 4);
             RUN(0x8010F198, 0x8010F1E8, section::land_or_fall(self, stage_i_fall, leave_after_fall));
-            goto finish;
+            goto leave;
         }
         CASE(0x8010F200, 4) {
             sub_state = self->sub_state();
@@ -200,15 +200,15 @@ Answer dispatch_large() {
             v0 = v0 + 1;
             self->sub_state() = v0;
             CALL(turn_to_angle(self), 0x8010F318, 2);
-            goto finish;
+            goto leave;
         }
         CASE(0x8010F320, 2) {
             CALL(travel(self), 0x8010F328, 2);
-            goto finish;
+            goto leave;
         }
         CASE(0x8010F330, 2) {
             CALL(face_partner(self), 0x8010F338, 2);
-            goto finish;
+            goto leave;
         }
         CASE(0x8010F340, 4) {
             sub_state = self->sub_state();
@@ -323,13 +323,13 @@ Answer dispatch_large() {
         v0 = 0x1F800000;
     closing_check:
         JOIN(0x8010F514, 4);
-        if ((v0 = object_gate_byte) != 0) goto finish;
+        if ((v0 = object_gate_byte) != 0) goto leave;
     to_state_32:
         BLOCK(0x8010F524, 3);
         v0 = ActorSetState::state_32;
         self->state() = v0;
         self->sub_state() = 0;
-    finish:
+    leave:
         JOIN(0x8010F530, 5);
         return frame.ret();
     }

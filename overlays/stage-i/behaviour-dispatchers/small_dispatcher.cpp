@@ -39,7 +39,7 @@ Answer dispatch_small() {
         JOIN(0x8010EDB8, 5);
         state = self->state();
         v0 = 0x80110000;
-        if (u32(state) >= state_count) goto finish;
+        if (u32(state) >= state_count) goto leave;
         BLOCK(0x8010EDCC, 7);
         v1 = dispatch_table[state].address;  // the word's address stays in v1
         JUMP(Cell<u32>{u32(v1)}, v0)
@@ -47,22 +47,22 @@ Answer dispatch_small() {
             // After func_8010E0F4, with object_gate_byte set and the state still 0, the actor is finished and the
             // progress byte 0x800BF80E is set.
             CALL(stand(self), 0x8010EDF0, 5);
-            if ((v0 = object_gate_byte) == 0) goto finish;
+            if ((v0 = object_gate_byte) == 0) goto leave;
             BLOCK(0x8010EE04, 4);
             v0 = finished_flags;
-            if (self->state() != ActorSetState::standing) goto finish;
+            if (self->state() != ActorSetState::standing) goto leave;
             BLOCK(0x8010EE14, 5);
             self->flags() = v0;
             progress_800BF80E = 1;
-            goto finish_actor;
+            goto finish_sequence_step_2;
         }
         CASE(0x8010EE28, 2) {
             CALL(walk(self), 0x8010EE30, 2);
-            goto finish;
+            goto leave;
         }
         CASE(0x8010EE38, 2) {
             CALL(steered_move(self), 0x8010EE40, 2);
-            goto finish;
+            goto leave;
         }
         CASE(0x8010EE48, 4) {
             sub_state = self->sub_state();
@@ -81,7 +81,7 @@ Answer dispatch_small() {
             JOIN(0x8010EE80, 2);
             CALL(resident_80076D68(self), 0x8010EE88, 5);
             v0 = finished_flags;
-            if (object_gate_byte) goto mark_finished;
+            if (object_gate_byte) goto finish_sequence;
             BLOCK(0x8010EE9C, 11);
             reset_to_state_0(self);
             CALL(resident_object_change_state(self, change_state_2, change_state_2_a2), 0x8010EEC8, 2);
@@ -90,7 +90,7 @@ Answer dispatch_small() {
         }
         CASE(0x8010EED0, 2) {
             CALL(resident_8005F2F0(self), 0x8010EED8, 2);
-            goto finish;
+            goto leave;
         }
         CASE(0x8010EEE0, 2) {
             CALL(play_progress_sequence(self), 0x8010EEE8, 2);
@@ -99,23 +99,23 @@ Answer dispatch_small() {
         }
         CASE(0x8010EEF0, 2) {
             CALL(wait_or_hold(self), 0x8010EEF8, 2);
-            goto finish;
+            goto leave;
         }
         CASE(0x8010EF00, 2) {
             CALL(run_timed_sequences(self), 0x8010EF08, 2);
-            goto finish;
+            goto leave;
         }
         CASE(0x8010EF10, 2) {
             CALL(resident_800624B4(self), 0x8010EF18, 2);
-            goto finish;
+            goto leave;
         }
         CASE(0x8010EF20, 2) {
             CALL(resident_80061A7C(self), 0x8010EF28, 2);
-            goto finish;
+            goto leave;
         }
         CASE(0x8010EF30, 2) {
             CALL(approach_partner(self), 0x8010EF38, 2);
-            goto finish;
+            goto leave;
         }
         CASE(0x8010EF40, 1) v0 = 0x1F800000;
         ALSO(0x8010EF70);
@@ -125,17 +125,17 @@ Answer dispatch_small() {
         // The gate check: with object_gate_byte set, the actor is finished.
         JOIN(0x8010EF44, 4);
         v0 = finished_flags;
-        if (!object_gate_byte) goto finish;
-    mark_finished:
+        if (!object_gate_byte) goto leave;
+    finish_sequence:
         BLOCK(0x8010EF54, 1);
         self->flags() = v0;
-    finish_actor:
+    finish_sequence_step_2:
         JOIN(0x8010EF58, 6);
         v0 = finished_mode;
         self->main_state() = v0;
         substitute_pad_buttons = 0;
         substitute_input_bits = 0;
-    finish:
+    leave:
         JOIN(0x8010EF70, 4);
         return frame.ret();
     }

@@ -17,7 +17,7 @@ constexpr Int remaining{a2}, packed_colours{t2}, depth{v1};
 constexpr LocalTable<s32> depths{0};
 constexpr Frame frame{56, 16, s0, s1, s2, s3, s4, s5, s6, s7, fp};
 
-/// The depth floor: depths from -floor_reach up to this are raised to it.
+/// The depth floor: depths from -floor_reach to floor_depth - 1 are raised to floor_depth.
 constexpr s32 floor_depth = 40;
 constexpr s32 floor_reach = 399;
 
@@ -134,10 +134,10 @@ Answer draw_quad() {
     SECTION(0x801156D4) {
         load_first_corners(quad.get());
         {
-            const u32 front_colours = quad->packed_front();
-            packet->vertex(0)->colour() = high_nibble_colour(front_colours, colour_and_top);
+            const u32 colours_0_1 = quad->packed_front();
+            packet->vertex(0)->colour() = high_nibble_colour(colours_0_1, colour_and_top);
             gte::run(gte::RTPT);
-            packet->vertex(1)->colour() = low_nibble_colour(front_colours, colour_only);
+            packet->vertex(1)->colour() = low_nibble_colour(colours_0_1, colour_only);
         }
         packed_colours = quad->packed();
         if (projection_failed(gte_test_word)) return done();

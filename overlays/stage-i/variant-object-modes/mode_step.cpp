@@ -60,13 +60,13 @@ Answer variant_5_step() {
             goto leave;
         mode_1_running:
             BLOCK(0x80114504, 3);
-            if (step == running) goto stays_at_end_running;
+            if (step == running) goto running_without_successor;
             BLOCK(0x80114510, 2);
             goto leave;
         mode_1_install:
             BLOCK(0x80114518, 7);
             self->sub_state() = running;
-            if (prop_event_step != 0) {
+            if (progress_800BFA28 != 0) {
                 BLOCK(0x80114534, 2);
                 table = mode_1_table_8011CEF8;
             } else {
@@ -122,8 +122,8 @@ Answer variant_5_step() {
         mode_5_running:
             BLOCK(0x80114658, 3);
             if (step != running) goto leave;
-        stays_at_end_running:
-            // Modes 1 and 5 stay at the end of their table: nothing reads its status.
+        running_without_successor:
+            // Modes 1 and 5 have no successor: they make no test and stay at sub-state 2.
             BLOCK(0x80114664, 12);
             CALL(resident_80041098(self), 0x80114694, 2);
             goto leave;
@@ -161,7 +161,7 @@ Answer variant_5_step() {
     cue:
         BLOCK(0x80114744, 4);
         self->sub_state() = installing;
-        CALL(take_cue(), 0x80114754, 2);
+        CALL(cue_call(), 0x80114754, 2);
         goto leave;
 
     install:
@@ -186,7 +186,7 @@ Answer variant_5_step() {
 
         BLOCK(0x801147B0, 2);
         CALL(timed_sequence_step(self), 0x801147B8, 1);
-        self->run_gate() = 0;
+        self->display_flag() = 0;
     leave:
         JOIN(0x801147BC, 5);
         return frame.ret();

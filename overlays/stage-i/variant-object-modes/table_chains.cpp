@@ -13,8 +13,8 @@ constexpr Address table_8011D4F8{0x8011D4F8}, table_8011D528{0x8011D528};
 enum Phase : u8 { phase_0, phase_1 };
 constexpr u8 phase_1_flags = 2;  // Actor::flags once phase 1 begins
 
-/// Phase 0's value for +0x7A, by the byte A (progress_800BF8FC): 255, 0, or any other.
-constexpr u8 choice_a_255 = 14, choice_a_zero = 4, choice_a_other = 10;
+/// Phase 0's value for +0x7A, by the byte progress_800BF8FC: 255, 0, or any other.
+constexpr u8 choice_255 = 14, choice_zero = 4, choice_other = 10;
 
 /// Mode 2: once the byte 0x800BF80F is 0, the cue call and table 0x8011CFA0; after it, with modes_2_and_4_branch 0,
 /// table 0x8011D0E0 and then mode 4; with it set, mode 4 at sub-state 2 with table 0x8011D190.
@@ -50,7 +50,7 @@ Answer mode_2_step_body() {
         if (progress_800BF80F != 0) goto leave;
         BLOCK(0x801141DC, 3);
         self->sub_state() = one;
-        CALL(take_cue(), 0x801141E8, 2);
+        CALL(cue_call(), 0x801141E8, 2);
         goto leave;
 
     sub_state_2:
@@ -126,7 +126,7 @@ Answer mode_4_step_body() {
         CALL(install_table(self, table), 0x80114358, 8);
         self->state_table_status() = SequenceStatus::started;
         self->sub_state() = self->sub_state() + 1;
-        CALL(take_cue(), 0x80114378, 2);
+        CALL(cue_call(), 0x80114378, 2);
         goto leave;
 
     sub_state_1:
@@ -159,8 +159,8 @@ Answer mode_4_step_body() {
     }
 }
 
-/// Variant 6: a table cycle from the event cue, repeated until the byte D (0x800BF8FA) is 255 and the
-/// byte H (0x800BFA52) is set; then phase 1 plays table 0x8011D528 once.
+/// Variant 6: a table cycle from the event cue, repeated until the byte 0x800BF8FA is 255 and the
+/// byte 0x800BFA52 is set; then phase 1 plays table 0x8011D528 once.
 Answer variant_6_step() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<VariantObject> self{s1};
@@ -196,7 +196,7 @@ Answer variant_6_step() {
         if (self->event() != cycle_cue) goto leave;
         BLOCK(0x80114860, 13);
         self->sub_state() = installing;
-        CALL(take_cue(), 0x80114894, 2);
+        CALL(cue_call(), 0x80114894, 2);
         goto leave;
 
     phase_0_install:
@@ -204,16 +204,16 @@ Answer variant_6_step() {
         self->sub_state() = running;
         CALL(install_table(self, table_8011D4F8), 0x801148BC, 4);
         progress = progress_800BF8FC;
-        choice = choice_a_255;
+        choice = choice_255;
         if (progress == progress_255) goto store_choice;
         BLOCK(0x801148CC, 2);
-        choice = choice_a_zero;
+        choice = choice_zero;
         if (progress == 0) goto store_choice;
         BLOCK(0x801148D4, 1);
-        choice = choice_a_other;
+        choice = choice_other;
     store_choice:
         JOIN(0x801148D8, 4);
-        self->code_byte() = choice;
+        self->byte_7A() = choice;
         self->state_table_status() = SequenceStatus::started;
         goto leave;
 

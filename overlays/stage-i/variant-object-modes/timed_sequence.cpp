@@ -12,11 +12,11 @@ constexpr Table<u32> sequence_jump_table{0x80109334};
 constexpr u32 sequence_state_count = 10;
 
 // The event word's values: the two that states 0 and 1 wait for, and the three outcomes.
-constexpr u32 event_1 = 1, event_2 = 2, full_count_outcome = 255, outcome_800BF8FA_255 = 128, expiry_outcome = 16;
+constexpr u32 event_1 = 1, event_2 = 2, counter_outcome = 255, outcome_800BF8FA_255 = 128, expiry_outcome = 16;
 // What the outcome leaves in outcome_flag_byte, for the next set-up of a variant 5 object.
-constexpr u8 full_count_code = 1, code_800BF8FA_255 = 3, expiry_code = 2, asked_again_code = 128;
+constexpr u8 counter_code = 1, code_800BF8FA_255 = 3, expiry_code = 2, first_answer_code = 128;
 // The companions' variants.
-constexpr s32 state_0_companion = 2, state_1_companion = 3, full_count_companion = 0, companion_800BF8FA_255 = 4,
+constexpr s32 state_0_companion = 2, state_1_companion = 3, counter_companion = 0, companion_800BF8FA_255 = 4,
               expiry_companion = 1;
 
 constexpr s32 request_a0 = 54, request_a1 = 3;
@@ -104,10 +104,10 @@ Answer timed_sequence_step_body() {
     outcome:
         JOIN(0x80113EB0, 5);
         event = event_word;
-        if (event != full_count_outcome) goto other_outcomes;
+        if (event != counter_outcome) goto other_outcomes;
         BLOCK(0x80113EC4, 4);
-        outcome_flag_byte = full_count_code;
-        a1 = full_count_companion;
+        outcome_flag_byte = counter_code;
+        a1 = counter_companion;
         goto spawn_outcome;
     other_outcomes:
         BLOCK(0x80113ED4, 3);
@@ -152,21 +152,21 @@ Answer timed_sequence_step_body() {
         BLOCK(0x80113FA4, 8);
         left = u32(countdown_word) - 1;
         countdown_word = left;
-        if (u32(left) >= last_mark + 1) goto full_count_test;
+        if (u32(left) >= last_mark + 1) goto counter_test;
         BLOCK(0x80113FC4, 2);
-        if (left == 0) goto full_count_test;
+        if (left == 0) goto counter_test;
         BLOCK(0x80113FCC, 6);
         periods = divide_unsigned_by<mark_period>(u32(left));
-        if (u32(periods) * mark_period != u32(left)) goto full_count_test;
+        if (u32(periods) * mark_period != u32(left)) goto counter_test;
         BLOCK(0x80113FE4, 2);
         CALL(resident_80074590(countdown_mark_a0, 0, 0), 0x80113FEC);
-    full_count_test:
+    counter_test:
         BLOCK(0x80113FEC, 5);
         if (progress_800BF8FA == progress_255) goto leave;
         BLOCK(0x80114000, 6);
-        if (item_count < count_100) goto leave;
+        if (progress_800BFA26 < count_100) goto leave;
         BLOCK(0x80114018, 3);
-        event_word = full_count_outcome;
+        event_word = counter_outcome;
         goto leave;
 
         // State 4: after the outcome's pause, the answer-3 writes come at once or after the prompt.
@@ -174,7 +174,7 @@ Answer timed_sequence_step_body() {
         if (!pause_runs_out(self)) goto leave;
         BLOCK(0x80114048, 4);
         code = outcome_flag_byte;
-        if (code == full_count_code) goto finish_at_once;
+        if (code == counter_code) goto finish_at_once;
         BLOCK(0x80114058, 3);
         if (code != code_800BF8FA_255) goto ask_later;
         BLOCK(0x80114064, 4);
@@ -186,7 +186,7 @@ Answer timed_sequence_step_body() {
     ask_later:
         BLOCK(0x80114084, 10);
         self->sequence_state() = prompt_wait;
-        menu_cursor = 0;
+        prompt_selection = 0;
         progress_800BF80F = value_before_prompt;
         self->pause() = prompt_pause;
         goto leave;
@@ -214,8 +214,8 @@ Answer timed_sequence_step_body() {
         if (answer != first_answer) goto answer_3_writes;
         BLOCK(0x80114128, 5);
         CALL(set_answer_2_progress(), 0x8011413C, 6);
-        outcome_flag_byte = asked_again_code;
-        item_count = 0;
+        outcome_flag_byte = first_answer_code;
+        progress_800BFA26 = 0;
         goto leave;
 
     answer_3_writes:

@@ -21,7 +21,7 @@ using stage_i_variant::cycle_cue, stage_i_variant::cycle_start_a1, stage_i_varia
 /// The sub-state of a single table cycle.
 enum TableStep : u8 { awaiting_cue, installing, running };
 
-inline Call take_cue() { return resident_80042354(1, cycle_start_a1); }
+inline Call cue_call() { return resident_80042354(1, cycle_start_a1); }
 
 // The step routines of variant 5's longer modes, 2 and 4, and of its timed sequence.
 inline constexpr Routine mode_2_step{0x80114170}, mode_4_step{0x801142C0}, timed_sequence_step{0x80113D7C};

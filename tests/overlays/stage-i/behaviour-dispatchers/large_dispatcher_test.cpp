@@ -3,7 +3,7 @@
 namespace test {
 namespace {
 
-constexpr Record self = record(0), parent = record(1);
+constexpr Record self = record(0), linked = record(1);
 constexpr Address dispatch_large = 0x8010EF80, resident_80076D68 = 0x80076D68,
                   resident_object_change_state = 0x80054D14, resident_80074590 = 0x80074590, probe_ground = 0x8010C4C4,
                   turn_to_angle = 0x8010CC34, resident_80061A7C = 0x80061A7C;
@@ -15,9 +15,9 @@ constexpr Place flags = self.u8(0), main_state = self.u8(4), state = self.u8(5),
                 area = mem.u8(0x800BF870), main_actor_7E = mem.u16(0x800E7EFE), frame_counter = mem.u16(0x1F80017C),
                 word_1F800184 = mem.u32(0x1F800184), scratch_1F800236 = mem.u8(0x1F800236);
 
-/// The dispatch table with every state leading to one target, and the parent linked.
+/// The dispatch table with every state leading to one target, and the linked record at +0x10.
 Values table_of(Address target) {
-    Values table{self.u32(0x10), parent};
+    Values table{self.u32(0x10), linked};
     for (u32 n = 0; n < 59; ++n) table += Values(mem.u32(0x801091A0 + 4 * n), target);
     return table;
 }
@@ -53,7 +53,7 @@ TEST(StageILargeDispatcher, RunsTheStateRoutineOfEachTarget) {
         {"turn to an angle", 0x8010F0EC, turn_to_angle, true},
         {"partner approach", 0x8010F0FC, 0x8010CD70, true},
         {"travel", 0x8010F320, 0x8010D3C4, false},
-        {"face the parent", 0x8010F330, 0x8010D550, false},
+        {"face partner", 0x8010F330, 0x8010D550, false},
     };
     for (const char* module : {"stage-i-01", "stage-i-02", "stage-i-03", "stage-i-05"}) {
         for (const Case& c : cases) {
@@ -87,7 +87,7 @@ TEST(StageILargeDispatcher, TheGateByteIsClearedAndState32TakenUnless800BF809IsS
          });
 }
 
-TEST(StageILargeDispatcher, TheParentSequence) {
+TEST(StageILargeDispatcher, TheSubStateSequenceWithTheLinkedRecord) {
     const Values reset{{byte_180, 20}, {main_state, 1}, {state, 0}, {sub_state, 0}, {step, 0}};
     play(
         {"stage-i-05", dispatch_large, {self}, table_of(0x8010EFF4) + Values{{state, 3}, {main_state, 4}, {step, 9}}},
@@ -96,12 +96,12 @@ TEST(StageILargeDispatcher, TheParentSequence) {
              {},
              {},
              {{resident_80076D68, self}, {resident_object_change_state, self, 2, 6, with(reset)}},
-             only(reset + Values{{parent.u8(0x2B), 1}})},
+             only(reset + Values{{linked.u8(0x2B), 1}})},
             {"first frame, gate set",
              {gate, 0x41},
              {resident_80076D68, 5},
              {resident_80076D68},
-             only({{parent.u8(0x2B), 1}, {sub_state, 1}, {v0, 0x41}, {a1, 2}})},
+             only({{linked.u8(0x2B), 1}, {sub_state, 1}, {v0, 0x41}, {a1, 2}})},
             {"sub-state 1, gate 0", {sub_state, 1}, {}, {resident_80076D68, resident_object_change_state}, only(reset)},
             {"sub-state 2", {sub_state, 2}, {}, {}, only()},
         });
@@ -327,7 +327,7 @@ TEST(StageILargeDispatcher, TheSecondaryEntriesOfTheSplitBuild) {
          {{"the contact step", {}, {}, {probe_ground}, only({{vertical_speed, 0x360}, {fine_y, 0x36000}})}});
     play({"stage-i-03", 0x8010F3C0, {self}, {{s0, self}, {gate, 1}, {ground_contact, 1}, {vertical_speed, 0x2000}}},
          {{"the landing", {}, {}, {{resident_80074590, 3, 0, 0}}, only({vertical_speed, 0})}});
-    play({"stage-i-03", 0x8010F034, {self}, {{s0, self}}}, {{"the parent sequence's reset",
+    play({"stage-i-03", 0x8010F034, {self}, {{s0, self}}}, {{"the sub-state sequence's reset",
                                                              {},
                                                              {},
                                                              {{resident_object_change_state, self, 2, 6}},

@@ -8,7 +8,7 @@ constexpr Record source = face_lists::face;
 using face_lists::depth_word, face_lists::dropped, face_lists::in_slot, face_lists::next_packet, face_lists::packet,
     face_lists::points, face_lists::table, face_lists::test_word;
 
-// The fade measures from the origin, looking along -x: C = -4096, S = 0.
+// The fade measures from ref_position at the origin, with fade_direction C = -4096, S = 0.
 const Values scene = {{next_packet, packet},
                       {mem.s16(0x1F8000C0), {-4096, 0}},
                       {mem.s16(0x1F800160), {0, 0, 0}},
@@ -76,7 +76,7 @@ TEST(StageGeometryLoops, DrawTriangles) {
                     {packet.u32(0), 0x09001234},
                     {table.u32(400), packet},
                     {next_packet, packet + 40}},
-         // vertex 0 lies at the origin, 1 ahead and to the side, 2 behind
+         // vertex 0 at (0, 0, 0), 1 at (1000, 256, 1000), 2 at (-1000, 256, 0)
          .commands = {{gte::rtpt, with({gte::vxy0, {xy(0, 0), 0, xy(1000, 256), 1000, xy(-1000, 256), 0}})},
                       gte::nclip,
                       fade(256, 0x3C123456),
