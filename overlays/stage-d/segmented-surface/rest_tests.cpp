@@ -10,7 +10,7 @@ namespace {
 constexpr s32 lowest_z = 0x1130, highest_z = 0x1643;
 constexpr s16 no_segment = -1;
 
-/// A record that the second test moves: kind 3 rests that much higher again.
+/// A record that the second test moves: its extra height offset is used only for kind 3.
 struct Mover : Actor {
     FIELD(s16, extra_height, 0x7E)
 };
