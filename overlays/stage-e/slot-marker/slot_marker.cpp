@@ -16,8 +16,8 @@ enum State : u8 { setting_up, waiting, handing_over, ending };
 constexpr s16 marker_y_offset = 100, new_object_y_offset = 100;
 constexpr u8 new_object_state = 2;                       // the new facing object's byte +5
 constexpr u8 linked_state = 2, linked_sub_state = 0x80;  // what the hand-over leaves in the linked record
-constexpr s32 slot_object_base = 3;                      // the slot's object is number slot + 3
-constexpr s32 completion_code = 10, slots_to_complete = 8;
+constexpr s32 slot_object_base = 3;                      // resident_8004C0E4 takes the slot index n + 3 as a1
+constexpr s32 resident_80040C00_a0 = 10, slots_to_complete = 8;
 
 constexpr Ref<SlotMarker> self{s0};
 constexpr Routine hand_over_step{0x8011BDC4};
@@ -232,7 +232,7 @@ Answer slot_set_step() {
         v0 = slots_to_complete;
         if (v1 != v0) goto leave;
         BLOCK(0x8011C2F4, 2);
-        CALL(resident_80040C00(completion_code), 0x8011C2FC, 1);
+        CALL(resident_80040C00(resident_80040C00_a0), 0x8011C2FC, 1);
         slot_complete_byte = s1;
     leave:
         JOIN(0x8011C300, 5);
