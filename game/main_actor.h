@@ -44,6 +44,7 @@ struct MainActor : Actor {
     FIELD(u8, stage_state, 0x00)        // stage G's five-part mover: the stage's per-frame state byte
     FIELD(u8, stage_phase, 0x00)        // stage J's phase dispatcher: the phase byte
     FIELD(u8, path_state, 0x00)         // stage O's contact dispatcher: the state byte that selects its path
+    FIELD(u8, byte_00, 0x00)            // where its role is not known
     // 0x800E7E90  `parent`, read as the parent record, whose low halves at +0x2C, +0x30 and +0x34 give its base x, y
     // and z (stage A's placement)
     FIELD(Ptr<Part>, parent_record, 0x10)
@@ -213,6 +214,7 @@ struct MainActor : Actor {
     FIELD(u8, forces_mode_b, 0x169)  // stage A's placement: nonzero forces mode B
     // 0x800E7FEA  a landing's side code, 2 or 3; also 0, 6 or 10 from contacts, jumps and states; 8 lets some go on
     FIELD(u8, code_16A, 0x16A)
+    FIELD(u8, byte_16A, 0x16A)  // where its role is not known
     // 0x800E7FEB  8: start_point_y bears it; stage B: nonzero skips a resident call; stage D's sloped objects take it
     // as their mode: bit 0 the band clamp, 3 the wide band
     FIELD(u8, byte_16B, 0x16B)
@@ -233,7 +235,7 @@ struct MainActor : Actor {
     // 0x800E7FFA  nonzero: stages F and G give the follow record's +0x58 a distance term, stage G's yaw follow and
     // stage I's step leave the yaw alone, stage O's view director holds its view step
     FIELD(u8, byte_17A, 0x17A)
-    FIELD(u8, holds_height_step, 0x17A)  // stage B's camera: nonzero holds the height step off
+    FIELD(u8, holds_height_step, 0x17A)  // stage B's follow routines: nonzero holds the height step off
     // 0x800E7FFB  the busy byte, as stage F calls it: sequences, triggers, claims and rides wait on it
     FIELD(u8, busy, 0x17B)
     FIELD(u8, byte_17B, 0x17B)           // the other stages, where its role is not known

@@ -9,10 +9,10 @@ enum ModeByte { mode_0 };
 enum Selector { selector_1 = 1, selector_2 = 2, case_table_base = 5, selector_6 = 6 };  // the main actor's +0x2A
 enum Byte74 { value_0 = 0, value_2 = 2, value_4 = 4 };
 constexpr int mode_count = 23, case_count = 40;
-constexpr int target_copied_bit = 0x80;              // in Record800E8008::flag_byte
-constexpr int code_61_flags = 0x40;                  // +0x72 while the main actor's +0x61 is nonzero
-constexpr u8 depth_bound_applied = 1;                // in Record800E8008::flags_66
-constexpr int byte_0_value = 8, code_16A_value = 6;  // what three modes compare the main actor's +0x00 and +0x16A with
+constexpr int target_copied_bit = 0x80;  // in Record800E8008::flag_byte
+constexpr int follow_flags_64 = 0x40;    // +0x72 while the main actor's +0x61 is nonzero; also the ramp mode's
+constexpr u8 depth_bound_applied = 1;    // in Record800E8008::flags_66
+constexpr int byte_00_value = 8, byte_16A_value = 6;  // what three modes compare the main actor's +0x00 and +0x16A with
 constexpr int half_1E_value = -1750, half_56_value = 256, ceiling_y = -6800, target_call_a2 = 224;
 
 constexpr Table<u32> mode_table{0x80109B3C}, case_table{0x80109B9C};
@@ -275,7 +275,7 @@ Answer service_mode() {
 /// While the main actor's +0x00 is 8 and its +0x2A below 6, sets +0x26 and +0x56.
 Answer set_halves_mode() {
     SECTION(0x801125FC) {
-        if (main->flags() != byte_0_value) {
+        if (main->byte_00() != byte_00_value) {
             BLOCK(0x801125FC, 2);
             follow->mode_byte() = mode_0;
             return done();
@@ -299,7 +299,7 @@ Answer y_approach_mode() {
         scratch_half_1E = -2250;
         follow->half_26() = 0;
         follow->half_56() = 0;
-        if (main->flags() != byte_0_value) {
+        if (main->byte_00() != byte_00_value) {
             BLOCK(0x80112658, 3);
             follow->mode_byte() = mode_0;
             follow->byte_74() = value_0;
@@ -334,7 +334,7 @@ Answer ramp_mode() {
     SECTION(0x801126DC) {
         follow->byte_74() = value_0;
         follow->half_56() = half_56_value;
-        if (main->code_16A() != code_16A_value) {
+        if (main->byte_16A() != byte_16A_value) {
             BLOCK(0x8011275C, 3);
             follow->half_26() = 0;
             follow->mode_byte() = mode_0;
@@ -343,7 +343,7 @@ Answer ramp_mode() {
         BLOCK(0x801126DC, 10);
         {
             const u32 ramped = u16(follow->half_8C()) + 3;  // read before the follow flags are stored
-            follow->follow_flags() = code_61_flags;
+            follow->follow_flags() = follow_flags_64;
             follow->half_8C() = ramped;
             capped = s16(ramped) > most_half_8C;
         }
@@ -387,9 +387,9 @@ Answer follow_step() {
         frame.open();
         follow = a0;
         main = main_actor;
-        if (main->code_61()) {
+        if (main->byte_61()) {
             BLOCK(0x80112090, 3);
-            follow->follow_flags() = code_61_flags;
+            follow->follow_flags() = follow_flags_64;
         } else {
             BLOCK(0x8011209C, 1);
             follow->follow_flags() = 0;

@@ -36,7 +36,7 @@ Answer vertical_follow() {
         main = main_actor;
         main_y = main->fine_y();
         gap = main_y - follow->target()->fine_y();
-        if (!(main->status() & MainStatus::bit_8000)) {
+        if (!(main->flag_word() & MainStatus::bit_8000)) {
             BLOCK(0x80111D80, 3);
             constant_a = window_for_sign_clear.constant_a, constant_b = window_for_sign_clear.constant_b;
         } else {

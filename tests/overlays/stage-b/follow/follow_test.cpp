@@ -11,53 +11,57 @@ constexpr Place scratch_x = mem.s16(0x1F8000D2), scratch_y = mem.s16(0x1F8000D6)
 TEST(VerticalFollow, MovesTowardItsWindow) {
     constexpr Place y = follow.s32(0xC), speed = follow.s32(0x18);
     // The record is at 0; these put the main actor so that one edge of the window is `gap` from there.
-    const auto below = [&](int gap, int old) { return Values{{main_actor.s32(0x30), gap - 460 * unit}, {speed, old}}; };
-    const auto above = [&](int gap, int old) { return Values{{main_actor.s32(0x30), gap - 600 * unit}, {speed, old}}; };
+    const auto near_side = [&](int gap, int old) {
+        return Values{{main_actor.s32(0x30), gap - 460 * unit}, {speed, old}};
+    };
+    const auto far_side = [&](int gap, int old) {
+        return Values{{main_actor.s32(0x30), gap - 600 * unit}, {speed, old}};
+    };
     const auto moves = [&](int by) { return only({{y, by}, {speed, by}}); };
     const Values byte_145_set{main_actor.u8(0x145), 1};
     play({"stage-b-01", 0x80111D60, {follow}},
          {
-             {.name = "within", .given = above(0, 5), .holds = only({speed, 0}), .result = 1},
-             {.name = "snaps", .given = below(8 * unit, 5), .holds = only({y, 8 * unit})},
+             {.name = "within", .given = far_side(0, 5), .holds = only({speed, 0}), .result = 1},
+             {.name = "snaps", .given = near_side(8 * unit, 5), .holds = only({y, 8 * unit})},
              {.name = "with +0x17E negative",
-              .given = {below(-116 * unit, 5), {main_actor.s16(0x17E), -1}},
+              .given = {near_side(-116 * unit, 5), {main_actor.s16(0x17E), -1}},
               .holds = only({y, 4 * unit})},
              {.name = "speed above the gap",
-              .given = below(0x4FFFFF, 90 * unit),
+              .given = near_side(0x4FFFFF, 90 * unit),
               .holds = {moves(0x4FFFFF), {v1, 0x4FFFFF}}},
-             {.name = "speed cap", .given = below(81 * unit, 90 * unit), .holds = moves(80 * unit)},
-             {.name = "speeds up", .given = below(9 * unit, 9 * unit), .holds = moves(25 * unit)},
-             {.name = "negative speed cleared", .given = below(9 * unit, -5), .holds = moves(16 * unit)},
-             {.name = "far side, within -22.0", .given = above(-22 * unit, 5), .holds = moves(-22 * unit)},
+             {.name = "speed cap", .given = near_side(81 * unit, 90 * unit), .holds = moves(80 * unit)},
+             {.name = "speeds up", .given = near_side(9 * unit, 9 * unit), .holds = moves(25 * unit)},
+             {.name = "negative speed cleared", .given = near_side(9 * unit, -5), .holds = moves(16 * unit)},
+             {.name = "far side, within -22.0", .given = far_side(-22 * unit, 5), .holds = moves(-22 * unit)},
              {.name = "far side, speed below the gap",
-              .given = above(-23 * unit, -24 * unit),
+              .given = far_side(-23 * unit, -24 * unit),
               .holds = {moves(-22 * unit), {a2, -22 * unit}}},
              {.name = "leaves the addition to the host",
-              .given = above(-23 * unit, 5),
+              .given = far_side(-23 * unit, 5),
               .holds = only({{speed, 0}, {v0, 0}, {v1, 0xFFFEA000}, {a0, follow}, {a2, -22 * unit}}),
               .exit = 0x80111E0C},
              {.name = "+0x145 set, inside the dead band",
-              .given = {byte_145_set, above(-256 * unit, 5)},
+              .given = {byte_145_set, far_side(-256 * unit, 5)},
               .holds = only()},
              {.name = "+0x145 set, beyond it",
-              .given = {byte_145_set, above(-300 * unit, 5)},
+              .given = {byte_145_set, far_side(-300 * unit, 5)},
               .holds = {moves(-44 * unit), {v1, -44 * unit}}},
              {.name = "+0x145 set, far beyond it",
-              .given = {byte_145_set, above(-400 * unit, 5)},
+              .given = {byte_145_set, far_side(-400 * unit, 5)},
               .holds = {moves(-96 * unit), {v1, -96 * unit}}},
              // What the next body finds on its way in.
              {.name = "hands the gap over",
-              .given = below(0x4FFFFF, 90 * unit),
+              .given = near_side(0x4FFFFF, 90 * unit),
               .answers = {0x80111EA0, stops},
               .holds = {{v0, 80 * unit}, {a1, 0x4FFFFF}},
               .exit = 0x80111EA0},
              {.name = "hands the speed-up over",
-              .given = below(9 * unit, 9 * unit),
+              .given = near_side(9 * unit, 9 * unit),
               .answers = {0x80111EAC, stops},
               .holds = {{v0, 25 * unit}, {v1, 16 * unit}, {speed, 25 * unit}},
               .exit = 0x80111EAC},
              {.name = "hands the far side over",
-              .given = above(-23 * unit, 5),
+              .given = far_side(-23 * unit, 5),
               .answers = {0x80111E20, stops},
               .holds = {v0, 8 * unit},
               .exit = 0x80111E20},
@@ -131,7 +135,7 @@ TEST(FollowStep, ReadsItsFlagByteBeforeWhatItStoresFirst) {
 }
 
 TEST(FollowStep, RunsItsModes) {
-    const Values byte_0_is_8{main_actor.u8(0), 8}, service{in_mode(0x80112588), {selector, 2}};
+    const Values byte_00_is_8{main_actor.u8(0), 8}, service{in_mode(0x80112588), {selector, 2}};
     play({"stage-b-01", 0x80112068, {follow}, stepping},
          {
              {"no mode, final ceiling",
@@ -159,24 +163,24 @@ TEST(FollowStep, RunsItsModes) {
               only({{flag_byte, 0x80}, {byte_72, 2}})},
              {"selector 1, mode before", {service, {selector, 1}}, {}, {}, only({{flag_byte, 0x80}, {mode_byte, 21}})},
              {"+0x26 and +0x56 set",
-              {in_mode(0x801125EC), byte_0_is_8, {selector, 5}},
+              {in_mode(0x801125EC), byte_00_is_8, {selector, 5}},
               {},
               {},
               only({{half_26, -1800}, {half_56, -576}, {half_1E, -1750}})},
-             {"nothing set from selector 6", {in_mode(0x801125EC), byte_0_is_8, {selector, 6}}, {}, {}, only()},
+             {"nothing set from selector 6", {in_mode(0x801125EC), byte_00_is_8, {selector, 6}}, {}, {}, only()},
              {"+0x00 not 8", in_mode(0x801125EC), {}, {}, only({mode_byte, 0})},
              {"approach toward -9900",
-              {in_mode(0x80112630), byte_0_is_8},
+              {in_mode(0x80112630), byte_00_is_8},
               {},
               {},
               only({{scratch_y, -9968}, {half_1E, -2250}, {byte_74, 4}, {a0, 0x1F8000D0}})},
              {"approach snaps from above",
-              {in_mode(0x80112630), byte_0_is_8, {scratch_y, -9918}},
+              {in_mode(0x80112630), byte_00_is_8, {scratch_y, -9918}},
               {},
               {},
               {scratch_y, -9900}},
              {"approach snaps from below",
-              {in_mode(0x80112630), byte_0_is_8, {scratch_y, -9867}},
+              {in_mode(0x80112630), byte_00_is_8, {scratch_y, -9867}},
               {},
               {},
               {scratch_y, -9899}},
