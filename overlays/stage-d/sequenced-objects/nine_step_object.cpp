@@ -8,8 +8,7 @@ namespace {
 struct NineStepObject : Actor {
     FIELD(s16, speed_4A, 0x4A)
     FIELD(s16, value_50, 0x50)
-    FIELD(u32, first_call_answer,
-          0x80)  // what the first resident_80074590 call answered, handed to resident_80074AF0 later
+    FIELD(u32, step_0_answer, 0x80)  // what resident_80074590 answered in step 0, handed to resident_80074AF0 in step 2
 };
 
 constexpr Table<Address> nine_steps{0x80109C20};
@@ -32,13 +31,13 @@ Answer nine_steps_body() {
         JUMP(nine_steps[u32(v1)])
         CASE(0x80128D4C, 4) {
             CALL(resident_80074590(157, -13, 40), 0x80128D5C, 12);
-            self->first_call_answer() = v0;
+            self->step_0_answer() = v0;
             CALL(start_chosen_table(self), 0x80128D8C, 4);
             end_step(self);
             goto tail;
         }
         CASE(0x80128D9C, 3) {
-            if (self->wait_byte() != wait_clear) goto tail;
+            if (self->wait_byte() != wait_0) goto tail;
             BLOCK(0x80128DA8, 4);
             self->speed_4A() = -8;
             ++self->sub_state();
@@ -56,14 +55,14 @@ Answer nine_steps_body() {
             v0 = s16(v0 + self->speed_4A());
             self->value_50() = v0;
             if (s32(nine_step_level) - level_offset < s16(v0))
-                goto tail;  // moves on while its value is above the level less 1280
+                goto tail;  // nothing more while the level - 1280 is below the value
             BLOCK(0x80128E10, 4);
-            CALL(resident_80074AF0(self->first_call_answer()), 0x80128E20, 4);
+            CALL(resident_80074AF0(self->step_0_answer()), 0x80128E20, 4);
             end_step(self);
             goto tail;
         }
         CASE(0x80128E30, 3) {
-            if (self->wait_byte() != wait_clear) goto tail;
+            if (self->wait_byte() != wait_0) goto tail;
             BLOCK(0x80128E3C, 3);
             CALL(spawn_variant_1(self, 0), 0x80128E48, 9);
             progress_800BF9DF = progress_800BF9DF | step_3_bits;
@@ -80,7 +79,7 @@ Answer nine_steps_body() {
             goto tail;
         }
         CASE(0x80128EBC, 3) {
-            if (self->wait_byte() != wait_clear) goto tail;
+            if (self->wait_byte() != wait_0) goto tail;
             BLOCK(0x80128EC8, 3);
             CALL(resident_8006EA00(), 0x80128ED4, 10);
             record_8008->byte_64() = 0;
@@ -124,7 +123,7 @@ Answer nine_steps_body() {
         END_JUMP
     last_step:
         JOIN(0x80128FC4, 4);
-        if (self->wait_byte() != wait_over) goto tail;
+        if (self->wait_byte() != wait_255) goto tail;
         BLOCK(0x80128FD4, 2);
         CALL(resident_80070798(), 0x80128FDC);
     tail:

@@ -10,7 +10,7 @@ namespace stage_d::sequenced_objects {
 inline constexpr Table<u32> state_table_list{0x80149E50};
 
 /// Values of the wait byte: the waiting steps run at 0, the last at 255; a step writes 2 as it ends, one writes 1.
-enum WaitValue : u8 { wait_clear = 0, wait_1 = 1, step_ended = 2, wait_over = 255 };
+enum WaitValue : u8 { wait_0 = 0, wait_1 = 1, step_ended = 2, wait_255 = 255 };
 
 /// Starts the state table that the progress byte 0x800BF830 picks.
 inline Call start_chosen_table(Ptr<Actor> self) {

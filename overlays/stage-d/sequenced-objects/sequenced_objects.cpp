@@ -16,10 +16,10 @@ struct RearmingSequence : Actor {
 };
 
 constexpr Table<Address> linked_steps{0x80109BE8}, level_steps{0x80109C08};
-constexpr int code_189 = 189, code_190 = 190, code_2 = 2, code_argument = 4;
-constexpr int countdown_calls = 40, countdown_call = 4;
+constexpr int code_189 = 189, code_190 = 190, code_2 = 2, value_4 = 4;
+constexpr int countdown_calls = 40;
 
-// The table that the third object re-arms with.
+// The state table that the re-arming sequence takes each time it re-arms.
 constexpr Cell<u32> rearm_table = state_table_list[8];
 
 /// Waits on its wait byte and its parent link, makes two resident_800440E4 calls on the main actor about a countdown,
@@ -42,7 +42,7 @@ Answer linked_sequence() {
             goto tail;
         }
         CASE(0x80128A74, 3) {
-            if (self->wait_byte() != wait_clear) goto tail;
+            if (self->wait_byte() != wait_0) goto tail;
             BLOCK(0x80128A80, 5);
             self->parent() = 0;
             self->wait_byte() = wait_1;
@@ -52,7 +52,7 @@ Answer linked_sequence() {
         CASE(0x80128A94, 3) {
             if (self->parent() == 0) goto tail;
             BLOCK(0x80128AA0, 5);
-            CALL(resident_800440E4(main_actor, code_189, code_argument), 0x80128AB4, 4);
+            CALL(resident_800440E4(main_actor, code_189, value_4), 0x80128AB4, 4);
             self->countdown() = countdown_calls;
             ++self->sub_state();
             goto tail;
@@ -60,8 +60,8 @@ Answer linked_sequence() {
         CASE(0x80128AC4, 6) {
             if (--self->countdown() != 0) goto tail;
             BLOCK(0x80128ADC, 3);
-            CALL(resident_80040C00(countdown_call), 0x80128AE8, 5);
-            CALL(resident_800440E4(main_actor, code_190, code_argument), 0x80128AFC, 5);
+            CALL(resident_80040C00(value_4), 0x80128AE8, 5);
+            CALL(resident_800440E4(main_actor, code_190, value_4), 0x80128AFC, 5);
             ++self->sub_state();
             goto tail;
         }
@@ -79,12 +79,12 @@ Answer linked_sequence() {
         JOIN(0x80128B48, 4);
         if (progress_800BF80E == 0) goto tail;
         BLOCK(0x80128B58, 5);
-        CALL(resident_800440E4(main_actor, code_2, code_argument), 0x80128B6C, 5);
+        CALL(resident_800440E4(main_actor, code_2, value_4), 0x80128B6C, 5);
         self->wait_byte() = step_ended;
         self->sub_state() = 6;
         goto tail;
         BLOCK(0x80128B80, 4);
-        if (self->wait_byte() != wait_over) goto tail;
+        if (self->wait_byte() != wait_255) goto tail;
         BLOCK(0x80128B90, 2);
         CALL(resident_80070798(), 0x80128B98);
     tail:
@@ -114,7 +114,7 @@ Answer level_sequence() {
             goto tail;
         }
         CASE(0x80128C34, 3) {
-            if (self->wait_byte() != wait_clear) goto tail;
+            if (self->wait_byte() != wait_0) goto tail;
             BLOCK(0x80128C40, 3);
             CALL(resident_8004D688(36, 1), 0x80128C4C, 4);
             progress_800BF9DD = 9;
@@ -122,7 +122,7 @@ Answer level_sequence() {
             goto tail;
         }
         CASE(0x80128C5C, 3) {
-            if (self->wait_byte() != wait_clear) goto tail;
+            if (self->wait_byte() != wait_0) goto tail;
             BLOCK(0x80128C68, 8);
             nine_step_level = 180;
             progress_800BF826 = 0;
@@ -134,13 +134,13 @@ Answer level_sequence() {
             CALL(resident_8007101C(self, 0), 0x80128C94, 3);
             if (v0 == 0) goto tail;
             BLOCK(0x80128CA0, 3);
-            if (self->wait_byte() != wait_clear) goto tail;
+            if (self->wait_byte() != wait_0) goto tail;
             BLOCK(0x80128CAC, 6);
             end_step(self);
             goto tail;
         }
         CASE(0x80128CC4, 4) {
-            if (self->wait_byte() != wait_over) goto tail;
+            if (self->wait_byte() != wait_255) goto tail;
             BLOCK(0x80128CD4, 2);
             CALL(resident_80070798(), 0x80128CDC);
         }
@@ -174,7 +174,7 @@ Answer rearming_sequence() {
         BLOCK(0x80129078, 3);
         if (step != 1) goto tail;
         BLOCK(0x80129084, 4);
-        if (self->wait_byte() != wait_over) goto tail;
+        if (self->wait_byte() != wait_255) goto tail;
         BLOCK(0x80129094, 4);
         if (progress_800BFAD8[0] == 0) goto finish;
         BLOCK(0x801290A4, 4);
