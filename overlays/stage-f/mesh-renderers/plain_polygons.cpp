@@ -39,19 +39,19 @@ Answer farthest_of_three(LocalTable<s32> depths) {
 /// The larger of the first and of the second pair of four vertex depths that the head puts on the stack, in a3 and
 /// v1, with the second pair's other in a0. Blocks 13, 1, 3; last at 0x38.
 Answer farther_of_pairs(LocalTable<s32> depths) {
-    constexpr Int front{a3}, back{v1}, other{a0};
+    constexpr Int of_sz0_sz1{a3}, of_sz2_sz3{v1}, other{a0};
 
     SECTION(0) {
         BLOCK(0x00, 13);
         store_depths(depths, 4);
-        front = depths[0];
+        of_sz0_sz1 = depths[0];
         other = depths[1];
-        if (!(front > other)) {
+        if (!(of_sz0_sz1 > other)) {
             BLOCK(0x34, 1);
-            front = other;
+            of_sz0_sz1 = other;
         }
         JOIN(0x38, 3);
-        back = depths[2];
+        of_sz2_sz3 = depths[2];
         other = depths[3];
         return done();
     }
@@ -89,7 +89,7 @@ Answer draw_triangle() {
             RUN(0x8012C950, 0x8012C998, farthest_of_three(mode_1_depths));
         } else {
             BLOCK(0x8012C940, 2);
-            if (mode == by_nearest) {
+            if (mode == 2) {
                 // Mode 2 takes the farthest vertex too, through slots of its own.
                 RUN(0x8012C9A4, 0x8012C9EC, farthest_of_three(mode_2_depths));
             } else {
@@ -156,7 +156,7 @@ constexpr LocalTable<s32> mode_1_quad_depths{0}, mode_2_quad_depths{16};
 
 Answer draw_quad() {
     constexpr auto packet = quad_packet;
-    constexpr Int front{a3}, back{v1}, other{a0}, depth_mode_byte{v0}, mode{v1};
+    constexpr Int of_sz0_sz1{a3}, of_sz2_sz3{v1}, other{a0}, depth_mode_byte{v0}, mode{v1};
 
     SECTION(0x8012CB48) {
         project_face(quad, quad_packet, staged, packed);
@@ -186,7 +186,7 @@ Answer draw_quad() {
             RUN(0x8012CC8C, 0x8012CCC4, farther_of_pairs(mode_1_quad_depths));
         } else {
             BLOCK(0x8012CC7C, 2);
-            if (mode == by_nearest) {
+            if (mode == 2) {
                 // Mode 2 takes the farthest vertex too, through slots of its own.
                 RUN(0x8012CCD4, 0x8012CD0C, farther_of_pairs(mode_2_quad_depths));
             } else {
@@ -197,15 +197,15 @@ Answer draw_quad() {
             }
         }
         BLOCK(0x8012CD1C, 3);
-        if (!(back > other)) {
+        if (!(of_sz2_sz3 > other)) {
             BLOCK(0x8012CD28, 1);
-            back = other;
+            of_sz2_sz3 = other;
         }
         JOIN(0x8012CD2C, 3);
-        v0 = back >> 2;
-        if (!(front > back)) goto store;
+        v0 = of_sz2_sz3 >> 2;
+        if (!(of_sz0_sz1 > of_sz2_sz3)) goto store;
         BLOCK(0x8012CD38, 1);
-        v0 = front >> 2;
+        v0 = of_sz0_sz1 >> 2;
     store:
         JOIN(0x8012CD3C, 2);
         poly_depth_word = v0;

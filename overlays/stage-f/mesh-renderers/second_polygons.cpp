@@ -36,28 +36,28 @@ Answer extreme_of_three(DepthMode mode) {
 
 /// The same of four: the better of each pair, then of those two. Blocks 6, 1, 5, 1, 3, and 2 or 1; last at 0x40.
 Answer extreme_of_four(DepthMode mode) {
-    constexpr Int front{a3}, back{v1}, other{a0};
+    constexpr Int of_sz0_sz1{a3}, of_sz2_sz3{v1}, other{a0};
 
     SECTION(0) {
         BLOCK(0x00, 6);
-        front = vertex_depths[0];
+        of_sz0_sz1 = vertex_depths[0];
         other = vertex_depths[1];
-        if (!depth_wins(mode, front, other)) {
+        if (!depth_wins(mode, of_sz0_sz1, other)) {
             BLOCK(0x18, 1);
-            front = other;
+            of_sz0_sz1 = other;
         }
         JOIN(0x1C, 5);
-        back = vertex_depths[2];
+        of_sz2_sz3 = vertex_depths[2];
         other = vertex_depths[3];
-        if (!depth_wins(mode, back, other)) {
+        if (!depth_wins(mode, of_sz2_sz3, other)) {
             BLOCK(0x30, 1);
-            back = other;
+            of_sz2_sz3 = other;
         }
         JOIN(0x34, 3);
-        v0 = back >> 2;
-        if (!depth_wins(mode, front, back)) return done();
+        v0 = of_sz2_sz3 >> 2;
+        if (!depth_wins(mode, of_sz0_sz1, of_sz2_sz3)) return done();
         BLOCK(0x40, mode == by_farthest ? 2 : 1);
-        v0 = front >> 2;
+        v0 = of_sz0_sz1 >> 2;
         return done();
     }
 }

@@ -11,7 +11,7 @@ namespace stage_f_mode_cycling_object {
 namespace {
 
 struct ModeCyclingObject : Actor {
-    FIELD(u8, byte_05, 0x05)  // its sub-state, a SubState, which only the sub-state routines change
+    FIELD(u8, sub_state_byte, 0x05)  // its sub-state, a SubState, which only the sub-state routines change
     FIELD(u8, mode, 0x5E)
 };
 
@@ -20,7 +20,7 @@ enum SubState : u8 { waiting_for_event, playing_mode, stepping_mode };
 // The starting modes: 4 when the progress byte is 0xFF, else 0 or 1 (1 is the one that s2 holds).
 constexpr u8 mode_4 = 4, mode_0 = 0;
 constexpr u8 mode_4_flags_0B = 64;
-constexpr s32 mode_1_code = 11;
+constexpr s32 mode_1_value = 11;
 
 constexpr s32 part_total = 15;
 constexpr Cell<u32> object_resource = resource_ptr_table[14];
@@ -85,7 +85,7 @@ Answer behave() {
         goto sized;
     mode_1:
         BLOCK(0x8011DB24, 3);
-        CALL(resident_80041718(self, mode_1_code, 0), 0x8011DB30, 1);
+        CALL(resident_80041718(self, mode_1_value, 0), 0x8011DB30, 1);
         self->mode() = one;
     sized:
         JOIN(0x8011DB34, 12);
@@ -101,7 +101,7 @@ Answer behave() {
         CALL(resident_80041098(self), 0x8011DB78, 2);
         CALL(resident_8004190C(self), 0x8011DB80, 2);
         CALL(resident_800518FC(self), 0x8011DB88, 4);
-        sub_state = self->byte_05();
+        sub_state = self->sub_state_byte();
         if (sub_state == playing_mode) goto play;
         RUN(0x8011DB98, 0x8011DBBC, section::pass_tree_of_three(sub_state));
         SELECT(sub_state)

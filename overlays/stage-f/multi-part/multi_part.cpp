@@ -110,12 +110,12 @@ Answer run_multi_part() {
             CALL(allocate_part_record(), 0x80115708, 33);
             self->part()[index - 1] = v0;
             part = v0;
-            part->parent_index() = layout->parent_index();
+            part->half_06() = layout->half_00();
             part->offset_x() = layout->offset()->x();
             part->offset_y() = layout->offset()->y();
             part->offset_z() = layout->offset()->z();
             part->angle_08() = layout->rotation()->x();
-            part->heading() = layout->rotation()->y();
+            part->angle_0A() = layout->rotation()->y();
             part->angle_0C() = layout->rotation()->z();
             CALL(resident_80051B04(part, resident_80051B04_a1, layout->part_id()), 0x8011578C, 5);
             ++layout;
@@ -201,7 +201,7 @@ Answer run_multi_part() {
         }
         CASE(0x801159A8, 3) {
             CALL(progress_sequence(self, self->part()[1]), 0x801159B4, 5);
-            self->part()[2]->heading() = self->part()[1]->heading();
+            self->part()[2]->angle_0A() = self->part()[1]->angle_0A();
             goto run_end;
         }
         CASE(0x801159C8, 3) {

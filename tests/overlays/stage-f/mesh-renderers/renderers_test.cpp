@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record face = record(0), packet = record(1), table = record(4);
-constexpr Place next_packet = mem.u32(0x800BF544), depth_mode_byte = face.u8(7);
+constexpr Place prim_buffer_ptr = mem.u32(0x800BF544), depth_mode_byte = face.u8(7);
 
 /// The scratchpad words that one pair of renderers passes its tests and depths through.
 struct Words {
@@ -13,11 +13,11 @@ struct Words {
 constexpr Words plain_words{mem.s32(0x1F800000), mem.s32(0x1F800004)},
     second_words{mem.s32(0x1F800080), mem.s32(0x1F800084)};
 
-const Values setting = {{next_packet, packet}, {table.u32(4 * 100), 0x1234}};
-const Values dropped = {next_packet, packet};
+const Values setting = {{prim_buffer_ptr, packet}, {table.u32(4 * 100), 0x1234}};
+const Values dropped = {prim_buffer_ptr, packet};
 
 Answers points(u32 a, u32 b, u32 c) { return {gte::rtpt, sets({gte::sxy0, {a, b, c}})}; }
-Values in_slot(int slot) { return {{table.u32(4 * slot), packet}, {next_packet, any}}; }
+Values in_slot(int slot) { return {{table.u32(4 * slot), packet}, {prim_buffer_ptr, any}}; }
 Values depths(int mode, std::initializer_list<Word> values) { return {{depth_mode_byte, mode}, {gte::sz0, values}}; }
 
 /// What holds for all four renderers.
@@ -27,9 +27,9 @@ Rows common_rows(Words words, u32 average, int face_size, int packet_size) {
         // The registers that follow the face and the packet are set only once there is a face.
         {.name = "empty list",
          .given = {{a2, 0}, {t3, 0x5A5A}, {t0, 0xA5A5}},
-         .holds = only({{next_packet, packet}, {a2, 0xFFFFFFFF}, {t3, 0x5A5A}, {t0, 0xA5A5}}),
+         .holds = only({{prim_buffer_ptr, packet}, {a2, 0xFFFFFFFF}, {t3, 0x5A5A}, {t0, 0xA5A5}}),
          .result = face,
-         .stores = {{next_packet, packet}}},
+         .stores = {{prim_buffer_ptr, packet}}},
         {"the GTE error bit",
          {},
          {gte::rtpt, sets({gte::flag, 0x80000000})},
@@ -64,7 +64,7 @@ Rows common_rows(Words words, u32 average, int face_size, int packet_size) {
          {{table.u32(400), packet + packet_size},
           {packet.u32(packet_size), packet | (packet_size / 4 - 1) << 24},
           {packet.u32(0), 0x1234 | (packet_size / 4 - 1) << 24},
-          {next_packet, packet + 2 * packet_size}},
+          {prim_buffer_ptr, packet + 2 * packet_size}},
          face + 2 * face_size},
     };
 }
@@ -90,7 +90,7 @@ Values triangle_stores(Words words, u32 colour_1, u32 colour_2) {
             {packet.u16(36), 0x10FF},
             {packet.u32(0), 0x09001234},
             {table.u32(400), packet},
-            {next_packet, packet + 40}};
+            {prim_buffer_ptr, packet + 40}};
 }
 
 const Calls triangle_commands = {
@@ -137,7 +137,7 @@ const Values quad_tail = {{packet.u32(36), 0x40403030},
                           {packet.u32(48), 0x4040},
                           {packet.u32(0), 0x0C001234},
                           {table.u32(400), packet},
-                          {next_packet, packet + 52}};
+                          {prim_buffer_ptr, packet + 52}};
 const Call vertices_0_to_2 = {gte::rtpt, with({gte::vxy0, {xy(1, 2), 3, xy(4, 5), 6, xy(7, 8), 9}})},
            vertex_3 = {gte::rtps, with({gte::vxy0, {xy(10, 11), 12}})};
 
