@@ -8,13 +8,13 @@ namespace {
 constexpr s32 value_15 = 15;
 constexpr Cell<u32> resource_word_800ECFA0 = resource_ptr_table[18];
 constexpr Cell<u32> resource_word = resource_ptr_table[14];
-constexpr Address block_80129348 = 0x80129348;
+constexpr Address table_80129348 = 0x80129348;
 
 // Variant 0's position, as 16.16 words.
 constexpr u32 variant_0_x = 0x266A0000, variant_0_y = 0xF8F80000, variant_0_z = 0x28DE0000;
 constexpr s16 three_quarter_turn = 3072;
 
-/// Runs once a frame for every object of the class: a set-up over two frames, then the variant's work.
+/// Runs once a pass for every object of the class: a set-up over two passes, then the variant's work.
 Answer driver_body() {
     constexpr Frame frame{32, 16, s0, ra, s2, s1};
     constexpr Ref<SequenceObject> self{s0};
@@ -38,29 +38,30 @@ Answer driver_body() {
         BLOCK(0x80122774, 2);
         goto call_8007A624;
 
-        // The first frame only arms the set-up; a nonzero answer of resident_800519E0 disarms it again.
+        // With +5 at 0 the pass only sets it to 1; otherwise it clears +5 and asks resident_800519E0, whose nonzero
+        // answer ends the pass.
     set_up:
         BLOCK(0x8012277C, 4);
-        if (self->state() != 0) goto attach;
+        if (self->state() != 0) goto ask_800519E0;
         BLOCK(0x8012278C, 3);
         self->state() = u8(one);
         goto leave;
-    attach:
+    ask_800519E0:
         BLOCK(0x80122798, 8);
         self->state() = 0;
         resources = resource_ptr_table.address;
-        CALL(resident_800519E0(self, value_15, resource_word_800ECFA0, block_80129348), 0x801227B8, 2);
+        CALL(resident_800519E0(self, value_15, resource_word_800ECFA0, table_80129348), 0x801227B8, 2);
         if (v0 != 0) goto leave;
         BLOCK(0x801227C0, 7);
         self->resource() = resource_word;
         CALL(resident_object_set_state_table(self, stage_g_class_table, common_table_800A3D18), 0x801227DC, 19);
         variant = self->variant();
         self->flags_0B() = 64;
-        self->flags() = 9;
-        self->reach() = 170;
+        self->kind_active_byte() = 9;
+        self->contact_radius() = 170;
         self->half_82() = 340;
-        self->vertical_offset() = 144;
-        self->height() = 240;
+        self->vertical_extent_84() = 144;
+        self->vertical_extent_86() = 240;
         self->flag_byte() = 0;
         self->contact_latch() = 0;
         self->half_58() = 0;
@@ -75,12 +76,12 @@ Answer driver_body() {
         goto call_80126C18;
     variant_1_set_up:
         BLOCK(0x80122844, 3);
-        self->stop_index() = variant_1_stop_index;
+        self->byte_7B() = variant_1_byte_7B;
         goto facing_quarter;
     above_variant_1:
         BLOCK(0x80122850, 2);
         v0 = three_quarter_turn;
-        if (variant == Variant::variant_2) goto stop_index_0;
+        if (variant == Variant::variant_2) goto byte_7B_0;
         goto call_80126C18;
     variant_0_set_up:
         BLOCK(0x80122858, 7);
@@ -88,9 +89,9 @@ Answer driver_body() {
         self->fine_y() = s32(variant_0_y);
         self->fine_z() = s32(variant_0_z);
         v0 = quarter_turn;
-    stop_index_0:
+    byte_7B_0:
         JOIN(0x80122874, 4);
-        self->stop_index() = 0;
+        self->byte_7B() = 0;
         goto set_heading;
     facing_quarter:
         BLOCK(0x80122884, 1);
@@ -101,7 +102,7 @@ Answer driver_body() {
     call_80126C18:
         JOIN(0x8012288C, 2);
         CALL(search_ground_height(self), 0x80122894, 4);
-        CALL(resident_80041718(self, self->stop_index(), 0), 0x801228A4, 5);
+        CALL(resident_80041718(self, self->byte_7B(), 0), 0x801228A4, 5);
         self->main_state() = u8(self->main_state() + 1);
         goto leave;
 
@@ -121,8 +122,7 @@ Answer driver_body() {
         BLOCK(0x801228E8, 2);
         goto run_tail;
 
-        // The variant_0_set_up variant plays its sequence, and once it has run out carries on as the variant_1_set_up
-        // one.
+        // Variant 0 plays its sequence record and, once +0x70 reads 255, becomes variant 1.
     variant_0_frame:
         BLOCK(0x801228F0, 4);
         state = self->state();
@@ -145,7 +145,7 @@ Answer driver_body() {
         self->state() = 0;
     variant_0_calls:
         JOIN(0x80122950, 1);
-        self->byte_01() = u8(one);
+        self->run_mark() = u8(one);
         JOIN(0x80122954, 1);
         JOIN(0x80122958, 2);
         CALL(resident_80077E7C(self), 0x80122960, 2);
@@ -162,10 +162,10 @@ Answer driver_body() {
         CALL(variant_2_handler(self), 0x80122990);
     run_tail:
         BLOCK(0x80122990, 4);
-        if (self->byte_01() == 0) goto clear_contacts;
+        if (self->run_mark() == 0) goto clear_flag_bytes;
         BLOCK(0x801229A0, 2);
         CALL(resident_800518FC(self), 0x801229A8);
-    clear_contacts:
+    clear_flag_bytes:
         BLOCK(0x801229A8, 3);
         self->flag_byte() = 0;
         self->contact_latch() = 0;

@@ -1,7 +1,7 @@
 // An object class of three variants. Variant 0 is set at a fixed position, plays one sequence record and becomes
 // variant 1; variant 1 takes its home record and, when its flag byte, set outside the class, reads 3, runs the closing
-// sequence with it; variant 2 waits for the flag byte's 3 and plays two sequence records, the number it stores chosen
-// by two progress bytes.
+// sequence with it; variant 2 waits for the flag byte's 3 and plays two sequence records, the number that it stores
+// picked by two progress bytes.
 #pragma once
 
 #include "game/progress.h"
@@ -11,11 +11,21 @@
 namespace stage_g::three_variant_sequence_object {
 
 struct SequenceObject : ClassObject {
-    FIELD(u8, byte_46, 0x46)  // variant 1 compares it with 20
+    FIELD(u8, run_mark, 0x01)                 // 1 on a run pass
+    FIELD(Ptr<ObjectParameters>, home, 0x14)  // the home record, set by variant 1
+    FIELD(u8, byte_46, 0x46)                  // variant 1 compares it with 20
+    FIELD(u8, home_copy, 0x5F)                // a copy of byte 0 of the home record
+    FIELD(u8, number, 0x7A)                   // the number that variant 2 picks
+    FIELD(s16, contact_radius, 0x80)          // the horizontal contact radius, the first of the contact extents
+    FIELD(s16, vertical_extent_84, 0x84)      // the vertical contact extents
+    FIELD(s16, vertical_extent_86, 0x86)
 };
 
-/// The stop index that variant 1 is given.
-inline constexpr u8 variant_1_stop_index = 15;
+/// Byte +0x7B as variant 1 sets it up (0 for variants 0 and 2).
+inline constexpr u8 variant_1_byte_7B = 15;
+
+/// Values of the flag byte that the handlers test.
+inline constexpr u8 flag_bit_1 = 0x02, flag_value_3 = 3;
 
 struct Variant {
     enum : u8 { variant_0, variant_1, variant_2 };

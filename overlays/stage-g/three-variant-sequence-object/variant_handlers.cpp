@@ -21,10 +21,10 @@ Answer variant_1_handler_body() {
 
     ROUTINE(0x80122404, 9) {
         {
-            const u8 entry = progress_800BF816;
+            const u8 progress_byte = progress_800BF816;
             frame.open();
             self = a0;
-            if (entry != 0) goto by_state;
+            if (progress_byte != 0) goto by_state;
         }
         BLOCK(0x80122428, 3);
         self->main_state() = class_ending;
@@ -52,10 +52,10 @@ Answer variant_1_handler_body() {
     take_home:
         BLOCK(0x80122478, 9);
         {
-            const u8 mode = home_record->mode();
-            self->parameters() = home_record;
-            self->stop_index() = variant_1_stop_index;
-            self->mode() = mode;
+            const u8 byte_0 = home_record->mode();
+            self->home() = home_record;
+            self->byte_7B() = variant_1_byte_7B;
+            self->home_copy() = byte_0;
             self->state() = u8(state + 1);
         }
     state_1_step:
@@ -67,14 +67,14 @@ Answer variant_1_handler_body() {
         if (object_gate_byte != 0) goto leave;
         BLOCK(0x801224C8, 5);
         flags = self->flag_byte();
-        if ((flags & hold_still) != 0) goto test_trigger;
+        if ((flags & flag_bit_1) != 0) goto test_value_3;
         BLOCK(0x801224DC, 2);
         self->sub_state() = 0;
         self->state() = state_3;
         // The flags are not 3 here, so this test always falls to the way out.
-    test_trigger:
+    test_value_3:
         JOIN(0x801224E4, 4);
-        if (flags != triggered) goto leave;
+        if (flags != flag_value_3) goto leave;
         BLOCK(0x801224F4, 2);
         CALL(resident_80042354(call_80042354_a0, call_80042354_a1), 0x801224FC, 5);
         self->sub_state() = 0;
@@ -95,14 +95,14 @@ Answer variant_1_handler_body() {
         if (v0 == 0) goto leave;
         BLOCK(0x80122538, 2);
         CALL(resident_80076D68(self), 0x80122540, 5);
-        if ((self->flag_byte() & hold_still) != 0) goto bit_1_or_gate;
+        if ((self->flag_byte() & flag_bit_1) != 0) goto bit_1_or_gate;
         BLOCK(0x80122554, 4);
         if (object_gate_byte == 0) goto call_8011CE8C;
     bit_1_or_gate:
         BLOCK(0x80122564, 4);
         if (self->byte_46() == value_20) goto back_to_state_1;
         BLOCK(0x80122574, 3);
-        CALL(resident_80041768(self, self->stop_index(), call_80041768_a2), 0x80122580);
+        CALL(resident_80041768(self, self->byte_7B(), call_80041768_a2), 0x80122580);
     back_to_state_1:
         BLOCK(0x80122580, 2);
         self->state() = u8(one);
@@ -127,8 +127,8 @@ Answer variant_1_handler_body() {
     }
 }
 
-/// Variant 2: waits, while resident_8007778C passes it, for its flag byte to read 3, plays the common
-/// sequence record and then the second one with the number that two progress bytes pick, and waits again.
+/// Variant 2: waits, while resident_8007778C passes it, for its flag byte to read 3, plays the sequence record at
+/// 0x800A3D18 and then its second one with the number that two progress bytes pick, and waits again.
 enum Variant2State : u8 { variant_2_state_0, variant_2_state_1 };
 
 /// The numbers stored before the second sequence record, by two progress bytes.
@@ -154,7 +154,7 @@ Answer variant_2_handler_body() {
         CALL(resident_8007778C(self), 0x80122624, 2);
         if (v0 == 0) goto tail;
         BLOCK(0x8012262C, 4);
-        if (self->flag_byte() != triggered) goto tail;
+        if (self->flag_byte() != flag_value_3) goto tail;
         BLOCK(0x8012263C, 2);
         CALL(resident_80042354(call_80042354_a0, call_80042354_a1), 0x80122644, 4);
         CALL(start_sequence_table(self, common_table_800A3D18), 0x80122654, 7);
@@ -165,7 +165,7 @@ Answer variant_2_handler_body() {
 
     play:
         BLOCK(0x80122670, 2);
-        self->byte_01() = 1;
+        self->run_mark() = 1;
         CALL(resident_80077E7C(self), 0x80122678, 2);
         CALL(resident_80041098(self), 0x80122680, 4);
         if (self->sequence_status() != SequenceStatus::finished) goto tail;
@@ -184,7 +184,7 @@ Answer variant_2_handler_body() {
         number = number_33;
     start_second_sequence:
         JOIN(0x801226D0, 5);
-        self->code_byte() = u8(number);
+        self->number() = u8(number);
         CALL(start_sequence_table(self, variant_2_second_sequence), 0x801226E4, 6);
         self->sequence_status() = sequence_status_2;
         self->sub_state() = u8(self->sub_state() + 1);
@@ -194,7 +194,7 @@ Answer variant_2_handler_body() {
         self->state() = variant_2_state_0;
     tail:
         JOIN(0x80122700, 4);
-        if (self->byte_01() == 0) goto leave;
+        if (self->run_mark() == 0) goto leave;
         BLOCK(0x80122710, 2);
         CALL(resident_8004190C(self), 0x80122718);
     leave:

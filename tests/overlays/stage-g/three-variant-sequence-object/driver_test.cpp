@@ -9,8 +9,8 @@ constexpr Address resident_800519E0 = 0x800519E0, resident_object_set_state_tabl
                   resident_8004190C = 0x8004190C, resident_800518FC = 0x800518FC, resident_8007A624 = 0x8007A624,
                   search_ground_height = 0x80126C18, resident_80040D68 = 0x80040D68, variant_1_handler = 0x80122404,
                   variant_2_handler = 0x801225EC, resident_actor_alloc_alt = 0x8007A980;
-constexpr Place life = self.u8(4), phase = self.u8(5), variant = self.u8(3), byte_01 = self.u8(1),
-                latch = self.u8(0x29), flag_byte = self.u8(0x2B), status = self.u8(0x70), stop_index = self.u8(0x7B);
+constexpr Place life = self.u8(4), phase = self.u8(5), variant = self.u8(3), run_mark = self.u8(1),
+                latch = self.u8(0x29), flag_byte = self.u8(0x2B), status = self.u8(0x70), byte_7B = self.u8(0x7B);
 
 const Values resources{{mem.u32(0x800ECFA0), 0x80150000}, {mem.u32(0x800ECF90), 0x80160000}};
 const Values common{{self.u8(0xB), 64},           {self.u8(0), 9}, {self.u16(0x80), {170, 340, 144, 240}},
@@ -19,13 +19,13 @@ const Calls set_up_calls{{resident_800519E0, self, 15, 0x80150000, 0x80129348},
                          {resident_object_set_state_table, self, 0x80139240, 0x800A3D18},
                          {search_ground_height, self}};
 
-TEST(ThreeVariantSequenceObject, DriverSetsUpOverTwoFramesByVariant) {
+TEST(ThreeVariantSequenceObject, DriverSetsUpOverTwoPassesByVariant) {
     const Values dirty{{latch, 5}, {flag_byte, 6}, {self.u16(0x54), 7}, {self.u16(0x56), 8}, {self.u16(0x58), 9}};
     const Values cleared{{latch, 0}, {flag_byte, 0}, {self.u16(0x54), 0}, {self.u16(0x58), 0}};
-    play({"stage-g-01 stage-g-02", 0x80122728, {self}, resources + dirty + Values{{phase, 1}, {stop_index, 0x55}}},
+    play({"stage-g-01 stage-g-02", 0x80122728, {self}, resources + dirty + Values{{phase, 1}, {byte_7B, 0x55}}},
          {
-             {"the first frame arms the set-up", {phase, 0}, {}, {}, only({phase, 1})},
-             {"resident_800519E0 answers nonzero: disarmed, and nothing else is written",
+             {"the first pass sets +5 to 1", {phase, 0}, {}, {}, only({phase, 1})},
+             {"resident_800519E0 answers nonzero: +5 is cleared, and nothing else is written",
               {},
               {resident_800519E0, 1},
               {{resident_800519E0, self, 15, 0x80150000, 0x80129348}},
@@ -36,19 +36,19 @@ TEST(ThreeVariantSequenceObject, DriverSetsUpOverTwoFramesByVariant) {
               set_up_calls + Calls{{resident_80041718, self, 0, 0}},
               only(common + cleared
                    + Values{{self.u32(0x2C), {0x266A0000, 0xF8F80000, 0x28DE0000}},
-                            {stop_index, 0},
+                            {byte_7B, 0},
                             {self.u16(0x56), 1024}})},
              {"variant 1",
               {variant, 1},
               {},
               set_up_calls + Calls{{resident_80041718, self, 15, 0}},
-              only(common + cleared + Values{{stop_index, 15}, {self.u16(0x56), 1024}})},
+              only(common + cleared + Values{{byte_7B, 15}, {self.u16(0x56), 1024}})},
              {"variant 2",
               {variant, 2},
               {},
               set_up_calls + Calls{{resident_80041718, self, 0, 0}},
-              only(common + cleared + Values{{stop_index, 0}, {self.u16(0x56), 3072}})},
-             {"another variant keeps its stop index and heading 0",
+              only(common + cleared + Values{{byte_7B, 0}, {self.u16(0x56), 3072}})},
+             {"another variant keeps +0x7B and heading 0",
               {variant, 5},
               {},
               set_up_calls + Calls{{resident_80041718, self, 0x55, 0}},
@@ -59,10 +59,10 @@ TEST(ThreeVariantSequenceObject, DriverSetsUpOverTwoFramesByVariant) {
          });
 }
 
-TEST(ThreeVariantSequenceObject, RunningFramesEndByClearingTheLatchAndTheFlagByte) {
+TEST(ThreeVariantSequenceObject, RunPassesEndByClearingTheLatchAndTheFlagByte) {
     const Calls variant_0_calls{
         {resident_80077E7C, self}, {resident_80041098, self}, {resident_8004190C, self}, {resident_800518FC, self}};
-    const Values after{{byte_01, 1}, {latch, 0}, {flag_byte, 0}};
+    const Values after{{run_mark, 1}, {latch, 0}, {flag_byte, 0}};
     play({"stage-g-01 stage-g-02", 0x80122728, {self}, {{life, 1}, {latch, 5}, {flag_byte, 6}}},
          {
              {"variant 0 starts its sequence record",
@@ -78,7 +78,7 @@ TEST(ThreeVariantSequenceObject, RunningFramesEndByClearingTheLatchAndTheFlagByt
               only(after + Values{{variant, 1}, {phase, 0}})},
              {"no third state", {phase, 2}, {}, variant_0_calls, only(after)},
              {"variant 1's handler",
-              {{variant, 1}, {byte_01, 1}},
+              {{variant, 1}, {run_mark, 1}},
               {},
               {{variant_1_handler, self}, {resident_800518FC, self}},
               only({{latch, 0}, {flag_byte, 0}})},
