@@ -77,9 +77,10 @@ struct Actor : Record {
     FIELD(u8, flag_01, 0x01)        // stage R's four-variant actor: its flag, which a companion copies from its parent
     FIELD(u8, kind, 0x02)           // the key of the contact walks
     FIELD(u8, variant, 0x03)
-    FIELD(u8, byte_03, 0x03)      // where a stage gives it no role
-    FIELD(u8, instance, 0x03)     // stage I's actors: the instance index
-    FIELD(u8, sub_type_03, 0x03)  // stage A's chain pass over object list 1: the sub-type
+    FIELD(u8, byte_03, 0x03)              // where a stage gives it no role
+    FIELD(u8, instance, 0x03)             // stage I's actors: the instance index
+    FIELD(u8, sub_type_03, 0x03)          // stage A's chain pass over object list 1: the sub-type
+    FIELD(u8, progress_bit_number, 0x03)  // stage Z's activated object: the number of the progress bit it sets
 
     FIELD(u8, main_state, 0x04)
     FIELD(u8, state, 0x05)
@@ -317,6 +318,7 @@ struct Actor : Record {
     FIELD(s16, bottom_extent, 0x84)          // stage M's planks: the bottom is y + bottom_extent
     FIELD(s16, band_offset, 0x84)            // stage A's list searches: the band offset
     FIELD(s16, first_vertical_extent, 0x84)  // stage M's plank support test
+    FIELD(s16, object_height, 0x84)          // stage Z's activated object: read back as the object's height
     FIELD(s16, height, 0x86)
     FIELD(s16, upper_bound_term, 0x86)  // stage L's opponent: the upper bound term of the vertical window
     FIELD(s16, half_86, 0x86)           // where its role is not known

@@ -628,10 +628,10 @@ inline constexpr Cell<u8> outcome_flag_byte{0x800BF9C3};  // stage I: the flag b
 inline constexpr Cell<u8> route_count{0x800BF9C4};
 inline constexpr Cell<u8> progress_800BF9C4{0x800BF9C4};  // stage Z, where it has no name
 /// Stage Z: the spawn-list interpreter skips entries by it; the spawn-list owner object moves it from 3 to 4 while
-/// 0x800BF839 is nonzero; the progress-staged state-table object chooses its stage by it, and the triggered state-table
-/// objects fire their second trigger at 2; the sliding block sets up by it, writes 1 and 2 as it moves, and waits
-/// for 6.
+/// 0x800BF839 is nonzero; the progress-staged state-table object chooses its stage by it; the sliding block sets up by
+/// it, writes 1 and 2 as it moves, and waits for 6.
 inline constexpr Cell<u8> staged_progress{0x800BF9C5};
+inline constexpr Cell<u8> progress_800BF9C5{0x800BF9C5};  // the byte by its address, where its role is not known
 inline constexpr Cell<u8> progress_800BF9C6{0x800BF9C6};  // the step that stage Z's props and hopper count on
 /// The byte by its address, where its role is not known.
 inline constexpr Cell<u8> progress_800BF9C7{0x800BF9C7};

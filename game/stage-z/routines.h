@@ -34,8 +34,10 @@ inline constexpr Address wait_factor_table = 0x8013F218;
 inline constexpr Address set_up_table_8013B9EC = 0x8013B9EC;
 /// The tint packet that the column effect copies; the jittered model copies it into its frame too, and never reads it.
 inline constexpr Address tint_template = 0x8010A1AC;
-/// The bar drawing's word and the block after it, which the column effect draws its bars with and the arc flight its
-/// point.
+/// The word at 0x8013FFE0 and the block after it, by their address, where their role is not known: the arc flight
+/// draws its point with them.
+inline constexpr effects::FrameTable frame_table_8013FFE0{0x8013FFE0};
+/// The same, as the column effect knows it: the bar drawing, which it draws its bars with.
 inline constexpr effects::FrameTable bar_drawing_sheet{0x8013FFE0};
 
 // ---- steps of objects ----

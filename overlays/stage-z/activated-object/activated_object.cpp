@@ -20,24 +20,24 @@ constexpr int resident_80074590_a0 = 12;
 constexpr Ref<Actor> self{s0};
 constexpr Int one{s1}, test_answer{v0};
 
-/// The effect point's y, less half of +0x84: the object's y is read first.
+/// The effect point's y, less half the object's height: the object's y is read first.
 s32 effect_point_y() {
     const s32 y = self->y();
-    return y - self->half_84() / 2;
+    return y - self->object_height() / 2;
 }
 
 /// Drops back to idle unless the main actor's number_6F is the awaited one; then it activates, and ends once byte
 /// 0x800BF809 is 0.
 Answer activate() {
     constexpr LocalRecord<Position> effect_point{16};
-    constexpr Int step{v1};
+    constexpr Int sub_state{v1};
 
     SECTION(0x8012E1C4) {
         BLOCK(0x8012E1C4, 4);
-        step = self->sub_state();
-        if (step != awaiting_number) {
+        sub_state = self->sub_state();
+        if (sub_state != awaiting_number) {
             BLOCK(0x8012E1D4, 2);
-            if (step == awaiting_clear_byte) goto await_clear_byte;
+            if (sub_state == awaiting_clear_byte) goto await_clear_byte;
             BLOCK(0x8012E1DC, 2);
             return done();
         }
@@ -62,7 +62,7 @@ Answer activate() {
         CALL(resident_80040C00(value_51), 0x8012E234, 9);
         {
             const u8 bits = progress_800BFA3D;
-            progress_800BFA3D = bits | (1 << (self->variant() & 31));
+            progress_800BFA3D = bits | (1 << (self->progress_bit_number() & 31));
         }
         CALL(resident_8006E1C0(stage_objects::a0_8, area_number.address), 0x8012E258, 17);
         effect_point->x() = self->x();

@@ -24,30 +24,30 @@ constexpr Int ended{v0};
 Answer play_on_trigger(Address data, Address table) {
     constexpr Frame frame{32, 16, s1, ra, s0};
     constexpr Ref<Actor> self{s1};
-    constexpr Int step{s0}, next{v0};
+    constexpr Int sub_state{s0}, next{v0};
 
     STORES(0x80120E5C, 0x80120E64, 0x80120E68, 0x80120EB4, 0x80120EE8, 0x80120EF0, 0x80120F10);
     ROUTINE(0x80120E58, 9) {
         frame.open();
         self = a0;
-        step = self->sub_state();
-        if (step == setting_up) {
+        sub_state = self->sub_state();
+        if (sub_state == setting_up) {
             BLOCK(0x80120ECC, 8);
             self->sub_state() = playing;
             CALL(resident_object_set_state_table(self, data, table), 0x80120EEC, 2);
-            // The step that led here, which is 1.
-            self->state_table_status() = step;
+            // The sub-state that led here, which is 1.
+            self->state_table_status() = sub_state;
             goto not_ended;
         }
         JOIN(0x80120E7C, 2);
-        if (step < setting_up) {
+        if (sub_state < setting_up) {
             BLOCK(0x80120E94, 2);
-            if (step == waiting) goto wait;
+            if (sub_state == waiting) goto wait;
             BLOCK(0x80120E9C, 2);
             goto not_ended;
         }
         JOIN(0x80120E84, 2);
-        if (step == playing) goto play;
+        if (sub_state == playing) goto play;
         // The game's code also enters here, in the branch's delay slot, to answer 0 through the frame that sp holds.
         ENTRY(0x80120E88, 1);
         ended = 0;
@@ -81,32 +81,32 @@ Answer play_on_trigger(Address data, Address table) {
 
 /// The base form with a second trigger in its wait: when the progress byte 0x800BF9C5 reads 2 it writes the heading
 /// 0xFE00, adds 1 to byte +5 and calls resident_80077C40 with 25.
-Answer play_or_advance() {
+Answer play_with_second_trigger() {
     constexpr Frame frame{32, 16, s1, ra, s0};
     constexpr Ref<Actor> self{s1};
-    constexpr Int step{s0}, next{v0};
+    constexpr Int sub_state{s0}, next{v0};
 
     STORES(0x80120B4C, 0x80120B54, 0x80120B58, 0x80120BA4, 0x80120BE4, 0x80120BF0, 0x80120C18, 0x80120C20, 0x80120C40);
     ROUTINE(0x80120B48, 9) {
         frame.open();
         self = a0;
-        step = self->sub_state();
-        if (step == setting_up) {
+        sub_state = self->sub_state();
+        if (sub_state == setting_up) {
             BLOCK(0x80120BFC, 8);
             self->sub_state() = playing;
             CALL(resident_object_set_state_table(self, state_table_80140F7C, 0x8013E454), 0x80120C1C, 2);
-            self->state_table_status() = step;
+            self->state_table_status() = sub_state;
             goto not_ended;
         }
         JOIN(0x80120B6C, 2);
-        if (step < setting_up) {
+        if (sub_state < setting_up) {
             BLOCK(0x80120B84, 2);
-            if (step == waiting) goto wait;
+            if (sub_state == waiting) goto wait;
             BLOCK(0x80120B8C, 2);
             goto not_ended;
         }
         JOIN(0x80120B74, 2);
-        if (step == playing) goto play;
+        if (sub_state == playing) goto play;
         ended = 0;
         JOIN(0x80120B7C, 2);
         goto leave;
@@ -120,7 +120,7 @@ Answer play_or_advance() {
             goto not_ended;
         }
         BLOCK(0x80120BBC, 4);
-        if (staged_progress != 2) goto not_ended;
+        if (progress_800BF9C5 != 2) goto not_ended;
         BLOCK(0x80120BCC, 10);
         {
             const u8 byte_5 = self->state();
@@ -151,15 +151,15 @@ Answer play_or_advance() {
 Answer arm_then_play() {
     constexpr Frame frame{32, 16, s0, ra, s1};
     constexpr Ref<Actor> self{s0};
-    constexpr Int one{s1}, step{v1};
+    constexpr Int one{s1}, sub_state{v1};
 
     STORES(0x80120C68, 0x80120C70, 0x80120C74, 0x80120CBC, 0x80120CD4, 0x80120D04, 0x80120D0C, 0x80120D2C);
     ROUTINE(0x80120C64, 9) {
         frame.open();
         self = a0;
         one = 1;
-        step = self->sub_state();
-        if (step == lead_waiting) {
+        sub_state = self->sub_state();
+        if (sub_state == lead_waiting) {
             BLOCK(0x80120CC0, 4);
             if (self->trigger_byte() != triggered) goto not_ended;
             BLOCK(0x80120CD0, 5);
@@ -167,8 +167,8 @@ Answer arm_then_play() {
             CALL(resident_80042354(1, 1), 0x80120CE4, 2);
             goto not_ended;
         }
-        RUN(0x80120C88, 0x80120CB0, section::pass_short_tree_of_four(step));
-        SELECT(step)
+        RUN(0x80120C88, 0x80120CB0, section::pass_short_tree_of_four(sub_state));
+        SELECT(sub_state)
         WHEN(leading) {
             BLOCK(0x80120CB8, 2);
             self->sub_state() = one;
@@ -204,15 +204,15 @@ Answer arm_then_play() {
 Answer motion_then_play() {
     constexpr Frame frame{32, 16, s0, ra, s1};
     constexpr Ref<Actor> self{s0};
-    constexpr Int one{s1}, step{v1};
+    constexpr Int one{s1}, sub_state{v1};
 
     STORES(0x80120D54, 0x80120D5C, 0x80120D60, 0x80120DB8, 0x80120DC4, 0x80120DDC, 0x80120E0C, 0x80120E14, 0x80120E34);
     ROUTINE(0x80120D50, 9) {
         frame.open();
         self = a0;
         one = 1;
-        step = self->sub_state();
-        if (step == lead_waiting) {
+        sub_state = self->sub_state();
+        if (sub_state == lead_waiting) {
             BLOCK(0x80120DC8, 4);
             if (self->trigger_byte() != triggered) goto not_ended;
             BLOCK(0x80120DD8, 5);
@@ -220,8 +220,8 @@ Answer motion_then_play() {
             CALL(resident_80042354(1, 1), 0x80120DEC, 2);
             goto not_ended;
         }
-        RUN(0x80120D74, 0x80120D9C, section::pass_short_tree_of_four(step));
-        SELECT(step)
+        RUN(0x80120D74, 0x80120D9C, section::pass_short_tree_of_four(sub_state));
+        SELECT(sub_state)
         WHEN(leading) {
             BLOCK(0x80120DA4, 6);
             self->sub_state() = one;
@@ -258,7 +258,7 @@ Answer motion_then_play() {
 }  // namespace
 }  // namespace stage_z::answering_sequences
 
-BODY(stage_z, func_80120B48, stage_z::answering_sequences::play_or_advance());
+BODY(stage_z, func_80120B48, stage_z::answering_sequences::play_with_second_trigger());
 BODY(stage_z, func_80120C64, stage_z::answering_sequences::arm_then_play());
 BODY(stage_z, func_80120D50, stage_z::answering_sequences::motion_then_play());
 BODY(stage_z, func_80120E58, stage_z::answering_sequences::play_on_trigger(0x80140F7C, 0x8013E618));

@@ -10,7 +10,7 @@ namespace {
 enum Phase : u8 { setting_up, flying, fading_out, handing_over };
 
 constexpr s32 path_end = 2048, path_shift = 11, progress_step = 68, pulse_step = 409, lift_shift = 5;
-constexpr s32 held_size = 512, held_pulse_shift = 5, flying_size = 256, flying_pulse_shift = 6;
+constexpr s32 held_size = 512, held_pulse_shift = 5, unheld_size = 256, unheld_pulse_shift = 6;
 constexpr s32 flicker_mask = 0x3FF, flicker_centre = 511, fading_step = 136, faded = 4096;
 
 constexpr Ref<ArcFlight> self{s0};
@@ -87,7 +87,7 @@ Answer arc_flight() {
         } else {
             BLOCK(0x80139B84, 3);
             CALL(resident_sin(self->arc_pulse_phase()), 0x80139B90, 2);
-            self->arc_size() = flying_size + (random >> flying_pulse_shift);
+            self->arc_size() = unheld_size + (random >> unheld_pulse_shift);
         }
         JOIN(0x80139B98, 2);
         CALL(resident_rand(), 0x80139BA0, 6);

@@ -4,9 +4,10 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), part = record(1);
-constexpr Place life = self.u8(4), step = self.u8(6), contact = self.u8(0x29), byte_2B = self.u8(0x2B);
+constexpr Place bit_number = self.u8(3);
+constexpr Place state = self.u8(4), sub_state = self.u8(6), contact = self.u8(0x29), byte_2B = self.u8(0x2B);
 constexpr Place number_6F = mem.u8(0x800E7EEF), progress_800BF8E7 = mem.u8(0x800BF8E7),
-                progress_800BF809 = mem.u8(0x800BF809), bits = mem.u8(0x800BFA3D);
+                progress_800BF809 = mem.u8(0x800BF809), progress_800BFA3D = mem.u8(0x800BFA3D);
 constexpr Address resident_80051B70 = 0x80051B70, resident_8007778C = 0x8007778C, resident_800517F8 = 0x800517F8,
                   resident_80027144 = 0x80027144, resident_80074590 = 0x80074590;
 
@@ -22,33 +23,29 @@ TEST(ActivatedObject, SetsUpAndWaits) {
                  {contact, 0},
                  {byte_2B, 0},
                  {self.s16(0x54), {0, 2048, 0}},
-                 {life, 1}})},
+                 {state, 1}})},
           {"contact flag set",
-           {{life, 1}, {contact, 1}, {byte_2B, 2}},
+           {{state, 1}, {contact, 1}, {byte_2B, 2}},
            {resident_8007778C, 1},
            {{0x80040B48, 51}, {resident_8007778C, self}, {resident_800517F8, self}},
            only({{contact, 0}, {byte_2B, 0}})},
           {"contact flag set while byte 0x800BF8E7 is set",
-           {{life, 1}, {contact, 1}, {progress_800BF8E7, 1}},
+           {{state, 1}, {contact, 1}, {progress_800BF8E7, 1}},
            {},
            {{resident_8007778C, self}},
            only({contact, 0})},
-          {"resident_8007778C answers 0", {life, 1}, {}, {resident_8007778C}, only()},
-          {"ended", {life, 3}, {}, {{0x8007A624, self}}, only()},
-          {"beyond", {life, 4}, {}, {}, only()}});
+          {"resident_8007778C answers 0", {state, 1}, {}, {resident_8007778C}, only()},
+          {"ended", {state, 3}, {}, {{0x8007A624, self}}, only()},
+          {"beyond", {state, 4}, {}, {}, only()}});
 }
 
 TEST(ActivatedObject, ActivatesAndMakesItsCalls) {
-    const Values activated{{life, 2},
-                           {self.u32(0xC0), part},
-                           {part.u32(0x40), 0x80150000},
-                           {self.s16(0x2E), {5, 0, 500, 0, 7}},
-                           {self.s16(0x84), -3},
-                           {number_6F, 19},
-                           {bits, 0x10}};
+    const Values activated{
+        {state, 2},           {self.u32(0xC0), part}, {part.u32(0x40), 0x80150000}, {self.s16(0x2E), {5, 0, 500, 0, 7}},
+        {self.s16(0x84), -3}, {number_6F, 19},        {progress_800BFA3D, 0x10}};
     play({"stage-z-02", 0x8012E0C8, {self}, activated},
          {{"activates",
-           {self.u8(3), 2},
+           {bit_number, 2},
            {},
            {{0x80040C00, 51},
             {0x8006E1C0, 8, 0x800BF870},
@@ -58,16 +55,16 @@ TEST(ActivatedObject, ActivatesAndMakesItsCalls) {
             {resident_80074590, 12, 0, 0},
             {resident_80027144, 0x80150000, self + 0x2C, 1792, 8},
             {resident_80074590, 12, 0, 0}},
-           only({{step, 1}, {bits, 0x14}})},
-          {"a bit beyond the byte", {self.u8(3), 8}, {}, {etc}, only({step, 1})},
-          {"a shift taken modulo 32", {self.u8(3), 33}, {}, {etc}, only({{step, 1}, {bits, 0x12}})},
+           only({{sub_state, 1}, {progress_800BFA3D, 0x14}})},
+          {"a bit beyond the byte", {bit_number, 8}, {}, {etc}, only({sub_state, 1})},
+          {"a shift taken modulo 32", {bit_number, 33}, {}, {etc}, only({{sub_state, 1}, {progress_800BFA3D, 0x12}})},
           {"drops back",
-           {{number_6F, 18}, {step, 0}, {contact, 1}},
+           {{number_6F, 18}, {sub_state, 0}, {contact, 1}},
            {},
            {resident_8007778C},
-           only({{self.u8(0), 1}, {life, 1}, {contact, 0}})},
-          {"waits while progress byte 0x800BF809 is set", {{step, 1}, {progress_800BF809, 1}}, {}, {}, only()},
-          {"ends", {step, 1}, {}, {{0x8006E1E4}}, only({life, 3})}});
+           only({{self.u8(0), 1}, {state, 1}, {contact, 0}})},
+          {"waits while progress byte 0x800BF809 is set", {{sub_state, 1}, {progress_800BF809, 1}}, {}, {}, only()},
+          {"ends", {sub_state, 1}, {}, {{0x8006E1E4}}, only({state, 3})}});
 }
 
 }  // namespace

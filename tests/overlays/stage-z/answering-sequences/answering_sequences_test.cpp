@@ -1,41 +1,41 @@
-// The sequences that answer 1 once their table has ended: the base form and its copies, the one that also advances
-// its stage, and the two with a leading sub-state of their own.
+// The sequences that answer 1 once their table has ended: the base form and its copies, the one with a second
+// trigger in its wait, and the two with a leading sub-state of their own.
 #include "tests/support/machine.h"
 
 namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Place stage = self.u8(5), step = self.u8(6), trigger = self.u8(0x2B), status = self.u8(0x70),
-                heading = self.u16(0x56), progress = mem.u8(0x800BF9C5);
+constexpr Place byte_5 = self.u8(5), sub_state = self.u8(6), trigger = self.u8(0x2B), status = self.u8(0x70),
+                heading = self.u16(0x56), progress_800BF9C5 = mem.u8(0x800BF9C5);
 constexpr Address resident_80042354 = 0x80042354, resident_80042310 = 0x80042310,
                   resident_object_set_state_table = 0x80040CDC, resident_80041098 = 0x80041098,
                   resident_80077C40 = 0x80077C40;
 
-/// From the step that waits for the trigger on.
+/// From the sub-state that waits for the trigger on.
 Rows played(int wait, u32 data, u32 table) {
-    return {{"not triggered", {{step, wait}, {trigger, 2}}, {}, {}, only(), 0},
-            {"another value", {{step, wait}, {trigger, 4}}, {}, {}, only(), 0},
+    return {{"not triggered", {{sub_state, wait}, {trigger, 2}}, {}, {}, only(), 0},
+            {"another value", {{sub_state, wait}, {trigger, 4}}, {}, {}, only(), 0},
             {"triggered",
-             {{step, wait}, {trigger, 3}},
+             {{sub_state, wait}, {trigger, 3}},
              {},
-             {{resident_80042354, 1, 1, with({step, wait + 1})}},
-             only({step, wait + 1}),
+             {{resident_80042354, 1, 1, with({sub_state, wait + 1})}},
+             only({sub_state, wait + 1}),
              0},
             {"set up",
-             {{step, wait + 1}, {status, 9}},
+             {{sub_state, wait + 1}, {status, 9}},
              {},
-             {{resident_object_set_state_table, self, data, table, with({step, wait + 2})}},
-             only({{step, wait + 2}, {status, 1}}),
+             {{resident_object_set_state_table, self, data, table, with({sub_state, wait + 2})}},
+             only({{sub_state, wait + 2}, {status, 1}}),
              0},
-            {"playing", {{step, wait + 2}, {status, 0}}, {}, {{resident_80041098, self}}, only(), 0},
+            {"playing", {{sub_state, wait + 2}, {status, 0}}, {}, {{resident_80041098, self}}, only(), 0},
             {"played",
-             {{step, wait + 2}, {status, 255}},
+             {{sub_state, wait + 2}, {status, 255}},
              {},
-             {resident_80041098, {resident_80042310, with({step, 0})}},
-             only({step, 0}),
+             {resident_80041098, {resident_80042310, with({sub_state, 0})}},
+             only({sub_state, 0}),
              1},
-            {"beyond its steps", {step, wait + 3}, {}, {}, only(), 0}};
+            {"beyond its steps", {sub_state, wait + 3}, {}, {}, only(), 0}};
 }
 
 TEST(AnsweringSequences, BaseFormAndItsCopiesPlayTheirTables) {
@@ -53,26 +53,26 @@ TEST(AnsweringSequences, SecondaryEntryAnswersZeroThroughTheOpenFrame) {
 
 TEST(AnsweringSequences, HasASecondTriggerWhileItWaits) {
     play({"stage-z-01", 0x80120B48, {self}}, played(0, 0x80140F7C, 0x8013E454));
-    play({"stage-z-01", 0x80120B48, {self}, {{step, 0}, {progress, 2}}},
+    play({"stage-z-01", 0x80120B48, {self}, {{sub_state, 0}, {progress_800BF9C5, 2}}},
          {{"byte 0x800BF9C5 at 2",
-           {stage, 0xFF},
+           {byte_5, 0xFF},
            {},
-           {{resident_80077C40, self, 0x80140F7C, 25, with({{heading, -512}, {stage, 0}})}},
-           only({{heading, -512}, {stage, 0}}),
+           {{resident_80077C40, self, 0x80140F7C, 25, with({{heading, -512}, {byte_5, 0}})}},
+           only({{heading, -512}, {byte_5, 0}}),
            0},
-          {"triggered as well", {trigger, 3}, {}, {resident_80042354}, only({step, 1}), 0},
-          {"byte 0x800BF9C5 at 3", {progress, 3}, {}, {}, only(), 0}});
+          {"triggered as well", {trigger, 3}, {}, {resident_80042354}, only({sub_state, 1}), 0},
+          {"byte 0x800BF9C5 at 3", {progress_800BF9C5, 3}, {}, {}, only(), 0}});
 }
 
 TEST(AnsweringSequences, LeadingSubStateOfTheirOwn) {
     play({"stage-z-01", 0x80120C64, {self}}, played(1, 0x80140F7C, 0x8013E474));
     play({"stage-z-01", 0x80120D50, {self}}, played(1, 0x80140F7C, 0x8013E51C));
-    play({"stage-z-01", 0x80120C64, {self}}, {{"armed", {step, 0}, {}, {}, only({step, 1}), 0}});
+    play({"stage-z-01", 0x80120C64, {self}}, {{"armed", {sub_state, 0}, {}, {}, only({sub_state, 1}), 0}});
     play({"stage-z-01", 0x80120D50, {self}}, {{"motion started",
-                                               {step, 0},
+                                               {sub_state, 0},
                                                {},
-                                               {{resident_80077C40, self, 0x80140F7C, 23, with({step, 1})}},
-                                               only({{step, 1}, {heading, -200}}),
+                                               {{resident_80077C40, self, 0x80140F7C, 23, with({sub_state, 1})}},
+                                               only({{sub_state, 1}, {heading, -200}}),
                                                0}});
 }
 

@@ -6,7 +6,7 @@ namespace {
 constexpr Record self = record(0);
 constexpr Address resident_rand = 0x8009A450, resident_sin = 0x80083E80, resident_8007A624 = 0x8007A624;
 constexpr Place state = self.u8(4), arc_hold = self.u8(3), arc_progress = self.s16(0x56), arc_fade = self.s16(0x5E),
-                arc_pulse_phase = self.s16(0x60), arc_size = self.s16(0x62), position = self.s16(0x2C);
+                arc_pulse_phase = self.s16(0x60), arc_size = self.s16(0x62), short_position = self.s16(0x2C);
 
 const Values path = {{self.s16(0x50), {0, 1000, -2048}}, {self.s16(0x58), {2048, 1000, 2048}}};
 
@@ -19,14 +19,14 @@ TEST(ArcFlight, FliesAlongItsArch) {
               .holds = {{state, 1},
                         {arc_progress, 68},
                         {arc_pulse_phase, 0x1234 + 409},
-                        {position, {68, 1000 - 4, -2048 + 136}},
+                        {short_position, {68, 1000 - 4, -2048 + 136}},
                         {arc_size, 256 + 1},
                         {arc_fade, 0x205 - 511},
                         {self.u8(1), 1}}},
              {.name = "arrives",
               .given = {{state, 1}, {arc_progress, 2040}},
               .calls = {{resident_sin, any}, resident_rand},
-              .holds = {{state, 2}, {arc_progress, 2048}, {position, {2048, 1000, 2048}}}},
+              .holds = {{state, 2}, {arc_progress, 2048}, {short_position, {2048, 1000, 2048}}}},
              {.name = "stays at its end",
               .given = {{state, 1}, {arc_progress, 2048}, {arc_hold, 1}},
               .calls = {resident_sin, resident_rand},
@@ -40,7 +40,7 @@ TEST(ArcFlight, FadesOutAndEnds) {
              {"fades", {arc_fade, 100}, {}, {}, only({{arc_fade, 236}, {self.u8(1), 1}})},
              {"faded", {arc_fade, 3960}, {}, {}, only({{arc_fade, 4096}, {state, 3}})},
              {"handed to resident_8007A624", {state, 3}, {}, {{resident_8007A624, self}}, only()},
-             {"idle", {state, 4}, {}, {}, only()},
+             {"state 4 does nothing", {state, 4}, {}, {}, only()},
          });
 }
 
