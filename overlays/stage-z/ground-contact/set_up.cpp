@@ -7,17 +7,18 @@ namespace {
 
 struct GroundContactRecord : Actor {
     FIELD(Address, motion_table, 0x7C)
-    FIELD(u8, byte_BE, 0xBE)
-    FIELD(s16, half_60, 0x60)  // copied to the heading by the set-up
+    FIELD(u8, direction_byte_BE, 0xBE)  // the direction byte
+    FIELD(s16, half_60, 0x60)           // copied to the heading by the set-up
 };
 
-constexpr u8 contact_found = 0x40, no_ground_test = 0x80;  // in contact
-constexpr int part_count = 5, set_up_word = 28, resource_word = 32;
-enum Resident80041768A1 { a1_with_contact = 0, a1_without_contact = 3 };
+constexpr u8 contact_found = 0x40, suppresses_test = 0x80;  // bits of the contact flags
+constexpr int value_5 = 5, set_up_word = 28, resource_word = 32;
+enum Resident80041768A1 { a1_flagged = 0, a1_no_flag = 3 };
 constexpr int y_offset = 16;  // added to the y integer half before the test
 
-/// The contact test, resident_80049250 over +0x86 less +0x84 as s16. Ends in the block that checks the answer.
-Call probe_under(Ptr<GroundContactRecord> record) {
+/// The contact test's resident_80049250 call on the height, +0x86 less +0x84 as s16. Ends in the block that checks
+/// the answer.
+Call pass_height_to_contact_test(Ptr<GroundContactRecord> record) {
     return resident_80049250(record, 0, s16(u16(record->half_86()) - u16(record->half_84())));
 }
 
@@ -33,8 +34,7 @@ Answer set_up_on_first_frame_body() {
         self = a0;
         add_call = a1;
         resources = resource_ptr_table.address;
-        CALL(resident_800519E0(self, part_count, resource_ptr_table[set_up_word], set_up_table_8013B9EC), 0x8011EBBC,
-             2);
+        CALL(resident_800519E0(self, value_5, resource_ptr_table[set_up_word], set_up_table_8013B9EC), 0x8011EBBC, 2);
         if (refused) {
             v0 = 0;
             goto leave;
@@ -58,9 +58,9 @@ Answer set_up_on_first_frame_body() {
             self->half_58() = 0;
             self->half_54() = 0;
             self->half_86() = 160;
-            self->byte_BE() = 0;
+            self->direction_byte_BE() = 0;
             self->contact() = 0;
-            self->turn_code() = 0;
+            self->byte_5F() = 0;
             self->heading() = heading;
         }
         v0 = 1;
@@ -80,7 +80,7 @@ Answer test_ground() {
     ROUTINE(0x8011EC58, 9) {
         frame.open();
         self = a0;
-        if (self->contact() & no_ground_test) goto answer;
+        if (self->contact() & suppresses_test) goto answer;
         BLOCK(0x8011EC7C, 2);
         if (add_offset) {
             BLOCK(0x8011EC84, 4);
@@ -88,7 +88,7 @@ Answer test_ground() {
         }
         JOIN(0x8011EC94, 2);
         CALL(resident_8004766C(self), 0x8011EC9C, 8);
-        CALL(probe_under(self), 0x8011ECBC, 3);
+        CALL(pass_height_to_contact_test(self), 0x8011ECBC, 3);
         if (found != 1) {
             v0 = 0;
             goto leave;
@@ -104,8 +104,8 @@ Answer test_ground() {
     }
 }
 
-/// A whole per-frame routine built around the ground-contact test; its resident_80041768 call takes a1 = 0 with
-/// contact, else 3.
+/// A whole per-frame routine built around the ground-contact test; its resident_80041768 call takes a1 = 3 when no
+/// flag is in its contact flags, else 0.
 Answer ground_contact_frame() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<GroundContactRecord> self{s0};
@@ -121,11 +121,11 @@ Answer ground_contact_frame() {
         CALL(push_if_in_current_zone(self), 0x8011ED18, 2);
         if (!takes_part) goto finish;
         BLOCK(0x8011ED20, 5);
-        if (!(self->contact() & no_ground_test)) {
+        if (!(self->contact() & suppresses_test)) {
             BLOCK(0x8011ED34, 5);
             self->y() += y_offset;
             CALL(resident_8004766C(self), 0x8011ED48, 8);
-            CALL(probe_under(self), 0x8011ED68, 3);
+            CALL(pass_height_to_contact_test(self), 0x8011ED68, 3);
             if (found == 1) {
                 BLOCK(0x8011ED74, 4);
                 self->contact() |= contact_found;
@@ -134,10 +134,10 @@ Answer ground_contact_frame() {
         JOIN(0x8011ED84, 4);
         if (self->contact()) {
             BLOCK(0x8011EDA0, 1);
-            a1 = a1_with_contact;
+            a1 = a1_flagged;
         } else {
             BLOCK(0x8011ED94, 3);
-            a1 = a1_without_contact;
+            a1 = a1_no_flag;
         }
         BLOCK(0x8011EDA4, 2);
         CALL(resident_80041768(self, a1, 4), 0x8011EDAC);
@@ -145,7 +145,7 @@ Answer ground_contact_frame() {
         BLOCK(0x8011EDAC, 2);
         CALL(resident_800518FC(self), 0x8011EDB4, 6);
         self->contact() = 0;
-        self->turn_code() = 0;
+        self->byte_5F() = 0;
         return frame.ret();
     }
 }

@@ -8,16 +8,20 @@ namespace stage_z_growing_follower {
 namespace {
 
 enum Life : u8 { first_run, shown, releasing, ended };
-enum Growth : u8 { adding_parts, growing_last, grown };
-enum Release : u8 { release_step, the_pause };
+enum ShownSubState : u8 { state_0, state_1, state_2 };
+enum ReleasingSubState : u8 { release_step, the_pause };
 
 struct Follower : Actor {
+    FIELD(u8, byte_08, 0x08)  // the index of the part just made + 1
+    FIELD(u8, byte_09, 0x09)  // the same; one less at every release
+    FIELD(s16, pause_counter, 0x40)
+    FIELD(s16, run_counter, 0x42)
     FIELD(u8, part_cursor, 0x46)  // 1 + the index of the part being grown or next to be released; 0 when none is left
 };
 
 constexpr int part_total = 4;
 constexpr u16 full_value = 4096, growth_step = 2048;
-constexpr Table<u8> part_entries{0x8013F238};  // 14 bytes each: parent index, then the offset
+constexpr Table<u8> part_entries{0x8013F238};  // 14 bytes each: halves 0 to 3 go to +0x06 and +0x00 to +0x04
 constexpr u32 part_entry_size = 14;
 constexpr s32 resident_80051B04_a1 = 18, part_made_a0 = 128;
 constexpr int release_a0 = 45, release_a1 = 11, release_a2 = -50;
@@ -26,9 +30,9 @@ constexpr s16 fragment_half_0C = 2048;
 
 // The show condition: the main actor's z at 6441 or more, object_gate_byte clear, bit 0x02 of its +0x177 set and
 // its +0x17E clear of bits 0x640.
-constexpr s16 shown_beyond_z = 6441;
-constexpr u8 tested_bit_177 = 0x02;     // of main_actor's flags_177
-constexpr u16 status_bits_640 = 0x640;  // of main_actor's status
+constexpr s16 least_shown_z = 6441;
+constexpr u8 tested_bit_177 = 0x02;  // of main_actor's flags_177
+constexpr u16 bits_640 = 0x640;      // of main_actor's +0x17E
 
 constexpr Routine make_part{0x8012E340};
 
@@ -55,10 +59,10 @@ Answer make_part_body() {
         BLOCK(0x8012E370, 42);
         {
             const Address entry = part_entries.address + part_entry_size * u32(index);
-            part->parent_index() = Cell<u16>{entry};
-            owner->part(index)->offset_x() = Cell<u16>{entry + 2};
-            owner->part(index)->offset_y() = Cell<u16>{entry + 4};
-            owner->part(index)->offset_z() = Cell<u16>{entry + 6};
+            part->half_06() = Cell<u16>{entry};
+            owner->part(index)->half_00() = Cell<u16>{entry + 2};
+            owner->part(index)->half_02() = Cell<u16>{entry + 4};
+            owner->part(index)->half_04() = Cell<u16>{entry + 6};
             owner->part(index)->angle_08() = 0;
             owner->part(index)->angle_0A() = 0;
             owner->part(index)->angle_0C() = 0;
@@ -68,8 +72,8 @@ Answer make_part_body() {
         }
         CALL(resident_80051B04(owner->part(index), resident_80051B04_a1, index + 1), 0x8012E418, 6);
         index = index + 1;
-        owner->second_part_count() = index;
-        owner->part_count() = index;
+        owner->byte_09() = index;
+        owner->byte_08() = index;
         CALL(resident_80074590(part_made_a0, 0, 0), 0x8012E430, 2);
         goto finish;
     finish:
@@ -86,10 +90,10 @@ bool grow_part() {
     return grown >= full_value;
 }
 
-/// Counts the step, then reads the cursor: true once the part has had two steps for each part before it.
-bool grown_for_next_part() {
-    const s16 steps = ++self->counter();
-    return steps >= 2 * self->part_cursor();
+/// Counts the run: true once the run counter is at least twice the cursor.
+bool count_run() {
+    const s16 runs = ++self->run_counter();
+    return runs >= 2 * self->part_cursor();
 }
 
 /// A step along the record's part words.
@@ -103,14 +107,14 @@ Cell<Ptr<Part>> released_part() { return released->part(); }
 
 Answer growing_follower_behaviour() {
     constexpr Frame frame{48, 16, s0, s1, s2, s3, s4, s5, s6, ra};
-    constexpr Ref<MainActor> leader{s3};
+    constexpr Ref<MainActor> main{s3};
     constexpr Int one{s0}, life{v1}, step{v1}, fragment_count{s4}, fragment{s0};
     constexpr Ref<Piece> fragment_record{v0};
 
     ROUTINE(0x8012E454, 15) {
         frame.open();
         self = a0;
-        leader = main_actor;
+        main = main_actor;
         one = 1;
         life = self->main_state();
         if (life == shown) goto grow;
@@ -118,23 +122,23 @@ Answer growing_follower_behaviour() {
         SELECT(life)
         WHEN(first_run) {
             BLOCK(0x8012E4C8, 5);
-            if (main_actor->z() < shown_beyond_z) goto not_shown;
+            if (main_actor->z() < least_shown_z) goto not_shown;
             BLOCK(0x8012E4DC, 5);
             if (object_gate_byte != 0) goto not_shown;
             BLOCK(0x8012E4F0, 5);
             if (!(main_actor->flags_177() & tested_bit_177)) goto not_shown;
             BLOCK(0x8012E504, 5);
-            if (u16(main_actor->half_17E()) & status_bits_640) goto not_shown;
+            if (u16(main_actor->half_17E()) & bits_640) goto not_shown;
             BLOCK(0x8012E520, 6);
             self->main_state() = shown;
-            self->flags_0B() = 0;
-            self->flags_0D() = 0;
+            self->byte_0B() = 0;
+            self->byte_0D() = 0;
             CALL(make_part(self, 0), 0x8012E538, 7);
             self->part_cursor() = 1;
             self->half_BC() = full_value;
             self->half_BA() = full_value;
             self->half_B8() = full_value;
-            self->counter() = 0;
+            self->run_counter() = 0;
             goto finish;
         not_shown:
             BLOCK(0x8012E518, 2);
@@ -156,14 +160,14 @@ Answer growing_follower_behaviour() {
     grow:
         BLOCK(0x8012E554, 4);
         step = self->state();
-        if (step == adding_parts) {
+        if (step == state_0) {
             BLOCK(0x8012E574, 23);
             if (grow_part()) {
                 BLOCK(0x8012E5D0, 1);
                 self->part(self->part_cursor() - 1)->half_3A() = full_value;
             }
             JOIN(0x8012E5D4, 10);
-            if (grown_for_next_part()) {
+            if (count_run()) {
                 BLOCK(0x8012E5FC, 8);
                 self->part(self->part_cursor() - 1)->half_3A() = full_value;
                 CALL(make_part(self, self->part_cursor()), 0x8012E61C, 8);
@@ -175,7 +179,7 @@ Answer growing_follower_behaviour() {
             goto test_shown;
         }
         BLOCK(0x8012E564, 2);
-        if (step == growing_last) {
+        if (step == state_1) {
             BLOCK(0x8012E644, 23);
             if (grow_part()) {
                 BLOCK(0x8012E6A0, 1);
@@ -187,20 +191,20 @@ Answer growing_follower_behaviour() {
         BLOCK(0x8012E56C, 2);
     test_shown:
         BLOCK(0x8012E6A4, 4);
-        if (main_actor->z() < shown_beyond_z) goto show_fails;
+        if (main_actor->z() < least_shown_z) goto show_fails;
         BLOCK(0x8012E6B4, 5);
         if (object_gate_byte != 0) goto show_fails;
         BLOCK(0x8012E6C8, 5);
         if (!(main_actor->flags_177() & tested_bit_177)) goto show_fails;
         BLOCK(0x8012E6DC, 5);
-        if (u16(main_actor->half_17E()) & status_bits_640) goto show_fails;
+        if (u16(main_actor->half_17E()) & bits_640) goto show_fails;
         BLOCK(0x8012E704, 3);
-        goto follow_leader;
+        goto follow_step;
     show_fails:
         BLOCK(0x8012E6F0, 5);
         self->main_state() = releasing;
         self->state() = release_step;
-        goto follow_leader;
+        goto follow_step;
 
     release:
         BLOCK(0x8012E710, 4);
@@ -209,7 +213,7 @@ Answer growing_follower_behaviour() {
         BLOCK(0x8012E720, 2);
         if (step == the_pause) goto pause;
         BLOCK(0x8012E728, 2);
-        goto follow_leader;
+        goto follow_step;
 
     run_release_step:
         BLOCK(0x8012E730, 3);
@@ -250,34 +254,34 @@ Answer growing_follower_behaviour() {
             at<u32>(top) = released_part();
         }
         --self->part_cursor();
-        --self->second_part_count();
+        --self->byte_09();
         if (self->part_cursor() == 0) {
             BLOCK(0x8012E844, 3);
             self->main_state() = ended;
         } else {
             BLOCK(0x8012E850, 5);
-            self->timer() = release_pause;
+            self->pause_counter() = release_pause;
             ++self->state();
         }
-        goto follow_leader;
+        goto follow_step;
 
     pause:
         BLOCK(0x8012E864, 7);
-        if (--self->timer() == 0) {
+        if (--self->pause_counter() == 0) {
             BLOCK(0x8012E880, 3);
             --self->state();
         }
         JOIN(0x8012E88C, 1);
-    follow_leader:
+    follow_step:
         JOIN(0x8012E890, 19);
-        self->x() = leader->x();
-        self->y() = leader->y();
-        self->z() = leader->z();
-        self->rotation_x() = leader->rotation_x();
-        self->heading() = leader->heading();
-        self->half_58() = leader->half_58();
+        self->x() = main->x();
+        self->y() = main->y();
+        self->z() = main->z();
+        self->half_54() = main->half_54();
+        self->heading() = main->heading();
+        self->half_58() = main->half_58();
         CALL(resident_80051844(self), 0x8012E8DC, 3);
-        self->run_gate() = leader->run_gate();
+        self->byte_01() = main->byte_01();
     finish:
         BLOCK(0x8012E8F0, 10);
         return frame.ret();

@@ -31,11 +31,11 @@ struct HitFlag {
 enum State : u8 { setting_up, live, hit_test, resident_step_only };
 enum CompanionVariant : u8 { companion_variant_0, companion_variant_1 };
 
-constexpr u8 placed_flags = 1, lowest_tested_05 = 2, highest_tested_05 = 3;
+constexpr u8 active_flag = 1, lowest_tested_05 = 2, highest_tested_05 = 3;
 constexpr int set_up_a1 = 12, set_up_a2 = 91;
 constexpr u16 step_58 = 0x200, step_32 = 0x20;
 constexpr s32 call_80027144_a2 = 2048, call_80027144_a3 = 24;
-constexpr int call_code = 131, call_a1 = 8;
+constexpr int call_80074590_a0 = 131, call_80074590_a1 = 8;
 
 constexpr Ref<HitFlagObject> self{s0};
 constexpr Int answer{v0};
@@ -43,19 +43,19 @@ constexpr Int answer{v0};
 /// Its record once its set-up call has answered 0: the extents are read back as they are stored, for the difference of
 /// +0x86 and +0x84.
 void prepare() {
-    self->flags() = placed_flags;
+    self->flags() = active_flag;
     self->half_80() = 64;
     self->half_86() = 128;
-    const s16 height = self->half_86();
+    const s16 half_86_read = self->half_86();
     self->half_84() = 128;
-    const s16 offset = self->half_84();
+    const s16 half_84_read = self->half_84();
     self->half_82() = 128;
     const u8 life = self->main_state();
     self->byte_29() = 0;
     self->half_54() = 0;
     self->half_58() = 0;
     self->main_state() = life + 1;
-    a0 = self, a1 = height - offset, a2 = 0, a3 = 0;
+    a0 = self, a1 = half_86_read - half_84_read, a2 = 0, a3 = 0;
 }
 
 Answer behave() {
@@ -111,16 +111,16 @@ Answer behave() {
             self->value_58() = self->value_58() + step_58;
             self->y() = u16(self->y()) + step_32;
             CALL(resident_8004766C(self), 0x801202C8, 8);
-            // The depth is taken to a halfword here, unlike the set-up's.
+            // The difference is taken to a halfword here, unlike the set-up's.
             CALL(resident_80049250(self, 0, s16(stage_objects::half_86_less_84(self))), 0x801202E8, 2);
             if (!answer) goto live_step;
             BLOCK(0x801202F0, 11);
-            if (Ptr<Actor> counter = self->variant_0_companion()) ++counter->byte_5E();
+            if (Ptr<Actor> companion_0 = self->variant_0_companion()) ++companion_0->byte_5E();
             CALL(resident_80027144(self->link()->word_40(), self->position(), call_80027144_a2, call_80027144_a3),
                  0x8012031C, 11);
             self->main_state() = resident_step_only;
             progress_800BF9BA = progress_800BF9BA | HitFlag::hit;
-            CALL(resident_80074590(call_code, call_a1, 0), 0x80120348);
+            CALL(resident_80074590(call_80074590_a0, call_80074590_a1, 0), 0x80120348);
         }
         WHEN(live) {
         live_step:
