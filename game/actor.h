@@ -75,6 +75,7 @@ struct Actor : Record {
     FIELD(u8, activity_byte, 0x01)  // stage B's fixed-placement actor
     FIELD(u8, display_flag, 0x01)   // stage I's objects
     FIELD(u8, flag_01, 0x01)        // stage R's four-variant actor: its flag, which a companion copies from its parent
+    FIELD(u8, request_flag, 0x01)   // stage Z's phased sequences: the request flag, nonzero calls resident_800518FC
     FIELD(u8, kind, 0x02)           // the key of the contact walks
     FIELD(u8, variant, 0x03)
     FIELD(u8, byte_03, 0x03)              // where a stage gives it no role
@@ -192,6 +193,7 @@ struct Actor : Record {
     FIELD(s16, step_timer, 0x40)    // stage D's attachment state machines: the step timer
     FIELD(s16, counter, 0x42)
     FIELD(s16, value_index, 0x42)  // stage G's object sequence: the index k into its value table
+    FIELD(s16, half_42, 0x42)      // where its role is not known
     FIELD(s16, speed, 0x44)
     FIELD(s16, half_44, 0x44)          // where its role is not known
     NESTED(ShortVector, motion, 0x48)  // a direction that `speed` scales, or a velocity

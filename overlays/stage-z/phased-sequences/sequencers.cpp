@@ -13,7 +13,7 @@ enum Phase : u8 { phase_0, phase_1, phase_2 };
 /// Sub-states of phases 1 and 2.
 enum SubState : u8 { waiting, playing };
 /// Which sequence of phase 2 is playing, in `step`.
-enum Repeat : u8 { first_sequence, second_sequence };
+enum RunningSequence : u8 { first_sequence, second_sequence };
 
 constexpr u8 trigger = 3, counter_cue = 4;
 
@@ -142,7 +142,7 @@ Answer first_sequencer() {
             CALL(resident_800518FC(self), 0x801173E0);
         }
         BLOCK(0x801173E0, 2);
-        self->byte_2B() = 0;
+        self->flag_byte() = 0;
     out:
         BLOCK(0x801173F0, 5);
         return frame.ret();
@@ -214,7 +214,7 @@ Answer second_sequencer() {
             PASS(0x801176FC, 2, sub_state != playing && sub_state != waiting);
             if (sub_state == waiting) {
                 BLOCK(0x80117704, 4);
-                if (self->byte_2B() == trigger) {
+                if (self->flag_byte() == trigger) {
                     BLOCK(0x80117714, 3);
                     CALL(resident_80042354(1, 1), 0x80117720, 4);
                     CALL(start_sequence_table(self, common_table_800A3D40), 0x80117730, 6);
@@ -231,7 +231,7 @@ Answer second_sequencer() {
                     PASS(0x80117770, 2, sequence != second_sequence && sequence != first_sequence);
                     if (sequence == first_sequence) {
                         BLOCK(0x80117778, 5);
-                        self->code_byte() = 12;
+                        self->byte_7A() = 12;
                         CALL(start_sequence_table(self, 0x8013D2B4), 0x8011778C, 5);
                         self->sequence_status() = sequence_status_2;
                         ++self->step();
@@ -246,12 +246,12 @@ Answer second_sequencer() {
         }
     end_of_run:
         BLOCK(0x801177AC, 4);
-        if (self->byte_01()) {
+        if (self->request_flag()) {
             BLOCK(0x801177BC, 2);
             CALL(resident_800518FC(self), 0x801177C4);
         }
         BLOCK(0x801177C4, 2);
-        self->byte_2B() = 0;
+        self->flag_byte() = 0;
     out:
         BLOCK(0x801177D4, 6);
         return frame.ret();
@@ -323,7 +323,7 @@ Answer third_sequencer() {
             PASS(0x80117BD4, 2, sub_state != playing && sub_state != waiting);
             if (sub_state == waiting) {
                 BLOCK(0x80117BDC, 4);
-                if (self->byte_2B() == trigger) {
+                if (self->flag_byte() == trigger) {
                     BLOCK(0x80117BEC, 2);
                     CALL(resident_80042354(1, 1), 0x80117BF4, 4);
                     CALL(start_sequence_table(self, common_table_800A3D40), 0x80117C04, 6);
@@ -341,7 +341,7 @@ Answer third_sequencer() {
                     PASS(0x80117C4C, 2, sequence != second_sequence && sequence != first_sequence);
                     if (sequence == first_sequence) {
                         BLOCK(0x80117C54, 5);
-                        self->code_byte() = 13;
+                        self->byte_7A() = 13;
                         CALL(start_sequence_table(self, 0x8013D35C), 0x80117C68, 5);
                         self->sequence_status() = sequence_status_2;
                         ++self->step();
@@ -354,12 +354,12 @@ Answer third_sequencer() {
         }
     end_of_run:
         JOIN(0x80117C80, 4);
-        if (self->byte_01()) {
+        if (self->request_flag()) {
             BLOCK(0x80117C90, 2);
             CALL(resident_800518FC(self), 0x80117C98);
         }
         BLOCK(0x80117C98, 2);
-        self->byte_2B() = 0;
+        self->flag_byte() = 0;
     out:
         BLOCK(0x80117CA8, 7);
         return frame.ret();

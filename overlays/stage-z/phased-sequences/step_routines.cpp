@@ -5,7 +5,7 @@
 namespace stage_z::phased_sequences {
 namespace {
 
-/// The timer: counted up by the burst; spawn_or_end_child tests it against 0.
+/// The timer: counted up by the burst; spawn_or_set_child_state tests it against 0.
 struct Stepped : Actor {
     FIELD(u16, timer_72, 0x72)
 };
@@ -38,7 +38,7 @@ Answer count_down_after_bits() {
                 return leave(return_alone);
             }
             JOIN(0x8011A628, 6);
-            self->timer() = 30;
+            self->countdown() = 30;
             self->step_byte() = 1;
             return leave(end_returning_0);
         }
@@ -49,14 +49,14 @@ Answer count_down_after_bits() {
             return leave(return_alone);
         }
         BLOCK(0x8011A640, 7);
-        if (--self->timer() != 0) return leave(end_returning_0);
+        if (--self->countdown() != 0) return leave(end_returning_0);
         BLOCK(0x8011A65C, 4);
         progress_800BF9C6 = 8;
         return ret(1);
     }
 }
 
-/// How many records a burst asks for: it grows with the timer.
+/// The bound of a burst: (timer as s16 >> 2) + 1.
 s32 burst_size(Ptr<Stepped> self) { return (s16(self->timer_72()) >> 2) + 1; }
 
 /// (actor): a burst of resident_800310F4 calls on every second call, growing with the timer, then a wait.
@@ -64,7 +64,7 @@ Answer burst_then_wait() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<Stepped> self{s1};
     constexpr Int step{v1}, count{s0};
-    constexpr int record_0x608 = 0x608, burst_calls = 35, wait_calls = 61;
+    constexpr int value_0x608 = 0x608, burst_calls = 35, wait_calls = 61;
 
     STORES(0x8011A67C, 0x8011A684, 0x8011A688, 0x8011A6C8, 0x8011A6D0, 0x8011A71C, 0x8011A74C, 0x8011A768, 0x8011A774,
            0x8011A784);
@@ -99,7 +99,7 @@ Answer burst_then_wait() {
                 BLOCK(0x8011A6F8, 1);
                 do {
                     JOIN(0x8011A6FC, 2);
-                    CALL(resident_800310F4(record_0x608, -20), 0x8011A704, 3);
+                    CALL(resident_800310F4(value_0x608, -20), 0x8011A704, 3);
                     if (v0 != 0) {
                         BLOCK(0x8011A710, 4);
                         actor_presets::raise_spawn_flags_top_bit(Ptr<Actor>(v0));
@@ -122,20 +122,20 @@ Answer burst_then_wait() {
     }
 }
 
-/// (actor): clears scratch_1F800233 and the counter, and goes on to the next sub-state.
+/// (actor): clears scratch_1F800233 and its half +0x42, and goes on to the next sub-state.
 Answer next_sub_state() {
     constexpr Ref<Actor> self{a0};
 
     STORES(0x8011A7B8, 0x8011A7C0, 0x8011A7C8);
     ROUTINE(0x8011A7B4, 8) {
         scratch_1F800233 = 0;
-        self->counter() = 0;
+        self->half_42() = 0;
         ++self->sub_state();
         return ret(1);
     }
 }
 
-/// (actor): creates a record once it can, then on every call gives it the heading -view_heading (12 bits).
+/// (actor): creates a record once it can, then on every call gives it the heading (0 - scratch_1F8000F2) & 0xFFF.
 Answer create_record() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<Stepped> self{s0};
@@ -163,14 +163,14 @@ Answer create_record() {
             created->half_60() = 0x60;
             created->half_62() = 0x30;
             created->byte_5E() = 1;
-            created->turn_code() |= 1;
+            created->byte_5F() |= 1;
             self->step_byte() = 1;
             v0 = 0;
             goto out;
         }
         WHEN(1) {
             BLOCK(0x8011A860, 8);
-            self->spawned_object()->heading() = (0 - u16(view_heading)) & 0xFFF;
+            self->spawned_object()->heading() = (0 - u16(scratch_1F8000F2)) & 0xFFF;
             v0 = 1;
             goto out;
         }
@@ -200,7 +200,7 @@ Answer spawn_three_children() {
 }
 
 /// (actor): while the timer is 0 it spawns a child; later it sets the child's main state to 3.
-Answer spawn_or_end_child() {
+Answer spawn_or_set_child_state() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<Stepped> self{s0};
     constexpr Ref<Actor> child{v1};
@@ -218,7 +218,7 @@ Answer spawn_or_end_child() {
             child = self->spawned_object();
             if (child) {
                 BLOCK(0x8011A918, 1);
-                child->main_state() = Life::ending;
+                child->main_state() = Life::state_3;
             }
         }
         JOIN(0x8011A91C, 5);
@@ -228,7 +228,7 @@ Answer spawn_or_end_child() {
 }
 
 /// (actor): sets its byte +0x7A to 16 or 13, by whether progress_800BFB28 is set, and answers 1.
-Answer choose_code_byte() {
+Answer choose_byte_7A() {
     constexpr Ref<Actor> self{a0};
     constexpr Int choice{v1};
 
@@ -242,7 +242,7 @@ Answer choose_code_byte() {
             choice = 13;
         }
         JOIN(0x8011A950, 3);
-        self->code_byte() = choice;
+        self->byte_7A() = choice;
         return ret(1);
     }
 }
@@ -255,5 +255,5 @@ BODY(stage_z, func_8011A678, stage_z::phased_sequences::burst_then_wait());
 BODY(stage_z, func_8011A7B4, stage_z::phased_sequences::next_sub_state());
 BODY(stage_z, func_8011A7D4, stage_z::phased_sequences::create_record());
 BODY(stage_z, func_8011A894, stage_z::phased_sequences::spawn_three_children());
-BODY(stage_z, func_8011A8D8, stage_z::phased_sequences::spawn_or_end_child());
-BODY(stage_z, func_8011A930, stage_z::phased_sequences::choose_code_byte());
+BODY(stage_z, func_8011A8D8, stage_z::phased_sequences::spawn_or_set_child_state());
+BODY(stage_z, func_8011A930, stage_z::phased_sequences::choose_byte_7A());

@@ -30,7 +30,7 @@ Answer play_two_stages() {
                 counter = self->step();
                 if (counter == first_started) {
                     BLOCK(0x8011793C, 5);
-                    self->code_byte() = 12;
+                    self->byte_7A() = 12;
                     CALL(start_sequence_table(self, 0x8013D2B4), 0x80117950, 6);
                     self->sequence_status() = sequence_status_2;
                     ++self->step();
@@ -52,7 +52,7 @@ Answer play_two_stages() {
         v0 = trigger;
         if (sub_state == waiting) {
             BLOCK(0x801178C4, 4);
-            if (self->byte_2B() != trigger) goto out;
+            if (self->flag_byte() != trigger) goto out;
             BLOCK(0x801178D4, 3);
             CALL(resident_80042354(1, 1), 0x801178E0, 4);
             CALL(start_sequence_table(self, common_table_800A3D40), 0x801178F0, 7);

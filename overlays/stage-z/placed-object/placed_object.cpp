@@ -1,4 +1,4 @@
-// An object that another object spawns and that stands at a fixed place of the area when its variant is 0.
+// An object that another object spawns and that stands at a fixed place of the area when its byte +0x03 is 0.
 #include "game/compare_tree.h"
 #include "game/game.h"
 
@@ -9,7 +9,7 @@ struct PlacedObject : Actor {
 };
 
 constexpr Routine placed_object_behaviour{0x801297EC};
-constexpr u8 variant_after_set_up = 2;
+constexpr u8 byte_03_after_set_up = 2;
 constexpr u8 byte_2A_value = 4;
 constexpr s32 place_x = 0x35200000, place_y = s32(0xCEC80000), place_z = 0x35E80000;  // 13600, -12600, 13800
 
@@ -21,27 +21,27 @@ void place(Ptr<PlacedObject> object) {
     object->fine_z() = place_z;
 }
 
-/// (parent, variant): answers the new object, or 0 when no record is free. Stage E's copy gives its own object's
-/// behaviour routine.
+/// (parent, value of byte +0x03): answers the new object, or 0 when no record is free. Stage E's copy gives its own
+/// object's behaviour routine.
 Answer spawn_placed_object(Routine behaviour) {
     constexpr Frame frame{32, 16, s1, s0, ra};
     constexpr Ref<Actor> parent{s1};
-    constexpr Var<u8> variant{s0};
+    constexpr Var<u8> byte_03{s0};
     constexpr Ref<PlacedObject> child{v0};
 
     ROUTINE(0x80129924, 11) {
         frame.open();
         parent = a0;
-        variant = a1;
+        byte_03 = a1;
         CALL(resident_actor_alloc(0, 1, 4, 31), 0x80129950, 2);
         if (child) {
             BLOCK(0x80129958, 11);
             const u8 spawn_flags = child->spawn_flags();
             child->behaviour() = behaviour;
-            child->variant() = variant;
+            child->byte_03() = byte_03;
             child->half_58() = 0;
             child->heading() = 0;
-            child->rotation_x() = 0;
+            child->half_54() = 0;
             child->parent() = parent;
             child->spawn_flags() = spawn_flags | 0x80;
             goto done;
@@ -57,7 +57,7 @@ Answer spawn_placed_object(Routine behaviour) {
 Answer placed_object_behaviour_body() {
     constexpr Frame frame{24, 16, ra};
     constexpr Ref<PlacedObject> self{a0};
-    constexpr Int life{v1}, variant{v0};
+    constexpr Int life{v1}, byte_03{v0};
 
     ROUTINE(0x801297EC, 6) {
         frame.open();
@@ -72,22 +72,22 @@ Answer placed_object_behaviour_body() {
         SELECT(life)
         WHEN(Life::set_up) {
             BLOCK(0x80129830, 11);
-            variant = self->variant();
+            byte_03 = self->byte_03();
             self->byte_08() = 0;
             self->byte_09() = 0;
-            self->flags() = ActorFlag::active;
+            self->flags() = ActorFlag::bit_0x01;
             self->flags_0B() = 0;
             self->byte_5E() = 0;
             self->byte_29() = 0;
             self->main_state() = life + 1;
-            if (variant == 0) {
+            if (byte_03 == 0) {
                 BLOCK(0x8012985C, 16);
                 place(self);
             }
             JOIN(0x8012989C, 5);
-            variant = self->variant();
-            self->variant() = variant_after_set_up;
-            self->half_60() = variant;  // in the call's delay slot
+            byte_03 = self->byte_03();
+            self->byte_03() = byte_03_after_set_up;
+            self->half_60() = byte_03;  // in the call's delay slot
             CALL(resident_800517F8(self), 0x801298B0, 2);
         }
         WHEN(Life::state_2, Life::ending) {

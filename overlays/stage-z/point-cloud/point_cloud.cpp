@@ -12,12 +12,12 @@ struct CloudObject : Record {
     FIELD(u16, y, 0x2E)
     FIELD(u16, z, 0x30)
     FIELD(s16, half_32, 0x32)  // a0 of every resident_800317CC call
-    FIELD(s32, spread, 0x50)   // the unit of the radius and of the height
+    FIELD(s32, spread, 0x50)   // the spread unit W
     FIELD(u32, seed, 0x54)
 };
 
 constexpr FrameTable entry_a{0x80140004}, entry_b{0x80140010};
-constexpr s32 points = 22, radius_units = 3, scale_shift = 8, turn_shift = 12;
+constexpr s32 points = 22, m_addend = 3, scale_shift = 8, turn_shift = 12;
 
 constexpr LocalRecord<ShortVector> point{24};
 constexpr LocalTable<u32> image_words{40};   // entry B's word, then entry A's
@@ -33,7 +33,7 @@ s32 next_number() {
     return generator;
 }
 
-/// 63 to 190, in 1/256.
+/// 63 to 190.
 s32 next_size() { return (next_number() & 0x7F) + 63; }
 
 /// The pass's image entry: its block address is read before its word.
@@ -41,7 +41,7 @@ Call draw_chosen_image() {
     const s32 which = pass & 1;
     const u32 block = image_frames[which];
     const u32 entry_word = image_words[which];
-    return draw_image(block, entry_word, a2, scale_word_88.address);
+    return draw_image(block, entry_word, a2, draw_scale_y.address);
 }
 
 Answer draw_point_cloud() {
@@ -64,7 +64,7 @@ Answer draw_point_cloud() {
             angle = next_number();
             size_x = next_size();
             size_y = next_size();
-            radius = radius + radius_units;
+            radius = radius + m_addend;
             spread = self->spread();
             radius = mul(radius, spread);
             point_param = (next_number() & 0x3FF) - 512;
@@ -80,12 +80,12 @@ Answer draw_point_cloud() {
             if (refused == 0) {
                 BLOCK(0x80139D7C, 28);
                 {
-                    const s32 scale = scale_word_84;
-                    parameter_word_90 = point_param;
-                    scale_word_88 = mul(scale, size_y) >> scale_shift;
+                    const s32 scale = draw_scale_x;
+                    draw_param = point_param;
+                    draw_scale_y = mul(scale, size_y) >> scale_shift;
                     a2 = mul(scale, size_x);
                 }
-                scale_word_84 = s32(a2) >> scale_shift;
+                draw_scale_x = s32(a2) >> scale_shift;
                 CALL(draw_chosen_image(), 0x80139DEC);
             }
             BLOCK(0x80139DEC, 4);

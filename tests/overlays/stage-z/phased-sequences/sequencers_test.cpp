@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0);
 constexpr Place life = self.u8(4), phase = self.u8(5), sub_state = self.u8(6), second_sub_state = self.u8(7),
-                byte_2B = self.u8(0x2B), status = self.u8(0x70), byte_01 = self.u8(1);
+                flag_byte = self.u8(0x2B), status = self.u8(0x70), request_flag = self.u8(1);
 constexpr Place counter = mem.u8(0x800BFA15), signal = mem.u8(0x800BF9EB), progress_800BF929 = mem.u8(0x800BF929);
 constexpr Address resident_8007778C = 0x8007778C, resident_800519E0 = 0x800519E0,
                   resident_object_set_state_table = 0x80040CDC, resident_80041718 = 0x80041718,
@@ -52,7 +52,8 @@ TEST(PhasedSequences, SetUpAndIdle) {
                   fill(self, 0x100, 0xEE) + Values{{life, 0}, {signal, 7}, {progress_800BF929, 0}},
                   {},
                   set_up,
-                  only(placed + Values{{phase, 0}, {signal, clears_signal ? 0 : 7}, {self.u8(0x29), 0}, {byte_2B, 0}})},
+                  only(placed
+                       + Values{{phase, 0}, {signal, clears_signal ? 0 : 7}, {self.u8(0x29), 0}, {flag_byte, 0}})},
                  {"with progress_800BF929 set", {{life, 0}, {progress_800BF929, 1}}, {}, set_up, {placed, {phase, 2}}},
                  {.name = "reads progress_800BF929 once",
                   .given = {{life, 0}, {progress_800BF929, 1}},
@@ -69,7 +70,7 @@ TEST(PhasedSequences, PhaseOne) {
     for (const Variant& v : {first, second, third}) {
         SCOPED_TRACE(v.entry);
         const bool counts = v.entry != first.entry;
-        const Values running{{life, 1}, {phase, 1}, {byte_2B, 3}};
+        const Values running{{life, 1}, {phase, 1}, {flag_byte, 3}};
         const Calls tail =
             counts ? Calls{{resident_8004190C, self}} : Calls{{resident_8004190C, self}, {resident_8007778C, self}};
         play(scene_of(v), {
@@ -77,70 +78,74 @@ TEST(PhasedSequences, PhaseOne) {
                                running + Values{counter, 3},
                                {},
                                {{resident_8007778C, self}, tail},
-                               only({byte_2B, 0})},
+                               only({flag_byte, 0})},
                               {"the counter past 4",
                                running + Values{counter, 5},
                                {},
                                {{resident_8007778C, self}, tail},
-                               only({byte_2B, 0})},
+                               only({flag_byte, 0})},
                               {"starts",
                                running + Values{{counter, 4}, {second_sub_state, 6}, {signal, 9}},
                                {},
                                {{resident_8007778C, self}, {resident_80040D68, self, v.one_shot_table}, tail},
                                only({{status, 2},
                                      {sub_state, 1},
-                                     {byte_2B, 0},
+                                     {flag_byte, 0},
                                      {second_sub_state, counts ? 6 : 0},
                                      {signal, counts ? 9 : 0}})},
                               {"playing",
                                running + Values{{sub_state, 1}, {status, 254}},
                                {},
                                {{resident_8007778C, self}, {resident_80041098, self}, tail},
-                               only({byte_2B, 0})},
+                               only({flag_byte, 0})},
                               {"ended",
                                running + Values{{sub_state, 1}, {status, 255}, {counter, 255}},
                                {},
                                {{resident_8007778C, self}, {resident_80041098, self}, tail},
-                               only({{life, 3}, {byte_2B, 0}, {counter, counts ? 0 : 255}})},
+                               only({{life, 3}, {flag_byte, 0}, {counter, counts ? 0 : 255}})},
                               {"a sub-state past them",
                                running + Values{sub_state, 2},
                                {},
                                {{resident_8007778C, self}, tail},
-                               only({byte_2B, 0})},
+                               only({flag_byte, 0})},
                           });
     }
 }
 
 TEST(PhasedSequences, PhaseZeroAndTheEndOfARun) {
-    const Values phase_0{{life, 1}, {phase, 0}, {byte_2B, 3}};
+    const Values phase_0{{life, 1}, {phase, 0}, {flag_byte, 3}};
     for (const Variant& v : {second, third}) {
         play(scene_of(v),
              {
-                 {"phase 0", phase_0, {}, {{resident_8007778C, self}, {run_motion_sequence, self}}, only({byte_2B, 0})},
-                 {"byte +1 set",
-                  phase_0 + Values{byte_01, 1},
+                 {"phase 0",
+                  phase_0,
+                  {},
+                  {{resident_8007778C, self}, {run_motion_sequence, self}},
+                  only({flag_byte, 0})},
+                 {"the request flag set",
+                  phase_0 + Values{request_flag, 1},
                   {},
                   {etc, {run_motion_sequence, self}, {resident_800518FC, self}},
-                  only({byte_2B, 0})},
-                 {"no phase", {{life, 1}, {phase, 3}}, {}, {{resident_8007778C, self}}, only({byte_2B, 0})},
+                  only({flag_byte, 0})},
+                 {"no phase", {{life, 1}, {phase, 3}}, {}, {{resident_8007778C, self}}, only({flag_byte, 0})},
              });
     }
     play(scene_of(first), {
                               {"phase 0, resident_8007778C answers 0",
-                               phase_0 + Values{byte_01, 1},
+                               phase_0 + Values{request_flag, 1},
                                {resident_8007778C, 0},
                                {{resident_8007778C, self}, {run_motion_sequence, self}, {resident_8007778C, self}},
-                               only({byte_2B, 0})},
+                               only({flag_byte, 0})},
                               {"resident_8007778C answers 1 the second time",
                                phase_0,
                                {resident_8007778C, {0, 1}},
                                {etc, {resident_8007778C, self}, {resident_800518FC, self}},
-                               only({byte_2B, 0})},
+                               only({flag_byte, 0})},
                               {"no repeating phase",
-                               {{life, 1}, {phase, 2}, {byte_2B, 3}},
+                               {{life, 1}, {phase, 2}, {flag_byte, 3}},
                                {},
                                {{resident_8007778C, self}, {resident_8007778C, self}},
-                               only({byte_2B, 0})},
+                               only({flag_byte, 0})},
                           });
 }
 
@@ -156,10 +161,10 @@ TEST(PhasedSequences, RepeatOnTheTrigger) {
              {
                  {"waiting", repeating, {}, {{resident_8007778C, self}}, only()},
                  {"triggered",
-                  repeating + Values{{byte_2B, 3}, {second_sub_state, 5}},
+                  repeating + Values{{flag_byte, 3}, {second_sub_state, 5}},
                   {},
                   {{resident_8007778C, self}, {resident_80042354, 1, 1}, {resident_80040D68, self, 0x800A3D40}},
-                  only({{status, 2}, {second_sub_state, 0}, {sub_state, 1}, {byte_2B, 0}})},
+                  only({{status, 2}, {second_sub_state, 0}, {sub_state, 1}, {flag_byte, 0}})},
                  {"the first playing",
                   repeating + Values{{sub_state, 1}, {status, 2}},
                   {},

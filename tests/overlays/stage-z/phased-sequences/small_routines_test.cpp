@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0);
 constexpr Place sub_state = self.u8(6), second_stage_counter = self.u8(7), status = self.u8(0x70),
-                byte_2B = self.u8(0x2B);
+                flag_byte = self.u8(0x2B);
 constexpr Address resident_80040D68 = 0x80040D68, resident_80041098 = 0x80041098, resident_80042354 = 0x80042354;
 
 TEST(CodeValues, MapsEachBitToItsValue) {
@@ -29,9 +29,9 @@ TEST(CodeValues, MapsEachBitToItsValue) {
 TEST(TwoStageSequence, PlaysBothOnATrigger) {
     play({"stage-z-01", 0x80117894, {self}},
          {
-             {"waiting", {byte_2B, 2}, {}, {}, only(), 3},
+             {"waiting", {flag_byte, 2}, {}, {}, only(), 3},
              {"triggered",
-              {{byte_2B, 3}, {second_stage_counter, 4}},
+              {{flag_byte, 3}, {second_stage_counter, 4}},
               {},
               {{resident_80042354, 1, 1}, {resident_80040D68, self, 0x800A3D40}},
               only({{status, 2}, {second_stage_counter, 0}, {sub_state, 1}}),

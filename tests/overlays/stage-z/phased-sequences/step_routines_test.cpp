@@ -66,7 +66,7 @@ TEST(StepRoutines, OneCallSteps) {
              {"spawns", {}, {spawn_prop_variant_17, other}, {{spawn_prop_variant_17, self}}, only({created, other}), 1},
              {"no child", {}, {spawn_prop_variant_17, 0}, {{spawn_prop_variant_17, self}}, only({created, 0}), 1},
              {"main state 3 to the child", {{timer_72, 2}, {created, other}}, {}, {}, only({other.u8(4), 3}), 1},
-             {"nothing to end", {timer_72, 2}, {}, {}, only(), 1},
+             {"no child to set", {timer_72, 2}, {}, {}, only(), 1},
          });
     play({"stage-z-01", 0x8011A930, {self}},
          {

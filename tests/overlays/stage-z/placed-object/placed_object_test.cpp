@@ -36,7 +36,7 @@ TEST(PlacedObject, SpawnerLinksTheChild) {
     play_spawner("stage-e-12", 0x8012B654, 0x8012B464);
 }
 
-TEST(PlacedObject, StageEsCopyKeepsTheVariant) {
+TEST(PlacedObject, StageEsCopyKeepsByte03) {
     play({"stage-e-12", 0x8012B654, {parent, 1}},
          {{.name = "spawned",
            .answers = {resident_actor_alloc, self},
@@ -56,11 +56,11 @@ TEST(PlacedObject, SetsUpAtItsPlace) {
     const Values set_up{{self.u8(8), 0},    {self.u8(9), 0},    {self.u8(0), 1}, {self.u8(0xB), 0},
                         {self.u8(0x5E), 0}, {self.u8(0x29), 0}, {life, 1}};
     play({"stage-z-01", 0x801297EC, {self}, {fill(self, 0xC0, 0xEE), {life, 0}}},
-         {{.name = "variant 0",
+         {{.name = "byte +0x03 at 0",
            .given = {self.u8(3), 0},
            .calls = {{resident_800517F8, self, 1, with({self.u16(0x60), 0})}},
            .stores = {set_up, placement, {self.u8(3), 2}, {self.u16(0x60), 0}}},
-          {.name = "variant 5",
+          {.name = "byte +0x03 at 5",
            .given = {self.u8(3), 5},
            .calls = {{resident_800517F8, self, 1}},
            .stores = {set_up, {self.u8(3), 2}, {self.u16(0x60), 5}}}});

@@ -54,7 +54,7 @@ TEST(PointCloud, DrawsAcceptedPointsWithTheImageOfTheirPass) {
 // A spread of 10 with cosine 2048 and sine -2048: pass 0 (m 3, r1 1) lies 15 across, 90 down and 15 back
 // from the base point, pass 1 (m 5, r1 11) 25 across, 10 up and 25 back. Even passes draw the image at
 // 0x80140010, odd ones the image at 0x80140004, and a2 is the size product before its shift. Pass 1 scales
-// from the 94 that pass 0 left in scale_word_84, as the stub projection writes none.
+// from the 94 that pass 0 left in draw_scale_x, as the stub projection writes none.
 TEST(PointCloud, PlacesEachPointFromItsPass) {
     constexpr Address resident_cos = 0x80083F50, resident_sin = 0x80083E80;
     play({"stage-z-01", 0x80139C0C, {self}, still + Values{{self.s32(0x50), 10}}, {resident_800317CC, {0, 0, 1}}},
