@@ -246,7 +246,7 @@ Answer second_sequencer() {
         }
     end_of_run:
         BLOCK(0x801177AC, 4);
-        if (self->request_flag()) {
+        if (self->request_flag_01()) {
             BLOCK(0x801177BC, 2);
             CALL(resident_800518FC(self), 0x801177C4);
         }
@@ -354,7 +354,7 @@ Answer third_sequencer() {
         }
     end_of_run:
         JOIN(0x80117C80, 4);
-        if (self->request_flag()) {
+        if (self->request_flag_01()) {
             BLOCK(0x80117C90, 2);
             CALL(resident_800518FC(self), 0x80117C98);
         }
