@@ -102,6 +102,7 @@ struct Actor : Record {
     FIELD(u8, sub_record_count, 0x09)     // stage K's area-entry set-up: the sub-records linked from +0xC0
     FIELD(u8, linked_record_count, 0x09)  // stage K's jump: the count of linked records
     FIELD(u8, part_count_copy, 0x09)      // stage A's multi-part and part-built objects: the copy of the part count
+    FIELD(u8, linked_part_count, 0x09)    // the number of part records linked from +0xC0
     FIELD(u8, flags_0B, 0x0B)             // a flag byte, which the set-ups write
     FIELD(u8, byte_0B, 0x0B)              // where its role is not known
     FIELD(u8, contact_class, 0x0C)        // stage F's object contact: the contact class

@@ -32,8 +32,8 @@ struct TableFramedEffect : ClearedWordsEffect {
 
 /// An effect drawn at a scale of two factors of its own, its step counter giving the drawing parameter.
 struct ScaledEffect : StageEffect {
-    FIELD(s16, scale_factor_48, 0x48)  // scales the x of the draw scale; 384 from the set-up
-    FIELD(s16, scale_factor_4A, 0x4A)  // scales its y
+    FIELD(s16, scale_factor_48, 0x48)  // times the base into 0x1F800084; 384 from the set-up
+    FIELD(s16, scale_factor_4A, 0x4A)  // times the base into 0x1F800088
 };
 
 /// A model drawn in four passes.
@@ -45,7 +45,7 @@ struct FourPassModelEffect : StageEffect {
 /// Two models that stand at a parent's x and z and a height of their own, with a half at +0x50 that steps down from
 /// 4096.
 /// The second is drawn at `rotation`, the first at rotation's x and y and an angle of its own. The falling object makes
-/// one and tilts it to the ground that its probes found.
+/// one and gives it the probe readings taken around it.
 struct FollowingModelEffect : StageEffect {
     FIELD(u8, byte_2A, 0x2A)
     FIELD(s16, first_model_angle, 0x32)  // the first model's third angle, where other kinds keep depth_bias

@@ -5,7 +5,7 @@ using namespace handler_group;
 
 namespace {
 
-constexpr int turn_speed = 128;
+constexpr int turn_step_size = 128;
 
 // Where a kind keeps the step of its turn.
 constexpr int usual_step_field = 0x4E, watcher_step_field = 0x50;
@@ -25,11 +25,11 @@ Answer step_half_turn(int step_field) {
             BLOCK(0x80134838, 4);
             if (self->facing_flag()) {
                 BLOCK(0x80134848, 4);
-                self->cell_at<s16>(step_field) = -turn_speed;
+                self->cell_at<s16>(step_field) = -turn_step_size;
                 target = self->heading() - half_turn;
             } else {
                 BLOCK(0x80134858, 4);
-                self->cell_at<s16>(step_field) = turn_speed;
+                self->cell_at<s16>(step_field) = turn_step_size;
                 target = self->heading() + half_turn;
             }
             JOIN(0x80134868, 5);

@@ -8,7 +8,7 @@ namespace {
 
 enum KnockDownStep { hit_set_up, falling, sinking, climbing, recovering, knock_down_step_count };
 
-constexpr int knock_down_code = 132, one_shot_code = 133, flight_code = 134;
+constexpr int hit_cue = 132, one_shot_code = 133, launch_cue = 134;
 constexpr int fall_speed_step = 256, sink_speed_step = 384, fall_speed_limit = 6144, airborne_drop = 8,
               floor_tolerance = 320;
 constexpr int airborne_end_speed = 0x800, grace_time = 20;
@@ -39,13 +39,13 @@ Answer cancel_turn() {
 }
 
 /// Sub-state 0, the hit: passes when it is above its ground level (y < the floor height).
-Answer first_frame() {
+Answer take_hit() {
     constexpr Int hit{v1};
 
     SECTION(0x801340A4) {
         if (self->effect_gate()) {
             BLOCK(0x801340A4, 3);
-            CALL(resident_80074590(knock_down_code, 0, 0), 0x801340B0);
+            CALL(resident_80074590(hit_cue, 0, 0), 0x801340B0);
         }
         BLOCK(0x801340B0, 5);
         if (!(self->status_flags() & hit_call_made)) {
@@ -62,7 +62,7 @@ Answer first_frame() {
         self->vertical_step() = fall_speed_step;
         self->movement_mode() = Air::falling;
         self->timer() = recovery_time;
-        self->leap_angle() = 0;
+        self->half_58() = 0;
         self->vertical_speed() = 0;
         self->speed() = 0;
         self->suspend_countdown() = 0;
@@ -230,7 +230,7 @@ Answer knock_down_and_recover() {
         BLOCK(0x80134078, 7);
         JUMP(knock_down_cases[step])
         CASE(0x80134094, 4) {
-            RUN(0x801340A4, 0x801341F4, first_frame());
+            RUN(0x801340A4, 0x801341F4, take_hit());
             if (!passed()) goto finish;
             BLOCK(0x801341FC, 3);
             goto advance;
@@ -296,7 +296,7 @@ Answer launch() {
         BLOCK(0x801346E0, 4);
         if (self->effect_gate()) {
             BLOCK(0x801346F0, 3);
-            CALL(resident_80074590(flight_code, 0, 0), 0x801346FC);
+            CALL(resident_80074590(launch_cue, 0, 0), 0x801346FC);
         }
         BLOCK(0x801346FC, 6);
         self->timer() = grace_time;

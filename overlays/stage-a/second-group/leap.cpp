@@ -7,7 +7,7 @@ using namespace second_group;
 
 namespace {
 
-constexpr int below_ground_time = 45, leaping_distance = 300, re_hop_angle = 256;
+constexpr int below_ground_time = 45, far_distance = 300, re_hop_angle = 256;
 constexpr int leap_vertical_speed = -9216, rebound_vertical_speed = -5120, vertical_speed_step = 384,
               vertical_speed_limit = 4096, contact_offset = -140;
 constexpr int settling_speed_step = 256, settling_vertical_step = 320, rebound_cue = 15, spawn_value = 10;
@@ -27,7 +27,7 @@ Answer start() {
         if (fall_answer == fell) return done();
         BLOCK(0x80133748, 3);
         CALL(set_animation(self, Animation::animation_13, 6), 0x80133754, 11);
-        self->dive_mark() = true;
+        self->byte_5E() = 1;
         self->timer() = below_ground_time;
         ++self->sub_state();
         CALL(effect_cue(self, 0, Cue::cue_3), 0x80133780, 2);
@@ -50,7 +50,7 @@ Answer wait_below_ground() {
         if (--self->timer() > 0) return done(still_waiting);
         BLOCK(0x80133820, 2);
         CALL(distance_band(self), 0x80133828, 5);
-        return done(self->distance() > leaping_distance ? out_of_range : in_range);
+        return done(self->distance() > far_distance ? out_of_range : in_range);
     }
 }
 
@@ -286,7 +286,7 @@ Answer leap() {
             if (!is_beyond_surfacing_reach(self)) {
                 BLOCK(0x80133910, 3);
                 CALL(effect_cue(self, spawn_value, Cue::cue_0), 0x8013391C, 4);
-                self->dive_mark() = false;
+                self->byte_5E() = 0;
                 ++self->sub_state();
             }
             JOIN(0x8013392C, 2);

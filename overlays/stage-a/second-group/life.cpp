@@ -27,18 +27,19 @@ void start_running() {
     self->suspend_countdown() = 0;
     self->byte_29() = 0;
     self->one_frame_flags() = 0;
-    self->dive_mark() = false;
+    self->byte_5E() = 0;
     self->movement_mode() = Air::none;
     self->airborne_flag() = false;
     self->re_hop() = false;
     self->half_54() = 0;
     self->half_58() = 0;
-    self->hit_began_in_state_4() = false;
-    self->way_home() = false;
+    self->half_74() = 0;
+    self->half_78() = 0;
     self->ground_code() = ground_codes[self->variant()];
 }
 
-/// Reads the ground and the place once, into the floor query's arguments, before it stores them.
+/// Reads the floor height and the x and z halves once, x and z into the arguments of resident_80049674, before it
+/// stores them.
 void make_home(Int x, Int z) {
     const s16 level = ground_height;
     x = u16(self->x());

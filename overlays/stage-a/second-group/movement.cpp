@@ -19,9 +19,9 @@ constexpr Table<s16> extents_of_animation{0x80146E5C};
 constexpr Array<Extents> extents{0x80146E88};
 constexpr Table<u16> bob_masks{0x80146E44};  // by rate
 
-constexpr int falling_drop = 500, falling_speed = 0x1000, floor_step = 8;
+constexpr int falling_drop = 500, above_floor_limit = 500, falling_speed = 0x1000, floor_step = 8;
 // A fall from a floor height between these two clears the facing flag; from any other it sets it.
-constexpr int highest_forward_fall = -6999, lowest_forward_fall = -5501;
+constexpr int facing_0_from = -6999, facing_0_to = -5501;
 constexpr int bob_period = 64, half_period = 32;
 
 constexpr Frame small_frame{24, 16, s0, ra}, frame{32, 16, s0, s1, ra};
@@ -70,7 +70,7 @@ Answer start_fall(Ref<SecondGroupObject> self) {
         }
         JOIN(0x80134DB4, 5);
         height = self->floor_height();
-        IF (height >= highest_forward_fall, AND(0x80134DC8, 3, height <= lowest_forward_fall)) {
+        IF (height >= facing_0_from, AND(0x80134DC8, 3, height <= facing_0_to)) {
             BLOCK(0x80134DD4, 2);
             self->facing_flag() = false;
         } else {
@@ -176,7 +176,7 @@ Answer path_move() {
         } else {
             BLOCK(0x80134AEC, 4);
             CALL(resident_800492B0(self, 500, 140, direction), 0x80134AFC, 6);
-            result = self->y() < ground_height - falling_drop;
+            result = self->y() < ground_height - above_floor_limit;
         }
         JOIN(0x80134B18, 5);
         return frame.ret();
@@ -221,7 +221,7 @@ Answer update_path_direction() {
 Answer place_height() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
     constexpr Ref<SecondGroupObject> self{s2};
-    constexpr Int offset{s0}, rate{s1}, shift{s3}, falls{v0}, sine{v0}, level{v0};
+    constexpr Int offset{s0}, rate{s1}, shift{s3}, falls{v0}, sine{v0}, answer{v0};
     constexpr Var<s16> phase{s0};
 
     ROUTINE(0x80135424, 11) {
@@ -229,7 +229,7 @@ Answer place_height() {
         self = a0, offset = a1, rate = a2, shift = a3;
         CALL(second_group::check_for_fall(self), 0x80135450, 2);
         if (falls) {
-            level = fell;
+            answer = fell;
             goto finish;
         }
         BLOCK(0x80135458, 21);
@@ -237,10 +237,10 @@ Answer place_height() {
         phase = running_counter & bob_masks[s16(rate)];
         CALL(resident_sin(phase << ((rate + 6) & 31)), 0x801354AC, 5);
         self->y() += sine >> (shift & 31);
-        level = false;
+        answer = false;
         IF (phase == 0, OR(0x801354C0, 5, s16(phase << (rate & 31)) == half_period)) {
             BLOCK(0x801354D4, 1);
-            level = true;
+            answer = true;
         }
     finish:
         JOIN(0x801354D8, 7);
@@ -253,7 +253,7 @@ Answer place_height() {
 Answer ground_line_bob() {
     constexpr Ref<SecondGroupObject> self{s1};
     constexpr Var<s16> puff_u{a1}, puff_v{a2};
-    constexpr Int phase{s0}, sine{v0}, level{v0};
+    constexpr Int phase{s0}, sine{v0}, at_zero_point{v0};
     constexpr Ref<EffectActor> puff{v0};
 
     ROUTINE(0x80135574, 13) {
@@ -273,10 +273,10 @@ Answer ground_line_bob() {
         JOIN(0x801355EC, 2);
         CALL(resident_sin(phase * (full_turn / bob_period)), 0x801355F4, 6);
         self->y() = self->floor_height() + resting_offset + (sine >> 7);
-        level = false;
+        at_zero_point = false;
         IF (phase == 0, OR(0x8013560C, 3, phase == half_period)) {
             BLOCK(0x80135618, 1);
-            level = true;
+            at_zero_point = true;
         }
         JOIN(0x8013561C, 5);
         return frame.ret();

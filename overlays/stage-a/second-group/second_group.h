@@ -14,9 +14,11 @@ struct SecondGroupObject : HandlerGroupActor {
     FIELD(u8, re_hop, 0x47)           // 1 at ground code 28 above y -7500
     FIELD(s16, vertical_step, 0x50)
     FIELD(s16, leap_angle, 0x58)
-    FIELD(u8, dive_mark, 0x5E)
+    FIELD(u8, dive_mark, 0x5E)        // the dive's: 1 when the dive starts
     FIELD(u8, one_frame_flags, 0x5F)  // cleared by the driver's end step; bits 0x02 and 0x01 feed the facing-side test
     FIELD(s16, aim_pose, 0x72)
+    FIELD(s16, half_74, 0x74)
+    FIELD(s16, half_78, 0x78)
     FIELD(s16, way_home, 0x78)     // set to 1 when the way home is measured
     FIELD(s16, return_flag, 0x78)  // the surfacing handler's: nonzero sends it back to state 0
     FIELD(Ptr<Part>, link_c4, 0xC4)
@@ -100,7 +102,7 @@ struct LinkArgument {
 };
 
 /// The last argument of effect_cue: cue 0 spawns the effect of row 9, cues 1 and 2 the trail 64 units along the path
-/// direction or against it, and cue 3, the surfacing effect, the puff.
+/// direction or against it, and cue 3, the surfacing effect, spawns through func_8011B344.
 struct Cue {
     enum : s32 { cue_0, cue_1, cue_2, cue_3 };
 };
@@ -121,7 +123,7 @@ inline constexpr int resting_offset = 40, surfacing_reach = 140, dive_offset = 2
 inline constexpr int rise_and_sink_step = 20;  // units a call, sinking as well as rising
 
 inline constexpr int re_hop_ground_code = 28, re_hop_y = -7500;
-/// Variants above this one are finished where they land at finishing_height or lower.
+/// Variants above this one are finished where the floor height they land on is finishing_height or more.
 inline constexpr int last_kept_variant = 3, finishing_height = -5000;
 inline constexpr u16 ground_kind_bits = 0x0F00, ground_kind_1 = 0x0100, ground_kind_7 = 0x0700;
 

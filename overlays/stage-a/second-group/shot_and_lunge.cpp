@@ -13,7 +13,8 @@ constexpr int linked_effect = 0x905, effect_reach = 90, effect_height = 40, shot
 constexpr Table<u16> shot_heights{0x80146E4C};
 constexpr Table<s16> shot_reaches{0x80146E54};
 
-constexpr int lunging_speed = 0x1E00, lunging_time = 50, braking = 0x0100, slowest_slide = -128, stop_distance = 200;
+constexpr int lunging_speed = 0x1E00, lunging_time = 50, speed_step = 0x0100, held_slide_speed = -128,
+              stop_distance = 200;
 
 constexpr Int fall_answer{v0}, cosine{v0}, sine{v0};
 
@@ -150,7 +151,7 @@ Answer turn_while_braking(Ref<SecondGroupObject> self) {
 
     SECTION(0x801335F8) {
         CALL(effect_cue(self, 3, Cue::cue_1), 0x801335F8, 5);
-        self->speed() -= braking;
+        self->speed() -= speed_step;
         CALL(path_move(self), 0x8013360C, 5);
         CALL(place_height_0_1_5(self), 0x80133620, 3);
         if (fall_answer == fell) return done();
@@ -167,22 +168,22 @@ Answer turn_while_braking(Ref<SecondGroupObject> self) {
 }
 
 Answer slide(Ref<SecondGroupObject> self) {
-    constexpr Int level{s1};
+    constexpr Int placement{s1};
 
     SECTION(0x80133670) {
         CALL(effect_cue(self, 3, Cue::cue_2), 0x80133670, 7);
-        if ((self->speed() += braking) >= 0) {
+        if ((self->speed() += speed_step) >= 0) {
             BLOCK(0x8013368C, 1);
-            self->speed() = slowest_slide;
+            self->speed() = held_slide_speed;
         }
         JOIN(0x80133690, 2);
         CALL(path_move(self), 0x80133698, 5);
         CALL(place_height_0_1_5(self), 0x801336AC, 4);
-        level = fall_answer;
+        placement = fall_answer;
         if (fall_answer == fell) return done();
         BLOCK(0x801336BC, 2);
         CALL(update_path_direction(self), 0x801336C4, 2);
-        if (level) {
+        if (placement) {
             BLOCK(0x801336CC, 4);
             start_resting(self, 4);
         }
@@ -197,7 +198,7 @@ Answer lunge() {
     constexpr int step_count = 5;
     constexpr Ref<SecondGroupObject> self{s0};
     constexpr Int step{v1};
-    constexpr Var<s16> level{v0};
+    constexpr Var<s16> at_half_period{v0};
 
     ROUTINE(0x8013342C, 10) {
         frame.open();
@@ -219,7 +220,7 @@ Answer lunge() {
             if (fall_answer == fell) goto finish;
             BLOCK(0x801334B4, 3);
             CALL(bob_100_300(self), 0x801334C0, 3);
-            IF (!level, OR(0x801334CC, 7, --self->timer() > 0)) goto finish;
+            IF (!at_half_period, OR(0x801334CC, 7, --self->timer() > 0)) goto finish;
             BLOCK(0x801334E8, 5);
             self->speed() = lunging_speed;
             self->timer() = lunging_time;

@@ -102,7 +102,7 @@ Answer run_swim() {
         IF (self->distance() <= near_distance, AND(0x801330B4, 7, --self->near_countdown() <= 0)) {
             BLOCK(0x801330D0, 3);
             CALL(set_animation(self, Animation::animation_1, 6), 0x801330DC, 6);
-            self->way_home() = false;
+            self->half_78() = 0;
             self->timer() = 0;
             hand_over(self, State::leaping, Leap::waiting_below_ground);
             return done();
@@ -216,7 +216,7 @@ Answer surfacing() {
             self->y() = self->floor_height() + resting_offset;
             CALL(set_animation(self, Animation::animation_5, 6), 0x80133D94, 6);
             self->timer() = settle_countdown;
-            self->dive_mark() = false;
+            self->byte_5E() = 0;
             self->sub_state() = Surfacing::waiting;
         }
         ALSO(0x80133D54);

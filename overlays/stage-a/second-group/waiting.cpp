@@ -198,7 +198,8 @@ Answer timed_action_4() {
     }
 }
 
-/// The same with part 1 on id 16 and animation 0.
+/// The same, with resident_80051B04 given 16 at the start and 1 at the end, animation 0, and a hand-over to state 10,
+/// sub-state 0, timer 6.
 Answer timed_action_5() {
     constexpr Ref<SecondGroupObject> self{s0};
     constexpr Int step{v1};
@@ -234,7 +235,8 @@ Answer timed_action_5() {
 }
 
 /// Times the way home, and passes when resident_turn_direction answers nonzero; on 0 the caller requests the half
-/// turn. The game measures this bearing with x and z exchanged.
+/// turn. resident_atan2 takes the x offset first, unlike
+/// in must_turn.
 Answer plan_way_home(Ref<SecondGroupObject> self) {
     constexpr Var<s16> dx{s1}, dz{s0};
     constexpr Int distance{v0}, bearing{v0}, turn_answer{v0};
@@ -292,7 +294,7 @@ Answer rest() {
             if (passed()) {
                 BLOCK(0x80133FEC, 2);
                 self->state() = State::diving;
-                goto start_dive;
+                goto walk_home;
             }
             BLOCK(0x80133FF4, 5);
             self->turn_phase() = Turn::requested;
@@ -304,7 +306,7 @@ Answer rest() {
             if (!half_turn_ended) goto finish;
             BLOCK(0x80134028, 1);
             self->state() = State::diving;
-        start_dive:
+        walk_home:
             JOIN(0x8013402C, 1);
             self->sub_state() = 0;
         }

@@ -11,6 +11,7 @@ using namespace stage_a_sequence_objects;
 struct ScriptedActor : Actor {
     FIELD(Ptr<Actor>, companion, 0x14)
     FIELD(s16, companion_target_y, 0x60)
+    FIELD(u8, go_signal, 0x79)
 };
 
 enum CompanionState { companion_state_0, companion_state_1, companion_state_2 };  // its +0x05
@@ -61,7 +62,7 @@ Answer companion_script() {
             CALL(resident_800440E4(main_actor, main_argument_2, 4), 0x80130C74, 2);
         }
         CASE(0x80130C7C, 4) {
-            if (self->finish_byte() != 1) goto not_yet;
+            if (self->go_signal() != 1) goto not_yet;
             BLOCK(0x80130C8C, 2);
             argument = actor_argument_9;
         change_argument:
@@ -143,7 +144,7 @@ Answer companion_move_script() {
         BLOCK(0x80130D18, 7);
         JUMP(steps[step])
         CASE(0x80130D34, 4) {
-            if (self->finish_byte() != 1) goto not_yet;
+            if (self->go_signal() != 1) goto not_yet;
             BLOCK(0x80130D44, 6);
             target_y = companion->y() - y_travel;
             companion->state() = companion_state_2;
@@ -178,7 +179,7 @@ Answer companion_move_script() {
             CALL(resident_80041718(self, actor_argument_7, 4), 0x80130E98, 2);
         }
         CASE(0x80130EA0, 4) {
-            if (self->finish_byte() != 1) goto not_yet;
+            if (self->go_signal() != 1) goto not_yet;
             BLOCK(0x80130EB0, 4);
             CALL(resident_800440E4(main_actor, main_argument_207, 2), 0x80130EC0, 2);
         }

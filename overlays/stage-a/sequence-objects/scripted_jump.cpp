@@ -11,9 +11,10 @@ struct JumpingActor : Actor {
     FIELD(s16, acceleration, 0x50)
 };
 
-constexpr int step_count = 5, begun_bit = 0x10;  // in progress_800BFA3F
+constexpr int step_count = 5, bit_0x10 = 0x10;  // in progress_800BFA3F
 constexpr int launch_y = -4080, middle_y = -3668, landing_y = -3468, landing_x = 11883, landing_z = 5992;
-constexpr int climb_speed = 4, horizontal_speed = 3072, speed_limit = 10240, acceleration = 416, least_climb = 16;
+constexpr int climb_speed = 4, horizontal_speed = 3072, speed_limit = 10240, launch_vertical_speed = -10240,
+              acceleration = 416, least_climb = 16;
 constexpr int launch_argument = 11, landing_argument = 0, value_2314 = 2314, y_offset = 70;
 constexpr Table<u32> steps{0x8010A0D8};
 
@@ -44,7 +45,7 @@ Answer launch() {
         self->motion_x() = cosine >> 4;
         CALL(resident_sin(self->heading()), 0x8013097C, 15);
         self->motion_z() = -sine >> 4;
-        self->vertical_speed() = -speed_limit;
+        self->vertical_speed() = launch_vertical_speed;
         self->acceleration() = acceleration;
         self->speed() = horizontal_speed;
         self->y() = launch_y;
@@ -117,7 +118,7 @@ Answer scripted_jump() {
         JUMP(steps[step])
         CASE(0x801308F0, 16) {  // the first two steps both climb, so it is launched twice
             self->byte_47() = 0;
-            progress_800BFA3F |= begun_bit;
+            progress_800BFA3F |= bit_0x10;
             ENTRY(0x8013090C, 9);
             if ((self->y() -= climb_speed) <= launch_y) RUN(0x80130930, 0x801309E4, launch());
         }

@@ -19,11 +19,11 @@ enum VariantIndex { variant_0, variant_1, variant_2, variant_3, variant_4, varia
 enum RepeatStep { not_armed, arming, armed };
 
 constexpr int sub_state_3 = 3;  // a sub-state beyond those of SequencePhase
-constexpr int part_count = 15, set_up_word = 27, resource_word = 14, part_0_argument = 27, part_0_value = 15;
+constexpr int part_count = 15, set_up_word = 27, resource_word = 14, link_a1 = 27, link_a2 = 15;
 constexpr int variant_5_code = 0, other_code = 11;
 constexpr int start_code = 39, code_82 = 82, repeat_period = 6;
 constexpr int placed_x = 5825, placed_z = 12412;  // where trigger 2 puts the main actor
-constexpr int byte_29_value = 129, highest_y = -5500;
+constexpr int byte_29_value = 129, ref_y_limit = -5500;
 constexpr Address set_up_table = 0x8014159C, sub_state_3_sequence = 0x80145EF8;
 
 constexpr Routine sub_state_0_worker{0x8012CF20}, start_stage_sequence{0x8012D000}, sub_state_2_worker{0x8012D060},
@@ -32,7 +32,7 @@ constexpr Routine test_chain{0x8012D1EC}, spawn_orbiting_companion{0x8012D398};
 
 constexpr Frame small_frame{24, 16, ra}, self_frame{24, 16, s0, ra};
 
-Call set_part_0(Ptr<SequencedObject> self) { return resident_80051B04(self->part(0), part_0_argument, part_0_value); }
+Call call_80051B04_on_link(Ptr<SequencedObject> self) { return resident_80051B04(self->part(0), link_a1, link_a2); }
 bool trigger_2_blocked() { return main_actor->half_17E() & MainStatus::blocks_range_tests; }
 
 // ---- the driver ----
@@ -43,7 +43,7 @@ Answer choose_variant(Ref<SequencedObject> self) {
     SECTION(0x8012CAF8) {
         if (progress_800BF915 == progress_255) {
             BLOCK(0x8012CAF8, 4);
-            CALL(set_part_0(self), 0x8012CB08, 4);
+            CALL(call_80051B04_on_link(self), 0x8012CB08, 4);
             CALL(resident_80041718(self, variant_5_code, 0), 0x8012CB18, 3);
             self->variant_index() = variant_5;
             return done();
@@ -183,7 +183,7 @@ Answer sub_state_0_worker_body() {
             progress_800BF844 = record;
             if (record) {
                 BLOCK(0x8012CFAC, 1);
-                record->variant_byte() = 0;
+                record->byte_5E() = 0;
             }
             JOIN(0x8012CFB0, 5);
             main_actor->x() = placed_x;
@@ -309,10 +309,10 @@ Answer sub_state_3_worker_body() {
 
 // ---- the small action and test routines ----
 
-Answer set_part_0_call() {
+Answer call_80051B04_on_link_body() {
     ROUTINE(0x8012D1C4, 6) {
         small_frame.open();
-        CALL(set_part_0(a0.as<SequencedObject>()), 0x8012D1DC, 4);
+        CALL(call_80051B04_on_link(a0.as<SequencedObject>()), 0x8012D1DC, 4);
         return small_frame.ret(answer_1);
     }
 }
@@ -357,7 +357,7 @@ Answer advance_step() {
     }
 }
 
-Answer hand_on_code_82() {
+Answer call_8004ED0C_with_82() {
     ROUTINE(0x8012D320, 5) {
         small_frame.open();
         CALL(resident_8004ED0C(code_82, 4), 0x8012D334, 4);
@@ -373,7 +373,7 @@ Answer test_main_actor_byte_29() {
     ROUTINE(0x8012D344, 6) {
         a0 = main_actor;
         answer = answer_0;
-        IF (main_actor->byte_29() == byte_29_value, AND(0x8012D35C, 6, ref_position->y() >= highest_y)) {
+        IF (main_actor->byte_29() == byte_29_value, AND(0x8012D35C, 6, ref_position->y() >= ref_y_limit)) {
             BLOCK(0x8012D374, 5);
             answer = answer_3;
             if (!trigger_2_blocked()) {
@@ -392,9 +392,9 @@ BODY(stage_a, func_8012CA40, run_sequenced_object());
 BODY(stage_a, func_8012CF20, sub_state_0_worker_body());
 BODY(stage_a, func_8012D060, sub_state_2_worker_body());
 BODY(stage_a, func_8012D144, sub_state_3_worker_body());
-BODY(stage_a, func_8012D1C4, set_part_0_call());
+BODY(stage_a, func_8012D1C4, call_80051B04_on_link_body());
 BODY(stage_a, func_8012D1EC, run_test_chain());
 BODY(stage_a, func_8012D298, store_companion());
 BODY(stage_a, func_8012D2DC, advance_step());
-BODY(stage_a, func_8012D320, hand_on_code_82());
+BODY(stage_a, func_8012D320, call_8004ED0C_with_82());
 BODY(stage_a, func_8012D344, test_main_actor_byte_29());

@@ -11,7 +11,7 @@ enum Phase { waiting_for_trigger, running_table };
 enum TableStep { first_table, second_table };  // variant 1's phase 1
 
 constexpr int variant_bit = 0x40;  // in progress_800BFA46
-constexpr int variant_0_argument = 8, variant_1_argument = 5, value_19 = 19;
+constexpr int variant_0_argument = 8, variant_1_argument = 5, byte_7B_value = 5, value_19 = 19;
 constexpr Address variant_0_table = 0x80145B34, second_table_address = 0x80145B24;
 
 Answer set_up(Ref<Actor> self) {
@@ -24,7 +24,7 @@ Answer set_up(Ref<Actor> self) {
         BLOCK(0x8012BCC4, 7);
         self->resource() = resource_ptr_table[shared_resource_word];
         CALL(resident_object_set_state_table(self, resident_8001B4DC, common_table_800A3D18), 0x8012BCE0, 22);
-        self->byte_7B() = variant_1_argument;
+        self->byte_7B() = byte_7B_value;
         self->flags() = kind_active_9;
         set_extents(self, 90, 180, 80, 144);
         set_halfwords_b8_to_bc(self);

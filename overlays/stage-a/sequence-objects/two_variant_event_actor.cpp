@@ -14,8 +14,8 @@ enum Step { wait_for_trigger, install_table, run_table };
 constexpr int set_up_phase_2_from = 3, phase_0_from = 30, table_80145EE0_from = 40;
 
 constexpr int value_16 = 16, value_18 = 18;
-constexpr int start_argument_5 = 5, start_argument_6 = 6;  // a2 of resident_80077C40
-constexpr int part_argument = 15, part_11 = 11, part_12 = 12;
+constexpr int a2_value_5 = 5, a2_value_6 = 6;  // a2 of resident_80077C40
+constexpr int link_a1 = 15, part_11 = 11, part_12 = 12;
 constexpr int none_counted = 19, some_counted = 20, all_counted = 21, counted_bytes = 4;
 
 constexpr Address table_80145BC0 = 0x80145BC0, table_80145C50 = 0x80145C50;
@@ -40,7 +40,7 @@ Answer variant_0_phases_body() {
         SELECT(state)
         WHEN(phase_0) {
             BLOCK(0x8012C168, 5);
-            a0 = area_number.address;  // the area bytes are reached from here until the next call
+            a0 = area_number.address;  // 0x800BF871 and 0x800BF8F4 are reached from here until the next call
             s0 = progress_255;
             if (progress_800BF8F4 == progress_255) {
                 BLOCK(0x8012C17C, 3);
@@ -290,8 +290,8 @@ Answer variant_1_phases() {
 
 // ---- the driver ----
 
-/// Variant 1's two parts at +0xEC and +0xF0 take their ids by progress_800BFA48.
-Answer set_up_parts_by_progress_byte(Ref<Actor> self) {
+/// Variant 1 calls resident_80051B04 on the words +0xEC and +0xF0, with a2 by progress_800BFA48.
+Answer call_80051B04_by_progress_byte(Ref<Actor> self) {
     constexpr Int progress_value{v1}, second_value{a2};
 
     SECTION(0x8012C670) {
@@ -301,26 +301,26 @@ Answer set_up_parts_by_progress_byte(Ref<Actor> self) {
         SELECT(progress_value)
         WHEN(0) {
             BLOCK(0x8012C684, 3);
-            CALL(resident_80051B04(self->part(part_11), part_argument, 15), 0x8012C690, 4);
+            CALL(resident_80051B04(self->part(part_11), link_a1, 15), 0x8012C690, 4);
             second_value = 16;
         }
         WHEN(1) {
             BLOCK(0x8012C6A8, 4);
-            CALL(resident_80051B04(self->part(part_11), part_argument, 19), 0x8012C6B8, 4);
+            CALL(resident_80051B04(self->part(part_11), link_a1, 19), 0x8012C6B8, 4);
             second_value = 20;
         }
         else {
             BLOCK(0x8012C6C8, 3);
-            CALL(resident_80051B04(self->part(part_11), part_argument, 17), 0x8012C6D4, 3);
+            CALL(resident_80051B04(self->part(part_11), link_a1, 17), 0x8012C6D4, 3);
             second_value = 18;
         }
         JOIN(0x8012C6E0, 2);
-        return leave_to_callee(resident_80051B04(self->part(part_12), part_argument, second_value), 0x8012C6E8);
+        return leave_to_callee(resident_80051B04(self->part(part_12), link_a1, second_value), 0x8012C6E8);
     }
 }
 
 Answer set_up(Ref<Actor> self) {
-    constexpr Int unfinished{v0}, start_argument{a2}, variant{v1};  // in the driver's register
+    constexpr Int unfinished{v0}, a2_value{a2}, variant{v1};  // in the driver's register
 
     SECTION(0x8012C580) {
         BLOCK(0x8012C580, 7);
@@ -346,19 +346,19 @@ Answer set_up(Ref<Actor> self) {
                 BLOCK(0x8012C618, 9);
                 self->state() = phase_2;
                 self->heading() = 3328;
-                start_argument = start_argument_6;
-                goto start_call;
+                a2_value = a2_value_6;
+                goto call_80077C40;
             }
             BLOCK(0x8012C63C, 5);
             self->state() = phase_0;
             IF (progress_800BF871 == value_16, OR(0x8012C650, 4, progress_800BF8F4 == progress_255)) {
                 BLOCK(0x8012C660, 2);
                 self->heading() = 3840;
-                goto stand;
+                goto a2_is_5;
             }
             BLOCK(0x8012C668, 2);
         } else {
-            RUN(0x8012C670, 0x8012C6E0, set_up_parts_by_progress_byte(self));
+            RUN(0x8012C670, 0x8012C6E0, call_80051B04_by_progress_byte(self));
             BLOCK(0x8012C6E8, 5);
             if (progress_800BF938 != progress_255) {
                 BLOCK(0x8012C6FC, 2);
@@ -372,12 +372,12 @@ Answer set_up(Ref<Actor> self) {
         }
         JOIN(0x8012C724, 1);
         self->heading() = half_turn;
-    stand:
+    a2_is_5:
         JOIN(0x8012C728, 4);
-        start_argument = start_argument_5;
-    start_call:
+        a2_value = a2_value_5;
+    call_80077C40:
         JOIN(0x8012C738, 2);
-        CALL(resident_80077C40(self, resident_8001B4DC, start_argument), 0x8012C740, 3);
+        CALL(resident_80077C40(self, resident_8001B4DC, a2_value), 0x8012C740, 3);
         clear_bytes_2b_and_29(self);
         return done();
     }

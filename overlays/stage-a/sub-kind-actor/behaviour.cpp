@@ -11,8 +11,8 @@
 namespace stage_a_sub_kind {
 namespace {
 
-constexpr int sub_kinds = 5, byte_2A_value = 26;
-constexpr int number_158 = 158, number_39 = 39, number_165 = 165;
+constexpr int sub_kinds = 5, byte_2A_value = 26, scratch_value_26 = 26;
+constexpr int number_158 = 158, number_39 = 39, value_161 = 161, value_163 = 163, value_165 = 165;
 constexpr int value_43 = 43, value_137 = 137;
 constexpr int entry_16 = 16, entry_1 = 1, entry_7 = 7, entry_3 = 3;
 
@@ -31,7 +31,7 @@ void open_routine() {
 
 /// Passes when resident_80051B70 answers 0. Blocks 2, 11, 2, `count`: RUN(first, first + 0x3C, ...).
 Answer prepare_as_block_80115D98(int count) {
-    constexpr int argument_23 = 23, argument_5 = 5, offset_x_step = 100;
+    constexpr int argument_23 = 23, argument_5 = 5, lowered_by = 100;
     constexpr Cell<u32> resource_word_24 = resource_ptr_table[24];
 
     SECTION(0) {
@@ -39,7 +39,7 @@ Answer prepare_as_block_80115D98(int count) {
         if (v0) return done(false);
         BLOCK(0x08, 11);
         self->resource() = resource_word_24;
-        self->part(0)->offset_x() -= offset_x_step;
+        self->part(0)->offset_x() -= lowered_by;
         if (!self->byte_05()) {
             BLOCK(0x34, 2);
             self->flags() = ActorFlag::active;
@@ -70,7 +70,7 @@ void prepare_as_block_80115E08() {
 void prepare_as_block_80115E68() {
     constexpr Var<u16> y{a2};
 
-    self->value_68() = number_161;
+    self->value_68() = value_161;
     self->flags() = ActorFlag::active;
     set_extents(self, 40, 80, 40, 80);
     y = self->y();
@@ -78,19 +78,19 @@ void prepare_as_block_80115E68() {
 }
 
 void prepare_as_block_80115EE4() {
-    self->value_68() = number_165;
+    self->value_68() = value_165;
     self->flags() = ActorFlag::active;
     set_extents(self, 40, 80, 10, 20);
 }
 
 void prepare_as_block_80115F54() {
-    self->value_68() = number_163;
+    self->value_68() = value_163;
     self->byte_2A() = byte_2A_value;
     set_extents(self, 100, 200, 40, 80);
 }
 
 Answer set_up() {
-    constexpr Int set_up_kind{a1};
+    constexpr Int a1_value{a1};
 
     SECTION(0x80115D64) {
         BLOCK(0x80115D64, 5);
@@ -101,32 +101,32 @@ Answer set_up() {
         CASE(0x80115D98, 4) {
             RUN(0x80115DA8, 0x80115DE4, prepare_as_block_80115D98(9));
             if (!passed()) return done();
-            set_up_kind = set_up_call_kind;
+            a1_value = a1_1;
         }
         CASE(0x80115E08, 14) {
             CALL(take_table_entry(entry_16), 0x80115E40, 10);
             prepare_as_block_80115E08();
-            set_up_kind = table_entry_kind;
+            a1_value = a1_0;
         }
         CASE(0x80115E68, 14) {
             CALL(take_table_entry(entry_1), 0x80115EA0, 15);
             prepare_as_block_80115E68();
-            CALL(resident_8004B354(self, table_entry_kind), 0x80115EDC, 2);
+            CALL(resident_8004B354(self, a1_0), 0x80115EDC, 2);
             return done();
         }
         CASE(0x80115EE4, 14) {
             CALL(take_table_entry(entry_7), 0x80115F1C, 14);
             prepare_as_block_80115EE4();
-            set_up_kind = table_entry_kind;
+            a1_value = a1_0;
         }
         CASE(0x80115F54, 14) {
             CALL(take_table_entry(entry_3), 0x80115F8C, 13);
             prepare_as_block_80115F54();
-            set_up_kind = table_entry_kind;
+            a1_value = a1_0;
         }
         END_JUMP
         JOIN(0x80115FC0, 2);
-        CALL(resident_8004B354(self, set_up_kind), 0x80115FC8, 2);
+        CALL(resident_8004B354(self, a1_value), 0x80115FC8, 2);
         return done();
     }
 }
@@ -141,7 +141,7 @@ Answer move_height_by_sine(int count) {
         CALL(resident_8007778C(self), 0x00, 6);
         CALL(resident_sin(self->run_angle() = (self->run_angle() + angle_step) & angle_mask), 0x18, 7);
         self->y() = self->base_height() + (v0 >> 8);
-        CALL(resident_8004B374(self, table_entry_kind), 0x34, count);
+        CALL(resident_8004B374(self, a1_0), 0x34, count);
         return done();
     }
 }
@@ -170,14 +170,14 @@ Answer run() {
         CASE(0x8011606C, 2) CALL(resident_8007778C(self), 0x80116074, 2);
         CASE(0x8011607C, 2) {
             CALL(resident_8007778C(self), 0x80116084, 5);
-            flags = scratch_1F800207 == byte_2A_value ? ActorFlag::active : ActorFlag::flag_0x02;
+            flags = scratch_1F800207 == scratch_value_26 ? ActorFlag::active : ActorFlag::flag_0x02;
             PASS(0x80116098, 1, flags == ActorFlag::active);
             JOIN(0x8011609C, 2);
             self->flags() = flags;
         }
         END_JUMP_WITH_WORD
         JOIN(0x801160A4, 2);
-        CALL(resident_8004B374(self, table_entry_kind), 0x801160AC, 2);
+        CALL(resident_8004B374(self, a1_0), 0x801160AC, 2);
         return done();
     }
 }
@@ -188,12 +188,12 @@ Answer run() {
 
 /// Blocks 2, `count`: RUN(first, first + 8, ...).
 Answer finish_work_of_801160E4(int count) {
-    constexpr int finish_mark = 2;
+    constexpr int value_2 = 2;
 
     SECTION(0) {
         CALL(resident_8004D4C4(number_158, 1), 0x00, 2);
         CALL(resident_8004B0D8(self), 0x08, count);
-        progress_800BFA33 = finish_mark;
+        progress_800BFA33 = value_2;
         return done();
     }
 }
@@ -223,7 +223,7 @@ Answer finish() {
         CASE(0x801160E4, 3) RUN(0x801160F0, 0x801160F8, finish_work_of_801160E4(4));
         CASE(0x80116108, 2) {
             RUN(0x80116110, 0x8011612C, finish_work_of_80116108(2));
-            goto retire;
+            goto to_state_3;
         }
         CASE(0x80116134, 2) {
             CALL(resident_8004A3D4(self), 0x8011613C, 7);
@@ -231,7 +231,7 @@ Answer finish() {
         }
         CASE(0x80116158, 2) {
             CALL(resident_80040B48(value_137), 0x80116160, 2);
-            if (v0 < 0) goto retire;
+            if (v0 < 0) goto to_state_3;
             BLOCK(0x80116168, 2);
             CALL(resident_8004A3D4(self), 0x80116170, 7);
             set_bit_0x80_of_800BF93D();
@@ -242,7 +242,7 @@ Answer finish() {
         }
         END_JUMP_WITH_WORD
         JOIN(0x801161A0, 1);
-    retire:
+    to_state_3:
         JOIN(0x801161A4, 2);
         self->main_state() = Life::ending;
         return done();
@@ -275,7 +275,7 @@ Answer set_up_as_block_80115D98() {
     ROUTINE(0x801161C4, 7) {
         open_routine();
         RUN(0x801161E0, 0x8011621C, prepare_as_block_80115D98(10));
-        if (passed()) CALL(resident_8004B354(self, set_up_call_kind), 0x80116244);
+        if (passed()) CALL(resident_8004B354(self, a1_1), 0x80116244);
         BLOCK(0x80116244, 4);
         return sub_kind_frame.ret();
     }
@@ -286,7 +286,7 @@ Answer set_up_as_block_80115E08() {
         open_routine();
         CALL(take_table_entry(entry_16), 0x80116374, 11);
         prepare_as_block_80115E08();
-        CALL(resident_8004B354(self, table_entry_kind), 0x801163A0, 4);
+        CALL(resident_8004B354(self, a1_0), 0x801163A0, 4);
         return sub_kind_frame.ret();
     }
 }
@@ -296,7 +296,7 @@ Answer set_up_by_table_entry(s32 entry, void (*prepare)()) {
         open_routine();
         CALL(take_table_entry(entry), 0x80116474, 15);
         prepare();
-        CALL(resident_8004B354(self, table_entry_kind), 0x801164B0, 4);
+        CALL(resident_8004B354(self, a1_0), 0x801164B0, 4);
         return sub_kind_frame.ret();
     }
 }
@@ -307,7 +307,7 @@ Answer run_as_block_80116010() {
         CALL(resident_8007778C(self), 0x801163C4, 2);
         if (v0) {
             BLOCK(0x801163CC, 2);
-            CALL(resident_8004B374(self, table_entry_kind), 0x801163D4);
+            CALL(resident_8004B374(self, a1_0), 0x801163D4);
         }
         BLOCK(0x801163D4, 4);
         return sub_kind_frame.ret();
@@ -326,7 +326,7 @@ Answer run_as_block_8011606C() {
     ROUTINE(0x801165EC, 5) {
         open_routine();
         CALL(resident_8007778C(self), 0x80116600, 3);
-        CALL(resident_8004B374(self, table_entry_kind), 0x8011660C, 4);
+        CALL(resident_8004B374(self, a1_0), 0x8011660C, 4);
         return sub_kind_frame.ret();
     }
 }

@@ -1,5 +1,5 @@
-// The sub-kind actor's spawner, which starts it at one of its caller's parts, and its flight in a 32-step arc to a
-// fixed point.
+// The sub-kind actor's spawner, which starts it at the record that its caller links at +0xD4, and its flight in a
+// 32-step arc to a fixed point.
 #include "overlays/stage-a/sub-kind-actor/sub_kind_actor.h"
 
 namespace stage_a_sub_kind {
@@ -42,7 +42,7 @@ Answer fly_arc() {
         if (v0) {
             BLOCK(0x80115BFC, 2);
             CALL(resident_800517F8(self), 0x80115C04, 3);
-            CALL(resident_8004B374(self, set_up_call_kind), 0x80115C10);
+            CALL(resident_8004B374(self, a1_1), 0x80115C10);
         }
         BLOCK(0x80115C10, 4);
         if (self->byte_05() != 1) goto finish;
@@ -71,7 +71,7 @@ Answer fly_arc() {
 
 /// Takes the caller's record, and answers whether a record was free.
 Answer spawn_sub_kind_actor() {
-    constexpr int start_part = 5, spawned_sub_kind = 0;
+    constexpr int link_d4 = 5, spawned_sub_kind = 0;
     constexpr Ref<Actor> caller{s0};
     constexpr Ref<SubKindActor> spawned{a0};
 
@@ -82,11 +82,11 @@ Answer spawn_sub_kind_actor() {
         if ((spawned = v0)) {
             BLOCK(0x801162C8, 21);
             spawned->behaviour() = sub_kind_behaviour;
-            spawned->variant() = spawned_sub_kind;
+            spawned->sub_kind() = spawned_sub_kind;
             spawned->byte_05() = true;
-            spawned->x() = caller->part(start_part)->x();
-            spawned->y() = caller->part(start_part)->y();
-            spawned->z() = caller->part(start_part)->z();
+            spawned->x() = caller->part(link_d4)->x();
+            spawned->y() = caller->part(link_d4)->y();
+            spawned->z() = caller->part(link_d4)->z();
             v0 = true;
         } else {
             BLOCK(0x8011631C, 1);

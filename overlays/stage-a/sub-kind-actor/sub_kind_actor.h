@@ -22,13 +22,11 @@ struct SubKindActor : Actor {
     FIELD(s16, value_68, 0x68)
 };
 
-/// The numbers that the progress watch hands resident_8004D650 and resident_8004D4F4; two set-up blocks take theirs
-/// from it.
+/// The numbers that the progress-byte count hands resident_8004D650 and resident_8004D4F4.
 enum WatchNumber { number_160 = 160, number_161, number_162, number_163, number_164 };
 
-/// a1 of resident_8004B354 and resident_8004B374: 0 after a table entry of resident_80077B38, 1 after
-/// resident_80051B70.
-enum SetUpKind { table_entry_kind, set_up_call_kind };
+/// Values of a1 of resident_8004B354 and resident_8004B374.
+enum ResidentA1 { a1_0, a1_1 };
 
 inline constexpr Frame sub_kind_frame{24, 16, s0, ra};
 inline constexpr Ref<SubKindActor> self{s0};

@@ -17,14 +17,14 @@ constexpr Frame frame{24, 16, s0, ra};
 constexpr Ref<SmallRecord> self{s0};
 
 Answer ask_about_137() {
-    constexpr Int event_answer{v0};
+    constexpr Int answer{v0};
 
     STORES(0x80116620, 0x80116628, 0x80116658, 0x80116660);
     ROUTINE(0x8011661C, 6) {
         frame.open();
         self = a0;
         CALL(resident_80040B48(id_137), 0x80116634, 2);
-        if (event_answer >= 0) {
+        if (answer >= 0) {
             BLOCK(0x8011663C, 2);
             CALL(resident_8004A3D4(self), 0x80116644, 7);
             v1 = area_number.address;  // the base that the flag byte is stored through

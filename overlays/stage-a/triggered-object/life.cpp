@@ -10,11 +10,11 @@ enum Phase { choosing, first_phase, second_phase };
 enum FirstStep { awaiting_trigger, awaiting_answer, awaiting_table_end };
 enum SecondStep { awaiting_progress, awaiting_second_table };
 
-constexpr int count_7 = 7, set_up_word = 33, resource_word = 34, part_argument = 33, part_value_7 = 7, part_value_6 = 6;
+constexpr int count_7 = 7, set_up_word = 33, resource_word = 34, link_a1 = 33, link_a2_7 = 7, link_a2_6 = 6;
 constexpr int set_up_heading = 1384;
 /// What the worker writes to the completion byte once a table is started, and what the byte reads once it is done.
 constexpr int table_running = 2, table_complete = 0xFF;
-constexpr int trigger_code = 21, trigger_z = 5800, progress_value_3 = 3, companion_value = 2325;
+constexpr int scratch_value_21 = 21, trigger_z = 5800, progress_value_3 = 3, companion_value = 2325;
 constexpr Address table_80141814 = 0x80141814, own_state_table = 0x80149E30, first_phase_table = 0x80147E40,
                   second_phase_table = 0x80147EAC;
 
@@ -39,7 +39,7 @@ Answer run_first_phase() {
         SELECT(step)
         WHEN(awaiting_trigger) {
             IF (AT(0x8013D228, 6, !(main_actor->half_17E() & MainStatus::blocks_range_tests)),
-                AND(0x8013D240, 4, scratch_1F800207 == trigger_code),
+                AND(0x8013D240, 4, scratch_1F800207 == scratch_value_21),
                 AND(0x8013D250, 6, ref_position->z() >= trigger_z))
                 self->sub_state() = awaiting_answer;
         }
@@ -72,7 +72,7 @@ Answer run_second_phase() {
         SELECT(self->sub_state())
         WHEN(awaiting_progress) {
             BLOCK(0x8013D2EC, 5);
-            if (scratch_1F800207 == trigger_code) {
+            if (scratch_1F800207 == scratch_value_21) {
                 BLOCK(0x8013D300, 3);
                 CALL(set_byte_01_and_call_80077E7C(), 0x8013D30C, 2);
             } else {
@@ -86,7 +86,7 @@ Answer run_second_phase() {
             link_companion(self);
             CALL(start_sequence_table(self, second_phase_table), 0x8013D354, 6);
             self->completion_byte() = table_running;
-            CALL(resident_80051B04(self->part(part_6), part_argument, part_value_6), 0x8013D36C, 4);
+            CALL(resident_80051B04(self->part(link_d8), link_a1, link_a2_6), 0x8013D36C, 4);
             ++self->sub_state();
         }
         WHEN(awaiting_second_table) {
@@ -131,7 +131,7 @@ Answer set_up() {
         if (not_ready) return done();
         BLOCK(0x8013D43C, 5);
         self->resource() = resource_ptr_table[resource_word];
-        CALL(resident_80051B04(self->part(part_6), part_argument, part_value_7), 0x8013D450, 6);
+        CALL(resident_80051B04(self->part(link_d8), link_a1, link_a2_7), 0x8013D450, 6);
         CALL(resident_object_set_state_table(self, own_state_table, common_table_800A3D18), 0x8013D468, 4);
         CALL(resident_80041718(self, code_0, 0), 0x8013D478, 12);
         life = self->main_state();

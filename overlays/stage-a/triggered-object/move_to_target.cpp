@@ -88,10 +88,10 @@ Answer start_move(Int number) {
 Call spawn_extra_record() {
     constexpr LocalRecord<ShortVector> place{16};
 
-    const Ptr<Part> part = self->part(part_6);
-    place->x() = part->x();
+    const Ptr<Part> linked = self->part(link_d8);
+    place->x() = linked->x();
     place->y() = origin_y;
-    place->z() = part->z();
+    place->z() = linked->z();
     return spawn_effect_record(extra_entry, place, extra_value);
 }
 
@@ -153,14 +153,14 @@ Answer move_to_table_target() {
 // ---- the arc to one fixed point ----
 
 constexpr int point_x = 13109, point_y = -8636, point_z = 7445, point_heading = 3360;
-constexpr int arc_calls = 32, arc_speed = -11264, arc_speed_step = 896, fourth_growth = 24, arc_companion_value = 2328;
+constexpr int arc_calls = 32, arc_speed = -11264, arc_speed_step = 896, fourth_growth = 24, arc_record_value = 2328;
 
 Answer start_arc() {
     constexpr int per_call = 256 / arc_calls;
 
     SECTION(0x8013CF64) {
         BLOCK(0x8013CF64, 4);
-        CALL(spawn_companion(arc_companion_value), 0x8013CF74, 6);
+        CALL(spawn_companion(arc_record_value), 0x8013CF74, 6);
         link_companion(self);
         CALL(resident_80074590(call_id_7, 15, 0), 0x8013CF8C, 4);
         CALL(call_80041718(self, code_2), 0x8013CF9C, 41);

@@ -31,13 +31,13 @@ Answer half_turn_step() {
     constexpr int slow_step = 44, fast_step = 102;
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<HalfTurnRecord> self{s0};
-    constexpr Int rate{a1};
+    constexpr Int turn_step{a1};
     constexpr Var<s16> heading{v1};
 
     ROUTINE(0x8013D528, 15) {
         frame.open();
         self = a0;
-        rate = self->parameter() ? fast_step : slow_step;
+        turn_step = self->parameter() ? fast_step : slow_step;
         SELECT(self->step_byte())
         WHEN(starting) {
             BLOCK(0x8013D56C, 4);
@@ -48,7 +48,7 @@ Answer half_turn_step() {
         }
         WHEN(turning) {
             BLOCK(0x8013D5C0, 9);
-            heading = self->heading() += rate;
+            heading = self->heading() += turn_step;
             if (heading >= self->target_heading()) {
                 BLOCK(0x8013D5E4, 5);
                 self->heading() = heading & angle_mask;
@@ -73,13 +73,13 @@ Answer mark_parts() {
 
     ROUTINE(0x8013D614, 7) {
         result = self->flags_0D() |= mark_bit;
-        if (self->second_part_count()) {
+        if (self->linked_part_count()) {
             BLOCK(0x8013D630, 1);
             index = 0;
             do {
                 JOIN(0x8013D634, 8);
                 self->part(index)->byte_3F() = part_mark;
-            } while ((result = ++index < self->second_part_count()));
+            } while ((result = ++index < self->linked_part_count()));
         }
         BLOCK(0x8013D654, 2);
         return ret();

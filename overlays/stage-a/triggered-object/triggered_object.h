@@ -11,9 +11,9 @@ enum Code { code_0, code_1, code_2 };
 inline constexpr int code_a2 = 4;    // its a2 wherever these routines call it
 inline constexpr int call_id_7 = 7;  // a0 of resident_80074590
 
-/// The part record at +0xD8 that the set-up and the second phase hand to resident_80051B04, and whose x and z the move
-/// to target 0 takes for its extra record.
-inline constexpr int part_6 = 6;
+/// The link index of the word +0xD8: the record that the set-up and the second phase hand to resident_80051B04, and
+/// whose x and z the move to target 0 takes for its extra record.
+inline constexpr int link_d8 = 6;
 
 /// What a step routine answers.
 inline constexpr Int finished{v0};

@@ -7,8 +7,8 @@ using namespace watcher;
 
 namespace {
 
-constexpr int part_total = 5, set_up_word = 21, resource_slot = 22;
-constexpr Address part_table = 0x801417EC;
+constexpr int set_up_a1 = 5, set_up_word = 21, resource_slot = 22;
+constexpr Address table_801417EC = 0x801417EC;
 constexpr Table<u8> byte_2A_by_variant{0x80146EA0};  // by variant
 constexpr int bit_1 = 2;                             // of the flag byte +0x2B: forces sub-state 2
 constexpr int call_140 = 140;
@@ -57,11 +57,11 @@ Answer set_up() {
 
     SECTION(0x8013844C) {
         BLOCK(0x8013844C, 8);
-        CALL(resident_800519E0(self, part_total, resource_ptr_table[set_up_word], part_table), 0x8013846C, 2);
+        CALL(resident_800519E0(self, set_up_a1, resource_ptr_table[set_up_word], table_801417EC), 0x8013846C, 2);
         if (not_ready) return done();
         BLOCK(0x80138474, 22);
         start_running();
-        CALL(call_entry(TableIndex::index_0), 0x801384CC, 8);
+        CALL(indexed_call(TableIndex::index_0), 0x801384CC, 8);
         self->byte_2A() = byte_2A_by_variant[self->variant()];
         CALL(resident_8004766C(self), 0x801384EC, 2);
         CALL(resident_80049760(self), 0x801384F4, 7);

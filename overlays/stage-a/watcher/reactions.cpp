@@ -45,7 +45,7 @@ Answer turn_and_spawn() {
             }
             JOIN(0x80138B6C, 7);
             self->sub_state() = phase;
-            CALL(call_entry(TableIndex::index_0, 2), 0x80138B88, 2);
+            CALL(indexed_call(TableIndex::index_0, 2), 0x80138B88, 2);
         }
         ALSO(0x80138BB0);
         ALSO(0x80138BD8);
@@ -55,20 +55,20 @@ Answer turn_and_spawn() {
             BLOCK(0x80138BA0, 4);
             ++self->sub_state();
             JOIN(0x80138BB0, 5);
-            CALL(call_entry(TableIndex::index_3), 0x80138BC4, 5);
+            CALL(indexed_call(TableIndex::index_3), 0x80138BC4, 5);
             wait_in_next_phase(60);
             JOIN(0x80138BD8, 7);
             if (--self->timer() != 0) goto finish;
             BLOCK(0x80138BF4, 9);
             wait_in_next_phase(2);
-            CALL(call_entry(TableIndex::index_5), 0x80138C18, 2);
+            CALL(indexed_call(TableIndex::index_5), 0x80138C18, 2);
         }
         CASE(0x80138C20, 7) {
             if (--self->timer() != 0) goto finish;
             BLOCK(0x80138C3C, 16);
-            spawn_point->x() = self->spawn_point_part()->x();
-            spawn_point->y() = self->spawn_point_part()->y();
-            spawn_point->z() = self->spawn_point_part()->z();
+            spawn_point->x() = self->spawn_point_record()->x();
+            spawn_point->y() = self->spawn_point_record()->y();
+            spawn_point->z() = self->spawn_point_record()->z();
             CALL(spawn_launched_object(0, self, spawn_point), 0x80138C7C, 4);
             if (self->run_gate()) {
                 BLOCK(0x80138C8C, 3);
@@ -80,7 +80,7 @@ Answer turn_and_spawn() {
         CASE(0x80138CB0, 7) {
             if (--self->timer() != 0) goto finish;
             BLOCK(0x80138CCC, 4);
-            CALL(call_entry(TableIndex::index_7), 0x80138CDC, 4);
+            CALL(indexed_call(TableIndex::index_7), 0x80138CDC, 4);
             go_to_rest();
         }
         END_JUMP_WITH_WORD
@@ -113,7 +113,7 @@ Answer snap_and_wait() {
         WHEN(snapping) {
             BLOCK(0x80138F30, 7);
             self->timer() = 30;
-            CALL(call_entry(TableIndex::index_9), 0x80138F4C, 28);
+            CALL(indexed_call(TableIndex::index_9), 0x80138F4C, 28);
             snap_heading();
             ++self->sub_state();
         }
@@ -124,7 +124,7 @@ Answer snap_and_wait() {
         if (--self->timer() == 0) {
             BLOCK(0x80138FD8, 9);
             go_to_rest();
-            CALL(call_entry(TableIndex::index_0, 4), 0x80138FFC);
+            CALL(indexed_call(TableIndex::index_0, 4), 0x80138FFC);
         }
     finish:
         BLOCK(0x80138FFC, 4);
@@ -134,10 +134,12 @@ Answer snap_and_wait() {
 
 /// Answers whether it has come to a stop.
 bool slow_the_rise() {
+    constexpr int rise_limit = 320;  // the rise ends at home y + this
+
     if ((self->speed() -= 128) < 0) return true;
     vertical_motion();
-    if (self->y() < self->home_y() + bob_range) return false;
-    self->y() = self->home_y() + bob_range;
+    if (self->y() < self->home_y() + rise_limit) return false;
+    self->y() = self->home_y() + rise_limit;
     return true;
 }
 
@@ -157,7 +159,7 @@ Answer rise() {
         SELECT(self->sub_state())
         WHEN(starting) {
             BLOCK(0x80138D5C, 5);
-            CALL(call_entry(TableIndex::index_8), 0x80138D70, 6);
+            CALL(indexed_call(TableIndex::index_8), 0x80138D70, 6);
             self->speed() = 6144;
             ++self->sub_state();
             goto finish;

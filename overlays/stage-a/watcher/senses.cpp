@@ -35,7 +35,7 @@ Answer in_range_of_ref_position() {
 
 // The variant test is a dispatcher and one body for each variant's threshold. They share the end of the last.
 constexpr Address test_below_4 = 0x80139150, test_7_or_from_11 = 0x80139170, test_from_25 = 0x801391A4;
-constexpr Address fourth_variant_test = 0x80139198;  // left to the host
+constexpr Address variant_3_test = 0x80139198;  // left to the host
 constexpr Address answer_1 = 0x801391B8, answer_as_set = 0x801391BC;
 constexpr Int passes{v0}, scratchpad_base{v0};
 
@@ -54,7 +54,7 @@ Answer test_watcher_variant_body() {
         }
         BLOCK(0x80139134, 3);
         scratchpad_base = scratchpad;
-        if (variant == 3) return jump_to(fourth_variant_test);
+        if (variant == 3) return jump_to(variant_3_test);
         BLOCK(0x80139140, 2);
         if (variant == 4) return jump_to(test_from_25);
         BLOCK(0x80139148, 2);

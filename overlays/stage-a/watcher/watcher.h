@@ -12,7 +12,7 @@ struct Watcher : HandlerGroupActor {
     FIELD(s16, sway_amplitude_x, 0x48)
     FIELD(s16, sway_y_phase, 0x4A)
     FIELD(s16, sway_amplitude_z, 0x4C)
-    FIELD(Ptr<Part>, spawn_point_part, 0xCC)
+    FIELD(Ptr<Part>, spawn_point_record, 0xCC)
     FIELD(Ptr<Part>, record_D0, 0xD0)
 };
 
@@ -23,7 +23,7 @@ struct State {
 
 /// Values of `sub_state` while it watches.
 struct Watch {
-    enum : u8 { starting, counting, finishing_turn, starting_rest, resting, count };
+    enum : u8 { starting, watching, awaiting_turn_end, starting_rest, resting, count };
 };
 
 struct TableIndex {  // indexes of the table at 0x80149A50
@@ -39,7 +39,7 @@ struct TableIndex {  // indexes of the table at 0x80149A50
     };
 };
 
-inline constexpr Address entry_table = 0x80149A50;
+inline constexpr Address table_80149A50 = 0x80149A50;
 inline constexpr int bob_range = 320;  // a bob stays within this of the home height
 
 inline constexpr Routine step_half_turn{0x80138E10}, must_turn{0x801391C4};
@@ -47,8 +47,8 @@ inline constexpr Routine step_half_turn{0x80138E10}, must_turn{0x801391C4};
 inline constexpr Frame small_frame{24, 16, s0, ra};
 inline constexpr Ref<Watcher> self{s0};
 
-inline Call call_entry(s32 index) { return resident_80077C40(self, entry_table, index); }
-inline Call call_entry(s32 index, s32 a3_value) { return resident_80077CFC(self, entry_table, index, a3_value); }
+inline Call indexed_call(s32 index) { return resident_80077C40(self, table_80149A50, index); }
+inline Call indexed_call(s32 index, s32 a3_value) { return resident_80077CFC(self, table_80149A50, index, a3_value); }
 
 inline void vertical_motion() { self->fine_y() += self->speed() * 128; }
 

@@ -56,7 +56,7 @@ Answer keep_watch(Int phase) {
             CALL(in_range_of_ref_position(self), 0x80138868, 8);
             if (!in_range && --self->timer() != 0) return done(false);
             BLOCK(0x80138888, 2);
-            self->sub_state() = Watch::counting;
+            self->sub_state() = Watch::watching;
         count_anew:
             JOIN(0x80138890, 2);
             self->timer() = watch_time;
@@ -66,10 +66,11 @@ Answer keep_watch(Int phase) {
     }
 }
 
-/// Goes on from its table case. A bob leads back toward home when it starts far from there.
+/// Goes on from its table case. A bob negates its speed when its height above home, y - home y, is above 160, keeps
+/// it when that is below -160, and negates it at random in between.
 Answer choose_idle() {
-    constexpr int near_home = 160;
-    constexpr Int roll{v1}, depth{v1};
+    constexpr int random_within = 160;
+    constexpr Int roll{v1}, height_above_home{v1};
 
     SECTION(0x801388D0) {
         CALL(resident_rand(), 0x801388D0, 5);
@@ -80,9 +81,9 @@ Answer choose_idle() {
             ++self->step();
             CALL(resident_rand(), 0x801388F8, 14);
             self->speed() = random & 1 ? fast_bob : slow_bob;
-            depth = self->y() - self->home_y();
-            if (depth < -near_home) return done();
-            if (depth <= near_home) {
+            height_above_home = self->y() - self->home_y();
+            if (height_above_home < -random_within) return done();
+            if (height_above_home <= random_within) {
                 BLOCK(0x80138930, 2);
                 CALL(resident_rand(), 0x80138938, 3);
                 if (!(random & 1)) return done();
@@ -92,12 +93,12 @@ Answer choose_idle() {
         } else if (roll < 11) {
             BLOCK(0x80138958, 8);
             self->step() = waiting_for_6A;
-            CALL(call_entry(TableIndex::index_2), 0x80138978, 2);
+            CALL(indexed_call(TableIndex::index_2), 0x80138978, 2);
         } else {
             BLOCK(0x80138980, 10);
             self->step() = holding;
             self->idle_time() = hold_time;
-            CALL(call_entry(TableIndex::index_1, 2), 0x801389A8, 2);
+            CALL(indexed_call(TableIndex::index_1, 2), 0x801389A8, 2);
         }
         return done();
     }
@@ -131,12 +132,12 @@ Answer idle(Int step) {
             if (self->driver_call_result() != 1) return done();
             BLOCK(0x80138A44, 6);
             self->step() = choosing;
-            CALL(call_entry(TableIndex::index_0, 2), 0x80138A5C, 2);
+            CALL(indexed_call(TableIndex::index_0, 2), 0x80138A5C, 2);
         }
         CASE(0x80138A64, 7) {
             if (--self->idle_time() != 0) return done();
             BLOCK(0x80138A80, 5);
-            CALL(call_entry(TableIndex::index_0, 4), 0x80138A94, 2);
+            CALL(indexed_call(TableIndex::index_0, 4), 0x80138A94, 2);
             CALL(resident_rand(), 0x80138A9C, 9);
             if ((random & 15) >= 10) goto choose_again;
             self->turn_phase() = Turn::requested;

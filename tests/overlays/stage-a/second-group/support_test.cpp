@@ -107,7 +107,7 @@ TEST(SecondGroupSenses, Aim) {
     play({"stage-a", 0x80135194, {self}, {pose, 9}, {distance_band, 2}},
          {
              {"far", {distance, 1150}, {distance_band, 1}, aims(1)},
-             {"farther", {distance, 1151}, {distance_band, 0}, aims(2)},
+             {"out of range", {distance, 1151}, {distance_band, 0}, aims(2)},
              {"pose 2", {}, {measure_elevation, 509}, aims(2)},
              {"pose 1", {}, {measure_elevation, 510}, aims(1)},
              {"pose 1 still", {}, {measure_elevation, 849}, aims(1)},
@@ -221,21 +221,26 @@ TEST(SecondGroupMovement, MovesAndSteers) {
 TEST(SecondGroupMovement, Bobs) {
     play({"stage-a", place_height, {self, 200, 1, 5}, {{ground, -1000}, {mem.u16(0x80146E46), 31}}},
          {
-             {"at the peak of the sine", {tick, 40}, {}, {check_for_fall, {math::sin, 1024}}, only({y, -760 + 128}), 0},
-             {"in the middle", {tick, 32}, {}, {etc}, only({y, -760}), 1},
-             {"half a period on", {tick, 16}, {}, {etc}, only({y, -760}), 1},
+             {"at the peak of the sine",
+              {running_counter, 40},
+              {},
+              {check_for_fall, {math::sin, 1024}},
+              only({y, -760 + 128}),
+              0},
+             {"in the middle", {running_counter, 32}, {}, {etc}, only({y, -760}), 1},
+             {"half a period on", {running_counter, 16}, {}, {etc}, only({y, -760}), 1},
              {"falls", {}, {check_for_fall, 1}, {check_for_fall}, only(), -1},
          });
     play({"stage-a", ground_line_bob, {self, 20, 200}, {{floor_height, -1000}, {effect_gate, 1}}},
          {
-             {"at the peak of the sine", {tick, 0x50}, {}, {{math::sin, 1024}}, only({y, -928}), 0},
+             {"at the peak of the sine", {running_counter, 0x50}, {}, {{math::sin, 1024}}, only({y, -928}), 0},
              {"puffs",
-              {tick, 0x60},
+              {running_counter, 0x60},
               {spawn_2327_record, effect},
               {{spawn_2327_record, self + 0x2C, -10, 20, 200}, math::sin},
               only({{y, -960}, {effect.s16(0x2E), -1000}}),
               1},
-             {"no record comes back", {tick, 0x40}, {}, {spawn_2327_record, math::sin}, only({y, -960}), 1},
+             {"no record comes back", {running_counter, 0x40}, {}, {spawn_2327_record, math::sin}, only({y, -960}), 1},
              {"effect gate closed", {effect_gate, 0}, {}, {math::sin}, {}, 1},
          });
 }
@@ -245,7 +250,7 @@ TEST(SecondGroupMovement, EffectCues) {
     play({"stage-a",
           effect_cue,
           {self, 10, 0},
-          {{effect_gate, 1}, {x, 100}, {floor_height, 200}, {z, 300}, {path, 1024}, {tick, 1}}},
+          {{effect_gate, 1}, {x, 100}, {floor_height, 200}, {z, 300}, {path, 1024}, {running_counter, 1}}},
          {
              {"cue 0", {}, {}, {{0x8011BD98, 9, halves({100, 200, 300}), 10}, {resident_80074590, 7, 7, -40}}},
              {"effect gate closed", {effect_gate, 0}, {}, {}},
@@ -258,8 +263,8 @@ TEST(SecondGroupMovement, EffectCues) {
               {},
               {etc, {spawn_fixed_effect_record, 10, halves({36, 200, 300}), 10, 2048}}},
              {"reversed", {{a2, 1}, {facing_flag, 1}}, {}, {etc, {spawn_fixed_effect_record, 10, any, 10, 3072}}},
-             {"its resident_80074590 call", {{a2, 1}, {tick, 4}}, {}, {{resident_80074590, 7, 5, -75}}},
-             {"neither", {{a2, 2}, {tick, 2}}, {}, {}},
+             {"its resident_80074590 call", {{a2, 1}, {running_counter, 4}}, {}, {{resident_80074590, 7, 5, -75}}},
+             {"neither", {{a2, 2}, {running_counter, 2}}, {}, {}},
              {"cue 3",
               {a2, 3},
               {},

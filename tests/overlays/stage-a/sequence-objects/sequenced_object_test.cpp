@@ -137,7 +137,7 @@ TEST(SequencedObject, SmallActionAndTestRoutines) {
               .calls = {{resident_80051B04, part, 27, 15}},
               .result = 1,
               .start = 0x8012D1C4},
-             {.name = "hands on 82", .calls = {{0x8004ED0C, 82, 4}}, .result = 1, .start = 0x8012D320},
+             {.name = "resident_8004ED0C with 82", .calls = {{0x8004ED0C, 82, 4}}, .result = 1, .start = 0x8012D320},
          });
     play({"stage-a", 0x8012D2DC, {self}, {companion, other}},
          {

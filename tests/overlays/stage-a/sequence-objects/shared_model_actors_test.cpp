@@ -7,13 +7,13 @@ constexpr Address table_8001B4DC = 0x8001B4DC;
 constexpr Place progress_800BFA4E = mem.u8(0x800BFA4E), progress_800BF8F4 = mem.u8(0x800BF8F4),
                 progress_800BF938 = mem.u8(0x800BF938);
 
-TEST(SequenceObjects, WaitForPartsIdleAndAreReleased) {
+TEST(SequenceObjects, RetryTheirSetUpDoNothingInState2AndHandState3On) {
     for (const Address start : {0x8012B414, 0x8012BC44, 0x8012C524, 0x8012CA40, 0x80130070}) {
         play({"stage-a", start, {self}},
              {
                  {"resident_800519E0 answering nonzero", {}, {resident_800519E0, 1}, {resident_800519E0}, only()},
-                 {"idle", {life, 2}, {}, {}, only()},
-                 {"released", {life, 3}, {}, {{resident_8007A624, self}}, only()},
+                 {"state 2", {life, 2}, {}, {}, only()},
+                 {"handed to resident_8007A624", {life, 3}, {}, {{resident_8007A624, self}}, only()},
              });
     }
 }

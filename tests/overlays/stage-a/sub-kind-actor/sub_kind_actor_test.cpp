@@ -8,8 +8,8 @@ constexpr Address sub_kind_behaviour = 0x80115D10, fly_arc = 0x80115BE0;
 constexpr Address resident_80051B70 = 0x80051B70, resident_80077B38 = 0x80077B38, resident_8004B354 = 0x8004B354,
                   resident_8004B374 = 0x8004B374, resident_8007778C = 0x8007778C, resident_8004D4C4 = 0x8004D4C4,
                   resident_8004B0D8 = 0x8004B0D8, resident_8004A3D4 = 0x8004A3D4, resident_80040B48 = 0x80040B48;
-constexpr Place flags = self.u8(0), variant = self.u8(3), main_state = self.u8(4), byte_05 = self.u8(5),
-                y = self.s16(0x32), number = self.s16(0x68), extents = self.s16(0x80);
+constexpr Place flags = self.u8(0), sub_kind = self.u8(3), main_state = self.u8(4), byte_05 = self.u8(5),
+                y = self.s16(0x32), half_68 = self.s16(0x68), extents = self.s16(0x80);
 
 const Values world{{mem.u32(0x80109820), {0x80115D98, 0x80115E08, 0x80115E68, 0x80115EE4, 0x80115F54}},
                    {mem.u32(0x80109838), {0x80116000, 0x80116010, 0x80116028, 0x8011606C, 0x8011607C}},
@@ -21,7 +21,7 @@ const Values world{{mem.u32(0x80109820), {0x80115D98, 0x80115E08, 0x80115E68, 0x
 /// Plays the rows on the behaviour routine, and on the step's own routine if it has one.
 void play_step(int given_main_state, int which, Address alone, const Rows& rows) {
     SCOPED_TRACE(which);
-    play({"stage-a", sub_kind_behaviour, {self}, {world, {main_state, given_main_state}, {variant, which}}}, rows);
+    play({"stage-a", sub_kind_behaviour, {self}, {world, {main_state, given_main_state}, {sub_kind, which}}}, rows);
     if (alone) play({"stage-a", alone, {self}, {world, {main_state, 1}}}, rows);
 }
 
@@ -48,9 +48,9 @@ TEST(SubKindActor, SetUp) {
         Values own;
     } entries[] = {
         {0x80116330, 16, {{flags, 1}, {extents, {20, 40, 20, 40}}}},
-        {0x80116430, 1, {{flags, 1}, {number, 161}, {extents, {40, 80, 40, 80}}, {self.s16(0x60), -7}}},
-        {0x8011655C, 7, {{flags, 1}, {number, 165}, {extents, {40, 80, 10, 20}}}},
-        {0, 3, {{self.u8(0x2A), 26}, {number, 163}, {extents, {100, 200, 40, 80}}}},
+        {0x80116430, 1, {{flags, 1}, {half_68, 161}, {extents, {40, 80, 40, 80}}, {self.s16(0x60), -7}}},
+        {0x8011655C, 7, {{flags, 1}, {half_68, 165}, {extents, {40, 80, 10, 20}}}},
+        {0, 3, {{self.u8(0x2A), 26}, {half_68, 163}, {extents, {100, 200, 40, 80}}}},
     };
     int which = 0;
     for (const auto& s : entries)
@@ -144,7 +144,7 @@ TEST(SubKindActor, ThreeProgressBytesMakeTheSeries) {
     constexpr Address resident_80040C00 = 0x80040C00, resident_8004D650 = 0x8004D650;
     constexpr Place bytes = mem.u8(0x800BFB54);
     const Calls given{{resident_8004D4C4, 161, 1}};
-    play({"stage-a", 0x80115AEC, {self}, {number, 161}},
+    play({"stage-a", 0x80115AEC, {self}, {half_68, 161}},
          {
              {"two set", {bytes, {2, 0, 1, 0}}, {}, given},
              {"three set",

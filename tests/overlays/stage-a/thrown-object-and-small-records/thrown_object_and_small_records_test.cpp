@@ -23,7 +23,7 @@ TEST(SmallRecords, AreSetUpAndWriteByte0ByTheScratchByteAndState3AfterId137) {
                              {self.u16(0x68), 163},
                              {self.u16(0x80), {100, 200, 40, 80}}}),
               .start = 0x80116674},
-             {.name = "the byte at 26",
+             {.name = "the scratch byte at 26",
               .given = {scratch_1F800207, 26},
               .calls = {{resident_8007778C, self}, {0x8004B374, self, 0, with({{v0, 1}, {v1, 26}})}},
               .holds = only({self.u8(0), 1}),

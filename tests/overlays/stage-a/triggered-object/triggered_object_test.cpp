@@ -14,7 +14,7 @@ constexpr Place life = self.u8(4), phase = self.u8(5), sub_phase = self.u8(6), c
 
 Values at_place(int x, int y, int z) { return {{self.s16(0x2E), x}, {self.s16(0x32), y}, {self.s16(0x36), z}}; }
 
-TEST(TriggeredObject, SetsUpRunsAndIsReleased) {
+TEST(TriggeredObject, SetsUpRunsAndEnds) {
     constexpr Address resident_800519E0 = 0x800519E0, phase_worker = 0x8013D178;
     play({"stage-a", 0x8013D3C0, {self}, {{self.u32(0xD8), part}, {mem.u32(0x800ECFDC), {77, 88}}}},
          {
@@ -160,7 +160,7 @@ TEST(TriggeredObject, ArcsToItsFixedPoint) {
               sets_up,
               only({first_step, {companion.u32(0x10), self}}),
               0},
-             {"without a companion", {}, {}, sets_up, only(first_step), 0},
+             {"without a made record", {}, {}, sets_up, only(first_step), 0},
              {"the fourth value grows once the arc falls", {moving, {self.s16(0x4A), -896}}, {}, {}, {fourth, 24}},
              {.name = "reads the fourth value again once it has grown",
               .given = {moving, {self.s16(0x4A), 65 << 8}, {fourth, 4080}},

@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0), part = record(1);
 
-constexpr Address resident_80077C40 = 0x80077C40, resident_80077CFC = 0x80077CFC, entry_table = 0x80149A50,
+constexpr Address resident_80077C40 = 0x80077C40, resident_80077CFC = 0x80077CFC, table_80149A50 = 0x80149A50,
                   resident_80074590 = 0x80074590, resident_rand = 0x8009A450;
 constexpr Address watch = 0x80138784, turn_and_spawn = 0x80138B08, snap_and_wait = 0x80138F00, rise = 0x80138CFC;
 constexpr Address step_half_turn = 0x80138E10, must_turn = 0x801391C4, in_range_of_ref_position = 0x80139040,
@@ -40,7 +40,7 @@ TEST(Watcher, SetsUpAtItsHome) {
               {},
               {},
               {{resident_800519E0, self, 5, 21, 0x801417EC},
-               {resident_80077C40, self, entry_table, 0, 22},
+               {resident_80077C40, self, table_80149A50, 0, 22},
                {0x8004766C, self},
                {0x80049760, self},
                {must_turn, self}},
@@ -202,12 +202,12 @@ TEST(Watcher, Idles) {
              {"index 2",
               {},
               {resident_rand, 10},
-              {resident_rand, {resident_80077C40, self, entry_table, 2}},
+              {resident_rand, {resident_80077C40, self, table_80149A50, 2}},
               only({step, 2})},
              {"index 1",
               {},
               {resident_rand, 11},
-              {resident_rand, {resident_80077CFC, self, entry_table, 1, 2}},
+              {resident_rand, {resident_80077CFC, self, table_80149A50, 1, 2}},
               only({{step, 3}, {idle_time, 90}})},
              {.name = "held at home + 320",
               .given = {{step, 1}, {y, 1312}, {speed, 4096}},
@@ -231,12 +231,12 @@ TEST(Watcher, Idles) {
              {"+0x6A reads 1",
               {{step, 2}, {value_6A, 1}},
               {},
-              {{resident_80077CFC, self, entry_table, 0, 2}},
+              {{resident_80077CFC, self, table_80149A50, 0, 2}},
               only({step, 0})},
              {"wants to turn",
               {step, 3},
               {resident_rand, 9},
-              {{resident_80077CFC, self, entry_table, 0, 4}, resident_rand},
+              {{resident_80077CFC, self, table_80149A50, 0, 4}, resident_rand},
               {{step, 4}, {turn, 0}}},
              {.name = "stays",
               .given = {step, 3},
@@ -255,27 +255,28 @@ TEST(Watcher, Idles) {
 TEST(Watcher, TurnsWaitsAndSpawns) {
     const Values given = {
         tables, {state, 1}, {step, 4}, {turn, -1}, {timer, 1}, {self.u32(0xCC), part}, {part.s32(0x2C), {1, 2, 3}}};
-    const Calls shot = {{0x8012E61C, 0, self, halves({1, 2, 3})}};
-    play({"stage-a", turn_and_spawn, {self}, given},
-         {
-             {"faces", {}, {}, {{must_turn, self}, {resident_80077CFC, self, entry_table, 0, 2}}, only({phase, 2})},
-             {"faces away", {}, {must_turn, 1}, {must_turn, resident_80077CFC}, only({{phase, 1}, {turn, 0}})},
-             {"turning", {phase, 1}, {}, {{step_half_turn, self}}, only()},
-             {"turned",
-              {phase, 1},
-              {step_half_turn, 1},
-              {step_half_turn, {resident_80077C40, self, entry_table, 3}},
-              only({{phase, 3}, {timer, 59}})},
-             {"index 3", {phase, 2}, {}, {resident_80077C40}, only({{phase, 3}, {timer, 59}})},
-             {"spawns", {phase, 3}, {}, {{resident_80077C40, self, entry_table, 5}}, only({{phase, 4}, {timer, 2}})},
-             {"spawned",
-              {{phase, 4}, {run_gate, 1}},
-              {},
-              {shot, {resident_80074590, 141, 0, 0}},
-              only({{phase, 5}, {timer, 30}})},
-             {"spawned, +1 clear", {phase, 4}, {}, shot},
-             {"index 7", {phase, 5}, {}, {{resident_80077C40, self, entry_table, 7}}, resting},
-         });
+    const Calls spawn = {{0x8012E61C, 0, self, halves({1, 2, 3})}};
+    play(
+        {"stage-a", turn_and_spawn, {self}, given},
+        {
+            {"faces", {}, {}, {{must_turn, self}, {resident_80077CFC, self, table_80149A50, 0, 2}}, only({phase, 2})},
+            {"faces away", {}, {must_turn, 1}, {must_turn, resident_80077CFC}, only({{phase, 1}, {turn, 0}})},
+            {"turning", {phase, 1}, {}, {{step_half_turn, self}}, only()},
+            {"turned",
+             {phase, 1},
+             {step_half_turn, 1},
+             {step_half_turn, {resident_80077C40, self, table_80149A50, 3}},
+             only({{phase, 3}, {timer, 59}})},
+            {"index 3", {phase, 2}, {}, {resident_80077C40}, only({{phase, 3}, {timer, 59}})},
+            {"index 5", {phase, 3}, {}, {{resident_80077C40, self, table_80149A50, 5}}, only({{phase, 4}, {timer, 2}})},
+            {"spawned",
+             {{phase, 4}, {run_gate, 1}},
+             {},
+             {spawn, {resident_80074590, 141, 0, 0}},
+             only({{phase, 5}, {timer, 30}})},
+            {"spawned, +1 clear", {phase, 4}, {}, spawn},
+            {"index 7", {phase, 5}, {}, {{resident_80077C40, self, table_80149A50, 7}}, resting},
+        });
 }
 
 TEST(Watcher, SnapsAndWaitsOrRises) {
@@ -284,7 +285,7 @@ TEST(Watcher, SnapsAndWaitsOrRises) {
              {"bit 1 of +0x2B",
               {},
               {},
-              {{resident_80077C40, self, entry_table, 9}},
+              {{resident_80077C40, self, table_80149A50, 9}},
               only({{phase, 1},
                     {timer, 29},
                     {part.s16(0x38), {4096, 4096, 4096}},
@@ -296,14 +297,14 @@ TEST(Watcher, SnapsAndWaitsOrRises) {
               {},
               {resident_80077C40},
               {{facing_flag, 0}, {heading, 3000}}},
-             {"back to rest", {{phase, 1}, {timer, 1}}, {}, {{resident_80077CFC, self, entry_table, 0, 4}}, resting},
+             {"back to rest", {{phase, 1}, {timer, 1}}, {}, {{resident_80077CFC, self, table_80149A50, 0, 4}}, resting},
          });
     play({"stage-a", rise, {self}, {{state, {3, 1, 4}}, {turn, -1}, {speed, 640}}},
          {
              {"starts rising",
               {{phase, 0}, {turn, 1}, {value_6A, 1}},
               {},
-              {{step_half_turn, self}, {resident_80077C40, self, entry_table, 8}},
+              {{step_half_turn, self}, {resident_80077C40, self, table_80149A50, 8}},
               only({{phase, 1}, {speed, 6144}})},
              {"slows", {}, {}, {}, only({{speed, 512}, {y, 1}})},
              {"stops at home y + 320", {y, 400}, {}, {}, only({{speed, 0}, {y, 320}, {phase, 2}})},

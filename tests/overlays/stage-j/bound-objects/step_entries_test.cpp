@@ -20,7 +20,7 @@ TEST(BoundObjectStep, RunsACaseFromItsOwnEntry) {
                        {self.s16(0x156), 40}};
     const Values placed{{self.s16(0x2E), 900}, {self.s16(0x32), 2040}, {self.s16(0x36), 3000}};
     const Rows rows{
-        {.name = "handed back",
+        {.name = "step 1",
          .calls = {{0x80063158, self}, {resident_80076D68, self}, resident_cos, resident_sin},
          .holds = only(placed),
          .result = 0,
@@ -31,7 +31,7 @@ TEST(BoundObjectStep, RunsACaseFromItsOwnEntry) {
          .holds = only({placed, {timer, 1}}),
          .result = 0,
          .start = 0x8010AD24},
-        {.name = "moves forward",
+        {.name = "step 5 with bit 0x10",
          .given = {{step, 5}, {control_word, 0x10}, {mem.u16(0x1F80017C), 1}},
          .calls = {{resident_80076D68, self},
                    {resident_object_change_state, self, 52, 0},

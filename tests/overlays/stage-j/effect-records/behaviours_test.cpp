@@ -30,14 +30,14 @@ TEST(EffectBehaviours, HandBackTheirRecordOnceEndedAndIgnoreHigherStates) {
 }
 
 TEST(EffectBehaviours, TableFramesStartAtAFixedPointAndReadTheTableFromItsSecondEntry) {
-    constexpr Place table = mem.u8(0x8011EAE0), source = self.u32(0x40), frame_copy = self.u32(0x3C);
+    constexpr Place table = mem.u8(0x8011EAE0), word_40 = self.u32(0x40), frame_copy = self.u32(0x3C);
     const Values frames = {{table, {10, 11, 12, 13}}, {mem.u8(0x8011ECDE), {98, 99}}};
     play({"stage-j-01 stage-j-05", 0x80113904, {self}, frames},
          {
              {.name = "set up",
               .calls = {{resident_80074590, 0x8B, 0, 0}},
               .result = 1,
-              .stores = {{source, 0x8011EABC},
+              .stores = {{word_40, 0x8011EABC},
                          {self.u32(0x50), 0x8011EA8C},
                          {self.s16(0x2C), 4832},
                          {self.s16(0x2E), -1004},
@@ -52,13 +52,13 @@ TEST(EffectBehaviours, TableFramesStartAtAFixedPointAndReadTheTableFromItsSecond
                          {self.u32(0x58), 13},
                          {live, 1}}},
              {.name = "the last entry",
-              .given = {{state, 1}, {counter, 254}, {source, some_model}},
+              .given = {{state, 1}, {counter, 254}, {word_40, some_model}},
               .holds = only({{frame_copy, some_model}, {counter, 255}, {self.u32(0x54), {98, 99}}, {live, 1}}),
               .result = 1},
              {.name = "wraps to the first",
-              .given = {{state, 1}, {counter, 255}, {source, some_model}},
+              .given = {{state, 1}, {counter, 255}, {word_40, some_model}},
               .holds = {{counter, 0}, {self.u32(0x54), {10, 11}}}},
-             {.name = "ends without a source",
+             {.name = "ends when +0x40 is 0",
               .given = {{state, 1}, {counter, 4}, {frame_copy, some_model}},
               .holds = only({{frame_copy, 0}, {counter, 5}, {self.u32(0x54), {0, 0}}, {state, 2}}),
               .result = 2},
