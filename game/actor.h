@@ -173,6 +173,7 @@ struct Actor : Record {
     FIELD(u8, step_flag, 0x2B)           // stage G's progress-counter object: the step flag
     FIELD(u8, partner_state, 0x2B)       // stage G's contact workers, range scan and request check: the partner state
     FIELD(u8, contact_value, 0x2B)       // stage G's two-variant object: the contact value
+    FIELD(u8, contact_code_2B, 0x2B)     // stage B's actor handlers: the contact code
     FIELD(u8, byte_2B, 0x2B)             // where its role is not known
 
     NESTED(Position, position, 0x2C)
@@ -385,6 +386,7 @@ struct PathActor : Actor {
     FIELD(s16, heading_copy, 0x60)      // stage B's grabber: its copy of the reference heading
     FIELD(s16, facing_angle, 0x60)      // stage Z's cylinder contacts: the facing angle
     FIELD(s16, path_slope, 0x62)        // from scratch_1F8001A2
+    FIELD(s16, half_62, 0x62)           // where its role is not known
     FIELD(u8, side_flag, 0xBE)          // the side flag of most stages; 1: it travels against path_heading
     FIELD(u8, facing_flag, 0xBE)        // the same, as stages A and O call it
     FIELD(u8, direction_byte_BE, 0xBE)  // stage L's type-210 actor: the direction byte, nonzero = reversed

@@ -21,8 +21,8 @@ enum SecondCode { code_168 = 168, code_169 };
 enum Argument80062A30 { argument_0 = 0, argument_69 = 69, argument_129 = 129, argument_133 = 133 };
 
 constexpr int linked_kind = 1, first_table_variant = 98;
-constexpr int status_bit_6 = 0x40;  // in the main actor's status
-constexpr int flags_bit_2 = 4, kept_flags = 3;
+constexpr int table_dispatch_bit = 0x40;  // in the flag bits +0x17E
+constexpr int bit_2 = 4, kept_bits = 3;
 constexpr int timer_90 = 90, counter_8 = 8;  // the second: a `counter` that allows the next start_half_turn at once
 constexpr int call_39 = 39, call_39_third = -70, up_second = -5, down_second = -3;
 
@@ -36,25 +36,25 @@ Call periodic_call(s32 second) { return resident_80074590(call_39, second, call_
 bool call_is_due() { return (tick_half & 3) == 0; }
 bool is_held(Cell<u16> mask) { return input_bits & mask; }
 
-// The flags byte is read before the stores that precede its own.
+// The kind/active byte is read before the stores that precede its own.
 
 void begin_half_turn(Ptr<MainActor> self) {
-    const u8 flags = self->flags();
+    const u8 kind = self->kind_active_byte();
     self->step() = direct_0;
     self->turn_rate() = 0;
     self->counter() = 0;
-    self->flags() = flags | flags_bit_2;
+    self->kind_active_byte() = kind | bit_2;
 }
 
-/// The two callers keep the flags and the new step in registers of their own.
-void end_half_turn(Ptr<MainActor> self, Int flags, Int step) {
-    flags = self->flags();
+/// The two callers keep the kind/active byte and the new step in registers of their own.
+void end_half_turn(Ptr<MainActor> self, Int kind, Int step) {
+    kind = self->kind_active_byte();
     step = direct_3;
     self->counter() = 0;
     self->step() = step;
     self->turn_rate() = 0;
-    flags = flags & kept_flags;
-    self->flags() = flags;
+    kind = kind & kept_bits;
+    self->kind_active_byte() = kind;
 }
 
 /// Turning to side 1 stores the side before it reads the base heading; turning to side 0 reads the base heading first.
@@ -218,12 +218,12 @@ Answer direct_dispatch() {
         }
         WHEN(direct_2) {
             BLOCK(0x80113568, 11);
-            const u8 flags = self->flags();
+            const u8 kind = self->kind_active_byte();
             self->step() = direct_0;
             self->turn_rate() = 0;
             self->byte_5E() = 0;
             self->counter() = 0;
-            self->flags() = flags | flags_bit_2;
+            self->kind_active_byte() = kind | bit_2;
             object_state = code_41, second_argument = 4;
             return done(state_change);
         }
@@ -396,7 +396,7 @@ Answer linked_record_step() {
         self->byte_160() = 0;
         if (place_only) goto place;
         IF (AT(0x801133F0, 2, table_mode), OR(0x801133F8, 5, progress_800BFE56_bit_0x10()),
-            OR(0x8011340C, 5, self->status() & status_bit_6)) {
+            OR(0x8011340C, 5, self->flag_word() & table_dispatch_bit)) {
             RUN(0x801135DC, 0x80113910, table_dispatch());
         } else {
             RUN(0x80113420, 0x801135D4, direct_dispatch());
@@ -464,7 +464,7 @@ Answer linked_record_driver() {
         direct_handled = false;
         if (progress_800BFE56_bit_0x10()) goto finish;
         BLOCK(0x80115F64, 5);
-        v1 = self->status() & status_bit_6;
+        v1 = self->flag_word() & table_dispatch_bit;
         direct_handled = true;
         if (v1) {
             BLOCK(0x80115F78, 1);
@@ -519,7 +519,7 @@ Answer half_turn_step() {
 void end_circular_placement(Ptr<MainActor> self) {
     constexpr int end_heading = 3 * quarter_turn;
 
-    const u8 flags = self->flags();  // read before the stores
+    const u8 kind = self->kind_active_byte();  // the kind byte, read before the stores
     self->steering() = bit_1_of_14A;
     self->flags_14A() = bit_1_of_14A;
     self->heading() = end_heading;
@@ -527,8 +527,8 @@ void end_circular_placement(Ptr<MainActor> self) {
     self->byte_2A() = 1;
     self->side() = 0;
     set_state(self, main_state_4);
-    self->code_61() = 0;
-    self->flags() = flags & kept_flags;
+    self->byte_61() = 0;
+    self->kind_active_byte() = kind & kept_bits;
 }
 
 /// Turns the record a quarter turn round its parent, by a step that shrinks by 32 down to 32, and then sets it in main

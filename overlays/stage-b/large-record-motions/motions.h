@@ -12,9 +12,9 @@ namespace stage_b_motions {
 enum MainState { main_state_0 = 0, main_state_1 = 1, main_state_2 = 2, main_state_4 = 4 };
 
 inline constexpr int code_41 = 41;
-inline constexpr int bit_1_of_14A = 2;      // in steering and flags_14A
-inline constexpr int contact_bit_7 = 0x80;  // in contact
-inline constexpr int y_step = 8;            // added to y before resident_8005444C
+inline constexpr int bit_1_of_14A = 2;    // in steering and flags_14A
+inline constexpr int bit_7_of_29 = 0x80;  // in byte_29
+inline constexpr int y_step = 8;          // added to y before resident_8005444C
 
 inline constexpr Frame small_frame{24, 16, s0, ra}, medium_frame{32, 16, s0, s1, ra},
     full_frame{32, 16, s0, s1, s2, ra};

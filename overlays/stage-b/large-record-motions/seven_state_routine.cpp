@@ -30,12 +30,12 @@ constexpr Routine turn_table_steering_routine{0x801129C0}, main_actor_stack{0x80
 // ---- the turn table steering ----
 
 Answer turn_to_step_quarter(Ref<SevenStateActor> self) {
-    constexpr int last_index = 7, turn_rate = 128;
-    constexpr Int counted_run{a1}, quarter{a0}, mirrored{v1}, target{s0};
+    constexpr int last_index = 7, approach_step = 128;
+    constexpr Int countdown_permission{a1}, quarter{a0}, side_set{v1}, target{s0};
 
     SECTION(0x80112A74) {
         BLOCK(0x80112A74, 2);
-        IF (counted_run == 1, AND(0x80112A7C, 7, --self->step_countdown() == 0)) {
+        IF (countdown_permission == 1, AND(0x80112A7C, 7, --self->step_countdown() == 0)) {
             BLOCK(0x80112A98, 6);
             const u16 index = self->step_index();  // read before the step's store
             self->step() = 1;
@@ -56,14 +56,14 @@ Answer turn_to_step_quarter(Ref<SevenStateActor> self) {
             if (reached) return done();
         }
         BLOCK(0x80112AD4, 2);
-        mirrored = false;
+        side_set = false;
         if (quarter == 1) {
             BLOCK(0x80112ADC, 3);
-            mirrored = self->side() != 0;
+            side_set = self->side() != 0;
         }
         JOIN(0x80112AE8, 8);
-        target = quarter * quarter_turn + mirrored * half_turn;
-        CALL(resident_angle_approach(s16(target), self->turned_heading(), turn_rate), 0x80112B08, 5);
+        target = quarter * quarter_turn + side_set * half_turn;
+        CALL(resident_angle_approach(s16(target), self->turned_heading(), approach_step), 0x80112B08, 5);
         if ((self->turned_heading() = v0) == target) {
             BLOCK(0x80112B1C, 7);
             v0 = turn_step_table[self->step_index()]->quarter();
@@ -232,7 +232,7 @@ Answer check_tail_test() {
 // ---- the handlers ----
 
 Answer handler_80112B98() {
-    constexpr Int counted_run{v0};
+    constexpr Int countdown_permission{v0};
 
     SECTION(0x80112BAC) {
         self->speed() = 0;
@@ -263,7 +263,7 @@ Answer handler_80112B98() {
             CALL(resident_80076D68(self), 0x80112C94, 5);
             if (object_gate_byte) goto finish;
             BLOCK(0x80112CA8, 2);
-            CALL(turn_table_steering_routine(self, counted_run), 0x80112CB0, 5);
+            CALL(turn_table_steering_routine(self, countdown_permission), 0x80112CB0, 5);
             if (self->run_counter() < first_threshold) goto finish;
             BLOCK(0x80112CC4, 5);
             self->sub_state() = state_2;
@@ -276,7 +276,7 @@ Answer handler_80112B98() {
         }
     finish:
         BLOCK(0x80112D58, 5);
-        if (self->byte_29() & contact_bit_7) {
+        if (self->byte_29() & bit_7_of_29) {
             RUN(0x80112D6C, 0x80112D7C, check_tail_test());
             if (passed()) {
                 BLOCK(0x80112D84, 2);
@@ -326,7 +326,7 @@ Answer handler_80112DA0() {
         }
     finish:
         BLOCK(0x80112F00, 5);
-        IF (self->byte_29() & contact_bit_7, AND(0x80112F14, 4, self->sub_state() != state_3)) {
+        IF (self->byte_29() & bit_7_of_29, AND(0x80112F14, 4, self->sub_state() != state_3)) {
             RUN(0x80112F24, 0x80112F34, check_tail_test());
             if (passed()) {
                 BLOCK(0x80112F3C, 2);
@@ -410,7 +410,7 @@ Answer handler_801130B8() {
         CALL(resident_80074590(call_id, 0, 0), 0x80113118, 2);
         CALL(resident_80053D90(self), 0x80113120, 6);
         self->half_58() = 0;
-        self->code_61() = 0;
+        self->byte_61() = 0;
         self->byte_146() = 0;
         CALL(resident_800663A8(self, 0), 0x80113138, 2);
         return done();
@@ -418,14 +418,14 @@ Answer handler_801130B8() {
 }
 
 Answer handler_80113168() {
-    constexpr Int touching{v0};
+    constexpr Int byte_29{v0};
 
     SECTION(0x80113188) {
         count_run();
         CALL(resident_80066538(self), 0x80113188, 4);
-        touching = self->byte_29();  // read before the store
-        self->contact_mode() = 0;
-        if (touching) {
+        byte_29 = self->byte_29();  // read before the store
+        self->byte_144() = 0;
+        if (byte_29) {
             BLOCK(0x80113198, 2);
             CALL(resident_8005314C(self), 0x801131A0, 9);
             const u16 value_58 = self->half_58();  // read before the stores
@@ -444,7 +444,7 @@ Answer handler_80113168() {
 
 Answer seven_state_routine() {
     constexpr Frame medium_frame{32, 16, s0, ra, s1};  // the shared frame, saved in another order
-    constexpr Int sub_state{v1}, step_argument{a1}, touching{v1};
+    constexpr Int sub_state{v1}, step_argument{a1}, byte_29{v1};
 
     STORES(0x80112B54, 0x80112B5C, 0x80112B60, 0x80112BA8, 0x80112BB0, 0x80112BB4, 0x80112BB8, 0x80112BC0, 0x80112BF0,
            0x80112C00, 0x80112C40, 0x80112CC4, 0x80112CE8, 0x80112CF4, 0x80112CF8, 0x80112D00, 0x80112D14, 0x80112D1C,
@@ -478,10 +478,10 @@ Answer seven_state_routine() {
             JOIN(0x80113060, 5);
             {
                 const u16 y = self->y();
-                touching = self->byte_29();  // read before y is stored
+                byte_29 = self->byte_29();  // read before y is stored
                 self->y() = y + y_step;
             }
-            if (!touching) {
+            if (!byte_29) {
                 BLOCK(0x80113074, 2);
                 CALL(resident_8005444C(self), 0x8011307C);
             }

@@ -52,7 +52,7 @@ void feed_accumulator() {
 }
 
 void end_motion(MainState state) {
-    self->code_16A() = 0;
+    self->mark() = 0;
     self->flags_177() = 0;
     set_state(self, state);
 }
@@ -89,24 +89,24 @@ Answer speed_from_controller_bits(SpeedRoutine routine) {
 /// An input within the limit slows the speed by the limit; a larger one adds to it, but never turns the main actor
 /// round. The drag rule has the larger limit and a drag against the direction flag.
 Answer apply_input_rule() {
-    constexpr int drag_rule = 0x640;  // in the status
-    constexpr int limit = 128, drag_rule_limit = 160, drag = 64;
-    constexpr Int input{a0}, magnitude{v1}, status{v0};
+    constexpr int input_rule_bits = 0x640;  // in the flag word
+    constexpr int limit = 128, input_rule_bits_limit = 160, drag = 64;
+    constexpr Int input{a0}, magnitude{v1}, flag_word{v0};
     constexpr Var<s16> speed{v0};
 
     SECTION(0x80114E3C) {
-        // The input is read twice, around the status: signed for its size, and as it is added to the speed.
+        // The input is read twice, around the flag word: signed for its size, and as it is added to the speed.
         magnitude = self->speed_input();
-        status = u16(self->status());
+        flag_word = u16(self->flag_word());
         input = u16(self->speed_input());
         if (magnitude < 0) {
             BLOCK(0x80114E3C, 1);
             magnitude = -magnitude;
         }
         JOIN(0x80114E40, 3);
-        if (status & drag_rule) {
-            IF (AT(0x80114E4C, 4, s16(magnitude) <= drag_rule_limit)) {
-                RUN(0x80114E5C, 0x80114E94, slow_by(self, drag_rule_limit));
+        if (flag_word & input_rule_bits) {
+            IF (AT(0x80114E4C, 4, s16(magnitude) <= input_rule_bits_limit)) {
+                RUN(0x80114E5C, 0x80114E94, slow_by(self, input_rule_bits_limit));
                 if (!passed()) goto slowed_forward;
                 BLOCK(0x80114EA4, 2);
                 self->speed() = -slowed_speed;
@@ -161,7 +161,7 @@ Answer test_end(SpeedRoutine routine) {
         {
             const u8 flags = self->flags_177();
             a0 = self->speed() >> 4;  // the growth, which the jump test finds in a0
-            v1 = self->byte_29() & contact_bit_7;
+            v1 = self->byte_29() & bit_7_of_29;
             self->flags_177() = flags | flag_177_bit_0;
             v0 = u16(self->accumulator()) + s32(a0);
             self->accumulator() = v0;
@@ -243,7 +243,7 @@ Answer state_1_move() {
         }
         BLOCK(0x80114AF4, 25);
         move_along_direction(ground);
-        IF (ground, OR(0x80114B58, 4, self->code_61())) {
+        IF (ground, OR(0x80114B58, 4, self->byte_61())) {
             BLOCK(0x80114B78, 4);
             self->turn_code() &= ~bit_04;
         } else {
@@ -288,10 +288,10 @@ Answer grow_speed() {
     }
 }
 
-/// Passes to state 2 when bit 0x80 of the contact byte is set and resident_800532A0 answers 0, and calls
-/// resident_80056D44 after more than 20 runs without contact.
+/// Passes to state 2 when bit 0x80 of the flag byte +0x29 is set and resident_800532A0 answers 0, and calls
+/// resident_80056D44 once the step counter +0x42 is above 20.
 Answer run_state_1() {
-    constexpr int most_runs_without_contact = 20;
+    constexpr int most_steps = 20;
     constexpr Address end_frame_early = 0x80115054;
 
     SECTION(0x80114AB0) {
@@ -304,7 +304,7 @@ Answer run_state_1() {
         RUN(0x80114BF8, 0x80114C44, grow_speed());
         JOIN(0x80114C48, 2);
         CALL(resident_8005444C(self), 0x80114C50, 5);
-        if (self->byte_29() & contact_bit_7) {
+        if (self->byte_29() & bit_7_of_29) {
             BLOCK(0x80114C64, 2);
             self->counter() = 0;
             RUN(0x80114C6C, 0x80114C80, after_resident_8005314C(self));
@@ -319,7 +319,7 @@ Answer run_state_1() {
             return continue_at(end_frame_early);
         }
         BLOCK(0x80114CE4, 5);
-        if (self->counter() > most_runs_without_contact) {
+        if (self->counter() > most_steps) {
             BLOCK(0x80114CF8, 9);
             self->speed() = self->speed() / 2;
             CALL(resident_80056D44(self, 0), 0x80114D1C, 2);
@@ -348,7 +348,7 @@ Answer three_state_speed_routine() {
                 self->speed() = new_speed;
                 {
                     const u8 state = self->sub_state();
-                    self->contact_mode() = 1;
+                    self->byte_144() = 1;
                     self->sub_state() = state + 1;
                 }
             }

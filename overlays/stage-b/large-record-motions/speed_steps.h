@@ -129,13 +129,13 @@ inline Answer slow_by(Ref<MainActor> self, s32 amount) {
     }
 }
 
-/// After resident_8005314C, a contact mode below 2 is cleared. Blocks 5, 1: RUN(first, first + 0x14, ...).
+/// After resident_8005314C, a +0x144 below 2 is cleared. Blocks 5, 1: RUN(first, first + 0x14, ...).
 inline Answer after_resident_8005314C(Ref<MainActor> self) {
     SECTION(0) {
         CALL(resident_8005314C(self), 0x00, 5);
-        if (self->contact_mode() < 2) {
+        if (self->byte_144() < 2) {
             BLOCK(0x14, 1);
-            self->contact_mode() = 0;
+            self->byte_144() = 0;
         }
         return done();
     }

@@ -8,8 +8,8 @@ namespace {
 enum StateCode { code_102 = 102, code_105 = 105 };
 constexpr int answer_2 = 2;  // an answer of resident_80076D68 that leaves the state bytes as they are
 
-/// One run of the vertical speed's state; once that speed is above 0, resident_8005444C tests the contact. RUN(first,
-/// first + 0xD4, ...).
+/// One run of the vertical speed's state; once that speed is above 0, resident_8005444C is called and +0x29 tested.
+/// RUN(first, first + 0xD4, ...).
 Answer vertical_speed_step(Ref<MainActor> self, s32 vertical_step) {
     constexpr int fastest_vertical_speed = 15872;
 
@@ -26,7 +26,7 @@ Answer vertical_speed_step(Ref<MainActor> self, s32 vertical_step) {
         BLOCK(0x80114440, 4);
         if (self->step() == 0) {
             BLOCK(0x80114450, 2);
-            self->contact_mode() = 1;
+            self->byte_144() = 1;
             self->step() = 1;
         }
         JOIN(0x80114458, 2);
@@ -150,7 +150,7 @@ Answer run() {
         medium_frame.open();
         self = a0;
         sub_state = self->sub_state();
-        self->code_16A() = mark_16A;
+        self->mark() = mark_16A;
         if (sub_state >= state_count) goto finish;
         BLOCK(0x80114148, 7);
         JUMP(state_table[sub_state])
@@ -175,7 +175,7 @@ Answer run() {
             CALL(resident_80076D68(self), 0x801144C4, 3);
             if (v0 != answer_2) {
                 BLOCK(0x801144D0, 4);
-                self->code_16A() = 0;
+                self->mark() = 0;
                 set_state(self, main_state_0);
             }
         }
@@ -212,7 +212,7 @@ Answer start() {
             self->y() = y + y_step;
         }
         CALL(resident_8005444C(self), 0x8011459C, 4);
-        v0 = self->input_or_turn();  // for choose_start_speed, read before the contact byte is cleared
+        v0 = self->input_or_turn();  // for choose_start_speed, read before +0x29 is cleared
         self->byte_29() = 0;
         RUN(0x801145AC, 0x801145F4, choose_start_speed(self, {.with_input = 5120, .from_rest = 5120, .change = 512}));
         JOIN(0x801145F8, 5);
@@ -229,9 +229,9 @@ Answer start() {
     }
 }
 
-/// Moves y by the speed, and takes that step back when resident_8005444C finds no contact.
+/// Moves y by the speed, and takes that step back when +0x29 is 0 after resident_8005444C.
 Answer move_y_by_speed() {
-    constexpr Int speed{v0}, in_contact{a1}, height{v1};
+    constexpr Int speed{v0}, byte_29_set{a1}, height{v1};
 
     SECTION(0x801146A0) {
         height = self->y() + y_step;  // the height is read before the speed
@@ -243,7 +243,7 @@ Answer move_y_by_speed() {
         CALL(resident_8005444C(self), 0x801146C8, 4);
         if (!self->byte_29()) {
             BLOCK(0x801146D8, 6);
-            in_contact = false;
+            byte_29_set = false;
             height = self->y() - y_step;
             speed = self->speed();
             PASS(0x801146F0, 1, speed < 0);
@@ -252,14 +252,14 @@ Answer move_y_by_speed() {
             self->fine_y() -= abs(speed) / 2 * 256u;
         } else {
             BLOCK(0x80114718, 9);
-            in_contact = true;
+            byte_29_set = true;
             {
                 const s16 vertical_speed = self->vertical_speed();  // the multiply's first operand
                 self->fine_y() += mul(vertical_speed, self->speed());
             }
         }
         JOIN(0x8011473C, 2);
-        CALL(resident_80056C00(self, in_contact), 0x80114744, 5);
+        CALL(resident_80056C00(self, byte_29_set), 0x80114744, 5);
         return done();
     }
 }
@@ -308,13 +308,13 @@ Answer moving_state() {
         JOIN(0x801147C8, 4);
         if (self->byte_148()) {
             BLOCK(0x801147D8, 2);
-            self->code_16A() = 0;
+            self->mark() = 0;
         } else IF (AT(0x801147E0, 4, self->byte_29())) {
             BLOCK(0x801147F0, 2);
             CALL(resident_80055824(), 0x801147F8, 2);
             if (v0) {
                 BLOCK(0x80114800, 3);
-                self->code_16A() = 0;
+                self->mark() = 0;
                 self->state() = main_state_2;
                 return done(true);
             }
@@ -369,7 +369,7 @@ Answer run() {
             CALL(resident_80076D68(self), 0x80114984, 2);
             if (v0 != answer_2) {
                 BLOCK(0x8011498C, 2);
-                self->code_16A() = 0;
+                self->mark() = 0;
                 self->state() = main_state_0;
             hand_back:
                 JOIN(0x80114994, 2);

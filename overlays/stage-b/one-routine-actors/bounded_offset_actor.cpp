@@ -18,12 +18,12 @@ struct BoundedOffsetActor : Actor {
 enum Direction : u8 { positive = 1, negative = 255 };
 
 constexpr int set_up_id_22 = 22, call_137 = 137, decay = 32, push_factor = 40, offset_limit = 511;
-constexpr int first_zone = 15, last_zone = 18, y_limit = -9800;
+constexpr int lowest_b = 15, highest_b = 18, y_limit = -9800;  // b: the byte at 0x1F800207
 
 constexpr Ref<BoundedOffsetActor> self{s0};
 constexpr Int step{a1};
 
-void start_level() {
+void set_up() {
     self->heading() = 3 * quarter_turn;
     self->half_80() = 423;
     self->half_82() = 846;
@@ -119,7 +119,7 @@ Answer run() {
     SECTION(0x8011D67C) {
         BLOCK(0x8011D67C, 2);
         CALL(resident_8007778C(self), 0x8011D684, 2);
-        IF (!test_answer, AND(0x8011D68C, 7, is_between(current_zone, first_zone, last_zone)),
+        IF (!test_answer, AND(0x8011D68C, 7, is_between(scratch_1F800207, lowest_b, highest_b)),
             AND(0x8011D6A8, 5, ref_position->y() < y_limit)) {
             BLOCK(0x8011D6BC, 2);
             CALL(resident_8007703C(self), 0x8011D6C4, 1);
@@ -148,7 +148,7 @@ Answer run() {
 
 Answer bounded_offset_actor() {
     constexpr Frame frame{32, 16, s0, s1, ra};
-    constexpr Int life{v1}, no_part_free{v0};
+    constexpr Int life{v1}, refused{v0};
 
     ROUTINE(0x8011D5BC, 9) {
         frame.open();
@@ -159,9 +159,9 @@ Answer bounded_offset_actor() {
         WHEN(Life::set_up) {
             BLOCK(0x8011D614, 3);
             CALL(resident_80051B70(self, stage_b_assets::set_up_argument, set_up_id_22), 0x8011D620, 2);
-            if (!no_part_free) {
+            if (!refused) {
                 BLOCK(0x8011D628, 21);
-                start_level();
+                set_up();
             }
         }
         WHEN(Life::running) RUN(0x8011D67C, 0x8011D850, run());

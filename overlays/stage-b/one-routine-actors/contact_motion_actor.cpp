@@ -21,12 +21,12 @@ constexpr int start_speed = -1024, speed_step = -128, speed_limit = -4096;
 constexpr Ref<ContactMotionActor> self{s0};
 
 Answer set_up() {
-    constexpr Int no_part_free{v0};
+    constexpr Int refused{v0};
 
     SECTION(0x80120350) {
         BLOCK(0x80120350, 3);
         CALL(resident_80051B70(self, stage_b_assets::set_up_argument, set_up_id_13), 0x8012035C, 2);
-        if (no_part_free) return done();
+        if (refused) return done();
         BLOCK(0x80120364, 23);
         self->half_80() = half_size;
         self->half_86() = 2 * half_size;

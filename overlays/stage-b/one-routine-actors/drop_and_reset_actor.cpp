@@ -15,7 +15,7 @@ struct DropAndResetActor : Actor {
 
 enum Step { wait_for_flag, delay, dropping, resting };
 
-constexpr int set_up_id_30 = 30, call_136 = 136, drop_step = 20, upper_offset = 400;
+constexpr int set_up_id_30 = 30, call_136 = 136, drop_step = 20, height_less_400 = 400;
 constexpr int delay_frames = 18, drop_frames = 5, rest_frames = 20;
 
 constexpr Routine spawn_landing_effect{0x8013C968};
@@ -23,17 +23,17 @@ constexpr Routine spawn_landing_effect{0x8013C968};
 constexpr Ref<DropAndResetActor> self{s0};
 
 /// Reads its terms as the arguments stand: x, then the height from y and the height offset, then z.
-Call make_landing_record(s32 kind, s32 above_offset, s32 z_offset) {
+Call make_landing_record(s32 kind, s32 height_less, s32 z_offset) {
     const s32 x = self->x();
     const s32 y = self->y();
     const s32 height_offset = self->half_84();
     const s32 z = self->z();
-    return spawn_landing_effect(kind, x, s16(y - height_offset - above_offset), s16(z + z_offset));
+    return spawn_landing_effect(kind, x, s16(y - height_offset - height_less), s16(z + z_offset));
 }
 
 /// It ends itself when bit 0x10 of the progress_flags half 0x800BFE56 is set.
 Answer set_up() {
-    constexpr Int no_part_free{v0};
+    constexpr Int refused{v0};
 
     SECTION(0x80121510) {
         BLOCK(0x80121510, 5);
@@ -44,7 +44,7 @@ Answer set_up() {
         }
         BLOCK(0x8012152C, 4);
         CALL(resident_80051B70(self, stage_b_assets::set_up_argument, set_up_id_30), 0x8012153C, 2);
-        if (no_part_free) return done();
+        if (refused) return done();
         BLOCK(0x80121544, 15);
         set_extents(self, 32, 64, 680, 1300);
         self->flags() = ActorFlag::active;
@@ -62,11 +62,11 @@ Answer land() {
         self->state() = resting;
         CALL(resident_80074590(call_136, 0, 0), 0x80121684, 9);
         CALL(make_landing_record(0, 0, 0), 0x801216A8, 10);
-        CALL(make_landing_record(3, upper_offset, 0), 0x801216D0, 12);
+        CALL(make_landing_record(3, height_less_400, 0), 0x801216D0, 12);
         CALL(make_landing_record(1, 0, 100), 0x80121700, 13);
-        CALL(make_landing_record(1, upper_offset, 100), 0x80121734, 12);
+        CALL(make_landing_record(1, height_less_400, 100), 0x80121734, 12);
         CALL(make_landing_record(2, 0, -200), 0x80121764, 13);
-        CALL(make_landing_record(2, upper_offset, -200), 0x80121798, 2);
+        CALL(make_landing_record(2, height_less_400, -200), 0x80121798, 2);
         return done();
     }
 }

@@ -12,7 +12,7 @@ enum Phase { idle, squashing, restoring };
 
 constexpr int set_up_id_24 = 24, set_up_id_23 = 23, value_224 = 224, squash_step = 512;
 constexpr int exact_contact = 1;  // in the contact flag
-constexpr int mode_20 = 20;       // a Record800E8008::mode_byte
+constexpr int value_20 = 20;      // compared with the main actor's +0x18B
 
 constexpr Ref<Actor> self{s0};
 
@@ -28,13 +28,13 @@ void fill_sub_record(Ptr<Part> sub_record) {
 }
 
 Answer set_up() {
-    constexpr Int no_part_free{v0};
+    constexpr Int refused{v0};
     constexpr Ref<Part> sub_record{v0};
 
     SECTION(0x80120F58) {
         BLOCK(0x80120F58, 3);
         CALL(resident_80051B70(self, stage_b_assets::set_up_argument, set_up_id_24), 0x80120F64, 2);
-        if (no_part_free) return done();
+        if (refused) return done();
         BLOCK(0x80120F6C, 2);
         CALL(allocate_part_record(), 0x80120F74, 2);
         self->part(1) = sub_record;
@@ -116,7 +116,7 @@ Answer tail() {
     SECTION(0x80121180) {
         JOIN(0x80121180, 1);
         JOIN(0x80121184, 4);
-        if (record_800E8008->mode_byte() == mode_20) {
+        if (record_800E8008->byte_03() == value_20) {
             BLOCK(0x80121194, 3);
             self->run_gate() = true;
             CALL(resident_80077EBC(self), 0x801211A0, 2);

@@ -18,16 +18,16 @@ constexpr Table<s16> id_table{0x801413C0};
 constexpr Ref<TiltingPartActor> self{s0};
 
 Answer set_up() {
-    constexpr Int no_part_free{v0}, variant{v1};
+    constexpr Int refused{v0}, variant{v1};
 
     SECTION(0x8011E7BC) {
         BLOCK(0x8011E7BC, 8);
         CALL(resident_80051B70(self, stage_b_assets::set_up_argument, id_table[self->variant()]), 0x8011E7DC, 2);
-        if (no_part_free) return done();
+        if (refused) return done();
         BLOCK(0x8011E7E4, 21);
         set_extents(self, 30, 60, 50, 100);
         self->heading() = actor_heading;
-        self->flags() = ActorFlag::active;
+        self->kind_active_byte() = ActorFlag::active;
         self->contact() = 0;
         ++self->main_state();
         self->part(0)->angle_0A() = -actor_heading;

@@ -34,12 +34,12 @@ Answer zone_choice_test() {
 }
 
 Answer set_up() {
-    constexpr Int no_part_free{v0};
+    constexpr Int refused{v0};
 
     SECTION(0x80121B74) {
         BLOCK(0x80121B74, 3);
         CALL(resident_80051B70(self, stage_b_assets::set_up_argument, set_up_id_7), 0x80121B80, 2);
-        if (no_part_free) return done();
+        if (refused) return done();
         BLOCK(0x80121B88, 21);
         self->flags_0B() = byte_0B;
         self->half_80() = 150;

@@ -18,7 +18,7 @@ struct PartStack : Actor {
 
 struct PartParameters : Record {
     static constexpr u32 size = 14;
-    FIELD(s16, parent_index, 0)
+    FIELD(s16, value_0, 0)  // into the part's +0x06
     NESTED(ShortVector, offset, 2)
 };
 
@@ -65,7 +65,7 @@ Answer part_step_body() {
         stack->part(slot) = fresh;
         if (fresh) {
             BLOCK(0x801195DC, 42);
-            stack->part(slot)->parent_index() = part_parameters[slot]->parent_index();
+            stack->part(slot)->half_06() = part_parameters[slot]->value_0();
             stack->part(slot)->offset_x() = part_parameters[slot]->offset()->x();
             stack->part(slot)->offset_y() = part_parameters[slot]->offset()->y();
             stack->part(slot)->offset_z() = part_parameters[slot]->offset()->z();

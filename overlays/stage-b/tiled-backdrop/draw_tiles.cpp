@@ -2,7 +2,6 @@
 #include "game/packets.h"
 #include "game/progress.h"
 #include "game/stage-b/assets.h"
-#include "game/stage-b/zones.h"
 #include "game/tile_backdrop.h"
 
 namespace tiled_backdrop {
@@ -34,9 +33,10 @@ void add_sprite(u32 tile, s32 x, s32 y) {
     ++sprite;
 }
 
-/// The main actor's class byte must be below 44. Leaves its verdict in v0, where the game leaves it when it is not.
-bool main_actor_class_below_44() {
-    v0 = main_actor->class_byte() < stage_b_zones::resident_drawers_class;
+/// The main actor's byte +0x2A must be below 44. Leaves its verdict in v0, where the game leaves it when it is not.
+bool main_actor_byte_2A_below_44() {
+    constexpr int limit_44 = 44;
+    v0 = main_actor->byte_2A() < limit_44;
     return v0 != 0;
 }
 
@@ -177,7 +177,7 @@ Answer draw_tiles() {
            0x8013F3B8, 0x8013F3C8, 0x8013F3DC, 0x8013F3E4, 0x8013F3E8);
     ROUTINE(0x8013F0DC, 23) {
         frame.open();
-        IF (read_backdrop_and_bit_0x10(), AND(0x8013F138, 5, main_actor_class_below_44())) {
+        IF (read_backdrop_and_bit_0x10(), AND(0x8013F138, 5, main_actor_byte_2A_below_44())) {
             BLOCK(0x8013F14C, 6);
             aim_at_corner();
             RUN(0x8013F164, 0x8013F250, find_first_tile());

@@ -268,13 +268,13 @@ Answer set_up_by_variant() {
 }
 
 Answer set_up() {
-    constexpr Int no_part_free{v0};
+    constexpr Int refused{v0};
 
     SECTION(0x8011DF48) {
         BLOCK(0x8011DF48, 7);
         CALL(resident_80051B70(self, stage_b_assets::set_up_argument, variant_set_up_ids[self->variant()]), 0x8011DF64,
              2);
-        if (no_part_free) return done();
+        if (refused) return done();
         BLOCK(0x8011DF6C, 14);
         ++self->main_state();
         stage_b_assets::raise_spawn_flags_top_bit(self);

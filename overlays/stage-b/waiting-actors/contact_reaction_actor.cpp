@@ -13,7 +13,7 @@ enum Step { idle, contact_seen, repeatable_reaction, one_time_reaction };
 enum OneTimeStage { one_time_due = 2, one_time_started };
 
 constexpr int reaction_contact = 3;  // in the contact code +0x2B
-constexpr int set_up_flags = 9, set_up_code = 15, resource_entry = 15;
+constexpr int set_up_kind = 9, set_up_code = 15, resource_entry = 15;
 constexpr Cell<u32> resource_word_800ECF94 = resource_ptr_table[resource_entry],
                     resource_word_800ECFF8 = resource_ptr_table[40];
 constexpr Address set_up_table = 0x80141724;
@@ -28,26 +28,26 @@ constexpr Ref<ContactReactionActor> self{s2};
 Call install(Address table) { return resident_object_set_state_table(self, resident_8001B4DC, table); }
 
 Answer set_up() {
-    constexpr Int not_ready{v0};
+    constexpr Int refused{v0};
 
     SECTION(0x80123F24) {
         BLOCK(0x80123F24, 7);
         s0 = resource_ptr_table;
         CALL(resident_800519E0(self, set_up_code, resource_word_800ECF94, set_up_table), 0x80123F40, 2);
-        if (not_ready) return done();
+        if (refused) return done();
         BLOCK(0x80123F48, 6);
         self->resource() = resource_word_800ECFF8;
         CALL(resident_80077C40(self, resident_8001B4DC, 0), 0x80123F60, 26);
         set_scale(self->scale(), fixed_one / 2);
         self->heading() = 3 * quarter_turn;
-        self->flags() = set_up_flags;
+        self->kind_active_byte() = set_up_kind;
         self->half_80() = 60;
         self->half_82() = 120;
         self->half_84() = 80;
         self->half_54() = 0;
         self->half_58() = 0;
         self->half_86() = 144;
-        self->byte_2B() = 0;
+        self->contact_code_2B() = 0;
         ++self->main_state();
         CALL(resident_80051B04(self->part(11), resource_entry, 15), 0x80123FC8, 4);
         CALL(resident_80051B04(self->part(12), resource_entry, 16), 0x80123FD8, 2);
@@ -89,7 +89,7 @@ Answer react() {
         SELECT(step)
         WHEN(idle) {
             BLOCK(0x80124030, 4);
-            if (self->byte_2B() != reaction_contact) return done(false);
+            if (self->contact_code_2B() != reaction_contact) return done(false);
             BLOCK(0x80124040, 3);
             self->sub_state() = contact_seen;
             CALL(resident_80042354(1, 3), 0x8012404C, 2);
@@ -137,7 +137,7 @@ Answer contact_reaction_actor() {
             }
             BLOCK(0x80124118, 2);
             CALL(resident_800518FC(self), 0x80124120, 2);
-            self->byte_2B() = 0;
+            self->contact_code_2B() = 0;
         }
         WHEN(Life::ending) {
             BLOCK(0x80124128, 2);

@@ -45,7 +45,7 @@ Answer start_sequence() {
             CALL(resident_8006CBA8(self->position()), 0x80121880, 10);
             record_800E8008->half_6E() = 288;
             record_800E8008->half_70() = eighth_turn;
-            record_800E8008->half_6C() = -camera_distance;
+            record_800E8008->half_6C() = -scratch_1F8000EE;
         }
         JOIN(0x801218A8, 5);
         RUN(0x801218BC, 0x801218BC, choose_first_argument());
@@ -138,7 +138,7 @@ Answer sequence() {
     }
 }
 
-/// A contact puts it into Life::state_2, with the record that it drives as its parent.
+/// Code outside these routines puts it into Life::state_2; the record that it drives is the one at +0x10.
 Answer driven_record_actor() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<Actor> self{s0};

@@ -73,12 +73,12 @@ Answer follow_view(int shift) {
 }
 
 Answer set_up() {
-    constexpr Int not_ready{v0};
+    constexpr Int refused{v0};
 
     SECTION(0x80122014) {
         BLOCK(0x80122014, 3);
         CALL(resident_80051B70(self, stage_b_assets::set_up_argument, set_up_id), 0x80122020, 2);
-        if (not_ready) return done();
+        if (refused) return done();
         BLOCK(0x80122028, 16);
         self->half_84() = size;
         self->half_80() = size;
@@ -91,7 +91,7 @@ Answer set_up() {
         self->half_54() = 0;
         self->spin_angle() = 0;
         self->floor_contact() = 0;
-        self->turn_code() = 0;
+        self->byte_5F() = 0;
         self->start_flags() = 0;
         self->byte_BF() = 0;
         return done();
@@ -139,7 +139,7 @@ Answer roll() {
                 BLOCK(0x8012221C, 3);
                 self->floor_contact() = floor_hit;
                 CALL(resident_80049674(self), 0x80122228, 4);
-                self->path_slope() = scratch_1F8001A2;
+                self->half_62() = scratch_1F8001A2;
             }
         }
         JOIN(0x80122238, 1);
@@ -225,7 +225,7 @@ Answer run() {
         BLOCK(0x801223BC, 4);
         self->start_flags() = 0;
         self->floor_contact() = 0;
-        self->turn_code() = 0;
+        self->byte_5F() = 0;
         return done();
     }
 }

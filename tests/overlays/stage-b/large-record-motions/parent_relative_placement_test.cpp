@@ -43,21 +43,22 @@ TEST(ParentRelativePlacement, PlacesTheRecordFromItsParent) {
 }
 
 TEST(ParentRelativePlacement, DriversAnswerTheInputBitsOrTheTilt) {
-    const Values given{linked_to(), {roll, 9}, {linked.u8(2), 8}, {linked.u8(0xC), 4}, {mem.u16(0x1F800172), 0x4000}},
+    const Values given{
+        linked_to(), {half_58, 9}, {linked.u8(2), 8}, {linked.u8(0xC), 4}, {mem.u16(0x1F800172), 0x4000}},
         loaded{{linked.u8(0x29), 1}, {linked.s16(0x60), -100}};
     const auto rows = [&](Address place) {
         return Rows{
             {"no input bits",
-             {{tilt, -512}, {buttons, 0x20}},
+             {{tilt, -512}, {input_bits, 0x20}},
              {},
              {{0x800635D4, self, 1}, resident_80076D68, {place, self, linked}},
              only(loaded),
              0},
-            {"tilt beyond 512", {tilt, -513}, {}, {etc, {place, with({roll, 9})}}, {roll, 0}, 64},
-            {"input bits", {buttons, 0x4001}, {}, {etc, {place, self, linked, with({roll, 0})}}, {}, 0x4001},
-            // The answer is the buttons as the placement leaves them, read again after it.
-            {"buttons read again", {buttons, 0x4001}, {{place, sets({{buttons, 0x0180}})}}, {etc}, {}, 0x0180},
-            {.name = "mode byte set", .given = {{buttons, 0x50}, {self.u8(0x169), 1}}, .result = 0},
+            {"tilt beyond 512", {tilt, -513}, {}, {etc, {place, with({half_58, 9})}}, {half_58, 0}, 64},
+            {"input bits", {input_bits, 0x4001}, {}, {etc, {place, self, linked, with({half_58, 0})}}, {}, 0x4001},
+            // The answer is input_bits as the placement leaves them, read again after it.
+            {"input bits read again", {input_bits, 0x4001}, {{place, sets({{input_bits, 0x0180}})}}, {etc}, {}, 0x0180},
+            {.name = "mode byte set", .given = {{input_bits, 0x50}, {self.u8(0x169), 1}}, .result = 0},
         };
     };
     play({"stage-b-01", 0x80116114, {self, linked}, given}, rows(0x80115534));
@@ -74,10 +75,10 @@ TEST(ParentRelativePlacement, DriversAnswerTheInputBitsOrTheTilt) {
              + Rows{
                  {"another type", {linked.u8(2), 7}, {}, {}, only(), 0},
                  {"any type +0x0C", {linked.u8(0xC), 3}, {}, {etc, {0x8010BF40, self, linked}}, {}, 0},
-                 {"tilt 512", {tilt, 512}, {}, {etc}, {roll, 9}, 0},
-                 {"tilt 513", {tilt, 513}, {}, {etc}, {roll, 0}, 64},
-                 {"tilt -32768", {tilt, -32768}, {}, {etc}, {roll, 0}, 64},
-                 {"Pad::up or Pad::down", {buttons, 0x10}, {}, {etc}, {roll, 0}, 0x10},
+                 {"tilt 512", {tilt, 512}, {}, {etc}, {half_58, 9}, 0},
+                 {"tilt 513", {tilt, 513}, {}, {etc}, {half_58, 0}, 64},
+                 {"tilt -32768", {tilt, -32768}, {}, {etc}, {half_58, 0}, 64},
+                 {"Pad::up or Pad::down", {input_bits, 0x10}, {}, {etc}, {half_58, 0}, 0x10},
              });
 }
 

@@ -15,11 +15,12 @@ inline constexpr Address resident_object_change_state = 0x80054D14, resident_800
                          resident_800551C4 = 0x800551C4, resident_rand = 0x8009A450;
 
 inline constexpr Place flags = self.u8(0), state = self.u8(5), sub_state = self.u8(6), step = self.u8(7),
-                       contact = self.u8(0x29), x = self.s16(0x2E), y = self.s16(0x32), z = self.s16(0x36),
+                       byte_29 = self.u8(0x29), x = self.s16(0x2E), y = self.s16(0x32), z = self.s16(0x36),
                        fine_y = self.s32(0x30), timer = self.s16(0x40), counter = self.s16(0x42),
-                       speed = self.s16(0x44), heading = self.s16(0x56), roll = self.s16(0x58), side = self.u8(0x147),
-                       flags_177 = self.u8(0x177), status = self.u16(0x17E), progress_800BFE56 = mem.u16(0x800BFE56),
-                       buttons = mem.u16(0x800ECF54), pad_buttons = mem.u16(0x800E7E68);
+                       speed = self.s16(0x44), heading = self.s16(0x56), half_58 = self.s16(0x58),
+                       side = self.u8(0x147), flags_177 = self.u8(0x177), flag_word = self.u16(0x17E),
+                       progress_800BFE56 = mem.u16(0x800BFE56), input_bits = mem.u16(0x800ECF54),
+                       pad_buttons = mem.u16(0x800E7E68);
 
 /// Linked to `linked` at +0x158, with `parent` at +0x10 at (1000, 2000, 3000).
 inline Values linked_to() {

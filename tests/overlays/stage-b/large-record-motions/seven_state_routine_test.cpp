@@ -36,7 +36,7 @@ TEST(SevenStateRoutine, SteersThroughTheTurnTable) {
               {resident_angle_approach, 119},
               {{resident_angle_approach, 1024, -9, 128}},
               only({{time, 1}, {angle, 119}})},
-             {"arrives mirrored",
+             {"arrives at 3072 with the side flag set",
               {side, 1},
               {resident_angle_approach, 3072},
               {{resident_angle_approach, 3072}},
@@ -72,12 +72,12 @@ TEST(SevenStateRoutine, MovesOnAtItsThresholds) {
                       {resident_80056B48, self, 0},
                       resident_80055D5C,
                       {resident_8005444C, self, with({y, 8})}};
-    const Values in_state_2{{sub_state, 2}, {counter, 110}, {roll, 33}, {timer, 5}, {contact, 0x80}};
+    const Values in_state_2{{sub_state, 2}, {counter, 110}, {half_58, 33}, {timer, 5}, {byte_29, 0x80}};
     const Answers past_91{resident_80076D68, sets({counter, 91}, 1)};
     play({"stage-b-01", 0x80112B50, {self}, {table, {self.u8(0x14A), 2}}},
          {
              {"state 1",
-              {{counter, 50}, {speed, 9}, {contact, 0x80}},
+              {{counter, 50}, {speed, 9}, {byte_29, 0x80}},
               {resident_80076D68, 1},
               {{resident_object_change_state, self, 222, 4},
                walks,
@@ -105,11 +105,11 @@ TEST(SevenStateRoutine, MovesOnAtItsThresholds) {
               .answers = past_91,
               .holds = only({{sub_state, 2}, {flags_177, 2}, {counter, 91}, {y, 8}})},
              {"resident_80055390 answers",
-              {contact, 0x80},
+              {byte_29, 0x80},
               {resident_80055390, 1},
               {etc, resident_80055390, 0x80055C30, resident_800551C4, resident_80056C00}},
              {"leave path",
-              {{self.u8(0x14A), 1}, {self.u8(0x46), 222}, {contact, 1}},
+              {{self.u8(0x14A), 1}, {self.u8(0x46), 222}, {byte_29, 1}},
               {},
               {etc, {0x80054E80, self, 4}, {resident_800538E0, self, self + 0x2C, 0}, etc},
               {{state, {1, 0}}, {mem.u8(0x800BF81E), 0}}},
@@ -153,34 +153,37 @@ TEST(SevenStateRoutine, FivePressesEndState3) {
               {timer, 0x280},
               {},
               {resident_8005444C, {resident_80056C00, self, 1}},
-              only({{roll, 100}, {counter, 1}, {flags_177, 3}, {y, 8}})},
+              only({{half_58, 100}, {counter, 1}, {flags_177, 3}, {y, 8}})},
              {.name = "counts",
               .given = {press, {timer, 0x308}},
               .answers = {resident_rand, 0xFF},
-              .holds = {{timer, 0x400}, {roll, 160}, {sub_state, 3}}},
+              .holds = {{timer, 0x400}, {half_58, 160}, {sub_state, 3}}},
              {.name = "more than nine runs apart",
               .given = {{pad_buttons, 0x10}, {timer, 0x409}},
-              .holds = {{timer, 0}, {roll, 36}}},
+              .holds = {{timer, 0}, {half_58, 36}}},
              {.name = "the fifth press", .given = {press, {timer, 0x400}}, .holds = {{sub_state, 0}, {flags_177, 2}}},
          });
 }
 
 TEST(SevenStateRoutine, TheLastHandlersEndInState3) {
-    play({"stage-b-01", 0x80112B50, {self}, {table, {roll, 33}, {self.u8(0x144), {1, 1, 1, 1, 1}}, {self.u8(0x61), 1}}},
+    play({"stage-b-01",
+          0x80112B50,
+          {self},
+          {table, {half_58, 33}, {self.u8(0x144), {1, 1, 1, 1, 1}}, {self.u8(0x61), 1}}},
          {
              {"state 4",
               {sub_state, 4},
               {resident_actor_alloc_alt, spawned_record},
               {resident_actor_alloc_alt, {resident_80074590, 35, 0, 0}, resident_80053D90, {0x800663A8, self, 0}},
-              only({spawned, {counter, 91}, {flags_177, 2}, {roll, 0}, {self.u8(0x61), 0}, {self.u8(0x146), 0}})},
+              only({spawned, {counter, 91}, {flags_177, 2}, {half_58, 0}, {self.u8(0x61), 0}, {self.u8(0x146), 0}})},
              {"state 5", {sub_state, 5}, {}, {{0x80066478, self}}, only({{counter, 1}, {flags_177, 2}})},
              {"state 6",
               {sub_state, 6},
               {},
               {0x80066538, resident_800551C4},
               only({{counter, 1}, {flags_177, 2}, {self.u8(0x144), 0}})},
-             {"state 6 with contact",
-              {{sub_state, 6}, {contact, 1}, {speed, 1}, {self.s16(0x50), 1}, {timer, 1}},
+             {"state 6 with +0x29 set",
+              {{sub_state, 6}, {byte_29, 1}, {speed, 1}, {self.s16(0x50), 1}, {timer, 1}},
               {},
               {0x80066538, resident_8005314C, resident_800551C4},
               {{sub_state, 3},
@@ -200,7 +203,7 @@ TEST(SevenStateRoutine, TheLastHandlersEndInState3) {
 
 // Each step reads what it needs before the stores that come first in its block.
 TEST(SevenStateRoutine, ReadsBeforeTheStoresOfItsBlocks) {
-    constexpr Place byte_46 = self.u8(0x46), touched = self.u8(0x144), angle = self.u16(0x14E);
+    constexpr Place byte_46 = self.u8(0x46), byte_144 = self.u8(0x144), angle = self.u16(0x14E);
     const Accesses run_counted{load(flags_177), load(counter), store(flags_177), store(counter)};
     play({"stage-b-01", 0x80112B50, {self}, {table, {self.u8(0x14A), 2}, {saved_58, 100}}},
          {
@@ -212,8 +215,8 @@ TEST(SevenStateRoutine, ReadsBeforeTheStoresOfItsBlocks) {
               .accesses = {etc, load(byte_46), store(state, 1), store(sub_state, 0), etc}},
              {.name = "state 2", .given = {sub_state, 2}, .accesses = {etc, run_counted, etc}},
              {.name = "state 2 at 111",
-              .given = {{sub_state, 2}, {counter, 110}, {roll, 33}},
-              .accesses = {etc, load(roll, 33), store(sub_state, 3), store(timer, 0), store(saved_58, 33), etc}},
+              .given = {{sub_state, 2}, {counter, 110}, {half_58, 33}},
+              .accesses = {etc, load(half_58, 33), store(sub_state, 3), store(timer, 0), store(saved_58, 33), etc}},
              {.name = "state 3",
               .given = {{sub_state, 3}, {timer, 0x308}, {pad_buttons, 0x8000}, {mem.u16(0x1F800174), 0x8000}},
               .accesses = {load(sub_state),
@@ -232,10 +235,10 @@ TEST(SevenStateRoutine, ReadsBeforeTheStoresOfItsBlocks) {
                            resident_rand,
                            load(saved_58),
                            load(timer),
-                           store(roll),
+                           store(half_58),
                            store(timer, 0x400),
                            load(y),
-                           load(contact),
+                           load(byte_29),
                            store(y),
                            etc}},
              {.name = "the fifth press",
@@ -245,10 +248,10 @@ TEST(SevenStateRoutine, ReadsBeforeTheStoresOfItsBlocks) {
               .given = {sub_state, 4},
               .accesses = {etc, load(flags_177), store(counter, 91), store(flags_177), resident_actor_alloc_alt, etc}},
              {.name = "state 5", .given = {sub_state, 5}, .accesses = {etc, run_counted, 0x80066478, etc}},
-             {.name = "state 6 with contact",
-              .given = {{sub_state, 6}, {contact, 1}, {roll, 33}},
-              .accesses = {etc, run_counted, 0x80066538, load(contact), store(touched, 0), resident_8005314C,
-                           load(roll, 33), store(speed, 0), etc, store(saved_58, 33), etc}},
+             {.name = "state 6 with +0x29 set",
+              .given = {{sub_state, 6}, {byte_29, 1}, {half_58, 33}},
+              .accesses = {etc, run_counted, 0x80066538, load(byte_29), store(byte_144, 0), resident_8005314C,
+                           load(half_58, 33), store(speed, 0), etc, store(saved_58, 33), etc}},
          });
 }
 

@@ -5,7 +5,7 @@ namespace {
 
 constexpr Address resident_80054E24 = 0x80054E24, resident_80055824 = 0x80055824;
 constexpr Place input = self.s16(0x142), vertical_speed = self.s16(0x4A), mark_16A = self.u8(0x16A),
-                contact_mode = self.u8(0x144), accumulator = self.s16(0x14E);
+                byte_144 = self.u8(0x144), accumulator = self.s16(0x14E);
 const Values state_table{mem.u32(0x80109CBC), {0x80114164, 0x801141F4, 0x801142C4, 0x801143C0, 0x801144BC}};
 
 Calls motion_calls(int mode) { return {{resident_80056B48, self, mode}, resident_80055D5C, resident_80076D68}; }
@@ -42,20 +42,20 @@ TEST(FiveStateRoutine, RunsItsStates) {
                     {mem.u16(0x800E802E), 0},
                     {mem.u16(0x800E8094), 0}})},
              {"calls with 131",
-              {{sub_state, 1}, {timer, 12}, {roll, 10}},
+              {{sub_state, 1}, {timer, 12}, {half_58, 10}},
               {},
               {{resident_80074590, 131, 0, 0}, etc},
               {{timer, 0}, {speed, -40}}},
-             speed_becomes("top speed", {{sub_state, 1}, {speed, -16000}, {roll, 200}}, -16384),
-             {.name = "level", .given = {{sub_state, 1}, {contact, 1}}, .holds = {sub_state, 2}},
+             speed_becomes("top speed", {{sub_state, 1}, {speed, -16000}, {half_58, 200}}, -16384),
+             {.name = "level", .given = {{sub_state, 1}, {byte_29, 1}}, .holds = {sub_state, 2}},
              {"state 2",
-              {{sub_state, 2}, {contact, 1}, {input, 640}, {speed, -9000}, {timer, 11}},
+              {{sub_state, 2}, {byte_29, 1}, {input, 640}, {speed, -9000}, {timer, 11}},
               {},
               {motion_calls(0), resident_8005444C, resident_80056C00, resident_800551C4},
               {{sub_state, 2}, {speed, -6440}}},
              speed_becomes("least speed", {sub_state, 2}, -6144),
              {"state 3 begins",
-              {{sub_state, {2, 1}}, {contact, 1}, {input, 641}},
+              {{sub_state, {2, 1}}, {byte_29, 1}, {input, 641}},
               {},
               {etc, {resident_object_change_state, self, 105, 6}, resident_800551C4},
               {{sub_state, {3, 0}}, {speed, -9728}, {vertical_speed, -9728}, {flags, 3}, {self.s16(0x172), 60}}},
@@ -68,16 +68,16 @@ TEST(FiveStateRoutine, RunsItsStates) {
               {{sub_state, 3}, {speed, -100}, {vertical_speed, 15500}},
               {},
               {motion_calls(1), resident_8005444C, resident_800551C4},
-              {{speed, 0}, {vertical_speed, 15872}, {y, 62}, {contact_mode, 1}, {step, 1}}},
-             {"contact",
-              {{sub_state, 3}, {contact, 1}},
+              {{speed, 0}, {vertical_speed, 15872}, {y, 62}, {byte_144, 1}, {step, 1}}},
+             {"+0x29 set",
+              {{sub_state, 3}, {byte_29, 1}},
               {},
               {etc,
                resident_8005314C,
                resident_80054198,
                {resident_object_change_state, self, 102, 4},
                resident_800551C4},
-              {{sub_state, 4}, {contact_mode, 0}}},
+              {{sub_state, 4}, {byte_144, 0}}},
              {"final state waits",
               {sub_state, 4},
               {resident_80076D68, 2},
@@ -88,19 +88,19 @@ TEST(FiveStateRoutine, RunsItsStates) {
 }
 
 TEST(FourStateRoutine, MultipliesTheVerticalSpeedByTheSpeed) {
-    const Values bits_0x4000_in_state_1{{sub_state, 1}, {contact, 1}, {self.u16(0x6A), 0x4100}, {mark_16A, 8}};
+    const Values bits_0x4000_in_state_1{{sub_state, 1}, {byte_29, 1}, {self.u16(0x6A), 0x4100}, {mark_16A, 8}};
     play({"stage-b-01", 0x801144FC, {self}}, {{.name = "moving state",
                                                .given = {bits_0x4000_in_state_1, {speed, 1024}, {vertical_speed, -64}},
-                                               .accesses = {etc, load(contact), load(vertical_speed), load(speed),
+                                               .accesses = {etc, load(byte_29), load(vertical_speed), load(speed),
                                                             load(self.u32(0x30)), store(self.u32(0x30)), etc}}});
 }
 
 TEST(FourStateRoutine, RunsItsStates) {
-    const Values bits_0x4000_in_state_1{{sub_state, 1}, {contact, 1}, {self.u16(0x6A), 0x4100}, {mark_16A, 8}};
+    const Values bits_0x4000_in_state_1{{sub_state, 1}, {byte_29, 1}, {self.u16(0x6A), 0x4100}, {mark_16A, 8}};
     play({"stage-b-01", 0x801144FC, {self}},
          {
              {"starts by its side",
-              {{side, 1}, {contact, 1}},
+              {{side, 1}, {byte_29, 1}},
               {},
               {{resident_80074590, 130},
                resident_80053D90,
@@ -110,13 +110,13 @@ TEST(FourStateRoutine, RunsItsStates) {
                {resident_8005444C, self, with({y, 26})},
                {resident_80056C00, self, 0},
                resident_800551C4},
-              only({{speed, -5632}, {contact, 0}, {sub_state, 1}, {timer, 1}, {y, 8}, {self.u8(0x149), {3, 3}}})},
+              only({{speed, -5632}, {byte_29, 0}, {sub_state, 1}, {timer, 1}, {y, 8}, {self.u8(0x149), {3, 3}}})},
              speed_becomes("or moves", {{speed, 300}, {side, 1}}, 1324),
              speed_becomes("or by its input", {{speed, 300}, {input, -3}}, -5122),
              speed_becomes("from a halt", {{sub_state, 1}, {side, 1}}, -512),
-             {.name = "no contact: the step back, the height read before the speed",
+             {.name = "+0x29 clear: the step back, the height read before the speed",
               .given = {{sub_state, 1}, {speed, 300}},
-              .accesses = {etc, load(y), load(speed), store(y, 8), etc, resident_8005444C, load(contact), load(y),
+              .accesses = {etc, load(y), load(speed), store(y, 8), etc, resident_8005444C, load(byte_29), load(y),
                            load(speed), store(y, 0), etc}},
              speed_becomes("top speed", {{sub_state, 1}, {speed, -9000}}, -9216),
              {"moving state",
@@ -139,10 +139,10 @@ TEST(FourStateRoutine, RunsItsStates) {
               {etc, {resident_object_change_state, self, 105, 6}, resident_800551C4},
               {{sub_state, 2}, {vertical_speed, -8192}}},
              {"state 3 begins",
-              {{sub_state, {2, 1}}, {speed, 500}, {side, 1}, {contact_mode, 2}, {contact, 1}},
+              {{sub_state, {2, 1}}, {speed, 500}, {side, 1}, {byte_144, 2}, {byte_29, 1}},
               {},
               {etc, {resident_object_change_state, self, 102, 4}, resident_800551C4},
-              {{speed, -372}, {vertical_speed, 800}, {contact_mode, 2}, {sub_state, 3}}},
+              {{speed, -372}, {vertical_speed, 800}, {byte_144, 2}, {sub_state, 3}}},
              {"final state waits",
               {sub_state, 3},
               {resident_80076D68, 2},
@@ -160,7 +160,7 @@ TEST(ThreeStateSpeedRoutine, State1EndsOnBit0x80OfItsFlagByteOrAfter20Runs) {
     play({"stage-b-01", 0x801149B8, {self}, {sub_state, 1}},
          {
              {"starts",
-              {{sub_state, 0}, {contact, 1}, {counter, 30}, {self.s16(0x48), {3, 9, -5}}},
+              {{sub_state, 0}, {byte_29, 1}, {counter, 30}, {self.s16(0x48), {3, 9, -5}}},
               {},
               {resident_80053D90,
                {resident_80074590, 130},
@@ -171,10 +171,10 @@ TEST(ThreeStateSpeedRoutine, State1EndsOnBit0x80OfItsFlagByteOrAfter20Runs) {
                resident_8005444C,
                resident_800551C4},
               only({{sub_state, 1},
-                    {contact, 0},
+                    {byte_29, 0},
                     {counter, 1},
                     {timer, 1},
-                    {contact_mode, 1},
+                    {byte_144, 1},
                     {vertical_speed, 0},
                     {speed, 0x1080},
                     {self.s32(0x2C), {6144, 24 << 16, -10240}}})},
@@ -190,8 +190,8 @@ TEST(ThreeStateSpeedRoutine, State1EndsOnBit0x80OfItsFlagByteOrAfter20Runs) {
               {},
               {etc, {resident_80056D44, self, 0}, resident_800551C4},
               {speed, -65}},
-             {"contact",
-              {{contact, 0x80}, {speed, -5}, {counter, 9}, {contact_mode, 1}},
+             {"bit 0x80 of +0x29 set",
+              {{byte_29, 0x80}, {speed, -5}, {counter, 9}, {byte_144, 1}},
               {},
               {motion_calls(1), resident_8005444C, resident_8005314C, resident_800532A0, resident_800551C4,
                resident_800551C4},
@@ -203,9 +203,9 @@ TEST(ThreeStateSpeedRoutine, State1EndsOnBit0x80OfItsFlagByteOrAfter20Runs) {
                     {accumulator, -9},
                     {sub_state, 2},
                     {flags_177, 1},
-                    {contact_mode, 0}})},
+                    {byte_144, 0}})},
              {"+5 changed",
-              {contact, 0x80},
+              {byte_29, 0x80},
               {resident_800532A0, 1},
               {etc, resident_800532A0, resident_800551C4, resident_800551C4},
               {sub_state, 1}},
@@ -243,7 +243,7 @@ TEST(ThreeStateSpeedRoutine, State1ReadsEachFieldWhereTheGameDoes) {
 
 TEST(SpeedRoutines, ReadWhatTheStartIsChosenByBeforeClearingTheirCounters) {
     constexpr Place input = self.s16(0x142), accumulator = self.s16(0x14E);
-    const Accesses cleared = {store(accumulator, 0), store(contact, 0), store(timer, 0), store(counter, 0)};
+    const Accesses cleared = {store(accumulator, 0), store(byte_29, 0), store(timer, 0), store(counter, 0)};
     // the upright routine reads its speed twice, then begins the routine with each field read before the stores before
     // its own
     play({"stage-b-01", 0x801150C4, {self}},
@@ -255,11 +255,11 @@ TEST(SpeedRoutines, ReadWhatTheStartIsChosenByBeforeClearingTheirCounters) {
          {{.name = "three-state", .accesses = {etc, load(input), cleared, etc}}});
     play({"stage-b-01", 0x801149B8, {self}, {{sub_state, 2}, {state, 54}}},
          {{.name = "state 2",
-           .accesses = {etc, load(flags_177), load(speed), load(contact), store(flags_177), load(accumulator),
+           .accesses = {etc, load(flags_177), load(speed), load(byte_29), store(flags_177), load(accumulator),
                         store(accumulator), etc}}});
     play({"stage-b-01", 0x801144FC, {self}},
          {{.name = "four-state",
-           .accesses = {etc, load(y), store(self.s16(0x4A), 0), etc, load(input), store(contact, 0), etc}}});
+           .accesses = {etc, load(y), store(self.s16(0x4A), 0), etc, load(input), store(byte_29, 0), etc}}});
     // without input, both read the speed twice before they store the new one
     play({"stage-b-01", 0x801149B8, {self}, {{sub_state, 0}, {speed, -100}}},
          {{.name = "three-state without input",
@@ -267,7 +267,7 @@ TEST(SpeedRoutines, ReadWhatTheStartIsChosenByBeforeClearingTheirCounters) {
     play(
         {"stage-b-01", 0x801144FC, {self}, {speed, -100}},
         {{.name = "four-state, +0x142 at 0",
-          .accesses = {etc, load(input), store(contact, 0), load(speed), load(speed), store(speed, -100 - 512), etc}}});
+          .accesses = {etc, load(input), store(byte_29, 0), load(speed), load(speed), store(speed, -100 - 512), etc}}});
 }
 
 TEST(TwoStateSpeedRoutine, StartsWithAPush) {
@@ -288,8 +288,8 @@ TEST(SpeedRoutines, BothChangeTheSpeedAndEndAlike) {
         Address routine;
         int state, sub_state, style;
     } routines[] = {{0x801149B8, 0x36, 2, 2}, {0x801150C4, 0x37, 1, 1}};
-    const Values rule_0x400{status, 0x400}, backward{{side, 1}, {speed, -100}},
-        contact_80{{contact, 0x80}, {mark_16A, 8}};
+    const Values rule_0x400{flag_word, 0x400}, backward{{side, 1}, {speed, -100}},
+        contact_80{{byte_29, 0x80}, {mark_16A, 8}};
     const auto ended = [](int next) { return Values{{state, {next, 0, 0}}, {mark_16A, 0}, {flags_177, 0}}; };
     for (const auto& routine : routines) {
         const Calls state_2_calls{{resident_80054E24, self, routine.style, 0},
@@ -303,14 +303,14 @@ TEST(SpeedRoutines, BothChangeTheSpeedAndEndAlike) {
                   .given = {input, -128},
                   .calls = state_2_calls,
                   .holds = only({{speed, 372}, {accumulator, 23}, {flags_177, 1}, {timer, 1}, {y, 8}}),
-                  // the input once for its size and once to be added, around the status
-                  .accesses = {etc, resident_8005444C, load(input), load(status), load(input), etc}},
+                  // the input once for its size and once to be added, around the flag word
+                  .accesses = {etc, resident_8005444C, load(input), load(flag_word), load(input), etc}},
                  {"new direction bits",
-                  {{buttons, 0x10}, {pad_buttons, 0x20}, {side, 1}},
+                  {{input_bits, 0x10}, {pad_buttons, 0x20}, {side, 1}},
                   {},
                   {{resident_80054E24, self, routine.style, 1}, etc},
                   {speed, -212}},
-                 speed_becomes("a held direction", {buttons, 0x10}, 372),
+                 speed_becomes("a held direction", {input_bits, 0x10}, 372),
                  speed_becomes("a larger input", {input, 129}, 629),
                  speed_becomes("a larger input against the speed", {input, -501}, 0),
                  speed_becomes("against the speed backward", {backward, {input, 129}}, 0),

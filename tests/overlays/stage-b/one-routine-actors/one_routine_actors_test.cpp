@@ -47,7 +47,7 @@ TEST(OneRoutineActors, AreSetUpOnceResident80051B70Answers0) {
                {resident_8007AAE8, child},
                {{resident_80051B70, self, 12, kind.set_up_id}, kind.further_calls},
                only({kind.holds, {flags, 1}, {life, 1}, {contact, 0}})},
-              {"no part", {}, {resident_80051B70, 1}, {resident_80051B70}, only()},
+              {"refused", {}, {resident_80051B70, 1}, {resident_80051B70}, only()},
               {"handed to resident_8007A624", {life, 3}, {}, {{resident_8007A624, self}}}});
     }
 }
@@ -85,7 +85,7 @@ TEST(BoundedOffsetActor, MovesTheOffsetWithinItsBounds) {
               .given = {{contact, 1}, {push, -100}, {self.u8(0x2B), 1}},
               .holds = {{offset, -3}, {contact, 0}, {self.u8(0x2B), 0}}},
              {"gate byte set", {{contact, 1}, {speed, 768}, {mem.u8(0x1F80027A), 1}}, {}, {resident_8007778C}, only()},
-             {"zone 18, y below -9800",
+             {"0x1F800207 at 18, y below -9800",
               {calls_8007703C, {contact, 1}},
               {},
               {resident_8007778C, {resident_8007703C, self}},
@@ -182,7 +182,7 @@ TEST(DropAndResetActor, DropsMarksItsLandingAndResets) {
                       spawn_landing_effect = 0x8013C968;
     play({"stage-b-06", drop_and_reset_actor, {self}},
          {{"bit 0x10 of 0x800BFE56", {progress_800BFE56, 0x10}, {}, {}, only({life, 3})},
-          {"test_height_gap answers 0",
+          {"resident_800778E4 answers 0",
            {{life, 1}, {contact, 1}, {mem.s16(0x1F800162), 0x7000}, {self.s16(0x32), -0x2000}},
            {},
            {{resident_800778E4, self, -0x7000}},

@@ -3,7 +3,7 @@
 namespace test {
 namespace {
 
-constexpr Record self = record(0), part = record(1);
+constexpr Record self = record(0), linked = record(1);
 constexpr Place flags = self.u8(0), run_gate = self.u8(1), life = self.u8(4), y = self.s16(0x32),
                 halves_80 = self.u16(0x80);
 constexpr Address resident_80051B70 = 0x80051B70, resident_800517F8 = 0x800517F8, resident_8007778C = 0x8007778C,
@@ -37,7 +37,7 @@ TEST(FourModeHandler, SpawnsOnceItsStateReaches2Or3) {
 TEST(TallyActor, TalliesAtOnceOrAfterSpinning) {
     constexpr Address tally_step = 0x80135864, resident_8004766C = 0x8004766C, resident_80049250 = 0x80049250;
     const Values spin_and_move = {{life, {2, 3}}, {halves_80, {127, 254, 190, 276}}};
-    play({"stage-b-01", 0x80135698, {self}, {self.u32(0xC0), part}},
+    play({"stage-b-01", 0x80135698, {self}, {self.u32(0xC0), linked}},
          {{"resident_80051B70 answers nonzero", {}, {resident_80051B70, 1}, {resident_80051B70}, only()},
           {"set up",
            {{self.u8(0x0D), 1}, {self.u8(0x29), {1, 1}}},
@@ -48,7 +48,7 @@ TEST(TallyActor, TalliesAtOnceOrAfterSpinning) {
                  {self.u8(0x0B), 15},
                  {self.u8(0x0D), 5},
                  {self.u8(0x29), {0, 0}},
-                 {part.u8(0x3F), 12},
+                 {linked.u8(0x3F), 12},
                  {halves_80, {127, 254, 190, 276}}})},
           {"run gate set", {{life, 1}, {run_gate, 1}}, {}, {{0x80121C70, self}, resident_800517F8}},
           {"run gate clear", {life, 1}, {0x80121C70, 1}, {0x80121C70}},
@@ -79,7 +79,7 @@ TEST(TallyActor, CountsOnlyAnAllocatedFollowUp) {
                          {resident_80027144, 77, self + 0x2C, 0x800, -32744, with({y, 100})},
                          {resident_80074590, 12, 0, 0},
                          {spawn_kind_207_actor, self}};
-    play({"stage-b-09", 0x80135864, {self}, {{self.u32(0xC0), part}, {part.u32(0x40), 77}, {tally, 4}}},
+    play({"stage-b-09", 0x80135864, {self}, {{self.u32(0xC0), linked}, {linked.u32(0x40), 77}, {tally, 4}}},
          {{"counted", {}, {spawn_kind_207_actor, 1}, calls, only({{y, 100}, {tally, 5}}), 5},
           {"none allocated", {}, {}, calls, only({y, 100}), 0}});
 }

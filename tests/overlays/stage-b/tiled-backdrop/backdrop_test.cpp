@@ -95,14 +95,14 @@ Values shows(int row, int column, s32 x, s32 y, u32 texture) {
 
 TEST(Backdrop, CoversTheScreenWithTiles) {
     constexpr Address resident_80083DE0 = 0x80083DE0;
-    constexpr Place class_byte = mem.u8(0x800E7EAA), prim_buffer_ptr = mem.u32(0x800BF544), slot = table.u32(0x1FFC);
+    constexpr Place main_byte_2A = mem.u8(0x800E7EAA), prim_buffer_ptr = mem.u32(0x800BF544), slot = table.u32(0x1FFC);
     constexpr Record mode = packets + 5632;
     play(
         {"stage-b-01",
          0x8013F0DC,
          {self},
          {{progress_800BFE56, 0x10},
-          {class_byte, 43},
+          {main_byte_2A, 43},
           {prim_buffer_ptr, packets},
           {mem.u32(0x800ED8C8), table},
           {slot, 0x123456},
@@ -114,10 +114,10 @@ TEST(Backdrop, CoversTheScreenWithTiles) {
         {
             {"bit 0x10 clear", {progress_800BFE56, 0xFFEF}, {}, {}, only(), 0x800E0000},
             // The map's height stays in v1 from the first loads.
-            {"class byte 44", {class_byte, 44}, {}, {}, {only(), {v1, 2}}, 0},
+            {"main actor +0x2A at 44", {main_byte_2A, 44}, {}, {}, {only(), {v1, 2}}, 0},
             {.name = "bit 0x10 is read between the scroll values",
              .accesses = {load(self.u8(0x10)), load(self.u8(0x11)), load(self.u16(0x28)), load(progress_800BFE56),
-                          load(self.u16(0x2A)), load(class_byte), etc}},
+                          load(self.u16(0x2A)), load(main_byte_2A), etc}},
             {"chain",
              {},
              {},

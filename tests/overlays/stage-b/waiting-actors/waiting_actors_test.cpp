@@ -87,7 +87,7 @@ TEST(TwoChildTriggerActor, SpawnsTwoChildrenAndIsTriggeredOnce) {
               {resident_80022F04, 1},
               {resident_8007778C, {resident_80022F04, main_actor_record, self}},
               only({state, 1})},
-             {"no contact", trigger_pair, {}, {resident_8007778C, resident_80022F04}, only()},
+             {"resident_80022F04 answers 0", trigger_pair, {}, {resident_8007778C, resident_80022F04}, only()},
              {"another state pair", {trigger_pair, {main_actor_record.u8(6), 10}}, {}, {resident_8007778C}},
              {"step 1", {life, {1, 1}}, {}, {resident_8007778C, {resident_8004A2A0, self}}, only()},
              {.name = "triggered",
@@ -118,7 +118,7 @@ TEST(ContactReactionActor, RunsTheRepeatableOrTheOneTimeReaction) {
                  {self.u16(0xB8), {2048, 2048, 2048}},
                  {self.u16(0x56), 3072},
                  {sizes, {60, 120, 80, 144}}})},
-          {"set-up not ready", {}, {resident_800519E0, 1}, {resident_800519E0}, only()},
+          {"set-up refused", {}, {resident_800519E0, 1}, {resident_800519E0}, only()},
           {"another contact code",
            {{life, 1}, {byte_2B, 2}},
            {},
@@ -164,7 +164,7 @@ TEST(RollingAndFallingActor, StartsAfterItsStartConditionHolds) {
               {},
               {{resident_80051B70, self, 12, 37}, {resident_80041194, self, 120, 0, 0}},
               only({{flags, 1}, {life, 1}, {sizes, {120, 240, 120, 240}}})},
-             {"set-up not ready", {}, {resident_80051B70, 1}, {resident_80051B70}, only()},
+             {"set-up refused", {}, {resident_80051B70, 1}, {resident_80051B70}, only()},
              {"start condition",
               {{life, 1}, {start_flags, 8}},
               {resident_8007778C, 1},
@@ -188,8 +188,7 @@ TEST(RollingAndFallingActor, StartsAfterItsStartConditionHolds) {
          });
 }
 
-// The set-up reads only the top back for the ground placement: the depth is the height that it has just stored, less
-// the top.
+// The set-up reads only +0x84 back for resident_80041194: its a1 is 240 less +0x84.
 TEST(RollingAndFallingActor, ReadsBackOnlyHalf84ForItsSetUpCall) {
     play({"stage-b-06", rolling_actor, {self}}, {{.name = "set-up",
                                                   .accesses = {etc,
