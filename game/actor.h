@@ -323,6 +323,7 @@ struct Actor : Record {
     FIELD(s16, band_offset, 0x84)            // stage A's list searches: the band offset
     FIELD(s16, first_vertical_extent, 0x84)  // stage M's plank support test
     FIELD(s16, object_height, 0x84)          // stage Z's activated object: read back as the object's height
+    FIELD(s16, height_offset, 0x84)          // stage D's surface height clamp: y + it is compared with the surface
     FIELD(s16, height, 0x86)
     FIELD(s16, upper_bound_term, 0x86)  // stage L's opponent: the upper bound term of the vertical window
     FIELD(s16, half_86, 0x86)           // where its role is not known

@@ -117,13 +117,15 @@ struct MainActor : Actor {
     FIELD(u8, mode_byte_144, 0x144)   // stage Z's main actor pass: the mode byte, tested for 1 and 2
     // 0x800E7FC5  the vertical motion byte, as stage Z calls it; bit 0: rising, so that nothing lands it
     FIELD(u8, vertical_motion, 0x145)
-    FIELD(u8, launch_phase, 0x145)  // stage M: 1 while it rises, 2 while it falls
-    FIELD(u8, flags_145, 0x145)     // stage D: flag bits; bit 0 is the placement lock
-    FIELD(u8, byte_145, 0x145)      // stages G and L, which use only its bits and its value
+    FIELD(u8, launch_phase, 0x145)         // stage M: 1 while it rises, 2 while it falls
+    FIELD(u8, flags_145, 0x145)            // stage D: flag bits; bit 0 is the placement lock
+    FIELD(u8, byte_145, 0x145)             // stages G and L, which use only its bits and its value
+    FIELD(u8, first_selector_flag, 0x145)  // stage D's flag-selected set-up
     // stage A's large routines: bit 0 suspends the vertical motion; 2 asks for a change of object state
     FIELD(u8, motion_hold, 0x145)
-    FIELD(u8, byte_146, 0x146)  // 0x800E7FC6  nonzero makes a landing bounce; some reach tests need bit 0
-    FIELD(u8, side, 0x147)      // 0x800E7FC7  1: it looks against `facing`
+    FIELD(u8, byte_146, 0x146)              // 0x800E7FC6  nonzero makes a landing bounce; some reach tests need bit 0
+    FIELD(u8, second_selector_flag, 0x146)  // stage D's flag-selected set-up
+    FIELD(u8, side, 0x147)                  // 0x800E7FC7  1: it looks against `facing`
     // stage M's launch state: the base value, which +0x149 and +0x14A take plus 2
     FIELD(u8, base_value, 0x147)
     // stage A's pass-through object: the carry direction, 1 when it is carried toward -x
@@ -210,6 +212,7 @@ struct MainActor : Actor {
     FIELD(u8, attach_state, 0x164)  // stage D's segment attach test: 6 along a steep segment, 8 at a shallow one's end
     FIELD(u8, number_168, 0x168)  // 0x800E7FE8  a level, 0 to 3 and above: the release speed; from 3 on the height step
     FIELD(u8, carry_level, 0x168)  // stage H's swinging object
+    FIELD(u8, level_168, 0x168)    // stage D's swing actor: the level
     FIELD(u8, byte_169, 0x169)     // 0x800E7FE9  nonzero: the input or flag test is skipped, the second placement made
     FIELD(u8, forces_mode_b, 0x169)  // stage A's placement: nonzero forces mode B
     // 0x800E7FEA  a landing's side code, 2 or 3; also 0, 6 or 10 from contacts, jumps and states; 8 lets some go on

@@ -711,7 +711,7 @@ inline constexpr Cell<u8> child_spawn_flags{0x800BF9E3};   // bits 0-2: a child 
 inline constexpr Cell<u8> progress_800BF9E5{0x800BF9E5};
 /// Stage D's variant actors: the bit that each one's +0x60 names, for variant 0 and for variants 1 and 5, set as they
 /// finish.
-inline constexpr Cell<u8> variant_0_bits{0x800BF9E7}, later_variant_bits{0x800BF9E8};
+inline constexpr Cell<u8> variant_0_bits{0x800BF9E7}, variant_1_5_bits{0x800BF9E8};
 inline constexpr Cell<u8> second_trigger_latch{0x800BF9E9};  // stage D's main actor triggers
 /// Stage D: the four-variant actor's variant 2 clears bits h and h + 4 as it finishes, h its flag number.
 inline constexpr Cell<u8> progress_800BF9EA{0x800BF9EA};

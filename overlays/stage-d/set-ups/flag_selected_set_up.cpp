@@ -9,8 +9,8 @@ struct Choice {
     s32 mode;
 };
 
-/// mode_4_choice while main_actor +0x145 is nonzero and +0x146 is 0, else mode_3_choice.
-constexpr Choice mode_3_choice{6, 10, 28, 3}, mode_4_choice{60, 8, 72, 4};
+/// Variant B while the first selector flag is nonzero and the second is 0, else variant A.
+constexpr Choice variant_a{6, 10, 28, 3}, variant_b{60, 8, 72, 4};
 constexpr u8 skip_value = 7;
 
 constexpr Ref<Actor> self{s0};
@@ -30,21 +30,21 @@ Answer set_up_by_flags() {
         frame.open();
         self = a0;
         self->half_54() = 0x800;
-        IF (main_actor->flags_145() != 0, AND(0x80117508, 4, main_actor->byte_146() == 0)) {
+        IF (main_actor->first_selector_flag() != 0, AND(0x80117508, 4, main_actor->second_selector_flag() == 0)) {
             BLOCK(0x80117538, 7);
-            write_choice(mode_4_choice);
+            write_choice(variant_b);
         } else {
             BLOCK(0x80117518, 8);
-            write_choice(mode_3_choice);
+            write_choice(variant_a);
         }
         JOIN(0x80117554, 6);
         if (progress_800BF9E5 == skip_value) {
             BLOCK(0x8011756C, 3);
-            self->main_state() = v0 = Life::ending;
+            self->main_state() = v0 = Life::state_3;
         } else {
             BLOCK(0x80117578, 4);
             CALL(resident_80051614(self, parameter_vector, mode, 0), 0x80117588, 4);
-            self->run_gate() = 1;
+            self->byte_01() = 1;
             CALL(resident_80077EFC(self), 0x80117598);
         }
         BLOCK(0x80117598, 4);

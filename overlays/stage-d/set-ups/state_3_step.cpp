@@ -3,7 +3,7 @@
 
 namespace {
 
-constexpr int first_argument = 58;
+constexpr int value_58 = 58;
 
 constexpr Ref<Actor> self{s0};
 
@@ -14,9 +14,9 @@ Answer step_to_state_3() {
     ROUTINE(0x80117E5C, 7) {
         frame.open();
         self = a0;
-        CALL(resident_8004D4C4(first_argument, 1), 0x80117E78, 2);
+        CALL(resident_8004D4C4(value_58, 1), 0x80117E78, 2);
         CALL(resident_8004B0D8(self), 0x80117E80, 6);
-        self->main_state() = v0 = Life::ending;
+        self->main_state() = v0 = Life::state_3;
         return frame.ret();
     }
 }

@@ -43,9 +43,9 @@ Answer set_up() {
         self = a0;
         CALL(resident_80051B70(self, set_up_a1, set_up_a2), 0x8011747C, 2);
         {
-            const bool refused = v0 != 0;
+            const bool nonzero = v0 != 0;
             v0 = 40;
-            if (refused) goto back;
+            if (nonzero) goto back;
         }
         BLOCK(0x80117484, 16);
         set_extents(self, 40, 80, 75, 115);

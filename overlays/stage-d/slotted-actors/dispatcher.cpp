@@ -11,7 +11,7 @@ constexpr u8 progress_for_mode = 15;
 constexpr Routine parent_attached_worker{0x801241BC}, pacing_worker{0x801244E8}, hop_worker_801246B4{0x801246B4},
     hop_worker_801249D4{0x801249D4}, hop_worker_80124C6C{0x80124C6C};
 
-constexpr Ref<SlottedActor> self{s2}, attached{s3};
+constexpr Ref<SlottedActor> self{s2}, record_copy{s3};  // s3: a second copy of the record
 constexpr Ref<PlacingParent> parent{s0};
 constexpr Int life{v1}, variant{v1}, phase{v1}, mode{v1}, one{s0}, scratchpad_base{s1};
 constexpr Ref<ShortVector> placed{s0};  // once the parent is no longer needed
@@ -20,29 +20,29 @@ void set_up() {
     self->main_state() = Life::running;
     v0 = resource_800ECF80;  // loaded here, stored last
     self->flags_0B() = 18;
-    self->reach() = 30;
+    self->half_80() = 30;
     self->half_82() = 40;
-    self->vertical_offset() = 16;
+    self->half_84() = 16;
     self->half_5C() = 0;
-    self->hop_phase() = 0;
-    self->landing_toggle() = 0;
+    self->byte_46() = 0;
+    self->byte_47() = 0;
     self->half_54() = 0;
     self->heading() = 0;
     self->half_58() = 0;
-    self->height() = 32;
+    self->half_86() = 32;
     self->contact() = 0;
     self->bounce() = 0;
     self->resource() = v0;
 }
 
-void set_up_attached() {
-    attached->flags_0B() = 16;
-    attached->half_5A() = 2560;
-    attached->part_count() = 252;
-    attached->offset_x() = 24;
-    attached->landing_toggle() = 0;
-    attached->offset_y() = 80;
-    attached->offset_z() = 0;
+void set_up_placing() {
+    record_copy->flags_0B() = 16;
+    record_copy->half_5A() = 2560;
+    record_copy->byte_08() = 252;
+    record_copy->half_88() = 24;
+    record_copy->byte_47() = 0;
+    record_copy->half_8A() = 80;
+    record_copy->half_8C() = 0;
 }
 
 /// Sets the slot's bit in the byte; only slots 0 to 7 can change it.
@@ -109,55 +109,55 @@ Answer behaviour_dispatcher() {
         CASE(0x80124FAC, 4) {
             parent = self->parent();
             phase = self->sub_state();
-            attached = self;
-            if (phase == 0) goto attach_set_up;
+            record_copy = self;
+            if (phase == 0) goto placing_first_run;
             BLOCK(0x80124FBC, 3);
-            if (phase == 1) goto attached_run;
+            if (phase == 1) goto placing_phase_1;
             BLOCK(0x80124FC8, 2);
             goto ran;
-        attach_set_up:
+        placing_first_run:
             BLOCK(0x80124FD0, 7);
             self->sub_state() = 1;
             CALL(set_up_from_table(self, stage_d_entry_table, 4), 0x80124FEC, 12);
-            set_up_attached();
-        attached_run:
+            set_up_placing();
+        placing_phase_1:
             JOIN(0x8012501C, 4);
-            if (parent->byte_3F() == 0) goto attached_done;
+            if (parent->byte_3F() == 0) goto placing_done;
             BLOCK(0x8012502C, 3);
-            attached->run_gate() = 1;
-            CALL(resident_80077E7C(attached), 0x80125038, 6);
+            record_copy->byte_01() = 1;
+            CALL(resident_80077E7C(record_copy), 0x80125038, 6);
             a0 = parent;
             scratchpad_base = scratchpad;
             placed = scratch_1F8000C0;
-            CALL(resident_80051D90(a0, word(attached->offset()), placed), 0x80125050, 10);
-            attached->x() = placed->x();
-            attached->y() = placed->y();
-            attached->z() = placed->z();
-            CALL(resident_80077B5C(attached), 0x80125078);
-        attached_done:
+            CALL(resident_80051D90(a0, word(record_copy->vector_88()), placed), 0x80125050, 10);
+            record_copy->x() = placed->x();
+            record_copy->y() = placed->y();
+            record_copy->z() = placed->z();
+            CALL(resident_80077B5C(record_copy), 0x80125078);
+        placing_done:
             BLOCK(0x80125078, 2);
             goto ran;
         }
         CASE(0x80125080, 4) {
             phase = self->sub_state();
-            if (phase == 0) goto entry_set_up;
+            if (phase == 0) goto first_run;
             BLOCK(0x80125090, 2);
-            if (phase == one) goto entry_test;
-        entry_done:
+            if (phase == one) goto call_8004DAEC;
+        handler_done:
             BLOCK(0x80125098, 2);
             goto ran;
-        entry_set_up:
+        first_run:
             BLOCK(0x801250A0, 6);
             self->sub_state() = one;
             CALL(set_up_from_table(self, stage_d_entry_table, 4), 0x801250B8, 2);
             goto ran;
-        entry_test:
+        call_8004DAEC:
             BLOCK(0x801250C0, 2);
             CALL(resident_8004DAEC(self), 0x801250C8, 2);
-            if (v0 == 0) goto entry_done;
+            if (v0 == 0) goto handler_done;
             BLOCK(0x801250D0, 2);
             self->main_state() = Life::ending;
-            goto entry_done;
+            goto handler_done;
         }
         CASE(0x801250D8, 6) {
             v0 = 2;
@@ -246,18 +246,18 @@ Answer behaviour_dispatcher() {
         CALL(resident_80074590(17, 0, 0), 0x8012523C, 4);
         self->main_state() = Life::ending;
         variant = self->variant();
-        if (variant != 0) goto later_variants;
+        if (variant != 0) goto variants_after_0;
         BLOCK(0x8012524C, 8);
         mark_slot(variant_0_bits);
         goto out;
-    later_variants:
+    variants_after_0:
         BLOCK(0x8012526C, 2);
-        if (variant == one) goto mark_later;
+        if (variant == one) goto mark_variant_1_5;
         BLOCK(0x80125274, 2);
         if (variant != 5) goto out;
-    mark_later:
+    mark_variant_1_5:
         BLOCK(0x8012527C, 8);
-        mark_slot(later_variant_bits);
+        mark_slot(variant_1_5_bits);
         goto out;
 
     ran:

@@ -1,5 +1,5 @@
 // The workers of the hopping variants: one hops beside its parent along z once progress byte 0x800BF9DD lets it, one
-// hops a counted number of times along x and then flies off, and one hops at a home spot, straight and sideways in
+// hops a counted number of times along x and then flies free, and one hops at a home spot, straight and sideways in
 // turn. Each lands with a call of resident_80074590 and toggles its byte +0x47.
 #include "game/copy.h"
 #include "overlays/stage-d/slotted-actors/slotted_actor.h"
@@ -7,7 +7,7 @@
 namespace stage_d::slotted_actors {
 namespace {
 
-constexpr s32 landing_call = 143;
+constexpr s32 value_143 = 143;
 constexpr s32 waiting_effect = 8, waiting_effect_value = -80, value_263 = 263, value_263_a2 = -10;
 constexpr s16 clamp_reach = 64;
 constexpr s32 side_step = 0x80000;  // eight whole units a frame along x
@@ -21,7 +21,7 @@ struct HopperAlongZ : SlottedActor {
     FIELD(Ptr<Record14>, word_14, 0x14)
 };
 
-Call land() { return resident_80074590(landing_call, 0, 0); }
+Call landing_call() { return resident_80074590(value_143, 0, 0); }
 
 // ---- beside the parent, along z ----
 
@@ -32,7 +32,7 @@ struct HopAlongZ {
     enum : u8 { set_up, waiting, launch, flight };
 };
 
-/// Puts the actor beside the parent, a little above it.
+/// Puts the actor beside the parent: x by its offset, y 32 above the parent's.
 void place_beside(Ptr<HopperAlongZ> self, Ptr<UnitAnchor> parent, Address offsets) {
     self->x() = parent->x_half() + Table<u16>{offsets}[self->slot()];
     self->y() = parent->y_half() - 32;
@@ -106,19 +106,19 @@ Answer hop_worker_801246B4() {
     launch:
         self->state() = HopAlongZ::flight;
         phase = self->hop_phase() & 3;
-        if (phase == 1) goto sideways_out;
+        if (phase == 1) goto row_1;
         BLOCK(0x801248A0, 2);
-        if (phase == 3) goto sideways_in;
+        if (phase == 3) goto row_3;
         BLOCK(0x801248A8, 5);
         self->vertical_speed() = -6144;
         self->motion_z() = 0;
         v0 = 384;
-        goto set_pull;
-    sideways_in:
+        goto set_acceleration;
+    row_3:
         BLOCK(0x801248BC, 2);
         v0 = -1024;
         goto sideways;
-    sideways_out:
+    row_1:
         BLOCK(0x801248C4, 1);
         v0 = 1024;
     sideways:
@@ -126,9 +126,9 @@ Answer hop_worker_801246B4() {
         self->vertical_speed() = -4096;
         self->motion_z() = v0;
         v0 = 512;
-    set_pull:
+    set_acceleration:
         JOIN(0x801248D8, 1);
-        self->pull() = v0;
+        self->y_acceleration() = v0;
     flight:
         JOIN(0x801248DC, 2);
         CALL(resident_8007778C(self), 0x801248E4, 2);
@@ -136,11 +136,11 @@ Answer hop_worker_801246B4() {
         BLOCK(0x801248EC, 11);
         self->fine_z() += s32(self->motion_z()) << 8;
         z = self->z();
-        if (!(z < parent->z() - clamp_reach)) goto far_side;
+        if (!(z < parent->z() - clamp_reach)) goto plus_64_test;
         BLOCK(0x80124918, 3);
         v0 = parent->z_half() - clamp_reach;
         goto clamp;
-    far_side:
+    plus_64_test:
         BLOCK(0x80124924, 4);
         if (!(parent->z() + clamp_reach < z)) goto flight_move;
         BLOCK(0x80124934, 3);
@@ -158,7 +158,7 @@ Answer hop_worker_801246B4() {
         self->landing_toggle() = 1 - self->landing_toggle();
         ++self->hop_phase();
         self->y() -= 8;
-        CALL(land(), 0x801249BC);
+        CALL(landing_call(), 0x801249BC);
     out:
         BLOCK(0x801249BC, 6);
         return frame.ret();
@@ -209,7 +209,7 @@ Answer hop_worker_801249D4() {
         }
         CASE(0x80124AAC, 6) {
             self->vertical_speed() = -6144;
-            self->pull() = 1024;
+            self->y_acceleration() = 1024;
             goto next_state;  // shares the high launch's last block
         }
         CASE(0x80124AC4, 11) {
@@ -238,12 +238,12 @@ Answer hop_worker_801249D4() {
         landed:
             JOIN(0x80124B5C, 9);
             self->landing_toggle() = 1 - self->landing_toggle();
-            CALL(land(), 0x80124B80, 2);
+            CALL(landing_call(), 0x80124B80, 2);
             goto tail;
         }
         CASE(0x80124B88, 7) {
             self->vertical_speed() = -8192;
-            self->pull() = 512;
+            self->y_acceleration() = 512;
             self->flags() = 2;
         next_state:
             JOIN(0x80124BA4, 3);
@@ -254,11 +254,11 @@ Answer hop_worker_801249D4() {
             v0 = side_step;
             if (self->hop_phase() != 0) {
                 BLOCK(0x80124BC0, 3);
-                goto flight_off;
+                goto free_flight_x;
             }
             BLOCK(0x80124BCC, 3);
             v0 = -side_step;
-        flight_off:
+        free_flight_x:
             JOIN(0x80124BD8, 10);
             self->fine_x() += s32(v0);
             flight_step(self, v1);
@@ -336,7 +336,7 @@ Answer hop_worker_80124C6C() {
         self->state() = HopAtHome::flight;
         self->motion_x() = -(s32(phase) << 10);
         self->vertical_speed() = (s32(phase) << 11) - 6144;
-        self->pull() = (s32(phase) << 5) + 384;
+        self->y_acceleration() = (s32(phase) << 5) + 384;
     flight:
         JOIN(0x80124D94, 2);
         CALL(resident_8007778C(self), 0x80124D9C, 2);
@@ -363,7 +363,7 @@ Answer hop_worker_80124C6C() {
         self->hop_phase() = v0;
         self->landing_toggle() = v0;
         self->y() -= 8;
-        CALL(land(), 0x80124E60);
+        CALL(landing_call(), 0x80124E60);
     out:
         BLOCK(0x80124E60, 5);
         return frame.ret();

@@ -26,7 +26,7 @@ Answer pacing_worker() {
     constexpr Ref<SlottedActor> self{s1};
     constexpr Ref<UnitAnchor> anchor{s2};
     constexpr Ref<PacingPlace> place{v0};
-    constexpr Int phase{s3}, from_table{a1}, matrix{s0}, progress{v1};
+    constexpr Int phase{s3}, from_table{a1}, record_98{s0}, progress{v1};
 
     ROUTINE(0x801244E8, 11) {
         frame.open();
@@ -64,12 +64,12 @@ Answer pacing_worker() {
     later_run:
         BLOCK(0x801245C8, 2);
         CALL(resident_8007778C(self), 0x801245D0, 2);
-        matrix = word(self->block_98());
+        record_98 = word(self->block_98());
         if (v0 == 0) goto test_progress;
         BLOCK(0x801245D8, 3);
-        CALL(resident_80051794(matrix), 0x801245E4, 3);
-        CALL(resident_800847F0(word(self->rotation()), matrix), 0x801245F0, 4);
-        CALL(resident_80084360(scratch_1F8000F8, matrix), 0x80124600, 2);
+        CALL(resident_80051794(record_98), 0x801245E4, 3);
+        CALL(resident_800847F0(word(self->rotation()), record_98), 0x801245F0, 4);
+        CALL(resident_80084360(scratch_1F8000F8, record_98), 0x80124600, 2);
         CALL(resident_80077B5C(self), 0x80124608);
     test_progress:
         BLOCK(0x80124608, 1);

@@ -22,7 +22,7 @@ constexpr s32 landing_call = 143, landing_a0 = 8, landing_a2 = -10;
 Answer parent_attached_worker() {
     constexpr Frame frame{32, 16, s2, ra, s1, s0};
     constexpr Ref<SlottedActor> self{s2};
-    constexpr Ref<RiddenParent> parent{a0}, owner{v0};
+    constexpr Ref<RiddenParent> parent{a0}, parent_again{v0};
     constexpr Ref<ShortVector> placed{s0};
     constexpr Int mode{v1}, scratchpad_base{s1};
 
@@ -53,22 +53,22 @@ Answer parent_attached_worker() {
 
     held:
         BLOCK(0x80124250, 6);
-        v0 = parent->run_gate();
-        self->run_gate() = v0;
+        v0 = parent->byte_01();
+        self->byte_01() = v0;
         if (v0 == 0) goto out;
         BLOCK(0x80124268, 2);
         CALL(resident_80077E7C(self), 0x80124270, 2);
         CALL(place_on_parent(self), 0x80124278, 2);
         if (v0 != 0) goto out;
         BLOCK(0x80124280, 12);
-        owner = self->parent();
-        v1 = owner->vertical_offset();
+        parent_again = self->parent();
+        v1 = parent_again->height_84();
         self->offset_66() = -((s32(v1) + (u32(v1) >> 31)) >> 1);  // halved toward zero
         CALL(swing(self), 0x801242B0, 7);
         scratchpad_base = scratchpad;
         placed = placement_point;
-        owner = self->parent();
-        CALL(resident_80051D90(owner->word_C0(), word(self->swing_offset()), placed), 0x801242CC, 15);
+        parent_again = self->parent();
+        CALL(resident_80051D90(parent_again->word_C0(), word(self->swing_offset()), placed), 0x801242CC, 15);
         self->x() = placed->x();
         self->y() = placed->y();
         self->z() = placed->z();

@@ -9,27 +9,31 @@
 namespace stage_d::slotted_actors {
 
 struct SlottedActor : Actor {
-    FIELD(u8, hop_phase, 0x46)
-    FIELD(u8, landing_toggle, 0x47)
+    FIELD(u8, byte_46, 0x46)
+    FIELD(u8, hop_phase, 0x46)  // the hopping workers' word for it
+    FIELD(u8, byte_47, 0x47)
+    FIELD(u8, landing_toggle, 0x47)  // the hopping workers: 0 or 1, changed at every landing
     FIELD(u16, hop_counter, 0x40)
     FIELD(u16, half_40, 0x40)      // its role in the pacing step is not known
     FIELD(s16, glide_speed, 0x44)  // while it paces
     FIELD(s16, drift_speed, 0x48)  // while it turns
     FIELD(s16, drift_step, 0x4E)
-    FIELD(s16, pull, 0x50)
-    FIELD(s16, glide_step, 0x52)  // added to glide_speed on every glide step
+    FIELD(s16, half_50, 0x50)
+    FIELD(s16, pull, 0x50)            // the hop's word for it
+    FIELD(s16, y_acceleration, 0x50)  // the hopping workers' word for it
+    FIELD(s16, glide_step, 0x52)      // added to glide_speed on every glide step
     FIELD(s16, half_5A, 0x5A)
     FIELD(u16, half_5C, 0x5C)
     FIELD(u8, mode, 0x5E)  // which worker runs; progress byte 0x800BF9DD raises it
     FIELD(s16, slot, 0x60)
-    NESTED(ShortVector, swing_offset, 0x64)  // from the parent's frame; the swing routine keeps its x
+    NESTED(ShortVector, swing_offset, 0x64)  // the offset vector handed to resident_80051D90; the swing routine keeps x
     FIELD(s16, offset_66, 0x66)
     FIELD(s16, bounce, 0x6C)  // kept by the bounce step, which places the actor itself while it runs
     FIELD(u16, saved_x, 0x7E)
-    NESTED(ShortVector, offset, 0x88)  // from the parent, for those that ride on one
-    FIELD(s16, offset_x, 0x88)
-    FIELD(s16, offset_y, 0x8A)
-    FIELD(s16, offset_z, 0x8C)
+    NESTED(ShortVector, vector_88, 0x88)  // its address is handed to resident_80051D90
+    FIELD(s16, half_88, 0x88)
+    FIELD(s16, half_8A, 0x8A)
+    FIELD(s16, half_8C, 0x8C)
     NESTED(Record, block_98, 0x98)
 };
 
@@ -50,15 +54,16 @@ struct PlacingParent : Actor {
 
 /// A parent that its riders keep to, until its bit in detach_bits is set.
 struct RiddenParent : Actor {
+    FIELD(s16, height_84, 0x84)        // halved for the actor's +0x66
     FIELD(Ptr<Record>, word_C0, 0xC0)  // the first argument of resident_80051D90, its only known role
 };
 
-/// One frame in the air: the 16.16 height moves by the vertical speed, which then takes the pull. The speed is read
+/// One frame in the air: the 16.16 y moves by the vertical speed, which then takes +0x50. The speed is read
 /// once, into `speed`, which leaves with the new speed.
 inline void flight_step(Ptr<SlottedActor> self, const Int& speed) {
     speed = self->vertical_speed();
     self->fine_y() += s32(s16(speed)) << 8;
-    speed = s16(speed + self->pull());
+    speed = s16(speed + self->half_50());
     self->vertical_speed() = speed;
 }
 

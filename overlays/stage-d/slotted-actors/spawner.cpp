@@ -1,5 +1,5 @@
 // The spawner of the slotted actors: it brings one out for its parent unless the slot's progress bit says that it
-// has already been through, and a variant-0 actor whose parent's detach bit is set starts where the parent stands.
+// must not appear, and a variant-0 actor whose parent's detach bit is set starts where the parent stands.
 #include "overlays/stage-d/slotted-actors/slotted_actor.h"
 
 namespace stage_d::slotted_actors {
@@ -18,7 +18,7 @@ Answer spawn_flag_gated_actor() {
         variant_word = a1;
         slot = a2;
         variant = u8(a1);
-        if (variant == 1) goto later_variant;
+        if (variant == 1) goto variant_1_or_5;
         BLOCK(0x801252EC, 3);
         if (variant >= 2) goto from_2;
         BLOCK(0x801252F8, 2);
@@ -27,25 +27,25 @@ Answer spawn_flag_gated_actor() {
         goto allocate;
     from_2:
         BLOCK(0x80125308, 2);
-        if (variant == 5) goto later_variant;
+        if (variant == 5) goto variant_1_or_5;
         BLOCK(0x80125310, 2);
         goto allocate;
     variant_0:
         BLOCK(0x80125318, 4);
         bits = variant_0_bits;
         goto test;
-    later_variant:
+    variant_1_or_5:
         BLOCK(0x80125328, 4);
-        bits = later_variant_bits;
+        bits = variant_1_5_bits;
     test:
         // Only slots 0 to 7 have a bit; any other slot is never held back.
         JOIN(0x80125338, 3);
-        if ((bits >> (slot & 31)) & 1) goto refused;
+        if ((bits >> (slot & 31)) & 1) goto blocked;
     allocate:
         BLOCK(0x80125344, 2);
         JOIN(0x8012534C, 3);
         CALL(resident_actor_alloc(parent, 1, 2, 15), 0x80125358, 3);
-        if (actor == 0) goto refused;
+        if (actor == 0) goto blocked;
         BLOCK(0x80125364, 8);
         actor->behaviour() = run_behaviour_dispatcher;
         actor->slot() = u8(slot);
@@ -60,7 +60,7 @@ Answer spawn_flag_gated_actor() {
         actor->mode() = 1;
         actor->z() = parent->z();
         goto out;
-    refused:
+    blocked:
         BLOCK(0x801253CC, 1);
         v0 = 0;
     out:

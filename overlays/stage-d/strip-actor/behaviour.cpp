@@ -1,4 +1,4 @@
-// The strip actor's life: its set-up, a decision on what comes next, a wait, the turning sequence toward a record
+// The strip actor's life: its set-up, a decision on what comes next, a wait, the turning sequence with a record
 // that it adopts, and the trigger sequence, which places a supplied record at the main actor.
 #include "overlays/stage-d/strip-actor/strip_actor.h"
 
@@ -23,18 +23,18 @@ struct StripPart : Part {
 constexpr Table<u32> phase_steps{0x80109EC4};
 constexpr Table<PartDescription> strip_layout{0x8014A7E4};
 constexpr u8 flags_0B_value = 3, armed = 1, trigger_flag = 2;
-constexpr s32 turned_model = 11, trigger_model = 78, supply_a1 = 36;
+constexpr s32 model_11 = 11, model_78 = 78, supply_a1 = 36;
 constexpr u8 turning_from = 12, adopt_at = 13, turned_at = 15;
 constexpr u8 main_actor_trigger_04 = 4, main_actor_trigger_05 = 33;
-constexpr s32 code_207 = 207, code_2 = 2, code_argument = 4;
-constexpr s32 start_call = 26, start_call_second = 27, end_call = 142, end_call_third = 10;
-constexpr u16 strip_page = 15, strip_colour_lookup = 0x3BBF, strip_width = 40, strip_length = 240;
+constexpr s32 code_207 = 207, code_2 = 2, value_4 = 4;
+constexpr s32 value_26 = 26, value_27 = 27, value_142 = 142, value_10 = 10;
+constexpr u16 strip_page = 15, strip_colour_lookup = 0x3BBF, strip_width = 40, strip_height = 240;
 constexpr u16 strip_texels[4] = {0x70F0, 0x70F8, 0x88F0, 0x88F8};
 constexpr s16 armed_80 = 350, armed_82 = 700, armed_84 = 200, armed_86 = 400;  // read by no routine here
 constexpr Routine run_turning_sequence{0x8013681C};
 
 /// The turning sequence: a call of resident_80074590 and a new model, adopting the record that is offered, turning
-/// parts 1 and 2 toward the direction that it shows, then another resident_80074590 call, and part 3 turned back.
+/// parts 1 and 2 to the eighth of a turn that it shows, then another resident_80074590 call, and part 3 turned back.
 Answer turning_sequence() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<StripActor> self{s0};
@@ -60,8 +60,8 @@ Answer turning_sequence() {
 
     begin:
         BLOCK(0x80136868, 5);
-        CALL(resident_80074590(start_call, start_call_second, 0), 0x8013687C, 4);
-        CALL(resident_80051B04(self->part(0), set_up_argument, turned_model), 0x8013688C, 2);
+        CALL(resident_80074590(value_26, value_27, 0), 0x8013687C, 4);
+        CALL(resident_80051B04(self->part(0), value_12, model_11), 0x8013688C, 2);
         goto advance;
 
     adopt:
@@ -84,7 +84,7 @@ Answer turning_sequence() {
         JOIN(0x80136904, 5);
         if (progress_800BF9DD != turned_at) goto back;
         BLOCK(0x80136918, 2);
-        CALL(resident_80074590(end_call, 0, end_call_third), 0x80136920);
+        CALL(resident_80074590(value_142, 0, value_10), 0x80136920);
     advance:
         BLOCK(0x80136920, 4);
         self->sub_state() = self->sub_state() + 1;
@@ -159,7 +159,7 @@ Answer behave() {
         part_at_link<StripPart>(link)->word_0C() = 0;
         a2 = layout->id();  // read before the part's word
         a0 = part_at_link<StripPart>(link);
-        a1 = set_up_argument;
+        a1 = value_12;
         CALL(resident_80051B04(), 0x80136A7C, 6);
         index = index + 1;
         layout = word(layout) + PartDescription::size;
@@ -173,7 +173,7 @@ Answer behave() {
         for (int i = 0; i < 4; ++i) self->corner_texel(i) = strip_texels[i];
         self->strip_width() = strip_width;
         self->half_6E() = 0;
-        self->strip_length() = strip_length;
+        self->strip_height() = strip_height;
         self->half_50() = 0;
         self->trigger() = 0;
         goto back;
@@ -192,7 +192,7 @@ Answer behave() {
             BLOCK(0x80136B34, 5);
             if (progress_800BF937 != 0) goto arm_test;
             BLOCK(0x80136B48, 3);
-            CALL(resident_80051B04(self->part(0), set_up_argument, turned_model), 0x80136B54, 3);
+            CALL(resident_80051B04(self->part(0), value_12, model_11), 0x80136B54, 3);
             v0 = waiting;
             goto to_phase;
         arm_test:
@@ -205,7 +205,7 @@ Answer behave() {
             self->half_82() = armed_82;
             self->half_84() = armed_84;
             self->half_86() = armed_86;
-            CALL(resident_80051B04(self->part(0), set_up_argument, turned_model), 0x80136BA4, 4);
+            CALL(resident_80051B04(self->part(0), value_12, model_11), 0x80136BA4, 4);
             v0 = trigger_sequence;
             goto to_phase;
         to_turning:
@@ -229,7 +229,7 @@ Answer behave() {
         CASE(0x80136BF8, 6) {
             one = 1;
             state = self->sub_state();
-            if (state == one) goto ask_for_motion;
+            if (state == one) goto trigger_step_1;
             BLOCK(0x80136C10, 3);
             if (s32(state) < 2) goto wait_for_trigger;
             BLOCK(0x80136C1C, 3);
@@ -254,7 +254,7 @@ Answer behave() {
             CALL(resident_80042354(1, 1), 0x80136C84, 2);
             goto step_done;
 
-        ask_for_motion:
+        trigger_step_1:
             BLOCK(0x80136C8C, 5);
             if (progress_800BF80E == 0) goto step_done;
             BLOCK(0x80136CA0, 4);
@@ -262,7 +262,7 @@ Answer behave() {
             goto call_800440E4;
 
         place_record:
-            // The record goes to the main actor's position; a refusal is tried again on the next call.
+            // The record goes to the main actor's position; an answer of 0 is tried again on the next call.
             BLOCK(0x80136CB0, 5);
             if (progress_800BF80E == 0) goto step_done;
             BLOCK(0x80136CC4, 3);
@@ -273,12 +273,12 @@ Answer behave() {
             supplied->fine_x() = main_actor->fine_x();
             supplied->fine_y() = main_actor->fine_y();
             supplied->fine_z() = main_actor->fine_z();
-            CALL(resident_80051B04(self->part(0), set_up_argument, trigger_model), 0x80136D08, 7);
+            CALL(resident_80051B04(self->part(0), value_12, model_78), 0x80136D08, 7);
             progress_800BFA4B = progress_800BFA4B | 1;
             a1 = code_2;
         call_800440E4:
             JOIN(0x80136D24, 3);
-            CALL(resident_800440E4(main_actor, a1, code_argument), 0x80136D30, 5);
+            CALL(resident_800440E4(main_actor, a1, value_4), 0x80136D30, 5);
             self->sub_state() = self->sub_state() + 1;
             goto step_done;
 

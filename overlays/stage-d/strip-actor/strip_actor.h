@@ -1,6 +1,6 @@
-// The strip actor: four parts driven by progress flags, which turns two of them to a record that it adopts, places
-// a record that resident_8006FF10 supplies at the main actor in its trigger sequence, and draws a textured strip from
-// its third part.
+// The strip actor: four parts driven by progress flags, which turns two of them to the eighth of a turn that a record
+// it adopts shows, places a record that resident_8006FF10 supplies at the main actor's position in its trigger
+// sequence, and draws a textured strip from its part 2.
 #pragma once
 
 #include "game/game.h"
@@ -17,10 +17,12 @@ struct StripActor : Actor {
     TABLE(u16, corner_texel, 0x64)  // four: u in the low byte, v in the high byte
     FIELD(s16, strip_width, 0x6C)
     FIELD(u16, half_6E, 0x6E)
-    FIELD(s16, strip_length, 0xBA)
+    FIELD(s16, half_BA, 0xBA)
+    FIELD(s16, strip_length, 0xBA)  // the drawing's word for it
+    FIELD(s16, strip_height, 0xBA)  // the set-up's word for it
 };
 
 inline constexpr int strip_parts = 4, strip_part = 2;
-inline constexpr s32 set_up_argument = 12;
+inline constexpr s32 value_12 = 12;
 
 }  // namespace stage_d::strip_actor

@@ -6,7 +6,7 @@
 namespace stage_d::surface_height_clamp {
 namespace {
 
-/// The segment as the clamp reads it: the low half of its base height is what a settled actor's y is set from.
+/// The segment as the clamp reads it: the low half of its base height is what a clamped actor's y is set from.
 struct Segment : SurfaceSegment {
     FIELD(u16, base_height_low, 0x30)
 };
@@ -16,12 +16,14 @@ struct ClampedSurface : SegmentedSurface {
 };
 
 constexpr u8 acting_from = 16, acting_values = 3;
+constexpr u8 bit_0x01 = 0x01;  // of the main actor's +0x145: while it is set, the routine does nothing
 /// Values of contact_mark_29: 2 in the variant that the main actor's +0x145 = 2 selects, else 1.
 enum ContactMark : u8 { mark_1 = 1, mark_2 = 2 };
 /// The value of the main actor's +0x145 that selects the variant, in which only a depth of 0 or more clamps.
 constexpr u8 variant_selector = 2;
 constexpr s16 first_height_from = 4300, segments_from = 4400, second_height_from = 5620, last_segment_until = 5700;
-constexpr s16 first_height = -2092, first_height_low = -2022, second_height = -2340, second_height_low = -2300;
+constexpr s16 first_height = -2092, first_height_when_negative = -2022, second_height = -2340,
+              second_height_when_negative = -2300;
 /// Main states in which an actor just above a segment is pulled down onto it.
 constexpr u8 pulled_down_state = 1, also_pulled_down_state = 4;
 
@@ -32,7 +34,7 @@ Answer clamp() {
     constexpr Int z{a2}, count{t0}, last{t1}, found{t2}, mark{t3}, slope_term{t4}, depth{t5}, height{v1};
 
     ROUTINE(0x80134990, 5) {
-        if (main->flags_145() & placement_lock_bit) goto back;
+        if (main->flags_145() & bit_0x01) goto back;
         BLOCK(0x801349A4, 6);
         if (u32(main->zone() - acting_from) >= acting_values) goto back;
         BLOCK(0x801349BC, 5);
@@ -44,7 +46,7 @@ Answer clamp() {
         height = first_height;
         if (main->half_17E() >= 0) goto first_height_chosen;
         BLOCK(0x801349EC, 1);
-        height = first_height_low;
+        height = first_height_when_negative;
     first_height_chosen:
         // Fixed heights take y itself: the height offset counts only on the segments.
         JOIN(0x801349F0, 4);
@@ -52,7 +54,7 @@ Answer clamp() {
         BLOCK(0x80134A00, 5);
         main->y() = height;
         main->half_4A() = 0;
-        main->contact() = 1;
+        main->flag_29() = 1;
         return ret();
 
     on_segments:
@@ -93,15 +95,15 @@ Answer clamp() {
             // The segment's start z, slope and base height, then the actor's y and offset, as the game reads them.
             const s32 start_z = segment->start_z(), slope = segment->slope();
             slope_term = mul(z - start_z, slope);
-            const s32 base_height = segment->base_height(), y = main->y(), vertical_offset = main->vertical_offset();
-            depth = y + vertical_offset - (base_height + (s32(slope_term) >> 12));
+            const s32 base_height = segment->base_height(), y = main->y(), height_offset = main->height_offset();
+            depth = y + height_offset - (base_height + (s32(slope_term) >> 12));
         }
         mark = mark_2;
         if (main->flags_145() != variant_selector) goto other_variant;
         BLOCK(0x80134B14, 3);
         if (s32(depth) >= 0) goto set_onto_segment;
         BLOCK(0x80134B20, 2);
-        goto second_stretch;
+        goto second_height_test;
     other_variant:
         // In some main states the actor is pulled down onto the segment from above too.
         BLOCK(0x80134B28, 3);
@@ -110,39 +112,39 @@ Answer clamp() {
         BLOCK(0x80134B34, 4);
         if (main->main_state() == pulled_down_state) goto check_state;
         BLOCK(0x80134B44, 2);
-        if (main->main_state() != also_pulled_down_state) goto second_stretch;
+        if (main->main_state() != also_pulled_down_state) goto second_height_test;
     check_state:
         BLOCK(0x80134B4C, 5);
-        if (u32(main->state()) >= 2) goto second_stretch;
+        if (u32(main->state()) >= 2) goto second_height_test;
 
     set_onto_segment:
         // The integer half first, then the slope term at full precision, so that the old fraction stays.
         BLOCK(0x80134B60, 14);
         {
-            const u16 base_height = segment->base_height_low(), vertical_offset = main->vertical_offset();
-            main->y() = base_height - vertical_offset;
+            const u16 base_height = segment->base_height_low(), height_offset = main->height_offset();
+            main->y() = base_height - height_offset;
         }
         main->fine_y() = main->fine_y() + (slope_term << 4);
-        main->contact() = 1;
+        main->flag_29() = 1;
         main->half_4A() = 0;
         surface->contact_mark_29() = mark;
 
-    second_stretch:
+    second_height_test:
         JOIN(0x80134B98, 4);
         if (s32(z) < second_height_from) goto back;
         BLOCK(0x80134BA8, 5);
-        if (main->flags_145() & placement_lock_bit) goto back;
+        if (main->flags_145() & bit_0x01) goto back;
         BLOCK(0x80134BBC, 5);
         height = second_height;
         if (main->half_17E() >= 0) goto second_height_chosen;
         BLOCK(0x80134BD0, 1);
-        height = second_height_low;
+        height = second_height_when_negative;
     second_height_chosen:
         JOIN(0x80134BD4, 14);
         if (main->y() < s32(height)) goto back;
         BLOCK(0x80134C0C, 18);
         main->y() = height;
-        main->contact() = 1;
+        main->flag_29() = 1;
         main->half_4A() = 0;
     back:
         JOIN(0x80134C54, 2);

@@ -1,4 +1,4 @@
-// The swing actor's handlers: its behaviour routine, whose run state swings it behind the main actor's gates, and
+// The swing actor's handlers: its behaviour routine, whose run state swings it behind two gates, and
 // the lighter set-up that a second handler makes on every call.
 #include "overlays/stage-d/swing-actor/swing_actor.h"
 
@@ -11,8 +11,8 @@ constexpr u16 raise = 128;
 // The main actor's byte +0x2A value that closes the gate is 1, the constant that s1 keeps.
 
 void set_swing_limits(Ptr<SwingActor> self) {
-    self->lowest_y() = swing_lowest_y;
-    self->highest_y() = swing_highest_y;
+    self->lower_limit() = swing_lower_limit;
+    self->upper_limit() = swing_upper_limit;
     self->vertical_step() = swing_vertical_step;
 }
 
@@ -51,7 +51,7 @@ Answer behave() {
         v0 = self->main_state();
         v1 = u16(self->y());
         self->flags() = 1;
-        self->attached() = 0;
+        self->attach_flag() = 0;
         self->vertical_motion() = 0;
         self->main_state() = v0 + 1;
         self->y() = v1 + raise;

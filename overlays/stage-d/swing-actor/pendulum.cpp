@@ -5,7 +5,7 @@
 namespace stage_d::swing_actor {
 namespace {
 
-constexpr s32 damping = 10, gravity_step = 30, fastest_gravity = 150, resting_speed = 140;
+constexpr s32 damping = 10, gravity_step = 30, gravity_speed_limit = 150, rest_speed_limit = 140;
 
 /// Answers 1, writing nothing, when the swing has come to rest.
 Answer pendulum_step() {
@@ -20,24 +20,24 @@ Answer pendulum_step() {
         if (s32(speed) <= 0) goto damp_up;
         BLOCK(0x80131F4C, 5);
         speed = s32(speed) - damping;
-        if (s16(speed) >= 0) goto pull_back;
+        if (s16(speed) >= 0) goto side_test;
         BLOCK(0x80131F60, 2);
         speed = 0;
-        goto pull_back;
+        goto side_test;
     damp_up:
         BLOCK(0x80131F68, 5);
         speed = s32(speed) + damping;
-        if (s16(speed) <= 0) goto pull_back;
+        if (s16(speed) <= 0) goto side_test;
         BLOCK(0x80131F7C, 1);
         speed = 0;
-    pull_back:
+    side_test:
         JOIN(0x80131F80, 4);
         next = s32(angle) + s32(speed);
         if (s32(angle) > half_turn) goto high_side;
         BLOCK(0x80131F90, 6);
         if (s16(next) <= 0) goto crossed;
         BLOCK(0x80131FA8, 4);
-        if (s16(speed) < -(fastest_gravity - 1)) goto write;
+        if (s16(speed) < -(gravity_speed_limit - 1)) goto write;
         BLOCK(0x80131FB8, 1);
         speed = s32(speed) - gravity_step;
         JOIN(0x80131FBC, 3);
@@ -46,7 +46,7 @@ Answer pendulum_step() {
         BLOCK(0x80131FC8, 2);
         if (s16(next) >= full_turn) goto crossed;
         BLOCK(0x80131FD0, 4);
-        if (s16(speed) >= fastest_gravity) goto write;
+        if (s16(speed) >= gravity_speed_limit) goto write;
         BLOCK(0x80131FE0, 2);
         speed = s32(speed) + gravity_step;
         goto write;
@@ -57,7 +57,7 @@ Answer pendulum_step() {
         v0 = 0 - v0;
     magnitude:
         BLOCK(0x80131FF8, 4);
-        if (s32(v0) >= resting_speed) goto write;
+        if (s32(v0) >= rest_speed_limit) goto write;
         BLOCK(0x80132008, 1);
         return ret(1);
     write:

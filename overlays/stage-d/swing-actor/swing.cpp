@@ -26,7 +26,7 @@ Answer swing_behaviour() {
         state = self->sub_state();
         a0 = 1;
         main = main_actor;
-        if (state == attached_mode) goto hold;
+        if (state == attached_mode) goto attached_state;
         BLOCK(0x80132044, 3);
         if (s32(state) >= 2) goto later_states;
         BLOCK(0x80132050, 2);
@@ -43,7 +43,7 @@ Answer swing_behaviour() {
 
     sway_state:
         BLOCK(0x80132078, 4);
-        if (self->attached() != 0) goto attach;
+        if (self->attach_flag() != 0) goto attach;
         BLOCK(0x80132088, 4);
         if (self->push_request() == 0) goto sway_steps;
         BLOCK(0x80132098, 4);
@@ -96,21 +96,21 @@ Answer swing_behaviour() {
         self->step() = 0;
         goto back;
 
-    hold:
+    attached_state:
         BLOCK(0x8013217C, 6);
-        if (self->attached() != 0) goto follow;
+        if (self->attach_flag() != 0) goto follow;
         BLOCK(0x80132194, 2);
         self->sub_state() = free_swing;
         self->vertical_motion() = 0;
-        v1 = main->number_168();
+        v1 = main->level_168();
         if (v1 == 1) goto ninety_six;
         BLOCK(0x8013219C, 2);
-        if (s32(v1) >= 2) goto high_level;
+        if (s32(v1) >= 2) goto level_2_or_more;
         BLOCK(0x801321A4, 2);
         if (v1 == 0) goto sixty_four;
-    high_level:
+    level_2_or_more:
         BLOCK(0x801321AC, 2);
-        if (v1 != 2) goto fastest;
+        if (v1 != 2) goto speed_256;
         BLOCK(0x801321B4, 2);
         v0 = 128;
         goto release_speed;
@@ -122,7 +122,7 @@ Answer swing_behaviour() {
         BLOCK(0x801321C4, 2);
         v0 = 96;
         goto release_speed;
-    fastest:
+    speed_256:
         BLOCK(0x801321CC, 1);
         v0 = 256;
     release_speed:
@@ -145,22 +145,22 @@ Answer swing_behaviour() {
         self->swinging()->swing_angle() = 0 - u16(main->half_58());
     level_test:
         JOIN(0x80132228, 5);
-        if (main_read->number_168() < moving_level) goto level;
+        if (main_read->level_168() < moving_level) goto no_vertical_motion;
         BLOCK(0x8013223C, 4);
-        if (main_read->side() != 0) goto lower;
+        if (main_read->side() != 0) goto y_decreasing;
         BLOCK(0x8013224C, 12);
         self->fine_y() = self->fine_y() + (s32(self->vertical_step()) << 8);
         self->vertical_motion() = 2;
-        v0 = self->highest_y();
+        v0 = self->upper_limit();
         v1 = self->y();
         v1 = s16(v0) < s16(v1);
         goto limit;
-    lower:
+    y_decreasing:
         BLOCK(0x8013227C, 11);
         self->fine_y() = self->fine_y() - (s32(self->vertical_step()) << 8);
         self->vertical_motion() = 1;
         v1 = self->y();
-        v0 = self->lowest_y();
+        v0 = self->lower_limit();
         v1 = s16(v1) < s16(v0);
     limit:
         JOIN(0x801322A8, 2);
@@ -168,14 +168,14 @@ Answer swing_behaviour() {
         BLOCK(0x801322B0, 2);
         self->y() = v0;
         goto back;
-    level:
+    no_vertical_motion:
         BLOCK(0x801322B8, 2);
         self->vertical_motion() = 0;
         goto back;
 
     swing_freely:
         BLOCK(0x801322C0, 4);
-        if (self->attached() == 0) goto swing_step;
+        if (self->attach_flag() == 0) goto swing_step;
         BLOCK(0x801322D0, 3);
         self->sub_state() = attached_mode;
         self->step() = 0;
@@ -211,14 +211,14 @@ Answer swing_behaviour() {
         goto done_test;
     push_on:
         BLOCK(0x80132340, 4);
-        if (self->push_direction() != 0) goto push_up;
+        if (self->push_direction() != 0) goto angle_plus;
         BLOCK(0x80132350, 5);
         {
             const Ptr<Swinging> swinging = self->swinging();
             swinging->swing_angle() = u16(swinging->swing_angle()) - push_swing;
         }
         goto count;
-    push_up:
+    angle_plus:
         BLOCK(0x80132364, 5);
         {
             const Ptr<Swinging> swinging = self->swinging();

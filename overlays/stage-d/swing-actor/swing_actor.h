@@ -12,22 +12,22 @@ struct Swinging : Record {
 };
 
 struct SwingActor : Actor {
-    FIELD(Ptr<Actor>, companion_record, 0x10)  // it points back through its own +0x10
+    FIELD(Ptr<Actor>, companion_record, 0x10)  // a companion and its asker point at each other through +0x10
     FIELD(u16, push_count, 0x40)
     FIELD(s16, swing_speed, 0x44)
     FIELD(u8, push_direction, 0x46)  // 0 or not 0
     FIELD(u16, sway_phase, 0x4C)
     FIELD(s16, sway_step, 0x52)
-    FIELD(u8, attached, 0x29)
+    FIELD(u8, attach_flag, 0x29)
     FIELD(u8, push_request, 0x2B)
     FIELD(s16, vertical_step, 0x50)   // of the attached swing, times 256 on the 16.16 y
     FIELD(u8, vertical_motion, 0x5E)  // 0 none, 1 y decreasing, 2 y increasing
     FIELD(u8, push_heading, 0x5F)     // in units of 16
-    FIELD(s16, lowest_y, 0x60)
-    FIELD(s16, highest_y, 0x62)
+    FIELD(s16, lower_limit, 0x60)     // of the y integer half
+    FIELD(s16, upper_limit, 0x62)     // of the y integer half
     FIELD(Ptr<Swinging>, swinging, 0xC0)
 };
 
-inline constexpr s16 swing_lowest_y = -2350, swing_highest_y = -1630, swing_vertical_step = 1920;
+inline constexpr s16 swing_lower_limit = -2350, swing_upper_limit = -1630, swing_vertical_step = 1920;
 
 }  // namespace stage_d::swing_actor

@@ -9,6 +9,7 @@ namespace {
 
 /// A record that draws strips: the look of its quads.
 struct StripRecord : Actor {
+    FIELD(u8, link_count, 0x08)
     FIELD(u16, texture_page, 0x60)
     FIELD(u16, palette, 0x62)
     TABLE(u16, texture_corner, 0x64)  // four
@@ -94,14 +95,14 @@ Answer draw_last_link() {
     ROUTINE(0x8012A43C, 13) {
         frame.open();
         self = a0;
-        self->part_count() = self->part_count() - 1;
+        self->link_count() = self->link_count() - 1;
         CALL(resident_8003CCA4(self), 0x8012A470, 24);
-        v0 = u8(self->part_count() + 1);
-        self->part_count() = v0;
+        v0 = u8(self->link_count() + 1);
+        self->link_count() = v0;
         link = Ptr<StripLink>{u32(self->part(v0 - 1))};  // by the count that it stored
         work = work_matrix.address;                      // the link's composed transform
         vector = scratch_1F8000C0.address;
-        matrix = scratch_1F8000F8.address;  // the link's own
+        matrix = scratch_1F8000F8.address;  // handed on with the link's +0x18
         scratch_1F8000C0->x() = link->x();
         scratch_1F8000C0->y() = link->y();
         scratch_1F8000C0->z() = link->z();

@@ -11,13 +11,13 @@ enum SubStep : u8 { facing, choosing_mode };
 
 constexpr u8 set_up_2B = 3, main_actor_state_38 = 38;
 constexpr int child_count = 3;
-constexpr Address first_pass_none = 0x801486F0, first_pass_some = 0x801486F8, first_pass_third = 0x80148708;
+constexpr Address first_pass_none = 0x801486F0, first_pass_some = 0x801486F8, first_pass_child_2 = 0x80148708;
 constexpr Address later_pass_none = 0x80148718, later_pass_some = 0x80148720;
 
 constexpr Ref<Parent> self{s0};
 constexpr Int sub_step{a0}, byte_2B{v1}, pending{v0}, taken{v0}, index{a0}, one{a1}, flags{v1};
 
-/// Sets the pending bit of every child from `index` on that is wanted and not out yet.
+/// Sets the pending bit of every child from `index` on that is enabled and not yet spawned.
 Answer scan_children() {
     SECTION(0x8011990C) {
         do {
@@ -83,7 +83,7 @@ Answer choose_pending_children() {
 
     choosing:
         BLOCK(0x801198B8, 4);
-        if (self->sequence_flags() != SequenceStatus::finished) goto done;
+        if (self->byte_71() != SequenceStatus::finished) goto done;
         BLOCK(0x801198C8, 4);
         if (!progress_800BF80E) goto done;
         BLOCK(0x801198D8, 5);
@@ -106,8 +106,8 @@ Answer choose_pending_children() {
             hold_main_actor_for_spawning();
             if (self->pending_children() & 4) {
                 BLOCK(0x80119990, 3);
-                CALL(start_sequence_table(self, first_pass_third), 0x8011999C, 2);
-                taken = Mode::spawning_third;
+                CALL(start_sequence_table(self, first_pass_child_2), 0x8011999C, 2);
+                taken = Mode::spawning_child_2;
             } else {
                 BLOCK(0x801199A4, 3);
                 CALL(start_sequence_table(self, first_pass_some), 0x801199B0, 2);

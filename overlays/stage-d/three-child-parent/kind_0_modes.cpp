@@ -73,7 +73,7 @@ Answer kind_0_modes() {
         CASE(0x8011A6FC, 2) {
             CALL(run_spawn_mode_three(self), 0x8011A704, 2);
         }
-        CASE(0x8011A70C, 4) {  // the same two runs as the second mode's
+        CASE(0x8011A70C, 4) {  // the same two runs as mode 1's
             step = self->sub_state();
             if (step == 0) goto arm_and_count;
             BLOCK(0x8011A71C, 2);
@@ -110,7 +110,7 @@ Answer kind_0_modes() {
 
         wait_for_71:
             BLOCK(0x8011A780, 4);
-            if (self->sequence_flags() != SequenceStatus::finished) goto done;
+            if (self->byte_71() != SequenceStatus::finished) goto done;
             BLOCK(0x8011A790, 2);
             self->sub_state() = 1;
             goto done;

@@ -5,7 +5,7 @@
 namespace stage_d::three_child_parent {
 namespace {
 
-enum Mode1 : u8 { waiting, running };  // of the kind-1 routine's mode byte +0x05
+enum Mode1 : u8 { waiting, active };  // of the kind-1 routine's mode byte +0x05
 
 constexpr u8 wanted_817 = 2, wanted_scratch_byte = 42, flags_2B_value = 3;
 constexpr u8 byte_7A_otherwise = 37, byte_7A_while_8CD_is_255 = 38;
@@ -23,7 +23,7 @@ Answer kind_1_routine() {
         mode = self->state();
         if (mode == waiting) goto waiting;
         BLOCK(0x8011A824, 2);
-        if (mode == running) goto running;
+        if (mode == active) goto active;
         BLOCK(0x8011A82C, 2);
         goto tail;
 
@@ -33,7 +33,7 @@ Answer kind_1_routine() {
         BLOCK(0x8011A84C, 4);
         if (progress_800BF817 != wanted_817) goto tail;
         BLOCK(0x8011A85C, 3);
-        self->run_gate() = 1;
+        self->byte_01() = 1;
         CALL(resident_80077E7C(self), 0x8011A868, 4);
         if (self->byte_2B() != flags_2B_value) goto tail;
         BLOCK(0x8011A878, 4);
@@ -47,16 +47,16 @@ Answer kind_1_routine() {
             v0 = byte_7A_otherwise;
         }
         JOIN(0x8011A8AC, 5);
-        self->code_byte() = v0;
+        self->byte_7A() = v0;
         CALL(resident_80040D68(self, table_80148884), 0x8011A8C0, 7);
         self->signed_countdown() = 2;
         self->sub_state() = 0;
         ++self->state();
         goto tail;
 
-    running:
+    active:
         BLOCK(0x8011A8DC, 2);
-        self->run_gate() = mode;
+        self->byte_01() = mode;
         CALL(resident_80077E7C(self), 0x8011A8E4, 2);
         CALL(resident_80041098(self), 0x8011A8EC, 4);
         if (self->countdown_byte() == SequenceStatus::finished) {
@@ -66,7 +66,7 @@ Answer kind_1_routine() {
 
     tail:
         JOIN(0x8011A900, 4);
-        if (self->run_gate()) {
+        if (self->byte_01()) {
             BLOCK(0x8011A910, 2);
             CALL(resident_8004190C(self), 0x8011A918);
         }

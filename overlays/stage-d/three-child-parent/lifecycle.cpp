@@ -10,7 +10,7 @@ constexpr Cell<u32> set_up_word = resource_ptr_table[15], state_resource = resou
 constexpr Routine kind_1_routine{0x8011A804};
 
 constexpr Ref<Parent> self{s0};
-constexpr Int life{v1}, one{s2}, refused{v0}, answer{v0};
+constexpr Int life{v1}, one{s2}, retry{v0}, answer{v0};
 constexpr Int resources{s1};
 
 /// The two kinds differ in their bytes +0x00 and +0x7B and their halves +0x80 and +0x82; kind 1 takes the heading
@@ -58,7 +58,7 @@ Answer parent_life() {
         BLOCK(0x8011A984, 7);
         resources = resource_ptr_table.address;
         CALL(resident_800519E0(self, set_up_a1, set_up_word, set_up_table), 0x8011A9A0, 2);
-        if (refused) goto done;
+        if (retry) goto done;
         BLOCK(0x8011A9A8, 12);
         self->flags_0B() = 0;
         self->half_58() = 0;
@@ -75,8 +75,8 @@ Answer parent_life() {
             set_up_kind_1();
         }
         JOIN(0x8011AA24, 8);
-        self->vertical_offset() = 128;
-        self->height() = 288;
+        self->half_84() = 128;
+        self->half_86() = 288;
         CALL(resident_80041718(self, self->byte_7B(), 0), 0x8011AA44, 5);
         ++self->main_state();
         goto done;
@@ -104,7 +104,7 @@ Answer parent_life() {
             }
         }
         BLOCK(0x8011AAC0, 4);
-        if (self->run_gate()) {
+        if (self->byte_01()) {
             BLOCK(0x8011AAD0, 2);
             CALL(resident_800518FC(self), 0x8011AAD8);
         }

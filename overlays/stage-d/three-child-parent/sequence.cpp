@@ -114,7 +114,7 @@ Answer scripted_sequence() {
             BLOCK(0x8011A390, 2);
             goto advance;
         }
-        CASE(0x8011A398, 9) {  // the y motion, up to the placement's height
+        CASE(0x8011A398, 9) {  // the y motion, until y passes the y limit
             v0 = s16(self->vertical_speed() += speed_step);
             if (s16(v0) > speed_limit) {
                 BLOCK(0x8011A3BC, 1);
@@ -230,7 +230,7 @@ Answer scripted_sequence() {
 Answer small_set_up() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<Parent> parent{s0};
-    constexpr Int resources{s1}, refused{v0};
+    constexpr Int resources{s1}, retry{v0};
 
     ROUTINE(0x8011D8AC, 12) {
         frame.open();
@@ -238,7 +238,7 @@ Answer small_set_up() {
         resources = resource_ptr_table.address;
         CALL(resident_800519E0(parent, shared_set_up_count, resource_ptr_table[24], shared_set_up_table), 0x8011D8DC,
              2);
-        if (refused) {
+        if (retry) {
             v0 = 0;
             goto done;
         }

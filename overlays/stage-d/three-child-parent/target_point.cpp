@@ -63,7 +63,7 @@ Answer target_point_sequence() {
             ++self->step();
         }
         CASE(0x80119E58, 4) {  // once byte +0x79 reads 1, the sequence goes on
-            if (self->finish_byte() != 1) goto done;
+            if (self->byte_79() != 1) goto done;
             BLOCK(0x80119E68, 3);
             CALL(resident_80074590(value_50, 0, 0), 0x80119E74, 4);
             self->step() = 0;

@@ -1,6 +1,6 @@
 // An actor's timed move sequence: it waits for progress byte 0x800BF9DD to reach 14, moves by negative y steps in two
-// timed stages while its linked records' angles ease back to 0, is placed at its end point with their start angles,
-// bounces, and marks the sequence done with 15.
+// timed stages, the second also in z while its linked records' angles ease toward 0, is placed at a fixed position
+// with their start angles, bounces, and marks the sequence done with 15.
 #include "game/game.h"
 #include "game/stage-d/segmented_surface.h"
 
@@ -29,7 +29,7 @@ constexpr u8 progress_to_start = 14, sequence_done = 15, byte_1EC_value = 10;
 constexpr u16 first_wait = 60, first_stage_time = 90, second_stage_time = 60;
 constexpr s32 first_y_step = -644437, second_y_step = -966656, second_z_step = -294912;  // 16.16 per call
 constexpr u16 turn_step = 4, ease_step = 2;
-constexpr s16 end_x = 14405, end_y = -1940, end_z = 4470, z_copy_offset = 300;
+constexpr s16 placed_x = 14405, placed_y = -1940, placed_z = 4470, z_copy_offset = 300;
 constexpr s16 bounce_start = 24, bounce_start_acceleration = -4, bounce_lowest = -23;
 
 void copy_to_main_actor(Ptr<Mover> self) {
@@ -122,19 +122,19 @@ Answer timed_move_sequence() {
             BLOCK(0x801346B0, 2);
             goto out;
         }
-        CASE(0x801346B8, 21) {  // placed at the end point, with the linked records at their start angles
+        CASE(0x801346B8, 21) {  // placed at a fixed position, with the linked records at their start angles
             {
-                // The first linked record's word is read once for the add, then once more for the mask.
-                const Ptr<LinkedRecord> first_linked = self->linked(0);
-                const u16 angle = first_linked->angle();
-                first_linked->angle() = angle + u16(self->angle_54());
-                const Ptr<LinkedRecord> masked_first = self->linked(0);
-                masked_first->angle() = u16(masked_first->angle()) & 0xFFF;
+                // The word at +0xC0 is read once for the add, then once more for the mask.
+                const Ptr<LinkedRecord> linked_0 = self->linked(0);
+                const u16 angle = linked_0->angle();
+                linked_0->angle() = angle + u16(self->angle_54());
+                const Ptr<LinkedRecord> masked_0 = self->linked(0);
+                masked_0->angle() = u16(masked_0->angle()) & 0xFFF;
             }
-            self->x() = end_x;
-            self->y() = end_y;
+            self->x() = placed_x;
+            self->y() = placed_y;
             self->angle_54() = 0;
-            self->z() = end_z;
+            self->z() = placed_z;
             if (self->linked_count() == 0) goto start_bounce;
             BLOCK(0x8013470C, 3);
             i = 0;

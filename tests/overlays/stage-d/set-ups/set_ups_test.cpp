@@ -11,35 +11,35 @@ constexpr Place progress_byte_BF9E5 = mem.u8(0x800BF9E5), first_flag = mem.u8(0x
                 second_flag = mem.u8(0x800E7FC6);
 
 TEST(FlagSelectedSetUp, PicksItsParametersByTheMainActor) {
-    const Values mode_3_vector{{mem.u16(0x1F8000C0), {6, 10, 28}}, {self.u16(0x54), 0x800}};
-    const Values mode_4_vector{{mem.u16(0x1F8000C0), {60, 8, 72}}, {self.u16(0x54), 0x800}};
+    const Values variant_a_vector{{mem.u16(0x1F8000C0), {6, 10, 28}}, {self.u16(0x54), 0x800}};
+    const Values variant_b_vector{{mem.u16(0x1F8000C0), {60, 8, 72}}, {self.u16(0x54), 0x800}};
     play({"stage-d-37", 0x801174D8, {self}},
          {{"the second selector flag alone: mode 3",
            {second_flag, 1},
            {},
            {{resident_80051614, self, 0x1F8000C0, 3, 0}, {resident_80077EFC, self}},
-           only({mode_3_vector, {self.u8(1), 1}})},
+           only({variant_a_vector, {self.u8(1), 1}})},
           {"the first selector flag alone: mode 4",
            {first_flag, 1},
            {},
            {{resident_80051614, self, 0x1F8000C0, 4, 0}, {resident_80077EFC, self, with({self.u8(1), 1})}},
-           {mode_4_vector}},
+           {variant_b_vector}},
           {"both set",
            {{first_flag, 1}, {second_flag, 1}},
            {},
            {{resident_80051614, any, any, 3}, resident_80077EFC},
-           {mode_3_vector}},
+           {variant_a_vector}},
           {"progress byte at 7: main state 3",
            {{first_flag, 1}, {progress_byte_BF9E5, 7}},
            {},
            {},
-           only({mode_4_vector, {self.u8(4), 3}}),
+           only({variant_b_vector, {self.u8(4), 3}}),
            3},
           {"progress byte at 6",
            {progress_byte_BF9E5, 6},
            {},
            {resident_80051614, resident_80077EFC},
-           {mode_3_vector}}});
+           {variant_a_vector}}});
 }
 
 TEST(FixedPositionSetUp, PlacesTheActorAndItsLinkedRecord) {

@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0), parent = record(1), record_14 = record(2);
 constexpr Place state = self.u8(5), phase = self.u8(0x46), landing_toggle = self.u8(0x47), speed = self.s16(0x4A),
-                pull = self.s16(0x50), x = self.s32(0x2C), y = self.s32(0x30), z = self.s32(0x34);
+                y_acceleration = self.s16(0x50), x = self.s32(0x2C), y = self.s32(0x30), z = self.s32(0x34);
 constexpr Address resident_8007778C = 0x8007778C, resident_80077B5C = 0x80077B5C, resident_rand = 0x8009A450,
                   resident_8003116C = 0x8003116C, resident_80074590 = 0x80074590;
 
@@ -55,14 +55,14 @@ TEST(SlottedActors, HopsAlongZ) {
               only({{state, 3},
                     {speed, -6144 + 384},
                     {self.s16(0x4C), 0},
-                    {pull, 384},
+                    {y_acceleration, 384},
                     {y, -6144 << 8},
                     {z, 3000 << 16}})},
-             {"launch, sideways back",
+             {"launch, row 3: z speed -1024",
               {{state, 2}, {phase, 3}, {z, 3000 << 16}},
               {resident_8007778C, 1},
               {etc},
-              {{self.s16(0x4C), -1024}, {pull, 512}, {z, (3000 << 16) - (1024 << 8)}}},
+              {{self.s16(0x4C), -1024}, {y_acceleration, 512}, {z, (3000 << 16) - (1024 << 8)}}},
              {"resident_8007778C answers 0 in flight", {state, 3}, {}, {resident_8007778C}, only()},
              {"64 away stays", {{state, 3}, {z, 2936 << 16}}, {resident_8007778C, 1}, {etc}, only({z, 2936 << 16})},
              {"65 away is held at 64",
@@ -102,9 +102,13 @@ TEST(SlottedActors, CountedHops) {
               {resident_rand, 1},
               {{0x80077B38, self, 0x8014C808, 4, 6, with({self.u16(0x40), 6})}, tail},
               only({{state, 1}, {self.u8(0), 1}, {self.u8(0x0B), 16}, {phase, 1}, {self.u16(0x40), 6}})},
-             {"low launch", {state, 1}, {resident_rand, 1}, tail, only({{speed, -6144}, {pull, 1024}, {state, 2}})},
+             {"low launch",
+              {state, 1},
+              {resident_rand, 1},
+              tail,
+              only({{speed, -6144}, {y_acceleration, 1024}, {state, 2}})},
              {"in the air",
-              {{state, 2}, {speed, -256}, {pull, 1024}, {phase, 1}},
+              {{state, 2}, {speed, -256}, {y_acceleration, 1024}, {phase, 1}},
               {resident_rand, 1},
               tail,
               only({{y, -256 << 8}, {speed, 768}, {x, 0x80000}})},
@@ -127,7 +131,7 @@ TEST(SlottedActors, CountedHops) {
               {state, 3},
               {resident_rand, 1},
               tail,
-              only({{speed, -8192}, {pull, 512}, {self.u8(0), 2}, {state, 4}})},
+              only({{speed, -8192}, {y_acceleration, 512}, {self.u8(0), 2}, {state, 4}})},
              {"beyond the states: only the tail, with the effect",
               {state, 9},
               {resident_rand, 0x40},
@@ -171,7 +175,7 @@ TEST(SlottedActors, HopsAtHome) {
               only({{state, 2},
                     {self.s16(0x48), -1024},
                     {speed, -4096 + 416},
-                    {pull, 416},
+                    {y_acceleration, 416},
                     {x, (500 << 16) - (1024 << 8)},
                     {y, -4096 << 8}})},
              {"resident_8007778C answers 0", {{state, 2}, {speed, 100}}, {}, {resident_8007778C}, only()},
@@ -203,7 +207,8 @@ TEST(SlottedActors, HopsAtHome) {
          });
 }
 
-// Every frame in the air reads the vertical speed once, before the height word, and adds the pull to what it read.
+// Every frame in the air reads the vertical speed once, before the height word, and adds the y acceleration to what it
+// read.
 TEST(SlottedActors, HoppersReadTheSpeedOnce) {
     const Accesses flies = {load(self.u16(0x4A)), load(y), store(y), load(self.u16(0x50)), store(self.u16(0x4A))};
     play({"stage-d-07",

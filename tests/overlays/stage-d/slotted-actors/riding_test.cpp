@@ -3,7 +3,7 @@
 namespace test {
 namespace {
 
-constexpr Record self = record(0), parent = record(1), frame_part = record(2);
+constexpr Record self = record(0), parent = record(1), record_C0 = record(2);
 constexpr Place mode = self.u8(0x5E), phase = self.u8(5), speed = self.s16(0x4A), pull = self.s16(0x50),
                 y = self.s32(0x30), heading = self.u16(0x56);
 constexpr Address resident_8007778C = 0x8007778C, place_on_parent = 0x80123C94, swing = 0x80123E9C,
@@ -11,7 +11,7 @@ constexpr Address resident_8007778C = 0x8007778C, place_on_parent = 0x80123C94, 
                   resident_80049250 = 0x80049250;
 
 TEST(SlottedActors, Riding) {
-    const Values held = {{self.u32(0x10), parent}, {parent.u8(1), 1}, {parent.u32(0xC0), frame_part}};
+    const Values held = {{self.u32(0x10), parent}, {parent.u8(1), 1}, {parent.u32(0xC0), record_C0}};
     play({"stage-d-07", 0x801241BC, {self}, held},
          {
              {"no such mode", {mode, 2}, {}, {}, only()},
@@ -28,7 +28,7 @@ TEST(SlottedActors, Riding) {
               {0x80077E7C,
                place_on_parent,
                {swing, self, with({self.s16(0x66), 1})},
-               {resident_80051D90, frame_part, self + 0x64, 0x1F8000C0}},
+               {resident_80051D90, record_C0, self + 0x64, 0x1F8000C0}},
               only({{self.u8(1), 1},
                     {self.s16(0x66), 1},
                     {self.s16(0x2E), {11}},

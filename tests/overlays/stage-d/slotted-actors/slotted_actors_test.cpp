@@ -71,7 +71,7 @@ TEST(SlottedActors, SetUpAndVariants) {
          });
 }
 
-TEST(SlottedActors, RidingEntryAndWaiting) {
+TEST(SlottedActors, PlacingTestingAndWaitingHandlers) {
     play({"stage-d-07", 0x80124E74, {self}, {{self.u32(0x10), parent}}},
          {
              {"handler 0x80124FAC sets up",

@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Place step = self.u8(6), flag_byte = self.u8(0x2B), status = self.u8(0x70);
+constexpr Place step = self.u8(6), flag_byte = self.u8(0x2B), table_progress = self.u8(0x70);
 constexpr Address resident_object_set_state_table = 0x80040CDC, resident_80041098 = 0x80041098,
                   resident_80042354 = 0x80042354, resident_80042310 = 0x80042310;
 
@@ -17,10 +17,15 @@ TEST(StateTableSequences, RunsOnceAfterThreeIn2B) {
               {step, 1},
               {},
               {{resident_object_set_state_table, self, 0x8014E4EC, 0x80149564, with({step, 2})}},
-              only({{step, 2}, {status, 1}}),
+              only({{step, 2}, {table_progress, 1}}),
               0},
              {"running", {step, 2}, {}, {{resident_80041098, self}}, only(), 0},
-             {"ended, and stays so", {{step, 2}, {status, 255}}, {}, {resident_80041098, resident_80042310}, only(), 1},
+             {"ended, and stays so",
+              {{step, 2}, {table_progress, 255}},
+              {},
+              {resident_80041098, resident_80042310},
+              only(),
+              1},
              {"beyond the steps", {{step, 3}, {flag_byte, 3}}, {}, {}, only(), 0},
          });
 }
@@ -32,11 +37,11 @@ TEST(StateTableSequences, Repeated) {
               {},
               {},
               {{resident_object_set_state_table, self, 0x8014E4EC, 0x80149854, with({step, 1})}},
-              only({{step, 1}, {status, 1}}),
+              only({{step, 1}, {table_progress, 1}}),
               0},
              {"running", {step, 1}, {}, {{resident_80041098, self}}, only(), 0},
              {"the end of the table seen",
-              {{step, 1}, {status, 255}},
+              {{step, 1}, {table_progress, 255}},
               {},
               {resident_80041098, resident_80042310},
               only({step, 2}),

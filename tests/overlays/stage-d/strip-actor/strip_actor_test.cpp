@@ -167,7 +167,7 @@ TEST(StripActor, RunsItsTriggerSequence) {
          {{"entered at the trigger byte test", {}, {}, {{resident_80042354, 1, 1}, ending}, {{step, 1}}}});
 }
 
-TEST(StripActor, TurnsTowardItsRecord) {
+TEST(StripActor, RunsItsTurningSequence) {
     const Values in_turning = parts + Values{{phase, 2}, {adopted.u32(0x38), position}, {position.u16(2), 13}};
     play({"stage-d-21", 0x8013681C, {self}, in_turning},
          {

@@ -25,7 +25,7 @@ TEST(SurfaceHeightClamp, KeepsTheMainActorOnTheGround) {
         {"before the stretch", {{z, 4299}, {y, 0}}, {}, {}, only()},
         {"on the first height", {{z, 4300}, {y, -2092}}, {}, {}, only({{y, -2092}, {flags_29, 1}, {half_4A, 0}})},
         {"above the first height", {{z, 4399}, {y, -2093}}, {}, {}, only()},
-        {"the lower first height",
+        {"the first height when +0x17E is negative",
          {{z, 4300}, {y, -1000}, {half_17E, -1}},
          {},
          {},

@@ -11,7 +11,7 @@ TEST(Pendulum, Steps) {
          {
              {"still at rest", {angle, 0x3000}, {}, {}, only(), 1},
              {"low side gravity", {{speed, 50}, {angle, 100}}, {}, {}, only({{speed, 10}, {angle, 140}}), 0},
-             {"small speed stops", {{speed, 5}, {angle, 100}}, {}, {}, only({{speed, -30}, {angle, 100}}), 0},
+             {"a speed of 5 damps to 0", {{speed, 5}, {angle, 100}}, {}, {}, only({{speed, -30}, {angle, 100}}), 0},
              {"no gravity beyond -149", {{speed, -160}, {angle, 1000}}, {}, {}, only({{speed, -150}, {angle, 850}}), 0},
              {"gravity at -149", {{speed, -139}, {angle, 1000}}, {}, {}, only({{speed, -159}, {angle, 871}}), 0},
              {"high side gravity", {{speed, -50}, {angle, 0xFF00}}, {}, {}, only({{speed, -10}, {angle, 3800}}), 0},

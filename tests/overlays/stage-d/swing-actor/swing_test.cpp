@@ -6,7 +6,7 @@ namespace {
 constexpr Record self = record(0), swinging = record(1), main_record = Record{0x800E7E80};
 constexpr Address resident_turn_direction = 0x80077768, resident_cos = 0x80083F50, resident_rand = 0x8009A450,
                   pendulum_step = 0x80131F34;
-constexpr Place state = self.u8(6), step = self.u8(7), attached = self.u8(0x29), request = self.u8(0x2B),
+constexpr Place state = self.u8(6), step = self.u8(7), attach_flag = self.u8(0x29), request = self.u8(0x2B),
                 count = self.u16(0x40), speed = self.s16(0x44), direction = self.u8(0x46), phase = self.u16(0x4C),
                 phase_step = self.s16(0x52), motion = self.u8(0x5E), angle = swinging.u16(0xC),
                 side = main_record.u8(0x147), level = main_record.u8(0x168), y = self.u16(0x32);
@@ -20,7 +20,7 @@ const Values linked = {{self.u32(0xC0), swinging},
 TEST(Swing, IdleSway) {
     play({"stage-d-03 stage-d-42", 0x80132020, {self}, linked},
          {
-             {"attach first", {{attached, 1}, {request, 1}, {step, 1}}, {}, {}, only({{state, 1}, {step, 0}})},
+             {"attach first", {{attach_flag, 1}, {request, 1}, {step, 1}}, {}, {}, only({{state, 1}, {step, 0}})},
              {"pushed",
               {{request, 1}, {self.u8(0x5F), 0x12}, {step, 1}},
               {resident_turn_direction, 0x301},
@@ -47,7 +47,10 @@ TEST(Swing, IdleSway) {
 }
 
 TEST(Swing, Attached) {
-    play({"stage-d-03", 0x80132020, {self}, linked + Values{{state, 1}, {attached, 1}, {main_record.u16(0x58), 0x200}}},
+    play({"stage-d-03",
+          0x80132020,
+          {self},
+          linked + Values{{state, 1}, {attach_flag, 1}, {main_record.u16(0x58), 0x200}}},
          {
              {"follows", {{motion, 2}}, {}, {}, only({{angle, 0x200}, {motion, 0}})},
              {"+0x147 set", {side, 1}, {}, {}, only({angle, u16(-0x200)})},
@@ -75,29 +78,29 @@ TEST(Swing, Attached) {
          });
     play({"stage-d-03", 0x80132020, {self}, linked + Values{{state, 1}, {motion, 2}}},
          {
-             {"released, slow", {}, {}, {}, only({{state, 2}, {motion, 0}, {speed, -64}})},
+             {"released at 64", {}, {}, {}, only({{state, 2}, {motion, 0}, {speed, -64}})},
              {"released, 96", {level, 1}, {}, {}, only({{state, 2}, {motion, 0}, {speed, -96}})},
              {"released, 128, other side",
               {{level, 2}, {side, 1}},
               {},
               {},
               only({{state, 2}, {motion, 0}, {speed, 128}})},
-             {"released, fastest", {level, 9}, {}, {}, only({{state, 2}, {motion, 0}, {speed, -256}})},
+             {"released at 256", {level, 9}, {}, {}, only({{state, 2}, {motion, 0}, {speed, -256}})},
          });
 }
 
 TEST(Swing, FreeAndPushed) {
     play({"stage-d-03", 0x80132020, {self}, linked + Values{{state, 2}, {step, 0}}},
          {
-             {"attaches", {attached, 1}, {}, {}, only({state, 1})},
+             {"attaches", {attach_flag, 1}, {}, {}, only({state, 1})},
              {"swings on", {}, {}, {{{pendulum_step, self}}}, only()},
              {"comes to rest", {}, {pendulum_step, 1}, {pendulum_step}, only({state, 0})},
          });
     play({"stage-d-03", 0x80132020, {self}, linked + Values{{state, 3}}},
          {
              {"starts", {}, {}, {}, only({{step, 1}, {count, 4}})},
-             {"pushes down", {{step, 1}, {count, 4}}, {}, {}, only({{angle, 0x23}, {count, 3}})},
-             {"pushes up, last",
+             {"pushes by -256", {{step, 1}, {count, 4}}, {}, {}, only({{angle, 0x23}, {count, 3}})},
+             {"pushes by +256, the last call",
               {{step, 1}, {count, 1}, {direction, 1}},
               {},
               {},
@@ -107,7 +110,7 @@ TEST(Swing, FreeAndPushed) {
               .accesses = {etc, load(direction), load(self.u32(0xC0)), load(angle), store(angle, 0x23), load(count),
                            store(count, 3)}},
              {"launches", {{step, 2}, {direction, 1}}, {}, {}, only({{speed, -64}, {step, 0}, {state, 2}})},
-             {"launches the other way", {step, 2}, {}, {}, only({{speed, 64}, {step, 0}, {state, 2}})},
+             {"launches at 64", {step, 2}, {}, {}, only({{speed, 64}, {step, 0}, {state, 2}})},
              {"other steps", {step, 5}, {}, {}, only()},
          });
     play({"stage-d-03", 0x80132020, {self}, linked + Values{{state, 4}}}, {{"beyond", {}, {}, {}, only()}});

@@ -166,7 +166,7 @@ TEST(ThreeChildParent, ChoosesTheChildrenAndTheMode) {
     const Values choosing = {{sub, 1}, {self.u8(0x71), 255}, {mem.u8(0x800BF80E), 1}};
     play({"stage-d-01", 0x80119828, {self}, choosing},
          {
-             {"the third child pending on the first pass",
+             {"child 2 pending on the first pass",
               {child_spawn_flags, 0x05},
               {},
               {{resident_80040D68, self, 0x80148708}},
@@ -383,7 +383,12 @@ TEST(ThreeChildParent, SmallSetUp) {
     const Values resources = {{mem.u32(0x800ECFB8), 0x11}, {mem.u32(0x800ECFBC), 0x22}};
     play({"stage-d-14", 0x8011D8AC, {self}, resources},
          {
-             {"refused", {}, {resident_800519E0, 1}, {{resident_800519E0, self, 13, 0x11, 0x8014C0BC}}, only(), 0},
+             {"resident_800519E0 answers nonzero",
+              {},
+              {resident_800519E0, 1},
+              {{resident_800519E0, self, 13, 0x11, 0x8014C0BC}},
+              only(),
+              0},
              {"set up", {}, {}, {resident_800519E0}, only({{self.u32(0x7C), 0x8014DE54}, {self.u32(0x3C), 0x22}}), 1},
          });
 }

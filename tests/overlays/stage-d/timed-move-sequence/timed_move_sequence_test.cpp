@@ -3,7 +3,7 @@
 namespace test {
 namespace {
 
-constexpr Record self = record(0), first = record(1), second = record(2), main_actor = Record{0x800E7E80};
+constexpr Record self = record(0), linked_0 = record(1), linked_1 = record(2), main_actor = Record{0x800E7E80};
 constexpr Address resident_800782F0 = 0x800782F0;
 constexpr Place phase = self.u8(6), count = self.u8(8), frame_timer = self.u16(0x40), y_word = self.s32(0x30),
                 z_word = self.s32(0x34), angle_54 = self.u16(0x54), speed = self.s16(0x4A),
@@ -11,7 +11,7 @@ constexpr Place phase = self.u8(6), count = self.u8(8), frame_timer = self.u16(0
 const Values started = {
     {mem.u32(0x80109E6C),
      {0x801344EC, 0x80134560, 0x80134588, 0x801345DC, 0x801346B8, 0x8013475C, 0x801347B0, 0x801347B0}},
-    {self.u32(0xC0), {first, second}}};
+    {self.u32(0xC0), {linked_0, linked_1}}};
 
 TEST(TimedMoveSequence, WaitsAndMovesInY) {
     play({"stage-d-16", 0x801344AC, {self}, started},
@@ -33,15 +33,15 @@ TEST(TimedMoveSequence, WaitsAndMovesInY) {
                     {main_actor.u16(0x1C2), 100},
                     {half_1C6, 200},
                     {main_actor.u16(0x1CA), 284}})},
-             {"first wait", {{phase, 1}, {frame_timer, 2}}, {}, {}, only({frame_timer, 1})},
-             {"first wait ends", {{phase, 1}, {frame_timer, 1}}, {}, {}, only({{frame_timer, 90}, {phase, 2}})},
+             {"linked_0 wait", {{phase, 1}, {frame_timer, 2}}, {}, {}, only({frame_timer, 1})},
+             {"linked_0 wait ends", {{phase, 1}, {frame_timer, 1}}, {}, {}, only({{frame_timer, 90}, {phase, 2}})},
              {"a timer at 0 wraps", {{phase, 1}, {frame_timer, 0}}, {}, {}, only({frame_timer, 0xFFFF})},
-             {"first moving stage",
+             {"linked_0 moving stage",
               {{phase, 2}, {frame_timer, 5}, {y_word, 0}},
               {},
               {},
               only({{frame_timer, 4}, {y_word, -644437}, {half_1C6, 0xFFF6}})},
-             {"first moving stage ends, moving still",
+             {"linked_0 moving stage ends, moving still",
               {{phase, 2}, {frame_timer, 1}, {y_word, 0x10000}},
               {},
               {},
@@ -54,12 +54,12 @@ TEST(TimedMoveSequence, SecondStageEasesTheLinkedAngles) {
     play({"stage-d-16", 0x801344AC, {self}, second_stage},
          {
              {"no linked records",
-              {{count, 0}, {first.u16(8), 3}},
+              {{count, 0}, {linked_0.u16(8), 3}},
               {},
               {},
               only({{frame_timer, 4}, {angle_54, 2}, {y_word, -966656}, {z_word, -294912}, {half_1C6, 0xFFF1}})},
              {"eases toward 0 both ways",
-              {{first.u16(8), 3}, {second.u16(8), 0x801}},
+              {{linked_0.u16(8), 3}, {linked_1.u16(8), 0x801}},
               {},
               {},
               only({{frame_timer, 4},
@@ -67,10 +67,10 @@ TEST(TimedMoveSequence, SecondStageEasesTheLinkedAngles) {
                     {y_word, any},
                     {z_word, any},
                     {half_1C6, any},
-                    {first.u16(8), 0},
-                    {second.u16(8), 0x802}})},
+                    {linked_0.u16(8), 0},
+                    {linked_1.u16(8), 0x802}})},
              {"1 wraps, 0x800 goes down, 0 stays",
-              {{first.u16(8), 1}, {second.u16(8), 0x800}},
+              {{linked_0.u16(8), 1}, {linked_1.u16(8), 0x800}},
               {},
               {},
               only({{frame_timer, 4},
@@ -78,10 +78,10 @@ TEST(TimedMoveSequence, SecondStageEasesTheLinkedAngles) {
                     {y_word, any},
                     {z_word, any},
                     {half_1C6, any},
-                    {first.u16(8), 0xFFE},
-                    {second.u16(8), 0x7FE}})},
+                    {linked_0.u16(8), 0xFFE},
+                    {linked_1.u16(8), 0x7FE}})},
              {"ends, moving still",
-              {{frame_timer, 1}, {second.u16(8), 0xFFE}},
+              {{frame_timer, 1}, {linked_1.u16(8), 0xFFE}},
               {},
               {},
               only({{frame_timer, 0},
@@ -90,13 +90,13 @@ TEST(TimedMoveSequence, SecondStageEasesTheLinkedAngles) {
                     {y_word, any},
                     {z_word, any},
                     {half_1C6, any},
-                    {second.u16(8), 0}})},
+                    {linked_1.u16(8), 0}})},
          });
 }
 
 TEST(TimedMoveSequence, PlacesBouncesAndEnds) {
     const Values placing =
-        started + Values{{mem.u16(0x8014A76C), {0x111, 0x222}}, {first.u16(8), 0xFF0}, {angle_54, 0x20}};
+        started + Values{{mem.u16(0x8014A76C), {0x111, 0x222}}, {linked_0.u16(8), 0xFF0}, {angle_54, 0x20}};
     play({"stage-d-16", 0x801344AC, {self}, placing},
          {
              {"placed, then one bounce",
@@ -107,12 +107,12 @@ TEST(TimedMoveSequence, PlacesBouncesAndEnds) {
                     {self.u16(0x32), u16(-1940 + 24)},
                     {self.u16(0x36), 4470},
                     {angle_54, 0},
-                    {first.u16(8), 0x111},
-                    {second.u16(8), 0x222},
+                    {linked_0.u16(8), 0x111},
+                    {linked_1.u16(8), 0x222},
                     {speed, 20},
                     {acceleration, -4},
                     {phase, 5}})},
-             {"placed with no linked records still adds to the first angle",
+             {"placed with no linked records still adds to the linked_0 angle",
               {{phase, 4}, {count, 0}},
               {},
               {},
@@ -120,21 +120,21 @@ TEST(TimedMoveSequence, PlacesBouncesAndEnds) {
                     {self.u16(0x32), any},
                     {self.u16(0x36), 4470},
                     {angle_54, 0},
-                    {first.u16(8), 0x010},
+                    {linked_0.u16(8), 0x010},
                     {speed, 20},
                     {acceleration, -4},
                     {phase, 5}})},
-             {.name = "the placement reads the first word once for the add and once for the mask",
+             {.name = "the placement reads the linked_0 word once for the add and once for the mask",
               .given = {{phase, 4}, {count, 0}},
-              .accesses = {etc, load(self.u32(0xC0)), load(first.u16(8)), load(angle_54), store(first.u16(8), 0x1010),
-                           load(self.u32(0xC0)), load(first.u16(8)), store(first.u16(8), 0x010), store(self.u16(0x2E)),
-                           etc}},
+              .accesses = {etc, load(self.u32(0xC0)), load(linked_0.u16(8)), load(angle_54),
+                           store(linked_0.u16(8), 0x1010), load(self.u32(0xC0)), load(linked_0.u16(8)),
+                           store(linked_0.u16(8), 0x010), store(self.u16(0x2E)), etc}},
              {"bounces",
               {{phase, 5}, {speed, -16}, {acceleration, -4}, {self.u16(0x32), 100}},
               {},
               {},
               only({{speed, -20}, {self.u16(0x32), 84}})},
-             {"bounces back up",
+             {"below -23 the speed goes back to 24",
               {{phase, 5}, {speed, -20}, {acceleration, -4}, {self.u16(0x32), 100}},
               {},
               {},
