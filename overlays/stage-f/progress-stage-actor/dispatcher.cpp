@@ -108,12 +108,12 @@ Answer dispatch() {
             if (answer != progress_800BFAEA_set) goto tail;
             BLOCK(0x8011ED04, 4);
             self->sub_state_byte() = program_3;
-            self->step_byte() = one;
+            self->program_step() = one;
             goto tail;
         to_program_2:
             BLOCK(0x8011ED14, 4);
             self->sub_state_byte() = program_2;
-            self->step_byte() = 0;
+            self->program_step() = 0;
             goto tail;
         }
         CASE(0x8011ED24, 2) {

@@ -15,7 +15,7 @@ enum SubState : u8 { mask_wait, program_1, program_2, program_3, program_4, mask
 /// The fields that the kind gives a meaning.
 struct ProgressStageActor : Actor {
     FIELD(u8, sub_state_byte, 0x05)  // its sub-state while active, a SubState
-    FIELD(u8, step_byte, 0x06)       // its step byte of the sequence programs
+    FIELD(u8, program_step, 0x06)    // its step byte of the sequence programs
     FIELD(u8, mask_pending, 0x08)    // 1 while the set-up has found the mask incomplete
     FIELD(s16, sequence_counter, 0x40)
     FIELD(u8, mark, 0xBF)
