@@ -219,6 +219,7 @@ struct Actor : Record {
     FIELD(s16, rotation_x, 0x54)  // some kinds tilt or roll by it
     FIELD(s16, half_54, 0x54)     // where its role is not known
     FIELD(s16, heading, 0x56)
+    FIELD(s16, half_56, 0x56)          // where its role is not known
     FIELD(s16, rotation_z, 0x58)       // the pitch in many kinds
     FIELD(s16, half_58, 0x58)          // where its role is not known
     FIELD(s16, aim_angle, 0x58)        // stage V's aiming actor reads the main actor's as its aim angle
@@ -273,7 +274,8 @@ struct Actor : Record {
     FIELD(u8, sequence_flags, 0x71)  // the resident sequence routines write 0, 2, 4, 6 or 255 by entry and outcome
     FIELD(u8, condition_byte, 0x71)  // the same, as stage G's object classes call it: written outside them
     FIELD(u8, block_status, 0x71)    // the same, as stage A's block-starting sub-states call it
-    FIELD(u8, end_marker, 0x71)  // the same, as stage G's five-variant object calls it: 0xFF lets the entry wait act
+    FIELD(u8, end_marker, 0x71)     // the same, as stage G's five-variant object calls it: 0xFF lets the entry wait act
+    FIELD(u8, record_status, 0x71)  // stage F's progress-staged actor: the status of the installed record
     TABLE(s16, entry_parameter, 0x72)  // the parameters: halves 1 to 3 of the entry
     FIELD(u8, step_byte, 0x78)         // progress of the step routine that the current entry calls
     FIELD(u8, phase_byte, 0x78)        // the same, as stage F calls it: the phase byte of the step routines

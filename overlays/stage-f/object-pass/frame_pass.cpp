@@ -1,5 +1,6 @@
-// Stage F's per-frame object pass: the main actor's contact passes as far as its state asks, then every stage object
-// of the third list against the other two, and last the stage trigger.
+// Stage F's per-frame object pass: the part of the main actor's phase chain that its state asks for, then each stage
+// object of kinds 0, 4 and 5 on list A of the third descriptor handed to the contact dispatcher, and last the stage
+// trigger's gate.
 #include "game/main_actor.h"
 #include "game/main_actor_contact.h"
 #include "game/object_walk.h"

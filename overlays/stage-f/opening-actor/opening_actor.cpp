@@ -11,7 +11,7 @@ namespace stage_f_opening_actor {
 namespace {
 
 struct OpeningActor : Actor {
-    FIELD(u8, byte_05, 0x05)                // its sub-state of state 1, a SubState
+    FIELD(u8, sub_state_byte, 0x05)         // its sub-state of state 1, a SubState
     FIELD(u8, opening_step, 0x06)           // its step of the opening sequence
     FIELD(Ptr<Actor>, variant_actor, 0x14)  // its own variant actor, or 0 when none could be had
     FIELD(u8, activation_byte, 0x2B)        // nonzero at rest starts the sequence
@@ -41,7 +41,7 @@ constexpr u8 part_total = 3, sequence_done_value = 3, opening_steps = 5;
 constexpr s32 resident_80051B04_a1 = 12, resident_80051B04_a2_base = 23;  // a2 is 23 plus the part index
 constexpr s16 open_angle = 1024, turn_step = 16, check_delay_frames = 120;
 constexpr u8 delay_bit = 0x01;  // in progress_800BF822
-constexpr s32 check_code = 43, step_0_code = 51, opening_call = 26, opening_call_a1 = -5;
+constexpr s32 check_id = 43, resident_8004D604_a0 = 51, resident_80074590_id = 26, resident_80074590_a1 = -5;
 constexpr u8 variant_state_3 = 3;
 
 constexpr Routine set_up_opening{0x8011B650}, run_opening{0x8011B7CC};
@@ -106,7 +106,7 @@ Answer set_up() {
         self->flags_0D() = 0;
         self->flags_0B() = 0;
         self->half_54() = 0;
-        self->heading() = 0;
+        self->half_56() = 0;
         self->half_58() = 0;
         if (progress_800BF9D5 >= sequence_done_value) goto sequence_done;
         BLOCK(0x8011B6C0, 2);
@@ -117,7 +117,7 @@ Answer set_up() {
 
     sequence_done:
         BLOCK(0x8011B6D8, 4);
-        self->byte_05() = SubState::done;
+        self->sub_state_byte() = SubState::done;
         self->flags() = 2;
     extents:
         JOIN(0x8011B6E8, 11);
@@ -133,12 +133,12 @@ Answer set_up() {
             BLOCK(0x8011B714, 2);
             CALL(allocate_part_record(), 0x8011B71C, 28);
             slot.as<Actor>()->part()[0] = v0;
-            slot.as<Actor>()->part()[0]->parent_index() = layout->half()[0];
+            slot.as<Actor>()->part()[0]->half_06() = layout->half()[0];
             slot.as<Actor>()->part()[0]->offset_x() = layout->half()[1];
             slot.as<Actor>()->part()[0]->offset_y() = layout->half()[2];
             slot.as<Actor>()->part()[0]->offset_z() = layout->half()[3];
             slot.as<Actor>()->part()[0]->angle_08() = 0;
-            slot.as<Actor>()->part()[0]->heading() = 0;
+            slot.as<Actor>()->part()[0]->angle_0A() = 0;
             slot.as<Actor>()->part()[0]->angle_0C() = 0;
             a0 = slot.as<Actor>()->part()[0];
             a2 = index + resident_80051B04_a2_base;
@@ -174,7 +174,7 @@ Answer run() {
         CALL(resident_800517F8(self), 0x8011B7F8);
     sub_states:
         BLOCK(0x8011B7F8, 4);
-        sub_state = self->byte_05();
+        sub_state = self->sub_state_byte();
         if (word(sub_state) == word(one)) goto checking;
         BLOCK(0x8011B808, 2);
         if (s32(sub_state) < 2) goto at_rest;
@@ -193,15 +193,15 @@ Answer run() {
         self->opening_step() = 0;
         if (opening_allowed != 0) goto start_opening;
         BLOCK(0x8011B850, 9);
-        CALL(resident_8004ED94(check_code, 65), 0x8011B874, 2);
-        self->byte_05() = one;
+        CALL(resident_8004ED94(check_id, 65), 0x8011B874, 2);
+        self->sub_state_byte() = one;
         goto finish;
 
     start_opening:
         BLOCK(0x8011B87C, 4);
         CALL(resident_object_set_state_table(self, 0, state_table_80133154), 0x8011B88C, 3);
-        self->sequence_status() = two;
-        self->byte_05() = two;
+        self->state_table_status() = two;
+        self->sub_state_byte() = two;
         goto finish;
 
     checking:
@@ -214,13 +214,13 @@ Answer run() {
         if (opening_allowed == 0) goto back_to_rest;
         BLOCK(0x8011B8D8, 4);
         self->opening_angle() = 0;
-        self->byte_05() = sub_state + 1;
+        self->sub_state_byte() = sub_state + 1;
         goto finish;
 
     back_to_rest:
         BLOCK(0x8011B8E8, 6);
         self->flags() = sub_state;
-        self->byte_05() = SubState::at_rest;
+        self->sub_state_byte() = SubState::at_rest;
         CALL(resident_80042310(), 0x8011B900, 2);
         goto finish;
 
@@ -232,10 +232,10 @@ Answer run() {
         JUMP(opening_step_table[step])
         CASE(0x8011B938, 2) {
             CALL(resident_80041098(self), 0x8011B940, 4);
-            if (self->sequence_status() != 0xFF) goto finish;
+            if (self->state_table_status() != 0xFF) goto finish;
             BLOCK(0x8011B950, 3);
-            CALL(resident_8004D604(step_0_code, 1), 0x8011B95C, 4);
-            CALL(resident_80074590(opening_call, opening_call_a1, 0), 0x8011B96C, 4);
+            CALL(resident_8004D604(resident_8004D604_a0, 1), 0x8011B95C, 4);
+            CALL(resident_80074590(resident_80074590_id, resident_80074590_a1, 0), 0x8011B96C, 4);
             // A variant actor that could not be had is left alone rather than written at address 0.
             v0 = self->variant_actor();
             if (v0 != 0) v0.as<Actor>()->main_state() = variant_state_3;
@@ -250,13 +250,13 @@ Answer run() {
             BLOCK(0x8011B9A0, 6);
             self->opening_angle() = open_angle;
             CALL(resident_object_set_state_table(self, 0, state_table_80133198), 0x8011B9B8, 6);
-            self->sequence_status() = two;
+            self->state_table_status() = two;
             self->opening_step() = self->opening_step() + 1;
             goto turn;
         }
         CASE(0x8011B9D0, 2) {
             CALL(resident_80041098(self), 0x8011B9D8, 4);
-            if (self->sequence_status() != 0xFF) goto finish;
+            if (self->state_table_status() != 0xFF) goto finish;
             BLOCK(0x8011B9E8, 7);
             progress_800BF9D5 = sequence_done_value;
             self->opening_step() = self->opening_step() + 1;
@@ -267,9 +267,9 @@ Answer run() {
             self->opening_angle() = v0;
             if (s32(v0) > 0) goto turn;
             BLOCK(0x8011BA24, 2);
-            CALL(resident_80074590(opening_call, opening_call_a1, 0), 0x8011BA2C, 5);
+            CALL(resident_80074590(resident_80074590_id, resident_80074590_a1, 0), 0x8011BA2C, 5);
             CALL(resident_object_set_state_table(self, 0, common_table_800A3E58), 0x8011BA40, 6);
-            self->sequence_status() = two;
+            self->state_table_status() = two;
             self->opening_angle() = 0;
             self->opening_step() = self->opening_step() + 1;
         turn:  // parts 1 and 2 turn by the angle, one each way
@@ -277,16 +277,16 @@ Answer run() {
             CALL(resident_sin(self->opening_angle()), 0x8011BA64, 7);
             {
                 const s32 turn = s32(v0) >> 2;
-                self->part()[1]->heading() = turn;
-                self->part()[2]->heading() = -turn;
+                self->part()[1]->angle_0A() = turn;
+                self->part()[2]->angle_0A() = -turn;
             }
             goto finish;
         }
         CASE(0x8011BA80, 2) {
             CALL(resident_80041098(self), 0x8011BA88, 4);
-            if (self->sequence_status() != 0xFF) goto finish;
+            if (self->state_table_status() != 0xFF) goto finish;
             BLOCK(0x8011BA98, 1);
-            self->byte_05() = SubState::done;
+            self->sub_state_byte() = SubState::done;
             goto finish;
         }
         END_JUMP

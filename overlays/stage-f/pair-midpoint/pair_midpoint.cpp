@@ -1,7 +1,7 @@
 // The pair-midpoint actor: an actor that another actor spawns and paces. It starts at a fixed point, plays an intro of
 // two table-entry selections that its parent steps through, then flips between two entries; once the parent switches it
-// to its placed mode it keeps itself between two records that the parent links, a little ahead of the parent's heading,
-// and spawns a companion.
+// to its placed mode it places itself between two records that the parent links, moved 60 units in the direction of
+// the parent's heading, and spawns a companion.
 #include "game/compare_tree.h"
 #include "game/stage-f/support.h"
 #include "game/table_set_up_actor.h"
@@ -10,13 +10,13 @@
 namespace stage_f_pair_midpoint {
 namespace {
 
-/// Values of PairMidpoint::byte_05, its sub-state; the parent writes `placed`.
+/// Values of PairMidpoint::sub_state_byte, its sub-state; the parent writes `placed`.
 enum SubState : u8 { intro, flipping, placed };
 /// Values of PairMidpoint::intro_step (byte +6) in the intro. The even steps wait for the parent to step on.
 enum IntroStep : u8 { select_entry_8_step = 1, select_entry_9_step = 3, start_flipping = 5 };
 
 struct PairMidpoint : table_set_up_actor::TableSetUpActor {
-    FIELD(u8, byte_05, 0x05)            // its sub-state of state 1
+    FIELD(u8, sub_state_byte, 0x05)     // its sub-state of state 1
     FIELD(u8, intro_step, 0x06)         // in the intro
     FIELD(u8, companion_spawned, 0x06)  // the same byte, in the placed mode
     FIELD(u16, flip_countdown, 0x40)
@@ -32,7 +32,7 @@ struct PairParent : Actor {
 constexpr s32 entry_8 = 8, entry_9 = 9;
 constexpr u16 flip_period = 15;
 constexpr s16 start_x = 5513, start_y = -3273, start_z = 10075;
-constexpr s32 y_taken_off = 120, lead = 60;
+constexpr s32 y_taken_off = 120, along_heading = 60;
 
 constexpr Routine flip_entries{0x8011926C}, place_between_records{0x801192F0}, spawn_companion{0x801193DC};
 
@@ -67,7 +67,7 @@ Answer behave() {
             JOIN(0x80119130, 3);
             self->run_gate() = 1;
             CALL(resident_80077B5C(self), 0x8011913C, 4);
-            sub_state = self->byte_05();
+            sub_state = self->sub_state_byte();
             RUN(0x8011914C, 0x80119170, section::pass_tree_of_three(sub_state));
             SELECT(sub_state)
             WHEN(intro) {
@@ -102,7 +102,7 @@ Answer behave() {
                 self->flip_countdown() = flip_period;
                 self->flip_phase() = 0;
                 self->intro_step() = 0;
-                ++self->byte_05();
+                ++self->sub_state_byte();
                 goto finish;
             }
             WHEN(flipping) goto flips_on;
@@ -172,8 +172,8 @@ Answer flip_entries_body() {
 /// The half of a sum of two words, truncated toward zero.
 s32 half_of(s32 sum) { return (sum + s32(u32(sum) >> 31)) >> 1; }
 
-/// Stands midway between the parent's two linked records, with 120 taken off y, and a little ahead in the parent's
-/// heading.
+/// Stands midway between the parent's records A and B, with 120 taken off y, then moved 60 units in the direction of
+/// the parent's heading.
 Answer place_between_records_body() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
     constexpr Ref<PairMidpoint> self{s0};
@@ -184,16 +184,16 @@ Answer place_between_records_body() {
         self = a0;
         {
             const Ptr<PairParent> parent = self->parent().as<PairParent>();
-            const Ptr<Actor> first = parent->record_a(), second = parent->record_b();
+            const Ptr<Actor> a = parent->record_a(), b = parent->record_b();
             heading = s16(parent->heading());
-            self->x() = half_of(first->fine_x() + second->fine_x());
-            self->y() = half_of(first->fine_y() + second->fine_y()) - y_taken_off;
-            self->z() = half_of(first->fine_z() + second->fine_z());
+            self->x() = half_of(a->fine_x() + b->fine_x());
+            self->y() = half_of(a->fine_y() + b->fine_y()) - y_taken_off;
+            self->z() = half_of(a->fine_z() + b->fine_z());
         }
         CALL(resident_cos(heading), 0x80119384, 9);
-        self->x() = u16(self->x()) - (mul(-lead, v0) >> 12);
+        self->x() = u16(self->x()) - (mul(-along_heading, v0) >> 12);
         CALL(resident_sin(heading), 0x801193A8, 13);
-        self->z() = u16(self->z()) - (mul(-lead, -s32(v0)) >> 12);
+        self->z() = u16(self->z()) - (mul(-along_heading, -s32(v0)) >> 12);
         return frame.ret();
     }
 }

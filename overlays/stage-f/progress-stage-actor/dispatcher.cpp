@@ -6,22 +6,23 @@
 namespace stage_f::progress_stage_actor {
 namespace {
 
-constexpr u8 set_up_count = 15, kind_byte = 9, waiting_kind_byte = 2;
+constexpr u8 resident_800519E0_a1 = 15, kind_byte = 9, waiting_kind_byte = 2;
 constexpr u8 flags_0B_kept = 0xC0, flags_0B_set = 0x40;
 constexpr u8 full_mask = 0x1F;
 constexpr s16 extent_80 = 140, extent_82 = 280, extent_84 = 136, extent_86 = 544;
 constexpr int resident_80051B04_a1 = 20, set_up_a2 = 15, mask_done_a2 = 0, resident_80077C40_a2 = 56;
 
-constexpr Address set_up_block = 0x801315A0;  // a3 of resident_800519E0
-constexpr Table<u32> programs{0x801097DC};
-constexpr u32 program_count = 5;
+constexpr Address resident_800519E0_a3 = 0x801315A0;
+/// The jump table of the active state, one word for each sub-state from 0 to 4.
+constexpr Table<u32> active_state_table{0x801097DC};
+constexpr u32 sub_state_count = 5;
 
 bool mask_complete() { return (progress_800BFA13 & full_mask) == full_mask; }
 
 Answer dispatch() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
     constexpr Ref<ProgressStageActor> self{s0};
-    constexpr Int resources{s1}, one{s2}, life{v1}, program{v1}, answer{v0}, loaded{v1}, chosen{v1};
+    constexpr Int resources{s1}, one{s2}, life{v1}, sub_state{v1}, answer{v0}, loaded{v1}, chosen{v1};
 
     ROUTINE(0x8011EB04, 10) {
         frame.open();
@@ -45,7 +46,8 @@ Answer dispatch() {
     set_up:
         BLOCK(0x8011EB5C, 8);
         resources = resource_ptr_table.address;
-        CALL(resident_800519E0(self, set_up_count, resource_ptr_table[20], set_up_block), 0x8011EB7C, 2);
+        CALL(resident_800519E0(self, resident_800519E0_a1, resource_ptr_table[20], resident_800519E0_a3), 0x8011EB7C,
+             2);
         if (answer != 0) goto done;
         BLOCK(0x8011EB84, 26);
         loaded = resource_ptr_table[14];
@@ -60,7 +62,7 @@ Answer dispatch() {
         self->flags_0B() = (self->flags_0B() & flags_0B_kept) | flags_0B_set;
         if (mask_complete()) goto choose;
         BLOCK(0x8011EBEC, 4);
-        self->byte_05() = mask_wait;
+        self->sub_state_byte() = mask_wait;
         CALL(resident_80051B04(self->part()[0], resident_80051B04_a1, set_up_a2), 0x8011EBFC, 4);
         self->mask_pending() = one;
         self->flags() = waiting_kind_byte;
@@ -80,23 +82,23 @@ Answer dispatch() {
         chosen = program_2;
     store_choice:
         JOIN(0x8011EC40, 8);
-        self->byte_05() = chosen;
+        self->sub_state_byte() = chosen;
         CALL(resident_80077C40(self, stage_f_state_table, resident_80077C40_a2), 0x8011EC60, 2);
         goto done;
 
     active:
         BLOCK(0x8011EC68, 5);
-        program = self->byte_05();
-        if (u32(program) >= program_count) goto tail;
+        sub_state = self->sub_state_byte();
+        if (u32(sub_state) >= sub_state_count) goto tail;
         BLOCK(0x8011EC7C, 7);
-        JUMP(programs[program])
+        JUMP(active_state_table[sub_state])
         CASE(0x8011EC98, 6) {
             if (!mask_complete()) goto tail;
             BLOCK(0x8011ECB0, 6);
-            ++self->byte_05();
+            ++self->sub_state_byte();
             CALL(resident_80051B04(self->part()[0], resident_80051B04_a1, mask_done_a2), 0x8011ECC8, 5);
             CALL(resident_80077C40(self, stage_f_state_table, resident_80077C40_a2), 0x8011ECDC, 3);
-            self->byte_05() = mask_done;
+            self->sub_state_byte() = mask_done;
             goto tail;
         }
         CASE(0x8011ECE8, 2) {
@@ -105,13 +107,13 @@ Answer dispatch() {
             BLOCK(0x8011ECFC, 2);
             if (answer != progress_800BFAEA_set) goto tail;
             BLOCK(0x8011ED04, 4);
-            self->byte_05() = program_3;
-            self->byte_06() = one;
+            self->sub_state_byte() = program_3;
+            self->program_step() = one;
             goto tail;
         to_program_2:
             BLOCK(0x8011ED14, 4);
-            self->byte_05() = program_2;
-            self->byte_06() = 0;
+            self->sub_state_byte() = program_2;
+            self->program_step() = 0;
             goto tail;
         }
         CASE(0x8011ED24, 2) {
@@ -122,7 +124,7 @@ Answer dispatch() {
             CALL(program_3_steps(self), 0x8011ED3C, 2);
             if (answer == 0) goto tail;
             BLOCK(0x8011ED44, 5);
-            ++self->byte_05();
+            ++self->sub_state_byte();
             goto tail;
         }
         CASE(0x8011ED58, 2) {
@@ -135,7 +137,7 @@ Answer dispatch() {
         CALL(resident_8007778C(self), 0x8011ED68, 2);
         if (answer == 0) goto done;
         BLOCK(0x8011ED70, 4);
-        if (self->byte_05() == 0) goto at_0x8011ED88;
+        if (self->sub_state_byte() == 0) goto at_0x8011ED88;
         BLOCK(0x8011ED80, 2);
         CALL(resident_8004190C(self), 0x8011ED88, 2);
         CALL(resident_800518FC(self), 0x8011ED90, 2);

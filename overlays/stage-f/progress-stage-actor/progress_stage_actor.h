@@ -8,15 +8,15 @@
 
 namespace stage_f::progress_stage_actor {
 
-/// Values of ProgressStageActor::byte_05 while the actor is active: the mask wait, the four programs, and the wait's
-/// end.
+/// Values of ProgressStageActor::sub_state_byte while the actor is active: the mask wait, the four programs, and the
+/// wait's end.
 enum SubState : u8 { mask_wait, program_1, program_2, program_3, program_4, mask_done = 9 };
 
 /// The fields that the kind gives a meaning.
 struct ProgressStageActor : Actor {
-    FIELD(u8, byte_05, 0x05)       // its sub-state while active, a SubState
-    FIELD(u8, byte_06, 0x06)       // its step byte of the sequence programs
-    FIELD(u8, mask_pending, 0x08)  // 1 while the set-up has found the mask incomplete
+    FIELD(u8, sub_state_byte, 0x05)  // its sub-state while active, a SubState
+    FIELD(u8, program_step, 0x06)    // its step byte of the sequence programs
+    FIELD(u8, mask_pending, 0x08)    // 1 while the set-up has found the mask incomplete
     FIELD(s16, sequence_counter, 0x40)
     FIELD(u8, mark, 0xBF)
 };

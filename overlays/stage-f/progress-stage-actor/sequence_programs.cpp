@@ -29,7 +29,7 @@ Answer program_1_steps_body() {
         frame.open();
         self = a0;
         one = 1;
-        step = self->byte_06();
+        step = self->program_step();
         if (step == 1) goto at_step_1;
         BLOCK(0x8011E420, 3);
         if (step == 2) goto at_step_2;
@@ -40,7 +40,7 @@ Answer program_1_steps_body() {
         BLOCK(0x8011E440, 4);
         if (self->event() != event_3) goto answer_0;
         BLOCK(0x8011E450, 7);
-        self->byte_06() = one;
+        self->program_step() = one;
         CALL(resident_80042354(start_step_a0, start_step_a1), 0x8011E46C, 3);
         sequence = first_sequence;
         goto start;
@@ -50,7 +50,7 @@ Answer program_1_steps_body() {
         CALL(resident_80041098(self), 0x8011E48C, 4);
         if (self->sequence_status() != SequenceStatus::finished) goto answer_0;
         BLOCK(0x8011E49C, 6);
-        ++self->byte_06();
+        ++self->program_step();
         sequence = sequence_801337F0;
         goto start;
 
@@ -65,7 +65,7 @@ Answer program_1_steps_body() {
         goto leave;
     to_final:
         BLOCK(0x8011E4EC, 5);
-        ++self->byte_06();
+        ++self->program_step();
         sequence = sequence_801337E0;
     start:
         JOIN(0x8011E500, 3);
@@ -101,7 +101,7 @@ Answer program_2_steps_body() {
         frame.open();
         self = a0;
         one = 1;
-        step = self->byte_06();
+        step = self->program_step();
         if (step == 1) goto at_step_1;
         BLOCK(0x8011E578, 3);
         if (step == 2) goto at_step_2;
@@ -112,7 +112,7 @@ Answer program_2_steps_body() {
         BLOCK(0x8011E598, 4);
         if (self->event() != event_3) goto answer_0;
         BLOCK(0x8011E5A8, 7);
-        self->byte_06() = one;
+        self->program_step() = one;
         CALL(resident_80042354(start_step_a0, start_step_a1), 0x8011E5C4, 3);
         sequence = first_sequence;
         goto start;
@@ -122,7 +122,7 @@ Answer program_2_steps_body() {
         CALL(resident_80041098(self), 0x8011E5E4, 4);
         if (self->sequence_status() != SequenceStatus::finished) goto answer_0;
         BLOCK(0x8011E5F4, 6);
-        ++self->byte_06();
+        ++self->program_step();
         sequence = sequence_80133850;
         goto start;
 
@@ -131,7 +131,7 @@ Answer program_2_steps_body() {
         CALL(resident_80041098(self), 0x8011E614, 4);
         if (self->sequence_status() != SequenceStatus::finished) goto answer_0;
         BLOCK(0x8011E624, 5);
-        ++self->byte_06();
+        ++self->program_step();
         sequence = sequence_801337E0;
     start:
         JOIN(0x8011E638, 4);
@@ -144,7 +144,7 @@ Answer program_2_steps_body() {
         CALL(resident_80041098(self), 0x8011E658, 4);
         if (self->sequence_status() != SequenceStatus::finished) goto answer_0;
         BLOCK(0x8011E668, 2);
-        self->byte_06() = 0;
+        self->program_step() = 0;
         CALL(resident_80042310(), 0x8011E670);
     answer_0:
         BLOCK(0x8011E670, 6);
@@ -164,14 +164,14 @@ Answer program_3_steps_body() {
     ROUTINE(0x8011E688, 9) {
         frame.open();
         self = a0;
-        step = self->byte_06();
+        step = self->program_step();
         if (u32(step) >= program_3_step_count) goto answer_0;
         BLOCK(0x8011E6AC, 7);
         JUMP(program_3_steps_table[step])
         CASE(0x8011E6C8, 4) {
             if (self->event() != event_3) goto answer_0;
             BLOCK(0x8011E6D8, 6);
-            self->byte_06() = step + 1;  // the step as read, not read again
+            self->program_step() = step + 1;  // the step as read, not read again
             CALL(resident_80042354(start_step_a0, start_step_a1), 0x8011E6F0, 6);
             sequence = first_sequence;
             goto start;
@@ -180,7 +180,7 @@ Answer program_3_steps_body() {
             CALL(resident_80041098(self), 0x8011E710, 4);
             if (self->sequence_status() != SequenceStatus::finished) goto answer_0;
             BLOCK(0x8011E720, 9);
-            ++self->byte_06();
+            ++self->program_step();
             sequence = sequence_80133860;
             goto start;
         }
@@ -190,17 +190,17 @@ Answer program_3_steps_body() {
             BLOCK(0x8011E75C, 5);
             if (progress_800BFAEA == 0) goto to_final;
             BLOCK(0x8011E770, 6);
-            ++self->byte_06();
+            ++self->program_step();
             sequence = sequence_80133868;
             goto start;
         to_final:
             BLOCK(0x8011E788, 9);
-            self->byte_06() += 2;
-            if (sequence_count != last_count) goto short_final;
+            self->program_step() += 2;
+            if (sequence_count != last_count) goto final_801338D0;
             BLOCK(0x8011E7AC, 2);
             sequence = sequence_801337E0;
             goto start;
-        short_final:
+        final_801338D0:
             BLOCK(0x8011E7B4, 1);
             sequence = sequence_801338D0;
         start:
@@ -214,21 +214,21 @@ Answer program_3_steps_body() {
             if (self->sequence_status() != SequenceStatus::finished) goto answer_0;
             BLOCK(0x8011E800, 7);
             count = sequence_count;
-            if (u32(count - 1) >= last_count) goto back_to_80133868;
+            if (u32(count - 1) >= last_count) goto back_to_step_2;
             BLOCK(0x8011E81C, 36);
             sequence = count_sequences + count_sequence_size * u32(count);
             CALL(resident_object_set_state_table(self, stage_f_state_table, sequence), 0x8011E8AC);
-        back_to_80133868:
+        back_to_step_2:
             BLOCK(0x8011E8AC, 6);
             self->sequence_status() = 1;
-            --self->byte_06();
+            --self->program_step();
             goto answer_0;
         }
         CASE(0x8011E8C4, 2) {
             CALL(resident_80041098(self), 0x8011E8CC, 4);
             if (self->sequence_status() != SequenceStatus::finished) goto answer_0;
             BLOCK(0x8011E8DC, 2);
-            self->byte_06() = 0;
+            self->program_step() = 0;
             CALL(resident_80042310(), 0x8011E8E4, 2);
             answer = 1;
             goto leave;
@@ -254,7 +254,7 @@ Answer program_4_steps_body() {
     ROUTINE(0x8011E900, 10) {
         frame.open();
         self = a0;
-        step = self->byte_06();
+        step = self->program_step();
         one = 1;
         if (step == 1) goto next_count;
         BLOCK(0x8011E928, 3);
@@ -264,7 +264,7 @@ Answer program_4_steps_body() {
         BLOCK(0x8011E93C, 4);
         if (self->event() != event_3) goto answer_0;
         BLOCK(0x8011E94C, 8);
-        self->byte_06() = one;
+        self->program_step() = one;
         CALL(resident_80042354(start_step_a0, start_step_a1), 0x8011E96C, 6);
         CALL(resident_object_set_state_table(self, stage_f_state_table, first_sequence), 0x8011E984, 3);
         self->sequence_status() = one;
@@ -279,12 +279,12 @@ Answer program_4_steps_body() {
         counter = ++self->sequence_counter();
         if (s32(sequence_count) >= s32(counter)) goto play_count;
         BLOCK(0x8011E9D8, 9);
-        ++self->byte_06();
-        if (sequence_count != last_count) goto short_final;
+        ++self->program_step();
+        if (sequence_count != last_count) goto final_801338D0;
         BLOCK(0x8011E9FC, 2);
         sequence = sequence_801337E0;
         goto start;
-    short_final:
+    final_801338D0:
         BLOCK(0x8011EA04, 2);
         sequence = sequence_801338D0;
         goto start;
@@ -306,7 +306,7 @@ Answer program_4_steps_body() {
         CALL(resident_80041098(self), 0x8011EAD0, 4);
         if (self->sequence_status() != SequenceStatus::finished) goto answer_0;
         BLOCK(0x8011EAE0, 2);
-        self->byte_06() = 0;
+        self->program_step() = 0;
         CALL(resident_80042310(), 0x8011EAE8);
     answer_0:
         BLOCK(0x8011EAE8, 7);

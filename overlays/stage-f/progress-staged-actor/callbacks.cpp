@@ -10,7 +10,7 @@ namespace {
 /// The progress bytes as the callbacks reach them, from area_number's address in a register.
 struct ProgressPage : Record {
     FIELD(u8, progress_800BF935, 0xC5)
-    FIELD(u8, count_1BA, 0x1BA)
+    FIELD(u8, progress_800BFA2A, 0x1BA)
     FIELD(u8, progress_800BFA2F, 0x1BF)
     FIELD(u8, progress_800BFB2A, 0x2BA)
 };
@@ -18,7 +18,7 @@ struct ProgressPage : Record {
 /// The answers in v0; what the callers make of them lies outside the overlay.
 enum CallbackCode : u8 { answer_1 = 1, answer_2 = 2, answer_3 = 3 };
 
-constexpr int code_8004D650 = 118, full_count = 10, code_8004ED94 = 93;
+constexpr int resident_8004D650_a0 = 118, full_count = 10, resident_8004ED94_a0 = 93;
 constexpr u8 count_limit = 30, count_for_last_stage = 5;
 constexpr s16 no_pending_value = -1;
 /// 3 once, clearing the flag at +0x62; 2 while it is 0, which the tail returns as the first body left it in v0.
@@ -52,12 +52,12 @@ Answer note_count() {
         page = area_number.address;
         if (v0 != 0) {
             v0 = answer_3;
-            goto held;
+            goto nonzero;
         }
         v0 = answer_3;
         BLOCK(0x8012A948, 2);
         return ret(answer_2);
-    held:
+    nonzero:
         BLOCK(0x8012A950, 7);
         page->progress_800BF935() = page->progress_800BF935() | 0x02;
         v1 = v0;
@@ -66,8 +66,8 @@ Answer note_count() {
     }
 }
 
-/// Adds one and progress_800BFB2A to the count_1ba and hands that count to resident_8004D650; 3, with stage 4, once the
-/// count_1ba reaches its goal.
+/// Adds one and progress_800BFB2A to the count in progress_800BFA2A and hands progress_800BFB2A to
+/// resident_8004D650; 3, with stage 4, once the count is 30 or more.
 Answer add_to_count() {
     constexpr Frame frame{32, 16, s1, s0, ra};
     constexpr Ref<StagedActor> self{s1};
@@ -77,14 +77,14 @@ Answer add_to_count() {
         frame.open();
         self = a0;
         page = area_number.address;
-        a0 = code_8004D650;
-        v0 = page->count_1BA();
+        a0 = resident_8004D650_a0;
+        v0 = page->progress_800BFA2A();
         v1 = page->progress_800BFB2A();
         a1 = page->progress_800BFB2A();
-        page->count_1BA() = v0 + 1 + v1;  // a byte: the count_1ba wraps at 256
+        page->progress_800BFA2A() = v0 + 1 + v1;  // a byte: the count wraps at 256
         CALL(resident_8004D650(a0, a1), 0x8012A9A8, 5);
         v0 = answer_2;
-        if (page->count_1BA() < count_limit) goto leave;
+        if (page->progress_800BFA2A() < count_limit) goto leave;
         BLOCK(0x8012A9BC, 3);
         self->stage() = Stage::stage_4;
         v0 = answer_3;
@@ -104,8 +104,8 @@ Answer take_full_count() {
         v0 = answer_3;
         if (progress_800BFB2A < full_count) goto leave;
         BLOCK(0x8012A9F8, 2);
-        CALL(resident_8004D650(code_8004D650, full_count), 0x8012AA00, 3);
-        CALL(resident_8004ED94(code_8004ED94, 65), 0x8012AA0C, 1);
+        CALL(resident_8004D650(resident_8004D650_a0, full_count), 0x8012AA00, 3);
+        CALL(resident_8004ED94(resident_8004ED94_a0, 65), 0x8012AA0C, 1);
         v0 = answer_2;
     leave:
         JOIN(0x8012AA10, 6);
@@ -193,10 +193,10 @@ Answer move_count_on() {
         page = area_number.address;
         v1 = page->progress_800BFA2F();
         v0 = v1 + 1;
-        if (v1 == count_for_last_stage) goto close;
+        if (v1 == count_for_last_stage) goto at_5;
         BLOCK(0x8012AB74, 2);
         return ret(answer_2);
-    close:
+    at_5:
         BLOCK(0x8012AB7C, 3);
         page->progress_800BFA2F() = v0;
         return ret(answer_3);

@@ -7,7 +7,7 @@
 namespace stage_f::progress_staged {
 namespace {
 
-constexpr int set_up_id = 15, set_up_code = 23;
+constexpr int resident_800519E0_a1 = 15, resident_80041718_a1 = 23;
 constexpr u16 bit_80_half_80 = 192, bit_80_half_82 = 384, bit_80_y_less = 25, set_up_heading = 3200;
 constexpr u8 bit_80_0B = 64;
 constexpr Address bit_clear_block = 0x80131618, bit_80_block = 0x80131690;
@@ -116,12 +116,12 @@ Answer behave() {
             a3 = bit_clear_block;
         call_800519E0:
             JOIN(0x8012A0CC, 7);
-            CALL(resident_800519E0(self, set_up_id, set_up_word, a3), 0x8012A0E8, 2);
+            CALL(resident_800519E0(self, resident_800519E0_a1, set_up_word, a3), 0x8012A0E8, 2);
             if (v0 != 0) goto leave;
             BLOCK(0x8012A0F0, 7);
             self->heading() = set_up_heading;
             CALL(resident_object_set_state_table(self, stage_f_state_table, common_table_800A3CD0), 0x8012A10C, 4);
-            CALL(resident_80041718(self, set_up_code, 0), 0x8012A11C, 8);
+            CALL(resident_80041718(self, resident_80041718_a1, 0), 0x8012A11C, 8);
             RUN(0x8012A13C, 0x8012A20C, choose_stage(self));
             JOIN(0x8012A210, 5);
             self->main_state() = self->main_state() + 1;
@@ -196,7 +196,7 @@ Answer install_stage_record_body() {
     ROUTINE(0x8012A894, 8) {
         frame.open();
         self = a0;
-        if (self->sequence_flags() != SequenceStatus::finished) goto leave;
+        if (self->record_status() != SequenceStatus::finished) goto leave;
         BLOCK(0x8012A8B4, 7);
         a1 = stage_records[self->stage()];
         CALL(start_sequence_table(), 0x8012A8D0, 4);  // a0 as the routine received it, a1 as just set
@@ -213,7 +213,7 @@ Answer wait_for_record_end_body() {
     constexpr Ref<StagedActor> self{a0};
 
     ROUTINE(0x8012A8F0, 4) {
-        if (self->sequence_flags() != SequenceStatus::finished) goto leave;
+        if (self->record_status() != SequenceStatus::finished) goto leave;
         BLOCK(0x8012A900, 1);
         self->state() = waiting;
     leave:

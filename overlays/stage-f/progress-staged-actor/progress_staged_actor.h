@@ -37,7 +37,7 @@ enum State : u8 { waiting, state_1, advancing, state_3 };
 
 /// Values of StagedActor::series_phase.
 struct SeriesPhase {
-    enum : u8 { phase_0, started, complete, cut_short, phase_4 };
+    enum : u8 { phase_0, started, complete, phase_3, phase_4 };
 };
 
 /// Values of Actor::sub_state while the series stage waits.

@@ -18,7 +18,7 @@ Answer advance_stage() {
     ROUTINE(0x8012A520, 8) {
         frame.open();
         self = a0;
-        if (self->sequence_flags() != SequenceStatus::finished) goto last_stage_test;
+        if (self->record_status() != SequenceStatus::finished) goto last_stage_test;
         BLOCK(0x8012A540, 4);
         if (self->stage() >= Stage::count) goto stage_moved;
         BLOCK(0x8012A550, 8);
@@ -78,7 +78,7 @@ Answer advance_stage() {
         CASE(0x8012A664, 8) {
             self->turn_flag() = 1;
             self->sub_state() = self->sub_state() + 1;
-            follow_record->mode() = stage_objects::record_mode_8;
+            follow_record->mode() = stage_objects::record_mode_8;  // main_actor's byte +0x1EC, as 0x800E8008 + 100
             goto turn;
         }
         CASE(0x8012A684, 15) {
@@ -108,7 +108,7 @@ Answer advance_stage() {
         }
         CASE(0x8012A710, 11) {
             self->countdown() = children_per_series;
-            self->series_phase() = SeriesPhase::cut_short;
+            self->series_phase() = SeriesPhase::phase_3;
             self->sub_state() = self->sub_state() + 1;
             ENTRY(0x8012A72C, 4);
             if (s16(self->countdown()) != 0) goto turn;

@@ -6,7 +6,8 @@
 namespace stage_f::progress_staged {
 namespace {
 
-constexpr int trigger_call_a0 = 1, trigger_call_a1 = 1, trigger_code = 23, series_code = 41, n_4 = 4;
+constexpr int trigger_call_a0 = 1, trigger_call_a1 = 1, gate_set_a1 = 23, series_start_a1 = 41,
+              resident_80041768_a2 = 4;
 constexpr Address series_wide_0_record = 0x801360C4, series_wide_1_record = 0x80135C34;
 constexpr Address wide_0_record = 0x801360BC, trigger_2_record = 0x80135BCC, trigger_3_record = 0x80135C2C;
 constexpr u8 trigger_2_on = 1;                     // in progress_800BF80A: trigger 2 counts
@@ -48,7 +49,7 @@ Answer wait_series() {
         goto ask_wide_test;
     gate_set:
         BLOCK(0x8012A390, 3);
-        CALL(resident_80041768(self, trigger_code, n_4), 0x8012A39C);
+        CALL(resident_80041768(self, gate_set_a1, resident_80041768_a2), 0x8012A39C);
     ask_wide_test:
         BLOCK(0x8012A39C, 2);
         CALL(wide_test(), 0x8012A3A4, 2);
@@ -69,7 +70,7 @@ Answer wait_series() {
         BLOCK(0x8012A3E8, 7);
         if (s16(--self->countdown()) > 0) goto leave;
         BLOCK(0x8012A404, 3);
-        CALL(resident_80041768(self, series_code, n_4), 0x8012A410, 11);
+        CALL(resident_80041768(self, series_start_a1, resident_80041768_a2), 0x8012A410, 11);
         self->countdown() = children_per_series;
         self->series_done() = 0;
         self->next_child_in() = 0;
@@ -106,7 +107,7 @@ Answer wait_series() {
         // The count of children still to make becomes the count of those made.
         v1 = self->sub_state();
         a0 = self->countdown();
-        self->series_phase() = SeriesPhase::cut_short;
+        self->series_phase() = SeriesPhase::phase_3;
         self->sub_state() = v1 + 1;
         self->countdown() = children_per_series - a0;
         goto leave;
@@ -184,7 +185,7 @@ Answer wait_for_trigger() {
     }
 }
 
-/// Nonzero while progress_800BF80B lies in the window that the actor waits for, which it keeps in pending_value; an
+/// Nonzero while progress_800BF80B lies in the window that the actor waits for, which it keeps in pending_value; a
 /// nonzero wide test then takes the actor to stage 8.
 Answer window_test_body() {
     constexpr Frame frame{24, 16, s0, ra};

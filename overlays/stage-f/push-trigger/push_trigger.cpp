@@ -103,7 +103,7 @@ Answer push_sequence() {
             goto finish;
         }
         CASE(0x8011B2A8, 4) {
-            if (main_actor_base->arrived() != ArrivalBits::fully) goto finish;
+            if (main_actor_base->byte_66() != Byte66::bits_0_and_1) goto finish;  // main_actor +0x1EE
             BLOCK(0x8011B2B8, 6);
             self->push_countdown() = push_frames;
             self->push_speed() = 0;

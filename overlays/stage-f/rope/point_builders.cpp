@@ -16,27 +16,27 @@ constexpr LocalTable<s32> point_depths{80};
 constexpr LocalTable<u8> texture_columns{144};
 constexpr LocalRecord<ShortVector> world_point{160};
 
-/// The hanging rope's texture runs from column 0 at the near anchor to 216 at the far one.
+/// The hanging rope's texture runs from column 0 at the anchor of point 0 to 216 at that of point 15.
 constexpr s32 last_column = 216;
 
 /// The column of a point at z, divided with the multiplier of the division by 2558 that the frame keeps.
 u8 column_at(s32 z, Local<u32> multiplier) {
-    const s32 scaled = (s16(z) - near_anchor_z) * last_column;
+    const s32 scaled = (s16(z) - anchor_z_point_0) * last_column;
     const s32 high = mul_high(scaled, s32(multiplier.get()));
     return u8(((high + scaled) >> 11) - (scaled >> 31));
 }
 
-/// Hangs the rope from its anchors: each half runs toward the load along its own eighths, the heights bending by a
-/// sine from the anchors toward the sag, so the middle two points lie nearest the load.
+/// Hangs the rope from its anchors: pass i places point i at z 9376 + trunc(i × (load_z - 9376) / 8) and point 15 - i
+/// at z 11934 + trunc(i × (load_z - 11934) / 8), both at the height -3200 + ((sin(128 i) × (sag_y + 3200)) >> 12).
 Answer build_hanging_rope_body() {
     constexpr Frame frame{232, 192, s1, s0, ra, fp, s7, s6, s5, s4, s3, s2};
     constexpr Ref<Rope> self{a0};
     constexpr Ref<RopeLine> line{s1};
-    constexpr Ref<Depth> far_depth{t0};
-    constexpr Int angle{s7}, pass{s5}, near_sum{s3}, far_sum{s4}, far_offset{s1}, far_index{s0};
-    constexpr Cursor<Depth> near_depth{s2};
-    constexpr Cursor<ScreenPoint> near_point{s6};
-    constexpr Local<s32> sag{168}, near_offset{172};
+    constexpr Ref<Depth> depth_k{t0};
+    constexpr Int angle{s7}, pass{s5}, sum_d1{s3}, sum_d2{s4}, d2{s1}, offset_k{s0};
+    constexpr Cursor<Depth> depth_i{s2};
+    constexpr Cursor<ScreenPoint> point_i{s6};
+    constexpr Local<s32> sag{168}, d1{172};
     constexpr Local<u32> division_multiplier{176}, columns_at{180}, depths_at{184}, points_at{188};
     constexpr u32 divide_by_anchor_span = 0xCCF5CAC3;  // with the shift by 11: 2558, the anchors' distance
     constexpr s32 angle_step = 128, half_points = rope_points / 2;
@@ -54,71 +54,71 @@ Answer build_hanging_rope_body() {
         angle = 0, pass = 0;
         division_multiplier = divide_by_anchor_span;
         fp = world_point.get().address;
-        far_sum = 0;
+        sum_d2 = 0;
         columns_at = texture_columns.get();
-        near_depth = point_depths.get();
+        depth_i = point_depths.get();
         depths_at = point_depths.get();
-        near_point = screen_points.get();
-        near_sum = 0;
+        point_i = screen_points.get();
+        sum_d1 = 0;
         points_at = screen_points.get();
         a0 = line->sag_y();
         v1 = line->load_z();
         world_point->x() = anchor_x;
         sag = word(a0) - rest_height;
-        t0 = word(v1) - near_anchor_z;
-        far_offset = word(v1) - far_anchor_z;
-        near_offset = t0;
-        // Pass i places point i of the near half and point 15 - i of the far half, at one height.
+        t0 = word(v1) - anchor_z_point_0;
+        d2 = word(v1) - anchor_z_point_15;
+        d1 = t0;
+        // Pass i places point i and point 15 - i, at one height.
         do {
             JOIN(0x80117DF8, 2);
             CALL(resident_sin(angle), 0x80117E00, 9);
             world_point->y() = (mul(v0, sag) >> 12) + rest_height;
-            a2 = near_sum;
-            if (near_sum < 0) {
+            a2 = sum_d1;
+            if (sum_d1 < 0) {
                 BLOCK(0x80117E24, 1);
-                a2 = near_sum + 7;
+                a2 = sum_d1 + 7;
             }
             JOIN(0x80117E28, 24);
-            v1 = (s32(a2) >> 3) + near_anchor_z;
+            v1 = (s32(a2) >> 3) + anchor_z_point_0;
             v0 = column_at(v1, division_multiplier);
             world_point->z() = v1;
             Table<u8>{columns_at}[pass] = word(v0);
-            CALL(project_with_view(world_point, near_point), 0x80117E88, 3);
-            a3 = far_sum;
-            near_depth->value() = v0;
-            if (far_sum < 0) {
+            CALL(project_with_view(world_point, point_i), 0x80117E88, 3);
+            a3 = sum_d2;
+            depth_i->value() = v0;
+            if (sum_d2 < 0) {
                 BLOCK(0x80117E94, 1);
-                a3 = far_sum + 7;
+                a3 = sum_d2 + 7;
             }
             JOIN(0x80117E98, 28);
-            v1 = (s32(a3) >> 3) + far_anchor_z;
-            far_index = (rope_points - 1 - pass) << 2;
+            v1 = (s32(a3) >> 3) + anchor_z_point_15;
+            offset_k = (rope_points - 1 - pass) << 2;
             v0 = column_at(v1, division_multiplier);
             world_point->z() = v1;
-            a1 = word(points_at) + far_index;
+            a1 = word(points_at) + offset_k;
             Table<u8>{columns_at}[rope_points - 1 - pass] = word(v0);
             CALL(project_with_view(world_point, a1), 0x80117F08, 15);
-            Table<s32>{depths_at}[far_index >> 2] = v0;
-            v0 = compress_depth(near_depth->value());
-            near_depth->value() = v0;
+            Table<s32>{depths_at}[offset_k >> 2] = v0;
+            v0 = compress_depth(depth_i->value());
+            depth_i->value() = v0;
             if (!is_slot(v0)) {
                 BLOCK(0x80117F44, 1);
-                near_depth->value() = -1;
+                depth_i->value() = -1;
             }
             JOIN(0x80117F48, 11);
-            t0 = word(depths_at) + far_index;
-            v0 = compress_depth(far_depth->value());
-            far_depth->value() = v0;
+            t0 = word(depths_at) + offset_k;
+            v0 = compress_depth(depth_k->value());
+            depth_k->value() = v0;
             if (!is_slot(v0)) {
                 BLOCK(0x80117F74, 1);
-                far_depth->value() = -1;
+                depth_k->value() = -1;
             }
             JOIN(0x80117F78, 9);
             angle += angle_step;
-            far_sum += far_offset;
-            ++near_depth;
-            ++near_point;
-            near_sum += near_offset;
+            sum_d2 += d2;
+            ++depth_i;
+            ++point_i;
+            sum_d1 += d1;
         } while (++pass < half_points);
 
         BLOCK(0x80117F9C, 5);

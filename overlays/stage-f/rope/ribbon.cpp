@@ -17,7 +17,7 @@ struct DepthPair : Record {
     FIELD(s32, to, 4)
 };
 
-using Primitive = ModePacket;  // the 12-byte primitive before the quads and the one after them
+using Primitive = ModePacket;  // the 12-byte primitives A, before the quads, and B, after them
 using StripPacket = FlatTexturedQuadPacket;
 
 /// The depth word that marks a point as not to be drawn is negative; the ninth orders the whole rope.
@@ -64,11 +64,11 @@ void link_primitive(Ptr<Primitive> packet, s32 slot_depth) {
 Answer draw_rope_ribbon_body() {
     constexpr Frame frame{72, 32, s5, s6, s4, ra, s7, s3, s2, s1, s0};
     constexpr Int count{s5}, points{s6}, depths{s4}, slot_depth{s3}, columns{s7}, segment{t0};
-    constexpr Ref<Primitive> opening{s0}, closing{s2};
+    constexpr Ref<Primitive> primitive_a{s0}, primitive_b{s2};
     constexpr Cursor<StripPacket> quad{s2, a3, 29};
     constexpr Cursor<PointPair> pair{a1};
     constexpr Cursor<DepthPair> depth{a2};
-    constexpr LocalRecord<VramRect> opening_rect{16}, closing_rect{24};
+    constexpr LocalRecord<VramRect> rect_a{16}, rect_b{24};
 
     STORES(0x80117ABC, 0x80117AC4, 0x80117ACC, 0x80117AD4, 0x80117AD8, 0x80117ADC, 0x80117AE0, 0x80117AE4, 0x80117AE8,
            0x80117B08, 0x80117B0C, 0x80117B10, 0x80117B14, 0x80117B3C, 0x80117B40, 0x80117B58, 0x80117BEC, 0x80117BF4,
@@ -84,15 +84,15 @@ Answer draw_rope_ribbon_body() {
 
         BLOCK(0x80117AFC, 9);
         s1 = prim_buffer_page;
-        opening = prim_buffer_ptr;
-        a1 = opening_rect.get();
-        set_vram_rect(opening_rect, 0, 0, 0, 0);
-        CALL(fill_primitive(opening, a1), 0x80117B20, 15);
+        primitive_a = prim_buffer_ptr;
+        a1 = rect_a.get();
+        set_vram_rect(rect_a, 0, 0, 0, 0);
+        CALL(fill_primitive(primitive_a, a1), 0x80117B20, 15);
         a2 = ordering_table_page;
         a1 = slot_depth << 2;
-        link_primitive(opening.get(), slot_depth);
-        opening = opening + Primitive::size;
-        s2 = opening;  // the strips start here; a3 follows it only once there is one to build
+        link_primitive(primitive_a.get(), slot_depth);
+        primitive_a = primitive_a + Primitive::size;
+        s2 = primitive_a;  // the strips start here; a3 follows it only once there is one to build
         segment = 0;
         prim_buffer_ptr = s2;
         if (count - 1 <= 0) goto close;
@@ -129,17 +129,17 @@ Answer draw_rope_ribbon_body() {
 
     close:
         BLOCK(0x80117CC4, 12);
-        a0 = closing;
-        a1 = closing_rect.get();
+        a0 = primitive_b;
+        a1 = rect_b.get();
         s0 = prim_buffer_page;
-        closing_rect->y() = 64;
-        closing_rect->width() = 24;
-        prim_buffer_ptr = closing;
-        closing_rect->x() = 0;
-        closing_rect->height() = 8;
+        rect_b->y() = 64;
+        rect_b->width() = 24;
+        prim_buffer_ptr = primitive_b;
+        rect_b->x() = 0;
+        rect_b->height() = 8;
         CALL(fill_primitive(a0, a1), 0x80117CF4, 11);
-        link_primitive(closing.get(), slot_depth);
-        prim_buffer_ptr = closing + Primitive::size;
+        link_primitive(primitive_b.get(), slot_depth);
+        prim_buffer_ptr = primitive_b + Primitive::size;
 
     finish:
         JOIN(0x80117D20, 11);

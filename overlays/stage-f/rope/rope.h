@@ -40,7 +40,7 @@ struct Rope : Actor {
 
 // The hanging rope, in world units.
 inline constexpr s32 anchor_x = 9888, rest_height = -3200;
-inline constexpr s32 near_anchor_z = 9376, far_anchor_z = 11934;  // 2558 apart
+inline constexpr s32 anchor_z_point_0 = 9376, anchor_z_point_15 = 11934;  // 2558 apart
 inline constexpr s32 midpoint_z = 10655;
 
 inline constexpr Address rope_behaviour = 0x80118184;

@@ -58,7 +58,7 @@ Answer pass_fixed_position() {
     waiting:
         BLOCK(0x8011BBAC, 4);
         v0 = 0;
-        if (scratch_actor->variant() != 0) goto finish;
+        if (scratch_actor->byte_03() != 0) goto finish;
         BLOCK(0x8011BBBC, 2);
         CALL(resident_800708B4(second_argument_800708B4), 0x8011BBC4, 4);
         v0 = 1;

@@ -3,15 +3,15 @@
 namespace test::passes {
 namespace {
 
-constexpr Record actor{0x800E7E80};
+constexpr Record main_actor{0x800E7E80};
 constexpr Address run_object_pass = 0x8010CD8C, gate_stage_trigger = 0x8010CEDC, stage_trigger = 0x8010A7FC,
                   resident_8002288C = 0x8002288C, meet_third_list = 0x8010C940, meet_first_list = 0x8010C584,
                   meet_second_list = 0x8010C6F4, dispatch_contacts = 0x8010CBB8, resident_80054198 = 0x80054198;
-constexpr Place table = mem.u32(0x80109120), state = actor.u8(0), byte_17B = actor.u8(0x17B),
+constexpr Place table = mem.u32(0x80109120), state = main_actor.u8(0), byte_17B = main_actor.u8(0x17B),
                 progress_800BF80D = mem.s8(0x800BF80D), progress_800BF839 = mem.u8(0x800BF839),
                 progress_800BF816 = mem.u8(0x800BF816), progress_800BF817 = mem.u8(0x800BF817),
                 progress_800BF873 = mem.u8(0x800BF873), outcome_value = mem.u16(0x800BF83A),
-                gate_byte = mem.u8(0x1F800137);
+                object_gate_byte = mem.u8(0x1F800137);
 
 // States 0 to 3 begin the chain at each of its four entries; 4 to 7 like 3.
 const Values chain{
@@ -24,18 +24,21 @@ TEST(ObjectPass, TheStateChoosesHowMuchOfTheChainRuns) {
              {"all three",
               {state, 0},
               {},
-              {{resident_8002288C, actor},
-               {meet_third_list, actor},
-               {meet_first_list, actor},
-               {meet_second_list, actor}}},
-             {"from the first list", {state, 1}, {}, {resident_8002288C, {meet_first_list, actor}, meet_second_list}},
-             {"the second list alone", {state, 2}, {}, {resident_8002288C, {meet_second_list, actor}}},
+              {{resident_8002288C, main_actor},
+               {meet_third_list, main_actor},
+               {meet_first_list, main_actor},
+               {meet_second_list, main_actor}}},
+             {"from the first list",
+              {state, 1},
+              {},
+              {resident_8002288C, {meet_first_list, main_actor}, meet_second_list}},
+             {"the second list alone", {state, 2}, {}, {resident_8002288C, {meet_second_list, main_actor}}},
              {"none", {state, 3}, {}, {resident_8002288C}},
              {"state 0xFF", {state, 0xFF}, {}, {resident_8002288C}},
          });
 }
 
-TEST(ObjectPass, StageObjectsOfThreeKindsMeetTheLists) {
+TEST(ObjectPass, StageObjectsOfThreeKindsGoToTheContactDispatcher) {
     const Values given_lists = listed(list_2, {first, second, third, part})
                                + Values{active(first, 0), active(second, 4), active(third, 5), active(part, 1)};
     play({"stage-f-01", run_object_pass, {}, chain + given_lists + Values{{state, 3}}},
@@ -70,8 +73,8 @@ TEST(ObjectPass, TheTriggerRunsOnlyWhileArmed) {
     const Values armed{{state, 3}, {mem.u32(0x8010912C), 0x8010CDF8}};
     play({"stage-f-01", run_object_pass, {}, armed},
          {
-             {"armed", {}, {}, {resident_8002288C, {stage_trigger, actor}}},
-             {"the actor's +0x17B set", {byte_17B, 1}, {}, {resident_8002288C}},
+             {"armed", {}, {}, {resident_8002288C, {stage_trigger, main_actor}}},
+             {"the main_actor's +0x17B set", {byte_17B, 1}, {}, {resident_8002288C}},
              {"byte 0x800BF80D set", {progress_800BF80D, -1}, {}, {resident_8002288C}},
              {"byte 0x800BF839 set", {progress_800BF839, 2}, {}, {resident_8002288C}},
          });
@@ -84,7 +87,7 @@ TEST(ObjectPass, TheTriggerRunsOnlyWhileArmed) {
 }
 
 TEST(ObjectPass, TheStageTrigger) {
-    const Values fired{{mem.u8(0x1F800236), 1}, {gate_byte, 2}, {mem.u8(0x800BF80F), 2}, {progress_800BF839, 1}};
+    const Values fired{{mem.u8(0x1F800236), 1}, {object_gate_byte, 2}, {mem.u8(0x800BF80F), 2}, {progress_800BF839, 1}};
     play({"stage-f-01",
           stage_trigger,
           {first},

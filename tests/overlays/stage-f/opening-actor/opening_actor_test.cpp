@@ -13,7 +13,7 @@ constexpr Address resident_8007AAE8 = 0x8007AAE8, resident_80051B04 = 0x80051B04
 constexpr Place state = self.u8(4), sub_state = self.u8(5), step = self.u8(6), activation_byte = self.u8(0x2B),
                 status = self.u8(0x70), angle = self.u16(0x60), delay = self.u16(0x40);
 constexpr Place stack_count = mem.s16(0x800ED098), progress_800BF9D5 = mem.u8(0x800BF9D5),
-                opening_allowed = mem.u8(0x800BFAE7), wait_bits = mem.u8(0x800BF822);
+                opening_allowed = mem.u8(0x800BFAE7), progress_800BF822 = mem.u8(0x800BF822);
 
 TEST(OpeningActor, Dispatcher) {
     play({"stage-f-01", opening_actor, {self}},
@@ -124,18 +124,18 @@ TEST(OpeningActor, ActivationAndCheck) {
               {resident_8007778C},
               only({{angle, 0}, {sub_state, 2}})},
              {"the delay counts up",
-              {{sub_state, 1}, {wait_bits, 1}, {delay, 118}},
+              {{sub_state, 1}, {progress_800BF822, 1}, {delay, 118}},
               {},
               {resident_8007778C},
               only({delay, 119})},
              {"and checks on its 120th frame",
-              {{sub_state, 1}, {wait_bits, 1}, {delay, 119}, {opening_allowed, 1}, {status, 7}},
+              {{sub_state, 1}, {progress_800BF822, 1}, {delay, 119}, {opening_allowed, 1}, {status, 7}},
               {},
               {resident_8007778C},
               only({{delay, 120}, {angle, 0}, {sub_state, 2}})},
              // The counter is tested as it was stored, not read back.
              {.name = "the raised delay is not read again",
-              .given = {{sub_state, 1}, {wait_bits, 1}, {delay, 118}},
+              .given = {{sub_state, 1}, {progress_800BF822, 1}, {delay, 118}},
               .accesses = {etc, load(delay, 118), store(delay, 119)}},
              {"done", {{sub_state, 3}, {activation_byte, 1}}, {}, {resident_8007778C}, only()},
          });
@@ -191,7 +191,7 @@ TEST(OpeningActor, OpeningSequence) {
               {{math::sin, -8}},
               {resident_8007778C, {math::sin, 16}},
               only({{angle, 16}, {part1.u16(0xA), -2}, {part2.u16(0xA), 2}})},
-             {"until it is shut",
+             {"until it is closed",
               {{step, 3}, {angle, 16}},
               {{math::sin, 0}},
               {resident_8007778C,
@@ -199,7 +199,7 @@ TEST(OpeningActor, OpeningSequence) {
                {resident_object_set_state_table, self, 0, 0x800A3E58},
                {math::sin, 0}},
               only({{angle, 0}, {status, 2}, {step, 4}, {part1.u16(0xA), 0}, {part2.u16(0xA), 0}})},
-             {"the closing table ends it",
+             {"the end of state table 0x800A3E58 ends the sequence",
               {{step, 4}, {status, 0xFF}},
               {},
               {resident_8007778C, resident_80041098},

@@ -3,7 +3,7 @@
 namespace test {
 namespace {
 
-constexpr Record self = record(0), parent = record(1), first = record(2), second = record(3), child = record(4);
+constexpr Record self = record(0), parent = record(1), record_a = record(2), record_b = record(3), child = record(4);
 constexpr Address behave = 0x80119070, flip_entries = 0x8011926C, place_between_records = 0x801192F0,
                   spawn_companion = 0x801193DC, spawn_pair_midpoint = 0x80119418, companion_behaviour = 0x80119454;
 constexpr Address resident_actor_alloc = 0x80072DDC, resident_80077B38 = 0x80077B38, resident_80077B5C = 0x80077B5C,
@@ -68,8 +68,8 @@ TEST(PairMidpoint, FlipsAndIsPlacedByItsParent) {
     const Values placed{{state, 1},
                         {sub_state, 2},
                         {self.u32(0x10), parent},
-                        {parent.u32(0xDC), first},
-                        {parent.u32(0xD0), second},
+                        {parent.u32(0xDC), record_a},
+                        {parent.u32(0xD0), record_b},
                         {self.u16(0x40), 3}};
     play({"stage-f",
           behave,
@@ -120,26 +120,26 @@ TEST(PairMidpoint, FlipAlternatesEveryFifteenCalls) {
          });
 }
 
-TEST(PairMidpoint, StandsBetweenTheLinkedRecordsAheadOfTheHeading) {
+TEST(PairMidpoint, StandsAtTheMidpointMovedAlongTheParentsHeading) {
     const Values ends{{self.u32(0x10), parent},
-                      {parent.u32(0xDC), first},
-                      {parent.u32(0xD0), second},
-                      {first.s32(0x2C), {100, -1, 1000}},
-                      {second.s32(0x2C), {201, -2, 3001}}};
+                      {parent.u32(0xDC), record_a},
+                      {parent.u32(0xD0), record_b},
+                      {record_a.s32(0x2C), {100, -1, 1000}},
+                      {record_b.s32(0x2C), {201, -2, 3001}}};
     play({"stage-f", place_between_records, {self}, ends},
          {
-             {"heading 0 leads in x; the halves truncate toward zero",
+             {"heading 0 moves it 60 along x; the halves truncate toward zero",
               {},
               {},
               {etc},
               only({{self.s16(0x2E), 210}, {self.s16(0x32), -121}, {self.s16(0x36), 2000}})},
-             {"a quarter turn leads in -z",
+             {"a quarter turn moves it 60 along -z",
               {parent.u16(0x56), 1024},
               {},
               {{resident_cos, 1024}, {resident_sin, 1024}},
               only({{self.s16(0x2E), 150}, {self.s16(0x32), -121}, {self.s16(0x36), 1940}})},
              {"a sum that wraps",
-              {{first.s32(0x2C), 0x7FFFFFFF}, {second.s32(0x2C), 3}},
+              {{record_a.s32(0x2C), 0x7FFFFFFF}, {record_b.s32(0x2C), 3}},
               {},
               {etc},
               {{self.s16(0x2E), s16(u16((0x80000002u - 0x100000000ll) / 2 + 60))}}},

@@ -11,7 +11,7 @@ constexpr Address resident_800519E0 = 0x800519E0, configure_parts = 0x8011BC60, 
                   resident_800518FC = 0x800518FC, resident_8007A624 = 0x8007A624;
 constexpr Place state = self.u8(4), countdown_sub_state = self.u8(6), activation = self.u8(0x2B),
                 countdown = self.u16(0x40), byte_5E = self.u8(0x5E);
-constexpr Place progress_800BF873 = mem.u8(0x800BF873), bits = mem.u8(0x800BFA13);
+constexpr Place progress_800BF873 = mem.u8(0x800BF873), progress_800BFA13 = mem.u8(0x800BFA13);
 
 const Values placed{{self.u16(0x2E), 100}, {self.u16(0x32), 0xFF00}, {self.u16(0x36), 300}};
 const Values variant_actor{{variant.u32(0x1C), 0x80116B88},
@@ -26,7 +26,7 @@ TEST(ProgressBitActor, SetUpStoresInTheGamesOrder) {
     play({"stage-f-01", progress_bit_actor, {self}, start, {{resident_actor_alloc, variant}}},
          {
              {.name = "its bit set",
-              .given = {bits, 0x04},
+              .given = {progress_800BFA13, 0x04},
               .stores = Values{{self.u32(0x3C), 0x80160000},
                                {byte_5E, 0},
                                {self.u8(0), 1},
@@ -54,7 +54,7 @@ TEST(ProgressBitActor, SetUp) {
     play({"stage-f-01", progress_bit_actor, {self}, start, {{resident_actor_alloc, variant}}},
          {
              {"its bit clear",
-              {bits, 0x03},
+              {progress_800BFA13, 0x03},
               {configure_parts, sets({byte_5E, 1}, 0)},
               {{resident_800519E0, self, 3, 0x80150000, 0x80133210},
                {configure_parts, self, 1, 18},
@@ -69,17 +69,17 @@ TEST(ProgressBitActor, SetUp) {
                             {byte_5E, 1},
                             {state, 1}})},
              {"its bit set",
-              {bits, 0x04},
+              {progress_800BFA13, 0x04},
               {},
               {resident_800519E0, {resident_80077C40, self, 0x8001B7B0, 0}, spawn},
               {{byte_5E, 0}, {self.u8(5), 4}, {state, 1}}},
              {"an instance number past the byte reads the bit clear",
-              {{bits, 0xFF}, {self.u8(3), 9}},
+              {{progress_800BFA13, 0xFF}, {self.u8(3), 9}},
               {},
               {resident_800519E0, configure_parts, {resident_80077C40, self, 0x8001B7B0, 1}, resident_actor_alloc},
               {state, 1}},
              {"and one of 32 or more is taken modulo 32",
-              {{bits, 0x04}, {self.u8(3), 34}},
+              {{progress_800BFA13, 0x04}, {self.u8(3), 34}},
               {},
               {resident_800519E0, {resident_80077C40, self, 0x8001B7B0, 0}, resident_actor_alloc},
               {self.u8(5), 4}},
@@ -101,7 +101,7 @@ TEST(ProgressBitActor, Countdown) {
     const Calls tail{{step_sequence, self, 18}, {resident_800518FC, self}};
     play({"stage-f-01", progress_bit_actor, {self}, {{state, 1}, {self.u8(0x29), 1}}, {{resident_8007778C, 1}}},
          {
-             {"resident_8007778C answers 0: only the flags clear",
+             {"resident_8007778C answers 0: only bytes +0x29 and +0x2B are cleared",
               {activation, 1},
               {resident_8007778C, 0},
               {resident_8007778C},

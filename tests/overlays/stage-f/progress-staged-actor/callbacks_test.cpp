@@ -6,8 +6,8 @@ namespace {
 constexpr Record self = record(0);
 constexpr Address resident_8004D650 = 0x8004D650, resident_8004ED94 = 0x8004ED94, resident_8004D4F4 = 0x8004D4F4;
 constexpr Place stage = self.u8(0x5E), flag_62 = self.u16(0x62), pending = self.u16(0x60), sub_state = self.u8(6);
-constexpr Place progress_935 = mem.u8(0x800BF935), count_1ba = mem.u8(0x800BFA2A), progress_b2a = mem.u8(0x800BFB2A),
-                count = mem.u8(0x800BFA2F);
+constexpr Place progress_800BF935 = mem.u8(0x800BF935), progress_800BFA2A = mem.u8(0x800BFA2A),
+                progress_800BFB2A = mem.u8(0x800BFB2A), count = mem.u8(0x800BFA2F);
 
 TEST(ProgressStagedCallbacks, Flag62) {
     play({"stage-f-01", 0x8012A90C, {self}},
@@ -23,32 +23,41 @@ TEST(ProgressStagedCallbacks, Flag62) {
 }
 
 TEST(ProgressStagedCallbacks, ProgressCounts) {
-    play({"stage-f-01", 0x8012A930, {self}, {progress_935, 0x41}},
+    play({"stage-f-01", 0x8012A930, {self}, {progress_800BF935, 0x41}},
          {
              {"0x800BFB2A at 0", {}, {}, {}, only(), 2},
              {"0x800BFB2A nonzero",
-              {progress_b2a, 1},
+              {progress_800BFB2A, 1},
               {},
               {},
-              only({{progress_935, 0x43}, {stage, 3}, {a1, 0x800BF870}, {v1, 3}}),
+              only({{progress_800BF935, 0x43}, {stage, 3}, {a1, 0x800BF870}, {v1, 3}}),
               3},
          });
-    play({"stage-f-01", 0x8012A96C, {self}, {progress_b2a, 10}},
+    play({"stage-f-01", 0x8012A96C, {self}, {progress_800BFB2A, 10}},
          {
              {"short of the limit",
-              {count_1ba, 18},
+              {progress_800BFA2A, 18},
               {},
-              {{resident_8004D650, 118, 10, with({count_1ba, 29})}},
-              only({count_1ba, 29}),
+              {{resident_8004D650, 118, 10, with({progress_800BFA2A, 29})}},
+              only({progress_800BFA2A, 29}),
               2},
-             {"limit reached", {count_1ba, 19}, {}, {resident_8004D650}, only({{count_1ba, 30}, {stage, 4}}), 3},
-             {"the byte wraps", {count_1ba, 250}, {}, {resident_8004D650}, only({count_1ba, 5}), 2},
+             {"limit reached",
+              {progress_800BFA2A, 19},
+              {},
+              {resident_8004D650},
+              only({{progress_800BFA2A, 30}, {stage, 4}}),
+              3},
+             {"the byte wraps", {progress_800BFA2A, 250}, {}, {resident_8004D650}, only({progress_800BFA2A, 5}), 2},
          });
-    play({"stage-f-01", 0x8012A9DC, {self}},
-         {
-             {"nine", {progress_b2a, 9}, {}, {}, only(), 3},
-             {"ten", {progress_b2a, 10}, {}, {{resident_8004D650, 118, 10}, {resident_8004ED94, 93, 65}}, only(), 2},
-         });
+    play({"stage-f-01", 0x8012A9DC, {self}}, {
+                                                 {"nine", {progress_800BFB2A, 9}, {}, {}, only(), 3},
+                                                 {"ten",
+                                                  {progress_800BFB2A, 10},
+                                                  {},
+                                                  {{resident_8004D650, 118, 10}, {resident_8004ED94, 93, 65}},
+                                                  only(),
+                                                  2},
+                                             });
 }
 
 TEST(ProgressStagedCallbacks, CountOf0x800BFA2F) {

@@ -26,9 +26,9 @@ TEST(ProgressStagedActor, SetUpChoosesTheStageFromTheProgressBytes) {
         {
             {"P1 all set, P2 below ten", {{p1, 255}, {p2, 9}}, {}, set_up_calls, {{stage, 4}, {flag_62, 0}, {life, 1}}},
             {"P1 all set, P2 ten", {{p1, 255}, {p2, 10}}, {}, {etc}, {{stage, 4}, {flag_62, 1}}},
-            {"all bits set", {{p1, 255}, {p3, 255}}, {}, {etc}, {{stage, 7}, {self.u16(0x40), 0}, {flag_62, 0}}},
-            {"bits clear", {{p1, 255}, {p3, 254}}, {}, {etc}, {{stage, 5}, {self.u16(0x40), 77}}},
-            {"bits clear, counted", {{p1, 255}, {p4, 1}}, {}, {etc}, {{stage, 6}}},
+            {"P3 all bits set", {{p1, 255}, {p3, 255}}, {}, {etc}, {{stage, 7}, {self.u16(0x40), 0}, {flag_62, 0}}},
+            {"P3 not 255", {{p1, 255}, {p3, 254}}, {}, {etc}, {{stage, 5}, {self.u16(0x40), 77}}},
+            {"P3 not 255, P4 nonzero", {{p1, 255}, {p4, 1}}, {}, {etc}, {{stage, 6}}},
             {"P1 clear", {p1, 0}, {}, {etc}, {{stage, 0}, {flag_62, 0}}},
             {"P1 clear, P2 nonzero", {{p1, 0}, {p2, 1}}, {}, {etc}, {{stage, 0}, {flag_62, 1}}},
             {"P1 254, P2 nonzero", {{p1, 254}, {p2, 1}}, {}, {etc}, {{stage, 2}, {flag_62, 1}}},

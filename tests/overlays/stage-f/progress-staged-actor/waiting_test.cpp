@@ -8,9 +8,9 @@ constexpr Address wait_series = 0x8012A308, wait_for_trigger = 0x8012A7A4, windo
 constexpr Address resident_80042354 = 0x80042354, resident_80041768 = 0x80041768, wide_test = 0x80130CF8,
                   resident_80040D68 = 0x80040D68, spawn_hopping_child = 0x80127358, resident_8006FB0C = 0x8006FB0C;
 constexpr Place state = self.u8(5), sub_state = self.u8(6), done = self.u8(7), trigger_byte = self.u8(0x2B),
-                children = self.u16(0x40), next_in = self.u16(0x42), marker = self.u8(0xBF), script = self.u8(0x70);
-constexpr Place object_gate_byte = mem.u8(0x1F800137), trigger_2_switch = mem.u8(0x800BF80A),
-                window_byte = mem.u8(0x800BF80B);
+                children = self.u16(0x40), next_in = self.u16(0x42), marker = self.u8(0xBF), byte_70 = self.u8(0x70);
+constexpr Place object_gate_byte = mem.u8(0x1F800137), progress_800BF80A = mem.u8(0x800BF80A),
+                progress_800BF80B = mem.u8(0x800BF80B);
 
 TEST(ProgressStagedActor, SeriesStageCountsDownThenStartsASeries) {
     play({"stage-f-01", wait_series, {self}},
@@ -32,17 +32,17 @@ TEST(ProgressStagedActor, TriggerInstallsTheRecordThatTheWideTestChooses) {
               {},
               {},
               {{resident_80042354, 1, 1}, wide_test, {resident_80040D68, self, 0x801360C4}},
-              only({{script, 1}, {state, 3}})},
+              only({{byte_70, 1}, {state, 3}})},
              {"the wide test answers 1, object_gate_byte set",
               {object_gate_byte, 1},
               {wide_test, 1},
               {{resident_80041768, self, 23, 4}, wide_test, {resident_80040D68, self, 0x80135C34}},
-              only({{script, 1}, {state, 1}})},
+              only({{byte_70, 1}, {state, 1}})},
              {"sub-state 255 triggers itself",
               {{trigger_byte, 0}, {sub_state, 255}},
               {},
               {resident_80042354, wide_test, resident_80040D68},
-              only({{trigger_byte, 3}, {script, 1}, {state, 3}})},
+              only({{trigger_byte, 3}, {byte_70, 1}, {state, 3}})},
          });
 }
 
@@ -55,7 +55,7 @@ TEST(ProgressStagedActor, SeriesSendsFiveChildrenSixteenFramesApart) {
               {spawn_hopping_child, 1},
               {{spawn_hopping_child, self, 5}},
               only({{children, 4}, {next_in, 16}})},
-             {"no record free",
+             {"no child made",
               {next_in, 0},
               {spawn_hopping_child, 0x10000},
               {spawn_hopping_child},
@@ -84,7 +84,7 @@ TEST(ProgressStagedActor, SubState2WaitsForTheCountToReachZero) {
 }
 
 TEST(ProgressStagedActor, OtherStagesWaitForTrigger3OrTrigger2InTheWindow) {
-    const Values in_window = {{trigger_byte, 2}, {trigger_2_switch, 1}, {window_byte, 66}};
+    const Values in_window = {{trigger_byte, 2}, {progress_800BF80A, 1}, {progress_800BF80B, 66}};
     play({"stage-f-01", wait_for_trigger, {self}},
          {
              {"nothing", {trigger_byte, 1}, {}, {}, only()},
@@ -92,15 +92,15 @@ TEST(ProgressStagedActor, OtherStagesWaitForTrigger3OrTrigger2InTheWindow) {
               {trigger_byte, 3},
               {},
               {wide_test, {resident_80040D68, self, 0x801360BC}},
-              only({{script, 1}, {state, 3}})},
+              only({{byte_70, 1}, {state, 3}})},
              {"triggered, the wide test answers 1",
               {trigger_byte, 3},
               {wide_test, 1},
               {wide_test, {resident_80040D68, self, 0x80135C2C}},
-              only({{script, 1}, {state, 1}})},
-             {"trigger 2 with progress_800BF80A clear", {{trigger_byte, 2}, {window_byte, 66}}, {}, {}, only()},
+              only({{byte_70, 1}, {state, 1}})},
+             {"trigger 2 with progress_800BF80A clear", {{trigger_byte, 2}, {progress_800BF80B, 66}}, {}, {}, only()},
              {"trigger 2, progress_800BF80B outside the window",
-              in_window + Values{window_byte, 69},
+              in_window + Values{progress_800BF80B, 69},
               {},
               {{window_test, self}},
               only()},
@@ -108,12 +108,12 @@ TEST(ProgressStagedActor, OtherStagesWaitForTrigger3OrTrigger2InTheWindow) {
               in_window,
               {{window_test, 1}, {resident_8006FB0C, handed}},
               {window_test, {resident_8006FB0C, self, 66}, wide_test, {resident_80040D68, self, 0x801360BC}},
-              only({{mem.u32(0x800BF844), handed}, {handed.u8(0x5E), 0}, {script, 1}, {state, 3}})},
+              only({{mem.u32(0x800BF844), handed}, {handed.u8(0x5E), 0}, {byte_70, 1}, {state, 3}})},
              {"trigger 2 in the window, the wide test answers 1, no record",
               in_window,
               {{window_test, 1}, {wide_test, 1}},
               {window_test, resident_8006FB0C, wide_test, {resident_80040D68, self, 0x80135BCC}},
-              only({{mem.u32(0x800BF844), 0}, {script, 1}, {state, 1}})},
+              only({{mem.u32(0x800BF844), 0}, {byte_70, 1}, {state, 1}})},
          });
 }
 
@@ -121,16 +121,16 @@ TEST(ProgressStagedActor, WindowRunsFromSixtyFourToSixtyEight) {
     const Values filled = {{self.u16(0x60), 7}, {self.u8(0x5E), 2}};
     play({"stage-f-01", window_test, {self}, filled},
          {
-             {"63", {window_byte, 63}, {}, {}, only({self.u16(0x60), 0xFFFF}), 0},
-             {"64", {window_byte, 64}, {}, {wide_test}, only({self.u16(0x60), 64}), 1},
+             {"63", {progress_800BF80B, 63}, {}, {}, only({self.u16(0x60), 0xFFFF}), 0},
+             {"64", {progress_800BF80B, 64}, {}, {wide_test}, only({self.u16(0x60), 64}), 1},
              {"68, the wide test answers 1",
-              {window_byte, 68},
+              {progress_800BF80B, 68},
               {wide_test, 1},
               {wide_test},
               only({{self.u16(0x60), 68}, {self.u8(0x5E), 8}}),
               1},
-             {"69", {window_byte, 69}, {}, {}, only({self.u16(0x60), 0xFFFF}), 0},
-             {"200", {window_byte, 200}, {}, {}, only({self.u16(0x60), 0xFFFF}), 0},
+             {"69", {progress_800BF80B, 69}, {}, {}, only({self.u16(0x60), 0xFFFF}), 0},
+             {"200", {progress_800BF80B, 200}, {}, {}, only({self.u16(0x60), 0xFFFF}), 0},
          });
 }
 

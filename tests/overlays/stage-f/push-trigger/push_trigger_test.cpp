@@ -9,7 +9,7 @@ constexpr Address resident_8007778C = 0x8007778C, resident_8007A624 = 0x8007A624
                   resident_object_change_state = 0x80054D14, resident_80040B48 = 0x80040B48,
                   resident_8006CBA8 = 0x8006CBA8, resident_80042728 = 0x80042728, resident_8005082C = 0x8005082C;
 constexpr Place state = self.u8(4), step = self.u8(5), flag = self.u8(0x29);
-constexpr Place progress_89E = mem.u16(0x800BF89E);
+constexpr Place progress_800BF89E = mem.u16(0x800BF89E);
 
 const Values step_table{{mem.u32(0x80109710), {0x8011B15C, 0x8011B260, 0x8011B2A8, 0x8011B2D0, 0x8011B3A4}}};
 
@@ -37,7 +37,7 @@ TEST(PushTrigger, Dispatcher) {
 // Both flag bytes set, the main actor's busy byte 0 and the main actor facing the actor: the take-over hangs on bit
 // 0x200 and on the heading difference, folded into one turn.
 TEST(PushTrigger, TakesTheMainActorOverWhenItFacesTheActor) {
-    const Values ready = step_table + Values{{flag, 1}, {main.u8(0x29), 1}, {progress_89E, 0x200}};
+    const Values ready = step_table + Values{{flag, 1}, {main.u8(0x29), 1}, {progress_800BF89E, 0x200}};
     const Calls take_over{
         math::atan2,
         {resident_80054198, main, with({{mem.u8(0x1F800137), 2}, {step, 1}, {self.u16(0x60), 4032}})},
@@ -56,7 +56,7 @@ TEST(PushTrigger, TakesTheMainActorOverWhenItFacesTheActor) {
              {"half a turn folds to -2048", {}, {math::atan2, 2048}, {math::atan2, {resident_80040B48, 124}}, only()},
              {"only the low 12 bits of the angle count", {}, {math::atan2, 0x1000 + 100}, take_over, {step, 1}},
              {"without bit 0x200 only the flag call",
-              {progress_89E, 0x1FF},
+              {progress_800BF89E, 0x1FF},
               {math::atan2, 0},
               {math::atan2, {resident_80040B48, 124}},
               only()},
@@ -68,7 +68,8 @@ TEST(PushTrigger, TakesTheMainActorOverWhenItFacesTheActor) {
 
 TEST(PushTrigger, TakeOverStoresInTheGamesOrder) {
     Machine machine("stage-f-01");
-    machine.given(step_table + Values{{flag, 1}, {main.u8(0x29), 1}, {progress_89E, 0x200}}).answer(math::atan2, 0);
+    machine.given(step_table + Values{{flag, 1}, {main.u8(0x29), 1}, {progress_800BF89E, 0x200}})
+        .answer(math::atan2, 0);
     machine.call(push_sequence, self);
     EXPECT_THAT(machine, Stored({{self.u16(0x60), 4032},
                                  {step, 1},

@@ -12,19 +12,19 @@ constexpr Place load_z = rope.s16(0x62), sag_y = rope.s16(0x64), draw_flag = rop
 
 constexpr Record hanging_frame = frame(232), straight_frame = frame(216);
 
-/// The hanging rope at rest: each pass projects a point of the near half, then its mirror of the far half.
+/// The hanging rope at rest: pass i projects point i, then point 15 - i.
 TEST(RopePoints, HangingRopeAtRest) {
-    constexpr s32 near_z[] = {9376, 9535, 9695, 9855, 10015, 10175, 10335, 10495};
-    constexpr s32 far_z[] = {11934, 11775, 11615, 11455, 11295, 11135, 10975, 10815};
-    constexpr u32 near_u[] = {0, 13, 26, 40, 53, 67, 80, 94}, far_u[] = {216, 202, 189, 175, 162, 148, 135, 121};
+    constexpr s32 z_i[] = {9376, 9535, 9695, 9855, 10015, 10175, 10335, 10495};
+    constexpr s32 z_15_minus_i[] = {11934, 11775, 11615, 11455, 11295, 11135, 10975, 10815};
+    constexpr u32 u_i[] = {0, 13, 26, 40, 53, 67, 80, 94}, u_15_minus_i[] = {216, 202, 189, 175, 162, 148, 135, 121};
     const Record f = hanging_frame;
     Calls calls{{resident_80084660, view}, {resident_80084690, view}};
     Values columns{};
     for (s32 i = 0; i < 8; ++i) {
         calls += {{math::sin, 128 * i},
-                  {resident_8003F7A0, halves({9888, -3200, near_z[i]}), f + 16 + 4 * i},
-                  {resident_8003F7A0, halves({9888, -3200, far_z[i]}), f + 16 + 4 * (15 - i)}};
-        columns += {{f.u8(144 + i), near_u[i]}, {f.u8(144 + 15 - i), far_u[i]}};
+                  {resident_8003F7A0, halves({9888, -3200, z_i[i]}), f + 16 + 4 * i},
+                  {resident_8003F7A0, halves({9888, -3200, z_15_minus_i[i]}), f + 16 + 4 * (15 - i)}};
+        columns += {{f.u8(144 + i), u_i[i]}, {f.u8(144 + 15 - i), u_15_minus_i[i]}};
     }
     calls += {{{draw_rope_ribbon, 16, f + 16, f + 80, f + 144}}};
     play({"stage-f-01", build_hanging_rope, {rope}, {{load_z, 10655}, {sag_y, -3200}}, {{resident_8003F7A0, 1000}}},
@@ -35,8 +35,8 @@ TEST(RopePoints, HangingRopeUnderALoad) {
     const Record f = hanging_frame;
     play({"stage-f-01", build_hanging_rope, {rope}, {}, {{math::sin, 2048}}},
          {
-             // D1 = 0: the near half stays at its anchor; A = 200 raises by 100 at a sine of a half.
-             {"at the near anchor",
+             // D1 = 0: points 0 to 7 stay at z 9376; A = 200 raises by 100 at a sine of a half.
+             {"loaded at the anchor z 9376",
               {{load_z, 9376}, {sag_y, -3000}},
               {},
               {etc,

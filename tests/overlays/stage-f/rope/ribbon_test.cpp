@@ -5,13 +5,13 @@ namespace {
 
 constexpr Address draw_rope_ribbon = 0x80117AB8, resident_80083D40 = 0x80083D40;
 constexpr Record points = record(0), depths = record(1), columns = record(2), buffer = record(3), table = record(4);
-constexpr Place buffer_ptr = mem.u32(0x800BF544), ot_ptr = mem.u32(0x800ED8C8);
+constexpr Place prim_buffer_ptr = mem.u32(0x800BF544), ot_base_ptr = mem.u32(0x800ED8C8);
 constexpr u32 slot_depth = 100, earlier = 0x00ABCDEF;
 constexpr Place slot = table.u32(4 * slot_depth);
 
 /// Sixteen points on screen, x 10 i and y 100 + i, with columns 8 i and the same depth.
 Values rope_on_screen() {
-    Values values{{buffer_ptr, buffer}, {ot_ptr, table}, {slot, earlier}};
+    Values values{{prim_buffer_ptr, buffer}, {ot_base_ptr, table}, {slot, earlier}};
     for (u32 i = 0; i < 16; ++i) {
         values += {{points.u32(4 * i), xy(10 * i, 100 + i)}, {depths.s32(4 * i), slot_depth}, {columns.u8(i), 8 * i}};
     }
@@ -20,25 +20,25 @@ Values rope_on_screen() {
 
 Values point(u32 i, s32 x, s32 y) { return {points.u32(4 * i), xy(x, y)}; }
 
-/// The quad packets that lie in the buffer, in order: the first after the opening primitive.
+/// The quad packets that lie in the buffer, in order: the first after primitive A.
 Record quad(u32 k) { return buffer + 12 + 40 * k; }
 
 TEST(RopeRibbon, DrawsEverySegmentBetweenTwoPrimitives) {
     Machine machine("stage-f-01");
     machine.given(rope_on_screen());
     machine.call(draw_rope_ribbon, 16, points, depths, columns);
-    const Record closing = quad(15);
+    const Record primitive_b = quad(15);
     EXPECT_THAT(machine, Called({{resident_80083D40, buffer, halves({0, 0, 0, 0})},
-                                 {resident_80083D40, closing, halves({0, 64, 24, 8})}}));
-    EXPECT_THAT(machine, Holds({{buffer_ptr, closing + 12},
-                                {slot, closing},
-                                {closing.u32(0), quad(14) | 0x02000000},
+                                 {resident_80083D40, primitive_b, halves({0, 64, 24, 8})}}));
+    EXPECT_THAT(machine, Holds({{prim_buffer_ptr, primitive_b + 12},
+                                {slot, primitive_b},
+                                {primitive_b.u32(0), quad(14) | 0x02000000},
                                 {quad(0).u32(0), buffer | 0x09000000},
                                 {buffer.u32(0), earlier | 0x02000000}}));
     for (u32 k = 1; k < 15; ++k) EXPECT_EQ(machine[quad(k).u32(0)], (quad(k - 1) | 0x09000000)) << k;
-    // The closing primitive's fill finds a3 walked on with the strips, 29 bytes into where a next one would lie, and
+    // Primitive B's fill finds a3 walked on with the strips, 29 bytes into where a next one would lie, and
     // the body leaves a0 at the list's word.
-    EXPECT_EQ(machine.at_call(1, a3), closing + 29);
+    EXPECT_EQ(machine.at_call(1, a3), primitive_b + 29);
     EXPECT_EQ(machine[a0], table + 4 * slot_depth);
     // Segment 3, from point 3 to point 4.
     const Record q = quad(3);
@@ -72,7 +72,7 @@ TEST(RopeRibbon, ShortLinesGetOnlyThePrimitives) {
         machine.answer(resident_80083D40, sets({{a3, 0x5A5A5A5A}}));
         machine.call(draw_rope_ribbon, count, points, depths, columns);
         EXPECT_THAT(machine, Called(both)) << count;
-        EXPECT_THAT(machine, Holds({{buffer_ptr, buffer + 24}, {slot, buffer + 12}})) << count;
+        EXPECT_THAT(machine, Holds({{prim_buffer_ptr, buffer + 24}, {slot, buffer + 12}})) << count;
         // With no strip to build, the second fill finds a3 as the first left it.
         EXPECT_EQ(machine.at_call(1, a3), 0x5A5A5A5A) << count;
         EXPECT_EQ(machine.at_call(1, a2), 0x800F0000) << count;
@@ -81,7 +81,7 @@ TEST(RopeRibbon, ShortLinesGetOnlyThePrimitives) {
 
 TEST(RopeRibbon, CullsSegmentsOffScreen) {
     const Values three = rope_on_screen();
-    auto drawn = [](u32 quads) { return Values{buffer_ptr, buffer + 24 + 40 * quads}; };
+    auto drawn = [](u32 quads) { return Values{prim_buffer_ptr, buffer + 24 + 40 * quads}; };
     // A line of three points: how many of its two segments are drawn.
     play({.modules = "stage-f-01",
           .start = draw_rope_ribbon,

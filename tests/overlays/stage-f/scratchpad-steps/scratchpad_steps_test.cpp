@@ -8,10 +8,10 @@ constexpr Address pass_fixed_position = 0x8011BB38, give_variant_actor = 0x8011B
                   put_variant_actor_into_state_3 = 0x8011BC1C;
 constexpr Address resident_80070F00 = 0x80070F00, resident_800708B4 = 0x800708B4, spawn_variant_actor = 0x80117444,
                   resident_80041718 = 0x80041718;
-constexpr Place step = self.u8(0x78), scratchpad_actor = mem.u32(0x1F800214);
+constexpr Place step = self.u8(0x78), scratch_actor_ptr = mem.u32(0x1F800214);
 
 TEST(ScratchpadSteps, PassesTheScratchpadActorAndAFixedPosition) {
-    play({"stage-f-01", pass_fixed_position, {self}, {{scratchpad_actor, scratch_actor}, {self.u16(0x4A), 77}}},
+    play({"stage-f-01", pass_fixed_position, {self}, {{scratch_actor_ptr, scratch_actor}, {self.u16(0x4A), 77}}},
          {
              {"first call",
               {},
@@ -29,9 +29,9 @@ TEST(ScratchpadSteps, PassesTheScratchpadActorAndAFixedPosition) {
 TEST(ScratchpadSteps, ReadsTheScratchpadActorAfresh) {
     Machine machine("stage-f-01");
     const Record other = machine.record();
-    machine.given({{scratchpad_actor, scratch_actor}, {step, 1}, {scratch_actor.u8(3), 1}});
+    machine.given({{scratch_actor_ptr, scratch_actor}, {step, 1}, {scratch_actor.u8(3), 1}});
     EXPECT_EQ(machine.call(pass_fixed_position, self), 0);
-    machine.given({scratchpad_actor, other});
+    machine.given({scratch_actor_ptr, other});
     EXPECT_EQ(machine.call(pass_fixed_position, self), 1);
 }
 
@@ -39,7 +39,7 @@ TEST(ScratchpadSteps, SpawnsTheVariantActorAndPutsItIntoState3) {
     play({"stage-f-01",
           give_variant_actor,
           {self},
-          {{scratchpad_actor, scratch_actor}},
+          {{scratch_actor_ptr, scratch_actor}},
           {{spawn_variant_actor, variant}}},
          {
              {"a variant actor", {}, {}, {{spawn_variant_actor, scratch_actor}}, only({self.u32(0x14), variant}), 1},
@@ -50,7 +50,7 @@ TEST(ScratchpadSteps, SpawnsTheVariantActorAndPutsItIntoState3) {
               only({self.u32(0x14), 0}),
               1},
          });
-    play({"stage-f-01", put_variant_actor_into_state_3, {self}, {{scratchpad_actor, scratch_actor}}},
+    play({"stage-f-01", put_variant_actor_into_state_3, {self}, {{scratch_actor_ptr, scratch_actor}}},
          {
              {"into state 3",
               {self.u32(0x14), variant},
