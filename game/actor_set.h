@@ -152,6 +152,7 @@ struct ActorSetActor : Actor {
     FIELD(u8, phase, 0x146)                // of a scripted action, read by the record that it spawns
     FIELD(u8, byte_146, 0x146)             // the same, where a stage gives it no role
     FIELD(u8, input_direction, 0x147)      // InputDirection
+    FIELD(u8, direction_byte_147, 0x147)   // the same, as stage G's timed type handlers call it
     FIELD(u8, steering, 0x149)             // Steering, as the last steering step left it
     FIELD(u8, walk_mode, 0x149)            // the same, as stage I's steered movement calls it
     FIELD(s8, input_level, 0x14B)          // 3 for the direction buttons, else the pad's level; 0 without input

@@ -103,7 +103,7 @@ Answer dispatch_first() {
             goto finish;
         }
         CASE(0x8010F1A0, 2) {
-            CALL(run_or_ending(self), 0x8010F1A8, 2);
+            CALL(timed_walk_handler(self), 0x8010F1A8, 2);
             goto finish;
         }
         CASE(0x8010F1B0, 2) {

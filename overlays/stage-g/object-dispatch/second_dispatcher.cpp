@@ -118,7 +118,7 @@ Answer dispatch_second() {
             goto finish;
         }
         CASE(0x8010EF98, 2) {
-            CALL(run_or_ending(self), 0x8010EFA0, 2);
+            CALL(timed_walk_handler(self), 0x8010EFA0, 2);
             goto finish;
         }
         CASE(0x8010EFA8, 2) {

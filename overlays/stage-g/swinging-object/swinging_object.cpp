@@ -19,6 +19,7 @@ enum Step : u8 { waiting, swinging, swinging_out, moving_minus_y, moving_minus_x
 
 constexpr u8 resident_80051B70_a1 = 12, swinging_a2 = 52, per_frame_a2 = 51;
 constexpr u8 link_byte_3F = 236;
+constexpr u8 bit_0x04 = 0x04;  // of the flag bits +0x0D, set at set-up
 constexpr s16 speed_54_start = 24, speed_58_start = 32;
 constexpr s16 size_80 = 100, size_82 = 200, size_84 = 60, size_86 = 120;  // the four size values
 constexpr s16 bound_54 = 96, minus_y_bound_54 = 128, swing_out_bound = 224;
@@ -60,7 +61,7 @@ constexpr Ref<SwingingObject> self{s0};
 void set_up_swing() {
     const u8 flags = self->flags_0D();
     const Ptr<Part> link = self->link();
-    self->flags_0D() = flags | ActorFlag::immovable;
+    self->flags_0D() = flags | bit_0x04;
     link->byte_3F() = link_byte_3F;
     self->kind_active_byte() = 1;
     self->half_80() = size_80;
@@ -96,7 +97,7 @@ Answer vector_call_pair() {
             vector[3] = y;
             vector[5] = z;
         }
-        return leave_to_callee(resident_8006CEC4(view_origin, vector, 0), 0x34);
+        return leave_to_callee(resident_8006CEC4(scratch_1F8000D0, vector, 0), 0x34);
     }
 }
 

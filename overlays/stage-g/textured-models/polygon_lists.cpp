@@ -3,7 +3,7 @@
 //
 // Each takes the first polygon, the ordering table and a count, and answers the address past the last one. One that
 // fails a test leaves the words already written where the next packet will overwrite them. Every colour keeps its top
-// byte, depth rules 2 and 3 both take the nearest vertex, and the screen's columns are tested with the host's
+// byte, depth rules 2 and 3 both take the smallest vertex depth, and the screen's columns are tested with the host's
 // wide-screen margin.
 #include "overlays/stage-g/textured-models/textured_models.h"
 
@@ -174,53 +174,53 @@ void project_first_vertices() {
     packet->vertex(1)->colour() = front;
 }
 
-/// The farthest or the nearest of the four depths on the stack, over 4: the better of each pair, then of those two.
-/// After RTPS and then RTPT, the first is the fourth vertex's. Blocks 6, 1, 6, 3 for the farthest, 6, 1, 6, 2 for
-/// the nearest, then 2, 2, 2; last at 0x8C.
+/// The largest or the smallest of the four depths on the stack, over 4: the pick of each pair, then of those two.
+/// After RTPS and then RTPT, the first is the fourth vertex's. Blocks 6, 1, 6, 3 for the largest, 6, 1, 6, 2 for
+/// the smallest, then 2, 2, 2; last at 0x8C.
 Answer extreme_quad_depth(Int rule) {
-    constexpr Int front{t0}, back{v1}, other{a0}, front_wins{v0};
+    constexpr Int first_pick{t0}, second_pick{v1}, depth_2{a0}, first_wins{v0};
 
     SECTION(0) {
         if (rule == by_farthest) {
             BLOCK(0x00, 6);
-            front = vertex_depths[1];
-            back = vertex_depths[0];
-            if (!(front > back)) {
+            first_pick = vertex_depths[1];
+            second_pick = vertex_depths[0];
+            if (!(first_pick > second_pick)) {
                 BLOCK(0x18, 1);
-                front = back;
+                first_pick = second_pick;
             }
             JOIN(0x1C, 6);
-            back = vertex_depths[3];
-            other = vertex_depths[2];
-            if (!(back > other)) {
+            second_pick = vertex_depths[3];
+            depth_2 = vertex_depths[2];
+            if (!(second_pick > depth_2)) {
                 BLOCK(0x34, 3);
-                back = other;
+                second_pick = depth_2;
             }
-            front_wins = front > back;
+            first_wins = first_pick > second_pick;
         } else {
             BLOCK(0x40, 6);
-            front = vertex_depths[1];
-            back = vertex_depths[0];
-            if (!(front < back)) {
+            first_pick = vertex_depths[1];
+            second_pick = vertex_depths[0];
+            if (!(first_pick < second_pick)) {
                 BLOCK(0x58, 1);
-                front = back;
+                first_pick = second_pick;
             }
             JOIN(0x5C, 6);
-            back = vertex_depths[3];
-            other = vertex_depths[2];
-            if (!(back < other)) {
+            second_pick = vertex_depths[3];
+            depth_2 = vertex_depths[2];
+            if (!(second_pick < depth_2)) {
                 BLOCK(0x74, 2);
-                back = other;
+                second_pick = depth_2;
             }
-            front_wins = front < back;
+            first_wins = first_pick < second_pick;
         }
         JOIN(0x7C, 2);
-        if (front_wins) {
+        if (first_wins) {
             BLOCK(0x84, 2);
-            back = front;
+            second_pick = first_pick;
         }
         JOIN(0x8C, 2);
-        v0 = back >> 2;
+        v0 = second_pick >> 2;
         textured_depth_word = v0;
         return done();
     }

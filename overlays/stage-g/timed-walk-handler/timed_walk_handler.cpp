@@ -10,18 +10,19 @@ namespace {
 
 enum Step : u8 { set_up_a, run, set_up_b, ending };
 
-constexpr u8 set_up_a_state = 224, set_up_b_state = 223, state_mode = 4, set_up_sound = 58;
+constexpr u8 set_up_a_state = 224, set_up_b_state = 223, change_state_a2 = 4, set_up_sound = 58;
 constexpr u8 run_frames = 30;
 constexpr u16 ending_frames = 30, first_step_effect_timer = 7;
-constexpr s16 y_raise = 10;  // added to the integer half of y in every run frame, before the ground probe
+constexpr u8 clear_bit_7 = 0x7F;  // on the direction byte, in every run frame
+constexpr s16 y_raise = 10;       // added to the integer half of y in every run frame, before the ground probe
 constexpr Fall fall{.landing_threshold = 7680};
 
-Answer run_or_ending() {
+Answer timed_walk_handler() {
     constexpr Frame frame{32, 16, s1, ra, s0};
     constexpr Ref<ActorSetActor> self{s1};
-    constexpr Int one{s0}, along_x{s0}, step{v1};
+    constexpr Int one{s0}, x_step{s0}, step{v1};
     constexpr Var<u8> countdown{v0};
-    constexpr Int fall_speed{v0};
+    constexpr Int vertical_speed{v0};
 
     ROUTINE(0x8010BABC, 9) {
         frame.open();
@@ -35,7 +36,7 @@ Answer run_or_ending() {
             self->byte_146() = 0;
             CALL(resident_80053D90(self), 0x8010BB1C, 2);
             CALL(resident_80054198(self), 0x8010BB24, 4);
-            CALL(resident_object_change_state(self, set_up_a_state, state_mode), 0x8010BB34, 4);
+            CALL(resident_object_change_state(self, set_up_a_state, change_state_a2), 0x8010BB34, 4);
             CALL(play_sound(set_up_sound, 0, 0), 0x8010BB44, 9);
             {
                 const u8 next = self->sub_state() + 1;
@@ -55,19 +56,19 @@ Answer run_or_ending() {
     run_step:
         JOIN(0x8010BB68, 7);
         {
-            const u8 direction = self->input_direction();
+            const u8 direction = self->direction_byte_147();
             self->mode_byte_14B() = 3;
-            self->input_direction() = direction & InputDirection::angle;
+            self->direction_byte_147() = direction & clear_bit_7;
         }
         CALL(stage_g::steer_with_turnaround(self), 0x8010BB84, 3);
         CALL(resident_80054E80(self, 0), 0x8010BB90, 3);
         CALL(resident_cos(self->heading()), 0x8010BB9C, 7);
-        along_x = mul(self->speed(), v0) >> 4;
+        x_step = mul(self->speed(), v0) >> 4;
         CALL(resident_sin(self->heading()), 0x8010BBB8, 19);
         {
-            const s32 along_z = mul(self->speed(), v0) >> 4;
-            self->fine_x() = self->fine_x() + along_x;
-            self->fine_z() = self->fine_z() - along_z;
+            const s32 z_step = mul(self->speed(), v0) >> 4;
+            self->fine_x() = self->fine_x() + x_step;
+            self->fine_z() = self->fine_z() - z_step;
         }
         probe_offset->x() = 0;
         {
@@ -84,21 +85,21 @@ Answer run_or_ending() {
         CALL(stage_g::time_contact_effect(self), 0x8010BC38, 4);
         if (self->contact() == 0) goto falling;
         BLOCK(0x8010BC48, 5);
-        if (self->fall_speed() <= fall.landing_threshold) goto at_0x8010BC68;
+        if (self->vertical_speed_50() <= fall.landing_threshold) goto at_0x8010BC68;
         BLOCK(0x8010BC5C, 3);
         CALL(resident_80074590(hard_landing_sound, 0, 0), 0x8010BC68, 2);
-        self->fall_speed() = 0;
+        self->vertical_speed_50() = 0;
         goto run_countdown;
     falling:
         BLOCK(0x8010BC70, 9);
-        fall_speed = self->fall_speed() + fall.gravity;
-        self->fall_speed() = fall_speed;
-        if (s16(fall_speed) > fall.top_speed) {
+        vertical_speed = self->vertical_speed_50() + fall.gravity;
+        self->vertical_speed_50() = vertical_speed;
+        if (s16(vertical_speed) > fall.top_speed) {
             BLOCK(0x8010BC94, 1);
-            self->fall_speed() = fall.top_speed;
+            self->vertical_speed_50() = fall.top_speed;
         }
         JOIN(0x8010BC98, 5);
-        self->fine_y() = self->fine_y() + (self->fall_speed() << 8);
+        self->fine_y() = self->fine_y() + (self->vertical_speed_50() << 8);
     run_countdown:
         JOIN(0x8010BCAC, 4);
         countdown = self->run_countdown();
@@ -118,7 +119,7 @@ Answer run_or_ending() {
         self->byte_146() = 0;
         CALL(resident_80053D90(self), 0x8010BCE4, 2);
         CALL(resident_80054198(self), 0x8010BCEC, 4);
-        CALL(resident_object_change_state(self, set_up_b_state, state_mode), 0x8010BCFC, 4);
+        CALL(resident_object_change_state(self, set_up_b_state, change_state_a2), 0x8010BCFC, 4);
         CALL(play_sound(set_up_sound, 0, 0), 0x8010BD0C, 6);
         {
             const u8 next = self->sub_state() + 1;
@@ -147,4 +148,4 @@ Answer run_or_ending() {
 }  // namespace
 }  // namespace stage_g::timed_walk_handler
 
-BODY(stage_g, func_8010BABC, stage_g::timed_walk_handler::run_or_ending());
+BODY(stage_g, func_8010BABC, stage_g::timed_walk_handler::timed_walk_handler());

@@ -13,12 +13,12 @@ constexpr Cell<u32> resource_word_800ECFB4 = resource_ptr_table[23], own_resourc
 constexpr s16 quarter_turn = 1024, three_quarter_turn = 3072;
 
 constexpr Address variant_0_table{0x8012B670}, trigger_table{0x8012B650}, variant_2_table{0x8012B9F8},
-    variant_4_table{0x8012BFA4}, done_table{0x8012B944}, not_done_table{0x8012B994}, hand_over_table{0x8012B8A8};
+    variant_4_table{0x8012BFA4}, table_8012B944{0x8012B944}, table_8012B994{0x8012B994}, table_8012B8A8{0x8012B8A8};
 
 constexpr Ref<TriggeredSeriesObject> self{s0};
 
 /// The arming step of the handlers that open with the common start table: a record that resident_8007778C passes, with
-/// trigger_value, starts it and moves on to playing. Every way out goes to the caller's tail: RUN(first, first + 0x2C,
+/// trigger_value, starts it and moves on to state 1. Every way out goes to the caller's tail: RUN(first, first + 0x2C,
 /// ...).
 Answer arm_for_start_table() {
     SECTION(0) {
@@ -39,7 +39,7 @@ Answer arm_for_start_table() {
     }
 }
 
-/// The arming step of the handlers that open with the trigger_value sequence and resident_80042354, which ends at once
+/// The arming step of the handlers that open with the sequence at 0x8012B650 and resident_80042354, which ends at once
 /// while resident_8007778C answers 0 or the flag byte is not trigger_value: RUN(first, first + 0x2C, ...). Its last
 /// call returns to first + 0x54.
 Answer arm_for_trigger_table() {
@@ -59,7 +59,7 @@ Answer arm_for_trigger_table() {
 /// The class driver: a set-up that waits a run between its calls of resident_800519E0, then the handler of the variant.
 Answer drive() {
     constexpr Frame frame{32, 16, s0, s1, ra};
-    constexpr Int life{v1}, type{v1}, stage{v1}, selector{v0}, resources{s1};
+    constexpr Int life{v1}, type{v1}, progress_byte{v1}, selector{v0}, resources{s1};
 
     ROUTINE(0x801213AC, 9) {
         frame.open();
@@ -77,12 +77,12 @@ Answer drive() {
 
     set_up:
         BLOCK(0x80121404, 4);
-        if (self->state() != 0) goto attach;
+        if (self->state() != 0) goto ask_800519E0;
         BLOCK(0x80121414, 2);
         self->state() = 1;
         goto leave;
 
-    attach:
+    ask_800519E0:
         BLOCK(0x8012141C, 9);
         resources = resource_ptr_table.address;
         self->state() = 0;
@@ -115,17 +115,17 @@ Answer drive() {
 
         BLOCK(0x801214F0, 6);
         self->heading() = 0;
-        stage = progress_800BF9FA;
-        if (stage == selector_0) goto choose_selector_0;
+        progress_byte = progress_800BF9FA;
+        if (progress_byte == selector_0) goto choose_selector_0;
         BLOCK(0x80121508, 2);
-        if (stage != selector_1) goto spawn_hopping_type_1;
+        if (progress_byte != selector_1) goto call_8011BF84;
         BLOCK(0x80121510, 2);
         self->handler_selector() = selector_1;
-        goto spawn_hopping_type_1;
+        goto call_8011BF84;
     choose_selector_0:
         BLOCK(0x80121518, 1);
         self->handler_selector() = selector_0;
-    spawn_hopping_type_1:
+    call_8011BF84:
         JOIN(0x8012151C, 5);
         CALL(spawn_hopping_object(self, 0), 0x80121530, 2);
         goto call_80126C18;
@@ -219,9 +219,9 @@ Answer variant_0_handler_body() {
         frame.open();
         self = a0;
         state = self->state();
-        if (state == armed_wait) goto arm;
+        if (state == arming) goto arm;
         BLOCK(0x80120738, 2);
-        if (state == playing) goto play;
+        if (state == state_1) goto play;
         BLOCK(0x80120740, 2);
         goto tail;
 
@@ -250,7 +250,7 @@ Answer variant_0_handler_body() {
         goto set_byte_01;
     back_to_waiting:
         BLOCK(0x80120804, 1);
-        self->state() = armed_wait;
+        self->state() = arming;
     set_byte_01:
         JOIN(0x80120808, 4);
         self->byte_01() = 1;
@@ -273,9 +273,9 @@ Answer selector_1_handler_body() {
         frame.open();
         self = a0;
         state = self->state();
-        if (state == armed_wait) goto arm;
+        if (state == arming) goto arm;
         BLOCK(0x80120A60, 2);
-        if (state == playing) goto play;
+        if (state == state_1) goto play;
         BLOCK(0x80120A68, 2);
         goto tail;
 
@@ -303,13 +303,13 @@ Answer selector_1_handler_body() {
 
     sub_state_0:
         BLOCK(0x80120B08, 5);
-        if (progress_800BF8C0 != progress_255) goto not_done;
+        if (progress_800BF8C0 != progress_255) goto progress_not_255;
         BLOCK(0x80120B1C, 3);
-        a1 = done_table;
+        a1 = table_8012B944;
         goto start_chosen;
-    not_done:
+    progress_not_255:
         BLOCK(0x80120B28, 1);
-        a1 = not_done_table;
+        a1 = table_8012B994;
     start_chosen:
         JOIN(0x80120B2C, 2);
         CALL(start_sequence_table(self, a1), 0x80120B34, 5);
@@ -324,14 +324,14 @@ Answer selector_1_handler_body() {
         self->half_80() = 90;
         self->handler_selector() = selector_0;
         self->half_82() = 180;
-        CALL(start_sequence_table(self, hand_over_table), 0x80120B80, 7);
+        CALL(start_sequence_table(self, table_8012B8A8), 0x80120B80, 7);
         self->marker_byte() = Marker::handed;
         self->sub_state() = 3;
-        self->state() = playing;
+        self->state() = state_1;
         goto set_byte_01;
     back_to_waiting:
         BLOCK(0x80120B9C, 1);
-        self->state() = armed_wait;
+        self->state() = arming;
     set_byte_01:
         JOIN(0x80120BA0, 3);
         self->byte_01() = 1;
@@ -353,16 +353,16 @@ Answer variant_2_handler_body() {
         self = a0;
         one = 1;
         state = self->state();
-        if (state == playing) goto play;
+        if (state == state_1) goto play;
         BLOCK(0x80120C04, 2);
         if (state >= 2) goto above_playing;
         BLOCK(0x80120C0C, 2);
-        if (state == armed_wait) goto arm;
+        if (state == arming) goto arm;
         BLOCK(0x80120C14, 2);
         goto tail;
     above_playing:
         BLOCK(0x80120C1C, 2);
-        if (state == going_idle) goto close;
+        if (state == state_2) goto state_2_step;
         BLOCK(0x80120C24, 2);
         goto tail;
 
@@ -382,7 +382,7 @@ Answer variant_2_handler_body() {
         self->state() = self->state() + 1;
         goto set_byte_01;
 
-    close:
+    state_2_step:
         BLOCK(0x80120CCC, 4);
         if (self->marker_byte() != Marker::awaited) goto set_byte_01;
         BLOCK(0x80120CDC, 1);
@@ -407,9 +407,9 @@ Answer variant_4_handler_body() {
         frame.open();
         self = a0;
         state = self->state();
-        if (state == armed_wait) goto arm;
+        if (state == arming) goto arm;
         BLOCK(0x80121288, 2);
-        if (state == playing) goto play;
+        if (state == state_1) goto play;
         BLOCK(0x80121290, 2);
         goto tail;
 
@@ -445,7 +445,7 @@ Answer variant_4_handler_body() {
         goto set_byte_01;
     back_to_waiting:
         BLOCK(0x80121368, 1);
-        self->state() = armed_wait;
+        self->state() = arming;
     set_byte_01:
         JOIN(0x8012136C, 4);
         self->byte_01() = 1;

@@ -6,14 +6,14 @@
 namespace stage_g::triggered_series_object {
 namespace {
 
-enum PlacedStep : u8 { opening, placement, chosen_sequence, final_choice };
+enum Selector0Step : u8 { step_0, placement, chosen_sequence, final_choice };
 
 constexpr u8 bit_0x02 = 0x02;  // progress_800BFA01
 constexpr u8 limit_13 = 13;    // step 5 aims while progress_800BFA03 is below it
 constexpr s32 value_288 = 288;
 
-constexpr Address placed_opening_table{0x8012B688}, placement_sequence_table{0x8012B7E0}, hand_over_table{0x8012B8A8},
-    chosen_sequence_table{0x8012B918};
+constexpr Address selector_0_step_0_table{0x8012B688}, placement_sequence_table{0x8012B7E0}, table_8012B8A8{0x8012B8A8},
+    table_8012B918{0x8012B918};
 constexpr Table<u32> series_cases{0x80109784};
 constexpr Address step_0_table{0x8012BBFC}, step_1_table{0x8012BCD4}, step_2_table{0x8012BD54},
     step_3_table{0x8012BD74}, step_4_table{0x8012BDC4}, step_5_table{0x8012BE74};
@@ -34,9 +34,9 @@ Answer selector_0_handler_body() {
         frame.open();
         self = a0;
         state = self->state();
-        if (state == armed_wait) goto arm;
+        if (state == arming) goto arm;
         BLOCK(0x8012086C, 2);
-        if (state == playing) goto play;
+        if (state == state_1) goto play;
         BLOCK(0x80120874, 2);
         goto tail;
 
@@ -50,7 +50,7 @@ Answer selector_0_handler_body() {
         {
             const u8 next = self->state() + 1;
             self->marker_byte() = Marker::handed;
-            self->sub_state() = opening;
+            self->sub_state() = step_0;
             self->state() = next;
         }
         goto tail;
@@ -77,10 +77,10 @@ Answer selector_0_handler_body() {
         goto advance;
     below_chosen:
         BLOCK(0x80120938, 2);
-        if (step != opening) goto advance;
+        if (step != step_0) goto advance;
 
         BLOCK(0x80120940, 5);
-        CALL(start_sequence_table(self, placed_opening_table), 0x80120954, 2);
+        CALL(start_sequence_table(self, selector_0_step_0_table), 0x80120954, 2);
         goto advance;
 
     place:
@@ -95,15 +95,15 @@ Answer selector_0_handler_body() {
 
     choose_sequence:
         BLOCK(0x80120998, 5);
-        if (progress_800BF8C0 != progress_255) goto plain_sequence;
+        if (progress_800BF8C0 != progress_255) goto progress_not_255;
         BLOCK(0x801209AC, 7);
         self->half_80() = 90;
         self->half_82() = 180;
-        CALL(start_sequence_table(self, hand_over_table), 0x801209C8, 2);
+        CALL(start_sequence_table(self, table_8012B8A8), 0x801209C8, 2);
         goto advance;
-    plain_sequence:
+    progress_not_255:
         BLOCK(0x801209D0, 3);
-        CALL(start_sequence_table(self, chosen_sequence_table), 0x801209DC, 2);
+        CALL(start_sequence_table(self, table_8012B918), 0x801209DC, 2);
         goto advance;
 
     make_final_choice:
@@ -115,7 +115,7 @@ Answer selector_0_handler_body() {
     hand_back:
         BLOCK(0x80120A00, 2);
         self->handler_selector() = selector_1;
-        self->state() = armed_wait;
+        self->state() = arming;
     advance:
         JOIN(0x80120A08, 4);
         {
@@ -164,9 +164,9 @@ Answer variant_3_handler_body() {
         object = a0;
         main = main_actor;
         state = object->state();
-        if (state == armed_wait) goto arm;
+        if (state == arming) goto arm;
         BLOCK(0x80120FA4, 3);
-        if (state == playing) goto play;
+        if (state == state_1) goto play;
         BLOCK(0x80120FB0, 2);
         goto tail;
 

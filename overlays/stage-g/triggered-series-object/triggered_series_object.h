@@ -15,7 +15,7 @@ struct TriggeredSeriesObject : Actor {
 };
 
 enum HandlerSelector : u8 { selector_0, selector_1 };
-enum State : u8 { armed_wait, playing, going_idle };
+enum State : u8 { arming, state_1, state_2 };
 
 constexpr u8 trigger_value = 3;  // Actor::flag_byte, written outside the class
 constexpr u8 variant_count = 5;

@@ -24,8 +24,8 @@ constexpr u8 progress_end = 3;                 // progress_800BFA03 at this or a
 constexpr u8 table_started = 2, table_ended = 255;
 constexpr Address second_table_address{0x8012A1C8};
 
-/// The driver that the game runs once a frame for the object.
-Answer run() {
+/// The lifecycle driver that the game runs once a frame for the object.
+Answer driver() {
     constexpr Frame frame{32, 16, s0, ra, s1};
     constexpr Ref<TriggeredTableObject> self{s0}, saved_self{s1};
     constexpr Int life{v1}, step{v0}, one{s1};
@@ -81,7 +81,7 @@ Answer run() {
         step = self->state();
         if (step == waiting) goto wait;
         BLOCK(0x8011B9EC, 2);
-        if (step == life) goto play;
+        if (step == life) goto active_step;
         BLOCK(0x8011B9F4, 2);
         goto leave;
 
@@ -101,7 +101,7 @@ Answer run() {
         self->state() = u8(v1);
         goto leave;
 
-    play:
+    active_step:
         BLOCK(0x8011BA48, 3);
         saved_self = self;
         self->byte_01() = u8(step);
@@ -139,4 +139,4 @@ Answer run() {
 }  // namespace
 }  // namespace stage_g::triggered_table_object
 
-BODY(stage_g, func_8011B904, stage_g::triggered_table_object::run());
+BODY(stage_g, func_8011B904, stage_g::triggered_table_object::driver());

@@ -7,18 +7,19 @@
 namespace stage_g::triggered_wanderer {
 namespace {
 
-/// At set-up the word at +0xCC (part 3) is handed to resident_80051B04 and the word +0x40 of part 4 (+0xD0) is cleared.
-constexpr int set_up_part = 3, cleared_part = 4;
+/// At set-up the word +0xCC is handed to resident_80051B04, and the u32 +0x40 of the record whose address +0xD0 holds
+/// is cleared: the words 3 and 4 of the list at +0xC0.
+constexpr int word_CC = 3, word_D0 = 4;
 
 enum State : u8 { wandering, sequence_state_1, sequence_state_2 };
-/// The variant, by the first of the progress bytes' rules that holds; `byte_906_clear` becomes `byte_906_other` once
-/// the triggered sequence has run through.
-enum Variant : u8 { byte_906_clear, byte_906_other, byte_906_done, byte_8C3_clear, byte_907_done, bytes_907_908_done };
+/// The variant, by the first of the progress bytes' rules that holds; variant 0 becomes variant 1 once the triggered
+/// sequence has run through.
+enum Variant : u8 { variant_0, variant_1, variant_2, variant_3, variant_4, variant_5 };
 
-constexpr Ptr<ObjectParameters> home_parameters{0x8012AE70};
+constexpr Ptr<ObjectParameters> parameter_record{0x8012AE70};
 constexpr Table<u32> sequence_tables{0x8012AEFC};  // by variant
 
-constexpr s32 part_set_up_argument = 20, part_set_up_id = 15;
+constexpr s32 call_80051B04_a1 = 20, call_80051B04_a2 = 15;
 constexpr s32 variant_3_a1 = 19, other_a1 = 10, state_2_a1 = 0, call_a2 = 4;
 constexpr s32 call_80042354_a0 = 1, call_80042354_a1 = 1;
 /// Byte +0x71's value that lets the sequence states act.
@@ -31,7 +32,7 @@ Answer run() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
     constexpr Ref<ClassObject> self{s0};
     constexpr Ref<ObjectParameters> parameters{v0};
-    constexpr Int life{v1}, variant{v1}, state{v1}, done{a0};
+    constexpr Int life{v1}, variant{v1}, state{v1}, value_255{a0};
 
     ROUTINE(0x8011E47C, 9) {
         frame.open();
@@ -41,43 +42,43 @@ Answer run() {
         SELECT(life)
         WHEN(class_setting_up) {
             BLOCK(0x8011E4D4, 4);
-            CALL(resident_80051B04(self->part(set_up_part), part_set_up_argument, part_set_up_id), 0x8011E4E4, 8);
-            self->part(cleared_part)->word_40() = 0;
+            CALL(resident_80051B04(self->part(word_CC), call_80051B04_a1, call_80051B04_a2), 0x8011E4E4, 8);
+            self->part(word_D0)->word_40() = 0;
             CALL(resident_object_set_state_table(self, stage_g_class_table, common_table_800A3CD0), 0x8011E504, 4);
             CALL(resident_80041718(self, 0, 0), 0x8011E514, 5);
 
             // The first row that the progress bytes match gives the variant.
-            done = progress_255;
-            variant = byte_8C3_clear;
+            value_255 = progress_255;
+            variant = variant_3;
             if (progress_800BF8C3 == 0) goto set_variant;
             BLOCK(0x8011E528, 5);
             if (progress_800BF907 != progress_255) goto by_byte_906;
             BLOCK(0x8011E53C, 5);
-            variant = bytes_907_908_done;
+            variant = variant_5;
             if (progress_800BF908 == progress_255) goto set_variant;
             BLOCK(0x8011E550, 2);
-            variant = byte_907_done;
+            variant = variant_4;
             goto set_variant;
         by_byte_906:
             BLOCK(0x8011E558, 5);
-            variant = byte_906_clear;
+            variant = variant_0;
             if (progress_800BF906 == 0) goto set_variant;
             BLOCK(0x8011E56C, 2);
-            variant = byte_906_done;
+            variant = variant_2;
             if (progress_800BF906 == progress_255) goto set_variant;
             BLOCK(0x8011E574, 1);
-            variant = byte_906_other;
+            variant = variant_1;
         set_variant:
             JOIN(0x8011E578, 12);
             self->variant_byte() = variant;
-            parameters = home_parameters;
+            parameters = parameter_record;
             self->parameters() = parameters;
             self->mode() = parameters->mode();
             {
                 const u8 next = self->main_state() + 1;
-                const u8 idle = parameters->stop_index();
+                const u8 stop_index = parameters->stop_index();
                 self->main_state() = next;
-                self->stop_index() = idle;
+                self->stop_index() = stop_index;
             }
         }
         WHEN(class_running) {
@@ -154,7 +155,7 @@ Answer sequence_state_1_step() {
         BLOCK(0x8011E70C, 7);
         CALL(start_sequence_table(self, sequence_tables[self->variant_byte()]), 0x8011E728, 5);
         argument = other_a1;
-        if (self->variant_byte() != byte_8C3_clear) goto call_80041768;
+        if (self->variant_byte() != variant_3) goto call_80041768;
         BLOCK(0x8011E73C, 1);
         argument = variant_3_a1;
     call_80041768:
@@ -178,9 +179,9 @@ Answer sequence_state_2_step() {
         self = a0;
         if (self->byte_71() != awaited_71) goto leave;
         BLOCK(0x8011E78C, 4);
-        if (self->variant_byte() != byte_906_clear) goto call_80041768;
+        if (self->variant_byte() != variant_0) goto call_80041768;
         BLOCK(0x8011E79C, 1);
-        self->variant_byte() = byte_906_other;
+        self->variant_byte() = variant_1;
     call_80041768:
         JOIN(0x8011E7A0, 4);
         CALL(resident_80041768(self, state_2_a1, call_a2), 0x8011E7B0, 2);

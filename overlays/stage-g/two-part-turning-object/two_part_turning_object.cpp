@@ -9,35 +9,39 @@ namespace stage_g::two_part_turning_object {
 namespace {
 
 struct TurningObject : ClassObject {
-    FIELD(u8, sound_latch, 0x06)       // 1 from the sound of bit 0 of the flags until they clear
-    TABLE(u8, filled_at_set_up, 0x18)  // three bytes, which the set-up fills with 255; this class reads none of them
-    FIELD(u8, byte_BF, 0xBF)           // written outside the class
+    FIELD(u8, sound_latch, 0x06)          // 1 from the sound of bit 0 of the flags until they clear
+    FIELD(u8, part_record_count, 0x09)    // the number of part records
+    TABLE(u8, filled_at_set_up, 0x18)     // three bytes, which the set-up fills with 255; this class reads none of them
+    FIELD(s16, vertical_extent_84, 0x84)  // the vertical contact extents
+    FIELD(s16, vertical_extent_86, 0x86)
+    FIELD(u8, byte_BF, 0xBF)  // cleared at set-up; cases 1 and 3 wait on it
 };
 
 /// TurningObject::state, as the case table in overlay data is laid out.
-enum State : u8 { falling, waiting, turning_to_0, awaiting_clear, turning_back, counting_down, state_count };
+enum State : u8 { falling, waiting, turning_to_0, state_3, turning_back, counting_down, state_count };
 
-constexpr s32 parts = 2, part_set_up_argument = 12, part_0_set_up_id = 53;
+constexpr s32 parts = 2, call_80051B04_a1 = 12, call_80051B04_a2_of_part_0 = 53;
 constexpr s16 start_angle = 0xF00, turned_angle = 0, part_0_limit = 3897, part_1_angle = 256;
 constexpr s32 turn_step = 24, part_1_turn_step = 76;
-constexpr u16 fall_step = 8, offset_y_step = 2, offset_z_step = 18, effect_height = 32;
+constexpr u16 fall_step = 8, half_02_step = 2, half_04_step = 18, effect_height = 32;
 constexpr s32 effect_reach = 96, countdown_reach = 48;
 constexpr s16 countdown_start = 18, countdown_mark = 15;
 constexpr u8 bit_1 = 2, all_bits = 255;
-constexpr u32 low_five_bits = 31, effect_period_mask = 3;
-constexpr s32 effect_kind = 0, effect_value = -90, scan_reach = 0, scan_height = 50;
-constexpr s32 sound_code = 28, clear_sound_a1 = -10, flag_sound_a1 = -16, sound_a2 = 42;
+constexpr u32 low_five_bits = 31, low_two_bits = 3;
+constexpr s32 effect_id = 0, effect_offset = -90, horizontal_reach = 0, vertical_reach = 50;
+constexpr s32 sound_code = 28, case_3_sound_a1 = -10, tail_sound_a1 = -16, sound_a2 = 42;
 
-/// Byte +8 while the set-up runs; set back to one at the end of the set-up and at countdown value 15.
+/// Byte +8 while the set-up runs; set to 1 at the end of the set-up and at countdown value 15. Cases 3 to 5 make
+/// their calls while it reads 2.
 constexpr u8 byte_08_2 = 2;
 
-constexpr Table<u16> pinned_place{0x80138A18};
-constexpr Address part_layout = 0x80138A08;
-/// Part 1's entry of the layout: its y and z, which counting_down restores.
-constexpr Cell<u16> part_1_y{0x80138A14}, part_1_z{0x80138A16};
+constexpr Table<u16> fixed_position{0x80138A18};
+constexpr Address part_table = 0x80138A08;
+/// The part table's entry 1: its w2 and w3, which counting_down restores to part 1's +2 and +4.
+constexpr Cell<u16> part_1_w2{0x80138A14}, part_1_w3{0x80138A16};
 constexpr Table<u32> state_cases{0x8010A4AC};
 
-/// (part, horizontal margin, vertical margin): marks the first object of the scanned kind that the part reaches.
+/// (part, horizontal reach, vertical reach): marks the first object of the scanned kind that the part reaches.
 constexpr Routine scan_for_reach{0x8010FD30};
 constexpr Routine set_up_parts{0x801278D8}, run_state{0x80127A20};
 
@@ -46,7 +50,8 @@ struct PartSlot : Record {
     FIELD(Ptr<Part>, part, 0xC0)
 };
 
-/// a0: the object. Sets it up once its parts are had, pins it or runs its state, and releases it at the end.
+/// a0: the object. Sets it up once its parts are had, pins it or runs its state, and in lifecycle 3 hands it to
+/// resident_8007A624.
 Answer drive() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<TurningObject> self{s0};
@@ -77,13 +82,13 @@ Answer drive() {
         CALL(set_up_parts(self), 0x80127F3C, 2);
         if (v0 != 0) goto leave;
         BLOCK(0x80127F44, 15);
-        self->reach() = 80;
+        self->contact_radius() = 80;
         self->half_82() = 160;
-        self->vertical_offset() = 150;
-        self->height() = 150;
+        self->vertical_extent_84() = 150;
+        self->vertical_extent_86() = 150;
         {
             const u8 old_life = self->main_state();
-            count = self->second_part_count();
+            count = self->part_record_count();
             self->flags() = one;
             self->contact_latch() = 0;
             self->byte_BF() = 0;
@@ -96,7 +101,7 @@ Answer drive() {
             JOIN(0x80127F88, 8);
             self->part(index)->angle_08() = start_angle;
             ++index;
-        } while (s32(index) < s32(self->second_part_count()));
+        } while (s32(index) < s32(self->part_record_count()));
         BLOCK(0x80127FA8, 2);
         goto leave;
 
@@ -113,7 +118,7 @@ Answer drive() {
     pin:
         BLOCK(0x80127FEC, 9);
         {
-            const u16 x = pinned_place[0], y = pinned_place[1], z = pinned_place[2];
+            const u16 x = fixed_position[0], y = fixed_position[1], z = fixed_position[2];
             self->x() = x;
             self->y() = y;
             self->z() = z;
@@ -144,7 +149,7 @@ Answer set_up_parts_body() {
     ROUTINE(0x801278D8, 15) {
         frame.open();
         self = a0;
-        self->part_count() = byte_08_2;
+        self->byte_08() = byte_08_2;
         if (object_stack_count >= parts) goto lay_out;
         BLOCK(0x80127914, 3);
         self->main_state() = class_ending;
@@ -154,7 +159,7 @@ Answer set_up_parts_body() {
     lay_out:
         BLOCK(0x80127920, 14);
         count = parts;
-        self->second_part_count() = count;
+        self->part_record_count() = count;
         self->flags_0D() = 0;
         self->filled_at_set_up(0) = all_bits;
         self->filled_at_set_up(1) = all_bits;
@@ -166,22 +171,22 @@ Answer set_up_parts_body() {
         if (count == 0) goto finish;
         BLOCK(0x80127958, 3);
         index = 0;
-        placement = part_layout;
+        placement = part_table;
         slot = self;
         do {
             JOIN(0x80127964, 2);
             CALL(allocate_part_record(), 0x8012796C, 28);
             slot->part() = v0;
             place_unturned_part(slot->part(), placement);
-            CALL(resident_80051B04(slot->part(), part_set_up_argument, part_0_set_up_id + index), 0x801279DC, 5);
+            CALL(resident_80051B04(slot->part(), call_80051B04_a1, call_80051B04_a2_of_part_0 + index), 0x801279DC, 5);
             ++index;
             ++placement;
             slot += width<Ptr<Part>>;
-        } while (s32(index) < s32(self->second_part_count()));
+        } while (s32(index) < s32(self->part_record_count()));
     finish:
         BLOCK(0x801279F0, 5);
         self->sound_latch() = 0;
-        self->part_count() = 1;
+        self->byte_08() = 1;
         self->flag_byte() = 0;
         v0 = 0;
     leave:
@@ -235,7 +240,7 @@ Answer run_state_body() {
         }
         CASE(0x80127AF0, 4) {
             index = 0;
-            if (self->second_part_count() == 0) goto parts_turned;
+            if (self->part_record_count() == 0) goto parts_turned;
             BLOCK(0x80127B00, 1);
             slot = self;
             do {
@@ -244,7 +249,7 @@ Answer run_state_body() {
                 slot->part()->angle_08() = v0;
                 ++index;
                 slot += width<Ptr<Part>>;
-            } while (s32(index) < s32(self->second_part_count()));
+            } while (s32(index) < s32(self->part_record_count()));
         parts_turned:
             BLOCK(0x80127B38, 6);
             if (self->part(0)->angle_08() != turned_angle) goto sound_tail;
@@ -256,13 +261,13 @@ Answer run_state_body() {
             if (self->byte_BF() != 0) goto sound_tail;
             BLOCK(0x80127B6C, 10);
             {
-                const u8 flags = self->flag_byte(), next = self->state() + 1, parts = self->part_count();
-                self->flag_byte() = flags | hold_still;
+                const u8 flags = self->flag_byte(), next = self->state() + 1, byte_8 = self->byte_08();
+                self->flag_byte() = flags | bit_1;
                 self->state() = next;
-                if (parts != byte_08_2) goto sound_tail;
+                if (byte_8 != byte_08_2) goto sound_tail;
             }
             BLOCK(0x80127B94, 3);
-            CALL(play_sound(sound_code, clear_sound_a1, sound_a2), 0x80127BA0, 2);
+            CALL(play_sound(sound_code, case_3_sound_a1, sound_a2), 0x80127BA0, 2);
             goto sound_tail;
         }
         CASE(0x80127BA8, 5) {
@@ -272,13 +277,13 @@ Answer run_state_body() {
             BLOCK(0x80127BE4, 5);
             CALL(resident_angle_approach(part_1_angle, self->part(1)->angle_08(), part_1_turn_step), 0x80127BF8, 9);
             self->part(1)->angle_08() = v0;
-            self->part(1)->offset_y() = u16(self->part(1)->offset_y()) + offset_y_step;
+            self->part(1)->half_02() = u16(self->part(1)->half_02()) + half_02_step;
         move_part_1:
             JOIN(0x80127C1C, 10);
-            self->part(1)->offset_z() = u16(self->part(1)->offset_z()) + offset_z_step;
-            if (self->part_count() != byte_08_2) goto back_at_start;
+            self->part(1)->half_04() = u16(self->part(1)->half_04()) + half_04_step;
+            if (self->byte_08() != byte_08_2) goto back_at_start;
             BLOCK(0x80127C44, 5);
-            if ((scratch_1F80017C & effect_period_mask) != 0) goto back_at_start;
+            if ((scratch_1F80017C & low_two_bits) != 0) goto back_at_start;
             BLOCK(0x80127C58, 3);
             CALL(resident_sin(self->heading()), 0x80127C64, 6);
             {
@@ -303,29 +308,29 @@ Answer run_state_body() {
         cosine_rounded:
             JOIN(0x80127CD0, 7);
             effect_spot->z() = u16(self->part(1)->z()) + (s32(v0) >> 12);
-            CALL(spawn_effect_at(effect_kind, word(effect_spot), effect_value), 0x80127CEC);
+            CALL(spawn_effect_at(effect_id, word(effect_spot), effect_offset), 0x80127CEC);
         back_at_start:
             BLOCK(0x80127CEC, 6);
             if (self->part(0)->angle_08() != start_angle) goto sound_tail;
             BLOCK(0x80127D04, 8);
             {
                 self->countdown() = countdown_start;
-                const u8 next = self->state() + 1, parts = self->part_count();
+                const u8 next = self->state() + 1, byte_8 = self->byte_08();
                 self->state() = next;
-                if (parts != byte_08_2) goto sound_tail;
+                if (byte_8 != byte_08_2) goto sound_tail;
             }
             BLOCK(0x80127D24, 3);
-            CALL(scan_for_reach(self->part(1), scan_reach, scan_height), 0x80127D30, 2);
+            CALL(scan_for_reach(self->part(1), horizontal_reach, vertical_reach), 0x80127D30, 2);
             goto sound_tail;
         }
         CASE(0x80127D38, 4) {
-            if (self->part_count() != byte_08_2) goto count_down;
+            if (self->byte_08() != byte_08_2) goto count_down;
             BLOCK(0x80127D48, 5);
-            if ((scratch_1F80017C & effect_period_mask) != 0) goto count_down;
+            if ((scratch_1F80017C & low_two_bits) != 0) goto count_down;
             BLOCK(0x80127D5C, 3);
             // The effect goes out before its place is worked out, at whatever the frame held there; the place that
             // follows is never read.
-            CALL(spawn_effect_at(effect_kind, word(effect_spot), effect_value), 0x80127D68, 3);
+            CALL(spawn_effect_at(effect_id, word(effect_spot), effect_offset), 0x80127D68, 3);
             CALL(resident_sin(self->heading()), 0x80127D74, 6);
             {
                 const s32 product = s32(v0) * countdown_reach;
@@ -353,7 +358,7 @@ Answer run_state_body() {
             JOIN(0x80127DF0, 4);
             if (self->countdown() != countdown_mark) goto tick;
             BLOCK(0x80127E00, 1);
-            self->part_count() = 1;
+            self->byte_08() = 1;
         tick:
             JOIN(0x80127E04, 7);
             {
@@ -363,8 +368,8 @@ Answer run_state_body() {
             }
             BLOCK(0x80127E20, 14);
             self->flag_byte() = 0;
-            self->part(1)->offset_y() = part_1_y;
-            self->part(1)->offset_z() = part_1_z;
+            self->part(1)->half_02() = part_1_w2;
+            self->part(1)->half_04() = part_1_w3;
             self->part(1)->angle_08() = 0;
             next_state = waiting;
         }
@@ -385,7 +390,7 @@ Answer run_state_body() {
         BLOCK(0x80127E7C, 5);
         if ((self->flag_byte() & 1) == 0) goto leave;
         BLOCK(0x80127E90, 3);
-        CALL(play_sound(sound_code, flag_sound_a1, sound_a2), 0x80127E9C, 5);
+        CALL(play_sound(sound_code, tail_sound_a1, sound_a2), 0x80127E9C, 5);
         self->sound_latch() = self->sound_latch() + 1;
         goto leave;
     quiet_on_clear:

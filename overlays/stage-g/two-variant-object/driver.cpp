@@ -12,7 +12,7 @@ constexpr Cell<u32> resource_word = resource_ptr_table[14];
 /// The state that the set-up sets every object's record to before its variant's own.
 void set_up_common(Ref<TwoVariantObject> self, u32 copied_word) {
     self->flags_0B() = 0x40;
-    self->flags() = 9;
+    self->kind_active_byte() = 9;
     self->half_80() = 170;
     self->half_82() = 340;
     self->half_84() = 128;
@@ -133,7 +133,7 @@ Answer two_variant_driver() {
 
 // The hopping variant's arc: from where it stands to a fixed point, in 24 steps of x and z, down to the landing height.
 constexpr s32 target_x = 9400, target_z = 8500, landing_y = -1860;
-constexpr s16 take_off_speed = -10240, first_y_acceleration = 896;
+constexpr s16 take_off_velocity = -10240, first_y_acceleration = 896;
 constexpr u32 arc_steps = 24;
 
 /// Phase 0 hops; then it writes 7 to progress byte 0x800BF9FA, waits for 10, and offers 2 in its handshake byte and
@@ -144,7 +144,7 @@ struct HopPhase {
 struct HopStep {
     enum : u8 { waiting, in_arc, in_place, landed };
 };
-constexpr u8 phase_to_hop = 3;  // progress_phase_byte
+constexpr u8 start_value = 3;  // of progress_800BF9FE
 constexpr u8 value_7 = 7, progress_9FA_10 = 10;
 constexpr u8 status_offered = 2, handshake_3 = 3;
 
@@ -181,25 +181,25 @@ Answer hopping_handler_body() {
         if (step == HopStep::in_arc) goto move_across;
         RUN(0x8011C2F8, 0x8011C320, section::pass_short_tree_of_four(step));
         SELECT(step)
-        WHEN(HopStep::waiting) goto wait_for_phase_byte;
+        WHEN(HopStep::waiting) goto wait_for_byte_9FE;
         WHEN(HopStep::in_place) goto fall;
         WHEN(HopStep::landed) goto write_progress_9FA;
         else goto call_80041098;
 
-    wait_for_phase_byte:
+    wait_for_byte_9FE:
         BLOCK(0x8011C328, 4);
-        if (progress_phase_byte != phase_to_hop) goto call_80041098;
+        if (progress_800BF9FE != start_value) goto call_80041098;
         BLOCK(0x8011C338, 6);
         self->flags_0B() = self->flags_0B() & 0x3F;
         CALL(resident_80041768(self, 20, 4), 0x8011C350, 40);
         {
             const s32 dx = target_x - self->x();
             const s32 dz = target_z - self->z();
-            self->vertical_speed() = take_off_speed;
+            self->y_velocity() = take_off_velocity;
             self->y_acceleration() = first_y_acceleration;
             self->sub_state() = u8(self->sub_state() + 1);
-            self->motion_x() = arc_step(dx);
-            self->motion_z() = arc_step(dz);
+            self->x_step() = arc_step(dx);
+            self->z_step() = arc_step(dz);
         }
         goto call_80041098;
 
@@ -208,7 +208,7 @@ Answer hopping_handler_body() {
         BLOCK(0x8011C3F0, 8);
         {
             const s32 fine_x = self->fine_x();  // the position first, then its step
-            const s32 x = fine_x + s32(u32(s32(self->motion_x())) << 8);
+            const s32 x = fine_x + s32(u32(s32(self->x_step())) << 8);
             self->fine_x() = x;
             if (x > target_x) goto move_z;
         }
@@ -218,7 +218,7 @@ Answer hopping_handler_body() {
         JOIN(0x8011C414, 8);
         {
             const s32 fine_z = self->fine_z();
-            const s32 z = fine_z + s32(u32(s32(self->motion_z())) << 8);
+            const s32 z = fine_z + s32(u32(s32(self->z_step())) << 8);
             self->fine_z() = z;
             if (z > target_z) goto fall;
         }
@@ -227,11 +227,11 @@ Answer hopping_handler_body() {
     fall:
         JOIN(0x8011C438, 13);
         {
-            const u32 old_speed = u16(self->vertical_speed());  // the speed first, then what it gains
-            const u32 speed = old_speed + u16(self->y_acceleration());
-            self->fine_y() = self->fine_y() + s32(u32(s32(s16(speed))) << 8);
+            const u32 old_velocity = u16(self->y_velocity());  // the velocity first, then what it gains
+            const u32 velocity = old_velocity + u16(self->y_acceleration());
+            self->fine_y() = self->fine_y() + s32(u32(s32(s16(velocity))) << 8);
             const s16 y = self->y();
-            self->vertical_speed() = s16(speed);
+            self->y_velocity() = s16(velocity);
             if (y < landing_y) goto call_80041098;
         }
         BLOCK(0x8011C46C, 8);
@@ -242,7 +242,7 @@ Answer hopping_handler_body() {
             const s16 rate = self->y_acceleration();
             const u8 next = self->sub_state() + 1;
             self->y() = landing_y;
-            self->vertical_speed() = take_off_speed;
+            self->y_velocity() = take_off_velocity;
             self->y_acceleration() = s16(rate + rate + rate);
             self->sub_state() = next;
         }

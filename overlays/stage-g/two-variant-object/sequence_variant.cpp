@@ -128,7 +128,7 @@ Answer run_sequence_body() {
     ROUTINE(0x8011CBD4, 9) {
         frame.open();
         self = a0;
-        if (self->sequence_flags() != descriptor_done) goto leave;
+        if (self->byte_71() != descriptor_done) goto leave;
         BLOCK(0x8011CBF8, 4);
         step = self->sub_state();
         if (step == SequenceStep::sub_state_1) goto by_mode;
@@ -189,7 +189,7 @@ Answer act_on_mode_body() {
     ROUTINE(0x8011C710, 8) {
         frame.open();
         self = a0;
-        if (self->sequence_flags() != descriptor_done) goto turn_main_actor;
+        if (self->byte_71() != descriptor_done) goto turn_main_actor;
         BLOCK(0x8011C730, 4);
         mode = self->mode();
         if (mode == Mode::mode_1) goto mode_1;
@@ -207,7 +207,7 @@ Answer act_on_mode_body() {
         BLOCK(0x8011C768, 5);
         if (progress_800BFAFD == 0) goto set_mode_1;
         BLOCK(0x8011C77C, 6);
-        self->flags() = 2;
+        self->kind_active_byte() = 2;
         self->mode() = Mode::mode_2;
         a1 = mode_descriptors[Mode::mode_2];
         goto start_descriptor;
@@ -263,7 +263,7 @@ Answer run_phase_3_body() {
     ROUTINE(0x8011CCD0, 8) {
         frame.open();
         self = a0;
-        if (self->sequence_flags() != descriptor_done) goto leave;
+        if (self->byte_71() != descriptor_done) goto leave;
         BLOCK(0x8011CCF0, 2);
         CALL(resident_8004D4F4(phase_3_call_a0, phase_3_call_a1), 0x8011CCF8, 3);
         self->mode() = Mode::mode_1;

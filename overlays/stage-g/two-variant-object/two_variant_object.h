@@ -18,6 +18,9 @@
 namespace stage_g::two_variant_object {
 
 struct TwoVariantObject : Actor {
+    FIELD(s16, x_step, 0x48)          // the hopping variant's x step per frame, 8.8
+    FIELD(s16, y_velocity, 0x4A)      // the hopping variant's y velocity per frame, 8.8
+    FIELD(s16, z_step, 0x4C)          // the hopping variant's z step per frame, 8.8
     FIELD(s16, y_acceleration, 0x50)  // the hopping variant's y acceleration per frame, 8.8
     FIELD(u8, mode, 0x5E)             // the sequence variant's: picks its descriptors and how its sequence ends
     FIELD(Ptr<Record>, word_D0, 0xD0)

@@ -9,9 +9,9 @@ namespace stage_g::visible_cells {
 namespace {
 
 constexpr Ref<CellList> list{a0};
-constexpr Ref<PolyBlock> cell{a0};
+constexpr Ref<PolyBlock> model{a0};  // the cell's model
 constexpr Cursor<CellEntry> entry{s1};
-constexpr Int face_counts{s0}, ordering_table{s2}, end{s3}, grid{s4}, past_triangles{v0};
+constexpr Int face_counts{s0}, ordering_table{s2}, end{s3}, cell_map{s4}, past_triangles{v0};
 
 /// Leaves the answer in v0, and the ordering table in a1 for the drawers.
 bool cells_remain() {
@@ -34,15 +34,15 @@ Answer draw_listed_cells(FaceDrawers drawers) {
         BLOCK(0x80124CE4, 29);
         end = list->entry(count);
         ordering_table = ot_base_ptr;
-        grid = list->grid();
+        cell_map = list->cell_map();
         load_matrix(view_matrix);
         if (!cells_remain()) goto finish;
         do {
             BLOCK(0x80124D58, 8);
-            cell = grid + 4 * entry->word_offset();
+            model = cell_map + 4 * entry->word_offset();
             ++entry;
-            face_counts = cell->face_counts();
-            CALL(drawers.triangles(cell->cell_faces(), ordering_table, u8(face_counts)), 0x80124D78, 5);
+            face_counts = model->face_counts();
+            CALL(drawers.triangles(model->cell_faces(), ordering_table, u8(face_counts)), 0x80124D78, 5);
             face_counts = u32(face_counts) >> 16;
             CALL(drawers.quads(past_triangles, ordering_table, u8(face_counts)), 0x80124D8C, 3);
         } while (cells_remain());

@@ -19,7 +19,7 @@ constexpr Ref<CellList> list{s3};
 /// The first side turns by the constant, the second by the stored half angle.
 Answer list_cells_in_view() {
     constexpr Frame frame{64, 40, s3, s2, s0, s1, ra, s4};
-    constexpr Int angle{s4}, tilt{s1}, tilted_x{s0}, sine{v0}, cosine{v0};
+    constexpr Int angle{s4}, tilt{s1}, pull_back_x{s0}, sine{v0}, cosine{v0};
 
     ROUTINE(0x80123E1C, 28) {
         frame.open();
@@ -61,9 +61,9 @@ Answer list_cells_in_view() {
         }
         JOIN(0x80123FB4, 2);
         CALL(resident_sin(view_direction()), 0x80123FBC, 7);
-        tilted_x = fixed_mul(sine, tilt);
+        pull_back_x = fixed_mul(sine, tilt);
         CALL(resident_cos(view_direction()), 0x80123FD8, 80);
-        finish_wedge(tilted_x, fixed_mul(cosine, tilt), view_cone_range);
+        finish_wedge(pull_back_x, fixed_mul(cosine, tilt), view_cone_range);
         list->count() = 0;
         CALL(cover_triangle(list, corner_0, corner_1, corner_2), 0x80124118, 8);
         return frame.ret();

@@ -14,9 +14,9 @@
 namespace stage_g::wandering_variant_object {
 namespace {
 
-enum State : u8 { waiting, moving, state_2 };
-/// The steps of state 2, on sub_state.
-enum State2Step : u8 { step_0, step_1, step_2 };
+enum State : u8 { waiting, moving, sequence_state };
+/// The steps of the sequence state, on sub_state.
+enum SequenceStep : u8 { step_0, step_1, step_2 };
 /// Values of Actor::variant_byte.
 enum Variant : u8 { variant_0, variant_1, variant_2 };
 
@@ -29,7 +29,7 @@ constexpr s16 set_up_heading = 0x0C02;
 constexpr s32 call_80041768_a2 = 8;
 constexpr u16 variant_bit = 4;
 
-constexpr Ptr<ObjectParameters> parameters{0x8012B380};
+constexpr Ptr<ObjectParameters> parameter_record{0x8012B380};
 constexpr Address table_8012B400 = 0x8012B400, table_8012B3DC = 0x8012B3DC, table_8012B3E4 = 0x8012B3E4,
                   table_8012B394 = 0x8012B394;
 /// The step table: two bytes a variant; the first goes to +0x7A in step 0.
@@ -51,7 +51,7 @@ Answer run_state() {
         RUN(0x8011F260, 0x8011F284, section::pass_tree_of_three(state));
         SELECT(state)
         WHEN(waiting) goto wait;
-        WHEN(state_2) goto run_state_2;
+        WHEN(sequence_state) goto run_sequence_state;
         else goto leave;
 
     wait:
@@ -85,7 +85,7 @@ Answer run_state() {
         CALL(start_sequence_table(self, Address(a1)), 0x8011F338, 5);
         self->marker_byte() = Marker::handed;
         self->sub_state() = step_0;
-        self->state() = state_2;
+        self->state() = sequence_state;
         goto leave;
 
     move:
@@ -109,7 +109,7 @@ Answer run_state() {
         CALL(wander(self), 0x8011F3B0, 2);
         goto leave;
 
-    run_state_2:
+    run_sequence_state:
         BLOCK(0x8011F3B8, 2);
         self->byte_01() = 1;
         CALL(resident_80077E7C(self), 0x8011F3C0, 2);
@@ -203,19 +203,19 @@ Answer drive() {
         self->byte_7B() = 0;
         CALL(resident_80041718(self, 0, 0), 0x8011F5C4, 14);
         self->heading() = set_up_heading;
-        self->parameters() = parameters;
-        self->mode() = parameters->mode();
+        self->parameters() = parameter_record;
+        self->mode() = parameter_record->mode();
         self->main_state() = self->main_state() + 1;
-        self->byte_7B() = parameters->stop_index();
+        self->byte_7B() = parameter_record->stop_index();
         goto leave;
 
     run:
         BLOCK(0x8011F5FC, 2);
         CALL(run_state_routine(self), 0x8011F604, 4);
-        if (self->byte_01() == 0) goto settle;
+        if (self->byte_01() == 0) goto clear_flag_byte;
         BLOCK(0x8011F614, 2);
         CALL(resident_800518FC(self), 0x8011F61C);
-    settle:
+    clear_flag_byte:
         BLOCK(0x8011F61C, 2);
         self->flag_byte() = 0;
         goto leave;

@@ -40,7 +40,7 @@ TEST(StageGFirstDispatcher, RunsTheHandlerOfEachType) {
         {"resident_8005F2F0", 0x8010F170, 0x8005F2F0, false},
         {"progress", 0x8010F180, 0x8010EBA8, true},
         {"wait or hold", 0x8010F190, 0x8010B8B8, false},
-        {"run or ending", 0x8010F1A0, 0x8010BABC, false},
+        {"timed walk", 0x8010F1A0, 0x8010BABC, false},
         {"resident_800624B4", 0x8010F1B0, 0x800624B4, false},
         {"turning", 0x8010F1E4, turn_to_angle, true},
         {"approaching", 0x8010F1F4, 0x8010BEBC, true},

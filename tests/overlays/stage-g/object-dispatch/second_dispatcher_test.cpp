@@ -51,7 +51,7 @@ TEST(StageGSecondDispatcher, RunsTheHandlerOfEachType) {
         {"resident_8005F2F0", 0x8010EF40, 0x8005F2F0},
         {"progress", 0x8010EF50, play_progress_sequence},
         {"wait or hold", 0x8010EF88, 0x8010B8B8},
-        {"run or ending", 0x8010EF98, 0x8010BABC},
+        {"timed walk", 0x8010EF98, 0x8010BABC},
         {"resident_800624B4", 0x8010EFA8, 0x800624B4},
         {"resident_80061A7C", 0x8010EFB8, 0x80061A7C},
         {"approaching", 0x8010EFC8, approach_partner},

@@ -50,11 +50,11 @@ Rows common_rows(u32 average, int record_size, int packet_size) {
          {},
          dropped},
         {"last row", {}, points(xy(9, 240), xy(9, 239), xy(9, 300)), {}, in_slot(100)},
-        {"nearest slot", {}, {average, 4}, {}, in_slot(4)},
-        {"too near", {}, {average, 3}, {}, {dropped, {depth_word, -1}}},
+        {"the first slot", {}, {average, 4}, {}, in_slot(4)},
+        {"a depth too small", {}, {average, 3}, {}, {dropped, {depth_word, -1}}},
         {"squeezed", {}, {average, 3072}, {}, in_slot(1920)},
-        {"farthest slot", {}, {average, 4095}, {}, in_slot(2047)},
-        {"too far", {}, {average, 4096}, {}, {dropped, {depth_word, -1}}},
+        {"the last slot", {}, {average, 4095}, {}, in_slot(2047)},
+        {"a depth too large", {}, {average, 4096}, {}, {dropped, {depth_word, -1}}},
         // The first record is dropped, and the second's packet lands on its words.
         {"dropped, then drawn",
          {a2, 2},
@@ -79,7 +79,7 @@ const Values triangle_source = {{source.u32(0), {0x3C123456, 0x20ABCDEF, 0x11111
 const Answers triangle_answers = {points(xy(-10, 100), xy(100, -20), xy(400, 300)), {gte::nclip, 1}, {gte::avsz3, 100}};
 
 TEST(TexturedModels, DrawTriangles) {
-    // Both colours keep their top bytes; rules 2 and 3 take the nearest vertex.
+    // Both colours keep their top bytes; rules 2 and 3 take the smallest vertex depth.
     const Rows rows = {
         {.name = "a packet",
          .holds = {a2, 0xFFFFFFFF},
@@ -101,10 +101,10 @@ TEST(TexturedModels, DrawTriangles) {
                     {table.u32(400), packet},
                     {next_packet, packet + 40}},
          .commands = {{gte::rtpt, with({gte::vxy0, {xy(1, 2), 3, xy(4, 5), 6, xy(7, 8), 9}})}, gte::nclip, gte::avsz3}},
-        {"farthest", depths(1, {0, 400, 900, 100}), {}, {}, in_slot(225)},
-        {"farthest last", depths(1, {0, 100, 400, 900}), {}, {}, in_slot(225)},
-        {"nearest", depths(2, {0, 400, 900, 100}), {}, {}, in_slot(25)},
-        {"nearest by rule 3", depths(3, {0, 100, 900, 400}), {}, {}, in_slot(25)},
+        {"the largest", depths(1, {0, 400, 900, 100}), {}, {}, in_slot(225)},
+        {"the largest last", depths(1, {0, 100, 400, 900}), {}, {}, in_slot(225)},
+        {"the smallest", depths(2, {0, 400, 900, 100}), {}, {}, in_slot(25)},
+        {"the smallest by rule 3", depths(3, {0, 100, 900, 400}), {}, {}, in_slot(25)},
         // The scroll over 16 goes to every U byte, with 8-bit wrap; the third scroll wins over the others.
         {"uv_scroll_a", {flags, 0x04}, {}, {}, u_bytes({0xFF, 0xF5, 0x04})},
         {"uv_scroll_b", {{flags, 0x0C}, {scroll_b, 0x100}}, {}, {}, u_bytes({0x0A, 0x00, 0x0F})},
@@ -144,12 +144,12 @@ TEST(TexturedModels, ATriangleSearchResumedInsideFindsItsDepthsInTheirRegisters)
                          {t3, 0x1F800084}, {t8, 0xFFF0F0F0},    {t9, 0x80130000}, {a1, table},         {a2, 0},
                          {t1, 0}};
     play({"stage-g-01", draw_triangles, {}, {setting, triangle_source, held}},
-         {{.name = "farthest, z0 against z2",
+         {{.name = "the largest, z0 against z2",
            .given = {{a3, 900}, {a0, 400}, {v1, 1200}, {v0, 0}},
            .holds = {in_slot(1200 / 4), {depth_word, 1200 / 4}},
            .result = source + 36,
            .start = 0x80124F5C},
-          {.name = "nearest, z1 against z2",
+          {.name = "the smallest, z1 against z2",
            .given = {{a3, 500}, {a0, 200}, {v1, 800}, {v0, 1}},
            .holds = {in_slot(200 / 4), {depth_word, 200 / 4}},
            .result = source + 36,
@@ -202,10 +202,10 @@ TEST(TexturedModels, DrawQuadsFromTheirLastVertex) {
          {{gte::rtps, sets({gte::sxy2, xy(300, 5)})}, points(xy(400, 300), xy(500, 300), xy(-20, 300))},
          {},
          in_slot(100)},
-        {"farthest", depths(1, {100, 800, 200, 300}), {}, {}, in_slot(200)},
-        {"farthest is last", depths(1, {100, 200, 300, 800}), {}, {}, in_slot(200)},
-        {"nearest", depths(2, {900, 200, 100, 300}), {}, {}, in_slot(25)},
-        {"nearest is the fourth vertex", depths(3, {40, 200, 300, 100}), {}, {}, in_slot(10)},
+        {"the largest", depths(1, {100, 800, 200, 300}), {}, {}, in_slot(200)},
+        {"the largest is last", depths(1, {100, 200, 300, 800}), {}, {}, in_slot(200)},
+        {"the smallest", depths(2, {900, 200, 100, 300}), {}, {}, in_slot(25)},
+        {"the smallest is the fourth vertex's", depths(3, {40, 200, 300, 100}), {}, {}, in_slot(10)},
         {"uv_scroll_a", {flags, 0x04}, {}, {}, u_bytes({0xFF, 0xF5, 0xFD, 0x45})},
         {"uv_scroll_b", {{flags, 0x08}, {scroll_b, 0x100}}, {}, {}, u_bytes({0x0A, 0x00, 0x08, 0x50})},
         {"uv_scroll_c", {{flags, 0x14}, {scroll_c, 0x60}}, {}, {}, u_bytes({0x00, 0xF6, 0xFE, 0x46})},

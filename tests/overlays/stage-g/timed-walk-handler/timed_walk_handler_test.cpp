@@ -4,14 +4,14 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Address run_or_ending = 0x8010BABC, resident_80076D68 = 0x80076D68, resident_80074590 = 0x80074590,
+constexpr Address timed_walk_handler = 0x8010BABC, resident_80076D68 = 0x80076D68, resident_80074590 = 0x80074590,
                   resident_object_change_state = 0x80054D14, steer_with_turnaround = 0x8010A8D0,
                   time_contact_effect = 0x8010AEC4, probe_ground = 0x8010B634, wall_push_out = 0x801258A4,
                   resident_sin = 0x80083E80, resident_cos = 0x80083F50;
 constexpr Place main_state = self.u8(4), type = self.u8(5), sub_state = self.u8(6), step = self.u8(7),
                 contact = self.u8(0x29), fine_x = self.s32(0x2C), fine_y = self.s32(0x30), y = self.u16(0x32),
                 fine_z = self.s32(0x34), timer = self.u16(0x40), alternate = self.u16(0x42), speed = self.s16(0x44),
-                fall = self.s16(0x50), heading = self.u16(0x56), probe_offset_y = self.u16(0x62),
+                vertical_speed = self.s16(0x50), heading = self.u16(0x56), probe_offset_y = self.u16(0x62),
                 byte_146 = self.u8(0x146), direction = self.u8(0x147), mode_byte_14B = self.u8(0x14B),
                 run_countdown = self.u8(0x167), progress_800BF80E = mem.u8(0x800BF80E), offset_x = mem.s16(0x1F8000C0),
                 offset_y = mem.s16(0x1F8000C2), offset_z = mem.s16(0x1F8000C4);
@@ -22,12 +22,12 @@ const Calls walk{
     {steer_with_turnaround, self}, {0x80054E80, self, 0}, {resident_cos, 0x400}, {resident_sin, 0x400}, walked,
     {resident_80076D68, self}};
 
-TEST(StageGRunOrEnding, RunsAlongItsHeadingThenReturnsToType0) {
+TEST(StageGTimedWalkHandler, RunsAlongItsHeadingThenReturnsToType0) {
     // Heading a quarter turn: the speed of -16 moves z by +4096 (a sixteenth of a unit), x not at all.
     const Values given{{speed, -16},      {heading, 0x400},   {probe_offset_y, 40}, {y, 100},
                        {direction, 0x93}, {run_countdown, 5}, {fine_z, 0x10000},    {progress_800BF80E, 7}};
     const Values walked_on{{mode_byte_14B, 3}, {direction, 0x13}, {fine_z, 0x11000}, {y, 110}};
-    play({"stage-g-01", run_or_ending, {self}, given},
+    play({"stage-g-01", timed_walk_handler, {self}, given},
          {
              {"set-up A, then its first run frame",
               {{self.u8(0x146), 3}, {step, 9}, {alternate, 1}, {timer, 99}},
@@ -47,24 +47,26 @@ TEST(StageGRunOrEnding, RunsAlongItsHeadingThenReturnsToType0) {
                             {contact, 0x81},
                             {offset_y, 40}})},
              {"falls",
-              {{sub_state, 1}, {fall, 0x2800}},
+              {{sub_state, 1}, {vertical_speed, 0x2800}},
               {},
               walk + Calls{probe_ground},
-              {{fall, 0x3000}, {fine_y, (110 << 16) + 0x300000}, {run_countdown, 4}}},
+              {{vertical_speed, 0x3000}, {fine_y, (110 << 16) + 0x300000}, {run_countdown, 4}}},
              {.name = "heading 0: along x",
               .given = {{sub_state, 1}, {heading, 0}, {fine_x, 0x10000}},
               .holds = {{fine_x, 0xF000}, {fine_z, 0x10000}}},
-             {.name = "a negative speed", .given = {{sub_state, 1}, {fall, -0x4000}}, .holds = {{fall, -0x3800}}},
-             {"lands hard",
-              {{sub_state, 1}, {fall, 7681}},
+             {.name = "a negative speed",
+              .given = {{sub_state, 1}, {vertical_speed, -0x4000}},
+              .holds = {{vertical_speed, -0x3800}}},
+             {"a hard landing",
+              {{sub_state, 1}, {vertical_speed, 7681}},
               landed,
               {etc, probe_ground, time_contact_effect, {resident_80074590, 3, 0, 0}},
-              {{fall, 0}}},
-             {"lands softly",
-              {{sub_state, 1}, {fall, 7680}},
+              {{vertical_speed, 0}}},
+             {"a landing at exactly 7680 makes no sound",
+              {{sub_state, 1}, {vertical_speed, 7680}},
               landed,
               {etc, probe_ground, time_contact_effect},
-              {{fall, 0}}},
+              {{vertical_speed, 0}}},
              {.name = "run countdown over",
               .given = {{sub_state, 1}, {run_countdown, 0}, {type, 5}},
               .answers = landed,
@@ -72,8 +74,11 @@ TEST(StageGRunOrEnding, RunsAlongItsHeadingThenReturnsToType0) {
          });
 }
 
-TEST(StageGRunOrEnding, WorksOutBothStepsBeforeItMovesAndCountsFromTheFrameItTested) {
-    play({"stage-g-01", run_or_ending, {self}, {{sub_state, 1}, {speed, -16}, {heading, 0x400}, {run_countdown, 5}}},
+TEST(StageGTimedWalkHandler, WorksOutBothStepsBeforeItMovesAndCountsFromTheFrameItTested) {
+    play({"stage-g-01",
+          timed_walk_handler,
+          {self},
+          {{sub_state, 1}, {speed, -16}, {heading, 0x400}, {run_countdown, 5}}},
          {{.name = "a run frame",
            .answers = landed,
            .accesses = {etc,
@@ -87,13 +92,13 @@ TEST(StageGRunOrEnding, WorksOutBothStepsBeforeItMovesAndCountsFromTheFrameItTes
                         load(run_countdown, 5),
                         store(run_countdown, 4)}},
           {.name = "a fall tests the speed it stores",
-           .given = {fall, 0x1000},
-           .accesses = {etc, probe_ground, load(contact), load(fall, 0x1000), store(fall, 0x1800), load(fine_y),
-                        load(fall, 0x1800), store(fine_y), etc}}});
+           .given = {vertical_speed, 0x1000},
+           .accesses = {etc, probe_ground, load(contact), load(vertical_speed, 0x1000), store(vertical_speed, 0x1800),
+                        load(fine_y), load(vertical_speed, 0x1800), store(fine_y), etc}}});
 }
 
-TEST(StageGRunOrEnding, EndsThenGoesToMainState4) {
-    play({"stage-g-01", run_or_ending, {self}, {{type, 5}, {progress_800BF80E, 7}, {timer, 5}}},
+TEST(StageGTimedWalkHandler, EndsThenGoesToMainState4) {
+    play({"stage-g-01", timed_walk_handler, {self}, {{type, 5}, {progress_800BF80E, 7}, {timer, 5}}},
          {
              {"set-up B",
               {{sub_state, 2}, {byte_146, 3}},
@@ -113,7 +118,7 @@ TEST(StageGRunOrEnding, EndsThenGoesToMainState4) {
          });
 }
 
-TEST(StageGRunOrEnding, StageG09EntersAfterTheSetUpSound) {
+TEST(StageGTimedWalkHandler, StageG09EntersAfterTheSetUpSound) {
     // The frame stands, the record in s1 and the constant 1 in s0: the rest of set-up A and the first run frame.
     play({"stage-g-09",
           0x8010BB44,

@@ -3,7 +3,7 @@
 namespace test {
 namespace {
 
-constexpr Record self = record(0), part = record(1), record_D0 = record(2);
+constexpr Record self = record(0), record_CC = record(1), record_D0 = record(2);
 constexpr Address resident_80051B04 = 0x80051B04, resident_object_set_state_table = 0x80040CDC,
                   resident_80041718 = 0x80041718, resident_80077E7C = 0x80077E7C, resident_80041098 = 0x80041098,
                   resident_8004190C = 0x8004190C, resident_800518FC = 0x800518FC, resident_8007A624 = 0x8007A624,
@@ -19,7 +19,7 @@ const Values parameters = {{mem.u8(0x8012AE70), 0x21}, {mem.u8(0x8012AE72), 7}};
 
 TEST(TriggeredWanderer, SetsUpItsVariantFromProgress) {
     const Values set_up = {{life, 1}, {self.u32(0x14), 0x8012AE70}, {self.u8(0x5F), 0x21}, {self.u8(0x7B), 7}};
-    const Calls calls = {{resident_80051B04, part, 20, 15},
+    const Calls calls = {{resident_80051B04, record_CC, 20, 15},
                          {resident_object_set_state_table, self, 0x80139240, 0x800A3CD0},
                          {resident_80041718, self, 0, 0}};
     const auto row = [&](const char* name, Values progress, u32 picked) {
@@ -29,13 +29,13 @@ TEST(TriggeredWanderer, SetsUpItsVariantFromProgress) {
                    calls,
                    only({set_up, {variant, picked}, {record_D0.u32(0x40), 0}})};
     };
-    play({"stage-g-01", 0x8011E47C, {self}, {{self.u32(0xCC), part}, {self.u32(0xD0), record_D0}}},
+    play({"stage-g-01", 0x8011E47C, {self}, {{self.u32(0xCC), record_CC}, {self.u32(0xD0), record_D0}}},
          {
-             row("byte 0x800BF8C3 clear wins over all", {{byte_8C3, 0}, {byte_907, 255}, {byte_908, 255}}, 3),
-             row("bytes 0x800BF907 and 0x800BF908 done", {{byte_907, 255}, {byte_908, 255}}, 5),
-             row("byte 0x800BF907 done alone", {{byte_907, 255}, {byte_908, 17}}, 4),
-             row("byte 0x800BF906 clear", {{byte_907, 254}, {byte_906, 0}}, 0),
-             row("byte 0x800BF906 done", {byte_906, 255}, 2),
+             row("byte 0x800BF8C3 at 0 wins over all", {{byte_8C3, 0}, {byte_907, 255}, {byte_908, 255}}, 3),
+             row("bytes 0x800BF907 and 0x800BF908 at 255", {{byte_907, 255}, {byte_908, 255}}, 5),
+             row("byte 0x800BF907 at 255 alone", {{byte_907, 255}, {byte_908, 17}}, 4),
+             row("byte 0x800BF906 at 0", {{byte_907, 254}, {byte_906, 0}}, 0),
+             row("byte 0x800BF906 at 255", {byte_906, 255}, 2),
              row("byte 0x800BF906 some other value", {{byte_907, 254}, {byte_906, 7}}, 1),
          });
 }
@@ -95,7 +95,7 @@ TEST(TriggeredWanderer, RunsTheVariantsSequenceOnceByte71Reads255) {
               {},
               {{resident_80040D68, self, 0x80100010}, {resident_80041768, self, 10, 4}},
               only({{byte_70, 1}, {state, 2}})},
-             {"the byte_8C3 variant passes 19 instead",
+             {"variant 3 passes 19 instead",
               {{byte_71, 255}, {variant, 3}},
               {},
               {{resident_80040D68, self, 0x80100030}, {resident_80041768, self, 19, 4}},

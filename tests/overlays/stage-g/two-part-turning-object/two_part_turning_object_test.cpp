@@ -26,7 +26,7 @@ TEST(TwoPartTurningObject, DriverSetsUpPinsAndRuns) {
                      {part_1.u16(8), 0xF00}};
     play({"stage-g-01 stage-g-02", drive, {self}, linked + Values{{contact, 1}, {byte_BF, 1}}},
          {
-             {"set up: extents, and both parts start_angle", {}, {}, {{set_up_parts, self}}, only(set)},
+             {"set up: the contact extents, and both parts at angle 3840", {}, {}, {{set_up_parts, self}}, only(set)},
              {"too few records: nothing more", {}, {set_up_parts, 1}, {set_up_parts}, only()},
              {"with byte 0x800BF816 set it stands at its place there",
               {{life, 1}, {progress_800BF816, 1}, {mem.u16(0x80138A18), {500, 600, 700}}},
@@ -46,8 +46,8 @@ TEST(TwoPartTurningObject, DriverSetsUpPinsAndRuns) {
 }
 
 TEST(TwoPartTurningObject, SetUpTakesTwoPartsFromTheStack) {
-    const Values layout{{mem.u16(0x80138A08), {0xFFFF, 1, 2, 3, 0, 11, 12, 13}}};
-    play({"stage-g-01 stage-g-02", set_up_parts, {self}, layout + fill(self + 0, 0x60, 0xEE)},
+    const Values part_table{{mem.u16(0x80138A08), {0xFFFF, 1, 2, 3, 0, 11, 12, 13}}};
+    play({"stage-g-01 stage-g-02", set_up_parts, {self}, part_table + fill(self + 0, 0x60, 0xEE)},
          {
              {"too few records", {stack_count, 1}, {}, {}, only({{byte_08, 2}, {life, 3}}), 1},
              {.name = "two: each laid out from its entry",
@@ -94,17 +94,17 @@ TEST(TwoPartTurningObject, FallsWaitsAndTurnsTo0) {
               {},
               only({flags_0D, 0})},
              {"and while the gate is set", {{state, 1}, {flags_0D, 1}, {gate, 1}}, {}, {}, only({flags_0D, 0})},
-             {"the byte_BF ends the wait",
+             {"a nonzero +0xBF ends the wait",
               {{state, 1}, {flags_0D, 2}, {byte_BF, 1}},
               {},
               {},
               only({{flags_0D, 0}, {state, 2}})},
-             {"turns both parts toward turned_angle",
+             {"turns both parts toward 0",
               {{state, 2}, {part_0.u16(8), 30}, {part_1.u16(8), 100}},
               {resident_angle_approach, {6, 76}},
               {{resident_angle_approach, 0, 30, 24}, {resident_angle_approach, 0, 100, 24}},
               only({{part_0.u16(8), 6}, {part_1.u16(8), 76}})},
-             {"turned_angle on part 0 ends the turn",
+             {"part 0 at 0 ends the turn",
               {{state, 2}, {part_0.u16(8), 30}, {part_1.u16(8), 100}},
               {resident_angle_approach, {0, 76}},
               {resident_angle_approach, resident_angle_approach},
@@ -116,7 +116,7 @@ TEST(TwoPartTurningObject, FallsWaitsAndTurnsTo0) {
          });
 }
 
-TEST(TwoPartTurningObject, ClearByteTurnsBackWithEffectsAndCountsDown) {
+TEST(TwoPartTurningObject, ClearedByteBFTurnsBackWithEffectsAndCountsDown) {
     const Values both{{byte_08, 2},
                       {self.u16(0x56), 1024},
                       {part_1.u16(0x2C), 1000},
@@ -146,12 +146,12 @@ TEST(TwoPartTurningObject, ClearByteTurnsBackWithEffectsAndCountsDown) {
                {resident_8003116C, 0, frame(48) + 16, -90,
                 with({{frame(48).u16(18), 1000}, {frame(48).u16(22), 2032}, {frame(48).u16(26), 3001}})}},
               only({{part_0.u16(8), 3100}, {part_1.u16(8), 86}, {part_1.u16(2), 9}, {part_1.u16(4), 27}})},
-             {"past the limit only the offset steps, and no effect off the beat",
+             {"past the limit only +4 of part 1 steps, and no effect while the low two bits of 0x1F80017C are set",
               both + Values{{state, 4}, {scratch_1F80017C, 1}},
               {resident_angle_approach, 3897},
               {resident_angle_approach},
               only({{part_0.u16(8), 3897}, {part_1.u16(4), 18}})},
-             {"start_angle again: the countdown, and the reach scan",
+             {"3840 again: the countdown, and the reach scan",
               both + Values{{state, 4}, {scratch_1F80017C, 2}},
               {resident_angle_approach, 3840},
               {resident_angle_approach, resident_angle_approach, {scan_for_reach, part_1, 0, 50}},
@@ -161,7 +161,7 @@ TEST(TwoPartTurningObject, ClearByteTurnsBackWithEffectsAndCountsDown) {
                     {part_1.u16(4), 18},
                     {countdown, 18},
                     {state, 5}})},
-             {"counting_down makes its effect before it places it",
+             {"the countdown makes its effect call before it works out the position",
               both + Values{{state, 5}, {countdown, 17}},
               {},
               {{resident_8003116C, 0, frame(48) + 16, -90}, {math::sin, 1024}, {math::cos, 1024}},
@@ -171,7 +171,7 @@ TEST(TwoPartTurningObject, ClearByteTurnsBackWithEffectsAndCountsDown) {
               {},
               {},
               only({{byte_08, 1}, {countdown, 14}})},
-             {"at the end part 1 goes back to its place",
+             {"at the end part 1 takes +2 and +4 from the part table again",
               {{state, 5}, {countdown, 1}, {flags, 5}, {mem.u16(0x80138A14), {12, 13}}, {part_1.u16(8), 256}},
               {},
               {},

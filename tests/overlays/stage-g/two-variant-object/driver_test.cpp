@@ -11,7 +11,7 @@ constexpr Address resident_800519E0 = 0x800519E0, resident_object_set_state_tabl
                   search_ground_height = 0x80126C18, hopping_handler = 0x8011C2A0, set_up_sequence = 0x8011C9C8,
                   sequence_handler = 0x8011CA78;
 constexpr Place life = self.u8(4), phase = self.u8(5), sub = self.u8(6), variant = self.u8(3), flags = self.u8(0xB),
-                handshake = self.u8(0x70), mode = self.u8(0x5E), phase_byte = mem.u8(0x800BF9FE),
+                handshake = self.u8(0x70), mode = self.u8(0x5E), progress_800BF9FE = mem.u8(0x800BF9FE),
                 progress_800BF9FA = mem.u8(0x800BF9FA);
 
 const Values resources{{mem.u32(0x800ECFA4), 0x80150000}, {mem.u32(0x800ECF90), 0x80160000}};
@@ -85,14 +85,14 @@ const Calls closing{resident_80041098, resident_8004190C};
 TEST(TwoVariantObject, HoppingVariantAimsHopsAndOffersItsStatus) {
     play({"stage-g-01 stage-g-02", 0x8011C2A0, {self}},
          {
-             {"waits for progress_phase_byte", {phase_byte, 2}, {}, closing, only()},
+             {"waits for byte 0x800BF9FE to read 3", {progress_800BF9FE, 2}, {}, closing, only()},
              {"aims from short of the point and from beyond it",
-              {{phase_byte, 3}, {flags, 0xFF}, {x, 9376}, {z, 8525}},
+              {{progress_800BF9FE, 3}, {flags, 0xFF}, {x, 9376}, {z, 8525}},
               {},
               {{resident_80041768, self, 20, 4}, resident_80041098, resident_8004190C},
               only({{flags, 0x3F}, {speed, -10240}, {rate, 896}, {sub, 1}, {step_x, 256}, {step_z, -257}})},
              {"already there",
-              {{phase_byte, 3}, {x, 9400}, {z, 8500}},
+              {{progress_800BF9FE, 3}, {x, 9400}, {z, 8500}},
               {},
               {resident_80041768, resident_80041098, resident_8004190C},
               only({{speed, -10240}, {rate, 896}, {sub, 1}, {step_x, 0}, {step_z, 0}})},

@@ -3,7 +3,7 @@
 namespace test {
 namespace {
 
-constexpr Record list = record(0), grid = record(1), table = record(4);
+constexpr Record list = record(0), cell_map = record(1), table = record(4);
 constexpr Place count = list.u8(6);
 constexpr Address cover_triangle = 0x80124138, draw_triangles = 0x801246A4, draw_quads = 0x8012496C;
 constexpr Place view_x = mem.s16(0x1F8000D2), view_z = mem.s16(0x1F8000DA), tilt = mem.s16(0x1F8000F0),
@@ -27,8 +27,8 @@ TEST(StageGViewCone, CoversTheCellsAhead) {
              {.name = "tilted the other way",
               .answers = {{math::sin, {-2048, 2048, 0, -4096, 0}}, {math::cos, 4096}},
               .calls = {etc, {cover_triangle, list, words({10, -8}), words({-2, 19}), words({22, 19})}}},
-             // The heading is read between the two stores of the wedge, then z and x before either goes to the
-             // frame.
+             // The heading is read between the stores of view_cone_range and view_cone_half_angle, then z and x
+             // before either goes to the frame.
              {.name = "the entry's order",
               .accesses = {etc, store(mem.u32(0x800A3F90), 16000), load(heading), store(mem.u32(0x800A3F94), 364),
                            load(view_z), load(view_x), store(stack.s32(-44)), store(stack.s32(-48)), math::sin, etc}},
@@ -61,23 +61,23 @@ TEST(StageGViewCone, CoversTheCellsAhead) {
 TEST(StageGCells, DrawEachListedCellsTrianglesThenQuads) {
     // The second cell has no faces; only the low byte of each count is handed on.
     const Values cells = {{list.u8(6), 2},
-                          {list.u32(12), grid},
+                          {list.u32(12), cell_map},
                           {list.u16(16), {3, 10}},
-                          {grid.u32(12), 0xAA05BB02},
+                          {cell_map.u32(12), 0xAA05BB02},
                           {mem.u32(0x800ED8C8), table},
                           {mem.u32(0x1F8000F8), {0x11, 0x22, 0x33, 0x44, 0x55, 0x66, 0x77, 0x88}}};
     play({"stage-g-01 stage-g-02", 0x80124CB8, {list}, cells},
          {
              {.name = "two cells",
-              .answers = {{draw_triangles, {grid + 100, grid + 200}}, {draw_quads, 7}},
-              .calls = {{draw_triangles, grid + 16, table, 2,
+              .answers = {{draw_triangles, {cell_map + 100, cell_map + 200}}, {draw_quads, 7}},
+              .calls = {{draw_triangles, cell_map + 16, table, 2,
                          with({{gte::control(0), 0x11},
                                {gte::control(3), 0x44},
                                {gte::control(5), 0x66},
                                {gte::control(7), 0x88}})},
-                        {draw_quads, grid + 100, table, 5},
-                        {draw_triangles, grid + 44, table, 0},
-                        {draw_quads, grid + 200, table, 0}}},
+                        {draw_quads, cell_map + 100, table, 5},
+                        {draw_triangles, cell_map + 44, table, 0},
+                        {draw_quads, cell_map + 200, table, 0}}},
              {.name = "none listed", .given = {list.u8(6), 0}, .calls = {}, .holds = {gte::control(0), 0}},
          });
 }
