@@ -648,11 +648,12 @@ inline constexpr Cell<u32> word_800BF9C8{0x800BF9C8};  // stage Z's oscillating 
 /// the bit of their kind or number.
 inline constexpr Cell<u8> progress_800BF9C9{0x800BF9C9};
 /// Stage Z's progress counter, 0 to 9: the scripted event object's sequences and the triggered script raise it by
-/// one up to 9, and its form table compares it with 2 and 9; the progress number shows it plus 1. The multi-phase
+/// one up to 9, and its form table compares it with 2 and 9. The multi-phase
 /// object copies it as its level, and the three-part floating object takes it as its level (0 stops the travel); the
 /// oscillating object's vertical oscillation step tests its bit 0 for the pause pulse, and its timed part sequence
 /// takes it as a count, 5 at most.
 inline constexpr Cell<u8> progress_counter{0x800BF9CA};
+inline constexpr Cell<u8> progress_800BF9CA{0x800BF9CA};  // the byte by its address, where its role is not known
 /// Bits that several stages' objects set as they finish and that others test.
 inline constexpr Cell<u8> progress_800BF9CC{0x800BF9CC};
 /// Bit 0x40: the linked-scale actor has finished once; its spawner makes no more.

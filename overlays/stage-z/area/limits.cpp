@@ -8,7 +8,7 @@ namespace {
 using namespace stage_z_area;
 using namespace stage_z_main_actor;
 
-constexpr int lowest_x = 11563, highest_z = 19252;  // with the bounded entry byte
+constexpr int lowest_x = 11563, highest_z = 19252;  // the x lower and z upper bounds, with byte 0x800BF817 at 2
 constexpr int trigger_z_threshold = 6440;
 constexpr u8 bounds_off = 0xFF;  // of progress_800BF8CD: it switches the x and z bounds off
 constexpr u16 trigger_pending = 0x8000, trigger_code_mask = 0x0F00, trigger_code_7 = 0x0700;
@@ -18,56 +18,57 @@ constexpr u8 step_bit_3 = 0x08;
 constexpr u8 step_2 = 2, step_3 = 3;
 
 /// The limit, the base less +0x62, is taken before y.
-bool short_of_y_limit(Ptr<MainActor> main, s32 y_limit_base) {
-    const s32 limit = s16(y_limit_base) - main->height_62();
-    return main->y() < limit;
+bool short_of_y_limit(Ptr<MainActor> record, s32 y_limit_base) {
+    const s32 limit = s16(y_limit_base) - record->half_62();
+    return record->y() < limit;
 }
 
-/// Answers whether y reached the limit and was set to it. Entry bytes other than 0 and the bounded one apply no limit.
-Answer keep_in_area_limits(Ref<MainActor> main, Int y_limit_base) {
-    constexpr Int entry{v1};
+/// Answers whether y reached the limit and was set to it. Stage modes (byte 0x800BF817) other than 0 and 2 apply no
+/// limit. The record is the main actor, or one with its layout.
+Answer keep_in_area_limits(Ref<MainActor> record, Int y_limit_base) {
+    constexpr Int stage_mode{v1};
 
     SECTION(0) {
-        entry = entry_byte;
+        stage_mode = progress_800BF817;
         y_limit_base = u16(level_l);
-        if (entry != 0) {
+        if (stage_mode != 0) {
             BLOCK(0x00, 2);
-            if (entry != bounded_entry) return done(false);
+            if (stage_mode != bounded_entry) return done(false);
             BLOCK(0x08, 4);
             if (progress_800BF8CD != bounds_off) {
                 BLOCK(0x18, 5);
-                if (main->x() <= lowest_x) {
+                if (record->x() <= lowest_x) {
                     BLOCK(0x2C, 1);
-                    main->x() = lowest_x;
+                    record->x() = lowest_x;
                 }
                 JOIN(0x30, 5);
-                if (main->z() >= highest_z) {
+                if (record->z() >= highest_z) {
                     BLOCK(0x44, 1);
-                    main->z() = highest_z;
+                    record->z() = highest_z;
                 }
             }
         }
         JOIN(0x48, 5);
-        IF ((main->byte_145() & 1) != 0, OR(0x5C, 8, short_of_y_limit(main, y_limit_base))) return done(false);
+        IF ((record->byte_145() & 1) != 0, OR(0x5C, 8, short_of_y_limit(record, y_limit_base))) return done(false);
         BLOCK(0x7C, 3);
-        main->y() = y_limit_base - main->height_62();
+        record->y() = y_limit_base - record->half_62();
         return done(true);
     }
 }
 
 void start_step_3(Ptr<MainActor> main) {
-    main->flags() = step_3;
+    main->step_byte_00() = step_3;
     main->main_state() = MainState::state_2;
     main->trigger_word_6A() = 0;
     enter_state(main, State2::state_5);
 }
 
 void set_step_bit_3(Ptr<MainActor> main) {
-    const u8 step_byte = main->flags();
+    const u8 step_byte = main->step_byte_00();
     main->main_state() = MainState::state_2;
     main->state() = State2::state_6;
     main->sub_state() = 0;
-    main->flags() = step_byte | step_bit_3;
+    main->step_byte_00() = step_byte | step_bit_3;
 }
 
 /// A pending trigger of code 7 starts step 3; with none pending and nothing blocking, a z past the threshold sets
@@ -123,7 +124,7 @@ Answer limits_and_trigger_step() {
         main = a0;
         if (!progress_800BF816) {
             RUN(0x8010A928, 0x8010AA40, trigger_check(main));
-        } else IF (AT(0x8010A878, 4, main->flags() != step_2)) {
+        } else IF (AT(0x8010A878, 4, main->step_byte_00() != step_2)) {
             BLOCK(0x8010A888, 4);
             RUN(0x8010A898, 0x8010A914, keep_in_area_limits(main, y_limit_base));
             if (passed()) CALL(resident_80022C78(main, y_limit_base), 0x8010A920, 2);
@@ -133,18 +134,19 @@ Answer limits_and_trigger_step() {
     }
 }
 
+/// The area limits of the record in a0, which has the main actor's layout.
 Answer apply_area_limits() {
     constexpr Frame frame{24, 16, ra};
-    constexpr Ref<MainActor> main{a1};
+    constexpr Ref<MainActor> record{a1};
     constexpr Int y_limit_base{a2};
 
     ROUTINE(0x8010E698, 7) {
         frame.open();
-        main = a0;
-        if (main->flags() != step_2) {
+        record = a0;
+        if (record->step_byte_00() != step_2) {
             BLOCK(0x8010E6B4, 5);
-            RUN(0x8010E6C8, 0x8010E744, keep_in_area_limits(main, y_limit_base));
-            if (passed()) CALL(resident_80022C78(main), 0x8010E750);
+            RUN(0x8010E6C8, 0x8010E744, keep_in_area_limits(record, y_limit_base));
+            if (passed()) CALL(resident_80022C78(record), 0x8010E750);
         }
         BLOCK(0x8010E750, 4);
         return frame.ret();

@@ -25,6 +25,8 @@ constexpr int plain = 0, highlighted = 2, move_call = 21;
 /// What results 2 and 3 write into progress_800BF80F, and result 3 into progress_800BF839 and progress_800BF83A.
 constexpr int byte_80F_value = 2, result_3_839_value = 3;
 constexpr u16 result_3_83A_value = 0x502;
+/// What result 3 writes into progress_800BF9C3.
+constexpr u8 result_3_9C3_value = 2;
 /// frame_hold_byte while the sub-mode runs, and once it ends.
 constexpr u8 sub_mode_running = 1, sub_mode_ended = 0;
 
@@ -225,7 +227,7 @@ Answer overlay_entry() {
                 progress_800BF80F = byte_80F_value;
                 progress_800BF80D = 0;
                 progress_800BF83A = result_3_83A_value;
-                progress_800BF9C3 = start_turn_last;
+                progress_800BF9C3 = result_3_9C3_value;
                 progress_800BF9C9 = 0;
             }
             JOIN(0x8010A7CC, 8);

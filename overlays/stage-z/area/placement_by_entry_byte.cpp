@@ -18,7 +18,7 @@ constexpr int resident_placed_sub_state = 3, resident_placed_state = 26;
 
 constexpr Table<Address> entry_placement_cases{0x8010964C};
 constexpr Address case_80111270 = 0x80111270;
-constexpr Routine handed_over_routine{0x80111A74};
+constexpr Routine handed_over_routine{0x80111A74};  // the callback routine
 
 constexpr Ref<MainActor> main{s1};
 
@@ -67,7 +67,7 @@ Answer place_and_set_byte_816() {
             main->zone() = zone_8011114C;
             CALL(place_at_y(-8640), 0x80111170, 4);
             code = code_8011114C;
-            goto hand_over_after_drop;
+            goto clear_byte_841;
         }
         CASE(0x80111180, 21) {
             main->x() = 13757;
@@ -79,7 +79,7 @@ Answer place_and_set_byte_816() {
         CASE(0x801111D4, 7) {
             CALL(place_at_y(-7700), 0x801111F0, 3);
             code = code_801111D4;
-        hand_over_after_drop:
+        clear_byte_841:
             JOIN(0x801111FC, 7);
             progress_800BF841 = false;
             scratch_1F80019C = set_around_call;

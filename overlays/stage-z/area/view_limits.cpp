@@ -117,7 +117,7 @@ Answer hold_at_progress_871_1_to_3() {
             self->byte_74() = 2;
             self->byte_66() |= Byte66::bit_1;
             view_point->y() = y_bound;
-            self->held_y() = y_bound;
+            self->half_4A() = y_bound;
         } else {
             BLOCK(0x80111768, 2);
             self->byte_74() = 0;

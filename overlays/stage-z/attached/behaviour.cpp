@@ -29,7 +29,7 @@ Answer spawn_attached_object() {
         BLOCK(0x80133EC8, 8);
         JUMP(gates[gate])
         CASE(0x80133EE8, 9) {
-            if ((route_count >> (gate & 31)) & 1) goto store;
+            if ((progress_800BF9C4 >> (gate & 31)) & 1) goto store;
             BLOCK(0x80133F0C, 2);
             goto allocate_turning;
         }

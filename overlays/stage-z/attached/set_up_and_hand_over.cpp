@@ -129,7 +129,7 @@ Answer first_descriptor_variant() {
 /// The same from the descriptor at 0x8013F4F8; +0x70, resident_80077C40's a2 and the mirror flag follow the kind.
 Answer second_descriptor_variant() {
     constexpr Int refused{v0};
-    constexpr int first_entry_0_kind = 10;
+    constexpr int first_kind_70_at_2 = 10;
 
     SECTION(0x80134150) {
         BLOCK(0x80134150, 12);
@@ -146,7 +146,7 @@ Answer second_descriptor_variant() {
             RUN(0x801341D8, 0x80134208, finish_placement());
         }
         BLOCK(0x80134218, 3);
-        if (u32(kind) < first_entry_0_kind) {
+        if (u32(kind) < first_kind_70_at_2) {
             BLOCK(0x80134224, 5);
             self->value_70() = 0;
             a2 = 2;
@@ -278,7 +278,8 @@ Answer hand_over() {
     constexpr Ref<Attached> record{a2};
     constexpr Table<u32> targets{0x8010A0B4};
     constexpr Int kind_now{v0};
-    constexpr u8 follower_class = 46, four_variant_class = 3;
+    // The class codes of the classes that the record is handed to.
+    constexpr u8 class_46 = 46, class_3 = 3;
 
     ROUTINE(0x801344F4, 8) {
         frame.open();
@@ -301,11 +302,11 @@ Answer hand_over() {
         BLOCK(0x80134578, 7);
         JUMP(targets[kind_now - first_kind])
         CASE(0x80134594, 14) {
-            record->kind() = follower_class;
+            record->kind() = class_46;
             record->byte_0C() = 2;
             record->behaviour() = follower_behaviour;
             record->kind_byte() = kind_now - first_kind;
-            record->spawn_flags() |= 0x80;
+            record->byte_28() |= 0x80;
         }
         CASE(0x801345CC, 2) CALL(become_phased_object(record), 0x801345D4, 2);
         CASE(0x801345DC, 6) {
@@ -314,19 +315,19 @@ Answer hand_over() {
         }
         CASE(0x801345FC, 3) CALL(set_up_from_entry(record, record->variant_byte()), 0x80134608, 2);
         CASE(0x80134610, 4) {
-            record->kind() = four_variant_class;
+            record->kind() = class_3;
             record->kind_byte() = 1;
-            goto four_variant_tail;
+            goto class_3_tail;
         }
         CASE(0x80134620, 4) {
-            record->kind() = four_variant_class;
+            record->kind() = class_3;
             record->kind_byte() = 2;
-            goto four_variant_tail;
+            goto class_3_tail;
         }
         CASE(0x80134630, 2) {
-            record->kind() = four_variant_class;
+            record->kind() = class_3;
             record->kind_byte() = 3;
-        four_variant_tail:
+        class_3_tail:
             BLOCK(0x80134638, 7);
             record->byte_0C() = 5;
             record->behaviour() = four_variant_behaviour;

@@ -158,12 +158,12 @@ Answer held() {
             if ((reference_z = ref_position->z()) < hand_over_line) {
                 BLOCK(0x80114030, 6);
                 self->z() = reference_z + hand_over_gap;
-                self->side_flag() = 1;
+                self->direction() = 1;
                 main_actor->z() = u16(main_actor->z()) - hand_over_gap;
             } else {
                 BLOCK(0x80114048, 7);
                 self->z() = reference_z - hand_over_gap;
-                self->side_flag() = 0;
+                self->direction() = 0;
                 main_actor->z() = u16(main_actor->z()) + hand_over_gap;
             }
             JOIN(0x80114064, 10);
@@ -173,7 +173,7 @@ Answer held() {
             self->y_acceleration() = y_acceleration_value;
             // The call returns to the head of the motion switch.
             return leave_to_callee(resident_8004130C(self, 0), 0x8011408C);
-            RUN(0x8011408C, 0x801140A8, switch_plain_entry(self, handed_entry, 0));
+            RUN(0x8011408C, 0x801140A8, switch_entry_mode_1(self, handed_entry, 0));
             BLOCK(0x801140B8, 5);
             self->main_state() = Life::running;
             self->phase() = first_sequence;

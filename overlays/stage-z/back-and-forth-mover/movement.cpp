@@ -27,7 +27,7 @@ Answer control_speed_body() {
     ROUTINE(0x80113468, 8) {
         frame.open();
         self = a0;
-        if (self->side_flag() == 0) {
+        if (self->direction() == 0) {
             BLOCK(0x80113488, 5);
             if (self->z() >= high_limit) {
                 BLOCK(0x8011349C, 1);
@@ -73,7 +73,7 @@ Answer control_speed_body() {
             }
             BLOCK(0x80113558, 3);
             self->speed_magnitude() = start_speed;
-            self->side_flag() = 1 - self->side_flag();
+            self->direction() = 1 - self->direction();
             RUN(0x80113564, 0x80113584, switch_entry(self, run_entry, 4));
             BLOCK(0x80113594, 2);
             goto keep_going;
@@ -94,7 +94,7 @@ Answer control_speed_body() {
             CALL(resident_8003116C(resident_8003116C_a0, point->address, resident_8003116C_a2), 0x80113614, 2);
             if (answered != 0) {
                 BLOCK(0x8011361C, 5);
-                answered->spawn_flags() |= bit_0x80;
+                answered->byte_28() |= bit_0x80;
             }
         }
         RUN(0x80113630, 0x80113650, switch_entry(self, brake_entry, 8));
@@ -108,7 +108,7 @@ Answer control_speed_body() {
     }
 }
 
-/// The direction of a run: away from the line that it is near, else by resident_rand.
+/// The direction of a run, by the z half: 0 below the low turn line, 1 from the high one on, else by resident_rand.
 Answer choose_direction() {
     constexpr Ref<Mover> self{s1};
     constexpr Int z{v1};
@@ -130,9 +130,9 @@ Answer choose_direction() {
             }
         }
         BLOCK(0x8011373C, 8);
-        self->side_flag() = v0;
+        self->direction() = v0;
         self->speed_magnitude() = start_speed;
-        self->speed() = self->side_flag() == 0 ? start_speed : -start_speed;
+        self->speed() = self->direction() == 0 ? start_speed : -start_speed;
         return leave_to_callee(resident_8004130C(self, 0), 0x8011375C);
     }
 }
@@ -167,7 +167,7 @@ Answer start_run() {
 /// One frame of a run. Answers nothing; the mover may stop, finish or go on.
 Answer run_on() {
     constexpr Ref<Mover> self{s1};
-    constexpr Int side{v1}, count{v0};
+    constexpr Int bits{v1}, count{v0};
 
     SECTION(0x80113808) {
         BLOCK(0x80113808, 4);
@@ -179,7 +179,7 @@ Answer run_on() {
                 BLOCK(0x80113838, 4);
                 self->vertical_speed() = hop_impulse;
                 self->y_acceleration() = y_acceleration_value;
-                RUN(0x80113848, 0x80113864, switch_plain_entry(self, hop_entry, 4));
+                RUN(0x80113848, 0x80113864, switch_entry_mode_1(self, hop_entry, 4));
                 BLOCK(0x80113874, 3);
                 clear_flags_0B(self);
             }
@@ -193,13 +193,13 @@ Answer run_on() {
             BLOCK(0x801138DC, 4);
             if (self->byte_29() != 0) {
                 BLOCK(0x801138EC, 3);
-                if (self->vertical_speed() > 0) {  // it has landed
+                if (self->vertical_speed() > 0) {  // touch-down
                     BLOCK(0x801138F8, 4);
                     self->vertical_speed() = 0;
                     set_flags_0B(self);
                     RUN(0x80113908, 0x80113928, switch_entry(self, run_entry, 0));
                     BLOCK(0x80113938, 2);
-                    goto check_sides;
+                    goto obstacle_test;
                 }
             }
             BLOCK(0x80113940, 10);
@@ -209,12 +209,12 @@ Answer run_on() {
                 self->vertical_speed() = y_speed_limit;
             }
         }
-    check_sides:
+    obstacle_test:
         BLOCK(0x80113968, 6);
-        side = self->obstacle_bits() & 3;
-        if (side != 0) {
+        bits = self->obstacle_bits() & 3;
+        if (bits != 0) {
             BLOCK(0x80113980, 4);
-            if (self->speed() <= 0 ? side == 2 : side == 3) {
+            if (self->speed() <= 0 ? bits == 2 : bits == 3) {
                 BLOCK(0x80113A00, 5);
                 self->speed() = 0;
                 self->speed_magnitude() = 0;
@@ -237,7 +237,7 @@ Answer run_on() {
             return done();
         }
         BLOCK(0x801139D8, 8);
-        self->speed() = self->side_flag() == 0 ? s32(self->speed_magnitude()) : -self->speed_magnitude();
+        self->speed() = self->direction() == 0 ? s32(self->speed_magnitude()) : -self->speed_magnitude();
         CALL(resident_8004130C(self, 0), 0x801139F8, 2);
         return done();
     }

@@ -10,11 +10,12 @@ namespace back_and_forth_mover {
 struct Mover : PathActor {
     FIELD(u8, phase, 0x05)  // Phase, in the running state
     FIELD(s16, hop_countdown, 0x42)
-    FIELD(u8, current_entry, 0x46)  // of its state_table_80140F7C
+    FIELD(u8, current_entry, 0x46)  // the entry number that the entry switch last selected
     FIELD(s16, reference_sum, 0x4E)
     FIELD(s16, y_acceleration, 0x50)  // added to the y speed
     FIELD(s16, speed_magnitude, 0x52)
-    FIELD(u8, obstacle_bits, 0x5F)  // bits 0-1, the obstacle test: 3 stops it going forward, 2 going back
+    FIELD(u8, obstacle_bits, 0x5F)  // bits 0-1, the obstacle test: 3 stops it at a positive speed, 2 at 0 or below
+    FIELD(u8, direction, 0xBE)      // 0: toward larger z (a positive speed), 1: toward smaller z
 };
 
 enum Phase { choosing, waiting, moving, first_sequence, final_sequence, phase_count };
@@ -31,8 +32,9 @@ inline s32 height_offset(Ptr<Mover> self) {
     return s16(height - self->half_84());
 }
 
-/// Selects an entry of its state_table_80140F7C from their table unless it is current: RUN(first, first + 0x20, ...);
-/// the caller marks first + 0x30.
+/// The entry switch in mode 0, written in place: unless the entry is current, resident_800416A8 with 14 and
+/// state_table_80140F7C, then resident_80041718 with the entry: RUN(first, first + 0x20, ...); the caller marks
+/// first + 0x30.
 inline Answer switch_entry(Ref<Mover> self, s32 entry, s32 parameter) {
     SECTION(0) {
         BLOCK(0x00, 4);
@@ -44,8 +46,8 @@ inline Answer switch_entry(Ref<Mover> self, s32 entry, s32 parameter) {
     }
 }
 
-/// The same with no table: RUN(first, first + 0x1C, ...); the caller marks first + 0x2C.
-inline Answer switch_plain_entry(Ref<Mover> self, s32 entry, s32 parameter) {
+/// The same in mode 1, resident_800416A8 with -1 and 0: RUN(first, first + 0x1C, ...); the caller marks first + 0x2C.
+inline Answer switch_entry_mode_1(Ref<Mover> self, s32 entry, s32 parameter) {
     SECTION(0) {
         BLOCK(0x00, 4);
         a0 = self;

@@ -14,7 +14,7 @@ constexpr u8 holding_flag = 0x20;
 constexpr Cell<u32> progress_word_800BF808{
     progress_flags};  // progress_800BF80A and progress_800BF80B in its upper half
 constexpr u32 final_pair = 0x86010000;
-constexpr int landing_entry = 36, hold_frames = 90;
+constexpr int touch_down_entry = 36, hold_frames = 90;
 constexpr u8 hold_byte_0C = 9, move_byte_0C = 2;
 
 constexpr Ref<Mover> self{s0};
@@ -44,7 +44,7 @@ Answer play_first_sequence() {
             BLOCK(0x80113B08, 5);
             self->vertical_speed() = 0;
             set_flags_0B(self);
-            RUN(0x80113B1C, 0x80113B3C, switch_entry(self, landing_entry, 0));
+            RUN(0x80113B1C, 0x80113B3C, switch_entry(self, touch_down_entry, 0));
             BLOCK(0x80113B4C, 2);
             goto advance;
         }
@@ -75,7 +75,7 @@ Answer play_first_sequence() {
             BLOCK(0x80113BE0, 8);
             self->byte_0C() = hold_byte_0C;
             self->reference_sum() = reference_sum();
-            RUN(0x80113C00, 0x80113C20, switch_entry(self, landing_entry, 4));
+            RUN(0x80113C00, 0x80113C20, switch_entry(self, touch_down_entry, 4));
             BLOCK(0x80113C30, 13);
             self->timer() = hold_frames;
             progress_800BFA07 |= holding_flag;

@@ -1,12 +1,12 @@
-// The mover's set-up at its fixed place, and the switch to one entry of its state_table_80140F7C.
+// The mover's set-up at its fixed place, and its entry switch.
 #include "overlays/stage-z/back-and-forth-mover/mover.h"
 
 namespace back_and_forth_mover {
 namespace {
 
-constexpr int part_count = 15, set_up_word_index = 15, resource_index = 14;
-constexpr Address part_table = 0x8013B634;
-constexpr int first_entry = 29, byte_2A_value = 43, call_41194_a1 = 96;
+constexpr int resident_800519E0_a1 = 15, set_up_word_index = 15, resource_index = 14;
+constexpr Address data_8013B634 = 0x8013B634;
+constexpr int first_entry = 29, byte_7B_value = 29, byte_2A_value = 43, call_41194_a1 = 96;
 constexpr s32 start_x = 0x3A800000, start_y = s32(0xD6FC0000), start_z = 0x12F00000;  // 14976, -10500, 4848
 
 /// Answers 1 once it is set up; 0 while resident_800519E0 answers nonzero, and the set-up is tried again.
@@ -19,7 +19,8 @@ Answer set_up() {
         frame.open();
         self = a0;
         resources = resource_ptr_table.address;
-        CALL(resident_800519E0(self, part_count, resource_ptr_table[set_up_word_index], part_table), 0x80113378, 2);
+        CALL(resident_800519E0(self, resident_800519E0_a1, resource_ptr_table[set_up_word_index], data_8013B634),
+             0x80113378, 2);
         if (v0 != 0) {
             v0 = 0;
             goto finish;
@@ -28,7 +29,7 @@ Answer set_up() {
         self->resource() = resource_ptr_table[resource_index];
         CALL(resident_object_set_state_table(self, state_table_80140F7C, common_table_800A3D18), 0x801133A0, 25);
         one = 1;
-        self->byte_7B() = first_entry;
+        self->byte_7B() = byte_7B_value;
         self->flags_0B() = 0;
         flags = self->flags_0B();
         self->half_80() = 80;
@@ -46,7 +47,7 @@ Answer set_up() {
         self->fine_x() = start_x;
         self->fine_y() = start_y;
         self->fine_z() = start_z;
-        self->side_flag() = one;
+        self->direction() = one;
         CALL(resident_80041194(self, call_41194_a1, one, 0), 0x8011343C, 3);
         CALL(resident_8004130C(self, one), 0x80113448, 3);
         self->speed() = 0;
@@ -58,11 +59,12 @@ Answer set_up() {
     }
 }
 
-/// The entry switch (mover, entry, parameter, plain): selects the entry of state_table_80140F7C unless it is current.
+/// The entry switch (mover, entry n, parameter p, mode): selects entry n unless it is current; mode 0 first hands
+/// resident_800416A8 14 and state_table_80140F7C, any other mode -1 and 0.
 Answer entry_switch() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
     constexpr Ref<Mover> self{s0};
-    constexpr Int entry{s2}, parameter{s1}, plain{a3};
+    constexpr Int entry{s2}, parameter{s1}, mode{a3};
 
     ROUTINE(0x80114178, 12) {
         frame.open();
@@ -71,7 +73,7 @@ Answer entry_switch() {
         parameter = a2;
         if (self->current_entry() != u8(entry)) {
             BLOCK(0x801141A8, 2);
-            if (plain != 0) {
+            if (mode != 0) {
                 BLOCK(0x801141B0, 3);
                 a1 = -1;
                 a2 = 0;

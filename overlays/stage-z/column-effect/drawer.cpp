@@ -11,8 +11,8 @@ namespace {
 
 using namespace effects;
 
-/// The three levels that the model set-up takes; the fourth byte keeps the template's value.
-struct ModelTint : Record {
+/// `tint_block`, which resident_800318A0 takes: its first three bytes; the fourth keeps the template's value.
+struct TintBlock : Record {
     FIELD(u8, byte_0, 0)
     FIELD(u8, byte_1, 1)
     FIELD(u8, byte_2, 2)
@@ -28,7 +28,7 @@ constexpr Address bar_colour_template = 0x8010A2D0, bar_flag_template = 0x8010A2
 constexpr Ref<ColumnEffect> self{s2};
 constexpr Int index{s1}, angle{s3}, random{v0};
 
-constexpr LocalRecord<ModelTint> tint{16};
+constexpr LocalRecord<TintBlock> tint_block{16};
 constexpr LocalArray<ShortVector> points{24};
 constexpr LocalTable<u32> helix_colours{312}, bar_colours{496};
 /// One flag byte per point for the line drawer.
@@ -37,9 +37,9 @@ constexpr LocalTable<u8> helix_flags{456}, bar_flags{512};
 s32 times_radius(s32 factor) { return radius * factor >> 12; }
 
 void fill_tint(s32 outer, s32 middle) {
-    tint->byte_0() = outer;
-    tint->byte_2() = outer;
-    tint->byte_1() = middle;
+    tint_block->byte_0() = outer;
+    tint_block->byte_2() = outer;
+    tint_block->byte_1() = middle;
 }
 
 /// The flash pass's tint: its level is read before its tint.
@@ -55,7 +55,7 @@ Answer draw_four_quarters(Address model) {
         index = 0;
         do {
             JOIN(0x00, 3);
-            CALL(resident_800318A0(self->short_position(), tint, self->rotation()), 0x0C, 5);
+            CALL(resident_800318A0(self->short_position(), tint_block, self->rotation()), 0x0C, 5);
             CALL(draw_effect_model(model, self->draw_bias()), 0x20, 7);
             self->spin() += quarter_turn;
         } while (++index < 4);
@@ -66,7 +66,7 @@ Answer draw_four_quarters(Address model) {
 /// 148 × (36 − index) / 36, times 4096 less the draw_param that the second pass left, in all three channels.
 u32 helix_colour() {
     const s32 level = divide_by<helix_points>(helix_colour_factor * (helix_points - index));
-    return gpu::grey(word(mul(level, fixed_one - parameter_word_90)) >> 12);
+    return gpu::grey(word(mul(level, fixed_one - draw_param)) >> 12);
 }
 
 Answer draw_helix() {
@@ -147,13 +147,13 @@ Answer draw_bar() {
 
         BLOCK(0x801398E8, 2);
         CALL(resident_rand(), 0x801398F0, 9);
-        level = level_limit - (parameter_word_90 = (random & random_mask) - height * draw_param_per_height);
+        level = level_limit - (draw_param = (random & random_mask) - height * draw_param_per_height);
         PASS(0x80139914, 1, level < 0);
         JOIN(0x80139918, 3);
         PASS(0x80139924, 2, level > level_limit);
         JOIN(0x8013992C, 26);
         colour_bar(clamp(level, 0, level_limit) >> 4);
-        set_scale_words(scale_word_84 >> 1);
+        set_scale_words(draw_scale_x >> 1);
         // The image call finds the bar's two colour masks still in a2 and a3.
         CALL(draw_image(bar_drawing_sheet.frames(), bar_drawing_sheet.front_word(), colour_1_mask, colour_2_mask),
              0x80139994, 5);
@@ -168,18 +168,18 @@ Answer draw_column() {
     ROUTINE(0x8013951C, 31) {
         frame.open();
         self = a0;
-        copy_unaligned(word(tint), tint_template, 4);
+        copy_unaligned(word(tint_block), tint_template, 4);
         set_far_colour_black();
         if (self->flash_level() > 0) {
             BLOCK(0x80139598, 11);
             fill_flash_tint();
-            parameter_word_90 = self->flash_fade();
+            draw_param = self->flash_fade();
             RUN(0x801395C4, 0x801395E4, draw_four_quarters(flash_pass_model));
         }
         BLOCK(0x80139600, 2);
         CALL(resident_rand(), 0x80139608, 13);
         fill_tint(column_tint, self->column_level());
-        parameter_word_90 = self->column_fade() + (random & random_mask);
+        draw_param = self->column_fade() + (random & random_mask);
         RUN(0x8013963C, 0x8013965C, draw_four_quarters(second_pass_model));
         RUN(0x80139678, 0x801397B0, draw_helix());
 

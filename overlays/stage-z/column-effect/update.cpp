@@ -7,8 +7,8 @@ namespace column_effect {
 namespace {
 
 constexpr s32 full_level = 56, ready_level = 49, shrunk_level = 16, shrunk_fade = 2048;
-constexpr s32 flash_period = 40, flash_start_tint = 16, flash_fade_step = 136, flash_level_step = 2;
-constexpr s32 bar_rise = 30, bar_top = -900, first_seed_mask = 0x3FF, reseed_mask = 0x1F;
+constexpr s32 flash_timer_start = 40, flash_start_tint = 16, flash_fade_step = 136, flash_level_step = 2;
+constexpr s32 bar_rise = 30, bar_limit = -900, first_seed_mask = 0x3FF, reseed_mask = 0x1F;
 constexpr s32 spin_step = 13, helix_step = 58;
 
 constexpr Ref<ColumnEffect> self{s0};
@@ -26,7 +26,7 @@ Answer step_column() {
         state = self->main_state();
         if (state >= Life::ending) {
             BLOCK(0x80139294, 2);
-            if (state == Life::ending) goto hand_over;
+            if (state == Life::ending) goto ending;
             BLOCK(0x8013929C, 2);
             goto finish;
         }
@@ -95,7 +95,7 @@ Answer step_column() {
         self->flash_timer() = value;
         if ((value & 0x80) != 0) {
             BLOCK(0x801393AC, 5);
-            self->flash_timer() = flash_period;
+            self->flash_timer() = flash_timer_start;
             self->flash_tint() = flash_start_tint;
             self->flash_fade() = 0;
             self->flash_level() = self->column_level();
@@ -124,7 +124,7 @@ Answer step_column() {
                 BLOCK(0x8013945C, 2);
                 height = s16(height - bar_rise);
                 self->bar_heights(bar) = height;
-                if (height < bar_top) {
+                if (height < bar_limit) {
                     BLOCK(0x80139464, 4);
                     if (self->main_state() == Life::growing) {
                         BLOCK(0x8013949C, 2);
@@ -149,7 +149,7 @@ Answer step_column() {
         self->frame_flag() = 1;
         goto finish;
 
-    hand_over:
+    ending:
         BLOCK(0x801394F4, 2);
         CALL(resident_8007A624(self), 0x801394FC);
     finish:

@@ -7,15 +7,15 @@
 namespace stage_z::contest {
 namespace {
 
-constexpr u8 phase_count = 11, last_phase = 10, trigger = 3, counter_cue = 4, finished_contest = 255;
+constexpr u8 phase_count = 11, last_phase = 10, trigger = 3, counter_cue = 4, fixed_start = 255;
 constexpr s16 fixed_x = 15500;
 
 /// Whether phase 10's run goes on to the resident pair or straight to the tail.
 enum AfterTrigger { to_pair, to_tail };
 
-/// The last phase, from its first block on: each time the object is triggered while in view it plays a sequence,
-/// with `choice` in code_byte.
-Answer wait_for_trigger(Ptr<ContestObject> self, u8 choice, Address sequence) {
+/// The last phase, from its first block on: each time resident_8007778C answers nonzero and the trigger code reads 3
+/// it plays a sequence, with `byte_7A_value` written to +0x7A just before.
+Answer wait_for_trigger(Ptr<ContestObject> self, u8 byte_7A_value, Address sequence) {
     constexpr Int step{v1};
 
     SECTION(0) {
@@ -40,7 +40,7 @@ Answer wait_for_trigger(Ptr<ContestObject> self, u8 choice, Address sequence) {
         if (self->trigger_code() != trigger) return done(to_pair);
         BLOCK(0x30, 2);
         CALL(resident_80042354(1, 1), 0x38, 6);
-        self->code_byte() = choice;
+        self->byte_7A() = byte_7A_value;
         CALL(start_sequence_table(self, sequence), 0x50, 6);
         self->sequence_status() = sequence_status_2;
         ++self->sub_state();
@@ -89,7 +89,7 @@ Answer wait_for_counter(Ptr<ContestObject> self, Address first, Address second) 
     }
 }
 
-/// The phase after the closing sequence of the first two objects.
+/// Phase 9, the closing sequence, of the first two objects.
 Answer close_contest(Ptr<ContestObject> self, Address sequence) {
     constexpr Int step{v1};
     enum { to_pair, to_last_call };
@@ -163,7 +163,7 @@ Answer first_variant() {
             CALL(resident_object_set_state_table(self, state_table_80140F7C, common_table_800A3D18), 0x80118604, 6);
             self->byte_7B() = 5;
             CALL(resident_80041718(self, 5, 0), 0x8011861C, 4);
-            if (progress_800BF92A == finished_contest) {
+            if (progress_800BF92A == fixed_start) {
                 BLOCK(0x8011862C, 3);
                 JOIN(0x80118638, 8);
                 place(self, -8116, 11530);
@@ -300,7 +300,7 @@ Answer second_variant() {
             CALL(resident_object_set_state_table(self, state_table_80140F7C, common_table_800A3D18), 0x80118E38, 5);
             self->byte_7B() = one;
             CALL(resident_80041718(self, one, 0), 0x80118E4C, 5);
-            if (progress_800BF92A == finished_contest) {
+            if (progress_800BF92A == fixed_start) {
                 BLOCK(0x80118E60, 3);
                 JOIN(0x80118E6C, 9);
                 place(self, -8076, 11230);
@@ -414,7 +414,7 @@ Answer third_variant() {
             CALL(resident_object_set_state_table(self, state_table_80140F7C, common_table_800A3D18), 0x80119508, 5);
             self->byte_7B() = 0;
             CALL(resident_80041718(self, 0, 0), 0x8011951C, 5);
-            if (progress_800BF92A == finished_contest) {
+            if (progress_800BF92A == fixed_start) {
                 BLOCK(0x80119530, 3);
                 JOIN(0x8011953C, 9);
                 place(self, -8076, 11830);

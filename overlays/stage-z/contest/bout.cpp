@@ -1,5 +1,5 @@
 // One bout of the contest for one object: its start case, its chain of the caller's sequences, then either the bout
-// case, which decides the bout by the shared choice and announces it in the signal byte, or the following case, which
+// case, which decides the bout by the shared choice and announces it in the signal byte, or the follower case, which
 // takes the outcome from the signal byte that another object wrote.
 #include "overlays/stage-z/contest/contest.h"
 
@@ -9,10 +9,10 @@ namespace {
 /// The answer of a bout.
 enum Outcome : s32 { going_on = 0, won = 1, lost = -1 };
 
-/// The steps of a deciding bout, in `step`.
+/// The part counter of the bout case, in `step`.
 enum Deciding : u8 { waiting_for_800BF80A, deciding, ending_won, ending_lost };
-/// The steps of a following bout, in `step`.
-enum Following : u8 { awaiting_signal, following_won, following_lost };
+/// The part counter of the follower case, in `step`.
+enum Follower : u8 { awaiting_signal, follower_won, follower_lost };
 
 constexpr u32 step_case_count = 5;
 constexpr Table<Address> step_cases{0x8010986C};
@@ -26,7 +26,7 @@ constexpr Address bout_sequence = 0x8013D034;
 constexpr Address lost_sequence = 0x8013D12C;
 constexpr Address won_sequence_0 = 0x8013D0AC, won_sequence_1 = 0x8013D0DC, won_sequence_2 = 0x8013D0FC;
 
-constexpr int follower_motion = 40, follower_first_arg = 6, won_motion_arg = 4;  // a1 and a2 of resident_80041768
+constexpr int follower_a1 = 40, follower_a2_base = 6, won_a2 = 4;  // a1 and a2 of resident_80041768
 constexpr int call_a0 = 5, call_a1 = 7, call_a2 = -20;
 
 constexpr Ref<ContestObject> self{s1};
@@ -228,7 +228,7 @@ Answer play_bout() {
                 BLOCK(0x80116EE4, 4);
                 if (self->sequence_status() != SequenceStatus::finished) goto pair;
                 BLOCK(0x80116EF4, 3);
-                CALL(resident_80041768(self, self->byte_7B(), won_motion_arg), 0x80116F00, 4);
+                CALL(resident_80041768(self, self->byte_7B(), won_a2), 0x80116F00, 4);
                 a1 = bout;
                 finish_bout(won);
                 RUN(0x80116F10, 0x80116F50, move_on_to_won_phase(a1));
@@ -258,19 +258,19 @@ Answer play_bout() {
                 PASS(0x80116FE0, 2, signal != bout_won && signal != no_signal);
                 if (signal == bout_won) {
                     BLOCK(0x80116FF0, 5);
-                    CALL(resident_80041768(self, follower_motion, follower_first_arg + (group >> 4)), 0x80117004, 2);
-                    self->step() = following_won;
+                    CALL(resident_80041768(self, follower_a1, follower_a2_base + (group >> 4)), 0x80117004, 2);
+                    self->step() = follower_won;
                 } else if (signal == bout_lost) {
                     BLOCK(0x80116FE8, 2);
-                    self->step() = following_lost;
+                    self->step() = follower_lost;
                 }
                 goto end;
             }
-            WHEN(following_won) {
+            WHEN(follower_won) {
                 BLOCK(0x8011700C, 5);
                 if (signal_byte == no_signal) {
                     BLOCK(0x80117020, 3);
-                    CALL(resident_80041768(self, self->byte_7B(), won_motion_arg), 0x8011702C, 4);
+                    CALL(resident_80041768(self, self->byte_7B(), won_a2), 0x8011702C, 4);
                     a1 = bout;
                     finish_bout(won);
                     RUN(0x8011703C, 0x8011707C, move_on_to_won_phase(a1));
@@ -289,7 +289,7 @@ Answer play_bout() {
                 self->call_latch() = 0;
                 goto end;
             }
-            WHEN(following_lost) {
+            WHEN(follower_lost) {
                 BLOCK(0x801170D0, 4);
                 if (signal_byte != no_signal) goto end;
                 BLOCK(0x801170E0, 4);

@@ -12,7 +12,7 @@ struct ContestObject : Actor {
     FIELD(s16, wave_delay, 0x40)  // runs until the next wave's children
     FIELD(s16, waves_left, 0x42)
     FIELD(u8, wave_fields, 0x5F)  // four 2-bit values, position 0 in the top bits
-    FIELD(s16, call_latch, 0x60)  // latch of the following case's call of resident_80074590
+    FIELD(s16, call_latch, 0x60)  // latch of the bout's follower case's call of resident_80074590
     FIELD(u8, wave_runs, 0xBF)    // counts a wave's runs down once its children have come out
 };
 

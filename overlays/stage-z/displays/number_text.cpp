@@ -1,5 +1,4 @@
-// The progress number text: a progress_flags byte plus one, formatted into a text and handed to the resident text
-// routine.
+// The progress number text: a progress_flags byte plus one, formatted into a text and handed to resident_80079374.
 #include "game/game.h"
 
 namespace {
@@ -17,7 +16,7 @@ Answer progress_number_text() {
 
     ROUTINE(0x801124AC, 9) {
         frame.open();
-        CALL(resident_print_to_buffer(text, number_format, progress_counter + 1), 0x801124D0, 7);
+        CALL(resident_print_to_buffer(text, number_format, progress_800BF9CA + 1), 0x801124D0, 7);
         fifth_argument = fifth_argument_value;
         CALL(draw_text(resident_80079374_a0, resident_80079374_a1, resident_80079374_a2, text), 0x801124EC, 4);
         return frame.ret();

@@ -6,19 +6,19 @@ namespace {
 
 constexpr Record main{0x800E7E80}, view_record{0x800E8008};
 constexpr Place x = main.s16(0x2E), y = main.s16(0x32), z = main.s16(0x36), zone = main.u8(0x2A);
-constexpr Place progress_800BF816 = mem.u8(0x800BF816), entry_byte = mem.u8(0x800BF817),
+constexpr Place progress_800BF816 = mem.u8(0x800BF816), entry_byte = mem.u8(0x800BF817), stage_mode = entry_byte,
                 progress_800BF871 = mem.u8(0x800BF871);
 constexpr Place view_x = mem.s16(0x1F8000D2), view_y = mem.s16(0x1F8000D6), view_z = mem.s16(0x1F8000DA);
 
-TEST(AreaLimits, EntryBytesHoldTheMainActor) {
+TEST(AreaLimits, StageModesHoldXZAndY) {
     constexpr Address resident_80022C78 = 0x80022C78;
-    const Values with_bounded_entry{{progress_800BF816, 1},
-                                    {entry_byte, 2},
-                                    {mem.s16(0x800BF812), -1000},
-                                    {main.s16(0x62), 80},
-                                    {x, 0x2D2A},
-                                    {y, -1080},
-                                    {z, 0x4B35}};
+    const Values with_stage_mode_2{{progress_800BF816, 1},
+                                   {stage_mode, 2},
+                                   {mem.s16(0x800BF812), -1000},
+                                   {main.s16(0x62), 80},
+                                   {x, 0x2D2A},
+                                   {y, -1080},
+                                   {z, 0x4B35}};
     const auto rows = [](Word second_argument) {
         return Rows{
             {.name = "x and z bounds and the y limit",
@@ -26,17 +26,17 @@ TEST(AreaLimits, EntryBytesHoldTheMainActor) {
              .stores = {{x, 0x2D2B}, {z, 0x4B34}, {y, -1080}}},
             {"clear of all", {{x, 0x2D2C}, {y, -1081}, {z, 0x4B33}}, {}, {}, only()},
             {"x and z bounds off", {{mem.u8(0x800BF8CD), 255}, {y, 0}}, {}, {resident_80022C78}, only({y, -1080})},
-            {"entry 0, byte 0x145 bit 0 set", {{entry_byte, 0}, {main.u8(0x145), 1}}, {}, {}, only()},
-            {"another entry byte", {entry_byte, 1}, {}, {}, only()},
+            {"stage mode 0, byte 0x145 bit 0 set", {{stage_mode, 0}, {main.u8(0x145), 1}}, {}, {}, only()},
+            {"another stage mode", {stage_mode, 1}, {}, {}, only()},
             {"step byte 2", {main.u8(0), 2}, {}, {}, only()}};
     };
-    play({"stage-z-01", 0x8010A854, {main}, with_bounded_entry}, rows(0xFC18));
-    play({"stage-z-01", 0x8010E698, {main}, with_bounded_entry}, rows(main));
+    play({"stage-z-01", 0x8010A854, {main}, with_stage_mode_2}, rows(0xFC18));
+    play({"stage-z-01", 0x8010E698, {main}, with_stage_mode_2}, rows(main));
     // The limit is worked out before y is read, and +0x62 read again for the store.
     const Accesses at_limit{load(main.s16(0x62)), load(y),           load(main.s16(0x62)),
                             store(y, -1080),      resident_80022C78, etc};
     for (const Address start : {0x8010A854, 0x8010E698})
-        play({"stage-z-01", start, {main}, with_bounded_entry},
+        play({"stage-z-01", start, {main}, with_stage_mode_2},
              {{.name = "at the y limit", .accesses = {etc, load(main.u8(0x145)), at_limit}}});
 }
 

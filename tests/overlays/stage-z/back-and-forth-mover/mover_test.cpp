@@ -11,7 +11,7 @@ constexpr Address resident_8007778C = 0x8007778C, resident_rand = 0x8009A450, re
                   resident_800416A8 = 0x800416A8, resident_80041718 = 0x80041718, resident_8004130C = 0x8004130C;
 constexpr Place life = self.u8(4), phase = self.u8(5), step = self.u8(6), flags = self.u8(0xB), timer = self.s16(0x40),
                 speed = self.s16(0x44), entry = self.u8(0x46), y_speed = self.s16(0x4A), magnitude = self.s16(0x52),
-                side = self.u8(0xBE), z = self.s16(0x36), status = self.u8(0x70), gate = mem.u8(0x1F800137),
+                direction = self.u8(0xBE), z = self.s16(0x36), status = self.u8(0x70), gate = mem.u8(0x1F800137),
                 progress_800BF809 = mem.u8(0x800BF809);
 
 const Values phases{mem.u32(0x8010982C), {0x80113DE4, 0x80113E30, 0x80113EB8, 0x80113EC8, 0x80113ED8}};
@@ -30,7 +30,7 @@ TEST(BackAndForthMover, SetsUpAndRunsItsPhases) {
            {},
            {{resident_8007778C, self}, frame_end},
            only({self.u8(0x2B), 0})},
-          {"run gate set",
+          {"byte +0x01 set",
            {running, {phase, 9}, {self.u8(1), 1}},
            {},
            {resident_8007778C, frame_end, {resident_800518FC, self}},
@@ -75,7 +75,7 @@ TEST(BackAndForthMover, SetsUpAndRunsItsPhases) {
 TEST(BackAndForthMover, PlaysItsFinalSequence) {
     const Values last{{life, 1}, phases, {phase, 4}};
     play({"stage-z", behave, {self}, last},
-         {{.name = "finds its found_record",
+         {{.name = "keeps the record that resident_8006FB0C answers",
            .given = {mem.u8(0x800BF80B), 7},
            .answers = {0x8006FB0C, found_record},
            .calls = {resident_8007778C, {0x8006FB0C, self, 7}, frame_end},
@@ -83,7 +83,7 @@ TEST(BackAndForthMover, PlaysItsFinalSequence) {
                           {found_record.u8(0x5E), 0},
                           {found_record.s16(0x56), 1024},
                           {step, 1}})},
-          {"no found_record yet", {}, {}, {resident_8007778C, 0x8006FB0C, frame_end}, only()},
+          {"resident_8006FB0C answers 0", {}, {}, {resident_8007778C, 0x8006FB0C, frame_end}, only()},
           {"progress_800BF80A set", {{step, 1}, {mem.u8(0x800BF80A), 1}}, {}, {resident_8007778C, frame_end}, only()},
           {"starts",
            {step, 1},
@@ -111,12 +111,12 @@ TEST(BackAndForthMover, IsHeldAndHandedBack) {
            {reference_z, 9000},
            {},
            {handing, switched, ends},
-           only({handed, {z, 9100}, {side, 1}, {main_z, 8900}})},
+           only({handed, {z, 9100}, {direction, 1}, {main_z, 8900}})},
           {"reference z at 9500",
            {{reference_z, 9500}, {phase, 3}, {entry, 25}},
            {},
            {handing, ends},
-           only({handed, {z, 9400}, {side, 0}, {main_z, 9100}})},
+           only({handed, {z, 9400}, {direction, 0}, {main_z, 9100}})},
           {.name = "held still",
            .given = {{phase, 0}, {speed, 9}, {main_actor.u8(1), 0}},
            .calls = {{resident_800416A8, self, 14, 0x80140F7C}, {resident_80041718, self, 35, 0}, ends},
@@ -145,22 +145,25 @@ TEST(BackAndForthMover, SetsUpAtItsPlace) {
                           {entry, 29},
                           {self.u8(0x2A), 43},
                           {self.u32(0x2C), {0x3A800000, 0xD6FC0000, 0x12F00000}},
-                          {side, 1},
+                          {direction, 1},
                           {speed, 0},
                           {magnitude, 0}}),
            .result = 1}});
 }
 
 TEST(BackAndForthMover, SwitchesItsEntryUnlessCurrent) {
-    play(
-        {"stage-z", entry_switch, {self, 0x11D, 0x18000, 0}},
-        {{"current by its low byte", {entry, 0x1D}, {}, {}, only()},
-         {"from the table",
-          {},
-          {},
-          {{resident_800416A8, self, 14, 0x80140F7C}, {resident_80041718, self, 0x11D, -32768}},
-          only()},
-         {"plain", {a3, 1}, {}, {{resident_800416A8, self, -1, 0}, {resident_80041718, self, 0x11D, -32768}}, only()}});
+    play({"stage-z", entry_switch, {self, 0x11D, 0x18000, 0}},
+         {{"current by its low byte", {entry, 0x1D}, {}, {}, only()},
+          {"mode 0",
+           {},
+           {},
+           {{resident_800416A8, self, 14, 0x80140F7C}, {resident_80041718, self, 0x11D, -32768}},
+           only()},
+          {"mode 1",
+           {a3, 1},
+           {},
+           {{resident_800416A8, self, -1, 0}, {resident_80041718, self, 0x11D, -32768}},
+           only()}});
 }
 
 }  // namespace

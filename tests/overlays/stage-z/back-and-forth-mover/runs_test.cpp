@@ -11,40 +11,40 @@ constexpr Address resident_rand = 0x8009A450, resident_800416A8 = 0x800416A8, re
 constexpr Place phase = self.u8(5), step = self.u8(6), flags = self.u8(0xB), timer = self.s16(0x40),
                 hop = self.s16(0x42), speed = self.s16(0x44), entry = self.u8(0x46), y_speed = self.s16(0x4A),
                 y_acceleration = self.s16(0x50), magnitude = self.s16(0x52), blocked = self.u8(0x5F),
-                side = self.u8(0xBE), z = self.s16(0x36), status = self.u8(0x70),
+                direction = self.u8(0xBE), z = self.s16(0x36), status = self.u8(0x70),
                 scratch_1F80017C = mem.u16(0x1F80017C), gate = mem.u8(0x1F800137);
 
 TEST(BackAndForthMoverRun, StartsARun) {
     const Calls draws{resident_rand, resident_rand, resident_rand};
     const Calls switched{{resident_800416A8, self, 14, 0x80140F7C}, {resident_80041718, self, 30, 4}};
     play({"stage-z", move, {self}, {}, {{resident_rand, {1, 5, 7}}}},
-         {{"near the low line",
+         {{"below the low turn line",
            {z, 5050},
            {},
            {{resident_8004130C, self, 0}, switched, draws},
-           only({{side, 0}, {magnitude, 6656}, {speed, 6656}, {timer, 65}, {hop, 16}, {y_speed, 0}, {step, 1}})},
-          {.name = "near the high line",
+           only({{direction, 0}, {magnitude, 6656}, {speed, 6656}, {timer, 65}, {hop, 16}, {y_speed, 0}, {step, 1}})},
+          {.name = "at the high turn line",
            .given = {{z, 5400}, {entry, 30}},
            .answers = {{resident_rand, {0, 3, 2}}},
            .calls = {{resident_8004130C, self, 0}, draws},
-           .holds = only({{side, 1}, {magnitude, 6656}, {speed, -6656}, {timer, 33}, {hop, 0}, {step, 1}}),
-           .accesses = {load(gate), load(mem.u8(0x800BF809)), load(step), load(z, 5400), store(side, 1), etc}},
+           .holds = only({{direction, 1}, {magnitude, 6656}, {speed, -6656}, {timer, 33}, {hop, 0}, {step, 1}}),
+           .accesses = {load(gate), load(mem.u8(0x800BF809)), load(step), load(z, 5400), store(direction, 1), etc}},
           {"between, by chance",
            {{z, 5051}, {entry, 30}},
            {{resident_rand, {1, 0, 0, 0}}},
            {resident_rand, resident_8004130C, draws},
-           {{side, 1}}},
+           {{direction, 1}}},
           {"at the high end of between",
            {{z, 5399}, {entry, 30}},
            {{resident_rand, 0}},
            {resident_rand, resident_8004130C, draws},
-           {{side, 0}}},
+           {{direction, 0}}},
           {"the object gate byte set", {gate, 1}, {}, {}, only()},
           {"progress byte 0x800BF809 set", {mem.u8(0x800BF809), 1}, {}, {}, only()},
           {"another step", {step, 2}, {}, {}, only()}});
 }
 
-TEST(BackAndForthMoverRun, RunsHopsAndLands) {
+TEST(BackAndForthMoverRun, RunsHopsAndTouchesDown) {
     const Values running{{step, 1}, {timer, 10}, {entry, 30}};
     const Calls frame_calls{{resident_8004766C, self},
                             {resident_80041A1C, self, 1},
@@ -58,7 +58,7 @@ TEST(BackAndForthMoverRun, RunsHopsAndLands) {
           .calls = {frame_calls, {resident_8004130C, self, 0, with({speed, 7000})}},
           .holds = only({{timer, 9}, {speed, 7000}}),
           .accesses = {etc, resident_80041A1C, load(self.s16(0x86)), load(self.s16(0x84)), resident_80041938, etc}},
-         {.name = "runs back", .given = {{magnitude, 7000}, {side, 1}}, .calls = {etc}, .holds = {speed, -7000}},
+         {.name = "runs back", .given = {{magnitude, 7000}, {direction, 1}}, .calls = {etc}, .holds = {speed, -7000}},
          {.name = "the run ends",
           .answers = {control_speed, 1},
           .calls = {frame_calls},
@@ -73,7 +73,7 @@ TEST(BackAndForthMoverRun, RunsHopsAndLands) {
                          {flags, 0x01},
                          {self.s32(0x30), -16512 << 8}}),
           .accesses = {etc, load(timer, 10), store(timer, 9), load(hop, 1), store(hop, 0), store(y_speed), etc}},
-         {.name = "lands",
+         {.name = "touches down",
           .given = {{y_speed, 300}, {self.u8(0x29), 1}, {flags, 0x41}, {entry, 0}},
           .calls = {{resident_8004766C, self},
                     resident_80041A1C,
@@ -95,7 +95,7 @@ TEST(BackAndForthMoverRun, RunsHopsAndLands) {
 TEST(BackAndForthMoverRun, StopsAgainstAnObstacle) {
     const Values running{{step, 1}, {timer, 10}, {magnitude, 5000}};
     play({"stage-z", move, {self}, running},
-         {{.name = "blocked ahead",
+         {{.name = "bits 3 at a positive speed",
            .given = {{blocked, 3}, {speed, 5}},
            .calls = {resident_8004766C,
                      resident_80041A1C,
@@ -103,15 +103,15 @@ TEST(BackAndForthMoverRun, StopsAgainstAnObstacle) {
                      {resident_800416A8, self, 14, 0x80140F7C},
                      {resident_80041718, self, 36, 4}},
            .holds = {{speed, 0}, {magnitude, 0}, {timer, 16}, {phase, 1}, {step, 1}}},
-          {.name = "blocked behind in a hop",
+          {.name = "bits 2 at speed 0 in a hop",
            .given = {{blocked, 0x12}, {speed, 0}, {y_speed, -100}},
            .calls = {resident_8004766C, resident_80041A1C, resident_80041938},
            .holds = {{speed, 0}, {magnitude, 0}, {timer, 0}, {step, 1}}},
-          {"blocked on the other side",
+          {"bits 3 at a negative speed",
            {{blocked, 3}, {speed, -5}},
            {},
            {resident_8004766C, resident_80041A1C, resident_80041938, control_speed, resident_8004130C}},
-          {"a touch on side 1",
+          {"bits 1",
            {{blocked, 1}, {speed, 5}},
            {},
            {resident_8004766C, resident_80041A1C, resident_80041938, control_speed, resident_8004130C}}});
@@ -120,13 +120,13 @@ TEST(BackAndForthMoverRun, StopsAgainstAnObstacle) {
 TEST(BackAndForthMoverRun, KeepsItsSpeed) {
     struct Case {
         const char* name;
-        u8 side;
+        u8 direction;
         s16 z, time_left, magnitude, y_speed;
         u8 scratch_value;
         s32 result;
         s16 new_z, new_magnitude;
-        u8 new_side;
-        bool spawns;
+        u8 new_direction;
+        bool calls_8003116C;
     };
     for (const Case& c : std::initializer_list<Case>{
              {"accelerates", 0, 5000, 5, 7000, 0, 0, 0, 5000, 7096, 0, false},
@@ -143,7 +143,7 @@ TEST(BackAndForthMoverRun, KeepsItsSpeed) {
          }) {
         Machine machine("stage-z");
         machine
-            .given({{side, c.side},
+            .given({{direction, c.direction},
                     {z, c.z},
                     {magnitude, c.magnitude},
                     {y_speed, c.y_speed},
@@ -154,9 +154,10 @@ TEST(BackAndForthMoverRun, KeepsItsSpeed) {
                     {entry, 30}})
             .answer(resident_8003116C, answered);
         EXPECT_EQ(machine.call(control_speed, self, c.time_left), c.result) << c.name;
-        EXPECT_THAT(machine, Holds({{z, c.new_z}, {magnitude, c.new_magnitude}, {side, c.new_side}})) << c.name;
-        EXPECT_EQ(machine.count(resident_8003116C), c.spawns ? 1u : 0u) << c.name;
-        if (c.spawns) {
+        EXPECT_THAT(machine, Holds({{z, c.new_z}, {magnitude, c.new_magnitude}, {direction, c.new_direction}}))
+            << c.name;
+        EXPECT_EQ(machine.count(resident_8003116C), c.calls_8003116C ? 1u : 0u) << c.name;
+        if (c.calls_8003116C) {
             EXPECT_THAT(machine, Called({{resident_8003116C, 0, frame(40) + 16, -90, with({frame(40).u16(18), 7})},
                                          {resident_800416A8, self, 14, 0x80140F7C},
                                          {resident_80041718, self, 31, 8}}));
@@ -178,7 +179,7 @@ TEST(BackAndForthMoverFirstSequence, MovesInYPlaysAndHolds) {
           .given = {{y_speed, 100}, {y_acceleration, 896}, {self.s16(0x84), {0, 96}}},
           .calls = {{resident_8004766C, self}, {resident_80041938, self, 0, 96}},
           .holds = only({{y_speed, 996}, {self.s32(0x30), 996 << 8}})},
-         {.name = "lands",
+         {.name = "touches down",
           .given = {{self.u8(0x29), 1}, {y_speed, 100}, {flags, 0x3F}},
           .calls = {resident_8004766C, resident_80041938},
           .holds = only({{y_speed, 0}, {flags, 0x80}, {step, 1}, {self.s32(0x30), 100 << 8}})},

@@ -59,7 +59,7 @@ TEST(ColumnEffectUpdate, SetsUpSeedsAndRises) {
                  {spin, 13},
                  {helix, -58},
                  {frame_flag, 1}})},
-          {"ending hands the record back", {states, 3}, {}, {{resident_8007A624, self}}, only()},
+          {"ending calls resident_8007A624", {states, 3}, {}, {{resident_8007A624, self}}, only()},
           {"beyond", {states, 4}, {}, {}, only()}});
 }
 

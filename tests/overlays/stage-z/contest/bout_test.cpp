@@ -3,7 +3,7 @@
 namespace test {
 namespace {
 
-constexpr Record self = record(0), found = record(1), frame_header = record(2);
+constexpr Record self = record(0), found = record(1), record_38 = record(2);
 constexpr Place step = self.u8(6), part = self.u8(7), phase = self.u8(5), trigger_code = self.u8(0x2B),
                 status = self.u8(0x70), latch = self.s16(0x60);
 constexpr Place choice = mem.u8(0x800BF9BC), signal = mem.u8(0x800BF9EB), byte_9BD = mem.u8(0x800BF9BD);
@@ -138,46 +138,46 @@ TEST(ContestBout, ReachesEachCaseThroughTheHost) {
 }
 
 TEST(ContestBout, FollowsTheSignal) {
-    const Values following{{step, 3}, {phase, 5}, {self.u8(0x7B), 12}, {self.u32(0x38), frame_header}};
+    const Values follower_case{{step, 3}, {phase, 5}, {self.u8(0x7B), 12}, {self.u32(0x38), record_38}};
     play(bout(0x21),
          {
-             {"nothing yet", following, {}, {{resident_8004190C, self}}, only(), 0},
+             {"nothing yet", follower_case, {}, {{resident_8004190C, self}}, only(), 0},
              {"the other won",
-              following + Values{signal, 1},
+              follower_case + Values{signal, 1},
               {},
               {{resident_80041768, self, 40, 8}, {resident_8004190C, self}},
               only({part, 1})},
-             {"the other lost", following + Values{signal, 2}, {}, {{resident_8004190C, self}}, only({part, 2})},
-             {"an unknown signal", following + Values{signal, 3}, {}, {{resident_8004190C, self}}, only()},
+             {"the other lost", follower_case + Values{signal, 2}, {}, {{resident_8004190C, self}}, only({part, 2})},
+             {"an unknown signal", follower_case + Values{signal, 3}, {}, {{resident_8004190C, self}}, only()},
              {"the watched half becomes 1",
-              following + Values{{part, 1}, {signal, 1}, {frame_header.u16(4), 1}},
+              follower_case + Values{{part, 1}, {signal, 1}, {record_38.u16(4), 1}},
               {},
               {{resident_80074590, 5, 7, -20}, {resident_8004190C, self}},
               only({latch, 1})},
              {"latch set",
-              following + Values{{part, 1}, {signal, 1}, {frame_header.u16(4), 1}, {latch, 1}},
+              follower_case + Values{{part, 1}, {signal, 1}, {record_38.u16(4), 1}, {latch, 1}},
               {},
               {{resident_8004190C, self}},
               only()},
              {"latch re-armed",
-              following + Values{{part, 1}, {signal, 1}, {latch, 1}},
+              follower_case + Values{{part, 1}, {signal, 1}, {latch, 1}},
               {},
               {{resident_8004190C, self}},
               only({latch, 0})},
              {"won once the signal clears",
-              following + Values{part, 1},
+              follower_case + Values{part, 1},
               {},
               {{resident_80041768, self, 12, 4}, {resident_8004190C, self}},
               only({{part, 0}, {step, 0}, {phase, 6}}),
               1},
              {"lost once the signal clears",
-              following + Values{part, 2},
+              follower_case + Values{part, 2},
               {},
               {{resident_8004190C, self}},
               only({{part, 0}, {step, 0}, {phase, 2}}),
               -1},
              {"waits while it holds",
-              following + Values{{part, 2}, {signal, 2}},
+              follower_case + Values{{part, 2}, {signal, 2}},
               {},
               {{resident_8004190C, self}},
               only(),

@@ -5,9 +5,9 @@ namespace {
 
 constexpr Address start_counter_digits = 0x801121AC, resident_8007E6DC = 0x8007E6DC;
 constexpr Record frame_of_draw = frame(112);
-constexpr Record style = frame_of_draw + 16, place = frame_of_draw + 24;
+constexpr Record attributes = frame_of_draw + 16, position = frame_of_draw + 24;
 constexpr Place count = mem.s32(0x800BF858), plain_marks = mem.u32(0x800BF85C), scratch_1F80017C = mem.u16(0x1F80017C),
-                digits = frame_of_draw.s32(64), mode = style.u16(2), x = place.u16(0);
+                digits = frame_of_draw.s32(64), attribute = attributes.u16(2), position_0 = position.u16(0);
 
 /// Each value v is drawn with the image word 0x1000 + v, and the marks with the pair at 0x80100000.
 const Values images{{mem.u8(0x8013C3B4), {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}},
@@ -43,24 +43,25 @@ TEST(CounterDigits, SplitsTheCount) {
 
 TEST(CounterDigits, DrawsValuesImagesAndMarks) {
     const Calls values{
-        {resident_8007E6DC, place, 0x1006, 0x7000, style, with({{x, 11}, {mode, 0x28DE}, {place.u16(2), 208}})},
-        {resident_8007E6DC, place, 0x1005, 0x7000, style, with({x, 12})},
-        {resident_8007E6DC, place, 0x1001, 0x7000, style, with({x, 13})},
-        {resident_8007E6DC, place, 0x1005, 0x7000, style, with({x, 14})},
-        {resident_8007E6DC, place, 0x1000, 0x7000, style, with({{x, 15}, {place.u32(4), 0}})},
-        {resident_8007E6DC, place, 0x2001, 0x7000, style, with({{x, 16}, {mode, 0}})},
-        {resident_8007E6DC, place, 0x2002, 0x7000, style, with({{x, 17}, {mode, 0}})}};
-    auto marks = [&](u32 image, u32 lit) {
+        {resident_8007E6DC, position, 0x1006, 0x7000, attributes,
+         with({{position_0, 11}, {attribute, 0x28DE}, {position.u16(2), 208}})},
+        {resident_8007E6DC, position, 0x1005, 0x7000, attributes, with({position_0, 12})},
+        {resident_8007E6DC, position, 0x1001, 0x7000, attributes, with({position_0, 13})},
+        {resident_8007E6DC, position, 0x1005, 0x7000, attributes, with({position_0, 14})},
+        {resident_8007E6DC, position, 0x1000, 0x7000, attributes, with({{position_0, 15}, {position.u32(4), 0}})},
+        {resident_8007E6DC, position, 0x2001, 0x7000, attributes, with({{position_0, 16}, {attribute, 0}})},
+        {resident_8007E6DC, position, 0x2002, 0x7000, attributes, with({{position_0, 17}, {attribute, 0}})}};
+    auto marks = [&](u32 image, u32 plain) {
         Calls calls{values};
         for (u32 j = 0; j < 6; ++j)
-            calls += Calls{
-                {resident_8007E6DC, place, image, 0x7010, style, with({{x, 21 + j}, {mode, j < lit ? 0 : 0x8000}})}};
+            calls += Calls{{resident_8007E6DC, position, image, 0x7010, attributes,
+                            with({{position_0, 21 + j}, {attribute, j < plain ? 0 : 0x8000}})}};
         return calls;
     };
     play({"stage-z", start_counter_digits, {}, {images, {count, 12345}}},
-         {{"none plain_marks", {scratch_1F80017C, 4}, {}, marks(0x80100000, 0)},
-          {"two plain_marks", {{scratch_1F80017C, 5}, {plain_marks, 2}}, {}, marks(0x80100004, 2)},
-          {"all plain_marks", {{scratch_1F80017C, 15}, {plain_marks, 6}}, {}, marks(0x80100004, 6)},
+         {{"no plain marks", {scratch_1F80017C, 4}, {}, marks(0x80100000, 0)},
+          {"two plain marks", {{scratch_1F80017C, 5}, {plain_marks, 2}}, {}, marks(0x80100004, 2)},
+          {"all plain marks", {{scratch_1F80017C, 15}, {plain_marks, 6}}, {}, marks(0x80100004, 6)},
           {"more than all", {{scratch_1F80017C, 19}, {plain_marks, 40}}, {}, marks(0x80100004, 6)},
           {"a negative count reads as large", {{scratch_1F80017C, 20}, {plain_marks, -1}}, {}, marks(0x80100000, 6)}});
 }
