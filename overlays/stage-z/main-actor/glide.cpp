@@ -215,7 +215,7 @@ Answer launch() {
         BLOCK(0x8010FD3C, 4);
         if (self->step() == 0) {
             BLOCK(0x8010FD4C, 2);
-            self->landing_mark() = 1;
+            self->landing_mark_144() = 1;
             self->step() = 1;
         }
         JOIN(0x8010FD54, 2);
@@ -223,9 +223,9 @@ Answer launch() {
         if (!self->contact()) return done();
         BLOCK(0x8010FD6C, 2);
         CALL(resident_8005314C(self), 0x8010FD74, 5);
-        if (self->landing_mark() <= 1) {
+        if (self->landing_mark_144() <= 1) {
             BLOCK(0x8010FD88, 1);
-            self->landing_mark() = 0;
+            self->landing_mark_144() = 0;
         }
         JOIN(0x8010FD8C, 5);
         ++self->sub_state();
