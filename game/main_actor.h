@@ -116,6 +116,7 @@ struct MainActor : Actor {
     FIELD(u8, contact_gate, 0x144)    // stage H's state actor: its proximity test answers 0 unless it is 1
     FIELD(u8, byte_144, 0x144)        // where its role is not known
     FIELD(u8, mode_byte_144, 0x144)   // stage Z's main actor pass: the mode byte, tested for 1 and 2
+    FIELD(u8, landing_mark_144, 0x144)  // stage Z's glide: the landing mark
     // 0x800E7FC5  the vertical motion byte, as stage Z calls it; bit 0: rising, so that nothing lands it
     FIELD(u8, vertical_motion, 0x145)
     FIELD(u8, launch_phase, 0x145)         // stage M: 1 while it rises, 2 while it falls

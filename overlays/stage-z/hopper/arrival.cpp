@@ -25,7 +25,7 @@ constexpr int leap_speed = -8192, leap_spread = 0x3FF, hop_speed = -7680, hop_sp
 constexpr int floor_y = -12270;
 constexpr u32 landed_fine_y = 0xD0120000;  // floor_y, and no fraction
 constexpr int launch_a0 = 138, a2_minus_20 = -20, effect_1539 = 1539, effect_1541 = 1541;
-constexpr int first_ground_time = 32;  // and four frames for each variant
+constexpr int ground_timer_mask = 0x1F;
 
 // Along z, each way, it goes back inside the bound that it has passed.
 constexpr int direction_0_heading = 2689, direction_1_heading = 641, landing_angle = direction_0_heading;
@@ -145,8 +145,8 @@ Answer arrive() {
     constexpr Frame frame{40, 16, s1, ra, s4, s3, s2, s0};
     constexpr Int step{v1}, done_yet{v0}, count{s0}, position{s2}, bound{s3}, resources{s0};
     constexpr Int loop_end{s3}, shuttle_loop_end{s4}, sub_step{v1}, ground_speed{v0}, heading{v1}, spin{v0};
-    constexpr Int stage_now{v1};  // the progress counter, read once for the test and the store
-    constexpr Int wait{v0};       // the wait before the leap, read once for the test and the count down
+    constexpr Int counter_now{v1};  // the progress counter, read once for the test and the store
+    constexpr Int wait{v0};         // the wait before the leap, read once for the test and the count down
 
     ROUTINE(0x8011CD30, 9) {
         frame.open();
@@ -217,9 +217,9 @@ Answer arrive() {
             JOIN(0x8011D0DC, 4);
             CALL(resident_80077C40(self, stage_z_motion_table, landing_entry), 0x8011D0EC, 2);
             CALL(resident_cos(landing_angle), 0x8011D0F4, 3);
-            self->motion_x() = v0;
+            self->half_48() = v0;
             CALL(resident_sin(landing_angle), 0x8011D100, 3);
-            self->motion_z() = -v0;
+            self->half_4C() = -v0;
             CALL(resident_rand(), 0x8011D10C, 4);
             heading = direction_0_heading;
             if ((self->direction() = random & 1) != 0) {
@@ -230,7 +230,7 @@ Answer arrive() {
             self->heading() = heading;
             self->burst_timer() = 0;
             CALL(resident_rand(), 0x8011D12C, 15);
-            self->ground_timer() = self->variant() * 4 + (random & (first_ground_time - 1));
+            self->ground_timer() = self->variant() * 4 + (random & ground_timer_mask);
             self->ground_speed() = first_ground_speed;
             self->sub_state() = on_ground;
             ++self->state();
@@ -244,11 +244,11 @@ Answer arrive() {
                 goto leave;
             }
             BLOCK(0x8011D270, 5);
-            stage_now = progress_800BF9C6;
-            if (stage_now != self->progress_seen()) {
+            counter_now = progress_800BF9C6;
+            if (counter_now != self->progress_seen()) {
                 BLOCK(0x8011D284, 5);
                 self->ground_speed() += speed_up;
-                self->progress_seen() = stage_now;
+                self->progress_seen() = counter_now;
             }
             JOIN(0x8011D298, 4);
             if (self->direction()) {

@@ -8,6 +8,11 @@
 
 namespace stage_z::hopper {
 
+/// Values of main_state, the life state.
+struct LifeState {
+    enum : u8 { set_up, active, inert, resident_step_only };
+};
+
 /// Values of phase.
 enum Phase : u8 { arriving, at_home, on_route };
 
@@ -21,7 +26,7 @@ struct Hopper : Actor {
     FIELD(u8, walk_direction, 0x46)  // for resident_80041438, in 256ths of a turn
     FIELD(u8, walk_step, 0x47)       // for resident_80041438 with walk_direction, 64 to 127
     FIELD(s16, acceleration, 0x50)   // the vertical acceleration, added to vertical_speed each frame of the flight
-    FIELD(s16, spin, 0x58)           // turns while it hops
+    FIELD(s16, spin, 0x58)           // changes on every frame of a hop with spin
     FIELD(u8, phase, 0x5E)
     FIELD(s16, progress_seen, 0x60)  // the progress counter last seen
     FIELD(u16, ground_speed, 0x62)

@@ -7,8 +7,8 @@
 namespace stage_z::hopper {
 namespace {
 
-/// Once progress byte 0x800BF8CD reads this the set-up skips the arrival and puts the hopper at home.
-constexpr u8 arrival_skipped = progress_255;
+/// Progress byte 0x800BF8CD at this value selects the set-up for phase 1.
+constexpr u8 selects_phase_1 = progress_255;
 constexpr int arrival_heading = 3715;
 
 constexpr Ref<Hopper> self{s0};
@@ -24,12 +24,12 @@ Answer hopper_behaviour_body() {
         one = 1;
         RUN(0x8011DDE8, 0x8011DE14, section::pass_tree_of_four(life));
         SELECT(life)
-        WHEN(Life::set_up) {
+        WHEN(LifeState::set_up) {
             BLOCK(0x8011DE1C, 2);
             CALL(set_up_on_first_frame(self, 0), 0x8011DE24, 2);
             if (!set_up) goto leave;
             BLOCK(0x8011DE2C, 4);
-            if (progress_800BF8CD == arrival_skipped) {
+            if (progress_800BF8CD == selects_phase_1) {
                 RUN(0x8011DE3C, 0x8011DE90, settle_at_home(self, resources, 36));
                 self->phase() = one;
             } else {
@@ -40,11 +40,11 @@ Answer hopper_behaviour_body() {
             JOIN(0x8011DF28, 5);
             ++self->main_state();
         }
-        WHEN(Life::running) {
+        WHEN(LifeState::active) {
             BLOCK(0x8011DF3C, 5);
             if (!progress_800BF816) {
                 BLOCK(0x8011DF50, 2);
-                self->main_state() = Life::ending;
+                self->main_state() = LifeState::resident_step_only;
                 goto leave;
             }
             BLOCK(0x8011DF58, 4);
@@ -70,7 +70,7 @@ Answer hopper_behaviour_body() {
                 CALL(resident_800518FC(self), 0x8011DFD8, 2);
             }
         }
-        WHEN(Life::ending) {
+        WHEN(LifeState::resident_step_only) {
             BLOCK(0x8011DFE0, 2);
             CALL(resident_8007A624(self), 0x8011DFE8);
         }

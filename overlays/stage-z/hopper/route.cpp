@@ -23,10 +23,10 @@ constexpr int one_route = 16, first_route_variant = 6;
 constexpr u32 route_done = 0x40;  // in progress_800BF850
 
 constexpr int route_heading = 1680, route_speed = 88, first_rise = -2048, second_rise = -4864, route_acceleration = 224;
-constexpr int first_ledge_y = -12174, second_ledge_y = -12270;
+constexpr int first_landing_y = -12174, ledge_y = -12270;
 constexpr int first_point_bound = 17033, first_point_x = 12691, first_point_z = 17032;
 constexpr int second_point_bound = 16931, second_point_x = 12492, second_point_z = 16930;
-constexpr int ledge_0D = 4, ledge_part_3F = 5;  // from the first ledge on
+constexpr int landing_0D = 4, landing_3F = 5;  // set at the first landing
 constexpr int waiting_heading = 2689, final_heading = 3715, final_turn_step = 192;
 constexpr int jump_sound = 138, wait_sound = 137, a2_minus_20 = -20;
 enum RouteMotion { end_entry = 0, route_landing_entry = 1, jump_entry = 3 };  // entries of the motion table
@@ -56,12 +56,12 @@ Answer move_toward(int bound, int x, int z, u8 next) {
 Answer set_up_first_jump() {
     SECTION(0x8011DA88) {
         self->heading() = route_heading;
-        self->spin() = 0;
+        self->half_58() = 0;
         self->half_54() = 0;
         CALL(resident_cos(route_heading), 0x8011DA88, 3);
-        self->motion_x() = v0;
+        self->half_48() = v0;
         CALL(resident_sin(route_heading), 0x8011DA94, 12);
-        self->motion_z() = -v0;
+        self->half_4C() = -v0;
         self->speed() = route_speed;
         self->vertical_speed() = first_rise;
         self->acceleration() = route_acceleration;
@@ -73,7 +73,7 @@ Answer set_up_first_jump() {
 }
 
 /// The first landing, with its byte +0xD and its linked records' +0x3F set, and the second jump.
-Answer land_on_first_ledge() {
+Answer first_landing() {
     constexpr Int index{a1};
 
     SECTION(0x8011DB50) {
@@ -83,13 +83,13 @@ Answer land_on_first_ledge() {
             index = 0;
             do {
                 JOIN(0x8011DB68, 8);
-                self->part(index)->byte_3F() = ledge_part_3F;
+                self->part(index)->byte_3F() = landing_3F;
                 index = index + 1;
             } while (s32(index) < s32(self->linked_count()));
         }
         JOIN(0x8011DB88, 12);
-        self->flags_0D() = ledge_0D;
-        self->y() = first_ledge_y;
+        self->byte_0D() = landing_0D;
+        self->y() = first_landing_y;
         self->vertical_speed() = second_rise;
         self->acceleration() = route_acceleration;
         CALL(play_sound(jump_sound, 0, a2_minus_20), 0x8011DBB8, 3);
@@ -157,8 +157,8 @@ Answer follow_route() {
             }
             rise = self->vertical_speed();  // read before the acceleration
             self->vertical_speed() = rise + self->acceleration();
-            if (self->y() < first_ledge_y) goto leave;
-            RUN(0x8011DB50, 0x8011DBB8, land_on_first_ledge());
+            if (self->y() < first_landing_y) goto leave;
+            RUN(0x8011DB50, 0x8011DBB8, first_landing());
         }
         ALSO(0x8011DAEC);
         ALSO(0x8011DB20);
@@ -172,10 +172,10 @@ Answer follow_route() {
             rise = self->vertical_speed();  // read before the acceleration
             if ((self->vertical_speed() = rise + self->acceleration()) < 0) goto leave;
             BLOCK(0x8011DC24, 5);
-            if (self->y() < second_ledge_y) goto leave;
+            if (self->y() < ledge_y) goto leave;
             BLOCK(0x8011DC38, 5);
             CALL(resident_80077CFC(self, stage_z_motion_table, route_landing_entry, 4), 0x8011DC4C, 6);
-            self->y() = second_ledge_y;
+            self->y() = ledge_y;
             CALL(resident_80040D68(self, stop_entry_3), 0x8011DC64, 10);
             self->half_64() = half_64_value;
             self->half_66() = half_66_value;
@@ -189,7 +189,7 @@ Answer follow_route() {
             CALL(turn_actor_toward(self, final_heading, final_turn_step), 0x8011DD38, 2);
             if (!turned) goto leave;
             BLOCK(0x8011DD40, 6);
-            self->flags_0D() = 0;
+            self->byte_0D() = 0;
             CALL(resident_80077CFC(self, stage_z_motion_table, end_entry, 4), 0x8011DD58, 22);
             finish_route();
         }

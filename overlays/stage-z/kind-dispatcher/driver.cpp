@@ -10,22 +10,22 @@ namespace {
 constexpr Table<u32> set_ups{0x80109F90}, frame_steps{0x80109FB8};
 constexpr Ref<KindObject> self{s0};
 
-/// A part links to a parent that goes when it goes.
-constexpr u8 part_of_parent_kind = 7;
+/// A record of this kind writes 3 to its parent's lifecycle byte when it is released.
+constexpr u8 kind_7 = 7;
 
 /// The id and the variant follow progress_800BFA11 and progress_800BF92E.
 Answer progress_set_up() {
     SECTION(0x801324F8) {
         BLOCK(0x801324F8, 7);
-        if (progress_800BFA11 < id_86_progress) goto early;
+        if (progress_800BFA11 < id_86_progress) goto takes_85;
         BLOCK(0x80132514, 4);
-        if (progress_800BF92E == progress_255) goto early;
+        if (progress_800BF92E == progress_255) goto takes_85;
         BLOCK(0x80132524, 1);
         BLOCK(0x8013253C, 2);
         CALL(resident_80051B70(self, set_up_argument, id_86), 0x80132544, 2);
         self->kind_variant() = 1;
         goto picked;
-    early:
+    takes_85:
         BLOCK(0x80132528, 3);
         CALL(resident_80051B70(self, set_up_argument, id_85), 0x80132534, 2);
         self->kind_variant() = 0;
@@ -62,7 +62,7 @@ Answer set_up() {
         BLOCK(0x80132480, 8);
         JUMP_OUT(set_ups[kind])
         CASE(0x801324A0, 2) CALL(routine::set_up_three_parts(self), 0x801324A8, 2);
-        CASE(0x801324B0, 2) CALL(routine::set_up_random_parts(self), 0x801324B8, 2);
+        CASE(0x801324B0, 2) CALL(routine::set_up_with_random_angle(self), 0x801324B8, 2);
         CASE(0x801324C0, 3) CALL(routine::set_up_parts_from(self, 0), 0x801324CC, 2);
         CASE(0x801324D4, 2) CALL(routine::set_up_listed_parts(self), 0x801324DC, 2);
         CASE(0x801324E4, 3) CALL(routine::set_up_parts_from(self, 3), 0x801324F0, 2);
@@ -86,10 +86,10 @@ Answer run_frame_step() {
         CASE(0x8013260C, 6) {
             if (progress_800BF816 == 0) return done();
             BLOCK(0x80132624, 4);
-            if (entry_byte != 3) return done();
+            if (progress_800BF817 != 3) return done();
             BLOCK(0x80132634, 2);
             CALL(resident_800517F8(self), 0x8013263C, 3);
-            self->run_gate() = 1;
+            self->byte_01() = 1;
         }
         CASE(0x80132648, 2) CALL(routine::rise_and_spread(self), 0x80132650, 2);
         CASE(0x80132658, 2) CALL(routine::rise_801316C4(self), 0x80132660, 2);
@@ -105,13 +105,13 @@ Answer run_frame_step() {
     }
 }
 
-/// A part of a parent takes the parent with it.
+/// A kind-7 record first writes 3 to its parent's lifecycle byte.
 Answer release() {
     constexpr Ref<Actor> parent{v0};
 
     SECTION(0x801326B8) {
         BLOCK(0x801326B8, 4);
-        if (self->object_kind() == part_of_parent_kind) {
+        if (self->object_kind() == kind_7) {
             BLOCK(0x801326C8, 4);
             parent = self->parent();
             if (parent) {

@@ -10,7 +10,7 @@ constexpr Ref<KindObject> self{s0};
 
 /// What the emitters pass to resident_8003116C in a0, and in a2.
 constexpr int value_1546 = 1546, value_3 = 3, value_21 = 21, call_a2 = -60;
-constexpr int rise_200 = 200, rise_100 = 100;
+constexpr int y_less_200 = 200, y_less_100 = 100;
 
 /// Bit of progress_800BF9C3 that lets the second state 0 make its call while progress_800BF858 is set.
 constexpr u8 bit_80 = 0x80;
@@ -19,16 +19,16 @@ constexpr u8 bit_80 = 0x80;
 /// first part takes the first id again.
 constexpr u8 phase_progress = 2, after_phase_progress = 3, first_id_progress = 4;
 
-/// The point that the emitters hand to resident_8003116C: the record's position, its y less the rise.
-void aim_above(LocalRecord<Position> point, int rise) {
+/// The point that the emitters hand to resident_8003116C: the record's position, its y less `amount`.
+void point_at_y_less(LocalRecord<Position> point, int amount) {
     point->x() = self->x();
-    point->y() = u16(self->y()) - rise;
+    point->y() = u16(self->y()) - amount;
     point->z() = self->z();
 }
 
 /// A phase of 60 frames, begun with 8 in byte 0x800E806C and resident_8006CBA8 at the record, with resident_8003116C
-/// calls above it and new records of kind 8. At its end progress byte 0x800BFA11 moves on to 3, the first part takes
-/// the second id and the kind turns to its second variant.
+/// calls at points by it and new records of kind 8. At its end progress byte 0x800BFA11 moves on to 3, the first part
+/// takes the second id and the kind turns to its second variant.
 Answer emit_for_a_phase() {
     constexpr Frame frame{48, 32, s0, s1, ra};
     constexpr LocalRecord<Position> point{16};
@@ -57,14 +57,14 @@ Answer emit_for_a_phase() {
         BLOCK(0x80131E74, 5);
         if ((self->timer() & 7) == 0) {
             BLOCK(0x80131E88, 11);
-            aim_above(point, rise_200);
+            point_at_y_less(point, y_less_200);
             CALL(resident_8003116C(value_1546, word(point), call_a2), 0x80131EB4, 1);
         }
         JOIN(0x80131EB8, 5);
         if ((frame_counter & 3) == 0) {
             BLOCK(0x80131ECC, 2);
             CALL(routine::spawn_emitted(self), 0x80131ED4, 11);
-            aim_above(point, rise_100);
+            point_at_y_less(point, y_less_100);
             CALL(resident_8003116C(value_3, word(point), call_a2), 0x80131F00);
         }
         BLOCK(0x80131F00, 7);
@@ -107,7 +107,7 @@ Answer emit_by_flags() {
                     BLOCK(0x80132048, 5);
                     if ((frame_counter & 7) != 0) return done();
                     BLOCK(0x8013205C, 11);
-                    aim_above(point, rise_100);
+                    point_at_y_less(point, y_less_100);
                     a0 = value_3;
                     goto emit;
                 }
@@ -131,9 +131,9 @@ Answer emit_by_flags() {
             BLOCK(0x801320D4, 5);
             if ((frame_counter & 3) != 0) return done();
             BLOCK(0x801320E8, 11);
-            aim_above(point, rise_100);
+            point_at_y_less(point, y_less_100);
             CALL(resident_8003116C(value_3, word(point), call_a2), 0x80132114, 6);
-            point->y() = u16(self->y()) - rise_200;
+            point->y() = u16(self->y()) - y_less_200;
             a0 = value_1546;
         emit:
             JOIN(0x8013212C, 2);
@@ -146,18 +146,18 @@ Answer emit_by_flags() {
 Answer emit_while_flagged() {
     constexpr Frame frame{40, 32, s0, ra};
     constexpr Int variant{v1};
-    enum Variant : u8 { first_phase, second_id_phase };
+    enum Variant : u8 { variant_0, variant_1 };
 
     ROUTINE(0x80131F80, 8) {
         frame.open();
         self = a0;
         variant = self->kind_variant();
-        if (variant == first_phase) {
+        if (variant == variant_0) {
             BLOCK(0x80131FB0, 2);
             CALL(routine::emit_for_a_phase(self), 0x80131FB8, 2);
         } else {
             BLOCK(0x80131FA0, 2);
-            if (variant == second_id_phase) {
+            if (variant == variant_1) {
                 BLOCK(0x80131FC0, 4);
                 if (self->sub_state() == 0) {
                     BLOCK(0x80131FD0, 5);
@@ -174,7 +174,7 @@ Answer emit_while_flagged() {
         RUN(0x80132000, 0x8013212C, emit_by_flags());
         BLOCK(0x80132134, 2);
         CALL(resident_800517F8(self), 0x8013213C, 6);
-        self->run_gate() = 1;
+        self->byte_01() = 1;
         return frame.ret();
     }
 }
@@ -197,8 +197,8 @@ bool bits_3000_clear() {
 Answer trigger_on_main_actor() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Int state{v1}, one{a1}, sub_state{v1};
-    constexpr int value_1556 = 1556, value_1556_a2 = -32, start_call = 46, resident_80058304_argument = 3;
-    constexpr u32 first_z = 10256, stretch = 144;
+    constexpr int value_1556 = 1556, value_1556_a2 = -32, call_80074590_a0 = 46, resident_80058304_argument = 3;
+    constexpr u32 window_z = 10256, window_size = 144;
     enum State : u8 { starting, waiting, state_99 = 99 };
     enum SubState99 : u8 { ready, triggered };  // in sub_state, in state 99
 
@@ -217,7 +217,7 @@ Answer trigger_on_main_actor() {
             BLOCK(0x801321A0, 5);
             if (progress_800BF926 != 0) {
                 BLOCK(0x801321B4, 4);
-                if (entry_bits == progress_255) {
+                if (progress_800BF9C0 == progress_255) {
                     BLOCK(0x801321C4, 5);
                     self->state() = state_99;
                     CALL(resident_8003116C(value_1556, word(self->position()), value_1556_a2), 0x801321D8, 7);
@@ -230,12 +230,12 @@ Answer trigger_on_main_actor() {
         }
         WHEN(waiting) {
             BLOCK(0x801321FC, 5);
-            if (entry_bits == progress_255) {
+            if (progress_800BF9C0 == progress_255) {
                 BLOCK(0x80132210, 5);
                 self->state() = state_99;
                 CALL(resident_8003116C(value_1556, word(self->position()), value_1556_a2), 0x80132224, 9);
                 keep_answered();
-                CALL(resident_80074590(start_call, -30, 50), 0x80132248, 2);
+                CALL(resident_80074590(call_80074590_a0, -30, 50), 0x80132248, 2);
             }
         }
         WHEN(state_99) {
@@ -243,7 +243,7 @@ Answer trigger_on_main_actor() {
             sub_state = self->sub_state();
             if (sub_state == ready) {
                 BLOCK(0x80132270, 6);
-                if (u32(u16(main_actor->z()) - first_z) >= stretch) goto finish;
+                if (u32(u16(main_actor->z()) - window_z) >= window_size) goto finish;
                 BLOCK(0x80132288, 5);
                 if (!bits_3000_clear()) goto finish;
                 BLOCK(0x8013229C, 2);

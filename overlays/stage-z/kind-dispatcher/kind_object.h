@@ -9,9 +9,9 @@ namespace stage_z::kind_object {
 /// The kind byte picks the set-up and the per-frame step; the variant is a parameter of the kind.
 struct KindObject : Actor {
     FIELD(u8, object_kind, 0x03)
-    FIELD(u8, cleared_byte, 0x47)
-    FIELD(s16, spread_step,
-          0x48)  // the spread: taken from part 0's z offset and added to part 2's each frame, or a speed along z
+    FIELD(u8, byte_47, 0x47)
+    FIELD(s16, spread_step, 0x48)        // the spread: less from part 0's z offset and added to part 2's each frame
+    FIELD(s16, z_speed, 0x48)            // arc_forward's word for it
     FIELD(s16, rise_speed, 0x4A)         // y grows by this, shifted left by 8, each running frame
     FIELD(u16, rise_acceleration, 0x50)  // added to rise_speed each running frame
     FIELD(u16, half_5a, 0x5A)
@@ -56,9 +56,9 @@ inline void mark_progress_set_up(Ptr<KindObject> self) {
 inline void clear_for_pose(Ptr<KindObject> self) {
     self->flags_0D() = 0;
     self->half_5c() = 0;
-    self->flags_0B() = table_set_up_actor::set_up_16;
+    self->byte_0B() = table_set_up_actor::set_up_16;
     self->half_5a() = 0;
-    self->cleared_byte() = 0;
+    self->byte_47() = 0;
     self->part_count() = 0;
 }
 
@@ -75,7 +75,7 @@ namespace stage_z::kind_object::routine {
 
 // Set-ups, each run once.
 inline constexpr Routine set_up_three_parts{0x8013115C};
-inline constexpr Routine set_up_random_parts{0x80131274};
+inline constexpr Routine set_up_with_random_angle{0x80131274};
 /// (record, first entry of the part table).
 inline constexpr Routine set_up_parts_from{0x80131520};
 inline constexpr Routine set_up_listed_parts{0x80131824};

@@ -7,8 +7,8 @@ namespace {
 
 constexpr Ref<KindObject> self{s0};
 
-/// With progress_800BF816 clear, or another entry byte, resident_800517F8 is not called.
-constexpr u8 called_entry_byte = 3;
+/// With progress_800BF816 clear, or progress_800BF817 at another value, resident_800517F8 is not called.
+constexpr u8 called_800BF817 = 3;
 
 Answer progress_gated_call() {
     constexpr Frame frame{24, 16, ra, s0};
@@ -19,10 +19,10 @@ Answer progress_gated_call() {
         self = a0;
         if (progress_800BF816 != 0) {
             BLOCK(0x80132774, 4);
-            if (entry_byte == called_entry_byte) {
+            if (progress_800BF817 == called_800BF817) {
                 BLOCK(0x80132784, 2);
                 CALL(resident_800517F8(self), 0x8013278C, 2);
-                self->run_gate() = 1;
+                self->byte_01() = 1;
             }
         }
         JOIN(0x80132794, 4);
@@ -30,7 +30,8 @@ Answer progress_gated_call() {
     }
 }
 
-/// Makes the progress number text until the main actor has been stepped into state 226.
+/// Steps the main actor into object state 226 once its +0x05 reads 0, and makes the progress number text on every
+/// frame.
 Answer number_text_through_state_226() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Int state{v1};
@@ -44,7 +45,7 @@ Answer number_text_through_state_226() {
         state = self->state();
         RUN(0x80132904, 0x8013299C, state_226_sequence::change_state_and_number_text(state, state_226));
         BLOCK(0x801329A4, 7);
-        self->run_gate() = 1;
+        self->byte_01() = 1;
         return frame.ret();
     }
 }
@@ -52,7 +53,7 @@ Answer number_text_through_state_226() {
 /// Makes the progress number text, with a resident_80074590 call on the first frame.
 Answer number_text_with_call() {
     constexpr Frame frame{24, 16, s0, ra};
-    constexpr int first_call = 146;
+    constexpr int value_146 = 146;
 
     STORES(0x801329C4, 0x801329CC);
     ROUTINE(0x801329C0, 8) {
@@ -61,12 +62,12 @@ Answer number_text_with_call() {
         if (self->state() == 0) {
             BLOCK(0x801329E0, 5);
             self->state() = 1;
-            CALL(resident_80074590(first_call, 0, 0), 0x801329F4);
+            CALL(resident_80074590(value_146, 0, 0), 0x801329F4);
         }
         BLOCK(0x801329F4, 2);
         CALL(progress_number_text(self), 0x801329FC, 2);
         CALL(resident_800517F8(self), 0x80132A04, 6);
-        self->run_gate() = 1;
+        self->byte_01() = 1;
         return frame.ret();
     }
 }
@@ -78,14 +79,14 @@ Answer progress_set_up() {
     ROUTINE(0x80132AC8, 10) {
         frame.open();
         self = a0;
-        if (progress_800BFA11 < id_86_progress) goto early;
+        if (progress_800BFA11 < id_86_progress) goto takes_85;
         BLOCK(0x80132AF0, 4);
-        if (progress_800BF92E == progress_255) goto early;
+        if (progress_800BF92E == progress_255) goto takes_85;
         BLOCK(0x80132B18, 3);
         CALL(resident_80051B70(self, set_up_argument, id_86), 0x80132B24, 2);
         self->kind_variant() = 1;
         goto picked;
-    early:
+    takes_85:
         BLOCK(0x80132B00, 4);
         CALL(resident_80051B70(self, set_up_argument, id_85), 0x80132B10, 2);
         self->kind_variant() = 0;

@@ -42,7 +42,7 @@ Answer lead_through_states_body() {
             BLOCK(0x80131A08, 9);
             state_226_sequence::go_on_after_wait();
             CALL(resident_object_change_state(actor, state_189, state_226_sequence::state_argument), 0x80131A2C, 7);
-            state_226_sequence::hold_main_actor();
+            state_226_sequence::set_main_actor_bytes();
         }
         CASE(0x80131A48, 7) {
             if (u16(--self->timer()) != 0) goto call_800310F4;
@@ -64,7 +64,7 @@ Answer lead_through_states_body() {
         CASE(0x80131ACC, 2) {
             CALL(progress_number_text(self), 0x80131AD4, 2);
             CALL(resident_800517F8(self), 0x80131ADC, 2);
-            self->run_gate() = 1;
+            self->byte_01() = 1;
         }
         END_JUMP
     tail:
@@ -84,8 +84,8 @@ Answer step_main_actor_states() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
     constexpr Int variant{v1};
     constexpr Routine lead_through_states{0x80131988};
-    constexpr int state_226 = 226, first_call = 146;
-    enum Variant : u8 { three_states, one_state, count_only, count_with_call };
+    constexpr int state_226 = 226, value_146 = 146;
+    enum Variant : u8 { sequence_a, sequence_b, variant_2, variant_3 };
 
     ROUTINE(0x80131B18, 10) {
         frame.open();
@@ -94,31 +94,31 @@ Answer step_main_actor_states() {
         variant = self->kind_variant();
         RUN(0x80131B40, 0x80131B6C, section::pass_tree_of_four(variant));
         SELECT(variant)
-        WHEN(three_states) {
+        WHEN(sequence_a) {
             BLOCK(0x80131B74, 2);
             CALL(lead_through_states(self), 0x80131B7C, 2);
         }
-        WHEN(one_state) {
+        WHEN(sequence_b) {
             BLOCK(0x80131B84, 5);
             actor = main_actor;
             state = self->state();
             RUN(0x80131B98, 0x80131C30, state_226_sequence::change_state_and_number_text(state, state_226));
             BLOCK(0x80131C38, 3);
-            self->run_gate() = s2;
+            self->byte_01() = s2;
         }
-        WHEN(count_only) goto number_text;
-        WHEN(count_with_call) {
+        WHEN(variant_2) goto number_text;
+        WHEN(variant_3) {
             BLOCK(0x80131C44, 4);
             if (self->state() == 0) {
                 BLOCK(0x80131C54, 4);
                 self->state() = s2;
-                CALL(resident_80074590(first_call, 0, 0), 0x80131C64);
+                CALL(resident_80074590(value_146, 0, 0), 0x80131C64);
             }
         number_text:
             BLOCK(0x80131C64, 2);
             CALL(progress_number_text(self), 0x80131C6C, 2);
             CALL(resident_800517F8(self), 0x80131C74, 1);
-            self->run_gate() = s2;
+            self->byte_01() = s2;
         }
         JOIN(0x80131C78, 6);
         return frame.ret();

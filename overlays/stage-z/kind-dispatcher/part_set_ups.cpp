@@ -31,13 +31,13 @@ constexpr Cursor<PartEntry> entry{s3};
 /// The record goes back when fewer than `needed` part records are free.
 bool too_few_free(int needed) { return object_stack_count < needed; }
 
-void give_up() { self->main_state() = Life::ending; }
+void release_record() { self->main_state() = Life::ending; }
 
 void start_three_parts() {
     self->part_count() = three_parts;
     self->second_part_count() = three_parts;
     self->flags_0D() = 0;
-    self->flags_0B() = 0;
+    self->byte_0B() = 0;
 }
 
 void start_parts() {
@@ -53,7 +53,7 @@ bool next_part() {
 
 /// A part at the entry's offset, with no angle.
 void place_part_at_entry() {
-    link->part()->parent_index() = -1;
+    link->part()->half_06() = -1;
     link->part()->offset_x() = entry->x();
     link->part()->offset_y() = entry->y();
     link->part()->offset_z() = entry->z();
@@ -63,7 +63,7 @@ void place_part_at_entry() {
 }
 
 void place_half_turned_part() {
-    link->part()->parent_index() = -1;
+    link->part()->half_06() = -1;
     link->part()->offset_x() = 0;
     link->part()->offset_y() = 0;
     link->part()->offset_z() = 0;
@@ -95,7 +95,7 @@ Answer set_up_three_parts() {
         self = a0;
         if (too_few_free(three_parts)) {
             BLOCK(0x80131188, 3);
-            give_up();
+            release_record();
             goto finish;
         }
         BLOCK(0x80131194, 11);
@@ -120,10 +120,10 @@ Answer set_up_three_parts() {
     }
 }
 
-/// Three half-turned parts at a fixed place, tilted one way or the other or not at all.
-Answer set_up_random_parts() {
+/// Three half-turned parts at a fixed place, its +0x58 at -512, 0 or 512 by a random draw.
+Answer set_up_with_random_angle() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
-    constexpr Int tilt{v1};
+    constexpr Int k{v1};
     constexpr int place_x = 14975, place_y = -6416, place_z = 8417;
 
     ROUTINE(0x80131274, 11) {
@@ -131,7 +131,7 @@ Answer set_up_random_parts() {
         self = a0;
         if (too_few_free(three_parts)) {
             BLOCK(0x801312A0, 3);
-            give_up();
+            release_record();
             goto finish;
         }
         BLOCK(0x801312AC, 8);
@@ -140,13 +140,13 @@ Answer set_up_random_parts() {
         self->heading() = 0;
         CALL(resident_rand(), 0x801312CC, 4);
         // A draw of 3 counts as 1: -512, 0 or 512 with chances 1/4, 1/2, 1/4.
-        tilt = v0 & 3;
-        if (tilt == 3) {
+        k = v0 & 3;
+        if (k == 3) {
             BLOCK(0x801312DC, 1);
-            tilt = 1;
+            k = 1;
         }
         JOIN(0x801312E0, 11);
-        self->rotation_z() = (tilt - 1) << 9;
+        self->rotation_z() = (k - 1) << 9;
         self->x() = place_x;
         self->y() = place_y;
         self->z() = place_z;
@@ -178,7 +178,7 @@ Answer set_up_parts_from() {
         entry = part_table + PartEntry::size * word(a1);
         if (too_few_free(three_parts)) {
             BLOCK(0x80131558, 3);
-            give_up();
+            release_record();
             goto finish;
         }
         BLOCK(0x80131564, 9);
@@ -233,7 +233,7 @@ struct PartLists {
 /// As many parts as the variant's list holds, from that list, at a fixed place.
 Answer set_up_listed_parts(PartLists tables) {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
-    constexpr int place_y = -40, listed_flags_0B = 1;
+    constexpr int place_y = -40, listed_0B = 1;
 
     ROUTINE(0x80131824, 22) {
         frame.open();
@@ -241,11 +241,11 @@ Answer set_up_listed_parts(PartLists tables) {
         self->part_count() = Table<u8>{tables.counts}[2 * self->kind_variant()];
         if (too_few_free(self->part_count())) {
             BLOCK(0x8013187C, 2);
-            give_up();
+            release_record();
             goto finish;
         }
         BLOCK(0x80131884, 22);
-        self->flags_0B() = listed_flags_0B;
+        self->byte_0B() = listed_0B;
         self->second_part_count() = self->part_count();
         self->flags_0D() = 0;
         self->x() = 0;
@@ -275,7 +275,7 @@ Answer set_up_listed_parts(PartLists tables) {
 }  // namespace stage_z::kind_object
 
 BODY(stage_z, func_8013115C, kind_object::set_up_three_parts());
-BODY(stage_z, func_80131274, kind_object::set_up_random_parts());
+BODY(stage_z, func_80131274, kind_object::set_up_with_random_angle());
 BODY(stage_z, func_80131520, kind_object::set_up_parts_from());
 BODY(stage_z, func_80131824, kind_object::set_up_listed_parts({0x8013F49C, 0x8013F4AC}));
 BODY(stage_i, func_8011133C, stage_z::kind_object::set_up_listed_parts({0x8011CB1C, 0x8011CB30}));

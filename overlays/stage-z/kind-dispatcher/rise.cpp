@@ -13,7 +13,7 @@ struct Launch {
     u16 spread;
 };
 
-constexpr int side_spin = 64, middle_turn = 32;
+constexpr int angle_0C_step = 64, angle_0A_step = 32;
 
 constexpr Ref<KindObject> self{s0};
 constexpr Int state{v1};
@@ -32,11 +32,11 @@ void rise_and_turn_parts() {
     self->fine_y() += self->rise_speed() << 8;
     self->rise_speed() += self->rise_acceleration();
     self->part(0)->offset_z() -= self->spread_step();
-    self->part(0)->angle_0C() += side_spin;
+    self->part(0)->angle_0C() += angle_0C_step;
     self->part(2)->offset_z() += self->spread_step();
-    self->part(2)->angle_0C() -= side_spin;
-    self->part(1)->angle_0A() -= middle_turn;
-    self->part(1)->angle_0C() -= side_spin;
+    self->part(2)->angle_0C() -= angle_0C_step;
+    self->part(1)->angle_0A() -= angle_0A_step;
+    self->part(1)->angle_0C() -= angle_0C_step;
 }
 
 /// The count of frames left, as the count-down leaves it for the tests after it.
@@ -51,7 +51,7 @@ bool count_down(s16 last) {
 Answer rise_and_spread() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Launch how{45, -8192, 8};
-    constexpr int acceleration = 512, call_at = 40, rise_call = 45, rise_call_second = 8;
+    constexpr int acceleration = 512, call_at = 40, call_80074590_a0 = 45, call_80074590_a1 = 8;
 
     ROUTINE(0x801313B4, 8) {
         frame.open();
@@ -72,7 +72,7 @@ Answer rise_and_spread() {
                     BLOCK(0x801314EC, 2);
                     if (frames_left == call_at) {
                         BLOCK(0x801314F4, 3);
-                        CALL(resident_80074590(rise_call, rise_call_second, 0), 0x80131500);
+                        CALL(resident_80074590(call_80074590_a0, call_80074590_a1, 0), 0x80131500);
                     }
                 }
             } else {
@@ -81,7 +81,7 @@ Answer rise_and_spread() {
         }
         BLOCK(0x80131500, 2);
         CALL(resident_800517F8(self), 0x80131508, 6);
-        self->run_gate() = 1;
+        self->byte_01() = 1;
         return frame.ret();
     }
 }
@@ -122,7 +122,7 @@ Answer rise_801316C4() {
         }
         BLOCK(0x80131804, 2);
         CALL(resident_800518FC(self), 0x8013180C, 6);
-        self->run_gate() = 1;
+        self->byte_01() = 1;
         return frame.ret();
     }
 }

@@ -7,19 +7,19 @@
 
 namespace stage_z::kind_object::state_226_sequence {
 
-enum State : u8 { starting, in_state_226 };
+enum State : u8 { state_0, state_1 };
 
 inline constexpr Ref<KindObject> self{s0};
 inline constexpr Ref<MainActor> actor{s1};
 
-inline constexpr int resident_80074BF8_argument = 12, wait = 16, held_state = 4, held_step = 33, state_argument = 4;
+inline constexpr int resident_80074BF8_argument = 12, wait = 16, main_state_4 = 4, state_33 = 33, state_argument = 4;
 
-/// The main actor is held in a state of the sequence's own while the object state is set.
-inline void hold_main_actor() {
-    actor->main_state() = held_state;
-    actor->state() = held_step;
+/// After the object state is set: the main actor's +0x04 = 4, +0x05 = 33, +0x06 = 0 and +0x58 = 0.
+inline void set_main_actor_bytes() {
+    actor->main_state() = main_state_4;
+    actor->state() = state_33;
     actor->sub_state() = 0;
-    actor->rotation_z() = 0;
+    actor->half_58() = 0;
 }
 
 inline void go_on_after_wait() {
@@ -27,18 +27,18 @@ inline void go_on_after_wait() {
     ++self->state();
 }
 
-/// (state, object state): starts the sequence, then waits until the main actor is free to take the object state or its
-/// +0x78 is set, and makes the progress number text on every frame: RUN(first, first + 0x98, ...). Its last call
-/// returns to the caller at first + 0xA0.
+/// (state, object state): starts the sequence, then waits until the main actor's +0x05 reads 0, when it takes the
+/// object state, or its +0x78 is nonzero, and makes the progress number text on every frame: RUN(first, first + 0x98,
+/// ...). Its last call returns to the caller at first + 0xA0.
 inline Answer change_state_and_number_text(Int state, int object_state) {
     SECTION(0) {
-        if (state != in_state_226) {
+        if (state != state_1) {
             BLOCK(0x00, 3);
             if (state >= 2) goto number_text;
             BLOCK(0x0C, 2);
-            if (state != starting) goto number_text;
+            if (state != state_0) goto number_text;
             BLOCK(0x14, 4);
-            self->state() = in_state_226;
+            self->state() = state_1;
             progress_800BF841 = 0;
             CALL(resident_80074BF8(resident_80074BF8_argument), 0x24);
         }
@@ -47,7 +47,7 @@ inline Answer change_state_and_number_text(Int state, int object_state) {
             BLOCK(0x34, 8);
             go_on_after_wait();
             CALL(resident_object_change_state(actor, object_state, state_argument), 0x54, 7);
-            hold_main_actor();
+            set_main_actor_bytes();
         } else {
             BLOCK(0x70, 4);
             if (actor->byte_78()) {

@@ -6,9 +6,9 @@
 namespace {
 
 struct LaunchedObject : Actor {
-    FIELD(u8, worker, 0x05)       // Worker, once it has stopped
-    FIELD(u8, frames_left, 0x06)  // of its flight
-    FIELD(Routine, drawer, 0x18)
+    FIELD(u8, worker, 0x05)  // Worker, once it has stopped
+    FIELD(u8, motion_countdown, 0x06)
+    FIELD(Routine, word_18, 0x18)
     FIELD(s16, velocity_x, 0x4E)  // in 1/256 of a unit a frame
     FIELD(s16, velocity_y, 0x50)
     FIELD(s16, velocity_z, 0x52)
@@ -20,24 +20,24 @@ struct LaunchedObject : Actor {
 
 enum Worker : u8 { selector_0, selector_1, selector_2 };
 
-constexpr int flight_frames = 60, set_up_flags_0B = 32, value_minus_10 = -10;
+constexpr int flight_frames = 60, set_up_0B = 32, value_minus_10 = -10;
 constexpr int identifier_1542 = 1542, identifier_1543 = 1543, identifier_1551 = 1551, identifier_1554 = 1554;
 constexpr Address own_table = 0x8013F60C;
 constexpr Cell<u32> table_lead{0x8013F608};  // the word in front of the table
 constexpr Routine draw_trailing_copies{0x8013788C}, worker_0{0x801164D0}, worker_1{0x80116518}, worker_2{0x801165BC};
 
 /// Moves it by its velocity, which counts 1/256 of a unit.
-void fly(Ptr<LaunchedObject> self) {
+void move_by_velocity(Ptr<LaunchedObject> self) {
     self->fine_x() += s32(u32(self->velocity_x()) << 8);
     self->fine_y() += s32(u32(self->velocity_y()) << 8);
 }
-void fly_on_z(Ptr<LaunchedObject> self) { self->fine_z() += s32(u32(self->velocity_z()) << 8); }
+void move_on_z(Ptr<LaunchedObject> self) { self->fine_z() += s32(u32(self->velocity_z()) << 8); }
 
 Answer set_up(Ptr<LaunchedObject> self) {
     SECTION(0x80116100) {
         JOIN(0x80116100, 26);
-        self->flags_0B() = set_up_flags_0B;
-        self->drawer() = draw_trailing_copies;
+        self->byte_0B() = set_up_0B;
+        self->word_18() = draw_trailing_copies;
         self->flags() = ActorFlag::active;
         self->table() = own_table;
         self->table_lead() = table_lead;
@@ -47,15 +47,15 @@ Answer set_up(Ptr<LaunchedObject> self) {
         self->half_84() = 40;
         self->main_state() = Life::running;
         self->worker() = selector_0;
-        self->frames_left() = flight_frames;
+        self->motion_countdown() = flight_frames;
         self->byte_5F() = 0;
         return done();
     }
 }
 
-/// One frame of flight, unless the object gate byte is set.
-Answer fly_on(Ptr<LaunchedObject> self, Int one) {
-    constexpr Int test_answer{v0}, table{v0}, left{v0}, met{v0};
+/// One call of the motion state; nothing moves while object_gate_byte is set.
+Answer motion_step(Ptr<LaunchedObject> self, Int one) {
+    constexpr Int test_answer{v0}, table{v0}, left{v0}, answer{v0};
 
     SECTION(0x80116180) {
         BLOCK(0x80116180, 5);
@@ -83,8 +83,8 @@ Answer fly_on(Ptr<LaunchedObject> self, Int one) {
             return done();
         }
         BLOCK(0x801161F8, 5);
-        left = self->frames_left();
-        self->frames_left() = u8(left + 255);
+        left = self->motion_countdown();
+        self->motion_countdown() = u8(left + 255);
         if (left == 0) {
             BLOCK(0x8011620C, 3);
             self->main_state() = Life::ending;
@@ -92,20 +92,20 @@ Answer fly_on(Ptr<LaunchedObject> self, Int one) {
         }
         BLOCK(0x80116218, 3);
         CALL(resident_80077A4C(self, 0, 0, 0), 0x80116224, 3);
-        if (self->run_gate() == 0) {
+        if (self->byte_01() == 0) {
             BLOCK(0x80116230, 3);
             self->main_state() = Life::ending;
             return done();
         }
         BLOCK(0x8011623C, 17);
-        fly(self);
-        fly_on_z(self);
+        move_by_velocity(self);
+        move_on_z(self);
         CALL(resident_8004766C(self), 0x80116280, 4);
         CALL(resident_800495DC(self, self->half_80(), 0), 0x80116290, 2);
-        if (met != 0) {
+        if (answer != 0) {
             BLOCK(0x80116298, 2);
             self->main_state() = Life::state_2;
-            self->worker() = one;  // the second worker
+            self->worker() = one;  // selector 1
         }
         JOIN(0x801162A0, 2);
         CALL(resident_80077E7C(self), 0x801162A8, 2);
@@ -154,7 +154,7 @@ Answer launched_object_behaviour() {
         a1 = 1;
         a0 = self->current_table().address;
         if (life == Life::running) {
-            RUN(0x80116180, 0x801162A8, fly_on(self, life));
+            RUN(0x80116180, 0x801162A8, motion_step(self, life));
             goto exit;
         }
         BLOCK(0x801160F4, 3);
@@ -206,9 +206,9 @@ Answer worker_1_body() {
         frame.open();
         self = a0;
         position = self->position();
-        fly(self);
+        move_by_velocity(self);
         self->half_58() = s16(self->half_58() + half_turn);
-        fly_on_z(self);
+        move_on_z(self);
         CALL(resident_800313A0(identifier_1542, position, value_minus_10, self->rotation()), 0x8011658C, 7);
         self->half_58() = s16(self->half_58() - half_turn);
         CALL(resident_8003116C(identifier_1543, position, value_minus_10), 0x801165A8, 5);

@@ -32,7 +32,7 @@ Answer stage_z_spawn_launched_object() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
     constexpr Ref<LaunchParent> parent{s2};
     constexpr Ref<LaunchedObject> made{s1};
-    constexpr Int angle{s0}, rounded_angle{s0}, spread{s0}, speed{s3}, result{v0}, unscaled_z{v1};
+    constexpr Int angle{s0}, rounded_angle{s0}, k{s0}, speed{s3}, result{v0}, unscaled_z{v1};
 
     ROUTINE(0x8011632C, 13) {
         frame.open();
@@ -44,7 +44,7 @@ Answer stage_z_spawn_launched_object() {
         made->behaviour() = launched_object_behaviour;
         made->parent() = parent;
         made->kind() = launched_kind;
-        made->rotation_x() = 0;
+        made->half_54() = 0;
         made->heading() = parent->heading();
         made->x() = parent->linked_record()->x();
         made->y() = parent->linked_record()->y();
@@ -62,17 +62,17 @@ Answer stage_z_spawn_launched_object() {
         CALL(resident_sin(rounded_angle), 0x80116408, 4);
         made->velocity_y() = result >> 4;
         CALL(resident_cos(rounded_angle), 0x80116418, 3);
-        spread = result >> 8;
+        k = result >> 8;
         CALL(resident_cos(parent->heading()), 0x80116424, 9);
-        spread = s16(spread);
-        made->velocity_x() = mul(result, spread) >> 8;
+        k = s16(k);
+        made->velocity_x() = mul(result, k) >> 8;
         CALL(resident_sin(parent->heading()), 0x80116448, 22);
-        unscaled_z = mul(-result, spread) >> 8;
+        unscaled_z = mul(-result, k) >> 8;
         made->velocity_z() = unscaled_z;
         made->velocity_y() = mul(u16(made->velocity_y()), speed);
         made->velocity_x() = mul(u16(made->velocity_x()), speed);
         made->velocity_z() = mul(unscaled_z, speed);
-        if (parent->run_gate() != 0) {
+        if (parent->byte_01() != 0) {
             BLOCK(0x801164A0, 4);
             CALL(resident_80074590(resident_80074590_a0, 0, 0), 0x801164B0);
         }

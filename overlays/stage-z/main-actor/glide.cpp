@@ -26,7 +26,12 @@ struct GlidePlaces {
 
 constexpr Address leave_for_state_2 = 0x8010FEA0;
 
-constexpr Ref<MainActor> self{s1};
+/// The actor, with the glide's cycle counter.
+struct GlidingActor : MainActor {
+    FIELD(s16, cycle_counter, 0x40)  // of the glide: 0 to 12
+};
+
+constexpr Ref<GlidingActor> self{s1};
 constexpr Int answer{v0};
 
 void limit_speed(int limit) {
@@ -89,14 +94,14 @@ Answer glide_set_up(bool side_read_once) {
             self->angle_14E() = facing_0_angle;
         }
         JOIN(0x8010FA50, 9);
-        self->timer() = 0;
+        self->cycle_counter() = 0;
         if (side_read_once) {
             const u8 side_value = self->side() + side_plus;
-            self->flags_14A() = side_value;
-            self->steering() = side_value;
+            self->byte_14A() = side_value;
+            self->byte_149() = side_value;
         } else {
-            self->flags_14A() = self->side() + side_plus;
-            self->steering() = self->side() + side_plus;
+            self->byte_14A() = self->side() + side_plus;
+            self->byte_149() = self->side() + side_plus;
         }
         ++self->sub_state();
         return done();
@@ -161,9 +166,9 @@ Answer glide(s16 half_172_value) {
     constexpr Int negative{v1};
 
     SECTION(0x8010FA94) {
-        if (self->timer()++ >= cycle_end) {
+        if (self->cycle_counter()++ >= cycle_end) {
             BLOCK(0x8010FA94, 1);
-            self->timer() = 0;
+            self->cycle_counter() = 0;
         }
         JOIN(0x8010FA98, 3);
         RUN(0x8010FAA4, 0x8010FAB4, motion_calls(false, 7));
@@ -210,7 +215,7 @@ Answer launch() {
         BLOCK(0x8010FD3C, 4);
         if (self->step() == 0) {
             BLOCK(0x8010FD4C, 2);
-            self->contact_mode() = 1;
+            self->landing_mark_144() = 1;
             self->step() = 1;
         }
         JOIN(0x8010FD54, 2);
@@ -218,9 +223,9 @@ Answer launch() {
         if (!self->contact()) return done();
         BLOCK(0x8010FD6C, 2);
         CALL(resident_8005314C(self), 0x8010FD74, 5);
-        if (self->contact_mode() <= 1) {
+        if (self->landing_mark_144() <= 1) {
             BLOCK(0x8010FD88, 1);
-            self->contact_mode() = 0;
+            self->landing_mark_144() = 0;
         }
         JOIN(0x8010FD8C, 5);
         ++self->sub_state();

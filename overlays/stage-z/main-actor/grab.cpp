@@ -20,7 +20,9 @@ enum ChangeState {
     other_way_state = 0x43
 };
 
-constexpr int distance_term = 64, short_distance_term = 32, return_rise = 16, end_count = 8;
+constexpr int distance_term = 64, short_distance_term = 32, y_step_16 = 16, end_count = 8;
+/// Bit 0 of the object's +0x29, which keeps mode 0 from holding the grab height at the bound.
+constexpr u8 object_29_bit_0 = 0x01;
 constexpr int wait_call = 4, travel_call = 5, end_call = 29;
 
 constexpr Routine grab_walk{0x8010F034}, placement_step{0x8011099C};
@@ -36,7 +38,7 @@ void let_go() {
     actor->grabbed_or_attached() = nullptr;
 }
 
-Call let_go_and_stand() {
+Call let_go_to_state_0() {
     let_go();
     actor->state() = State1::state_0;
     actor->sub_state() = 0;
@@ -61,10 +63,10 @@ Answer place_by_object() {
         BLOCK(0x801109FC, 4);
         if (take_grabbed_object()) {
             BLOCK(0x80110A14, 2);
-            distance_term_of = short_distance_term, bound_term = short_grab_reach;
+            distance_term_of = short_distance_term, bound_term = bound_term_20;
         } else {
             BLOCK(0x80110A0C, 2);
-            bound_term = grab_reach;
+            bound_term = bound_term_40;
         }
         JOIN(0x80110A1C, 8);
         angle = s16(s7 = u16(actor->heading()) + half_turn);
@@ -95,9 +97,8 @@ Answer take_height_step() {
         SELECT(mode)
         WHEN(one_way) {
             BLOCK(0x80110AD0, 12);
-            bound = bound_term - object->vertical_offset();
-            IF ((actor->grab_height() += step) <= bound,
-                AND(0x80110B00, 5, !(object->byte_29() & Stacking::carrying))) {
+            bound = bound_term - object->half_84();
+            IF ((actor->grab_height() += step) <= bound, AND(0x80110B00, 5, !(object->byte_29() & object_29_bit_0))) {
                 BLOCK(0x80110B14, 1);
                 actor->grab_height() = bound;
             }
@@ -131,7 +132,7 @@ Answer hold_found_object() {
             CALL(resident_8005444C(actor), 0x80110BF8, 3);
             if (answer & 1) {
                 BLOCK(0x80110C04, 7);
-                CALL(let_go_and_stand(), 0x80110C20, 2);
+                CALL(let_go_to_state_0(), 0x80110C20, 2);
                 return done(false);
             }
         }
@@ -161,7 +162,7 @@ Answer placement_step_body() {
         actor = a0, mode = a1;
         if (actor->byte_29()) {
             BLOCK(0x801109D8, 7);
-            CALL(let_go_and_stand(), 0x801109F4, 2);
+            CALL(let_go_to_state_0(), 0x801109F4, 2);
             answer = false;
             goto finish;
         }
@@ -236,7 +237,7 @@ Answer end_grab() {
         self->timer() = end_count;
         CALL(resident_80074590(end_call, 0, 0), 0x80110E6C, 3);
         CALL(resident_80055E28(self, 0), 0x80110E78, 8);
-        self->steering() = (self->flags_14A() & 1) + side_plus;
+        self->byte_149() = (self->byte_14A() & 1) + side_plus;
         CALL(resident_object_change_state(self, end_state, 0), 0x80110E98, 2);
         return done();
     }
@@ -259,7 +260,7 @@ Answer leave_waiting_hold() {
         BLOCK(0x80110EE0, 6);
         if (!(control_bits & Pad::down)) return done(false);
         BLOCK(0x80110EF8, 5);
-        self->y() += return_rise;
+        self->y() += y_step_16;
         CALL(placement_step(self, other_way), 0x80110F0C, 2);
         self->sub_state() = travel;
         return done(true);

@@ -8,14 +8,14 @@ namespace {
 using namespace stage_z_main_actor;
 
 struct PressCounting : MainActor {
-    FIELD(u16, presses, 0x40)   // their number in the high byte, the frames since the last in the low
-    FIELD(s16, saved_58, 0x7E)  // the saved copy of +0x58
+    FIELD(u16, press_counter, 0x40)  // presses counted in the high byte, frames since the last counted in the low
+    FIELD(s16, saved_58, 0x7E)       // the saved copy of +0x58
 };
 
 enum PressPhase { press_set_up, counting };
 enum AirbornePhase { airborne_set_up, rising, falling };
 
-constexpr int speed_up_zone = 1, speed_up_to_z = 7600, speed_step_size = 224, speed_up_limit = -5120, end_at_z = 6000;
+constexpr int value_2A = 1, lowering_up_to_z = 7600, speed_step_size = 224, speed_floor = -5120, end_at_z = 6000;
 constexpr int frames_mask = 0xFF, clock_cap = 0x80, press_window = 10, one_press = 0x100, presses_to_end = 5;
 constexpr int y_step = 8, speed_growth = 0x400, set_up_call = 35, set_up_a0 = 6;
 constexpr u8 flag_bit_80 = 0x80;  // in the flag byte +0x29
@@ -25,21 +25,21 @@ constexpr Routine growing_follower_behaviour{0x8012E454};
 
 // ---- the speed step ----
 
-/// The way in which speed_step() came to its end: the speed-up's return, a store, or a store by 0x80111050.
-enum SpeedStepEnd { sped_up, stored, stored_negative };
+/// The way in which speed_step() came to its end: the lowering's return, a store, or a store by 0x80111050.
+enum SpeedStepEnd { lowered, stored, stored_negative };
 
-/// In zone 1, with +0x29 set and z at most 7600, the speed goes down toward -5120; anywhere else it moves 224 toward 0.
+/// With +0x2A at 1, +0x29 set and z at most 7600, the speed loses 224, down to -5120; else it moves 224 toward 0.
 /// The last block has `count` instructions.
 Answer speed_step(Ref<MainActor> main, u32 count) {
     constexpr Int speed{a1}, left{v1}, negative_speed{v0};
 
     SECTION(0x10) {
-        IF (main->zone() == speed_up_zone, AND(0x10, 4, main->byte_29()), AND(0x20, 5, main->z() <= speed_up_to_z)) {
+        IF (main->byte_2A() == value_2A, AND(0x10, 4, main->byte_29()), AND(0x20, 5, main->z() <= lowering_up_to_z)) {
             BLOCK(0x34, 9);
-            negative_speed = speed_up_limit;
-            if ((main->speed() -= speed_step_size) >= speed_up_limit) return done(sped_up);
+            negative_speed = speed_floor;
+            if ((main->speed() -= speed_step_size) >= speed_floor) return done(lowered);
             BLOCK(0x58, 2);
-            main->speed() = speed_up_limit;
+            main->speed() = speed_floor;
             return done(stored);
         }
         BLOCK(0x60, 4);
@@ -68,7 +68,7 @@ Answer speed_step_body() {
 
     ROUTINE(0x80110FB4, 4) {
         RUN(0x80110FC4, 0x80111050, speed_step(main, 3));
-        if (verdict() == sped_up) return jump_to(0x80111054);
+        if (verdict() == lowered) return jump_to(0x80111054);
         if (verdict() == stored_negative) ENTRY(0x80111054, 2);
         return ret();
     }
@@ -124,13 +124,14 @@ Answer count_press(Ref<PressCounting> self) {
         BLOCK(0x80110530, 2);
         CALL(resident_rand(), 0x80110538, 10);
         self->half_58() = self->saved_58() + ((v0 & 31) - 16) * 4;
-        if (((presses = self->presses()) & frames_mask) >= press_window) {
+        if (((presses = self->press_counter()) & frames_mask) >= press_window) {
             BLOCK(0x801105B0, 2);
-            self->presses() = 0;
+            self->press_counter() = 0;
             return done();
         }
         BLOCK(0x80110560, 9);
-        if (s16(self->presses() = (presses + one_press) & ~frames_mask) < presses_to_end * one_press) return done();
+        if (s16(self->press_counter() = (presses + one_press) & ~frames_mask) < presses_to_end * one_press)
+            return done();
     end_of_state:
         BLOCK(0x80110584, 6);
         s0 = 1;
@@ -146,7 +147,7 @@ Answer count_press(Ref<PressCounting> self) {
 Answer press_count() {
     constexpr Frame state_frame{32, 16, s1, ra, s0};
     constexpr Ref<PressCounting> self{s1};
-    constexpr Int phase{v1}, presses{v1}, wait{a2};
+    constexpr Int phase{v1}, presses{v1}, clock{a2};
 
     ROUTINE(0x80110380, 10) {
         state_frame.open();
@@ -158,19 +159,19 @@ Answer press_count() {
         if (phase > counting) goto finish;
         if (phase == press_set_up) {
             BLOCK(0x801103BC, 6);
-            self->presses() = 0;
+            self->press_counter() = 0;
             self->saved_58() = self->half_58();
             ++self->sub_state();
         }
         JOIN(0x801103D4, 8);
-        presses = ++self->presses();
-        if ((wait = presses & frames_mask) >= clock_cap) {
+        presses = ++self->press_counter();
+        if ((clock = presses & frames_mask) >= clock_cap) {
             BLOCK(0x801103F4, 1);
-            wait = clock_cap;
+            clock = clock_cap;
         }
         JOIN(0x801103F8, 7);
-        self->presses() = (presses & ~frames_mask) | wait;
-        CALL(resident_80056B48(self, 1), 0x80110414, 2);  // the wait is still in a2
+        self->press_counter() = (presses & ~frames_mask) | clock;
+        CALL(resident_80056B48(self, 1), 0x80110414, 2);  // the press clock is still in a2
         CALL(resident_80055D5C(self), 0x8011041C, 5);
         self->y() += y_step;
         CALL(resident_8005444C(self), 0x80110430, 4);
@@ -195,7 +196,7 @@ constexpr Ref<MainActor> actor{s0};
 
 /// A nonzero step +7 skips the resident_80074590 and resident_800312D4 calls.
 Answer airborne_set_up_step() {
-    constexpr Int jump{v1};
+    constexpr Int motion{v1};
 
     SECTION(0x80110660) {
         BLOCK(0x80110660, 4);
@@ -211,7 +212,7 @@ Answer airborne_set_up_step() {
         actor->byte_146() = 0;
         actor->half_58() = 0;
         CALL(resident_80053D90(actor), 0x801106B0, 8);
-        actor->steering() = actor->flags_14A() = actor->side() + side_plus;
+        actor->byte_149() = actor->byte_14A() = actor->side() + side_plus;
         CALL(resident_object_change_state(actor, Change::state_2, 4), 0x801106D0, 4);
         CALL(allocate_record(), 0x801106E0, 3);
         if (v0 != 0) {
@@ -220,10 +221,10 @@ Answer airborne_set_up_step() {
         }
         JOIN(0x80110704, 2);
         CALL(resident_800551C4(actor), 0x8011070C, 4);
-        if ((jump = actor->vertical_motion()) == VerticalMotion::rising) {
+        if ((motion = actor->vertical_motion()) == VerticalMotion::rising) {
             BLOCK(0x8011071C, 2);
             actor->sub_state() = rising;
-        } else IF (AT(0x80110724, 2, jump == VerticalMotion::falling)) {
+        } else IF (AT(0x80110724, 2, motion == VerticalMotion::falling)) {
             BLOCK(0x8011072C, 2);
             actor->sub_state() = falling;
         } else {

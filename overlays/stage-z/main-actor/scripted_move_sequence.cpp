@@ -59,7 +59,7 @@ Answer walk(int dx, WalkCall call, u32 count) {
     }
 }
 
-Call land_at(s32 y) {
+Call stop_at_y(s32 y) {
     self->vertical_speed_50() = 0;
     self->y() = y;
     ++self->step();
@@ -87,7 +87,7 @@ Answer drop_down() {
         if (self->y() <= self->start_y_plus_100()) return done();
         BLOCK(0x8010F4B0, 3);
         CALL(resident_80074590(call_7, 0, 0), 0x8010F4BC, 10);
-        CALL(land_at(self->start_y_plus_100()), 0x8010F4E4, 2);
+        CALL(stop_at_y(self->start_y_plus_100()), 0x8010F4E4, 2);
         return done();
     }
 }
@@ -123,12 +123,12 @@ Answer turn_round() {
     }
 }
 
-/// Waits until byte 0x800BF87D equals its count_16E and, where the colour fade is on, until the fade is done.
+/// Waits until byte 0x800BF87D equals its +0x16E and, where the colour fade is on, until the fade is done.
 Answer await_progress_and_fade() {
     constexpr Int mask{s0};
 
     SECTION(0x8010F640) {
-        mask = progress_800BF87D == self->count_16E() ? progress_matched : 0;
+        mask = progress_800BF87D == self->half_16E() ? progress_matched : 0;
         if (self->byte_174() & colour_fade) {
             if ((self->colour_18() += fade_rate) >= fade_end) {
                 BLOCK(0x8010F640, 6);
@@ -182,7 +182,7 @@ Answer rise() {
         if (self->y() >= self->start_y_plus_100() - drop_height) return done();
         BLOCK(0x8010F7D8, 3);
         CALL(resident_80074590(call_7, 0, 0), 0x8010F7E4, 11);
-        CALL(land_at(self->start_y_plus_100() - drop_height), 0x8010F810, 3);
+        CALL(stop_at_y(self->start_y_plus_100() - drop_height), 0x8010F810, 3);
         record_800E8008->half_26() = 0;
         return done();
     }

@@ -8,14 +8,18 @@ namespace {
 using namespace stage_z_area;
 using namespace stage_z_main_actor;
 
-constexpr int flagged_path_direction = 0xA81, byte_818_value = 2, handed_over_code = 30;
+constexpr int flagged_path_direction = 0xA81, byte_818_value = 2, callback_a1 = 30;
+/// The flagged path: progress_800BF816 nonzero and progress_800BF817 at this value.
+constexpr int flagged_800BF817 = 2;
+/// The normal path's last branch writes when progress_800BF9C3 is one of these.
+constexpr int first_9C3 = 1, last_9C3 = 2;
 constexpr int mode_level_4C = 3, mode_level_4E = 1;
 
 constexpr Routine empty_contact_stack{0x8010E5A8}, handed_over_routine{0x80110F38};
 
 constexpr Ref<MainActor> self{s2};
 
-void start_scripted(int state, int sub_state) {
+void put_in_main_state_4(int state, int sub_state) {
     self->main_state() = MainState::state_4;
     self->state() = state;
     self->sub_state() = sub_state;
@@ -41,10 +45,10 @@ Answer start_on_flagged_path() {
         CALL(resident_80054198(self), 0x8010F198, 2);
         CALL(resident_80055284(self), 0x8010F1A0, 4);
         CALL(resident_object_change_state(self, Change::state_2, 0), 0x8010F1B0, 8);
-        start_scripted(State4::state_0x21, 0);
+        put_in_main_state_4(State4::state_0x21, 0);
         scratch_1F80019C = set_around_call;
         CALL(resident_8001CF2C(), 0x8010F1D0, 6);
-        CALL(register_callback(handed_over_routine, handed_over_code), 0x8010F1E8, 4);
+        CALL(register_callback(handed_over_routine, callback_a1), 0x8010F1E8, 4);
         scratch_1F80019C = 0;
         CALL(resident_80074F24(area_number), 0x8010F1F8, 2);
         return done();
@@ -64,18 +68,18 @@ Answer start_on_normal_path() {
         WHEN(Progress871::value_0) {
             BLOCK(0x8010F238, 9);
             object_gate_byte = object_gate_2;
-            start_scripted(State4::state_0x21, 0);
+            put_in_main_state_4(State4::state_0x21, 0);
         }
         WHEN(Progress871::value_3) {
             BLOCK(0x8010F264, 10);
             object_gate_byte = object_gate_2;
-            start_scripted(State4::state_0x29, 1);
+            put_in_main_state_4(State4::state_0x29, 1);
         }
         WHEN(Progress871::value_4) {
             BLOCK(0x8010F294, 3);
             object_gate_byte = object_gate_2;
         }
-        else IF (AT(0x8010F2A0, 6, is_between(progress_800BF9C3, start_turn_first, start_turn_last))) {
+        else IF (AT(0x8010F2A0, 6, is_between(progress_800BF9C3, first_9C3, last_9C3))) {
             BLOCK(0x8010F2B8, 7);
             object_gate_byte = object_gate_2;
             self->state() = State4::state_0x21;
@@ -94,9 +98,9 @@ Answer start() {
         frame.open();
         self = a0;
         CALL(resident_8006F0E4(), 0x8010F114, 3);
-        self->run_gate() = true;
+        self->byte_01() = true;
         CALL(empty_contact_stack(), 0x8010F120, 6);
-        IF (progress_800BF816, AND(0x8010F138, 4, entry_byte == bounded_entry)) {
+        IF (progress_800BF816, AND(0x8010F138, 4, progress_800BF817 == flagged_800BF817)) {
             RUN(0x8010F148, 0x8010F1F8, start_on_flagged_path());
         } else {
             RUN(0x8010F200, 0x8010F2B8, start_on_normal_path());

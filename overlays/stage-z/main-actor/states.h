@@ -38,17 +38,17 @@ struct Change {
     enum : u8 { state_2 = 2, state_4 = 4 };
 };
 
-/// +0 = 3: the active and dealt-with flags.
+/// +0 = 3, which the launch of the glide writes.
 constexpr u8 flags_3 = ActorFlag::active | ActorFlag::flag_0x02;
 
-constexpr int colour_fade = 0x08;    // in condition: it enables the colour fade
+constexpr int colour_fade = 0x08;    // in +0x174: it enables the colour fade
 constexpr int flag_177_02 = 0x02;    // in flags_177: set on every call of the press-count and airborne routines
-constexpr int side_plus = 2;         // steering and flags_14A take the side flag plus this
+constexpr int side_plus = 2;         // +0x149 and +0x14A take the side flag plus this
 constexpr int byte_16B_value_8 = 8;  // byte_16B
 constexpr int vertical_speed_cap = 0x3E00;
 
-/// The reach of a grab, and the shorter one while the flag halfword +0x17E is negative.
-constexpr int grab_reach = 40, short_grab_reach = 20;
+/// The height bound term of the grab placement step, and the smaller one while the flag halfword +0x17E is negative.
+constexpr int bound_term_40 = 40, bound_term_20 = 20;
 
 /// The sign of the flag halfword +0x17E.
 inline bool flag_halfword_negative(Ptr<MainActor> main) { return main->flag_halfword() < 0; }

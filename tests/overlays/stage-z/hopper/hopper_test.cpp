@@ -10,7 +10,7 @@ constexpr Place life = self.u8(4), step = self.u8(5), sub_step = self.u8(6), fli
                 speed = self.s16(0x44), walk = self.u8(0x46), vertical_speed = self.s16(0x4A),
                 acceleration = self.s16(0x50), heading = self.u16(0x56), spin = self.s16(0x58), phase = self.u8(0x5E),
                 seen = self.s16(0x60), ground_speed = self.u16(0x62), direction = self.u8(0xBE);
-constexpr Place progress_800BF816 = mem.u8(0x800BF816), arrival_skipped = mem.u8(0x800BF8CD),
+constexpr Place progress_800BF816 = mem.u8(0x800BF816), progress_800BF8CD = mem.u8(0x800BF8CD),
                 progress = mem.u8(0x800BF9C6), progress_800BF850 = mem.u32(0x800BF850),
                 scratch_1F80017C = mem.u16(0x1F80017C);
 constexpr Address set_up_on_first_frame = 0x8011EB84, resident_8007ADDC = 0x8007ADDC, resident_800519E0 = 0x800519E0,
@@ -32,7 +32,7 @@ const Calls settled{{resident_8007ADDC, self},
                     resident_rand};
 
 TEST(Hopper, SetsUpAndRunsItsPhase) {
-    const Values homed{homes, {variant, 5}, {arrival_skipped, 255}};
+    const Values homed{homes, {variant, 5}, {progress_800BF8CD, 255}};
     play({"stage-z-01", 0x8011DDC0, {self}, {}, {set_up_on_first_frame, 1}},
          {{"refused", {}, {set_up_on_first_frame, 0}, {{set_up_on_first_frame, self, 0}}, only()},
           {"to arrive", {}, {}, {{set_up_on_first_frame, self, 0}}, only({{phase, 0}, {heading, 3715}, {life, 1}})},
@@ -332,7 +332,7 @@ TEST(HopperArrival, BurstsEffectsAndReversesAtRandom) {
            {resident_rand, 1},
            {resident_8007778C, one_burst, resident_rand, resident_rand},
            only({{speed, 0}, {half_40, 17}, {fine_y, any}, {vertical_speed, 5}, {flight, 1}})},
-          {"no second turn at a bound",
+          {"no random reversal at a bound",
            {z, 17901},
            {resident_rand, {0, 0, 2}},
            {resident_8007778C, one_burst, resident_rand, resident_rand, resident_rand},
@@ -410,7 +410,7 @@ TEST(HopperAtHome, WaitsWalksAndHops) {
 
 const Values route{mem.u32(0x80109A4C),
                    {0x8011DA70, 0x8011DAEC, 0x8011DB20, 0x8011DBC4, 0x8011DBF8, 0x8011DC8C, 0x8011DC8C, 0x8011DD28}};
-constexpr Place route_count = mem.u8(0x800BF9C4), linked_count = self.u8(9), flags_0D = self.u8(0xD);
+constexpr Place route_count = mem.u8(0x800BF9C4), linked_count = self.u8(9), byte_0D = self.u8(0xD);
 constexpr Address resident_80041438 = 0x80041438;
 
 TEST(HopperRoute, JumpsOntoTheLedge) {
@@ -463,14 +463,14 @@ TEST(HopperRoute, JumpsOntoTheLedge) {
                  {first.u8(0x3F), 5},
                  {second.u8(0x3F), 5},
                  {third.u8(0x3F), 5},
-                 {flags_0D, 4},
+                 {byte_0D, 4},
                  {acceleration, 224},
                  {step, 3}})},
-          {"lands with nothing on it",
+          {"lands with no linked record",
            {{step, 2}, {y, -12174}},
            {},
            {resident_8007778C, resident_80074590},
-           only({{vertical_speed, -4864}, {flags_0D, 4}, {acceleration, 224}, {step, 3}})},
+           only({{vertical_speed, -4864}, {byte_0D, 4}, {acceleration, 224}, {step, 3}})},
           {"reaches the second point",
            {{step, 3}, {z, 16930}, {vertical_speed, -5}},
            {},
@@ -481,7 +481,7 @@ TEST(HopperRoute, JumpsOntoTheLedge) {
            {},
            {resident_8007778C},
            only({{fine_y, any}, {vertical_speed, -1}})},
-          {"above the ledge",
+          {"y below the ledge height",
            {{step, 4}, {y, -12271}, {vertical_speed, 5}},
            {},
            {resident_8007778C},
@@ -539,10 +539,10 @@ TEST(HopperRoute, WaitsTurnsAndIsTallied) {
            only({step, 7})},
           {"turns", {step, 7}, {}, {resident_8007778C, {resident_80041438, self, 3715, 192}}, only()},
           {"is tallied",
-           {{step, 7}, {variant, 2}, {route_count, 0x21}, {progress_800BF850, 0x0F}, {flags_0D, 4}, {phase, 2}},
+           {{step, 7}, {variant, 2}, {route_count, 0x21}, {progress_800BF850, 0x0F}, {byte_0D, 4}, {phase, 2}},
            {resident_80041438, 1},
            {resident_8007778C, resident_80041438, {resident_80077CFC, self, motions, 0, 4}},
-           only({{flags_0D, 0}, {variant, 8}, {route_count, 0x35}, {progress_800BF850, 0x4B}, {phase, 0}, {step, 0}})},
+           only({{byte_0D, 0}, {variant, 8}, {route_count, 0x35}, {progress_800BF850, 0x4B}, {phase, 0}, {step, 0}})},
           {"keeps the route count to a byte",
            {{step, 7}, {variant, 33}, {route_count, 0xF0}},
            {resident_80041438, 1},

@@ -8,34 +8,34 @@ constexpr Address resident_8006CBA8 = 0x8006CBA8, resident_8003116C = 0x8003116C
                   resident_80051B04 = 0x80051B04, resident_80074590 = 0x80074590, resident_800517F8 = 0x800517F8,
                   resident_80058304 = 0x80058304;
 constexpr Place sub_state = self.u8(6), step = self.u8(7), timer = self.u16(0x40), variant = self.u8(0x5E),
-                stage = mem.u8(0x800BFA11), progress_800BF9C3 = mem.u8(0x800BF9C3),
-                progress_800BF858 = mem.u32(0x800BF858), frame_counter = mem.u16(0x1F80017C), run_gate = self.u8(1);
+                progress_800BFA11 = mem.u8(0x800BFA11), progress_800BF9C3 = mem.u8(0x800BF9C3),
+                progress_800BF858 = mem.u32(0x800BF858), frame_counter = mem.u16(0x1F80017C), byte_01 = self.u8(1);
 
 const Values placed{{self.s16(0x2E), 100}, {self.s16(0x32), 1000}, {self.s16(0x36), 300}, {self.u32(0xC0), part}};
 
-/// The call with the point that the emitters hand over: the record's y less `rise`.
-Calls call_at_rise(int id, int rise) {
-    return {{resident_8003116C, id, halves({any, 100, any, 1000 - rise, any, 300}), -60}};
+/// The call with the point that the emitters hand over: the record's y less `amount`.
+Calls call_at_y_less(int id, int amount) {
+    return {{resident_8003116C, id, halves({any, 100, any, 1000 - amount, any, 300}), -60}};
 }
 
 TEST(KindEmitters, OnePhase) {
     play({"stage-z-01", 0x80131E10, {self}, placed + Values{frame_counter, 1}},
          {
-             {"waits for its stage", {{sub_state, 0}, {stage, 1}}, {}, {}, only()},
+             {"byte 0x800BFA11 at 1", {{sub_state, 0}, {progress_800BFA11, 1}}, {}, {}, only()},
              {"arms",
-              {{sub_state, 0}, {stage, 2}},
+              {{sub_state, 0}, {progress_800BFA11, 2}},
               {},
               {{resident_8006CBA8, self + 0x2C}},
               only({{sub_state, 1}, {mem.u8(0x800E806C), 8}, {timer, 60}})},
              {"calls with 1546",
               {{sub_state, 1}, {timer, 56}},
               {},
-              {call_at_rise(1546, 200), {resident_8006CBA8, self + 0x2C}},
+              {call_at_y_less(1546, 200), {resident_8006CBA8, self + 0x2C}},
               {timer, 55}},
              {"calls with 3",
               {{sub_state, 1}, {timer, 55}, {frame_counter, 4}},
               {},
-              {spawn_emitted, call_at_rise(3, 100), {resident_8006CBA8, self + 0x2C}},
+              {spawn_emitted, call_at_y_less(3, 100), {resident_8006CBA8, self + 0x2C}},
               {timer, 54}},
              {"ends",
               {{sub_state, 1}, {timer, 1}},
@@ -43,7 +43,7 @@ TEST(KindEmitters, OnePhase) {
               {{resident_8003116C, 21, self + 0x2C, -60},
                {resident_80051B04, part, 12, 86},
                {resident_80074590, 12, -15, 0}},
-              {{timer, 0}, {stage, 3}, {variant, 1}, {sub_state, 0}}},
+              {{timer, 0}, {progress_800BFA11, 3}, {variant, 1}, {sub_state, 0}}},
              {"after", {sub_state, 2}, {}, {}, only()},
          });
 }
@@ -51,42 +51,46 @@ TEST(KindEmitters, OnePhase) {
 TEST(KindEmitters, ByVariantAndProgressFlags) {
     play({"stage-z-01", 0x80131F80, {self}, placed + Values{{step, 2}, {frame_counter, 1}}},
          {
-             {"first phase", {variant, 0}, {}, {{0x80131E10, self}, {resident_800517F8, self}}, only({run_gate, 1})},
-             {"second id",
-              {{variant, 1}, {stage, 4}},
+             {"variant 0", {variant, 0}, {}, {{0x80131E10, self}, {resident_800517F8, self}}, only({byte_01, 1})},
+             {"variant 1",
+              {{variant, 1}, {progress_800BFA11, 4}},
               {},
               {{resident_80051B04, part, 12, 85}, {resident_800517F8, self}},
-              only({{sub_state, 1}, {run_gate, 1}})},
-             {"before its stage", {{variant, 1}, {stage, 3}}, {}, {{resident_800517F8, self}}, only({run_gate, 1})},
-             {"other variant", {variant, 9}, {}, {{resident_800517F8, self}}, only({run_gate, 1})},
+              only({{sub_state, 1}, {byte_01, 1}})},
+             {"variant 1, byte 0x800BFA11 at 3",
+              {{variant, 1}, {progress_800BFA11, 3}},
+              {},
+              {{resident_800517F8, self}},
+              only({byte_01, 1})},
+             {"other variant", {variant, 9}, {}, {{resident_800517F8, self}}, only({byte_01, 1})},
          });
     play({"stage-z-01", 0x80131F80, {self}, placed + Values{{variant, 2}, {frame_counter, 8}}},
          {
              {"calls with 3",
               {{step, 0}, {progress_800BF9C3, 0x80}, {progress_800BF858, 1}},
               {},
-              {call_at_rise(3, 100), {resident_800517F8, self}},
-              only({run_gate, 1})},
+              {call_at_y_less(3, 100), {resident_800517F8, self}},
+              only({byte_01, 1})},
              {"on a frame that frame_counter does not pick",
               {{step, 0}, {progress_800BF9C3, 0x80}, {progress_800BF858, 1}, {frame_counter, 9}},
               {},
               {{resident_800517F8, self}},
-              only({run_gate, 1})},
+              only({byte_01, 1})},
              {"word 0x800BF858 clear",
               {{step, 0}, {progress_800BF9C3, 0x80}},
               {},
               {{resident_800517F8, self}},
-              only({run_gate, 1})},
+              only({byte_01, 1})},
              {"byte 0x800BF9C3 at 1",
               {{step, 0}, {progress_800BF9C3, 1}},
               {},
               {{resident_800517F8, self}},
-              only({{step, 1}, {run_gate, 1}})},
+              only({{step, 1}, {byte_01, 1}})},
              {"byte 0x800BF9C3 at 2",
               {{step, 0}, {progress_800BF9C3, 2}},
               {},
               {{resident_800517F8, self}},
-              only({{step, 1}, {run_gate, 1}})},
+              only({{step, 1}, {byte_01, 1}})},
              {.name = "reads byte 0x800BF9C3 for both values",
               .given = {{step, 0}, {progress_800BF9C3, 1}},
               .accesses = {etc, load(step), load(progress_800BF9C3), load(progress_800BF9C3), load(step),
@@ -94,20 +98,20 @@ TEST(KindEmitters, ByVariantAndProgressFlags) {
              {"calls with 1546",
               {{step, 1}, {progress_800BF9C3, 1}},
               {},
-              {call_at_rise(3, 100),
+              {call_at_y_less(3, 100),
                {resident_8003116C, 1546, halves({any, 100, any, 800, any, 300}), -60},
                {resident_800517F8, self}},
-              only({run_gate, 1})},
+              only({byte_01, 1})},
              {"byte 0x800BF9C3 back at 0",
               {{step, 1}, {progress_800BF9C3, 0}},
               {},
               {{resident_800517F8, self}},
-              only({{step, 2}, {run_gate, 1}})},
+              only({{step, 2}, {byte_01, 1}})},
          });
 }
 
 TEST(KindTrigger, WaitsThenTriggers) {
-    const Place state = self.u8(5), status = mem.u32(0x800BF880), byte_926 = mem.u8(0x800BF926),
+    const Place state = self.u8(5), word_880 = mem.u32(0x800BF880), byte_926 = mem.u8(0x800BF926),
                 byte_9C0 = mem.u8(0x800BF9C0), z = actor.u16(0x36);
     const Values took{{state, 99}, {answered.u8(0x28), 0x81}, {self.u32(0x10), answered}};
     play({"stage-z-01", 0x80132154, {self}, {{answered.u8(0x28), 1}, {byte_9C0, 255}}, {resident_8003116C, answered}},
@@ -141,9 +145,9 @@ TEST(KindTrigger, WaitsThenTriggers) {
           in_state_99(10255, false),
           in_state_99(10400, false),
           in_state_99(0x8000, false),
-          {"status shown", {{state, 99}, {z, 10300}, {status, 0x1000}}, {}, {}, only()},
+          {"bits 0x3000 of 0x800BF880 set", {{state, 99}, {z, 10300}, {word_880, 0x1000}}, {}, {}, only()},
           {"re-arms", {{state, 99}, {sub_state, 1}}, {}, {}, only({sub_state, 0})},
-          {"status still shown", {{state, 99}, {sub_state, 1}, {status, 0x2000}}, {}, {}, only()},
+          {"bits 0x3000 of 0x800BF880 still set", {{state, 99}, {sub_state, 1}, {word_880, 0x2000}}, {}, {}, only()},
           {"past", {{state, 99}, {sub_state, 2}}, {}, {}, only()}});
 }
 

@@ -8,15 +8,15 @@ constexpr Address drive = 0x80132418, resident_actor_alloc = 0x80072DDC, residen
                   resident_80077B38 = 0x80077B38, resident_rand = 0x8009A450, resident_800517F8 = 0x800517F8,
                   resident_8007A624 = 0x8007A624, resident_80074590 = 0x80074590, resident_80074BF8 = 0x80074BF8,
                   resident_object_change_state = 0x80054D14, progress_number_text = 0x801124AC;
-constexpr Place life = self.u8(4), kind = self.u8(3), variant = self.u8(0x5E), run_gate = self.u8(1),
-                progress_800BF816 = mem.u8(0x800BF816), entry_byte = mem.u8(0x800BF817), stage = mem.u8(0x800BFA11),
-                progress = mem.u8(0x800BF92E);
+constexpr Place life = self.u8(4), kind = self.u8(3), variant = self.u8(0x5E), byte_01 = self.u8(1),
+                progress_800BF816 = mem.u8(0x800BF816), progress_800BF817 = mem.u8(0x800BF817),
+                progress_800BFA11 = mem.u8(0x800BFA11), progress = mem.u8(0x800BF92E);
 
 Values set_up_word(Address target) { return {{life, 0}, {kind, 2}, {mem.u32(0x80109F90 + 8), target}}; }
 Values frame_word(Address target) { return {{life, 1}, {kind, 4}, {mem.u32(0x80109FB8 + 16), target}}; }
 
-const Values picked_early{{variant, 0}, {self.u8(0x0D), 0x05}, {part.u8(0x3F), 0xE0}};
-const Values picked_late{{variant, 1}, {self.u8(0x0D), 0x05}, {part.u8(0x3F), 0xE0}};
+const Values picked_85{{variant, 0}, {self.u8(0x0D), 0x05}, {part.u8(0x3F), 0xE0}};
+const Values picked_86{{variant, 1}, {self.u8(0x0D), 0x05}, {part.u8(0x3F), 0xE0}};
 const Values posed{{self.u32(0x3C), 0x1234}, {self.u8(0x0D), 0},       {self.u16(0x5C), 0},    {self.u8(0x0B), 16},
                    {self.u16(0x5A), 0},      {self.u8(0x47), 0},       {self.u8(0x08), 0},     {variant, 2},
                    {self.s16(0x2E), 14913},  {self.s16(0x32), -11575}, {self.s16(0x36), 18110}};
@@ -28,7 +28,7 @@ TEST(KindDriver, SetsUpEachKindOnce) {
          {
              {"no such kind", {{life, 0}, {kind, 9}}, {}, {}, only({life, 1})},
              {"three parts", set_up_word(0x801324A0), {}, {{0x8013115C, self}}, only({life, 1})},
-             {"random parts", set_up_word(0x801324B0), {}, {{0x80131274, self}}, only({life, 1})},
+             {"random angle", set_up_word(0x801324B0), {}, {{0x80131274, self}}, only({life, 1})},
              {"from the first entry", set_up_word(0x801324C0), {}, {{0x80131520, self, 0}}, only({life, 1})},
              {"listed parts", set_up_word(0x801324D4), {}, {{0x80131824, self}}, only({life, 1})},
              {"from the fourth entry", set_up_word(0x801324E4), {}, {{0x80131520, self, 3}}, only({life, 1})},
@@ -37,21 +37,21 @@ TEST(KindDriver, SetsUpEachKindOnce) {
               {},
               {},
               only({{life, 1}, {self.u32(0x10), 0}})},
-             {"early set-up id",
-              set_up_word(0x801324F8) + Values{{stage, 1}, {progress, 0x10}},
+             {"id 85",
+              set_up_word(0x801324F8) + Values{{progress_800BFA11, 1}, {progress, 0x10}},
               {},
               {{resident_80051B70, self, 12, 85}},
-              only({{life, 1}, picked_early})},
+              only({{life, 1}, picked_85})},
              {"progress byte at 255",
-              set_up_word(0x801324F8) + Values{{stage, 2}, {progress, 0xFF}},
+              set_up_word(0x801324F8) + Values{{progress_800BFA11, 2}, {progress, 0xFF}},
               {},
               {{resident_80051B70, self, 12, 85}},
-              only({{life, 1}, picked_early})},
-             {"late set-up id",
-              set_up_word(0x801324F8) + Values{{stage, 2}, {progress, 0x10}},
+              only({{life, 1}, picked_85})},
+             {"id 86",
+              set_up_word(0x801324F8) + Values{{progress_800BFA11, 2}, {progress, 0x10}},
               {},
               {{resident_80051B70, self, 12, 86}},
-              only({{life, 1}, picked_late})},
+              only({{life, 1}, picked_86})},
              {"random-pose set-up",
               pose_given + set_up_word(0x80132570),
               pose_draws,
@@ -72,18 +72,18 @@ TEST(KindDriver, RunsTheKindsFrameStep) {
              {"triggers", frame_word(0x80132698), {}, {{0x80132154, self}}, only()},
              {"arcs ahead", frame_word(0x801326A8), {}, {{0x801322E0, self}}, only()},
              {"does nothing", frame_word(0x801326E4), {}, {}, only()},
-             {"at its entry byte",
-              frame_word(0x8013260C) + Values{{progress_800BF816, 1}, {entry_byte, 3}},
+             {"byte 0x800BF817 at 3",
+              frame_word(0x8013260C) + Values{{progress_800BF816, 1}, {progress_800BF817, 3}},
               {},
               {{resident_800517F8, self}},
-              only({run_gate, 1})},
+              only({byte_01, 1})},
              {"byte 0x800BF816 clear",
-              frame_word(0x8013260C) + Values{{progress_800BF816, 0}, {entry_byte, 3}},
+              frame_word(0x8013260C) + Values{{progress_800BF816, 0}, {progress_800BF817, 3}},
               {},
               {},
               only()},
-             {"at another entry byte",
-              frame_word(0x8013260C) + Values{{progress_800BF816, 1}, {entry_byte, 2}},
+             {"byte 0x800BF817 at 2",
+              frame_word(0x8013260C) + Values{{progress_800BF816, 1}, {progress_800BF817, 2}},
               {},
               {},
               only()},
@@ -96,11 +96,15 @@ TEST(KindDriver, IdlesAndReleases) {
          {
              {"idle", {life, 2}, {}, {}, only()},
              {"unknown life", {life, 4}, {}, {}, only()},
-             {"takes its parent", {{life, 3}, {kind, 7}}, {}, {{resident_8007A624, self}}, only({parent.u8(4), 3})},
+             {"writes 3 to its parent",
+              {{life, 3}, {kind, 7}},
+              {},
+              {{resident_8007A624, self}},
+              only({parent.u8(4), 3})},
              {.name = "reads its parent once",
               .given = {{life, 3}, {kind, 7}},
               .accesses = {load(life), load(kind), load(self.u32(0x10)), store(parent.u8(4), 3), resident_8007A624}},
-             {"parent gone", {{life, 3}, {kind, 7}, {self.u32(0x10), 0}}, {}, {{resident_8007A624, self}}, only()},
+             {"parent 0", {{life, 3}, {kind, 7}, {self.u32(0x10), 0}}, {}, {{resident_8007A624, self}}, only()},
              {"leaves its parent", {{life, 3}, {kind, 6}}, {}, {{resident_8007A624, self}}, only()},
          });
 }
@@ -108,22 +112,22 @@ TEST(KindDriver, IdlesAndReleases) {
 TEST(KindSpawners, MakeTheirKinds) {
     const Place behaviour = made.u32(0x1C), made_kind = made.u8(3), made_variant = made.u8(0x5E),
                 made_parent = made.u32(0x10);
-    const Calls piece_alloc{{resident_actor_alloc, 0, 2, 3, 16}};
-    const auto piece = [&](int n, int k, int v) {
-        return Row{"piece",
+    const Calls kind_3_or_5_alloc{{resident_actor_alloc, 0, 2, 3, 16}};
+    const auto kind_3_or_5 = [&](int n, int k, int v) {
+        return Row{"kind 3 or 5",
                    {a1, n},
                    {resident_actor_alloc, made},
-                   piece_alloc,
+                   kind_3_or_5_alloc,
                    only({{behaviour, drive}, {made_kind, k}, {made_variant, v}, {made_parent, parent}}),
                    k};
     };
     play({"stage-z-01", 0x801327F8, {parent}},
-         {piece(2, 3, 2),
-          piece(3, 5, 0),
-          piece(5, 5, 2),
-          piece(-1, 3, 0xFF),
-          piece(259, 5, 0),
-          {"refused", {a1, 1}, {resident_actor_alloc, 0}, piece_alloc, only(), 0x80130000}});
+         {kind_3_or_5(2, 3, 2),
+          kind_3_or_5(3, 5, 0),
+          kind_3_or_5(5, 5, 2),
+          kind_3_or_5(-1, 3, 0xFF),
+          kind_3_or_5(259, 5, 0),
+          {"refused", {a1, 1}, {resident_actor_alloc, 0}, kind_3_or_5_alloc, only(), 0x80130000}});
     play({"stage-z-01", 0x801326F4, {}, {}, {resident_actor_alloc, made}},
          {{"placed",
            {},
@@ -152,7 +156,7 @@ TEST(KindSpawners, MakeTheirKinds) {
            1},
           {.name = "refused", .answers = {resident_actor_alloc, 0}, .holds = only(), .result = 0x80130000}});
     play({"stage-z-01", 0x80132874, {parent, 0x102}, {}, {resident_actor_alloc, made}},
-         {{"counted",
+         {{"kind 4",
            {},
            {},
            {{resident_actor_alloc, 0, 3, 3, 16}},
@@ -160,7 +164,7 @@ TEST(KindSpawners, MakeTheirKinds) {
            made},
           {.name = "refused", .answers = {resident_actor_alloc, 0}, .holds = only(), .result = 0}});
     play({"stage-z-01", 0x80132A1C, {parent, 0x102}, {}, {resident_actor_alloc, made}},
-         {{"launched",
+         {{"kind 5",
            {},
            {},
            {{resident_actor_alloc, 0, 2, 3, 16}},
@@ -174,21 +178,29 @@ TEST(KindSpawners, MakeTheirKinds) {
 
 TEST(KindLoneSteps, RepeatTheDriversSteps) {
     play({"stage-z-01", 0x80132750, {self}},
-         {{"at its entry byte",
-           {{progress_800BF816, 1}, {entry_byte, 3}},
+         {{"byte 0x800BF817 at 3",
+           {{progress_800BF816, 1}, {progress_800BF817, 3}},
            {},
            {{resident_800517F8, self}},
-           only({run_gate, 1})},
-          {"byte 0x800BF816 clear", {{progress_800BF816, 0}, {entry_byte, 3}}, {}, {}, only()},
-          {"at another entry byte", {{progress_800BF816, 1}, {entry_byte, 2}}, {}, {}, only()}});
+           only({byte_01, 1})},
+          {"byte 0x800BF816 clear", {{progress_800BF816, 0}, {progress_800BF817, 3}}, {}, {}, only()},
+          {"byte 0x800BF817 at 2", {{progress_800BF816, 1}, {progress_800BF817, 2}}, {}, {}, only()}});
     play({"stage-z-01", 0x80132AC8, {self}, {{self.u32(0xC0), part}, {self.u8(0x0D), 1}}},
          {{"progress byte at 255",
-           {{stage, 2}, {progress, 0xFF}},
+           {{progress_800BFA11, 2}, {progress, 0xFF}},
            {},
            {{resident_80051B70, self, 12, 85}},
-           only(picked_early)},
-          {"late", {{stage, 2}, {progress, 0xFE}}, {}, {{resident_80051B70, self, 12, 86}}, only(picked_late)},
-          {"early", {{stage, 1}, {progress, 0xFE}}, {}, {{resident_80051B70, self, 12, 85}}, only(picked_early)}});
+           only(picked_85)},
+          {"id 86",
+           {{progress_800BFA11, 2}, {progress, 0xFE}},
+           {},
+           {{resident_80051B70, self, 12, 86}},
+           only(picked_86)},
+          {"id 85",
+           {{progress_800BFA11, 1}, {progress, 0xFE}},
+           {},
+           {{resident_80051B70, self, 12, 85}},
+           only(picked_85)}});
     play({"stage-z-01", 0x80132B54, {self}},
          {{"clears its parent", {self.u32(0x10), parent}, {}, {}, only({self.u32(0x10), 0})}});
     play({"stage-z-01", 0x80132B5C, {self}},
@@ -209,25 +221,25 @@ TEST(KindLoneSteps, MakeTheProgressNumberText) {
            {{state, 0}, {actor.u8(5), 0}},
            {},
            {{resident_80074BF8, 12}, {resident_object_change_state, actor, 226, 4}, number_text},
-           only({{state, 2}, {progress_841, 0}, {timer, 16}, {run_gate, 1}, in_state_33})},
+           only({{state, 2}, {progress_841, 0}, {timer, 16}, {byte_01, 1}, in_state_33})},
           {"starts",
            {state, 0},
            {},
            {{resident_80074BF8, 12}, number_text},
-           only({{state, 1}, {progress_841, 0}, {run_gate, 1}})},
-          {"waits", {state, 1}, {}, number_text, only({run_gate, 1})},
-          {"the main actor is held",
+           only({{state, 1}, {progress_841, 0}, {byte_01, 1}})},
+          {"waits", {state, 1}, {}, number_text, only({byte_01, 1})},
+          {"the main actor's +0x78 set",
            {{state, 1}, {actor.u8(0x78), 1}},
            {},
            number_text,
-           only({{state, 2}, {timer, 16}, {run_gate, 1}})},
-          {"done", {state, 200}, {}, number_text, only({run_gate, 1})}});
+           only({{state, 2}, {timer, 16}, {byte_01, 1}})},
+          {"done", {state, 200}, {}, number_text, only({byte_01, 1})}});
     play({"stage-z-01", 0x801329C0, {self}}, {{"first frame",
                                                {state, 0},
                                                {},
                                                {{resident_80074590, 146, 0, 0}, number_text},
-                                               only({{state, 1}, {run_gate, 1}})},
-                                              {"later", {state, 1}, {}, number_text, only({run_gate, 1})}});
+                                               only({{state, 1}, {byte_01, 1}})},
+                                              {"later", {state, 1}, {}, number_text, only({byte_01, 1})}});
 }
 
 }  // namespace

@@ -8,7 +8,7 @@ constexpr Record self = record(0), parent = record(1), first = record(2), second
 constexpr Address resident_8007AAE8 = 0x8007AAE8, resident_80051B04 = 0x80051B04, resident_rand = 0x8009A450,
                   resident_80074590 = 0x80074590, resident_800517F8 = 0x800517F8, resident_800518FC = 0x800518FC;
 constexpr Place object_stack_count = mem.s16(0x800ED098), life = self.u8(4), count = self.u8(8),
-                variant = self.u8(0x5E), state = self.u8(5), timer = self.u16(0x40), run_gate = self.u8(1);
+                variant = self.u8(0x5E), state = self.u8(5), timer = self.u16(0x40), byte_01 = self.u8(1);
 
 /// Entry n of the overlay's part table: offsets and the part id.
 Values part_entry(Address table, int n, int x, int y, int z, int id) {
@@ -25,7 +25,7 @@ Calls models(int a, int b, int c) {
 }
 Values links() { return {self.u32(0xC0), {first, second, third}}; }
 
-TEST(KindPartSetUps, GiveUpWithoutEnoughParts) {
+TEST(KindPartSetUps, ReleaseWithoutEnoughParts) {
     const auto few_free = [](Address routine, int left) {
         return Scene{"stage-z-01", routine, {self, 0}, {{object_stack_count, left}, part_table}};
     };
@@ -56,8 +56,8 @@ TEST(KindPartSetUps, BuildThreeParts) {
             {third.s16(0), {7, 8, 9}}}}});
 
     const Values half_turned{{first.u16(6), 0xFFFF}, {first.s16(0), {0, 0, 0, -1, 2048, 0, 0}}, {third.s16(8), 2048}};
-    const auto tilted = [&](int draw, int third_angle) {
-        return Row{"tilted",
+    const auto random_angle = [&](int draw, int third_angle) {
+        return Row{"random angle",
                    {},
                    {{three_parts, {resident_rand, draw}}},
                    {resident_rand, models(40, 41, 42)},
@@ -69,7 +69,7 @@ TEST(KindPartSetUps, BuildThreeParts) {
                     half_turned}};
     };
     play({"stage-z-01", 0x80131274, {self}, {{object_stack_count, 3}, part_table}},
-         {tilted(0, -512), tilted(1, 0), tilted(6, 512), tilted(7, 0)});
+         {random_angle(0, -512), random_angle(1, 0), random_angle(6, 512), random_angle(7, 0)});
 
     const Values doubled{{first.s16(0), {0, 0, 0, -1, 2048, 0, 0}}, {second.u16(0x38), {0x2000, 0x2000, 0x2000}}};
     const auto facing = [&](int v, int heading, int first_entry, int id) {
@@ -182,17 +182,17 @@ TEST(KindRise, RisesSpreadsAndEnds) {
                  {self.s16(0x4A), -8192},
                  {self.u16(0x50), 512},
                  {self.u16(0x48), 8},
-                 {run_gate, 1}})},
+                 {byte_01, 1}})},
           {"rises",
            rising + Values{timer, 10},
            {},
            {{resident_800517F8, self}},
-           only({moved, {timer, 9}, {run_gate, 1}})},
+           only({moved, {timer, 9}, {byte_01, 1}})},
           {"the rise call",
            rising + Values{timer, 41},
            {},
            {{resident_80074590, 45, 8, 0}, {resident_800517F8, self}},
-           only({moved, {timer, 40}, {run_gate, 1}})},
+           only({moved, {timer, 40}, {byte_01, 1}})},
           {.name = "reads the count once",
            .given = rising + Values{timer, 41},
            .accesses = {etc, load(timer), store(timer, 40), {resident_80074590, 45, 8, 0}, etc}},
@@ -200,8 +200,8 @@ TEST(KindRise, RisesSpreadsAndEnds) {
            rising + Values{timer, 1},
            {},
            {{resident_800517F8, self}},
-           only({moved, {timer, 0}, {life, 3}, {run_gate, 1}})},
-          {"after", {state, 2}, {}, {{resident_800517F8, self}}, only({run_gate, 1})}});
+           only({moved, {timer, 0}, {life, 3}, {byte_01, 1}})},
+          {"after", {state, 2}, {}, {{resident_800517F8, self}}, only({byte_01, 1})}});
     play({"stage-z-01", 0x801316C4, {self}, parts},
          {{"starts",
            {state, 0},
@@ -212,7 +212,7 @@ TEST(KindRise, RisesSpreadsAndEnds) {
                  {self.s16(0x4A), -12288},
                  {self.u16(0x50), 896},
                  {self.u16(0x48), 16},
-                 {run_gate, 1}})},
+                 {byte_01, 1}})},
           {.name = "starts with a larger rise acceleration",
            .given = {{state, 0}, {variant, 3}},
            .holds = {self.u16(0x50), 1152}},
@@ -220,13 +220,13 @@ TEST(KindRise, RisesSpreadsAndEnds) {
            rising + Values{timer, 0x40},
            {},
            {{resident_800518FC, self}},
-           only({moved, {timer, 0x3F}, {run_gate, 1}})},
+           only({moved, {timer, 0x3F}, {byte_01, 1}})},
           {"ends past zero",
            rising + Values{timer, 0},
            {},
            {{resident_800518FC, self}},
-           only({moved, {timer, 0xFFFF}, {life, 3}, {run_gate, 1}})},
-          {"after", {state, 9}, {}, {{resident_800518FC, self}}, only({run_gate, 1})}});
+           only({moved, {timer, 0xFFFF}, {life, 3}, {byte_01, 1}})},
+          {"after", {state, 9}, {}, {{resident_800518FC, self}}, only({byte_01, 1})}});
 }
 
 }  // namespace

@@ -8,11 +8,11 @@ constexpr Address resident_80074BF8 = 0x80074BF8, resident_800310F4 = 0x800310F4
                   resident_object_change_state = 0x80054D14, progress_number_text = 0x801124AC,
                   resident_800517F8 = 0x800517F8, resident_80074590 = 0x80074590, resident_rand = 0x8009A450,
                   resident_800518FC = 0x800518FC, resident_80077B5C = 0x80077B5C;
-constexpr Place state = self.u8(5), timer = self.u16(0x40), run_gate = self.u8(1), life = self.u8(4),
+constexpr Place state = self.u8(5), timer = self.u16(0x40), byte_01 = self.u8(1), life = self.u8(4),
                 variant = self.u8(0x5E), progress_841 = mem.u8(0x800BF841), frame_counter = mem.u16(0x1F80017C);
 
 const Calls number_text{{progress_number_text, self}, {resident_800517F8, self}};
-const Values held{{actor.u8(4), 4}, {actor.u8(5), 33}, {actor.u8(6), 0}, {actor.u16(0x58), 0}};
+const Values main_actor_bytes{{actor.u8(4), 4}, {actor.u8(5), 33}, {actor.u8(6), 0}, {actor.u16(0x58), 0}};
 
 /// Word n of the table of steps of the three object states.
 Values step(int n, Address target) { return {{state, n}, {mem.u32(0x80109F78 + 4 * n), target}}; }
@@ -35,9 +35,9 @@ TEST(KindSequences, LeadThroughThreeObjectStates) {
                {resident_800310F4, 1555, -50},
                {resident_object_change_state, actor, 189, 4},
                {resident_800310F4, 1555, -50}},
-              only({{state, 2}, {progress_841, 0}, {timer, 16}, held})},
+              only({{state, 2}, {progress_841, 0}, {timer, 16}, main_actor_bytes})},
              {"waits for the main actor", step(1, 0x801319F8), {}, {}, only()},
-             {"rises",
+             {"state 190",
               step(2, 0x80131A48) + Values{timer, 1},
               {},
               {{resident_object_change_state, actor, 190, 4}},
@@ -48,7 +48,7 @@ TEST(KindSequences, LeadThroughThreeObjectStates) {
               {},
               {{resident_object_change_state, actor, 191, 4}},
               only({{timer, 0}, {state, 4}, {actor.u8(6), 0}})},
-             {"makes the number text", step(4, 0x80131ACC), {}, number_text, only({run_gate, 1})},
+             {"makes the number text", step(4, 0x80131ACC), {}, number_text, only({byte_01, 1})},
              {"past the steps", {{state, 5}, {frame_counter, 0x20}}, {}, {{resident_800310F4, 1555, -50}}, only()},
              {"past the steps on a frame that frame_counter does not pick", {state, 200}, {}, {}, only()},
          });
@@ -57,26 +57,26 @@ TEST(KindSequences, LeadThroughThreeObjectStates) {
 TEST(KindSequences, LeadByVariant) {
     play({"stage-z-01", 0x80131B18, {self}, {{actor.u8(5), 7}, {actor.u16(0x58), 9}, {progress_841, 1}}},
          {
-             {"three object states", {variant, 0}, {}, {{0x80131988, self}}, only()},
-             {"one object state",
+             {"sequence A", {variant, 0}, {}, {{0x80131988, self}}, only()},
+             {"sequence B",
               {{variant, 1}, {state, 0}, {actor.u8(5), 0}},
               {},
               {{resident_80074BF8, 12}, {resident_object_change_state, actor, 226, 4}, number_text},
-              only({{state, 2}, {progress_841, 0}, {timer, 16}, {run_gate, 1}, held})},
-             {"waits", {{variant, 1}, {state, 1}}, {}, number_text, only({run_gate, 1})},
-             {"the main actor is attached",
+              only({{state, 2}, {progress_841, 0}, {timer, 16}, {byte_01, 1}, main_actor_bytes})},
+             {"waits", {{variant, 1}, {state, 1}}, {}, number_text, only({byte_01, 1})},
+             {"the main actor's +0x78 set",
               {{variant, 1}, {state, 1}, {actor.u8(0x78), 1}},
               {},
               number_text,
-              only({{state, 2}, {timer, 16}, {run_gate, 1}})},
-             {"after the object state", {{variant, 1}, {state, 2}}, {}, number_text, only({run_gate, 1})},
-             {"count", {variant, 2}, {}, number_text, only({run_gate, 1})},
-             {"count with a resident_80074590 call",
+              only({{state, 2}, {timer, 16}, {byte_01, 1}})},
+             {"after the object state", {{variant, 1}, {state, 2}}, {}, number_text, only({byte_01, 1})},
+             {"variant 2", {variant, 2}, {}, number_text, only({byte_01, 1})},
+             {"variant 3 with a resident_80074590 call",
               {{variant, 3}, {state, 0}},
               {},
               {{resident_80074590, 146, 0, 0}, number_text},
-              only({{state, 1}, {run_gate, 1}})},
-             {"count after the call", {{variant, 3}, {state, 1}}, {}, number_text, only({run_gate, 1})},
+              only({{state, 1}, {byte_01, 1}})},
+             {"variant 3 after the call", {{variant, 3}, {state, 1}}, {}, number_text, only({byte_01, 1})},
              {"no such variant", {variant, 4}, {}, {}, only()},
          });
 }
@@ -96,7 +96,7 @@ TEST(KindArcs, ThreePartsArcAndGo) {
                     {self.u16(0x50), 640 + 256},
                     {first.s16(4), 1000 - 171},
                     {third.s16(4), 1000 + 201},
-                    {run_gate, 1}})},
+                    {byte_01, 1}})},
              {"timer runs out",
               {{state, 1}, {timer, 0}, {self.s32(0x30), 0x20000}, {self.s16(0x4A), 256}, {self.u16(0x50), 640}},
               {},
@@ -109,8 +109,8 @@ TEST(KindArcs, ThreePartsArcAndGo) {
                     {second.s16(0xC), -40},
                     {third.s16(0xC), -64},
                     {second.s16(0xA), -16},
-                    {run_gate, 1}})},
-             {"after", {state, 2}, {}, {{resident_800518FC, self}}, only({run_gate, 1})},
+                    {byte_01, 1}})},
+             {"after", {state, 2}, {}, {{resident_800518FC, self}}, only({byte_01, 1})},
          });
 }
 
@@ -126,7 +126,7 @@ TEST(KindArcs, ArcsWithAZSpeed) {
                          {self.s16(0x48), side},
                          {timer, 20},
                          {sub_state, 1},
-                         {run_gate, 1}})};
+                         {byte_01, 1}})};
     };
     play({"stage-z-01", 0x801322E0, {self}},
          {
@@ -149,7 +149,7 @@ TEST(KindArcs, ArcsWithAZSpeed) {
                     {self.s32(0x34), -2048 * 256},
                     {self.s32(0x30), 100 * 256},
                     {self.s16(0x4A), 612},
-                    {run_gate, 1}})},
+                    {byte_01, 1}})},
              {.name = "reads its sub-state once",
               .given = {{sub_state, 1}, {timer, 5}},
               .accesses = {load(sub_state), load(timer), store(timer, 4), etc}},
@@ -158,7 +158,7 @@ TEST(KindArcs, ArcsWithAZSpeed) {
               {},
               {{resident_80077B5C, self}},
               {{life, 3}, {self.s16(0x2E), 8}}},
-             {"after", {sub_state, 2}, {}, {{resident_80077B5C, self}}, only({run_gate, 1})},
+             {"after", {sub_state, 2}, {}, {{resident_80077B5C, self}}, only({byte_01, 1})},
          });
 }
 

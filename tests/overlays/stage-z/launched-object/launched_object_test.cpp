@@ -9,7 +9,7 @@ constexpr Address launched_object_behaviour = 0x801160CC, worker_0 = 0x801164D0,
 constexpr Address resident_8007778C = 0x8007778C, resident_800518FC = 0x800518FC, resident_80077E7C = 0x80077E7C,
                   resident_80077A4C = 0x80077A4C, resident_8004766C = 0x8004766C, resident_800495DC = 0x800495DC,
                   resident_8007A624 = 0x8007A624, resident_800313A0 = 0x800313A0, resident_8003116C = 0x8003116C;
-constexpr Place life = self.u8(4), worker = self.u8(5), left = self.u8(6), byte_01 = self.u8(1),
+constexpr Place life = self.u8(4), worker = self.u8(5), countdown = self.u8(6), byte_01 = self.u8(1),
                 byte_5F = self.u8(0x5F), current = self.u32(0x60), table = self.u32(0x64), gate = mem.u8(0x1F800137);
 
 TEST(LaunchedObject, SetsUpAndEnds) {
@@ -26,40 +26,40 @@ TEST(LaunchedObject, SetsUpAndEnds) {
                  {self.u16(0x80), {40, 80, 40, 80}},
                  {life, 1},
                  {worker, 0},
-                 {left, 60},
+                 {countdown, 60},
                  {byte_5F, 0}})},
           {"handed to resident_8007A624", {life, 3}, {}, {{resident_8007A624, self}}, only()},
-          {"beyond", {life, 4}, {}, {}, only()}});
+          {"life state 4", {life, 4}, {}, {}, only()}});
 }
 
-TEST(LaunchedObject, FliesUntilItsTimeRunsOut) {
-    const Values flying{{life, 1},
-                        {left, 60},
+TEST(LaunchedObject, MovesUntilItsCountdownRunsOut) {
+    const Values moving{{life, 1},
+                        {countdown, 60},
                         {byte_01, 1},
                         {table, 0x80150000},
                         {self.u32(0x2C), {0x10000, 0, 0x7FFFFF00}},
                         {self.s16(0x4E), {-1, 2, 1}},
                         {self.s16(0x80), 40}};
-    const Values flown{{current, 0x80150000}, {left, 59}, {self.u32(0x2C), {0xFF00, 0x200, 0x80000000}}};
+    const Values moved{{current, 0x80150000}, {countdown, 59}, {self.u32(0x2C), {0xFF00, 0x200, 0x80000000}}};
     play(
-        {"stage-z", launched_object_behaviour, {self}, flying},
+        {"stage-z", launched_object_behaviour, {self}, moving},
         {{"gate byte set, resident_8007778C answers 0", {gate, 1}, {}, {{resident_8007778C, self}}, only()},
          {"gate byte set", {gate, 1}, {{resident_8007778C, 1}}, {resident_8007778C, {resident_800518FC, self}}, only()},
-         {"flies",
+         {"moves",
           {},
           {},
           {{resident_80077A4C, self, 0, 0, 0},
            {resident_8004766C, self},
            {resident_800495DC, self, 40, 0},
            {resident_80077E7C, self}},
-          only(flown)},
+          only(moved)},
          {"resident_800495DC answers nonzero",
           {},
           {{resident_800495DC, 1}},
           {resident_80077A4C, resident_8004766C, resident_800495DC, resident_80077E7C},
-          only({flown, {life, 2}, {worker, 1}})},
-         {"no table", {table, 0}, {}, {etc}, only({flown, {current, 0x8013F60C}})},
-         {"told to byte_5F",
+          only({moved, {life, 2}, {worker, 1}})},
+         {"no table", {table, 0}, {}, {etc}, only({moved, {current, 0x8013F60C}})},
+         {"byte_5F set",
           {byte_5F, 1},
           {},
           {{resident_80077E7C, self}},
@@ -68,8 +68,8 @@ TEST(LaunchedObject, FliesUntilItsTimeRunsOut) {
           {byte_01, 0},
           {},
           {resident_80077A4C},
-          only({{current, 0x80150000}, {left, 59}, {life, 3}})},
-         {"time is up", {left, 0}, {}, {}, only({{current, 0x80150000}, {left, 255}, {life, 3}})}});
+          only({{current, 0x80150000}, {countdown, 59}, {life, 3}})},
+         {"countdown at 0", {countdown, 0}, {}, {}, only({{current, 0x80150000}, {countdown, 255}, {life, 3}})}});
 }
 
 TEST(LaunchedObject, InState2ItRunsItsWorkerThenResident8007A624) {

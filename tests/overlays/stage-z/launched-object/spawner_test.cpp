@@ -15,7 +15,7 @@ Answers circle(s32 sin_angle, s32 cos_angle, s32 cos_heading, s32 sin_heading) {
             {resident_cos, {cos_angle, cos_heading}}};
 }
 
-TEST(LaunchedObjectSpawner, PlacesAndAimsTheShot) {
+TEST(LaunchedObjectSpawner, PlacesAndLaunchesTheObject) {
     const Values scene{
         {parent.u32(0xC4), linked}, {parent.u16(0x56), 0x400}, {linked.u32(0x2C), {0x12345678, 0x9ABC, 0x7FFF0001}}};
     const Values placed{{made.u32(0x1C), 0x801160CC}, {made.u32(0x10), parent}, {made.u8(2), 33},
@@ -23,7 +23,7 @@ TEST(LaunchedObjectSpawner, PlacesAndAimsTheShot) {
                         {made.u16(0x36), 0x0001}};
     play({"stage-z", stage_z_spawn_launched_object, {parent, 0, 4}, scene},
          {{"no record", {}, {resident_actor_alloc_alt, 0}, {{resident_actor_alloc_alt, 2, 2, 0}}, only(), 0},
-          {"level, along x",
+          {"angle 0, along x",
            {},
            circle(0, 4096, 4096, 0),
            {resident_actor_alloc_alt,
@@ -33,7 +33,7 @@ TEST(LaunchedObjectSpawner, PlacesAndAimsTheShot) {
             {resident_sin, 0x400}},
            only({placed, {launch_angle, 0}, {velocity, {1024, 0, 0}}}),
            made},
-          {"a quarter turn up",
+          {"a quarter turn",
            {{any_launch_angle, 1}, {a1, 1024}},
            circle(4096, 0, 4096, 0),
            {resident_actor_alloc_alt, {resident_sin, 1024}, etc},
@@ -53,7 +53,7 @@ TEST(LaunchedObjectSpawner, PlacesAndAimsTheShot) {
           {"no speed", {a2, 0}, circle(1000, 2000, 3000, 4000), {etc}, {{velocity, {0, 0, 0}}}, made}});
 }
 
-TEST(LaunchedObjectSpawner, RoundsThePitchToASixteenth) {
+TEST(LaunchedObjectSpawner, RoundsTheLaunchAngleToASixteenth) {
     play({"stage-z",
           stage_z_spawn_launched_object,
           {parent, 0, 1},
@@ -61,7 +61,7 @@ TEST(LaunchedObjectSpawner, RoundsThePitchToASixteenth) {
           {resident_actor_alloc_alt, made}},
          {{"just a half turn", {a1, 1920}, {}, {etc}, {{launch_angle, 2048}}, made},
           {"below it", {a1, 1919}, {}, {etc}, {{launch_angle, 0}}, made},
-          {"below it, free", {{a1, 1919}, {any_launch_angle, 1}}, {}, {etc}, {{launch_angle, 1792}}, made},
+          {"below it, byte +0xBF set", {{a1, 1919}, {any_launch_angle, 1}}, {}, {etc}, {{launch_angle, 1792}}, made},
           {"a full turn", {a1, 3968}, {}, {etc}, {{launch_angle, 0}}, made},
           {"negative", {a1, -200}, {}, {etc}, {{launch_angle, 3840}}, made}});
 }

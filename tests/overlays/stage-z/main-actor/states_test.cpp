@@ -21,7 +21,7 @@ TEST(Start, GoesByTheFlaggedPathOrByte871) {
     constexpr Place byte_871 = mem.u8(0x800BF871), byte_9C3 = mem.u8(0x800BF9C3), byte_19C = mem.u8(0x1F80019C);
     const Calls first{{0x8006F0E4, self}, 0x8010E5A8},
         posed{{resident_80054198, self}, {0x80055284, self}, {resident_object_change_state, self, 2, 0}};
-    const Values run_gate_set{self.u8(1), 1}, waiting{run_gate_set, {gate, 2}, {self.u8(4), {4, 0x21, 0}}};
+    const Values byte_01_set{self.u8(1), 1}, waiting{byte_01_set, {gate, 2}, {self.u8(4), {4, 0x21, 0}}};
     play({"stage-z-01", 0x8010F0F8, {self}, {{mem.u32(0x1F800138), other}, {mem.u8(0x800BF870), 5}}},
          {{"byte 0x800BF871 at 0",
            {{angle_58, 1}, {self.s16(0x142), 1}},
@@ -29,13 +29,13 @@ TEST(Start, GoesByTheFlaggedPathOrByte871) {
            {first, {resident_80055D5C, self}, posed, {0x8003315C, self}},
            only({waiting, {angle_58, 0}, {self.s16(0x142), 0}})},
           {"byte 0x800BF871 at 3", {byte_871, 3}, {}, {etc}, only({waiting, {state, {0x29, 1}}})},
-          {"byte 0x800BF871 at 4 sets the gate", {byte_871, 4}, {}, {etc}, only({run_gate_set, {gate, 2}})},
+          {"byte 0x800BF871 at 4 sets the gate", {byte_871, 4}, {}, {etc}, only({byte_01_set, {gate, 2}})},
           {"byte 0x800BF9C3 at 2", {{byte_871, 2}, {byte_9C3, 2}}, {}, {etc}, only({waiting, {self.s16(0x56), 0x800}})},
           {"byte 0x800BF871 at another value",
            {{byte_871, 7}, {byte_9C3, 3}, {mem.u8(0x800BF816), {1, 1}}},
            {},
            {etc},
-           only(run_gate_set)},
+           only(byte_01_set)},
           {"on the flagged path",
            {mem.u8(0x800BF816), {1, 2}},
            {},
@@ -200,7 +200,7 @@ Rows glide_rows(const GlideSite& site) {
          {resident_angle_approach, 0x780},
          {etc, {resident_angle_approach, 0x40, 0x7C0, 0x40}, etc},
          {{turn_angle, {0x780, -0x80}}, {flags_177, 1}, {side, 1}}},
-        {"turning toward the back",
+        {"turning toward facing 1",
          {{sub_state, 1}, {speed, -1}, {turn_angle, 0x40}},
          {resident_angle_approach, 0x80},
          {etc, {resident_angle_approach, 0x7C0, 0x40, 0x40}, etc},
@@ -253,7 +253,7 @@ Rows glide_rows(const GlideSite& site) {
           {step, 0},
           {vertical_speed, -0x2000},
           {sub_state, 2}}},
-        {"launched forward",
+        {"launched at a positive speed",
          {gliding, {speed, 0x1500}, {side, 1}, {step, 9}},
          {resident_angle_approach, 0x40},
          {etc, {resident_object_change_state, self, 0x69, 6}, resident_800551C4},
@@ -300,7 +300,7 @@ Rows glide_rows(const GlideSite& site) {
          {},
          {runs_on, resident_8005444C, {resident_80056C00, self, 0}, resident_80055824, resident_800551C4},
          only({{speed, -0x2400}, {y, 8}})},
-        {"brakes backward", {braking, {speed, -0x1000}}, {}, {etc}, {speed, -0xF60}},
+        {"brakes a negative speed", {braking, {speed, -0x1000}}, {}, {etc}, {speed, -0xF60}},
         {"stops",
          {braking, {speed, 0x50}},
          {},
@@ -308,7 +308,7 @@ Rows glide_rows(const GlideSite& site) {
          {{speed, 0}, {sub_state, 0}},
          any,
          {{y, 8}, {speed, 0}, {self.u8(0x16A), 0}, {state, 0}, {sub_state, 0}, {step, 0}}},
-        {"stops from backward", {{sub_state, 4}, {speed, -100}}, {}, {etc}, {speed, 0}},
+        {"stops from a negative speed", {{sub_state, 4}, {speed, -100}}, {}, {etc}, {speed, 0}},
         {"leaves for state 2 while braking",
          {braking, {self.u8(0x16A), 7}},
          {resident_80055824, 1},
@@ -452,44 +452,43 @@ TEST(Attach, RunsItsCasesAndTheButtonCheck) {
           {"another kind", {}, {}, {}, {}, 0}});
 }
 
-TEST(SpeedStep, SpeedsUpOrDecays) {
-    const Values speeding_up{{self.u8(0x2A), 1}, {contact, 1}, {z, 7600}};
-    const Rows rows{
-        {.name = "speeds up", .given = speeding_up, .holds = {speed, -224}},
-        {.name = "limited", .given = {speeding_up, {speed, -5000}}, .holds = {speed, -5120}},
-        {.name = "z above 7600", .given = {speeding_up, {z, 7601}, {speed, -5000}}, .holds = {speed, -4776}},
-        {.name = "decays", .given = {speed, 300}, .holds = {speed, 76}},
-        {.name = "stops", .given = {speed, -100}, .holds = {speed, 0}}};
+TEST(SpeedStep, LowersOrMovesTowardZero) {
+    const Values lowering{{self.u8(0x2A), 1}, {contact, 1}, {z, 7600}};
+    const Rows rows{{.name = "lowers", .given = lowering, .holds = {speed, -224}},
+                    {.name = "limited", .given = {lowering, {speed, -5000}}, .holds = {speed, -5120}},
+                    {.name = "z above 7600", .given = {lowering, {z, 7601}, {speed, -5000}}, .holds = {speed, -4776}},
+                    {.name = "moves toward 0", .given = {speed, 300}, .holds = {speed, 76}},
+                    {.name = "stops", .given = {speed, -100}, .holds = {speed, 0}}};
     play({"stage-z-02", 0x80110FB4, {self}}, rows);
     play({"stage-z-01", 0x80110380, {self}}, rows);
     play({"stage-z-01", 0x801105FC, {self}, {sub_state, 1}}, rows);
 }
 
 TEST(PressCount, FiveQuickPressesEndIt) {
-    constexpr Place presses = self.u16(0x40);
+    constexpr Place press_counter = self.u16(0x40);
     const Values ended{{self.u8(0), 1}, {self.u8(4), {1, 0, 0, 0}}, {flags_177, 2}};
     play({"stage-z-01",
           0x80110380,
           {self},
           {{sub_state, 1}, {self.s16(0x7E), 100}, {mem.u16(0x1F800172), 0x4000}, {flags_177, 0x19}}},
          {{"starts",
-           {{sub_state, 0}, {angle_58, 5}, {presses, 9}},
+           {{sub_state, 0}, {angle_58, 5}, {press_counter, 9}},
            {},
            {{resident_80056B48, self, 1, 1}, resident_80055D5C, resident_8005444C, {resident_80056C00, self, 1}},
-           only({{sub_state, 1}, {self.s16(0x7E), 5}, {presses, 1}, {y, 8}, {flags_177, 0x1B}})},
+           only({{sub_state, 1}, {self.s16(0x7E), 5}, {press_counter, 1}, {y, 8}, {flags_177, 0x1B}})},
           {"the clock at its cap",
-           {{presses, 0x280}, {contact, 1}},
+           {{press_counter, 0x280}, {contact, 1}},
            {},
            {etc},
-           {{presses, 0x280}, {angle_58, 100}, {mem.u8(0x800BF81E), 1}}},
+           {{press_counter, 0x280}, {angle_58, 100}, {mem.u8(0x800BF81E), 1}}},
           {"counts",
-           {{presses, 0x308}, {pressed, 0x4000}},
+           {{press_counter, 0x308}, {pressed, 0x4000}},
            {resident_rand, 63},
            {etc},
-           {{presses, 0x400}, {angle_58, 160}, {sub_state, 1}}},
-          {"too late", {{presses, 0x409}, {pressed, 0x10}}, {}, {etc}, {{presses, 0}, {angle_58, 36}}},
+           {{press_counter, 0x400}, {angle_58, 160}, {sub_state, 1}}},
+          {"too late", {{press_counter, 0x409}, {pressed, 0x10}}, {}, {etc}, {{press_counter, 0}, {angle_58, 36}}},
           {"fifth",
-           {{presses, 0x400}, {pressed, 0x10}},
+           {{press_counter, 0x400}, {pressed, 0x10}},
            {},
            {etc, resident_rand, resident_80054198, resident_80056C00},
            ended},
@@ -559,13 +558,13 @@ constexpr Address placement_step = 0x8011099C;
 
 TEST(GrabPlacement, MovesAndHoldsTheObject) {
     constexpr Address grab_walk = 0x8010F034, resident_80024AF0 = 0x80024AF0;
-    constexpr Place height = self.s16(0x156), hold = self.u8(0x164);
+    constexpr Place height = self.s16(0x156), grab_state = self.u8(0x164);
     const auto by_mode = [&](int mode) {
         return Scene{"stage-z-01",
                      placement_step,
                      {self, mode},
                      {{held, other},
-                      {hold, 10},
+                      {grab_state, 10},
                       {state, {9, 1}},
                       {self.s16(0x56), 0x800},
                       {height, -50},
@@ -577,7 +576,7 @@ TEST(GrabPlacement, MovesAndHoldsTheObject) {
                      {grab_walk, 1},
                      {math::sin, math::cos}};
     };
-    const Values let_go{{hold, 0}, {held, 0}};
+    const Values let_go{{grab_state, 0}, {held, 0}};
     play(by_mode(0),
          {{"mode 0",
            {},
@@ -599,7 +598,12 @@ TEST(GrabPlacement, MovesAndHoldsTheObject) {
            {{x, 0}, {z, -112}}},
           {.name = "the flag halfword before the grabbed object",
            .accesses = {etc, load(self.s16(0x17E)), load(held), etc}},
-          {"nothing there", {}, {grab_walk, 0}, {etc, {resident_80056D44, self, 0}}, {let_go, {state, {9, 1}}}, 0},
+          {"the grab walk accepts nothing",
+           {},
+           {grab_walk, 0},
+           {etc, {resident_80056D44, self, 0}},
+           {let_go, {state, {9, 1}}},
+           0},
           {"flag byte set",
            {contact, 1},
            {},
