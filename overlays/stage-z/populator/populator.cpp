@@ -1,4 +1,4 @@
-// The object that places the area's breakable blocks and falling objects, once, while progress_800BF871 is 1 to 3.
+// The object that places the stage's breakable blocks and falling objects, once, while progress_800BF871 is 1 to 3.
 #include "game/compare_tree.h"
 #include "game/game.h"
 
@@ -9,7 +9,7 @@ struct Placement : Record {
     FIELD(s16, x, 0)
     FIELD(s16, raised_y, 2)  // the y, 160 more than the record takes
     FIELD(s16, z, 4)
-    FIELD(u8, variant, 6)
+    FIELD(u8, byte_06, 6)
     FIELD(u8, packed, 7)  // +0x5E's value in the low four bits, +0xBF's value in the high four
     static constexpr u32 size = 8;
 };
@@ -21,19 +21,19 @@ struct Placed : Actor {
 constexpr Address block_placements = 0x8013EFF0, falling_placements = 0x8013F138;
 constexpr s32 block_count = 41, falling_count = 7;
 constexpr Routine breakable_block{0x8012ABFC}, falling_object{0x8012B824};
-constexpr u8 block_kind = 47, falling_kind = 48;
+constexpr u8 block_byte_02 = 47, falling_byte_02 = 48;
 constexpr s32 placement_raise = 160;
 constexpr u32 placing_values = 3;  // progress_800BF871 1 to 3
 
 constexpr Ref<Actor> self{a0};
 constexpr Ref<Placed> child{v0};
 constexpr Ref<Placement> entry{s2};
-constexpr Int entry_end{s0}, variant{s1}, index{s3}, behaviour{s4};
+constexpr Int entry_plus_7{s0}, byte_06{s1}, index{s3}, behaviour{s4};
 
-void place_child(u8 kind) {
+void place_child(u8 byte_02) {
     child->behaviour() = Routine{word(behaviour)};
-    child->kind() = kind;
-    child->variant() = variant;
+    child->byte_02() = byte_02;
+    child->byte_03() = byte_06;
     child->x() = entry->x();
     child->y() = entry->raised_y() - placement_raise;
     child->z() = entry->z();
@@ -43,25 +43,25 @@ void place_child(u8 kind) {
 
 /// Places a child for each entry of a table. False when no record was free, which ends the filling. The lines
 /// above its loop run in the caller's block.
-Answer place_all(Address table, s32 count, Routine routine, u8 kind) {
+Answer place_all(Address table, s32 count, Routine routine, u8 byte_02) {
     SECTION(0x00) {
         index = 0;
         entry = table;
-        entry_end = table + 7;
+        entry_plus_7 = table + 7;
         behaviour = routine.address;
         do {
             JOIN(0x00, 5);
-            variant = entry->variant();
+            byte_06 = entry->byte_06();
             CALL(resident_actor_alloc_alt(1, 4, 0), 0x14, 3);
             if (!child) {
                 BLOCK(0x20, 2);
                 return done(false);
             }
             BLOCK(0x28, 21);
-            place_child(kind);
+            place_child(byte_02);
             index = index + 1;
             entry = word(entry) + Placement::size;
-            entry_end = entry_end + Placement::size;
+            entry_plus_7 = entry_plus_7 + Placement::size;
         } while (index < count);
         BLOCK(0x7C, 2);
         return done(true);
@@ -95,13 +95,13 @@ Answer populator() {
             self->main_state() = Life::running;
             if (!progress_800BF873) {
                 BLOCK(0x8012AF84, 6);
-                RUN(0x8012AF9C, 0x8012B018, place_all(block_placements, block_count, breakable_block, block_kind));
+                RUN(0x8012AF9C, 0x8012B018, place_all(block_placements, block_count, breakable_block, block_byte_02));
                 if (!passed()) goto exit;
                 JOIN(0x8012B020, 4);
             }
             JOIN(0x8012B030, 1);
             JOIN(0x8012B034, 5);
-            RUN(0x8012B048, 0x8012B0C4, place_all(falling_placements, falling_count, falling_object, falling_kind));
+            RUN(0x8012B048, 0x8012B0C4, place_all(falling_placements, falling_count, falling_object, falling_byte_02));
             if (!passed()) goto exit;
         }
         WHEN(Life::state_2, Life::state_3) {

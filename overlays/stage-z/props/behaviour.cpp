@@ -34,7 +34,7 @@ Answer claim_sub_type(u8 bit) {
     }
 }
 
-Answer set_up_lowered_prop() {
+Answer set_up_case_801301D4() {
     SECTION(0x801301DC) {
         JOIN(0x801301DC, 3);
         if (progress_800BFE56_bit_0x20_set()) {
@@ -56,7 +56,7 @@ Answer set_up_lowered_prop() {
     }
 }
 
-Answer set_up_paired_prop() {
+Answer set_up_case_80130228() {
     constexpr Int refused{v0};
 
     SECTION(0x80130230) {
@@ -80,7 +80,7 @@ Answer set_up_paired_prop() {
         self->half_BA() = 2048;
         self->half_B8() = 2048;
         self->heading() = 0;
-        self->rotation_x() = 0;
+        self->half_54() = 0;
         self->fall_speed() = 56;
         return done();
     }
@@ -132,11 +132,11 @@ Answer set_up_case() {
             goto model_tail;
         }
         CASE(0x801301D4, 2) {
-            RUN(0x801301DC, 0x80130220, set_up_lowered_prop());
+            RUN(0x801301DC, 0x80130220, set_up_case_801301D4());
         }
         CASE(0x80130228, 2) {
             self->x() = 12867;
-            RUN(0x80130230, 0x80130280, set_up_paired_prop());
+            RUN(0x80130230, 0x80130280, set_up_case_80130228());
         }
         CASE(0x801302A0, 2) {
             CALL(set_up_launch(self), 0x801302A8, 2);
@@ -187,7 +187,7 @@ Answer set_up_case() {
             BLOCK(0x80130584, 23);
             self->heading() = 2048;
             self->third_angle() = 1024;
-            self->rotation_x() = 0;
+            self->half_54() = 0;
             self->part(0)->offset_y() = 64;
             self->part(0)->offset_z() = -64;
         }
@@ -199,7 +199,7 @@ Answer set_up_case() {
         CALL(resident_80051B70(self, set_up_argument, a2), 0x80130384, 2);
         if (refused) return done();
         BLOCK(0x8013038C, 2);
-        self->heading() = placed_heading;
+        self->heading() = set_up_heading;
         return done();
 
     model_tail:
@@ -211,7 +211,7 @@ Answer set_up_case() {
 
 // ---- running ----
 
-/// Sits on part 7 of its parent.
+/// Follows its parent's part 7: copies the integer x, y and z of that part.
 void follow_parents_part() {
     constexpr int followed_part = 7;
     const Ptr<Actor> parent = self->parent();

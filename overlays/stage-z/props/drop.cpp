@@ -8,13 +8,13 @@ namespace {
 
 enum Drop : u8 { falling, shaking, waiting };
 
-constexpr s16 ground_y = -12180, fall_speed_step = 4;
+constexpr s16 fall_end_y = -12180, fall_speed_step = 4;
 constexpr int shaking_steps = 8, jitter_mask = 63, jitter_middle = 32;
 constexpr int impact_sound = 50, impact_sound_second = -8;
 
 // The effects spread around a point, along one direction.
 constexpr s32 spread_x = 12970, spread_y = -12200, spread_z = 18000, spread_direction = 2689;
-constexpr s32 spread_effect = 0, spread_bias = -100;
+constexpr s32 effect_a0 = 0, effect_a2 = -100;
 
 /// Answers 1.
 Answer run_drop_body() {
@@ -40,11 +40,11 @@ Answer run_drop_body() {
                 self->y() = height;
                 self->fall_speed() = speed;
             }
-            if (height < ground_y) goto closing;
+            if (height < fall_end_y) goto closing;
             BLOCK(0x8012EF84, 9);
-            self->y() = ground_y;
+            self->y() = fall_end_y;
             self->timer() = 0;
-            record_800E8008->byte_76() = shown;
+            record_800E8008->byte_76() = shown;  // the main actor's byte +0x1FE
             CALL(play_sound(impact_sound, impact_sound_second, 0), 0x8012EFA8, 5);
             CALL(resident_800521F4(0, 0, 240, 8), 0x8012EFBC, 3);
             ++self->state();
@@ -78,7 +78,7 @@ Answer run_drop_body() {
         CALL(resident_sin(spread_direction), 0x8012F068, 12);
         reach = reach - (draw & 0x7F);
         spot->z() = (mul(reach, 0 - v0) >> 12) + spread_z;
-        CALL(spawn_effect_at(spread_effect, word(spot), spread_bias), 0x8012F098, 3);
+        CALL(spawn_effect_at(effect_a0, word(spot), effect_a2), 0x8012F098, 3);
         if (effect) {
             BLOCK(0x8012F0A4, 5);
             raise_spawn_flags_top_bit(effect);

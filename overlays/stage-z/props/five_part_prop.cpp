@@ -8,24 +8,25 @@ constexpr u8 part_total = 5;
 constexpr Table<PropPartEntry> part_table{0x8013F310};
 constexpr s32 set_part_argument = 12, part_id = 14;
 
-/// The effects wait until progress byte 0x800BF926 reads 0 when the prop first runs, then for the bit.
+/// On the first run step a zero progress byte 0x800BF926 arms the effects and any other value marks them done; armed,
+/// they wait for the bit.
 constexpr u8 effects_bit = 0x80;  // in entry_bits
 
 enum Effects : u8 { starting, armed, effects_done = 99 };
 
 constexpr s32 part_effect = 1557, effect_call = 56, effect_call_second = 13;
-constexpr s16 effect_rise = 100;
+constexpr s16 effect_y_less = 100;
 
 struct PartEffect : Actor {
-    FIELD(s16, spot_x, 0x50)
-    FIELD(s16, spot_y, 0x52)
-    FIELD(s16, spot_z, 0x54)
-    FIELD(s16, aim_x, 0x58)
-    FIELD(s16, aim_y, 0x5A)
-    FIELD(s16, aim_z, 0x5C)
+    FIELD(s16, position_x, 0x50)
+    FIELD(s16, position_y, 0x52)
+    FIELD(s16, position_z, 0x54)
+    FIELD(s16, half_58, 0x58)
+    FIELD(s16, half_5A, 0x5A)
+    FIELD(s16, half_5C, 0x5C)
 };
 
-/// Ends the prop at once when the part pool has too few records left.
+/// Ends the prop at once when object_stack_count is below 5.
 Answer build_five_parts_body() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
     constexpr Ref<Prop> self{s3};
@@ -55,7 +56,7 @@ Answer build_five_parts_body() {
             JOIN(0x8012ED0C, 3);
             CALL(allocate_part_record(), 0x8012ED18, 30);
             link->part() = part;
-            part->parent_index() = -1;
+            part->half_06() = -1;
             copy_part_entry(link->part(), entry);
             CALL(resident_80051B04(link->part(), set_part_argument, part_id), 0x8012ED90, 5);
             ++made;
@@ -110,14 +111,14 @@ Answer run_five_parts_body() {
                 CALL(spawn_effect(part_effect, 0), 0x8012EE50, 2);
                 if (effect) {
                     BLOCK(0x8012EE58, 28);
-                    effect->variant() = 0;
+                    effect->byte_03() = 0;
                     raise_spawn_flags_top_bit(effect);
-                    effect->spot_x() = link->part()->x();
-                    effect->spot_y() = link->part()->y() - effect_rise;
-                    effect->aim_x() = 15744;
-                    effect->aim_y() = -7912;
-                    effect->aim_z() = 10370;
-                    effect->spot_z() = link->part()->z();
+                    effect->position_x() = link->part()->x();
+                    effect->position_y() = link->part()->y() - effect_y_less;
+                    effect->half_58() = 15744;
+                    effect->half_5A() = -7912;
+                    effect->half_5C() = 10370;
+                    effect->position_z() = link->part()->z();
                     CALL(resident_80074590(effect_call, effect_call_second, 0), 0x8012EEC8);
                 }
                 BLOCK(0x8012EEC8, 5);

@@ -1,12 +1,12 @@
 // The launch and landing step of a prop: 16 frames of a resident call with two of its parent's parts, then a launch
-// along a parabola until it lands at a fixed y, with a call of resident_8003116C there.
+// under a constant y acceleration until it lands at a fixed y, with a call of resident_8003116C there.
 #include "game/compare_tree.h"
 #include "overlays/stage-z/props/props.h"
 
 namespace stage_z_props {
 namespace {
 
-enum Flight : u8 { starting, timing, in_flight, landed };
+enum Flight : u8 { starting, attached_wait, in_flight, landed };
 
 constexpr int launch_frames = 16;
 constexpr s16 launch_y_speed = -8192, launch_acceleration = 640, launch_x_speed = -2304;  // 8.8 per frame
@@ -28,12 +28,12 @@ Answer launch_and_land_body() {
         self = a0;
         parent = self->parent();
         flight = self->sub_state();
-        if (flight != timing) {
+        if (flight != attached_wait) {
             RUN(0x8012FF7C, 0x8012FF9C, section::pass_short_tree_of_three(flight));
             if (flight == in_flight) goto fly;
-            if (flight != starting) goto check_entry_flag;
+            if (flight != starting) goto check_progress_800BF816;
             BLOCK(0x8012FFA4, 3);
-            self->sub_state() = timing;
+            self->sub_state() = attached_wait;
             self->timer() = launch_frames;
         }
         JOIN(0x8012FFB0, 7);
@@ -47,7 +47,7 @@ Answer launch_and_land_body() {
         }
         JOIN(0x80130004, 5);
         CALL(resident_8004BD64(self, 0, parent->part(parent_part_7), parent->part(parent_part_4), 0), 0x80130018, 2);
-        goto check_entry_flag;
+        goto check_progress_800BF816;
 
     fly:
         BLOCK(0x80130020, 17);
@@ -71,7 +71,7 @@ Answer launch_and_land_body() {
         ++self->sub_state();
     in_flight_on:
         JOIN(0x801300C8, 1);
-    check_entry_flag:
+    check_progress_800BF816:
         JOIN(0x801300CC, 4);
         v0 = PropLife::ending;
         if (!progress_800BF816) {

@@ -10,9 +10,9 @@ constexpr Ref<Prop> self{s0};
 
 // ---- set-up ----
 
-constexpr s32 launched_set_up_id = 47, other_launched_set_up_id = 48;
-constexpr s32 launch_direction = 641, launch_rise = -6144, launch_acceleration = 896;
-constexpr s16 base_speed = 8192;  // +0x44, which the flight of the later sub-types reverses and halves
+constexpr s32 set_up_id_47 = 47, set_up_id_48 = 48;
+constexpr s32 launch_direction = 641, launch_vy = -6144, launch_acceleration = 896;
+constexpr s16 base_speed = 8192;  // +0x44, which the flight of the later sub-types negates and halves
 
 /// Answers 0 for sub-type 0, the launch's vertical acceleration for the others, or what resident_80051B70 answered when
 /// it refused.
@@ -24,14 +24,14 @@ Answer set_up_launch_body() {
         frame.open();
         self = a0;
         sub_type = self->sub_type();
-        set_up_id = launched_set_up_id;
+        set_up_id = set_up_id_47;
         if (sub_type != 0) {
             BLOCK(0x8012F114, 2);
             CALL(resident_rand(), 0x8012F11C, 3);
-            set_up_id = launched_set_up_id;
+            set_up_id = set_up_id_47;
             if (!(v0 & 1)) {
                 BLOCK(0x8012F128, 1);
-                set_up_id = other_launched_set_up_id;
+                set_up_id = set_up_id_48;
             }
         }
         JOIN(0x8012F12C, 3);
@@ -39,13 +39,13 @@ Answer set_up_launch_body() {
         if (refused) goto finish;
         BLOCK(0x8012F140, 4);
         sub_type_again = self->sub_type();
-        if (sub_type_again == 0) goto beside_the_reference;
+        if (sub_type_again == 0) goto near_ref_position;
         BLOCK(0x8012F150, 2);
-        if (sub_type_again == 1) goto at_the_first_point;
+        if (sub_type_again == 1) goto at_a_fixed_point;
         BLOCK(0x8012F158, 2);
-        goto at_a_far_point;
+        goto at_one_of_two_points;
 
-    beside_the_reference:
+    near_ref_position:
         BLOCK(0x8012F160, 11);
         self->y() = -13135;
         {
@@ -56,7 +56,7 @@ Answer set_up_launch_body() {
         }
         goto launch;
 
-    at_the_first_point:
+    at_a_fixed_point:
         BLOCK(0x8012F18C, 2);
         self->x() = 12607;
         CALL(resident_rand(), 0x8012F194, 6);
@@ -66,7 +66,7 @@ Answer set_up_launch_body() {
         v0 = base_speed - (v0 & 3) * 288;
         goto set_speed;
 
-    at_a_far_point:
+    at_one_of_two_points:
         BLOCK(0x8012F1C8, 2);
         CALL(resident_rand(), 0x8012F1D0, 3);
         if (v0 & 1) {
@@ -97,7 +97,7 @@ Answer set_up_launch_body() {
         self->motion_x() = s32(v0) >> 4;
         CALL(resident_sin(launch_direction), 0x8012F254, 7);
         self->motion_z() = s32(0 - v0) >> 4;
-        self->vertical_speed() = launch_rise;
+        self->vertical_speed() = launch_vy;
         self->fall_speed() = v0 = launch_acceleration;
     finish:
         BLOCK(0x8012F270, 4);
@@ -142,7 +142,7 @@ Answer fly() {
 // Sub-type 0 slides down at a constant speed and launches itself at y -12357.
 constexpr s16 slide_target_y = -12357, slide_speed = 40, slide_angle_step = 56;
 constexpr s32 slide_direction = 2100;
-constexpr s16 slide_launch_rise = -8192, slide_rebound = -7168;
+constexpr s16 slide_launch_vy = -8192, slide_rebound = -7168;
 
 void land_on_floor() {
     self->y() = floor_y;
@@ -164,7 +164,7 @@ Answer bounce_sub_type_0_body() {
         a1 = 1;
         if (step >= ended) {
             BLOCK(0x8012F2BC, 3);
-            if (step == ended) goto wait_for_entry_flag;
+            if (step == ended) goto wait_for_progress_800BF816;
             BLOCK(0x8012F2C8, 2);
             goto finish;
         }
@@ -183,7 +183,7 @@ Answer bounce_sub_type_0_body() {
         }
         if (height < slide_target_y) goto step_ends;
         BLOCK(0x8012F2F8, 6);
-        self->vertical_speed() = slide_launch_rise;
+        self->vertical_speed() = slide_launch_vy;
         self->fall_speed() = launch_acceleration;
         CALL(resident_cos(slide_direction), 0x8012F310, 3);
         self->motion_x() = v0;
@@ -203,7 +203,7 @@ Answer bounce_sub_type_0_body() {
         JOIN(0x8012F3D8, 2);
         goto finish;
 
-    wait_for_entry_flag:
+    wait_for_progress_800BF816:
         BLOCK(0x8012F3E0, 4);
         if (!progress_800BF816) {
             BLOCK(0x8012F3F0, 1);

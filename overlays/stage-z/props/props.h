@@ -64,9 +64,9 @@ inline constexpr Cell<u32> model_data_pointer = resource_ptr_table[10];
 // ---- progress that the props follow ----
 // progress_800BF9C6, the sequence progress byte, a counter that several props test and advance in turn; claim_bits,
 // the sub-type claim bits, one for each of the model props that a first record claims (the first gets sub-type 0,
-// later ones 1); progress_800BF8CE, which decides whether a placed prop starts in sub-state 2 or at y -11100; and
-// progress_800BF9C4, whose upper nibble plus 2 says how many parts of the thirteen-part prop's second group, from the
-// last down, take their second value from the part table.
+// later ones 1); progress_800BF8CE, which decides whether the set-up of case 0x801301D4 gives sub-state 2 or y -11100;
+// and progress_800BF9C4, whose upper nibble plus 2 says how many parts of the thirteen-part prop's second group, from
+// the last down, take their second value from the part table.
 
 /// Of progress_800BF9BE: 0x04 lets the gate rise, and the gate sets 0x08 once it has risen.
 inline constexpr u8 gate_may_rise = 0x04, gate_has_risen = 0x08;
@@ -155,11 +155,11 @@ inline void set_up_claimed_model(Ptr<Prop> prop) {
     prop->part_count() = 0;
 }
 
-// ---- placed props, set up through resident_80051B70 with set_up_argument ----
+// ---- the set-ups through resident_80051B70 with set_up_argument and an id ----
 
 inline constexpr s32 set_up_argument = 12;
 inline constexpr s32 set_up_id_20 = 20, set_up_id_39 = 39, set_up_id_40 = 40, set_up_id_41 = 41, set_up_id_44 = 44;
-inline constexpr s16 placed_heading = -375;
+inline constexpr s16 set_up_heading = -375;
 /// Once progress byte 0x800BF8CD reads 255 the parent prop makes a child of this variant and sub-type.
 inline constexpr u8 child_variant = 5, child_sub_type = 1;
 inline constexpr u8 sub_state_2 = 2, sub_state_3 = 3;  // sub-states
@@ -172,12 +172,13 @@ inline constexpr u8 dormant_from_step = 21;
 
 // ---- the rising gate ----
 
-/// The gate rises while its flag lets it, with a resident_80074590 call every fourth frame, until it is a little above
-/// its top; then it settles there and tells. The sub-state is read in the caller's block, and the last block, which
-/// raises the sub-state, has `last_count` instructions.
+/// While bit 0x04 of progress_800BF9BE is set 8 comes off the gate's y each step, with a resident_80074590 call on the
+/// steps whose scratch_1F80017C has its low two bits clear, until it is below -12045; the next step sets it to -12032
+/// and sets bit 0x08. The sub-state is read in the caller's block, and the last block, which raises the sub-state, has
+/// `last_count` instructions.
 inline Answer raise_gate(Ref<Prop> self, u32 last_count) {
-    constexpr s16 past_top = -12045, top = -12032;
-    constexpr int step = 8, rise_call = 143;
+    constexpr s16 rise_limit = -12045, arrival_y = -12032;
+    constexpr int step = 8, value_143 = 143;
     constexpr Int gate_state{v1};
 
     SECTION(0) {
@@ -191,16 +192,16 @@ inline Answer raise_gate(Ref<Prop> self, u32 last_count) {
         BLOCK(0x10, 6);
         if (!(progress_800BF9BE & gate_may_rise)) return done();
         BLOCK(0x28, 9);
-        if ((self->y() -= step) < past_top) goto next_state;
+        if ((self->y() -= step) < rise_limit) goto next_state;
         BLOCK(0x4C, 5);
         if (scratch_1F80017C & 3) return done();
         BLOCK(0x60, 3);
-        CALL(resident_80074590(rise_call, 0, 0), 0x6C, 2);
+        CALL(resident_80074590(value_143, 0, 0), 0x6C, 2);
         return done();
 
     arrived:
         BLOCK(0x74, 7);
-        self->y() = top;
+        self->y() = arrival_y;
         progress_800BF9BE |= gate_has_risen;
     next_state:
         JOIN(0x90, last_count);

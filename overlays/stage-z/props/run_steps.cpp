@@ -33,7 +33,7 @@ Answer run_gate() {
 }
 
 /// Rests once the sequence has gone past it. Answers 1.
-Answer rest_after_sequence() {
+Answer go_dormant_after_sequence() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<Prop> self{s0};
 
@@ -74,8 +74,8 @@ Answer run_launched_model_step() {
 
 BODY(stage_z, func_8013084C, stage_z_props::run_model_step());
 BODY(stage_z, func_801308D8, stage_z_props::run_gate());
-BODY(stage_z, func_80130C00, stage_z_props::rest_after_sequence());
-BODY(stage_z, func_80130C80, stage_z_props::rest_after_sequence());
+BODY(stage_z, func_80130C00, stage_z_props::go_dormant_after_sequence());
+BODY(stage_z, func_80130C80, stage_z_props::go_dormant_after_sequence());
 BODY(stage_z, func_80130D20, stage_z_props::run_model_step());
 BODY(stage_z, func_80130E40, stage_z_props::run_launched_model_step());
 BODY(stage_z, func_80130F10, stage_z_props::run_launched_model_step());

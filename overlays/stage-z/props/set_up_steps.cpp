@@ -21,7 +21,7 @@ Answer set_up_model_13() {
 }
 
 /// Answers what resident_80051B70 answered, or 3 while bit 0x20 of progress_800BFE56 is set.
-Answer set_up_lowered_prop() {
+Answer set_up_case_801301D4() {
     constexpr Frame frame{24, 16, ra};
     constexpr Ref<Prop> self{a0};
 
@@ -49,7 +49,7 @@ Answer set_up_lowered_prop() {
 }
 
 /// Until progress byte 0x800BF8CD reads 255 takes set-up id 39; once it does, makes its child and takes id 44. Answers
-/// placed_heading, or 3 while bit 0x20 of progress_800BFE56 is set.
+/// set_up_heading, or 3 while bit 0x20 of progress_800BFE56 is set.
 Answer set_up_parent_prop() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<Prop> self{s0}, child{v0};
@@ -84,17 +84,17 @@ Answer set_up_parent_prop() {
         CALL(resident_80051B70(self, set_up_argument, set_up_id), 0x80130BAC, 2);
         if (refused == 0) {
             BLOCK(0x80130BB4, 1);
-            self->heading() = placed_heading;
+            self->heading() = set_up_heading;
         }
-        v0 = placed_heading;
+        v0 = set_up_heading;
     finish:
         JOIN(0x80130BB8, 4);
         return frame.ret();
     }
 }
 
-/// A placed prop of set-up id 40 or 41. Answers placed_heading.
-Answer set_up_placed_prop(s32 set_up_id) {
+/// The set-up with id 40 or 41. Answers set_up_heading.
+Answer set_up_with_id(s32 set_up_id) {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<Prop> self{s0};
 
@@ -104,10 +104,10 @@ Answer set_up_placed_prop(s32 set_up_id) {
         CALL(resident_80051B70(self, set_up_argument, set_up_id), 0x80130BE4, 2);
         if (refused == 0) {
             BLOCK(0x80130BEC, 1);
-            self->heading() = placed_heading;
+            self->heading() = set_up_heading;
         }
         JOIN(0x80130BF0, 4);
-        return frame.ret(placed_heading);
+        return frame.ret(set_up_heading);
     }
 }
 
@@ -188,10 +188,10 @@ Answer set_up_claimed_model_step(s32 model, u8 claim) {
 }  // namespace stage_z_props
 
 BODY(stage_z, func_801307E0, stage_z_props::set_up_model_13());
-BODY(stage_z, func_80130870, stage_z_props::set_up_lowered_prop());
+BODY(stage_z, func_80130870, stage_z_props::set_up_case_801301D4());
 BODY(stage_z, func_80130AFC, stage_z_props::set_up_parent_prop());
-BODY(stage_z, func_80130BC8, stage_z_props::set_up_placed_prop(stage_z_props::set_up_id_40));
-BODY(stage_z, func_80130C48, stage_z_props::set_up_placed_prop(stage_z_props::set_up_id_41));
+BODY(stage_z, func_80130BC8, stage_z_props::set_up_with_id(stage_z_props::set_up_id_40));
+BODY(stage_z, func_80130C48, stage_z_props::set_up_with_id(stage_z_props::set_up_id_41));
 BODY(stage_z, func_80130CC8, stage_z_props::set_up_model_18_step());
 BODY(stage_z, func_80130DB4, stage_z_props::set_up_model_11_step());
 BODY(stage_z, func_80130E88, stage_z_props::set_up_claimed_model_step(stage_z_props::claimed_model_3, 0x02));

@@ -7,15 +7,15 @@ namespace {
 
 constexpr int shaken_part = 12;
 constexpr s32 offset_range = 8;
-constexpr s32 rest_x = 12416, rest_y = -12096, rest_z = 17792;
+constexpr s32 fixed_x = 12416, fixed_y = -12096, fixed_z = 17792;
 constexpr u8 calls_until_step = 18;  // of progress_800BF9C6
 constexpr s32 call_a1 = -20;
 constexpr s32 value_1537 = 1537, value_1545 = 1545, value_1547 = 1547;
 
-/// The frame counter is read before the mask.
-bool frame_bits_meet_mask(Ref<Prop> self) {
-    const u16 frame_bits = scratch_1F80017C;
-    return frame_bits & self->shake_mask();
+/// The scratchpad counter is read before the mask.
+bool counter_meets_mask(Ref<Prop> self) {
+    const u16 counter = scratch_1F80017C;
+    return counter & self->shake_mask();
 }
 
 Answer shake_prop_body() {
@@ -32,14 +32,14 @@ Answer shake_prop_body() {
         CALL(resident_sin(a0), 0x8012F7F0, 9);
         self->part(shaken_part)->angle_08() = mul(v0, self->shake_amplitude()) >> 12;
         CALL(position_offset(offset_range), 0x8012F814, 4);
-        self->x() = v0 + rest_x;
+        self->x() = v0 + fixed_x;
         CALL(position_offset(offset_range), 0x8012F824, 4);
-        self->y() = v0 + rest_y;
+        self->y() = v0 + fixed_y;
         CALL(position_offset(offset_range), 0x8012F834, 8);
-        self->z() = v0 + rest_z;
+        self->z() = v0 + fixed_z;
         if (progress_800BF9C6 >= calls_until_step) goto finish;
         BLOCK(0x8012F854, 6);
-        if (frame_bits_meet_mask(self)) goto finish;
+        if (counter_meets_mask(self)) goto finish;
         BLOCK(0x8012F86C, 2);
         CALL(resident_800310F4(value_1537, call_a1), 0x8012F874, 3);
         if (answered) {

@@ -15,12 +15,12 @@ constexpr Address prop_part_ids_8_11 = 0x8013F384, prop_part_vectors_8_11 = 0x80
 constexpr s16 other_second_value = 56;
 constexpr s16 third_group_angle_0C = 4096;
 
-/// Answers 3 when the pool has too few parts; otherwise the last part's model call is the last word.
+/// Answers 3 when object_stack_count is below 13; otherwise the last part's model call is the last word.
 Answer build_thirteen_parts_body() {
     constexpr Frame frame{56, 16, s5, ra, s7, s6, s4, s3, s2, s1, s0};
     constexpr Ref<Prop> self{s5};
     constexpr Cursor<PartLink> link{s0};
-    constexpr Int index{s1}, unset{s2}, second_offset{s4}, id_offset{s6}, third_offset{s7};
+    constexpr Int index{s1}, minus_1{s2}, second_offset{s4}, id_offset{s6}, third_offset{s7};
     constexpr Cursor<MatrixRow> first_vector{s2}, second_vector{s3};
     constexpr Ref<Part> part{v0}, third_part{a0};
 
@@ -35,20 +35,20 @@ Answer build_thirteen_parts_body() {
         }
         BLOCK(0x8012F590, 12);
         index = 0;
-        unset = -1;
+        minus_1 = -1;
         link = self;
         self->part_count() = part_total;
         self->second_part_count() = part_total;
         self->flags_0D() = 0;
         self->flags_0B() = 0;
-        self->rotation_x() = 0;
+        self->half_54() = 0;
         self->heading() = built_heading;
         self->third_angle() = 0;
         do {
             JOIN(0x8012F5C0, 2);
             CALL(allocate_part_record(), 0x8012F5C8, 14);
             link->part() = part;
-            part->parent_index() = unset;
+            part->half_06() = minus_1;
             link->part()->angle_08() = 0;
             link->part()->angle_0A() = 0;
             link->part()->angle_0C() = 0;

@@ -1,4 +1,4 @@
-// The cluster's behaviour: it sets the cluster up, counts it in over ten frames while its levels and its word +0x5C
+// The cluster's behaviour: it sets the cluster up, counts it in over ten frames while its level word and its word +0x5C
 // rise and its selection moves along the sequence, and then hands it to resident_8007A624 every frame.
 #include "overlays/stage-z/quarter-turn-cluster/cluster.h"
 
@@ -7,7 +7,7 @@ namespace {
 
 constexpr u32 set_up_word = 0x0A000001;  // counting, with a countdown of 10
 constexpr Address model_table = 0x80140328, start_selection = 0x80140340;
-constexpr u32 start_levels = 0x00100410, level_steps = 0x00070607;  // 7, 6 and 7 a frame
+constexpr u32 start_level_word = 0x00100410, level_word_step = 0x00070607;  // 7, 6 and 7 a frame
 constexpr s32 word_5C_step = 409;
 
 /// Values of the state byte +4: the set-up, ten counting frames, then running, which only hands the record to
@@ -21,7 +21,7 @@ void set_up() {
     self->state_word() = set_up_word;
     self->models() = model_table;
     self->half_4E() = 0;
-    self->levels() = start_levels;
+    self->level_word() = start_level_word;
     self->word_5C() = 0;
     self->next_selection() = start_selection;
 }
@@ -65,8 +65,8 @@ Answer count_in() {
         }
         BLOCK(0x8013A504, 11);
         self->frame_flag() = 1;
-        result = self->levels() + level_steps;
-        self->levels() = result;
+        result = self->level_word() + level_word_step;
+        self->level_word() = result;
         self->word_5C() += word_5C_step;
         goto done;
 

@@ -15,8 +15,8 @@ constexpr s32 copies = 4;
 constexpr Ref<Cluster> self{s0};
 constexpr Int left{s1}, model{s2}, selection{v1}, next{v0};
 
-Call place_fixed() { return place_fixed_effect(self->short_position(), self->levels().address, self->rotation()); }
-Call place_copy() { return resident_800323FC(self->short_position(), self->levels().address, self->rotation()); }
+Call place_fixed() { return place_fixed_effect(self->short_position(), self->level_word().address, self->rotation()); }
+Call place_copy() { return resident_800323FC(self->short_position(), self->level_word().address, self->rotation()); }
 
 Answer draw_cluster() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};

@@ -13,7 +13,7 @@ constexpr Table<s16> values_8013CF24{0x8013CF24};
 constexpr Table<s16> values_8013CEFC{0x8013CEFC};
 constexpr s32 last_group = 3, values_per_group = 5, last_group_start = 15, last_matched_index = 6;
 
-/// (actor, n): a value from the group that n plus the low bits of contest_choice names.
+/// (a0 unread, n): a value from the group that n plus the low bits of contest_choice names.
 Answer pick_value_by_choice() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Int n{a1}, choice{v1}, group{s1}, index{s0}, draw{v0}, rounded{v1}, value{v0};
@@ -66,8 +66,8 @@ enum SlotCode : s16 { slot_3_code = 50, slot_1_code = 51, slot_2_code = 52, slot
 constexpr u8 no_slot = 255;
 constexpr s32 slots = 4, values = 3;
 
-/// (actor, n): the code of a slot chosen from list A, the slots whose field in contest_counter is n, and lists B0 and
-/// B1, those whose field is each of the two t values. A slot is kept in the lists as its bit, 1 << slot.
+/// (a0 unread, n): the code of a slot chosen from list A, the slots whose field in contest_counter is n, and lists B0
+/// and B1, those whose field is each of the two t values. A slot is kept in the lists as its bit, 1 << slot.
 Answer pick_code_by_counts() {
     constexpr Frame frame{48, 40, s0, ra};
     // List A: the slots whose field is n.

@@ -31,7 +31,7 @@ Answer step_record() {
             BLOCK(0x80111AF0, 2);
             CALL(resident_8006DAD8(self), 0x80111AF8, 2);
             CALL(resident_8006DEF0(self), 0x80111B00, 6);
-            half = scratch_point->z();
+            half = scratch_point->z();  // the s16 at 0x1F8000DA
             if (half <= low_bound) {
                 BLOCK(0x80111B18, 2);
                 scratch_point->z() = low_bound;

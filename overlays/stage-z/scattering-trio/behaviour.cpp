@@ -10,7 +10,7 @@ namespace {
 constexpr Cell<u32> shared_block = resource_ptr_table[12];
 constexpr u32 fragments_0_2_model_offset = 0x150, fragment_1_model_offset = 0x154;
 
-constexpr s32 centre_x = 11266, centre_y = -12608, centre_z = 19563, spread_shift = 4;
+constexpr s32 fixed_x = 11266, fixed_y = -12608, fixed_z = 19563, drift_shift = 4;
 constexpr s32 jitter_centre = 0x4000, jitter_shift = 8, spin_shift = 8, pull = 6, frames = 20;
 
 constexpr Ref<Trio> self{s3};
@@ -31,9 +31,9 @@ void seed_fragment() {
     fragment->x() = self->x();
     fragment->y() = self->y();
     fragment->z() = self->z();
-    fragment->speed_x() = (self->x() - centre_x) >> spread_shift;
-    fragment->speed_z() = (self->y() - centre_y) >> spread_shift;
-    fragment->speed_y() = (self->z() - centre_z) >> spread_shift;
+    fragment->speed_x() = (self->x() - fixed_x) >> drift_shift;
+    fragment->speed_z() = (self->y() - fixed_y) >> drift_shift;
+    fragment->speed_y() = (self->z() - fixed_z) >> drift_shift;
 }
 
 void move_fragment() {

@@ -23,13 +23,13 @@ struct Scenery : Actor {
 /// One part of a list: seven values copied into the part record, and h7, the third argument of resident_80051B04.
 struct PartEntry : Record {
     static constexpr u32 size = 16;
-    FIELD(u16, parent_index, 0)
-    FIELD(u16, x, 2)
-    FIELD(u16, y, 4)
-    FIELD(u16, z, 6)
-    FIELD(u16, angle_08, 8)
-    FIELD(u16, angle_0A, 10)
-    FIELD(u16, angle_0C, 12)
+    FIELD(u16, h0, 0)   // to the part's +0x06
+    FIELD(u16, h1, 2)   // to +0x00
+    FIELD(u16, h2, 4)   // to +0x02
+    FIELD(u16, h3, 6)   // to +0x04
+    FIELD(u16, h4, 8)   // to +0x08
+    FIELD(u16, h5, 10)  // to +0x0A
+    FIELD(u16, h6, 12)  // to +0x0C
     FIELD(s16, h7, 14)
 };
 
@@ -46,8 +46,8 @@ constexpr s32 resident_80051B04_a1 = 12;
 
 constexpr int part_1 = 1;
 constexpr s32 resident_80074590_a0 = 132;
-constexpr s16 turned_heading = -375;
-/// The point that part 1 is moved to: its offsets are this point less the record's position.
+constexpr s16 set_up_heading = -375;
+/// Part 1's halves +0x00, +0x02 and +0x04 take these less the record's x, y and z.
 constexpr s16 fixed_point_x = 13120, fixed_point_y = -12224, fixed_point_z = 6400;
 constexpr s32 resident_80040C00_a0 = 87;
 
@@ -61,7 +61,7 @@ constexpr Cursor<PartEntry> entry{s0};
 constexpr Int made{s3};
 constexpr Ref<Part> part{v0}, sequenced{a1};
 
-/// The count of free part records is read before the record's own count.
+/// object_stack_count is read before the record's own count.
 bool too_few_parts_left() {
     const s16 left = object_stack_count;
     return left < self->part_count();
@@ -92,13 +92,13 @@ Answer set_up() {
                 BLOCK(0x8012E9F4, 3);
                 CALL(allocate_part_record(), 0x8012EA00, 33);
                 link->part() = part;
-                part->parent_index() = entry->parent_index();
-                link->part()->offset_x() = entry->x();
-                link->part()->offset_y() = entry->y();
-                link->part()->offset_z() = entry->z();
-                link->part()->angle_08() = entry->angle_08();
-                link->part()->angle_0A() = entry->angle_0A();
-                link->part()->angle_0C() = entry->angle_0C();
+                part->half_06() = entry->h0();
+                link->part()->half_00() = entry->h1();
+                link->part()->half_02() = entry->h2();
+                link->part()->half_04() = entry->h3();
+                link->part()->angle_08() = entry->h4();
+                link->part()->angle_0A() = entry->h5();
+                link->part()->angle_0C() = entry->h6();
                 a0 = link->part();
                 a1 = resident_80051B04_a1;
                 a2 = entry->h7();
@@ -119,14 +119,14 @@ Answer set_up() {
             self->call_answer() = v0;
         }
         CASE(0x8012EAEC, 3) {
-            self->heading() = turned_heading;
+            self->heading() = set_up_heading;
         }
         CASE(0x8012EAF8, 20) {
             self->byte_46() = 1;
             self->byte_BF() = 1;
-            self->part(part_1)->offset_x() = fixed_point_x - u16(self->x());
-            self->part(part_1)->offset_y() = fixed_point_y - u16(self->y());
-            self->part(part_1)->offset_z() = fixed_point_z - u16(self->z());
+            self->part(part_1)->half_00() = fixed_point_x - u16(self->x());
+            self->part(part_1)->half_02() = fixed_point_y - u16(self->y());
+            self->part(part_1)->half_04() = fixed_point_z - u16(self->z());
             CALL(resident_80040C00(resident_80040C00_a0), 0x8012EB48, 2);
         }
         END_JUMP
@@ -146,18 +146,18 @@ Answer run_sequence() {
         JUMP_OUT(scenery_step_table[self->state()])
         CASE(0x8012EB90, 8) {
             ++self->state();
-            sequenced->half_0E() = sequenced->heading();
+            sequenced->half_0E() = sequenced->angle_0A();
             CALL(resident_80072FE0(self, sequenced), 0x8012EBB0, 2);
             goto closing;
         }
         CASE(0x8012EBB8, 5) {
             if (progress_800BF818 != value_2) goto closing;
             BLOCK(0x8012EBCC, 3);
-            self->timer() = 0;
+            self->wait_counter() = 0;
             goto advance;
         }
         CASE(0x8012EBD8, 8) {
-            if (++self->timer() < wait_steps) goto closing;
+            if (++self->wait_counter() < wait_steps) goto closing;
             BLOCK(0x8012EBF8, 3);
             CALL(resident_80073194(self, sequenced), 0x8012EC04, 2);
             if (v0) goto advance;

@@ -20,8 +20,8 @@ constexpr int set_up_value = 15, set_up_word = 24, data_word = 14;
 constexpr Address single_table = 0x8013E798;
 constexpr Routine drive_form{0x80121BA0};
 
-/// The challenge: bit 7 of challenge_state says that it is under way, and its countdown starts from 2700.
-constexpr u8 challenge_pending = 0x80;
+/// Bit 0x80 of challenge_state selects the challenge form, whose countdown starts from 2700.
+constexpr u8 challenge_bit = 0x80;
 constexpr s32 challenge_frames = 2700;
 
 /// Values of state in variant 1, as the set-up picks them.
@@ -39,7 +39,7 @@ enum Form : u8 {
     form_10 = 10,
     form_11 = 11,
 };
-enum Motion : u8 { form_motion = 1, single_motion = 6, placed_motion = 20 };
+enum Motion : u8 { form_motion = 1, single_motion = 6, form_6_motion = 20 };
 
 constexpr Ref<Actor> self{s1};
 constexpr Int answer{v0};
@@ -62,7 +62,7 @@ void place(s32 x, s32 y, s32 z) {
     self->z() = z;
 }
 
-void set_plain_extents() {
+void set_halves_80_82() {
     self->half_80() = 100;
     self->half_82() = 200;
 }
@@ -103,7 +103,7 @@ Answer behave() {
         choose_form:
             BLOCK(0x801220F8, 5);
             challenge = challenge_state;
-            if (challenge & challenge_pending) {
+            if (challenge & challenge_bit) {
                 BLOCK(0x8012210C, 6);
                 challenge_countdown = challenge_frames;
                 self->state() = challenge_form;
@@ -120,7 +120,7 @@ Answer behave() {
             BLOCK(0x8012219C, 3);
             if (challenge != 0) goto challenge_nonzero;
             BLOCK(0x801221A8, 4);
-            if (progress_800BF92E != progress_255) goto byte_92E_not_done;
+            if (progress_800BF92E != progress_255) goto byte_92E_not_255;
             BLOCK(0x801221B8, 4);
             form = form_7;
             if (!progress_800BF92F) goto store_form;
@@ -133,15 +133,15 @@ Answer behave() {
             BLOCK(0x801221D8, 2);
             form = form_3;
             goto store_form;
-        byte_92E_not_done:
+        byte_92E_not_255:
             BLOCK(0x801221E0, 4);
-            if (progress_800BF92D != progress_255) goto byte_92D_not_done;
+            if (progress_800BF92D != progress_255) goto byte_92D_not_255;
             BLOCK(0x801221F0, 6);
             self->state() = form_6;
-            CALL(resident_80077C40(self, state_table_80140F7C, placed_motion), 0x80122208, 7);
+            CALL(resident_80077C40(self, state_table_80140F7C, form_6_motion), 0x80122208, 7);
             place(15200, -11378, 18130);
-            goto plain_extents;
-        byte_92D_not_done:
+            goto halves_80_82;
+        byte_92D_not_255:
             BLOCK(0x80122224, 2);
             if (progress_800BF92D) goto to_form_3;
             BLOCK(0x8012222C, 2);
@@ -155,11 +155,11 @@ Answer behave() {
             form = form_5;
             if (count == 2) goto store_form;
             BLOCK(0x8012224C, 2);
-            if (count == 9) goto counted_through;
+            if (count == 9) goto count_9;
             BLOCK(0x80122254, 2);
             form = form_1;
             goto store_form;
-        counted_through:
+        count_9:
             BLOCK(0x8012225C, 4);
             form = form_8;
             if (progress_800BF92F == progress_255) goto to_form_10;
@@ -183,9 +183,9 @@ Answer behave() {
         start_motion:
             BLOCK(0x801222A4, 2);
             CALL(resident_80077C40(self, state_table_80140F7C, motion), 0x801222AC);
-        plain_extents:
+        halves_80_82:
             BLOCK(0x801222AC, 5);
-            set_plain_extents();
+            set_halves_80_82();
         }
         WHEN(Life::running) {
             BLOCK(0x801222C0, 2);
@@ -229,7 +229,7 @@ Answer behave() {
             }
         frame_end:
             BLOCK(0x801223B4, 4);
-            if (self->run_gate()) {
+            if (self->byte_01()) {
                 BLOCK(0x801223C4, 2);
                 CALL(resident_8004190C(self), 0x801223CC, 2);
                 CALL(resident_800518FC(self), 0x801223D4);

@@ -39,20 +39,20 @@ constexpr int cue_call_code = 18, cue_call_third = 30, late_cue_call_second = 30
 
 struct ChallengeObject : Actor {
     FIELD(Ptr<Actor>, companion, 0x14)
-    FIELD(u16, frames, 0x40)
+    FIELD(u16, frame_timer, 0x40)
 };
 
 constexpr Ref<ChallengeObject> self{s1};
 constexpr Ref<MainActor> actor{a0};
 constexpr Int answer{v0};
 
-/// Counts the frames down from `frames`, as read; true when they have run out.
+/// Counts the frame timer down from `frames`, as read; true when it has run out.
 bool frames_run_out(u16 frames) {
     const u16 left = frames - 1;
-    self->frames() = left;
+    self->frame_timer() = left;
     return left == 0;
 }
-bool frames_run_out() { return frames_run_out(self->frames()); }
+bool frames_run_out() { return frames_run_out(self->frame_timer()); }
 
 void next_step() { ++self->step(); }
 
@@ -84,7 +84,7 @@ Answer run_challenge() {
             self->companion() = answer;
             if (!answer) goto leave;
             BLOCK(0x80121258, 4);
-            self->frames() = after_spawn;
+            self->frame_timer() = after_spawn;
             next_step();
             goto leave;
         }
@@ -106,7 +106,7 @@ Answer run_challenge() {
         CASE(0x801212BC, 4) {
             if (actor->main_state() != 1) goto leave;
             BLOCK(0x801212CC, 7);
-            self->frames() = after_start;
+            self->frame_timer() = after_start;
             next_step();
             companion = self->companion();
             if (companion) {
@@ -124,7 +124,7 @@ Answer run_challenge() {
         // The run: the companion's main state 3 once the timer runs out; the finish, and the countdown with its cues
         // and the time-out.
         CASE(0x80121308, 4) {
-            if (s16(frames = self->frames()) == 0) goto finish_test;
+            if (s16(frames = self->frame_timer()) == 0) goto finish_test;
             BLOCK(0x80121318, 4);
             if (!frames_run_out(frames)) goto finish_test;
             BLOCK(0x80121328, 4);
@@ -143,7 +143,7 @@ Answer run_challenge() {
                 BLOCK(0x80121364, 5);
                 challenge_state = finished;
                 CALL(spawn_answering(self, finish_code), 0x80121378, 4);
-                self->frames() = after_finish;
+                self->frame_timer() = after_finish;
                 next_step();
                 goto leave;
             }
@@ -170,7 +170,7 @@ Answer run_challenge() {
             challenge_state = timed_out;
             CALL(spawn_answering(self, time_out_code), 0x8012142C, 5);
             object_gate_byte = two;
-            self->frames() = after_time_out_frames;
+            self->frame_timer() = after_time_out_frames;
             next_step();
             goto leave;
         cue:
@@ -203,7 +203,7 @@ Answer run_challenge() {
             self->step() = after_time_out;
             menu_choice_byte = 0;
             progress_800BF80F = 2;
-            self->frames() = before_prompt;
+            self->frame_timer() = before_prompt;
             goto leave;
         }
         // The leave step, after a finish.

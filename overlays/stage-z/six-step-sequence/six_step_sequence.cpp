@@ -6,7 +6,7 @@
 namespace {
 
 struct SequenceObject : Actor {
-    NESTED(ShortVector, point_60, 0x60)
+    NESTED(ShortVector, halves_60, 0x60)  // +0x60, +0x62 and +0x64
 };
 
 enum Step { wait_for_main_actor, state_1, state_2, state_3, state_4, state_5, step_count };
@@ -16,7 +16,7 @@ enum Step { wait_for_main_actor, state_1, state_2, state_3, state_4, state_5, st
 constexpr u8 after_state_0 = 1, after_state_4 = 2, after_state_1 = 0x80;
 
 constexpr u8 main_actor_state_18 = 18;
-constexpr int point_x = 15086, point_y = -6975, point_z = 5157;
+constexpr int half_60_value = 15086, half_62_value = -6975, half_64_value = 5157;
 constexpr int resident_80041438_a1 = 2048, resident_80041438_a2 = 256, resident_8004ED94_a0 = 54;
 constexpr int answer_1 = 1, answer_2 = 2;
 
@@ -47,9 +47,9 @@ Answer run_sequence_step_body() {
             CALL(resident_80042354(1, 1), 0x80112568, 2);
             CALL(resident_80054198(main), 0x80112570, 10);
             progress_800BF9BF = after_state_0;
-            self->point_60()->x() = point_x;
-            self->point_60()->y() = point_y;
-            self->point_60()->z() = point_z;
+            self->halves_60()->x() = half_60_value;
+            self->halves_60()->y() = half_62_value;
+            self->halves_60()->z() = half_64_value;
             goto finish;
         }
         CASE(0x80112598, 4) {
@@ -133,7 +133,7 @@ Answer behave() {
         WHEN(Life::set_up) {
             BLOCK(0x80112714, 4);
             // A nonzero byte +3 keeps it from both the set-up call and the sequence.
-            if (self->variant() == 0) {
+            if (self->byte_03() == 0) {
                 BLOCK(0x80112724, 2);
                 CALL(resident_8004BEF4(self), 0x8011272C);
             }
@@ -142,7 +142,7 @@ Answer behave() {
         }
         WHEN(Life::running) {
             BLOCK(0x80112740, 4);
-            if (self->variant() == 0) {
+            if (self->byte_03() == 0) {
                 BLOCK(0x80112750, 2);
                 CALL(run_sequence_step(self), 0x80112758, 2);
             }

@@ -16,10 +16,10 @@ enum SlidePhase : u8 { idle, armed, sliding };
 
 /// Bits of slide_flags.
 struct Slide {
-    // A stop bit ends the slide: 0x01 one that goes the negative way, 0x02 alone one that goes the positive way.
-    enum : u8 { stops_backward = 0x01, stops_forward = 0x02, blocked = 0x08, pushed = 0x80 };
+    // The stop rules end the slide: 0x01 one that goes the negative way, 0x02 alone one that goes the positive way.
+    enum : u8 { stop_rule_01 = 0x01, stop_rule_02 = 0x02, blocked = 0x08, pushed = 0x80 };
 };
-constexpr u8 backward_push = 0xA0;  // the high nibble of a push the other way
+constexpr u8 negative_slide = 0xA0;  // the high nibble of a slide in the negative direction
 
 constexpr int push_delay = 20, sound_delay = 5, start_speed = 1536, speed_step = 128, top_speed = 5120;
 constexpr int hard_speed = 4096, zone_limit_speed = 4096, probe_inset = 24;
@@ -82,7 +82,7 @@ Answer slide_body() {
                 goto settle;
             }
             BLOCK(0x8012A6D8, 4);
-            if ((flags & 0xF0) == backward_push) {
+            if ((flags & 0xF0) == negative_slide) {
                 BLOCK(0x8012A6E8, 3);
                 self->speed() = -start_speed;
                 self->acceleration() = -speed_step;
@@ -121,14 +121,14 @@ Answer slide_body() {
             }
             JOIN(0x8012A7A4, 4);
             flags = self->slide_flags();
-            if (flags & (Slide::stops_backward | Slide::stops_forward)) {
+            if (flags & (Slide::stop_rule_01 | Slide::stop_rule_02)) {
                 BLOCK(0x8012A7B4, 2);
                 if (self->speed() >= 0) {
                     BLOCK(0x8012A7BC, 2);
-                    if (flags & Slide::stops_backward) goto moving;
+                    if (flags & Slide::stop_rule_01) goto moving;
                 } else {
                     BLOCK(0x8012A7C4, 2);
-                    if (!(flags & Slide::stops_backward)) goto moving;
+                    if (!(flags & Slide::stop_rule_01)) goto moving;
                 }
                 BLOCK(0x8012A7CC, 1);
                 self->speed() = 0;

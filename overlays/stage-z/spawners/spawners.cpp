@@ -28,7 +28,7 @@ namespace scheduled {
 struct ScheduledSpawner : EffectActor {
     FIELD(u8, byte_05, 0x05)  // set at the start, not read
     FIELD(u8, cleared_byte, 0x06)
-    FIELD(u32, levels, 0x50)
+    FIELD(u32, word_50, 0x50)  // cleared at the start, not read
     FIELD(u32, frame_count, 0x54)
 };
 
@@ -64,7 +64,7 @@ Answer scheduled_spawner() {
             BLOCK(0x801387B0, 6);
             self->main_state() = Life::running;
             self->byte_05() = byte_05_start;
-            self->levels() = 0;
+            self->word_50() = 0;
             self->frame_count() = 0;
             self->cleared_byte() = 0;
         }
@@ -145,9 +145,9 @@ Answer scheduled_spawner() {
 namespace bursts {
 
 struct BurstSpawner : EffectActor {
-    FIELD(u8, frames, 0x05)
+    FIELD(u8, frame_count, 0x05)
     FIELD(u16, level_half, 0x50)
-    FIELD(u32, levels, 0x50)
+    FIELD(u32, level_word, 0x50)
     FIELD(u32, word_54, 0x54)
 };
 
@@ -156,22 +156,22 @@ enum Phase : u8 { setting_up, bursting, counting, ended };
 constexpr s32 id_1550 = 1550, id_1553 = 1553, burst_attempts = 8;
 constexpr u32 burst_at_3 = 3, burst_at_7_mask = 0xF, burst_at_7 = 7, burst_frames = 20;
 constexpr u32 counting_frames = 12, word_54_step = 682;
-constexpr u32 level_bits = 0xFF00, target_level = 0x7800, side_levels = 0x00100010;
+constexpr u32 level_bits = 0xFF00, target_level = 0x7800, fixed_bytes = 0x00100010;
 
 constexpr Ref<BurstSpawner> self{s0};
 constexpr Int frame_number{v0}, left{s1};
 
-/// Moves the middle level half way to its target; one of 0x80 or more counts as below zero.
+/// Moves the level, bits 8-15 of the level word, half way toward 0x78; a level of 0x80 or more counts as negative.
 void raise_level() {
     const u32 level = self->level_half() & level_bits;
     const s32 rest = target_level - s16(level);
-    self->levels() = ((level + (rest >> 1)) & level_bits) | side_levels;
+    self->level_word() = ((level + (rest >> 1)) & level_bits) | fixed_bytes;
 }
 
 /// Counts the phase's frames, and answers the count.
 u32 count_frame() {
-    frame_number = self->frames() + 1;
-    self->frames() = frame_number;
+    frame_number = self->frame_count() + 1;
+    self->frame_count() = frame_number;
     return u32(frame_number);
 }
 
@@ -194,7 +194,7 @@ Answer burst_spawner() {
         WHEN(setting_up) {
             BLOCK(0x80138960, 3);
             self->main_state() = bursting;
-            self->frames() = 0;
+            self->frame_count() = 0;
             self->word_54() = 0;
         }
         WHEN(bursting) {
@@ -213,7 +213,7 @@ Answer burst_spawner() {
                 if ((frame_number & 0xFF) == burst_frames) {
                     BLOCK(0x80138AD0, 3);
                     self->main_state() = counting;
-                    self->frames() = 0;
+                    self->frame_count() = 0;
                 }
                 goto done;
             }

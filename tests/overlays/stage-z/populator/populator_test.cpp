@@ -1,4 +1,4 @@
-// The populator of the area's breakable blocks and falling objects.
+// The populator of the stage's breakable blocks and falling objects.
 #include "tests/support/machine.h"
 
 namespace test {
@@ -13,9 +13,12 @@ const Values entries{{mem.u16(0x8013EFF0), {300, 100, 500}},
                      {mem.u16(0x8013F138), {1, 2, 3}},
                      {mem.u8(0x8013F13E), {4, 0x12}}};
 
-Values placed(Record r, Address behaviour, int kind, int variant, Values position, int selector, int flags) {
-    return {
-        {r.u32(0x1C), behaviour}, {r.u8(2), {kind, variant}}, position, {r.u8(0x5E), selector}, {r.u8(0xBF), flags}};
+Values placed(Record r, Address behaviour, int byte_02, int byte_03, Values position, int byte_5E, int byte_BF) {
+    return {{r.u32(0x1C), behaviour},
+            {r.u8(2), {byte_02, byte_03}},
+            position,
+            {r.u8(0x5E), byte_5E},
+            {r.u8(0xBF), byte_BF}};
 }
 
 TEST(Populator, PlacesOnceWhileByte0x800BF871IsOneToThree) {

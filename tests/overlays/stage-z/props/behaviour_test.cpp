@@ -122,8 +122,8 @@ TEST(PropBehaviour, RaisesTheGate) {
            {},
            closing,
            only({{shown_flag, 1}, {y, -12008}})},
-          {"goes past its top", {y, -12040}, {}, closing, only({{shown_flag, 1}, {y, -12048}, {state, 1}})},
-          {"settles", {state, 1}, {}, closing, only({{shown_flag, 1}, {y, -12032}, {gate_flags, 0x0C}, {state, 2}})},
+          {"goes below -12045", {y, -12040}, {}, closing, only({{shown_flag, 1}, {y, -12048}, {state, 1}})},
+          {"arrives", {state, 1}, {}, closing, only({{shown_flag, 1}, {y, -12032}, {gate_flags, 0x0C}, {state, 2}})},
           {"rests", {state, 2}, {}, closing, only({shown_flag, 1})}});
 }
 

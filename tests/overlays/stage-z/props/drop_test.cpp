@@ -21,7 +21,7 @@ TEST(Drop, FallsJittersAndEnds) {
            {{resident_80074590, 50, -8, 0}, {resident_800521F4, 0, 0, 240, 8}, {resident_800518FC, self}},
            only({run_gate_set, {y, -12180}, {speed, 14}, {counter, 0}, {byte_1FE, 1}, {state, 1}}),
            1},
-          {"wraps below the ground",
+          {"y and the speed wrap as 16 bits",
            {{y, 32760}, {speed, 10}},
            {},
            closing,

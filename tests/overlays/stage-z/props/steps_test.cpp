@@ -24,7 +24,7 @@ TEST(PropSetUpSteps, ScaleModel13AfterBindingIt) {
            6144}});
 }
 
-TEST(PropSetUpSteps, PlaceTheLoweredProp) {
+TEST(PropSetUpSteps, SetUpOfCase801301D4) {
     play(
         {"stage-z-02", 0x80130870, {self}, {}, {resident_80051B70, 7}},
         {{"bit 0x20 of 0x800BFE56 set", {{half_800BFE56, 0x20}, {mem.u8(0x800BF8CE), 255}}, {}, {}, only({life, 3}), 3},
@@ -62,10 +62,10 @@ TEST(PropSetUpSteps, PlaceTheParentProp) {
            -375}});
 }
 
-TEST(PropSetUpSteps, PlaceByIds40And41) {
+TEST(PropSetUpSteps, SetUpByIds40And41) {
     for (const auto& [entry, set_up_id] : {std::pair{0x80130BC8u, 40}, std::pair{0x80130C48u, 41}}) {
         play({"stage-z-02", entry, {self}},
-             {{"placed", {}, {}, {{resident_80051B70, self, 12, set_up_id}}, only({heading, -375}), -375},
+             {{"set up", {}, {}, {{resident_80051B70, self, 12, set_up_id}}, only({heading, -375}), -375},
               {"refused", {}, {resident_80051B70, 1}, {resident_80051B70}, only(), -375}});
     }
 }
@@ -79,13 +79,13 @@ TEST(PropRunSteps, RaiseTheGate) {
     const Calls closing{{resident_800517F8, self}};
     play({"stage-z-02", 0x801308D8, {self}, {{gate_flags, 0x14}}},
          {{"waits for bit 0x04", {gate_flags, 0}, {}, closing, only({shown_flag, 1}), 1},
-          {"not yet past its top",
+          {"not yet below -12045",
            {{y, -12037}, {scratch_1F80017C, 4}},
            {},
            {{resident_80074590, 143, 0, 0}, {resident_800517F8, self}},
            only({{shown_flag, 1}, {y, -12045}}),
            1},
-          {"at its top, without the call",
+          {"not yet below -12045, without the call",
            {{y, -12037}, {scratch_1F80017C, 1}},
            {},
            closing,

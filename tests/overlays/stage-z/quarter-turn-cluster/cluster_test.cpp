@@ -22,7 +22,7 @@ TEST(QuarterTurnCluster, DrawsTheFixedModelAndFourTurnedCopies) {
     play({"stage-z-01", 0x80138B38, {self}, drawing},
          {
              {"prepares", {prepared, 0}, {}, {{resident_80085480, self + 0x48, 0x1F800000}}, only({prepared, 1})},
-             {"nothing chosen", {}, {}, fixed, only({draw_param, 77})},
+             {"no selection byte", {}, {}, fixed, only({draw_param, 77})},
              {"a selection",
               {{selection, sequence}, {sequence.u8(0), 0x05}},
               {},

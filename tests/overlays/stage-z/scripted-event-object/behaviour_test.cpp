@@ -19,14 +19,14 @@ constexpr u32 data = 0x80140F7C;
 
 const Values common{{self.u16(0x86), 256}, {self.u8(0x0B), 15}, {self.u8(0), 9},          {self.u16(0x84), 128},
                     {trigger, 0},          {self.u8(0x29), 0},  {self.u32(0x3C), 0x1234}, {life, 1}};
-const Values plain_extents{{self.u16(0x80), 100}, {self.u16(0x82), 200}};
+const Values halves_80_82{{self.u16(0x80), 100}, {self.u16(0x82), 200}};
 
 Row formed(const char* name, Values given, int picked) {
     return {name,
             Values{{variant, 1}} + given,
             {},
             {resident_800519E0, {resident_80077C40, self, data, 1}},
-            only(common + plain_extents + Values{{form, picked}})};
+            only(common + halves_80_82 + Values{{form, picked}})};
 }
 
 TEST(ScriptedEventObject, SetsUpItsVariant) {
@@ -48,7 +48,7 @@ TEST(ScriptedEventObject, SetsUpItsVariant) {
            {variant, 0},
            {},
            {resident_800519E0, {resident_80077C40, self, data, 6}},
-           only(common + plain_extents)},
+           only(common + halves_80_82)},
           {"the challenge",
            {{variant, 1}, {challenge, 0x81}, {byte_92E, 255}},
            {},
@@ -64,21 +64,21 @@ TEST(ScriptedEventObject, SetsUpItsVariant) {
                          {self.u8(0x2A), 0},
                          {self.u16(0x80), 64},
                          {self.u16(0x82), 128}})},
-          {"placed",
+          {"form 6, with its position",
            {{variant, 1}, {byte_92D, 255}},
            {},
            {resident_800519E0, {resident_80077C40, self, data, 20, with({form, 6})}},
-           only(common + plain_extents
+           only(common + halves_80_82
                 + Values{{form, 6}, {self.s16(0x2E), 15200}, {self.s16(0x32), -11378}, {self.s16(0x36), 18130}})},
           formed("form 7", {{byte_92E, 255}}, 7),
           formed("form 9", {{byte_92E, 255}, {byte_92F, 255}}, 9),
           formed("0x800BF92E at 255, other 0x800BF92F", {{byte_92E, 255}, {byte_92F, 4}}, 3),
           formed("form 0", {}, 0),
           formed("byte 0x800BF92D not 255", {byte_92D, 1}, 3),
-          formed("counted twice", {{challenge, 1}, {counted, 2}}, 5),
-          formed("counted through", {{challenge, 1}, {counted, 9}}, 8),
-          formed("counted through, 0x800BF92F at 255", {{challenge, 1}, {counted, 9}, {byte_92F, 255}}, 10),
-          formed("counted otherwise", {{challenge, 1}, {counted, 3}}, 1),
+          formed("counter at 2", {{challenge, 1}, {counted, 2}}, 5),
+          formed("counter at 9", {{challenge, 1}, {counted, 9}}, 8),
+          formed("counter at 9, 0x800BF92F at 255", {{challenge, 1}, {counted, 9}, {byte_92F, 255}}, 10),
+          formed("counter at 3", {{challenge, 1}, {counted, 3}}, 1),
           formed("challenge state 2", {challenge, 2}, 2),
           formed("from 2, 0x800BF92F at 255", {{challenge, 127}, {byte_92F, 255}}, 11)});
 }

@@ -15,7 +15,7 @@ TEST(SizedObject, SetsUpAndCallsResident8007778C) {
            only({{self.s16(0x80), {290, 580, 300, 600}}, {life, 1}, {self.u8(0), 1}})},
           {"running", {life, 1}, {0x8007778C, 1}, {{0x8007778C, self}}, only(), 1},
           {"state 2 does nothing", {life, 2}, {}, {}, only(), 3},
-          {"ended", {life, 3}, {}, {{0x8007A624, self}}, only()},
+          {"state 3 calls resident_8007A624", {life, 3}, {}, {{0x8007A624, self}}, only()},
           {"beyond", {life, 255}, {}, {}, only(), 3}});
 }
 
