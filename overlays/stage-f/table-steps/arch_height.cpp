@@ -11,7 +11,7 @@ namespace {
 
 using stage_f_rope::Rope;
 
-constexpr s32 band_start = stage_f_rope::near_anchor_z, band_length = 2559, arch_span = 2558;
+constexpr s32 band_start = stage_f_rope::anchor_z_point_0, band_length = 2559, arch_span = 2558;
 constexpr s32 rise = 128, base_y = -3340, report_above = 140;
 
 /// Moves the actor on its path, then sets its height by where it stands on the band.

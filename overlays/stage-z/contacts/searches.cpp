@@ -145,10 +145,10 @@ Answer record_grab(Ref<MainActor> main, Ref<Actor> object) {
 
     SECTION(0x8010E2AC) {
         BLOCK(0x8010E2AC, 4);
-        bound = grab_reach;
+        bound = bound_term_40;
         if (flag_halfword_negative(main)) {
             BLOCK(0x8010E2BC, 1);
-            bound = short_grab_reach;
+            bound = bound_term_20;
         }
         JOIN(0x8010E2C0, 6);
         bound -= object->vertical_offset();
