@@ -17,7 +17,6 @@ struct SecondGroupObject : HandlerGroupActor {
     FIELD(u8, dive_mark, 0x5E)        // the dive's: 1 when the dive starts
     FIELD(u8, one_frame_flags, 0x5F)  // cleared by the driver's end step; bits 0x02 and 0x01 feed the facing-side test
     FIELD(s16, aim_pose, 0x72)
-    FIELD(s16, half_74, 0x74)
     FIELD(s16, half_78, 0x78)
     FIELD(s16, way_home, 0x78)     // set to 1 when the way home is measured
     FIELD(s16, return_flag, 0x78)  // the surfacing handler's: nonzero sends it back to state 0
