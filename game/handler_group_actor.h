@@ -17,6 +17,7 @@ struct HandlerGroupActor : PathActor {
     FIELD(s16, distance, 0x70)  // to ref_position in the ground plane, as last measured
     FIELD(s16, hit_began_in_state_4,
           0x74)  // 0 when it began in state 5; while it is 0 the state-2 action calls resident_80076D68
+    FIELD(s16, half_74, 0x74)
     FIELD(s16, floor_height, 0x7A)  // the second and third groups: the floor under it, its home height
     FIELD(s16, home_y, 0x7A)        // the watcher
     FIELD(s16, home_x, 0x7C)
@@ -138,7 +139,7 @@ inline Answer run_recoil(Ptr<HandlerGroupActor> self, Routine first_call, Routin
         CALL(first_call(self), 0x00, 5);
         IF (hold_flag_byte, OR(0x14, 4, object_gate_byte)) return done();
         BLOCK(0x24, 4);
-        if (!self->hit_began_in_state_4()) {
+        if (!self->half_74()) {
             BLOCK(0x34, 2);
             CALL(resident_80076D68(self), 0x3C);
         }

@@ -17,7 +17,6 @@ struct SecondGroupObject : HandlerGroupActor {
     FIELD(u8, dive_mark, 0x5E)        // the dive's: 1 when the dive starts
     FIELD(u8, one_frame_flags, 0x5F)  // cleared by the driver's end step; bits 0x02 and 0x01 feed the facing-side test
     FIELD(s16, aim_pose, 0x72)
-    FIELD(s16, half_74, 0x74)
     FIELD(s16, half_78, 0x78)
     FIELD(s16, way_home, 0x78)     // set to 1 when the way home is measured
     FIELD(s16, return_flag, 0x78)  // the surfacing handler's: nonzero sends it back to state 0
@@ -117,9 +116,9 @@ struct ProbeContact {
     enum : s32 { no_contact, rebounding_contact, floor_contact };
 };
 
-// Offsets below the home height, floor_height (y grows downward): the resting height, the reach within which the
-// surfacing effect plays, and the dive's depth.
-inline constexpr int resting_offset = 40, surfacing_reach = 140, dive_offset = 200;
+// Offsets below the home height, floor_height (y grows downward): the resting height, the reach of 140 (within it the
+// surfacing effect plays, and the leap leaves the ground), and the dive's depth.
+inline constexpr int resting_offset = 40, reach_140 = 140, dive_offset = 200;
 inline constexpr int rise_and_sink_step = 20;  // units a call, sinking as well as rising
 
 inline constexpr int re_hop_ground_code = 28, re_hop_y = -7500;
@@ -153,9 +152,8 @@ inline void start_resting(Ptr<SecondGroupObject> self, s32 parameter) {
     self->timer() = parameter;
 }
 
-inline bool is_beyond_surfacing_reach(Ptr<SecondGroupObject> self) {
-    return self->floor_height() < self->y() - surfacing_reach;
-}
+/// Whether floor_height < y - 140.
+inline bool is_beyond_reach_140(Ptr<SecondGroupObject> self) { return self->floor_height() < self->y() - reach_140; }
 
 /// One rising step. True once it has reached its resting height.
 inline bool rise_step(Ptr<SecondGroupObject> self) {

@@ -205,7 +205,7 @@ Answer surfacing() {
             goto advance;
         }
         CASE(0x80133D20, 6) {  // deep_rise
-            if (!is_beyond_surfacing_reach(self)) {
+            if (!is_beyond_reach_140(self)) {
                 BLOCK(0x80133D38, 3);
                 CALL(effect_cue(self, 0, Cue::cue_3), 0x80133D44, 4);
                 ++self->sub_state();

@@ -15,6 +15,8 @@ constexpr Int x{a0}, y{a1};
 
 /// Subtracted from the vertical position.
 constexpr s32 vertical_term = 80;
+/// The vertical position gains this for each of the count n.
+constexpr s32 per_count = 8;
 
 /// The base is read before the view angle, and is the multiplier's first operand.
 void horizontal_position() {
@@ -26,7 +28,7 @@ void horizontal_position() {
 void vertical_position() {
     const s32 base = self->base_y();
     const s32 angle_x = view_angle_x;
-    y = fixed_mul(base, angle_x) + tile_size / 2 * self->count_n() - vertical_term;
+    y = fixed_mul(base, angle_x) + per_count * self->count_n() - vertical_term;
 }
 
 /// Answers 1 whether or not the delay byte has run out.

@@ -19,7 +19,7 @@ constexpr s16 axis_speed = 4096;
 constexpr s16 throw_vertical_speed = -13312, vertical_speed_step = 864, fall_limit = 12288;
 constexpr s32 throw_motion = 9, throw_motion_second = 4;
 constexpr u8 fade_step = 16;
-/// The pattern timer that the active states start from, and the sub-state they start in.
+/// The state_timer that the active states start from, and the sub-state they start in.
 constexpr s16 given_back_frames = 60;
 constexpr u8 given_back_sub_state = 3, given_back_kind = 1;
 

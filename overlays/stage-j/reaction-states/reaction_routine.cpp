@@ -54,7 +54,7 @@ Answer reaction_dispatch(Address reaction_table, Address spin_table) {
         JOIN(0x8010E540, 5);
         flag = reacting->frame_update_flag();
         reacting->contact_flag_5E() = 0;
-        reacting->floor_flag() = 0;
+        reacting->flag_29() = 0;
         reacting->blocked_side() = 0;
         if (flag != 0) goto leave;
         BLOCK(0x8010E554, 2);

@@ -26,8 +26,9 @@ constexpr u8 trigger_set = 2;       // in trigger_byte
 constexpr s32 turn_step = 128;
 constexpr s32 spin_motion = 6, spin_motion_second = 4;
 constexpr s16 walk_speed = 64, walk_frames = 90;
-/// The view offset angle takes the side of the view away from the actor's heading, and the shrink widens it.
-constexpr u32 view_facing = 3072;
+/// The view offset angle is +512 when ((3072 - view_heading) AND 0xFFF) - heading, AND 0xFFF, is below 2048, else
+/// -512; the shrink widens it.
+constexpr u32 view_term = 3072;
 constexpr s16 view_offset = 512, widest_view_offset = 896, view_widening = 32;
 constexpr s32 spin_step = 512;
 constexpr s16 scale_step = 128, smallest_scale = 3072, whole_scale = 4096;
@@ -95,14 +96,14 @@ inline Answer spin_reaction(Address step_table) {
             reacting->move_speed() = walk_speed;
             reacting->state_timer() = walk_frames;
             {
-                const u32 facing = (view_facing - u16(view_heading)) & angle_mask;
-                value = (facing - u16(reacting->heading())) & angle_mask;
+                const u32 term = (view_term - u16(view_heading)) & angle_mask;
+                value = (term - u16(reacting->heading())) & angle_mask;
             }
-            if (u32(value) >= half_turn) goto view_offset_back;
+            if (u32(value) >= half_turn) goto view_offset_negative;
             BLOCK(0x8010DFDC, 2);
             reacting->view_offset_angle() = view_offset;
             return continue_at(reaction_frame_end);
-        view_offset_back:
+        view_offset_negative:
             BLOCK(0x8010DFE4, 3);
             reacting->view_offset_angle() = -view_offset;
             return continue_at(reaction_frame_end);
