@@ -18,11 +18,11 @@ enum Variant { first_variant, second_variant };
 enum TableCall { table_call_0, table_call_1, table_call_2, table_call_3, table_call_4 };
 
 constexpr int worker_state_count = 7, last_worker_state = 6, idle_state_count = 5;
-constexpr int part_count = 5, set_up_word_slot = 38, own_resource_slot = 39;
+constexpr int set_up_id_5 = 5, set_up_word_slot = 38, own_resource_slot = 39;
 constexpr int call_150 = 150, call_151 = 151;
 constexpr int heading_3072 = 3 * quarter_turn;
 
-constexpr Address part_table = 0x80143E78, table_calls = 0x80145910;
+constexpr Address table_80143E78 = 0x80143E78, table_calls = 0x80145910;
 constexpr Routine first_idle_loop{0x80136F24}, first_worker{0x80137108}, second_idle_loop{0x80137378},
     second_worker{0x80137514};
 
@@ -322,7 +322,8 @@ Answer run_driver() {
         WHEN(Life::set_up) {
             BLOCK(0x8013779C, 8);
             s1 = resource_ptr_table;
-            CALL(resident_800519E0(self, part_count, resource_ptr_table[set_up_word_slot], part_table), 0x801377BC, 2);
+            CALL(resident_800519E0(self, set_up_id_5, resource_ptr_table[set_up_word_slot], table_80143E78), 0x801377BC,
+                 2);
             if (v0) goto finish;
             BLOCK(0x801377C4, 6);
             self->resource() = resource_ptr_table[own_resource_slot];

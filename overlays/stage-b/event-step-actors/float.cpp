@@ -21,7 +21,7 @@ constexpr Int test_answer{v0};
 Call height_gap_test() { return test_height_gap(self, ref_position->y()); }
 
 /// The fractions stay.
-void return_above_home() {
+void return_to_home_x_z() {
     self->x() = self->home()->x();
     self->z() = self->home()->z();
 }
@@ -36,7 +36,7 @@ void start_climb() {
 }
 
 /// Each product reads the direction, then the sway that was just stored, then the position.
-void sway_sideways(s32 sine) {
+void sway_along_direction(s32 sine) {
     self->sway() = sine * sway_factor;
     s32 direction = self->motion_x();
     s32 sway = self->sway();
@@ -82,9 +82,9 @@ Answer climb_step() {
             JOIN(0x801378E0, 8);
             sway_angle = self->angle();
             self->y() -= climb_speed;
-            return_above_home();
+            return_to_home_x_z();
             CALL(resident_sin(sway_angle), 0x80137900, 40);
-            sway_sideways(v0);
+            sway_along_direction(v0);
             hold_at_climb_end();
             grow_scale();
         }
@@ -101,13 +101,13 @@ void advance_swing() {
     switch (word(self->state())) {
         case starting:
             set_scale(self->scale(), full_scale);
-            self->reach() = 80;
+            self->half_80() = 80;
             self->half_82() = 160;
-            self->vertical_offset() = 160;
+            self->half_84() = 160;
             self->state() = swinging_out;
             self->climbing() = false;
             self->angle() = 0;
-            self->height() = 174;
+            self->half_86() = 174;
             [[fallthrough]];
         case swinging_out:
             if (++self->angle() >= swing_limit) ++self->state();
@@ -121,7 +121,7 @@ void advance_swing() {
     }
 }
 
-void offset_sideways(s32 distance) {
+void offset_along_direction(s32 distance) {
     self->fine_x() += mul(self->motion_x(), distance);
     self->fine_z() += mul(self->motion_z(), distance);
     self->part_record()->angle_0C() = -self->angle();
@@ -139,10 +139,10 @@ Answer swing_step() {
         self->y() = self->home()->y();
         arm = climb_end_y - self->home()->y();
         CALL(resident_cos(self->angle()), 0x80137B18, 12);
-        return_above_home();
+        return_to_home_x_z();
         self->fine_y() += mul(v0, arm) << 4;
         CALL(resident_sin(self->angle()), 0x80137B48, 28);
-        offset_sideways(mul(v0, arm) >> 4);
+        offset_along_direction(mul(v0, arm) >> 4);
         CALL(height_gap_test(), 0x80137BB8, 2);
         if (test_answer) {
             BLOCK(0x80137BC0, 2);
@@ -205,10 +205,10 @@ Answer set_up() {
     }
 }
 
-/// With main_actor's count_16E at 0 the check does nothing. RUN(first, first + 0x1C, ...).
+/// With main_actor's +0x16E at 0 the check does nothing. RUN(first, first + 0x1C, ...).
 Answer finishing_check() {
     SECTION(0) {
-        if (!(v0 = main_actor->count_16E())) return done();
+        if (!(v0 = main_actor->half_16E())) return done();
         BLOCK(0x00, 3);
         CALL(resident_8004D4C4(value_46, 1), 0x0C, 2);
         CALL(resident_8004B0D8(self), 0x14, 2);

@@ -7,7 +7,7 @@ namespace stage_b::event_step_actors {
 namespace {
 
 constexpr int sub_type_2_steps = 8, sub_type_3_steps = 5;
-constexpr u16 value_32 = 32, value_128 = 128;  // for substitute_input_bits
+constexpr u16 value_32 = 32, value_128 = 128;  // for scratch_1F800190
 constexpr int sub_type_2_awaited_z = 12681, sub_type_3_awaited_z = 12100, turn_speed = 256;
 constexpr int target_x = 2336, target_y = -11260, target_z = 12712;
 constexpr int wait_runs = 30, flight_runs = 32, after_flight_runs = 45;
@@ -42,9 +42,9 @@ void start_wait_for_z() {
 }
 
 void wait_for_z_12681() {
-    substitute_input_bits = value_32;
+    scratch_1F800190 = value_32;
     if (main_actor->z() < sub_type_2_awaited_z) return;
-    substitute_input_bits = 0;
+    scratch_1F800190 = 0;
     main_actor_to_state_30();
     ++self->state();
 }
@@ -176,10 +176,10 @@ Answer run_sub_type_3() {
             main_actor_to_state_0();
         }
         CASE(0x8013808C, 8) {
-            substitute_input_bits = value_128;
+            scratch_1F800190 = value_128;
             if (main_actor->z() < sub_type_3_awaited_z) {
                 BLOCK(0x801380AC, 8);
-                substitute_input_bits = 0;
+                scratch_1F800190 = 0;
                 main_actor_to_state_30();
                 CALL(change_main_actor_state(main_actor_state_2, 0), 0x801380CC, 4);
                 ++self->state();

@@ -11,10 +11,10 @@ using namespace placed_event_actors;
 enum EventState { waiting_for_trigger, sequence_running };
 /// The sequence stage: the first sequence of the flag run, or the last of either run.
 enum SequenceStage { flag_run_first, last_sequence };
-/// The response codes that the flag run leaves in code_byte, by the first rule that holds.
-enum ResponseCode { below_step_4 = 8, progress_8CD_pending = 10, without_area_bit = 11, with_area_bit = 12 };
+/// The response codes that the flag run leaves in response_code, by the first rule that holds.
+enum ResponseCode { below_step_4 = 8, progress_8CD_not_255 = 10, without_area_bit = 11, with_area_bit = 12 };
 
-constexpr int part_count = 15, set_up_word_slot = 31, flag_run_mark = 3;
+constexpr int set_up_id_15 = 15, set_up_word_slot = 31, flag_run_mark = 3;
 
 /// The two set-up tables handed to resident_800519E0 as its a3, by the area bit.
 constexpr Address area_bit_clear_variant = 0x8013FDBC, area_bit_set_variant = 0x8013FE34;
@@ -26,7 +26,7 @@ constexpr Frame frame{32, 16, s0, s1, ra};
 
 ResponseCode choose_response_code() {
     if (event_step < step_4) return below_step_4;
-    if (progress_800BF8CD != progress_255) return progress_8CD_pending;
+    if (progress_800BF8CD != progress_255) return progress_8CD_not_255;
     return area_bit_set() ? with_area_bit : without_area_bit;
 }
 
@@ -72,7 +72,7 @@ Answer run_event_routine() {
             SELECT(self->sub_state())
             WHEN(flag_run_first) {
                 BLOCK(0x80139570, 20);
-                self->code_byte() = choose_response_code();
+                self->response_code() = choose_response_code();
                 CALL(start_sequence_table(self, flag_run_second_sequence), 0x801395D4, 6);
                 mark_sequence_status_2(self);
                 ++self->sub_state();
@@ -98,7 +98,7 @@ void place_by_default() {
     self->fine_x() = 2478 * 0x10000;
     self->fine_y() = -11329 * 0x10000;
     self->fine_z() = 13282 * 0x10000;
-    self->rest_value() = 0;
+    self->byte_7B() = 0;
     self->byte_2A() = 25;
     self->heading() = 0;
 }
@@ -109,25 +109,25 @@ Answer set_up() {
     SECTION(0x8013966C) {
         BLOCK(0x8013966C, 16);
         a3 = area_bit_set() ? area_bit_set_variant : area_bit_clear_variant;  // the area bit before the set-up word
-        CALL(resident_800519E0(self, part_count, resource_ptr_table[set_up_word_slot], a3), 0x801396B4, 2);
+        CALL(resident_800519E0(self, set_up_id_15, resource_ptr_table[set_up_word_slot], a3), 0x801396B4, 2);
         if (v0) return done();
         BLOCK(0x801396BC, 7);
         self->resource() = resource_ptr_table[resource_slot];
         CALL(resident_object_set_state_table(self, table_80144404, common_table_800A3D18), 0x801396D8, 32);
         variant = self->variant();  // read before the stores that follow
         self->flags() = set_up_flags;
-        self->reach() = 85;
+        self->half_80() = 85;
         self->half_82() = 170;
-        self->vertical_offset() = 144;
+        self->half_84() = 144;
         self->flags_0B() = 0;
-        self->height() = 304;
+        self->half_86() = 304;
         self->byte_2B() = 0;
         self->byte_29() = 0;
         self->half_58() = 0;
         self->heading() = 0;
         self->rotation_x() = 0;
         if (variant == 0) place_by_default();
-        CALL(resident_80041718(self, self->rest_value(), 0), 0x80139758, 5);
+        CALL(resident_80041718(self, self->byte_7B(), 0), 0x80139758, 5);
         ++self->main_state();
         return done();
     }

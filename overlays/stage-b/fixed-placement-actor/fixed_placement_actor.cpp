@@ -144,8 +144,9 @@ Answer run_reaction_step() {
     }
 }
 
-/// Every 20 to 51 frames, effect 1290 at a point 70 units along its heading from its linked record. Only the whole
-/// parts of the point are written.
+/// While the countdown +0x42 is above 0 it counts down; at 0, effect 1290 at the linked record's point, its x plus
+/// (70 × cos h) >> 12 and its z less (70 × sin h) >> 12, and a new countdown of 20 to 51. Only the whole parts of the
+/// point are written.
 Answer emit_effect() {
     constexpr int effect_1290 = 1290, distance = 70;
     constexpr LocalRecord<Position> point{16};

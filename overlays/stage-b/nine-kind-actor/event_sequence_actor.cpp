@@ -11,18 +11,18 @@ using namespace stage_b_assets;
 
 struct VariantRow : Record {
     static constexpr u32 size = 6;
-    FIELD(s16, reach, 0)
-    FIELD(s16, top, 2)
-    FIELD(s16, height, 4)
+    FIELD(s16, half_0, 0)
+    FIELD(s16, half_2, 2)
+    FIELD(s16, half_4, 4)
 };
 
-constexpr int taller_variant = 0, sequence_variant = 3;
-constexpr int other_variant_set_up_id = 0, variant_3_set_up_id = 35, bit_0x10_extra_height = 300;
+constexpr int variant_0 = 0, sequence_variant = 3;
+constexpr int other_variant_set_up_id = 0, variant_3_set_up_id = 35, added_with_bit_0x10 = 300;
 constexpr int sequence_bit = 0x10;  // in progress_800BF9B4
 
 constexpr int sequence_step_count = 8, sequence_over = 7;
 constexpr int sub_state_2_frames = 10, pause_frames = 16, sub_state_4_frames = 16, sub_state_5_frames = 8;
-constexpr int offset_step = 6, half_1C6_step = 100, scale_step = 128, final_scale = 5120, final_height = 2000;
+constexpr int offset_step = 6, half_1C6_step = 100, half_BA_step = 128, half_BA_value = 5120, half_86_value = 2000;
 constexpr int byte_1EC_value = 8;
 
 constexpr Array<VariantRow> variant_rows{0x80141318};
@@ -63,8 +63,8 @@ Answer event_sequence() {
                 goto advance;
             }
             BLOCK(0x8011C53C, 6);
-            self->height() = final_height;
-            self->scale_y() = final_scale;
+            self->half_86() = half_86_value;
+            self->half_BA() = half_BA_value;
             self->state() = sequence_over;
         }
         CASE(0x8011C560, 4) {
@@ -100,11 +100,11 @@ Answer event_sequence() {
         }
         CASE(0x8011C6F4, 8) {
             time_left = --self->timer();
-            self->scale_y() += scale_step;
+            self->half_BA() += half_BA_step;
             if (time_left != 0) goto finish;
             BLOCK(0x8011C714, 5);
             self->timer() = pause_frames;
-            self->height() = final_height;
+            self->half_86() = half_86_value;
         time_is_up:
             JOIN(0x8011C728, 1);
         advance:
@@ -127,13 +127,13 @@ Answer event_sequence() {
     }
 }
 
-void take_size(Ptr<VariantRow> size) {
-    const s32 reach = self->reach() = size->reach();
-    self->half_82() = 2 * reach;
-    self->vertical_offset() = size->top();
-    const s16 height = size->height();  // read before the event is cleared
+void take_row(Ptr<VariantRow> row) {
+    const s32 half_80 = self->half_80() = row->half_0();
+    self->half_82() = 2 * half_80;
+    self->half_84() = row->half_2();
+    const s16 half_86 = row->half_4();  // read before the event flag is cleared
     self->event() = 0;
-    self->height() = height;
+    self->half_86() = half_86;
 }
 
 Answer set_up_variant_actor() {
@@ -163,11 +163,11 @@ Answer set_up_variant_actor() {
         self->flags() = ActorFlag::active;
         variant = self->variant();
         self->main_state() = life + 1;
-        take_size(variant_rows[variant]);
+        take_row(variant_rows[variant]);
         CALL(resident_800517F8(self), 0x8011C8DC, 4);
-        IF (self->variant() == taller_variant, AND(0x8011C8EC, 5, progress_800BFE56_bit_0x10())) {
+        IF (self->variant() == variant_0, AND(0x8011C8EC, 5, progress_800BFE56_bit_0x10())) {
             BLOCK(0x8011C900, 5);
-            self->height() += bit_0x10_extra_height;
+            self->half_86() += added_with_bit_0x10;
         }
         return done();
     }

@@ -17,22 +17,22 @@ struct AngleTurner : NineKindActor {
 };
 
 constexpr int angle_acceleration = 2, full_angle_speed = 64;
-constexpr int half_way_angle = 1792, wrapped_angle = 3840;  // the thresholds of threshold_choice 0 and 1
+constexpr int threshold_1792 = 1792, threshold_3840 = 3840;  // the thresholds of threshold_choice 0 and 1
 
 Call play_sound_24() { return play_sound(24, 20, -35); }
 
-/// Twice a turn.
+/// At each of the two thresholds.
 Answer sound_when_due(Ref<AngleTurner> self) {
     SECTION(0x8011A4F4) {
         if (!self->threshold_choice()) {
             BLOCK(0x8011A4F4, 5);
-            if (self->rotation_x() > half_way_angle) return done();
+            if (self->rotation_x() > threshold_1792) return done();
             BLOCK(0x8011A508, 3);
             CALL(play_sound_24(), 0x8011A514, 2);
             self->threshold_choice() = true;
         } else {
             BLOCK(0x8011A51C, 5);
-            if (self->rotation_x() < wrapped_angle) return done();
+            if (self->rotation_x() < threshold_3840) return done();
             BLOCK(0x8011A530, 3);
             CALL(play_sound_24(), 0x8011A53C, 1);
             self->threshold_choice() = false;
@@ -45,7 +45,8 @@ Answer speed_up_angle(Ref<AngleTurner> self) {
     constexpr Int speed{v1};
 
     SECTION(0x8011A434) {
-        IF (AT(0x8011A434, 7, event_step < turning_begins), OR(0x8011A450, 6, scratch_1F80017C % 2 == 0)) return done();
+        IF (AT(0x8011A434, 7, progress_800BF9BB < turning_begins), OR(0x8011A450, 6, scratch_1F80017C % 2 == 0))
+            return done();
         BLOCK(0x8011A468, 9);
         speed = self->turning_speed() += angle_acceleration;
         self->rotation_x() -= speed;
@@ -58,7 +59,7 @@ Answer speed_up_angle(Ref<AngleTurner> self) {
         BLOCK(0x8011A4A0, 3);
         if (speed >= full_angle_speed / 2) {
             BLOCK(0x8011A4AC, 3);
-            event_step = turning_reported;
+            progress_800BF9BB = turning_reported;
         }
         return done();
     }
@@ -78,7 +79,7 @@ Answer turn_first_angle() {
         SELECT(state)
         WHEN(checking_progress) {
             BLOCK(0x8011A40C, 4);
-            if (event_step == 0) {
+            if (progress_800BF9BB == 0) {
                 BLOCK(0x8011A41C, 3);
                 self->state() = speeding_up;
                 self->turning_speed() = 0;
@@ -107,7 +108,7 @@ Answer turn_first_angle() {
 
 // ---- turning the two parts apart ----
 
-constexpr int full_parts_turning_speed = 12, part_swing = 120;
+constexpr int full_parts_turning_speed = 12, part_range = 120;
 
 Answer turn_parts_apart() {
     constexpr Ref<NineKindActor> self{a1};
@@ -121,7 +122,7 @@ Answer turn_parts_apart() {
         SELECT(state)
         WHEN(checking_progress) {
             BLOCK(0x8011A590, 4);
-            if (event_step == 0) {
+            if (progress_800BF9BB == 0) {
                 BLOCK(0x8011A5A0, 3);
                 self->state() = speeding_up;
                 self->parts_turning_speed() = 0;
@@ -131,7 +132,7 @@ Answer turn_parts_apart() {
             }
         }
         WHEN(speeding_up) {
-            IF (AT(0x8011A5B4, 6, event_step >= turning_begins), AND(0x8011A5CC, 5, scratch_1F80017C % 4 == 0)) {
+            IF (AT(0x8011A5B4, 6, progress_800BF9BB >= turning_begins), AND(0x8011A5CC, 5, scratch_1F80017C % 4 == 0)) {
                 BLOCK(0x8011A5E0, 9);
                 if (++self->parts_turning_speed() >= full_parts_turning_speed) {
                     BLOCK(0x8011A604, 4);
@@ -148,12 +149,12 @@ Answer turn_parts_apart() {
             self->part(1)->scale_y() -= full_parts_turning_speed;
         }
         JOIN(0x8011A678, 7);
-        if (u16(self->part(0)->scale_y()) >= part_turn_base + part_swing) {
+        if (u16(self->part(0)->scale_y()) >= part_turn_base + part_range) {
             BLOCK(0x8011A694, 1);
             self->part(0)->scale_y() = part_turn_base;
         }
         JOIN(0x8011A698, 7);
-        if (u16(self->part(1)->scale_y()) <= part_turn_base - part_swing) {
+        if (u16(self->part(1)->scale_y()) <= part_turn_base - part_range) {
             BLOCK(0x8011A6B4, 1);
             self->part(1)->scale_y() = part_turn_base;
         }
@@ -197,7 +198,7 @@ Answer start_when_due() {
 }
 
 Answer turn_down() {
-    constexpr Int width{v1};
+    constexpr Int scale_38_3C{v1};
 
     SECTION(0x8011A7A0) {
         BLOCK(0x8011A7A0, 6);
@@ -219,9 +220,9 @@ Answer turn_down() {
             ++self->state();
         }
         JOIN(0x8011A830, 14);
-        width = divide_by<10>(15 * u16(self->scale_y()));
-        self->part(1)->scale_z() = width;
-        self->part(1)->scale_x() = width;
+        scale_38_3C = divide_by<10>(15 * u16(self->scale_y()));
+        self->part(1)->scale_z() = scale_38_3C;
+        self->part(1)->scale_x() = scale_38_3C;
         return done();
     }
 }

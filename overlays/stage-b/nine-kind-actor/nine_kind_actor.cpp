@@ -48,7 +48,7 @@ void finish_member_7(Ptr<NineKindActor> self) {
     set_factors_7A(self, fixed_one);
 }
 
-void finish_emitter(Ptr<NineKindActor> self) {
+void finish_angle_step_19(Ptr<NineKindActor> self) {
     self->rotation_x() = quarter_turn;
     self->heading() = half_turn;
     self->half_58() = -256;
@@ -62,14 +62,14 @@ void mark_actor_and_part(Ptr<NineKindActor> self) {
     self->cleared_at_set_up() = 0;
 }
 
-void finish_part_1_turner(Ptr<NineKindActor> self) { self->heading() = -250; }
+void finish_second_form(Ptr<NineKindActor> self) { self->heading() = -250; }
 
 /// Links the part that has just been allocated as part 1, with -1 in its +0x06.
 void link_part_1(Ptr<NineKindActor> self, s32 x, s32 y, s32 angle_0c) {
     constexpr Ref<Part> fresh{v0};
 
     self->part(1) = fresh;
-    fresh->parent_index() = -1;
+    fresh->half_06() = -1;
     self->part(1)->offset_x() = x;
     self->part(1)->offset_y() = y;
     self->part(1)->offset_z() = 0;
@@ -125,7 +125,7 @@ Answer add_part_1(Ref<NineKindActor> self) {
 
 // ---- running ----
 
-/// The point lies 128 units along the first part's x axis.
+/// Each coordinate is part 0's translation half plus the first element of that matrix row shifted right by 5.
 void find_emitter_point(Ptr<NineKindActor> self, Ptr<Position> point) {
     const auto along_axis = [](Ptr<Part> part, int axis) {
         const s32 place = Table<s16>{part->x().address}[2 * axis];  // before the axis
@@ -215,7 +215,7 @@ Answer set_up_kind(Ref<NineKindActor> self) {
             CALL(resident_80051B70(self, set_up_argument_1, set_up_id_19), 0x8011ABFC, 2);
             if (refused) return done();
             BLOCK(0x8011AC04, 8);
-            finish_emitter(self);
+            finish_angle_step_19(self);
         }
         CASE(0x8011AC24, 4) {
             CALL(resident_80051B70(self, set_up_argument, set_up_id_25), 0x8011AC34, 2);
@@ -227,7 +227,7 @@ Answer set_up_kind(Ref<NineKindActor> self) {
             }
             RUN(0x8011AC58, 0x8011AC64, add_part_1(self));
             BLOCK(0x8011ACE8, 3);
-            finish_part_1_turner(self);
+            finish_second_form(self);
         }
         CASE(0x8011ACF4, 8) {
             CALL(start_stage_entry(self, member_7), 0x8011AD14, 14);
@@ -358,7 +358,7 @@ Answer flag_step() {
     }
 }
 
-Answer set_up_angle_turner() {
+Answer angle_step_21() {
     constexpr Ref<NineKindActor> self{s0};
 
     ROUTINE(0x8011B0DC, 7) {
@@ -393,7 +393,7 @@ Answer set_up_two_part_actor() {
     }
 }
 
-Answer set_up_emitter() {
+Answer angle_step_19() {
     constexpr Ref<NineKindActor> self{s0};
 
     ROUTINE(0x8011B22C, 7) {
@@ -402,10 +402,10 @@ Answer set_up_emitter() {
         CALL(resident_80051B70(self, set_up_argument_1, set_up_id_19), 0x8011B248, 2);
         if (!refused) {
             BLOCK(0x8011B250, 7);
-            finish_emitter(self);
+            finish_angle_step_19(self);
         }
         JOIN(0x8011B26C, 4);
-        v0 = quarter_turn;  // the pitch, which the game loads whatever the answer
+        v0 = quarter_turn;  // the value of +0x54, set on both paths
         return step_frame.ret();
     }
 }
@@ -434,7 +434,7 @@ Answer run_emitter() {
     }
 }
 
-Answer set_up_part_1_turner() {
+Answer add_part_1_second_form() {
     constexpr Ref<NineKindActor> self{s0};
 
     ROUTINE(0x8011B378, 7) {
@@ -449,7 +449,7 @@ Answer set_up_part_1_turner() {
             } else {
                 RUN(0x8011B3B8, 0x8011B3C4, add_part_1(self));
                 BLOCK(0x8011B448, 2);
-                finish_part_1_turner(self);
+                finish_second_form(self);
             }
         }
         JOIN(0x8011B450, 4);
@@ -546,11 +546,11 @@ BODY(stage_b, func_8011AFD8, model_set_up_step(member_4, finish_member_4, 12));
 BODY(stage_b, func_8011B034, flag_step());
 BODY(stage_b, func_8011B058, model_set_up_step(member_5, finish_member_5, 13));
 BODY(stage_b, func_8011B0B8, flag_step());
-BODY(stage_b, func_8011B0DC, set_up_angle_turner());
+BODY(stage_b, func_8011B0DC, angle_step_21());
 BODY(stage_b, func_8011B11C, set_up_two_part_actor());
-BODY(stage_b, func_8011B22C, set_up_emitter());
+BODY(stage_b, func_8011B22C, angle_step_19());
 BODY(stage_b, func_8011B27C, run_emitter());
-BODY(stage_b, func_8011B378, set_up_part_1_turner());
+BODY(stage_b, func_8011B378, add_part_1_second_form());
 BODY(stage_b, func_8011B460, model_set_up_step(member_7, finish_member_7, 17));
 BODY(stage_b, func_8011B4D0, forwarding_step());
 BODY(stage_b, func_8011B4F0, spawn_nine_kind_actor());

@@ -15,7 +15,8 @@ struct NineKindActor : TableSetUpActor {
     FIELD(s16, parts_turning_speed, 0x50)
 };
 
-/// The value of event_step from which the two turning kinds get going, and the one that the first of them reports.
+/// The value of progress_800BF9BB from which the two turning kinds get going, and the one that the first of them
+/// reports.
 enum TurningStep { turning_begins = 3, turning_reported };
 
 /// Values of sequence_stage.

@@ -25,13 +25,13 @@ Answer short_progress_sequence() {
     constexpr Ref<SequenceActor> self{s0};
     constexpr Ref<Part> part{a1};
     constexpr Int state{v1};
-    constexpr int state_count = 6, count_limit = 9, reversed_section = 6;
+    constexpr int state_count = 6, count_limit = 9, value_6 = 6;
     constexpr Table<u32> state_table{0x80109DE8};
 
     ROUTINE(0x8011A8A0, 8) {
         frame.open();
         self = a0;
-        if (progress_800BF871 == reversed_section) {
+        if (progress_800BF871 == value_6) {
             BLOCK(0x8011A8C0, 2);
             self->progress_871_differs() = 0;
         } else {
@@ -217,7 +217,7 @@ Answer build_parts() {
             ++built;
             CALL(allocate_part_record(), 0x8011A25C, 33);
             slots->part(0) = fresh;
-            fresh->parent_index() = layout->parent_index();
+            fresh->half_06() = layout->parent_index();
             slots->part(0)->offset_x() = layout->offset()->x();
             slots->part(0)->offset_y() = layout->offset()->y();
             slots->part(0)->offset_z() = layout->offset()->z();

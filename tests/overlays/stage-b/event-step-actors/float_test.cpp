@@ -13,7 +13,8 @@ constexpr Address resident_80041438 = 0x80041438, resident_8004BD64 = 0x8004BD64
 
 constexpr Place sub_type = self.u8(3), life = self.u8(4), state = self.u8(5), x = self.s16(0x2E), y = self.s16(0x32);
 constexpr Place z = self.s16(0x36), timer = self.s16(0x40), angle = self.s16(0x4E), scale = self.s16(0xB8);
-constexpr Place event_step = mem.u8(0x800BF9BB), input = mem.u16(0x1F800190), count_16E = main_actor.s16(0x16E);
+constexpr Place event_step = mem.u8(0x800BF9BB), scratch_1F800190 = mem.u16(0x1F800190),
+                half_16E = main_actor.s16(0x16E);
 
 const Values tables = {
     {mem.u32(0x8010A368),
@@ -32,8 +33,8 @@ TEST(FloatActor, SetsUpAndFinishes) {
     const Values given = {tables, fill(part, 0x40, 0xEE), {x, 1}, {y, 2}, {z, 3}, {mem.s16(0x1F8001A0), 77}};
     play({"stage-b-01", 0x80138140, {self}, given, {resident_8007AAE8, part}},
          {
-             {"no part", {}, {resident_80051B70, 1}, {resident_80051B70}, only()},
-             {"free",
+             {"refused", {}, {resident_80051B70, 1}, {resident_80051B70}, only()},
+             {"sub-type 1",
               {sub_type, 1},
               {},
               {{resident_80051B70, self, 12, 16}, part_record_calls, resident_8004766C, resident_80049760},
@@ -48,13 +49,13 @@ TEST(FloatActor, SetsUpAndFinishes) {
              {"runs sub-type 2's worker", {{life, 1}, {sub_type, 2}}, {}, {0x80137BDC}},
              {"runs sub-type 3's worker", {{life, 1}, {sub_type, 3}}, {}, {0x80137FC8}},
              {"gate answers 1",
-              {{life, 2}, {count_16E, 1}},
+              {{life, 2}, {half_16E, 1}},
               {resident_8007778C, 1},
               {resident_8007778C, resident_80051844},
               only()},
-             {"count 0x16E at 0", {{life, 2}, {state, 2}}, {}, {resident_8007778C}, only()},
+             {"main actor +0x16E at 0", {{life, 2}, {state, 2}}, {}, {resident_8007778C}, only()},
              {"finishes",
-              {{life, 2}, {state, 2}, {count_16E, 1}},
+              {{life, 2}, {state, 2}, {half_16E, 1}},
               {},
               {resident_8007778C, finishing_calls},
               only({life, 3})},
@@ -64,7 +65,7 @@ TEST(FloatActor, SetsUpAndFinishes) {
               .result = 2,
               .start = 0x80138438},
              {.name = "finishing check alone",
-              .given = {count_16E, 1},
+              .given = {half_16E, 1},
               .calls = finishing_calls,
               .result = 3,
               .start = 0x801383E8},
@@ -114,7 +115,7 @@ TEST(FloatActor, ClimbsAndSwings) {
                            load(self.s16(0x44)),
                            load(self.u32(0x34)),
                            etc}},
-             {.name = "waits at the top",
+             {.name = "held at the climb's end",
               .given = {{state, 1}, {y, -11120}, {scale, 7168}},
               .holds = {{y, -11126}, {sub_type, 0}, {scale, 7168}}},
              {.name = "ends its sway",
@@ -160,7 +161,11 @@ TEST(FloatActor, RunsItsSequencesWithTheMainActor) {
               {{state, 1}, {main_actor.s16(0x36), 12680}, {self.s16(0x60), {1, 1, 1}}},
               {},
               {held, {resident_8006CBA8, main_actor + 0x2C}, finish_calls},
-              only({{state, 2}, state_0, {input, 32}, {main_actor.u8(0x1EC), 8}, {self.s16(0x60), {0, 0, 0}}})},
+              only({{state, 2},
+                    state_0,
+                    {scratch_1F800190, 32},
+                    {main_actor.u8(0x1EC), 8},
+                    {self.s16(0x60), {0, 0, 0}}})},
              {"its z reached",
               {{state, 2}, {main_actor.s16(0x36), 12681}},
               {},
@@ -214,7 +219,7 @@ TEST(FloatActor, RunsItsSequencesWithTheMainActor) {
               {{state, 2}, {main_actor.s16(0x36), 12100}},
               {},
               {{resident_8006CBA8, main_actor + 0x2C}},
-              only({input, 128})},
+              only({scratch_1F800190, 128})},
              {"its z below 12100",
               {{state, 2}, {main_actor.s16(0x36), 12099}},
               {},

@@ -57,7 +57,7 @@ TEST(ScriptedEventActor, StartsItsRunsByEventStepAndTheFlagByte) {
     const Calls tail = {0x80041098, 0x8004190C},
                 responses = {resident_80077E7C, {resident_80040D68, self, 0x801421D8}, tail};
     const Values first_ended = {{state, 1}, {status, 255}},
-                 progress_done = {{event_step, 4}, {mem.u8(0x800BF8CD), 255}};
+                 step_4_and_8CD_at_255 = {{event_step, 4}, {mem.u8(0x800BF8CD), 255}};
     play({"stage-b-01", event_routine, {self}, {}, {resident_8007778C, 1}},
          {
              {"resident_8007778C answers 0", {event_step, 5}, {resident_8007778C, 0}, {resident_8007778C}, only()},
@@ -78,13 +78,13 @@ TEST(ScriptedEventActor, StartsItsRunsByEventStepAndTheFlagByte) {
               only({{state, {1, 0}}, {status, 2}})},
              {"a sequence running", {{state, 1}, {status, 2}}, {}, {resident_80077E7C, tail}, only({self.u8(1), 1})},
              {"below event_step 4",
-              {first_ended, progress_done, {event_step, 3}},
+              {first_ended, step_4_and_8CD_at_255, {event_step, 3}},
               {},
               responses,
               {{response, 8}, {stage, 1}, {status, 2}}},
-             {"0x800BF8CD not done", {first_ended, with_area_bit, {event_step, 128}}, {}, responses, {response, 10}},
-             {"without the area bit", {first_ended, progress_done}, {}, responses, {response, 11}},
-             {"area bit set", {first_ended, progress_done, with_area_bit}, {}, responses, {response, 12}},
+             {"0x800BF8CD not 255", {first_ended, with_area_bit, {event_step, 128}}, {}, responses, {response, 10}},
+             {"without the area bit", {first_ended, step_4_and_8CD_at_255}, {}, responses, {response, 11}},
+             {"area bit set", {first_ended, step_4_and_8CD_at_255, with_area_bit}, {}, responses, {response, 12}},
              {"the last sequence ended", {first_ended, {stage, 1}}, {}, {resident_80077E7C, tail}, {state, 0}},
          });
 }

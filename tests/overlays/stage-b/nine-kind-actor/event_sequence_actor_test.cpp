@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0), part = record(1);
 constexpr Place variant = self.u8(3), life = self.u8(4), state = self.u8(5), timer = self.u16(0x40),
-                byte_2B = self.u8(0x2B), height = self.u16(0x86), flags = mem.u8(0x800BF9B4);
+                byte_2B = self.u8(0x2B), half_86 = self.u16(0x86), flags = mem.u8(0x800BF9B4);
 constexpr Address event_sequence = 0x8011C4E0;
 
 TEST(VariantActor, Life) {
@@ -25,27 +25,27 @@ TEST(VariantActor, Life) {
               {},
               {{resident_80051B70, self, 12, 0}, {0x800517F8, self}},
               only({{model, 0}, {self.u8(0), 1}, {life, 1}, {byte_2B, 0}, {self.u16(0x80), {0x9000, 0x2000, 5, 6}}})},
-             {.name = "depth-cued form", .holds = {height, 3}},
-             {.name = "bit 0x10 of 0x800BFE56 set: 300 more", .given = bit_0x10_set, .holds = {height, 303}},
+             {.name = "depth-cued form", .holds = {half_86, 3}},
+             {.name = "bit 0x10 of 0x800BFE56 set: 300 more", .given = bit_0x10_set, .holds = {half_86, 303}},
              {"variant 3",
               {variant, 3},
               {},
               {{resident_80051B70, self, 12, 35}, etc},
-              {{model, 9}, {flags, 0}, {height, 9}}},
+              {{model, 9}, {flags, 0}, {half_86, 9}}},
              {.name = "variant 3, bit 0x10 of 0x800BFE56 set",
               .given = {{variant, 3}, bit_0x10_set},
               .holds = {{model, 0}, {flags, 0x10}}},
              {"resident_80051B70 answers nonzero", {}, {resident_80051B70, 1}, {resident_80051B70}, only()},
-             {.name = "the state and the variant are read around the first store, the height before the event",
+             {.name = "the state and the variant are read around the first store, +0x86 before the event flag",
               .given = {variant, 1},
               .accesses = {etc, store(model, 0), load(life, 0), store(self.u8(0), 1), load(variant, 1), store(life, 1),
-                           etc, load(mem.u16(0x80141322)), store(byte_2B, 0), store(height, 6), 0x800517F8, etc}},
+                           etc, load(mem.u16(0x80141322)), store(byte_2B, 0), store(half_86, 6), 0x800517F8, etc}},
              {"variant 3, resident_80051B70 answers nonzero",
               {variant, 3},
               {resident_80051B70, 1},
               {resident_80051B70},
               only()},
-             {"running, test_height_gap answers 0",
+             {"running, resident_800778E4 answers 0",
               {{life, 1}, {mem.s16(0x1F800162), 0x7000}, {self.s16(0x32), -0x2000}},
               {},
               {{resident_800778E4, self, -0x7000}},
@@ -76,7 +76,7 @@ TEST(VariantActor, SequenceBeginsOnItsFlag) {
               {flags, 0x10},
               {},
               {},
-              only({{state, 7}, {height, 2000}, {self.u16(0xBA), 5120}})},
+              only({{state, 7}, {half_86, 2000}, {self.u16(0xBA), 5120}})},
              {"waits", {state, 1}, {}, {}, only()},
              {"byte +0x2B set",
               {{state, 1},
@@ -120,7 +120,7 @@ TEST(VariantActor, SequencePlaysThrough) {
                                 {state, 7},
                                 {mem.u16(0x800E8046), 1600},
                                 {self.u16(0xBA), 1024},
-                                {height, 2000},
+                                {half_86, 2000},
                                 {part.s16(0), {0, 0, 0}}}));
 }
 

@@ -5,7 +5,8 @@ namespace {
 
 constexpr Record self = record(0), first = record(1), second = record(2), effect = record(3), main_actor{0x800E7E80};
 constexpr Place life = self.u8(4), state = self.u8(5), timer = self.u16(0x40), object_stack_count = mem.s16(0x800ED098),
-                sequence = mem.u8(0x800BFA00), event_step = mem.u8(0x800BF9BB), scratch_1F80017C = mem.u16(0x1F80017C);
+                sequence = mem.u8(0x800BFA00), progress_800BF9BB = mem.u8(0x800BF9BB),
+                scratch_1F80017C = mem.u16(0x1F80017C);
 constexpr Address nine_kind_behaviour = 0x8011A9E4, resident_80051B70 = 0x80051B70, resident_80077B38 = 0x80077B38,
                   resident_8007AAE8 = 0x8007AAE8, resident_800517F8 = 0x800517F8, resident_8003116C = 0x8003116C,
                   resident_8007778C = 0x8007778C, resident_80074590 = 0x80074590;
@@ -107,7 +108,7 @@ TEST(NineKindActor, SetsItselfUpThroughTheSetUpGate) {
         });
     play_both(0, 0x8011AC24, 0x8011B378,
               {
-                  {.name = "part 1 turner",
+                  {.name = "adds part 1, second form",
                    .given = {object_stack_count, 1},
                    .answers = {resident_8007AAE8, effect},
                    .calls = {{resident_80051B70, self, 12, 25}, resident_8007AAE8, {0x80051B04, effect, 18, 0}},
@@ -124,8 +125,8 @@ TEST(NineKindActor, SetsItselfUpThroughTheSetUpGate) {
 
 TEST(NineKindActor, SetUpStepsLeaveTheirLastValue) {
     play({"stage-b-01", 0x8011B22C, {self}},
-         {{.name = "emitter", .result = 0x400},
-          {.name = "emitter refused", .answers = {resident_80051B70, -1}, .result = 0x400}});
+         {{.name = "angle step", .result = 0x400},
+          {.name = "angle step refused", .answers = {resident_80051B70, -1}, .result = 0x400}});
     play({"stage-b-01", 0x8011B618, {self}, parts},
          {{.name = "marked", .result = 48},
           {.name = "marked, not ready", .answers = {resident_80051B70, 7}, .result = 7}});
@@ -134,9 +135,9 @@ TEST(NineKindActor, SetUpStepsLeaveTheirLastValue) {
 TEST(NineKindActor, RunsItsKind) {
     play({"stage-b-01", nine_kind_behaviour, {self}},
          {
-             {"angle turner", runs_block(1, 0x8011AE08), {}, {{0x8011A3C0, self}}},
-             {"two-part actor", runs_block(1, 0x8011AE18), {}, {{0x8011A554, self}}},
-             {"part 1 turner", runs_block(1, 0x8011AF04), {}, {{0x8011A6C4, self}}},
+             {"first angle turned", runs_block(1, 0x8011AE08), {}, {{0x8011A3C0, self}}},
+             {"parts turned apart", runs_block(1, 0x8011AE18), {}, {{0x8011A554, self}}},
+             {"part 1 turned down", runs_block(1, 0x8011AF04), {}, {{0x8011A6C4, self}}},
              {"short progress sequence", runs_block(1, 0x8011AFAC), {}, {{0x8011A8A0, self}}},
              {"unknown kind", {self.u8(3), 9}, {}, {}, only({life, 1})},
              {"at rest", {life, 2}, {}, {}, only()},
@@ -198,7 +199,7 @@ TEST(NineKindActor, FollowerLastsUntilTheMainActorsFlagByte) {
 
 TEST(KindRoutines, TurnTheFirstAngle) {
     constexpr Place speed = self.s16(0x4E), angle = self.u16(0x54), half = self.u8(0xBF);
-    const Values started = {{state, 1}, {event_step, 3}, {scratch_1F80017C, 1}};
+    const Values started = {{state, 1}, {progress_800BF9BB, 3}, {scratch_1F80017C, 1}};
     const Calls sounds = {resident_800517F8, {resident_80074590, 24, 20, -35}};
     play({"stage-b-01", 0x8011A3C0, {self}, {angle, 3000}},
          {
@@ -207,16 +208,16 @@ TEST(KindRoutines, TurnTheFirstAngle) {
               {},
               {{resident_800517F8, self}},
               only({run_gate_set, {state, 1}, {speed, 0}, {half, 0}})},
-             {"started earlier", {event_step, 1}, {}, {resident_800517F8}, only({run_gate_set, {state, 2}})},
-             {"not started", {started, {event_step, 2}}, {}, {resident_800517F8}, only(run_gate_set)},
+             {"started earlier", {progress_800BF9BB, 1}, {}, {resident_800517F8}, only({run_gate_set, {state, 2}})},
+             {"not started", {started, {progress_800BF9BB, 2}}, {}, {resident_800517F8}, only(run_gate_set)},
              {"even frame", {started, {scratch_1F80017C, 2}}, {}, {resident_800517F8}, only(run_gate_set)},
              {"speeds up",
               {started, {speed, 28}},
               {},
               {resident_800517F8},
               only({run_gate_set, {speed, 30}, {angle, 2970}})},
-             {"under way", {started, {speed, 30}}, {}, {resident_800517F8}, {{event_step, 4}, {state, 1}}},
-             {"full speed", {started, {speed, 62}}, {}, {resident_800517F8}, {{event_step, 3}, {state, 2}}},
+             {"under way", {started, {speed, 30}}, {}, {resident_800517F8}, {{progress_800BF9BB, 4}, {state, 1}}},
+             {"full speed", {started, {speed, 62}}, {}, {resident_800517F8}, {{progress_800BF9BB, 3}, {state, 2}}},
              {.name = "the speed is read again after the turn",
               .given = {started, {speed, 30}},
               .accesses = {etc, store(speed, 32), load(angle), store(angle), load(speed, 32), etc}},
@@ -230,23 +231,23 @@ TEST(KindRoutines, TurnTheFirstAngle) {
 TEST(KindRoutines, TurnTheTwoPartsApart) {
     constexpr Place speed = self.s16(0x50);
     const auto part_values = [](int a, int b) { return Values{{first.u16(0x3A), a}, {second.u16(0x3A), b}}; };
-    const Values started = {{state, 1}, {event_step, 3}, {scratch_1F80017C, 4}};
+    const Values started = {{state, 1}, {progress_800BF9BB, 3}, {scratch_1F80017C, 4}};
     play({"stage-b-01", 0x8011A554, {self}, {parts, part_values(1800, 1800)}},
          {
              {"stands at first", {speed, 9}, {}, {}, only({run_gate_set, {state, 1}, {speed, 0}})},
-             {"started earlier", {event_step, 1}, {}, {}, only({run_gate_set, {state, 2}})},
-             {"not started", {started, {event_step, 2}}, {}, {}, only(run_gate_set)},
+             {"started earlier", {progress_800BF9BB, 1}, {}, {}, only({run_gate_set, {state, 2}})},
+             {"not started", {started, {progress_800BF9BB, 2}}, {}, {}, only(run_gate_set)},
              {"between steps", {started, {scratch_1F80017C, 2}}, {}, {}, only(run_gate_set)},
              {"speeds up", {started, {speed, 10}}, {}, {}, only({run_gate_set, {speed, 11}, part_values(1811, 1789)})},
              {"full speed", {started, {speed, 11}}, {}, {}, {state, 2}},
-             {"end of the swing", {{state, 2}, part_values(1907, 1693)}, {}, {}, part_values(1919, 1681)},
+             {"end of the range", {{state, 2}, part_values(1907, 1693)}, {}, {}, part_values(1919, 1681)},
              {"back to 1800", {{state, 2}, part_values(1908, 1692)}, {}, {}, part_values(1800, 1800)},
          });
 }
 
 TEST(KindRoutines, TurnPart1Down) {
     constexpr Address resident_80051844 = 0x80051844;
-    constexpr Place part_1_scale = second.u16(0x3A);
+    constexpr Place part_1_3A = second.u16(0x3A);
     const Values marked = {effect.u8(0x28), 0x80};
     play({"stage-b-01",
           0x8011A6C4,
@@ -268,16 +269,16 @@ TEST(KindRoutines, TurnPart1Down) {
               {etc},
               only({run_gate_set, {state, 1}})},
              {"turns down",
-              {{state, 1}, {part_1_scale, 385}, {self.u16(0xBA), 4000}},
+              {{state, 1}, {part_1_3A, 385}, {self.u16(0xBA), 4000}},
               {},
               {{resident_8003116C, 1283, self + 0x2C, -50}, resident_80051844},
               only({run_gate_set, marked, {second.u16(0x38), {6000, 129, 6000}}})},
              {"turned down",
-              {{state, 1}, {part_1_scale, 384}, {scratch_1F80017C, 1}},
+              {{state, 1}, {part_1_3A, 384}, {scratch_1F80017C, 1}},
               {},
               {resident_80051844},
               only({run_gate_set,
-                    {part_1_scale, 128},
+                    {part_1_3A, 128},
                     {mem.u32(0x800BF860), self},
                     {sequence, 5},
                     {self.u8(8), 1},
