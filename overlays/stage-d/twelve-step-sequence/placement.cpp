@@ -18,20 +18,20 @@ struct PlacedRecord : Record {
 
 constexpr int most_records = 8, offset_for_record_0 = -120, offset_step = 30, value_0C = 2560;
 constexpr int angle_shift = 256, place_effect = 263, effect_value = -10;
-constexpr u8 spawned = 0x80;
+constexpr u8 bit_0x80 = 0x80;
 
 Answer place() {
     constexpr Frame frame{64, 0x20, s3, ra, s5, s4, s2, s1, s0};
     constexpr Ref<Part> source{s3};
     constexpr Ref<PlacedRecord> placed{a0};
     constexpr Ref<Actor> self{a0}, effect{v0};
-    constexpr Int wanted{s5}, i{s1}, offset{s2}, ahead_x{s4}, ahead_z{s0}, angle{s0};
+    constexpr Int to_place{s5}, i{s1}, offset{s2}, ahead_x{s4}, ahead_z{s0}, angle{s0};
     constexpr LocalRecord<Position> spot{0x10};
 
     ROUTINE(0x8012A6A0, 22) {
         frame.open();
         source = a1;
-        wanted = a2;
+        to_place = a2;
         angle = s16(self->part(source->parent_index())->angle_0A() - angle_shift);
         i = 0;
         offset = offset_for_record_0;
@@ -41,7 +41,7 @@ Answer place() {
         ahead_z = u32(-(100 * v0)) >> 12;
         do {
             JOIN(0x8012A734, 2);
-            if (s32(i) >= s32(wanted)) break;
+            if (s32(i) >= s32(to_place)) break;
             BLOCK(0x8012A73C, 2);
             CALL(resident_8007B26C(), 0x8012A744, 2);
             placed = v0;
@@ -65,7 +65,7 @@ Answer place() {
         effect = v0;
         if (effect != 0) {
             BLOCK(0x8012A7E0, 4);
-            const u8 flags = effect->spawn_flags() | spawned;
+            const u8 flags = effect->spawn_flags() | bit_0x80;
             effect->spawn_flags() = flags;
             v0 = flags;
         }

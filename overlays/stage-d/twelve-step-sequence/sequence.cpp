@@ -1,5 +1,5 @@
 // The twelve-step sequence of an actor with three groups of four linked records: it lowers the first group, raises
-// the second until the third is launched and pushed on the object stack, hands records of overlay data to the main
+// the second until the third is group_E0 and pushed on the object stack, hands records of overlay data to the main
 // actor's sub-record and lowers the second group again, keeping step with the sequence byte of the progress flags.
 #include "game/camera.h"
 #include "game/game.h"
@@ -13,17 +13,17 @@ constexpr u32 step_count = 12;
 constexpr Address record_8014A1B0 = 0x8014A1B0, record_8014A1BC = 0x8014A1BC, record_8014A1C8 = 0x8014A1C8;
 constexpr Routine place{0x8012A6A0};
 
-/// A row of the table from which the first group's heights are reset.
+/// A row of the table from which the first group's +2 is reloaded.
 struct Reset : Record {
     static constexpr u32 size = 16;
-    FIELD(u16, height, 4)
+    FIELD(u16, half_04, 4)
 };
 constexpr Array<Reset> resets{0x8014A070};
 
-constexpr int lowered = 0, raised = 4, launched = 8;  // the first record of each group
-constexpr s16 lowest = 90, lower_step = 16, fastest_rise = 32, rise_gain = 8, highest = 736, rising_case_from = 256;
+constexpr int group_C0 = 0, group_D0 = 4, group_E0 = 8;  // the first record of each group, by its link word
+constexpr s16 lowest = 90, lower_step = 16, speed_limit = 32, speed_step = 8, highest = 736, rising_case_from = 256;
 constexpr s16 fall_step = 8;
-constexpr u8 begun = 3, ended = 10;
+constexpr u8 progress_3 = 3, progress_10 = 10;
 
 Answer twelve_state_sequence() {
     constexpr Frame frame{32, 16, s1, ra, s2, s0};
@@ -39,8 +39,8 @@ Answer twelve_state_sequence() {
         if (u32(step) >= step_count) goto out;
         BLOCK(0x8012A9CC, 7);
         JUMP(steps[step])
-        CASE(0x8012A9E8, 5) {  // waits for the sequence to begin, then hands on the record at 0x8014A1B0
-            if (progress_800BF9DE != begun) goto out;
+        CASE(0x8012A9E8, 5) {  // waits for the progress byte at 3, then hands on the record at 0x8014A1B0
+            if (progress_800BF9DE != progress_3) goto out;
             BLOCK(0x8012A9FC, 8);
             ++self->state();
             record_800E8008->byte_64() = 7;
@@ -61,7 +61,7 @@ Answer twelve_state_sequence() {
             i = 0;
             do {
                 JOIN(0x8012AA6C, 13);
-                linked_record = self->part(lowered + i);
+                linked_record = self->part(group_C0 + i);
                 value = s16(linked_record->offset_y() - lower_step);
                 linked_record->offset_y() = value;
                 if (s16(value) <= lowest) {
@@ -72,28 +72,28 @@ Answer twelve_state_sequence() {
                 i = i + 1;
             } while (s32(i) < 4);
             BLOCK(0x8012AAB4, 7);
-            if (self->part(lowered)->offset_y() > lowest) goto out;
+            if (self->part(group_C0)->offset_y() > lowest) goto out;
             BLOCK(0x8012AAD0, 3);
             CALL(resident_80074590(54, -5, 0), 0x8012AADC, 9);
             ++self->state();
-            self->part(i)->half_0E() = 0;
+            self->part(i)->speed_0E() = 0;
             goto out;
         }
-        CASE(0x8012AB00, 4) {  // raises the second group, faster and faster, up to its top
+        CASE(0x8012AB00, 4) {  // raises the second group's +8 by their speed, which grows to 32, up to 736
             i = 0;
             do {
                 JOIN(0x8012AB10, 11);
-                linked_record = self->part(raised + i);
-                value = s16(linked_record->half_0E() + rise_gain);
-                linked_record->half_0E() = value;
-                if (s16(value) > fastest_rise) {
+                linked_record = self->part(group_D0 + i);
+                value = s16(linked_record->speed_0E() + speed_step);
+                linked_record->speed_0E() = value;
+                if (s16(value) > speed_limit) {
                     BLOCK(0x8012AB3C, 3);
-                    linked_record->half_0E() = fastest_rise;
+                    linked_record->speed_0E() = speed_limit;
                 }
                 JOIN(0x8012AB48, 14);
-                linked_record = self->part(raised + i);
+                linked_record = self->part(group_D0 + i);
                 value = linked_record->angle_08();
-                value = s16(value + linked_record->half_0E());
+                value = s16(value + linked_record->speed_0E());
                 linked_record->angle_08() = value;
                 if (s16(value) >= highest) {
                     BLOCK(0x8012AB80, 1);
@@ -103,28 +103,28 @@ Answer twelve_state_sequence() {
                 i = i + 1;
             } while (s32(i) < 4);
             BLOCK(0x8012AB94, 7);
-            if (self->part(raised)->angle_08() < rising_case_from) goto risen;
+            if (self->part(group_D0)->angle_08() < rising_case_from) goto risen;
             BLOCK(0x8012ABB0, 3);
             CALL(resident_8006CBD0(sub_record, rising_case_record), 0x8012ABBC);
         risen:
             BLOCK(0x8012ABBC, 7);
-            if (self->part(raised)->angle_08() < highest) goto out;
+            if (self->part(group_D0)->angle_08() < highest) goto out;
             BLOCK(0x8012ABD8, 5);
-            CALL(resident_800270F8(self->part(launched)->word_40(), self->flags_0D()), 0x8012ABEC, 5);
+            CALL(resident_800270F8(self->part(group_E0)->word_40(), self->flags_0D()), 0x8012ABEC, 5);
             count = v0;
-            CALL(place(self, self->part(launched), count), 0x8012AC00, 4);
-            CALL(place(self, self->part(launched + 1), count), 0x8012AC10, 4);
-            CALL(place(self, self->part(launched + 2), count), 0x8012AC20, 5);
+            CALL(place(self, self->part(group_E0), count), 0x8012AC00, 4);
+            CALL(place(self, self->part(group_E0 + 1), count), 0x8012AC10, 4);
+            CALL(place(self, self->part(group_E0 + 2), count), 0x8012AC20, 5);
             a2 = count;
             i = 0;  // in the call's delay slot
-            CALL(place(self, self->part(launched + 3), a2), 0x8012AC34, 10);
+            CALL(place(self, self->part(group_E0 + 3), a2), 0x8012AC34, 10);
             ++self->state();
             progress_800BF9DE = 5;
             CALL(resident_80074590(7, 0, 0), 0x8012AC5C, 3);
             i = 0;
             do {
                 JOIN(0x8012AC68, 8);
-                self->part(lowered + i)->offset_y() = resets[i]->height();
+                self->part(group_C0 + i)->offset_y() = resets[i]->half_04();
                 i = i + 1;
             } while (s32(i) < 4);
             BLOCK(0x8012AC88, 3);
@@ -144,7 +144,7 @@ Answer twelve_state_sequence() {
                 object_stack_count = u16(object_stack_count) + 1;
                 top = object_stack_ptr - 4;
                 object_stack_ptr = top;
-                at<u32>(top) = self->part(launched + i);  // at the new top, as it stands in the register
+                at<u32>(top) = self->part(group_E0 + i);  // at the new top, as it stands in the register
                 i = i + 1;
             } while (s32(i) < 4);
             BLOCK(0x8012AD0C, 7);
@@ -182,8 +182,8 @@ Answer twelve_state_sequence() {
             progress_800BF9DE = 7;
             goto advance;
         }
-        CASE(0x8012ADDC, 5) {  // waits for the end that others give the sequence
-            if (progress_800BF9DE == ended) goto advance;
+        CASE(0x8012ADDC, 5) {  // waits for the progress byte at 10, which code outside sets
+            if (progress_800BF9DE == progress_10) goto advance;
             BLOCK(0x8012ADF0, 2);
             goto out;
         }
@@ -191,7 +191,7 @@ Answer twelve_state_sequence() {
             i = 0;
             do {
                 JOIN(0x8012AE00, 12);
-                linked_record = self->part(raised + i);
+                linked_record = self->part(group_D0 + i);
                 value = s16(linked_record->angle_08() - fall_step);
                 linked_record->angle_08() = value;
                 if (s16(value) <= 0) {
@@ -202,7 +202,7 @@ Answer twelve_state_sequence() {
                 i = i + 1;
             } while (s32(i) < 4);
             BLOCK(0x8012AE44, 6);
-            if (self->part(raised)->angle_08() > 0) goto out;
+            if (self->part(group_D0)->angle_08() > 0) goto out;
         counted_out:  // the last case, which the end of the first countdown also takes
             BLOCK(0x8012AE5C, 1);
             goto advance;

@@ -9,6 +9,7 @@ constexpr Cell<u32> resource_word = resource_ptr_table[19];
 constexpr Cell<u32> set_up_word = resource_ptr_table[15];
 constexpr Address set_up_table = 0x8014BFB4;
 constexpr int set_up_count = 15;
+constexpr u8 appears_from = 4;  // the value of progress byte 0x800BF89C from which the actor appears
 enum Switch : u8 { off, on };
 
 constexpr Ref<TwoKindActor> self{s0};
@@ -17,15 +18,15 @@ constexpr Int life{v1}, one{a1}, answer{v0}, kind{v0}, state{v1};
 void set_up(Int resource) {
     resource = resource_word;
     self->flags_0B() = 64;
-    self->reach() = 100;
+    self->half_80() = 100;
     self->half_82() = 200;
-    self->vertical_offset() = 192;
+    self->half_84() = 192;
     self->half_58() = 0;
     self->heading() = 0;
     self->half_54() = 0;
     self->flags() = one;
     self->byte_2B() = 0;
-    self->height() = 336;
+    self->half_86() = 336;
     self->state() = 0;
     self->resource() = resource;
     self->main_state() = life + 1;
@@ -56,7 +57,7 @@ Answer drive() {
 
     waiting:
         BLOCK(0x8011CC24, 5);
-        if (progress_800BF89C < stage_step_goes_on) goto epilogue;
+        if (progress_800BF89C < appears_from) goto epilogue;
         BLOCK(0x8011CC38, 22);
         set_up(v0);
         goto epilogue;

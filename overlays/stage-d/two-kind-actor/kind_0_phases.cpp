@@ -9,14 +9,14 @@ namespace {
 
 constexpr Table<u32> phases{0x8010990C};
 constexpr u32 phase_count = 11;
-constexpr Address state_table_set = 0x8014DC2C;
+constexpr Address table_8014DC2C = 0x8014DC2C;
 constexpr Address state_table_80148924 = 0x80148924, state_table_80148974 = 0x80148974,
                   state_table_801489A4 = 0x801489A4;
 constexpr Cell<u8> progress_800BFAD8_byte = progress_800BFAD8[0];
 
-constexpr u8 wanted_progress = 1, trigger_value = 3, placed_flags = 9, table_flags = 2, set_up_argument = 6;
+constexpr u8 wanted_progress = 1, trigger_value = 3, placed_flags = 9, table_flags = 2, value_6 = 6;
 constexpr u8 companion_variant = 129;
-constexpr s32 trigger_argument = 1;  // a0 of resident_8006E1C0
+constexpr s32 value_1 = 1;  // a0 of resident_8006E1C0
 
 constexpr Ref<TwoKindActor> self{s1};
 constexpr Int phase{v1}, answer{v0}, next_phase{v0}, held{s0};
@@ -52,7 +52,7 @@ void place_companion(Ptr<Actor> companion) {
     companion->z() = 6145;
 }
 
-Call install_state_table(Address table) { return resident_object_set_state_table(self, state_table_set, table); }
+Call install_state_table(Address table) { return resident_object_set_state_table(self, table_8014DC2C, table); }
 
 Answer kind_0_phases_body() {
     constexpr Frame frame{32, 16, s1, ra, s0};
@@ -66,8 +66,8 @@ Answer kind_0_phases_body() {
         JUMP(phases[phase])
         CASE(0x8011C6B8, 20) {
             a0 = self;
-            a1 = state_table_set;
-            a2 = set_up_argument;
+            a1 = table_8014DC2C;
+            a2 = value_6;
             signal_byte = 0;
             place();
             CALL(resident_80077C40(), 0x8011C708, 5);
@@ -111,7 +111,7 @@ Answer kind_0_phases_body() {
             if (!progress_800BFAD8_byte) goto table_80148974;
             BLOCK(0x8011C7E0, 3);
             held = record_800E8008.address;
-            CALL(resident_8006E1C0(trigger_argument), 0x8011C7EC, 17);
+            CALL(resident_8006E1C0(value_1), 0x8011C7EC, 17);
             a0 = 13;
             a1 = 8;
             a2 = 139;
@@ -121,7 +121,7 @@ Answer kind_0_phases_body() {
             self->flags() = table_flags;
             CALL(install_state_table(state_table_801489A4), 0x8011C850, 3);
             next_phase = 10;
-            self->byte_70() = held;
+            self->action_status() = held;
             goto set_phase;
         table_80148974:
             BLOCK(0x8011C85C, 6);
@@ -132,13 +132,13 @@ Answer kind_0_phases_body() {
         set_phase:
             JOIN(0x8011C878, 4);
             self->state() = next_phase;
-            self->byte_70() = 2;
+            self->action_status() = 2;
             goto tail;
         }
         CASE(0x8011C888, 4) {
             self->switch_request() = 1;
             CALL(resident_80077E7C(self), 0x8011C898, 4);
-            if (self->byte_70() != status_255) goto tail;
+            if (self->action_status() != status_255) goto tail;
             BLOCK(0x8011C8A8, 5);
             held = area_number.address;
             a0 = self;
@@ -146,7 +146,7 @@ Answer kind_0_phases_body() {
                 BLOCK(0x8011C8BC, 7);
                 self->flags() = table_flags;
                 CALL(install_state_table(state_table_801489A4), 0x8011C8D8, 4);
-                self->byte_70() = 2;
+                self->action_status() = 2;
                 self->state() = 10;
                 goto tail;
             }
@@ -170,7 +170,7 @@ Answer kind_0_phases_body() {
             held = 1;
             self->switch_request() = 1;
             CALL(resident_80077E7C(self), 0x8011C948, 4);
-            if (self->byte_70() != status_255) goto tail;
+            if (self->action_status() != status_255) goto tail;
             BLOCK(0x8011C958, 4);
             CALL(resident_actor_alloc(0, 3, 2, 3), 0x8011C968, 3);
             if (answer) {

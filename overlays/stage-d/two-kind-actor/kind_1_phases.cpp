@@ -5,7 +5,7 @@
 namespace stage_d::two_kind_actor {
 namespace {
 
-constexpr Address state_table_set = 0x8014DC2C, state_table_80148C7C = 0x80148C7C, state_table_80148CC4 = 0x80148CC4;
+constexpr Address table_8014DC2C = 0x8014DC2C, state_table_80148C7C = 0x80148C7C, state_table_80148CC4 = 0x80148CC4;
 constexpr u8 trigger_value = 3, placed_flags = 9;
 enum Phase : u8 { set_up_phase, trigger, waiting_for_255 };
 
@@ -46,7 +46,7 @@ Answer kind_1_phases_body() {
     set_up_phase:
         BLOCK(0x8011CA4C, 19);
         a0 = self;
-        a1 = state_table_set;
+        a1 = table_8014DC2C;
         a2 = 0;
         signal_byte = 0;
         place_turned_round();
@@ -97,16 +97,16 @@ Answer kind_1_phases_body() {
     set_state_table:
         JOIN(0x8011CB64, 5);
         a0 = self;
-        a1 = state_table_set;
-        self->code_byte() = choice;
+        a1 = table_8014DC2C;
+        self->selection_value() = choice;
         CALL(resident_object_set_state_table(), 0x8011CB78, 4);
-        self->byte_70() = 2;
+        self->action_status() = 2;
         self->state() = waiting_for_255;
         goto tail;
 
     waiting_for_255:
         BLOCK(0x8011CB88, 4);
-        if (self->byte_70() == status_255) {
+        if (self->action_status() == status_255) {
             BLOCK(0x8011CB98, 2);
             self->state() = one;
             goto request_switch;

@@ -14,8 +14,9 @@
 namespace stage_d::two_kind_actor {
 
 struct TwoKindActor : Actor {
-    FIELD(u8, switch_request, 0x01)  // 1: the switch step is to switch on; 0: off
-    FIELD(u8, byte_46, 0x46)         // written by the phase routines' set-up
+    FIELD(u8, switch_request, 0x01)   // 1: the switch step is to switch on; 0: off
+    FIELD(u8, byte_46, 0x46)          // written by the phase routines' set-up
+    FIELD(u8, selection_value, 0x7A)  // stored by the kind-1 routine before it installs a state table
 };
 
 inline constexpr Routine kind_0_phases{0x8011C674};

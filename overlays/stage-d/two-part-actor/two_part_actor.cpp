@@ -1,5 +1,5 @@
 // An actor built from two part records, whose angles ease toward targets that its contact byte chooses: fixed ones,
-// or, for contact 1, ones that follow the distance d from ref_position to its part 0.
+// or, for contact 1, ones that follow the value d that resident_800781E0 gives for ref_position and its part 0.
 #include "game/game.h"
 
 namespace stage_d::two_part_actor {
@@ -17,32 +17,31 @@ struct PartLink : Record {
 };
 
 struct TwoPartActor : Actor {
-    FIELD(u8, contact_kind, 0x29)  // Contact
     FIELD(Ptr<EasedPart>, part_0, 0xC0)
     FIELD(Ptr<EasedPart>, part_1, 0xC4)
 };
 
-/// Values of TwoPartActor::contact_kind.
-enum Contact : u8 { contact_0, from_distance, contact_2 };
+/// Values of the contact byte +0x29.
+enum Contact : u8 { contact_0, from_d, contact_2 };
 
 constexpr u8 part_count = 2;
 constexpr s32 part_set_up_a1 = 12, least_stack = 2;
 constexpr s16 part_1_offset = -140;
-constexpr s32 near = 60, far = 140;  // of the distance d: below near both targets are 0
+constexpr s32 d_low = 60, d_high = 140;  // of d: below d_low both targets are 0
 constexpr s16 fixed_target = -70;
 constexpr s32 part_0_step = 5, part_1_step = 10;
 constexpr u8 calls_mode_limit = 22;  // the main actor's mode byte from which on the closing resident calls are not made
 
 void set_up_actor(Ptr<TwoPartActor> self) {
     self->half_82() = 140;
-    self->reach() = 140;
-    self->vertical_offset() = 10;
+    self->half_80() = 140;
+    self->half_84() = 10;
     self->second_part_count() = part_count;
     self->main_state() = Life::running;
     self->flags() = 1;
     self->flags_0D() = 0;
     self->flags_0B() = 0;
-    self->height() = 70;
+    self->half_86() = 70;
 }
 
 Answer behave() {
@@ -50,7 +49,7 @@ Answer behave() {
     constexpr Ref<TwoPartActor> self{s2};
     constexpr Ref<PartLink> link{s0};
     constexpr Ref<EasedPart> made{v0};
-    constexpr Int state{a0}, index{s1}, kind{v1}, distance{v1}, current{v0}, target{a2}, next{v1}, overshoot{v0};
+    constexpr Int state{a0}, index{s1}, kind{v1}, d{v1}, current{v0}, target{a2}, next{v1}, overshoot{v0};
     constexpr Int part_0_target{a1}, part_1_target{a3};
 
     ROUTINE(0x80133D6C, 10) {
@@ -111,8 +110,8 @@ Answer behave() {
 
     run:
         BLOCK(0x80133EA4, 4);
-        kind = self->contact_kind();
-        if (kind == from_distance) goto measure;
+        kind = self->contact();
+        if (kind == from_d) goto measure;
         BLOCK(0x80133EB4, 2);
         if (s32(kind) < 2) goto zero_targets;
         BLOCK(0x80133EBC, 3);
@@ -123,7 +122,7 @@ Answer behave() {
     measure:
         BLOCK(0x80133ED0, 10);
         {
-            // The reference x is read once: it is also what the length routine finds in a2.
+            // The reference x is read once: it is also what resident_800781E0 finds in a2.
             const Ptr<EasedPart> part = self->part_0();
             a2 = ref_position->x();
             v0 = ref_position->z();
@@ -131,18 +130,18 @@ Answer behave() {
             a1 = s32(v0) - part->world_z();
         }
         CALL(resident_800781E0(a0, a1), 0x80133EF8, 4);
-        distance = v0;
-        if (s32(distance) < near) goto zero_targets;
+        d = v0;
+        if (s32(d) < d_low) goto zero_targets;
         BLOCK(0x80133F08, 3);
         part_1_target = 0;
-        if (s32(distance) >= far) goto far_targets;
+        if (s32(d) >= d_high) goto d_from_140;
         BLOCK(0x80133F14, 3);
-        part_0_target = u32(0 - distance) >> 1;
+        part_0_target = u32(0 - d) >> 1;
         goto ease_part_0;
-    far_targets:
+    d_from_140:
         BLOCK(0x80133F20, 5);
         part_0_target = fixed_target;
-        part_1_target = u32(far - distance) >> 1;
+        part_1_target = u32(d_high - d) >> 1;
         goto ease_part_0;
     zero_targets:
         BLOCK(0x80133F34, 1);

@@ -10,7 +10,7 @@ constexpr Address action_80148D2C = 0x80148D2C;
 constexpr Cell<u32> set_up_word = resource_ptr_table[24], actor_resource = resource_ptr_table[25];
 constexpr Table<u8> pair_choices{
     0x8014934C};  // by pair_choice_index: which pair of data offsets the linked records take
-constexpr u8 trigger_value = 3, code_before_action = 20, code_10 = 10;
+constexpr u8 trigger_value = 3, value_20 = 20, code_10 = 10;
 constexpr s16 ref_x_limit = 8000;
 enum WaitStep : u8 { waiting, acting };
 
@@ -20,10 +20,10 @@ constexpr Int life{a0}, answer{v0}, variant{v1}, step{v1}, resources{s1};
 void set_up_fields() {
     self->flags_0B() = 0x40;
     self->flags() = 9;
-    self->reach() = 80;
+    self->half_80() = 80;
     self->half_82() = 160;
-    self->vertical_offset() = 160;
-    self->height() = 288;
+    self->half_84() = 160;
+    self->half_86() = 288;
     self->fine_x() = 0x26DE0000;
     self->fine_y() = s32(0xFC040000);
     self->byte_2B() = 0;
@@ -72,7 +72,7 @@ Answer drive() {
         if (answer) goto epilogue;
         BLOCK(0x8011D5F4, 6);
         v1 = actor_resource;
-        self->sequence_data() = shared_sequence_data;
+        self->word_7C() = shared_sequence_data;
         self->resource() = v1;
         JOIN(0x8011D60C, 2);
         variant = self->variant();
@@ -130,7 +130,7 @@ Answer drive() {
         if (answer) goto test_passed;
         BLOCK(0x8011D750, 5);
         if (progress_800BF8BC != progress_255)
-            goto closing_calls;  // the test failed: byte 0x800BF8BC at 255 ends the record
+            goto closing_calls;  // resident_8007778C answered 0: byte 0x800BF8BC at 255 ends the record
         BLOCK(0x8011D764, 2);
         self->main_state() = Life::ending;
         goto closing_calls;
@@ -138,7 +138,7 @@ Answer drive() {
         BLOCK(0x8011D76C, 4);
         if (self->byte_2B() != trigger_value) goto closing_calls;
         BLOCK(0x8011D77C, 4);
-        self->code_byte() = code_before_action;
+        self->byte_7A() = value_20;
         CALL(resident_80042354(1, 1), 0x8011D78C, 4);
         CALL(start_sequence_table(self, action_80148D2C), 0x8011D79C, 5);
         v0 = self->state() + 1;

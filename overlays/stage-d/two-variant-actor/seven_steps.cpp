@@ -1,6 +1,5 @@
-// A sequence of seven steps for the variant-0 actor: most start once the last action is over and start
-// another; one waits for a progress byte, and the last raises the actor's colour bytes to full in ticks of five
-// calls.
+// A sequence of seven steps for the variant-0 actor: most start only when the action status reads 0, and store 2
+// there; one waits for a progress byte, and the last raises the actor's colour bytes to 127 in ticks of five calls.
 #include "game/stage_objects.h"
 #include "overlays/stage-d/two-variant-actor/two_variant_actor.h"
 
@@ -105,14 +104,14 @@ Answer seven_steps_body() {
             if (self->action_status()) goto end;
             BLOCK(0x8011CFBC, 4);
             v0 = self->step();
-            self->sequence_flag() = 0;
+            self->byte_47() = 0;
             self->action_status() = started;
             goto count;
         }
         CASE(0x8011CFCC, 4) {
             if (self->action_status()) goto end;
             BLOCK(0x8011CFDC, 5);
-            self->sequence_flag() = 1;
+            self->byte_47() = 1;
             start_and_count();
             goto count;
         }
@@ -128,7 +127,7 @@ Answer seven_steps_body() {
             self->step() = v0;
             goto end;
         }
-        CASE(0x8011D014, 6) {  // the colour ramp, from one of the linked records as its motion data says
+        CASE(0x8011D014, 6) {  // the colour ramp, at the linked record that the record at +0x38 chooses
             source = self->source_choice_record()->cell_at<u16>(4);
             if (source != 0) {
                 BLOCK(0x8011D02C, 2);
@@ -181,7 +180,7 @@ Answer byte_gated_call() {
     STORES(0x8011CE68);
     ROUTINE(0x8011CE64, 6) {
         frame.open();
-        v1 = a0.as<Actor>()->code_byte();
+        v1 = a0.as<Actor>()->byte_7A();
         v0 = 1;
         if (v1 == 1) {
             BLOCK(0x8011CE7C, 2);

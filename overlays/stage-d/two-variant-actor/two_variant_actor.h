@@ -22,8 +22,8 @@ struct TwoVariantActor : Actor {
     FIELD(Ptr<Record>, source_choice_record, 0x38)
     FIELD(u16, countdown, 0x40)
     FIELD(u8, pair_choice_index, 0x46)  // into pair_choices
-    FIELD(u8, sequence_flag, 0x47)      // the steps set and clear it
-    FIELD(u32, sequence_data, 0x7C)
+    FIELD(u8, byte_47, 0x47)            // set on entering a sequence; the sequence's clear and set steps change it
+    FIELD(u32, word_7C, 0x7C)
 };
 
 inline constexpr u8 action_over = 255;  // in action_status

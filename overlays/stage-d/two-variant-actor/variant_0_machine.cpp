@@ -20,7 +20,7 @@ constexpr Cell<u32> progress_word_800BF808{
     progress_flags};  // progress_800BF80A and progress_800BF80B in its upper half
 constexpr u8 code_10 = 10, trigger_value = 3, progress_limit = 10, child_variant = 2;
 constexpr u32 trigger_word_6301 = 0x63010000;
-constexpr s16 point_p_x_limit = 7000;  // P's x at 0x1F8000D2, below which the resident test is skipped
+constexpr s16 x_limit_1F8000D2 = 7000;  // of the s16 at 0x1F8000D2, below which the resident test is skipped
 constexpr int idle_delay = 16, follow_up_pause = 32, sequence_pause = 30;
 
 constexpr Ref<TwoVariantActor> self{s1};
@@ -30,7 +30,7 @@ void start_sequence(u8 next) {
     self->state() = next;
     self->action_status() = 2;
     self->step() = 0;
-    self->sequence_flag() = 1;
+    self->byte_47() = 1;
 }
 
 /// Hands the child its two state bytes. A child that could not be made is left out rather than written through.
@@ -72,13 +72,13 @@ Answer variant_0_machine_body() {
         BLOCK(0x8011D174, 2);
         goto closing;
 
-    waiting:  // the resident test runs unless the scratchpad byte is 10 and the origin's x below 7000
+    waiting:  // the resident test runs unless the scratchpad byte is 10 and the s16 at 0x1F8000D2 below 7000
         BLOCK(0x8011D17C, 4);
         if (progress_800BF89C == 2) goto test;
         BLOCK(0x8011D18C, 4);
         if (scratch_1F800207 != code_10) goto test;
         BLOCK(0x8011D19C, 5);
-        if (point_p->x() < point_p_x_limit) goto closing;
+        if (scratch_1F8000D0->x() < x_limit_1F8000D2) goto closing;
     test:
         BLOCK(0x8011D1B0, 2);
         CALL(resident_8007778C(self), 0x8011D1B8, 2);
@@ -175,7 +175,7 @@ Answer variant_0_machine_body() {
     take_801491AC:
         BLOCK(0x8011D380, 4);
         a1 = follow_up_801491AC;
-        self->code_byte() = 5;
+        self->byte_7A() = 5;
     start_follow_up:
         JOIN(0x8011D390, 2);
         a0 = self;
@@ -264,7 +264,7 @@ Answer variant_0_machine_body() {
         END_JUMP_WITH_WORD
     end_of_sequence:
         JOIN(0x8011D534, 4);
-        if (self->sequence_flag()) {
+        if (self->byte_47()) {
             BLOCK(0x8011D544, 3);
             self->request_flag() = 1;
             CALL(resident_80077E7C(self), 0x8011D550);

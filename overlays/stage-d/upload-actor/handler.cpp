@@ -1,6 +1,6 @@
-// The upload actor's behaviour routine: it makes its two parts once enough part records are free, then runs the
-// upload worker until the worker finishes, turning its second part on every frame that resident_800778E4 answers
-// nonzero.
+// The upload actor's behaviour routine: it makes its two sub-records when object_stack_count is at least 2, then runs
+// the upload worker until the worker finishes, turning a value of its second sub-record on every frame that
+// resident_800778E4 answers nonzero.
 #include "game/services.h"
 #include "game/stage_objects.h"
 #include "overlays/stage-d/upload-actor/upload_actor.h"
@@ -9,11 +9,11 @@ namespace stage_d::upload_actor {
 namespace {
 
 constexpr Routine worker{0x80131840};
-constexpr s32 set_up_a1 = 12, first_sub_record_a2 = 2, second_sub_record_a2 = 3, part_count = 2;
-constexpr s16 second_part_x = 6, second_part_y = -1400;
+constexpr s32 set_up_a1 = 12, first_sub_record_a2 = 2, second_sub_record_a2 = 3, sub_record_count = 2;
+constexpr s16 second_sub_record_half_0 = 6, second_sub_record_half_2 = -1400;
 constexpr s32 turn_step = 32;
 
-void clear_part(Cell<Ptr<Part>> link) {
+void clear_sub_record(Cell<Ptr<Part>> link) {
     link->parent_index() = -1;
     link->offset()->xy_word() = 0;
     link->offset_z() = 0;
@@ -56,15 +56,15 @@ Answer behave() {
 
     set_up:
         BLOCK(0x80131D68, 5);
-        if (object_stack_count < part_count) {
+        if (object_stack_count < sub_record_count) {
             BLOCK(0x80131D7C, 2);
             self->main_state() = Life::ending;
             goto back;
         }
         BLOCK(0x80131D84, 12);
         state = self->main_state();
-        self->part_count() = part_count;
-        self->second_part_count() = part_count;
+        self->part_count() = sub_record_count;
+        self->second_part_count() = sub_record_count;
         self->flags() = 1;
         self->flags_0D() = 0;
         self->flags_0B() = 0;
@@ -73,15 +73,15 @@ Answer behave() {
         do {
             JOIN(0x80131DB4, 2);
             CALL(allocate_part_record(), 0x80131DBC, 17);
-            self->parts(pass) = v0;
-            clear_part(self->parts(pass));
+            self->sub_records(pass) = v0;
+            clear_sub_record(self->sub_records(pass));
             pass = pass + 1;
-        } while (s32(pass) < part_count);
+        } while (s32(pass) < sub_record_count);
         BLOCK(0x80131E00, 4);
-        CALL(resident_80051B04(self->first_part(), set_up_a1, first_sub_record_a2), 0x80131E10, 4);
-        CALL(resident_80051B04(self->second_part(), set_up_a1, second_sub_record_a2), 0x80131E20, 21);
-        self->second_part()->offset_x() = second_part_x;
-        self->second_part()->offset_y() = second_part_y;
+        CALL(resident_80051B04(self->first_sub_record(), set_up_a1, first_sub_record_a2), 0x80131E10, 4);
+        CALL(resident_80051B04(self->second_sub_record(), set_up_a1, second_sub_record_a2), 0x80131E20, 21);
+        self->second_sub_record()->offset_x() = second_sub_record_half_0;
+        self->second_sub_record()->offset_y() = second_sub_record_half_2;
         start_counters(self);
         goto back;
 
@@ -113,7 +113,7 @@ Answer behave() {
         if (v0 == 0) goto back;
         BLOCK(0x80131EE8, 8);
         {
-            const Ptr<Part> turned = self->second_part();
+            const Ptr<Part> turned = self->second_sub_record();
             turned->angle_0A() = (u16(turned->angle_0A()) - turn_step) & angle_mask;
         }
         CALL(resident_800517F8(self), 0x80131F08, 2);

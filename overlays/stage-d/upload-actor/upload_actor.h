@@ -1,5 +1,5 @@
 // The upload actor: it rewrites blocks of video memory on timers, counters and two progress bytes, and it turns a
-// value of the second of its two parts whenever resident_800778E4 answers nonzero for its y difference.
+// value of the second of its two sub-records whenever resident_800778E4 answers nonzero for its y difference.
 #pragma once
 
 #include "game/part.h"
@@ -14,9 +14,9 @@ struct UploadActor : Actor {
     FIELD(s16, variant_3_counter, 0x48)  // the cycle counters of upload variants 3, 2 and 1
     FIELD(s16, variant_2_counter, 0x4A)
     FIELD(s16, variant_1_counter, 0x4C)
-    TABLE(Ptr<Part>, parts, 0xC0)
-    FIELD(Ptr<Part>, first_part, 0xC0)
-    FIELD(Ptr<Part>, second_part, 0xC4)
+    TABLE(Ptr<Part>, sub_records, 0xC0)  // records that resident_8007AAE8 hands out, laid out as parts
+    FIELD(Ptr<Part>, first_sub_record, 0xC0)
+    FIELD(Ptr<Part>, second_sub_record, 0xC4)
 };
 
 /// The handler's run steps, in +0x05.

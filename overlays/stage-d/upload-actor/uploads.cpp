@@ -1,6 +1,6 @@
-// The upload actor's worker. Each run that it is active, it first hands out the blocks of its entry table, each for
+// The upload actor's worker. Each run that it is active, it first uploads the blocks of its entry table, each for
 // the number of runs that the entry gives, and then one step of one of three upload variants, gated by the frame
-// counter. When progress_800BF9E0 reaches its end value it writes five fixed blocks and stops.
+// counter. When progress_800BF9E0 reads 17 it uploads five fixed blocks and finishes.
 #include "game/copy.h"
 #include "game/packets.h"
 #include "overlays/stage-d/upload-actor/upload_actor.h"

@@ -3,7 +3,7 @@
 namespace test {
 namespace {
 
-constexpr Record self = record(0), source = record(1), angled = record(2), first = record(3), second = record(4),
+constexpr Record self = record(0), source = record(1), angled = record(2), placed_0 = record(3), placed_1 = record(4),
                  effect = record(5);
 constexpr Address resident_8007B26C = 0x8007B26C, resident_80027058 = 0x80027058, resident_8003116C = 0x8003116C;
 
@@ -19,25 +19,25 @@ TEST(TwelveStepPlacement, SpreadsPointsAlongTheDiagonalAheadOfItsRecord) {
          {
              {"two records and the effect",
               {},
-              {turned, {resident_8007B26C, {first, second}}, {resident_8003116C, effect}},
+              {turned, {resident_8007B26C, {placed_0, placed_1}}, {resident_8003116C, effect}},
               {{0x80083F50, 1024},
                {0x80083E80, 1024},
                resident_8007B26C,
-               {resident_80027058, first, 0x1234, 0},
+               {resident_80027058, placed_0, 0x1234, 0},
                resident_8007B26C,
-               {resident_80027058, second, 0x1234, 1},
+               {resident_80027058, placed_1, 0x1234, 1},
                effect_call},
-              only({{first.u8(1), 0},
-                    {first.u8(2), 0},
-                    {first.u16(0xC), 2560},
-                    {first.s16(0x1E), 1000 - 120},
-                    {first.s16(0x22), -50},
-                    {first.s16(0x26), 1900 - 120},
-                    {second.u8(2), 1},
-                    {second.u16(0xC), 2560},
-                    {second.s16(0x1E), 1000 - 90},
-                    {second.s16(0x22), -50},
-                    {second.s16(0x26), 1900 - 90},
+              only({{placed_0.u8(1), 0},
+                    {placed_0.u8(2), 0},
+                    {placed_0.u16(0xC), 2560},
+                    {placed_0.s16(0x1E), 1000 - 120},
+                    {placed_0.s16(0x22), -50},
+                    {placed_0.s16(0x26), 1900 - 120},
+                    {placed_1.u8(2), 1},
+                    {placed_1.u16(0xC), 2560},
+                    {placed_1.s16(0x1E), 1000 - 90},
+                    {placed_1.s16(0x22), -50},
+                    {placed_1.s16(0x26), 1900 - 90},
                     {effect.u8(0x28), 0x80}}),
               0x80},
              {"none wanted, still the effect", {a2, 0}, {turned}, {{0x80083F50}, {0x80083E80}, effect_call}, only(), 0},

@@ -55,23 +55,23 @@ TEST(TwoPartActor, EasesTheAngles) {
               {},
               only({{part_0_angle, 0}, {part_1_angle, 0}})},
          });
-    // Contact 1 measures from the reference point to the part_0 part.
+    // With contact 1 the targets come from d, which resident_800781E0 gives for ref_position and part 0.
     const Values measured =
         running
         + Values{{contact, 1}, {mem.s16(0x1F800160), {-100, 0, 300}}, {part_0.s32(0x2C), 50}, {part_0.s32(0x34), 100}};
-    const auto row = [&](const char* name, int d, int to_first, int to_second) {
+    const auto row = [&](const char* name, int d, int target_0, int target_1) {
         return Row{name,
-                   {{part_0_angle, to_first + 7}, {part_1_angle, to_second + 3}},
+                   {{part_0_angle, target_0 + 7}, {part_1_angle, target_1 + 3}},
                    {resident_800781E0, d},
                    {{{resident_800781E0, -150, 200, u32(-100)}}},
-                   only({{part_0_angle, to_first + 2}, {part_1_angle, to_second}})};
+                   only({{part_0_angle, target_0 + 2}, {part_1_angle, target_1}})};
     };
     play({"stage-d-49", 0x80133D6C, {self}, measured},
-         {row("near", 59, 0, 0),
-          row("halfway", 100, -50, 0),
-          row("odd", 101, -51, 0),
-          row("far", 140, -70, 0),
-          row("farther", 200, -70, -30),
+         {row("d = 59", 59, 0, 0),
+          row("d = 100", 100, -50, 0),
+          row("d = 101", 101, -51, 0),
+          row("d = 140", 140, -70, 0),
+          row("d = 200", 200, -70, -30),
           {.name = "reads part 0, the reference x once and z, then the part's x and z",
            .answers = {resident_800781E0, 59},
            .accesses = {load(self.u8(4)), load(contact), load(self.u32(0xC0)), load(mem.s16(0x1F800160)),
