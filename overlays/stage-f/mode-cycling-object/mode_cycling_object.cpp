@@ -22,10 +22,10 @@ constexpr u8 mode_4 = 4, mode_0 = 0;
 constexpr u8 mode_4_flags_0B = 64;
 constexpr s32 mode_1_value = 11;
 
-constexpr s32 part_total = 15;
+constexpr s32 resident_800519E0_a1 = 15;
 constexpr Cell<u32> object_resource = resource_ptr_table[14];
 constexpr Cell<u32> mode_4_set_up_word = resource_ptr_table[25], set_up_word = resource_ptr_table[26];
-constexpr Address part_table = 0x801318E8;
+constexpr Address resident_800519E0_a3 = 0x801318E8;
 
 /// Parts whose word +0x40 the object clears unless it is built in its last mode.
 constexpr u32 cleared_word_40_parts[] = {2, 3, 5, 6, 8, 9, 12};
@@ -60,7 +60,7 @@ Answer behave() {
         progress = area_number.address;
         if (progress_800BF913 != progress_255) goto other_progress;
         BLOCK(0x8011DA34, 6);
-        CALL(resident_800519E0(self, part_total, mode_4_set_up_word, part_table), 0x8011DA4C, 2);
+        CALL(resident_800519E0(self, resident_800519E0_a1, mode_4_set_up_word, resident_800519E0_a3), 0x8011DA4C, 2);
         if (v0 != 0) goto finish;
         BLOCK(0x8011DA54, 5);
         CALL(resident_object_set_state_table(self, stage_f::stage_f_state_table, stage_f::sequence_801333F0),
@@ -72,7 +72,7 @@ Answer behave() {
 
     other_progress:
         BLOCK(0x8011DA8C, 5);
-        CALL(resident_800519E0(self, part_total, set_up_word, part_table), 0x8011DAA0, 2);
+        CALL(resident_800519E0(self, resident_800519E0_a1, set_up_word, resident_800519E0_a3), 0x8011DAA0, 2);
         if (v0 != 0) goto finish;
         BLOCK(0x8011DAA8, 22);
         for (const u32 k : cleared_word_40_parts) self->part()[k]->word_40() = 0;

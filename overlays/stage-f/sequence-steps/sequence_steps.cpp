@@ -1,6 +1,6 @@
 // Step routines that the state tables of stage F's sequence actors run: a choice of a table address and a resource
 // word by bit 15 of +0x72, whose low 15 bits go to resident_80041718, a sequence of five steps with a companion, a call
-// of the resident step with a fresh spawn, a two-call wait on the linked record's state, a store of the record's
+// of resident_8004BEC4 with a fresh spawn, a two-call wait on the linked record's state, a store of the record's
 // address in progress word 0x800BF860, and a write of 3 into the linked record's main state.
 #include "game/main_actor.h"
 #include "game/progress.h"
@@ -26,7 +26,7 @@ struct StepActor : Actor {
 /// Bit 15 of +0x72 picks the pair; the set-up of the four-routine actor uses the pair of a clear bit.
 constexpr Address set_bit_table = state_table_80017FE8, clear_bit_table = stage_f_state_table;
 constexpr Cell<u32> set_bit_resource = resource_ptr_table[4], clear_bit_resource = resource_ptr_table[14];
-constexpr u16 code_mask = 0x7FFF;
+constexpr u16 low_15_bits = 0x7FFF;
 
 /// Passes the low 15 bits of +0x72 to resident_80041718, with the state table and the resource that bit 15 of it picks.
 Answer select_table_by_bit_15() {
@@ -51,7 +51,7 @@ Answer select_table_by_bit_15() {
         JOIN(0x80128DE0, 5);
         self->state_table() = table;
         self->resource() = resource;
-        CALL(resident_80041718(self, u16(self->entry_parameter()[0]) & code_mask, 0), 0x80128DF4, 4);
+        CALL(resident_80041718(self, u16(self->entry_parameter()[0]) & low_15_bits, 0), 0x80128DF4, 4);
         return frame.ret(1);
     }
 }

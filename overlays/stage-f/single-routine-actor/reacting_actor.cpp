@@ -37,7 +37,7 @@ struct Reaction {
 
 constexpr Address set_up_table = 0x80131B48, state_table_data = 0x801359FC, reaction_sequence = 0x80135A24;
 constexpr Cell<u32> set_up_word = resource_ptr_table[37], resource_word = resource_ptr_table[14];
-constexpr s32 set_up_count = 15, set_up_code = 21;
+constexpr s32 resident_800519E0_a1 = 15, resident_80041718_a1 = 21;
 constexpr u8 trigger_event = 3, flags_9 = 9, flags_2 = 2, status_value = 1, ending_value = 255, byte_1EC_value = 8;
 constexpr s16 start_heading = 2048, half_80_value = 190, half_82_value = 380, half_84_value = 140, half_86_value = 260;
 
@@ -55,12 +55,12 @@ Answer reacting_actor() {
         SELECT(state)
         WHEN(State::set_up) {
             BLOCK(0x80129C70, 13);
-            CALL(resident_800519E0(self, set_up_count, set_up_word, set_up_table), 0x80129CA4, 2);
+            CALL(resident_800519E0(self, resident_800519E0_a1, set_up_word, set_up_table), 0x80129CA4, 2);
             if (v0 != 0) goto finish;
             BLOCK(0x80129CAC, 7);
             self->resource() = resource_word;
             CALL(resident_object_set_state_table(self, stage_f_state_table, state_table_data), 0x80129CC8, 4);
-            CALL(resident_80041718(self, set_up_code, 0), 0x80129CD8, 24);
+            CALL(resident_80041718(self, resident_80041718_a1, 0), 0x80129CD8, 24);
             self->flags_0B() = 64;
             self->flags() = flags_9;
             self->half_80() = half_80_value;

@@ -24,7 +24,7 @@ inline constexpr s32 flagged_surface = 1, unflagged_surface = 0, no_surface_near
 /// How far from the point's y the queries look: the ground query toward less y, the others toward more.
 inline constexpr s32 ground_reach = 256, beyond_reach = 128;
 /// The surface-flag query tests a point this much less in y than the caller's.
-inline constexpr s32 flag_query_lift = 40;
+inline constexpr s32 flag_query_y_less = 40;
 
 inline Ptr<StageGridDesc> grid_in_use(const GridLayout& layout) {
     return Ptr<StageGridDesc>{grid_selector == 0 ? layout.grid_for_0 : layout.grid_otherwise};

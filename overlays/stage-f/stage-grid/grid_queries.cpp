@@ -1,6 +1,7 @@
 // The two queries of the stage grid that move nothing sideways: the ground query finds the surface at or a little
 // less than the point's y and puts the position onto it; the surface-flag query finds the surface at or a little
-// beyond it and answers whether it blocks. Of several surfaces in the window the least y wins, a later one a tie.
+// beyond it and answers whether it carries flag 0x8000. Of several surfaces in the window the least y wins, a later one
+// a tie.
 #include "overlays/stage-f/stage-grid/grid.h"
 
 namespace stage_f::grid {
@@ -105,7 +106,7 @@ Answer surface_flag_query(GridLayout layout) {
             t3 = grid->cell_table();
             planes = grid->plane_array();
         }
-        place_probe_point(position, offsets, flag_query_lift, grid_query_pos);
+        place_probe_point(position, offsets, flag_query_y_less, grid_query_pos);
         point_register = grid_query_pos;
         entry = cell_entry(t3, grid_query_pos);
         if (u16(entry) != empty_cell) goto walk_list;
@@ -167,7 +168,7 @@ Answer walk_for_flag(GridLayout layout) {
     }
 }
 
-/// Whether the chosen surface blocks.
+/// Whether the chosen surface carries flag 0x8000.
 Answer answer_flag() {
     ROUTINE(0x8012F6C4, 5) {
         v0 = best->plane_flags() & PlaneFlags::pushed_out_of;
@@ -179,7 +180,7 @@ Answer answer_flag() {
     }
 }
 
-/// A surface that doesn't block keeps the height word as it was.
+/// A surface without flag 0x8000 keeps the height word as it was.
 Answer answer_unflagged() {
     ROUTINE(0x8012F6E4, 2) {
         v0 = unflagged_surface;

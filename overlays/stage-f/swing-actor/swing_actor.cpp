@@ -35,7 +35,7 @@ constexpr s32 tail_a3 = -608;
 
 constexpr Routine swing_set_up{0x8011CF1C}, swing_frame{0x8011D10C};
 
-/// Parts 0 to 3 turn by k, -2k, 2k and -2k about their third axis.
+/// The angle pattern of k: k, -2k, 2k and -2k into +0xC of parts 0 to 3.
 void set_part_angles(Ptr<SwingActor> self, s32 k) {
     self->part()[0]->angle_0C() = k;
     self->part()[1]->angle_0C() = -(k << 1);

@@ -9,14 +9,14 @@ namespace stage_f::table_steps {
 namespace {
 
 /// Values of phase_byte in the effect step.
-enum EffectPhase : u8 { start_effect, effect_countdown, part_set_up };
+enum EffectPhase : u8 { start_effect, effect_countdown, waiting_for_set_up };
 /// Values of phase_byte in the timer.
 enum TimerPhase : u8 { start_timer, timing };
 
 constexpr s16 effect_frames = 10;
 constexpr int effect = 0x805, effect_a2 = -20;
-constexpr u8 set_up_count = 15, flags_0B_value = 64;
-constexpr Address part_table = 0x801318E8;
+constexpr u8 resident_800519E0_a1 = 15, flags_0B_value = 64;
+constexpr Address resident_800519E0_a3 = 0x801318E8;
 
 constexpr s16 timer_frames = 60, call_interval = 6;
 constexpr int timer_call_a0 = 8, timer_call_a1 = 6, timer_call_a2 = -30;
@@ -46,7 +46,7 @@ Answer effect_then_set_up() {
         BLOCK(0x8011DDF0, 3);
         if (phase == effect_countdown) goto count;
         BLOCK(0x8011DDFC, 3);
-        if (phase == part_set_up) goto attempt;
+        if (phase == waiting_for_set_up) goto attempt;
         BLOCK(0x8011DE08, 2);
         goto answer_0;
 
@@ -63,7 +63,8 @@ Answer effect_then_set_up() {
         ++self->phase_byte();
     attempt:
         JOIN(0x8011DE74, 7);
-        CALL(resident_800519E0(self, set_up_count, resource_ptr_table[25], part_table), 0x8011DE90, 2);
+        CALL(resident_800519E0(self, resident_800519E0_a1, resource_ptr_table[25], resident_800519E0_a3), 0x8011DE90,
+             2);
         if (answer != 0) goto answer_0;
         BLOCK(0x8011DE98, 3);
         self->flags_0B() = flags_0B_value;

@@ -1,5 +1,5 @@
-// While an actor is on its band of z, the resident program is handed a point above it, at the actor's x or a fixed
-// one.
+// While an actor is on its band of z, resident_8002AE0C is handed a point at y -2560 and the actor's z, at the actor's
+// x or a fixed one.
 #include "game/actor.h"
 #include "game/services.h"
 #include "game/vector.h"
@@ -9,7 +9,7 @@ namespace {
 
 constexpr s32 band_start = 9568, band_length = 2175;
 constexpr s16 fixed_x = 9650, point_y = -2560;
-constexpr s32 point_radius = 96;
+constexpr s32 resident_8002AE0C_a1 = 96;
 
 constexpr LocalRecord<ShortVector> point{16};
 
@@ -36,7 +36,7 @@ Answer report_band_point() {
         point->x() = x;
         point->y() = point_y;
         point->z() = self->z();
-        CALL(resident_8002AE0C(point, point_radius, 1), 0x80125E30);
+        CALL(resident_8002AE0C(point, resident_8002AE0C_a1, 1), 0x80125E30);
     finish:
         BLOCK(0x80125E30, 4);
         return frame.ret();

@@ -47,7 +47,7 @@ Values at(int px, int py, int pz, int offset_y = 0, u32 fraction = 0) {
     return {{x, fixed(px)}, {y, fixed(py) | s32(fraction)}, {z, fixed(pz)}, {dx, 0}, {dy, offset_y}, {dz, 0}};
 }
 
-// Heights grow downward and none above 0 is ever chosen, so the surfaces here lie below 0.
+// No height above 0 is ever chosen, so the surfaces here have negative heights.
 TEST(GroundQuery, PutsThePositionOnTheLeastSurfaceInItsWindow) {
     // y + dy = -7: the window runs from -262 to -7.
     const Values blocking = plane(1, 0x8000, -30);
@@ -128,7 +128,7 @@ TEST(GroundQuery, AnswersForCellsAndGrids) {
            1}});
 }
 
-TEST(SurfaceFlagQuery, AnswersWhetherTheSurfaceBeyondBlocks) {
+TEST(SurfaceFlagQuery, AnswersWhetherTheSurfaceBeyondHasFlag8000) {
     // The point lies 40 less than y + dy = 20: the window runs from -20 to 0, where the heights end.
     const Values query_point{{mem.u32(0x1F8001C8), any}, {mem.u32(0x1F8001CC), any}, {mem.u32(0x1F8001D0), any}};
     const Values edges{
@@ -138,8 +138,8 @@ TEST(SurfaceFlagQuery, AnswersWhetherTheSurfaceBeyondBlocks) {
           {self + 0x2C, offsets},
           grid({0, 1, 0xFFFF}) + at(100, 20, 100) + Values{{height, 7}}},
          {
-             {"a blocking surface", plane(0, 0x8000, -20) + plane(1, 0, 0), {}, {}, {{height, 0}}, 1},
-             {"every flag counts, and one that doesn't block keeps the height word",
+             {"a surface with flag 0x8000", plane(0, 0x8000, -20) + plane(1, 0, 0), {}, {}, {{height, 0}}, 1},
+             {"every flag counts, and one without 0x8000 keeps the height word",
               plane(0, 0x8000, 0) + plane(1, 0x0800, -20),
               {},
               {},

@@ -10,7 +10,7 @@ constexpr Address resident_8007AAE8 = 0x8007AAE8, resident_80051B04 = 0x80051B04
                   resident_800517F8 = 0x800517F8, resident_800781E0 = 0x800781E0, resident_8007A624 = 0x8007A624;
 constexpr Place life = self.u8(4), sub_state = self.u8(5), count = self.u8(8), sequence_run = self.u8(0x5E),
                 angle = self.u16(0x60), shake = self.u16(0x40), byte_01 = self.u8(1);
-constexpr Place stack_count = mem.s16(0x800ED098), progress_9D6 = mem.u8(0x800BF9D6),
+constexpr Place stack_count = mem.s16(0x800ED098), progress_800BF9D6 = mem.u8(0x800BF9D6),
                 frame_pacing = mem.u16(0x1F80017C);
 
 const Values linked{{self.u32(0xC0), {p0, p1, p2, p3}}};
@@ -20,7 +20,7 @@ Values angles(s32 a, s32 b, s32 c, s32 d) {
     return {{p0.u16(0xC), a}, {p1.u16(0xC), b}, {p2.u16(0xC), c}, {p3.u16(0xC), d}};
 }
 
-TEST(SwingActor, SetsUpFoldedOrFlatByProgressByte9D6) {
+TEST(SwingActor, SetsUpFoldedOrFlatByProgressByte800BF9D6) {
     const Values layout{{mem.u16(0x80133254), {1, 2, 3, 4, 11, 12, 13, 14, 21, 22, 23, 24, 31, 32, 33, 34}}};
     const Values built{{life, 1},
                        {count, 4},
@@ -33,41 +33,44 @@ TEST(SwingActor, SetsUpFoldedOrFlatByProgressByte9D6) {
                        {p0.u16(0), {2, 3, 4, 1, 0, 0}},
                        {p3.u16(0), {32, 33, 34, 31}},
                        {p2.u8(0x3F), 40}};
-    play(
-        {"stage-f-01",
-         set_up,
-         {self},
-         layout + Values{{stack_count, 4}, fill(self, 0x100, 0xEE), {life, 0}},
-         {{resident_8007AAE8, {p0, p1, p2, p3}}}},
-        {
-            {"four records are enough; before the swing, folded",
-             {progress_9D6, 12},
-             {},
-             {resident_8007AAE8,
-              {resident_80051B04, p0, 12, 44},
-              resident_8007AAE8,
-              {resident_80051B04, p1, 12, 45},
-              resident_8007AAE8,
-              {resident_80051B04, p2, 12, 46},
-              resident_8007AAE8,
-              {resident_80051B04, p3, 12, 47}},
-             built + angles(1024, 0xF800, 2048, 0xF800) + Values{{sub_state, 0}, {sequence_run, 0}}},
-            {"once the swing has run, flat",
-             {progress_9D6, 13},
-             {},
-             {etc},
-             built + angles(0, 0, 0, 0) + Values{{sub_state, 10}, {sequence_run, 1}}},
-            {"three records: not built", {{stack_count, 3}, {progress_9D6, 12}}, {}, {}, only({{count, 4}, {life, 3}})},
-            {"a negative count", {stack_count, -1}, {}, {}, only({{count, 4}, {life, 3}})},
-        });
+    play({"stage-f-01",
+          set_up,
+          {self},
+          layout + Values{{stack_count, 4}, fill(self, 0x100, 0xEE), {life, 0}},
+          {{resident_8007AAE8, {p0, p1, p2, p3}}}},
+         {
+             {"four records are enough; before the swing, folded",
+              {progress_800BF9D6, 12},
+              {},
+              {resident_8007AAE8,
+               {resident_80051B04, p0, 12, 44},
+               resident_8007AAE8,
+               {resident_80051B04, p1, 12, 45},
+               resident_8007AAE8,
+               {resident_80051B04, p2, 12, 46},
+               resident_8007AAE8,
+               {resident_80051B04, p3, 12, 47}},
+              built + angles(1024, 0xF800, 2048, 0xF800) + Values{{sub_state, 0}, {sequence_run, 0}}},
+             {"once the swing has run, flat",
+              {progress_800BF9D6, 13},
+              {},
+              {etc},
+              built + angles(0, 0, 0, 0) + Values{{sub_state, 10}, {sequence_run, 1}}},
+             {"three records: not built",
+              {{stack_count, 3}, {progress_800BF9D6, 12}},
+              {},
+              {},
+              only({{count, 4}, {life, 3}})},
+             {"a negative count", {stack_count, -1}, {}, {}, only({{count, 4}, {life, 3}})},
+         });
 }
 
-TEST(SwingActor, SwingsOnceByte9D6Reads12) {
+TEST(SwingActor, SwingsOnceProgressByte800BF9D6Reads12) {
     play({"stage-f-01", swing_frame, {self}, linked + angles(1024, 0xF800, 2048, 0xF800)},
          {
-             {"waits for 12", {{sub_state, 0}, {progress_9D6, 11}}, {}, services, only()},
+             {"waits for 12", {{sub_state, 0}, {progress_800BF9D6, 11}}, {}, services, only()},
              {"12 starts the swing, parts still folded",
-              {{sub_state, 0}, {progress_9D6, 12}, {angle, 77}},
+              {{sub_state, 0}, {progress_800BF9D6, 12}, {angle, 77}},
               {},
               services,
               only({{sub_state, 1}, {angle, 0}})},
@@ -90,7 +93,7 @@ TEST(SwingActor, SwingsOnceByte9D6Reads12) {
 }
 
 TEST(SwingActor, ShakesAndWrites13) {
-    play({"stage-f-01", swing_frame, {self}, linked + Values{{sub_state, 2}, {progress_9D6, 12}}},
+    play({"stage-f-01", swing_frame, {self}, linked + Values{{sub_state, 2}, {progress_800BF9D6, 12}}},
          {
              {"a shake frame",
               {shake, 0},
@@ -101,7 +104,7 @@ TEST(SwingActor, ShakesAndWrites13) {
               {{shake, 5}, {angle, 9}},
               {},
               services,
-              only(Values{{shake, 6}, {angle, 0}, {sequence_run, 1}, {progress_9D6, 13}, {sub_state, 10}}
+              only(Values{{shake, 6}, {angle, 0}, {sequence_run, 1}, {progress_800BF9D6, 13}, {sub_state, 10}}
                    + angles(0, 0, 0, 0))},
              {"done: only the services", {sub_state, 10}, {}, services, only()},
          });
