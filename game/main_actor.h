@@ -44,6 +44,7 @@ struct MainActor : Actor {
     FIELD(u8, stage_state, 0x00)        // stage G's five-part mover: the stage's per-frame state byte
     FIELD(u8, stage_phase, 0x00)        // stage J's phase dispatcher: the phase byte
     FIELD(u8, path_state, 0x00)         // stage O's contact dispatcher: the state byte that selects its path
+    FIELD(u8, passes_state, 0x00)       // stage D's behaviour controller: the state that picks its table entry
     // 0x800E7E90  `parent`, read as the parent record, whose low halves at +0x2C, +0x30 and +0x34 give its base x, y
     // and z (stage A's placement)
     FIELD(Ptr<Part>, parent_record, 0x10)
