@@ -14,7 +14,7 @@ constexpr u32 second_pass_limit = 1;        // the second main actor pass runs w
 
 constexpr Routine main_actor_meets_first_list{0x801130C4}, main_actor_meets_second_list{0x8011334C},
     chain_meets_list_0{0x80113700}, chain_meets_list_1{0x801138E8}, list_2_meets_lists{0x80112A60},
-    list_0_meets_list_1{0x80112C0C}, pairs_within_list_0{0x80112F14}, check_frame_end{0x8010E904};
+    list_0_meets_list_1{0x80112C0C}, pairs_within_list_0{0x80112F14}, check_frame_end{0x8010E904};  // the area step
 
 Answer run_object_passes() {
     constexpr Frame frame{32, 16, s0, s1, ra, s2};
@@ -28,7 +28,7 @@ Answer run_object_passes() {
         s0 = main_actor_page, actor = main_actor;
         CALL(resident_8002288C(main_actor), 0x80113C80, 5);
         // The states above the table begin at its first case, block and all.
-        if (u32(state = main_actor->flags()) > last_listed_state) goto at_0x80113CB0;
+        if (u32(state = main_actor->passes_state()) > last_listed_state) goto at_0x80113CB0;
         BLOCK(0x80113C94, 7);
         JUMP(state_steps[state])
         CASE(0x80113CB0, 2) {

@@ -10,7 +10,7 @@ constexpr Table<u32> handler_cases{0x80109640};
 constexpr int handler_types = 18;
 constexpr int first_walked_part = 2;
 constexpr int part_3_mark = 0x81;
-constexpr int radius_allowance = 12;                       // taken off the summed radius halves
+constexpr int value_12 = 12;                               // taken off the summed radius halves
 constexpr int handler_5_offset = 20;                       // written to +0x156 by handler 5
 constexpr int variant_1_offset = -88, other_offset = -30;  // the vertical offset after resident_80024338's test
 
@@ -37,7 +37,7 @@ void mark_summed_radii(Ptr<MainActor> acting, Ptr<ListObject> object) {
     acting->byte_15C() = 0;
     contact_object_ptr = object;
     end_walk();
-    acting->half_152() = own_reach + reach - radius_allowance;
+    acting->half_152() = own_reach + reach - value_12;
 }
 
 Answer acting_meets_list_b() {
@@ -246,7 +246,7 @@ Answer meet_with_vertical_offset() {
     write_offset:
         JOIN(0x80114358, 14);
         acting->half_156() = offset;
-        acting->half_152() = u16(object->reach()) + u16(acting->reach()) - radius_allowance;
+        acting->half_152() = u16(object->reach()) + u16(acting->reach()) - value_12;
         object->byte_5E() = 1;
         acting->contact_code() = kind_1;
         contact_object_ptr = object;

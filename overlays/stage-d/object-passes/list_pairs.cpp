@@ -18,7 +18,7 @@ constexpr int no_pairs_flags = 7;  // a list-0 object's flags
 
 constexpr Routine place_mover{0x80134DE8}, run_meet_parts_2_and_3{0x801114F4};
 
-constexpr Ref<Actor> mover{s3};
+constexpr Ref<Actor> object_a{s3};
 constexpr Ref<ListObject> other{s0};
 constexpr Int answer{v0};
 
@@ -86,8 +86,8 @@ Answer list_0_meets_list_1() {
         s5 = scratchpad, fp = 3;
         do {
             JOIN(0x80112C70, 8);
-            take_next(outer, mover, outer_pass_cursor);
-            if ((flags = mover->flags()) == skipped_flags) goto next_outer;
+            take_next(outer, object_a, outer_pass_cursor);
+            if ((flags = object_a->flags()) == skipped_flags) goto next_outer;
             IF (AT(0x80112C90, 3, flags & skipped_bit_3)) goto next_outer;
             IF (AT(0x80112C9C, 8, !begin_list_a(inner, lists_1))) goto outer_test;
             do {
@@ -99,12 +99,12 @@ Answer list_0_meets_list_1() {
                 BLOCK(0x80112CF4, 8);
                 JUMP_OUT(pair_cases[type])
                 CASE(0x80112D14, 3) {
-                    CALL(run_meet_parts_2_and_3(mover, other), 0x80112D20, 2);
+                    CALL(run_meet_parts_2_and_3(object_a, other), 0x80112D20, 2);
                     v0 = scratchpad;
                     goto next;
                 }
                 CASE(0x80112D28, 4) {
-                    CALL(resident_80023870(mover, other, other->part(0)), 0x80112D38, 2);
+                    CALL(resident_80023870(object_a, other, other->part(0)), 0x80112D38, 2);
                     {
                         const bool touched = answer != 0;  // tested before v0 takes the scratchpad's base
                         v0 = scratchpad;
@@ -113,24 +113,25 @@ Answer list_0_meets_list_1() {
                     goto end_walk;
                 }
                 CASE(0x80112D48, 7) {
-                    CALL(meet_part(mover, other, other->part(0), a3 = mover->kind() == reacting_type), 0x80112D64, 2);
+                    CALL(meet_part(object_a, other, other->part(0), a3 = object_a->kind() == reacting_type), 0x80112D64,
+                         2);
                     if (!answer) goto next;
                     BLOCK(0x80112D6C, 4);
                     v0 = 1;
-                    if ((a0 = mover->kind()) != reacting_type) goto end_walk;
+                    if ((a0 = object_a->kind()) != reacting_type) goto end_walk;
                     BLOCK(0x80112D7C, 4);
                     v0 = scratchpad;
                     if (other->byte_5F() != 1) goto end_walk;
                     BLOCK(0x80112D8C, 8);
-                    mover->flags() = reacting;
-                    start_reaction(mover);
+                    object_a->flags() = reacting;
+                    start_reaction(object_a);
                     goto end_walk;
                 }
                 CASE(0x80112DAC, 2) {
                     tries = 0, part_0_slot = other;
                     do {
                         JOIN(0x80112DB4, 5);
-                        CALL(resident_80023D48(mover, other, part_0_slot->part(0), 0), 0x80112DC8, 2);
+                        CALL(resident_80023D48(object_a, other, part_0_slot->part(0), 0), 0x80112DC8, 2);
                         ++tries;
                         if (answer) goto end_walk;
                         BLOCK(0x80112DD0, 3);
@@ -141,7 +142,7 @@ Answer list_0_meets_list_1() {
                     goto next;
                 }
                 CASE(0x80112DE4, 3) {
-                    CALL(place_mover(mover, other), 0x80112DF0, 2);
+                    CALL(place_mover(object_a, other), 0x80112DF0, 2);
                     v0 = scratchpad;
                     goto next;
                 }
@@ -160,16 +161,17 @@ Answer list_0_meets_list_1() {
                         last_part = other->part(parts - 1);
                         if (last_part->walk_state() != 0) goto plain_test;
                         BLOCK(0x80112E58, 5);
-                        CALL(resident_80023D48(mover, other, part, a3 = mover->kind() == reacting_type), 0x80112E6C, 2);
+                        CALL(resident_80023D48(object_a, other, part, a3 = object_a->kind() == reacting_type),
+                             0x80112E6C, 2);
                         if (!answer) goto next_part;
                         BLOCK(0x80112E74, 6);
                         other->contact() = 1;
-                        CALL(measure_turn(mover->heading()), 0x80112E8C, 2);
+                        CALL(measure_turn(object_a->heading()), 0x80112E8C, 2);
                         other->byte_47() = answer;
                         goto loop_tail;
                     plain_test:
                         BLOCK(0x80112E94, 2);
-                        CALL(resident_80023870(mover, other, part), 0x80112E9C, 2);
+                        CALL(resident_80023870(object_a, other, part), 0x80112E9C, 2);
                         if (answer) goto next;
                     next_part:
                         BLOCK(0x80112EA4, 6);

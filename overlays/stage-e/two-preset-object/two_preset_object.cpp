@@ -61,9 +61,9 @@ Answer behave() {
     set_up:
         BLOCK(0x8012B4AC, 12);
         variant = self->variant();
-        self->part_count() = 0;
-        self->second_part_count() = 0;
-        self->flags() = 1;
+        self->byte_08() = 0;
+        self->byte_09() = 0;
+        self->kind_active_byte() = 1;
         self->flags_0B() = 0;
         self->byte_5E() = 0;
         self->byte_29() = 0;
