@@ -1,5 +1,5 @@
-// An effect that stands at a fixed point while it eases down to its height, keeps two waves going and now and then
-// makes a burst of effects around itself: a large one the first time, a single one after that.
+// An effect that stands at a fixed point while its height eases toward -7018, keeps two waves going and now and then
+// makes a burst of resident_80031220 calls around itself: 14 the first time, one after that.
 #include "game/compare_tree.h"
 #include "game/effects.h"
 
@@ -8,7 +8,8 @@ namespace {
 using namespace effects;
 
 struct BurstingEffect : EffectActor {
-    FIELD(u8, burst_made, 0x05)  // while it is 0, a burst makes 14 calls
+    FIELD(u8, byte_05,
+          0x05)  // set to 1 on the first frame that reaches the burst count; while it is 0, a burst makes 14 calls
     FIELD(u8, byte_29, 0x29)
     FIELD(u32, word_3C, 0x3C)      // the address of the record's own +0x54
     FIELD(u32, word_40, 0x40)      // the same
@@ -24,9 +25,9 @@ struct BurstingEffect : EffectActor {
 
 constexpr Address overlay_data = 0x8013FC14;
 constexpr u32 value_54 = 0x10101010;
-constexpr s32 start_x = 15032, start_y = -6850, start_z = 5092, start_depth_offset = -10;
+constexpr s32 start_x = 15032, start_y = -6850, start_z = 5092, start_draw_bias = -10;
 constexpr s32 final_y = -7018, easing_shift = 3;
-constexpr s32 burst_effect = 13, burst_bias = -5, burst_interval = 256;
+constexpr s32 burst_a0 = 13, burst_a2 = -5, burst_interval = 256;
 constexpr s32 first_burst_size = 14, first_burst_spread = 5, later_burst_spread = 6;
 constexpr u8 placed = 255;  // the object starts at its final height and runs whatever progress_800BF9BF says
 
@@ -42,9 +43,9 @@ void set_up() {
     self->data_address() = overlay_data;
     self->word_54() = value_54;
     set_point(self->short_position(), start_x, start_y, start_z);
-    self->draw_bias() = start_depth_offset;
+    self->draw_bias() = start_draw_bias;
     self->main_state() = Life::running;
-    self->burst_made() = 0;
+    self->byte_05() = 0;
     self->byte_29() = 0;
     self->wave_a_word() = 0;
     self->wave_b() = 0;
@@ -109,9 +110,9 @@ Answer bursting_effect() {
         CALL(resident_rand(), 0x801373F4, 8);
         self->wave_phase_b() += random >> 8;
         remaining = 1;
-        if (self->burst_made() == 0) {
+        if (self->byte_05() == 0) {
             BLOCK(0x80137414, 5);
-            self->burst_made() = 1;
+            self->byte_05() = 1;
             remaining = first_burst_size;
             spread = first_burst_spread;
         } else {
@@ -131,7 +132,7 @@ Answer bursting_effect() {
                 burst_point->y() = u16(self->y());
                 CALL(resident_rand(), 0x80137474, 9);
                 burst_point->z() = scatter(self->z());
-                CALL(spawn_effect_at_point(burst_effect, burst_point, burst_bias), 0x80137498, 4);
+                CALL(spawn_effect_at_point(burst_a0, burst_point, burst_a2), 0x80137498, 4);
             } while (another_pass());
         }
         BLOCK(0x801374A8, 5);

@@ -1,5 +1,5 @@
-// An object that starts at a fixed height with a random word of its own, counts thirty frames while a word of it
-// grows by 2, and then hands itself to resident_8007A624 every frame. Stage F holds the same routine.
+// An object that sets its y to -90 and draws a random word of its own, counts thirty frames while a word of it grows
+// by 2, and then hands itself to resident_8007A624 every frame. Stage F holds the same routine.
 #include "game/effects.h"
 
 namespace {

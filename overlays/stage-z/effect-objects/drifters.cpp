@@ -27,8 +27,8 @@ struct RisingDrifter : EffectActor {
     FIELD(s16, value_44, 0x44)
     FIELD(u16, rotation_w, 0x4E)
     FIELD(u32, levels, 0x50)
-    FIELD(u32, phase, 0x54)
-    FIELD(u32, turn, 0x5C)
+    FIELD(u32, word_54, 0x54)
+    FIELD(u32, word_5C, 0x5C)
     FIELD(s32, step_z, 0x60)
     FIELD(s32, step_y, 0x64)
 };
@@ -36,7 +36,7 @@ struct RisingDrifter : EffectActor {
 constexpr Address data_block = 0x8013FDC4;
 constexpr u32 even_levels = 0x00101010;
 constexpr s32 lowest_angle = 2560, angle_spread_mask = 0x3FF, launch_shift = 6;
-constexpr s32 frames = 16, depth_offset = -60, rotation_step = 256, slowing_shift = 3;
+constexpr s32 frames = 16, start_draw_bias = -60, rotation_step = 256, slowing_shift = 3;
 
 constexpr Ref<RisingDrifter> self{s0};
 constexpr Int angle{s1};
@@ -53,7 +53,7 @@ void drift() {
     self->y() = y + along_y;
     self->step_z() = along_z - (along_z >> slowing_shift);
     self->step_y() = along_y - (along_y >> slowing_shift);
-    self->turn() += rotation_step;
+    self->word_5C() += rotation_step;
 }
 
 Answer rising_drifter() {
@@ -74,12 +74,12 @@ Answer rising_drifter() {
             self->rotation_w() = random;
             self->value_44() = 0;
             self->levels() = even_levels;
-            self->phase() = 0;
+            self->word_54() = 0;
             self->byte_29() = 0;
-            self->draw_bias() = depth_offset;
+            self->draw_bias() = start_draw_bias;
             CALL(resident_rand(), 0x80137788, 5);
             angle = lowest_angle + (random & angle_spread_mask);
-            self->turn() = 0;
+            self->word_5C() = 0;
             CALL(resident_cos(angle), 0x8013779C, 4);
             self->step_z() = random >> launch_shift;
             CALL(resident_sin(angle), 0x801377AC, 8);
@@ -134,8 +134,8 @@ struct LevelDrifter : EffectActor {
 };
 
 constexpr Address data_block = 0x8013FA1C;
-constexpr s32 frames = 64, depth_offset = -4, speed_mask = 3, swell_step = 64;
-constexpr u32 middle_level = 0x1000;  // the green level of 16 between the two that swell
+constexpr s32 frames = 64, start_draw_bias = -4, speed_mask = 3, swell_step = 64;
+constexpr u32 middle_level = 0x1000;  // the level of 16 between the two that swell
 
 constexpr Ref<LevelDrifter> self{s0};
 constexpr Int angle{s1}, speed{s2}, swell{v0}, phase{v1};
@@ -169,7 +169,7 @@ Answer level_drifter() {
             self->value_44() = 0;
             self->swell_phase() = 0;
             self->byte_29() = 0;
-            self->draw_bias() = depth_offset;
+            self->draw_bias() = start_draw_bias;
             CALL(resident_rand(), 0x80137AD8, 2);
             angle = random;
             CALL(resident_rand(), 0x80137AE0, 6);

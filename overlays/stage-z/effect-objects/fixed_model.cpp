@@ -1,4 +1,4 @@
-// Draws one fixed model of the overlay at the record's place, with parameter_word_90 from the record.
+// Draws one fixed model of the overlay at the record's place, with draw_param from the record's +0x54.
 #include "game/effects.h"
 
 namespace {
@@ -22,7 +22,7 @@ Answer draw_fixed_model() {
         self = a0;
         t0 = t1 = t2 = 0;  // the far colour is written from these
         set_far_colour(t0, t1, t2);
-        parameter_word_90 = self->param_54();
+        draw_param = self->param_54();
         CALL(place_fixed_effect(self->short_position(), self->levels().address, self->rotation()), 0x8013A438, 6);
         CALL(draw_effect_model(fixed_model), 0x8013A450, 3);
         return frame.ret();

@@ -1,5 +1,6 @@
-// An effect that picks one of four paths at random and glides along it in sixteen even steps, while byte +0x29 steps
-// through glide_cycle_table and a level follows a wandering cosine; it ends early once progress_800BF9C6 reaches 18.
+// An effect that picks one of four variants at random and glides from its entry's start point toward its end point in
+// sixteen steps of a sixteenth, while byte +0x29 steps through glide_cycle_table and the level word follows the cosine
+// of a randomly advancing angle; it ends early once progress_800BF9C6 reaches 18.
 #include "game/compare_tree.h"
 #include "game/effects.h"
 
@@ -8,7 +9,7 @@ namespace {
 using namespace effects;
 
 struct GlidingEffect : EffectActor {
-    FIELD(u8, glide_variant, 0x03)  // picks its path
+    FIELD(u8, glide_variant, 0x03)  // picks its glide_table entry
     FIELD(u8, glide_countdown, 0x05)
     FIELD(u8, cycle_value, 0x29)
     FIELD(u16, value_44, 0x44)
@@ -19,19 +20,19 @@ struct GlidingEffect : EffectActor {
     FIELD(u32, cleared_word, 0x5C)
 };
 
-/// A path: the object goes from `from` to `to`.
-struct GlidePath : Record {
+/// An entry of glide_table: the object glides from its start point toward its end point.
+struct GlideEntry : Record {
     static constexpr u32 size = 16;
-    NESTED(ShortVector, to, 0)
-    FIELD(u16, rotation_x, 6)
-    NESTED(ShortVector, from, 8)
+    NESTED(ShortVector, end_point, 0)
+    FIELD(u16, value_48, 6)  // for the record's +0x48
+    NESTED(ShortVector, start_point, 8)
 };
 
-constexpr Array<GlidePath> glide_table{0x8014001C};
+constexpr Array<GlideEntry> glide_table{0x8014001C};
 constexpr Table<u8> glide_cycle_table{0x8014005C};
 constexpr u32 glide_cycle_length = 18;
 constexpr Address data_block = 0x8013FD34;
-constexpr s32 path_count_mask = 3, glide_steps = 16, step_shift = 4, rotation_y_at_start = 375;
+constexpr s32 variant_mask = 3, glide_steps = 16, step_shift = 4, rotation_y_at_start = 375;
 constexpr s32 progress_18 = 18;  // the glide ends once progress_800BF9C6 reaches it
 
 // The level word: bytes k - 1, 0x0F, k - 1 and 0 from the lowest, for k of 12 to 20 around 16.
@@ -39,43 +40,43 @@ constexpr u32 level_bias = 0xFFFEFEFF, level_middle = 0x1000;
 constexpr s32 level_shift = 10, level_centre = 16, angle_step = 256, angle_jitter_shift = 7;
 
 constexpr Ref<GlidingEffect> self{s1};
-constexpr Ref<GlidePath> path{v1};
+constexpr Ref<GlideEntry> entry{v1};
 constexpr Int state{v1}, random{v0}, steps{v0}, step{v0}, level{s0};
 
-Ptr<GlidePath> own_path() { return glide_table[self->glide_variant()]; }
+Ptr<GlideEntry> own_entry() { return glide_table[self->glide_variant()]; }
 
 void set_up() {
-    self->glide_variant() = random & path_count_mask;
+    self->glide_variant() = random & variant_mask;
     self->resource() = data_block;
-    path = own_path();
+    entry = own_entry();
     self->rotation()->y() = rotation_y_at_start;
     self->rotation()->z() = 0;
     self->rotation_w() = 0;
     self->value_44() = 0;
     self->glide_cycle() = 0;
     self->cleared_word() = 0;
-    self->rotation()->x() = path->rotation_x();
-    self->x() = u16(path->from()->x());
-    self->y() = u16(path->from()->y());
+    self->rotation()->x() = entry->value_48();
+    self->x() = u16(entry->start_point()->x());
+    self->y() = u16(entry->start_point()->y());
     self->main_state() = Life::running;
     self->glide_countdown() = glide_steps;
-    self->z() = u16(path->from()->z());
+    self->z() = u16(entry->start_point()->z());
 }
 
-/// One sixteenth of the way; the shift rounds toward minus infinity, so an uneven path ends a little off.
+/// One sixteenth of the difference; the shift rounds toward minus infinity.
 /// The end is read before the start.
-s32 step_along(Cell<s16> to, Cell<s16> from) {
-    const s32 end = to;
-    const s32 start = from;
+s32 step_along(Cell<s16> end_point, Cell<s16> start_point) {
+    const s32 end = end_point;
+    const s32 start = start_point;
     return (end - start) >> step_shift;
 }
 
 void glide() {
-    self->x() += step_along(path->to()->x(), path->from()->x());
-    self->y() += step_along(path->to()->y(), path->from()->y());
+    self->x() += step_along(entry->end_point()->x(), entry->start_point()->x());
+    self->y() += step_along(entry->end_point()->y(), entry->start_point()->y());
     step = self->glide_cycle() + 1;
     self->glide_cycle() = step;
-    self->z() += step_along(path->to()->z(), path->from()->z());
+    self->z() += step_along(entry->end_point()->z(), entry->start_point()->z());
 }
 
 Answer gliding_effect() {
@@ -98,7 +99,7 @@ Answer gliding_effect() {
         WHEN(Life::state_2, Life::ending) goto hand_over;
         else goto done;
         JOIN(0x801375B0, 10);
-        path = own_path();
+        entry = own_entry();
         steps = self->glide_countdown();
         self->glide_countdown() = steps - 1;
         if (steps != 0) {

@@ -162,13 +162,13 @@ struct ModelBlockBytes : Record {
     FIELD(u8, j2_low_b, 171)
 };
 
-constexpr s32 lowered = 8, depth_bias = -20;
+constexpr s32 lowered = 8, resident_80027768_a2 = -20;
 
 constexpr Ref<JitteredModel> self{s1};
 constexpr Ref<ModelBlockBytes> model{s0};
 constexpr Int j0{t0}, j1{a3}, j2{t1}, j3{t2}, growth{v0};
 
-void move_by_jitter() {
+void write_jitter_offsets() {
     j0 = self->jitter()[0];
     j1 = self->jitter()[1];
     j2 = self->jitter()[2];
@@ -187,7 +187,7 @@ void move_by_jitter() {
     model->j3() = j3;
     model->j3_low_b() = j3 - lowered;
     model->j3_low_a() = j3 - lowered;
-    parameter_word_90 = growth;
+    draw_param = growth;
     model->j0_b() = j0;
     model->j1_b() = j1;
     model->j2_b() = j2;
@@ -202,9 +202,9 @@ Answer draw_jittered_model() {
         self = a0;
         model = model_block;
         copy_unaligned(word(sp) + 16, tint_template, 4);  // copied into the frame and never read
-        move_by_jitter();
+        write_jitter_offsets();
         CALL(resident_800318A0(self->short_position(), self->levels().address, self->rotation()), 0x801384D0, 5);
-        CALL(draw_effect_model(model_block, depth_bias, self->cycle_byte()), 0x801384E4, 5);
+        CALL(draw_effect_model(model_block, resident_80027768_a2, self->cycle_byte()), 0x801384E4, 5);
         return frame.ret();
     }
 }

@@ -1,5 +1,6 @@
-// The drawers that place a record's model with one of the resident set-ups and then draw it: a cued model, a placed
-// model, four copies each a quarter turn on, and a shared model whose block gets eight random bytes every frame.
+// The drawers that hand a record's model to one of the resident set-ups and then draw it: one after
+// resident_80031D24, one after resident_800318A0, four copies each a quarter turn on, and a shared model block that
+// gets eight random bytes every frame.
 #include "game/effects.h"
 
 namespace {
@@ -37,7 +38,7 @@ Call draw_copy(Ptr<ModelActor> self) {
 /// Both pairs keep the record in s0.
 constexpr Ref<ModelActor> self{s0};
 
-Answer draw_cued_model() {
+Answer draw_model_after_80031D24() {
     constexpr Frame frame{24, 16, s0, ra};
 
     ROUTINE(0x80139E6C, 17) {
@@ -106,7 +107,7 @@ struct SharedModelBytes : Record {
 };
 
 constexpr Address shared_model = 0x8013FDE8;
-constexpr s32 jitter_mask = 63, jitter_centre = 32, lowered = 32, depth_bias = -20;
+constexpr s32 jitter_mask = 63, jitter_centre = 32, lowered = 32, resident_80027768_a2 = -20;
 
 constexpr Ref<ModelActor> self{s2};
 constexpr Ref<SharedModelBytes> model{s0};
@@ -141,7 +142,7 @@ Answer draw_jittered_shared_model() {
         CALL(resident_rand(), 0x8013A210, 28);
         write_random_bytes();
         CALL(resident_800318A0(self->short_position(), self->levels().address, self->rotation()), 0x8013A280, 5);
-        CALL(draw_effect_model(shared_model, depth_bias, self->value_29()), 0x8013A294, 6);
+        CALL(draw_effect_model(shared_model, resident_80027768_a2, self->value_29()), 0x8013A294, 6);
         return frame.ret();
     }
 }
@@ -150,7 +151,7 @@ Answer draw_jittered_shared_model() {
 
 }  // namespace
 
-BODY(stage_z, func_80139E6C, draw_cued_model());
+BODY(stage_z, func_80139E6C, draw_model_after_80031D24());
 BODY(stage_z, func_80139ED8, draw_placed_model());
 BODY(stage_f, func_80114F9C, draw_placed_model());
 BODY(stage_z, func_8013A078, draw_quarter_copies());

@@ -1,10 +1,10 @@
-// A record that follows its parent: once the parent has reached its ending states it moves to its own last state,
-// and every frame it hands itself to the resident step whose answer it gives back.
+// A record that follows its parent: once the parent's state byte is 2 or more it sets its own to 3, and every frame it
+// calls resident_80032918 with itself and gives back its answer.
 #include "game/game.h"
 
 namespace {
 
-constexpr u8 follower_done = 3;
+constexpr u8 state_3 = 3;
 
 constexpr Ref<EffectActor> self{a0};
 constexpr Ref<EffectActor> parent{v0};
@@ -18,7 +18,7 @@ Answer follow_parent_state() {
         parent = self->parent();
         if (parent->main_state() >= Life::state_2) {
             BLOCK(0x8013A3DC, 1);
-            self->main_state() = follower_done;
+            self->main_state() = state_3;
         }
         JOIN(0x8013A3E0, 2);
         CALL(resident_80032918(self), 0x8013A3E8, 3);

@@ -26,9 +26,9 @@ constexpr Ref<DataRecord> record{v1};
 constexpr Cursor<SprayParticle> particle{s0};
 constexpr Int state{v1}, random{v0}, left{fp}, origin_y{s2}, origin_z{s3}, dx{s4}, dy{s5}, dz{s7}, frames_left{v0};
 
-/// A particle's motion lies three particles further on.
-constexpr u32 motion_offset = particle_count * SprayParticle::size;
-Ptr<SprayMotion> motion() { return Ptr<SprayMotion>{word(particle) + motion_offset}; }
+/// A particle's steps lie three particles further on.
+constexpr u32 steps_offset = particle_count * SprayParticle::size;
+Ptr<SpraySteps> steps_of_particle() { return Ptr<SpraySteps>{word(particle) + steps_offset}; }
 
 void choose_record() {
     record = table_copy[random & record_mask];
@@ -50,12 +50,12 @@ void place_particle() {
 
 /// The y step is read once: it moves the particle, and then falls by one.
 void move_particle() {
-    particle->x() += motion()->step_x();
+    particle->x() += steps_of_particle()->step_x();
     const u16 y = particle->y();
-    const u16 y_step = motion()->step_y();
+    const u16 y_step = steps_of_particle()->step_y();
     particle->y() = y + y_step;
-    motion()->step_y() = y_step - y_step_fall;
-    particle->z() += motion()->step_z();
+    steps_of_particle()->step_y() = y_step - y_step_fall;
+    particle->z() += steps_of_particle()->step_z();
 }
 
 Answer spray() {
@@ -83,9 +83,9 @@ Answer spray() {
                 place_particle();
                 CALL(resident_rand(), 0x80138640, 10);
                 particle->point_size() = (random >> size_shift) + least_size;
-                motion()->step_x() = dx;
-                motion()->step_y() = dy;
-                motion()->step_z() = dz;
+                steps_of_particle()->step_x() = dx;
+                steps_of_particle()->step_y() = dy;
+                steps_of_particle()->step_z() = dz;
                 ++particle;
             } while (--left != 0);
             BLOCK(0x80138668, 6);
@@ -114,7 +114,7 @@ Answer spray() {
             JOIN(0x801386B4, 16);
             move_particle();
             CALL(resident_rand(), 0x801386F4, 9);
-            motion()->angle() += least_turn + (random >> turn_shift);
+            steps_of_particle()->angle() += least_turn + (random >> turn_shift);
             ++particle;
         } while (--s1 != 0);
         BLOCK(0x80138718, 2);

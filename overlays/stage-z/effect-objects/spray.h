@@ -15,7 +15,8 @@ struct SprayParticle : Record {
     FIELD(u32, z_word, 4)
 };
 
-struct SprayMotion : Record {
+/// A particle's steps: x, y and z steps, then its angle.
+struct SpraySteps : Record {
     static constexpr u32 size = 8;
     FIELD(s16, step_x, 0)
     FIELD(s16, step_y, 2)
@@ -32,7 +33,7 @@ struct Spray : EffectActor {
     FIELD(u16, record_second, 0x46)
     FIELD(u16, rotation_w, 0x4E)
     ARRAY(SprayParticle, particles, 0x50)
-    ARRAY(SprayMotion, motions, 0x68)
+    ARRAY(SpraySteps, steps, 0x68)
 };
 
 }  // namespace spray

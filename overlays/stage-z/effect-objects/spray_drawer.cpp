@@ -9,19 +9,19 @@ namespace {
 using namespace effects;
 
 constexpr s32 size_shift = 9;
-/// From a particle's angle back to its size: three particles and two halfwords earlier.
+/// From a particle's angle back to its size: 0x18 bytes, three entries of 8 bytes, earlier.
 constexpr u32 size_behind_angle = 0x6E - 0x56;
 
 constexpr Ref<Spray> self{s1};
 constexpr Cursor<SprayParticle> particle{s3};
-constexpr Int pass{s2}, angle_address{s0}, hidden{v0}, wave{v0};
+constexpr Int pass{s2}, angle_address{s0}, refused{v0}, wave{v0};
 
 Cell<s16> angle() { return at<s16>(angle_address); }
 Cell<s16> particle_size() { return at<s16>(word(angle_address) - size_behind_angle); }
 
 /// The scale is read before the particle's size.
 s32 scaled_by_size() {
-    const s32 scale = scale_word_84;
+    const s32 scale = draw_scale_x;
     return mul(scale, particle_size()) >> size_shift;
 }
 
@@ -31,30 +31,30 @@ Answer draw_spray() {
     ROUTINE(0x8013A2AC, 17) {
         frame.open();
         self = a0;
-        s4 = scale_word_84.address, s5 = scale_word_88.address;
+        s4 = draw_scale_x.address, s5 = draw_scale_y.address;
         if (self->record_past_values() == 0) goto finish;
         BLOCK(0x8013A2F0, 2);
         CALL(resident_800329E0(6), 0x8013A2F8, 5);
-        parameter_word_90 = 0;
+        draw_param = 0;
         particle = self->particles().address;
         pass = 0;
-        angle_address = self->motions(0)->angle().address;
+        angle_address = self->steps(0)->angle().address;
         do {
             JOIN(0x8013A30C, 5);
             gte::load(gte::VXY0, particle->xy_word());
             gte::load(gte::VZ0, particle->z_word());
             CALL(resident_800317CC(self->draw_bias()), 0x8013A320, 2);
-            if (hidden == 0) {
+            if (refused == 0) {
                 BLOCK(0x8013A328, 9);
-                scale_word_84 = scaled_by_size();
+                draw_scale_x = scaled_by_size();
                 CALL(resident_sin(angle()), 0x8013A34C, 6);
-                scale_word_88 = word(scale_word_84) + 2 * word(wave);
+                draw_scale_y = word(draw_scale_x) + 2 * word(wave);
                 CALL(resident_cos(angle()), 0x8013A364, 7);
-                scale_word_84 = word(scale_word_84) + 2 * word(wave);
+                draw_scale_x = word(draw_scale_x) + 2 * word(wave);
                 CALL(resident_800328BC(self, self->record_past_values()), 0x8013A380);
             }
             BLOCK(0x8013A380, 5);
-            pass = pass + 1, angle_address = angle_address + SprayMotion::size;
+            pass = pass + 1, angle_address = angle_address + SpraySteps::size;
             ++particle;
         } while (pass < particle_count);
     finish:

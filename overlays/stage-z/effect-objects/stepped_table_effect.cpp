@@ -11,7 +11,7 @@ using namespace effects;
 struct SteppedEffect : EffectActor {
     FIELD(u8, step, 0x07)
     FIELD(u16, rotation_w, 0x4E)
-    FIELD(u32, data, 0x34)
+    FIELD(u32, word_34, 0x34)
     FIELD(u32, source_word, 0x38)
     FIELD(u32, model, 0x3C)
     FIELD(u32, levels, 0x50)
@@ -29,7 +29,7 @@ constexpr LocalArray<StepEntry> table_copy{16};
 
 constexpr Ref<SteppedEffect> self{s0};
 constexpr Ref<StepEntry> entry{v1};
-constexpr Int state{v1}, random{v0}, step{v0}, seen{v0};
+constexpr Int state{v1}, random{v0}, step{v0}, answer_8002B278{v0};
 
 Answer stepped_table_effect() {
     constexpr Frame frame{144, 128, s0, s1, ra};
@@ -69,12 +69,12 @@ Answer stepped_table_effect() {
             goto done;
         }
         BLOCK(0x8013A014, 12);
-        self->data() = self->source_word();
+        self->word_34() = self->source_word();
         entry = table_copy[step];
         self->model() = entry->model();
         self->levels() = entry->levels();
         CALL(resident_8002B278(self), 0x8013A044, 2);
-        if (seen != 0) goto done;
+        if (answer_8002B278 != 0) goto done;
         BLOCK(0x8013A04C, 2);
         CALL(resident_80031780(self), 0x8013A054, 2);
         goto done;

@@ -1,4 +1,4 @@
-// Asks the resident program for a record of the caller's, and puts it where the caller stands.
+// Asks the resident program for a record of the caller's, and copies the caller's integer position halves into it.
 #include "game/game.h"
 
 namespace {

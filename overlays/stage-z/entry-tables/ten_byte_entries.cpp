@@ -22,7 +22,7 @@ struct LongEntryRecord : Actor {
 
 constexpr Array<LongEntry> entries{0x8013C9D4};
 constexpr u8 entry_byte_0C = 2, entry_kind = 8, entry_index_byte = 7;
-constexpr int half_62_when_0 = 1, half_62_otherwise = 4, half_64_value = 2, extent = 150;
+constexpr int half_62_when_0 = 1, half_62_otherwise = 4, half_64_value = 2, half_84_86_value = 150;
 
 /// (entry): what the resident test of the entry's id answers.
 Answer test_long_entry() {
@@ -75,9 +75,9 @@ Answer set_up_from_long_entry() {
         self->step() = 0;
         self->byte_29() = 0;
         self->byte_2B() = 0;
-        v0 = extent;
-        self->half_84() = extent;
-        self->half_86() = extent;
+        v0 = half_84_86_value;
+        self->half_84() = half_84_86_value;
+        self->half_86() = half_84_86_value;
         self->byte_46() = 0;
         return ret();
     }

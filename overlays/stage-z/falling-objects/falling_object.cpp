@@ -7,7 +7,7 @@ namespace {
 
 struct FallingObject : Actor {
     FIELD(u8, hold, 0x29)  // Hold bits
-    FIELD(s16, fall_speed, 0x50)
+    FIELD(s16, vertical_speed_50, 0x50)
     FIELD(u8, byte_5F, 0x5F)
     FIELD(s16, reference_level, 0x60)
     FIELD(s16, half_62, 0x62)
@@ -26,28 +26,28 @@ enum DropIn : u8 { sub_state_0, sub_state_1 };
 constexpr Table<u32> cases{0x80109DBC};
 constexpr u16 drop_in_bit = 0x20;  // of progress_800BFE56
 constexpr int resident_80051B70_a1 = 12, resident_80051B70_a2 = 33;
-constexpr s32 fall_step = 16, fall_step_up = 32, fall_limit = 4096, impact_fall = 256;
+constexpr s32 fall_step = 16, speed_step = 32, speed_limit = 4096, impact_speed = 256;
 constexpr int break_up_a0 = 136, first_n = 3;  // the spawner makes kind 5 from n = 3 on
-constexpr int impact_raise = 160, resident_8003116C_a0 = 13, resident_8003116C_a2 = -100, landing_a0 = 50;
-constexpr int block_kind = 47, kind_47_a1 = -5, other_a1 = -8;
+constexpr int copy_y_added = 160, resident_8003116C_a0 = 13, resident_8003116C_a2 = -100, landing_a0 = 50;
+constexpr int kind_47 = 47, kind_47_a1 = -5, other_a1 = -8;
 
 constexpr Routine landing_step{0x8012B188}, place_record{0x80113294}, spawn_kind_3_or_5{0x801327F8};
 
 constexpr Ref<FallingObject> self{s0};
 constexpr Int answer{v0}, speed{v0};
 
-/// Falls a step, and leaves the arguments of the ground probe under the object.
-/// The new y is stored in the delay slot of the ground query, after its arguments are read.
+/// Takes the fall step, and sets the arguments of resident_800455C0.
+/// The new y is stored in the delay slot of the resident_800455C0 call, after its arguments are read.
 void fall_and_aim() {
     const u16 y = u16(self->y());
-    const u16 fallen = y + fall_step + (self->fall_speed() >> 4);
+    const u16 fallen = y + fall_step + (self->vertical_speed_50() >> 4);
     a0 = self, a1 = 0;
     a2 = s16(u16(self->half_86()) - u16(self->half_84()));
     a3 = self->reference_level();
     self->y() = fallen;
 }
 
-void take_ground() {
+void take_reference_level() {
     self->reference_level() = scratch_reference_level;
     self->hold() = self->hold() | Hold::bit_40;
 }
@@ -116,30 +116,30 @@ Answer falling_object() {
                 if (answer == 1) {
                     BLOCK(0x8012B9CC, 2);
                     CALL(resident_80049674(self), 0x8012B9D4, 7);
-                    take_ground();
+                    take_reference_level();
                 }
             }
             JOIN(0x8012B9F0, 5);
             if (!(self->hold() & Hold::held)) {
                 BLOCK(0x8012BA2C, 9);
-                speed = s16(self->fall_speed() + fall_step_up);
-                self->fall_speed() = speed;
-                if (speed >= fall_limit) {
+                speed = s16(self->vertical_speed_50() + speed_step);
+                self->vertical_speed_50() = speed;
+                if (speed >= speed_limit) {
                     BLOCK(0x8012BA50, 1);
-                    self->fall_speed() = fall_limit;
+                    self->vertical_speed_50() = speed_limit;
                 }
                 goto call_800517F8;
             }
             JOIN(0x8012BA04, 4);
-            speed = self->fall_speed();
+            speed = self->vertical_speed_50();
             if (speed == 0) goto call_800517F8;
             BLOCK(0x8012BA14, 2);
-            if (speed >= impact_fall) {
+            if (speed >= impact_speed) {
                 BLOCK(0x8012BA1C, 2);
                 CALL(landing_step(self), 0x8012BA24);
             }
             BLOCK(0x8012BA24, 2);
-            self->fall_speed() = 0;
+            self->vertical_speed_50() = 0;
         call_800517F8:
             BLOCK(0x8012BA54, 2);
             CALL(resident_800517F8(self), 0x8012BA5C);
@@ -181,23 +181,23 @@ Answer falling_object() {
                 if (answer == drop_in) {
                     BLOCK(0x8012BB50, 2);
                     CALL(resident_80049674(self), 0x8012BB58, 7);
-                    take_ground();
+                    take_reference_level();
                 }
             }
             JOIN(0x8012BB74, 5);
             if (self->hold() & Hold::held) {
                 BLOCK(0x8012BB88, 2);
-                self->fall_speed() = 0;  // in the call's delay slot
+                self->vertical_speed_50() = 0;  // in the call's delay slot
                 CALL(resident_800517F8(self), 0x8012BB90, 3);
                 self->main_state() = falling;
                 goto clear_hold;
             }
             BLOCK(0x8012BB9C, 9);
-            speed = s16(self->fall_speed() + fall_step_up);
-            self->fall_speed() = speed;
-            if (speed >= fall_limit) {
+            speed = s16(self->vertical_speed_50() + speed_step);
+            self->vertical_speed_50() = speed;
+            if (speed >= speed_limit) {
                 BLOCK(0x8012BBC0, 1);
-                self->fall_speed() = fall_limit;
+                self->vertical_speed_50() = speed_limit;
             }
         clear_hold:
             JOIN(0x8012BBC4, 1);
@@ -210,8 +210,8 @@ Answer falling_object() {
     }
 }
 
-/// The landing impact: resident_8003116C at a raised copy of the position, and a sound, which a block can suppress
-/// once.
+/// The landing impact: resident_8003116C at a copy of the position whose y is 160 larger, then resident_80074590,
+/// which a nonzero +0x66 suppresses once when +0x02 is 47.
 Answer landing_step_body() {
     constexpr Frame frame{40, 32, s0, ra};
     constexpr LocalRecord<Position> impact_point{16};
@@ -222,9 +222,9 @@ Answer landing_step_body() {
         impact_point->fine_x() = a3 = self->fine_x();
         impact_point->fine_y() = self->fine_y();
         impact_point->fine_z() = self->fine_z();
-        impact_point->y() = u16(impact_point->y()) + impact_raise;
+        impact_point->y() = u16(impact_point->y()) + copy_y_added;
         CALL(resident_8003116C(resident_8003116C_a0, word(impact_point), resident_8003116C_a2), 0x8012B1CC, 4);
-        if (self->kind() == block_kind) {
+        if (self->kind() == kind_47) {
             BLOCK(0x8012B1DC, 4);
             if (self->call_suppression()) {
                 BLOCK(0x8012B1EC, 2);

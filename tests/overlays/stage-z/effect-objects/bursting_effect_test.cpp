@@ -6,7 +6,7 @@ namespace {
 constexpr Record self = record(0);
 constexpr Address resident_8002B278 = 0x8002B278, resident_rand = 0x8009A450, resident_sin = 0x80083E80,
                   resident_80031220 = 0x80031220, resident_8007A624 = 0x8007A624;
-constexpr Place state = self.u8(4), burst_made = self.u8(5), y = self.s16(0x2E), timer = self.s16(0x58),
+constexpr Place state = self.u8(4), byte_05 = self.u8(5), y = self.s16(0x2E), timer = self.s16(0x58),
                 placement = mem.u8(0x800BF924), progress = mem.u8(0x800BF9BF), stop = mem.u8(0x800BF873);
 
 const Values running = {{state, 1}, {self.u8(1), 1}, {placement, 255}, {self.s16(0x2C), {100, -7018, 300}}};
@@ -18,7 +18,7 @@ TEST(BurstingEffect, SetsUpAndWaitsForItsProgressBytes) {
                            {self.u32(0x54), 0x10101010},
                            {self.s16(0x2C), {15032, -6850, 5092, -10}},
                            {state, 1},
-                           {burst_made, 0},
+                           {byte_05, 0},
                            {self.u8(0x29), 0},
                            {self.u32(0x48), 0},
                            {self.u16(0x4C), 0},
@@ -40,7 +40,7 @@ TEST(BurstingEffect, WavesAndBursts) {
     play({"stage-z-01", 0x8013725C, {self}, running, {{resident_rand, 0x1234}, {resident_sin, 0x800}}},
          {
              {"stopped after the step", {stop, 1}, {}, {resident_8002B278}, only()},
-             {"run gate clear", {self.u8(1), 0}, {}, {resident_8002B278}, only()},
+             {"frame_flag 0", {self.u8(1), 0}, {}, {resident_8002B278}, only()},
              {.name = "a burst while +5 is 0 makes 14 calls",
               .calls = {resident_8002B278,
                         resident_rand,
@@ -53,7 +53,7 @@ TEST(BurstingEffect, WavesAndBursts) {
                         {resident_80031220, 13,
                          halves({100 + ((0x1234 - 0x4000) >> 5), -7018, 300 + ((0x1234 - 0x4000) >> 5)}), -5},
                         etc},
-              .holds = {{burst_made, 1},
+              .holds = {{byte_05, 1},
                         {timer, 256 - 0x12},
                         {self.u16(0x48), 8},
                         {self.u16(0x4C), 8},
@@ -61,7 +61,7 @@ TEST(BurstingEffect, WavesAndBursts) {
                         {self.u16(0x5C), 0x12}}},
              {.name = "fourteen of them", .given = {progress, 0}, .holds = {y, -7018}},
              {.name = "later ones are single and nearer",
-              .given = {burst_made, 1},
+              .given = {byte_05, 1},
               .calls = {resident_8002B278,
                         resident_rand,
                         resident_sin,
@@ -75,8 +75,8 @@ TEST(BurstingEffect, WavesAndBursts) {
              {.name = "no burst while the timer lasts",
               .given = {timer, 0x13},
               .calls = {resident_8002B278, resident_rand, resident_sin, resident_rand, resident_sin, resident_rand},
-              .holds = {{timer, 1}, {burst_made, 1}}},
-             {.name = "eases down",
+              .holds = {{timer, 1}, {byte_05, 1}}},
+             {.name = "eases toward -7018",
               .given = {{placement, 0}, {progress, 2}, {timer, 0x100}, {y, -6850}},
               .holds = {y, -6871}},
          });

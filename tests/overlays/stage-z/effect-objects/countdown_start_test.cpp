@@ -35,7 +35,7 @@ const Rows rows = {
     {"idle", {state, 4}, {}, {}, only(), 0},
 };
 
-TEST(CountdownStart, StartsLowAndCountsThirtyFrames) {
+TEST(CountdownStart, SetsYToMinus90AndCountsThirtyFrames) {
     play({"stage-z-01", 0x8013A7B8, {self}}, rows);
     play({"stage-f-01", 0x80115008, {self}}, rows);
 }

@@ -28,7 +28,7 @@ TEST(RisingDrifter, LaunchesInItsRangeOfDirectionsAndSlows) {
               .calls =
                   {resident_rand, resident_rand, {resident_cos, 2565}, {resident_sin, 2565}, {resident_8002B278, self}},
               .holds = {launched, {self.s16(0x2C), {10, 20 - 7, 30 + 7}}, {self.s32(0x60), {7, -6}}}},
-             {.name = "too late already",
+             {.name = "progress_800BF9C6 at 18 already",
               .given = {progress, 18},
               .calls = {resident_rand, resident_rand, resident_cos, resident_sin},
               .holds = {{state, 2}, {frames, 15}, {self.s16(0x2C), {10, 20, 30}}, {self.s32(0x60), {7, -7}}}},
@@ -85,7 +85,7 @@ TEST(LevelDrifter, SwellsAlongASine) {
         {state, 1}, {frames, 9}, {self.s16(0x2C), {10, 20, 30}}, {self.s16(0x5A), {-3, 2}}, {self.u32(0x54), 1020}};
     play({"stage-z-01", 0x80137A50, {self}, drifting, {{resident_sin, 4096}}},
          {
-             {"at its height",
+             {"at a sine of 4096",
               {},
               {},
               {{resident_sin, 271}, resident_8002B278},

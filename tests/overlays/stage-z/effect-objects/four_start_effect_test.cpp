@@ -29,7 +29,7 @@ TEST(FourStartEffect, StartsAtOneOfFourPoints) {
               set_up(1, 10, 30, 40, 0x00202020)},
              {"high levels", {}, {resident_rand, 0x7FF2}, {etc}, set_up(2, 100, 300, 400, 0x00303030)},
              {"last", {}, {resident_rand, 3}, {etc}, set_up(3, -1, -3, -4, 0x00303030)},
-             {"too late already",
+             {"progress_800BF9C6 at 18 already",
               {progress, 18},
               {resident_rand, 0},
               {resident_rand},
@@ -37,12 +37,12 @@ TEST(FourStartEffect, StartsAtOneOfFourPoints) {
          });
 }
 
-TEST(FourStartEffect, StepsItsLookForTenFrames) {
+TEST(FourStartEffect, StepsItsCycleByteForTenCalls) {
     play({"stage-z-01", 0x80137F0C, {self}, {table, {state, 1}}},
          {
              {"steps", {{frames, 5}, {cycle, 80}}, {}, {resident_8002B278}, only({{frames, 4}, {cycle, 120}})},
              {"cycles", {{frames, 5}, {cycle, 120}}, {}, {resident_8002B278}, only({{frames, 4}, {cycle, 0}})},
-             {"last frame", {{frames, 0}, {progress, 17}}, {}, {}, only({{frames, 255}, {state, 2}})},
+             {"lifetime over", {{frames, 0}, {progress, 17}}, {}, {}, only({{frames, 255}, {state, 2}})},
              {"handed to resident_8007A624", {state, 2}, {}, {{resident_8007A624, self}}, only()},
              {"idle", {state, 4}, {}, {}, only()},
          });

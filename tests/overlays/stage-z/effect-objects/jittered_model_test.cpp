@@ -50,7 +50,7 @@ TEST(JitteredModel, JittersThenGrowsThenEnds) {
          });
 }
 
-TEST(JitteredModel, MovesTheModelsCornersBeforeItDraws) {
+TEST(JitteredModel, WritesItsOffsetsIntoTheModelBlockBeforeItDraws) {
     const Values block_bytes = {
         {model.u8(19), 0xFF - 8}, {model.u8(131), 0xFF - 8}, {model.u8(27), 0xFF}, {model.u8(135), 0xFF},
         {model.u8(95), 22},       {model.u8(123), 22},       {model.u8(99), 30},   {model.u8(127), 30},

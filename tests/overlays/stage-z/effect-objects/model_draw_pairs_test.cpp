@@ -17,11 +17,11 @@ Calls pair(Address set_up, u32 cue) {
         {resident_80027768, 0x80150000, 0x8001, -7, 3}};
 }
 
-TEST(ModelDrawPairs, PlaceThenDraw) {
+TEST(ModelDrawPairs, SetUpThenDraw) {
     play({"stage-z-01", 0x80139E6C, {self}, model, {{resident_80027768, 8}}},
-         {{.name = "cued", .calls = pair(0x80031D24, 92), .result = 8}});
+         {{.name = "after resident_80031D24", .calls = pair(0x80031D24, 92), .result = 8}});
     play({"stage-z-01", 0x80139ED8, {self}, model, {{resident_80027768, 8}}},
-         {{.name = "placed", .calls = pair(0x800318A0, 54), .result = 8}});
+         {{.name = "after resident_800318A0", .calls = pair(0x800318A0, 54), .result = 8}});
 }
 
 TEST(ModelDrawPairs, FourCopiesAQuarterTurnApart) {
@@ -41,9 +41,9 @@ TEST(ModelDrawPairs, FourCopiesAQuarterTurnApart) {
     }
 }
 
-TEST(ModelDrawPairs, JittersTheSharedModel) {
+TEST(ModelDrawPairs, WritesRandomBytesIntoTheSharedModel) {
     play({"stage-z-01", 0x8013A1D0, {self}, model, {{resident_rand, {0x40, 0x7F}}}},
-         {{.name = "jittered",
+         {{.name = "random bytes",
            .calls = {resident_rand,
                      resident_rand,
                      {0x800318A0, self + 0x2C, self + 0x50, self + 0x48, 31, with({parameter_word_90, 54})},

@@ -8,7 +8,7 @@ constexpr Address resident_rand = 0x8009A450, resident_8007A624 = 0x8007A624;
 constexpr Place state = self.u8(4), frames = self.u8(7);
 
 constexpr Place point(int i) { return self.s16(0x50 + 8 * i); }
-constexpr Place motion(int i) { return self.s16(0x68 + 8 * i); }
+constexpr Place steps(int i) { return self.s16(0x68 + 8 * i); }
 
 TEST(Spray, StartsThreeParticles) {
     play({"stage-z-01",
@@ -31,22 +31,22 @@ TEST(Spray, StartsThreeParticles) {
                      {self.u8(1), 1},
                      {self.s16(0x2C), {100, 200, 300}},
                      {point(0), {100 + 22 + 22, 200 + 16 + 16, 300 - 15 - 15, 128 + 255}},
-                     {motion(0), {22, 15, -15, 11 + 204}},
+                     {steps(0), {22, 15, -15, 11 + 204}},
                      {point(1), {100 + 7 + 7, 200 - 15 - 15, 300 + 16 + 16, 128}},
-                     {motion(1), {7, -16, 16, 12 + 204}},
+                     {steps(1), {7, -16, 16, 12 + 204}},
                      {point(2), {116, 174, 276, 128}},
-                     {motion(2), {8, -14, -12, 13 + 204}}}}});
+                     {steps(2), {8, -14, -12, 13 + 204}}}}});
 }
 
 TEST(Spray, MovesForThirtyFramesAndEnds) {
-    const Values moving = {{state, 1}, {point(0), {10, 10, 10, 0}}, {motion(0), {1, -2, 3, 100}}};
+    const Values moving = {{state, 1}, {point(0), {10, 10, 10, 0}}, {steps(0), {1, -2, 3, 100}}};
     play({"stage-z-01", 0x801384F8, {self}, moving, {{resident_rand, 0x100}}},
          {
              {"moves",
               {frames, 1},
               {},
               {resident_rand, resident_rand, resident_rand},
-              {{frames, 0}, {self.u8(1), 1}, {point(0), {11, 8, 13}}, {motion(0), {1, -3, 3, 100 + 206}}}},
+              {{frames, 0}, {self.u8(1), 1}, {point(0), {11, 8, 13}}, {steps(0), {1, -3, 3, 100 + 206}}}},
              {.name = "reads each y step once for the move and the fall",
               .given = {frames, 1},
               .accesses = {etc, store(self.u8(1), 1), load(self.u16(0x50)), load(self.u16(0x68)), store(self.u16(0x50)),

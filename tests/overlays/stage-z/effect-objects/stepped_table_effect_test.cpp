@@ -11,7 +11,7 @@ constexpr Place state = self.u8(4), step = self.u8(7);
 const Values step_pairs = {
     {table.u32(0), {0x80150000, 0x101010}}, {table.u32(8 * 13), {0x801500D0, 0x131313}}, {self.u32(0x38), 0x80160000}};
 
-TEST(SteppedTableEffect, ShowsFourteenLooksAndEnds) {
+TEST(SteppedTableEffect, InstallsFourteenEntriesAndEnds) {
     const Values first = {{self.u32(0x34), 0x80160000}, {self.u32(0x3C), 0x80150000}, {self.u32(0x50), 0x101010}};
     play(
         {"stage-z-01",

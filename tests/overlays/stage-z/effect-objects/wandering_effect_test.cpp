@@ -6,9 +6,9 @@ namespace {
 constexpr Record self = record(0);
 constexpr Address resident_8002B278 = 0x8002B278, resident_rand = 0x8009A450, resident_8007A624 = 0x8007A624,
                   resident_80031780 = 0x80031780;
-constexpr Place state = self.u8(4), phase = self.u8(7), data = self.u32(0x34), source_word = self.u32(0x38);
+constexpr Place state = self.u8(4), phase = self.u8(7), word_34 = self.u32(0x34), source_word = self.u32(0x38);
 
-TEST(WanderingEffect, SinksAndWanders) {
+TEST(WanderingEffect, LowersYAndWanders) {
     const Values wandering = {{state, 1}, {self.s16(0x2C), {10, 20, 30}}, {source_word, 0x80150000}};
     play({"stage-z-01", 0x801380EC, {self}, wandering, {{resident_rand, {0, 7, 0x7FFF}}, {resident_8002B278, 1}}},
          {
@@ -16,19 +16,19 @@ TEST(WanderingEffect, SinksAndWanders) {
               {phase, 10},
               {},
               {resident_rand, resident_rand, resident_rand, {resident_8002B278, self, with({phase, 10 + 63})}},
-              only({{self.s16(0x2C), {7, 17, 34}}, {phase, 73}, {data, 0x80150000}})},
+              only({{self.s16(0x2C), {7, 17, 34}}, {phase, 73}, {word_34, 0x80150000}})},
              {"phase wraps",
               {phase, 100},
               {},
               {etc, {resident_8002B278, self, with({phase, 163})}},
               only({{self.s16(0x2C), {7, 17, 34}}, {phase, 35}})},
-             {.name = "settles when unseen",
+             {.name = "resident_80031780 after an answer whose low half is 0",
               .answers = {resident_8002B278, 0x10000},
               .calls = {etc, resident_8002B278, {resident_80031780, self}}},
              {.name = "ends",
               .given = {source_word, 0},
               .calls = {etc, resident_8002B278},
-              .holds = {{state, 2}, {data, 0}}},
+              .holds = {{state, 2}, {word_34, 0}}},
              {"handed to resident_8007A624", {state, 2}, {}, {{resident_8007A624, self}}, only()},
              {"idle", {state, 4}, {}, {}, only()},
          });

@@ -38,7 +38,7 @@ TEST(EntryTable, SetsARecordUpFromAnEntry) {
                         store(self.u16(0x62), 0x1234), load(entry(7).u8(0)), etc}}});
 }
 
-TEST(RecordAtCaller, PutsTheRecordWhereTheCallerStands) {
+TEST(RecordAtCaller, CopiesTheCallersPositionIntoTheRecord) {
     const Values place{self.u16(0x2E), {1, 0, 2, 0, 3}};
     play({"stage-z", 0x80113294, {self, 250}, place},
          {{"found",

@@ -52,7 +52,7 @@ TEST(FallingObject, SetsUpAndFalls) {
             {resident_800455C0, self, 0, 160, 0},
             resident_800517F8},
            {{y, 100 + 272}, {speed, 4096}, {hold, 0}}},
-          {.name = "falling, the new y stored after the ground query's arguments are read",
+          {.name = "falling, the new y stored after resident_800455C0's arguments are read",
            .given = {{life, 1}, {speed, 4096}},
            .accesses = {etc, resident_8004766C, load(hold), load(y), load(speed), load(self.u16(0x86)),
                         load(self.u16(0x84)), load(self.s16(0x60)), store(y, 100 + 272), resident_800455C0, etc}},
