@@ -171,9 +171,11 @@ inline constexpr Cell<s16> tilt_angle{0x1F8000F0};         // the view wedges of
 inline constexpr Cell<s16> view_tilt{0x1F8000F0};          // stage J's view wedge
 inline constexpr Cell<s16> view_angle_x{0x1F8000F0};       // stage J's placements
 inline constexpr Cell<s16> scratch_1F8000F0{0x1F8000F0};   // stage B's tiled backdrop, where its role is not known
+inline constexpr Cell<s16> angle_a{0x1F8000F0};            // stage Z's cell list: angle A
 inline constexpr Cell<s16> view_heading{0x1F8000F2};
 inline constexpr Cell<s16> camera_heading{0x1F8000F2};        // stage K's view sector
 inline constexpr Cell<s16> view_angle_y{0x1F8000F2};          // stage J's placements
+inline constexpr Cell<s16> angle_y{0x1F8000F2};               // stage Z's cell list: angle Y
 inline constexpr Cell<s16> view_yaw{0x1F8000F2};              // stage F
 inline constexpr Cell<s16> scratch_1F8000F2{0x1F8000F2};      // where only its address is known
 inline constexpr Cell<s16> angle_base{0x1F8000F2};            // stage I's view point controllers

@@ -54,7 +54,7 @@ Answer hand_over() {
         progress_800BF880 = phase;
         progress_800BF9C3 = completion_value;
         progress_800BF9C9 = 0;
-        count_16E_copy = u16(main->count_16E());
+        scratch_1F800194 = u16(main->half_16E());
         answer = 1;
         goto done;
 

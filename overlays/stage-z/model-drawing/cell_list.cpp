@@ -26,9 +26,9 @@ constexpr Ref<CellListRecord> list{s4};
 
 Answer list_cells_in_view() {
     constexpr Frame frame{64, 40, s4, ra, s3, s2, s1, s0};
-    constexpr Int angle{s3}, tilt{s1}, tilted_x{s0}, sine{v0}, cosine{v0}, grid_choice{v1};
+    constexpr Int angle{s3}, sine_a{s1}, scaled_sine{s0}, sine{v0}, cosine{v0}, grid_choice{v1};
     // Angle Y is read once and kept for every angle of the triangle.
-    constexpr Int heading{s2};
+    constexpr Int y_angle{s2};
     constexpr Ref<CellGrid> grid{v0};
 
     ROUTINE(0x80136488, 13) {
@@ -47,31 +47,31 @@ Answer list_cells_in_view() {
         take_sizes(list, grid);
         triangle_reach = reach;
         triangle_half_angle = half_angle;
-        heading = view_heading;
-        angle = (-heading - half_angle) & angle_mask;
+        y_angle = angle_y;
+        angle = (-y_angle - half_angle) & angle_mask;
         corner_0->x() = view_origin->x();
         corner_0->z() = view_origin->z();
         CALL(resident_sin(angle), 0x80136540, 10);
         corner_1->x() = corner_0->x() + fixed_mul(sine, triangle_reach);
         CALL(resident_cos(angle), 0x80136568, 15);
         corner_1->z() = corner_0->z() + fixed_mul(cosine, triangle_reach);
-        angle = (triangle_half_angle - heading) & angle_mask;
+        angle = (triangle_half_angle - y_angle) & angle_mask;
         CALL(resident_sin(angle), 0x801365A4, 10);
         corner_2->x() = corner_0->x() + fixed_mul(sine, triangle_reach);
         CALL(resident_cos(angle), 0x801365CC, 10);
         corner_2->z() = corner_0->z() + fixed_mul(cosine, triangle_reach);
 
-        CALL(resident_sin(view_pitch), 0x801365F4, 3);
-        tilt = sine;
-        if (tilt < 0) {
+        CALL(resident_sin(angle_a), 0x801365F4, 3);
+        sine_a = sine;
+        if (sine_a < 0) {
             BLOCK(0x80136600, 1);
-            tilt = -tilt;
+            sine_a = -sine_a;
         }
         JOIN(0x80136604, 2);
-        CALL(resident_sin(-heading), 0x8013660C, 7);
-        tilted_x = fixed_mul(sine, tilt);
-        CALL(resident_cos(-heading), 0x80136628, 80);
-        finish_wedge(tilted_x, fixed_mul(cosine, tilt), triangle_reach);
+        CALL(resident_sin(-y_angle), 0x8013660C, 7);
+        scaled_sine = fixed_mul(sine, sine_a);
+        CALL(resident_cos(-y_angle), 0x80136628, 80);
+        finish_wedge(scaled_sine, fixed_mul(cosine, sine_a), triangle_reach);
         list->count() = 0;
         CALL(cover_triangle(list, corner_0, corner_1, corner_2), 0x80136768, 8);
         return frame.ret();

@@ -101,7 +101,7 @@ Answer blend_row_body() {
 constexpr int copy_count = 16, first_copy_x = 640, first_source_x = 752, second_source_x = 560;
 constexpr int first_lines = 178, first_end = 256, first_to = 256, second_lines = 436, second_end = 512, second_to = 384;
 constexpr Table<u8> blend_weight_table{0x8013F510};
-/// Once this area has its second form, its rows are not blended.
+/// Bit 0x20 of progress_800BFE56: while it is set, no row is blended.
 constexpr u16 bit_0x20 = 1 << 5;
 
 /// Every copy of both blocks, copy by copy.

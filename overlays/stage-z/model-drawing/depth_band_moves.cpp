@@ -1,5 +1,5 @@
 // Moves of the blended colour rows back onto the live rows, linked at depth bands among the cued faces: the farther
-// the band, the more its rows are drawn toward grey.
+// the band, the higher the number of the copy that it brings back.
 #include "game/game.h"
 #include "game/packets.h"
 

@@ -16,11 +16,11 @@ constexpr Routine link_band_moves{0x801351DC};
 constexpr s32 cued_far_colour = 2048;
 constexpr u8 first_uncued_value = 12;
 constexpr u16 plain_drawing_bit = 1 << 5;
-constexpr s32 cue_each_corner = 0;
+constexpr s32 no_cue = 0;
 
 constexpr Int past_triangles{v0};
 
-namespace ground {
+namespace grid_cells {
 
 constexpr Ref<CellListRecord> list{a0};
 constexpr Ref<CellMesh> cell_mesh{a0};
@@ -50,10 +50,9 @@ Answer draw_flagged_cells() {
         do {
             BLOCK(0x8013613C, 9);
             take_next_cell();
-            CALL(flagged_drawers.triangles(cell_mesh->cell_faces(), ordering_table, u16(face_counts), cue_each_corner),
+            CALL(flagged_drawers.triangles(cell_mesh->cell_faces(), ordering_table, u16(face_counts), no_cue),
                  0x80136160, 5);
-            CALL(flagged_drawers.quads(past_triangles, ordering_table, u16(face_counts >> 16), cue_each_corner),
-                 0x80136174, 3);
+            CALL(flagged_drawers.quads(past_triangles, ordering_table, u16(face_counts >> 16), no_cue), 0x80136174, 3);
         } while (cells_remain());
         BLOCK(0x80136180, 2);
         return done();
@@ -112,7 +111,7 @@ Answer draw_listed_cells() {
     }
 }
 
-}  // namespace ground
+}  // namespace grid_cells
 
 /// Each of the actor's halves is read before the reference's; its y is read once and left in a3.
 Call call_80078240(Ptr<Actor> actor) {
@@ -177,5 +176,5 @@ Answer draw_model() {
 }  // namespace
 }  // namespace stage_z::model_drawing
 
-BODY(stage_z, func_8013606C, model_drawing::ground::draw_listed_cells());
+BODY(stage_z, func_8013606C, model_drawing::grid_cells::draw_listed_cells());
 BODY(stage_z, func_801362CC, model_drawing::draw_model());

@@ -12,7 +12,7 @@ constexpr Table<Address> closing_cases{0x80109C40};
 constexpr int set_up_value = 5, resource_word = 10, closing_steps = 7, finish_value = 59;
 constexpr int landing_effect = 8, landing_effect_value = -10, drop_step = 16;
 constexpr s16 fixed_x = 0x3A80, fixed_y = s16(0xD3AA), fixed_z = 0x2936;
-constexpr u8 set_up_flags_0B = 0x10;
+constexpr u8 set_up_0B = 0x10;
 constexpr Int answer{v0};
 
 /// Answers the new actor, or 0 when bit 0 of progress_800BFA49 is set or the allocation fails.
@@ -100,9 +100,9 @@ Answer handler_body() {
             self->resource() = resource_ptr_table[resource_word];
             CALL(set_up_from_table(self, stage_z_model_table, set_up_value), 0x80126EC8, 9);
             mode = self->mode();
-            self->flags_0D() = 0;
+            self->byte_0D() = 0;
             self->cleared_5c() = 0;
-            self->flags_0B() = set_up_flags_0B;
+            self->byte_0B() = set_up_0B;
             self->cleared_5a() = 0;
             self->cleared_47() = 0;
             self->part_count() = 0;

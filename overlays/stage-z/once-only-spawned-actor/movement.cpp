@@ -70,7 +70,7 @@ Answer follow_with_bob_body() {
             BLOCK(0x80126BB4, 8);
             self->bob_speed() = bob_start;
             self->state() = bobbing;
-            self->timer() = 0;
+            self->half_40() = 0;
             self->bob_acceleration() = bob_acceleration_start;
             self->bob_offset() = 0;
         } else if (bob == finishing_swing) {

@@ -53,7 +53,7 @@ TEST(ModeHandOver, StartsThenHandsOverOnceTheFlagIsBack) {
            .given = {phase, 1},
            .accesses = {etc, store(self.u8(6), 1), load(mem.u32(0x1F800138)), store(mode.u16(0x4C), 6),
                         store(mode.u16(0x4E), 0), etc}},
-          {.name = "beyond its phases", .given = {phase, 5}, .calls = {}, .holds = only(), .result = 0}});
+          {.name = "phase 5", .given = {phase, 5}, .calls = {}, .holds = only(), .result = 0}});
 }
 
 }  // namespace

@@ -9,7 +9,7 @@ constexpr Place byte_871 = mem.u8(0x800BF871), stage_grid = mem.u32(0x800ECF78),
 
 const Values grids{{stage_grid, grid}, {grid.u16(0), {30, 40}}, {inner_grid, other_grid}, {other_grid.u16(0), {5, 6}}};
 
-TEST(ViewCells, ListsTheTriangleInFront) {
+TEST(ViewCells, ListsTheCellsThatTheTriangleCovers) {
     constexpr Address resident_sin = 0x80083E80, resident_cos = 0x80083F50;
     const Values viewer{{mem.s16(0x1F8000D2), 6400},
                         {mem.s16(0x1F8000DA), 1280},
@@ -34,7 +34,7 @@ TEST(ViewCells, ListsTheTriangleInFront) {
               {resident_cos, 0},
               {cover_triangle, list, words({10, 2}), words({27, 37}), words({-7, 37})}},
              {bound, {list.u8(6), 0}, {mem.u32(0x800A3F90), 22400}, {mem.u32(0x800A3F94), 455}}},
-            {"tilted",
+            {"with a sine of angle A",
              {},
              {{resident_sin, {2048, -2048, -4096, 4096}}, {resident_cos, {4096, 4096, 0}}},
              {etc, {cover_triangle, list, words({0, 2}), words({16, 37}), words({-18, 37})}},
@@ -44,7 +44,7 @@ TEST(ViewCells, ListsTheTriangleInFront) {
              {},
              {{resident_sin, 0xDD5}, {resident_cos, 0xDD5}, {resident_sin, 355}, etc},
              {}},
-            {.name = "reads the heading once",
+            {.name = "reads angle Y once",
              .given = {mem.s16(0x1F8000F2), 100},
              .calls = {etc, {resident_sin, -100}, {resident_cos, -100}, etc},
              .accesses = {etc,

@@ -54,16 +54,16 @@ TEST(ColourRows, MakeSixteenCopiesOfBothBlocks) {
 
 TEST(ColourRows, GreyTheListedRectangles) {
     constexpr Address grey_out = 0x80135ED8;
-    const Place grey_mode = mem.u8(0x800BF873);
+    const Place byte_873 = mem.u8(0x800BF873);
     play({"stage-z-01", 0x80136434, {}},
-         {{"off", {grey_mode, 0}, {}, {}, only()},
-          {"on",
-           {grey_mode, 1},
+         {{"byte 0x800BF873 clear", {byte_873, 0}, {}, {}, only()},
+          {"byte 0x800BF873 set",
+           {byte_873, 1},
            {},
            {{grey_out, 0x8013F530}, {grey_out, 0x8013F538}, etc, {grey_out, 0x8013F560}},
            only()}});
     Machine machine("stage-z-01");
-    machine.given({grey_mode, 2}).call(0x80136434);
+    machine.given({byte_873, 2}).call(0x80136434);
     EXPECT_EQ(machine.count(grey_out), 7u);
 }
 

@@ -43,7 +43,7 @@ TEST(ModelDrivers, DrawTheListedCells) {
              {.name = "plain with +0x2A at 12",
               .given = {byte_2A, 12},
               .calls = {three(draw_triangles, draw_quads, 5, 3), three(draw_triangles, draw_quads, 5, 3)}},
-             {.name = "plain with the area 5 bit",
+             {.name = "plain with bit 0x20 of 0x800BFE56",
               .given = {progress_800BFE56, 0x20},
               .calls = {three(draw_triangles, draw_quads, 5, 3), three(draw_triangles, draw_quads, 5, 3)}},
          });
