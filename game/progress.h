@@ -485,6 +485,7 @@ inline constexpr Cell<u8> progress_800BF90F{0x800BF90F};
 // Stage E: once done, the lookup object takes its variant 1; the spawn list reads it with progress_800BF8EF.
 inline constexpr Cell<u8> progress_800BF910{0x800BF910};
 inline constexpr Cell<u8> two_mode_progress{0x800BF911};  // stage Z's two-mode object; its spawn list waits for it
+inline constexpr Cell<u8> progress_800BF911{0x800BF911};  // where its role is not known
 /// Stage F: 255 builds the mode-cycling object in its last mode; otherwise zero or not picks its first mode. Once done,
 /// the value-accepting actor takes no more values, and a spawn entry that lasts until it and progress_800BF8EF
 /// are done ends.
@@ -633,6 +634,7 @@ inline constexpr Cell<u8> progress_800BF9C4{0x800BF9C4};  // stage Z, where it h
 /// it, writes 1 and 2 as it moves, and waits for 6.
 inline constexpr Cell<u8> staged_progress{0x800BF9C5};
 inline constexpr Cell<u8> progress_800BF9C5{0x800BF9C5};  // the byte by its address, where its role is not known
+inline constexpr Cell<u8> progress_800BF9C5{0x800BF9C5};  // where its role is not known
 inline constexpr Cell<u8> progress_800BF9C6{0x800BF9C6};  // the step that stage Z's props and hopper count on
 /// The byte by its address, where its role is not known.
 inline constexpr Cell<u8> progress_800BF9C7{0x800BF9C7};

@@ -54,6 +54,7 @@ struct SpawnEntry : Record {
     FIELD(u8, alloc_a2, 1)   // a2 of resident_actor_alloc
     FIELD(u8, alloc_a3, 2)   // a3 of resident_actor_alloc
     FIELD(u8, variant, 3)    // stages B and H: the variant, copied to the new actor's +3
+    FIELD(u8, byte_03, 3)    // where its role is not known: copied to the new actor's +3 and read by some tests
     FIELD(u8, parameter, 3)  // stages A and E: the parameter, copied to the new actor's +3 and read by some conditions
     FIELD(u8, instance, 3)   // stage I: the instance index, copied to the new actor's +3
     FIELD(u8, sub_kind, 3)   // stage F: the sub-kind, copied to the new actor's +3; a bit number for one condition

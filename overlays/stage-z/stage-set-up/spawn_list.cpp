@@ -12,8 +12,8 @@ constexpr int first_level_count = 26, second_level_count = 55;
 constexpr u8 func_80127168_a1 = 1;
 constexpr int value_600 = 0x600;  // a0 of resident_800310F4
 
-constexpr Address other_list = 0x8013BF18;
-constexpr Table<u32> spawn_lists{0x8013BEF4}, spawn_tests{0x801096AC}, variant_tests{0x80109714};
+constexpr Address list_8013BF18 = 0x8013BF18;  // taken while progress_800BF871 is 1 to 3
+constexpr Table<u32> spawn_lists{0x8013BEF4}, first_level_tests{0x801096AC}, second_level_tests{0x80109714};
 
 // Progress cells that only the spawn tests read.
 constexpr u8 bit_0x80 = 0x80;  // in progress_800BF9CC
@@ -24,12 +24,13 @@ constexpr Cursor<SpawnEntry> entry{s0};
 
 bool bit_of(u32 bits, u32 number) { return bits >> (number & 31) & 1; }
 
-bool bit_0x20_set() { return area_bits & 0x20; }
+bool bit_0x20_set() { return area_bits & 0x20; }  // the name that area_bit_set reads it by
 
-/// Takes the owner and a list number. The children of a list other than the base one replace those listed before.
+/// (owner, list number): with a nonzero list number the records that it spawns are listed in the owner, whose list
+/// every call starts again.
 Answer spawn_list() {
     constexpr Frame frame{56, 16, s0, s1, s2, s3, s4, s5, s6, s7, ra};
-    constexpr Int code{v0}, gate{v1}, variant{v1};
+    constexpr Int code{v0}, gate{v1}, k{v1};
 
     ROUTINE(0x80111B48, 19) {
         frame.open();
@@ -39,7 +40,7 @@ Answer spawn_list() {
         s7 = second_level_count;
         if (u8(progress_800BF871 - 1) < 3) {
             BLOCK(0x80111BA8, 2);
-            entry = other_list;
+            entry = list_8013BF18;
         } else {
             BLOCK(0x80111B94, 5);
             entry = spawn_lists[list_number];
@@ -60,17 +61,17 @@ Answer spawn_list() {
         BLOCK(0x80111C2C, 5);
         if ((code = entry->condition_code()) >= first_level_count) goto spawn;
         BLOCK(0x80111C40, 9);
-        JUMP(spawn_tests[code])
-        CASE(0x80111C64, 9) {  // the entry byte that the list belongs to
-            start_point_x = entry->position()->x();
-            start_point_y = entry->position()->y();
-            start_point_z = entry->position()->z();
+        JUMP(first_level_tests[code])
+        CASE(0x80111C64, 9) {  // copies the entry's position into progress_800BF810 to progress_800BF814
+            progress_800BF810 = entry->position()->x();
+            progress_800BF812 = entry->position()->y();
+            progress_800BF814 = entry->position()->z();
             goto spawn;
         }
         CASE(0x80111C88, 4) {
-            if ((variant = entry->variant()) == 0) goto at_0x80111DB0;
+            if ((k = entry->byte_03()) == 0) goto at_0x80111DB0;
             BLOCK(0x80111C98, 3);
-            if (variant != 1) goto spawn;
+            if (k != 1) goto spawn;
             BLOCK(0x80111CA4, 5);
             if (progress_800BF8CD == progress_255) goto spawn;
             goto step_past;
@@ -83,16 +84,16 @@ Answer spawn_list() {
             if (progress_800BF924 != progress_255) goto spawn;
             goto step_past;
         }
-        CASE(0x80111CE8, 5) {  // a test of its own for each variant
-            if ((variant = entry->variant()) >= second_level_count) goto spawn;
+        CASE(0x80111CE8, 5) {  // a second-level test by byte +3
+            if ((k = entry->byte_03()) >= second_level_count) goto spawn;
             BLOCK(0x80111CFC, 7);
-            JUMP(variant_tests[variant])
+            JUMP(second_level_tests[k])
             CASE(0x80111D18, 3) {
-                if (!bit_of(route_count, variant)) goto spawn;
+                if (!bit_of(progress_800BF9C4, k)) goto spawn;
                 goto step_past;
             }
             CASE(0x80111D24, 7) {
-                if (variant - 6 < s32(route_count >> 4)) goto at_0x80111D40;
+                if (k - 6 < s32(progress_800BF9C4 >> 4)) goto at_0x80111D40;
                 goto step_past;
             }
             CASE(0x80111D40, 7) {
@@ -100,7 +101,7 @@ Answer spawn_list() {
                 goto step_past;
             }
             CASE(0x80111D5C, 8) {
-                if (progress_800BF92B != 0 && !bit_of(progress_800BFA4D, variant - 10)) goto spawn;
+                if (progress_800BF92B != 0 && !bit_of(progress_800BFA4D, k - 10)) goto spawn;
                 goto step_past;
             }
             CASE(0x80111D7C, 3) {
@@ -108,7 +109,7 @@ Answer spawn_list() {
                 goto step_past;
             }
             CASE(0x80111D88, 10) {
-                if (bit_of(progress_800BFA4D, variant - 52) && progress_800BF92B != 0) goto spawn;
+                if (bit_of(progress_800BFA4D, k - 52) && progress_800BF92B != 0) goto spawn;
                 goto step_past;
             }
             WHEN(0x80111F4C) goto spawn;
@@ -119,30 +120,30 @@ Answer spawn_list() {
             goto step_past;
         }
         CASE(0x80111DC8, 3) {
-            if (entry_bits & 0x01) goto spawn;
+            if (progress_800BF9C0 & 0x01) goto spawn;
             goto step_past;
         }
         CASE(0x80111DD4, 3) {
-            if (entry_bits & 0x02) goto spawn;
+            if (progress_800BF9C0 & 0x02) goto spawn;
             goto step_past;
         }
         CASE(0x80111DE0, 3) {
-            if (entry_bits & 0x04) goto spawn;
+            if (progress_800BF9C0 & 0x04) goto spawn;
             goto step_past;
         }
         CASE(0x80111DEC, 3) {
-            if (entry_bits & 0x08) goto spawn;
+            if (progress_800BF9C0 & 0x08) goto spawn;
             goto step_past;
         }
         CASE(0x80111DF8, 6) {
-            if (staged_progress == 0) goto spawn;
+            if (progress_800BF9C5 == 0) goto spawn;
             goto step_past;
         }
         CASE(0x80111E10, 8) {
-            if (u8(staged_progress - 1) < 5) goto spawn;
+            if (u8(progress_800BF9C5 - 1) < 5) goto spawn;
             goto step_past;
         }
-        CASE(0x80111E30, 5) {  // stands in for its entry: another spawner makes the actor
+        CASE(0x80111E30, 5) {  // with bit 0x80 set it calls func_80127168 in place of the spawn
             if (!(progress_800BF9CC & bit_0x80)) goto spawn;
             BLOCK(0x80111E44, 2);
             CALL(spawn_once_only_actor(0, func_80127168_a1), 0x80111E4C, 2);
@@ -162,15 +163,15 @@ Answer spawn_list() {
         }
         CASE(0x80111EA8, 14) {
             const u8 byte_929 = progress_800BF929;
-            if (byte_929 != progress_255 && (byte_929 == 0 || (byte_929 & (4u << (entry->variant() & 31))))) goto spawn;
+            if (byte_929 != progress_255 && (byte_929 == 0 || (byte_929 & (4u << (entry->byte_03() & 31))))) goto spawn;
             goto step_past;
         }
         CASE(0x80111EE0, 10) {
-            if (progress_800BF917 != progress_255 || two_mode_progress != progress_255) goto spawn;
+            if (progress_800BF917 != progress_255 || progress_800BF911 != progress_255) goto spawn;
             goto step_past;
         }
         CASE(0x80111F08, 13) {
-            if (progress_800BF873 != 0 && !(progress_800BFA3D >> (entry->variant() & 31) & 1)) goto spawn;
+            if (progress_800BF873 != 0 && !(progress_800BFA3D >> (entry->byte_03() & 31) & 1)) goto spawn;
             goto step_past;
         }
         CASE(0x80111F3C, 4) {

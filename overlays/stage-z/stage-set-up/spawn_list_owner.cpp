@@ -11,7 +11,7 @@ using namespace stage_set_up;
 
 constexpr u8 list_3_spawned = 3;  // in `state`
 
-constexpr int list_3 = 3, entry_byte_2 = 2, entry_byte_0 = 0;
+constexpr int list_3 = 3, value_2 = 2, value_0 = 0;
 constexpr int z_limit = 12950;
 constexpr int progress_3 = 3, progress_4 = 4;
 constexpr int resident_8004D8D8_a0 = 8, mask_0x1FFF = 0x1FFF;
@@ -40,7 +40,7 @@ Answer run_owner() {
             CALL(resident_800752B4(0), 0x801120A4, 5);
             if (progress_800BF816 != 0) {
                 BLOCK(0x801120B8, 5);
-                if (entry_byte == entry_byte_2) {
+                if (progress_800BF817 == value_2) {
                     BLOCK(0x801120CC, 4);
                     self->list_number() = list_3;
                     CALL(spawn_list(self, list_3), 0x801120DC, 2);
@@ -60,7 +60,7 @@ Answer run_owner() {
             BLOCK(0x80112110, 6);
             if (progress_800BF816 != 0) {
                 BLOCK(0x80112128, 4);
-                if (entry_byte == entry_byte_0) {
+                if (progress_800BF817 == value_0) {
                     BLOCK(0x80112138, 6);
                     if (main_actor->z() > z_limit) {
                         BLOCK(0x80112150, 1);
@@ -69,11 +69,11 @@ Answer run_owner() {
                 }
             }
             JOIN(0x80112154, 6);
-            if (staged_progress == progress_3) {
+            if (progress_800BF9C5 == progress_3) {
                 BLOCK(0x8011216C, 4);
                 if (progress_800BF839 != 0) {
                     BLOCK(0x8011217C, 1);
-                    staged_progress = progress_4;
+                    progress_800BF9C5 = progress_4;
                 }
             }
             JOIN(0x80112180, 3);

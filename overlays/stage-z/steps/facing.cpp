@@ -7,6 +7,7 @@ namespace stage_z::steps {
 namespace {
 
 struct Facing : Actor {
+    FIELD(s16, second_orientation_angle, 0x58)
     FIELD(u8, direction, 0xBE)  // 0: forward, else reversed
 };
 
@@ -42,7 +43,7 @@ Answer set_orientation() {
         self->heading() = scratch_1F8001A0;
         if (!also_second_angle) return leave(0x8011EF38);
         BLOCK(0x8011EEF8, 4);
-        self->half_58() = scratch_1F8001A2;
+        self->second_orientation_angle() = scratch_1F8001A2;
         return ret();
     }
 }
@@ -53,7 +54,7 @@ Answer set_orientation_reversed() {
         self->heading() = (u16(scratch_1F8001A0) + half_turn) & 0xFFF;
         if (also_second_angle) {
             BLOCK(0x8011EF20, 6);
-            self->half_58() = (full_turn - u16(scratch_1F8001A2)) & 0xFFF;
+            self->second_orientation_angle() = (full_turn - u16(scratch_1F8001A2)) & 0xFFF;
         }
         JOIN(0x8011EF38, 2);
         return ret();

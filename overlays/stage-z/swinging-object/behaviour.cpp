@@ -16,6 +16,7 @@ struct MainState {
 };
 
 struct SwingingObject : TableSetUpActor {
+    FIELD(u8, length_index, 0x03)
     FIELD(u8, held_selector, 0x05)
     FIELD(u8, push_direction, 0x2B)  // in 256ths of a turn, 0 = no push
     FIELD(s16, swing_next_speed, 0x48)
@@ -78,11 +79,11 @@ void set_up_common(Int one) {
     self->push_direction() = 0;
 }
 
-/// The anchor lies one rest length above where the object was placed.
-void hang_from_anchor() {
+/// The anchor is the placed position with the rest length taken off its y.
+void set_anchor() {
     self->anchor_x() = u16(self->x());
     self->heading() = scratch_1F8001A0;
-    const u16 length = rest_lengths[self->variant()];
+    const u16 length = rest_lengths[self->length_index()];
     self->swing_speed() = 0;
     self->swing_next_speed() = 0;
     self->swing_acceleration() = 0;
@@ -126,7 +127,7 @@ Answer behave() {
             JOIN(0x8012D770, 15);
             set_up_common(one);
             CALL(resident_80048750(self), 0x8012D7AC, 27);
-            hang_from_anchor();
+            set_anchor();
             CALL(spawn_span(self), 0x8012D818, 2);
         }
         WHEN(MainState::held) {

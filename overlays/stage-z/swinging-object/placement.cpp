@@ -12,8 +12,8 @@ struct ArmEnd : Actor {
     FIELD(s16, swing_angle, 0x58)
 };
 
-/// The anchor's height is read before the arm's length.
-s32 below_anchor(Ptr<ArmEnd> self) {
+/// The anchor's y is read before the arm's length.
+s32 y_on_arm(Ptr<ArmEnd> self) {
     const u16 anchor = self->anchor_y();
     return anchor + (mul(v0, self->arm_length()) >> 12);
 }
@@ -29,7 +29,7 @@ Answer place_on_arm() {
         CALL(resident_sin(self->swing_angle()), 0x8012DD64, 3);
         sine = v0;
         CALL(resident_cos(self->swing_angle()), 0x8012DD70, 15);
-        self->y() = below_anchor(self);
+        self->y() = y_on_arm(self);
         reach = s16(mul(0 - sine, self->arm_length()) >> 12);
         CALL(resident_sin(self->heading()), 0x8012DDAC, 11);
         self->z() = self->anchor_z() + (mul(0 - v0, reach) >> 12);

@@ -10,7 +10,7 @@ struct MovingObject : Actor {
 };
 
 constexpr u8 set_up_step = 0, moving = 1, last_state = 4;
-constexpr int below_parent = 160, start_speed = 4096, start_y_factor = -512, report_y_factor = -256;
+constexpr int parent_y_less = 160, start_speed = 4096, start_y_factor = -512, report_y_factor = -256;
 constexpr int y_factor_step = 48, y_factor_limit = 4096, report = 1, resident_80049250_a2 = 50;
 
 constexpr Ref<MovingObject> self{s0};
@@ -72,7 +72,7 @@ Answer behave() {
         if (reports == set_up_step) {
             BLOCK(0x80112FC4, 15);
             self->x() = u16(parent->x());
-            self->y() = u16(parent->y()) - below_parent;
+            self->y() = u16(parent->y()) - parent_y_less;
             self->z() = u16(parent->z());
             CALL(resident_8004766C(self), 0x80113000, 2);
             CALL(resident_80049760(self), 0x80113008, 10);

@@ -1,5 +1,5 @@
-// Routines that each spawn one child record of variant 13 to 16 with the actor as its parent, and go on whether or not
-// a record was free.
+// Routines that each spawn one child record, whose byte +0x03 is 13 to 16, of the record in a0, and go on whether or
+// not a record was free.
 #include "game/stage-z/routines.h"
 
 namespace {

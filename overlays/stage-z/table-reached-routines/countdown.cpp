@@ -34,7 +34,7 @@ Answer count_down() {
             const s16 base = resident_801003F8;
             record_8008->half_70() = value_1F8;
             record_8008->half_6C() = 5 * base;
-            self->timer() = countdown_start;
+            self->countdown() = countdown_start;
             v0 = 0;
             return ret();
         }
@@ -46,7 +46,7 @@ Answer count_down() {
         }
         BLOCK(0x80115514, 10);
         {
-            const s16 left = --self->timer();
+            const s16 left = --self->countdown();
             a0 = -1;
             v0 = left == -1;
         }

@@ -5,12 +5,12 @@
 namespace {
 
 constexpr int id_1557 = 1557, resident_80074590_a0 = 56, resident_80074590_a1 = 13;
-constexpr int point_58_x = 15744, point_58_y = -7912, point_58_z = 10370;
+constexpr int fixed_58 = 15744, fixed_5A = -7912, fixed_5C = 10370;
 
 /// The kept record: the linked record's halfwords at +0x50, and the fixed ones at +0x58.
 struct KeptRecord : Actor {
     NESTED(ShortVector, linked_halves, 0x50)
-    NESTED(ShortVector, point_58, 0x58)
+    NESTED(ShortVector, fixed_halves, 0x58)
 };
 
 Answer keep_record() {
@@ -26,16 +26,16 @@ Answer keep_record() {
             BLOCK(0x801155C8, 29);
             {
                 const u8 byte_28 = kept->spawn_flags();
-                kept->variant() = 1;
+                kept->byte_03() = 1;
                 kept->spawn_flags() = byte_28 | 0x80;
             }
             kept->linked_halves()->x() = u16(self->part(7)->cell_at<u16>(0x2C));
             kept->linked_halves()->y() = u16(self->part(7)->cell_at<u16>(0x30));
             {
                 const u16 z = self->part(7)->cell_at<u16>(0x34);
-                kept->point_58()->x() = point_58_x;
-                kept->point_58()->y() = point_58_y;
-                kept->point_58()->z() = point_58_z;
+                kept->fixed_halves()->x() = fixed_58;
+                kept->fixed_halves()->y() = fixed_5A;
+                kept->fixed_halves()->z() = fixed_5C;
                 kept->linked_halves()->z() = z;
             }
             kept_record = kept;
@@ -50,7 +50,7 @@ Answer keep_record() {
 /// Does not look whether a record is kept.
 Answer switch_kept_state() {
     ROUTINE(0x80115650, 6) {
-        kept_record->main_state() = Life::ending;
+        kept_record->main_state() = Life::state_3;
         v0 = 1;
         return ret();
     }

@@ -1,5 +1,5 @@
 // Draws the trail: a ribbon segment between each two neighbouring points of the ring that are both in use, in the
-// grey of the first, which fades by a step each time it is drawn.
+// grey of the first, whose brightness is lowered by a step each time it is drawn.
 #include "game/effects.h"
 #include "overlays/stage-z/trail-ring/trail.h"
 

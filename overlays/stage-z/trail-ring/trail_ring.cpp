@@ -1,5 +1,5 @@
-// The trail's behaviour: it lays a point down each frame from one of four fixed paths, jittered up and down, and once
-// the path is done it clears the ring a point a frame and ends.
+// The trail's behaviour: it lays a point down each frame from one of four fixed paths, with a random vertical jitter,
+// and once the path is done it clears the ring a point a frame and ends.
 #include "game/compare_tree.h"
 #include "overlays/stage-z/trail-ring/trail.h"
 

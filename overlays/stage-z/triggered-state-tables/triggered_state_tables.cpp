@@ -10,7 +10,6 @@ enum Step : u8 { waiting_for_trigger, setting_up, playing };
 
 /// The value of the flag byte +0x2B that is the trigger of six of these objects.
 constexpr u8 trigger_value = 3;
-/// The data that every table of these objects runs over.
 
 constexpr u8 handed_on_state = 9, state_7 = 7;
 constexpr u8 highest_count = 9;
@@ -34,7 +33,7 @@ Answer play_when_triggered(Address table) {
         SELECT(step)
         WHEN(waiting_for_trigger) {
             BLOCK(0x4C, 4);
-            if (self->byte_2B() != trigger_value) return done(false);
+            if (self->flag_byte() != trigger_value) return done(false);
             BLOCK(0x5C, 4);
             self->sub_state() = a0;
             CALL(resident_80042354(1, 1), 0x6C, 2);
@@ -126,7 +125,7 @@ Answer play_table_and_end() {
         SELECT(step)
         WHEN(waiting_for_trigger) {
             BLOCK(0x80122448, 4);
-            if (self->byte_2B() != trigger_value) goto epilogue;
+            if (self->flag_byte() != trigger_value) goto epilogue;
             BLOCK(0x80122458, 5);
             self->sub_state() = one;
             progress_800BFA11 = one;
@@ -177,7 +176,7 @@ Answer play_table_or_take_state_7() {
         SELECT(step)
         WHEN(waiting_for_trigger) {
             BLOCK(0x801227C8, 4);
-            if (self->byte_2B() != trigger_value) goto epilogue;
+            if (self->flag_byte() != trigger_value) goto epilogue;
             BLOCK(0x801227D8, 4);
             self->sub_state() = a0;
             CALL(resident_80042354(1, 1), 0x801227E8, 2);

@@ -7,7 +7,7 @@ constexpr Record self = record(0);
 constexpr Address run_owner = 0x80112020, spawn_list = 0x80111B48, resident_80026AD0 = 0x80026AD0,
                   resident_80026A68 = 0x80026A68;
 constexpr Place life = self.u8(4), list_number = self.u8(3), progress_800BF816 = mem.u8(0x800BF816),
-                entry_byte = mem.u8(0x800BF817), z = mem.s16(0x800E7EB6), byte_9C5 = mem.u8(0x800BF9C5),
+                progress_800BF817 = mem.u8(0x800BF817), z = mem.s16(0x800E7EB6), byte_9C5 = mem.u8(0x800BF9C5),
                 byte_839 = mem.u8(0x800BF839);
 
 TEST(SpawnListOwner, SpawnsItsListsOnce) {
@@ -17,14 +17,14 @@ TEST(SpawnListOwner, SpawnsItsListsOnce) {
            .calls = {{spawn_list, self, 0, with({life, 1})}, opening, {0x80075D24, 0x1FFF}},
            .holds = only({life, 1})},
           {.name = "entry byte 2 with byte 0x800BF816 set",
-           .given = {{progress_800BF816, 1}, {entry_byte, 2}},
+           .given = {{progress_800BF816, 1}, {progress_800BF817, 2}},
            .calls = {{spawn_list, self, 0},
                      opening,
                      {spawn_list, self, 3, with({{list_number, 3}, {self.u8(5), 0}})},
                      {0x80075D24, 0x1FFF}},
            .holds = only({{life, 1}, {list_number, 3}, {self.u8(5), 3}})},
-          {.name = "another entry byte",
-           .given = {{progress_800BF816, 1}, {entry_byte, 3}},
+          {.name = "another value of 0x800BF817",
+           .given = {{progress_800BF816, 1}, {progress_800BF817, 3}},
            .calls = {{spawn_list, self, 0}, opening, 0x80075D24},
            .holds = only({life, 1})}});
 }
@@ -39,7 +39,11 @@ TEST(SpawnListOwner, RespawnsWhenAskedAndAdvancesItsProgress) {
           {"entry byte 0, z past 12950", {{progress_800BF816, 1}, {z, 12951}}, {}, {etc}, only({z, 12950})},
           {"entry byte 0, z at 12950", {{progress_800BF816, 1}, {z, 12950}}, {}, {etc}, only()},
           {"entry byte 0, z below it", {{progress_800BF816, 1}, {z, -20000}}, {}, {etc}, only()},
-          {"another entry byte", {{progress_800BF816, 1}, {entry_byte, 1}, {z, 20000}}, {}, {etc}, only()},
+          {"another value of 0x800BF817",
+           {{progress_800BF816, 1}, {progress_800BF817, 1}, {z, 20000}},
+           {},
+           {etc},
+           only()},
           {"byte 0x800BF816 clear", {z, 20000}, {}, {etc}, only()},
           {"byte 0x800BF9C5 from 3 to 4", {{byte_9C5, 3}, {byte_839, 1}}, {}, {etc}, only({byte_9C5, 4})},
           {"byte 0x800BF9C5 at 3, byte 0x800BF839 clear", {byte_9C5, 3}, {}, {etc}, only()},

@@ -3,15 +3,15 @@
 namespace test {
 namespace {
 
-constexpr Record owner = record(0), child = record(1), other = record(2), list = record(3);
+constexpr Record owner = record(0), made = record(1), other = record(2), list = record(3);
 constexpr Address spawn_list = 0x80111B48, resident_actor_alloc = 0x80072DDC, spawn_once_only_actor = 0x80127168,
                   resident_800310F4 = 0x800310F4;
 constexpr Address behaviour = 0x80123450;
 constexpr Place count = owner.s16(8), progress_800BF871 = mem.u8(0x800BF871), area = mem.u8(0x800BF870),
-                area_bits = mem.u16(0x800BFE56), byte_873 = mem.u8(0x800BF873);
+                progress_800BFE56 = mem.u16(0x800BFE56), byte_873 = mem.u8(0x800BF873);
 
 struct Entry {
-    u8 alloc_a1 = 1, alloc_a2 = 2, alloc_a3 = 3, variant = 0;
+    u8 alloc_a1 = 1, alloc_a2 = 2, alloc_a3 = 3, byte_3 = 0;
     s16 x = 10, y = -20, z = 30;
     u8 test = 26, gate = 0;
 };
@@ -20,7 +20,7 @@ struct Entry {
 Values entries(Record at, std::initializer_list<Entry> rows) {
     Values values;
     for (const Entry& e : rows) {
-        values += {{at.u8(0), {e.alloc_a1, e.alloc_a2, e.alloc_a3, e.variant}},
+        values += {{at.u8(0), {e.alloc_a1, e.alloc_a2, e.alloc_a3, e.byte_3}},
                    {at.s16(4), {e.x, e.y, e.z}},
                    {at.u8(10), {e.test, e.gate}},
                    {at.u32(12), behaviour}};
@@ -33,20 +33,20 @@ Values lists(std::initializer_list<Entry> rows) {
     return {{mem.u32(0x8013BEF4), {list, list, list}}, entries(list, rows)};
 }
 
-const Values placed{{child.s32(0x2C), 10 << 16},
-                    {child.s32(0x30), -20 << 16},
-                    {child.s32(0x34), 30 << 16},
-                    {child.u16(0x54), {0, 0, 0}},
-                    {child.u32(0x1C), behaviour}};
+const Values placed{{made.s32(0x2C), 10 << 16},
+                    {made.s32(0x30), -20 << 16},
+                    {made.s32(0x34), 30 << 16},
+                    {made.u16(0x54), {0, 0, 0}},
+                    {made.u32(0x1C), behaviour}};
 
-TEST(SpawnList, SpawnsAndListsTheChildren) {
-    const Values two = lists({{}, {.alloc_a1 = 4, .variant = 7}});
-    play({"stage-z", spawn_list, {owner, 2}, {{count, 9}, fill(child.address, 0x60, 0xEE)}},
+TEST(SpawnList, SpawnsAndListsTheRecords) {
+    const Values two = lists({{}, {.alloc_a1 = 4, .byte_3 = 7}});
+    play({"stage-z", spawn_list, {owner, 2}, {{count, 9}, fill(made.address, 0x60, 0xEE)}},
          {{.name = "listed",
            .given = two,
-           .answers = {resident_actor_alloc, {child, other}},
+           .answers = {resident_actor_alloc, {made, other}},
            .calls = {{resident_actor_alloc, owner, 1, 2, 3}, {resident_actor_alloc, owner, 4, 2, 3}},
-           .holds = {placed, {child.u8(3), 0}, {other.u8(3), 7}, {owner.u32(0xC), {child, other}}, {count, 2}},
+           .holds = {placed, {made.u8(3), 0}, {other.u8(3), 7}, {owner.u32(0xC), {made, other}}, {count, 2}},
            .result = 0xFF},
           {.name = "no room for one",
            .given = two,
@@ -54,47 +54,48 @@ TEST(SpawnList, SpawnsAndListsTheChildren) {
            .holds = {{owner.u32(0xC), {other, 0}}, {count, 1}}},
           {.name = "base list",
            .given = {two, {a1, 0}},
-           .answers = {resident_actor_alloc, child},
-           .holds = only({placed, {child.u8(3), 7}, {count, 0}})},
+           .answers = {resident_actor_alloc, made},
+           .holds = only({placed, {made.u8(3), 7}, {count, 0}})},
           {.name = "empty", .given = lists({}), .calls = {}, .holds = only({count, 0}), .result = 0xFF}});
 }
 
 TEST(SpawnList, StopsListingAtFifteen) {
     Machine machine("stage-z");
     machine.given(lists({{}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}}))
-        .answer(resident_actor_alloc, child);
+        .answer(resident_actor_alloc, made);
     machine.call(spawn_list, owner, 2);
     EXPECT_EQ(machine.count(resident_actor_alloc), 15u);
-    EXPECT_THAT(machine, Holds({{count, 15}, {owner.u32(0xC + 4 * 14), child}, {owner.u32(0xC + 4 * 15), 0}}));
+    EXPECT_THAT(machine, Holds({{count, 15}, {owner.u32(0xC + 4 * 14), made}, {owner.u32(0xC + 4 * 15), 0}}));
 }
 
 TEST(SpawnList, GatesOnTheAreaAndByte800BF873) {
     const Calls spawned{{resident_actor_alloc, owner, 1, 2, 3}}, none{};
-    play({"stage-z", spawn_list, {owner, 2}, {{mem.u32(0x8013BEF4), {0, 0, list}}}, {{resident_actor_alloc, child}}},
-         {{"area bit set", {entries(list, {{.gate = 1}}), {area, 3}, {area_bits, 0x08}}, {}, none},
-          {"another area's bit", {entries(list, {{.gate = 1}}), {area, 2}, {area_bits, 0x08}}, {}, spawned},
-          {"no bit above fifteen", {entries(list, {{.gate = 1}}), {area, 19}, {area_bits, 0xFFFF}}, {}, spawned},
-          {"area 32 is bit 0", {entries(list, {{.gate = 1}}), {area, 32}, {area_bits, 0x01}}, {}, none},
-          {"byte 0x800BF873 set", {entries(list, {{.gate = 2}}), {byte_873, 1}}, {}, none},
-          {"gate 2, byte 0x800BF873 clear", {entries(list, {{.gate = 2}})}, {}, spawned},
-          {"no gate while byte 0x800BF873 is set",
-           {entries(list, {{.gate = 3}}), {byte_873, 1}, {area_bits, 0xFFFF}},
-           {},
-           spawned},
-          {"byte 0x800BF871 at 4",
-           {entries(list, {{.alloc_a1 = 9}}), {progress_800BF871, 4}},
-           {},
-           {{resident_actor_alloc, owner, 9, 2, 3}}}});
+    play(
+        {"stage-z", spawn_list, {owner, 2}, {{mem.u32(0x8013BEF4), {0, 0, list}}}, {{resident_actor_alloc, made}}},
+        {{"area bit set", {entries(list, {{.gate = 1}}), {area, 3}, {progress_800BFE56, 0x08}}, {}, none},
+         {"another area's bit", {entries(list, {{.gate = 1}}), {area, 2}, {progress_800BFE56, 0x08}}, {}, spawned},
+         {"no bit above fifteen", {entries(list, {{.gate = 1}}), {area, 19}, {progress_800BFE56, 0xFFFF}}, {}, spawned},
+         {"area 32 is bit 0", {entries(list, {{.gate = 1}}), {area, 32}, {progress_800BFE56, 0x01}}, {}, none},
+         {"byte 0x800BF873 set", {entries(list, {{.gate = 2}}), {byte_873, 1}}, {}, none},
+         {"gate 2, byte 0x800BF873 clear", {entries(list, {{.gate = 2}})}, {}, spawned},
+         {"no gate while byte 0x800BF873 is set",
+          {entries(list, {{.gate = 3}}), {byte_873, 1}, {progress_800BFE56, 0xFFFF}},
+          {},
+          spawned},
+         {"byte 0x800BF871 at 4",
+          {entries(list, {{.alloc_a1 = 9}}), {progress_800BF871, 4}},
+          {},
+          {{resident_actor_alloc, owner, 9, 2, 3}}}});
 }
 
 TEST(SpawnList, TheFixedListServesByte0x800BF871OneToThree) {
     for (const int value : {1, 2, 3}) {
         Machine machine("stage-z");
         machine.given({lists({{}}), entries(Record{0x8013BF18}, {{.alloc_a1 = 5}}), {progress_800BF871, value}})
-            .answer(resident_actor_alloc, child);
+            .answer(resident_actor_alloc, made);
         machine.call(spawn_list, owner, 2);
         EXPECT_THAT(machine, Called({{resident_actor_alloc, owner, 5, 2, 3}})) << value;
-        EXPECT_THAT(machine, Holds({{count, 1}, {owner.u32(0xC), child}})) << value;
+        EXPECT_THAT(machine, Holds({{count, 1}, {owner.u32(0xC), made}})) << value;
     }
 }
 
@@ -110,7 +111,7 @@ const Values tests{{mem.u32(0x801096AC),
 
 struct Case {
     const char* name;
-    u8 test, variant;
+    u8 test, byte_3;
     Values flags;
     bool spawns;
 };
@@ -122,17 +123,21 @@ TEST(SpawnList, RunsTheEntrysTest) {
     for (const Case& c : std::initializer_list<Case>{
              {"the entry byte's place", 0, 0, {}, true},
              {"+3 at 0 asks byte 0x800BF8CD", 1, 0, {byte_8CD, 255}, false},
-             {"variant 1 waits for it", 1, 1, {byte_8CD, 254}, false},
-             {"variant 1 after it", 1, 1, {byte_8CD, 255}, true},
+             {"byte_3 1 waits for it", 1, 1, {byte_8CD, 254}, false},
+             {"byte_3 1 after it", 1, 1, {byte_8CD, 255}, true},
              {"other variants always", 1, 2, {byte_8CD, 254}, true},
              {"0x800BF929 at 255", 2, 0, {byte_929, 255}, true},
              {"0x800BF929 at 3", 2, 0, {byte_929, 3}, false},
              {"guarded byte at 255", 3, 0, {mem.u8(0x800BF924), 255}, false},
-             {"variant 55 and on untested", 4, 55, {}, true},
-             {"bit of the variant clear", 4, 6, {byte_9C4, 0xBF}, true},
-             {"bit of the variant set", 4, 6, {byte_9C4, 0x40}, false},
+             {"byte_3 55 and on untested", 4, 55, {}, true},
+             {"bit of the byte_3 clear", 4, 6, {byte_9C4, 0xBF}, true},
+             {"bit of the byte_3 set", 4, 6, {byte_9C4, 0x40}, false},
              {"below the count", 4, 7, {byte_9C4, 0x20}, true},
-             {"below the count, bit 0x20 of 0x800BFE56 set", 4, 7, {{byte_9C4, 0x20}, {area_bits, 0x20}}, false},
+             {"below the count, bit 0x20 of 0x800BFE56 set",
+              4,
+              7,
+              {{byte_9C4, 0x20}, {progress_800BFE56, 0x20}},
+              false},
              {"at the count", 4, 7, {byte_9C4, 0x10}, false},
              {"bit 0x20 of 0x800BFE56 clear", 4, 8, {byte_9C4, 0x30}, true},
              {"byte 0x800BF92B set, bit k - 10 clear",
@@ -143,7 +148,7 @@ TEST(SpawnList, RunsTheEntrysTest) {
              {"byte 0x800BF92B set, bit k - 10 set", 4, 12, {{progress_800BF92B, 1}, {progress_800BFA4D, 0x04}}, false},
              {"byte 0x800BF92B clear", 4, 12, {progress_800BFA4D, 0}, false},
              {"a byte has no bit 31", 4, 9, {{progress_800BF92B, 1}, {progress_800BFA4D, 0xFF}}, true},
-             {"bit 0x20 of 0x800BFE56 set", 4, 10, {area_bits, 0x20}, true},
+             {"bit 0x20 of 0x800BFE56 set", 4, 10, {progress_800BFE56, 0x20}, true},
              {"bit k - 52 of byte 0x800BFA4D", 4, 53, {{progress_800BF92B, 1}, {progress_800BFA4D, 0x02}}, true},
              {"bit k - 52 of byte 0x800BFA4D, byte 0x800BF92B clear", 4, 53, {progress_800BFA4D, 0x02}, false},
              {"second table straight to the spawn", 4, 20, {}, true},
@@ -165,8 +170,8 @@ TEST(SpawnList, RunsTheEntrysTest) {
              {"straight to the spawn", 20, 0, {}, true},
          }) {
         Machine machine("stage-z");
-        machine.given({tests, lists({{.variant = c.variant, .test = c.test}}), c.flags})
-            .answer(resident_actor_alloc, child);
+        machine.given({tests, lists({{.byte_3 = c.byte_3, .test = c.test}}), c.flags})
+            .answer(resident_actor_alloc, made);
         machine.call(spawn_list, owner, 2);
         EXPECT_EQ(machine.count(resident_actor_alloc), c.spawns ? 1u : 0u) << c.name;
     }
@@ -175,16 +180,16 @@ TEST(SpawnList, RunsTheEntrysTest) {
 TEST(SpawnList, ReadsInTheOrderOfItsSteps) {
     constexpr Place byte_A3D = mem.u8(0x800BFA3D);
     const Values byte_873_test{tests, {byte_873, 1}};
-    play({"stage-z", spawn_list, {owner, 2}, {}, {{resident_actor_alloc, child}}},
+    play({"stage-z", spawn_list, {owner, 2}, {}, {{resident_actor_alloc, made}}},
          {{.name = "the area bits before the area",
            .given = {lists({{.gate = 1}}), {area, 2}},
-           .accesses = {etc, load(list.u8(11), 1), load(area_bits), load(area), load(count), etc}},
-          {.name = "the count once for the child",
+           .accesses = {etc, load(list.u8(11), 1), load(progress_800BFE56), load(area), load(count), etc}},
+          {.name = "the count once for the made",
            .given = lists({{}}),
-           .accesses = {etc, store(child.u32(0x1C), behaviour), load(count, 0), store(owner.u32(0xC), child),
+           .accesses = {etc, store(made.u32(0x1C), behaviour), load(count, 0), store(owner.u32(0xC), made),
                         store(count, 1), load(list.u8(16), 0xFF), etc}},
-          {.name = "the bits of byte 0x800BFA3D before the variant",
-           .given = {byte_873_test, lists({{.variant = 3, .test = 18}})},
+          {.name = "the bits of byte 0x800BFA3D before the byte_3",
+           .given = {byte_873_test, lists({{.byte_3 = 3, .test = 18}})},
            .accesses = {etc, load(byte_873), load(byte_A3D), load(list.u8(3)), load(list.u8(0)), etc}}});
 }
 

@@ -8,7 +8,7 @@ constexpr Place life = self.u8(4), selector = self.u8(5), push = self.u8(0x2B);
 constexpr Place byte_873 = mem.u8(0x800BF873);
 constexpr Address resident_80077B38 = 0x80077B38, resident_8007778C = 0x8007778C, resident_80077B5C = 0x80077B5C;
 
-TEST(SwingingObject, HangsFromItsAnchor) {
+TEST(SwingingObject, SetsUpAtTheEndOfAnArmFromItsAnchor) {
     const Values placed{{self.u8(3), 1},
                         {mem.u16(0x8013F232), 300},
                         {self.s16(0x2E), {1000, 0, 50, 0, 2000}},

@@ -6,7 +6,7 @@ namespace {
 constexpr Record self = record(0);
 constexpr Address resident_sin = 0x80083E80, resident_cos = 0x80083F50;
 
-TEST(SwingingObjectPlacement, HangsAtTheEndOfItsArm) {
+TEST(SwingingObjectPlacement, PlacesItAtTheEndOfItsArm) {
     const Values arm{{self.s16(0x60), {1000, -200, 2000, 0, 300}}, {self.s16(0x56), 512}};
     play({"stage-z-02", 0x8012DD44, {self}, arm},
          {{"at rest",

@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0), obtained = record(1), linked = record(2), main_actor{0x800E7E80};
 
-TEST(TableReachedRoutines, SpawnChildrenOfVariants13To16) {
+TEST(TableReachedRoutines, SpawnChildrenWithByte3Of13To16) {
     for (const auto& [start, number] :
          {std::pair{0x80115478u, 0}, {0x80115498u, 1}, {0x801154B8u, 2}, {0x801154D8u, 3}}) {
         play({"stage-z", start, {self}},
@@ -15,21 +15,21 @@ TEST(TableReachedRoutines, SpawnChildrenOfVariants13To16) {
 }
 
 TEST(TableReachedRoutines, CountsDownAfterSettingMainActorFields) {
-    constexpr Place countdown_state = self.u8(0x78), timer = self.u16(0x40);
+    constexpr Place countdown_state = self.u8(0x78), countdown = self.u16(0x40);
     play({"stage-z", 0x801154F8, {self}, {mem.s16(0x801003F8), -300}},
          {{.name = "starts",
            .calls = {},
            .holds = only({{countdown_state, 1},
-                          {timer, 60},
+                          {countdown, 60},
                           {main_actor.u8(0x1EC), 1},
                           {main_actor.s16(0x1C2), 15082},
                           {main_actor.s16(0x1C6), -8012},
                           {main_actor.s16(0x1CA), 10342},
                           {main_actor.u16(0x1F4), {u16(-1500), 256, 576}}}),
            .result = 0},
-          {"counts", {{countdown_state, 1}, {timer, 1}}, {}, {}, only({timer, 0}), 0},
-          {"runs out", {countdown_state, 1}, {}, {}, only({timer, 0xFFFF}), 1},
-          {"goes on", {{countdown_state, 1}, {timer, 0xFFFF}}, {}, {}, only({timer, 0xFFFE}), 0},
+          {"counts", {{countdown_state, 1}, {countdown, 1}}, {}, {}, only({countdown, 0}), 0},
+          {"runs out", {countdown_state, 1}, {}, {}, only({countdown, 0xFFFF}), 1},
+          {"goes on", {{countdown_state, 1}, {countdown, 0xFFFF}}, {}, {}, only({countdown, 0xFFFE}), 0},
           {"another state", {countdown_state, 2}, {}, {}, only(), 0}});
 }
 

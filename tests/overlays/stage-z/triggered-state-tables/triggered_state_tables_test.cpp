@@ -7,11 +7,11 @@ namespace {
 constexpr Record self = record(0);
 constexpr Address resident_80042354 = 0x80042354, resident_80042310 = 0x80042310,
                   resident_object_set_state_table = 0x80040CDC, resident_80041098 = 0x80041098;
-constexpr Place sub_state = self.u8(6), byte_2B = self.u8(0x2B), status = self.u8(0x70);
+constexpr Place sub_state = self.u8(6), flag_byte = self.u8(0x2B), status = self.u8(0x70);
 
 Rows life(Address table, const Calls& ending, const Values& ended) {
-    return {{.name = "not triggered", .given = {byte_2B, 2}, .calls = {}, .holds = only()},
-            {"triggered", {byte_2B, 3}, {}, {{resident_80042354, 1, 1, with({sub_state, 1})}}, only({sub_state, 1})},
+    return {{.name = "not triggered", .given = {flag_byte, 2}, .calls = {}, .holds = only()},
+            {"triggered", {flag_byte, 3}, {}, {{resident_80042354, 1, 1, with({sub_state, 1})}}, only({sub_state, 1})},
             {"set up",
              {sub_state, 1},
              {},
@@ -35,7 +35,7 @@ TEST(TriggeredStateTables, EndHandOnOrTakeState7) {
     constexpr Place main_state = self.u8(4), state = self.u8(5), flagged = mem.u8(0x800BFA11);
     play({"stage-z-01", 0x801223FC, {self}},
          {{"triggered",
-           {byte_2B, 3},
+           {flag_byte, 3},
            {},
            {{resident_80042354, 1, 3, 1, with({{sub_state, 1}, {flagged, 1}})}},
            only({{sub_state, 1}, {flagged, 1}})},
@@ -52,7 +52,7 @@ TEST(TriggeredStateTables, EndHandOnOrTakeState7) {
            only({{sub_state, 3}, {main_state, 3}})}});
     const Values byte_92E_at_255{{mem.u8(0x800BF92E), 0xFF}};
     play({"stage-z-01", 0x80122780, {self}},
-         {{"triggered", {byte_2B, 3}, {}, {{resident_80042354, 1, 1}}, only({sub_state, 1})},
+         {{"triggered", {flag_byte, 3}, {}, {{resident_80042354, 1, 1}}, only({sub_state, 1})},
           {"set up",
            {sub_state, 1},
            {},
@@ -105,7 +105,7 @@ TEST(TriggeredStateTables, MarkTheirStoresWhereTheGameMakesThem) {
     const Values played{{sub_state, 2}, {status, 0xFF}};
     play({"stage-z-01", 0x801223FC, {self}},
          {{.name = "triggered",
-           .given = {byte_2B, 3},
+           .given = {flag_byte, 3},
            .stores = {{sub_state, 1, marked(0x80122460)}, {flagged, 1, marked(0x80122468)}}},
           {.name = "set up",
            .given = {sub_state, 1},
@@ -114,7 +114,7 @@ TEST(TriggeredStateTables, MarkTheirStoresWhereTheGameMakesThem) {
            .given = played,
            .stores = {{sub_state, 3, marked(0x801224C4)}, {main_state, 3, marked(0x801224CC)}}}});
     play({"stage-z-01", 0x80122888, {self}},
-         {{.name = "triggered", .given = {byte_2B, 3}, .stores = {{sub_state, 1, marked(0x801228E4)}}},
+         {{.name = "triggered", .given = {flag_byte, 3}, .stores = {{sub_state, 1, marked(0x801228E4)}}},
           {.name = "played", .given = played, .stores = {{sub_state, 3, marked(0x80122948)}}}});
     play({"stage-z-01", 0x80122780, {self}},
          {{.name = "set up",
