@@ -21,8 +21,8 @@ constexpr s32 per_count = 8;
 /// The base is read before the view angle, and is the multiplier's first operand.
 void horizontal_position() {
     const s32 base = self->base_x();
-    const s32 angle_y = view_angle_y;
-    x = ((base + screen_width) >> 1) - fixed_mul(base, angle_y);
+    const s32 angle = view_angle_y;
+    x = ((base + screen_width) >> 1) - fixed_mul(base, angle);
 }
 
 void vertical_position() {
