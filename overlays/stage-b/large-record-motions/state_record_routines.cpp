@@ -207,7 +207,7 @@ Answer start() {
         {
             const s16 y = self->y();  // read before the three stores
             self->vertical_speed() = 0;
-            self->fall_speed() = 0;
+            self->half_50() = 0;
             self->byte_148() = 0;
             self->y() = y + y_step;
         }
