@@ -160,7 +160,7 @@ Answer set_up_part_record() {
     SECTION(0) {
         CALL(allocate_part_record(), 0x00, 33);
         self->part_record() = v0;
-        self->part_record()->parent_index() = -1;
+        self->part_record()->half_06() = -1;
         self->part_record()->offset_x() = 0;
         self->part_record()->offset_y() = 0;
         self->part_record()->offset_z() = 0;

@@ -63,7 +63,7 @@ void turn_to_side(Ptr<MainActor> self, s32 side) {
     if (!side) base_heading = self->base_heading();
     self->side() = side;
     if (side) base_heading = self->base_heading();
-    self->steering() = bit_1_of_14A | side;
+    self->byte_149() = bit_1_of_14A | side;
     self->flags_14A() = bit_1_of_14A | side;
     self->heading() = base_heading + side * half_turn;
 }
@@ -80,17 +80,17 @@ Answer state_and_80062A30(Ref<MainActor> self, Ref<Actor> linked, StateCode obje
 
 /// One run of a half turn. Answers whether it has come past half a turn.
 Answer half_turn_run(Ref<MainActor> self) {
-    constexpr Int rate{v1}, heading{v0}, side{a1}, mode{a0};
+    constexpr Int rate{v1}, heading{v0}, side{a1}, byte_15C{a0};
 
     SECTION(0) {
         {
             const u16 turned = self->counter();
             rate = self->turn_rate();
             side = self->side();
-            mode = self->hold_mode();
+            byte_15C = self->byte_15C();
             self->counter() = turned + rate;
         }
-        if (side == mode) {
+        if (side == byte_15C) {
             BLOCK(0x00, 3);
             heading = self->heading() - rate;
         } else {
@@ -520,7 +520,7 @@ void end_circular_placement(Ptr<MainActor> self) {
     constexpr int end_heading = 3 * quarter_turn;
 
     const u8 kind = self->kind_active_byte();  // the kind byte, read before the stores
-    self->steering() = bit_1_of_14A;
+    self->byte_149() = bit_1_of_14A;
     self->flags_14A() = bit_1_of_14A;
     self->heading() = end_heading;
     self->half_140() = end_heading;

@@ -42,9 +42,9 @@ Answer place_relative_to_parent() {
 
         CALL(resident_cos(parent->angle_0C() + quarter_turn), 0x801155BC, 7);
         offset_part = fixed_mul(v0, self->local_offset_w());
-        CALL(resident_cos(parent->heading()), 0x801155D8, 7);
+        CALL(resident_cos(parent->angle_0A()), 0x801155D8, 7);
         z_part = fixed_mul(v0, offset_part);
-        CALL(resident_sin(parent->heading()), 0x801155F4, 10);
+        CALL(resident_sin(parent->angle_0A()), 0x801155F4, 10);
         x_sum = parent->x() - fixed_mul(v0, offset_part);
         {
             const s32 parent_z = parent->z();
@@ -82,7 +82,8 @@ Answer place_relative_to_parent() {
     }
 }
 
-/// Leaves in v0 the input bits that end it, if any; a parent_tilt beyond an eighth of a turn counts as bit 0x40.
+/// Leaves in v0 input_bits on the input path; on the tilt path 0x40 when the parent's tilt is beyond an eighth of a
+/// turn either way, else 0.
 /// RUN(first, first + 0x74, ...).
 Answer place_and_answer(Ref<PlacedRecord> self, Ref<SecondRecord> second, Routine place) {
     constexpr Ref<Part> parent{s3};

@@ -431,7 +431,7 @@ Answer handler_80113168() {
             const u16 value_58 = self->half_58();  // read before the stores
             self->speed() = 0;
             self->byte_145() = 0;
-            self->fall_speed() = 0;
+            self->half_50() = 0;
             self->byte_148() = 0;
             self->press_counter() = 0;
             self->sub_state() = state_3;

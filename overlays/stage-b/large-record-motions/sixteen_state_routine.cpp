@@ -32,7 +32,7 @@ constexpr Int step_before{v1};
 
 Answer state_4() {
     SECTION(0x80113AF0) {
-        self->fall_speed() = -16384;
+        self->vertical_speed_50() = -16384;
         if (!progress_800BFE56_bit_0x10()) {
             BLOCK(0x80113AF0, 2);
             CALL(spawn_nine_kind_actor(self), 0x80113AF8, 1);
@@ -50,7 +50,7 @@ Answer state_4() {
 
 /// Leaves the new vertical speed in v0. Blocks 3, 3, 2, `count`: RUN(first, first + 0x20, ...).
 Answer vertical_step(int count) {
-    constexpr int speed_step = 768, angle_step = 256;
+    constexpr int speed_step = 768, step_58 = 256;
 
     SECTION(0) {
         CALL(resident_800541F4(self, 1), 0x00, 3);
@@ -58,17 +58,17 @@ Answer vertical_step(int count) {
         CALL(resident_80054650(self, 0), 0x18, 2);
         CALL(resident_80055D5C(self), 0x20, count);
         {  // both are read before either is stored
-            const u16 angle_58 = self->half_58();
-            const s16 speed = self->fall_speed() + speed_step;
-            self->fall_speed() = speed;
-            self->half_58() = angle_58 + angle_step;
+            const u16 half_58 = self->half_58();
+            const s16 speed = self->vertical_speed_50() + speed_step;
+            self->vertical_speed_50() = speed;
+            self->half_58() = half_58 + step_58;
             v0 = speed;
         }
         return done();
     }
 }
 
-void add_speed_to_y() { self->fine_y() += self->fall_speed() * 256; }
+void add_speed_to_y() { self->fine_y() += self->vertical_speed_50() * 256; }
 
 Answer state_5() {
     constexpr Int speed{v0};
@@ -96,7 +96,7 @@ Answer state_6() {
         RUN(0x80113BB8, 0x80113BD8, vertical_step(10));
         if (speed > fastest_speed) {
             BLOCK(0x80113C00, 2);
-            self->fall_speed() = fastest_speed;
+            self->vertical_speed_50() = fastest_speed;
         }
         JOIN(0x80113C08, 7);
         add_speed_to_y();
@@ -199,7 +199,7 @@ Answer state_12() {
         BLOCK(0x80113EF8, 6);
         set_state(self, main_state_23, 1);
         self->byte_145() = 1;
-        self->fall_speed() = 0;
+        self->vertical_speed_50() = 0;
         CALL(resident_80055844(), 0x80113F10, 2);
         if (v0) {
             BLOCK(0x80113F18, 4);

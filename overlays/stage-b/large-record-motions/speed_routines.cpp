@@ -86,8 +86,9 @@ Answer speed_from_controller_bits(SpeedRoutine routine) {
     }
 }
 
-/// An input within the limit slows the speed by the limit; a larger one adds to it, but never turns the main actor
-/// round. The drag rule has the larger limit and a drag against the direction flag.
+/// An input within the limit slows the speed by the limit; a larger one is added to it, and the result may not cross
+/// zero to the side opposite the direction flag. With a bit of 0x640 in the flag word the limit is 160, and a drag of
+/// 0x40 against the direction flag is added.
 Answer apply_input_rule() {
     constexpr int input_rule_bits = 0x640;  // in the flag word
     constexpr int limit = 128, input_rule_bits_limit = 160, drag = 64;
@@ -214,8 +215,8 @@ Answer state_2_step(SpeedRoutine routine) {
 
 // ---- state 1 of the three-state routine ----
 
-/// Leaves in `ground` the ground mode, which is read before the last store.
-void move_along_direction(Int ground) {
+/// Leaves +0x16B in `byte_16B`, read before the last store.
+void move_along_direction(Int byte_16B) {
     const s32 speed = self->speed() / 2;
     const s32 dx = mul(self->motion_x(), speed);
     const s32 dz = mul(self->motion_z(), speed);
@@ -224,13 +225,13 @@ void move_along_direction(Int ground) {
     self->counter() = count + 1;
     const s32 z = self->fine_z();
     self->fine_x() = x + dx;
-    ground = self->byte_16B();
+    byte_16B = self->byte_16B();
     self->fine_z() = z + dz;
 }
 
 Answer state_1_move() {
-    constexpr int bit_04 = 4, flagged_y_step = 10;
-    constexpr Int speed{v1}, ground{v1}, raised{v0};
+    constexpr int bit_04 = 4, raised_y_step = 10;
+    constexpr Int speed{v1}, byte_16B{v1}, new_y{v0};
 
     SECTION(0x80114AE4) {
         JOIN(0x80114AE4, 4);
@@ -238,12 +239,12 @@ Answer state_1_move() {
             BLOCK(0x80114BB8, 3);
             self->counter() = 0;
             CALL(resident_80056B48(self, 1), 0x80114BC4, 4);
-            self->y() += flagged_y_step;
+            self->y() += raised_y_step;
             return done();
         }
         BLOCK(0x80114AF4, 25);
-        move_along_direction(ground);
-        IF (ground, OR(0x80114B58, 4, self->byte_61())) {
+        move_along_direction(byte_16B);
+        IF (byte_16B, OR(0x80114B58, 4, self->byte_61())) {
             BLOCK(0x80114B78, 4);
             self->turn_code() &= ~bit_04;
         } else {
@@ -251,18 +252,18 @@ Answer state_1_move() {
             CALL(resident_80054650(self, 0), 0x80114B70, 2);
         }
         JOIN(0x80114B88, 5);
-        raised = self->y() + y_step;  // read before the speed
+        new_y = self->y() + y_step;  // read before the speed
         speed = self->speed();
         PASS(0x80114B9C, 1, speed < 0);
         JOIN(0x80114BA0, 6);
-        self->y() = raised;
+        self->y() = new_y;
         self->fine_y() += abs(speed) * 256u;
         return done();
     }
 }
 
 Answer grow_speed() {
-    constexpr int push_without_input = 128;
+    constexpr int growth = 128;
     constexpr Int input{v1}, speed{v1};
 
     SECTION(0x80114BF8) {
@@ -275,10 +276,10 @@ Answer grow_speed() {
             new_speed = self->speed();
             speed = u16(self->speed());
             if (s16(new_speed) > 0) {
-                new_speed = speed + push_without_input;
+                new_speed = speed + growth;
             } else {
                 BLOCK(0x80114C08, 2);
-                new_speed = speed - push_without_input;
+                new_speed = speed - growth;
             }
         }
         JOIN(0x80114C1C, 6);

@@ -65,7 +65,7 @@ Answer start() {
             const u8 flags = self->flags();  // read before the stores
             self->side() = 1;
             self->flags_14A() = 1;
-            self->steering() = 1;
+            self->byte_149() = 1;
             clear_bytes_145_146(self);
             self->flags() = flags | ActorFlag::flag_0x02;
         }
@@ -106,7 +106,7 @@ Answer follow_58() {
 
 /// The speed follows +0x142, and the vertical speed's state starts once +0x142 is above 640.
 Answer follow_142() {
-    constexpr int least_speed = -6144, angle_limit = 640, vertical_start = -9728, wait_runs = 60;
+    constexpr int least_speed = -6144, input_limit = 640, vertical_start = -9728, wait_runs = 60;
 
     SECTION(0x801142E4) {
         RUN(0x801142E4, 0x801142F4, repeat_call_131(self));
@@ -120,7 +120,7 @@ Answer follow_142() {
         }
         JOIN(0x80114358, 2);
         CALL(resident_80056C00(self, 1), 0x80114360, 4);
-        IF (self->byte_29(), AND(0x80114370, 5, self->input_or_turn() > angle_limit)) {
+        IF (self->byte_29(), AND(0x80114370, 5, self->input_or_turn() > input_limit)) {
             BLOCK(0x80114384, 13);
             s0 = vertical_start;
             self->flags() = ActorFlag::active | ActorFlag::flag_0x02;
@@ -207,7 +207,7 @@ Answer start() {
         {
             const s16 y = self->y();  // read before the three stores
             self->vertical_speed() = 0;
-            self->fall_speed() = 0;
+            self->half_50() = 0;
             self->byte_148() = 0;
             self->y() = y + y_step;
         }
@@ -222,7 +222,7 @@ Answer start() {
         {
             const u8 side = self->side(), old_sub_state = self->sub_state();  // both before the stores
             self->timer() = 0;
-            self->steering() = self->flags_14A() = side + bit_1_of_14A;
+            self->byte_149() = self->flags_14A() = side + bit_1_of_14A;
             self->sub_state() = old_sub_state + 1;
         }
         return done();

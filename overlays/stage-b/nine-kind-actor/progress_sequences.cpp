@@ -217,7 +217,7 @@ Answer build_parts() {
             ++built;
             CALL(allocate_part_record(), 0x8011A25C, 33);
             slots->part(0) = fresh;
-            fresh->half_06() = layout->parent_index();
+            fresh->half_06() = layout->half_00();
             slots->part(0)->offset_x() = layout->offset()->x();
             slots->part(0)->offset_y() = layout->offset()->y();
             slots->part(0)->offset_z() = layout->offset()->z();

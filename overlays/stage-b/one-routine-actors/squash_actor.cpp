@@ -20,7 +20,7 @@ void fill_sub_record(Ptr<Part> sub_record) {
     sub_record->offset_x() = 0;
     sub_record->offset_y() = 0;
     sub_record->offset_z() = 0;
-    sub_record->parent_index() = -1;
+    sub_record->half_06() = -1;
     sub_record->angle_08() = 0;
     sub_record->angle_0A() = 3 * quarter_turn;
     sub_record->angle_0C() = 0;

@@ -101,7 +101,7 @@ TEST(SevenStateRoutine, MovesOnAtItsThresholds) {
               {past_91, {resident_actor_alloc_alt, spawned_record}},
               {etc, {resident_actor_alloc_alt, 2, 3, 1}, etc},
               {spawned, {sub_state, 2}, {flags_177, 2}}},
-             {.name = "no room",
+             {.name = "no record allocated",
               .answers = past_91,
               .holds = only({{sub_state, 2}, {flags_177, 2}, {counter, 91}, {y, 8}})},
              {"resident_80055390 answers",
@@ -197,7 +197,7 @@ TEST(SevenStateRoutine, TheLastHandlersEndInState3) {
               .result = 0x80,
               .stores = spawned,
               .start = 0x80115F8C},
-             {.name = "no room for it", .result = 0x80120000, .stores = {}, .start = 0x80115F8C},
+             {.name = "no record for it", .result = 0x80120000, .stores = {}, .start = 0x80115F8C},
          });
 }
 
