@@ -9,7 +9,7 @@ namespace {
 
 constexpr Table<u32> run_handlers{0x801098B8};
 constexpr u32 variant_count = 21;
-constexpr Address set_up_points = 0x80148914;  // 8-byte entries for variants 0 and 1
+constexpr Address set_up_table = 0x80148914;  // 8-byte entries for variants 0 and 1
 
 constexpr int set_up_entry = 8, pause_entry = 7, ending_entry = 12;
 constexpr u8 roaming_from = 26;  // of the main actor: the children roam only from there on
@@ -44,7 +44,7 @@ void common_set_up() {
 }
 
 void place_from_set_up_table() {
-    const Address entry = set_up_points + 8 * u32(variant);
+    const Address entry = set_up_table + 8 * u32(variant);
     self->x() = at<u16>(entry);
     self->y() = at<u16>(entry + 2);
     self->z() = at<u16>(entry + 4);
@@ -205,14 +205,14 @@ Answer variant_actor_behaviour() {
             a2 = self->parent()->part(7);
             CALL(resident_8004BD64(self, 1, a2, a2), 0x8011C4EC, 2);
             CALL(resident_80077B5C(self), 0x8011C4F4, 4);
-            self->run_gate() = 1;
+            self->byte_01() = 1;
             CALL(resident_80077E7C(self), 0x8011C504, 2);
             goto run_done;
         }
         CASE(0x8011C50C, 2) {
             CALL(swing_and_descent(self), 0x8011C514, 2);
             CALL(resident_80077B5C(self), 0x8011C51C, 4);
-            self->run_gate() = 1;
+            self->byte_01() = 1;
             CALL(resident_80077E7C(self), 0x8011C52C, 2);
             goto run_done;
         }
@@ -239,7 +239,7 @@ Answer variant_actor_behaviour() {
 
     ending:
         BLOCK(0x8011C574, 3);
-        self->run_gate() = 1;
+        self->byte_01() = 1;
         CALL(resident_80077E7C(self), 0x8011C580, 4);
         selector = self->state();
         if (selector == one_time_step) goto start_one_time_step;

@@ -17,7 +17,9 @@ using table_set_up_actor::TableSetUpActor;
 
 struct Child : TableSetUpActor {
     FIELD(u8, landing_flag, 0x29)  // the hop's: cleared at launch, set to 1 by the floor test
-    FIELD(u16, pause, 0x40)
+    FIELD(u16, half_40, 0x40)
+    FIELD(u16, pause, 0x40)  // the roaming handler's pause timer, the repeating hop's pause counter
+    FIELD(u16, timer, 0x40)  // the workers of variants 3 to 13
     FIELD(s16, second_y_speed, 0x50)
     FIELD(s16, speed_change, 0x52)  // of motion_z on every run of a swing; of second_y_speed in a flight
     FIELD(u8, byte_5F, 0x5F)        // cleared at a hop's launch

@@ -1,5 +1,5 @@
-// The end of a child: unless progress_800BF80D blocks it, its bit is marked in child_spawn_flags, and once the first
-// two, and then all three, are marked it writes a progress byte and makes two more resident calls.
+// The end of a child: unless progress_800BF80D blocks it, its bit is marked in child_spawn_flags, and once children 0
+// and 1, and then children 0 to 2, are marked it writes a progress byte and makes two more resident calls.
 #include "game/stage_objects.h"
 #include "overlays/stage-d/variant-children/child.h"
 
@@ -12,7 +12,7 @@ constexpr int both_marked_value = 7, all_marked_call = 7, all_marked_second_call
 constexpr Ref<Child> self{s1};
 constexpr Int base{s0}, flags{v0};
 
-/// The marked children among the first three, counted before this one is added.
+/// The marked children among children 0 to 2, counted before this one is added.
 s32 marked_children(u32 bits) { return (bits & 1) + (bits >> 1 & 1) + (bits >> 2 & 1); }
 
 Answer complete_child() {

@@ -33,7 +33,7 @@ void place_at_first_point() {
     self->x() = at<u16>(first_point());
     self->y() = start_y;
     self->angle_5A() = 0;
-    self->pause() = drift_runs;
+    self->timer() = drift_runs;
     ++self->sub_state();
     self->z() = at<u16>(first_point() + 2);
 }
@@ -44,7 +44,7 @@ void place_at_second_point() {
     self->z() = at<u16>(entry + 2);
     self->y() = second_y;
     ++self->sub_state();
-    self->pause() = second_wait;
+    self->timer() = second_wait;
     self->angle_5A() = at<u16>(entry + 4);
 }
 
@@ -71,7 +71,7 @@ Answer diagonal_phases_body() {
             goto end;
         }
         CASE(0x8011AE60, 7) {  // the drift
-            if (--self->pause() == 0) {
+            if (--self->timer() == 0) {
                 BLOCK(0x8011AE7C, 4);
                 ++self->sub_state();
             }
@@ -94,7 +94,7 @@ Answer diagonal_phases_body() {
         drift_0:
             BLOCK(0x8011AED8, 4);
             self->x() -= drift_step;
-            goto drift_z_up;
+            goto drift_z_plus;
         drift_1:
             BLOCK(0x8011AEE8, 5);
             move_by(-drift_step, -drift_step);
@@ -110,7 +110,7 @@ Answer diagonal_phases_body() {
             BLOCK(0x8011AF3C, 3);
             self->x() += drift_step;
             JOIN(0x8011AF48, 1);
-        drift_z_up:
+        drift_z_plus:
             JOIN(0x8011AF4C, 3);
             self->z() += drift_step;
             goto end;
@@ -151,7 +151,7 @@ Answer diagonal_phases_body() {
             goto end;
         }
         CASE(0x8011B0E0, 7) {
-            if (--self->pause() != 0) goto end;
+            if (--self->timer() != 0) goto end;
             BLOCK(0x8011B0FC, 4);
             if (self->variant() == variant_10) {
                 BLOCK(0x8011B10C, 6);
@@ -160,14 +160,14 @@ Answer diagonal_phases_body() {
             }
             BLOCK(0x8011B124, 9);
             self->vertical_speed() = 0;
-            self->pause() = 2 * self->variant() - 10;
+            self->timer() = 2 * self->variant() - 10;
             ++self->sub_state();
             goto end;
         }
         CASE(0x8011B148, 4) {  // the y move at a growing speed, up to the fixed y
-            if (s16(self->pause()) != 0) {
+            if (s16(self->timer()) != 0) {
                 BLOCK(0x8011B158, 2);
-                --self->pause();
+                --self->timer();
                 goto end;
             }
             BLOCK(0x8011B160, 5);

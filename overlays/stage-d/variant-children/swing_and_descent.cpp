@@ -71,9 +71,9 @@ Answer swing_and_descent_body() {
             self->y() = fixed_height;
         }
         JOIN(0x8011B3B8, 4);
-        if (s16(self->pause()) == 0) goto advance;
+        if (s16(self->timer()) == 0) goto advance;
         BLOCK(0x8011B3C8, 5);
-        --self->pause();
+        --self->timer();
         variant = self->variant();
         if (variant == 7) goto drift_7;
         BLOCK(0x8011B3DC, 2);
@@ -113,7 +113,7 @@ Answer swing_and_descent_body() {
         goto epilogue;
     arm:
         BLOCK(0x8011B464, 1);
-        self->pause() = v0;
+        self->timer() = v0;
     advance:
         JOIN(0x8011B468, 4);
         ++self->step();
@@ -148,15 +148,15 @@ Answer swing_and_descent_body() {
             ++self->sub_state();
             if (self->variant() & 1) {
                 BLOCK(0x8011B510, 3);
-                self->pause() = 15;
+                self->timer() = 15;
                 goto epilogue;
             }
             BLOCK(0x8011B51C, 3);
-            self->pause() = 1;
+            self->timer() = 1;
             goto epilogue;
         }
         CASE(0x8011B528, 7) {  // a wait, then a swing either way
-            if (--self->pause() != 0) goto epilogue;
+            if (--self->timer() != 0) goto epilogue;
             BLOCK(0x8011B544, 2);
             CALL(resident_rand(), 0x8011B54C, 3);
             if (v0 & 1) {
@@ -206,7 +206,7 @@ Answer swing_and_descent_body() {
         CASE(0x8011B6FC, 8) {
             if ((self->angle_5A() = (self->angle_5A() + turn_back_step) & 0xFFF) <= 0xFBF) goto epilogue;
             BLOCK(0x8011B71C, 3);
-            self->pause() = 1;
+            self->timer() = 1;
             self->sub_state() = 1;
             self->angle_5A() = 0;
         }

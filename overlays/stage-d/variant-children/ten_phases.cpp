@@ -28,8 +28,8 @@ Address entry_of(Address table) { return table + 6 * u32(self->variant() - first
 void place_at_second_point() {
     ++self->state();
     self->angle_5A() = 0;
-    self->pause() = wait_runs;
-    self->run_gate() = 0;
+    self->timer() = wait_runs;
+    self->byte_01() = 0;
     const Address entry = entry_of(second_points);
     self->x() = at<u16>(entry);
     self->y() = at<u16>(entry + 2);
@@ -54,7 +54,7 @@ Answer ten_phases_body() {
     ROUTINE(0x8011B738, 13) {
         frame.open();
         self = a0;
-        self->run_gate() = 1;
+        self->byte_01() = 1;
         phase = self->state();
         main = main_actor;
         if (u32(phase) >= phase_count) goto end;
@@ -88,12 +88,12 @@ Answer ten_phases_body() {
         }
         CASE(0x8011B860, 4) {
             CALL(resident_80054DAC(main, value_152, 0), 0x8011B870, 4);
-            self->pause() = paired_call_runs;
+            self->timer() = paired_call_runs;
             ++self->state();
             goto end;
         }
         CASE(0x8011B880, 7) {  // paired calls
-            if (--self->pause() == 0) {
+            if (--self->timer() == 0) {
                 BLOCK(0x8011B89C, 4);
                 ++self->state();
             }
@@ -113,8 +113,8 @@ Answer ten_phases_body() {
             RUN(0x8011B924, 0x8011B93C, checked_divide(dividend, divisor));
             JOIN(0x8011B940, 13);
             vx = quotient();
-            self->pause() = flight_runs;
-            divisor = s16(self->pause());
+            self->timer() = flight_runs;
+            divisor = s16(self->timer());
             a3 = entry_of(first_points);
             {
                 const u16 target = at<u16>(a3 + 2);
@@ -139,7 +139,7 @@ Answer ten_phases_body() {
             ENTRY(0x8011B9F4, 31);
             fly();
             CALL(resident_8006CBA8(block.as<Position>()), 0x8011BA70, 7);
-            if (--self->pause() != 0) goto end;
+            if (--self->timer() != 0) goto end;
             BLOCK(0x8011BA8C, 6);
             ++self->state();
             CALL(resident_8003116C(flight_end_a0, block, flight_end_a2), 0x8011BAA4, 3);
@@ -157,14 +157,14 @@ Answer ten_phases_body() {
             goto end;
         }
         CASE(0x8011BB5C, 7) {
-            self->run_gate() = 0;
-            if (--self->pause() != 0) goto end;
+            self->byte_01() = 0;
+            if (--self->timer() != 0) goto end;
             BLOCK(0x8011BB78, 3);
-            self->pause() = y_move_runs;
+            self->timer() = y_move_runs;
             goto advance;
         }
         CASE(0x8011BB84, 8) {
-            v0 = --self->pause();
+            v0 = --self->timer();
             self->y() -= y_move_step;
             if (u16(v0) != 0) goto end;
             BLOCK(0x8011BBA4, 3);
@@ -179,7 +179,7 @@ Answer ten_phases_body() {
         CASE(0x8011BBBC, 5) {
             if (!progress_800BF816) {
                 BLOCK(0x8011BBD0, 3);
-                self->run_gate() = 0;
+                self->byte_01() = 0;
                 self->main_state() = Life::ending;
                 goto end;
             }
@@ -194,7 +194,7 @@ Answer ten_phases_body() {
     end:
         JOIN(0x8011BC08, 2);
         CALL(resident_80077B5C(self), 0x8011BC10, 4);
-        if (self->run_gate()) {
+        if (self->byte_01()) {
             BLOCK(0x8011BC20, 2);
             CALL(resident_80077E7C(self), 0x8011BC28);
         }

@@ -5,16 +5,16 @@ namespace stage_d::variant_controller {
 namespace {
 
 constexpr Cell<u32> set_up_word = resource_ptr_table[29], resource_word = resource_ptr_table[30];
-constexpr s32 part_count = 18;
+constexpr s32 value_18 = 18;
 
 constexpr Ref<VariantActor> self{s0};
 constexpr Int life{a0}, variant{v1}, test{v0}, table_base{s1};
 
 void fill_in_motion() {
-    self->reach() = 140;
+    self->half_80() = 140;
     self->half_82() = 280;
-    self->vertical_offset() = 128;
-    self->height() = 256;
+    self->half_84() = 128;
+    self->half_86() = 256;
     self->flags_0B() = 0;
     self->byte_2B() = 0;
     self->speed() = 384;
@@ -36,7 +36,7 @@ Answer control() {
             a0 = self;
             BLOCK(0x801219D0, 7);
             table_base = resource_ptr_table.address;
-            CALL(resident_800519E0(self, part_count, set_up_word, toggle_setup_table), 0x801219EC, 2);
+            CALL(resident_800519E0(self, value_18, set_up_word, toggle_setup_table), 0x801219EC, 2);
             if (v0 != 0) goto out;  // resident_800519E0 answered nonzero: the set-up is tried again on the next run
             BLOCK(0x801219F4, 6);
             self->resource() = resource_word;

@@ -16,12 +16,12 @@ constexpr Int state{v1}, sub_state{v1}, done{v0}, one{s1};
 Call install_table(Address table) { return resident_object_set_state_table(self, driver_param_table, table); }
 
 /// The four motion parameters, with the state byte between the third and the fourth.
-void set_motion_parameters(s16 reach, s16 half_82) {
-    self->reach() = reach;
-    self->half_82() = half_82;
-    self->vertical_offset() = 128;
+void set_motion_parameters(s16 value_80, s16 value_82) {
+    self->half_80() = value_80;
+    self->half_82() = value_82;
+    self->half_84() = 128;
     self->state() = one;
-    self->height() = 224;
+    self->half_86() = 224;
 }
 
 // ---- variant 97 ----
@@ -228,7 +228,7 @@ Answer variant_0_worker() {
 
     clamping:
         BLOCK(0x801226DC, 2);
-        if (progress != 0) goto clamping_later;
+        if (progress != 0) goto clamping_byte_1;
         BLOCK(0x801226E4, 6);
         if (!main_actor_2A_clamped()) goto closing;
         BLOCK(0x801226FC, 5);
@@ -240,7 +240,7 @@ Answer variant_0_worker() {
         CALL(resident_80054198(main), 0x80122728, 3);
         self->state() = 2;
         goto after_main_actor_call;
-    clamping_later:
+    clamping_byte_1:
         BLOCK(0x80122734, 6);
         if (!main_actor_2A_clamped()) goto flags_test;
         BLOCK(0x8012274C, 5);

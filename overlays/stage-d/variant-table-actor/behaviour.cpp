@@ -26,7 +26,7 @@ enum FlagMachine : u8 { choosing, flag_wait, in_sequence };
 
 constexpr u32 variants = 6;
 constexpr Address word_800BF814 = 0x800BF814;  // its upper half holds progress_800BF816 and progress_800BF817
-constexpr Table<u8> set_up_ids{0x8014A9A8}, zone_bytes{0x8014A9B0};
+constexpr Table<u8> set_up_a2_bytes{0x8014A9A8}, zone_bytes{0x8014A9B0};
 constexpr Array<VariantPlacement> placements{0x8014A9B8};
 constexpr Table<u32> set_up_blocks{0x80109F44}, run_blocks{0x80109F5C};
 constexpr Routine four_step_sequence{0x80138B04}, six_step_sequence{0x80138C70};
@@ -64,7 +64,7 @@ Answer behaviour() {
 
     set_up:
         BLOCK(0x80139008, 13);
-        CALL(resident_80051B70(self, set_up_a1, set_up_ids[self->variant()]), 0x8013903C, 2);
+        CALL(resident_80051B70(self, set_up_a1, set_up_a2_bytes[self->variant()]), 0x8013903C, 2);
         if (v0 != 0) goto back;
         BLOCK(0x80139044, 26);
         self->main_state() = self->main_state() + 1;
@@ -94,11 +94,11 @@ Answer behaviour() {
         self->point_z() = v0;
         self->point_y() = placement->y();
         self->side() = placement->side();
-        self->half_82() = placement->size_a();
-        self->reach() = half(placement->size_a());
+        self->size_a() = placement->size_a();
+        self->half_size_a() = half(placement->size_a());
         self->flags() = one;
-        self->height() = placement->size_b();
-        self->vertical_offset() = half(placement->size_b());
+        self->size_b() = placement->size_b();
+        self->half_size_b() = half(placement->size_b());
     set_up_case:
         JOIN(0x801391D0, 5);
         v1 = self->variant();
@@ -274,7 +274,7 @@ Answer behaviour() {
 
     tail:
         BLOCK(0x80139580, 4);
-        if (self->run_gate() != 0) {
+        if (self->byte_01() != 0) {
             BLOCK(0x80139590, 2);
             CALL(resident_800517F8(self), 0x80139598);
         }

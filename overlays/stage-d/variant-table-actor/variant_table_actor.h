@@ -16,6 +16,10 @@ struct VariantTableActor : Actor {
     FIELD(u16, point_x, 0x60)  // relative to the actor's x
     FIELD(u16, point_y, 0x62)
     FIELD(u16, point_z, 0x64)  // relative to the actor's z
+    FIELD(s16, half_size_a, 0x80)
+    FIELD(s16, size_a, 0x82)
+    FIELD(s16, half_size_b, 0x84)
+    FIELD(s16, size_b, 0x86)
     FIELD(u16, saved_point_x, 0xB8)
     FIELD(u16, saved_point_y, 0xBA)
     FIELD(u16, saved_point_z, 0xBC)

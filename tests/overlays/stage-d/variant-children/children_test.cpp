@@ -98,7 +98,7 @@ TEST(VariantChildren, Completion) {
     constexpr Address resident_8004ED94 = 0x8004ED94, resident_8004B0D8 = 0x8004B0D8, resident_8004D4F4 = 0x8004D4F4;
     play({"stage-d-01", 0x8011C090, {self}},
          {
-             {"the last of three",
+             {"child 1 completes the marks of children 0 to 2",
               {{spawn_flags, 0x05}, {variant, 1}},
               {},
               {{resident_8004ED94, 40, 66},
@@ -107,7 +107,7 @@ TEST(VariantChildren, Completion) {
                {0x80040C00, 7},
                {0x80040B48, 8}},
               only({{spawn_flags, 0x07}, {mem.u8(0x800BF9E5), 7}, {life, 3}})},
-             {"the first",
+             {"child 0, with no child marked before",
               {spawn_flags, 0x10},
               {},
               {{resident_8004ED94, 38, 66}, resident_8004B0D8, resident_8004D4F4},
@@ -202,12 +202,12 @@ TEST(VariantChildren, DiagonalPhases) {
     play({"stage-d-01", 0x8011ADA8, {self}},
          {
              {"no such phase", {sub, 8}, {}, tail, only()},
-             {"turns up to a quarter",
+             {"turns up to 0x400",
               {{variant, 11}, {sub, 2}, {mem.u32(phases + 8), 0x8011AF58}, {angle_5A, 0x400}},
               {},
               {{resident_80077B38, self, entry_table, 12}, etc},
               only({{self.u8(8), 216}, {angle_5A, 0x400}, {sub, 3}})},
-             {"turns down toward three quarters",
+             {"turns down toward 0xC00",
               {{variant, 12}, {sub, 2}, {mem.u32(phases + 8), 0x8011AF58}},
               {},
               tail,

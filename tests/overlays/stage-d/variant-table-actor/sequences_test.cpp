@@ -9,7 +9,7 @@ constexpr Address resident_80072EFC = 0x80072EFC, resident_80072F14 = 0x80072F14
                   resident_800735F4 = 0x800735F4, resident_8005308C = 0x8005308C, resident_80042354 = 0x80042354,
                   resident_object_set_state_table = 0x80040CDC, resident_80041098 = 0x80041098,
                   resident_80042310 = 0x80042310;
-constexpr Place flags = self.u8(0), anim = self.u8(5), step = self.u8(6), contact = self.u8(0x29),
+constexpr Place flags = self.u8(0), animation = self.u8(5), step = self.u8(6), flag_29 = self.u8(0x29),
                 progress_871 = mem.u8(0x800BF871), gate = mem.u8(0x1F800137), progress = mem.u8(0x800BF8F9),
                 main_contact = mem.u8(0x800E7EA9), main_17B = mem.u8(0x800E7FFB), byte_174 = mem.u8(0x800E7FF4);
 
@@ -18,7 +18,7 @@ Values closing_writes(u16 code_83A) {
 }
 
 TEST(VariantTableActor, FourStepSequence) {
-    const Values flags_set = {{contact, 1}, {main_contact, 1}};
+    const Values flags_set = {{flag_29, 1}, {main_contact, 1}};
     play({"stage-d-54", 0x80138B04, {self}},
          {
              {"start phase",
@@ -75,24 +75,24 @@ TEST(VariantTableActor, SixStepSequence) {
              {"counted out", {{step, 1}, {self.u16(0x40), 0}}, {}, closed, only({{self.u16(0x40), 0xFFFF}, {step, 2}})},
              {.name = "the count is tested as stored, unread",
               .given = {{step, 1}, {self.u16(0x40), 1}},
-              .accesses = {etc, load(self.u16(0x40)), store(self.u16(0x40), 0), load(anim), etc}},
+              .accesses = {etc, load(self.u16(0x40)), store(self.u16(0x40), 0), load(animation), etc}},
              {"resident_80072F14 done",
               {step, 2},
               {resident_80072F14, 1},
               Calls{resident_80072F14} + closed,
               only({{flags, 1}, {step, 3}})},
              {"flags set, resident_80040B48(69)",
-              {{step, 3}, {contact, 1}, {main_contact, 1}},
+              {{step, 3}, {flag_29, 1}, {main_contact, 1}},
               {},
               Calls{{resident_80040B48, 69}} + closed,
               only({{gate, 2}, {step, 4}})},
              {"flags set, byte 0x800BF8F9 set",
-              {{step, 3}, {contact, 1}, {main_contact, 1}, {gate, 5}, {progress, 1}},
+              {{step, 3}, {flag_29, 1}, {main_contact, 1}, {gate, 5}, {progress, 1}},
               {},
               Calls{{resident_80074590, 23, 0, 15}} + closed,
               only({step, 5})},
              {"the main actor's +0x17B set",
-              {{step, 3}, {contact, 1}, {main_contact, 1}, {main_17B, 1}},
+              {{step, 3}, {flag_29, 1}, {main_contact, 1}, {main_17B, 1}},
               {},
               closed,
               only()},
@@ -119,43 +119,43 @@ TEST(VariantTableActor, SixStepAnimation) {
     const Values point = {{self.u16(0x60), {1, 2, 3}}};
     play({"stage-d-54", 0x80138C70, {self}, six_cases + point},
          {
-             {"+0x2B raised", {self.u8(0x2B), 1}, {}, closed, only({anim, 1})},
-             {"+0x29 raised", {contact, 1}, {}, closed, only({anim, 1})},
-             {"not while byte 0x800BF8F9 is set", {{contact, 1}, {progress, 1}}, {}, closed, only()},
+             {"+0x2B raised", {self.u8(0x2B), 1}, {}, closed, only({animation, 1})},
+             {"+0x29 raised", {flag_29, 1}, {}, closed, only({animation, 1})},
+             {"not while byte 0x800BF8F9 is set", {{flag_29, 1}, {progress, 1}}, {}, closed, only()},
              {"starts",
-              {anim, 1},
+              {animation, 1},
               {resident_8005308C, 1},
               Calls{{resident_8005308C, 1},
                     {resident_80042354, 1, 1, 2, 3},
                     {resident_object_set_state_table, self, 0, 0x8014AA00}}
                   + closed,
-              only({{anim, 2}, {self.u16(0xB8), {1, 2, 3}}, {self.u8(0x70), 1}})},
+              only({{animation, 2}, {self.u16(0xB8), {1, 2, 3}}, {self.u8(0x70), 1}})},
              {.name = "the point is read once, for its copy and the call",
-              .given = {anim, 1},
+              .given = {animation, 1},
               .answers = {resident_8005308C, 1},
               .accesses = {etc, load(self.u16(0x60)), store(self.u16(0xB8), 1), load(self.u16(0x62)),
                            store(self.u16(0xBA), 2), load(self.u16(0x64)), store(self.u16(0xBC), 3), resident_80042354,
                            etc}},
-             {"resident_8005308C answers 0", {anim, 1}, {}, Calls{resident_8005308C} + closed, only()},
+             {"resident_8005308C answers 0", {animation, 1}, {}, Calls{resident_8005308C} + closed, only()},
              {"bit 0x04 of +0x174 set",
-              {{anim, 1}, {byte_174, 4}, {step, 6}},
+              {{animation, 1}, {byte_174, 4}, {step, 6}},
               {resident_8005308C, 1},
               Calls{resident_8005308C, {resident_80040B48, 69}} + closed,
-              only({anim, 0})},
+              only({animation, 0})},
              {"the state table runs",
-              {{anim, 2}, {self.u8(0x70), 1}},
+              {{animation, 2}, {self.u8(0x70), 1}},
               {},
               Calls{{resident_80041098, self}} + closed,
               only()},
              {"+0x70 reads 255",
-              {{anim, 2}, {self.u8(0x70), 255}, {self.u16(0xB8), {7, 8, 9}}, {self.u8(0x46), 1}},
+              {{animation, 2}, {self.u8(0x70), 255}, {self.u16(0xB8), {7, 8, 9}}, {self.u8(0x46), 1}},
               {},
               Calls{{resident_80041098, self}, {resident_80042310, self}} + closed,
-              only({{anim, 0}, {self.u8(0x46), 0}, {self.u16(0x60), {7, 8, 9}}})},
-             {"unknown", {anim, 3}, {}, closed, only()},
+              only({{animation, 0}, {self.u8(0x46), 0}, {self.u16(0x60), {7, 8, 9}}})},
+             {"unknown", {animation, 3}, {}, closed, only()},
          });
     play({"stage-d-54", 0x80138ECC, {}, point + Values{{s0, self}, {s1, 0}, {v1, 0xFF00FF00}, {self.u8(0x2B), 1}}},
-         {{"entered at the word test", {}, {}, closed, only({anim, 1})}});
+         {{"entered at the word test", {}, {}, closed, only({animation, 1})}});
 }
 
 }  // namespace
