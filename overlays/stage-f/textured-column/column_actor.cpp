@@ -19,7 +19,7 @@ constexpr Table<u16> column_setup_table{0x801330FC};
 constexpr u16 texture_page = 15, palette = 0x343F;
 constexpr u16 segment_corner_0 = 0xE400, segment_corner_1 = 0xE40F, segment_corner_2 = 0xF400,
               segment_corner_3 = 0xF40F;
-constexpr s16 column_width = 80, part_offset_y = 320, no_parent = -1;
+constexpr s16 column_width = 80, part_offset_y = 320, half_06_value = -1;
 constexpr u16 half_50_value = 512;
 constexpr u8 byte_47_value = 3, flags_0B_value = 2;
 
@@ -68,12 +68,12 @@ Answer set_up() {
         CALL(allocate_part_record(), 0x8011AED4, 83);
         self->part()[0] = v0;
         part = v0;
-        part->parent_index() = no_parent;
+        part->half_06() = half_06_value;
         a0 = column_setup_table[0];
         self->part()[0]->offset_x() = 0;
         self->part()[0]->offset_z() = 0;
         self->part()[0]->angle_08() = 0;
-        self->part()[0]->heading() = 0;
+        self->part()[0]->angle_0A() = 0;
         self->part()[0]->angle_0C() = 0;
         self->part()[0]->word_40() = 0;
         self->table_values()[0] = a0;

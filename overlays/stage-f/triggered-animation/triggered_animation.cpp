@@ -9,7 +9,7 @@ namespace stage_f_triggered_animation {
 namespace {
 
 struct AnimationActor : Actor {
-    FIELD(u8, byte_05, 0x05)  // its sub-state of state 1
+    FIELD(u8, sub_state_byte, 0x05)  // its sub-state of state 1
     FIELD(u8, byte_47, 0x47)
     FIELD(u16, half_5A, 0x5A)
     FIELD(u16, half_5C, 0x5C)
@@ -72,7 +72,7 @@ Answer triggered_animation() {
     running:
         BLOCK(0x8011B55C, 2);
         CALL(resident_8007778C(self), 0x8011B564, 4);
-        sub_state = self->byte_05();
+        sub_state = self->sub_state_byte();
         if (sub_state == SubState::waiting) goto waiting;
         BLOCK(0x8011B574, 2);
         if (word(sub_state) == word(one)) goto running_table;
@@ -88,7 +88,7 @@ Answer triggered_animation() {
         self->flags() = 2;
         self->flag_byte() = 0;
         // The sub-state read before the call, plus one: 1 on this path, which the constant register holds.
-        self->byte_05() = one;
+        self->sub_state_byte() = one;
         goto tail;
 
     running_table:

@@ -15,7 +15,7 @@ constexpr u8 handler_count = 11;
 enum Activation : u8 { awaiting_trigger, table_started, progress_recorded };
 
 struct TriggeredActor : Actor {
-    FIELD(u8, byte_05, 0x05)          // its sub-state of state 1, a Handler
+    FIELD(u8, sub_state_byte, 0x05)   // its sub-state of state 1, a Handler
     FIELD(u8, activation_step, 0x06)  // its step of the activation sequence
     FIELD(u8, trigger, 0x2B)          // 1, from outside, starts the activation
 };
@@ -94,34 +94,34 @@ Answer behave() {
                 CALL(resident_800517F8(self), 0x801196E4);
             }
             BLOCK(0x801196E4, 4);
-            if (u32(sub_state = self->byte_05()) >= handler_count) goto finish;
+            if (u32(sub_state = self->sub_state_byte()) >= handler_count) goto finish;
             BLOCK(0x801196F4, 8);
             JUMP(handlers[sub_state])
             CASE(0x80119714, 5) {
                 if (progress_800BF9D6 < rotation_ends) {
                     BLOCK(0x80119728, 4);
-                    ++self->byte_05();
+                    ++self->sub_state_byte();
                     goto finish;
                 }
                 BLOCK(0x80119738, 3);
                 if (progress_800BF937 != 0) goto check_record;
                 BLOCK(0x80119744, 2);
                 CALL(resident_80051B04(self->part(0), resident_80051B04_a1, id_26), 0x8011974C, 4);
-                self->byte_05() = finished;
+                self->sub_state_byte() = finished;
                 goto finish;
             check_record:
                 BLOCK(0x8011975C, 4);
                 // An activation that has been played once is not offered again.
                 if (progress_800BFA4B & activation_recorded) {
                     BLOCK(0x8011976C, 3);
-                    self->byte_05() = finished;
+                    self->sub_state_byte() = finished;
                     goto finish;
                 }
                 BLOCK(0x80119778, 10);
                 self->flags() = ActorFlag::active;
                 set_extents(self, 150, 300, 200, 400);
                 CALL(resident_80051B04(self->part(0), resident_80051B04_a1, id_26), 0x801197A0, 3);
-                self->byte_05() = armed;
+                self->sub_state_byte() = armed;
                 goto finish;
             }
             CASE(0x801197AC, 5) {
@@ -130,7 +130,7 @@ Answer behave() {
                 carrier_announcement = 0;
                 CALL(resident_80074590(waiting_call_a0, waiting_call_a1, 0), 0x801197D4, 4);
                 CALL(resident_80051B04(self->part(0), resident_80051B04_a1, id_26), 0x801197E4, 5);
-                ++self->byte_05();
+                ++self->sub_state_byte();
                 goto finish;
             }
             CASE(0x801197F8, 4) {
@@ -153,7 +153,7 @@ Answer behave() {
                 self->part(2)->angle_08() = 0;
                 self->part(1)->angle_08() = 0;
                 carrier_announcement = 0;
-                self->byte_05() = finished;
+                self->sub_state_byte() = finished;
                 goto finish;
             }
             CASE(0x801198AC, 4) {
@@ -191,7 +191,7 @@ Answer behave() {
                     if (self->sequence_status() == SequenceStatus::finished) {
                         BLOCK(0x80119984, 2);
                         CALL(resident_80042310(), 0x8011998C, 4);
-                        self->byte_05() = finished;
+                        self->sub_state_byte() = finished;
                         self->activation_step() = awaiting_trigger;
                     }
                 }

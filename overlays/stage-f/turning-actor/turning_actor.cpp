@@ -9,23 +9,23 @@
 namespace stage_f::turning_actor {
 namespace {
 
-/// Values of Actor::state while the actor is active.
+/// Values of TurningActor::sub_state_byte while the actor is active.
 enum SubState : u8 { turning, first_sequence, second_sequence };
-/// Values of Actor::sub_state while it turns.
+/// Values of TurningActor::turning_step while it turns.
 enum TurnStep : u8 { pausing, turning_round };
 
-/// Values of progress: the one that the set-up finds, the one recorded after the second sequence, and the last.
-enum Progress : u8 { no_progress, recorded_progress, last_progress };
+/// Values of progress that the routines write or test.
+enum Progress : u8 { progress_0, progress_1, progress_2 };
 
 constexpr u8 start_event = 3;  // in `event`
-constexpr u8 set_up_count = 15, flags_0B_value = 64, kind_byte = 9;
+constexpr u8 resident_800519E0_a1 = 15, flags_0B_value = 64, kind_byte = 9;
 constexpr s16 turn_rate = 64, heading_mask = 0xFFF;
 constexpr s16 first_pause = 30, pause_base = 30, turn_base = 6;
 constexpr u32 pause_spread = 63, turn_spread = 15;
 constexpr s16 half_80_value = 120, half_82_value = 240, half_84_value = 120, half_86_value = 210;
-constexpr int code_9 = 9;
+constexpr int resident_80041718_a1 = 9;
 
-constexpr Address part_table = 0x80131960;
+constexpr Address resident_800519E0_a3 = 0x80131960;
 constexpr Address chosen_sequence = 0x80133630;
 constexpr Table<u32> second_sequences{0x801337B0};  // one per progress value
 
@@ -34,10 +34,10 @@ constexpr Routine set_up_routine{0x8011E248}, turn_or_wait{0x8011DFF8}, play_sec
 
 /// The fields that the kind gives a meaning.
 struct TurningActor : Actor {
-    FIELD(u8, byte_05, 0x05)       // its sub-state of state 1
-    FIELD(u8, turning_step, 0x06)  // its step of the turning in sub-state 0
-    FIELD(s16, countdown, 0x40)    // frames left of the pause or of the turn
-    FIELD(s16, rate, 0x50)         // added to the heading on each turning frame
+    FIELD(u8, sub_state_byte, 0x05)  // its sub-state of state 1
+    FIELD(u8, turning_step, 0x06)    // its step of the turning in sub-state 0
+    FIELD(s16, countdown, 0x40)      // frames left of the pause or of the turn
+    FIELD(s16, rate, 0x50)           // added to the heading on each turning frame
     FIELD(u8, progress, 0x5E)
 };
 
@@ -74,7 +74,7 @@ Answer dispatch() {
         CALL(resident_8007778C(self), 0x8011E1AC, 2);
         CALL(resident_80041098(self), 0x8011E1B4, 2);
         CALL(resident_8004190C(self), 0x8011E1BC, 6);
-        sub_state = self->byte_05();
+        sub_state = self->sub_state_byte();
         if (sub_state == first_sequence) goto second;
         BLOCK(0x8011E1D4, 2);
         if (sub_state == second_sequence) goto finish;
@@ -115,11 +115,12 @@ Answer set_up() {
         frame.open();
         self = a0;
         self->resource() = resource_ptr_table[14];
-        CALL(resident_800519E0(self, set_up_count, resource_ptr_table[27], part_table), 0x8011E27C, 2);
+        CALL(resident_800519E0(self, resident_800519E0_a1, resource_ptr_table[27], resident_800519E0_a3), 0x8011E27C,
+             2);
         if (v0 != 0) goto done;
         BLOCK(0x8011E284, 5);
         CALL(resident_object_set_state_table(self, stage_f_state_table, common_table_800A3CD0), 0x8011E298, 4);
-        CALL(resident_80041718(self, code_9, 0), 0x8011E2A8, 22);
+        CALL(resident_80041718(self, resident_80041718_a1, 0), 0x8011E2A8, 22);
         stage_value = turning_actor_stage;
         self->half_80() = half_80_value;
         self->half_84() = half_84_value;
@@ -153,9 +154,9 @@ Answer turn_or_wait_body() {
         if (turning_actor_choice == 0) goto plain;
         BLOCK(0x8011E028, 2);
         CALL(start_sequence_table(a0.as<Actor>(), chosen_sequence), 0x8011E030, 4);
-        if (self->progress() == no_progress) goto started;
+        if (self->progress() == progress_0) goto started;
         BLOCK(0x8011E040, 2);
-        self->progress() = last_progress;
+        self->progress() = progress_2;
         goto started;
     plain:
         BLOCK(0x8011E048, 4);
@@ -164,7 +165,7 @@ Answer turn_or_wait_body() {
         BLOCK(0x8011E058, 6);
         turning_actor_stage = 1;
         self->sequence_status() = 1;
-        self->byte_05() = first_sequence;
+        self->sub_state_byte() = first_sequence;
         goto done;
 
     turn:
@@ -213,7 +214,7 @@ Answer play_second_sequence_body() {
         BLOCK(0x8011E334, 6);
         CALL(start_sequence_table(a0.as<Actor>(), second_sequences[self->progress()]), 0x8011E34C, 4);
         self->sequence_status() = 1;
-        self->byte_05() = second_sequence;
+        self->sub_state_byte() = second_sequence;
     done:
         JOIN(0x8011E35C, 4);
         return frame.ret();
@@ -230,15 +231,15 @@ Answer finish_cycle_body() {
         if (self->sequence_flags() != SequenceStatus::finished) return leave(0x8011E3CC);
         BLOCK(0x8011E37C, 4);
         progress = self->progress();
-        value = recorded_progress;
-        if (progress != no_progress) goto not_first;
+        value = progress_1;
+        if (progress != progress_0) goto not_first;
         BLOCK(0x8011E38C, 5);
         self->progress() = value;
         turning_actor_stage = value;
         return leave(0x8011E3BC);
     not_first:
         BLOCK(0x8011E3A0, 3);
-        if (progress != last_progress) return leave(0x8011E3BC);
+        if (progress != progress_2) return leave(0x8011E3BC);
         BLOCK(0x8011E3AC, 4);
         self->main_state() = Life::ending;
         return ret();
@@ -251,7 +252,7 @@ Answer restart_turning() {
     constexpr Int pause{v0};
 
     ROUTINE(0x8011E3BC, 2) {
-        self->byte_05() = turning;
+        self->sub_state_byte() = turning;
         pause = first_pause;
         JOIN(0x8011E3C4, 2);
         self->turning_step() = pausing;

@@ -12,8 +12,8 @@ using namespace stage_f;
 
 struct TwoSequenceActor : Actor {
     FIELD(u8, request_byte, 0x01)
-    FIELD(u8, byte_05, 0x05)  // its sub-state of the active state
-    FIELD(u8, byte_06, 0x06)  // its step within sub-state 2
+    FIELD(u8, sub_state_byte, 0x05)    // its sub-state of the active state
+    FIELD(u8, sub_state_2_step, 0x06)  // its step within sub-state 2
 };
 
 struct State {
@@ -42,7 +42,7 @@ Answer two_sequences_body() {
         frame.open();
         self = a0;
         one = 1;
-        sub_state = self->byte_05();
+        sub_state = self->sub_state_byte();
         test = sub_state < 2;
         if (word(sub_state) == word(one)) goto closing_turn;
         BLOCK(0x80121E68, 2);
@@ -54,58 +54,58 @@ Answer two_sequences_body() {
         a0 = self;
         if (sub_state == SubState::second_sequence) goto second_sequence;
         BLOCK(0x80121E84, 2);
-        goto closing_b;
+        goto call_8004190C;
 
     waiting:
         BLOCK(0x80121E8C, 2);
         CALL(resident_8007778C(self), 0x80121E94, 2);
         if (v0 == 0) goto finish;
         BLOCK(0x80121E9C, 4);
-        if (self->event() != trigger_event) goto closing_b;
+        if (self->event() != trigger_event) goto call_8004190C;
         BLOCK(0x80121EAC, 2);
         CALL(wide_choice(1), 0x80121EB4, 2);
         CALL(wide_test(), 0x80121EBC, 2);
         if (v0 != 0) goto gate_query_nonzero;
         BLOCK(0x80121EC4, 3);
         CALL(start_sequence_table(self, sequence_8013F730), 0x80121ED0, 2);
-        self->byte_05() = one;
+        self->sub_state_byte() = one;
         goto mark_started;
 
     gate_query_nonzero:
         BLOCK(0x80121ED8, 3);
         CALL(start_sequence_table(self, common_table_800A3D18), 0x80121EE4, 2);
-        self->byte_05() = SubState::second_sequence;
+        self->sub_state_byte() = SubState::second_sequence;
     mark_started:
         JOIN(0x80121EEC, 4);
-        self->byte_06() = 0;
+        self->sub_state_2_step() = 0;
         self->sequence_status() = sequence_started;
-        goto closing_b;
+        goto call_8004190C;
 
     closing_turn:
         BLOCK(0x80121EFC, 3);
         self->request_byte() = one;
         CALL(resident_80077E7C(self), 0x80121F08, 4);
-        if (self->sequence_status() != sequence_ended) goto closing_a;
+        if (self->sequence_status() != sequence_ended) goto call_80041098;
         BLOCK(0x80121F18, 3);
         CALL(turn_actor_toward(self, facing, turn_step), 0x80121F24, 2);
-        if (v0 == 0) goto closing_a;
+        if (v0 == 0) goto call_80041098;
         BLOCK(0x80121F2C, 2);
-        self->byte_05() = SubState::waiting;
-        goto closing_a;
+        self->sub_state_byte() = SubState::waiting;
+        goto call_80041098;
 
     second_sequence:
         BLOCK(0x80121F34, 2);
         self->request_byte() = one;
         CALL(resident_80077E7C(self), 0x80121F3C, 4);
-        if (self->sequence_status() != sequence_ended) goto closing_a;
+        if (self->sequence_status() != sequence_ended) goto call_80041098;
         BLOCK(0x80121F4C, 4);
-        step = self->byte_06();
+        step = self->sub_state_2_step();
         if (step == 0) goto start_second;
         BLOCK(0x80121F5C, 2);
         a0 = self;
         if (word(step) == word(one)) goto closing_turn_after_second;
         BLOCK(0x80121F64, 2);
-        goto closing_a;
+        goto call_80041098;
 
     start_second:
         BLOCK(0x80121F6C, 5);
@@ -123,19 +123,19 @@ Answer two_sequences_body() {
         JOIN(0x80121F94, 3);
         CALL(start_sequence_table(self, word(a1)), 0x80121FA0, 6);
         self->sequence_status() = sequence_started;
-        self->byte_06() = self->byte_06() + 1;
-        goto closing_a;
+        self->sub_state_2_step() = self->sub_state_2_step() + 1;
+        goto call_80041098;
 
     closing_turn_after_second:
         BLOCK(0x80121FB8, 3);
         CALL(turn_actor_toward(self, facing, turn_step), 0x80121FC4, 2);
-        if (v0 == 0) goto closing_a;
+        if (v0 == 0) goto call_80041098;
         BLOCK(0x80121FCC, 1);
-        self->byte_05() = step;
-    closing_a:
+        self->sub_state_byte() = step;
+    call_80041098:
         JOIN(0x80121FD0, 2);
         CALL(resident_80041098(self), 0x80121FD8);
-    closing_b:
+    call_8004190C:
         BLOCK(0x80121FD8, 2);
         CALL(resident_8004190C(self), 0x80121FE0);
     finish:

@@ -13,7 +13,7 @@ using namespace stage_f;
 
 struct ResponseActor : Actor {
     FIELD(u8, placement_pending, 0x03)  // in the second mode: the move to the fixed point is still to come
-    FIELD(u8, sequence_state, 0x05)
+    FIELD(u8, sub_state_byte, 0x05)
     FIELD(u8, sequence_step, 0x06)
     FIELD(u8, mode, 0x5E)
 };
@@ -36,11 +36,11 @@ constexpr u8 allows_placement =
     3;  // the value of progress byte 0x800BF9D5 that ends the first mode and allows the placement
 constexpr u8 accepted_trigger = 3, sequence_ended = 0xFF, flags_3 = 3, flags_9 = 9;
 constexpr u8 flags_0B_64 = 64, code_53 = 53;
-constexpr s32 set_up_count = 15;
+constexpr s32 resident_800519E0_a1 = 15;
 constexpr s16 half_80_value = 128, half_84_value = 192, half_86_value = 378;
 constexpr s16 fixed_x = 7515, fixed_y = -2746, fixed_z = 14828;
 constexpr Cell<u32> set_up_word = resource_ptr_table[28], resource_word = resource_ptr_table[14];
-constexpr Address part_table = 0x80131A50, first_sequence = 0x80134E04, coded_sequence_table = 0x80134FDC;
+constexpr Address resident_800519E0_a3 = 0x80131A50, first_sequence = 0x80134E04, coded_sequence_table = 0x80134FDC;
 constexpr s32 turn_target = 0, turn_step = 256;
 
 constexpr Routine second_sequence_frame{0x801274C8};
@@ -65,7 +65,7 @@ Answer second_sequence_frame_body() {
         self->placement_pending() = 0;
     by_state:
         JOIN(0x8012751C, 4);
-        state = self->sequence_state();
+        state = self->sub_state_byte();
         if (state == SequenceState::running) goto running;
         BLOCK(0x8012752C, 2);
         if (state != SequenceState::waiting) goto finish;
@@ -80,7 +80,7 @@ Answer second_sequence_frame_body() {
         CALL(start_sequence_table(self, common_table_800A3D08), 0x80127574, 5);
         self->sequence_status() = sequence_status_2;
         self->sequence_step() = SecondStep::choosing_code;
-        self->sequence_state() = self->sequence_state() + 1;
+        self->sub_state_byte() = self->sub_state_byte() + 1;
         goto finish;
 
     running:
@@ -129,7 +129,7 @@ Answer second_sequence_frame_body() {
         if (v0 == 0) goto call_80041098;
         BLOCK(0x8012766C, 2);
         self->flags() = flags_9;
-        self->sequence_state() = SequenceState::waiting;
+        self->sub_state_byte() = SequenceState::waiting;
     call_80041098:
         JOIN(0x80127674, 2);
         CALL(resident_80041098(self), 0x8012767C);
@@ -166,7 +166,7 @@ Answer two_sequence_response() {
 
     set_up:
         BLOCK(0x801276DC, 11);
-        CALL(resident_800519E0(self, set_up_count, set_up_word, part_table), 0x80127708, 2);
+        CALL(resident_800519E0(self, resident_800519E0_a1, set_up_word, resident_800519E0_a3), 0x80127708, 2);
         if (v0 != 0) goto finish;
         BLOCK(0x80127710, 7);
         self->resource() = resource_word;
@@ -198,7 +198,7 @@ Answer two_sequence_response() {
         BLOCK(0x801277D8, 4);
         if (progress_800BF9D5 == allows_placement) goto move_on;
         BLOCK(0x801277E8, 4);
-        sequence = self->sequence_state();
+        sequence = self->sub_state_byte();
         if (sequence == SequenceState::waiting) goto waiting;
         BLOCK(0x801277F8, 2);
         if (sequence == SequenceState::running) goto first_running;
@@ -207,7 +207,7 @@ Answer two_sequence_response() {
 
     move_on:
         BLOCK(0x80127808, 6);
-        self->sequence_state() = SequenceState::waiting;
+        self->sub_state_byte() = SequenceState::waiting;
         self->mode() = Mode::second_sequence;
         goto tail;
 
@@ -221,7 +221,7 @@ Answer two_sequence_response() {
         CALL(resident_80042354(1, 1), 0x8012784C, 4);
         CALL(start_sequence_table(self, first_sequence), 0x8012785C, 4);
         self->sequence_status() = sequence_status_2;
-        self->sequence_state() = self->sequence_state() + 1;
+        self->sub_state_byte() = self->sub_state_byte() + 1;
         goto tail;
 
     first_running:
@@ -231,7 +231,7 @@ Answer two_sequence_response() {
         CALL(resident_8004190C(self), 0x80127884, 4);
         if (self->sequence_status() != sequence_ended) goto call_80041098;
         BLOCK(0x80127894, 3);
-        self->sequence_state() = SequenceState::waiting;
+        self->sub_state_byte() = SequenceState::waiting;
         self->mode() = Mode::second_sequence;
         self->placement_pending() = 1;
     call_80041098:

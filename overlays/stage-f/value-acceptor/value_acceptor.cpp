@@ -9,7 +9,7 @@
 namespace stage_f::value_acceptor {
 namespace {
 
-/// Values of Actor::state.
+/// Values of ValueAcceptor::sub_state_byte.
 enum SubState : u8 { waiting, first_sequence, second_sequence };
 
 /// Values of event that the waiting sub-state answers.
@@ -33,7 +33,7 @@ constexpr Routine acceptance_check{0x8011DEB8};
 
 /// The fields that the kind gives a meaning.
 struct ValueAcceptor : Actor {
-    FIELD(u8, byte_05, 0x05)  // its sub-state
+    FIELD(u8, sub_state_byte, 0x05)  // its sub-state
     FIELD(u8, progress, 0x5E)
     FIELD(u16, offered_value, 0x60)
 };
@@ -78,7 +78,7 @@ Answer wait_for_event() {
         JOIN(0x8011DCAC, 8);
         CALL(start_sequence_table(self, sequence), 0x8011DCCC, 3);
         self->byte_70() = 1;
-        self->byte_05() = first_sequence;
+        self->sub_state_byte() = first_sequence;
     done:
         JOIN(0x8011DCD8, 5);
         return frame.ret();
@@ -96,7 +96,7 @@ Answer start_second_sequence() {
         if (self->sequence_flags() != SequenceStatus::finished) goto done;
         BLOCK(0x8011DD10, 6);
         CALL(start_sequence_table(a0.as<Actor>(), second_sequences[self->progress()]), 0x8011DD28, 4);
-        self->byte_05() = second_sequence;
+        self->sub_state_byte() = second_sequence;
         self->byte_70() = 1;
     done:
         JOIN(0x8011DD38, 4);
@@ -135,7 +135,7 @@ Answer advance_progress() {
         self->progress() = progress_1;
     back_to_waiting:
         JOIN(0x8011DDBC, 1);
-        self->byte_05() = waiting;
+        self->sub_state_byte() = waiting;
     done:
         JOIN(0x8011DDC0, 4);
         return frame.ret();

@@ -151,7 +151,7 @@ TEST(TurningActor, PlaysTheSecondSequenceAndEndsTheCycle) {
               {},
               only({{progress, 1}, {progress_800BFA2D, 1}, {sub_state, 0}, {step, 0}, {countdown, 30}})},
              {"+0x5E at 1", {progress, 1}, {}, {}, only({{sub_state, 0}, {step, 0}, {countdown, 30}})},
-             {"at the end", {progress, 2}, {}, {}, only({main_state, 3})},
+             {"+0x5E at 2 ends the cycle", {progress, 2}, {}, {}, only({main_state, 3})},
              {"beyond", {progress, 3}, {}, {}, only({{sub_state, 0}, {step, 0}, {countdown, 30}})},
              {"while it runs", {flags, 0}, {}, {}, only()},
          });
