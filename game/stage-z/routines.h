@@ -24,11 +24,15 @@ inline constexpr Address stage_z_motion_table = 0x80142108;
 /// routines; no body reads it.
 inline constexpr Address motion_table_80141E14 = 0x80141E14;
 /// The part-step values of the timed part sequence, by the step index: phase 1 takes the first row, phase 3 the row
-/// after; the floating object's step table is the first row too.
+/// after.
 inline constexpr Table<s16> phase_1_part_steps{0x8013F208}, phase_3_part_steps{0x8013F210};
+/// The same first row by its address: the floating object's step table.
+inline constexpr Table<s16> table_8013F208{0x8013F208};
 /// Wait factors by the progress counter clamped to 5, four bytes an entry: the first u16 is the wait factor of phase
-/// 0, the second that of phase 2; the floating object times its travel by the first.
+/// 0, the second that of phase 2.
 inline constexpr Address wait_factor_table = 0x8013F218;
+/// The same table by its address: the floating object's timer table, whose first u16 is the timer factor.
+inline constexpr Address table_8013F218 = 0x8013F218;
 /// The set-up table that the first-frame set-up and the multi-phase object's set-up variant A hand to the resident
 /// registration.
 inline constexpr Address set_up_table_8013B9EC = 0x8013B9EC;

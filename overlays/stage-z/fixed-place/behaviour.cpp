@@ -8,14 +8,15 @@
 namespace stage_z::fixed_place {
 namespace {
 
-constexpr int part_count = 15, active = 9, idle_motion = 2;
-constexpr Address part_table = 0x8013B3B4, area_bit_part_table = 0x8013B7A4;
+constexpr int resident_800519E0_a1 = 15, byte_00_value = 9, resident_80041718_a1 = 2;
+constexpr Address data_8013B3B4 = 0x8013B3B4, data_8013B7A4 = 0x8013B7A4;  // a3 of resident_800519E0
 constexpr u16 placed_heading = 3720;
 constexpr u8 area_bit_variant = 2, value_24 = 24;
 // Where each variant is set down, in 16.16.
-constexpr u32 low_x = 0x32890000, low_z = 0x40350000, raised_x = 0x31FC0000, raised_z = 0x40CB0000;
-constexpr u32 third_x = 0x2CFD0000, third_z = 0x484F0000, ground_y = 0xD0300000;
-// Variant 0's step that the set-up starts it at; a signalled area starts it at 9, the value of `active`.
+constexpr u32 x_8CD_clear = 0x32890000, z_8CD_clear = 0x40350000, x_8CD_set = 0x31FC0000, z_8CD_set = 0x40CB0000;
+constexpr u32 variant_1_x = 0x2CFD0000, variant_1_z = 0x484F0000, start_y = 0xD0300000;
+// Variant 0's step that the set-up writes while the low four bits of the word at 0x800BF850 are 0; otherwise it
+// writes 9, the value of `byte_00_value` still in a0.
 constexpr u8 variant_0_start = 5;
 
 /// (actor): the step routines of variants 0 and 2.
@@ -54,15 +55,15 @@ Answer behave() {
         bit_set = stage_objects::area_bit_set();
         if (bit_set == 0) {
             BLOCK(0x8011A2D8, 3);
-            a3 = part_table;
+            a3 = data_8013B3B4;
         } else {
             BLOCK(0x8011A2E4, 3);
-            a3 = area_bit_part_table;
+            a3 = data_8013B7A4;
             self->variant() = area_bit_variant;
         }
         JOIN(0x8011A2F0, 6);
         tables = resource_ptr_table.address;
-        CALL(resident_800519E0(self, part_count, resource_ptr_table[15], a3), 0x8011A308, 2);
+        CALL(resident_800519E0(self, resident_800519E0_a1, resource_ptr_table[15], a3), 0x8011A308, 2);
         if (refused) goto out;
         BLOCK(0x8011A310, 7);
         self->resource() = resource_ptr_table[14];
@@ -77,8 +78,8 @@ Answer behave() {
         self->heading() = placed_heading;
         {
             const u8 kind = self->variant();
-            nine = active;
-            self->flags() = active;
+            nine = byte_00_value;
+            self->flags() = byte_00_value;
             self->trigger_code() = 0;
             self->byte_29() = 0;
             self->half_58() = 0;
@@ -86,57 +87,57 @@ Answer behave() {
             self->flags_0B() = (draw & 0xC0) | 0x80;
             variant = kind;
         }
-        if (variant == 1) goto third_place;
+        if (variant == 1) goto variant_1_place;
         RUN(0x8011A394, 0x8011A3B4, section::pass_short_tree_of_three(variant));
         SELECT(variant)
         WHEN(0) {
             BLOCK(0x8011A3BC, 4);
-            if (progress_800BF8CD != 0) goto raised_place;
+            if (progress_800BF8CD != 0) goto byte_8CD_set;
             BLOCK(0x8011A3CC, 10);
-            self->fine_x() = low_x;
-            self->fine_z() = low_z;
-            self->fine_y() = ground_y;
+            self->fine_x() = x_8CD_clear;
+            self->fine_z() = z_8CD_clear;
+            self->fine_y() = start_y;
             goto placed;
-        raised_place:
+        byte_8CD_set:
             BLOCK(0x8011A3F4, 2);
-            self->fine_x() = raised_x;
+            self->fine_x() = x_8CD_set;
             JOIN(0x8011A3FC, 2);
-            self->fine_z() = raised_z;
+            self->fine_z() = z_8CD_set;
             JOIN(0x8011A404, 3);
-            // Variant 0 starts at the step that its signal calls for.
-            if ((progress_800BF850 & 0xF) == 0) goto start_plain;
-            goto start_signalled;
+            // Variant 0's step, by the low four bits of the word at 0x800BF850.
+            if ((progress_800BF850 & 0xF) == 0) goto start_at_5;
+            goto start_at_9;
         }
         WHEN(2) {
             BLOCK(0x8011A42C, 3);
-            self->fine_x() = raised_x;
-            self->fine_z() = raised_z;
-            goto on_the_ground;
+            self->fine_x() = x_8CD_set;
+            self->fine_z() = z_8CD_set;
+            goto store_y;
         }
         goto placed;
-    third_place:
+    variant_1_place:
         BLOCK(0x8011A410, 7);
-        self->fine_x() = third_x;
-        self->fine_y() = ground_y;
-        self->fine_z() = third_z;
+        self->fine_x() = variant_1_x;
+        self->fine_y() = start_y;
+        self->fine_z() = variant_1_z;
         goto placed;
-    on_the_ground:
+    store_y:
         BLOCK(0x8011A438, 1);
-        self->fine_y() = ground_y;
+        self->fine_y() = start_y;
         goto placed;
-    start_signalled:
+    start_at_9:
         BLOCK(0x8011A43C, 2);
         self->step_index() = nine;
-        goto on_the_ground;
-    start_plain:
+        goto store_y;
+    start_at_5:
         BLOCK(0x8011A444, 1);
         self->step_index() = variant_0_start;
-        goto on_the_ground;
+        goto store_y;
     placed:
         BLOCK(0x8011A448, 1);
         JOIN(0x8011A44C, 4);
-        self->byte_7B() = idle_motion;
-        CALL(resident_80041718(self, idle_motion, 0), 0x8011A45C, 5);
+        self->byte_7B() = resident_80041718_a1;
+        CALL(resident_80041718(self, resident_80041718_a1, 0), 0x8011A45C, 5);
         ++self->main_state();
         goto out;
 

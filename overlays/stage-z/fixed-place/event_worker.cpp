@@ -1,6 +1,6 @@
 // Variant 0's worker: a chain of event steps that play sequences, count, and spawn children, and from the
-// fourth step on a timer that calls resident_800521F4, shakes a point of the record at 0x800E8008 and sets off effects
-// at fixed times.
+// fourth step on a timer that calls resident_800521F4, shakes three halfwords of the record at 0x800E8008 and starts
+// effects at fixed times.
 #include "game/compare_tree.h"
 #include "game/stage-z/routines.h"
 #include "overlays/stage-z/fixed-place/fixed_place.h"
@@ -15,8 +15,8 @@ constexpr Address sequence_8013DB64 = 0x8013DB64, sequence_8013DC40 = 0x8013DC40
 constexpr u8 progress_21 = 21;
 constexpr u16 full_level = 255, level_drop = 4, lowest_level = 201;
 constexpr u16 level_0xFFFF = 0xFFFF, level_0xFFFE = 0xFFFE;
-constexpr int count_to = 4, countdown = 60, main_actor_code = 226, scratch_actor_code = 14, own_code = 34;
-constexpr int spawn_kinds = 1, slowest_spawns = 16, spawn_spread = 7, effect_1544 = 1544, effect_calls = 3;
+constexpr int count_to = 4, countdown = 60, code_226 = 226, code_14 = 14, code_34 = 34;
+constexpr int first_spawned_kind = 1, count_base_16 = 16, count_mask_7 = 7, effect_1544 = 1544, effect_calls = 3;
 constexpr s16 timer_end = 3000;
 
 /// Spawns a child of `kind` with the object as its parent.
@@ -115,9 +115,9 @@ Answer work() {
             BLOCK(0x80119A8C, 2);
             if (count != countdown) goto count_down;
             BLOCK(0x80119A94, 4);
-            CALL(resident_800440E4(main_actor, main_actor_code, 0), 0x80119AA4, 5);
-            CALL(resident_80041768(scratch_actor_ptr, scratch_actor_code, 0), 0x80119AB8, 4);
-            CALL(resident_80041768(self, own_code, 0), 0x80119AC8, 3);
+            CALL(resident_800440E4(main_actor, code_226, 0), 0x80119AA4, 5);
+            CALL(resident_80041768(scratch_actor_ptr, code_14, 0), 0x80119AB8, 4);
+            CALL(resident_80041768(self, code_34, 0), 0x80119AC8, 3);
             progress_800BF9C6 = progress_21;
         count_down:
             JOIN(0x80119AD4, 5);
@@ -128,7 +128,7 @@ Answer work() {
             if ((scratch_1F80017C & 0xF) == 0) {
                 BLOCK(0x80119B00, 2);
                 CALL(resident_rand(), 0x80119B08, 4);
-                CALL(spawn_with_sub_type(self, (v0 & 1) + spawn_kinds), 0x80119B18);
+                CALL(spawn_with_sub_type(self, (v0 & 1) + first_spawned_kind), 0x80119B18);
             }
             BLOCK(0x80119B18, 9);
             level = u16(self->level() - level_drop);
@@ -192,7 +192,7 @@ Answer work() {
             }
             BLOCK(0x80119C64, 2);
             CALL(resident_rand(), 0x80119C6C, 6);
-            self->step_count() = (v0 & spawn_spread) + slowest_spawns;
+            self->step_count() = (v0 & count_mask_7) + count_base_16;
             CALL(spawn_with_sub_type(self, 1), 0x80119C84);
         }
         END_JUMP
@@ -232,11 +232,11 @@ Answer work() {
         t = u16(self->event_timer());
         if (u32(t - 900) > 1000 - 900) goto effect_window;
         BLOCK(0x80119D18, 13);
-        record_8008->point_38()->x() = self->copied_x();
-        record_8008->point_38()->y() = self->copied_y();
-        record_8008->point_38()->z() = self->copied_z();
+        record_8008->point_38()->x() = self->half_4E();
+        record_8008->point_38()->y() = self->half_50();
+        record_8008->point_38()->z() = self->half_52();
         t = self->event_timer();
-        // At 1000 the copied point is held where it is, unshaken.
+        // At 1000 the halfwords are copied unshaken.
         if (t == 1000) goto effect_window;
         BLOCK(0x80119D4C, 2);
         mask = 127;

@@ -1,6 +1,6 @@
 // The fixed-place object: set down at one of a few spots by its variant and the area's progress, it plays the
-// sequences of its variant's steps; variant 0's worker also spawns children and shakes a point of the record at
-// 0x800E8008 on a timer.
+// sequences of its variant's steps; variant 0's worker also spawns children and shakes three halfwords of the record
+// at 0x800E8008 on a timer.
 #pragma once
 
 #include "game/game.h"
@@ -21,9 +21,9 @@ struct FixedPlace : Actor {
     FIELD(Ptr<Actor>, awaited_child, 0x14)
     FIELD(u16, step_count, 0x40)  // counted up or down by the worker's steps
     FIELD(s16, event_timer, 0x42)
-    FIELD(u16, copied_x, 0x4E)  // with the next two, copied into the record at 0x800E8008 while it shakes
-    FIELD(u16, copied_y, 0x50)
-    FIELD(u16, copied_z, 0x52)
+    FIELD(u16, half_4E, 0x4E)  // with the next two, copied into the record at 0x800E8008 while it shakes
+    FIELD(u16, half_50, 0x50)
+    FIELD(u16, half_52, 0x52)
     FIELD(u16, level, 0x60)
 };
 

@@ -1,5 +1,5 @@
-// The fixed-place object's step routines of its variants 0 and 2: waits on visibility, the trigger and the
-// object gate byte, and sequences picked by the area's progress.
+// The fixed-place object's step routines of its variants 0 and 2: waits on resident_8007778C, the trigger code and
+// the object gate byte, and sequences picked by progress flags.
 #include "game/compare_tree.h"
 #include "overlays/stage-z/fixed-place/fixed_place.h"
 
@@ -13,7 +13,7 @@ constexpr Address sequence_8013DFB8 = 0x8013DFB8, sequence_8013E000 = 0x8013E000
                   sequence_8013E038 = 0x8013E038, sequence_8013E0B0 = 0x8013E0B0, sequence_8013E130 = 0x8013E130,
                   sequence_8013E1B0 = 0x8013E1B0;
 constexpr u8 value_24 = 24, value_16 = 16, value_17 = 17, value_6 = 6;
-constexpr u8 signalled_step = 10, worker_step = 5;
+constexpr u8 step_10 = 10, step_5 = 5;
 
 /// (actor): variant 0's worker.
 constexpr Routine work{0x801198B8};
@@ -68,14 +68,14 @@ Answer variant_0_step() {
             SELECT(sub_step)
             WHEN(0) {
                 BLOCK(0x80119F3C, 5);
-                next = signalled_step;
+                next = step_10;
                 if ((progress_800BF850 & 0xF) == 0) goto no_low_bits;
                 BLOCK(0x80119F50, 1);
                 self->event_step() = 0;
                 goto set_step;
             }
             WHEN(2) {
-                next = worker_step;
+                next = step_5;
                 goto set_step;
             }
             else goto tail;

@@ -1,5 +1,6 @@
 // The floating object of three parts: it travels up and down at a speed set by the level until it is touched, then
-// writes its variant into a progress word, runs its touched sequence and steps its third part through three models.
+// writes its variant into a progress word, runs its touched-state sequence and steps its third part through the three
+// values of its step table.
 #include "game/compare_tree.h"
 #include "game/stage-z/routines.h"
 #include "game/stage_objects.h"
@@ -14,6 +15,7 @@ enum Steps : u8 { starting_steps, stepping };
 
 struct FloatingObject : Actor {
     FIELD(u8, direction, 0x47)
+    FIELD(s16, travel_speed, 0x4A)
     FIELD(s16, enabled, 0x60)
     FIELD(s16, distance, 0x62)
     FIELD(u16, travel_frames, 0x64)
@@ -21,16 +23,17 @@ struct FloatingObject : Actor {
 };
 
 constexpr u8 part_total = 3;
-constexpr Address part_setups = 0x8013F1E8;  // 10 bytes a part: parent index, offset, model
+constexpr Address part_setups =
+    0x8013F1E8;  // 10 bytes a part: its +0x06, +0x00, +0x02, +0x04, and a2 of resident_80051B04
 constexpr u32 part_setup_size = 10;
-constexpr s32 resident_80051B04_a1 = 12, travelling_model = 6, touched_sound = 133, step_count = 3, step_frames = 2;
+constexpr s32 resident_80051B04_a1 = 12, resident_80051B04_a2 = 6, touched_sound = 133, step_count = 3, step_frames = 2;
 constexpr int stepped_part = 2;
 constexpr u8 part_byte_3F = 24, flags_0D_value = 4;
 constexpr s16 disabled_offset_y = 640;
-constexpr u8 travel_flag = 0x80;  // of progress_800BF9C3: the object travels and can be touched
+constexpr u8 enable_bit = 0x80;  // of progress_800BF9C3: enables the object at set-up
 
-/// progress_counter, the level, sets the object's speed and its timer; at level 0 nothing moves.
-constexpr s16 near_distance = 360, far_distance = 480;
+/// The level byte progress_800BF9CA sets the object's speed and its timer; at level 0 nothing moves.
+constexpr s16 distance_360 = 360, distance_480 = 480;
 
 constexpr Ref<FloatingObject> self{s0};
 constexpr Routine run_travel_routine{0x8012D0C8};
@@ -41,7 +44,7 @@ struct PartLink : Record {
     FIELD(Ptr<Part>, part, 0xC0)
 };
 
-/// Steps the third part through the three models, two frames apart. The state is read in the caller's block.
+/// Steps the third part through the three step table values, two frames apart. The state is read in the caller's block.
 Answer step_third_part() {
     constexpr Int steps{v1};
 
@@ -63,7 +66,7 @@ Answer step_third_part() {
         BLOCK(0x20, 7);
         if (--self->timer() != 0) return done();
         BLOCK(0x3C, 8);
-        a2 = phase_1_part_steps[self->step_index()];
+        a2 = table_8013F208[self->step_index()];
         CALL(resident_80051B04(self->part(stepped_part), resident_80051B04_a1, a2), 0x5C, 8);
         if (++self->step_index() == step_count) {
             BLOCK(0x7C, 5);
@@ -78,7 +81,7 @@ Answer step_third_part() {
 }
 
 /// The speed and distance by variant and level, the frames that a travel takes and the timer of the sequence.
-Answer work_out_travel(Int now) {
+Answer work_out_travel(Int level) {
     constexpr Int variant{v1}, frames{v0};
 
     SECTION(0x8012D140) {
@@ -87,23 +90,23 @@ Answer work_out_travel(Int now) {
         if (variant >= 2) {
             BLOCK(0x8012D14C, 7);
             if (variant != 3) {
-                self->vertical_speed() = (now + 3) * 512;
-                a1 = far_distance;
+                self->travel_speed() = (level + 3) * 512;
+                a1 = distance_480;
                 goto have_speed;
             }
         }
         BLOCK(0x8012D168, 3);
         {
-            const s32 k = now + 3;
-            self->vertical_speed() = (k * 512 + k * 256) >> 1;
-            a1 = near_distance;
+            const s32 k = level + 3;
+            self->travel_speed() = (k * 512 + k * 256) >> 1;
+            a1 = distance_360;
         }
     have_speed:
         JOIN(0x8012D174, 7);
         self->distance() = a1;
         {
             const s32 dividend = self->distance() * 256;
-            const s16 speed = self->vertical_speed();
+            const s16 speed = self->travel_speed();
             frames = divide(dividend, speed);
             t0 = speed;
             t1 = dividend;
@@ -120,11 +123,11 @@ Answer work_out_travel(Int now) {
         self->step_index() = 0;
         self->direction() = 1;
         self->travel_frames() = frames;
-        if (now > 5) BLOCK(0x8012D1CC, 1);
+        if (level > 5) BLOCK(0x8012D1CC, 1);
         JOIN(0x8012D1D0, 10);
         {
-            const u32 entry = now > 5 ? 5 : u32(now);
-            const u16 factor = Cell<u16>{wait_factor_table + 4 * entry};
+            const u32 entry = level > 5 ? 5 : u32(level);
+            const u16 factor = Cell<u16>{table_8013F218 + 4 * entry};
             const u16 frames_each_way = self->travel_frames();
             self->timer() = mul(factor, frames_each_way);
         }
@@ -134,13 +137,13 @@ Answer work_out_travel(Int now) {
 
 Answer run_travel() {
     constexpr Frame frame{32, 16, s0, s2, ra, s1};
-    constexpr Int travel{s1}, one{s2}, now{a0};
+    constexpr Int travel{s1}, one{s2}, level{a0};
 
     ROUTINE(0x8012D0C8, 12) {
         frame.open();
         self = a0;
         travel = self->state();
-        now = progress_counter;
+        level = progress_800BF9CA;
         one = 1;
         if (travel == travelling) goto travel_on;
         RUN(0x8012D0F8, 0x8012D11C, section::pass_tree_of_three(travel));
@@ -148,10 +151,11 @@ Answer run_travel() {
         WHEN(starting_travel) {
             BLOCK(0x8012D12C, 5);
             self->state() = one;
-            if (now != 0) RUN(0x8012D140, 0x8012D1D0, work_out_travel(now));
+            if (level != 0) RUN(0x8012D140, 0x8012D1D0, work_out_travel(level));
             JOIN(0x8012D1F8, 6);
             self->byte_5E() = 1;
-            CALL(resident_80051B04(self->part(stepped_part), resident_80051B04_a1, travelling_model), 0x8012D210, 2);
+            CALL(resident_80051B04(self->part(stepped_part), resident_80051B04_a1, resident_80051B04_a2), 0x8012D210,
+                 2);
         }
         WHEN(touched) {
             BLOCK(0x8012D27C, 2);
@@ -179,7 +183,7 @@ Answer run_travel() {
             goto finish;
         }
         BLOCK(0x8012D25C, 2);
-        if (now == 0) goto finish;
+        if (level == 0) goto finish;
         BLOCK(0x8012D264, 2);
         CALL(move_between_turning_points(self), 0x8012D26C, 2);
         CALL(four_phase_sequence(self), 0x8012D274, 2);
@@ -250,7 +254,7 @@ Answer behave() {
             BLOCK(0x8012D4D0, 15);
             set_extents(object, 32, 64, 120, 240);
             object->contact_flag() = 0;
-            if (progress_800BF9C3 & travel_flag) {
+            if (progress_800BF9C3 & enable_bit) {
                 BLOCK(0x8012D50C, 5);
                 object->flags() = 1;
                 object->enabled() = 1;

@@ -34,7 +34,7 @@ constexpr int value_550 = 550, value_200 = 200;
 constexpr Ref<FourPartObject> self{s2};
 constexpr Int life{s0}, index{s1};
 
-Call set_first_part_id(int id) { return resident_80051B04(self->part(0), resident_80051B04_a1, id); }
+Call set_up_first_part(int a2_value) { return resident_80051B04(self->part(0), resident_80051B04_a1, a2_value); }
 
 /// Answers false when too few records are left for its parts.
 Answer set_up() {
@@ -92,7 +92,7 @@ Answer choose_by_progress() {
         JOIN(0x8012825C, 4);
         if (progress_800BF937 == 0) {
             BLOCK(0x8012826C, 3);
-            CALL(set_first_part_id(value_15), 0x80128278, 2);
+            CALL(set_up_first_part(value_15), 0x80128278, 2);
             v0 = sub_state_10;
             return continue_at(0x801282D4);
         }
@@ -108,7 +108,7 @@ Answer choose_by_progress() {
         self->half_84() = value_200;
         self->flags() = ActorFlag::active;
         self->half_86() = 2 * value_200;
-        CALL(set_first_part_id(value_15), 0x801282C8, 3);
+        CALL(set_up_first_part(value_15), 0x801282C8, 3);
         v0 = take_over;
         JOIN(0x801282D4, 2);
         self->state() = v0;
@@ -173,7 +173,7 @@ Answer run_take_over() {
                 BLOCK(0x80128458, 6);
                 if (progress_800BFAD8[1] != 0) {
                     BLOCK(0x80128470, 3);
-                    CALL(set_first_part_id(value_19), 0x8012847C, 8);
+                    CALL(set_up_first_part(value_19), 0x8012847C, 8);
                     progress_800BFA4B = progress_800BFA4B | bit_0x02;
                     ++self->sub_state();
                 }
@@ -231,7 +231,7 @@ Answer four_part_object() {
             if (progress_800BF9BE & awaited_bit) {
                 BLOCK(0x801282FC, 3);
                 CALL(resident_80074590(resident_80074590_a0, resident_80074590_a1, 0), 0x80128308, 4);
-                CALL(set_first_part_id(value_15), 0x80128318, 5);
+                CALL(set_up_first_part(value_15), 0x80128318, 5);
                 ++self->state();
             }
         }

@@ -20,7 +20,7 @@ struct GatedObject : Actor {
 constexpr Ref<GatedObject> self{s0};
 constexpr Int life{v1}, answer_80051B70{v0};
 
-/// Marks itself and its first part once the set-up gate lets it.
+/// Marks itself and the record it links to at +0xC0 once the set-up gate lets it.
 Answer run_marked() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr u8 marked = 0x04, value_16 = 16;

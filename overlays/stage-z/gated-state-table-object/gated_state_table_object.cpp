@@ -17,7 +17,7 @@ constexpr u8 starts_sequence = 3;  // in byte_2B
 constexpr u8 set_up_kind = 9;      // in `flags`
 constexpr u8 set_up_flags_0B = 15;
 constexpr int resident_800519E0_a1 = 13, set_up_word = 34, resource_word = 35;
-constexpr Address set_up_table = 0x8013BA8C, table_set = 0x80141AF8;
+constexpr Address table_8013BA8C = 0x8013BA8C, table_80141AF8 = 0x80141AF8;
 constexpr Address first_table = 0x8013C748, second_table = 0x8013C83C;
 /// The waiting phase's second tables: progress_800BF924 clear; it set and progress_800BFB18 clear; both set.
 constexpr Address second_when_clear = 0x8013C768, second_when_first_set = 0x8013C7C0, second_when_both_set = 0x8013C810;
@@ -28,7 +28,7 @@ constexpr Routine waiting_phase{0x801141F8};
 
 constexpr Ref<StateTableObject> self{s0};
 
-Call start_table(Address table) { return resident_object_set_state_table(self, table_set, table); }
+Call start_table(Address table) { return resident_object_set_state_table(self, table_80141AF8, table); }
 
 /// Answers 1 on the call on which the second state table has run out.
 Answer waiting_phase_body() {
@@ -99,12 +99,12 @@ Answer set_up() {
     SECTION(0x801143B0) {
         BLOCK(0x801143B0, 7);
         resources = resource_ptr_table.address;
-        CALL(resident_800519E0(self, resident_800519E0_a1, resource_ptr_table[set_up_word], set_up_table), 0x801143CC,
+        CALL(resident_800519E0(self, resident_800519E0_a1, resource_ptr_table[set_up_word], table_8013BA8C), 0x801143CC,
              2);
         if (v0 != 0) return done();  // nonzero: nothing changes
         BLOCK(0x801143D4, 6);
         self->resource() = resource_ptr_table[resource_word];
-        CALL(resident_80077C40(self, table_set, 0), 0x801143EC, 20);
+        CALL(resident_80077C40(self, table_80141AF8, 0), 0x801143EC, 20);
         self->flags() = set_up_kind;
         set_extents(self, 150, 300, 128, 256);
         self->byte_2B() = 0;

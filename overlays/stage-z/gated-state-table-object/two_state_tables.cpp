@@ -7,7 +7,7 @@ namespace {
 
 enum Step { first_setting_up, playing_first, playing_second };
 
-constexpr Address table_set = 0x80141AF8, first_table = 0x8013C748, second_table = 0x8013C83C;
+constexpr Address table_80141AF8 = 0x80141AF8, first_table = 0x8013C748, second_table = 0x8013C83C;
 
 constexpr Ref<Actor> self{s1};
 constexpr Int step{s0}, one{s2};
@@ -26,7 +26,7 @@ Answer play_two_tables() {
             CALL(resident_80041098(self), 0x8011466C, 4);
             if (self->byte_70() != SequenceStatus::finished) goto not_yet;
             BLOCK(0x8011467C, 6);
-            CALL(resident_object_set_state_table(self, table_set, second_table), 0x80114694, 5);
+            CALL(resident_object_set_state_table(self, table_80141AF8, second_table), 0x80114694, 5);
             v0 = self->sub_state();
             self->byte_70() = step;
             self->sub_state() = v0 + 1;
@@ -46,7 +46,7 @@ Answer play_two_tables() {
         if (step != first_setting_up) goto not_yet;
         BLOCK(0x80114630, 11);
         self->sub_state() = one;
-        CALL(resident_object_set_state_table(self, table_set, first_table), 0x8011465C, 2);
+        CALL(resident_object_set_state_table(self, table_80141AF8, first_table), 0x8011465C, 2);
         self->byte_70() = one;
     not_yet:
         BLOCK(0x801146CC, 1);

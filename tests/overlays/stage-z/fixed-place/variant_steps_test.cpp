@@ -17,7 +17,7 @@ const Values cases{mem.u32(0x801099A4),
                     0x8011A01C, 0x8011A01C, 0x8011A01C}};
 const Calls pair{{resident_80041098, self}, {resident_8004190C, self}};
 
-TEST(FixedPlaceFirstVariant, WaitsAndPlays) {
+TEST(FixedPlaceVariant0, WaitsAndPlays) {
     play(
         {"stage-z-01", 0x80119E24, {self}, cases + Values{{trigger, 3}, {status, 255}}, {{resident_8007778C, 1}}},
         {
@@ -82,7 +82,7 @@ TEST(FixedPlaceFirstVariant, WaitsAndPlays) {
         });
 }
 
-TEST(FixedPlaceThirdVariant, WaitsAndPlays) {
+TEST(FixedPlaceVariant2, WaitsAndPlays) {
     play({"stage-z-01", 0x8011A03C, {self}, {{trigger, 3}, {value_7A, 99}}, {{resident_8007778C, 1}}},
          {
              {"resident_8007778C answers 0", {}, {resident_8007778C, 0}, {{resident_8007778C, self}}, only()},

@@ -47,7 +47,7 @@ TEST(FloatingObject, ReadsEachPartsAddressAfreshBeforeFillingIt) {
              {.name = "first part",
               .accesses = {etc, 0x8007AAE8, store(self.u32(0xC0), part(0)), etc, load(self.u32(0xC0), part(0)), etc,
                            store(part(0).s16(6), -1), etc}},
-             {.name = "the part before its model",
+             {.name = "the part filled before resident_80051B04",
               .accesses = {etc,
                            store(part(0).s16(0x3C), 4096),
                            load(self.u32(0xC0), part(0)),
@@ -79,7 +79,7 @@ TEST(FloatingObject, WorksOutItsTravel) {
            .given = {{level, 1}, {self.u8(3), 3}},
            .accesses = {etc, store(self.u16(0x64), 60), load(mem.u16(0x8013F21C)), load(self.u16(0x64)),
                         store(timer, 660), etc}},
-          {"near, level 1",
+          {"distance 360, level 1",
            {{level, 1}, {self.u8(3), 3}},
            {},
            bound,
@@ -92,7 +92,7 @@ TEST(FloatingObject, WorksOutItsTravel) {
                  {self.u16(0x64), 60},
                  {timer, 660},
                  {self.u8(0x5E), 1}})},
-          {"far, level 2",
+          {"distance 480, level 2",
            {{level, 2}, {self.u8(3), 2}},
            {},
            bound,
@@ -107,7 +107,7 @@ TEST(FloatingObject, WorksOutItsTravel) {
            {},
            bound,
            {{speed, 0}, {self.u16(0x64), 0xFFFF}, {timer, u16(0xFFFF * 15)}}},
-          {"still", {level, 0}, {}, bound, only({{travel, 1}, {self.u8(0x5E), 1}})}});
+          {"level 0", {level, 0}, {}, bound, only({{travel, 1}, {self.u8(0x5E), 1}})}});
 }
 
 TEST(FloatingObject, IsTouchedAndSteps) {
