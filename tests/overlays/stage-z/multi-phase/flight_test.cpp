@@ -45,7 +45,7 @@ TEST(MultiPhaseFlight, IsThrownAndFlies) {
               only(moved + Values{self.s16(0x4A), 0x1000})},
              {"falling faster", {self.s16(0x4A), 0xFC0}, {resident_800495DC, 0}, {etc}, {self.s16(0x4A), 0xFF0}},
              {"at its fastest", {self.s16(0x4A), 0xFF0}, {resident_800495DC, 0}, {etc}, {self.s16(0x4A), 0x1000}},
-             {"hits",
+             {"resident_800495DC answers nonzero",
               {},
               {resident_800495DC, 1},
               {{0x8004766C, self}, {resident_800495DC, self, 90, 90}},

@@ -38,7 +38,7 @@ TEST(MultiPhaseLaunch, IsLaunched) {
                     {self.u8(0x2B), 0},
                     {self.u8(3), 0},
                     {step, 1}})},
-             {"already detached, no turn",
+             {"bit 0x40 of +0x1B already set, no turn",
               {{self.u8(0x1B), 0x40}, {self.s16(0x72), -1}, {self.u16(0x56), 0x234}},
               {resident_turn_direction, {0, 1}},
               {{0x80051B04, model, 25, 8}, etc, {resident_turn_direction, 48, 0x234, 1}, etc},
