@@ -50,7 +50,7 @@ TEST(MultiPhaseFlight, IsThrownAndFlies) {
               {resident_800495DC, 1},
               {{0x8004766C, self}, {resident_800495DC, self, 90, 90}},
               only(moved + Values{self.u8(4), 3})},
-             {"hits, post-step flag set",
+             {"resident_800495DC answers nonzero, post-step flag set",
               {self.u8(1), 1},
               {resident_800495DC, 1},
               {{0x8004766C, self},
