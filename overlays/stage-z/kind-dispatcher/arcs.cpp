@@ -64,7 +64,7 @@ Answer arc_with_parts() {
 }
 
 /// Launched with a rise speed and a z speed that its variant picks; x grows by 8 on every flight frame.
-Answer arc_forward() {
+Answer arc_with_z_speed() {
     constexpr Frame frame{24, 16, ra};
     constexpr Ref<KindObject> self{a2};
     constexpr Int stage{v1}, variant{v1}, z_speed{v0};
@@ -138,4 +138,4 @@ Answer arc_forward() {
 }  // namespace stage_z::kind_object
 
 BODY(stage_z, func_80131C90, kind_object::arc_with_parts());
-BODY(stage_z, func_801322E0, kind_object::arc_forward());
+BODY(stage_z, func_801322E0, kind_object::arc_with_z_speed());

@@ -97,7 +97,7 @@ Answer run_frame_step() {
         CASE(0x80132678, 2) CALL(routine::arc_with_parts(self), 0x80132680, 2);
         CASE(0x80132688, 2) CALL(routine::emit_while_flagged(self), 0x80132690, 2);
         CASE(0x80132698, 2) CALL(routine::trigger_on_main_actor(self), 0x801326A0, 2);
-        CASE(0x801326A8, 2) CALL(routine::arc_forward(self), 0x801326B0, 2);
+        CASE(0x801326A8, 2) CALL(routine::arc_with_z_speed(self), 0x801326B0, 2);
         WHEN(moved(0x801326E4)) {
         }  // the exit itself
         END_JUMP

@@ -11,7 +11,7 @@ struct KindObject : Actor {
     FIELD(u8, object_kind, 0x03)
     FIELD(u8, byte_47, 0x47)
     FIELD(s16, spread_step, 0x48)        // the spread: less from part 0's z offset and added to part 2's each frame
-    FIELD(s16, z_speed, 0x48)            // arc_forward's word for it
+    FIELD(s16, z_speed, 0x48)            // arc_with_z_speed's word for it
     FIELD(s16, rise_speed, 0x4A)         // y grows by this, shifted left by 8, each running frame
     FIELD(u16, rise_acceleration, 0x50)  // added to rise_speed each running frame
     FIELD(u16, half_5a, 0x5A)
@@ -87,7 +87,7 @@ inline constexpr Routine step_main_actor_states{0x80131B18};
 inline constexpr Routine arc_with_parts{0x80131C90};
 inline constexpr Routine emit_while_flagged{0x80131F80};
 inline constexpr Routine trigger_on_main_actor{0x80132154};
-inline constexpr Routine arc_forward{0x801322E0};
+inline constexpr Routine arc_with_z_speed{0x801322E0};
 
 // Their helpers.
 inline constexpr Routine emit_for_a_phase{0x80131E10};

@@ -1,5 +1,5 @@
-// The main actor while it stays attached to an object of kind 0x41: six case blocks by its case index, the button
-// check that lets it go or gives the opposite-side reaction, and its placement beside the object.
+// An actor of the main actor's layout while it stays attached to an object of kind 0x41: six case blocks by its case
+// index, the button check that lets it go or gives the opposite-side reaction, and its placement beside the object.
 #include "overlays/stage-z/contacts/contacts.h"
 
 namespace {

@@ -1,5 +1,6 @@
-// The main actor with a grabbed object of kind 0x2F or 0x30: the grab travel state routine, whose buttons move it one
-// way or the other along the object, and the placement step that keeps it beside the object that it holds.
+// An actor of the main actor's layout with a grabbed object of kind 0x2F or 0x30: the grab travel state routine, whose
+// buttons move it one way or the other along the object, and the placement step that keeps it beside the object that it
+// holds.
 #include "game/compare_tree.h"
 #include "game/stage-z/routines.h"
 #include "overlays/stage-z/contacts/contacts.h"

@@ -1,4 +1,4 @@
-// The main actor as this area's states and contacts see it.
+// The actors of the main actor's layout as this area's states and contacts see them.
 #pragma once
 
 #include "game/contact_steps.h"

@@ -6,25 +6,27 @@
 namespace stage_z::multi_phase {
 namespace {
 
-constexpr int part_count = 8, extent = 96, effect_id = 0x602, effect_value = -50, effect_at = 10;
+constexpr int value_8 = 8, extent = 96, effect_id = 0x602, effect_value = -50, effect_at = 10;
 constexpr u32 handler_count = 12;
+/// The handler index that H3 writes before it runs on into H4.
+constexpr u8 handler_2 = 2;
 constexpr Table<Address> handler_cases{0x801099D0};
 
 constexpr Ref<MultiPhase> self{s0};
 
 void start_life() {
     const u8 life = self->main_state();
-    self->variant() = 0;
+    self->aim_source() = 0;
     self->flags() = ActorFlag::active;
     set_extents(self, extent, 2 * extent, extent, 2 * extent);
     self->main_state() = life + 1;
 }
 
-void settle_at_home(s32 one) {
+void fill_starting_values(s32 one) {
     const u16 angle = scratch_contact_angle;
     const s16 x = self->x(), z = self->z();
     self->pose_index() = no_pose;
-    self->rotation_x() = 0;
+    self->half_54() = 0;
     self->spin_angle() = 0;
     self->turn_sense() = 0;
     self->effect_countdown() = 0;
@@ -57,7 +59,7 @@ Answer run_phases_body() {
         WHEN(Life::set_up) {
             BLOCK(0x8011A9B8, 7);
             tables = resource_ptr_table.address;
-            CALL(resident_800519E0(self, part_count, resource_ptr_table[25], 0x8013B984), 0x8011A9D4, 2);
+            CALL(resident_800519E0(self, value_8, resource_ptr_table[25], 0x8013B984), 0x8011A9D4, 2);
             if (v0 != 0) goto out;
             BLOCK(0x8011A9DC, 6);
             self->resource() = resource_ptr_table[26];
@@ -65,7 +67,7 @@ Answer run_phases_body() {
             start_life();
             CALL(resident_8004766C(self, extent), 0x8011AA28, 2);
             CALL(resident_80048894(self), 0x8011AA30, 23);
-            settle_at_home(one);
+            fill_starting_values(one);
             goto out;
         }
         WHEN(Life::state_2) goto handlers;
@@ -167,7 +169,7 @@ Answer run_phases_body() {
                 goto out;
             }
             BLOCK(0x8011AC50, 4);
-            self->state() = watching;
+            self->state() = handler_2;
             ENTRY(0x8011AC58, 2);
             CALL(fly(self), 0x8011AC60);
         }

@@ -6,7 +6,7 @@
 namespace stage_z::multi_phase {
 namespace {
 
-enum Facing : u8 { face_it, turning, choosing, posing, hopping, moved_check, settling, homing, facing_steps };
+enum Facing : u8 { face_it, turning, choosing, posing, hopping, moved_check, pause_after_hop, homing, facing_steps };
 enum Hop : u8 { starting, waiting, airborne, landing };
 
 constexpr Table<Address> facing_cases{0x80109A00};

@@ -87,19 +87,19 @@ Answer fire_shots_body() {
             }
             if (s32(distance) > near_range) goto farther;
             BLOCK(0x8011B560, 5);
-            self->return_count() = 3;
+            self->shots_left() = 3;
             self->shot_speed() = fast_shot;
             goto out;
         farther:
             BLOCK(0x8011B574, 4);
             if (s32(distance) > middle_range) goto farthest;
             BLOCK(0x8011B584, 5);
-            self->return_count() = 2;
+            self->shots_left() = 2;
             self->shot_speed() = middle_shot;
             goto out;
         farthest:
             BLOCK(0x8011B598, 4);
-            self->return_count() = 1;
+            self->shots_left() = 1;
             self->shot_speed() = slow_shot;
             goto out;
         }
@@ -143,7 +143,7 @@ Answer fire_shots_body() {
             if (self->step_event() != 1) goto out;
             BLOCK(0x8011B6AC, 2);
             CALL(aim_pose(self, fire), 0x8011B6B4, 7);
-            if (--self->return_count() == 0) goto hand_over;
+            if (--self->shots_left() == 0) goto hand_over;
             BLOCK(0x8011B6D0, 2);
             CALL(aim_pose(self, 2), 0x8011B6D8, 4);
             timer = timer_after_others;
@@ -236,7 +236,7 @@ Answer fire_shots_body() {
             if (self->step_event() != 1) goto out;
             BLOCK(0x8011B8B4, 2);
             CALL(aim_pose(self, fire), 0x8011B8BC, 7);
-            if (--self->return_count() != 0) goto shots_left;
+            if (--self->shots_left() != 0) goto shots_left;
             BLOCK(0x8011B8D8, 4);
             if (self->motion_mode() == 0) goto hand_over_aimed;
             BLOCK(0x8011B8E8, 2);

@@ -63,11 +63,11 @@ Answer fly_body() {
             const s16 speed = self->horizontal_speed();
             const s32 across = mul(speed, self->direction_x());
             const s32 along = mul(speed, self->direction_z());
-            const s32 down = mul(speed, self->vertical_speed());
+            const s32 vertical = mul(speed, self->vertical_speed());
             self->spin_angle() = self->spin_angle() + spin_step;
             self->fine_x() = self->fine_x() + across;
             self->fine_z() = self->fine_z() + along;
-            self->fine_y() = self->fine_y() + down;
+            self->fine_y() = self->fine_y() + vertical;
         }
         CALL(resident_8004766C(self), 0x8011C908, 4);
         CALL(resident_800495DC(self, contact_extent, contact_extent), 0x8011C918, 2);

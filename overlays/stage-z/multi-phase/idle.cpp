@@ -8,7 +8,7 @@ namespace {
 
 enum Idle : u8 { pausing, posing, turning };
 
-constexpr int short_pause = 30, pause_spread = 0x3F, settled_pause = 60;
+constexpr int short_pause = 30, pause_spread = 0x3F, next_pause = 60;
 
 /// (actor): one step of the idle phase.
 Answer idle_body() {
@@ -41,7 +41,7 @@ Answer idle_body() {
             if (--self->phase_timer() != 0) goto out;
             BLOCK(0x8011AE00, 5);
             CALL(resident_80077CFC(self, motion_table_80141E14, 0, 4), 0x8011AE14, 4);
-            self->phase_timer() = settled_pause;
+            self->phase_timer() = next_pause;
             self->sub_state() = pausing;
             goto out;
         }
@@ -70,7 +70,7 @@ Answer idle_body() {
             CALL(turn_around(self), 0x8011AE2C, 3);
             if (u16(v0) == 0) goto out;
             BLOCK(0x8011AE38, 5);
-            self->phase_timer() = settled_pause;
+            self->phase_timer() = next_pause;
             self->sub_state() = pausing;
             self->turn_sense() = self->turn_sense() ^ 1;
         }

@@ -38,7 +38,7 @@ Answer end_launch(Ptr<MultiPhase> self) {
         self->pose_index() = no_pose;
         self->turn_state() = no_turn;
         self->inner_step() = 0;
-        self->flags_0D() = 0;
+        self->byte_0D() = 0;
         self->busy() = 0;
         self->motion_mode() = on_ground;
         self->phase_timer() = 1;
@@ -121,7 +121,7 @@ Answer launch_and_bounce_body() {
             BLOCK(0x8011C594, 3);
             CALL(move_step(self, 1), 0x8011C5A0, 10);
             {
-                const u16 left = self->phase_timer() - self->return_count();
+                const u16 left = self->phase_timer() - self->second_counter();
                 self->phase_timer() = left;
                 self->spin_angle() = self->spin_angle() - self->spin_rate();
                 if (s16(left) > 0) goto out;
@@ -130,7 +130,7 @@ Answer launch_and_bounce_body() {
             self->phase_timer() = rest_steps;
             self->horizontal_speed() = 0;
             self->spin_angle() = 0;
-            self->return_count() = unsupported_steps;
+            self->second_counter() = unsupported_steps;
             self->inner_step() = standing;
             ++self->sub_state();
             goto out;
@@ -152,11 +152,11 @@ Answer launch_and_bounce_body() {
                 CALL(move_step(self, 1), 0x8011C6EC, 2);
                 if (v0 != 0) {
                     BLOCK(0x8011C728, 2);
-                    self->return_count() = unsupported_steps;
+                    self->second_counter() = unsupported_steps;
                     goto out;
                 }
                 JOIN(0x8011C6F4, 7);
-                if (s16(--self->return_count()) > 0) goto out;
+                if (s16(--self->second_counter()) > 0) goto out;
                 BLOCK(0x8011C710, 6);
                 self->motion_mode() = motion_falling;
                 self->vertical_speed() = rest_fall;
@@ -174,7 +174,7 @@ Answer launch_and_bounce_body() {
                 if (v0 != 0) {
                     BLOCK(0x8011C76C, 3);
                     self->motion_mode() = on_ground;
-                    self->return_count() = unsupported_steps;
+                    self->second_counter() = unsupported_steps;
                     self->inner_step() = standing;
                 }
             }
@@ -223,11 +223,11 @@ Answer launch_and_bounce_body() {
         if (self->spin_rate() > 0) {
             BLOCK(0x8011C550, 8);
             self->phase_timer() = self->spin_angle() & 0xFFF;
-            self->return_count() = self->spin_rate();
+            self->second_counter() = self->spin_rate();
         } else {
             BLOCK(0x8011C570, 5);
             self->phase_timer() = 0x1000 - (self->spin_angle() & 0xFFF);
-            self->return_count() = 0 - self->spin_rate();
+            self->second_counter() = 0 - self->spin_rate();
         }
         JOIN(0x8011C584, 4);
         ++self->sub_state();

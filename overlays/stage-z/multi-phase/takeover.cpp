@@ -4,8 +4,8 @@
 namespace stage_z::multi_phase {
 namespace {
 
-constexpr u8 taken_kind = 45, falling = 2, landing_step = 4, top_row = 7;
-constexpr s16 fall_gravity = 0x180, shots = 3, first_shot_speed = 47, extent = 96;
+constexpr u8 byte_02_value = 45, falling = 2, landing_step = 4, top_row = 7;
+constexpr s16 fall_gravity = 0x180, return_count_value = 3, shot_speed_value = 47, extent = 96;
 constexpr int takeover_call = 140;
 
 /// (actor): from the next step on the host runs the object's behaviour for it.
@@ -19,17 +19,17 @@ Answer become_phased_object() {
         self = a0;
         one = 1;
         self->behaviour() = run_phases;
-        self->kind() = taken_kind;
+        self->kind() = byte_02_value;
         self->state() = firing;
         self->sub_state() = landing_step;
         self->motion_mode() = falling;
         self->gravity() = fall_gravity;
-        self->return_count() = shots;
+        self->return_count() = return_count_value;
         self->main_state() = Life::running;
         self->inner_step() = 0;
         self->horizontal_speed() = 0;
         self->vertical_speed() = 0;
-        self->shot_speed() = first_shot_speed;
+        self->shot_speed() = shot_speed_value;
         CALL(resident_800518FC(self), 0x8011C9F8, 3);
         CALL(aim_pose(self, top_row), 0x8011CA04, 12);
         heading = u16(self->heading());

@@ -104,8 +104,8 @@ Answer watch_body() {
     }
 }
 
-/// (actor): 1 when the object does not face the reference point, unless a main actor status bit blocks the range tests
-/// or the object aims by its pose.
+/// (actor): 1 when the object does not face the reference point, unless bits 0x8200 of the main actor's +0x17E or its
+/// aim source are set.
 Answer test_facing_body() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<MultiPhase> self{s0};

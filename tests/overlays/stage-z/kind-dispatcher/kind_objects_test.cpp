@@ -70,7 +70,7 @@ TEST(KindDriver, RunsTheKindsFrameStep) {
              {"arcs", frame_word(0x80132678), {}, {{0x80131C90, self}}, only()},
              {"emits", frame_word(0x80132688), {}, {{0x80131F80, self}}, only()},
              {"triggers", frame_word(0x80132698), {}, {{0x80132154, self}}, only()},
-             {"arcs ahead", frame_word(0x801326A8), {}, {{0x801322E0, self}}, only()},
+             {"arcs with a z speed", frame_word(0x801326A8), {}, {{0x801322E0, self}}, only()},
              {"does nothing", frame_word(0x801326E4), {}, {}, only()},
              {"byte 0x800BF817 at 3",
               frame_word(0x8013260C) + Values{{progress_800BF816, 1}, {progress_800BF817, 3}},

@@ -5,8 +5,8 @@ namespace {
 
 constexpr Record self = record(0);
 constexpr Place phase = self.u8(5), step = self.u8(6), inner = self.u8(7), timer = self.u16(0x40),
-                count = self.u16(0x42), speed = self.s16(0x44), return_mode = self.s16(0x66), busy = self.s16(0x68),
-                turn_state = self.s16(0x72), sense = self.u8(0xBE), motion = self.u8(0xBF);
+                return_count = self.u16(0x42), speed = self.s16(0x44), return_mode = self.s16(0x66),
+                busy = self.s16(0x68), turn_state = self.s16(0x72), sense = self.u8(0xBE), motion = self.u8(0xBF);
 constexpr Address range_test = 0x8011BCB0, resident_80077CFC = 0x80077CFC, test_support = 0x8011C1D4,
                   test_facing = 0x8011CB08, move_step = 0x8011BFA4, turn_around = 0x8011BB94,
                   resident_rand = 0x8009A450, hop = 0x8011BE44, test_home_facing = 0x8011CAA0,
@@ -33,7 +33,7 @@ TEST(MultiPhaseFacing, WatchesTheRange) {
                {resident_80077CFC, self, motion_table_80141E14, 0, 4},
                {move_step, self, 0},
                {test_home_facing, self}},
-              only({{count, 3}, {return_mode, 1}, {step, 2}, {timer, 1}})},
+              only({{return_count, 3}, {return_mode, 1}, {step, 2}, {timer, 1}})},
              {"nothing in range after giving up", {{return_mode, 2}, {step, 8}}, {}, {range_test}, only()},
              {"returning: no watch", {{return_mode, 1}, {step, 8}}, {}, {}, only()},
              {"hopping: no watch", {{busy, 1}, {step, 8}}, {}, {}, only()},
@@ -81,10 +81,10 @@ TEST(MultiPhaseFacing, FacesPausesAndHops) {
               {move_step, resident_rand},
               only({timer, 30})},
              {"the third pause of a return gives it up",
-              {{busy, 0}, {return_mode, 1}, {count, 1}, {step, 2}, {timer, 1}},
+              {{busy, 0}, {return_mode, 1}, {return_count, 1}, {step, 2}, {timer, 1}},
               {resident_rand, 13},
               {move_step, resident_rand},
-              only({{timer, 30}, {count, 0}, {return_mode, 2}})},
+              only({{timer, 30}, {return_count, 0}, {return_mode, 2}})},
              {"a pose, then facing",
               {{step, 3}, {timer, 1}},
               {},
@@ -109,7 +109,7 @@ TEST(MultiPhaseFacing, GoesHome) {
                         {self.s16(0x78), -300}, {self.s16(0x32), 20},  {step, 5}};
     play({"stage-z-01", 0x8011AE5C, {self}, cases + watch_off + stayed},
          {
-             {"a hop that only rose starts the return", {}, {}, {}, only({{count, 3}, {step, 7}})},
+             {"a hop that only rose starts the return", {}, {}, {}, only({{return_count, 3}, {step, 7}})},
              {"a returning hop that stayed ends the phase",
               {{return_mode, 2}, {phase, 1}},
               {},

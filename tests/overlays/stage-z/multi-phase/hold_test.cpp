@@ -9,7 +9,7 @@ TEST(MultiPhaseHold, SetsUpOnce) {
     const Values linked_to{{self.u32(0xC0), model}, {self.u32(0xC4), linked}, {self.u8(0x1B), 0xC1}};
     play({"stage-z-01", 0x8011CC1C, {self}, linked_to},
          {
-             {"takes hold",
+             {"the first call",
               {},
               {},
               {{0x80051B04, model, 25, 8},

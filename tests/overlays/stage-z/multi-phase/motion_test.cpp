@@ -27,7 +27,7 @@ TEST(MultiPhaseMotion, MovesAndProbes) {
              only({{self.s32(0x2C), 94}, {self.s32(0x34), 215}, {y, 18}}),
              0},
             {"falling", moving + Values{{mode, 2}, {vertical_speed, 0xFF80}}, {resident_80049250, 0}, {etc}, {y, 9}, 0},
-            {"landed on a touch",
+            {"+0x29 at 1: one extra contact",
              moving + Values{contact, 1},
              {resident_80049250, 1},
              {etc, {resident_80049250, self, 0, 50}, {resident_80049674, self}},
@@ -107,7 +107,7 @@ TEST(MultiPhaseMotion, StartsAFall) {
     play(mode_of(0), {
                          {"not listed", {listed, 0}, {}, {}, only(), 0},
                          {"in the air", standing + Values{mode, 1}, {}, {}, only(), 0},
-                         {"touched", standing + Values{contact, 1}, {}, {}, only(), 0},
+                         {"+0x29 at 1", standing + Values{contact, 1}, {}, {}, only(), 0},
                          {"on the ground", standing, {resident_80049250, 1}, probes, only({y, 18}), 0},
                          {"falls into the hop",
                           standing + Values{self.s16(0x66), 2},
