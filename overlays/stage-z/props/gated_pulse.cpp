@@ -14,8 +14,6 @@ struct PulsingProp : Prop {
     FIELD(u8, pulse_18, 0x18)
     FIELD(u8, pulse_19, 0x19)
     FIELD(u8, pulse_1A, 0x1A)
-    FIELD(s16, pulse_counter, 0x60)
-    FIELD(u8, pulse_counter_low, 0x60)  // where a step loads only its low byte
 };
 
 constexpr u8 cue_1 = 1;  // of signal_byte
