@@ -24,7 +24,7 @@ constexpr u8 pulse_rest = 127;
 constexpr u8 pulse_from_step = 14, pulse_until_step = 21;  // of progress_800BF9C6
 constexpr s16 pulse_period = 96, pulse_middle = 48, pulse_speed = 2;
 constexpr s32 offset_range = 8, point_x = 12416, point_y = -12096, point_z = 17792;
-constexpr s32 set_part_argument = 12, pulsed_id = 44;
+constexpr s32 set_part_argument = 12, part_id_44 = 44;
 
 constexpr s16 ref_x_limit = 12761;  // the new record is made once ref_position's x is below it
 constexpr u8 made_variant = 5, made_sub_type = 0;
@@ -33,7 +33,7 @@ void end_table(Ref<PulsingProp> self) {
     self->pulse_1A() = pulse_rest;
     self->pulse_19() = pulse_rest;
     self->pulse_18() = pulse_rest;
-    self->part_index() = 0;
+    self->pulse_counter() = 0;
     self->flags_0D() |= flag_0x02;
 }
 
@@ -89,12 +89,12 @@ Answer run_gated_pulse_body() {
         BLOCK(0x8012FDC8, 6);
         if (progress_800BF9C6 < pulse_from_step) goto end_test;
         BLOCK(0x8012FDE0, 9);
-        if ((self->part_index() += pulse_speed) >= pulse_period) {
+        if ((self->pulse_counter() += pulse_speed) >= pulse_period) {
             BLOCK(0x8012FE04, 1);
-            self->part_index() = 0;
+            self->pulse_counter() = 0;
         }
         JOIN(0x8012FE08, 4);
-        count = self->part_index();
+        count = self->pulse_counter();
         if (count == pulse_middle) {
             BLOCK(0x8012FE18, 6);
             self->pulse_19() = pulse_rest;
@@ -105,10 +105,10 @@ Answer run_gated_pulse_body() {
         BLOCK(0x8012FE30, 2);
         if (s32(count) < pulse_middle) {
             BLOCK(0x8012FE38, 3);
-            level = -128 - self->part_index_low();
+            level = -128 - self->pulse_counter_low();
         } else {
             BLOCK(0x8012FE44, 3);
-            level = self->part_index_low() + 32;
+            level = self->pulse_counter_low() + 32;
         }
         JOIN(0x8012FE50, 3);
         pulse(self, level);
@@ -124,7 +124,7 @@ Answer run_gated_pulse_body() {
         JOIN(0x8012FE90, 5);
         if (progress_800BF9C6 < pulse_until_step) goto finish;
         BLOCK(0x8012FEA4, 3);
-        CALL(resident_80051B04(self->part(0), set_part_argument, pulsed_id), 0x8012FEB0, 7);
+        CALL(resident_80051B04(self->part(0), set_part_argument, part_id_44), 0x8012FEB0, 7);
         {
             const u8 flags = self->flags_0D();
             const u8 was = self->state();

@@ -18,10 +18,12 @@ struct PropLife {
 };
 
 struct Prop : table_set_up_actor::TableSetUpActor {
-    FIELD(s16, fall_speed, 0x50)     // also the vertical acceleration, by variant
-    FIELD(u8, sub_type, 0x5E)        // given by the creator, or claimed at set-up: 0 for its variant's first record
-    FIELD(s16, part_index, 0x60)     // the part being worked on, or a pulse count, by variant
-    FIELD(u8, part_index_low, 0x60)  // where a step loads only the low byte of the same
+    FIELD(s16, fall_speed, 0x50)        // also the vertical acceleration, by variant
+    FIELD(u8, sub_type, 0x5E)           // given by the creator, or claimed at set-up: 0 for its variant's first record
+    FIELD(s16, part_index, 0x60)        // the staged sequence: the index of the part being worked on
+    FIELD(u8, part_index_low, 0x60)     // where a step loads only the low byte of the same
+    FIELD(s16, pulse_counter, 0x60)     // the gated pulse: its pulse counter
+    FIELD(u8, pulse_counter_low, 0x60)  // the same, where a step loads only its low byte
     // The thirteen-part prop shakes where the model props keep their scale.
     FIELD(s16, shake_amplitude, 0x7A)
     FIELD(u16, shake_phase, 0x7C)

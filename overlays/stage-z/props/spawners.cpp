@@ -73,7 +73,7 @@ Answer spawn_prop_variant_17_body() {
 /// with the new mark, or 0; v1 with the record.
 Answer request_record_by_id_body() {
     constexpr Frame frame{24, 16, ra};
-    constexpr s32 depth_bias = -20;
+    constexpr s32 value_minus_20 = -20;
     constexpr Int position{a0}, id{a1};
     constexpr Ref<Actor> record{v1};
 
@@ -81,11 +81,11 @@ Answer request_record_by_id_body() {
         frame.open();
         if (position == 0) {
             BLOCK(0x80130AB4, 2);
-            CALL(resident_800310F4(id, depth_bias), 0x80130ABC, 2);
+            CALL(resident_800310F4(id, value_minus_20), 0x80130ABC, 2);
             record = v0;
         } else {
             BLOCK(0x80130AC4, 3);
-            CALL(resident_8003116C(id, position, depth_bias), 0x80130AD0, 1);
+            CALL(resident_8003116C(id, position, value_minus_20), 0x80130AD0, 1);
             record = v0;
         }
         JOIN(0x80130AD4, 2);

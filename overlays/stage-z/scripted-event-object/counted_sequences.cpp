@@ -63,9 +63,9 @@ Answer run_sequence_801215BC() {
         CASE(0x8012169C, 2) {
             CALL(resident_80041098(self), 0x801216A4, 4);
             answer = SequenceStatus::finished;
-            if (self->sequence_status() != answer) goto leave;
+            if (self->state_table_status() != answer) goto leave;
             BLOCK(0x801216B4, 4);
-            record_800E8008->byte_64() = stage_objects::record_mode_8;
+            record_800E8008->byte_64() = stage_objects::record_mode_8;  // the main actor's byte +0x1EC
             CALL(resident_8006CBA8(self->position()), 0x801216C4, 8);
             ++self->sub_state();
             a2 = 0x8013E8E8;
@@ -79,7 +79,7 @@ Answer run_sequence_801215BC() {
             CALL(resident_8006CBA8(self->position()), 0x801216FC, 2);
             CALL(resident_80041098(self), 0x80121704, 4);
             answer = SequenceStatus::finished;
-            if (self->sequence_status() != answer) goto leave;
+            if (self->state_table_status() != answer) goto leave;
             BLOCK(0x80121714, 11);
             ++self->sub_state();
             flags_base = area_number.address;
@@ -100,17 +100,17 @@ Answer run_sequence_801215BC() {
             value_7A = 5;
         chosen:
             BLOCK(0x80121798, 2);
-            self->code_byte() = value_7A;
+            self->byte_7A() = value_7A;
             answer = 1;
         started:
             BLOCK(0x801217A0, 2);
-            self->sequence_status() = answer;
+            self->state_table_status() = answer;
             goto leave;
         }
         CASE(0x801217A8, 2) {
             CALL(resident_80041098(self), 0x801217B0, 4);
             answer = SequenceStatus::finished;
-            if (self->sequence_status() != answer) goto leave;
+            if (self->state_table_status() != answer) goto leave;
             BLOCK(0x801217C0, 5);
             ++self->sub_state();
             CALL(resident_80042310(), 0x801217D4);
@@ -157,7 +157,7 @@ Answer run_sequence_801217E8() {
                 value_7A = 11;
                 if (progress_counter >= 2) goto two_further;
                 BLOCK(0x801218B0, 2);
-                self->code_byte() = value_7A;
+                self->byte_7A() = value_7A;
                 goto started;
             }
             BLOCK(0x801218B8, 5);
@@ -170,9 +170,9 @@ Answer run_sequence_801217E8() {
         CASE(0x801218E8, 2) {
             CALL(resident_80041098(self), 0x801218F0, 4);
             answer = SequenceStatus::finished;
-            if (self->sequence_status() != answer) goto leave;
+            if (self->state_table_status() != answer) goto leave;
             BLOCK(0x80121900, 4);
-            record_800E8008->byte_64() = stage_objects::record_mode_8;
+            record_800E8008->byte_64() = stage_objects::record_mode_8;  // the main actor's byte +0x1EC
             CALL(resident_8006CBA8(self->position()), 0x80121910, 9);
             ++self->sub_state();
             CALL(resident_object_set_state_table(self, state_table_80140F7C, 0x8013E8E8), 0x80121934, 2);
@@ -180,7 +180,7 @@ Answer run_sequence_801217E8() {
         }
         CASE(0x8012193C, 2) {
             CALL(resident_80041098(self), 0x80121944, 4);
-            if (self->sequence_status() != SequenceStatus::finished) goto position_call;
+            if (self->state_table_status() != SequenceStatus::finished) goto position_call;
             BLOCK(0x80121954, 11);
             ++self->sub_state();
             flags_base = area_number.address;
@@ -201,12 +201,12 @@ Answer run_sequence_801217E8() {
             value_7A = value_7A + 2;
         chosen:
             BLOCK(0x801219DC, 1);
-            self->code_byte() = value_7A;
+            self->byte_7A() = value_7A;
         started:
             BLOCK(0x801219E0, 1);
             answer = 1;
             JOIN(0x801219E4, 2);
-            self->sequence_status() = answer;
+            self->state_table_status() = answer;
             goto leave;
         position_call:
             BLOCK(0x801219EC, 2);
@@ -215,7 +215,7 @@ Answer run_sequence_801217E8() {
         }
         CASE(0x801219FC, 2) {
             CALL(resident_80041098(self), 0x80121A04, 4);
-            status = self->sequence_status();
+            status = self->state_table_status();
             answer = SequenceStatus::finished;
             if (status != answer) goto leave;
             BLOCK(0x80121A14, 2);
@@ -254,7 +254,7 @@ Answer run_sequence_80121A50() {
             BLOCK(0x80121AEC, 8);
             self->sub_state() = 2;
             CALL(resident_object_set_state_table(self, state_table_80140F7C, 0x8013EAC0), 0x80121B0C, 2);
-            self->sequence_status() = one;
+            self->state_table_status() = one;
             goto leave;
         }
         RUN(0x80121A74, 0x80121AA0, section::pass_tree_of_four(step));
@@ -282,7 +282,7 @@ Answer run_sequence_80121A50() {
             BLOCK(0x80121B14, 2);
             CALL(resident_80041098(self), 0x80121B1C, 4);
             answer = progress_page;
-            if (self->sequence_status() != SequenceStatus::finished) goto leave;
+            if (self->state_table_status() != SequenceStatus::finished) goto leave;
             BLOCK(0x80121B2C, 4);
             if (progress_800BFB02) {
                 BLOCK(0x80121B54, 5);

@@ -13,7 +13,7 @@ struct Restored : table_set_up_actor::TableSetUpActor {
 
 constexpr Cell<u32> set_up_word = resource_ptr_table[10];
 constexpr s32 form_0_entry = 12, form_1_entry = 8;
-constexpr s32 spawn_id = 36, spawn_value = -10;
+constexpr s32 value_36 = 36, value_minus_10 = -10;  // a0 and a2 of resident_8003116C
 
 template <class R>
 void make_active(Ref<R> self, Int one) {
@@ -36,7 +36,7 @@ Answer restore_to_form_0() {
             self->form() = 0;
             self->resource() = set_up_word;
             CALL(set_up_from_table(self, stage_z_model_table, form_0_entry), 0x8012DED4, 4);
-            CALL(resident_8003116C(spawn_id, word(self->position()), spawn_value), 0x8012DEE4, 5);
+            CALL(resident_8003116C(value_36, word(self->position()), value_minus_10), 0x8012DEE4, 5);
             self->half_84() = 40;
             self->flags_0D() = 0;
             self->half_86() = 80;

@@ -1,5 +1,5 @@
 // A short motion sequence that actors of the stage play in turn: each waits for the turn in turn_byte, plays the
-// motion of its kind, hands the turn on and moves its own state on.
+// motion that its byte +2 names, hands the turn on and moves its own state on.
 #include "game/game.h"
 
 namespace {
@@ -7,13 +7,12 @@ namespace {
 enum SubState { start, run };
 enum Step { step_0, step_1 };
 
-constexpr u8 my_turn = 1, trigger = 3;  // trigger: +0x2B's value that starts it at once
-constexpr u8 kind_35 = 35, kind_36 = 36, kind_37 = 37;
-constexpr Address triggered_motion = 0x8013CF84, kind_35_motion = 0x8013CFB4, kind_36_motion = 0x8013CFDC,
-                  kind_37_motion = 0x8013D004;
+constexpr u8 my_turn = 1, trigger = 3;                     // trigger: +0x2B's value that starts it at once
+constexpr u8 value_35 = 35, value_36 = 36, value_37 = 37;  // of byte +2
+constexpr Address triggered_motion = 0x8013CF84, motion_35 = 0x8013CFB4, motion_36 = 0x8013CFDC, motion_37 = 0x8013D004;
 
 constexpr Ref<Actor> self{s1};
-constexpr Int sub_state{s0}, kind{v1}, step{v1};
+constexpr Int sub_state{s0}, byte_2{v1}, step{v1};
 
 Answer run_motion_sequence() {
     constexpr Frame frame{32, 16, s1, ra, s0};
@@ -28,7 +27,7 @@ Answer run_motion_sequence() {
                 BLOCK(0x80116A14, 3);
                 CALL(resident_80042354(1, 1), 0x80116A20, 4);
                 CALL(start_sequence_table(self, triggered_motion), 0x80116A30, 6);
-                self->sequence_status() = sequence_status_2;
+                self->motion_status() = sequence_status_2;
                 self->step() = step_0;
                 self->sub_state() = run;
                 goto finish;
@@ -36,35 +35,35 @@ Answer run_motion_sequence() {
             BLOCK(0x80116A48, 5);
             if (turn_byte != my_turn) goto finish;
             BLOCK(0x80116A5C, 4);
-            kind = self->kind();
-            if (kind == kind_36) {
+            byte_2 = self->byte_02();
+            if (byte_2 == value_36) {
                 BLOCK(0x80116AA4, 3);
-                a1 = kind_36_motion;
+                a1 = motion_36;
             } else {
                 BLOCK(0x80116A6C, 2);
-                if (kind < kind_37) {
+                if (byte_2 < value_37) {
                     BLOCK(0x80116A74, 2);
-                    if (kind != kind_35) {
+                    if (byte_2 != value_35) {
                         BLOCK(0x80116A7C, 2);
                         goto started;
                     }
                     BLOCK(0x80116A98, 3);
-                    a1 = kind_35_motion;
+                    a1 = motion_35;
                 } else {
                     BLOCK(0x80116A84, 3);
-                    if (kind != kind_37) {
+                    if (byte_2 != value_37) {
                         BLOCK(0x80116A90, 2);
                         goto started;
                     }
                     BLOCK(0x80116AB0, 2);
-                    a1 = kind_37_motion;
+                    a1 = motion_37;
                 }
             }
             JOIN(0x80116AB8, 4);
             CALL(start_sequence_table(self, a1), 0x80116AC8);
         started:
             BLOCK(0x80116AC8, 6);
-            self->sequence_status() = sequence_status_2;
+            self->motion_status() = sequence_status_2;
             self->step() = step_1;
             self->sub_state() = run;
             goto finish;
@@ -74,37 +73,37 @@ Answer run_motion_sequence() {
         BLOCK(0x801169FC, 2);
         BLOCK(0x80116AE0, 2);
         CALL(resident_80041098(self), 0x80116AE8, 4);
-        if (self->sequence_status() != SequenceStatus::finished) goto finish;
+        if (self->motion_status() != SequenceStatus::finished) goto finish;
         BLOCK(0x80116AF8, 4);
         if ((step = self->step()) == step_0) {
             BLOCK(0x80116B18, 7);
             turn_byte = my_turn;
-            kind = self->kind();
-            if (kind == kind_36) {
+            byte_2 = self->byte_02();
+            if (byte_2 == value_36) {
                 BLOCK(0x80116B64, 3);
-                a1 = kind_36_motion;
+                a1 = motion_36;
             } else {
                 BLOCK(0x80116B34, 2);
-                if (kind < kind_37) {
+                if (byte_2 < value_37) {
                     BLOCK(0x80116B3C, 2);
-                    if (kind != kind_35) {
+                    if (byte_2 != value_35) {
                         BLOCK(0x80116B44, 2);
                         goto next_step;
                     }
                     BLOCK(0x80116B58, 3);
-                    a1 = kind_35_motion;
+                    a1 = motion_35;
                 } else {
                     BLOCK(0x80116B4C, 3);
-                    if (kind != kind_37) goto next_step;
+                    if (byte_2 != value_37) goto next_step;
                     BLOCK(0x80116B70, 2);
-                    a1 = kind_37_motion;
+                    a1 = motion_37;
                 }
             }
             JOIN(0x80116B78, 4);
             CALL(start_sequence_table(self, a1), 0x80116B88);
         next_step:
             BLOCK(0x80116B88, 6);
-            self->sequence_status() = sequence_status_2;
+            self->motion_status() = sequence_status_2;
             ++self->step();
             goto finish;
         }

@@ -7,6 +7,7 @@
 namespace {
 
 struct TwoModeObject : Actor {
+    FIELD(u8, kind_03, 0x03)  // the kind, which selects its progress bit
     FIELD(s16, contact_timer, 0x40)
     FIELD(u8, mode, 0x5E)  // 1 after configure_parts with mode 1; 0 when the kind's progress bit is set
 };
@@ -17,14 +18,14 @@ constexpr Cell<u32> set_up_word = resource_ptr_table[36], resource_word = resour
 constexpr Address part_table = 0x8013F1B8;
 constexpr Routine configure_parts{0x8012BBDC}, step_sequence{0x8012BCE8};
 
-constexpr int part_total = 3, value_36 = 36, mode_1 = 1, type_state_4 = 4;
+constexpr int set_up_a1 = 3, value_36 = 36, mode_1 = 1, type_state_4 = 4;
 constexpr u8 starts_timer = 3;
 constexpr int contact_time = 30, a0_while_5E_set = 97, a0_while_5E_clear = 98;
 
 constexpr Ref<TwoModeObject> self{s1};
 
-/// The progress bit that +0x03 selects.
-bool kind_bit_set() { return activation_bits >> (self->variant() & 31) & 1; }
+/// The progress bit of its kind.
+bool kind_bit_set() { return progress_800BFA13 >> (self->kind_03() & 31) & 1; }
 
 Answer set_up() {
     constexpr Int refused{v0};
@@ -32,7 +33,7 @@ Answer set_up() {
     SECTION(0x8012C000) {
         BLOCK(0x8012C000, 7);
         s0 = resource_ptr_table.address;
-        CALL(resident_800519E0(self, part_total, set_up_word, part_table), 0x8012C01C, 2);
+        CALL(resident_800519E0(self, set_up_a1, set_up_word, part_table), 0x8012C01C, 2);
         if (refused) return done();
         BLOCK(0x8012C024, 9);
         self->resource() = resource_word;
@@ -56,8 +57,8 @@ Answer set_up() {
         CALL(resident_80077C40(), 0x8012C0A4, 16);
         self->flags() = ActorFlag::active;
         set_extents(self, 400, 800, 180, 180);
-        self->contact() = 0;
-        self->byte_2B() = 0;
+        self->byte_29() = 0;
+        self->flag_byte() = 0;
         ++self->main_state();
         if (self->mode() == 0) {
             BLOCK(0x8012C0E4, 3);
@@ -99,7 +100,7 @@ Answer run() {
                 progress_800BF809 = 0;
             }
             JOIN(0x8012C148, 4);
-            if (self->byte_2B() == starts_timer) {
+            if (self->flag_byte() == starts_timer) {
                 BLOCK(0x8012C158, 7);
                 self->contact_timer() = contact_time;
                 ++self->sub_state();
@@ -123,8 +124,8 @@ Answer run() {
         CALL(resident_800518FC(self), 0x8012C1D0);
     clear_flags:
         BLOCK(0x8012C1D0, 3);
-        self->contact() = 0;
-        self->byte_2B() = 0;
+        self->byte_29() = 0;
+        self->flag_byte() = 0;
         return done();
     }
 }

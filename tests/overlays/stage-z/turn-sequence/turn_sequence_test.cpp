@@ -5,12 +5,12 @@ namespace {
 
 constexpr Record self = record(0);
 constexpr Address resident_80040D68 = 0x80040D68, resident_80041098 = 0x80041098, resident_8004190C = 0x8004190C;
-constexpr Place kind = self.u8(2), state = self.u8(5), sub_state = self.u8(6), step = self.u8(7),
+constexpr Place byte_02 = self.u8(2), state = self.u8(5), sub_state = self.u8(6), step = self.u8(7),
                 status = self.u8(0x70), turn = mem.u8(0x800BFA15);
 
 TEST(TurnSequence, WaitsItsTurnPlaysAndHandsItOn) {
     const Calls last{{resident_8004190C, self}};
-    play({"stage-z", 0x801169D0, {self}, {kind, 36}},
+    play({"stage-z", 0x801169D0, {self}, {byte_02, 36}},
          {{"not its turn", {turn, 2}, {}, last, only()},
           {.name = "triggered by +0x2B",
            .given = {{self.u8(0x2B), 3}, {step, 9}},
@@ -21,9 +21,13 @@ TEST(TurnSequence, WaitsItsTurnPlaysAndHandsItOn) {
            {},
            {{resident_80040D68, self, 0x8013CFDC}, last},
            only({{status, 2}, {step, 1}, {sub_state, 1}})},
-          {"its turn, kind 35", {{turn, 1}, {kind, 35}}, {}, {{resident_80040D68, self, 0x8013CFB4}, last}},
-          {"its turn, kind 37", {{turn, 1}, {kind, 37}}, {}, {{resident_80040D68, self, 0x8013D004}, last}},
-          {"its turn, another kind", {{turn, 1}, {kind, 38}}, {}, last, only({{status, 2}, {step, 1}, {sub_state, 1}})},
+          {"its turn, byte +2 at 35", {{turn, 1}, {byte_02, 35}}, {}, {{resident_80040D68, self, 0x8013CFB4}, last}},
+          {"its turn, byte +2 at 37", {{turn, 1}, {byte_02, 37}}, {}, {{resident_80040D68, self, 0x8013D004}, last}},
+          {"its turn, another byte +2",
+           {{turn, 1}, {byte_02, 38}},
+           {},
+           last,
+           only({{status, 2}, {step, 1}, {sub_state, 1}})},
           {"playing", {{sub_state, 1}, {status, 2}}, {}, {{resident_80041098, self}, last}, only()},
           {.name = "step 0 played",
            .given = {{sub_state, 1}, {status, 255}, {turn, 7}},
