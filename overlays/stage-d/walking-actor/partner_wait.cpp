@@ -9,7 +9,7 @@ namespace {
 enum : u8 { hopping, awaiting_partner, spawning, awaiting_answer };
 
 constexpr Routine spawn_slot_actor{0x80121918};
-/// (actor): its walk along the direction vector, its rise or fall and, unless it is rising, its ground test.
+/// (actor): its walk along the direction vector, its rise or new_speed and, unless it is rising, its ground test.
 constexpr Routine motion_step{0x80126AA8};
 constexpr int value_271 = 271, value_271_a2 = -10, code_62 = 62, answer_delay = 120;
 constexpr s16 hop_speed = -4096, hop_acceleration = 512, speed_limit = 8192;
@@ -17,7 +17,7 @@ constexpr s16 hop_speed = -4096, hop_acceleration = 512, speed_limit = 8192;
 Answer state_3_worker() {
     constexpr Frame frame{32, 16, s0, ra, s1};
     constexpr Ref<WalkingActor> self{s0};
-    constexpr Int one{s1}, areas{s1}, sub_state{v1}, air{v1}, left{v0}, mask{a1}, bits{v0}, fall{v0};
+    constexpr Int one{s1}, areas{s1}, sub_state{v1}, air{v1}, left{v0}, mask{a1}, bits{v0}, new_speed{v0};
     constexpr Int landing_one{a0}, kind{v1}, byte_2A{v1};
 
     ROUTINE(0x80126F9C, 9) {
@@ -56,10 +56,10 @@ Answer state_3_worker() {
         BLOCK(0x8012702C, 1);
     accelerate:
         JOIN(0x80127030, 10);
-        fall = self->vertical_speed();
-        fall = s16(fall + self->vertical_acceleration());
-        self->vertical_speed() = fall;
-        if (s16(fall) <= speed_limit) goto moved;
+        new_speed = self->vertical_speed();
+        new_speed = s16(new_speed + self->vertical_acceleration());
+        self->vertical_speed() = new_speed;
+        if (s16(new_speed) <= speed_limit) goto moved;
         BLOCK(0x80127058, 1);
         self->vertical_speed() = speed_limit;
     moved:
