@@ -13,7 +13,7 @@ enum : u8 { idle, walk, wait, hop, range_check, hop_again };
 constexpr Table<u32> walk_cases{0x80109BBC};
 constexpr u32 walk_case_count = 6;
 constexpr int drop_time = 20, landed_speed = 2048, hop_landed_speed = 1024;
-constexpr s16 high_hop = -4096, low_hop = -5120, high_hop_fall = 512, low_hop_fall = 256;
+constexpr s16 speed_minus_4096 = -4096, speed_minus_5120 = -5120, acceleration_512 = 512, acceleration_256 = 256;
 
 /// (actor): its walk along the direction vector, its rise or fall and, unless it is rising, its ground test.
 constexpr Routine motion_step{0x80126AA8};
@@ -158,13 +158,13 @@ Answer walk_and_hop() {
             CALL(resident_rand(), 0x8012694C, 3);
             if (v0 & 1) {
                 BLOCK(0x80126958, 4);
-                self->vertical_speed() = high_hop;
-                self->vertical_acceleration() = high_hop_fall;
+                self->vertical_speed() = speed_minus_4096;
+                self->vertical_acceleration() = acceleration_512;
                 goto out;
             }
             BLOCK(0x80126968, 5);
-            self->vertical_speed() = low_hop;
-            self->vertical_acceleration() = low_hop_fall;
+            self->vertical_speed() = speed_minus_5120;
+            self->vertical_acceleration() = acceleration_256;
             goto out;
         }
         CASE(0x8012697C, 4) {  // walk toward the link, then count down as the wait does
@@ -206,8 +206,8 @@ Answer walk_and_hop() {
         CASE(0x80126A20, 3) {  // range check: a link a little ahead is met with a hop
             if (s16(range) < 0) {
                 BLOCK(0x80126A2C, 10);
-                self->vertical_speed() = high_hop;
-                self->vertical_acceleration() = high_hop_fall;
+                self->vertical_speed() = speed_minus_4096;
+                self->vertical_acceleration() = acceleration_512;
                 self->speed() = 0;
                 self->air_state() = rising;
                 ++self->sub_state();
@@ -224,7 +224,7 @@ Answer walk_and_hop() {
                 BLOCK(0x80126A80, 5);
                 self->sub_state() = hop;
                 self->air_state() = rising;
-                self->vertical_speed() = high_hop;
+                self->vertical_speed() = speed_minus_4096;
             }
             goto out;
         }

@@ -9,15 +9,15 @@ namespace {
 enum : u8 { hopping, awaiting_partner, spawning, awaiting_answer };
 
 constexpr Routine spawn_slot_actor{0x80121918};
-/// (actor): its walk along the direction vector, its rise or fall and, unless it is rising, its ground test.
+/// (actor): its walk along the direction vector, its rise or new_speed and, unless it is rising, its ground test.
 constexpr Routine motion_step{0x80126AA8};
 constexpr int value_271 = 271, value_271_a2 = -10, code_62 = 62, answer_delay = 120;
-constexpr s16 hop_speed = -4096, hop_fall = 512, fastest_fall = 8192;
+constexpr s16 hop_speed = -4096, hop_acceleration = 512, speed_limit = 8192;
 
 Answer state_3_worker() {
     constexpr Frame frame{32, 16, s0, ra, s1};
     constexpr Ref<WalkingActor> self{s0};
-    constexpr Int one{s1}, areas{s1}, sub_state{v1}, air{v1}, left{v0}, mask{a1}, bits{v0}, fall{v0};
+    constexpr Int one{s1}, areas{s1}, sub_state{v1}, air{v1}, left{v0}, mask{a1}, bits{v0}, new_speed{v0};
     constexpr Int landing_one{a0}, kind{v1}, byte_2A{v1};
 
     ROUTINE(0x80126F9C, 9) {
@@ -56,12 +56,12 @@ Answer state_3_worker() {
         BLOCK(0x8012702C, 1);
     accelerate:
         JOIN(0x80127030, 10);
-        fall = self->vertical_speed();
-        fall = s16(fall + self->vertical_acceleration());
-        self->vertical_speed() = fall;
-        if (s16(fall) <= fastest_fall) goto moved;
+        new_speed = self->vertical_speed();
+        new_speed = s16(new_speed + self->vertical_acceleration());
+        self->vertical_speed() = new_speed;
+        if (s16(new_speed) <= speed_limit) goto moved;
         BLOCK(0x80127058, 1);
-        self->vertical_speed() = fastest_fall;
+        self->vertical_speed() = speed_limit;
     moved:
         JOIN(0x8012705C, 2);
         CALL(motion_step(self), 0x80127064, 3);
@@ -69,7 +69,7 @@ Answer state_3_worker() {
         BLOCK(0x80127070, 13);
         landing_one = 1;
         self->vertical_speed() = hop_speed;
-        self->vertical_acceleration() = hop_fall;
+        self->vertical_acceleration() = hop_acceleration;
         left = u16(self->count() - 1);
         self->motion_x() = 0;
         self->motion_z() = 0;
@@ -199,7 +199,7 @@ Answer state_3_worker() {
                 BLOCK(0x80127334, 4);
                 if (at<u8>(areas + offset_298) != 0) {
                     BLOCK(0x80127344, 3);
-                    self->controller()->selector_delay() = answer_delay;
+                    self->controller()->countdown_word() = answer_delay;
                 }
             }
         }

@@ -1,4 +1,4 @@
-// The spawn selector, which the stage controller runs whenever its delay runs out, and the spawners of the
+// The spawn selector, which the stage controller runs whenever its countdown word runs out, and the spawners of the
 // actors: the set-up spawner that re-creates the actors of two slots, the three single spawners of the
 // selector's cases, and the spawner that another actor runs with its own record.
 #include "overlays/stage-d/walking-actor/walking_actor.h"
@@ -275,7 +275,7 @@ Answer spawn_by_id() {
             wait = long_wait;
         }
         JOIN(0x801275FC, 8);
-        self->selector_delay() = wait;
+        self->countdown_word() = wait;
         progress_800BF9F3 = progress_800BF9F3 | bits;
         v0 = 1;
     out:
@@ -325,7 +325,7 @@ Answer spawn_variant_4() {
         }
         JOIN(0x801276F0, 2);
         CALL(resident_8004ED94(a0, 65), 0x801276F8, 4);
-        self->selector_delay() = short_wait;
+        self->countdown_word() = short_wait;
         v0 = 1;
     out:
         JOIN(0x8012770C, 5);
@@ -353,7 +353,7 @@ Answer spawn_variant_5() {
         new_actor->behaviour() = behave;
         new_actor->variant() = variant_5;
         new_actor->half_5C() = 0;
-        self->selector_delay() = short_wait;
+        self->countdown_word() = short_wait;
         v0 = 1;
     out:
         JOIN(0x80127784, 5);

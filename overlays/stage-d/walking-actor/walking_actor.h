@@ -15,7 +15,7 @@ struct ControllerRecord : Actor {
     FIELD(u32, success_counter, 0x18)  // success counter: counted up by the stage controller, down as actors end
     FIELD(u32, success_flag, 0x1C)     // success flag of the stage controller, set after a creation
     FIELD(s32, set_up_result, 0x20)    // the result of the set-up spawner
-    FIELD(u32, selector_delay, 0x24)   // the delay before the next run of the spawn selector
+    FIELD(u32, countdown_word, 0x24)   // the countdown that the stage controller runs the spawn selector on
 };
 
 struct WalkingActor : Actor {

@@ -8,8 +8,8 @@ constexpr Address resident_80077B5C = 0x80077B5C, motion_step = 0x80126AA8, resi
                   resident_8003116C = 0x8003116C, resident_80074590 = 0x80074590, spawn_slot_actor = 0x80121918,
                   resident_80040C00 = 0x80040C00;
 constexpr Place run_gate = self.u8(1), variant = self.u8(3), life = self.u8(4), sub = self.u8(6),
-                count = self.u16(0x40), vspeed = self.s16(0x4A), fall = self.s16(0x50), air = self.s16(0x64),
-                side = self.s16(0x68), success_counter = controller.u32(0x18), selector_delay = controller.u32(0x24),
+                count = self.u16(0x40), vspeed = self.s16(0x4A), acceleration = self.s16(0x50), air = self.s16(0x64),
+                side = self.s16(0x68), success_counter = controller.u32(0x18), countdown_word = controller.u32(0x24),
                 partners = mem.u8(0x800BF8F2), slots = mem.u8(0x800BF9F3), variant_5 = mem.u8(0x800BFA47),
                 byte_B08 = mem.u8(0x800BFB08), byte_2A = mem.u8(0x800E7EAA), status = mem.s16(0x800E7FFE),
                 ref_x = mem.s16(0x1F800160);
@@ -17,21 +17,25 @@ constexpr Place run_gate = self.u8(1), variant = self.u8(3), life = self.u8(4), 
 const Values placed{{self.u32(0x10), controller}, {success_counter, 5}};
 
 TEST(WalkingActor, HopsInPlaceUntilItsCountEnds) {
-    const Values landed{{vspeed, -4096}, {fall, 512}, {self.s16(0x48), 0}, {self.s16(0x4C), 0}, {air, 1}};
+    const Values landed{{vspeed, -4096}, {acceleration, 512}, {self.s16(0x48), 0}, {self.s16(0x4C), 0}, {air, 1}};
     const Values hopping{{sub, 0}, {self.s16(0x48), 9}, {self.s16(0x4C), 9}};
     const Rows rows{
         {"rising",
-         {hopping, {air, 1}, {vspeed, -300}, {fall, 100}},
+         {hopping, {air, 1}, {vspeed, -300}, {acceleration, 100}},
          {},
          {{resident_80077B5C, self}, {motion_step, self}},
          only({vspeed, -200})},
-        {"turns to fall", {hopping, {air, 1}, {vspeed, 0}, {fall, 100}}, {}, {etc}, only({{air, 2}, {vspeed, 100}})},
+        {"turns to acceleration",
+         {hopping, {air, 1}, {vspeed, 0}, {acceleration, 100}},
+         {},
+         {etc},
+         only({{air, 2}, {vspeed, 100}})},
         {"falls no faster than 8192",
-         {hopping, {air, 2}, {vspeed, 8190}, {fall, 100}},
+         {hopping, {air, 2}, {vspeed, 8190}, {acceleration, 100}},
          {},
          {etc},
          only({vspeed, 8192})},
-        {"no flight step on the ground", {hopping, {air, 0}, {vspeed, 8190}, {fall, 100}}, {}, {etc}, only()},
+        {"no flight step on the ground", {hopping, {air, 0}, {vspeed, 8190}, {acceleration, 100}}, {}, {etc}, only()},
         {"lands and hops again", {hopping, {count, 2}}, {motion_step, 0x10000 | 8}, {etc}, only({landed, {count, 1}})},
         {"a count of 0 wraps", {hopping, {count, 0}}, {motion_step, 1}, {etc}, only({landed, {count, 0xFFFF}})},
         {"variant 2 raises its slot bit and becomes variant 3",
@@ -95,7 +99,7 @@ TEST(WalkingActor, WaitsForItsPartnerAndSpawnsTheNext) {
          {{sub, 3}, {side, 2}, {partners, 0x40}, {status, -32768}, {byte_B08, 1}},
          {},
          {{resident_80040C00, 62}},
-         only({{selector_delay, 120}, {success_counter, 4}, {life, 3}})},
+         only({{countdown_word, 120}, {success_counter, 4}, {life, 3}})},
         {"high side, bit 15 clear",
          {{sub, 3}, {side, 2}, {partners, 0x40}, {status, 0x7FFF}, {byte_B08, 1}},
          {},
@@ -106,7 +110,7 @@ TEST(WalkingActor, WaitsForItsPartnerAndSpawnsTheNext) {
     play({"stage-d-45", 0x80126F9C, {self}, placed}, rows);
 }
 
-// The hop in place adds the fall to the speed that it read first, the wait for a partner reads +0x2A once, and
+// The hop in place adds the acceleration to the speed that it read first, the wait for a partner reads +0x2A once, and
 // the spawn reads its arguments in turn.
 TEST(WalkingActor, TheWaitForThePartnerReadsInTurn) {
     play({"stage-d-45", 0x80126F9C, {self}, placed},

@@ -10,7 +10,7 @@ constexpr Address resident_actor_alloc = 0x80072DDC, set_up_spawner = 0x80126E4C
                   resident_8004ED94 = 0x8004ED94, resident_8004D604 = 0x8004D604;
 constexpr Address behave = 0x80126264;
 constexpr Place set_up_flag = controller.u32(0x14), set_up_result = controller.u32(0x20),
-                success_flag = controller.u32(0x1C), selector_delay = controller.u32(0x24),
+                success_flag = controller.u32(0x1C), countdown_word = controller.u32(0x24),
                 byte_2A = mem.u8(0x800E7EAA), states = mem.u16(0x800E7E84), status = mem.s16(0x800E7FFE),
                 ref_x = mem.s16(0x1F800160), ref_y = mem.s16(0x1F800162), partners = mem.u8(0x800BF8F2),
                 progress_8F4 = mem.u8(0x800BF8F4), choice = mem.u8(0x800BF9F2), slots = mem.u8(0x800BF9F3),
@@ -131,7 +131,7 @@ TEST(WalkingActorSpawners, TheSingleSpawnersMakeTheirActor) {
                     {new_actor.u16(0x5C), 0x343F},
                     {new_actor.u8(0x5E), 4},
                     {new_actor.u16(0x68), 0},
-                    {selector_delay, 30},
+                    {countdown_word, 30},
                     {slots, 0x05}}),
               1},
              {"the second id into slot 1",
@@ -142,7 +142,7 @@ TEST(WalkingActorSpawners, TheSingleSpawnersMakeTheirActor) {
                     {new_actor.u16(0x5C), 0x347F},
                     {new_actor.u16(0x68), 1},
                     {id_count, 0},
-                    {selector_delay, 120},
+                    {countdown_word, 120},
                     {slots, 0x11}}),
               1},
          });
@@ -158,13 +158,13 @@ TEST(WalkingActorSpawners, TheSingleSpawnersMakeTheirActor) {
                     {new_actor.u16(0x68), 0},
                     {partners, 0x11},
                     {new_actor.u8(0x5E), 4},
-                    {selector_delay, 30}}),
+                    {countdown_word, 30}}),
               1},
              {"a later one",
               {{partners, 0x11}, {slots, 0x0C}},
               {resident_actor_alloc, new_actor},
               {{resident_actor_alloc}, {resident_8004D650}, {resident_8004ED94, 78, 65}},
-              only({answering_made, {new_actor.u16(0x68), 1}, {new_actor.u8(0x5E), 0}, {selector_delay, 30}}),
+              only({answering_made, {new_actor.u16(0x68), 1}, {new_actor.u8(0x5E), 0}, {countdown_word, 30}}),
               1},
          });
     play(
@@ -176,7 +176,7 @@ TEST(WalkingActorSpawners, TheSingleSpawnersMakeTheirActor) {
              {resident_actor_alloc, new_actor},
              {{resident_actor_alloc, controller, 0, 2, 20}, {resident_8004D604, 84, 1}},
              only(
-                 {{new_actor.u32(0x1C), behave}, {new_actor.u8(3), 5}, {new_actor.u16(0x5C), 0}, {selector_delay, 30}}),
+                 {{new_actor.u32(0x1C), behave}, {new_actor.u8(3), 5}, {new_actor.u16(0x5C), 0}, {countdown_word, 30}}),
              1},
         });
 }

@@ -10,7 +10,7 @@ constexpr Address resident_8004766C = 0x8004766C, resident_80077B5C = 0x80077B5C
                   motion_step = 0x80126AA8, range_test = 0x801274BC;
 constexpr Place run_gate = self.u8(1), state = self.u8(5), sub = self.u8(6), countdown = self.u16(0x40),
                 speed = self.u16(0x44), walking_direction = self.u8(0x47), vspeed = self.s16(0x4A),
-                fall = self.s16(0x50), air = self.s16(0x64), y = self.u16(0x32), pass = mem.u16(0x1F80017C);
+                acceleration = self.s16(0x50), air = self.s16(0x64), y = self.u16(0x32), pass = mem.u16(0x1F80017C);
 
 TEST(WalkingActor, WaitsForItsParentBeforeTheDrop) {
     play(
@@ -68,16 +68,16 @@ TEST(WalkingActor, WalksWaitsAndHopsAfterItsLink) {
          {{range_test, 0}, {resident_rand, {0x07, 0x7F}}},
          {opening, resident_rand, resident_rand},
          only({{sub, 2}, {countdown, 0x3F}})},
-        {"idle: a high hop",
+        {"idle: a hop at -4096",
          {{sub, 0}},
          {{range_test, 0}, {resident_rand, {0x0A, 1}}},
          {opening, resident_rand, resident_rand},
-         only({{sub, 3}, {air, 1}, {vspeed, -4096}, {fall, 512}})},
-        {"idle: a low hop",
+         only({{sub, 3}, {air, 1}, {vspeed, -4096}, {acceleration, 512}})},
+        {"idle: a hop at -5120",
          {{sub, 0}},
          {{range_test, 1}, {resident_rand, {0x0F, 0}}},
          {etc},
-         {{vspeed, -5120}, {fall, 256}}},
+         {{vspeed, -5120}, {acceleration, 256}}},
         {"walk turns toward the link",
          {{sub, 1}, {countdown, 3}},
          {range_test, 1},
@@ -108,7 +108,7 @@ TEST(WalkingActor, WalksWaitsAndHopsAfterItsLink) {
          {{sub, 4}, {speed, 7}},
          {range_test, -1},
          {opening},
-         only({{vspeed, -4096}, {fall, 512}, {speed, 0}, {air, 1}, {sub, 5}})},
+         only({{vspeed, -4096}, {acceleration, 512}, {speed, 0}, {air, 1}, {sub, 5}})},
         {"hop again lands in a hop",
          {{sub, 5}},
          {motion_step, 1},
@@ -156,7 +156,7 @@ TEST(WalkingActor, MovesAlongItsDirectionAndTestsTheGround) {
          {etc, {resident_80049760, self}},
          {{air, 4}},
          -2},
-        {"no fall with the low bits clear",
+        {"no acceleration with the low bits clear",
          {moving, {walking_direction, 1}, {air, 8}, {vspeed, 0x7F00}},
          {resident_80049250, 4},
          {{resident_8004766C}, {resident_80049250}},
