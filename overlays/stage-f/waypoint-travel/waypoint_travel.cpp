@@ -26,9 +26,9 @@ struct TravelActor : Actor {
 enum : u8 { set_up_phase, turn_phase, travel_phase };
 enum : s16 { no_turn = 0, turn_first = 1, face_at_once = -1 };
 
-constexpr s32 full_progress = 4096, default_speed = 10, third_argument = 4, resident_80041438_a2 = 256;
+constexpr s32 full_progress = 4096, default_speed = 10, resident_80041768_a2 = 4, resident_80041438_a2 = 256;
 constexpr s32 gravity = 0x800, top_vertical_speed = 0x3000, fast_fall = 0x1400;
-constexpr s32 landing_code = 3;
+constexpr s32 landing_call_a0 = 3;
 constexpr u8 no_arrival_value = 0xFF;
 constexpr u16 no_arrival_call = 0x8000;
 
@@ -176,7 +176,7 @@ Answer travel() {
         if (verdict() == frame_done) goto finish;
 
         BLOCK(0x8012FE40, 7);
-        CALL(resident_80041768(self, self->travel_value() & 0xFFF, third_argument), 0x8012FE5C, 34);
+        CALL(resident_80041768(self, self->travel_value() & 0xFFF, resident_80041768_a2), 0x8012FE5C, 34);
         s3 = advance();
         place_on_way(s3);
         CALL(step_ahead(self, 0), 0x8012FEE4, 2);
@@ -185,7 +185,7 @@ Answer travel() {
         BLOCK(0x8012FEF4, 4);
         if (self->vertical_speed_50() <= fast_fall) goto landed;
         BLOCK(0x8012FF04, 4);
-        CALL(resident_80074590(landing_code, 0, 0), 0x8012FF14);
+        CALL(resident_80074590(landing_call_a0, 0, 0), 0x8012FF14);
     landed:
         BLOCK(0x8012FF14, 2);
         self->vertical_speed_50() = 0;
@@ -204,7 +204,7 @@ Answer travel() {
         BLOCK(0x8012FF68, 3);
         if (self->travel_value() & no_arrival_call) goto finish;
         BLOCK(0x8012FF74, 9);
-        CALL(resident_80041768(self, self->set_up_code(), third_argument), 0x8012FF98, 2);
+        CALL(resident_80041768(self, self->set_up_code(), resident_80041768_a2), 0x8012FF98, 2);
         v0 = 1;
         goto finish;
 
@@ -229,7 +229,7 @@ Answer gated_travel() {
         if (verdict() == frame_done) goto finish;
 
         BLOCK(0x801301C4, 7);
-        CALL(resident_80041768(self, self->travel_value() & 0xFFF, third_argument), 0x801301E0, 6);
+        CALL(resident_80041768(self, self->travel_value() & 0xFFF, resident_80041768_a2), 0x801301E0, 6);
         if (self->record_38()->motion_word() != 0) goto unmoved;
         BLOCK(0x801301F8, 34);
         s3 = advance();
@@ -240,7 +240,7 @@ Answer gated_travel() {
         BLOCK(0x80130290, 4);
         if (self->vertical_speed_50() <= fast_fall) goto landed;
         BLOCK(0x801302A0, 4);
-        CALL(resident_80074590(landing_code, 0, 0), 0x801302B0);
+        CALL(resident_80074590(landing_call_a0, 0, 0), 0x801302B0);
     landed:
         BLOCK(0x801302B0, 2);
         self->vertical_speed_50() = 0;
@@ -259,7 +259,7 @@ Answer gated_travel() {
         v0 = 1;
         if (self->set_up_code() == no_arrival_value) goto finish;
         BLOCK(0x80130304, 7);
-        CALL(resident_80041768(self, self->set_up_code(), third_argument), 0x80130320, 2);
+        CALL(resident_80041768(self, self->set_up_code(), resident_80041768_a2), 0x80130320, 2);
         v0 = 1;
         goto finish;
 
