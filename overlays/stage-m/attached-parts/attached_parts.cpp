@@ -240,7 +240,7 @@ Answer attached_parts_behaviour() {
         // A part whose record could not be had left a word of 0, and the end test may still have sent the object
         // here: there is nothing to break up, and a 0 pushed on the object stack would be handed out as a part later.
         if (!newest) goto count_off;
-        CALL(resident_800270F8(newest->word_40()), 0x801148F4, 2);
+        CALL(resident_800270F8(newest->shape_word()), 0x801148F4, 2);
         piece_total = v0;
         if (piece_total <= 0) goto pieces_made;
         BLOCK(0x801148FC, 2);
@@ -257,7 +257,7 @@ Answer attached_parts_behaviour() {
                     piece->position()->x() = part->x();
                     piece->position()->y() = part->y();
                     piece->position()->z() = part->z();
-                    a1 = part->word_40();
+                    a1 = part->shape_word();
                 }
                 CALL(resident_80027058(piece, a1, piece_index), 0x80114974);
             }
