@@ -1,5 +1,5 @@
 // The children's hops: entry 11 of the table to begin with, a random negative vertical speed once resident_80077B5C
-// answers nonzero, a fall whose speed grows by a constant step, and entry 10 on landing. One hop stops on the ground
+// answers nonzero, a flight whose speed grows by a constant step, and entry 10 on landing. One hop stops on the ground
 // that the resident tests find, one on a fixed floor, and one hops again after pauses until byte 0x800BF9E0 reaches 18
 // and ends the child's lifecycle.
 #include "overlays/stage-d/variant-children/child.h"
@@ -23,8 +23,8 @@ constexpr Int go{a0}, step{v1}, answer{v0}, one{s1}, first_answer{s1};
 
 s16 launch_speed(u32 random) { return s16(-((random & 0x7FF) + launch_base)); }
 
-/// The fall: y moves by the speed, which grows by a step. Answers the new speed, which the limit tests as it stands.
-s16 fall() {
+/// The flight: y moves by the speed, which grows by a step. Answers the new speed, which the limit tests as it stands.
+s16 flight_step() {
     const s16 speed = self->vertical_speed();
     const s32 y = self->fine_y() + (speed << 8);
     const s16 faster = self->vertical_speed() = u16(self->vertical_speed()) + speed_step;
@@ -78,7 +78,7 @@ Answer hop_with_floor_test() {
 
     fly:
         BLOCK(0x8011BCEC, 12);
-        if (fall() > speed_limit) {
+        if (flight_step() > speed_limit) {
             BLOCK(0x8011BD1C, 2);
             self->vertical_speed() = speed_limit;
         }
@@ -160,7 +160,7 @@ Answer hop_to_floor() {
 
     fly:
         BLOCK(0x8011BE64, 12);
-        if (fall() > speed_limit) {
+        if (flight_step() > speed_limit) {
             BLOCK(0x8011BE94, 2);
             self->vertical_speed() = speed_limit;
         }
@@ -189,7 +189,8 @@ Answer hop_to_floor() {
     }
 }
 
-/// Hops while resident_8007778C answers nonzero, with a pause of up to 31 runs after each, until the sequence stops it.
+/// Hops while resident_8007778C answers nonzero, with a pause of up to 31 runs after each, until byte 0x800BF9E0
+/// reaches 17.
 Answer hop_with_pauses_body() {
     constexpr Frame frame{24, 16, s0, ra};
 
@@ -220,7 +221,7 @@ Answer hop_with_pauses_body() {
             self->state() = v1 + 1;
             goto check_end;
         }
-        CASE(0x8011BF94, 11) {  // no cap on this fall: a long one wraps
+        CASE(0x8011BF94, 11) {  // no cap on this flight's speed: a long one wraps
             {
                 const s32 y = self->fine_y();  // the y word before the speed that moves it
                 self->fine_y() = y + (s16(self->vertical_speed()) << 8);

@@ -174,7 +174,7 @@ Answer swing_and_descent_body() {
             BLOCK(0x8011B5E4, 2);
             goto swung;
         }
-        CASE(0x8011B5EC, 11) {  // back up to the height it started from
+        CASE(0x8011B5EC, 11) {  // back to its saved height
             self->fine_y() += return_y_step;
             if (self->y() < self->saved_y()) goto epilogue;
             BLOCK(0x8011B618, 9);

@@ -9,7 +9,7 @@ namespace {
 enum : u8 { hopping, awaiting_partner, spawning, awaiting_answer };
 
 constexpr Routine spawn_slot_actor{0x80121918};
-/// (actor): its walk along the direction vector, its rise or new_speed and, unless it is rising, its ground test.
+/// (actor): its walk along the direction vector, its rise or fall and, unless it is rising, its ground test.
 constexpr Routine motion_step{0x80126AA8};
 constexpr int value_271 = 271, value_271_a2 = -10, code_62 = 62, answer_delay = 120;
 constexpr s16 hop_speed = -4096, hop_acceleration = 512, speed_limit = 8192;

@@ -26,7 +26,7 @@ TEST(SlottedActors, Spawner) {
                   {resident_actor_alloc},
                   {{actor.u8(3), 2}, made},
                   actor},
-                 {"variant 0, its parent held",
+                 {"variant 0, its parent's detach bit clear",
                   {{a1, 0}, {a2, 1}, {parent.u8(3), 2}, {mem.u8(0x800BF9CC), 3}, {parent.s16(0x2E), {5}}},
                   {resident_actor_alloc, actor},
                   {resident_actor_alloc},

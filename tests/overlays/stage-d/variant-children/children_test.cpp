@@ -177,7 +177,7 @@ TEST(VariantChildren, Hops) {
          });
 }
 
-// A fall tests the speed that it has just stored, and the completion reads the flags before the child's variant.
+// A flight tests the speed that it has just stored, and the completion reads the flags before the child's variant.
 TEST(VariantChildren, HopsAndCompletionReadOnce) {
     const Accesses fall = {load(speed),           load(self.u32(0x30)), load(speed), store(speed, 12000 + 1024),
                            store(self.u32(0x30)), store(speed, 12288)};
@@ -190,7 +190,7 @@ TEST(VariantChildren, HopsAndCompletionReadOnce) {
          {{.name = "completes",
            .accesses = {etc, 0x8004D4F4, load(spawn_flags), load(variant), store(spawn_flags, 0x12), etc}}});
     play({"stage-d-01", 0x8011BF04, {self}, {{state, 2}, {mem.u32(0x801098A0 + 8), 0x8011BF94}, {speed, 100}}},
-         {{.name = "a long fall reads the y word before the speed",
+         {{.name = "a long flight reads the y word before the speed",
            .answers = {0x8007778C, 1},
            .accesses = {etc, load(mem.u32(0x801098A8)), load(self.u32(0x30)), load(speed),
                         store(self.u32(0x30), 100 * 256), load(speed), store(speed, 1124), etc}}});

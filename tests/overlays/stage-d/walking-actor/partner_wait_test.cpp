@@ -25,7 +25,7 @@ TEST(WalkingActor, HopsInPlaceUntilItsCountEnds) {
          {},
          {{resident_80077B5C, self}, {motion_step, self}},
          only({vspeed, -200})},
-        {"turns to acceleration",
+        {"turns to fall",
          {hopping, {air, 1}, {vspeed, 0}, {acceleration, 100}},
          {},
          {etc},

@@ -156,7 +156,7 @@ TEST(WalkingActor, MovesAlongItsDirectionAndTestsTheGround) {
          {etc, {resident_80049760, self}},
          {{air, 4}},
          -2},
-        {"no acceleration with the low bits clear",
+        {"no fall with the low bits clear",
          {moving, {walking_direction, 1}, {air, 8}, {vspeed, 0x7F00}},
          {resident_80049250, 4},
          {{resident_8004766C}, {resident_80049250}},
