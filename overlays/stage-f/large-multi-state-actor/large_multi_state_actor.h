@@ -13,15 +13,15 @@
 namespace stage_f_large_multi_state_actor {
 
 struct LargeMultiStateActor : Actor {
-    FIELD(u8, byte_05, 0x05)        // its sub-state of the current routine
-    FIELD(u8, byte_06, 0x06)        // its step inside a sub-state
-    FIELD(u32, walk_area, 0x14)     // routine 5's area record
-    FIELD(u32, child, 0x14)         // routine 1's child actor, made by spawn_carried_prop at set-up
-    FIELD(u8, saved_heading, 0x47)  // routine 5: the heading that it turns back to, in 16-unit steps
-    FIELD(u8, came_down, 0x47)      // routine 1: 1 after the leap down
-    FIELD(u8, routine, 0x5E)        // which of the six routines runs
-    FIELD(u8, walk_axes, 0x5F)      // routine 5: the axis bits that the area walk keeps to
-    FIELD(u8, event_byte, 0x5F)     // routine 1: nonzero leaves for the leap down; cleared at every exit
+    FIELD(u8, sub_state_byte, 0x05)  // its sub-state of the current routine
+    FIELD(u8, sub_state_step, 0x06)  // its step inside a sub-state
+    FIELD(u32, walk_area, 0x14)      // routine 5's area record
+    FIELD(u32, child, 0x14)          // routine 1's child actor, made by spawn_carried_prop at set-up
+    FIELD(u8, saved_heading, 0x47)   // routine 5: the heading that it turns back to, in 16-unit steps
+    FIELD(u8, came_down, 0x47)       // routine 1: 1 after the leap down
+    FIELD(u8, routine, 0x5E)         // which of the six routines runs
+    FIELD(u8, walk_axes, 0x5F)       // routine 5: the axis bits that the area walk keeps to
+    FIELD(u8, event_byte, 0x5F)      // routine 1: nonzero leaves for the leap down; cleared at every exit
 };
 
 /// Bit 0x80 of progress_800BFE56: clear selects set-up variant A, set selects variant B.
@@ -42,7 +42,7 @@ inline constexpr u8 common_set_up_code = 23;               // each routine's set
 inline constexpr s32 turn_step = 256;                      // turning back after a reaction
 inline constexpr u8 flags_value_3 = 3, flags_value_9 = 9;  // values of the kind/active byte
 
-/// The steps of a reaction, on LargeMultiStateActor::byte_06.
+/// The steps of a reaction, on LargeMultiStateActor::sub_state_step.
 struct TurnStep {
     enum : u8 { reaction, turn_back };
 };
@@ -64,7 +64,7 @@ inline Answer react_when_sequence_ends(Ref<LargeMultiStateActor> self) {
         CALL(resident_80041098(self), 0x18, 4);
         if (self->sequence_status() != SequenceStatus::finished) return done(reaction_not_due);
         BLOCK(0x28, 4);
-        step = self->byte_06();
+        step = self->sub_state_step();
         if (step == TurnStep::reaction) goto choose;
         BLOCK(0x38, 2);
         if (step == TurnStep::turn_back) return done(reaction_turns_back);
@@ -90,7 +90,7 @@ inline Answer turn_back_to(Ref<LargeMultiStateActor> self, s16 heading, u8 waiti
         if (v0 == 0) return done(false);
         BLOCK(0x14, 2);
         self->flags() = flags_value_9;
-        self->byte_05() = waiting_phase;
+        self->sub_state_byte() = waiting_phase;
         return done(true);
     }
 }

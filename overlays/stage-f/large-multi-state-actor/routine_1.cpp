@@ -76,8 +76,8 @@ constexpr Address intro_80134884{0x80134884}, intro_8013490C{0x8013490C}, leap_s
 
 // The raised level, in world units: it walks along z between the two ends, at the point's x.
 constexpr s16 point_x = 0x25B2, point_y = -0xA00;
-constexpr u16 walk_near_z = 0x2560, walk_far_z = 0x2DDE, walk_span = walk_far_z - walk_near_z;
-constexpr u16 height_near_z = 0x24A0, height_span = 0x9FE;  // height_near_z .. 0x2E9E
+constexpr u16 walk_z_from = 0x2560, walk_z_to = 0x2DDE, walk_span = walk_z_to - walk_z_from;
+constexpr u16 height_z_from = 0x24A0, height_span = 0x9FE;  // height_z_from .. 0x2E9E
 constexpr s32 height_length = 2558, raised_level = -0xD0C, block_y_offset = 0x8C;
 constexpr s16 walk_speed = 0xF00;
 constexpr s16 set_up_heading = 0xC00;
@@ -110,7 +110,7 @@ Answer point_call(bool at_own_x) {
     constexpr LocalRecord<ShortVector> point{0x10};
 
     SECTION(0) {
-        if (u16(u16(self->z()) - walk_near_z) > walk_span) return done();
+        if (u16(u16(self->z()) - walk_z_from) > walk_span) return done();
         BLOCK(0x00, 9);
         point->x() = at_own_x ? s16(self->x()) : point_x;
         point->y() = point_y;
@@ -126,9 +126,9 @@ Answer apply_height_over_z() {
     constexpr Ref<BlockRecord> block_record{s0};
 
     SECTION(0) {
-        if (u16(u16(self->z()) - height_near_z) > height_span) goto outside_the_rule;
+        if (u16(u16(self->z()) - height_z_from) > height_span) goto outside_the_rule;
         BLOCK(0x00, 13);
-        a0 = divide((s32(self->z()) - height_near_z) << 11, height_length);
+        a0 = divide((s32(self->z()) - height_z_from) << 11, height_length);
         CALL(resident_sin(a0), 0x34, 11);
         self->y() = ((s32(v0) << 7) >> 12) + raised_level;
         block_record->block()->flag() = 1;
@@ -186,7 +186,7 @@ Answer routine_1() {
     ROUTINE(0x8012397C, 13) {
         frame.open();
         self = a0;
-        sub_state = self->byte_05();
+        sub_state = self->sub_state_byte();
         if (sub_state >= sub_state_count) goto common_exit;
         BLOCK(0x801239B0, 7);
         JUMP(sub_state_table[sub_state])
@@ -203,8 +203,8 @@ Answer routine_1() {
         settle:
             JOIN(0x80123A18, 2);
             CALL(search_ground_height(self), 0x80123A20, 2);
-            self->byte_06() = 0;
-            self->byte_05() = SubState::waiting;
+            self->sub_state_step() = 0;
+            self->sub_state_byte() = SubState::waiting;
             goto waiting;
         }
         CASE(0x80123A68, 4) {  // the introductory sequences
@@ -213,15 +213,15 @@ Answer routine_1() {
             CALL(resident_80041098(self), 0x80123A80, 4);
             if (self->sequence_status() != SequenceStatus::finished) goto common_exit;
             BLOCK(0x80123A90, 4);
-            step = self->byte_06();
+            step = self->sub_state_step();
             if (step == 1) goto turn_to_0xC00;
             BLOCK(0x80123AA0, 2);
             if (step == 0) goto introduce;
             BLOCK(0x80123AA8, 3);
             if (step != 2) goto common_exit;
             BLOCK(0x80123AB4, 5);
-            self->byte_06() = 0;
-            self->byte_05() = SubState::leaping_up;
+            self->sub_state_step() = 0;
+            self->sub_state_byte() = SubState::leaping_up;
             goto common_exit;
 
         introduce:
@@ -232,7 +232,7 @@ Answer routine_1() {
             self->flags() = flags_value_3;
             CALL(start_sequence_table(self, stage_f::sequence_8013F730), 0x80123AF0, 4);
             self->sequence_status() = sequence_status_2;
-            self->byte_06() = 1;
+            self->sub_state_step() = 1;
             goto common_exit;
 
         wide_test_nonzero:
@@ -260,7 +260,7 @@ Answer routine_1() {
             JOIN(0x80123B44, 2);
             CALL(start_sequence_table(self, a1), 0x80123B4C, 4);
             self->sequence_status() = sequence_status_2;
-            self->byte_06() = 2;
+            self->sub_state_step() = 2;
             goto common_exit;
 
         turn_to_0xC00:
@@ -269,13 +269,13 @@ Answer routine_1() {
             if (v0 == 0) goto common_exit;
             BLOCK(0x80123B78, 5);
             self->flags() = flags_value_9;
-            self->byte_05() = SubState::waiting;
+            self->sub_state_byte() = SubState::waiting;
             goto common_exit;
         }
         CASE(0x80123B8C, 4) {  // the leap up
             self->run_gate() = 1;
             CALL(resident_80077E7C(self), 0x80123B9C, 4);
-            step = self->byte_06();
+            step = self->sub_state_step();
             if (step >= leap_steps) goto common_exit;
             BLOCK(0x80123BAC, 8);
             JUMP(leap_step_table[step])
@@ -284,7 +284,7 @@ Answer routine_1() {
                 self->event_byte() = 0;
                 CALL(start_sequence_table(self, leap_sequence), 0x80123BE8, 4);
                 self->sequence_status() = sequence_status_2;
-                self->byte_06() = self->byte_06() + 1;
+                self->sub_state_step() = self->sub_state_step() + 1;
                 goto leap_sequence_check;
             }
             CASE(0x80123C34, 9) {  // climbing
@@ -294,7 +294,7 @@ Answer routine_1() {
                 BLOCK(0x80123C7C, 6);
                 CALL(resident_800416A8(self, -1, 0), 0x80123C94, 4);
                 CALL(resident_80041718(self, climb_code, 0), 0x80123CA4, 2);
-                self->byte_06() = self->byte_06() + 1;
+                self->sub_state_step() = self->sub_state_step() + 1;
                 goto common_exit;
             }
             CASE(0x80123CAC, 17) {  // the arc up to the raised level
@@ -317,12 +317,12 @@ Answer routine_1() {
                 BLOCK(0x80123D58, 4);
                 CALL(start_sequence_table(self, landing_sequence), 0x80123D68, 3);
                 self->sequence_status() = sequence_status_2;
-                self->byte_06() = 5;
+                self->sub_state_step() = 5;
                 goto common_exit;
 
             no_landing_sequence:
                 BLOCK(0x80123D74, 2);
-                self->byte_06() = self->byte_06() + 1;
+                self->sub_state_step() = self->sub_state_step() + 1;
                 goto common_exit;
             }
             CASE(0x80123D7C, 4) {
@@ -331,8 +331,8 @@ Answer routine_1() {
                 BLOCK(0x80123D94, 2);
                 CALL(resident_8006E1E4(self), 0x80123D9C, 2);
                 CALL(resident_80042310(), 0x80123DA4, 2);
-                self->byte_06() = 0;
-                self->byte_05() = SubState::walking_and_watching;
+                self->sub_state_step() = 0;
+                self->sub_state_byte() = SubState::walking_and_watching;
                 goto common_exit;
             }
             CASE(0x80123DAC, 2) {
@@ -341,8 +341,8 @@ Answer routine_1() {
                 BLOCK(0x80123DC4, 2);
                 CALL(resident_8006E1E4(self), 0x80123DCC, 2);
                 CALL(resident_80042310(), 0x80123DD4, 2);
-                self->byte_06() = 0;
-                self->byte_05() = SubState::walking_and_watching;
+                self->sub_state_step() = 0;
+                self->sub_state_byte() = SubState::walking_and_watching;
                 goto common_exit;
             }
             ALSO(0x80123BF8);
@@ -350,7 +350,7 @@ Answer routine_1() {
         }
         CASE(0x80123DDC, 2) {  // along the raised level, watching
             CALL(resident_8007778C(self), 0x80123DE4, 5);
-            if (u16(u16(self->z()) - walk_near_z) > walk_span) goto walk_steps;
+            if (u16(u16(self->z()) - walk_z_from) > walk_span) goto walk_steps;
             BLOCK(0x80123DF8, 5);
             RUN(0x80123E0C, 0x80123E34, main_actor_in_box());
             if (!passed()) goto walk_steps;
@@ -358,15 +358,15 @@ Answer routine_1() {
             RUN(0x80123E74, 0x80123E74, point_call(false));
             BLOCK(0x80123E98, 8);
             self->hop_choices() = 0;
-            self->byte_06() = 0;
-            self->byte_05() = SubState::choosing;
+            self->sub_state_step() = 0;
+            self->sub_state_byte() = SubState::choosing;
             block_record = block_record_ptr;
             block_record->block()->flag() = 1;
             goto common_exit;
 
         walk_steps:
             BLOCK(0x80123EB8, 4);
-            step = self->byte_06();
+            step = self->sub_state_step();
             if (step == 1) goto walk_step_1;
             BLOCK(0x80123EC8, 3);
             if (step == 2) goto walk_step_2;
@@ -387,7 +387,7 @@ Answer routine_1() {
             self->motion_z() = 0x100;
             self->air_phase() = AirPhase::on_ground;
             CALL(resident_80041768(self, walk_code, 4), 0x80123F34, 3);
-            self->byte_06() = self->byte_06() + 1;
+            self->sub_state_step() = self->sub_state_step() + 1;
             goto walk_step_1;
         }
         CASE(0x801240DC, 6) {  // choose between a walk and a hop
@@ -431,9 +431,9 @@ Answer routine_1() {
             next = SubState::walking;
         chosen_move:
             JOIN(0x801241BC, 6);
-            self->byte_05() = next;
-            self->byte_06() = 0;
-            if (self->byte_05() != SubState::hopping) goto reset_choices;
+            self->sub_state_byte() = next;
+            self->sub_state_step() = 0;
+            if (self->sub_state_byte() != SubState::hopping) goto reset_choices;
             BLOCK(0x801241D4, 4);
             self->hop_choices() = plus(self->hop_choices(), 1);
             goto set_the_block;
@@ -454,37 +454,37 @@ Answer routine_1() {
             RUN(0x80124250, 0x80124278, main_actor_in_box());
             if (!passed()) goto box_test_failed;
             BLOCK(0x801242A0, 4);
-            if (self->byte_06() != 0) goto walk;
+            if (self->sub_state_step() != 0) goto walk;
             BLOCK(0x801242B0, 2);
             CALL(resident_rand(), 0x801242B8, 13);
             self->timer() = divide_by<15>(v0 & 0x200) + 20;
             CALL(resident_80041768(self, walk_code, 4), 0x801242EC, 3);
-            self->byte_06() = self->byte_06() + 1;
+            self->sub_state_step() = self->sub_state_step() + 1;
         walk:
             JOIN(0x801242F8, 6);
             block_record = block_record_ptr;
             CALL(stage_objects::perform_move(self, 1), 0x80124310, 6);
             RUN(0x80124328, 0x80124388, apply_height_over_z());
             JOIN(0x8012438C, 4);
-            if (u16(u16(self->z()) - (walk_near_z + 1)) > walk_span - 2) goto at_an_end;
+            if (u16(u16(self->z()) - (walk_z_from + 1)) > walk_span - 2) goto at_an_end;
             BLOCK(0x8012439C, 7);
             self->timer() = plus(self->timer(), -1);
             if (self->timer() > 0) goto common_exit;
             BLOCK(0x801243B8, 3);
-            self->byte_06() = 0;
-            self->byte_05() = SubState::choosing;
+            self->sub_state_step() = 0;
+            self->sub_state_byte() = SubState::choosing;
             goto common_exit;
 
         at_an_end:
             BLOCK(0x801243C4, 4);
-            v0 = walk_near_z;
-            if (self->z() <= s16(walk_near_z)) goto clamp_to_the_end;
+            v0 = walk_z_from;
+            if (self->z() <= s16(walk_z_from)) goto clamp_to_the_end;
             BLOCK(0x801243D4, 1);
-            v0 = walk_far_z;
+            v0 = walk_z_to;
         clamp_to_the_end:
             JOIN(0x801243D8, 8);
             self->z() = v0;
-            self->byte_05() = SubState::choosing;
+            self->sub_state_byte() = SubState::choosing;
             goto common_exit;
         }
         CASE(0x801243F8, 6) {  // hopping in place
@@ -494,7 +494,7 @@ Answer routine_1() {
             RUN(0x80124450, 0x80124478, main_actor_in_box());
             if (!passed()) goto box_test_failed;
             BLOCK(0x801244A0, 4);
-            step = self->byte_06();
+            step = self->sub_state_step();
             if (step == 1) goto hop;
             BLOCK(0x801244B0, 3);
             if (step == 0) goto start_hop;
@@ -502,8 +502,8 @@ Answer routine_1() {
 
         box_test_failed:
             BLOCK(0x801244BC, 8);
-            self->byte_05() = SubState::walking_and_watching;
-            self->byte_06() = 0;
+            self->sub_state_byte() = SubState::walking_and_watching;
+            self->sub_state_step() = 0;
             block_record = block_record_ptr;
             block_record->block()->flag() = 1;
             goto common_exit;
@@ -516,7 +516,7 @@ Answer routine_1() {
             self->hop_phase() = 0;
             self->hop_base_y() = self->y();
             CALL(resident_80041768(self, hop_code, 4), 0x80124544, 4);
-            self->byte_06() = self->byte_06() + 1;
+            self->sub_state_step() = self->sub_state_step() + 1;
             goto count_down;
 
         hop:
@@ -552,8 +552,8 @@ Answer routine_1() {
             next = SubState::choosing;
         hopped:
             JOIN(0x801245F0, 8);
-            self->byte_05() = next;
-            self->byte_06() = 0;
+            self->sub_state_byte() = next;
+            self->sub_state_step() = 0;
             block_record = block_record_ptr;
             block_record->block()->y() = s32(self->y()) + block_y_offset;
             block_record->block()->flag() = 1;
@@ -569,15 +569,15 @@ Answer routine_1() {
             self->flags() = 2;
             self->air_phase() = AirPhase::on_ground;
             self->byte_0C() = 9;
-            self->byte_06() = 0;
-            self->byte_05() = SubState::finale;
+            self->sub_state_step() = 0;
+            self->sub_state_byte() = SubState::finale;
             CALL(request_record(5, 12, 3), 0x8012469C, 3);
             self->link() = v0;
             goto common_exit;
 
         leap_down:
             BLOCK(0x801246A8, 4);
-            step = self->byte_06();
+            step = self->sub_state_step();
             if (step == 1) goto leaping_off;
             BLOCK(0x801246B8, 3);
             if (step == 2) goto dropping;
@@ -588,7 +588,7 @@ Answer routine_1() {
             self->air_phase() = AirPhase::rising;
             self->vertical_acceleration() = 0x280;
             CALL(resident_80041768(self, jump_down_code, 4), 0x801246FC, 4);
-            self->byte_06() = self->byte_06() + 1;
+            self->sub_state_step() = self->sub_state_step() + 1;
             goto common_exit;
 
         leaping_off:
@@ -596,7 +596,7 @@ Answer routine_1() {
             if (self->vertical_speed() <= 0) goto dropping;
             BLOCK(0x80124720, 4);
             self->air_phase() = AirPhase::falling;
-            self->byte_06() = self->byte_06() + 1;
+            self->sub_state_step() = self->sub_state_step() + 1;
         dropping:
             JOIN(0x80124730, 7);
             self->x() = plus(self->x(), -16);
@@ -617,8 +617,8 @@ Answer routine_1() {
             self->vertical_speed() = -0x1C00;
             self->air_phase() = AirPhase::on_ground;
             self->came_down() = 1;
-            self->byte_06() = 0;
-            self->byte_05() = SubState::waiting;
+            self->sub_state_step() = 0;
+            self->sub_state_byte() = SubState::waiting;
             self->flags_0B() = (self->flags_0B() & top_bits) | bit_7;
             goto common_exit;
         }
@@ -636,7 +636,7 @@ Answer routine_1() {
         finale_steps:
             JOIN(0x8012486C, 7);
             s0 = block_record_ptr + 0x60;
-            step = self->byte_06();
+            step = self->sub_state_step();
             if (step >= finale_steps) goto common_exit;
             BLOCK(0x80124888, 8);
             JUMP_OUT(finale_step_table[step])
@@ -646,7 +646,7 @@ Answer routine_1() {
                 self->air_phase() = AirPhase::rising;
                 self->vertical_speed() = -0x3800;
                 self->vertical_acceleration() = 0x1C0;
-                self->byte_06() = self->byte_06() + 1;
+                self->sub_state_step() = self->sub_state_step() + 1;
                 goto common_exit;
             }
             CASE(0x801248D8, 4) {  // rising
@@ -655,7 +655,7 @@ Answer routine_1() {
                 CALL(resident_800416A8(self, -1, 0), 0x801248F4, 4);
                 CALL(resident_80041718(self, apex_code, 0), 0x80124904, 5);
                 self->air_phase() = AirPhase::falling;
-                self->byte_06() = self->byte_06() + 1;
+                self->sub_state_step() = self->sub_state_step() + 1;
                 goto falling;
             }
             CASE(0x801249E4, 9) {  // the swing
@@ -665,7 +665,7 @@ Answer routine_1() {
                 self->vertical_speed() = -0x3800;
                 self->vertical_acceleration() = 0x280;
                 self->swing_angle() = 0x800;
-                self->byte_06() = self->byte_06() + 1;
+                self->sub_state_step() = self->sub_state_step() + 1;
                 goto swing;
 
             swing_call:
@@ -689,7 +689,7 @@ Answer routine_1() {
                 if (self->swing_angle() >= -0x2FFF) goto somersault_call;
                 BLOCK(0x80124AEC, 4);
                 self->swing_angle() = 0x800;
-                self->byte_06() = self->byte_06() + 1;
+                self->sub_state_step() = self->sub_state_step() + 1;
                 goto drop;
 
             somersault_call:
@@ -704,7 +704,7 @@ Answer routine_1() {
                 if (self->bob_phase() <= 0x2FFF) goto bob;
                 BLOCK(0x80124C38, 4);
                 self->bob_phase() = 0;
-                self->byte_06() = self->byte_06() + 1;
+                self->sub_state_step() = self->sub_state_step() + 1;
             bob:
                 JOIN(0x80124C48, 5);
                 CALL(resident_sin(self->bob_phase()), 0x80124C5C, 9);
@@ -721,8 +721,8 @@ Answer routine_1() {
                 CALL(resident_80074590(0x8A, 0, 0x3C), 0x80124CB8, 4);
                 CALL(start_sequence_table(self, finale_sequence), 0x80124CC8, 6);
                 self->sequence_status() = sequence_status_2;
-                self->byte_06() = 0;
-                self->byte_05() = SubState::walking_off;
+                self->sub_state_step() = 0;
+                self->sub_state_byte() = SubState::walking_off;
                 goto common_exit;
             }
             ALSO(0x80124918);
@@ -732,7 +732,7 @@ Answer routine_1() {
         CASE(0x80124CE0, 2) {  // walking off, and the hand-over
             CALL(resident_8007778C(self), 0x80124CE8, 5);
             block_record = block_record_ptr;
-            step = self->byte_06();
+            step = self->sub_state_step();
             if (step == 1) goto walk_off;
             BLOCK(0x80124CFC, 3);
             if (step == 2) goto hand_over;
@@ -753,7 +753,7 @@ Answer routine_1() {
             self->vertical_speed() = 0;
             self->motion_z() = 0x100;
             CALL(resident_80041768(self, walk_code, 4), 0x80124DC8, 3);
-            self->byte_06() = self->byte_06() + 1;
+            self->sub_state_step() = self->sub_state_step() + 1;
             goto common_exit;
 
         walk_off:
@@ -769,7 +769,7 @@ Answer routine_1() {
             BLOCK(0x80124EB0, 15);
             self->flags_0B() = (self->flags_0B() & top_bits) | bit_7;
             signal_byte = 1;
-            self->byte_06() = self->byte_06() + 1;
+            self->sub_state_step() = self->sub_state_step() + 1;
             goto common_exit;
 
         hand_over:
@@ -779,8 +779,8 @@ Answer routine_1() {
             BLOCK(0x80124F04, 5);
             reached_routine = 2;
             self->routine() = 2;
-            self->byte_06() = 0;
-            self->byte_05() = 0;
+            self->sub_state_step() = 0;
+            self->sub_state_byte() = 0;
             goto common_exit;
         }
         ALSO(0x80123A28);
@@ -795,8 +795,8 @@ Answer routine_1() {
         CALL(wide_choice(3), 0x80123A4C, 4);
         CALL(start_sequence_table(self, common_table_800A3CD0), 0x80123A5C, 3);
         self->sequence_status() = sequence_status_2;
-        self->byte_06() = 0;
-        self->byte_05() = SubState::introducing;
+        self->sub_state_step() = 0;
+        self->sub_state_byte() = SubState::introducing;
         goto common_exit;
 
     leap_sequence_check:
@@ -809,7 +809,7 @@ Answer routine_1() {
         self->vertical_speed() = -0x3800;
         self->vertical_acceleration() = 0x280;
         self->flags_0B() = self->flags_0B() & low_six_bits;
-        self->byte_06() = self->byte_06() + 1;
+        self->sub_state_step() = self->sub_state_step() + 1;
         goto common_exit;
 
     walk_step_1:
@@ -822,19 +822,19 @@ Answer routine_1() {
         BLOCK(0x80123FE4, 9);
         RUN(0x80124008, 0x80124008, point_call(false));
         BLOCK(0x8012402C, 4);
-        if (self->z() < s16(walk_far_z)) goto common_exit;
+        if (self->z() < s16(walk_z_to)) goto common_exit;
         BLOCK(0x8012403C, 5);
-        self->z() = walk_far_z;
-        self->byte_06() = self->byte_06() + 1;
+        self->z() = walk_z_to;
+        self->sub_state_step() = self->sub_state_step() + 1;
         goto common_exit;
 
     negative_direction:
         BLOCK(0x80124050, 4);
-        if (self->z() > s16(walk_far_z)) goto common_exit;
+        if (self->z() > s16(walk_z_to)) goto common_exit;
         BLOCK(0x80124060, 8);
-        self->z() = walk_far_z;
+        self->z() = walk_z_to;
         self->flags_0B() = self->flags_0B() & low_six_bits;
-        self->byte_06() = self->byte_06() + 1;
+        self->sub_state_step() = self->sub_state_step() + 1;
         goto common_exit;
 
     walk_step_2:
@@ -865,7 +865,7 @@ Answer routine_1() {
         self->swing_angle() = 0x400;
         self->swing_radius() = plus(0x26A0, -s32(self->x()));
         block->z() = self->z();
-        self->byte_06() = self->byte_06() + 1;
+        self->sub_state_step() = self->sub_state_step() + 1;
         goto call_8006CBA8;
 
     drop:
@@ -879,14 +879,14 @@ Answer routine_1() {
         CALL(resident_80074590(0xF, 0, 0), 0x80124B8C, 15);
         self->bob_phase() = 0;
         self->y() = raised_level;
-        a0 = divide((s32(self->z()) - height_near_z) * 2048, height_length);
+        a0 = divide((s32(self->z()) - height_z_from) * 2048, height_length);
         CALL(resident_sin(a0), 0x80124BC8, 15);
         self->bob_base_y() = ((s32(v0) << 7) >> 12) + raised_level;
         self->state_table() = stage_f_state_table;
         self->swing_angle() = 0;
         self->resource() = set_up_word;
         CALL(resident_80041718(self, rest_code, 0), 0x80124C04, 2);
-        self->byte_06() = 6;
+        self->sub_state_step() = 6;
     call_8006CBA8:
         JOIN(0x80124C0C, 2);
         CALL(resident_8006CBA8(self->position()), 0x80124C14, 2);

@@ -37,7 +37,7 @@ Answer routine_0() {
     ROUTINE(0x80123774, 8) {
         frame.open();
         self = a0;
-        sub_state = self->byte_05();
+        sub_state = self->sub_state_byte();
         v0 = 1;
         if (sub_state == Routine0SubState::waiting) goto waiting;
         RUN(0x80123794, 0x801237BC, section::pass_short_tree_of_four(sub_state));
@@ -54,7 +54,7 @@ Answer routine_0() {
             self->set_up_code() = common_set_up_code;
             CALL(resident_80041718(self, common_set_up_code, 0), 0x801237E4, 2);
             CALL(search_ground_height(self), 0x801237EC, 4);
-            self->byte_05() = self->byte_05() + 1;
+            self->sub_state_byte() = self->sub_state_byte() + 1;
             goto waiting;
         }
         goto finish;
@@ -65,8 +65,8 @@ Answer routine_0() {
         BLOCK(0x8012380C, 4);
         CALL(start_sequence_table(self, routine_0_leaving_sequence), 0x8012381C, 4);
         self->sequence_status() = sequence_status_2;
-        self->byte_06() = 0;
-        self->byte_05() = Routine0SubState::leaving;
+        self->sub_state_step() = 0;
+        self->sub_state_byte() = Routine0SubState::leaving;
         goto finish;
 
     watch:
@@ -80,8 +80,8 @@ Answer routine_0() {
         CALL(wide_choice(choice_3), 0x80123858, 4);
         CALL(start_sequence_table(self, common_table_800A3D18), 0x80123868, 5);
         self->sequence_status() = sequence_status_2;
-        self->byte_06() = 0;
-        self->byte_05() = Routine0SubState::reacting;
+        self->sub_state_step() = 0;
+        self->sub_state_byte() = Routine0SubState::reacting;
         goto finish;
 
     reacting:
@@ -92,7 +92,7 @@ Answer routine_0() {
         CALL(resident_80041098(self), 0x80123898, 4);
         if (self->sequence_status() != SequenceStatus::finished) goto finish;
         BLOCK(0x801238A8, 4);
-        step = self->byte_06();
+        step = self->sub_state_step();
         if (step == 0) goto choose;
         BLOCK(0x801238B8, 2);
         if (step != 1) goto finish;
@@ -115,7 +115,7 @@ Answer routine_0() {
         JOIN(0x801238E8, 4);
         CALL(start_sequence_table(self, a1), 0x801238F8, 6);
         self->sequence_status() = sequence_status_2;
-        self->byte_06() = self->byte_06() + 1;
+        self->sub_state_step() = self->sub_state_step() + 1;
         goto finish;
 
     turn_back:
@@ -131,8 +131,8 @@ Answer routine_0() {
         if (self->sequence_status() != SequenceStatus::finished) goto finish;
         BLOCK(0x80123958, 5);
         reached_routine = 1;
-        self->byte_06() = 0;
-        self->byte_05() = 0;
+        self->sub_state_step() = 0;
+        self->sub_state_byte() = 0;
         self->routine() = 1;
     finish:
         JOIN(0x8012396C, 4);
@@ -148,7 +148,7 @@ Answer routine_2() {
     ROUTINE(0x80124F44, 8) {
         frame.open();
         self = a0;
-        sub_state = self->byte_05();
+        sub_state = self->sub_state_byte();
         v0 = 1;
         if (sub_state == Routine2SubState::waiting) goto waiting;
         RUN(0x80124F64, 0x80124F88, section::pass_tree_of_three(sub_state));
@@ -166,8 +166,8 @@ Answer routine_2() {
             self->z() = routine_2_z;
             self->heading() = routine_2_heading;
             CALL(search_ground_height(self), 0x80124FDC, 4);
-            self->byte_06() = 0;
-            self->byte_05() = self->byte_05() + 1;
+            self->sub_state_step() = 0;
+            self->sub_state_byte() = self->sub_state_byte() + 1;
             goto waiting;
         }
         goto finish;
@@ -180,7 +180,7 @@ Answer routine_2() {
         CALL(start_sequence_table(self, common_table_800A3CD0), 0x8012501C, 9);
         self->sequence_status() = sequence_status_2;
         signal_byte = signal_byte + 1;
-        self->byte_06() = ReactionStep::starting_80134ACC;
+        self->sub_state_step() = ReactionStep::starting_80134ACC;
         goto advance;
 
     watch:
@@ -194,7 +194,7 @@ Answer routine_2() {
         self->flags() = flags_value_3;
         CALL(start_sequence_table(self, stage_f::sequence_8013F730), 0x8012507C, 2);
         self->sequence_status() = sequence_status_2;
-        self->byte_06() = ReactionStep::turning_back;
+        self->sub_state_step() = ReactionStep::turning_back;
         goto advance;
 
     second_form:
@@ -203,10 +203,10 @@ Answer routine_2() {
         self->sequence_status() = sequence_status_2;
         signal_byte = 0;
         progress_800BF9D8 = second_form_value;
-        self->byte_06() = ReactionStep::starting_80134ACC;
+        self->sub_state_step() = ReactionStep::starting_80134ACC;
     advance:
         JOIN(0x801250A4, 3);
-        self->byte_05() = self->byte_05() + 1;
+        self->sub_state_byte() = self->sub_state_byte() + 1;
         goto finish;
 
     reacting:
@@ -216,7 +216,7 @@ Answer routine_2() {
         CALL(resident_80041098(self), 0x801250C8, 4);
         if (self->sequence_status() != SequenceStatus::finished) goto finish;
         BLOCK(0x801250D8, 4);
-        step = self->byte_06();
+        step = self->sub_state_step();
         if (step == ReactionStep::starting_80134ACC) goto start_80134ACC;
         BLOCK(0x801250E8, 3);
         if (step == ReactionStep::handing_over) goto handing_over;
@@ -227,22 +227,22 @@ Answer routine_2() {
         if (v0 == 0) goto finish;
         BLOCK(0x80125124, 3);
         self->flags() = flags_value_9;
-        self->byte_05() = Routine2SubState::waiting;
+        self->sub_state_byte() = Routine2SubState::waiting;
         goto finish;
 
     start_80134ACC:
         BLOCK(0x80125130, 4);
         CALL(start_sequence_table(self, sequence_80134ACC), 0x80125140, 3);
         self->sequence_status() = sequence_status_2;
-        self->byte_06() = ReactionStep::handing_over;
+        self->sub_state_step() = ReactionStep::handing_over;
         goto finish;
 
     handing_over:
         BLOCK(0x8012514C, 5);
         reached_routine = 3;
         self->routine() = 3;
-        self->byte_06() = 0;
-        self->byte_05() = 0;
+        self->sub_state_step() = 0;
+        self->sub_state_byte() = 0;
     finish:
         JOIN(0x80125160, 2);
         CALL(resident_8004190C(self), 0x80125168, 4);

@@ -45,7 +45,7 @@ Answer routine_3() {
     ROUTINE(0x80125184, 8) {
         frame.open();
         self = a0;
-        sub_state = self->byte_05();
+        sub_state = self->sub_state_byte();
         v0 = 1;
         if (sub_state == Routine3SubState::waiting) goto waiting;
         RUN(0x801251A4, 0x801251CC, section::pass_short_tree_of_four(sub_state));
@@ -66,8 +66,8 @@ Answer routine_3() {
             self->y() = routine_3_y;
             self->z() = routine_3_z;
             self->heading() = routine_3_heading;
-            self->byte_06() = 0;
-            self->byte_05() = self->byte_05() + 1;
+            self->sub_state_step() = 0;
+            self->sub_state_byte() = self->sub_state_byte() + 1;
             goto waiting;
         }
         goto common_exit;
@@ -78,8 +78,8 @@ Answer routine_3() {
         BLOCK(0x80125240, 4);
         CALL(start_sequence_table(self, routine_3_leaving_sequence), 0x80125250, 7);
         self->sequence_status() = sequence_status_2;
-        self->byte_06() = 0;
-        self->byte_05() = Routine3SubState::leaving;
+        self->sub_state_step() = 0;
+        self->sub_state_byte() = Routine3SubState::leaving;
         CALL(resident_8007778C(self), 0x8012526C, 2);
         goto finish;
 
@@ -96,8 +96,8 @@ Answer routine_3() {
         CALL(start_sequence_table(self, common_table_800A3D18), 0x801252CC, 7);
         self->sequence_status() = sequence_status_2;
         self->flags() = flags_value_3;
-        self->byte_06() = 0;
-        self->byte_05() = self->byte_05() + 1;
+        self->sub_state_step() = 0;
+        self->sub_state_byte() = self->sub_state_byte() + 1;
         goto common_exit;
 
     reacting:
@@ -122,7 +122,7 @@ Answer routine_3() {
         JOIN(0x8012536C, 4);
         CALL(start_sequence_table(self, a1), 0x8012537C, 6);
         self->sequence_status() = sequence_status_2;
-        self->byte_06() = self->byte_06() + 1;
+        self->sub_state_step() = self->sub_state_step() + 1;
         goto common_exit;
 
     turn_back:
@@ -138,7 +138,7 @@ Answer routine_3() {
         BLOCK(0x801253D4, 4);
         reached_routine = 4;
         self->routine() = 4;
-        self->byte_05() = 0;
+        self->sub_state_byte() = 0;
     common_exit:
         JOIN(0x801253E4, 2);
         CALL(resident_8004190C(self), 0x801253EC);
@@ -161,13 +161,13 @@ Answer routine_4() {
         reached_routine = 5;
         self->half_80() = routine_5_half_80;
         self->half_82() = routine_5_half_82;
-        self->byte_05() = 0;
+        self->sub_state_byte() = 0;
         self->routine() = 5;
         goto finish;
 
     phases:
         BLOCK(0x8012544C, 4);
-        sub_state = self->byte_05();
+        sub_state = self->sub_state_byte();
         v0 = 1;
         if (sub_state == Routine4SubState::waiting) goto waiting;
         RUN(0x8012545C, 0x80125480, section::pass_tree_of_three(sub_state));
@@ -188,7 +188,7 @@ Answer routine_4() {
             self->y() = routine_4_y;
             self->z() = routine_4_z;
             self->heading() = routine_4_heading;
-            self->byte_05() = self->byte_05() + 1;
+            self->sub_state_byte() = self->sub_state_byte() + 1;
         }
         goto common_exit;
 
@@ -201,8 +201,8 @@ Answer routine_4() {
         CALL(start_sequence_table(self, common_table_800A3D18), 0x80125518, 6);
         self->sequence_status() = sequence_status_2;
         self->flags() = flags_value_3;
-        self->byte_06() = 0;
-        self->byte_05() = self->byte_05() + 1;
+        self->sub_state_step() = 0;
+        self->sub_state_byte() = self->sub_state_byte() + 1;
         goto common_exit;
 
     reacting:
@@ -221,7 +221,7 @@ Answer routine_4() {
         JOIN(0x801255A0, 4);
         CALL(start_sequence_table(self, a1), 0x801255B0, 6);
         self->sequence_status() = sequence_status_2;
-        self->byte_06() = self->byte_06() + 1;
+        self->sub_state_step() = self->sub_state_step() + 1;
         goto common_exit;
 
     turn_back:
@@ -243,7 +243,7 @@ Answer routine_5() {
     ROUTINE(0x80125604, 8) {
         frame.open();
         self = a0;
-        sub_state = self->byte_05();
+        sub_state = self->sub_state_byte();
         v0 = 1;
         if (sub_state == Routine5SubState::standing) goto standing;
         RUN(0x80125624, 0x8012564C, section::pass_short_tree_of_four(sub_state));
@@ -273,8 +273,8 @@ Answer routine_5() {
             self->heading() = routine_5_heading;
             self->z() = routine_5_z;
             CALL(search_ground_height(self), 0x801256CC, 4);
-            self->byte_06() = 0;
-            self->byte_05() = self->byte_05() + 1;
+            self->sub_state_step() = 0;
+            self->sub_state_byte() = self->sub_state_byte() + 1;
             goto standing;
         }
         goto finish;
@@ -291,8 +291,8 @@ Answer routine_5() {
         if ((flag_value & bit_0x02) != 0) goto bit_02_set;
         BLOCK(0x8012571C, 5);
         self->flags() = flags_value_3;
-        self->byte_06() = 0;
-        self->byte_05() = Routine5SubState::walking;
+        self->sub_state_step() = 0;
+        self->sub_state_byte() = Routine5SubState::walking;
         goto finish;
 
     bit_02_set:
@@ -303,8 +303,8 @@ Answer routine_5() {
         CALL(start_sequence_table(self, common_table_800A3D18), 0x80125758, 4);
         self->sequence_status() = sequence_status_2;
         self->flags() = flags_value_3;
-        self->byte_06() = 0;
-        self->byte_05() = Routine5SubState::reacting;
+        self->sub_state_step() = 0;
+        self->sub_state_byte() = Routine5SubState::reacting;
         goto finish;
 
     walking:
@@ -320,7 +320,7 @@ Answer routine_5() {
         BLOCK(0x801257AC, 5);
         self->flags() = flags_value_9;
         CALL(resident_80041768(self, self->set_up_code(), 8), 0x801257C0, 2);
-        self->byte_05() = Routine5SubState::standing;
+        self->sub_state_byte() = Routine5SubState::standing;
         goto finish;
 
     walk:
@@ -336,7 +336,7 @@ Answer routine_5() {
         CALL(resident_8004190C(self), 0x801257F0, 4);
         if (self->sequence_status() != SequenceStatus::finished) goto finish;
         BLOCK(0x80125800, 4);
-        step = self->byte_06();
+        step = self->sub_state_step();
         if (step == TurnStep::reaction) goto reaction;
         BLOCK(0x80125810, 2);
         if (step == TurnStep::turn_back) goto turn_back;
@@ -368,7 +368,7 @@ Answer routine_5() {
         JOIN(0x80125880, 5);
         CALL(start_sequence_table(self, a1), 0x80125894, 6);
         self->sequence_status() = sequence_status_2;
-        self->byte_06() = self->byte_06() + 1;
+        self->sub_state_step() = self->sub_state_step() + 1;
         goto finish;
 
     turn_back:
@@ -377,7 +377,7 @@ Answer routine_5() {
         if (v0 == 0) goto finish;
         BLOCK(0x801258C4, 3);
         self->flags() = flags_value_9;
-        self->byte_05() = Routine5SubState::standing;
+        self->sub_state_byte() = Routine5SubState::standing;
     finish:
         JOIN(0x801258D0, 4);
         return frame.ret();

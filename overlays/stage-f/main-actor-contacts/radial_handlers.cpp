@@ -12,11 +12,11 @@ constexpr int wide_reach = 200;   // added to the object's reach for the test of
 enum Mark : u8 { in_range = 1, close_by = 2 };  // the object's contact mark
 
 // The requests' codes and the bytes for progress_800BF840, by the handlers that post them.
-constexpr int kind_8_code = 5120, plain_byte = 75, first_list_code = 16384, first_list_byte = 76;
-constexpr int code_4608 = 4608, code_6144 = 6144, low_kind_code = 0x4400, other_kind_code = 0x4800,
-              push_first_byte = 77;
-constexpr int low_code_kind = 14, gated_kind = 15, turned_kind = 76, handed_on_kind = 11;
-constexpr int code_61_without_byte = 128;             // then the request of push_out_then_post comes without its byte
+constexpr int kind_8_code = 5120, request_byte_75 = 75, code_16384 = 16384, request_byte_76 = 76;
+constexpr int code_4608 = 4608, code_6144 = 6144, kind_14_code = 0x4400, other_kind_code = 0x4800, request_byte_77 = 77;
+constexpr int kind_14 = 14, kind_15 = 15, kind_76 = 76, handed_on_kind = 11;
+constexpr int byte_61_value =
+    128;  // in the main actor's +0x61: then the request of push_out_then_post comes without its byte
 constexpr int turned_low = 1536, turned_span = 1024;  // kind 76: a heading of 1536 to 2560
 constexpr int state_2 = 2;                            // the plain radial handlers post nothing in it
 
@@ -69,7 +69,7 @@ Answer meet_kind_8() {
                 if (main->parent() != object) goto requested;
             }
             BLOCK(0x8010BBA0, 7);
-            post_interaction_request(object, kind_8_code, plain_byte);
+            post_interaction_request(object, kind_8_code, request_byte_75);
         }
     requested:
         JOIN(0x8010BBBC, 5);
@@ -114,7 +114,7 @@ Answer meet_kind_11_body() {
             RUN(0x8010A718, 0x8010A734, facing_test(angle, main, narrow_facing));
             if (!passed()) goto push;
             BLOCK(0x8010A740, 7);
-            post_interaction_request(object, first_list_code, first_list_byte);
+            post_interaction_request(object, code_16384, request_byte_76);
         }
     push:
         RUN(0x8010A75C, 0x8010A7AC, push_out_when_touching<4>(14));
@@ -160,7 +160,7 @@ Answer meet_byte_0C_9() {
         BLOCK(0x8010C290, 5);
         if (object->flags() & no_request) goto push;
         BLOCK(0x8010C2A4, 3);
-        if (object->kind() == turned_kind) {
+        if (object->kind() == kind_76) {
             BLOCK(0x8010C2B0, 7);
             heading = u16(main->heading()) & angle_mask;
             main->heading() = heading;
@@ -169,7 +169,7 @@ Answer meet_byte_0C_9() {
         RUN(0x8010C2CC, 0x8010C2E8, facing_test(angle, main, narrow_facing));
         if (!passed()) goto push;
         BLOCK(0x8010C2F4, 9);
-        post_interaction_request(object, first_list_code, first_list_byte);
+        post_interaction_request(object, code_16384, request_byte_76);
     push:
         RUN(0x8010C318, 0x8010C374, push_out_when_touching<7>(14));
     finish:
@@ -197,7 +197,7 @@ Answer push_out_then_post() {
         push_x = along_reach(main, object, v0);
         CALL(resident_sin(contact_angle + half_turn), 0x8010B9AC, 10);
         place_beside(main, object, push_x, along_reach(main, object, v0));
-        if (object->kind() == gated_kind) {
+        if (object->kind() == kind_15) {
             BLOCK(0x8010B9D4, 4);
             if (progress_800BF873) goto finish;
         }
@@ -215,17 +215,17 @@ Answer push_out_then_post() {
         }
         BLOCK(0x8010BA48, 4);
         code = other_kind_code;
-        if (object->kind() == low_code_kind) {
+        if (object->kind() == kind_14) {
             BLOCK(0x8010BA58, 1);
-            code = low_kind_code;
+            code = kind_14_code;
         }
         JOIN(0x8010BA5C, 8);
         interaction_code = code;
         interaction_object = object;
         object->contact_mark() = in_range;
-        if (main->code_61() == code_61_without_byte) goto finish;
+        if (main->code_61() == byte_61_value) goto finish;
         BLOCK(0x8010BA7C, 2);
-        progress_800BF840 = push_first_byte;
+        progress_800BF840 = request_byte_77;
     finish:
         JOIN(0x8010BA84, 7);
         return frame.ret();
@@ -250,7 +250,7 @@ Answer post_on_bits_then_push_out() {
             RUN(0x8010BD18, 0x8010BD34, facing_test(angle, main, wide_facing));
             if (!passed()) goto push;
             BLOCK(0x8010BD40, 8);
-            post_interaction_request(object, code_6144, plain_byte);
+            post_interaction_request(object, code_6144, request_byte_75);
         }
     push:
         RUN(0x8010BD60, 0x8010BDB8, push_out_when_touching<6>(14));
@@ -292,7 +292,7 @@ Answer post_on_touch() {
             if (actor->parent() != object) goto finish;
         }
         BLOCK(0x8010BEE8, 6);
-        post_interaction_request(object, code_4608, plain_byte);
+        post_interaction_request(object, code_4608, request_byte_75);
     finish:
         JOIN(0x8010BF00, 5);
         return frame.ret();
@@ -329,7 +329,7 @@ Answer post_then_push_out() {
             if (main->parent() != object) goto push;
         }
         BLOCK(0x8010BFF8, 8);
-        post_interaction_request(object, code_4608, plain_byte);
+        post_interaction_request(object, code_4608, request_byte_75);
     push:
         RUN(0x8010C018, 0x8010C068, push_out_when_touching<4>(14));
     finish:

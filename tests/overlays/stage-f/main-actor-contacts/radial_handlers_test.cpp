@@ -5,10 +5,10 @@ namespace {
 
 constexpr Record actor{0x800E7E80}, object = record(1), other = record(2);
 constexpr Address resident_8002300C = 0x8002300C;
-constexpr Place distance = mem.u16(0x1F80008C), angle = mem.s32(0x1F80009C), gate = mem.u8(0x1F800137),
+constexpr Place distance = mem.u16(0x1F80008C), angle = mem.s32(0x1F80009C), object_gate_byte = mem.u8(0x1F800137),
                 code = mem.u16(0x1F80018E), interaction_object = mem.u32(0x1F800184),
-                progress_byte = mem.u8(0x800BF840), flag_bits = actor.u16(0x17E), heading = actor.s16(0x56),
-                state = actor.u8(5), held = actor.u32(0x10), x = actor.s16(0x2E), z = actor.s16(0x36),
+                progress_800BF840 = mem.u8(0x800BF840), flag_bits = actor.u16(0x17E), heading = actor.s16(0x56),
+                state = actor.u8(5), linked_record = actor.u32(0x10), x = actor.s16(0x2E), z = actor.s16(0x36),
                 contact_mark = object.u8(0x2B), progress_800BF873 = mem.u8(0x800BF873);
 
 // Reaches of 20 and 30 touch at 50; the test leaves the object straight ahead (angle 0, heading 0). A cosine of
@@ -22,7 +22,9 @@ const Values placed{{actor.s16(0x80), 20},
 const Answers halves{{resident_8002300C, touching_at(50)}, {math::cos, 2048}, {math::sin, 4096}};
 const Values pushed{{x, 1025}, {z, 1950}};
 
-Values posted(int request, int byte) { return {{code, request}, {interaction_object, object}, {progress_byte, byte}}; }
+Values posted(int request, int byte) {
+    return {{code, request}, {interaction_object, object}, {progress_800BF840, byte}};
+}
 
 const Rows kind_8_contacts{
     {"faced and touching",
@@ -34,13 +36,13 @@ const Rows kind_8_contacts{
     {"no contact", {}, {resident_8002300C, 0}, {resident_8002300C}, only()},
     {"flag bit 0x8000: no request", {flag_bits, 0x8000}, {}, {etc}, only(pushed)},
     {"a pending request stays", {code, 7}, {}, {etc}, only(Values{{code, 7}} + pushed)},
-    {"gate set", {gate, 1}, {}, {etc}, only(pushed)},
+    {"object_gate_byte set", {object_gate_byte, 1}, {}, {etc}, only(pushed)},
     {"just beyond touching", {}, {resident_8002300C, touching_at(51)}, {resident_8002300C}, only(posted(5120, 75))},
     {"turned an eighth away", {heading, -512}, {}, {etc}, posted(5120, 75)},
     {"and one unit more", {heading, 4096 - 513}, {}, {etc}, only(pushed)},
     {"a heading past the full turn", {heading, 4096}, {}, {etc}, posted(5120, 75)},
-    {"state 31 with another linked record", {{state, 31}, {held, other}}, {}, {etc}, only(pushed)},
-    {"state 31 with this one linked", {{state, 31}, {held, object}}, {}, {etc}, posted(5120, 75)},
+    {"state 31 with another linked record", {{state, 31}, {linked_record, other}}, {}, {etc}, only(pushed)},
+    {"state 31 with this one linked", {{state, 31}, {linked_record, object}}, {}, {etc}, posted(5120, 75)},
 };
 
 TEST(Kind8, PostsARequestWhenFacedAndPushesOut) {
@@ -105,7 +107,7 @@ TEST(Kind8, OneWithTheNoRequestBitIsOnlyMarked) {
          });
 }
 
-TEST(Kind11, MarksAsItComesCloseAndPostsWithStatusBit8000) {
+TEST(Kind11, MarksAsItComesCloseAndPostsWithFlagBit8000) {
     play({"stage-f-01", 0x8010A660, {actor, object}, placed + Values{{flag_bits, 0x8000}}, halves},
          {
              {"flag bit 0x8000 and facing",
@@ -190,13 +192,13 @@ TEST(PushOutThenPost, PushedOutFirstThenPosted) {
                    + Values{{code, 0x4400},
                             {interaction_object, object},
                             {contact_mark, 1},
-                            {progress_byte, 77},
+                            {progress_800BF840, 77},
                             {mem.u16(0x1F80018C), 0x123}})},
              {"kind 15 replaces what is pending",
               {{object.u8(2), 15}, {code, 7}, {heading, 0x123}},
               {},
               {etc},
-              {{code, 0x4800}, {progress_byte, 77}}},
+              {{code, 0x4800}, {progress_800BF840, 77}}},
              {"a quarter turn away", {heading, 0x123 - 1024}, {}, {etc}, {{code, 0x4400}}},
              {"and one unit more: the angle is still noted",
               {heading, 0x123 - 1025},
@@ -217,9 +219,9 @@ TEST(PushOutThenPost, PushedOutFirstThenPosted) {
               {{actor.u8(0x61), 128}, {heading, 0x123}},
               {},
               {etc},
-              {{code, 0x4400}, {progress_byte, 0}}},
+              {{code, 0x4400}, {progress_800BF840, 0}}},
              {"state 31 with another linked record",
-              {{state, 31}, {held, other}, {heading, 0x123}},
+              {{state, 31}, {linked_record, other}, {heading, 0x123}},
               {},
               {etc},
               {{code, 0}, {contact_mark, 0}}},
@@ -251,7 +253,7 @@ TEST(PostOnBits, PostedOnlyWithBits0x7C00) {
 TEST(RoundRequests, PostedWhenFacedWhileNothingIsPending) {
     const Rows rows{
         {"faced", {}, {}, {{resident_8002300C, actor, object, 230}, etc}, posted(4608, 75)},
-        {"pending", {code, 7}, {}, {etc}, {{code, 7}, {progress_byte, 0}}},
+        {"pending", {code, 7}, {}, {etc}, {{code, 7}, {progress_800BF840, 0}}},
         {"state 2", {state, 2}, {}, {etc}, {code, 0}},
         {"progress_800BF873 set", {progress_800BF873, 1}, {}, {etc}, {code, 0}},
         {"flag bit 0x8000", {flag_bits, 0x8000}, {}, {etc}, {code, 0}},
