@@ -93,6 +93,7 @@ struct MainActor : Actor {
     // record that `parent` points to is spared while it is nonzero; stage Z's state-226 sequence waits until it is
     // nonzero
     FIELD(u8, byte_78, 0x78)
+    FIELD(u8, forced_side_push, 0x78)  // stage H's swing-point contact: non-zero forces the side push
 
     FIELD(Ptr<Actor>, record_D0, 0xD0)      // 0x800E7F50  the two records that resident_8004BD64 is given, +0xDC first
     FIELD(Ptr<Actor>, record_DC, 0xDC)      // 0x800E7F5C

@@ -18,6 +18,10 @@ struct FlyingObject : Actor {
     FIELD(u16, heading_copy, 0x68)
     FIELD(u16, launch_pitch, 0x6A)  // 4096 to the turn
     FIELD(u16, homing, 0x72)
+    FIELD(u16, size_half_80, 0x80)  // the size halves, 70, 140, 70, 140
+    FIELD(u16, size_half_82, 0x82)
+    FIELD(u16, size_half_84, 0x84)
+    FIELD(u16, size_half_86, 0x86)
 };
 
 /// Overlay data by variant, loaded with the code: where the common set-up goes on and the a2 of resident_80051B70 in

@@ -7,14 +7,14 @@ namespace stage_h::flying {
 namespace {
 
 constexpr u32 case_a_table = 0x80129EC0;
-constexpr s16 first_size_half = 70, second_size_half = 140;
+constexpr s16 size_half_80_84 = 70, size_half_82_86 = 140;
 constexpr u8 variant_5 = 5;
 constexpr s16 variant_5_halves = 7168, other_halves = 6144;
 
 Answer set_up_flying_object() {
     constexpr Frame frame{32, 16, s0, ra, s1};
     constexpr Ref<FlyingObject> self{s0};
-    constexpr Int flight_fields{s1}, variant{v1}, first_half{v1}, second_half{v0}, halves{v0};
+    constexpr Int flight_fields{s1}, variant{v1}, size_80_84{v1}, size_82_86{v0}, halves{v0};
 
     STORES(0x8010D398, 0x8010D3A0, 0x8010D3A4, 0x8010D3EC, 0x8010D3F4, 0x8010D3F8, 0x8010D408, 0x8010D440, 0x8010D444,
            0x8010D448, 0x8010D44C, 0x8010D450, 0x8010D454, 0x8010D460, 0x8010D464, 0x8010D46C, 0x8010D47C, 0x8010D480,
@@ -34,22 +34,22 @@ Answer set_up_flying_object() {
             self->half_5C() = 0;
             self->resource() = resource_800ECF80;
             CALL(set_up_from_table(self, case_a_table, 0), 0x8010D40C, 3);
-            first_half = first_size_half, second_half = second_size_half;
+            size_80_84 = size_half_80_84, size_82_86 = size_half_82_86;
             goto sizes;
         }
         CASE(0x8010D418, 8) {
             // Case B: resident_80051B70.
             CALL(resident_80051B70(self, 1, variant_id_table[self->variant()]), 0x8010D438, 3);
-            first_half = first_size_half, second_half = second_size_half;
+            size_80_84 = size_half_80_84, size_82_86 = size_half_82_86;
             self->flags_0B() = 0;
         }
         END_JUMP
     sizes:
         JOIN(0x8010D444, 4);
-        self->half_80() = first_half;
-        self->half_82() = second_half;
-        self->half_84() = first_half;
-        self->half_86() = second_half;
+        self->size_half_80() = size_80_84;
+        self->size_half_82() = size_82_86;
+        self->size_half_84() = size_80_84;
+        self->size_half_86() = size_82_86;
     common:
         JOIN(0x8010D454, 7);
         self->homing() = 0;

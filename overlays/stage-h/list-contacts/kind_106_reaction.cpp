@@ -44,7 +44,7 @@ Answer react_to_object_record() {
         BLOCK(0x8010948C, 7);
         s0 = scratchpad;
         a0 = s16(u16(contact_angle_low) + half_turn);
-        a1 = object->half_60();
+        a1 = object->comparison_angle();
         a2 = 1;
         CALL(resident_turn_direction(a0, a1, a2), 0x801094A8, 6);
         set_turn_code(object, v0);

@@ -19,8 +19,8 @@ inline constexpr Cell<u16> contact_angle_low{contact_angle.address};
 
 /// An object record of kind 106, of list 0.
 struct Kind106Record : Actor {
-    FIELD(s16, half_60, 0x60)  // passed to resident_turn_direction with the contact angle plus half a turn
-    FIELD(u8, byte_BF, 0xBF)   // in area 14: nonzero diverts contact mode 1 to the placing outcome
+    FIELD(s16, comparison_angle, 0x60)  // the angle against which the reversed contact angle is compared
+    FIELD(u8, byte_BF, 0xBF)            // in area 14: nonzero diverts contact mode 1 to the placing outcome
 };
 
 /// An object of list 1.

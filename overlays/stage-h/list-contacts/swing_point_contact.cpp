@@ -108,7 +108,7 @@ Answer meet_swing_point_body() {
         a1 = angle;
         if (record->count_16E() == 0) goto side_push;
         BLOCK(0x8010A0C4, 4);
-        if (record->byte_78() != 0) goto ask_side;
+        if (record->forced_side_push() != 0) goto ask_side;
         BLOCK(0x8010A0D4, 9);
         {
             const s32 object_reach = object->reach();
@@ -154,7 +154,7 @@ Answer meet_swing_point_body() {
         BLOCK(0x8010A1C8, 2);
         CALL(resident_80022C78(record, a1), 0x8010A1D0, 4);
         v0 = height_correction + py;
-        if (record->byte_78() != 0) goto byte_78_set;
+        if (record->forced_side_push() != 0) goto forced_side_push_set;
         BLOCK(0x8010A1E0, 5);
         CALL(resident_turn_direction(s16(angle), object->heading(), 0), 0x8010A1F4, 2);
         {
@@ -185,7 +185,7 @@ Answer meet_swing_point_body() {
         JOIN(0x8010A24C, 5);
         v0 = py - (u16(object->vertical_offset()) + offset);
         goto height_set;
-    byte_78_set:
+    forced_side_push_set:
         BLOCK(0x8010A260, 1);
         v0 = v0 - offset;
     height_set:

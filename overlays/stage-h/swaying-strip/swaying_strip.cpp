@@ -13,14 +13,15 @@ namespace stage_h::swaying_strip {
 namespace {
 
 struct SwayingStrip : Actor {
+    FIELD(u8, coupling_enable, 0x29)  // nonzero enables the main_actor coupling
     FIELD(u16, texture_page, 0x60)
     FIELD(u16, clut_word, 0x62)
     TABLE(u16, texture_corner, 0x64)  // four u, v pairs of the segments; the last two also give the foot
     FIELD(s16, strip_width, 0x6C)
-    FIELD(s16, sway_phase, 0x7C)      // the phase angle, 4096 to a turn
-    FIELD(s16, sway_amplitude, 0x7E)  // 0: a straight strip
-    FIELD(u16, half_80, 0x80)         // with the segment's offset, what main_actor +0x152 is set to
-    FIELD(u16, half_82, 0x82)         // from which that is taken while bit 0 of main_actor +0x147 is clear
+    FIELD(s16, sway_phase, 0x7C)           // the phase angle, 4096 to a turn
+    FIELD(s16, sway_amplitude, 0x7E)       // 0: a straight strip
+    FIELD(u16, coupling_operand_80, 0x80)  // with the segment's offset, what main_actor +0x152 is set to
+    FIELD(u16, coupling_operand_82, 0x82)  // from which that is taken while bit 0 of main_actor +0x147 is clear
 };
 
 /// The first linked model record, which gives the strip its length and the base height of the height test.
@@ -112,7 +113,7 @@ Answer draw_strip() {
             CALL(resident_sin(quotient()), 0x80117834, 12);
             offset_23 = mul(amplitude, v0) >> 12;
             shift_corners(minus_half, half, offset_01, offset_23);
-            if (self->byte_29() == 0) goto draw;
+            if (self->coupling_enable() == 0) goto draw;
 
             // Only the segment whose y range holds ref_position's y sets main_actor +0x152.
             BLOCK(0x80117864, 8);
@@ -124,13 +125,13 @@ Answer draw_strip() {
             BLOCK(0x80117898, 4);
             if ((main_actor->byte_147() & 1) == 0) goto bit_0_clear;
             BLOCK(0x801178A8, 6);
-            main_actor->half_152() = self->half_80() + offset_23;
+            main_actor->half_152() = self->coupling_operand_80() + offset_23;
             goto draw;
         bit_0_clear:
             BLOCK(0x801178C0, 11);
             {
-                const s32 with_offset = self->half_80() + offset_23;
-                main_actor->half_152() = self->half_82() - with_offset;
+                const s32 with_offset = self->coupling_operand_80() + offset_23;
+                main_actor->half_152() = self->coupling_operand_82() - with_offset;
             }
         draw:
             BLOCK(0x801178EC, 4);

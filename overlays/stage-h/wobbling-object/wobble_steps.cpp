@@ -57,7 +57,7 @@ Answer wait_for_flag_29() {
 
     ROUTINE(0x80117E8C, 4) {
         {
-            const u8 flag = self->byte_29();
+            const u8 flag = self->flag_29();
             v0 = 1;
             if (flag != 0) goto start;
         }
@@ -76,7 +76,7 @@ Answer wait_for_flag_29() {
 /// Goes back to waiting once flag +0x29 is clear; answers the flag.
 Answer wait_for_flag_29_clear() {
     ROUTINE(0x80117EEC, 4) {
-        v0 = self->byte_29();
+        v0 = self->flag_29();
         if (v0 != 0) goto leave;
         BLOCK(0x80117EFC, 1);
         self->contact_state() = flag_29_clear;
@@ -89,7 +89,7 @@ Answer wait_for_flag_29_clear() {
 /// While the flag byte +0x2B is set the wobble starts again on every call; without it the wobble dies away a step.
 Answer restart_or_decay() {
     ROUTINE(0x80117F08, 4) {
-        if (self->byte_2B() != 0) goto start;
+        if (self->flag_2B() != 0) goto start;
         BLOCK(0x80117F18, 2);
         return leave(decay);
     start:

@@ -62,7 +62,7 @@ Answer behave() {
         }
         WHEN(Life::running) {
             BLOCK(0x80117CD4, 4);
-            if (self->byte_2B() == 0) goto advance;
+            if (self->flag_2B() == 0) goto advance;
             BLOCK(0x80117CE4, 10);
             steps = size_steps(self->linked_model()->size());
             RUN(0x80117D0C, 0x80117D24, start_wobble(steps));
@@ -80,7 +80,7 @@ Answer behave() {
         contact:
             BLOCK(0x80117D64, 4);
             state = self->contact_state();
-            flag = self->byte_29();
+            flag = self->flag_29();
             if (state != flag_29_clear) goto found_before;
             BLOCK(0x80117D74, 2);
             if (flag == 0) goto face;
@@ -102,7 +102,7 @@ Answer behave() {
             CALL(resident_800517F8(self), 0x80117E10, 4);
             self->byte_01() = 1;
             CALL(resident_80077EBC(self), 0x80117E20, 2);
-            self->byte_2B() = 0;
+            self->flag_2B() = 0;
         }
         WHEN(Life::ending) {
             BLOCK(0x80117E28, 2);
@@ -135,8 +135,8 @@ Answer set_up_object() {
         lifecycle = self->main_state();
         self->flags_0B() = flags_0B_value;
         for (int i = 0; i < 6; ++i) self->constants()[i] = constant_values[i];
-        self->byte_29() = 0;
-        self->byte_2B() = 0;
+        self->flag_29() = 0;
+        self->flag_2B() = 0;
         self->byte_5E() = 0;
         self->byte_BF() = 0;
         self->constants()[6] = half_6C_value;
