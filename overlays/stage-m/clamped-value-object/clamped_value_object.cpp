@@ -18,25 +18,29 @@ struct LinkedRecord : Record {
 };
 
 struct ClampedValueObject : Actor {
+    FIELD(s16, first_extent, 0x80)   // the divisor of the offset term
     FIELD(u8, direction, 0x46)       // of the last step that was not 0
     FIELD(s16, signed_offset, 0x60)  // given by other code; counts while the flag byte +0x29 is set
-    FIELD(u16, half_96, 0x96)        // cleared at set-up
-    FIELD(u8, motion_byte, 0xBF)     // 0 after a step of 0, else 1 or what other code left
+    FIELD(s16, extent_82, 0x82)      // the further extents, not read here
+    FIELD(s16, extent_84, 0x84)
+    FIELD(s16, extent_86, 0x86)
+    FIELD(u16, half_96, 0x96)     // cleared at set-up
+    FIELD(u8, motion_byte, 0xBF)  // 0 after a step of 0, else 1 or what other code left
     FIELD(Ptr<LinkedRecord>, linked, 0xC0)
 };
 
 constexpr s32 set_up_a1 = 12, set_up_a2 = 1;
-constexpr s16 extent_80 = 745, extent_82 = 1490, extent_84 = 0, extent_86 = 150;
+constexpr s16 first_extent_start = 745, extent_82_start = 1490, extent_84_start = 0, extent_86_start = 150;
 constexpr s32 speed_decay_step = 32, offset_scale = 48, value_bound = 511;
 
 constexpr Ref<ClampedValueObject> self{s0};
 
 void set_up() {
-    self->reach() = extent_80;
-    self->half_82() = extent_82;
+    self->first_extent() = first_extent_start;
+    self->extent_82() = extent_82_start;
     self->flags() = 1;
-    self->half_84() = extent_84;
-    self->half_86() = extent_86;
+    self->extent_84() = extent_84_start;
+    self->extent_86() = extent_86_start;
     self->byte_2B() = 0;
     self->byte_29() = 0;
     self->signed_offset() = 0;
@@ -110,7 +114,7 @@ Answer behave() {
         if (self->byte_29() != 0) {
             BLOCK(0x80114BC4, 9);
             dividend = offset_scale * s32(self->signed_offset());
-            extent = self->reach();
+            extent = self->first_extent();
             v0 = divide(dividend, extent);
             // The compiler's checks for a zero divisor and for overflow; their breaks do nothing here.
             if (extent == 0) {

@@ -27,8 +27,17 @@ struct GroundRunner : Actor {
     FIELD(u16, ground_heading, 0x60)
     FIELD(u16, cleared_64, 0x64)
     FIELD(u16, cleared_66, 0x66)
+    FIELD(s16, extent_80, 0x80)  // the extents, derived from the size
+    FIELD(s16, extent_82, 0x82)
+    FIELD(s16, extent_84, 0x84)
+    FIELD(s16, extent_86, 0x86)
     FIELD(u16, size, 0xB8)
     FIELD(u8, direction_flag, 0xBE)  // it runs toward negative speed, and its heading is turned half a turn
+};
+
+/// Values of the main state +4.
+struct RunnerState {
+    enum : u8 { set_up, running, ending, release };
 };
 
 /// Sub-states of the running state.
@@ -45,7 +54,7 @@ constexpr s16 lifetime = 320;
 /// Every 32 steps of its life the runner calls resident_80074590 with this.
 constexpr s32 value_140 = 140, call_period_mask = 0x1F;
 constexpr u16 start_size = 512, size_step = 32, full_size = 5120;
-constexpr s16 start_half_80 = 15, start_half_82 = 30;
+constexpr s16 start_extent_80 = 15, start_extent_82 = 30;
 constexpr s32 falling_speed_step = 0x80, falling_speed_limit = 768, ground_speed_step = 0x200,
               ground_speed_limit = 0x1C00;
 constexpr s32 vertical_speed_step = 0x300, vertical_speed_limit = 0x2000;
@@ -59,8 +68,8 @@ constexpr u16 ending_surface = 0x8000;
 constexpr Ref<GroundRunner> self{s0};
 
 /// The extents follow the size: +0x80 is 15/512 of it and +0x82 twice that, +0x84 and +0x86 5/32 of it.
-s32 half_80_for(u16 size) { return (s32(size) * 15) >> 9; }
-u32 half_84_for(u16 size) { return u32(size) * 5 >> 5; }
+s32 extent_80_for(u16 size) { return (s32(size) * 15) >> 9; }
+u32 extent_84_for(u16 size) { return u32(size) * 5 >> 5; }
 
 // ---- spawning ----
 
@@ -111,8 +120,8 @@ Answer set_up() {
         BLOCK(0x80117A1C, 23);
         self->flags_0B() = byte_0B_value;
         self->size() = start_size;
-        self->half_80() = start_half_80;
-        self->half_82() = start_half_82;
+        self->extent_80() = start_extent_80;
+        self->extent_82() = start_extent_82;
         self->ground_contact() = 0;
         self->blocked() = 0;
         self->blocking() = 0;
@@ -121,8 +130,8 @@ Answer set_up() {
         self->cleared_66() = 0;
         self->timer() = lifetime;
         size = self->size();
-        self->half_86() = half_84_for(size);
-        self->half_84() = half_84_for(size);
+        self->extent_86() = extent_84_for(size);
+        self->extent_84() = extent_84_for(size);
         CALL(resident_80041AC0(self), 0x80117A78, 4);
         self->vertical_speed() = 0;
         CALL(resident_800310F4(value_0xC02, 0), 0x80117A88, 2);
@@ -130,11 +139,11 @@ Answer set_up() {
             BLOCK(0x80117A90, 4);
             companion->parent() = self;
             self->companion_record() = companion;
-            self->main_state() = Life::running;
+            self->main_state() = RunnerState::running;
         } else {
             BLOCK(0x80117AA0, 4);
             self->companion_record() = nullptr;
-            self->main_state() = Life::ending;
+            self->main_state() = RunnerState::release;
         }
         return done();
     }
@@ -318,7 +327,7 @@ Answer run() {
         if (stage_m_object_end_flag != 0) {
             BLOCK(0x80117AC4, 3);
             self->flags() = ActorFlag::flag_0x02;
-            self->main_state() = Life::state_2;
+            self->main_state() = RunnerState::ending;
             goto tail;
         }
         BLOCK(0x80117AD0, 5);
@@ -342,7 +351,7 @@ Answer run() {
         if (left == 0) {
             BLOCK(0x80117EE4, 4);
             self->flags() = ActorFlag::flag_0x02;
-            self->main_state() = Life::state_2;
+            self->main_state() = RunnerState::ending;
             goto extents;
         }
         BLOCK(0x80117EF4, 4);
@@ -363,11 +372,11 @@ Answer run() {
     extents:
         BLOCK(0x80117F34, 13);
         size = self->size();
-        extent = half_80_for(size);
-        self->half_80() = extent;
-        self->half_82() = extent * 2;
-        self->half_84() = half_84_for(size);
-        self->half_86() = half_84_for(size);
+        extent = extent_80_for(size);
+        self->extent_80() = extent;
+        self->extent_82() = extent * 2;
+        self->extent_84() = extent_84_for(size);
+        self->extent_86() = extent_84_for(size);
 
     tail:
         BLOCK(0x80117F68, 1);
@@ -392,9 +401,9 @@ Answer behave() {
         state = self->main_state();
         RUN(0x801179E8, 0x80117A14, section::pass_tree_of_four(state));
         SELECT(state)
-        WHEN(Life::set_up) RUN(0x80117A1C, 0x80117AA0, set_up());
-        WHEN(Life::running) RUN(0x80117AB0, 0x80117F80, run());
-        WHEN(Life::state_2) {
+        WHEN(RunnerState::set_up) RUN(0x80117A1C, 0x80117AA0, set_up());
+        WHEN(RunnerState::running) RUN(0x80117AB0, 0x80117F80, run());
+        WHEN(RunnerState::ending) {
             BLOCK(0x80117F88, 4);
             companion = self->companion_record();
             if (!companion) goto release;
@@ -402,7 +411,7 @@ Answer behave() {
             companion->main_state() = Life::state_2;
             self->companion_record() = nullptr;
         }
-        WHEN(Life::ending) {
+        WHEN(RunnerState::release) {
             BLOCK(0x80117FA4, 1);
             goto release;
         }

@@ -16,7 +16,9 @@ namespace {
 struct Kind85Entry : Actor {
     static constexpr u8 launch_mark = 2;  // in `flags`: the entry is marked so at a launch
 
-    FIELD(u16, contact_frames, 0x64)  // consecutive frames of contact; 0 after one without
+    FIELD(u16, contact_frames, 0x64)      // consecutive frames of contact; 0 after one without
+    FIELD(s16, vertical_extent_84, 0x84)  // its two vertical extents, enlarged for the test
+    FIELD(s16, vertical_extent_86, 0x86)
 };
 
 /// Bits 2 and 3 of the actor's per-frame state byte (`flags`): while either is set the entry leaves it alone, and a
@@ -61,25 +63,25 @@ Answer meet_kind_85_entry() {
         if ((actor->flags() & gate_bits) != 0) goto finish;
 
         BLOCK(0x8010A9A8, 7);
-        e1 = u16(entry->half_84());
-        e2 = u16(entry->half_86());
+        e1 = u16(entry->vertical_extent_84());
+        e2 = u16(entry->vertical_extent_86());
         if ((u16(actor->half_17E()) & larger_enlargement_bit) == 0) goto smaller;
         BLOCK(0x8010A9C4, 5);
-        entry->half_84() = e1 + larger_enlargement;
-        entry->half_86() = e2 + larger_enlargement;
+        entry->vertical_extent_84() = e1 + larger_enlargement;
+        entry->vertical_extent_86() = e2 + larger_enlargement;
         goto test;
     smaller:
         BLOCK(0x8010A9D8, 4);
-        entry->half_84() = e1 + smaller_enlargement;
-        entry->half_86() = e2 + smaller_enlargement;
+        entry->vertical_extent_84() = e1 + smaller_enlargement;
+        entry->vertical_extent_86() = e2 + smaller_enlargement;
     test:
         BLOCK(0x8010A9E8, 3);
         CALL(test_actor_contact(actor, entry), 0x8010A9F4, 18);
         if (v0 == 0) goto no_contact;
         progress_800BF81E = 0;
         {
-            const u32 actor_extent = u16(actor->half_84());
-            const u32 entry_extent = u16(entry->half_84());
+            const u32 actor_extent = u16(actor->vertical_extent());
+            const u32 entry_extent = u16(entry->vertical_extent_84());
             const u32 entry_y = u16(entry->y());
             const u32 actor_y = u16(actor->y());
             depth = actor_extent + entry_extent + depth_base - (entry_y - actor_y);
@@ -180,8 +182,8 @@ Answer meet_kind_85_entry() {
         entry->byte_5E() = 1;  // 1 after every frame of contact
     restore_extents:
         BLOCK(0x8010AC78, 3);
-        entry->half_84() = e1;
-        entry->half_86() = e2;
+        entry->vertical_extent_84() = e1;
+        entry->vertical_extent_86() = e2;
         goto finish;
 
     no_contact:
