@@ -1,5 +1,5 @@
 // The twelve-step sequence of an actor with three groups of four linked records: it lowers the first group, raises
-// the second until the third is group_E0 and pushed on the object stack, hands records of overlay data to the main
+// the second until the third is launched and pushed on the object stack, hands records of overlay data to the main
 // actor's sub-record and lowers the second group again, keeping step with the sequence byte of the progress flags.
 #include "game/camera.h"
 #include "game/game.h"
