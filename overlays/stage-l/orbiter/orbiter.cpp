@@ -69,7 +69,7 @@ void set_up_fields() {
     self->orbit_centre_z() = orbit_centre_z;
     self->flags() = 1;
     self->byte_29() = 0;
-    self->half_60() = 0;
+    self->bob_phase() = 0;
     self->frame_counter() = 0;
     self->half_54() = 0;
     self->half_58() = 0;
@@ -166,7 +166,7 @@ Answer behave() {
         self->state_step() = circling;
     hold_bob:
         JOIN(0x80116F80, 2);
-        CALL(resident_sin(s16(self->half_60())), 0x80116F88, 9);
+        CALL(resident_sin(s16(self->bob_phase())), 0x80116F88, 9);
         bob_around_base(self, v0);
     closing_calls:
         JOIN(0x80116FAC, 2);
@@ -214,7 +214,7 @@ Answer behave() {
         JOIN(0x801170E0, 15);
         part = self->first_part();
         part->angle_08() = s16((u16(part->angle_08()) + spin_step) & angle_mask);
-        CALL(resident_sin(s16(self->half_60())), 0x8011711C, 8);
+        CALL(resident_sin(s16(self->bob_phase())), 0x8011711C, 8);
         bob_around_base(self, v0);
         goto tail;
 
