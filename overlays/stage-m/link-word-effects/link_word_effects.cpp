@@ -21,8 +21,8 @@ constexpr Int state{v1}, one{a0}, random{v0};
 struct LinkWordEffect : EffectActor {
     FIELD(u32, link_copy, 0x34)  // the link word as this run found it
     FIELD(u32, link, 0x38)       // set by other code; 0 ends the effect
-    FIELD(u16, value_48, 0x48)   // both given one random value at set-up, for other code to read
-    FIELD(u16, value_4A, 0x4A)
+    FIELD(u16, half_48, 0x48)    // both given one random value at set-up, for other code to read
+    FIELD(u16, half_4A, 0x4A)
 };
 
 /// Both halfwords take one random value from 384 to 895.
@@ -61,8 +61,8 @@ Answer run_link_word_effect() {
         CALL(resident_rand(), 0x80112758, 4);
         {
             const u16 value = (random & random_mask) + least_value;
-            self->value_4A() = value;
-            self->value_48() = value;
+            self->half_4A() = value;
+            self->half_48() = value;
         }
 
     run:
@@ -94,11 +94,11 @@ Answer run_link_word_effect() {
 // ---- the periodic trigger effect ----
 
 struct PeriodicTriggerEffect : EffectActor {
-    FIELD(u32, value_50, 0x50)           // set once, for other code to read
+    FIELD(u32, word_50, 0x50)            // set once, for other code to read
     FIELD(s32, trigger_countdown, 0x54)  // the trigger fires on the run that finds it at 0
 };
 
-constexpr u32 value_50_at_set_up = 0x0FEDCBA7;
+constexpr u32 word_50_at_set_up = 0x0FEDCBA7;
 constexpr s32 step_2E = 8;
 
 /// The interval set at each trigger: bits 10-13 of a random value select one of three.
@@ -142,7 +142,7 @@ Answer run_periodic_trigger_effect() {
     set_up:
         BLOCK(0x801128CC, 4);
         self->main_state() = u8(one);
-        self->value_50() = value_50_at_set_up;
+        self->word_50() = word_50_at_set_up;
         self->trigger_countdown() = one;
 
     run:

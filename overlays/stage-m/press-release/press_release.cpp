@@ -1,6 +1,6 @@
 // A state of an actor of the main actor's layout that lasts until its buttons are pressed quickly enough: its y grows
-// by 8 every frame while its speed decays, its value +0x58 is jittered while a button is down, and the fifth quick
-// press in a row releases it to main state 1. Every call raises the flag that the child watching the actor reads.
+// by 8 every frame while its speed decays, its jittered value +0x58 changes while a button is down, and the fifth
+// counted press releases it to main state 1. Every call raises the flag that the child watching the actor reads.
 #include "game/input.h"
 #include "game/main_actor.h"
 #include "game/progress.h"
@@ -10,11 +10,12 @@ namespace stage_m::press_release {
 namespace {
 
 /// The actor. `press_timer` counts the frames since the last counted press in its low byte, up to 128, and
-/// the counted presses in its high byte; +0x58 is set from `saved_58`, its saved copy, every frame, jittered while a
+/// the counted presses in its high byte; the jittered value is set from `saved_copy` every frame, jittered while a
 /// button is down.
 struct PressCountActor : MainActor {
     FIELD(u16, press_timer, 0x40)
-    FIELD(u16, saved_58, 0x7E)
+    FIELD(s16, jittered_value, 0x58)
+    FIELD(u16, saved_copy, 0x7E)  // of the jittered value
 };
 
 enum SubState : u8 { init, run };
@@ -57,10 +58,10 @@ Answer press_release() {
     init_step:
         BLOCK(0x8010B77C, 8);
         {
-            const u16 value_58 = u16(self->half_58());
+            const u16 jittered = u16(self->jittered_value());
             self->flags() = active;
             self->press_timer() = 0;
-            self->saved_58() = value_58;
+            self->saved_copy() = jittered;
         }
         self->sub_state() = sub_state + 1;
     run_step:
@@ -121,8 +122,8 @@ Answer press_release() {
         {
             const u16 timer = self->press_timer();
             a0 = timer;
-            const u16 value_58 = self->saved_58();
-            self->half_58() = value_58 + jitter;
+            const u16 jittered = self->saved_copy();
+            self->jittered_value() = jittered + jitter;
         }
         if ((a0 & frame_byte) < quick_window) goto counted;
         // Too slow: the count starts again, and this press is lost.
@@ -147,7 +148,7 @@ Answer press_release() {
 
     no_press:
         BLOCK(0x8010B8EC, 2);
-        self->half_58() = self->saved_58();
+        self->jittered_value() = self->saved_copy();
     call_80056C00:
         JOIN(0x8010B8F4, 6);
         CALL(resident_80056C00(self, value_1), 0x8010B90C, 4);

@@ -10,7 +10,7 @@ constexpr Place flag = self.u8(1), state = self.u8(4);
 
 // ---- the link-word effect ----
 
-constexpr Place link_copy = self.u32(0x34), link = self.u32(0x38), value_48 = self.u16(0x48), value_4A = self.u16(0x4A);
+constexpr Place link_copy = self.u32(0x34), link = self.u32(0x38), half_48 = self.u16(0x48), half_4A = self.u16(0x4A);
 
 TEST(LinkWordEffect, LivesWhileItsLinkWordIsSet) {
     play({"stage-m-01", 0x80112704, {self}, {{state, 1}, {link, 0x80123456}}},
@@ -39,20 +39,20 @@ TEST(LinkWordEffect, SetUpGivesBothHalfwordsOneValueAndRunsAtOnce) {
               {},
               {{resident_rand, 0xFFFF}, {resident_8002B278, 1}},
               {resident_rand, {resident_8002B278, self}},
-              only({{state, 1}, {value_48, 895}, {value_4A, 895}, {link_copy, 0x80123456}}),
+              only({{state, 1}, {half_48, 895}, {half_4A, 895}, {link_copy, 0x80123456}}),
               any,
-              {{state, 1}, {value_4A, 895}, {value_48, 895}, {link_copy, 0x80123456}}},
+              {{state, 1}, {half_4A, 895}, {half_48, 895}, {link_copy, 0x80123456}}},
              {"without a link it ends in the same call; the next releases it",
               {link, 0},
               {resident_rand, 0x200},
               {resident_rand},
-              only({{state, 2}, {value_48, 384}, {value_4A, 384}, {link_copy, 0}})},
+              only({{state, 2}, {half_48, 384}, {half_4A, 384}, {link_copy, 0}})},
          });
 }
 
 // ---- the periodic trigger effect ----
 
-constexpr Place half_2E = self.u16(0x2E), value_50 = self.u32(0x50), countdown = self.s32(0x54);
+constexpr Place half_2E = self.u16(0x2E), word_50 = self.u32(0x50), countdown = self.s32(0x54);
 
 TEST(PeriodicTriggerEffect, SetUpRunsTheFirstStepWithoutATrigger) {
     play({"stage-m-01", 0x80112880, {self}, {{state, 0}, {half_2E, 0xFFFC}}},
@@ -60,9 +60,9 @@ TEST(PeriodicTriggerEffect, SetUpRunsTheFirstStepWithoutATrigger) {
            {},
            {},
            {},
-           only({{state, 1}, {value_50, 0x0FEDCBA7}, {countdown, 0}, {flag, 1}, {half_2E, 4}}),
+           only({{state, 1}, {word_50, 0x0FEDCBA7}, {countdown, 0}, {flag, 1}, {half_2E, 4}}),
            any,
-           {{state, 1}, {value_50, 0x0FEDCBA7}, {countdown, 1}, {flag, 1}, {half_2E, 4}, {countdown, 0}}}});
+           {{state, 1}, {word_50, 0x0FEDCBA7}, {countdown, 1}, {flag, 1}, {half_2E, 4}, {countdown, 0}}}});
 }
 
 TEST(PeriodicTriggerEffect, TriggersWithARandomIntervalAndA1) {
