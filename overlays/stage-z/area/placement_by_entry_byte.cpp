@@ -2,7 +2,7 @@
 // hands over with its callback.
 #include "game/transform.h"
 #include "overlays/stage-z/area/area.h"
-#include "overlays/stage-z/main-actor/states.h"
+#include "overlays/stage-z/main-actor-layout-states/states.h"
 
 namespace {
 

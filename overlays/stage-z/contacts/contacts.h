@@ -4,7 +4,7 @@
 #include "game/contact_steps.h"
 #include "game/main_actor_contact.h"
 #include "game/object_walk.h"
-#include "overlays/stage-z/main-actor/states.h"
+#include "overlays/stage-z/main-actor-layout-states/states.h"
 
 namespace stage_z_contacts {
 

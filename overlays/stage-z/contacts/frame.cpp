@@ -1,6 +1,6 @@
 // The area's work in every frame: all its contact passes, in order.
 #include "overlays/stage-z/contacts/contact_stack.h"
-#include "overlays/stage-z/main-actor/states.h"
+#include "overlays/stage-z/main-actor-layout-states/states.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The actor start set-up: it empties the contact stack and takes the flagged path or the normal path, by progress
 // bytes.
 #include "overlays/stage-z/area/area.h"
-#include "overlays/stage-z/main-actor/states.h"
+#include "overlays/stage-z/main-actor-layout-states/states.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The glide, launch and brake states of an actor of the main actor's layout: a signed push drives its speed, it turns
 // about when the speed's sign changes, it is launched into the air when it is fast enough, and brakes to a stop when it
 // is not.
-#include "overlays/stage-z/main-actor/states.h"
+#include "overlays/stage-z/main-actor-layout-states/states.h"
 
 namespace {
 

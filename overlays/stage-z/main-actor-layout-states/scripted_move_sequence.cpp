@@ -2,7 +2,7 @@
 // fixed x, turns, advances the partner's state, may fade its colour up, waits for a progress byte and 30 frames, walks
 // back right, rises 100 units and walks back to where it started. Also the hold, which waits for byte 0x800BF80F and
 // 120 frames. Both hand the actor back.
-#include "overlays/stage-z/main-actor/states.h"
+#include "overlays/stage-z/main-actor-layout-states/states.h"
 
 namespace {
 

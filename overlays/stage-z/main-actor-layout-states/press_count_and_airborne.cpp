@@ -1,7 +1,7 @@
 // The press-count and airborne state routines of an actor of the main actor's layout, with the speed step that both
 // carry in line and that stands alone beside them, and the spawner of the record that the airborne set-up makes.
 #include "game/compare_tree.h"
-#include "overlays/stage-z/main-actor/states.h"
+#include "overlays/stage-z/main-actor-layout-states/states.h"
 
 namespace {
 
