@@ -10,7 +10,7 @@ constexpr int reach_margin = 290, height_margin = 600;
 /// a0: the state actor. 1 when the main actor's reach and extents meet the state actor's, else 0.
 Answer touches_main_actor() {
     constexpr Frame frame{32, 16, s1, s0, ra};
-    constexpr Ref<MainActor> other{s0};
+    constexpr Ref<MainActor> main{s0};
     constexpr Ref<StateActor> self{s1};
 
     STORES(0x8010E554, 0x8010E55C, 0x8010E564);
@@ -18,33 +18,33 @@ Answer touches_main_actor() {
     ROUTINE(0x8010E550, 10) {
         frame.open();
         self = a0;
-        other = main_actor;
-        if (other->contact_gate() != contact_gate_open) goto apart;
+        main = main_actor;
+        if (main->contact_gate() != contact_gate_open) goto apart;
         BLOCK(0x8010E578, 18);
         {
-            const s16 other_x = other->x();
-            const s32 dx = s16(other_x - self->x());
-            const s16 other_z = other->z();
-            const s32 dz = s16(other_z - self->z());
+            const s16 main_x = main->x();
+            const s32 dx = s16(main_x - self->x());
+            const s16 main_z = main->z();
+            const s32 dz = s16(main_z - self->z());
             a0 = sum_of_squares(dx, dz);
         }
         CALL(resident_isqrt(a0), 0x8010E5C0, 8);
         {
             const s32 distance = v0 & 0xFFFF;
-            const s16 other_reach = other->reach();
-            const s32 reaches = other_reach + self->reach() + reach_margin;
+            const s16 main_reach = main->reach();
+            const s32 reaches = main_reach + self->reach() + reach_margin;
             if (reaches < distance) goto apart;
         }
         BLOCK(0x8010E5E0, 17);
         {
-            const u16 other_y = other->y();
+            const u16 main_y = main->y();
             const u16 own_y = self->y();
-            const u16 other_first_extent = other->first_vertical_extent();
+            const u16 main_first_extent = main->first_vertical_extent();
             const u16 own_first_extent =
                 u16(self->first_vertical_extent());  // one load, taken as u16 here and as s16 below
-            const s32 v = (other_y - own_y + height_margin + other_first_extent + own_first_extent) & 0xFFFF;
-            const s16 other_second_extent = other->second_vertical_extent();
-            const s32 w = other_second_extent + s16(own_first_extent) + height_margin;
+            const s32 v = (main_y - own_y + height_margin + main_first_extent + own_first_extent) & 0xFFFF;
+            const s16 main_second_extent = main->second_vertical_extent();
+            const s32 w = main_second_extent + s16(own_first_extent) + height_margin;
             v0 = v <= w ? 1 : 0;
         }
         goto finish;

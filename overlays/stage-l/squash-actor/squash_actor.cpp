@@ -12,7 +12,7 @@ using namespace stage_objects;
 /// Values of Actor::state while the actor runs.
 enum Step { waiting, squashing, stretching };
 
-constexpr int part_count = 2, y_shift = 256, scale_step = 512, value_84_base = 256;
+constexpr int part_count = 2, value_2 = 2, y_shift = 256, scale_step = 512, value_84_base = 256;
 constexpr int gated_byte_3 = 7;  // in byte +3 (Actor::variant): the closing calls stop once progress_800BF850 reaches 2
 constexpr int part_a1 = 12;      // of resident_80051B04
 constexpr u8 full_trigger = 1;   // any other nonzero trigger squashes it without moving +0x84
@@ -38,7 +38,7 @@ Answer set_up() {
         }
         BLOCK(0x8011532C, 30);
         self->flags() = ActorFlag::active;
-        self->second_part_count() = part_count;
+        self->byte_09() = value_2;
         set_extents(self, 114, 228, value_84_base, 1056);
         set_scale(self->scale());
         self->flags_0D() = 0;
