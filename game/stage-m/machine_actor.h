@@ -16,7 +16,7 @@ namespace stage_m {
 /// the mode, `running_state` the state (the set-up step during set-up), `state_count` the work byte, `skip_countdown`
 /// the hold counter, `pattern_value` the action kind, `pattern_cursor` the action pattern index, `run_counter` the
 /// level counter that picks the pattern row, `side` the side flag and `wall_flag` the direction contact byte. `reach`
-/// is the horizontal contact radius, `half_82` the box width, `lower_vertical_extent` and `upper_vertical_extent`
+/// is the horizontal contact radius, `half_82` the extent, `lower_vertical_extent` and `upper_vertical_extent`
 /// the lower and upper vertical extents (`vertical_offset` and `height` in the helpers shared with stage H), `timer`
 /// the frame timer; +0x47 is `cleared_47`.
 struct MachineActor : stage_h::state_actor::StateActor {};
@@ -39,6 +39,6 @@ struct MachineState {
 inline constexpr u32 machine_state_count = 7;
 
 /// The extents that the contact test reads, written at set-up and on every running frame.
-inline constexpr s16 contact_radius = 90, box_width = 180, lower_extent = 170, upper_extent = 270;
+inline constexpr s16 contact_radius = 90, extent_82 = 180, lower_extent = 170, upper_extent = 270;
 
 }  // namespace stage_m

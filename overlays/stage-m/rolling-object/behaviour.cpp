@@ -90,12 +90,12 @@ Answer rolling_object_behaviour_body() {
         state = self->main_state();
         RUN(0x80116F30, 0x80116F60, section::pass_long_tree_of_four(state));
         SELECT(state)
-        WHEN(Life::set_up) {
+        WHEN(RollingLife::set_up) {
             BLOCK(0x80116F68, 2);
             CALL(set_up_routine(self), 0x80116F70, 2);
             goto finish;
         }
-        WHEN(Life::running) {
+        WHEN(RollingLife::live) {
             BLOCK(0x80116F78, 4);
             if (self->variant() != RollingVariant::free) goto measured;
 
@@ -240,7 +240,7 @@ Answer rolling_object_behaviour_body() {
         begin_ending:
             JOIN(0x801172F0, 4);
             self->flags() = ActorFlag::flag_0x02;
-            self->main_state() = Life::state_2;
+            self->main_state() = RollingLife::ending;
             JOIN(0x80117300, 2);
             self->ending_step() = 0;
             goto tail;
@@ -315,7 +315,7 @@ Answer rolling_object_behaviour_body() {
             save_position();
             goto finish;
         }
-        WHEN(Life::state_2) {
+        WHEN(RollingLife::ending) {
             // Four frames: the two ending effects with resident_80074590, two frames more, then the release.
             BLOCK(0x801174B8, 5);
             counter = self->ending_step();
@@ -340,7 +340,7 @@ Answer rolling_object_behaviour_body() {
             goto set_byte_01;
         last_step:
             BLOCK(0x80117548, 1);
-            self->main_state() = Life::ending;
+            self->main_state() = RollingLife::release;
             JOIN(0x8011754C, 2);
             goto set_byte_01;
         set_byte_01:
@@ -352,7 +352,7 @@ Answer rolling_object_behaviour_body() {
             CALL(resident_800518FC(self), 0x80117568, 2);
             goto finish;
         }
-        WHEN(Life::ending) {
+        WHEN(RollingLife::release) {
             BLOCK(0x80117570, 4);
             if (self->variant() == RollingVariant::free) {
                 BLOCK(0x80117580, 4);

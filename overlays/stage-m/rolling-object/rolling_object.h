@@ -9,6 +9,11 @@
 
 namespace stage_m::rolling_object {
 
+/// Values of the main state +4.
+struct RollingLife {
+    enum : u8 { set_up, live, ending, release };
+};
+
 /// (object): the start of main state 0; main state 0 stays while resident_80051B70 answers nonzero.
 inline constexpr Routine set_up_routine{0x80116B50};
 /// (object): the free object's contact with the ground and the speed that the slope gives it. Its contact byte.

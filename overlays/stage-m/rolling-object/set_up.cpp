@@ -44,7 +44,7 @@ void start_free_object() {
 void start_measured_object() {
     self->reach() = measured_extent;
     self->object_height() = measured_extent;
-    self->main_state() = Life::running;
+    self->main_state() = RollingLife::live;
     self->double_reach() = 2 * measured_extent;
     self->double_height() = 2 * measured_extent;
     self->heading() = measured_heading;
@@ -82,13 +82,13 @@ Answer set_up() {
         CALL(resident_8004766C(self), 0x80116BC0, 2);
         if (v0 == 0) {
             BLOCK(0x80116BC8, 3);
-            v0 = Life::ending;
-            self->main_state() = Life::ending;
+            v0 = RollingLife::release;
+            self->main_state() = RollingLife::release;
             goto placed;
         }
         BLOCK(0x80116BD4, 4);
         self->flags() = ActorFlag::active;
-        self->main_state() = Life::running;
+        self->main_state() = RollingLife::live;
         CALL(resident_80049760(self), 0x80116BE4, 17);
         start_free_object();
         goto placed;

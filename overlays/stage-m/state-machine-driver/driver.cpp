@@ -41,7 +41,7 @@ Answer set_up_parts_and_follower() {
         if (v0 != 0) return done();
         BLOCK(0x8010FCC0, 27);
         self->reach() = contact_radius;
-        self->half_82() = box_width;
+        self->half_82() = extent_82;
         self->lower_vertical_extent() = lower_extent;
         self->upper_vertical_extent() = upper_extent;
         self->cleared_1B() = 0;
@@ -115,7 +115,7 @@ Answer state_machine_driver_body() {
         // ---- a running frame ----
     running:
         RUN(0x8010FE8C, 0x8010FEB8,
-            state_driver::open_running_frame(self, contact_radius, box_width, lower_extent, upper_extent));
+            state_driver::open_running_frame(self, contact_radius, extent_82, lower_extent, upper_extent));
         if (!passed()) goto frame_end;
         RUN(0x8010FEC4, 0x8010FEE0, state_driver::call_8004190C_and_read_state(self, machine_state_count));
         if (!passed()) goto frame_end;

@@ -11,6 +11,10 @@ struct TableObject : Actor {
     FIELD(u8, type, 0x03)      // selects the entry of kind_extent_table
     FIELD(u16, half_7C, 0x7C)  // cleared at set-up
     FIELD(u16, half_7E, 0x7E)
+    FIELD(s16, extent_80, 0x80)  // its four extents, from the entry
+    FIELD(s16, extent_82, 0x82)
+    FIELD(s16, extent_84, 0x84)
+    FIELD(s16, extent_86, 0x86)
 };
 
 /// One entry per type: the four extents, halfwords 0 to 3.
@@ -30,9 +34,9 @@ constexpr Ref<TableObject> self{a0};
 /// The type byte is read afresh for every entry value, and +0x86 is written last.
 void set_up() {
     const u8 state = self->main_state();
-    self->reach() = kind_extent_table[self->type()]->extent_80();
-    self->half_82() = kind_extent_table[self->type()]->extent_82();
-    self->half_84() = kind_extent_table[self->type()]->extent_84();
+    self->extent_80() = kind_extent_table[self->type()]->extent_80();
+    self->extent_82() = kind_extent_table[self->type()]->extent_82();
+    self->extent_84() = kind_extent_table[self->type()]->extent_84();
     self->byte_08() = 0;
     self->byte_09() = 0;
     self->kind_active_byte() = 1;
@@ -41,7 +45,7 @@ void set_up() {
     self->half_7C() = 0;
     self->half_7E() = 0;
     self->main_state() = state + 1;
-    self->half_86() = kind_extent_table[self->type()]->extent_86();
+    self->extent_86() = kind_extent_table[self->type()]->extent_86();
 }
 
 Answer behave() {

@@ -41,7 +41,7 @@ void set_up_fields() {
     self->z() = home_z;
     self->flags() = 1;
     self->byte_29() = 0;
-    self->half_60() = 0;
+    self->bob_phase() = 0;
     self->frame_counter() = 0;
     self->half_54() = 0;
     self->half_58() = 0;
@@ -150,7 +150,7 @@ Answer behave() {
         self->phase() = idling;
     bob_at_base:
         JOIN(0x80116704, 3);
-        CALL(resident_sin(s16(self->half_60())), 0x80116710, 9);
+        CALL(resident_sin(s16(self->bob_phase())), 0x80116710, 9);
         bob_around_base(self, v0);
         a0 = self;
     test_and_step:
@@ -200,10 +200,10 @@ Answer behave() {
     spin:
         JOIN(0x8011682C, 15);
         v1 = self->linked_part();
-        v1.as<Part>()->angle_08() = v1.as<Part>()->angle_08() + part_spin_step;
+        v1.as<Part>()->spin_angle() = v1.as<Part>()->spin_angle() + part_spin_step;
         v1 = self->linked_part();
-        v1.as<Part>()->angle_08() = v1.as<Part>()->angle_08() & angle_mask;
-        CALL(resident_sin(s16(self->half_60())), 0x80116868, 18);
+        v1.as<Part>()->spin_angle() = v1.as<Part>()->spin_angle() & angle_mask;
+        CALL(resident_sin(s16(self->bob_phase())), 0x80116868, 18);
         bob_around_base(self, v0);
         // The base height follows the main actor's: it snaps within the snap range, and otherwise closes in by a
         // sixteenth of the difference, limited. The difference is taken in 16 bits, so 0x8000 is the most negative.

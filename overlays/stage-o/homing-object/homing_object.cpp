@@ -18,6 +18,12 @@ namespace {
 
 /// Values of the state byte while the object runs.
 enum Phase : u8 { accelerating, homing, position_test, holding };
+/// Values of the main state +4.
+struct HomingState {
+    enum : u8 { set_up, run, release_companion, end };
+};
+/// The kind/active byte +0 once the run ends.
+constexpr u8 run_ended = 2;
 
 constexpr u8 byte_0B_value = 0xFF;
 constexpr u16 lifetime = 300;
@@ -135,14 +141,14 @@ Answer run_homing_object() {
         frame.open();
         self = a0;
         main = main_actor;
-        stored_state = Life::running;
+        stored_state = HomingState::run;
         state = self->main_state();
-        if (state == Life::running) goto run;
+        if (state == HomingState::run) goto run;
         RUN(0x80118488, 0x801184B8, section::pass_long_tree_of_four(state));
         SELECT(state)
-        WHEN(Life::set_up) goto set_up;
-        WHEN(Life::state_2) goto release;
-        WHEN(Life::ending) goto end;
+        WHEN(HomingState::set_up) goto set_up;
+        WHEN(HomingState::release_companion) goto release;
+        WHEN(HomingState::end) goto end;
         else goto leave;
 
     set_up:
@@ -194,8 +200,8 @@ Answer run_homing_object() {
         if (progress_800BF80D == 0) goto progress_800BF80D_clear;
     stop:
         BLOCK(0x80118590, 4);
-        self->flags() = Life::state_2;
-        self->main_state() = Life::state_2;
+        self->flags() = run_ended;
+        self->main_state() = HomingState::release_companion;
         goto closing;
     progress_800BF80D_clear:
         BLOCK(0x801185A0, 7);
@@ -207,8 +213,8 @@ Answer run_homing_object() {
             if (left != 0) goto by_phase;
         }
         BLOCK(0x801185C8, 4);
-        self->flags() = Life::state_2;
-        self->main_state() = Life::state_2;
+        self->flags() = run_ended;
+        self->main_state() = HomingState::release_companion;
         goto leave;
 
     by_phase:
@@ -261,7 +267,7 @@ Answer run_homing_object() {
 
     test_position:
         BLOCK(0x801187C8, 4);
-        stored_state = Life::state_2;
+        stored_state = HomingState::release_companion;
         CALL(resident_8006CEC4(self + 0x2C, main + 0x2C, 0), 0x801187D8, 2);
         if (v0 == 0) goto slow_down;
         BLOCK(0x801187E0, 4);
@@ -288,7 +294,7 @@ Answer run_homing_object() {
         goto closing;
 
     hold:
-        stored_state = Life::state_2;
+        stored_state = HomingState::release_companion;
         RUN(0x801188E8, 0x80118904, timed_call());
         BLOCK(0x80118928, 4);
         if (main->byte_164() != 0) goto on_reference;
@@ -320,7 +326,7 @@ Answer run_homing_object() {
     answer_0:
     released:
         BLOCK(0x80118A0C, 3);
-        self->main_state() = Life::ending;
+        self->main_state() = HomingState::end;
         goto leave;
 
     end:

@@ -9,6 +9,11 @@ namespace {
 
 using namespace stage_set_up;
 
+/// Values of the main state +4; other code sets idle and end.
+struct ControllerState {
+    enum : u8 { set_up, run, idle, end };
+};
+
 /// (owner, list number): spawns one record for each entry of a spawn list; list 0 lists none of them in the owner.
 constexpr Routine spawn_table{0x8010D5F4};
 
@@ -24,14 +29,14 @@ Answer run_spawn_controller() {
         frame.open();
         self = a0;
         life = self->main_state();
-        running = Life::running;
-        below_idle = s32(life) < Life::state_2;
+        running = ControllerState::run;
+        below_idle = s32(life) < ControllerState::idle;
         if (life == running) goto run;
         RUN(0x8010D78C, 0x8010D7B8, section::pass_split_tree_of_four(life));
         // Past the set-up, the tree leaves 3 in v0 on its way.
-        if (life >= Life::state_2) v0 = 3;
+        if (life >= ControllerState::idle) v0 = 3;
         SELECT(life)
-        WHEN(Life::set_up) {
+        WHEN(ControllerState::set_up) {
             BLOCK(0x8010D7C0, 4);
             self->main_state() = running;  // before the set-up calls, so that they run once
             CALL(spawn_table(self, base_list), 0x8010D7D0, 2);
@@ -39,7 +44,7 @@ Answer run_spawn_controller() {
             CALL(resident_80075D24(resident_80075D24_argument), 0x8010D7E0, 2);
             goto finish;
         }
-        WHEN(Life::state_3) {
+        WHEN(ControllerState::end) {
             BLOCK(0x8010D814, 2);
             CALL(resident_8007ADD0(self), 0x8010D81C);
             goto finish;
