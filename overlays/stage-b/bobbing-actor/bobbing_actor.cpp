@@ -18,6 +18,10 @@ struct BobbingActor : Actor {
     FIELD(s16, bob_angle, 0x4E)
     FIELD(u16, image_id, 0x5C)
     NESTED(ShortVector, home, 0x64)
+    FIELD(s16, size_80, 0x80)  // the four size values
+    FIELD(s16, size_82, 0x82)
+    FIELD(s16, size_84, 0x84)
+    FIELD(s16, size_86, 0x86)
 };
 
 /// One way of moving up and down about the home point.
@@ -123,7 +127,7 @@ Answer bob_on_trigger() {
     SECTION(0) {
         SELECT(self->state())
         WHEN(waiting) {
-            if (!self->byte_2B()) return done();
+            if (!self->trigger_flag()) return done();
             self->state() = bobbing;
             self->bob_count() = 2;
         }
@@ -220,16 +224,16 @@ Answer set_up() {
         CALL(resident_80051B70(self, set_up_argument, set_up_id), 0x80138D44, 2);
         if (v0) return done();
         BLOCK(0x80138D4C, 12);
-        self->half_80() = 100;
-        self->half_82() = 100;
-        self->half_84() = 110;
+        self->size_80() = 100;
+        self->size_82() = 100;
+        self->size_84() = 110;
         self->flags() = ActorFlag::active;
-        self->half_86() = 220;
+        self->size_86() = 220;
         ++self->main_state();
         CALL(resident_8004766C(self), 0x80138D7C, 2);
         CALL(resident_80048750(self), 0x80138D84, 9);
         self->heading() = scratch_1F8001A0;
-        self->part(0)->angle_0C() = 0x300;
+        self->link_word(0)->angle_0C() = 0x300;  // the record linked at +0xC0
         CALL(spawn_line_endpoint(self, 0), 0x80138DA8, 3);
         CALL(spawn_line_endpoint(self, 1), 0x80138DB4, 3);
         CALL(spawn_pulsing_part(self, 0), 0x80138DC0, 3);
@@ -267,7 +271,7 @@ Answer wait_and_bob() {
             CALL(resident_800517F8(self), 0x80138F30);
         }
         BLOCK(0x80138F30, 2);
-        self->byte_2B() = 0;
+        self->trigger_flag() = 0;
         return done();
     }
 }
