@@ -313,7 +313,7 @@ struct Actor : Record {
     FIELD(s16, half_82, 0x82)
     FIELD(s16, extent_a, 0x82)         // stage S's transfer actor and stage R's zone actor: extent A
     FIELD(s16, horizontal_span, 0x82)  // stage G's push-out tests: the horizontal span
-    FIELD(s16, box_width, 0x82)        // stage M
+    FIELD(s16, box_width, 0x82)        // stage M; stage E's bar contacts
     FIELD(s16, vertical_offset, 0x84)
     FIELD(s16, depth, 0x84)                  // stage O: the depth, one of the vertical extent terms
     FIELD(s16, vertical_extent, 0x84)        // stage L's opponent: the vertical extent of its contact test

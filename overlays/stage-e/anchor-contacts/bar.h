@@ -14,7 +14,7 @@
 namespace stage_e_anchors {
 
 /// The record that holds the bar. `angle` is the bar's angle, `reach` its half length and the offset of the box,
-/// `half_82` the box's width and `vertical_offset` the half thickness of the bar.
+/// `box_width` the box's width and `vertical_offset` the half thickness of the bar.
 struct Bar : Actor {
     FIELD(s16, angle, 0x58)  // 4096 per turn; of the bar, or of the sloped surface
 };
@@ -36,7 +36,7 @@ inline bool in_depth_band(Ptr<Actor> record, Ptr<Part> point) {
 
 /// Whether `difference` from the point lies within the bar's box along one axis.
 inline bool in_box(Ptr<Bar> bar, s32 difference) {
-    return !(bar->half_82() < s32(u16(difference + u16(bar->reach()))));
+    return !(bar->box_width() < s32(u16(difference + u16(bar->reach()))));
 }
 
 /// Where the bar's two halves end, from the point: `along_x` in x and `along_y` in y.

@@ -60,7 +60,7 @@ Answer meet_chain_bar() {
             RUN(0x8010D7C0, 0x8010D7D8, divide_along_bar(divisor));
             JOIN(0x8010D7DC, 9);
             window = u16(u16(chain->x()) - (u16(point->x()) - s32(quotient())) + window_lead + u16(chain->reach()));
-            limit = chain->half_82();
+            limit = chain->box_width();
             goto windowed;
         }
         WHEN(sine_zero) {
@@ -72,7 +72,7 @@ Answer meet_chain_bar() {
         WHEN(cosine_zero) {
             BLOCK(0x8010D828, 7);
             window = u16(u16(chain->x()) - u16(point->x()) + window_lead + u16(chain->reach()));
-            limit = chain->half_82();
+            limit = chain->box_width();
         }
         else {
             goto finish;
