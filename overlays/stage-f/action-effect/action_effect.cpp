@@ -11,8 +11,8 @@ struct LinkedHalf : Record {
 };
 
 struct SpawnedRecord : Actor {
-    FIELD(u8, byte_05, 0x05)   // its sub-state of main state 1, a SubState
-    FIELD(s16, half_68, 0x68)  // set at set-up to main_actor's heading
+    FIELD(u8, run_sub_state, 0x05)  // its sub-state of main state 1, a SubState
+    FIELD(s16, half_68, 0x68)       // set at set-up to main_actor's heading
     FIELD(u16, half_6A, 0x6A)
     FIELD(Ptr<LinkedHalf>, link, 0xC0)  // set by the resident set-up
 };
@@ -60,7 +60,7 @@ Answer behaviour() {
 
     run:
         JOIN(0x8010DCF4, 8);
-        state = self->byte_05();
+        state = self->run_sub_state();
         if (state == state_0) goto sub_state_0;
         if (state == state_1) goto sub_state_1;
         goto every_run;
@@ -68,11 +68,11 @@ Answer behaviour() {
         BLOCK(0x8010DD14, 4);
         CALL(resident_80074590(0xB, -2, 0), 0x8010DD24, 4);
         CALL(resident_80074590(0x22, 0, 0), 0x8010DD34, 3);
-        self->byte_05() = state_1;
+        self->run_sub_state() = state_1;
         goto every_run;
     sub_state_1:
         BLOCK(0x8010DD40, 4);
-        if (actor->phase() != ActionPhase::second) goto every_run;
+        if (actor->byte_146() != ActionPhase::phase_2) goto every_run;
         BLOCK(0x8010DD50, 10);
         effect_position->x() = self->x();
         effect_position->y() = self->y() + effect_y_offset;
@@ -85,11 +85,11 @@ Answer behaviour() {
     call_80031470:
         JOIN(0x8010DD9C, 6);
         CALL(resident_80031470(value_2, word(effect_position), 0, self_plus_60 + 8), 0x8010DDB4, 2);
-        self->byte_05() = idle;
+        self->run_sub_state() = idle;
 
     every_run:
         JOIN(0x8010DDBC, 3);
-        if (actor->phase() != ActionPhase::over) goto step;
+        if (actor->byte_146() != ActionPhase::phase_0) goto step;
         BLOCK(0x8010DDC8, 3);
         self->main_state() = Life::state_2;
     step:
