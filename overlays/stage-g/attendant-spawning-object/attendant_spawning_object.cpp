@@ -15,13 +15,13 @@ namespace {
 /// Values of the state byte.
 enum State : u8 { idling, variant_tables, state_2 };
 /// Steps of `idling`: Actor::sub_state.
-enum IdleStep : u8 { awaiting_half_04, awaiting_flag_79, counting_down };
+enum IdleStep : u8 { awaiting_gating_half, awaiting_flag_79, counting_down };
 /// Values of the variant byte.
 enum Variant : u8 { variant_0, variant_1, variant_2, dormant = 0xFF };
 
 constexpr u8 flag_triggered = 3;  // in Actor::flag_byte
-constexpr u8 table_handed = 1;    // Actor::byte_70, whenever a table is handed to resident_80040D68 here
-constexpr u8 byte_71_ready = 255;
+constexpr u8 table_handed = 1;    // Actor::marker_byte, whenever a table is handed to resident_80040D68 here
+constexpr u8 condition_ready = 255;
 constexpr u8 byte_79_set = 1;
 
 constexpr s32 call_a1_33 = 33, call_a1_1 = 1, call_a1_34 = 34, call_80041768_a2 = 8;  // the a1 of two resident calls
@@ -133,10 +133,10 @@ Answer idle_step_body() {
         BLOCK(0x8011DE4C, 4);
         CALL(resident_80041768(self, call_a1_34, call_80041768_a2), 0x8011DE5C, 4);
         CALL(start_sequence_table(self, common_table_800A3CC0), 0x8011DE6C, 6);
-        self->byte_70() = table_handed;
+        self->marker_byte() = table_handed;
         self->timer() = 1;
         self->state() = variant_tables;
-        self->sub_state() = awaiting_half_04;
+        self->sub_state() = awaiting_gating_half;
         goto leave;
 
     steps:
@@ -151,10 +151,10 @@ Answer idle_step_body() {
         goto leave;
     sub_state_0:
         BLOCK(0x8011DEB0, 2);
-        if (step != awaiting_half_04) goto leave;
+        if (step != awaiting_gating_half) goto leave;
 
         BLOCK(0x8011DEB8, 6);
-        if (self->record_38()->half_04() == 0) goto leave;
+        if (self->record_38()->gating_half() == 0) goto leave;
         BLOCK(0x8011DED0, 6);
         CALL(resident_actor_alloc(self, attendant_alloc_a1, attendant_alloc_a2, attendant_alloc_a3), 0x8011DEE8, 3);
         if (attendant == 0) goto next_step;
@@ -187,7 +187,7 @@ Answer idle_step_body() {
         if (s16(left) >= 0) goto leave;
         BLOCK(0x8011DF74, 3);
         CALL(resident_80041768(self, call_a1_33, call_80041768_a2), 0x8011DF80, 1);
-        self->sub_state() = awaiting_half_04;
+        self->sub_state() = awaiting_gating_half;
     leave:
         JOIN(0x8011DF84, 5);
         return frame.ret();
@@ -202,7 +202,7 @@ Answer variant_step_body() {
     ROUTINE(0x8011E2D8, 8) {
         frame.open();
         self = a0;
-        if (self->byte_71() != byte_71_ready) goto leave;
+        if (self->condition_byte() != condition_ready) goto leave;
         BLOCK(0x8011E2F8, 4);
         if (self->timer() == 0) goto follow_up;
 
@@ -236,7 +236,7 @@ Answer variant_step_body() {
         self->state() = state_2;
     table_started:
         JOIN(0x8011E390, 2);
-        self->byte_70() = table_handed;
+        self->marker_byte() = table_handed;
     leave:
         JOIN(0x8011E398, 4);
         return frame.ret();
@@ -248,10 +248,10 @@ Answer state_2_step_body() {
     constexpr Ref<Actor> object{a0};
 
     ROUTINE(0x8011E3A8, 4) {
-        if (object->byte_71() != byte_71_ready) goto leave;
+        if (object->condition_byte() != condition_ready) goto leave;
         BLOCK(0x8011E3B8, 2);
         object->state() = idling;
-        object->sub_state() = awaiting_half_04;
+        object->sub_state() = awaiting_gating_half;
     leave:
         JOIN(0x8011E3C0, 2);
         return ret();

@@ -11,9 +11,9 @@ constexpr Address resident_80051B04 = 0x80051B04, resident_object_set_state_tabl
                   resident_rand = 0x8009A450, idle_step = 0x8011DE1C, variant_step = 0x8011E2D8,
                   state_2_step = 0x8011E3A8;
 constexpr Place life = self.u8(4), state = self.u8(5), sub = self.u8(6), flag_byte = self.u8(0x2B),
-                timer = self.u16(0x40), variant_byte = self.u8(0x5E), handed = self.u8(0x70), byte_71 = self.u8(0x71),
-                byte_79 = self.u8(0x79), progress = mem.u8(0x800BF8BE), progress_800BF901 = mem.u8(0x800BF901),
-                progress_800BFAFB = mem.u8(0x800BFAFB);
+                timer = self.u16(0x40), variant_byte = self.u8(0x5E), marker_byte = self.u8(0x70),
+                condition_byte = self.u8(0x71), byte_79 = self.u8(0x79), progress = mem.u8(0x800BF8BE),
+                progress_800BF901 = mem.u8(0x800BF901), progress_800BFAFB = mem.u8(0x800BFAFB);
 const Calls per_run{resident_8007778C, resident_80041098, resident_8004190C};
 
 TEST(AttendantSpawningObject, DriverSetsUpAndRunsItsStates) {
@@ -50,7 +50,7 @@ TEST(AttendantSpawningObject, DriverSetsUpAndRunsItsStates) {
 }
 
 TEST(AttendantSpawningObject, IdlesUntilTheEvent) {
-    const Values half_04_set{{self.u32(0x38), structure_38}, {structure_38.u16(4), 1}};
+    const Values gating_half_set{{self.u32(0x38), structure_38}, {structure_38.u16(4), 1}};
     play({"stage-g-01", idle_step, {self}, {{sub, 1}, {byte_79, 1}}},
          {
              {"a dormant object ignores the flag byte", {{variant_byte, 0xFF}, {flag_byte, 3}}, {}, {}, only()},
@@ -58,15 +58,15 @@ TEST(AttendantSpawningObject, IdlesUntilTheEvent) {
               {{flag_byte, 3}, {sub, 2}},
               {},
               {{resident_80041768, self, 34, 8}, {resident_80040D68, self, 0x800A3CC0}},
-              only({{handed, 1}, {timer, 1}, {state, 1}, {sub, 0}})},
+              only({{marker_byte, 1}, {timer, 1}, {state, 1}, {sub, 0}})},
              {"the half at +4 still 0", {{sub, 0}, {self.u32(0x38), structure_38}}, {}, {}, only()},
              {"a nonzero half at +4 creates an attendant",
-              {half_04_set, {sub, 0}, {attendant.u8(3), 7}},
+              {gating_half_set, {sub, 0}, {attendant.u8(3), 7}},
               {resident_actor_alloc, attendant},
               {{resident_actor_alloc, self, 0, 2, 32}},
               only({{attendant.u8(0), 1}, {attendant.u8(3), 0}, {attendant.u32(0x1C), 0x80123470}, {sub, 1}})},
              {"without a free record it goes on",
-              {half_04_set, {sub, 0}},
+              {gating_half_set, {sub, 0}},
               {resident_actor_alloc, 0},
               {resident_actor_alloc},
               only({sub, 1})},
@@ -93,38 +93,38 @@ TEST(AttendantSpawningObject, IdlesUntilTheEvent) {
 
 TEST(AttendantSpawningObject, PlaysTheVariantThenItsFollowUp) {
     const Values follow_ups{mem.u32(0x8012AE64), {0x80100000, 0x80100010, 0x80100020}};
-    play({"stage-g-01", variant_step, {self}, {follow_ups, {byte_71, 255}, {timer, 1}}},
+    play({"stage-g-01", variant_step, {self}, {follow_ups, {condition_byte, 255}, {timer, 1}}},
          {
-             {"waits for +0x71 to read 255", {byte_71, 0}, {}, {}, only()},
+             {"waits for +0x71 to read 255", {condition_byte, 0}, {}, {}, only()},
              {"variant 2",
               {{progress_800BF901, 255}, {progress_800BFAFB, 1}},
               {},
               {{resident_80040D68, self, 0x8012AD54}},
-              only({{variant_byte, 2}, {timer, 0}, {handed, 1}}),
+              only({{variant_byte, 2}, {timer, 0}, {marker_byte, 1}}),
               any,
-              {{variant_byte, 2}, {timer, 0}, {handed, 1}}},
+              {{variant_byte, 2}, {timer, 0}, {marker_byte, 1}}},
              {"variant 1",
               {progress_800BFAFB, 1},
               {},
               {{resident_80040D68, self, 0x8012AD64}},
-              only({{variant_byte, 1}, {timer, 0}, {handed, 1}})},
+              only({{variant_byte, 1}, {timer, 0}, {marker_byte, 1}})},
              {"variant 0",
               {},
               {},
               {{resident_80040D68, self, 0x8012AD54}},
-              only({{variant_byte, 0}, {timer, 0}, {handed, 1}})},
+              only({{variant_byte, 0}, {timer, 0}, {marker_byte, 1}})},
              {"then the follow-up of its variant",
               {{timer, 0}, {variant_byte, 1}},
               {},
               {{resident_80040D68, self, 0x80100010}},
-              only({{state, 2}, {handed, 1}}),
+              only({{state, 2}, {marker_byte, 1}}),
               any,
-              {{state, 2}, {handed, 1}}},
+              {{state, 2}, {marker_byte, 1}}},
          });
     play({"stage-g-01", state_2_step, {self}, {{state, 2}, {sub, 5}}},
          {
-             {"back to idling once +0x71 reads 255", {byte_71, 255}, {}, {}, only({{state, 0}, {sub, 0}})},
-             {"not before", {byte_71, 254}, {}, {}, only()},
+             {"back to idling once +0x71 reads 255", {condition_byte, 255}, {}, {}, only({{state, 0}, {sub, 0}})},
+             {"not before", {condition_byte, 254}, {}, {}, only()},
          });
 }
 
