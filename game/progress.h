@@ -194,6 +194,7 @@ inline constexpr Cell<s32> step_counter{0x800BF850};  // stage B: the stage-wide
 /// A bit for each slot whose object has been made
 inline constexpr Cell<s32> slot_done_word{0x800BF850};    // stage E's slot marker
 inline constexpr Cell<s32> transfer_pending{0x800BF850};  // stage S: its transfer actors; stage R: the phase word
+inline constexpr Cell<s32> boundary_mode{0x800BF850};     // stage L's boundary pass: its clamp runs at 128
 /// Stage A: 1 has its progress watch turn the main actor out the way it came; stage B: the check enable, which a type-8
 /// actor counts up on every call and the order check tests; stage Z: the variant of the object last
 /// touched, which indexes placement table A unchecked and is compared with 3; stage K: a frame count, 0 at set-up and
@@ -201,6 +202,7 @@ inline constexpr Cell<s32> transfer_pending{0x800BF850};  // stage S: its transf
 inline constexpr Cell<s32> progress_800BF854{0x800BF854};
 inline constexpr Cell<s32> transfer_target_id{0x800BF854};  // stage S: the transfer actor to receive the main actor
 inline constexpr Cell<u32> item_high_flag{0x800BF854};      // stage I: 1 whenever item_count_high rises
+inline constexpr Cell<s32> frame_count{0x800BF854};         // stage K's section controller
 /// Stage A: the first strong sway has been seen; stage B: a drifting item exists; stage Z: the challenge countdown of
 /// its scripted event object, which its oscillating object's steps compare unsigned with 90; stage I: the clock of the
 /// on-screen timer, in thirtieths of a second.

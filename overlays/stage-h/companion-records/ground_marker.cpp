@@ -17,14 +17,14 @@ struct MarkedParent : Actor {
 
 struct GroundMarker : Actor {
     FIELD(u8, shown_flag, 0x01)  // 1 when placed on the ground, 0 when hidden
-    FIELD(u16, first_size, 0x40)
-    FIELD(u16, second_size, 0x42)
+    FIELD(u16, size_40, 0x40)
+    FIELD(u16, size_42, 0x42)
     FIELD(u8, byte_46, 0x46)
     FIELD(s16, ground_x, 0x48)
     FIELD(s16, ground_y, 0x4A)
     FIELD(s16, ground_z, 0x4C)
-    FIELD(s16, first_shrinking_size, 0x4E)   // 0..128
-    FIELD(s16, second_shrinking_size, 0x50)  // 0..256
+    FIELD(s16, shrinking_size_4E, 0x4E)  // 0..128
+    FIELD(s16, shrinking_size_50, 0x50)  // 0..256
 };
 
 enum Lifecycle : u8 { setting_up, following, ending = 3 };
@@ -32,9 +32,9 @@ enum Lifecycle : u8 { setting_up, following, ending = 3 };
 /// The parent is followed while its byte +0x01 is 1 and bits 2 and 3 of its byte +0x00 are clear.
 constexpr u32 followed_mask = 0xFF0C, followed_value = 0x100;
 constexpr s16 smaller_sizes_b8 = 2048;
-constexpr u16 half_first_size = 80, half_second_size = 110, full_first_size = 160, full_second_size = 220;
+constexpr u16 size_40_at_2048 = 80, size_42_at_2048 = 110, size_40_otherwise = 160, size_42_otherwise = 220;
 constexpr s32 ground_found = 1;
-constexpr s32 first_shrinking_top = 128, second_shrinking_top = 256;
+constexpr s32 shrinking_top_4E = 128, shrinking_top_50 = 256;
 
 constexpr Ref<GroundMarker> self{s0};
 constexpr Ref<MarkedParent> parent{s1};
@@ -91,16 +91,16 @@ Answer ground_marker() {
         self->half_54() = 0;
         if (parent->half_B8() != smaller_sizes_b8) goto full_size;
         BLOCK(0x80110BA0, 3);
-        self->first_size() = half_first_size;
-        size = half_second_size;
+        self->size_40() = size_40_at_2048;
+        size = size_42_at_2048;
         goto sized;
     full_size:
         BLOCK(0x80110BAC, 3);
-        self->first_size() = full_first_size;
-        size = full_second_size;
+        self->size_40() = size_40_otherwise;
+        size = size_42_otherwise;
     sized:
         JOIN(0x80110BB8, 5);
-        self->second_size() = size;
+        self->size_42() = size;
         self->half_0E() = 0;
         self->byte_2B() = 0;
         self->byte_46() = 0;
@@ -135,32 +135,32 @@ Answer ground_marker() {
         if (self->shown_flag() == 0) goto done;
 
         BLOCK(0x80110CAC, 9);
-        size = first_shrinking_top - height_above_ground();
-        self->first_shrinking_size() = size;
-        if (s32(size) >= 0) goto first_not_negative;
+        size = shrinking_top_4E - height_above_ground();
+        self->shrinking_size_4E() = size;
+        if (s32(size) >= 0) goto size_4E_not_negative;
         BLOCK(0x80110CD0, 3);
-        self->first_shrinking_size() = 0;
+        self->shrinking_size_4E() = 0;
         self->shown_flag() = 0;
-        goto second_size_step;
-    first_not_negative:
+        goto size_50_step;
+    size_4E_not_negative:
         BLOCK(0x80110CDC, 3);
-        if (s32(size) <= first_shrinking_top) goto second_size_step;
+        if (s32(size) <= shrinking_top_4E) goto size_50_step;
         BLOCK(0x80110CE8, 1);
-        self->first_shrinking_size() = first_shrinking_top;
-    second_size_step:
+        self->shrinking_size_4E() = shrinking_top_4E;
+    size_50_step:
         JOIN(0x80110CEC, 9);
-        size = second_shrinking_top - height_above_ground();
-        self->second_shrinking_size() = size;
-        if (s32(size) >= 0) goto second_not_negative;
+        size = shrinking_top_50 - height_above_ground();
+        self->shrinking_size_50() = size;
+        if (s32(size) >= 0) goto size_50_not_negative;
         BLOCK(0x80110D10, 3);
-        self->second_shrinking_size() = 0;
+        self->shrinking_size_50() = 0;
         self->shown_flag() = 0;
         goto done;
-    second_not_negative:
+    size_50_not_negative:
         BLOCK(0x80110D1C, 3);
-        if (s32(size) <= second_shrinking_top) goto done;
+        if (s32(size) <= shrinking_top_50) goto done;
         BLOCK(0x80110D28, 2);
-        self->second_shrinking_size() = second_shrinking_top;
+        self->shrinking_size_50() = shrinking_top_50;
         goto done;
 
     end:

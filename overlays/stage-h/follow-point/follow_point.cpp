@@ -67,7 +67,7 @@ Answer ease_behind_target() {
         BLOCK(0x8010BAA0, 4);
         if (follow_mode_byte != near_mode) goto other_mode;
         BLOCK(0x8010BAB0, 5);
-        if (request->value_60() < near_enough) goto finish;
+        if (request->word_60() < near_enough) goto finish;
         BLOCK(0x8010BAC4, 2);
         range = near_range, lead = lead_400;
         goto turned;

@@ -15,7 +15,7 @@ namespace stage_h::follow {
 
 /// The requesting record: it receives the arrival bits.
 struct RequestingRecord : Actor {
-    FIELD(s32, value_60, 0x60)  // the near mode runs only from 400 on
+    FIELD(s32, word_60, 0x60)  // the near mode runs only from 400 on
     FIELD(u8, follow_flags, 0x66)
 };
 

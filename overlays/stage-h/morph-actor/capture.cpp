@@ -137,10 +137,10 @@ Answer face_step(Routine morph_step) {
         if (self->contact() == 0) goto bob;
         BLOCK(0x80119248, 4);
         code = capture_code;
-        if (captured->captures_left() != 1) goto play;
+        if (captured->captures_left() != 1) goto call_80074590;
         BLOCK(0x80119258, 1);
         code = last_capture_code;
-    play:
+    call_80074590:
         JOIN(0x8011925C, 4);
         CALL(resident_80074590(code, 0, 0), 0x8011926C, 7);
         self->sub_state() = 0;

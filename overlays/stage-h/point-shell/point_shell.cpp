@@ -17,7 +17,7 @@ Answer fill_point_shell() {
     constexpr Int generator{s4}, factor{s6}, point_number{fp};
     constexpr Cursor<ShortVector> point{s7, s5, 4};
     constexpr Int point_z{s5};  // the point's z half, which the cursor keeps four bytes on
-    constexpr Int radius{s0}, t{s0}, first_angle{s1}, x{s1}, second_angle{s2}, y{s3};
+    constexpr Int radius{s0}, t{s0}, s_1{s1}, x{s1}, s_2{s2}, y{s3};  // s_1 to s_3: the generator's S1 to S3
 
     ROUTINE(0x80113330, 22) {
         frame.open();
@@ -31,27 +31,27 @@ Answer fill_point_shell() {
             radius = (generator & radius_mask) + least_radius;
             // Four steps of the generator for each point; the products go through a1.
             a1 = mul(generator, factor);
-            first_angle = a1 + 1;
-            a1 = mul(first_angle, factor);
-            second_angle = a1 + 1;
-            a1 = mul(second_angle, factor);
+            s_1 = a1 + 1;
+            a1 = mul(s_1, factor);
+            s_2 = a1 + 1;
+            a1 = mul(s_2, factor);
             {
-                const u32 third_draw = a1 + 1;
-                a1 = mul(third_draw, factor);
+                const u32 s_3 = a1 + 1;
+                a1 = mul(s_3, factor);
                 generator = a1 + 1;
-                const u32 value = (third_draw & colour_mask) + least_colour_value;
+                const u32 value = (s_3 & colour_mask) + least_colour_value;
                 at<u32>(colour_cursor) = value | value << 8;
             }
-            CALL(resident_sin(first_angle), 0x801133E8, 5);
+            CALL(resident_sin(s_1), 0x801133E8, 5);
             a1 = mul(v0, radius);
             y = s32(a1) >> 12;
-            CALL(resident_cos(first_angle), 0x801133FC, 5);
+            CALL(resident_cos(s_1), 0x801133FC, 5);
             a1 = mul(v0, radius);
             t = s32(a1) >> 12;
-            CALL(resident_sin(second_angle), 0x80113410, 5);
+            CALL(resident_sin(s_2), 0x80113410, 5);
             a1 = mul(v0, t);
             x = s32(a1) >> 12;
-            CALL(resident_cos(second_angle), 0x80113424, 14);
+            CALL(resident_cos(s_2), 0x80113424, 14);
             a1 = mul(v0, t);
             colour_cursor = colour_cursor + 4;
             point->x() = x;

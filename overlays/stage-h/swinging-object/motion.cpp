@@ -32,8 +32,8 @@ void turn_parts(s16 a) {
 
 /// With the sine of the bob's phase back in v0: the height on the bob's base.
 void bob_height() {
-    const s32 lift = mul(v0, self->bob_amplitude()) >> 12;
-    self->y() = self->bob_base_y() + lift;
+    const s32 bob_term = mul(v0, self->bob_amplitude()) >> 12;
+    self->y() = self->bob_base_y() + bob_term;
 }
 
 /// One unit of the carry along the heading: the sine or cosine in v0, times the main actor's carry level less 2,

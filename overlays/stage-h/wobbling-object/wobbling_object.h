@@ -23,8 +23,7 @@ enum ContactState : u8 { flag_29_clear, flag_29_found };
 
 struct WobblingObject : Actor {
     FIELD(u8, contact_state, 0x05)
-    FIELD(u8, flag_29, 0x29)  // a flag byte
-    FIELD(u8, flag_2B, 0x2B)  // a flag byte
+    FIELD(u8, flag_2B, 0x2B)  // a flag byte, as +0x29 (Actor::flag_29) is
     FIELD(u8, byte_47, 0x47)
     FIELD(u16, half_50, 0x50)
     TABLE(s16, constants, 0x60)  // eight halves that the set-up gives fixed values

@@ -49,8 +49,8 @@ void take_aboard() {
 
 /// The height of the shake and the flight: the base y, plus 10 on odd frames.
 void hover_at_base() {
-    const u16 lift = shake_step * (frame_tick & 1);
-    self->y() = u16(self->base_y()) + lift;
+    const u16 tick_term = shake_step * (frame_tick & 1);
+    self->y() = u16(self->base_y()) + tick_term;
 }
 
 /// The bob of the two hover phases: the angle moves on and the y word takes its sine, shifted left by 5. The caller

@@ -66,7 +66,7 @@ Answer control_sections() {
             progress_800BF9EB = 0;
             progress_800BFA56 = 0;
             progress_800BFA57 = 0;
-            progress_800BF854 = 0;
+            frame_count = 0;
             section = area_section;
             if (section == section_4) goto section_4_set_up;
             BLOCK(0x8010D2B8, 2);
@@ -153,8 +153,8 @@ Answer control_sections() {
         count_after_table:
             JOIN(0x8010D434, 5);
             {
-                const s32 frames = progress_800BF854;
-                progress_800BF854 = frames + 1;
+                const s32 frames = frame_count;
+                frame_count = frames + 1;
             }
             goto leave;
         }

@@ -13,7 +13,7 @@ namespace stage_l::object_pass {
 namespace {
 
 /// The mode word's value under which the boundary holds the actor.
-constexpr s32 boundary_mode = 128;
+constexpr s32 clamp_mode = 128;
 
 /// While the record's byte +0x2A is below this, the direction byte is taken from the reversed heading, turned by half
 /// a turn.
@@ -46,7 +46,7 @@ Answer hold_at_boundary_and_react_body() {
         self = a0;
         if (progress_800BF80D != 0) goto finish;
         BLOCK(0x8010969C, 5);
-        if (progress_800BF850 != boundary_mode) goto take_event;
+        if (boundary_mode != clamp_mode) goto take_event;
         BLOCK(0x801096B0, 5);
         boundary = boundary_record_ptr;
         if (word(boundary) == 0) goto take_event;

@@ -8,7 +8,7 @@ constexpr Address ease_behind_target = 0x8010BA54;
 constexpr Place area = mem.u8(0x800BF870), mode = mem.u8(0x1F800246), range = mem.s16(0x1F8000EE),
                 goal_height = mem.u16(0x1F8000E2), point_x = mem.s16(0x1F8000D2), point_y = mem.s16(0x1F8000D6),
                 point_z = mem.s16(0x1F8000DA), fine_x = mem.s32(0x1F8000D0), fine_y = mem.s32(0x1F8000D4),
-                fine_z = mem.s32(0x1F8000D8), flags = requester.u8(0x66), value_60 = requester.s32(0x60),
+                fine_z = mem.s32(0x1F8000D8), flags = requester.u8(0x66), word_60 = requester.s32(0x60),
                 target_x = target.s16(0x2E), target_z = target.s16(0x36), heading = target.u16(0x56);
 
 // The target at (5000, 3000) facing 0; the point at the target, its height on the goal with the lead of 400.
@@ -27,10 +27,10 @@ TEST(FollowPoint, ChoosesItsGoalByModeAndAngle) {
              {
                  {"nothing in area 12", {area, 12}, {}, {}, only()},
                  {"nor in area 15", {area, 15}, {}, {}, only()},
-                 {"the near mode waits below 400", {{mode, 2}, {value_60, 399}}, {}, {}, only()},
+                 {"the near mode waits below 400", {{mode, 2}, {word_60, 399}}, {}, {}, only()},
                  // Heading 0 turned by a quarter and a half: the goal lies 600 on +z; the height keeps its lead of 400.
                  {"the near mode from 400: 600 out",
-                  {{mode, 2}, {value_60, 400}},
+                  {{mode, 2}, {word_60, 400}},
                   {},
                   {{math::cos, 3072}, {math::sin, 3072}, {math::atan2, -600, 0}, {math::isqrt, 360000}, etc},
                   {{flags, 0x02}, {point_y, 600}, {fine_z, (3000 << 16) + 4096 * 600}}},
