@@ -255,27 +255,27 @@ Answer raise_past_record() {
     }
 }
 
-/// (record): turns the first linked part's angle +0x0A down and the second's up by 64 a frame; once the first is at 0,
-/// calls resident_80074590 and is done.
-Answer turn_linked_parts() {
+/// (record): lowers the u16 +0x0A of the first linked record by 64 and raises the second's by 64 a call; once the
+/// first is 0, calls resident_80074590 and answers 1.
+Answer lower_and_raise_links() {
     constexpr s16 turn_step = 64;
     constexpr s32 end_call = 24, end_call_second = -12;
     constexpr Frame frame{24, 16, ra};
     constexpr Ref<Actor> self{a0};
-    constexpr Ref<Part> first_part{a1}, second_part{a0};
+    constexpr Ref<Part> first_link{a1}, second_link{a0};
     constexpr Int angle{v0}, turned{v1}, answer{v0};
 
     ROUTINE(0x8010BC9C, 8) {
         frame.open();
-        first_part = self->part(1);
-        angle = first_part->angle_0A();
-        turned = u16(first_part->angle_0A());
+        first_link = self->part(1);
+        angle = first_link->angle_0A();
+        turned = u16(first_link->angle_0A());
         if (angle == 0) goto ended;
         BLOCK(0x8010BCBC, 8);
-        first_part->angle_0A() = turned - turn_step;
-        second_part = self->part(2);
-        turned = u16(second_part->angle_0A());
-        second_part->angle_0A() = turned + turn_step;
+        first_link->angle_0A() = turned - turn_step;
+        second_link = self->part(2);
+        turned = u16(second_link->angle_0A());
+        second_link->angle_0A() = turned + turn_step;
         answer = 0;
         goto finish;
     ended:
@@ -297,4 +297,4 @@ BODY(stage_q, func_8010B9CC, stage_q::event_steps::set_at_main_actor({stage_obje
 BODY(stage_q, func_8010BA24, stage_q::event_steps::raise_then_spawn());
 BODY(stage_q, func_8010BB20, stage_q::event_steps::replace_and_hold_byte_76());
 BODY(stage_q, func_8010BBFC, stage_q::event_steps::raise_past_record());
-BODY(stage_q, func_8010BC9C, stage_q::event_steps::turn_linked_parts());
+BODY(stage_q, func_8010BC9C, stage_q::event_steps::lower_and_raise_links());

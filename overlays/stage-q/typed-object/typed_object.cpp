@@ -23,7 +23,7 @@ struct SetUpPair : Record {
 };
 
 /// Per type: a point, the placement byte that the sequence compares with bit 0 of the main actor's +0x147, and two
-/// extents, which go whole and halved to the record's four extents.
+/// placement words +8 and +10, which go whole and halved to the record's four extents.
 struct TypePlacementRecord : Record {
     static constexpr u32 size = 12;
     FIELD(u16, x, 0)
@@ -60,7 +60,7 @@ enum TwoStages : u8 { stage_0, stage_1 };
 constexpr Ref<KindTableObject> self{s0};
 
 /// Rounds toward zero, as the compiled halving of a signed halfword does.
-s16 half(u16 extent) { return s16((s16(extent) + (s16(extent) < 0)) >> 1); }
+s16 half(u16 word) { return s16((s16(word) + (s16(word) < 0)) >> 1); }
 
 // ---- the object's step ----
 
@@ -84,7 +84,7 @@ void apply_placement() {
         self->offset_z() = z - u16(self->z());
     }
     self->placement_byte() = placement()->placement_byte();
-    // Each extent is read once: its half comes from the value just stored whole.
+    // Each placement word is read once: its half comes from the value just stored whole.
     const u16 word_8 = placement()->half_8();
     self->half_82() = word_8;
     const Ptr<TypePlacementRecord> place = placement();

@@ -46,7 +46,7 @@ Answer stage_set_up_routine() {
             BLOCK(0x8010A384, 2);
             CALL(resident_80026A68(self), 0x8010A38C, 2);
         }
-        WHEN(Life::state_3) {
+        WHEN(Life::finishing) {
             BLOCK(0x8010A394, 2);
             CALL(resident_8007ADD0(self), 0x8010A39C);
         }

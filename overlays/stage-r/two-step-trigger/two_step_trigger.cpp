@@ -14,8 +14,12 @@ namespace {
 /// Values of the record's step_byte (+0x78); any other value makes the routine do nothing.
 enum Step : u8 { start, wait };
 
-/// Set in the byte +3 that goes to resident_8006E1C0.
+/// Set in the number that goes to resident_8006E1C0.
 constexpr u8 bit_7 = 0x80;
+
+struct TriggerRecord : Actor {
+    FIELD(u8, number, 0x03)  // handed to resident_8006E1C0 with bit 7 set
+};
 
 /// The target point's integer halves, and the third argument that goes with it to resident_8006CEC4.
 constexpr s16 target_x = 4355, target_y = -8707, target_z = 4407;
@@ -25,7 +29,7 @@ constexpr s32 target_argument = 224;
 /// 0.
 Answer two_step_trigger() {
     constexpr Frame frame{48, 32, s0, ra, s1};
-    constexpr Ref<Actor> self{s0};
+    constexpr Ref<TriggerRecord> self{s0};
     constexpr Ref<Record800E8008> block{s1};  // main_actor +0x188; the position of that block is main_actor +0x190
     constexpr Int step{v1};
     constexpr Var<u16> half{v0}, z_half{a2};
@@ -42,7 +46,7 @@ Answer two_step_trigger() {
         BLOCK(0x8010C270, 2);
         if (step != start) goto answer_0;
         BLOCK(0x8010C278, 3);
-        CALL(resident_8006E1C0(u8(self->variant() | bit_7)), 0x8010C284, 5);
+        CALL(resident_8006E1C0(u8(self->number() | bit_7)), 0x8010C284, 5);
         self->step_byte() = self->step_byte() + 1;
         goto answer_0;
 

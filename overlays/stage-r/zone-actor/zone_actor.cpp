@@ -101,7 +101,7 @@ struct ZoneActor : TimedSpawner {
     FIELD(u8, watch_phase, 0x05)
     FIELD(u16, cleared_half, 0x50)  // cleared at set-up
     FIELD(s16, heading_copy, 0x5A)  // the heading that it was set up with
-    FIELD(u8, byte_5f, 0x5F)
+    FIELD(u8, byte_5F, 0x5F)
     // From the variant record: its x less the actor's x, its y as it stands, its z less the actor's z.
     FIELD(s16, point_dx, 0x60)
     FIELD(s16, point_y, 0x62)
@@ -122,7 +122,7 @@ struct VariantRecord : Record {
     FIELD(u16, x, 0)
     FIELD(u16, y, 2)
     FIELD(u16, z, 4)
-    FIELD(u8, byte_6, 6)
+    FIELD(u8, byte_06, 6)
     FIELD(s16, extent_a, 8)
     FIELD(s16, extent_b, 10)
 };
@@ -191,7 +191,7 @@ Answer run_zone_actor() {
             value = variant_record->z();
             coordinate = u16(self->z());
             self->point_dz() = value - coordinate;
-            self->byte_5f() = variant_record->byte_6();
+            self->byte_5F() = variant_record->byte_06();
             extent = variant_record->extent_a();
             self->extent_a() = extent;
             self->half_extent_a() = extent / 2;

@@ -20,7 +20,7 @@ struct VariantEntry : Record {
 struct VariantRecord : Record {
     static constexpr u32 size = 12;
     FIELD(u16, x, 0x0)
-    FIELD(u16, y, 0x2)
+    FIELD(u16, value_2, 0x2)
     FIELD(u16, z, 0x4)
     FIELD(u8, byte_6, 0x6)
     FIELD(s16, value_8, 0x8)
@@ -38,7 +38,7 @@ constexpr Routine step_event_sequence{0x8010A840};
 
 constexpr s32 set_up_argument = 12, companion_a1 = 2;
 constexpr u8 set_up_flags = 0x80;  // in the flag bits +0x28
-constexpr u16 sequence_value_50 = 0xFC00;
+constexpr u16 sequence_half_50 = 0xFC00;
 /// The companion's main state becomes 2 on the 91st frame after it came: the timer runs down to -1.
 constexpr u16 companion_frames = 90;
 
@@ -68,7 +68,7 @@ Answer run_event_actor(EventActorStage stage) {
             if (result != 0) goto out;  // a nonzero answer: the whole set-up again next frame
             BLOCK(0x8010AA44, 17);
             self->return_call_flag() = 1;
-            self->value_50() = 0;
+            self->half_50() = 0;
             self->main_state() = Life::running;
             self->heading_copy() = self->heading();
             self->byte_28() = self->byte_28() | set_up_flags;
@@ -81,11 +81,11 @@ Answer run_event_actor(EventActorStage stage) {
             value = variant_record->x();
             own = self->x();
             self->half_60() = value - own;
-            self->half_62() = variant_record->y();
+            self->half_62() = variant_record->value_2();
             value = variant_record->z();
             own = self->z();
             self->half_64() = value - own;
-            self->value_5F() = variant_record->byte_6();
+            self->byte_5F() = variant_record->byte_6();
             value = variant_record->value_8();
             self->half_82() = value;
             self->half_80() = half(value);
@@ -100,7 +100,7 @@ Answer run_event_actor(EventActorStage stage) {
             if (self->variant() != sequence_variant) goto out;
             BLOCK(0x8010AB94, 5);
             self->byte_46() = 0;
-            self->value_50() = sequence_value_50;
+            self->half_50() = sequence_half_50;
             CALL(resident_80072EFC(self), 0x8010ABA8, 2);
             self->flags() = ActorFlag::flag_0x02;
             goto out;

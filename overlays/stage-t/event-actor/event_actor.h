@@ -13,9 +13,9 @@ struct EventActor : Actor {
     FIELD(u16, companion_timer, 0x0E)
     FIELD(u16, delay, 0x40)
     FIELD(u8, byte_46, 0x46)
-    FIELD(u16, value_50, 0x50)
+    FIELD(u16, half_50, 0x50)
     FIELD(u16, heading_copy, 0x5A)  // the heading as it was at set-up
-    FIELD(u8, value_5F, 0x5F)
+    FIELD(u8, byte_5F, 0x5F)
     FIELD(u16, half_60, 0x60)  // the variant record's x less the actor's x
     FIELD(u16, half_62, 0x62)
     FIELD(u16, half_64, 0x64)          // the variant record's z less the actor's z

@@ -8,9 +8,10 @@ constexpr Address set_up_end_parts = 0x801149D8, drive_end_active_frame = 0x8011
                   resident_80051B04 = 0x80051B04, resident_80074590 = 0x80074590, resident_8007778C = 0x8007778C,
                   resident_800517F8 = 0x800517F8;
 constexpr Place flags = self.u8(0), main_state = self.u8(4), phase = self.u8(5), part_count = self.u8(8),
-                byte_9 = self.u8(9), byte_29 = self.u8(0x29), drive_command = self.u8(0x5E), drive_mode = self.u8(0x46),
-                speed_copy = self.s16(0x4A), tick_timer = self.u16(0x60), stack_count = mem.s16(0x800ED098),
-                table = mem.u16(0x8011EC54), member_speed = member.s16(0x4A), angle = part1.s16(0xC);
+                byte_09 = self.u8(9), byte_29 = self.u8(0x29), drive_command = self.u8(0x5E),
+                drive_mode = self.u8(0x46), speed_copy = self.s16(0x4A), tick_timer = self.u16(0x60),
+                stack_count = mem.s16(0x800ED098), table = mem.u16(0x8011EC54), member_speed = member.s16(0x4A),
+                angle = part1.s16(0xC);
 
 TEST(DriveEndParts, GoToMainStateThreeBelowTwoObjectStackEntries) {
     const auto row = [](const char* name, s16 count) {
@@ -25,7 +26,7 @@ TEST(DriveEndParts, MakeTwoPartsFromTheTable) {
     const Values dirty = fill(self, 0x100, 0xEE) + fill(part0, 0x10, 0xEE) + fill(part1, 0x10, 0xEE);
     const Values made{{flags, 1},
                       {part_count, 2},
-                      {byte_9, 2},
+                      {byte_09, 2},
                       {self.u16(0x80), {80, 160, 90, 180}},
                       {self.u8(0xD), 0},
                       {self.u8(0xB), 0},
@@ -59,7 +60,7 @@ TEST(DriveEndParts, MakeTwoPartsFromTheTable) {
              {.name = "stores in the game's order",
               .given = {main_state, 0},
               .stores = {{part_count, 2},
-                         {byte_9, 2},
+                         {byte_09, 2},
                          {flags, 1},
                          {self.u16(0x80), 80},
                          {self.u16(0x82), 160},

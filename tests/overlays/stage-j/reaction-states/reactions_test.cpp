@@ -14,7 +14,7 @@ constexpr Address reaction_dispatch = 0x8010D88C, knock_up = 0x8010D8DC, capture
                   resident_8004190C = 0x8004190C, resident_800518FC = 0x800518FC;
 constexpr Place kind_byte = self.u8(0), frame_update_flag = self.u8(1), main_state = self.u8(4), kind = self.u8(5),
                 step = self.u8(6), byte_07 = self.u8(7), flag_byte_0D = self.u8(0xD), tint = self.u8(0x18),
-                tint_b = self.u8(0x19), tint_c = self.u8(0x1A), flag_byte_29 = self.u8(0x29), byte_2a = self.u8(0x2A),
+                tint_b = self.u8(0x19), tint_c = self.u8(0x1A), flag_byte_29 = self.u8(0x29), byte_2A = self.u8(0x2A),
                 hold_frames = self.u8(0x2B), fine_x = self.s32(0x2C), x = self.s16(0x2E), fine_y = self.s32(0x30),
                 z = self.s16(0x36), state_timer = self.s16(0x40), move_speed = self.s16(0x44),
                 vertical_speed = self.s16(0x4A), vertical_accel = self.s16(0x50), rotation_x = self.s16(0x54),
@@ -230,7 +230,7 @@ TEST(Capture, TakesTheMainActorWhenItIsTakeable) {
                                      {main.s16(0x36), -222},
                                      {main.u8(0x2A), 6},
                                      {main.u16(0x140), 0x1234}};
-    const Values taken{{x, 111}, {z, -222}, {rotation_z, 0}, {kind_byte, 8}, {byte_2a, 6}, {main.u8(0x2B), 0x23}};
+    const Values taken{{x, 111}, {z, -222}, {rotation_z, 0}, {kind_byte, 8}, {byte_2A, 6}, {main.u8(0x2B), 0x23}};
     play({"stage-j-01", reaction_dispatch, {self, main}, takeable},
          {
              {"accepted",

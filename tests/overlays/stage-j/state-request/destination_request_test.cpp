@@ -6,7 +6,7 @@ namespace {
 constexpr Record actor{0x800E7E80};
 constexpr Address take_state_request = 0x80109AE0, resident_80058304 = 0x80058304;
 constexpr Place gate = mem.u8(0x1F800137), progress_800BF80D = mem.u8(0x800BF80D),
-                progress_800BF81E = mem.u8(0x800BF81E), word = actor.u16(0x6A), byte_2a = actor.u8(0x2A),
+                progress_800BF81E = mem.u8(0x800BF81E), word = actor.u16(0x6A), byte_2A = actor.u8(0x2A),
                 x = actor.s16(0x2E);
 
 // Four rows of the destination table; the last word of each gives +0x2A in its high byte and +0x147 in bit 0.
@@ -24,7 +24,7 @@ Values taken(int row) {
             {actor.u8(0), 0xF5},
             {word, 0},
             {actor.u16(0x7A), {0x100 + 16 * row, 0x101 + 16 * row, 0x102 + 16 * row}},
-            {byte_2a, 5 + row},
+            {byte_2A, 5 + row},
             {actor.u8(0x147), (row & 1) ^ 1}};
 }
 
@@ -33,22 +33,22 @@ TEST(StageJDestinationRequest, APendingRequestIsTakenOnce) {
         {"stage-j-01", take_state_request, {actor}, pending, {resident_80058304, 0x55}},
         {
             {"+0x2A at 3, x at the split: row 0",
-             {{byte_2a, 3}, {x, 3776}},
+             {{byte_2A, 3}, {x, 3776}},
              {},
              {{resident_80058304, actor, 1}},
              only(taken(0)),
              0x55},
-            {"+0x2A at 3, x below it: row 1", {{byte_2a, 3}, {x, 3775}}, {}, {resident_80058304}, only(taken(1)), 0x55},
-            {"+0x2A at 3, x negative", {{byte_2a, 3}, {x, -1}}, {}, {resident_80058304}, only(taken(1))},
+            {"+0x2A at 3, x below it: row 1", {{byte_2A, 3}, {x, 3775}}, {}, {resident_80058304}, only(taken(1)), 0x55},
+            {"+0x2A at 3, x negative", {{byte_2A, 3}, {x, -1}}, {}, {resident_80058304}, only(taken(1))},
             {"another +0x2A, x at its split: row 3",
-             {{byte_2a, 0}, {x, 6622}},
+             {{byte_2A, 0}, {x, 6622}},
              {},
              {resident_80058304},
              only(taken(3))},
-            {"x just below it: row 2", {{byte_2a, 4}, {x, 6621}}, {}, {resident_80058304}, only(taken(2))},
-            {"another +0x2A, x negative", {{byte_2a, 4}, {x, -6622}}, {}, {resident_80058304}, only(taken(2))},
+            {"x just below it: row 2", {{byte_2A, 4}, {x, 6621}}, {}, {resident_80058304}, only(taken(2))},
+            {"another +0x2A, x negative", {{byte_2A, 4}, {x, -6622}}, {}, {resident_80058304}, only(taken(2))},
             {"all bits of the word go",
-             {{byte_2a, 4}, {word, 0xFFFF}},
+             {{byte_2A, 4}, {word, 0xFFFF}},
              {},
              {resident_80058304},
              {},
@@ -63,7 +63,7 @@ TEST(StageJDestinationRequest, APendingRequestIsTakenOnce) {
               {actor.u16(0x7A), 0x120},
               {actor.u16(0x7C), 0x121},
               {actor.u16(0x7E), 0x122},
-              {byte_2a, 7},
+              {byte_2A, 7},
               {actor.u8(0x147), 1}}},
         });
 }

@@ -178,10 +178,10 @@ TEST(EventSteps, WriteNothingThroughAnEmptySpawnWord) {
          });
 }
 
-TEST(EventSteps, TurnTheLinkedPartsUntilTheFirstIsAt0) {
+TEST(EventSteps, LowersTheFirstLinkAndRaisesTheSecondUntilTheFirstIsAt0) {
     play({"stage-q-01", 0x8010BC9C, {self}, {{self.u32(0xC4), second_sub_object}, {self.u32(0xC8), third_sub_object}}},
          {
-             {"turns",
+             {"lowers the first and raises the second",
               {{second_sub_object.u16(0x0A), 2048}, {third_sub_object.u16(0x0A), 2048}},
               {},
               {},

@@ -10,8 +10,8 @@ constexpr Address resident_80051B70 = 0x80051B70, resident_80072EFC = 0x80072EFC
                   resident_80072E60 = 0x80072E60, resident_80074590 = 0x80074590, resident_8004ED94 = 0x8004ED94;
 constexpr Place flags = self.u8(0), type = self.u8(3), life = self.u8(4), state = self.u8(5), sub_state = self.u8(6),
                 spawn_flags = self.u8(0x28), byte_29 = self.u8(0x29), zone = self.u8(0x2A), timer = self.u16(0x40),
-                byte_46 = self.u8(0x46), word_50 = self.u16(0x50), heading = self.u16(0x56),
-                heading_copy = self.u16(0x5A), placement_byte = self.u8(0x5F), byte_bf = self.u8(0xBF);
+                byte_46 = self.u8(0x46), half_50 = self.u16(0x50), heading = self.u16(0x56),
+                heading_copy = self.u16(0x5A), placement_byte = self.u8(0x5F), byte_BF = self.u8(0xBF);
 constexpr Place main_byte_29 = mem.u8(0x800E7EA9), main_147 = mem.u8(0x800E7FC7), main_17B = mem.u8(0x800E7FFB),
                 progress = mem.u8(0x800BFA40), gate = mem.u8(0x1F800137), scratch_1F800236 = mem.u8(0x1F800236),
                 progress_800BF80F = mem.u8(0x800BF80F), progress_800BF839 = mem.u8(0x800BF839),
@@ -40,7 +40,7 @@ const Values placed = {{zone, 1},
                        {flags, 1},
                        {self.u16(0x86), 7},
                        {self.u16(0x84), 3}};
-const Values set_up = {{byte_bf, 1}, {word_50, 0}, {life, 1}, {heading_copy, 77}, {spawn_flags, 0x80}, {byte_29, 0}};
+const Values set_up = {{byte_BF, 1}, {half_50, 0}, {life, 1}, {heading_copy, 77}, {spawn_flags, 0x80}, {byte_29, 0}};
 
 TEST(TypedObject, SetsItselfUpByItsType) {
     play({"stage-q-01", run_object_step, {self}},
@@ -55,8 +55,8 @@ TEST(TypedObject, SetsItselfUpByItsType) {
              {.name = "type 0 also calls resident_80072EFC",
               .given = {type_tables(0, 1), {byte_46, 1}},
               .calls = {resident_80051B70, {resident_80072EFC, self}},
-              .stores = {{byte_bf, 1},
-                         {word_50, 0},
+              .stores = {{byte_BF, 1},
+                         {half_50, 0},
                          {life, 1},
                          {heading_copy, 77},
                          {spawn_flags, 0x80},
@@ -72,8 +72,8 @@ TEST(TypedObject, SetsItselfUpByItsType) {
                          {self.u16(0x84), 3},
                          {byte_29, 0},
                          {self.u8(0x46), 0},
-                         {byte_bf, 1},
-                         {word_50, 0xFC00},
+                         {byte_BF, 1},
+                         {half_50, 0xFC00},
                          {flags, 2}}},
              {"handed to resident_8007A624", {life, 3}, {}, {{resident_8007A624, self}}, only()},
              {"state 2", {{life, 2}, {byte_29, 1}}, {}, {}, only()},

@@ -6,15 +6,15 @@ namespace {
 constexpr Record self = record(0);
 constexpr Address two_step_trigger = 0x8010C23C, resident_8006E1C0 = 0x8006E1C0, resident_8006E3F4 = 0x8006E3F4,
                   resident_8006CEC4 = 0x8006CEC4;
-constexpr Place step = self.u8(0x78), byte_3 = self.u8(3), main_actor_1EE = mem.u8(0x800E806E);
+constexpr Place step = self.u8(0x78), number = self.u8(3), main_actor_1EE = mem.u8(0x800E806E);
 constexpr Place block_x = mem.u16(0x800E8012), block_y = mem.u16(0x800E8016), block_z = mem.u16(0x800E801A);
 
 TEST(StageRTwoStepTrigger, Step0CallsWithBit7Set) {
     play({"stage-r", two_step_trigger, {self, 0x11, 0x22, 0x33}},
          {
-             {"bit 7 is added", {byte_3, 5}, {}, {{resident_8006E1C0, 0x85, 0x11, 0x22, 0x33}}, only({step, 1}), 0},
+             {"bit 7 is added", {number, 5}, {}, {{resident_8006E1C0, 0x85, 0x11, 0x22, 0x33}}, only({step, 1}), 0},
              {"bit 7 set already",
-              {byte_3, 0x85},
+              {number, 0x85},
               {},
               {{resident_8006E1C0, 0x85, 0x11, 0x22, 0x33}},
               only({step, 1}),
