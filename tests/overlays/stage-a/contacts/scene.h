@@ -5,7 +5,7 @@
 
 namespace test::contacts {
 
-inline constexpr Record acting = record(0), object = record(1), part = record(2);
+inline constexpr Record acting = record(0), object = record(1), linked = record(2);
 inline constexpr Address resident_80022C78 = 0x80022C78, resident_80022D08 = 0x80022D08,
                          resident_turn_direction = 0x80077768, resident_80022F04 = 0x80022F04,
                          resident_8002300C = 0x8002300C, resident_8001F40C = 0x8001F40C,
