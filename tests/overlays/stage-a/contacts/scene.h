@@ -29,14 +29,14 @@ inline Scene meeting(Address handler, Values more = {}, Answers answers = {}) {
                        {acting.s16(0x80), {40, 0, 20, 50}},
                        {object.s16(0x80), {60, 0, 50, 150}},
                        {object.s16(0x2E), {1000, 0, -2000, 0, 3000}},
-                       {part.s32(0x2C), {1000, -2000, 3000}},
+                       {linked.s32(0x2C), {1000, -2000, 3000}},
                        offset(0, 0),
                        more};
-    return {"stage-a", handler, {acting, object, part},
+    return {"stage-a", handler, {acting, object, linked},
             given,     answers, {math::isqrt, math::atan2, math::sin, math::cos}};
 }
 
-/// For a handler that must take the object's position from the part.
+/// For a handler that must take the object's position from the linked.
 inline Values object_elsewhere() { return {object.s16(0x2E), {0, 0, 0, 0, 0}}; }
 
 }  // namespace test::contacts
