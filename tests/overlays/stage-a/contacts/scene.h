@@ -36,7 +36,7 @@ inline Scene meeting(Address handler, Values more = {}, Answers answers = {}) {
             given,     answers, {math::isqrt, math::atan2, math::sin, math::cos}};
 }
 
-/// For a handler that must take the object's position from the linked.
+/// For a handler that must take the object's position from the linked record.
 inline Values object_elsewhere() { return {object.s16(0x2E), {0, 0, 0, 0, 0}}; }
 
 }  // namespace test::contacts
