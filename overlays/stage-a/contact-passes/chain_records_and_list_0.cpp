@@ -13,33 +13,33 @@ constexpr int value_256 = 256;
 constexpr int kind_96_mark = 2;  // plus bit 0 of the chain record's +0x46
 
 constexpr Ref<ChainRecord> chain_record{s1};
-constexpr Ref<Actor> actor{s0};
-constexpr Ref<Kind95Actor> kind_95_actor{actor};
+constexpr Ref<Actor> list_record{s0};
+constexpr Ref<Kind95Actor> kind_95_record{list_record};
 constexpr Int touching{v0}, outcome{v0};
 
-void set_kind_96_mark(Ptr<Actor> target, Ptr<ChainRecord> by) {
-    target->contact_mark() = kind_96_mark + (by->direction_code() & 1);
+void set_kind_96_mark(Ptr<Actor> list_record, Ptr<ChainRecord> by) {
+    list_record->contact_mark() = kind_96_mark + (by->direction_code() & 1);
 }
 
 // The kind-95 reaction's second form has two halves: one on the word at +0xD4, and one on the word at +0xC0 while
 // +0x5E is nonzero. One chain record may meet both.
 
-Call test_c0_half() { return resident_80022E04(chain_record, kind_95_actor, kind_95_actor->word_C0()); }
+Call test_c0_half() { return resident_80022E04(chain_record, kind_95_record, kind_95_record->word_C0()); }
 
 /// The +0xD4 half. Passes if the +0xC0 half is to be tried too.
 Answer kind_95_d4_half() {
     SECTION(0) {
-        CALL(resident_80022E04(chain_record, kind_95_actor, kind_95_actor->word_D4()), 0x00, 2);
+        CALL(resident_80022E04(chain_record, kind_95_record, kind_95_record->word_D4()), 0x00, 2);
         if (touching) {
             BLOCK(0x08, 4);
-            CALL(resident_8001E860(chain_record, kind_95_actor, kind_95_actor->word_D4(), 0), 0x18, 3);
+            CALL(resident_8001E860(chain_record, kind_95_record, kind_95_record->word_D4(), 0), 0x18, 3);
             if (!(outcome & ReactionAnswer::goes_on)) {
                 BLOCK(0x24, 1);
                 end_walk();
             }
         }
         JOIN(0x28, 4);
-        return done(kind_95_actor->byte_5E() != 0);
+        return done(kind_95_record->byte_5E() != 0);
     }
 }
 
@@ -47,15 +47,15 @@ Answer kind_95_d4_half() {
 Answer kind_95_reaction() {
     SECTION(0x8010EBC4) {
         BLOCK(0x8010EBC4, 4);
-        if (kind_95_actor->flag_BF()) return done(false);
+        if (kind_95_record->flag_BF()) return done(false);
         BLOCK(0x8010EBD4, 5);
-        if (kind_95_actor->byte_03() & Kind95Actor::first_form) {
+        if (kind_95_record->byte_03() & Kind95Actor::first_form) {
             BLOCK(0x8010EBE8, 2);
-            CALL(test_actor_contact(chain_record, kind_95_actor), 0x8010EBF0, 2);
+            CALL(test_actor_contact(chain_record, kind_95_record), 0x8010EBF0, 2);
             if (!touching) return done(false);
             BLOCK(0x8010EBF8, 5);
-            CALL(resident_8001E860(chain_record, kind_95_actor, 0, 0), 0x8010EC0C, 3);
-            kind_95_actor->flag_47() = true;
+            CALL(resident_8001E860(chain_record, kind_95_record, 0, 0), 0x8010EC0C, 3);
+            kind_95_record->flag_47() = true;
         } else {
             BLOCK(0x8010EC18, 3);
             RUN(0x8010EC24, 0x8010EC4C, kind_95_d4_half());
@@ -64,7 +64,7 @@ Answer kind_95_reaction() {
             CALL(test_c0_half(), 0x8010EC6C, 2);
             if (!touching) return done(false);
             BLOCK(0x8010EC74, 5);
-            CALL(react_to_contact(chain_record, kind_95_actor, 0, kind_95_actor->word_C0()), 0x8010EC88);
+            CALL(react_to_contact(chain_record, kind_95_record, 0, kind_95_record->word_C0()), 0x8010EC88);
         }
         BLOCK(0x8010EC88, 3);
         return done(!(outcome & ReactionAnswer::goes_on));
@@ -75,10 +75,10 @@ Answer kind_95_reaction() {
 Answer type_96_reaction() {
     SECTION(0x8010EC9C) {
         BLOCK(0x8010EC9C, 3);
-        CALL(test_actor_contact(chain_record, actor), 0x8010ECA8, 2);
+        CALL(test_actor_contact(chain_record, list_record), 0x8010ECA8, 2);
         if (!touching) return done(false);
         BLOCK(0x8010ECB0, 5);
-        CALL(resident_8001E860(chain_record, actor, 0, response_a3), 0x8010ECC4, 4);
+        CALL(resident_8001E860(chain_record, list_record, 0, response_a3), 0x8010ECC4, 4);
         if (outcome & ReactionAnswer::ends_unmarked) return done(true);
         BLOCK(0x8010ECD4, 2);
         if (!(outcome & ReactionAnswer::goes_on)) {
@@ -86,19 +86,19 @@ Answer type_96_reaction() {
             end_walk();
         }
         JOIN(0x8010ECE0, 6);
-        set_kind_96_mark(actor, chain_record);
+        set_kind_96_mark(list_record, chain_record);
         return done(false);
     }
 }
 
-/// One chain record and one actor: the reaction by the actor's kind.
+/// One chain record and one list record: the reaction by the list record's kind.
 Answer reaction_by_kind() {
     constexpr Int kind{v1};
 
     SECTION(0x8010EB28) {
-        if (!(actor->flags() & ActorFlag::active)) goto loop_tail;
+        if (!(list_record->flags() & ActorFlag::active)) goto loop_tail;
         BLOCK(0x8010EB28, 4);
-        kind = actor->kind();
+        kind = list_record->kind();
         PASS(0x8010EB38, 2, kind != kind_92);
         PASS(0x8010EB40, 2, kind < kind_92);
         PASS(0x8010EB48, 2, kind < kind_92 && kind != kind_80);
@@ -115,7 +115,7 @@ Answer reaction_by_kind() {
         SELECT(kind)
         WHEN(kind_8) {
             BLOCK(0x8010EBAC, 4);
-            CALL(resident_80021394(chain_record, actor, value_256), 0x8010EBBC, 2);
+            CALL(resident_80021394(chain_record, list_record, value_256), 0x8010EBBC, 2);
         }
         WHEN(kind_95) {
             RUN(0x8010EBC4, 0x8010EC88, kind_95_reaction());
@@ -131,21 +131,21 @@ Answer reaction_by_kind() {
         }
         WHEN(kind_91) {
             BLOCK(0x8010ECF8, 3);
-            CALL(resident_80021F34(chain_record, actor), 0x8010ED04, 2);
+            CALL(resident_80021F34(chain_record, list_record), 0x8010ED04, 2);
         }
         WHEN(kind_94) {
             BLOCK(0x8010ED0C, 4);
-            if (actor->byte_5E()) return done();
+            if (list_record->byte_5E()) return done();
             BLOCK(0x8010ED1C, 4);
-            CALL(resident_8002192C(chain_record, actor, 0), 0x8010ED2C, 2);
+            CALL(resident_8002192C(chain_record, list_record, 0), 0x8010ED2C, 2);
         }
         WHEN(kind_92) {
             BLOCK(0x8010ED34, 4);
-            CALL(resident_8002192C(chain_record, actor, 1), 0x8010ED44, 2);
+            CALL(resident_8002192C(chain_record, list_record, 1), 0x8010ED44, 2);
         }
         WHEN(kind_80) {
             BLOCK(0x8010ED4C, 3);
-            CALL(resident_80021DF4(chain_record, actor), 0x8010ED58);
+            CALL(resident_80021DF4(chain_record, list_record), 0x8010ED58);
         loop_tail:
             BLOCK(0x8010ED58, 1);
         }
@@ -171,7 +171,7 @@ Answer chain_records_meet_list_0() {
             if (passed()) {
                 do {
                     BLOCK(0x8010EB04, 9);
-                    take_next(entry, actor);
+                    take_next(entry, list_record);
                     RUN(0x8010EB28, 0x8010ED58, reaction_by_kind());
                     JOIN(0x8010ED5C, 4);
                     v0 = scratchpad;  // the base that the count's read goes through, which the exit keeps
@@ -191,16 +191,16 @@ Answer single_pair_kind_95_reaction() {
     STORES(0x8010F4A0, 0x8010F4A8, 0x8010F4AC, 0x8010F4FC, 0x8010F534, 0x8010F578);
     ROUTINE(0x8010F49C, 9) {
         frame.open();
-        chain_record = a0, actor = a1;
-        if (kind_95_actor->flag_BF()) goto finish;
+        chain_record = a0, list_record = a1;
+        if (kind_95_record->flag_BF()) goto finish;
         BLOCK(0x8010F4C0, 5);
-        if (kind_95_actor->byte_03() & Kind95Actor::first_form) {
+        if (kind_95_record->byte_03() & Kind95Actor::first_form) {
             BLOCK(0x8010F4D4, 2);
-            CALL(test_actor_contact(chain_record, kind_95_actor), 0x8010F4DC, 2);
+            CALL(test_actor_contact(chain_record, kind_95_record), 0x8010F4DC, 2);
             if (!touching) goto finish;
             BLOCK(0x8010F4E4, 4);
-            CALL(resident_8001E860(chain_record, kind_95_actor, 0, 0), 0x8010F4F4, 3);
-            kind_95_actor->flag_47() = true;
+            CALL(resident_8001E860(chain_record, kind_95_record, 0, 0), 0x8010F4F4, 3);
+            kind_95_record->flag_47() = true;
         } else {
             BLOCK(0x8010F500, 4);
             RUN(0x8010F510, 0x8010F538, kind_95_d4_half());
@@ -209,7 +209,7 @@ Answer single_pair_kind_95_reaction() {
             CALL(test_c0_half(), 0x8010F554, 2);
             if (!touching) goto finish;
             BLOCK(0x8010F55C, 4);
-            CALL(react_to_contact(chain_record, kind_95_actor, 0, kind_95_actor->word_C0()), 0x8010F56C);
+            CALL(react_to_contact(chain_record, kind_95_record, 0, kind_95_record->word_C0()), 0x8010F56C);
         }
         BLOCK(0x8010F56C, 3);
         if (!(outcome & ReactionAnswer::goes_on)) {
@@ -225,16 +225,16 @@ Answer single_pair_kind_95_reaction() {
 Answer single_pair_type_96_reaction() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<ChainRecord> by{s0};
-    constexpr Ref<Actor> target{s1};
+    constexpr Ref<Actor> list_record{s1};
 
     STORES(0x8010F594, 0x8010F59C, 0x8010F5A0, 0x8010F5D8, 0x8010F5E8, 0x8010F5FC);
     ROUTINE(0x8010F590, 7) {
         frame.open();
-        by = a0, target = a1;
-        CALL(test_actor_contact(by, target), 0x8010F5AC, 2);
+        by = a0, list_record = a1;
+        CALL(test_actor_contact(by, list_record), 0x8010F5AC, 2);
         if (!touching) goto finish;
         BLOCK(0x8010F5B4, 4);
-        CALL(resident_8001E860(by, target, 0, response_a3), 0x8010F5C4, 4);
+        CALL(resident_8001E860(by, list_record, 0, response_a3), 0x8010F5C4, 4);
         if (outcome & ReactionAnswer::ends_unmarked) {
             BLOCK(0x8010F5D4, 2);
             end_walk();
@@ -246,7 +246,7 @@ Answer single_pair_type_96_reaction() {
             end_walk();
         }
         JOIN(0x8010F5EC, 5);
-        set_kind_96_mark(target, by);
+        set_kind_96_mark(list_record, by);
     finish:
         JOIN(0x8010F600, 5);
         return frame.ret();
@@ -255,14 +255,14 @@ Answer single_pair_type_96_reaction() {
 
 Answer single_pair_kind_94_reaction() {
     constexpr Frame frame{24, 16, ra};
-    constexpr Ref<Actor> target{a1};
+    constexpr Ref<Actor> list_record{a1};
 
     STORES(0x8010F794);
     ROUTINE(0x8010F790, 6) {
         frame.open();
-        if (!target->byte_5E()) {
+        if (!list_record->byte_5E()) {
             BLOCK(0x8010F7A8, 2);
-            CALL(resident_8002192C(a0, target, 0), 0x8010F7B0);
+            CALL(resident_8002192C(a0, list_record, 0), 0x8010F7B0);
         }
         BLOCK(0x8010F7B0, 4);
         return frame.ret();

@@ -9,20 +9,20 @@ using namespace stage_a_passes;
 
 constexpr Table<u32> object_cases{0x801092B8};
 constexpr int first_kind = 3, kind_count = 101;
-/// The marking handler's object: its byte +0x46 takes the contact angle as a byte.
+/// The marking handler's list record: its byte +0x46 takes the contact angle as a byte.
 struct MarkedObject : Actor {
     FIELD(u8, byte_46, 0x46)
 };
 
-constexpr int mark_value = 0x01, mark_value_with_5E = 0x81;  // into the object's byte +0x2B
+constexpr int mark_value = 0x01, mark_value_with_5E = 0x81;  // into the list record's byte +0x2B
 constexpr int last_gated_sub_type = 5;                       // from 1 on
 
 constexpr Routine contact_with_placement{0x8010A670}, cylinder_contact_at_fixed_z{0x8010C22C},
     widened_contact_with_placement{0x8010DAF0};
 
 constexpr Ref<ChainRecord> chain_record{s1};
-constexpr Ref<Actor> object{s0};
-constexpr Ref<MarkedObject> marked{object};
+constexpr Ref<Actor> list_record{s0};
+constexpr Ref<MarkedObject> marked{list_record};
 constexpr Int touching{v0}, sub_type{v1};
 
 /// The marking handler's stores; the chain record meets nothing else.
@@ -63,9 +63,9 @@ Answer chain_records_meet_list_1() {
             if (!passed()) goto next_chain_record;
             do {
                 BLOCK(0x8010EE20, 9);
-                if (!take_active(entry, object)) goto loop_tail;
+                if (!take_active(entry, list_record)) goto loop_tail;
                 BLOCK(0x8010EE44, 6);
-                if (u32(index = object->kind() - first_kind) >= kind_count) goto next_object;
+                if (u32(index = list_record->kind() - first_kind) >= kind_count) goto next_object;
                 BLOCK(0x8010EE5C, 6);
                 JUMP_OUT(object_cases[index])
                 CASE(0x8010EE74, 4) {
@@ -75,22 +75,23 @@ Answer chain_records_meet_list_1() {
                     RUN(0x8010EEA0, 0x8010EECC, mark_object());
                     goto loop_tail;
                 }
-                CASE(0x8010EED4, 3) CALL(resident_80023618(chain_record, object), 0x8010EEE0, 2);
-                CASE(0x8010EEE8, 3) CALL(cylinder_contact_at_fixed_z(chain_record, object), 0x8010EEF4, 2);
+                CASE(0x8010EED4, 3) CALL(resident_80023618(chain_record, list_record), 0x8010EEE0, 2);
+                CASE(0x8010EEE8, 3) CALL(cylinder_contact_at_fixed_z(chain_record, list_record), 0x8010EEF4, 2);
                 CASE(0x8010EEFC, 5) {
-                    IF ((sub_type = object->sub_type_03()) <= last_gated_sub_type, AND(0x8010EF10, 2, sub_type != 0)) {
+                    IF ((sub_type = list_record->sub_type_03()) <= last_gated_sub_type,
+                        AND(0x8010EF10, 2, sub_type != 0)) {
                         BLOCK(0x8010EF18, 2);
                         goto call_800216B4;
                     }
                 }
-                CASE(0x8010EF20, 3) CALL(contact_with_placement(chain_record, object), 0x8010EF2C, 2);
+                CASE(0x8010EF20, 3) CALL(contact_with_placement(chain_record, list_record), 0x8010EF2C, 2);
                 CASE(0x8010EF34, 2) {
                 call_800216B4:
                     JOIN(0x8010EF3C, 2);
-                    CALL(resident_800216B4(chain_record, object, 0), 0x8010EF44, 2);
+                    CALL(resident_800216B4(chain_record, list_record, 0), 0x8010EF44, 2);
                 }
                 CASE(0x8010EF4C, 3) {
-                    CALL(widened_contact_with_placement(chain_record, object), 0x8010EF58);
+                    CALL(widened_contact_with_placement(chain_record, list_record), 0x8010EF58);
                 loop_tail:
                     BLOCK(0x8010EF58, 1);
                 }
@@ -114,7 +115,7 @@ Answer single_pair_marking_handler() {
     STORES(0x8010F400, 0x8010F404, 0x8010F40C, 0x8010F440, 0x8010F448, 0x8010F45C, 0x8010F464);
     ROUTINE(0x8010F3FC, 8) {
         frame.open();
-        chain_record = a0, object = a1;
+        chain_record = a0, list_record = a1;
         CALL(test_part_contact(chain_record, marked, marked->part(0)), 0x8010F41C, 2);
         if (touching) {
             BLOCK(0x8010F424, 4);
@@ -127,14 +128,14 @@ Answer single_pair_marking_handler() {
 
 Answer single_pair_sub_type_gated_handler() {
     constexpr Frame frame{24, 16, ra};
-    constexpr Ref<Actor> target{a1};
+    constexpr Ref<Actor> list_record{a1};
 
     STORES(0x8010F7C4);
     ROUTINE(0x8010F7C0, 7) {
         frame.open();
-        IF ((sub_type = target->sub_type_03()) <= last_gated_sub_type, AND(0x8010F7DC, 2, sub_type != 0)) {
+        IF ((sub_type = list_record->sub_type_03()) <= last_gated_sub_type, AND(0x8010F7DC, 2, sub_type != 0)) {
             BLOCK(0x8010F7E4, 2);
-            CALL(resident_800216B4(a0, target, 0), 0x8010F7EC);
+            CALL(resident_800216B4(a0, list_record, 0), 0x8010F7EC);
         }
         BLOCK(0x8010F7EC, 4);
         return frame.ret();

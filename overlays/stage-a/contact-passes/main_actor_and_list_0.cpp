@@ -4,9 +4,9 @@
 
 namespace {
 
-constexpr Table<u32> actor_cases{0x80108FB8};
+constexpr Table<u32> object_cases{0x80108FB8};
 constexpr int first_kind = 8, kind_count = 89,
-              byte_0C_9 = 9;      // an actor whose +0x0C holds it goes to the obstacle or push-out touch
+              byte_0C_9 = 9;      // an object whose +0x0C holds it goes to the obstacle or push-out touch
 constexpr int state_value_2 = 2;  // stored into +0x05 beside the 2s of +0x00 and +0x04
 
 constexpr Routine touch_obstacle{0x8010A9A8}, contact_and_approach_handler{0x8010C538}, touch_platform{0x8010C90C},
@@ -19,9 +19,9 @@ constexpr Int answer{v0};
 
 enum RetireContact { no_touch, states_only, call_80022D08 };
 
-Answer test_retiring_contact(Ptr<MainActor> main_actor_record, Ptr<Actor> retired) {
+Answer test_retiring_contact(Ptr<MainActor> acting_record, Ptr<Actor> retired) {
     SECTION(0) {
-        CALL(test_actor_contact(main_actor_record, retired), 0x00, 2);
+        CALL(test_actor_contact(acting_record, retired), 0x00, 2);
         if (!answer) return done(no_touch);
         IF (AT(0x08, 4, retired->byte_03() != 0), AND(0x18, 4, progress_800BFAD7)) return done(states_only);
         return done(call_80022D08);
@@ -38,31 +38,31 @@ Call measure_object_turn(Ptr<PathActor> object) {
 }
 
 /// `ready_a2`: the routine of its own names the 1 that its next calls take in a2 as set ahead of the test.
-Answer test_turning_contact(Ptr<MainActor> main_actor_record, Ptr<PathActor> object, Int contact_class,
+Answer test_turning_contact(Ptr<MainActor> acting_record, Ptr<PathActor> object, Int contact_class,
                             bool ready_a2 = false) {
     SECTION(0) {
-        CALL(classify_contact(main_actor_record, object, 1), 0x00, 3);
+        CALL(classify_contact(acting_record, object, 1), 0x00, 3);
         if ((contact_class = answer) < 0) return done(no_contact);
         BLOCK(0x0C, 4);
         if (ready_a2) a2 = 1;
         if (!object->byte_5E()) return done(byte_5E_clear);
         BLOCK(0x1C, 5);
-        return done(contacts_stopped(main_actor_record) ? no_contact : byte_5E_set);
+        return done(contacts_stopped(acting_record) ? no_contact : byte_5E_set);
     }
 }
 
-Answer turn_then_call_80022D08(Ptr<MainActor> main_actor_record, Ptr<PathActor> object) {
+Answer turn_then_call_80022D08(Ptr<MainActor> acting_record, Ptr<PathActor> object) {
     SECTION(0) {
         CALL(measure_object_turn(object), 0x00, 10);
         set_turn_code(object, answer);
-        CALL(report_contact_at_angle(main_actor_record, object, 0), 0x28, 2);
+        CALL(report_contact_at_angle(acting_record, object, 0), 0x28, 2);
         return done();
     }
 }
 
-Call pass_on_turning_contact(Ptr<MainActor> main_actor_record, Ptr<PathActor> object, s32 side, s32 contact_class) {
+Call pass_on_turning_contact(Ptr<MainActor> acting_record, Ptr<PathActor> object, s32 side, s32 contact_class) {
     set_turn_code(object, side);
-    return pass_on_contact_class(main_actor_record, object, contact_class, 1);
+    return pass_on_contact_class(acting_record, object, contact_class, 1);
 }
 
 // The angle-marking contact handler: the object's +0x2B takes the contact angle, and its state bytes are set unless
@@ -70,15 +70,15 @@ Call pass_on_turning_contact(Ptr<MainActor> main_actor_record, Ptr<PathActor> ob
 
 constexpr int ends_handler = 1;
 
-Call mark_contact_angle(Ptr<MainActor> main_actor_record, Ptr<Actor> actor, s32 contact_class) {
-    actor->contact_mark() = to_byte_angle(contact_angle + half_turn);
-    return pass_on_contact_class(main_actor_record, actor, contact_class, 1);
+Call mark_contact_angle(Ptr<MainActor> acting_record, Ptr<Actor> object, s32 contact_class) {
+    object->contact_mark() = to_byte_angle(contact_angle + half_turn);
+    return pass_on_contact_class(acting_record, object, contact_class, 1);
 }
 
 Answer main_actor_meets_list_0() {
     constexpr Frame frame{48, 16, s2, s5, ra, s4, s3, s1, s0};
-    constexpr Ref<MainActor> main_actor_record{s2};
-    constexpr Ref<PathActor> actor{s0};
+    constexpr Ref<MainActor> acting_record{s2};  // the routine's a0: main_actor in the dispatcher's call
+    constexpr Ref<PathActor> object{s0};
     constexpr Entry entry{s5};
     constexpr Int index{v1}, contact_class{s1}, count{v0};
 
@@ -93,68 +93,68 @@ Answer main_actor_meets_list_0() {
         count = lists_0->count_a();
         frame.save_from(2);
         object_pass_cursor = count;
-        main_actor_record = a0, v1 = scratchpad;  // the cursor is addressed from it
+        acting_record = a0, v1 = scratchpad;  // the cursor is addressed from it
         if (!count) goto finish;
         BLOCK(0x8010E510, 2);
         s3 = 2, s4 = scratchpad;
         do {
             JOIN(0x8010E518, 9);
-            if (!take_active(entry, actor)) goto loop_tail;
+            if (!take_active(entry, object)) goto loop_tail;
             BLOCK(0x8010E53C, 4);
-            if (actor->byte_0C() == byte_0C_9) {
+            if (object->byte_0C() == byte_0C_9) {
                 BLOCK(0x8010E54C, 2);
-                CALL(touch_obstacle_or_push_out(main_actor_record, actor), 0x8010E554, 2);
+                CALL(touch_obstacle_or_push_out(acting_record, object), 0x8010E554, 2);
                 goto next;
             }
             BLOCK(0x8010E55C, 6);
-            if (u32(index = actor->kind() - first_kind) >= kind_count) goto loop_tail;
+            if (u32(index = object->kind() - first_kind) >= kind_count) goto loop_tail;
             BLOCK(0x8010E574, 7);
-            JUMP(actor_cases[index])
-            CASE(0x8010E590, 3) CALL(touch_obstacle(main_actor_record, actor), 0x8010E59C, 2);
-            CASE(0x8010E5A4, 3) CALL(resident_800205CC(main_actor_record, actor), 0x8010E5B0, 2);
-            CASE(0x8010E5B8, 3) CALL(touch_blocker(main_actor_record, actor), 0x8010E5C4, 2);
-            CASE(0x8010E5CC, 3) CALL(contact_and_approach_handler(main_actor_record, actor), 0x8010E5D8, 2);
-            CASE(0x8010E5E0, 3) CALL(touch_platform(main_actor_record, actor), 0x8010E5EC, 2);
+            JUMP(object_cases[index])
+            CASE(0x8010E590, 3) CALL(touch_obstacle(acting_record, object), 0x8010E59C, 2);
+            CASE(0x8010E5A4, 3) CALL(resident_800205CC(acting_record, object), 0x8010E5B0, 2);
+            CASE(0x8010E5B8, 3) CALL(touch_blocker(acting_record, object), 0x8010E5C4, 2);
+            CASE(0x8010E5CC, 3) CALL(contact_and_approach_handler(acting_record, object), 0x8010E5D8, 2);
+            CASE(0x8010E5E0, 3) CALL(touch_platform(acting_record, object), 0x8010E5EC, 2);
             CASE(0x8010E5F4, 3) {
-                RUN(0x8010E600, 0x8010E618, test_retiring_contact(main_actor_record, actor));
+                RUN(0x8010E600, 0x8010E618, test_retiring_contact(acting_record, object));
                 if (verdict() == no_touch) goto next;
                 if (verdict() == states_only) goto set_bytes_to_2;
                 BLOCK(0x8010E628, 8);
-                CALL(report_contact_at_angle(main_actor_record, actor, 0), 0x8010E648, 2);
-                actor->flags() = ActorFlag::flag_0x02;
+                CALL(report_contact_at_angle(acting_record, object, 0), 0x8010E648, 2);
+                object->flags() = ActorFlag::flag_0x02;
                 goto retire;
             }
             CASE(0x8010E650, 4) {
-                RUN(0x8010E660, 0x8010E67C, test_turning_contact(main_actor_record, actor, contact_class));
+                RUN(0x8010E660, 0x8010E67C, test_turning_contact(acting_record, object, contact_class));
                 SELECT(verdict())
                 WHEN(byte_5E_set) {
                     BLOCK(0x8010E690, 7);
-                    RUN(0x8010E6AC, 0x8010E6D4, turn_then_call_80022D08(main_actor_record, actor));
+                    RUN(0x8010E6AC, 0x8010E6D4, turn_then_call_80022D08(acting_record, object));
                 }
                 WHEN(byte_5E_clear) {
                     BLOCK(0x8010E6DC, 7);
-                    CALL(measure_object_turn(actor), 0x8010E6F8, 7);
-                    CALL(pass_on_turning_contact(main_actor_record, actor, answer, contact_class), 0x8010E714, 2);
+                    CALL(measure_object_turn(object), 0x8010E6F8, 7);
+                    CALL(pass_on_turning_contact(acting_record, object, answer, contact_class), 0x8010E714, 2);
                 }
             }
             CASE(0x8010E71C, 4) {
-                CALL(classify_contact(main_actor_record, actor, 1), 0x8010E72C, 2);
+                CALL(classify_contact(acting_record, object, 1), 0x8010E72C, 2);
                 if (answer < 0) goto next;
                 BLOCK(0x8010E734, 9);
-                CALL(mark_contact_angle(main_actor_record, actor, answer), 0x8010E758, 3);
+                CALL(mark_contact_angle(acting_record, object, answer), 0x8010E758, 3);
                 if (answer == ends_handler) goto next;
             set_bytes_to_2:
                 BLOCK(0x8010E764, 1);
-                actor->flags() = ActorFlag::flag_0x02;
+                object->flags() = ActorFlag::flag_0x02;
             retire:
                 JOIN(0x8010E768, 4);
-                actor->main_state() = Life::state_2;
-                actor->state() = state_value_2;
-                actor->sub_state() = 0;
+                object->main_state() = Life::state_2;
+                object->state() = state_value_2;
+                object->sub_state() = 0;
                 goto loop_tail;
             }
             CASE(0x8010E778, 4) {
-                CALL(resident_80020364(main_actor_record, actor, 0), 0x8010E788);
+                CALL(resident_80020364(acting_record, object, 0), 0x8010E788);
             loop_tail:
                 BLOCK(0x8010E788, 1);
                 v1 = scratchpad;
@@ -172,18 +172,18 @@ Answer main_actor_meets_list_0() {
 
 Answer touch_and_retire() {
     constexpr Frame frame{32, 16, s1, s0, ra};
-    constexpr Ref<MainActor> main_actor_record{s1};
+    constexpr Ref<MainActor> acting_record{s1};
     constexpr Ref<Actor> retired{s0};
 
     STORES(0x8010F618, 0x8010F620, 0x8010F624, 0x8010F678, 0x8010F680, 0x8010F684, 0x8010F688, 0x8010F68C);
     ROUTINE(0x8010F614, 7) {
         frame.open();
-        main_actor_record = a0, retired = a1;
-        RUN(0x8010F630, 0x8010F648, test_retiring_contact(main_actor_record, retired));
+        acting_record = a0, retired = a1;
+        RUN(0x8010F630, 0x8010F648, test_retiring_contact(acting_record, retired));
         if (verdict() == no_touch) goto finish;
         if (verdict() == call_80022D08) {
             BLOCK(0x8010F658, 9);
-            CALL(report_contact_at_angle(main_actor_record, retired, 0), 0x8010F67C, 1);
+            CALL(report_contact_at_angle(acting_record, retired, 0), 0x8010F67C, 1);
         }
         JOIN(0x8010F680, 4);
         v0 = Life::state_2;  // on both ways in, the retired object's bytes are stored from it
@@ -196,25 +196,25 @@ Answer touch_and_retire() {
 
 Answer turning_contact() {
     constexpr Frame frame{32, 16, s2, s1, ra, s0};
-    constexpr Ref<MainActor> main_actor_record{s2};
+    constexpr Ref<MainActor> acting_record{s2};
     constexpr Ref<PathActor> object{s1};
     constexpr Int contact_class{s0};
 
     STORES(0x8010F6A8, 0x8010F6B0, 0x8010F6BC, 0x8010F6C4, 0x8010F720, 0x8010F734, 0x8010F774);
     ROUTINE(0x8010F6A4, 9) {
         frame.open();
-        main_actor_record = a0, object = a1;
-        RUN(0x8010F6C8, 0x8010F6E4, test_turning_contact(main_actor_record, object, contact_class, true));
+        acting_record = a0, object = a1;
+        RUN(0x8010F6C8, 0x8010F6E4, test_turning_contact(acting_record, object, contact_class, true));
         SELECT(verdict())
         WHEN(byte_5E_set) {
             BLOCK(0x8010F6F8, 6);
             s0 = scratchpad;
-            RUN(0x8010F710, 0x8010F738, turn_then_call_80022D08(main_actor_record, object));
+            RUN(0x8010F710, 0x8010F738, turn_then_call_80022D08(acting_record, object));
         }
         WHEN(byte_5E_clear) {
             BLOCK(0x8010F740, 7);
             CALL(measure_object_turn(object), 0x8010F75C, 7);
-            CALL(pass_on_turning_contact(main_actor_record, object, answer, contact_class), 0x8010F778);
+            CALL(pass_on_turning_contact(acting_record, object, answer, contact_class), 0x8010F778);
         }
         BLOCK(0x8010F778, 6);
         return frame.ret();
@@ -230,21 +230,21 @@ bool ends_handler_then_ready_retiring() {
 
 Answer angle_marking_contact() {
     constexpr Frame frame{32, 16, s1, s0, ra};
-    constexpr Ref<MainActor> main_actor_record{s1};
-    constexpr Ref<Actor> actor{s0};
+    constexpr Ref<MainActor> acting_record{s1};
+    constexpr Ref<Actor> object{s0};
 
     STORES(0x8010F360, 0x8010F368, 0x8010F370, 0x8010F3A4, 0x8010F3B4, 0x8010F3B8, 0x8010F3BC, 0x8010F3C0);
     ROUTINE(0x8010F35C, 8) {
         frame.open();
-        main_actor_record = a0, actor = a1;
-        CALL(classify_contact(main_actor_record, actor, 1), 0x8010F37C, 3);
+        acting_record = a0, object = a1;
+        CALL(classify_contact(acting_record, object, 1), 0x8010F37C, 3);
         a2 = answer;  // the class is taken into a2 ahead of its test, so a miss leaves it there too
         if (answer < 0) goto finish;
         BLOCK(0x8010F388, 8);
-        CALL(mark_contact_angle(main_actor_record, actor, answer), 0x8010F3A8, 3);
+        CALL(mark_contact_angle(acting_record, object, answer), 0x8010F3A8, 3);
         if (!ends_handler_then_ready_retiring()) {
             BLOCK(0x8010F3B4, 4);
-            retire_object(actor);
+            retire_object(object);
         }
     finish:
         JOIN(0x8010F3C4, 5);

@@ -20,18 +20,18 @@ constexpr PointMargins reach_margins{.reach = 200, .lead = 320, .span = 320};
 constexpr Routine touch_ring_or_trigger{0x8010A51C}, touch_solid_object{0x8010B9FC}, touch_pillar{0x8010C0BC},
     touch_landing_counter_object{0x8010CED8}, respond_by_kind{0x8010D334};
 
-constexpr Ref<MainActor> main_actor_record{s1};
+constexpr Ref<MainActor> acting_record{s1};  // the routine's a0: main_actor in the dispatcher's call
 constexpr Ref<Object> object{s0};
 
 /// The reach case: the horizontal distance against the radius + 200, and the vertical band with a margin of 320; an
 /// object that passes is marked and handed to resident_8001F830.
 Answer reach_case() {
     SECTION(0x8010E9BC) {
-        RUN(0x8010E9BC, 0x8010E9D4, section::test_point_in_range(main_actor_record, object, reach_margins, v0, v1));
+        RUN(0x8010E9BC, 0x8010E9D4, section::test_point_in_range(acting_record, object, reach_margins, v0, v1));
         if (!passed()) return done();
         BLOCK(0x8010EA04, 5);
         object->contact() = true;
-        CALL(test_contact(main_actor_record, object), 0x8010EA18, 2);
+        CALL(test_contact(acting_record, object), 0x8010EA18, 2);
         return done();
     }
 }
@@ -57,7 +57,7 @@ Answer main_actor_meets_list_1() {
         v0 = lists_1->count_a();
         frame.save_from(2);
         object_pass_cursor = v0;
-        main_actor_record = a0, v1 = scratchpad;  // the cursor is addressed from it, and the calls find it
+        acting_record = a0, v1 = scratchpad;  // the cursor is addressed from it, and the calls find it
         if (!v0) goto finish;
         BLOCK(0x8010E7FC, 2);
         s3 = object_cases;
@@ -67,39 +67,38 @@ Answer main_actor_meets_list_1() {
             BLOCK(0x8010E840, 5);
             JUMP_OUT(at<u32>(object_cases.address + case_offset))
             CASE(0x8010E854, 4)
-                CALL(touch_at_linked_record_routine(main_actor_record, object, object->link_C0()), 0x8010E864, 2);
-            CASE(0x8010E86C, 3) CALL(resident_8001FAE0(main_actor_record, object), 0x8010E878, 2);
-            CASE(0x8010E880, 3) CALL(resident_80020868(main_actor_record, object), 0x8010E88C, 2);
+                CALL(touch_at_linked_record_routine(acting_record, object, object->link_C0()), 0x8010E864, 2);
+            CASE(0x8010E86C, 3) CALL(resident_8001FAE0(acting_record, object), 0x8010E878, 2);
+            CASE(0x8010E880, 3) CALL(resident_80020868(acting_record, object), 0x8010E88C, 2);
             CASE(0x8010E894, 3) {
-                CALL(resident_8002311C(main_actor_record, object), 0x8010E8A0, 3);
+                CALL(resident_8002311C(acting_record, object), 0x8010E8A0, 3);
                 if (result != result_1) goto next;
                 BLOCK(0x8010E8AC, 6);
-                object->byte_5F() =
-                    3 - (main_actor_record->byte_5F() & 1);  // 3 when the main actor's is even, 2 when odd
+                object->byte_5F() = 3 - (acting_record->byte_5F() & 1);  // 3 when the main actor's is even, 2 when odd
                 goto loop_tail;
             }
-            CASE(0x8010E8C4, 3) CALL(touch_landing_counter_object(main_actor_record, object), 0x8010E8D0, 2);
-            CASE(0x8010E8D8, 3) CALL(touch_solid_object(main_actor_record, object), 0x8010E8E4, 2);
-            CASE(0x8010E8EC, 3) CALL(resident_80023764(main_actor_record, object), 0x8010E8F8, 2);
-            CASE(0x8010E900, 3) CALL(touch_ring_or_trigger(main_actor_record, object), 0x8010E90C, 2);
+            CASE(0x8010E8C4, 3) CALL(touch_landing_counter_object(acting_record, object), 0x8010E8D0, 2);
+            CASE(0x8010E8D8, 3) CALL(touch_solid_object(acting_record, object), 0x8010E8E4, 2);
+            CASE(0x8010E8EC, 3) CALL(resident_80023764(acting_record, object), 0x8010E8F8, 2);
+            CASE(0x8010E900, 3) CALL(touch_ring_or_trigger(acting_record, object), 0x8010E90C, 2);
             CASE(0x8010E914, 4) {
                 if (object->byte_03() == byte_03_for_80020B08) goto call_80020B08;
                 BLOCK(0x8010E924, 3);
-                CALL(resident_8001FC50(main_actor_record, object), 0x8010E930, 2);
+                CALL(resident_8001FC50(acting_record, object), 0x8010E930, 2);
             }
             CASE(0x8010E938, 1) {
             call_80020B08:
                 JOIN(0x8010E93C, 2);
-                CALL(resident_80020B08(main_actor_record, object), 0x8010E944, 2);
+                CALL(resident_80020B08(acting_record, object), 0x8010E944, 2);
             }
-            CASE(0x8010E94C, 3) CALL(resident_8002311C(main_actor_record, object), 0x8010E958, 2);
-            CASE(0x8010E960, 3) CALL(touch_vertical_placer(main_actor_record, object), 0x8010E96C, 2);
+            CASE(0x8010E94C, 3) CALL(resident_8002311C(acting_record, object), 0x8010E958, 2);
+            CASE(0x8010E960, 3) CALL(touch_vertical_placer(acting_record, object), 0x8010E96C, 2);
             CASE(0x8010E974, 18) RUN(0x8010E9BC, 0x8010EA18, reach_case());
             CASE(0x8010EA20, 4)
-                CALL(touch_linked_platform(main_actor_record, object, object->linked_part()), 0x8010EA30, 2);
-            CASE(0x8010EA38, 3) CALL(touch_pillar(main_actor_record, object), 0x8010EA44, 2);
+                CALL(touch_linked_platform(acting_record, object, object->linked_part()), 0x8010EA30, 2);
+            CASE(0x8010EA38, 3) CALL(touch_pillar(acting_record, object), 0x8010EA44, 2);
             CASE(0x8010EA4C, 3) {
-                CALL(respond_by_kind(main_actor_record, object), 0x8010EA58);
+                CALL(respond_by_kind(acting_record, object), 0x8010EA58);
             loop_tail:
                 BLOCK(0x8010EA58, 1);
             }

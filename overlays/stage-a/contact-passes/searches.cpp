@@ -22,9 +22,9 @@ s32 widened_reach(Ptr<Actor> object) {
 }
 
 /// The difference, then the lead, then the span, each term in the order of its sum.
-bool is_in_vertical_window(Ptr<MainActor> actor, Ptr<Actor> object, Ptr<Part> part) {
+bool is_in_vertical_window(Ptr<MainActor> actor, Ptr<Actor> object, Ptr<Part> linked) {
     const s32 point_y = actor->probe_point_y();
-    const s32 difference = point_y - part->y();
+    const s32 difference = point_y - linked->y();
     const s32 offset = object->vertical_offset();
     const s32 lead = offset + actor->probe_half_height();
     const s32 height = object->height();
@@ -36,7 +36,7 @@ Answer test_kind_88_contact() {
     constexpr Frame frame{40, 16, s3, s4, ra, s2, s1, s0};
     constexpr Ref<MainActor> actor{s3};
     constexpr Ref<Actor> object{s4};
-    constexpr Ref<Part> part{s1};
+    constexpr Ref<Part> linked{s1};  // the object's linked position record
     constexpr Var<s16> dx{s2}, dz{s0};
     constexpr Var<u16> distance{v0};
     constexpr Int in_contact{a1};
@@ -46,25 +46,25 @@ Answer test_kind_88_contact() {
     ROUTINE(0x8010D9AC, 28) {
         frame.open();
         actor = a0, object = a1;
-        part = object->part(0);
-        dx = actor->probe_point_x() - part->x();
-        dz = actor->probe_point_z() - part->z();
+        linked = object->part(0);
+        dx = actor->probe_point_x() - linked->x();
+        dz = actor->probe_point_z() - linked->z();
         CALL(measure_distance(dx, dz), 0x8010DA1C, 8);
         in_contact = false;
-        IF (distance <= widened_reach(object), AND(0x8010DA3C, 15, is_in_vertical_window(actor, object, part))) {
+        IF (distance <= widened_reach(object), AND(0x8010DA3C, 15, is_in_vertical_window(actor, object, linked))) {
             BLOCK(0x8010DA78, 3);
             CALL(measure_direction(dx, dz), 0x8010DA84, 9);
             in_contact = true;
             contact_angle = v0;
-            contact_linked_record_ptr = part;
-            actor->half_156() = actor->y() - part->y();
+            contact_linked_record_ptr = linked;
+            actor->half_156() = actor->y() - linked->y();
         }
         JOIN(0x8010DAA8, 2);
         v0 = value_164;  // loaded ahead of the test, so a miss leaves it in v0 too
         if (in_contact) {
             BLOCK(0x8010DAB0, 8);
             actor->half_156() = 0;
-            actor->contact_code() = v0;
+            actor->byte_164() = v0;
             selected_object_ptr = object;
             end_walk();
             actor->half_152() = object->reach();

@@ -12,24 +12,24 @@ constexpr int hand_over_code = -32764;
 
 Answer touch_blocker() {
     constexpr Frame frame{32, 16, s1, ra, s2, s0};
-    constexpr Ref<MainActor> main_actor_record{s1};
+    constexpr Ref<MainActor> acting_record{s1};
     constexpr Ref<Actor> blocker{s2};
     constexpr Int contact_class{v1};
 
     STORES(0x8010CD88, 0x8010CD90, 0x8010CD94, 0x8010CD98, 0x8010CE84, 0x8010CE98, 0x8010CEA0, 0x8010CEBC);
     ROUTINE(0x8010CD84, 11) {
         frame.open();
-        main_actor_record = a0, blocker = a1;
-        if (contacts_stopped(main_actor_record)) goto finish;
+        acting_record = a0, blocker = a1;
+        if (contacts_stopped(acting_record)) goto finish;
         BLOCK(0x8010CDB0, 2);
-        CALL(classify_contact(main_actor_record, blocker, 0), 0x8010CDB8, 3);
+        CALL(classify_contact(acting_record, blocker, 0), 0x8010CDB8, 3);
         if ((contact_class = v0) < 0) goto finish;
-        IF (AT(0x8010CDC4, 4, main_actor_record->contact_mode() == 1),
+        IF (AT(0x8010CDC4, 4, acting_record->contact_mode() == 1),
             AND(0x8010CDD4, 2, contact_class < handed_on_classes)) {
             BLOCK(0x8010CDDC, 5);
-            if (main_actor_record->flag_halfword() & MainStatus::bit_8000) {
+            if (acting_record->flag_halfword() & MainStatus::bit_8000) {
                 BLOCK(0x8010CDF0, 2);
-                CALL(test_contact(main_actor_record, blocker), 0x8010CDF8, 2);
+                CALL(test_contact(acting_record, blocker), 0x8010CDF8, 2);
             } else {
                 BLOCK(0x8010CE00, 5);
                 CALL(hand_over_object(blocker, hand_over_code, 16, 30), 0x8010CE14, 2);
@@ -38,15 +38,15 @@ Answer touch_blocker() {
         }
         BLOCK(0x8010CE1C, 5);
         v0 = 1;  // the flag's value, readied on both ways
-        if (!is_immovable(main_actor_record)) {
+        if (!is_immovable(acting_record)) {
             BLOCK(0x8010CE30, 4);
-            RUN(0x8010CE40, 0x8010CE64, push_out(main_actor_record, blocker, 15));
+            RUN(0x8010CE40, 0x8010CE64, push_out(acting_record, blocker, 15));
             v0 = 1;
         }
         JOIN(0x8010CEA0, 6);
-        main_actor_record->flag_60() = v0;
-        CALL(measure_turn_of(main_actor_record), 0x8010CEB8, 2);
-        set_turn_code(main_actor_record, v0);
+        acting_record->flag_60() = v0;
+        CALL(measure_turn_of(acting_record), 0x8010CEB8, 2);
+        set_turn_code(acting_record, v0);
     finish:
         JOIN(0x8010CEC0, 6);
         return frame.ret();

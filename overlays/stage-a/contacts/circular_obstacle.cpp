@@ -23,28 +23,28 @@ constexpr Int in_range{v0}, away{s3};
 void note_way_out() { away = u16(at<s16>(contact_angle.address)) + half_turn; }
 
 /// The z difference first, as the call's a0.
-Call measure_direction_to(Ptr<MainActor> main_actor_record, Ptr<Actor> obstacle) {
+Call measure_direction_to(Ptr<MainActor> acting_record, Ptr<Actor> obstacle) {
     const s32 obstacle_z = obstacle->z();
-    const s32 dz = obstacle_z - main_actor_record->z();
+    const s32 dz = obstacle_z - acting_record->z();
     const s32 obstacle_x = obstacle->x();
-    const s32 dx = obstacle_x - main_actor_record->x();
+    const s32 dx = obstacle_x - acting_record->x();
     return measure_direction(dx, dz);
 }
 
 /// The reach before the distance that the test left.
-bool is_within(Ptr<MainActor> main_actor_record, Ptr<Actor> obstacle, s32 margin = 0) {
-    const s32 reach = reach_sum(main_actor_record, obstacle) + margin;
+bool is_within(Ptr<MainActor> acting_record, Ptr<Actor> obstacle, s32 margin = 0) {
+    const s32 reach = reach_sum(acting_record, obstacle) + margin;
     return u16(contact_distance) <= reach;
 }
 
 /// The side prompt, if the obstacle lies near the actor's angle turned a quarter turn either way.
-Answer offer_side_prompt(Ptr<MainActor> main_actor_record, Ptr<Actor> obstacle, SideCodes codes) {
+Answer offer_side_prompt(Ptr<MainActor> acting_record, Ptr<Actor> obstacle, SideCodes codes) {
     constexpr Int direction{a0}, lesser_side{s0}, error{s0};
 
     SECTION(0x8010AA0C) {
         BLOCK(0x8010AA0C, 14);
-        lesser_side = main_actor_record->angle_140() - quarter_turn;
-        CALL(measure_direction_to(main_actor_record, obstacle), 0x8010AA44, 7);
+        lesser_side = acting_record->reference_angle() - quarter_turn;
+        CALL(measure_direction_to(acting_record, obstacle), 0x8010AA44, 7);
         direction = v0;
         error = fine_angle_difference(direction, lesser_side);
         PASS(0x8010AA60, 1, error < 0);
@@ -53,16 +53,16 @@ Answer offer_side_prompt(Ptr<MainActor> main_actor_record, Ptr<Actor> obstacle, 
             BLOCK(0x8010AA70, 10);
             side_code = codes.lesser;
             side_prompt_byte = lesser_side_prompt;
-            side_heading = main_actor_record->angle_140() - quarter_turn;
+            side_heading = acting_record->reference_angle() - quarter_turn;
             return done();
         }
         BLOCK(0x8010AA98, 9);
-        error = fine_angle_difference(direction, main_actor_record->angle_140() + quarter_turn);
+        error = fine_angle_difference(direction, acting_record->reference_angle() + quarter_turn);
         PASS(0x8010AABC, 1, error < 0);
         JOIN(0x8010AAC0, 3);
         if (abs(error) < side_window) {
             BLOCK(0x8010AACC, 7);
-            side_heading = main_actor_record->angle_140() + quarter_turn;
+            side_heading = acting_record->reference_angle() + quarter_turn;
             side_code = codes.greater;
             side_prompt_byte = greater_side_prompt;
         }
@@ -71,39 +71,39 @@ Answer offer_side_prompt(Ptr<MainActor> main_actor_record, Ptr<Actor> obstacle, 
 }
 
 /// Passes when the main actor is close.
-Answer approach(Ptr<MainActor> main_actor_record, Ptr<Actor> obstacle, SideCodes codes) {
+Answer approach(Ptr<MainActor> acting_record, Ptr<Actor> obstacle, SideCodes codes) {
     SECTION(0x8010A9E4) {
-        CALL(range_test(main_actor_record, obstacle, near_factor * obstacle->reach()), 0x8010A9E4, 2);
+        CALL(range_test(acting_record, obstacle, near_factor * obstacle->reach()), 0x8010A9E4, 2);
         if (!in_range) return done(false);
         BLOCK(0x8010A9EC, 8);
         note_way_out();
         obstacle->contact_mark() = is_near;
-        if (!object_gate_byte) RUN(0x8010AA0C, 0x8010AACC, offer_side_prompt(main_actor_record, obstacle, codes));
+        if (!object_gate_byte) RUN(0x8010AA0C, 0x8010AACC, offer_side_prompt(acting_record, obstacle, codes));
         JOIN(0x8010AAE8, 9);
-        return done(is_within(main_actor_record, obstacle, touching_margin));
+        return done(is_within(acting_record, obstacle, touching_margin));
     }
 }
 
 /// The main actor's flag halfword can switch this one off.
 Answer touch_obstacle(SideCodes codes) {
     constexpr Frame frame{40, 16, s1, ra, s3, s2, s0};
-    constexpr Ref<MainActor> main_actor_record{s1};
+    constexpr Ref<MainActor> acting_record{s1};
     constexpr Ref<Actor> obstacle{s2};
 
     STORES(0x8010A9AC, 0x8010A9B4, 0x8010A9B8, 0x8010A9BC, 0x8010A9C0, 0x8010A9F4, 0x8010AA78, 0x8010AA84, 0x8010AA94,
            0x8010AACC, 0x8010AAD8, 0x8010AAE4, 0x8010AB0C, 0x8010AB7C, 0x8010AB90);
     ROUTINE(0x8010A9A8, 12) {
         frame.open();
-        main_actor_record = a0, obstacle = a1;
-        if (contacts_stopped(main_actor_record)) goto finish;
+        acting_record = a0, obstacle = a1;
+        if (contacts_stopped(acting_record)) goto finish;
         BLOCK(0x8010A9D8, 3);
-        RUN(0x8010A9E4, 0x8010AAE8, approach(main_actor_record, obstacle, codes));
+        RUN(0x8010A9E4, 0x8010AAE8, approach(acting_record, obstacle, codes));
         if (!passed()) goto finish;
         BLOCK(0x8010AB0C, 8);
         obstacle->contact_mark() = touching_range;
-        if (!is_within(main_actor_record, obstacle)) goto finish;
+        if (!is_within(acting_record, obstacle)) goto finish;
         BLOCK(0x8010AB2C, 3);
-        RUN(0x8010AB38, 0x8010AB5C, push_out(main_actor_record, obstacle, 14, Var<s16>{away}));
+        RUN(0x8010AB38, 0x8010AB5C, push_out(acting_record, obstacle, 14, Var<s16>{away}));
     finish:
         JOIN(0x8010AB94, 7);
         return frame.ret();
@@ -113,31 +113,31 @@ Answer touch_obstacle(SideCodes codes) {
 /// The main actor's flag halfword puts this one into a plain push-out mode, without the marks and the side prompt.
 Answer touch_obstacle_or_push_out(SideCodes codes) {
     constexpr Frame frame{40, 16, s2, ra, s3, s1, s0};
-    constexpr Ref<MainActor> main_actor_record{s2};
+    constexpr Ref<MainActor> acting_record{s2};
     constexpr Ref<Actor> obstacle{s1};
 
     STORES(0x8010DC84, 0x8010DC8C, 0x8010DC90, 0x8010DC94, 0x8010DC98, 0x8010DCF4, 0x8010DD78, 0x8010DD84, 0x8010DD94,
            0x8010DDCC, 0x8010DDD8, 0x8010DDE4, 0x8010DE0C, 0x8010DE80, 0x8010DE94);
     ROUTINE(0x8010DC80, 12) {
         frame.open();
-        main_actor_record = a0, obstacle = a1;
-        if (main_actor_record->flag_halfword() & MainStatus::blocks_range_tests) {
+        acting_record = a0, obstacle = a1;
+        if (acting_record->flag_halfword() & MainStatus::blocks_range_tests) {
             BLOCK(0x8010DCB0, 3);
-            CALL(range_test(main_actor_record, obstacle, obstacle->reach()), 0x8010DCBC, 2);
+            CALL(range_test(acting_record, obstacle, obstacle->reach()), 0x8010DCBC, 2);
             if (!in_range) goto finish;
             BLOCK(0x8010DCC4, 3);
             note_way_out();
         } else {
             BLOCK(0x8010DCD0, 5);
-            RUN(0x8010DCE4, 0x8010DDE8, approach(main_actor_record, obstacle, codes));
+            RUN(0x8010DCE4, 0x8010DDE8, approach(acting_record, obstacle, codes));
             if (!passed()) goto finish;
             BLOCK(0x8010DE0C, 1);
             obstacle->contact_mark() = touching_range;
         }
         JOIN(0x8010DE10, 8);
-        if (!is_within(main_actor_record, obstacle)) goto finish;
+        if (!is_within(acting_record, obstacle)) goto finish;
         BLOCK(0x8010DE30, 3);
-        RUN(0x8010DE3C, 0x8010DE60, push_out(main_actor_record, obstacle, 14, Var<s16>{away}));
+        RUN(0x8010DE3C, 0x8010DE60, push_out(acting_record, obstacle, 14, Var<s16>{away}));
     finish:
         JOIN(0x8010DE98, 7);
         return frame.ret();

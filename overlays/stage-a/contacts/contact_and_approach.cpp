@@ -19,11 +19,12 @@ constexpr PointMargins approach_margins{.reach = 100, .lead = 50, .span = 100};
 
 constexpr Routine classify_contact_at{0x8010C378};
 
-/// Takes a mover, an actor and the part at which that stands. Answers a ContactClass, or -1.
+/// Takes record A, record B and the linked record L at whose position B's radius and band are used. Answers a
+/// ContactClass, or -1.
 Answer classify_contact_at_body() {
     constexpr Frame frame{56, 16, s2, s0, ra, s7, s6, s5, s4, s3, s1};
-    constexpr Ref<Actor> mover{s2}, other{s4};
-    constexpr Ref<Part> centre{s0};
+    constexpr Ref<Actor> record_a{s2}, record_b{s4};
+    constexpr Ref<Part> linked{s0};
     constexpr Int dy{s0}, depth{a1}, result{v0};
     constexpr Overlap overlap{.dx = s3, .dz = s1, .distance = s6, .gap = s7, .clearance = s5, .offset = v1};
 
@@ -31,8 +32,8 @@ Answer classify_contact_at_body() {
            0x8010C478);
     ROUTINE(0x8010C378, 31) {
         frame.open();
-        mover = a0, other = a1, centre = a2;
-        RUN(0x8010C3F4, 0x8010C414, test_overlap(mover, other, centre, overlap));
+        record_a = a0, record_b = a1, linked = a2;
+        RUN(0x8010C3F4, 0x8010C414, test_overlap(record_a, record_b, linked, overlap));
         if (verdict() != Separation::none) {
             PASS(0x8010C454, 2, verdict() == Separation::in_height);
             result = ContactResult::none;
@@ -42,12 +43,12 @@ Answer classify_contact_at_body() {
         BLOCK(0x8010C45C, 3);
         CALL(measure_direction(overlap.dx, overlap.dz), 0x8010C468, 9);
         contact_angle = v0;
-        depth = overlap.sideways(mover, other);
+        depth = overlap.sideways(record_a, record_b);
         PASS(0x8010C48C, 2, s16(dy) < 0);
         PASS(0x8010C494, 7, s16(dy) >= 0);
-        choose_contact_side(mover, other, overlap.gap, overlap.clearance, overlap.offset);
+        choose_contact_side(record_a, record_b, overlap.gap, overlap.clearance, overlap.offset);
         JOIN(0x8010C4B0, 12);
-        if (s16(dy) < -(mover->vertical_offset() / 2)) {
+        if (s16(dy) < -(record_a->vertical_offset() / 2)) {
             BLOCK(0x8010C4E0, 5);
             result = s16(depth) < s16(overlap.in_height()) ? side_overlap_lower_y : vertical_overlap_lower_y;
             PASS(0x8010C4F4, 2, result == vertical_overlap_lower_y);
@@ -61,7 +62,7 @@ Answer classify_contact_at_body() {
     }
 }
 
-constexpr Ref<MainActor> main_actor_record{s1};
+constexpr Ref<MainActor> acting_record{s1};
 constexpr Ref<Kind95Actor> object{s3};
 constexpr Int contact_class{v1};
 
@@ -73,24 +74,24 @@ Answer test_approach() {
     constexpr Int dx{s4}, dz{s0}, approach{v1};
 
     SECTION(0x8010C5C4) {
-        IF (AT(0x8010C5C4, 5, contacts_stopped(main_actor_record)), OR(0x8010C5D8, 4, object_gate_byte),
-            OR(0x8010C5E8, 5, has_flag_0x02_or_immovable(main_actor_record)),
+        IF (AT(0x8010C5C4, 5, contacts_stopped(acting_record)), OR(0x8010C5D8, 4, object_gate_byte),
+            OR(0x8010C5E8, 5, has_flag_0x02_or_immovable(acting_record)),
             OR(0x8010C5FC, 6, !is_between(object->approach_mode(), approach_report, approach_trigger)))
             return done(false);
         BLOCK(0x8010C614, 19);
         approach_point = object->approach_point();
-        RUN(0x8010C660, 0x8010C6C0, touch_point(main_actor_record, approach_point, approach_margins, dx, dz));
+        RUN(0x8010C660, 0x8010C6C0, touch_point(acting_record, approach_point, approach_margins, dx, dz));
         if (!passed()) return done(false);
         BLOCK(0x8010C6C8, 4);
         approach = object->approach_mode();
-        IF (approach == approach_report, OR(0x8010C6D8, 4, main_actor_record->count_16E() == 1)) return done(true);
+        IF (approach == approach_report, OR(0x8010C6D8, 4, acting_record->count_16E() == 1)) return done(true);
         BLOCK(0x8010C6E8, 2);
         if (approach == approach_trigger) {
             BLOCK(0x8010C6F0, 8);
             object->approach_mode() = approach_triggered;
-            main_actor_record->flags() = ActorFlag::flag_0x02;
+            acting_record->flags() = ActorFlag::flag_0x02;
             object->flags() = ActorFlag::flag_0x02;
-            enter_state(main_actor_record, MainActorState::state_24);
+            enter_state(acting_record, MainActorState::state_24);
         }
         return done(false);
     }
@@ -101,7 +102,7 @@ Answer touch_at_collision_position() {
 
     SECTION(0x8010C710) {
         BLOCK(0x8010C710, 4);
-        mode = main_actor_record->contact_mode();
+        mode = acting_record->contact_mode();
         PASS(0x8010C720, 2, mode != mode_1);
         PASS(0x8010C728, 2, mode != mode_1 && mode != mode_2);
         SELECT(mode)
@@ -124,21 +125,21 @@ Answer touch_at_collision_position() {
         }
         WHEN(mode_2) {
             IF (AT(0x8010C78C, 5, object->flags() & mode_2_push_out_bits),
-                AND(0x8010C7A0, 5, !contacts_stopped(main_actor_record)),
-                AND(0x8010C7B4, 5, !is_immovable(main_actor_record))) {
+                AND(0x8010C7A0, 5, !contacts_stopped(acting_record)),
+                AND(0x8010C7B4, 5, !is_immovable(acting_record))) {
                 BLOCK(0x8010C7C8, 3);
-                RUN(0x8010C7D4, 0x8010C7F8, push_out(main_actor_record, object, 15));
+                RUN(0x8010C7D4, 0x8010C7F8, push_out(acting_record, object, 15));
             }
             return done(false);
         }
 
     push_out_path:
         BLOCK(0x8010C834, 5);
-        if (contacts_stopped(main_actor_record)) return done(false);
+        if (contacts_stopped(acting_record)) return done(false);
         BLOCK(0x8010C848, 5);
-        if (!is_immovable(main_actor_record)) {
+        if (!is_immovable(acting_record)) {
             BLOCK(0x8010C85C, 4);
-            RUN(0x8010C86C, 0x8010C890, push_out(main_actor_record, object, 14));
+            RUN(0x8010C86C, 0x8010C890, push_out(acting_record, object, 14));
         }
         return done(true);
     }
@@ -151,17 +152,17 @@ Answer contact_and_approach_handler(Routine classify) {
            0x8010C6FC, 0x8010C700, 0x8010C704, 0x8010C70C, 0x8010C818, 0x8010C830, 0x8010C8B0, 0x8010C8C4, 0x8010C8E8);
     ROUTINE(0x8010C538, 12) {
         frame.open();
-        main_actor_record = a0, object = a1;
-        IF (main_actor_record->count_16E() == 0, OR(0x8010C568, 4, object->flag_BF())) goto finish;
+        acting_record = a0, object = a1;
+        IF (acting_record->count_16E() == 0, OR(0x8010C568, 4, object->flag_BF())) goto finish;
         BLOCK(0x8010C578, 5);
         if (object->byte_03() & bit_0x80) {
             BLOCK(0x8010C58C, 2);
-            CALL(classify_contact(main_actor_record, object, 1), 0x8010C594, 3);
+            CALL(classify_contact(acting_record, object, 1), 0x8010C594, 3);
             if ((contact_class = v0) < 0) goto finish;
             BLOCK(0x8010C5A0, 2);
         } else {
             BLOCK(0x8010C5A8, 4);
-            CALL(classify(main_actor_record, object, object->collision_position()), 0x8010C5B8, 3);
+            CALL(classify(acting_record, object, object->collision_position()), 0x8010C5B8, 3);
             contact_class = v0;
         }
         if (contact_class < 0) {
@@ -172,7 +173,7 @@ Answer contact_and_approach_handler(Routine classify) {
         if (!passed()) goto finish;
         JOIN(0x8010C8C8, 1);
         JOIN(0x8010C8CC, 8);
-        CALL(report_contact_at_angle(main_actor_record, object, 0), 0x8010C8EC);
+        CALL(report_contact_at_angle(acting_record, object, 0), 0x8010C8EC);
     finish:
         BLOCK(0x8010C8EC, 8);
         return frame.ret();

@@ -18,26 +18,26 @@ constexpr int hit_state = 2, hit_172_value = 120;
 constexpr Address settle_16 = 0x8010D754, settle_6 = 0x8010D934;
 constexpr Address whole_hit = 0x8010D88C, hit_after_main_state = 0x8010D8BC, hit_after_state = 0x8010D8CC;
 
-constexpr Ref<MainActor> main_actor_record{s1};
+constexpr Ref<MainActor> actor{s1};
 constexpr Ref<Actor> object{s2};
 constexpr Int target{a1};     // toward which A is settled
 constexpr Int hit_angle{v1};  // the contact's direction, read before the hit reaction's first store
 
-bool is_settling() { return main_actor_record->flag_halfword() & MainStatus::settling; }
-s32 settling_target() { return object->y() + clearance_below(main_actor_record, object); }
+bool is_settling() { return actor->flag_halfword() & MainStatus::settling; }
+s32 settling_target() { return object->y() + clearance_below(actor, object); }
 
 /// Settles A toward target by at most `step`. Passes if A +0x145 is 1 after the step.
 Answer settle_toward(s32 step) {
     SECTION(0) {
         BLOCK(0x00, 6);
-        if (s16(target - main_actor_record->y()) > step) {
+        if (s16(target - actor->y()) > step) {
             BLOCK(0x18, 2);
-            target = main_actor_record->y() + step;
+            target = actor->y() + step;
         }
         JOIN(0x20, 8);
-        main_actor_record->y() = target;
+        actor->y() = target;
         set_byte_1F800253_to_4();
-        return done(main_actor_record->byte_145() == 1);
+        return done(actor->byte_145() == 1);
     }
 }
 
@@ -45,11 +45,11 @@ Answer settle_by_16() {
     SECTION(0x8010D754) {
         JOIN(0x8010D754, 9);
         target = settling_target();
-        if (main_actor_record->y() >= s16(target)) return done();
+        if (actor->y() >= s16(target)) return done();
         RUN(0x8010D778, 0x8010D798, settle_toward(large_settle));
         if (passed()) {
             BLOCK(0x8010D7B8, 2);
-            main_actor_record->vertical_speed() = 0;
+            actor->vertical_speed() = 0;
         }
         return done();
     }
@@ -58,11 +58,11 @@ Answer settle_by_16() {
 Answer settle_by_6() {
     SECTION(0x8010D934) {
         JOIN(0x8010D934, 3);
-        if (main_actor_record->y() >= s16(target)) return done();
+        if (actor->y() >= s16(target)) return done();
         RUN(0x8010D940, 0x8010D960, settle_toward(small_settle));
         if (passed()) {
             BLOCK(0x8010D980, 4);
-            main_actor_record->vertical_speed() += settle_4A_step;
+            actor->vertical_speed() += settle_4A_step;
         }
         return done();
     }
@@ -71,17 +71,17 @@ Answer settle_by_6() {
 Answer hit_reaction() {
     SECTION(0x8010D88C) {
         JOIN(0x8010D88C, 4);
-        IF (object_gate_byte, OR(0x8010D89C, 5, has_flag_0x02_or_immovable(main_actor_record))) return done();
+        IF (object_gate_byte, OR(0x8010D89C, 5, has_flag_0x02_or_immovable(actor))) return done();
         BLOCK(0x8010D8B0, 3);
         hit_angle = contact_angle;
-        main_actor_record->main_state() = Life::state_2;
+        actor->main_state() = Life::state_2;
         JOIN(0x8010D8BC, 4);
-        main_actor_record->state() = hit_state;
-        main_actor_record->flags() = ActorFlag::active | ActorFlag::flag_0x02;
+        actor->state() = hit_state;
+        actor->flags() = ActorFlag::active | ActorFlag::flag_0x02;
         JOIN(0x8010D8CC, 5);
-        main_actor_record->sub_state() = 0;
-        main_actor_record->half_172() = hit_172_value;
-        main_actor_record->direction_byte() = to_byte_angle(hit_angle);
+        actor->sub_state() = 0;
+        actor->half_172() = hit_172_value;
+        actor->direction_byte() = to_byte_angle(hit_angle);
         return done();
     }
 }
@@ -90,9 +90,9 @@ Answer hit_reaction() {
 template <auto test>
 Answer is_touched() {
     SECTION(0) {
-        IF (progress_800BF873, OR(0x00, 4, main_actor_record->flag_181())) return done(false);
+        IF (progress_800BF873, OR(0x00, 4, actor->flag_181())) return done(false);
         BLOCK(0x10, 2);
-        CALL(test(main_actor_record, object), 0x18, 2);
+        CALL(test(actor, object), 0x18, 2);
         return done(v0 != 0);
     }
 }
@@ -104,19 +104,19 @@ Answer cylinder_case() {
     SECTION(0x8010D3BC) {
         if (progress_800BF873) return done();
         BLOCK(0x8010D3BC, 20);
-        dx = main_actor_record->x() - object->x();
-        dz = main_actor_record->z() - object->z();
+        dx = actor->x() - object->x();
+        dz = actor->z() - object->z();
         CALL(measure_distance(dx, dz), 0x8010D40C, 7);
-        if (!within_reach(main_actor_record, object, v0)) return done();
+        if (!within_reach(actor, object, v0)) return done();
         BLOCK(0x8010D428, 7);
-        dy = main_actor_record->y() - object->y();
-        lead = clearance_above(main_actor_record, object);
+        dy = actor->y() - object->y();
+        lead = clearance_above(actor, object);
         if (is_settling()) {
             BLOCK(0x8010D444, 10);
-            span = main_actor_record->height() + object->vertical_offset();
+            span = actor->height() + object->vertical_offset();
         } else {
             BLOCK(0x8010D46C, 8);
-            span = main_actor_record->height() + object->height();
+            span = actor->height() + object->height();
         }
         JOIN(0x8010D48C, 4);
         if (!in_contact_window(dy, lead, span)) return done();
@@ -126,22 +126,22 @@ Answer cylinder_case() {
         s3 = scratchpad;
         if (is_settling()) {
             BLOCK(0x8010D574, 4);
-            if (main_actor_record->contact_code()) return done();
+            if (actor->contact_code()) return done();
             BLOCK(0x8010D584, 14);
-            main_actor_record->speed() >>= 1;
-            target = object->y() + main_actor_record->height() - main_actor_record->vertical_offset();
+            actor->speed() >>= 1;
+            target = object->y() + actor->height() - actor->vertical_offset();
             return continue_at(settle_6);
         }
         BLOCK(0x8010D4C8, 5);
-        if (!is_immovable(main_actor_record)) {
+        if (!is_immovable(actor)) {
             BLOCK(0x8010D4DC, 2);
-            RUN(0x8010D4E4, 0x8010D508, push_out(main_actor_record, object, 15));
+            RUN(0x8010D4E4, 0x8010D508, push_out(actor, object, 15));
         }
         JOIN(0x8010D544, 4);
-        IF (object_gate_byte, OR(0x8010D554, 5, has_flag_0x02_or_immovable(main_actor_record))) return done();
+        IF (object_gate_byte, OR(0x8010D554, 5, has_flag_0x02_or_immovable(actor))) return done();
         BLOCK(0x8010D568, 3);
         hit_angle = contact_angle;
-        main_actor_record->main_state() = Life::state_2;
+        actor->main_state() = Life::state_2;
         return continue_at(hit_after_main_state);
     }
 }
@@ -152,22 +152,21 @@ Answer heading_case() {
         RUN(0x8010D5D0, 0x8010D5E8, is_touched<test_actor_contact>());
         if (!passed()) return done();
         BLOCK(0x8010D5F0, 4);
-        main_actor_record->turn_code() = s3 = 2;
-        CALL(resident_cos(main_actor_record->heading_140() + half_turn), 0x8010D600, 11);
-        push_x = along_reach(main_actor_record, object, v0);
-        CALL(resident_sin(main_actor_record->heading_140() + half_turn), 0x8010D62C, 16);
-        place_beside(main_actor_record, object, push_x, along_reach(main_actor_record, object, v0));
+        actor->turn_code() = s3 = 2;
+        CALL(resident_cos(actor->heading_140() + half_turn), 0x8010D600, 11);
+        push_x = along_reach(actor, object, v0);
+        CALL(resident_sin(actor->heading_140() + half_turn), 0x8010D62C, 16);
+        place_beside(actor, object, push_x, along_reach(actor, object, v0));
         if (is_settling()) {
             BLOCK(0x8010D6B0, 8);
             return continue_at(settle_16);
         }
-        IF (AT(0x8010D66C, 5, object_gate_byte), OR(0x8010D680, 5, has_flag_0x02_or_immovable(main_actor_record)))
-            return done();
+        IF (AT(0x8010D66C, 5, object_gate_byte), OR(0x8010D680, 5, has_flag_0x02_or_immovable(actor))) return done();
         BLOCK(0x8010D694, 7);
         hit_angle = contact_angle;
-        main_actor_record->flags() = ActorFlag::active | ActorFlag::flag_0x02;
-        main_actor_record->main_state() = Life::state_2;
-        main_actor_record->state() = hit_state;
+        actor->flags() = ActorFlag::active | ActorFlag::flag_0x02;
+        actor->main_state() = Life::state_2;
+        actor->state() = hit_state;
         return continue_at(hit_after_state);
     }
 }
@@ -180,9 +179,9 @@ Answer no_push_case() {
         BLOCK(0x8010D704, 5);
         if (!is_settling()) return continue_at(whole_hit);
         BLOCK(0x8010D718, 4);
-        if (main_actor_record->contact_code()) return done();
+        if (actor->contact_code()) return done();
         BLOCK(0x8010D728, 11);
-        main_actor_record->speed() >>= 1;
+        actor->speed() >>= 1;
         RUN(0x8010D754, 0x8010D7B8, settle_by_16());
         return done();
     }
@@ -195,17 +194,17 @@ Answer angle_case() {
         BLOCK(0x8010D7F4, 5);
         if (!is_settling()) {
             BLOCK(0x8010D808, 5);
-            if (!is_immovable(main_actor_record)) {
+            if (!is_immovable(actor)) {
                 BLOCK(0x8010D81C, 4);
-                RUN(0x8010D82C, 0x8010D850, push_out(main_actor_record, object, 15));
+                RUN(0x8010D82C, 0x8010D850, push_out(actor, object, 15));
             }
             RUN(0x8010D88C, 0x8010D8CC, hit_reaction());
             return done();
         }
         BLOCK(0x8010D8E0, 4);
-        if (main_actor_record->contact_code()) return done();
+        if (actor->contact_code()) return done();
         BLOCK(0x8010D8F0, 17);
-        main_actor_record->speed() >>= 1;
+        actor->speed() >>= 1;
         target = settling_target();
         RUN(0x8010D934, 0x8010D980, settle_by_6());
         return done();
@@ -224,14 +223,14 @@ Answer respond_by_kind(Table<u32> cases) {
            0x8010D8DC, 0x8010D908, 0x8010D964, 0x8010D96C, 0x8010D98C);
     ROUTINE(0x8010D334, 12) {
         frame.open();
-        main_actor_record = a0, object = a1;
+        actor = a0, object = a1;
         if ((kind = object->byte_03()) >= case_count) goto finish;
         BLOCK(0x8010D364, 8);
         JUMP_OUT(cases[kind])
         CASE(0x8010D384, 5) {
             if (!progress_800BF873) goto finish;
             BLOCK(0x8010D398, 2);
-            CALL(resident_8001EC3C(main_actor_record, object), 0x8010D3A0, 2);
+            CALL(resident_8001EC3C(actor, object), 0x8010D3A0, 2);
         }
         CASE(0x8010D3A8, 5) RUN(0x8010D3BC, 0x8010D584, cylinder_case());
         CASE(0x8010D5BC, 5) RUN(0x8010D5D0, 0x8010D6B0, heading_case());

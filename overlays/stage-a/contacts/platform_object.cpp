@@ -15,22 +15,22 @@ constexpr int landing_depth = 26;
 constexpr int landing_sub_state = 14;
 constexpr PointMargins point_margins{.reach = 40, .lead = 25, .span = 50};
 
-constexpr Ref<MainActor> main_actor_record{s1};
+constexpr Ref<MainActor> acting_record{s1};
 constexpr Ref<PlatformObject> platform{s4};
 constexpr Overlap overlap{.dx = s7, .dz = s6, .distance = s5, .gap = s3, .clearance = s0, .offset = s2};
 
-void place_on_platform() { place_at_height(main_actor_record, platform->y() + s16(overlap.offset)); }
+void place_on_platform() { place_at_height(acting_record, platform->y() + s16(overlap.offset)); }
 
 Answer push_aside() {
     SECTION(0x8010CB88) {
         BLOCK(0x8010CB88, 5);
-        if (!is_immovable(main_actor_record)) {
+        if (!is_immovable(acting_record)) {
             BLOCK(0x8010CB9C, 3);
-            RUN(0x8010CBA8, 0x8010CBCC, push_out(main_actor_record, platform, 15));
+            RUN(0x8010CBA8, 0x8010CBCC, push_out(acting_record, platform, 15));
         }
         JOIN(0x8010CC08, 4);
-        CALL(measure_turn_of(main_actor_record), 0x8010CC18, 6);
-        set_turn_code(main_actor_record, v0);
+        CALL(measure_turn_of(acting_record), 0x8010CC18, 6);
+        set_turn_code(acting_record, v0);
         return done();
     }
 }
@@ -38,20 +38,20 @@ Answer push_aside() {
 Answer land() {
     SECTION(0x8010CC58) {
         BLOCK(0x8010CC58, 5);
-        if (byte_145_bit_0(main_actor_record)) return done(untouched);
+        if (byte_145_bit_0(acting_record)) return done(untouched);
         BLOCK(0x8010CC6C, 13);
-        main_actor_record->contact() = true;
-        main_actor_record->vertical_speed() = 0;
+        acting_record->contact() = true;
+        acting_record->vertical_speed() = 0;
         place_on_platform();
         platform->contact() = true;
-        if (main_actor_record->main_state() >= Life::state_2) {
+        if (acting_record->main_state() >= Life::state_2) {
             BLOCK(0x8010CCD0, 2);
-            CALL(resident_80022C78(main_actor_record), 0x8010CCD8);
-        } else IF (AT(0x8010CCA0, 4, main_actor_record->state() != MainActorState::state_24)) {
+            CALL(resident_80022C78(acting_record), 0x8010CCD8);
+        } else IF (AT(0x8010CCA0, 4, acting_record->state() != MainActorState::state_24)) {
             BLOCK(0x8010CCB0, 8);
-            main_actor_record->contact() = true;
-            clear_on_landing(main_actor_record);
-            enter_state(main_actor_record, MainActorState::state_24, landing_sub_state);
+            acting_record->contact() = true;
+            clear_on_landing(acting_record);
+            enter_state(acting_record, MainActorState::state_24, landing_sub_state);
         }
         BLOCK(0x8010CCD8, 2);
         return done(ContactResult::on_top);
@@ -65,14 +65,14 @@ Answer meet_from_larger_y() {
             BLOCK(0x8010CCF0, 11);
             set_byte_1F800253_to_4();
             place_on_platform();
-            IF (main_actor_record->byte_145() == 1, AND(0x8010CD1C, 4, main_actor_record->vertical_speed() < 0)) {
+            IF (acting_record->byte_145() == 1, AND(0x8010CD1C, 4, acting_record->vertical_speed() < 0)) {
                 BLOCK(0x8010CD2C, 2);
-                main_actor_record->vertical_speed() = 0;
+                acting_record->vertical_speed() = 0;
             }
         }
         JOIN(0x8010CD34, 1);
         JOIN(0x8010CD38, 7);
-        CALL(report_contact_at_angle(main_actor_record, nullptr, 1), 0x8010CD54, 1);
+        CALL(report_contact_at_angle(acting_record, nullptr, 1), 0x8010CD54, 1);
         return done();
     }
 }
@@ -90,9 +90,9 @@ Answer touch_platform() {
            0x8010CD0C, 0x8010CD2C, 0x8010CD50);
     ROUTINE(0x8010C90C, 31) {
         frame.open();
-        main_actor_record = a0, platform = a1;
+        acting_record = a0, platform = a1;
         point = platform->point();
-        RUN(0x8010C988, 0x8010C9E8, touch_point(main_actor_record, point, point_margins, point_dx, point_dz));
+        RUN(0x8010C988, 0x8010C9E8, touch_point(acting_record, point, point_margins, point_dx, point_dz));
         if (passed()) {
             BLOCK(0x8010C9F0, 5);
             reported = platform;
@@ -100,18 +100,18 @@ Answer touch_platform() {
         }
 
         BLOCK(0x8010CA04, 20);
-        RUN(0x8010CA54, 0x8010CA74, test_overlap(main_actor_record, platform, platform, overlap, Bands::held));
+        RUN(0x8010CA54, 0x8010CA74, test_overlap(acting_record, platform, platform, overlap, Bands::held));
         if (verdict() != Separation::none) {
             PASS(0x8010CAB4, 2, verdict() == Separation::in_height);
             result = untouched;
             goto finish;
         }
-        RUN(0x8010CABC, 0x8010CB00, measure_contact(main_actor_record, platform, overlap, 5, Bands::held));
+        RUN(0x8010CABC, 0x8010CB00, measure_contact(acting_record, platform, overlap, 5, Bands::held));
         if (overlap.is_from_above()) {
             BLOCK(0x8010CB14, 8);
             if (overlap.in_height() < landing_depth) {
                 BLOCK(0x8010CB34, 5);
-                if (!byte_145_bit_0(main_actor_record)) goto place;
+                if (!byte_145_bit_0(acting_record)) goto place;
                 BLOCK(0x8010CB48, 2);
                 result = untouched;
                 goto finish;
@@ -119,12 +119,12 @@ Answer touch_platform() {
             BLOCK(0x8010CB50, 1);
         }
         JOIN(0x8010CB54, 13);
-        if (overlap.sideways(main_actor_record, platform) < overlap.in_height()) {
+        if (overlap.sideways(acting_record, platform) < overlap.in_height()) {
             RUN(0x8010CB88, 0x8010CC18, push_aside());
             reported = nullptr;
         report:
             JOIN(0x8010CC30, 4);
-            CALL(report_contact_at_angle(main_actor_record, reported, 1), 0x8010CC40, 2);
+            CALL(report_contact_at_angle(acting_record, reported, 1), 0x8010CC40, 2);
             result = ContactResult::beside;
             goto finish;
         }

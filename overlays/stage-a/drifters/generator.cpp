@@ -85,7 +85,7 @@ Answer find_slot() {
 /// Takes the parent record and the stage value for the child, whose low byte the child keeps.
 /// Answers the drifting object, or 0.
 Answer spawn() {
-    constexpr Ref<Generator> parent{s0};
+    constexpr Ref<Generator> parent{s0};  // the parent record; the generator's layout reaches its variant byte
     constexpr Ref<DriftingObject> spawned{v0};
     constexpr Int stage_value{s1};
 

@@ -6,21 +6,21 @@
 namespace {
 
 struct TableActor : Actor {
-    FIELD(s16, number, 0x0E)  // from the entry; also a0 of resident_8004D7EC
+    FIELD(s16, half_0E, 0x0E)  // the entry's +2
     FIELD(u8, byte_46, 0x46)
-    FIELD(u16, value_60, 0x60)
-    FIELD(u16, value_62, 0x62)
-    FIELD(u16, value_64, 0x64)
-    FIELD(s16, value_68, 0x68)
-    FIELD(s16, value_6A, 0x6A)
+    FIELD(u16, half_60, 0x60)
+    FIELD(u16, half_62, 0x62)
+    FIELD(u16, half_64, 0x64)
+    FIELD(s16, half_68, 0x68)
+    FIELD(s16, half_6A, 0x6A)
 };
 
 struct SpawnEntry : Record {
     static constexpr u32 size = 10;
-    FIELD(s16, number, 2)
+    FIELD(s16, half_02, 2)  // also a0 of resident_8004D7EC
     FIELD(u8, variant, 4)
-    FIELD(u16, value_68, 6)
-    FIELD(u16, value_60, 8)
+    FIELD(u16, half_06, 6)
+    FIELD(u16, half_08, 8)
 };
 
 constexpr int kind = 8, state_count = 5, bit_80 = 0x80, event_argument = 56;
@@ -30,30 +30,30 @@ constexpr Routine table_object_behaviour{0x8012B97C};
 
 constexpr Frame frame{32, 16, s0, s1, ra};
 
-/// Takes a parent and an entry's index. Answers the new record, or 0 if resident_8004D7EC answers nonzero or none is
-/// free.
+/// Takes the a0 to hand on to resident_actor_alloc (0 or the caller's record) and an entry's index. Answers the new
+/// record, or 0 if resident_8004D7EC answers nonzero or none is free.
 Answer spawn_from_table_entry_body() {
     constexpr Ref<SpawnEntry> entry{s0};
     constexpr Ref<TableActor> spawned{v1};
-    constexpr Int parent{s1}, noted{v0};
+    constexpr Int handed_on{s1}, noted{v0};
 
     ROUTINE(0x8012B89C, 14) {
         frame.open();
-        parent = a0;
+        handed_on = a0;
         entry = entries[a1];
-        CALL(resident_8004D7EC(entry->number(), 1), 0x8012B8D4, 2);
+        CALL(resident_8004D7EC(entry->half_02(), 1), 0x8012B8D4, 2);
         if (noted) goto nothing;
         BLOCK(0x8012B8DC, 5);
-        CALL(resident_actor_alloc(parent, 2, 2, kind), 0x8012B8F0, 3);
+        CALL(resident_actor_alloc(handed_on, 2, 2, kind), 0x8012B8F0, 3);
         if ((spawned = v0)) {
             BLOCK(0x8012B8FC, 17);
             spawned->behaviour() = table_object_behaviour;
             spawned->byte_5E() = 0;
-            spawned->number() = entry->number();
+            spawned->half_0E() = entry->half_02();
             spawned->variant() = entry->variant();
-            spawned->value_68() = entry->value_68();
-            spawned->value_60() = entry->value_60();
-            if (spawned->value_68() == 0) {
+            spawned->half_68() = entry->half_06();
+            spawned->half_60() = entry->half_08();
+            if (spawned->half_68() == 0) {
                 BLOCK(0x8012B940, 2);
                 v0 = 1;
             } else {
@@ -61,8 +61,8 @@ Answer spawn_from_table_entry_body() {
                 v0 = 4;
             }
             JOIN(0x8012B94C, 6);
-            spawned->value_62() = v0;
-            spawned->value_64() = 2;
+            spawned->half_62() = v0;
+            spawned->half_64() = 2;
             spawned->zone() = 0;
             v0 = spawned;
         } else {
@@ -79,16 +79,16 @@ constexpr Ref<TableActor> self{s0};
 constexpr Int state{v1};
 
 void set_up() {
-    self->reach() = 64;
+    self->half_80() = 64;
     self->half_82() = 128;
     self->main_state() = Life::running;
     self->flags() = ActorFlag::active;
-    self->vertical_offset() = 150;
-    self->height() = 150;
+    self->half_84() = 150;
+    self->half_86() = 150;
     self->byte_46() = 0;
     self->byte_29() = 0;
     self->byte_2B() = 0;
-    self->turn_code() = 0;
+    self->byte_5F() = 0;
     self->byte_5E() = 1;
 }
 
@@ -98,16 +98,16 @@ Answer common_test() {
 
     SECTION(0) {
         JOIN(0x00, 5);
-        IF (progress_800BF816, AND(0x14, 5, self->value_6A() == progress_800BF817)) {
+        IF (progress_800BF816, AND(0x14, 5, self->half_6A() == progress_800BF817)) {
             BLOCK(0x28, 5);
-            if (!(self->spawn_flags() & bit_80)) return done(false);
+            if (!(self->byte_28() & bit_80)) return done(false);
             BLOCK(0x3C, 3);
-            self->run_gate() = true;
+            self->byte_01() = true;
             CALL(resident_80077E7C(self), 0x48, 2);
             return done(true);
         }
         BLOCK(0x50, 5);
-        if (self->spawn_flags() & bit_80) return done(false);
+        if (self->byte_28() & bit_80) return done(false);
         BLOCK(0x64, 2);
         CALL(resident_8007778C(self), 0x6C, 2);
         return done(test_answer != 0);
@@ -135,7 +135,7 @@ Answer run() {
         }
         BLOCK(0x8012BB18, 3);
         self->byte_29() = 0;
-        self->turn_code() = 0;
+        self->byte_5F() = 0;
         return done();
     }
 }

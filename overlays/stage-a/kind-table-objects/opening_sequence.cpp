@@ -37,7 +37,7 @@ void move_parts_apart(Ptr<KindTableObject> object, int distance) {
 
 // ---- building it ----
 
-Call allocate_child(Ptr<Record> part) { return resident_actor_alloc(part, 1, 4, 79); }
+Call allocate_child(Ptr<Record> record) { return resident_actor_alloc(record, 1, 4, 79); }
 
 /// Takes the new actor from v0, which keeps the behaviour word's page if there is none.
 bool child_spawned() {
@@ -54,12 +54,12 @@ void set_up_child() {
 
 Answer spawn_child() {
     constexpr Frame frame{24, 16, ra};
-    constexpr Ref<Part> part{a0};
+    constexpr Ref<Part> record{a0};  // the record given, handed on unchanged: the set-up case gives a first part
 
     STORES(0x8012006C, 0x80120090, 0x80120098);
     ROUTINE(0x80120068, 6) {
         frame.open();
-        CALL(allocate_child(part), 0x80120080, 3);
+        CALL(allocate_child(record), 0x80120080, 3);
         if (child_spawned()) {
             BLOCK(0x8012008C, 4);
             set_up_child();

@@ -4,6 +4,7 @@ namespace test::passes {
 namespace {
 
 constexpr Address resident_8002423C = 0x8002423C;
+constexpr Record next_list_2_record = linked;  // the list's second entry
 const Calls met{{resident_8002423C, acting, third}};
 const Values counts{{object_pass_cursor, 2}, {object_pass_cursor, 1}, {object_pass_cursor, 0}, {object_pass_cursor, 3},
                     {object_pass_cursor, 2}, {object_pass_cursor, 1}, {object_pass_cursor, 0}};
@@ -15,7 +16,10 @@ const Rows item_rows{
     {"kind 1, +0x03 = 0", active(acting, 1, 0), {}, {}},
     {"another kind", active(acting, 2), {}, {}},
     {"bit 1 set", {acting.u8(0), 3}, {}, {}},
-    {"two list-2 records", listed(list_2, {acting, part}), {}, {met, {resident_8002423C, part, third}}},
+    {"two list-2 records",
+     listed(list_2, {acting, next_list_2_record}),
+     {},
+     {met, {resident_8002423C, next_list_2_record, third}}},
     {"no actors", {mem.u8(0x1F800144), 0}, {}, {}},
 };
 

@@ -53,9 +53,9 @@ TEST(MainActorPasses, WalkTheActiveEntriesOfKnownKinds) {
 
 TEST(MainActorPasses, EachCaseHasItsHandler) {
     const auto calls = [](Address handler, Word more = any) { return Calls{{handler, acting, first, more}}; };
-    play({"stage-a", main_actor_meets_list_1, {acting}, {first.u32(0xC0), {part, 0, record(5)}}},
+    play({"stage-a", main_actor_meets_list_1, {acting}, {first.u32(0xC0), {linked, 0, record(5)}}},
          {
-             {"at a linked position", list_1_case(0x8010E854), {}, calls(0x8010B598, part)},
+             {"at a linked position", list_1_case(0x8010E854), {}, calls(0x8010B598, linked)},
              // The scratchpad's base, from which the cursor is read, stays in v1 for the case's call and the return.
              {"resident_80020868, registers",
               list_1_case(0x8010E86C),

@@ -100,13 +100,13 @@ constexpr Address contact_and_approach_handler = 0x8010C538, classify_contact_at
 
 TEST(ContactAndApproachHandler, OnContactItReportsOrAsksForAReaction) {
     const Values bit_0x80{object.u8(3), 0x80}, pushed = offset(0, 0, -100);
-    play(meeting(contact_and_approach_handler, {{object.u32(0xC0), part}, {contact_angle, 1024}},
+    play(meeting(contact_and_approach_handler, {{object.u32(0xC0), linked}, {contact_angle, 1024}},
                  {classify_contact_at, 1}),
          {
              {"reports the contact",
               {},
               {},
-              {{classify_contact_at, acting, object, part}, {resident_80022D08, acting, object, 1, 0}},
+              {{classify_contact_at, acting, object, linked}, {resident_80022D08, acting, object, 1, 0}},
               only({pushed, {direction, 0x40}})},
              {"immovable", {flags, 4}, {}, {classify_contact_at, resident_80022D08}, only({direction, 0x40})},
              {"flag bit 0x200", {flag_halfword, 0x200}, {}, {classify_contact_at}, only()},
@@ -142,7 +142,7 @@ TEST(ContactAndApproachHandler, OnContactItReportsOrAsksForAReaction) {
 
 TEST(ContactAndApproachHandler, AtTheApproachPointItReportsOrTriggers) {
     constexpr Place approach_mode = object.u8(0x46);
-    play(meeting(contact_and_approach_handler, {{object.u32(0xD4), part}, {approach_mode, 2}, offset(0, 80, -140)},
+    play(meeting(contact_and_approach_handler, {{object.u32(0xD4), linked}, {approach_mode, 2}, offset(0, 80, -140)},
                  {classify_contact_at, -1}),
          {
              {.name = "approach mode 2 triggers",
@@ -168,7 +168,7 @@ TEST(ContactAndApproachHandler, AtTheApproachPointItReportsOrTriggers) {
 }
 
 TEST(PlatformObject, LandsFromTheSmallerYSideOrIsReportedNearItsPoint) {
-    const Values point_away{{object.u32(0xCC), part}, {part.s32(0x2C), 1500}};
+    const Values point_away{{object.u32(0xCC), linked}, {linked.s32(0x2C), 1500}};
     const Calls reports{{resident_80022D08, acting, 0, 1, 1}};
     play(meeting(0x8010C90C, point_away),
          {

@@ -5,7 +5,7 @@
 
 namespace test::contacts {
 
-inline constexpr Record acting = record(0), object = record(1), part = record(2);
+inline constexpr Record acting = record(0), object = record(1), linked = record(2);
 inline constexpr Address resident_80022C78 = 0x80022C78, resident_80022D08 = 0x80022D08,
                          resident_turn_direction = 0x80077768, resident_80022F04 = 0x80022F04,
                          resident_8002300C = 0x8002300C, resident_8001F40C = 0x8001F40C,
@@ -29,14 +29,14 @@ inline Scene meeting(Address handler, Values more = {}, Answers answers = {}) {
                        {acting.s16(0x80), {40, 0, 20, 50}},
                        {object.s16(0x80), {60, 0, 50, 150}},
                        {object.s16(0x2E), {1000, 0, -2000, 0, 3000}},
-                       {part.s32(0x2C), {1000, -2000, 3000}},
+                       {linked.s32(0x2C), {1000, -2000, 3000}},
                        offset(0, 0),
                        more};
-    return {"stage-a", handler, {acting, object, part},
+    return {"stage-a", handler, {acting, object, linked},
             given,     answers, {math::isqrt, math::atan2, math::sin, math::cos}};
 }
 
-/// For a handler that must take the object's position from the part.
+/// For a handler that must take the object's position from the linked record.
 inline Values object_elsewhere() { return {object.s16(0x2E), {0, 0, 0, 0, 0}}; }
 
 }  // namespace test::contacts

@@ -65,7 +65,13 @@ TEST(Solids, AVerticalPlacerResumesAfterTheHeightTestWithTheConsolesRegisters) {
     play({"stage-a",
           0x8010BF50,
           {},
-          {{s0, acting}, {s2, object}, {s3, part}, {s5, 0}, {s4, 0}, {object.s16(0x32), 500}, {part.s16(0x30), -2000}},
+          {{s0, acting},
+           {s2, object},
+           {s3, linked},
+           {s5, 0},
+           {s4, 0},
+           {object.s16(0x32), 500},
+           {linked.s16(0x30), -2000}},
           {},
           {math::atan2}},
          rows(0x8010C038, any));
@@ -128,13 +134,13 @@ TEST(Solids, ALinkedSolidResumesWithTheConsolesRegisters) {
           {reaches,
            {s1, acting},
            {s2, object},
-           {fp, part},
+           {fp, linked},
            {s6, 0},
            {s0, 0},
            {s4, 0},
            {s7, 0},
            {stack.u16(0x10), 0},
-           {part.s32(0x2C), {1000, -2000, 3000}}},
+           {linked.s32(0x2C), {1000, -2000, 3000}}},
           {},
           {math::atan2, math::sin, math::cos}},
          {
@@ -308,7 +314,7 @@ TEST(Solids, ALinkedSolidPlacesVerticallyWithTheState23Rules) {
              {"+0x145 set", {byte_145, 1}, {}, {}, only({contact_angle, any}), 0},
          });
     play(meeting(0x8010F3D8, {object.u32(0xC0), record(3)}, {0x8010B598, 2}),
-         {{"at its first part", {}, {}, {{0x8010B598, acting, object, record(3)}}, only(), 2}});
+         {{"at its link word", {}, {}, {{0x8010B598, acting, object, record(3)}}, only(), 2}});
 }
 
 TEST(Solids, ASolidObjectLandsTheActorMeetsItAtItsLevelOrPushesItOut) {
@@ -459,7 +465,7 @@ TEST(Solids, ReadInTheOrderOfTheirInstructions) {
     play(meeting(0x8010B598, {object_elsewhere(), offset(0, 0, -90), {acting.s16(0x56), 9}},
                  {resident_turn_direction, 1}),
          {{.name = "linked solid",
-           .accesses = {etc, store(acting.u8(0x60), 1), load(part.u16(0x34)), load(mem.u16(0x1F80009C)),
+           .accesses = {etc, store(acting.u8(0x60), 1), load(linked.u16(0x34)), load(mem.u16(0x1F80009C)),
                         load(acting.u16(0x140)), store(z), resident_turn_direction, store(turn_code),
                         load(acting.u16(0x56)), load(mem.u16(0x1F80009C)), resident_turn_direction, etc}}});
     play(meeting(0x8010C0BC, {z, 4160 + 90}),

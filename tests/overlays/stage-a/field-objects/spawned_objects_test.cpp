@@ -69,7 +69,7 @@ TEST(TableSpawner, ItsHandlerRunsItsStatesAndItsCommonTest) {
                   {inside, bit_80_of_28},
                   {},
                   {0x80077E7C, resident_800517F8},
-                  {run_gate, 1}},
+                  {byte_01, 1}},
                  {"progress test, +0x6A differs", {inside, bit_80_of_28, {self.s16(0x6A), -56}}, {}, {}},
              });
     }
@@ -201,7 +201,7 @@ TEST(SettlingObject, IsSpawnedOnceInEachArea) {
     }
 }
 
-TEST(SettlingObject, RetiresOnceItsRunGateStaysClear) {
+TEST(SettlingObject, RetiresOnceByte01StaysClear) {
     constexpr Address motion_worker = 0x8012D8F4, probe_ground = 0x8012DE84;
     constexpr Place retire_watch = self.s16(0x60), retire_countdown = self.s16(0x62);
     play({"stage-a", 0x8012DA44, {self}, {{life, 1}, {latch, 1}, {y, -50}, {mem.s16(0x1F8001A4), -50}}},
@@ -218,9 +218,9 @@ TEST(SettlingObject, RetiresOnceItsRunGateStaysClear) {
                     {self.s16(0x64), -50},
                     {extents, {30, 60, 60, 90}}})},
              {"y less than the ground height", {{life, 0}, {y, -51}}, {}, {etc}, {state, 1}},
-             {"run gate set", {run_gate, 1}, {}, {resident_80077B5C, {motion_worker, self}, resident_8007778C}, only()},
-             {"run gate clear", {}, {}, {etc}, only({retire_watch, {1, 90}})},
-             {"run gate set again", {{retire_watch, 1}, {run_gate, 1}}, {}, {etc}, only({retire_watch, 0})},
+             {"+0x01 set", {byte_01, 1}, {}, {resident_80077B5C, {motion_worker, self}, resident_8007778C}, only()},
+             {"+0x01 clear", {}, {}, {etc}, only({retire_watch, {1, 90}})},
+             {"+0x01 set again", {{retire_watch, 1}, {byte_01, 1}}, {}, {etc}, only({retire_watch, 0})},
              {"retire countdown at 1", {retire_watch, {1, 1}}, {}, {etc}, only({retire_countdown, 0})},
              {"retires", {retire_watch, 1}, {}, {etc}, only({{retire_countdown, -1}, {latch, 0}, {life, 3}})},
              {"main state 2 before the pause", {life, {2, 4}}, {}, {resident_8007778C}, only()},
