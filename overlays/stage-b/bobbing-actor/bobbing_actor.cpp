@@ -330,6 +330,8 @@ Answer bobbing_actor() {
 }
 
 // ---- single steps, for tables ----
+// Each takes an actor record in a0, of the area-gated kind; the bob code above reaches its fields through the
+// bobbing actor's layout, where the same offsets lie.
 
 Answer one_shot_bob() {
     ROUTINE(0x80139058, 12) {

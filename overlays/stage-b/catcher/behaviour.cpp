@@ -89,7 +89,7 @@ void end_set_up() {
     ++self->main_state();
     self->ground_contact() = 0;
     self->outcome() = 0;
-    self->byte_2B() = 0;
+    self->angle_byte() = 0;
     self->flag_byte() = 0;
     self->byte_BF() = false;
     self->spin_angle() = 0;
@@ -172,7 +172,7 @@ Answer ride_step() {
             BLOCK(0x8012C124, 18);
             let_go_of_main_actor();
             JOIN(0x8012C16C, 6);
-            main_actor->byte_2B() = angle_byte(self);
+            main_actor->byte_2B() = angle_byte_of(self);
         } else {
             BLOCK(0x8012C184, 22);
             if (self->flags() == ActorFlag::active) launch_where_due();
@@ -308,7 +308,7 @@ Answer close() {
         step = self->sub_state();
         if (step > sub_state_1) return done();
         if (step == sub_state_0) {
-            CALL(resident_turn_direction(from_byte_angle(self->byte_2B()), self->angle(), 0), 0x8012C54C, 14);
+            CALL(resident_turn_direction(from_byte_angle(self->angle_byte()), self->angle(), 0), 0x8012C54C, 14);
             self->direction() = v0;
             ++self->sub_state();
             CALL(emit_effect_1286(self), 0x8012C584, 15);

@@ -60,7 +60,7 @@ Answer hold() {
         if (passed()) {
             BLOCK(0x8012AA04, 21);
             let_go_of_main_actor();
-            main_actor->byte_2B() = angle_byte(self);
+            main_actor->byte_2B() = angle_byte_of(self);
         }
         JOIN(0x8012AA58, 7);
         if ((self->hold_distance() -= hold_distance_step) > 0) {
@@ -160,7 +160,7 @@ Answer airborne_step() {
         if (passed()) {
             BLOCK(0x8012AEF8, 23);
             let_go_of_main_actor(true);
-            main_actor->byte_2B() = angle_byte(self);
+            main_actor->byte_2B() = angle_byte_of(self);
         }
         JOIN(0x8012AF54, 18);
         copy_position(main_actor, self);

@@ -16,6 +16,7 @@ struct Catcher : PathActor {
     FIELD(u8, frame_flag, 0x01)             // chooses the resident calls at the end of the active frame
     FIELD(u16, id_sequence_position, 0x0E)  // its place in id_sequence
     FIELD(u8, landing_latch, 0x29)          // the ground-contact byte, as the fall step calls it
+    FIELD(u8, angle_byte, 0x2B)             // 1/256 turns; the target of the closing turn
     FIELD(u8, byte_46, 0x46)                // its bit 0 goes, flipped, to the child
     FIELD(u8, flag_byte, 0x5E)              // `contact_bit`; cleared at the end of every active frame
     FIELD(u8, outcome, 0x5F)                // Outcome; likewise
@@ -31,6 +32,7 @@ struct Catcher : PathActor {
     FIELD(s16, lower_height_term, 0x84)
     FIELD(s16, upper_height_term, 0x86)
     FIELD(u8, direction, 0xBE)  // 0 or 1; 0: positive speed
+    TABLE(Ptr<Part>, linked_record, 0xC0)
 };
 
 struct Variant {
@@ -129,8 +131,8 @@ inline bool effect_is_due(Ptr<Catcher> self) {
 
 inline Call send_id(Ptr<Catcher> self, int index) {
     const u8 id = ids[index];  // the id before the linked record
-    const Ptr<Part> part = self->part(0);
-    return resident_80051B04(part, set_up_argument, id);
+    const Ptr<Part> linked = self->linked_record(0);
+    return resident_80051B04(linked, set_up_argument, id);
 }
 
 /// Sends the sequence's sixteen ids on as many frames, then pauses. The position is read as an Index.
@@ -176,7 +178,7 @@ inline void count_presses(Ptr<Catcher> self) {
 
 // ---- the end ----
 
-inline u8 angle_byte(Ptr<Catcher> self) {
+inline u8 angle_byte_of(Ptr<Catcher> self) {
     const s32 turn = self->direction() ? 0 : half_turn;
     return to_byte_angle(self->angle() + turn);
 }
@@ -188,7 +190,7 @@ inline bool outcome_applies(Ptr<Catcher> self) {
 
 /// The outcome check: starts the outcome phase if this frame's outcome code fires, and answers whether it did.
 inline Answer check_outcome(Ref<Catcher> self) {
-    constexpr Int direction{v0};
+    constexpr Int angle_byte{v0};
 
     SECTION(0x8012B810) {
         if (!outcome_applies(self)) return done(false);
@@ -202,9 +204,9 @@ inline Answer check_outcome(Ref<Catcher> self) {
             self->state() = OutcomePhase::state_2;
             ENTRY(0x8012B848, 8);
             ENTRY(0x8012B85C, 3);
-            direction = angle_byte(self);
+            angle_byte = angle_byte_of(self);
             JOIN(0x8012B868, 1);
-            self->byte_2B() = direction;
+            self->angle_byte() = angle_byte;
         }
         JOIN(0x8012B86C, 2);
         return done(true);
@@ -213,7 +215,7 @@ inline Answer check_outcome(Ref<Catcher> self) {
 
 inline void fade_step(Ptr<Catcher> self) {
     constexpr int step = 256;
-    if (u16(self->part(0)->scale_y() -= step) <= step) self->main_state() = Life::ending;
+    if (u16(self->linked_record(0)->scale_y() -= step) <= step) self->main_state() = Life::ending;
 }
 
 // ---- the main actor ----

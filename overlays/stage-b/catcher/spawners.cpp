@@ -48,7 +48,7 @@ Answer spawn_variant_3_catcher() {
 
 Answer spawn_variant_4_catcher() {
     constexpr Frame frame{24, 16, s0, ra};
-    constexpr Ref<MainActor> source{s0};
+    constexpr Ref<MainActor> source{s0};  // the calling actor's record; the main actor's layout reaches its +0x140
 
     ROUTINE(0x8012C724, 8) {
         frame.open();

@@ -64,19 +64,19 @@ Answer engage() {
     }
 }
 
-/// Reports the main actor's contact, and may put it into its state 0.
-Answer enter_state_0(Ptr<MainActor> main, Ref<Actor> other, u32 last_count) {
+/// Reports the record_a actor's contact, and may put it into its state 0.
+Answer enter_state_0(Ptr<MainActor> record_a, Ref<Actor> other, u32 last_count) {
     SECTION(0x8010F408) {
-        CALL(test_contact(main, other), 0x8010F408, 2);
+        CALL(test_contact(record_a, other), 0x8010F408, 2);
         if (!answer) return done();
         BLOCK(0x8010F410, 8);
-        CALL(call_80022D08_from_contact_angle(main, nullptr, 1), 0x8010F430, 2);
-        IF (answer, AND(0x8010F438, 5, !(main->flags_177() & blocking_bit)),
-            AND(0x8010F44C, 5, main->status() & state_gate_bits)) {
+        CALL(call_80022D08_from_contact_angle(record_a, nullptr, 1), 0x8010F430, 2);
+        IF (answer, AND(0x8010F438, 5, !(record_a->flags_177() & blocking_bit)),
+            AND(0x8010F44C, 5, record_a->status() & state_gate_bits)) {
             BLOCK(0x8010F460, last_count);
-            const u8 flags = main->flags();  // read before the state is entered
-            enter_state(main, MainActorState::state_0, state_0_step);
-            main->flags() = flags | state_0_flag;
+            const u8 flags = record_a->flags();  // read before the state is entered
+            enter_state(record_a, MainActorState::state_0, state_0_step);
+            record_a->flags() = flags | state_0_flag;
         }
         return done();
     }
@@ -252,14 +252,14 @@ Answer walk_main_actor_over_first_list() {
 /// enter_state_0 as a handler of its own.
 Answer enter_state_0_on_contact() {
     constexpr Frame frame{24, 16, s0, ra};
-    constexpr Ref<MainActor> main{s0};
+    constexpr Ref<MainActor> record_a{s0};  // A, whatever record it is; the main actor's layout reaches its fields
     constexpr Ref<Actor> other{a1};
 
     STORES(0x80110A34, 0x80110A38, 0x80110A68, 0x80110AA0, 0x80110AA4, 0x80110AA8, 0x80110AB0);
     ROUTINE(0x80110A30, 5) {
         frame.open();
-        main = a0;
-        RUN(0x80110A44, 0x80110A9C, enter_state_0(main, other, 6));
+        record_a = a0;
+        RUN(0x80110A44, 0x80110A9C, enter_state_0(record_a, other, 6));
         JOIN(0x80110AB4, 4);
         return frame.ret();
     }

@@ -134,7 +134,7 @@ Answer keep_off_point() {
 
 constexpr Ref<Actor> mover{s2};
 constexpr Ref<Board> surface{s3};
-constexpr Ref<Part> part{s4};
+constexpr Ref<Part> record_c{s4};  // the record at the surface's +0xC0: its point and angle
 constexpr Local<s32> level_offset{16};
 
 /// Answers whether the moved record lies within the slab's windows, and finds the slab's level there.
@@ -143,14 +143,14 @@ Answer locate_slab() {
     constexpr Int dividend{v0};
 
     SECTION(0x8010E31C) {
-        IF (!within_breadth(mover->x() - part->x()),
-            OR(0x8010E31C, 10, !within_window(surface, s5 = dz = mover->z() - part->z())),
-            OR(0x8010E344, 9, !within_window(surface, mover->y() - part->y())))
+        IF (!within_breadth(mover->x() - record_c->x()),
+            OR(0x8010E31C, 10, !within_window(surface, s5 = dz = mover->z() - record_c->z())),
+            OR(0x8010E344, 9, !within_window(surface, mover->y() - record_c->y())))
             return done(false);
         BLOCK(0x8010E368, 3);
-        CALL(resident_cos(part->angle_0C()), 0x8010E374, 7);
+        CALL(resident_cos(record_c->angle_0C()), 0x8010E374, 7);
         run = board_run(surface, v0);
-        CALL(resident_sin(part->angle_0C()), 0x8010E390, 12);
+        CALL(resident_sin(record_c->angle_0C()), 0x8010E390, 12);
         rise = board_rise(surface, v0);
         PASS(0x8010E3C0, 1, run < 0);
         JOIN(0x8010E3C4, 3);
@@ -181,12 +181,12 @@ Answer meet_slab() {
 
     ROUTINE(0x8010E2D0, 19) {
         frame.open();
-        mover = a0, surface = a1, part = a2;
+        mover = a0, surface = a1, record_c = a2;
         RUN(0x8010E31C, 0x8010E450, locate_slab());
         if (!passed()) goto finish;
         JOIN(0x8010E45C, 9);
         y = mover->y();
-        level = part->y() - level_offset;
+        level = record_c->y() - level_offset;
         if (y - Board::half_thickness < level) {
             BLOCK(0x8010E480, 12);
             resting_y = level - Board::half_thickness - larger_y_extent(mover);

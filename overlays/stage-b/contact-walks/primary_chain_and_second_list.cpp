@@ -45,15 +45,15 @@ Answer respond_and_mark() {
 /// A primary record of a type other than 0 passes the record that the main actor holds. On a contact, one whose
 /// placement is enabled is pushed out half a turn from its direction before the response.
 Answer push_and_respond() {
-    constexpr Ref<Part> part{s3};
+    constexpr Ref<Part> record_r{s3};  // the record at the list record's +0xC0
     constexpr Int response_a3{a3};
 
     SECTION(0x801100BC) {
         IF (primary->kind() != 0, AND(0x801100BC, 4, word(main_actor->held()) == word(list_record))) return done(false);
         BLOCK(0x801100CC, 6);
-        part = list_record->part(0);
+        record_r = list_record->part(0);
         s0 = word(primary) + 0x60;
-        CALL(resident_80022E04(primary, list_record, part), 0x801100E4, 2);
+        CALL(resident_80022E04(primary, list_record, record_r), 0x801100E4, 2);
         if (!answer) return done(false);
         IF (AT(0x801100EC, 5, list_record->variant() >= sub_kind_98)) {
             BLOCK(0x80110100, 5);
@@ -64,13 +64,13 @@ Answer push_and_respond() {
                 CALL(resident_cos(primary->direction_angle() + half_turn), 0x80110130, 11);
                 push_x = along_reach(primary, list_record, v0);
                 CALL(resident_sin(primary->direction_angle() + half_turn), 0x8011015C, 14);
-                place_beside(primary, part, push_x, along_reach(primary, list_record, v0));
+                place_beside(primary, record_r, push_x, along_reach(primary, list_record, v0));
             }
             JOIN(0x80110194, 4);
             response_a3 = response_0x1200;
         }
         JOIN(0x801101A4, 2);
-        CALL(resident_8001E860(primary, list_record, part, response_a3), 0x801101AC, 5);
+        CALL(resident_8001E860(primary, list_record, record_r, response_a3), 0x801101AC, 5);
         IF (list_record->variant() == sub_kind_3, AND(0x801101C0, 2, answer)) return done(true);
         BLOCK(0x801101C8, 2);
         list_record->contact_mark() = ListRecord::mark_1;

@@ -1,4 +1,4 @@
-// A board tilted about the x axis against the main actor, against its second point, and against a primary record.
+// A board tilted about the x axis against the moving record, against its second point, and against a primary record.
 #include "overlays/stage-b/contacts/board.h"
 
 #include "game/compare_tree.h"
@@ -12,7 +12,7 @@ enum Attitude { shallow, steep, level, upright };
 constexpr int half_thickness = Board::half_thickness, wall_half_thickness = 96;
 
 constexpr Frame frame_with_locals{56, 24, s0, s1, s2, s3, s4, s5, s6, ra};
-constexpr Ref<MainActor> main_actor_record{s1};
+constexpr Ref<MainActor> moving_record{s1};  // A: the main actor or another record, in the main actor's layout
 constexpr Ref<PrimaryRecord> primary{s1};
 constexpr Ref<Board> board{s3};
 constexpr Ref<Part> placement_record{s4};
@@ -86,11 +86,11 @@ Answer divide_for_depth(int sign) {
     }
 }
 
-// ---- the main actor ----
+// ---- the moving record ----
 
 constexpr Local<s16> shallow_offset{16}, steep_offset{18};
 
-/// Answers whether the main actor is between the board's ends, and finds where the board passes it.
+/// Answers whether the moving record is between the board's ends, and finds where the board passes it.
 Answer locate_board() {
     SECTION(0x8010CF04) {
         JOIN(0x8010CF04, 2);
@@ -126,7 +126,7 @@ Answer locate_board() {
     }
 }
 
-/// The y resolution: the main actor's bottom is put on the top face in a landing that takes on the board's angle, or
+/// The y resolution: the moving record's bottom is put on the top face in a landing that takes on the board's angle, or
 /// its top on the underside.
 Answer y_resolution() {
     constexpr Int middle{a2}, y{a3}, top_extent{a0};
@@ -136,34 +136,34 @@ Answer y_resolution() {
     SECTION(0x8010D054) {
         BLOCK(0x8010D054, 11);
         middle = placement_record->y() - shallow_offset;
-        y = main_actor_record->y();
+        y = moving_record->y();
         if (y - half_thickness < middle) {
-            IF (AT(0x8010D080, 11, y + s16(top = main_actor_record->vertical_offset()) < middle - half_thickness),
-                OR(0x8010D0AC, 5, byte_145_bit_0(main_actor_record)))
+            IF (AT(0x8010D080, 11, y + s16(top = moving_record->vertical_offset()) < middle - half_thickness),
+                OR(0x8010D0AC, 5, byte_145_bit_0(moving_record)))
                 return done();
             BLOCK(0x8010D0C0, 8);
-            main_actor_record->y() = middle - half_thickness - top;
+            moving_record->y() = middle - half_thickness - top;
             board->contact_dz() = dz;
-            CALL(resident_80022C78(main_actor_record), 0x8010D0E0, 4);
-            main_actor_record->motion_x() = 0;
+            CALL(resident_80022C78(moving_record), 0x8010D0E0, 4);
+            moving_record->motion_x() = 0;
             CALL(resident_cos(placement_record->angle_0C()), 0x8010D0F0, 5);
-            main_actor_record->motion_z() = v0 >> 4;
+            moving_record->motion_z() = v0 >> 4;
             CALL(resident_sin(placement_record->angle_0C()), 0x8010D104, 8);
-            main_actor_record->vertical_speed() = v0 >> 4;
-            main_actor_record->input_or_turn() = placement_record->angle_0C();
+            moving_record->vertical_speed() = v0 >> 4;
+            moving_record->input_or_turn() = placement_record->angle_0C();
             board->contact() = true;
             return done();
         }
         BLOCK(0x8010D124, 14);
-        top_extent = main_actor_record->height() - main_actor_record->vertical_offset();
+        top_extent = moving_record->height() - moving_record->vertical_offset();
         if (y - top_extent > middle + half_thickness) return done();
         BLOCK(0x8010D15C, 10);
         ceiling_bump_byte = 4;
-        speed_before = main_actor_record->vertical_speed();  // read before the new height is stored
-        main_actor_record->y() = middle + half_thickness + top_extent;
+        speed_before = moving_record->vertical_speed();  // read before the new height is stored
+        moving_record->y() = middle + half_thickness + top_extent;
         if (speed_before < 0) {
             BLOCK(0x8010D184, 2);
-            main_actor_record->vertical_speed() = 0;
+            moving_record->vertical_speed() = 0;
         }
         return done();
     }
@@ -175,20 +175,20 @@ Answer wall_push_out() {
     SECTION(0x8010D18C) {
         BLOCK(0x8010D18C, 10);
         middle = placement_record->z() + steep_offset;
-        z = main_actor_record->z();
+        z = moving_record->z();
         if (z > middle) {
             BLOCK(0x8010D1B4, 14);
-            limit = middle + wall_half_thickness + (main_actor_record->half_82() - main_actor_record->reach());
+            limit = middle + wall_half_thickness + (moving_record->half_82() - moving_record->reach());
             if (z > limit) return done();
             BLOCK(0x8010D1EC, 6);
         } else {
             BLOCK(0x8010D204, 11);
-            limit = middle - wall_half_thickness - main_actor_record->reach();
+            limit = middle - wall_half_thickness - moving_record->reach();
             if (z < limit) return done();
             BLOCK(0x8010D230, 5);
         }
         JOIN(0x8010D244, 1);
-        main_actor_record->z() = limit;
+        moving_record->z() = limit;
         return done();
     }
 }
@@ -196,8 +196,8 @@ Answer wall_push_out() {
 Answer meet_board() {
     ROUTINE(0x8010CDB4, 20) {
         frame_with_locals.open();
-        main_actor_record = a0, board = a1, placement_record = a2;
-        RUN(0x8010CE04, 0x8010CF00, measure_board(main_actor_record));
+        moving_record = a0, board = a1, placement_record = a2;
+        RUN(0x8010CE04, 0x8010CF00, measure_board(moving_record));
         if (!passed()) goto finish;
         RUN(0x8010CF04, 0x8010D044, locate_board());
         if (!passed()) goto finish;
@@ -366,7 +366,7 @@ Answer primary_meets_board() {
     }
 }
 
-// ---- the main actor's second point ----
+// ---- the moving record's second point ----
 
 constexpr int end_reach = 84, end_inset = 30, value_156 = -32;
 
@@ -425,7 +425,7 @@ Answer locate_board_at_point() {
 
 bool is_point_in_board() {
     const s32 point_y =
-        main_actor_record->second_point_y();  // the second point, then the board's middle line, then the depth
+        moving_record->second_point_y();  // the second point, then the board's middle line, then the depth
     const s32 middle_y = placement_record->y();
     const s32 depth = point_shallow_offset;
     return in_contact_window(point_y - (middle_y - depth), half_thickness, 2 * half_thickness);
@@ -441,37 +441,38 @@ Answer note_catch() {
         BLOCK(0x8010DAB8, 8);
         board->contact() = true;
         board->contact_dz() = dz;
-        main_actor_record->hold_height() = value_156;
+        moving_record->hold_height() = value_156;
         if (dz > 0) {
             BLOCK(0x8010DAD8, 3);
-            main_actor_record->hold_distance() = end_inset - board->half_length();
+            moving_record->hold_distance() = end_inset - board->half_length();
         } else {
             BLOCK(0x8010DAE4, 3);
-            main_actor_record->hold_distance() = board->half_length() - end_inset;
+            moving_record->hold_distance() = board->half_length() - end_inset;
         }
         JOIN(0x8010DAF0, 11);
         caught_placement_ptr = placement_record;
         hit_record_ptr = board;
-        main_actor_record->contact_code() = Hold::board_end;
+        moving_record->contact_code() = Hold::board_end;
         end_walk();
         return done();
     }
 }
 
-/// Answers whether the main actor's second point has caught an end of the board, on the side that its +0x147 selects.
+/// Answers whether the moving record's second point has caught an end of the board, on the side that its +0x147
+/// selects.
 Answer catch_board_end() {
     ROUTINE(0x8010D700, 20) {
         frame_with_locals.open();
-        main_actor_record = a0, board = a1, placement_record = a2;
-        RUN(0x8010D750, 0x8010D84C, measure_board(main_actor_record->second_point()));
+        moving_record = a0, board = a1, placement_record = a2;
+        RUN(0x8010D750, 0x8010D84C, measure_board(moving_record->second_point()));
         if (!passed()) goto missed;
         RUN(0x8010D850, 0x8010DA24, locate_board_at_point());
         if (!passed()) goto missed;
         JOIN(0x8010DA2C, 2);
         IF (is_wall(), OR(0x8010DA34, 10, !is_point_in_board()), OR(0x8010DA5C, 9, !is_point_near_end())) goto missed;
         IF (AT(0x8010DA80, 2, dz >= 0)) {
-            IF (AT(0x8010DAA4, 5, !(main_actor_record->side() & 1))) goto missed;
-        } else IF (AT(0x8010DA88, 5, main_actor_record->side() & 1)) {
+            IF (AT(0x8010DAA4, 5, !(moving_record->side() & 1))) goto missed;
+        } else IF (AT(0x8010DA88, 5, moving_record->side() & 1)) {
             BLOCK(0x8010DA9C, 2);
             v0 = false;
             goto finish;

@@ -118,16 +118,16 @@ Answer trigger_branch_7(Var<u16> code) {
 }
 
 /// Elsewhere, a flagged code of kind 7 puts the record into a new state.
-void enter_new_state(Ptr<MainActor> main_actor_record) {
-    main_actor_record->flags() = ActorFlag::active | ActorFlag::dealt_with;
-    main_actor_record->main_state() = Life::state_2;
-    main_actor_record->trigger_code() = 0;
-    enter_state(main_actor_record, new_state);
+void enter_new_state(Ptr<MainActor> record_r) {
+    record_r->flags() = ActorFlag::active | ActorFlag::dealt_with;
+    record_r->main_state() = Life::state_2;
+    record_r->trigger_code() = 0;
+    enter_state(record_r, new_state);
 }
 
 Answer check_triggers() {
     constexpr Frame frame{48, 32, s1, ra, s0};
-    constexpr Ref<MainActor> main_actor_record{a0};
+    constexpr Ref<MainActor> record_r{a0};
     constexpr Var<u16> code{a0};
 
     STORES(0x8010B02C, 0x8010B034, 0x8010B038, 0x8010B074, 0x8010B078, 0x8010B094, 0x8010B0AC, 0x8010B0B4, 0x8010B0CC,
@@ -138,18 +138,17 @@ Answer check_triggers() {
         if (progress_800BF80D) goto finish;
         IF (AT(0x8010B04C, 4, progress_800BF871 == branch_7)) {
             BLOCK(0x8010B05C, 5);
-            code = main_actor_record->trigger_code();
+            code = record_r->trigger_code();
             if (is_kind_7(code)) RUN(0x8010B070, 0x8010B0B0, trigger_branch_7(code));
-        } else IF (AT(0x8010B0B8, 5, main_actor_record->trigger_code() & code_flag)) {
+        } else IF (AT(0x8010B0B8, 5, record_r->trigger_code() & code_flag)) {
             BLOCK(0x8010B0CC, 6);
             progress_800BF81E = 0;
-            if (!is_kind_7(main_actor_record->trigger_code())) goto finish;
+            if (!is_kind_7(record_r->trigger_code())) goto finish;
             BLOCK(0x8010B0E4, 9);
-            enter_new_state(main_actor_record);
-        } else IF (AT(0x8010B108, 4, main_actor_record->code_16A() != Code16A::code_6),
-                   AND(0x8010B118, 5, main_actor_record->status() & last_test_status),
-                   AND(0x8010B12C, 4, !main_actor_record->byte_78()),
-                   AND(0x8010B13C, 5, main_actor_record->byte_2A() >= least_byte_2A)) {
+            enter_new_state(record_r);
+        } else IF (AT(0x8010B108, 4, record_r->code_16A() != Code16A::code_6),
+                   AND(0x8010B118, 5, record_r->status() & last_test_status), AND(0x8010B12C, 4, !record_r->byte_78()),
+                   AND(0x8010B13C, 5, record_r->byte_2A() >= least_byte_2A)) {
             BLOCK(0x8010B150, 1);
             progress_800BF819 = 4;
         }

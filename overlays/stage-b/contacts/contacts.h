@@ -37,19 +37,19 @@ constexpr int state_gate_bits = 0x0030;  // in its status: a contact changes its
 /// What the cylinder contacts write into +0x142: side_contact_142 for a side contact, else other_contact_142.
 constexpr int other_contact_142 = 256, side_contact_142 = 768;
 
-inline bool faces_contact(Ptr<MainActor> main_actor_record, s32 turn_code) {
-    return (turn_code & TurnCode::side) == main_actor_record->side();
+inline bool faces_contact(Ptr<MainActor> moving_record, s32 turn_code) {
+    return (turn_code & TurnCode::side) == moving_record->side();
 }
 
-inline void set_state_19(Ptr<MainActor> main_actor_record) {
-    enter_state(main_actor_record, MainActorState::state_19);
-    note_contact_direction(main_actor_record);
+inline void set_state_19(Ptr<MainActor> moving_record) {
+    enter_state(moving_record, MainActorState::state_19);
+    note_contact_direction(moving_record);
 }
 
 /// The contact reach of a hold: the two reaches less 12. The held record's reach is read first.
-inline s32 contact_reach(Ptr<MainActor> main_actor_record, Ptr<Actor> held) {
+inline s32 contact_reach(Ptr<MainActor> moving_record, Ptr<Actor> held) {
     const s32 held_reach = held->reach();
-    return held_reach + main_actor_record->reach() - 12;
+    return held_reach + moving_record->reach() - 12;
 }
 
 // ---- the other actors ----

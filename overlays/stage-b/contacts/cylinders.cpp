@@ -1,4 +1,4 @@
-// The height-and-reach contact and the range-and-angle contacts. The main actor is put back outside the other by the
+// The height-and-reach contact and the range-and-angle contacts. The moving record is put back outside the other by the
 // smaller penetration: sideways, on top of it or under it.
 #include "overlays/stage-b/contacts/steps.h"
 
@@ -14,15 +14,13 @@ struct PlacementObject : Actor {
     FIELD(s16, half_62, 0x62)     // 0 skips the state-23 rules
 };
 
-constexpr int landing_depth = 25;     // a vertical depth this small above the other lands the main actor at once
-constexpr int deep_push_depth = 145;  // a sideways push deeper than this in height sets the main actor's +0x60
+constexpr int landing_depth = 25;     // a vertical depth this small above the other lands the moving record at once
+constexpr int deep_push_depth = 145;  // a sideways push deeper than this in height sets the moving record's +0x60
 
-constexpr Ref<MainActor> main_actor_record{s1};
+constexpr Ref<MainActor> moving_record{s1};  // A: the main actor or another record, in the main actor's layout
 constexpr Ref<Actor> object{s2};
 
-bool leaves_sideways(const Overlap& overlap) {
-    return overlap.sideways(main_actor_record, object) < overlap.in_height();
-}
+bool leaves_sideways(const Overlap& overlap) { return overlap.sideways(moving_record, object) < overlap.in_height(); }
 bool is_underneath(const Overlap& overlap) { return s16(overlap.offset) > 0; }
 
 /// Answers whether they touch, and then finds the side, from the extents that the height test loaded, and the
@@ -30,31 +28,31 @@ bool is_underneath(const Overlap& overlap) { return s16(overlap.offset) > 0; }
 template <class Centre>
 Answer find_contact(Centre centre, const Overlap& overlap, u32 last_count) {
     SECTION(0) {
-        RUN(0x00, 0x20, test_overlap(main_actor_record, object, centre, overlap, Bands::held));
+        RUN(0x00, 0x20, test_overlap(moving_record, object, centre, overlap, Bands::held));
         if (verdict() != Separation::none) {
             BLOCK(0x60, 2);
             return done(false);
         }
-        RUN(0x68, 0xAC, measure_contact(main_actor_record, object, overlap, last_count, Bands::held));
+        RUN(0x68, 0xAC, measure_contact(moving_record, object, overlap, last_count, Bands::held));
         return done(true);
     }
 }
 
-/// Moves the main actor to touching distance in x, and leaves the way to go in z in push_z.
+/// Puts the moving record at touching distance in x, and leaves the way to go in z in push_z.
 template <class Centre>
 Answer push_out_in_x(Centre centre, u32 last_count) {
     SECTION(0) {
         CALL(resident_cos(contact_angle), 0x00, 9);
-        main_actor_record->x() = centre->x() + along_reach(main_actor_record, object, v0);
+        moving_record->x() = centre->x() + along_reach(moving_record, object, v0);
         CALL(resident_sin(contact_angle), 0x24, last_count);
-        push_z = along_reach(main_actor_record, object, v0);
+        push_z = along_reach(moving_record, object, v0);
         return done();
     }
 }
 
 template <class Centre>
 void place_at_offset(Centre centre, const Overlap& overlap) {
-    place_at_height(main_actor_record, centre->y() + s16(overlap.offset));
+    place_at_height(moving_record, centre->y() + s16(overlap.offset));
 }
 
 /// RUN(first, first + 0x4C, ...).
@@ -66,7 +64,7 @@ Answer place_underneath(Centre centre, const Overlap& overlap) {
         BLOCK(0x10, 11);
         ceiling_bump_byte = 4;
         place_at_offset(centre, overlap);
-        RUN(0x3C, 0x4C, stop_rising(main_actor_record));
+        RUN(0x3C, 0x4C, stop_rising(moving_record));
         return done(ContactResult::underneath);
     }
 }
@@ -81,34 +79,34 @@ Answer leave_cylinder() {
     SECTION(0x8010C9F8) {
         IF (s16(cylinder.offset) < 0, AND(0x8010C9F8, 8, cylinder.in_height() <= landing_depth)) {
             BLOCK(0x8010CA18, 5);
-            if (byte_145_bit_0(main_actor_record)) return done(ContactResult::none);
+            if (byte_145_bit_0(moving_record)) return done(ContactResult::none);
             BLOCK(0x8010CA2C, 4);
             object->contact() = true;
-            CALL(resident_80022C78(main_actor_record), 0x8010CA3C, 4);
+            CALL(resident_80022C78(moving_record), 0x8010CA3C, 4);
         } else IF (AT(0x8010CA4C, 13, leaves_sideways(cylinder))) {
-            IF (AT(0x8010CA80, 5, !is_immovable(main_actor_record))) {
+            IF (AT(0x8010CA80, 5, !is_immovable(moving_record))) {
                 BLOCK(0x8010CA94, 4);
-                RUN(0x8010CAA4, 0x8010CAC8, find_push(main_actor_record, object, cosine_part, 15));
-                place_beside(main_actor_record, object, cosine_part, push_z);
+                RUN(0x8010CAA4, 0x8010CAC8, find_push(moving_record, object, cosine_part, 15));
+                place_beside(moving_record, object, cosine_part, push_z);
             }
             JOIN(0x8010CB04, 2);
             if (cylinder.in_height() > deep_push_depth) {
                 BLOCK(0x8010CB0C, 3);
-                main_actor_record->flag_60() = true;
+                moving_record->flag_60() = true;
             }
             JOIN(0x8010CB18, 4);
-            CALL(measure_turn(main_actor_record->facing()), 0x8010CB28, 4);
-            set_turn_code(main_actor_record, v0);
+            CALL(measure_turn(moving_record->facing()), 0x8010CB28, 4);
+            set_turn_code(moving_record, v0);
             return done(ContactResult::beside);
         } else IF (AT(0x8010CB38, 3, is_underneath(cylinder))) {
             RUN(0x8010CB80, 0x8010CBCC, place_underneath(object, cylinder));
             return done(verdict());
         } else {
             BLOCK(0x8010CB44, 5);
-            if (byte_145_bit_0(main_actor_record)) return done(ContactResult::none);
+            if (byte_145_bit_0(moving_record)) return done(ContactResult::none);
             BLOCK(0x8010CB58, 4);
             object->contact() = true;
-            CALL(resident_80022C78(main_actor_record), 0x8010CB68, 3);
+            CALL(resident_80022C78(moving_record), 0x8010CB68, 3);
         }
         JOIN(0x8010CB74, 3);
         place_at_offset(object, cylinder);
@@ -122,7 +120,7 @@ Answer height_and_reach_contact() {
 
     ROUTINE(0x8010C8B4, 32) {
         frame.open();
-        main_actor_record = a0, object = a1;
+        moving_record = a0, object = a1;
         RUN(0x8010C934, 0x8010C9E0, find_contact(object, cylinder, 6));
         if (passed()) {
             RUN(0x8010C9F8, 0x8010CBCC, leave_cylinder());
@@ -143,17 +141,17 @@ constexpr Overlap at_placement_record{.dx = fp, .dz = s7, .distance = s6, .gap =
 Answer leave_placement_cylinder() {
     SECTION(0x8010AB1C) {
         if (leaves_sideways(at_placement_record)) {
-            IF (AT(0x8010AB1C, 5, !is_immovable(main_actor_record))) {
+            IF (AT(0x8010AB1C, 5, !is_immovable(moving_record))) {
                 BLOCK(0x8010AB30, 2);
                 RUN(0x8010AB38, 0x8010AB5C, push_out_in_x(placement_record, 14));
-                main_actor_record->z() = placement_record->z() - push_z;
+                moving_record->z() = placement_record->z() - push_z;
             }
             JOIN(0x8010AB94, 4);
-            CALL(measure_turn(main_actor_record->facing()), 0x8010ABA4, 5);
-            set_turn_code(main_actor_record, v0);
+            CALL(measure_turn(moving_record->facing()), 0x8010ABA4, 5);
+            set_turn_code(moving_record, v0);
             if (at_placement_record.in_height() > deep_push_depth) {
                 BLOCK(0x8010ABB8, 1);
-                main_actor_record->flag_60() = true;
+                moving_record->flag_60() = true;
             }
             JOIN(0x8010ABBC, 2);
             return done(ContactResult::beside);
@@ -164,11 +162,11 @@ Answer leave_placement_cylinder() {
             return done(verdict());
         }
         BLOCK(0x8010ABD4, 5);
-        if (byte_145_bit_0(main_actor_record)) return done(ContactResult::none);
+        if (byte_145_bit_0(moving_record)) return done(ContactResult::none);
         BLOCK(0x8010ABE8, 7);
         object->contact() = true;
         place_at_offset(placement_record, at_placement_record);
-        CALL(resident_80022C78(main_actor_record), 0x8010AC04, 2);
+        CALL(resident_80022C78(moving_record), 0x8010AC04, 2);
         return done(ContactResult::on_top);
     }
 }
@@ -178,7 +176,7 @@ Answer meet_at_placement() {
     constexpr Frame placement_frame{56, 16, s1, s2, s4, ra, fp, s7, s6, s5, s3, s0};
     ROUTINE(0x8010A9A8, 34) {
         placement_frame.open();
-        main_actor_record = a0, object = a1, placement_record = a2;
+        moving_record = a0, object = a1, placement_record = a2;
         RUN(0x8010AA30, 0x8010AADC, find_contact(placement_record, at_placement_record, 16));
         if (passed()) {
             RUN(0x8010AB1C, 0x8010AC58, leave_placement_cylinder());
@@ -196,8 +194,8 @@ Answer meet_at_placement() {
 constexpr Ref<PlacementObject> placed{object};
 constexpr int no_contact = 0, rim_width = 3, state_19_speed = 0x1A00, state_23_speed = 0x2C00;
 
-bool is_running() { return main_actor_record->main_state() == Life::running; }
-bool in_state_19() { return main_actor_record->state() == MainActorState::state_19; }
+bool is_running() { return moving_record->main_state() == Life::running; }
+bool in_state_19() { return moving_record->state() == MainActorState::state_19; }
 
 /// The side push-out, with the two state-19 rules that +0x5F chooses between.
 Answer push_out_sideways() {
@@ -206,11 +204,11 @@ Answer push_out_sideways() {
     SECTION(0x8010B5D8) {
         BLOCK(0x8010B5D8, 2);
         RUN(0x8010B5E0, 0x8010B604, push_out_in_x(placement_record, 19));
-        main_actor_record->flag_60() = true;
-        main_actor_record->z() = placement_record->z() - push_z;
-        CALL(measure_turn(main_actor_record->facing()), 0x8010B650, 6);
-        set_turn_code(main_actor_record, v0);
-        a0 = main_actor_record->heading();
+        moving_record->flag_60() = true;
+        moving_record->z() = placement_record->z() - push_z;
+        CALL(measure_turn(moving_record->facing()), 0x8010B650, 6);
+        set_turn_code(moving_record, v0);
+        a0 = moving_record->heading();
         a1 = at<s16>(contact_angle.address);
         CALL(resident_turn_direction(a0, a1, 0), 0x8010B668, 2);
         if (v0 == 0) return done();
@@ -218,19 +216,19 @@ Answer push_out_sideways() {
         if (placed->rule_select() == 1) {
             IF (AT(0x8010B680, 4, is_running()), AND(0x8010B690, 4, !in_state_19())) {
                 BLOCK(0x8010B6A0, 7);
-                set_state_19(main_actor_record);
+                set_state_19(moving_record);
             }
             return done();
         }
-        IF (AT(0x8010B6BC, 4, !main_actor_record->byte_165()), OR(0x8010B6CC, 4, scratch_1F800098 != 1)) return done();
+        IF (AT(0x8010B6BC, 4, !moving_record->byte_165()), OR(0x8010B6CC, 4, scratch_1F800098 != 1)) return done();
         BLOCK(0x8010B6DC, 4);
-        speed = main_actor_record->speed();
+        speed = moving_record->speed();
         PASS(0x8010B6EC, 1, speed < 0);
         JOIN(0x8010B6F0, 5);
         IF (s16(abs(speed)) <= state_19_speed, OR(0x8010B704, 4, !is_running()), OR(0x8010B714, 4, in_state_19()))
             return done();
         BLOCK(0x8010B724, 14);
-        set_state_19(main_actor_record);
+        set_state_19(moving_record);
         if ((contact_angle = (contact_angle - quarter_turn) & angle_mask) < half_turn) {
             BLOCK(0x8010B75C, 2);
             v0 = PlacementObject::mark_2;
@@ -245,23 +243,23 @@ Answer push_out_sideways() {
 }
 
 void set_value_5E(PlacementObject::Value5E value) {
-    main_actor_record->byte_145() = 0;
+    moving_record->byte_145() = 0;
     placed->value_5E() = value;
-    main_actor_record->byte_148() = false;
-    main_actor_record->fall_speed() = 0;
+    moving_record->byte_148() = false;
+    moving_record->fall_speed() = 0;
 }
 
 /// The vertical placement, with the state-23 rules.
 Answer place_vertically() {
     SECTION(0x8010B788) {
         BLOCK(0x8010B788, 13);
-        main_actor_record->contact() = true;
+        moving_record->contact() = true;
         place_at_offset(placement_record, at_placement_record);
         placed->contact() = true;
-        placed->speed() = main_actor_record->speed();
-        IF (!placed->half_62(), OR(0x8010B7BC, 5, is_immovable(main_actor_record)),
-            OR(0x8010B7D0, 4, main_actor_record->byte_145() != 2),
-            OR(0x8010B7E0, 5, main_actor_record->main_state() > Life::running))
+        placed->speed() = moving_record->speed();
+        IF (!placed->half_62(), OR(0x8010B7BC, 5, is_immovable(moving_record)),
+            OR(0x8010B7D0, 4, moving_record->byte_145() != 2),
+            OR(0x8010B7E0, 5, moving_record->main_state() > Life::running))
             goto call_80022C78;
         BLOCK(0x8010B7F4, 2);
         CALL(resident_80055844(), 0x8010B7FC, 2);
@@ -269,18 +267,18 @@ Answer place_vertically() {
             BLOCK(0x8010B804, 6);
             set_value_5E(PlacementObject::value_5E_2);
         } else {
-            IF (AT(0x8010B81C, 4, main_actor_record->state() == MainActorState::state_23),
-                AND(0x8010B82C, 5, main_actor_record->vertical_speed() <= state_23_speed))
+            IF (AT(0x8010B81C, 4, moving_record->state() == MainActorState::state_23),
+                AND(0x8010B82C, 5, moving_record->vertical_speed() <= state_23_speed))
                 goto call_80022C78;
             BLOCK(0x8010B840, 5);
             set_value_5E(PlacementObject::value_5E_1);
         }
         JOIN(0x8010B854, 3);
-        enter_state(main_actor_record, MainActorState::state_23);
+        enter_state(moving_record, MainActorState::state_23);
         return done();
     call_80022C78:
         BLOCK(0x8010B860, 2);
-        CALL(resident_80022C78(main_actor_record), 0x8010B868, 1);
+        CALL(resident_80022C78(moving_record), 0x8010B868, 1);
         placed->value_5E() = PlacementObject::value_5E_0;
         return done();
     }
@@ -291,16 +289,16 @@ Answer meet_at_placement_with_states() {
     constexpr Frame states_frame{56, 16, s1, s7, ra, fp, s6, s5, s4, s3, s2, s0};
     ROUTINE(0x8010B45C, 33) {
         states_frame.open();
-        main_actor_record = a0, object = a1, placement_record = a2;
+        moving_record = a0, object = a1, placement_record = a2;
         RUN(0x8010B4E0, 0x8010B58C, find_contact(placement_record, at_placement_record, 16));
         if (!passed()) {
             v0 = no_contact;
         } else IF (leaves_sideways(at_placement_record),
-                   OR(0x8010B5CC, 3, at_placement_record.sideways(main_actor_record, object) < rim_width)) {
+                   OR(0x8010B5CC, 3, at_placement_record.sideways(moving_record, object) < rim_width)) {
             RUN(0x8010B5D8, 0x8010B768, push_out_sideways());
             JOIN(0x8010B76C, 2);
             v0 = ContactResult::beside;
-        } else IF (AT(0x8010B774, 5, byte_145_bit_0(main_actor_record))) {
+        } else IF (AT(0x8010B774, 5, byte_145_bit_0(moving_record))) {
             v0 = no_contact;
         } else {
             RUN(0x8010B788, 0x8010B868, place_vertically());
@@ -320,13 +318,13 @@ constexpr Overlap at_own_position{.dx = s3, .dz = s0, .distance = t0, .gap = a2,
 constexpr int inner_margin = 100, contact_value_1 = 1, contact_value_2 = 2, sub_state_14 = 14;
 
 void enter_state_24() {
-    const s16 speed = main_actor_record->vertical_speed();
-    main_actor_record->contact() = true;
-    main_actor_record->byte_145() = 0;
-    main_actor_record->vertical_speed() = 0;
-    main_actor_record->byte_148() = false;
-    enter_state(main_actor_record, MainActorState::state_24, sub_state_14);
-    main_actor_record->fall_speed() = -speed;
+    const s16 speed = moving_record->vertical_speed();
+    moving_record->contact() = true;
+    moving_record->byte_145() = 0;
+    moving_record->vertical_speed() = 0;
+    moving_record->byte_148() = false;
+    enter_state(moving_record, MainActorState::state_24, sub_state_14);
+    moving_record->fall_speed() = -speed;
 }
 
 /// The vertical path: answers whether it ends with resident_80022C78.
@@ -334,20 +332,20 @@ Answer resolve_at_own_position() {
     SECTION(0x8010C240) {
         BLOCK(0x8010C240, 13);
         place_at_offset(object, at_own_position);
-        if (at_own_position.sideways(main_actor_record, object) <= inner_margin) return done(true);
+        if (at_own_position.sideways(moving_record, object) <= inner_margin) return done(true);
         BLOCK(0x8010C274, 4);
-        if (main_actor_record->byte_145() == 0) {
+        if (moving_record->byte_145() == 0) {
             BLOCK(0x8010C284, 6);
             object->contact() = contact_value_1;
-            if (main_actor_record->state() != MainActorState::state_24) return done(true);
+            if (moving_record->state() != MainActorState::state_24) return done(true);
             BLOCK(0x8010C29C, 2);
-            main_actor_record->contact() = true;
+            moving_record->contact() = true;
             return done(false);
         }
         BLOCK(0x8010C2A4, 6);
         object->contact() = contact_value_2;
-        if (main_actor_record->main_state() > Life::running) return done(true);
-        IF (AT(0x8010C2BC, 4, main_actor_record->state() != MainActorState::state_24)) {
+        if (moving_record->main_state() > Life::running) return done(true);
+        IF (AT(0x8010C2BC, 4, moving_record->state() != MainActorState::state_24)) {
             BLOCK(0x8010C2CC, 12);
             enter_state_24();
         }
@@ -360,34 +358,34 @@ Answer meet_at_own_position() {
 
     ROUTINE(0x8010C03C, 28) {
         frame.open();
-        main_actor_record = a0, object = a1;
-        RUN(0x8010C0AC, 0x8010C0CC, test_overlap(main_actor_record, object, object, at_own_position));
+        moving_record = a0, object = a1;
+        RUN(0x8010C0AC, 0x8010C0CC, test_overlap(moving_record, object, object, at_own_position));
         if (verdict() != Separation::none) {
             v0 = true;  // what the failed test leaves; nobody reads it
             goto finish;
         }
         RUN(0x8010C10C, 0x8010C128,
-            section::choose_contact_side(main_actor_record, object, at_own_position.gap, at_own_position.clearance,
+            section::choose_contact_side(moving_record, object, at_own_position.gap, at_own_position.clearance,
                                          at_own_position.offset));
         JOIN(0x8010C138, 14);
         if (leaves_sideways(at_own_position)) {
             BLOCK(0x8010C170, 5);
             CALL(measure_direction(at_own_position.dx, at_own_position.dz), 0x8010C184, 8);
             contact_angle = v0;
-            if (!is_immovable(main_actor_record)) {
+            if (!is_immovable(moving_record)) {
                 BLOCK(0x8010C1A4, 2);
                 RUN(0x8010C1AC, 0x8010C1D0, push_out_in_x(object, 15));
-                main_actor_record->z() = object->z() - push_z;
+                moving_record->z() = object->z() - push_z;
             }
             JOIN(0x8010C20C, 5);
-            main_actor_record->flag_60() = true;
-            CALL(measure_turn(main_actor_record->facing()), 0x8010C220, 3);
-            set_turn_code(main_actor_record, v0);
-        } else IF (AT(0x8010C22C, 5, !byte_145_bit_0(main_actor_record))) {
+            moving_record->flag_60() = true;
+            CALL(measure_turn(moving_record->facing()), 0x8010C220, 3);
+            set_turn_code(moving_record, v0);
+        } else IF (AT(0x8010C22C, 5, !byte_145_bit_0(moving_record))) {
             RUN(0x8010C240, 0x8010C2CC, resolve_at_own_position());
             if (!passed()) goto finish;
             BLOCK(0x8010C2FC, 2);
-            CALL(resident_80022C78(main_actor_record), 0x8010C304);
+            CALL(resident_80022C78(moving_record), 0x8010C304);
         }
     finish:
         BLOCK(0x8010C304, 7);

@@ -1,4 +1,4 @@
-// The contact with an object that has a facing: it pushes the main actor out along its heading axis, lands it on
+// The contact with an object that has a facing: it pushes the moving record out along its heading axis, lands it on
 // top or places it under the object.
 #include "game/game.h"
 #include "overlays/stage-b/contacts/contacts.h"
@@ -10,36 +10,36 @@ constexpr int no_contact = 0, rim_width = 20;
 constexpr int small_allowance = 36, full_allowance = 72;  // the posture allowance, off each end of its window
 constexpr int small_rest_height = 55, full_rest_height = 110;
 
-constexpr Ref<MainActor> main_actor_record{s0};
+constexpr Ref<MainActor> moving_record{s0};  // A: the main actor or another record, in the main actor's layout
 constexpr Ref<Actor> object{s3};
 constexpr Ref<Part> position_holder{s6};  // the record that holds the object's position
 constexpr Int dx{s2}, dz{s5}, distance{s7}, angle{s2}, allowance{s4}, offset{s1}, cosine_part{s1}, push_angle{a0},
     sine_part{v0};
 
-/// Nonzero: the main actor lies on the side opposite the object's heading.
+/// Nonzero: the moving record lies on the side opposite the object's heading.
 Call test_opposite_side() { return resident_turn_direction(s16(angle), object->heading(), 0); }
 
-/// Answers whether they touch, and finds the direction and the height at which the main actor would rest.
+/// Answers whether they touch, and finds the direction and the height at which the moving record would rest.
 Answer measure() {
     constexpr Int dy{a0}, clearance{a1};
 
     SECTION(0x8010DBC8) {
-        dx = main_actor_record->x() - position_holder->x();
-        dz = main_actor_record->z() - position_holder->z();
+        dx = moving_record->x() - position_holder->x();
+        dz = moving_record->z() - position_holder->z();
         CALL(measure_distance(dz, dx), 0x8010DBC8, 8);
         distance = v0;
-        if (!within_reach(main_actor_record, object, distance)) goto apart;
+        if (!within_reach(moving_record, object, distance)) goto apart;
         BLOCK(0x8010DBE8, 4);
         allowance = 0;
-        if (main_actor_record->state() != MainActorState::state_15) {
+        if (moving_record->state() != MainActorState::state_15) {
             BLOCK(0x8010DBF8, 4);
-            allowance = main_actor_record->status() < 0 ? small_allowance : full_allowance;
+            allowance = moving_record->status() < 0 ? small_allowance : full_allowance;
             PASS(0x8010DC08, 1, allowance == small_allowance);
         }
         JOIN(0x8010DC0C, 19);
-        dy = main_actor_record->y() - position_holder->y();
-        clearance = clearance_above(main_actor_record, object) - allowance;
-        if (!in_contact_window(dy, clearance, main_actor_record->height() - 2 * allowance + object->height())) {
+        dy = moving_record->y() - position_holder->y();
+        clearance = clearance_above(moving_record, object) - allowance;
+        if (!in_contact_window(dy, clearance, moving_record->height() - 2 * allowance + object->height())) {
         apart:
             BLOCK(0x8010DC58, 2);
             return done(false);
@@ -49,7 +49,7 @@ Answer measure() {
             offset = -clearance;
         } else {
             BLOCK(0x8010DC70, 3);
-            offset = clearance_below(main_actor_record, object) - allowance;
+            offset = clearance_below(moving_record, object) - allowance;
         }
         JOIN(0x8010DC7C, 6);
         CALL(measure_direction(dx, dz), 0x8010DC94, 4);
@@ -65,24 +65,23 @@ Answer start_backward_push() {
         if (v0 == 0) return done(false);
         BLOCK(0x08, 3);
         CALL(resident_cos(object->heading() + half_turn), 0x14, 8);
-        cosine_part = along_reach(main_actor_record, object, v0);
+        cosine_part = along_reach(moving_record, object, v0);
         push_angle = object->heading() + half_turn;
         return done(true);
     }
 }
 
-/// Answers whether the main actor is pushed sideways: it always is while its +0x78 is set or its +0x16E is 0, and
+/// Answers whether the moving record is pushed sideways: it always is while its +0x78 is set or its +0x16E is 0, and
 /// otherwise within rim_width of the rim.
 Answer push_sideways() {
     SECTION(0x8010DCA4) {
-        IF (main_actor_record->byte_78(), OR(0x8010DCA4, 4, main_actor_record->count_16E() == 0)) {
+        IF (moving_record->byte_78(), OR(0x8010DCA4, 4, moving_record->count_16E() == 0)) {
             BLOCK(0x8010DCB4, 5);
             RUN(0x8010DCC8, 0x8010DCDC, start_backward_push());
         } else {
             BLOCK(0x8010DCFC, 8);
             {
-                const s32 reaches =
-                    object->reach() + main_actor_record->reach();  // the object's reach first, here alone
+                const s32 reaches = object->reach() + moving_record->reach();  // the object's reach first, here alone
                 if (reaches - rim_width >= s16(distance)) return done(false);
             }
             BLOCK(0x8010DD1C, 4);
@@ -91,28 +90,28 @@ Answer push_sideways() {
         if (!passed()) {
             BLOCK(0x8010DD60, 3);
             CALL(resident_cos(object->heading()), 0x8010DD6C, 6);
-            cosine_part = along_reach(main_actor_record, object, v0);
+            cosine_part = along_reach(moving_record, object, v0);
             push_angle = object->heading();
         }
         JOIN(0x8010DD84, 3);
         CALL(resident_sin(push_angle), 0x8010DD90, 17);
-        sine_part = along_reach(main_actor_record, object, v0);
-        main_actor_record->x() = position_holder->x() + cosine_part;
-        main_actor_record->speed() = 0;
-        main_actor_record->z() = position_holder->z() - sine_part;
+        sine_part = along_reach(moving_record, object, v0);
+        moving_record->x() = position_holder->x() + cosine_part;
+        moving_record->speed() = 0;
+        moving_record->z() = position_holder->z() - sine_part;
         return done(true);
     }
 }
 
-/// The landing: the main actor's rest height is settled after resident_80022C78 and resident_80054E24, by its +0x78,
+/// The landing: the moving record's rest height is settled after resident_80022C78 and resident_80054E24, by its +0x78,
 /// its state and its posture.
 Answer land() {
     constexpr Int landing_side{v1}, rest_height{a0}, y{v0};
 
     SECTION(0x8010DDF4) {
         BLOCK(0x8010DDF4, 2);
-        CALL(resident_80022C78(main_actor_record), 0x8010DDFC, 4);
-        if (main_actor_record->byte_78()) {
+        CALL(resident_80022C78(moving_record), 0x8010DDFC, 4);
+        if (moving_record->byte_78()) {
             BLOCK(0x8010DE84, 4);
             y = position_holder->y() + offset - allowance;
         } else {
@@ -121,21 +120,21 @@ Answer land() {
             landing_side = v0 != 0 ? Code16A::landing_side_3 : Code16A::landing_side_2;
             PASS(0x8010DE24, 1, landing_side == Code16A::landing_side_3);
             JOIN(0x8010DE28, 5);
-            main_actor_record->code_16A() = landing_side;
-            CALL(resident_80054E24(main_actor_record, 0, 0), 0x8010DE3C, 4);
-            if (main_actor_record->state() != MainActorState::state_15) {
+            moving_record->code_16A() = landing_side;
+            CALL(resident_80054E24(moving_record, 0, 0), 0x8010DE3C, 4);
+            if (moving_record->state() != MainActorState::state_15) {
                 BLOCK(0x8010DE4C, 4);
-                rest_height = main_actor_record->status() < 0 ? small_rest_height : full_rest_height;
+                rest_height = moving_record->status() < 0 ? small_rest_height : full_rest_height;
                 PASS(0x8010DE5C, 1, rest_height == small_rest_height);
                 JOIN(0x8010DE60, 6);
-                main_actor_record->y() = position_holder->y() - (object->vertical_offset() + rest_height);
+                moving_record->y() = position_holder->y() - (object->vertical_offset() + rest_height);
                 return done();
             }
             BLOCK(0x8010DE78, 3);
             y = position_holder->y() + offset;
         }
         JOIN(0x8010DE94, 1);
-        main_actor_record->y() = y;
+        moving_record->y() = y;
         return done();
     }
 }
@@ -147,7 +146,7 @@ Answer meet_facing_object() {
 
     ROUTINE(0x8010DB48, 32) {
         frame.open();
-        main_actor_record = a0, object = a1, position_holder = a2;
+        moving_record = a0, object = a1, position_holder = a2;
         RUN(0x8010DBC8, 0x8010DC94, measure());
         if (!passed()) {
             v0 = no_contact;
@@ -161,16 +160,16 @@ Answer meet_facing_object() {
             ceiling_bump_byte = 4;
             {
                 const s32 y = position_holder->y() + offset;
-                speed_before = main_actor_record->vertical_speed();  // read before the new height is stored
-                main_actor_record->y() = y;
+                speed_before = moving_record->vertical_speed();  // read before the new height is stored
+                moving_record->y() = y;
             }
             if (speed_before < 0) {
                 BLOCK(0x8010DEBC, 1);
-                main_actor_record->vertical_speed() = 0;
+                moving_record->vertical_speed() = 0;
             }
             JOIN(0x8010DEC0, 1);
             v0 = ContactResult::underneath;
-        } else IF (AT(0x8010DDE0, 5, byte_145_bit_0(main_actor_record))) {
+        } else IF (AT(0x8010DDE0, 5, byte_145_bit_0(moving_record))) {
             v0 = no_contact;
         } else {
             RUN(0x8010DDF4, 0x8010DE94, land());

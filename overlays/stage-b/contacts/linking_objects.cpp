@@ -8,7 +8,7 @@ namespace {
 struct LinkingObject : OffsetObject {
     static constexpr int plain_contact = 0x80;  // in the variant: the plain contact test, without the linked record
     static constexpr int linking_phase = 2;     // its phase: a primary record of class 2 is linked
-    enum ContactMark : u8 { linked_to_primary = 2, holds_main_actor = 3 };
+    enum ContactMark : u8 { linked_to_primary = 2, held_state = 3 };
     FIELD(u8, phase, 0x5E)
     FIELD(s16, hold_allowed, 0x7E)  // non-zero allows the held state
     FIELD(Ptr<Part>, linked_record, 0xCC)
@@ -92,72 +92,72 @@ Answer test_linked_point() {
     }
 }
 
-void enter_held_state(Ptr<MainActor> main_actor_record, Ptr<LinkingObject> object) {
+void enter_held_state(Ptr<MainActor> moving_record, Ptr<LinkingObject> object) {
     progress_800BF81E = 0;
-    main_actor_record->flags() = ActorFlag::dealt_with | ActorFlag::immovable;
-    main_actor_record->state() = MainActorState::state_24;
-    main_actor_record->sub_state() = held_sub_state;
-    object->contact_mark() = LinkingObject::holds_main_actor;
-    object->parent() = main_actor_record;
+    moving_record->flags() = ActorFlag::dealt_with | ActorFlag::immovable;
+    moving_record->state() = MainActorState::state_24;
+    moving_record->sub_state() = held_sub_state;
+    object->contact_mark() = LinkingObject::held_state;
+    object->parent() = moving_record;
     end_walk();
 }
 
-/// A contact at the linked record, with hold_allowed set, puts the main actor in the held state. Any other contact
+/// A contact at the linked record, with hold_allowed set, puts the moving record in the held state. Any other contact
 /// pushes it out and reports the contact, unless it is dealt with already.
 Answer meet_linking_object() {
     constexpr Frame object_frame{32, 16, s1, s2, ra, s0};
-    constexpr Ref<MainActor> main_actor_record{s1};
+    constexpr Ref<MainActor> moving_record{s1};  // A: the main actor or another record, in its layout
     constexpr Ref<LinkingObject> object{s2};
     constexpr Int fallback_mark{s0}, report_a3{a3};
 
     ROUTINE(0x8010C320, 12) {
         object_frame.open();
-        main_actor_record = a0, object = a1;
+        moving_record = a0, object = a1;
         fallback_mark = false;
-        IF (contacts_stopped(main_actor_record), OR(0x8010C350, 5, main_actor_record->flags() >= ActorFlag::immovable))
+        IF (contacts_stopped(moving_record), OR(0x8010C350, 5, moving_record->flags() >= ActorFlag::immovable))
             goto finish;
         IF (AT(0x8010C364, 5, object->variant() & LinkingObject::plain_contact)) {
             BLOCK(0x8010C378, 2);
-            CALL(test_contact(main_actor_record, object), 0x8010C380, 2);
+            CALL(test_contact(moving_record, object), 0x8010C380, 2);
             if (v0 == 0) goto finish;
             BLOCK(0x8010C388, 8);
-            note_contact_direction(main_actor_record);
+            note_contact_direction(moving_record);
             report_a3 = 1;
             goto report;
         }
         BLOCK(0x8010C3A8, 5);
-        CALL(test_linked_record(main_actor_record, object), 0x8010C3BC, 2);
+        CALL(test_linked_record(moving_record, object), 0x8010C3BC, 2);
         if (v0 < 0) {
             BLOCK(0x8010C3C4, 2);
-            CALL(test_actor_contact(main_actor_record, object), 0x8010C3CC, 2);
+            CALL(test_actor_contact(moving_record, object), 0x8010C3CC, 2);
             if (v0 == 0) goto finish;
             fallback_mark = true;
         }
-        IF (AT(0x8010C3D4, 5, main_actor_record->flags() & ActorFlag::dealt_with)) {
+        IF (AT(0x8010C3D4, 5, moving_record->flags() & ActorFlag::dealt_with)) {
             BLOCK(0x8010C3E8, 2);
-            CALL(test_actor_contact(main_actor_record, object), 0x8010C3F0, 2);
-            IF (v0 == 0, OR(0x8010C3F8, 5, is_immovable(main_actor_record))) goto finish;
+            CALL(test_actor_contact(moving_record, object), 0x8010C3F0, 2);
+            IF (v0 == 0, OR(0x8010C3F8, 5, is_immovable(moving_record))) goto finish;
             BLOCK(0x8010C40C, 3);
-            RUN(0x8010C418, 0x8010C43C, push_out(main_actor_record, object, 15));
+            RUN(0x8010C418, 0x8010C43C, push_out(moving_record, object, 15));
             goto finish;
         }
         IF (AT(0x8010C478, 2, !fallback_mark), AND(0x8010C480, 4, object->hold_allowed())) {
             IF (AT(0x8010C490, 4, object_gate_byte)) goto finish;
             BLOCK(0x8010C4A0, 13);
-            enter_held_state(main_actor_record, object);
+            enter_held_state(moving_record, object);
             goto finish;
         }
         BLOCK(0x8010C4D4, 7);
-        note_contact_direction(main_actor_record);
-        if (!is_immovable(main_actor_record)) {
+        note_contact_direction(moving_record);
+        if (!is_immovable(moving_record)) {
             BLOCK(0x8010C4F0, 3);
-            RUN(0x8010C4FC, 0x8010C520, push_out(main_actor_record, object, 14));
+            RUN(0x8010C4FC, 0x8010C520, push_out(moving_record, object, 14));
         }
         JOIN(0x8010C558, 4);
         report_a3 = 0;
     report:
         JOIN(0x8010C568, 2);
-        CALL(resident_80022D08(main_actor_record, object, 1, report_a3), 0x8010C570);
+        CALL(resident_80022D08(moving_record, object, 1, report_a3), 0x8010C570);
     finish:
         BLOCK(0x8010C570, 6);
         return object_frame.ret();
@@ -231,26 +231,26 @@ Answer primary_meets_linking_object() {
 /// record is reported.
 Answer meet_point_linking_object() {
     constexpr Frame frame{40, 16, s3, s4, ra, s2, s1, s0};
-    constexpr Ref<MainActor> main_actor_record{s3};
+    constexpr Ref<MainActor> moving_record{s3};
     constexpr Ref<PointLinkingObject> object{s4};
     constexpr Ref<Part> linked{s1};
     constexpr Int contact_class{v0}, dx{s2}, dz{s0};
 
     ROUTINE(0x8010B8A0, 11) {
         frame.open();
-        main_actor_record = a0, object = a1;
-        CALL(classify_contact(main_actor_record, object, 1), 0x8010B8CC, 2);
+        moving_record = a0, object = a1;
+        CALL(classify_contact(moving_record, object, 1), 0x8010B8CC, 2);
         if (contact_class >= 0) {
             BLOCK(0x8010B9E8, 4);
-            CALL(pass_on_contact_class(main_actor_record, object, contact_class, 1), 0x8010B9F8);
-        } else IF (AT(0x8010B8D4, 5, !contacts_stopped(main_actor_record)),
+            CALL(pass_on_contact_class(moving_record, object, contact_class, 1), 0x8010B9F8);
+        } else IF (AT(0x8010B8D4, 5, !contacts_stopped(moving_record)),
                    AND(0x8010B8E8, 5, object->flag_halfword() & PointLinkingObject::measures_itself)) {
             BLOCK(0x8010B8FC, 19);
             linked = object->linked_record();
-            RUN(0x8010B948, 0x8010B9A8, touch_point(main_actor_record, linked, linked_margins, dx, dz));
+            RUN(0x8010B948, 0x8010B9A8, touch_point(moving_record, linked, linked_margins, dx, dz));
             IF (passed(), AND(0x8010B9B0, 4, !progress_800BFAD5)) {
                 BLOCK(0x8010B9C0, 8);
-                CALL(call_80022D08_from_contact_angle(main_actor_record, object, 0), 0x8010B9E0, 2);
+                CALL(call_80022D08_from_contact_angle(moving_record, object, 0), 0x8010B9E0, 2);
             }
         }
         BLOCK(0x8010B9F8, 8);

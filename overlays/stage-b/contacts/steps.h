@@ -21,11 +21,11 @@ inline Answer find_push(Ptr<Actor> mover, Ptr<Actor> other, Int cosine_part, u32
 }
 
 /// After a placement under another record: clears a negative vertical speed while +0x145 is 1. Blocks 4 and 1.
-inline Answer stop_rising(Ptr<MainActor> main_actor_record) {
+inline Answer stop_rising(Ptr<MainActor> moving_record) {
     SECTION(0) {
-        IF (main_actor_record->byte_145() == 1, AND(0x00, 4, main_actor_record->vertical_speed() < 0)) {
+        IF (moving_record->byte_145() == 1, AND(0x00, 4, moving_record->vertical_speed() < 0)) {
             BLOCK(0x10, 1);
-            main_actor_record->vertical_speed() = 0;
+            moving_record->vertical_speed() = 0;
         }
         return done();
     }

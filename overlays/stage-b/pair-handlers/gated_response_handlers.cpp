@@ -193,15 +193,15 @@ Answer ring_placement() {
     constexpr Frame frame{40, 16, s1, s2, s3, s0, ra};
     constexpr Ref<ChainRecord> first{s1};
     constexpr Ref<Actor> second{s2};
-    constexpr Ref<Part> part{s3};
+    constexpr Ref<Part> reference{s3};
     constexpr Int ring_x{s0}, response_value{a3}, response{a0};
     constexpr int code_98 = 98, code_3 = 3, response_a3 = 0x1200;
 
     ROUTINE(0x801115D0, 11) {
         frame.open();
-        first = a0, second = a1, part = a2;
+        first = a0, second = a1, reference = a2;
         s0 = a0 + 0x60;
-        CALL(resident_80022E04(first, second, part), 0x801115FC, 2);
+        CALL(resident_80022E04(first, second, reference), 0x801115FC, 2);
         if (!contact) goto finish;
         BLOCK(0x80111604, 5);
         if (second->variant() >= code_98) {
@@ -214,13 +214,13 @@ Answer ring_placement() {
                 CALL(resident_cos(first->direction_angle() + half_turn), 0x80111648, 11);
                 ring_x = fixed_mul(reach_sum(first, second), v0);
                 CALL(resident_sin(first->direction_angle() + half_turn), 0x80111674, 14);
-                place_beside(first, part, ring_x, fixed_mul(reach_sum(first, second), v0));
+                place_beside(first, reference, ring_x, fixed_mul(reach_sum(first, second), v0));
             }
             JOIN(0x801116AC, 4);
             response_value = response_a3;
         }
         JOIN(0x801116BC, 2);
-        CALL(resident_8001E860(first, second, part, response_value), 0x801116C4, 5);
+        CALL(resident_8001E860(first, second, reference, response_value), 0x801116C4, 5);
         response = outcome;
         if (second->variant() == code_3) {
             BLOCK(0x801116D8, 2);

@@ -9,7 +9,7 @@ namespace {
 constexpr CaseWord first_list_case{0x801097A0, 59}, second_list_case{0x801098C0, 100};
 constexpr Place mover_mark = mover.u8(0x2B), contact_mark = other.u8(0x2B);
 
-// Each list holds its target twice, so the calls show whether the walk was stopped.
+// Each list holds its record twice, so the calls show whether the walk was stopped.
 const Values begun = {{object_pass_cursor, 2}, {object_pass_cursor, 1}}, ended = {object_pass_cursor, 0};
 const Values primary = {sizes(), active(mover, 10), {mem.u32(0x800F2738), mover}, {other.u32(0xC0), part}};
 const Scene over_first_list = {"stage-b-01",
