@@ -63,8 +63,8 @@ Answer reaction_step() {
         self = a0;
         link = a1;
         if (++self->counter() < least_counter_for_37) goto mask_test;
-        IF (AT(0x8010A364, 8, set_in_action_bits(input_mask_a)), AND(0x8010A384, 4, self->byte_147() == 0),
-            OR(0x8010A394, 7, set_in_action_bits(input_mask_b)), AND(0x8010A3B0, 4, self->byte_147() == 1)) {
+        IF (AT(0x8010A364, 8, set_in_action_bits(input_mask_a)), AND(0x8010A384, 4, self->mask_selector() == 0),
+            OR(0x8010A394, 7, set_in_action_bits(input_mask_b)), AND(0x8010A3B0, 4, self->mask_selector() == 1)) {
             BLOCK(0x8010A3C0, 1);
             JOIN(0x8010A3C4, 9);
             prepare_37_change(self);
@@ -74,8 +74,8 @@ Answer reaction_step() {
         BLOCK(0x8010A3F0, 1);
     mask_test:
         JOIN(0x8010A3F4, 7);
-        IF (set_in_action_bits(input_mask_a), AND(0x8010A410, 4, self->byte_147() == 1),
-            OR(0x8010A420, 8, set_in_action_bits(input_mask_b)), AND(0x8010A440, 4, self->byte_147() == 0)) {
+        IF (set_in_action_bits(input_mask_a), AND(0x8010A410, 4, self->mask_selector() == 1),
+            OR(0x8010A420, 8, set_in_action_bits(input_mask_b)), AND(0x8010A440, 4, self->mask_selector() == 0)) {
             BLOCK(0x8010A450, 1);
             JOIN(0x8010A454, 5);
             self->step() = step_6;
@@ -236,8 +236,8 @@ Answer run_wait_step() {
             bits = action_bits;
             if (!(bits & action_bits_F0)) goto no_bit_of_F0;
             // The masks are tested against the bits as read; bits 0x10 and 0x40 are read again.
-            IF (AT(0x8010A7BC, 6, matches(bits, input_mask_a)), AND(0x8010A7D4, 4, self->byte_147() == 0),
-                OR(0x8010A7E4, 7, matches(bits, input_mask_b)), AND(0x8010A800, 4, self->byte_147() == 1)) {
+            IF (AT(0x8010A7BC, 6, matches(bits, input_mask_a)), AND(0x8010A7D4, 4, self->mask_selector() == 0),
+                OR(0x8010A7E4, 7, matches(bits, input_mask_b)), AND(0x8010A800, 4, self->mask_selector() == 1)) {
                 BLOCK(0x8010A810, 10);
                 prepare_37_change(self);
                 CALL(resident_object_change_state(self, object_state_37, 0), 0x8010A838, 2);

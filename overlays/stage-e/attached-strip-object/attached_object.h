@@ -7,7 +7,7 @@
 namespace stage_e::attached_object {
 
 /// Values of AttachedObject::mode.
-enum Attachment : u8 { mode_0, mode_1, on_third_linked, stand_alone };
+enum Attachment : u8 { mode_0, mode_1, on_third_linked, mode_3 };
 
 /// The object's `part_record` (+0xC0), whose hang length is the object's size value.
 struct ObjectPart : Part {

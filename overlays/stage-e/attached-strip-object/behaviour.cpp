@@ -228,7 +228,7 @@ Answer attached_object_behaviour() {
             BLOCK(0x8012A82C, 2);
             CALL(follow_reference(self), 0x8012A834, 4);
             mode = self->mode();
-            if (mode == stand_alone) goto height_test;
+            if (mode == mode_3) goto height_test;
             BLOCK(0x8012A844, 3);
             if (mode == on_third_linked) goto third_linked_mode;
             BLOCK(0x8012A850, 4);

@@ -21,7 +21,7 @@ Answer follow_reference_body() {
         BLOCK(0x8012921C, 3);
         if (mode == on_third_linked) goto from_third_linked;
         BLOCK(0x80129228, 3);
-        if (mode == stand_alone) goto alone;
+        if (mode == mode_3) goto in_mode_3;
         BLOCK(0x80129234, 2);
         goto tail;
     from_parent:
@@ -60,13 +60,13 @@ Answer follow_reference_body() {
         self->rotation_x() = 0 - scratch_1F8000F0;
         CALL(resident_80085480(word(self->rotation()), word(self->transform())), 0x80129300, 2);
         goto tail;
-    alone:
+    in_mode_3:
         BLOCK(0x80129308, 6);
         self->heading() = 0 - scratch_1F8000F2;
         CALL(resident_800517F8(self), 0x80129320, 2);
         goto leave;
     tail:
-        // Modes above stand_alone choose no reference: the caller's s2 stands in, as in the game.
+        // Modes above 3 choose no reference: the caller's s2 stands in, as in the game.
         BLOCK(0x80129328, 4);
         CALL(resident_80051D20(reference, word(self->offset()), word(self->placed())), 0x80129338, 15);
         {

@@ -13,7 +13,7 @@ constexpr u8 move_request = 1, no_request = 0;
 constexpr u8 type_2 = 2, type_4 = 4;  // their first ride is recorded in progress_800BFA06
 constexpr u8 bit_0x02 = 0x02, bit_0x04 = 0x04;
 constexpr u8 first_zoned_type = 11,
-             state_6 = 6;  // a stand-alone object of type 11 or more takes state 6 at its first ride
+             state_6 = 6;  // in mode 3 an object of type 11 or more takes state 6 at its first ride
 
 /// Tells the object and its linked records to move, the way that the mode goes.
 void broadcast_move(Ref<AttachedObject> self, u8 direction) {
@@ -45,11 +45,11 @@ Answer ride_step() {
     ROUTINE(0x8012A038, 9) {
         frame.open();
         self = a0;
-        if (self->mode() != stand_alone) goto travelling;
-        // ---- no_request alone: a ride only restarts the oscillation ----
+        if (self->mode() != mode_3) goto travelling;
+        // ---- mode 3: a ride only restarts the oscillation ----
         BLOCK(0x8012A05C, 3);
         ride_state = self->state();
-        if (ride_state == at_rest) goto lone_start;
+        if (ride_state == at_rest) goto mode_3_start;
         BLOCK(0x8012A068, 3);
         if (ride_state != ridden) goto leave;
         BLOCK(0x8012A074, 3);
@@ -57,22 +57,22 @@ Answer ride_step() {
         BLOCK(0x8012A080, 2);
         self->state() = at_rest;
         goto leave;
-    lone_start:
+    mode_3_start:
         BLOCK(0x8012A088, 3);
         if (self->rider_flag() == 0) goto leave;
         BLOCK(0x8012A094, 9);
         self->state() = ridden;
         q = size_steps(self->object_part()->hang_length());
-        if (q != 0) goto lone_not_smallest;
+        if (q != 0) goto mode_3_not_smallest;
         BLOCK(0x8012A0B8, 2);
         q = fewest_steps;
-        goto lone_restart;
-    lone_not_smallest:
+        goto mode_3_restart;
+    mode_3_not_smallest:
         BLOCK(0x8012A0C0, 3);
-        if (s32(q) < most_steps + 1) goto lone_restart;
+        if (s32(q) < most_steps + 1) goto mode_3_restart;
         BLOCK(0x8012A0CC, 1);
         q = most_steps;
-    lone_restart:
+    mode_3_restart:
         JOIN(0x8012A0D0, 6);
         self->phase() = 0;
         self->amplitude() = amplitude_step * q;

@@ -1,11 +1,11 @@
 // The attached object's set-up: its part, its offsets, angles and further halves from the parameter entry of its type
-// and attachment mode, the fixed values of the strip, and by type its arrival keys, a stand-alone mode or a companion.
+// and attachment mode, the fixed values of the strip, and by type its arrival keys, attachment mode 3 or a companion.
 #include "overlays/stage-e/attached-strip-object/attached_object.h"
 
 namespace stage_e::attached_object {
 namespace {
 
-/// Eleven halves for each attachment mode, one table per type; stand_alone uses the first.
+/// Eleven halves for each attachment mode, one table per type; mode 3 uses the first.
 struct Parameters : Record {
     static constexpr u32 size = 22;
     NESTED(ShortVector, offset, 0)
@@ -113,7 +113,7 @@ Answer set_up() {
         write_strip_tail(self);
         entry = parameters[self->variant()];
         mode = self->mode();
-        if (mode == stand_alone) goto take_part;
+        if (mode == mode_3) goto take_part;
         BLOCK(0x80129480, 5);
         entry = word(entry) + Parameters::size * u32(mode);
     take_part:
@@ -249,8 +249,8 @@ Answer set_up() {
             set_keys(self, 13, 12);
             goto finish;
         }
-        CASE(0x80129890, 12) {  // stands alone, its y less its size value, with a companion
-            self->mode() = stand_alone;
+        CASE(0x80129890, 12) {  // mode 3, its y less its size value, with a companion
+            self->mode() = mode_3;
             subtract_size_from_y(self);
             CALL(allocate_companion(), 0x801298C0, 2);
             companion = v0;
@@ -263,14 +263,14 @@ Answer set_up() {
             self->arrival_enabled() = 0;
             goto finish;
         }
-        CASE(0x801298FC, 9) {  // stands alone, its y less its size value
-            self->mode() = stand_alone;
+        CASE(0x801298FC, 9) {  // mode 3, its y less its size value
+            self->mode() = mode_3;
             self->arrival_enabled() = 0;
             subtract_size_from_y(self);
             goto finish;
         }
-        CASE(0x80129920, 11) {  // stands alone, its y less its size value, arriving by its type's key
-            self->mode() = stand_alone;
+        CASE(0x80129920, 11) {  // mode 3, its y less its size value, arriving by its type's key
+            self->mode() = mode_3;
             self->arrival_enabled() = 1;
             self->first_key() = self->variant() + key_base;
             subtract_size_from_y(self);

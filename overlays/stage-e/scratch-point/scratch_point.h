@@ -16,7 +16,7 @@ struct StepRecord : Record {
     FIELD(u8, byte_64, 0x64)
     FIELD(u8, flags_66, 0x66)
     FIELD(u8, byte_72, 0x72)
-    FIELD(u8, byte_74, 0x74)  // the outcome of the closing step
+    FIELD(u8, closing_outcome, 0x74)  // 2 held at the upper end, 8 at the lower end, 0 otherwise
 };
 
 /// Bit 0 of +0x66: a step code or a z case has moved the point's x or z half to a bound.

@@ -269,7 +269,7 @@ Answer run_step() {
         point_y = scratch_point->y();
         if (point_y < s16(band_upper_end)) goto below_upper_end;
         BLOCK(0x8010BA40, 2);
-        self->byte_74() = held_at_upper_end;
+        self->closing_outcome() = held_at_upper_end;
         JOIN(0x8010BA48, 6);
         scratch_point->y() = band_upper_end;
         self->held_y() = band_upper_end;
@@ -278,18 +278,18 @@ Answer run_step() {
         BLOCK(0x8010BA60, 3);
         if (point_y >= lower_end) goto within_band;
         BLOCK(0x8010BA6C, 3);
-        self->byte_74() = held_at_lower_end;
+        self->closing_outcome() = held_at_lower_end;
         scratch_point->y() = lower_hold;
         JOIN(0x8010BA78, 2);
         self->held_y() = lower_hold;
         goto finish;
     within_band:
         BLOCK(0x8010BA80, 3);
-        self->byte_74() = 0;
+        self->closing_outcome() = 0;
         goto finish;
     byte_816_set:
         BLOCK(0x8010BA8C, 1);
-        self->byte_74() = 0;
+        self->closing_outcome() = 0;
     finish:
         JOIN(0x8010BA90, 5);
         return frame.ret();

@@ -54,7 +54,7 @@ TEST(AttachedObject, PlacesItselfByItsReference) {
               placed,
               {resident_80085480, tail_from_third_linked},
               only({position, {angle_x, 0xFFE0}})},
-             {"alone: only the heading", {mode, 3}, {}, {{resident_800517F8, self}}, only({heading, 0xFFF0})},
+             {"mode 3: only the heading", {mode, 3}, {}, {{resident_800517F8, self}}, only({heading, 0xFFF0})},
          });
 }
 

@@ -9,7 +9,8 @@ constexpr Address resident_8006E3F4 = 0x8006E3F4, resident_8006E3B0 = 0x8006E3B0
 constexpr Place progress_800BF816 = mem.u8(0x800BF816), variant_number = mem.u8(0x800BF817),
                 byte_871 = mem.u8(0x800BF871), bits_FE56 = mem.u16(0x800BFE56), byte_80F = mem.u8(0x800BF80F);
 constexpr Place step = self.u8(3), half_26 = self.s16(0x26), half_4A = self.s16(0x4A), half_52 = self.s16(0x52),
-                byte_64 = self.u8(0x64), flags_66 = self.u8(0x66), byte_72 = self.u8(0x72), byte_74 = self.u8(0x74);
+                byte_64 = self.u8(0x64), flags_66 = self.u8(0x66), byte_72 = self.u8(0x72),
+                closing_outcome = self.u8(0x74);
 constexpr Place point_x = mem.s16(0x1F8000D2), point_y = mem.s16(0x1F8000D6), point_z = mem.s16(0x1F8000DA);
 
 TEST(ScratchPoint, IsPlacedByTheVariant) {
@@ -47,7 +48,7 @@ TEST(ScratchPoint, IsPlacedByTheVariant) {
 }
 
 TEST(ScratchPoint, HoldsThePointWithinItsBand) {
-    play({"stage-e-01", 0x8010B604, {self}, {{step, 7}, {byte_72, 9}, {byte_74, 9}, {point_y, -0x2000}}},
+    play({"stage-e-01", 0x8010B604, {self}, {{step, 7}, {byte_72, 9}, {closing_outcome, 9}, {point_y, -0x2000}}},
          {
              {"placed by the variant",
               {{progress_800BF816, 1}, {variant_number, 4}},
@@ -58,52 +59,53 @@ TEST(ScratchPoint, HoldsThePointWithinItsBand) {
               {{progress_800BF816, 1}, {variant_number, 2}},
               {},
               {0x8010AE30},
-              only({{byte_72, 0}, {byte_74, 0}})},
+              only({{byte_72, 0}, {closing_outcome, 0}})},
              {"target selection from byte 0x800BF871 at 0x0F",
               {byte_871, 0xF},
               {},
               {{0x8010AF6C, self, main_actor}},
               only({byte_72, 0})},
-             {"within the band", {byte_871, 0xE}, {}, {}, only({{byte_72, 0}, {byte_74, 0}})},
+             {"within the band", {byte_871, 0xE}, {}, {}, only({{byte_72, 0}, {closing_outcome, 0}})},
              {"at the upper end",
               {point_y, -0x15E0},
               {},
               {},
-              only({{byte_72, 0}, {byte_74, 2}, {point_y, -0x15E0}, {half_4A, -0x15E0}})},
-             {"above it", {point_y, -0x15DF}, {}, {}, {{point_y, -0x15E0}, {byte_74, 2}}},
+              only({{byte_72, 0}, {closing_outcome, 2}, {point_y, -0x15E0}, {half_4A, -0x15E0}})},
+             {"above it", {point_y, -0x15DF}, {}, {}, {{point_y, -0x15E0}, {closing_outcome, 2}}},
              {"the bit of value 2 in 0x800BFE56 set",
               {{bits_FE56, 2}, {point_y, -0x1389}},
               {},
               {},
-              {{point_y, -0x1389}, {byte_74, 0}}},
+              {{point_y, -0x1389}, {closing_outcome, 0}}},
              {"the bit of value 2 in 0x800BFE56 set, at the upper end",
               {{bits_FE56, 2}, {point_y, -0x1388}},
               {},
               {},
-              {{half_4A, -0x1388}, {byte_74, 2}}},
-             {"at the lower end", {point_y, -0x29D7}, {}, {}, {{point_y, -0x29D7}, {byte_74, 0}}},
-             {"below it", {point_y, -0x29D8}, {}, {}, {{point_y, -0x29D8}, {half_4A, -0x29D8}, {byte_74, 8}}},
+              {{half_4A, -0x1388}, {closing_outcome, 2}}},
+             {"at the lower end", {point_y, -0x29D7}, {}, {}, {{point_y, -0x29D7}, {closing_outcome, 0}}},
+             {"below it", {point_y, -0x29D8}, {}, {}, {{point_y, -0x29D8}, {half_4A, -0x29D8}, {closing_outcome, 8}}},
          });
 }
 
 TEST(ScratchPoint, ReadsTheStepIndexAndThePointYOnce) {
     const Values codes{{mem.u32(0x8010907C), {0x8010B698, 0x8010B6A8, 0x8010B73C, 0x8010B77C, 0x8010B98C}}};
-    play(
-        {"stage-e-01", 0x8010B604, {self}, codes},
-        {
-            {.name = "step code",
-             .given = {{step, 2}, {point_y, -0x2000}},
-             .holds = {{step, 3}},
-             .accesses = {etc, load(byte_871), load(step), load(mem.u32(0x8010907C + 8)), store(half_26), etc}},
-            {.name = "within the band",
-             .given = {{step, 7}, {point_y, -0x2000}},
-             .holds = {{byte_74, 0}},
-             .accesses = {etc, load(step), load(progress_800BF816), load(bits_FE56), load(point_y), store(byte_74, 0)}},
-            {.name = "below it",
-             .given = {{step, 7}, {point_y, -0x29D8}},
-             .holds = {{byte_74, 8}},
-             .accesses = {etc, load(bits_FE56), load(point_y), store(byte_74, 8), store(point_y), store(half_4A)}},
-        });
+    play({"stage-e-01", 0x8010B604, {self}, codes},
+         {
+             {.name = "step code",
+              .given = {{step, 2}, {point_y, -0x2000}},
+              .holds = {{step, 3}},
+              .accesses = {etc, load(byte_871), load(step), load(mem.u32(0x8010907C + 8)), store(half_26), etc}},
+             {.name = "within the band",
+              .given = {{step, 7}, {point_y, -0x2000}},
+              .holds = {{closing_outcome, 0}},
+              .accesses = {etc, load(step), load(progress_800BF816), load(bits_FE56), load(point_y),
+                           store(closing_outcome, 0)}},
+             {.name = "below it",
+              .given = {{step, 7}, {point_y, -0x29D8}},
+              .holds = {{closing_outcome, 8}},
+              .accesses = {etc, load(bits_FE56), load(point_y), store(closing_outcome, 8), store(point_y),
+                           store(half_4A)}},
+         });
 }
 
 TEST(ScratchPoint, StepCodesBySelector) {
@@ -159,7 +161,7 @@ TEST(ScratchPoint, StepCodesBySelector) {
              {{step, 3}, {selector, 0x0F}, {progress_800BF816, 1}, {variant_number, 2}, {point_z, 0x3C8B}},
              {},
              {0x8010AE30},
-             {{half_26, 0}, bound(point_z, 0x3C8C), {byte_74, 0}}},
+             {{half_26, 0}, bound(point_z, 0x3C8C), {closing_outcome, 0}}},
             {"+0x26 set to 0x100",
              {{step, 3}, {selector, 5}, {main_actor.s16(0x32), -0x17D5}, {point_z, 0x1F04}},
              {},
