@@ -51,6 +51,8 @@ inline constexpr Cell<u8> progress_800BF80F{0x800BF80F};   // where a routine gi
 inline constexpr Cell<u8> transfer_handshake{0x800BF80F};  // stage S's transfer actors and stage R's zone actor
 inline constexpr Cell<u8> camera_wait_byte{0x800BF80F};    // stage K's camera scripts, which wait for it to clear
 inline constexpr Cell<u8> wait_flag{0x800BF80F};           // stage G's stage event object
+inline constexpr Cell<u8> busy_byte{0x800BF80F};           // stage F's area director
+inline constexpr Cell<u8> sequence_byte{0x800BF80F};       // stage F's follower actor at its post
 
 // The way in: the start point that the spawn lists copy from their entry. While byte_16B is 8, its y is the limit
 // level of the height limit.

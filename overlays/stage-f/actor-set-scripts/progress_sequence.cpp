@@ -1,6 +1,6 @@
-// The progress-driven state of the actor set: by the code in progress_800BF80A, the actor runs two state changes
+// The progress-driven state of the actor set: by the byte progress_800BF80A, the actor runs two state changes
 // (0x72, then 0x73) one after the other, each until resident_80076D68 answers 1, and then returns to state (2, 5) or
-// holds, as the progress code says. When it ends it clears the code and sets progress_800BF80E.
+// holds, as that byte says. When it ends it clears that byte and sets action_done.
 #include "game/actor_set.h"
 #include "game/compare_tree.h"
 
@@ -10,7 +10,7 @@ namespace {
 enum SubState : u8 { start, first_wait, second_wait, hold };
 
 /// Values of progress_800BF80A.
-constexpr u8 code_2 = 2, code_3 = 3;
+constexpr u8 value_2 = 2, value_3 = 3;
 constexpr int object_state_0x72 = 0x72, object_state_0x72_n = 0, object_state_0x73 = 0x73, object_state_0x73_n = 2;
 constexpr int return_state = 2, return_n = 5;
 constexpr int resident_8004ED0C_a1 = 1;
@@ -20,14 +20,14 @@ constexpr u8 bit_1 = 2, bit_0 = 1;
 Answer play_progress_sequence() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
     constexpr Ref<ActorSetActor> self{s1};
-    constexpr Int sub_state{v1}, code{v0}, answer{v0};
+    constexpr Int sub_state{v1}, progress_byte{v0}, answer{v0};
 
     ROUTINE(0x80110850, 14) {
         frame.open();
         self = a0;
         scratch_1F80027A = 1;
         self->byte_17B() = 1;
-        if (progress_800BF80A < code_3) goto dispatch;
+        if (progress_800BF80A < value_3) goto dispatch;
         BLOCK(0x80110888, 6);
         if (self->sub_state() == start) goto dispatch;
         BLOCK(0x801108A0, 2);
@@ -44,18 +44,18 @@ Answer play_progress_sequence() {
         if (sub_state != start) goto leave;
 
         BLOCK(0x801108F0, 6);
-        progress_800BF80E = 0;
+        action_done = 0;
         CALL(resident_8004ED0C(progress_800BF80B, resident_8004ED0C_a1), 0x80110908, 5);
-        code = progress_800BF80A;  // as resident_8004ED0C has left it
-        if (code != code_3) goto not_code_3;
+        progress_byte = progress_800BF80A;  // as resident_8004ED0C has left it
+        if (progress_byte != value_3) goto not_value_3;
         BLOCK(0x8011091C, 3);
         CALL(resident_80054198(self), 0x80110928, 2);
         CALL(resident_8005FA84(self), 0x80110930, 2);
         goto leave;
 
-    not_code_3:
+    not_value_3:
         BLOCK(0x80110938, 3);
-        if (code != code_2) goto take_first_change;
+        if (progress_byte != value_2) goto take_first_change;
         BLOCK(0x80110944, 3);
         self->flags() |= bit_1;
     take_first_change:
@@ -77,7 +77,7 @@ Answer play_progress_sequence() {
         CALL(resident_80076D68(self), 0x801109A4, 3);
         if (answer != wait_over) goto leave;
         BLOCK(0x801109B0, 4);
-        if (progress_800BF80A != code_2) goto go_on_holding;
+        if (progress_800BF80A != value_2) goto go_on_holding;
         BLOCK(0x801109C0, 8);
         self->state() = ActorSetState::standing;
         self->sub_state() = 0;
@@ -91,7 +91,7 @@ Answer play_progress_sequence() {
     done:
         JOIN(0x801109F4, 7);
         progress_800BF80A = 0;
-        progress_800BF80E = 1;
+        action_done = 1;
         goto leave;
 
     hold_state:

@@ -40,7 +40,7 @@ Answer copy_byte_72() {
     }
 }
 
-/// Hands resident_80041718 the code 45, waits until the linked record's state byte +4 reaches 2, and then answers 1
+/// Hands resident_80041718 the value 45, waits until the linked record's state byte +4 reaches 2, and then answers 1
 /// while +0x79 is 1, handing resident_80041718 the byte +0x7B each time.
 Answer wait_for_linked_record() {
     struct Waiting : Actor {
@@ -197,12 +197,12 @@ Answer pass_position_to_scratch_record() {
 
 /// Sets byte +4 of the record at +0x14 to 3.
 Answer set_byte_4_of_record_14() {
-    constexpr Ref<Actor> self{a0}, target{v1};
+    constexpr Ref<Actor> self{a0}, record_at_14{v1};
     constexpr u8 value_3 = 3;
 
     ROUTINE(0x80121E04, 5) {
-        target = self->record_14();
-        target->main_state() = value_3;
+        record_at_14 = self->record_14();
+        record_at_14->main_state() = value_3;
         return ret(1);
     }
 }

@@ -62,7 +62,7 @@ Answer transition_sequence() {
         CASE(0x80113798, 6) {  // answer with phase 2 and mode level 2, and have the list spawned
             progress = progress_flags;
             v0 = 0;
-            if (progress_800BF80F != 0) goto finish;
+            if (busy_byte != 0) goto finish;
             BLOCK(0x801137B0, 2);
             CALL(resident_800269EC(self), 0x801137B8, 10);
             mode_record_ptr->mode_level_4E() = mode_level_2;
@@ -73,7 +73,7 @@ Answer transition_sequence() {
         }
         CASE(0x801137E0, 5) {
             v0 = 0;
-            if (progress_800BF80F != 0) goto finish;
+            if (busy_byte != 0) goto finish;
             BLOCK(0x801137F4, 2);
             CALL(resident_800269FC(self), 0x801137FC, 2);
             goto advance;
@@ -88,7 +88,7 @@ Answer transition_sequence() {
         CASE(0x80113828, 6) {  // answer with phase 4 and mode level 4 or 5
             progress = progress_flags;
             v0 = 0;
-            if (progress_800BF80F != 0) goto finish;
+            if (busy_byte != 0) goto finish;
             BLOCK(0x80113840, 2);
             CALL(resident_80026A1C(self), 0x80113848, 2);
             CALL(resident_800269EC(self), 0x80113850, 4);
@@ -106,7 +106,7 @@ Answer transition_sequence() {
         }
         CASE(0x80113898, 5) {  // the sequence starts again
             v0 = 0;
-            if (progress_800BF80F != 0) goto finish;
+            if (busy_byte != 0) goto finish;
             BLOCK(0x801138AC, 3);
             self->transition_step() = 0;
             CALL(resident_800269FC(self), 0x801138B8);

@@ -14,13 +14,13 @@ namespace stage_f_five_mode {
 using namespace stage_f;
 
 struct FiveModeActor : Actor {
-    FIELD(u8, kind_byte, 0x00)      // written 3 or 9 by the mode routines
-    FIELD(u8, byte_05, 0x05)        // its sub-state of the current mode routine; 0 is the mode's own set-up
-    FIELD(u8, byte_06, 0x06)        // its step within a sub-state
-    FIELD(u32, walk_area, 0x14)     // the area record of the walk
-    FIELD(u8, byte_46, 0x46)        // mode 1 makes its resident_80074590 call only while it reads 10
-    FIELD(u8, call_latch, 0x47)     // mode 1: the call has been made since that half came to 2
-    FIELD(u8, saved_heading, 0x47)  // the last modes: the heading at the trigger, without its low four bits
+    FIELD(u8, kind_byte, 0x00)       // written 3 or 9 by the mode routines
+    FIELD(u8, mode_sub_state, 0x05)  // its sub-state of the current mode routine; 0 is the mode's own set-up
+    FIELD(u8, sub_state_step, 0x06)  // its step within a sub-state
+    FIELD(u32, walk_area, 0x14)      // the area record of the walk
+    FIELD(u8, byte_46, 0x46)         // mode 1 makes its resident_80074590 call only while it reads 10
+    FIELD(u8, call_latch, 0x47)      // mode 1: the call has been made since that half came to 2
+    FIELD(u8, saved_heading, 0x47)   // the last modes: the heading at the trigger, without its low four bits
     FIELD(u8, walk_axes, 0x5F)
     FIELD(u8, mode, 0x5E)
 };

@@ -33,7 +33,7 @@ Answer mode_0() {
     ROUTINE(0x8012791C, 13) {
         frame.open();
         self = a0;
-        state = self->byte_05();
+        state = self->mode_sub_state();
         one = 1;
         if (word(state) == word(one)) goto table_501C_steps;
         BLOCK(0x80127950, 3);
@@ -46,13 +46,13 @@ Answer mode_0() {
         self->set_up_code() = mode_0_code;
         CALL(resident_80041718(self, mode_0_code, 0), 0x801279A4, 2);
         CALL(search_ground_height(self), 0x801279AC, 7);
-        self->byte_06() = SequenceStep::waiting_for_value;
-        self->byte_05() = progress_800BF9D8 == 0 ? Mode0State::table_501C : Mode0State::replaying;
+        self->sub_state_step() = SequenceStep::waiting_for_value;
+        self->mode_sub_state() = progress_800BF9D8 == 0 ? Mode0State::table_501C : Mode0State::replaying;
         goto tail;
 
     table_501C_steps:
         BLOCK(0x801279C8, 11);
-        step = self->byte_06();
+        step = self->sub_state_step();
         if (step == SequenceStep::waiting_for_value) goto table_501C_waiting;
         if (word(step) == word(one)) goto table_501C_playing;
         goto tail;
@@ -64,7 +64,7 @@ Answer mode_0() {
         BLOCK(0x80127A0C, 4);
         CALL(start_sequence_table(self, table_8013501C), 0x80127A1C, 3);
         self->sequence_status() = sequence_status_2;
-        self->byte_06() = self->byte_06() + 1;
+        self->sub_state_step() = self->sub_state_step() + 1;
         goto tail;
 
     table_501C_playing:
@@ -73,8 +73,8 @@ Answer mode_0() {
         CALL(resident_80077E7C(self), 0x80127A34, 2);
         CALL(resident_80041098(self), 0x80127A3C, 8);
         if (self->sequence_status() == sequence_ended) {
-            self->byte_06() = SequenceStep::waiting_for_value;
-            self->byte_05() = Mode0State::replaying;
+            self->sub_state_step() = SequenceStep::waiting_for_value;
+            self->mode_sub_state() = Mode0State::replaying;
         }
         goto tail;
 
@@ -87,11 +87,11 @@ Answer mode_0() {
         if (Cell<u8>{progress_800BF8DA.address, base.register_mask()} == done) {
             // The hand-over leaves a running sequence unfinished and skips this frame's resident_8004190C call.
             self->mode() = Mode::mode_1;
-            self->byte_06() = SequenceStep::waiting_for_value;
-            self->byte_05() = Mode0State::set_up;
+            self->sub_state_step() = SequenceStep::waiting_for_value;
+            self->mode_sub_state() = Mode0State::set_up;
             goto finish;
         }
-        step = self->byte_06();
+        step = self->sub_state_step();
         if (step == SequenceStep::waiting_for_value) goto replay_waiting;
         if (word(step) == word(one)) goto replay_playing;
         goto tail;
@@ -103,7 +103,7 @@ Answer mode_0() {
         BLOCK(0x80127AB4, 3);
         CALL(start_sequence_table(self, table_8013503C), 0x80127AC0, 4);
         self->sequence_status() = sequence_status_2;
-        self->byte_06() = self->byte_06() + 1;
+        self->sub_state_step() = self->sub_state_step() + 1;
         goto tail;
 
     replay_playing:
@@ -113,7 +113,7 @@ Answer mode_0() {
         CALL(resident_80041098(self), 0x80127AE4, 4);
         if (self->sequence_status() != sequence_ended) goto tail;
         BLOCK(0x80127AF4, 1);
-        self->byte_06() = SequenceStep::waiting_for_value;
+        self->sub_state_step() = SequenceStep::waiting_for_value;
     tail:
         JOIN(0x80127AF8, 2);
         CALL(resident_8004190C(self), 0x80127B00);
@@ -132,7 +132,7 @@ Answer mode_1() {
     ROUTINE(0x80127B20, 11) {
         frame.open();
         self = a0;
-        state = self->byte_05();
+        state = self->mode_sub_state();
         one = 1;
         if (word(state) == word(one)) goto waiting;
         BLOCK(0x80127B4C, 3);
@@ -145,7 +145,7 @@ Answer mode_1() {
         self->set_up_code() = modes_1_to_4_code;
         CALL(resident_80041718(self, modes_1_to_4_code, 0), 0x80127BAC, 2);
         CALL(search_ground_height(self), 0x80127BB4, 4);
-        self->byte_05() = self->byte_05() + 1;
+        self->mode_sub_state() = self->mode_sub_state() + 1;
     waiting:
         JOIN(0x80127BC4, 2);
         CALL(resident_8007778C(self), 0x80127BCC, 4);
@@ -155,8 +155,8 @@ Answer mode_1() {
         CALL(start_sequence_table(self, mode_1_sequence), 0x80127BFC, 5);
         self->sequence_status() = sequence_status_2;
         self->call_latch() = 0;
-        self->byte_06() = 0;
-        self->byte_05() = self->byte_05() + 1;
+        self->sub_state_step() = 0;
+        self->mode_sub_state() = self->mode_sub_state() + 1;
         goto tail;
 
     later_states:
@@ -169,8 +169,8 @@ Answer mode_1() {
         if (self->sequence_status() != sequence_ended) goto call_test;
         BLOCK(0x80127C3C, 4);
         self->mode() = Mode::mode_2_point;
-        self->byte_06() = 0;
-        self->byte_05() = Mode1State::set_up;
+        self->sub_state_step() = 0;
+        self->mode_sub_state() = Mode1State::set_up;
         goto tail;
 
     call_test:

@@ -42,12 +42,12 @@ Answer mode_2() {
         if (progress_800BF9D7 < walking_value) goto by_state;
         BLOCK(0x80127CF0, 4);
         self->mode() = Mode::walking_point;
-        self->byte_05() = PointState::set_up;
+        self->mode_sub_state() = PointState::set_up;
         goto finish;
 
     by_state:
         BLOCK(0x80127D00, 5);
-        state = self->byte_05();
+        state = self->mode_sub_state();
         one = 1;
         if (word(state) == word(one)) goto waiting;
         BLOCK(0x80127D14, 3);
@@ -62,8 +62,8 @@ Answer mode_2() {
         self->y() = mode_2_point_y;
         self->z() = mode_2_point_z;
         self->heading() = mode_2_point_heading;
-        self->byte_06() = 0;
-        self->byte_05() = self->byte_05() + 1;
+        self->sub_state_step() = 0;
+        self->mode_sub_state() = self->mode_sub_state() + 1;
     waiting:
         JOIN(0x80127D9C, 4);
         if (progress_800BF816 == 0) goto finish;
@@ -78,8 +78,8 @@ Answer mode_2() {
         CALL(start_sequence_table(self, common_table_800A3D18), 0x80127DF4, 5);
         self->kind_byte() = trigger;
         self->sequence_status() = sequence_status_2;
-        self->byte_06() = SecondSequenceStep::starting_second_sequence;
-        self->byte_05() = self->byte_05() + 1;
+        self->sub_state_step() = SecondSequenceStep::starting_second_sequence;
+        self->mode_sub_state() = self->mode_sub_state() + 1;
         goto tail;
 
     later_states:
@@ -91,7 +91,7 @@ Answer mode_2() {
         CALL(resident_80041098(self), 0x80127E24, 4);
         if (self->sequence_status() != sequence_ended) goto tail;
         BLOCK(0x80127E34, 8);
-        step = self->byte_06();
+        step = self->sub_state_step();
         if (step == SecondSequenceStep::starting_second_sequence) goto start_second_sequence;
         if (word(step) == word(one)) goto turn_back;
         goto tail;
@@ -101,7 +101,7 @@ Answer mode_2() {
         self->code_byte() = mode_2_point_code;
         CALL(start_sequence_table(self, table_8013500C), 0x80127E68, 3);
         self->sequence_status() = sequence_status_2;
-        self->byte_06() = self->byte_06() + 1;
+        self->sub_state_step() = self->sub_state_step() + 1;
         goto tail;
 
     turn_back:
@@ -110,7 +110,7 @@ Answer mode_2() {
         if (v0 == 0) goto tail;
         BLOCK(0x80127E8C, 2);
         self->kind_byte() = waiting_kind;
-        self->byte_05() = one;
+        self->mode_sub_state() = one;
     tail:
         JOIN(0x80127E94, 2);
         CALL(resident_8004190C(self), 0x80127E9C);
@@ -131,7 +131,7 @@ Answer mode_3() {
     ROUTINE(0x80127EB8, 13) {
         frame.open();
         self = a0;
-        state = self->byte_05();
+        state = self->mode_sub_state();
         value = 1;
         if (word(state) == word(value)) goto waiting;
         if (state == WalkingState::walking) goto walking;
@@ -150,8 +150,8 @@ Answer mode_3() {
         self->heading() = 0;
         self->z() = walking_point_z;
         CALL(search_ground_height(self), 0x80127F84, 4);
-        self->byte_06() = 0;
-        self->byte_05() = self->byte_05() + 1;
+        self->sub_state_step() = 0;
+        self->mode_sub_state() = self->mode_sub_state() + 1;
     waiting:
         JOIN(0x80127F94, 4);
         value = 3;
@@ -167,8 +167,8 @@ Answer mode_3() {
         if ((trigger & trigger_bit_02) != 0) goto trigger_test;
         BLOCK(0x80127FE0, 5);
         self->kind_byte() = running_kind;
-        self->byte_06() = 0;
-        self->byte_05() = WalkingState::walking;
+        self->sub_state_step() = 0;
+        self->mode_sub_state() = WalkingState::walking;
         goto finish;
 
     trigger_test:
@@ -180,15 +180,15 @@ Answer mode_3() {
         CALL(start_sequence_table(self, common_table_800A3D18), 0x80128028, 4);
         self->kind_byte() = value;
         self->sequence_status() = sequence_status_2;
-        self->byte_06() = SecondSequenceStep::starting_second_sequence;
-        self->byte_05() = value;
+        self->sub_state_step() = SecondSequenceStep::starting_second_sequence;
+        self->mode_sub_state() = value;
         goto finish;
 
     to_second_point:
         BLOCK(0x80128038, 8);
         self->x() = mode_4_point_x;
         self->z() = mode_4_point_z;
-        self->byte_05() = WalkingState::set_up;
+        self->mode_sub_state() = WalkingState::set_up;
         self->mode() = Mode::second_point;
         goto finish;
 
@@ -208,7 +208,7 @@ Answer mode_3() {
         a1 = self->set_up_code();
         self->kind_byte() = waiting_kind;  // in the call's delay slot
         CALL(resident_80041768(self, a1, walk_third_argument), 0x801280C0, 2);
-        self->byte_05() = value;
+        self->mode_sub_state() = value;
         goto finish;
 
     walk:
@@ -224,7 +224,7 @@ Answer mode_3() {
         CALL(resident_8004190C(self), 0x801280F0, 4);
         if (self->sequence_status() != sequence_ended) goto finish;
         BLOCK(0x80128100, 7);
-        step = self->byte_06();
+        step = self->sub_state_step();
         if (step == SecondSequenceStep::starting_second_sequence) goto choose_second_sequence;
         if (word(step) == word(value)) goto turn_back;
         goto finish;
@@ -248,7 +248,7 @@ Answer mode_3() {
         JOIN(0x80128160, 5);
         CALL(start_sequence_table(self, word(table)), 0x80128174, 6);
         self->sequence_status() = sequence_status_2;
-        self->byte_06() = self->byte_06() + 1;
+        self->sub_state_step() = self->sub_state_step() + 1;
         goto finish;
 
     turn_back:
@@ -257,7 +257,7 @@ Answer mode_3() {
         if (v0 == 0) goto finish;
         BLOCK(0x801281A4, 2);
         self->kind_byte() = waiting_kind;
-        self->byte_05() = value;
+        self->mode_sub_state() = value;
     finish:
         JOIN(0x801281AC, 6);
         return frame.ret();
@@ -273,7 +273,7 @@ Answer mode_4() {
     ROUTINE(0x801281C4, 16) {
         frame.open();
         self = a0;
-        state = self->byte_05();
+        state = self->mode_sub_state();
         one = 1;
         if (word(state) == word(one)) goto waiting;
         if (state == PointState::playing) goto playing;
@@ -284,9 +284,9 @@ Answer mode_4() {
         self->set_up_code() = modes_1_to_4_code;
         self->spawn_flags() = self->spawn_flags() & 0x7F;
         CALL(resident_80041718(self, modes_1_to_4_code, 0), 0x80128254, 7);
-        self->byte_06() = 0;
+        self->sub_state_step() = 0;
         self->heading() = 0;
-        self->byte_05() = self->byte_05() + 1;
+        self->mode_sub_state() = self->mode_sub_state() + 1;
         CALL(search_ground_height(self), 0x80128270);
     waiting:
         BLOCK(0x80128270, 4);
@@ -296,7 +296,7 @@ Answer mode_4() {
         self->x() = walking_point_x;
         self->z() = walking_point_z;
         self->mode() = Mode::walking_point;
-        self->byte_05() = PointState::set_up;
+        self->mode_sub_state() = PointState::set_up;
         goto finish;
 
     trigger_test:
@@ -315,8 +315,8 @@ Answer mode_4() {
         CALL(resident_80042354(1, 1), 0x801282F0, 4);
         CALL(start_sequence_table(self, common_table_800A3D18), 0x80128300, 4);
         self->sequence_status() = sequence_status_2;
-        self->byte_06() = SecondSequenceStep::starting_second_sequence;
-        self->byte_05() = PointState::playing;
+        self->sub_state_step() = SecondSequenceStep::starting_second_sequence;
+        self->mode_sub_state() = PointState::playing;
         goto finish;
 
     playing:
@@ -327,7 +327,7 @@ Answer mode_4() {
         CALL(resident_8004190C(self), 0x8012832C, 4);
         if (self->sequence_status() != sequence_ended) goto finish;
         BLOCK(0x8012833C, 7);
-        step = self->byte_06();
+        step = self->sub_state_step();
         if (step == SecondSequenceStep::starting_second_sequence) goto start_second_sequence;
         if (word(step) == word(one)) goto turn_back;
         goto finish;
@@ -337,7 +337,7 @@ Answer mode_4() {
         self->code_byte() = walking_code;
         CALL(start_sequence_table(self, table_8013500C), 0x80128370, 5);
         self->sequence_status() = sequence_status_2;
-        self->byte_06() = self->byte_06() + 1;
+        self->sub_state_step() = self->sub_state_step() + 1;
         goto finish;
 
     turn_back:
@@ -346,7 +346,7 @@ Answer mode_4() {
         if (v0 == 0) goto finish;
         BLOCK(0x8012839C, 2);
         self->kind_byte() = waiting_kind;
-        self->byte_05() = one;
+        self->mode_sub_state() = one;
     finish:
         JOIN(0x801283A4, 7);
         return frame.ret();

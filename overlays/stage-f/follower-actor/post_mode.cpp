@@ -174,12 +174,12 @@ Answer mode_1() {
                 CALL(turn_actor_toward(self, v0 & 0xFFF, facing_turn), 0x801268F0, 2);
                 if (v0 == 0) goto exit;
                 BLOCK(0x801268F8, 3);
-                progress_800BF80F = 2;
+                sequence_byte = 2;
                 self->mode_step() = self->mode_step() + 1;
                 goto exit;
             }
             CASE(0x80126904, 5) {
-                if (progress_800BF80F != 0) goto exit;
+                if (sequence_byte != 0) goto exit;
                 BLOCK(0x80126918, 5);
                 if (ref_position->x() >= ref_limit_x) goto call_8006E1C0;
                 BLOCK(0x8012692C, 5);
@@ -192,13 +192,13 @@ Answer mode_1() {
                 CALL(resident_8006E1C0(stage_objects::a0_7), 0x8012695C, 5);
                 CALL(resident_8006CBD0(record_800E8008, sequence_80134D58), 0x80126970, 13);
                 stand_at_post(self);
-                progress_800BF80F = 1;
+                sequence_byte = 1;
                 self->mode_1_counter() = 0;
                 self->mode_step() = self->mode_step() + 1;
                 goto exit;
             }
             CASE(0x801269A4, 5) {
-                if (progress_800BF80F != 0) goto exit;
+                if (sequence_byte != 0) goto exit;
                 BLOCK(0x801269B8, 9);
                 self->mode_1_counter() = self->mode_1_counter() + 1;
                 if (s16(self->mode_1_counter()) < count_out_frames) goto exit;
@@ -257,25 +257,25 @@ Answer mode_1() {
             CALL(turn_actor_toward(self, v0 & 0xFFF, facing_turn), 0x80126AF0, 2);
             if (v0 == 0) goto exit;
             BLOCK(0x80126AF8, 3);
-            progress_800BF80F = 2;
+            sequence_byte = 2;
             self->mode_step() = self->mode_step() + 1;
             goto exit;
 
         back_at_post:
             BLOCK(0x80126B04, 5);
-            if (progress_800BF80F != 0) goto exit;
+            if (sequence_byte != 0) goto exit;
             BLOCK(0x80126B18, 7);
             record_800E8008->byte_64() = stage_objects::record_mode_7;
             CALL(resident_8006CBD0(record_800E8008, sequence_80134D58), 0x80126B34, 13);
             stand_at_post(self);
             self->mode_1_counter() = 0;
-            progress_800BF80F = 1;
+            sequence_byte = 1;
             self->mode_step() = self->mode_step() + 1;
             goto exit;
 
         count_out:
             BLOCK(0x80126B68, 5);
-            if (progress_800BF80F != 0) goto exit;
+            if (sequence_byte != 0) goto exit;
             BLOCK(0x80126B7C, 9);
             self->mode_1_counter() = self->mode_1_counter() + 1;
             if (s16(self->mode_1_counter()) < count_out_frames) goto exit;

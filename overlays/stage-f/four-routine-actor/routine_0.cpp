@@ -30,7 +30,7 @@ struct ScratchRecord : Actor {
 Answer routine_0_body() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<FourRoutineActor> self{s0};
-    constexpr Int one{s1}, phase{v1}, part{v1}, step{v1};
+    constexpr Int one{s1}, phase{v1}, sub_phase{v1}, step{v1};
     constexpr Ref<ScratchRecord> scratch_record{v1};
 
     ROUTINE(0x80128E34, 10) {
@@ -86,10 +86,10 @@ Answer routine_0_body() {
             CALL(resident_80077E7C(self), 0x80128F70, 2);
             CALL(resident_8004190C(self), 0x80128F78, 2);
             CALL(resident_80041098(self), 0x80128F80, 4);
-            part = self->sub_phase();
-            if (part == SubPhase::sub_phase_1) goto sub_phase_1;
-            RUN(0x80128F90, 0x80128FB8, pass_short_tree_of_four(part));
-            SELECT(part)
+            sub_phase = self->sub_phase();
+            if (sub_phase == SubPhase::sub_phase_1) goto sub_phase_1;
+            RUN(0x80128F90, 0x80128FB8, pass_short_tree_of_four(sub_phase));
+            SELECT(sub_phase)
             WHEN(SubPhase::sub_phase_0) {
                 BLOCK(0x80128FC0, 4);
                 if (self->sequence_status() != sequence_ended) goto finish;

@@ -36,7 +36,7 @@ constexpr s32 query_argument = 5;
 Answer routine_1_body() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<FourRoutineActor> self{s0};
-    constexpr Int one{s1}, phase{v1}, part{v1};
+    constexpr Int one{s1}, phase{v1}, sub_phase{v1};
 
     ROUTINE(0x80129170, 11) {
         frame.open();
@@ -87,10 +87,10 @@ Answer routine_1_body() {
             CALL(resident_80041098(self), 0x8012928C, 4);
             if (self->sequence_status() != sequence_ended) goto finish;
             BLOCK(0x8012929C, 4);
-            part = self->sub_phase();
-            if (part == TriggeredSubPhase::sub_phase_0) goto sub_phase_0;
+            sub_phase = self->sub_phase();
+            if (sub_phase == TriggeredSubPhase::sub_phase_0) goto sub_phase_0;
             BLOCK(0x801292AC, 2);
-            if (word(part) == word(one)) goto turn_back;
+            if (word(sub_phase) == word(one)) goto turn_back;
             BLOCK(0x801292B4, 2);
             goto finish;
 
@@ -139,7 +139,7 @@ Answer routine_1_body() {
 Answer routine_2_body() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<FourRoutineActor> self{s0};
-    constexpr Int one{s1}, phase{v1}, part{v1}, count{v0};
+    constexpr Int one{s1}, phase{v1}, sub_phase{v1}, count{v0};
 
     ROUTINE(0x801294A4, 10) {
         frame.open();
@@ -191,18 +191,18 @@ Answer routine_2_body() {
             CALL(resident_80077E7C(self), 0x801295AC, 2);
             CALL(resident_8004190C(self), 0x801295B4, 2);
             CALL(resident_80041098(self), 0x801295BC, 4);
-            part = self->sub_phase();
-            if (word(part) == word(one)) goto sub_phase_1;
+            sub_phase = self->sub_phase();
+            if (word(sub_phase) == word(one)) goto sub_phase_1;
             BLOCK(0x801295CC, 2);
-            if (part >= 2) goto later_parts;
+            if (sub_phase >= 2) goto later_sub_phases;
             BLOCK(0x801295D4, 2);
-            if (part == Routine2SubPhase::sub_phase_0) goto sub_phase_0;
+            if (sub_phase == Routine2SubPhase::sub_phase_0) goto sub_phase_0;
             BLOCK(0x801295DC, 2);
             goto count_wait;
 
-        later_parts:
+        later_sub_phases:
             BLOCK(0x801295E4, 3);
-            if (part == Routine2SubPhase::sub_phase_2) goto sub_phase_2;
+            if (sub_phase == Routine2SubPhase::sub_phase_2) goto sub_phase_2;
             BLOCK(0x801295F0, 2);
             goto count_wait;
 
@@ -254,7 +254,7 @@ Answer routine_2_body() {
 Answer routine_3_body() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<FourRoutineActor> self{s0};
-    constexpr Int one{s1}, phase{v1}, part{v1}, code{v0};
+    constexpr Int one{s1}, phase{v1}, sub_phase{v1}, code{v0};
 
     ROUTINE(0x801296AC, 10) {
         frame.open();
@@ -301,10 +301,10 @@ Answer routine_3_body() {
             CALL(resident_80041098(self), 0x801297D0, 4);
             if (self->sequence_status() != sequence_ended) goto finish;
             BLOCK(0x801297E0, 4);
-            part = self->sub_phase();
-            if (part == TriggeredSubPhase::sub_phase_0) goto sub_phase_0;
+            sub_phase = self->sub_phase();
+            if (sub_phase == TriggeredSubPhase::sub_phase_0) goto sub_phase_0;
             BLOCK(0x801297F0, 2);
-            if (word(part) == word(one)) goto turn_back;
+            if (word(sub_phase) == word(one)) goto turn_back;
             BLOCK(0x801297F8, 2);
             goto finish;
 

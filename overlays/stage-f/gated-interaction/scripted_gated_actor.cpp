@@ -83,7 +83,7 @@ Answer behave() {
         CALL(resident_8007778C(self), 0x801221F4, 2);
         CALL(resident_80041098(self), 0x801221FC, 2);
         CALL(resident_8004190C(self), 0x80122204, 4);
-        step = self->byte_05();
+        step = self->running_sub_state();
         if (word(step) == word(one)) goto first_sequence;
         BLOCK(0x80122214, 2);
         if (step >= 2) goto past_first;
@@ -138,7 +138,7 @@ Answer scripted_play_second_sequence_body() {
         BLOCK(0x80122578, 7);
         CALL(start_sequence_table(self, second_sequences[self->progress()]), 0x80122594, 4);
         self->sequence_status() = sequence_started;
-        self->byte_05() = SubState::second_sequence;
+        self->running_sub_state() = SubState::second_sequence;
     finish:
         JOIN(0x801225A4, 4);
         return frame.ret();
@@ -165,7 +165,7 @@ Answer run_scripted_event() {
         progress_800BF939 = progress_800BF939 | event_completed_bit;
     back_to_waiting:
         JOIN(0x801222F0, 2);
-        self->byte_05() = SubState::waiting;
+        self->running_sub_state() = SubState::waiting;
         goto finish;
 
     running:

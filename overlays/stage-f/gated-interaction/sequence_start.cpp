@@ -25,7 +25,7 @@ Answer start_on_event(StartSequences sequences) {
         BLOCK(0x80120F10, 3);
         CALL(start_sequence_table(self, sequences.answer_nonzero), 0x80120F1C, 3);
         self->sequence_status() = sequence_started;
-        self->byte_05() = SubState::first_sequence;
+        self->running_sub_state() = SubState::first_sequence;
     finish:
         JOIN(0x80120F28, 4);
         return frame.ret();

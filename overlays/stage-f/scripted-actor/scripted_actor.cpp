@@ -8,7 +8,7 @@ namespace stage_f_scripted_actor {
 namespace {
 
 struct ScriptedActor : Actor {
-    FIELD(u8, byte_05, 0x05)  // its step of state 1
+    FIELD(u8, state_1_step, 0x05)  // its step of state 1
     FIELD(u8, follow_phase, 0x06)
     NESTED(ShortVector, triple_88, 0x88)  // its address goes to resident_80051614
     FIELD(s16, half_88, 0x88)
@@ -88,7 +88,7 @@ Answer behaviour() {
 
     run:
         BLOCK(0x80117744, 4);
-        step = self->byte_05();
+        step = self->state_1_step();
         if (step == following) goto follow;
         v0 = s32(step) < 2;
         RUN(0x80117754, 0x80117780, section::pass_tree_of_four(step));
@@ -110,7 +110,7 @@ Answer behaviour() {
             self->y() = placed_y;
             self->z() = placed_z;
             self->main_state() = Life::set_up;
-            self->byte_05() = waiting_to_follow;
+            self->state_1_step() = waiting_to_follow;
             CALL(resident_800517F8(self), 0x801177F4, 2);
             goto finish;
         }
@@ -120,7 +120,7 @@ Answer behaviour() {
             v0 = following_to_the_end;
             if (v1 == follow_value) {
                 BLOCK(0x801178C0, 1);
-                self->byte_05() = v0;
+                self->state_1_step() = v0;
             }
             JOIN(0x801178C4, 2);
             self->byte_01() = a0;

@@ -10,11 +10,11 @@ namespace stage_f_three_phase_event {
 
 struct EventActor : Actor {
     FIELD(u8, request_byte, 0x01)
-    FIELD(u8, byte_05, 0x05)         // its sub-state of the running phase body; 0 after every phase change
-    FIELD(u8, byte_06, 0x06)         // its step within a sub-state
-    FIELD(u8, event_sub_step, 0x07)  // within one step of the scripted event
-    FIELD(u8, link_copy, 0x08)       // kept equal to link_count
-    FIELD(u8, link_count, 0x09)      // of the part words from +0xC0
+    FIELD(u8, phase_sub_state, 0x05)  // its sub-state of the running phase body; 0 after every phase change
+    FIELD(u8, sub_state_step, 0x06)   // its step within a sub-state
+    FIELD(u8, event_sub_step, 0x07)   // within one step of the scripted event
+    FIELD(u8, link_copy, 0x08)        // kept equal to link_count
+    FIELD(u8, link_count, 0x09)       // of the part words from +0xC0
     FIELD(u16, event_frames, 0x40)
     FIELD(u8, phase_0_flag, 0x47)
     FIELD(u8, phase, 0x5E)

@@ -29,7 +29,7 @@ Answer exchange_phase() {
     ROUTINE(0x80120120, 9) {
         frame.open();
         self = a0;
-        if (u32(step = self->byte_05()) >= step_count) goto closing;
+        if (u32(step = self->phase_sub_state()) >= step_count) goto closing;
         BLOCK(0x80120144, 7);
         JUMP(steps[step])
         CASE(0x80120160, 17) {
@@ -40,7 +40,7 @@ Answer exchange_phase() {
             self->set_up_code() = set_up_code;
             self->spawn_flags() = self->spawn_flags() & ~exchange_done_flag;
             CALL(resident_80041718(self, set_up_code, 0), 0x801201A4, 4);
-            self->byte_05() = self->byte_05() + 1;
+            self->phase_sub_state() = self->phase_sub_state() + 1;
             JOIN(0x801201B4, 2);
             CALL(resident_8007778C(self), 0x801201BC, 4);
             if (self->event() != trigger_event) goto closing;
@@ -74,7 +74,7 @@ Answer exchange_phase() {
             JOIN(0x80120250, 2);
             CALL(start_sequence_table(self, a1), 0x80120258, 6);
             self->sequence_status() = sequence_status_2;
-            self->byte_05() = self->byte_05() + 1;
+            self->phase_sub_state() = self->phase_sub_state() + 1;
             goto closing;
         }
         CASE(0x80120270, 4) {
@@ -84,8 +84,8 @@ Answer exchange_phase() {
             links = self->link_count();
             flags = self->spawn_flags();
             self->phase() = Phase::scripted_event;
-            self->byte_06() = 0;
-            self->byte_05() = Step::placing;
+            self->sub_state_step() = 0;
+            self->phase_sub_state() = Step::placing;
             self->link_copy() = links;
             self->spawn_flags() = flags | exchange_done_flag;
         }

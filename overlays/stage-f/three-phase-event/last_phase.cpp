@@ -31,7 +31,7 @@ Answer last_phase() {
     ROUTINE(0x801207AC, 11) {
         frame.open();
         self = a0;
-        step = self->byte_05();
+        step = self->phase_sub_state();
         one = 1;
         two = 2;
         if (word(step) == word(one)) goto waiting;
@@ -65,7 +65,7 @@ Answer last_phase() {
         self->heading() = place_heading;
         self->set_up_code() = set_up_code;
         CALL(resident_80041718(self, set_up_code, 0), 0x8012085C, 5);
-        self->byte_05() = self->byte_05() + 1;
+        self->phase_sub_state() = self->phase_sub_state() + 1;
         goto closing;
 
     waiting:
@@ -85,15 +85,15 @@ Answer last_phase() {
         if (v0 != 0) goto answered_nonzero;
         BLOCK(0x801208CC, 2);
         CALL(start_sequence_table(self, stage_f::sequence_8013F730), 0x801208D4, 2);
-        self->byte_05() = two;
+        self->phase_sub_state() = two;
         goto started;
     answered_nonzero:
         BLOCK(0x801208DC, 4);
         CALL(start_sequence_table(self, common_table_800A3D18), 0x801208EC, 1);
-        self->byte_05() = event;
+        self->phase_sub_state() = event;
     started:
         JOIN(0x801208F0, 4);
-        self->byte_06() = 0;
+        self->sub_state_step() = 0;
         self->sequence_status() = sequence_status_2;
         goto closing;
 
@@ -103,7 +103,7 @@ Answer last_phase() {
         CALL(resident_80077E7C(self), 0x8012090C, 3);
         if (self->sequence_status() != SequenceStatus::finished) goto closing;
         BLOCK(0x80120918, 2);
-        self->byte_05() = one;
+        self->phase_sub_state() = one;
         goto closing;
 
     two_sequences:
@@ -112,7 +112,7 @@ Answer last_phase() {
         CALL(resident_80077E7C(self), 0x8012092C, 4);
         if ((status = self->sequence_status()) != SequenceStatus::finished) goto closing;
         BLOCK(0x8012093C, 4);
-        pair_step = self->byte_06();
+        pair_step = self->sub_state_step();
         if (pair_step == Pair::first_running) goto second_sequence;
         BLOCK(0x8012094C, 2);
         if (word(pair_step) == word(one)) goto pair_done;
@@ -120,7 +120,7 @@ Answer last_phase() {
         goto closing;
     pair_done:
         BLOCK(0x8012095C, 2);
-        self->byte_05() = one;
+        self->phase_sub_state() = one;
         goto closing;
     second_sequence:
         BLOCK(0x80120964, 5);
@@ -145,7 +145,7 @@ Answer last_phase() {
         self->sequence_parameter() = choice;
         CALL(start_sequence_table(self, a1), 0x801209B8, 7);
         self->sequence_status() = sequence_status_2;
-        self->byte_06() = self->byte_06() + 1;
+        self->sub_state_step() = self->sub_state_step() + 1;
 
     closing:
         JOIN(0x801209D4, 2);

@@ -57,7 +57,7 @@ Answer scripted_event_phase() {
     ROUTINE(0x80120344, 9) {
         frame.open();
         self = a0;
-        step = self->byte_05();
+        step = self->phase_sub_state();
         one = 1;
         if (word(step) == word(one)) goto waiting;
         BLOCK(0x80120368, 3);
@@ -82,7 +82,7 @@ Answer scripted_event_phase() {
         self->heading() = place_heading;
         self->set_up_code() = set_up_code;
         CALL(resident_80041718(self, set_up_code, 0), 0x801203CC, 4);
-        self->byte_05() = self->byte_05() + 1;
+        self->phase_sub_state() = self->phase_sub_state() + 1;
 
     waiting:
         JOIN(0x801203DC, 5);
@@ -100,15 +100,15 @@ Answer scripted_event_phase() {
         BLOCK(0x80120440, 7);
         event_start_bits = event_start_bits | event_started_bit;
         CALL(start_sequence_table(self, event_sequence), 0x8012045C, 2);
-        self->byte_05() = event;
+        self->phase_sub_state() = event;
         goto started;
     plain:
         BLOCK(0x80120464, 3);
         CALL(start_sequence_table(self, stage_f::sequence_8013F730), 0x80120470, 2);
-        self->byte_05() = Step::closing_turn;
+        self->phase_sub_state() = Step::closing_turn;
     started:
         JOIN(0x80120478, 4);
-        self->byte_06() = 0;
+        self->sub_state_step() = 0;
         self->sequence_status() = sequence_status_2;
         goto closing;
 
@@ -116,7 +116,7 @@ Answer scripted_event_phase() {
         BLOCK(0x80120488, 3);
         self->request_byte() = one;
         CALL(resident_80077E7C(self), 0x80120494, 4);
-        step = self->byte_06();
+        step = self->sub_state_step();
         if (step == Turn::sequence_running) goto turn_waits;
         BLOCK(0x801204A4, 2);
         if (word(step) == word(one)) goto turn;
@@ -126,19 +126,19 @@ Answer scripted_event_phase() {
         BLOCK(0x801204B4, 4);
         if (self->sequence_status() != SequenceStatus::finished) goto closing;
         BLOCK(0x801204C4, 2);
-        self->byte_06() = one;
+        self->sub_state_step() = one;
         goto closing;
     turn:
         BLOCK(0x801204CC, 3);
         CALL(turn_actor_toward(self, place_heading, turn_step), 0x801204D8, 2);
         if (v0 == 0) goto closing;
         BLOCK(0x801204E0, 2);
-        self->byte_05() = Step::placing;
+        self->phase_sub_state() = Step::placing;
         goto closing;
 
     event_step:
         BLOCK(0x801204E8, 5);
-        if (u32(step = self->byte_06()) >= event_step_count) goto closing;
+        if (u32(step = self->sub_state_step()) >= event_step_count) goto closing;
         BLOCK(0x801204FC, 7);
         JUMP(event_steps[step])
         CASE(0x80120518, 4) {
@@ -225,15 +225,15 @@ Answer scripted_event_phase() {
             progress_800BF9D6 = progress_step_14;
             progress_800BF850 = 0;
             self->phase() = Phase::last;
-            self->byte_06() = 0;
-            self->byte_05() = Step::placing;
+            self->sub_state_step() = 0;
+            self->phase_sub_state() = Step::placing;
             goto closing;
         }
         END_JUMP
 
     advance:
         BLOCK(0x80120778, 4);
-        self->byte_06() = self->byte_06() + 1;
+        self->sub_state_step() = self->sub_state_step() + 1;
     closing:
         JOIN(0x80120788, 2);
         CALL(resident_80041098(self), 0x80120790, 2);

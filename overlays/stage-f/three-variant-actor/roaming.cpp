@@ -33,13 +33,13 @@ Answer roam(const Roaming& kind) {
     constexpr Int sub_state{v1}, count{v0}, speed{v1};
 
     SECTION(0x8012264C) {
-        if (self->byte_05() != SubState::placing) {
+        if (self->variant_sub_state() != SubState::placing) {
             BLOCK(0x8012264C, 2);
             CALL(resident_8007778C(self), 0x80122654, 2);
             if (v0 == 0) return done();
         }
         BLOCK(0x8012265C, 6);
-        sub_state = self->byte_05();
+        sub_state = self->variant_sub_state();
         if (u32(sub_state) >= 5) goto closing_steps;
         BLOCK(0x80122674, 6);
         JUMP(Table<u32>{kind.sub_states}[sub_state])
@@ -52,7 +52,7 @@ Answer roam(const Roaming& kind) {
             CALL(spawn_thrown_object(self, kind.child_mode), 0x801226C8, 7);
             self->child() = v0;
             self->flags_0B() = self->flags_0B() & 0x3F;
-            self->byte_05() = self->byte_05() + 1;
+            self->variant_sub_state() = self->variant_sub_state() + 1;
             goto pick_target;
         }
         CASE(0x801227B8, 3) {
@@ -63,7 +63,7 @@ Answer roam(const Roaming& kind) {
             BLOCK(0x801227E0, 9);
             self->speed() = -self->speed();
             self->countdown() = self->countdown_start();
-            self->byte_05() = self->byte_05() + 1;
+            self->variant_sub_state() = self->variant_sub_state() + 1;
             goto closing_steps;
         }
         CASE(0x80122804, 3) {
@@ -84,7 +84,7 @@ Answer roam(const Roaming& kind) {
         CALL(resident_80041768(self, value_29, call_80041768_a2), 0x801226F4, 2);
         CALL(resident_rand(), 0x801226FC, 5);
         self->target_heading() = v0 & 0xFFF;
-        self->byte_05() = self->byte_05() + 1;
+        self->variant_sub_state() = self->variant_sub_state() + 1;
         // turning: the table leads here too
         JOIN(0x80122710, 4);
         CALL(turn_actor_toward(self, self->target_heading(), turn_step), 0x80122720, 2);
@@ -112,12 +112,12 @@ Answer roam(const Roaming& kind) {
         }
         JOIN(0x801227A0, 6);
         self->speed() = speed;
-        self->byte_05() = self->byte_05() + 1;
+        self->variant_sub_state() = self->variant_sub_state() + 1;
         goto closing_steps;
 
     back_to_picking:
         JOIN(0x8012282C, 2);
-        self->byte_05() = SubState::picking;
+        self->variant_sub_state() = SubState::picking;
     closing_steps:
         JOIN(0x80122834, 10);
         closing_vector->x() = self->x();
@@ -142,8 +142,8 @@ Answer roaming_variant() {
             self->spawn_flags() = self->spawn_flags() | 0x80;
             CALL(resident_80041718(self, set_up_code, 0), 0x80122628, 5);
             self->variant_byte() = Variant::waiting;
-            self->byte_06() = 0;
-            self->byte_05() = SubState::placing;
+            self->sub_state_step() = 0;
+            self->variant_sub_state() = SubState::placing;
             goto finish;
         }
         BLOCK(0x8012263C, 4);

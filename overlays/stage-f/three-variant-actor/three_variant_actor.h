@@ -13,8 +13,8 @@ using namespace stage_f;
 
 struct ThreeVariantActor : Actor {
     FIELD(u8, request_byte, 0x01)
-    FIELD(u8, byte_05, 0x05)  // its sub-state of the variant body
-    FIELD(u8, byte_06, 0x06)  // its step byte, within a sub-state
+    FIELD(u8, variant_sub_state, 0x05)  // its sub-state of the variant body
+    FIELD(u8, sub_state_step, 0x06)     // its step byte, within a sub-state
     FIELD(Ptr<Actor>, child, 0x10)
     FIELD(u16, countdown, 0x40)  // of the phase of a motion, in frames
     FIELD(u16, countdown_start, 0x42)

@@ -27,7 +27,7 @@ Answer waiting_variant() {
         frame.open();
         self = a0;
         one = 1;
-        sub_state = self->byte_05();
+        sub_state = self->variant_sub_state();
         test = sub_state < 2;
         if (word(sub_state) == word(one)) goto waiting;
         BLOCK(0x8012289C, 2);
@@ -56,7 +56,7 @@ Answer waiting_variant() {
         }
         JOIN(0x801228FC, 5);
         self->y() = height;
-        self->byte_05() = self->byte_05() + 1;
+        self->variant_sub_state() = self->variant_sub_state() + 1;
     waiting:
         JOIN(0x80122910, 4);
         if (progress_800BF816 == 0) goto finish;
@@ -74,16 +74,16 @@ Answer waiting_variant() {
         if (v0 != 0) goto gate_opened;
         BLOCK(0x8012296C, 3);
         CALL(start_sequence_table(self, sequence_8013F730), 0x80122978, 3);
-        self->byte_05() = SubState::gate_closed;
+        self->variant_sub_state() = SubState::gate_closed;
         goto mark_started;
 
     gate_opened:
         BLOCK(0x80122984, 3);
         CALL(start_sequence_table(self, common_table_800A3D18), 0x80122990, 1);
-        self->byte_05() = event;
+        self->variant_sub_state() = event;
     mark_started:
         JOIN(0x80122994, 4);
-        self->byte_06() = 0;
+        self->sub_state_step() = 0;
         self->sequence_status() = sequence_started;
         goto closing_b;
 
@@ -91,7 +91,7 @@ Answer waiting_variant() {
         BLOCK(0x801229A4, 3);
         self->request_byte() = one;
         CALL(resident_80077E7C(self), 0x801229B0, 4);
-        step = self->byte_06();
+        step = self->sub_state_step();
         if (step == 0) goto step_0_test_end;
         BLOCK(0x801229C0, 2);
         if (word(step) == word(one)) goto turn_back;
@@ -102,7 +102,7 @@ Answer waiting_variant() {
         BLOCK(0x801229D0, 4);
         if (self->sequence_status() != sequence_ended) goto closing_a;
         BLOCK(0x801229E0, 2);
-        self->byte_06() = one;
+        self->sub_state_step() = one;
         goto closing_a;
 
     turn_back:
@@ -110,7 +110,7 @@ Answer waiting_variant() {
         CALL(turn_actor_toward(self, facing, turn_step), 0x801229F4, 2);
         if (v0 == 0) goto closing_a;
         BLOCK(0x801229FC, 2);
-        self->byte_05() = one;
+        self->variant_sub_state() = one;
         goto closing_a;
 
     gate_open:
@@ -119,7 +119,7 @@ Answer waiting_variant() {
         CALL(resident_80077E7C(self), 0x80122A0C, 4);
         if (self->sequence_status() != sequence_ended) goto closing_a;
         BLOCK(0x80122A1C, 4);
-        step = self->byte_06();
+        step = self->sub_state_step();
         if (step == 0) goto second;
         BLOCK(0x80122A2C, 2);
         if (word(step) == word(one)) goto both_ended;
@@ -147,12 +147,12 @@ Answer waiting_variant() {
         JOIN(0x80122A70, 3);
         CALL(start_sequence_table(self, second_sequence), 0x80122A7C, 6);
         self->sequence_status() = sequence_started;
-        self->byte_06() = self->byte_06() + 1;
+        self->sub_state_step() = self->sub_state_step() + 1;
         goto closing_a;
 
     both_ended:
         BLOCK(0x80122A94, 1);
-        self->byte_05() = step;
+        self->variant_sub_state() = step;
     closing_a:
         JOIN(0x80122A98, 2);
         CALL(resident_80041098(self), 0x80122AA0);

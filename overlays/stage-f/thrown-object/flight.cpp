@@ -77,19 +77,19 @@ void climb() {
 
 /// Adds the acceleration to the vertical speed; the answer is the new speed.
 s16 gravity_step() {
-    const s16 speed = self->half_60();
+    const s16 speed = self->vertical_speed_60();
     const s16 faster = s16(speed + self->vertical_acceleration());
-    self->half_60() = faster;
+    self->vertical_speed_60() = faster;
     return faster;
 }
 
 void gravity_step_clamped() {
-    if (gravity_step() > vertical_speed_clamp) self->half_60() = vertical_speed_clamp;
+    if (gravity_step() > vertical_speed_clamp) self->vertical_speed_60() = vertical_speed_clamp;
 }
 
 void fall() {
     const s32 y = self->fine_y();
-    self->fine_y() = y + s32(self->half_60()) * 256;
+    self->fine_y() = y + s32(self->vertical_speed_60()) * 256;
 }
 
 bool reached_height(Ptr<TargetPoint> point) {
@@ -106,7 +106,7 @@ bool short_of(Ptr<TargetPoint> point) {
 /// A later landing on entry 0 or entry 2: the y half on the target's, the vertical speed set and the spin halved.
 void rebound(Ptr<TargetPoint> point) {
     self->y() = point->y();
-    self->half_60() = later_landing_vertical_speed;
+    self->vertical_speed_60() = later_landing_vertical_speed;
     self->flight_sub_state() = self->flight_sub_state() + 1;
     self->spin_rate() = self->spin_rate() >> 1;
 }
@@ -207,7 +207,7 @@ Answer swing_and_fly() {
         JOIN(0x8012B6BC, 3);
         if (parent->target_index() != 0) goto throw_to_chosen;
         BLOCK(0x8012B6C8, 10);
-        self->half_60() = throw_to_0_vertical_speed;
+        self->vertical_speed_60() = throw_to_0_vertical_speed;
         self->vertical_acceleration() = gravity;
         self->spin_rate() = throw_spin;
         self->speed() = throw_to_0_speed;
@@ -215,7 +215,7 @@ Answer swing_and_fly() {
         goto thrown;
     throw_to_chosen:
         BLOCK(0x8012B6F0, 10);
-        self->half_60() = throw_to_chosen_vertical_speed;
+        self->vertical_speed_60() = throw_to_chosen_vertical_speed;
         self->vertical_acceleration() = gravity;
         self->spin_rate() = throw_spin;
         self->speed() = throw_to_chosen_speed;
@@ -255,11 +255,11 @@ Answer swing_and_fly() {
         climb();
         gravity_step_clamped();
         fall();
-        if (self->half_60() < 0) goto tail_a;
+        if (self->vertical_speed_60() < 0) goto tail_a;
         BLOCK(0x8012B840, 4);
         if (!reached_height(target_0)) goto tail_a;
         BLOCK(0x8012B850, 9);
-        self->half_60() = first_landing_vertical_speed;
+        self->vertical_speed_60() = first_landing_vertical_speed;
         self->speed() = landing_speed;
         self->y() = target_0->y();
         self->flight_sub_state() = first_bounce_step;
@@ -270,7 +270,7 @@ Answer swing_and_fly() {
         gravity_step();
         fall();
         ahead();
-        if (self->half_60() < 0) goto tail_a;
+        if (self->vertical_speed_60() < 0) goto tail_a;
         BLOCK(0x8012B904, 4);
         if (!reached_height(target_0)) goto tail_a;
         BLOCK(0x8012B914, 17);
@@ -305,7 +305,7 @@ Answer swing_and_fly() {
         target = target_2;
         RUN(0x8012BB0C, 0x8012BB84, aim());
         JOIN(0x8012BB90, 9);
-        self->half_60() = throw_on_vertical_speed;
+        self->vertical_speed_60() = throw_on_vertical_speed;
         self->vertical_acceleration() = gravity;
         self->speed() = onward_speed;
         self->flight_state() = self->flight_state() + 1;
@@ -331,7 +331,7 @@ Answer swing_and_fly() {
         fall();
         if (!reached_height(target_2)) goto tail_b;
         BLOCK(0x8012BC84, 8);
-        self->half_60() = first_landing_vertical_speed;
+        self->vertical_speed_60() = first_landing_vertical_speed;
         self->y() = target_2->y();
         self->speed() = landing_speed;
         self->flight_sub_state() = 1;

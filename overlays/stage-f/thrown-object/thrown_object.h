@@ -27,7 +27,7 @@ struct ThrownObject : Actor {
     FIELD(s16, direction_z, 0x4C)
     FIELD(s16, spin_rate, 0x52)
     FIELD(u8, mode, 0x5E)
-    FIELD(s16, half_60, 0x60)  // the vertical speed, 1/256 of a unit a frame
+    FIELD(s16, vertical_speed_60, 0x60)  // the vertical speed, 1/256 of a unit a frame
     FIELD(s16, vertical_acceleration, 0x62)
     FIELD(s16, swing_radius, 0x64)
     FIELD(Ptr<LinkedRecord>, linked_record, 0xC0)

@@ -39,7 +39,7 @@ Answer set_up_beside_parent_body() {
         self->x() = rest_x;
         self->y() = rest_y;
         self->z() = rest_z;
-        self->byte_05() = resting;
+        self->run_sub_state() = resting;
         goto finish;
 
     beside:
@@ -49,7 +49,7 @@ Answer set_up_beside_parent_body() {
             self->flags() = 2;
             place_beside_parent(self, parent);
         }
-        self->byte_05() = 0;
+        self->run_sub_state() = 0;
     finish:
         JOIN(0x8012ADCC, 5);
         self->variant_setting() = 38;
@@ -104,7 +104,7 @@ Answer two_variant_scripted_behaviour_body() {
             set_up_dropping(self);
             if (variant_1_scene_step < drop_done) goto at_start;
             BLOCK(0x8012B28C, 10);
-            self->byte_05() = resting;
+            self->run_sub_state() = resting;
             self->flags() = 1;
             self->heading() = rest_heading;
             self->spawn_flags() = self->spawn_flags() | 0x80;
@@ -117,7 +117,7 @@ Answer two_variant_scripted_behaviour_body() {
             self->x() = start_x;
             self->y() = start_y;
             self->z() = start_z;
-            self->byte_05() = 0;
+            self->run_sub_state() = 0;
         set_up_done:
             JOIN(0x8012B2E0, 2);
             self->variant_setting() = 26;

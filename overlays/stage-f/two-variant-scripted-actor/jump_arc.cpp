@@ -23,13 +23,13 @@ Answer jump_arc(Routine probe_ground) {
         frame.open();
         self = a0;
         handed_on = a1;
-        sub_state = self->byte_05();
+        sub_state = self->run_sub_state();
         RUN(0x8012ABB0, 0x8012ABD0, section::pass_short_tree_of_three(sub_state));
         SELECT(sub_state)
         WHEN(JumpSubState::launch) {
             BLOCK(0x8012ABD8, 7);
             self->vertical_speed() = launch_speed;
-            self->byte_05() = JumpSubState::rise;
+            self->run_sub_state() = JumpSubState::rise;
             self->vertical_acceleration() = jump_acceleration;
             CALL(resident_8004B354(self, handed_on), 0x8012ABF4, 3);
             self->flags_0B() = table_set_up_actor::set_up_16;
@@ -44,7 +44,7 @@ Answer jump_arc(Routine probe_ground) {
             if (s16(speed) <= 0) goto tail;
             BLOCK(0x8012AC2C, 4);
             self->flags() = 1;
-            self->byte_05() = JumpSubState::fall;
+            self->run_sub_state() = JumpSubState::fall;
         }
         WHEN(JumpSubState::fall) {
             BLOCK(0x8012AC3C, 10);
@@ -63,7 +63,7 @@ Answer jump_arc(Routine probe_ground) {
         landed:
             BLOCK(0x8012AC90, 4);
             self->vertical_speed() = 0;
-            self->byte_05() = self->byte_05() + 1;
+            self->run_sub_state() = self->run_sub_state() + 1;
         }
     tail:
         JOIN(0x8012ACA0, 3);

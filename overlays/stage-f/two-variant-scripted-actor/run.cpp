@@ -25,7 +25,7 @@ Answer run_beside_parent() {
     ROUTINE(0x8012ADF0, 10) {
         frame.open();
         self = a0;
-        if (u32(sub_state = self->byte_05()) >= beside_parent_case_count) goto tail;
+        if (u32(sub_state = self->run_sub_state()) >= beside_parent_case_count) goto tail;
         BLOCK(0x8012AE18, 7);
         JUMP(beside_parent_cases[sub_state])
         CASE(0x8012AE34, 7) {
@@ -55,7 +55,7 @@ Answer run_beside_parent() {
             self->timer() = countdown_frames;
         advance:
             JOIN(0x8012AF34, 5);
-            self->byte_05() = self->byte_05() + 1;
+            self->run_sub_state() = self->run_sub_state() + 1;
             goto tail;
         }
         CASE(0x8012AF48, 2) {
@@ -70,7 +70,7 @@ Answer run_beside_parent() {
             a0 = self;
             CALL(resident_80042310(), 0x8012AF80, 6);
             variant_0_scene_step = step_countdown_ended;
-            self->byte_05() = resting;
+            self->run_sub_state() = resting;
             goto tail;
         }
         CASE(0x8012AF98, 2) CALL(resident_8007778C(self), 0x8012AFA0);
@@ -106,7 +106,7 @@ Answer run_dropping() {
     ROUTINE(0x8012AFC0, 8) {
         frame.open();
         self = a0;
-        sub_state = self->byte_05();
+        sub_state = self->run_sub_state();
         RUN(0x8012AFE0, 0x8012B00C, section::pass_tree_of_three_and_one(sub_state, resting));
         SELECT(sub_state)
         WHEN(DropSubState::start) {
@@ -114,7 +114,7 @@ Answer run_dropping() {
             record_800E8008->byte_64() = stage_objects::record_mode_8;
             self->vertical_acceleration() = drop_acceleration;
             self->vertical_speed() = 0;
-            self->byte_05() = self->byte_05() + 1;
+            self->run_sub_state() = self->run_sub_state() + 1;
             goto drop_step;
         }
         WHEN(DropSubState::drop) {
@@ -134,7 +134,7 @@ Answer run_dropping() {
             if (self->y() < drop_end_y) goto effect;
             BLOCK(0x8012B094, 4);
             self->timer() = 0;
-            self->byte_05() = self->byte_05() + 1;
+            self->run_sub_state() = self->run_sub_state() + 1;
         effect:
             JOIN(0x8012B0A4, 4);
             if (self->y() >= effect_line_y) goto tail;
@@ -159,7 +159,7 @@ Answer run_dropping() {
             self->y() = resting_y;
             self->z() = resting_z;
             self->flags() = 1;
-            self->byte_05() = resting;
+            self->run_sub_state() = resting;
             self->spawn_flags() = self->spawn_flags() | 0x80;
             variant_1_scene_step = drop_done;
             goto tail;

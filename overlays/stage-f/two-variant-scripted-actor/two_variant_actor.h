@@ -23,7 +23,7 @@ struct PlacingParent : Actor {
 };
 
 struct TwoVariantActor : table_set_up_actor::TableSetUpActor {
-    FIELD(u8, byte_05, 0x05)                         // its sub-state of the run routines and of the jump arc
+    FIELD(u8, run_sub_state, 0x05)                   // its sub-state of the run routines and of the jump arc
     FIELD(u8, finish_step, 0x06)                     // its step of variant 1's finish
     FIELD(Ptr<PlacingParent>, placing_parent, 0x10)  // variant 0 keeps beside it
     FIELD(s16, vertical_acceleration, 0x50)          // added to vertical_speed each frame

@@ -11,8 +11,8 @@ constexpr Address resident_8004D8D8 = 0x8004D8D8, resident_800752B4 = 0x800752B4
                   resident_800269EC = 0x800269EC, resident_800269FC = 0x800269FC, resident_80026A1C = 0x80026A1C;
 constexpr Place state = self.u8(4), list = self.u8(3), step = self.u8(5), byte_07 = self.u8(7);
 constexpr Place progress_800BF816 = mem.u8(0x800BF816), step_number = mem.u8(0x800BF817), phase = mem.u8(0x800BF818),
-                progress_800BF80F = mem.u8(0x800BF80F), word_850 = mem.u32(0x800BF850), mode_ptr = mem.u32(0x1F800138),
-                mode_step = mode.u16(0x4E);
+                busy_byte = mem.u8(0x800BF80F), word_850 = mem.u32(0x800BF850), mode_ptr = mem.u32(0x1F800138),
+                mode_level = mode.u16(0x4E);
 
 TEST(AreaDirector, FirstFrame) {
     const Calls closing{{resident_800752B4, 2}, {resident_80075D24, 0x00011FFC}};
@@ -75,22 +75,22 @@ TEST(TransitionSequence, StepsByTheTable) {
               at(1, {}),
               {},
               {{resident_800269EC, self}},
-              only({{mode_step, 2}, {step, 2}, {phase, 2}}),
+              only({{mode_level, 2}, {step, 2}, {phase, 2}}),
               1},
-             {"0x800BF80F set", at(1, {{progress_800BF80F, 1}}), {}, {}, only(), 0},
+             {"the busy byte set", at(1, {{busy_byte, 1}}), {}, {}, only(), 0},
              {"then", at(2, {}), {}, {{resident_800269FC, self}}, only({step, 3}), 0},
              {"phase 3", at(3, {{phase, 3}}), {}, {{resident_800269BC, self}}, only({step, 4}), 0},
              {"phase 4 and mode level 4",
               at(4, {}),
               {},
               {{resident_80026A1C, self}, {resident_800269EC, self}},
-              only({{mode_step, 4}, {phase, 4}, {step, 5}}),
+              only({{mode_level, 4}, {phase, 4}, {step, 5}}),
               0},
              {"mode level 5 while the word at 0x800BF850 is set",
               at(4, {{word_850, 0x100}}),
               {},
               {resident_80026A1C, resident_800269EC},
-              only({{mode_step, 5}, {phase, 4}, {step, 5}}),
+              only({{mode_level, 5}, {phase, 4}, {step, 5}}),
               0},
              {"and again", at(5, {}), {}, {{resident_800269FC, self, with({step, 0})}}, only({step, 0}), 0},
              {"past the table", at(6, {}), {}, {}, only(), 0},
