@@ -56,7 +56,7 @@ Answer step() {
         if (self->awaited_record()->half_04() == 0) goto not_finished;
         BLOCK(0x80120D78, 9);
         a3 = 1;
-        camera_record->byte_76() = u8(a3);  // the main actor's byte +0x1FE
+        record_800E8008->byte_76() = u8(a3);  // the main actor's byte +0x1FE
         CALL(resident_80074590(call_80074590_a0, call_80074590_a1, call_80074590_a2), 0x80120D9C, 5);
         sequence_step_byte = sequence_step_written;
         self->runs() = 0;
@@ -110,7 +110,7 @@ Answer step() {
         BLOCK(0x80120F0C, 5);
         if (self->runs() < runs_limit) goto not_finished;
         BLOCK(0x80120F20, 2);
-        camera_record->byte_76() = 0;
+        record_800E8008->byte_76() = 0;
     next_step:
         JOIN(0x80120F28, 5);
         self->step_byte() = u8(self->step_byte() + 1);

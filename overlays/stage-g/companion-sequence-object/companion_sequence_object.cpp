@@ -105,7 +105,7 @@ Answer run_state() {
         BLOCK(0x8011FA0C, 5);
         if (sequence_step_byte != step_8) goto tail;
         BLOCK(0x8011FA20, 9);
-        camera_record->mode() = stage_objects::record_mode_8;
+        record_800E8008->byte_64() = stage_objects::record_mode_8;  // the main actor's byte +0x1EC
         self->marker_byte() = Marker::handed;
         self->sub_state() = wait_marker;
         self->state() = self->state() + 1;
@@ -122,7 +122,7 @@ Answer run_state() {
             CALL(resident_8006CBA8(self->position()), 0x8011FA78, 4);
             if (self->marker_byte() != Marker::awaited) goto tail_1;
             BLOCK(0x8011FA88, 8);
-            camera_record->mode() = stage_objects::record_mode_7;
+            record_800E8008->byte_64() = stage_objects::record_mode_7;
             sequence_step_byte = step_9;
             self->link() = 0;
             self->sub_state() = self->sub_state() + 1;
@@ -209,7 +209,7 @@ Answer run_state() {
             scratch_actor_ptr->heading() = v0 & 0xFFF;
             CALL(measure_heading_between(self, ref_position), 0x8011FCB0, 13);
             main_actor->heading() = v0 & 0xFFF;
-            camera_record->byte_76() = 1;
+            record_800E8008->byte_76() = 1;
             self->timer() = byte_1FE_frames;
             CALL(resident_800313A0(call_800313A0_a0, self + 0x2C, call_800313A0_a2, self + 0x54), 0x8011FCE4, 3);
             CALL(resident_80074810(arrival_code, 0), 0x8011FCF0, 10);
@@ -225,7 +225,7 @@ Answer run_state() {
             goto tail_1;
         }
         CASE(0x8011FD38, 5) {
-            if (camera_record->byte_76() == 0) goto move_off_step;
+            if (record_800E8008->byte_76() == 0) goto move_off_step;
             BLOCK(0x8011FD4C, 4);
             if (self->timer() == 0) goto end_byte_1FE;
             BLOCK(0x8011FD5C, 2);
@@ -233,7 +233,7 @@ Answer run_state() {
             goto move_off_step;
         end_byte_1FE:
             BLOCK(0x8011FD64, 2);
-            camera_record->byte_76() = 0;
+            record_800E8008->byte_76() = 0;
         move_off_step:
             JOIN(0x8011FD6C, 15);
             self->y() = self->y() - move_off_y_step;
@@ -281,7 +281,7 @@ Answer run_state() {
         BLOCK(0x8011FE84, 13);
         self->y_step() = 0;
         self->y_step_growth() = y_step_growth;
-        camera_record->mode() = stage_objects::record_mode_8;
+        record_800E8008->byte_64() = stage_objects::record_mode_8;
         vector->x() = companion->x();
         vector->y() = companion->y();
         vector->z() = companion->z();
@@ -377,12 +377,12 @@ Answer drive() {
     run:
         BLOCK(0x80120104, 2);
         CALL(run_state_routine(self), 0x8012010C, 4);
-        if (self->byte_01() == 0) goto clear_byte_2B;
+        if (self->byte_01() == 0) goto clear_flag_byte;
         BLOCK(0x8012011C, 2);
         CALL(resident_800518FC(self), 0x80120124);
-    clear_byte_2B:
+    clear_flag_byte:
         BLOCK(0x80120124, 2);
-        self->byte_2B() = 0;
+        self->flag_byte() = 0;
         goto leave;
 
     ending:

@@ -151,7 +151,7 @@ Answer five_part_mover_driver() {
                 CALL(resident_object_set_state_table(self, 0, state_table), 0x8011B820, 6);
                 {
                     const u8 next = self->state() + 1;
-                    self->byte_70() = table_installed;
+                    self->step_handshake() = table_installed;
                     self->sub_state() = 0;
                     self->state() = next;
                 }
@@ -205,7 +205,7 @@ Answer variant_0_worker_body() {
         self = a0;
         state = self->state();
         one = 1;
-        main_actor_base = camera_record;
+        main_actor_base = main_actor_sequence;
         RUN(0x8011AC6C, 0x8011AC9C, section::pass_long_tree_of_four(state));
         SELECT(state)
         WHEN(awaiting_start) {

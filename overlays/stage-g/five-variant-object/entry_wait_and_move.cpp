@@ -30,7 +30,7 @@ Answer entry_wait_body() {
     start_entry:
         BLOCK(0x80119FBC, 8);
         CALL(resident_80040D68(self, entry_tables[self->entry_index()]), 0x80119FDC, 6);
-        self->byte_70() = SequenceStatus::started;
+        self->step_handshake() = SequenceStatus::started;
         self->sub_state() = self->sub_state() + 1;
         goto not_yet;
 

@@ -32,7 +32,7 @@ Answer make_handled_object() {
         BLOCK(0x80119E20, 7);
         made->mode_byte() = 0;
         CALL(resident_object_set_state_table(self, class_state_table, handled_object_states), 0x80119E3C, 5);
-        self->byte_70() = SequenceStatus::started;
+        self->step_handshake() = SequenceStatus::started;
         CALL(resident_80042354(1, 1), 0x80119E50, 1);
         v0 = 1;
     epilogue:

@@ -12,7 +12,7 @@ struct Waiting {
 };
 
 /// What the child shows in its byte +0x2B when the wait for it ends.
-inline constexpr u8 child_ready = 2;
+inline constexpr u8 awaited_child_value = 2;
 
 /// Where the waiting state goes on from the shared part: its epilogue, the set's own sub-states, or the clearing of
 /// the sub-state.
@@ -41,7 +41,7 @@ inline Answer wait_for_child_or_raise(Ref<FiveVariantObject> self, Int sub_state
 
     for_child:
         BLOCK(0x34, 6);
-        if (self->child_record()->byte_2B() != child_ready) return done(waiting_done);
+        if (self->child_record()->byte_2B() != awaited_child_value) return done(waiting_done);
         BLOCK(0x4C, 3);
         self->move_mode() = s16(one);
         goto next_sub_state;

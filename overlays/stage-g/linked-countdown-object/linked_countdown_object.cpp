@@ -53,7 +53,8 @@ Answer drive() {
     set_up:
         BLOCK(0x80120330, 5);
         CALL(resident_object_set_state_table(self, stage_g_class_table, common_table_800A3D18), 0x80120344, 8);
-        CALL(resident_80051B04(self->part(s32(self->link_number()) - 1), link_call_a1, link_call_a2), 0x80120364, 4);
+        CALL(resident_80051B04(self->link_word(s32(self->link_number()) - 1), link_call_a1, link_call_a2), 0x80120364,
+             4);
         CALL(resident_80041718(self, 1, 0), 0x80120374, 5);
         v0 = byte_7A_at_set_up;
         if (progress_800BF8BE != progress_255) goto byte_7A_chosen;

@@ -195,8 +195,8 @@ Answer push_parent() {
             self->step_x() = step_x;
             self->step_z() = step_z;
             self->sub_state() = self->sub_state() + 1;
-            camera_record->half_6C() = slide_value_1F4;
-            camera_record->half_6E() = slide_value_1F6;
+            record_800E8008->half_6C() = slide_value_1F4;
+            record_800E8008->half_6E() = slide_value_1F6;
             // a1 still holds the target's x.
             CALL(resident_8006E1C0(stage_objects::a0_1), 0x8010DF38, 2);
             goto leave;

@@ -120,7 +120,7 @@ Answer placed_object_behaviour_body() {
         a2 = self->parameters().as<PlacementEntry>()->link_id();
         if (a2 == no_link_id) goto link_id_done;
         BLOCK(0x8011D630, 4);
-        CALL(resident_80051B04(self->part()[self->second_part_count() - 1], link_argument, a2), 0x8011D640);
+        CALL(resident_80051B04(self->link_word()[self->link_number() - 1], link_argument, a2), 0x8011D640);
     link_id_done:
         BLOCK(0x8011D640, 6);
         CALL(resident_object_set_state_table(self, stage_g_class_table,

@@ -103,7 +103,7 @@ Answer object_sequence() {
         self->countdown() = s16(left);
         if (s16(left) >= 0) goto face;
         BLOCK(0x8011E0DC, 3);
-        camera_record->byte_64() = byte_1EC_value;
+        record_800E8008->byte_64() = byte_1EC_value;
         if (created == 0) goto copy_entry;
         BLOCK(0x8011E0E8, 2);
         CALL(resident_8006CBA8(created->position()), 0x8011E0F0);
@@ -193,7 +193,7 @@ Answer byte_1FE_sequence() {
 
     start:
         BLOCK(0x8011E404, 7);
-        camera_record->byte_76() = 1;
+        record_800E8008->byte_76() = 1;  // the main actor's byte +0x1FE
         self->countdown() = count_runs;
         self->step_byte() = self->step_byte() + 1;
     count_down_run:
@@ -208,7 +208,7 @@ Answer byte_1FE_sequence() {
         v0 = 0;
         if (s16(left) >= 0) goto epilogue;
         BLOCK(0x8011E45C, 2);
-        camera_record->byte_76() = 0;
+        record_800E8008->byte_76() = 0;
         v0 = 1;
     epilogue:
         JOIN(0x8011E464, 6);

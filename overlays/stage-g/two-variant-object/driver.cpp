@@ -146,7 +146,7 @@ struct HopStep {
 };
 constexpr u8 start_value = 3;  // of progress_800BF9FE
 constexpr u8 value_7 = 7, progress_9FA_10 = 10;
-constexpr u8 status_offered = 2, handshake_3 = 3;
+constexpr u8 handshake_2 = 2, handshake_3 = 3;
 
 /// A step of the arc toward `target` for a distance: the whole steps in the high byte and what is left in the low,
 /// as the game packs it.
@@ -260,7 +260,7 @@ Answer hopping_handler_body() {
         if (progress_800BF9FA != progress_9FA_10) goto call_80041098;
         BLOCK(0x8011C4E4, 2);
         v0 = self->state();
-        self->step_handshake() = status_offered;
+        self->step_handshake() = handshake_2;
     next_phase:
         JOIN(0x8011C4EC, 3);
         self->state() = u8(v0 + 1);

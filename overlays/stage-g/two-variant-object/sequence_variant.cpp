@@ -28,7 +28,7 @@ constexpr Address descriptor_8012A508 = 0x8012A508, descriptor_8012A538 = 0x8012
 constexpr Table<u32> mode_descriptors{0x8012A568};  // by TwoVariantObject::mode
 constexpr Address mode_0_descriptor = common_table_800A3E58;
 
-constexpr u8 descriptor_started = 1, descriptor_done = 0xFF;
+constexpr u8 step_started = 1, step_finished = 0xFF;
 constexpr s32 call_80042354_a0 = 1, call_80042354_a1 = 3;
 constexpr s32 phase_3_call_a0 = 0x85, phase_3_call_a1 = 1;
 
@@ -109,7 +109,7 @@ Answer wait_for_contact_body() {
         JOIN(0x8011CB98, 2);
         CALL(resident_80042354(call_80042354_a0, call_80042354_a1), 0x8011CBA0, 4);
         CALL(start_sequence_table(self, common_table_800A3CD0), 0x8011CBB0, 3);
-        self->step_handshake() = descriptor_started;
+        self->step_handshake() = step_started;
         self->state() = Phase::step_sequence;
     leave:
         JOIN(0x8011CBBC, 6);
@@ -128,7 +128,7 @@ Answer run_sequence_body() {
     ROUTINE(0x8011CBD4, 9) {
         frame.open();
         self = a0;
-        if (self->byte_71() != descriptor_done) goto leave;
+        if (self->byte_71() != step_finished) goto leave;
         BLOCK(0x8011CBF8, 4);
         step = self->sub_state();
         if (step == SequenceStep::sub_state_1) goto by_mode;
@@ -137,13 +137,13 @@ Answer run_sequence_body() {
         BLOCK(0x8011CC10, 2);
         if (step == SequenceStep::sub_state_0) goto sub_state_0;
         BLOCK(0x8011CC18, 2);
-        self->step_handshake() = descriptor_started;
+        self->step_handshake() = step_started;
         goto leave;
     later_steps:
         BLOCK(0x8011CC20, 2);
         if (step == SequenceStep::sub_state_2) goto sub_state_2;
         BLOCK(0x8011CC28, 2);
-        self->step_handshake() = descriptor_started;
+        self->step_handshake() = step_started;
         goto leave;
 
         // Descriptor 0x8012A508 opens the sequence only while byte 0x800BFAFD is set.
@@ -170,7 +170,7 @@ Answer run_sequence_body() {
         self->mode() = Mode::mode_2;
     started:
         JOIN(0x8011CCB4, 2);
-        self->step_handshake() = descriptor_started;
+        self->step_handshake() = step_started;
     leave:
         JOIN(0x8011CCBC, 5);
         return frame.ret();
@@ -189,7 +189,7 @@ Answer act_on_mode_body() {
     ROUTINE(0x8011C710, 8) {
         frame.open();
         self = a0;
-        if (self->byte_71() != descriptor_done) goto turn_main_actor;
+        if (self->byte_71() != step_finished) goto turn_main_actor;
         BLOCK(0x8011C730, 4);
         mode = self->mode();
         if (mode == Mode::mode_1) goto mode_1;
@@ -218,7 +218,7 @@ Answer act_on_mode_body() {
     start_descriptor:
         JOIN(0x8011C7A4, 2);
         CALL(start_sequence_table(self, Address(u32(a1))), 0x8011C7AC, 3);
-        self->step_handshake() = descriptor_started;
+        self->step_handshake() = step_started;
         goto turn_main_actor;
 
     mode_1:
@@ -263,7 +263,7 @@ Answer run_phase_3_body() {
     ROUTINE(0x8011CCD0, 8) {
         frame.open();
         self = a0;
-        if (self->byte_71() != descriptor_done) goto leave;
+        if (self->byte_71() != step_finished) goto leave;
         BLOCK(0x8011CCF0, 2);
         CALL(resident_8004D4F4(phase_3_call_a0, phase_3_call_a1), 0x8011CCF8, 3);
         self->mode() = Mode::mode_1;

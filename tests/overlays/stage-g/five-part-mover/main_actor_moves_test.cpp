@@ -10,7 +10,7 @@ constexpr Address move_along_plus_x = 0x8011AEF0, move_along_minus_x = 0x8011B1F
 constexpr Place trigger_byte = self.u8(0x2B), state = self.u8(5), sub_state = self.u8(6), x = self.s32(0x2C),
                 y = self.s32(0x30), y_half = self.u16(0x32), timer = self.s16(0x40), speed = self.s16(0x48),
                 y_speed = self.s16(0x4A), accel = self.s16(0x4E), y_accel = self.s16(0x50), angle_58 = self.s16(0x58),
-                byte_70 = self.u8(0x70), actor_state = actor.u8(0), actor_x = actor.s16(0x2E),
+                step_handshake = self.u8(0x70), actor_state = actor.u8(0), actor_x = actor.s16(0x2E),
                 actor_y = actor.s32(0x30), actor_y_half = actor.s16(0x32), actor_half_84 = actor.s16(0x84),
                 gate = mem.u8(0x1F800137), byte_871 = mem.u8(0x800BF871);
 
@@ -23,9 +23,9 @@ TEST(StageGFivePartMoverMoves, MoveAlongPlusXTakesTheMainActorAlong) {
     const Values given = linked + Values{{mem.u32(0x801096DC), {0x11, 0x22, 0x33, 0x44}}, {actor_half_84, 10}};
     play({"stage-g-01", move_along_plus_x, {self}, given},
          {
-             {"waits for +0x70 to read 0xFF", {byte_70, 2}, {}, {{resident_80041098, self}}, only()},
+             {"waits for +0x70 to read 0xFF", {step_handshake, 2}, {}, {{resident_80041098, self}}, only()},
              {"main_actor moves on its arc",
-              {byte_70, 0xFF},
+              {step_handshake, 0xFF},
               {},
               {{resident_80054DAC, actor, 25, 4}, {resident_80041098, self}},
               only({{actor.u8(5), 0x21}, {actor.u8(6), 0}, {y_speed, -12800}, {y_accel, 0x380}, {sub_state, 1}})},
