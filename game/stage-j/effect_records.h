@@ -38,7 +38,7 @@ struct ScaledEffect : StageEffect {
 
 /// A model drawn in four passes.
 struct FourPassModelEffect : StageEffect {
-    FIELD(u16, half_4E, 0x4E)    // raised by 0x400 after each pass, so it ends 0x1000 higher
+    FIELD(u16, height, 0x4E)     // raised by 0x400 after each pass, so it ends 0x1000 higher
     FIELD(u8, draw_flags, 0x53)  // bit 0 and bits 5 to 7 go to the model drawer
 };
 

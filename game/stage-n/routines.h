@@ -74,7 +74,7 @@ inline constexpr Routine apply_pivot_offset{0x8010BBB8};
 
 /// (): draws the status display.
 inline constexpr Routine draw_status_display{0x80109EEC};
-/// (actor): the actor's transform from its carrier's, then the world transforms of its parts.
-inline constexpr Routine follow_carrier{0x80109870};
+/// (actor): the actor's transform from its parent's, then the world transforms of its parts.
+inline constexpr Routine follow_parent{0x80109870};
 
 }  // namespace stage_n

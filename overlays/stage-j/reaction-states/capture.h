@@ -79,11 +79,11 @@ inline Answer capture_reaction() {
             CALL(resident_80074590(call_a0_140, 0, 0), 0x8010DD68);
         test_target:
             BLOCK(0x8010DD68, 4);
-            if (target->main_state_and_state() != capture_state) goto to_turn_only;
+            if (main->main_state_and_state() != capture_state) goto to_turn_only;
             BLOCK(0x8010DD78, 4);
-            if (target->sub_state() > last_capture_sub_state) goto to_turn_only;
+            if (main->sub_state() > last_capture_sub_state) goto to_turn_only;
             BLOCK(0x8010DD88, 5);
-            if (target->flags() == capture_flags) goto test_again;
+            if (main->flags() == capture_flags) goto test_again;
             goto no_capture;
         to_turn_only:
             BLOCK(0x8010DD9C, 5);
@@ -91,27 +91,27 @@ inline Answer capture_reaction() {
             goto turn;
         test_again:
             BLOCK(0x8010DDB0, 4);
-            if (target->state() != capture_state_byte) goto no_capture;
+            if (main->state() != capture_state_byte) goto no_capture;
             BLOCK(0x8010DDC0, 4);
-            if (target->sub_state() > last_capture_sub_state) goto no_capture;
+            if (main->sub_state() > last_capture_sub_state) goto no_capture;
             BLOCK(0x8010DDD0, 5);
-            v0 = u16(target->x());
+            v0 = u16(main->x());
             JOIN(0x8010DDE4, 16);
             reacting->x() = v0;
-            v0 = u16(target->z());
+            v0 = u16(main->z());
             reacting->z() = v0;
             reacting->rotation_z() = 0;
             reacting->flags() = on_capture;
-            reacting->byte_2A() = target->byte_2A();
-            target->byte_2B() = u32(u16(target->half_140())) >> 4;
-            CALL(resident_80022D08(target, reacting, 1, 1), 0x8010DE24, 2);
+            reacting->byte_2A() = main->byte_2A();
+            main->byte_2B() = u32(u16(main->half_140())) >> 4;
+            CALL(resident_80022D08(main, reacting, 1, 1), 0x8010DE24, 2);
             if (v0 != 0) goto answer_nonzero;
             BLOCK(0x8010DE2C, 8);
-            target->main_state() = accepted_main_state;
-            target->state() = accepted_reaction_kind;
-            target->sub_state() = 0;
-            target->step() = 0;
-            target->half_172() = accepted_172_value;
+            main->main_state() = accepted_main_state;
+            main->state() = accepted_reaction_kind;
+            main->sub_state() = 0;
+            main->step() = 0;
+            main->half_172() = accepted_172_value;
             goto turn;
         counted:
             BLOCK(0x8010DE4C, 1);
@@ -129,10 +129,10 @@ inline Answer capture_reaction() {
             CALL(heading_to_point(reacting + 0x2C, a1, anchor_point->z()), 0x8010DE68, 5);
             CALL(resident_angle_approach(s16(v0), reacting->heading(), turn_step), 0x8010DE7C, 10);
             reacting->heading() = v0;
-            target->heading() = v0;
+            main->heading() = v0;
             position_triple->x() = u16(anchor_point->x());
             position_triple->z() = u16(anchor_point->z());
-            position_triple->y() = u16(target->y());
+            position_triple->y() = u16(main->y());
             CALL(resident_8006CBA8(position_triple), 0x8010DEA4, 2);
             return continue_at(reaction_frame_end);
         }

@@ -51,7 +51,7 @@ inline Answer knock_up_reaction() {
             rush_flag = 0;
             if (reacting->state() != main_actor_led_kind) goto by_hold_angle;
             BLOCK(0x8010D958, 4);
-            if (target->byte_147() != 0) goto axis_reverse_0;
+            if (main->byte_147() != 0) goto axis_reverse_0;
             BLOCK(0x8010D968, 2);
             speed = axis_speed;
             reacting->axis_reverse() = one;

@@ -10,13 +10,13 @@
 namespace stage_j::state_machine {
 
 /// The main actor as the reactions see it: the capture reads its main state and state bytes as one halfword.
-struct ReactionTarget : MainActor {
+struct ReactionMainActor : MainActor {
     FIELD(u16, main_state_and_state, 0x04)
 };
 
 /// The reacting actor in s2 and the main actor in s3, as the reaction routine keeps them.
 inline constexpr Ref<StateMachineActor> reacting{s2};
-inline constexpr Ref<ReactionTarget> target{s3};
+inline constexpr Ref<ReactionMainActor> main{s3};
 
 /// The reactions' three tint bytes, full at 128; a frame update flag of 2 holds back the frame's closing calls.
 inline constexpr u8 full_tint = 128, held_frame = 2;

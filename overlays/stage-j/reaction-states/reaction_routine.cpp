@@ -38,7 +38,7 @@ Answer reaction_dispatch(Address reaction_table, Address spin_table) {
         frame.open();
         reacting = a0;
         kind = reacting->state();
-        target = a1;
+        main = a1;
         if (u32(kind) >= reaction_kinds) goto frame_end;
         BLOCK(0x8010D8BC, 8);
         // The jump leaves the table slot's address in v1 and its word in v0.

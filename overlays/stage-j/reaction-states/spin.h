@@ -86,11 +86,11 @@ inline Answer spin_reaction(Address step_table) {
             CALL(heading_to_point(reacting + 0x2C, a1, a2), 0x8010DF40, 5);
             CALL(resident_angle_approach(s16(v0), reacting->heading(), turn_step), 0x8010DF54, 6);
             reacting->heading() = v0;
-            target->heading() = v0;
+            main->heading() = v0;
             CALL(resident_80041718(reacting, spin_motion, spin_motion_second), 0x8010DF6C, 13);
             reacting->sub_state() = reacting->sub_state() + 1;
             position_triple->x() = u16(anchor_point->x());
-            position_triple->y() = u16(target->y());
+            position_triple->y() = u16(main->y());
             position_triple->z() = u16(anchor_point->z());
             CALL(resident_8006CBA8(position_triple), 0x8010DFA0, 15);
             reacting->move_speed() = walk_speed;

@@ -1,5 +1,5 @@
 // The main actor's display step: its colours from its colour mode and the scratchpad's phase, then its transform and
-// its parts' from its carrier's, and its hand-over to resident_8003CCA4 when its byte +1 is nonzero.
+// its parts' from its parent's, and its hand-over to resident_8003CCA4 when its byte +1 is nonzero.
 #include "game/game.h"
 #include "game/stage-n/routines.h"
 
@@ -99,7 +99,7 @@ Answer display_main_actor() {
         set_colour_bytes(colour);
     update:
         JOIN(0x80109DEC, 3);
-        CALL(follow_carrier(self), 0x80109DF8, 4);
+        CALL(follow_parent(self), 0x80109DF8, 4);
         if (self->byte_01() != 0) {
             BLOCK(0x80109E08, 2);
             CALL(resident_8003CCA4(self), 0x80109E10);

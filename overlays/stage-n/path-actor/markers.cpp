@@ -120,7 +120,7 @@ Answer touch_markers_body() {
     ROUTINE(0x8010B910, 15) {
         frame.open();
         lead = path_actor_ptr;
-        CALL(follow_carrier(main_actor), 0x8010B94C, 32);
+        CALL(follow_parent(main_actor), 0x8010B94C, 32);
         element = lead->path_cursor();
         set_reference_point();
         if (last_marker_element == Ptr<PathElement>(element)) goto counted;

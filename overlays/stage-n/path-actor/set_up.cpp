@@ -105,7 +105,7 @@ Answer set_up_path_actor() {
             link = link + 4;
             ++part_template;
             part_number = part_number + 1;
-            if (linked) linked->word_40() = v0;
+            if (linked) linked->part_data() = v0;
         }
         if (link != links_end) goto each_part;
         BLOCK(0x8010BF0C, 23);

@@ -57,7 +57,7 @@ Ptr<Placement> ballistic_placement(Ref<Parent> parent) { return parent->ballisti
 Ptr<Placement> homing_placement(Ref<Parent> parent) { return parent->homing_placement(); }
 
 constexpr Ref<Parent> parent{s3};
-constexpr Ref<PathActor> child{s2};
+constexpr Ref<PathActor> child{s2};  // the new record: PathActor is the declaration that reaches its +0xBE
 
 /// A ballistic object of the variant in a1 for the parent in a0. Answers the record, or 0 when the allocator returns 0.
 Answer spawn_ballistic_object() {

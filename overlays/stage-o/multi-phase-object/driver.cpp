@@ -26,7 +26,7 @@ constexpr Cell<u32> set_up_word = resource_ptr_table[18];
 constexpr Address set_up_table = 0x8011C0AC, actor_state_table = 0x80126CD8, hand_over_table = 0x8011BFC4;
 
 /// The reach and extents at +0x80 to +0x86, which the proximity test reads.
-constexpr s16 reach_value = 90, half_82_value = 180, extent_84_value = 170, extent_86_value = 270;
+constexpr s16 reach_value = 90, extent_82_value = 180, extent_84_value = 170, extent_86_value = 270;
 /// What the set-up writes into the bytes +0x18 to +0x1A.
 constexpr u8 bytes_18_to_1A_value = 0x80;
 /// The heading that the hand-over path stores.
@@ -71,7 +71,7 @@ Answer set_up() {
         if (v0 != 0) return done();
         BLOCK(0x8011108C, 26);
         self->reach() = reach_value;
-        self->half_82() = half_82_value;
+        self->half_82() = extent_82_value;
         self->depth() = extent_84_value;
         self->height() = extent_86_value;
         self->cleared_1B() = 0;
@@ -162,7 +162,7 @@ Answer multi_phase_driver() {
         self->frame_flag() = 1;
         countdown = self->hold_off_countdown();
         self->reach() = reach_value;
-        self->half_82() = half_82_value;
+        self->half_82() = extent_82_value;
         self->depth() = extent_84_value;
         self->height() = extent_86_value;
         if (countdown == 0) goto move_step;

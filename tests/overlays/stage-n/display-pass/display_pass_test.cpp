@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record actor{0x800E7E80};
-constexpr Address follow_carrier = 0x80109870, resident_8003CCA4 = 0x8003CCA4;
+constexpr Address follow_parent = 0x80109870, resident_8003CCA4 = 0x8003CCA4;
 constexpr Place colour_mode_byte = actor.u8(0x0D), byte_01 = actor.u8(1), phase = mem.u8(0x1F800247);
 constexpr Place colour_18 = actor.u8(0x18), colour_19 = actor.u8(0x19), colour_1A = actor.u8(0x1A);
 
@@ -24,7 +24,7 @@ Values colours(u8 at_18, u8 at_19, u8 at_1A) { return {{colour_18, at_18}, {colo
 const Values old_colours = colours(1, 2, 3);
 
 TEST(MainActorDisplay, SetsTheColoursByModeAndPhaseThenPlacesTheActor) {
-    const Calls placed{{follow_carrier, actor}};
+    const Calls placed{{follow_parent, actor}};
     auto row = [&](const char* name, u8 before, u8 phase_byte, u8 after, const Values& result) {
         return Row{name,
                    old_colours + Values{{colour_mode_byte, before}, {phase, phase_byte}},
@@ -55,7 +55,7 @@ TEST(MainActorDisplay, PulsesColourByte18WithTheSineOfThePhase) {
         return Row{name,
                    old_colours + Values{{colour_mode_byte, before}, {phase, phase_byte}},
                    {math::sin, sine},
-                   {{math::sin, angle}, {follow_carrier, actor}},
+                   {{math::sin, angle}, {follow_parent, actor}},
                    only(Values{{colour_mode_byte, u8(before | 2)}} + colours(at_18, 0x20, 0x20))};
     };
     play({"stage-n", 0x80109CE0}, {
@@ -73,9 +73,9 @@ TEST(MainActorDisplay, HandsTheActorOverOnlyWhenItsByte01IsNonzero) {
              {"+0x01 nonzero",
               {{byte_01, 1}, {colour_mode_byte, 0}},
               {},
-              {{follow_carrier, actor}, {resident_8003CCA4, actor}},
+              {{follow_parent, actor}, {resident_8003CCA4, actor}},
               only()},
-             {"+0x01 zero", {{byte_01, 0}, {colour_mode_byte, 0}}, {}, {{follow_carrier, actor}}, only()},
+             {"+0x01 zero", {{byte_01, 0}, {colour_mode_byte, 0}}, {}, {{follow_parent, actor}}, only()},
          });
 }
 

@@ -23,13 +23,13 @@ Values scene_data() {
     return values;
 }
 
-Values part_holds(int i, Address model) {
+Values part_holds(int i, Address data_address) {
     const Record part = parts[i];
     return {{self.u32(0xC0 + 4 * i), part},
             {part.s16(6), 100 * i + 1},
             {part.s16(0), {100 * i + 2, 100 * i + 3, 100 * i + 4}},
             {part.s16(8), {100 * i + 5, 100 * i + 6, 100 * i + 7}},
-            {part.u32(0x40), model}};
+            {part.u32(0x40), data_address}};
 }
 
 const Values fresh_path_block{

@@ -3,27 +3,27 @@
 namespace test {
 namespace {
 
-// ---- the carried transform ----
+// ---- the transform after the parent record's ----
 
-constexpr Record actor = record(0), carrier = record(1), part0 = record(2), part1 = record(3);
+constexpr Record actor = record(0), parent = record(1), part0 = record(2), part1 = record(3);
 constexpr Address resident_800517BC = 0x800517BC, resident_80084360 = 0x80084360, resident_80084470 = 0x80084470,
                   resident_80085480 = 0x80085480, resident_80084110 = 0x80084110, resident_80084220 = 0x80084220;
 
 Values rotation(Record record, u32 at, std::initializer_list<Word> rows) { return {record.s16(at), rows}; }
 
-const Values carried{{actor.u32(0x10), carrier},
-                     {actor.s16(0xB8), {4096, 2048, -4096}},
-                     {carrier.s16(0x2E), 100},
-                     {carrier.s16(0x32), 200},
-                     {carrier.s16(0x36), 300}};
+const Values with_parent{{actor.u32(0x10), parent},
+                         {actor.s16(0xB8), {4096, 2048, -4096}},
+                         {parent.s16(0x2E), 100},
+                         {parent.s16(0x32), 200},
+                         {parent.s16(0x36), 300}};
 const Calls actor_calls{{resident_800517BC, 0x1F800000, 4096, 2048, -4096},
                         {resident_80084360, 0x1F800000, actor + 0x98},
                         {resident_80084470, actor + 0x98, actor + 0x88, actor + 0xAC}};
 
-TEST(CarriedTransform, TakesTheCarriersPositionMovedAlongItsAxes) {
-    const Values identity = rotation(carrier, 0x98, {4096, 0, 0, 0, 4096, 0, 0, 0, 4096});
-    const Values turned = rotation(carrier, 0x98, {0, 4096, 0, -4096, 0, 0, 0, 0, 4096});
-    play({"stage-n", 0x80109870, {actor}, carried},
+TEST(ParentTransform, TakesTheParentsPositionMovedAlongItsAxes) {
+    const Values identity = rotation(parent, 0x98, {4096, 0, 0, 0, 4096, 0, 0, 0, 4096});
+    const Values turned = rotation(parent, 0x98, {0, 4096, 0, -4096, 0, 0, 0, 0, 4096});
+    play({"stage-n", 0x80109870, {actor}, with_parent},
          {
              {"no hop, unturned: 74 units along x",
               identity,
@@ -40,14 +40,14 @@ TEST(CarriedTransform, TakesTheCarriersPositionMovedAlongItsAxes) {
                     {actor.s16(0x2E), {4, 0, 126, 0, 300}},
                     {actor.s32(0xAC), {5, 128, 303}}})},
              {"turned back, the step is -74",
-              rotation(carrier, 0x98, {-4096, 0, 0, 0, 4096, 0, 0, 0, 4096}),
+              rotation(parent, 0x98, {-4096, 0, 0, 0, 4096, 0, 0, 0, 4096}),
               {},
               actor_calls,
               only({rotation(actor, 0x98, {-4096, 0, 0, 0, 4096, 0, 0, 0, 4096}),
                     {actor.s16(0x2E), {26, 0, 200, 0, 300}},
                     {actor.s32(0xAC), {26, 200, 300}}})},
              {"the halves wrap, and the translation takes them signed",
-              identity + Values{{carrier.s16(0x2E), 0x7FFF}},
+              identity + Values{{parent.s16(0x2E), 0x7FFF}},
               {},
               actor_calls,
               only({rotation(actor, 0x98, {4096, 0, 0, 0, 4096, 0, 0, 0, 4096}),
@@ -56,7 +56,7 @@ TEST(CarriedTransform, TakesTheCarriersPositionMovedAlongItsAxes) {
          });
 }
 
-TEST(CarriedTransform, PlacesEachPartOnTheActorOrOnAnEarlierPart) {
+TEST(ParentTransform, PlacesEachPartOnTheActorOrOnAnEarlierPart) {
     const Values parts{{actor.u8(8), 2},
                        {actor.u32(0xC0), {part0, part1}},
                        {part0.s16(6), -1},
@@ -75,7 +75,7 @@ TEST(CarriedTransform, PlacesEachPartOnTheActorOrOnAnEarlierPart) {
                            {resident_80084110, 0x1F800020, 0x1F800000, 0x1F800040},
                            {resident_80084110, part0 + 0x18, 0x1F800040, part1 + 0x18},
                            {resident_80084220, part1, part1 + 0x2C}};
-    play({"stage-n", 0x80109870, {actor}, carried + parts},
+    play({"stage-n", 0x80109870, {actor}, with_parent + parts},
          {
              {"part 1 takes part 0's translation of this call",
               {},

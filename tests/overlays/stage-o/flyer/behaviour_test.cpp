@@ -13,7 +13,7 @@ constexpr Address test_facing = 0x80117B84, aim_dash = 0x80117788, step_half_tur
 constexpr Address flyer_table = 0x801270BC, flyer_set_up_table = 0x8011C13C;
 constexpr u32 set_up_word = 0x80150000, resource = 0x80160000;
 
-constexpr Place flags = self.u8(0), byte_1 = self.u8(1), life = self.u8(4), phase = self.u8(5), step = self.u8(6);
+constexpr Place flags = self.u8(0), byte_01 = self.u8(1), life = self.u8(4), phase = self.u8(5), step = self.u8(6);
 constexpr Place timer = self.s16(0x40), dashes = self.s16(0x42), heading = self.u16(0x56), facing = self.u8(0xBE);
 constexpr Place bob = self.u16(0x52), drift_phase = self.u16(0x4E), turn_state = self.s16(0x6E);
 constexpr Place end_flag = mem.u8(0x1F800259), count = mem.u8(0x1F80025A), angle = mem.u16(0x1F8001A0);
@@ -124,7 +124,7 @@ TEST(FlyerBehaviour, WaitsTurnsAndDashes) {
               {frame_head + Calls{drift_and_probe}},
               frame_tail + moved + Values{{dashes, 0}, {step, 0}, {flags, 2}, {life, 2}, {phase, 0}}},
              {"byte +1 set",
-              {{step, 0}, {timer, 9}, {byte_1, 1}},
+              {{step, 0}, {timer, 9}, {byte_01, 1}},
               {},
               {frame_head + Calls{drift_and_probe, {resident_800518FC, self}}}},
              {"other phase", {phase, 2}, {}, {}, only(frame_tail)},
@@ -153,7 +153,7 @@ TEST(FlyerBehaviour, Bursts) {
         {"stage-o-08", 0x801172B0, {self}, {{life, 2}, {flags, 1}}, {resident_80076D68, 0x77}},
         {
             {"byte +1 set",
-             {byte_1, 1},
+             {byte_01, 1},
              {},
              {frame_head
               + Calls{{resident_80074590, 0x8B, 0, 0},
@@ -169,7 +169,7 @@ TEST(FlyerBehaviour, Bursts) {
             {"done", {{step, 1}, {timer, 0}}, {}, {frame_head}, only({{timer, -1}, {life, 3}, {self.u16(0x6A), 0x77}})},
             {"other step", {step, 2}, {}, {frame_head}, only({self.u16(0x6A), 0x77})},
             {"the alternative burst's first frame",
-             {{phase, 1}, {byte_1, 1}},
+             {{phase, 1}, {byte_01, 1}},
              {},
              {frame_head + Calls{{resident_80077CFC, self, flyer_table, 3, 4}, resident_800518FC}},
              only({{self.s16(0x84), 60}, {self.s16(0x86), 160}, {step, 1}, {self.u16(0x6A), 0x77}})},
@@ -179,7 +179,7 @@ TEST(FlyerBehaviour, Bursts) {
 
 TEST(FlyerBehaviour, TheBurstEndsInItsEleventhFrame) {
     Machine machine("stage-o-08");
-    machine.given({{life, 2}, {byte_1, 1}});
+    machine.given({{life, 2}, {byte_01, 1}});
     for (int frame = 1; frame <= 10; ++frame) {
         machine.call(0x801172B0, self);
         ASSERT_EQ(machine[life], 2) << "frame " << frame;

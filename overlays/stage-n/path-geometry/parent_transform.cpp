@@ -1,6 +1,7 @@
-// An actor carried by another: its transform follows its carrier's, its position the carrier's moved by minus its hop
-// height along the second axis and by 74 units along the first, and each of its parts then takes a world transform
-// from its parent, which is the actor itself or a part of lower index. The resident matrix routines do the matrix work.
+// An actor that follows its parent record: its transform follows its parent's, its position the parent's moved by minus
+// its hop height along the second axis and by 74 units along the first, and each of its parts then takes a world
+// transform from its parent, which is the actor itself or a part of lower index. The resident matrix routines do the
+// matrix work.
 #include "game/game.h"
 #include "game/stage-n/path_actor.h"
 #include "game/stage-n/routines.h"
@@ -18,7 +19,7 @@ constexpr s32 forward_step = 37;
 constexpr Ref<RunningActor> self{s0};
 constexpr Int part_index{s1}, parent_index{s3};
 constexpr Ref<Part> part{s2};
-constexpr Ref<PathActor> carrier{s3};  // until the part walk
+constexpr Ref<PathActor> parent_record{s3};  // the actor's +0x10, until the part walk
 constexpr Ref<Part> parent_part{v0};
 constexpr Int hop{t0}, element{t1}, term{t2}, whole{v0};
 
@@ -26,13 +27,13 @@ Cell<s16> coordinate(Ptr<Actor> actor, int axis) {
     return axis == 0 ? actor->x() : axis == 1 ? actor->y() : actor->z();
 }
 
-/// Each coordinate is the carrier's less the hop along the second column, then a step along the first column.
-void stand_off_carrier() {
+/// Each coordinate is the parent record's less the hop along the second column, then a step along the first column.
+void stand_off_parent() {
     hop = self->hop_height();
     for (int axis = 0; axis < 3; ++axis) {
         element = self->transform()->element(axis, 1);
         term = mul(element, hop) >> 12;
-        whole = coordinate(carrier, axis);
+        whole = coordinate(parent_record, axis);
         coordinate(self, axis) = whole - term;
     }
     for (int axis = 0; axis < 3; ++axis) {
@@ -65,22 +66,22 @@ void add_parent_part_translation() {
     }
 }
 
-Answer follow_carrier() {
+Answer follow_parent() {
     constexpr Frame frame{80, 0x30, s0, s1, s2, s3, s4, s5, s6, ra};
 
     ROUTINE(0x80109870, 44) {
         frame.open();
         self = a0;
-        carrier = self->linked_actor();
+        parent_record = self->linked_actor();
         for (int column = 0; column < 3; ++column)
             for (int row = 0; row < 3; ++row)
-                self->transform()->element(row, column) = carrier->transform()->element(row, column);
+                self->transform()->element(row, column) = parent_record->transform()->element(row, column);
         a1 = self->scale_x();
         a2 = self->scale_y();
         a3 = self->scale_z();
         CALL(resident_800517BC(scale_matrix, a1, a2, a3), 0x80109920, 4);
         CALL(resident_80084360(scale_matrix, self->transform()), 0x80109930, 57);
-        stand_off_carrier();
+        stand_off_parent();
         CALL(turn_offset(self->transform(), self->offset_vector(), self->transform()->translation()), 0x80109A14, 19);
         add_own_position_to_translation();
         if (self->part_count() == 0) goto finish;
@@ -125,4 +126,4 @@ Answer follow_carrier() {
 }  // namespace
 }  // namespace stage_n::path_geometry
 
-BODY(stage_n, func_80109870, stage_n::path_geometry::follow_carrier());
+BODY(stage_n, func_80109870, stage_n::path_geometry::follow_parent());
