@@ -66,9 +66,9 @@ constexpr Ref<MainActor> acting_record{s1};
 constexpr Ref<Kind95Actor> object{s3};
 constexpr Int contact_class{v1};
 
-// The two sections pass when the main actor's contact is to be reported.
+// The two sections pass when the acting record's contact is to be reported.
 
-/// In range, approach mode 1 is reported, and so is any mode while the main actor's count_16E is 1; mode 2 triggers.
+/// In range, approach mode 1 is reported, and so is any mode while the acting record's count_16E is 1; mode 2 triggers.
 Answer test_approach() {
     constexpr Ref<Part> approach_point{s2};
     constexpr Int dx{s4}, dz{s0}, approach{v1};

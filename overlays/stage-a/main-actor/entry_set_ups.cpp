@@ -45,7 +45,7 @@ Answer set_up_state_29() {
         record->sub_state() = hand_over_sub_state;
         record->state() = state_29;
         record->step() = apex;
-        record->vertical_speed_50() = 0;
+        record->half_50() = 0;
         record->half_4A() = 0;
         RUN(0x80112304, 0x80112368, try_surface(record, probe_ground_under_after_clearing));
         if (passed()) {

@@ -18,7 +18,7 @@ Answer start_turn() {
         BLOCK(0x80112464, 4);
         self->flag_181() = true;
         CALL(resident_object_change_state(self, object_state_221, change_mode), 0x80112474, 8);
-        self->vertical_speed_50() = 0;
+        self->half_50() = 0;
         self->half_4A() = 0;
         ++self->sub_state();
         CALL(resident_80055E28(self, 0), 0x80112494, 4);
@@ -81,7 +81,7 @@ Answer start_timed_phase() {
         self->side() = side_flag_byte >> 4;
         ++self->sub_state();
         CALL(resident_80054198(self), 0x80112688, 6);
-        self->vertical_speed_50() = 0;
+        self->half_50() = 0;
         self->half_4A() = 0;
         CALL(resident_object_change_state(self, object_state_219, 0), 0x801126A0, 4);
         RUN(0x801126B0, 0x801126B4, set_off(self, 5));

@@ -109,7 +109,7 @@ void enter_sub_state_1() {
     self->sub_state() = 1;
     self->step() = 0;
     self->motion_hold() = MotionHold::suspended;
-    self->vertical_speed_50() = 0;
+    self->half_50() = 0;
 }
 
 /// The switch to state 23 with a vertical-speed cut, whose size +0x165 selects.

@@ -110,7 +110,7 @@ Answer set_up() {
         BLOCK(0x80110150, 7);
         self->code_16A() = 0;
         self->slide_speed() = 0;
-        self->vertical_speed_50() = 0;
+        self->half_50() = 0;
         self->byte_17B() = true;
         self->half_58() = 0;
         self->motion_hold() = MotionHold::none;

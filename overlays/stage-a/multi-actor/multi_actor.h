@@ -22,8 +22,8 @@ struct MultiActor : Actor {
 
 inline constexpr u32 variant_count = 28;
 inline constexpr s32 set_up_argument = 12;
-inline constexpr int own_draw_mode = 4;  // in flags_0D: the parts' draw modes apply
-inline constexpr int draw_mode_246 = 246;
+inline constexpr int bit_0x04 = 4;     // of flags_0D, set beside the first part's +0x3F
+inline constexpr int value_246 = 246;  // for the first part's +0x3F
 
 /// The upper half of the flags' addresses. Some callbacks have it in v0 as they return.
 
@@ -78,12 +78,12 @@ inline Call set_up_with_id(Ptr<Actor> actor, s32 set_up_id) {
     return resident_80051B70(actor, set_up_argument, set_up_id);
 }
 
-/// Reads the flags and the first part's link, then stores both.
-inline s32 set_draw_mode(Ptr<Actor> actor, s32 mode) {
+/// Sets bit 0x04 of +0x0D and the first part's +0x3F. Reads the flags and the first part's link, then stores both.
+inline s32 set_first_part_3F(Ptr<Actor> actor, s32 value) {
     const u8 flags = actor->flags_0D();
-    const Ptr<Part> body = actor->part(0);
-    actor->flags_0D() = flags | own_draw_mode;
-    return body->byte_3F() = mode;
+    const Ptr<Part> first_part = actor->part(0);
+    actor->flags_0D() = flags | bit_0x04;
+    return first_part->byte_3F() = value;
 }
 
 inline Call notify(Ptr<Actor> actor) {

@@ -8,7 +8,7 @@ namespace {
 struct PartSetUp {
     Array<PartPlacement> placements;
     s32 part_0_id;
-    u8 draw_mode;  // 0: the parts have none of their own
+    u8 byte_3F;  // for each part's +0x3F, with bit 0x04 of +0x0D; 0: neither
 };
 
 constexpr PartSetUp set_up_801459C4{{0x801459C4}, 85, 8}, set_up_801459D4{{0x801459D4}, 100, 0};
@@ -25,7 +25,7 @@ bool has_room() {
 
 void claim_parts(PartSetUp kind) {
     self->second_part_count() = part_total;
-    self->flags_0D() = kind.draw_mode ? own_draw_mode : 0;
+    self->flags_0D() = kind.byte_3F ? bit_0x04 : 0;
     self->flags_0B() = 0;
 }
 
@@ -72,8 +72,8 @@ Answer build_parts(PartSetUp kind) {
             place_new_part(shifted, new_part.as<Part>(), placement);
             ++placement;
             CALL(resident_80051B04(shifted->part(0), set_up_argument, kind.part_0_id + built++), 0x84,
-                 kind.draw_mode ? 8 : 5);
-            if (kind.draw_mode) shifted->part(0)->byte_3F() = kind.draw_mode;
+                 kind.byte_3F ? 8 : 5);
+            if (kind.byte_3F) shifted->part(0)->byte_3F() = kind.byte_3F;
             shifted += width<Ptr<Part>>;
         } while (built < self->part_count());
         return done();

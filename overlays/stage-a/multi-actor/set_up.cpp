@@ -115,7 +115,7 @@ Answer set_up_id_107() {
         preset_id_107(self);
         if (progress_800BF93E == progress_255) {
             BLOCK(0x80128520, 8);
-            set_state_10_and_part_mode(self);
+            set_state_10_and_part_3F(self);
         }
         return done();
     }

@@ -219,7 +219,7 @@ Answer set_up_id_107() {
                 if (!done_flag) goto preset;
             }
             BLOCK(0x80129610, 7);
-            result = set_state_10_and_part_mode(self, true);
+            result = set_state_10_and_part_3F(self, true);
         }
     preset:
         JOIN(0x8012962C, 4);

@@ -80,7 +80,7 @@ inline s32 place_with_fixed_angles(Ptr<Actor> actor) {
 }
 
 inline void preset_id_88(Ptr<Actor> actor) {
-    set_draw_mode(actor, 30);
+    set_first_part_3F(actor, 30);
     actor->flags() = ActorFlag::active;
     set_extents(actor, 120, 240, 448, 448);
 }
@@ -120,14 +120,14 @@ inline void preset_id_107(Ptr<MultiActor> actor) {
 }
 
 /// Reads the flags before it sets the state, then the first part's link, which the callback of its own leaves in v1.
-inline s32 set_state_10_and_part_mode(Ptr<Actor> actor, bool part_in_v1 = false) {
+inline s32 set_state_10_and_part_3F(Ptr<Actor> actor, bool part_in_v1 = false) {
     constexpr Ref<Part> kept{v1};
     const u8 flags = actor->flags_0D();
     actor->state() = state_10;
     Ptr<Part> first_part = actor->part(0);
     if (part_in_v1) first_part = (kept = first_part);
-    actor->flags_0D() = flags | own_draw_mode;
-    return first_part->byte_3F() = draw_mode_246;
+    actor->flags_0D() = flags | bit_0x04;
+    return first_part->byte_3F() = value_246;
 }
 
 /// Whether progress_800BF928 is done; the callback of its own leaves the flag in v1.

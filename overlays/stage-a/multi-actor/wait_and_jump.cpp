@@ -111,7 +111,7 @@ Answer wait_for_bit_1() {
         if (progress_800BFA3F & Flag3F::bit_1) {
             BLOCK(0x80127560, 4);
             CALL(resident_800440E4(main_actor, main_actor_value, mode), 0x80127570, 9);
-            set_draw_mode(self, draw_mode_246);
+            set_first_part_3F(self, value_246);
             CALL(resident_8004D604(value_159, 1), 0x80127594, 5);
             {
                 const u8 next = self->state() + 1;

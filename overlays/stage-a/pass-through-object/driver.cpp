@@ -39,7 +39,7 @@ Answer set_up() {
         BLOCK(0x80121560, 12);
         set_extents(self, half_width, 2 * half_width, low_y - raised_y, low_y - raised_y);
         self->main_state() = Life::running;
-        if (!progress_800BFA35) {
+        if (!object_progress) {
             BLOCK(0x80121590, 7);
             // The values pass through v0; the call finds the flags' there, and the other way the height.
             v0 = low_y;
@@ -82,7 +82,7 @@ Answer take_touch() {
             part->byte_3F() = 246;
         }
         v1 = progress_page;  // the stage byte's page, which the call finds
-        progress_800BFA35 = touched;
+        object_progress = touched;
         direction = self->contact() & toward_low_x;
         self->cue_counter() = 0;
         PASS(0x801216B4, 3, direction);
@@ -206,7 +206,7 @@ Answer end_release_wait() {
         }
         JOIN(0x801218E8, 11);
         {
-            progress_800BFA35 = raised;
+            object_progress = raised;
             const Ptr<Part> part = self->part(0);
             self->state() = waiting_for_touch;
             self->gate_flag() = false;

@@ -123,7 +123,7 @@ Answer fall() {
         JOIN(0x80134238, 9);
         vertical_motion(self->vertical_speed());
         CALL(probe_for_contact(self), 0x8013425C, 4);
-        IF (contact == ProbeContact::rebounding_contact, OR(0x8013426C, 4, self->byte_29())) {
+        IF (contact == ProbeContact::rebounding_contact, OR(0x8013426C, 4, self->contact_flag_29())) {
             BLOCK(0x8013427C, 2);
             self->airborne_flag() = true;
             next_step = recovering;

@@ -193,7 +193,7 @@ Answer fall() {
         JOIN(0x801339DC, 3);
         CALL(probe_for_contact(self), 0x801339E8, 4);
         s1 = 1;
-        IF (contact == ProbeContact::rebounding_contact, OR(0x801339F8, 4, self->byte_29())) {
+        IF (contact == ProbeContact::rebounding_contact, OR(0x801339F8, 4, self->contact_flag_29())) {
             RUN(0x80133A08, 0x80133AC8, rebound());
             return done(true);
         }

@@ -10,6 +10,7 @@ using namespace handler_group;
 
 struct SecondGroupObject : HandlerGroupActor {
     FIELD(s16, near_countdown, 0x42)  // the dive's: counted down on the swim's calls with ref_position within 600
+    FIELD(u8, contact_flag_29, 0x29)  // the leap's and the knock-down's: nonzero makes every probe result a rebound
     FIELD(u8, airborne_flag, 0x46)    // 0 standing, else airborne, in a knock-down
     FIELD(u8, re_hop, 0x47)           // 1 at ground code 28 above y -7500
     FIELD(s16, vertical_step, 0x50)

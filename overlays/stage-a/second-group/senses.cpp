@@ -24,11 +24,11 @@ bool range_tests_blocked() { return main_actor->half_17E() & MainStatus::blocks_
 Answer test_active_body() {
     constexpr Table<u32> cases{0x8010A2A8};
     constexpr int case_count = 6, value_7 = 7, value_11 = 11, value_25 = 25;
-    constexpr Ref<SecondGroupObject> actor{a0};
+    constexpr Ref<SecondGroupObject> record{a0};
     constexpr Int variant{v1}, value{v1}, active{v0};
 
     ROUTINE(0x80135388, 5) {
-        variant = actor->variant();
+        variant = record->variant();
         if (variant < case_count) {
             BLOCK(0x8013539C, 7);
             JUMP_OUT(cases[variant])
@@ -104,15 +104,15 @@ Answer distance_band_body() {
 
 /// Answers (the angle + 0x400) AND 0xFFF: 0x400 for ref_position level with it, smaller for ref_position above it.
 Answer measure_elevation_body() {
-    constexpr Ref<SecondGroupObject> actor{a0};
+    constexpr Ref<SecondGroupObject> record{a0};
     constexpr Var<s16> dy{s0}, distance{v0};
     constexpr Int angle{v0};
 
     ROUTINE(0x80135230, 28) {
         frame.open();
         {
-            const s32 sum = squared_distance(actor);  // x and z before y
-            dy = ref_position->y() - actor->y();
+            const s32 sum = squared_distance(record);  // x and z before y
+            dy = ref_position->y() - record->y();
             a0 = sum;
         }
         CALL(resident_isqrt(a0), 0x801352A0, 5);
