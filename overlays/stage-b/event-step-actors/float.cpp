@@ -101,13 +101,13 @@ void advance_swing() {
     switch (word(self->state())) {
         case starting:
             set_scale(self->scale(), full_scale);
-            self->half_80() = 80;
-            self->half_82() = 160;
-            self->half_84() = 160;
+            self->size_80() = 80;
+            self->size_82() = 160;
+            self->size_84() = 160;
             self->state() = swinging_out;
             self->climbing() = false;
             self->angle() = 0;
-            self->half_86() = 174;
+            self->size_86() = 174;
             [[fallthrough]];
         case swinging_out:
             if (++self->angle() >= swing_limit) ++self->state();

@@ -50,7 +50,7 @@ Answer run_event_routine() {
             if (!test_answer) goto finish;
             BLOCK(0x801394A0, 11);
             if (event_step != step_5) {
-                if (self->byte_2B() != flag_run_mark) goto call_80041098;
+                if (self->flag_byte() != flag_run_mark) goto call_80041098;
                 BLOCK(0x80139508, 3);
                 CALL(resident_80042354(1, 1), 0x80139514, 4);
                 CALL(start_sequence_table(self, flag_run_first_sequence), 0x80139524, 6);
@@ -121,8 +121,8 @@ Answer set_up() {
         self->half_84() = 144;
         self->flags_0B() = 0;
         self->half_86() = 304;
-        self->byte_2B() = 0;
-        self->byte_29() = 0;
+        self->flag_byte() = 0;
+        self->flag_29() = 0;
         self->half_58() = 0;
         self->heading() = 0;
         self->rotation_x() = 0;
@@ -145,7 +145,7 @@ Answer outer_handler() {
             BLOCK(0x80139784, 6);
             if (self->run_gate()) CALL(resident_800518FC(self), 0x8013979C);
             BLOCK(0x8013979C, 2);
-            self->byte_2B() = 0;
+            self->flag_byte() = 0;
         }
         WHEN(Life::ending) {
             BLOCK(0x801397A4, 2);

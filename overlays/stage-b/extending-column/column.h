@@ -12,7 +12,11 @@ using stage_b_assets::set_up_argument;
 
 struct ExtendingColumn : Actor {
     FIELD(u8, state_table_progress, 0x70)  // 1 when the table starts; the trigger steps end at 255
-    FIELD(u8, opening_trigger, 0xBF)       // the trigger of the opening sequence, set from outside
+    FIELD(s16, size_80, 0x80)              // the two size pairs: +0x80 and +0x82, +0x84 and +0x86
+    FIELD(s16, size_82, 0x82)
+    FIELD(s16, size_84, 0x84)
+    FIELD(s16, size_86, 0x86)
+    FIELD(u8, opening_trigger, 0xBF)  // the trigger of the opening sequence, set from outside
     FIELD(Ptr<Part>, part_0, 0xC0)
     FIELD(Ptr<Part>, part_1, 0xC4)
 };

@@ -43,12 +43,12 @@ Answer start_extension(Ref<ExtendingColumn> self) {
 
 void take_extended_sizes(Ptr<ExtendingColumn> self) {
     object_gate_byte = 0;
-    self->half_80() = extended_size_80;
-    self->half_82() = extended_size_80;
+    self->size_80() = extended_size_80;
+    self->size_82() = extended_size_80;
     self->contact() = 0;
     self->kind() = extended_kind;
-    self->half_84() = extended_size_84;
-    self->half_86() = extended_size_84;
+    self->size_84() = extended_size_84;
+    self->size_86() = extended_size_84;
 }
 
 /// Answers whether it is over.
@@ -130,7 +130,7 @@ Answer trigger_steps() {
         SELECT(step)
         WHEN(awaiting_main_actor) {
             BLOCK(0x80122F54, 7);
-            CALL(range_test(main_actor, self, 2 * self->half_80() + 8), 0x80122F70, 2);
+            CALL(range_test(main_actor, self, 2 * self->size_80() + 8), 0x80122F70, 2);
             if (!is_near) goto unfinished;
             BLOCK(0x80122F78, 2);
             CALL(resident_8005308C(), 0x80122F80, 2);

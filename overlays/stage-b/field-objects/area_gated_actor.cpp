@@ -24,8 +24,8 @@ void start_running() {
     self->half_84() = 80;
     self->flags() = ActorFlag::active;
     self->half_86() = 128;
-    self->byte_29() = 0;
-    self->byte_2B() = 0;
+    self->flag_29() = 0;
+    self->flag_byte() = 0;
     clear_rotation(self);
     self->main_state() = u8(life + 1);
 }

@@ -40,7 +40,7 @@ Answer fixed_position_behaviour() {
             BLOCK(0x8013982C, 24);
             take_place();
             CALL(resident_80041194(self, 0, 1, 0), 0x8013988C, 5);
-            self->part(0)->angle_0A() = -self->heading();
+            self->link_word(0)->angle_0A() = -self->heading();  // the record linked at +0xC0
         }
         WHEN(Life::running) {
             BLOCK(0x801398A0, 2);

@@ -14,6 +14,8 @@ struct HeldActor : event_actor::HeldRecord {
     FIELD(Ptr<EventActor>, parent, 0x10)
     FIELD(u8, trigger_flag, 0x2B)
     FIELD(u16, flight_count, 0x40)
+    FIELD(s16, size_80, 0x80)  // the size values: 100 at set-up, then scale x 100 / 4096
+    FIELD(s16, size_84, 0x84)
 };
 
 enum State { growing, following = event_actor::held_ready, released = event_actor::held_released, flight };
@@ -49,8 +51,8 @@ void grow() {
     const u16 scale = self->scale();
     self->scale_z() = scale;
     self->scale_y() = scale;
-    self->half_82() = 2 * (self->half_80() = scale * size_unit / fixed_one);
-    self->half_86() = 2 * (self->half_84() = self->scale() * size_unit / fixed_one);
+    self->half_82() = 2 * (self->size_80() = scale * size_unit / fixed_one);
+    self->half_86() = 2 * (self->size_84() = self->scale() * size_unit / fixed_one);
 }
 
 /// resident_8004766C is called next, and finds both amounts in its spare argument registers.
@@ -100,7 +102,7 @@ Answer worker_body() {
             CALL(resident_8004766C(self), 0x801387AC, 7);
             if (--self->flight_count() != 0) {
                 BLOCK(0x801387C8, 3);
-                CALL(resident_800495DC(self, self->half_80(), 0), 0x801387D4, 2);
+                CALL(resident_800495DC(self, self->size_80(), 0), 0x801387D4, 2);
                 if (!flight_ended) goto finish;
             }
             BLOCK(0x801387DC, 2);

@@ -58,7 +58,7 @@ Answer set_up() {
         self->absence_timer() = idle;
         self->take_off_toggle() = false;
         self->animation_counter() = 0;
-        self->byte_29() = 0;
+        self->flag_29() = 0;
         return done();
     }
 }
@@ -83,7 +83,7 @@ Answer test_landing() {
 
     SECTION(0x80139B20) {
         BLOCK(0x80139B20, 9);
-        if (self->byte_29()) {
+        if (self->flag_29()) {
             landing_answer = landing;
         } else {
             CALL(resident_80049250(self, 0, 30), 0x80139B44);
@@ -153,7 +153,7 @@ Answer run() {
         JOIN(0x80139BB4, 2);
         CALL(resident_8007778C(self), 0x80139BBC, 14);
         count_absence();
-        self->byte_29() = 0;
+        self->flag_29() = 0;
         return done();
     }
 }

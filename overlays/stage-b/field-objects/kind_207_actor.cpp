@@ -24,7 +24,7 @@ Answer set_up() {
         set_extents(self, 50, 100, 120, 120);
         self->byte_2A() = 4;
         self->flags() = ActorFlag::active;
-        self->byte_29() = 0;
+        self->flag_29() = 0;
         self->half_58() = 0;
         self->half_54() = 0;
         self->heading() = half_turn + eighth_turn;

@@ -41,7 +41,7 @@ Answer set_up() {
         self->class_byte() = value_17;
         CALL(routine::place(self), 0x80132010, 13);
         self->half_64() = 135;
-        self->half_66() = 60;
+        self->reach_66() = 60;
         self->lower_bound_207() = 15;
         self->half_72() = 0;
         self->upper_bound_207() = 18;

@@ -29,7 +29,7 @@ Answer set_up(Ref<Grabber> self) {
         CALL(routine::start_sequence(self, SequenceNumber::sequence_1, 0), 0x8012CC6C, 2);
         CALL(routine::place(self), 0x8012CC74, 12);
         self->half_64() = 200;
-        self->half_66() = 90;
+        self->reach_66() = 90;
         self->lower_bound_207() = 3;
         self->upper_bound_207() = 4;
         ++self->main_state();

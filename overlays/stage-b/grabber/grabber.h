@@ -26,8 +26,8 @@ struct Grabber : PathActor {
     FIELD(u8, hold_mark, 0x5E)
     FIELD(u8, pitch_offset_selector, 0x5E)  // the hold mark, as the aim calls it
     FIELD(u8, contact_signal, 0x5F)
-    FIELD(s16, half_64, 0x64)  // a1 of resident_8004954C and resident_80045CAC
-    FIELD(s16, half_66, 0x66)  // the reach, handed to resident_80049250 as a2
+    FIELD(s16, half_64, 0x64)   // a1 of resident_8004954C and resident_80045CAC
+    FIELD(s16, reach_66, 0x66)  // the reach, handed to resident_80049250 as a2
     FIELD(s16, target_pitch, 0x6A)
     FIELD(s16, target_heading, 0x6C)
     FIELD(s16, aim_flag, 0x6E)  // nonzero: the patrol heads for the home point, the descent stops 400 above it
@@ -155,7 +155,7 @@ inline constexpr Routine place_main_actor{0x8012F56C}, count_presses{0x8012F634}
 inline constexpr Routine set_ranges{0x8012F690};  // (grabber, first range, second range, extra range)
 }  // namespace routine
 
-inline Call call_80049250(Ptr<Grabber> self) { return resident_80049250(self, 0, self->half_66()); }
+inline Call call_80049250(Ptr<Grabber> self) { return resident_80049250(self, 0, self->reach_66()); }
 
 inline bool is_enlarged(Ptr<Grabber> self) { return self->variant_02() == enlarged_variant; }
 /// While the progress byte 0x800BF9C8 is 0, the enlarged variant's y is 316 less and its height mark y - 556.

@@ -21,7 +21,7 @@ Answer contact_test() {
             return done(found == 1);
         }
         if (self->contact() & ends_minus_y_step) return done(true);
-        CALL(resident_800493E8(self, 0, s16(-self->half_66())), 0x8012EC08, 2);
+        CALL(resident_800493E8(self, 0, s16(-self->reach_66())), 0x8012EC08, 2);
         return done(found != 0);
     }
 }

@@ -70,8 +70,8 @@ enum Settled { pitch_done = 1, turn_done = 2, both_done = 3 };
 constexpr Ref<Grabber> self{s1};
 constexpr Int settled{s0};
 
-s16 set_up_probe_distance() { return self->half_66() + 50; }
-s16 probe_distance() { return self->half_66(); }
+s16 set_up_probe_distance() { return self->reach_66() + 50; }
+s16 probe_distance() { return self->reach_66(); }
 s16 phase_1_probe_distance() { return self->upper_height_term() - self->second_range(); }
 
 /// Answers whether there is contact.

@@ -28,7 +28,7 @@ Call restore_ranges() { return routine::set_ranges(self, unchanged, unchanged, u
 void start_catch() {
     self->sub_state() = Swoop::pulling_out_caught;
     self->move_phase() = 0;
-    self->half_66() += held_reach_raise;
+    self->reach_66() += held_reach_raise;
 }
 
 void release_main_actor(Release how) {
@@ -220,7 +220,7 @@ Answer carry() {
         CALL(routine::count_presses(self), 0x8012DF8C, 6);
         if (!breaks_free) return leave_to_callee(routine::place_main_actor(self), 0x8012DFF8);
         release_main_actor(Release::freed);
-        self->half_66() -= held_reach_raise;
+        self->reach_66() -= held_reach_raise;
         CALL(routine::start_sequence(self, SequenceNumber::sequence_0, 4), 0x8012DFC4, 5);
         CALL(restore_ranges(), 0x8012DFD8, 6);
         self->kind_active_byte() = ActorFlag::active;
@@ -240,7 +240,7 @@ Answer return_to_height_mark() {
         if (has_caught()) {
             release_main_actor(Release::at_return);
             CALL(routine::start_sequence(self, SequenceNumber::sequence_0, 4), 0x8012E054, 8);
-            self->half_66() -= held_reach_raise;
+            self->reach_66() -= held_reach_raise;
             CALL(restore_ranges(), 0x8012E074, 1);
             self->hold_mark() = HoldMark::none;
         }

@@ -65,7 +65,7 @@ void count_flight() {
 /// The flight angle's sine, which reaches 1 when the flight timer runs out.
 Call flight_sine() { return resident_sin(quarter_turn - 46 * self->timer()); }
 
-void turn_angle_58(s32 progress) { self->half_58() = -2 * u32(progress); }
+void turn_angle_58(s32 progress) { self->angle() = -2 * u32(progress); }
 
 /// In the second mode, with bit 1 of the kind byte set, the kind byte becomes 7.
 void at_landing() {
@@ -111,7 +111,7 @@ Answer phase_set_up() {
         self->forward_speed() = heading_test();
         self->vertical_speed_50() = set_up_vertical_speed;
         self->timer() = flight_frames;
-        self->half_58() = 0;
+        self->angle() = 0;
         if (self->flags() == (ActorFlag::active | ActorFlag::flag_0x02)) {
             BLOCK(0x8012503C, 5);
             CALL(resident_800331D8(self, self->part(1), -100, 0), 0x80125050, 4);
@@ -202,7 +202,7 @@ Answer second_set_up() {
         JOIN(0x801256C8, 10);
         self->forward_speed() = -set_up_speed;
         self->vertical_speed_50() = set_up_vertical_speed;
-        self->half_58() = 0;
+        self->angle() = 0;
         self->timer() = flight_frames;
         ++self->sub_phase();
         return done();
@@ -218,13 +218,13 @@ Answer second_rising() {
         count_flight();
         s1 = quarter_turn;
         CALL(flight_sine(), 0x80125808, 3);
-        self->half_58() = 0;
+        self->angle() = 0;
         CALL(routine::shared_state_step(self), 0x80125814, 4);
         if (self->vertical_speed_50() < 0) return done();
         BLOCK(0x80125824, 12);
         ++self->sub_phase();
         CALL(flight_sine(), 0x80125854, 2);
-        self->half_58() = 0;
+        self->angle() = 0;
         return done();
     }
 }
@@ -247,7 +247,7 @@ Answer jump_80125600() {
             fall();
             count_flight();
             CALL(flight_sine(), 0x8012594C, 3);
-            self->half_58() = 0;
+            self->angle() = 0;
             CALL(routine::shared_state_step(self), 0x80125958, 4);
             if (!self->landing_latch()) goto finish;
             BLOCK(0x80125968, 34);
@@ -297,7 +297,7 @@ Answer pause_after_jump() {
             RUN(0x80125C18, 0x80125C18, start_motion(self, Motion::motion_4, 3));
             JOIN(0x80125C4C, 4);
             self->counter() = frames;
-            self->half_58() = 0;
+            self->angle() = 0;
             self->sub_phase() = first_pause;
         }
         JOIN(0x80125C5C, 6);

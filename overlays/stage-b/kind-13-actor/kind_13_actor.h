@@ -23,6 +23,7 @@ struct Kind13Actor : Actor {
     FIELD(u8, current_motion, 0x46)      // from then on
     FIELD(s16, forward_speed, 0x4E)      // along the direction factors
     FIELD(s16, vertical_speed_50, 0x50)  // whole units
+    FIELD(s16, angle, 0x58)              // 4096 to the turn
     FIELD(u8, contact_side, 0x5F)        // ContactSide; for this frame only
     FIELD(s16, reference_heading, 0x60)
     FIELD(u16, flag_halfword, 0x62)  // bit 0: the facing bit

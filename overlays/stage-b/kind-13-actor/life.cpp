@@ -49,7 +49,7 @@ Answer spawn_state_machine_actor() {
 void set_start_fields() {
     self->half_54() = 0;
     self->heading() = ground_heading;
-    self->half_58() = scratch_1F8001A2;
+    self->angle() = scratch_1F8001A2;
     self->reference_heading() = ground_heading;
     self->far_wait_countdown() = 0;
     self->flag_halfword() = 0;

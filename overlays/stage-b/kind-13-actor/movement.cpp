@@ -21,7 +21,7 @@ Answer look_for_ground(Ref<Kind13Actor> self, Int met) {
             CALL(resident_80049674(self), 0x80124AE4, 14);
             self->reference_heading() = ground_heading;
             met |= Met::landing;
-            self->half_58() = is_mirrored(self) ? (full_turn - scratch_1F8001A2) & angle_mask : +scratch_1F8001A2;
+            self->angle() = is_mirrored(self) ? (full_turn - scratch_1F8001A2) & angle_mask : +scratch_1F8001A2;
         } else if (found) {
             BLOCK(0x80124B24, 9);
             self->ground_result_68() = scratch_1F8001A6;

@@ -114,7 +114,7 @@ Answer knock_out() {
             BLOCK(0x80124914, 2);
             CALL(routine::travel_step(self), 0x8012491C, 10);
             self->y() += self->vertical_speed_50();
-            self->half_58() += angle_step;
+            self->angle() += angle_step;
             if (!self->landing_latch()) {
                 BLOCK(0x80124944, 4);
                 CALL(resident_800495DC(self, 50, 100), 0x80124954, 2);

@@ -78,7 +78,7 @@ Answer start_block() {
         self->flag_halfword() ^= FlagHalf::mirrored;
         self->forward_speed() = 0;
         self->heading() += half_turn;
-        self->half_58() = -self->half_58();
+        self->angle() = -self->angle();
         RUN(0x80126B94, 0x80126B94, start_motion(self, Motion::motion_22, 0));
         JOIN(0x80126BC8, 4);
         self->counter() = 14;
@@ -238,7 +238,7 @@ Answer arc() {
                                        : Outcome::going_on;
         if ((self->vertical_speed_50() += gravity) >= most_vertical_speed)
             self->vertical_speed_50() = most_vertical_speed;
-        self->half_58() += angle_step;
+        self->angle() += angle_step;
         act_on_outcome(self, outcome);
         BLOCK(0x801272B8, 8);
         return frame.ret(outcome);

@@ -11,6 +11,7 @@ using namespace stage_objects;
 struct BoundedOffsetActor : Actor {
     FIELD(u8, last_direction, 0x46)
     FIELD(s16, push_value, 0x60)  // used while the contact flag is set
+    FIELD(s16, push_divisor, 0x80)
     FIELD(s16, half_96, 0x96)
     FIELD(u8, call_called, 0xBF)  // for the current direction
 };
@@ -25,7 +26,7 @@ constexpr Int step{a1};
 
 void set_up() {
     self->heading() = 3 * quarter_turn;
-    self->half_80() = 423;
+    self->push_divisor() = 423;
     self->half_82() = 846;
     self->half_84() = 62;
     self->flags() = ActorFlag::active;
@@ -66,7 +67,7 @@ Answer choose_step() {
         JOIN(0x8011D734, 4);
         if (!self->contact()) return done();
         BLOCK(0x8011D744, 9);
-        push_term = self->push_value() * push_factor, divisor = self->half_80();
+        push_term = self->push_value() * push_factor, divisor = self->push_divisor();
         RUN(0x8011D768, 0x8011D780, checked_divide(push_term, divisor));
         JOIN(0x8011D784, 4);
         step += quotient();

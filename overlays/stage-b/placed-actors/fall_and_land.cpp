@@ -93,7 +93,7 @@ Answer fall_land_and_wait(FallAndLand actor) {
     }
 }
 
-Answer land_first() {
+Answer land_placed_actor_1() {
     constexpr Address third_sequence_table = 0x80141D70, third_sequence_table_bit_set = 0x80141D90;
 
     STORES(0x8013124C, 0x80131254, 0x80131258, 0x8013125C);
@@ -134,7 +134,7 @@ Answer land_first() {
     }
 }
 
-Answer land_second() {
+Answer land_placed_actor_2() {
     constexpr Address third_sequence_table = 0x80141DC8;
 
     STORES(0x8013184C, 0x80131854, 0x80131858, 0x8013185C);
@@ -170,5 +170,5 @@ Answer land_second() {
 }  // namespace
 }  // namespace stage_b::placed
 
-BODY(stage_b, func_80131248, placed::land_first());
-BODY(stage_b, func_80131848, placed::land_second());
+BODY(stage_b, func_80131248, placed::land_placed_actor_1());
+BODY(stage_b, func_80131848, placed::land_placed_actor_2());

@@ -8,13 +8,13 @@ namespace {
 
 /// Sub-states of the event step.
 enum EventSubState { event_sub_state_1 = 1, event_sub_state_3 = 3 };
-constexpr int second_fall_and_land = 1;  // placed actor 2's sub-state that runs its fall and landing
+constexpr int actor_2_fall_and_land = 1;  // placed actor 2's sub-state that runs its fall and landing
 
 constexpr int event_step_flags = 9, event_step_extent_84 = 128, fall_acceleration = 384;
 constexpr int first_class_for_8007778C = 22, last_class_for_8007778C = 25;
 
 constexpr Routine set_up_second_actor{0x8012FF68}, set_up_inline_actor{0x80130290};
-constexpr Routine leap{0x80130F7C}, land_first{0x80131248}, land_second{0x80131848};
+constexpr Routine leap{0x80130F7C}, land_placed_actor_1{0x80131248}, land_placed_actor_2{0x80131848};
 
 constexpr Ref<FallAndLandActor> self{s0};
 constexpr Int event_sub_state{v1};
@@ -32,7 +32,7 @@ void prepare_fall() {
 }
 
 /// Sub-state 3 of the event step puts placed actor 1 next to the main actor.
-void place_first_by_main_actor() {
+void place_actor_1_by_main_actor() {
     constexpr int event_y = -9690, z_offset = 100;
 
     main_actor->y() = event_y;
@@ -47,7 +47,7 @@ void place_first_by_main_actor() {
     prepare_fall();
 }
 
-void place_second_by_main_actor() {
+void place_actor_2_by_main_actor() {
     constexpr int event_y = -8400;
 
     main_actor->x() = 5313;
@@ -173,7 +173,7 @@ Answer run_first() {
         }
         WHEN(fall_and_land) {
             BLOCK(0x80131664, 2);
-            CALL(land_first(self), 0x8013166C, 1);
+            CALL(land_placed_actor_1(self), 0x8013166C, 1);
         }
         else BLOCK(0x8013164C, 2);
 
@@ -216,7 +216,7 @@ Answer placed_actor_1() {
             if (event_sub_state == event_sub_state_3) {
                 BLOCK(0x80131704, 3);
                 CALL(resident_80042354(1, 1), 0x80131710, 29);
-                place_first_by_main_actor();
+                place_actor_1_by_main_actor();
                 RUN(0x80131784, 0x801317B0, start_fall(fall_and_land));
             } else if (event_sub_state == event_sub_state_1) {
                 RUN(0x801317CC, 0x80131814, run_event_sub_state_1());
@@ -254,9 +254,9 @@ Answer run_second() {
     SECTION(0x80131B60) {
         BLOCK(0x80131B60, 2);
         CALL(zone_group_test(self), 0x80131B68, 4);
-        if (self->state() == second_fall_and_land) {
+        if (self->state() == actor_2_fall_and_land) {
             BLOCK(0x80131B78, 2);
-            CALL(land_second(self), 0x80131B80);
+            CALL(land_placed_actor_2(self), 0x80131B80);
         }
         BLOCK(0x80131B80, 4);
         if (self->run_gate()) {
@@ -288,8 +288,8 @@ Answer placed_actor_2() {
             if (event_sub_state == event_sub_state_3) {
                 BLOCK(0x80131BE0, 3);
                 CALL(resident_80042354(1, 1), 0x80131BEC, 26);
-                place_second_by_main_actor();
-                RUN(0x80131C54, 0x80131C80, start_fall(second_fall_and_land));
+                place_actor_2_by_main_actor();
+                RUN(0x80131C54, 0x80131C80, start_fall(actor_2_fall_and_land));
             } else if (event_sub_state == event_sub_state_1) {
                 RUN(0x80131C9C, 0x80131CE4, run_event_sub_state_1());
             }

@@ -52,8 +52,8 @@ Answer set_up_steps(Ref<PlacedEventActor> self, SetUpValues values) {
         self->flags_0B() = 64;
         self->flags() = set_up_flags;
         set_extents(self, 85, 170, 128, values.height);
-        self->byte_2B() = 0;
-        self->byte_29() = 0;
+        self->trigger_byte() = 0;
+        self->flag_29() = 0;
         self->half_58() = 0;
         self->heading() = 0;
         self->rotation_x() = 0;
@@ -196,7 +196,7 @@ Answer first_event_routine() {
         ENTRY(0x8012F7C0, 4);
         SELECT(self->state())
         WHEN(waiting) {
-            if (self->byte_2B() == event_trigger) {
+            if (self->trigger_byte() == event_trigger) {
                 RUN(0x8012F7F4, 0x8012F80C, start_event(self, first_event_table));
             } else {
                 RUN(0x8012F828, 0x8012F884, test_second_sequence(self));
@@ -256,7 +256,8 @@ Answer second_event_routine() {
         if (!test_answer) goto finish;
         SELECT(self->state())
         WHEN(waiting) {
-            if (self->byte_2B() == event_trigger) RUN(0x8012FCD8, 0x8012FCF0, start_event(self, second_event_table));
+            if (self->trigger_byte() == event_trigger)
+                RUN(0x8012FCD8, 0x8012FCF0, start_event(self, second_event_table));
         }
         WHEN(event_running) {
             if (follow_up_is_due(self)) RUN(0x8012FD3C, 0x8012FDB0, second_follow_up(self));
@@ -291,7 +292,7 @@ Answer outer_handler(SetUpValues values, Placement placement, Routine event_rout
             CALL(event_routine(self), 0x8012FB9C, 6);
             if (self->run_gate()) CALL(resident_800518FC(self), 0x8012FBB4);
             BLOCK(0x8012FBB4, 2);
-            self->byte_2B() = 0;
+            self->trigger_byte() = 0;
         }
         WHEN(Life::ending) CALL(resident_8007A624(self), 0x8012FBC4);
     finish:
@@ -315,7 +316,8 @@ Answer inline_event_work(Ref<PlacedEventActor> self) {
         WHEN(waiting) {
             CALL(zone_group_test(self), 0x80130178, 6);
             if (!test_answer) goto tail;
-            if (self->byte_2B() == event_trigger) RUN(0x80130190, 0x801301A8, start_event(self, inline_event_table));
+            if (self->trigger_byte() == event_trigger)
+                RUN(0x80130190, 0x801301A8, start_event(self, inline_event_table));
         }
         WHEN(event_running) {
             self->run_gate() = true;
@@ -334,7 +336,7 @@ Answer inline_event_work(Ref<PlacedEventActor> self) {
         BLOCK(0x80130254, 6);
         if (self->run_gate()) CALL(resident_800518FC(self), 0x8013026C);
         BLOCK(0x8013026C, 2);
-        self->byte_2B() = 0;
+        self->trigger_byte() = 0;
         return done();
     }
 }

@@ -184,7 +184,7 @@ Answer set_up_by_step_80111C08() {
 
 // ---- the set-up by progress flags and the area bit ----
 
-constexpr Ref<MainActor> self{s2};
+constexpr Ref<MainActor> self{s2};  // the actor record in a0, in the main actor's layout
 
 void clear_halves_142_and_58() {
     self->half_142() = 0;

@@ -177,7 +177,7 @@ void set_up() {
     self->half_82() = 112;
     self->half_84() = 140;
     self->flags() = ActorFlag::active;
-    self->byte_29() = 0;
+    self->flag_29() = 0;
     self->half_86() = 240;
     self->main_state() = Life::running;
     self->state() = 0;
