@@ -41,7 +41,7 @@ bool own_heights_meet(Ptr<Actor> chain, Ptr<Actor> entry) {
 Answer chain_meets_first_list() {
     constexpr Frame frame{0x28, 0x10, ra, s4, s3, s2, s1, s0};
     constexpr Ref<ChainRecord> chain{s1};
-    constexpr Ref<ChainTarget> entry{s0};
+    constexpr Ref<ChainPassEntry> entry{s0};
     constexpr Entry next_slot{s3};  // the address of the next list slot
 
     ROUTINE(0x8010F87C, 10) {
