@@ -1,5 +1,5 @@
-// A chain record that the resident test finds on an object is set at the object's anchor point: on a circle
-// around it, or only in y, as the chain record's byte +0x46 selects, and then resident_8001E860 is called.
+// A chain record (A) that the resident test finds on record B, of the second list, is set at B's anchor point: on a
+// circle around it, or only in y, as the chain record's byte +0x46 selects, and then resident_8001E860 is called.
 #include "overlays/stage-e/anchor-contacts/bar.h"
 
 namespace stage_e_anchors {
@@ -17,26 +17,26 @@ enum Placement : s32 { circle_placement = 0, circle_placement_too = 1, circle_on
 constexpr Int answer{v0}, contact_result{s0}, placement{v1};
 constexpr Int across{v1};  // the sine's share, formed before the anchor is read again
 
-/// The object's +0x86 - +0x84, which is added to the anchor point's y.
-s32 span_86_less_84(Ptr<Actor> object) {
-    const u16 span = object->vertical_span();
-    return span - u16(object->vertical_offset());
+/// Record B's +0x86 - +0x84, which is added to the anchor point's y.
+s32 span_86_less_84(Ptr<Actor> record_b) {
+    const u16 span = record_b->vertical_span();
+    return span - u16(record_b->vertical_offset());
 }
-s32 circle_radius(Ptr<ChainRecord> chain, Ptr<Actor> object) {
+s32 circle_radius(Ptr<ChainRecord> chain, Ptr<Actor> record_b) {
     const s16 reach = chain->reach();
-    return reach + object->reach();
+    return reach + record_b->reach();
 }
 
 Answer place_at_anchor() {
     constexpr Frame frame{0x20, 0x10, s2, s1, ra, s0};
     constexpr Ref<ChainRecord> chain{s2};
-    constexpr Ref<Actor> object{s1};
+    constexpr Ref<Actor> record_b{s1};  // B, the record of the second list
     constexpr Int along{s0};
 
     ROUTINE(0x8010DF24, 10) {
         frame.open();
-        chain = a0, object = a1;
-        CALL(resident_80020DB8(chain, object, object->part(0)), 0x8010DF4C, 3);
+        chain = a0, record_b = a1;
+        CALL(resident_80020DB8(chain, record_b, record_b->part(0)), 0x8010DF4C, 3);
         if (answer < 0) goto finish;
         contact_result = answer;
         BLOCK(0x8010DF58, 4);
@@ -61,35 +61,35 @@ Answer place_at_anchor() {
         along = chain + 0x60;
         JOIN(0x8010DFB4, 3);
         CALL(resident_cos(chain->direction_angle() + half_turn), 0x8010DFC0, 11);
-        along = fixed_mul(circle_radius(chain, object), v0);
+        along = fixed_mul(circle_radius(chain, record_b), v0);
         CALL(resident_sin(chain->direction_angle() + half_turn), 0x8010DFEC, 26);
-        across = fixed_mul(circle_radius(chain, object), v0);
-        chain->x() = u16(object->part(0)->x()) + along;
-        chain->z() = u16(object->part(0)->z()) - across;
+        across = fixed_mul(circle_radius(chain, record_b), v0);
+        chain->x() = u16(record_b->part(0)->x()) + along;
+        chain->z() = u16(record_b->part(0)->z()) - across;
         {
-            const u16 anchor_y = object->part(0)->y();
-            chain->y() = anchor_y + span_86_less_84(object);
+            const u16 anchor_y = record_b->part(0)->y();
+            chain->y() = anchor_y + span_86_less_84(record_b);
         }
         goto placed;
     y_only:
         BLOCK(0x8010E054, 9);
         {
             const u16 offset = chain->vertical_offset();
-            const u16 anchor_y = object->part(0)->y();
-            chain->y() = offset + anchor_y + span_86_less_84(object);
+            const u16 anchor_y = record_b->part(0)->y();
+            chain->y() = offset + anchor_y + span_86_less_84(record_b);
         }
         JOIN(0x8010E078, 1);
     placed:
         JOIN(0x8010E07C, 1);
     call_resident:
         JOIN(0x8010E080, 3);
-        CALL(resident_8001E860(chain, object, object->part(0), code_200), 0x8010E08C, 3);
+        CALL(resident_8001E860(chain, record_b, record_b->part(0), code_200), 0x8010E08C, 3);
         if (answer & ReactionAnswer::goes_on) {
             BLOCK(0x8010E098, 1);
             chain->contact_mark() = result_mark;
         }
         JOIN(0x8010E09C, 4);
-        object->contact_mark() = 1;
+        record_b->contact_mark() = 1;
         end_walk();
     finish:
         JOIN(0x8010E0AC, 6);

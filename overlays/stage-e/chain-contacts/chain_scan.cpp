@@ -19,7 +19,7 @@ constexpr s32 hit_80031470_a0 = 2, hit_80074590_a0 = 0xE;
 constexpr u8 state_3 = 3, contact_mark = 2;
 
 constexpr Ref<ChainRecord> chain{s0};
-constexpr Ref<Actor> other{s1};
+constexpr Ref<Actor> record_x{s1};  // the record X that the scan runs for
 constexpr Int answer{v0}, kind{v1}, cls{a0};
 
 bool is_classed(Ptr<ChainRecord> record) { return record->variant() == classed_variant; }
@@ -30,7 +30,7 @@ Answer scan_chain() {
     ROUTINE(0x8010FB64, 10) {
         frame.open();
         chain = primary_object_ptr;
-        other = a0;
+        record_x = a0;
         if (!chain) goto none;
         BLOCK(0x8010FB8C, 4);
         s3 = area_number.address, s2 = chain_kind_classes;
@@ -46,7 +46,7 @@ Answer scan_chain() {
             BLOCK(0x8010FBE4, 5);
             if (!(chain->byte_46() & class_test_bit)) goto plain;
             BLOCK(0x8010FBF8, 2);
-            CALL(test_actor_contact(chain, other), 0x8010FC00, 2);
+            CALL(test_actor_contact(chain, record_x), 0x8010FC00, 2);
             if (!answer) goto next_record;
             BLOCK(0x8010FC08, 7);
             cls = chain_kind_classes[kind = chain->kind()];
@@ -89,10 +89,10 @@ Answer scan_chain() {
             chain->main_state() = state_3;
             chain->flags() = contact_mark;
             chain->contact_mark() = contact_mark;
-            other->flags() = contact_mark;
-            other->main_state() = 2;
-            other->state() = 1;
-            other->sub_state() = 0;
+            record_x->flags() = contact_mark;
+            record_x->main_state() = 2;
+            record_x->state() = 1;
+            record_x->sub_state() = 0;
             CALL(resident_80031470(hit_80031470_a0, chain->position(), 0, chain + 0x68), 0x8010FCC4, 4);
             CALL(resident_80074590(hit_80074590_a0, 0, 0), 0x8010FCD4, 2);
             v0 = 0;
@@ -103,10 +103,10 @@ Answer scan_chain() {
             BLOCK(0x8010FCEC, 4);
             if (chain->contact_mark()) goto next_record;
             BLOCK(0x8010FCFC, 4);
-            CALL(range_test(chain, other, other->reach() + reach_margin), 0x8010FD0C, 2);
+            CALL(range_test(chain, record_x, record_x->reach() + reach_margin), 0x8010FD0C, 2);
             if (!answer) goto next_record;
             BLOCK(0x8010FD14, 4);
-            CALL(resident_8001E860(chain, other, 0, 0), 0x8010FD24, 2);
+            CALL(resident_8001E860(chain, record_x, 0, 0), 0x8010FD24, 2);
             v0 = 1;
             goto out;
         next_record:

@@ -14,7 +14,7 @@ constexpr int code_1200 = 0x1200, handler_7_argument = 0x80;
 constexpr Routine meet_chain_bar{0x8010D568}, place_at_anchor{0x8010DF24}, contact_with_placement{0x8010BCC8};
 
 constexpr Ref<ChainRecord> chain{s1};
-constexpr Ref<ListedObject> object{s0};
+constexpr Ref<ListedObject> list_record{s0};  // the inner record, from the second list
 constexpr Entry entry{s3};
 constexpr Ref<MainActor> actor{s4};
 constexpr Int answer{v0}, index{v1};
@@ -44,35 +44,35 @@ Answer chain_meets_second_list() {
             if (!begin_list_a(entry, lists_1)) goto next_record;
             do {
                 BLOCK(0x8010FDE4, 9);
-                if (!take_active(entry, object)) goto next;
+                if (!take_active(entry, list_record)) goto next;
                 BLOCK(0x8010FE08, 6);
-                if (u32(index = object->kind() - table_base_kind) >= kinds) goto next;
+                if (u32(index = list_record->kind() - table_base_kind) >= kinds) goto next;
                 BLOCK(0x8010FE20, 8);
                 JUMP(contact_cases[index])
                 CASE(0x8010FE40, 3) {
-                    CALL(resident_80023618(chain, object), 0x8010FE4C, 2);
+                    CALL(resident_80023618(chain, list_record), 0x8010FE4C, 2);
                     goto next;
                 }
                 CASE(0x8010FE54, 4) {
-                    CALL(resident_800216B4(chain, object, 0), 0x8010FE64, 4);
+                    CALL(resident_800216B4(chain, list_record, 0), 0x8010FE64, 4);
                     if (chain->kind() != 0) {
                         BLOCK(0x8010FE74, 4);
-                        if (linked_to_main_actor(object)) goto next;
+                        if (linked_to_main_actor(list_record)) goto next;
                     }
                     BLOCK(0x8010FE84, 4);
-                    if (object->byte_47() != ListedObject::reference_contact) goto not_reference_contact;
+                    if (list_record->byte_47() != ListedObject::reference_contact) goto not_reference_contact;
                     BLOCK(0x8010FE94, 4);
-                    CALL(resident_80022E04(chain, object, object->part(0)), 0x8010FEA4, 2);
+                    CALL(resident_80022E04(chain, list_record, list_record->part(0)), 0x8010FEA4, 2);
                     if (!answer) goto refused;
                     BLOCK(0x8010FEAC, 4);
                     if (chain->placement_enable() == ChainRecord::placement_enabled) {
                         BLOCK(0x8010FEBC, 10);
-                        chain->y() = u16(object->part(0)->y())
-                                     + (u16(object->vertical_span()) - u16(object->vertical_offset()))
+                        chain->y() = u16(list_record->part(0)->y())
+                                     + (u16(list_record->vertical_span()) - u16(list_record->vertical_offset()))
                                      + u16(chain->vertical_offset());
                     }
                     BLOCK(0x8010FEE4, 4);
-                    CALL(resident_8001E860(chain, object, object->part(0), code_1200), 0x8010FEF4, 2);
+                    CALL(resident_8001E860(chain, list_record, list_record->part(0), code_1200), 0x8010FEF4, 2);
                     end_walk();
                     goto next;
                 refused:
@@ -80,22 +80,22 @@ Answer chain_meets_second_list() {
                     goto next;
                 not_reference_contact:
                     BLOCK(0x8010FF04, 4);
-                    if (linked_to_main_actor(object)) goto next;
+                    if (linked_to_main_actor(list_record)) goto next;
                     BLOCK(0x8010FF14, 1);
                     JOIN(0x8010FF18, 4);
-                    CALL(resident_80020F7C(chain, object, object->part(0), code_1200), 0x8010FF28, 2);
+                    CALL(resident_80020F7C(chain, list_record, list_record->part(0), code_1200), 0x8010FF28, 2);
                     goto next;
                 }
                 CASE(0x8010FF30, 4) {
-                    CALL(meet_chain_bar(chain, object, object->part(0)), 0x8010FF40, 2);
+                    CALL(meet_chain_bar(chain, list_record, list_record->part(0)), 0x8010FF40, 2);
                     goto next;
                 }
                 CASE(0x8010FF48, 5) {
-                    CALL(resident_80020F7C(chain, object, object->part(1), 0), 0x8010FF5C, 2);
+                    CALL(resident_80020F7C(chain, list_record, list_record->part(1), 0), 0x8010FF5C, 2);
                     goto next;
                 }
                 CASE(0x8010FF64, 3) {
-                    CALL(test_actor_contact(chain, object), 0x8010FF70, 2);
+                    CALL(test_actor_contact(chain, list_record), 0x8010FF70, 2);
                     if (!answer) goto next;
                     BLOCK(0x8010FF78, 5);
                     if (!(chain->placement_enable() & bit_5F_0x80)) {
@@ -104,43 +104,43 @@ Answer chain_meets_second_list() {
                         BLOCK(0x8010FFA0, 1);
                     }
                     JOIN(0x8010FFA4, 4);
-                    CALL(resident_8001E860(chain, object, 0, 0), 0x8010FFB4, 2);
+                    CALL(resident_8001E860(chain, list_record, 0, 0), 0x8010FFB4, 2);
                     v0 = contact_mark;
                     goto mark_contact;
                 }
                 CASE(0x8010FFBC, 3) {
-                    CALL(resident_80021800(chain, object), 0x8010FFC8, 2);
+                    CALL(resident_80021800(chain, list_record), 0x8010FFC8, 2);
                     goto next;
                 }
                 CASE(0x8010FFD0, 6) {
-                    if (object->y() < actor->y() - y_margin) goto next;
+                    if (list_record->y() < actor->y() - y_margin) goto next;
                     BLOCK(0x8010FFE8, 3);
-                    CALL(test_actor_contact(chain, object), 0x8010FFF4, 2);
+                    CALL(test_actor_contact(chain, list_record), 0x8010FFF4, 2);
                     if (!answer) goto next;
                     BLOCK(0x8010FFFC, 5);
-                    CALL(react_to_contact(chain, object, handler_7_argument), 0x80110010, 3);
+                    CALL(react_to_contact(chain, list_record, handler_7_argument), 0x80110010, 3);
                     if (answer & ReactionAnswer::goes_on) {
                         BLOCK(0x8011001C, 6);
                         chain->contact_mark() = handler_7_mark;
-                        object->flags() = handler_7_mark;
-                        object->main_state() = 2;
-                        object->state() = 6;
-                        object->sub_state() = 0;
+                        list_record->flags() = handler_7_mark;
+                        list_record->main_state() = 2;
+                        list_record->state() = 6;
+                        list_record->sub_state() = 0;
                     }
                     JOIN(0x80110034, 1);
                     v0 = contact_mark;
                 mark_contact:
                     JOIN(0x80110038, 3);
-                    object->contact_mark() = v0;
+                    list_record->contact_mark() = v0;
                     end_walk();
                     goto next;
                 }
                 CASE(0x80110044, 3) {
-                    CALL(place_at_anchor(chain, object), 0x80110050, 2);
+                    CALL(place_at_anchor(chain, list_record), 0x80110050, 2);
                     goto next;
                 }
                 CASE(0x80110058, 3) {
-                    CALL(contact_with_placement(chain, object), 0x80110064, 1);
+                    CALL(contact_with_placement(chain, list_record), 0x80110064, 1);
                 }
                 ALSO(0x80110064);
                 ALSO(0x80110068);

@@ -20,29 +20,29 @@ constexpr int linking_class = 2, linking_value = 2, class_bit_0x08 = 8, class_bi
 
 constexpr Int answer{v0}, index{v1};
 
-/// Whether the chain record's height span meets the object's, the object's offset and span given.
-bool heights_meet(Ptr<Actor> chain, Ptr<Actor> object, s32 object_top, s32 object_height) {
-    const s32 span = chain->height() + object_height;
+/// Whether the chain record's height span meets the entry's, the entry's offset and span given.
+bool heights_meet(Ptr<Actor> chain, Ptr<Actor> entry, s32 entry_top, s32 entry_height) {
+    const s32 span = chain->height() + entry_height;
     const u16 chain_y = chain->y();
-    const u16 object_y = object->y();
-    return !(span < s32(u16(chain_y - object_y + object_top + u16(chain->vertical_offset()))));
+    const u16 entry_y = entry->y();
+    return !(span < s32(u16(chain_y - entry_y + entry_top + u16(chain->vertical_offset()))));
 }
 
-/// The same with the object's own offset and span, read where the sums take them.
-bool own_heights_meet(Ptr<Actor> chain, Ptr<Actor> object) {
+/// The same with the entry's own offset and span, read where the sums take them.
+bool own_heights_meet(Ptr<Actor> chain, Ptr<Actor> entry) {
     const s16 chain_height = chain->height();
-    const s32 span = chain_height + object->height();
+    const s32 span = chain_height + entry->height();
     const u16 chain_y = chain->y();
-    const u16 object_y = object->y();
+    const u16 entry_y = entry->y();
     const u16 chain_offset = chain->vertical_offset();
-    return !(span < s32(u16(chain_y - object_y + chain_offset + u16(object->vertical_offset()))));
+    return !(span < s32(u16(chain_y - entry_y + chain_offset + u16(entry->vertical_offset()))));
 }
 
 Answer chain_meets_first_list() {
     constexpr Frame frame{0x28, 0x10, ra, s4, s3, s2, s1, s0};
     constexpr Ref<ChainRecord> chain{s1};
-    constexpr Ref<ChainTarget> object{s0};
-    constexpr Entry entry{s3};
+    constexpr Ref<ChainPassEntry> entry{s0};
+    constexpr Entry next_slot{s3};  // the address of the next list slot
 
     ROUTINE(0x8010F87C, 10) {
         v0 = lists_0->wide_count_a();
@@ -60,69 +60,69 @@ Answer chain_meets_first_list() {
             BLOCK(0x8010F8D0, 4);
             if (chain->contact_mark()) goto next_record;
             BLOCK(0x8010F8E0, 8);
-            if (!begin_list_a(entry, lists_0)) goto next_record;
+            if (!begin_list_a(next_slot, lists_0)) goto next_record;
             do {
                 BLOCK(0x8010F900, 9);
-                take_counted(entry, object);
-                if (!(object->flags() & ActorFlag::active)) goto next;
+                take_counted(next_slot, entry);
+                if (!(entry->flags() & ActorFlag::active)) goto next;
                 BLOCK(0x8010F924, 5);
-                if (u32(index = object->kind()) >= chain_case_kinds) goto next;
+                if (u32(index = entry->kind()) >= chain_case_kinds) goto next;
                 BLOCK(0x8010F938, 8);
                 JUMP_OUT(chain_cases[index])
                 CASE(0x8010F958, 4) {
-                    CALL(resident_80021AB0(chain, object, 0), 0x8010F968, 2);
+                    CALL(resident_80021AB0(chain, entry, 0), 0x8010F968, 2);
                     goto next;
                 }
                 CASE(0x8010F970, 4) {
-                    CALL(resident_80021394(chain, object, 0x100), 0x8010F980, 2);
+                    CALL(resident_80021394(chain, entry, 0x100), 0x8010F980, 2);
                     goto next;
                 }
                 CASE(0x8010F988, 3) {
-                    CALL(test_actor_contact(chain, object), 0x8010F994, 2);
+                    CALL(test_actor_contact(chain, entry), 0x8010F994, 2);
                     if (!answer) goto next;
                     BLOCK(0x8010F99C, 13);
-                    if (!heights_meet(chain, object, fixed_extent, fixed_extent)) goto next;
+                    if (!heights_meet(chain, entry, fixed_extent, fixed_extent)) goto next;
                     BLOCK(0x8010F9D0, 5);
-                    CALL(react_to_contact(chain, object, 1), 0x8010F9E4, 2);
+                    CALL(react_to_contact(chain, entry, 1), 0x8010F9E4, 2);
                     answer = answer & ReactionAnswer::leaves_record_out;
                     goto end_walk_of_record;
                 }
-                CASE(0x8010F9EC, 4) {  // only an object whose byte_5E stays 0 through the test has the reaction
-                    if (object->byte_5E()) goto next;
+                CASE(0x8010F9EC, 4) {  // only an entry whose byte_5E stays 0 through the test has the reaction
+                    if (entry->byte_5E()) goto next;
                     BLOCK(0x8010F9FC, 3);
-                    CALL(test_actor_contact(chain, object), 0x8010FA08, 2);
+                    CALL(test_actor_contact(chain, entry), 0x8010FA08, 2);
                     if (!answer) goto next;
                     BLOCK(0x8010FA10, 4);
-                    if (object->byte_5E()) goto end_walk_here;
+                    if (entry->byte_5E()) goto end_walk_here;
                     BLOCK(0x8010FA20, 4);
-                    CALL(react_to_contact(chain, object, 2), 0x8010FA30, 2);
+                    CALL(react_to_contact(chain, entry, 2), 0x8010FA30, 2);
                     answer = answer & ReactionAnswer::leaves_record_out;
                     goto end_walk_of_record;
                 }
                 CASE(0x8010FA38, 3) {
-                    CALL(test_actor_contact(chain, object), 0x8010FA44, 2);
+                    CALL(test_actor_contact(chain, entry), 0x8010FA44, 2);
                     if (!answer) goto next;
                     BLOCK(0x8010FA4C, 5);
-                    if (object->vertical_offset() > extent_cap) {
+                    if (entry->vertical_offset() > extent_cap) {
                         BLOCK(0x8010FA60, 12);
-                        if (heights_meet(chain, object, extent_cap, extent_cap)) goto react;
+                        if (heights_meet(chain, entry, extent_cap, extent_cap)) goto react;
                         goto missed;
                     }
                     BLOCK(0x8010FA90, 11);
-                    if (own_heights_meet(chain, object)) goto react;
+                    if (own_heights_meet(chain, entry)) goto react;
                 missed:
                     BLOCK(0x8010FABC, 2);
                     goto next;
                 react:
                     BLOCK(0x8010FAC4, 4);
-                    if (!object->response_choice()) {
+                    if (!entry->response_choice()) {
                         BLOCK(0x8010FAD4, 4);
-                        CALL(react_to_contact(chain, object, 3), 0x8010FAE4, 2);
+                        CALL(react_to_contact(chain, entry, 3), 0x8010FAE4, 2);
                         answer = answer & ReactionAnswer::leaves_record_out;
                         goto end_walk_of_record;
                     }
                     BLOCK(0x8010FAEC, 4);
-                    CALL(resident_8001E860(chain, object, 0, 0), 0x8010FAFC, 1);
+                    CALL(resident_8001E860(chain, entry, 0, 0), 0x8010FAFC, 1);
                     answer = answer & ReactionAnswer::leaves_record_out;
                 end_walk_of_record:
                     JOIN(0x8010FB00, 2);
@@ -136,7 +136,7 @@ Answer chain_meets_first_list() {
                     goto next;
                 }
                 CASE(0x8010FB14, 3) {
-                    CALL(meet_reference_or_link(chain, object), 0x8010FB20, 1);
+                    CALL(meet_reference_or_link(chain, entry), 0x8010FB20, 1);
                     goto next;
                 }
                 ALSO(0x8010FB20);
@@ -160,28 +160,28 @@ Answer chain_meets_first_list() {
 Answer meet_reference_or_link_body() {
     constexpr Frame frame{0x20, 0x10, s1, s2, s0, ra};
     constexpr Ref<ChainRecord> chain{s1};
-    constexpr Ref<ListedObject> object{s2};
+    constexpr Ref<ListedObject> entry{s2};
     constexpr Int negative_test{s0}, chain_class{t0}, code{v0};
 
     ROUTINE(0x8010D3E0, 11) {
         v0 = progress_800BF80D;
         frame.open();
-        chain = a0, object = a1, negative_test = 0;
+        chain = a0, entry = a1, negative_test = 0;
         if (v0) goto finish;
         BLOCK(0x8010D40C, 5);
-        if (object->variant() & 0x80) {
+        if (entry->variant() & 0x80) {
             BLOCK(0x8010D420, 2);
-            CALL(test_actor_contact(chain, object), 0x8010D428, 2);
+            CALL(test_actor_contact(chain, entry), 0x8010D428, 2);
             if (!answer) goto finish;
             BLOCK(0x8010D430, 4);
-            CALL(react_to_contact(chain, object, 3), 0x8010D440, 2);
+            CALL(react_to_contact(chain, entry, 3), 0x8010D440, 2);
             goto end_walk_of_record;
         }
         BLOCK(0x8010D448, 5);
-        CALL(test_linked_point(chain, object, object->part(3), 1), 0x8010D45C, 2);
+        CALL(test_linked_point(chain, entry, entry->part(3), 1), 0x8010D45C, 2);
         if (answer < 0) {
             BLOCK(0x8010D464, 2);
-            CALL(test_actor_contact(chain, object), 0x8010D46C, 2);
+            CALL(test_actor_contact(chain, entry), 0x8010D46C, 2);
             if (!answer) goto finish;
             BLOCK(0x8010D474, 2);
             negative_test = 1;
@@ -227,20 +227,20 @@ Answer meet_reference_or_link_body() {
         code = chain_class & class_bits;
         if (code != linking_class) goto respond;
         BLOCK(0x8010D508, 4);
-        if (object->byte_5E() != linking_value) goto respond;
+        if (entry->byte_5E() != linking_value) goto respond;
         BLOCK(0x8010D518, 8);
         chain->flags() = left_out;
         chain->contact_mark() = left_out;
         chain->main_state() = left_out;
         chain->state() = left_out;
-        object->contact_mark() = left_out;
-        object->parent() = chain;
+        entry->contact_mark() = left_out;
+        entry->parent() = chain;
         goto end_walk_of_record;
     respond:
         BLOCK(0x8010D538, 1);
     from_negative_test:
         JOIN(0x8010D53C, 3);
-        CALL(resident_8001E860(chain, object, 0, 0), 0x8010D548, 1);
+        CALL(resident_8001E860(chain, entry, 0, 0), 0x8010D548, 1);
     end_walk_of_record:
         JOIN(0x8010D54C, 1);
         end_walk();

@@ -1,5 +1,5 @@
-// Every record of the first object list against every active object of the second: the object's kind picks, through
-// a table of the overlay, one of four handlers for the pair.
+// Every outer record, of the first object list, against every active inner record, of the second: the inner record's
+// kind picks, through a table of the overlay, one of four handlers for the pair.
 #include "overlays/stage-e/contact-passes/passes.h"
 
 namespace stage_e_passes {
@@ -18,13 +18,13 @@ constexpr Int answer{v0}, index{v1}, record_flags{v1};
 
 Answer first_list_meets_second_list() {
     constexpr Frame frame{0x30, 0x10, s4, ra, s6, s5, s3, s2, s1, s0};
-    constexpr Ref<Actor> record{s0};
-    constexpr Ref<Actor> object{a1};
-    constexpr Entry records{s4}, objects{s1};
+    constexpr Ref<Actor> outer{s0};
+    constexpr Ref<Actor> inner{a1};
+    constexpr Entry outer_slots{s4}, inner_slots{s1};
 
     ROUTINE(0x8010F240, 18) {
         frame.open();
-        records = lists_0->list_a();
+        outer_slots = lists_0->list_a();
         v1 = lists_0->count_a();
         v0 = lists_1->wide_count_a();
         outer_pass_cursor = v1;
@@ -35,46 +35,46 @@ Answer first_list_meets_second_list() {
         s2 = scratchpad, s3 = contact_answer, s5 = 1, s6 = pair_cases.address;
         do {
             JOIN(0x8010F2A4, 9);
-            take_then_count(records, record, outer_pass_cursor);
-            if (record->kind() == kind_left_out) goto next_record;
+            take_then_count(outer_slots, outer, outer_pass_cursor);
+            if (outer->kind() == kind_left_out) goto next_record;
             BLOCK(0x8010F2C8, 4);
-            record_flags = record->flags();
+            record_flags = outer->flags();
             if (record_flags == flags_2) goto next_record;
             BLOCK(0x8010F2D8, 2);
             if (record_flags & passed_over) goto next_record;
             BLOCK(0x8010F2E0, 8);
-            if (!begin_list_a(objects, lists_1)) goto next_record;
+            if (!begin_list_a(inner_slots, lists_1)) goto next_record;
             do {
                 BLOCK(0x8010F300, 9);
-                take_then_count(objects, object);
-                if (!(object->flags() & ActorFlag::active)) goto next;
+                take_then_count(inner_slots, inner);
+                if (!(inner->flags() & ActorFlag::active)) goto next;
                 BLOCK(0x8010F324, 6);
-                if (u32(index = object->kind() - first_pair_kind) > last_pair_index) goto next;
+                if (u32(index = inner->kind() - first_pair_kind) > last_pair_index) goto next;
                 BLOCK(0x8010F33C, 6);
                 JUMP(pair_cases[index])
-                CASE(0x8010F354, 4) {  // a record of kind 0 meets the object one way, the others another
-                    if (record->kind() == 0) {
+                CASE(0x8010F354, 4) {  // an outer record of kind 0 meets the inner record one way, the others another
+                    if (outer->kind() == 0) {
                         BLOCK(0x8010F364, 2);
-                        CALL(resident_800241FC(record, object), 0x8010F36C, 2);
+                        CALL(resident_800241FC(outer, inner), 0x8010F36C, 2);
                         goto next;
                     }
                     BLOCK(0x8010F374, 2);
-                    CALL(resident_8002421C(record, object), 0x8010F37C, 2);
+                    CALL(resident_8002421C(outer, inner), 0x8010F37C, 2);
                     if (answer != s3) goto next;
                     BLOCK(0x8010F384, 2);
-                    record->flag_29() = 1;
+                    outer->flag_29() = 1;
                     goto next;
                 }
                 CASE(0x8010F38C, 2) {
-                    CALL(resident_8002421C(record, object), 0x8010F394, 2);
+                    CALL(resident_8002421C(outer, inner), 0x8010F394, 2);
                     goto next;
                 }
                 CASE(0x8010F39C, 3) {
-                    CALL(resident_80023870(record, object, object->part(0)), 0x8010F3A8, 2);
+                    CALL(resident_80023870(outer, inner, inner->part(0)), 0x8010F3A8, 2);
                     goto next;
                 }
                 CASE(0x8010F3B0, 3) {
-                    CALL(push_out_of_bar(record, object, object->part(0)), 0x8010F3BC, 1);
+                    CALL(push_out_of_bar(outer, inner, inner->part(0)), 0x8010F3BC, 1);
                     goto next;
                 }
                 ALSO(0x8010F3BC);

@@ -1,4 +1,4 @@
-// The main actor against the first and the second object list, once a frame. The kind of each listed object picks,
+// The main actor against the first and the second object list, once a frame. The kind of each listed record picks,
 // through a table of the overlay, the case that hands the pair to its contact routine.
 #include "game/stage-e/routines.h"
 #include "overlays/stage-e/contact-passes/passes.h"
@@ -28,52 +28,52 @@ constexpr int first_a3_2_variant = 3, a3_2_variants = 2;  // variants 3 and 4 pa
 
 constexpr Int answer{v0}, index{v1};
 
-/// The main actor against every object of the second list that takes part.
+/// The main actor (the mover) against every entry of the second list that takes part.
 Answer main_actor_meets_second_list() {
     constexpr Frame frame{0x20, 0x10, s0, s1, ra, s2};
     constexpr Ref<MainActor> mover{s0};
-    constexpr Entry entry{s1};
-    constexpr Ref<ListedObject> object{a1};
+    constexpr Entry next_slot{s1};
+    constexpr Ref<ListedObject> entry{a1};
 
     ROUTINE(0x8010F690, 14) {
         frame.open();
-        v0 = begin_list_a(entry, lists_1);
+        v0 = begin_list_a(next_slot, lists_1);
         mover = a0;
         if (!v0) goto finish;
         BLOCK(0x8010F6C8, 2);
         s2 = second_list_cases.address;
         do {
             JOIN(0x8010F6D0, 9);
-            take_counted(entry, object);
-            if (!(object->flags() & ActorFlag::active)) goto next;
+            take_counted(next_slot, entry);
+            if (!(entry->flags() & ActorFlag::active)) goto next;
             BLOCK(0x8010F6F4, 6);
-            if (u32(index = object->kind() - first_second_list_kind) > last_second_list_index) goto next;
+            if (u32(index = entry->kind() - first_second_list_kind) > last_second_list_index) goto next;
             BLOCK(0x8010F70C, 5);
             JUMP_OUT(second_list_cases[index])
             CASE(0x8010F720, 2) {
-                CALL(resident_8001FAE0(mover, object), 0x8010F728, 2);
+                CALL(resident_8001FAE0(mover, entry), 0x8010F728, 2);
                 goto next;
             }
             CASE(0x8010F730, 2) {
-                CALL(resident_80020868(mover, object), 0x8010F738, 2);
+                CALL(resident_80020868(mover, entry), 0x8010F738, 2);
                 goto next;
             }
             CASE(0x8010F740, 4) {
-                if (object->byte_47() == ListedObject::reference_contact) {
+                if (entry->byte_47() == ListedObject::reference_contact) {
                     BLOCK(0x8010F750, 3);
-                    CALL(stage_e::meet_at_placement(mover, object, object->part(0)), 0x8010F75C, 2);
+                    CALL(stage_e::meet_at_placement(mover, entry, entry->part(0)), 0x8010F75C, 2);
                     goto next;
                 }
                 BLOCK(0x8010F764, 3);
-                CALL(resident_8001F650(mover, object, object->part(0)), 0x8010F770, 2);
+                CALL(resident_8001F650(mover, entry, entry->part(0)), 0x8010F770, 2);
                 goto next;
             }
             CASE(0x8010F778, 2) {
-                CALL(resident_80020B08(mover, object), 0x8010F780, 2);
+                CALL(resident_80020B08(mover, entry), 0x8010F780, 2);
                 goto next;
             }
             CASE(0x8010F788, 3) {  // the y rule
-                CALL(stage_e::meet_at_placement(mover, object, object->part(0)), 0x8010F794, 3);
+                CALL(stage_e::meet_at_placement(mover, entry, entry->part(0)), 0x8010F794, 3);
                 if (answer != set_on_top) goto next;
                 BLOCK(0x8010F7A0, 4);
                 if (progress_800BF80D != 0) goto next;
@@ -86,31 +86,31 @@ Answer main_actor_meets_second_list() {
                 goto next;
             }
             CASE(0x8010F7E0, 3) {
-                CALL(meet_margined_cylinder(mover, object, object->part(1)), 0x8010F7EC, 2);
+                CALL(meet_margined_cylinder(mover, entry, entry->part(1)), 0x8010F7EC, 2);
                 goto next;
             }
             CASE(0x8010F7F4, 3) {
-                CALL(meet_sloped_surface(mover, object, object->part(0)), 0x8010F800, 2);
+                CALL(meet_sloped_surface(mover, entry, entry->part(0)), 0x8010F800, 2);
                 goto next;
             }
             CASE(0x8010F808, 2) {
-                CALL(resident_8002311C(mover, object), 0x8010F810, 2);
+                CALL(resident_8002311C(mover, entry), 0x8010F810, 2);
                 goto next;
             }
             CASE(0x8010F818, 2) {
-                CALL(vertical_height_and_reach_contact(mover, object), 0x8010F820, 2);
+                CALL(vertical_height_and_reach_contact(mover, entry), 0x8010F820, 2);
                 goto next;
             }
             CASE(0x8010F828, 2) {
-                CALL(resident_80023764(mover, object), 0x8010F830, 2);
+                CALL(resident_80023764(mover, entry), 0x8010F830, 2);
                 goto next;
             }
             CASE(0x8010F838, 2) {
-                CALL(touch_ring_or_trigger(mover, object), 0x8010F840, 2);
+                CALL(touch_ring_or_trigger(mover, entry), 0x8010F840, 2);
                 goto next;
             }
             CASE(0x8010F848, 2) {
-                CALL(resident_8001FC50(mover, object), 0x8010F850, 1);
+                CALL(resident_8001FC50(mover, entry), 0x8010F850, 1);
                 goto next;
             }
             ALSO(0x8010F850);
@@ -124,99 +124,99 @@ Answer main_actor_meets_second_list() {
     }
 }
 
-/// The main actor against every object of the first list that takes part; category 9 has a handler of its own.
+/// The main actor against every record of the first list that takes part; category 9 has a handler of its own.
 Answer main_actor_meets_first_list() {
     constexpr Frame frame{0x28, 0x10, s1, s2, ra, s3, s0};
     constexpr Ref<MainActor> actor{s1};
-    constexpr Entry entry{s2};
-    constexpr Ref<ListedObject> object{s0};
+    constexpr Entry next_slot{s2};
+    constexpr Ref<ListedObject> record{s0};
     constexpr Int result{a2};
 
     ROUTINE(0x8010F40C, 15) {
         frame.open();
         actor = a0;
-        if (!(answer = begin_list_a(entry, lists_0))) goto finish;
+        if (!(answer = begin_list_a(next_slot, lists_0))) goto finish;
         BLOCK(0x8010F448, 2);
         s3 = first_list_cases.address;
         do {
             JOIN(0x8010F450, 9);
-            take_next(entry, object);
-            if (!(object->flags() & ActorFlag::active)) goto next;
+            take_next(next_slot, record);
+            if (!(record->flags() & ActorFlag::active)) goto next;
             BLOCK(0x8010F474, 4);
-            if (object->category() == own_contact_category) {
+            if (record->category() == own_contact_category) {
                 BLOCK(0x8010F484, 5);
                 if (actor->flag_halfword() & MainStatus::blocks_range_tests) goto next;
                 BLOCK(0x8010F498, 3);
-                CALL(meet_unguarded_placement(actor, object), 0x8010F4A4, 2);
+                CALL(meet_unguarded_placement(actor, record), 0x8010F4A4, 2);
                 goto next;
             }
             BLOCK(0x8010F4AC, 5);
-            if (u32(index = object->kind()) >= first_list_kinds) goto next;
+            if (u32(index = record->kind()) >= first_list_kinds) goto next;
             BLOCK(0x8010F4C0, 5);
             JUMP_OUT(first_list_cases[index])
             CASE(0x8010F4D4, 3) {
-                CALL(meet_guarded_placement(actor, object), 0x8010F4E0, 2);
+                CALL(meet_guarded_placement(actor, record), 0x8010F4E0, 2);
                 goto next;
             }
             CASE(0x8010F4E8, 4) {
-                CALL(resident_8001F40C(actor, object, 1), 0x8010F4F8, 3);
+                CALL(resident_8001F40C(actor, record, 1), 0x8010F4F8, 3);
                 result = answer;
                 if (result < 0) goto next;
                 BLOCK(0x8010F504, 4);
                 if (actor->byte_164() == value_164_0C) {
                     BLOCK(0x8010F514, 3);
-                    CALL(resident_8001FF7C(actor, object, result, 4), 0x8010F520, 2);
+                    CALL(resident_8001FF7C(actor, record, result, 4), 0x8010F520, 2);
                     goto next;
                 }
                 BLOCK(0x8010F528, 6);
-                if (u32(object->variant() - first_a3_2_variant) < a3_2_variants) {
+                if (u32(record->variant() - first_a3_2_variant) < a3_2_variants) {
                     BLOCK(0x8010F540, 2);
-                    CALL(resident_8001FF7C(actor, object, result, 2), 0x8010F548, 2);
+                    CALL(resident_8001FF7C(actor, record, result, 2), 0x8010F548, 2);
                     goto next;
                 }
                 BLOCK(0x8010F550, 3);
-                CALL(resident_8001FF7C(actor, object, result, 1), 0x8010F55C, 2);
+                CALL(resident_8001FF7C(actor, record, result, 1), 0x8010F55C, 2);
                 goto next;
             }
             CASE(0x8010F564, 3) {
-                CALL(push_out_and_turn(actor, object), 0x8010F570, 2);
+                CALL(push_out_and_turn(actor, record), 0x8010F570, 2);
                 goto next;
             }
             CASE(0x8010F578, 3) {
-                CALL(resident_800205CC(actor, object), 0x8010F584, 2);
+                CALL(resident_800205CC(actor, record), 0x8010F584, 2);
                 goto next;
             }
             CASE(0x8010F58C, 3) {
-                CALL(meet_reference_point(actor, object), 0x8010F598, 2);
+                CALL(meet_reference_point(actor, record), 0x8010F598, 2);
                 goto next;
             }
             CASE(0x8010F5A0, 3) {
-                CALL(vertical_contact(actor, object), 0x8010F5AC, 2);
+                CALL(vertical_contact(actor, record), 0x8010F5AC, 2);
                 goto next;
             }
             CASE(0x8010F5B4, 5) {  // reported with the byte angle, while bit 0x0200 of +0x17E and 0x800BFAD6 let it
                 if (contacts_stopped(actor)) goto next;
                 BLOCK(0x8010F5C8, 3);
-                CALL(resident_8001F830(actor, object), 0x8010F5D4, 2);
+                CALL(resident_8001F830(actor, record), 0x8010F5D4, 2);
                 if (!answer) goto next;
                 BLOCK(0x8010F5DC, 3);
                 CALL(resident_80058304(actor, 1), 0x8010F5E8, 5);
                 if (progress_800BFAD6 != 0) goto next;
                 BLOCK(0x8010F5FC, 9);
                 note_contact_direction(actor);
-                CALL(resident_80022D08(actor, object, 1, 1), 0x8010F620, 2);
+                CALL(resident_80022D08(actor, record, 1, 1), 0x8010F620, 2);
                 goto next;
             }
             CASE(0x8010F628, 3) {
-                CALL(push_out_by_table(actor, object), 0x8010F634, 2);
+                CALL(push_out_by_table(actor, record), 0x8010F634, 2);
                 goto next;
             }
             CASE(0x8010F63C, 3) {
-                CALL(push_out_or_pass_on(actor, object), 0x8010F648, 2);
+                CALL(push_out_or_pass_on(actor, record), 0x8010F648, 2);
                 goto next;
             }
             CASE(0x8010F650, 4) {
-                CALL(resident_80020364(actor, object, 0), 0x8010F660, 1);
+                CALL(resident_80020364(actor, record, 0), 0x8010F660, 1);
                 goto next;
             }
             END_JUMP

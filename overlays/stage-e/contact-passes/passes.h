@@ -11,7 +11,7 @@
 
 namespace stage_e_passes {
 
-/// An object of the first list as the chain pass sees it.
-struct ChainTarget : ListedObject {};
+/// An entry of the first list as the chain pass sees it.
+struct ChainPassEntry : ListedObject {};
 
 }  // namespace stage_e_passes

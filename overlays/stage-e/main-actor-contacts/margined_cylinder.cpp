@@ -1,5 +1,5 @@
-// The main actor against an object's upright cylinder on the object's anchor point, the main actor's height span
-// narrowed at both ends by a margin that its state sets. It is pushed out sideways, set on top or held below,
+// The main actor (the mover) against an entry's upright cylinder on the entry's anchor point, the main actor's height
+// span narrowed at both ends by a margin that its state sets. It is pushed out sideways, set on top or held below,
 // along the axis of the smaller overlap.
 #include "game/game.h"
 #include "overlays/stage-e/main-actor-contacts/contacts.h"
@@ -15,32 +15,32 @@ constexpr Int answer{v0};
 
 Answer meet_margined_cylinder() {
     constexpr Frame frame{0x40, 0x18, s1, s6, s5, ra, fp, s7, s4, s3, s2, s0};
-    constexpr Ref<MainActor> actor{s1};
-    constexpr Ref<Actor> object{s6};
-    constexpr Ref<Part> point{s5};
+    constexpr Ref<MainActor> mover{s1};  // the main actor
+    constexpr Ref<Actor> entry{s6};
+    constexpr Ref<Part> anchor{s5};  // the entry's anchor record
     constexpr Int distance{fp}, margin_m{s3}, dz{s2}, angle{s2}, dy{s7}, height_gap{s7}, height_reach{s4}, offset{s0};
 
     ROUTINE(0x8010DBEC, 34) {
         frame.open();
-        actor = a0, object = a1, point = a2;
-        dx = u16(actor->x()) - u16(point->x());
-        dz = u16(actor->z()) - u16(point->z());
+        mover = a0, entry = a1, anchor = a2;
+        dx = u16(mover->x()) - u16(anchor->x());
+        dz = u16(mover->z()) - u16(anchor->z());
         CALL(measure_distance(dx, dz), 0x8010DC74, 8);
         distance = answer;
-        if (!within_reach(actor, object, distance)) goto finish;
+        if (!within_reach(mover, entry, distance)) goto finish;
         BLOCK(0x8010DC94, 4);
         margin_m = 0;
-        if (actor->state() == no_margin_state) goto margin_chosen;
+        if (mover->state() == no_margin_state) goto margin_chosen;
         BLOCK(0x8010DCA4, 4);
         margin_m = small_margin;
-        if (actor->half_17E() < 0) goto margin_chosen;
+        if (mover->half_17E() < 0) goto margin_chosen;
         BLOCK(0x8010DCB4, 1);
         margin_m = large_margin;
     margin_chosen:
         JOIN(0x8010DCB8, 19);
-        dy = u16(actor->y()) - u16(point->y());
-        height_reach = u16(actor->vertical_offset()) - margin_m + u16(object->vertical_offset());
-        if (actor->height() - 2 * margin_m + object->height() < s32(u16(dy + height_reach))) goto finish;
+        dy = u16(mover->y()) - u16(anchor->y());
+        height_reach = u16(mover->vertical_offset()) - margin_m + u16(entry->vertical_offset());
+        if (mover->height() - 2 * margin_m + entry->height() < s32(u16(dy + height_reach))) goto finish;
         BLOCK(0x8010DD04, 3);
         if (s16(dy) < 0) {
             BLOCK(0x8010DD10, 4);
@@ -48,57 +48,57 @@ Answer meet_margined_cylinder() {
             offset = -height_reach;
         } else {
             BLOCK(0x8010DD20, 5);
-            height_reach = offset = u16(object->height()) - u16(object->vertical_offset()) + u16(actor->height())
-                                    - u16(actor->vertical_offset()) - margin_m;
+            height_reach = offset = u16(entry->height()) - u16(entry->vertical_offset()) + u16(mover->height())
+                                    - u16(mover->vertical_offset()) - margin_m;
         }
         JOIN(0x8010DD34, 7);
         CALL(measure_direction(dx, dz), 0x8010DD50, 15);
         angle = answer;
-        if (object->reach() + actor->reach() - s16(distance) < s16(height_reach) - s16(height_gap)) {
+        if (entry->reach() + mover->reach() - s16(distance) < s16(height_reach) - s16(height_gap)) {
             BLOCK(0x8010DD8C, 5);
-            if (!is_immovable(actor)) {
+            if (!is_immovable(mover)) {
                 BLOCK(0x8010DDA0, 4);
                 CALL(resident_cos(s16(angle)), 0x8010DDB0, 9);
-                push_x = along_reach(actor, object, v0);
+                push_x = along_reach(mover, entry, v0);
                 CALL(resident_sin(s16(angle)), 0x8010DDD4, 15);
-                place_beside(actor, point, push_x, along_reach(actor, object, v0));
+                place_beside(mover, anchor, push_x, along_reach(mover, entry, v0));
             }
             JOIN(0x8010DE10, 4);
-            CALL(resident_turn_direction(s16(angle), actor->heading_140(), 1), 0x8010DE20, 3);
-            set_turn_code(actor, answer);
+            CALL(resident_turn_direction(s16(angle), mover->heading_140(), 1), 0x8010DE20, 3);
+            set_turn_code(mover, answer);
             goto finish;
         }
         BLOCK(0x8010DE2C, 3);
         if (s16(offset) > 0) goto below;
         BLOCK(0x8010DE38, 5);
-        if (byte_145_bit_0(actor)) goto finish;
+        if (byte_145_bit_0(mover)) goto finish;
         BLOCK(0x8010DE4C, 2);
-        CALL(resident_80022C78(actor, s16(offset)), 0x8010DE54, 4);
-        if (actor->byte_78() == 0) {
+        CALL(resident_80022C78(mover, s16(offset)), 0x8010DE54, 4);
+        if (mover->byte_78() == 0) {
             BLOCK(0x8010DE64, 5);
-            CALL(resident_turn_direction(s16(angle), actor->heading_140(), 0), 0x8010DE78, 2);
+            CALL(resident_turn_direction(s16(angle), mover->heading_140(), 0), 0x8010DE78, 2);
             v1 = 3;
             if (!answer) {
                 BLOCK(0x8010DE80, 1);
                 v1 = 2;
             }
             JOIN(0x8010DE84, 5);
-            actor->code_16A() = v1;
-            CALL(resident_80054E24(actor, 0, 0), 0x8010DE98, 1);
+            mover->code_16A() = v1;
+            CALL(resident_80054E24(mover, 0, 0), 0x8010DE98, 1);
         }
         JOIN(0x8010DE9C, 7);
-        place_at_height(actor, point->world_y() + s16(offset) - margin_m);
+        place_at_height(mover, anchor->world_y() + s16(offset) - margin_m);
         goto finish;
 
     below:
         BLOCK(0x8010DEB8, 10);
         set_byte_1F800253_to_4();
-        place_at_height(actor, point->world_y() + s16(offset));
-        if (actor->flags_145() != 1) goto finish;
+        place_at_height(mover, anchor->world_y() + s16(offset));
+        if (mover->flags_145() != 1) goto finish;
         BLOCK(0x8010DEE0, 4);
-        if (actor->half_4A() >= 0) goto finish;
+        if (mover->half_4A() >= 0) goto finish;
         BLOCK(0x8010DEF0, 1);
-        actor->half_4A() = 0;
+        mover->half_4A() = 0;
     finish:
         JOIN(0x8010DEF4, 12);
         return frame.ret();

@@ -26,7 +26,7 @@ constexpr Routine hand_over_step{0x8011BDC4};
 Answer slot_marker_behaviour_body() {
     constexpr Frame frame{32, 16, s0, ra, s2, s1};
     constexpr Int state{s1}, below_two{v0}, bit{v1}, n{v1};
-    constexpr Ref<Actor> object{a0};
+    constexpr Ref<Actor> slot_object{a0};
 
     ROUTINE(0x8011BED0, 10) {
         frame.open();
@@ -86,15 +86,15 @@ Answer slot_marker_behaviour_body() {
         if (v0 == 0) goto leave;
         BLOCK(0x8011BFDC, 4);
         CALL(resident_8004C0E4(self, self->slot() + slot_object_base, 0), 0x8011BFEC, 3);
-        object = v0;
-        if (!object) goto leave;
+        slot_object = v0;
+        if (!slot_object) goto leave;
         BLOCK(0x8011BFF8, 17);
-        object->x() = self->x();
+        slot_object->x() = self->x();
         {
             const u16 y = self->y();
-            object->y() = y - u16(self->vertical_offset());
+            slot_object->y() = y - u16(self->vertical_offset());
         }
-        object->z() = self->z();
+        slot_object->z() = self->z();
         v0 = self->slot();
         v1 = slot_done_word;
         v0 = u32(state) << (v0 & 31);
