@@ -173,6 +173,7 @@ struct ActorSetActor : Actor {
     FIELD(u16, turnaround_heading, 0x172)
     FIELD(u16, half_172, 0x172)        // where its role is not known
     FIELD(u8, byte_174, 0x174)         // ActorSetByte174; stage F's flag bits
+    FIELD(u8, flag_bits_174, 0x174)    // the same, by the name of stage F's actor set record
     FIELD(u8, byte_17B, 0x17B)         // set to 1 on every frame of the progress-flag-driven sequence
     FIELD(s16, status, 0x17E)          // MainStatus; bit 9 and the low four bits: what its scripted sequence loads
     FIELD(s16, half_17E, 0x17E)        // the same, where stage G's fixed-spot move reads only its sign

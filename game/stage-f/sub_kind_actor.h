@@ -41,10 +41,10 @@ struct Placement {
 
 /// The variants use the fields that the table set-ups write.
 struct SubKindActor : table_set_up_actor::TableSetUpActor {
-    FIELD(u8, call_flag, 0x01)  // its name for Actor::run_gate: nonzero, an update ends with resident_800517F8
-    FIELD(u8, byte_05, 0x05)    // its sub-state of an update
-    FIELD(u8, byte_06, 0x06)    // its step of an update
-    FIELD(u8, phase, 0x06)      // the counter-driven update: its phase
+    FIELD(u8, call_flag, 0x01)         // its name for Actor::run_gate: nonzero, an update ends with resident_800517F8
+    FIELD(u8, update_sub_state, 0x05)  // its sub-state of an update
+    FIELD(u8, update_step, 0x06)       // its step of an update
+    FIELD(u8, phase, 0x06)             // the counter-driven update: its phase
     // +0x40: the frames left of a variant that times its steps, or the count that the counter-driven update follows.
     FIELD(s16, countdown, 0x40)
     FIELD(s16, event_counter, 0x40)  // of a parent: what the counter-driven update follows

@@ -72,7 +72,7 @@ Answer dispatch_first() {
         self = a0;
         if (v0 & v1) goto fast_mode;
         BLOCK(0x801118AC, 4);
-        if (self->byte_174() & ActorSetByte174::forces_fast_mode) goto fast_mode;
+        if (self->flag_bits_174() & ActorSetByte174::forces_fast_mode) goto fast_mode;
         BLOCK(0x801118BC, 2);
         fast = 0;
         goto mark_mode;

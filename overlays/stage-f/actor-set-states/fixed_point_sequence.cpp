@@ -46,7 +46,7 @@ enum Verdict : u8 { matched = 1, fade_over = 2, both = 3 };
 constexpr Ref<SequencedActor> self{s1};
 
 /// The test of test_flag_bits, which the copies in stages G and I make in its place.
-bool takes_over() { return self->byte_174() != 0 || (u16(self->flag_bits()) & long_branch_bit) != 0; }
+bool takes_over() { return self->flag_bits_174() != 0 || (u16(self->flag_bits()) & long_branch_bit) != 0; }
 
 void advance() { self->sub_state() = self->sub_state() + 1; }
 void next_inner_step() { self->step() = self->step() + 1; }
@@ -140,7 +140,7 @@ Answer fixed_point_sequence(FixedPointSequence copy) {
             BLOCK(0x8010F484, 7);
             self->step() = 0;
             advance();
-            if (!(self->byte_174() & fading)) goto finish;
+            if (!(self->flag_bits_174() & fading)) goto finish;
             BLOCK(0x8010F4A0, 8);
             set_fade(fade_start);
             self->flags_0D() |= fade_flag;
@@ -162,7 +162,7 @@ Answer fixed_point_sequence(FixedPointSequence copy) {
             verdict = matched;
         fade:
             JOIN(0x8010F520, 4);
-            if (!(self->byte_174() & fading)) goto not_fading;
+            if (!(self->flag_bits_174() & fading)) goto not_fading;
             BLOCK(0x8010F530, 6);
             if (!((self->fade_byte_18() += fade_step) & faded)) goto copy_fade;
             BLOCK(0x8010F548, 5);
@@ -193,7 +193,7 @@ Answer fixed_point_sequence(FixedPointSequence copy) {
             CALL(resident_80076D68(self), 0x8010F5A0, 6);
             if (u16(--self->timer()) != 0) goto finish;
             BLOCK(0x8010F5B8, 4);
-            if (self->byte_174() & bits_for_id_10) {
+            if (self->flag_bits_174() & bits_for_id_10) {
                 BLOCK(0x8010F5C8, 4);
                 CALL(resident_80058304(self, id_10), 0x8010F5D8, 2);
                 self->timer() = call_frames;
@@ -211,7 +211,7 @@ Answer fixed_point_sequence(FixedPointSequence copy) {
             goto finish;
         id_7_wait:
             BLOCK(0x8010F60C, 3);
-            if (self->byte_174() & bits_for_id_7) {
+            if (self->flag_bits_174() & bits_for_id_7) {
                 BLOCK(0x8010F618, 2);
                 CALL(resident_80058304(self, id_7), 0x8010F620, 2);
                 self->timer() = call_frames;
@@ -229,7 +229,7 @@ Answer fixed_point_sequence(FixedPointSequence copy) {
             goto finish;
         id_5_wait:
             BLOCK(0x8010F654, 3);
-            if (self->byte_174() & bits_for_id_5) {
+            if (self->flag_bits_174() & bits_for_id_5) {
                 BLOCK(0x8010F660, 2);
                 CALL(resident_80058304(self, id_5), 0x8010F668, 2);
                 self->timer() = call_frames;

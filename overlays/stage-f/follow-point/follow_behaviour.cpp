@@ -10,7 +10,7 @@ constexpr s32 first_angle = 0x1400;
 
 struct FollowTwin {
     s32 angle_at;        // the record's half that keeps the trailing angle
-    s32 lowered_by;      // how far below the actor the point trails
+    s32 y_less;          // what is taken off main_actor's y half
     Routine horizontal;  // horizontal_approach's copy
     Routine height;      // approach_height's copy
 };
@@ -46,12 +46,12 @@ Answer follow_behaviour(FollowTwin twin) {
         {
             const u16 y = trailed->y();
             const u16 z = trailed->z();
-            position->y() = y - twin.lowered_by;
+            position->y() = y - twin.y_less;
             position->z() = z;
         }
         CALL(resident_8006E3F4(self, position), 0x801136E4, 4);
         CALL(twin.horizontal(self, trailed, self->cell_at<s16>(twin.angle_at)), 0x801136F4, 6);
-        CALL(twin.height(self, s16(u16(trailed->y()) - twin.lowered_by)), 0x8011370C);
+        CALL(twin.height(self, s16(u16(trailed->y()) - twin.y_less)), 0x8011370C);
 
     finish:
         BLOCK(0x8011370C, 5);

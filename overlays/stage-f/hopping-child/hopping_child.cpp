@@ -75,7 +75,7 @@ Answer hopping_child_behaviour() {
         self->half_5C() = 0;
         CALL(set_up_from_table(self, stage_f::stage_f_overlay_table, entry_by_index[self->index() - 1]), 0x80127024, 7);
         self->byte_47() = 0;
-        self->kind_active_byte() = byte_00_after_set_up;
+        self->byte_00() = byte_00_after_set_up;
         self->alternation_flag() = self->index() & 1;
         goto finish;
 

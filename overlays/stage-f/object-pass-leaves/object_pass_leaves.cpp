@@ -14,7 +14,7 @@ Answer test_flag_bits() {
     constexpr Ref<ActorSetActor> self{a0};
 
     ROUTINE(0x8010CF30, 4) {
-        if (self->byte_174() != 0) return leave(answer_one.address);
+        if (self->flag_bits_174() != 0) return leave(answer_one.address);
         BLOCK(0x8010CF40, 5);
         return ret((self->flag_bits() & bit_0x200) != 0 ? 1 : 0);
     }

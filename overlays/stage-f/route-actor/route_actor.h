@@ -56,16 +56,16 @@ inline s32 half_difference(s32 to, s32 from) { return s16(u16(to) - u16(from)); 
 /// the pitch. Leaves s2 at the point, s1 and s0 at the z and x differences. Its last call, of resident_sin, returns
 /// to the caller's block at first + 0x78, which goes on with store_pitch(). RUN(first, first + 0x70, ...).
 inline Answer aim_at(Ptr<RoutePoint> point) {
-    constexpr Ref<RoutePoint> target{s2};
+    constexpr Ref<RoutePoint> aimed_point{s2};
     constexpr Int dz{s1}, dx{s0};
 
     SECTION(0) {
-        target = point;
+        aimed_point = point;
         // Each difference reads the point's half before the actor's.
         {
-            const s32 z_there = target->z();
+            const s32 z_there = aimed_point->z();
             dz = half_difference(z_there, self->z());
-            const s32 x_there = target->x();
+            const s32 x_there = aimed_point->x();
             dx = half_difference(x_there, self->x());
         }
         CALL(resident_atan2(dz, dx), 0x00, 5);
@@ -83,7 +83,7 @@ inline Answer aim_at(Ptr<RoutePoint> point) {
         CALL(resident_isqrt(a0), 0x50, 8);
         a1 = s16(v0);
         {
-            const s32 y_there = target->y();
+            const s32 y_there = aimed_point->y();
             a0 = half_difference(y_there, self->y());
         }
         CALL(resident_atan2(a0, a1), 0x70, 2);

@@ -17,7 +17,7 @@ s32 target_heading(Ptr<ActorSetActor> self) {
 }
 
 Ptr<SpeedProfile> profile_of(Ptr<ActorSetActor> self) {
-    if ((self->byte_174() & ActorSetByte174::selects_fixed_profile) != 0) return speed_table[fixed_profile_entry];
+    if ((self->flag_bits_174() & ActorSetByte174::selects_fixed_profile) != 0) return speed_table[fixed_profile_entry];
     return speed_table[self->speed_profile()];
 }
 

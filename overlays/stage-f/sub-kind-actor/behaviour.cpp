@@ -44,10 +44,10 @@ Answer sub_kind_actor_behaviour_body() {
                 v0 = sweep_step_10;
                 if (progress_800BFA2C != 0) {
                     BLOCK(0x80116C2C, 2);
-                    self->byte_06() = sweep_step_10;
+                    self->update_step() = sweep_step_10;
                 } else {
                     BLOCK(0x80116C34, 1);
-                    self->byte_06() = sweep_waiting;
+                    self->update_step() = sweep_waiting;
                 }
                 JOIN(0x80116C38, 4);
                 CALL(resident_80051B70(self, set_up_argument, sweep_set_up_a2), 0x80116C48, 3);
@@ -143,7 +143,7 @@ Answer sub_kind_actor_behaviour_body() {
         }
         ALSO(0x80116F2C);
         CASE(0x80116EDC, 4) {
-            value = self->byte_05();
+            value = self->update_sub_state();
             v0 = 1;
             if (value == FlagWait::flag_wait) goto wait_for_flag;
             BLOCK(0x80116EEC, 2);
@@ -155,7 +155,7 @@ Answer sub_kind_actor_behaviour_body() {
             v0 = progress_800BFA3C;
             if (v0 == 0) goto finish;
             BLOCK(0x80116F10, 2);
-            self->byte_05() = FlagWait::flag_on;
+            self->update_sub_state() = FlagWait::flag_on;
             goto finish;
         call_each_run:
             BLOCK(0x80116F18, 1);

@@ -30,22 +30,22 @@ Answer run_countdown() {
         frame.open();
         self = a0;
         v0 = main_actor_page;
-        step = self->byte_05();
+        step = self->update_sub_state();
         main = main_actor;
         v0 = u32(step) < step_count;
         if (v0 == 0) goto flag;
         BLOCK(0x80116A34, 7);
         JUMP(sequence_table[step], v0)
         CASE(0x80116A50, 13) {
-            v0 = self->byte_05();
+            v0 = self->update_sub_state();
             self->countdown() = block_1_countdown;
-            self->byte_05() = v0 + 1;
+            self->update_sub_state() = v0 + 1;
             ENTRY(0x80116A64, 8);
             self->countdown() = v0 = u16(self->countdown()) - 1;
             v1 = -1;
             if (s16(v0) != -1) goto finish;
             BLOCK(0x80116A84, 3);
-            v0 = self->byte_05() + 1;
+            v0 = self->update_sub_state() + 1;
             goto next_step;
         }
         ALSO(0x80116A64);
@@ -60,12 +60,12 @@ Answer run_countdown() {
             v1 = block_3_countdown;
             if (v0 == 0) goto flag;
             BLOCK(0x80116AC8, 3);
-            v0 = self->byte_05();
+            v0 = self->update_sub_state();
             self->countdown() = block_3_countdown;
             v0 = v0 + 1;
         next_step:
             JOIN(0x80116AD4, 2);
-            self->byte_05() = v0;
+            self->update_sub_state() = v0;
             goto flag;
         }
         CASE(0x80116ADC, 8) {
@@ -74,7 +74,7 @@ Answer run_countdown() {
             a0 = step_4_call;
             if (s16(v0) == -1) {
                 BLOCK(0x80116AFC, 6);
-                self->byte_05() = v0 = self->byte_05() + 1;
+                self->update_sub_state() = v0 = self->update_sub_state() + 1;
                 CALL(resident_80074590(step_4_call, step_4_call_a1, 0), 0x80116B14);
             }
             BLOCK(0x80116B14, 5);

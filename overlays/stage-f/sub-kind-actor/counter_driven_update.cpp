@@ -73,7 +73,7 @@ Answer run_counter_driven_update() {
     ROUTINE(0x80115B7C, 11) {
         frame.open();
         self = a0;
-        sub_state = self->byte_05();
+        sub_state = self->update_sub_state();
         v0 = 1;
         if (sub_state == SubState::waiting) {
             BLOCK(0x80115BB8, 2);
@@ -81,12 +81,12 @@ Answer run_counter_driven_update() {
             if (progress_800BFA29 == 0) goto tail;
             BLOCK(0x80115BD4, 8);
             v1 = parent_to_take;
-            v0 = self->byte_05();
+            v0 = self->update_sub_state();
             self->cleared_60() = 0;
             self->phase() = 0;
             v0 = v0 + 1;
             self->parent() = v1;
-            self->byte_05() = v0;
+            self->update_sub_state() = v0;
             goto tail;
         }
         BLOCK(0x80115BA8, 2);

@@ -46,7 +46,7 @@ Answer run_follower() {
                 self->heading() = v0 = u16(parent->heading());
             } else if (mode == Placement::further_ahead_of_parent) {
                 BLOCK(0x801168D0, 4);
-                step = self->byte_05();
+                step = self->update_sub_state();
                 v0 = s32(step) < 2;
                 if (step != Mode2SubState::stepping_part_0C) {
                     RUN(0x801168E0, 0x80116900, section::pass_short_tree_of_three(step));
@@ -62,7 +62,7 @@ Answer run_follower() {
                 if (s16(v0) > part_0C_end) goto mode_2_place;
                 BLOCK(0x8011693C, 4);
                 self->part(1)->angle_0C() = part_0C_end;
-                self->byte_05() = a0 = Mode2SubState::part_0C_done;
+                self->update_sub_state() = a0 = Mode2SubState::part_0C_done;
             mode_2_place:
                 JOIN(0x8011694C, 5);
                 parent = self->parent();

@@ -139,7 +139,7 @@ Answer wait_then_call() {
     STORES(0x80117298, 0x801172D4, 0x801172DC);
     ROUTINE(0x80117294, 6) {
         frame.open();
-        state = self->byte_05();
+        state = self->update_sub_state();
         v0 = 1;
         if (state == FlagWait::flag_wait) goto wait;
         BLOCK(0x801172AC, 2);
@@ -155,7 +155,7 @@ Answer wait_then_call() {
         }
         BLOCK(0x801172D0, 2);
         v0 = 1;
-        self->byte_05() = FlagWait::flag_on;
+        self->update_sub_state() = FlagWait::flag_on;
         goto finish;
     call_800517F8:
         BLOCK(0x801172D8, 2);

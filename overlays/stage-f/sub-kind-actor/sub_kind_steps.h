@@ -9,7 +9,7 @@
 
 namespace stage_f_sub_kind {
 
-/// SubKindActor::byte_05, the sub-state of the update that waits for progress_800BFA3C: 0 wait, 1 on.
+/// SubKindActor::update_sub_state, the sub-state of the update that waits for progress_800BFA3C: 0 wait, 1 on.
 enum FlagWait : u8 { flag_wait, flag_on };
 
 /// The numbers that the resource set-ups hand resident_80077B38 with the table at 0x8013FF68 (number 12 is the set-up
@@ -81,7 +81,7 @@ inline Answer sweep_heading(Ptr<SubKindActor> self) {
     SECTION(0) {
         BLOCK(0x00, 2);
         CALL(resident_8007703C(self), 0x08, 4);
-        step = self->byte_06();
+        step = self->update_step();
         v0 = 1;
         if (step == sweep_waiting) goto wait;
         BLOCK(0x18, 2);
@@ -95,7 +95,7 @@ inline Answer sweep_heading(Ptr<SubKindActor> self) {
         if (v1 != sweep_begins) goto done_for_now;
         BLOCK(0x3C, 3);
         CALL(resident_80074590(sweep_call, 0, 0), 0x48, 3);
-        v0 = self->byte_06() + 1;
+        v0 = self->update_step() + 1;
         goto next_step;
     turn:
         BLOCK(0x54, 9);
@@ -104,12 +104,12 @@ inline Answer sweep_heading(Ptr<SubKindActor> self) {
         if (s16(v0) >= sweep_end) goto done_for_now;
         BLOCK(0x78, 6);
         progress_800BFA2C = sweep_over;
-        v0 = self->byte_06();
+        v0 = self->update_step();
         self->heading() = sweep_rest;
         v0 = v0 + 1;
     next_step:
         JOIN(0x90, 1);
-        self->byte_06() = v0;
+        self->update_step() = v0;
     done_for_now:
         JOIN(0x94, 4);
         v0 = self->call_flag();

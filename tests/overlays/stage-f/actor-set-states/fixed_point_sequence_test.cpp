@@ -13,7 +13,7 @@ constexpr Address fixed_point_sequence = 0x8010F28C, resident_80076D68 = 0x80076
                   resident_8001CF2C = 0x8001CF2C, resident_800310F4 = 0x800310F4, resident_80044CD4 = 0x80044CD4,
                   resident_80057FD4 = 0x80057FD4, resident_80074F24 = 0x80074F24, resident_8004ED94 = 0x8004ED94;
 constexpr Place sub_state = self.u8(6), step = self.u8(7), timer = self.u16(0x40), heading = self.s16(0x56),
-                byte_174 = self.u8(0x174), flag_bits = self.u16(0x17E), gate = mem.u8(0x1F800137),
+                flag_bits_174 = self.u8(0x174), flag_bits = self.u16(0x17E), gate = mem.u8(0x1F800137),
                 action_done = mem.u8(0x800BF80E), byte_18 = self.u8(0x18), byte_19 = self.u8(0x19),
                 byte_1A = self.u8(0x1A), flags_0D = self.u8(0xD);
 
@@ -33,7 +33,7 @@ TEST(FixedPointSequence, CopiesTestTheConditionsThemselves) {
         play({modules, fixed_point_sequence - shift, {self}, copy_tables},
              {
                  {"a bit of +0x174",
-                  {{sub_state, 0}, {gate, 1}, {byte_174, 0x40}},
+                  {{sub_state, 0}, {gate, 1}, {flag_bits_174, 0x40}},
                   {},
                   {resident_80076D68},
                   {sub_state, 2}},
@@ -113,7 +113,7 @@ TEST(FixedPointSequence, WalksToThePoint) {
 }
 
 TEST(FixedPointSequence, TurnsAndFades) {
-    play({"stage-f-01", fixed_point_sequence, {self}, tables + Values{{byte_174, 0x08}}},
+    play({"stage-f-01", fixed_point_sequence, {self}, tables + Values{{flag_bits_174, 0x08}}},
          {
              {"at heading 0, starts the fade",
               {{sub_state, 2}, {step, 4}},
@@ -145,7 +145,7 @@ TEST(FixedPointSequence, TurnsAndFades) {
               .accesses = {etc, load(byte_18, 0x20), store(byte_18, 0x28), load(byte_18, 0x28), store(byte_1A, 0x28),
                            store(byte_19, 0x28), etc}},
              {"no fade asked: only the progress byte",
-              {{sub_state, 3}, {byte_174, 0}},
+              {{sub_state, 3}, {flag_bits_174, 0}},
               {},
               {resident_80076D68},
               only({{step, 0}, {timer, 20}, {sub_state, 4}})},
@@ -157,23 +157,23 @@ TEST(FixedPointSequence, TimedCalls) {
          {
              {"counts down", {{sub_state, 4}, {timer, 2}}, {}, {resident_80076D68}, only({timer, 1})},
              {"then calls with id 10",
-              {{sub_state, 4}, {timer, 1}, {byte_174, 0x02}},
+              {{sub_state, 4}, {timer, 1}, {flag_bits_174, 0x02}},
               {},
               {resident_80076D68, {resident_80058304, self, 10}},
               only({{timer, 30}, {sub_state, 5}})},
              {"or goes on", {{sub_state, 4}, {timer, 1}}, {}, {resident_80076D68}, only({{timer, 0}, {sub_state, 5}})},
              {"waits", {{sub_state, 5}, {timer, 3}}, {}, {resident_80076D68}, only({timer, 2})},
              {"the call with id 7",
-              {{sub_state, 5}, {byte_174, 0x04}},
+              {{sub_state, 5}, {flag_bits_174, 0x04}},
               {},
               {resident_80076D68, {resident_80058304, self, 7}},
               only({{timer, 30}, {sub_state, 6}})},
              {"the call with id 5",
-              {{sub_state, 6}, {byte_174, 0x10}},
+              {{sub_state, 6}, {flag_bits_174, 0x10}},
               {},
               {resident_80076D68, {resident_80058304, self, 5}},
               only({{timer, 30}, {sub_state, 7}})},
-             {"id 5 not asked", {{sub_state, 6}, {byte_174, 0x04}}, {}, {resident_80076D68}, only({sub_state, 7})},
+             {"id 5 not asked", {{sub_state, 6}, {flag_bits_174, 0x04}}, {}, {resident_80076D68}, only({sub_state, 7})},
              {.name = "a wait counts down from the value it tested",
               .given = {{sub_state, 5}, {timer, 3}},
               .accesses = {etc, resident_80076D68, load(timer, 3), store(timer, 2), etc}},

@@ -11,7 +11,7 @@ struct Copy {
     const char* modules;
     Address entry, horizontal, height;
     u32 angle_at;
-    s32 lowered_by;
+    s32 y_less;
 };
 
 void check(const Copy& copy) {
@@ -24,9 +24,9 @@ void check(const Copy& copy) {
              {"follows",
               Values{{life, 1}, {angle, -3}} + actor_at,
               {},
-              {{resident_8006E3F4, self, halves({any, 300, any, s16(100 - copy.lowered_by), any, -40})},
+              {{resident_8006E3F4, self, halves({any, 300, any, s16(100 - copy.y_less), any, -40})},
                {copy.horizontal, self, actor, -3},
-               {copy.height, self, 100 - copy.lowered_by}},
+               {copy.height, self, 100 - copy.y_less}},
               only()},
              {"other states rest", {life, 2}, {}, {}, only()},
          });

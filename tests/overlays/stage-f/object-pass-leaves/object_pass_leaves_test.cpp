@@ -4,14 +4,14 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), other = record(1), list = record(9);
-constexpr Place byte_174 = self.u8(0x174), flag_bits = self.u16(0x17E), cursor = mem.u8(0x1F800183);
+constexpr Place flag_bits_174 = self.u8(0x174), flag_bits = self.u16(0x17E), cursor = mem.u8(0x1F800183);
 
 TEST(FlagBitsTest, AnswersForByte174AndFlagBit200) {
     play({"stage-f-01", 0x8010CF30, {self}}, {
                                                  {"flag bit 0x200", {flag_bits, 0x200}, {}, {}, only(), 1},
                                                  {"other bits", {flag_bits, 0x1FF}, {}, {}, only(), 0},
                                                  {"all but that one", {flag_bits, 0xFDFF}, {}, {}, only(), 0},
-                                                 {"byte +0x174 nonzero", {byte_174, 1}, {}, {}, only(), 1},
+                                                 {"byte +0x174 nonzero", {flag_bits_174, 1}, {}, {}, only(), 1},
                                              });
 }
 

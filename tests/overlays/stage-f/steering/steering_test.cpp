@@ -8,7 +8,7 @@ constexpr Address steer_with_turnaround = 0x8010D0B4, steer = 0x8010D49C, read_i
                   resident_angle_approach = 0x800776F8, resident_atan2 = 0x80085690;
 constexpr Place speed = self.s16(0x44), heading = self.u16(0x56), profile = self.u8(0x6D), count = self.s16(0x96),
                 direction = self.u8(0x147), steering = self.u8(0x149), level = self.s8(0x14B), limit = self.s16(0x15E),
-                fast_mode = self.u8(0x165), turnaround_heading = self.u16(0x172), byte_174 = self.u8(0x174),
+                fast_mode = self.u8(0x165), turnaround_heading = self.u16(0x172), flag_bits_174 = self.u8(0x174),
                 view_yaw = mem.u16(0x1F8000F2), progress_800BF816 = mem.u8(0x800BF816),
                 progress_800BF84D = mem.u8(0x800BF84D);
 
@@ -65,7 +65,7 @@ TEST(SteeringWithTurnaround, TakesFiveQuartersOfTheProfile) {
              {.name = "reads the input level once",
               .given = ahead + Values{{level, 2}},
               .accesses = {etc, load(fast_mode), load(level, 2), store(limit, 0x1553), load(direction), etc}},
-             expect("the fixed profile entry", ahead + Values{{byte_174, 0x20}}, {{speed, 1571}, {limit, 250}}),
+             expect("the fixed profile entry", ahead + Values{{flag_bits_174, 0x20}}, {{speed, 1571}, {limit, 250}}),
              expect("bytes 0x800BF816 and 0x800BF84D",
                     ahead + Values{{progress_800BF816, 1}, {progress_800BF84D, 1}, {fast_mode, 1}},
                     {{speed, 1100}, {limit, 0xC0F}}),
