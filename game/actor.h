@@ -54,10 +54,11 @@ using PointRecord = WaypointRecord;  // stage G
 /// other stages give it no name, and read a half of it at +2 or +4.
 struct MotionRecord : Record {
     FIELD(u16, motion_word, 0x02)
-    FIELD(u16, half_02, 0x02)      // where its role is not known
-    FIELD(u16, half_04, 0x04)      // a layout code and a value in some kinds; others wait on it or compare it with 1
-    FIELD(u16, gating_half, 0x04)  // stage G's attendant-spawning class: the half that gates the attendant record
-    FIELD(u8, byte_04, 0x04)       // its low byte, where a routine reads it a byte wide
+    FIELD(u16, half_02, 0x02)  // where its role is not known
+    FIELD(u16, half_04, 0x04)  // a layout code and a value in some kinds; others wait on it or compare it with 1
+    FIELD(u16, gating_half,
+          0x04)               // stage G's attendant-spawning class and sequence step: the half that gates the record
+    FIELD(u8, byte_04, 0x04)  // its low byte, where a routine reads it a byte wide
 };
 
 /// Angles count 4096 to a turn, and y grows downward.
