@@ -54,10 +54,11 @@ using PointRecord = WaypointRecord;  // stage G
 /// other stages give it no name, and read a half of it at +2 or +4.
 struct MotionRecord : Record {
     FIELD(u16, motion_word, 0x02)
-    FIELD(u16, half_02, 0x02)      // where its role is not known
-    FIELD(u16, half_04, 0x04)      // a layout code and a value in some kinds; others wait on it or compare it with 1
-    FIELD(u16, gating_half, 0x04)  // stage G's attendant-spawning class: the half that gates the attendant record
-    FIELD(u8, byte_04, 0x04)       // its low byte, where a routine reads it a byte wide
+    FIELD(u16, half_02, 0x02)  // where its role is not known
+    FIELD(u16, half_04, 0x04)  // a layout code and a value in some kinds; others wait on it or compare it with 1
+    FIELD(u16, gating_half,
+          0x04)               // stage G's attendant-spawning class and sequence step: the half that gates the record
+    FIELD(u8, byte_04, 0x04)  // its low byte, where a routine reads it a byte wide
 };
 
 /// Angles count 4096 to a turn, and y grows downward.
@@ -303,6 +304,7 @@ struct Actor : Record {
     // a range.
     FIELD(s16, reach, 0x80)
     FIELD(s16, half_80, 0x80)           // where its role is not known
+    FIELD(s16, size_value_80, 0x80)     // stage G: the four size values from +0x80, where its classes name them so
     FIELD(s16, half_extent_a, 0x80)     // stage S's transfer actor and stage R's zone actor: extent A halved
     FIELD(s16, contact_radius, 0x80)    // stage E's attached companion: the contact radius
     FIELD(s16, right_extent, 0x80)      // stage M's planks: the right edge is x + right_extent
@@ -312,6 +314,7 @@ struct Actor : Record {
     FIELD(s16, record_size,
           0x80)  // stage F's placing beside a record: the sum of the two sizes is the placing distance
     FIELD(s16, half_82, 0x82)
+    FIELD(s16, size_value_82, 0x82)    // the same
     FIELD(s16, extent_a, 0x82)         // stage S's transfer actor and stage R's zone actor: extent A
     FIELD(s16, horizontal_span, 0x82)  // stage G's push-out tests: the horizontal span
     FIELD(s16, box_width, 0x82)        // stage M; stage E's bar contacts
@@ -319,6 +322,7 @@ struct Actor : Record {
     FIELD(s16, depth, 0x84)                  // stage O: the depth, one of the vertical extent terms
     FIELD(s16, vertical_extent, 0x84)        // stage L's opponent: the vertical extent of its contact test
     FIELD(s16, half_84, 0x84)                // where its role is not known
+    FIELD(s16, size_value_84, 0x84)          // the same
     FIELD(s16, contact_height, 0x84)         // stage Z's multi-phase object: the height handed to the contact queries
     FIELD(s16, height_term, 0x84)            // stage S's transfer actor: the height term (the main actor's too)
     FIELD(s16, half_extent_b, 0x84)          // stage R's zone actor: extent B halved
@@ -332,6 +336,7 @@ struct Actor : Record {
     FIELD(s16, height, 0x86)
     FIELD(s16, upper_bound_term, 0x86)  // stage L's opponent: the upper bound term of the vertical window
     FIELD(s16, half_86, 0x86)           // where its role is not known
+    FIELD(s16, size_value_86, 0x86)     // the same
     FIELD(s16, extent_b, 0x86)          // stage S's transfer actor and stage R's zone actor: extent B
     FIELD(s16, band_extent, 0x86)       // stage A's list searches: the band extent
     FIELD(s16, vertical_span, 0x86)     // stage G's push-out tests and range scan: the vertical span

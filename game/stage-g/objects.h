@@ -23,7 +23,7 @@ struct ObjectParameters : Record {
 
 /// An object of one of stage G's classes.
 struct ClassObject : Actor {
-    FIELD(u8, link_number, 0x09)  // stage G's placed object: which link word, counting from 1, the set-up hands on
+    FIELD(u8, link_number, 0x09)  // which link word, counting from 1, the set-up hands on
     FIELD(Ptr<ObjectParameters>, parameters, 0x14)
     // stage G's progress staged object and partner steps: in place of the parameters, the partner record that a
     // sequence made (the first of the staged object's two)

@@ -99,12 +99,12 @@ Answer hopping_object_driver() {
         v1 = 100;
         if (v0 != 0) goto leave;
         BLOCK(0x8011BEAC, 30);
-        self->half_82() = 200;
-        self->half_86() = 200;
+        self->size_value_82() = 200;
+        self->size_value_86() = 200;
         position = position_table[self->variant()];
         self->kind_active_byte() = u8(one);
-        self->half_80() = 100;
-        self->half_84() = 100;
+        self->size_value_80() = 100;
+        self->size_value_84() = 100;
         self->flag_byte() = 0;
         self->x() = position->x();
         self->y() = position->y();

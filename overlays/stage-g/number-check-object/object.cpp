@@ -5,7 +5,7 @@
 namespace stage_g::number_check_object {
 namespace {
 
-constexpr s32 value_16 = 16, part_set_up_argument = 27, part_set_up_id = 5;
+constexpr s32 value_16 = 16, call_80051B04_a1 = 27, call_80051B04_a2 = 5;
 constexpr Cell<u32> resource_word_800ECFB0 = resource_ptr_table[22];
 constexpr Cell<u32> resource_word = resource_ptr_table[14];
 constexpr Address block_801291D8 = 0x801291D8;
@@ -112,7 +112,8 @@ Answer set_up_body() {
         CALL(resident_800519E0(self, value_16, resource_word_800ECFB0, block_801291D8), 0x80121CA4, 2);
         if (v0 != 0) goto leave;
         BLOCK(0x80121CAC, 8);
-        CALL(resident_80051B04(self->part()[self->byte_09() - 1], part_set_up_argument, part_set_up_id), 0x80121CCC, 8);
+        CALL(resident_80051B04(self->link_word()[self->link_number() - 1], call_80051B04_a1, call_80051B04_a2),
+             0x80121CCC, 8);
         self->resource() = resource_word;
         CALL(resident_object_set_state_table(self, stage_g_class_table, rest_sequence), 0x80121CEC, 4);
         CALL(resident_80041718(self, set_up_call_a1, 0), 0x80121CFC, 28);

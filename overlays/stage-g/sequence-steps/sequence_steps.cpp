@@ -76,7 +76,7 @@ Answer object_sequence() {
 
     step_0_run:
         BLOCK(0x8011E000, 6);
-        if (self->record_38()->half_04() == 0) goto answer_zero;
+        if (self->record_38()->gating_half() == 0) goto answer_zero;
         BLOCK(0x8011E018, 6);
         CALL(resident_actor_alloc(self, object_alloc_a1, object_alloc_a2, object_alloc_a3), 0x8011E030, 3);
         created = v0;

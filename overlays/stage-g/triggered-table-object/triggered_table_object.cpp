@@ -55,11 +55,11 @@ Answer driver() {
         BLOCK(0x8011B970, 17);
         {
             const u8 next = self->main_state() + 1;
-            self->half_80() = 60;
-            self->half_82() = 120;
-            self->half_84() = 100;
+            self->size_value_80() = 60;
+            self->size_value_82() = 120;
+            self->size_value_84() = 100;
             self->kind_active_byte() = u8(one);
-            self->half_86() = 200;
+            self->size_value_86() = 200;
             self->trigger_byte() = 0;
             self->half_58() = 0;
             self->heading() = 0;

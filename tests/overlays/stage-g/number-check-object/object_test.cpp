@@ -3,7 +3,7 @@
 namespace test {
 namespace {
 
-constexpr Record self = record(0), part = record(1), record_2 = record(2), other_part = record(3);
+constexpr Record self = record(0), link_word_2 = record(1), record_2 = record(2), link_word_1 = record(3);
 constexpr Address resident_800519E0 = 0x800519E0, resident_80051B04 = 0x80051B04,
                   resident_object_set_state_table = 0x80040CDC, resident_80041718 = 0x80041718,
                   resident_80041768 = 0x80041768, resident_80077E7C = 0x80077E7C, resident_80041098 = 0x80041098,
@@ -51,14 +51,11 @@ TEST(NumberCheckObject, DriverRunsItsLifeAndStates) {
 }
 
 TEST(NumberCheckObject, SetUpIsRetriedUntilResident800519E0AnswersZeroAndPicksItsSelector) {
-    const Values resources{{mem.u32(0x800ECFB0), 0x80150000},
-                           {mem.u32(0x800ECF90), 0x80160000},
-                           {self.u8(9), 2},
-                           {self.u32(0xC0), other_part},
-                           {self.u32(0xC4), part},
-                           {self.u32(0xBC), record_2}};
+    const Values resources{
+        {mem.u32(0x800ECFB0), 0x80150000}, {mem.u32(0x800ECF90), 0x80160000}, {self.u8(9), 2},
+        {self.u32(0xC0), link_word_1},     {self.u32(0xC4), link_word_2},     {self.u32(0xBC), record_2}};
     const Calls ready{{resident_800519E0, self, 16, 0x80150000, 0x801291D8},
-                      {resident_80051B04, part, 27, 5},
+                      {resident_80051B04, link_word_2, 27, 5},
                       {resident_object_set_state_table, self, 0x80139240, 0x8012C278},
                       {resident_80041718, self, 3, 0}};
     const Values shape{{self.u16(0x56), 2048},

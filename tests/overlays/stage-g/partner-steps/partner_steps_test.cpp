@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0), partner = record(1), earlier = record(2);
 constexpr Address resident_8006FB0C = 0x8006FB0C;
-constexpr Place step = self.u8(0x78), link = self.u32(0x14), partner_word = mem.u32(0x800BF844),
+constexpr Place step = self.u8(0x78), partner_address = self.u32(0x14), partner_word = mem.u32(0x800BF844),
                 scratch_1F8000F2 = mem.u16(0x1F8000F2), half_58 = partner.u16(0x58);
 
 TEST(PartnerSteps, MakesThePartnerAndTurnsItByTheHalfAt0x1F8000F2) {
@@ -15,7 +15,7 @@ TEST(PartnerSteps, MakesThePartnerAndTurnsItByTheHalfAt0x1F8000F2) {
               .answers = {resident_8006FB0C, partner},
               .calls = {{resident_8006FB0C, self, 23}},
               .result = 0,
-              .stores = {{link, partner},
+              .stores = {{partner_address, partner},
                          {partner_word, partner},
                          {partner.u16(0x60), 96},
                          {partner.u16(0x62), 120},
@@ -23,29 +23,29 @@ TEST(PartnerSteps, MakesThePartnerAndTurnsItByTheHalfAt0x1F8000F2) {
                          {partner.u8(0x5F), 0x41},
                          {step, 1}}},
              {"none made: 0 is published over the earlier one and it tries again",
-              {link, 5},
+              {partner_address, 5},
               {resident_8006FB0C, 0},
               {{resident_8006FB0C, self, 23}},
-              only({{link, 0}, {partner_word, 0}}),
+              only({{partner_address, 0}, {partner_word, 0}}),
               0},
              {.name = "turning: 0",
-              .given = {{step, 1}, {link, partner}, {scratch_1F8000F2, 0}},
+              .given = {{step, 1}, {partner_address, partner}, {scratch_1F8000F2, 0}},
               .holds = only({partner.u16(0x56), 0}),
               .result = 1,
-              .accesses = {load(step), load(link), load(scratch_1F8000F2), store(partner.u16(0x56), 0)}},
+              .accesses = {load(step), load(partner_address), load(scratch_1F8000F2), store(partner.u16(0x56), 0)}},
              {"turning: 1024 gives 3072",
-              {{step, 1}, {link, partner}, {scratch_1F8000F2, 1024}},
+              {{step, 1}, {partner_address, partner}, {scratch_1F8000F2, 1024}},
               {},
               {},
               only({partner.u16(0x56), 3072}),
               1},
              {"turning: a whole turn gives 0",
-              {{step, 1}, {link, partner}, {scratch_1F8000F2, 4096}, {partner.u16(0x56), 9}},
+              {{step, 1}, {partner_address, partner}, {scratch_1F8000F2, 4096}, {partner.u16(0x56), 9}},
               {},
               {},
               only({partner.u16(0x56), 0}),
               1},
-             {"later steps do nothing", {{step, 2}, {link, partner}}, {}, {}, only(), 0},
+             {"later steps do nothing", {{step, 2}, {partner_address, partner}}, {}, {}, only(), 0},
          });
 }
 
@@ -67,7 +67,7 @@ TEST(PartnerSteps, RaisesHalf58ToItsLimit) {
 }
 
 TEST(PartnerSteps, LowersOneHalfWrapping) {
-    play({"stage-g-01", 0x801216C0, {self}, {link, partner}},
+    play({"stage-g-01", 0x801216C0, {self}, {partner_address, partner}},
          {
              {"by 150", {partner.u16(0x50), 1000}, {}, {}, only({partner.u16(0x50), 850}), 1},
              {"wraps at 16 bits", {partner.u16(0x50), 100}, {}, {}, only({partner.u16(0x50), 0xFFCE}), 1},

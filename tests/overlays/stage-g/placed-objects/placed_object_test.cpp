@@ -3,7 +3,7 @@
 namespace test {
 namespace {
 
-constexpr Record self = record(0), entry = record(1), part = record(2);
+constexpr Record self = record(0), entry = record(1), link_word = record(2);
 constexpr Address placed_object_behaviour = 0x8011D4E8, roaming_steps = 0x8011D390, stand = 0x8011DBD8;
 constexpr Address resident_800519E0 = 0x800519E0, resident_80051B04 = 0x80051B04,
                   resident_object_set_state_table = 0x80040CDC, resident_80041718 = 0x80041718,
@@ -11,13 +11,13 @@ constexpr Address resident_800519E0 = 0x800519E0, resident_80051B04 = 0x80051B04
                   resident_80042354 = 0x80042354, closing_sequence = 0x8011CD14, wander = 0x8011CE8C,
                   resident_80041768 = 0x80041768, resident_800518FC = 0x800518FC, resident_8007A624 = 0x8007A624;
 constexpr Place kind_active = self.u8(0), byte_01 = self.u8(1), type = self.u8(3), life = self.u8(4),
-                state = self.u8(5), sub_state = self.u8(6), second_part_count = self.u8(9), byte_29 = self.u8(0x29),
+                state = self.u8(5), sub_state = self.u8(6), link_number = self.u8(9), byte_29 = self.u8(0x29),
                 flag = self.u8(0x2B), heading = self.u16(0x56), mode = self.u8(0x5F), stop_index = self.u8(0x7B),
                 gate = mem.u8(0x1F800137), request = mem.u8(0x800BFA05);
 
 const Values resources{{mem.u32(0x800ECF90), 0x1400}, {mem.u32(0x800ECFA8), 0x2000}, {mem.u32(0x800ECFAC), 0x2100}};
-const Values placed{{self.u32(0x14), entry}, {entry.u8(3), 5},       {entry.u32(0xC), 0x80131000},
-                    {second_part_count, 2},  {self.u32(0xC4), part}, {stop_index, 4}};
+const Values placed{{self.u32(0x14), entry},     {entry.u8(3), 5}, {entry.u32(0xC), 0x80131000}, {link_number, 2},
+                    {self.u32(0xC4), link_word}, {stop_index, 4}};
 
 TEST(PlacedObject, SetsUpFromItsEntry) {
     const Calls linked{{resident_object_set_state_table, self, 0x80139240, 0x80131000},
@@ -28,7 +28,7 @@ TEST(PlacedObject, SetsUpFromItsEntry) {
              {"a placed object",
               {},
               {},
-              Calls{{resident_800519E0, self, 15, 0x2000, 0x80129158}, {resident_80051B04, part, 27, 5}} + linked,
+              Calls{{resident_800519E0, self, 15, 0x2000, 0x80129158}, {resident_80051B04, link_word, 27, 5}} + linked,
               {},
               any,
               {{self.u32(0x3C), 0x1400},

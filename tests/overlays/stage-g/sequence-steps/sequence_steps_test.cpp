@@ -18,7 +18,7 @@ const Calls face{{math::atan2, 60, 60}};
 const Values value_table{mem.u16(0x8012AD40), {1, 2, 3, 4, 5, 6, 7, 8, 9}};
 
 TEST(SequenceSteps, ObjectIsCreatedAndTheScratchpadTakesTheTable) {
-    const Values half_04_set{{self.u32(0x38), record_38}, {record_38.u16(4), 1}};
+    const Values gating_half_set{{self.u32(0x38), record_38}, {record_38.u16(4), 1}};
     play({"stage-g-01", 0x8011DF98, {self}, {placed, value_table, {progress_word, created}}, {math::atan2, 0x1234}},
          {
              {"the half at +4 of the record at +0x38 still 0",
@@ -28,7 +28,7 @@ TEST(SequenceSteps, ObjectIsCreatedAndTheScratchpadTakesTheTable) {
               only(),
               0},
              {"that half set creates the object and turns the main actor to it",
-              {half_04_set, {progress_word, 0}, {created.u8(3), 9}},
+              {gating_half_set, {progress_word, 0}, {created.u8(3), 9}},
               {resident_actor_alloc, created},
               {{resident_actor_alloc, self, 0, 2, 32},
                {resident_800440E4, 0x800E7E80, 196, 0},
@@ -52,7 +52,7 @@ TEST(SequenceSteps, ObjectIsCreatedAndTheScratchpadTakesTheTable) {
                {value_index, 0},
                {step, 1}}},
              {"without a free record the old object is kept and the step goes on",
-              {half_04_set, fill(0, 0x40, 0)},
+              {gating_half_set, fill(0, 0x40, 0)},
               {resident_actor_alloc, 0},
               {resident_actor_alloc, resident_800440E4, math::atan2, resident_80041768},
               only({{heading, 0x234}, {countdown, 40}, {value_index, 0}, {step, 1}}),
@@ -126,15 +126,15 @@ TEST(SequenceSteps, ObjectIsCreatedAndTheScratchpadTakesTheTable) {
 }
 
 TEST(SequenceSteps, Byte1FEIsSetForNinetyOneRuns) {
-    constexpr Place step_78 = self.u8(0x78);
+    constexpr Place step_byte = self.u8(0x78);
     play(
-        {"stage-g-01", 0x8011E3C8, {self}, {{step_78, 1}, {byte_1FE, 1}}},
+        {"stage-g-01", 0x8011E3C8, {self}, {{step_byte, 1}, {byte_1FE, 1}}},
         {
             {"the first run sets byte +0x1FE, with the resident call",
-             {{step_78, 0}, {byte_1FE, 0}, {scratch_1F80017C, 8}},
+             {{step_byte, 0}, {byte_1FE, 0}, {scratch_1F80017C, 8}},
              {},
              {{resident_80074590, 134, 0, 0}},
-             only({{byte_1FE, 1}, {countdown, 89}, {step_78, 1}}),
+             only({{byte_1FE, 1}, {countdown, 89}, {step_byte, 1}}),
              0},
             {"no resident call between", {{countdown, 5}, {scratch_1F80017C, 3}}, {}, {}, only({countdown, 4}), 0},
             {"the resident call comes before the end",
@@ -150,7 +150,7 @@ TEST(SequenceSteps, Byte1FEIsSetForNinetyOneRuns) {
              {},
              only({{countdown, 0xFFFE}, {byte_1FE, 0}}),
              1},
-            {"no step above", {step_78, 2}, {}, {}, only(), 0},
+            {"no step above", {step_byte, 2}, {}, {}, only(), 0},
         });
 }
 

@@ -10,7 +10,7 @@ constexpr Address resident_800519E0 = 0x800519E0, resident_object_set_state_tabl
                   resident_80041098 = 0x80041098, resident_8004190C = 0x8004190C, resident_80051B04 = 0x80051B04,
                   search_ground_height = 0x80126C18, hopping_handler = 0x8011C2A0, set_up_sequence = 0x8011C9C8,
                   sequence_handler = 0x8011CA78;
-constexpr Place life = self.u8(4), phase = self.u8(5), sub = self.u8(6), variant = self.u8(3), flags = self.u8(0xB),
+constexpr Place life = self.u8(4), phase = self.u8(5), sub = self.u8(6), variant = self.u8(3), flag_byte = self.u8(0xB),
                 handshake = self.u8(0x70), mode = self.u8(0x5E), progress_800BF9FE = mem.u8(0x800BF9FE),
                 progress_800BF9FA = mem.u8(0x800BF9FA);
 
@@ -78,8 +78,8 @@ TEST(TwoVariantObject, DriverSetsUpOverTwoFramesAndRunsItsVariant) {
 }
 
 constexpr Place x = self.s16(0x2E), z = self.s16(0x36), fine_x = self.s32(0x2C), fine_y = self.s32(0x30),
-                fine_z = self.s32(0x34), step_x = self.s16(0x48), speed = self.s16(0x4A), step_z = self.s16(0x4C),
-                rate = self.s16(0x50);
+                fine_z = self.s32(0x34), step_x = self.s16(0x48), y_velocity = self.s16(0x4A), step_z = self.s16(0x4C),
+                y_acceleration = self.s16(0x50);
 const Calls closing{resident_80041098, resident_8004190C};
 
 TEST(TwoVariantObject, HoppingVariantAimsHopsAndOffersItsStatus) {
@@ -87,15 +87,20 @@ TEST(TwoVariantObject, HoppingVariantAimsHopsAndOffersItsStatus) {
          {
              {"waits for byte 0x800BF9FE to read 3", {progress_800BF9FE, 2}, {}, closing, only()},
              {"aims from short of the point and from beyond it",
-              {{progress_800BF9FE, 3}, {flags, 0xFF}, {x, 9376}, {z, 8525}},
+              {{progress_800BF9FE, 3}, {flag_byte, 0xFF}, {x, 9376}, {z, 8525}},
               {},
               {{resident_80041768, self, 20, 4}, resident_80041098, resident_8004190C},
-              only({{flags, 0x3F}, {speed, -10240}, {rate, 896}, {sub, 1}, {step_x, 256}, {step_z, -257}})},
+              only({{flag_byte, 0x3F},
+                    {y_velocity, -10240},
+                    {y_acceleration, 896},
+                    {sub, 1},
+                    {step_x, 256},
+                    {step_z, -257}})},
              {"already there",
               {{progress_800BF9FE, 3}, {x, 9400}, {z, 8500}},
               {},
               {resident_80041768, resident_80041098, resident_8004190C},
-              only({{speed, -10240}, {rate, 896}, {sub, 1}, {step_x, 0}, {step_z, 0}})},
+              only({{y_velocity, -10240}, {y_acceleration, 896}, {sub, 1}, {step_x, 0}, {step_z, 0}})},
              {"the clamp holds the whole word, so only a small one is clamped",
               {{sub, 1}, {fine_x, 0x1F00}, {step_x, 1}, {fine_z, 0x10000}, {step_z, 0}, {fine_y, -3000 << 16}},
               {},
@@ -106,24 +111,24 @@ TEST(TwoVariantObject, HoppingVariantAimsHopsAndOffersItsStatus) {
                {fine_x, 0x30000000},
                {fine_z, 0x30000000},
                {fine_y, -1861 << 16},
-               {speed, 0x100},
-               {rate, 896},
-               {flags, 0x9F}},
+               {y_velocity, 0x100},
+               {y_acceleration, 896},
+               {flag_byte, 0x9F}},
               {},
               {{resident_80041768, self, 0x58, 4}, resident_80041098, resident_8004190C},
               only({{fine_x, 0x30000000},
                     {fine_z, 0x30000000},
                     {self.u16(0x30), 0x8000},
                     {self.s16(0x32), -1860},
-                    {speed, -10240},
-                    {rate, 2688},
+                    {y_velocity, -10240},
+                    {y_acceleration, 2688},
                     {sub, 2},
-                    {flags, 0xC0}})},
+                    {flag_byte, 0xC0}})},
              {"the second hop only falls",
-              {{sub, 2}, {fine_x, 5}, {fine_y, -3000 << 16}, {speed, -256}, {rate, 512}},
+              {{sub, 2}, {fine_x, 5}, {fine_y, -3000 << 16}, {y_velocity, -256}, {y_acceleration, 512}},
               {},
               closing,
-              only({{fine_y, (-3000 << 16) + 256 * 256}, {speed, 256}})},
+              only({{fine_y, (-3000 << 16) + 256 * 256}, {y_velocity, 256}})},
              {"landed: it writes 7 to 0x800BF9FA",
               {sub, 3},
               {},

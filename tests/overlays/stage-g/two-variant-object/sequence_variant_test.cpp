@@ -8,9 +8,9 @@ constexpr Address resident_80041098 = 0x80041098, resident_8004190C = 0x8004190C
                   resident_80042354 = 0x80042354, resident_80040D68 = 0x80040D68, resident_atan2 = 0x80085690,
                   resident_8004D4F4 = 0x8004D4F4;
 constexpr Place phase = self.u8(5), sub = self.u8(6), contact_value = self.u8(0x2B), mode = self.u8(0x5E),
-                handshake = self.u8(0x70), flags = self.u8(0x71), choice = mem.u8(0x800BFAFD),
+                handshake = self.u8(0x70), byte_71 = self.u8(0x71), choice = mem.u8(0x800BFAFD),
                 handled_object_ptr = mem.u32(0x800BF844), heading = mem.u16(0x800E7ED6);
-const Values over{flags, 0xFF};
+const Values over{byte_71, 0xFF};
 const Values descriptors{mem.u32(0x8012A568), {0x80170000, 0x80170100, 0x80170200}};
 
 TEST(TwoVariantSequence, HandlerStepsTheTableThenRunsThePhase) {
