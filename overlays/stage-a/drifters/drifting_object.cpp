@@ -381,7 +381,7 @@ Answer drifting_object_behaviour() {
         }
         WHEN(Life::ending) {
             BLOCK(0x8012F5C4, 6);
-            self->generator()->slot(self->slot_index()) = nullptr;
+            self->parent_record()->slot(self->slot_index()) = nullptr;
             CALL(resident_8007A624(self), 0x8012F5DC);
         }
     finish:

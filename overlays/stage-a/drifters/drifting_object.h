@@ -26,10 +26,10 @@ struct Generator : Record {
 struct DriftingObject : PathActor {
     FIELD(u8, kind_active_byte, 0x00)
     FIELD(u8, side, 0x03)
-    FIELD(u8, hold_call_made, 0x06)  // the hold: 1 once its one-time call is made
-    FIELD(u8, flight_phase, 0x06)    // the fly-off: its phase
-    FIELD(Ptr<Generator>, generator, 0x10)
-    FIELD(u8, second_pass, 0x46)  // side 0 until its first sink
+    FIELD(u8, hold_call_made, 0x06)             // the hold: 1 once its one-time call is made
+    FIELD(u8, flight_phase, 0x06)               // the fly-off: its phase
+    FIELD(Ptr<Generator>, parent_record, 0x10)  // its parent; the generator's layout reaches the child slots
+    FIELD(u8, second_pass, 0x46)                // side 0 until its first sink
     FIELD(u8, fast, 0x47)
     FIELD(u16, bob_phase, 0x50)
     FIELD(s16, tip_step, 0x52)

@@ -181,9 +181,9 @@ Answer sequence_step_3() {
         JOIN(0x80131FB0, 5);
         if (progress_800BFA3B > counter_table_to) return done();
         BLOCK(0x80131FC4, 12);
-        record_800E8008->point_38()->x() = self->value_4E();
-        record_800E8008->point_38()->y() = self->value_50();
-        record_800E8008->point_38()->z() = self->value_52();
+        record_800E8008->point_38()->x() = self->half_4E();
+        record_800E8008->point_38()->y() = self->half_50();
+        record_800E8008->point_38()->z() = self->half_52();
         if (!size) return done();
         BLOCK(0x80131FF4, 2);
         half = size >> 1;

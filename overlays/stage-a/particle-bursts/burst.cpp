@@ -20,7 +20,7 @@ Answer count_up() {
 
     SECTION(0x8011C024) {
         JOIN(0x8011C024, 5);
-        if (params->mode() & BurstMode::quick) {
+        if (params->mode() & BurstMode::bit_0x04) {
             BLOCK(0x8011C038, 3);
             counter = self->age() + large_step;
         } else {
@@ -29,7 +29,7 @@ Answer count_up() {
         }
         JOIN(0x8011C050, 6);
         self->age() = counter;
-        if (params->mode() & BurstMode::long_lived) {
+        if (params->mode() & BurstMode::bit_0x01) {
             BLOCK(0x8011C068, 3);
             below_limit = self->age() < upper_limit;
         } else {
@@ -103,7 +103,7 @@ Answer choose_frame() {
     constexpr Int frame_number{a3};
 
     SECTION(0x8011ADF8) {
-        if (params->mode() & BurstMode::long_lived) {
+        if (params->mode() & BurstMode::bit_0x01) {
             BLOCK(0x8011ADF8, 6);
             frame_number = particle_frame_count * age >> 13;
         } else {

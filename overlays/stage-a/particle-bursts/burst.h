@@ -11,9 +11,9 @@ using namespace effects;
 /// Bits of SpawnParams::mode.
 struct BurstMode {
     enum : u16 {
-        long_lived = 1,  // the drawer halves the sprite animation rate; the handler counts up to 8192, not 4096
-        still = 2,       // the particles stay where they start, with a far colour of blue 3840
-        quick = 4,       // the handler counts up by 409 a run, not 136
+        bit_0x01 = 1,  // the drawer halves the sprite animation rate; the handler counts up to 8192, not 4096
+        still = 2,     // the particles stay where they start, with a far colour of blue 3840
+        bit_0x04 = 4,  // the handler counts up by 409 a run, not 136
     };
 };
 

@@ -70,7 +70,7 @@ void prepare_as_block_80115E08() {
 void prepare_as_block_80115E68() {
     constexpr Var<u16> y{a2};
 
-    self->value_68() = value_161;
+    self->half_68() = value_161;
     self->flags() = ActorFlag::active;
     set_extents(self, 40, 80, 40, 80);
     y = self->y();
@@ -78,13 +78,13 @@ void prepare_as_block_80115E68() {
 }
 
 void prepare_as_block_80115EE4() {
-    self->value_68() = value_165;
+    self->half_68() = value_165;
     self->flags() = ActorFlag::active;
     set_extents(self, 40, 80, 10, 20);
 }
 
 void prepare_as_block_80115F54() {
-    self->value_68() = value_163;
+    self->half_68() = value_163;
     self->byte_2A() = byte_2A_value;
     set_extents(self, 100, 200, 40, 80);
 }

@@ -33,13 +33,13 @@ Answer count_progress_bytes() {
         JOIN(0x80115B48, 4);
         if (set != three_set) {
             BLOCK(0x80115BC4, 3);
-            CALL(resident_8004D4C4(self->value_68(), 1), 0x80115BD0);
+            CALL(resident_8004D4C4(self->half_68(), 1), 0x80115BD0);
         } else {
             BLOCK(0x80115B58, 2);
             CALL(resident_80040C00(value_44), 0x80115B60, 2);
             if (v0 < 0) goto finish;
             BLOCK(0x80115B68, 3);
-            CALL(resident_8004D4C4(self->value_68(), 1), 0x80115B74, 3);
+            CALL(resident_8004D4C4(self->half_68(), 1), 0x80115B74, 3);
             CALL(resident_8004D650(number_160, 1), 0x80115B80, 3);
             CALL(resident_8004D650(number_161, 1), 0x80115B8C, 3);
             CALL(resident_8004D650(number_162, 1), 0x80115B98, 3);

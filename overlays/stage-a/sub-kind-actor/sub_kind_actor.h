@@ -19,7 +19,7 @@ struct SubKindActor : Actor {
     FIELD(s16, half_5A, 0x5A)
     FIELD(u16, half_5C, 0x5C)
     FIELD(s16, base_height, 0x60)
-    FIELD(s16, value_68, 0x68)
+    FIELD(s16, half_68, 0x68)
 };
 
 /// The numbers that the progress-byte count hands resident_8004D650 and resident_8004D4F4.

@@ -7,7 +7,7 @@
 namespace {
 
 struct SmallRecord : stage_b_assets::TableSetUpActor {
-    FIELD(u16, value_68, 0x68)
+    FIELD(u16, half_68, 0x68)
 };
 
 constexpr int value_26 = 26, value_163 = 163, table_argument = 3, id_137 = 137;
@@ -49,7 +49,7 @@ Answer set_up() {
         self->flags_0D() = 0;
         self->resource() = resource_800ECF80;
         CALL(set_up_from_table(self, stage_a_entry_table, table_argument), 0x801166B8, 15);
-        self->value_68() = value_163;
+        self->half_68() = value_163;
         self->byte_2A() = value_26;
         set_extents(self, 100, 200, 40, 80);
         CALL(resident_8004B354(self, 0), 0x801166F4, 4);
