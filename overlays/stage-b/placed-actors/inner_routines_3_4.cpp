@@ -131,7 +131,7 @@ Answer inner_routine_3() {
         WHEN(idle) {
             BLOCK(0x80136610, 2);
             CALL(resident_8007778C(actor_3), 0x80136618, 4);
-            if (actor_3->byte_2B() == flag_value_3) {
+            if (actor_3->flag_byte() == flag_value_3) {
                 BLOCK(0x80136628, 3);
                 RUN(0x80136634, 0x80136644, start_state_0_sequence(actor_3, state_0_table));
             }
@@ -278,7 +278,7 @@ Answer inner_routine_4() {
             CALL(resident_8007778C(actor_4), 0x80136B18, 2);
             if (!v0) goto finish;
             BLOCK(0x80136B20, 4);
-            if (actor_4->byte_2B() == flag_value_3) {
+            if (actor_4->flag_byte() == flag_value_3) {
                 BLOCK(0x80136B30, 2);
                 RUN(0x80136B38, 0x80136B48, start_state_0_sequence(actor_4, state_0_table));
             }

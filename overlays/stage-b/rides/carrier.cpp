@@ -15,6 +15,7 @@ struct Carrier : Actor {
     FIELD(s16, vertical_velocity, 0x50)
     FIELD(s16, rolling_speed, 0x52)
     FIELD(s16, target_z, 0x60)
+    FIELD(s16, standing_height, 0x84)  // at which the main actor stands on it, in the departure
 };
 
 constexpr int carrier_parts = 5, rolling_part_1 = 1, part_turn = 8;  // per unit of travel
@@ -193,7 +194,9 @@ struct Departure {
     enum : u8 { boarding_test, seating, rolling_back, keeping_z };
 };
 
-void seat_main_actor(Ptr<Carrier> self) { main_actor->y() = self->y() - (self->half_84() + main_actor->height_62()); }
+void seat_main_actor(Ptr<Carrier> self) {
+    main_actor->y() = self->y() - (self->standing_height() + main_actor->height_62());
+}
 
 /// The carrier takes the main actor over when both contact flags are set, its z is not less than the main actor's, and
 /// the main actor's +0x17B and progress bytes 0x800BF80D and 0x800BF839 are 0; boarded or not, the main actor's z is
@@ -297,7 +300,7 @@ Answer build(Ref<Carrier> self) {
         self->flags_0D() = 0;
         self->flags_0B() = 0;
         self->flags() = ActorFlag::active;
-        self->half_84() = 0;
+        self->standing_height() = 0;
         self->half_86() = 128;
         BLOCK(0x8011F4B0, 3);
         slots = self, description = part_descriptions, built = 0;

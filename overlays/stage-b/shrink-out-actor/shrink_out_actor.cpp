@@ -87,7 +87,7 @@ void finish_set_up() {
     self->half_80() = 250;
     self->half_82() = 500;
     self->half_84() = 1250;
-    self->byte_2B() = 0;
+    self->flag_byte() = 0;
     self->byte_29() = 0;
     self->flags() = ActorFlag::active;
     self->half_86() = 1400;
@@ -97,9 +97,9 @@ void finish_set_up() {
 Answer running_step() {
     SECTION(0x80121EF8) {
         BLOCK(0x80121EF8, 4);
-        if (self->byte_2B()) {
+        if (self->flag_byte()) {
             BLOCK(0x80121F08, 3);
-            self->byte_2B() = 0;
+            self->flag_byte() = 0;
             CALL(resident_80040B48(answer_code), 0x80121F14, 1);
         }
         JOIN(0x80121F18, 6);

@@ -23,7 +23,7 @@ enum FlightState { preparing, in_flight };
 constexpr s32 rest_x = 4500, rest_y = -6915, rest_z = 9400;
 constexpr int flight_shift = 5, flight_frames = 1 << flight_shift;
 constexpr int entry_8 = 8, entry_9 = 9, alternation_runs = 15;
-constexpr int above_parts = 170, added_to_parent_y = 205, second_set_up_id = 50;
+constexpr int above_records = 170, added_to_parent_y = 205, second_set_up_id = 50;
 
 constexpr Routine companion_behaviour{0x8011BF60}, parent_following_behaviour{0x8011C3BC};
 constexpr Routine carry_step{0x8011C204}, spawn_second_actor{0x8011C31C};
@@ -168,7 +168,7 @@ Answer carry_step_body() {
     constexpr Frame own_frame{32, 16, s2, ra, s1, s0};
     constexpr Ref<Companion> companion{s2};
     constexpr Ref<Actor> carrier{v1};
-    constexpr Ref<Part> first_part{a1}, second_part{a2};
+    constexpr Ref<Part> first_record{a1}, second_record{a2};
     constexpr Int shift_length{s0}, heading{s1}, cosine{v0}, sine{v0};
 
     ROUTINE(0x8011C204, 10) {
@@ -178,20 +178,20 @@ Answer carry_step_body() {
         if (!companion->carried_by_parent()) {
             BLOCK(0x8011C22C, 6);
             carrier = main_actor;
-            first_part = carrier->part(4);
-            second_part = carrier->part(7);
+            first_record = carrier->part(4);
+            second_record = carrier->part(7);
             shift_length = 1;
         } else {
             BLOCK(0x8011C244, 4);
             carrier = companion->parent();
-            first_part = carrier->part(3);
-            second_part = carrier->part(6);
+            first_record = carrier->part(3);
+            second_record = carrier->part(6);
         }
         JOIN(0x8011C254, 27);
         heading = carrier->heading();
-        companion->x() = (first_part->world_x() + second_part->world_x()) / 2;
-        companion->y() = (first_part->world_y() + second_part->world_y()) / 2 - above_parts;
-        companion->z() = (first_part->world_z() + second_part->world_z()) / 2;
+        companion->x() = (first_record->world_x() + second_record->world_x()) / 2;
+        companion->y() = (first_record->world_y() + second_record->world_y()) / 2 - above_records;
+        companion->z() = (first_record->world_z() + second_record->world_z()) / 2;
         CALL(resident_cos(heading), 0x8011C2C0, 10);
         companion->x() -= fixed_mul(shift_length, cosine);
         CALL(resident_sin(heading), 0x8011C2E8, 13);

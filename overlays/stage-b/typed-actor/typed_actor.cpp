@@ -6,6 +6,13 @@
 namespace stage_b_typed_actor {
 namespace {
 
+struct TypedActor : Actor {
+    FIELD(s16, size_80, 0x80)  // the four size values
+    FIELD(s16, size_82, 0x82)
+    FIELD(s16, size_84, 0x84)
+    FIELD(s16, size_86, 0x86)
+};
+
 /// Entries of the per-type table that select a set of size values.
 enum SizeSelector { selector_0 = 0, selector_1 = 1, selector_31 = 31 };
 
@@ -17,7 +24,7 @@ constexpr Table<s16> per_type_table{0x801413FC};
 constexpr Routine finish{0x8011FA5C}, finish_in_state_5{0x8011FBD4};
 constexpr Routine follow_up_routine{0x8011F700};
 
-constexpr Ref<Actor> self{s0};
+constexpr Ref<TypedActor> self{s0};
 
 // ---- finishing ----
 
@@ -169,25 +176,25 @@ Answer pass_gates() {
 
 /// The size values by the per-type table's entry; any other entry keeps the values that the record came with.
 Answer write_size_values() {
-    constexpr Int entry{v1}, half_84_86{v0};
+    constexpr Int entry{v1}, size_84_86{v0};
 
     SECTION(0x8011FEF0) {
         entry = per_type_table[self->variant()];
         if (entry == selector_0) {
             BLOCK(0x8011FEF0, 5);
-            self->half_80() = 110, self->half_82() = 220, half_84_86 = 300;
+            self->size_80() = 110, self->size_82() = 220, size_84_86 = 300;
         } else IF (AT(0x8011FF04, 3, entry == selector_1)) {
             BLOCK(0x8011FF10, 5);
-            self->half_80() = 140, self->half_82() = 280, half_84_86 = 426;
+            self->size_80() = 140, self->size_82() = 280, size_84_86 = 426;
         } else IF (AT(0x8011FF24, 3, entry == selector_31)) {
             BLOCK(0x8011FF30, 4);
-            self->half_80() = 310, self->half_82() = 620, half_84_86 = 468;
+            self->size_80() = 310, self->size_82() = 620, size_84_86 = 468;
         } else {
             return done();
         }
         JOIN(0x8011FF40, 2);
-        self->half_84() = half_84_86;
-        self->half_86() = half_84_86;
+        self->size_84() = size_84_86;
+        self->size_86() = size_84_86;
         return done();
     }
 }
@@ -245,9 +252,9 @@ Answer test_range_windows() {
     }
 }
 
-void grow_84_86(s32 extra) {
-    self->half_86() += extra;
-    self->half_84() += extra;
+void grow_sizes_84_86(s32 extra) {
+    self->size_86() += extra;
+    self->size_84() += extra;
 }
 
 /// Counts its growth step up to 2 over two runs, and then grows by what the step counter reads (4 or 3).
@@ -270,10 +277,10 @@ Answer type_8_growth() {
         count = step_counter;
         if (count == 4) {
             BLOCK(0x801200B4, 9);
-            grow_84_86(200), scale = 6144;
+            grow_sizes_84_86(200), scale = 6144;
         } else IF (AT(0x801200D8, 2, count == 3)) {
             BLOCK(0x801200E0, 9);
-            grow_84_86(120), scale = 5120;
+            grow_sizes_84_86(120), scale = 5120;
         } else {
             BLOCK(0x80120104, 2);
             scale = fixed_one;

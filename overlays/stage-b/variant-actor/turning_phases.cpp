@@ -60,7 +60,7 @@ Answer turn_heading() {
 /// ...)
 Answer test_bytes_29() {
     SECTION(0) {
-        IF (AT(0x00, 4, self->byte_29()), AND(0x10, 4, main_actor->byte_29()), AND(0x20, 4, !main_actor->byte_17B()))
+        IF (AT(0x00, 4, self->flag_29()), AND(0x10, 4, main_actor->byte_29()), AND(0x20, 4, !main_actor->byte_17B()))
             return done(true);
         return done(false);
     }
@@ -93,7 +93,7 @@ Answer sub_state_1_step() {
             over = false;
         }
         WHEN(step_1) {
-            IF (AT(0x8011DB5C, 4, !self->byte_29()),
+            IF (AT(0x8011DB5C, 4, !self->flag_29()),
                 AND(0x8011DB6C, 5, (main_actor->byte_147() & 1) == self->byte_5F())) {
                 BLOCK(0x8011DB80, 2);
                 self->sub_state() = step_0;

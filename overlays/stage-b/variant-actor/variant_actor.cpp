@@ -65,7 +65,7 @@ Answer sub_state_dispatch_end() {
     ROUTINE(0x8011DA04, 5) {
         if (actor->sub_state() >= first_step_clearing_byte_29) {
             BLOCK(0x8011DA18, 1);
-            actor->byte_29() = 0;
+            actor->flag_29() = 0;
         }
         JOIN(0x8011DA1C, 2);
         return ret(0);
@@ -166,7 +166,7 @@ Answer work_behaviour_8011E3F4(Ref<VariantActor> actor) {
         PASS(0x8011E40C, 2, step > code_due);
         SELECT(step)
         WHEN(awaiting_byte_29) {
-            IF (AT(0x8011E414, 4, actor->byte_29()), AND(0x8011E424, 5, !progress_800BF80D)) {
+            IF (AT(0x8011E414, 4, actor->flag_29()), AND(0x8011E424, 5, !progress_800BF80D)) {
                 BLOCK(0x8011E438, 10);
                 actor->sub_state() = code_due;
                 object_gate_byte = object_gate_2;
@@ -281,7 +281,7 @@ Answer set_up() {
         RUN(0x8011DFA4, 0x8011E030, place_by_variant_record());
         JOIN(0x8011E0E4, 8);
         self->turning_offset() = 0;
-        self->byte_29() = 0;
+        self->flag_29() = 0;
         self->base_heading() = self->heading();
         RUN(0x8011E104, 0x8011E1E8, set_up_by_variant());
         return done();
@@ -341,7 +341,7 @@ Answer run() {
             CALL(resident_800517F8(self), 0x8011E4AC);
         }
         BLOCK(0x8011E4AC, 2);
-        self->byte_29() = 0;
+        self->flag_29() = 0;
         return done();
     }
 }

@@ -14,6 +14,10 @@ struct RollingActor : PathActor {
     FIELD(u8, floor_contact, 0x29)
     FIELD(s16, fall_spin_rate, 0x42)
     FIELD(u8, start_flags, 0x5E)
+    FIELD(s16, size_80, 0x80)  // the two size pairs: +0x80 and +0x82, +0x84 and +0x86
+    FIELD(s16, size_82, 0x82)
+    FIELD(s16, size_84, 0x84)
+    FIELD(s16, size_86, 0x86)
 };
 
 enum RunningState { waiting, active };
@@ -80,13 +84,13 @@ Answer set_up() {
         CALL(resident_80051B70(self, stage_b_assets::set_up_argument, set_up_id), 0x80122020, 2);
         if (refused) return done();
         BLOCK(0x80122028, 16);
-        self->half_84() = size;
-        self->half_80() = size;
-        self->half_82() = 2 * size;
-        self->half_86() = 2 * size;
+        self->size_84() = size;
+        self->size_80() = size;
+        self->size_82() = 2 * size;
+        self->size_86() = 2 * size;
         self->flags() = ActorFlag::active;
         ++self->main_state();
-        CALL(resident_80041194(self, 2 * size - self->half_84(), 0, 0), 0x80122068,
+        CALL(resident_80041194(self, 2 * size - self->size_84(), 0, 0), 0x80122068,
              7);  // only +0x84 is read back
         self->half_54() = 0;
         self->spin_angle() = 0;
