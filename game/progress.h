@@ -719,7 +719,7 @@ inline constexpr Cell<u8> progress_800BF9E5{0x800BF9E5};
 /// Stage D's variant actors: the bit that each one's +0x60 names, for variant 0 and for variants 1 and 5, set as they
 /// finish.
 inline constexpr Cell<u8> variant_0_bits{0x800BF9E7}, variant_1_5_bits{0x800BF9E8};
-inline constexpr Cell<u8> second_trigger_latch{0x800BF9E9};  // stage D's main actor triggers
+inline constexpr Cell<u8> progress_800BF9E9{0x800BF9E9};
 /// Stage D: the four-variant actor's variant 2 clears bits h and h + 4 as it finishes, h its flag number.
 inline constexpr Cell<u8> progress_800BF9EA{0x800BF9EA};
 /// Stage D: which of a pair of spawn entries spawns, the first at 0 and the second at 1; the two-kind actor's kind 0

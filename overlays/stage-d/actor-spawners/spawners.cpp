@@ -9,7 +9,7 @@ namespace {
 // Behaviour routines stored in the records made here; companion_behaviour is game/'s. Only the chain actor's and the
 // bobbing actor's are built.
 constexpr Routine chain_actor_behaviour{0x80136D9C}, swing_companion_behaviour{0x8013A330},
-    bobbing_actor_behaviour{0x80135D64}, pair_child_behaviour{0x801395C0}, high_kind_child_behaviour{0x8013A900};
+    bobbing_actor_behaviour{0x80135D64}, behaviour_801395C0{0x801395C0}, behaviour_8013A900{0x8013A900};
 
 constexpr u8 guard_bit = 0x80, guarded_variant = 0x80;
 
@@ -57,9 +57,9 @@ Answer spawn_chain_actor() {
     }
 }
 
-/// The new actor of the one-shot spawner: its word +0x14 takes the caller's a1.
+//// The new actor of the one-shot spawner: its word +0x14 takes the word handed to it in a1.
 struct GuardedActor : Actor {
-    FIELD(u32, word_14, 0x14)
+    FIELD(u32, handed_word, 0x14)
 };
 
 /// Makes the new actor once: while its guard is set nothing is allocated and the answer is 0.
@@ -83,7 +83,7 @@ Answer spawn_once() {
         spawner_guard = spawner_guard | guard_bit;
         made->variant() = guarded_variant;
         made->parent() = caller;
-        made->word_14() = handed_word;
+        made->handed_word() = handed_word;
         made->behaviour() = companion_behaviour;
     back:
         JOIN(0x801463D4, 6);
@@ -143,8 +143,8 @@ Answer spawn_box_child(ChildSpawner spawner) {
 }
 
 Answer spawn_low_kind_child() { return spawn_box_child({2, bobbing_actor_behaviour, 7}); }
-Answer spawn_pair_child() { return spawn_box_child({1, pair_child_behaviour, 13}); }
-Answer spawn_high_kind_child() { return spawn_box_child({2, high_kind_child_behaviour, 17}); }
+Answer spawn_pair_child() { return spawn_box_child({1, behaviour_801395C0, 13}); }
+Answer spawn_high_kind_child() { return spawn_box_child({2, behaviour_8013A900, 17}); }
 
 }  // namespace
 }  // namespace stage_d::actor_spawners

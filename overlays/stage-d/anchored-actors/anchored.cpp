@@ -29,7 +29,7 @@ constexpr Routine run_fly_off{0x801189B8};
 
 constexpr Ref<AnchoredActor> self{s0};
 constexpr Ref<AnchorParent> parent{s1};
-constexpr Ref<Part> anchor{s2};
+constexpr Ref<Part> anchor{s2};  // the anchor record, reached through the part record's layout
 
 /// Compares the anchor's whole y word, less 140, with the actor's new integer half of y.
 bool has_landed() {

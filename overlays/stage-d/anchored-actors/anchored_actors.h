@@ -5,7 +5,7 @@
 
 namespace anchored_actors {
 
-/// The parent: its mode tells its actors what to do, and its current index picks one of its parts as their anchor.
+/// The parent: its mode tells its actors what to do, and its current index picks one of its anchor records.
 struct AnchorParent : Actor {
     FIELD(u8, mode, 0x5E)
     FIELD(s16, current_anchor, 0x6C)

@@ -26,7 +26,7 @@ Answer dropping_actor() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Int state{v1}, drop{v1};
     constexpr Ref<AnchorParent> parent{v1};
-    constexpr Ref<Part> anchor{a0};
+    constexpr Ref<Part> anchor{a0};  // the anchor record, reached through the part record's layout
 
     ROUTINE(0x80118DB0, 8) {
         frame.open();

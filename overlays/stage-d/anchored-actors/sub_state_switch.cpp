@@ -7,7 +7,7 @@ namespace anchored_actors {
 namespace {
 
 struct SwitchedActor : Actor {
-    FIELD(u16, vertical_acceleration, 0x50)
+    FIELD(u16, vertical_acceleration, 0x50)  // the speed increment, added to the y speed each call
 };
 
 constexpr Address case_0 = 0x801191A0, case_1 = 0x801191B0;  // no module holds them
@@ -18,7 +18,7 @@ constexpr s32 limit_offset = 140;  // the limit is the second record's word at +
 /// leave ra as they found it.
 Answer switch_sub_state() {
     constexpr Ref<SwitchedActor> self{a3};
-    constexpr Ref<Part> second_record{a2};
+    constexpr Ref<Part> second_record{a2};  // only its word +0x30 is read, through the part record's layout
     constexpr Int sub{v1}, below_two{v0}, next_state{t0};
 
     ROUTINE(0x80119160, 5) {

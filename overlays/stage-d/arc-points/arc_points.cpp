@@ -29,7 +29,8 @@ Answer build_arc_points() {
         variant = self->variant();
         if (variant != 0) goto z_axis;
         BLOCK(0x80129ECC, 8);
-        // Variant 0 spans the first box's x bounds, the others their own box's z bounds, read unsigned.
+        // Variant 0 spans the x bounds of box_table's entry 0, the others the z bounds of their own entry, read
+        // unsigned.
         low = u16(box_table[0]->first_x());
         high = u16(box_table[0]->second_x());
         centre = self->centre_x();

@@ -1,5 +1,5 @@
-// The area's progress triggers on the main actor, which set its states while its +0x164 is 0, and the z bounds of
-// modes 0 and 1.
+// The area's progress triggers on the main actor, which set its states while its +0x164 is 0, and the z bounds that
+// the byte 0x800BF817 chooses for its values 0 and 1.
 #include "game/stage_objects.h"
 
 namespace stage_d::area_checks {
@@ -14,16 +14,16 @@ constexpr s32 trigger_object_state = 2, trigger_state_argument = 6;
 
 constexpr u8 second_trigger_value = 31;
 constexpr s16 second_trigger_below_y = -3999, second_trigger_min_z = 6860;
-constexpr u8 mode_with_upper_bound = 0, mode_with_lower_bound = 1;
+constexpr u8 upper_bound_choice = 0, lower_bound_choice = 1;
 constexpr s16 upper_bound_z = 5130, lower_bound_z = 550;
 
-/// Runs the triggers while the progress byte 0x800BF816 is 0; otherwise, in modes 0 and 1, holds the main actor's z
-/// within the mode's bound.
+/// Runs the triggers while the progress byte 0x800BF816 is 0; otherwise, for the values 0 and 1 of the byte
+/// 0x800BF817, holds the main actor's z within the bound that the byte chooses.
 /// The record that the caller passes is not looked at.
 Answer check_main_actor_triggers() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
     constexpr Ref<MainActor> main{s0};
-    constexpr Int flags{s1}, base_870{s2}, bits{v1}, mode{v1}, byte_9D2{v0};
+    constexpr Int flags{s1}, base_870{s2}, bits{v1}, bound_choice{v1}, byte_9D2{v0};
 
     ROUTINE(0x80116094, 12) {
         frame.open();
@@ -75,7 +75,7 @@ Answer check_main_actor_triggers() {
         JOIN(0x801161A8, 6);
         if (progress_800BF8F5 != 0) goto third;
         BLOCK(0x801161C0, 4);
-        if (second_trigger_latch != 0) goto third;
+        if (progress_800BF9E9 != 0) goto third;
         BLOCK(0x801161D0, 4);
         if (main->byte_2A() != second_trigger_value) goto third;
         BLOCK(0x801161E0, 5);
@@ -92,7 +92,7 @@ Answer check_main_actor_triggers() {
         }
         BLOCK(0x80116228, 3);
         CALL(resident_80042354(1, 2), 0x80116234, 6);
-        second_trigger_latch = 1;
+        progress_800BF9E9 = 1;
         CALL(resident_80070724(0, 5, 9), 0x8011624C, 2);
         goto third;
     hold_z:
@@ -117,10 +117,10 @@ Answer check_main_actor_triggers() {
 
     bounds:
         BLOCK(0x801162B8, 4);
-        mode = progress_mode;
-        if (mode == mode_with_lower_bound) goto lower_bound;
+        bound_choice = progress_mode;
+        if (bound_choice == lower_bound_choice) goto lower_bound;
         BLOCK(0x801162C8, 5);
-        if (mode != mode_with_upper_bound) goto out;
+        if (bound_choice != upper_bound_choice) goto out;
         BLOCK(0x801162DC, 2);
         if (main->z() < upper_bound_z + 1) goto out;
         BLOCK(0x801162E4, 2);

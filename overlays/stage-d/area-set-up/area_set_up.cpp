@@ -54,7 +54,7 @@ Answer keep_area() {
             CALL(resident_80026A68(self), 0x8011689C, 2);
             CALL(animate_palettes(step_streams), 0x801168A4, 2);
         }
-        WHEN(Life::state_3) {
+        WHEN(Life::ending) {
             BLOCK(0x801168AC, 2);
             CALL(resident_8007ADD0(self), 0x801168B4);
         }

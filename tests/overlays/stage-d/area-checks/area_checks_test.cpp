@@ -76,7 +76,7 @@ TEST(FloorClamp, HoldsTheRecordAtTheLevel) {
           {"mode 2, +0x16B not 8", {{mode_byte, 2}, {mem.u8(0x800E7FEB), 7}}, {}, {}, only()}});
 }
 
-TEST(MainActorTriggers, ModesLimitZ) {
+TEST(MainActorTriggers, ByteF817ChoosesTheZBound) {
     const Scene scene = {
         "stage-d-12 stage-d-01", 0x80116094, {self}, {{progress_800BF816, 1}, {main_record.s32(0x34), 0x140B8000}}};
     play(scene, {{"upper bound", {}, {}, {}, only({{main_record.s32(0x34), 0x140A0000}, {ref_z, 5130}})},
@@ -87,7 +87,7 @@ TEST(MainActorTriggers, ModesLimitZ) {
                   {},
                   only({{main_record.s32(0x34), 0x02260000}, {ref_z, 550}})},
                  {"within the lower bound", {{mode_byte, 1}, {main_record.s32(0x34), 0x02260000}}, {}, {}, only()},
-                 {"mode 2", {mode_byte, 2}, {}, {}, only()}});
+                 {"byte 0x800BF817 at 2", {mode_byte, 2}, {}, {}, only()}});
 }
 
 TEST(MainActorTriggers, FireOnceResident8005308CAnswers) {

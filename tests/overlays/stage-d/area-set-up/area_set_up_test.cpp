@@ -182,9 +182,9 @@ TEST(SpawnList, ReadsTheVariantBeforeItsBits) {
     }
 }
 
-TEST(SpawnList, SetsTheRoomOrLeavesForAForeignWord) {
+TEST(SpawnList, CopiesTheEntrysPointOrLeavesForAForeignWord) {
     play({"stage-d-12", spawn_list, {owner, 0}, {tests}, {{resident_actor_alloc, 0}}},
-         {{.name = "a room's place, also when no record is free",
+         {{.name = "the entry's x, y and z to 0x800BF810, also when no record is free",
            .given = lists({{.x = 7, .y = 8, .z = 9, .test = 0}}),
            .calls = {resident_actor_alloc},
            .holds = only({{mem.s16(0x800BF810), {7, 8, 9}}, {count, 0}})},
