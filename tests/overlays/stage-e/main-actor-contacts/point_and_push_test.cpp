@@ -3,7 +3,7 @@
 namespace test {
 namespace {
 
-constexpr Record actor{0x800E7E80}, record_b = record(1), point = record(2);
+constexpr Record actor{0x800E7E80}, record_b = record(1), record_p = record(2);
 constexpr Address meet_reference_point = 0x8010D188, push_out_by_table = 0x8010E0C4, push_out_or_pass_on = 0x8010E1E8,
                   push_out_and_turn = 0x8010E338;
 constexpr Address test_linked_point = 0x8010CF68, resident_80022F04 = 0x80022F04, resident_8001F830 = 0x8001F830,
@@ -23,16 +23,16 @@ const Values placed{{actor.s16(0x80), 0x10},
 
 TEST(ReferencePoint, PushesOutOfTheRingOrTheObject) {
     const Values given{placed,
-                       {record_b.u32(0xCC), point},
+                       {record_b.u32(0xCC), record_p},
                        {record_b.s16(0x60), {0x20, 0, 8}},
-                       {point.s16(0x2C), 0x100},
-                       {point.s16(0x34), 0x50}};
+                       {record_p.s16(0x2C), 0x100},
+                       {record_p.s16(0x34), 0x50}};
     play({"stage-e-01", meet_reference_point, {actor, record_b}, given, straight},
          {
              {"around the point, beyond the main actor's reach",
               {},
               {test_linked_point, 2},
-              {{test_linked_point, actor, record_b, point, 0},
+              {{test_linked_point, actor, record_b, record_p, 0},
                resident_cos,
                resident_sin,
                {resident_80022D08, actor, record_b, 1, 0}},
@@ -53,8 +53,8 @@ TEST(ReferencePoint, PushesOutOfTheRingOrTheObject) {
               .calls = {test_linked_point, resident_cos, resident_sin, resident_80022D08},
               .holds = {x, 0x1C6},
               // the reach again before the point, which is read afresh for each half
-              .accesses = {etc, resident_sin, load(actor.s16(0x80)), load(record_b.u32(0xCC)), load(point.u16(0x2C)),
-                           load(record_b.u16(0x60)), store(x), load(record_b.u32(0xCC)), load(point.u16(0x34)),
+              .accesses = {etc, resident_sin, load(actor.s16(0x80)), load(record_b.u32(0xCC)), load(record_p.u16(0x2C)),
+                           load(record_b.u16(0x60)), store(x), load(record_b.u32(0xCC)), load(record_p.u16(0x34)),
                            load(record_b.u16(0x64)), store(z), resident_80022D08}},
              {"missing the point, B's own reach",
               {},
