@@ -30,8 +30,8 @@ inline constexpr int line_gap = 0x6E;  // a bar of case 1 or 3 leaves a record t
 /// The low half as signed, negated when it is negative.
 inline s32 magnitude(s32 v) { return s16(v) < 0 ? -v : v; }
 
-inline bool in_depth_band(Ptr<Actor> record, Ptr<Part> point) {
-    return u16(u16(record->z()) - u16(point->z()) + depth_band) <= depth_band;
+inline bool in_depth_band(Ptr<Actor> record, Ptr<Part> anchor) {
+    return u16(u16(record->z()) - u16(anchor->z()) + depth_band) <= depth_band;
 }
 
 /// Whether `difference` from the point lies within the bar's box along one axis.
@@ -47,14 +47,14 @@ inline constexpr Int size_along{t6}, size_rise{t7};
 
 /// The box tests, the bar's ends and its case, from the x window on. Passes with `bar_case` set when the record is
 /// within the box. RUN(first, first + 0xE8, ...) in the block that follows the depth band's test.
-inline Answer measure_bar(Ptr<Actor> record, Ptr<Bar> bar, Ptr<Part> point, Int dx, Int dy, Int along_x,
+inline Answer measure_bar(Ptr<Actor> record, Ptr<Bar> bar, Ptr<Part> anchor, Int dx, Int dy, Int along_x,
                           Int along_x_too, Int along_y, Int bar_case) {
     SECTION(0) {
         BLOCK(0x00, 11);
-        dx = u16(record->x()) - u16(point->x());
+        dx = u16(record->x()) - u16(anchor->x());
         if (!in_box(bar, dx)) return done(false);
         BLOCK(0x2C, 10);
-        dy = u16(record->y()) - u16(point->y());
+        dy = u16(record->y()) - u16(anchor->y());
         if (!in_box(bar, dy)) return done(false);
         BLOCK(0x54, 3);
         CALL(resident_cos(bar->angle()), 0x60, 7);

@@ -13,14 +13,14 @@ Answer push_out_of_bar() {
     constexpr Frame frame{0x38, 0x18, s0, s1, s2, s3, s4, s5, s6, ra};
     constexpr Ref<Actor> record{s2};
     constexpr Ref<Bar> bar{s5};
-    constexpr Ref<Part> point{s6};
+    constexpr Ref<Part> anchor{s6};
     constexpr Int dx{s3}, dy{s1}, along{s0}, along_too{s4};
 
     ROUTINE(0x8010E8D8, 20) {
         frame.open();
-        record = a0, bar = a1, point = a2;
-        if (!in_depth_band(record, point)) goto finish;
-        RUN(0x8010E928, 0x8010EA10, measure_bar(record, bar, point, dx, dy, along, along_too, rise, bar_case));
+        record = a0, bar = a1, anchor = a2;
+        if (!in_depth_band(record, anchor)) goto finish;
+        RUN(0x8010E928, 0x8010EA10, measure_bar(record, bar, anchor, dx, dy, along, along_too, rise, bar_case));
         if (!passed()) goto finish;
         JOIN(0x8010EA14, 2);
         RUN(0x8010EA1C, 0x8010EA44, section::pass_short_tree_of_four(bar_case));
@@ -74,7 +74,7 @@ Answer push_out_of_bar() {
         {
             const s16 offset = bar_y;
             y = record->y();
-            line = point->y() - offset;
+            line = anchor->y() - offset;
         }
         if (y < line) {
             BLOCK(0x8010EB8C, 16);
@@ -85,7 +85,7 @@ Answer push_out_of_bar() {
             }
             BLOCK(0x8010EBCC, 7);
             {
-                const u16 point_y = point->y();
+                const u16 point_y = anchor->y();
                 const u16 bar_offset = bar->vertical_offset();
                 const u16 offset = bar_y;
                 const u16 span = record->vertical_span();
@@ -101,11 +101,11 @@ Answer push_out_of_bar() {
         BLOCK(0x8010EC14, 4);
         if (s16(dx) > 0) {
             BLOCK(0x8010EC24, 5);
-            end_x = u16(point->x()) + along;
+            end_x = u16(anchor->x()) + along;
             to_end = end_x - u16(record->x());
         } else {
             BLOCK(0x8010EC38, 4);
-            end_x = u16(point->x()) - along;
+            end_x = u16(anchor->x()) - along;
             to_end = u16(record->x()) - end_x;
         }
         JOIN(0x8010EC48, 5);
@@ -116,7 +116,7 @@ Answer push_out_of_bar() {
         }
         BLOCK(0x8010EC64, 9);
         {
-            const u16 point_y = point->y();
+            const u16 point_y = anchor->y();
             const u16 bar_offset = bar->vertical_offset();
             const u16 offset = bar_y;
             record->y() = point_y + bar_offset - offset + u16(record->vertical_offset());
@@ -128,19 +128,19 @@ Answer push_out_of_bar() {
         {
             const s16 offset = bar_x;
             record_x = record->x();
-            line = point->x() + offset;
+            line = anchor->x() + offset;
         }
         if (line < record_x) {
             BLOCK(0x8010ECB0, 11);
             if (line + line_gap < record_x - record->reach()) goto finish;
             BLOCK(0x8010ECDC, 6);
-            record->x() = u16(point->x()) + u16(bar_x) + line_gap + u16(record->reach());
+            record->x() = u16(anchor->x()) + u16(bar_x) + line_gap + u16(record->reach());
             goto finish;
         }
         BLOCK(0x8010ECF4, 11);
         if (record_x + record->reach() < line - line_gap) goto finish;
         BLOCK(0x8010ED20, 5);
-        record->x() = u16(point->x()) + u16(bar_x) - line_gap - u16(record->reach());
+        record->x() = u16(anchor->x()) + u16(bar_x) - line_gap - u16(record->reach());
     finish:
         JOIN(0x8010ED34, 1);
         JOIN(0x8010ED38, 10);

@@ -18,14 +18,14 @@ Answer meet_chain_bar() {
     constexpr Frame frame{0x30, 0x10, s1, s5, ra, s6, s4, s3, s2, s0};
     constexpr Ref<ChainRecord> chain{s1};
     constexpr Ref<Bar> bar{s4};
-    constexpr Ref<Part> point{s5};
+    constexpr Ref<Part> anchor{s5};
     constexpr Int dx{s3}, dy{s2}, along{s0}, along_too{s6};
 
     ROUTINE(0x8010D568, 20) {
         frame.open();
-        chain = a0, bar = a1, point = a2;
-        if (!in_depth_band(chain, point)) goto finish;
-        RUN(0x8010D5B8, 0x8010D6A0, measure_bar(chain, bar, point, dx, dy, along, along_too, rise, bar_case));
+        chain = a0, bar = a1, anchor = a2;
+        if (!in_depth_band(chain, anchor)) goto finish;
+        RUN(0x8010D5B8, 0x8010D6A0, measure_bar(chain, bar, anchor, dx, dy, along, along_too, rise, bar_case));
         if (!passed()) goto finish;
         JOIN(0x8010D6A4, 2);
         offset = 0;
@@ -43,7 +43,7 @@ Answer meet_chain_bar() {
             RUN(0x8010D728, 0x8010D740, divide_along_bar(along));
             JOIN(0x8010D744, 12);
             offset = quotient();
-            window = u16(u16(chain->y()) - (u16(point->y()) - offset) + window_lead + u16(chain->vertical_offset()));
+            window = u16(u16(chain->y()) - (u16(anchor->y()) - offset) + window_lead + u16(chain->vertical_offset()));
             limit = chain->vertical_span();
             goto windowed;
         }
@@ -59,19 +59,19 @@ Answer meet_chain_bar() {
             divisor = rise;
             RUN(0x8010D7C0, 0x8010D7D8, divide_along_bar(divisor));
             JOIN(0x8010D7DC, 9);
-            window = u16(u16(chain->x()) - (u16(point->x()) - s32(quotient())) + window_lead + u16(chain->reach()));
+            window = u16(u16(chain->x()) - (u16(anchor->x()) - s32(quotient())) + window_lead + u16(chain->reach()));
             limit = chain->box_width();
             goto windowed;
         }
         WHEN(sine_zero) {
             BLOCK(0x8010D800, 10);
-            window = u16(u16(chain->y()) - u16(point->y()) + window_lead + u16(chain->vertical_offset()));
+            window = u16(u16(chain->y()) - u16(anchor->y()) + window_lead + u16(chain->vertical_offset()));
             limit = chain->vertical_span();
             goto windowed;
         }
         WHEN(cosine_zero) {
             BLOCK(0x8010D828, 7);
-            window = u16(u16(chain->x()) - u16(point->x()) + window_lead + u16(chain->reach()));
+            window = u16(u16(chain->x()) - u16(anchor->x()) + window_lead + u16(chain->reach()));
             limit = chain->box_width();
         }
         else {
@@ -90,7 +90,7 @@ Answer meet_chain_bar() {
         code_a3 = code_200;
         JOIN(0x8010D898, 12);
         chain->y() =
-            u16(point->y()) - (offset - window_lead) + (u16(chain->vertical_span()) - u16(chain->vertical_offset()));
+            u16(anchor->y()) - (offset - window_lead) + (u16(chain->vertical_span()) - u16(chain->vertical_offset()));
         goto call_resident;
     call_with_zero:
         BLOCK(0x8010D8C8, 1);
@@ -98,7 +98,7 @@ Answer meet_chain_bar() {
         JOIN(0x8010D8CC, 2);
     call_resident:
         JOIN(0x8010D8D4, 2);
-        CALL(resident_8001E860(chain, bar, point, code_a3), 0x8010D8DC, 2);
+        CALL(resident_8001E860(chain, bar, anchor, code_a3), 0x8010D8DC, 2);
         end_walk();
     finish:
         JOIN(0x8010D8E4, 10);

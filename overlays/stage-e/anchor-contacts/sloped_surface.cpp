@@ -14,14 +14,14 @@ Answer meet_sloped_surface() {
     constexpr Frame frame{0x38, 0x18, s1, s6, ra, s5, s4, s3, s2, s0};
     constexpr Ref<MainActor> mover{s1};
     constexpr Ref<Bar> surface{s2};
-    constexpr Ref<Part> point{s6};
+    constexpr Ref<Part> anchor{s6};
     constexpr Int dx{s3}, dy{s4}, along{s0}, along_too{s5};
 
     ROUTINE(0x8010CA24, 20) {
         frame.open();
-        mover = a0, surface = a1, point = a2;
-        if (!in_depth_band(mover, point)) goto finish;
-        RUN(0x8010CA74, 0x8010CB5C, measure_bar(mover, surface, point, dx, dy, along, along_too, rise, surface_class));
+        mover = a0, surface = a1, anchor = a2;
+        if (!in_depth_band(mover, anchor)) goto finish;
+        RUN(0x8010CA74, 0x8010CB5C, measure_bar(mover, surface, anchor, dx, dy, along, along_too, rise, surface_class));
         if (!passed()) goto finish;
         JOIN(0x8010CB60, 2);
         RUN(0x8010CB68, 0x8010CB90, section::pass_short_tree_of_four(surface_class));
@@ -72,7 +72,7 @@ Answer meet_sloped_surface() {
 
     floor:
         BLOCK(0x8010CCB0, 9);
-        line = point->y() - surface_y;
+        line = anchor->y() - surface_y;
         y = mover->y();
         if (y < line) {  // on the smaller-y side: the mover may be set down on it
             BLOCK(0x8010CCD4, 11);
@@ -87,7 +87,7 @@ Answer meet_sloped_surface() {
                     BLOCK(0x8010CD18, 5);
                     if (-surface->vertical_offset() < s16(dy)) {
                         BLOCK(0x8010CD2C, 3);
-                        mover->x() = u16(point->x()) + along;
+                        mover->x() = u16(anchor->x()) + along;
                         goto finish;
                     }
                 }
@@ -96,7 +96,7 @@ Answer meet_sloped_surface() {
             if (byte_145_bit_0(mover)) goto finish;
             BLOCK(0x8010CD4C, 10);
             {
-                const u16 point_y = point->y();
+                const u16 point_y = anchor->y();
                 const u16 surface_offset = surface->vertical_offset();
                 const u16 offset = surface_y;
                 mover->y() = point_y - surface_offset - offset - u16(mover->vertical_offset());
@@ -122,11 +122,11 @@ Answer meet_sloped_surface() {
         BLOCK(0x8010CDF4, 4);
         if (s16(dx) > 0) {
             BLOCK(0x8010CE04, 5);
-            end_x = u16(point->x()) + along;
+            end_x = u16(anchor->x()) + along;
             to_end = end_x - u16(mover->x());
         } else {
             BLOCK(0x8010CE18, 4);
-            end_x = u16(point->x()) - along;
+            end_x = u16(anchor->x()) - along;
             to_end = u16(mover->x()) - end_x;
         }
         JOIN(0x8010CE28, 5);
@@ -138,7 +138,7 @@ Answer meet_sloped_surface() {
         BLOCK(0x8010CE44, 14);
         set_byte_1F800253_to_4();
         {
-            const u16 point_y = point->y();
+            const u16 point_y = anchor->y();
             const u16 surface_offset = surface->vertical_offset();
             const u16 offset = surface_y;
             const u16 span = mover->vertical_span();
@@ -151,7 +151,7 @@ Answer meet_sloped_surface() {
 
     wall:
         BLOCK(0x8010CE84, 10);
-        line = point->x() + surface_x;
+        line = anchor->x() + surface_x;
         mover_x = mover->x();
         if (line < mover_x) {
             BLOCK(0x8010CEAC, 14);
@@ -160,13 +160,13 @@ Answer meet_sloped_surface() {
                 if (line + line_gap < mover_x - (width - mover->reach())) goto finish;
             }
             BLOCK(0x8010CEE4, 6);
-            mover->x() = u16(surface_x) + line_gap + u16(point->x()) + (u16(mover->half_82()) - u16(mover->reach()));
+            mover->x() = u16(surface_x) + line_gap + u16(anchor->x()) + (u16(mover->half_82()) - u16(mover->reach()));
             goto finish;
         }
         BLOCK(0x8010CEFC, 11);
         if (mover_x + mover->reach() < line - line_gap) goto finish;
         BLOCK(0x8010CF28, 5);
-        mover->x() = u16(surface_x) - line_gap + u16(point->x()) - u16(mover->reach());
+        mover->x() = u16(surface_x) - line_gap + u16(anchor->x()) - u16(mover->reach());
     finish:
         JOIN(0x8010CF3C, 1);
         JOIN(0x8010CF40, 10);

@@ -1,48 +1,48 @@
-// Three handlers that push the main actor out of an object's reach and call resident_80022D08, each with its own gates:
-// one by the object's variant and a table of directions, one that passes a contact of byte_5E 0 on instead, and one
-// that writes the main actor's +0x5F and +0x60 from resident_turn_direction when the object's byte_5E is set.
+// Three handlers that push the main actor (A) out of record B's reach and call resident_80022D08, each with its own
+// gates: one by record B's variant and a table of directions, one that passes a contact of byte_5E 0 on instead, and
+// one that writes the main actor's +0x5F and +0x60 from resident_turn_direction when record B's byte_5E is set.
 #include "overlays/stage-e/main-actor-contacts/contacts.h"
 
 namespace stage_e_contacts {
 namespace {
 
-constexpr Table<u32> direction_cases{0x80109120};  // by the object's byte_5E
+constexpr Table<u32> direction_cases{0x80109120};  // by record B's byte_5E
 constexpr int direction_kinds = 5;
-constexpr u8 flags_2 = 2, flags_6 = 6;  // an object's flags: a contact passed on turns 2 into 6
+constexpr u8 flags_2 = 2, flags_6 = 6;  // a record's flags: a contact passed on turns 2 into 6
 constexpr int passed_a3 = 2;
 constexpr int call_8001FDB4_a1 = 2, call_8001FDB4_a2 = 3,
               call_8001FDB4_a3 = 0x1E;  // the arguments of resident_8001FDB4
 
 constexpr Int answer{v0}, index{v1}, direction{v0};
 
-/// Reports the main actor's contact: for the object's variant 0 after a call of resident_80058304 (actor, 1), for
+/// Reports the main actor's contact: for record B's variant 0 after a call of resident_80058304 (actor, 1), for
 /// the others with the direction that the table chooses.
 Answer push_out_by_table() {
     constexpr Frame frame{0x20, 0x10, s0, ra, s1};
     constexpr Ref<MainActor> actor{s0};
-    constexpr Ref<Actor> object{s1};
+    constexpr Ref<Actor> record_b{s1};
 
     ROUTINE(0x8010E0C4, 10) {
         frame.open();
-        actor = a0, object = a1;
+        actor = a0, record_b = a1;
         if (contacts_stopped(actor)) goto finish;
         BLOCK(0x8010E0EC, 2);
-        CALL(test_actor_contact(actor, object), 0x8010E0F4, 2);
+        CALL(test_actor_contact(actor, record_b), 0x8010E0F4, 2);
         if (!answer) goto finish;
         BLOCK(0x8010E0FC, 4);
-        if (object->variant() == 0) {
+        if (record_b->variant() == 0) {
             BLOCK(0x8010E10C, 3);
             CALL(resident_80058304(actor, 1), 0x8010E118, 5);
             if (progress_800BFAD6 != 0) goto finish;
             BLOCK(0x8010E12C, 8);
             note_contact_direction(actor);
-            a0 = actor, a1 = object, a2 = 1, a3 = 0;
+            a0 = actor, a1 = record_b, a2 = 1, a3 = 0;
             goto call_80022D08;
         }
         BLOCK(0x8010E14C, 4);
         if (progress_800BFAD6 != 0) goto finish;
         BLOCK(0x8010E15C, 5);
-        if (u32(index = object->byte_5E()) >= direction_kinds) goto call_80022D08_as_it_is;
+        if (u32(index = record_b->byte_5E()) >= direction_kinds) goto call_80022D08_as_it_is;
         BLOCK(0x8010E170, 7);
         JUMP(direction_cases[index])
         CASE(0x8010E18C, 3) {
@@ -62,7 +62,7 @@ Answer push_out_by_table() {
         actor->direction_byte() = direction;
     call_80022D08_as_it_is:
         JOIN(0x8010E1BC, 4);
-        a0 = actor, a1 = object, a2 = 1, a3 = 0;
+        a0 = actor, a1 = record_b, a2 = 1, a3 = 0;
     call_80022D08:
         JOIN(0x8010E1CC, 2);
         CALL(resident_80022D08(), 0x8010E1D4);
@@ -72,71 +72,71 @@ Answer push_out_by_table() {
     }
 }
 
-/// A contact of an object with byte_5E 0 is passed on; with another, the main actor is pushed out and the contact
+/// A contact of a record with byte_5E 0 is passed on; with another, the main actor is pushed out and the contact
 /// handed to resident_80022D08.
 Answer push_out_or_pass_on() {
     constexpr Frame frame{0x20, 0x10, s1, s2, ra, s0};
     constexpr Ref<MainActor> actor{s1};
-    constexpr Ref<Actor> object{s2};
+    constexpr Ref<Actor> record_b{s2};
     constexpr Int test_result{a2};
 
     ROUTINE(0x8010E1E8, 9) {
         frame.open();
-        actor = a0, object = a1, s0 = scratchpad;
-        CALL(resident_8001F40C(actor, object, 0), 0x8010E20C, 3);
+        actor = a0, record_b = a1, s0 = scratchpad;
+        CALL(resident_8001F40C(actor, record_b, 0), 0x8010E20C, 3);
         test_result = answer;
         if (test_result < 0) goto finish;
         BLOCK(0x8010E218, 4);
-        if (object->byte_5E() == 0) goto pass_on;
+        if (record_b->byte_5E() == 0) goto pass_on;
         BLOCK(0x8010E228, 5);
         if (contacts_stopped(actor)) goto finish;
         BLOCK(0x8010E23C, 5);
         if (!is_immovable(actor)) {
             BLOCK(0x8010E250, 3);
-            RUN(0x8010E25C, 0x8010E280, push_out(actor, object, 15));
+            RUN(0x8010E25C, 0x8010E280, push_out(actor, record_b, 15));
         }
         JOIN(0x8010E2BC, 2);
         CALL(resident_80058304(actor, 1), 0x8010E2C4, 5);
         if (progress_800BFAD6 != 0) goto finish;
         BLOCK(0x8010E2D8, 8);
-        CALL(call_80022D08_from_contact_angle(actor, object, 0), 0x8010E2F8, 2);
+        CALL(call_80022D08_from_contact_angle(actor, record_b, 0), 0x8010E2F8, 2);
         goto finish;
 
     pass_on:
         BLOCK(0x8010E300, 3);
-        CALL(resident_8001FF7C(actor, object, test_result, passed_a3), 0x8010E30C, 4);
-        if (object->flags() != flags_2) goto finish;
+        CALL(resident_8001FF7C(actor, record_b, test_result, passed_a3), 0x8010E30C, 4);
+        if (record_b->flags() != flags_2) goto finish;
         BLOCK(0x8010E31C, 1);
-        object->flags() = flags_6;
+        record_b->flags() = flags_6;
     finish:
         JOIN(0x8010E320, 6);
         return frame.ret();
     }
 }
 
-/// Pushes the main actor out of any object that it meets; byte_5E 0 calls resident_80022D08, another may call
-/// resident_8001FDB4 on the object or write the main actor's +0x5F and +0x60 from resident_turn_direction.
+/// Pushes the main actor out of any record that it meets; byte_5E 0 calls resident_80022D08, another may call
+/// resident_8001FDB4 on record B or write the main actor's +0x5F and +0x60 from resident_turn_direction.
 Answer push_out_and_turn() {
     constexpr Frame frame{0x28, 0x10, s1, s2, ra, s3, s0};
     constexpr Ref<MainActor> actor{s1};
-    constexpr Ref<Actor> object{s2};
+    constexpr Ref<Actor> record_b{s2};
     constexpr Int test_result{s3};
 
     ROUTINE(0x8010E338, 10) {
         frame.open();
-        actor = a0, object = a1, s0 = scratchpad;
-        CALL(resident_8001F40C(actor, object, 0), 0x8010E360, 3);
+        actor = a0, record_b = a1, s0 = scratchpad;
+        CALL(resident_8001F40C(actor, record_b, 0), 0x8010E360, 3);
         test_result = answer;
         if (test_result < 0) goto finish;
         BLOCK(0x8010E36C, 5);
         if (!is_immovable(actor)) {
             BLOCK(0x8010E380, 3);
-            RUN(0x8010E38C, 0x8010E3B0, push_out(actor, object, 14));
+            RUN(0x8010E38C, 0x8010E3B0, push_out(actor, record_b, 14));
         }
         JOIN(0x8010E3E8, 4);
-        if (object->byte_5E() == 0) {
+        if (record_b->byte_5E() == 0) {
             BLOCK(0x8010E3F8, 9);
-            CALL(call_80022D08_from_contact_angle(actor, object, 1), 0x8010E41C, 2);
+            CALL(call_80022D08_from_contact_angle(actor, record_b, 1), 0x8010E41C, 2);
             if (!answer) goto finish;
             BLOCK(0x8010E424, 2);
             CALL(resident_80058304(actor, 1), 0x8010E42C, 2);
@@ -147,7 +147,7 @@ Answer push_out_and_turn() {
         BLOCK(0x8010E444, 3);
         if (test_result >= 2) goto even_test;
         BLOCK(0x8010E450, 4);
-        CALL(resident_8001FDB4(object, call_8001FDB4_a1, call_8001FDB4_a2, call_8001FDB4_a3), 0x8010E460, 2);
+        CALL(resident_8001FDB4(record_b, call_8001FDB4_a1, call_8001FDB4_a2, call_8001FDB4_a3), 0x8010E460, 2);
         goto finish;
     odd_test:
         BLOCK(0x8010E468, 1);

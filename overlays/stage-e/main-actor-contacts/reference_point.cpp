@@ -1,13 +1,13 @@
-// The main actor against an object that stands for a point off another record: it is pushed out of a ring around the
-// point, or, when it has no contact with the point but the resident test finds one with the object, out of the
-// object's own reach; either way resident_80022D08 is called.
+// The main actor (A) against record B, which stands for a point off another record: it is pushed out of a ring around
+// the point, or, when it has no contact with the point but the resident test finds one with record B, out of the B's
+// own reach; either way resident_80022D08 is called.
 #include "overlays/stage-e/main-actor-contacts/contacts.h"
 
 namespace stage_e_contacts {
 namespace {
 
 constexpr Routine test_linked_point{0x8010CF68};
-constexpr u8 resident_tested = 0x80;  // in the object's variant: resident_8001F830 decides
+constexpr u8 resident_tested = 0x80;  // in record B's variant: resident_8001F830 decides
 constexpr int point_ring = 0x96;      // added to the main actor's reach around the point
 constexpr int result_2 = 2;           // the point test's results below this are handled apart from 2 and 3
 constexpr int passed_a3 = 2;
@@ -17,30 +17,30 @@ constexpr Int push_z{v1};  // the sine's share, taken before the point is read a
 
 /// The push-out distance around the point, and the point itself.
 s32 ring_reach(Ptr<MainActor> actor) { return actor->reach() + point_ring; }
-s32 point_x(Ptr<PointObject> object) {
-    const u16 x = object->part(3)->x();
-    return x + u16(object->offset_x());
+s32 point_x(Ptr<PointObject> record_b) {
+    const u16 x = record_b->part(3)->x();
+    return x + u16(record_b->offset_x());
 }
-s32 point_z(Ptr<PointObject> object) {
-    const u16 z = object->part(3)->z();
-    return z + u16(object->offset_z());
+s32 point_z(Ptr<PointObject> record_b) {
+    const u16 z = record_b->part(3)->z();
+    return z + u16(record_b->offset_z());
 }
 
 Answer meet_reference_point() {
     constexpr Frame frame{0x20, 0x10, s1, ra, s2, s0};
     constexpr Ref<MainActor> actor{s1};
-    constexpr Ref<PointObject> object{s2};
+    constexpr Ref<PointObject> record_b{s2};
 
     ROUTINE(0x8010D188, 11) {
         frame.open();
-        actor = a0, object = a1, s0 = scratchpad;
+        actor = a0, record_b = a1, s0 = scratchpad;
         if (contacts_stopped(actor)) goto finish;
         BLOCK(0x8010D1B4, 5);
         if (actor->flags() >= least_passed_mode) goto finish;
         BLOCK(0x8010D1C8, 5);
-        if (object->variant() & resident_tested) {
+        if (record_b->variant() & resident_tested) {
             BLOCK(0x8010D1DC, 2);
-            CALL(test_contact(actor, object), 0x8010D1E4, 2);
+            CALL(test_contact(actor, record_b), 0x8010D1E4, 2);
             if (!answer) goto finish;
             BLOCK(0x8010D1EC, 2);
             CALL(resident_80058304(actor, 1), 0x8010D1F4, 5);
@@ -50,17 +50,17 @@ Answer meet_reference_point() {
             goto call_80022D08;
         }
         BLOCK(0x8010D228, 5);
-        CALL(test_linked_point(actor, object, object->part(3), 0), 0x8010D23C, 3);
+        CALL(test_linked_point(actor, record_b, record_b->part(3), 0), 0x8010D23C, 3);
         if (answer >= 0) goto met_point;
 
         BLOCK(0x8010D248, 3);  // no reference-point contact: resident_80022F04 may still find one
-        CALL(test_actor_contact(actor, object), 0x8010D254, 2);
+        CALL(test_actor_contact(actor, record_b), 0x8010D254, 2);
         if (!answer) goto finish;
         BLOCK(0x8010D25C, 6);
         note_contact_direction(actor);
         if (is_immovable(actor)) goto call_80022D08_after_push;
         BLOCK(0x8010D274, 3);
-        RUN(0x8010D280, 0x8010D2A4, push_out(actor, object, 14));
+        RUN(0x8010D280, 0x8010D2A4, push_out(actor, record_b, 14));
         goto call_80022D08_after_push;
 
     met_point:
@@ -68,11 +68,11 @@ Answer meet_reference_point() {
         test_result = answer;
         if (test_result >= result_2) goto pushed_from_point;
         BLOCK(0x8010D2E4, 4);
-        if (object->byte_5E() != 1) goto push_from_point;
+        if (record_b->byte_5E() != 1) goto push_from_point;
         BLOCK(0x8010D2F4, 4);
         if (actor->contact_mode() != 1) goto push_from_point;
         BLOCK(0x8010D304, 3);
-        CALL(resident_8001FF7C(actor, object, test_result, passed_a3), 0x8010D310, 2);
+        CALL(resident_8001FF7C(actor, record_b, test_result, passed_a3), 0x8010D310, 2);
         goto finish;
 
     pushed_from_point:
@@ -86,15 +86,15 @@ Answer meet_reference_point() {
         push_x = fixed_mul(ring_reach(actor), v0);
         CALL(resident_sin(contact_angle), 0x8010D360, 19);
         push_z = fixed_mul(ring_reach(actor), v0);
-        actor->x() = point_x(object) + push_x;
-        actor->z() = point_z(object) - push_z;
+        actor->x() = point_x(record_b) + push_x;
+        actor->z() = point_z(record_b) - push_z;
     call_80022D08_after_point:
         JOIN(0x8010D3AC, 1);
     call_80022D08_after_push:
         JOIN(0x8010D3B0, 4);
     call_80022D08:
         JOIN(0x8010D3C0, 2);
-        CALL(resident_80022D08(actor, object, 1, 0), 0x8010D3C8);
+        CALL(resident_80022D08(actor, record_b, 1, 0), 0x8010D3C8);
     finish:
         BLOCK(0x8010D3C8, 6);
         return frame.ret();

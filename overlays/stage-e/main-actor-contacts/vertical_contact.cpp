@@ -31,26 +31,26 @@ void damp_44(Ptr<MainActor> actor) {
 Answer vertical_contact() {
     constexpr Frame frame{0x28, 0x10, s0, s2, ra, s4, s3, s1};
     constexpr Ref<MainActor> actor{s0};
-    constexpr Ref<Actor> object{s1};
+    constexpr Ref<Actor> record_b{s1};
     constexpr Int saved_84{s3}, saved_86{s4};
 
     ROUTINE(0x8010D90C, 14) {
         frame.open();
-        actor = a0, s2 = progress_flags, object = a1;
+        actor = a0, s2 = progress_flags, record_b = a1;
         if (progress_800BF80D != 0) goto finish;
         BLOCK(0x8010D944, 4);
         if (progress_800BF80A != 0) goto finish;
         BLOCK(0x8010D954, 4);
-        if (object->variant() == short_path_variant) {
+        if (record_b->variant() == short_path_variant) {
             BLOCK(0x8010D964, 2);
-            CALL(test_actor_contact(actor, object), 0x8010D96C, 2);
+            CALL(test_actor_contact(actor, record_b), 0x8010D96C, 2);
             if (!answer) goto finish;
             BLOCK(0x8010D974, 4);
             if (scratch_1F800094 != 0) goto finish;
             BLOCK(0x8010D984, 23);
             damp_44(actor);
-            actor->fine_y() += (s32(u16(actor->height()) - u16(actor->vertical_offset()) + u16(object->height())
-                                    - u16(object->vertical_offset()) + u16(object->y()) - u16(actor->y()))
+            actor->fine_y() += (s32(u16(actor->height()) - u16(actor->vertical_offset()) + u16(record_b->height())
+                                    - u16(record_b->vertical_offset()) + u16(record_b->y()) - u16(actor->y()))
                                 << 16)
                                >> 4;
             progress_800BF81E = 0;
@@ -58,31 +58,31 @@ Answer vertical_contact() {
         }
 
         BLOCK(0x8010D9E0, 5);  // the extents widened for the test, and given back after it
-        saved_84 = u16(object->vertical_offset()), saved_86 = u16(object->height());
+        saved_84 = u16(record_b->vertical_offset()), saved_86 = u16(record_b->height());
         if (actor->byte_78() == 0) {
             BLOCK(0x8010D9F4, 5);
             if (actor->half_17E() & wider_margin_bit) {
                 BLOCK(0x8010DA08, 4);
-                object->vertical_offset() = saved_84 + wide_margin;
+                record_b->vertical_offset() = saved_84 + wide_margin;
                 widened_height = saved_86 + wide_margin;
                 goto store_height;
             }
             BLOCK(0x8010DA18, 4);
-            object->vertical_offset() = saved_84 + margin;
-            widened_height = u16(object->height()) + margin;
+            record_b->vertical_offset() = saved_84 + margin;
+            widened_height = u16(record_b->height()) + margin;
         store_height:
             JOIN(0x8010DA28, 2);
-            object->height() = widened_height;
+            record_b->height() = widened_height;
         }
         JOIN(0x8010DA30, 2);
-        CALL(test_actor_contact(actor, object), 0x8010DA38, 2);
+        CALL(test_actor_contact(actor, record_b), 0x8010DA38, 2);
         if (!answer) goto give_back;
         BLOCK(0x8010DA40, 14);
         progress_800BF81E = 0;
         {
             const u16 actor_offset = actor->vertical_offset();
-            const u16 object_offset = object->vertical_offset();
-            const u16 object_y = object->y();
+            const u16 object_offset = record_b->vertical_offset();
+            const u16 object_y = record_b->y();
             overlap = actor_offset + object_offset + overlap_lead - (object_y - u16(actor->y()));
         }
         if (contact_flag_word != 0) {
@@ -152,9 +152,9 @@ Answer vertical_contact() {
         contact_flag_byte = flag_in_place_of_step;
     give_back:
         JOIN(0x8010DBC4, 1);
-        object->vertical_offset() = saved_84;
+        record_b->vertical_offset() = saved_84;
         JOIN(0x8010DBC8, 1);
-        object->height() = saved_86;
+        record_b->height() = saved_86;
     finish:
         JOIN(0x8010DBCC, 8);
         return frame.ret();

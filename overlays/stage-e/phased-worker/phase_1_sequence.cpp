@@ -40,7 +40,7 @@ constexpr Routine set_halfword_190{0x80124164};
 Answer phase_1_sequence() {
     constexpr Frame frame{40, 32, s0, ra};
     constexpr Ref<PhasedActor> self{s0};
-    constexpr Ref<Part> part{a0};
+    constexpr Ref<Part> linked_record{a0};  // the record linked at +0xC0; a Part reaches its fields
     constexpr Var<s16> speed{v0};
     constexpr LocalRecord<FixedPoint> point{0x10};
     constexpr Int step{v1};
@@ -92,10 +92,10 @@ Answer phase_1_sequence() {
             goto leave;
         }
         CASE(0x80124398, 21) {
-            part = self->linked();
-            part->angle_08() = u16(part->angle_08() + state_3_turn);
-            part = self->linked();
-            part->offset_z() = u16(part->offset_z() + u16(self->first_speed()));
+            linked_record = self->linked();
+            linked_record->angle_08() = u16(linked_record->angle_08() + state_3_turn);
+            linked_record = self->linked();
+            linked_record->offset_z() = u16(linked_record->offset_z() + u16(self->first_speed()));
             speed = u16(self->first_speed() + speed_step);
             self->first_speed() = speed;
             if (speed < first_speed_cap + 1) goto speed_kept;
@@ -103,8 +103,8 @@ Answer phase_1_sequence() {
             self->first_speed() = first_speed_cap;
         speed_kept:
             JOIN(0x801243F0, 7);
-            part = self->linked();
-            if (part->offset_z() >= state_3_limit) goto leave;
+            linked_record = self->linked();
+            if (linked_record->offset_z() >= state_3_limit) goto leave;
             BLOCK(0x8012440C, 4);
             self->counter() = state_4_runs;
             step = self->sequence_state();
@@ -115,12 +115,12 @@ Answer phase_1_sequence() {
             goto leave;
         }
         CASE(0x80124428, 29) {
-            part = self->linked();
-            part->angle_08() = u16(part->angle_08() + state_4_turn);
-            part = self->linked();
-            part->offset_y() = u16(part->offset_y() + u16(self->second_speed()));
-            part = self->linked();
-            part->offset_z() = u16(part->offset_z() + u16(self->first_speed()));
+            linked_record = self->linked();
+            linked_record->angle_08() = u16(linked_record->angle_08() + state_4_turn);
+            linked_record = self->linked();
+            linked_record->offset_y() = u16(linked_record->offset_y() + u16(self->second_speed()));
+            linked_record = self->linked();
+            linked_record->offset_z() = u16(linked_record->offset_z() + u16(self->first_speed()));
             {
                 const s16 left = s16(self->counter() - 1);
                 self->counter() = left;
@@ -129,10 +129,10 @@ Answer phase_1_sequence() {
             }
             BLOCK(0x8012449C, 7);
             step = self->sequence_state();
-            part = self->linked();
+            linked_record = self->linked();
             self->part_count() = 0;
             self->sequence_state() = step + 1;
-            part->word_40() = 0;
+            linked_record->word_40() = 0;
             goto leave;
         }
         CASE(0x801244B8, 2) {

@@ -3,34 +3,34 @@
 namespace test {
 namespace {
 
-constexpr Record chain_record = record(0), object = record(1), anchor = record(2);
+constexpr Record chain_record = record(0), record_b = record(1), anchor = record(2);
 constexpr Address place_at_anchor = 0x8010DF24, resident_80020DB8 = 0x80020DB8, resident_8001E860 = 0x8001E860,
                   resident_cos = 0x80083F50, resident_sin = 0x80083E80;
 constexpr Place x = chain_record.s16(0x2E), y = chain_record.s16(0x32), z = chain_record.s16(0x36),
                 byte_46 = chain_record.u8(0x46), object_pass_cursor = mem.u8(0x1F800182);
 
-// The anchor at (0x100, 0x200, 0x300); the object stands 0x30 above it; reaches of 0x10 and 0x20.
-const Values given{{object.u32(0xC0), anchor},     {anchor.s16(0x2C), {0x100, 0, 0x200, 0, 0x300}},
-                   {object.s16(0x80), 0x20},       {object.s16(0x84), {0x10, 0x40}},
+// The anchor at (0x100, 0x200, 0x300); the record_b stands 0x30 above it; reaches of 0x10 and 0x20.
+const Values given{{record_b.u32(0xC0), anchor},   {anchor.s16(0x2C), {0x100, 0, 0x200, 0, 0x300}},
+                   {record_b.s16(0x80), 0x20},     {record_b.s16(0x84), {0x10, 0x40}},
                    {chain_record.s16(0x80), 0x10}, {chain_record.s16(0x84), 8},
                    {chain_record.u8(0x5F), 0x10},  {chain_record.s16(0x68), 0x100},
                    {object_pass_cursor, 5}};
 const Values on_circle{{x, 0x130}, {z, 0x300}, {y, 0x230}}, in_y_only{{x, 0}, {y, 0x238}};
 
 TEST(AnchorPlacement, SetsTheChainRecordByItsByte46) {
-    play({"stage-e-01", place_at_anchor, {chain_record, object}, given, {{resident_cos, 4096}, {resident_sin, 0}}},
+    play({"stage-e-01", place_at_anchor, {chain_record, record_b}, given, {{resident_cos, 4096}, {resident_sin, 0}}},
          {
              {.name = "on the circle",
-              .calls = {{resident_80020DB8, chain_record, object, anchor},
+              .calls = {{resident_80020DB8, chain_record, record_b, anchor},
                         {resident_cos, 0x900},
                         {resident_sin, 0x900},
-                        {resident_8001E860, chain_record, object, anchor, 0x200}},
-              .holds = {on_circle, {object.u8(0x2B), 1}, {chain_record.u8(0x2B), 0}, {object_pass_cursor, 0}},
+                        {resident_8001E860, chain_record, record_b, anchor, 0x200}},
+              .holds = {on_circle, {record_b.u8(0x2B), 1}, {chain_record.u8(0x2B), 0}, {object_pass_cursor, 0}},
               // the reach formed again after the sine; the anchor read afresh before each store
-              .accesses = {etc, resident_sin, load(chain_record.s16(0x80)), load(object.s16(0x80)),
-                           load(object.u32(0xC0)), load(anchor.u16(0x2C)), store(x), load(object.u32(0xC0)),
-                           load(anchor.u16(0x34)), store(z), load(object.u32(0xC0)), load(anchor.u16(0x30)),
-                           load(object.u16(0x86)), load(object.u16(0x84)), store(y), etc}},
+              .accesses = {etc, resident_sin, load(chain_record.s16(0x80)), load(record_b.s16(0x80)),
+                           load(record_b.u32(0xC0)), load(anchor.u16(0x2C)), store(x), load(record_b.u32(0xC0)),
+                           load(anchor.u16(0x34)), store(z), load(record_b.u32(0xC0)), load(anchor.u16(0x30)),
+                           load(record_b.u16(0x86)), load(record_b.u16(0x84)), store(y), etc}},
              {"a result whose bit 0x80 is set marks the chain record",
               {},
               {resident_8001E860, 0x80},
@@ -47,13 +47,13 @@ TEST(AnchorPlacement, SetsTheChainRecordByItsByte46) {
               .given = {byte_46, 6},
               .calls = {resident_80020DB8, resident_8001E860},
               .holds = in_y_only,
-              .accesses = {etc, load(byte_46), load(chain_record.u16(0x84)), load(object.u32(0xC0)),
-                           load(anchor.u16(0x30)), load(object.u16(0x86)), load(object.u16(0x84)), store(y), etc}},
+              .accesses = {etc, load(byte_46), load(chain_record.u16(0x84)), load(record_b.u32(0xC0)),
+                           load(anchor.u16(0x30)), load(record_b.u16(0x86)), load(record_b.u16(0x84)), store(y), etc}},
              {"placement 4 nowhere",
               {byte_46, 8},
               {},
               {resident_80020DB8, resident_8001E860},
-              {{y, 0}, {object.u8(0x2B), 1}}},
+              {{y, 0}, {record_b.u8(0x2B), 1}}},
              {"only a chain record whose placement is enabled is placed",
               {chain_record.u8(0x5F), 0},
               {},
@@ -63,7 +63,7 @@ TEST(AnchorPlacement, SetsTheChainRecordByItsByte46) {
               {},
               {resident_80020DB8, -1},
               {resident_80020DB8},
-              {{object.u8(0x2B), 0}, {object_pass_cursor, 5}}},
+              {{record_b.u8(0x2B), 0}, {object_pass_cursor, 5}}},
          });
 }
 

@@ -3,38 +3,38 @@
 namespace test {
 namespace {
 
-constexpr Record actor{0x800E7E80}, object = record(1), point = record(2);
+constexpr Record actor{0x800E7E80}, entry = record(1), anchor = record(2);
 constexpr Address meet_margined_cylinder = 0x8010DBEC, resident_80022C78 = 0x80022C78, resident_80054E24 = 0x80054E24,
                   resident_turn_direction = 0x80077768, resident_atan2 = 0x80085690, resident_cos = 0x80083F50,
                   resident_sin = 0x80083E80;
 constexpr Place fine_y = actor.s32(0x30), x = actor.s16(0x2E), code_16A = actor.u8(0x16A), turn_code = actor.u8(0x5F),
                 byte_1F800253 = mem.u8(0x1F800253), half_4A = actor.s16(0x4A);
 
-// Radii of 0x20; the main actor spans 0x40 above its y and 0x40 below, the object 0x20 and 0x20 about the point at
+// Radii of 0x20; the main actor spans 0x40 above its y and 0x40 below, the entry 0x20 and 0x20 about the anchor at
 // y 0x100. State 0x0F leaves the margin out.
-const Values sized{{actor.u8(5), 0x0F},      {actor.s16(0x80), 0x20},          {actor.s16(0x84), {0x40, 0x80}},
-                   {object.s16(0x80), 0x20}, {object.s16(0x84), {0x20, 0x40}}, {point.s16(0x30), 0x100},
+const Values sized{{actor.u8(5), 0x0F},      {actor.s16(0x80), 0x20},         {actor.s16(0x84), {0x40, 0x80}},
+                   {entry.s16(0x80), 0x20},  {entry.s16(0x84), {0x20, 0x40}}, {anchor.s16(0x30), 0x100},
                    {actor.s16(0x140), 0x345}};
 const Answers measured{{resident_atan2, 0x10}, {resident_cos, 4096}, {resident_sin, 0}, {resident_turn_direction, 1}};
 
 TEST(MarginedCylinder, SeparatesAlongTheSmallerOverlap) {
-    play({"stage-e-01", meet_margined_cylinder, {actor, object, point}, {sized, {actor.s16(0x32), 0x100}}, measured},
+    play({"stage-e-01", meet_margined_cylinder, {actor, entry, anchor}, {sized, {actor.s16(0x32), 0x100}}, measured},
          {
              {"sideways, onto the circle of both radii",
-              {point.s16(0x2C), -0x30},
+              {anchor.s16(0x2C), -0x30},
               {},
               {etc, {resident_atan2, 0, 0x30}, resident_cos, resident_sin, {resident_turn_direction, 0x10, 0x345, 1}},
               {{x, 0x10}, {turn_code, 3}, {fine_y, 0x1000000}}},
              {"mode bit 0x04: only the turn code",
-              {{point.s16(0x2C), -0x30}, {actor.u8(0), 4}},
+              {{anchor.s16(0x2C), -0x30}, {actor.u8(0), 4}},
               {},
               {etc, resident_atan2, resident_turn_direction},
               {{x, 0}, {turn_code, 3}}},
              {"touching radii still meet",
-              {point.s16(0x2C), -0x40},
+              {anchor.s16(0x2C), -0x40},
               {},
               {etc, resident_atan2, resident_cos, resident_sin, resident_turn_direction}},
-             {"one unit further they do not", {point.s16(0x2C), -0x41}, {}, {etc}, {{turn_code, 0}, {x, 0}}},
+             {"one unit further they do not", {anchor.s16(0x2C), -0x41}, {}, {etc}, {{turn_code, 0}, {x, 0}}},
              {"set on top",
               {actor.s16(0x32), 0xB0},
               {},
@@ -50,7 +50,7 @@ TEST(MarginedCylinder, SeparatesAlongTheSmallerOverlap) {
               {etc},
               {code_16A, 2}},
              {"equal overlaps set it on top too",
-              {{actor.s16(0x32), 0xB0}, {point.s16(0x2C), -0x30}},
+              {{actor.s16(0x32), 0xB0}, {anchor.s16(0x2C), -0x30}},
               {},
               {etc, resident_atan2, resident_80022C78, resident_turn_direction, resident_80054E24},
               {fine_y, 0xA00000}},
@@ -80,7 +80,7 @@ TEST(MarginedCylinder, SeparatesAlongTheSmallerOverlap) {
 TEST(MarginedCylinder, TheMarginNarrowsTheMainActor) {
     play({"stage-e-01",
           meet_margined_cylinder,
-          {actor, object, point},
+          {actor, entry, anchor},
           {sized, {actor.s16(0x32), 0xD0}, {actor.u8(5), 0}},
           measured},
          {

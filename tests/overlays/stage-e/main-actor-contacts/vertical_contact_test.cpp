@@ -3,44 +3,45 @@
 namespace test {
 namespace {
 
-constexpr Record actor{0x800E7E80}, object = record(1);
+constexpr Record actor{0x800E7E80}, record_b = record(1);
 constexpr Address vertical_contact = 0x8010D90C, resident_80022F04 = 0x80022F04, resident_80074590 = 0x80074590,
                   resident_object_change_state = 0x80054D14;
 constexpr Place flag_byte = mem.u8(0x800BF848), request_allowed = mem.u8(0x800BF81E), flag_word = mem.u32(0x1F800090),
                 scratch_1F800094 = mem.u32(0x1F800094), speed = actor.s16(0x44), half_4A = actor.s16(0x4A),
                 fine_y = actor.s32(0x30), byte_46 = actor.u8(0x46);
 
-// Spans of 0x20 and 0x40 on both: the overlap is 0x20 + 0x20 + 200 + 0x12C less how far the object lies below.
-const Values spans{{actor.s16(0x84), {0x20, 0x40}}, {object.s16(0x84), {0x20, 0x40}}, {speed, 8}, {request_allowed, 1}};
-const Values restored{{object.s16(0x84), {0x20, 0x40}}};
+// Spans of 0x20 and 0x40 on both: the overlap is 0x20 + 0x20 + 200 + 0x12C less how far the record_b lies below.
+const Values spans{
+    {actor.s16(0x84), {0x20, 0x40}}, {record_b.s16(0x84), {0x20, 0x40}}, {speed, 8}, {request_allowed, 1}};
+const Values restored{{record_b.s16(0x84), {0x20, 0x40}}};
 
 TEST(VerticalContact, WidenedForTheTest) {
-    play({"stage-e-01", vertical_contact, {actor, object}, {spans, {byte_46, 0x13}}, {resident_80022F04, 1}},
+    play({"stage-e-01", vertical_contact, {actor, record_b}, {spans, {byte_46, 0x13}}, {resident_80022F04, 1}},
          {
              {.name = "a contact",
-              .calls = {{resident_80022F04, actor, object, with({object.s16(0x84), {0xE8, 0x108}})},
+              .calls = {{resident_80022F04, actor, record_b, with({record_b.s16(0x84), {0xE8, 0x108}})},
                         {resident_80074590, 0x25, 0, 0},
                         {resident_object_change_state, actor, 0x12, 4}},
               .holds = {restored, {flag_byte, 1}, {request_allowed, 0}, {speed, 6}, {half_4A, -0x468}},
-              // the overlap takes the object's height before the main actor's
-              .accesses = {etc, store(request_allowed, 0), load(actor.u16(0x84)), load(object.u16(0x84)),
-                           load(object.u16(0x32)), load(actor.u16(0x32)), load(flag_word), etc}},
+              // the overlap takes the record_b's height before the main actor's
+              .accesses = {etc, store(request_allowed, 0), load(actor.u16(0x84)), load(record_b.u16(0x84)),
+                           load(record_b.u16(0x32)), load(actor.u16(0x32)), load(flag_word), etc}},
              {"the widening of 400",
               {actor.u16(0x17E), 0x40},
               {},
-              {{resident_80022F04, with({object.s16(0x84), {0x1B0, 0x1D0}})},
+              {{resident_80022F04, with({record_b.s16(0x84), {0x1B0, 0x1D0}})},
                resident_80074590,
                resident_object_change_state},
               {half_4A, -0x5F8}},
              {"+0x78 set: no widening, no call",
               {actor.u8(0x78), 1},
               {},
-              {{resident_80022F04, with({object.s16(0x84), {0x20, 0x40}})}, resident_object_change_state},
+              {{resident_80022F04, with({record_b.s16(0x84), {0x20, 0x40}})}, resident_object_change_state},
               restored},
              {"the upper bound", {half_4A, 0x700}, {}, {etc}, {half_4A, 0x280}},
              {"just within it", {half_4A, 0x6E8}, {}, {etc}, {half_4A, 0x280}},
              {"h below 500: the bound -0x3E00",
-              {{object.s16(0x32), 0x50}, {half_4A, -0x3C00}},
+              {{record_b.s16(0x32), 0x50}, {half_4A, -0x3C00}},
               {},
               {etc},
               {half_4A, -0x3E00}},
@@ -63,10 +64,10 @@ TEST(VerticalContact, WidenedForTheTest) {
               {{fine_y, 0x8000 - 0x234000}, {half_4A, 0}, {actor.s16(0x50), 0}, restored}},
              {"no contact gives the extents back",
               {},
-              {resident_80022F04, sets({object.s16(0x84), {1, 2}}, 0)},
+              {resident_80022F04, sets({record_b.s16(0x84), {1, 2}}, 0)},
               {resident_80022F04},
               {restored, {flag_byte, 0}, {request_allowed, 1}}},
-             {"0x800BF80D set", {mem.s8(0x800BF80D), -1}, {}, {}, {object.s16(0x84), 0x20}},
+             {"0x800BF80D set", {mem.s8(0x800BF80D), -1}, {}, {}, {record_b.s16(0x84), 0x20}},
              {"0x800BF80A set", {mem.u8(0x800BF80A), 1}, {}, {}},
          });
 }
@@ -75,15 +76,15 @@ TEST(VerticalContact, OneVariantTakesTheShortPath) {
     play(
         {"stage-e-01",
          vertical_contact,
-         {actor, object},
-         {spans, {object.u8(3), 8}, {object.s16(0x32), 0x10}},
+         {actor, record_b},
+         {spans, {record_b.u8(3), 8}, {record_b.s16(0x32), 0x10}},
          {resident_80022F04, 1}},
         {
             {"a sixteenth of the overlap",
              {},
              {},
-             {{resident_80022F04, actor, object}},
-             {{fine_y, 0x50000}, {speed, 6}, {request_allowed, 0}, {object.s16(0x84), 0x20}}},
+             {{resident_80022F04, actor, record_b}},
+             {{fine_y, 0x50000}, {speed, 6}, {request_allowed, 0}, {record_b.s16(0x84), 0x20}}},
             {"not with word 0x1F800094 set", {scratch_1F800094, 1}, {}, {resident_80022F04}, {{fine_y, 0}, {speed, 8}}},
             {"no contact", {}, {resident_80022F04, 0}, {resident_80022F04}, {fine_y, 0}},
         });

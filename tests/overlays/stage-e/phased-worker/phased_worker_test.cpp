@@ -3,7 +3,7 @@
 namespace test {
 namespace {
 
-constexpr Record self = record(0), part = record(1);
+constexpr Record self = record(0), linked_record = record(1);
 constexpr Address resident_8004ED94 = 0x8004ED94, resident_80074590 = 0x80074590, resident_800735F4 = 0x800735F4,
                   resident_80073328 = 0x80073328, resident_8003116C = 0x8003116C, resident_800310F4 = 0x800310F4,
                   resident_80042310 = 0x80042310;
@@ -70,7 +70,7 @@ TEST(PhasedWorker, RunsTheRoutineOfItsPhase) {
 }
 
 TEST(PhasedWorker, RunsThePhase1Sequence) {
-    const Values linked{{self.u32(0xC0), part},
+    const Values linked{{self.u32(0xC0), linked_record},
                         {phase, 1},
                         {mem.u32(0x80109BD0), {0x80124294, 0x801242A4, 0x80124344, 0x80124398, 0x80124428, 0x801244B8}},
                         {self.s16(0x2E), {1000, 0, 2000, 0, 3000}},
@@ -95,13 +95,17 @@ TEST(PhasedWorker, RunsThePhase1Sequence) {
               {{resident_800310F4, 519, -10}, {resident_80074590, 153, 0, 0}},
               only({{counter, -1}, {self.s16(0x52), -96}, {step, 3}})},
              {"state 3 moves the linked record",
-              {{step, 3}, {self.s16(0x52), -96}, {part.s16(4), 100}},
+              {{step, 3}, {self.s16(0x52), -96}, {linked_record.s16(4), 100}},
               {},
               {},
-              only({{part.s16(8), 16}, {part.s16(4), 4}, {self.s16(0x52), -92}})},
-             {"at the speed cap", {{step, 3}, {self.s16(0x52), -8}}, {}, {}, {{self.s16(0x52), -8}, {part.s16(4), -8}}},
+              only({{linked_record.s16(8), 16}, {linked_record.s16(4), 4}, {self.s16(0x52), -92}})},
+             {"at the speed cap",
+              {{step, 3}, {self.s16(0x52), -8}},
+              {},
+              {},
+              {{self.s16(0x52), -8}, {linked_record.s16(4), -8}}},
              {"below -576",
-              {{step, 3}, {self.s16(0x52), -20}, {part.s16(4), -560}},
+              {{step, 3}, {self.s16(0x52), -20}, {linked_record.s16(4), -560}},
               {},
               {},
               {{step, 4}, {counter, 60}, {self.s16(0x50), -64}}},
@@ -109,12 +113,16 @@ TEST(PhasedWorker, RunsThePhase1Sequence) {
               {{step, 4}, {counter, 5}, {self.s16(0x50), -64}, {self.s16(0x52), -8}},
               {},
               {},
-              only({{part.s16(8), 160}, {part.s16(2), -64}, {part.s16(4), -8}, {counter, 4}, {self.s16(0x50), -60}})},
+              only({{linked_record.s16(8), 160},
+                    {linked_record.s16(2), -64},
+                    {linked_record.s16(4), -8},
+                    {counter, 4},
+                    {self.s16(0x50), -60}})},
              {"state 4 counts out",
-              {{step, 4}, {counter, 0}, {part.u32(0x40), 0x80200000}, {self.u8(8), 2}},
+              {{step, 4}, {counter, 0}, {linked_record.u32(0x40), 0x80200000}, {self.u8(8), 2}},
               {},
               {},
-              {{step, 5}, {part.u32(0x40), 0}, {self.u8(8), 0}}},
+              {{step, 5}, {linked_record.u32(0x40), 0}, {self.u8(8), 0}}},
              {"state 5 ends the phase",
               {{step, 5}, {self.u16(6), 0x0303}, {self.u8(0xBF), 1}},
               {},
@@ -128,7 +136,7 @@ TEST(PhasedWorker, RunsThePhase1Sequence) {
 TEST(PhasedWorker, Phase1TestsTheCountsItStored) {
     const Access ra_reload = load(test::frame(4).u32(0));
     const Values linked{
-        {self.u32(0xC0), part},
+        {self.u32(0xC0), linked_record},
         {mem.u32(0x80109BD0), {0x80124294, 0x801242A4, 0x80124344, 0x80124398, 0x80124428, 0x801244B8}}};
     play({"stage-e-12 stage-e-07", phase_1_sequence, {self}, linked, {set_halfword_190, runs}, {set_halfword_190}},
          {

@@ -3,7 +3,7 @@
 namespace test {
 namespace {
 
-constexpr Record self = record(0), object = record(1), linked = record(2), made = record(3);
+constexpr Record self = record(0), slot_object = record(1), linked = record(2), made = record(3);
 constexpr Address resident_800778E4 = 0x800778E4, scan_chain = 0x8010FB64, resident_8004C0E4 = 0x8004C0E4,
                   hand_over_step = 0x8011BDC4, resident_8007A624 = 0x8007A624, resident_actor_alloc = 0x80072DDC,
                   resident_80040C00 = 0x80040C00;
@@ -28,9 +28,9 @@ TEST(SlotMarker, MakesTheSlotObjectOnceItsSlotIsSet) {
                     {y, 400}})},
              {"met",
               {},
-              {{scan_chain, 1}, {resident_8004C0E4, object}},
+              {{scan_chain, 1}, {resident_8004C0E4, slot_object}},
               {{resident_800778E4, self, -300}, {scan_chain, self}, {resident_8004C0E4, self, 6, 0}},
-              only({{object.s16(0x2E), {10, 0, 100, 0, 30}}, {done, 8}})},
+              only({{slot_object.s16(0x2E), {10, 0, 100, 0, 30}}, {done, 8}})},
              {"resident_8004C0E4 answers 0",
               {},
               {scan_chain, 1},
@@ -38,7 +38,7 @@ TEST(SlotMarker, MakesTheSlotObjectOnceItsSlotIsSet) {
               only()},
              {"not met", {}, {}, {resident_800778E4, scan_chain}, only()},
              {"its slot clear", {mask, 0}, {}, {resident_800778E4}, only()},
-             {"its object made", {done, 8}, {}, {resident_800778E4}, only()},
+             {"its slot object made", {done, 8}, {}, {resident_800778E4}, only()},
              {"slots count modulo 32", {{slot, 35}, {done, 8}}, {}, {resident_800778E4}, only()},
              {"hands over", {main_state, 2}, {}, {{hand_over_step, self}}, only()},
              {"ends", {main_state, 3}, {}, {{resident_8007A624, self}}, only()},
@@ -84,12 +84,12 @@ TEST(SlotMarker, ReadsInTheGamesOrder) {
           0x8011BED0,
           {self},
           {at, {main_state, 1}, {slot, 3}, {mask, 8}},
-          {{scan_chain, 1}, {resident_8004C0E4, object}}},
+          {{scan_chain, 1}, {resident_8004C0E4, slot_object}}},
          {{.name = "the mask before the slot, the done word before the slot's bit, the slot before the done word",
            .accesses = {etc, resident_800778E4, load(mask), load(slot), load(done), scan_chain, load(slot),
-                        resident_8004C0E4, load(self.s16(0x2E)), store(object.s16(0x2E)), load(y), load(self.s16(0x84)),
-                        store(object.s16(0x32)), load(self.s16(0x36)), store(object.s16(0x36)), load(slot), load(done),
-                        store(done), etc}}});
+                        resident_8004C0E4, load(self.s16(0x2E)), store(slot_object.s16(0x2E)), load(y),
+                        load(self.s16(0x84)), store(slot_object.s16(0x32)), load(self.s16(0x36)),
+                        store(slot_object.s16(0x36)), load(slot), load(done), store(done), etc}}});
     play({"stage-e-01",
           hand_over_step,
           {self},
