@@ -92,7 +92,7 @@ constexpr s16 drop_acceleration = 320, top_speed = 6144;
 /// The drop ends once the y half is -2500 or more; while it is below -2750 the drop spawns its falling effect.
 constexpr s16 drop_end_y = -2500, effect_line_y = -2750, effect_y_offset = 100;
 constexpr s32 falling_effect = 44, effect_a2 = -20;
-constexpr s16 pause_frames = 29;
+constexpr s16 pause_held_to = 29;  // the pause goes on while the raised count is at most this
 constexpr s16 resting_x = 6047, resting_y = -1470, resting_z = 12635;
 /// Variant 1 at rest acts only at this value of progress_800BF817.
 constexpr u8 acting_value = 12;
@@ -153,7 +153,7 @@ Answer run_dropping() {
             BLOCK(0x8012B104, 8);
             count = s16(self->timer() + 1);
             self->timer() = count;
-            if (s16(count) <= pause_frames) goto tail;
+            if (s16(count) <= pause_held_to) goto tail;
             BLOCK(0x8012B124, 15);
             self->x() = resting_x;
             self->y() = resting_y;
