@@ -10,7 +10,7 @@ namespace stage_g::five_part_mover {
 namespace {
 
 constexpr u8 call_80051B04_a1 = 12;
-constexpr s16 half_80_value = 300, half_82_value = 600, half_84_value = 180, half_86_value = 360;
+constexpr s16 size_80 = 300, size_82 = 600, size_84 = 180, size_86 = 360;
 constexpr s16 wait_frames = 60, slide_speed = 0x5000;
 constexpr s16 vertical_speed_gain_start = 0x380, vertical_speed_gain_step = 3584;
 constexpr u8 bounce_total = 4;                                   // the slide, then three bounces
@@ -88,10 +88,10 @@ Answer five_part_mover_driver() {
             BLOCK(0x8011B6E4, 15);
             variant = self->variant();
             self->flags() = 1;
-            self->half_80() = half_80_value;
-            self->half_82() = half_82_value;
-            self->half_84() = half_84_value;
-            self->half_86() = half_86_value;
+            self->size_value_80() = size_80;
+            self->size_value_82() = size_82;
+            self->size_value_84() = size_84;
+            self->size_value_86() = size_86;
             self->angle_58() = 0;
             self->heading() = 0;
             self->angle_54() = 0;

@@ -181,20 +181,20 @@ Answer set_up() {
         CASE(0x80118A60, 5) {
             CALL(resident_80077C40(record, class_state_table, 0), 0x80118A74, 6);
             record->reach() = 400;
-            record->half_82() = 800;
+            record->size_value_82() = 800;
             v0 = 0x5A7;
             goto store_offset_and_height;
         }
         CASE(0x80118A8C, 4) {
             v0 = 10;
             record->reach() = 10;
-            record->half_82() = 10;
+            record->size_value_82() = 10;
             goto store_offset_and_height;
         }
         CASE(0x80118A9C, 5) {
             CALL(resident_80077C40(record, class_state_table, 2), 0x80118AB0, 5);
             record->reach() = 220;
-            record->half_82() = 440;
+            record->size_value_82() = 440;
             v0 = 0x1B3;
         store_offset_and_height:
             JOIN(0x80118AC4, 3);

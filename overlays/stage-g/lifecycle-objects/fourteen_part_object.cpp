@@ -95,10 +95,10 @@ Answer fourteen_part_object() {
                 } while (s32(made) < s32(self->part_count()));
             }
             BLOCK(0x801184D8, 10);
-            self->half_80() = 570;
-            self->half_82() = 1140;
-            self->half_84() = 128;
-            self->half_86() = 210;
+            self->size_value_80() = 570;
+            self->size_value_82() = 1140;
+            self->size_value_84() = 128;
+            self->size_value_86() = 210;
             CALL(resident_80051C8C(self), 0x80118500, 2);
         }
         WHEN(Life::running) {

@@ -52,12 +52,12 @@ Answer lowering_object() {
             self->main_state() = count + 1;
             base = part_resource;
             self->byte_0D() = byte_0D_value;
-            self->half_80() = 60;
-            self->half_82() = 120;
+            self->size_value_80() = 60;
+            self->size_value_82() = 120;
             self->byte_0B() = 0;
             self->flag_29() = 0;
-            self->half_84() = 196;
-            self->half_86() = 196;
+            self->size_value_84() = 196;
+            self->size_value_86() = 196;
             CALL(allocate_part_record(), 0x80118074, 36);
             self->part(0) = part;
             part->parent_index() = -1;

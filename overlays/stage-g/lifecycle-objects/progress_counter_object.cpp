@@ -49,12 +49,12 @@ Answer progress_counter_object() {
             if (gate_answer) goto finish;
             BLOCK(0x80118600, 17);
             next = self->main_state();
-            self->half_80() = 187;
-            self->half_82() = 384;
+            self->size_value_80() = 187;
+            self->size_value_82() = 384;
             v0 = 400;
             self->kind_active_byte() = one;
-            self->half_84() = 400;
-            self->half_86() = 400;
+            self->size_value_84() = 400;
+            self->size_value_86() = 400;
             self->start_flag() = 0;
             self->step_flag() = 0;
             next = next + 1;

@@ -50,12 +50,12 @@ Answer table_sized_object() {
                 self->main_state() = next + 1;
                 size = identifier_sizes + IdentifierSize::size * (type_identifiers[type] - first_sized_identifier);
                 value = size->first();
-                self->half_80() = value;
+                self->size_value_80() = value;
                 value = s16(value) * 2;
-                self->half_82() = value;
+                self->size_value_82() = value;
                 value = size->second();
-                self->half_84() = value;
-                self->half_86() = value;
+                self->size_value_84() = value;
+                self->size_value_86() = value;
             }
         }
         WHEN(Life::running) {

@@ -47,16 +47,16 @@ Answer value_lowering_object() {
                 self->main_state() = Life::ending;
             } else {
                 BLOCK(0x80117DD8, 15);
-                self->half_80() = 80;
-                self->half_82() = 160;
+                self->size_value_80() = 80;
+                self->size_value_82() = 160;
                 next = self->main_state();
                 self->byte_09() = one;
                 self->kind_active_byte() = kind_active_set_up;
                 self->byte_0D() = 0;
                 self->byte_0B() = 0;
                 self->flag_29() = 0;
-                self->half_84() = 196;
-                self->half_86() = 196;
+                self->size_value_84() = 196;
+                self->size_value_86() = 196;
                 next = next + 1;
                 self->main_state() = next;
                 CALL(allocate_part_record(), 0x80117E14, 38);

@@ -1,7 +1,8 @@
 // An object of stage G that, once resident_8007778C answers nonzero and its flag byte reads exactly 3, calls
 // resident_80042354 and hands a table in resident data to resident_80040D68, then, each step waiting for the marker
-// byte to read 255, hands a second table to resident_80040D68, arms a countdown of 16 and counts it down before it
-// waits again. At set-up it hands one of its link words to resident_80051B04; +0x7A is picked by two progress bytes.
+// byte to read 255, hands a table in overlay data to resident_80040D68, arms a countdown of 16 and counts it down
+// before it waits again. At set-up it hands one of its link words to resident_80051B04; +0x7A is picked by two progress
+// bytes.
 #include "game/compare_tree.h"
 #include "game/game.h"
 #include "game/stage-g/assets.h"
@@ -12,7 +13,7 @@ namespace {
 
 enum State : u8 { waiting, state_1 };
 /// Actor::sub_state in `state_1`.
-enum Step : u8 { hand_second_table, arm_countdown, count_down };
+enum Step : u8 { hand_overlay_table, arm_countdown, count_down };
 
 struct LinkedCountdownObject : Actor {
     FIELD(u8, link_number, 0x09)  // which link word, counting from 1, the set-up hands to resident_80051B04
@@ -26,7 +27,7 @@ constexpr u8 byte_7A_at_set_up = 9, byte_7A_at_set_up_255 = 10;   // at set-up, 
 constexpr u8 byte_7A_in_step_0 = 11, byte_7A_in_step_0_255 = 12;  // and in step 0, by progress_800BF901
 constexpr u16 countdown_length = 16;
 constexpr s16 set_up_heading = 0x0400;
-constexpr Address second_table{0x8012B4E0};
+constexpr Address overlay_table{0x8012B4E0};
 constexpr Routine handler{0x80120144};
 
 constexpr Ref<LinkedCountdownObject> self{s0};
@@ -89,7 +90,7 @@ Answer drive() {
 }
 
 /// Waits for resident_8007778C to answer nonzero with the flag byte at exactly 3 and hands the table at 0x800A3D18 to
-/// resident_80040D68, then steps through the second table, the countdown's arming and the countdown.
+/// resident_80040D68, then steps through the overlay table, the countdown's arming and the countdown.
 Answer handler_body() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Int state{v1}, step{v1}, progress_value{v1}, left{v0};
@@ -120,7 +121,7 @@ Answer handler_body() {
         {
             const u8 next = self->state() + 1;
             self->marker_byte() = Marker::handed;
-            self->sub_state() = hand_second_table;
+            self->sub_state() = hand_overlay_table;
             self->state() = next;
         }
         goto tail;
@@ -155,7 +156,7 @@ Answer handler_body() {
         self->byte_7A() = u8(v0);
     hand_table:
         JOIN(0x80120260, 5);
-        CALL(resident_80040D68(self, second_table), 0x80120274, 5);
+        CALL(resident_80040D68(self, overlay_table), 0x80120274, 5);
         {
             const u8 next = self->sub_state() + 1;
             self->marker_byte() = Marker::handed;

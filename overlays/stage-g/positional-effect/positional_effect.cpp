@@ -6,7 +6,7 @@
 
 namespace {
 
-enum Effect : s32 { effect_a = 131, effect_b = 129 };
+enum Effect : s32 { effect_131 = 131, effect_129 = 129 };
 constexpr s32 call_800752B4_a0 = 2, restart_call_a2 = -127;
 constexpr s32 no_handle = -1;
 
@@ -78,7 +78,7 @@ Answer keep_effects_running() {
         CALL(resident_8007496C(effect_handle_a, level_a, level_a), 0x80113484, 2);
         if (v0 != 0) goto call_80074A38_a;
         BLOCK(0x8011348C, 3);
-        CALL(resident_80074590(effect_a, 0, restart_call_a2), 0x80113498, 2);
+        CALL(resident_80074590(effect_131, 0, restart_call_a2), 0x80113498, 2);
         effect_handle_a = v0;
         goto effect_b_levels;
     call_80074A38_a:
@@ -121,7 +121,7 @@ Answer keep_effects_running() {
         CALL(resident_8007496C(effect_handle_b, u32(levels) >> 16, u32(levels) & 0xFFFF), 0x801135A8, 2);
         if (v0 != 0) goto call_80074A38_b;
         BLOCK(0x801135B0, 3);
-        CALL(resident_80074590(effect_b, 0, restart_call_a2), 0x801135BC, 2);
+        CALL(resident_80074590(effect_129, 0, restart_call_a2), 0x801135BC, 2);
         effect_handle_b = v0;
         goto set_call_value;
     call_80074A38_b:

@@ -1,6 +1,6 @@
-// An object of stage G that waits until its flag byte reads 3, then hands the table 0x800A3D18 and a second table
-// that the progress byte 0x800BF9F9 chooses to resident_80040D68, arms a countdown of 16 and counts it down to the
-// return to state 0.
+// An object of stage G that waits until its flag byte reads 3, then hands the table 0x800A3D18 and one of four tables
+// that the progress bytes 0x800BF9F9 and 0x800BFA01 choose to resident_80040D68, arms a countdown of 16 and counts it
+// down to the return to state 0.
 #include "game/compare_tree.h"
 #include "game/game.h"
 #include "game/progress.h"

@@ -64,10 +64,10 @@ void set_up_swing() {
     self->flags_0D() = flags | bit_0x04;
     link->byte_3F() = link_byte_3F;
     self->kind_active_byte() = 1;
-    self->half_80() = size_80;
-    self->half_82() = size_82;
-    self->half_84() = size_84;
-    self->half_86() = size_86;
+    self->size_value_80() = size_80;
+    self->size_value_82() = size_82;
+    self->size_value_84() = size_84;
+    self->size_value_86() = size_86;
     self->speed_54() = speed_54_start;
     v0 = speed_58_start;
     self->angle_54() = 0;

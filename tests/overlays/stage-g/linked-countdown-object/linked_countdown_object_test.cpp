@@ -80,7 +80,7 @@ TEST(LinkedCountdownObject, WaitsForTheFlagByteThenHandsItsTablesAndCountsDown) 
               {},
               state_1_calls + Calls{resident_80041098},
               only({self.u8(1), 1})},
-             {"the second table; +0x7A kept while 0x800BF901 is 0",
+             {"the overlay table; +0x7A kept while 0x800BF901 is 0",
               {{sub_state, 0}, {byte_7A, 10}},
               {},
               state_1_calls + Calls{{resident_80040D68, self, 0x8012B4E0}, resident_80041098},
