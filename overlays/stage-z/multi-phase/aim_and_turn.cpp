@@ -58,9 +58,9 @@ Answer aim_pose_body() {
         BLOCK(0x8011BB24, 11);
         self->pose_index() = index;
         CALL(resident_80077CFC(self, motion_table_80141E14, poses[s16(index)], table_call_argument), 0x8011BB50, 10);
-        self->part()[1]->half_38() = value_0x1000;
-        self->part()[1]->half_3A() = value_0x1000;
-        self->part()[1]->half_3C() = value_0x1000;
+        self->linked_records()[1]->half_38() = value_0x1000;
+        self->linked_records()[1]->half_3A() = value_0x1000;
+        self->linked_records()[1]->half_3C() = value_0x1000;
         v0 = 1;
         goto out;
     no_change:

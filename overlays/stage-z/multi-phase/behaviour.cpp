@@ -17,7 +17,7 @@ constexpr Ref<MultiPhase> self{s0};
 void start_life() {
     const u8 life = self->main_state();
     self->aim_source() = 0;
-    self->flags() = ActorFlag::active;
+    self->kind_active_byte() = ActorFlag::active;
     set_extents(self, extent, 2 * extent, extent, 2 * extent);
     self->main_state() = life + 1;
 }
@@ -30,7 +30,7 @@ void fill_starting_values(s32 one) {
     self->spin_angle() = 0;
     self->turn_sense() = 0;
     self->effect_countdown() = 0;
-    self->contact() = 0;
+    self->contact_flags() = 0;
     self->flag_byte() = 0;
     self->motion_mode() = 0;
     self->horizontal_speed() = 0;
@@ -134,7 +134,7 @@ Answer run_phases_body() {
     after_phase:
         BLOCK(0x8011AB8C, 4);
         v0 = self->post_step_flag();
-        self->contact() = 0;
+        self->contact_flags() = 0;
         self->flag_byte() = 0;
         goto after_step;
 
@@ -179,7 +179,7 @@ Answer run_phases_body() {
     closing:
         BLOCK(0x8011AC60, 4);
         v0 = self->post_step_flag();
-        self->contact() = 0;
+        self->contact_flags() = 0;
         self->flag_byte() = 0;
         self->effect_countdown() = 0;
     after_step:

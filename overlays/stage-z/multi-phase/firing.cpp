@@ -269,7 +269,7 @@ Answer fire_shots_body() {
             if (self->motion_mode() == 0) goto hand_over;
             BLOCK(0x8011B960, 2);
             CALL(vertical_speed_step(self), 0x8011B968, 4);
-            if (self->contact() != 0) goto landed;
+            if (self->contact_flags() != 0) goto landed;
             BLOCK(0x8011B978, 2);
             CALL(move_step(self, 0), 0x8011B980, 2);
             if (v0 == 0) goto still_in_the_air;

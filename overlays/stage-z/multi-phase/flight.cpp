@@ -7,7 +7,7 @@ namespace {
 
 enum Flight : u8 { flight_set_up, in_flight };
 
-constexpr int flight_part_second = 25, flight_part_id = 8, flight_entry = 29, phase_8 = 8;
+constexpr int linked_call_a1 = 25, linked_call_a2 = 8, table_call_a2 = 29, phase_8 = 8;
 constexpr s16 first_vertical_step = -0x200, flight_speed = 0x1000, vertical_growth = 0x30, vertical_limit = 0x1000;
 constexpr u16 spin_step = 0x180;
 constexpr int contact_extent = 90, contact_call = 27;
@@ -25,8 +25,8 @@ Answer fly_body() {
         if (step == flight_set_up) {
             BLOCK(0x8011C7C0, 7);
             self->flag_bits() = self->flag_bits() & 0xBF;
-            CALL(resident_80051B04(self->part()[0], flight_part_second, flight_part_id), 0x8011C7DC, 5);
-            CALL(resident_80077C40(self, motion_table_80141E14, flight_entry), 0x8011C7F0, 5);
+            CALL(resident_80051B04(self->linked_records()[0], linked_call_a1, linked_call_a2), 0x8011C7DC, 5);
+            CALL(resident_80077C40(self, motion_table_80141E14, table_call_a2), 0x8011C7F0, 5);
             CALL(resident_turn_direction(self->effect_countdown() << 4, self->heading(), 0), 0x8011C804, 2);
             if (v0 != 0) {
                 BLOCK(0x8011C80C, 3);

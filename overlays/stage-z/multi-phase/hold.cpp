@@ -5,7 +5,7 @@
 namespace stage_z::multi_phase {
 namespace {
 
-constexpr int hold_part_second = 25, hold_part_id = 8, hold_entry = 28, value_0x1000 = 0x1000;
+constexpr int linked_call_a1 = 25, linked_call_a2 = 8, table_call_a2 = 28, value_0x1000 = 0x1000;
 constexpr s16 hold_contact_height = 50, hold_value_86 = 146;
 
 /// (actor): the set-up of the hold, on its first call only.
@@ -19,11 +19,11 @@ Answer hold_body() {
         if (self->sub_state() != 0) goto out;
         BLOCK(0x8011CC3C, 6);
         self->flag_bits() = self->flag_bits() & 0xBF;
-        CALL(resident_80051B04(self->part()[0], hold_part_second, hold_part_id), 0x8011CC54, 5);
-        CALL(resident_80077C40(self, motion_table_80141E14, hold_entry), 0x8011CC68, 10);
-        self->part()[1]->half_38() = value_0x1000;
-        self->part()[1]->half_3A() = value_0x1000;
-        self->part()[1]->half_3C() = value_0x1000;
+        CALL(resident_80051B04(self->linked_records()[0], linked_call_a1, linked_call_a2), 0x8011CC54, 5);
+        CALL(resident_80077C40(self, motion_table_80141E14, table_call_a2), 0x8011CC68, 10);
+        self->linked_records()[1]->half_38() = value_0x1000;
+        self->linked_records()[1]->half_3A() = value_0x1000;
+        self->linked_records()[1]->half_3C() = value_0x1000;
         CALL(resident_80026100(4), 0x8011CC90, 7);
         self->contact_height() = hold_contact_height;
         self->half_86() = hold_value_86;

@@ -12,7 +12,7 @@ enum Rest : u8 { standing, falling };
 /// Values of `motion_mode` during the launch.
 enum Motion : u8 { on_ground, motion_rising, motion_falling };
 
-constexpr int launch_part_second = 25, launch_part_id = 8, launch_entry = 27;
+constexpr int linked_call_a1 = 25, linked_call_a2 = 8, table_call_a2 = 27;
 constexpr s16 launch_rise = -0x2000, launch_gravity = 0x300, launch_speed = 0x900, spin = 0x100;
 constexpr s16 bounce_rise = -0x1800, fastest_flight_fall = 10240, rest_fall = 0x800, rest_gravity = 0x100,
               fastest_rest_fall = 0x2000;
@@ -22,7 +22,7 @@ constexpr u16 value_0x1000 = 0x1000;
 /// Back to main state 1, facing if nothing is in range and idling if something is. It starts in its caller's block.
 Answer end_launch(Ptr<MultiPhase> self) {
     SECTION(0) {
-        self->flags() = ActorFlag::active;
+        self->kind_active_byte() = ActorFlag::active;
         self->main_state() = Life::running;
         CALL(range_test(self), 0x00, 3);
         if (u16(v0) == 0) {
@@ -43,11 +43,11 @@ Answer end_launch(Ptr<MultiPhase> self) {
         self->motion_mode() = on_ground;
         self->phase_timer() = 1;
         self->flag_bits() = self->flag_bits() & 0xBF;
-        CALL(resident_80051B04(self->part()[0], launch_part_second, 0), 0x64, 5);
+        CALL(resident_80051B04(self->linked_records()[0], linked_call_a1, 0), 0x64, 5);
         CALL(resident_80077C40(self, motion_table_80141E14, 0), 0x78, 9);
-        self->part()[1]->half_38() = value_0x1000;
-        self->part()[1]->half_3A() = value_0x1000;
-        self->part()[1]->half_3C() = value_0x1000;
+        self->linked_records()[1]->half_38() = value_0x1000;
+        self->linked_records()[1]->half_3A() = value_0x1000;
+        self->linked_records()[1]->half_3C() = value_0x1000;
         return done();
     }
 }
@@ -70,12 +70,12 @@ Answer launch_and_bounce_body() {
             BLOCK(0x8011C33C, 5);
             if ((self->flag_bits() & 0x40) == 0) {
                 BLOCK(0x8011C350, 5);
-                CALL(resident_800331D8(self, self->part()[0], -100, 0), 0x8011C364, 5);
+                CALL(resident_800331D8(self, self->linked_records()[0], -100, 0), 0x8011C364, 5);
                 self->flag_bits() = self->flag_bits() | 0x40;
             }
             JOIN(0x8011C378, 3);
-            CALL(resident_80051B04(self->part()[0], launch_part_second, launch_part_id), 0x8011C384, 5);
-            CALL(resident_80077C40(self, motion_table_80141E14, launch_entry), 0x8011C398, 2);
+            CALL(resident_80051B04(self->linked_records()[0], linked_call_a1, linked_call_a2), 0x8011C384, 5);
+            CALL(resident_80077C40(self, motion_table_80141E14, table_call_a2), 0x8011C398, 2);
             CALL(resident_8004766C(self), 0x8011C3A0, 2);
             CALL(resident_80049760(self), 0x8011C3A8, 4);
             if (self->turn_state() != no_turn) {

@@ -41,7 +41,7 @@ Answer move_step_body() {
         CALL(resident_8004954C(self, self->half_80(), 0), 0x8011C05C, 4);
         if (self->motion_mode() == rising) {
             BLOCK(0x8011C06C, 5);
-            if ((self->contact() & contact_bit_7) == 0) {
+            if ((self->contact_flags() & contact_bit_7) == 0) {
                 BLOCK(0x8011C080, 6);
                 CALL(resident_800493E8(self, 0, s16(-u16(self->contact_height()))), 0x8011C098, 2);
                 if (v0 == 0) goto settle;
@@ -54,7 +54,7 @@ Answer move_step_body() {
         BLOCK(0x8011C0B4, 3);
         CALL(resident_80049250(self, 0, self->contact_height()), 0x8011C0C0, 4);
         contacts = v0;
-        if (self->contact() == extra_contact) {
+        if (self->contact_flags() == extra_contact) {
             BLOCK(0x8011C0D0, 3);
             ++contacts;
             goto settle;
@@ -127,7 +127,7 @@ Answer test_support_body() {
         BLOCK(0x8011C1FC, 4);
         if (self->motion_mode() != on_the_ground) goto out;
         BLOCK(0x8011C20C, 2);
-        if (self->contact() == one) goto out;
+        if (self->contact_flags() == one) goto out;
         BLOCK(0x8011C214, 4);
         self->y() += y_step;
         JOIN(0x8011C224, 5);

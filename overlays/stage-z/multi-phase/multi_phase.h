@@ -11,7 +11,8 @@ struct MultiPhase : Actor {
     FIELD(u8, post_step_flag, 0x01)
     FIELD(u8, aim_source, 0x03)
     FIELD(u8, inner_step, 0x07)
-    FIELD(u8, flag_bits, 0x1B)         // 0x40: the end waits one more step
+    FIELD(u8, flag_bits, 0x1B)  // 0x40: the end waits one more step
+    FIELD(u8, contact_flags, 0x29)
     FIELD(u8, effect_countdown, 0x2B)  // in main state 2, a direction for the first step of a phase
     FIELD(u16, phase_timer, 0x40)
     FIELD(u16, return_count, 0x42)
@@ -42,6 +43,8 @@ struct MultiPhase : Actor {
     FIELD(s16, listed, 0x7C)
     FIELD(u8, turn_sense, 0xBE)
     FIELD(u8, motion_mode, 0xBF)  // 0 on the ground, 1 rising, 2 falling
+    // The linked records; Part is the declaration that reaches the +0x38 to +0x3C of the second.
+    TABLE(Ptr<Part>, linked_records, 0xC0)
 };
 
 /// The phases of main state 1, in `state`.

@@ -19,7 +19,7 @@ Answer become_phased_object() {
         self = a0;
         one = 1;
         self->behaviour() = run_phases;
-        self->kind() = byte_02_value;
+        self->byte_02() = byte_02_value;
         self->state() = firing;
         self->sub_state() = landing_step;
         self->motion_mode() = falling;
@@ -35,7 +35,7 @@ Answer become_phased_object() {
         heading = u16(self->heading());
         sense = self->turn_sense();
         self->aim_source() = one;
-        self->flags() = one;
+        self->kind_active_byte() = one;
         set_extents(self, extent, 2 * extent, extent, 2 * extent);
         self->target_heading() = heading;
         if (sense != 0) {
@@ -50,7 +50,7 @@ Answer become_phased_object() {
             const s16 x = self->x(), z = self->z();
             const u8 flag = self->post_step_flag();
             self->effect_countdown() = 0;
-            self->contact() = 0;
+            self->contact_flags() = 0;
             self->flag_byte() = 0;
             self->busy() = 0;
             self->turn_state() = no_turn;

@@ -49,7 +49,7 @@ Answer set_up() {
         if (answer) return done();
         BLOCK(0x80128FD4, 14);
         ++self->main_state();
-        self->byte_28() |= 0x80;
+        self->flag_byte_28() |= 0x80;
         kind = self->kind_byte();
         if ((value_2A = byte_2A_table[kind]) != 0) {
             BLOCK(0x8012900C, 12);
@@ -74,7 +74,7 @@ Answer set_up() {
             self->byte_5F() = kind_entries[self->kind_byte()]->byte_6();
             self->half_82() = kind_entries[self->kind_byte()]->half_8();
             self->half_80() = half(kind_entries[self->kind_byte()]->half_8());
-            self->flags() = ActorFlag::active;
+            self->active_byte() = ActorFlag::active;
             self->half_86() = kind_entries[self->kind_byte()]->half_A();
             self->half_84() = half(kind_entries[self->kind_byte()]->half_A());
         }
@@ -155,7 +155,7 @@ Answer run_flag_latch() {
                 BLOCK(0x801292B8, 2);
                 if (!kind_matches_800BF817(self)) {
                     BLOCK(0x801292C0, 5);
-                    self->flags() = ActorFlag::flag_0x02 | ActorFlag::active;
+                    self->active_byte() = ActorFlag::flag_0x02 | ActorFlag::active;
                     self->flag_latch() = latch + 1;
                 }
             }
@@ -166,7 +166,7 @@ Answer run_flag_latch() {
             BLOCK(0x801292E8, 5);
             if (!progress_800BF816) {
                 BLOCK(0x801292FC, 4);
-                self->flags() = ActorFlag::active;
+                self->active_byte() = ActorFlag::active;
                 JOIN(0x8012930C, 2);
                 self->flag_latch() = 0;
             }

@@ -8,7 +8,8 @@ namespace stage_z_nine_kind {
 using namespace kind_table_objects;
 
 struct NineKindObject : KindTableObject {
-    FIELD(u8, byte_28, 0x28)        // the flag byte: bit 0x80 set when set-up proceeds
+    FIELD(u8, active_byte, 0x00)    // the driver's and the two sequences' active byte
+    FIELD(u8, flag_byte_28, 0x28)   // the flag byte: bit 0x80 set when set-up proceeds
     FIELD(s16, countdown_40, 0x40)  // the count-down of the sequence that sets +0x50 to 0xFC00
     FIELD(s16, countdown_42, 0x42)  // the count-down of the sequences that set +0x50 to 1024
     FIELD(s16, flag_latch, 0x7C)    // 1 once the latch has written 3 to the active byte

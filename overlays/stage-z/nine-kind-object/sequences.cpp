@@ -48,7 +48,7 @@ Answer kind_f5_sequence() {
                 if (progress_800BF871 == byte_871_4) {
                     BLOCK(0x801286EC, 8);
                     self->state() = counting_down;
-                    self->flags() = ActorFlag::flag_0x02;
+                    self->active_byte() = ActorFlag::flag_0x02;
                     self->half_50() = value_50;
                     CALL(resident_80072EFC(self), 0x8012870C, 3);
                     self->countdown_42() = countdown_start;
@@ -70,7 +70,7 @@ Answer kind_f5_sequence() {
                 CALL(resident_80072F14(self), 0x80128750, 2);
                 if (done_yet) {
                     BLOCK(0x80128758, 8);
-                    self->flags() = ActorFlag::active;
+                    self->active_byte() = ActorFlag::active;
                     ++self->state();
                     progress_800BF871 = byte_871_7;
                 }

@@ -8,30 +8,30 @@ namespace {
 
 constexpr Table<u32> steps{0x80109C80};
 constexpr u32 step_count = 7, clearing_step = 4;
-constexpr Address past_the_steps = 0x80128674;
+constexpr Address tail = 0x80128674;
 constexpr Routine run_steps{0x801284F0};
 
 /// Leaves for the step block of the object's step byte, with the main actor in a1 for it.
 Answer run_steps_body() {
     constexpr Ref<NineKindObject> self{a0};
-    constexpr Int step{v1}, slot{v1}, target{v0};
+    constexpr Int step{v1}, slot{v1}, table_word{v0};
 
     ROUTINE(0x801284F0, 6) {
         step = self->sub_state();
         a1 = main_actor;
         if (word(step) >= step_count) {
-            target = 0x80110000;  // the upper half of the table's address, loaded in the branch's delay slot
-            return leave(past_the_steps);
+            table_word = 0x80110000;  // the upper half of the table's address, loaded in the branch's delay slot
+            return leave(tail);
         }
         BLOCK(0x80128508, 7);
         const u32 index = step;
         slot = steps.address + 4 * index;
-        return leave(jump_word(steps[index], target));
+        return leave(jump_word(steps[index], table_word));
     }
 }
 
-/// Where the steps end: from step 4 on it clears the record's +0x29.
-Answer end_steps() {
+/// The tail behind the steps: from step 4 on it clears the record's +0x29.
+Answer steps_tail() {
     constexpr Ref<NineKindObject> self{a0};
 
     ROUTINE(0x80128674, 5) {
@@ -70,6 +70,6 @@ Answer steps_then_number_90() {
 }  // namespace
 
 BODY(stage_z, func_801284F0, run_steps_body());
-BODY(stage_z, func_80128674, end_steps());
+BODY(stage_z, func_80128674, steps_tail());
 BODY(stage_z, func_8012950C, steps_only());
 BODY(stage_z, func_801295C4, steps_then_number_90());

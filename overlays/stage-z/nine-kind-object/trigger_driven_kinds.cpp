@@ -171,7 +171,7 @@ Answer kind_f9_routine() {
             if (progress_800BF871 == byte_871_8) {
                 BLOCK(0x80128D48, 8);
                 self->state() = counting_down;
-                self->flags() = ActorFlag::flag_0x02;
+                self->kind_active_byte() = ActorFlag::flag_0x02;
                 self->half_50() = value_50;
                 CALL(resident_80072EFC(self), 0x80128D68, 3);
                 self->countdown_42() = countdown_start;
@@ -193,7 +193,7 @@ Answer kind_f9_routine() {
             CALL(resident_80072F14(self), 0x80128DAC, 2);
             if (answer) {
                 BLOCK(0x80128DB4, 8);
-                self->flags() = ActorFlag::active;
+                self->kind_active_byte() = ActorFlag::active;
                 ++self->state();
                 progress_800BF871 = byte_871_5;
             }
@@ -217,7 +217,7 @@ Answer kind_f9_routine() {
             if (progress_800BF839 != 0) goto exit;
             BLOCK(0x80128E58, 6);
             self->state() = awaiting_72E60;
-            self->flags() = ActorFlag::flag_0x02;  // in the call's delay slot
+            self->kind_active_byte() = ActorFlag::flag_0x02;  // in the call's delay slot
             CALL(resident_80074590(value_23, 0, 15), 0x80128E70, 2);
         }
         CASE(0x80128E78, 4) {

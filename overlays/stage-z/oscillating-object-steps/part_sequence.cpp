@@ -28,13 +28,13 @@ constexpr Table<u32> phases{0x80109E04};
 constexpr Array<WaitFactors> wait_factors{wait_factor_table};
 constexpr u32 park_limit = 90, last_count_entry = 5;
 constexpr int part_step_a1 = 12, step_frames = 4, steps = 3;
-constexpr int call_135 = 135, call_134 = 134;
+constexpr int id_135 = 135, id_134 = 134;
 
 constexpr Ref<SequencedObject> self{s0};
 constexpr Int count{s1}, kind{v1};
 
-/// From the kind as the check has read it.
-bool kind_calls() {
+/// The call check's play, from the kind as the check has read it.
+bool play() {
     const u8 k = kind;
     if (k == 2) return true;
     if (k == 3) return progress_800BF9C9 & 0x04;
@@ -43,7 +43,7 @@ bool kind_calls() {
 }
 
 /// Whether the wait's end makes the call; with a yes, a0 holds its first argument. RUN(first, first + 0x6C, ...).
-Answer check_call(int call, u32 last_count) {
+Answer check_call(int id, u32 last_count) {
     SECTION(0x00) {
         BLOCK(0x00, 3);
         kind = self->variant();
@@ -54,11 +54,11 @@ Answer check_call(int call, u32 last_count) {
         PASS(0x48, 1, kind != 2 && kind != 3 && kind != 5);
         PASS(0x4C, 2, kind != 5);
         PASS(0x54, 4, kind == 5);
-        if (!kind_calls()) return done(false);
+        if (!play()) return done(false);
         BLOCK(0x64, 2);
         if (progress_800BF80F != 0) return done(false);
         BLOCK(0x6C, last_count);
-        a0 = call;
+        a0 = id;
         return done(true);
     }
 }
@@ -100,7 +100,7 @@ Answer four_phase_sequence_body() {
             self->part_step_timer() = step_frames;
             self->step_index() = 0;
             ++self->step();
-            RUN(0x8012CB50, 0x8012CBBC, check_call(call_135, 2));
+            RUN(0x8012CB50, 0x8012CBBC, check_call(id_135, 2));
             if (passed()) goto call;
             goto exit;
         }
@@ -130,7 +130,7 @@ Answer four_phase_sequence_body() {
             BLOCK(0x8012CC90, 9);
             self->part_step_timer() = step_frames;
             ++self->step();
-            RUN(0x8012CCB4, 0x8012CD20, check_call(call_134, 1));
+            RUN(0x8012CCB4, 0x8012CD20, check_call(id_134, 1));
             if (!passed()) goto exit;
         call:
             JOIN(0x8012CD24, 2);

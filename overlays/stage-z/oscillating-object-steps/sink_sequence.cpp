@@ -25,7 +25,7 @@ enum Step : u8 { starting, turning, falling, rising, sinking, idle, step_count }
 constexpr Table<u32> steps{0x80109E1C};
 constexpr int angle_step = 128, end_angle = 3072, factor_base = 4096, factor_step = 128;
 constexpr int pulse_frames = 8, sink_frames = 16, sink_step = 40, point_height = 200, pulses = 2;
-constexpr int pulse_call = 133, id_1548 = 1548, value_minus_50 = -50;
+constexpr int id_133 = 133, id_1548 = 1548, value_minus_50 = -50;
 
 constexpr Ref<SinkingObject> self{s0};
 constexpr LocalRecord<Position> point{16};
@@ -65,7 +65,7 @@ Answer main_state_2_sequence() {
             self->frames_left() = pulse_frames;
             self->rises() = 0;
             ++self->sub_state();  // in the call's delay slot
-            CALL(resident_80074590(pulse_call, 0, 0), 0x8012CEDC, 12);
+            CALL(resident_80074590(id_133, 0, 0), 0x8012CEDC, 12);
             {
                 const Ptr<ParentRecord> parent_record = self->parent().as<ParentRecord>();
                 parent_record->point_x() = self->x();
@@ -80,7 +80,7 @@ Answer main_state_2_sequence() {
             ++self->sub_state();
             point_from_part();
             CALL(resident_8003116C(id_1548, word(point), value_minus_50), 0x8012CF74, 4);
-            CALL(resident_80074590(pulse_call, 0, 0), 0x8012CF84);
+            CALL(resident_80074590(id_133, 0, 0), 0x8012CF84);
         fall:
             BLOCK(0x8012CF84, 5);
             self->factor() = self->factor() - factor_step;

@@ -8,7 +8,7 @@ namespace particle_group {
 namespace {
 
 constexpr s32 seeded_countdown = 255, speed_mask = 7, least_speed = 6, z_shift_mask = 3, least_z_shift = 6, y_shift = 3;
-constexpr s32 depth_spread_mask = 0x3FF, depth_spread = 512, base_y_offset = 500, k_factor = 75, k_shift = 8;
+constexpr s32 base_z_spread_mask = 0x3FF, base_z_spread = 512, base_y_offset = 500, k_factor = 75, k_shift = 8;
 
 constexpr Ref<ParticleGroup> self{s6};
 constexpr Cursor<GroupParticle> particle{s0};
@@ -52,7 +52,7 @@ Answer particle_group() {
                 particle->z_shift() = (random & z_shift_mask) + least_z_shift;
                 particle->y_shift() = y_shift;
                 CALL(resident_rand(), 0x80139190, 10);
-                particle->base_z() = (random & depth_spread_mask) + centre_z - depth_spread;
+                particle->base_z() = (random & base_z_spread_mask) + centre_z - base_z_spread;
                 particle->base_y() = centre_y - base_y_offset;
                 ++particle;
             } while (--left != 0);

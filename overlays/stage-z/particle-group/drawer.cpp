@@ -91,7 +91,7 @@ Answer draw_group() {
             CALL(resident_cos(angle), 0x80139000, 23);
             set_second_vector();
             take_row_colour();
-            parameter_word_90 = draw_param_value;
+            draw_param = draw_param_value;
             CALL(resident_80031D24(point, own_tint_block.cell().address, second_vector), 0x8013905C, 6);
             CALL(draw_effect_model(model_block), 0x80139074, 6);
             ++particle;

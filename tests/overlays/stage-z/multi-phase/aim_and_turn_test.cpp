@@ -4,8 +4,9 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), linked = record(1), shot = record(2);
-constexpr Place pose = self.s16(0x70), listed = self.s16(0x7C), heading = self.u16(0x56), target = self.s16(0x6C),
-                state = self.s16(0x72), busy = self.s16(0x68), sense = self.u8(0xBE), spin = self.u16(0x58);
+constexpr Place pose = self.s16(0x70), listed = self.s16(0x7C), heading = self.u16(0x56),
+                target_heading = self.s16(0x6C), state = self.s16(0x72), busy = self.s16(0x68), sense = self.u8(0xBE),
+                spin = self.u16(0x58);
 constexpr Address resident_isqrt = 0x80084080, resident_atan2 = 0x80085690, stage_z_spawn_launched_object = 0x8011632C,
                   resident_80077CFC = 0x80077CFC, resident_turn_direction = 0x80077768;
 
@@ -57,7 +58,7 @@ TEST(MultiPhaseTurn, TurnsHalfACircle) {
     machine.given({{heading, 100}, {state, 0}, {spin, 0x300}});
     for (int call = 1; call < 8; ++call) {
         EXPECT_EQ(machine.call(0x8011BB94, self), 0) << call;
-        EXPECT_THAT(machine, Holds({{heading, 100 + 256 * call}, {busy, 1}, {state, 1}, {target, 2148}}));
+        EXPECT_THAT(machine, Holds({{heading, 100 + 256 * call}, {busy, 1}, {state, 1}, {target_heading, 2148}}));
     }
     EXPECT_EQ(machine.call(0x8011BB94, self), 1);
     EXPECT_THAT(machine, Holds({{heading, 2148}, {busy, 0}, {state, -1}, {spin, 0xD00}}));
@@ -72,16 +73,20 @@ TEST(MultiPhaseTurn, TurnsHalfACircle) {
               {{state, 0}, {heading, 1000}, {sense, 1}},
               {},
               {{resident_turn_direction, 0, 1000, 1}},
-              only({{self.u16(0x4E), 0xFF00}, {target, 1000 - 0x800}, {busy, 1}, {state, 1}, {heading, 1000 - 256}}),
+              only({{self.u16(0x4E), 0xFF00},
+                    {target_heading, 1000 - 0x800},
+                    {busy, 1},
+                    {state, 1},
+                    {heading, 1000 - 256}}),
               0},
              {"ends backwards unwrapped",
-              {{state, 1}, {heading, 0xFCE8}, {target, -1048}, {sense, 1}, {self.u16(0x4E), 0xFF00}},
+              {{state, 1}, {heading, 0xFCE8}, {target_heading, -1048}, {sense, 1}, {self.u16(0x4E), 0xFF00}},
               {},
               {},
               {{heading, 0xFBE8}, {state, -1}},
               1},
              {"ends past a full turn",
-              {{state, 1}, {heading, 4792}, {target, 5048}, {self.u16(0x4E), 0x100}},
+              {{state, 1}, {heading, 4792}, {target_heading, 5048}, {self.u16(0x4E), 0x100}},
               {},
               {},
               {heading, 5048},

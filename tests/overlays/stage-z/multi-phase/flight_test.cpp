@@ -3,14 +3,14 @@
 namespace test {
 namespace {
 
-constexpr Record self = record(0), model = record(1), effect_position = record(0) + 0x2C;
+constexpr Record self = record(0), linked_c0 = record(1), effect_position = record(0) + 0x2C;
 constexpr Address resident_turn_direction = 0x80077768, resident_sin = 0x80083E80, resident_cos = 0x80083F50,
                   resident_800495DC = 0x800495DC;
 
 TEST(MultiPhaseFlight, IsThrownAndFlies) {
-    const Values thrown{{self.u32(0xC0), model}, {self.u8(0x2B), 2}, {self.s16(0x56), 0}, {self.u8(0x1B), 0x40}};
+    const Values thrown{{self.u32(0xC0), linked_c0}, {self.u8(0x2B), 2}, {self.s16(0x56), 0}, {self.u8(0x1B), 0x40}};
     const Calls set_up{
-        {0x80051B04, model, 25, 8}, {0x80077C40, self, 0x80141E14, 29}, {resident_turn_direction, 32, 0, 0}};
+        {0x80051B04, linked_c0, 25, 8}, {0x80077C40, self, 0x80141E14, 29}, {resident_turn_direction, 32, 0, 0}};
     const Values started{{self.u8(0x1B), 0}, {self.s16(0x4A), -0x200}, {self.s16(0x44), 0x1000}, {self.u8(6), 1}};
     play({"stage-z-01", 0x8011C790, {self}, thrown, {{resident_cos, 4096}, {resident_sin, 1}}},
          {

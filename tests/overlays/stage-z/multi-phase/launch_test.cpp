@@ -3,17 +3,17 @@
 namespace test {
 namespace {
 
-constexpr Record self = record(0), model = record(1), linked = record(2);
+constexpr Record self = record(0), linked_c0 = record(1), linked_c4 = record(2);
 constexpr Place step = self.u8(6), timer = self.u16(0x40), second_counter = self.u16(0x42), mode = self.u8(0xBF),
                 vertical_speed = self.s16(0x4A), spin = self.u16(0x58), rate = self.s16(0x52);
 constexpr Address move_step = 0x8011BFA4, resident_turn_direction = 0x80077768, range_test = 0x8011BCB0,
                   resident_8004766C = 0x8004766C;
 
 TEST(MultiPhaseLaunch, IsLaunched) {
-    const Values ready{{self.u32(0xC0), model},      {self.u8(0x2B), 3}, {self.s16(0x72), 0},
+    const Values ready{{self.u32(0xC0), linked_c0},  {self.u8(0x2B), 3}, {self.s16(0x72), 0},
                        {mem.u16(0x1F8001A0), 0x900}, {self.u8(0xBE), 1}, {self.u8(3), 1}};
-    const Calls start{{0x800331D8, self, model, -100, 0},
-                      {0x80051B04, model, 25, 8},
+    const Calls start{{0x800331D8, self, linked_c0, -100, 0},
+                      {0x80051B04, linked_c0, 25, 8},
                       {0x80077C40, self, 0x80141E14, 27},
                       {resident_8004766C, self},
                       {0x80049760, self}};
@@ -41,7 +41,7 @@ TEST(MultiPhaseLaunch, IsLaunched) {
              {"bit 0x40 of +0x1B already set, no turn",
               {{self.u8(0x1B), 0x40}, {self.s16(0x72), -1}, {self.u16(0x56), 0x234}},
               {resident_turn_direction, {0, 1}},
-              {{0x80051B04, model, 25, 8}, etc, {resident_turn_direction, 48, 0x234, 1}, etc},
+              {{0x80051B04, linked_c0, 25, 8}, etc, {resident_turn_direction, 48, 0x234, 1}, etc},
               {{self.u16(0x56), 0x234}, {self.s16(0x44), -0x900}, {rate, -0x100}}},
              {"past its steps", {step, 4}, {}, {}, only()},
          });
@@ -127,7 +127,7 @@ TEST(MultiPhaseLaunch, BouncesRightsAndRests) {
               only({{timer, 49}, {vertical_speed, 0}, {mode, 0}, {second_counter, 10}, {self.u8(7), 0}})},
          });
     const Values rested{
-        {step, 3}, {timer, 1}, {self.u32(0xC0), model}, {self.u32(0xC4), linked}, {self.u8(0x1B), 0x41}};
+        {step, 3}, {timer, 1}, {self.u32(0xC0), linked_c0}, {self.u32(0xC4), linked_c4}, {self.u8(0x1B), 0x41}};
     const Values back{{self.u8(0), 1},
                       {self.u8(4), 1},
                       {step, 0},
@@ -139,8 +139,8 @@ TEST(MultiPhaseLaunch, BouncesRightsAndRests) {
                       {mode, 0},
                       {timer, 1},
                       {self.u8(0x1B), 1},
-                      {linked.s16(0x38), {0x1000, 0x1000, 0x1000}}};
-    const Calls ending{{range_test, self}, {0x80051B04, model, 25, 0}, {0x80077C40, self, 0x80141E14, 0}};
+                      {linked_c4.s16(0x38), {0x1000, 0x1000, 0x1000}}};
+    const Calls ending{{range_test, self}, {0x80051B04, linked_c0, 25, 0}, {0x80077C40, self, 0x80141E14, 0}};
     play({"stage-z-01", 0x8011C2E4, {self}, rested},
          {
              {"back to facing",

@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Place listed = self.s16(0x7C), mode = self.u8(0xBF), contact = self.u8(0x29), y = self.s16(0x32),
+constexpr Place listed = self.s16(0x7C), mode = self.u8(0xBF), contact_flags = self.u8(0x29), y = self.s16(0x32),
                 vertical_speed = self.s16(0x4A), heading = self.u16(0x56), spin = self.u16(0x58), turn = self.s16(0x72);
 constexpr Address resident_8004766C = 0x8004766C, resident_8004954C = 0x8004954C, resident_80049250 = 0x80049250,
                   resident_800493E8 = 0x800493E8, resident_80049674 = 0x80049674, resident_80049760 = 0x80049760;
@@ -28,7 +28,7 @@ TEST(MultiPhaseMotion, MovesAndProbes) {
              0},
             {"falling", moving + Values{{mode, 2}, {vertical_speed, 0xFF80}}, {resident_80049250, 0}, {etc}, {y, 9}, 0},
             {"+0x29 at 1: one extra contact",
-             moving + Values{contact, 1},
+             moving + Values{contact_flags, 1},
              {resident_80049250, 1},
              {etc, {resident_80049250, self, 0, 50}, {resident_80049674, self}},
              {{self.s16(0x44), 0}, {vertical_speed, 0x100}},
@@ -46,7 +46,7 @@ TEST(MultiPhaseMotion, MovesAndProbes) {
              {{vertical_speed, 0}, {mode, 2}},
              0},
             {"rising, pushed up",
-             moving + Values{{mode, 1}, {contact, 0x80}},
+             moving + Values{{mode, 1}, {contact_flags, 0x80}},
              {},
              {{resident_8004766C, self}, {resident_8004954C, self, 40, 0}, {resident_80049760, self}},
              {{vertical_speed, 0}, {mode, 2}},
@@ -107,7 +107,7 @@ TEST(MultiPhaseMotion, StartsAFall) {
     play(mode_of(0), {
                          {"not listed", {listed, 0}, {}, {}, only(), 0},
                          {"in the air", standing + Values{mode, 1}, {}, {}, only(), 0},
-                         {"+0x29 at 1", standing + Values{contact, 1}, {}, {}, only(), 0},
+                         {"+0x29 at 1", standing + Values{contact_flags, 1}, {}, {}, only(), 0},
                          {"on the ground", standing, {resident_80049250, 1}, probes, only({y, 18}), 0},
                          {"falls into the hop",
                           standing + Values{self.s16(0x66), 2},

@@ -10,12 +10,12 @@ constexpr Address resident_80072EFC = 0x80072EFC, resident_80072F14 = 0x80072F14
                   resident_80072E60 = 0x80072E60;
 constexpr Address resident_800735F4 = 0x800735F4, resident_80040B48 = 0x80040B48, resident_8004ED94 = 0x8004ED94,
                   resident_80074590 = 0x80074590;
-constexpr Place state = object.u8(5), step = object.u8(6), active = object.u8(0), trigger_byte = object.u8(0x29);
+constexpr Place state = object.u8(5), step = object.u8(6), active = object.u8(0), byte_29 = object.u8(0x29);
 constexpr Place byte_871 = mem.u8(0x800BF871), gate = mem.u8(0x1F800137), byte_A11 = mem.u8(0x800BFA11);
 constexpr Place byte_80F = mem.u8(0x800BF80F), byte_839 = mem.u8(0x800BF839), half_83A = mem.u16(0x800BF83A);
 constexpr Place byte_80D = mem.s8(0x800BF80D);
 
-const Values triggered{{trigger_byte, 1}, {main.u8(0x29), 1}};
+const Values conditions_met{{byte_29, 1}, {main.u8(0x29), 1}};
 const Calls closing_call{{resident_800735F4, object, 87}};
 
 TEST(KindF5Sequence, RunsItsSubStates) {
@@ -47,16 +47,20 @@ TEST(KindF5Sequence, RunsItsSubStates) {
            {resident_80072F14, 1},
            {resident_80072F14, closing_call},
            only({{active, 1}, {state, 3}, {byte_871, 7}})},
-          {"record +0x29 clear", {{state, 3}, {trigger_byte, 0}, {main.u8(0x29), 1}}, {}, closing_call, only()},
-          {"the main actor's +0x17B set", {{state, 3}, triggered, {main.u8(0x17B), 1}}, {}, closing_call, only()},
-          {"0x800BFA11 clear", {{state, 3}, triggered}, {}, {{resident_80040B48, 120}, closing_call}, only({state, 4})},
+          {"record +0x29 clear", {{state, 3}, {byte_29, 0}, {main.u8(0x29), 1}}, {}, closing_call, only()},
+          {"the main actor's +0x17B set", {{state, 3}, conditions_met, {main.u8(0x17B), 1}}, {}, closing_call, only()},
+          {"0x800BFA11 clear",
+           {{state, 3}, conditions_met},
+           {},
+           {{resident_80040B48, 120}, closing_call},
+           only({state, 4})},
           {"byte 0x800BF80D set",
-           {{state, 3}, triggered, {byte_A11, 1}, {byte_80D, -1}},
+           {{state, 3}, conditions_met, {byte_A11, 1}, {byte_80D, -1}},
            {},
            {resident_80040B48, closing_call},
            only()},
           {"the progress tests pass",
-           {{state, 3}, triggered, {byte_A11, 1}},
+           {{state, 3}, conditions_met, {byte_A11, 1}},
            {},
            {{resident_80040B48, 120}, {resident_80073260, object, 0x800BF808}, closing_call},
            only({{state, 5}, {gate, 2}, {mem.u8(0x800BF81E), 0}})},
@@ -102,9 +106,9 @@ TEST(KindF6Sequence, RunsItsSubStatesWithoutTheStepByte) {
            {},
            only({{state, 2}, {object.u16(0x40), 0xFFFF}})},
           {"0x80072F14 answers", {state, 2}, {resident_80072F14, 1}, {{resident_80072F14, object}}, only({state, 3})},
-          {"waiting", {{state, 3}, triggered, {byte_839, 1}}, {}, {}, only()},
+          {"waiting", {{state, 3}, conditions_met, {byte_839, 1}}, {}, {}, only()},
           {"conditions hold",
-           {{state, 3}, triggered},
+           {{state, 3}, conditions_met},
            {},
            {{resident_80073260, object}},
            only({{state, 4}, {byte_80F, 2}, {byte_839, 3}, {half_83A, 0x0504}})},

@@ -6,9 +6,9 @@ namespace {
 
 constexpr Record object = record(0);
 constexpr Place step = object.u8(6), byte_29 = object.u8(0x29);
-constexpr Address run_steps = 0x801284F0, end_steps = 0x80128674, resident_800735F4 = 0x800735F4;
+constexpr Address run_steps = 0x801284F0, steps_tail = 0x80128674, resident_800735F4 = 0x800735F4;
 
-TEST(StepTable, LeaveForTheTablesWordOrTheEnd) {
+TEST(StepTable, LeaveForTheTablesWordOrTheTail) {
     const Scene scene{"stage-z-01", run_steps, {object}, {{mem.u32(0x80109C80), {0x80128524, 0x80128530, 0x80128600}}}};
     play(scene, {{.name = "step 2",
                   .given = {step, 2},
@@ -17,15 +17,15 @@ TEST(StepTable, LeaveForTheTablesWordOrTheEnd) {
                  {.name = "any word", .given = {{step, 6}, {mem.u32(0x80109C98), 0x1234}}, .exit = 0x1234},
                  {.name = "past the table",
                   .given = {{step, 7}, {byte_29, 1}},
-                  .answers = {{end_steps, runs}},
+                  .answers = {{steps_tail, runs}},
                   .holds = only({byte_29, 0}),
                   .result = 0},
                  {.name = "end held",
                   .given = {{step, 200}},
-                  .answers = {end_steps, stops},
+                  .answers = {steps_tail, stops},
                   .holds = {{v0, 0x80110000}, {v1, 200}},
-                  .exit = end_steps}});
-    play({"stage-z-01", end_steps, {object}, {byte_29, 1}},
+                  .exit = steps_tail}});
+    play({"stage-z-01", steps_tail, {object}, {byte_29, 1}},
          {{"early step", {step, 3}, {}, {}, only(), 0}, {"late step", {step, 4}, {}, {}, only({byte_29, 0}), 0}});
 }
 
