@@ -6,15 +6,15 @@
 
 namespace psx {
 
-/// A place where the main actor is put: its position, and its zone (bits 0-6) and side (bit 8). Some readers take
-/// only the low byte of the zone word.
+/// A place where the main actor is put: its position, and a half whose bits 0-6 go into the main actor's +0x2A and
+/// whose bit 8 goes into its +0x147. Some readers take only the low byte of that half.
 struct AreaPlace : Record {
     static constexpr u32 size = 16;
     FIELD(s16, x, 0)
     FIELD(s16, y, 2)
     FIELD(s16, z, 4)
-    FIELD(u16, zone_and_side, 6)
-    FIELD(u8, zone_byte, 6)
+    FIELD(u16, w, 6)  // stage H's closing sequence
+    FIELD(u8, byte_06, 6)
 };
 /// An area's list of places, 16 bytes apart.
 struct AreaPlaces : Record {

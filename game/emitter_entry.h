@@ -1,6 +1,6 @@
 // A positional emitter's entry: a fixed place whose level is its base level less the shifted distance from the
-// reference position, kept running through a handle that resident_80074590 answers; its weighted level comes off the
-// running total that goes to resident_80075D24. Stage F calls its two the sound emitters.
+// reference position, kept running through a handle that resident_80074590 answers; its weighted level comes off a
+// total that goes to resident_80075D24. Stage F calls its two the sound emitters.
 #pragma once
 
 #include "game/game.h"
@@ -10,17 +10,18 @@ namespace emitter_entries {
 struct EmitterEntry : Record {
     static constexpr u32 size = 24;
     NESTED(ShortVector, position, 0)
-    FIELD(s16, range, 6)  // in range only while the distance value is below it, compared unsigned
-    FIELD(s16, distance_shift, 8)
-    FIELD(s16, base_level, 10)    // the level at distance 0
-    FIELD(s16, level_weight, 12)  // in 128ths
-    FIELD(u8, run_flag, 14)       // stage A: 0 starts it on this visit, 1 running
-    FIELD(u8, voice_state, 14)    // stage F: 0 not started, 1 playing
-    FIELD(u8, spare, 15)
-    FIELD(u8, byte_0F, 15)        // stage F: cleared at set-up
-    FIELD(u32, handle, 16)        // stage A: the answer of resident_80074590
-    FIELD(u32, voice, 16)         // stage F
-    FIELD(u8, lowest_active, 20)  // stage A: the lowest and highest main_actor +0x2A values at which it is active
+    FIELD(s16, range, 6)           // in range only while the distance value is below it, compared unsigned
+    FIELD(s16, distance_shift, 8)  // stage F
+    FIELD(s16, shift, 8)           // stage A: the distance is shifted right by its low 5 bits
+    FIELD(s16, base_level, 10)     // stage F: the level at distance 0
+    FIELD(s16, peak_level, 10)     // stage A
+    FIELD(s16, weight, 12)         // (weight x level) >> 7 is taken off the total
+    FIELD(u8, run_flag, 14)        // stage A: 0 starts it on this visit, 1 running
+    FIELD(u8, voice_state, 14)     // stage F: 0 not started, 1 playing
+    FIELD(u8, byte_0F, 15)         // cleared at set-up
+    FIELD(u32, handle, 16)         // stage A: the answer of resident_80074590
+    FIELD(u32, voice_handle, 16)   // stage F
+    FIELD(u8, lowest_active, 20)   // stage A: the lowest and highest main_actor +0x2A values at which it is active
     FIELD(u8, highest_active, 21)
 };
 

@@ -43,7 +43,7 @@ Answer measure_pair() {
         if (distance >= word(emitter->range())) return done();
 
         BLOCK(0x801157A4, 6);
-        if ((level = word(emitter->base_level()) - (distance >> (emitter->distance_shift() & 31))) >= 0) {
+        if ((level = word(emitter->peak_level()) - (distance >> (emitter->shift() & 31))) >= 0) {
             BLOCK(0x801157BC, 2);
             if (level > top_level) {
                 BLOCK(0x801157C4, 1);
@@ -55,7 +55,7 @@ Answer measure_pair() {
             pair = v0;
         }
         JOIN(0x801157E8, 6);
-        running_total -= mul(emitter->level_weight(), level) >> 7;  // a level below zero counts too
+        running_total -= mul(emitter->weight(), level) >> 7;  // a level below zero counts too
         return done();
     }
 }
@@ -186,7 +186,7 @@ Answer positional_emitters() {
                 do {
                     JOIN(0x80115660, 12);
                     emitters[s16(index)]->run_flag() = start_on_this_visit;
-                    emitters[s16(index)]->spare() = 0;
+                    emitters[s16(index)]->byte_0F() = 0;
                 } while (++index < emitter_count);
                 BLOCK(0x80115690, 2);
                 self->main_state() = Life::running;

@@ -56,7 +56,7 @@ Answer measure_levels() {
         channel_pair = 0;
     weigh:
         JOIN(0x80113F0C, 9);
-        shared_level -= mul(emitter->level_weight(), level) >> 7;  // a level below zero raises it
+        shared_level -= mul(emitter->weight(), level) >> 7;  // a level below zero raises it
         return done();
 
     out_of_range:
@@ -76,14 +76,14 @@ Answer play_voice() {
         status = emitter->voice_state();
         if (status == not_started) goto start;
         BLOCK(0x80113FB4, 2);
-        voice = emitter->voice();
+        voice = emitter->voice_handle();
         if (status == playing) goto call_8007496C;
         BLOCK(0x80113FBC, 2);
         return done();
 
     start:
         BLOCK(0x80113FC4, 3);
-        voice = emitter->voice();
+        voice = emitter->voice_handle();
         emitter->voice_state() = playing;
         if (voice) {
             BLOCK(0x80113FD0, 2);
@@ -91,7 +91,7 @@ Answer play_voice() {
         }
         BLOCK(0x80113FD8, 11);
         CALL(play_sound(index == 0 ? emitter_0_code : emitter_1_code, 0, start_third_argument), 0x80114004, 2);
-        emitter->voice() = v0;  // this frame's channel_pair is not applied
+        emitter->voice_handle() = v0;  // this frame's channel_pair is not applied
         return done();
 
     call_8007496C:
@@ -103,7 +103,7 @@ Answer play_voice() {
             return done();
         }
         BLOCK(0x80114028, 3);
-        return leave_to_callee(resident_80074A38(emitter->voice()), 0x80114034);
+        return leave_to_callee(resident_80074A38(emitter->voice_handle()), 0x80114034);
     }
 }
 

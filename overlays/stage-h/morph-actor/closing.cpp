@@ -46,7 +46,7 @@ constexpr u8 state_table_ended = 255;
 /// The follow-up actors: the area completion object, and in area 15 another object class.
 constexpr s32 follow_up_group = 3, completion_kind = 5, completion_slot = 3, area_15_kind = 3, area_15_slot = 36;
 constexpr Routine shaking_object_behaviour{0x80117FA4};
-constexpr s32 zone_bits = 127, side_shift = 8;
+constexpr s32 byte_2A_mask = 127, side_shift = 8;
 
 constexpr Ref<MorphActor> self{s0};
 
@@ -170,8 +170,8 @@ Answer closing_step(ClosingPlaces places) {
         main_actor->state() = placed_state;
         main_actor->sub_state() = 0;
         main_actor->step() = 0;
-        main_actor->byte_2A() = place->zone_and_side() & zone_bits;
-        main_actor->side() = (place->zone_and_side() >> side_shift) & 1;
+        main_actor->byte_2A() = place->w() & byte_2A_mask;
+        main_actor->side() = (place->w() >> side_shift) & 1;
         CALL(resident_object_change_state(main_actor, placed_object_state, 0), 0x8011991C, 2);
         CALL(resident_80055D5C(main_actor), 0x80119924, 2);
         CALL(resident_80055284(main_actor), 0x8011992C, 17);

@@ -131,7 +131,7 @@ Answer run_follow_point_sequence() {
             actor->state() = start_state;
             actor->sub_state() = 0;
             actor->step() = 0;
-            actor->byte_2A() = places->place(start_place)->zone_byte() & byte_2A_mask;
+            actor->byte_2A() = places->place(start_place)->byte_06() & byte_2A_mask;
             CALL(resident_object_change_state(actor, changed_state, changed_state_a2), 0x8010B9B0, 5);
             actor->heading() = start_heading;
             actor->byte_145() = 0;
