@@ -32,6 +32,7 @@ inline constexpr Cell<u8> stage_g_key_byte{0x800BF80B};  // stage G's five-varia
 /// state-6 request; at 3 the after-run checks take their halfword branch. The overlay entry routines write 3 or 0.
 /// Read signed.
 inline constexpr Cell<s8> progress_800BF80D{0x800BF80D};
+inline constexpr Cell<s8> run_request{0x800BF80D};  // stage N: 1 aborts the run, 2 or more: no run control
 /// Cleared and then set to 1 by stage A's set-ups and hand-overs, the actor set of stages F, G and I, stage N's frame
 /// driver and stage Q's sequences; the sequences of stages A, B, D, E, F, G, H, M, N, Q and Z and stage S's transfer
 /// actors wait until it is nonzero before they go on. Most of them use only its address.
@@ -47,12 +48,13 @@ inline constexpr Cell<u8> transfer_go{0x800BF80E};  // stage S's transfer actors
 /// boundary request; the sequences and phases of stages A, B, D, E, F, G, H, I, M, N, Q and Z hold while it is nonzero
 /// (stage F's area director calls it the busy byte). A departing transfer actor of stage S sets 2, waits for 0 and sets
 /// 1 as it hands the main actor on; stage R's zone actor sets 2.
-inline constexpr Cell<u8> progress_800BF80F{0x800BF80F};   // where a routine gives it no role of its own
-inline constexpr Cell<u8> transfer_handshake{0x800BF80F};  // stage S's transfer actors and stage R's zone actor
-inline constexpr Cell<u8> camera_wait_byte{0x800BF80F};    // stage K's camera scripts, which wait for it to clear
-inline constexpr Cell<u8> wait_flag{0x800BF80F};           // stage G's stage event object
-inline constexpr Cell<u8> busy_byte{0x800BF80F};           // stage F's area director
-inline constexpr Cell<u8> sequence_byte{0x800BF80F};       // stage F's follower actor at its post
+inline constexpr Cell<u8> progress_800BF80F{0x800BF80F};    // where a routine gives it no role of its own
+inline constexpr Cell<u8> end_signal_800BF80F{0x800BF80F};  // stage N, one of its end signals
+inline constexpr Cell<u8> transfer_handshake{0x800BF80F};   // stage S's transfer actors and stage R's zone actor
+inline constexpr Cell<u8> camera_wait_byte{0x800BF80F};     // stage K's camera scripts, which wait for it to clear
+inline constexpr Cell<u8> wait_flag{0x800BF80F};            // stage G's stage event object
+inline constexpr Cell<u8> busy_byte{0x800BF80F};            // stage F's area director
+inline constexpr Cell<u8> sequence_byte{0x800BF80F};        // stage F's follower actor at its post
 
 // The way in: the start point that the spawn lists copy from their entry. While byte_16B is 8, its y is the limit
 // level of the height limit.
@@ -144,6 +146,7 @@ inline constexpr Cell<u8> exit_request{0x800BF839};              // stage N's fr
 /// progress_800BF871 in bits 0-5.
 inline constexpr Cell<u16> boundary_request_code{0x800BF83A};
 inline constexpr Cell<u16> progress_800BF83A{0x800BF83A};         // the stages that name none
+inline constexpr Cell<u16> end_signal_800BF83A{0x800BF83A};       // stage N, with its exit request
 inline constexpr Cell<u16> area_change_request_code{0x800BF83A};  // stage E's attached strip object
 inline constexpr Cell<u16> transition_number{0x800BF83A};         // stage A's kind-table objects
 /// A byte that contacts and attachment steps write, mostly with a request in the scratchpad: the side tests of stages

@@ -25,12 +25,12 @@ constexpr s16 hop_start_speed = 0x1400, speed_loss = 219;
 constexpr s32 riding_pose_base = 11, set_up_pose = 11, hop_start_pose = 1, landed_pose = 3, extra_value = 4;
 constexpr u16 set_up_countdown = 60, step_frames = 90;
 
-/// What progress_800BF80D holds here: the run request.
+/// Values of run_request.
 constexpr s8 abort_run = 1, no_run_control = 2, choice_1_request = 3;
-/// The exit request that prompt choice 2 and the end of step 5 set, with 260 in progress_800BF83A.
+/// The exit request that prompt choice 2 and the end of step 5 set, with 260 in end_signal_800BF83A.
 constexpr u8 exit_requested = 3;
 constexpr u16 value_260 = 260;
-/// What progress_800BF80F and object_gate_byte take when steps 1 and 5 end.
+/// What end_signal_800BF80F and object_gate_byte take when steps 1 and 5 end.
 constexpr u8 step_ended = 2;
 constexpr u8 record_state_2 = 2;
 
@@ -220,12 +220,12 @@ Answer drive_frame() {
         BLOCK(0x80109394, 4);
         if (exit_request != 0) goto frame_end;
         BLOCK(0x801093A4, 5);
-        request = progress_800BF80D;
+        request = run_request;
         if (request >= no_run_control) goto frame_end;
         BLOCK(0x801093B8, 3);
         if (request != abort_run) goto path_end_test;
         BLOCK(0x801093C4, 10);
-        progress_800BF80D = no_run_control;
+        run_request = no_run_control;
         prompt_cursor = 0;
         actor->main_state() = finishing;
         actor->phase() = abort_step;
@@ -340,7 +340,7 @@ Answer drive_frame() {
             BLOCK(0x80109648, 12);
             ++actor->phase();
             prompt_cursor = 0;
-            progress_800BF80F = step_ended;
+            end_signal_800BF80F = step_ended;
             object_gate_byte = step_ended;
             record = actor->finish_record();
             if (record == 0) goto tail;
@@ -357,13 +357,13 @@ Answer drive_frame() {
             if (v0 != 2) goto tail;
             BLOCK(0x801096C0, 8);
             exit_request = exit_requested;
-            progress_800BF83A = value_260;
+            end_signal_800BF83A = value_260;
             result_byte = not_below_threshold;
             ++actor->phase();
             goto tail;
         choice_1:
             BLOCK(0x801096E0, 4);
-            progress_800BF80D = choice_1_request;
+            run_request = choice_1_request;
             ++actor->phase();
             goto tail;
         }
@@ -391,8 +391,8 @@ Answer drive_frame() {
             BLOCK(0x80109778, 16);
             ++actor->phase();
             object_gate_byte = step_ended;
-            progress_800BF80F = step_ended;
-            progress_800BF83A = value_260;
+            end_signal_800BF80F = step_ended;
+            end_signal_800BF83A = value_260;
             exit_request = exit_requested;
             LANDING(0x801097B4, 1);  // the last step's entry: it only waits
         }

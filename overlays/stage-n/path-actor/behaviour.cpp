@@ -46,7 +46,7 @@ constexpr s16 settled_speed = 960;
 
 /// The companion: a record from resident_actor_alloc, which rides the path in the actor's place.
 constexpr s32 companion_alloc_a1 = 3, companion_alloc_a2 = 4, companion_alloc_a3 = 38;
-constexpr s8 no_run_control = 2;  // in progress_800BF80D, the run request
+constexpr s8 no_run_control = 2;  // in run_request
 
 constexpr Ref<PathActor> self{s1};
 constexpr Int path_block{s0}, one{s2};
@@ -184,7 +184,7 @@ Answer path_actor_behaviour_body() {
         JOIN(0x8010B5D4, 5);
         if (object_gate_byte != object_gate_2) goto leave;
         BLOCK(0x8010B5E8, 4);
-        if (progress_800BF80F != 0) goto leave;
+        if (end_signal_800BF80F != 0) goto leave;
         BLOCK(0x8010B5F8, 3);
         self->main_state() = ending;
         goto leave;
@@ -214,7 +214,7 @@ Answer path_actor_behaviour_body() {
         CALL(update_follower(self), 0x8010B6EC, 5);
         if (object_gate_byte != object_gate_2) goto leave;
         BLOCK(0x8010B700, 4);
-        if (progress_800BF80D != no_run_control) goto leave;
+        if (run_request != no_run_control) goto leave;
         BLOCK(0x8010B710, 2);
         self->main_state() = ending;
         goto leave;

@@ -132,7 +132,7 @@ Answer run_object_step() {
             apply_placement();
         }
         JOIN(0x8010A794, 4);
-        self->byte_29() = 0;
+        self->flag_29() = 0;
         if (self->variant() != 0) goto finish;
         BLOCK(0x8010A7A4, 6);
         self->byte_46() = 0;
@@ -155,7 +155,7 @@ Answer run_object_step() {
             CALL(resident_800517F8(self), 0x8010A7F8);
         }
         BLOCK(0x8010A7F8, 2);
-        self->byte_29() = 0;
+        self->flag_29() = 0;
         goto finish;
 
     call_8007A624:
@@ -216,7 +216,7 @@ Answer run_type_0_sequence() {
 
         // ---- byte +0x29 set in both, with the main actor's +0x17B clear: advances, or below the progress sets 5 ----
         BLOCK(0x8010A490, 4);
-        if (!self->byte_29()) goto finish;
+        if (!self->flag_29()) goto finish;
         BLOCK(0x8010A4A0, 4);
         if (!main_record->byte_29()) goto finish;
         BLOCK(0x8010A4B0, 4);
@@ -260,7 +260,7 @@ Answer run_type_0_sequence() {
         goto finish;
     stage_1_wait:
         BLOCK(0x8010A58C, 4);
-        if (self->byte_29()) goto finish;
+        if (self->flag_29()) goto finish;
         BLOCK(0x8010A59C, 6);
         {
             const u8 bit = main_record->byte_147() & 1;

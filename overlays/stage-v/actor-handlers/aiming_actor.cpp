@@ -50,7 +50,7 @@ Answer run_aiming_actor() {
             BLOCK(0x801150B4, 22);
             write_set_up_values(self, set_up_values);
             self->atan2_x() = set_up_atan2_x;
-            self->byte_29() = 0;
+            self->flag_29() = 0;
             self->heading() = half_turn;
             self->part(0)->second_aim_angle() = half_turn;
             {
@@ -68,7 +68,7 @@ Answer run_aiming_actor() {
         CALL(resident_8007778C(self), 0x80115114, 2);
         if (v0 == 0) goto finish;
         BLOCK(0x8011511C, 4);
-        if (self->byte_29() == 0) goto tail;
+        if (self->flag_29() == 0) goto tail;
         BLOCK(0x8011512C, 9);
         angle = main_actor->aim_angle();
         if ((main_actor->byte_147() & negate_bit) == 0) goto aim;

@@ -10,7 +10,7 @@ namespace {
 
 struct SteppingActor : Actor {
     FIELD(u8, direction, 0x46)  // of the last step: 1 positive, 0xFF negative; 0 from the set-up
-    FIELD(s16, push, 0x60)      // set by outside code; it counts in a frame in which byte_29 is set
+    FIELD(s16, push, 0x60)      // set by outside code; it counts in a frame in which flag_29 is set
     FIELD(s16, half_96, 0x96)
     FIELD(u8, motion_byte, 0xBF)  // 1 from a step in a new direction or after a frame without one, until a still frame
 };
@@ -60,7 +60,7 @@ Answer run_stepping_actor() {
             BLOCK(0x80114E74, 18);
             write_set_up_values(self, set_up_values);
             self->byte_2B() = 0;
-            self->byte_29() = 0;
+            self->flag_29() = 0;
             self->push() = 0;
             self->half_96() = 0;
             self->motion_byte() = 0;
@@ -99,7 +99,7 @@ Answer run_stepping_actor() {
 
     pushed:
         JOIN(0x80114F10, 4);
-        if (self->byte_29() == 0) goto stepped;
+        if (self->flag_29() == 0) goto stepped;
         BLOCK(0x80114F20, 12);
         dividend = push_factor * self->push();
         divisor = self->half_80();
@@ -153,8 +153,8 @@ Answer run_stepping_actor() {
     tail:
         JOIN(0x80115014, 2);
         CALL(resident_800517F8(self), 0x8011501C, 3);
-        // byte_29 and byte_2B count for one active frame.
-        self->byte_29() = 0;
+        // flag_29 and byte_2B count for one active frame.
+        self->flag_29() = 0;
         self->byte_2B() = 0;
         goto finish;
 

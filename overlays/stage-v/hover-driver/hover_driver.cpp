@@ -77,7 +77,7 @@ void set_up_fields() {
     self->base_height() = start_base;
     self->centre_z() = circle_centre_z;
     self->flags() = ActorFlag::active;
-    self->byte_29() = 0;
+    self->flag_29() = 0;
     self->half_82() = set_up_82;
     self->bob_phase() = 0;
     self->rest_heading() = start_angle;

@@ -16,10 +16,11 @@ constexpr Place life = self.u8(4), phase = self.u8(5), hop = self.u8(6), pose = 
 constexpr Place path_actor_state = path_actor.u8(4), path_actor_sub_state = path_actor.u8(5),
                 path_actor_4A = path_actor.s16(0x4A), flag_byte_72 = path_actor.u8(0x72), lean = path_actor.s16(0x76);
 constexpr Place cursor = mem.u8(0x800BF808), run_request = mem.u8(0x800BF80D), finished = mem.u8(0x800BF80E),
-                progress_800BF80F = mem.u8(0x800BF80F), progress_800BF81E = mem.u8(0x800BF81E),
-                exit_request = mem.u8(0x800BF839), progress_800BF83A = mem.u16(0x800BF83A), rule_x = mem.u8(0x800BF907),
-                rule_y = mem.u8(0x800BF909), last_time = mem.u16(0x800BF9B6), best = mem.s16(0x800BF9B8),
-                threshold = mem.s16(0x800BF9F6), result = mem.u8(0x800BF9FB), gate = mem.u8(0x1F800137);
+                end_signal_800BF80F = mem.u8(0x800BF80F), progress_800BF81E = mem.u8(0x800BF81E),
+                exit_request = mem.u8(0x800BF839), end_signal_800BF83A = mem.u16(0x800BF83A),
+                rule_x = mem.u8(0x800BF907), rule_y = mem.u8(0x800BF909), last_time = mem.u16(0x800BF9B6),
+                best = mem.s16(0x800BF9B8), threshold = mem.s16(0x800BF9F6), result = mem.u8(0x800BF9FB),
+                gate = mem.u8(0x1F800137);
 
 const Values linked{{self.u32(0x10), path_actor}, {path_actor.u32(0x60), element}};
 const Values finish_table{
@@ -294,19 +295,19 @@ TEST(FrameDriver, FinishSequence) {
               only({{finish_countdown, 0},
                     {phase, 2},
                     {cursor, 0},
-                    {progress_800BF80F, 2},
+                    {end_signal_800BF80F, 2},
                     {gate, 2},
                     {handed.u8(4), 2}})},
              {"step 1 leaves a raised record alone",
               {{phase, 1}, {finish_countdown, 1}, {handed.u8(4), 2}},
               {},
               {},
-              only({{finish_countdown, 0}, {phase, 2}, {cursor, 0}, {progress_800BF80F, 2}, {gate, 2}})},
+              only({{finish_countdown, 0}, {phase, 2}, {cursor, 0}, {end_signal_800BF80F, 2}, {gate, 2}})},
              {"step 1 without a record",
               {{phase, 1}, {finish_countdown, 1}, {finish_record, 0}},
               {},
               {},
-              only({{finish_countdown, 0}, {phase, 2}, {cursor, 0}, {progress_800BF80F, 2}, {gate, 2}})},
+              only({{finish_countdown, 0}, {phase, 2}, {cursor, 0}, {end_signal_800BF80F, 2}, {gate, 2}})},
              {"prompt open", {phase, 2}, {two_choice_box, 0}, {{two_choice_box, with({a0, self})}}, only()},
              {"prompt: choice 1",
               {phase, 2},
@@ -317,7 +318,7 @@ TEST(FrameDriver, FinishSequence) {
               {phase, 2},
               {two_choice_box, 2},
               {two_choice_box},
-              only({{exit_request, 3}, {progress_800BF83A, 260}, {result, 3}, {phase, 3}})},
+              only({{exit_request, 3}, {end_signal_800BF83A, 260}, {result, 3}, {phase, 3}})},
              {"prompt: another answer", {phase, 2}, {two_choice_box, 3}, {two_choice_box}, only()},
              {"step 3 arms the countdown", {phase, 3}, {}, {}, only({{finish_countdown, 90}, {phase, 4}})},
              {"step 4 counts down", {{phase, 4}, {finish_countdown, 5}}, {}, {}, only({finish_countdown, 4})},
@@ -338,8 +339,8 @@ TEST(FrameDriver, FinishSequence) {
               only({{finish_countdown, 0},
                     {phase, 6},
                     {gate, 2},
-                    {progress_800BF80F, 2},
-                    {progress_800BF83A, 260},
+                    {end_signal_800BF80F, 2},
+                    {end_signal_800BF83A, 260},
                     {exit_request, 3}})},
              {"step 6 waits", {phase, 6}, {}, {}, only()},
              {"a finished run keeps the riding pose",
@@ -353,26 +354,27 @@ TEST(FrameDriver, FinishSequence) {
 TEST(FrameDriver, StepEntries) {
     // Entered through the table's words with the frame already open: the saved registers come back at the end.
     const Values open{{s1, self}, {stack.u32(0x10), {0xA0, 0xA1, 0xA2, 0xA3, 0xA4}}};
-    play(
-        {"stage-n", drive_frame, {}, linked + open + placed + Values{{life, 2}, {finish_countdown, 1}, {phase, 1}}},
-        {
-            {.name = "step 0",
-             .holds = {{finish_countdown, 90}, {phase, 2}, {s0, 0xA0}, {s1, 0xA1}, {s4, 0xA4}},
-             .start = 0x80109624},
-            {.name = "step 1", .holds = {{finish_countdown, 0}, {phase, 2}, {gate, 2}}, .start = 0x80109634},
-            {.name = "step 2",
-             .answers = {two_choice_box, 1},
-             .calls = {two_choice_box},
-             .holds = {{run_request, 3}, {phase, 2}},
-             .start = 0x8010969C},
-            {.name = "step 3", .holds = {{finish_countdown, 90}, {phase, 2}}, .start = 0x801096F0},
-            {.name = "step 4",
-             .calls = {{resident_80074590, 139, 0, 0}},
-             .holds = {{finish_countdown, 90}, {phase, 2}},
-             .start = 0x80109700},
-            {.name = "step 5", .holds = {{phase, 2}, {exit_request, 3}, {progress_800BF83A, 260}}, .start = 0x80109764},
-            {.name = "step 6", .calls = {}, .holds = only(published + Values{{s1, 0xA1}}), .start = 0x801097B4},
-        });
+    play({"stage-n", drive_frame, {}, linked + open + placed + Values{{life, 2}, {finish_countdown, 1}, {phase, 1}}},
+         {
+             {.name = "step 0",
+              .holds = {{finish_countdown, 90}, {phase, 2}, {s0, 0xA0}, {s1, 0xA1}, {s4, 0xA4}},
+              .start = 0x80109624},
+             {.name = "step 1", .holds = {{finish_countdown, 0}, {phase, 2}, {gate, 2}}, .start = 0x80109634},
+             {.name = "step 2",
+              .answers = {two_choice_box, 1},
+              .calls = {two_choice_box},
+              .holds = {{run_request, 3}, {phase, 2}},
+              .start = 0x8010969C},
+             {.name = "step 3", .holds = {{finish_countdown, 90}, {phase, 2}}, .start = 0x801096F0},
+             {.name = "step 4",
+              .calls = {{resident_80074590, 139, 0, 0}},
+              .holds = {{finish_countdown, 90}, {phase, 2}},
+              .start = 0x80109700},
+             {.name = "step 5",
+              .holds = {{phase, 2}, {exit_request, 3}, {end_signal_800BF83A, 260}},
+              .start = 0x80109764},
+             {.name = "step 6", .calls = {}, .holds = only(published + Values{{s1, 0xA1}}), .start = 0x801097B4},
+         });
 }
 
 }  // namespace

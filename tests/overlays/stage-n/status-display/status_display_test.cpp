@@ -12,7 +12,7 @@ constexpr Place prim = mem.u32(0x800BF544), ot = mem.u32(0x800ED8C8), slot = mem
                 source_ptr = mem.u32(0x1F800208), state = source.u8(4), readout_value = source.s16(0x6C),
                 message_word = mem.u32(0x1F80020C), touched = mem.u8(0x800BF9F8), scratch_1F800135 = mem.u8(0x1F800135),
                 main_byte_2B = main_actor.u8(0x2B), ticks = main_actor.u16(0x40), clock_b_ticks = mem.u16(0x800BF9B8),
-                progress_800BF909 = mem.u8(0x800BF909), full_scale = mem.s16(0x800BF9F6),
+                rule_selector_800BF909 = mem.u8(0x800BF909), full_scale = mem.s16(0x800BF9F6),
                 blink_bit = mem.u16(0x1F80017C), icon_counter = mem.s32(0x80111B44),
                 segment_count = mem.u32(0x80111AEC);
 
@@ -39,7 +39,7 @@ Values sprite(u32 offset, s32 x, s32 y, s32 entry, u32 command) {
 
 const Values scene =
     sprite_table() + Values{{prim, buffer},    {ot, table},       {slot, before},  {source_ptr, source},
-                            {divisor(0), 100}, {divisor(1), 10},  {divisor(2), 1}, {progress_800BF909, 0xFF},
+                            {divisor(0), 100}, {divisor(1), 10},  {divisor(2), 1}, {rule_selector_800BF909, 0xFF},
                             {ticks, 0},        {segment_count, 9}};
 
 // Without a message or clock B: readout 0-80, its mode 80, icons 92-192, their mode 192, the message's mode 204,
@@ -252,7 +252,10 @@ Calls segments(std::array<s32, 8> lit) {
 TEST(StatusDisplay, GaugeRunsDownOverTheThresholdTime) {
     const Values parameters{{mem.u32(0x1F800080), 3},  {mem.u32(0x1F800084), 0x10000}, {mem.u32(0x1F800088), 0x10000},
                             {mem.u16(0x1F80008C), 28}, {mem.u16(0x1F80008E), 192},     {mem.u32(0x1F800090), 0}};
-    play({"stage-n", draw_status_display, {}, scene + Values{{progress_800BF909, 0}, {full_scale, 17}, {blink_bit, 1}}},
+    play({"stage-n",
+          draw_status_display,
+          {},
+          scene + Values{{rule_selector_800BF909, 0}, {full_scale, 17}, {blink_bit, 1}}},
          {
              {"full", {ticks, 0}, {}, segments({1, 1, 1, 1, 1, 1, 1, 1}), parameters},
              {"half a segment down", {ticks, 1}, {}, segments({1, 1, 1, 1, 1, 1, 1, 1})},
@@ -271,7 +274,7 @@ TEST(StatusDisplay, GaugeRunsDownOverTheThresholdTime) {
               {},
               segments({1, 1, 1, 1, 1, 1, 1, 1})},
              {"no gauge while 0x800BF909 is 0xFF",
-              {{progress_800BF909, 0xFF}, {ticks, 17}, {mem.u32(0x1F800080), 0x55}},
+              {{rule_selector_800BF909, 0xFF}, {ticks, 17}, {mem.u32(0x1F800080), 0x55}},
               {},
               {resident_80083DE0, resident_80083DE0, resident_80083DE0, resident_80083DE0},
               {{mem.u32(0x1F800080), 0x55}}},

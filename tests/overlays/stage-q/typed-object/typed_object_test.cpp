@@ -9,7 +9,7 @@ constexpr Address resident_80051B70 = 0x80051B70, resident_80072EFC = 0x80072EFC
                   resident_800517F8 = 0x800517F8, resident_8007A624 = 0x8007A624, resident_80072F14 = 0x80072F14,
                   resident_80072E60 = 0x80072E60, resident_80074590 = 0x80074590, resident_8004ED94 = 0x8004ED94;
 constexpr Place flags = self.u8(0), type = self.u8(3), life = self.u8(4), state = self.u8(5), sub_state = self.u8(6),
-                spawn_flags = self.u8(0x28), byte_29 = self.u8(0x29), zone = self.u8(0x2A), timer = self.u16(0x40),
+                spawn_flags = self.u8(0x28), flag_29 = self.u8(0x29), zone = self.u8(0x2A), timer = self.u16(0x40),
                 byte_46 = self.u8(0x46), half_50 = self.u16(0x50), heading = self.u16(0x56),
                 heading_copy = self.u16(0x5A), placement_byte = self.u8(0x5F), byte_BF = self.u8(0xBF);
 constexpr Place main_byte_29 = mem.u8(0x800E7EA9), main_147 = mem.u8(0x800E7FC7), main_17B = mem.u8(0x800E7FFB),
@@ -28,7 +28,7 @@ Values type_tables(int t, int placed) {
             {self.u16(0x2E), 100},
             {self.u16(0x36), 300},
             {heading, 77},
-            {byte_29, 1}};
+            {flag_29, 1}};
 }
 
 /// The placement that those tables give: the halves go toward zero.
@@ -40,7 +40,7 @@ const Values placed = {{zone, 1},
                        {flags, 1},
                        {self.u16(0x86), 7},
                        {self.u16(0x84), 3}};
-const Values set_up = {{byte_BF, 1}, {half_50, 0}, {life, 1}, {heading_copy, 77}, {spawn_flags, 0x80}, {byte_29, 0}};
+const Values set_up = {{byte_BF, 1}, {half_50, 0}, {life, 1}, {heading_copy, 77}, {spawn_flags, 0x80}, {flag_29, 0}};
 
 TEST(TypedObject, SetsItselfUpByItsType) {
     play({"stage-q-01", run_object_step, {self}},
@@ -70,32 +70,32 @@ TEST(TypedObject, SetsItselfUpByItsType) {
                          {flags, 1},
                          {self.u16(0x86), 7},
                          {self.u16(0x84), 3},
-                         {byte_29, 0},
+                         {flag_29, 0},
                          {self.u8(0x46), 0},
                          {byte_BF, 1},
                          {half_50, 0xFC00},
                          {flags, 2}}},
              {"handed to resident_8007A624", {life, 3}, {}, {{resident_8007A624, self}}, only()},
-             {"state 2", {{life, 2}, {byte_29, 1}}, {}, {}, only()},
+             {"state 2", {{life, 2}, {flag_29, 1}}, {}, {}, only()},
          });
 }
 
 TEST(TypedObject, RunsTheSequenceOfType0AndItsResidentCalls) {
-    play({"stage-q-01", run_object_step, {self}, {{life, 1}, {byte_29, 1}}},
+    play({"stage-q-01", run_object_step, {self}, {{life, 1}, {flag_29, 1}}},
          {
-             {"type 0", {}, {}, {{type_0_sequence, self}, {resident_8007778C, self}}, only({byte_29, 0})},
+             {"type 0", {}, {}, {{type_0_sequence, self}, {resident_8007778C, self}}, only({flag_29, 0})},
              {"another type",
               {type, 2},
               {resident_8007778C, 1},
               {{resident_8007778C, self}, {resident_800517F8, self}},
-              only({byte_29, 0})},
+              only({flag_29, 0})},
          });
 }
 
 /// The sequence's table as the object's data might fill it.
 const Values bodies = {mem.u32(0x80108FFC),
                        {0x8010A430, 0x8010A444, 0x8010A470, 0x8010A490, 0x8010A504, 0x8010A544, 0x8010A5C8}};
-const Values at_the_object = {{state, 3}, {byte_29, 1}, {main_byte_29, 1}, {progress, 3}};
+const Values at_the_object = {{state, 3}, {flag_29, 1}, {main_byte_29, 1}, {progress, 3}};
 
 Row touched_with_progress(int value, int next) {
     return {"", {at_the_object, {progress, value}}, {}, {etc}, only({{state, next}, {gate, any}})};
@@ -110,7 +110,7 @@ TEST(TypedObjectSequence, StepsThroughItsBodies) {
              {"no answer yet", {state, 2}, {}, {{resident_80072F14, self}}, only()},
              {"answered", {state, 2}, {resident_80072F14, 1}, {resident_80072F14}, only({{flags, 1}, {state, 3}})},
              {"+0x29 set in both", at_the_object, {}, {{resident_80074590, 23, 0, 15}}, only({{state, 4}, {gate, 2}})},
-             {"the object's +0x29 clear", {at_the_object, {byte_29, 0}}, {}, {}, only()},
+             {"the object's +0x29 clear", {at_the_object, {flag_29, 0}}, {}, {}, only()},
              {"the main actor's +0x29 clear", {at_the_object, {main_byte_29, 0}}, {}, {}, only()},
              {"the main actor's +0x17B is set", {at_the_object, {main_17B, 1}}, {}, {}, only()},
              touched_with_progress(0, 5),
@@ -135,7 +135,7 @@ TEST(TypedObjectSequence, TheTwoStageBodyEndsOnceByte29ClearsAtThePlacementByte)
     play({"stage-q-01", type_0_sequence, {self}, {bodies, {state, 5}, {placement_byte, 1}}},
          {
              {"stage 0", {}, {}, {{resident_8004ED94, 52, 65}, {resident_80074590, 25, 0, 15}}, only({sub_state, 1})},
-             {"+0x29 still set", {{sub_state, 1}, {byte_29, 1}, {main_147, 1}}, {}, {}, only()},
+             {"+0x29 still set", {{sub_state, 1}, {flag_29, 1}, {main_147, 1}}, {}, {}, only()},
              {"at the placement byte", {{sub_state, 1}, {main_147, 3}}, {}, {}, only({{sub_state, 0}, {state, 3}})},
              {"off the placement byte", {{sub_state, 1}, {main_147, 2}}, {}, {}, only()},
              {"past its steps", {sub_state, 2}, {}, {}, only()},

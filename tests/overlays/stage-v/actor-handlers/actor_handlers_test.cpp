@@ -11,7 +11,7 @@ constexpr Address resident_80051B70 = 0x80051B70, resident_800517F8 = 0x800517F8
                   resident_800778E4 = 0x800778E4, resident_80077EBC = 0x80077EBC, resident_8007A624 = 0x8007A624;
 constexpr Address back = 0x80101234;
 
-constexpr Place flags = self.u8(0), run_gate = self.u8(1), life = self.u8(4), byte_29 = self.u8(0x29),
+constexpr Place flags = self.u8(0), run_gate = self.u8(1), life = self.u8(4), flag_29 = self.u8(0x29),
                 byte_2B = self.u8(0x2B), y = self.s16(0x32), speed = self.s16(0x44), direction = self.u8(0x46),
                 heading = self.u16(0x56), push = self.s16(0x60), value_80 = self.s16(0x80), cleared = self.s16(0x96),
                 motion_byte = self.u8(0xBF), linked = self.u32(0xC0);
@@ -42,7 +42,7 @@ const Kind kinds[] = {
      3,
      {{self.s16(0x80), {383, 766, 80, 170}},
       {byte_2B, 0},
-      {byte_29, 0},
+      {flag_29, 0},
       {push, 0},
       {cleared, 0},
       {motion_byte, 0},
@@ -55,7 +55,7 @@ const Kind kinds[] = {
      2,
      {{self.s16(0x80), {30, 60, 50, 100}},
       {atan2_x, 166},
-      {byte_29, 0},
+      {flag_29, 0},
       {heading, 2048},
       {second_angle, 2048},
       {flags, 1},
@@ -131,15 +131,15 @@ TEST(StageVActorHandlers, AimingActorAimsItsLinkedRecordAlongTheMainActorWhileFl
     play(
         {module, run_aiming_actor, {self}, aimer, answers},
         {
-            {"resident_8007778C answers 0", {byte_29, 1}, {resident_8007778C, 0}, {{resident_8007778C, self}}, only()},
+            {"resident_8007778C answers 0", {flag_29, 1}, {resident_8007778C, 0}, {{resident_8007778C, self}}, only()},
             {"flag +0x29 clear", {}, {}, {{resident_8007778C, self}, {resident_800517F8, self}}, only()},
             {.name = "flag +0x29 set",
-             .given = {{byte_29, 1}, {main_byte_147, 0xFE}},
+             .given = {{flag_29, 1}, {main_byte_147, 0xFE}},
              .calls = Calls{{resident_8007778C, self}, {math::sin, 0x100}, {math::cos, 0x100}} + aim_calls,
              .holds = only(aimed),
              .stores = {{aim_x, -2}, {aim_y, 7}, {first_angle, 0x123}, {second_angle, 0xFBAA}, {second_angle, 0xF3AA}}},
             {"bit 0 of the main actor's +0x147 negates its angle",
-             {{byte_29, 1}, {main_byte_147, 1}},
+             {{flag_29, 1}, {main_byte_147, 1}},
              {},
              Calls{{resident_8007778C, self}, {math::sin, -0x100}, {math::cos, -0x100}} + aim_calls,
              only(aimed)},
@@ -158,7 +158,7 @@ TEST(StageVActorHandlers, SteppingActorStepsBySpeedThatDecays) {
               .given = {{direction, 1}, {byte_2B, 7}},
               .calls = stepper_calls,
               .holds = only({{run_gate, 1}, {byte_2B, 0}}),
-              .stores = {{run_gate, 1}, {motion_byte, 0}, {byte_29, 0}, {byte_2B, 0}}},
+              .stores = {{run_gate, 1}, {motion_byte, 0}, {flag_29, 0}, {byte_2B, 0}}},
              {"a small speed stops without a step",
               {{speed, 20}, {direction, 1}, {motion_byte, 5}, {linked_half_0C, 100}},
               {},
@@ -194,12 +194,12 @@ TEST(StageVActorHandlers, SteppingActorKeepsTheLinkedHalfWithinBounds) {
                          {speed, 736},
                          {linked_half_0C, 600},
                          {linked_half_0C, 511},
-                         {byte_29, 0},
+                         {flag_29, 0},
                          {byte_2B, 0}}},
              {"stops at -511", moving_down + Values{{linked_half_0C, -597}}, {}, {etc}, {linked_half_0C, -511}},
              {.name = "-511 itself stays",
               .given = moving_down + Values{{linked_half_0C, -508}},
-              .stores = {{run_gate, 1}, {speed, -736}, {linked_half_0C, -511}, {byte_29, 0}, {byte_2B, 0}}},
+              .stores = {{run_gate, 1}, {speed, -736}, {linked_half_0C, -511}, {flag_29, 0}, {byte_2B, 0}}},
          });
 }
 
@@ -209,7 +209,7 @@ TEST(StageVActorHandlers, SteppingActorSetsItsMotionByteOnlyOnAChangeOfDirection
              {.name = "the same way keeps the byte",
               .given = {{direction, 1}, {motion_byte, 5}},
               .holds = {{motion_byte, 5}, {direction, 1}},
-              .stores = {{run_gate, 1}, {speed, 736}, {linked_half_0C, 3}, {byte_29, 0}, {byte_2B, 0}}},
+              .stores = {{run_gate, 1}, {speed, 736}, {linked_half_0C, 3}, {flag_29, 0}, {byte_2B, 0}}},
              {.name = "a change of direction sets it to 1 again",
               .given = {{direction, 0xFF}, {motion_byte, 5}},
               .holds = {{motion_byte, 1}, {direction, 1}},
@@ -219,7 +219,7 @@ TEST(StageVActorHandlers, SteppingActorSetsItsMotionByteOnlyOnAChangeOfDirection
                          {motion_byte, 0},
                          {direction, 1},
                          {motion_byte, 1},
-                         {byte_29, 0},
+                         {flag_29, 0},
                          {byte_2B, 0}}},
          });
 }
@@ -227,18 +227,18 @@ TEST(StageVActorHandlers, SteppingActorSetsItsMotionByteOnlyOnAChangeOfDirection
 TEST(StageVActorHandlers, SteppingActorTakesAPushForOneFlaggedFrame) {
     // The push counts 48 times over +0x80, divided toward zero, and the sum is quartered.
     play(
-        {module, run_stepping_actor, {self}, stepper + Values{{byte_29, 1}, {linked_half_0C, 100}}},
+        {module, run_stepping_actor, {self}, stepper + Values{{flag_29, 1}, {linked_half_0C, 100}}},
         {
             {"with the speed",
              {{speed, 0x200}, {push, 100}},
              {},
              stepper_calls,
-             {{linked_half_0C, 103}, {speed, 0x1E0}, {byte_29, 0}}},
-            {"toward zero", {{push, -10}, {value_80, 100}}, {}, stepper_calls, {{linked_half_0C, 99}, {byte_29, 0}}},
+             {{linked_half_0C, 103}, {speed, 0x1E0}, {flag_29, 0}}},
+            {"toward zero", {{push, -10}, {value_80, 100}}, {}, stepper_calls, {{linked_half_0C, 99}, {flag_29, 0}}},
             // The console answers -1 for a non-negative number over 0.
-            {"over a zero +0x80", {{push, 10}, {value_80, 0}}, {}, stepper_calls, {{linked_half_0C, 99}, {byte_29, 0}}},
+            {"over a zero +0x80", {{push, 10}, {value_80, 0}}, {}, stepper_calls, {{linked_half_0C, 99}, {flag_29, 0}}},
             {"flag clear, no push",
-             {{byte_29, 0}, {push, 100}},
+             {{flag_29, 0}, {push, 100}},
              {},
              stepper_calls,
              {{linked_half_0C, 100}, {motion_byte, 0}}},
@@ -294,9 +294,9 @@ TEST(StageVActorHandlers, EntriesRunOnFromTheirBlocks) {
               .exit = back,
               .start = 0x80114F94},
              {.name = "the motion byte",
-              .given = {{v0, 1}, {byte_29, 3}, {byte_2B, 3}},
+              .given = {{v0, 1}, {flag_29, 3}, {byte_2B, 3}},
               .calls = {{resident_800517F8, self}},
-              .holds = only({{motion_byte, 1}, {byte_29, 0}, {byte_2B, 0}}),
+              .holds = only({{motion_byte, 1}, {flag_29, 0}, {byte_2B, 0}}),
               .exit = back,
               .start = 0x80115008},
          });
