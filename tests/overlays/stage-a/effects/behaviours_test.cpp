@@ -7,7 +7,7 @@ constexpr Record self = record(0), parent = record(1), child = record(2), main_a
 constexpr Address resident_8007A624 = 0x8007A624, resident_rand = 0x8009A450, resident_8002B278 = 0x8002B278,
                   resident_8003116C = 0x8003116C;
 constexpr Place main_state = self.u8(4), state = self.u8(5), run_gate = self.u8(1), depth_offset = self.s16(0x32),
-                phase = self.u8(0x29), model = self.u32(0x3C);
+                byte_29 = self.u8(0x29), model = self.u32(0x3C);
 
 TEST(Effects, AreReleasedOnceTheyHaveEnded) {
     const Rows rows{{"handed to resident_8007A624", {main_state, 3}, {}, {{resident_8007A624, self}}, only()},
@@ -42,12 +42,12 @@ TEST(MainActorFollower, FollowsTheMainActor) {
               {},
               only({{main_state, {2, 1}},
                     {run_gate, 1},
-                    {phase, 0},
+                    {byte_29, 0},
                     {self.s16(0x2C), {130, 219, 285, -20}},
                     {model, 0x80144BEC},
                     {self.s16(0x48), {0, 500, 600, 0}},
                     {size, {xy(21, 21), 4096, 1}}})},
-             {"third frame", {{state, 2}, {phase, 224}}, {}, {}, {{main_state, {1, 0}}, {phase, 0}}},
+             {"third frame", {{state, 2}, {byte_29, 224}}, {}, {}, {{main_state, {1, 0}}, {byte_29, 0}}},
              {"backward",
               {{speed, -1040}, {smoothed, 1320}},
               {},
@@ -126,6 +126,7 @@ TEST(Followers, ReadInTheOrderOfTheirSteps) {
 }
 
 TEST(FadeEffect, FadesInAndOut) {
+    constexpr Place phase = byte_29;
     constexpr Place level = self.s16(0x4E);
     play(
         {"stage-a", 0x80117198, {self}, {self.u32(0x10), parent}},
@@ -206,7 +207,7 @@ TEST(TwelveStepBurst, SkipsToItsSpawnAndEnds) {
                    {self.u32(0x50), 0x800A0B38},
                    {step, 2},
                    {model, frames},
-                   {phase, 7}})},
+                   {byte_29, 7}})},
             {"third frame",
              {{main_state, 1}, {step, 4}},
              {},
@@ -226,7 +227,7 @@ TEST(TwelveStepBurst, SkipsToItsSpawnAndEnds) {
              {{main_state, {1, 2}}, {step, 11}, {mem.u8(frames + 0x34 + 11), 8}},
              {},
              {},
-             only({{main_state, 2}, {step, 12}, {model, frames + 44}, {phase, 8}})},
+             only({{main_state, 2}, {step, 12}, {model, frames + 44}, {byte_29, 8}})},
         };
     };
     play({"stage-a", 0x80118374, {self}}, rows(0x801450DC));
@@ -239,11 +240,11 @@ TEST(RisingSprite, RisesToItsLimitAndPlaysOut) {
     play({"stage-a", 0x801198CC, {self}, given, {resident_rand, {0x7FF, 0xF800}}},
          {
              {"set up",
-              {{state, 1}, {phase, 1}},
+              {{state, 1}, {byte_29, 1}},
               {resident_8002B278, 1},
               {resident_rand, resident_rand, {resident_8002B278, self}},
               only({{main_state, {1, 0}},
-                    {phase, 0},
+                    {byte_29, 0},
                     {model, {0x8014511C, 0x8014511C}},
                     {self.u32(0x50), 0x801450B4},
                     {self.s16(0x2C), {84, -76, 315}},
