@@ -354,7 +354,7 @@ Answer drifting_object_behaviour() {
             IF (progress_800BF809, OR(0x8012F0B8, 4, object_gate_byte)) goto finish;
             RUN(0x8012F0C8, 0x8012F510, drift());
             JOIN(0x8012F534, 3);
-            gate = self->run_gate();
+            gate = self->byte_01();
             goto closing_call;
         }
         WHEN(Life::state_2) {
@@ -369,7 +369,7 @@ Answer drifting_object_behaviour() {
                 ++self->hold_call_made();
             }
             BLOCK(0x8012F5A0, 3);
-            gate = self->run_gate();
+            gate = self->byte_01();
             self->byte_29() = 0;
             self->byte_5F() = 0;
         closing_call:

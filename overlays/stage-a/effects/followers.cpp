@@ -116,7 +116,7 @@ Answer follow() {
             self->smoothed_value() = 0;
         }
         RUN(0x80116EAC, 0x80116F48, match_speed());
-        self->frame_flag() = followed->run_gate();
+        self->frame_flag() = followed->byte_01();
         return done();
     }
 }
@@ -398,7 +398,7 @@ Answer run() {
                 if (!passed()) goto finish;
             }
             JOIN(0x80117170, 3);
-            self->frame_flag() = parent->run_gate();
+            self->frame_flag() = parent->byte_01();
         }
         WHEN(Life::ending) {
             BLOCK(0x8011717C, 2);

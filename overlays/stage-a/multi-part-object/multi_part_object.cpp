@@ -448,7 +448,7 @@ Answer multi_part_driver() {
                 CALL(variant_1_routine(self), 0x8011D35C);
             }
             BLOCK(0x8011D35C, 4);
-            if ((gate = self->run_gate())) {
+            if ((gate = self->byte_01())) {
                 BLOCK(0x8011D36C, 2);
                 CALL(resident_800517F8(self), 0x8011D374, 2);
             }
