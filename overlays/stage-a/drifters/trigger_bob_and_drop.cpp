@@ -96,11 +96,11 @@ Answer drop_spawn() {
     constexpr Frame frame{32, 24, ra};
     constexpr LocalRecord<ShortVector> point{16};
     constexpr Ref<DriftingObject> self{a0};
-    constexpr Int value_n{a1}, gate{v0};
+    constexpr Int value_n{a1}, byte_01_value{v0};
 
     ROUTINE(0x8012FC74, 7) {
         frame.open();
-        if ((gate = self->byte_01())) {
+        if ((byte_01_value = self->byte_01())) {
             BLOCK(0x8012FC90, 10);
             point->x() = self->x();
             point->z() = self->z();
