@@ -116,7 +116,7 @@ Answer follow() {
             self->smoothed_value() = 0;
         }
         RUN(0x80116EAC, 0x80116F48, match_speed());
-        self->frame_flag() = followed->byte_01();
+        self->byte_01() = followed->byte_01();
         return done();
     }
 }
@@ -191,7 +191,7 @@ Answer play_frame() {
 
     SECTION(0x8011720C) {
         JOIN(0x8011720C, 5);
-        self->frame_flag() = true;
+        self->byte_01() = true;
         if (state == Life::running) {
             BLOCK(0x80117220, 12);
             ease_level_toward(full_level);
@@ -398,7 +398,7 @@ Answer run() {
                 if (!passed()) goto finish;
             }
             JOIN(0x80117170, 3);
-            self->frame_flag() = parent->byte_01();
+            self->byte_01() = parent->byte_01();
         }
         WHEN(Life::ending) {
             BLOCK(0x8011717C, 2);

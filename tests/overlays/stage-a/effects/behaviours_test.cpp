@@ -358,6 +358,7 @@ TEST(DecayingLevels, CycleTheirFactorsAsTheyDecay) {
 }
 
 TEST(SpiralColumn, EasesPulsesAndMovesItsParticles) {
+    constexpr Place visible = byte_01;
     constexpr Place pulse_countdown = self.s8(0x50), level = self.s8(0x51), spread = self.s16(0x52),
                     particle_heights = self.s16(0x5C), byte_2A = main_actor.u8(0x2A);
     play({"stage-a", 0x80118514, {self}, {byte_2A, 39}},
@@ -367,13 +368,13 @@ TEST(SpiralColumn, EasesPulsesAndMovesItsParticles) {
               {resident_rand, {0x405, 9}},
               {etc},
               only({{main_state, {1, 1, 0, 0}},
-                    {byte_01, 1},
+                    {visible, 1},
                     {self.s16(0x48), {0, 13, 0, 0}},
                     {pulse_countdown, {0, 7}},
                     {spread, 700},
                     {self.s16(0x58), -58},
                     {particle_heights, {-36, -40, -40, -40, -40, -40, -40, -40, -40, -40, -40, -40}}})},
-             {"another +0x2A", {{main_state, 1}, {byte_01, 1}, {byte_2A, 38}}, {}, {}, only({byte_01, 0})},
+             {"another +0x2A", {{main_state, 1}, {visible, 1}, {byte_2A, 38}}, {}, {}, only({visible, 0})},
              {"level 48", {{main_state, {1, 1}}, {level, 48}}, {}, {}, {{state, 1}, {level, 49}}},
              {"level 49 moves on to sub-state 2",
               {{main_state, {1, 1}}, {level, 49}},
@@ -399,7 +400,7 @@ TEST(SpiralColumn, EasesPulsesAndMovesItsParticles) {
               {{main_state, 2}, {byte_2A, 0}, {level, 49}, {particle_heights, -871}},
               {},
               {},
-              {{state, 1}, {level, 44}, {spread, 256}, {particle_heights, 0}, {byte_01, 1}}},
+              {{state, 1}, {level, 44}, {spread, 256}, {particle_heights, 0}, {visible, 1}}},
              {"state 2, sub-state 2 does not ease",
               {{main_state, {2, 2}}, {level, 49}},
               {},
