@@ -21,12 +21,12 @@ constexpr Int state{v1};
 namespace main_actor_follower {
 
 struct MainActorFollower : ModelEffect {
-    FIELD(u8, phase_counter, 0x05)  // counts the calls of each phase step
-    FIELD(u32, last_147, 0x58)      // the last seen value of the main actor's byte +0x147
+    FIELD(u8, call_counter, 0x05)  // 0 to 2: counts the calls of each +0x29 step
+    FIELD(u32, last_147, 0x58)     // the last seen value of the main actor's byte +0x147
 };
 
 constexpr Address follower_model = 0x80144BEC;
-constexpr int depth_offset = -20, phase_frames = 3, phase_step = 32, y_offset = 20, lead = 30;
+constexpr int depth_offset = -20, calls_per_step = 3, byte_29_step = 32, y_offset = 20, lead = 30;
 constexpr int least_size = 5, greatest_size = 15, slowest_seen = 40;
 
 constexpr Ref<MainActorFollower> self{a0};
@@ -34,8 +34,8 @@ constexpr Ref<Oriented<MainActor>> followed{a2};
 
 void set_up() {
     self->main_state() = Life::running;
-    self->phase_counter() = 0;
-    self->phase() = 0;
+    self->call_counter() = 0;
+    self->byte_29() = 0;
     self->model() = follower_model;
     self->smoothed_value() = 0;
     self->depth_bias() = depth_offset;
@@ -102,10 +102,10 @@ Answer follow() {
             self->main_state() = Life::state_2;
         }
         JOIN(0x80116DC4, 7);
-        if (++self->phase_counter() == phase_frames) {
+        if (++self->call_counter() == calls_per_step) {
             BLOCK(0x80116DE0, 5);
-            self->phase_counter() = 0;
-            self->phase() += phase_step;
+            self->call_counter() = 0;
+            self->byte_29() += byte_29_step;
         }
         JOIN(0x80116DF4, 44);
         keep_with_main_actor();
@@ -116,7 +116,7 @@ Answer follow() {
             self->smoothed_value() = 0;
         }
         RUN(0x80116EAC, 0x80116F48, match_speed());
-        self->frame_flag() = followed->run_gate();
+        self->byte_01() = followed->byte_01();
         return done();
     }
 }
@@ -182,8 +182,8 @@ s32 ease_level_toward(s32 target) {
 
 void take_level() {
     const s32 level = self->level(), size = (3 * level >> 5) + 3;
-    self->size_pair() = (size + 16) << 16 | height_scale << 8 | size;
-    self->fade() = (full_level - level) * 4;
+    self->word_50() = (size + 16) << 16 | height_scale << 8 | size;
+    self->word_54() = (full_level - level) * 4;
 }
 
 Answer play_frame() {
@@ -191,7 +191,7 @@ Answer play_frame() {
 
     SECTION(0x8011720C) {
         JOIN(0x8011720C, 5);
-        self->frame_flag() = true;
+        self->byte_01() = true;
         if (state == Life::running) {
             BLOCK(0x80117220, 12);
             ease_level_toward(full_level);
@@ -398,7 +398,7 @@ Answer run() {
                 if (!passed()) goto finish;
             }
             JOIN(0x80117170, 3);
-            self->frame_flag() = parent->run_gate();
+            self->byte_01() = parent->byte_01();
         }
         WHEN(Life::ending) {
             BLOCK(0x8011717C, 2);

@@ -139,7 +139,7 @@ struct LayerParams : Record {
 };
 
 struct LayeredActor : Actor {
-    FIELD(s16, spin, 0x5A)  // a fourth angle
+    FIELD(s16, half_5A, 0x5A)  // advanced a quarter turn after every copy
     NESTED(LayerParams, params, 0x60)
 };
 
@@ -162,7 +162,7 @@ Call draw_copy(s32 u_shift, s32 v_shift) { return draw_packed_quads(quad_list, v
 
 /// Turns a quarter for the next copy of a layer; false after the fourth.
 bool next_copy() {
-    self->spin() += quarter_turn;
+    self->half_5A() += quarter_turn;
     return ++copy_index < 4;
 }
 

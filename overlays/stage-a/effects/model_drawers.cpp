@@ -15,15 +15,15 @@ Answer draw_fading_model() {
     ROUTINE(0x8011B4A8, 8) {
         frame.open();
         self = a0;
-        CALL(resident_800318A0(self->position(), self->size_pair().address, self->rotation()), 0x8011B4C8, 14);
+        CALL(resident_800318A0(self->position(), self->word_50().address, self->rotation()), 0x8011B4C8, 14);
         v1 = scratchpad;  // the draw parameter is stored from it
         t0 = 0, t1 = t0, t2 = t0;
         set_far_colour(t0, t1, t2);
-        v0 = self->fade();
+        v0 = self->word_54();
         a0 = self->model();
         a2 = self->depth_bias();
         parameter_word_90 = v0;
-        a3 = self->phase();
+        a3 = self->byte_29();
         CALL(resident_80027768(a0, t0, a2, a3), 0x8011B500, 4);
         return frame.ret();
     }
@@ -77,12 +77,12 @@ Answer draw_fourfold_model() {
         parameter_word_90 = 0;
         do {
             JOIN(0x8011B820, 3);
-            CALL(resident_80031AC4(self->position(), self->size_pair().address, self->rotation()), 0x8011B82C, 5);
+            CALL(resident_80031AC4(self->position(), self->word_50().address, self->rotation()), 0x8011B82C, 5);
             a0 = self->model();
             a2 = self->depth_bias();
             CALL(resident_80027768(a0, 0, a2, 0), 0x8011B840, 7);
-            v0 = u16(self->spin()) + quarter_turn;  // the whole sum stays in v0
-            self->spin() = v0;
+            v0 = u16(self->angle_4E()) + quarter_turn;  // the whole sum stays in v0
+            self->angle_4E() = v0;
         } while (++quarter < 4);
         BLOCK(0x8011B85C, 2);
         CALL(resident_80027CB4(self), 0x8011B864, 5);

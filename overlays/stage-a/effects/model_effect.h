@@ -6,13 +6,16 @@
 namespace model_effects {
 
 struct ModelEffect : EffectActor {
-    FIELD(u8, phase, 0x29)  // a3 of the model call
+    FIELD(u8, byte_29, 0x29)  // the model drawers: a3 of the model call
+    FIELD(u8, phase, 0x29)    // the fade effect's
     FIELD(u32, model, 0x3C)
-    FIELD(s16, spin, 0x4E)            // a fourth angle, for the drawers that repeat the model
+    FIELD(s16, half_4E, 0x4E)         // the step-table effect's: a random halfword at set-up
+    FIELD(s16, angle_4E, 0x4E)        // the fourfold drawer's: an angle, advanced a quarter turn after each pass
     FIELD(s16, smoothed_value, 0x4E)  // the main actor follower's: follows half the main actor's speed
     FIELD(s16, level, 0x4E)           // stage A's effects
-    FIELD(u32, size_pair, 0x50)       // two halves, which the drawers hand on to the resident program
-    FIELD(s32, fade, 0x54)            // the single-model drawer's parameter_word_90
+    FIELD(u32, word_50, 0x50)         // the drawers hand its address to the set-up call
+    FIELD(u32, size_pair, 0x50)       // the main actor follower's
+    FIELD(s32, word_54, 0x54)         // the single-model drawers' value for parameter_word_90
     FIELD(s32, speed_level, 0x54)     // the main actor follower's: 0 to 4096, from the main actor's speed
 };
 

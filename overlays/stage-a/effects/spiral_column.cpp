@@ -22,6 +22,7 @@ struct Column : Record {
 };
 
 struct SpiralColumn : EffectActor {
+    FIELD(u8, visible, 0x01)
     FIELD(s16, turning_angle, 0x4A)
     NESTED(Column, column, 0x50)
 };
@@ -186,7 +187,7 @@ Answer play_frame() {
         BLOCK(0x801187A0, 11);
         self->turning_angle() += turning_angle_step;
         column->second_turning_angle() += second_turning_angle_step;
-        self->frame_flag() = true;
+        self->visible() = true;
         return done();
     }
 }
@@ -210,7 +211,7 @@ Answer run() {
             JOIN(0x80118588, 5);
             if (main_actor->byte_2A() == running_byte_2A) goto play;
             BLOCK(0x8011859C, 2);
-            self->frame_flag() = false;
+            self->visible() = false;
         }
         WHEN(Life::state_2) {
         play:

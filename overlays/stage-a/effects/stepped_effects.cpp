@@ -239,7 +239,7 @@ struct StepTableEffect : model_effects::ModelEffect {
 struct Step : Record {
     static constexpr u32 size = 8;
     FIELD(u32, model, 0)
-    FIELD(u32, size_pair, 4)
+    FIELD(u32, word_04, 4)  // for +0x50
 };
 
 constexpr Array<Step> sequence_step_table{0x80109864};
@@ -256,8 +256,8 @@ void load_step() {
     const Ptr<Step> step = steps[v1];
     v1 = step->model();
     self->model() = v1;
-    v0 = step->size_pair();
-    self->size_pair() = v0;
+    v0 = step->word_04();
+    self->word_50() = v0;
 }
 
 Answer run() {
@@ -283,7 +283,7 @@ Answer run() {
             if (state == Life::set_up) {
                 BLOCK(0x8011B74C, 2);
                 CALL(resident_rand(), 0x8011B754, 4);
-                self->spin() = v0;
+                self->half_4E() = v0;
                 v0 = 255;  // the step before the first
                 self->main_state() = s1;
                 self->step() = v0;

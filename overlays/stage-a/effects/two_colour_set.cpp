@@ -254,7 +254,7 @@ Answer hold() {
         BLOCK(0x8011916C, 5);
         if (view_origin->x() >= holding_scratch_limit) {
             BLOCK(0x80119180, 2);
-            self->frame_flag() = false;
+            self->byte_01() = false;
             return done(false);
         }
         BLOCK(0x80119188, 4);
@@ -266,7 +266,7 @@ Answer hold() {
             BLOCK(0x80119198, 2);
             if (state != reset_flicker) {
                 BLOCK(0x801191A0, 2);
-                self->frame_flag() = true;
+                self->byte_01() = true;
                 return done(false);
             }
         }
@@ -327,7 +327,7 @@ Answer run() {
             JOIN(0x801191E0, 1);
         mark_frame:
             JOIN(0x801191E4, 2);
-            self->frame_flag() = true;
+            self->byte_01() = true;
         }
         WHEN(releasing) {
             BLOCK(0x801191EC, 2);

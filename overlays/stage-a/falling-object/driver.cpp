@@ -141,8 +141,8 @@ Answer animation_sequence_body() {
 
 constexpr Ref<FallingObject> self{s0};
 
-Call set_run_gate_and_call_80077EBC() {
-    self->run_gate() = true;
+Call set_byte_01_and_call_80077EBC() {
+    self->byte_01() = true;
     return resident_80077EBC(self);
 }
 
@@ -240,7 +240,7 @@ Answer run_entry_phase() {
             }
             JOIN(0x80120DF4, 2);
             CALL(resident_800517F8(self), 0x80120DFC, 3);
-            CALL(set_run_gate_and_call_80077EBC(), 0x80120E08, 2);
+            CALL(set_byte_01_and_call_80077EBC(), 0x80120E08, 2);
         }
         else {
             v0 = pausing, v1 = -1;  // from the tree's last delay slots
@@ -354,7 +354,7 @@ Answer run_interaction() {
         JOIN(0x80121004, 2);
         self->event() = 0;
         CALL(resident_800517F8(self), 0x8012100C, 4);
-        CALL(set_run_gate_and_call_80077EBC(), 0x8012101C, 2);
+        CALL(set_byte_01_and_call_80077EBC(), 0x8012101C, 2);
         return done();
     }
 }

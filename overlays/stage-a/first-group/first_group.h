@@ -7,6 +7,7 @@
 namespace first_group {
 
 struct FirstGroupObject : Actor {
+    FIELD(u8, enable_flag, 0x01)
     FIELD(u8, effect_selector, 0x46)  // an entry of the ten-entry effect table
     FIELD(u8, effect_enable, 0x47)
     FIELD(s16, half_4E, 0x4E)  // copied to main_actor +0x1C2, +0x1C6, +0x1CA in handler 1's sequence step 3

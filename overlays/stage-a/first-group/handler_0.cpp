@@ -281,7 +281,7 @@ Answer run_handler_0() {
     ROUTINE(0x801310D8, 9) {
         frame.open();
         self = a0;
-        self->run_gate() = true;
+        self->enable_flag() = true;
         CALL(resident_80077E7C(self), 0x801310FC, 5);
         state = self->state();
         if (state < state_count) {

@@ -73,7 +73,7 @@ Answer state_1_steps() {
         }
         WHEN(step_1) {
             BLOCK(0x80131CE8, 3);
-            self->run_gate() = true;
+            self->enable_flag() = true;
             CALL(resident_80077E7C(self), 0x80131CF4, 9);
             RUN(0x80131D18, 0x80131D20, rise(self));
             if (!passed()) return done(true);
@@ -93,7 +93,7 @@ Answer state_1_steps() {
         }
         WHEN(step_2) {
             BLOCK(0x80131D80, 2);
-            self->run_gate() = true;
+            self->enable_flag() = true;
             CALL(resident_80077E7C(self), 0x80131D88, 2);
             CALL(resident_80041098(self), 0x80131D90, 4);
             if (!sequence_ended(self)) return done(true);
@@ -127,7 +127,7 @@ enum SequenceStep { step_0, step_1, step_2, step_3, step_4, step_count };
 
 Answer sequence_step_0() {
     SECTION(0x80131E50) {
-        self->run_gate() = true;
+        self->enable_flag() = true;
         if (!sequence_ended(self)) return done();
         BLOCK(0x80131E50, 5);
         if (progress_800BFB58) {
@@ -153,7 +153,7 @@ Answer sequence_step_3() {
     constexpr Int count{v1}, random{v0}, size{s2}, half{s0};
 
     SECTION(0x80131F20) {
-        self->run_gate() = self->flag_5F();
+        self->enable_flag() = self->flag_5F();
         count = progress_800BFA3B;
         if (count < counter_table_from || count > counter_table_to) goto advance;
         BLOCK(0x80131F20, 7);
@@ -209,20 +209,20 @@ Answer sequence_state_steps() {
         JUMP(step_cases[step])
         CASE(0x80131E3C, 5) RUN(0x80131E50, 0x80131E9C, sequence_step_0());
         CASE(0x80131EA4, 6) {  // step 1
-            self->run_gate() = true;
+            self->enable_flag() = true;
             if (!sequence_ended(self)) return done();
             BLOCK(0x80131EBC, 2);
             self->state() = trigger_state;
         }
         CASE(0x80131EC4, 8) {  // step 2
-            self->run_gate() = true;
+            self->enable_flag() = true;
             if (progress_800BFA3B < counter_table_from) return done();
             BLOCK(0x80131EE4, 5);
             ++self->sub_state();
         }
         CASE(0x80131EF8, 10) RUN(0x80131F20, 0x8013202C, sequence_step_3());
         CASE(0x80132044, 6) {  // step 4
-            self->run_gate() = true;
+            self->enable_flag() = true;
             if (!sequence_ended(self)) return done();
             BLOCK(0x8013205C, 2);
             self->state() = 0;
@@ -258,7 +258,7 @@ Answer run_handler_1() {
         WHEN(sequence_state) {
             RUN(0x80131E04, 0x8013205C, sequence_state_steps());
             JOIN(0x80132064, 4);
-            if (self->run_gate()) {
+            if (self->enable_flag()) {
                 BLOCK(0x80132074, 2);
                 CALL(resident_80077E7C(self), 0x8013207C);
             }

@@ -71,7 +71,7 @@ Answer run_handler_2() {
         }
         WHEN(sequence_state) {
             BLOCK(0x8013216C, 2);
-            self->run_gate() = true;
+            self->enable_flag() = true;
             CALL(resident_80077E7C(self), 0x80132174, 2);
             CALL(resident_80041098(self), 0x8013217C, 4);
             if (!sequence_ended(self)) goto finish;

@@ -111,7 +111,7 @@ Answer run_selected_handler() {
             CALL(run_handler_2(self), 0x80132430);
         }
         BLOCK(0x80132430, 4);
-        if (self->run_gate()) {
+        if (self->enable_flag()) {
             BLOCK(0x80132440, 2);
             CALL(resident_800518FC(self), 0x80132448);
         }

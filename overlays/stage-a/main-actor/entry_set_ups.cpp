@@ -85,7 +85,7 @@ Answer set_up_by_progress_byte() {
         record = a0;
         scratch_1F800248 = 0;  // cleared first
         CALL(resident_8006F0E4(record), 0x80112258, 6);
-        record->run_gate() = true;
+        record->byte_01() = true;
         record->slope() = 0;
         record->half_58() = 0;
         CALL(resident_80054198(record), 0x80112270, 2);

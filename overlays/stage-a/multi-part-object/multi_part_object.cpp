@@ -419,7 +419,7 @@ Answer set_up(Ref<MultiPartObject> self) {
 Answer multi_part_driver() {
     constexpr Frame frame{40, 16, s2, ra, s3, s1, s0};
     constexpr Ref<MultiPartObject> self{s2};
-    constexpr Int life{a0}, variant{v0}, gate{v0};
+    constexpr Int life{a0}, variant{v0}, byte_01_value{v0};
     constexpr int comparand_3 = 3;  // in v0 from the tree's last delay slot, for a life past 1
 
     STORES(0x8011D148, 0x8011D150, 0x8011D154, 0x8011D158, 0x8011D15C, 0x8011D1BC, 0x8011D1E0, 0x8011D1E8, 0x8011D1F0,
@@ -448,7 +448,7 @@ Answer multi_part_driver() {
                 CALL(variant_1_routine(self), 0x8011D35C);
             }
             BLOCK(0x8011D35C, 4);
-            if ((gate = self->run_gate())) {
+            if ((byte_01_value = self->byte_01())) {
                 BLOCK(0x8011D36C, 2);
                 CALL(resident_800517F8(self), 0x8011D374, 2);
             }

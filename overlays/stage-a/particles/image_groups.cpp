@@ -35,7 +35,7 @@ Answer count_to_36() {
             }
             JOIN(0x8011B8C8, 6);
             step_counter = self->step_counter();
-            self->frame_flag() = true;
+            self->byte_01() = true;
             v0 = step_counter + 1;  // worked out under the test, so the count that stays returns with it too
             if (step_counter < column_from) {
                 BLOCK(0x8011B8E0, 2);

@@ -57,7 +57,7 @@ Answer level_step() {
                 self->level() = level + 1;
             }
             JOIN(0x8011BBC0, 3);
-            self->frame_flag() = true;
+            self->byte_01() = true;
         }
         WHEN(Life::state_2) {
             BLOCK(0x8011BBCC, 4);
@@ -68,7 +68,7 @@ Answer level_step() {
                 self->level() = level - 1;
             }
             JOIN(0x8011BBF4, 2);
-            self->frame_flag() = true;
+            self->byte_01() = true;
         }
         WHEN(Life::ending) {
         call_8007A624:

@@ -39,7 +39,7 @@ Answer spray() {
             } else {
                 BLOCK(0x8011BD58, 10);
                 height = height_base - grandparent->y();
-                self->frame_flag() = true;
+                self->byte_01() = true;
                 self->word_50() = height_factor * height;
             }
         }

@@ -182,7 +182,7 @@ Answer run(Ref<Piece> piece) {
     SECTION(0x8013DC84) {
         BLOCK(0x8013DC84, 2);
         CALL(move_piece(piece), 0x8013DC8C, 3);
-        piece->frame_flag() = true;
+        piece->byte_01() = true;
         CALL(resident_80077E7C(piece), 0x8013DC98, 6);
         if (progress_800BFA50 < end_progress) return done();
         IF (AT(0x8013DCB0, 4, piece->variant() != 0),

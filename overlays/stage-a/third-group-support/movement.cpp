@@ -76,7 +76,7 @@ Answer trail_effect_body() {
     ROUTINE(0x801379BC, 8) {
         frame.open();
         self = a0;
-        IF (self->effect_gate(), AND(0x801379DC, 6, scratch_1F80017C % 8 == 0)) {
+        IF (self->byte_01(), AND(0x801379DC, 6, scratch_1F80017C % 8 == 0)) {
             BLOCK(0x801379F4, 3);
             CALL(resident_8003116C(value_2319, self->position(), effect_value), 0x80137A00, 3);
             if ((trail = v0)) {
@@ -107,7 +107,7 @@ Answer start_by_kind_body() {
         cue_frame.open();
         self = a0;
         v0 = 1;
-        if (!self->effect_gate()) goto finish;
+        if (!self->byte_01()) goto finish;
         BLOCK(0x80137B34, 7);
         SELECT(kind)
         WHEN(StartKind::kind_0) {

@@ -153,7 +153,7 @@ Answer run() {
         END_JUMP
     frame_end:
         BLOCK(0x80135A40, 4);
-        if (self->effect_gate()) {
+        if (self->byte_01()) {
             BLOCK(0x80135A50, 2);
             CALL(resident_800518FC(self), 0x80135A58, 2);
             CALL(place_held_actor(self), 0x80135A60);

@@ -275,7 +275,7 @@ Answer behaviour() {
             BLOCK(0x8013AE04, 2);
             CALL(resident_800518FC(self), 0x8013AE0C, 8);
             self->trigger_byte() = 0;
-            if (progress_800BF922 != progress_255) self->run_gate() = false;  // its run gate stays clear until then
+            if (progress_800BF922 != progress_255) self->byte_01() = false;  // +0x01 stays clear until then
         }
         WHEN(Life::ending) {
             BLOCK(0x8013AE2C, 2);

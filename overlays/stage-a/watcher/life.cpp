@@ -132,7 +132,7 @@ Answer run() {
         JOIN(0x801386CC, 6);
         self->flag_byte() = 0;
         self->byte_29() = 0;
-        return done(self->run_gate());
+        return done(self->byte_01());
     }
 }
 
@@ -154,7 +154,7 @@ Answer wind_up() {
             }
         }
         BLOCK(0x80138718, 4);
-        if (self->run_gate()) {
+        if (self->byte_01()) {
             BLOCK(0x80138728, 3);
             CALL(resident_80074590(call_140, 0, 0), 0x80138734, 2);
             CALL(resident_800315D4(self->position()), 0x8013873C);
@@ -162,7 +162,7 @@ Answer wind_up() {
         BLOCK(0x8013873C, 2);
         CALL(spawn_child_object(self), 0x80138744, 4);
         self->main_state() = Life::ending;
-        return done(self->run_gate());
+        return done(self->byte_01());
     }
 }
 

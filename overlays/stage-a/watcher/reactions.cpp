@@ -70,7 +70,7 @@ Answer turn_and_spawn() {
             spawn_point->y() = self->spawn_point_record()->y();
             spawn_point->z() = self->spawn_point_record()->z();
             CALL(spawn_launched_object(0, self, spawn_point), 0x80138C7C, 4);
-            if (self->run_gate()) {
+            if (self->byte_01()) {
                 BLOCK(0x80138C8C, 3);
                 CALL(resident_80074590(call_141, 0, 0), 0x80138C98);
             }

@@ -4,9 +4,9 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), other = record(1), part = record(2);
-constexpr Place flags = self.u8(0), run_gate = self.u8(1), side = self.u8(3), state = self.u8(4),
-                sub_state = self.u8(5), byte_06 = self.u8(6), x = self.s16(0x2E), y = self.s16(0x32),
-                z = self.s16(0x36), speed = self.s16(0x44), second_pass = self.u8(0x46), motion = self.s16(0x48),
+constexpr Place flags = self.u8(0), byte_01 = self.u8(1), side = self.u8(3), state = self.u8(4), sub_state = self.u8(5),
+                byte_06 = self.u8(6), x = self.s16(0x2E), y = self.s16(0x32), z = self.s16(0x36),
+                speed = self.s16(0x44), second_pass = self.u8(0x46), motion = self.s16(0x48),
                 vertical_speed = self.s16(0x4A), bob_phase = self.u16(0x50), tip_step = self.s16(0x52),
                 heading = self.s16(0x56), tip_angle = self.s16(0x58), rest_height = self.s16(0x7A),
                 drop_level = self.s16(0x7C), target_x = self.s16(0x7E), byte_BE = self.u8(0xBE);
@@ -54,14 +54,14 @@ TEST(DriftingObject, SetsUpReactsAndFreesItsSlot) {
                     {rest_height, {-4992, -3072, 8020}},
                     {byte_BE, 1}})},
              {"byte 0x800BF809 set",
-              {{state, 1}, {run_gate, 1}, {progress_800BF809, 1}},
+              {{state, 1}, {byte_01, 1}, {progress_800BF809, 1}},
               {},
               {{trigger_test, self}},
               only()},
-             {"object_gate_byte set", {{state, 1}, {run_gate, 1}, {object_gate_byte, 1}}, {}, {trigger_test}, only()},
-             {"unknown sub-state", {{state, {1, 6}}, {run_gate, 1}}, {}, {trigger_test, resident_800517F8}, only()},
+             {"object_gate_byte set", {{state, 1}, {byte_01, 1}, {object_gate_byte, 1}}, {}, {trigger_test}, only()},
+             {"unknown sub-state", {{state, {1, 6}}, {byte_01, 1}}, {}, {trigger_test, resident_800517F8}, only()},
              {"flies off",
-              {{state, 2}, {run_gate, 1}, {byte_145, 1}, {self.u8(0x29), 1}},
+              {{state, 2}, {byte_01, 1}, {byte_145, 1}, {self.u8(0x29), 1}},
               {},
               {resident_8007778C, {fly_off, self}, resident_800517F8},
               only({self.u8(0x29), 0})},
@@ -224,7 +224,7 @@ TEST(DriftingObject, FliesOff) {
     play({"stage-a",
           fly_off,
           {self},
-          {{phase, 1}, {run_gate, 1}, {speed, 4096}, {motion, {16, -512, 32}}, {surface_flags, 0x1701}}},
+          {{phase, 1}, {byte_01, 1}, {speed, 4096}, {motion, {16, -512, 32}}, {surface_flags, 0x1701}}},
          {
              {"the countdown runs",
               {countdown, 1},
@@ -252,7 +252,7 @@ TEST(DriftingObject, FliesOff) {
               {resident_800495DC, -1},
               {etc, resident_80074590, etc},
               {state, 3}},
-             {"+1 clear", {run_gate, 0}, {resident_800495DC, 1}, {resident_8004766C, resident_800495DC}, {state, 3}},
+             {"+1 clear", {byte_01, 0}, {resident_800495DC, 1}, {resident_8004766C, resident_800495DC}, {state, 3}},
              {"stop answer -1 from 0xFFFF",
               {},
               {resident_800495DC, 0xFFFF},
@@ -266,7 +266,7 @@ TEST(DriftingObject, BobsAndSpawnsAtTheDrop) {
     play({"stage-a",
           bob,
           {self, 0x10032, 0xFFFE},
-          {{run_gate, 1}, {rest_height, {-300, 900}}, {x, 1}, {z, 3}},
+          {{byte_01, 1}, {rest_height, {-300, 900}}, {x, 1}, {z, 3}},
           {math::sin, -129}},
          {
              {"spawns at a zero crossing of the sine",
@@ -276,13 +276,13 @@ TEST(DriftingObject, BobsAndSpawnsAtTheDrop) {
               only({{other.s16(0x2E), -300}, {bob_phase, 0x1840}, {y, -302}}),
               1},
              {"no record spawned", {}, {}, {spawn_2327_record, math::sin}, only({{bob_phase, 64}, {y, -302}}), 1},
-             {"+1 clear", {run_gate, 0}, {}, {math::sin}, {}, 1},
+             {"+1 clear", {byte_01, 0}, {}, {math::sin}, {}, 1},
              {"between", {bob_phase, 64}, {}, {math::sin}, {}, 0},
              {.name = "drop spawn",
               .given = {a1, 10},
               .calls = {{0x8011BD98, 9, halves({1, 900, 3}), 10}, {resident_80074590, 7, 7, -40}},
               .start = drop_spawn},
-             {.name = "drop spawn, +1 clear", .given = {run_gate, 0}, .calls = {}, .start = drop_spawn},
+             {.name = "drop spawn, +1 clear", .given = {byte_01, 0}, .calls = {}, .start = drop_spawn},
          });
 }
 

@@ -6,8 +6,8 @@ namespace {
 constexpr Record self = record(0), parent = record(1), child = record(2), main_actor{0x800E7E80};
 constexpr Address resident_8007A624 = 0x8007A624, resident_rand = 0x8009A450, resident_8002B278 = 0x8002B278,
                   resident_8003116C = 0x8003116C;
-constexpr Place main_state = self.u8(4), state = self.u8(5), run_gate = self.u8(1), depth_offset = self.s16(0x32),
-                phase = self.u8(0x29), model = self.u32(0x3C);
+constexpr Place main_state = self.u8(4), state = self.u8(5), byte_01 = self.u8(1), depth_offset = self.s16(0x32),
+                byte_29 = self.u8(0x29), model = self.u32(0x3C);
 
 TEST(Effects, AreReleasedOnceTheyHaveEnded) {
     const Rows rows{{"handed to resident_8007A624", {main_state, 3}, {}, {{resident_8007A624, self}}, only()},
@@ -41,13 +41,13 @@ TEST(MainActorFollower, FollowsTheMainActor) {
               {},
               {},
               only({{main_state, {2, 1}},
-                    {run_gate, 1},
-                    {phase, 0},
+                    {byte_01, 1},
+                    {byte_29, 0},
                     {self.s16(0x2C), {130, 219, 285, -20}},
                     {model, 0x80144BEC},
                     {self.s16(0x48), {0, 500, 600, 0}},
                     {size, {xy(21, 21), 4096, 1}}})},
-             {"third frame", {{state, 2}, {phase, 224}}, {}, {}, {{main_state, {1, 0}}, {phase, 0}}},
+             {"third frame", {{state, 2}, {byte_29, 224}}, {}, {}, {{main_state, {1, 0}}, {byte_29, 0}}},
              {"backward",
               {{speed, -1040}, {smoothed, 1320}},
               {},
@@ -81,7 +81,7 @@ TEST(ParentFollower, GrowsPulsesAndShrinks) {
               {},
               {},
               only({{main_state, {1, 0, 49}},
-                    {run_gate, 1},
+                    {byte_01, 1},
                     {self.s16(0x2C), {60, 90, 320, -40}},
                     {self.u32(0x34), {0x80143CFC, 0x80143CFC}},
                     {self.u16(0x44), {7, 8}},
@@ -98,15 +98,15 @@ TEST(ParentFollower, GrowsPulsesAndShrinks) {
               {main_state, {1, 2, 0}},
               {},
               {},
-              {{main_state, {2, 2, 255}}, {self.s16(0x2C), 0}, {run_gate, 1}},
+              {{main_state, {2, 2, 255}}, {self.s16(0x2C), 0}, {byte_01, 1}},
               2},
              {"its parent ends", {{main_state, 1}, {parent.u8(4), 2}}, {}, {}, {{main_state, 2}, {countdown, 9}}, 2},
              {"shrinks",
               {{main_state, 2}, {size, 129}},
               {},
               {},
-              {{main_state, 2}, {size, 27}, {word_58, 512}, {run_gate, 1}}},
-             {"shrunk", {{main_state, 2}, {size, 128}}, {}, {}, {{main_state, 3}, {size, 128}, {run_gate, 0}}},
+              {{main_state, 2}, {size, 27}, {word_58, 512}, {byte_01, 1}}},
+             {"shrunk", {{main_state, 2}, {size, 128}}, {}, {}, {{main_state, 3}, {size, 128}, {byte_01, 0}}},
          });
 }
 
@@ -126,6 +126,7 @@ TEST(Followers, ReadInTheOrderOfTheirSteps) {
 }
 
 TEST(FadeEffect, FadesInAndOut) {
+    constexpr Place phase = byte_29;
     constexpr Place level = self.s16(0x4E);
     play(
         {"stage-a", 0x80117198, {self}, {self.u32(0x10), parent}},
@@ -135,7 +136,7 @@ TEST(FadeEffect, FadesInAndOut) {
              {},
              {},
              only({{main_state, {1, 44}},
-                   {run_gate, 1},
+                   {byte_01, 1},
                    {model, 0x80144508},
                    {phase, 3},
                    {depth_offset, -20},
@@ -206,7 +207,7 @@ TEST(TwelveStepBurst, SkipsToItsSpawnAndEnds) {
                    {self.u32(0x50), 0x800A0B38},
                    {step, 2},
                    {model, frames},
-                   {phase, 7}})},
+                   {byte_29, 7}})},
             {"third frame",
              {{main_state, 1}, {step, 4}},
              {},
@@ -226,7 +227,7 @@ TEST(TwelveStepBurst, SkipsToItsSpawnAndEnds) {
              {{main_state, {1, 2}}, {step, 11}, {mem.u8(frames + 0x34 + 11), 8}},
              {},
              {},
-             only({{main_state, 2}, {step, 12}, {model, frames + 44}, {phase, 8}})},
+             only({{main_state, 2}, {step, 12}, {model, frames + 44}, {byte_29, 8}})},
         };
     };
     play({"stage-a", 0x80118374, {self}}, rows(0x801450DC));
@@ -239,11 +240,11 @@ TEST(RisingSprite, RisesToItsLimitAndPlaysOut) {
     play({"stage-a", 0x801198CC, {self}, given, {resident_rand, {0x7FF, 0xF800}}},
          {
              {"set up",
-              {{state, 1}, {phase, 1}},
+              {{state, 1}, {byte_29, 1}},
               {resident_8002B278, 1},
               {resident_rand, resident_rand, {resident_8002B278, self}},
               only({{main_state, {1, 0}},
-                    {phase, 0},
+                    {byte_29, 0},
                     {model, {0x8014511C, 0x8014511C}},
                     {self.u32(0x50), 0x801450B4},
                     {self.s16(0x2C), {84, -76, 315}},
@@ -312,7 +313,7 @@ TEST(DecayingLevels, CycleTheirFactorsAsTheyDecay) {
              {},
              {},
              only({{main_state, 1},
-                   {run_gate, 1},
+                   {byte_01, 1},
                    {cycle, 1},
                    {depth_offset, -200},
                    {self.u32(0x50), {192, 192, 96, 3060, 192, 384, 384, 192}}})},
@@ -346,7 +347,7 @@ TEST(DecayingLevels, CycleTheirFactorsAsTheyDecay) {
                           store(self.u32(0x54)),
                           load(self.u32(0x68)),
                           store(self.u32(0x58)),
-                          store(run_gate, 1),
+                          store(byte_01, 1),
                           load(last_level),
                           store(self.u32(0x5C)),
                           etc}},
@@ -357,6 +358,7 @@ TEST(DecayingLevels, CycleTheirFactorsAsTheyDecay) {
 }
 
 TEST(SpiralColumn, EasesPulsesAndMovesItsParticles) {
+    constexpr Place visible = byte_01;
     constexpr Place pulse_countdown = self.s8(0x50), level = self.s8(0x51), spread = self.s16(0x52),
                     particle_heights = self.s16(0x5C), byte_2A = main_actor.u8(0x2A);
     play({"stage-a", 0x80118514, {self}, {byte_2A, 39}},
@@ -366,13 +368,13 @@ TEST(SpiralColumn, EasesPulsesAndMovesItsParticles) {
               {resident_rand, {0x405, 9}},
               {etc},
               only({{main_state, {1, 1, 0, 0}},
-                    {run_gate, 1},
+                    {visible, 1},
                     {self.s16(0x48), {0, 13, 0, 0}},
                     {pulse_countdown, {0, 7}},
                     {spread, 700},
                     {self.s16(0x58), -58},
                     {particle_heights, {-36, -40, -40, -40, -40, -40, -40, -40, -40, -40, -40, -40}}})},
-             {"another +0x2A", {{main_state, 1}, {run_gate, 1}, {byte_2A, 38}}, {}, {}, only({run_gate, 0})},
+             {"another +0x2A", {{main_state, 1}, {visible, 1}, {byte_2A, 38}}, {}, {}, only({visible, 0})},
              {"level 48", {{main_state, {1, 1}}, {level, 48}}, {}, {}, {{state, 1}, {level, 49}}},
              {"level 49 moves on to sub-state 2",
               {{main_state, {1, 1}}, {level, 49}},
@@ -398,7 +400,7 @@ TEST(SpiralColumn, EasesPulsesAndMovesItsParticles) {
               {{main_state, 2}, {byte_2A, 0}, {level, 49}, {particle_heights, -871}},
               {},
               {},
-              {{state, 1}, {level, 44}, {spread, 256}, {particle_heights, 0}, {run_gate, 1}}},
+              {{state, 1}, {level, 44}, {spread, 256}, {particle_heights, 0}, {visible, 1}}},
              {"state 2, sub-state 2 does not ease",
               {{main_state, {2, 2}}, {level, 49}},
               {},
@@ -434,53 +436,52 @@ Values steps(int of_level, int of_first, int of_second) { return {main_state, {1
 
 TEST(TwoColourSetEffect, LivesWhileItsProgressByteIsSet) {
     const Values progress_byte_clear{mem.u8(0x800BF816), 0};
-    play(
-        {"stage-a", 0x80118CC4, {self}, progress_byte_set, {resident_rand, 0x105}},
-        {
-            {"set up",
-             {fill(self + 5, 0x68, 9), progress_byte_clear},
-             {},
-             {},
-             only({steps(0, 0, 0),
-                   {level, 4096},
-                   {self.u16(0x5C), 0},
-                   {self.u16(0x68), 0},
-                   {self.u8(0x57), 0},
-                   {self.u8(0x63), 0}})},
-            {"0x800BF8E3 is 0xFF", {mem.u8(0x800BF8E3), 255}, {}, {}, {main_state, 2}},
-            {"left early", {{main_state, 1}, progress_byte_clear}, {}, {}, only({main_state, 3})},
-            {"left late", {{main_state, 2}, progress_byte_clear}, {}, {}, only({main_state, 3})},
-            {"holding",
-             {{main_state, 2}, fill(self + 0x54, 0x18, 9), {mem.s16(0x1F8000D2), 14670}},
-             {},
-             {resident_rand},
-             only({{state, 1}, {run_gate, 1}, {self.u32(0x54), {0, 0x85, xy(4096, 0x909), 0, 0x85, xy(4096, 0x909)}}})},
-            {.name = "left early, marked",
-             .given = {{main_state, 1}, progress_byte_clear},
-             .stores = {{main_state, 3, marked(0x80119168)}}},
-            {.name = "marks the holding flicker",
-             .given = {{main_state, 2}, {mem.s16(0x1F8000D2), 14670}},
-             .stores = {{self.u32(0x54), 0, marked(0x801191AC)},
-                        {self.u32(0x60), 0, marked(0x801191B0)},
-                        {self.u32(0x58), 0, marked(0x801191B4)},
-                        {self.u32(0x64), 0, marked(0x801191B8)},
-                        {self.u16(0x5C), 4096, marked(0x801191BC)},
-                        {self.u16(0x68), 4096, marked(0x801191C0)},
-                        {state, 1, marked(0x801191C4)},
-                        {self.u8(0x64), 0x85, marked(0x801191D8)},
-                        {self.u8(0x58), 0x85, marked(0x801191DC)},
-                        {run_gate, 1, marked(0x801191E8)}}},
-            {"steady", {main_state, {2, 2}}, {}, {}, only({run_gate, 1})},
-            {"scratchpad half at 14671",
-             {{main_state, 2}, {run_gate, 1}, {mem.s16(0x1F8000D2), 14671}},
-             {},
-             {},
-             only({run_gate, 0})},
-        });
+    play({"stage-a", 0x80118CC4, {self}, progress_byte_set, {resident_rand, 0x105}},
+         {
+             {"set up",
+              {fill(self + 5, 0x68, 9), progress_byte_clear},
+              {},
+              {},
+              only({steps(0, 0, 0),
+                    {level, 4096},
+                    {self.u16(0x5C), 0},
+                    {self.u16(0x68), 0},
+                    {self.u8(0x57), 0},
+                    {self.u8(0x63), 0}})},
+             {"0x800BF8E3 is 0xFF", {mem.u8(0x800BF8E3), 255}, {}, {}, {main_state, 2}},
+             {"left early", {{main_state, 1}, progress_byte_clear}, {}, {}, only({main_state, 3})},
+             {"left late", {{main_state, 2}, progress_byte_clear}, {}, {}, only({main_state, 3})},
+             {"holding",
+              {{main_state, 2}, fill(self + 0x54, 0x18, 9), {mem.s16(0x1F8000D2), 14670}},
+              {},
+              {resident_rand},
+              only({{state, 1}, {byte_01, 1}, {self.u32(0x54), {0, 0x85, xy(4096, 0x909), 0, 0x85, xy(4096, 0x909)}}})},
+             {.name = "left early, marked",
+              .given = {{main_state, 1}, progress_byte_clear},
+              .stores = {{main_state, 3, marked(0x80119168)}}},
+             {.name = "marks the holding flicker",
+              .given = {{main_state, 2}, {mem.s16(0x1F8000D2), 14670}},
+              .stores = {{self.u32(0x54), 0, marked(0x801191AC)},
+                         {self.u32(0x60), 0, marked(0x801191B0)},
+                         {self.u32(0x58), 0, marked(0x801191B4)},
+                         {self.u32(0x64), 0, marked(0x801191B8)},
+                         {self.u16(0x5C), 4096, marked(0x801191BC)},
+                         {self.u16(0x68), 4096, marked(0x801191C0)},
+                         {state, 1, marked(0x801191C4)},
+                         {self.u8(0x64), 0x85, marked(0x801191D8)},
+                         {self.u8(0x58), 0x85, marked(0x801191DC)},
+                         {byte_01, 1, marked(0x801191E8)}}},
+             {"steady", {main_state, {2, 2}}, {}, {}, only({byte_01, 1})},
+             {"scratchpad half at 14671",
+              {{main_state, 2}, {byte_01, 1}, {mem.s16(0x1F8000D2), 14671}},
+              {},
+              {},
+              only({byte_01, 0})},
+         });
 }
 
 TEST(TwoColourSetEffect, StepsItsLevel) {
-    play({"stage-a", 0x80118CC4, {self}, {progress_byte_set, {run_gate, 1}}},
+    play({"stage-a", 0x80118CC4, {self}, {progress_byte_set, {byte_01, 1}}},
          {
              {"starts", {steps(0, 4, 4), {level, 4096}}, {}, {}, only({{state, 1}, {level, 4028}})},
              {"overshoots", {steps(1, 4, 4), {level, 1}}, {}, {}, only({level, -67})},
@@ -515,7 +516,7 @@ TEST(TwoColourSetEffect, StepsEachColourSet) {
                  {{step, 1}, {colour_set.s16(8), 4050}},
                  {},
                  {},
-                 only({{colour_set.s16(8), 4095}, {run_gate, 1}})},
+                 only({{colour_set.s16(8), 4095}, {byte_01, 1}})},
                 {"has spread", {{step, 1}, {colour_set.s16(8), 4060}}, {}, {}, {{colour_set.s16(8), 4096}, {step, 2}}},
                 {"fades", {{step, 2}, colours(0x204080, 0x204080)}, {}, {}, {colours(0x102040, 0x183080), {step, 2}}},
                 {.name = "fades on one read of each byte of colour 1",

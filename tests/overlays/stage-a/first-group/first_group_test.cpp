@@ -11,7 +11,7 @@ constexpr Address resident_800519E0 = 0x800519E0, resident_80051B04 = 0x80051B04
                   resident_800521F4 = 0x800521F4, resident_rand = 0x8009A450, spawn_2327_record = 0x8011B344;
 constexpr Place life = self.u8(4), state = self.u8(5), step = self.u8(6), trigger_byte = self.u8(0x2B),
                 selector = self.u8(0x5E), status = self.u8(0x70), choice = self.u8(0x7A), y = self.s16(0x32),
-                run_gate = self.u8(1);
+                enable_flag = self.u8(1);
 constexpr Place progress_800BF8E2 = mem.u8(0x800BF8E2), progress_800BF8E0 = mem.u8(0x800BF8E0);
 
 Values at(int x, int height, int z) { return {{self.s16(0x2E), x}, {y, height}, {self.s16(0x36), z}}; }
@@ -56,7 +56,7 @@ TEST(FirstGroupObject, SetsUpByVariantAndRunsTheSelectedHandler) {
              {"progress byte 0xFF", {{self.u8(3), 1}, {progress_800BF8E2, 255}}, {}, {etc}, {selector, 2}},
              {"variant 2 or above", {self.u8(3), 5}, {}, start_up, only(common)},
              {"selector 0",
-              {{life, 1}, {trigger_byte, 3}, {run_gate, 1}},
+              {{life, 1}, {trigger_byte, 3}, {enable_flag, 1}},
               {},
               {{0x801310D8, self}, {0x800518FC, self}},
               only({trigger_byte, 0})},
@@ -79,7 +79,7 @@ TEST(FirstGroupHandler0, TriggersAndStartsItsSequences) {
     play({.modules = "stage-a",
           .start = 0x801310D8,
           .arguments = {self},
-          .given = {handler_0_tables, {run_gate, 1}},
+          .given = {handler_0_tables, {enable_flag, 1}},
           .ignore = {resident_80077E7C, resident_8004190C}},
          {
              {"progress not 255", {bits, 0x30}, {}, {}, only({{state, 1}, {effect_enable, 1}})},
@@ -169,12 +169,12 @@ TEST(FirstGroupHandler0, SpawnsItsSelectedEffect) {
               {{resident_80077E7C, self},
                {spawn_2327_record, self + 0x2C, -10, 20, 200, with({y, -560})},
                {resident_8004190C, self}},
-              only({{run_gate, 1}, {effect.u8(0x28), 0x80}})},
+              only({{enable_flag, 1}, {effect.u8(0x28), 0x80}})},
              {"state 6, no record",
               {state, 6},
               {},
               {resident_80077E7C, {spawn_2327_record, with({y, -400})}, resident_8004190C},
-              only({run_gate, 1})},
+              only({enable_flag, 1})},
              {"between effects", {mem.u16(0x1F80017C), 16}, {}, {resident_80077E7C, resident_8004190C}},
              {"effect disabled", {self.u8(0x47), 0}, {}, {resident_80077E7C, resident_8004190C}},
              {"another effect", {self.u8(0x46), 0}, {}, {resident_80077E7C, resident_8004190C}},
@@ -213,7 +213,7 @@ TEST(FirstGroupHandler1, MovesItsYAwaitsTheTriggerAndRunsItsSequence) {
               {in(1, 1), {y, -8000}},
               {},
               {resident_80077E7C, resident_8004190C},
-              only({{y, -8041}, {run_gate, 1}})},
+              only({{y, -8041}, {enable_flag, 1}})},
              {"y by 16", {in(1, 1), {y, -8635}}, {}, {resident_80077E7C, resident_8004190C}, {{y, -8651}, {step, 1}}},
              {"reaches -8652",
               {in(1, 1), {y, -8640}},
@@ -299,8 +299,8 @@ TEST(FirstGroupHandler2, TriggersAndChoosesItsSequenceParameter) {
              {.name = "sequence running",
               .given = in(2, 0),
               .calls = {resident_80077E7C, resident_80041098, resident_8004190C},
-              .holds = only({run_gate, 1}),
-              .stores = {run_gate, 1, marked(0x80132170)}},
+              .holds = only({enable_flag, 1}),
+              .stores = {enable_flag, 1, marked(0x80132170)}},
              {"choice 11",
               {ended(2, 0), {progress_FE56, 0x100}},
               {},

@@ -11,7 +11,7 @@ constexpr Address resident_8007A624 = 0x8007A624, resident_rand = 0x8009A450, re
                   resident_800318A0 = 0x800318A0, resident_800317CC = 0x800317CC, resident_80027A4C = 0x80027A4C,
                   resident_800328BC = 0x800328BC, resident_80083DE0 = 0x80083DE0;
 constexpr Address particle_frames = 0x8009D5FC;
-constexpr Place main_state = self.u8(4), frame_flag = self.u8(1), frame_counter = mem.u16(0x1F80017C),
+constexpr Place main_state = self.u8(4), byte_01 = self.u8(1), frame_counter = mem.u16(0x1F80017C),
                 scale = mem.s32(0x1F800084), level = mem.s32(0x1F800090), buffer = mem.u32(0x800BF544),
                 last_point = mem.u32(0x801485E8);
 
@@ -36,16 +36,16 @@ Values no_points() {
 }
 
 TEST(StreakField, GoesByTwoProgressFlags) {
-    const Values byte_flag_set{{main_state, 1}, {frame_flag, 1}, {mem.u8(0x800BF816), 1}};
+    const Values byte_flag_set{{main_state, 1}, {byte_01, 1}, {mem.u8(0x800BF816), 1}};
     play({"stage-a", 0x8011B398, {self}},
          {
              {"set up",
               {},
               {},
               {},
-              only({no_points(), {main_state, 1}, {frame_flag, 1}, {self.s16(0x2C), {-12, 101, 56}}})},
-             {"byte flag set", byte_flag_set, {}, {}, only({no_points(), {frame_flag, 0}}), 0},
-             {"bit 0x100 set as well", {byte_flag_set, {mem.u16(0x800BFE56), 0x100}}, {}, {}, only({frame_flag, 0})},
+              only({no_points(), {main_state, 1}, {byte_01, 1}, {self.s16(0x2C), {-12, 101, 56}}})},
+             {"byte flag set", byte_flag_set, {}, {}, only({no_points(), {byte_01, 0}}), 0},
+             {"bit 0x100 set as well", {byte_flag_set, {mem.u16(0x800BFE56), 0x100}}, {}, {}, only({byte_01, 0})},
          });
 }
 
@@ -123,14 +123,9 @@ TEST(StreakField, MarksItsSavesAmongTheFramesFirstStores) {
 TEST(ImageGroups, CountsUpTo36) {
     play({"stage-a", 0x8011B878, {self}},
          {
-             {"set up",
-              {self.u8(5), 9},
-              {},
-              {},
-              only({{main_state, {1, 1}}, {frame_flag, 1}, {self.s16(0x32), -330}}),
-              1},
-             {"last step", {main_state, {1, 35}}, {}, {}, only({{self.u8(5), 36}, {frame_flag, 1}}), 36},
-             {"stays", {main_state, {1, 36}}, {}, {}, only({frame_flag, 1}), 37},
+             {"set up", {self.u8(5), 9}, {}, {}, only({{main_state, {1, 1}}, {byte_01, 1}, {self.s16(0x32), -330}}), 1},
+             {"last step", {main_state, {1, 35}}, {}, {}, only({{self.u8(5), 36}, {byte_01, 1}}), 36},
+             {"stays", {main_state, {1, 36}}, {}, {}, only({byte_01, 1}), 37},
              {"idle", {main_state, 4}, {}, {}, only(), 0},
          });
     // Each store is marked with its own instruction.
@@ -138,7 +133,7 @@ TEST(ImageGroups, CountsUpTo36) {
                                             .stores = {{self.s16(0x32), -330, marked(0x8011B8BC)},
                                                        {main_state, 1, marked(0x8011B8C0)},
                                                        {self.u8(5), 0, marked(0x8011B8C4)},
-                                                       {frame_flag, 1, marked(0x8011B8D0)},
+                                                       {byte_01, 1, marked(0x8011B8D0)},
                                                        {self.u8(5), 1, marked(0x8011B8E4)}}}});
 }
 
@@ -205,7 +200,7 @@ TEST(Spray, FollowsItsGrandparentsHeight) {
               {parent.u8(5), 3},
               {},
               {},
-              only({place_of_spray, {self.s16(0x32), -90}, {main_state, 1}, {frame_flag, 1}, {self.s32(0x50), -130}})},
+              only({place_of_spray, {self.s16(0x32), -90}, {main_state, 1}, {byte_01, 1}, {self.s32(0x50), -130}})},
              {"ends", {{main_state, 1}, {parent.u8(5), 4}}, {}, {}, only({place_of_spray, {main_state, 2}})},
          });
 }
@@ -234,12 +229,12 @@ TEST(PathParticles, LevelRisesAndFallsWhileBit0OfTheFrameCounterIsSet) {
     constexpr Place level = self.s16(0x4E);
     play({"stage-a", 0x8011BB40, {self}, {{frame_counter, 3}, {level, 7}}},
          {
-             {"set up", {}, {}, {}, only({{main_state, 1}, {level, 1}, {frame_flag, 1}})},
-             {"level rises", {main_state, 1}, {}, {}, only({{level, 8}, {frame_flag, 1}})},
-             {"level at 8", {{main_state, 1}, {level, 8}}, {}, {}, only({frame_flag, 1})},
-             {"bit 0 of the frame counter clear", {{main_state, 1}, {frame_counter, 2}}, {}, {}, only({frame_flag, 1})},
-             {"level falls", {{main_state, 2}, {level, 1}}, {}, {}, only({{level, 0}, {frame_flag, 1}})},
-             {"and falls only while it is set", {{main_state, 2}, {frame_counter, 2}}, {}, {}, only({frame_flag, 1})},
+             {"set up", {}, {}, {}, only({{main_state, 1}, {level, 1}, {byte_01, 1}})},
+             {"level rises", {main_state, 1}, {}, {}, only({{level, 8}, {byte_01, 1}})},
+             {"level at 8", {{main_state, 1}, {level, 8}}, {}, {}, only({byte_01, 1})},
+             {"bit 0 of the frame counter clear", {{main_state, 1}, {frame_counter, 2}}, {}, {}, only({byte_01, 1})},
+             {"level falls", {{main_state, 2}, {level, 1}}, {}, {}, only({{level, 0}, {byte_01, 1}})},
+             {"and falls only while it is set", {{main_state, 2}, {frame_counter, 2}}, {}, {}, only({byte_01, 1})},
          });
 }
 

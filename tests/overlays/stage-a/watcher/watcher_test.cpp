@@ -12,7 +12,7 @@ constexpr Address step_half_turn = 0x80138E10, must_turn = 0x801391C4, in_range_
                   test_watcher_variant = 0x8013910C;
 constexpr Address behaviour = 0x801383F0, call_8007778C_if_variant_passes = 0x8013900C, resident_800518FC = 0x800518FC;
 
-constexpr Place run_gate = self.u8(1), variant = self.u8(3), main_state = self.u8(4), state = self.u8(5),
+constexpr Place byte_01 = self.u8(1), variant = self.u8(3), main_state = self.u8(4), state = self.u8(5),
                 phase = self.u8(6);
 constexpr Place step = self.u8(7), byte_29 = self.u8(0x29), flag_byte = self.u8(0x2B), y = self.s16(0x32);
 constexpr Place timer = self.s16(0x40), idle_time = self.s16(0x42), speed = self.s16(0x44), heading = self.s16(0x56);
@@ -98,7 +98,7 @@ TEST(Watcher, SwaysUnlessAReactionIsForced) {
          {{resident_80076D68, 1}, {math::sin, 5}, {math::cos, 80}}},
         {
             {"watches",
-             {{run_gate, 1}, {flag_byte, 1}},
+             {{byte_01, 1}, {flag_byte, 1}},
              {},
              {opening, {watch, self}, {math::sin, -32768}, {math::cos, 30}, {resident_800518FC, self}},
              only({{value_6A, 1},
@@ -114,7 +114,7 @@ TEST(Watcher, SwaysUnlessAReactionIsForced) {
              only({{value_6A, 1}, {state, {2, 0}}, {flag_byte, 0}})},
             {"+0x29 set", {{flag_byte, 2}, {byte_29, 1}}, {}, {opening, {rise, self}}, {{state, {3, 0}}, {byte_29, 0}}},
             {"0x800BF809 set",
-             {{mem.u8(0x800BF809), 1}, {flag_byte, 2}, {run_gate, 1}},
+             {{mem.u8(0x800BF809), 1}, {flag_byte, 2}, {byte_01, 1}},
              {},
              opening,
              only({value_6A, 1})},
@@ -127,7 +127,7 @@ TEST(Watcher, SpawnsAFollowerUnlessItsEndTestAnswers) {
     play({"stage-a", behaviour, {self}, {{main_state, 2}, {self.u32(0xC0), part}}},
          {
              {.name = "winds up",
-              .given = {run_gate, 1},
+              .given = {byte_01, 1},
               .calls = {call_8007778C_if_variant_passes,
                         {resident_80074590, 140, 0, 0},
                         {0x800315D4, self + 0x2C},
@@ -141,7 +141,7 @@ TEST(Watcher, SpawnsAFollowerUnlessItsEndTestAnswers) {
               {call_8007778C_if_variant_passes, {resident_80080750, self, part, 0}, spawn_child_object},
               only({main_state, 3})},
              {.name = "end test answers",
-              .given = {{state, 11}, {run_gate, 1}},
+              .given = {{state, 11}, {byte_01, 1}},
               .answers = {resident_80080750, 1},
               .calls = {call_8007778C_if_variant_passes, resident_80080750},
               .stores = {{main_state, 3, marked(0x80138714)}}},
@@ -270,7 +270,7 @@ TEST(Watcher, TurnsWaitsAndSpawns) {
             {"index 3", {phase, 2}, {}, {resident_80077C40}, only({{phase, 3}, {timer, 59}})},
             {"index 5", {phase, 3}, {}, {{resident_80077C40, self, table_80149A50, 5}}, only({{phase, 4}, {timer, 2}})},
             {"spawned",
-             {{phase, 4}, {run_gate, 1}},
+             {{phase, 4}, {byte_01, 1}},
              {},
              {spawn, {resident_80074590, 141, 0, 0}},
              only({{phase, 5}, {timer, 30}})},
