@@ -27,10 +27,10 @@ constexpr Int step{a1};
 void set_up() {
     self->heading() = 3 * quarter_turn;
     self->push_divisor() = 423;
-    self->half_82() = 846;
-    self->half_84() = 62;
+    self->size_82() = 846;
+    self->size_84() = 62;
     self->flags() = ActorFlag::active;
-    self->half_86() = 114;
+    self->size_86() = 114;
     self->byte_2B() = 0;
     self->contact() = 0;
     self->push_value() = 0;

@@ -28,10 +28,10 @@ Answer set_up() {
         CALL(resident_80051B70(self, stage_b_assets::set_up_argument, set_up_id_13), 0x8012035C, 2);
         if (refused) return done();
         BLOCK(0x80120364, 23);
-        self->half_80() = half_size;
-        self->half_86() = 2 * half_size;
-        self->half_84() = 2 * half_size;
-        self->half_82() = 2 * half_size;
+        self->size_80() = half_size;
+        self->size_86() = 2 * half_size;
+        self->size_84() = 2 * half_size;
+        self->size_82() = 2 * half_size;
         self->byte_2A() = byte_2A;
         self->flags() = ActorFlag::active;
         self->contact_byte() = false;
@@ -55,7 +55,7 @@ Answer move() {
         }
         JOIN(0x8012049C, 3);
         CALL(stage_objects::perform_move(self, 1), 0x801204A8, 7);
-        CALL(resident_8004954C(self, s16(-self->half_80()), -half_size), 0x801204C4, 2);
+        CALL(resident_8004954C(self, s16(-self->size_80()), -half_size), 0x801204C4, 2);
         if (answered) {
             BLOCK(0x801204CC, 4);
             ++self->state();
