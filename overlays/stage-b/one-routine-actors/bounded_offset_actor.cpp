@@ -31,7 +31,7 @@ void set_up() {
     self->size_84() = 62;
     self->flags() = ActorFlag::active;
     self->size_86() = 114;
-    self->byte_2B() = 0;
+    self->contact_code_2B() = 0;
     self->contact() = 0;
     self->push_value() = 0;
     self->half_96() = 0;
@@ -142,7 +142,7 @@ Answer run() {
         }
         BLOCK(0x8011D850, 3);
         self->contact() = 0;
-        self->byte_2B() = 0;
+        self->contact_code_2B() = 0;
         return done();
     }
 }

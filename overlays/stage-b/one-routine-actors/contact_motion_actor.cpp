@@ -36,7 +36,7 @@ Answer set_up() {
         self->flags() = ActorFlag::active;
         self->contact_byte() = false;
         stage_b_assets::clear_rotation(self);
-        self->byte_29() = 0;
+        self->contact() = 0;
         ++self->main_state();
         CALL(resident_80041194(self, stage_objects::half_86_less_84(self), 0, 0), 0x801203C0, 3);
         CALL(resident_8004130C(self, 1), 0x801203CC, 2);
@@ -118,7 +118,7 @@ Answer contact_motion_actor() {
             JOIN(0x80120504, 1);
             JOIN(0x80120508, 4);
             self->contact_byte() = false;
-            self->byte_29() = 0;
+            self->contact() = 0;
             self->run_gate() = true;
             CALL(resident_80077EBC(self), 0x80120518, 2);
             CALL(resident_800517F8(self), 0x80120520, 2);

@@ -47,7 +47,7 @@ Answer set_up() {
         self->size_86() = 120;
         self->size_84() = 120;
         self->flags() = ActorFlag::active;
-        self->byte_29() = 0;
+        self->contact() = 0;
         self->byte_2A() = 0;
         ++self->main_state();
         CALL(resident_80041194(self, stage_objects::half_86_less_84(self), 0, 0), 0x80121BDC, 5);

@@ -209,7 +209,7 @@ Answer set_up() {
         if (not_set_up) return done();
         BLOCK(0x8011FEC0, 12);
         self->flags() = ActorFlag::active;
-        self->byte_29() = 0;
+        self->contact() = 0;
         ++self->main_state();
         RUN(0x8011FEF0, 0x8011FF40, write_size_values());
         JOIN(0x8011FF48, 4);

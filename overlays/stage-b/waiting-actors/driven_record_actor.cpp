@@ -158,8 +158,8 @@ Answer driven_record_actor() {
             self->main_state() = Life::running;
             self->flags() = ActorFlag::active;
             self->size_86() = 400;
-            self->byte_29() = 0;
-            self->byte_2B() = 0;
+            self->contact() = 0;
+            self->contact_code_2B() = 0;
         }
         WHEN(Life::running) {
             BLOCK(0x80121ADC, 2);
