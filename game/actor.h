@@ -312,12 +312,14 @@ struct Actor : Record {
     FIELD(s16, collision_radius, 0x80)  // stage I's contact handlers
     FIELD(s16, half_width, 0x80)        // stage A's pass-through object: the half-width of its clearance test
     FIELD(s16, record_size,
-          0x80)  // stage F's placing beside a record: the sum of the two sizes is the placing distance
+          0x80)                // stage F's placing beside a record: the sum of the two sizes is the placing distance
+    FIELD(s16, size_80, 0x80)  // stage B's actor handlers and late routines: one of their four size values
     FIELD(s16, half_82, 0x82)
     FIELD(s16, size_value_82, 0x82)    // the same
     FIELD(s16, extent_a, 0x82)         // stage S's transfer actor and stage R's zone actor: extent A
     FIELD(s16, horizontal_span, 0x82)  // stage G's push-out tests: the horizontal span
     FIELD(s16, box_width, 0x82)        // stage M; stage E's bar contacts
+    FIELD(s16, size_82, 0x82)          // stage B's actor handlers and late routines: one of their size values
     FIELD(s16, vertical_offset, 0x84)
     FIELD(s16, depth, 0x84)                  // stage O: the depth, one of the vertical extent terms
     FIELD(s16, vertical_extent, 0x84)        // stage L's opponent: the vertical extent of its contact test
@@ -333,6 +335,7 @@ struct Actor : Record {
     FIELD(s16, first_vertical_extent, 0x84)  // stage M's plank support test
     FIELD(s16, object_height, 0x84)          // stage Z's activated object: read back as the object's height
     FIELD(s16, height_offset, 0x84)          // stage D's surface height clamp: y + it is compared with the surface
+    FIELD(s16, size_84, 0x84)                // stage B's actor handlers and late routines: one of their size values
     FIELD(s16, height, 0x86)
     FIELD(s16, upper_bound_term, 0x86)  // stage L's opponent: the upper bound term of the vertical window
     FIELD(s16, half_86, 0x86)           // where its role is not known
@@ -340,6 +343,7 @@ struct Actor : Record {
     FIELD(s16, extent_b, 0x86)          // stage S's transfer actor and stage R's zone actor: extent B
     FIELD(s16, band_extent, 0x86)       // stage A's list searches: the band extent
     FIELD(s16, vertical_span, 0x86)     // stage G's push-out tests and range scan: the vertical span
+    FIELD(s16, size_86, 0x86)           // stage B's actor handlers and late routines: one of their size values
     FIELD(s16, vertical_size, 0x86)     // stage E's attached companion: the vertical size
     // stage M's machine actor: the upper vertical extent
     FIELD(s16, upper_vertical_extent, 0x86)

@@ -18,10 +18,6 @@ struct BobbingActor : Actor {
     FIELD(s16, bob_angle, 0x4E)
     FIELD(u16, image_id, 0x5C)
     NESTED(ShortVector, home, 0x64)
-    FIELD(s16, size_80, 0x80)  // the four size values
-    FIELD(s16, size_82, 0x82)
-    FIELD(s16, size_84, 0x84)
-    FIELD(s16, size_86, 0x86)
 };
 
 /// One way of moving up and down about the home point.

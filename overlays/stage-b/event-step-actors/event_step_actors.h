@@ -33,11 +33,7 @@ struct FloatActor : Actor {
     FIELD(u8, climbing, 0x5E)
     NESTED(ShortVector, home, 0x60)
     NESTED(ShortVector, hold_offset, 0x60)  // handed to the hold form of resident_8004BD64
-    FIELD(s16, size_80, 0x80)               // the four size values
-    FIELD(s16, size_82, 0x82)
-    FIELD(s16, size_84, 0x84)
-    FIELD(s16, size_86, 0x86)
-    FIELD(u16, first_scale, 0xB8)  // the first of the three scale halves, read unsigned
+    FIELD(u16, first_scale, 0xB8)           // the first of the three scale halves, read unsigned
     FIELD(Ptr<Part>, part_record, 0xC4)
 };
 

@@ -116,11 +116,11 @@ Answer set_up() {
         CALL(resident_object_set_state_table(self, table_80144404, common_table_800A3D18), 0x801396D8, 32);
         variant = self->variant();  // read before the stores that follow
         self->flags() = set_up_flags;
-        self->half_80() = 85;
-        self->half_82() = 170;
-        self->half_84() = 144;
+        self->size_80() = 85;
+        self->size_82() = 170;
+        self->size_84() = 144;
         self->flags_0B() = 0;
-        self->half_86() = 304;
+        self->size_86() = 304;
         self->flag_byte() = 0;
         self->flag_29() = 0;
         self->half_58() = 0;

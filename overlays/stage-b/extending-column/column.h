@@ -12,10 +12,7 @@ using stage_b_assets::set_up_argument;
 
 struct ExtendingColumn : Actor {
     FIELD(u8, state_table_progress, 0x70)  // 1 when the table starts; the trigger steps end at 255
-    FIELD(s16, size_80, 0x80)              // the two size pairs: +0x80 and +0x82, +0x84 and +0x86
-    FIELD(s16, size_82, 0x82)
-    FIELD(s16, size_84, 0x84)
-    FIELD(s16, size_86, 0x86)
+    // +0x80 to +0x86: the two size pairs, size_80 and size_82, size_84 and size_86
     FIELD(u8, opening_trigger, 0xBF)  // the trigger of the opening sequence, set from outside
     FIELD(Ptr<Part>, part_0, 0xC0)
     FIELD(Ptr<Part>, part_1, 0xC4)

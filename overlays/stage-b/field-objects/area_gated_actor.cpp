@@ -19,11 +19,11 @@ constexpr Ref<AreaGatedActor> self{s1};
 /// The state is reloaded before the other stores, for the increment at their end.
 void start_running() {
     const u8 life = self->main_state();
-    self->half_80() = 110;
-    self->half_82() = 220;
-    self->half_84() = 80;
+    self->size_80() = 110;
+    self->size_82() = 220;
+    self->size_84() = 80;
     self->flags() = ActorFlag::active;
-    self->half_86() = 128;
+    self->size_86() = 128;
     self->flag_29() = 0;
     self->flag_byte() = 0;
     clear_rotation(self);

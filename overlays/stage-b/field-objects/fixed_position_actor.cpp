@@ -13,14 +13,14 @@ void take_place() {
     self->x() = 4096;
     self->y() = -9300;
     self->z() = 9933;
-    self->half_80() = 62;
-    self->half_82() = 119;
-    self->half_84() = 100;
+    self->size_80() = 62;
+    self->size_82() = 119;
+    self->size_84() = 100;
     const u8 life = self->main_state();  // read before the rest is stored
     self->half_54() = 0;
     self->half_58() = 0;
     self->flags() = ActorFlag::active;
-    self->half_86() = 200;
+    self->size_86() = 200;
     self->main_state() = u8(life + 1);
 }
 

@@ -14,8 +14,7 @@ struct HeldActor : event_actor::HeldRecord {
     FIELD(Ptr<EventActor>, parent, 0x10)
     FIELD(u8, trigger_flag, 0x2B)
     FIELD(u16, flight_count, 0x40)
-    FIELD(s16, size_80, 0x80)  // the size values: 100 at set-up, then scale x 100 / 4096
-    FIELD(s16, size_84, 0x84)
+    // size_80 and size_84, the size values: 100 at set-up, then scale x 100 / 4096
 };
 
 enum State { growing, following = event_actor::held_ready, released = event_actor::held_released, flight };
@@ -51,8 +50,8 @@ void grow() {
     const u16 scale = self->scale();
     self->scale_z() = scale;
     self->scale_y() = scale;
-    self->half_82() = 2 * (self->size_80() = scale * size_unit / fixed_one);
-    self->half_86() = 2 * (self->size_84() = self->scale() * size_unit / fixed_one);
+    self->size_82() = 2 * (self->size_80() = scale * size_unit / fixed_one);
+    self->size_86() = 2 * (self->size_84() = self->scale() * size_unit / fixed_one);
 }
 
 /// resident_8004766C is called next, and finds both amounts in its spare argument registers.

@@ -98,7 +98,7 @@ Answer start() {
     SECTION(0x8012E0E4) {
         BLOCK(0x8012E0E4, 8);
         gate = self->run_gate();
-        self->byte_2B() = 0;
+        self->direction_byte() = 0;
         self->hold_mark() = HoldMark::none;
         if (gate) CALL(resident_80074590(CallCode::id_145, 0, 0), 0x8012E104);
         BLOCK(0x8012E104, 9);
@@ -310,7 +310,7 @@ Answer set_up_launch() {
         if (gate) CALL(resident_80074590(CallCode::id_145, 0, 0), 0x8012E6FC);
         BLOCK(0x8012E6FC, 4);
         CALL(routine::start_sequence(self, SequenceNumber::sequence_4, 0), 0x8012E70C, 5);
-        CALL(resident_turn_direction(from_byte_angle(self->byte_2B()), self->heading(), 0), 0x8012E720, 5);
+        CALL(resident_turn_direction(from_byte_angle(self->direction_byte()), self->heading(), 0), 0x8012E720, 5);
         if (reversed) {
             CALL(resident_cos(self->heading()), 0x8012E734, 5);
             self->direction_x() = -v0 >> 4;

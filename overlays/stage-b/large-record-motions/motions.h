@@ -13,7 +13,7 @@ enum MainState { main_state_0 = 0, main_state_1 = 1, main_state_2 = 2, main_stat
 
 inline constexpr int code_41 = 41;
 inline constexpr int bit_1_of_14A = 2;    // in byte_149 and flags_14A
-inline constexpr int bit_7_of_29 = 0x80;  // in byte_29
+inline constexpr int bit_7_of_29 = 0x80;  // in +0x29
 inline constexpr int y_step = 8;          // added to y before resident_8005444C
 
 inline constexpr Frame small_frame{24, 16, s0, ra}, medium_frame{32, 16, s0, s1, ra},

@@ -33,7 +33,7 @@ Answer reset_motion_fields(SpeedRoutine routine, int count) {
             v1 = u16(self->speed());
         }
         self->accumulator() = 0;
-        self->byte_29() = 0;
+        self->flag_29() = 0;
         self->timer() = 0;
         self->counter() = 0;
         return done();
@@ -162,7 +162,7 @@ Answer test_end(SpeedRoutine routine) {
         {
             const u8 flags = self->flags_177();
             a0 = self->speed() >> 4;  // the growth, which the jump test finds in a0
-            v1 = self->byte_29() & bit_7_of_29;
+            v1 = self->flag_29() & bit_7_of_29;
             self->flags_177() = flags | flag_177_bit_0;
             v0 = u16(self->accumulator()) + s32(a0);
             self->accumulator() = v0;
@@ -235,7 +235,7 @@ Answer state_1_move() {
 
     SECTION(0x80114AE4) {
         JOIN(0x80114AE4, 4);
-        if (self->byte_29()) {
+        if (self->flag_29()) {
             BLOCK(0x80114BB8, 3);
             self->counter() = 0;
             CALL(resident_80056B48(self, 1), 0x80114BC4, 4);
@@ -305,7 +305,7 @@ Answer run_state_1() {
         RUN(0x80114BF8, 0x80114C44, grow_speed());
         JOIN(0x80114C48, 2);
         CALL(resident_8005444C(self), 0x80114C50, 5);
-        if (self->byte_29() & bit_7_of_29) {
+        if (self->flag_29() & bit_7_of_29) {
             BLOCK(0x80114C64, 2);
             self->counter() = 0;
             RUN(0x80114C6C, 0x80114C80, after_resident_8005314C(self));

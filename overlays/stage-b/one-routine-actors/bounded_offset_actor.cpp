@@ -27,11 +27,11 @@ constexpr Int step{a1};
 void set_up() {
     self->heading() = 3 * quarter_turn;
     self->push_divisor() = 423;
-    self->half_82() = 846;
-    self->half_84() = 62;
+    self->size_82() = 846;
+    self->size_84() = 62;
     self->flags() = ActorFlag::active;
-    self->half_86() = 114;
-    self->byte_2B() = 0;
+    self->size_86() = 114;
+    self->contact_code_2B() = 0;
     self->contact() = 0;
     self->push_value() = 0;
     self->half_96() = 0;
@@ -142,7 +142,7 @@ Answer run() {
         }
         BLOCK(0x8011D850, 3);
         self->contact() = 0;
-        self->byte_2B() = 0;
+        self->contact_code_2B() = 0;
         return done();
     }
 }

@@ -28,15 +28,15 @@ Answer set_up() {
         CALL(resident_80051B70(self, stage_b_assets::set_up_argument, set_up_id_13), 0x8012035C, 2);
         if (refused) return done();
         BLOCK(0x80120364, 23);
-        self->half_80() = half_size;
-        self->half_86() = 2 * half_size;
-        self->half_84() = 2 * half_size;
-        self->half_82() = 2 * half_size;
+        self->size_80() = half_size;
+        self->size_86() = 2 * half_size;
+        self->size_84() = 2 * half_size;
+        self->size_82() = 2 * half_size;
         self->byte_2A() = byte_2A;
         self->flags() = ActorFlag::active;
         self->contact_byte() = false;
         stage_b_assets::clear_rotation(self);
-        self->byte_29() = 0;
+        self->contact() = 0;
         ++self->main_state();
         CALL(resident_80041194(self, stage_objects::half_86_less_84(self), 0, 0), 0x801203C0, 3);
         CALL(resident_8004130C(self, 1), 0x801203CC, 2);
@@ -55,7 +55,7 @@ Answer move() {
         }
         JOIN(0x8012049C, 3);
         CALL(stage_objects::perform_move(self, 1), 0x801204A8, 7);
-        CALL(resident_8004954C(self, s16(-self->half_80()), -half_size), 0x801204C4, 2);
+        CALL(resident_8004954C(self, s16(-self->size_80()), -half_size), 0x801204C4, 2);
         if (answered) {
             BLOCK(0x801204CC, 4);
             ++self->state();
@@ -118,7 +118,7 @@ Answer contact_motion_actor() {
             JOIN(0x80120504, 1);
             JOIN(0x80120508, 4);
             self->contact_byte() = false;
-            self->byte_29() = 0;
+            self->contact() = 0;
             self->run_gate() = true;
             CALL(resident_80077EBC(self), 0x80120518, 2);
             CALL(resident_800517F8(self), 0x80120520, 2);

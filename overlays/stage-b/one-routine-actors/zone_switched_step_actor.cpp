@@ -42,12 +42,12 @@ Answer set_up() {
         if (refused) return done();
         BLOCK(0x80121B88, 21);
         self->flags_0B() = byte_0B;
-        self->half_80() = 150;
-        self->half_82() = 300;
-        self->half_86() = 120;
-        self->half_84() = 120;
+        self->size_80() = 150;
+        self->size_82() = 300;
+        self->size_86() = 120;
+        self->size_84() = 120;
         self->flags() = ActorFlag::active;
-        self->byte_29() = 0;
+        self->contact() = 0;
         self->byte_2A() = 0;
         ++self->main_state();
         CALL(resident_80041194(self, stage_objects::half_86_less_84(self), 0, 0), 0x80121BDC, 5);

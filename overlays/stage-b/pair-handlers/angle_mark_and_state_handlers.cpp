@@ -99,7 +99,7 @@ Answer mark_both() {
                 BLOCK(0x80111150, 8);
                 CALL(call_80022D08_from_contact_angle(first, second, 0), 0x80111170, 2);
                 v0 = 1;
-                second->byte_2B() = v0;
+                second->flag_byte() = v0;
             }
         }
         JOIN(0x80111178, 5);
@@ -133,7 +133,7 @@ Answer switch_to_state_19() {
             BLOCK(0x80111528, 7);
             set_state(first, state_19);
             v0 = contact_angle >> 4;  // the direction in 256 steps, whole
-            first->byte_2B() = v0;
+            first->flag_byte() = v0;
         } else {
             BLOCK(0x80111544, 3);
             CALL(resident_80020364(first, second, 2), 0x80111550);

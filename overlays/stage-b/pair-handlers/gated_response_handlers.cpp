@@ -26,7 +26,7 @@ Answer respond_by_bit_0x04() {
                 BLOCK(0x80110C08, 4);
                 CALL(resident_8001E860(first, second, 0, 0), 0x80110C18, 3);
                 v0 = mark_4;
-                second->byte_2B() = v0;
+                second->flag_byte() = v0;
             } else {
                 BLOCK(0x80110C24, 4);
                 CALL(react_to_contact(first, second, a3_0), 0x80110C34, 3);
@@ -95,7 +95,7 @@ Answer respond_and_mark_first() {
             CALL(react_to_contact(first, second, a3_0), 0x801110EC, 3);
             if (outcome & ReactionAnswer::goes_on) {
                 BLOCK(0x801110F8, 1);
-                first->byte_2B() = mark_2;
+                first->flag_byte() = mark_2;
             }
             JOIN(0x801110FC, 2);
             end_walk();
@@ -120,7 +120,7 @@ Answer respond_and_mark_second() {
             BLOCK(0x801111B0, 4);
             CALL(react_to_contact(first, second, a3_0), 0x801111C0, 4);
             v1 = mark_2;
-            second->byte_2B() = v1;
+            second->flag_byte() = v1;
             outcome &= ReactionAnswer::goes_on;
             if (!outcome) {
                 BLOCK(0x801111D0, 2);

@@ -295,13 +295,13 @@ Answer build(Ref<Carrier> self) {
         }
         BLOCK(0x8011F470, 16);
         self->second_part_count() = carrier_parts;
-        self->half_80() = 220;
-        self->half_82() = 440;
+        self->size_80() = 220;
+        self->size_82() = 440;
         self->flags_0D() = 0;
         self->flags_0B() = 0;
         self->flags() = ActorFlag::active;
         self->standing_height() = 0;
-        self->half_86() = 128;
+        self->size_86() = 128;
         BLOCK(0x8011F4B0, 3);
         slots = self, description = part_descriptions, built = 0;
         do {

@@ -84,13 +84,13 @@ constexpr Ref<Actor> self{s0};
 
 void finish_set_up() {
     self->part(0)->half_00() = -232;
-    self->half_80() = 250;
-    self->half_82() = 500;
-    self->half_84() = 1250;
+    self->size_80() = 250;
+    self->size_82() = 500;
+    self->size_84() = 1250;
     self->flag_byte() = 0;
     self->byte_29() = 0;
     self->flags() = ActorFlag::active;
-    self->half_86() = 1400;
+    self->size_86() = 1400;
     ++self->main_state();
 }
 

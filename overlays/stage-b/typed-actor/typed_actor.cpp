@@ -6,13 +6,6 @@
 namespace stage_b_typed_actor {
 namespace {
 
-struct TypedActor : Actor {
-    FIELD(s16, size_80, 0x80)  // the four size values
-    FIELD(s16, size_82, 0x82)
-    FIELD(s16, size_84, 0x84)
-    FIELD(s16, size_86, 0x86)
-};
-
 /// Entries of the per-type table that select a set of size values.
 enum SizeSelector { selector_0 = 0, selector_1 = 1, selector_31 = 31 };
 
@@ -24,7 +17,7 @@ constexpr Table<s16> per_type_table{0x801413FC};
 constexpr Routine finish{0x8011FA5C}, finish_in_state_5{0x8011FBD4};
 constexpr Routine follow_up_routine{0x8011F700};
 
-constexpr Ref<TypedActor> self{s0};
+constexpr Ref<Actor> self{s0};
 
 // ---- finishing ----
 
@@ -216,7 +209,7 @@ Answer set_up() {
         if (not_set_up) return done();
         BLOCK(0x8011FEC0, 12);
         self->flags() = ActorFlag::active;
-        self->byte_29() = 0;
+        self->contact() = 0;
         ++self->main_state();
         RUN(0x8011FEF0, 0x8011FF40, write_size_values());
         JOIN(0x8011FF48, 4);

@@ -41,12 +41,12 @@ Answer set_up() {
         set_scale(self->scale(), fixed_one / 2);
         self->heading() = 3 * quarter_turn;
         self->kind_active_byte() = set_up_kind;
-        self->half_80() = 60;
-        self->half_82() = 120;
-        self->half_84() = 80;
+        self->size_80() = 60;
+        self->size_82() = 120;
+        self->size_84() = 80;
         self->half_54() = 0;
         self->half_58() = 0;
-        self->half_86() = 144;
+        self->size_86() = 144;
         self->contact_code_2B() = 0;
         ++self->main_state();
         CALL(resident_80051B04(self->part(11), resource_entry, 15), 0x80123FC8, 4);

@@ -152,14 +152,14 @@ Answer driven_record_actor() {
         SELECT(life)
         WHEN(Life::set_up) {
             BLOCK(0x80121AAC, 12);
-            self->half_80() = 118;
-            self->half_82() = 236;
-            self->half_84() = 200;
+            self->size_80() = 118;
+            self->size_82() = 236;
+            self->size_84() = 200;
             self->main_state() = Life::running;
             self->flags() = ActorFlag::active;
-            self->half_86() = 400;
-            self->byte_29() = 0;
-            self->byte_2B() = 0;
+            self->size_86() = 400;
+            self->contact() = 0;
+            self->contact_code_2B() = 0;
         }
         WHEN(Life::running) {
             BLOCK(0x80121ADC, 2);

@@ -14,10 +14,7 @@ struct RollingActor : PathActor {
     FIELD(u8, floor_contact, 0x29)
     FIELD(s16, fall_spin_rate, 0x42)
     FIELD(u8, start_flags, 0x5E)
-    FIELD(s16, size_80, 0x80)  // the two size pairs: +0x80 and +0x82, +0x84 and +0x86
-    FIELD(s16, size_82, 0x82)
-    FIELD(s16, size_84, 0x84)
-    FIELD(s16, size_86, 0x86)
+    // +0x80 to +0x86: the two size pairs, size_80 and size_82, size_84 and size_86
 };
 
 enum RunningState { waiting, active };

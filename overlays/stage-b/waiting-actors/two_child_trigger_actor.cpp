@@ -22,13 +22,13 @@ void store_set_up_values() {
     self->flags_0B() = set_up_17;
     set_factors_7A(self, 7168);
     self->byte_08() = -32;
-    self->half_80() = 256;
-    self->half_82() = 512;
-    self->half_84() = 64;
+    self->size_80() = 256;
+    self->size_82() = 512;
+    self->size_84() = 64;
     self->flags_0D() = 1;
     clear_set_up_fields(self);
     self->flags() = ActorFlag::active;
-    self->half_86() = 128;
+    self->size_86() = 128;
 }
 
 void place_child(Ptr<Actor> child, Ptr<MatrixRow> offset) {
