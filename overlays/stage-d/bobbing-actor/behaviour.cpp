@@ -16,8 +16,9 @@ struct PartLayout : Record {
 };
 constexpr Array<PartLayout> part_layouts{0x8014A780};
 
-/// The words +0x08 and +0x0C that the set-up clears.
+/// The words +0x08 and +0x0C that the set-up clears, and the half +0x06 that it sets to -1.
 struct BobbingPart : Part {
+    FIELD(s16, half_06, 0x06)
     FIELD(u32, word_08, 0x08)
     FIELD(u32, word_0C, 0x0C)
 };
@@ -56,7 +57,7 @@ Answer bobbing_actor_behaviour() {
         BLOCK(0x80135D94, 3);
         if (u32(v1) < 2) goto set_up;
         BLOCK(0x80135DA0, 2);
-        if (v1 == Life::ending) goto state_3;
+        if (v1 == Life::ending) goto ending;
         BLOCK(0x80135DA8, 2);
         goto back;
 
@@ -71,7 +72,7 @@ Answer bobbing_actor_behaviour() {
         }
         BLOCK(0x80135DE0, 16);
         self->part_count() = part_count;
-        self->second_part_count() = part_count;
+        self->part_count_copy() = part_count;
         index = 0;
         slot = self->part().address;
         layout = part_layouts.address;
@@ -79,7 +80,7 @@ Answer bobbing_actor_behaviour() {
         JOIN(0x80135E20, 4);
         CALL(allocate_part_record(), 0x80135E30, 25);
         slot->part() = v0;
-        slot->part()->parent_index() = -1;
+        slot->part()->half_06() = -1;
         slot->part()->offset_x() = layout->x();
         slot->part()->offset_y() = layout->y();
         slot->part()->offset_z() = layout->z();
@@ -169,7 +170,7 @@ Answer bobbing_actor_behaviour() {
         CALL(resident_800517F8(self), 0x801360C4, 2);
         goto back;
 
-    state_3:
+    ending:
         BLOCK(0x801360CC, 2);
         CALL(resident_8007A624(self), 0x801360D4);
     back:

@@ -153,7 +153,7 @@ Answer motion() {
         goto end;
     still_in_contact:
         BLOCK(0x8013568C, 6);
-        self->swing_velocity() = main->speed();
+        self->swing_velocity() = main->half_44();
         if (!(u32(self->variant()) < variants_with_parts)) goto contact_push_check;
         BLOCK(0x801356A4, 4);
         tilt = main->half_58();
@@ -184,7 +184,7 @@ Answer motion() {
         goto end;
     still_pushed:
         BLOCK(0x801357C8, 6);
-        self->swing_velocity() = main->speed();
+        self->swing_velocity() = main->half_44();
         v1 = main->byte_147();
         a0 = self->variant();
         if (v1 == 0) goto byte_147_zero;

@@ -9,7 +9,8 @@ namespace stage_d::chain_actor {
 /// The parent's orders, in its half +0x76: 1 releases the wait, 2 orders an attack (or a stop), 0 a withdrawal.
 struct ChainParent : Actor {
     FIELD(s16, order, 0x76)
-    FIELD(s16, half_78, 0x78)  // zero lets the chain raise its flag and call resident_8004ED94
+    FIELD(s16, release_half, 0x76)  // as the wait step reads it
+    FIELD(s16, half_78, 0x78)       // zero lets the chain raise its flag and call resident_8004ED94
 };
 
 /// A link of the chain: the pulse that passes it, and on the head its turn and sequence.
@@ -23,7 +24,7 @@ struct ChainPart : Part {
 
 struct ChainActor : Actor {
     FIELD(u8, scale_gate, 0x01)  // nonzero: the parts' scales are handed on at the end of a step
-    FIELD(Ptr<ChainParent>, orders_from, 0x10)
+    FIELD(Ptr<ChainParent>, parent_record, 0x10)
     FIELD(u8, head_flag, 0x2B)
     FIELD(u16, countdown, 0x40)
     FIELD(u16, counter, 0x42)
@@ -35,7 +36,8 @@ struct ChainActor : Actor {
     FIELD(s16, sway_centre, 0x64)
     FIELD(s16, head_angle_0C, 0x66)
     FIELD(s16, head_scale_limit, 0x68)
-    FIELD(s16, mode, 0x6A)  // also the wait half: nonzero holds the wait step to its countdown
+    FIELD(s16, mode, 0x6A)       // as the main behaviour reads it
+    FIELD(s16, wait_half, 0x6A)  // as the wait step and the set-up use it: nonzero holds the wait to its countdown
     FIELD(s16, pulses, 0x6C)
     TABLE(Ptr<ChainPart>, link, 0xC0)
 };

@@ -10,7 +10,7 @@ constexpr Routine run_scale_pass{0x801389C8};
 /// Code that the host runs in the card file overlay's region: the wait of the last variant, and sub-state 2.
 constexpr Routine region_wait{0x8018CDC4}, region_phase_step{0x8018CA1C};
 constexpr u8 skip_test_variant = 2, skip_test_zone = 1;
-constexpr s16 release_order = 1;
+constexpr s16 release_value = 1;
 
 Answer chain_actor_behaviour() {
     constexpr Frame frame{24, 16, s0, ra};
@@ -112,7 +112,7 @@ Answer wait_step() {
     constexpr Int left{v0};
 
     ROUTINE(0x80138A64, 3) {
-        if (self->mode() == 0) goto ask_parent;
+        if (self->wait_half() == 0) goto ask_parent;
         BLOCK(0x80138A70, 3);
         if (self->variant() == no_wait_flag_variant) goto back;
         BLOCK(0x80138A7C, 6);
@@ -121,11 +121,11 @@ Answer wait_step() {
         if (s16(left) >= 0) goto back;
         BLOCK(0x80138A94, 4);
         progress_800BF821 = 0;
-        self->mode() = 0;
+        self->wait_half() = 0;
     ask_parent:
         JOIN(0x80138AA4, 5);
-        parent = self->orders_from();
-        if (parent->order() != release_order) goto back;
+        parent = self->parent_record();
+        if (parent->release_half() != release_value) goto back;
         BLOCK(0x80138AB8, 3);
         if (self->variant() == 0) goto advance;
         BLOCK(0x80138AC4, 3);

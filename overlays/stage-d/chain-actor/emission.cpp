@@ -21,8 +21,8 @@ struct NewActor : Actor {
 
 constexpr Routine leaping_child{0x801234A4};
 constexpr s32 emission_call = 140, id_259 = 259, id_a2 = -10, attack_a0 = 35;
-constexpr s32 child_kind = 14, child_a1 = 2, child_a2 = 2;
-constexpr s16 point_dx = 40, point_dy = -50, point_dz = -50, child_dy = -140;
+constexpr s32 new_actor_kind = 14, new_actor_a1 = 2, new_actor_a2 = 2;
+constexpr s16 point_dx = 40, point_dy = -50, point_dz = -50, new_actor_dy = -140;
 constexpr s16 turn = 24;
 constexpr u8 turn_left = 255, turn_right = 1, no_turn = 0, still_from = 12;
 constexpr s16 first_attack = 3;
@@ -32,7 +32,7 @@ Answer emit() {
     constexpr Ref<ChainActor> self{s0};
     constexpr LocalRecord<WholeVector> point{0x10};
     constexpr Int half_78{a1}, variant{v1}, r{v0};
-    constexpr Ref<NewActor> child{v0};
+    constexpr Ref<NewActor> new_actor{v0};
     constexpr Ref<ChainPart> head{v1};
 
     ROUTINE(0x80137BE8, 7) {
@@ -43,7 +43,7 @@ Answer emit() {
         CALL(resident_80074590(emission_call, 0, 0), 0x80137C14);
     called:
         BLOCK(0x80137C14, 6);
-        half_78 = u16(self->orders_from()->half_78());
+        half_78 = u16(self->parent_record()->half_78());
         variant = self->variant();
         if (variant != plain_chain) goto with_head;
         BLOCK(0x80137C2C, 3);
@@ -94,16 +94,16 @@ Answer emit() {
         JOIN(0x80137DB0, 3);
         if (self->scale_gate() == 0) goto back;
         BLOCK(0x80137DBC, 5);
-        CALL(resident_actor_alloc(self, child_a1, child_a2, child_kind), 0x80137DD0, 3);
-        if (child == 0) goto back;
+        CALL(resident_actor_alloc(self, new_actor_a1, new_actor_a2, new_actor_kind), 0x80137DD0, 3);
+        if (new_actor == 0) goto back;
         BLOCK(0x80137DDC, 33);
-        child->behaviour() = leaping_child;
+        new_actor->behaviour() = leaping_child;
         head = self->link(self->second_part_count() - 1);
-        child->start_x() = head->x();
+        new_actor->start_x() = head->x();
         head = self->link(self->second_part_count() - 1);
-        child->start_y() = head->y() + child_dy;
+        new_actor->start_y() = head->y() + new_actor_dy;
         head = self->link(self->second_part_count() - 1);
-        child->start_z() = head->z();
+        new_actor->start_z() = head->z();
     back:
         JOIN(0x80137E60, 4);
         return frame.ret();

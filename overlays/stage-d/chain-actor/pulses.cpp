@@ -406,7 +406,7 @@ Answer main_behaviour() {
         BLOCK(0x80137AC0, 5);
         if (self->mode() != following) goto back;
         BLOCK(0x80137AD4, 8);
-        order = u16(self->orders_from()->order());
+        order = u16(self->parent_record()->order());
         self->mode() = order;
         if (s16(order) != attack_order) goto other_order;
         BLOCK(0x80137AF4, 3);
@@ -417,7 +417,7 @@ Answer main_behaviour() {
     stop:
         BLOCK(0x80137B10, 14);
         self->mode() = stop_ordered;
-        if (self->orders_from()->half_78() != 0) goto stop_counted;
+        if (self->parent_record()->half_78() != 0) goto stop_counted;
         BLOCK(0x80137B48, 5);
         CALL(resident_8004ED94(stop_a0, 65), 0x80137B5C);
     stop_counted:

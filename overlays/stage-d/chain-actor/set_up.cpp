@@ -97,7 +97,7 @@ Answer set_up() {
         self->head_angle_08() = self->link(self->second_part_count() - 1)->angle_08();
         self->sway_centre() = self->link(self->second_part_count() - 1)->angle_0A();
         self->head_scale_limit() = unit_scale;
-        self->mode() = 0;
+        self->wait_half() = 0;
         self->head_angle_0C() = self->link(self->second_part_count() - 1)->angle_0C();
     back:
         JOIN(0x8013716C, 11);

@@ -52,13 +52,13 @@ Answer hop() {
             BLOCK(0x8013483C, 4);
             speed = short_speed;
             next_phase = short_first_half;
-            if (main->speed() == 0) goto main_speed_zero;
+            if (main->half_44() == 0) goto main_44_zero;
             BLOCK(0x8013484C, 4);
             self->vertical_speed() = speed;
             self->phase() = next_phase;
             stored_acceleration = start_acceleration;
             goto set_acceleration;
-        main_speed_zero:
+        main_44_zero:
             BLOCK(0x8013485C, 4);
             if (main->flags_145() != flags_145_value) goto clear;
             BLOCK(0x8013486C, 3);

@@ -25,25 +25,25 @@ struct PartedObject : Actor {
 inline constexpr u8 reacting_kind = 3;
 
 /// The a3 flag of the part tests: whether the acting record is of the reacting kind.
-inline u32 reacting_flag(Ptr<Actor> actor) { return actor->kind() == reacting_kind ? 1 : 0; }
+inline u32 reacting_flag(Ptr<Actor> acting) { return acting->kind() == reacting_kind ? 1 : 0; }
 
 /// The reaction state of a record of the reacting kind after a contact: its direction byte takes contact_angle, 256
 /// units a turn.
-inline void start_reaction(Ptr<Actor> actor, u8 reacting) {
-    actor->flags() = reacting;
+inline void start_reaction(Ptr<Actor> acting, u8 reacting) {
+    acting->flags() = reacting;
     const s32 angle = contact_angle;
-    actor->main_state() = 2;
-    actor->state() = 0;
-    actor->sub_state() = 0;
-    actor->direction_byte() = angle >> 4;
+    acting->main_state() = 2;
+    acting->state() = 0;
+    acting->sub_state() = 0;
+    acting->direction_byte() = angle >> 4;
 }
 
 // The resident tests of an acting record against a part record of an object: nonzero is a contact.
-inline Call test_part_80023D48(Ptr<Actor> actor, Ptr<Actor> object, Ptr<Part> part, u32 reacting) {
-    return resident_80023D48(actor, object, part, reacting);
+inline Call test_part_80023D48(Ptr<Actor> acting, Ptr<Actor> object, Ptr<Part> part, u32 reacting) {
+    return resident_80023D48(acting, object, part, reacting);
 }
-inline Call test_part_80023870(Ptr<Actor> actor, Ptr<Actor> object, Ptr<Part> part) {
-    return resident_80023870(actor, object, part);
+inline Call test_part_80023870(Ptr<Actor> acting, Ptr<Actor> object, Ptr<Part> part) {
+    return resident_80023870(acting, object, part);
 }
 
 }  // namespace stage_d::contact_reactions

@@ -16,13 +16,13 @@ constexpr u8 compares_147 = 5;
 /// Marks the object with the side of the touch; answers 1 for a touch, else 0.
 Answer mark_touch_side() {
     constexpr Frame frame{32, 16, s1, s0, ra};
-    constexpr Ref<Actor> actor{s1}, object{s0};
+    constexpr Ref<Actor> acting{s1}, object{s0};
 
     ROUTINE(0x80114DF4, 7) {
         frame.open();
-        actor = a0;
+        acting = a0;
         object = a1;
-        CALL(test_actor_contact(actor, object), 0x80114E10, 2);
+        CALL(test_actor_contact(acting, object), 0x80114E10, 2);
         if (v0 == 0) goto no_contact;
         BLOCK(0x80114E18, 4);
         CALL(resident_turn_direction(0, at<s16>(contact_angle.address), 0), 0x80114E28, 2);
@@ -35,7 +35,7 @@ Answer mark_touch_side() {
         }
         JOIN(0x80114E3C, 6);
         object->byte_2B() = v0;
-        CALL(resident_8001E860(actor, object, 0, 0), 0x80114E54, 2);
+        CALL(resident_8001E860(acting, object, 0, 0), 0x80114E54, 2);
         v0 = 1;
         goto out;
     no_contact:
@@ -56,15 +56,15 @@ void restart(Ptr<Actor> object) {
 /// Restarts a touched object, unless the acting record's +0x164 is 5 and its +0x147 equals the object's +0x47.
 Answer restart_touched() {
     constexpr Frame frame{24, 16, s0, ra};
-    constexpr Ref<MainActor> actor{a0};
+    constexpr Ref<MainActor> acting{a0};
     constexpr Ref<PartedObject> object{s0};
 
     ROUTINE(0x80114E74, 7) {
         frame.open();
         object = a1;
-        if (actor->byte_164() == compares_147) {
+        if (acting->byte_164() == compares_147) {
             BLOCK(0x80114E90, 5);
-            if (actor->byte_147() == object->turn_answer()) goto out;
+            if (acting->byte_147() == object->turn_answer()) goto out;
         }
         BLOCK(0x80114EA4, 2);
         CALL(test_actor_contact(a0.as<Record>(), a1.as<Record>()), 0x80114EAC, 2);
@@ -82,19 +82,19 @@ Answer restart_touched() {
 /// the result.
 Answer meet_parts_0_and_1() {
     constexpr Frame frame{40, 16, s3, s2, s1, s4, s0, ra};
-    constexpr Ref<Actor> actor{s3}, object{s2}, cursor{s0};  // the word at cursor+0xC0 is the part in hand
+    constexpr Ref<Actor> acting{s3}, object{s2}, cursor{s0};  // the word at cursor+0xC0 is the part in hand
     constexpr Int tested{s1}, base{s4};
 
     ROUTINE(0x80114ED4, 12) {
         frame.open();
-        actor = a0;
+        acting = a0;
         object = a1;
         tested = 0;
         base = scratchpad;
         cursor = object;
         do {
             JOIN(0x80114F04, 5);
-            CALL(test_part_80023D48(actor, object, cursor->part(0), 0), 0x80114F18, 2);
+            CALL(test_part_80023D48(acting, object, cursor->part(0), 0), 0x80114F18, 2);
             tested = tested + 1;
             if (v0 != 0) {
                 BLOCK(0x80114F20, 2);

@@ -14,27 +14,27 @@ constexpr s16 value_156 = 20;
 /// below the acting record's +0x2E.
 Answer react_to_part_1() {
     constexpr Frame frame{32, 16, s0, s1, ra};
-    constexpr Ref<MainActor> actor{s0};
+    constexpr Ref<MainActor> acting{s0};
     constexpr Ref<Actor> object{s1};
 
     ROUTINE(0x801147EC, 8) {
         frame.open();
         object = a1;
-        actor = a0;
-        CALL(test_contact_with_reference(actor, object, object->part(1)), 0x8011480C, 2);
+        acting = a0;
+        CALL(test_contact_with_reference(acting, object, object->part(1)), 0x8011480C, 2);
         if (v0 == 0) goto out;
         BLOCK(0x80114814, 4);
-        if (actor->byte_147() != 0) goto out;
+        if (acting->byte_147() != 0) goto out;
         BLOCK(0x80114824, 8);
-        if (s32(object->part(1)->world_x() - object->half_80()) < actor->x()) goto out;
+        if (s32(object->part(1)->world_x() - object->half_80()) < acting->x()) goto out;
         BLOCK(0x80114844, 12);
         {
-            actor->half_156() = value_156;
-            const s32 sum_80 = u16(object->half_80()) + u16(actor->half_80());
-            actor->reaction_code() = part_1_reaction;
+            acting->half_156() = value_156;
+            const s32 sum_80 = u16(object->half_80()) + u16(acting->half_80());
+            acting->reaction_code() = part_1_reaction;
             contact_object_ptr = object;
             end_walk();
-            actor->half_152() = -sum_80;
+            acting->half_152() = -sum_80;
         }
     out:
         JOIN(0x80114874, 5);
@@ -45,7 +45,7 @@ Answer react_to_part_1() {
 /// Answers 1 when a part from 2 up to the last but one reacts; a part whose +0x16 is above 0 ends the walk.
 Answer react_to_later_part() {
     constexpr Frame frame{40, 16, s3, s2, ra, s1, s0};
-    constexpr Ref<MainActor> actor{s3};
+    constexpr Ref<MainActor> acting{s3};
     constexpr Ref<Actor> object{s2}, cursor{s1};  // the word at cursor+0xC0 is the part in hand
     constexpr Ref<ContactPart> part{a2};
     constexpr Int index{s0};
@@ -54,7 +54,7 @@ Answer react_to_later_part() {
         frame.open();
         object = a1;
         index = 2;
-        actor = a0;
+        acting = a0;
         if (!(2 < object->part_count() - 1)) goto none;
         BLOCK(0x8011490C, 1);
         cursor = word(object) + 8;
@@ -64,13 +64,13 @@ Answer react_to_later_part() {
             v0 = 0;
             if (part->half_16() > 0) goto out;
             BLOCK(0x80114928, 3);
-            CALL(test_contact_with_reference(actor, object, part), 0x80114934, 2);
+            CALL(test_contact_with_reference(acting, object, part), 0x80114934, 2);
             index = index + 1;
             if (v0 != 0) {
                 BLOCK(0x8011493C, 10);
                 v0 = 1;
-                actor->reaction_code() = later_part_reaction;
-                actor->byte_15C() = 1;
+                acting->reaction_code() = later_part_reaction;
+                acting->byte_15C() = 1;
                 contact_object_ptr = object;
                 end_walk();
                 goto out;

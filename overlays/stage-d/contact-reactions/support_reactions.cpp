@@ -15,23 +15,23 @@ enum SupportCode : u16 { part_2_code = 16, part_3_code = 32 };
 /// Carries a riding record on the support it rides; else tests it against parts 2 and 3 and marks a rest.
 Answer support_handler() {
     constexpr Frame frame{32, 16, s1, s0, ra};
-    constexpr Ref<MainActor> actor{s1};
+    constexpr Ref<MainActor> acting{s1};
     constexpr Ref<PartedObject> object{s0};
 
     ROUTINE(0x80114F94, 11) {
         frame.open();
-        actor = a0;
+        acting = a0;
         object = a1;
         object->contact() = 0;
-        if (actor->riding() != 0) {
+        if (acting->riding() != 0) {
             BLOCK(0x80114FC0, 4);
             if (support_object_ptr != object) goto out;
             BLOCK(0x80114FD0, 3);
-            CALL(ride_part(actor, object, object->part(1)), 0x80114FDC, 2);
+            CALL(ride_part(acting, object, object->part(1)), 0x80114FDC, 2);
             goto out;
         }
         BLOCK(0x80114FE4, 4);
-        CALL(meet_support_part(actor, object, object->part(2)), 0x80114FF4, 3);
+        CALL(meet_support_part(acting, object, object->part(2)), 0x80114FF4, 3);
         if (v0 == resting) {
             BLOCK(0x80115000, 2);
             object->contact() = on_part_2;
@@ -45,7 +45,7 @@ Answer support_handler() {
         BLOCK(0x80115028, 5);
         if (v0 != 0 || !(object->part_flags() & PartedObject::tests_part_3)) goto out;
         BLOCK(0x8011503C, 3);
-        CALL(meet_support_part(actor, object, object->part(3)), 0x80115048, 3);
+        CALL(meet_support_part(acting, object, object->part(3)), 0x80115048, 3);
         if (v0 != resting) goto out;
         BLOCK(0x80115054, 6);
         object->contact() = on_part_3;
@@ -67,23 +67,23 @@ constexpr u8 slope_mark = 4;
 /// the object's +0x78 is nonzero, gives the object a push whose sign is opposite to the record's z offset.
 Answer slope_handler() {
     constexpr Frame frame{40, 16, s2, s1, ra, s3, s0};
-    constexpr Ref<Actor> actor{s2};
+    constexpr Ref<Actor> acting{s2};
     constexpr Ref<PartedObject> object{s3};
     constexpr Ref<Part> slope{s1};
     constexpr Int dz{s0}, push{v1};
 
     ROUTINE(0x801150CC, 27) {
         frame.open();
-        actor = a0;
+        acting = a0;
         slope = a2;
         object = a1;
         {
-            const s32 dx = s16(u16(actor->x()) - u16(slope->x()));
-            dz = s16(u16(actor->z()) - u16(slope->z()));
+            const s32 dx = s16(u16(acting->x()) - u16(slope->x()));
+            dz = s16(u16(acting->z()) - u16(slope->z()));
             CALL(resident_isqrt(sum_of_squares(dx, dz)), 0x80115138);
         }
         BLOCK(0x80115138, 6);
-        if (actor->reach() + slope_reach_margin < s32(u16(v0))) {
+        if (acting->reach() + slope_reach_margin < s32(u16(v0))) {
             v0 = 0;
             goto out;
         }
@@ -91,8 +91,8 @@ Answer slope_handler() {
         CALL(resident_sin(slope->angle_08()), 0x8011515C, 14);
         {
             const s32 drop = mul(v0, dz) >> 12;
-            const s16 top = s16(u16(slope->y()) - drop - (u16(actor->vertical_extent()) + slope_top_margin));
-            if (actor->y() < top) {
+            const s16 top = s16(u16(slope->y()) - drop - (u16(acting->vertical_extent()) + slope_top_margin));
+            if (acting->y() < top) {
                 v0 = 0;
                 goto out;
             }
@@ -102,7 +102,7 @@ Answer slope_handler() {
         BLOCK(0x801151A4, 6);
         object->contact() = slope_mark;
         push = smaller_push;
-        if (actor->byte_5E() != 0) {
+        if (acting->byte_5E() != 0) {
             BLOCK(0x801151BC, 1);
             push = larger_push;
         }

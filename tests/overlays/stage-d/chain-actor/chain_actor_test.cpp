@@ -3,7 +3,7 @@
 namespace test {
 namespace {
 
-constexpr Record self = record(0), parent = record(1), child = record(5), first = record(10), second = record(11);
+constexpr Record self = record(0), parent = record(1), new_actor = record(5), part_0 = record(10), part_1 = record(11);
 constexpr Place life = self.u8(4), phase = self.u8(5), step = self.u8(6), gate = self.u8(1), variant = self.u8(3),
                 count = self.u8(8), held = self.u8(9), countdown = self.u16(0x40), counter = self.u16(0x42),
                 mode = self.s16(0x6A), flag = mem.u8(0x800BF821), order = parent.s16(0x76), half_78 = parent.s16(0x78);
@@ -100,16 +100,16 @@ TEST(ChainActor, WaitsForItsRelease) {
 
 TEST(ChainActor, HandsOnEachPartsScale) {
     const Values parts =
-        chain_of({first, second}) + Values{{first.s16(0x38), {0x1000, -2, 7}}, {second.s16(0x38), {1, 2, 3}}};
+        chain_of({part_0, part_1}) + Values{{part_0.s16(0x38), {0x1000, -2, 7}}, {part_1.s16(0x38), {1, 2, 3}}};
     play({"stage-d-21", 0x801389C8, {self}, parts}, {
                                                         {"every part",
                                                          {},
                                                          {},
                                                          {{resident_80051C8C, self},
                                                           {0x800517BC, 0x1F800000, 0x1000, -2, 7},
-                                                          {0x80084250, first + 0x18, 0x1F800000},
+                                                          {0x80084250, part_0 + 0x18, 0x1F800000},
                                                           {0x800517BC, 0x1F800000, 1, 2, 3},
-                                                          {0x80084250, second + 0x18, 0x1F800000}},
+                                                          {0x80084250, part_1 + 0x18, 0x1F800000}},
                                                          {}},
                                                         {"no parts", {count, 0}, {}, {{resident_80051C8C, self}}, {}},
                                                         {"a count lowered on the way",
@@ -132,34 +132,34 @@ TEST(ChainActor, SetsUpItsParts) {
          {
              {"two parts with a head",
               {variant, 1},
-              {resident_8007AAE8, {first, second}},
+              {resident_8007AAE8, {part_0, part_1}},
               {resident_8007AAE8,
-               {resident_80051B04, first, 28, 7},
+               {resident_80051B04, part_0, 28, 7},
                resident_8007AAE8,
-               {resident_80051B04, second, 28, -9},
+               {resident_80051B04, part_1, 28, -9},
                {resident_80051C8C, self},
                {start_morph, self, 12, 0}},
               {{life, 1},
                {count, 2},
                {held, 2},
-               {self.u32(0xC0), {first, second}},
-               {first.s16(0), {0, 0, 0, -1, 1, 2, 3}},
-               {second.s16(0), {5, 6, 8, 0, 100, 200, 300}},
-               {first.s16(0x38), {0x1000, 0x1000, 0x1000}},
-               {second.s16(0x38), {0x1000, 0x1000, 0x1000}},
+               {self.u32(0xC0), {part_0, part_1}},
+               {part_0.s16(0), {0, 0, 0, -1, 1, 2, 3}},
+               {part_1.s16(0), {5, 6, 8, 0, 100, 200, 300}},
+               {part_0.s16(0x38), {0x1000, 0x1000, 0x1000}},
+               {part_1.s16(0x38), {0x1000, 0x1000, 0x1000}},
                {self.u16(0x2C), {0x1234, 1010, 0, 2020, 0x5678, 0x800E}},
                {self.u32(0x54), {0, 0}},
                {self.s16(0x62), {100, 200, 300, 0x1000, 0}},
                {self.s16(0xB8), {0x1000, 0x1000, 0x1000}}}},
              {"one plain part",
               {variant, 0},
-              {resident_8007AAE8, first},
-              {resident_8007AAE8, {resident_80051B04, first, 28, 7}, {resident_80051C8C, self}},
-              {{life, 1}, {held, 1}, {first.s16(6), -1}, {self.s16(0x62), {1, 2, 3}}, {first.s16(0), {0, 0, 0}}}},
+              {resident_8007AAE8, part_0},
+              {resident_8007AAE8, {resident_80051B04, part_0, 28, 7}, {resident_80051C8C, self}},
+              {{life, 1}, {held, 1}, {part_0.s16(6), -1}, {self.s16(0x62), {1, 2, 3}}, {part_0.s16(0), {0, 0, 0}}}},
              {.name = "a part's set-up id is read before its word",
               .given = {variant, 0},
-              .answers = {resident_8007AAE8, first},
-              .accesses = {etc, store(first.s16(0x3C)), load(layout.s16(12)), load(self.u32(0xC0)), resident_80051B04,
+              .answers = {resident_8007AAE8, part_0},
+              .accesses = {etc, store(part_0.s16(0x3C)), load(layout.s16(12)), load(self.u32(0xC0)), resident_80051B04,
                            etc}},
              {"too few records", {{variant, 1}, {mem.s16(0x800ED098), 1}}, {}, {}, only({{count, 2}, {life, 3}})},
              {"a negative count of records", {{mem.s16(0x800ED098), -1}}, {}, {}, only({{count, 1}, {life, 3}})},
@@ -167,13 +167,13 @@ TEST(ChainActor, SetsUpItsParts) {
 }
 
 TEST(ChainActor, EmitsFromItsLastPart) {
-    const Values head = chain_of({first, second})
+    const Values head = chain_of({part_0, part_1})
                         + Values{{gate, 1},
                                  {self.u32(0x10), parent},
-                                 {second.u16(0x2C), 100},
-                                 {second.u16(0x30), 200},
-                                 {second.u16(0x34), 300},
-                                 {second.s16(0x14), 7}};
+                                 {part_1.u16(0x2C), 100},
+                                 {part_1.u16(0x30), 200},
+                                 {part_1.u16(0x34), 300},
+                                 {part_1.s16(0x14), 7}};
     const Rows rows{
         {"the id 259 from a plain chain",
          {},
@@ -183,32 +183,32 @@ TEST(ChainActor, EmitsFromItsLastPart) {
         {"a plain chain with its gate clear", {gate, 0}, {}, {}, only()},
         {"the last variant turns left",
          {variant, 3},
-         {resident_actor_alloc, child},
+         {resident_actor_alloc, new_actor},
          {resident_80074590, {resident_actor_alloc, self, 2, 2, 14}},
-         only({{second.s16(0x14), -24},
+         only({{part_1.s16(0x14), -24},
                {self.u8(0x46), 255},
-               {child.u32(0x1C), 0x801234A4},
-               {child.s16(0x48), {100, 60, 300}}})},
+               {new_actor.u32(0x1C), 0x801234A4},
+               {new_actor.s16(0x48), {100, 60, 300}}})},
         {"a first attack calls resident_8004ED94 and turns right",
          {{variant, 1}, {counter, 3}},
          {{resident_rand, 0x21}, {resident_actor_alloc, 0}},
          {resident_80074590, {resident_8004ED94, 35, 65}, resident_rand, resident_actor_alloc},
-         only({{second.s16(0x14), 24}, {self.u8(0x46), 1}})},
+         only({{part_1.s16(0x14), 24}, {self.u8(0x46), 1}})},
         {"a nonzero +0x78 in the parent makes no such call",
          {{variant, 1}, {counter, 3}, {half_78, 1}},
          {resident_rand, 2},
          {resident_80074590, resident_rand, resident_actor_alloc},
-         {{second.s16(0x14), -24}}},
+         {{part_1.s16(0x14), -24}}},
         {"high random bits hold still",
          {variant, 2},
          {resident_rand, 0x1D},
          {resident_80074590, resident_rand, resident_actor_alloc},
-         {{second.s16(0x14), 0}, {self.u8(0x46), 0}}},
+         {{part_1.s16(0x14), 0}, {self.u8(0x46), 0}}},
         {"a head with its gate clear turns but makes nothing",
          {{variant, 2}, {gate, 0}},
          {resident_rand, 1},
          {resident_rand},
-         only({{second.s16(0x14), 24}, {self.u8(0x46), 1}})},
+         only({{part_1.s16(0x14), 24}, {self.u8(0x46), 1}})},
     };
     for (const char* module : {"stage-d-21", "stage-d-47"}) play({module, 0x80137BE8, {self}, head}, rows);
 }
@@ -219,9 +219,9 @@ constexpr Address k0 = keys + 0x100, k1 = keys + 0x200, k2 = keys + 0x300;
 constexpr u32 x0 = 0x10 + 0x10, quad_at = 0x10 + 36;  // the first triangle's x0, and the quad after it
 
 const Values morph_scene() {
-    return chain_of({first})
+    return chain_of({part_0})
            + Values{{variant, 1},
-                    {first.u32(0x40), mesh},
+                    {part_0.u32(0x40), mesh},
                     {mesh.u16(0), {1, 1}},
                     {mem.u32(0x800ECFC8), keys},
                     {keys.u32(0x64), {0x100, 0x200, 0x300}},

@@ -3,7 +3,7 @@
 namespace test {
 namespace {
 
-constexpr Record actor = record(0), object = record(1), part0 = record(2), part1 = record(3), part2 = record(4),
+constexpr Record acting = record(0), object = record(1), part0 = record(2), part1 = record(3), part2 = record(4),
                  part3 = record(5), part4 = record(6);
 constexpr Address resident_80024BD8 = 0x80024BD8, resident_80023D48 = 0x80023D48, resident_80023870 = 0x80023870,
                   resident_turn_direction = 0x80077768, resident_80022F04 = 0x80022F04, resident_8001E860 = 0x8001E860,
@@ -18,80 +18,81 @@ const Values parts = {{object.u32(0xC0), {part0, part1, part2, part3, part4}}, {
 
 TEST(ReactionHandlers, PartOneReactsWithinThePositionTest) {
     const Values placed = {
-        parts, {part1.u32(0x2C), 1000}, {object.s16(0x80), 100}, {actor.s16(0x80), 30}, {actor.s16(0x2E), 900}};
-    const Values reacted = {{actor.u16(0x156), 20},
-                            {actor.u8(0x164), 2},
+        parts, {part1.u32(0x2C), 1000}, {object.s16(0x80), 100}, {acting.s16(0x80), 30}, {acting.s16(0x2E), 900}};
+    const Values reacted = {{acting.u16(0x156), 20},
+                            {acting.u8(0x164), 2},
                             {contact_object_ptr, object},
                             {object_pass_cursor, 0},
-                            {actor.u16(0x152), u16(-130)}};
-    play({"stage-d-05", 0x801147EC, {actor, object}, placed, {resident_80024BD8, 1}},
-         {{"part 1 reacts", {}, {}, {{resident_80024BD8, actor, object, part1}}, only(reacted)},
+                            {acting.u16(0x152), u16(-130)}};
+    play({"stage-d-05", 0x801147EC, {acting, object}, placed, {resident_80024BD8, 1}},
+         {{"part 1 reacts", {}, {}, {{resident_80024BD8, acting, object, part1}}, only(reacted)},
           {"no contact", {}, {resident_80024BD8, 0}, {etc}, only()},
-          {"+0x147 set", {actor.u8(0x147), 1}, {}, {etc}, only()},
-          {"fails the position test", {actor.s16(0x2E), 901}, {}, {etc}, only()},
+          {"+0x147 set", {acting.u8(0x147), 1}, {}, {etc}, only()},
+          {"fails the position test", {acting.s16(0x2E), 901}, {}, {etc}, only()},
           {"the distance wraps",
-           {{object.s16(0x80), -16}, {actor.s16(0x80), 0x10}, {actor.s16(0x2E), 1016}},
+           {{object.s16(0x80), -16}, {acting.s16(0x80), 0x10}, {acting.s16(0x2E), 1016}},
            {},
            {etc},
-           only({reacted, {actor.u16(0x152), 0}})}});
+           only({reacted, {acting.u16(0x152), 0}})}});
 }
 
 TEST(ReactionHandlers, LaterPartsUpToTheLastButOne) {
     const Values reacted = {
-        {actor.u8(0x164), 5}, {actor.u8(0x15C), 1}, {contact_object_ptr, object}, {object_pass_cursor, 0}};
-    play({"stage-d-05", 0x801148D8, {actor, object}, {parts, {count, 5}}},
+        {acting.u8(0x164), 5}, {acting.u8(0x15C), 1}, {contact_object_ptr, object}, {object_pass_cursor, 0}};
+    play({"stage-d-05", 0x801148D8, {acting, object}, {parts, {count, 5}}},
          {{"too few parts", {count, 3}, {}, {}, only(), 0},
-          {"only part 2 of four", {count, 4}, {}, {{resident_80024BD8, actor, object, part2}}, only(), 0},
+          {"only part 2 of four", {count, 4}, {}, {{resident_80024BD8, acting, object, part2}}, only(), 0},
           {"parts 2 and 3 of five",
            {},
            {},
-           {{resident_80024BD8, actor, object, part2}, {resident_80024BD8, actor, object, part3}},
+           {{resident_80024BD8, acting, object, part2}, {resident_80024BD8, acting, object, part3}},
            only(),
            0},
           {"reacts at the first that touches",
            {},
            {resident_80024BD8, {0, 1}},
-           {{resident_80024BD8, actor, object, part2}, {resident_80024BD8}},
+           {{resident_80024BD8, acting, object, part2}, {resident_80024BD8}},
            only(reacted),
            1},
           {"a part whose +0x16 is above 0 ends the walk",
            {part3.s16(0x16), 1},
            {},
-           {{resident_80024BD8, actor, object, part2}},
+           {{resident_80024BD8, acting, object, part2}},
            only(),
            0}});
 }
 
 TEST(PartReactions, TheLastButOnePartTurnsTheObject) {
-    const Values placed = {parts, {count, 4}, {contact_angle, 0x0300}, {actor.s16(0x56), 0x0100}};
-    play({"stage-d-05", 0x801149F4, {actor, object}, placed},
-         {{"too few parts", {count, 3}, {}, {}, only()},
-          {.name = "part n - 2 while part n - 1's +0x16 is 0",
-           .given = {actor.u8(2), 3},
-           .answers = {{resident_80023D48, 1}, {resident_turn_direction, 7}},
-           .calls = {{resident_80023D48, actor, object, part2, 1}, {resident_turn_direction, 0x0300, 0x0100, 1}},
-           .holds = only({{mark, 1}, {object.u8(0x47), 7}}),
-           // the count is read once before the walk, not again for the last part's tests
-           .accesses = {etc, load(count), load(object.u32(0xC8)), load(part2.u16(0x16)), load(object.u32(0xCC)),
-                        load(part3.u16(0x16)), load(actor.u8(2)), resident_80023D48, etc}},
-          {"resident_80023D48 answers 0", {}, {}, {{resident_80023D48, actor, object, part2, 0}}, only()},
-          {"part n - 1's +0x16 nonzero", {part3.s16(0x16), 1}, {}, {{resident_80023870, actor, object, part2}}, only()},
-          {"a part whose +0x16 is 2", {part2.s16(0x16), 2}, {}, {}, only()},
-          {"a contact at an earlier part ends the walk",
-           {count, 5},
-           {resident_80023870, 1},
-           {{resident_80023870, actor, object, part2}},
-           only()}});
+    const Values placed = {parts, {count, 4}, {contact_angle, 0x0300}, {acting.s16(0x56), 0x0100}};
+    play(
+        {"stage-d-05", 0x801149F4, {acting, object}, placed},
+        {{"too few parts", {count, 3}, {}, {}, only()},
+         {.name = "part n - 2 while part n - 1's +0x16 is 0",
+          .given = {acting.u8(2), 3},
+          .answers = {{resident_80023D48, 1}, {resident_turn_direction, 7}},
+          .calls = {{resident_80023D48, acting, object, part2, 1}, {resident_turn_direction, 0x0300, 0x0100, 1}},
+          .holds = only({{mark, 1}, {object.u8(0x47), 7}}),
+          // the count is read once before the walk, not again for the last part's tests
+          .accesses = {etc, load(count), load(object.u32(0xC8)), load(part2.u16(0x16)), load(object.u32(0xCC)),
+                       load(part3.u16(0x16)), load(acting.u8(2)), resident_80023D48, etc}},
+         {"resident_80023D48 answers 0", {}, {}, {{resident_80023D48, acting, object, part2, 0}}, only()},
+         {"part n - 1's +0x16 nonzero", {part3.s16(0x16), 1}, {}, {{resident_80023870, acting, object, part2}}, only()},
+         {"a part whose +0x16 is 2", {part2.s16(0x16), 2}, {}, {}, only()},
+         {"a contact at an earlier part ends the walk",
+          {count, 5},
+          {resident_80023870, 1},
+          {{resident_80023870, acting, object, part2}},
+          only()}});
 }
 
 TEST(PartReactions, InnerPartsCopyByte5EOnContactKind2) {
     const Values placed = {parts, {object.u8(0x5E), 9}};
-    const Values copied = {{actor.u8(0x5F), 9}, {object_pass_cursor, 0}};
-    play({"stage-d-05", 0x80114AF4, {actor, object}, placed},
+    const Values copied = {{acting.u8(0x5F), 9}, {object_pass_cursor, 0}};
+    play({"stage-d-05", 0x80114AF4, {acting, object}, placed},
          {{"part 2 by contact kind 2",
            {},
            {resident_80023D48, 2},
-           {{resident_80023D48, actor, object, part2, 0}},
+           {{resident_80023D48, acting, object, part2, 0}},
            only(copied)},
           {"part 2 by another contact",
            {},
@@ -102,7 +103,7 @@ TEST(PartReactions, InnerPartsCopyByte5EOnContactKind2) {
           {"part 3 by contact kind 2",
            {object.u16(0x60), 2},
            {resident_80023D48, {0, 2}},
-           {{resident_80023D48}, {resident_80023D48, actor, object, part3, 0}},
+           {{resident_80023D48}, {resident_80023D48, acting, object, part3, 0}},
            only(copied)},
           {"part 3 by another contact",
            {object.u16(0x60), 2},
@@ -112,48 +113,52 @@ TEST(PartReactions, InnerPartsCopyByte5EOnContactKind2) {
 }
 
 TEST(PartReactions, FlowControllerEntryEndsThePassOnAContact) {
-    play({"stage-d-09", 0x80114B90, {actor, object}, parts},
+    play({"stage-d-09", 0x80114B90, {acting, object}, parts},
          {{"contact",
            {},
            {resident_80023870, 1},
-           {{resident_80023870, actor, object, part0}},
+           {{resident_80023870, acting, object, part0}},
            only({object_pass_cursor, 0}),
            0x1F800000},
           {"no contact", {}, {}, {{resident_80023870}}, only(), 0x1F800000}});
 }
 
 TEST(PartReactions, PartZeroStartsTheReaction) {
-    const Values placed = {parts, {actor.u8(2), 3}, {object.u8(0x5F), 1}, {contact_angle, 0xFFFFF9C0}};
-    const Values reacting = {{actor.u8(0), 3}, {actor.u8(4), 2},       {actor.u8(5), 0},
-                             {actor.u8(6), 0}, {actor.u8(0x2B), 0x9C}, {object_pass_cursor, 0}};
-    play({"stage-d-05", 0x80114BBC, {actor, object}, placed, {meet_part, 1}},
+    const Values placed = {parts, {acting.u8(2), 3}, {object.u8(0x5F), 1}, {contact_angle, 0xFFFFF9C0}};
+    const Values reacting = {{acting.u8(0), 3}, {acting.u8(4), 2},       {acting.u8(5), 0},
+                             {acting.u8(6), 0}, {acting.u8(0x2B), 0x9C}, {object_pass_cursor, 0}};
+    play({"stage-d-05", 0x80114BBC, {acting, object}, placed, {meet_part, 1}},
          {{.name = "reacts",
-           .given = {fill(actor + 4, 3, 0xEE), {actor.u8(0), 0xEE}},
-           .calls = {{meet_part, actor, object, part0, 1}},
+           .given = {fill(acting + 4, 3, 0xEE), {acting.u8(0), 0xEE}},
+           .calls = {{meet_part, acting, object, part0, 1}},
            .holds = only(reacting),
            // the flag before the part, on every compiler
-           .accesses = {etc, load(actor.u8(2)), load(object.u32(0xC0)), meet_part, etc}},
+           .accesses = {etc, load(acting.u8(2)), load(object.u32(0xC0)), meet_part, etc}},
           {"no contact", {}, {meet_part, 0}, {etc}, only()},
-          {"another type", {actor.u8(2), 4}, {}, {{meet_part, actor, object, part0, 0}}, only({object_pass_cursor, 0})},
+          {"another type",
+           {acting.u8(2), 4},
+           {},
+           {{meet_part, acting, object, part0, 0}},
+           only({object_pass_cursor, 0})},
           {"+0x5F other than 1", {object.u8(0x5F), 2}, {}, {etc}, only({object_pass_cursor, 0})}});
 }
 
 TEST(ObjectReactions, TouchesMarkAndRestart) {
-    play({"stage-d-12", 0x80114DF4, {actor, object}, {contact_angle, 0x0234}, {resident_80022F04, 1}},
+    play({"stage-d-12", 0x80114DF4, {acting, object}, {contact_angle, 0x0234}, {resident_80022F04, 1}},
          {{"resident_turn_direction nonzero",
            {},
            {resident_turn_direction, 1},
-           {{resident_80022F04, actor, object},
+           {{resident_80022F04, acting, object},
             {resident_turn_direction, 0, 0x0234, 0},
-            {resident_8001E860, actor, object, 0, 0}},
+            {resident_8001E860, acting, object, 0, 0}},
            only({object.u8(0x2B), 4}),
            1},
           {"resident_turn_direction 0", {}, {resident_turn_direction, 0}, {etc}, only({object.u8(0x2B), 2}), 1},
           {"no contact", {}, {resident_80022F04, 0}, {{resident_80022F04}}, only(), 0}});
     const Values restarted = {{object.u8(0), 2}, {object.u8(4), 2}, {object.u8(5), 0}, {object.u8(6), 0}};
-    const Values code_5_equal_47 = {{actor.u8(0x164), 5}, {actor.u8(0x147), 1}, {object.u8(0x47), 1}};
-    play({"stage-d-12", 0x80114E74, {actor, object}, fill(object, 8, 0xEE), {resident_80022F04, 1}},
-         {{"restarts", {}, {}, {{resident_80022F04, actor, object}}, only(restarted)},
+    const Values code_5_equal_47 = {{acting.u8(0x164), 5}, {acting.u8(0x147), 1}, {object.u8(0x47), 1}};
+    play({"stage-d-12", 0x80114E74, {acting, object}, fill(object, 8, 0xEE), {resident_80022F04, 1}},
+         {{"restarts", {}, {}, {{resident_80022F04, acting, object}}, only(restarted)},
           {"+0x164 at 5 and +0x147 equal to +0x47 skips it", code_5_equal_47, {}, {}, only()},
           {"+0x164 at 5 and +0x147 other than +0x47 restarts it",
            {code_5_equal_47, {object.u8(0x47), 0}},
@@ -163,53 +168,53 @@ TEST(ObjectReactions, TouchesMarkAndRestart) {
           {"no contact", {}, {resident_80022F04, 0}, {{resident_80022F04}}, only()}});
     play({"stage-d-12",
           0x80114F54,
-          {actor, object},
+          {acting, object},
           {fill(object, 8, 0xEE), {object_pass_cursor, 3}},
           {resident_80022F04, 1}},
          {{"restarts and ends the pass",
            {},
            {},
-           {{resident_80022F04, actor, object}},
+           {{resident_80022F04, acting, object}},
            only({{object.u8(0), 2}, {object.u8(4), 2}, {object.u8(5), 0}, {object_pass_cursor, 0}})},
           {"no contact", {}, {resident_80022F04, 0}, {{resident_80022F04}}, only()}});
 }
 
 TEST(ObjectReactions, PartsZeroAndOneEndThePassAtTheFirstContact) {
-    play({"stage-d-12", 0x80114ED4, {actor, object}, parts},
+    play({"stage-d-12", 0x80114ED4, {acting, object}, parts},
          {{"part 0",
            {},
            {resident_80023D48, 3},
-           {{resident_80023D48, actor, object, part0, 0}},
+           {{resident_80023D48, acting, object, part0, 0}},
            only({object_pass_cursor, 0}),
            3},
           {"part 1",
            {},
            {resident_80023D48, {0, 2}},
-           {{resident_80023D48}, {resident_80023D48, actor, object, part1, 0}},
+           {{resident_80023D48}, {resident_80023D48, acting, object, part1, 0}},
            only({object_pass_cursor, 0}),
            2},
           {"neither", {}, {}, {{resident_80023D48}, {resident_80023D48}}, only(), 0}});
     for (const Address entry : {0x80115084u, 0x801150A8u}) {
         const Address test = entry == 0x80115084 ? 0x8001F650 : 0x80112188;
-        play({"stage-d-12", entry, {actor, object}, parts},
-             {{"hands the answer back", {}, {test, 0x1234}, {{test, actor, object, part0}}, only(), 0x1234},
+        play({"stage-d-12", entry, {acting, object}, parts},
+             {{"hands the answer back", {}, {test, 0x1234}, {{test, acting, object, part0}}, only(), 0x1234},
               {"also 0", {}, {}, {{test}}, only(), 0}});
     }
 }
 
 TEST(SupportReactions, RidingAndResting) {
     const Values placed = {parts, {mark, 0xEE}, {support_part_code, 1}};
-    play({"stage-d-12", 0x80114F94, {actor, object}, placed},
+    play({"stage-d-12", 0x80114F94, {acting, object}, placed},
          {{"rides its support",
-           {{actor.u8(0x16B), 1}, {support_object_ptr, object}},
+           {{acting.u8(0x16B), 1}, {support_object_ptr, object}},
            {},
-           {{ride_part, actor, object, part1}},
+           {{ride_part, acting, object, part1}},
            only({mark, 0})},
-          {"rides another", {actor.u8(0x16B), 1}, {}, {}, only({mark, 0})},
+          {"rides another", {acting.u8(0x16B), 1}, {}, {}, only({mark, 0})},
           {"rests on part 2",
            {},
            {meet_support_part, 2},
-           {{meet_support_part, actor, object, part2}},
+           {{meet_support_part, acting, object, part2}},
            only({{mark, 1}, {support_part_code, 16}})},
           {"rests with no support recorded",
            {support_part_code, 0},
@@ -225,7 +230,7 @@ TEST(SupportReactions, RidingAndResting) {
           {"rests on part 3",
            {object.u16(0x60), 2},
            {meet_support_part, {0, 2}},
-           {{meet_support_part}, {meet_support_part, actor, object, part3}},
+           {{meet_support_part}, {meet_support_part, acting, object, part3}},
            only({{mark, 0x81}, {support_part_code, 32}})},
           {"another contact with part 3",
            {object.u16(0x60), 2},
@@ -235,16 +240,16 @@ TEST(SupportReactions, RidingAndResting) {
 }
 
 TEST(SupportReactions, SlopesPushAgainstTheZOffset) {
-    const Values placed = {{actor.s16(0x2E), 130}, {actor.s16(0x36), 140}, {actor.s16(0x32), 600},
-                           {actor.s16(0x80), 20},  {actor.u16(0x84), 20},  {part0.s16(0x2C), 100},
-                           {part0.s16(0x34), 100}, {part0.s16(0x30), 700}, {part0.s16(0x08), 0x400}};
+    const Values placed = {{acting.s16(0x2E), 130}, {acting.s16(0x36), 140}, {acting.s16(0x32), 600},
+                           {acting.s16(0x80), 20},  {acting.u16(0x84), 20},  {part0.s16(0x2C), 100},
+                           {part0.s16(0x34), 100},  {part0.s16(0x30), 700},  {part0.s16(0x08), 0x400}};
     // dx 30, dz 40; the top is 700 - (40 * 2048 >> 12) - 100 = 580.
     const Answers near = {{resident_isqrt, 600}, {resident_sin, 2048}};
     const Call measures = {resident_isqrt, 2500}, slope = {resident_sin, 0x400};
-    play({"stage-d-12", 0x801150CC, {actor, object, part0}, placed, near},
+    play({"stage-d-12", 0x801150CC, {acting, object, part0}, placed, near},
          {{"pushes against dz", {}, {}, {measures, slope}, only({{mark, 4}, {object.s16(0x48), -2048}}), 1},
           {"the larger push, the other way",
-           {{actor.s16(0x36), 100}, {actor.u8(0x5E), 1}},
+           {{acting.s16(0x36), 100}, {acting.u8(0x5E), 1}},
            {},
            {etc},
            only({{mark, 4}, {object.s16(0x48), 4608}}),
@@ -257,8 +262,8 @@ TEST(SupportReactions, SlopesPushAgainstTheZOffset) {
            {etc},
            only({{mark, 4}, {object.s16(0x48), -2048}}),
            1},
-          {"above the top", {actor.s16(0x32), 579}, {}, {etc}, only(), 0},
-          {"at the top", {actor.s16(0x32), 580}, {}, {etc}, {{mark, 4}}, 1}});
+          {"above the top", {acting.s16(0x32), 579}, {}, {etc}, only(), 0},
+          {"at the top", {acting.s16(0x32), 580}, {}, {etc}, {{mark, 4}}, 1}});
 }
 
 }  // namespace
