@@ -346,7 +346,7 @@ Answer run_state() {
     }
 }
 
-constexpr Routine run_state_routine{0x8011F9B4};
+constexpr Routine handler{0x8011F9B4};
 
 /// a0: the object. The class driver: sets it up, then runs the handler on each call.
 Answer drive() {
@@ -376,7 +376,7 @@ Answer drive() {
 
     run:
         BLOCK(0x80120104, 2);
-        CALL(run_state_routine(self), 0x8012010C, 4);
+        CALL(handler(self), 0x8012010C, 4);
         if (self->byte_01() == 0) goto clear_flag_byte;
         BLOCK(0x8012011C, 2);
         CALL(resident_800518FC(self), 0x80120124);

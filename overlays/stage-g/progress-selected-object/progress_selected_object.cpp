@@ -27,7 +27,7 @@ constexpr u32 table_case_count = 6;
 constexpr Address table_8012B430 = 0x8012B430, table_8012B450 = 0x8012B450, table_8012B460 = 0x8012B460,
                   table_8012B470 = 0x8012B470;
 
-constexpr Routine run_state_routine{0x8011F6EC};
+constexpr Routine handler{0x8011F6EC};
 
 /// a0: the object. One frame of its state.
 Answer run_state() {
@@ -160,7 +160,7 @@ Answer drive() {
 
     run:
         BLOCK(0x8011F974, 2);
-        CALL(run_state_routine(self), 0x8011F97C, 4);
+        CALL(handler(self), 0x8011F97C, 4);
         if (self->byte_01() == 0) goto clear_flag_byte;
         BLOCK(0x8011F98C, 2);
         CALL(resident_800518FC(self), 0x8011F994);

@@ -35,7 +35,7 @@ constexpr Address table_8012B400 = 0x8012B400, table_8012B3DC = 0x8012B3DC, tabl
 /// The step table: two bytes a variant; the first goes to +0x7A in step 0.
 constexpr Address step_table_8012B3D4 = 0x8012B3D4;
 
-constexpr Routine run_state_routine{0x8011F23C};
+constexpr Routine handler{0x8011F23C};
 
 /// a0: the object. One frame of its state.
 Answer run_state() {
@@ -211,7 +211,7 @@ Answer drive() {
 
     run:
         BLOCK(0x8011F5FC, 2);
-        CALL(run_state_routine(self), 0x8011F604, 4);
+        CALL(handler(self), 0x8011F604, 4);
         if (self->byte_01() == 0) goto clear_flag_byte;
         BLOCK(0x8011F614, 2);
         CALL(resident_800518FC(self), 0x8011F61C);
