@@ -82,7 +82,7 @@ constexpr s32 call_800313A0_a0 = 2, call_800313A0_a2 = -80;
 constexpr u16 bob_code_interval_mask = 0x3F;
 
 /// a0: the object. One frame of its sequence.
-Answer run_state() {
+Answer handler_body() {
     constexpr Frame frame{48, 32, s0, s1, ra};
     constexpr Ref<SequencedObject> self{s0};
     constexpr Ref<Companion> companion{s1}, link{v1};
@@ -397,5 +397,5 @@ Answer drive() {
 }  // namespace
 }  // namespace stage_g::companion_sequence_object
 
-BODY(stage_g, func_8011F9B4, stage_g::companion_sequence_object::run_state());
+BODY(stage_g, func_8011F9B4, stage_g::companion_sequence_object::handler_body());
 BODY(stage_g, func_80120070, stage_g::companion_sequence_object::drive());

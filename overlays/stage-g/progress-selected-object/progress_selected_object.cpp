@@ -30,7 +30,7 @@ constexpr Address table_8012B430 = 0x8012B430, table_8012B450 = 0x8012B450, tabl
 constexpr Routine handler{0x8011F6EC};
 
 /// a0: the object. One frame of its state.
-Answer run_state() {
+Answer handler_body() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<Actor> self{s0};
     constexpr Int state{v1}, step{v1}, choice{v1}, word{v0}, sub_read{v0}, countdown{v0}, bits{v0};
@@ -181,5 +181,5 @@ Answer drive() {
 }  // namespace
 }  // namespace stage_g::progress_selected_object
 
-BODY(stage_g, func_8011F6EC, stage_g::progress_selected_object::run_state());
+BODY(stage_g, func_8011F6EC, stage_g::progress_selected_object::handler_body());
 BODY(stage_g, func_8011F8E0, stage_g::progress_selected_object::drive());

@@ -38,7 +38,7 @@ constexpr Address step_table_8012B3D4 = 0x8012B3D4;
 constexpr Routine handler{0x8011F23C};
 
 /// a0: the object. One frame of its state.
-Answer run_state() {
+Answer handler_body() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<ClassObject> self{s0};
     constexpr Int state{v1}, step{v1}, variant{v1};
@@ -232,5 +232,5 @@ Answer drive() {
 }  // namespace
 }  // namespace stage_g::wandering_variant_object
 
-BODY(stage_g, func_8011F23C, stage_g::wandering_variant_object::run_state());
+BODY(stage_g, func_8011F23C, stage_g::wandering_variant_object::handler_body());
 BODY(stage_g, func_8011F504, stage_g::wandering_variant_object::drive());
