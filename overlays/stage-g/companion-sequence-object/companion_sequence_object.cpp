@@ -82,7 +82,7 @@ constexpr s32 call_800313A0_a0 = 2, call_800313A0_a2 = -80;
 constexpr u16 bob_code_interval_mask = 0x3F;
 
 /// a0: the object. One frame of its sequence.
-Answer run_state() {
+Answer handler_body() {
     constexpr Frame frame{48, 32, s0, s1, ra};
     constexpr Ref<SequencedObject> self{s0};
     constexpr Ref<Companion> companion{s1}, link{v1};
@@ -346,7 +346,7 @@ Answer run_state() {
     }
 }
 
-constexpr Routine run_state_routine{0x8011F9B4};
+constexpr Routine handler{0x8011F9B4};
 
 /// a0: the object. The class driver: sets it up, then runs the handler on each call.
 Answer drive() {
@@ -376,7 +376,7 @@ Answer drive() {
 
     run:
         BLOCK(0x80120104, 2);
-        CALL(run_state_routine(self), 0x8012010C, 4);
+        CALL(handler(self), 0x8012010C, 4);
         if (self->byte_01() == 0) goto clear_flag_byte;
         BLOCK(0x8012011C, 2);
         CALL(resident_800518FC(self), 0x80120124);
@@ -397,5 +397,5 @@ Answer drive() {
 }  // namespace
 }  // namespace stage_g::companion_sequence_object
 
-BODY(stage_g, func_8011F9B4, stage_g::companion_sequence_object::run_state());
+BODY(stage_g, func_8011F9B4, stage_g::companion_sequence_object::handler_body());
 BODY(stage_g, func_80120070, stage_g::companion_sequence_object::drive());

@@ -20,7 +20,7 @@ constexpr u8 flag_value = 3;   // Actor::flag_byte, written outside this class
 constexpr u8 trigger_set = 2;  // stage_g_trigger_byte
 constexpr Address flag_sequence{0x8012B504}, trigger_sequence{0x8012B5C8};
 constexpr Table<u32> variant_sequences{0x8012B5BC};
-constexpr Routine wait_for_flag{0x80120564}, start_variant_sequence{0x80120610}, finish_sequence{0x8012067C};
+constexpr Routine state_0_handler{0x80120564}, state_1_handler{0x80120610}, state_2_handler{0x8012067C};
 
 constexpr Ref<Actor> self{s0};
 
@@ -88,15 +88,15 @@ Answer drive() {
 
     state_0_handler:
         BLOCK(0x8012050C, 2);
-        CALL(wait_for_flag(self), 0x80120514, 2);
+        CALL(state_0_handler(self), 0x80120514, 2);
         goto after_handler;
     state_1_handler:
         BLOCK(0x8012051C, 2);
-        CALL(start_variant_sequence(self), 0x80120524, 2);
+        CALL(state_1_handler(self), 0x80120524, 2);
         goto after_handler;
     state_2_handler:
         BLOCK(0x8012052C, 2);
-        CALL(finish_sequence(self), 0x80120534);
+        CALL(state_2_handler(self), 0x80120534);
     after_handler:
         JOIN(0x80120534, 2);
         CALL(resident_800518FC(self), 0x8012053C, 2);
@@ -114,7 +114,7 @@ Answer drive() {
 
 /// Waits for flag value 3, which starts a sequence and leads to state 1, or for the trigger byte, which starts the
 /// trigger's sequence and leads to state 2.
-Answer wait_for_flag_body() {
+Answer state_0_handler_body() {
     constexpr Frame frame{24, 16, s0, ra};
 
     ROUTINE(0x80120564, 8) {
@@ -148,7 +148,7 @@ Answer wait_for_flag_body() {
 }
 
 /// Once +0x71 reads 255, starts the sequence that the variant picks.
-Answer start_variant_sequence_body() {
+Answer state_1_handler_body() {
     constexpr Frame frame{24, 16, s0, ra};
 
     ROUTINE(0x80120610, 8) {
@@ -167,7 +167,7 @@ Answer start_variant_sequence_body() {
 }
 
 /// At the next 255 in +0x71: back to state 0, the counter byte raised first by variant 0, or the end for variant 3.
-Answer finish_sequence_body() {
+Answer state_2_handler_body() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Int variant{v1};
 
@@ -209,6 +209,6 @@ Answer finish_sequence_body() {
 }  // namespace stage_g::counter_variant_object
 
 BODY(stage_g, func_801203F0, stage_g::counter_variant_object::drive());
-BODY(stage_g, func_80120564, stage_g::counter_variant_object::wait_for_flag_body());
-BODY(stage_g, func_80120610, stage_g::counter_variant_object::start_variant_sequence_body());
-BODY(stage_g, func_8012067C, stage_g::counter_variant_object::finish_sequence_body());
+BODY(stage_g, func_80120564, stage_g::counter_variant_object::state_0_handler_body());
+BODY(stage_g, func_80120610, stage_g::counter_variant_object::state_1_handler_body());
+BODY(stage_g, func_8012067C, stage_g::counter_variant_object::state_2_handler_body());

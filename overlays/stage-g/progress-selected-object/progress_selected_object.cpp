@@ -27,10 +27,10 @@ constexpr u32 table_case_count = 6;
 constexpr Address table_8012B430 = 0x8012B430, table_8012B450 = 0x8012B450, table_8012B460 = 0x8012B460,
                   table_8012B470 = 0x8012B470;
 
-constexpr Routine run_state_routine{0x8011F6EC};
+constexpr Routine handler{0x8011F6EC};
 
 /// a0: the object. One frame of its state.
-Answer run_state() {
+Answer handler_body() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<Actor> self{s0};
     constexpr Int state{v1}, step{v1}, choice{v1}, word{v0}, sub_read{v0}, countdown{v0}, bits{v0};
@@ -160,7 +160,7 @@ Answer drive() {
 
     run:
         BLOCK(0x8011F974, 2);
-        CALL(run_state_routine(self), 0x8011F97C, 4);
+        CALL(handler(self), 0x8011F97C, 4);
         if (self->byte_01() == 0) goto clear_flag_byte;
         BLOCK(0x8011F98C, 2);
         CALL(resident_800518FC(self), 0x8011F994);
@@ -181,5 +181,5 @@ Answer drive() {
 }  // namespace
 }  // namespace stage_g::progress_selected_object
 
-BODY(stage_g, func_8011F6EC, stage_g::progress_selected_object::run_state());
+BODY(stage_g, func_8011F6EC, stage_g::progress_selected_object::handler_body());
 BODY(stage_g, func_8011F8E0, stage_g::progress_selected_object::drive());

@@ -9,7 +9,7 @@ namespace {
 enum Selector0Step : u8 { step_0, placement, chosen_sequence, final_choice };
 
 constexpr u8 bit_0x02 = 0x02;  // progress_800BFA01
-constexpr u8 limit_13 = 13;    // step 5 aims while progress_800BFA03 is below it
+constexpr u8 limit_13 = 13;    // step 5 aims while sequence_step_byte is below it
 constexpr s32 value_288 = 288;
 
 constexpr Address selector_0_step_0_table{0x8012B688}, placement_sequence_table{0x8012B7E0}, table_8012B8A8{0x8012B8A8},

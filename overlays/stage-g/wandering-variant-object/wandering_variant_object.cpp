@@ -35,10 +35,10 @@ constexpr Address table_8012B400 = 0x8012B400, table_8012B3DC = 0x8012B3DC, tabl
 /// The step table: two bytes a variant; the first goes to +0x7A in step 0.
 constexpr Address step_table_8012B3D4 = 0x8012B3D4;
 
-constexpr Routine run_state_routine{0x8011F23C};
+constexpr Routine handler{0x8011F23C};
 
 /// a0: the object. One frame of its state.
-Answer run_state() {
+Answer handler_body() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<ClassObject> self{s0};
     constexpr Int state{v1}, step{v1}, variant{v1};
@@ -211,7 +211,7 @@ Answer drive() {
 
     run:
         BLOCK(0x8011F5FC, 2);
-        CALL(run_state_routine(self), 0x8011F604, 4);
+        CALL(handler(self), 0x8011F604, 4);
         if (self->byte_01() == 0) goto clear_flag_byte;
         BLOCK(0x8011F614, 2);
         CALL(resident_800518FC(self), 0x8011F61C);
@@ -232,5 +232,5 @@ Answer drive() {
 }  // namespace
 }  // namespace stage_g::wandering_variant_object
 
-BODY(stage_g, func_8011F23C, stage_g::wandering_variant_object::run_state());
+BODY(stage_g, func_8011F23C, stage_g::wandering_variant_object::handler_body());
 BODY(stage_g, func_8011F504, stage_g::wandering_variant_object::drive());

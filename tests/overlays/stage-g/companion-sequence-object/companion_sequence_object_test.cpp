@@ -6,7 +6,7 @@ namespace {
 constexpr Record self = record(0), link = record(1), other = record(2), second = record(3);
 constexpr Record vector = frame(48 - 16);  // the vector at sp + 16 of the handler's frame
 constexpr Address resident_object_set_state_table = 0x80040CDC, resident_80041718 = 0x80041718,
-                  resident_800518FC = 0x800518FC, resident_8007A624 = 0x8007A624, run_state = 0x8011F9B4,
+                  resident_800518FC = 0x800518FC, resident_8007A624 = 0x8007A624, handler = 0x8011F9B4,
                   resident_8006CBA8 = 0x8006CBA8, resident_8007DEF8 = 0x8007DEF8, resident_80040D68 = 0x80040D68,
                   resident_8003116C = 0x8003116C, resident_atan2 = 0x80085690, resident_800313A0 = 0x800313A0,
                   resident_80074810 = 0x80074810, resident_sin = 0x80083E80, resident_80077E7C = 0x80077E7C,
@@ -30,10 +30,10 @@ TEST(CompanionSequenceObject, DriverSetsUpRunsAndEnds) {
               only({{self.u8(0x7B), 0}, {self.u16(0x56), 2048}, {life, 1}})},
              {"a run with byte +1 set",
               {flag_byte, 2},
-              {run_state, sets({byte_01, 1})},
-              {{run_state, self}, {resident_800518FC, self}},
+              {handler, sets({byte_01, 1})},
+              {{handler, self}, {resident_800518FC, self}},
               only({{byte_01, 1}, {flag_byte, 0}})},
-             {"a run with byte +1 clear", {flag_byte, 2}, {}, {{run_state, self}}, only({flag_byte, 0})},
+             {"a run with byte +1 clear", {flag_byte, 2}, {}, {{handler, self}}, only({flag_byte, 0})},
              {"lifecycle 2 does nothing, +0x2B kept", {{life, 2}, {flag_byte, 2}}, {}, {}, only()},
              {"ending", {{life, 3}, {flag_byte, 2}}, {}, {{resident_8007A624, self}}, only()},
              {"above the last", {{life, 9}, {flag_byte, 2}}, {}, {}, only()},

@@ -7,8 +7,8 @@ constexpr Record self = record(0);
 constexpr Address resident_object_set_state_table = 0x80040CDC, resident_80041718 = 0x80041718,
                   resident_80041768 = 0x80041768, resident_800518FC = 0x800518FC, resident_8007A624 = 0x8007A624,
                   resident_8004190C = 0x8004190C, resident_80042354 = 0x80042354, resident_80040D68 = 0x80040D68,
-                  resident_80077E7C = 0x80077E7C, resident_80041098 = 0x80041098, wait_for_flag = 0x80120564,
-                  start_variant_sequence = 0x80120610, finish_sequence = 0x8012067C;
+                  resident_80077E7C = 0x80077E7C, resident_80041098 = 0x80041098, state_0_handler = 0x80120564,
+                  state_1_handler = 0x80120610, state_2_handler = 0x8012067C;
 constexpr Place life = self.u8(4), state = self.u8(5), sub_state = self.u8(6), flag_byte = self.u8(0x2B),
                 variant = self.u8(0x5E), marker = self.u8(0x70), condition = self.u8(0x71),
                 counter = mem.u8(0x800BF901), trigger = mem.u8(0x800BFA0B);
@@ -32,14 +32,10 @@ TEST(CounterVariantObject, PicksItsVariantAndRunsTheHandlerOfItsState) {
              {"state 0",
               {state, 0},
               {},
-              per_run + Calls{{wait_for_flag, self}, {resident_800518FC, self}},
+              per_run + Calls{{state_0_handler, self}, {resident_800518FC, self}},
               only({{self.u8(1), 1}, {flag_byte, 0}})},
-             {"state 1",
-              {state, 1},
-              {},
-              per_run + Calls{{start_variant_sequence, self}, resident_800518FC},
-              {flag_byte, 0}},
-             {"state 2", {state, 2}, {}, per_run + Calls{{finish_sequence, self}, resident_800518FC}, {flag_byte, 0}},
+             {"state 1", {state, 1}, {}, per_run + Calls{{state_1_handler, self}, resident_800518FC}, {flag_byte, 0}},
+             {"state 2", {state, 2}, {}, per_run + Calls{{state_2_handler, self}, resident_800518FC}, {flag_byte, 0}},
              {"another state runs no handler", {state, 3}, {}, per_run + Calls{resident_800518FC}, {flag_byte, 0}},
              {"idle", {life, 2}, {}, {}, only()},
              {"ending", {life, 3}, {}, {{resident_8007A624, self}}, only()},

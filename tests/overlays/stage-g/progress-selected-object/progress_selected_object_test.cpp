@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0);
 constexpr Address resident_object_set_state_table = 0x80040CDC, resident_80041718 = 0x80041718,
-                  resident_800518FC = 0x800518FC, resident_8007A624 = 0x8007A624, run_state = 0x8011F6EC,
+                  resident_800518FC = 0x800518FC, resident_8007A624 = 0x8007A624, handler = 0x8011F6EC,
                   resident_8007778C = 0x8007778C, resident_8004190C = 0x8004190C, resident_80042354 = 0x80042354,
                   resident_80040D68 = 0x80040D68, resident_80077E7C = 0x80077E7C, resident_80041098 = 0x80041098;
 constexpr Place life = self.u8(4), state = self.u8(5), sub = self.u8(6), kind_active = self.u8(0), byte_01 = self.u8(1),
@@ -23,10 +23,10 @@ TEST(ProgressSelectedObject, DriverSetsUpRunsAndCallsResident8007A624) {
               only({{self.u8(0x7B), 0}, {self.u16(0x56), 0x0C00}, {life, 1}})},
              {"a run that sets +0x01",
               {flag_byte, 3},
-              {run_state, sets({byte_01, 1})},
-              {{run_state, self}, {resident_800518FC, self}},
+              {handler, sets({byte_01, 1})},
+              {{handler, self}, {resident_800518FC, self}},
               only({{byte_01, 1}, {flag_byte, 0}})},
-             {"a run that leaves +0x01 clear", {flag_byte, 3}, {}, {{run_state, self}}, only({flag_byte, 0})},
+             {"a run that leaves +0x01 clear", {flag_byte, 3}, {}, {{handler, self}}, only({flag_byte, 0})},
              {"idle", {{life, 2}, {flag_byte, 3}}, {}, {}, only()},
              {"resident_8007A624", {{life, 3}, {flag_byte, 3}}, {}, {{resident_8007A624, self}}, only()},
              {"above the last", {{life, 4}, {flag_byte, 3}}, {}, {}, only()},
