@@ -89,6 +89,7 @@ struct Record800E8008 : Record {
     FIELD(u8, obstruction_result, 0x65)  // stage G's camera: ObstructionResult
     FIELD(u8, arrived, 0x66)             // 0x800E806E  stages F, G and I: the arrival bits, ArrivalBits
     FIELD(u8, byte_66, 0x66)             // stages that give them no name; also set where a bound holds the view
+    FIELD(u8, clamp_flags, 0x66)         // stage Z's view-limit states: bit 0 a z clamp, bit 1 the y bound applied
     // stage B's follow routines: bit 0 once a depth bound is applied, bit 1 once the height snaps onto its target;
     // stage E's scratch point routines: bit 0 once a bound moves the point's x or z, 3 once they place it
     FIELD(u8, flags_66, 0x66)

@@ -110,7 +110,7 @@ Answer behave() {
                 const u8 was = self->main_state();
                 set_extents(self, size_80, size_82, size_84, size_86);
                 self->flags() = one;
-                self->byte_2B() = 0;
+                self->flag_byte() = 0;
                 self->contact() = 0;
                 self->rotation_x() = 0;
                 self->heading() = angle_56;
@@ -146,7 +146,7 @@ Answer behave() {
             CALL(resident_800517F8(self), 0x8012E1B8);
         }
         BLOCK(0x8012E1B8, 3);
-        self->byte_2B() = 0;
+        self->flag_byte() = 0;
         self->contact() = 0;
     finish:
         BLOCK(0x8012E32C, 5);

@@ -12,6 +12,10 @@ constexpr int zone_1 = 1, zone_3 = 3, zone_9 = 9, zone_to_next_state = 11;
 /// The zones that index the view zone table, from its first word.
 constexpr int first_table_zone = 1, last_table_zone = 10;
 constexpr int usual_1F8000EE = -1750, usual_half_56 = 256, y_bound = -15600;
+/// Bits of the clamp flags.
+struct ClampFlag {
+    enum : u8 { z_clamped = 1, y_bound_applied = 2 };
+};
 constexpr u8 pan_bit = 0x80;  // of byte_64: cleared on every state-4 call, set by the pan
 
 /// Values of the record's byte +0x72.
@@ -27,7 +31,7 @@ constexpr Ref<Record800E8008> self{a0};
 constexpr Int zone{v1}, view_z{v0}, pan_speed{a2};
 constexpr LocalRecord<Position> pan_target{0x10};  // its fractions stay as the stack held them
 
-void note_bound() { self->byte_66() |= Byte66::bit_0; }
+void note_bound() { self->clamp_flags() |= ClampFlag::z_clamped; }
 
 void hold_z_at(s32 z, Ptr<Position> view = view_point) {
     note_bound();
@@ -115,7 +119,7 @@ Answer hold_at_progress_871_1_to_3() {
         if (view_point->y() < y_bound) {
             BLOCK(0x80111748, 8);
             self->byte_74() = 2;
-            self->byte_66() |= Byte66::bit_1;
+            self->clamp_flags() |= ClampFlag::y_bound_applied;
             view_point->y() = y_bound;
             self->half_4A() = y_bound;
         } else {

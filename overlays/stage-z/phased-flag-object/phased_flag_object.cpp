@@ -37,7 +37,7 @@ Answer set_up() {
         set_extents(self, 100, 200, 200, 328);
         self->byte_08() = 0;
         self->flags() = one;
-        self->byte_2B() = 0;
+        self->flag_byte() = 0;
         self->half_54() = 0;
         self->heading() = set_up_heading;
         self->half_58() = 0;
@@ -120,7 +120,7 @@ Answer phased_flag_object() {
     tail:
         JOIN(0x8012C420, 2);
         CALL(resident_8007778C(self), 0x8012C428, 2);
-        self->byte_2B() = 0;
+        self->flag_byte() = 0;
     exit:
         BLOCK(0x8012C438, 5);
         return frame.ret();

@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0), part = record(1);
 constexpr Place bit_number = self.u8(3);
-constexpr Place state = self.u8(4), sub_state = self.u8(6), contact = self.u8(0x29), byte_2B = self.u8(0x2B);
+constexpr Place state = self.u8(4), sub_state = self.u8(6), contact = self.u8(0x29), flag = self.u8(0x2B);
 constexpr Place number_6F = mem.u8(0x800E7EEF), progress_800BF8E7 = mem.u8(0x800BF8E7),
                 progress_800BF809 = mem.u8(0x800BF809), progress_800BFA3D = mem.u8(0x800BFA3D);
 constexpr Address resident_80051B70 = 0x80051B70, resident_8007778C = 0x8007778C, resident_800517F8 = 0x800517F8,
@@ -15,20 +15,20 @@ TEST(ActivatedObject, SetsUpAndWaits) {
     play({"stage-z-02", 0x8012E0C8, {self}},
          {{"refused", {}, {resident_80051B70, 1}, {{resident_80051B70, self, 12, 93}}, only()},
           {"set up",
-           {{contact, 1}, {byte_2B, 1}},
+           {{contact, 1}, {flag, 1}},
            {},
            {{resident_80051B70, self, 12, 93}},
            only({{self.s16(0x80), {80, 160, 320, 320}},
                  {self.u8(0), 1},
                  {contact, 0},
-                 {byte_2B, 0},
+                 {flag, 0},
                  {self.s16(0x54), {0, 2048, 0}},
                  {state, 1}})},
           {"contact flag set",
-           {{state, 1}, {contact, 1}, {byte_2B, 2}},
+           {{state, 1}, {contact, 1}, {flag, 2}},
            {resident_8007778C, 1},
            {{0x80040B48, 51}, {resident_8007778C, self}, {resident_800517F8, self}},
-           only({{contact, 0}, {byte_2B, 0}})},
+           only({{contact, 0}, {flag, 0}})},
           {"contact flag set while byte 0x800BF8E7 is set",
            {{state, 1}, {contact, 1}, {progress_800BF8E7, 1}},
            {},
