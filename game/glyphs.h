@@ -23,9 +23,7 @@ struct GlyphAttributes : Record {
 struct GlyphRect : Record {
     FIELD(u16, x, 0)
     FIELD(u16, y, 2)
-    FIELD(u16, width, 4)
     FIELD(u16, half_4, 4)  // where its role is not known
-    FIELD(u16, height, 6)
     FIELD(u16, half_6, 6)  // where its role is not known
 };
 

@@ -16,7 +16,8 @@ struct ThreePartObject : PathActor {
     FIELD(s16, part_0_heading, 0x7C)          // copied into part 0's heading
     FIELD(s16, half_7C, 0x7C)                 // stage Q's event object: copied into part 0's u16 +0x0A
     FIELD(s16, listed_id, 0x7E)               // it exists only while this is among listed_ids
-    FIELD(u8, request_byte, 0xBF)             // times 16 into the request code 0x800BF83A at the end of the pull
+    FIELD(s16, key, 0x7E)                     // stage E: the object's key, looked up in the progress list
+    FIELD(u8, byte_BF, 0xBF)                  // times 16 into 0x800BF83A at the end of the pull
     FIELD(Ptr<Part>, part_0, 0xC0)
     FIELD(Ptr<Part>, part_1, 0xC4)
     FIELD(Ptr<Part>, part_2, 0xC8)

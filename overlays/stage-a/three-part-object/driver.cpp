@@ -20,7 +20,7 @@ constexpr Ref<ThreePartObject> self{s1};
 
 void set_parameters() {
     constexpr int request_value = 11;
-    self->request_byte() = request_value << 4;
+    self->byte_BF() = request_value << 4;
     self->listed_id() = 24;
     self->part_0_heading() = quarter_turn;
     self->half_7A() = 12;

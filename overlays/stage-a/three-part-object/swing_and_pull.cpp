@@ -155,7 +155,7 @@ Answer pull_sequence() {
             self->state() = stopped;
             scratch_1F800236 = byte_236_value;
             boundary_request = request;
-            boundary_request_code = self->request_byte() << 4;
+            boundary_request_code = self->byte_BF() << 4;
         }
     finish:
         JOIN(0x80125394, 5);

@@ -25,9 +25,9 @@ constexpr Ref<ThreePartObject> self{s1};
 constexpr Int one{s2};
 
 void set_parameters() {
-    constexpr int request_byte = 12 << 4;  // 192: written shifted left by 4 into the area-change request
-    self->request_byte() = request_byte;
-    self->listed_id() = 25;
+    constexpr int byte_BF_value = 12 << 4;  // 192: written shifted left by 4 into the area-change request
+    self->byte_BF() = byte_BF_value;
+    self->key() = 25;
     self->part_0_heading() = quarter_turn;
     self->trigger_progress_value() = 5;
     self->half_78() = 34;

@@ -107,8 +107,8 @@ Answer draw_number_label() {
         CALL(project_with_view(scratch_offset_vector, projected), 0x80111430, 13);
         attributes->projection_low_byte() = v0;
         attributes->byte_0() = 0;
-        glyph_rect->width() = 0;
-        glyph_rect->height() = 0;
+        glyph_rect->half_4() = 0;
+        glyph_rect->half_6() = 0;
         if (self->character_count() < 1) goto finish;
         BLOCK(0x80111464, 7);
         {

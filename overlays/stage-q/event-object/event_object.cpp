@@ -73,7 +73,7 @@ constexpr u8 event_bits = 0x1E;
 constexpr Ref<ThreePartObject> self{s0};
 
 void set_parameters() {
-    self->request_byte() = parameter_bf << 4;
+    self->byte_BF() = parameter_bf << 4;
     self->listed_id() = object_listed_id;
     self->half_7C() = quarter_turn;
     const u8 step = self->state();
