@@ -12,7 +12,7 @@ constexpr Place flags = self.u8(0), run_gate = self.u8(1), type = self.u8(3), ma
                 byte_08 = self.u8(8), trigger = self.u8(0x29), wobble_trigger = self.u8(0x2B),
                 drive_role = self.u8(0x47), wobble_phase = self.s16(0x7C), wobble_amplitude = self.s16(0x7E),
                 extent = link.u16(0x3A), stack_count = mem.s16(0x800ED098), type_1_list = mem.u32(0x8011ED00),
-                angle_1F8000F0 = mem.s16(0x1F8000F0), angle_1F8000F2 = mem.s16(0x1F8000F2);
+                view_angle_x = mem.s16(0x1F8000F0), view_angle_y = mem.s16(0x1F8000F2);
 
 const Calls placed_from_parent{{resident_80085480, self + 0x54, self + 0x98},
                                {resident_80051D20, parent, self + 0x88, self + 0x90},
@@ -33,7 +33,7 @@ TEST(DriveMember, IdleAndLaterStatesDoNothing) {
 
 TEST(DriveMember, ActiveFrameWobblesRunsTheMachineAndPlacesItself) {
     const Values active =
-        linked + Values{{main_state, 1}, {drive_role, 0}, {parent.u16(0x56), 100}, {angle_1F8000F2, 50}};
+        linked + Values{{main_state, 1}, {drive_role, 0}, {parent.u16(0x56), 100}, {view_angle_y, 50}};
     const Calls frame =
         Calls{{member_switch, self}} + placed_from_parent + Calls{{resident_80077EBC, self, with({run_gate, 1})}};
     const auto triggered = [&](const char* name, u16 length, s16 strength) {
@@ -87,25 +87,22 @@ TEST(DriveMember, ActiveFrameWobblesRunsTheMachineAndPlacesItself) {
 }
 
 TEST(DriveMember, ColumnTakesNoWobbleAndPlacesFromItsGroupMemberAt3C) {
-    play({"stage-j-01 stage-j-11",
-          drive_member_behaviour,
-          {self},
-          linked
-              + Values{{main_state, 1},
-                       {drive_role, 2},
-                       {wobble_trigger, 1},
-                       {wobble_phase, 900},
-                       {angle_1F8000F0, 100}}},
-         {{"column",
-           {},
-           {},
-           {{member_switch, self},
-            {resident_80085480, self + 0x54, self + 0x98},
-            {resident_80051D20, group_member_3C, self + 0x88, self + 0x90},
-            {resident_80084360, group_member_3C + 0x98, self + 0x98},
-            {resident_80051300, self},
-            {resident_80077EBC, self}},
-           only({{self.s16(0x54), -100}, {wobble_trigger, 0}, {run_gate, 1}})}});
+    play(
+        {"stage-j-01 stage-j-11",
+         drive_member_behaviour,
+         {self},
+         linked
+             + Values{{main_state, 1}, {drive_role, 2}, {wobble_trigger, 1}, {wobble_phase, 900}, {view_angle_x, 100}}},
+        {{"column",
+          {},
+          {},
+          {{member_switch, self},
+           {resident_80085480, self + 0x54, self + 0x98},
+           {resident_80051D20, group_member_3C, self + 0x88, self + 0x90},
+           {resident_80084360, group_member_3C + 0x98, self + 0x98},
+           {resident_80051300, self},
+           {resident_80077EBC, self}},
+          only({{self.s16(0x54), -100}, {wobble_trigger, 0}, {run_gate, 1}})}});
 }
 
 TEST(DriveMember, EntersAtItsEpilogue) {
@@ -130,7 +127,7 @@ TEST(DriveMemberSetUp, FillsTheMemberAndItsLinkFromTheEntry) {
     play({"stage-j-01 stage-j-11",
           set_up,
           {self},
-          dirty + stocked + Values{{main_state, 0}, {parent.u16(0x56), 100}, {angle_1F8000F2, 50}},
+          dirty + stocked + Values{{main_state, 0}, {parent.u16(0x56), 100}, {view_angle_y, 50}},
           {{resident_8007AAE8, link}, {resident_80051D20, sets({self.s16(0x90), {-1, 2, 3}})}}},
          {
              {"a swaying member",
@@ -162,7 +159,7 @@ TEST(DriveMemberSetUp, FillsTheMemberAndItsLinkFromTheEntry) {
                {link.u32(0x40), 0},
                {run_gate, 0xEE}}},
              {"a column",
-              {{drive_role, 2}, {angle_1F8000F0, 30}},
+              {{drive_role, 2}, {view_angle_x, 30}},
               {},
               {resident_8007AAE8,
                resident_80085480,
@@ -171,7 +168,7 @@ TEST(DriveMemberSetUp, FillsTheMemberAndItsLinkFromTheEntry) {
                resident_80051300},
               {{flags, 2}, {link.u16(2), 350}, {self.u16(0x78), 350}, {self.s16(0x54), -30}, {self.s16(0x56), 5}}},
              {.name = "a column's stores in the game's order",
-              .given = {{drive_role, 2}, {angle_1F8000F0, 30}},
+              .given = {{drive_role, 2}, {view_angle_x, 30}},
               .stores = {{byte_08, 1},
                          {self.u8(9), 1},
                          {flags, 1},

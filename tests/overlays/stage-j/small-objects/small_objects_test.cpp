@@ -7,8 +7,8 @@ constexpr Record self = record(0), carrier = record(1), source = record(2), othe
 constexpr Address resident_80085480 = 0x80085480, resident_80051D20 = 0x80051D20, resident_80084360 = 0x80084360,
                   resident_80051300 = 0x80051300, resident_80074590 = 0x80074590, resident_8007778C = 0x8007778C,
                   resident_8007A624 = 0x8007A624;
-constexpr Place main_state = self.u8(4), mode = self.u8(0x47), angle_1F8000F0 = mem.u16(0x1F8000F0),
-                angle_1F8000F2 = mem.u16(0x1F8000F2);
+constexpr Place main_state = self.u8(4), mode = self.u8(0x47), view_angle_x = mem.u16(0x1F8000F0),
+                view_angle_y = mem.u16(0x1F8000F2);
 
 TEST(AttachedPart, SetsAnAngleFromTheScratchpadAndTakesItsPlaceFromItsCarrier) {
     constexpr Address place_attached_part = 0x80115FF4;
@@ -20,10 +20,7 @@ TEST(AttachedPart, SetsAnAngleFromTheScratchpadAndTakesItsPlaceFromItsCarrier) {
                               {resident_80084360, carrier + 0x98, self + 0x98, 0xFFFF8000},
                               {resident_80051300, self}};
     for (const char* module : {"stage-j-01", "stage-j-09"}) {
-        play({module,
-              place_attached_part,
-              {self},
-              {{angle_1F8000F0, 50}, {angle_1F8000F2, 50}, {carrier.u16(0x56), 100}}},
+        play({module, place_attached_part, {self}, {{view_angle_x, 50}, {view_angle_y, 50}, {carrier.u16(0x56), 100}}},
              {
                  // The stored angle is the low half of 0 - 100 - 50.
                  {"on the parent",

@@ -11,7 +11,7 @@ constexpr Address trail_behaviour = 0x80118158, set_up = 0x80118038, spawn_trail
                   resident_sin = 0x80083E80;
 constexpr Place main_state = self.u8(4), number = self.u8(3), sub_state = self.u8(6), timer = self.u16(0x40),
                 next = self.u16(0x42), hits = self.u16(0x66), contact = self.u8(0x29), obstacle = self.u8(0x5F),
-                pitch = self.u16(0x64), size = self.u16(0x62), progress_800BF809 = mem.u8(0x800BF809),
+                pitch = self.u16(0x64), size = self.u16(0x62), hold_flag = mem.u8(0x800BF809),
                 segments_end = mem.u8(0x1F800259), target = mem.u32(0x1F80024C), height = mem.u16(0x1F8001A4);
 
 // ---- the spawner ----
@@ -153,7 +153,7 @@ TEST(TrailEmitter, MovesAlongItsPitchAndDropsSegments) {
     play({"stage-j-01", trail_behaviour, {self}, emitter, steps},
          {
              {"target record at 258 ends it", {target_record.u16(4), 258}, {}, {}, only({main_state, 3})},
-             {"0x800BF809 set: nothing", {progress_800BF809, 1}, {}, {}, only()},
+             {"0x800BF809 set: nothing", {hold_flag, 1}, {}, {}, only()},
              {"airborne step",
               {},
               {},
@@ -244,7 +244,7 @@ TEST(TrailEmitter, DropsTwentySegmentsFiveFramesApart) {
     machine.call(trail_behaviour, emitter_record);  // the set-up frame
     std::vector<s64> dropped_in, numbers;
     for (int frame = 1; frame <= 101; ++frame) {
-        machine.given({{progress_800BF809, frame == 50 ? 1 : 0}});
+        machine.given({{hold_flag, frame == 50 ? 1 : 0}});
         machine.call(trail_behaviour, emitter_record);
         for (size_t i = 0; i < machine.callees().size(); ++i) {
             if (machine.callees()[i] == spawn_trail_object) {
@@ -274,9 +274,9 @@ TEST(TrailSegment, GrowsToItsLimitAndAges) {
         {"stage-j-01", trail_behaviour, {self}, segment},
         {
             {"0x1F800259 set", {segments_end, 1}, {}, {}, only({main_state, 3})},
-            {"0x800BF809 set: +1 set, no growth", {progress_800BF809, 1}, {}, {{resident_80077E7C, self}}, shown({})},
+            {"0x800BF809 set: +1 set, no growth", {hold_flag, 1}, {}, {{resident_80077E7C, self}}, shown({})},
             {"0x800BF809 set skips the data address test too",
-             {{progress_800BF809, 1}, {self.u32(0x78), 0x80110000}},
+             {{hold_flag, 1}, {self.u32(0x78), 0x80110000}},
              {},
              {{resident_80077E7C, self}},
              shown({})},
