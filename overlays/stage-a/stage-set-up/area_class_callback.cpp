@@ -43,10 +43,10 @@ Answer enter_overlay() {
     }
 }
 
-/// resident_8007778C for an actor when the area class matches the one given: for any other it answers 0.
+/// resident_8007778C for the record given when the area class matches the one given: for any other it answers 0.
 Answer resident_test_in_area_class() {
     constexpr Frame frame{24, 16, ra};
-    constexpr Ref<Actor> actor{a0};
+    constexpr Ref<Actor> record{a0};
     constexpr Int given_class{a1}, class_byte{a2}, current_class{v1};
 
     ROUTINE(0x80114C1C, 6) {
@@ -58,7 +58,7 @@ Answer resident_test_in_area_class() {
         v0 = false;
         if (current_class == given_class) {
             BLOCK(0x80114C60, 2);
-            CALL(resident_8007778C(actor), 0x80114C68);
+            CALL(resident_8007778C(record), 0x80114C68);
         }
         BLOCK(0x80114C68, 4);
         return frame.ret();
