@@ -141,7 +141,7 @@ Answer set_up() {
         JOIN(0x80122CEC, 1);
         self->opening_trigger() = false;
         JOIN(0x80122CF0, 2);
-        self->byte_5F() = 0;
+        self->contact_byte() = 0;
         return done();
     }
 }
@@ -229,7 +229,7 @@ Answer run() {
             CALL(resident_80051844(self), 0x80122ED4);
         }
         BLOCK(0x80122ED4, 2);
-        self->byte_5F() = 0;
+        self->contact_byte() = 0;
         return done();
     }
 }

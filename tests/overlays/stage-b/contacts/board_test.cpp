@@ -16,7 +16,7 @@ Scene board(Address start) {
             shallow};
 }
 
-TEST(Board, PutsTheMainActorOnItUnderItOrBesideIt) {
+TEST(Board, PutsTheMovingRecordOnItUnderItOrBesideIt) {
     const auto landed = [](int new_y, int dz, int sine) {
         return Values{{y, new_y},
                       {other.s16(0x60), dz},
@@ -65,7 +65,7 @@ TEST(Board, PutsTheMainActorOnItUnderItOrBesideIt) {
         });
 }
 
-TEST(Board, ReadsTheRisingSpeedBeforeItPutsTheMainActorUnderneath) {
+TEST(Board, ReadsTheRisingSpeedBeforeItPutsTheMovingRecordUnderneath) {
     play(board(0x8010CDB4), {{.name = "on the underside",
                               .given = {offset(0, 64), {vertical_speed, -1}},
                               .accesses = {etc, store(ceiling_bump_byte, 4), load(vertical_speed), store(y),

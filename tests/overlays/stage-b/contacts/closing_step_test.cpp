@@ -3,7 +3,7 @@
 namespace test::contacts {
 namespace {
 
-TEST(PositionLimits, HoldThePointOrTheMainActor) {
+TEST(PositionLimits, HoldThePointOrTheRecord) {
     constexpr Place mode = mem.u8(0x800BF817), floor_value = mem.s16(0x800BF812), point_z = mem.s16(0x1F8000DA),
                     bounds_flag = mem.u8(0x800E806E), byte_29 = mover.u8(0x29);
     const Values at_wall = {{mode, 1}, {y, -11821}, {z, 13691}};

@@ -52,7 +52,7 @@ TEST(PointLinkingObject, ReportsAContactAtTheLinkedRecord) {
          });
 }
 
-TEST(LinkingObject, HoldsTheMainActorOrReportsTheContact) {
+TEST(LinkingObject, HoldsTheMovingRecordOrReportsTheContact) {
     const Values linking = {sizes(), other_at_centre(), noted, {other.u32(0xCC), part}, {flags, 1}};
     const Values hold_allowed = {other.s16(0x7E), 0x100};
     play({"stage-b-01", 0x8010C320, {mover, other}, linking, {fixed_angles(), {resident_80022F04, 1}}},
