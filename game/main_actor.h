@@ -140,6 +140,7 @@ struct MainActor : Actor {
     FIELD(u8, facing_flag, 0x147)     // stage Z's grab test: the facing flag
     FIELD(u8, mask_selector, 0x147)   // stage O's button choice steps: which mask belongs to which outcome
     FIELD(u8, turn_direction, 0x147)  // stage E's staged actor: the turn direction that it sets
+    FIELD(u8, direction_flag, 0x147)  // stage D's second swing actor: the direction flag
     FIELD(u8, airborne, 0x148)        // 0x800E7FC8
     // stage D's leap: the flag, 1 while y exceeds the level by more than the clearance
     FIELD(u8, clearance_flag, 0x148)

@@ -123,13 +123,13 @@ Answer swing_behaviour() {
             goto out;
         copy_angle:
             BLOCK(0x80133944, 4);
-            v1 = main->side();
+            v1 = main->direction_flag();
             v0 = u16(main->half_58());
-            if (v1 == 0) goto same_side;
+            if (v1 == 0) goto direction_flag_clear;
             BLOCK(0x80133954, 4);
             self->swinging()->swing_angle() = 0 - v0;
             goto height;
-        same_side:
+        direction_flag_clear:
             BLOCK(0x80133964, 2);
             self->swinging()->swing_angle() = v0;
         height:
@@ -137,7 +137,7 @@ Answer swing_behaviour() {
             level = main->number_168();
             if (u32(level) < height_step_level) goto out;
             BLOCK(0x80133988, 4);
-            v1 = main->side();
+            v1 = main->direction_flag();
             v0 = height_step * (s32(main->number_168()) - 2);
             if (v1 == 0) goto add_step;
             BLOCK(0x80133998, 9);
@@ -193,7 +193,7 @@ Answer swing_behaviour() {
             self->swing_speed() = speed;
             JOIN(0x80133A8C, 4);
             v0 = free_swing;
-            if (main->side() == 0) goto swing_freely;
+            if (main->direction_flag() == 0) goto swing_freely;
             BLOCK(0x80133A9C, 5);
             self->swing_speed() = 0 - u16(self->swing_speed());
             v0 = free_swing;
