@@ -30,7 +30,7 @@ constexpr s32 key_base = 4;  // type block 9 keys its first arrival to the type 
 
 void write_fixed_values(Ref<AttachedObject> self) {
     self->flags_0B() = flags_0B_value;
-    self->second_part_count() = 1;
+    self->byte_09() = 1;
     self->flags() = 1;
     self->rider_flag() = 0;
     self->trigger_flag() = 0;

@@ -78,8 +78,8 @@ Answer effect_carrier() {
         BLOCK(0x80123720, 13);
         {
             const u8 state = self->main_state();
-            self->part_count() = 0;
-            self->second_part_count() = 0;
+            self->byte_08() = 0;
+            self->byte_09() = 0;
             self->flags() = carrier_flags;
             self->flags_0B() = 0;
             self->byte_29() = 0;

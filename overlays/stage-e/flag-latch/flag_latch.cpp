@@ -45,8 +45,8 @@ Answer flag_latch_behaviour() {
         BLOCK(0x8012B374, 17);
         self->half_80() = 200;
         self->half_82() = 400;
-        self->part_count() = 0;
-        self->second_part_count() = 0;
+        self->byte_08() = 0;
+        self->byte_09() = 0;
         self->flags() = 1;
         self->flags_0B() = 0;
         self->flag_29() = 0;

@@ -172,7 +172,7 @@ Answer take_parts() {
         BLOCK(0x80126ADC, 23);
         {
             const u8 life = self->main_state();
-            self->second_part_count() = u8(count);
+            self->part_count_copy() = u8(count);
             self->flags_0D() = 4;
             self->flags() = ActorFlag::active;
             self->flags_0B() = 0;

@@ -116,13 +116,13 @@ Answer rise_and_fall() {
         placed->half_5C() = value - placed_5C_offset;  // in the call's delay slot
         CALL(resident_80074590(resident_80074590_a0, 0, 0), 0x8012015C, 4);
         CALL(resident_80051B04(record->part(0), 1, 0), 0x8012016C, 3);
-        self->timer() = 0;
+        self->call_counter() = 0;
         goto advance;
 
         // Step 3: 20 calls, then the companion record is cleared.
         BLOCK(0x80120178, 8);
-        value = u16(self->timer() + 1);
-        self->timer() = value;
+        value = u16(self->call_counter() + 1);
+        self->call_counter() = value;
         if (s16(value) < wait_calls) goto leave_with_zero;
         BLOCK(0x80120198, 1);
         self->companion() = nullptr;

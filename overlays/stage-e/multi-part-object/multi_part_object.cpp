@@ -51,7 +51,7 @@ Answer run_multi_part() {
             self->part_count() = count;
             if (object_stack_count < count) goto too_few_records;
             BLOCK(0x80113794, 24);
-            self->second_part_count() = count;
+            self->part_count_copy() = count;
             ++self->main_state();
             self->flags_0D() = 0;
             self->flags_0B() = 0;

@@ -130,7 +130,7 @@ Answer phase_1_sequence() {
             BLOCK(0x8012449C, 7);
             step = self->sequence_state();
             linked_record = self->linked();
-            self->part_count() = 0;
+            self->byte_08() = 0;
             self->sequence_state() = step + 1;
             linked_record->word_40() = 0;
             goto leave;

@@ -67,7 +67,7 @@ Answer row_spawner_behaviour() {
         self->half_58() = 0;
         self->main_state() = self->main_state() + 1;
         CALL(resident_800517F8(self), 0x8012AD58, 4);
-        self->timer() = countdown_frames;
+        self->countdown() = countdown_frames;
         goto leave;
     steps:
         BLOCK(0x8012AD68, 4);
@@ -77,8 +77,8 @@ Answer row_spawner_behaviour() {
         JUMP(row_step_table[state])
         CASE(0x8012AD94, 7) {  // the countdown, passed on the frame that leaves -1
             {
-                const s16 left = s16(self->timer() - 1);
-                self->timer() = left;
+                const s16 left = s16(self->countdown() - 1);
+                self->countdown() = left;
                 if (left != -1) goto tail;
             }
             BLOCK(0x8012ADB0, 3);
