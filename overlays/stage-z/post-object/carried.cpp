@@ -1,5 +1,5 @@
 // The post object carried by the main actor: held while a short sequence hands its parts over, then launched toward a
-// fixed point, where it bounces to a stop and leaves a patrolling object behind.
+// fixed point; it bounces on the floor, and once its x falls below 11934 it spawns a follow-up object and ends.
 #include "game/compare_tree.h"
 #include "game/maths.h"
 #include "overlays/stage-z/post-object/post.h"
@@ -23,7 +23,7 @@ constexpr u8 first_sequence_case = first_motion_asked, sequence_case_count = 6;
 constexpr Table<u32> sequence_cases{0x80109A9C};
 
 constexpr int carry_heading = 2690, carry_motion = 115, carry_blend = 4;
-constexpr int held_y_step = 32;  // y each frame, with an offset of a 32nd of the main actor's heading
+constexpr int held_y_step = 32;  // taken from y on every held frame
 enum SequenceMotion { first_sequence_motion = 2, hand_over_motion = 3 };
 constexpr int call_22 = 22, call_22_second = -8, effect_1558 = 1558, effect_1558_bias = -10;
 constexpr int part_id_a1 = 29, part_delay = 16, last_part = 4;
@@ -38,16 +38,16 @@ constexpr Ref<PostObject> self{s1};
 /// The held move: resident_8004BD64 with two of the main actor's records, then x and z moved by a 32nd of the cosine
 /// and the negated sine of the main actor's heading, and y by -32.
 Answer hold() {
-    constexpr Ref<MainActor> carrier{s0};
+    constexpr Ref<MainActor> main{s0};
 
     SECTION(0x8011F644) {
         JOIN(0x8011F644, 1);
-        carrier = main_actor;
+        main = main_actor;
         JOIN(0x8011F648, 7);
-        CALL(resident_8004BD64(self, 0, carrier->part(7), carrier->part(4), 0), 0x8011F664, 3);
-        CALL(resident_cos(carrier->heading()), 0x8011F670, 7);
+        CALL(resident_8004BD64(self, 0, main->part(7), main->part(4), 0), 0x8011F664, 3);
+        CALL(resident_cos(main->heading()), 0x8011F670, 7);
         self->x() = self->x() + (s32(v0) >> 5);
-        CALL(resident_sin(carrier->heading()), 0x8011F68C, 9);
+        CALL(resident_sin(main->heading()), 0x8011F68C, 9);
         self->z() = self->z() + ((0 - s32(v0)) >> 5);
         self->y() = self->y() - held_y_step;
         return done();

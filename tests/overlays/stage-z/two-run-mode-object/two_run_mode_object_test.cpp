@@ -14,8 +14,8 @@ constexpr Address resident_800519E0 = 0x800519E0, resident_object_set_state_tabl
                   resident_8004D4F4 = 0x8004D4F4;
 constexpr Place life = self.u8(4), state = self.u8(5), sub = self.u8(6), step = self.u8(7), byte_01 = self.u8(1),
                 byte_2B = self.u8(0x2B), mode = self.u8(0x5E), copied_selector = self.u8(0x5F), status = self.u8(0x70);
-constexpr Place byte_80A = mem.u8(0x800BF80A), progress_800BF80B = mem.u8(0x800BF80B), handled = mem.u32(0x800BF844),
-                progress = mem.u8(0x800BF911);
+constexpr Place byte_80A = mem.u8(0x800BF80A), progress_800BF80B = mem.u8(0x800BF80B), word_844 = mem.u32(0x800BF844),
+                byte_911 = mem.u8(0x800BF911);
 
 TEST(TwoRunModeObject, SetsUpByItsMode) {
     const Values resources{mem.u32(0x800ECF90), {0x1111, 0x2222}};
@@ -35,8 +35,8 @@ TEST(TwoRunModeObject, SetsUpByItsMode) {
            {{resident_800519E0, 1}},
            {{resident_800519E0, self, 15, 0x2222, 0x8013B6AC}},
            only()},
-          {"progress byte at 255",
-           {progress, 255},
+          {"byte 0x800BF911 at 255",
+           {byte_911, 255},
            {},
            {resident_800519E0,
             {resident_object_set_state_table, self, 0x80140F7C, 0x800A3D18},
@@ -130,22 +130,22 @@ TEST(TwoRunModeObject, TakesItsSelectorsAndStoresTheReturnedRecords) {
            selector_due + Values{{progress_800BF80B, 89}},
            {{resident_8007778C, 1}, {resident_8006FB0C, returned}},
            {resident_8007778C, resident_80042354, {resident_8006FB0C, self, 89}, etc},
-           only({to_state_2, {copied_selector, 89}, {handled, returned}, {returned.u8(0x5E), 0}})},
+           only({to_state_2, {copied_selector, 89}, {word_844, returned}, {returned.u8(0x5E), 0}})},
           {"resident_8006FB0C answering 0",
-           selector_due + Values{{progress_800BF80B, 104}, {handled, 7}},
+           selector_due + Values{{progress_800BF80B, 104}, {word_844, 7}},
            {{resident_8007778C, 1}},
            taken,
-           only({to_state_2, {copied_selector, 104}, {handled, 0}})},
+           only({to_state_2, {copied_selector, 104}, {word_844, 0}})},
           {"selector 92",
            selector_due + Values{{progress_800BF80B, 92}},
            {{resident_8007778C, 1}},
            taken,
-           only({to_state_2, {copied_selector, 92}, {handled, 0}})},
+           only({to_state_2, {copied_selector, 92}, {word_844, 0}})},
           {"selector 102",
            selector_due + Values{{progress_800BF80B, 102}},
            {{resident_8007778C, 1}},
            taken,
-           only({to_state_2, {copied_selector, 102}, {handled, 0}})},
+           only({to_state_2, {copied_selector, 102}, {word_844, 0}})},
           {"selector 88",
            selector_due + Values{{progress_800BF80B, 88}},
            {{resident_8007778C, 1}},
