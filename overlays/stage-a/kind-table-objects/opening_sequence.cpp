@@ -10,7 +10,7 @@ using namespace kind_table_objects;
 namespace {
 
 struct TwoPartObject : KindTableObject {
-    FIELD(u16, call_counter, 0x7E)
+    FIELD(u16, call_counter_7E, 0x7E)
 };
 
 constexpr int last_state = 7, state_99 = 99;
@@ -168,15 +168,15 @@ Answer move_apart() {
 Answer call_every_sixteenth_call() {
     SECTION(0x8011EA74) {
         JOIN(0x8011EA74, 5);
-        v0 = self->call_counter() % call_interval;
+        v0 = self->call_counter_7E() % call_interval;
         a0 = value_13;  // readied in the delay slot
         if (!v0) {
             BLOCK(0x8011EA88, 3);
             CALL(resident_80074590(value_13, -29, -20), 0x8011EA94);
         }
         BLOCK(0x8011EA94, 5);
-        v0 = self->call_counter() + 1;  // stays
-        self->call_counter() = v0;
+        v0 = self->call_counter_7E() + 1;  // stays
+        self->call_counter_7E() = v0;
         return done();
     }
 }
@@ -213,7 +213,7 @@ Answer opening_sequence() {
             ++self->state();
             record_800E8008->byte_76() = true;
             self->counter() = countdown_of_8011E954;
-            self->call_counter() = 0;
+            self->call_counter_7E() = 0;
             v0 = countdown_of_8011E954;  // the last value stored but the zero
         }
         CASE(0x8011E98C, 8) {  // counts down, with resident_80074590 on every sixteenth call
