@@ -34,9 +34,9 @@ inline constexpr Address input_page = 0x800F0000;
 
 /// The controller as the resident program reads it; its buttons at +0x0C are input_bits.
 struct PadState : Record {
-    FIELD(u16, kind, 0x0)  // Pad::with_axes: it has the two axes
-    FIELD(u8, level_a, 0x8)
-    FIELD(u8, level_b, 0x9)
+    FIELD(u16, kind, 0x0)    // Pad::with_axes: it has the two axes
+    FIELD(u8, level_8, 0x8)  // two levels: the larger is the input level on the axis path
+    FIELD(u8, level_9, 0x9)
     FIELD(s8, axis_x, 0xA)
     FIELD(s8, axis_y, 0xB)
 };

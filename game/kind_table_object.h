@@ -19,16 +19,16 @@ struct KindTableObject : Actor {
     FIELD(u8, kind_byte, 0x03)          // indexes every per-kind table
     FIELD(u8, approach_mode, 0x46)      // 1: a contact reports it; 2: a contact triggers it, and it becomes 3
     FIELD(u8, turning_direction, 0x46)  // the turning direction of stage B: 0 decrease, 1 increase, else hold
-    FIELD(u8, byte_46, 0x46)            // stage Z's nine-kind object, where its role is not known
+    FIELD(u8, byte_46, 0x46)            // where its role is not known
     FIELD(u8, swing_direction, 0x46)    // stage E's set G: 0 decrease, 1 increase, else no change
     FIELD(s16, turning_offset, 0x50)    // added to the base heading
-    FIELD(s16, half_50, 0x50)           // stage Z's nine-kind object, where its role is not known
+    FIELD(s16, half_50, 0x50)           // where its role is not known
     FIELD(s16, swing_offset, 0x50)      // stage E's set G: kept within -768..768 by the swing step
     FIELD(s16, base_heading, 0x5A)      // the heading as it was set up
     FIELD(u8, phase, 0x5E)
     FIELD(u8, sequence_parameter, 0x5F)  // stage A: 0 or 1; each flip of a sequence makes it 1 minus itself
     FIELD(u8, placement_byte, 0x5F)      // stage Q: compared with bit 0 of the main actor's +0x147
-    FIELD(u8, byte_5F, 0x5F)             // stages B, E and Z, where its role is not known
+    FIELD(u8, byte_5F, 0x5F)             // where its role is not known
     FIELD(s16, offset_x, 0x60)           // the set-up's point less the object's position
     FIELD(s16, half_60, 0x60)            // where its role is not known
     FIELD(s16, offset_y, 0x62)
@@ -43,7 +43,7 @@ struct KindTableObject : Actor {
     FIELD(s16, saved_z, 0x8C)    // stage Z's nine-kind object
     FIELD(u8, claim_call, 0xBF)  // nonzero: each claim also calls resident_80074590
     FIELD(u8, cue_switch, 0xBF)  // stage F's trigger group: nonzero, cue 23 goes to resident_80074590
-    FIELD(u8, byte_BF, 0xBF)     // stage Z's nine-kind object, where its role is not known
+    FIELD(u8, byte_BF, 0xBF)     // where its role is not known
 };
 
 // ---- the resident routines that start a half of a sequence without a claim ----

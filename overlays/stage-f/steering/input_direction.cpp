@@ -44,8 +44,8 @@ Answer read_input_direction() {
             if (x + u8(pad_state->axis_y()) == 0 || pad_state->kind() != Pad::with_axes) goto buttons;
         }
         {
-            const u8 level_8 = pad_state->level_a();
-            const u8 level_9 = pad_state->level_b();
+            const u8 level_8 = pad_state->level_8();
+            const u8 level_9 = pad_state->level_9();
             self->input_level() = level_8 > level_9 ? level_8 : level_9;
         }
         a0 = pad_state->axis_y();
