@@ -432,6 +432,7 @@ struct EffectActor : Record {
     FIELD(s16, x, 0x2C)
     FIELD(s16, y, 0x2E)
     FIELD(s16, z, 0x30)
+    FIELD(s16, half_30, 0x30)     // where its role is not known
     FIELD(s16, depth_bias, 0x32)  // the drawing calls pass it on
     FIELD(s16, draw_bias, 0x32)   // the same, as stage Z calls it
     FIELD(s16, half_32, 0x32)     // where its role is not known

@@ -8,13 +8,13 @@ namespace {
 
 struct SlabSubject : Actor {
     static constexpr u8 under_rule = 0x10;  // in under_slab_enable: the rule that puts it under the slab applies
-    static constexpr u8 no_facing = 8;      // in byte_46: set, facing 0x40; else bits 0-2 index facing_table
-    FIELD(u8, byte_46, 0x46)            // the direction byte; shifted right by one, it also picks the under-slab rule
+    static constexpr u8 no_facing = 8;      // in direction_byte_46: set, facing 0x40; else bits 0-2 index facing_table
+    FIELD(u8, direction_byte_46, 0x46)  // the direction byte; shifted right by one, it also picks the under-slab rule
     FIELD(u8, higher_slab_speed, 0x5E)  // nonzero: the slab gets the higher speed
     FIELD(u8, under_slab_enable, 0x5F)
 };
 
-/// Directions on a 256-unit circle, by bits 0-2 of byte_46.
+/// Directions on a 256-unit circle, by bits 0-2 of direction_byte_46.
 constexpr Table<u8> facing_table{0x80118C38};
 
 constexpr int band_margin = 64;        // the band test widens the actor's span by this at each end
@@ -82,7 +82,7 @@ Answer chain_meets_tilted_slab() {
         BLOCK(0x8010A2A4, 4);
         if (subject->under_slab_enable() != SlabSubject::under_rule) goto tail;
         BLOCK(0x8010A2B4, 6);
-        rule = subject->byte_46() >> 1;
+        rule = subject->direction_byte_46() >> 1;
         if (rule == 2) goto level_rule_2;
         BLOCK(0x8010A2CC, 2);
         if (rule >= 3) goto level_rule_3_up;
@@ -125,7 +125,7 @@ Answer chain_meets_tilted_slab() {
         BLOCK(0x8010A3DC, 4);
         if (subject->under_slab_enable() != SlabSubject::under_rule) goto tail;
         BLOCK(0x8010A3EC, 6);
-        rule = subject->byte_46() >> 1;
+        rule = subject->direction_byte_46() >> 1;
         if (rule == 2) goto sloped_rule_2;
         BLOCK(0x8010A404, 2);
         if (rule >= 3) goto sloped_rule_3_up;
@@ -160,7 +160,7 @@ Answer chain_meets_tilted_slab() {
         direction = (direction + 0x80) & 0xFF;
     facing_found:
         JOIN(0x8010A4B8, 5);
-        bits = subject->byte_46();
+        bits = subject->direction_byte_46();
         if (bits & SlabSubject::no_facing) goto facing_bit_3_set;
         BLOCK(0x8010A4CC, 7);
         facing = facing_table[bits & 7];

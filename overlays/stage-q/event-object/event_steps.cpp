@@ -142,7 +142,7 @@ Answer raise_then_spawn() {
         goto not_done;
     raise_first:
         BLOCK(0x8010BAD4, 5);
-        if (spawned(first)) first->z() += raise_step;
+        if (spawned(first)) first->half_30() += raise_step;
         goto not_done;
     wait:
         BLOCK(0x8010BAE8, 8);
@@ -232,7 +232,7 @@ Answer raise_past_record() {
         goto finish;
     raise:
         BLOCK(0x8010BC2C, 6);
-        raised = first->z();
+        raised = first->half_30();
         record_z = self->z();
         answer = record_z < raised;
         if (answer == 0) goto raise_first;
@@ -247,7 +247,7 @@ Answer raise_past_record() {
         if (first->main_state() == Life::ending) goto finish;
     raise_first:
         BLOCK(0x8010BC78, 5);
-        if (spawned(first)) first->z() += raise_step;
+        if (spawned(first)) first->half_30() += raise_step;
         answer = 0;
     finish:
         JOIN(0x8010BC8C, 4);

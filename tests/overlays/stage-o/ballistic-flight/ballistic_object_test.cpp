@@ -129,7 +129,7 @@ const Rows touch_downs{
      {etc},
      {{touch_down, 3}, {state, 2}, {kind_active_byte, 2}, {no_spawn, 1}}},
     {"bit 15 without a touch-down", {scratch_1F8001A6, 0x8000}, {}, {etc}, {{state, 1}, {no_spawn, 0}}},
-    {"touch_down before",
+    {"a touch-down before",
      {touch_down, 5},
      {},
      {math::cos, math::sin, resident_8004766C, resident_80049760, resident_8007778C},

@@ -229,7 +229,7 @@ TEST(StageRTimedSpawn, SecondaryEntriesOfStageS) {
     const Values closed{{s0, 0x5150}, {sp, stack + 24}};
     play({"stage-s-03", 0x8010B944, {}, open_frame + spawned_kept + Values{{countdown, 0}, {spawned_state, 1}}},
          {
-             {"at the test for a spawned_record object",
+             {"at the test for sub-phase 2",
               {a2, 2},
               {},
               {},
