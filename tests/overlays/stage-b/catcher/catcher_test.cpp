@@ -3,7 +3,7 @@
 namespace test {
 namespace {
 
-constexpr Record self = record(0), linked = record(1), child = record(2), main_actor{0x800E7E80};
+constexpr Record self = record(0), linked = record(1), allocated = record(2), main_actor{0x800E7E80};
 
 constexpr Address hold = 0x8012A80C, airborne_step = 0x8012AB58, grab = 0x8012AF9C, charge = 0x8012B8B4,
                   behave = 0x8012BC40;
@@ -89,16 +89,16 @@ TEST(Catcher, SetsUpByVariant) {
               {{resident_actor_alloc_alt, 3, 2, 0}},
               only({life, 3})},
              {"bit 0x10",
-              {bit_0x10, {variant, 4}, fill(child, 0x60, 0xEE)},
-              {resident_actor_alloc_alt, child},
+              {bit_0x10, {variant, 4}, fill(allocated, 0x60, 0xEE)},
+              {resident_actor_alloc_alt, allocated},
               {resident_actor_alloc_alt},
               only({{life, 3},
-                    {child.u32(0x1C), 0x80124394},
-                    {child.u8(2), {13, 0}},
-                    {child.u8(0x46), 1},
-                    at(child, 1, 2, 3),
-                    {child.u32(0x10), {0, 0}},
-                    {child.s16(0x54), {0, 0, 0}}})},
+                    {allocated.u32(0x1C), 0x80124394},
+                    {allocated.u8(2), {13, 0}},
+                    {allocated.u8(0x46), 1},
+                    at(allocated, 1, 2, 3),
+                    {allocated.u32(0x10), {0, 0}},
+                    {allocated.s16(0x54), {0, 0, 0}}})},
          });
 }
 
@@ -479,22 +479,22 @@ TEST(Catcher, ChargesAtNoLessThanItsLeastSpeed) {
 }
 
 TEST(Catcher, IsSpawnedInAnothersPlace) {
-    const Values made = {{child.u32(0x1C), behave}, {child.u8(2), 27}, {child.u8(0x2A), 9}};
+    const Values made = {{allocated.u32(0x1C), behave}, {allocated.u8(2), 27}, {allocated.u8(0x2A), 9}};
     const Values source = {at(self, 10, 50, 30),   {self.u8(0x2A), 9},  {self.s16(0x60), {700, 3}},
-                           {self.s16(0x140), 900}, {self.u8(0x147), 2}, fill(child, 0xC0, 0xEE)};
+                           {self.s16(0x140), 900}, {self.u8(0x147), 2}, fill(allocated, 0xC0, 0xEE)};
     play({"stage-b-01", 0x8012C658, {self}, source},
          {
              {"no record", {}, {}, {{resident_actor_alloc_alt, 1, 2, 0}}, only(), 0},
              {"variant 3",
               {},
-              {resident_actor_alloc_alt, child},
+              {resident_actor_alloc_alt, allocated},
               {resident_actor_alloc_alt, {resident_8003116C, 1286, self + 0x2C, -50}},
               only({made,
-                    {child.u8(3), 3},
-                    at(child, 10, -50, 30),
-                    {child.s16(0x60), 700},
-                    {child.s16(0x56), 700},
-                    {child.u8(0xBE), 1}}),
+                    {allocated.u8(3), 3},
+                    at(allocated, 10, -50, 30),
+                    {allocated.s16(0x60), 700},
+                    {allocated.s16(0x56), 700},
+                    {allocated.u8(0xBE), 1}}),
               1},
          });
     play({"stage-b-01", 0x8012C724, {self}, source},
@@ -502,15 +502,15 @@ TEST(Catcher, IsSpawnedInAnothersPlace) {
              {"no record", {}, {}, {{resident_actor_alloc_alt, 1, 2, 0}}, only(), 0},
              {"variant 4",
               {},
-              {resident_actor_alloc_alt, child},
+              {resident_actor_alloc_alt, allocated},
               {resident_actor_alloc_alt},
               only({made,
-                    {child.u8(3), 4},
-                    at(child, 10, 50, 30),
-                    {child.s16(0x60), 900},
-                    {child.s16(0x56), 900},
-                    {child.s16(0x6A), 0},
-                    {child.u8(0xBE), 2}}),
+                    {allocated.u8(3), 4},
+                    at(allocated, 10, 50, 30),
+                    {allocated.s16(0x60), 900},
+                    {allocated.s16(0x56), 900},
+                    {allocated.s16(0x6A), 0},
+                    {allocated.u8(0xBE), 2}}),
               1},
          });
 }

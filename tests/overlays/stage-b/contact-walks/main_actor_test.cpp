@@ -10,7 +10,7 @@ constexpr Place half_142 = mover.s16(0x142), code_16A = mover.u8(0x16A), hold = 
                 byte_5E = other.u8(0x5E);
 const Values hit_direction = {mover.u8(0x2B), direction >> 4};
 const Values both = {
-    sizes(), {contact_angle, direction}, {flags, 1}, {mover.u8(4), {1, 9, 9, 9}}, {other.u32(0xC0), part}};
+    sizes(), {contact_angle, direction}, {flags, 1}, {mover.u8(4), {1, 9, 9, 9}}, {other.u32(0xC0), placement}};
 
 const Scene over_first_list = {"stage-b-01",
                                0x8010F1CC,
@@ -64,10 +64,10 @@ TEST(MainActorWalks, HandThePairOn) {
         play(over_first_list,
              {{"first list", first_list_case(c.entry), {}, {{c.callee, mover, other, c.third}}, only()}});
     }
-    for (const Case& c : {Case{0x8010F800, 0x8010B45C, part},
+    for (const Case& c : {Case{0x8010F800, 0x8010B45C, placement},
                           {0x8010F900, 0x8001FAE0},
-                          {0x8010F914, 0x8010CDB4, part},
-                          {0x8010F92C, 0x8010DB48, part},
+                          {0x8010F914, 0x8010CDB4, placement},
+                          {0x8010F92C, 0x8010DB48, placement},
                           {0x8010F944, 0x80020868},
                           {0x8010F9C8, 0x80020B08},
                           {0x8010FABC, 0x8002311C},
@@ -231,7 +231,7 @@ TEST(MainActorOverSecondList, TakesHoldOfARecord) {
              {"answer 2",
               code_8,
               {resident_8001F650, 2},
-              {{resident_8001F650, mover, other, part}, resident_8001F650},
+              {{resident_8001F650, mover, other, placement}, resident_8001F650},
               only()},
              {"another contact code", {code_8, {code_16A, 0}}, beside, {etc}, only()},
              {"turn code on the other side",
@@ -255,7 +255,7 @@ TEST(MainActorOverSecondList, TakesHoldOfARecord) {
                          {mover.u8(0x144), 0},
                          {mover.s16(0x44), 0},
                          state(4),
-                         {mover.u32(0x10), part},
+                         {mover.u32(0x10), placement},
                          {request_allowed, 0},
                          {object_pass_cursor, 0}}},
          });
@@ -347,8 +347,8 @@ TEST(ListBHits, EndTheWalkAtTheFirstHit) {
     const Values begun = {{object_pass_cursor, 2}, {object_pass_cursor, 1}},
                  hold_distance_set = {mover.s16(0x152), 188}, mode = {mover.u8(0x15C), 0};
     const auto type_1 = [](int sub_kind) { return Values{active(other, 1), {other.u8(3), sub_kind}}; };
-    const Call test = {resident_80024BD8, mover, other, part};
-    const Call board = {0x8010D700, mover, other, part};
+    const Call test = {resident_80024BD8, mover, other, placement};
+    const Call board = {0x8010D700, mover, other, placement};
     play({"stage-b-01",
           0x801103F0,
           {mover},
@@ -418,9 +418,9 @@ TEST(ListBHits, EndTheWalkAtTheFirstHit) {
 
 TEST(ListBHits, Type17Alone) {
     const auto check = [](const char* module, Address start, int link) {
-        play({module, start, {mover, other}, {other.u32(link), part}},
+        play({module, start, {mover, other}, {other.u32(link), placement}},
              {
-                 {"missed", {}, {}, {{resident_80024BD8, mover, other, part}}, only(), 1},
+                 {"missed", {}, {}, {{resident_80024BD8, mover, other, placement}}, only(), 1},
                  {.name = "taken",
                   .answers = {resident_80024BD8, 5},
                   .result = 1,

@@ -11,7 +11,7 @@ constexpr Place mover_mark = mover.u8(0x2B), contact_mark = other.u8(0x2B);
 
 // Each list holds its record twice, so the calls show whether the walk was stopped.
 const Values begun = {{object_pass_cursor, 2}, {object_pass_cursor, 1}}, ended = {object_pass_cursor, 0};
-const Values primary = {sizes(), active(mover, 10), {mem.u32(0x800F2738), mover}, {other.u32(0xC0), part}};
+const Values primary = {sizes(), active(mover, 10), {mem.u32(0x800F2738), mover}, {other.u32(0xC0), placement}};
 const Scene over_first_list = {"stage-b-01",
                                0x8010FBEC,
                                {},
@@ -85,8 +85,8 @@ TEST(PrimaryChainWalks, HandThePairOn) {
            {0x8010FEF0, 0x8010E6DC},
            {0x8010FF04, 0x80021DF4}});
     check(over_second_list, second_list_case,
-          {{0x801101D0, 0x80021150, part, 512},
-           {0x801101EC, 0x8010D270, part},
+          {{0x801101D0, 0x80021150, placement, 512},
+           {0x801101EC, 0x8010D270, placement},
            {0x80110204, 0x80023618},
            {0x80110380, 0x8010A668}});
 }
@@ -147,12 +147,12 @@ TEST(PrimaryChainOverSecondList, ActByType) {
             {"no contact at the placement record",
              second_list_case(0x80110054),
              {},
-             {{resident_8002313C, mover, other, part}, resident_8002313C},
+             {{resident_8002313C, mover, other, placement}, resident_8002313C},
              only()},
             {"the response with 0x400",
              second_list_case(0x80110054),
              {resident_8002313C, 1},
-             {resident_8002313C, {resident_8001E860, mover, other, part, 1024}},
+             {resident_8002313C, {resident_8001E860, mover, other, placement, 1024}},
              only({{contact_mark, 1}, {other.u8(0x46), direction >> 4}})},
             {"+0x5E set: mark 0x81",
              {second_list_case(0x80110054), {mover.u8(0x5E), 1}},
@@ -186,13 +186,13 @@ TEST(PrimaryChainOverSecondList, ActByType) {
 
 TEST(PrimaryChainOverSecondList, PushesOutAndResponds) {
     constexpr Address resident_80022E04 = 0x80022E04;
-    const Values push_case = {second_list_case(0x801100AC), part_at_centre()},
+    const Values push_case = {second_list_case(0x801100AC), placement_at_centre()},
                  held = {push_case, {main_actor.u32(0x158), other}};
     const Values placeable = {push_case, {mover.u8(0x5F), 16}, {mover.s16(0x68), -48}};
-    const Call responds_0x1200 = {resident_8001E860, mover, other, part, 4608};
+    const Call responds_0x1200 = {resident_8001E860, mover, other, placement, 4608};
     play(over_second_list,
          {
-             {"apart", push_case, {}, {{resident_80022E04, mover, other, part}, resident_80022E04}, only()},
+             {"apart", push_case, {}, {{resident_80022E04, mover, other, placement}, resident_80022E04}, only()},
              {"the record that the main actor holds", held, {resident_80022E04, 1}, {}},
              {"held, primary type 0",
               {held, {mover.u8(2), 0}},
@@ -207,7 +207,7 @@ TEST(PrimaryChainOverSecondList, PushesOutAndResponds) {
              {"sub-kind 98 or more",
               {placeable, {other.u8(3), 98}},
               {resident_80022E04, 1},
-              {resident_80022E04, {resident_8001E860, mover, other, part, 0}},
+              {resident_80022E04, {resident_8001E860, mover, other, placement, 0}},
               only({contact_mark, 1})},
              {"sub-kind 3",
               {push_case, {other.u8(3), 3}},

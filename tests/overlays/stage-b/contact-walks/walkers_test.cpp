@@ -42,7 +42,7 @@ const Scene over_second_list = {"stage-b-01",
                                  listed(second_list_a, {other}),
                                  active(mover, 28),
                                  active(other, 69),
-                                 {other.u32(0xC0), part}},
+                                 {other.u32(0xC0), placement}},
                                 {{resident_turn_direction, 1}, {resident_800240FC, 1}}};
 
 TEST(FirstListOverSecond, ActByType) {
@@ -70,8 +70,8 @@ TEST(FirstListOverSecond, ActByType) {
              {"type too high", {other.u8(2), 70}, {}, {}},
              {"type 39", {second_list_case(0x8010EC34), {mover.u8(2), 39}}, {}, {{0x8010E814, mover, other}}},
              {"not type 39", second_list_case(0x8010EC34), {}, {}},
-             {"resident_80023870", second_list_case(0x8010EC58), {}, {{0x80023870, mover, other, part}}},
-             {"the inclined surface", second_list_case(0x8010EC70), {}, {{0x8010E2D0, mover, other, part}}},
+             {"resident_80023870", second_list_case(0x8010EC58), {}, {{0x80023870, mover, other, placement}}},
+             {"the inclined surface", second_list_case(0x8010EC70), {}, {{0x8010E2D0, mover, other, placement}}},
              {"contact flag",
               second_list_case(0x8010EC88),
               {resident_80023A04, 2},
@@ -282,9 +282,9 @@ TEST(MovedRecord, ReadsItsContactInTheOrderOfTheSums) {
 }
 
 TEST(MovedRecord, StopsOnAnInclinedSurfacesFace) {
-    const Values surface = {sizes(), part_at_centre(), {part.s16(0xC), -5}, {other.s16(0x80), {400, 800}}};
+    const Values surface = {sizes(), placement_at_centre(), {placement.s16(0xC), -5}, {other.s16(0x80), {400, 800}}};
     const Values toward_smaller_y = {vertical_speed, -1};
-    play({"stage-b-01", 0x8010E2D0, {mover, other, part}, surface, {{math::cos, 2048}, {math::sin, 1024}}},
+    play({"stage-b-01", 0x8010E2D0, {mover, other, placement}, surface, {{math::cos, 2048}, {math::sin, 1024}}},
          {
              {"beside it", offset(1, 0), {}, {}, only()},
              {"past the end", offset(0, 100, 201), {}, {{math::cos, -5}, {math::sin, -5}}, only()},

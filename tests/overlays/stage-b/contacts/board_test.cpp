@@ -11,8 +11,12 @@ const Answers level = {{math::cos, 2048}, {math::sin, 0}}, upright = {{math::cos
 Scene board(Address start) {
     return {"stage-b-01",
             start,
-            {mover, other, part},
-            {sizes(), part_at_centre(), {part.s16(0xC), tilt}, {other.s16(0x80), {400, 800}}, {object_pass_cursor, 5}},
+            {mover, other, placement},
+            {sizes(),
+             placement_at_centre(),
+             {placement.s16(0xC), tilt},
+             {other.s16(0x80), {400, 800}},
+             {object_pass_cursor, 5}},
             shallow};
 }
 
@@ -86,7 +90,7 @@ TEST(Board, TakesItsSpeedFromAPrimaryRecord) {
              {"the far half",
               {offset(0, 184, 100), straight},
               {},
-              {etc, {resident_8001E860, mover, other, part, 0}},
+              {etc, {resident_8001E860, mover, other, placement, 0}},
               only(steered(2560))},
              {"the near half, +0x5E set",
               {offset(0, 0, -1), straight, {mover.u8(0x5E), 1}},
@@ -98,7 +102,7 @@ TEST(Board, TakesItsSpeedFromAPrimaryRecord) {
              {"hung",
               {offset(0, 51, 100), placeable},
               {},
-              {etc, {resident_8001E860, mover, other, part, 512}},
+              {etc, {resident_8001E860, mover, other, placement, 512}},
               {y, 2120}},
              {"hung on a level one",
               {offset(0, 1), placeable},
@@ -122,9 +126,14 @@ TEST(Board, IsCaughtAtItsEnds) {
         return Values{{mover.s16(0x14C), {1000, 2000 + dy, 3000 + dz}}, {side, side_bit}};
     };
     const auto at_end = [](int dz, int distance) {
-        return Values{{other.u8(0x29), 1},          {other.s16(0x60), dz},       {mover.s16(0x156), -32},
-                      {mover.s16(0x152), distance}, {mem.u32(0x1F800084), part}, {found_record, other},
-                      {mover.u8(0x164), 8},         {object_pass_cursor, 0}};
+        return Values{{other.u8(0x29), 1},
+                      {other.s16(0x60), dz},
+                      {mover.s16(0x156), -32},
+                      {mover.s16(0x152), distance},
+                      {mem.u32(0x1F800084), placement},
+                      {found_record, other},
+                      {mover.u8(0x164), 8},
+                      {object_pass_cursor, 0}};
     };
     play(board(0x8010D700),
          {
@@ -138,7 +147,7 @@ TEST(Board, IsCaughtAtItsEnds) {
              {"steep", second_point(50, 100, 1), steep, {etc}, only(), 0},
              {.name = "the second point, then the middle line, then the depth",
               .given = second_point(58 + 64, 116, 1),
-              .accesses = {etc, load(mover.s16(0x14E)), load(part.s16(0x30)), load(frame(56).s16(20)), etc}},
+              .accesses = {etc, load(mover.s16(0x14E)), load(placement.s16(0x30)), load(frame(56).s16(20)), etc}},
          });
 }
 

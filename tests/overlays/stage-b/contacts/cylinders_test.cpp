@@ -9,7 +9,7 @@ const Values underneath = {{ceiling_bump_byte, 4}, {fine_y, 2320 << 16}};
 const Values jumping = {{vertical_motion, 1}, {vertical_speed, -9}};
 
 Scene around(const Values& centre, Address start, Modules modules = "stage-b-01") {
-    return {modules, start, {mover, other, part}, {sizes(), centre}, fixed_angles()};
+    return {modules, start, {mover, other, placement}, {sizes(), centre}, fixed_angles()};
 }
 
 TEST(Cylinder, IsLeftByTheShortestWay) {
@@ -43,9 +43,9 @@ TEST(Cylinder, IsLeftByTheShortestWay) {
         {"ceilings off", {offset(0, 300), {ceiling_bump_gate, 0x100}}, {}, {etc}, only(noted), 3},
     };
     play(around(other_at_centre(), 0x8010C8B4), rows);
-    play(around(part_at_centre(), 0x8010A9A8), rows);
-    play(around(part_at_centre(), 0x8010C008, "stage-e-01"), rows);
-    play(around(part_at_centre(), 0x801097BC, "stage-o-02"), rows);
+    play(around(placement_at_centre(), 0x8010A9A8), rows);
+    play(around(placement_at_centre(), 0x8010C008, "stage-e-01"), rows);
+    play(around(placement_at_centre(), 0x801097BC, "stage-o-02"), rows);
 }
 
 TEST(Cylinder, AsksTheTurnWithTheAngleReadBeforeTheFacing) {
@@ -55,11 +55,11 @@ TEST(Cylinder, AsksTheTurnWithTheAngleReadBeforeTheFacing) {
          .given = offset(120, -55, 160),
          .accesses = {etc, store(z), load(contact_angle_half), load(facing_cell), resident_turn_direction, etc}}};
     play(around(other_at_centre(), 0x8010C8B4), rows);
-    play(around(part_at_centre(), 0x8010A9A8), rows);
-    play(around(part_at_centre(), 0x8010C008, "stage-e-01"), rows);
-    play(around(part_at_centre(), 0x801097BC, "stage-o-02"), rows);
+    play(around(placement_at_centre(), 0x8010A9A8), rows);
+    play(around(placement_at_centre(), 0x8010C008, "stage-e-01"), rows);
+    play(around(placement_at_centre(), 0x801097BC, "stage-o-02"), rows);
     // 0x8010B45C's second test reads the heading first
-    play(around(part_at_centre(), 0x8010B45C),
+    play(around(placement_at_centre(), 0x8010B45C),
          {{.name = "on the rim",
            .given = {offset(198, -199), {mover.u8(4), {1, 0, 7, 7}}, {mover.s16(0x56), -5}},
            .accesses = {etc, load(contact_angle_half), load(facing_cell), resident_turn_direction, etc,
@@ -73,9 +73,9 @@ TEST(Cylinder, ChoosesItsSideFromTheHeightTestsLoads) {
                         .accesses = {etc, load(mover.s16(0x84)), load(other.s16(0x84)), load(mover.s16(0x86)),
                                      load(other.s16(0x86)), math::atan2, store(contact_angle), etc}}};
     play(around(other_at_centre(), 0x8010C8B4), rows);
-    play(around(part_at_centre(), 0x8010A9A8), rows);
-    play(around(part_at_centre(), 0x8010C008, "stage-e-01"), rows);
-    play(around(part_at_centre(), 0x801097BC, "stage-o-02"), rows);
+    play(around(placement_at_centre(), 0x8010A9A8), rows);
+    play(around(placement_at_centre(), 0x8010C008, "stage-e-01"), rows);
+    play(around(placement_at_centre(), 0x801097BC, "stage-o-02"), rows);
 }
 
 TEST(Cylinder, LandsAShallowDepthAtOnce) {
@@ -120,7 +120,7 @@ TEST(PlacementContactWithStates, PushesOutSidewaysWithTheState19Rules) {
     const Values fast = {running, {mover.u8(0x165), 1}, {ceiling_bump_gate, 1}, {mover.s16(0x44), -0x1A01}};
     const Values beside = {noted, pushed(), {flag_60, 1}, {turn_code, 3}};
     play(
-        around(part_at_centre(), 0x8010B45C),
+        around(placement_at_centre(), 0x8010B45C),
         {
             {"apart", offset(201, 0), {}, {math::isqrt}, only(), 0},
             {"on the rim",
@@ -159,7 +159,7 @@ TEST(PlacementContactWithStates, PlacesVerticallyWithTheState23Rules) {
             state(23)};
     };
     const Values value_5E_0 = only({snapped, {other.u8(0x5E), 0}});
-    play(around(part_at_centre(), 0x8010B45C),
+    play(around(placement_at_centre(), 0x8010B45C),
          {
              {"rising", {falling, jumping}, {}, {etc}, only(noted), 0},
              {"+0x62 at 0",
@@ -229,7 +229,7 @@ TEST(FacingObject, PushesTheMoverOutAlongItsHeadingAxis) {
     constexpr Address resident_80054E24 = 0x80054E24;
     constexpr Place byte_78 = mover.u8(0x78), count_16E = mover.s16(0x16E), side_code = mover.u8(0x16A);
     const Values off = only({pushed(), {mover.s16(0x44), 0}});
-    play(around({part_at_centre(), {other.s16(0x56), 3000}, {count_16E, 4}, {mover.s16(0x44), 9}}, 0x8010DB48),
+    play(around({placement_at_centre(), {other.s16(0x56), 3000}, {count_16E, 4}, {mover.s16(0x44), 9}}, 0x8010DB48),
          {
              {"out of reach", offset(201, 0), {}, {math::isqrt}, only(), 0},
              {"above the narrowed window", offset(0, -129), {}, {math::isqrt}, only(), 0},
@@ -282,15 +282,16 @@ TEST(FacingObject, PushesTheMoverOutAlongItsHeadingAxis) {
 TEST(FacingObject, ReadsTheRimAndTheFallingSpeedWhereTheGameDoes) {
     constexpr Place count_16E = mover.s16(0x16E), reach = mover.s16(0x80), its_reach = other.s16(0x80);
     const Accesses rim = {load(its_reach), load(reach)};
-    play(around({part_at_centre(), {other.s16(0x56), 3000}, {count_16E, 4}}, 0x8010DB48),
+    play(around({placement_at_centre(), {other.s16(0x56), 3000}, {count_16E, 4}}, 0x8010DB48),
          {
              {.name = "on the rim",
               .given = offset(181, 0),
               .accesses = {etc, load(count_16E), rim, etc, math::sin, load(reach), load(its_reach),
-                           load(part.u16(0x2C)), store(x), store(mover.u16(0x44)), load(part.u16(0x34)), store(z)}},
+                           load(placement.u16(0x2C)), store(x), store(mover.u16(0x44)), load(placement.u16(0x34)),
+                           store(z)}},
              {.name = "underneath",
               .given = {offset(180, 248), {vertical_speed, -1}},
-              .accesses = {etc, load(count_16E), rim, store(ceiling_bump_byte, 4), load(part.u16(0x30)),
+              .accesses = {etc, load(count_16E), rim, store(ceiling_bump_byte, 4), load(placement.u16(0x30)),
                            load(vertical_speed), store(y), store(vertical_speed, 0), etc}},
          });
 }

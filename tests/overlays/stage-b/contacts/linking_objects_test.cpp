@@ -8,7 +8,7 @@ const Values noted = {contact_angle, direction}, hit_direction = {mover.u8(0x2B)
 
 TEST(LinkedPoint, ClassifiesAndResolves) {
     // It is touched at a distance of 130, and in height from 140 above to 160 below.
-    const Values point = {sizes(), {part.s32(0x2C), {990, 1980, 2970}}, {other.s16(0x60), {10, 20, 30}}};
+    const Values point = {sizes(), {placement.s32(0x2C), {990, 1980, 2970}}, {other.s16(0x60), {10, 20, 30}}};
     const Rows rows = {
         {"out of reach", offset(0, 0, 131), {}, {math::isqrt}, only(), -1},
         {"too high", offset(0, -141), {}, {math::isqrt}, only(), -1},
@@ -24,14 +24,15 @@ TEST(LinkedPoint, ClassifiesAndResolves) {
          3},
         {"ceilings off", {offset(0, 160), {ceiling_bump_gate, 1}}, {}, {etc}, only(noted), 3},
     };
-    play({"stage-b-01", test_linked_point, {mover, other, part, 0}, point, fixed_angles()}, rows);
-    play({"stage-e-01", 0x8010CF68, {mover, other, part, 0}, point, fixed_angles()}, rows);
-    play({"stage-b-01", test_linked_point, {mover, other, part, 1}, point, fixed_angles()},
+    play({"stage-b-01", test_linked_point, {mover, other, placement, 0}, point, fixed_angles()}, rows);
+    play({"stage-e-01", 0x8010CF68, {mover, other, placement, 0}, point, fixed_angles()}, rows);
+    play({"stage-b-01", test_linked_point, {mover, other, placement, 1}, point, fixed_angles()},
          {{"only classifies", offset(0, 160), {}, {etc}, only(noted), 3}});
 }
 
 TEST(PointLinkingObject, ReportsAContactAtTheLinkedRecord) {
-    const Values measuring = {sizes(), part_at_centre(), {other.u32(0xFC), part}, {other.u16(0x62), 8}, offset(0, 0)};
+    const Values measuring = {
+        sizes(), placement_at_centre(), {other.u32(0xFC), placement}, {other.u16(0x62), 8}, offset(0, 0)};
     play({"stage-b-01", 0x8010B8A0, {mover, other}, measuring, {fixed_angles(), {resident_8001F40C, -1}}},
          {
              {"the plain contact",
@@ -53,7 +54,7 @@ TEST(PointLinkingObject, ReportsAContactAtTheLinkedRecord) {
 }
 
 TEST(LinkingObject, HoldsTheMovingRecordOrReportsTheContact) {
-    const Values linking = {sizes(), other_at_centre(), noted, {other.u32(0xCC), part}, {flags, 1}};
+    const Values linking = {sizes(), other_at_centre(), noted, {other.u32(0xCC), placement}, {flags, 1}};
     const Values hold_allowed = {other.s16(0x7E), 0x100};
     play({"stage-b-01", 0x8010C320, {mover, other}, linking, {fixed_angles(), {resident_80022F04, 1}}},
          {
@@ -67,7 +68,7 @@ TEST(LinkingObject, HoldsTheMovingRecordOrReportsTheContact) {
              {"apart",
               hold_allowed,
               {{test_linked_point, -1}, {resident_80022F04, 0}},
-              {{test_linked_point, mover, other, part, 1}, resident_80022F04},
+              {{test_linked_point, mover, other, placement, 1}, resident_80022F04},
               only()},
              {"a contact, not held",
               {hold_allowed, {flags, 3}},
@@ -95,8 +96,8 @@ TEST(LinkingObject, HoldsTheMovingRecordOrReportsTheContact) {
 
 TEST(LinkingObject, LinksAPrimaryRecordOfClassTwo) {
     constexpr Place class_byte = mem.u8(0x8013FF3C + 10), class_case = mem.u32(0x80108FA0 + 40);
-    const Values linking_phase = {{other.u32(0xCC), part}, {other.u8(0x5E), 2},      {mover.u8(2), 10},
-                                  {class_byte, 0x50},      {class_case, 0x8010C660}, {object_pass_cursor, 5}};
+    const Values linking_phase = {{other.u32(0xCC), placement}, {other.u8(0x5E), 2},      {mover.u8(2), 10},
+                                  {class_byte, 0x50},           {class_case, 0x8010C660}, {object_pass_cursor, 5}};
     const Values stopped = only({object_pass_cursor, 0});
     // Each store of the link carries the address of its own instruction.
     const Values linked = {{flags, 2, marked(0x8010C6C0)},
@@ -123,7 +124,7 @@ TEST(LinkingObject, LinksAPrimaryRecordOfClassTwo) {
              {"apart",
               {},
               {{test_linked_point, -1}, {resident_80022F04, 0}},
-              {{test_linked_point, mover, other, part, 1}, resident_80022F04},
+              {{test_linked_point, mover, other, placement, 1}, resident_80022F04},
               only()},
              {"the fallback", {}, {test_linked_point, -1}, responds, stopped},
              {.name = "linked", .calls = {test_linked_point}, .stores = linked},

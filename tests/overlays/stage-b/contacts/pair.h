@@ -5,7 +5,8 @@
 
 namespace test::contacts {
 
-constexpr Record mover = record(0), other = record(1), part = record(2);
+// placement: the placement record that a2 hands on (B's +0xC0); the linked-point tests link it as record L.
+constexpr Record mover = record(0), other = record(1), placement = record(2);
 
 constexpr Address resident_turn_direction = 0x80077768, resident_80022C78 = 0x80022C78, resident_80022F04 = 0x80022F04,
                   resident_8001F40C = 0x8001F40C, resident_8001F830 = 0x8001F830, resident_8001FF7C = 0x8001FF7C,
@@ -33,7 +34,7 @@ inline Values sizes() {
     return {{mover.s16(0x80), {40, 90, 50, 120}}, {other.s16(0x80), {160, 320, 150, 400}}, {mover.s16(0x140), facing}};
 }
 inline Values other_at_centre() { return {{other.s16(0x2E), 1000}, {other.s16(0x32), 2000}, {other.s16(0x36), 3000}}; }
-inline Values part_at_centre() { return {part.s32(0x2C), {1000, 2000, 3000}}; }
+inline Values placement_at_centre() { return {placement.s32(0x2C), {1000, 2000, 3000}}; }
 
 /// A push with these ends where pushed() says; the sine shows the rounding.
 inline Answers fixed_angles() {

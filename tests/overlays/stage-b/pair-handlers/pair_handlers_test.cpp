@@ -3,7 +3,7 @@
 namespace test {
 namespace {
 
-constexpr Record first = record(0), second = record(1), part = record(2), main_actor{0x800E7E80};
+constexpr Record first = record(0), second = record(1), reference = record(2), main_actor{0x800E7E80};
 constexpr Address resident_80022F04 = 0x80022F04, resident_8001DC9C = 0x8001DC9C, resident_8001E860 = 0x8001E860,
                   resident_80022D08 = 0x80022D08, resident_turn_direction = 0x80077768;
 constexpr Place object_pass_cursor = mem.u8(0x1F800182), contact_angle = mem.s32(0x1F80009C),
@@ -14,8 +14,8 @@ const Values ends_walk{object_pass_cursor, 0};
 void play_pair(Address handler, Values given, Answers answers, Rows rows) {
     play({"stage-b-01",
           handler,
-          {first, second, part},
-          {{object_pass_cursor, 9}, {request_allowed, 1}, {second.u32(0xC0), part}, given},
+          {first, second, reference},
+          {{object_pass_cursor, 9}, {request_allowed, 1}, {second.u32(0xC0), reference}, given},
           answers},
          rows);
 }
@@ -160,23 +160,23 @@ TEST(GatedResponseHandlers, RingPlacementPutsTheFirstRecordOnTheCircle) {
                {first.s16(0x68), -100},
                {first.s16(0x80), 100},
                {second.s16(0x80), 28},
-               {part.s16(0x2C), 1000},
-               {part.s16(0x34), 2000}},
+               {reference.s16(0x2C), 1000},
+               {reference.s16(0x34), 2000}},
               {{0x80022E04, 7}, {resident_8001E860, 5}, {math::cos, -1}, {math::sin, 2048}},
               {
                   {"placed",
                    {second.u8(3), 97},
                    {},
-                   {{0x80022E04, first, second, part},
+                   {{0x80022E04, first, second, reference},
                     {math::cos, 1948},
                     {math::sin, 1948},
-                    {resident_8001E860, first, second, part, 0x1200}},
+                    {resident_8001E860, first, second, reference, 0x1200}},
                    only({told, {first.s16(0x2E), 999}, {first.s16(0x36), 1936}}),
                    1},
                   {"code 98",
                    {second.u8(3), 98},
                    {},
-                   {0x80022E04, {resident_8001E860, first, second, part, 0}},
+                   {0x80022E04, {resident_8001E860, first, second, reference, 0}},
                    only(told),
                    1},
                   {.name = "code 3 is not marked",
@@ -371,7 +371,7 @@ TEST(AcceptanceHandlers, WriteTheContact) {
     play_pair(
         0x80111260, {reaches, {mem.u16(0x1F800166), 1}, {mem.u16(0x1F800190), 1}}, {0x80024BD8, 1},
         {
-            {"code 0", {}, {}, {{0x80024BD8, first, second, part}}, only(accepted(1))},
+            {"code 0", {}, {}, {{0x80024BD8, first, second, reference}}, only(accepted(1))},
             {.name = "98", .given = {second.u8(3), 98}, .holds = only({accepted(1), {a0, 1}}), .result = 0x1F800000},
             {.name = "declined", .answers = {0x80024BD8, 0}, .holds = only({a0, 1}), .result = 0},
             {.name = "others", .given = {second.u8(3), 97}, .holds = only(accepted(9))},
@@ -397,7 +397,7 @@ TEST(AcceptanceHandlers, WriteTheContact) {
                   {"takes the second",
                    {},
                    {},
-                   {{0x8001F650, first, second, part}, {0x80074590, 5, 0, 0}},
+                   {{0x8001F650, first, second, reference}, {0x80074590, 5, 0, 0}},
                    only({held,
                          {first.u16(0x156), 40},
                          {first.u8(0x164), 1},
@@ -405,7 +405,7 @@ TEST(AcceptanceHandlers, WriteTheContact) {
                          {first.u8(5), {4, 0, 0}},
                          {first.u8(0x144), {0, 0}},
                          {first.s16(0x44), 0},
-                         {first.u32(0x10), part},
+                         {first.u32(0x10), reference},
                          {request_allowed, 0}})},
                   {.name = "speed +5120",
                    .given = {turn_code, 3},

@@ -3,8 +3,8 @@
 namespace test {
 namespace {
 
-constexpr Record self = record(0), parent = record(1), body = record(2), second_part = record(3), packet = record(4),
-                 table = record(8), main_actor{0x800E7E80};
+constexpr Record self = record(0), parent = record(1), part_0 = record(2), second_record = record(3),
+                 packet = record(4), table = record(8), main_actor{0x800E7E80};
 constexpr Place variant = self.u8(3), life = self.u8(4), state = self.u8(5), run_gate = self.u8(1),
                 progress_800BF816 = mem.u8(0x800BF816);
 constexpr Address resident_8007A624 = 0x8007A624, resident_800844C0 = 0x800844C0, resident_80051B70 = 0x80051B70,
@@ -14,8 +14,8 @@ Values at(Record actor, int x, int y, int z) {
     return {{actor.s16(0x2E), x}, {actor.s16(0x32), y}, {actor.s16(0x36), z}};
 }
 
-const Values on_parent = {{self.u32(0x10), parent}, {parent.u32(0xC0), body},          {parent.u8(1), 1},
-                          at(parent, 10, 20, 30),   {body.s32(0x2C), {100, 200, 300}}, {mem.u32(0x800ECF80), 0x1234}};
+const Values on_parent = {{self.u32(0x10), parent}, {parent.u32(0xC0), part_0},          {parent.u8(1), 1},
+                          at(parent, 10, 20, 30),   {part_0.s32(0x2C), {100, 200, 300}}, {mem.u32(0x800ECF80), 0x1234}};
 const Answers turned = {resident_800844C0, sets({behind(a2).s16(0), {1, 2, 3}})};
 const Row released{"handed to resident_8007A624", {life, 3}, {}, {{resident_8007A624, self}}};
 
@@ -86,7 +86,7 @@ TEST(LineEndpoint, KeepsItsPoints) {
              {"variant 0 fixed point",
               {},
               {},
-              {{resident_800844C0, body + 0x18, 0x1F8000C8, self + 0x60}},
+              {{resident_800844C0, part_0 + 0x18, 0x1F8000C8, self + 0x60}},
               only({{life, 1},
                     {self.u8(0x0B), 20},
                     {mem.s16(0x1F8000C8), {0, -800, 0}},
@@ -95,7 +95,7 @@ TEST(LineEndpoint, KeepsItsPoints) {
              {"variant 0 moving point",
               {life, 1},
               {},
-              {{resident_800844C0, body + 0x18, 0x1F8000C0, self + 0x68}},
+              {{resident_800844C0, part_0 + 0x18, 0x1F8000C0, self + 0x68}},
               only({{run_gate, 1}, {mem.s16(0x1F8000C0), {0, -203, 0}}, {self.s16(0x68), {101, 202, 303}}})},
              {"variant 1 moving point", {variant, {1, 1}}, {}, {{resident_800844C0, any, halves({0, 203, 0})}}},
              {"no side", {variant, {2, 1}}, {}, {{resident_800844C0, any, halves({7, 7, 7})}}},
@@ -172,7 +172,7 @@ TEST(PulsingPart, RidesAndPulses) {
     constexpr Address resident_sin = 0x80083E80;
     constexpr Place phase = self.u16(0x50);
     const auto offset = [](int x, int y, int z) {
-        return Calls{{resident_800844C0, body + 0x18, halves({x, y, z}), 0x1F8000C8}};
+        return Calls{{resident_800844C0, part_0 + 0x18, halves({x, y, z}), 0x1F8000C8}};
     };
     play({"stage-b-01",
           0x8011BB48,
@@ -204,9 +204,9 @@ TEST(PulsingPart, RidesAndPulses) {
               offset(0, 0, -120),
               {at(self, 101, 202, 303), {run_gate, 1}, {self.u8(6), 1}}},
              {.name = "the part before the offset, and the sub-state between y and z",
-              .accesses = {etc, resident_800844C0, load(body.s16(0x2C)), load(mem.s16(0x1F8000C8)),
-                           store(self.u16(0x2E)), load(body.s16(0x30)), load(mem.s16(0x1F8000CA)),
-                           store(self.u16(0x32)), load(self.u8(6)), load(body.s16(0x34)), load(mem.s16(0x1F8000CC)),
+              .accesses = {etc, resident_800844C0, load(part_0.s16(0x2C)), load(mem.s16(0x1F8000C8)),
+                           store(self.u16(0x2E)), load(part_0.s16(0x30)), load(mem.s16(0x1F8000CA)),
+                           store(self.u16(0x32)), load(self.u8(6)), load(part_0.s16(0x34)), load(mem.s16(0x1F8000CC)),
                            store(self.u16(0x36)), etc}},
              {"variant 1's offset", {variant, 1}, {}, offset(0, 140, -40)},
              {"variant 2's place", {variant, 2}, {}, offset(0, -140, -40)},
@@ -285,16 +285,16 @@ TEST(Companion, StaysBetweenTheCarriersParts) {
     play({"stage-b-01",
           0x8011C204,
           {self},
-          {on_parent, {second_part.s32(0x2C), {-103, 0, 1}}},
+          {on_parent, {second_record.s32(0x2C), {-103, 0, 1}}},
           {{resident_cos, 4096}, {resident_sin, 2048}}},
          {
              {"main actor",
-              {{main_actor.u32(0xD0), body}, {main_actor.u32(0xDC), second_part}, {main_actor.s16(0x56), -5}},
+              {{main_actor.u32(0xD0), part_0}, {main_actor.u32(0xDC), second_record}, {main_actor.s16(0x56), -5}},
               {},
               {{resident_cos, -5}, {resident_sin, -5}},
               only(at(self, -2, -70, 151))},
              {"parent",
-              {{self.u8(6), 1}, {parent.u32(0xCC), body}, {parent.u32(0xD8), second_part}, {parent.s16(0x56), 9}},
+              {{self.u8(6), 1}, {parent.u32(0xCC), part_0}, {parent.u32(0xD8), second_record}, {parent.s16(0x56), 9}},
               {},
               {{resident_cos, 9}, {resident_sin, 9}},
               only(at(self, 59, -70, 120))},
