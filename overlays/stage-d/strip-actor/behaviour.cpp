@@ -248,7 +248,7 @@ Answer behave() {
             main_actor->main_state() = main_actor_trigger_04;
             main_actor->state() = main_actor_trigger_05;
             main_actor->sub_state() = 0;
-            main_actor->code_61() = 0;
+            main_actor->byte_61() = 0;
             self->flags() = trigger_flag;
             self->sub_state() = state + 1;
             CALL(resident_80042354(1, 1), 0x80136C84, 2);
