@@ -136,7 +136,7 @@ Answer behave() {
     take:
         BLOCK(0x801369CC, 12);
         self->part_count() = strip_parts;
-        self->second_part_count() = strip_parts;
+        self->byte_09() = strip_parts;
         self->flags_0B() = flags_0B_value;
         v1 = self->main_state();
         v0 = self->part_count();
