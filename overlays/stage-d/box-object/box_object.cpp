@@ -48,8 +48,8 @@ Answer keep_box() {
         BLOCK(0x8012A100, 13);
         self->flags_0B() = 32;
         self->main_state() = Life::running;
-        self->part_count() = 0;
-        self->second_part_count() = 0;
+        self->byte_08() = 0;
+        self->byte_09() = 0;
         self->word_18() = word_18_value;
         a1 = self->variant();
         if (a1 >= low_kinds) goto high_kind_child;

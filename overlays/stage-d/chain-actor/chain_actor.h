@@ -23,7 +23,8 @@ struct ChainPart : Part {
 };
 
 struct ChainActor : Actor {
-    FIELD(u8, scale_gate, 0x01)  // nonzero: the parts' scales are handed on at the end of a step
+    FIELD(u8, scale_gate, 0x01)       // nonzero: the parts' scales are handed on at the end of a step
+    FIELD(u8, number_of_parts, 0x09)  // the set-up's copy of the part count, as the later routines read it
     FIELD(Ptr<ChainParent>, parent_record, 0x10)
     FIELD(u8, head_flag, 0x2B)
     FIELD(u16, countdown, 0x40)

@@ -9,7 +9,8 @@ constexpr Routine set_up{0x80136F08}, main_behaviour{0x80137198}, run_wait_step{
 constexpr Routine run_scale_pass{0x801389C8};
 /// Code that the host runs in the card file overlay's region: the wait of the last variant, and sub-state 2.
 constexpr Routine region_wait{0x8018CDC4}, region_phase_step{0x8018CA1C};
-constexpr u8 skip_test_variant = 2, skip_test_zone = 1;
+constexpr u8 skip_test_variant = 2, skip_test_byte_2A = 1;
+constexpr u8 forces_the_call = 2;  // of the byte 0x800BF89C
 constexpr s16 release_value = 1;
 
 Answer chain_actor_behaviour() {
@@ -43,13 +44,13 @@ Answer chain_actor_behaviour() {
     run:
         // The resident_8007778C step is left out only for variant 2 while the main actor is in zone 1.
         BLOCK(0x80136E00, 5);
-        expected = to_result_wait;
+        expected = forces_the_call;
         if (progress_800BF89C == expected) goto test_step;
         BLOCK(0x80136E14, 3);
         if (self->variant() != skip_test_variant) goto test_step;
-        expected = skip_test_zone;
+        expected = skip_test_byte_2A;
         BLOCK(0x80136E20, 4);
-        if (main_actor->zone() == expected) goto phase;
+        if (main_actor->byte_2A() == expected) goto phase;
     test_step:
         BLOCK(0x80136E30, 3);
         CALL(resident_8007778C(self), 0x80136E3C);

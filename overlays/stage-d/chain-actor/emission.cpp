@@ -49,9 +49,9 @@ Answer emit() {
         BLOCK(0x80137C2C, 3);
         if (self->scale_gate() == 0) goto back;
         BLOCK(0x80137C38, 34);
-        point->x() = self->link(self->second_part_count() - 1)->x() + point_dx;
-        point->y() = self->link(self->second_part_count() - 1)->y() + point_dy;
-        point->z() = self->link(self->second_part_count() - 1)->z() + point_dz;
+        point->x() = self->link(self->number_of_parts() - 1)->x() + point_dx;
+        point->y() = self->link(self->number_of_parts() - 1)->y() + point_dy;
+        point->z() = self->link(self->number_of_parts() - 1)->z() + point_dz;
         CALL(resident_8003116C(id_259, sp + 0x10, id_a2), 0x80137CC0, 2);
         goto back;
 
@@ -75,19 +75,19 @@ Answer emit() {
         self->direction() = r & 15;
         if (u32(r & 15) < still_from) goto sided;
         BLOCK(0x80137D2C, 7);
-        self->link(self->second_part_count() - 1)->turn_step() = 0;
+        self->link(self->number_of_parts() - 1)->turn_step() = 0;
         self->direction() = no_turn;
         goto spawn;
     sided:
         BLOCK(0x80137D48, 3);
         if ((r & 1) == 0) goto turn_left_way;
         BLOCK(0x80137D54, 9);
-        self->link(self->second_part_count() - 1)->turn_step() = turn;
+        self->link(self->number_of_parts() - 1)->turn_step() = turn;
         self->direction() = turn_right;
         goto spawn;
     turn_left_way:
         BLOCK(0x80137D78, 14);
-        self->link(self->second_part_count() - 1)->turn_step() = -turn;
+        self->link(self->number_of_parts() - 1)->turn_step() = -turn;
         self->direction() = turn_left;
 
     spawn:
@@ -98,11 +98,11 @@ Answer emit() {
         if (new_actor == 0) goto back;
         BLOCK(0x80137DDC, 33);
         new_actor->behaviour() = leaping_child;
-        head = self->link(self->second_part_count() - 1);
+        head = self->link(self->number_of_parts() - 1);
         new_actor->start_x() = head->x();
-        head = self->link(self->second_part_count() - 1);
+        head = self->link(self->number_of_parts() - 1);
         new_actor->start_y() = head->y() + new_actor_dy;
-        head = self->link(self->second_part_count() - 1);
+        head = self->link(self->number_of_parts() - 1);
         new_actor->start_z() = head->z();
     back:
         JOIN(0x80137E60, 4);

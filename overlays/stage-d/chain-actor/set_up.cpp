@@ -40,7 +40,7 @@ Answer set_up() {
 
     take:
         BLOCK(0x80136F54, 12);
-        self->second_part_count() = count;
+        self->part_count_copy() = count;
         self->main_state() = self->main_state() + 1;
         layout = layouts[self->variant()];
         self->flags_0D() = 0;
@@ -94,11 +94,11 @@ Answer set_up() {
         CALL(run_start_morph(self, morph_steps_12, morph_selector_0), 0x80137104);
     copy_head:
         BLOCK(0x80137104, 26);
-        self->head_angle_08() = self->link(self->second_part_count() - 1)->angle_08();
-        self->sway_centre() = self->link(self->second_part_count() - 1)->angle_0A();
+        self->head_angle_08() = self->link(self->part_count_copy() - 1)->angle_08();
+        self->sway_centre() = self->link(self->part_count_copy() - 1)->angle_0A();
         self->head_scale_limit() = unit_scale;
         self->wait_half() = 0;
-        self->head_angle_0C() = self->link(self->second_part_count() - 1)->angle_0C();
+        self->head_angle_0C() = self->link(self->part_count_copy() - 1)->angle_0C();
     back:
         JOIN(0x8013716C, 11);
         return frame.ret();

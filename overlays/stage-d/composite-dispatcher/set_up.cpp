@@ -24,7 +24,8 @@ struct DataBlock : Record {
 };
 
 struct SetUpActor : Composite {
-    TABLE(u16, parameter, 0x60)  // five, from the variant's row
+    FIELD(u8, created_count, 0x09)  // cleared, then raised by 1 for every sub-record created
+    TABLE(u16, parameter, 0x60)     // five, from the variant's row
     FIELD(s16, reach_length, 0x6A)
     FIELD(u16, target, 0x6E)
     FIELD(s16, rest_angle, 0x70)
@@ -82,7 +83,7 @@ Answer set_up() {
         block = resource_ptr_table[block_word];
         self->flags_0D() = 4;
         self->flags_0B() = 0;
-        self->second_part_count() = 0;
+        self->created_count() = 0;
         ENTRY(0x8012EE20, 3);
         if ((bits & VariantBit::bit_0) == 0) goto short_table;
 
@@ -150,7 +151,7 @@ Answer set_up() {
     long_entry:
         JOIN(0x8012EFD8, 14);
         row_slot->part(0)->word_40() = u32(block) + block->entry_offset(entry);
-        ++self->second_part_count();
+        ++self->created_count();
         slot = slot + 1;
         row_slot = u32(row_slot) + 4;
         if (slot < s32(self->part_count())) goto next_long_part;
@@ -208,7 +209,7 @@ Answer set_up() {
     short_entry:
         JOIN(0x8012F150, 14);
         row_slot->part(0)->word_40() = u32(block) + block->entry_offset(entry);
-        ++self->second_part_count();
+        ++self->created_count();
         slot = slot + 1;
         row_slot = u32(row_slot) + 4;
         if (slot < s32(self->part_count())) goto next_short_part;

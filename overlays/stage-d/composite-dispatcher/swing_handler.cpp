@@ -10,7 +10,7 @@ namespace {
 
 constexpr Table<u32> swing_steps{0x80109E04};
 constexpr u32 swing_step_count = 6;
-constexpr u8 holding_code_61_49 = 49, holding_code_61_65 = 65;  // the swing holds still in them
+constexpr u8 byte_61_49 = 49, byte_61_65 = 65;  // with either, the handler changes nothing
 constexpr s32 top_speed = 0x1600, bounce_speed = 0xA00, bounce_push = 0x200, slow_restart = 0xC00;
 constexpr s16 drive_frames = 3, short_pause = 15, long_pause = 30;
 
@@ -57,9 +57,9 @@ Answer swing_handler() {
     ROUTINE(0x8012F5B4, 12) {
         frame.open();
         self = a0;
-        if (main_actor->code_61() == holding_code_61_49) goto back;
+        if (main_actor->byte_61() == byte_61_49) goto back;
         BLOCK(0x8012F5E4, 3);
-        if (main_actor->code_61() == holding_code_61_65) goto back;
+        if (main_actor->byte_61() == byte_61_65) goto back;
         BLOCK(0x8012F5F0, 4);
         if (progress_800BF841 != 0) goto back;
         BLOCK(0x8012F600, 4);

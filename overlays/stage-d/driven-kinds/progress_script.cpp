@@ -1,4 +1,4 @@
-// Kind 95: a six-state script tied to progress bytes. It sets itself up, spawns its companion, runs two
+// Kind 95: a six-state script tied to progress bytes. It sets itself up, spawns its kind-47 actor, runs two
 // wait-and-sequence states on their triggers, and hands its last two states to two workers. Every call then keeps its
 // toggle on or off by scratch_1F800207, and takes the active branch, with its resident per-frame calls, or the idle
 // branch.
@@ -15,7 +15,7 @@ struct ProgressActor : DrivenActor {
     FIELD(u8, toggle, 0x07)       // 0 off, 1 on, by scratch_1F800207
 };
 
-enum ScriptState : u8 { setting_up, spawning_companion, sequence_state_2, sequence_state_3, state_4, state_5, states };
+enum ScriptState : u8 { setting_up, spawning, sequence_state_2, sequence_state_3, state_4, state_5, states };
 enum SequenceStep : u8 { awaiting_trigger, starting, running };
 
 constexpr Table<u32> state_table{0x80109B00}, state_4_steps{0x80109AE8};
@@ -26,7 +26,7 @@ constexpr Address state_5_table = 0x80149774, state_5_table_after_8F7 = 0x801497
 constexpr Routine launch{0x80127798};
 constexpr Routine run_state_4_worker{0x80121E30}, run_state_5_worker{0x80121FD8};
 
-constexpr u8 mode_1_first = 32, mode_1_values = 4, companion_alloc_a3 = 47;
+constexpr u8 mode_1_first = 32, mode_1_values = 4, spawned_kind = 47;
 constexpr s16 low_enough_y = -3299;
 constexpr s16 state_4_wait = 65;
 
@@ -164,7 +164,7 @@ Answer state_5_worker() {
 Answer kind_95_routine() {
     constexpr Frame frame{48, 16, s0, s1, s2, s3, s4, s5, ra};
     constexpr Ref<ProgressActor> self{s0};
-    constexpr Ref<Actor> main{s5}, companion{v0};
+    constexpr Ref<Actor> main{s5}, kind_47_actor{v0};
     constexpr Int done{s1}, active{s4}, state{v1}, step{v1};
 
     ROUTINE(0x801220FC, 14) {
@@ -194,13 +194,13 @@ Answer kind_95_routine() {
                 goto common_part;
             }
             BLOCK(0x801221D8, 6);
-            CALL(resident_actor_alloc(self, 1, 2, companion_alloc_a3), 0x801221F0, 2);
+            CALL(resident_actor_alloc(self, 1, 2, spawned_kind), 0x801221F0, 2);
             if (v0 == 0) goto common_part;
             BLOCK(0x801221F8, 3);
-            companion->behaviour() = launch;
+            kind_47_actor->behaviour() = launch;
             JOIN(0x80122204, 6);
             step = kind_95_script_progress;
-            spawned_actor_ptr = companion;
+            spawned_actor_ptr = kind_47_actor;
             v0 = sequence_state_3;
             if (step == 0) {
                 BLOCK(0x8012221C, 1);

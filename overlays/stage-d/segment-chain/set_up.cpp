@@ -29,7 +29,7 @@ Answer set_up() {
 
     allocate:
         BLOCK(0x80128348, 7);
-        self->second_part_count() = chain_parts;
+        self->byte_09() = chain_parts;
         index = 0;
     next_part:
         JOIN(0x80128364, 2);

@@ -10,6 +10,7 @@ namespace {
 
 /// The surface's own fields. The eight words from +0x60 are written once at set-up, and no routine here reads them.
 struct Surface : SegmentedSurface {
+    FIELD(u8, parts_allocated, 0x09)  // the number of parts allocated
     TABLE(u16, layout_words, 0x60)
 };
 
@@ -98,7 +99,7 @@ Answer surface() {
         }
         BLOCK(0x80135040, 20);
         self->part_count() = surface_parts;
-        self->second_part_count() = surface_parts;
+        self->parts_allocated() = surface_parts;
         self->flags_0B() = 1;
         self->flags_0D() = 0;
         self->main_state() = Life::running;

@@ -136,7 +136,7 @@ Answer behave() {
     take:
         BLOCK(0x801369CC, 12);
         self->part_count() = strip_parts;
-        self->second_part_count() = strip_parts;
+        self->byte_09() = strip_parts;
         self->flags_0B() = flags_0B_value;
         v1 = self->main_state();
         v0 = self->part_count();
@@ -248,7 +248,7 @@ Answer behave() {
             main_actor->main_state() = main_actor_trigger_04;
             main_actor->state() = main_actor_trigger_05;
             main_actor->sub_state() = 0;
-            main_actor->code_61() = 0;
+            main_actor->byte_61() = 0;
             self->flags() = trigger_flag;
             self->sub_state() = state + 1;
             CALL(resident_80042354(1, 1), 0x80136C84, 2);

@@ -36,7 +36,7 @@ void set_up_actor(Ptr<TwoPartActor> self) {
     self->half_82() = 140;
     self->half_80() = 140;
     self->half_84() = 10;
-    self->second_part_count() = part_count;
+    self->byte_09() = part_count;
     self->main_state() = Life::running;
     self->flags() = 1;
     self->flags_0D() = 0;

@@ -64,7 +64,7 @@ Answer behave() {
         BLOCK(0x80131D84, 12);
         state = self->main_state();
         self->part_count() = sub_record_count;
-        self->second_part_count() = sub_record_count;
+        self->byte_09() = sub_record_count;
         self->flags() = 1;
         self->flags_0D() = 0;
         self->flags_0B() = 0;

@@ -9,7 +9,7 @@ constexpr Place refresh = self.u8(1), type = self.u8(5), step = self.u8(6), driv
                 acceleration = self.s16(0x4E), bounced = self.u8(0x5E), restart_sense = self.u16(0x68),
                 phase = self.u16(0x76), mode = self.u16(0x78), half_7A = self.u16(0x7A), angle = part1.u16(8),
                 length = part2.s16(4);
-constexpr Place code_61 = mem.u8(0x800E7EE1), flags_145 = mem.u8(0x800E7FC5), main_y = mem.u16(0x800E7EB2),
+constexpr Place byte_61 = mem.u8(0x800E7EE1), flags_145 = mem.u8(0x800E7FC5), main_y = mem.u16(0x800E7EB2),
                 byte_841 = mem.u8(0x800BF841), hold_flag_byte = mem.u8(0x800BF809), handle = mem.u32(0x8014A270);
 constexpr Address test_push_direction = 0x80130788, resident_sin = 0x80083E80, place_side_parts = 0x801314B4,
                   check_multi_part_hit = 0x801308E0, take_hit_turn = 0x80131578, resident_80074590 = 0x80074590,
@@ -26,8 +26,8 @@ const Values swinging = {{self.u32(0xC4), part1}, {self.u32(0xC8), part2}, {self
 TEST(CompositeSwing, HoldsOffAndRunsOnlyItsTail) {
     play({"stage-d-03 stage-d-04 stage-d-17 stage-d-18 stage-d-38 stage-d-42", swing_handler, {self}, swinging},
          {
-             {"while the main actor's +0x61 is 49", {code_61, 49}, {}, {}, only()},
-             {"the other way", {code_61, 65}, {}, {}, only()},
+             {"while the main actor's +0x61 is 49", {byte_61, 49}, {}, {}, only()},
+             {"or 65", {byte_61, 65}, {}, {}, only()},
              {"while byte 0x800BF841 is set", {byte_841, 1}, {}, {}, only()},
              {"while the hold flag byte is set", {hold_flag_byte, 1}, {}, {}, only()},
              {"while bit 1 of +0x7A is set", {half_7A, 2}, {}, {}, only()},

@@ -3,7 +3,7 @@
 namespace test {
 namespace {
 
-constexpr Record self = record(0), companion = record(1);
+constexpr Record self = record(0), kind_47_actor = record(1);
 constexpr Address resident_actor_alloc = 0x80072DDC, resident_80042354 = 0x80042354,
                   resident_object_set_state_table = 0x80040CDC, resident_80041098 = 0x80041098,
                   resident_80042310 = 0x80042310, resident_80040B48 = 0x80040B48, resident_8007ADDC = 0x8007ADDC,
@@ -33,7 +33,7 @@ TEST(ProgressScript, States) {
                     {self.u8(0xB), 1},
                     {line_end, 3},
                     {state, 1}})},
-             {"skips its companion once that is done",
+             {"skips the spawn once the byte 0x800BF8F6 is 0xFF",
               {{state, 1}, {progress_800BF8F6, 0xFF}, {line_end, 3}},
               {},
               {},
@@ -43,16 +43,16 @@ TEST(ProgressScript, States) {
               {{resident_actor_alloc, 0}},
               {{resident_actor_alloc, self, 1, 2, 47}},
               only()},
-             {"spawns its companion",
+             {"spawns its kind-47 actor",
               {{state, 1}, {progress_9B5, 1}},
-              {{resident_actor_alloc, companion}},
+              {{resident_actor_alloc, kind_47_actor}},
               {{resident_actor_alloc, self, 1, 2, 47}},
-              only({{companion.u32(0x1C), 0x80127798}, {spawned, companion}, {state, 3}})},
+              only({{kind_47_actor.u32(0x1C), 0x80127798}, {spawned, kind_47_actor}, {state, 3}})},
              {"to state 2 while the script progress is 0",
               {state, 1},
-              {{resident_actor_alloc, companion}},
+              {{resident_actor_alloc, kind_47_actor}},
               {resident_actor_alloc},
-              only({{companion.u32(0x1C), 0x80127798}, {spawned, companion}, {state, 2}})},
+              only({{kind_47_actor.u32(0x1C), 0x80127798}, {spawned, kind_47_actor}, {state, 2}})},
              {"state 2 on its trigger",
               {{state, 2}, {trigger, 3}},
               {},
@@ -116,7 +116,7 @@ TEST(ProgressScript, CommonPart) {
               resident_8004190C,
               resident_800518FC},
              only({{toggle, 1}, {run_gate, 1}})},
-            {"the other resident_80077C40 entry once the companion is done",
+            {"the other resident_80077C40 entry once the byte 0x800BF8F6 is 0xFF",
              {{byte_207, 25}, {progress_800BF8F6, 0xFF}},
              {},
              {resident_800519E0, {resident_80077C40, self, params, 4}},

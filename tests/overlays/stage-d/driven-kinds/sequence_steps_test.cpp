@@ -41,7 +41,7 @@ TEST(AnchorLine, DrawsToTheEndThatItsSelectorPicks) {
          });
 }
 
-TEST(AnchorLine, ReachesTheCompanionInEightPieces) {
+TEST(AnchorLine, ReachesTheSpawnedActorInEightPieces) {
     // x runs to -9 and z to 64: each piece ends at -9k/8 and 8k, rounded toward zero.
     const auto piece = [](s32 k, s32 x0, s32 x1) {
         return Call{draw_shaded_line, from, to,
