@@ -196,7 +196,11 @@ struct Actor : Record {
     FIELD(s16, wait_counter, 0x40)  // stage G's spawn-and-wait type: the wait counter
     FIELD(s16, half_40, 0x40)       // where its role is not known
     FIELD(s16, step_timer, 0x40)    // stage D's attachment state machines: the step timer
-    FIELD(s16, call_counter, 0x40)  // stage E's lookup object: the counter of its steps, raised once a call
+    FIELD(s16, call_counter, 0x40)  // stage E's lookup object and set A: raised or lowered once a call
+    // stage E's set A type-4 approaches: the settle and wait counter
+    FIELD(s16, settle_and_wait_counter, 0x40)
+    // stage E's set A launch sequence: the shake counter
+    FIELD(s16, shake_counter, 0x40)
     FIELD(s16, counter, 0x42)
     FIELD(s16, value_index, 0x42)  // stage G's object sequence: the index k into its value table
     FIELD(s16, half_42, 0x42)      // where its role is not known

@@ -174,7 +174,7 @@ Answer set_a_behaviour() {
             goto type_9_byte_01;
         type_9_motion:
             BLOCK(0x80115B40, 6);
-            if (u16(--self->timer()) != 0) goto type_9_moved;
+            if (u16(--self->call_counter()) != 0) goto type_9_moved;
             BLOCK(0x80115B58, 2);
             self->main_state() = Life::ending;
         type_9_moved:

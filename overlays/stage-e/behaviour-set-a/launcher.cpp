@@ -51,7 +51,7 @@ Answer run_launcher_body() {
         if (self->trigger_flag_29() == 0) goto disarm;
         BLOCK(0x801154A0, 7);
         self->state() = delay;
-        self->timer() = launch_delay;
+        self->call_counter() = launch_delay;
         object_gate_byte = 2;
         goto tail;
     disarm:
@@ -61,7 +61,7 @@ Answer run_launcher_body() {
 
     wait:
         BLOCK(0x801154C4, 9);
-        if (--self->timer() != -1) goto tail;
+        if (--self->call_counter() != -1) goto tail;
         BLOCK(0x801154E8, 16);
         self->stretch_speed() = launch_stretch_speed;
         self->stretch_change() = stretch_change_per_call;
@@ -72,13 +72,13 @@ Answer run_launcher_body() {
         main_actor_a1->sub_state() = 0;
         main_actor_a1->vertical_speed() = launch_vertical_speed;
         CALL(stage_objects::change_main_actor_state(launch_state, launch_state_argument), 0x80115528, 6);
-        self->timer() = launch_calls;
+        self->call_counter() = launch_calls;
         CALL(resident_80074590(launch_call, 0, 0), 0x80115540, 2);
         goto tail;
 
     launch:
         BLOCK(0x80115548, 8);
-        if (--self->timer() != -1) goto motion;
+        if (--self->call_counter() != -1) goto motion;
         BLOCK(0x80115568, 10);
         self->state() = after_launch;
         progress_800BF839 = 3;

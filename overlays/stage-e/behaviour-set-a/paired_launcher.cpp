@@ -48,12 +48,12 @@ Answer run_launch_sequence() {
         if (record_800E8008->byte_66() != Byte66::bits_0_and_1) goto shake_part;
         BLOCK(0x80114084, 5);
         self->sub_state() = shaking;
-        self->timer() = shake_calls;
+        self->shake_counter() = shake_calls;
         goto shake_part;
 
     count_down:
         BLOCK(0x80114098, 8);
-        if (--self->timer() != -1) goto shake_part;
+        if (--self->shake_counter() != -1) goto shake_part;
         BLOCK(0x801140B8, 9);
         position = self->position().address;
         self->sub_state() = self->sub_state() + 1;

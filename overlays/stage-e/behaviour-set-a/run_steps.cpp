@@ -128,13 +128,13 @@ Answer run_type_9() {
         self->acceleration() = 512;
     counted:
         JOIN(0x8011620C, 2);
-        self->timer() = motion_calls;
+        self->call_counter() = motion_calls;
         JOIN(0x80116214, 7);
         self->sub_state() = self->sub_state() + 1;
         goto byte_01_step;
     motion:
         BLOCK(0x80116230, 7);
-        if (u16(--self->timer()) != 0) goto moved;
+        if (u16(--self->call_counter()) != 0) goto moved;
         BLOCK(0x8011624C, 1);
         self->main_state() = Life::ending;
     moved:

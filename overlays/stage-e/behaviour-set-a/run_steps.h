@@ -29,13 +29,13 @@ inline void stage_offset_vector() {
 inline void launch_type_9(Ptr<SetObject> self) {
     self->vertical_speed() = launch_speed;
     self->acceleration() = self->spawn_parameter() < 3 ? 512 : 256;
-    self->timer() = motion_calls;
+    self->call_counter() = motion_calls;
     self->sub_state() = self->sub_state() + 1;
 }
 
 /// One motion call; the call that ends the count ends the object.
 inline void move_type_9(Ptr<SetObject> self) {
-    if (u16(--self->timer()) == 0) self->main_state() = Life::ending;
+    if (u16(--self->call_counter()) == 0) self->main_state() = Life::ending;
     self->fine_y() += s32(self->vertical_speed()) << 8;
     self->vertical_speed() += self->acceleration();
 }

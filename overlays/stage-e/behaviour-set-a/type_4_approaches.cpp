@@ -87,7 +87,7 @@ Answer approach_a() {
         if (self->z() >= self->parameter()) goto tail;
         BLOCK(0x80114934, 8);
         self->z() = self->parameter();
-        self->timer() = settle_calls;
+        self->settle_and_wait_counter() = settle_calls;
         self->state() = self->state() + 1;
         goto tail;
 
@@ -96,15 +96,15 @@ Answer approach_a() {
         CALL(resident_rand(), 0x8011495C, 12);
         jitter(self, v0);
         CALL(resident_800521F4(0, 0, 129, 2), 0x8011498C, 5);
-        if (--self->timer() != 0) goto tail;
+        if (--self->settle_and_wait_counter() != 0) goto tail;
         BLOCK(0x801149A0, 6);
-        self->timer() = wait_a;
+        self->settle_and_wait_counter() = wait_a;
         self->state() = self->state() + 1;
         goto tail;
 
     wait:
         BLOCK(0x801149B8, 6);
-        if (--self->timer() != 0) goto tail;
+        if (--self->settle_and_wait_counter() != 0) goto tail;
         BLOCK(0x801149D0, 9);
         record_800E8008->byte_64() = u8(one);
         sequence_selector = selector_2;
@@ -184,7 +184,7 @@ Answer approach_b() {
         if (self->z() >= self->parameter()) goto follow;
         BLOCK(0x80114C38, 6);
         self->z() = self->parameter();
-        self->timer() = settle_calls;
+        self->settle_and_wait_counter() = settle_calls;
         self->state() = self->state() + 1;
         goto follow;
 
@@ -192,9 +192,9 @@ Answer approach_b() {
         CALL(resident_rand(), 0x80114C58, 12);
         jitter(self, v0);
         a0 = self->position().address;
-        if (--self->timer() != 0) goto main_actor_follows;
+        if (--self->settle_and_wait_counter() != 0) goto main_actor_follows;
         BLOCK(0x80114C88, 3);
-        self->timer() = wait_b;
+        self->settle_and_wait_counter() = wait_b;
         self->state() = self->state() + 1;
     follow:
         JOIN(0x80114C94, 1);
@@ -206,7 +206,7 @@ Answer approach_b() {
         goto done;
 
         BLOCK(0x80114CB0, 6);
-        if (--self->timer() != 0) goto call_8006CBA8;
+        if (--self->settle_and_wait_counter() != 0) goto call_8006CBA8;
         BLOCK(0x80114CC8, 2);
         CALL(resident_8006E1E4(), 0x80114CD0, 5);
         scratch_1F800190 = value_for_1F800190;

@@ -16,40 +16,40 @@ constexpr s16 kind_16_value_156 = 0x14;
 constexpr u8 gate_writes_limit = 10;  // O+3 above it: the kind-0x17 step makes the gate writes
 constexpr u8 kind_17_state = 4;
 
-/// After an accepted kind-0x17 step: the record's +0x29 set, the actor's selector byte and +0x15C written, the record
-/// selected, the walk ended and the actor's +0x152 made from both reaches.
-void kind_17_writes(Ptr<MainActor> actor, Ptr<ListedObject> object) {
+/// After an accepted kind-0x17 step: the record's +0x29 set, X's selector byte and +0x15C written, the record
+/// selected, the walk ended and X's +0x152 made from both reaches.
+void kind_17_writes(Ptr<MainActor> record_x, Ptr<ListedObject> object) {
     object->flag_29() = 1;
-    actor->reaction_selector() = kind_17_selector;
-    actor->byte_15C() = 0;
+    record_x->reaction_selector() = kind_17_selector;
+    record_x->byte_15C() = 0;
     chosen_record_ptr = object;
     end_walk();
     const u16 reach = object->reach();
-    actor->half_152() = reach + u16(actor->reach()) - kind_17_gap;
+    record_x->half_152() = reach + u16(record_x->reach()) - kind_17_gap;
 }
 
 /// The gate writes for a record above variant 10: object_gate_byte, X's +4 and the two scratchpad halves.
-void gate_writes(Ptr<MainActor> actor) {
+void gate_writes(Ptr<MainActor> record_x) {
     object_gate_byte = object_gate_2;
-    actor->main_state() = kind_17_state;
+    record_x->main_state() = kind_17_state;
     scratch_1F800166 = 0;
     scratch_1F800190 = 0;
 }
 
-void kind_16_writes(Ptr<MainActor> actor, Ptr<ListedObject> object) {
-    actor->half_156() = kind_16_value_156;
+void kind_16_writes(Ptr<MainActor> record_x, Ptr<ListedObject> object) {
+    record_x->half_156() = kind_16_value_156;
     const u16 reach = object->reach();
-    const s32 half_152_value = reach + u16(actor->reach()) - kind_16_gap;
-    actor->reaction_selector() = kind_16_selector;
+    const s32 half_152_value = reach + u16(record_x->reach()) - kind_16_gap;
+    record_x->reaction_selector() = kind_16_selector;
     chosen_record_ptr = object;
     end_walk();
-    actor->half_152() = half_152_value;
+    record_x->half_152() = half_152_value;
 }
 
 Answer second_list_pass() {
     constexpr Frame frame{48, 16, s0, s1, s2, s3, s4, s5, s6, ra};
     constexpr Ref<ListedObject> object{s0};
-    constexpr Ref<MainActor> actor{s1};
+    constexpr Ref<MainActor> record_x{s1};  // X: its layout reaches +0x164, as main_actor's does
     constexpr Entry entry{s3};
     constexpr Int kind{v1}, answer{v0};
     constexpr Var<Ptr<ObjectListEntry>> first_entry{a1};  // read before the saves, with the count
@@ -62,7 +62,7 @@ Answer second_list_pass() {
         frame.save_from(0);
         object_pass_cursor = count;
         entry = first_entry;
-        actor = a0;
+        record_x = a0;
         if (!count) goto finish;
         BLOCK(0x8011025C, 4);
         s2 = scratchpad, s5 = scratchpad, s4 = 2, s6 = 1;
@@ -76,22 +76,22 @@ Answer second_list_pass() {
             BLOCK(0x801102A8, 4);
             if (object->byte_47() == ListedObject::reference_contact) goto next;
             BLOCK(0x801102B8, 3);
-            CALL(test_contact_with_reference(actor, object, object->part(0)), 0x801102C4, 2);
+            CALL(test_contact_with_reference(record_x, object, object->part(0)), 0x801102C4, 2);
             if (!answer) goto next;
             BLOCK(0x801102CC, 15);
-            kind_17_writes(actor, object);
+            kind_17_writes(record_x, object);
             if (object->variant() <= gate_writes_limit) goto next;
             BLOCK(0x80110308, 9);
-            gate_writes(actor);
+            gate_writes(record_x);
             goto gate_written;
         kind_16_step:
             BLOCK(0x8011032C, 4);
             if (!object->gate()) goto next;
             BLOCK(0x8011033C, 4);
-            CALL(test_contact_with_reference(actor, object, object->part(0)), 0x8011034C, 2);
+            CALL(test_contact_with_reference(record_x, object, object->part(0)), 0x8011034C, 2);
             if (!answer) goto next;
             BLOCK(0x80110354, 10);
-            kind_16_writes(actor, object);
+            kind_16_writes(record_x, object);
         gate_written:
             JOIN(0x8011037C, 1);
         next:
@@ -108,12 +108,12 @@ Answer second_list_pass() {
 Answer kind_17_step() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
     constexpr Ref<ListedObject> object{s0};
-    constexpr Ref<MainActor> actor{s1};
+    constexpr Ref<MainActor> record_x{s1};  // X: its layout reaches +0x164, as main_actor's does
     constexpr Int answer{v0};
 
     ROUTINE(0x80110504, 10) {
         frame.open();
-        actor = a0;
+        record_x = a0;
         object = a1;
         s2 = ListedObject::reference_contact;
         if (object->byte_47() == ListedObject::reference_contact) {
@@ -121,17 +121,17 @@ Answer kind_17_step() {
             goto out;
         }
         BLOCK(0x8011052C, 3);
-        CALL(test_contact_with_reference(actor, object, object->part(0)), 0x80110538, 2);
+        CALL(test_contact_with_reference(record_x, object, object->part(0)), 0x80110538, 2);
         if (!answer) {
             v0 = 1;
             goto out;
         }
         BLOCK(0x80110540, 17);
         v0 = scratchpad;
-        kind_17_writes(actor, object);
+        kind_17_writes(record_x, object);
         if (object->variant() <= gate_writes_limit) goto out;
         BLOCK(0x80110584, 7);
-        gate_writes(actor);
+        gate_writes(record_x);
     out:
         JOIN(0x801105A0, 6);
         return frame.ret();

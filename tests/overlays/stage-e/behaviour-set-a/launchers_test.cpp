@@ -7,7 +7,8 @@ constexpr Record part0 = record(4), part1 = record(5), main_actor = Record{0x800
 constexpr Address resident_80051844 = 0x80051844, resident_80077EBC = 0x80077EBC,
                   resident_object_change_state = 0x80054D14, resident_sin = 0x80083E80, resident_80027144 = 0x80027144,
                   run_launch_sequence = 0x80114018;
-constexpr Place factor = part0.u16(0x3A), speed = self.s16(0x4A), timer = self.u16(0x40), gate = mem.u8(0x1F800137);
+constexpr Place factor = part0.u16(0x3A), speed = self.s16(0x4A), counter_40 = self.u16(0x40),
+                gate = mem.u8(0x1F800137);
 
 const Calls tail{{resident_80051844, self}, {resident_80077EBC, self}};
 
@@ -17,7 +18,7 @@ Values stretched(s32 offset, s32 size) { return {{part1.s16(2), offset}, {self.s
 TEST(Launcher, WaitsForItsTriggerThenLaunchesTheMainActor) {
     const Values base{{self.u32(0xC0), {part0, part1}}, {factor, 2048}, {self.s16(0x60), 100}, {self.u8(0x29), 1}};
     const Values launching{
-        {state, 2}, {timer, 5}, {speed, 1024}, {self.s16(0x50), -128}, {main_actor.s16(0x4A), -12288}};
+        {state, 2}, {counter_40, 5}, {speed, 1024}, {self.s16(0x50), -128}, {main_actor.s16(0x4A), -12288}};
     const Values after_tail{stretched(50, 146), {byte_01, 1}, {self.u8(0x29), 0}};
     play({"stage-e-01", 0x80115428, {self}, base},
          {
@@ -31,10 +32,10 @@ TEST(Launcher, WaitsForItsTriggerThenLaunchesTheMainActor) {
               {self.u8(0xBF), 1},
               {},
               tail,
-              only({after_tail, {state, 1}, {timer, 4}, {gate, 2}})},
-             {"waiting", {{state, 1}, {timer, 2}}, {}, tail, only({after_tail, {timer, 1}})},
+              only({after_tail, {state, 1}, {counter_40, 4}, {gate, 2}})},
+             {"waiting", {{state, 1}, {counter_40, 2}}, {}, tail, only({after_tail, {counter_40, 1}})},
              {"launch",
-              {{state, 1}, {timer, 0}},
+              {{state, 1}, {counter_40, 0}},
               {},
               {{resident_object_change_state, main_actor, 18, 4}, {resident_80074590, 37, 0, 0}, tail},
               only({after_tail,
@@ -42,13 +43,13 @@ TEST(Launcher, WaitsForItsTriggerThenLaunchesTheMainActor) {
                     {self.s16(0x50), -128},
                     {self.u16(0x52), 0},
                     {state, 2},
-                    {timer, 10},
+                    {counter_40, 10},
                     {main_actor.u8(4), {4, 33, 0}},
                     {main_actor.s16(0x4A), -12288}})},
              {.name = "stretching",
               .given = launching,
               .calls = tail,
-              .holds = only({{timer, 4},
+              .holds = only({{counter_40, 4},
                              {main_actor.s32(0x30), -3145728},
                              {main_actor.s16(0x4A), -12032},
                              {speed, 896},
@@ -60,7 +61,7 @@ TEST(Launcher, WaitsForItsTriggerThenLaunchesTheMainActor) {
               .accesses = {etc, load(speed), load(speed), load(self.s16(0x50)), store(speed, 896), load(self.u32(0xC0)),
                            load(factor), store(factor, 2944), etc}},
              {"the three progress values",
-              {launching, {timer, 0}},
+              {launching, {counter_40, 0}},
               {},
               tail,
               {{state, 3}, {mem.u8(0x800BF839), 3}, {mem.u8(0x800BF80F), 2}, {mem.u16(0x800BF83A), 270}, {speed, 896}}},
@@ -119,19 +120,19 @@ TEST(PairedLauncher, ShakesThenRunsItsArc) {
               {mem.u8(0x800E806E), 3},
               {resident_rand, 0},
               {resident_rand},
-              only({shaken, {sub_state, 1}, {timer, 15}}),
+              only({shaken, {sub_state, 1}, {counter_40, 15}}),
               0},
              {"shaking",
-              {{sub_state, 1}, {timer, 3}, {scratch_1F80017C, 0}},
+              {{sub_state, 1}, {counter_40, 3}, {scratch_1F80017C, 0}},
               {resident_rand, 3},
               {resident_rand},
-              only({{timer, 2}, {part0.s16(0), {6, 0}}}),
+              only({{counter_40, 2}, {part0.s16(0), {6, 0}}}),
               0},
              {"two resident calls with a sound each",
-              {{sub_state, 1}, {timer, 0}},
+              {{sub_state, 1}, {counter_40, 0}},
               {resident_rand, 0},
               launch_calls,
-              only({shaken, {sub_state, 2}, {timer, 0xFFFF}, {part1.u32(0x40), 0}}),
+              only({shaken, {sub_state, 2}, {counter_40, 0xFFFF}, {part1.u32(0x40), 0}}),
               0},
              {"arc starts", {sub_state, 2}, {}, {}, only({{sub_state, 3}, {speed, -8192}, {self.s16(0x50), 512}}), 0},
              {"on the arc",
