@@ -101,7 +101,7 @@ Answer hold_at_progress_871_1_to_3() {
     SECTION(0x801116C4) {
         BLOCK(0x801116C4, 4);
         scratch_1F8000EE = -2550;
-        if (main_actor->code_61()) {
+        if (main_actor->byte_61()) {
             BLOCK(0x801116D4, 2);
             self->byte_72() = value_0x40;
         }

@@ -107,7 +107,7 @@ Answer step_3_worker() {
         CALL(resident_8001F40C(main, other, 1), 0x8010AC00, 20);
         if (answer < 0) goto finish;
         mode = main->mode_byte_144();
-        if (mode == mode_2 || (mode == mode_1 && main->code_61() & 1)) {
+        if (mode == mode_2 || (mode == mode_1 && main->byte_61() & 1)) {
             put_into_state_3(other);
         } else if (mode == mode_1 && is_below_2(answer)) {
             CALL(call_8001FDB4(other, 5, 3, 32), 0x8010AC74, 2);

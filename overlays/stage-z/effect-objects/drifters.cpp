@@ -26,7 +26,7 @@ struct RisingDrifter : EffectActor {
     FIELD(u8, byte_29, 0x29)
     FIELD(s16, value_44, 0x44)
     FIELD(u16, rotation_w, 0x4E)
-    FIELD(u32, levels, 0x50)
+    FIELD(u32, level_word, 0x50)
     FIELD(u32, word_54, 0x54)
     FIELD(u32, word_5C, 0x5C)
     FIELD(s32, step_z, 0x60)
@@ -73,7 +73,7 @@ Answer rising_drifter() {
             CALL(resident_rand(), 0x80137760, 10);
             self->rotation_w() = random;
             self->value_44() = 0;
-            self->levels() = even_levels;
+            self->level_word() = even_levels;
             self->word_54() = 0;
             self->byte_29() = 0;
             self->draw_bias() = start_draw_bias;
@@ -127,8 +127,8 @@ struct LevelDrifter : EffectActor {
     FIELD(u8, byte_29, 0x29)
     FIELD(s16, value_44, 0x44)
     FIELD(u32, rotation_zw, 0x4C)
-    FIELD(u32, levels, 0x50)
-    FIELD(u32, swell_phase, 0x54)
+    FIELD(u32, level_word, 0x50)
+    FIELD(u32, sine_phase, 0x54)
     FIELD(s16, step_x, 0x5A)
     FIELD(s16, step_z, 0x5C)
 };
@@ -149,7 +149,7 @@ void move_by(Cell<s16> coordinate, Cell<s16> step) {
 /// Levels k, 16, k for k of 1 to 17 as the sine rises.
 void set_levels() {
     const s32 k = s16((swell >> 8) + 1);
-    self->levels() = u32(k) << 16 | u32(k) | middle_level;
+    self->level_word() = u32(k) << 16 | u32(k) | middle_level;
 }
 
 Answer level_drifter() {
@@ -167,7 +167,7 @@ Answer level_drifter() {
             self->rotation()->xy_word() = 0;
             self->rotation_zw() = 0;
             self->value_44() = 0;
-            self->swell_phase() = 0;
+            self->sine_phase() = 0;
             self->byte_29() = 0;
             self->draw_bias() = start_draw_bias;
             CALL(resident_rand(), 0x80137AD8, 2);
@@ -195,8 +195,8 @@ Answer level_drifter() {
         }
         BLOCK(0x80137B50, 13);
         move_by(self->x(), self->step_x());
-        phase = self->swell_phase() + swell_step;
-        self->swell_phase() = phase;
+        phase = self->sine_phase() + swell_step;
+        self->sine_phase() = phase;
         move_by(self->z(), self->step_z());
         // The sine takes the phase as it was stored, not read back.
         CALL(resident_sin(u32(phase) >> 2), 0x80137B84, 10);

@@ -73,8 +73,8 @@ Answer set_up_from_long_entry() {
         self->main_state() = 0;
         self->sub_state() = 0;
         self->step() = 0;
-        self->byte_29() = 0;
-        self->byte_2B() = 0;
+        self->flag_29() = 0;
+        self->flag_byte() = 0;
         v0 = half_84_86_value;
         self->half_84() = half_84_86_value;
         self->half_86() = half_84_86_value;

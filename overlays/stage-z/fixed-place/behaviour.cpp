@@ -81,7 +81,7 @@ Answer behave() {
             nine = byte_00_value;
             self->flags() = byte_00_value;
             self->trigger_code() = 0;
-            self->byte_29() = 0;
+            self->flag_29() = 0;
             self->half_58() = 0;
             self->half_54() = 0;
             self->flags_0B() = (draw & 0xC0) | 0x80;

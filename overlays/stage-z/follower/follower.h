@@ -12,8 +12,9 @@ enum Phase : u8 { waiting, following, leaping };
 
 struct Follower : Actor {
     FIELD(Ptr<Actor>, joined_after, 0x10)  // the list's head when it joined
-    FIELD(u32, flag_word, 0x28)            // spawn_flags, contact, zone and event at once
+    FIELD(u32, word_28, 0x28)              // read as a word: bits 14 and 15 are the contact bits
     FIELD(s16, acceleration, 0x50)         // added to vertical_speed each frame of a leap
+    FIELD(s16, second_angle, 0x58)
     FIELD(u8, phase, 0x5E)
     FIELD(Address, motion_table, 0x7C)
     // Its own transform, whose translation words the leader tracking rebuilds from its position.

@@ -14,7 +14,7 @@ constexpr int speed_per_variant = 1152, least_speed = 2432, vertical_speed_per_v
               first_vertical_speed = -9216;
 constexpr int leap_acceleration = 896, speed_cap = 10240, bounce_vertical_speed = -13312, bounce_spread = 0x4FF;
 constexpr int time_step = 2, timer_limit = 600, half_80_offset = 30;
-constexpr u32 contact_bits = 0xC000;  // set_by_contact_test and skips_contact_test, seen through flag_word
+constexpr u32 contact_bits = 0xC000;  // of word_28: bits 6 and 7 of its byte +0x29
 constexpr u8 forced_turn_bits = 3;    // in turn_code
 enum StartArgument { start_a1 = 3 };  // resident_80041768 a1 at the start
 
@@ -57,7 +57,7 @@ Answer start() {
         CALL(resident_80041AC0(self), 0x8011E578, 4);
         RUN(0x8011E588, 0x8011E594, take_scratch_heading());
         BLOCK(0x8011E5A8, 9);
-        self->half_58() = 0;
+        self->second_angle() = 0;
         speed = self->variant() * speed_per_variant + least_speed;
         if (self->direction()) {
             BLOCK(0x8011E5D4, 2);
@@ -90,7 +90,7 @@ Answer point_speed(u32 last_count, bool clear_second_angle = false) {
     SECTION(0) {
         JOIN(0x00, 4);
         magnitude = self->speed();
-        if (clear_second_angle) self->half_58() = 0;
+        if (clear_second_angle) self->second_angle() = 0;
         if (magnitude < 0) {
             BLOCK(0x10, 1);
             magnitude = -magnitude;
@@ -113,11 +113,11 @@ Answer bounce() {
         if (self->direction()) {
             BLOCK(0x8011E748, 11);
             self->heading() = (u16(scratch_1F8001A0) + half_turn) & 0xFFF;
-            self->half_58() = (full_turn - u16(scratch_1F8001A2)) & 0xFFF;
+            self->second_angle() = (full_turn - u16(scratch_1F8001A2)) & 0xFFF;
         } else {
             BLOCK(0x8011E730, 6);
             self->heading() = scratch_1F8001A0;
-            self->half_58() = scratch_1F8001A2;
+            self->second_angle() = scratch_1F8001A2;
         }
         RUN(0x8011E774, 0x8011E794, point_speed(2));
         CALL(resident_rand(), 0x8011E79C, 4);
@@ -166,7 +166,7 @@ Answer airborne_step() {
             }
         }
         JOIN(0x8011E6F4, 5);
-        if ((self->flag_word() & contact_bits) != 0) {
+        if ((self->word_28() & contact_bits) != 0) {
             BLOCK(0x8011E708, 4);
             if (self->vertical_speed() > 0) RUN(0x8011E718, 0x8011E79C, bounce());
         }

@@ -158,7 +158,7 @@ Answer run_take_over() {
                 main_actor->main_state() = main_actor_main_state;
                 main_actor->state() = main_actor_state;
                 main_actor->sub_state() = 0;
-                main_actor->code_61() = 0;
+                main_actor->byte_61() = 0;
                 self->flags() = ActorFlag::flag_0x02;
                 CALL(resident_80042354(1, 1), 0x80128434, 5);
                 CALL(resident_object_set_state_table(self, 0, state_table_8013EF30), 0x80128448, 2);

@@ -208,7 +208,7 @@ Answer airborne_set_up_step() {
         JOIN(0x80110694, 7);
         progress_800BF809 = false;
         actor->step() = 0;
-        actor->code_61() = 0;
+        actor->byte_61() = 0;
         actor->byte_146() = 0;
         actor->half_58() = 0;
         CALL(resident_80053D90(actor), 0x801106B0, 8);

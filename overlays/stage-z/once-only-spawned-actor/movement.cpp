@@ -32,14 +32,14 @@ Answer follow_with_bob_body() {
     constexpr Frame frame{32, 16, s2, ra, s1, s0};
     constexpr Ref<FollowingActor> self{s2};
     constexpr Ref<ParentObject> parent{a1};
-    constexpr Ref<Part> parent_part{a2};
+    constexpr Ref<Part> linked_record{a2};  // the parent's
     constexpr Int bob{v1};
     constexpr Address position_update = 0x80126C6C;
 
     ROUTINE(0x80126B34, 11) {
         v0 = progress_800BF9CC;
         frame.open();
-        self = a0, parent_part = parent->part(0);
+        self = a0, linked_record = parent->linked_record();
         if (v0 & 0x80) {
             BLOCK(0x80126B60, 7);
             self->sub_mode() = dropping;
@@ -85,7 +85,7 @@ Answer follow_with_bob_body() {
         BLOCK(position_update, 2);
         s1 = scratchpad, s0 = scratch_offset_vector;
         JOIN(0x80126C74, 4);
-        CALL(resident_80051D90(parent_part, self->parent_offset(), scratch_offset_vector), 0x80126C84, 14);
+        CALL(resident_80051D90(linked_record, self->parent_offset(), scratch_offset_vector), 0x80126C84, 14);
         self->x() = u16(scratch_offset_vector->x());
         self->y() = u16(scratch_offset_vector->y());
         self->z() = u16(scratch_offset_vector->z());

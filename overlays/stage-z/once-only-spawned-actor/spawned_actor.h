@@ -26,6 +26,7 @@ struct SpawnedActor : Actor {
 struct ParentObject : Actor {
     FIELD(u8, byte_5F, 0x5F)  // with half_62, nonzero lets the actor start following; nonzero keeps the bob going
     FIELD(s16, half_62, 0x62)
+    FIELD(Ptr<Part>, linked_record, 0xC0)  // handed to resident_80051D90
 };
 
 /// (actor): the actor's behaviour routine.

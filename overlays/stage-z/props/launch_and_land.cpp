@@ -1,4 +1,4 @@
-// The launch and landing step of a prop: 16 frames of a resident call with two of its parent's parts, then a launch
+// The launch and landing step of a prop: 16 frames of a resident call with two of its parent's words, then a launch
 // under a constant y acceleration until it lands at a fixed y, with a call of resident_8003116C there.
 #include "game/compare_tree.h"
 #include "overlays/stage-z/props/props.h"
@@ -13,7 +13,7 @@ constexpr s16 launch_y_speed = -8192, launch_acceleration = 640, launch_x_speed 
 constexpr s16 landing_y = -7992, landing_point_dy = 120;
 constexpr int launch_call = 9, launch_call_second = 6, landing_call = 7;
 constexpr s32 landing_a0 = 8, landing_a2 = 30;
-constexpr int parent_part_7 = 7, parent_part_4 = 4;  // the parent's words +0xDC and +0xD0
+constexpr int word_DC_index = 7, word_D0_index = 4;  // the parent's words +0xDC and +0xD0, from +0xC0
 
 /// Ends the prop as soon as progress_800BF816 is clear, whatever the sub-state. Answers 3.
 Answer launch_and_land_body() {
@@ -46,7 +46,7 @@ Answer launch_and_land_body() {
             CALL(resident_80074590(launch_call, launch_call_second, 0), 0x80130000, 1);
         }
         JOIN(0x80130004, 5);
-        CALL(resident_8004BD64(self, 0, parent->part(parent_part_7), parent->part(parent_part_4), 0), 0x80130018, 2);
+        CALL(resident_8004BD64(self, 0, parent->part(word_DC_index), parent->part(word_D0_index), 0), 0x80130018, 2);
         goto check_progress_800BF816;
 
     fly:

@@ -43,7 +43,7 @@ struct ChallengeObject : Actor {
 };
 
 constexpr Ref<ChallengeObject> self{s1};
-constexpr Ref<MainActor> actor{a0};
+constexpr Ref<MainActor> main{a0};
 constexpr Int answer{v0};
 
 /// Counts the frame timer down from `frames`, as read; true when it has run out.
@@ -66,12 +66,12 @@ Answer run_challenge() {
     ROUTINE(0x801211C8, 13) {
         frame.open();
         self = a0;
-        actor = main_actor;
-        if (actor->byte_2A() == clamp_value_2A) {
+        main = main_actor;
+        if (main->byte_2A() == clamp_value_2A) {
             BLOCK(0x801211FC, 5);
-            if (actor->z() < least_z) {
+            if (main->z() < least_z) {
                 BLOCK(0x80121210, 1);
-                actor->z() = least_z;
+                main->z() = least_z;
             }
         }
         JOIN(0x80121214, 5);
@@ -104,7 +104,7 @@ Answer run_challenge() {
         }
         // Waits until the main actor's main state is 1; then the timer, the companion's main state 3 and the next.
         CASE(0x801212BC, 4) {
-            if (actor->main_state() != 1) goto leave;
+            if (main->main_state() != 1) goto leave;
             BLOCK(0x801212CC, 7);
             self->frame_timer() = after_start;
             next_step();
@@ -150,7 +150,7 @@ Answer run_challenge() {
             BLOCK(0x80121388, 5);
             if (progress_800BF841) goto leave;
             BLOCK(0x8012139C, 4);
-            if (actor->code_61()) goto leave;
+            if (main->byte_61()) goto leave;
             BLOCK(0x801213AC, 4);
             if (object_gate_byte) goto leave;
             BLOCK(0x801213BC, 5);
