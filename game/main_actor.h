@@ -45,6 +45,7 @@ struct MainActor : Actor {
     FIELD(u8, stage_phase, 0x00)        // stage J's phase dispatcher: the phase byte
     FIELD(u8, path_state, 0x00)         // stage O's contact dispatcher: the state byte that selects its path
     FIELD(u8, byte_00, 0x00)            // where its role is not known
+    FIELD(u8, state_byte, 0x00)         // stage A's frame phases: the state byte
     FIELD(u8, step_byte_00, 0x00)       // stage Z's per-frame chain and its limits and trigger step: the step byte
     FIELD(u8, passes_state, 0x00)       // stage D's behaviour controller: the state that picks its table entry
     // 0x800E7E90  `parent`, read as the parent record, whose low halves at +0x2C, +0x30 and +0x34 give its base x, y
@@ -67,6 +68,7 @@ struct MainActor : Actor {
     FIELD(s16, height_62,
           0x62)  // 0x800E7EE2  its height: y is held at a level less it; half of it is the airborne margin
     FIELD(s16, half_62, 0x62)            // where its role is not known
+    FIELD(s16, limit_offset, 0x62)       // stage A's height limits: the offset subtracted from the limit level
     FIELD(s16, probe_half_height, 0x68)  // 0x800E7EE8  the vertical half size of the probe
     // 0x800E7EEA  stage A's large routines: the surface flag word, from scratch_1F8001A6: bits 8-11 the kind, 12-15 a
     // slide or trigger
@@ -265,6 +267,7 @@ struct MainActor : Actor {
     FIELD(u8, trigger_byte_181,
           0x181)                    // stage L's level contact watch: the trigger byte that its waiting state latches
     FIELD(s16, slide_speed, 0x182)  // 0x800E8002
+    FIELD(s16, half_182, 0x182)     // where its role is not known
 };
 
 /// Read only: stage H's state actor follower makes its resident call on the calls on which this is 16 or more.

@@ -1,6 +1,6 @@
 // The three zone workers, one for each range of progress_800BF871, and the boundaries that each tests by the actor's
-// zone byte. An actor past a boundary records a boundary request unless the request is blocking_f, and most cases then
-// place it on the boundary point.
+// zone byte. An actor past a boundary records a boundary request unless its case's blocking value (F or F') is
+// nonzero, and most cases then place it on the boundary point.
 #include "game/main_actor_contact.h"
 #include "game/stage-a/layout.h"
 
@@ -42,6 +42,7 @@ enum Byte236 { code_1 = 1, code_9 = 9 };
 enum Value80F { value_2 = 2, value_4 = 4 };
 using stage_a_layout::area_class_1_start, stage_a_layout::area_class_2_start;
 constexpr int least_y = -16384;
+constexpr int state_2 = 2;  // of the state byte +0: the boundary phase does nothing
 
 constexpr Routine zone_worker_1{0x8010ABB0}, zone_worker_2{0x8010AE10}, zone_worker_3{0x8010AF38};
 
@@ -64,7 +65,7 @@ void record_request_with_code_9(const Boundary& boundary) {
 }
 
 void clear_182_and_44(Ptr<MainActor> actor) {
-    actor->slide_speed() = 0;
+    actor->half_182() = 0;
     actor->speed() = 0;
 }
 
@@ -329,7 +330,7 @@ Answer check_boundaries() {
     ROUTINE(0x8010B104, 10) {
         frame.open();
         s0 = object_gate_2, s1 = progress_flags;
-        IF (entry_flag, OR(0x8010B12C, 4, actor->flags() == ActorFlag::flag_0x02)) goto finish;
+        IF (progress_800BF816, OR(0x8010B12C, 4, actor->state_byte() == state_2)) goto finish;
         BLOCK(0x8010B13C, 5);
         worker_selector = progress_800BF871;
         PASS(0x8010B180, 2, worker_selector >= area_class_1_start);

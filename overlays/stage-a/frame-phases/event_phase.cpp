@@ -23,7 +23,7 @@ enum EventWord {
 };
 
 /// Values of the actor's byte +5 that the phase compares or writes.
-enum RunningState {
+enum SubStateValue {
     sub_state_3 = 3,
     sub_state_6 = 6,
     sub_state_29 = 29,
@@ -37,7 +37,8 @@ constexpr int low_sub_states = 2;  // the first so many
 enum EventSubState { after_kind_0x100 = 4, after_kind_0x700 = 5 };
 
 constexpr int byte_146_value = 4;
-constexpr int bit_2 = 2, bit_1 = 1;  // of steering, +0x149
+constexpr int state_2 = 2, state_3 = 3;    // of the state byte +0
+constexpr int bit_0x02 = 2, bit_0x01 = 1;  // of byte_149, +0x149
 
 constexpr Array<TriggerPoint> trigger_points{0x801418BC};
 constexpr int trigger_point_count = 3, zone_limit = 3;
@@ -88,7 +89,7 @@ Answer trigger_point_worker_body() {
 
 /// The height-probe path: probes the height, and rewrites the actor's sub-state bytes by its byte +5.
 Answer run_height_probe_path(Routine probe, u32 last_count) {
-    constexpr Int found{v0}, state{v1}, acting{v0};
+    constexpr Int found{v0}, state{v1}, byte_146{v0};
 
     SECTION(0x8010B450) {
         CALL(probe(self, self->y()), 0x8010B450, 2);
@@ -109,19 +110,19 @@ Answer run_height_probe_path(Routine probe, u32 last_count) {
         }
         IF (AT(0x8010B494, 4, self->byte_78()), AND(0x8010B4A4, 2, state == sub_state_3)) {
             BLOCK(0x8010B4AC, 3);
-            self->contact() = true;
+            self->byte_29() = true;
             self->flag_181() = true;
         } else {
             BLOCK(0x8010B4B8, 4);
-            if (self->contact_mode() == 1) {
+            if (self->byte_144() == 1) {
                 BLOCK(0x8010B4C8, 1);
-                self->contact_mode() = 0;
+                self->byte_144() = 0;
             }
             JOIN(0x8010B4CC, 4);
             if (self->state() == sub_state_6) {
                 BLOCK(0x8010B4DC, 7);
                 self->state() = sub_state_50;
-                self->steering() = (self->steering() & bit_1) | bit_2;
+                self->byte_149() = (self->byte_149() & bit_0x01) | bit_0x02;
             } else {
                 BLOCK(0x8010B4F8, 2);
                 self->state() = sub_state_29;
@@ -129,9 +130,9 @@ Answer run_height_probe_path(Routine probe, u32 last_count) {
             }
         }
         JOIN(0x8010B500, 4);
-        acting = self->byte_146();
-        self->step() = 0;  // in the delay slot of the action's test
-        IF (acting, OR(0x8010B510, 4, !self->byte_145())) {
+        byte_146 = self->byte_146();
+        self->step() = 0;  // in the delay slot of its test
+        IF (byte_146, OR(0x8010B510, 4, !self->byte_145())) {
             BLOCK(0x8010B520, 1);
             self->half_4A() = 0;
         }
@@ -147,7 +148,7 @@ Answer is_open_to_events(Int flag_873) {
         if (flag_873) return done(false);
         BLOCK(0x8010B34C, 6);
         s1 = Life::state_2, s2 = progress_flags;
-        IF (progress_800BF80D, OR(0x8010B364, 4, self->flags() == ActorFlag::flag_0x02)) return done(false);
+        IF (progress_800BF80D, OR(0x8010B364, 4, self->state_byte() == state_2)) return done(false);
         IF (AT(0x8010B374, 4, !self->flag_181()), OR(0x8010B384, 4, self->main_state() == Life::running),
             AND(0x8010B394, 5, self->state() < low_sub_states))
             return done(true);
@@ -192,13 +193,13 @@ Answer actor_event_phase() {
             BLOCK(0x8010B52C, 5);
             if (object_gate_byte) goto finish;
             BLOCK(0x8010B540, 4);
-            self->flags() = ActorFlag::active | ActorFlag::flag_0x02;
+            self->state_byte() = state_3;
             self->event_word() = 0;
             state_byte_5 = after_kind_0x100;
         } else {
             IF (AT(0x8010B550, 2, kind != kind_0x700), OR(0x8010B558, 4, object_gate_byte)) goto finish;
             BLOCK(0x8010B568, 2);
-            self->flags() = ActorFlag::active | ActorFlag::flag_0x02;
+            self->state_byte() = state_3;
             state_byte_5 = after_kind_0x700;
         }
         JOIN(0x8010B570, 4);

@@ -19,26 +19,26 @@ constexpr Routine list_2_meets_list_0{0x8010E080}, list_0_meets_list_1{0x8010E2A
 constexpr Table<u32> phase_entries{0x80109450};
 constexpr int phase_entry_count = 8;
 
-constexpr int height_limit_mode = 8;    // of byte_16B, +0x16B
-constexpr int contact_bit_0x80 = 0x80;  // of contact
+constexpr int height_limit_mode = 8;  // of byte_16B, +0x16B
+constexpr int bit_0x80 = 0x80;        // of byte_29, +0x29
 
 constexpr Var<u16> limit_level{a1};
 
 /// The level first, then the actor's y.
 bool y_less_than_limit(Ptr<MainActor> actor) {
-    const s32 level = s16(limit_level) - actor->height_62();
+    const s32 level = s16(limit_level) - actor->limit_offset();
     return actor->y() < level;
 }
 
 Call place_on_limit(Ptr<MainActor> actor) {
-    actor->y() = limit_level - actor->height_62();
+    actor->y() = limit_level - actor->limit_offset();
     return resident_80022C78(actor, limit_level);
 }
 
-/// While the entry flag is set and byte_16B is 8, the height limit takes the place of the actor event phase.
+/// While progress_800BF816 is nonzero and byte_16B is 8, the height limit takes the place of the actor event phase.
 Answer close_frame(Ptr<MainActor> actor, ClosingPhases phases, u32 return_count) {
     SECTION(0x8010F060) {
-        IF (entry_flag, AND(0x8010F060, 4, actor->byte_16B() == height_limit_mode)) {
+        IF (progress_800BF816, AND(0x8010F060, 4, actor->byte_16B() == height_limit_mode)) {
             BLOCK(0x8010F070, 5);
             limit_level = level_l;
             if (byte_145_bit_0(actor)) goto check_boundaries;
@@ -46,7 +46,7 @@ Answer close_frame(Ptr<MainActor> actor, ClosingPhases phases, u32 return_count)
             if (!y_less_than_limit(actor)) {
                 BLOCK(0x8010F0A8, 3);
                 CALL(place_on_limit(actor), 0x8010F0B4, 5);
-                actor->contact() |= contact_bit_0x80;
+                actor->byte_29() |= bit_0x80;
             }
         } else {
             BLOCK(0x8010F0C8, 2);
@@ -74,7 +74,7 @@ Answer run_frame_phases() {
         frame.open();
         s0 = main_actor_page, actor = main_actor;
         CALL(resident_8002288C(actor), 0x8010EFBC, 5);
-        if ((state_byte = actor->flags()) < phase_entry_count) {
+        if ((state_byte = actor->state_byte()) < phase_entry_count) {
             BLOCK(0x8010EFD0, 7);
             JUMP(phase_entries[state_byte])
             ALSO(0x8010EFEC);
@@ -126,7 +126,7 @@ Answer height_limit_alone() {
         IF (!byte_145_bit_0(self), AND(0x8010F23C, 8, !y_less_than_limit(self))) {
             BLOCK(0x8010F25C, 3);
             CALL(place_on_limit(self), 0x8010F268, 4);
-            self->contact() |= contact_bit_0x80;
+            self->byte_29() |= bit_0x80;
         }
         JOIN(0x8010F278, 4);
         return step_frame.ret();

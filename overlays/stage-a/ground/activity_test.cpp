@@ -1,6 +1,6 @@
 // The activity test: whether an object is active, by the rule set of the progress byte 0x800BF871, the selector byte
-// that it is handed (the record's +0x2A), the scratch byte 0x1F800207 and ref_position. Those that are not skip the
-// resident test.
+// that it is handed (the record's +0x2A), the scratch byte 0x1F800207 and ref_position. Those that are not are not
+// handed to resident_8007778C.
 #include "game/game.h"
 #include "game/maths.h"
 
@@ -127,7 +127,7 @@ Answer activity_test_body() {
     }
 }
 
-/// 0 when the activity test finds the actor inactive by its +0x2A, else what the resident test answers.
+/// 0 when the activity test finds the actor inactive by its +0x2A, else what resident_8007778C leaves in v0.
 Answer call_8007778C_if_active() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<Actor> actor{s0};

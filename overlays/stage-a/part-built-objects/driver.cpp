@@ -12,7 +12,7 @@ namespace {
 
 struct Seed : SevenValues {
     static constexpr u32 size = 16;
-    FIELD(s16, id, 14)
+    FIELD(s16, argument_a2, 14)  // handed to resident_80051B04
 };
 
 struct PartCount : Record {
@@ -56,8 +56,8 @@ Answer build() {
             CALL(allocate_part_record(), 0x80126180, 33);
             slot->part() = allocated;
             seed_part(slot->part(), seed);
-            part = slot->part();  // before the id, in this order
-            CALL(resident_80051B04(part, set_up_argument, seed->id()), 0x80126204, 6);
+            part = slot->part();  // before argument_a2, in this order
+            CALL(resident_80051B04(part, set_up_argument, seed->argument_a2()), 0x80126204, 6);
         }
         return done(true);
     }
@@ -73,19 +73,19 @@ void face_clearing_flag_BF(int heading) {
     self->flag_BF() = false;
 }
 
-/// The variant whose run block lowers part 4 sets its parts by the progress bytes.
+/// The set-up block 0x8012625C: parts 3, 2 and 4 by the progress bytes.
 Answer set_up_lowering_variant() {
-    constexpr int part_3_id = 116;
+    constexpr int part_3_argument_a2 = 116;
 
     SECTION(0x80126270) {
         if (progress_800BF8DF != progress_255) {
             BLOCK(0x80126270, 4);
-            CALL(resident_80051B04(self->part_3(), set_up_argument, part_3_id), 0x80126280);
+            CALL(resident_80051B04(self->part_3(), set_up_argument, part_3_argument_a2), 0x80126280);
         }
         BLOCK(0x80126280, 20);
         if (progress_800BFA3A >= word_40_cleared_from) self->part_2()->word_40() = 0;
         if (progress_800BFA3F & lowering_bit) {
-            self->part_4()->offset_y() = lowering_limit;
+            self->part_4()->half_02() = lowering_limit;
             self->sub_state() = lowered;
         }
         face_with_flag_46(heading_295);
@@ -116,7 +116,7 @@ Answer set_up_variant() {
         }
         CASE(0x801262FC, 4) face_clearing_flag_BF(-728);
         CASE(0x8012630C, 2) face_clearing_flag_BF(0);
-        CASE(0x80126314, 12) {  // the variant of the flag-wait chain
+        CASE(0x80126314, 12) {  // the flag-wait chain's final values while progress_800BFA43 reads 7 or more
             self->heading() = heading_295;
             if (progress_800BFA43 >= wait_value_7) {
                 self->part_count() = 1;

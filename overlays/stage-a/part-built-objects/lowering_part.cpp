@@ -14,12 +14,12 @@ void lower_part_4() {
     switch (u8(self->sub_state())) {
         case awaiting_flag:
             if (!(progress_800BFA3F & lowering_bit)) break;
-            self->part_4()->offset_y() -= lowering_step;
+            self->part_4()->half_02() -= lowering_step;
             self->sub_state() = lowering;
             break;
         case lowering:
-            if ((self->part_4()->offset_y() -= lowering_step) >= lowering_limit) break;
-            self->part_4()->offset_y() = lowering_limit;
+            if ((self->part_4()->half_02() -= lowering_step) >= lowering_limit) break;
+            self->part_4()->half_02() = lowering_limit;
             self->sub_state() = lowered;
             break;
     }
@@ -38,7 +38,7 @@ Answer lowering_part() {
         RUN(0x80125E68, 0x80125F3C, dispatch_step(self, steps));
         if (main_actor->flag_181()) {
             BLOCK(0x80125F50, 3);
-            self->part_1()->heading() = 0;
+            self->part_1()->angle_0A() = 0;
         }
         JOIN(0x80125F5C, 4);
         return frame.ret();

@@ -98,32 +98,32 @@ TEST(Boundaries, TheOddOnes) {
               7,
               {{byte_236, 9}, {request, 7}, {request_code, 0x811}, cleared}},
              {"zone 35, 0x800BF80D set", {zone_35, {x, 13101}, {byte_80D, 1}}, {}, {}, only(cleared)},
-             {"short of its end", {zone_35, {x, 13100}}, {}, {}, only()},
+             {"x below 13101", {zone_35, {x, 13100}}, {}, {}, only()},
          });
     play({"stage-a", zone_worker_3, {actor}, {zone_35, {x, 12813}, {y, -5699}}},
          {
              {"zone 35 of worker 3", {}, {}, {}, {}, 7, {{byte_236, 9}, {request, 7}, {request_code, 0x803}, cleared}},
              {"y below -5699", {y, -5700}, {}, {}, only()},
-             {"short of it", {x, 12814}, {}, {}, only()},
+             {"x at 12814", {x, 12814}, {}, {}, only()},
          });
 }
 
 TEST(Boundaries, ARequestWritesTheGateAndTheByte80F) {
     constexpr Place worker_selector = mem.u8(0x800BF871);
-    const auto starts = [](int state) { return only({{mem.u8(0x1F800137), 2}, {mem.u8(0x800BF80F), state}}); };
+    const auto gate_and_80F = [](int value) { return only({{mem.u8(0x1F800137), 2}, {mem.u8(0x800BF80F), value}}); };
     play({"stage-a", 0x8010B104, {actor}, {}, {{zone_worker_1, 7}, {zone_worker_2, 7}, {zone_worker_3, 7}}},
          {
-             {"worker 1", {worker_selector, 8}, {}, {{zone_worker_1, actor}}, starts(2)},
-             {"worker 1, code 9", {byte_236, 9}, {}, {zone_worker_1}, starts(4)},
+             {"worker 1", {worker_selector, 8}, {}, {{zone_worker_1, actor}}, gate_and_80F(2)},
+             {"worker 1, code 9", {byte_236, 9}, {}, {zone_worker_1}, gate_and_80F(4)},
              {"worker 2 has no code 9 case",
               {{worker_selector, 9}, {byte_236, 9}},
               {},
               {{zone_worker_2, actor}},
-              starts(2)},
-             {"worker 3", {worker_selector, 16}, {}, {{zone_worker_3, actor}}, starts(2)},
-             {"worker 3, code 9", {{worker_selector, 16}, {byte_236, 9}}, {}, {zone_worker_3}, starts(4)},
+              gate_and_80F(2)},
+             {"worker 3", {worker_selector, 16}, {}, {{zone_worker_3, actor}}, gate_and_80F(2)},
+             {"worker 3, code 9", {{worker_selector, 16}, {byte_236, 9}}, {}, {zone_worker_3}, gate_and_80F(4)},
              {"no request", {worker_selector, 15}, {zone_worker_2, 0}, {zone_worker_2}, only()},
-             {"entry flag set", {mem.u8(0x800BF816), 1}, {}, {}, only()},
+             {"0x800BF816 set", {mem.u8(0x800BF816), 1}, {}, {}, only()},
              {"state byte 2", {actor.u8(0), 2}, {}, {}, only()},
          });
 }

@@ -70,23 +70,23 @@ TEST(ActorEventPhase, TheHeightProbePathGoesByTheSubState) {
               {probe_ground},
               {{state, {50, 9, 0}}, {actor.u8(0x149), 3}}},
              {"+0x145 at 2 keeps +0x4A", {byte_145, 2}, {}, {probe_ground}, {{word_4A, 500}, {byte_145, 0}}},
-             {"+0x146 clear", {{byte_145, 2}, {actor.u8(0x146), 1}}, {}, {probe_ground}, {word_4A, 0}},
+             {"+0x146 set clears +0x4A", {{byte_145, 2}, {actor.u8(0x146), 1}}, {}, {probe_ground}, {word_4A, 0}},
          });
 }
 
-// The byte 0x800BF873 is read before the frame is opened, and the action's test before the step is cleared in its
+// The byte 0x800BF873 is read before the frame is opened, and +0x146 before +7 is cleared in its
 // delay slot, on the event phase and on its height-probe path alone.
 TEST(ActorEventPhase, ReadsInTheOrderOfTheInstructions) {
     const Values probe_path_event{{event_word, 0x8100}, {actor.u16(0x17E), 0x100}};
-    const Accesses action_first{etc, load(actor.u8(0x146)), store(actor.u8(7), 0), etc};
+    const Accesses byte_146_first{etc, load(actor.u8(0x146)), store(actor.u8(7), 0), etc};
     play({"stage-a", 0x8010B328, {actor}, probe_path_event},
          {
-             {.name = "the flag before the frame",
+             {.name = "0x800BF873 before the frame",
               .given = {mem.u8(0x800BF873), 1},
               .accesses = {load(mem.u8(0x800BF873)), save(s0), save(ra), save(s2), save(s1), etc}},
-             {.name = "sub-state 29", .accesses = action_first},
+             {.name = "sub-state 29", .accesses = byte_146_first},
          });
-    play({"stage-a", 0x8010F110, {actor}}, {{.name = "height-probe path alone", .accesses = action_first}});
+    play({"stage-a", 0x8010F110, {actor}}, {{.name = "height-probe path alone", .accesses = byte_146_first}});
 }
 
 TEST(ActorEventPhase, TheFirstTriggerPointInReachActsWhileWord4AIsNegative) {

@@ -7,7 +7,7 @@ constexpr Record main_actor{0x800E7E80}, other = record(0);
 constexpr Address resident_8002288C = 0x8002288C, resident_80022C78 = 0x80022C78, actor_event_phase = 0x8010B328,
                   check_boundaries = 0x8010B104;
 
-TEST(FramePhases, TheFlagsChooseTheFirstPass) {
+TEST(FramePhases, TheStateByteChoosesTheChainEntry) {
     const Calls actors{{0x80022760, main_actor}, {0x8010E4CC, main_actor}}, objects{{0x8010E7C0, main_actor}};
     const Calls rest{0x80022554,
                      0x8010EA88,
@@ -26,9 +26,9 @@ TEST(FramePhases, TheFlagsChooseTheFirstPass) {
               {resident_8002288C, sets({main_actor.u8(0), 1})},
               {resident_8002288C, objects, rest}},
              {"+0x158 set", {main_actor.u32(0x158), other}, {}, {resident_8002288C, actors, rest}},
-             {"last entry", {main_actor.u8(0), 2}, {}, {resident_8002288C, rest}},
+             {"entry 0x8010F018", {main_actor.u8(0), 2}, {}, {resident_8002288C, rest}},
              {.name = "foreign word", .given = {main_actor.u8(0), 3}, .calls = {resident_8002288C}, .exit = nowhere},
-             {"entry flag set",
+             {"0x800BF816 set",
               {{mem.u8(0x800BF816), 1}, {main_actor.u8(0x16B), 8}},
               {},
               {etc, 0x8010E420, {resident_80022C78, main_actor, 0}, check_boundaries}},
@@ -48,7 +48,7 @@ TEST(FramePhases, TheHeightLimitReplacesTheEventPhase) {
             {"y short of the limit", {other.s16(0x32), -121}, {}, {check_boundaries}, only()},
             {"+0x145 set", {other.u8(0x145), 1}, {}, {check_boundaries}, only()},
             {"+0x16B not 8", {other.u8(0x16B), 7}, {}, {{actor_event_phase, other}, check_boundaries}, only()},
-            {"entry flag clear, gate set", {{mem.u8(0x800BF816), 0}, {mem.u8(0x1F800137), 1}}, {}, {actor_event_phase}},
+            {"0x800BF816 clear, gate set", {{mem.u8(0x800BF816), 0}, {mem.u8(0x1F800137), 1}}, {}, {actor_event_phase}},
             {"0x800BF80F set", {mem.u8(0x800BF80F), 2}, {}, {resident_80022C78}},
             // Refused, and no boundaries: the progress cells' base stays in a0 and the level in a1.
             {"+0x145 set, 0x800BF80F set",
@@ -67,7 +67,7 @@ TEST(FramePhases, TheHeightLimitReplacesTheEventPhase) {
            .holds = {{a0, 0x800BF808}, {a1, 0xFF9C}}}});
     play({"stage-a", 0x8010F214, {other}, {height_limit, {mem.u8(0x800BF816), 0}}},
          {
-             {"entry flag clear", {}, {}, placing, placed},
+             {"0x800BF816 clear", {}, {}, placing, placed},
              {"+0x145 set", {other.u8(0x145), 1}, {}, {}, only()},
              {"only the new y wraps",
               {{mem.u16(0x800BF812), 0x9000}, {other.u16(0x62), 0x7000}},
@@ -80,8 +80,8 @@ TEST(FramePhases, TheHeightLimitReplacesTheEventPhase) {
 // The height limit's two stores are made in a section that the dispatcher and its single-record form share at other
 // addresses.
 TEST(FramePhases, TheHeightLimitsStoresTakeTheirOwnInstructions) {
-    const auto limit_stores = [](Record actor, Address y_store, Address contact_store) {
-        return Values{{actor.s16(0x32), -120, marked(y_store)}, {actor.u8(0x29), 0x81, marked(contact_store)}};
+    const auto limit_stores = [](Record actor, Address y_store, Address byte_29_store) {
+        return Values{{actor.s16(0x32), -120, marked(y_store)}, {actor.u8(0x29), 0x81, marked(byte_29_store)}};
     };
     const auto height_limit = [](Record actor) {
         return Values{

@@ -184,7 +184,7 @@ TEST(ActivityTest, LeavesTheRuleWordsAddressInV1) {
              {{.name = "failed", .answers = {0x8012E058, stops}, .holds = {v0, 1}, .exit = 0x8012E058}});
 }
 
-TEST(ActivityTest, GatesTheResidentTest) {
+TEST(ActivityTest, GatesTheResidentCall) {
     constexpr Address activity_test = 0x8012DFDC, resident_8007778C = 0x8007778C;
     play({"stage-a", 0x8012E168, {self}, {self.u8(0x2A), 7}, {resident_8007778C, 5}},
          {

@@ -122,7 +122,7 @@ TEST(PartBuiltObject, RunsItsSixSteps) {
              {mem.u32(0x80109DEC), {0x80125E84, 0x80125EAC, 0x80125ECC, 0x80125F00, 0x80125F1C, 0x80125F3C}});
 }
 
-TEST(PartBuiltObject, RunsItsRunBlockAndSetsTheRunGate) {
+TEST(PartBuiltObject, RunsItsRunBlockAndSetsByte01) {
     play({"stage-a", part_built_object, {self}, {state, 10}},
          {
              {"lowering part", running(0x80126490), {}, {{lowering_part, self}, resident_800517F8}},
