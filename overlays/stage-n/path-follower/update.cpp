@@ -56,9 +56,9 @@ Answer coast() {
 Answer run_motion_worker() {
     SECTION(0x8010E250) {
         JOIN(0x8010E250, 5);
-        if (rule_selector_800BF908 != 255) goto run_move_follower;
+        if (progress_800BF908 != 255) goto run_move_follower;
         BLOCK(0x8010E264, 4);
-        if (rule_selector_800BF907 != 255) goto run_move_follower;
+        if (progress_800BF907 != 255) goto run_move_follower;
         BLOCK(0x8010E274, 2);
         CALL(move_follower_second(self), 0x8010E27C, 6);
         speed = self->path_speed();

@@ -14,8 +14,8 @@ constexpr Address node2 = 0x80111BA8, node3 = 0x80111BD8, node9 = 0x80111B48 + 9
 constexpr Place state = self.u8(4), byte_01 = self.u8(1), outcome = self.u8(7), frames = self.u16(0x40);
 constexpr Place current_node = self.u32(0x60), distance = self.s16(0x6A), speed = self.s16(0x6C);
 constexpr Place lean = self.s16(0x6E), lean_rate = self.s16(0x70), flags = self.u8(0x72), steering = self.s16(0x76);
-constexpr Place decided = mem.u8(0x800BF80D), rule_selector_800BF907 = mem.u8(0x800BF907),
-                rule_selector_800BF908 = mem.u8(0x800BF908);
+constexpr Place decided = mem.u8(0x800BF80D), progress_800BF907 = mem.u8(0x800BF907),
+                progress_800BF908 = mem.u8(0x800BF908);
 
 const Values parts = {{self.u32(0xC0), part0},
                       {self.u32(0xC4), part1},
@@ -87,7 +87,7 @@ TEST(PathFollowerUpdate, CoastsOutsideTheRunningState) {
 
 TEST(PathFollowerUpdate, TwoProgressBytesPickTheWorkerAndItsBounds) {
     const auto moved_to = [](Address which, s32 value) { return Answers{which, sets({speed, value}, 0)}; };
-    const Values both_set = {{rule_selector_800BF907, 255}, {rule_selector_800BF908, 255}};
+    const Values both_set = {{progress_800BF907, 255}, {progress_800BF908, 255}};
     play({"stage-n", update_follower, {self}, running},
          {
              {"both 255: func_8010D988, up to 13584",
@@ -98,12 +98,12 @@ TEST(PathFollowerUpdate, TwoProgressBytesPickTheWorkerAndItsBounds) {
              {"13584 holds", both_set, moved_to(move_follower_second, 13584), {etc}, {speed, 13584}},
              {"2255 rises after func_8010D988", both_set, moved_to(move_follower_second, 2255), {etc}, {speed, 2256}},
              {"one not 255: func_8010D1F4, up to 6784",
-              {{rule_selector_800BF907, 254}, {rule_selector_800BF908, 255}},
+              {{progress_800BF907, 254}, {progress_800BF908, 255}},
               moved_to(move_follower, 13585),
               {steer_follower, {move_follower, self}, etc},
               {speed, 6784}},
              {"6784 holds",
-              {{rule_selector_800BF907, 255}, {rule_selector_800BF908, 254}},
+              {{progress_800BF907, 255}, {progress_800BF908, 254}},
               moved_to(move_follower, 6784),
               {etc},
               {speed, 6784}},
