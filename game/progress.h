@@ -32,7 +32,8 @@ inline constexpr Cell<u8> stage_g_key_byte{0x800BF80B};  // stage G's five-varia
 /// state-6 request; at 3 the after-run checks take their halfword branch. The overlay entry routines write 3 or 0.
 /// Read signed.
 inline constexpr Cell<s8> progress_800BF80D{0x800BF80D};
-inline constexpr Cell<s8> run_request{0x800BF80D};  // stage N: 1 aborts the run, 2 or more: no run control
+inline constexpr Cell<s8> run_request{0x800BF80D};    // stage N's frame driver and path actor: 1 aborts the run
+inline constexpr Cell<s8> one_shot_test{0x800BF80D};  // stage N's path follower: 1 once its one-shot test decided
 /// Cleared and then set to 1 by stage A's set-ups and hand-overs, the actor set of stages F, G and I, stage N's frame
 /// driver and stage Q's sequences; the sequences of stages A, B, D, E, F, G, H, M, N, Q and Z and stage S's transfer
 /// actors wait until it is nonzero before they go on. Most of them use only its address.

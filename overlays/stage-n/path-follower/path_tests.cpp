@@ -7,11 +7,11 @@
 namespace stage_n::path_follower {
 namespace {
 
-constexpr u32 decided_offset = 0x05;  // of run_request from progress_flags, which the test keeps in a register
+constexpr u32 decided_offset = 0x05;  // of one_shot_test from progress_flags, which the test keeps in a register
 constexpr Address node_832 = path_node_table.address + 832 * PathNode::size;
 
-/// Once run_request is clear: a lean beyond a sixth of a turn decides 0; on lane A, a marked current node and a
-/// marked node for the lane A point 1000 units behind decide 1. The outcome goes to the follower, and run_request
+/// Once one_shot_test is clear: a lean beyond a sixth of a turn decides 0; on lane A, a marked current node and a
+/// marked node for the lane A point 1000 units behind decide 1. The outcome goes to the follower, and one_shot_test
 /// keeps the decision.
 Answer test_lean_and_lane() {
     constexpr Frame frame{72, 56, s0, s1, ra};

@@ -116,10 +116,10 @@ Answer run_sequence() {
         goto done;
 
     stage_3:
-        // Sets the state again at every call while run_request stays set.
+        // Sets the state again at every call while one_shot_test stays set.
         BLOCK(0x8010E55C, 2);
         CALL(update_follower(self), 0x8010E564, 5);
-        if (run_request == 0) goto done;
+        if (one_shot_test == 0) goto done;
         BLOCK(0x8010E578, 1);
         self->main_state() = next_state;
     done:

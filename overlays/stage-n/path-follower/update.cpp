@@ -56,9 +56,9 @@ Answer coast() {
 Answer run_motion_worker() {
     SECTION(0x8010E250) {
         JOIN(0x8010E250, 5);
-        if (rule_selector_800BF908 != 255) goto run_move_follower;
+        if (progress_800BF908 != 255) goto run_move_follower;
         BLOCK(0x8010E264, 4);
-        if (rule_selector_800BF907 != 255) goto run_move_follower;
+        if (progress_800BF907 != 255) goto run_move_follower;
         BLOCK(0x8010E274, 2);
         CALL(move_follower_second(self), 0x8010E27C, 6);
         speed = self->path_speed();
@@ -90,12 +90,12 @@ Answer run_motion_worker() {
 }
 
 /// Until it is decided: a lean beyond a sixth of a turn decides 0; on lane A, a marked current node and a marked node
-/// for the lane A point 1000 units behind decide 1. Either way run_request keeps the decision, and the test is
+/// for the lane A point 1000 units behind decide 1. Either way one_shot_test keeps the decision, and the test is
 /// not made again.
 Answer test_lean_and_lane() {
     SECTION(0x8010E2E0) {
         JOIN(0x8010E2E0, 5);
-        if (run_request != 0) return done();
+        if (one_shot_test != 0) return done();
         BLOCK(0x8010E2F4, 7);
         if (u16(u16(self->lean()) + lean_test_limit) >= 2 * lean_test_limit + 1) {
             BLOCK(0x8010E310, 2);
@@ -115,7 +115,7 @@ Answer test_lean_and_lane() {
         self->outcome() = 1;
     decided:
         JOIN(0x8010E370, 1);
-        run_request = 1;
+        one_shot_test = 1;
         return done();
     }
 }

@@ -10,7 +10,7 @@ constexpr Address path_actor_behaviour = 0x8010B37C, set_up_path_actor = 0x8010B
                   resident_80051300 = 0x80051300, resident_8007A624 = 0x8007A624;
 constexpr Place byte_01 = self.u8(1), state = self.u8(4), sub = self.u8(5), byte_06 = self.u8(6), z = self.s16(0x36),
                 lean = self.s16(0x6E), lean_rate = self.s16(0x70), speed = self.s16(0x6C), lean_value = self.s16(0x76),
-                phase = mem.u32(0x1F80020C), gate = mem.u8(0x1F800137), progress_800BF80F = mem.u8(0x800BF80F),
+                phase = mem.u32(0x1F80020C), gate = mem.u8(0x1F800137), end_signal_800BF80F = mem.u8(0x800BF80F),
                 finish = mem.u8(0x800BF80E), run_request = mem.u8(0x800BF80D), start_word = mem.s32(0x8011BAE8),
                 requested_word = mem.u32(0x8011BB34), main_sub = main_actor.u8(5);
 
@@ -151,17 +151,17 @@ TEST(PathActorBehaviour, EndsOnTheGateAndAProgressByte) {
     play({"stage-n", path_actor_behaviour, {self}, path_data},
          {
              {"running: gate 2 and 0x800BF80F at 0",
-              running_at(7, 0) + Values{{gate, 2}, {progress_800BF80F, 0}},
+              running_at(7, 0) + Values{{gate, 2}, {end_signal_800BF80F, 0}},
               {},
               {{update_follower, self}},
               {state, 3}},
              {"running: gate 1",
-              running_at(7, 0) + Values{{gate, 1}, {progress_800BF80F, 0}},
+              running_at(7, 0) + Values{{gate, 1}, {end_signal_800BF80F, 0}},
               {},
               {{update_follower, self}},
               {state, 1}},
              {"running: 0x800BF80F nonzero",
-              running_at(7, 0) + Values{{gate, 2}, {progress_800BF80F, 1}},
+              running_at(7, 0) + Values{{gate, 2}, {end_signal_800BF80F, 1}},
               {},
               {{update_follower, self}},
               {state, 1}},

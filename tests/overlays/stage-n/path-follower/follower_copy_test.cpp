@@ -13,7 +13,7 @@ constexpr Place byte_01 = self.u8(1), variant = self.u8(3), state = self.u8(4), 
 constexpr Place x = self.s16(0x2E), y = self.s16(0x32), z = self.s16(0x36), velocity = self.s16(0x4E);
 constexpr Place translation = self.s32(0xAC);
 constexpr Place main_actor_word_10 = mem.u32(0x800E7E90), zone_code_word = mem.u32(0x1F80020C);
-constexpr Place object_gate = mem.u8(0x1F800137), run_request = mem.s8(0x800BF80D);
+constexpr Place object_gate = mem.u8(0x1F800137), progress_800BF80D = mem.s8(0x800BF80D);
 
 // Rotation elements by row and column, from +0x98.
 constexpr Place element(u32 row, u32 column) { return self.s16(0x98 + 6 * row + 2 * column); }
@@ -89,27 +89,30 @@ TEST(PathFollowerCopy, WrapsItsPositionAndCarriesTheSignIntoTheTranslation) {
 
 TEST(PathFollowerCopy, TheGateStopsTheMoveButNotTheEndTest) {
     const Values running = {{state, 1}, {gate, 1}, {velocity, {100, 100, 100}}};
-    play(
-        {"stage-n", follower_copy_behaviour, {self}, running},
-        {
-            {"held", {gate, 2}, {}, {}, only()},
-            {"held, both flag bytes at 2", {{gate, 255}, {object_gate, 2}, {run_request, 2}}, {}, {}, only({state, 3})},
-            {"moving, both flag bytes at 2",
-             {{object_gate, 2}, {run_request, 2}},
-             {},
-             {resident_80077EBC, resident_80051300},
-             {{state, 3}, {velocity, 103}}},
-            {"only the gate byte",
-             {{object_gate, 2}, {run_request, 1}},
-             {},
-             {resident_80077EBC, resident_80051300},
-             {state, 1}},
-            {"only the run request",
-             {{object_gate, 3}, {run_request, 2}},
-             {},
-             {resident_80077EBC, resident_80051300},
-             {state, 1}},
-        });
+    play({"stage-n", follower_copy_behaviour, {self}, running},
+         {
+             {"held", {gate, 2}, {}, {}, only()},
+             {"held, both flag bytes at 2",
+              {{gate, 255}, {object_gate, 2}, {progress_800BF80D, 2}},
+              {},
+              {},
+              only({state, 3})},
+             {"moving, both flag bytes at 2",
+              {{object_gate, 2}, {progress_800BF80D, 2}},
+              {},
+              {resident_80077EBC, resident_80051300},
+              {{state, 3}, {velocity, 103}}},
+             {"only the gate byte",
+              {{object_gate, 2}, {progress_800BF80D, 1}},
+              {},
+              {resident_80077EBC, resident_80051300},
+              {state, 1}},
+             {"only progress_800BF80D",
+              {{object_gate, 3}, {progress_800BF80D, 2}},
+              {},
+              {resident_80077EBC, resident_80051300},
+              {state, 1}},
+         });
 }
 
 TEST(PathFollowerCopy, HandsItselfToResident8007A624InState3AndIdlesOtherwise) {

@@ -14,8 +14,8 @@ constexpr Address node2 = 0x80111BA8, node3 = 0x80111BD8, node9 = 0x80111B48 + 9
 constexpr Place state = self.u8(4), byte_01 = self.u8(1), outcome = self.u8(7), frames = self.u16(0x40);
 constexpr Place current_node = self.u32(0x60), distance = self.s16(0x6A), speed = self.s16(0x6C);
 constexpr Place lean = self.s16(0x6E), lean_rate = self.s16(0x70), flags = self.u8(0x72), steering = self.s16(0x76);
-constexpr Place run_request = mem.u8(0x800BF80D), rule_selector_800BF907 = mem.u8(0x800BF907),
-                rule_selector_800BF908 = mem.u8(0x800BF908);
+constexpr Place decided = mem.u8(0x800BF80D), progress_800BF907 = mem.u8(0x800BF907),
+                progress_800BF908 = mem.u8(0x800BF908);
 
 const Values parts = {{self.u32(0xC0), part0},
                       {self.u32(0xC4), part1},
@@ -23,7 +23,7 @@ const Values parts = {{self.u32(0xC0), part0},
                       {self.u32(0xCC), part3},
                       {self.u32(0xD0), part4}};
 // Running, past the first nodes, the one-shot test already decided.
-const Values running = parts + Values{{state, 1}, {current_node, node3}, {speed, 3000}, {run_request, 1}, {frames, 41}};
+const Values running = parts + Values{{state, 1}, {current_node, node3}, {speed, 3000}, {decided, 1}, {frames, 41}};
 // What the routine keeps in its saved registers while it runs.
 const Argument kept = with({{s1, self}, {s0, self + 0x60}, {s2, 0x800BF808}});
 
@@ -87,7 +87,7 @@ TEST(PathFollowerUpdate, CoastsOutsideTheRunningState) {
 
 TEST(PathFollowerUpdate, TwoProgressBytesPickTheWorkerAndItsBounds) {
     const auto moved_to = [](Address which, s32 value) { return Answers{which, sets({speed, value}, 0)}; };
-    const Values both_set = {{rule_selector_800BF907, 255}, {rule_selector_800BF908, 255}};
+    const Values both_set = {{progress_800BF907, 255}, {progress_800BF908, 255}};
     play({"stage-n", update_follower, {self}, running},
          {
              {"both 255: func_8010D988, up to 13584",
@@ -98,12 +98,12 @@ TEST(PathFollowerUpdate, TwoProgressBytesPickTheWorkerAndItsBounds) {
              {"13584 holds", both_set, moved_to(move_follower_second, 13584), {etc}, {speed, 13584}},
              {"2255 rises after func_8010D988", both_set, moved_to(move_follower_second, 2255), {etc}, {speed, 2256}},
              {"one not 255: func_8010D1F4, up to 6784",
-              {{rule_selector_800BF907, 254}, {rule_selector_800BF908, 255}},
+              {{progress_800BF907, 254}, {progress_800BF908, 255}},
               moved_to(move_follower, 13585),
               {steer_follower, {move_follower, self}, etc},
               {speed, 6784}},
              {"6784 holds",
-              {{rule_selector_800BF907, 255}, {rule_selector_800BF908, 254}},
+              {{progress_800BF907, 255}, {progress_800BF908, 254}},
               moved_to(move_follower, 6784),
               {etc},
               {speed, 6784}},
@@ -112,24 +112,20 @@ TEST(PathFollowerUpdate, TwoProgressBytesPickTheWorkerAndItsBounds) {
 }
 
 TEST(PathFollowerUpdate, DecidesTheOneShotTestOnce) {
-    const Values undecided = {{run_request, 0}, {outcome, 0xEE}, {current_node, node9}, {flags, 1}, {distance, 300}};
+    const Values undecided = {{decided, 0}, {outcome, 0xEE}, {current_node, node9}, {flags, 1}, {distance, 300}};
     const Place node_flags = mem.u16(node9 + 6);
     const Calls no_walk = {steer_follower, move_follower, resident_80077EBC, resident_80051300, place_follower_camera};
     const Answers behind_flagged = {query_path_first_timing, node3}, behind_plain = {query_path_first_timing, node2};
     const Values flagged_nodes = {{node_flags, 0x8000}, {mem.u16(node3 + 6), 0x8000}};
     play({"stage-n", update_follower, {self}, running + undecided},
          {
-             {"682 is within", {lean, 682}, {}, no_walk, {{outcome, 0xEE}, {run_request, 0}}},
-             {"-682 is within", {lean, -682}, {}, no_walk, {{outcome, 0xEE}, {run_request, 0}}},
-             {"683 leans too far", {lean, 683}, {}, no_walk, {{outcome, 0}, {run_request, 1}}},
-             {"-683 too", {lean, -683}, {}, no_walk, {{outcome, 0}, {run_request, 1}}},
-             {"a run request: no test", {{lean, 2000}, {run_request, 1}}, {}, no_walk, {outcome, 0xEE}},
-             {"lane B is not tested",
-              {{flags, 0}, {node_flags, 0x8000}},
-              {},
-              no_walk,
-              {{outcome, 0xEE}, {run_request, 0}}},
-             {"current node not flagged", {}, {}, no_walk, {run_request, 0}},
+             {"682 is within", {lean, 682}, {}, no_walk, {{outcome, 0xEE}, {decided, 0}}},
+             {"-682 is within", {lean, -682}, {}, no_walk, {{outcome, 0xEE}, {decided, 0}}},
+             {"683 leans too far", {lean, 683}, {}, no_walk, {{outcome, 0}, {decided, 1}}},
+             {"-683 too", {lean, -683}, {}, no_walk, {{outcome, 0}, {decided, 1}}},
+             {"decided: no test", {{lean, 2000}, {decided, 1}}, {}, no_walk, {outcome, 0xEE}},
+             {"lane B is not tested", {{flags, 0}, {node_flags, 0x8000}}, {}, no_walk, {{outcome, 0xEE}, {decided, 0}}},
+             {"current node not flagged", {}, {}, no_walk, {decided, 0}},
              {"flagged here and 1000 behind",
               flagged_nodes,
               behind_flagged,
@@ -139,12 +135,12 @@ TEST(PathFollowerUpdate, DecidesTheOneShotTestOnce) {
                resident_80077EBC,
                resident_80051300,
                place_follower_camera},
-              {{outcome, 1}, {run_request, 1}}},
+              {{outcome, 1}, {decided, 1}}},
              {"flagged here only",
               {node_flags, 0x8000},
               behind_plain,
               {steer_follower, move_follower, query_path_first_timing, etc},
-              {{outcome, 0xEE}, {run_request, 0}}},
+              {{outcome, 0xEE}, {decided, 0}}},
          });
 }
 
