@@ -107,7 +107,7 @@ Answer run() {
     constexpr Ref<ReleasingParent> variant_0_parent{s0}, variant_2_parent{s3};
     constexpr Ref<ShortVector> placed{s0};
     constexpr Int mode{v1};
-    constexpr Var<u8> run_mark{v0};  // the byte +0x05, read once before the parent
+    constexpr Var<u8> marker{v0};  // the byte +0x05, read once before the parent
 
     SECTION(0x8011846C) {
         BLOCK(0x8011846C, 4);
@@ -116,17 +116,17 @@ Answer run() {
         SELECT(variant)
         WHEN(variant_0) {
             BLOCK(0x801184B0, 4);
-            run_mark = self->first_run_done();
+            marker = self->first_frame_marker();
             variant_0_parent = self->parent();
-            if (run_mark == 0) {
+            if (marker == 0) {
                 BLOCK(0x801184D0, 5);
-                self->first_run_done() = one;
+                self->first_frame_marker() = one;
                 self->vector_60()->x() = variant_0_offset;
                 self->vector_60()->y() = 0;
                 self->vector_60()->z() = 0;
             } else {
                 BLOCK(0x801184C0, 2);
-                if (run_mark != 1) {
+                if (marker != 1) {
                     BLOCK(0x801184C8, 2);
                     return done();
                 }
@@ -160,14 +160,14 @@ Answer run() {
             a2 = word(main_actor);
             if ((mode = self->mode()) == 0) {
                 BLOCK(0x80118554, 4);
-                if ((v0 = self->first_run_done()) == 0) {
+                if ((v0 = self->first_frame_marker()) == 0) {
                     BLOCK(0x80118574, 3);
-                    self->first_run_done() = one;
+                    self->first_frame_marker() = one;
                     self->flags() = one;
                     return done();
                 }
                 BLOCK(0x80118564, 2);
-                if (self->first_run_done() != 1) {
+                if (self->first_frame_marker() != 1) {
                     BLOCK(0x8011856C, 2);
                     return done();
                 }
@@ -179,10 +179,10 @@ Answer run() {
                 return done();
             }
             BLOCK(0x80118580, 4);
-            if ((v0 = self->first_run_done()) == 0) {
+            if ((v0 = self->first_frame_marker()) == 0) {
                 BLOCK(0x801185A0, 8);
                 v0 = u8(mode_1_byte_08);
-                self->first_run_done() = one;
+                self->first_frame_marker() = one;
                 self->byte_47() = one;
                 self->vector_60()->x() = 0;
                 self->vector_60()->y() = 0;
@@ -192,7 +192,7 @@ Answer run() {
             }
             BLOCK(0x80118590, 2);
             v0 = progress_page;
-            if (self->first_run_done() != 1) {
+            if (self->first_frame_marker() != 1) {
                 BLOCK(0x80118598, 2);
                 return done();
             }
@@ -208,19 +208,19 @@ Answer run() {
         }
         WHEN(variant_2) {
             BLOCK(0x80118600, 4);
-            run_mark = self->first_run_done();
+            marker = self->first_frame_marker();
             variant_2_parent = self->parent();
-            if (run_mark == 0) {
+            if (marker == 0) {
                 BLOCK(0x80118620, 8);
                 self->vector_64()->x() = v0 = variant_2_offset_x;
-                self->first_run_done() = one;
+                self->first_frame_marker() = one;
                 self->vector_64()->y() = v0 = variant_2_offset_y;  // resident_8004B354 finds it
                 self->vector_64()->z() = 0;
                 CALL(resident_8004B354(self, 0), 0x80118640, 2);
                 return done();
             }
             BLOCK(0x80118610, 2);
-            if (run_mark != 1) {
+            if (marker != 1) {
                 BLOCK(0x80118618, 2);
                 return done();
             }
