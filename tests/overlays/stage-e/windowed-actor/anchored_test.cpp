@@ -75,13 +75,13 @@ TEST(AnchoredEmit, PlaysTwoSequencesAndEmitsInTheLastFortySteps) {
          0},
         {"started already", {id, 9}, {}, {}, only({{countdown, 44}, {step, 1}}), 0},
         {"first phase", {{step, 1}, {countdown, 1}}, {}, {}, only({countdown, 0}), 0},
-        {"second sequence",
+        {"the second phase starts sequence 12",
          {{step, 1}, {countdown, 0}, {id, 9}},
          {},
          {{resident_80077CFC, self, 0x80139B24, 12, 7}},
          only({{id, 12}, {sequence, data + 0x100}, {countdown, 45}, {step, 2}}),
          0},
-        {"second sequence already",
+        {"sequence 12 started already",
          {{step, 1}, {countdown, 0}, {id, 12}},
          {},
          {},
@@ -102,7 +102,7 @@ TEST(AnchoredEmit, PlaysTwoSequencesAndEmitsInTheLastFortySteps) {
         play({module, 0x80119104, {self}, {sequence_data, linked_record}}, rows);
     }
     play({"stage-e-04 stage-e-13", 0x80119208, {}, {{s0, self}, {s1, 0}, {step, 1}}},
-         {{"the entry after the second sequence", {}, {}, {}, only({step, 2}), 0}});
+         {{"the entry after the second phase's sequence start", {}, {}, {}, only({step, 2}), 0}});
 }
 
 }  // namespace
