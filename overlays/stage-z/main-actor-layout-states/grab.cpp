@@ -161,7 +161,7 @@ Answer placement_step_body() {
     ROUTINE(0x8011099C, 15) {
         frame.open();
         actor = a0, mode = a1;
-        if (actor->byte_29()) {
+        if (actor->flag_29()) {
             BLOCK(0x801109D8, 7);
             CALL(let_go_to_state_0(), 0x801109F4, 2);
             answer = false;

@@ -113,7 +113,7 @@ Answer count_press(Ref<PressCounting> self) {
 
     SECTION(0x801104D0) {
         JOIN(0x801104D0, 5);
-        IF (self->byte_29() & flag_bit_80, AND(0x801104E4, 5, self->z() <= end_at_z)) goto end_of_state;
+        IF (self->flag_29() & flag_bit_80, AND(0x801104E4, 5, self->z() <= end_at_z)) goto end_of_state;
         BLOCK(0x801104F8, 1);
         JOIN(0x801104FC, 13);
         if (!mask_button_set()) {
@@ -180,7 +180,7 @@ Answer press_count() {
         JOIN(0x801105C4, 1);
         JOIN(0x801105C8, 2);
         CALL(resident_80056C00(self, 1), 0x801105D0, 4);
-        if (self->byte_29()) {
+        if (self->flag_29()) {
             BLOCK(0x801105E0, 2);
             progress_800BF81E = 1;
         }
@@ -281,7 +281,7 @@ Answer fall() {
         ENTRY(0x80110938, 3);
         actor->fine_y() = fine_y += drop;
         CALL(resident_8005444C(a0.as<Record>()), 0x80110944, 4);
-        if (!actor->byte_29()) return done();
+        if (!actor->flag_29()) return done();
         BLOCK(0x80110954, 2);
         CALL(resident_8005314C(actor), 0x8011095C, 2);
         CALL(resident_800551C4(actor), 0x80110964, 9);

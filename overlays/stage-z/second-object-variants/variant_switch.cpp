@@ -32,7 +32,7 @@ Answer take_variant_82() {
             answer = 1;
         }
         JOIN(0x8012801C, 9);
-        self->byte_2B() = 0;
+        self->flag_byte() = 0;
         self->flags() = answer;
         self->main_state() = Life::running;
         self->state() = 0;

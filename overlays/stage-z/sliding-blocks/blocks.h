@@ -12,10 +12,11 @@ struct SlidingBlock : Actor {
     FIELD(u8, landing, 0x29)  // Landing bits
     // +0x40: the breakable block's driver uses it as the shake countdown of the hit response, the hit response as its
     // countdown, the plain block and the slide step as the slide's phase timer
-    FIELD(s16, shake, 0x40)        // the breakable block's driver
-    FIELD(s16, countdown, 0x40)    // the hit response
-    FIELD(s16, phase_timer, 0x40)  // the plain block and the slide step
-    FIELD(s16, fall, 0x50)         // added to y, a sixteenth at a time
+    FIELD(s16, shake, 0x40)         // the breakable block's driver
+    FIELD(s16, countdown, 0x40)     // the hit response
+    FIELD(s16, phase_timer, 0x40)   // the plain block and the slide step
+    FIELD(s16, fall, 0x50)          // added to y, a sixteenth at a time
+    FIELD(s16, shake_offset, 0x58)  // the hit response's
     FIELD(u8, slide_flags, 0x5F)
     FIELD(s16, ground_reference, 0x60)
     // +0x62: the breakable block's driver and the ground settling use it as the tilt angle, the breakable block's
@@ -27,7 +28,9 @@ struct SlidingBlock : Actor {
     // The set-up of the breakable block writes +0x66 as started_active; the slide step reads it as its suppression.
     FIELD(u16, started_active, 0x66)
     FIELD(s16, impact_sound_suppression, 0x66)
-    FIELD(u16, growth, 0xB8)  // grows with its copies growth_BA and growth_BC once it breaks
+    FIELD(s16, extent, 0x80)       // the ground settling: the corner offset is it less 70
+    FIELD(s16, half_extent, 0x80)  // the slide step: a1 of its probe, with the sign of the speed
+    FIELD(u16, growth, 0xB8)       // grows with its copies growth_BA and growth_BC once it breaks
     FIELD(u16, growth_BA, 0xBA)
     FIELD(u16, growth_BC, 0xBC)
     FIELD(u8, byte_BE, 0xBE)

@@ -65,7 +65,7 @@ Answer settle_block_on_ground_body() {
             }
         }
         BLOCK(0x8012A2F0, 7);
-        corner = s16(u16(self->half_80()) - corner_less);
+        corner = s16(u16(self->extent()) - corner_less);
         bottom = s16(u16(self->half_86()) - u16(self->half_84()));
         CALL(resident_cos(self->tilt()), 0x8012A30C, 3);
         CALL(resident_sin(self->tilt()), 0x8012A318, 7);

@@ -97,8 +97,8 @@ Answer hit_response() {
             offset = wide_offset;
         }
         JOIN(0x8012ABD0, 5);
-        self->half_58() = offset;
-        if (self->countdown() & 1) self->half_58() = -offset;
+        self->shake_offset() = offset;
+        if (self->countdown() & 1) self->shake_offset() = -offset;
     exit:
         BLOCK(0x8012ABEC, 4);
         return frame.ret();

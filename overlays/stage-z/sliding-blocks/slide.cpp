@@ -152,11 +152,11 @@ Answer slide_body() {
             if (speed != 0) {
                 BLOCK(0x8012A828, 2);
                 if (speed > 0) {
-                    a1 = self->half_80();
+                    a1 = self->half_extent();
                     goto probe;
                 }
                 JOIN(0x8012A830, 3);
-                a1 = s16(-self->half_80());
+                a1 = s16(-self->half_extent());
             probe:
                 BLOCK(0x8012A83C, 4);
                 a2 = s16(u16(self->half_86()) - u16(self->half_84()) - probe_inset);

@@ -57,7 +57,7 @@ Answer set_up() {
         CALL(resident_80077C40(), 0x8012C0A4, 16);
         self->flags() = ActorFlag::active;
         set_extents(self, 400, 800, 180, 180);
-        self->byte_29() = 0;
+        self->flag_29() = 0;
         self->flag_byte() = 0;
         ++self->main_state();
         if (self->mode() == 0) {
@@ -124,7 +124,7 @@ Answer run() {
         CALL(resident_800518FC(self), 0x8012C1D0);
     clear_flags:
         BLOCK(0x8012C1D0, 3);
-        self->byte_29() = 0;
+        self->flag_29() = 0;
         self->flag_byte() = 0;
         return done();
     }
