@@ -10,7 +10,7 @@
 namespace {
 
 struct ConfiguredObject : Actor {
-    FIELD(u8, bit_number, 0x03)  // its bit of activation_bits
+    FIELD(u8, bit_number, 0x03)  // its bit of progress_800BFA13
     FIELD(Ptr<Actor>, child, 0x10)
     FIELD(s16, swing_amplitude, 0x44)
     FIELD(s16, pulse_angle, 0x50)
@@ -55,7 +55,7 @@ void place_part(Cell<Ptr<Part>> slot, Ptr<PartPlacement> place) {
     part->offset_z() = offset;
 }
 
-/// `places` lists the parts of configuration 0 and then those of configuration 1, in the order of their ids.
+/// `places` lists the parts of configuration 0 and then those of configuration 1, by part number.
 Answer configure_parts(Array<PartPlacement> places) {
     constexpr Frame frame{48, 16, s6, s5, s4, s3, s2, s0, s1, ra};
     constexpr Ref<ConfiguredObject> self{s6}, slot{s0};  // the second moves on by a word a part
@@ -102,7 +102,7 @@ Answer configure_parts(Array<PartPlacement> places) {
 Answer pulse(Ref<ConfiguredObject> self) {
     constexpr Int angle{v1}, next_angle{v0}, comparand{v0}, sine{v0}, step{v0}, next_state{v0},
         child_behaviour_page{v0};
-    constexpr Int height{v1}, child_z{v1};
+    constexpr Int pulse_value{v1}, child_z{v1};
     constexpr Ref<Actor> child{a0};
 
     SECTION(0x80120438) {
@@ -111,7 +111,7 @@ Answer pulse(Ref<ConfiguredObject> self) {
         self->pulse_angle() = angle;
         if (angle == 0) {
             BLOCK(0x80120438, 5);
-            // The state is read before the height is stored; the caller stores the next one.
+            // The state is read before the pulse value is stored; the caller stores the next one.
             next_state = self->state() + 1;
             self->pulse_value() = fixed_one;
             return done(true);
@@ -138,25 +138,25 @@ Answer pulse(Ref<ConfiguredObject> self) {
         JOIN(0x801204AC, 3);
         CALL(resident_sin(self->pulse_angle()), 0x801204B8, 6);
         step = (sine << 8) >> 12;
-        height = u16(self->pulse_value()) + step;
-        self->pulse_value() = height;
+        pulse_value = u16(self->pulse_value()) + step;
+        self->pulse_value() = pulse_value;
         return done(false);
     }
 }
 
 /// One sine turn of the swing offset. Answers whether the turn is over. RUN(first, first, ...).
 Answer swing(Ref<ConfiguredObject> self) {
-    constexpr Int sine{v0}, amplitude{v1}, product{t0}, roll{v0};
+    constexpr Int sine{v0}, amplitude{v1}, product{t0}, offset{v0};
     constexpr Var<s16> angle{v1};
 
     SECTION(0) {
         CALL(resident_sin(self->swing_angle() = (self->swing_angle() + swing_step) & angle_mask), 0x00, 8);
         amplitude = self->swing_amplitude();
         mul(sine, amplitude);
-        angle = self->swing_angle();  // read again between the product and the store of the roll
+        angle = self->swing_angle();  // read again between the product and the store of the offset
         product = low_word();
-        roll = product >> 12;
-        self->swing_offset() = roll;
+        offset = product >> 12;
+        self->swing_offset() = offset;
         return done(angle == 0);
     }
 }
@@ -168,7 +168,7 @@ Answer step_sequence(Table<u32> states) {
     constexpr Frame frame{32, 16, s0, ra, s1};
     constexpr Ref<ConfiguredObject> self{s0};
     constexpr Int state{v1}, argument{a2}, contact{s1}, next_state{v0}, in_range{v0}, slot{v1}, waited_for{v0};
-    constexpr Int bit{v0}, bits{v1}, contact_byte{v1}, child_life{v1}, swing_start{v1}, decayed{v1};
+    constexpr Int bit{v0}, bits{v1}, contact_byte{v1}, child_state{v1}, swing_start{v1}, decayed{v1};
     constexpr Ref<Actor> child{v0};
 
     STORES(0x8012033C, 0x80120344, 0x80120348, 0x801203A0, 0x801203DC, 0x80120404, 0x80120410, 0x80120434, 0x80120440,
@@ -184,7 +184,7 @@ Answer step_sequence(Table<u32> states) {
         BLOCK(0x80120360, 8);
         slot = states[state].address;  // the word's address stays in v1
         JUMP_OUT(Cell<u32>{u32(slot)}, v0)
-        CASE(0x80120380, 4) {  // configuration 1
+        CASE(0x80120380, 4) {  // contact byte 1: configuration 0
             contact = self->contact();
             waited_for = contact_1, a0 = self;  // readied for the wait's exit and the call
             if (contact != contact_1) goto finish;
@@ -194,10 +194,10 @@ Answer step_sequence(Table<u32> states) {
             CALL(moved(configure_parts_routine)(self, configuration_0, argument), 0x801203A4, 5);
             CALL(resident_80077C40(self, animation_set_8001B7B0, configuration_0), 0x801203B8, 10);
             bit = self->bit_number();
-            bits = activation_bits;
+            bits = progress_800BFA13;
             bit = contact << (bit & 31);
             bits = bits | bit;
-            activation_bits = bits;
+            progress_800BFA13 = bits;
             CALL(resident_8004ED94(code_91, 65, area_number.address), 0x801203E0, 2);
             goto finish;
         }
@@ -222,7 +222,7 @@ Answer step_sequence(Table<u32> states) {
         CASE(0x801204D0, 6) {
             {
                 child = self->child();
-                if (child) child_life = child->main_state();
+                if (child) child_state = child->main_state();
                 const bool waiting = !child_reached_state_3(child);
                 waited_for = scratchpad;  // the gate byte's page, in the delay slot
                 if (waiting) goto finish;
@@ -230,7 +230,7 @@ Answer step_sequence(Table<u32> states) {
             BLOCK(0x801204E8, 4);
             object_gate_byte = 0;
         }
-        CASE(0x801204F8, 4) {  // awaiting another contact
+        CASE(0x801204F8, 4) {  // contact byte 1: the swing's start
             {
                 const bool other = self->contact() != contact_1;
                 waited_for = contact_1,
@@ -299,7 +299,7 @@ Answer set_up(Ref<ConfiguredObject> self) {
             return done();
         }
         BLOCK(0x801206A0, 7);
-        if (activation_bits >> (self->bit_number() & 31) & 1) {
+        if (progress_800BFA13 >> (self->bit_number() & 31) & 1) {
             BLOCK(0x801206BC, 5);
             animation = self->configuration() = configuration_0;
         } else {
@@ -311,7 +311,7 @@ Answer set_up(Ref<ConfiguredObject> self) {
         CALL(resident_80077C40(self, animation_set_8001B7B0, animation), 0x801206F4, 16);
         self->flags() = ActorFlag::active;
         set_extents(self, 400, 800, 180, 180);
-        life = self->main_state();  // both read before the flags are cleared
+        life = self->main_state();  // both read before the contact and event bytes are cleared
         configuration = self->configuration();
         self->contact() = 0;
         self->event() = 0;
@@ -328,7 +328,7 @@ Answer set_up(Ref<ConfiguredObject> self) {
 /// Event 3 starts its sub-sequence: resident_8004ED94 with 97 or 98 by its configuration, and progress byte 0x800BF809
 /// set until the sub-sequence ends.
 Answer run_sub_sequence(Ref<ConfiguredObject> self) {
-    constexpr Int step{v1}, id{a0}, next_step{v0}, configuration{v1};
+    constexpr Int step{v1}, code{a0}, next_step{v0}, configuration{v1};
 
     SECTION(0x80120768) {
         step = self->sub_state();
@@ -351,10 +351,10 @@ Answer run_sub_sequence(Ref<ConfiguredObject> self) {
                 next_step = self->sub_state();  // both read before the step is stored
                 configuration = self->configuration();
                 self->sub_state() = next_step + 1;
-                id = configuration == configuration_0 ? code_98 : code_97;
-                PASS(0x801207C4, 1, id == code_98);
+                code = configuration == configuration_0 ? code_98 : code_97;
+                PASS(0x801207C4, 1, code == code_98);
                 JOIN(0x801207C8, 2);
-                CALL(resident_8004ED94(id, 65), 0x801207D0, 4);
+                CALL(resident_8004ED94(code, 65), 0x801207D0, 4);
                 progress_800BF809 = true;
             }
         }

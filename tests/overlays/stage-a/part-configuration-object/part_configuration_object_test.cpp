@@ -208,7 +208,7 @@ TEST(PartConfigurationObject, KeepsItsConfigurationInItsProgressBit) {
               {resident_800519E0, {resident_80077C40, self, table_8001B7B0, 0}},
               only({ready, {configuration, 0}, {state, 4}})},
              {"handed to resident_8007A624", {main_state, 3}, {}, {{0x8007A624, self}}},
-             // Its state and its configuration are read before the contact flags are cleared.
+             // Its state and its configuration are read before the contact and event bytes are cleared.
              {.name = "reads before it clears",
               .given = {progress_800BFA13, 4},
               .accesses = {etc, resident_80077C40, etc, store(self.u16(0x86), 180), load(main_state),
