@@ -17,9 +17,9 @@ inline constexpr Ptr<Matrix> camera_matrix{0x1F8000F8};      // stage K's models
 inline constexpr Ptr<Matrix> view_transform{0x1F8000F8};     // stage B's dot field
 /// The view's position, three 16.16 words (integer halves x 0x1F8000D2, y 0x1F8000D6, z 0x1F8000DA), followed by its
 /// target, its angles and its matrix, under the name that each stage's routines give it.
-inline constexpr Ptr<Position> view_origin{0x1F8000D0};              // stages A and B, and where a stage gives none
-inline constexpr Ptr<Position> scratch_1F8000D0{0x1F8000D0};         // where its role is not known
-inline constexpr Ptr<Position> scratch_point{0x1F8000D0};            // stage A's tracker, stages E, R, S and Z
+inline constexpr Ptr<Position> view_origin{0x1F8000D0};       // stage A's particles and effects, stage B's dot field
+inline constexpr Ptr<Position> scratch_1F8000D0{0x1F8000D0};  // where its role is not known
+inline constexpr Ptr<Position> scratch_point{0x1F8000D0};     // A's tracker, B's closing step, E, R, S and Z
 inline constexpr Ptr<Position> scratch_position_record{0x1F8000D0};  // stage B's camera and main actor set-ups
 inline constexpr Ptr<Position> view_record{0x1F8000D0};              // B, E, I, O: the cells' views; T, U: the follower
 inline constexpr Ptr<Position> view_position{0x1F8000D0};            // stages F, J and M
@@ -33,6 +33,7 @@ inline constexpr Ptr<Position> camera_block{0x1F8000D0};             // stage N
 inline constexpr Ptr<Position> aim_point{0x1F8000D0};                // stage H's rising record
 inline constexpr Ptr<Position> view_point{0x1F8000D0};               // stage Z's first routines
 inline constexpr Ptr<Position> point_p{0x1F8000D0};      // stage D's view steering, stage H's cone and wedge: P
+inline constexpr Ptr<Position> view_state{0x1F8000D0};   // stage A's view wedge
 inline constexpr Ptr<Position> view_fields{0x1F8000D0};  // stage V's view cells: view_pos_x, view_pos_z
 
 // ---- loading the coprocessor ----

@@ -49,9 +49,9 @@ void start_wedge(Int angle) {
     list->rows() = grid->rows();
     const s32 heading = view_direction();
     wedge_half_angle = half_angle;
-    const s32 z = view_origin->z();
+    const s32 z = view_state->z();
     angle = (heading - half_angle) & angle_mask;
-    const s32 x = view_origin->x();
+    const s32 x = view_state->x();
     apex->z() = z;
     apex->x() = x;
 }
@@ -97,7 +97,7 @@ Answer list_cells_in_view() {
         RUN(0x8012AB64, 0x8012ABB4, choose_grid());
 
         JOIN(0x8012ABB8, 23);
-        s0 = s2 = page_800A0000, s1 = view_origin;
+        s0 = s2 = page_800A0000, s1 = view_state;
         start_wedge(angle);
         CALL(resident_sin(angle), 0x8012AC14, 10);
         {

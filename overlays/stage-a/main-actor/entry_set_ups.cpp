@@ -246,9 +246,9 @@ Answer place_by_entry_value() {
             place(main_actor_record, {13952, 5309});
         } else IF (AT(0x80113A80, 3, entry == 8)) {
             BLOCK(0x80113A8C, 9);
-            view_origin->x() = 15074;
-            view_origin->y() = -10563;
-            view_origin->z() = 2532;
+            scratch_point->x() = 15074;
+            scratch_point->y() = -10563;
+            scratch_point->z() = 2532;
             return done();
         } else {
             BLOCK(0x80113AB0, 2);

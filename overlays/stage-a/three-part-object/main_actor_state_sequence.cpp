@@ -102,9 +102,9 @@ Answer take_the_gate(Ref<SixValueSet> values) {
         variant = self->variant();  // once, for the bit and for resident_8006E1C0
         sequence_started_bits |= 1u << (variant & 31);
         CALL(call_with_a0_8(area_number.address, variant), 0x80125454, 24);
-        view_origin->x() = values->first_three()->x();
-        view_origin->y() = values->first_three()->y();
-        view_origin->z() = values->first_three()->z();
+        scratch_1F8000D0->x() = values->first_three()->x();
+        scratch_1F8000D0->y() = values->first_three()->y();
+        scratch_1F8000D0->z() = values->first_three()->z();
         record_800E8008->point_38()->x() = values->last_three()->x();
         record_800E8008->point_38()->y() = values->last_three()->y();
         set_main_actor_state_bytes(state_33);

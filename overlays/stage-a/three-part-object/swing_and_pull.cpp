@@ -55,7 +55,7 @@ Answer swing_sequence(Table<u32> steps) {
             progress_800BF841 = true;
             CALL(resident_8006E1C0(a0_8), 0x80124FA8, 2);
             CALL(resident_8006CBA8(self->position()), 0x80124FB0, 6);
-            view_origin->y() = self->y();
+            scratch_1F8000D0->y() = self->y();
             ++self->state();
         }
         CASE(0x80124FC8, 6) {  // waiting for byte +0x66 of the record at 0x800E8008

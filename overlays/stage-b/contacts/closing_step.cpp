@@ -37,7 +37,7 @@ Answer hold_point_z() {
 
     SECTION(0x8010AEE8) {
         BLOCK(0x8010AEE8, 7);
-        z = view_origin->z();
+        z = scratch_point->z();
         if (z <= least_point_z) {
             BLOCK(0x8010AF04, 3);
             z = least_point_z;
@@ -49,7 +49,7 @@ Answer hold_point_z() {
         }
         JOIN(0x8010AF1C, 4);
         bits_66 = record_800E8008->byte_66();  // read before the bound is stored
-        view_origin->z() = z;
+        scratch_point->z() = z;
         record_800E8008->byte_66() = bits_66 | Byte66::bit_0;
         return done();
     }

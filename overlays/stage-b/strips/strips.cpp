@@ -111,7 +111,7 @@ Answer draw_strips(Routine draw_one) {
             BLOCK(0x8013DD98, 8);
             index = 0;
             cursor = owner;
-            fp = s1 = composed_transform, s5 = child_offset, s7 = view_matrix, s4 = view_origin;
+            fp = s1 = composed_transform, s5 = child_offset, s7 = view_matrix, s4 = scratch_1F8000D0;
             do {
                 JOIN(0x8013DDB8, 12);
                 link = cursor->links(0);

@@ -56,7 +56,7 @@ bool drop() {
 
 /// Whether the view height is below the actor's: the view's is read first.
 bool view_height_below() {
-    const s16 view_y = view_origin->y(), y = self->y();
+    const s16 view_y = scratch_1F8000D0->y(), y = self->y();
     return view_y < y;
 }
 
@@ -65,9 +65,9 @@ Answer follow_view(int shift) {
     SECTION(0) {
         if (!view_height_below()) return done();
         BLOCK(0x00, 11);
-        if ((view_origin->y() += self->vertical_speed() >> shift) >= view_height_cap) {
+        if ((scratch_1F8000D0->y() += self->vertical_speed() >> shift) >= view_height_cap) {
             BLOCK(0x2C, 1);
-            view_origin->y() = view_height_cap;
+            scratch_1F8000D0->y() = view_height_cap;
         }
         return done();
     }
@@ -154,9 +154,9 @@ Answer roll() {
         }
         JOIN(0x80122268, 2);
         CALL(pass_position(), 0x80122270, 11);
-        if ((view_origin->y() += view_rise) >= view_height_cap) {
+        if ((scratch_1F8000D0->y() += view_rise) >= view_height_cap) {
             BLOCK(0x8012229C, 2);
-            view_origin->y() = view_height_cap;
+            scratch_1F8000D0->y() = view_height_cap;
         }
         return done();
     }

@@ -73,7 +73,7 @@ Answer update_position() {
         fixed_vector->x() = fixed_x;
         fixed_vector->y() = fixed_y;
         fixed_vector->z() = fixed_z;
-        CALL(resident_8006CEC4(view_origin, fixed_vector, resident_8006CEC4_a2), 0x80109DD8, 2);
+        CALL(resident_8006CEC4(scratch_1F8000D0, fixed_vector, resident_8006CEC4_a2), 0x80109DD8, 2);
         if (answer == 0) goto finish;
         BLOCK(0x80109DE0, 1);
         self->byte_66() = Byte66::bits_0_and_1;

@@ -49,8 +49,8 @@ Answer list_cells_in_view() {
         triangle_half_angle = half_angle;
         y_angle = angle_y;
         angle = (-y_angle - half_angle) & angle_mask;
-        corner_0->x() = view_origin->x();
-        corner_0->z() = view_origin->z();
+        corner_0->x() = scratch_1F8000D0->x();
+        corner_0->z() = scratch_1F8000D0->z();
         CALL(resident_sin(angle), 0x80136540, 10);
         corner_1->x() = corner_0->x() + fixed_mul(sine, triangle_reach);
         CALL(resident_cos(angle), 0x80136568, 15);
