@@ -3,7 +3,7 @@
 namespace test {
 namespace {
 
-constexpr Record self = record(0), earlier = record(1), part = record(2), effect = record(3);
+constexpr Record self = record(0), earlier = record(1), main_leader = record(2), earlier_leader = record(3);
 constexpr Place life = self.u8(4), selector = self.u8(5), one_shot_done = self.u8(6), byte_01 = self.u8(1),
                 variant = self.u8(3), contact = self.u8(0x29), y = self.s16(0x32), phase = self.u8(0x5E),
                 frame_flags = self.u8(0x5F), link = self.u32(0x10), place = self.u8(0xBF);
@@ -131,17 +131,22 @@ TEST(Follower, FollowsUntilItLeapsOrIsHandedOver) {
 }
 
 TEST(Follower, TracksItsLeader) {
-    constexpr Place x = self.s16(0x2E), z = self.s16(0x36), main_part = mem.u32(0x800E7F44);
+    constexpr Place x = self.s16(0x2E), z = self.s16(0x36), main_word_C4 = mem.u32(0x800E7F44);
     constexpr Place target = mem.s16(0x1F8000C8);
     constexpr Address resident_80051B34 = 0x80051B34, resident_80051D90 = 0x80051D90, resident_80084470 = 0x80084470,
                       resident_80051128 = 0x80051128;
-    const Values leader{{main_part, part},   {part.s32(0x2C), 1000}, {part.s32(0x30), -280}, {part.s32(0x34), 3000},
-                        {self.s32(0xAC), 5}, {self.s32(0xB0), 6},    {self.s32(0xB4), 7}};
+    const Values leader{{main_word_C4, main_leader},
+                        {main_leader.s32(0x2C), 1000},
+                        {main_leader.s32(0x30), -280},
+                        {main_leader.s32(0x34), 3000},
+                        {self.s32(0xAC), 5},
+                        {self.s32(0xB0), 6},
+                        {self.s32(0xB4), 7}};
     // The offset comes back from resident_80051D90 as (0, -120, 0) and is halved with the leader's point: the target is
     // (500, -260, 1500).
     const auto offset_answer = sets({behind(a2).s16(0), {0, -120, 0}});
-    const Calls arrived{{resident_80051B34, part + 0x18, self + 0x98},
-                        {resident_80051D90, part, 0x1F8000C0, 0x1F8000C8, with({mem.s16(0x1F8000C2), -120})},
+    const Calls arrived{{resident_80051B34, main_leader + 0x18, self + 0x98},
+                        {resident_80051D90, main_leader, 0x1F8000C0, 0x1F8000C8, with({mem.s16(0x1F8000C2), -120})},
                         {resident_80041768, self, 0, 4},
                         {resident_80084470, self + 0x98, self + 0x88, self + 0xAC},
                         {resident_80051128, self}};
@@ -189,13 +194,15 @@ TEST(Follower, TracksItsLeader) {
          {"follows a later member",
           {{place, 1},
            {link, earlier},
-           {earlier.u32(0xC0), effect},
-           {effect.s32(0x2C), 1000},
+           {earlier.u32(0xC0), earlier_leader},
+           {earlier_leader.s32(0x2C), 1000},
            {x, 500},
            {y, -260},
            {z, 1500}},
           {resident_80051D90, sets({behind(a2).s16(0), {0, -50, 0}})},
-          {{resident_80051B34, part + 0x18}, {resident_80051D90, effect, with({mem.s16(0x1F8000C2), -50})}, etc},
+          {{resident_80051B34, main_leader + 0x18},
+           {resident_80051D90, earlier_leader, with({mem.s16(0x1F8000C2), -50})},
+           etc},
           {{target, {500, -50, 0}}},
           1}});
 }

@@ -3,7 +3,7 @@
 namespace test {
 namespace {
 
-constexpr Record self = record(0), part = record(2), answered = record(3), actor{0x800E7E80};
+constexpr Record self = record(0), part = record(2), answered = record(3), main{0x800E7E80};
 constexpr Address resident_8006CBA8 = 0x8006CBA8, resident_8003116C = 0x8003116C, spawn_emitted = 0x80132A80,
                   resident_80051B04 = 0x80051B04, resident_80074590 = 0x80074590, resident_800517F8 = 0x800517F8,
                   resident_80058304 = 0x80058304;
@@ -112,7 +112,7 @@ TEST(KindEmitters, ByVariantAndProgressFlags) {
 
 TEST(KindTrigger, WaitsThenTriggers) {
     const Place state = self.u8(5), word_880 = mem.u32(0x800BF880), byte_926 = mem.u8(0x800BF926),
-                byte_9C0 = mem.u8(0x800BF9C0), z = actor.u16(0x36);
+                byte_9C0 = mem.u8(0x800BF9C0), z = main.u16(0x36);
     const Values took{{state, 99}, {answered.u8(0x28), 0x81}, {self.u32(0x10), answered}};
     play({"stage-z-01", 0x80132154, {self}, {{answered.u8(0x28), 1}, {byte_9C0, 255}}, {resident_8003116C, answered}},
          {
@@ -136,7 +136,7 @@ TEST(KindTrigger, WaitsThenTriggers) {
         return Row{"z",
                    {{state, 99}, {z, at}},
                    {},
-                   triggers ? Calls{{resident_80058304, actor, 3}} : Calls{},
+                   triggers ? Calls{{resident_80058304, main, 3}} : Calls{},
                    triggers ? only({sub_state, 1}) : only()};
     };
     play({"stage-z-01", 0x80132154, {self}},

@@ -212,15 +212,15 @@ TEST(KindLoneSteps, RepeatTheDriversSteps) {
 }
 
 TEST(KindLoneSteps, MakeTheProgressNumberText) {
-    constexpr Record actor{0x800E7E80};
+    constexpr Record main{0x800E7E80};
     const Place state = self.u8(5), timer = self.u16(0x40), progress_841 = mem.u8(0x800BF841);
     const Calls number_text{{progress_number_text, self}, {resident_800517F8, self}};
-    const Values in_state_33{{actor.u8(4), 4}, {actor.u8(5), 33}, {actor.u8(6), 0}, {actor.u16(0x58), 0}};
-    play({"stage-z-01", 0x801328DC, {self}, {{actor.u8(5), 7}, {actor.u16(0x58), 9}, {progress_841, 1}}},
+    const Values in_state_33{{main.u8(4), 4}, {main.u8(5), 33}, {main.u8(6), 0}, {main.u16(0x58), 0}};
+    play({"stage-z-01", 0x801328DC, {self}, {{main.u8(5), 7}, {main.u16(0x58), 9}, {progress_841, 1}}},
          {{"starts and changes state",
-           {{state, 0}, {actor.u8(5), 0}},
+           {{state, 0}, {main.u8(5), 0}},
            {},
-           {{resident_80074BF8, 12}, {resident_object_change_state, actor, 226, 4}, number_text},
+           {{resident_80074BF8, 12}, {resident_object_change_state, main, 226, 4}, number_text},
            only({{state, 2}, {progress_841, 0}, {timer, 16}, {byte_01, 1}, in_state_33})},
           {"starts",
            {state, 0},
@@ -229,7 +229,7 @@ TEST(KindLoneSteps, MakeTheProgressNumberText) {
            only({{state, 1}, {progress_841, 0}, {byte_01, 1}})},
           {"waits", {state, 1}, {}, number_text, only({byte_01, 1})},
           {"the main actor's +0x78 set",
-           {{state, 1}, {actor.u8(0x78), 1}},
+           {{state, 1}, {main.u8(0x78), 1}},
            {},
            number_text,
            only({{state, 2}, {timer, 16}, {byte_01, 1}})},

@@ -3,7 +3,7 @@
 namespace test {
 namespace {
 
-constexpr Record self = record(0), parent = record(1), first = record(2), second = record(3), third = record(4),
+constexpr Record self = record(0), parent = record(1), part_0 = record(2), part_1 = record(3), part_2 = record(4),
                  list = record(5);
 constexpr Address resident_8007AAE8 = 0x8007AAE8, resident_80051B04 = 0x80051B04, resident_rand = 0x8009A450,
                   resident_80074590 = 0x80074590, resident_800517F8 = 0x800517F8, resident_800518FC = 0x800518FC;
@@ -17,13 +17,14 @@ Values part_entry(Address table, int n, int x, int y, int z, int id) {
 const Values part_table = part_entry(0x8013F3BC, 0, 1, 2, 3, 40) + part_entry(0x8013F3BC, 1, 4, 5, 6, 41)
                           + part_entry(0x8013F3BC, 2, 7, 8, 9, 42) + part_entry(0x8013F3BC, 3, 0, 0, 0, 43)
                           + part_entry(0x8013F3BC, 4, 0, 0, 0, 44) + part_entry(0x8013F3BC, 5, 0, 0, 0, 45);
-const Answers three_parts{resident_8007AAE8, {first, second, third}};
+const Answers three_parts{resident_8007AAE8, {part_0, part_1, part_2}};
 
 Calls models(int a, int b, int c) {
-    return {resident_8007AAE8, {resident_80051B04, first, 12, a}, resident_8007AAE8, {resident_80051B04, second, 12, b},
-            resident_8007AAE8, {resident_80051B04, third, 12, c}};
+    return {resident_8007AAE8, {resident_80051B04, part_0, 12, a},
+            resident_8007AAE8, {resident_80051B04, part_1, 12, b},
+            resident_8007AAE8, {resident_80051B04, part_2, 12, c}};
 }
-Values links() { return {self.u32(0xC0), {first, second, third}}; }
+Values links() { return {self.u32(0xC0), {part_0, part_1, part_2}}; }
 
 TEST(KindPartSetUps, ReleaseWithoutEnoughParts) {
     const auto few_free = [](Address routine, int left) {
@@ -38,7 +39,7 @@ TEST(KindPartSetUps, ReleaseWithoutEnoughParts) {
 }
 
 TEST(KindPartSetUps, BuildThreeParts) {
-    const Values unturned{{first.u16(6), 0xFFFF}, {first.s16(8), {0, 0, 0}}};
+    const Values unturned{{part_0.u16(6), 0xFFFF}, {part_0.s16(8), {0, 0, 0}}};
     play({"stage-z-01", 0x8013115C, {self}, {{object_stack_count, 3}, part_table, fill(self, 0x60, 0xEE)}, three_parts},
          {{"at the entries' offsets",
            {},
@@ -51,11 +52,12 @@ TEST(KindPartSetUps, BuildThreeParts) {
             {self.u16(0x54), {0, 0, 0}},
             links(),
             unturned,
-            {first.s16(0), {1, 2, 3}},
-            {second.s16(0), {4, 5, 6}},
-            {third.s16(0), {7, 8, 9}}}}});
+            {part_0.s16(0), {1, 2, 3}},
+            {part_1.s16(0), {4, 5, 6}},
+            {part_2.s16(0), {7, 8, 9}}}}});
 
-    const Values half_turned{{first.u16(6), 0xFFFF}, {first.s16(0), {0, 0, 0, -1, 2048, 0, 0}}, {third.s16(8), 2048}};
+    const Values half_turned{
+        {part_0.u16(6), 0xFFFF}, {part_0.s16(0), {0, 0, 0, -1, 2048, 0, 0}}, {part_2.s16(8), 2048}};
     const auto random_angle = [&](int draw, int third_angle) {
         return Row{"random angle",
                    {},
@@ -71,7 +73,7 @@ TEST(KindPartSetUps, BuildThreeParts) {
     play({"stage-z-01", 0x80131274, {self}, {{object_stack_count, 3}, part_table}},
          {random_angle(0, -512), random_angle(1, 0), random_angle(6, 512), random_angle(7, 0)});
 
-    const Values doubled{{first.s16(0), {0, 0, 0, -1, 2048, 0, 0}}, {second.u16(0x38), {0x2000, 0x2000, 0x2000}}};
+    const Values doubled{{part_0.s16(0), {0, 0, 0, -1, 2048, 0, 0}}, {part_1.u16(0x38), {0x2000, 0x2000, 0x2000}}};
     const auto facing = [&](int v, int heading, int first_entry, int id) {
         return Row{"facing",
                    {{variant, v}, {a1, first_entry}},
@@ -111,10 +113,10 @@ TEST(KindPartSetUps, BuildThreeParts) {
                         load(parent.u16(0x36)),
                         store(self.u16(0x36)),
                         etc,
-                        store(first.u16(0x3C)),
+                        store(part_0.u16(0x3C)),
                         load(mem.u16(0x8013F3C2)),
                         load(self.u32(0xC0)),
-                        {resident_80051B04, first, 12, 40},
+                        {resident_80051B04, part_0, 12, 40},
                         etc}}});
 }
 
@@ -131,10 +133,10 @@ TEST(KindPartSetUps, BuildTheVariantsList) {
            {object_stack_count, 2},
            {},
            {resident_8007AAE8,
-            {resident_80051B04, first, 12, 50},
+            {resident_80051B04, part_0, 12, 50},
             resident_8007AAE8,
-            {resident_80051B04, second, 12, 51}},
-           {pose, {self.u32(0xC0), {first, second}}, {second.s16(0), {4, 5, 6, -1, 0, 0, 0}}}},
+            {resident_80051B04, part_1, 12, 51}},
+           {pose, {self.u32(0xC0), {part_0, part_1}}, {part_1.s16(0), {4, 5, 6, -1, 0, 0, 0}}}},
           {"no parts",
            {{object_stack_count, 0}, {mem.u8(0x8013F4AC + 2), 0}},
            {},
@@ -148,30 +150,30 @@ TEST(KindPartSetUps, TakeAsManyPartsAsALongListHolds) {
     machine
         .given(
             {{mem.u8(0x8013F4AC + 2), 0x80}, {mem.u32(0x8013F49C + 4), list}, {variant, 1}, {object_stack_count, 0x80}})
-        .answer(resident_8007AAE8, first);
+        .answer(resident_8007AAE8, part_0);
     machine.call(0x80131824, self);
     EXPECT_EQ(machine.count(resident_8007AAE8), 128u);
-    EXPECT_THAT(machine, Holds({{count, 0x80}, {self.u32(0xC0 + 4 * 127), first}}));
+    EXPECT_THAT(machine, Holds({{count, 0x80}, {self.u32(0xC0 + 4 * 127), part_0}}));
 }
 
 TEST(KindRise, RisesSpreadsAndEnds) {
-    const Values parts{{self.u32(0xC0), {first, second, third}},
-                       {first.s16(4), 100},
-                       {third.s16(4), 100},
-                       {first.s16(0xC), 10},
-                       {second.s16(0xA), 10},
-                       {second.s16(0xC), 10},
-                       {third.s16(0xC), 10}};
+    const Values parts{{self.u32(0xC0), {part_0, part_1, part_2}},
+                       {part_0.s16(4), 100},
+                       {part_2.s16(4), 100},
+                       {part_0.s16(0xC), 10},
+                       {part_1.s16(0xA), 10},
+                       {part_1.s16(0xC), 10},
+                       {part_2.s16(0xC), 10}};
     const Values rising{
         {state, 1}, {self.s32(0x30), 0x10000}, {self.s16(0x4A), -8192}, {self.u16(0x50), 512}, {self.u16(0x48), 8}};
     const Values moved{{self.s32(0x30), 0x10000 - 8192 * 256},
                        {self.s16(0x4A), -7680},
-                       {first.s16(4), 92},
-                       {first.s16(0xC), 74},
-                       {third.s16(4), 108},
-                       {third.s16(0xC), -54},
-                       {second.s16(0xA), -22},
-                       {second.s16(0xC), -54}};
+                       {part_0.s16(4), 92},
+                       {part_0.s16(0xC), 74},
+                       {part_2.s16(4), 108},
+                       {part_2.s16(0xC), -54},
+                       {part_1.s16(0xA), -22},
+                       {part_1.s16(0xC), -54}};
     play({"stage-z-01", 0x801313B4, {self}, parts},
          {{"starts",
            {state, 0},

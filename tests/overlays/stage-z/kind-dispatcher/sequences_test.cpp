@@ -3,7 +3,7 @@
 namespace test {
 namespace {
 
-constexpr Record self = record(0), first = record(2), second = record(3), third = record(4), actor{0x800E7E80};
+constexpr Record self = record(0), part_0 = record(2), part_1 = record(3), part_2 = record(4), main{0x800E7E80};
 constexpr Address resident_80074BF8 = 0x80074BF8, resident_800310F4 = 0x800310F4,
                   resident_object_change_state = 0x80054D14, progress_number_text = 0x801124AC,
                   resident_800517F8 = 0x800517F8, resident_80074590 = 0x80074590, resident_rand = 0x8009A450,
@@ -12,7 +12,7 @@ constexpr Place state = self.u8(5), timer = self.u16(0x40), byte_01 = self.u8(1)
                 variant = self.u8(0x5E), progress_841 = mem.u8(0x800BF841), frame_counter = mem.u16(0x1F80017C);
 
 const Calls number_text{{progress_number_text, self}, {resident_800517F8, self}};
-const Values main_actor_bytes{{actor.u8(4), 4}, {actor.u8(5), 33}, {actor.u8(6), 0}, {actor.u16(0x58), 0}};
+const Values main_actor_bytes{{main.u8(4), 4}, {main.u8(5), 33}, {main.u8(6), 0}, {main.u16(0x58), 0}};
 
 /// Word n of the table of steps of the three object states.
 Values step(int n, Address target) { return {{state, n}, {mem.u32(0x80109F78 + 4 * n), target}}; }
@@ -21,7 +21,7 @@ TEST(KindSequences, LeadThroughThreeObjectStates) {
     play({"stage-z-01",
           0x80131988,
           {self},
-          {{actor.u8(5), 7}, {actor.u16(0x58), 9}, {progress_841, 1}, {frame_counter, 1}}},
+          {{main.u8(5), 7}, {main.u16(0x58), 9}, {progress_841, 1}, {frame_counter, 1}}},
          {
              {"starts",
               step(0, 0x801319D0),
@@ -29,25 +29,25 @@ TEST(KindSequences, LeadThroughThreeObjectStates) {
               {{resident_80074BF8, 11}, {resident_800310F4, 1555, -50}},
               only({{state, 1}, {progress_841, 0}})},
              {"starts and takes state 189 on a frame that frame_counter picks",
-              step(0, 0x801319D0) + Values{{actor.u8(5), 0}, {frame_counter, 0x30}},
+              step(0, 0x801319D0) + Values{{main.u8(5), 0}, {frame_counter, 0x30}},
               {},
               {{resident_80074BF8, 11},
                {resident_800310F4, 1555, -50},
-               {resident_object_change_state, actor, 189, 4},
+               {resident_object_change_state, main, 189, 4},
                {resident_800310F4, 1555, -50}},
               only({{state, 2}, {progress_841, 0}, {timer, 16}, main_actor_bytes})},
              {"waits for the main actor", step(1, 0x801319F8), {}, {}, only()},
              {"state 190",
               step(2, 0x80131A48) + Values{timer, 1},
               {},
-              {{resident_object_change_state, actor, 190, 4}},
-              only({{timer, 12}, {state, 3}, {actor.u8(6), 0}})},
+              {{resident_object_change_state, main, 190, 4}},
+              only({{timer, 12}, {state, 3}, {main.u8(6), 0}})},
              {"holds state 189", step(2, 0x80131A48) + Values{timer, 5}, {}, {}, only({timer, 4})},
              {"state 191",
               step(3, 0x80131A88) + Values{timer, 1},
               {},
-              {{resident_object_change_state, actor, 191, 4}},
-              only({{timer, 0}, {state, 4}, {actor.u8(6), 0}})},
+              {{resident_object_change_state, main, 191, 4}},
+              only({{timer, 0}, {state, 4}, {main.u8(6), 0}})},
              {"makes the number text", step(4, 0x80131ACC), {}, number_text, only({byte_01, 1})},
              {"past the steps", {{state, 5}, {frame_counter, 0x20}}, {}, {{resident_800310F4, 1555, -50}}, only()},
              {"past the steps on a frame that frame_counter does not pick", {state, 200}, {}, {}, only()},
@@ -55,17 +55,17 @@ TEST(KindSequences, LeadThroughThreeObjectStates) {
 }
 
 TEST(KindSequences, LeadByVariant) {
-    play({"stage-z-01", 0x80131B18, {self}, {{actor.u8(5), 7}, {actor.u16(0x58), 9}, {progress_841, 1}}},
+    play({"stage-z-01", 0x80131B18, {self}, {{main.u8(5), 7}, {main.u16(0x58), 9}, {progress_841, 1}}},
          {
              {"sequence A", {variant, 0}, {}, {{0x80131988, self}}, only()},
              {"sequence B",
-              {{variant, 1}, {state, 0}, {actor.u8(5), 0}},
+              {{variant, 1}, {state, 0}, {main.u8(5), 0}},
               {},
-              {{resident_80074BF8, 12}, {resident_object_change_state, actor, 226, 4}, number_text},
+              {{resident_80074BF8, 12}, {resident_object_change_state, main, 226, 4}, number_text},
               only({{state, 2}, {progress_841, 0}, {timer, 16}, {byte_01, 1}, main_actor_bytes})},
              {"waits", {{variant, 1}, {state, 1}}, {}, number_text, only({byte_01, 1})},
              {"the main actor's +0x78 set",
-              {{variant, 1}, {state, 1}, {actor.u8(0x78), 1}},
+              {{variant, 1}, {state, 1}, {main.u8(0x78), 1}},
               {},
               number_text,
               only({{state, 2}, {timer, 16}, {byte_01, 1}})},
@@ -82,7 +82,7 @@ TEST(KindSequences, LeadByVariant) {
 }
 
 TEST(KindArcs, ThreePartsArcAndGo) {
-    const Values parts{{self.u32(0xC0), {first, second, third}}, {first.s16(4), 1000}, {third.s16(4), 1000}};
+    const Values parts{{self.u32(0xC0), {part_0, part_1, part_2}}, {part_0.s16(4), 1000}, {part_2.s16(4), 1000}};
     play({"stage-z-01", 0x80131C90, {self}, parts + Values{self.s16(0x32), 500}, {resident_rand, {0x21, 0x3F}}},
          {
              {"launches",
@@ -94,8 +94,8 @@ TEST(KindArcs, ThreePartsArcAndGo) {
                     {self.s16(0x4A), -1536},
                     {self.s16(0x32), 500 + 40 - 280},
                     {self.u16(0x50), 640 + 256},
-                    {first.s16(4), 1000 - 171},
-                    {third.s16(4), 1000 + 201},
+                    {part_0.s16(4), 1000 - 171},
+                    {part_2.s16(4), 1000 + 201},
                     {byte_01, 1}})},
              {"timer runs out",
               {{state, 1}, {timer, 0}, {self.s32(0x30), 0x20000}, {self.s16(0x4A), 256}, {self.u16(0x50), 640}},
@@ -105,10 +105,10 @@ TEST(KindArcs, ThreePartsArcAndGo) {
                     {life, 3},
                     {self.s32(0x30), 0x30000},
                     {self.s16(0x4A), 896},
-                    {first.s16(0xC), 56},
-                    {second.s16(0xC), -40},
-                    {third.s16(0xC), -64},
-                    {second.s16(0xA), -16},
+                    {part_0.s16(0xC), 56},
+                    {part_1.s16(0xC), -40},
+                    {part_2.s16(0xC), -64},
+                    {part_1.s16(0xA), -16},
                     {byte_01, 1}})},
              {"after", {state, 2}, {}, {{resident_800518FC, self}}, only({byte_01, 1})},
          });
