@@ -180,7 +180,8 @@ TEST(TwoPartSlider, ShakesPartOne) {
          });
 }
 
-TEST(FlagSequenceTurningObject, WaitsForItsTriggerByteInRange) {
+TEST(FlagSequenceTurningObject, WaitsForItsByte2BInRange) {
+    constexpr Place byte_2B = self.u8(0x2B);
     const Values ready = {{flags, 1}, {main_state, 1}, {extents, {64, 128, 128, 256}}};
     const Values near = {{main_state, 1}, {byte_01, 1}, {x, 100}, {z, -50}, {mem.s16(0x1F800160), {400, 9, 350}}};
     play({"stage-a", 0x80124210, {self}},
@@ -193,8 +194,8 @@ TEST(FlagSequenceTurningObject, WaitsForItsTriggerByteInRange) {
               only({{main_state, 2}, {sub_state, 10}, {heading, 3072}})},
              {"byte +1 clear", {main_state, 1}, {}, {{resident_8007778C, self}}, only({flags, 3})},
              {"distance 1101", near, {math::isqrt, 1101}, {resident_8007778C, {math::isqrt, 250000}}, only({flags, 3})},
-             {"trigger byte",
-              {near, {trigger_byte, 1}, {state, {7, 7}}},
+             {"byte +0x2B set",
+              {near, {byte_2B, 1}, {state, {7, 7}}},
               {{math::isqrt, 1100}, {resident_8007778C, 1}},
               {resident_8007778C, resident_800517F8, math::isqrt},
               only({{flags, 1}, {main_state, {2, 0, 0}}})},
