@@ -61,7 +61,7 @@ TEST(FlagGatedObject, GoesToState3OnItsFlag) {
 TEST(ProgressBitObject, SetsItsBitForTheValue22) {
     constexpr Address resident_80040B48 = 0x80040B48;
     constexpr Place bits = mem.u8(0x800BFA3D);
-    constexpr Place flag_29 = self.u8(0x29), flag_2B = self.u8(0x2B);
+    constexpr Place flag_2B = self.u8(0x2B);
     const Values flags_set = {{flag_29, 1}, {flag_2B, 1}}, flags_clear = {{flag_29, 0}, {flag_2B, 0}};
     const Values value_22 = {
         parts,   {part0.u32(0x40), 0x1234}, {main_state, 2}, {main_actor_record.u8(0x6F), 22}, {x, 10}, {y, 20},
