@@ -12,7 +12,7 @@ namespace {
 
 struct Seed : SevenValues {
     static constexpr u32 size = 16;
-    FIELD(s16, argument_a2, 14)  // handed to resident_80051B04
+    FIELD(s16, id, 14)
 };
 
 struct PartCount : Record {
@@ -56,8 +56,8 @@ Answer build() {
             CALL(allocate_part_record(), 0x80126180, 33);
             slot->part() = allocated;
             seed_part(slot->part(), seed);
-            part = slot->part();  // before argument_a2, in this order
-            CALL(resident_80051B04(part, set_up_argument, seed->argument_a2()), 0x80126204, 6);
+            part = slot->part();  // before the id, in this order
+            CALL(resident_80051B04(part, set_up_argument, seed->id()), 0x80126204, 6);
         }
         return done(true);
     }
@@ -75,12 +75,12 @@ void face_clearing_flag_BF(int heading) {
 
 /// The set-up block 0x8012625C: parts 3, 2 and 4 by the progress bytes.
 Answer set_up_lowering_variant() {
-    constexpr int part_3_argument_a2 = 116;
+    constexpr int part_3_id = 116;
 
     SECTION(0x80126270) {
         if (progress_800BF8DF != progress_255) {
             BLOCK(0x80126270, 4);
-            CALL(resident_80051B04(self->part_3(), set_up_argument, part_3_argument_a2), 0x80126280);
+            CALL(resident_80051B04(self->part_3(), set_up_argument, part_3_id), 0x80126280);
         }
         BLOCK(0x80126280, 20);
         if (progress_800BFA3A >= word_40_cleared_from) self->part_2()->word_40() = 0;

@@ -8,6 +8,8 @@ using namespace object_steps;
 namespace {
 
 struct FlagBitObject : Actor {
+    FIELD(u8, interaction_condition, 0x29)  // the condition of the interaction test: nonzero
+    FIELD(u8, interaction_byte, 0x2B)       // written interaction_value when the interaction test passes
     FIELD(u8, sequences_ended, 0x05)        // 0 while the sequence may run; counts its ends
     FIELD(Ptr<Part>, parent_as_part, 0x10)  // the parent record, whose halves +0x2C, +0x30, +0x34 index 2 takes
 };
@@ -24,6 +26,8 @@ constexpr int state_114 = 114, state_115 = 115;
 constexpr Routine run_sequence{0x80122280};
 
 constexpr Frame frame{32, 16, s0, s1, ra};
+constexpr int interaction_value = 3;
+
 constexpr Ref<FlagBitObject> self{s0};
 constexpr Ref<MainActor> main_actor_record{s1};
 
@@ -37,14 +41,14 @@ Call call_80051B04_on_second_record() {
     return resident_80051B04(second_record, set_up_argument, id);
 }
 
-/// Sub-state 0: waits for the trigger value; then by the progress byte 0x800BFAE9 takes the completing branch or the
-/// other.
-Answer await_trigger() {
+/// Sub-state 0: waits for the interaction byte to read interaction_value; then by the progress byte 0x800BFAE9 takes
+/// the completing branch or the other.
+Answer await_interaction() {
     constexpr Routine spawn_variant_18{0x801294B4};
 
     SECTION(0x80122304) {
         JOIN(0x80122304, 4);
-        if (self->trigger_byte() != trigger_value) return done();
+        if (self->interaction_byte() != interaction_value) return done();
         BLOCK(0x80122314, 4);
         if (!progress_800BFAE9) {
             BLOCK(0x8012238C, 5);
@@ -105,7 +109,7 @@ Answer sequence() {
         }
         WHEN(armed) {
         armed_step:
-            RUN(0x80122304, 0x801223A0, await_trigger());
+            RUN(0x80122304, 0x801223A0, await_interaction());
         }
         WHEN(count_45) {
             BLOCK(0x801223AC, 8);
@@ -138,7 +142,7 @@ Answer sequence() {
         }
         WHEN(interaction_clear_wait) {
             BLOCK(0x8012250C, 4);
-            if (self->trigger_byte()) goto not_yet;
+            if (self->interaction_byte()) goto not_yet;
         rearm:
             BLOCK(0x8012251C, 4);
             self->flags() = ActorFlag::flag_0x02;
@@ -195,8 +199,8 @@ Answer set_up() {
             self->sequences_ended() = true;
         }
         JOIN(0x8012269C, 6);
-        self->trigger_byte_29() = 0;
-        self->trigger_byte() = 0;
+        self->interaction_condition() = 0;
+        self->interaction_byte() = 0;
         ++self->main_state();
         return done();
     }
@@ -213,7 +217,7 @@ Answer follow_and_interact() {
         self->x() = self->parent_as_part()->x();
         self->y() = self->parent_as_part()->y() - parent_offset_y;
         self->z() = self->parent_as_part()->z();
-        if (!self->trigger_byte_29()) return done();
+        if (!self->interaction_condition()) return done();
         BLOCK(0x801226FC, 5);
         main_actor_record = main_actor;
         IF (!main_actor_record->byte_29(), OR(0x80122710, 5, main_actor_record->byte_174() & MainByte174::bit_04),
@@ -223,7 +227,7 @@ Answer follow_and_interact() {
         CALL(resident_8005308C(self), 0x80122744, 2);
         if (!test_passed) return done();
         BLOCK(0x8012274C, 5);
-        self->trigger_byte() = trigger_value;
+        self->interaction_byte() = interaction_value;
         a1 = self->x();
         a2 = self->z();
         CALL(resident_800782B0(main_actor_record->position(), a1, a2), 0x80122760, 5);
@@ -264,8 +268,8 @@ Answer run() {
             CALL(resident_800517F8(self), 0x80122804);
         }
         BLOCK(0x80122804, 3);
-        self->trigger_byte_29() = 0;
-        self->trigger_byte() = 0;
+        self->interaction_condition() = 0;
+        self->interaction_byte() = 0;
         return done();
     }
 }

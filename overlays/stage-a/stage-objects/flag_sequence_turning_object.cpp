@@ -1,4 +1,4 @@
-// The turning object with a flag-driven sequence. Once its trigger byte is set it turns a quarter, hands the record
+// The turning object with a flag-driven sequence. Once its byte +0x2B is nonzero it turns a quarter, hands the record
 // at 0x800E8008 to the resident program, waits on progress_800BFA42 and twice places that record at ref_position.
 #include "game/compare_tree.h"
 #include "game/maths.h"
@@ -27,7 +27,7 @@ u8 set_up() {
     self->half_58() = 0;
     self->heading() = 0;
     self->half_54() = 0;
-    self->trigger_byte() = 0;
+    self->byte_2B() = 0;
     if (progress_800BFA42 & sequence_over_bit) {
         self->heading() = end_heading;
         self->sub_state() = sequence_over;
@@ -54,8 +54,9 @@ void place_record_at_ref_position() {
     record_800E8008->half_70() = main_actor->half_140() + record_800E8008->half_52() + angle_offset;
 }
 
-/// A set trigger byte starts the sequence; byte +0 is 1 while byte +1 is set and ref_position is within range, else 3.
-Answer await_trigger_byte() {
+/// A nonzero byte +0x2B starts the sequence; byte +0 is 1 while byte +1 is set and ref_position is within range,
+/// else 3.
+Answer await_byte_2B() {
     constexpr int range = 1100, out_of_range = ActorFlag::active | ActorFlag::flag_0x02;
     constexpr Int distance{v0};
 
@@ -63,7 +64,7 @@ Answer await_trigger_byte() {
         BLOCK(0x801242E8, 2);
         RUN(0x801242F0, 0x801242F8, update_if_tested(self));
         BLOCK(0x80124300, 10);
-        if (self->trigger_byte()) {
+        if (self->byte_2B()) {
             self->main_state() = Life::state_2;
             self->state() = 0;
             self->sub_state() = 0;
@@ -151,7 +152,7 @@ Answer turning_object() {
             CALL(resident_80051B70(self, set_up_argument, turning_id), 0x80124278, 22);
             set_up();
         }
-        WHEN(Life::running) RUN(0x801242E8, 0x80124368, await_trigger_byte());
+        WHEN(Life::running) RUN(0x801242E8, 0x80124368, await_byte_2B());
         WHEN(Life::state_2) RUN(0x80124388, 0x80124568, run_sequence());
         WHEN(Life::ending) {
             BLOCK(0x801245E0, 2);

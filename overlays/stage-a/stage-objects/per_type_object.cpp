@@ -7,6 +7,7 @@ using namespace object_steps;
 namespace {
 
 struct PerTypeObject : Actor {
+    FIELD(u8, type, 0x03)      // indexes both tables
     FIELD(s16, half_60, 0x60)  // takes the heading too
     TABLE(s16, half_7C, 0x7C)  // two; this routine only clears them
 };
@@ -31,15 +32,15 @@ Answer set_up() {
         BLOCK(0x80124ADC, 40);
         self->main_state() = Life::running;
         self->flags() = ActorFlag::active;
-        self->part_count() = 0;
-        self->second_part_count() = 0;
+        self->byte_08() = 0;
+        self->byte_09() = 0;
         self->flags_0B() = 0;
-        self->half_80() = entry_table[self->variant()]->half_0();
-        self->half_82() = entry_table[self->variant()]->half_2();
-        self->half_84() = entry_table[self->variant()]->half_4();
-        self->half_86() = entry_table[self->variant()]->half_6();
-        self->trigger_byte() = 0;
-        self->byte_2A() = byte_table[self->variant()];
+        self->half_80() = entry_table[self->type()]->half_0();
+        self->half_82() = entry_table[self->type()]->half_2();
+        self->half_84() = entry_table[self->type()]->half_4();
+        self->half_86() = entry_table[self->type()]->half_6();
+        self->byte_2B() = 0;
+        self->byte_2A() = byte_table[self->type()];
         CALL(resident_8004766C(self), 0x80124B7C, 2);
         if (answered) {
             BLOCK(0x80124B84, 2);

@@ -13,13 +13,17 @@ enum TestStep { testing_value, waiting_for_byte };
 
 constexpr int set_up_id = 111, value_54 = 54, awaited_value = 22;
 
-constexpr Ref<Actor> self{s0};
+struct ProgressBitObject : Actor {
+    FIELD(u8, flag_2B, 0x2B)  // the flag that the set-up and state 1 clear
+};
+
+constexpr Ref<ProgressBitObject> self{s0};
 
 void set_up() {
     set_extents(self, 80, 160, 320, 320);
     self->flags() = ActorFlag::active;
-    self->trigger_byte() = 0;
-    self->trigger_byte_29() = 0;
+    self->flag_2B() = 0;
+    self->flag_29() = 0;
     self->rotation_x() = 0;
     self->heading() = 3 * quarter_turn;
     self->rotation_z() = 0;
@@ -28,15 +32,15 @@ void set_up() {
 
 Answer run_step() {
     SECTION(0x80125BBC) {
-        IF (AT(0x80125BBC, 4, self->trigger_byte_29()), AND(0x80125BCC, 5, progress_800BF8EA == 0)) {
+        IF (AT(0x80125BBC, 4, self->flag_29()), AND(0x80125BCC, 5, progress_800BF8EA == 0)) {
             BLOCK(0x80125BE0, 2);
             CALL(resident_80040B48(value_54), 0x80125BE8);
         }
         BLOCK(0x80125BE8, 2);
         RUN(0x80125BF0, 0x80125BF8, update_if_tested(self));
         BLOCK(0x80125C00, 3);
-        self->trigger_byte() = 0;
-        self->trigger_byte_29() = 0;
+        self->flag_2B() = 0;
+        self->flag_29() = 0;
         return done();
     }
 }
@@ -48,7 +52,7 @@ Answer back_to_state_1() {
         self->main_state() = Life::running;
         self->state() = 0;
         self->sub_state() = testing_value;
-        self->trigger_byte_29() = 0;
+        self->flag_29() = 0;
         RUN(0x80125C58, 0x80125C60, update_if_tested(self));
         BLOCK(0x80125C68, 2);
         return done();

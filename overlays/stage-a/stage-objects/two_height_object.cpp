@@ -79,7 +79,7 @@ Answer run_first_sequence() {
         SELECT(step = self->sub_state())
         WHEN(awaiting_flag) {
             BLOCK(0x801221D0, 4);
-            if (!self->trigger_byte_29()) return done(false);
+            if (!self->flag_29()) return done(false);
             BLOCK(0x801221E0, 3);
             self->sub_state() = starting_table;
             CALL(resident_80054198(main_actor), 0x801221EC, 9);
@@ -122,7 +122,7 @@ Answer set_up() {
         self->flags() = ActorFlag::active;
         self->half_84() = 0;
         self->half_86() = 64;
-        self->trigger_byte_29() = 0;
+        self->flag_29() = 0;
         self->hold_counter() = 0;
         ++self->main_state();
         CALL(allocate_first_companion(), 0x80121CE0, 16);
@@ -148,7 +148,7 @@ Answer travel() {
     SECTION(0x80121EE8) {
         BLOCK(0x80121EE8, 4);
         self->arrival_mark() = false;
-        if (!self->trigger_byte_29()) {
+        if (!self->flag_29()) {
             BLOCK(0x80121FA8, 14);
             hold_or_move_back();
             return done();
@@ -202,7 +202,7 @@ Answer run() {
         JOIN(0x80122024, 2);
         RUN(0x8012202C, 0x80122034, update_if_tested(self));
         BLOCK(0x8012203C, 2);
-        self->trigger_byte_29() = 0;
+        self->flag_29() = 0;
         return done();
     }
 }

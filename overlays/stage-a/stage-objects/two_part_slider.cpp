@@ -11,6 +11,7 @@ using namespace part_seeds;
 namespace {
 
 struct TwoPartSlider : Actor {
+    FIELD(u8, slide_flag, 0x29)  // nonzero slides part 2 toward -448, zero toward -512
     FIELD(s16, shake_timer, 0x40)
     FIELD(Ptr<Part>, part_1, 0xC4)
     FIELD(Ptr<Part>, part_2, 0xC8)
@@ -149,7 +150,7 @@ Answer motion_step_body() {
         self = a0;
         SELECT(self->state())
         WHEN(not_latched) {
-            IF (AT(0x80123E8C, 4, self->trigger_byte_29())) {
+            IF (AT(0x80123E8C, 4, self->slide_flag())) {
                 RUN(0x80123E9C, 0x80123EE8, slide_toward_flagged_end());
                 IF (AT(0x80123F58, 6, progress_800BF93E == progress_255), AND(0x80123F70, 4, progress_8DF_done())) {
                     BLOCK(0x80123F80, 7);
@@ -161,7 +162,7 @@ Answer motion_step_body() {
             }
         }
         WHEN(latched) {
-            IF (AT(0x80123F9C, 4, self->trigger_byte_29())) {
+            IF (AT(0x80123F9C, 4, self->slide_flag())) {
                 RUN(0x80123FAC, 0x80123FF8, slide_toward_flagged_end());
             } else {
                 RUN(0x8012400C, 0x80124050, slide_back());
@@ -193,7 +194,7 @@ Answer slider_driver() {
             BLOCK(0x801240F8, 2);
             CALL(motion_step(self), 0x80124100, 2);
             CALL(resident_800517F8(self), 0x80124108, 2);
-            self->trigger_byte_29() = 0;
+            self->slide_flag() = 0;
         }
         WHEN(Life::ending) {
             BLOCK(0x80124110, 2);
@@ -212,7 +213,7 @@ Answer slide_step() {
     ROUTINE(0x80124128, 7) {
         frame.open();
         self = a0;
-        if (self->trigger_byte_29()) {
+        if (self->slide_flag()) {
             RUN(0x80124144, 0x80124190, slide_toward_flagged_end());
             flag_was_set = true;
         } else {

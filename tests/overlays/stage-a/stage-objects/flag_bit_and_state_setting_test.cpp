@@ -37,7 +37,7 @@ TEST(FlagBitObject, FollowsItsParentAndStartsTheInteraction) {
                               {variant, 2},
                               {self.u32(0x10), other},
                               {other.s32(0x2C), {100, 200, 300}},
-                              {trigger_byte_29, 1},
+                              {interaction_condition, 1},
                               {main_actor_record.u8(0x29), 1},
                               {main_actor_record.s16(0x140), -5}};
     play({"stage-a",
@@ -53,17 +53,20 @@ TEST(FlagBitObject, FollowsItsParentAndStartsTheInteraction) {
                {resident_800782B0, main_actor_record + 0x2C, 100, 300},
                {resident_turn_direction, -2, -5, 0},
                {0x80055284, main_actor_record},
-               {sequence, self, with({trigger_byte, 3})},
+               {sequence, self, with({interaction_byte, 3})},
                {resident_8007778C, self}},
-              only({{x, {100, 0, 93, 0, 300}}, {trigger_byte_29, 0}, {state, 1}, {main_actor_record.u8(0x147), 1}})},
+              only({{x, {100, 0, 93, 0, 300}},
+                    {interaction_condition, 0},
+                    {state, 1},
+                    {main_actor_record.u8(0x147), 1}})},
              {.name = "the x before the z",
               .answers = {sequence, 1},
-              .accesses = {etc, resident_8005308C, store(trigger_byte, 3), load(x), load(self.s16(0x36)),
+              .accesses = {etc, resident_8005308C, store(interaction_byte, 3), load(x), load(self.s16(0x36)),
                            resident_800782B0, etc}},
              {"interaction test fails",
               {},
               {resident_8005308C, 0},
-              {resident_8005308C, {sequence, with({trigger_byte, 0})}, resident_8007778C}},
+              {resident_8005308C, {sequence, with({interaction_byte, 0})}, resident_8007778C}},
              {"main actor +0x29 clear", {main_actor_record.u8(0x29), 0}, {}, {sequence, resident_8007778C}},
              {"main actor +0x174 bit 4", {main_actor_record.u8(0x174), 4}, {}, {sequence, resident_8007778C}},
              {"bit 0x200 of 0x800BF89E set", {mem.u16(0x800BF89E), 0x200}, {}, {sequence, resident_8007778C}},
@@ -71,7 +74,7 @@ TEST(FlagBitObject, FollowsItsParentAndStartsTheInteraction) {
               {{variant, 0}, {state, 1}, {mem.u8(0x1F800207), 15}},
               {},
               {resident_80077EBC, resident_800517F8},
-              only({{byte_01, 1}, {trigger_byte_29, 0}})},
+              only({{byte_01, 1}, {interaction_condition, 0}})},
          });
 }
 
@@ -79,9 +82,9 @@ TEST(FlagBitObject, RunsItsSequence) {
     constexpr Address resident_object_change_state = 0x80054D14;
     play({"stage-a", sequence, {self}, {parts, {variant, 3}}},
          {
-             {"trigger byte not 3", {trigger_byte, 1}, {}, {}, only(), 0},
+             {"interaction byte not 3", {interaction_byte, 1}, {}, {}, only(), 0},
              {"completing branch",
-              {{trigger_byte, 3}, {mem.u8(0x800BFAE9), 1}, main_actor_before},
+              {{interaction_byte, 3}, {mem.u8(0x800BFAE9), 1}, main_actor_before},
               {},
               {{resident_80042354, 1, 2},
                {resident_object_change_state, main_actor_record, 114, 0},
@@ -124,7 +127,7 @@ TEST(FlagBitObject, RunsItsSequence) {
               only({{sub_state, 0}, {bits, 0x9F}, {a0, 0x1F}, {a1, 0x800BF870}}),
               1},
              {"re-armed, other branch",
-              {{sub_state, 99}, {trigger_byte, 3}},
+              {{sub_state, 99}, {interaction_byte, 3}},
               {},
               {{0x8004ED94, 114, 65}},
               only({{flags, 1}, {sub_state, 4}, {timer, 30}}),
@@ -141,7 +144,7 @@ TEST(FlagBitObject, RunsItsSequence) {
               {},
               only({{sub_state, 5}, {timer, 0}}),
               0},
-             {"interaction byte not cleared", {{sub_state, 5}, {trigger_byte, 3}}, {}, {}, only(), 0},
+             {"interaction byte not cleared", {{sub_state, 5}, {interaction_byte, 3}}, {}, {}, only(), 0},
              {"interaction byte cleared", {sub_state, 5}, {}, {}, only({{flags, 2}, {sub_state, 99}}), 0},
          });
 }

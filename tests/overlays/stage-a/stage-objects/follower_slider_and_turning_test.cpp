@@ -75,12 +75,12 @@ TEST(TwoPartSlider, SetsUpAndRuns) {
               {set_up, {resident_80051B70, self, 12, 114}, etc},
               only({ready, {state, 1}, {progress_A3F, 8}})},
              {"runs",
-              {{main_state, 1}, {trigger_byte_29, 1}},
+              {{main_state, 1}, {slide_flag, 1}},
               {},
               {resident_80077EBC, {motion_step, self}, {resident_800517F8, self}},
-              only({{byte_01, 1}, {trigger_byte_29, 0}})},
+              only({{byte_01, 1}, {slide_flag, 0}})},
              {"scratch byte 0x1F80027A set",
-              {{main_state, 1}, {trigger_byte_29, 1}, {mem.u8(0x1F80027A), 1}},
+              {{main_state, 1}, {slide_flag, 1}, {mem.u8(0x1F80027A), 1}},
               {},
               {resident_80077EBC},
               only({byte_01, 1})},
@@ -91,13 +91,13 @@ TEST(TwoPartSlider, SetsUpAndRuns) {
 TEST(TwoPartSlider, SlidesPartTwo) {
     constexpr Address shake_step = 0x80123D10;
     const Rows rows = {
-        {"slides on", {{trigger_byte_29, 1}, {part_2_y, -512}}, {}, {}, only({part_2_y, -504})},
+        {"slides on", {{slide_flag, 1}, {part_2_y, -512}}, {}, {}, only({part_2_y, -504})},
         {"reaches -448",
-         {{trigger_byte_29, 1}, {part_2_y, -452}},
+         {{slide_flag, 1}, {part_2_y, -452}},
          {},
          {{resident_80074590, 26, 10, 0}},
          only({part_2_y, -448})},
-        {"held at -448", {{trigger_byte_29, 1}, {part_2_y, -448}}, {}, {}, only({timer, 15})},
+        {"held at -448", {{slide_flag, 1}, {part_2_y, -448}}, {}, {}, only({timer, 15})},
         {"slides back", {part_2_y, -503}, {}, {}, only({part_2_y, -511})},
         {"reaches -512", {part_2_y, -511}, {}, {{resident_80074590, 26, 16, -30}}, only({part_2_y, -512})},
         {"rests", {part_2_y, -512}, {}, {}, only()},
@@ -116,9 +116,9 @@ TEST(TwoPartSlider, SlidesPartTwo) {
     const Place part_2_word = self.u32(0xC8);
     const Rows order = {
         {.name = "reads part 2 once sliding on",
-         .given = {{trigger_byte_29, 1}, {part_2_y, -452}},
+         .given = {{slide_flag, 1}, {part_2_y, -452}},
          .accesses = {etc,
-                      load(trigger_byte_29),
+                      load(slide_flag),
                       load(part_2_word),
                       load(part_2_y),
                       store(part_2_y, -444),
@@ -129,7 +129,7 @@ TEST(TwoPartSlider, SlidesPartTwo) {
         {.name = "and sliding back",
          .given = {part_2_y, -511},
          .accesses = {etc,
-                      load(trigger_byte_29),
+                      load(slide_flag),
                       load(part_2_word),
                       load(part_2_y),
                       store(part_2_y, -519),
@@ -142,12 +142,12 @@ TEST(TwoPartSlider, SlidesPartTwo) {
     play({.modules = "stage-a", .start = 0x80123E60, .arguments = {self}, .given = parts, .ignore = {shake_step}},
          order);
     play({"stage-a", 0x80124128, {self}, parts},
-         {{.name = "answers 1", .given = {trigger_byte_29, 1}, .result = 1}, {.name = "answers 0", .result = 0}});
-    play({"stage-a", 0x80123E60, {self}, {parts, {trigger_byte_29, 1}, {progress_8DF, 255}, {mem.u8(0x800BF93E), 255}}},
+         {{.name = "answers 1", .given = {slide_flag, 1}, .result = 1}, {.name = "answers 0", .result = 0}});
+    play({"stage-a", 0x80123E60, {self}, {parts, {slide_flag, 1}, {progress_8DF, 255}, {mem.u8(0x800BF93E), 255}}},
          {
              {"latches", {}, {}, {{shake_step, self}}, only({{state, 1}, {progress_A3F, 8}, {timer, 15}})},
              {"not while 0x800BF8DF is not 255", {progress_8DF, 254}, {}, {shake_step}, only({timer, 15})},
-             {"not while the flag is clear", {trigger_byte_29, 0}, {}, {shake_step}, only({part_2_y, -8})},
+             {"not while the flag is clear", {slide_flag, 0}, {}, {shake_step}, only({part_2_y, -8})},
          });
 }
 
@@ -180,7 +180,8 @@ TEST(TwoPartSlider, ShakesPartOne) {
          });
 }
 
-TEST(FlagSequenceTurningObject, WaitsForItsTriggerByteInRange) {
+TEST(FlagSequenceTurningObject, WaitsForItsByte2BInRange) {
+    constexpr Place byte_2B = self.u8(0x2B);
     const Values ready = {{flags, 1}, {main_state, 1}, {extents, {64, 128, 128, 256}}};
     const Values near = {{main_state, 1}, {byte_01, 1}, {x, 100}, {z, -50}, {mem.s16(0x1F800160), {400, 9, 350}}};
     play({"stage-a", 0x80124210, {self}},
@@ -193,8 +194,8 @@ TEST(FlagSequenceTurningObject, WaitsForItsTriggerByteInRange) {
               only({{main_state, 2}, {sub_state, 10}, {heading, 3072}})},
              {"byte +1 clear", {main_state, 1}, {}, {{resident_8007778C, self}}, only({flags, 3})},
              {"distance 1101", near, {math::isqrt, 1101}, {resident_8007778C, {math::isqrt, 250000}}, only({flags, 3})},
-             {"trigger byte",
-              {near, {trigger_byte, 1}, {state, {7, 7}}},
+             {"byte +0x2B set",
+              {near, {byte_2B, 1}, {state, {7, 7}}},
               {{math::isqrt, 1100}, {resident_8007778C, 1}},
               {resident_8007778C, resident_800517F8, math::isqrt},
               only({{flags, 1}, {main_state, {2, 0, 0}}})},

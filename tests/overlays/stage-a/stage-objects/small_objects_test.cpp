@@ -61,8 +61,8 @@ TEST(FlagGatedObject, GoesToState3OnItsFlag) {
 TEST(ProgressBitObject, SetsItsBitForTheValue22) {
     constexpr Address resident_80040B48 = 0x80040B48;
     constexpr Place bits = mem.u8(0x800BFA3D);
-    const Values flags_set = {{trigger_byte_29, 1}, {trigger_byte, 1}},
-                 flags_clear = {{trigger_byte_29, 0}, {trigger_byte, 0}};
+    constexpr Place flag_2B = self.u8(0x2B);
+    const Values flags_set = {{flag_29, 1}, {flag_2B, 1}}, flags_clear = {{flag_29, 0}, {flag_2B, 0}};
     const Values value_22 = {
         parts,   {part0.u32(0x40), 0x1234}, {main_state, 2}, {main_actor_record.u8(0x6F), 22}, {x, 10}, {y, 20},
         {z, 30}, {self.s16(0x84), -3}};
@@ -93,7 +93,7 @@ TEST(ProgressBitObject, SetsItsBitForTheValue22) {
               {flags_set, {main_state, 2}, {state, 4}},
               {},
               {resident_8007778C},
-              only({{flags, 1}, {main_state, 1}, {state, 0}, {trigger_byte_29, 0}})},
+              only({{flags, 1}, {main_state, 1}, {state, 0}, {flag_29, 0}})},
              {"the value 22",
               {value_22, {variant, 33}, {bits, 0x80}},
               {},
