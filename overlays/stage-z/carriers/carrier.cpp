@@ -122,7 +122,7 @@ Answer carry_on_arrival_body() {
                 const u16 y = self->y();
                 const u16 offset = main_actor->half_84();
                 main_actor->z() = place_z;
-                main_actor->flags() = ActorFlag::flag_0x02;
+                main_actor->state_byte_00() = ActorFlag::flag_0x02;
                 main_actor->y() = y - offset;
             }
         }
@@ -150,7 +150,7 @@ Answer carry_on_arrival_body() {
             main_actor->sub_state() = arrival_end_sub_state;
             main_actor->step() = 0;
             object_gate_byte = 0;
-            main_actor->flags() = main_actor->flags() | ActorFlag::active;
+            main_actor->state_byte_00() = main_actor->state_byte_00() | ActorFlag::active;
             self->byte_29() = 0;
             progress_800BF871 = arrived_progress;  // in the call's delay slot
             CALL(resident_80074590(end_call, carrier_call_second, carrier_call_third), 0x8012C5B8);
@@ -214,7 +214,7 @@ Answer carry_on_boarding_body() {
             main->main_state() = 4;
             main->state() = stage_objects::state_33;
             main->sub_state() = 0;
-            main->flags() = ActorFlag::flag_0x02;
+            main->state_byte_00() = ActorFlag::flag_0x02;
             main->heading() = boarding_heading;
             goto tail;
         }

@@ -79,7 +79,7 @@ Answer behave() {
         {
             const u8 kind = self->variant();
             nine = byte_00_value;
-            self->flags() = byte_00_value;
+            self->kind_active_byte() = byte_00_value;
             self->trigger_code() = 0;
             self->flag_29() = 0;
             self->half_58() = 0;

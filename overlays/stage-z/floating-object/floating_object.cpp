@@ -174,7 +174,7 @@ Answer run_travel() {
             {
                 const u8 variant = self->variant();
                 self->state() = touched;
-                self->flags() = 2;
+                self->kind_active_byte() = 2;
                 self->sub_state() = 0;
                 self->step() = 0;
                 progress_800BF854 = variant;

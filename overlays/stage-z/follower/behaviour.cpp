@@ -111,7 +111,7 @@ Answer follower_behaviour_body() {
             self->half_84() = 64;
             {
                 const u8 state = self->main_state();
-                self->flags() = one;
+                self->kind_active_byte() = one;
                 self->half_86() = 160;
                 self->main_state() = state + 1;
             }

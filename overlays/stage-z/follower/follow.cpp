@@ -171,7 +171,7 @@ Answer follow_phase_body() {
             if (progress_800BF80D == 0) goto keep_following;
         }
         BLOCK(0x8011E40C, 8);
-        self->flags() = leap_active_byte;
+        self->kind_active_byte() = leap_active_byte;
         self->phase() = leaping;
         self->state() = 0;
         self->byte_2A() = zone_selector;

@@ -106,7 +106,7 @@ Answer choose_by_progress() {
         self->half_80() = value_550;
         self->half_82() = 2 * value_550;
         self->half_84() = value_200;
-        self->flags() = ActorFlag::active;
+        self->kind_active_byte() = ActorFlag::active;
         self->half_86() = 2 * value_200;
         CALL(set_up_first_part(value_15), 0x801282C8, 3);
         v0 = take_over;
@@ -159,7 +159,7 @@ Answer run_take_over() {
                 main_actor->state() = main_actor_state;
                 main_actor->sub_state() = 0;
                 main_actor->byte_61() = 0;
-                self->flags() = ActorFlag::flag_0x02;
+                self->kind_active_byte() = ActorFlag::flag_0x02;
                 CALL(resident_80042354(1, 1), 0x80128434, 5);
                 CALL(resident_object_set_state_table(self, 0, state_table_8013EF30), 0x80128448, 2);
                 self->byte_70() = sequence_status_2;

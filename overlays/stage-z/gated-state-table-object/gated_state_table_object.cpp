@@ -105,7 +105,7 @@ Answer set_up() {
         BLOCK(0x801143D4, 6);
         self->resource() = resource_ptr_table[resource_word];
         CALL(resident_80077C40(self, table_80141AF8, 0), 0x801143EC, 20);
-        self->flags() = set_up_kind;
+        self->kind_active_byte() = set_up_kind;
         set_extents(self, 150, 300, 128, 256);
         self->byte_2B() = 0;
         self->byte_29() = 0;

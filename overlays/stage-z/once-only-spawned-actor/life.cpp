@@ -65,7 +65,7 @@ void place_on_parent(Ptr<ParentObject> parent) {
 void place_on_stage() {
     self->x() = fixed_x;
     self->y() = fixed_y;
-    self->flags() = ActorFlag::active;
+    self->kind_active_byte() = ActorFlag::active;
     self->z() = fixed_z;
 }
 
@@ -73,12 +73,12 @@ void start_drop(Int one) {
     self->sub_mode() = dropping;
     self->state() = 0;
     self->sub_state() = 0;
-    self->flags() = one;
+    self->kind_active_byte() = one;
 }
 
 void land(Int one) {
     self->mode() = one;
-    self->flags() = one;
+    self->kind_active_byte() = one;
     self->sub_mode() = waiting;
 }
 

@@ -33,7 +33,7 @@ Answer take_variant_82() {
         }
         JOIN(0x8012801C, 9);
         self->flag_byte() = 0;
-        self->flags() = answer;
+        self->kind_active_byte() = answer;
         self->main_state() = Life::running;
         self->state() = 0;
         self->sub_state() = 0;

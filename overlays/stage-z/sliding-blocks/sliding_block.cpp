@@ -77,7 +77,7 @@ Answer set_up() {
         self->flags_0D() = self->flags_0D() | flag_0D_08;
     placed:
         BLOCK(0x8012B2C0, 16);
-        self->flags() = ActorFlag::active;
+        self->kind_active_byte() = ActorFlag::active;
         self->zone() = block_zone;
         ++self->main_state();
         self->variant() = self->variant() | BlockVariant::no_ground_break;
@@ -223,7 +223,7 @@ Answer sliding_block() {
             WHEN(Life::set_up) RUN(0x8012B268, 0x8012B4C8, set_up());
             WHEN(Life::state_2) {
                 BLOCK(0x8012B73C, 6);
-                self->flags() = ActorFlag::active;
+                self->kind_active_byte() = ActorFlag::active;
                 self->main_state() = Life::running;
                 self->state() = 0;
                 self->sub_state() = 0;

@@ -74,7 +74,7 @@ void set_up_common(Int one) {
     self->half_5C() = 0;
     self->byte_47() = 0;
     self->half_5A() = 0;
-    self->flags() = one;
+    self->kind_active_byte() = one;
     self->contact() = 0;
     self->push_direction() = 0;
 }

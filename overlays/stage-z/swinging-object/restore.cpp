@@ -17,7 +17,7 @@ constexpr s32 value_36 = 36, value_minus_10 = -10;  // a0 and a2 of resident_800
 
 template <class R>
 void make_active(Ref<R> self, Int one) {
-    self->flags() = one;
+    self->kind_active_byte() = one;
     self->main_state() = one;
     self->held_selector() = 0;
 }

@@ -87,7 +87,7 @@ Answer behave() {
             BLOCK(0x80113030, 4);
             if (self->y_step_factor() >= 0) {
                 BLOCK(0x80113040, 5);
-                self->flags() = ActorFlag::active;
+                self->kind_active_byte() = ActorFlag::active;
                 ++self->reports();
             }
         } else {

@@ -18,7 +18,7 @@ Answer behave() {
         if ((state = self->state()) == setting_up) {
             BLOCK(0x80113310, 2);
             self->state() = one;
-            self->flags() = one;
+            self->kind_active_byte() = one;
         } else {
             BLOCK(0x80113318, 2);
             if (state != active) goto finish;

@@ -55,7 +55,7 @@ Answer set_up() {
         JOIN(0x8012C09C, 2);
         a0 = self, a1 = animation_set_8001B7B0;
         CALL(resident_80077C40(), 0x8012C0A4, 16);
-        self->flags() = ActorFlag::active;
+        self->kind_active_byte() = ActorFlag::active;
         set_extents(self, 400, 800, 180, 180);
         self->flag_29() = 0;
         self->flag_byte() = 0;
@@ -87,7 +87,7 @@ Answer run() {
             BLOCK(0x8012C190, 7);
             if (u16(self->contact_timer() = s16(self->contact_timer() - 1)) == 0) {
                 BLOCK(0x8012C1AC, 4);
-                self->flags() = ActorFlag::flag_0x02;
+                self->kind_active_byte() = ActorFlag::flag_0x02;
                 ++self->sub_state();
             }
             goto type_state_step;
@@ -95,7 +95,7 @@ Answer run() {
         WHEN(waiting, timer_ended) {
             if (step == timer_ended) {
                 BLOCK(0x8012C138, 4);
-                self->flags() = one;  // the main state, 1 here
+                self->kind_active_byte() = one;  // the main state, 1 here
                 self->sub_state() = waiting;
                 progress_800BF809 = 0;
             }
