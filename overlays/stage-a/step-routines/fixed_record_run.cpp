@@ -11,13 +11,13 @@ struct RunActor : Actor {
     FIELD(s16, keeps_copy, 0x64)     // nonzero: its copy goes into the record before every step and back out after it
     FIELD(s16, stepped_run, 0x66)    // 0: a one-call run; else passed to resident_8006CC1C
     FIELD(s16, done_at_start, 0x68)  // nonzero: report done right after starting a stepped run
-    FIELD(u16, options, 0x72)
+    FIELD(u16, half_72, 0x72)
     FIELD(Address, run_address, 0x74)
 };
 
 enum Step { starting, stepping };
 
-/// In RunActor::options: write 7 into the fixed record in place of the call of resident_8006E1C0.
+/// In RunActor::half_72: write 7 into the fixed record in place of the call of resident_8006E1C0.
 constexpr int write_instead_bit = 1;
 constexpr RecordMode mode_7{7};
 
@@ -49,7 +49,7 @@ Answer copy_back() {
 Answer start() {
     SECTION(0x80140C88) {
         BLOCK(0x80140C88, 5);
-        if (!(self->options() & write_instead_bit)) {
+        if (!(self->half_72() & write_instead_bit)) {
             BLOCK(0x80140C9C, 3);
             CALL(resident_8006E1C0(a0_7), 0x80140CA8, 2);
         } else {

@@ -1,5 +1,5 @@
-// The swing and pull sequences: the three-part object swings parts 1 and 2 apart, and then pulls in the main actor once
-// its flag byte is set.
+// The swing and pull sequences: the three-part object swings parts 1 and 2 in opposite directions, and then pulls in
+// the main actor once its flag byte is set.
 #include "game/maths.h"
 #include "game/transform.h"
 #include "overlays/stage-a/three-part-object/three_part_object.h"
@@ -74,7 +74,7 @@ Answer swing_sequence(Table<u32> steps) {
             self->timer() = pause_time;
             ++self->state();
         }
-        CASE(0x80125128, 7) {  // pausing
+        CASE(0x80125128, 7) {  // waiting 30 runs
             if (--self->timer() != 0) goto finish;
             BLOCK(0x80125144, 4);
             object_gate_byte = 0;

@@ -168,7 +168,7 @@ TEST(ThreePartObject, BuildsItsParts) {
     }
 }
 
-TEST(ThreePartObject, SwingsItsSideParts) {
+TEST(ThreePartObject, SwingsPartsOneAndTwo) {
     constexpr Place progress_841 = mem.u8(0x800BF841);
     for (const Copy& c : copies) {
         const Values table = {
@@ -206,7 +206,7 @@ TEST(ThreePartObject, SwingsItsSideParts) {
                   {},
                   {},
                   only({side_angles(2048, -2048), {state, 3}})},
-                 {"pauses", {state, 3}, {}, {}, only({{timer, 30}, {state, 4}})},
+                 {"starts the 30-run wait", {state, 3}, {}, {}, only({{timer, 30}, {state, 4}})},
                  {"the timer runs out",
                   {{state, 4}, {timer, 1}, {gate, 2}, {progress_841, 1}, {bit_number, 2}},
                   {},
