@@ -35,8 +35,7 @@ inline constexpr int resource_slot = 14;  // of resource_ptr_table
 
 inline constexpr u8 active_9 = 9;       // in the kind/active byte +0: the set-ups write 9
 inline constexpr u8 trigger_value = 3;  // in the trigger byte +0x2B
-inline constexpr int effect_value = -10, effect_2316 = 2316;
-inline constexpr s16 landing_y = -3870;  // of the hop's landing test; the progress-driven set-up writes it too
+inline constexpr int value_minus_10 = -10, value_2316 = 2316;
 
 inline constexpr Frame worker_frame{32, 16, s0, s1, ra};
 inline constexpr Frame step_frame{24, 16, s0, ra}, bare_frame{24, 16, ra};
