@@ -6,7 +6,7 @@ using namespace stage_a::variant_handlers;
 
 namespace {
 
-/// Values of `selector` and of progress_800BFA43, which goes on counting in the timed eight-step sequence.
+/// Values of `selector` and of progress_800BFA43, into which the timed eight-step sequence writes 3, 4 and 5.
 enum Variant { variant_0, variant_1, variant_2, variant_3 };
 enum Phase { phase_0, phase_1, phase_2 };
 
@@ -159,7 +159,7 @@ Answer four_variant_worker_1_body() {
     }
 }
 
-/// The state table of the timed eight-step sequence moves progress_800BFA43 on.
+/// Leaves progress_800BFA43 as it is; the timed eight-step sequence writes 3, 4 and 5 into it.
 Answer four_variant_worker_2_body() {
     STORES(0x8013B9FC, 0x8013BA10, 0x8013BA18, 0x8013BA28, 0x8013BA88, 0x8013BA90, 0x8013BA98, 0x8013BAA0, 0x8013BB18,
            0x8013BB2C, 0x8013BB30, 0x8013BB3C, 0x8013BB40, 0x8013BB44);
@@ -217,7 +217,7 @@ Answer place_by_variant() {
         {
             const u8 flags_0B_value = self->flags_0B();
             set_flags_and_extents(self, half_86_value);
-            self->counter() = 0;
+            self->half_42() = 0;
             self->flags_0B() = (flags_0B_value & flags_0B_kept_bits) | flags_0B_top_bit;
         }
         SELECT(progress_800BFA43)
@@ -245,7 +245,7 @@ Answer place_by_variant() {
                 self->selector() = variant_2;
             } else {
                 BLOCK(0x8013BE50, 3);
-                CALL(spawn_effect_at_position(effect_2316, self->position(), effect_value), 0x8013BE5C, 2);
+                CALL(spawn_effect_at_position(value_2316, self->position(), value_minus_10), 0x8013BE5C, 2);
                 self->selector() = variant_3;
             }
         }

@@ -14,7 +14,7 @@ constexpr int byte_2A_value = 6;
 
 // The end of hold_at_fixed_point lies in place_at_fixed_point.
 constexpr Address placement = 0x80139A74, answer_unfinished = 0x80139A90, answer_as_set = 0x80139A94;
-constexpr Ref<Actor> held_actor{a1};
+constexpr Ref<Actor> placed_record{a1};  // the record that the placement tail places
 constexpr Int fixed_x{v0};
 
 Answer store_progress_word() {
@@ -69,7 +69,7 @@ Answer hold_at_fixed_point() {
 
     STORES(0x801399F8, 0x80139A00, 0x80139A08, 0x80139A0C, 0x80139A14, 0x80139A3C, 0x80139A40, 0x80139A54);
     ROUTINE(0x801399B4, 6) {
-        held_actor = main_actor;
+        placed_record = main_actor;
         a2 = 1;
         step = self->step_byte();
         RUN(0x801399CC, 0x801399EC, section::pass_short_tree_of_three(step));
@@ -109,8 +109,8 @@ Answer hold_at_fixed_point() {
 Answer place_at_fixed_point() {
     STORES(0x80139A74, 0x80139A7C, 0x80139A84, 0x80139A8C);
     ROUTINE(0x80139A74, 10) {
-        place(held_actor, {s16(fixed_x), fixed_point.y, fixed_point.z});
-        held_actor->byte_2A() = byte_2A_value;
+        place(placed_record, {s16(fixed_x), fixed_point.y, fixed_point.z});
+        placed_record->byte_2A() = byte_2A_value;
         ENTRY(0x80139A90, 3);
         finished = false;
         ENTRY(0x80139A94, 2);

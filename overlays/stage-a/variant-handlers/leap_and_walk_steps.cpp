@@ -80,7 +80,7 @@ Answer leap() {
         WHEN(set_up) {
             BLOCK(0x80139AE4, 16);
             clear_flags_0B_top_bits(self);
-            record_800E8008->byte_64() = byte_1EC_value;
+            record_800E8008->byte_64() = byte_1EC_value;  // main_actor +0x1EC
             RUN(0x80139B24, 0x80139B48, head_for(leap_target, 19));
             prepare_leap();
             CALL(resident_80041718(self, code_102, 0), 0x80139B94, 5);
@@ -206,23 +206,23 @@ Answer pose() {
 }
 
 Answer placement_handshake() {
-    constexpr Ref<SpawningObject> spawning_object{a0};
+    constexpr Ref<SpawningObject> record{a0};  // R: SpawningObject is the declaration that reaches +0x5F
 
     STORES(0x8013A634, 0x8013A660, 0x8013A66C);
     ROUTINE(0x8013A630, 8) {
         bare_frame.open();
-        SELECT(spawning_object->step_byte())
+        SELECT(record->step_byte())
         WHEN(starting) {
             BLOCK(0x8013A658, 6);
-            step = spawning_object->step_byte();
-            spawning_object->placement_mode() = PlacementMode::fall;
-            spawning_object->step_byte() = step + 1;
+            step = record->step_byte();
+            record->placement_mode() = PlacementMode::fall;
+            record->step_byte() = step + 1;
         }
         WHEN(waiting) {
             BLOCK(0x8013A670, 4);
-            if (spawning_object->placement_mode() == PlacementMode::mode_3) {
+            if (record->placement_mode() == PlacementMode::mode_3) {
                 BLOCK(0x8013A680, 3);
-                CALL(resident_80041718(spawning_object, 0, 0), 0x8013A68C, 2);
+                CALL(resident_80041718(record, 0, 0), 0x8013A68C, 2);
                 finished = true;
                 goto finish;
             }

@@ -13,8 +13,10 @@ struct ProgressDrivenObject : Actor {
 enum SubState { sub_state_0, sub_state_1, sub_state_2, sub_state_3 };
 /// Values of `sub_state`, the phase +6 of sub-states 1 to 3.
 enum Phase { phase_0, phase_1 };
+/// Values of `sub_state` +6 in the state-table sequence routines.
+enum SequenceSubState { start, wait };
 
-constexpr int sequence_done = 2;  // an answer of the five-step sequence
+constexpr int answer_2 = 2;  // the answer of the five-step sequence on which the handler moves on
 
 constexpr Address table_80147604 = 0x80147604, table_80147644 = 0x80147644, table_80147664 = 0x80147664;
 constexpr Address table_8014766C = 0x8014766C, table_801476AC = 0x801476AC;
@@ -22,6 +24,8 @@ constexpr Address table_8014767C = 0x8014767C, table_80147694 = 0x80147694, tabl
 constexpr Address table_8014791C = 0x8014791C, table_80147924 = 0x80147924;
 
 constexpr Routine five_step_sequence{0x8013A7D4};
+
+constexpr s16 set_up_y = -3870, set_up_z = 5634;  // the set-up writes them when 0x800BF922 is 0xFF
 
 bool either_progress_bit_set() { return (progress_800BF89E & 0x200) || (progress_800BF881 & 4); }
 Address choose_sub_state_1_table() { return either_progress_bit_set() ? table_80147694 : table_8014767C; }
@@ -42,10 +46,10 @@ Call leave_phase_1(Ptr<Actor> self) {
 
 void write_800BF854() { progress_800BF854 = 1; }
 
-/// Waits for the state table to end; then advances the phase, calls resident_80042310 and sets object_gate_byte.
+/// Waits for the wait byte to read 0xFF; then advances +6, calls resident_80042310 and sets object_gate_byte.
 /// Passes then. Starts with a call:
 /// RUN(first, first + 0x24, ...). The caller goes on in the last block, which runs `last_count` instructions.
-Answer await_last_table(Ptr<Actor> self, u32 last_count = 4) {
+Answer advance_when_wait_is_over(Ptr<Actor> self, u32 last_count = 4) {
     SECTION(0) {
         CALL(resident_80041098(self), 0x00, 4);
         if (!wait_is_over(self)) return done(false);
@@ -119,7 +123,7 @@ Answer run_five_step_sequence() {
                 self->sub_state() = 0;
                 CALL(resident_object_set_state_table(self, table_80148790, table_801476AC), 0x8013A93C, 4);
                 set_wait_byte_1(self);
-                answer = sequence_done;
+                answer = answer_2;
                 goto finish;
             }
             BLOCK(0x8013A94C, 9);
@@ -129,7 +133,7 @@ Answer run_five_step_sequence() {
             BLOCK(0x8013A970, 3);
             set_wait_byte_1(self);
         }
-        CASE(0x8013A97C, 2) RUN(0x8013A984, 0x8013A9A8, await_last_table(self));
+        CASE(0x8013A97C, 2) RUN(0x8013A984, 0x8013A9A8, advance_when_wait_is_over(self));
         CASE(0x8013A9B8, 5) {  // waits for the main actor's byte +0x1EE to read 3
             if (record_800E8008->byte_66() != Byte66::bits_0_and_1) goto go_on;
             BLOCK(0x8013A9CC, 6);
@@ -168,7 +172,7 @@ Answer run_sub_state(Ref<Actor> self) {
         WHEN(sub_state_0) {
             BLOCK(0x8013ABB4, 2);
             CALL(five_step_sequence(self), 0x8013ABBC, 7);
-            if (answer != sequence_done) return done();
+            if (answer != answer_2) return done();
             self->state() = sub_state_2;
             self->sub_state() = phase_1;
         }
@@ -184,7 +188,7 @@ Answer run_sub_state(Ref<Actor> self) {
             }
             WHEN(phase_1) {
                 BLOCK(0x8013AC6C, 2);
-                RUN(0x8013AC74, 0x8013AC98, await_last_table(self, 6));
+                RUN(0x8013AC74, 0x8013AC98, advance_when_wait_is_over(self, 6));
                 if (passed()) write_800BF854();
             }
         }
@@ -225,7 +229,7 @@ Answer run_sub_state(Ref<Actor> self) {
 Answer behaviour() {
     constexpr Frame handler_frame{32, 16, s1, ra, s2, s0};
     constexpr Ref<Actor> self{s1};
-    constexpr Int life{s0}, watch{v1};
+    constexpr Int life{s0}, progress{v1};
 
     STORES(0x8013A9FC, 0x8013AA04, 0x8013AA08, 0x8013AA0C, 0x8013AA8C, 0x8013AA94, 0x8013AA9C, 0x8013AAA4, 0x8013AAAC,
            0x8013AAB4, 0x8013AABC, 0x8013AACC, 0x8013AAD0, 0x8013AAD4, 0x8013AAD8, 0x8013AAE0, 0x8013AAF4, 0x8013AAFC,
@@ -247,14 +251,14 @@ Answer behaviour() {
             self->resource() = resource_ptr_table[resource_slot];
             CALL(resident_80077C40(self, table_80148790, 0), 0x8013AA90, 31);
             set_up_fields(self);
-            watch = progress_800BF922;
-            if (watch == progress_255) {
+            progress = progress_800BF922;
+            if (progress == progress_255) {
                 self->state() = sub_state_3;
-                self->y() = landing_y;
-                self->z() = 5634;
+                self->y() = set_up_y;
+                self->z() = set_up_z;
             } else {
                 BLOCK(0x8013AB0C, 4);
-                if (watch == 0) {
+                if (progress == 0) {
                     self->state() = sub_state_0;
                 } else {
                     BLOCK(0x8013AB1C, 16);
@@ -275,7 +279,7 @@ Answer behaviour() {
             BLOCK(0x8013AE04, 2);
             CALL(resident_800518FC(self), 0x8013AE0C, 8);
             self->trigger_byte() = 0;
-            if (progress_800BF922 != progress_255) self->byte_01() = false;  // +0x01 stays clear until then
+            if (progress_800BF922 != progress_255) self->byte_01() = false;
         }
         WHEN(Life::ending) {
             BLOCK(0x8013AE2C, 2);
@@ -287,19 +291,19 @@ Answer behaviour() {
     }
 }
 
-// ---- sub-states 1 to 3, as routines of their own ----
+// ---- the state-table sequence routines: each plays one sequence, in its sub-state +6 ----
 
-Answer run_sub_state_1() {
+Answer play_sequence_once() {
     constexpr Frame worker_frame{32, 16, s1, ra, s0};  // the shared frame, saved in another order
     constexpr Ref<Actor> self{s1};
-    constexpr Int phase{s0};
+    constexpr Int sub_state{s0};  // as read on entry
 
     STORES(0x8013AF4C, 0x8013AF54, 0x8013AF58, 0x8013AF9C, 0x8013B000, 0x8013B02C, 0x8013B038, 0x8013B040);
     ROUTINE(0x8013AF48, 11) {
         worker_frame.open();
         self = a0;
-        SELECT(phase = self->sub_state())
-        WHEN(phase_0) {
+        SELECT(sub_state = self->sub_state())
+        WHEN(start) {
             BLOCK(0x8013AF7C, 5);
             if (progress_800BF80F) goto finish;
             BLOCK(0x8013AF90, 4);
@@ -307,9 +311,9 @@ Answer run_sub_state_1() {
             CALL(resident_object_set_state_table(self, table_80148790, choose_sub_state_1_table()), 0x8013AFF8, 3);
             set_wait_byte_1(self);
         }
-        WHEN(phase_1) {
+        WHEN(wait) {
             BLOCK(0x8013B004, 2);
-            RUN(0x8013B00C, 0x8013B030, await_last_table(self, 5));
+            RUN(0x8013B00C, 0x8013B030, advance_when_wait_is_over(self, 5));
             if (passed()) write_800BF854();
         }
     finish:
@@ -318,8 +322,8 @@ Answer run_sub_state_1() {
     }
 }
 
-/// Answers whether the state table has ended.
-Answer run_sub_state_2() {
+/// Answers 1 on the run that finishes the sequence.
+Answer play_sequence_and_answer() {
     constexpr Ref<Actor> self{s0};
 
     STORES(0x8013B05C, 0x8013B064, 0x8013B0AC, 0x8013B0D0, 0x8013B0F0);
@@ -327,8 +331,8 @@ Answer run_sub_state_2() {
         step_frame.open();
         self = a0;
         SELECT(self->sub_state())
-        WHEN(phase_0) RUN(0x8013B090, 0x8013B0C8, start_sub_state_2_table(self, 3));
-        WHEN(phase_1) {
+        WHEN(start) RUN(0x8013B090, 0x8013B0C8, start_sub_state_2_table(self, 3));
+        WHEN(wait) {
             RUN(0x8013B0D4, 0x8013B0DC, run_sequence(self));
             if (passed()) {
                 BLOCK(0x8013B0EC, 2);
@@ -344,7 +348,7 @@ Answer run_sub_state_2() {
     }
 }
 
-Answer run_sub_state_3() {
+Answer play_sequence_on_trigger() {
     constexpr Ref<Actor> self{s0};
 
     STORES(0x8013B114, 0x8013B11C, 0x8013B15C, 0x8013B1A8, 0x8013B1C8);
@@ -352,7 +356,7 @@ Answer run_sub_state_3() {
         step_frame.open();
         self = a0;
         SELECT(self->sub_state())
-        WHEN(phase_0) {
+        WHEN(start) {
             BLOCK(0x8013B140, 4);
             if (self->trigger_byte() != trigger_value) goto finish;
             BLOCK(0x8013B150, 4);
@@ -360,7 +364,7 @@ Answer run_sub_state_3() {
             CALL(resident_object_set_state_table(self, table_80148790, choose_sub_state_3_table()), 0x8013B1A0, 3);
             set_wait_byte_1(self);
         }
-        WHEN(phase_1) {
+        WHEN(wait) {
             RUN(0x8013B1AC, 0x8013B1B4, run_sequence(self));
             if (!passed()) goto finish;
             BLOCK(0x8013B1C4, 2);
@@ -376,6 +380,6 @@ Answer run_sub_state_3() {
 
 BODY(stage_a, func_8013A7D4, run_five_step_sequence());
 BODY(stage_a, func_8013A9F8, behaviour());
-BODY(stage_a, func_8013AF48, run_sub_state_1());
-BODY(stage_a, func_8013B058, run_sub_state_2());
-BODY(stage_a, func_8013B110, run_sub_state_3());
+BODY(stage_a, func_8013AF48, play_sequence_once());
+BODY(stage_a, func_8013B058, play_sequence_and_answer());
+BODY(stage_a, func_8013B110, play_sequence_on_trigger());

@@ -7,11 +7,12 @@ using namespace stage_a::variant_handlers;
 
 namespace {
 
-struct FourVariantObject : Actor {
+/// R of the hop to the fixed point and of the timed eight-step sequence.
+struct SequenceRecord : Actor {
     FIELD(s16, jitter_base_x, 0x4E)  // the jitter's base values, copied from the record at 0x800E8008
     FIELD(s16, jitter_base_y, 0x50)
     FIELD(s16, jitter_base_z, 0x52)
-    FIELD(s16, vertical_speed_50, 0x50)  // of the moved record
+    FIELD(s16, vertical_speed_50, 0x50)  // the vertical speed of the move of T
     FIELD(Ptr<Actor>, moved_record, 0x14)
 };
 
@@ -21,7 +22,7 @@ struct ChildHolder : Actor {
 };
 
 constexpr Frame wide_frame{40, 16, s1, s3, ra, s2, s0};
-constexpr Ref<FourVariantObject> self{s1};
+constexpr Ref<SequenceRecord> self{s1};
 
 // ---- the child spawned through spawn_eight_variant_object ----
 
@@ -30,23 +31,23 @@ constexpr Ref<FourVariantObject> self{s1};
 Answer spawn_child() {
     enum { spawning, waiting };
     constexpr int main_actor_code = 207, written_2 = 2;
-    constexpr Ref<ChildHolder> handler_object{s0};
+    constexpr Ref<ChildHolder> record{s0};
     constexpr Ref<Actor> child{v0};
 
     STORES(0x8013BF34, 0x8013BF3C, 0x8013BF88, 0x8013BF8C, 0x8013BFA8);
     ROUTINE(0x8013BF30, 10) {
         step_frame.open();
-        handler_object = a0;
-        SELECT(handler_object->step_byte())
+        record = a0;
+        SELECT(record->step_byte())
         WHEN(spawning) {
             BLOCK(0x8013BF60, 3);
-            CALL(spawn_eight_variant_object(handler_object, 4), 0x8013BF6C, 2);
+            CALL(spawn_eight_variant_object(record, 4), 0x8013BF6C, 2);
             if (child) {
                 BLOCK(0x8013BF74, 9);
                 progress_800BFA38 = written_2;
-                handler_object->child() = child;
+                record->child() = child;
                 CALL(resident_800440E4(main_actor, main_actor_code, 2), 0x8013BF98, 5);
-                ++handler_object->step_byte();
+                ++record->step_byte();
             }
         }
         WHEN(waiting) {
@@ -62,16 +63,16 @@ Answer spawn_child() {
 }
 
 Answer mark_child() {
-    constexpr Ref<ChildHolder> handler_object{a0};
+    constexpr Ref<ChildHolder> record{a0};
 
     STORES(0x8013BFD8);
     ROUTINE(0x8013BFD0, 5) {
-        handler_object->child()->state() = 1;
+        record->child()->state() = 1;
         return ret(true);
     }
 }
 
-// ---- the second child ----
+// ---- the hop to the fixed point, which moves the record T at +0x14 ----
 
 constexpr Ref<Actor> moved{s0};
 constexpr FixedPoint fixed_point{14249, -8945, 7826};
@@ -207,23 +208,23 @@ Answer run_step(Int step) {
     constexpr Table<u32> steps{0x8010A3A8};
     constexpr Address table_80147944 = 0x80147944;
     constexpr int step_5 = 5;
-    constexpr Int effect{v0}, record_answer{v0}, stage{v0};
+    constexpr Int answer{v0}, record_answer{v0}, progress_value{v0};
     constexpr Var<s16> time{v0};  // the counter, read once for both of a step's tests
 
     SECTION(0x8013B748) {
         BLOCK(0x8013B748, 7);
         JUMP(steps[step])
         CASE(0x8013B764, 4) {
-            CALL(spawn_effect_at_position(effect_2316, self->position(), effect_value), 0x8013B774, 5);
-            if (!effect) return done(false);
+            CALL(spawn_effect_at_position(value_2316, self->position(), value_minus_10), 0x8013B774, 5);
+            if (!answer) return done(false);
             self->counter() = 1;
             goto next_step;
         }
         CASE(0x8013B788, 8) {
             time = self->counter();
             if (time >= At::step_1_ends) {
-                stage = written_3;
-                goto set_stage;
+                progress_value = written_3;
+                goto write_800BFA43;
             }
             if (time % 8 == 0) CALL(cue_49(), 0x8013B8C4);
         }
@@ -265,10 +266,10 @@ Answer run_step(Int step) {
         }
         CASE(0x8013B8CC, 6) {
             if (self->counter() < At::step_6_ends) return done(false);
-            stage = written_5;
-        set_stage:
+            progress_value = written_5;
+        write_800BFA43:
             JOIN(0x8013B8E4, 1);
-            progress_800BFA43 = stage;
+            progress_800BFA43 = progress_value;
         next_step:
             JOIN(0x8013B8E8, 5);
             ++self->step_byte();

@@ -10,11 +10,12 @@ struct HopRecord : Actor {
     FIELD(s16, gravity, 0x50)
 };
 
-// Each frame of the hop moves at the speed that the last frame left.
+// Each move of the hop uses the speed from before the gravity is added.
 
 Answer hop() {
     enum { starting, rising, falling };
     constexpr int code_99 = 99, code_100 = 100, z_step = 8;
+    constexpr s16 landing_y = -3870;
     constexpr Ref<HopRecord> self{s0};
     constexpr Int step{v1};
     constexpr Var<s16> speed{v0}, height{v0};
@@ -91,13 +92,13 @@ Answer write_code() {
 /// Spawns a record that func_801280D0 sets up as variant 26, then calls resident_8004D604. Answers 0 while no record is
 /// free.
 Answer spawn_variant_26() {
-    constexpr int kind_16 = 16, set_up_variant = 26, code_80 = 80, bit_0x80 = 0x80;
+    constexpr int value_16 = 16, set_up_variant = 26, code_80 = 80, bit_0x80 = 0x80;
     constexpr Ref<Actor> self{a0}, new_record{a2};
 
     STORES(0x8013AE7C, 0x8013AEB0, 0x8013AEBC, 0x8013AEC8);
     ROUTINE(0x8013AE78, 6) {
         bare_frame.open();
-        CALL(resident_actor_alloc(self, 2, 3, kind_16), 0x8013AE90, 3);
+        CALL(resident_actor_alloc(self, 2, 3, value_16), 0x8013AE90, 3);
         new_record = v0;
         a0 = code_80;
         if (new_record) {

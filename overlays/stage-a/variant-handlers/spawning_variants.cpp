@@ -205,7 +205,7 @@ Address choose_code(Ptr<Actor> self) {
 Answer run_variant_1_phase(Ref<Actor> self) {
     constexpr Address table_801475E4 = 0x801475E4;
     constexpr int bit_0 = 1;
-    constexpr Int turned{v0}, flags{v0}, table{a1};
+    constexpr Int answer{v0}, flags{v0}, table{a1};
 
     SECTION(0x8013A2AC) {
         BLOCK(0x8013A2AC, 6);
@@ -227,7 +227,7 @@ Answer run_variant_1_phase(Ref<Actor> self) {
         WHEN(phase_1) {
             BLOCK(0x8013A364, 3);
             CALL(turn_toward_heading(self, variant_1_heading), 0x8013A370, 3);
-            if (turned) self->state() = WorkerSubState::trigger;
+            if (answer) self->state() = WorkerSubState::trigger;
         }
         return done();
     }

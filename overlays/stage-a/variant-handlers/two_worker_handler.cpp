@@ -32,7 +32,7 @@ enum Phase { phase_0, phase_1, phase_2 };
 Answer run_worker_0_phase(Ref<Actor> self) {
     constexpr Address table_80147C3C = 0x80147C3C, table_80147C64 = 0x80147C64;
     constexpr int code_3 = 3;
-    constexpr Int turned{v0}, table{a1};
+    constexpr Int answer{v0}, table{a1};
 
     SECTION(0x8013C418) {
         BLOCK(0x8013C418, 8);
@@ -63,7 +63,7 @@ Answer run_worker_0_phase(Ref<Actor> self) {
         WHEN(phase_2) {
             BLOCK(0x8013C4E4, 3);
             CALL(turn_toward_heading(self, set_up_heading), 0x8013C4F0, 2);
-            if (!turned) return done();
+            if (!answer) return done();
             BLOCK(0x8013C4F8, 5);
             if (progress_800BFA36 == progress_2) self->selector() = selects_worker_1;
             JOIN(0x8013C50C, 1);
@@ -228,19 +228,19 @@ constexpr int main_actor_code = 0x80B4, call_49 = 49;
 Answer place_addressed_record() {
     constexpr FixedPoint fixed_position{6800, -4702, 11500};
     constexpr Ref<TwoWorkerObject> self{a0};
-    constexpr Ref<PlacedRecord> object{v1};
+    constexpr Ref<PlacedRecord> placed_record{v1};
 
     STORES(0x8013C86C, 0x8013C874, 0x8013C878, 0x8013C87C, 0x8013C880, 0x8013C884, 0x8013C88C, 0x8013C890, 0x8013C898,
            0x8013C89C);
     ROUTINE(0x8013C860, 18) {
-        object = progress_800BF844;
-        object->state() = 1;
-        object->selector() = 0;
-        object->half_60() = 0;
-        object->sub_state() = 0;
-        self->rest_position()->x() = object->x() = fixed_position.x;
-        self->rest_position()->y() = object->y() = fixed_position.y;
-        self->rest_position()->z() = object->z() = fixed_position.z;
+        placed_record = progress_800BF844;
+        placed_record->state() = 1;
+        placed_record->selector() = 0;
+        placed_record->half_60() = 0;
+        placed_record->sub_state() = 0;
+        self->rest_position()->x() = placed_record->x() = fixed_position.x;
+        self->rest_position()->y() = placed_record->y() = fixed_position.y;
+        self->rest_position()->z() = placed_record->z() = fixed_position.z;
         return ret(true);
     }
 }
@@ -255,18 +255,18 @@ Answer call_80041718_and_800440E4(Ref<TwoWorkerObject> self, int code, u32 last_
     }
 }
 
-/// Puts the object at random within -8 to +7 of the rest position: RUN(first, first + 0x38, ...)
-Answer jitter_object(Ref<TwoWorkerObject> self, Ref<Actor> object) {
+/// Puts each of L's x, y, z at its rest value + 7 - (random AND 0xF): RUN(first, first + 0x38, ...)
+Answer jitter_record_l(Ref<TwoWorkerObject> self, Ref<Actor> record_l) {
     constexpr Int random{v0};
 
     SECTION(0) {
         BLOCK(0x00, 2);
         CALL(resident_rand(), 0x08, 6);
-        object->x() = self->rest_position()->x() + jitter(random, 15);
+        record_l->x() = self->rest_position()->x() + jitter(random, 15);
         CALL(resident_rand(), 0x20, 6);
-        object->y() = self->rest_position()->y() + jitter(random, 15);
+        record_l->y() = self->rest_position()->y() + jitter(random, 15);
         CALL(resident_rand(), 0x38, 5);
-        object->z() = self->rest_position()->z() + jitter(random, 15);
+        record_l->z() = self->rest_position()->z() + jitter(random, 15);
         return done();
     }
 }
@@ -276,7 +276,7 @@ Answer jitter_then_rest() {
     enum { calling, waiting, jittering };
     constexpr int code_17 = 17, call_15 = 15;
     constexpr Ref<TwoWorkerObject> self{s1};
-    constexpr Ref<Actor> object{s0};
+    constexpr Ref<Actor> record_l{s0};
     constexpr Int step{v1};
 
     STORES(0x8013BFE8, 0x8013BFF4, 0x8013BFFC, 0x8013C000, 0x8013C070, 0x8013C0CC, 0x8013C0EC, 0x8013C104, 0x8013C118,
@@ -286,7 +286,7 @@ Answer jitter_then_rest() {
         self = a0;
         s2 = 1;
         step = self->step_byte();
-        object = progress_800BF844;
+        record_l = progress_800BF844;
         SELECT(step)
         WHEN(calling) {
             RUN(0x8013C03C, 0x8013C060, call_80041718_and_800440E4(self, code_17, 5));
@@ -303,12 +303,12 @@ Answer jitter_then_rest() {
             }
         }
         WHEN(jittering) {
-            RUN(0x8013C0D0, 0x8013C108, jitter_object(self, object));
+            RUN(0x8013C0D0, 0x8013C108, jitter_record_l(self, record_l));
             if (self->finish_byte() == 1) {
                 BLOCK(0x8013C12C, 10);
-                object->x() = self->rest_position()->x();
-                object->y() = self->rest_position()->y();
-                object->z() = self->rest_position()->z();
+                record_l->x() = self->rest_position()->x();
+                record_l->y() = self->rest_position()->y();
+                record_l->z() = self->rest_position()->z();
                 finished = true;
                 goto finish;
             }
@@ -323,9 +323,9 @@ Answer jitter_then_rest() {
 Answer count_then_offset() {
     constexpr Frame worker_frame{32, 16, s0, ra, s1};  // the shared frame, saved in another order
     enum { calling, waiting, counting, finishing };
-    constexpr int code_18 = 18, counted_runs = 7, effect_2330 = 2330;
+    constexpr int code_18 = 18, counted_runs = 7, value_2330 = 2330;
     constexpr Ref<TwoWorkerObject> self{s0};
-    constexpr Ref<Actor> object{s1};
+    constexpr Ref<Actor> record_l{s1};
     constexpr Int step{v1};
 
     STORES(0x8013C174, 0x8013C184, 0x8013C188, 0x8013C224, 0x8013C254, 0x8013C27C, 0x8013C2B8, 0x8013C2C4, 0x8013C2D0,
@@ -334,7 +334,7 @@ Answer count_then_offset() {
         worker_frame.open();
         self = a0;
         step = self->step_byte();
-        object = progress_800BF844;
+        record_l = progress_800BF844;
         SELECT(step)
         WHEN(calling) {
             RUN(0x8013C1C8, 0x8013C1EC, call_80041718_and_800440E4(self, code_18, 4));
@@ -370,18 +370,18 @@ Answer count_then_offset() {
             BLOCK(0x8013C280, 4);
             if (self->finish_byte() == 1) {
                 BLOCK(0x8013C290, 3);
-                CALL(spawn_effect_at_position(effect_2330, object->position(), effect_value), 0x8013C29C, 4);
-                CALL(resident_80051B04(object->part(0), 12, 107), 0x8013C2AC, 12);
-                object->x() = self->rest_position()->x() + 50;
-                object->y() = self->rest_position()->y();
-                object->half_54() = 3000;
-                object->z() = self->rest_position()->z();
+                CALL(spawn_effect_at_position(value_2330, record_l->position(), value_minus_10), 0x8013C29C, 4);
+                CALL(resident_80051B04(record_l->part(0), 12, 107), 0x8013C2AC, 12);
+                record_l->x() = self->rest_position()->x() + 50;
+                record_l->y() = self->rest_position()->y();
+                record_l->half_54() = 3000;
+                record_l->z() = self->rest_position()->z();
                 finished = true;
                 goto finish;
             }
         }
         BLOCK(0x8013C2DC, 5);
-        if (self->step_byte() >= counting) RUN(0x8013C2F0, 0x8013C328, jitter_object(self, object));
+        if (self->step_byte() >= counting) RUN(0x8013C2F0, 0x8013C328, jitter_record_l(self, record_l));
         finished = false;
     finish:
         BLOCK(0x8013C340, 5);

@@ -19,7 +19,7 @@ struct WorkerSubState {
     enum : u8 { trigger, phases, steps = phases };
 };
 
-/// What `try_set_up` passes to `resident_800519E0` besides the record and the kind code.
+/// What `try_set_up` passes to `resident_800519E0` besides the record and the value 15.
 struct SetUpArgs {
     int resource_slot;  // of resource_ptr_table
     Address part_table;
@@ -35,8 +35,7 @@ inline constexpr int resource_slot = 14;  // of resource_ptr_table
 
 inline constexpr u8 active_9 = 9;       // in the kind/active byte +0: the set-ups write 9
 inline constexpr u8 trigger_value = 3;  // in the trigger byte +0x2B
-inline constexpr int effect_value = -10, effect_2316 = 2316;
-inline constexpr s16 landing_y = -3870;  // of the hop's landing test; the progress-driven set-up writes it too
+inline constexpr int value_minus_10 = -10, value_2316 = 2316;
 
 inline constexpr Frame worker_frame{32, 16, s0, s1, ra};
 inline constexpr Frame step_frame{24, 16, s0, ra}, bare_frame{24, 16, ra};
@@ -46,7 +45,7 @@ inline constexpr Int finished{v0};
 
 // ---- services ----
 
-/// Nonzero once it faces `heading`.
+/// resident_80041438 with `heading` and 256: the phase goes on once it answers nonzero.
 inline Call turn_toward_heading(Ptr<Actor> self, s32 heading) { return turn_actor_toward(self, heading, 256); }
 
 inline Call load_state_tables(Ptr<Actor> self, Address first_sequence = common_table_800A3D18) {
@@ -108,12 +107,12 @@ constexpr s32 jitter(s32 random, s32 mask) { return (mask >> 1) - (random & mask
 /// Fails while `resident_800519E0` answers nonzero; the set-up is then tried again on the next call:
 /// RUN(first, first + 0x20, ...).
 inline Answer try_set_up(Ptr<Actor> self, SetUpArgs args) {
-    constexpr int kind_code = 15;
+    constexpr int value_15 = 15;
     constexpr Int refused{v0};
 
     SECTION(0) {
         BLOCK(0x00, 8);
-        CALL(resident_800519E0(self, kind_code, resource_ptr_table[args.resource_slot], args.part_table), 0x20, 2);
+        CALL(resident_800519E0(self, value_15, resource_ptr_table[args.resource_slot], args.part_table), 0x20, 2);
         return done(!refused);
     }
 }

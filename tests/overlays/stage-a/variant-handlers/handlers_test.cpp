@@ -71,7 +71,7 @@ TEST(VariantHandlers, ReadTheirStateBeforeClearingTheTriggerByte) {
     }
 }
 
-TEST(TwoVariantHandler, PlacesItselfByItsVariant) {
+TEST(TwoVariantHandler, TakesItsHeadingFromItsVariant) {
     const Values after_set_up = {set_up, {flags_0B, 0x80}, {byte_7B, 1}, {extents, {140, 280, 192, 384}}};
     play({"stage-a", 0x80139710, {self}, fresh},
          {
@@ -80,9 +80,9 @@ TEST(TwoVariantHandler, PlacesItselfByItsVariant) {
               {},
               {{resident_800519E0, self, 15, 28, 0x80141434}, state_tables_and_call(1)},
               only({after_set_up, {heading, 3680}})},
-             {.name = "variant 0, later", .given = {mem.u8(0x800BFA3A), 1}, .holds = {heading, 1326}},
+             {.name = "variant 0, 0x800BFA3A set", .given = {mem.u8(0x800BFA3A), 1}, .holds = {heading, 1326}},
              {.name = "variant 1", .given = {variant, 1}, .holds = only({after_set_up, {heading, 1024}})},
-             {.name = "other", .given = {variant, 2}, .holds = only(after_set_up)},
+             {.name = "variant 2", .given = {variant, 2}, .holds = only(after_set_up)},
          });
 }
 
@@ -91,74 +91,78 @@ TEST(TwoVariantHandler, Variant0Worker) {
     play({"stage-a", 0x8013924C, {self}},
          {
              {"0x800BF8DE is 255", {mem.u8(0x800BF8DE), 255}, {}, {}, only({main_state, 3})},
-             {"phase 0", ended_in(0), {}, plays(0x80146EA8), only(playing(1))},
-             {.name = "phase 1, 0x800BF8DF 255",
+             {"step 0", ended_in(0), {}, plays(0x80146EA8), only(playing(1))},
+             {.name = "step 1, 0x800BF8DF 255",
               .given = {ended_in(1), {mem.u8(0x800BF8DF), 255}},
               .calls = plays(0x80146EB8),
               .holds = only({playing(3), {code_byte, 12}}),
               // 0x800BF8DF is read once
               .accesses = {etc, load(phase), load(mem.u8(0x800BF8DF)), store(code_byte, 12), etc}},
-             {"phase 1, 0x800BFADB set", {ended_in(1), byte_ADB}, {}, plays(0x80146EE0), only(playing(2))},
-             {"phase 1, 0x800BFA3A set",
+             {"step 1, 0x800BFADB set", {ended_in(1), byte_ADB}, {}, plays(0x80146EE0), only(playing(2))},
+             {"step 1, 0x800BFA3A set",
               {ended_in(1), byte_A3A},
               {},
               plays(0x80146EB8),
               only({playing(3), {code_byte, 6}})},
-             {"phase 1, both set", {ended_in(1), byte_A3A, byte_ADB}, {}, plays(0x80146F78), only(playing(3))},
-             {"phase 2", ended_in(2), {}, plays(0x800A3E38), only(playing(3))},
-             {"phase 2, 0x800BFADB set", {ended_in(2), byte_ADB}, {}, plays(0x80146F78), only(playing(3))},
-             {.name = "phase 3", .given = ended_in(3), .holds = only({state, 0})},
+             {"step 1, both set", {ended_in(1), byte_A3A, byte_ADB}, {}, plays(0x80146F78), only(playing(3))},
+             {"step 2", ended_in(2), {}, plays(0x800A3E38), only(playing(3))},
+             {"step 2, 0x800BFADB set", {ended_in(2), byte_ADB}, {}, plays(0x80146F78), only(playing(3))},
+             {.name = "step 3", .given = ended_in(3), .holds = only({state, 0})},
          });
 }
 
 TEST(TwoVariantHandler, Variant1Worker) {
     constexpr Place progress = mem.u8(0x800BF937), progress_800BFAD8 = mem.u8(0x800BFAD8),
                     progress_800BFA46 = mem.u8(0x800BFA46);
-    constexpr Place byte_47 = self.u8(0x47), progress_800BF816 = mem.u8(0x800BF816), tick = mem.u16(0x1F80017C);
+    constexpr Place byte_47 = self.u8(0x47), progress_800BF816 = mem.u8(0x800BF816),
+                    scratch_1F80017C = mem.u16(0x1F80017C);
     const Values byte_46_at_23 = {playing(0), {self.u8(0x46), 23}};
     play({"stage-a", 0x80139458, {self}, {byte_47, 9}},
          {
              {"byte 0x800BF816 set", {progress_800BF816, 1}, {}, {}, only()},
-             {"resident_80074590 on tick 16",
-              {byte_46_at_23, {progress_800BF816, 1}, {tick, 16}},
+             {"resident_80074590 with 0x1F80017C at 16",
+              {byte_46_at_23, {progress_800BF816, 1}, {scratch_1F80017C, 16}},
               {},
               {resident_80041098, {resident_80074590, 53, 20, 0}, resident_8004190C},
               only()},
-             {"tick 8", {byte_46_at_23, {tick, 8}}, {}, {resident_80077E7C, resident_80041098, resident_8004190C}},
-             {"phase 0", ended_in(0), {}, plays(0x80146EA8), only(playing(1))},
-             {"phase 1", ended_in(1), {}, plays(0x80147108), only(playing(3))},
-             {"phase 1, 0x800BF937 255",
+             {"0x1F80017C at 8",
+              {byte_46_at_23, {scratch_1F80017C, 8}},
+              {},
+              {resident_80077E7C, resident_80041098, resident_8004190C}},
+             {"step 0", ended_in(0), {}, plays(0x80146EA8), only(playing(1))},
+             {"step 1", ended_in(1), {}, plays(0x80147108), only(playing(3))},
+             {"step 1, 0x800BF937 255",
               {ended_in(1), {progress, 255}},
               {},
               plays(0x80146EC8),
               only({playing(3), {code_byte, 20}})},
-             {"phase 1, 0x800BF937 1",
+             {"step 1, 0x800BF937 1",
               {ended_in(1), {progress, 1}},
               {},
               plays(0x80146ED8),
               only({playing(2), {code_byte, 7}})},
-             {"phase 2, 0x800BFAD8 set",
+             {"step 2, 0x800BFAD8 set",
               {ended_in(2), {progress_800BFAD8, {1, 1, 1}}},
               {},
               plays(0x801471D0),
               only({playing(2), {byte_47, 0}})},
-             {"phase 2, 0x800BFAD9 set",
+             {"step 2, 0x800BFAD9 set",
               {ended_in(2), {progress_800BFAD8, {0, 1, 1}}},
               {},
               plays(0x80147210),
               only({playing(2), {byte_47, 1}})},
-             {"phase 2, 0x800BFADA set",
+             {"step 2, 0x800BFADA set",
               {ended_in(2), {progress_800BFAD8, {0, 0, 1}}},
               {},
               plays(0x80147250),
               only({playing(2), {byte_47, 2}})},
-             {"phase 2, 0x800BFA46 7", {ended_in(2), {progress_800BFA46, 7}}, {}, plays(0x80147290), only(playing(3))},
-             {"phase 2, 0x800BFA46 0x1F",
+             {"step 2, 0x800BFA46 7", {ended_in(2), {progress_800BFA46, 7}}, {}, plays(0x80147290), only(playing(3))},
+             {"step 2, 0x800BFA46 0x1F",
               {ended_in(2), {progress_800BFA46, 0x1F}},
               {},
               plays(0x801472A8),
               only(playing(3))},
-             {.name = "phase 3", .given = ended_in(3), .holds = only({state, 0})},
+             {.name = "step 3", .given = ended_in(3), .holds = only({state, 0})},
          });
     play({"stage-a", 0x801398E0, {self}, {{byte_47, 34}, {progress_800BFA46, 0x11}}},
          {{.name = "+0x47 34",
@@ -184,13 +188,13 @@ TEST(TwoVariantHandler, MarksEachStoreAtItsOwnInstruction) {
          });
     // each rule of variant 0's step 1 writes its code in a block of its own
     play({"stage-a", 0x8013924C, {self}}, {
-                                              {.name = "phase 1, 0x800BF8DF 255",
+                                              {.name = "step 1, 0x800BF8DF 255",
                                                .given = {ended_in(1), {mem.u8(0x800BF8DF), 255}},
                                                .stores = {{byte_01, 1, marked(0x801392F4)},
                                                           {code_byte, 12, marked(0x801393EC)},
                                                           {phase, 3, marked(0x80139420)},
                                                           {wait_byte, 2, marked(0x8013942C)}}},
-                                              {.name = "phase 1, 0x800BFA3A set",
+                                              {.name = "step 1, 0x800BFA3A set",
                                                .given = {ended_in(1), {mem.u8(0x800BFA3A), 1}},
                                                .stores = {{byte_01, 1, marked(0x801392F4)},
                                                           {code_byte, 6, marked(0x801393C8)},
@@ -200,17 +204,17 @@ TEST(TwoVariantHandler, MarksEachStoreAtItsOwnInstruction) {
     // and each byte that variant 1's step 2 tests notes its number in a block of its own
     constexpr Place progress_800BFAD8 = mem.u8(0x800BFAD8), byte_47 = self.u8(0x47);
     play({"stage-a", 0x80139458, {self}}, {
-                                              {.name = "phase 2, 0x800BFAD9 set",
+                                              {.name = "step 2, 0x800BFAD9 set",
                                                .given = {ended_in(2), {progress_800BFAD8, {0, 1}}},
                                                .stores = {{byte_01, 1, marked(0x801394F8)},
                                                           {byte_47, 1, marked(0x80139658)},
                                                           {wait_byte, 2, marked(0x801396EC)}}},
-                                              {.name = "phase 2, 0x800BFADA set",
+                                              {.name = "step 2, 0x800BFADA set",
                                                .given = {ended_in(2), {progress_800BFAD8, {0, 0, 1}}},
                                                .stores = {{byte_01, 1, marked(0x801394F8)},
                                                           {byte_47, 2, marked(0x80139678)},
                                                           {wait_byte, 2, marked(0x801396EC)}}},
-                                              {.name = "phase 2, 0x800BFA46 7",
+                                              {.name = "step 2, 0x800BFA46 7",
                                                .given = {ended_in(2), {mem.u8(0x800BFA46), 7}},
                                                .stores = {{byte_01, 1, marked(0x801394F8)},
                                                           {phase, 3, marked(0x801396E0)},
@@ -242,7 +246,7 @@ TEST(SpawningVariants, SetUpByTheirVariant) {
 TEST(SpawningObject, StartsItsSequenceAndRunsItsPhases) {
     play({"stage-a", 0x80139E58, {self}},
          {
-             {"bit 0x80 of 0x800BFA42",
+             {"0x800BFA42 at 0x80",
               {{mem.u8(0x800BFA42), 0x80}, {mem.u8(0x800BF841), 1}, {trigger_byte, 3}},
               {},
               {resident_8007778C, {resident_80040D68, self, 0x801474AC}, resident_8004190C},
@@ -262,10 +266,10 @@ TEST(SpawningObject, StartsItsSequenceAndRunsItsPhases) {
          });
 }
 
-TEST(SpawningObject, PlacesTheRecordAt14IfItHasOne) {
-    constexpr Place record_14 = self.u32(0x14), mode = self.u8(0x5F), record_14_y = other.s16(0x32);
+TEST(SpawningObject, PlacesItsCompanionRecordIfItHasOne) {
+    constexpr Place companion = self.u32(0x14), mode = self.u8(0x5F), companion_y = other.s16(0x32);
     const Values given = {{state, 2},
-                          {record_14, other},
+                          {companion, other},
                           at_point(self, 1, 2, 3),
                           {heading, 24},
                           {self.u32(0xD0), part},
@@ -275,27 +279,31 @@ TEST(SpawningObject, PlacesTheRecordAt14IfItHasOne) {
     const Calls mode_1_calls = {{math::cos, 24}, {math::sin, 24}, resident_rand,
                                 resident_rand,   resident_rand,   resident_8004190C},
                 mode_2_end = {{resident_80074590, 14, -16, 0}, resident_8004190C};
-    const Values landed = {{mode, 3}, {mem.u8(0x800BFA42), 0x83}};
+    const Values fall_ended = {{mode, 3}, {mem.u8(0x800BFA42), 0x83}};
     play({"stage-a", 0x80139E58, {self}, given, {{math::cos, 4096}, {math::sin, 1}, {resident_rand, {15, 15, 8}}}},
          {
              {"mode 0", {}, {}, {resident_8004190C}, only(at_point(other, 1, 302, 3))},
              {"mode 1", {mode, 1}, {}, mode_1_calls, only({at_point(other, 35, 192, 302), {other.s16(0x56), 3096}})},
              {"mode 2",
-              {{mode, 2}, {record_14_y, -5647}},
+              {{mode, 2}, {companion_y, -5647}},
               {},
               {resident_8004190C},
               only(at_point(other, 13349, -5631, 4147))},
              {"mode 2 ends",
-              {{mode, 2}, {record_14_y, -5640}},
+              {{mode, 2}, {companion_y, -5640}},
               {},
               mode_2_end,
-              only({landed, at_point(other, 13349, -5630, 4147)})},
-             {"no record, mode 0", {record_14, 0}, {}, {resident_8004190C}, only()},
-             {"no record, mode 1", {{record_14, 0}, {mode, 1}}, {}, mode_1_calls, only()},
-             {"no record, mode 2", {{record_14, 0}, {mode, 2}, {mem.s16(0x32), -9000}}, {}, mode_2_end, only(landed)},
-             // the landing's store to the record is left out, and the mode keeps its own mark
-             {.name = "no record, mode 2 ends",
-              .given = {{record_14, 0}, {mode, 2}},
+              only({fall_ended, at_point(other, 13349, -5630, 4147)})},
+             {"no companion record, mode 0", {companion, 0}, {}, {resident_8004190C}, only()},
+             {"no companion record, mode 1", {{companion, 0}, {mode, 1}}, {}, mode_1_calls, only()},
+             {"no companion record, mode 2",
+              {{companion, 0}, {mode, 2}, {mem.s16(0x32), -9000}},
+              {},
+              mode_2_end,
+              only(fall_ended)},
+             // the store of -5630 to the companion record is left out, and the mode keeps its own mark
+             {.name = "no companion record, mode 2 ends",
+              .given = {{companion, 0}, {mode, 2}},
               .stores = {{mem.u8(0x800BFA42), 0x83, marked(0x8013A1D4)}, {mode, 3, marked(0x8013A1E4)}}},
          });
 }
@@ -334,20 +342,22 @@ TEST(SpawningVariant1, ChoosesByTheFirstByteNot255) {
              {{"phase 0", {}, {}, plays(0x80147434), only({playing(1), {code_byte, expected++}})}});
         done = {done, {mem.u8(progress), 255}};
     }
-    play({"stage-a", 0x8013A208, {self}},
-         {
-             {"phase 0, 0x800BFA44 4",
-              {ended_in(0), {byte_A44, 4}},
-              {},
-              plays(0x801475E4),
-              only({playing(1), {byte_A44, 5}})},
-             {"phase 1, turning",
-              ended_in(1),
-              {},
-              {etc, {resident_80041438, self, 680, 256}, resident_8004190C},
-              only()},
-             {.name = "phase 1", .given = ended_in(1), .answers = {resident_80041438, 1}, .holds = only({state, 0})},
-         });
+    play({"stage-a", 0x8013A208, {self}}, {
+                                              {"phase 0, 0x800BFA44 4",
+                                               {ended_in(0), {byte_A44, 4}},
+                                               {},
+                                               plays(0x801475E4),
+                                               only({playing(1), {byte_A44, 5}})},
+                                              {"phase 1, resident_80041438 answering 0",
+                                               ended_in(1),
+                                               {},
+                                               {etc, {resident_80041438, self, 680, 256}, resident_8004190C},
+                                               only()},
+                                              {.name = "phase 1, resident_80041438 answering 1",
+                                               .given = ended_in(1),
+                                               .answers = {resident_80041438, 1},
+                                               .holds = only({state, 0})},
+                                          });
 }
 
 TEST(SpawningVariants, MarkTheirStoresAtTheirOwnInstructions) {
@@ -421,13 +431,17 @@ TEST(FourVariantObject, Variant0TriggersAndHandsOver) {
              {.name = "x 14249", .given = {ref_x, 14249}, .holds = only()},
              {.name = "code 45", .given = {scratch_code_byte, 45}, .holds = only({flags, 2})},
              {.name = "0x8200 bits", .given = {main_actor.u16(0x17E), 0x200}, .holds = only()},
-             {"answer 0", {state, 1}, {}, {resident_8007778C, resident_8005308C, resident_8004190C}, only()},
-             {"answer nonzero",
+             {"resident_8005308C answering 0",
+              {state, 1},
+              {},
+              {resident_8007778C, resident_8005308C, resident_8004190C},
+              only()},
+             {"resident_8005308C answering 1",
               {state, 1},
               {resident_8005308C, 1},
               {resident_8007778C, resident_8005308C, triggers(0x8014796C)},
               only({{state, 2}, {wait_byte, 2}})},
-             {"sequence running",
+             {"sub-state 2, +0x70 not 255",
               {state, 2},
               {},
               {resident_8007778C, {resident_80041098, self}, resident_8004190C},
@@ -471,8 +485,8 @@ TEST(FourVariantObject, RunsThePhasesOfVariants1To3) {
          });
     play({"stage-a", 0x8013BB64, {self}, {scratch_code_byte, 45}},
          {
-             {"code 16", ended_in(0), {}, plays(0x8014795C), only({playing(1), {code_byte, 16}, {flags, 9}})},
-             {"code 17", {ended_in(0), {mem.u16(0x800BFE56), 0x100}}, {}, plays(0x8014795C), {code_byte, 17}},
+             {"selector value 16", ended_in(0), {}, plays(0x8014795C), only({playing(1), {code_byte, 16}, {flags, 9}})},
+             {"selector value 17", {ended_in(0), {mem.u16(0x800BFE56), 0x100}}, {}, plays(0x8014795C), {code_byte, 17}},
              {.name = "phase 1", .given = ended_in(1), .holds = {state, 0}},
          });
 }
@@ -570,16 +584,16 @@ TEST(TwoWorkerObject, SetsUpAndRunsWorker0) {
               {},
               plays(0x80147C64),
               only({playing(2), {progress_A36, 2}})},
-             {"phase 2, turning",
+             {"phase 2, resident_80041438 answering 0",
               {ended_in(2), {progress_A36, 2}},
               {},
               {etc, {resident_80041438, self, 1746, 256}, resident_8004190C},
               only()},
-             {.name = "phase 2, turned",
+             {.name = "phase 2, resident_80041438 answering 1",
               .given = ended_in(2),
               .answers = {resident_80041438, 1},
               .holds = only({state, 0})},
-             {.name = "phase 2, turned, 0x800BFA36 2",
+             {.name = "phase 2, resident_80041438 answering 1, 0x800BFA36 2",
               .given = {ended_in(2), {progress_A36, 2}},
               .answers = {resident_80041438, 1},
               .holds = only({{state, 0}, {byte_5E, 1}})},
@@ -613,11 +627,11 @@ TEST(TwoWorkerObject, MarksEachChoiceAtItsOwnStore) {
              {.name = "phase 1, 0x800BFB52 set",
               .given = {ended_in(1), {mem.u8(0x800BFB52), 1}},
               .stores = phase_1(progress_A36, 2, 0x8013C4BC)},
-             {.name = "phase 2, turned",
+             {.name = "phase 2, resident_80041438 answering 1",
               .given = ended_in(2),
               .answers = {resident_80041438, 1},
               .stores = {{byte_01, 1, marked(0x8013C3FC)}, {state, 0, marked(0x8013C50C)}}},
-             {.name = "phase 2, turned, 0x800BFA36 2",
+             {.name = "phase 2, resident_80041438 answering 1, 0x800BFA36 2",
               .given = {ended_in(2), {progress_A36, 2}},
               .answers = {resident_80041438, 1},
               .stores = {{byte_01, 1, marked(0x8013C3FC)},

@@ -4,8 +4,8 @@ namespace test::variant_handlers {
 namespace {
 
 constexpr Address behaviour = 0x8013A9F8, five_step_sequence = 0x8013A7D4;
-constexpr Place progress = mem.u8(0x800BF922), progress_800BFB04 = mem.u8(0x800BFB04), gate = mem.u8(0x1F800137),
-                word_800BF854 = mem.u32(0x800BF854);
+constexpr Place progress = mem.u8(0x800BF922), progress_800BFB04 = mem.u8(0x800BFB04),
+                object_gate_byte = mem.u8(0x1F800137), word_800BF854 = mem.u32(0x800BF854);
 
 const Values bit_0x200_of_89E = {mem.u16(0x800BF89E), 0x200}, bit_4_of_881 = {mem.u8(0x800BF881), 4};
 
@@ -24,7 +24,7 @@ TEST(ProgressDrivenObject, ChoosesTheStartingSubState) {
               {},
               {{resident_800519E0, self, 15, 30, 0x80141524}, {0x80077C40, self, table_80148790, 0}},
               only({after_set_up, {state, 0}})},
-             {.name = "done",
+             {.name = "0x800BF922 at 255",
               .given = {progress, 255},
               .holds = only({after_set_up, {state, 3}, {y, -3870}, {z, 5634}})},
              {.name = "sub-state 2", .holds = {state, 2}},
@@ -42,9 +42,9 @@ TEST(ProgressDrivenObject, ChoosesTheStartingSubState) {
                {five_step_sequence, self},
                {resident_800518FC, self}},
               only({{byte_01, 0}, {trigger_byte, 0}})},
-             {.name = "progress byte 255", .given = {progress, 255}, .holds = only({trigger_byte, 0})},
-             {.name = "sequence done", .answers = {five_step_sequence, 2}, .holds = {state, {2, 1}}},
-             {.name = "state 2, table ended", .given = {{state, 2}, ended(1)}, .holds = {state, {3, 0}}},
+             {.name = "0x800BF922 at 255", .given = {progress, 255}, .holds = only({trigger_byte, 0})},
+             {.name = "five-step sequence answering 2", .answers = {five_step_sequence, 2}, .holds = {state, {2, 1}}},
+             {.name = "sub-state 2, +0x70 at 255", .given = {{state, 2}, ended(1)}, .holds = {state, {3, 0}}},
          });
 }
 
@@ -66,7 +66,7 @@ TEST(ProgressDrivenObject, MarksEachStoreAtItsOwnInstruction) {
     play({"stage-a", behaviour, {self}, {{main_state, {1, 1}}, ended(1)}},
          {{.name = "writes 0x800BF854",
            .stores = {{phase, 2, marked(0x8013AC94)},
-                      {gate, 2, marked(0x8013ACA0)},
+                      {object_gate_byte, 2, marked(0x8013ACA0)},
                       {word_800BF854, 1, marked(0x8013ACAC)},
                       {trigger_byte, 0, marked(0x8013AE10)},
                       {byte_01, 0, marked(0x8013AE28)}}}});
@@ -85,40 +85,44 @@ TEST(ProgressDrivenObject, RunsTheFiveStepSequence) {
     const auto goes_on = [](Address table) {
         return Calls{{resident_80041098, self}, {resident_object_set_state_table, self, table_80148790, table}};
     };
-    play(
-        {"stage-a",
-         five_step_sequence,
-         {self},
-         {mem.u32(0x8010A394), {0x8013A814, 0x8013A858, 0x8013A8E8, 0x8013A97C, 0x8013A9B8}}},
-        {
-            {"0x800BF80F set", {progress_800BF80F, 1}, {}, {}, only(), 0},
-            {"step 0", {}, {}, opens(0x80147604), only(started(1)), 0},
-            {"table running", started(1), {}, {resident_80041098}, only(), 0},
-            {"step 1, table 0x80147644",
-             {ended(1), {sequence_choice, 1}},
-             {},
-             goes_on(0x80147644),
-             only({started(2), {sequence_choice, 0}}),
-             0},
-            {"step 1, table 0x80147664",
-             {ended(1), bit_4_of_881},
-             {},
-             goes_on(0x80147664),
-             only({started(2), {sequence_choice, 1}}),
-             0},
-            {"answers 2", {ended(2), {progress_800BFB04, 1}}, {}, goes_on(0x801476AC), only(started(0)), 2},
-            {"0x800BFB04 clear", ended(2), {}, goes_on(0x8014766C), only(started(3)), 0},
-            {"step 1 started table 0x80147664",
-             {ended(2), {progress_800BFB04, 1}, {sequence_choice, 1}},
-             {},
-             goes_on(0x8014766C),
-             only(started(3)),
-             0},
-            {"last table ends", ended(3), {}, {resident_80041098, resident_80042310}, only({{phase, 4}, {gate, 2}}), 0},
-            {"+0x1EE not 3", {{phase, 4}, {byte_1EE, 2}}, {}, {}, only(), 0},
-            {"writes 0x800BF854", {{phase, 4}, {byte_1EE, 3}}, {}, {}, only({{phase, 5}, {word_800BF854, 1}}), 0},
-            {"over", {phase, 5}, {}, {}, only(), 0},
-        });
+    play({"stage-a",
+          five_step_sequence,
+          {self},
+          {mem.u32(0x8010A394), {0x8013A814, 0x8013A858, 0x8013A8E8, 0x8013A97C, 0x8013A9B8}}},
+         {
+             {"0x800BF80F set", {progress_800BF80F, 1}, {}, {}, only(), 0},
+             {"step 0", {}, {}, opens(0x80147604), only(started(1)), 0},
+             {"+0x70 not 255", started(1), {}, {resident_80041098}, only(), 0},
+             {"step 1, table 0x80147644",
+              {ended(1), {sequence_choice, 1}},
+              {},
+              goes_on(0x80147644),
+              only({started(2), {sequence_choice, 0}}),
+              0},
+             {"step 1, table 0x80147664",
+              {ended(1), bit_4_of_881},
+              {},
+              goes_on(0x80147664),
+              only({started(2), {sequence_choice, 1}}),
+              0},
+             {"step 2 answering 2", {ended(2), {progress_800BFB04, 1}}, {}, goes_on(0x801476AC), only(started(0)), 2},
+             {"step 2, 0x800BFB04 clear", ended(2), {}, goes_on(0x8014766C), only(started(3)), 0},
+             {"step 2, +0xBF 1",
+              {ended(2), {progress_800BFB04, 1}, {sequence_choice, 1}},
+              {},
+              goes_on(0x8014766C),
+              only(started(3)),
+              0},
+             {"step 3",
+              ended(3),
+              {},
+              {resident_80041098, resident_80042310},
+              only({{phase, 4}, {object_gate_byte, 2}}),
+              0},
+             {"+0x1EE not 3", {{phase, 4}, {byte_1EE, 2}}, {}, {}, only(), 0},
+             {"writes 0x800BF854", {{phase, 4}, {byte_1EE, 3}}, {}, {}, only({{phase, 5}, {word_800BF854, 1}}), 0},
+             {"step 5", {phase, 5}, {}, {}, only(), 0},
+         });
 }
 
 TEST(ProgressDrivenObject, RunsSubStatesOneToThreeWithinItsBehaviourAndAlone) {
@@ -127,20 +131,20 @@ TEST(ProgressDrivenObject, RunsSubStatesOneToThreeWithinItsBehaviourAndAlone) {
         {"0x800BF80F set", {progress_800BF80F, 1}, {}, {}, only()},
         {"table 0x8014767C", {}, {}, opens(0x8014767C), only(started(1))},
         {"table 0x80147694", bit_0x200_of_89E, {}, opens(0x80147694), only(started(1))},
-        {"table running", started(1), {}, {resident_80041098}, only()},
-        {"writes 0x800BF854", ended(1), {}, closes, only({{phase, 2}, {gate, 2}, {word_800BF854, 1}})},
+        {"+0x70 not 255", started(1), {}, {resident_80041098}, only()},
+        {"writes 0x800BF854", ended(1), {}, closes, only({{phase, 2}, {object_gate_byte, 2}, {word_800BF854, 1}})},
     };
     const Rows sub_state_2_rows = {
         {"0x800BF80F set", {progress_800BF80F, 1}, {}, {}, only()},
         {"starts its table", {}, {}, opens(0x801478E4), only(started(1))},
-        {"table running", started(1), {}, {resident_80041098}, only()},
+        {"+0x70 not 255", started(1), {}, {resident_80041098}, only()},
         {"ends", ended(1), {}, closes, {phase, 0}},
     };
     const Rows sub_state_3_rows = {
         {"trigger byte not 3", {}, {}, {}, only()},
         {"table 0x8014791C", {trigger_byte, 3}, {}, opens(0x8014791C), started(1)},
         {"table 0x80147924", {{trigger_byte, 3}, {mem.u8(0x800BF928), 255}}, {}, opens(0x80147924), started(1)},
-        {"table running", started(1), {}, {resident_80041098}, only()},
+        {"+0x70 not 255", started(1), {}, {resident_80041098}, only()},
         {"ends", ended(1), {}, closes, only({phase, 0})},
     };
     int sub_state = 1;
@@ -159,15 +163,16 @@ TEST(ProgressDrivenObject, RunsSubStatesOneToThreeWithinItsBehaviourAndAlone) {
          {{.name = "not ended", .result = 0}, {.name = "ends", .given = ended(1), .result = 1}});
 }
 
-TEST(ProgressDrivenObject, MarksTheStoresOfItsSubStateRoutines) {
+TEST(VariantHandlerRoutines, MarkTheStoresOfTheSequenceAndHopRoutines) {
     play({"stage-a", 0x8013AF48, {self}},
          {
-             {.name = "first table", .stores = {{phase, 1, marked(0x8013AF9C)}, {wait_byte, 1, marked(0x8013B000)}}},
+             {.name = "starts its table",
+              .stores = {{phase, 1, marked(0x8013AF9C)}, {wait_byte, 1, marked(0x8013B000)}}},
              // the word is written in the block that the last call returns to, which runs on into the exit
              {.name = "writes 0x800BF854",
               .given = ended(1),
               .stores = {{phase, 2, marked(0x8013B02C)},
-                         {gate, 2, marked(0x8013B038)},
+                         {object_gate_byte, 2, marked(0x8013B038)},
                          {word_800BF854, 1, marked(0x8013B040)}}},
          });
     play({"stage-a", 0x8013B058, {self}},
@@ -199,7 +204,7 @@ TEST(ProgressDrivenObject, MarksTheStoresOfItsSubStateRoutines) {
                                           });
 }
 
-TEST(ProgressDrivenObject, Hops) {
+TEST(HopStep, LandsOnTheTwentySixthCall) {
     Machine machine("stage-a");
     machine.given({y, -3870});
     for (int call = 1; call <= 26; ++call) {
@@ -210,7 +215,7 @@ TEST(ProgressDrivenObject, Hops) {
     EXPECT_THAT(machine, Holds({{y, -3870}, {z, -200}, {step, 2}}));
 }
 
-TEST(ProgressDrivenObject, HopsInTheOrderOfItsReads) {
+TEST(HopStep, MovesInTheOrderOfItsReads) {
     constexpr Place vertical_speed = self.s16(0x4A), gravity = self.s16(0x50), fine_y = self.u32(0x30);
     play({"stage-a", 0x8013A6A8, {self}, {{vertical_speed, -512}, {gravity, 512}}},
          {
@@ -226,7 +231,7 @@ TEST(ProgressDrivenObject, HopsInTheOrderOfItsReads) {
          });
 }
 
-TEST(ProgressDrivenObject, ReadsEachValueBeforeTheStoresThatPrecedeItsUse) {
+TEST(VariantHandlerRoutines, ReadEachValueBeforeTheStoresThatPrecedeItsUse) {
     const Values given = {{mem.u32(0x800ECF90), 14}, {mem.u32(0x800ECFD0), 30}};
     play(
         {"stage-a", 0x8013A9F8, {self}, given},
@@ -242,12 +247,13 @@ TEST(ProgressDrivenObject, ReadsEachValueBeforeTheStoresThatPrecedeItsUse) {
                         store(stack_position.u16(6), -100), etc}}});
 }
 
-TEST(ProgressDrivenObject, HasSmallStepRoutines) {
+TEST(SmallStepRoutines, DoTheirWorkInOneRun) {
     constexpr Address resident_actor_alloc = 0x80072DDC;
-    play({"stage-a", 0x8013AE4C, {self}}, {
-                                              {"without", {}, {}, {}, only({code_byte, 10}), 1},
-                                              {"with", {mem.u8(0x800BFB28), 1}, {}, {}, only({code_byte, 15}), 1},
-                                          });
+    play({"stage-a", 0x8013AE4C, {self}},
+         {
+             {"0x800BFB28 at 0", {}, {}, {}, only({code_byte, 10}), 1},
+             {"0x800BFB28 at 1", {mem.u8(0x800BFB28), 1}, {}, {}, only({code_byte, 15}), 1},
+         });
     play({"stage-a", 0x8013AE78, {self}, {other.u8(0x28), 1}},
          {
              {"none allocated", {}, {}, {{resident_actor_alloc, self, 2, 3, 16}}, only(), 0},

@@ -10,14 +10,14 @@ constexpr Address resident_8006CBA8 = 0x8006CBA8;
 TEST(HoldSteps, StoreTheProgressWordAndHoldTheMainActor) {
     constexpr Place progress_word = mem.u32(0x800BF860), scratch_1F800190 = mem.u16(0x1F800190);
     play({"stage-a", 0x801398C0, {self}}, {{"stores", {}, {}, {}, only({progress_word, self}), 1}});
-    play({"stage-a", 0x801398D0},
-         {{.name = "answered", .result = 1}, {.name = "waits", .given = {progress_word, self}, .result = 0}});
+    play({"stage-a", 0x801398D0}, {{.name = "0x800BF860 at 0", .result = 1},
+                                   {.name = "0x800BF860 not 0", .given = {progress_word, self}, .result = 0}});
 
     const Values given = {{scratch_1F800190, {9, 9}}, {mem.u16(0x1F80016C), 0x20}, {main_actor.u8(6), 9}};
     const Rows holding = {
         {"step 0", {}, {}, {}, only({{scratch_1F800190, {0, 0}}, {main_actor.u8(5), {31, 0}}, {step, 1}}), 0},
         {"copies 0x1F80016C", {step, 1}, {}, {}, only({scratch_1F800190, 0x20}), 0},
-        {"past the end", {step, 3}, {}, {}, only(), 0},
+        {"step 3", {step, 3}, {}, {}, only(), 0},
     };
     play({"stage-a", 0x8013992C, {self}, given}, holding);
     play({"stage-a", 0x8013992C, {self}, given},
@@ -35,16 +35,19 @@ TEST(HoldSteps, StoreTheProgressWordAndHoldTheMainActor) {
 TEST(LeapAndWalkSteps, LeapAndWalk) {
     constexpr Place progress_code = mem.u8(0x800BFA42), gravity = self.s16(0x50);
     const Answers trigonometry = {{math::atan2, 100}, {math::cos, -4096}, {math::sin, 1}};
-    const Calls aims = {{math::cos, -100}, {math::sin, -100}};
-    const Values aimed = {{step, 1}, {heading, -100}, {half_48, -256}, {self.s16(0x4C), -1}};
+    const Calls cos_and_sin = {{math::cos, -100}, {math::sin, -100}};
+    const Values heading_set = {{step, 1}, {heading, -100}, {half_48, -256}, {self.s16(0x4C), -1}};
     const Values moving = {{step, 1}, {speed, 2048}, {half_48, {-256, 0, 32}}, {gravity, 256}};
     play({"stage-a", 0x80139A9C, {self}, {at_point(self, 13000, -5700, 4000), {flags_0B, 0x81}}, trigonometry},
          {
              {"sets up the leap",
               {mem.u32(0x800ECF68), 4},
               {},
-              {{math::atan2, 339, -83}, aims, {resident_80041718, self, 102, 0}, {resident_8006CBA8, self + 0x2C}},
-              only({aimed,
+              {{math::atan2, 339, -83},
+               cos_and_sin,
+               {resident_80041718, self, 102, 0},
+               {resident_8006CBA8, self + 0x2C}},
+              only({heading_set,
                     {flags_0B, 1},
                     {main_actor.u8(0x1EC), 8},
                     {vertical_speed, -6144},
@@ -83,8 +86,8 @@ TEST(LeapAndWalkSteps, LeapAndWalk) {
              {"starts",
               {},
               {},
-              {{math::atan2, 567, -100}, aims},
-              only({aimed, {speed, 2048}, {progress_code, 0x84}}),
+              {{math::atan2, 567, -100}, cos_and_sin},
+              only({heading_set, {speed, 2048}, {progress_code, 0x84}}),
               0},
              {"walks", moving, {}, {}, only({{x, 12592}, {z, 4001}}), 0},
              {"x below 12600", {moving, {x, 12599}}, {}, {}, {{step, 2}, {progress_code, 0x85}}, 0},
@@ -151,7 +154,8 @@ TEST(LeapAndWalkSteps, MarkEachMoveAtItsOwnStores) {
          {{.name = "step 0 writes mode 1",
            .stores = {{self.u8(0x5F), 1, marked(0x8013A5C0)}, {step, 1, marked(0x8013A5CC)}}}});
     play({"stage-a", 0x8013A630, {self}},
-         {{.name = "marks", .stores = {{self.u8(0x5F), 2, marked(0x8013A660)}, {step, 1, marked(0x8013A66C)}}}});
+         {{.name = "step 0 writes mode 2",
+           .stores = {{self.u8(0x5F), 2, marked(0x8013A660)}, {step, 1, marked(0x8013A66C)}}}});
 }
 
 TEST(LeapAndWalkSteps, ReadInTheOrderOfTheirSteps) {
@@ -159,7 +163,7 @@ TEST(LeapAndWalkSteps, ReadInTheOrderOfTheirSteps) {
     constexpr Place fine_x = self.u32(0x2C), fine_z = self.u32(0x34);
     play({"stage-a", 0x80139A9C, {self}},
          {
-             {.name = "plans the move", .accesses = {etc, load(z), load(x), math::atan2, etc}},
+             {.name = "sets up the heading", .accesses = {etc, load(z), load(x), math::atan2, etc}},
              // the x half is tested between the two moves; the speed is read before the vertical_speed's gravity
              {.name = "moves",
               .given = {{step, 1}, {x, 13000}},
@@ -178,7 +182,7 @@ TEST(LeapAndWalkSteps, ReadInTheOrderOfTheirSteps) {
               .accesses = {etc, store(y), load(flags_0B), store(heading, 1300), store(flags_0B), etc}},
          });
     play({"stage-a", 0x8013A630, {self}},
-         {{.name = "marks", .accesses = {load(step), load(step), store(mode, 2), store(step, 1)}}});
+         {{.name = "step 0 writes mode 2", .accesses = {load(step), load(step), store(mode, 2), store(step, 1)}}});
 }
 
 TEST(LeapAndWalkSteps, PoseAndPlaceOnTheFinishByte) {
@@ -196,7 +200,7 @@ TEST(LeapAndWalkSteps, PoseAndPlaceOnTheFinishByte) {
          });
     play({"stage-a", 0x8013A630, {self}},
          {
-             {"marks", {}, {}, {}, only({{mode, 2}, {step, 1}}), 0},
+             {"step 0 writes mode 2", {}, {}, {}, only({{mode, 2}, {step, 1}}), 0},
              {"mode 2 waits", {{step, 1}, {mode, 2}}, {}, {}, only(), 0},
              {"mode 3", {{step, 1}, {mode, 3}}, {}, {{resident_80041718, self, 0, 0}}, only(), 1},
          });
@@ -215,7 +219,7 @@ TEST(SequenceSteps, SpawnAndMarkTheChild) {
               only({{child, other}, {mem.u8(0x800BFA38), 2}, {step, 1}}),
               0},
              {"waits", {step, 1}, {}, {}, only(), 0},
-             {"done", {{step, 1}, {mem.u8(0x800BF80E), 255}}, {}, {}, only(), 1},
+             {"0x800BF80E set", {{step, 1}, {mem.u8(0x800BF80E), 255}}, {}, {}, only(), 1},
          });
     play({"stage-a", 0x8013BFD0, {self}, {child, other}}, {{"marks", {}, {}, {}, only({other.u8(5), 1}), 1}});
 }
@@ -274,7 +278,7 @@ TEST(SequenceSteps, HopToTheFixedPoint) {
 }
 
 TEST(SequenceSteps, ReadTheirStepAndCounterAsOftenAndWhenTheGameDoes) {
-    constexpr Place moved_record = self.u32(0x14), time = self.s16(0x42);
+    constexpr Place moved_record = self.u32(0x14), counter = self.s16(0x42);
     play({"stage-a", 0x8013B49C, {self}, {moved_record, other}},
          {
              {.name = "step 0",
@@ -290,25 +294,26 @@ TEST(SequenceSteps, ReadTheirStepAndCounterAsOftenAndWhenTheGameDoes) {
         mem.u32(0x8010A3A8),
         {0x8013B764, 0x8013B788, 0x8013B7B8, 0x8013B804, 0x8013B840, 0x8013B88C, 0x8013B8CC, 0x8013B8FC}};
     constexpr Record record_800E8008{0x800E8008};
-    play({"stage-a", 0x8013B6FC, {self}, table, {0x8006CDCC, 1}},
-         {
-             {.name = "counts",
-              .given = {{step, 1}, {time, 7}},
-              .accesses = {etc, load(step), load(mem.u32(0x8010A3AC)), load(time), resident_80074590, etc}},
-             {.name = "arrives",
-              .given = {{step, 3}, {time, 1}},
-              .accesses = {etc, store(self.s16(0x50)), load(step), load(record_800E8008.u16(0x42)), store(step, 4),
-                           store(self.s16(0x52)), etc}},
-             {.name = "jitters",
-              .given = {{step, 8}, {time, 207}},
-              .accesses = {etc, resident_800521F4, load(time), resident_80074590, load(time), resident_rand, etc}},
-         });
+    play(
+        {"stage-a", 0x8013B6FC, {self}, table, {0x8006CDCC, 1}},
+        {
+            {.name = "step 1",
+             .given = {{step, 1}, {counter, 7}},
+             .accesses = {etc, load(step), load(mem.u32(0x8010A3AC)), load(counter), resident_80074590, etc}},
+            {.name = "step 3 saves the base values",
+             .given = {{step, 3}, {counter, 1}},
+             .accesses = {etc, store(self.s16(0x50)), load(step), load(record_800E8008.u16(0x42)), store(step, 4),
+                          store(self.s16(0x52)), etc}},
+            {.name = "jitters",
+             .given = {{step, 8}, {counter, 207}},
+             .accesses = {etc, resident_800521F4, load(counter), resident_80074590, load(counter), resident_rand, etc}},
+        });
 }
 
 TEST(SequenceSteps, RunTheTimedEightSteps) {
     constexpr Address run_timed_eight_steps = 0x8013B6FC, resident_8006CDCC = 0x8006CDCC;
     constexpr Record record_800E8008{0x800E8008};
-    constexpr Place time = self.s16(0x42), progress_A43 = mem.u8(0x800BFA43);
+    constexpr Place counter = self.s16(0x42), progress_A43 = mem.u8(0x800BFA43);
     const Values table = {
         mem.u32(0x8010A3A8),
         {0x8013B764, 0x8013B788, 0x8013B7B8, 0x8013B804, 0x8013B840, 0x8013B88C, 0x8013B8CC, 0x8013B8FC}};
@@ -343,29 +348,29 @@ TEST(SequenceSteps, RunTheTimedEightSteps) {
     }
     play({"stage-a", run_timed_eight_steps, {self}, table},
          {
-             {"no record from resident_800312D4", {}, {}, {resident_800312D4}, only(), 0},
+             {"resident_800312D4 answering 0", {}, {}, {resident_800312D4}, only(), 0},
              {.name = "writes 3",
-              .given = {{step, 1}, {time, 45}},
+              .given = {{step, 1}, {counter, 45}},
               .result = 0,
-              .stores = {{time, 46, marked(0x8013B730)},
+              .stores = {{counter, 46, marked(0x8013B730)},
                          {progress_A43, 3, marked(0x8013B8E4)},
                          {step, 2, marked(0x8013B8F8)}}},
              {.name = "writes 5",
-              .given = {{step, 6}, {time, 1000}},
+              .given = {{step, 6}, {counter, 1000}},
               .result = 0,
-              .stores = {{time, 1001, marked(0x8013B730)},
+              .stores = {{counter, 1001, marked(0x8013B730)},
                          {progress_A43, 5, marked(0x8013B8E4)},
                          {step, 7, marked(0x8013B8F8)}}},
              {"resident_8006CDCC answers 0",
-              {{step, 3}, {time, 159}},
+              {{step, 3}, {counter, 159}},
               {},
               {resident_8006CDCC, resident_80074590},
-              only({{step, 5}, {time, 160}, {progress_A43, 4}}),
+              only({{step, 5}, {counter, 160}, {progress_A43, 4}}),
               0},
          });
 }
 
-TEST(TwoWorkerSteps, ReadTheStepFirstAndPlaceTheRecordFieldByField) {
+TEST(JitterSequences, ReadTheStepFirstAndPlaceTheRecordFieldByField) {
     const Values given = {{mem.u32(0x800BF844), other}, {self.u32(0x38), part}, {part.u16(4), 1}};
     play({"stage-a", 0x8013BFE4, {self}, given},
          {{.name = "finishes",
@@ -380,7 +385,7 @@ TEST(TwoWorkerSteps, ReadTheStepFirstAndPlaceTheRecordFieldByField) {
                         store(self.s16(0x72), 0), store(step, 2), etc}}});
 }
 
-TEST(TwoWorkerSteps, JitterTheRecordAt0x800BF844) {
+TEST(JitterSequences, JitterTheRecordAt0x800BF844) {
     constexpr Place counter = self.s16(0x72), half_04 = part.u16(4);
     const Values given = {{mem.u32(0x800BF844), other},
                           {self.u32(0x38), part},
@@ -389,7 +394,7 @@ TEST(TwoWorkerSteps, JitterTheRecordAt0x800BF844) {
     const Values jittered = at_point(other, 107, 192, 306);
     const Answers randoms = {resident_rand, {16, 15, 1}};
     const Calls jitter = {resident_rand, resident_rand, resident_rand},
-                main_actor_pose = {{resident_800440E4, main_actor, 0x80B4, 4}};
+                main_actor_call = {{resident_800440E4, main_actor, 0x80B4, 4}};
     play({"stage-a", 0x8013C860, {self}, {given, {other.u8(6), 9}, {other.u8(0x5E), 9}, {other.s16(0x60), -1}}},
          {
              {"placed",
@@ -405,7 +410,7 @@ TEST(TwoWorkerSteps, JitterTheRecordAt0x800BF844) {
          });
     play({"stage-a", 0x8013BFE4, {self}, given, randoms},
          {
-             {"step 0", {}, {}, {{resident_80041718, self, 17, 4}, main_actor_pose}, only({step, 1}), 0},
+             {"step 0", {}, {}, {{resident_80041718, self, 17, 4}, main_actor_call}, only({step, 1}), 0},
              {"waits", {step, 1}, {}, {}, only(), 0},
              {"calls with 49",
               {{step, 1}, {half_04, 1}},
@@ -418,11 +423,16 @@ TEST(TwoWorkerSteps, JitterTheRecordAt0x800BF844) {
               {},
               {resident_800521F4, {resident_80074590, 15, 5, 0}}},
              {"jitters", {step, 2}, {}, jitter, only(jittered), 0},
-             {"at rest", {{step, 2}, {finish_byte, 1}}, {}, jitter, only(at_point(other, 100, 200, 300)), 1},
+             {"on the rest position",
+              {{step, 2}, {finish_byte, 1}},
+              {},
+              jitter,
+              only(at_point(other, 100, 200, 300)),
+              1},
          });
     play({"stage-a", 0x8013C170, {self}, given, randoms},
          {
-             {"step 0", {}, {}, {{resident_80041718, self, 18, 4}, main_actor_pose}, only({step, 1}), 0},
+             {"step 0", {}, {}, {{resident_80041718, self, 18, 4}, main_actor_call}, only({step, 1}), 0},
              {"waits", {step, 1}, {}, {}, only(), 0},
              {"record +4 set",
               {{step, 1}, {half_04, 1}, {counter, 9}},
@@ -447,7 +457,7 @@ TEST(TwoWorkerSteps, JitterTheRecordAt0x800BF844) {
          });
 }
 
-TEST(TwoWorkerSteps, MarkTheirStepsAtTheirOwnStores) {
+TEST(JitterSequences, MarkTheirStepsAtTheirOwnStores) {
     constexpr Place counter = self.s16(0x72);
     const Values given = {{mem.u32(0x800BF844), other}, {self.u32(0x38), part}, {part.u16(4), 1}};
     play({"stage-a", 0x8013BFE4, {self}, given},
