@@ -9,12 +9,12 @@ namespace {
 
 constexpr Table<u32> set_up_bodies{0x80109DAC}, working_bodies{0x80109DCC};
 constexpr u32 type_count = 8;
-/// An address in the card file overlay's region that no module holds; the host runs whatever is there.
+/// An address in the high-RAM overlay region that no module holds; the host runs whatever is there.
 constexpr Routine routine_8018C574{0x8018C574};
 
 constexpr Ref<TypedActor> self{s0};
 constexpr Int attach_step{s1};
-constexpr Ref<Actor> parent{s1};
+constexpr Ref<AttachParent> parent{s1};
 constexpr Int step{v1};  // where s1 holds the parent
 
 Answer eight_type_behaviour() {
@@ -24,26 +24,26 @@ Answer eight_type_behaviour() {
     ROUTINE(0x8012DA04, 9) {
         frame.open();
         self = a0;
-        state = self->main_state();
-        if (state == Life::running) goto working;
+        state = self->life_cycle();
+        if (state == LifeCycle::working) goto working;
         BLOCK(0x8012DA28, 2);
         if (state >= 2) goto higher;
         BLOCK(0x8012DA30, 2);
-        if (state == Life::set_up) goto set_up;
+        if (state == LifeCycle::set_up) goto set_up;
         BLOCK(0x8012DA38, 2);
         goto back;
     higher:
         BLOCK(0x8012DA40, 2);
-        if (state == Life::state_2) goto ending;
+        if (state == LifeCycle::finishing) goto finishing;
         BLOCK(0x8012DA48, 2);
-        if (state == Life::ending) goto state_3;
+        if (state == LifeCycle::closed) goto closed;
         BLOCK(0x8012DA50, 2);
         goto back;
 
     set_up:
         BLOCK(0x8012DA58, 6);
-        type = self->variant();
-        self->main_state() = Life::running;
+        type = self->type();
+        self->life_cycle() = LifeCycle::working;
         if (word(type) >= type_count) goto back;
         BLOCK(0x8012DA70, 8);
         JUMP_OUT(set_up_bodies[type])
@@ -55,15 +55,15 @@ Answer eight_type_behaviour() {
             CALL(resident_80051B70(self, set_up_a1, linked_set_up_a2), 0x8012DAC8, 2);
             if (v0 != 0) goto back;
             BLOCK(0x8012DAD0, 4);
-            if (self->variant() == type_182) goto store_182;
+            if (self->type() == type_182) goto store_182;
             BLOCK(0x8012DAE0, 2);
-            if (self->variant() != type_minus_182) goto call_800517F8;
+            if (self->type() != type_minus_182) goto call_800517F8;
             BLOCK(0x8012DAE8, 4);
-            self->part(0)->angle_08() = -value_182;
+            self->linked_record()->angle_08() = -value_182;
             goto call_800517F8;
         store_182:
             BLOCK(0x8012DAF8, 4);
-            self->part(0)->angle_08() = value_182;
+            self->linked_record()->angle_08() = value_182;
             goto call_800517F8;
         }
         CASE(0x8012DB08, 4) {
@@ -78,7 +78,7 @@ Answer eight_type_behaviour() {
 
     working:
         BLOCK(0x8012DB30, 4);
-        type = self->variant();
+        type = self->type();
         if (word(type) >= type_count) goto back;
         BLOCK(0x8012DB40, 8);
         JUMP(working_bodies[type])
@@ -100,10 +100,10 @@ Answer eight_type_behaviour() {
         attached_on_main_actor:
             BLOCK(0x8012DBD8, 6);
             CALL(call_8004BD64_on_main_actor(self), 0x8012DBF0, 6);
-            self->run_gate() = attach_step;
+            self->byte_01() = attach_step;
             if (progress_800BF9DD != gate_closing) goto back;
             BLOCK(0x8012DC08, 2);
-            self->main_state() = Life::ending;
+            self->life_cycle() = LifeCycle::closed;
             goto back;
         }
         CASE(0x8012DC10, 2) {
@@ -126,7 +126,7 @@ Answer eight_type_behaviour() {
         attached_without_end:
             JOIN(0x8012DC78, 7);
             CALL(call_8004BD64_with_DC(self, parent), 0x8012DC94, 3);
-            self->run_gate() = parent->run_gate();
+            self->byte_01() = parent->byte_01();
             goto back;
         }
         CASE(0x8012DCA0, 2) {
@@ -149,7 +149,7 @@ Answer eight_type_behaviour() {
         attached_until_5:
             JOIN(0x8012DD08, 7);
             CALL(call_8004BD64_with_D0(self, parent), 0x8012DD24, 8);
-            self->run_gate() = parent->run_gate();
+            self->byte_01() = parent->byte_01();
             if (progress_800BF9B5 != attach_until_5.closing_value) goto back;
             BLOCK(0x8012DD44, 2);
             a0 = attach_until_5.close_code;
@@ -171,7 +171,7 @@ Answer eight_type_behaviour() {
         attached_until_6:
             JOIN(0x8012DDA4, 7);
             CALL(call_8004BD64_with_D0(self, parent), 0x8012DDC0, 8);
-            self->run_gate() = parent->run_gate();
+            self->byte_01() = parent->byte_01();
             if (progress_800BF9B5 != attach_until_6.closing_value) goto back;
             BLOCK(0x8012DDE0, 2);
             a0 = attach_until_6.close_code;
@@ -179,19 +179,19 @@ Answer eight_type_behaviour() {
         }
         END_JUMP
 
-    ending:
+    finishing:
         BLOCK(0x8012DDE8, 4);
-        if (self->variant() != ending_type) goto back;
+        if (self->type() != ending_type) goto back;
         BLOCK(0x8012DDF8, 1);
         a0 = ending_close_code;
     close:
         JOIN(0x8012DDFC, 2);
         CALL(resident_8004D4C4(a0, 1), 0x8012DE04, 2);
         CALL(resident_8004B0D8(self), 0x8012DE0C, 3);
-        self->main_state() = Life::ending;
+        self->life_cycle() = LifeCycle::closed;
         goto back;
 
-    state_3:
+    closed:
         BLOCK(0x8012DE18, 2);
         CALL(resident_8007A624(self), 0x8012DE20);
     back:

@@ -7,6 +7,8 @@
 namespace stage_d::eight_type_actor {
 
 struct TypedActor : Actor {
+    FIELD(u8, type, 0x03)
+    FIELD(u8, life_cycle, 0x04)
     FIELD(u8, attach_step, 0x05)
     FIELD(u8, byte_47, 0x47)
     FIELD(u16, half_5A, 0x5A)
@@ -15,6 +17,18 @@ struct TypedActor : Actor {
     FIELD(s16, offset_x, 0x60)
     FIELD(s16, offset_y, 0x62)
     FIELD(s16, offset_z, 0x64)
+    FIELD(Ptr<Part>, linked_record, 0xC0)  // a linked record, read as a part for its s16 +8
+};
+
+/// The parent that an attaching body reads: the record at +0x10.
+struct AttachParent : Actor {
+    FIELD(u32, word_D0, 0xD0)
+    FIELD(u32, word_DC, 0xDC)
+};
+
+/// Values of TypedActor::life_cycle.
+struct LifeCycle {
+    enum : u8 { set_up, working, finishing, closed };
 };
 
 /// Values of TypedActor::attach_step.
@@ -49,7 +63,7 @@ inline void store_set_up_fields(Ref<TypedActor> self) {
     self->half_5A() = 0;
     self->byte_47() = 0;
     self->offset_x() = 0;
-    self->part_count() = 0xF0;
+    self->byte_08() = 0xF0;
 }
 
 inline void start_attaching(Ref<TypedActor> self) {
@@ -64,13 +78,13 @@ inline void set_offset(Ref<TypedActor> self, const AttachRow& row) {
 }
 
 inline Call call_8004BD64_on_main_actor(Ref<TypedActor> self) {
-    return resident_8004BD64(self, 2, main_actor->part(7), main_actor->part(4), self->attach_offset());
+    return resident_8004BD64(self, 2, main_actor->record_DC(), main_actor->record_D0(), self->attach_offset());
 }
-inline Call call_8004BD64_with_DC(Ref<TypedActor> self, Ref<Actor> parent) {
-    return resident_8004BD64(self, 1, parent->part(7), 0, self->attach_offset());
+inline Call call_8004BD64_with_DC(Ref<TypedActor> self, Ref<AttachParent> parent) {
+    return resident_8004BD64(self, 1, parent->word_DC(), 0, self->attach_offset());
 }
-inline Call call_8004BD64_with_D0(Ref<TypedActor> self, Ref<Actor> parent) {
-    return resident_8004BD64(self, 2, 0, parent->part(4), self->attach_offset());
+inline Call call_8004BD64_with_D0(Ref<TypedActor> self, Ref<AttachParent> parent) {
+    return resident_8004BD64(self, 2, 0, parent->word_D0(), self->attach_offset());
 }
 
 }  // namespace stage_d::eight_type_actor

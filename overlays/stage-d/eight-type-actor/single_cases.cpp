@@ -14,7 +14,7 @@ Answer attach_to_main_actor() {
     constexpr Frame frame{40, 24, s0, s1, ra};
     constexpr Ref<TypedActor> self{s1};
     constexpr Int attach_step{s0};
-    constexpr Ref<Actor> main{v1};
+    constexpr Ref<MainActor> main{v1};
 
     ROUTINE(0x8012DE34, 9) {
         frame.open();
@@ -37,11 +37,11 @@ Answer attach_to_main_actor() {
         goto back;
     attached_step:
         BLOCK(0x8012DEC0, 6);
-        CALL(resident_8004BD64(self, 2, main->part(7), main->part(4), self->attach_offset()), 0x8012DED8, 6);
-        self->run_gate() = attach_step;
+        CALL(resident_8004BD64(self, 2, main->record_DC(), main->record_D0(), self->attach_offset()), 0x8012DED8, 6);
+        self->byte_01() = attach_step;
         if (progress_800BF9DD != gate_closing) goto back;
         BLOCK(0x8012DEF0, 1);
-        self->main_state() = Life::ending;
+        self->life_cycle() = LifeCycle::closed;
     back:
         JOIN(0x8012DEF4, 5);
         return frame.ret();
@@ -58,7 +58,7 @@ Answer spawn_type_2_actor() {
         CALL(resident_actor_alloc(a0, spawn_alloc_a1, spawn_alloc_a2, spawn_alloc_a3), 0x8012DF20, 2);
         if (spawned == 0) goto back;
         BLOCK(0x8012DF28, 5);
-        spawned->variant() = ending_type;
+        spawned->type() = ending_type;
         spawned->behaviour() = eight_type_behaviour;
     back:
         JOIN(0x8012DF3C, 5);
@@ -70,7 +70,7 @@ Answer spawn_type_2_actor() {
 Answer attach_to_parent() {
     constexpr Frame frame{40, 24, s0, s1, ra};
     constexpr Ref<TypedActor> self{s0};
-    constexpr Ref<Actor> parent{s1};
+    constexpr Ref<AttachParent> parent{s1};
     constexpr Int step{v1};
 
     ROUTINE(0x8012DF50, 9) {
@@ -91,7 +91,7 @@ Answer attach_to_parent() {
     attached_step:
         JOIN(0x8012DFBC, 7);
         CALL(call_8004BD64_with_DC(self, parent), 0x8012DFD8, 3);
-        self->run_gate() = parent->run_gate();
+        self->byte_01() = parent->byte_01();
     back:
         JOIN(0x8012DFE4, 5);
         return frame.ret();
@@ -108,7 +108,7 @@ Answer close_as_ending() {
         self = a0;
         CALL(resident_8004D4C4(ending_close_code, 1), 0x8012E014, 2);
         CALL(resident_8004B0D8(self), 0x8012E01C, 6);
-        self->main_state() = Life::ending;
+        self->life_cycle() = LifeCycle::closed;
         return frame.ret();
     }
 }
@@ -136,7 +136,7 @@ Answer linked_set_up() {
         CALL(resident_80051B70(self, set_up_a1, linked_set_up_a2), 0x8012E078, 2);
         if (v0 != 0) goto back;
         BLOCK(0x8012E080, 4);
-        type = self->variant();
+        type = self->type();
         if (type == type_182) goto store_182;
         BLOCK(0x8012E090, 2);
         if (type == type_minus_182) goto store_minus_182;
@@ -144,11 +144,11 @@ Answer linked_set_up() {
         goto call_800517F8;
     store_182:
         BLOCK(0x8012E0A0, 4);
-        self->part(0)->angle_08() = value_182;
+        self->linked_record()->angle_08() = value_182;
         goto call_800517F8;
     store_minus_182:
         BLOCK(0x8012E0B0, 2);
-        self->part(0)->angle_08() = -value_182;
+        self->linked_record()->angle_08() = -value_182;
     call_800517F8:
         JOIN(0x8012E0B8, 2);
         CALL(resident_800517F8(self), 0x8012E0C0);
@@ -163,7 +163,7 @@ Answer linked_set_up() {
 Answer attach_until_progress(const AttachRow& row) {
     constexpr Frame frame{40, 24, s0, s1, ra};
     constexpr Ref<TypedActor> self{s0};
-    constexpr Ref<Actor> parent{s1};
+    constexpr Ref<AttachParent> parent{s1};
     constexpr Int step{v1};
 
     ROUTINE(0x8012E10C, 9) {
@@ -184,12 +184,12 @@ Answer attach_until_progress(const AttachRow& row) {
     attached_step:
         JOIN(0x8012E178, 7);
         CALL(call_8004BD64_with_D0(self, parent), 0x8012E194, 8);
-        self->run_gate() = parent->run_gate();
+        self->byte_01() = parent->byte_01();
         if (progress_800BF9B5 != row.closing_value) goto back;
         BLOCK(0x8012E1B4, 3);
         CALL(resident_8004D4C4(row.close_code, 1), 0x8012E1C0, 2);
         CALL(resident_8004B0D8(self), 0x8012E1C8, 2);
-        self->main_state() = Life::ending;
+        self->life_cycle() = LifeCycle::closed;
     back:
         JOIN(0x8012E1D0, 5);
         return frame.ret();

@@ -7,7 +7,9 @@ namespace stage_d::fade_out_actor {
 namespace {
 
 struct FadeOutActor : Actor {
-    FIELD(u8, flag, 0x01)  // set on many paths, never cleared here
+    FIELD(u8, byte_00, 0x00)  // set to 1 when the set-up succeeds
+    FIELD(u8, flag, 0x01)     // set on many paths, never cleared here
+    FIELD(u8, lifecycle, 0x04)
     FIELD(u8, sequence_step, 0x05)
     FIELD(u8, move_sub_state, 0x06)
     FIELD(u8, level_a, 0x18)  // the three level bytes, always written together, +0x1A first
@@ -48,7 +50,7 @@ void end_fade(Ref<FadeOutActor> self) {
     const u8 bits = progress_800BF9DF;
     progress_800BF9DF = u8(bits | (self->variant() == 0 ? variant_0_end_bit : other_end_bit));
     set_level(self, 0);
-    self->main_state() = 3;
+    self->lifecycle() = 3;
 }
 
 /// The behaviour routine.
@@ -62,7 +64,7 @@ Answer behaviour() {
         frame.open();
         one = 1;
         self = a0;
-        state = self->main_state();
+        state = self->lifecycle();
         main = main_actor;
         if (state == one) goto running;
         BLOCK(0x8012D514, 3);
@@ -82,22 +84,22 @@ Answer behaviour() {
         CALL(resident_80051B70(self, set_up_a1, self->variant() + set_up_a2_base), 0x8012D55C, 2);
         if (v0 != 0) goto back;
         BLOCK(0x8012D564, 7);
-        self->flags() = one;
-        ++self->main_state();
+        self->byte_00() = one;
+        ++self->lifecycle();
         if (self->variant() >= 2) goto flags_0B_two;
         BLOCK(0x8012D580, 5);
-        if (progress_800BF9DF != 0) goto already_done;
+        if (progress_800BF9DF != 0) goto final_at_once;
         BLOCK(0x8012D594, 2);
         self->flags_0B() = 0;
-        goto update;
-    already_done:
+        goto call_800517F8;
+    final_at_once:
         BLOCK(0x8012D59C, 3);
-        self->main_state() = 3;
+        self->lifecycle() = 3;
         goto back;
     flags_0B_two:
         BLOCK(0x8012D5A8, 3);
         self->flags_0B() = 2;
-        goto update;
+        goto call_800517F8;
 
     running:
         BLOCK(0x8012D5B4, 6);
@@ -165,23 +167,23 @@ Answer behaviour() {
             BLOCK(0x8012D77C, 2);
             if (sub == one) goto count_down;
             BLOCK(0x8012D784, 2);
-            goto set_flag_and_update;
+            goto set_flag_and_call_800517F8;
         move:
             BLOCK(0x8012D78C, 9);
             value = u16(self->y() + y_step);
             self->y() = value;
-            if (s16(value) < count_down_y) goto set_flag_and_update;
+            if (s16(value) < count_down_y) goto set_flag_and_call_800517F8;
             BLOCK(0x8012D7B0, 10);
             start_fade(self);
-            goto set_flag_and_update;
+            goto set_flag_and_call_800517F8;
         count_down:
             BLOCK(0x8012D7D8, 10);
             value = u8(self->level_a() - level_step);
             set_level(self, value);
-            if (s8(value) > 0) goto set_flag_and_update;
+            if (s8(value) > 0) goto set_flag_and_call_800517F8;
             BLOCK(0x8012D800, 17);
             end_fade(self);
-            goto set_flag_and_update;
+            goto set_flag_and_call_800517F8;
         }
         CASE(0x8012D85C, 4) {
             if (progress_800BF9DF != 0) goto set_flag;
@@ -209,10 +211,10 @@ Answer behaviour() {
         }
         END_JUMP
 
-    set_flag_and_update:
+    set_flag_and_call_800517F8:
         JOIN(0x8012D844, 1);
         self->flag() = one;
-    update:
+    call_800517F8:
         JOIN(0x8012D848, 3);
         CALL(resident_800517F8(self), 0x8012D854, 2);
         goto back;

@@ -64,10 +64,10 @@ Answer follow_through_offset() {
         linked = self->parent();
         if (linked->half_16() == 2) {
             BLOCK(0x801193D8, 2);
-            self->flags() = 2;
+            self->kind_active_byte() = 2;
         } else {
             BLOCK(0x801193E0, 1);
-            self->flags() = 1;
+            self->kind_active_byte() = 1;
         }
         JOIN(0x801193E4, 4);
         if (linked->byte_3F() == 0) goto back;
@@ -103,7 +103,7 @@ Answer follow_by_copy() {
         if (state == set_up) {
             BLOCK(0x80119488, 11);
             follower->state() = run;
-            follower->flags() = 1;
+            follower->kind_active_byte() = 1;
             follower->half_54() = 0xC00;
             follower->heading() = 0x200;
             CALL(resident_8004B354(follower, 1), 0x801194B4);

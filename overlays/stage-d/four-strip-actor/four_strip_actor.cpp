@@ -79,8 +79,8 @@ Answer draw_strip() {
 // ---- the four strips ----
 
 constexpr Routine run_draw_strip{0x80134064};
-constexpr Ptr<Matrix> strip_matrix = work_matrix;
-constexpr s16 strip_spread = 235;  // either side of the linked record
+constexpr Ptr<Matrix> work_record = work_matrix;  // work record T
+constexpr s16 strip_spread = 235;                 // either side of the linked record
 constexpr s16 first_link_anchor_y = -1900, first_link_anchor_z = 4400, second_link_anchor_y = -2250,
               second_link_anchor_z = 5804;
 // At this value of the main actor's +0x2A, and up to this x of the reference point, the run skips resident_8003CCA4.
@@ -89,9 +89,9 @@ constexpr s16 skip_call_x_limit = 10900;
 
 /// Stores point A, at the linked record, and point B, the fixed anchor, in the order of the compiled code; all but
 /// point A's z, which the four passes store in a tail that they share.
-void place_strip(Ptr<Part> from, s32 start_x, s16 anchor_y, s16 anchor_z) {
+void place_strip(Ptr<Part> linked, s32 start_x, s16 anchor_y, s16 anchor_z) {
     scratch_point_a->x() = start_x;
-    scratch_point_a->y() = u16(from->y());
+    scratch_point_a->y() = u16(linked->y());
     scratch_point_b->y() = anchor_y;
     scratch_point_b->z() = anchor_z;
 }
@@ -99,9 +99,9 @@ void place_strip(Ptr<Part> from, s32 start_x, s16 anchor_y, s16 anchor_z) {
 Answer draw_strips() {
     constexpr Frame frame{56, 16, s0, s1, s2, s3, s4, s5, s6, s7, fp, ra};
     constexpr Ref<StripActor> self{s6};
-    constexpr Ref<Part> from{v1};
+    constexpr Ref<Part> linked{v1};  // the linked record L, read as a part for its halves +0x2C, +0x30, +0x34
     constexpr Int pass{s4}, angle{s0}, length{s1}, dy{s0}, dz{s1}, start_x{v0};
-    constexpr Int work{s2}, start{s3}, anchor{s5}, work_too{s7}, below_transform{fp};
+    constexpr Int work{s2}, start{s3}, anchor{s5}, work_too{s7}, below_record_u{fp};
 
     ROUTINE(0x801341E8, 16) {
         frame.open();
@@ -119,44 +119,44 @@ Answer draw_strips() {
     strips:
         BLOCK(0x80134254, 9);
         pass = 0;
-        work_too = work = strip_matrix;
+        work_too = work = work_record;
         start = scratch_point_a;
         anchor = scratch_point_b;
-        // so that +0x3C is the translation of the transform at 0x1F8000F8
-        below_transform = scratch_1F8000F8.address - 0x28;
+        // so that +0x3C is U+0x14, the first of the three words of record U at 0x1F8000F8
+        below_record_u = scratch_1F8000F8.address - 0x28;
         do {
             JOIN(0x80134278, 2);
             if (pass != 0) goto test_pass_1;
             BLOCK(0x80134280, 14);
-            from = self->link(0);
-            place_strip(from, u16(from->x()) - strip_spread, first_link_anchor_y, first_link_anchor_z);
+            linked = self->link(0);
+            place_strip(linked, u16(linked->x()) - strip_spread, first_link_anchor_y, first_link_anchor_z);
             goto start_z;
         test_pass_1:
             BLOCK(0x801342B8, 3);
             if (pass != 1) goto test_pass_2;
             BLOCK(0x801342C4, 14);
-            from = self->link(0);
-            place_strip(from, u16(from->x()) + strip_spread, first_link_anchor_y, first_link_anchor_z);
+            linked = self->link(0);
+            place_strip(linked, u16(linked->x()) + strip_spread, first_link_anchor_y, first_link_anchor_z);
             goto start_z;
         test_pass_2:
             BLOCK(0x801342FC, 3);
             if (pass != 2) goto test_pass_3;
             BLOCK(0x80134308, 9);
-            from = self->link(self->second_link_index());
-            start_x = u16(from->x()) - strip_spread;
+            linked = self->link(self->second_link_index());
+            start_x = u16(linked->x()) - strip_spread;
             goto second_link_strip;
         test_pass_3:
             BLOCK(0x8013432C, 3);
             if (pass != 3) goto measure;
             BLOCK(0x80134338, 9);
-            from = self->link(self->second_link_index());
-            start_x = u16(from->x()) + strip_spread;
+            linked = self->link(self->second_link_index());
+            start_x = u16(linked->x()) + strip_spread;
         second_link_strip:
             JOIN(0x8013435C, 8);
-            place_strip(from, start_x, second_link_anchor_y, second_link_anchor_z);
+            place_strip(linked, start_x, second_link_anchor_y, second_link_anchor_z);
         start_z:
             JOIN(0x8013437C, 2);
-            scratch_point_a->z() = u16(from->z());
+            scratch_point_a->z() = u16(linked->z());
         measure:
             JOIN(0x80134384, 19);
             dy = s16(u16(scratch_point_b->y()) - u16(scratch_point_a->y()));
@@ -172,12 +172,12 @@ Answer draw_strips() {
             CALL(resident_80051794(work), 0x801343EC, 4);
             CALL(resident_80084D10(s16(angle), work), 0x801343FC, 4);
             CALL(resident_80084360(scratch_1F8000F8, work), 0x8013440C, 5);
-            CALL(turn_offset(scratch_1F8000F8, start, strip_matrix->translation()), 0x80134420, 14);
-            strip_matrix->translation()->x() = strip_matrix->translation()->x() + scratch_1F8000F8->translation()->x();
+            CALL(turn_offset(scratch_1F8000F8, start, work_record->translation()), 0x80134420, 14);
+            work_record->translation()->x() = work_record->translation()->x() + scratch_1F8000F8->translation()->x();
             a1 = scratch_1F8000F8->translation()->y();
-            strip_matrix->translation()->y() = strip_matrix->translation()->y() + s32(a1);
+            work_record->translation()->y() = work_record->translation()->y() + s32(a1);
             a2 = scratch_1F8000F8->translation()->z();
-            strip_matrix->translation()->z() = strip_matrix->translation()->z() + s32(a2);
+            work_record->translation()->z() = work_record->translation()->z() + s32(a2);
             CALL(load_gte_rotation(work), 0x80134458, 2);
             CALL(load_gte_translation(work), 0x80134460, 4);
             CALL(run_draw_strip(self, s16(length)), 0x80134470, 3);

@@ -46,9 +46,9 @@ Answer set_up() {
             CALL(set_up_from_table(self, stage_d_entry_table, 15), 0x80118314, 8);
             v1 = 20;
             v0 = 40;
-            self->reach() = v1;
+            self->half_80() = v1;
             self->half_82() = v0;
-            self->vertical_offset() = v1;
+            self->half_84() = v1;
             goto at_0x80118450;
         }
         WHEN(variant_1) {
@@ -72,23 +72,23 @@ Answer set_up() {
             v0 = variant_2_resource;
             self->resource() = v0;
             CALL(set_up_from_table(self, image_ptr_table.address, 2), 0x801183D0, 9);
-            self->reach() = 30;
+            self->half_80() = 30;
             self->half_82() = 40;
-            self->vertical_offset() = 16;
-            self->height() = 32;
+            self->half_84() = 16;
+            self->half_86() = 32;
             goto advance;
         }
         WHEN(variant_3) {
             BLOCK(0x801183F4, 13);
             clear_set_up_fields();
             CALL(set_up_from_table(self, stage_d_entry_table, 26), 0x80118428, 10);
-            self->reach() = 32;
+            self->half_80() = 32;
             self->half_82() = 64;
-            self->vertical_offset() = 20;
+            self->half_84() = 20;
             v0 = 40;
-            self->flags() = one;
+            self->byte_00() = one;
             JOIN(0x80118450, 2);
-            self->height() = v0;
+            self->half_86() = v0;
             CALL(resident_8004B354(self, 0), 0x80118458);
         }
         else {
@@ -136,16 +136,16 @@ Answer run() {
             one = 1;
             if (v0 == 0) return done();
             BLOCK(0x801184F4, 3);
-            self->run_gate() = one;
+            self->byte_01() = one;
             CALL(resident_80077EFC(self), 0x80118500, 4);
             v1 = variant_0_parent->half_16();
             v0 = parent_half_16_value;  // resident_80051D90 finds it
             if (v1 == v0) {
                 BLOCK(0x80118510, 2);
-                self->flags() = v1;
+                self->byte_00() = v1;
             } else {
                 BLOCK(0x80118518, 1);
-                self->flags() = one;
+                self->byte_00() = one;
             }
             JOIN(0x8011851C, 5);
             a0 = variant_0_parent;
@@ -163,7 +163,7 @@ Answer run() {
                 if ((v0 = self->first_frame_marker()) == 0) {
                     BLOCK(0x80118574, 3);
                     self->first_frame_marker() = one;
-                    self->flags() = one;
+                    self->byte_00() = one;
                     return done();
                 }
                 BLOCK(0x80118564, 2);
@@ -201,7 +201,7 @@ Answer run() {
             if (progress_800BFAF9 == 0) return continue_at(0x80118750);
             BLOCK(0x801185D0, 6);
             v0 = word(self->vector_60());
-            CALL(resident_8004BD64(self, 1, main_actor->part(7), 0, v0), 0x801185E8, 2);
+            CALL(resident_8004BD64(self, 1, main_actor->record_DC(), 0, v0), 0x801185E8, 2);
             CALL(resident_8007778C(self), 0x801185F0, 2);
             CALL(resident_80077B5C(self), 0x801185F8, 2);
             return done();
@@ -212,10 +212,10 @@ Answer run() {
             variant_2_parent = self->parent();
             if (marker == 0) {
                 BLOCK(0x80118620, 8);
-                self->vector_64()->x() = v0 = variant_2_offset_x;
+                self->variant_2_offset()->x() = v0 = variant_2_offset_x;
                 self->first_frame_marker() = one;
-                self->vector_64()->y() = v0 = variant_2_offset_y;  // resident_8004B354 finds it
-                self->vector_64()->z() = 0;
+                self->variant_2_offset()->y() = v0 = variant_2_offset_y;  // resident_8004B354 finds it
+                self->variant_2_offset()->z() = 0;
                 CALL(resident_8004B354(self, 0), 0x80118640, 2);
                 return done();
             }
@@ -227,17 +227,17 @@ Answer run() {
             BLOCK(0x80118648, 4);
             if ((v0 = variant_2_parent->releasing()) == 0) return done();
             BLOCK(0x80118658, 3);
-            self->run_gate() = one;
+            self->byte_01() = one;
             CALL(resident_80077EFC(self), 0x80118664, 4);
             if ((v0 = variant_2_parent->half_16()) == variant) {
                 BLOCK(0x80118674, 2);
-                self->flags() = v0;
+                self->byte_00() = v0;
             } else {
                 BLOCK(0x8011867C, 1);
-                self->flags() = one;
+                self->byte_00() = one;
             }
             JOIN(0x80118680, 4);
-            a1 = word(self->vector_64());
+            a1 = word(self->variant_2_offset());
             s1 = scratchpad;
             placed = work_vector;
             a0 = self->parent();

@@ -10,7 +10,7 @@ namespace {
 constexpr Routine emit_step{0x8012E2BC}, run_set_up{0x8012E678}, run_move{0x8012E70C}, run_launch{0x8012E7EC},
     run_fall{0x8012E87C};
 constexpr s32 entry_base = 18, life_steps = 90;
-constexpr u8 object_flags_0B = 18, object_part_count = 196;
+constexpr u8 object_flags_0B = 18, object_byte_08 = 196;
 constexpr s16 launch_speed = 2048, spin_rate = 384, vertical_speed_base = 0x1000, acceleration_base = -256,
               floor_base = -1024;
 
@@ -113,7 +113,7 @@ Answer set_up() {
         CALL(resident_rand(), 0x8012E690, 18);
         random_pick = v0 & 3;
         self->flags_0B() = object_flags_0B;
-        self->part_count() = object_part_count;
+        self->byte_08() = object_byte_08;
         self->life_left() = life_steps;
         self->variant() = random_pick;
         self->flags_0D() = 0;
@@ -137,7 +137,7 @@ Answer move() {
         frame.open();
         self = a0;
         left = --self->life_left();
-        if (self->run_gate() == 0) goto ending;
+        if (self->byte_01() == 0) goto ending;
         BLOCK(0x8012E730, 2);
         if (s16(left) > 0) goto fly;
     ending:

@@ -84,7 +84,7 @@ constexpr s32 form_1_call = 0x90, form_0_call = 0x91;
 Answer choose_form() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<IndexedActor> self{s0};
-    constexpr Int flag{s1}, angle{v1}, mean{v0}, byte_1{v1};
+    constexpr Int flag{s1}, angle{v1}, mean{v0}, byte_01{v1};
     constexpr Ref<MultiPartActor> parent{a1};
 
     ROUTINE(0x801332C4, 10) {
@@ -127,25 +127,25 @@ Answer choose_form() {
         self->state() = approaching;
         if (flag == 0) goto shrink;
         BLOCK(0x801333B0, 10);
-        byte_1 = self->run_gate();
+        byte_01 = self->byte_01();
         self->first_target() = form_1_first;
         self->second_target() = form_1_second;
         self->first_step() = first_value_step;
         self->sub_state() = growing;
         self->second_step() = second_value_step;
-        if (byte_1 == 0) goto changed;
+        if (byte_01 == 0) goto changed;
         BLOCK(0x801333D8, 2);
         a0 = form_1_call;
         goto call;
     shrink:
         BLOCK(0x801333E0, 12);
-        byte_1 = self->run_gate();
+        byte_01 = self->byte_01();
         self->sub_state() = shrinking;
         self->first_target() = form_0_first;
         self->second_target() = form_0_second;
         self->first_step() = -first_value_step;
         self->second_step() = -second_value_step;
-        if (byte_1 == 0) goto changed;
+        if (byte_01 == 0) goto changed;
         BLOCK(0x80133410, 1);
         a0 = form_0_call;
     call:

@@ -17,23 +17,23 @@ struct Placement : Record {
 };
 constexpr Array<Placement> position_table{0x8014A6B4};
 
-constexpr s32 set_up_argument = 12, form_1_set_up_id = 4, form_0_set_up_id = 5;
-/// Indices 0 and 5 take form 1, 1 to 4 form 0, and those from 6 keep what they have; 0 and 2 come
+constexpr s32 set_up_argument = 12, variant_1_set_up_id = 4, variant_0_set_up_id = 5;
+/// Indices 0 and 5 take variant 1, 1 to 4 variant 0, and those from 6 keep what they have; 0 and 2 come
 /// with a companion record.
-constexpr u8 companion_index = 2, last_form_1_index = 5;
+constexpr u8 companion_index = 2, last_variant_1_index = 5;
 constexpr u8 first_heading_only_index = 3;  // 3 and 4 take the heading but keep +0x58
 constexpr s32 start_delay = 20;
 
 constexpr Frame frame{24, 16, s0, ra};
 constexpr Ref<IndexedActor> self{s0};
 
-void give_form(s16 form, s32 first, s32 second) {
-    self->form() = form;
+void give_variant(s16 variant_value, s32 first, s32 second) {
+    self->variant_62() = variant_value;
     self->linked_record()->first_value() = first;
     self->linked_record()->second_value() = second;
     self->first_target() = first;
     self->second_target() = second;
-    self->crossing_marker() = form == 0;
+    self->crossing_marker() = variant_value == 0;
 }
 
 void start_running() {
@@ -76,37 +76,37 @@ Answer set_up() {
         index = self->variant();
     check_ended:
         JOIN(0x801327C0, 7);
-        if (((ended_index_bits >> (index & 31)) & 1) == 0) goto choose_form;
+        if (((ended_index_bits >> (index & 31)) & 1) == 0) goto choose_variant;
         BLOCK(0x801327DC, 2);
         self->main_state() = Life::ending;
         goto back;
 
-    choose_form:
+    choose_variant:
         BLOCK(0x801327E4, 3);
-        if (s32(index) >= last_form_1_index) goto from_last_form_1;
+        if (s32(index) >= last_variant_1_index) goto from_last_variant_1;
         BLOCK(0x801327F0, 2);
-        if (s32(index) > 0) goto form_0;
+        if (s32(index) > 0) goto variant_0;
         BLOCK(0x801327F8, 2);
-        if (index == 0) goto form_1;
+        if (index == 0) goto variant_1;
         BLOCK(0x80132800, 2);
         goto no_set_up_call;
-    from_last_form_1:
+    from_last_variant_1:
         BLOCK(0x80132808, 3);
-        if (index != last_form_1_index) goto no_set_up_call;
+        if (index != last_variant_1_index) goto no_set_up_call;
         BLOCK(0x80132814, 1);
-    form_1:
+    variant_1:
         JOIN(0x80132818, 3);
-        CALL(resident_80051B70(self, set_up_argument, form_1_set_up_id), 0x80132824, 2);
+        CALL(resident_80051B70(self, set_up_argument, variant_1_set_up_id), 0x80132824, 2);
         if (refused) goto back;
         BLOCK(0x8013282C, 11);
-        give_form(1, form_1_first, form_1_second);
+        give_variant(1, form_1_first, form_1_second);
         goto mark_active;
-    form_0:
+    variant_0:
         BLOCK(0x80132858, 3);
-        CALL(resident_80051B70(self, set_up_argument, form_0_set_up_id), 0x80132864, 2);
+        CALL(resident_80051B70(self, set_up_argument, variant_0_set_up_id), 0x80132864, 2);
         if (refused) goto back;
         BLOCK(0x8013286C, 11);
-        give_form(0, form_0_first, form_0_second);
+        give_variant(0, form_0_first, form_0_second);
     no_set_up_call:
         JOIN(0x80132898, 1);
     mark_active:
@@ -131,11 +131,11 @@ Answer set_up() {
     }
 }
 
-/// The two resident_80027144 calls of the end, by form, and how far the actor is lowered between them.
+/// The two resident_80027144 calls of the end, by variant, and how far the actor is lowered between them.
 struct EndCalls {
     s32 a2, first_a3, second_a3, lowering;
 };
-constexpr EndCalls form_0_end_calls{0x700, 52, 60, 100}, form_1_end_calls{0xA00, 36, 44, 150};
+constexpr EndCalls variant_0_end_calls{0x700, 52, 60, 100}, variant_1_end_calls{0xA00, 36, 44, 150};
 constexpr s32 end_code = 12, code_127 = 127, call_from_count = 10, count_a0 = 110;
 
 /// resident_80027144 with the linked record's word +0x40 and the actor's position.
@@ -153,19 +153,19 @@ Answer end() {
         frame.open();
         self = a0;
         position = word(self) + 0x2C;
-        if (self->form() != 0) goto form_1_end;
+        if (self->variant_62() != 0) goto variant_1_end;
         BLOCK(0x801331A8, 6);
-        CALL(end_call(self, position, form_0_end_calls.a2, form_0_end_calls.first_a3), 0x801331C0, 4);
+        CALL(end_call(self, position, variant_0_end_calls.a2, variant_0_end_calls.first_a3), 0x801331C0, 4);
         CALL(resident_80074590(end_code, 0, 0), 0x801331D0, 9);
-        self->y() = u16(self->y()) - form_0_end_calls.lowering;
-        (void)end_call(self, position, form_0_end_calls.a2, form_0_end_calls.second_a3);
+        self->y() = u16(self->y()) - variant_0_end_calls.lowering;
+        (void)end_call(self, position, variant_0_end_calls.a2, variant_0_end_calls.second_a3);
         goto second_call_made;
-    form_1_end:
+    variant_1_end:
         BLOCK(0x801331F4, 6);
-        CALL(end_call(self, position, form_1_end_calls.a2, form_1_end_calls.first_a3), 0x8013320C, 4);
+        CALL(end_call(self, position, variant_1_end_calls.a2, variant_1_end_calls.first_a3), 0x8013320C, 4);
         CALL(resident_80074590(end_code, 0, 0), 0x8013321C, 8);
-        self->y() = u16(self->y()) - form_1_end_calls.lowering;
-        (void)end_call(self, position, form_1_end_calls.a2, form_1_end_calls.second_a3);
+        self->y() = u16(self->y()) - variant_1_end_calls.lowering;
+        (void)end_call(self, position, variant_1_end_calls.a2, variant_1_end_calls.second_a3);
     second_call_made:
         JOIN(0x8013323C, 2);
         CALL(resident_80027144(), 0x80133244, 4);  // its arguments set in the arm before

@@ -1,4 +1,4 @@
-// The indexed actor sways to and fro after a sway request. A strong launch of an actor of form 1 also makes the
+// The indexed actor sways to and fro after a sway request. A strong launch of an actor of variant 1 also makes the
 // resident call that the launch table names for its index, and the record that answers it takes the launch speed
 // in its +0x78.
 #include "game/services.h"
@@ -8,10 +8,10 @@ namespace stage_d::indexed_actor {
 namespace {
 
 constexpr u8 strong_launch_bit = 0x80;  // in the sway request, +0x2B
-constexpr s32 strong_launch_speed = 0x200, other_launch_speed = 0x180, form_0_lowering = 0x80, sway_deceleration = 8;
+constexpr s32 strong_launch_speed = 0x200, other_launch_speed = 0x180, variant_0_lowering = 0x80, sway_deceleration = 8;
 constexpr s32 sway_call = 15, sway_call_second = -5;
-/// What each index hands resident_8004CBD8 at a strong launch of form 1; -1 makes no call. Indices with bit 6 or 7 set
-/// take the entries from 6 on.
+/// What each index hands resident_8004CBD8 at a strong launch of variant 1; -1 makes no call. Indices with bit 6 or 7
+/// set take the entries from 6 on.
 constexpr Table<s16> launch_table{0x8014A6D8};
 constexpr u8 high_index_bits = 0xC0, low_index_bits = 0x3F;
 constexpr s16 no_launch_call = -1;
@@ -64,7 +64,7 @@ Answer sway() {
         if (!(self->sway_request() & strong_launch_bit)) goto other_launch;
         BLOCK(0x80132B08, 4);
         set_launch_values(strong_launch_speed);
-        if (self->form() == 0) goto reduce_for_form_0;
+        if (self->variant_62() == 0) goto reduce_for_variant_0;
         BLOCK(0x80132B18, 5);
         entry = self->variant();
         if ((entry & high_index_bits) == 0) goto own_entry;
@@ -82,16 +82,16 @@ Answer sway() {
         launched = v0;
     after_launch_call:
         JOIN(0x80132B78, 3);
-        if (self->form() != 0) goto choose_direction;
-        goto reduce_for_form_0;
+        if (self->variant_62() != 0) goto choose_direction;
+        goto reduce_for_variant_0;
     other_launch:
         BLOCK(0x80132B84, 4);
         set_launch_values(other_launch_speed);
-        if (self->form() != 0) goto choose_direction;
-    reduce_for_form_0:
+        if (self->variant_62() != 0) goto choose_direction;
+    reduce_for_variant_0:
         BLOCK(0x80132B94, 7);
-        self->sway_speed() = u16(self->sway_speed()) - form_0_lowering;
-        self->sway_amplitude() = u16(self->sway_amplitude()) - form_0_lowering;
+        self->sway_speed() = u16(self->sway_speed()) - variant_0_lowering;
+        self->sway_amplitude() = u16(self->sway_amplitude()) - variant_0_lowering;
     choose_direction:
         JOIN(0x80132BB0, 6);
         self->sway_acceleration() = -sway_deceleration;

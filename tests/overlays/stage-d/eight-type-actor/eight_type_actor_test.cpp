@@ -27,14 +27,14 @@ const Values parented = {{self.u32(0x10), parent},
 TEST(EightTypeActor, Lifecycle) {
     play({"stage-d-01 stage-d-03 stage-d-62", 0x8012DA04, {self}, parented},
          {
-             {"type 8 only starts running", {type, 8}, {}, {}, only({{life, 1}})},
+             {"type 8 only starts working", {type, 8}, {}, {}, only({{life, 1}})},
              {"type 8 runs nothing", {{type, 8}, {life, 1}}, {}, {}, only()},
-             {"ending closes type 2",
+             {"finishing closes type 2",
               {{type, 2}, {life, 2}},
               {},
               {{resident_8004D4C4, 29, 1}, {resident_8004B0D8, self}},
               only({{life, 3}})},
-             {"ending of another type does nothing", {{type, 1}, {life, 2}}, {}, {}, only()},
+             {"finishing of another type does nothing", {{type, 1}, {life, 2}}, {}, {}, only()},
              {"handed to resident_8007A624", {life, 3}, {}, {{0x8007A624, self}}, only()},
              {"state 4 idles", {life, 4}, {}, {}, only()},
          });
@@ -138,7 +138,7 @@ TEST(EightTypeActor, AttachesToItsParent) {
               {},
               {{resident_80077B38, self, 0x8014C808, 14}, resident_8004BD64},
               only({{step, 1}, {self.u32(0x3C), 0xABCD}, {self.s16(0x60), {-200, 48, 0}}, {byte_01, 7}})},
-             {"the card file's code", tables(1, 0, 0x8012DC10), {}, {{0x8018C574, self}}, only()},
+             {"calls 0x8018C574", tables(1, 0, 0x8012DC10), {}, {{0x8018C574, self}}, only()},
              {"body 0x8012DCA0 calls resident_8007778C", tables(1, 0, 0x8012DCA0), {}, {{0x8007778C, self}}, only()},
              {"a foreign body leaves", tables(1, 0, 0x80100000), {}, {}, only(), any, any_stores(), {etc}, 0x80100000},
          });

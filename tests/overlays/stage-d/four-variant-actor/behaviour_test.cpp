@@ -3,7 +3,7 @@
 namespace test {
 namespace {
 
-constexpr Record self = record(0), parent = record(1), part = record(2);
+constexpr Record self = record(0), parent = record(1), main_actor_DC = record(2);
 constexpr Address four_variant_actor = 0x80118240, resident_80077B38 = 0x80077B38, resident_8004B354 = 0x8004B354,
                   resident_80051D90 = 0x80051D90, resident_8004B374 = 0x8004B374, resident_80077EFC = 0x80077EFC,
                   resident_8007778C = 0x8007778C, resident_80077B5C = 0x80077B5C, resident_8004BD64 = 0x8004BD64,
@@ -97,7 +97,7 @@ TEST(FourVariantActor, Variants0And2ReadTheirFirstFrameByteOnceBeforeTheParent) 
 
 TEST(FourVariantActor, Variant1ByItsModeAndVariant3) {
     constexpr Place progress_AF9 = mem.u8(0x800BFAF9);
-    const Values mode_1{{life, 1}, {variant, 1}, {self.u8(0x5E), 1}, {mem.u32(0x800E7F5C), part}};
+    const Values mode_1{{life, 1}, {variant, 1}, {self.u8(0x5E), 1}, {mem.u32(0x800E7F5C), main_actor_DC}};
     play({"stage-d-34", four_variant_actor, {self}, {{life, 1}, {variant, 1}}, {{resident_8007778C, 1}}},
          {{"mode 0, first frame", {}, {}, {}, only({{first, 1}, {self.u8(0), 1}})},
           {"mode 0", {first, 1}, {}, {{resident_8007778C, self}, {resident_80077B5C, self}}, only()},
@@ -110,7 +110,7 @@ TEST(FourVariantActor, Variant1ByItsModeAndVariant3) {
           {"mode 1",
            {mode_1, {first, 1}, {progress_AF9, 1}},
            {},
-           {{resident_8004BD64, self, 1, part, 0, self + 0x60, with({v0, self + 0x60})},
+           {{resident_8004BD64, self, 1, main_actor_DC, 0, self + 0x60, with({v0, self + 0x60})},
             {resident_8007778C, self},
             {resident_80077B5C, self}},
            only()},

@@ -41,7 +41,7 @@ TEST(HoppingObjectEmitter, Emits) {
                             {object.u16(0x36), (0x7FF8 + 0xF0) & 0xFFFF},
                             {object.u16(0x48), 0x1234},
                             {object.u16(0x4C), 0x5678}})},
-             {"a full pool still counts and waits",
+             {"with no new actor it still counts and waits",
               {{step, 1}, {left, 3}},
               {{resident_rand, 0}, {resident_actor_alloc, 0}},
               {resident_rand, resident_actor_alloc},

@@ -39,7 +39,7 @@ TEST(HoppingObjects, Spawner) {
                     {made.u16(0x48), 7},
                     {made.u16(0x4C), 9}}),
               made},
-             {"a full pool", {}, {{resident_actor_alloc, 0}}, {resident_actor_alloc}, only(), 0},
+             {"the allocator gives none", {}, {{resident_actor_alloc, 0}}, {resident_actor_alloc}, only(), 0},
          });
 }
 
@@ -79,7 +79,7 @@ TEST(HoppingObjects, Motion) {
              {"relaunches at the floor", {}, {{fall, 1}}, {fall, {launch, self}}},
              {"ends with its life", {left, 1}, {}, {}, only({{left, 0}, {life, 3}})},
              {"a life of 0 wraps and ends", {left, 0}, {}, {}, only({{left, 0xFFFF}, {life, 3}})},
-             {"ends with the run gate clear, clearing the parent's +0x5E",
+             {"ends with +1 clear, clearing the parent's +0x5E",
               {{self.u8(1), 0}, {role, 2}, {parent.u8(0x5E), 2}},
               {},
               {},
