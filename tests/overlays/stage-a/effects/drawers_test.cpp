@@ -293,7 +293,7 @@ TEST(SingleModels, ArePlacedAndDrawn) {
          });
 }
 
-TEST(ParentFollower, IsDrawnWithTermsOfItsSizeAndItsWord58) {
+TEST(SineScaledHandler, SetsWord38FromTheSineOfWord50AndFromWord58) {
     constexpr Address resident_800328BC = 0x800328BC;
     constexpr Place word_38 = self.u32(0x38);
     const Values given{
