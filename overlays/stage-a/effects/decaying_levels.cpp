@@ -1,5 +1,4 @@
-// Four levels that each lose a quarter a run while a six-step factor cycle scales them into four outputs; and the
-// position-gated refresh of a linked record.
+// Four levels that each lose a quarter a run while a six-step factor cycle scales them into four outputs.
 #include "game/compare_tree.h"
 #include "game/copy.h"
 #include "game/effects.h"
@@ -12,6 +11,7 @@ constexpr int level_count = 4, cycle_length = 6;
 
 struct DecayingLevels : EffectActor {
     FIELD(u8, cycle_counter, 0x07)  // the set-up leaves it as it is
+    FIELD(s16, y_integer_half, 0x32)
     TABLE(u32, output, 0x50)
     TABLE(u32, level, 0x60)
 };
@@ -22,7 +22,7 @@ struct Factors : Record {
     TABLE(u8, sixteenths, 0)
 };
 
-constexpr int low_start_level = 256, high_start_level = 512, least_level = 9, depth_offset = -200;
+constexpr int low_start_level = 256, high_start_level = 512, least_level = 9, y_integer_half_start = -200;
 
 constexpr Ref<DecayingLevels> self{a1};
 constexpr LocalArray<Factors> factor_entries{16};
@@ -33,7 +33,7 @@ void set_up() {
     self->level(2) = high_start_level;
     self->level(0) = low_start_level;
     self->level(3) = low_start_level;
-    self->depth_bias() = depth_offset;
+    self->y_integer_half() = y_integer_half_start;
 }
 
 /// Answers the fourth level. The four are read in order, and the last two stored the other way round.

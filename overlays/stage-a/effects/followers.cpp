@@ -7,14 +7,15 @@ namespace {
 using namespace effects;
 using model_effects::ModelEffect;
 
+/// The three s16 at +0x98, +0x9E and +0xA4 of the record followed.
 template <class Base>
-struct Oriented : Base {
-    NESTED(Matrix, orientation, 0x98)
-    /// One element of the first column of the orientation, times a distance.
-    s32 ahead(int axis, s32 distance) const { return distance * orientation()->element(axis, 0) >> 12; }
+struct Halves98 : Base {
+    NESTED(Matrix, halves_98, 0x98)
+    /// The s16 at +0x98 + 6 × index, scaled so that a value of 4096 gives the units.
+    s32 scaled_half(int index, s32 units) const { return units * halves_98()->element(index, 0) >> 12; }
 };
 
-enum Axis { x_axis, y_axis, z_axis };
+enum HalfIndex { half_98, half_9E, half_A4 };
 
 constexpr Int state{v1};
 
@@ -25,18 +26,18 @@ struct MainActorFollower : ModelEffect {
     FIELD(u32, last_147, 0x58)     // the last seen value of the main actor's byte +0x147
 };
 
-constexpr Address follower_model = 0x80144BEC;
-constexpr int depth_offset = -20, calls_per_step = 3, byte_29_step = 32, y_offset = 20, lead = 30;
-constexpr int least_size = 5, greatest_size = 15, slowest_seen = 40;
+constexpr Address data_80144BEC = 0x80144BEC;
+constexpr int depth_offset = -20, calls_per_step = 3, byte_29_step = 32, y_offset = 20, units_at_4096 = 30;
+constexpr int least_size = 5, greatest_size = 15, magnitude_offset = 40;
 
 constexpr Ref<MainActorFollower> self{a0};
-constexpr Ref<Oriented<MainActor>> followed{a2};
+constexpr Ref<Halves98<MainActor>> followed{a2};
 
 void set_up() {
     self->main_state() = Life::running;
     self->call_counter() = 0;
     self->byte_29() = 0;
-    self->model() = follower_model;
+    self->model() = data_80144BEC;
     self->smoothed_value() = 0;
     self->depth_bias() = depth_offset;
     self->last_147() = followed->byte_147();
@@ -46,10 +47,10 @@ void keep_with_main_actor() {
     self->x() = ref_position->x();
     self->z() = ref_position->z();
     self->y() = ref_position->y() + y_offset;
-    self->x() += followed->ahead(x_axis, lead);
-    self->y() += followed->ahead(y_axis, lead);
+    self->x() += followed->scaled_half(half_98, units_at_4096);
+    self->y() += followed->scaled_half(half_9E, units_at_4096);
     self->rotation()->x() = 0;
-    self->z() += followed->ahead(z_axis, lead);
+    self->z() += followed->scaled_half(half_A4, units_at_4096);
     self->rotation()->y() = followed->heading();
     self->rotation()->z() = followed->rotation_z();
 }
@@ -76,7 +77,7 @@ Answer match_speed() {
         speed = followed->speed();
         PASS(0x80116F18, 1, speed < 0);
         JOIN(0x80116F1C, 4);
-        excess = abs(speed) - slowest_seen;
+        excess = abs(speed) - magnitude_offset;
         if (excess > fixed_one) {
             BLOCK(0x80116F2C, 2);
             level = 0;
@@ -157,11 +158,12 @@ namespace fade_effect {
 
 struct FadeEffect : ModelEffect {
     FIELD(u8, countdown, 0x05)
+    FIELD(s16, y_half, 0x32)
 };
 
-constexpr Address effect_model = 0x80144508;
-constexpr int depth_offset = -20, countdown_start = 45, full_level = 256, faintest_level = 33;
-constexpr int phase_step = 3, phase_period = 56, height_scale = 16;
+constexpr Address data_80144508 = 0x80144508;
+constexpr int y_half_start = -20, countdown_start = 45, full_level = 256, faintest_level = 33;
+constexpr int phase_step = 3, phase_period = 56, high_half_offset = 16, low_half_bit = 0x1000;
 
 constexpr Ref<FadeEffect> self{a0};
 constexpr Ref<Actor> parent{a1};
@@ -169,10 +171,10 @@ constexpr Ref<Actor> parent{a1};
 void set_up() {
     self->main_state() = Life::running;
     self->countdown() = countdown_start;
-    self->model() = effect_model;
+    self->model() = data_80144508;
     self->phase() = 0;
     self->level() = 0;
-    self->depth_bias() = depth_offset;
+    self->y_half() = y_half_start;
 }
 
 s32 ease_level_toward(s32 target) {
@@ -181,8 +183,8 @@ s32 ease_level_toward(s32 target) {
 }
 
 void take_level() {
-    const s32 level = self->level(), size = (3 * level >> 5) + 3;
-    self->word_50() = (size + 16) << 16 | height_scale << 8 | size;
+    const s32 level = self->level(), k = (3 * level >> 5) + 3;
+    self->word_50() = (k + high_half_offset) << 16 | (k | low_half_bit);
     self->word_54() = (full_level - level) * 4;
 }
 
@@ -255,31 +257,31 @@ namespace parent_follower {
 struct ParentFollower : EffectActor {
     FIELD(u8, countdown, 0x06)
     FIELD(u32, word_34, 0x34)  // a copy of word_38
-    FIELD(u32, word_38, 0x38)  // linked to the data's words when found 0; the drawer sets it
-    TABLE(u16, half_44, 0x44)  // the halves of the data's front word
-    FIELD(u32, size, 0x50)     // the drawer takes it for an angle, whose sine scales its drawing words
+    FIELD(u32, word_38, 0x38)  // 0 at set-up; 0x80143CFC when found 0
+    TABLE(u16, half_44, 0x44)  // the two u16 at 0x80143CF8 and 0x80143CFA, at set-up
+    FIELD(u32, size, 0x50)
     FIELD(u32, pulse_angle, 0x54)
     FIELD(u32, word_58, 0x58)  // 4096 at set-up, halved as it grows, 512 more each shrinking call
 };
 
 enum State { growing, pulsing };
 
-constexpr FrameTable linked_data{0x80143CF8};
-constexpr int depth_offset = -40, countdown_start = 50, height = 110, setback = 40;
+constexpr Address data_80143CF8 = 0x80143CF8, data_80143CFC = 0x80143CFC;
+constexpr int depth_offset = -40, countdown_start = 50, y_offset = 110, units_at_4096 = 40;
 constexpr u32 growing_speed = 34, shrinking_speed = 102, shrunk_size = 128, pulse_speed = 409, word_58_step = 512;
 constexpr s32 full_size = 1024, pulse_reach = 512;
 
 constexpr Ref<ParentFollower> self{s0};
-constexpr Ref<Oriented<Actor>> parent{s1};
+constexpr Ref<Halves98<Actor>> parent{s1};
 
-/// The halves of the data's front word are read among the stores into a0 and v1, and stored last.
+/// The two u16 at 0x80143CF8 and 0x80143CFA are read among the stores into a0 and v1, and stored last.
 void set_up() {
-    const Table<u16> front_word{linked_data.front_word().address};
+    const Table<u16> data_halves{data_80143CF8};
     v0 = depth_offset;
     self->depth_bias() = v0;
-    a0 = front_word[0];
+    a0 = data_halves[0];
     self->word_38() = 0;
-    v1 = front_word[1];
+    v1 = data_halves[1];
     self->main_state() = Life::running;
     self->countdown() = countdown_start;
     self->state() = growing;
@@ -294,8 +296,8 @@ Answer link_data() {
         JOIN(0x80117004, 4);
         if (!(self->word_34() = self->word_38())) {
             BLOCK(0x80117014, 4);
-            self->word_38() = linked_data.frames();
-            self->word_34() = linked_data.frames();
+            self->word_38() = data_80143CFC;
+            self->word_34() = data_80143CFC;
         }
         return done();
     }
@@ -337,9 +339,9 @@ Answer keep_with_parent() {
             BLOCK(0x801170CC, 6);
             if (self->countdown()-- != 0) {
                 BLOCK(0x801170F0, 21);
-                self->y() = parent->y() - height;
-                self->x() = parent->x() - parent->ahead(x_axis, setback);
-                self->z() = parent->z() - parent->ahead(z_axis, setback);
+                self->y() = parent->y() - y_offset;
+                self->x() = parent->x() - parent->scaled_half(half_98, units_at_4096);
+                self->z() = parent->z() - parent->scaled_half(half_A4, units_at_4096);
                 return done();
             }
             BLOCK(0x801170E4, 1);
@@ -410,55 +412,6 @@ Answer run() {
     }
 }
 
-/// The three words for the drawing call: W to parameter_word_90, twice S times the sine to scale_word_88, and S times
-/// (4096 - W) to scale_word_84. The sine is in v0, and the call finds the terms where they were worked.
-void prepare_draw_words() {
-    constexpr Int sine{v0}, scale{a0}, w{v1}, half_height{a1}, width{a3};
-    scale = scale_word_84;
-    half_height = mul(scale, sine);
-    w = self->word_58();
-    v0 = fixed_one - w;
-    width = mul(scale, v0);
-    v0 = scratchpad;
-    parameter_word_90 = w;
-    v0 = s32(u32(half_height) * 2) >> 12;
-    v1 = scratchpad;
-    scale_word_88 = v0;
-    v0 = u32(width) >> 12;
-    scale_word_84 = v0;
-}
-
-/// When resident_800317CC answers nonzero, word_38 takes word_34 unchanged.
-Answer draw() {
-    constexpr Frame frame{48, 24, s0, s2, ra, s3, s1};
-    constexpr Int linked{s1}, hidden{v0};
-
-    STORES(0x8011B514, 0x8011B51C, 0x8011B524, 0x8011B528, 0x8011B52C, 0x8011B5A0, 0x8011B5B4, 0x8011B5C4, 0x8011B5CC);
-    ROUTINE(0x8011B510, 12) {
-        frame.open();
-        s2 = self = a0, s3 = scratchpad;
-        if ((v0 = self->word_34()) != 0) {
-            BLOCK(0x8011B540, 2);
-            CALL(resident_800329E0(6), 0x8011B548, 7);
-            v0 = word(self->position());
-            linked = self->word_34();
-            load_point(self->position());
-            CALL(resident_800317CC(self->depth_bias()), 0x8011B564, 2);
-            if (!hidden) {
-                BLOCK(0x8011B56C, 3);
-                CALL(resident_sin(self->size()), 0x8011B578, 20);
-                prepare_draw_words();
-                CALL(resident_800328BC(self, linked), 0x8011B5C8, 1);
-                linked = v0;
-            }
-            JOIN(0x8011B5CC, 1);
-            self->word_38() = linked;
-        }
-        JOIN(0x8011B5D0, 7);
-        return frame.ret();
-    }
-}
-
 }  // namespace parent_follower
 
 }  // namespace
@@ -466,4 +419,3 @@ Answer draw() {
 BODY(stage_a, func_80116D3C, main_actor_follower::run());
 BODY(stage_a, func_80116F70, parent_follower::run());
 BODY(stage_a, func_80117198, fade_effect::run());
-BODY(stage_a, func_8011B510, parent_follower::draw());

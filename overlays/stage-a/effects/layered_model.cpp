@@ -13,12 +13,12 @@ struct PackedQuad : Record {
     static constexpr u32 texture_bits = 0x007FFFFF, translucent = 0x40000000;  // in `control`
 
     FIELD(u32, texture0, 0)
-    FIELD(s32, control, 4)  // holds corner 1's texture word; not positive on the last quad of a list
+    FIELD(s32, control, 4)  // bits 0-22: vertex 1's texture u and v, and the texture-page half; <= 0 on the last quad
     FIELD(s32, uv2_uv3, 8)
-    TABLE(u32, colour, 12)  // under each corner's z
-    Cell<u8> x(int corner) const { return cell_at<u8>(28 + corner / 2 * 4 + corner % 2); }
-    Cell<u8> y(int corner) const { return cell_at<u8>(30 + corner / 2 * 4 + corner % 2); }
-    Cell<u8> z(int corner) const { return cell_at<u8>(15 + 4 * corner); }
+    TABLE(u32, colour, 12)  // under each vertex's z
+    Cell<u8> x(int vertex) const { return cell_at<u8>(28 + vertex / 2 * 4 + vertex % 2); }
+    Cell<u8> y(int vertex) const { return cell_at<u8>(30 + vertex / 2 * 4 + vertex % 2); }
+    Cell<u8> z(int vertex) const { return cell_at<u8>(15 + 4 * vertex); }
 };
 
 namespace renderer {
@@ -27,19 +27,19 @@ constexpr Cursor<PackedQuad> quad{t3, t1, 24};
 constexpr Cursor<QuadPacket> packet{t2, t0, 40};
 constexpr Int v_shift{a1}, depth_bias{a2}, u_shift{a3}, control{t5};
 
-constexpr LocalArray<ShortVector> corners{0};
+constexpr LocalArray<ShortVector> vertices{0};
 constexpr Local<s32> projection_flags{32}, depth{36};
 
-void unpack_corner(int i) {
-    corners[i]->x() = quad->x(i) << 8;
-    corners[i]->y() = quad->y(i) << 8;
-    corners[i]->z() = quad->z(i) << 8;
+void unpack_vertex(int i) {
+    vertices[i]->x() = quad->x(i) << 8;
+    vertices[i]->y() = quad->y(i) << 8;
+    vertices[i]->z() = quad->z(i) << 8;
 }
 
 void finish_texture() {
     packet->vertex(2)->texture() = quad->uv2_uv3();
     packet->vertex(3)->texture() = quad->uv2_uv3() >> 16;
-    // The corners go in the order 1, 0, 3, 2.
+    // The vertices go in the order 1, 0, 3, 2.
     for (int i = 0; i < QuadPacket::corners; ++i) packet->vertex(i ^ 1)->u() += u_shift;
     for (int i = 0; i < QuadPacket::corners; ++i) packet->vertex(i ^ 1)->v() += v_shift;
 }
@@ -63,15 +63,15 @@ Answer draw_quad() {
     SECTION(0x80117348) {
         JOIN(0x80117348, 65);
         control = quad->control();
-        for (int i = 0; i < 3; ++i) unpack_corner(i);
-        for (int i = 0; i < 3; ++i) load_point(corners[i], i);
-        unpack_corner(3);
+        for (int i = 0; i < 3; ++i) unpack_vertex(i);
+        for (int i = 0; i < 3; ++i) load_point(vertices[i], i);
+        unpack_vertex(3);
         gte::run(gte::RTPT);
         if (projection_failed(projection_flags.cell())) return done();
 
         BLOCK(0x8011744C, 17);
         store_points(packet);
-        load_point(corners[3]);
+        load_point(vertices[3]);
         packet->vertex(0)->texture() = quad->texture0();
         gte::run(gte::RTPS);
         if (projection_failed(projection_flags.cell())) return done();
@@ -209,13 +209,13 @@ Answer draw_second_layer() {
 
 /// The facing model is lifted by 34 less half_64, and turned to the point at view_origin.
 Answer draw_fixed_and_facing_models() {
-    constexpr Int default_scale{s0};
+    constexpr Int resident_data{s0};  // 0x800A1CD4, a1 of both resident_800318A0 calls
 
     SECTION(0x80117848) {
         BLOCK(0x80117848, 8);
-        default_scale = resident_800A1CD4;
+        resident_data = resident_800A1CD4;
         parameter_word_90 = params->level();
-        CALL(resident_800318A0(position, default_scale, resident_rotation_vector), 0x80117868, 8);
+        CALL(resident_800318A0(position, resident_data, resident_rotation_vector), 0x80117868, 8);
         CALL(draw_effect_model(fixed_models[params->fixed_model_index()]), 0x80117888, 11);
         rotation->x() = 0;
         rotation->z() = 0;
@@ -231,7 +231,7 @@ Answer draw_fixed_and_facing_models() {
             const u16 y = position->y();
             position->y() = y + facing_lift - params->half_64();
         }
-        CALL(resident_800318A0(position, default_scale, rotation), 0x801178DC, 8);
+        CALL(resident_800318A0(position, resident_data, rotation), 0x801178DC, 8);
         return leave_to_callee(draw_effect_model(facing_models[params->facing_model_index()]), 0x801178FC);
     }
 }

@@ -7,7 +7,7 @@ namespace {
 using namespace effects;
 using model_effects::ModelEffect;
 
-Answer draw_fading_model() {
+Answer draw_record_model() {
     constexpr Frame frame{72, 64, s0, ra};
     constexpr Ref<ModelEffect> self{s0};
 
@@ -60,11 +60,11 @@ Answer draw_fixed_model() {
     }
 }
 
-/// The model is a quarter of the whole. Then resident_80027CB4 is called with the record.
+/// Four passes, +0x4E turned by a quarter turn after each; then resident_80027CB4 is called with the record.
 Answer draw_fourfold_model() {
     constexpr Frame frame{32, 16, s0, ra, s1};
     constexpr Ref<ModelEffect> self{s0};
-    constexpr Int quarter{s1};
+    constexpr Int passes{s1};
 
     STORES(0x8011B7E8, 0x8011B800, 0x8011B804, 0x8011B818, 0x8011B84C);
     ROUTINE(0x8011B7E4, 15) {
@@ -73,7 +73,7 @@ Answer draw_fourfold_model() {
         v0 = scratchpad;  // the draw parameter is stored from it
         v1 = 0, t0 = 0, t1 = 0;
         set_far_colour(v1, t0, t1);
-        quarter = 0;
+        passes = 0;
         parameter_word_90 = 0;
         do {
             JOIN(0x8011B820, 3);
@@ -83,7 +83,7 @@ Answer draw_fourfold_model() {
             CALL(resident_80027768(a0, 0, a2, 0), 0x8011B840, 7);
             v0 = u16(self->angle_4E()) + quarter_turn;  // the whole sum stays in v0
             self->angle_4E() = v0;
-        } while (++quarter < 4);
+        } while (++passes < 4);
         BLOCK(0x8011B85C, 2);
         CALL(resident_80027CB4(self), 0x8011B864, 5);
         return frame.ret();
@@ -92,7 +92,7 @@ Answer draw_fourfold_model() {
 
 }  // namespace
 
-BODY(stage_a, func_8011B4A8, draw_fading_model());
-BODY(stage_a, func_8011B5EC, draw_fading_model());
+BODY(stage_a, func_8011B4A8, draw_record_model());
+BODY(stage_a, func_8011B5EC, draw_record_model());
 BODY(stage_a, func_8011B654, draw_fixed_model());
 BODY(stage_a, func_8011B7E4, draw_fourfold_model());

@@ -7,7 +7,8 @@ constexpr Record self = record(0), parent = record(1), child = record(2), main_a
 constexpr Address resident_8007A624 = 0x8007A624, resident_rand = 0x8009A450, resident_8002B278 = 0x8002B278,
                   resident_8003116C = 0x8003116C;
 constexpr Place main_state = self.u8(4), state = self.u8(5), byte_01 = self.u8(1), depth_offset = self.s16(0x32),
-                byte_29 = self.u8(0x29), model = self.u32(0x3C);
+                y_half = self.s16(0x32), y_integer_half = self.s16(0x32), byte_29 = self.u8(0x29),
+                model = self.u32(0x3C);
 
 TEST(Effects, AreReleasedOnceTheyHaveEnded) {
     const Rows rows{{"handed to resident_8007A624", {main_state, 3}, {}, {{resident_8007A624, self}}, only()},
@@ -110,17 +111,17 @@ TEST(ParentFollower, GrowsPulsesAndShrinks) {
          });
 }
 
-// The main actor's follower eases its smoothed value on one read of it; the parent's follower reads the halves of its
-// data's front word among its set-up stores.
+// The main actor's follower eases its smoothed value on one read of it; the parent's follower reads the two u16 at
+// 0x80143CF8 among its set-up stores.
 TEST(Followers, ReadInTheOrderOfTheirSteps) {
-    constexpr Place smoothed = self.s16(0x4E), front_word = mem.u16(0x80143CF8);
+    constexpr Place smoothed = self.s16(0x4E), data_halves = mem.u16(0x80143CF8);
     play({"stage-a", 0x80116D3C, {self}, {{main_state, 1}, {main_actor.s16(0x44), -1040}, {smoothed, 1320}}},
          {{.name = "main actor's follower",
            .accesses = {etc, load(main_actor.s16(0x44)), load(smoothed), store(smoothed, 1220), store(self.u32(0x50)),
                         etc}}});
-    play({"stage-a", 0x80116F70, {self}, {{self.u32(0x10), parent}, {front_word, {7, 8}}}},
+    play({"stage-a", 0x80116F70, {self}, {{self.u32(0x10), parent}, {data_halves, {7, 8}}}},
          {{.name = "parent's follower",
-           .accesses = {etc, store(depth_offset, -40), load(front_word, 7), store(self.u32(0x38), 0),
+           .accesses = {etc, store(depth_offset, -40), load(data_halves, 7), store(self.u32(0x38), 0),
                         load(mem.u16(0x80143CFA), 8), store(main_state, 1), etc, store(self.u32(0x58), 4096),
                         store(self.u16(0x44), 7), store(self.u16(0x46), 8), etc}}});
 }
@@ -139,7 +140,7 @@ TEST(FadeEffect, FadesInAndOut) {
                    {byte_01, 1},
                    {model, 0x80144508},
                    {phase, 3},
-                   {depth_offset, -20},
+                   {y_half, -20},
                    {level, 32},
                    {self.u32(0x50), {xy(0x1006, 22), 896}}})},
             {"time is up",
@@ -315,7 +316,7 @@ TEST(DecayingLevels, CycleTheirFactorsAsTheyDecay) {
              only({{main_state, 1},
                    {byte_01, 1},
                    {cycle, 1},
-                   {depth_offset, -200},
+                   {y_integer_half, -200},
                    {self.u32(0x50), {192, 192, 96, 3060, 192, 384, 384, 192}}})},
             {"last factors",
              {{main_state, 2}, {cycle, 4}, {last_level, 12}, {mem.u8(table + 23), 32}},

@@ -170,7 +170,7 @@ TEST(PackedQuads, AreUnpackedFadedAndLinked) {
               .holds = {packets.u8(7), 0x3C},
               .result = 0x800C0000,
               .commands = {etc, gte::dpcs}},
-             {.name = "last corner lost",
+             {.name = "last vertex lost",
               .answers = {gte::rtps, sets(overflow)},
               .holds = nothing,
               .commands = {gte::rtpt, gte::rtps, gte::rtpt}},
@@ -236,12 +236,15 @@ TEST(SingleModels, ArePlacedAndDrawn) {
                        {self.u16(0x4E), 0xF800},
                        {self.u32(0x54), 700},
                        {self.u8(0x60), 201}};
-    const Calls fading{{resident_800318A0, self + 0x2C, self + 0x50, self + 0x48},
-                       {resident_80027768, 55, 0, -10, 200, with({black, {level, 700}})}};
+    const Calls record_model{{resident_800318A0, self + 0x2C, self + 0x50, self + 0x48},
+                             {resident_80027768, 55, 0, -10, 200, with({black, {level, 700}})}};
     play({"stage-a", 0x8011B4A8, {self}, given},
          {
-             {.name = "fading", .calls = fading, .stores = {level, 700, marked(0x8011B4F0)}},
-             {.name = "its copy", .calls = fading, .stores = {level, 700, marked(0x8011B634)}, .start = 0x8011B5EC},
+             {.name = "the record's model", .calls = record_model, .stores = {level, 700, marked(0x8011B4F0)}},
+             {.name = "its copy",
+              .calls = record_model,
+              .stores = {level, 700, marked(0x8011B634)},
+              .start = 0x8011B5EC},
              {.name = "the model's terms in order",
               .accesses = {resident_800318A0, load(self.u32(0x54)), load(self.u32(0x3C)), load(self.s16(0x32)),
                            store(level, 700), load(self.u8(0x29)), resident_80027768}},
@@ -249,7 +252,7 @@ TEST(SingleModels, ArePlacedAndDrawn) {
               .start = 0x8011B5EC,
               .accesses = {resident_800318A0, load(self.u32(0x54)), load(self.u32(0x3C)), load(self.s16(0x32)),
                            store(level, 700), load(self.u8(0x29)), resident_80027768}},
-             {.name = "each quarter's model, then its bias",
+             {.name = "each pass's model, then its bias",
               .start = 0x8011B7E4,
               .accesses = {store(level, 0), 0x80031AC4, load(self.u32(0x3C)), load(self.s16(0x32)), resident_80027768,
                            etc}},
@@ -273,12 +276,12 @@ TEST(SingleModels, ArePlacedAndDrawn) {
          });
     // The model's call finds the registers of the far colour and the level's store as they were set.
     const Values far_colour_registers{{v1, 0x1F800000}, {t0, 0}, {t1, 0}, {t2, 0}};
-    const Calls fading_registers{resident_800318A0,
-                                 {resident_80027768, 55, 0, -10, 200, with(far_colour_registers + Values{{v0, 700}})}};
+    const Calls record_model_registers{
+        resident_800318A0, {resident_80027768, 55, 0, -10, 200, with(far_colour_registers + Values{{v0, 700}})}};
     play({"stage-a", 0x8011B4A8, {self}, given},
          {
-             {.name = "fading, registers", .calls = fading_registers},
-             {.name = "its copy, registers", .calls = fading_registers, .start = 0x8011B5EC},
+             {.name = "the record's model, registers", .calls = record_model_registers},
+             {.name = "its copy, registers", .calls = record_model_registers, .start = 0x8011B5EC},
              {.name = "fourfold, registers",
               .calls = {{0x80031AC4, with({{v0, 0x1F800000}, {v1, 0}, {t0, 0}, {t1, 0}})},
                         resident_80027768,
@@ -293,7 +296,7 @@ TEST(SingleModels, ArePlacedAndDrawn) {
          });
 }
 
-TEST(ParentFollower, IsDrawnWithTermsOfItsSizeAndItsWord58) {
+TEST(SineScaledHandler, SetsWord38FromTheSineOfWord50AndFromWord58) {
     constexpr Address resident_800328BC = 0x800328BC;
     constexpr Place word_38 = self.u32(0x38);
     const Values given{
