@@ -36,7 +36,7 @@ Answer drift_or_hold() {
             CALL(resident_object_change_state(self, drift_state, change_a2), 0x8010E4C0, 4);
             CALL(resident_80074590(value_0x3A, 0, 0), 0x8010E4D0, 9);
             self->drift_frames() = drift_frames;
-            self->step() = 0;
+            self->state_parameter() = 0;
             self->timer() = first_effect_countdown;  // the contact effect timer counts it down
             self->effect_alternate() = 0;
             ++self->sub_state();
@@ -120,7 +120,7 @@ Answer drift_or_hold() {
         action_done = 1;
         self->main_state() = hold_end_main_state;
         self->state() = hold_end_state;
-        self->sub_state_and_step() = 0;
+        self->sub_state_and_state_parameter() = 0;
     leave:
         JOIN(0x8010E714, 5);
         return frame.ret();

@@ -22,7 +22,8 @@ struct Twin {
     Routine probe;
     Fall fall;
     Frame frame{32, 16, s0, s1, ra};
-    bool clears_step_apart = false;  // stage G ends the hold with two byte stores where stage F stores one halfword
+    bool clears_state_parameter_apart =
+        false;  // stage G ends the hold with two byte stores where stage F stores one halfword
 };
 
 Answer wait_or_hold(Twin twin) {
@@ -91,11 +92,11 @@ Answer wait_or_hold(Twin twin) {
             action_done = one;
             self->main_state() = hold_end_main_state;
             self->state() = hold_end_state;
-            if (twin.clears_step_apart) {
+            if (twin.clears_state_parameter_apart) {
                 self->sub_state() = 0;
-                self->step() = 0;
+                self->state_parameter() = 0;
             } else {
-                self->sub_state_and_step() = 0;
+                self->sub_state_and_state_parameter() = 0;
             }
         }
     leave:
