@@ -11,7 +11,7 @@ namespace {
 enum SubState : u8 { ground_wait_start, ground_wait_frame, hold_start, hold_frame };
 
 constexpr u8 state_number = 0xE1, change_a2 = 4, value_0x39 = 0x39;
-constexpr u16 ground_wait_frames = 30, hold_frames = 30;
+constexpr u16 ground_wait_countdown_start = 30, hold_frames = 30;
 constexpr u8 hold_end_main_state = 4, hold_end_state = 0x20;
 constexpr s16 raise_y = 10;  // each ground-wait frame, before the ground probe
 
@@ -48,7 +48,7 @@ Answer wait_or_hold(Twin twin) {
             CALL(resident_80074590(value_0x39, 0, 0), 0x8010E2D0, 7);
             {
                 const u8 next = self->sub_state() + 1;
-                self->timer() = ground_wait_frames;
+                self->timer() = ground_wait_countdown_start;
                 self->sub_state() = next;
             }
             CALL(resident_800551C4(self), 0x8010E2EC, 2);

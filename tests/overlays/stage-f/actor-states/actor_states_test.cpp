@@ -7,7 +7,8 @@ constexpr Record self = record(0), parent = record(1), companion = record(2), mo
 constexpr Address wait_for_gate = 0x8011237C, set_up_with_companions = 0x80112428;
 constexpr Address resident_80076D68 = 0x80076D68, resident_object_change_state = 0x80054D14,
                   resident_80054198 = 0x80054198, spawn_link_request_actor = 0x80115334, resident_8003315C = 0x8003315C;
-constexpr Place gate = mem.u8(0x1F800137), progress_800BF80E = mem.u8(0x800BF80E), progress_871 = mem.u8(0x800BF871);
+constexpr Place gate = mem.u8(0x1F800137), progress_800BF80E = mem.u8(0x800BF80E),
+                progress_800BF871 = mem.u8(0x800BF871);
 
 TEST(GateWait, HoldsUntilTheGateByteClears) {
     const Values released{{progress_800BF80E, 0}, {self.u8(0x180), 20}, {self.u8(4), 1},
@@ -57,7 +58,7 @@ TEST(CompanionSetUp, ProgressThreeTurnsTheActor) {
                {mode_record.u16(0x4C), 0}},
               0x8010F954},
              {"progress value 3",
-              {progress_871, 3},
+              {progress_800BF871, 3},
               {},
               {spawn_link_request_actor,
                {resident_80054198, self},

@@ -95,7 +95,7 @@ TEST(GroundWait, TwinsLandAndFallTheirOwnWay) {
           0x8010B8B8,
           {self},
           {{sub_state, 3}, {timer, 1}, {state_parameter, 5}, {state, 9}, {action_done, 7}}},
-         {{.name = "stage G clears the sub-state and +7 apart",
+         {{.name = "stage G clears the sub-state and the state parameter apart",
            .calls = {resident_80076D68, 0x800551C4},
            .stores = {
                {timer, 0}, {action_done, 1}, {main_state, 4}, {state, 0x20}, {sub_state, 0}, {state_parameter, 0}}}});
