@@ -103,9 +103,10 @@ inline constexpr Cell<u8> handshake_byte{0x800BF818};
 inline constexpr Cell<u8> sequence_phase{0x800BF818};     // stage F's trigger sequences and area director
 inline constexpr Cell<u8> progress_800BF818{0x800BF818};  // where its role is not known
 inline constexpr Cell<u8> command_byte{0x800BF818};       // stage D's progress-byte states: the byte they wait on
-/// What the gate publishes: handshake_byte is the progress byte, scratch_1F8001C6 the scratchpad half.
+/// The low byte of the value that the publish-and-wait gate publishes; the halfword goes to published_scratch_half.
 inline constexpr Cell<u8> published_byte{0x800BF818};  // stage F's publish wait gate
-/// The event phases that other routines write for the machine; it clears the ones that start or end a swing.
+/// The event phase byte: the segment swing machine tests it for 2, 3, 7, 8, 9 and 10, and writes 0 on phases 7 and 9
+/// and in its two closing bodies.
 inline constexpr Cell<u8> event_phase{0x800BF818};  // stage G's segmented objects
 /// Its high nibble is the side flag that the main actor takes: stage A's placement writes the main actor's side flag
 /// there, and its kind-table objects 1 minus their sequence parameter as they claim it; stage B's turning step writes

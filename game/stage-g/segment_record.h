@@ -29,9 +29,9 @@ struct SegmentedObject : Actor {
     FIELD(u8, segment_count_copy, 0x09)
     FIELD(u16, swing_limit_mark, 0x40)  // 12 once a swing out has reached its limit; nothing of the class reads it
     FIELD(u8, swing_direction, 0x46)    // 0: the offset grows, 1: it shrinks, else the segment does not swing
-    FIELD(s16, swing_offset, 0x50)      // from the rest angle, at most a quarter turn either way
+    FIELD(s16, swing_offset, 0x50)      // from 0 to 1024 or -1024
     FIELD(s16, rest_angle, 0x5A)
-    TABLE(u16, half_88, 0x88)  // three, cleared where variant 7 makes its resident_80077C40 call
+    TABLE(u16, half_88, 0x88)  // three, cleared by the set-up body that calls resident_80077C40
     FIELD(u8, byte_BF, 0xBF)
     TABLE(Ptr<SegmentRecord>, segment, 0xC0)  // segment 0 is never touched again after the set-up
 };

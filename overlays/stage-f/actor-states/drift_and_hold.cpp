@@ -11,7 +11,7 @@ namespace {
 enum SubState : u8 { drift_start, drift_frame, hold_start, hold_frame };
 
 constexpr u8 drift_state = 0xE0, hold_state = 0xDF, change_a2 = 4, value_0x3A = 0x3A;
-constexpr u8 drift_frames = 30;
+constexpr u8 drift_counter_start = 30;
 constexpr u16 hold_frames = 30, first_effect_countdown = 7;
 constexpr u8 hold_end_main_state = 4, hold_end_state = 0x20;
 constexpr s16 raise_y = 10;
@@ -35,8 +35,8 @@ Answer drift_or_hold() {
             CALL(resident_80054198(self), 0x8010E4B0, 4);
             CALL(resident_object_change_state(self, drift_state, change_a2), 0x8010E4C0, 4);
             CALL(resident_80074590(value_0x3A, 0, 0), 0x8010E4D0, 9);
-            self->drift_frames() = drift_frames;
-            self->step() = 0;
+            self->drift_frames() = drift_counter_start;
+            self->state_parameter() = 0;
             self->timer() = first_effect_countdown;  // the contact effect timer counts it down
             self->effect_alternate() = 0;
             ++self->sub_state();
@@ -120,7 +120,7 @@ Answer drift_or_hold() {
         action_done = 1;
         self->main_state() = hold_end_main_state;
         self->state() = hold_end_state;
-        self->sub_state_and_step() = 0;
+        self->sub_state_and_state_parameter() = 0;
     leave:
         JOIN(0x8010E714, 5);
         return frame.ret();

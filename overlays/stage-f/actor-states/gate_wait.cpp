@@ -45,7 +45,7 @@ Answer wait_for_gate() {
         self->main_state() = main_state_after_wait;
         self->state() = 0;
         self->sub_state() = 0;
-        self->step() = 0;
+        self->state_parameter() = 0;
         CALL(resident_object_change_state(self, state_number_after_wait, change_a2_after_wait), 0x80112418);
     finish:
         BLOCK(0x80112418, 4);

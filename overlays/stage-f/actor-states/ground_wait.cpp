@@ -11,7 +11,7 @@ namespace {
 enum SubState : u8 { ground_wait_start, ground_wait_frame, hold_start, hold_frame };
 
 constexpr u8 state_number = 0xE1, change_a2 = 4, value_0x39 = 0x39;
-constexpr u16 ground_wait_frames = 30, hold_frames = 30;
+constexpr u16 ground_wait_countdown_start = 30, hold_frames = 30;
 constexpr u8 hold_end_main_state = 4, hold_end_state = 0x20;
 constexpr s16 raise_y = 10;  // each ground-wait frame, before the ground probe
 
@@ -22,7 +22,8 @@ struct Twin {
     Routine probe;
     Fall fall;
     Frame frame{32, 16, s0, s1, ra};
-    bool clears_step_apart = false;  // stage G ends the hold with two byte stores where stage F stores one halfword
+    bool clears_state_parameter_apart =
+        false;  // stage G ends the hold with two byte stores where stage F stores one halfword
 };
 
 Answer wait_or_hold(Twin twin) {
@@ -47,7 +48,7 @@ Answer wait_or_hold(Twin twin) {
             CALL(resident_80074590(value_0x39, 0, 0), 0x8010E2D0, 7);
             {
                 const u8 next = self->sub_state() + 1;
-                self->timer() = ground_wait_frames;
+                self->timer() = ground_wait_countdown_start;
                 self->sub_state() = next;
             }
             CALL(resident_800551C4(self), 0x8010E2EC, 2);
@@ -91,11 +92,11 @@ Answer wait_or_hold(Twin twin) {
             action_done = one;
             self->main_state() = hold_end_main_state;
             self->state() = hold_end_state;
-            if (twin.clears_step_apart) {
+            if (twin.clears_state_parameter_apart) {
                 self->sub_state() = 0;
-                self->step() = 0;
+                self->state_parameter() = 0;
             } else {
-                self->sub_state_and_step() = 0;
+                self->sub_state_and_state_parameter() = 0;
             }
         }
     leave:

@@ -59,7 +59,7 @@ Answer approach_partner(Address steps) {
     constexpr Ref<ActorSetActor> self{s2};
     constexpr Ref<PartnerRecord> partner{s0};
     constexpr Int goal{s1}, sub_state{v1};
-    constexpr Var<s16> event{v1}, posted{v1};  // the event code, read once for each choice; the posted code
+    constexpr Var<s16> event{v1}, scratchpad_code{v1};  // the event code, read once for each choice
 
     ROUTINE(0x8010E864, 12) {
         frame.open();
@@ -218,10 +218,10 @@ Answer approach_partner(Address steps) {
             CALL(resident_angle_approach(self->goal_heading(), self->heading(), facing_step), 0x8010ED94, 3);
             self->heading() = v0;
             CALL(resident_80076D68(self), 0x8010EDA0, 4);
-            posted = pending_event;
-            if (posted == pending_4400) goto leave;
+            scratchpad_code = pending_event;
+            if (scratchpad_code == pending_4400) goto leave;
             BLOCK(0x8010EDB0, 2);
-            if (posted == pending_4800) goto leave;
+            if (scratchpad_code == pending_4800) goto leave;
             BLOCK(0x8010EDB8, 3);
             self->byte_61() = 0;
             CALL(resident_80054198(self), 0x8010EDC4, 2);
@@ -259,7 +259,7 @@ Answer approach_partner(Address steps) {
             BLOCK(0x8010EE94, 1);
             self->state() = next_state_1B;
             JOIN(0x8010EE98, 2);
-            self->sub_state_and_step() = 0;
+            self->sub_state_and_state_parameter() = 0;
         }
         END_JUMP
     leave:

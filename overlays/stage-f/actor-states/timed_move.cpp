@@ -53,7 +53,7 @@ Answer timed_move() {
         WHEN(move_end) {
             BLOCK(0x8010F014, 7);
             self->state() = 0;
-            self->sub_state_and_step() = 0;
+            self->sub_state_and_state_parameter() = 0;
             CALL(resident_object_change_state(self, state_number_2, change_a2_6), 0x8010F030, 3);
             if (object_gate_byte != one) goto stood;
             BLOCK(0x8010F03C, 2);

@@ -11,7 +11,7 @@ namespace {
 /// The record as the gate sees it.
 struct GateRecord : Actor {
     FIELD(u16, wait_countdown, 0x72)
-    FIELD(u16, published_value, 0x74)  // its low byte is published; bit 0 asks for the wait
+    FIELD(u16, published_value, 0x74)  // its low byte is published; bit 0 selects the wait
     FIELD(u16, published_half, 0x76)
     FIELD(u8, gate_state, 0x78)
 };

@@ -12,15 +12,16 @@ constexpr Table<Ptr<TurnedPartDescription>> segment_lists{0x801299F0};
 constexpr Table<u32> set_up_steps{0x80109464}, running_steps{0x80109484};
 constexpr u32 variant_count = 8;
 
-// Variant 7 has a model block of its own and, until bit 0x4 of 0x800BFE56 is set, draws through
-// resident_80076D68.
-constexpr u8 own_block_variant = 7;
+// Variant 7 takes its model block from 0x800ECFC8 and, while bit 0x4 of 0x800BFE56 is clear, draws through
+// resident_80076D68 and resident_800518FC.
+constexpr u8 variant_7 = 7;
 constexpr u16 bit_0x4 = 1 << 2;
-constexpr Cell<u32> shared_model_block = resource_ptr_table[12], own_model_block = resource_ptr_table[28],
-                    own_resource = resource_ptr_table[29];
+constexpr Cell<u32> model_block_of_variants_0_to_6 = resource_ptr_table[12],
+                    model_block_of_variant_7 = resource_ptr_table[28], resource_word = resource_ptr_table[29];
 constexpr Address block_80139F38 = 0x80139F38;
 constexpr s32 resident_80077C40_a2 = 4;
 constexpr s16 value_4096 = 4096;
+constexpr u8 resident_step_only = Life::ending;  // left by a failed set-up
 
 constexpr Ref<SegmentedObject> self{s2};
 constexpr Int main_state{v1}, count{v1}, variant{v1}, step{v1};
@@ -42,7 +43,7 @@ Answer drive() {
         BLOCK(0x801141F0, 2);
         if (main_state == Life::state_2) goto epilogue;
         BLOCK(0x801141F8, 2);
-        if (main_state == Life::ending) goto call_8007A624;
+        if (main_state == resident_step_only) goto call_8007A624;
         BLOCK(0x80114200, 2);
         goto epilogue;
 
@@ -52,19 +53,19 @@ Answer drive() {
         self->segment_count() = count;
         if (object_stack_count >= s32(count)) goto take_segments;
         BLOCK(0x80114234, 4);
-        self->main_state() = Life::ending;
+        self->main_state() = resident_step_only;
         goto epilogue;
     take_segments:
         BLOCK(0x80114244, 14);
         self->segment_count_copy() = count;
         ++self->main_state();
-        if (self->variant() != own_block_variant) goto with_shared_model_block;
+        if (self->variant() != variant_7) goto with_model_block_of_variants_0_to_6;
         BLOCK(0x8011427C, 3);
-        model_block = own_model_block;
+        model_block = model_block_of_variant_7;
         goto models_chosen;
-    with_shared_model_block:
+    with_model_block_of_variants_0_to_6:
         BLOCK(0x80114288, 3);
-        model_block = shared_model_block;
+        model_block = model_block_of_variants_0_to_6;
     models_chosen:
         JOIN(0x80114294, 31);
         self->byte_0D() = 0;
@@ -124,7 +125,7 @@ Answer drive() {
             self->half_BA() = value_4096;
             self->half_BC() = value_4096;
             for (int i = 0; i < 3; ++i) self->half_88(i) = 0;
-            self->resource() = own_resource;
+            self->resource() = resource_word;
             CALL(resident_80077C40(self, block_80139F38, resident_80077C40_a2), 0x80114474, 2);
             goto epilogue;
         }
@@ -185,13 +186,13 @@ Answer drive() {
             ++self->visibility_step();
             goto draw;
         }
-        CASE(0x801145C4, 2) CALL(chain_step(self), 0x801145CC);
+        CASE(0x801145C4, 2) CALL(three_followers_step(self), 0x801145CC);
         ALSO(0x801145CC);
         END_JUMP
 
     draw:
         BLOCK(0x801145CC, 4);
-        if (self->variant() != own_block_variant) goto draw_plainly;
+        if (self->variant() != variant_7) goto draw_plainly;
         BLOCK(0x801145DC, 5);
         if (progress_800BFE56 & bit_0x4) goto draw_plainly;
         BLOCK(0x801145F0, 4);

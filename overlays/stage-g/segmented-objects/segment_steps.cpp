@@ -43,13 +43,13 @@ Answer pair_step_body() {
         BLOCK(0x80113C98, 5);
         if (self->swing_state() < swing_state_6) goto epilogue;
         BLOCK(0x80113CAC, 5);
-        self->visibility_step() = Visibility::shown_by_swing_state;
+        self->visibility_step() = FourState::shown_by_swing_state;
         CALL(show(self->segment(1)), 0x80113CC0, 2);
         goto epilogue;
 
     shown:
         BLOCK(0x80113CC8, 3);
-        if (step != Visibility::shown_by_swing_state) goto epilogue;
+        if (step != FourState::shown_by_swing_state) goto epilogue;
         BLOCK(0x80113CD4, 5);
         if (self->swing_state() >= swing_state_6) goto epilogue;
         BLOCK(0x80113CE8, 3);
@@ -152,7 +152,7 @@ Answer chosen_pair_step_body() {
 
 /// Segment 1 swings and segments 2 to 4 follow it; segments 1 and 3 are hidden and shown, on the flag or by the swing
 /// state.
-Answer chain_step_body() {
+Answer three_followers_step_body() {
     constexpr Frame frame{24, 16, s0, ra};
 
     ROUTINE(0x80114024, 7) {
@@ -188,14 +188,14 @@ Answer chain_step_body() {
         BLOCK(0x80114124, 5);
         if (self->swing_state() < swing_state_6) goto epilogue;
         BLOCK(0x80114138, 5);
-        self->visibility_step() = Visibility::shown_by_swing_state;
+        self->visibility_step() = FourState::shown_by_swing_state;
         CALL(show(self->segment(1)), 0x8011414C, 5);
         CALL(show(self->segment(3)), 0x80114160, 2);
         goto epilogue;
 
     shown:
         BLOCK(0x80114168, 3);
-        if (step != Visibility::shown_by_swing_state) goto epilogue;
+        if (step != FourState::shown_by_swing_state) goto epilogue;
         BLOCK(0x80114174, 5);
         if (self->swing_state() >= swing_state_6) goto epilogue;
         BLOCK(0x80114188, 6);
@@ -220,4 +220,4 @@ Answer pair_step_copy_body() { return pair_step_body(); }
 BODY(stage_g, func_80113BC4, stage_g::segmented_objects::pair_step_body());
 BODY(stage_g, func_80113D08, stage_g::segmented_objects::pair_step_copy_body());
 BODY(stage_g, func_80113E4C, stage_g::segmented_objects::chosen_pair_step_body());
-BODY(stage_g, func_80114024, stage_g::segmented_objects::chain_step_body());
+BODY(stage_g, func_80114024, stage_g::segmented_objects::three_followers_step_body());

@@ -7,7 +7,7 @@ constexpr Record self = record(0), partner = record(1);
 constexpr Address resident_80076D68 = 0x80076D68, resident_80074590 = 0x80074590,
                   resident_object_change_state = 0x80054D14, resident_angle_approach = 0x800776F8,
                   resident_atan2 = 0x80085690, resident_80054198 = 0x80054198;
-constexpr Place state = self.u8(5), sub_state = self.u8(6), step = self.u8(7), fine_x = self.s32(0x2C),
+constexpr Place state = self.u8(5), sub_state = self.u8(6), state_parameter = self.u8(7), fine_x = self.s32(0x2C),
                 fine_z = self.s32(0x34), x = self.s16(0x2E), z = self.s16(0x36), timer = self.u16(0x40),
                 step_x = self.s16(0x4E), step_z = self.s16(0x52), heading = self.u16(0x56), byte_61 = self.u8(0x61),
                 offset_x = self.s16(0x7A), goal = self.s16(0x7C), offset_z = self.s16(0x7E), code = self.s16(0x152),
@@ -136,7 +136,7 @@ TEST(PartnerApproach, TurnsAndFinishes) {
 }
 
 TEST(PartnerApproach, FacesThenWaitsHoldsOrGoesOn) {
-    const Values facing{{goal, 0x400}, {step, 9}, {state, 0x1F}};
+    const Values facing{{goal, 0x400}, {state_parameter, 9}, {state, 0x1F}};
     play({"stage-f-01", 0x8010E864, {self}, setting + facing},
          {
              {"faced: on to state 4",
@@ -166,8 +166,8 @@ TEST(PartnerApproach, FacesThenWaitsHoldsOrGoesOn) {
               {{sub_state, 7}, {pending, 0}, {byte_61, 0x80}},
               {resident_angle_approach, 0x400},
               {resident_angle_approach, resident_80076D68, {resident_80054198, self}},
-              only({{heading, 0x400}, {byte_61, 0}, {state, 0}, {sub_state, 0}, {step, 0}})},
-             {.name = "reads the posted code once",
+              only({{heading, 0x400}, {byte_61, 0}, {state, 0}, {sub_state, 0}, {state_parameter, 0}})},
+             {.name = "reads the scratchpad code once",
               .given = {{sub_state, 7}, {pending, 0}},
               .accesses = {etc, resident_80076D68, load(pending), store(byte_61, 0), resident_80054198, etc}},
              {"faced: the hold begins",
@@ -185,12 +185,12 @@ TEST(PartnerApproach, FacesThenWaitsHoldsOrGoesOn) {
               {{sub_state, 9}, {timer, 1}},
               {},
               {resident_80076D68, 0x8006E1E4, {resident_80054198, self}},
-              only({{timer, 0}, {state, 0}, {sub_state, 0}, {step, 0}})},
+              only({{timer, 0}, {state, 0}, {sub_state, 0}, {state_parameter, 0}})},
              {"faced: goes on",
               {sub_state, 10},
               {resident_angle_approach, 0x400},
               {resident_80076D68, resident_angle_approach},
-              only({{heading, 0x400}, {state, 0x1B}, {sub_state, 0}, {step, 0}})},
+              only({{heading, 0x400}, {state, 0x1B}, {sub_state, 0}, {state_parameter, 0}})},
          });
 }
 

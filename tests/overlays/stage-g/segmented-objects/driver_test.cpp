@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), segment_0 = record(1), segment_1 = record(2), segment_2 = record(3),
-                 list = record(4), models = record(5), own_models = record(6);
+                 list = record(4), models = record(5), variant_7_models = record(6);
 constexpr Address drive = 0x801141B4, resident_8007AAE8 = 0x8007AAE8, resident_8007A624 = 0x8007A624,
                   resident_80051B04 = 0x80051B04, swing_step = 0x801138F0, resident_80077C40 = 0x80077C40,
                   resident_800517F8 = 0x800517F8, resident_80076D68 = 0x80076D68, resident_800518FC = 0x800518FC;
@@ -17,7 +17,7 @@ const Values tables{
     {mem.u32(0x80109484),
      {0x801144AC, 0x80114514, 0x801144E4, 0x801144F4, 0x80114504, 0x801145C4, 0x801145CC, 0x801145CC}},
     {mem.u32(0x800ECF88), models},
-    {mem.u32(0x800ECFC8), own_models},
+    {mem.u32(0x800ECFC8), variant_7_models},
 };
 // Variant 1 has three segments and a heading of 90 degrees; its entries name the models 2, 0 and 1.
 const Values variant_1{
@@ -27,7 +27,7 @@ const Values variant_1{
     {mem.u32(0x801299F0 + 4), list},
     {list.u16(0), {7, 1, 2, 3, 4, 5, 6, 2, 17, 11, 12, 13, 14, 15, 16, 0, 27, 21, 22, 23, 24, 25, 26, 1}},
     {models.u32(4), {0x100, 0x200, 0x300}},
-    {own_models.u32(4), {0x400, 0x500, 0x600}},
+    {variant_7_models.u32(4), {0x400, 0x500, 0x600}},
     {stack_count, 3},
 };
 
@@ -112,11 +112,11 @@ TEST(StageGSegmentedObject, Variant7) {
                            {mem.u32(0x800ECFCC), 0x80170000}};
     play({"stage-g-01 stage-g-02", drive, {self}, {tables, variant_1, variant_7}, {resident_8007AAE8, segment_0}},
          {
-             {"its own model block and the resident_80077C40 call",
+             {"the model block at 0x800ECFC8 and the resident_80077C40 call",
               {},
               {},
               {resident_8007AAE8, {resident_80077C40, self, 0x80139F38, 4}},
-              {{segment_0.u32(0x40), own_models + 0x600},
+              {{segment_0.u32(0x40), variant_7_models + 0x600},
                {self.s16(0xB8), {4096, 4096, 4096}},
                {self.u32(0x3C), 0x80170000},
                {count, 1}}},
