@@ -185,6 +185,7 @@ struct MainActor : Actor {
     FIELD(s16, contact_reach, 0x152)        // stage B's contact acceptance handlers
     FIELD(s16, contact_offset, 0x152)       // stage O's contact search
     FIELD(s16, parent_distance, 0x152)      // stage H's linked object: the horizontal distance from the parent
+    FIELD(s16, sideways_offset, 0x152)      // stage J's drive member strip: from the member's +0x80 or +0x82
     FIELD(s16, turn_rate, 0x154)            // 0x800E7FD4  the angle step of each turning step
     FIELD(s16, half_154, 0x154)             // stage H's linked object, which only clears it
     FIELD(s16, hold_height, 0x156)          // 0x800E7FD6  stages B and O: the height offset from the held record

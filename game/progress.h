@@ -988,8 +988,8 @@ inline constexpr Cell<u8> progress_800BFA4E{0x800BFA4E};
 /// one choice, and its choice box plays an animation for each set bit.
 inline constexpr Cell<u8> data_block_flag_bits{0x800BFA4F};
 inline constexpr Cell<u8> progress_800BFA50{0x800BFA50};
-/// The trigger byte through which stage B's two progress-variant actors are coupled: they write and wait for 1 and 2.
-inline constexpr Cell<u8> coupling_trigger{0x800BFA51};
+/// The trigger byte that stage B's two progress-variant actors share: they write and wait for 1 and 2.
+inline constexpr Cell<u8> stage_b_trigger_byte{0x800BFA51};
 /// Stage I: cleared by the variant object's fifth variant at set-up; nonzero, it lets variant 4 leave its first mode
 /// and, with progress_800BF8FA done, moves the sixth variant on.
 inline constexpr Cell<u8> progress_800BFA52{0x800BFA52};

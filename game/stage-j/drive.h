@@ -56,10 +56,14 @@ struct DriveMember : Actor {
     FIELD(u8, drive_role, 0x47)
     FIELD(s16, drive_speed, 0x4A)
     FIELD(s16, drive_step, 0x50)
+    // The angle triple (4096 per turn), from the set-up entry; +0x56 is the heading.
+    NESTED(ShortVector, angle_triple, 0x54)
+    FIELD(s16, x_angle, 0x54)
+    FIELD(s16, z_angle, 0x58)
     FIELD(u8, drive_command, 0x5E)
     FIELD(u16, texture_page, 0x60)
     FIELD(u16, palette, 0x62)
-    TABLE(u16, texture_pair, 0x64)  // four u/v pairs: the near and far edges of a body quad
+    TABLE(u16, texture_pair, 0x64)  // of vertices 0 to 3 of a body quad; +0x68 and +0x6A also of the base quad's 0, 1
     FIELD(s16, strip_width, 0x6C)
     FIELD(u16, cleared_6e, 0x6E)  // only cleared, at set-up
     FIELD(u16, jolt_base, 0x78)

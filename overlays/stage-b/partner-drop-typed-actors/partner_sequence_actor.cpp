@@ -7,7 +7,7 @@
 namespace {
 
 struct PartnerSequenceActor : Actor {
-    FIELD(Ptr<PathActor>, partner, 0x14)
+    FIELD(Ptr<PathActor>, partner, 0x14)  // an actor record; PathActor is the declaration that reaches its byte +0xBF
     FIELD(s16, partner_angle, 0x4E)
     FIELD(u8, hold_byte, 0x5E)
 };
@@ -15,9 +15,8 @@ struct PartnerSequenceActor : Actor {
 enum SequenceStep { awaiting_main_actor, handing_angle, running_to_report_1, running_to_report_2 };
 enum SequenceReport { report_1 = 1, report_2 };
 
-constexpr int awaited_state = 18;      // of the main actor
-constexpr int value_256 = 256;         // the third argument of the angle call
-constexpr int part_7 = 7, part_4 = 4;  // parts of the main actor
+constexpr int awaited_state = 18;  // of the main actor
+constexpr int value_256 = 256;     // resident_80041438's third argument, after the angle
 
 constexpr Routine sequence_worker_routine{0x80118858};
 
@@ -26,17 +25,17 @@ Answer sequence_worker() {
     constexpr Ref<PartnerSequenceActor> self{s1};
     constexpr Ref<PathActor> partner{s2};
     constexpr Ref<MainActor> main_record{s3};
-    constexpr Int state{s0}, angle{v0}, angle_answer{v0}, report{v0}, partner_x{a1};
+    constexpr Int sub_state{s0}, angle{v0}, angle_answer{v0}, report{v0}, partner_x{a1};
 
     ROUTINE(0x80118858, 15) {
         frame.open();
         self = a0;
-        state = self->state();
+        sub_state = self->state();
         partner = self->partner();
         main_record = main_actor;
         s4 = 1, s5 = 2;
-        RUN(0x80118894, 0x801188C0, section::pass_wide_tree_of_four(state));
-        SELECT(state)
+        RUN(0x80118894, 0x801188C0, section::pass_wide_tree_of_four(sub_state));
+        SELECT(sub_state)
         WHEN(awaiting_main_actor) {
             BLOCK(0x801188C8, 4);
             if (main_record->state() != awaited_state) goto finish;
@@ -78,7 +77,7 @@ Answer sequence_worker() {
         JOIN(0x80118978, 1);
     common_tail:
         JOIN(0x8011897C, 5);
-        CALL(resident_8004BD64(self, 0, main_record->part(part_7), main_record->part(part_4), 0), 0x80118990, 4);
+        CALL(resident_8004BD64(self, 0, main_record->record_DC(), main_record->record_D0(), 0), 0x80118990, 4);
         self->run_gate() = true;
         CALL(resident_80077EFC(self), 0x801189A0);
     finish:

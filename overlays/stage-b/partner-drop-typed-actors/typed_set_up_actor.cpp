@@ -332,21 +332,21 @@ Answer counter_step() {
 
 // ---- spawning ----
 
-/// Makes a typed actor of one of the first four types where an actor stands, and returns it or 0.
+/// Makes a typed actor of one of the first four types at the caller record's position, and returns it or 0.
 Answer spawn_typed_actor() {
-    constexpr Ref<Actor> spawner{s0};
+    constexpr Ref<Actor> caller{s0};
     constexpr Ref<TypedActor> spawned{v1};
 
     ROUTINE(0x80119004, 8) {
         frame.open();
-        spawner = a0;
-        CALL(resident_actor_alloc(spawner, 0, 5, 3), 0x80119024, 3);
+        caller = a0;
+        CALL(resident_actor_alloc(caller, 0, 5, 3), 0x80119024, 3);
         spawned = v0;
         if (spawned) {
             BLOCK(0x80119030, 15);
             spawned->behaviour() = typed_actor_behaviour_routine;
-            spawned->type() = spawner->variant() % spawned_types;
-            copy_position(spawned, spawner);
+            spawned->type() = caller->variant() % spawned_types;
+            copy_position(spawned, caller);
         } else {
             BLOCK(0x8011906C, 1);
         }

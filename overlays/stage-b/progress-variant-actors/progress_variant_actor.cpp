@@ -5,7 +5,7 @@ namespace stage_b::progress_variant {
 namespace {
 
 constexpr SetUpValues values{
-    .part_count = 10, .set_up_word_slot = 41, .resource_slot = 42, .part_table = 0x8013FEAC, .state_table = 0x80146098};
+    .count = 10, .set_up_word_slot = 41, .resource_slot = 42, .block = 0x8013FEAC, .state_table = 0x80146098};
 constexpr Workers workers{.state_0{0x80139FF0}, .state_1{0x8013A0D8}, .state_2{0x8013A138}};
 constexpr Table<u32> state_table_list{0x80142454};
 
@@ -62,7 +62,7 @@ Answer state_0_worker() {
                 BLOCK(0x8013A050, 7);
                 CALL(install_variant_table(), 0x8013A06C, 7);
                 self->state() = variant_table;
-                coupling_trigger = starts_second_actor;
+                stage_b_trigger_byte = starts_second_actor;
             } else {
                 CALL(resident_80040D68(self, common_table_800A3D70), 0x8013A040, 4);
                 self->state() = state_1;
@@ -70,7 +70,7 @@ Answer state_0_worker() {
             mark_table_installed(self);
         } else {
             BLOCK(0x8013A088, 5);
-            if (coupling_trigger == starts_progress_variant_actor) {
+            if (stage_b_trigger_byte == starts_progress_variant_actor) {
                 BLOCK(0x8013A09C, 7);
                 CALL(install_variant_table(), 0x8013A0B8, 3);
                 mark_table_installed(self);

@@ -1,5 +1,5 @@
-// What the two progress-variant actors share. Each chooses a variant from byte P and two other progress bytes at
-// set-up, runs the worker of its run state on every frame, and is coupled to the other through the trigger byte.
+// What the two progress-variant actors share. Each chooses a variant from the byte 0x800BF939 and two other progress
+// bytes at set-up, runs the worker of its run state on every frame, and shares the trigger byte with the other.
 #pragma once
 
 #include "overlays/stage-b/placed-event-actors/placed_event_actor.h"
@@ -13,7 +13,7 @@ enum Variant : u8 { variant_0, variant_1, variant_2, variant_3, variant_4, varia
 /// Values of the run state: waiting for a start; 1, a table installed and its end mark awaited; the variant's table.
 enum RunState { waiting, state_1, variant_table };
 
-/// Values of coupling_trigger: the value that starts the second actor's table, and the one that starts the
+/// Values of stage_b_trigger_byte: the value that starts the second actor's table, and the one that starts the
 /// progress-variant actor's.
 enum Trigger : u8 { trigger_clear, starts_second_actor, starts_progress_variant_actor };
 /// What a small routine answers.
@@ -25,9 +25,10 @@ struct ProgressVariantActor : Actor {
 };
 
 inline constexpr u8 variant_0_ended = 0x80, variant_2_ended = 0x40;  // in progress_variant_bits
+inline constexpr u8 key_bit_0x80 = 0x80;  // what the second actor's switch to variant 2 sets there
 
-/// A saved cell, for the small routines that reach it from a register that holds area_number's address.
-inline Cell<u8> saved_cell(Int base, Cell<u8> cell) {
+/// A progress_flags byte formed from a base register that holds area_number's address, plus the byte's offset from it.
+inline Cell<u8> from_area_base(Int base, Cell<u8> cell) {
     return at<u8>(word(base) + (cell.address - area_number.address));
 }
 
@@ -43,32 +44,32 @@ inline constexpr Ref<ProgressVariantActor> actor{s1};
 
 /// What each actor hands the resident set-up.
 struct SetUpValues {
-    s32 part_count, set_up_word_slot, resource_slot;
-    Address part_table, state_table;
+    s32 count, set_up_word_slot, resource_slot;
+    Address block, state_table;
 };
 
-inline Variant variant_from_byte_p() {
-    const u8 byte_p = progress_variant_bits;
-    if (byte_p == progress_255) return variant_5;
-    if (!(byte_p & variant_0_ended)) return variant_0;
+/// The variant from the byte 0x800BF939 (the first actor's byte P, the second's key byte K) and 0x800BFB48, 0x800BFB49.
+inline Variant variant_from_byte_939() {
+    const u8 byte_939 = progress_variant_bits;
+    if (byte_939 == progress_255) return variant_5;
+    if (!(byte_939 & variant_0_ended)) return variant_0;
     if (progress_800BFB49) return variant_4;
     if (!progress_800BFB48) return variant_1;
-    return byte_p & variant_2_ended ? variant_3 : variant_2;
+    return byte_939 & variant_2_ended ? variant_3 : variant_2;
 }
 
 /// Passes once resident_800519E0 has set the actor up and it has its variant. Starts with a call; RUN(first, first +
 /// 0x24, ...).
 inline Answer set_up(SetUpValues values) {
     SECTION(0) {
-        CALL(
-            resident_800519E0(actor, values.part_count, resource_ptr_table[values.set_up_word_slot], values.part_table),
-            0x00, 2);
+        CALL(resident_800519E0(actor, values.count, resource_ptr_table[values.set_up_word_slot], values.block), 0x00,
+             2);
         if (v0) return done(false);
         BLOCK(0x08, 7);
         actor->resource() = resource_ptr_table[values.resource_slot];
         CALL(resident_object_set_state_table(actor, values.state_table, common_table_800A3D70), 0x24, 14);
         clear_rotation(actor);
-        actor->progress_variant() = variant_from_byte_p();
+        actor->progress_variant() = variant_from_byte_939();
         return done(true);
     }
 }

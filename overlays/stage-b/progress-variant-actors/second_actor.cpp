@@ -9,9 +9,9 @@ namespace {
 enum ChildState { child_state_0, child_state_1, child_state_2 };
 
 constexpr SetUpValues values{
-    .part_count = 8, .set_up_word_slot = 43, .resource_slot = 44, .part_table = 0x8013FEFC, .state_table = 0x801461BC};
+    .count = 8, .set_up_word_slot = 43, .resource_slot = 44, .block = 0x8013FEFC, .state_table = 0x801461BC};
 constexpr Workers workers{.state_0{0x8013A518}, .state_1{0x8013A7F8}, .state_2{0x8013A6B8}};
-constexpr Address even_variant_table = 0x80142478;  // what event 3 or the trigger installs for an even variant
+constexpr Address table_80142478 = 0x80142478;
 constexpr Routine spawn_companion{0x8011C364};
 
 constexpr int value_149 = 149, turn_step_size = 64;
@@ -41,7 +41,7 @@ Answer second_behaviour() {
             else CALL(call_80041718_by_variant(), 0x8013A3F8, 2);
             JOIN(0x8013A418, 20);
             start_running(194, state_read_last);
-            coupling_trigger = trigger_clear;
+            stage_b_trigger_byte = trigger_clear;
             actor->child_record() = nullptr;
         }
         WHEN(Life::running) RUN(0x8013A468, 0x8013A4F0, run_frame(workers));
@@ -98,8 +98,8 @@ Answer second_state_0_worker() {
             BLOCK(0x8013A540, 3);
             CALL(resident_80042354(1, 1), 0x8013A54C, 8);
             if (is_even_variant(self)) {
-                CALL(resident_80040D68(self, even_variant_table), 0x8013A580, 3);
-                coupling_trigger = starts_progress_variant_actor;
+                CALL(resident_80040D68(self, table_80142478), 0x8013A580, 3);
+                stage_b_trigger_byte = starts_progress_variant_actor;
             } else {
                 CALL(resident_80040D68(self, common_table_800A3D70), 0x8013A56C, 2);
             }
@@ -108,11 +108,11 @@ Answer second_state_0_worker() {
             goto finish;
         }
         BLOCK(0x8013A59C, 4);
-        if (coupling_trigger == starts_second_actor) {
+        if (stage_b_trigger_byte == starts_second_actor) {
             BLOCK(0x8013A5AC, 4);
-            CALL(resident_80040D68(self, even_variant_table), 0x8013A5BC, 5);
+            CALL(resident_80040D68(self, table_80142478), 0x8013A5BC, 5);
             enter_state_1();
-            coupling_trigger = starts_progress_variant_actor;
+            stage_b_trigger_byte = starts_progress_variant_actor;
         } else {
             BLOCK(0x8013A5D0, 10);
             if (self->progress_variant() < variant_3) RUN(0x8013A600, 0x8013A694, turning_phase());
@@ -131,7 +131,7 @@ void end_state_2() {
     self->sub_state() = 0;
 }
 
-void start_child(Ptr<Actor> child) {
+void signal_step_5(Ptr<Actor> child) {
     child->state() = child_state_1;
     child->sub_state() = 0;
 }
@@ -152,7 +152,7 @@ Answer signal_child() {
             CALL(resident_8004D650(value_149, 1), 0x8013A7BC, 2);
         }
         WHEN(signal_3) self->child_record()->sub_state() = 1;
-        WHEN(signal_5) start_child(self->child_record());
+        WHEN(signal_5) signal_step_5(self->child_record());
         else return done();
 
         BLOCK(0x8013A7D8, 4);

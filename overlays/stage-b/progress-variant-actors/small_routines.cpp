@@ -31,7 +31,7 @@ Answer tests_byte(Cell<u8> progress_byte, Address next_body) {
 Answer takes_variant(Variant variant, u32 length) {
     ROUTINE(0x8013A250, length) {
         self->progress_variant() = variant;
-        saved_cell(area_base, coupling_trigger) = starts_progress_variant_actor;
+        from_area_base(area_base, stage_b_trigger_byte) = starts_progress_variant_actor;
         return ret();
     }
 }
@@ -53,7 +53,7 @@ Answer second_tests_800BFB48() {
 Answer second_takes_variant_2() {
     ROUTINE(0x8013A890, 6) {
         self->progress_variant() = next_variant;
-        saved_cell(area_base, progress_variant_bits) |= variant_0_ended;
+        from_area_base(area_base, progress_variant_bits) |= key_bit_0x80;
         return ret(answer_3);
     }
 }

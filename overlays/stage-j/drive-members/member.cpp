@@ -14,9 +14,9 @@ struct SetUpEntry : Record {
     FIELD(u16, offset_x, 0)
     FIELD(u16, offset_y, 2)
     FIELD(u16, offset_z, 4)
-    FIELD(u16, copied_to_54, 6)
+    FIELD(u16, x_angle, 6)
     FIELD(u16, heading, 8)
-    FIELD(u16, copied_to_58, 10)
+    FIELD(u16, z_angle, 10)
     FIELD(u16, extent, 12)
     FIELD(u16, offset_base_80, 14)
     FIELD(u16, offset_base_82, 16)
@@ -33,7 +33,7 @@ static_assert(entry_offset(1) == SetUpEntry::size);
 constexpr u8 byte_0_set_up = 1, byte_0_column = 2;
 constexpr u8 byte_9_value = 1, flags_0B_value = 2;
 constexpr u16 texture_page = 9, palette = 0x39F3;
-constexpr u16 body_texture[] = {0x64A0, 0x64AF, 0x74A0, 0x74AF};
+constexpr u16 texture_pairs[] = {0x64A0, 0x64AF, 0x74A0, 0x74AF};
 constexpr s16 strip_width = 0x50;
 constexpr u16 swaying_half_02 = 320;
 constexpr s16 initial_drive_step = 0x200;
@@ -56,7 +56,7 @@ Answer place_member(Ref<DriveMember> self, Ref<Actor> reference) {
         if (self->drive_role() != column_role) goto from_parent;
         BLOCK(0x00, 6);
         reference = self->group_member_3C();
-        self->rotation_x() = s16(-view_angle_x);
+        self->x_angle() = s16(-view_angle_x);
         goto place;
     from_parent:
         BLOCK(0x18, 8);
@@ -67,7 +67,7 @@ Answer place_member(Ref<DriveMember> self, Ref<Actor> reference) {
         }
     place:
         JOIN(0x38, 3);
-        CALL(resident_80085480(word(self->rotation()), word(self->transform())), 0x44, 4);
+        CALL(resident_80085480(word(self->angle_triple()), word(self->transform())), 0x44, 4);
         CALL(resident_80051D20(reference, word(self->placement_offset()), word(self->placement_result())), 0x54, 15);
         self->x() = self->placement_result()->x();
         self->y() = self->placement_result()->y();
@@ -86,7 +86,7 @@ void write_fixed_values(Ref<DriveMember> self) {
     self->flags_0B() = flags_0B_value;
     self->texture_page() = texture_page;
     self->palette() = palette;
-    for (int k = 0; k < 4; ++k) self->texture_pair(k) = body_texture[k];
+    for (int k = 0; k < 4; ++k) self->texture_pair(k) = texture_pairs[k];
     self->strip_width() = strip_width;
     self->trigger() = 0;
     self->wobble_trigger() = 0;
@@ -113,9 +113,9 @@ void copy_entry(Ref<DriveMember> self, Ref<SetUpEntry> entry) {
     self->placement_offset()->x() = s16(entry->offset_x());
     self->placement_offset()->y() = s16(entry->offset_y());
     self->placement_offset()->z() = s16(entry->offset_z());
-    self->half_54() = s16(entry->copied_to_54());
+    self->x_angle() = s16(entry->x_angle());
     self->heading() = s16(entry->heading());
-    self->half_58() = s16(entry->copied_to_58());
+    self->z_angle() = s16(entry->z_angle());
     self->link()->extent() = entry->extent();
     self->offset_base_80() = entry->offset_base_80();
     self->offset_base_82() = entry->offset_base_82();

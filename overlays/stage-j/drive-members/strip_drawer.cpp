@@ -135,13 +135,13 @@ Answer draw_strip() {
         BLOCK(0x80115160, 6);
         if (!(main_actor->byte_147() & 1)) goto from_base_82;
         BLOCK(0x80115178, 6);
-        main_actor->bind_radius() = s16(self->offset_base_80() + offset);
+        main_actor->sideways_offset() = s16(self->offset_base_80() + offset);
         goto draw_segment;
     from_base_82:
         BLOCK(0x80115190, 5);
         {
             const u16 base_82 = self->offset_base_82();
-            main_actor->bind_radius() = s16(base_82 - (self->offset_base_80() + offset));
+            main_actor->sideways_offset() = s16(base_82 - (self->offset_base_80() + offset));
         }
 
     draw_segment:

@@ -48,7 +48,7 @@ TEST(PartnerSequenceActor, RunsItsSequenceAgainstThePartner) {
               {},
               {{resident_80041438, main_actor, -9, 256}, common_tail},
               only({run_gate_set, {self.u16(0x56), 33}})},
-             {"the angle call answers nonzero",
+             {"resident_80041438 answers nonzero",
               {state, 1},
               {resident_80041438, 1},
               {resident_80041438, common_tail},

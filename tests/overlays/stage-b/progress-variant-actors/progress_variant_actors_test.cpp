@@ -124,21 +124,21 @@ TEST(ProgressVariantActors, ProgressVariantActorInstallsAndAdvancesItsVariant) {
 
 TEST(ProgressVariantActors, SecondActorTurnsAtRandomAndSignalsTheChild) {
     constexpr Place countdown = self.s16(0x40), turn_step = self.s16(0x50);
-    const Calls even_table = {{resident_80040D68, self, 0x80142478}};
+    const Calls table_80142478 = {{resident_80040D68, self, 0x80142478}};
     const Values run_state_1 = {{state, 1}, {byte_70, 1}};
     play({"stage-b-01", 0x8013A518, {self}},
          {
              {"even variant",
               {event_byte, 3},
               {},
-              {{resident_80042354, 1, 1}, even_table},
+              {{resident_80042354, 1, 1}, table_80142478},
               only({run_state_1, {trigger_byte, 2}})},
              {"odd variant",
               {{event_byte, 3}, {variant, 1}, {trigger_byte, 1}},
               {},
               {resident_80042354, {resident_80040D68, self, 0x800A3D70}},
               only(run_state_1)},
-             {"trigger byte 1", {trigger_byte, 1}, {}, even_table, only({run_state_1, {trigger_byte, 2}})},
+             {"trigger byte 1", {trigger_byte, 1}, {}, table_80142478, only({run_state_1, {trigger_byte, 2}})},
              {"variant 3 does not turn", {variant, 3}, {}, {}, only()},
              {"waits", {{countdown, 1}, {variant, 2}, {trigger_byte, 2}}, {}, {}, only({countdown, 0})},
              {"starts a turn",

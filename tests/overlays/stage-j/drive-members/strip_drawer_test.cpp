@@ -9,13 +9,13 @@ constexpr Address draw_strip = 0x80114E64, resident_8003B320 = 0x8003B320, resid
 constexpr Place drive_role = self.u8(0x47), trigger = self.u8(0x29), width = self.s16(0x6C),
                 wobble_phase = self.s16(0x7C), wobble_amplitude = self.s16(0x7E), extent = link.u16(0x3A),
                 origin_y = link.s32(0x30), ref_y = mem.s16(0x1F800162), byte_147 = mem.u8(0x800E7FC7),
-                bind_radius = mem.s16(0x800E7FD2);
+                sideways_offset = mem.s16(0x800E7FD2);
 
 const Values member{{self.u32(0xC0), link},
                     {self.u16(0x60), {9, 0x39F3, 0x64A0, 0x64AF, 0xFA05, 0x1003}},
                     {width, 40},
                     {self.u16(0x80), {300, 1000}},
-                    {bind_radius, 0x1234}};
+                    {sideways_offset, 0x1234}};
 
 /// A quad handed over with its four vertices: x of the smaller-y edge, their y, x of the larger-y edge, their y.
 Call quad_at(s16 small_y_left, s16 small_y_right, s16 small_y, s16 large_y_left, s16 large_y_right, s16 large_y,
@@ -65,7 +65,7 @@ TEST(DriveMemberStrip, StillSwayingRolesDrawABaseAndAStraightBody) {
                with(
                    {{mem.u16(templ + 0xC), 0x64A0}, {mem.u16(templ + 0x14), 0x64AF}, {mem.u16(templ + 0x1C), 0xFA05}})},
               etc},
-             {bind_radius, 0x1234}},
+             {sideways_offset, 0x1234}},
             {"one segment: four body quads and the last",
              {extent, 100},
              {},
@@ -97,17 +97,17 @@ TEST(DriveMemberStrip, WobbleSwaysTheBodyAndWritesTheMainActorOffset) {
                      etc};
     play({"stage-j-01 stage-j-05", draw_strip, {self}, swaying},
          {
-             {"in body quad 1", {ref_y, 999}, {}, sway, {bind_radius, 316}},
-             {"body quad 0's smaller-y edge counts", {ref_y, 1000}, {}, {etc}, {bind_radius, 300}},
-             {"bit 0 of +0x147 clear", {{ref_y, 999}, {byte_147, 0}}, {}, {etc}, {bind_radius, 684}},
-             {"body quad 0's larger-y edge does not", {ref_y, 1080}, {}, {etc}, {bind_radius, 0x1234}},
-             {"no trigger", {{ref_y, 999}, {trigger, 0}}, {}, {etc}, {bind_radius, 0x1234}},
+             {"in body quad 1", {ref_y, 999}, {}, sway, {sideways_offset, 316}},
+             {"body quad 0's smaller-y edge counts", {ref_y, 1000}, {}, {etc}, {sideways_offset, 300}},
+             {"bit 0 of +0x147 clear", {{ref_y, 999}, {byte_147, 0}}, {}, {etc}, {sideways_offset, 684}},
+             {"body quad 0's larger-y edge does not", {ref_y, 1080}, {}, {etc}, {sideways_offset, 0x1234}},
+             {"no trigger", {{ref_y, 999}, {trigger, 0}}, {}, {etc}, {sideways_offset, 0x1234}},
              {"no amplitude",
               {{ref_y, 999}, {wobble_amplitude, 0}},
               {},
               {resident_8003B320, resident_8003B320, resident_8003B320, resident_8003B320, resident_8003B320,
                resident_8003B320},
-              {bind_radius, 0x1234}},
+              {sideways_offset, 0x1234}},
          });
 }
 
