@@ -26,8 +26,9 @@ inline constexpr Routine meet_at_placement{0x801097BC};
 inline constexpr Routine chain_meets_tilted_slab{0x8010A138};
 /// Type 71, for a chain record: puts the chain record against the listed record, around its link record or on top.
 inline constexpr Routine put_against_listed_record{0x8010A9A4};
-/// Type 8, for an outer record of the pair pass: marks it where it overlaps the slab.
-inline constexpr Routine mark_on_tilted_slab{0x8010AB14};
+/// Type 8, for an outer record of the pair pass: the tilted-slab contact routine, the contact of a subject record with
+/// a tilted slab.
+inline constexpr Routine tilted_slab_contact{0x8010AB14};
 /// (outer record, type-100 record): stage H's relation test.
 inline constexpr Routine relate_records{0x801092D4};
 /// (subject, listed record of type 103): the reaction of one record to an object record, stage H's routine.

@@ -21,7 +21,7 @@ struct CompletionObject : Actor {
 /// Main states (Actor::main_state). Other code starts the sequence by storing `sequence`.
 enum : u8 { setting_up, idle, sequence, finished };
 /// Steps of the sequence.
-enum : u8 { resident_calls, wait, first_sequence_step, record_area, second_sequence_step, area_writes, step_count };
+enum : u8 { resident_calls, wait, first_sequence_step, set_area_bit, second_sequence_step, area_writes, step_count };
 
 /// What differs between the stages that hold the driver: its tables in overlay data, by area_number - 10 but for
 /// the two jump tables.
@@ -29,7 +29,7 @@ struct DriverTables {
     Table<u32> call_a2_slots;   // table A: resource_ptr_table indices for a2 of resident_800519E0
     Address fixed_a3;           // its a3
     Table<u32> resource_slots;  // resource_ptr_table indices of the resource word
-    Table<u32> resident_ids;    // by area: table C, the a0 of resident_8004D4C4
+    Table<u32> table_c;         // by area: the a0 of resident_8004D4C4
     Table<u32> steps;           // by sequence step
     Table<u32> area_jumps;      // by area
 };
@@ -43,7 +43,7 @@ struct FirstSequenceTables {
     Table<u32> table_f;
 };
 
-constexpr u8 all_areas_completed = 0x1F;
+constexpr u8 five_area_bits = 0x1F;  // the bits of areas 10 to 14
 
 constexpr Routine first_sequence{0x80118934}, second_sequence{0x80118B74};
 
@@ -53,17 +53,18 @@ constexpr s16 idle_y_step = 8, idle_turn = 64;
 constexpr u16 wait_frames = 60;
 constexpr s32 call_80042354_a0 = 1, call_80042354_a1 = 3;
 constexpr s16 first_sequence_halves = 4096;  // +0xB8, +0xBA and +0xBC
-/// The offsets handed to turn_offset: from where the first sequence places the object, and from the view's second
-/// point.
+/// The offsets that the two sequences hand to turn_offset: the first adds the turned halves to the object's position,
+/// the second to the upper halves of the words at scratch_1F8000DC.
 constexpr s16 first_sequence_offset_x = -40, first_sequence_offset_y = -48, first_sequence_offset_z = 0;
 constexpr s16 second_sequence_offset_x = 0, second_sequence_offset_y = -1680, second_sequence_offset_z = 1000;
 constexpr u8 value_839 = 1, value_236 = 8;  // in progress_800BF839 and scratch_1F800236
 
-/// What the last step records for each area: the code in progress_800BF83A, and the area's bit of area_bits.
-constexpr u16 area_10_code = 0x0607, area_11_code = 0x080C, area_12_code = 0x0105, area_13_code = 0x0404,
-              area_14_code = 0x000B;
-constexpr u16 area_10_bits = 0x0006, area_11_bits = 0x0030, area_12_bits = 0x0040, area_13_bits = 0x0080,
-              area_14_bits = 0x0100;
+/// The progress values that the last step writes for each area: the u16 it stores at progress_800BF83A, and the mask
+/// it ORs into progress_800BFE56.
+constexpr u16 area_10_value = 0x0607, area_11_value = 0x080C, area_12_value = 0x0105, area_13_value = 0x0404,
+              area_14_value = 0x000B;
+constexpr u16 area_10_mask = 0x0006, area_11_mask = 0x0030, area_12_mask = 0x0040, area_13_mask = 0x0080,
+              area_14_mask = 0x0100;
 constexpr u32 area_count = 5;
 
 constexpr Ref<CompletionObject> self{s0};
@@ -89,29 +90,30 @@ void move_by_offset(Ref<CompletionObject> object) {
     object->z() = z + u16(turned_offset->z());
 }
 
-/// Places the object at the view's second point plus the low halves at turned_offset, each sum 16 bits.
-void place_by_second_point() {
+/// Places the object at the upper halves of the words at scratch_1F8000DC plus the low halves at turned_offset, each
+/// sum 16 bits.
+void place_by_scratch_1F8000DC() {
     {
-        const u16 x = view_second_point->x();
+        const u16 x = scratch_1F8000DC->x();
         self->x() = x + u16(turned_offset->x());
     }
     {
-        const u16 y = view_second_point->y();
+        const u16 y = scratch_1F8000DC->y();
         self->y() = y + u16(turned_offset->y());
     }
-    const u16 z = view_second_point->z();
+    const u16 z = scratch_1F8000DC->z();
     self->z() = z + u16(turned_offset->z());
 }
 
-void complete_area(u16 code, u16 bits) {
-    progress_800BF83A = code;
-    area_bits = area_bits | bits;
+void write_progress_values(u16 value, u16 mask) {
+    progress_800BF83A = value;
+    progress_800BFE56 = progress_800BFE56 | mask;
 }
 
 /// a0: the object. One frame of it.
 Answer drive(DriverTables tables) {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
-    constexpr Int state{v1}, step{v1}, area{v1}, found{v0}, areas{v0};
+    constexpr Int state{v1}, step{v1}, area{v1}, result{v0}, areas{v0};
 
     ROUTINE(0x80118C98, 11) {
         frame.open();
@@ -130,7 +132,7 @@ Answer drive(DriverTables tables) {
         s1 = progress_page;
         s2 = resource_ptr_table.address;
         CALL(resident_800519E0(self, value_5, resource_at(tables.call_a2_slots), tables.fixed_a3), 0x80118D3C, 2);
-        if (found != 0) goto leave;
+        if (result != 0) goto leave;
         BLOCK(0x80118D44, 15);
         self->resource() = resource_at(tables.resource_slots);
         CALL(resident_80077C40(self, animation_set_80017FC0, 0), 0x80118D80, 14);
@@ -161,7 +163,7 @@ Answer drive(DriverTables tables) {
         BLOCK(0x80118E08, 6);
         JUMP(tables.steps[step])
         CASE(0x80118E20, 10) {
-            CALL(resident_8004D4C4(s32(tables.resident_ids[area_index()]), 1), 0x80118E48, 2);
+            CALL(resident_8004D4C4(s32(tables.table_c[area_index()]), 1), 0x80118E48, 2);
             CALL(resident_8004B0D8(self), 0x80118E50, 4);
             self->countdown() = wait_frames;
             self->sequence_step() = self->sequence_step() + 1;
@@ -190,7 +192,7 @@ Answer drive(DriverTables tables) {
                 completed_areas = done;
                 areas = done;
             }
-            if ((areas & all_areas_completed) != all_areas_completed) goto skip_second;
+            if ((areas & five_area_bits) != five_area_bits) goto skip_second;
             BLOCK(0x80118EE0, 3);
             self->sub_step() = 0;
             self->sequence_step() = self->sequence_step() + 1;
@@ -224,23 +226,23 @@ Answer drive(DriverTables tables) {
         BLOCK(0x80118F5C, 6);
         JUMP(tables.area_jumps[area])
         CASE(0x80118F74, 8) {
-            complete_area(area_10_code, area_10_bits);
+            write_progress_values(area_10_value, area_10_mask);
             goto all_areas;
         }
         CASE(0x80118F94, 8) {
-            complete_area(area_11_code, area_11_bits);
+            write_progress_values(area_11_value, area_11_mask);
             goto all_areas;
         }
         CASE(0x80118FB4, 8) {
-            complete_area(area_12_code, area_12_bits);
+            write_progress_values(area_12_value, area_12_mask);
             goto all_areas;
         }
         CASE(0x80118FD4, 8) {
-            complete_area(area_13_code, area_13_bits);
+            write_progress_values(area_13_value, area_13_mask);
             goto all_areas;
         }
         CASE(0x80118FF4, 8) {
-            complete_area(area_14_code, area_14_bits);
+            write_progress_values(area_14_value, area_14_mask);
         }
         END_JUMP
     all_areas:
@@ -303,7 +305,7 @@ Answer first_sequence_body(FirstSequenceTables tables) {
         if (status != SequenceStatus::finished) goto answer_zero;
         BLOCK(0x80118A1C, 10);
         self->sub_step() = self->sub_step() + 1;
-        if ((completed_areas & all_areas_completed) == 0) goto no_area_bit_set;
+        if ((completed_areas & five_area_bits) == 0) goto no_area_bit_set;
         BLOCK(0x80118A44, 5);
         a2 = tables.table_e[area_index()];
         goto set_sub_step_2_table;
@@ -351,7 +353,7 @@ Answer first_sequence_body(FirstSequenceTables tables) {
 }
 
 /// a0: the object. One call of the second sequence, which the driver runs once all five area bits are set, placed
-/// from the view's second point; 1 on the call on which it ends.
+/// from scratch_1F8000DC; 1 on the call on which it ends.
 Answer second_sequence_body(Table<u32> state_tables) {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
     constexpr Int step{v1}, status{v1};
@@ -370,7 +372,7 @@ Answer second_sequence_body(Table<u32> state_tables) {
         scratch_offset_vector->y() = second_sequence_offset_y;
         scratch_offset_vector->z() = second_sequence_offset_z;
         CALL(turn_offset(turn_offset_block, scratch_offset_vector, turned_offset), 0x80118BEC, 26);
-        place_by_second_point();
+        place_by_scratch_1F8000DC();
         CALL(resident_object_set_state_table(self, 0, state_tables[area_index()]), 0x80118C54, 3);
         self->state_table_status() = SequenceStatus::started;
         goto answer_zero;

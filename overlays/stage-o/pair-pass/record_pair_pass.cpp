@@ -1,5 +1,6 @@
 // The pass that pairs every record of the first object list with every active record of the second. An outer record
-// of type 88 is marked where it reaches a record of type 1, 17 or 71 or overlaps a tilted slab; any other outer record
+// of type 88 meets records of type 1, 17 or 71 through the reach contact test and tilted slabs through their contact
+// routine; any other outer record
 // may be hit in a type-24 contact, and one of type 103 meets the type-100 records through stage H's relation test.
 #include "game/contact_steps.h"
 #include "game/maths.h"
@@ -33,7 +34,7 @@ Answer first_list_against_second() {
         s5 = scratchpad;
         if (u8(outer_count) == 0) goto finish;
         BLOCK(0x8010ADB0, 1);
-        s4 = 1;  // what both marks store
+        s4 = 1;  // what the contact flag and +0x5E are set to
         do {
             JOIN(0x8010ADB4, 9);
             {
@@ -67,9 +68,9 @@ Answer first_list_against_second() {
                 goto next_inner;
             upper_types:
                 BLOCK(0x8010AE60, 2);
-                if (inner_type == ListedType::cylinder) goto reach;
+                if (inner_type == ListedType::type_17) goto reach;
                 BLOCK(0x8010AE68, 2);
-                if (inner_type != ListedType::part_cylinder) goto next_inner;
+                if (inner_type != ListedType::type_71) goto next_inner;
             reach:
                 BLOCK(0x8010AE70, 19);
                 link = inner->part(0);
@@ -86,11 +87,11 @@ Answer first_list_against_second() {
                 BLOCK(0x8010AED8, 17);
                 {
                     const u16 y = u16(outer->y()), link_y = u16(link->y());
-                    const u16 inner_offset = u16(inner->depth()), height = u16(outer->height()),
-                              offset = u16(outer->depth());
-                    const s32 gap = u16(y - link_y + (inner_offset + height - offset));
-                    const s32 outer_height = outer->height(), inner_height = inner->height();
-                    if (outer_height + inner_height < gap) goto next_inner;
+                    const u16 inner_84 = u16(inner->depth()), outer_86 = u16(outer->height()),
+                              outer_84 = u16(outer->depth());
+                    const s32 t = u16(y - link_y + (inner_84 + outer_86 - outer_84));
+                    const s32 outer_span = outer->height(), inner_span = inner->height();
+                    if (outer_span + inner_span < t) goto next_inner;
                 }
                 BLOCK(0x8010AF1C, 2);
                 outer->contact() = s4;
@@ -99,7 +100,7 @@ Answer first_list_against_second() {
             tilted_slab:
                 BLOCK(0x8010AF24, 4);
                 a2 = inner->part(0);
-                CALL(mark_on_tilted_slab(outer, inner, a2), 0x8010AF34, 2);
+                CALL(tilted_slab_contact(outer, inner, a2), 0x8010AF34, 2);
                 goto next_inner;
 
             other_outer:

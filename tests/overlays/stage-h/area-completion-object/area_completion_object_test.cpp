@@ -10,10 +10,10 @@ constexpr Address resident_800519E0 = 0x800519E0, resident_80077C40 = 0x80077C40
                   resident_8004D4C4 = 0x8004D4C4, resident_8004B0D8 = 0x8004B0D8, resident_80042354 = 0x80042354,
                   resident_object_set_state_table = 0x80040CDC, resident_80041098 = 0x80041098,
                   resident_8004BD64 = 0x8004BD64, resident_80084470 = 0x80084470;
-constexpr Place life = self.u8(4), step = self.u8(5), sub_step = self.u8(6), countdown = self.u16(0x40),
+constexpr Place main_state = self.u8(4), step = self.u8(5), sub_step = self.u8(6), countdown = self.u16(0x40),
                 status = self.u8(0x70), area = mem.u8(0x800BF870), completed = mem.u8(0x800BFA18),
                 progress_800BF839 = mem.u8(0x800BF839), progress_800BF83A = mem.u16(0x800BF83A),
-                progress_800BF80F = mem.u8(0x800BF80F), area_bits = mem.u16(0x800BFE56),
+                progress_800BF80F = mem.u8(0x800BF80F), progress_800BFE56 = mem.u16(0x800BFE56),
                 scratch_1F800236 = mem.u8(0x1F800236), scratch_1F800240 = mem.u16(0x1F800240);
 
 const Values jump_tables{
@@ -32,32 +32,32 @@ TEST(AreaCompletionObject, SetUpAndIdle) {
     play({"stage-h-01", drive, {self}, area_12_data},
          {
              {"resident_800519E0 answers nonzero",
-              {life, 0},
+              {main_state, 0},
               {resident_800519E0, 1},
               {{resident_800519E0, self, 5, 0x80200000, 0x80128978}},
               only()},
              {"sets up",
-              {fill(self, 0x90, 0xEE), {life, 0}},
+              {fill(self, 0x90, 0xEE), {main_state, 0}},
               {},
               {{resident_800519E0, self, 5, 0x80200000, 0x80128978}, {resident_80077C40, self, 0x80017FC0, 0}},
               only({{self.u8(0), 1},
-                    {life, 1},
+                    {main_state, 1},
                     {self.u32(0x3C), 0x80210000},
                     {self.s16(0x54), {0, 0, 0}},
                     {self.s16(0x80), {50, 100, 50, 100}}})},
              {"turns while idle",
-              {{life, 1}, {self.u16(0x32), 0xFFFC}, {self.u16(0x56), 0xFFE0}},
+              {{main_state, 1}, {self.u16(0x32), 0xFFFC}, {self.u16(0x56), 0xFFE0}},
               {},
               {{resident_8007778C, self}, {resident_8004190C, self}, {resident_800518FC, self}},
               only({{self.u16(0x32), 4}, {self.u16(0x56), 0x20}})},
-             {"finished", {life, 3}, {}, {{resident_8007A624, self}}, only()},
-             {"unknown state", {life, 4}, {}, {}, only()},
-             {"unknown step", {{life, 2}, {step, 6}}, {}, {}, only()},
+             {"finished", {main_state, 3}, {}, {{resident_8007A624, self}}, only()},
+             {"unknown state", {main_state, 4}, {}, {}, only()},
+             {"unknown step", {{main_state, 2}, {step, 6}}, {}, {}, only()},
          });
 }
 
 TEST(AreaCompletionObject, SequenceSteps) {
-    const Values in_sequence = jump_tables + Values{{life, 2}, {area, 11}, {mem.u32(0x80128D10 + 4), 77}};
+    const Values in_sequence = jump_tables + Values{{main_state, 2}, {area, 11}, {mem.u32(0x80128D10 + 4), 77}};
     play({"stage-h-01", drive, {self}, in_sequence},
          {
              {"hands on the area's word of table C",
@@ -77,9 +77,9 @@ TEST(AreaCompletionObject, SequenceSteps) {
          });
 }
 
-TEST(AreaCompletionObject, RecordsTheArea) {
+TEST(AreaCompletionObject, SetsTheAreasBit) {
     play(
-        {"stage-h-01", drive, {self}, jump_tables + Values{{life, 2}, {step, 3}, {sub_step, 9}}},
+        {"stage-h-01", drive, {self}, jump_tables + Values{{main_state, 2}, {step, 3}, {sub_step, 9}}},
         {
             {"all five bits: step 4 follows",
              {{area, 14}, {completed, 0x0F}},
@@ -92,33 +92,34 @@ TEST(AreaCompletionObject, RecordsTheArea) {
         });
 }
 
-Row sets_code(const char* name, u8 number, u16 code, u16 bits_after) {
+Row writes_progress_values(const char* name, u8 number, u16 value, u16 after) {
     return {name,
             {area, number},
             {},
             {},
-            only({{life, 3},
+            only({{main_state, 3},
                   {progress_800BF839, 1},
                   {progress_800BF80F, 0},
-                  {progress_800BF83A, code},
-                  {area_bits, bits_after},
+                  {progress_800BF83A, value},
+                  {progress_800BFE56, after},
                   {scratch_1F800236, 8},
                   {scratch_1F800240, number}})};
 }
 
 TEST(AreaCompletionObject, WritesTheAreasProgressValues) {
-    const Values ending = jump_tables + Values{{life, 2}, {step, 5}, {progress_800BF80F, 2}, {area_bits, 0x8000}};
+    const Values ending =
+        jump_tables + Values{{main_state, 2}, {step, 5}, {progress_800BF80F, 2}, {progress_800BFE56, 0x8000}};
     play({"stage-h-01", drive, {self}, ending}, {
-                                                    sets_code("area 10", 10, 0x0607, 0x8006),
-                                                    sets_code("area 11", 11, 0x080C, 0x8030),
-                                                    sets_code("area 12", 12, 0x0105, 0x8040),
-                                                    sets_code("area 13", 13, 0x0404, 0x8080),
-                                                    sets_code("area 14", 14, 0x000B, 0x8100),
-                                                    {"area 15 has no code of its own",
+                                                    writes_progress_values("area 10", 10, 0x0607, 0x8006),
+                                                    writes_progress_values("area 11", 11, 0x080C, 0x8030),
+                                                    writes_progress_values("area 12", 12, 0x0105, 0x8040),
+                                                    writes_progress_values("area 13", 13, 0x0404, 0x8080),
+                                                    writes_progress_values("area 14", 14, 0x000B, 0x8100),
+                                                    {"area 15 leaves 0x800BF83A and 0x800BFE56 alone",
                                                      {area, 15},
                                                      {},
                                                      {},
-                                                     only({{life, 3},
+                                                     only({{main_state, 3},
                                                            {progress_800BF839, 1},
                                                            {progress_800BF80F, 0},
                                                            {scratch_1F800236, 8},
@@ -207,7 +208,7 @@ TEST(AreaCompletionSecondSequence, Steps) {
     const Answers turned{resident_80084470, sets({mem.u32(0x1F8000A0), {0x12340007, 0x00000020, 0xFFFFFF00}}, 0)};
     play({"stage-h-01", second_sequence, {self}, at_view},
          {
-             {"placed from the view's second point",
+             {"placed from the words at 0x1F8000DC",
               {sub_step, 0},
               turned,
               {{resident_80084470, 0x1F800118, halves({0, -1680, 1000}), 0x1F8000A0},
@@ -243,7 +244,7 @@ TEST(AreaCompletionObject, TwinsRunTheirOwnTables) {
     play({"stage-j-01",
           0x80116998,
           {self},
-          {{area, 10}, {life, 2}, {step, 0}, {mem.u32(0x80109288), 0x80116B20}, {mem.u32(0x80126DB4), 55}}},
+          {{area, 10}, {main_state, 2}, {step, 0}, {mem.u32(0x80109288), 0x80116B20}, {mem.u32(0x80126DB4), 55}}},
          {
              {"stage J", {}, {}, {{resident_8004D4C4, 55, 1}, {resident_8004B0D8, self}}, {{countdown, 60}, {step, 1}}},
          });

@@ -3,7 +3,7 @@
 namespace test::passes {
 namespace {
 
-constexpr Address first_list_against_second = 0x8010AD5C, mark_on_tilted_slab = 0x8010AB14, relate_records = 0x801092D4,
+constexpr Address first_list_against_second = 0x8010AD5C, tilted_slab_contact = 0x8010AB14, relate_records = 0x801092D4,
                   resident_800240FC = 0x800240FC, resident_isqrt = 0x80084080;
 constexpr Record outer = first, other_outer = second, inner = third, later = record(5), link = record(6),
                  last = record(7);
@@ -22,7 +22,7 @@ TEST(StageORecordPairs, TheOuterTypeChoosesTheInnerTypesItMeets) {
     };
     play({"stage-o-02", first_list_against_second, {}, lists},
          {
-             {"88 with a slab", {}, {}, {{mark_on_tilted_slab, outer, inner, link}}, {{marked, 0}}},
+             {"88 with a slab", {}, {}, {{tilted_slab_contact, outer, inner, link}}, {{marked, 0}}},
              {"88 with type 1", types(88, 1), {}, {{resident_isqrt, 3000 * 3000}}},
              {"88 with type 17", types(88, 17), {}, {resident_isqrt}},
              {"88 with type 71", types(88, 71), {}, {resident_isqrt}},
@@ -133,7 +133,7 @@ TEST(StageORecordPairs, AType24HitSetsTheOuterRecordTo10ForLaterType24Records) {
 }
 
 TEST(StageORecordPairs, TheReachTestMarksTheOuterRecord) {
-    // Reaches of 30 and 20; the outer record's extent terms give a window of 30 above the link's point.
+    // Reaches of 30 and 20; the extent terms give a window from the link record's y - 30 to its y.
     const Values scene =
         listed(list_0, {outer}) + listed(list_1, {inner}) + kinds(outer, 4, 88) + kinds(inner, 1, 17)
         + Values{{inner.u32(0xC0), link}, {outer.s16(0x2E), 100},  {outer.s16(0x36), -40}, {link.s16(0x2C), 70},
@@ -155,29 +155,29 @@ TEST(StageORecordPairs, TheReachTestMarksTheOuterRecord) {
               {resident_isqrt},
               only({marked, 1})},
              {"at the window's edge", {outer.s16(0x32), 1000 - 30}, {}, {resident_isqrt}, only({marked, 1})},
-             {"below it the sum wraps", {outer.s16(0x32), 1000 - 31}, {}, {resident_isqrt}, only()},
+             {"one further the sum wraps", {outer.s16(0x32), 1000 - 31}, {}, {resident_isqrt}, only()},
              {"a smaller window", {inner.s16(0x86), -11}, {}, {resident_isqrt}, only()},
          });
 }
 
-// ---- the tilted-slab mark ----
+// ---- the tilted-slab contact routine ----
 
-constexpr Record subject = record(1), slab = record(2), point = record(3);
+constexpr Record subject = record(1), slab = record(2), link_record = record(3);
 constexpr Address resident_cos = 0x80083F50, resident_sin = 0x80083E80;
 constexpr Place subject_y = subject.s16(0x32), slope_sense = slab.u8(3);
 
 // A slab of half-length 200 and window 400 through (1000, 500, 2000); the subject's extent terms are 20 and 40.
-const Values slab_scene{{subject.s16(0x2E), 700}, {subject.s16(0x32), 500}, {subject.s16(0x36), 2000},
-                        {subject.s16(0x84), 20},  {subject.s16(0x86), 40},  {slab.s16(0x80), 200},
-                        {slab.s16(0x82), 400},    {point.s16(0x2C), 1000},  {point.s16(0x30), 500},
-                        {point.s16(0x34), 2000},  {point.s16(0x0C), 0x123}, {subject.u8(0x29), 0}};
+const Values slab_scene{{subject.s16(0x2E), 700},      {subject.s16(0x32), 500},       {subject.s16(0x36), 2000},
+                        {subject.s16(0x84), 20},       {subject.s16(0x86), 40},        {slab.s16(0x80), 200},
+                        {slab.s16(0x82), 400},         {link_record.s16(0x2C), 1000},  {link_record.s16(0x30), 500},
+                        {link_record.s16(0x34), 2000}, {link_record.s16(0x0C), 0x123}, {subject.u8(0x29), 0}};
 
-// Cosine and sine of one half: 100 along z the face's y is 50 less, or 50 more with the other slope sense.
+// Cosine 1 and sine one half: at dz = 100 the face offset h is 50, or -50 with the other slope sense.
 const Answers tilted{{resident_cos, 4096}, {resident_sin, 2048}};
 
-TEST(StageOTiltedSlabMark, TheSubjectIsMarkedWithinTheBand) {
+TEST(StageOTiltedSlabContact, TheSubjectIsMarkedWithinTheBand) {
     const Values on{{subject.u8(0x29), 1}};
-    play({"stage-o-02", mark_on_tilted_slab, {subject, slab, point}, slab_scene},
+    play({"stage-o-02", tilted_slab_contact, {subject, slab, link_record}, slab_scene},
          {
              {.name = "asks the tilt's cosine and sine",
               .answers = {{resident_cos, 4096}, {resident_sin, 0}},
@@ -187,7 +187,7 @@ TEST(StageOTiltedSlabMark, TheSubjectIsMarkedWithinTheBand) {
               .given = {subject.s16(0x2E), 400},
               .answers = {resident_sin, 0},
               .holds = only(on)},
-             {.name = "at the point's x",
+             {.name = "at the link record's x",
               .given = {subject.s16(0x2E), 1000},
               .answers = {resident_sin, 0},
               .holds = only(on)},
@@ -195,18 +195,17 @@ TEST(StageOTiltedSlabMark, TheSubjectIsMarkedWithinTheBand) {
              {.name = "beyond the far edge", .given = {subject.s16(0x2E), 399}, .calls = {}, .holds = only()},
              {.name = "out of the window in z", .given = {subject.s16(0x36), 2201}, .calls = {}, .holds = only()},
              {.name = "out of the window in y", .given = {subject_y, 701}, .calls = {}, .holds = only()},
-             // a level slab: the band runs from 436 to 564, the subject's extent reaching 20 below y and 20 above it
-             // (y grows down)
-             {.name = "just reaching down into it",
+             // a level slab: the band runs from 436 to 564, the subject's extent terms from y - 20 to y + 20
+             {.name = "y + 20 at the band's start",
               .given = {subject_y, 416},
               .answers = {resident_sin, 0},
               .holds = only(on)},
-             {.name = "just over it", .given = {subject_y, 415}, .answers = {resident_sin, 0}, .holds = only()},
-             {.name = "just reaching up into it",
+             {.name = "one short of it", .given = {subject_y, 415}, .answers = {resident_sin, 0}, .holds = only()},
+             {.name = "y - 20 at the band's end",
               .given = {subject_y, 584},
               .answers = {resident_sin, 0},
               .holds = only(on)},
-             {.name = "just under it", .given = {subject_y, 585}, .answers = {resident_sin, 0}, .holds = only()},
+             {.name = "one past it", .given = {subject_y, 585}, .answers = {resident_sin, 0}, .holds = only()},
              {.name = "a mark is never cleared",
               .given = {{subject_y, 585}, {subject.u8(0x29), 1}},
               .answers = {resident_sin, 0},
@@ -214,15 +213,15 @@ TEST(StageOTiltedSlabMark, TheSubjectIsMarkedWithinTheBand) {
          });
 }
 
-TEST(StageOTiltedSlabMark, TheTiltMovesTheFace) {
+TEST(StageOTiltedSlabContact, TheTiltMovesTheFace) {
     const Values at_100{{subject.s16(0x36), 2100}};
-    play({"stage-o-02", mark_on_tilted_slab, {subject, slab, point}, slab_scene + at_100},
+    play({"stage-o-02", tilted_slab_contact, {subject, slab, link_record}, slab_scene + at_100},
          {
-             {.name = "within the band about the tilted face",
+             {.name = "within the band about yP - h",
               .given = {subject_y, 534},
               .answers = tilted,
               .holds = only({subject.u8(0x29), 1})},
-             {.name = "under it", .given = {subject_y, 535}, .answers = tilted, .holds = only()},
+             {.name = "one past it", .given = {subject_y, 535}, .answers = tilted, .holds = only()},
              {.name = "the other slope sense negates the rise",
               .given = {{subject_y, 535}, {slope_sense, 1}},
               .answers = tilted,
@@ -238,15 +237,15 @@ TEST(StageOTiltedSlabMark, TheTiltMovesTheFace) {
          });
 }
 
-TEST(StageOTiltedSlabMark, TheSlabsEndHoldsBehindThePointAndForEitherSignOfTheRun) {
+TEST(StageOTiltedSlabContact, TheSlabsEndHoldsForANegativeDzAndEitherSignOfTheRun) {
     // A run of 100 (the cosine of one half, or its negative) against a half-length of 200: at dz = -100 the subject
-    // stands on the face, one further it is beyond the end.
+    // is at the slab's end, one further it is beyond it.
     const Answers forward{{resident_cos, 2048}, {resident_sin, 2048}},
         backward{{resident_cos, -2048}, {resident_sin, 2048}};
     const Values on{{subject.u8(0x29), 1}};
-    play({"stage-o-02", mark_on_tilted_slab, {subject, slab, point}, slab_scene},
+    play({"stage-o-02", tilted_slab_contact, {subject, slab, link_record}, slab_scene},
          {
-             {.name = "at the end behind the point",
+             {.name = "at the end, dz = -100",
               .given = {{subject.s16(0x36), 1900}, {subject_y, 600}},
               .answers = forward,
               .holds = only(on)},
@@ -265,10 +264,10 @@ TEST(StageOTiltedSlabMark, TheSlabsEndHoldsBehindThePointAndForEitherSignOfTheRu
          });
 }
 
-TEST(StageOTiltedSlabMark, AnUprightSlabDividesByZeroWithoutFault) {
+TEST(StageOTiltedSlabContact, AZeroRunDividesByZeroWithoutFault) {
     // No run: at dz = 0 the face offset is the console's quotient of 0 by 0, -1.
-    play({"stage-o-02", mark_on_tilted_slab, {subject, slab, point}, slab_scene},
-         {{.name = "upright",
+    play({"stage-o-02", tilted_slab_contact, {subject, slab, link_record}, slab_scene},
+         {{.name = "a zero run",
            .answers = {{resident_cos, 0}, {resident_sin, 2048}},
            .holds = {{frame(48).u32(0x10), 0xFFFFFFFF}, {subject.u8(0x29), 1}}}});
 }

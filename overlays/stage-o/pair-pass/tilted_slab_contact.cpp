@@ -1,5 +1,6 @@
-// The mark that a record of the record-pair pass gets where it overlaps a tilted slab: the tilted-slab test against the
-// listed record and its link record, then the band 128 units thick around the slab's face.
+// The tilted-slab contact routine, the contact of a subject record with a tilted slab: the tilted-slab test against
+// the listed record and its link record and, where the subject overlaps the slab's band 128 units thick, 1 into the
+// subject's +0x29.
 #include "game/contact.h"
 #include "game/resident.h"
 #include "game/stage-o/tilted_slab.h"
@@ -10,7 +11,7 @@ namespace {
 /// How far the band around the slab's face reaches on either side of it.
 constexpr s32 band_half_thickness = 64;
 
-Answer mark_on_tilted_slab() {
+Answer tilted_slab_contact() {
     constexpr Frame frame{48, 24, s4, s3, ra, s2, s1, s0};
     constexpr Ref<Actor> subject{s4};
     constexpr Ref<TiltedSlab> slab{s2};
@@ -82,7 +83,7 @@ Answer mark_on_tilted_slab() {
         subject_y = subject->y();
         link_y = link->y();
         offset = face_offset;
-        if (!(subject_y - band_half_thickness < link_y - offset)) goto below_face;
+        if (!(subject_y - band_half_thickness < link_y - offset)) goto band_test_2;
         BLOCK(0x8010ACE8, 10);
         {
             const s32 height = subject->height(), depth = subject->depth();
@@ -91,7 +92,7 @@ Answer mark_on_tilted_slab() {
         BLOCK(0x8010AD10, 2);
         subject->contact() = 1;
         goto finish;
-    below_face:
+    band_test_2:
         BLOCK(0x8010AD18, 8);
         if (link_y - (offset - band_half_thickness) < subject_y - subject->depth()) goto finish;
         BLOCK(0x8010AD38, 1);
@@ -105,4 +106,4 @@ Answer mark_on_tilted_slab() {
 }  // namespace
 }  // namespace stage_o::pair_pass
 
-BODY(stage_o, func_8010AB14, stage_o::pair_pass::mark_on_tilted_slab());
+BODY(stage_o, func_8010AB14, stage_o::pair_pass::tilted_slab_contact());
