@@ -14,7 +14,11 @@ struct BurstObject : Actor {
     FIELD(s16, countdown, 0x40)   // frames to the next burst
     FIELD(u16, bursts, 0x42)      // in the current series
     FIELD(s16, ramp, 0x60)
-    FIELD(s16, level, 0x62)  // handed to resident_800725D4 by address
+    FIELD(s16, level, 0x62)      // handed to resident_800725D4 by address
+    FIELD(s16, extent_80, 0x80)  // the extents, +0x80 to +0x86
+    FIELD(s16, extent_82, 0x82)
+    FIELD(s16, extent_84, 0x84)
+    FIELD(s16, extent_86, 0x86)
 };
 
 constexpr Table<u32> burst_step_table{0x80109D5C};
@@ -24,25 +28,25 @@ constexpr u8 burst_kind = 29;
 
 constexpr s32 call_80051B70_a1 = 12, call_80051B70_a2 = 21;
 constexpr s16 start_x = 19883, start_y = -6720, start_z = 9026;
-constexpr u8 awaited_value = 27;  // of progress_800BF9FA; each series leaves its step index above it
+constexpr u8 awaited_value = 27;  // of progress_800BF9FA; each series end writes step index + 27 to it
 constexpr s32 raised_effect = 520, raised_effect_a2 = -50;
 constexpr s16 raise_y_less = 200;
-constexpr s32 ramp_effect = 518, burst_effect = 517, low_effect_a2 = -10;
+constexpr s32 ramp_effect = 518, burst_effect = 517, effect_a2_minus_10 = -10;
 constexpr s16 ramp_end = 9, ramp_level_end = 5, ramp_base = 100, ramp_y_step = 70;
 constexpr s16 level_base = 255, level_from_5 = -1, ended_level = -2;
 constexpr s32 x_offset_a0 = 128, bias_x = 300, z_offset_a0 = 512, bias_y = 100;
-constexpr s32 series_length = 16, last_raise_step = 3;
+constexpr s32 series_length = 16, raise_index = 3;
 constexpr s32 scatter_a3 = 8;
 
-/// The object's position, held in its frame: the effect and scatter calls start from it.
-constexpr LocalRecord<Position> spot{16};
+/// The work vector: a three-word 16.16 position vector in the frame, whose address the effect and scatter calls take.
+constexpr LocalRecord<Position> work_vector{16};
 
-/// The raise: the object's position with its y half less 200.
-void place_raised_spot(Ref<BurstObject> self) {
-    spot->fine_x() = self->fine_x();
-    spot->fine_y() = self->fine_y();
-    spot->fine_z() = self->fine_z();
-    spot->y() = u16(spot->y()) - raise_y_less;
+/// The raise: the three position words copied into the work vector, its y half lowered by 200.
+void fill_raise_vector(Ref<BurstObject> self) {
+    work_vector->fine_x() = self->fine_x();
+    work_vector->fine_y() = self->fine_y();
+    work_vector->fine_z() = self->fine_z();
+    work_vector->y() = u16(work_vector->y()) - raise_y_less;
 }
 
 Answer burst_behaviour_body() {
@@ -75,16 +79,16 @@ Answer burst_behaviour_body() {
         self->x() = start_x;
         self->y() = start_y;
         self->z() = start_z;
-        self->half_80() = 280;
-        self->half_82() = 560;
-        self->half_84() = 3000;
+        self->extent_80() = 280;
+        self->extent_82() = 560;
+        self->extent_84() = 3000;
         self->half_58() = 0;
         self->heading() = 0;
-        self->rotation_x() = 0;
-        self->flags() = 1;
+        self->half_54() = 0;
+        self->kind_active_byte() = 1;
         self->flag_29() = 0;
         self->flag_byte() = 0;
-        self->half_86() = 3110;
+        self->extent_86() = 3110;
         self->main_state() = self->main_state() + 1;
         goto leave;
     script:
@@ -97,8 +101,8 @@ Answer burst_behaviour_body() {
             CALL(resident_80077870(self), 0x8012B008, 5);
             if (progress_800BF9FA != awaited_value) goto tail;
             BLOCK(0x8012B01C, 12);
-            place_raised_spot(self);
-            CALL(spawn_effect_at(raised_effect, word(spot), raised_effect_a2), 0x8012B04C, 5);
+            fill_raise_vector(self);
+            CALL(spawn_effect_at(raised_effect, word(work_vector), raised_effect_a2), 0x8012B04C, 5);
             self->bursts() = 0;
             self->countdown() = 0;
             self->ramp() = 0;
@@ -126,10 +130,10 @@ Answer burst_behaviour_body() {
             self->level() = level;
             if (self->ramp() & 3) goto ramp_on;
             BLOCK(0x8012B0C8, 21);
-            spot->x() = self->x();
-            spot->y() = u16(self->y()) - ramp_base - ramp_y_step * (ramp >> 2);
-            spot->z() = self->z();
-            CALL(spawn_effect_at(ramp_effect, word(spot), low_effect_a2), 0x8012B11C);
+            work_vector->x() = self->x();
+            work_vector->y() = u16(self->y()) - ramp_base - ramp_y_step * (ramp >> 2);
+            work_vector->z() = self->z();
+            CALL(spawn_effect_at(ramp_effect, word(work_vector), effect_a2_minus_10), 0x8012B11C);
         ramp_on:
             BLOCK(0x8012B11C, 3);
             self->ramp() = self->ramp() + 1;
@@ -147,16 +151,16 @@ Answer burst_behaviour_body() {
             do {
                 BLOCK(0x8012B168, 3);
                 CALL(position_offset(x_offset_a0), 0x8012B174, 5);
-                spot->x() = u16(self->x()) + (s32(v0) - bias_x);
+                work_vector->x() = u16(self->x()) + (s32(v0) - bias_x);
                 CALL(resident_rand(), 0x8012B188, 7);
-                spot->y() = u16(self->y()) - ((v0 & 0x1FF) - bias_y);
+                work_vector->y() = u16(self->y()) - ((v0 & 0x1FF) - bias_y);
                 CALL(position_offset(z_offset_a0), 0x8012B1A4, 5);
                 left = left - 1;
-                spot->z() = u16(self->z()) + u32(v0);
+                work_vector->z() = u16(self->z()) + u32(v0);
                 CALL(resident_rand(), 0x8012B1B8, 7);
-                CALL(resident_80027144(self->part(0)->word_40(), spot, (v0 & 0x3FF) | 0x800, scatter_a3), 0x8012B1D4,
-                     4);
-                CALL(spawn_effect_at(burst_effect, word(spot), low_effect_a2), 0x8012B1E4, 2);
+                CALL(resident_80027144(self->part(0)->word_40(), work_vector, (v0 & 0x3FF) | 0x800, scatter_a3),
+                     0x8012B1D4, 4);
+                CALL(spawn_effect_at(burst_effect, word(work_vector), effect_a2_minus_10), 0x8012B1E4, 2);
             } while (left != 0);
         burst_done:
             BLOCK(0x8012B1EC, 2);
@@ -172,11 +176,11 @@ Answer burst_behaviour_body() {
             {
                 const u8 next_step = u8(self->state() + 1);
                 self->state() = next_step;
-                if (next_step != last_raise_step) goto tail;
+                if (next_step != raise_index) goto tail;
             }
             BLOCK(0x8012B250, 11);
-            place_raised_spot(self);
-            CALL(spawn_effect_at(raised_effect, word(spot), raised_effect_a2), 0x8012B27C, 2);
+            fill_raise_vector(self);
+            CALL(spawn_effect_at(raised_effect, word(work_vector), raised_effect_a2), 0x8012B27C, 2);
             CALL(copy_palette_row(), 0x8012B284, 2);
             goto tail;
         }

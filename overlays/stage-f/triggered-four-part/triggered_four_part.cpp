@@ -1,4 +1,4 @@
-// The four-part triggered actor: built from four part records, it follows the progress byte at 0x800BF9D6. While that
+// The four-part triggered actor: built from four part records, it follows the story step at 0x800BF9D6. While that
 // is below 13 it only steps through its handlers; later it either turns two of its parts with the announced actor
 // until the byte reads 13, or waits to be triggered, plays a state table once and records that in a progress bit.
 #include "game/compare_tree.h"
@@ -9,15 +9,14 @@ namespace stage_f_triggered_four_part {
 namespace {
 
 /// Values of TriggeredActor::sub_state (byte +5), as the handler table in overlay data is laid out.
-enum Handler : u8 { opening_check, waiting, linked_rotation, armed = 4, finished = 10 };
+enum Handler : u8 { opening_check, waiting, linked_rotation, armed = 4, done = 10 };
 constexpr u8 handler_count = 11;
 /// Values of TriggeredActor::activation_step (byte +6).
-enum Activation : u8 { awaiting_trigger, table_started, progress_recorded };
+enum Activation : u8 { awaiting_trigger, table_running, progress_recorded };
 
 struct TriggeredActor : Actor {
     FIELD(u8, sub_state_byte, 0x05)   // its sub-state of state 1, a Handler
     FIELD(u8, activation_step, 0x06)  // its step of the activation sequence
-    FIELD(u8, trigger, 0x2B)          // 1, from outside, starts the activation
 };
 
 /// The record that the announced actor links at its +0x38, as far as the turn reads it.
@@ -30,7 +29,7 @@ constexpr Address triggered_part_layout = 0x80133070, activation_table = 0x80133
 constexpr Table<u32> handlers{0x80109624};
 constexpr s32 resident_80051B04_a1 = 12, id_26 = 26, id_30 = 30;
 constexpr u8 activation_recorded = 0x04;             // of progress_800BFA4B
-constexpr u8 waiting_ends = 11, rotation_ends = 13;  // values of progress_800BF9D6
+constexpr u8 waiting_ends = 11, rotation_ends = 13;  // values of story_step
 constexpr s32 paced_call = 133, turn_base = 2560, turn_step = 128;
 constexpr s32 waiting_call_a0 = 26, waiting_call_a1 = 27;
 
@@ -38,16 +37,16 @@ Answer behave() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
     constexpr Ref<TriggeredActor> self{s2};
     constexpr Ref<Actor> shifted{s0};  // moves along the part table, so that its part 0 is the one in hand
-    constexpr Cursor<PartDescription> description{s1};
-    constexpr Int built{s3}, life{v1}, sub_state{v1}, step{v1};
+    constexpr Cursor<PartDescription> layout_entry{s1};
+    constexpr Int pass_count{s3}, state{v1}, sub_state{v1}, step{v1};
     constexpr Ref<Actor> announced{v0};
 
     ROUTINE(0x80119570, 11) {
         frame.open();
         self = a0;
-        life = self->main_state();
-        RUN(0x8011959C, 0x801195C4, section::pass_short_tree_of_four(life));
-        SELECT(life)
+        state = self->main_state();
+        RUN(0x8011959C, 0x801195C4, section::pass_short_tree_of_four(state));
+        SELECT(state)
         WHEN(Life::set_up) {
             BLOCK(0x801195CC, 8);
             self->part_count() = parts;
@@ -58,27 +57,27 @@ Answer behave() {
             }
             BLOCK(0x801195F8, 11);
             self->byte_09() = parts;
-            built = 0;
+            pass_count = 0;
             self->flags_0D() = 0;
             self->flags_0B() = 0;
             ++self->main_state();
             if (self->part_count() != 0) {
                 BLOCK(0x80119624, 1);
-                description = triggered_part_layout;
+                layout_entry = triggered_part_layout;
                 shifted = self;
                 do {
                     JOIN(0x80119628, 2);
                     CALL(allocate_part_record(), 0x80119630, 29);
                     shifted->part(0) = v0;
-                    place_unturned_part(shifted->part(0), description);
+                    place_unturned_part(shifted->part(0), layout_entry);
                     a0 = shifted->part(0);  // the part is read before the id
                     a1 = resident_80051B04_a1;
-                    a2 = description->id();
+                    a2 = layout_entry->id();
                     CALL(resident_80051B04(), 0x801196A4, 5);
-                    ++built;
-                    ++description;
+                    ++pass_count;
+                    ++layout_entry;
                     shifted += width<Ptr<Part>>;
-                } while (built < self->part_count());
+                } while (pass_count < self->part_count());
             }
             BLOCK(0x801196B8, 5);
             self->half_58() = 0;
@@ -98,7 +97,7 @@ Answer behave() {
             BLOCK(0x801196F4, 8);
             JUMP(handlers[sub_state])
             CASE(0x80119714, 5) {
-                if (progress_800BF9D6 < rotation_ends) {
+                if (story_step < rotation_ends) {
                     BLOCK(0x80119728, 4);
                     ++self->sub_state_byte();
                     goto finish;
@@ -107,25 +106,25 @@ Answer behave() {
                 if (progress_800BF937 != 0) goto check_record;
                 BLOCK(0x80119744, 2);
                 CALL(resident_80051B04(self->part(0), resident_80051B04_a1, id_26), 0x8011974C, 4);
-                self->sub_state_byte() = finished;
+                self->sub_state_byte() = done;
                 goto finish;
             check_record:
                 BLOCK(0x8011975C, 4);
-                // An activation that has been played once is not offered again.
+                // Bit 0x04 of progress_800BFA4B, left by an earlier activation sequence: done, without a call.
                 if (progress_800BFA4B & activation_recorded) {
                     BLOCK(0x8011976C, 3);
-                    self->sub_state_byte() = finished;
+                    self->sub_state_byte() = done;
                     goto finish;
                 }
                 BLOCK(0x80119778, 10);
-                self->flags() = ActorFlag::active;
+                self->flags() = ActorFlag::bit_0x01;
                 set_extents(self, 150, 300, 200, 400);
                 CALL(resident_80051B04(self->part(0), resident_80051B04_a1, id_26), 0x801197A0, 3);
                 self->sub_state_byte() = armed;
                 goto finish;
             }
             CASE(0x801197AC, 5) {
-                if (progress_800BF9D6 != waiting_ends) goto finish;
+                if (story_step != waiting_ends) goto finish;
                 BLOCK(0x801197C0, 5);
                 carrier_announcement = 0;
                 CALL(resident_80074590(waiting_call_a0, waiting_call_a1, 0), 0x801197D4, 4);
@@ -148,23 +147,23 @@ Answer behave() {
                 self->part(2)->angle_08() += turn_step;
             story_check:
                 JOIN(0x80119868, 5);
-                if (progress_800BF9D6 != rotation_ends) goto finish;
+                if (story_step != rotation_ends) goto finish;
                 BLOCK(0x8011987C, 12);
                 self->part(2)->angle_08() = 0;
                 self->part(1)->angle_08() = 0;
                 carrier_announcement = 0;
-                self->sub_state_byte() = finished;
+                self->sub_state_byte() = done;
                 goto finish;
             }
             CASE(0x801198AC, 4) {
                 step = self->activation_step();
-                if (step == table_started) goto record_progress;
+                if (step == table_running) goto record_progress;
                 RUN(0x801198BC, 0x801198E0, section::pass_tree_of_three(step));
                 SELECT(step)
                 WHEN(awaiting_trigger) {
-                    // Whatever else stands in the trigger is thrown away.
+                    // The trigger flag is cleared on every run: a value other than 1 is discarded.
                     BLOCK(0x801198E8, 4);
-                    if (self->trigger() == 1) {
+                    if (self->trigger_flag() == 1) {
                         BLOCK(0x801198F8, 4);
                         CALL(resident_object_set_state_table(self, 0, activation_table), 0x80119908, 6);
                         self->sequence_status() = sequence_status_2;
@@ -172,7 +171,7 @@ Answer behave() {
                         ++self->activation_step();
                     }
                     JOIN(0x80119920, 2);
-                    self->trigger() = 0;
+                    self->trigger_flag() = 0;
                     goto finish;
                 record_progress:
                     BLOCK(0x80119928, 5);
@@ -191,7 +190,7 @@ Answer behave() {
                     if (self->sequence_status() == SequenceStatus::finished) {
                         BLOCK(0x80119984, 2);
                         CALL(resident_80042310(), 0x8011998C, 4);
-                        self->sub_state_byte() = finished;
+                        self->sub_state_byte() = done;
                         self->activation_step() = awaiting_trigger;
                     }
                 }

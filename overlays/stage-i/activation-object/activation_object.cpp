@@ -33,7 +33,7 @@ constexpr Table<u16> instance_heading{0x8011C758};
 constexpr Table<s16> target_id{0x8011C764};
 constexpr Table<u32> instance_threshold{0x8011C770};
 
-constexpr u8 bits_0x1F = 0x1F;
+constexpr u8 instances_0_to_4_completed = 0x1F;  // completed_instance_bits exactly 0x1F
 
 constexpr s32 set_up_a1 = 1, set_up_a2 = 24;  // handed to resident_80051B70
 constexpr s16 set_up_80 = 160, set_up_82 = 320, set_up_84 = 350, set_up_86 = 350;
@@ -74,7 +74,7 @@ Answer activation_object() {
             self->half_82() = set_up_82;
             self->half_84() = set_up_84;
             self->half_86() = set_up_86;
-            self->flags() = set_up_or_restarted;
+            self->kind_active_byte() = set_up_or_restarted;
             self->activated() = 0;
             self->half_54() = 0;
             self->main_state() = self->main_state() + 1;
@@ -108,7 +108,7 @@ Answer activation_object() {
         BLOCK(0x80110268, 2);
         if (step != refused) goto finish;
         BLOCK(0x80110270, 2);
-        self->flags() = set_up_or_restarted;
+        self->kind_active_byte() = set_up_or_restarted;
         self->state() = waiting;
 
     wait_for_activation:
@@ -139,7 +139,7 @@ Answer activation_object() {
 
     wait_for_button:
         BLOCK(0x80110308, 8);
-        if (!(pad_buttons & action_button_mask)) goto finish;
+        if (!(pad_buttons & button_mask_174)) goto finish;
         BLOCK(0x80110328, 2);
         self->state() = threshold_test;
         goto finish;
@@ -161,7 +161,7 @@ Answer activation_object() {
         counter = threshold_counter;
         if (u32(counter) < u32(threshold)) {
             BLOCK(0x80110380, 3);
-            self->flags() = refused_or_completed;
+            self->kind_active_byte() = refused_or_completed;
             self->state() = refused;
             CALL(resident_80042310(), 0x8011038C, 2);
             goto finish;
@@ -189,7 +189,7 @@ Answer activation_object() {
         BLOCK(0x80110430, 7);
         if (u32(self->held_record()->main_state()) < Life::state_2) goto finish;
         BLOCK(0x8011044C, 2);
-        self->flags() = refused_or_completed;
+        self->kind_active_byte() = refused_or_completed;
         CALL(resident_80042310(), 0x80110454, 22);
         self->main_state() = Life::ending;
         effect_vector->x() = self->x();
@@ -204,13 +204,13 @@ Answer activation_object() {
         a1 = progress_800BF8EE;
         v1 = v1 | 1 << (self->instance() & 31);
         completed_instance_bits = v1;
-        if (a1 != 0) goto bits_0x1F_test;
+        if (a1 != 0) goto test_instances_0_to_4;
         BLOCK(0x80110510, 2);
         CALL(resident_80040B48(value_0x3A), 0x80110518, 2);
         goto finish;
-    bits_0x1F_test:
+    test_instances_0_to_4:
         BLOCK(0x80110520, 4);
-        if (u8(v1) != bits_0x1F) goto finish;
+        if (u8(v1) != instances_0_to_4_completed) goto finish;
         BLOCK(0x80110530, 2);
         CALL(resident_80040C00(value_0x3A), 0x80110538);
 

@@ -6,7 +6,7 @@ namespace {
 constexpr Record self = record(0), parent = record(1);
 constexpr Address resident_cos = 0x80083F50, resident_sin = 0x80083E80, resident_8004766C = 0x8004766C,
                   resident_80049250 = 0x80049250, resident_8007778C = 0x8007778C, resident_80077B5C = 0x80077B5C;
-constexpr Place state = self.u8(5), speed_y = self.s16(0x4A), scale = self.s16(0x44);
+constexpr Place state = self.u8(5), y_speed = self.s16(0x4A), speed_scale = self.s16(0x44);
 
 TEST(ThrownChild, StartsAboveItsParent) {
     const Values parent_at = {{self.u32(0x10), parent},
@@ -17,8 +17,8 @@ TEST(ThrownChild, StartsAboveItsParent) {
     const Values launched = {{self.s16(0x2E), 100},
                              {self.s16(0x32), 40},
                              {self.s16(0x36), 300},
-                             {speed_y, -512},
-                             {scale, 4096},
+                             {y_speed, -512},
+                             {speed_scale, 4096},
                              {self.u8(0x29), 0},
                              {state, 1}};
     const Calls tail = {{resident_8007778C, self}, {resident_80077B5C, self}};
@@ -44,30 +44,34 @@ TEST(ThrownChild, StartsAboveItsParent) {
 }
 
 TEST(ThrownChild, FallsAndBounces) {
-    const Values flying = {{self.u32(0x10), parent}, {state, 2},          {scale, 4096},
-                           {self.s16(0x48), 1},      {self.s16(0x4A), 2}, {self.s16(0x4C), -1},
-                           {self.s32(0x30), 0x10000}};
+    const Values falling_state = {{self.u32(0x10), parent}, {state, 2},          {speed_scale, 4096},
+                                  {self.s16(0x48), 1},      {self.s16(0x4A), 2}, {self.s16(0x4C), -1},
+                                  {self.s32(0x30), 0x10000}};
     const Values moved = {{self.s32(0x2C), 4096}, {self.s32(0x30), 0x12000}, {self.s32(0x34), -4096}};
-    play({"stage-d-01", 0x80118F50, {self}, flying},
+    play({"stage-d-01", 0x80118F50, {self}, falling_state},
          {{.name = "falls",
            .calls = {{resident_8004766C, self, -4096, 8192},
                      {resident_80049250, self, 0, 50},
                      {resident_8007778C, self}},
-           .holds = only({moved, {speed_y, 50}}),
+           .holds = only({moved, {y_speed, 50}}),
            // each speed before its position word
-           .accesses = {etc, load(scale), load(self.u16(0x48)), load(self.u32(0x2C)), store(self.u32(0x2C)),
+           .accesses = {etc, load(speed_scale), load(self.u16(0x48)), load(self.u32(0x2C)), store(self.u32(0x2C)),
                         load(self.u16(0x4A)), load(self.u32(0x30)), etc}},
-          {"bounces", {}, {resident_80049250, 1}, {etc}, only({moved, {speed_y, -256}, {state, 3}, {scale, 2048}})},
-          {"an answer of 2 is no bounce", {}, {resident_80049250, 2}, {etc}, only({moved, {speed_y, 50}})},
-          {"falls no faster", {speed_y, 4050}, {}, {etc}, {{speed_y, 4096}}},
-          {"at the top speed", {speed_y, 4048}, {}, {etc}, {{speed_y, 4096}}},
+          {"bounces",
+           {},
+           {resident_80049250, 1},
+           {etc},
+           only({moved, {y_speed, -256}, {state, 3}, {speed_scale, 2048}})},
+          {"an answer of 2 is no bounce", {}, {resident_80049250, 2}, {etc}, only({moved, {y_speed, 50}})},
+          {"the y speed at most 4096", {y_speed, 4050}, {}, {etc}, {{y_speed, 4096}}},
+          {"4048 plus 48 is 4096", {y_speed, 4048}, {}, {etc}, {{y_speed, 4096}}},
           {"stops rising",
-           {{state, 1}, {speed_y, 0}, {self.s32(0x30), 0}},
+           {{state, 1}, {y_speed, 0}, {self.s32(0x30), 0}},
            {},
            {etc},
-           {{self.u8(0), 1}, {state, 2}, {speed_y, 48}}},
-          {"rises", {{state, 1}, {speed_y, -10}}, {}, {etc}, {{state, 1}}},
-          {"stops rising and bounces", {{state, 1}, {speed_y, 0}}, {resident_80049250, 1}, {etc}, {{state, 3}}},
+           {{self.u8(0), 1}, {state, 2}, {y_speed, 48}}},
+          {"rises", {{state, 1}, {y_speed, -10}}, {}, {etc}, {{state, 1}}},
+          {"stops rising and bounces", {{state, 1}, {y_speed, 0}}, {resident_80049250, 1}, {etc}, {{state, 3}}},
           {"rests", {state, 4}, {}, {{resident_8007778C, self}}, only()}});
 }
 

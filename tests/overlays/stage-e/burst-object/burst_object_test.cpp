@@ -57,7 +57,7 @@ TEST(BurstObject, WaitsThenRampsAndBursts) {
     play({"stage-e-20", 0x8012AF08, {self}, scene},
          {
              {"waiting", {progress_800BF9FA, 26}, {}, {{resident_80077870, self}}, only()},
-             {"its turn",
+             {"the progress byte reads 27",
               {{progress_800BF9FA, 27}, {bursts, 3}, {ramp, 4}},
               {},
               {{resident_80077870, self},
@@ -76,7 +76,7 @@ TEST(BurstObject, WaitsThenRampsAndBursts) {
               {},
               {resident_8003116C},
               only({{level, 253}, {ramp, 5}, {countdown, 4}})},
-             {"past it the level is off",
+             {"from ramp 5 the level is -1",
               {{step, 2}, {ramp, 5}},
               {},
               {},

@@ -7,8 +7,8 @@ constexpr Record self = record(0), target = record(1), child = record(2), linked
 constexpr Address resident_8007778C = 0x8007778C, resident_8007E110 = 0x8007E110, resident_80040B48 = 0x80040B48,
                   resident_80040C00 = 0x80040C00, resident_80042728 = 0x80042728, resident_80042310 = 0x80042310,
                   resident_actor_alloc = 0x80072DDC, resident_80027144 = 0x80027144, resident_80074590 = 0x80074590;
-constexpr Place kind = self.u8(0), life = self.u8(4), step = self.u8(5), held = self.u32(0x14),
-                activated = self.u8(0x2B), bits = mem.u8(0x800BFA23), progress_800BF8EE = mem.u8(0x800BF8EE);
+constexpr Place kind_active = self.u8(0), life = self.u8(4), step = self.u8(5), held = self.u32(0x14),
+                activated = self.u8(0x2B), instance_bits = mem.u8(0x800BFA23), progress_800BF8EE = mem.u8(0x800BF8EE);
 constexpr const char* holders = "stage-i-01 stage-i-02";
 
 // Instance 2: heading 0x300, target id -9, threshold 500.
@@ -16,7 +16,7 @@ const Values tables{{self.u8(3), 2},
                     {mem.u16(0x8011C758), {0x100, 0x200, 0x300}},
                     {mem.s16(0x8011C764), {5, 6, -9}},
                     {mem.u32(0x8011C770), {0, 0, 500}}};
-const Values running = tables + Values{{life, 1}, {kind, 1}};
+const Values running = tables + Values{{life, 1}, {kind_active, 1}};
 
 TEST(StageIActivationObject, ANonZeroAnswerPostponesTheSetUp) {
     play({holders, 0x8011014C, {self}, tables},
@@ -26,7 +26,7 @@ TEST(StageIActivationObject, ANonZeroAnswerPostponesTheSetUp) {
               .given = {activated, 5},
               .calls = {{0x80051B70, self, 1, 24}, {0x800517F8, self}},
               .stores = {{self.u16(0x80), {160, 320, 350, 350}},
-                         {kind, 1},
+                         {kind_active, 1},
                          {activated, 0},
                          {self.u16(0x54), 0},
                          {life, 1},
@@ -79,10 +79,10 @@ TEST(StageIActivationObject, ItWaitsForItsTargetAResidentAnswerAndAButton) {
               {resident_8007778C},
               only({step, 3})},
              {"refused, next call starts over",
-              {{step, 99}, {kind, 2}},
+              {{step, 99}, {kind_active, 2}},
               {},
               {resident_8007778C},
-              only({{kind, 1}, {step, 0}})},
+              only({{kind_active, 1}, {step, 0}})},
              {"a step past the list", {{step, 5}, {activated, 1}}, {}, {resident_8007778C}, only({activated, 0})},
          });
 }
@@ -114,7 +114,7 @@ TEST(StageIActivationObject, TheCounterDecidesWhetherTheChildIsSpawned) {
               {mem.u32(0x800BF874), 499},
               {},
               {resident_8007778C, {resident_80042310, with({{a0, 0x800C0000}, {a1, 2}})}},
-              only(target_set_to_2 + Values{{kind, 2}, {step, 99}})},
+              only(target_set_to_2 + Values{{kind_active, 2}, {step, 99}})},
              {"at the threshold",
               {mem.u32(0x800BF874), 500},
               {},
@@ -157,25 +157,25 @@ TEST(StageIActivationObject, ItFinishesOnceTheChildHasAndMarksItsInstance) {
                              {resident_80027144, 0x80150000, any, 0x800, 8},
                              {resident_80074590, 12, 0, 0},
                              {resident_80040C00, 0x39}};
-    const Values finished{{kind, 2}, {life, 3}};
+    const Values finished{{kind_active, 2}, {life, 3}};
     play({holders, 0x8011014C, {self}, waiting},
          {
              {"the child still runs", {child.u8(4), 1}, {}, {resident_8007778C}, only()},
              {"0x800BF8EE at 0: resident_80040B48 with 0x3A",
-              {bits, 0x01},
+              {instance_bits, 0x01},
               {},
               effect_calls + Calls{{resident_80040B48, 0x3A, with({a1, 0})}},
-              only(finished + Values{bits, 0x05})},
+              only(finished + Values{instance_bits, 0x05})},
              {"0x800BFA23 reaches 0x1F",
-              {{bits, 0x1B}, {progress_800BF8EE, 1}},
+              {{instance_bits, 0x1B}, {progress_800BF8EE, 1}},
               {},
               effect_calls + Calls{{resident_80040C00, 0x3A, with({a1, 1})}},
-              only(finished + Values{bits, 0x1F})},
+              only(finished + Values{instance_bits, 0x1F})},
              {"0x800BFA23 short of 0x1F",
-              {{bits, 0x0B}, {progress_800BF8EE, 1}},
+              {{instance_bits, 0x0B}, {progress_800BF8EE, 1}},
               {},
               effect_calls,
-              only(finished + Values{bits, 0x0F})},
+              only(finished + Values{instance_bits, 0x0F})},
          });
 }
 
