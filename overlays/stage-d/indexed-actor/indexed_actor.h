@@ -17,7 +17,6 @@ struct IndexedActor : springy::Springy {
     FIELD(Ptr<MultiPartActor>, index_parent, 0x10)  // the parent record: the multi-part actor that spawned it
     FIELD(u8, trigger_flag_29, 0x29)   // the trigger flag: the run routines read it; the run state clears it after them
     FIELD(u8, sway_request, 0x2B)      // nonzero starts or restarts a sway; bit 7 the strong launch
-    FIELD(s16, variant_62, 0x62)       // the form flag, as the set-up, the end and the sway call it: their variant
     FIELD(u16, parent_78_set, 0x68)    // 1 while the parent's +0x78 is nonzero
     FIELD(u16, crossing_marker, 0x6A)  // of the 0xE00 threshold: 1 after the downward crossing
 };
