@@ -135,7 +135,7 @@ Answer behave() {
         BLOCK(0x801326D4, 2);
         CALL(hop(self), 0x801326DC, 2);
         CALL(sway(self), 0x801326E4, 4);
-        v0 = self->run_gate();
+        v0 = self->byte_01();
         self->trigger_flag_29() = 0;
         if (v0 == 0) goto back;
         BLOCK(0x801326F4, 2);

@@ -108,7 +108,7 @@ Answer sway() {
         JOIN(0x80132BFC, 5);
         self->sway_request() = 0;
         self->byte_5F() = 1;
-        if (self->run_gate()) {
+        if (self->byte_01()) {
             BLOCK(0x80132C10, 4);
             CALL(resident_80074590(sway_call, sway_call_second, 0), 0x80132C20);
         }

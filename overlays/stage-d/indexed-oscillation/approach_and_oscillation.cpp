@@ -228,7 +228,7 @@ Answer oscillate() {
         if (self->direction() != growing) goto decay_second_step;
         BLOCK(0x801330B8, 6);
         main = main_actor;
-        if ((main->flags_145() & 1) != 0) goto decay_second_step;
+        if ((main->byte_145() & 1) != 0) goto decay_second_step;
         BLOCK(0x801330D0, 4);
         if (main->byte_164() != 0) goto decay_second_step;
         BLOCK(0x801330E0, 5);

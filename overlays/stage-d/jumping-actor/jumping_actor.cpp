@@ -67,7 +67,7 @@ Answer jump_about() {
         self->flags_0D() = 0;
         self->flags_0B() = 16;
         self->half_5A() = 0;
-        self->part_count() = 0;
+        self->byte_08() = 0;
         self->half_5C() = 0;
         self->byte_5E() = 0;
         self->variant() = one;
@@ -75,12 +75,12 @@ Answer jump_about() {
         CALL(set_up_from_table(self, stage_d_entry_table, start_count), 0x80127DB4, 3);
         self->byte_47() = 0;
         CALL(resident_8004766C(self), 0x80127DC0, 20);
-        self->reach() = 30;
+        self->half_80() = 30;
         self->half_82() = 60;
-        self->vertical_offset() = 60;
-        self->height() = 90;
+        self->half_84() = 60;
+        self->half_86() = 90;
         self->vertical_acceleration() = jump_acceleration;
-        self->flags() = one;
+        self->kind_active_byte() = one;
         self->vertical_rate() = 0;
         self->state() = jumping;
         self->sub_state() = one;
@@ -163,7 +163,7 @@ Answer jump_about() {
 
     fall:
         BLOCK(0x80127F58, 3);
-        if (self->byte_29() != 0) goto land;
+        if (self->flag_29() != 0) goto land;
         BLOCK(0x80127F64, 7);
         CALL(probe_for_ground(self, ground_test_a1, ground_test_a2), 0x80127F80, 2);
         if (v0 != one) goto missed;
@@ -219,7 +219,7 @@ Answer jump_about() {
         self->main_state() = Life::ending;
     finish:
         JOIN(0x8012806C, 4);
-        self->byte_29() = 0;
+        self->flag_29() = 0;
         goto back;
 
     event:

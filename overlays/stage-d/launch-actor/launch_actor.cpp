@@ -82,7 +82,7 @@ Answer launch() {
         self->y() = -4770;
         self->z() = 10860;
         self->half_58() = -half_58_value;
-        self->flags() = 1;
+        self->kind_active_byte() = 1;
         self->byte_29() = 0;
         ++self->main_state();
         self->part(0)->half_38() = 4096;
@@ -91,10 +91,10 @@ Answer launch() {
         self->half_B8() = 5120;
         self->half_BA() = 5120;
         self->half_BC() = 5120;
-        self->reach() = 48;
+        self->half_80() = 48;
         self->half_82() = 96;
-        self->vertical_offset() = 64;
-        self->height() = 64;
+        self->half_84() = 64;
+        self->half_86() = 64;
         self->byte_2A() = own_byte_2A;
         CALL(resident_80041194(self, 0, 0, 0), 0x801278A8, 2);
         goto out;
@@ -142,7 +142,7 @@ Answer launch() {
 
     step_2_case:
         BLOCK(0x80127970, 6);
-        self->flags() = one;
+        self->kind_active_byte() = one;
         self->main_state() = one;
         self->state() = step_0;
         self->half_58() = half_58_value;
@@ -272,7 +272,7 @@ Answer launch() {
     common_end:
         BLOCK(0x80127CD0, 2);
         CALL(resident_80051844(self), 0x80127CD8, 4);
-        self->run_gate() = 1;
+        self->byte_01() = 1;
         CALL(resident_80077E7C(self), 0x80127CE8, 2);
         goto out;
 

@@ -6,12 +6,14 @@
 namespace stage_d::leaping {
 namespace {
 
-/// Its clearance flag (+0x148) is 1 while y lies above the level by more than the clearance, half its `height_62`.
+/// An `actor_record`, read through the main actor's record, the only one that reaches its fields from +0x145 on. Its
+/// clearance flag (+0x148) is 1 while y lies above the level by more than the clearance, half its +0x62.
 struct LeapingActor : MainActor {
+    FIELD(u8, leap_state, 0x07)
     FIELD(u16, launch_value, 0x4A)  // read at launch only: sets the launch speed
 };
 
-/// Values of `step`, the leap state. Both falls take one entry of the table.
+/// Values of the leap state. Both falls take one entry of the table.
 enum Leap : u8 { launching, rising, at_apex, falling_fast, falling, bobbing, resting, leap_states };
 
 constexpr int rise_slowing = 384, fast_fall_step = 384, slow_fall_step = 128, rest_fall_step = 256, bob_step = 128;
@@ -38,7 +40,7 @@ bool above_rest() {
 /// Whether y lies above the level by more than the clearance, half of +0x62; that is read first, and halved toward
 /// zero.
 bool above_clearance() {
-    const s32 clearance = self->height_62() / 2;
+    const s32 clearance = self->half_62() / 2;
     const s16 level = surface_level;
     return level + clearance < self->y();
 }
@@ -78,7 +80,7 @@ Answer leap(Table<u32> steps) {
         self = a0;
         pacing = a1;
         v0 = 1;
-        if (self->flags_145() & 1) goto finish;
+        if (self->byte_145() & 1) goto finish;
         BLOCK(0x8010A364, 3);
         depth = deep_rest;
         if (self->half_17E() < 0) {
@@ -86,7 +88,7 @@ Answer leap(Table<u32> steps) {
             depth = shallow_rest;
         }
         JOIN(0x8010A374, 3);
-        state = self->step();
+        state = self->leap_state();
         if (state < leap_states) {
             BLOCK(0x8010A380, 11);
             JUMP(steps[u32(state)])
@@ -100,13 +102,13 @@ Answer leap(Table<u32> steps) {
                     self->vertical_speed_50() = launch_speed_base;
                 }
                 JOIN(0x8010A3E0, 14);
-                ++self->step();
+                ++self->leap_state();
                 JOIN(0x8010A418, 15);
                 speed = self->vertical_speed_50();
                 self->fine_y() += speed << 8;
                 speed = speed - rise_slowing;
                 self->vertical_speed_50() = speed;
-                if (s16(speed) <= 0) ++self->step();
+                if (s16(speed) <= 0) ++self->leap_state();
             }
             ALSO(0x8010A418);
             CASE(0x8010A454, 6) {
@@ -124,11 +126,11 @@ Answer leap(Table<u32> steps) {
                     CALL(spawn_effect_at_position(apex_id_14, self->position(), call_a2), 0x8010A494);
                 }
                 JOIN(0x8010A494, 4);
-                ++self->step();
+                ++self->leap_state();
                 JOIN(0x8010A4A4, 9);
                 speed = self->vertical_speed_50();
                 self->fine_y() -= speed << 8;
-                if (self->step() == falling_fast) {
+                if (self->leap_state() == falling_fast) {
                     BLOCK(0x8010A4C8, 3);
                     speed = speed + fast_fall_step;
                 } else {
@@ -146,7 +148,7 @@ Answer leap(Table<u32> steps) {
                 BLOCK(0x8010A500, 18);
                 RUN(0x8010A548, 0x8010A574, land(false));
                 JOIN(0x8010A588, 5);
-                self->step() = bob_asked() ? bobbing : resting;
+                self->leap_state() = bob_asked() ? bobbing : resting;
                 JOIN(0x8010A59C, 6);
                 self->vertical_speed_50() = 0;
             }
@@ -158,7 +160,7 @@ Answer leap(Table<u32> steps) {
                 self->vertical_speed_50() = speed;
                 if (s16(speed) >= bob_end_speed) {
                     self->vertical_speed_50() = 0;
-                    --self->step();
+                    --self->leap_state();
                 }
             }
             CASE(0x8010A5F8, 7) {
@@ -179,7 +181,7 @@ Answer leap(Table<u32> steps) {
                     BLOCK(0x8010A6DC, 5);
                     if (bob_asked()) {
                         BLOCK(0x8010A6F0, 3);
-                        self->step() = bobbing;
+                        self->leap_state() = bobbing;
                     }
                 }
                 JOIN(0x8010A6FC, 5);

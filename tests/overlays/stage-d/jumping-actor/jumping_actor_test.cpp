@@ -6,7 +6,7 @@ namespace {
 constexpr Record self = record(0);
 constexpr Place life = self.u8(4), phase = self.u8(5), jump_phase = self.u8(6), y = self.s16(0x32),
                 rate = self.s16(0x4A), rest = self.u16(0x40), signal = self.u16(0x64), steps = self.s16(0x66),
-                byte_29 = self.u8(0x29), timeout = self.s16(0x60), count = self.s16(0x62),
+                flag_29 = self.u8(0x29), timeout = self.s16(0x60), count = self.s16(0x62),
                 byte_9D4 = mem.u8(0x800BF9D4);
 constexpr Address resident_80077B5C = 0x80077B5C, resident_8004766C = 0x8004766C, resident_80049250 = 0x80049250,
                   resident_rand = 0x8009A450, resident_8007778C = 0x8007778C;
@@ -17,7 +17,7 @@ TEST(JumpingActor, SetsUpFalling) {
     play({"stage-d-27 stage-d-52", 0x80127D1C, {self}, {mem.u32(0x800ECF80), 0xABCD}},
          {
              {"starts falling",
-              {byte_29, 1},
+              {flag_29, 1},
               {},
               {{0x80077B38, self, 0x8014C808, 24}, {resident_8004766C, self}},
               {{{life, 1},
@@ -29,7 +29,7 @@ TEST(JumpingActor, SetsUpFalling) {
                 {self.u8(0), 1},
                 {phase, 2},
                 {jump_phase, 1},
-                {byte_29, 0}}},
+                {flag_29, 0}}},
               any},
              {"the final state", {life, 3}, {}, {{0x8007A624, self}}, only()},
              {"state 4 does nothing", {life, 4}, {}, {}, only()},
@@ -67,10 +67,10 @@ TEST(JumpingActor, Jumps) {
               {resident_8004766C, {resident_80049250, self, 0, 30}, resident_rand, resident_8007778C},
               {{phase, 0}, {rest, 37}, {steps, 1}, {rate, 8192}}},
              {"lands while +0x29 is set",
-              {byte_29, 1},
+              {flag_29, 1},
               {{resident_rand, 0}},
               {resident_8004766C, resident_rand, resident_8007778C},
-              {{phase, 0}, {rest, 30}, {byte_29, 0}}},
+              {{phase, 0}, {rest, 30}, {flag_29, 0}}},
              {"a failed ground test with y below 0",
               {y, -4},
               {{resident_80049250, 2}},

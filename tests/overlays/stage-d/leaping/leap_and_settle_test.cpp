@@ -6,7 +6,7 @@ namespace {
 constexpr Record self = record(0);
 constexpr Address resident_80058304 = 0x80058304, resident_8003116C = 0x8003116C, resident_800312D4 = 0x800312D4;
 constexpr Address steps = 0x80108FA0;
-constexpr Place step = self.u8(7), fine_y = self.s32(0x30), y = self.s16(0x32), launch_value = self.u16(0x4A),
+constexpr Place leap_state = self.u8(7), fine_y = self.s32(0x30), y = self.s16(0x32), launch_value = self.u16(0x4A),
                 speed = self.s16(0x50), flag_148 = self.u8(0x148), level = mem.s16(0x1F80019E),
                 area = mem.u8(0x800BF870), pace = mem.u16(0x1F80017C);
 
@@ -22,10 +22,10 @@ TEST(Leap, LaunchesWithASpeedFromItsLaunchValue) {
     const auto launch = [](const char* name, int given, int launch_speed) {
         const int rise = launch_speed - 384;
         return Row{name,
-                   {{step, 0}, {launch_value, given}, at(200)},
+                   {{leap_state, 0}, {launch_value, given}, at(200)},
                    {},
                    {{resident_80058304, self, 2}},
-                   {{step, 1}, {speed, rise}, {fine_y, 200 * 65536 + launch_speed * 256}, {flag_148, 1}},
+                   {{leap_state, 1}, {speed, rise}, {fine_y, 200 * 65536 + launch_speed * 256}, {flag_148, 1}},
                    1};
     };
     play({"stage-d-09", 0x8010A33C, {self, 0}, table}, {
@@ -38,42 +38,45 @@ TEST(Leap, LaunchesWithASpeedFromItsLaunchValue) {
 }
 
 TEST(Leap, RisesFallsAndLands) {
-    const Values resting{{step, 6}, {speed, 0}};
-    play(
-        {"stage-d-09", 0x8010A33C, {self, 0}, table},
-        {
-            {"does nothing with bit 0 of +0x145 set", {{self.u8(0x145), 1}, {step, 1}}, {}, {}, only(), 1},
-            {"rise runs out", {{step, 1}, {speed, 384}, at(0)}, {}, {}, {{step, 2}, {speed, 0}}},
-            {"apex",
-             {{step, 2}, {area, 14}, {speed, 0}, at(200)},
-             {},
-             {{resident_800312D4, 3853, self + 0x2C, -10}},
-             {{step, 3}, {speed, 384}}},
-            {"fast fall", {{step, 3}, {speed, 4000}, at(200)}, {}, {}, {{speed, 4096}, {step, 3}}},
-            {"slow fall", {{step, 4}, {speed, 3967}, at(200)}, {}, {}, {{speed, 4095}}},
-            {"lands on the rest height",
-             {{step, 4}, {speed, 0}, at(80), {area, 0}},
-             {},
-             {{resident_8003116C, 269, self + 0x2C, -10, with({y, 100})}},
-             only({resting, {y, 80}, {flag_148, 0}})},
-            {"shallow rest and a bob",
-             {{step, 4}, {speed, 0}, at(90), {self.s16(0x17E), -1}, {self.u8(0x146), 1}, {area, 6}},
-             {},
-             {{resident_800312D4, 1796, self + 0x2C, -10}},
-             {{step, 5}, {y, 90}}},
-            {"other areas make no resident_8003116C",
-             {{step, 4}, {speed, 0}, at(80), {area, 5}},
-             {},
-             {},
-             {{y, 80}, {step, 6}}},
-            {"the bob ends at 1536", {{step, 5}, {speed, 1408}}, {}, {}, {{step, 4}, {speed, 0}}},
-            {"no state", {{step, 7}, at(200), {self.s16(0x62), 199}}, {}, {}, only({flag_148, 1})},
-            {"level with half the clearance", {{step, 7}, at(200), {self.s16(0x62), 201}}, {}, {}, only({flag_148, 0})},
-        });
+    const Values resting{{leap_state, 6}, {speed, 0}};
+    play({"stage-d-09", 0x8010A33C, {self, 0}, table},
+         {
+             {"does nothing with bit 0 of +0x145 set", {{self.u8(0x145), 1}, {leap_state, 1}}, {}, {}, only(), 1},
+             {"rise runs out", {{leap_state, 1}, {speed, 384}, at(0)}, {}, {}, {{leap_state, 2}, {speed, 0}}},
+             {"apex",
+              {{leap_state, 2}, {area, 14}, {speed, 0}, at(200)},
+              {},
+              {{resident_800312D4, 3853, self + 0x2C, -10}},
+              {{leap_state, 3}, {speed, 384}}},
+             {"fast fall", {{leap_state, 3}, {speed, 4000}, at(200)}, {}, {}, {{speed, 4096}, {leap_state, 3}}},
+             {"slow fall", {{leap_state, 4}, {speed, 3967}, at(200)}, {}, {}, {{speed, 4095}}},
+             {"lands on the rest height",
+              {{leap_state, 4}, {speed, 0}, at(80), {area, 0}},
+              {},
+              {{resident_8003116C, 269, self + 0x2C, -10, with({y, 100})}},
+              only({resting, {y, 80}, {flag_148, 0}})},
+             {"shallow rest and a bob",
+              {{leap_state, 4}, {speed, 0}, at(90), {self.s16(0x17E), -1}, {self.u8(0x146), 1}, {area, 6}},
+              {},
+              {{resident_800312D4, 1796, self + 0x2C, -10}},
+              {{leap_state, 5}, {y, 90}}},
+             {"other areas make no resident_8003116C",
+              {{leap_state, 4}, {speed, 0}, at(80), {area, 5}},
+              {},
+              {},
+              {{y, 80}, {leap_state, 6}}},
+             {"the bob ends at 1536", {{leap_state, 5}, {speed, 1408}}, {}, {}, {{leap_state, 4}, {speed, 0}}},
+             {"no state", {{leap_state, 7}, at(200), {self.s16(0x62), 199}}, {}, {}, only({flag_148, 1})},
+             {"level with half the clearance",
+              {{leap_state, 7}, at(200), {self.s16(0x62), 201}},
+              {},
+              {},
+              only({flag_148, 0})},
+         });
 }
 
 TEST(Leap, PassesARearPointWhileItRests) {
-    const Values resting{table, {step, 6}, at(80), {self.s16(0x2E), 1000}, {self.s16(0x36), 2000}};
+    const Values resting{table, {leap_state, 6}, at(80), {self.s16(0x2E), 1000}, {self.s16(0x36), 2000}};
     const Calls rear_point{{0x80083F50, 2048},
                            {0x80083E80, 2048},
                            {resident_8003116C, 8,
@@ -87,12 +90,12 @@ TEST(Leap, PassesARearPointWhileItRests) {
               {{pace, 8}, {a1, 1}, at(90), {speed, 4000}, {area, 0}},
               {},
               {{resident_8003116C, 269}, rear_point},
-              {{y, 80}, {speed, 0}, {step, 6}}},
+              {{y, 80}, {speed, 0}, {leap_state, 6}}},
          });
 }
 
-// The state is read once for the bound and the table. Each step reads the speed once, changes y by it, and stores and
-// tests the new speed from the register.
+// The state is read once for the bound and the table. Each leap_state reads the speed once, changes y by it, and stores
+// and tests the new speed from the register.
 TEST(Leap, ReadsTheSpeedOncePerStep) {
     const auto moves = [](int new_speed) {
         return Accesses{load(speed), load(fine_y), store(fine_y), etc, store(speed, new_speed), load(level)};
@@ -101,26 +104,26 @@ TEST(Leap, ReadsTheSpeedOncePerStep) {
         {"stage-d-09", 0x8010A33C, {self, 0}, table},
         {
             {.name = "rise",
-             .given = {{step, 1}, {speed, 1000}, at(0)},
-             .accesses = {load(self.u8(0x145)), load(self.s16(0x17E)), load(step), load(mem.u32(steps + 4)),
+             .given = {{leap_state, 1}, {speed, 1000}, at(0)},
+             .accesses = {load(self.u8(0x145)), load(self.s16(0x17E)), load(leap_state), load(mem.u32(steps + 4)),
                           load(speed), load(fine_y), store(fine_y), store(speed, 616), load(self.s16(0x62)), etc}},
-            {.name = "fall", .given = {{step, 4}, {speed, 100}, at(200)}, .accesses = {etc, moves(228), etc}},
+            {.name = "fall", .given = {{leap_state, 4}, {speed, 100}, at(200)}, .accesses = {etc, moves(228), etc}},
             {.name = "fall clamped",
-             .given = {{step, 3}, {speed, 4000}, at(200)},
-             .accesses = {etc, load(speed), load(fine_y), store(fine_y), load(step), store(speed, 4384),
+             .given = {{leap_state, 3}, {speed, 4000}, at(200)},
+             .accesses = {etc, load(speed), load(fine_y), store(fine_y), load(leap_state), store(speed, 4384),
                           store(speed, 4096), load(level), etc}},
             {.name = "bob",
-             .given = {{step, 5}, {speed, 100}},
+             .given = {{leap_state, 5}, {speed, 100}},
              .accesses = {etc, load(speed), load(fine_y), store(fine_y), store(speed, 228), load(self.s16(0x62)), etc}},
             {.name = "settle",
-             .given = {{step, 6}, {speed, 100}, at(200), {pace, 1}},
+             .given = {{leap_state, 6}, {speed, 100}, at(200), {pace, 1}},
              .accesses = {etc, load(speed), load(fine_y), store(fine_y), store(speed, 356), load(level), etc}},
         });
 }
 
 TEST(Leap, StandsTheSameInStageL) {
-    play({"stage-l-01", 0x8010A668, {self, 0}, {{mem.u32(0x80108FC0), 0x8010A6D8}, {step, 0}, {launch_value, 0}}},
-         {{"launch", {}, {}, {{resident_80058304, self, 2}}, {{step, 1}, {speed, 5120 - 384}}}});
+    play({"stage-l-01", 0x8010A668, {self, 0}, {{mem.u32(0x80108FC0), 0x8010A6D8}, {leap_state, 0}, {launch_value, 0}}},
+         {{"launch", {}, {}, {{resident_80058304, self, 2}}, {{leap_state, 1}, {speed, 5120 - 384}}}});
 }
 
 TEST(Leap, IsWrappedInTheActorsMotion) {
