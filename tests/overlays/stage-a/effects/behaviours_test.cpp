@@ -154,15 +154,15 @@ TEST(FadeEffect, FadesInAndOut) {
         });
 }
 
-TEST(Ring, IsSpawnedAndItsCounterGrows) {
-    constexpr Place radius = self.s16(0x50);
+TEST(Record50, IsSpawnedAndItsCounterGrows) {
+    constexpr Place halves_50 = self.s16(0x50);
     play({"stage-a", 0x8011B344, {parent, 0x1FFF6, 0x10014, 100}},
          {
              {"spawned",
               {},
               {resident_8003116C, self},
               {{resident_8003116C, 2327, parent, -10, with({v0, parent})}},
-              only({radius, {20, 0, 100}}),
+              only({halves_50, {20, 0, 100}}),
               self},
              {"none spawned", {}, {}, {resident_8003116C}, only(), 0},
          });
@@ -171,26 +171,26 @@ TEST(Ring, IsSpawnedAndItsCounterGrows) {
              {"set up",
               {},
               {},
-              {{resident_8002B278, self, with({radius, 20})}},
-              only({{main_state, 1}, {radius, {30, 10, 200}}})},
-             {"full", {{main_state, 1}, {radius, {190, 10}}}, {}, {resident_8002B278}, only({radius, 200})},
+              {{resident_8002B278, self, with({halves_50, 20})}},
+              only({{main_state, 1}, {halves_50, {30, 10, 200}}})},
+             {"full", {{main_state, 1}, {halves_50, {190, 10}}}, {}, {resident_8002B278}, only({halves_50, 200})},
              {"beyond",
-              {{main_state, 1}, {radius, {191, 10}}},
+              {{main_state, 1}, {halves_50, {191, 10}}},
               {},
               {resident_8002B278},
-              only({{radius, 201}, {main_state, 2}})},
+              only({{halves_50, 201}, {main_state, 2}})},
          });
     play({"stage-a", 0x8011BA90, {self}}, {
                                               {"set up",
-                                               {radius, {90, 0, 100}},
+                                               {halves_50, {90, 0, 100}},
                                                {},
                                                {{resident_8002B278, self}},
-                                               only({{main_state, 1}, {radius, {100, 10}}})},
+                                               only({{main_state, 1}, {halves_50, {100, 10}}})},
                                               {"beyond",
-                                               {{main_state, 1}, {radius, {91, 10, 100}}},
+                                               {{main_state, 1}, {halves_50, {91, 10, 100}}},
                                                {},
                                                {resident_8002B278},
-                                               only({{radius, 101}, {main_state, 2}})},
+                                               only({{halves_50, 101}, {main_state, 2}})},
                                           });
 }
 

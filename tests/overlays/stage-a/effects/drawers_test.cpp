@@ -70,12 +70,12 @@ TEST(Ring, IsDrawnAsPairsOfPolylines) {
                        {mem.s32(0x1F80010C), {10, 20, 30}},
                        {mem.u32(0x80148668 + 14 * 8), xy(5, 6)}};
     const Reply seen = sets({gte::sxy0, {xy(1, 2), xy(3, 4), xy(5, 6)}});
-    const Answers one_arc{
+    const Answers one_segment{
         {gte::rtpt, {seen, sets(overflow)}}, {gte::avsz3, 110}, {gte::mvmva, sets({gte::mac1, {1, 2, 3}})}};
     const Address at = packets;
-    play({"stage-a", 0x80117E84, {self}, given, one_arc},
+    play({"stage-a", 0x80117E84, {self}, given, one_segment},
          {
-             {.name = "one arc",
+             {.name = "one segment",
               .calls = {{resident_80083DE0, packets + 24, 0, 1, 0x35, 0},
                         {resident_80083DE0, packets + 60, 0, 1, 0x55, 0}},
               .holds = {{packets.u32(),
@@ -94,7 +94,7 @@ TEST(Ring, IsDrawnAsPairsOfPolylines) {
                            gte::avsz3,
                            times(5, {gte::rtpt}),
                            {gte::rtpt, with({gte::vxy2, xy(5, 6)})}}},
-             {.name = "the shifted line reads its corners back before its colour goes in",
+             {.name = "polyline 2 reads back its halves before its colour goes in",
               .accesses = {etc,
                            {resident_80083DE0, packets + 24},
                            etc,
