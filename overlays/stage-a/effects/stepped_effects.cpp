@@ -126,7 +126,7 @@ Answer run(Frames frames) {
 namespace rising_sprite {
 
 struct RisingSprite : EffectActor {
-    FIELD(u8, attribute, 0x29)
+    FIELD(u8, byte_29, 0x29)
     FIELD(u32, word_40, 0x40)  // copied to resource while it plays out; 0 ends it
     FIELD(u32, word_50, 0x50)
     FIELD(s32, rise_limit, 0x54)
@@ -145,12 +145,13 @@ void set_up() {
     self->word_50() = first_word_50;
     self->main_state() = Life::running;
     self->state() = rising;
-    self->attribute() = 0;
+    self->byte_29() = 0;
 }
 
 s32 shake(s32 random) { return (random >> 11) - 16; }
 
-void take_negated_scratch_triple() {
+/// The facing: the negated scratchpad halves 0x1F8000F0, 0x1F8000F2 and 0x1F8000F4.
+void take_facing() {
     self->rotation()->x() = -scratch_1F8000F0;
     self->rotation()->y() = -scratch_1F8000F2;
     self->rotation()->z() = -scratch_1F8000F4;
@@ -210,7 +211,7 @@ Answer run() {
             CALL(resident_8002B278(self), 0x801199E0, 2);
             if (answer) {
                 BLOCK(0x801199F8, 14);
-                take_negated_scratch_triple();
+                take_facing();
             } else {
                 BLOCK(0x801199E8, 2);
                 CALL(resident_80031708(self), 0x801199F0, 2);

@@ -456,7 +456,7 @@ TEST(TwoColourSetEffect, IsDrawnWhereItsSetsHaveSpreadTo) {
                      {resident_8002E680, with({{v0, 33}, {a0, 0}})},
                      etc,
                      {resident_8002E680, with({{v0, 33}, {a0, 0}})}}}});
-    // Each second colour word is read before the image scale is copied.
+    // Each second colour word is read before the copy of the word at 0x1F800084 is made.
     play({"stage-a", 0x8011920C, {self}, given},
          {{.name = "second colour word first",
            .accesses = {etc, resident_800317CC, load(self.u32(0x58), 12), load(scale, 33),
