@@ -77,7 +77,7 @@ Answer lead_up_to_spawn() {
             CALL(spawn_effect_at(follow_up_effect, word(spawn_vector), 0), 0x801184CC, 3);
             if (follow_up) {
                 BLOCK(0x801184D8, 3);
-                follow_up->spawn_flags() = self->spawn_flags();
+                follow_up->byte_28() = self->byte_28();
             }
             JOIN(0x801184E4, 5);
             ++self->state();
@@ -127,22 +127,22 @@ namespace rising_sprite {
 
 struct RisingSprite : EffectActor {
     FIELD(u8, byte_29, 0x29)
-    FIELD(u32, word_40, 0x40)  // copied to resource while it plays out; 0 ends it
+    FIELD(u32, word_40, 0x40)  // copied to +0x3C in sub-state 1; 0 ends the object
     FIELD(u32, word_50, 0x50)
     FIELD(s32, rise_limit, 0x54)
 };
 
 enum State { rising, playing_out };
 
-constexpr Address first_resource = 0x8014511C, first_word_50 = 0x801450B4;
+constexpr Address data_8014511C = 0x8014511C, data_801450B4 = 0x801450B4;
 constexpr int rise_speed = 26;
 
 constexpr Ref<RisingSprite> self{s0};
 
 void set_up() {
-    self->word_40() = first_resource;
-    self->resource() = first_resource;
-    self->word_50() = first_word_50;
+    self->word_40() = data_8014511C;
+    self->resource() = data_8014511C;
+    self->word_50() = data_801450B4;
     self->main_state() = Life::running;
     self->state() = rising;
     self->byte_29() = 0;
