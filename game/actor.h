@@ -431,6 +431,7 @@ struct EffectActor : Record {
     FIELD(Ptr<Actor>, parent, 0x10)
     FIELD(Routine, behaviour, 0x1C)
     FIELD(u8, spawn_flags, 0x28)
+    FIELD(u8, byte_28, 0x28)  // where its role is not known
     NESTED(ShortVector, position, 0x2C)
     NESTED(ShortVector, short_position, 0x2C)  // the same, as stage Z's effects call it
     FIELD(s16, x, 0x2C)

@@ -1,5 +1,5 @@
 // A ring drawn from the circle point table at the record's radius, fading as the radius grows through its fade span;
-// the timed handlers whose counter grows it; the spawner of 2327 records; and the builder of the circle.
+// the timed handlers of a counter at +0x50; the spawner of 2327 records; and the builder of the circle.
 #include "game/compare_tree.h"
 #include "game/effects.h"
 
@@ -7,8 +7,7 @@ namespace {
 
 using namespace effects;
 
-/// The halves from +0x50: the timed handlers' counter, step and limit, which the drawer takes for the radius and the
-/// fade span, and which the spawner writes as it is given them.
+/// The halves from +0x50, with each routine's word for them.
 struct Values50 : Record {
     FIELD(s16, radius, 0)   // the drawer
     FIELD(s16, counter, 0)  // the timed handlers
@@ -20,6 +19,11 @@ struct Values50 : Record {
 };
 
 struct Ring : EffectActor {
+    NESTED(Values50, values_50, 0x50)
+};
+
+/// The record that resident_8003116C returned, and the timed handlers' own record.
+struct Record50 : EffectActor {
     NESTED(Values50, values_50, 0x50)
 };
 
@@ -59,22 +63,22 @@ Answer build_circle(Array<ShortVector> circle) {
     }
 }
 
-/// (position, depth bias, the value for +0x50, the value for +0x54). Returns the record, or 0.
+/// (position, offset, the value for +0x50, the value for +0x54). Returns the record, or 0.
 Answer spawn_2327_record() {
     constexpr Frame frame{32, 16, s0, s1, ra};
-    constexpr int record_id = 2327;
-    constexpr Int position{a0}, depth_bias{a1}, value_50{s0}, value_54{s1};
-    constexpr Ref<Ring> ring{v0};
+    constexpr int id = 2327;
+    constexpr Int position{a0}, offset{a1}, value_50{s0}, value_54{s1};
+    constexpr Ref<Record50> record{v0};
 
     ROUTINE(0x8011B344, 12) {
         frame.open();
         v0 = position;  // held there while the arguments move up, and the call finds it
         value_50 = a2, value_54 = a3;
-        CALL(resident_8003116C(record_id, v0, s16(depth_bias)), 0x8011B374, 2);
-        if (ring) {
+        CALL(resident_8003116C(id, v0, s16(offset)), 0x8011B374, 2);
+        if (record) {
             BLOCK(0x8011B37C, 2);
-            ring->values_50()->half_50() = value_50;
-            ring->values_50()->half_54() = value_54;
+            record->values_50()->half_50() = value_50;
+            record->values_50()->half_54() = value_54;
         }
         JOIN(0x8011B384, 5);
         return frame.ret();
@@ -84,22 +88,22 @@ Answer spawn_2327_record() {
 namespace behaviour {
 
 constexpr Frame frame{32, 16, s0, s1, ra};
-constexpr Ref<Ring> self{s1};
-constexpr Ref<Values50> counter{s0};
+constexpr Ref<Record50> self{s1};
+constexpr Ref<Values50> values_50{s0};
 constexpr Int state{v1};
 
 void enter() {
     frame.open();
-    self = a0, counter = self->values_50();
+    self = a0, values_50 = self->values_50();
     state = self->main_state();
 }
 
 void start_counting() {
     self->main_state() = Life::running;
-    counter->step() = start_step;
+    values_50->step() = start_step;
 }
 
-s32 grow() { return counter->counter() += counter->step(); }
+s32 grow() { return values_50->counter() += values_50->step(); }
 
 Answer fixed_start_handler() {
     ROUTINE(0x8011B9D0, 9) {
@@ -109,9 +113,9 @@ Answer fixed_start_handler() {
         WHEN(Life::set_up, Life::running) {
             if (state == Life::set_up) {
                 BLOCK(0x8011BA24, 6);
-                counter->counter() = start_counter;
+                values_50->counter() = start_counter;
                 start_counting();
-                counter->limit() = fixed_limit;
+                values_50->limit() = fixed_limit;
             }
             JOIN(0x8011BA3C, 2);
             CALL(resident_8002B278(self), 0x8011BA44, 10);
@@ -146,7 +150,7 @@ Answer given_start_handler() {
             JOIN(0x8011BAE8, 2);
             CALL(resident_8002B278(self), 0x8011BAF0, 11);
             v0 = grow();
-            if (v0 > counter->limit()) {
+            if (v0 > values_50->limit()) {
                 BLOCK(0x8011BB1C, 2);
                 self->main_state() = Life::state_2;
             }
@@ -165,19 +169,19 @@ Answer given_start_handler() {
 
 namespace drawer {
 
-/// Three points of the circle; the last is the first of the next arc.
-struct Arc : Record {
+/// Three points of the circle; the last is the first of the next triple.
+struct Triple : Record {
     static constexpr u32 size = 2 * ShortVector::size;
     ARRAY(ShortVector, point, 0)
 };
 
-constexpr int arc_count = 7;                // seven triples a call; the table's last entry is never read
+constexpr int segment_count = 7;            // seven triples a call; the table's last entry is never read
 constexpr int full_brightness_radius = 20;  // the radius at which the ring is at full brightness
 constexpr int full_brightness = 128, a3_after_first = 0x35, a3_after_second = 0x55, shift_x = 2, shift_y = 1;
 
 constexpr Ref<Ring> self{s7};
 constexpr Ref<PolylinePacket> packet{s3};
-constexpr Cursor<Arc> arc{s4};
+constexpr Cursor<Triple> triple{s4};
 constexpr Int colour{fp};
 constexpr Local<s32> projection_flags{0x18}, depth{0x1C};
 
@@ -187,7 +191,7 @@ void build_line() {
     packet->terminator() = gpu::polyline_end;
 }
 
-/// The shifted line reads its corners back before the colour and the end go in, and then moves them.
+/// Polyline 2 reads back the halves of its points before the colour and the end go in, and then moves them.
 void build_shifted_line() {
     constexpr int corners = PolylinePacket::corners;
     store_points(packet);
@@ -200,13 +204,13 @@ void build_shifted_line() {
     for (int i = 0; i < corners; ++i) packet->vertex(i)->point()->y() = y[i] + shift_y;
 }
 
-/// A polyline, and a second one beside it, shifted 2 pixels right and 1 down.
-Answer draw_arc() {
+/// A polyline, and polyline 2 at x + 2 and y + 1.
+Answer draw_segment() {
     constexpr Int biased_depth{v0};
 
     SECTION(0x80118118) {
         JOIN(0x80118118, 25);
-        project_points(arc->point(0), arc->point(1), arc->point(2));
+        project_points(triple->point(0), triple->point(1), triple->point(2));
         if (projection_failed(projection_flags.cell())) return done();
         BLOCK(0x8011817C, 16);
         store_average_depth(gte::AVSZ3, depth.cell());
@@ -247,13 +251,13 @@ Answer draw() {
         set_scale_matrix(work_matrix, scale, scale, scale);
         colour = gpu::command(gpu::flat_polyline | gpu::translucent, gpu::grey(s16(full_brightness - quotient())));
         place_in_view(work_matrix, self->position());
-        arc = circle_point_table[0], index = 0, s5 = ordering_table_page;
+        triple = circle_point_table[0], index = 0, s5 = ordering_table_page;
         packet = prim_buffer_ptr;
         do {
-            RUN(0x80118118, 0x801182F8, draw_arc());
+            RUN(0x80118118, 0x801182F8, draw_segment());
             JOIN(0x80118324, 6);
-            ++arc;
-        } while (++index < arc_count);
+            ++triple;
+        } while (++index < segment_count);
         BLOCK(0x8011833C, 14);
         frame.reload(6);  // ra, fp and s7 down to s4: the buffer's end in s3 is stored before s3 comes back
         prim_buffer_ptr = packet;

@@ -34,7 +34,7 @@ namespace behaviour {
 
 struct Particle : Record {
     static constexpr u32 size = 2;
-    FIELD(s16, y, 0)
+    FIELD(s16, height, 0)
 };
 
 enum State1SubState { sub_state_0, sub_state_1, sub_state_2 };
@@ -109,7 +109,7 @@ Answer state_1_sub_states() {
                 do {
                     JOIN(0x80118640, 2);
                     CALL(resident_rand(), 0x80118648, 6);
-                    particle->y() = ~(random & 0x3FF);
+                    particle->height() = ~(random & 0x3FF);
                 } while (next_particle());
                 BLOCK(0x80118660, 4);
                 ++self->state();
@@ -146,16 +146,16 @@ Answer move_particles() {
         start_at_first_particle(), s4 = 1;
         do {
             JOIN(0x8011873C, 4);
-            IF ((particle_height = particle->y()) < 0,
-                AND(0x8011874C, 6, (particle->y() = particle_height - particle_speed) < wrap_height)) {
+            IF ((particle_height = particle->height()) < 0,
+                AND(0x8011874C, 6, (particle->height() = particle_height - particle_speed) < wrap_height)) {
                 BLOCK(0x80118764, 4);
                 if (self->main_state() == Life::running) {
                     BLOCK(0x80118774, 2);
                     CALL(resident_rand(), 0x8011877C, 4);
-                    particle->y() = ~(random & 0x1F);
+                    particle->height() = ~(random & 0x1F);
                 } else {
                     BLOCK(0x8011878C, 1);
-                    particle->y() = 0;
+                    particle->height() = 0;
                 }
             }
             JOIN(0x80118790, 4);
@@ -230,44 +230,47 @@ Answer run() {
 
 namespace drawer {
 
-struct ModelScale : Record {
-    FIELD(u8, x, 0)
-    FIELD(u8, y, 1)
-    FIELD(u8, z, 2)
+/// The parameter record passed to resident_800318A0; byte 3 keeps the template byte.
+struct ModelParameters : Record {
+    FIELD(u8, byte_0, 0)
+    FIELD(u8, byte_1, 1)
+    FIELD(u8, byte_2, 2)
 };
 
-constexpr int radius = 400, angle_step = full_turn / 12, flicker = 0x1FF, second_model_width = 0x20;
-constexpr int spiral_length = 36, unlit_points = 2, spiral_brightness = 148, spiral_width = 5;
+constexpr int radius = 400, angle_step = full_turn / 12, flicker = 0x1FF, second_model_bytes_0_2 = 0x20;
+constexpr int spiral_length = 36, unlit_points = 2, spiral_brightness = 148, spiral_byte = 5;
 constexpr int streak_points = 3, streak_step = 300, particle_depth_bias = -50;
 
 constexpr Address first_model = 0x80109980, second_model = 0x80109914;
-constexpr Address scale_template = 0x80109A10, streak_colour_template = 0x80109A14, streak_width_template = 0x80109A24;
-constexpr FrameTable particle_table{0x801099EC};
+constexpr Address parameter_template = 0x80109A10, streak_shade_template = 0x80109A14,
+                  streak_byte_template = 0x80109A24;
+constexpr Address data_801099F0 = 0x801099F0;   // a0 of resident_80027A4C
+constexpr Cell<u32> word_801099EC{0x801099EC};  // a1 of resident_80027A4C
 
 constexpr Ref<SpiralColumn> self{s2};
 constexpr Ref<Column> column{s5};
 constexpr Int index{s1}, angle{s3};
 
-constexpr LocalRecord<ModelScale> scale{0x10};
+constexpr LocalRecord<ModelParameters> parameters{0x10};
 constexpr LocalArray<ShortVector> points{0x18};
-constexpr LocalTable<u32> spiral_colours{0x138}, streak_colours{0x1F0};
-constexpr LocalTable<u8> spiral_widths{0x1C8}, streak_widths{0x200};
+constexpr LocalTable<u32> spiral_shades{0x138}, streak_shades{0x1F0};
+constexpr LocalTable<u8> spiral_bytes{0x1C8}, streak_bytes{0x200};
 
 s32 times_radius(s32 factor) { return radius * factor >> 12; }
 
-void set_scale(s32 width, s32 height) {
-    scale->z() = width;
-    scale->x() = width;
-    scale->y() = height;
+void set_parameters(s32 bytes_0_2, s32 byte_1) {
+    parameters->byte_2() = bytes_0_2;
+    parameters->byte_0() = bytes_0_2;
+    parameters->byte_1() = byte_1;
 }
 
-/// The model is a quarter of the whole. Blocks 3, 5, 7; last at 0x20.
-Answer draw_four_quarters(Address model) {
+/// Four passes, +0x4A turned by a quarter turn after each. Blocks 3, 5, 7; last at 0x20.
+Answer draw_four_passes(Address model) {
     SECTION(0) {
         index = 0;
         do {
             JOIN(0x00, 3);
-            CALL(resident_800318A0(self->position(), scale, self->rotation()), 0x0C, 5);
+            CALL(resident_800318A0(self->position(), parameters, self->rotation()), 0x0C, 5);
             CALL(draw_effect_model(model, self->depth_bias()), 0x20, 7);
             self->turning_angle() += quarter_turn;
         } while (++index < 4);
@@ -275,19 +278,19 @@ Answer draw_four_quarters(Address model) {
     }
 }
 
-u32 spiral_colour() {
+u32 spiral_shade() {
     const s32 brightness = divide_by<spiral_length>(spiral_brightness * (spiral_length - index));
     return gpu::grey(word(mul(brightness, fixed_one - parameter_word_90)) >> 12);
 }
 
 Answer draw_spiral() {
     constexpr Ref<ShortVector> point{s0};
-    constexpr Int colour_address{s4};
+    constexpr Int shade_address{s4};
 
     SECTION(0x80118954) {
         BLOCK(0x80118954, 3);
         angle = column->second_turning_angle();
-        index = 0, colour_address = spiral_colours;
+        index = 0, shade_address = spiral_shades;
         do {
             JOIN(0x80118960, 2);
             CALL(resident_cos(angle), 0x80118968, 14);
@@ -298,22 +301,22 @@ Answer draw_spiral() {
             point->y() = self->y() - mul(index, 5 * column->level() >> 4);
             if (index < unlit_points) {
                 BLOCK(0x801189F8, 2);
-                at<u32>(colour_address) = 0;
+                at<u32>(shade_address) = 0;
             } else {
                 BLOCK(0x80118A00, 26);
-                at<u32>(colour_address) = spiral_colour();
+                at<u32>(shade_address) = spiral_shade();
             }
             JOIN(0x80118A68, 9);
-            spiral_widths[index] = spiral_width;
-            colour_address += 4, angle += angle_step;
+            spiral_bytes[index] = spiral_byte;
+            shade_address += 4, angle += angle_step;
         } while (++index < spiral_length);
         BLOCK(0x80118A8C, 5);
-        return leave_to_callee(draw_point_list(word(points), spiral_length, word(spiral_colours), word(spiral_widths)),
+        return leave_to_callee(draw_point_list(word(points), spiral_length, word(spiral_shades), word(spiral_bytes)),
                                0x80118AA0);
     }
 }
 
-void hang_streak(s32 y, s32 z) {
+void place_streak(s32 y, s32 z) {
     const s32 x = points[0]->x();
     points[0]->z() = z;
     points[0]->y() = y;
@@ -323,20 +326,20 @@ void hang_streak(s32 y, s32 z) {
 constexpr u32 middle_shade_mask = gpu::grey(0x7F), end_shade_mask = gpu::grey(0x3F);
 
 void shade_streak(s32 brightness) {
-    streak_colours[0] = gpu::grey(brightness);
-    streak_colours[1] = streak_colours[0] >> 1 & middle_shade_mask;
-    streak_colours[2] = streak_colours[1] >> 1 & end_shade_mask;
+    streak_shades[0] = gpu::grey(brightness);
+    streak_shades[1] = streak_shades[0] >> 1 & middle_shade_mask;
+    streak_shades[2] = streak_shades[1] >> 1 & end_shade_mask;
 }
 
 /// The streak of a particle whose height is negative; its shade follows the fade parameter.
 Answer draw_streak() {
     constexpr int brightest = fixed_one - 1;
-    constexpr Int particle_height{s0}, hidden{v0}, brightness{v1};
+    constexpr Int particle_height{s0}, answer{v0}, brightness{v1};
 
     SECTION(0x80118AC4) {
         JOIN(0x80118AC4, 24);
-        copy_words(word(streak_colours), streak_colour_template, 16);
-        copy_unaligned(word(streak_widths), streak_width_template, 4);
+        copy_words(word(streak_shades), streak_shade_template, 16);
+        copy_unaligned(word(streak_bytes), streak_byte_template, 4);
         if ((particle_height = column->particle_height(index)) >= 0) return done();
         BLOCK(0x80118B24, 2);
         CALL(resident_cos(angle), 0x80118B2C, 11);
@@ -345,11 +348,11 @@ Answer draw_streak() {
         {
             const s32 z = self->z() + times_radius(v0);  // z before y
             const s32 y = self->y() + particle_height;
-            hang_streak(y, z);
+            place_streak(y, z);
         }
         load_point(points[0]);
         CALL(resident_800317CC(particle_depth_bias), 0x80118BBC, 2);
-        if (hidden) return done();
+        if (answer) return done();
 
         BLOCK(0x80118BC4, 2);
         CALL(resident_rand(), 0x80118BCC, 9);
@@ -361,9 +364,8 @@ Answer draw_streak() {
         shade_streak(clamp(brightness, 0, brightest) >> 4);
         set_scale_words(scale_word_84 >> 1);
         // The image call finds the streak's two shade masks still in a2 and a3.
-        CALL(draw_image(particle_table.frames(), particle_table.front_word(), middle_shade_mask, end_shade_mask),
-             0x80118C70, 5);
-        return leave_to_callee(draw_point_list(word(points), streak_points, word(streak_colours), word(streak_widths)),
+        CALL(draw_image(data_801099F0, word_801099EC, middle_shade_mask, end_shade_mask), 0x80118C70, 5);
+        return leave_to_callee(draw_point_list(word(points), streak_points, word(streak_shades), word(streak_bytes)),
                                0x80118C84);
     }
 }
@@ -373,29 +375,29 @@ Answer draw() {
 
     ROUTINE(0x801187F4, 31) {
         frame.open();
-        self = a0, column = self->column(), s6 = particle_table.frames();
-        copy_unaligned(word(scale), scale_template, 4);
+        self = a0, column = self->column(), s6 = data_801099F0;
+        copy_unaligned(word(parameters), parameter_template, 4);
         set_far_colour_black();
         if (column->pulse_length() > 0) {
             BLOCK(0x80118870, 12);
             {
-                const s32 width = column->pulse_step() * 2;
-                set_scale(width, column->pulse_length());
+                const s32 bytes_0_2 = column->pulse_step() * 2;
+                set_parameters(bytes_0_2, column->pulse_length());
             }
             parameter_word_90 = column->pulse_value();
-            RUN(0x801188A0, 0x801188C0, draw_four_quarters(first_model));
+            RUN(0x801188A0, 0x801188C0, draw_four_passes(first_model));
         }
         BLOCK(0x801188DC, 2);
         CALL(resident_rand(), 0x801188E4, 13);
-        set_scale(second_model_width, column->level());
+        set_parameters(second_model_bytes_0_2, column->level());
         parameter_word_90 = column->spread() + (random & flicker);
-        RUN(0x80118918, 0x80118938, draw_four_quarters(second_model));
+        RUN(0x80118918, 0x80118938, draw_four_passes(second_model));
         RUN(0x80118954, 0x80118A8C, draw_spiral());
 
         BLOCK(0x80118AA0, 2);
         CALL(resident_800329E0(6), 0x80118AA8, 7);
         angle = self->turning_angle();
-        index = 0, s4 = points, fp = streak_colours, s7 = streak_widths;
+        index = 0, s4 = points, fp = streak_shades, s7 = streak_bytes;
         do {
             RUN(0x80118AC4, 0x80118C70, draw_streak());
             BLOCK(0x80118C84, 4);

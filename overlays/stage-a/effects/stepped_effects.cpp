@@ -77,7 +77,7 @@ Answer lead_up_to_spawn() {
             CALL(spawn_effect_at(follow_up_effect, word(spawn_vector), 0), 0x801184CC, 3);
             if (follow_up) {
                 BLOCK(0x801184D8, 3);
-                follow_up->spawn_flags() = self->spawn_flags();
+                follow_up->byte_28() = self->byte_28();
             }
             JOIN(0x801184E4, 5);
             ++self->state();
@@ -126,31 +126,32 @@ Answer run(Frames frames) {
 namespace rising_sprite {
 
 struct RisingSprite : EffectActor {
-    FIELD(u8, attribute, 0x29)
-    FIELD(u32, word_40, 0x40)  // copied to resource while it plays out; 0 ends it
+    FIELD(u8, byte_29, 0x29)
+    FIELD(u32, word_40, 0x40)  // copied to +0x3C in sub-state 1; 0 ends the object
     FIELD(u32, word_50, 0x50)
     FIELD(s32, rise_limit, 0x54)
 };
 
 enum State { rising, playing_out };
 
-constexpr Address first_resource = 0x8014511C, first_word_50 = 0x801450B4;
+constexpr Address data_8014511C = 0x8014511C, data_801450B4 = 0x801450B4;
 constexpr int rise_speed = 26;
 
 constexpr Ref<RisingSprite> self{s0};
 
 void set_up() {
-    self->word_40() = first_resource;
-    self->resource() = first_resource;
-    self->word_50() = first_word_50;
+    self->word_40() = data_8014511C;
+    self->resource() = data_8014511C;
+    self->word_50() = data_801450B4;
     self->main_state() = Life::running;
     self->state() = rising;
-    self->attribute() = 0;
+    self->byte_29() = 0;
 }
 
 s32 shake(s32 random) { return (random >> 11) - 16; }
 
-void take_negated_scratch_triple() {
+/// The facing: the negated scratchpad halves 0x1F8000F0, 0x1F8000F2 and 0x1F8000F4.
+void take_facing() {
     self->rotation()->x() = -scratch_1F8000F0;
     self->rotation()->y() = -scratch_1F8000F2;
     self->rotation()->z() = -scratch_1F8000F4;
@@ -210,7 +211,7 @@ Answer run() {
             CALL(resident_8002B278(self), 0x801199E0, 2);
             if (answer) {
                 BLOCK(0x801199F8, 14);
-                take_negated_scratch_triple();
+                take_facing();
             } else {
                 BLOCK(0x801199E8, 2);
                 CALL(resident_80031708(self), 0x801199F0, 2);

@@ -71,7 +71,7 @@ void set_up() {
 }
 
 Answer step_level() {
-    constexpr Int fade{v1}, sine{s0};
+    constexpr Int level{v1}, sine{s0};
 
     SECTION(0x80118D74) {
         BLOCK(0x80118D74, 5);
@@ -81,9 +81,9 @@ Answer step_level() {
         CASE(0x80118DA4, 6) {
             self->level_step() = level_falling;
             ENTRY(0x80118DAC, 4);
-            if ((fade = cells->level()) <= 0) goto next_step;
+            if ((level = cells->level()) <= 0) goto next_step;
             BLOCK(0x80118DBC, 2);
-            cells->level() = fade - level_fall;
+            cells->level() = level - level_fall;
         }
         ALSO(0x80118DAC);
         CASE(0x80118DC4, 4) {
@@ -98,9 +98,9 @@ Answer step_level() {
             }
         }
         CASE(0x80118E1C, 5) {
-            if ((fade = cells->level()) >= fixed_one) goto next_step;
+            if ((level = cells->level()) >= fixed_one) goto next_step;
             BLOCK(0x80118E30, 2);
-            cells->level() = fade + level_rise;
+            cells->level() = level + level_rise;
         }
         CASE(0x80118E4C, 5) {
             IF (self->colour_step(set_a) >= colour_done, AND(0x80118E60, 5, self->colour_step(set_b) >= colour_done)) {
@@ -246,7 +246,7 @@ void reset_colour_sets() {
     for (int i = set_a; i <= set_b; ++i) cells->set(i)->travel() = fixed_one;
 }
 
-/// Answers whether the effect is still to be marked visible.
+/// Answers whether the flag byte +1 is to be set to 1.
 Answer hold() {
     constexpr Int state{v1};
 
@@ -396,7 +396,7 @@ void place_vertex_0_z_and_vertex_1(TwoVertexList list) {
 /// last at 0x20, and the next block is at 0x38.
 Answer draw_colour_set(SetName number) {
     constexpr int call_a1 = 15, call_a3 = 40;
-    constexpr Int hidden{v0};
+    constexpr Int answer{v0};
 
     SECTION(0) {
         CALL(draw_point_list(word(vertices), 2, word(colours), word(list_bytes)), 0x00, 2);
@@ -404,7 +404,7 @@ Answer draw_colour_set(SetName number) {
         load_point(vertices[0]);
         CALL(resident_800317CC(0), 0x18, 2);
         a0 = 0;
-        if (hidden) return done();
+        if (answer) return done();
         BLOCK(0x20, 6);
         a2 = cells->set(number)->colour_1()->packed();
         v0 = scale_word_84;

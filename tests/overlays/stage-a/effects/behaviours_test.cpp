@@ -154,15 +154,15 @@ TEST(FadeEffect, FadesInAndOut) {
         });
 }
 
-TEST(Ring, IsSpawnedAndItsCounterGrows) {
-    constexpr Place radius = self.s16(0x50);
+TEST(Record50, IsSpawnedAndItsCounterGrows) {
+    constexpr Place halves_50 = self.s16(0x50);
     play({"stage-a", 0x8011B344, {parent, 0x1FFF6, 0x10014, 100}},
          {
              {"spawned",
               {},
               {resident_8003116C, self},
               {{resident_8003116C, 2327, parent, -10, with({v0, parent})}},
-              only({radius, {20, 0, 100}}),
+              only({halves_50, {20, 0, 100}}),
               self},
              {"none spawned", {}, {}, {resident_8003116C}, only(), 0},
          });
@@ -171,26 +171,26 @@ TEST(Ring, IsSpawnedAndItsCounterGrows) {
              {"set up",
               {},
               {},
-              {{resident_8002B278, self, with({radius, 20})}},
-              only({{main_state, 1}, {radius, {30, 10, 200}}})},
-             {"full", {{main_state, 1}, {radius, {190, 10}}}, {}, {resident_8002B278}, only({radius, 200})},
+              {{resident_8002B278, self, with({halves_50, 20})}},
+              only({{main_state, 1}, {halves_50, {30, 10, 200}}})},
+             {"full", {{main_state, 1}, {halves_50, {190, 10}}}, {}, {resident_8002B278}, only({halves_50, 200})},
              {"beyond",
-              {{main_state, 1}, {radius, {191, 10}}},
+              {{main_state, 1}, {halves_50, {191, 10}}},
               {},
               {resident_8002B278},
-              only({{radius, 201}, {main_state, 2}})},
+              only({{halves_50, 201}, {main_state, 2}})},
          });
     play({"stage-a", 0x8011BA90, {self}}, {
                                               {"set up",
-                                               {radius, {90, 0, 100}},
+                                               {halves_50, {90, 0, 100}},
                                                {},
                                                {{resident_8002B278, self}},
-                                               only({{main_state, 1}, {radius, {100, 10}}})},
+                                               only({{main_state, 1}, {halves_50, {100, 10}}})},
                                               {"beyond",
-                                               {{main_state, 1}, {radius, {91, 10, 100}}},
+                                               {{main_state, 1}, {halves_50, {91, 10, 100}}},
                                                {},
                                                {resident_8002B278},
-                                               only({{radius, 101}, {main_state, 2}})},
+                                               only({{halves_50, 101}, {main_state, 2}})},
                                           });
 }
 
@@ -265,7 +265,7 @@ TEST(RisingSprite, RisesToItsLimitAndPlaysOut) {
 }
 
 TEST(StepTableEffect, StepsThroughItsTable) {
-    constexpr Place step = self.u8(7), scale = self.u32(0x50);
+    constexpr Place step = self.u8(7), word_50 = self.u32(0x50);
     const Values given{
         {mem.u32(0x80109864), {11, 12}}, {mem.u32(0x80109864 + 12 * 8), {31, 32, 21, 22}}, {self.u32(0x38), 5}};
     play({"stage-a", 0x8011B6C0, {self}, given},
@@ -279,13 +279,13 @@ TEST(StepTableEffect, StepsThroughItsTable) {
                     {self.u16(0x4E), 0x2345},
                     {self.u32(0x34), 5},
                     {model, 11},
-                    {scale, 12}})},
+                    {word_50, 12}})},
              // Without a call before it, the step's call finds the copy's last round in a1 to a3.
              {"last step",
               {{main_state, 1}, {step, 12}},
               {},
               {{resident_8002B278, self, with({{a1, 31}, {a2, 32}, {a3, 21}, {v1, 21}, {v0, 22}})}},
-              {{model, 21}, {scale, 22}}},
+              {{model, 21}, {word_50, 22}}},
              {"over", {{main_state, 1}, {step, 13}}, {}, {}, only({{main_state, 2}, {step, 14}, {a0, self}}), 2},
              {"idle", {main_state, 4}, {}, {}, only(), 0},
          });
@@ -299,7 +299,7 @@ TEST(StepTableEffect, StepsThroughItsTable) {
                       {step, 0, marked(0x8011B770)},
                       {self.u32(0x34), 5, marked(0x8011B79C)},
                       {model, 11, marked(0x8011B7B0)},
-                      {scale, 12, marked(0x8011B7BC)}}},
+                      {word_50, 12, marked(0x8011B7BC)}}},
           {.name = "over marks",
            .given = {{main_state, 1}, {step, 13}},
            .stores = {{step, 14, marked(0x8011B770)}, {main_state, 2, marked(0x8011B78C)}}}});

@@ -70,12 +70,12 @@ TEST(Ring, IsDrawnAsPairsOfPolylines) {
                        {mem.s32(0x1F80010C), {10, 20, 30}},
                        {mem.u32(0x80148668 + 14 * 8), xy(5, 6)}};
     const Reply seen = sets({gte::sxy0, {xy(1, 2), xy(3, 4), xy(5, 6)}});
-    const Answers one_arc{
+    const Answers one_segment{
         {gte::rtpt, {seen, sets(overflow)}}, {gte::avsz3, 110}, {gte::mvmva, sets({gte::mac1, {1, 2, 3}})}};
     const Address at = packets;
-    play({"stage-a", 0x80117E84, {self}, given, one_arc},
+    play({"stage-a", 0x80117E84, {self}, given, one_segment},
          {
-             {.name = "one arc",
+             {.name = "one segment",
               .calls = {{resident_80083DE0, packets + 24, 0, 1, 0x35, 0},
                         {resident_80083DE0, packets + 60, 0, 1, 0x55, 0}},
               .holds = {{packets.u32(),
@@ -94,7 +94,7 @@ TEST(Ring, IsDrawnAsPairsOfPolylines) {
                            gte::avsz3,
                            times(5, {gte::rtpt}),
                            {gte::rtpt, with({gte::vxy2, xy(5, 6)})}}},
-             {.name = "the shifted line reads its corners back before its colour goes in",
+             {.name = "polyline 2 reads back its halves before its colour goes in",
               .accesses = {etc,
                            {resident_80083DE0, packets + 24},
                            etc,
@@ -353,9 +353,9 @@ TEST(SpiralColumn, IsDrawnWithItsSpiralAndStreaks) {
                        {mem.u32(0x801099EC), 77},
                        {scale, 100}};
     const Answers answers{{math::cos, 4096}, {math::sin, -2048}};
-    const auto quarters = [](Address shape, u32 size, int fade) {
-        return times(4, {{resident_800318A0, self + 0x2C, words({size}), self + 0x48},
-                         {resident_80027768, shape, 0, -7, 0, with({black, {level, fade}})}});
+    const auto four_passes = [](Address model, u32 parameters, int fade) {
+        return times(4, {{resident_800318A0, self + 0x2C, words({parameters}), self + 0x48},
+                         {resident_80027768, model, 0, -7, 0, with({black, {level, fade}})}});
     };
     const Call spiral{
         resident_80029664, points_to({{pointee.s16(), {1400, 2000, 2800}}, {pointee.s16(35 * 8), {1400, 1475, 2800}}}),
@@ -366,18 +366,18 @@ TEST(SpiralColumn, IsDrawnWithItsSpiralAndStreaks) {
              {"no pulse",
               {},
               {},
-              {resident_rand, quarters(0x80109914, 0x09203120, 0), spiral, {resident_800329E0, 6}},
+              {resident_rand, four_passes(0x80109914, 0x09203120, 0), spiral, {resident_800329E0, 6}},
               {self.u16(0x4A), 0x1000}},
              {"a pulse",
               {{self.u8(0x54), {17, 38}}, {self.s16(0x56), 136}, {self.s16(0x52), 2043}},
               {resident_rand, 0x205},
-              {quarters(0x80109980, 0x09222622, 136),
+              {four_passes(0x80109980, 0x09222622, 136),
                resident_rand,
-               quarters(0x80109914, 0x09203120, 2048),
+               four_passes(0x80109914, 0x09203120, 2048),
                {resident_80029664, any, 36, words({0, 0, 0x454545})},
                resident_800329E0},
               {self.u16(0x4A), 0x2000}},
-             {.name = "the pulse's width is read before its height",
+             {.name = "the pulse step is read between two reads of the pulse length",
               .given = {self.u8(0x54), {17, 38}},
               .accesses = {etc, load(self.u8(0x55), 38), load(self.u8(0x54), 17), load(self.u8(0x55), 38),
                            load(self.s16(0x56)), etc}},
@@ -395,7 +395,7 @@ TEST(SpiralColumn, IsDrawnWithItsSpiralAndStreaks) {
                resident_rand,
                resident_80027A4C,
                {resident_80029664, any, 3, words({0, 0, 0})}}},
-             {.name = "the second colour call's z before its y",
+             {.name = "a streak's z before its y",
               .given = {{self.s16(0x5C), {-100, 0, -5}}, {self.s16(0x72), -512}},
               .answers = {{resident_rand, 0x205}, {resident_800317CC, {0, 1, 0}}},
               .accesses = {etc, resident_800329E0, etc, load(self.s16(0x30)), load(self.s16(0x2E)), etc}},
@@ -456,7 +456,7 @@ TEST(TwoColourSetEffect, IsDrawnWhereItsSetsHaveSpreadTo) {
                      {resident_8002E680, with({{v0, 33}, {a0, 0}})},
                      etc,
                      {resident_8002E680, with({{v0, 33}, {a0, 0}})}}}});
-    // Each second colour word is read before the image scale is copied.
+    // Each second colour word is read before the copy of the word at 0x1F800084 is made.
     play({"stage-a", 0x8011920C, {self}, given},
          {{.name = "second colour word first",
            .accesses = {etc, resident_800317CC, load(self.u32(0x58), 12), load(scale, 33),
