@@ -7,19 +7,25 @@
 namespace stage_b::spin_actor {
 namespace {
 
-struct Variant : Record {
+/// A spin_class_table entry.
+struct ClassEntry : Record {
     static constexpr u32 size = 2;
     FIELD(u8, class_byte, 0)
 };
 
 constexpr int state2_count = 12, launching = 2;
-constexpr Array<Variant> spin_class_table{0x80141E1C};
+constexpr Array<ClassEntry> spin_class_table{0x80141E1C};
 constexpr Table<u32> spin_state2_table{0x8010A25C};
 
 constexpr Routine wake{0x80133E7C}, roam{0x80133FF4}, attack{0x80134350}, recoil{0x80134998}, launch_state{0x80134CB4};
 
-constexpr Ref<SpinActor> self{s0};
-constexpr Int state{v1}, run_gate_value{v0};
+/// The record as the frame sees it.
+struct SpinActorFrame : SpinActor {
+    FIELD(s16, state_timer, 0x42)  // the timer of the state routines
+};
+
+constexpr Ref<SpinActorFrame> self{s0};
+constexpr Int state{v1}, tail_switch_value{v0};
 
 /// It is not tried again: if resident_800519E0 answers nonzero, the actor runs half set up.
 Answer set_up() {
@@ -58,13 +64,13 @@ Answer set_up() {
         self->resource() = resource_ptr_table[slot_800ECFC0];
         if (progress_800BFE56_bit_0x10()) {
             BLOCK(0x80133B98, 4);
-            self->flags() = usual_flags;
+            self->flags() = flags_0x11;
             CALL(set_parts(self, part_set_1), 0x80133BA8, 4);
-            self->counter() = 0;
+            self->state_timer() = 0;
             self->state() = roaming;
         } else {
             BLOCK(0x80133BB8, 4);
-            self->flags() = usual_flags | ActorFlag::immovable;
+            self->flags() = flags_0x11 | ActorFlag::immovable;
             CALL(set_parts(self, part_set_0), 0x80133BC8);
         }
         BLOCK(0x80133BC8, 9);
@@ -72,14 +78,13 @@ Answer set_up() {
         self->half_54() = 0;
         CALL(resident_80041194(self, 0, 1, 0), 0x80133BEC, 3);
         CALL(resident_8004130C(self, 1), 0x80133BF8, 5);
-        self->turn_phase() = not_turning;
+        self->turn_phase() = idle;
         self->facing_copy() = self->facing_flag();
         return done();
     }
 }
 
-/// Passes when resident_800518FC is to be called if `run_gate_value`. An actor with its run gate clear skips the
-/// resident test.
+/// Passes when the tail is to run, which calls resident_800518FC if `tail_switch_value` is nonzero.
 Answer run() {
     constexpr Int hold{v0};
 
@@ -124,7 +129,7 @@ Answer run() {
             self->z() = lowest_z;
         }
         JOIN(0x80133CE8, 3);
-        run_gate_value = self->run_gate();
+        tail_switch_value = self->tail_switch();
         return done(true);
     }
 }
@@ -144,8 +149,8 @@ Answer recoil_state() {
     }
 }
 
-/// Table case 0x80133D80: on its first call sets part set 7 and the sound, and on every call turns the heading half
-/// round with spin_angle at 2048.
+/// Table case 0x80133D80: while the sub-state is 0, clears bit 0x40, sets part set 7 and the sound and counts the
+/// sub-state up; on every call it turns the heading half round, with spin_angle at 2048.
 Answer turn_about() {
     SECTION(0x80133D88) {
         CALL(resident_80076D68(self), 0x80133D88, 4);
@@ -193,7 +198,7 @@ Answer main_state_2() {
             END_JUMP
         }
         BLOCK(0x80133E24, 2);
-        run_gate_value = self->run_gate();
+        tail_switch_value = self->tail_switch();
         self->contact() = 0;
         return done(true);
     }
@@ -218,7 +223,7 @@ Answer behave() {
             }
             if (!passed()) goto finish;
             JOIN(0x80133E2C, 2);
-            if (run_gate_value) {
+            if (tail_switch_value) {
                 BLOCK(0x80133E34, 2);
                 CALL(resident_800518FC(self), 0x80133E3C, 2);
             }

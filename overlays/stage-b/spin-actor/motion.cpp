@@ -21,7 +21,7 @@ Answer face_along_ground(Ptr<SpinActor> self, Int keeps_spin, u32 last_count) {
             CALL(resident_80049760(self), 0x8013510C);
         }
         BLOCK(0x8013510C, 4);
-        if (self->turn_phase() >= turn_requested) return done();
+        if (self->turn_phase() >= start_requested) return done();
         BLOCK(0x8013511C, 2);
         if (!keeps_spin) {
             BLOCK(0x80135124, 5);
@@ -40,7 +40,7 @@ Answer face_along_ground(Ptr<SpinActor> self, Int keeps_spin, u32 last_count) {
             self->heading() = ground_heading;
         }
         JOIN(0x80135180, last_count);
-        self->ground_heading() = ground_heading;
+        self->ground_heading_copy() = ground_heading;
         self->turn_target() = self->heading();
         return done();
     }
@@ -58,7 +58,7 @@ Answer ground_step_body() {
         keeps_spin = a1;
         self->y() += y_step;
         CALL(resident_8004766C(self), 0x801355A0, 4);
-        CALL(resident_8004954C(self, self->reach(), 0), 0x801355B0, 9);
+        CALL(resident_8004954C(self, self->shape_80(), 0), 0x801355B0, 9);
         contact_byte = self->contact();
         CALL(probe_for_ground(self, 0, shape_86_less_84(self)), 0x801355D4, 3);
         probe_answered |= contact_byte;
@@ -125,7 +125,7 @@ Answer hold_at_z_limit() {
             BLOCK(0x80135004, 1);
         }
         JOIN(0x80135008, 3);
-        CALL(resident_8004954C(self, self->reach(), 0), 0x80135014, 2);
+        CALL(resident_8004954C(self, self->shape_80(), 0), 0x80135014, 2);
         if (v0) {
             BLOCK(0x8013501C, 1);
             contact = contact_bit_4;
@@ -170,7 +170,7 @@ Answer fall_or_land() {
             BLOCK(0x801350B8, 6);
             self->air_state() = falling;
             self->dir_y() = 0;
-            self->gravity() = usual_gravity;
+            self->gravity() = gravity_0x400;
         } else IF (AT(0x801350D0, 2, contact & contact_bits_0_1)) {
             BLOCK(0x801350D8, 2);
             if (contact & contact_bit_1) {

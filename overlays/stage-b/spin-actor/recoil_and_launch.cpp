@@ -6,7 +6,8 @@ namespace stage_b::spin_actor {
 namespace {
 
 struct Recoiling : SpinActor {
-    FIELD(s16, spin_down_budget, 0x40)  // then the wait counter
+    FIELD(s16, spin_down_budget, 0x40)
+    FIELD(s16, wait_counter, 0x40)  // after the spin-down
     FIELD(s16, spin_down_step, 0x42)
 };
 
@@ -15,41 +16,41 @@ enum ExtraCallState { recoil_with_extra_call = 5, launch_with_extra_call = 8 };
 
 constexpr Frame frame{24, 16, s0, ra};
 constexpr Ref<Recoiling> self{s0};
-constexpr Int phase{v1};
-/// The sub-state as each phase's last block reads it, for the common step to the next phase.
-constexpr Int finished_phase{v0};
+constexpr Int sub_state{v1};
+/// The sub-state as each case's last block reads it, for the common step to the next sub-state.
+constexpr Int finished_sub_state{v0};
 
 /// The set-up's extra call: resident_80077E20 with 240, 80, 80.
 Call call_80077E20() { return resident_80077E20(self, 240, 80, 80); }
 
-Call turn_direction_from_angle_byte(s32 heading, s32 mode) {
-    return resident_turn_direction(from_byte_angle(self->angle_byte()), heading, mode);
+Call turn_direction_from_angle_byte(s32 heading, s32 value) {
+    return resident_turn_direction(from_byte_angle(self->angle_byte()), heading, value);
 }
 
 // ---- the recoil ----
 
 Answer set_up_recoil() {
-    constexpr int extra_call_flags = ActorFlag::active | ActorFlag::flag_0x02;
+    constexpr int flags_3 = ActorFlag::active | ActorFlag::flag_0x02;
     constexpr Int heading{v0};
 
     SECTION(0x801349E4) {
         CALL(set_parts(self, part_set_6), 0x801349E4, 3);
         CALL(copy_shape(self, shape_2), 0x801349F0, 4);
-        if (self->run_gate()) {
+        if (self->tail_switch()) {
             BLOCK(0x80134A00, 3);
             CALL(play_sound(sound_147, 0, 0), 0x80134A0C);
         }
         BLOCK(0x80134A0C, 4);
-        IF (self->flags() == extra_call_flags, AND(0x80134A1C, 5, !(self->flags_1B() & bit_0x40))) {
+        IF (self->flags() == flags_3, AND(0x80134A1C, 5, !(self->flags_1B() & bit_0x40))) {
             BLOCK(0x80134A30, 4);
             CALL(resident_800331D8(self, self->part(1), -50, 0), 0x80134A40, 4);
             self->flags_1B() |= bit_0x40;
         }
         JOIN(0x80134A50, 2);
         CALL(resident_80049760(self), 0x80134A58, 4);
-        if (self->turn_phase() == not_turning) return done();
+        if (self->turn_phase() == idle) return done();
         BLOCK(0x80134A68, 4);
-        self->turn_phase() = not_turning;
+        self->turn_phase() = idle;
         if (self->facing_flag()) {
             BLOCK(0x80134A78, 6);
             heading = (ground_heading + half_turn) & angle_mask;
@@ -63,21 +64,21 @@ Answer set_up_recoil() {
     }
 }
 
-Answer set_off() {
+Answer set_up_jump() {
     constexpr int recoil_speed = 0x800, recoil_spin = 0x100;
-    constexpr Int side{v0}, speed{v0}, state_read{v1};
+    constexpr Int direction_answer{v0}, speed{v0}, state_read{v1};
 
     SECTION(0x80134AA4) {
         JOIN(0x80134AA4, 11);
         self->air_state() = rising;
         start_jump(self);
         CALL(turn_direction_from_angle_byte(ground_heading, 1), 0x80134AD0, 2);
-        speed = side ? recoil_speed : -recoil_speed;
+        speed = direction_answer ? recoil_speed : -recoil_speed;
         PASS(0x80134AD8, 1, speed < 0);
         JOIN(0x80134ADC, 6);
         self->move_speed() = speed;
         CALL(turn_direction_from_angle_byte(self->heading(), 1), 0x80134AF4, 2);
-        speed = side ? -recoil_spin : recoil_spin;
+        speed = direction_answer ? -recoil_spin : recoil_spin;
         PASS(0x80134AFC, 1, speed > 0);
         JOIN(0x80134B00, 5);
         self->spin_speed() = speed;
@@ -88,7 +89,7 @@ Answer set_off() {
             CALL(call_80077E20(), 0x80134B28);
         }
         BLOCK(0x80134B28, 3);
-        finished_phase = self->sub_state();
+        finished_sub_state = self->sub_state();
         return done();
     }
 }
@@ -113,7 +114,7 @@ Answer start_spin_down() {
             self->spin_down_step() = -self->spin_speed();
         }
         JOIN(0x80134BA8, 3);
-        finished_phase = self->sub_state();
+        finished_sub_state = self->sub_state();
         return done(true);
     }
 }
@@ -135,10 +136,10 @@ Answer spin_down() {
         }
         if (spin_down_budget > 0) return done(false);
         BLOCK(0x80134BE8, 7);
-        finished_phase = self->sub_state();
+        finished_sub_state = self->sub_state();
         self->spin_angle() = half_turn;
         self->move_speed() = 0;
-        self->timer() = wait_calls;
+        self->wait_counter() = wait_calls;
         return done(true);
     }
 }
@@ -148,10 +149,10 @@ Answer recoil_wait() {
 
     SECTION(0x80134C18) {
         CALL(motion_step(self, keep_spin), 0x80134C18, 5);
-        time_left = self->timer();
+        time_left = self->wait_counter();
         if (time_left != 0) {
             BLOCK(0x80134C54, 2);
-            self->timer() = time_left - 1;
+            self->wait_counter() = time_left - 1;
         } else IF (AT(0x80134C2C, 3, answer & contact_bits_0_1)) {
             BLOCK(0x80134C38, 5);
             ++self->sub_state();
@@ -161,8 +162,9 @@ Answer recoil_wait() {
     }
 }
 
-/// Once +0x68 is 1, hands the record back to the spin attack's sub-state 5.
+/// Once +0x68 is 1, moves the record to main state 1, state 2, sub-state 5.
 Answer end_recoil() {
+    constexpr int sub_state_5 = 5;
     constexpr Int flags{v0};
 
     SECTION(0x80134C6C) {
@@ -171,42 +173,42 @@ Answer end_recoil() {
         flags = self->flags_1B();  // read before the state bytes are stored
         self->main_state() = Life::running;
         self->state() = attacking;
-        self->sub_state() = attack_final_jump;
+        self->sub_state() = sub_state_5;
         self->step() = 0;
         self->flags_0D() = 0;
         self->flags_1B() = flags & ~bit_0x40;
         CALL(copy_shape(self, shape_1), 0x80134C9C, 2);
-        self->flags() = usual_flags;
+        self->flags() = flags_0x11;
         return done();
     }
 }
 
 Answer recoil() {
-    constexpr int phase_count = 5;
+    constexpr int sub_state_count = 5;
     constexpr Table<u32> spin_recoil_table{0x8010A2BC};
 
     ROUTINE(0x80134998, 9) {
         frame.open();
         self = a0;
-        phase = self->sub_state();
-        if (phase >= phase_count) goto finish;
+        sub_state = self->sub_state();
+        if (sub_state >= sub_state_count) goto finish;
         BLOCK(0x801349BC, 7);
-        JUMP(spin_recoil_table[phase])
+        JUMP(spin_recoil_table[sub_state])
         CASE(0x801349D8, 3) {
             RUN(0x801349E4, 0x80134A98, set_up_recoil());
-            RUN(0x80134AA4, 0x80134B28, set_off());
-            goto next_phase;
+            RUN(0x80134AA4, 0x80134B28, set_up_jump());
+            goto next_sub_state;
         }
         CASE(0x80134B34, 7) {
             RUN(0x80134B50, 0x80134BA8, start_spin_down());
-            if (passed()) goto next_phase;
+            if (passed()) goto next_sub_state;
         }
         CASE(0x80134BB4, 3) {
             RUN(0x80134BC0, 0x80134BE8, spin_down());
             if (!passed()) goto finish;
-        next_phase:
+        next_sub_state:
             JOIN(0x80134C04, 2);
-            self->sub_state() = finished_phase + 1;
+            self->sub_state() = finished_sub_state + 1;
         }
         CASE(0x80134C0C, 3) RUN(0x80134C18, 0x80134C54, recoil_wait());
         CASE(0x80134C5C, 4) RUN(0x80134C6C, 0x80134C9C, end_recoil());
@@ -219,24 +221,25 @@ Answer recoil() {
 
 // ---- the launch ----
 
-/// It sets off forward or backward along its heading, as resident_turn_direction answers for the angle byte.
-Answer launch() {
-    constexpr int launch_part_id = 7, start_dir_y = -0x200, launch_speed = 0x1000;
-    constexpr Int backward{v0}, dir_z{v0}, gate{v1}, launch_state_read{v1};
+/// dir_x and dir_z from the heading's cosine and sine >> 4: the cosine negated when resident_turn_direction answers
+/// nonzero for the angle byte, the sine when it answers 0.
+Answer set_up_launch() {
+    constexpr int value_7 = 7, start_dir_y = -0x200, launch_speed = 0x1000;
+    constexpr Int direction_answer{v0}, dir_z{v0}, tail_switch{v1}, launch_state_read{v1};
 
     SECTION(0x80134CE4) {
         BLOCK(0x80134CE4, 5);
-        gate = self->run_gate();  // read before the effect flag is cleared
+        tail_switch = self->tail_switch();  // read before bit 0x40 of flags_1B is cleared
         self->flags_1B() &= ~bit_0x40;
-        if (gate) {
+        if (tail_switch) {
             BLOCK(0x80134CF8, 4);
             CALL(play_sound(sound_147, 0, 0), 0x80134D08);
         }
         BLOCK(0x80134D08, 4);
-        CALL(resident_80051B04(self->part(1), part_set_up_argument, launch_part_id), 0x80134D18, 3);
+        CALL(resident_80051B04(self->part(1), value_25, value_7), 0x80134D18, 3);
         CALL(set_parts(self, part_set_8), 0x80134D24, 5);
         CALL(turn_direction_from_angle_byte(self->heading(), 0), 0x80134D38, 2);
-        if (backward) {
+        if (direction_answer) {
             BLOCK(0x80134D40, 3);
             CALL(resident_cos(self->heading()), 0x80134D4C, 5);
             self->dir_x() = -v0 >> 4;
@@ -287,7 +290,7 @@ Answer flight() {
         CALL(resident_800495DC(self, value_128, 0), 0x80134E4C, 2);
         if (v0) {
             BLOCK(0x80134E54, 4);
-            if (self->run_gate()) {
+            if (self->tail_switch()) {
                 BLOCK(0x80134E64, 3);
                 CALL(play_sound(sound_27, 0, 0), 0x80134E70, 2);
                 CALL(resident_800315D4(self->position()), 0x80134E78);
@@ -303,17 +306,17 @@ Answer flight() {
 }
 
 Answer launch_state() {
-    enum Phase { launching, in_flight };
+    enum SubState { launch_set_up, launch_flight };
 
     ROUTINE(0x80134CB4, 8) {
         frame.open();
         self = a0;
-        phase = self->sub_state();
-        PASS(0x80134CD4, 2, phase != launching);
-        PASS(0x80134CDC, 2, phase > in_flight);
-        SELECT(phase)
-        WHEN(launching) RUN(0x80134CE4, 0x80134DC0, launch());
-        WHEN(in_flight) RUN(0x80134DD4, 0x80134EA8, flight());
+        sub_state = self->sub_state();
+        PASS(0x80134CD4, 2, sub_state != launch_set_up);
+        PASS(0x80134CDC, 2, sub_state > launch_flight);
+        SELECT(sub_state)
+        WHEN(launch_set_up) RUN(0x80134CE4, 0x80134DC0, set_up_launch());
+        WHEN(launch_flight) RUN(0x80134DD4, 0x80134EA8, flight());
         JOIN(0x80134EAC, 4);
         return frame.ret();
     }

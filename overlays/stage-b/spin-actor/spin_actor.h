@@ -13,9 +13,11 @@ namespace stage_b::spin_actor {
 using stage_b_assets::progress_800BFE56_bit_0x10;
 
 struct SpinActor : Actor {
+    FIELD(u8, tail_switch, 0x01)
     FIELD(u8, flags_1B, 0x1B)
     FIELD(u8, hold_counter, 0x2B)  // while it runs
     FIELD(u8, angle_byte, 0x2B)    // in main state 2; 256 to the turn
+    FIELD(u8, heading_byte, 0x2B)  // what the spin attack stores there on the switch to main state 2
     FIELD(s16, move_speed, 0x44)
     FIELD(u8, facing_copy, 0x47)
     FIELD(s16, dir_x, 0x48)
@@ -26,22 +28,27 @@ struct SpinActor : Actor {
     FIELD(s16, spin_speed, 0x52)
     FIELD(s16, spin_angle, 0x58)
     FIELD(u8, state_5E, 0x5E)
-    FIELD(u8, state_5F, 0x5F)
-    FIELD(u16, ground_heading, 0x60)
+    FIELD(u8, byte_5F, 0x5F)
+    FIELD(u8, state_5F, 0x5F)         // one of the frame's two state bytes
+    FIELD(u8, contact_byte_5F, 0x5F)  // the contact byte of the roam and the spin attack
+    FIELD(u16, ground_heading_copy, 0x60)
     TABLE(u16, halves_from_60, 0x60)  // all from here to 0x70
     FIELD(s16, answer_76D68, 0x68)
     FIELD(s16, part_select, 0x6A)  // the part selection: bits 0-3 to the first part record, 4-15 to the second
     FIELD(s16, turn_target, 0x6C)
     FIELD(s16, turn_phase, 0x6E)
-    FIELD(u8, facing_flag, 0xBE)  // 1: the heading taken from the ground is the opposite one
+    FIELD(s16, shape_80, 0x80)  // the shape values: a spin_shape_table entry
+    FIELD(s16, shape_82, 0x82)
+    FIELD(s16, shape_84, 0x84)
+    FIELD(s16, shape_86, 0x86)
+    FIELD(u8, facing_flag, 0xBE)  // nonzero: the heading taken from 0x1F8001A0 is the opposite one (+0x800)
     FIELD(u8, air_state, 0xBF)
 };
 
 /// Its states while it runs.
 enum State { waking, roaming, attacking };
-constexpr int attack_final_jump = 5;  // the attack's sub-state of the final spinning jump
 
-enum TurnPhase { not_turning = -1, turn_requested, turn_under_way };
+enum TurnPhase { idle = -1, start_requested, turning };
 enum AirState { on_ground, rising, falling };
 enum Shape : s32 { shape_0, shape_1, shape_2 };
 enum PartSet {
@@ -63,10 +70,10 @@ enum Contact { contact_bit_0 = 0x01, contact_bit_1 = 0x02, contact_bits_0_1 = 0x
 enum Window { window_mode_0, window_mode_1 };
 enum Range { out_of_range, answer_1, answer_2 };  // answer 2 only in mode 0
 
-constexpr int lowest_z = 6653;     // the z limit
-constexpr int bit_0x40 = 0x40;     // in flags_1B: in main state 3 a set bit suppresses one call, and is cleared
-constexpr int usual_flags = 0x11;  // with ActorFlag::immovable: 21
-constexpr int usual_gravity = 0x400, part_set_up_argument = 25, sound_147 = 147;
+constexpr int lowest_z = 6653;    // the z limit
+constexpr int bit_0x40 = 0x40;    // in flags_1B: in main state 3 a set bit suppresses one call, and is cleared
+constexpr int flags_0x11 = 0x11;  // with ActorFlag::immovable: 21
+constexpr int gravity_0x400 = 0x400, value_25 = 25, sound_147 = 147;
 
 /// With `keep_spin` the ground step does not set spin_angle from the scratchpad.
 constexpr int set_spin_angle = 0, keep_spin = 1;
@@ -79,21 +86,23 @@ constexpr Var<s16> answer{v0};
 
 inline bool effect_is_due() { return scratchpad_counter % 4 == 0; }
 /// The shape value +0x86 less +0x84.
-inline s16 shape_86_less_84(Ptr<Actor> actor) { return actor->height() - actor->vertical_offset(); }
+inline s16 shape_86_less_84(Ptr<SpinActor> self) { return self->shape_86() - self->shape_84(); }
 
-/// With state_5F nonzero: whether bit 0 of facing_flag XOR it is 1.
-inline bool differs_from_facing(Ptr<SpinActor> self, s32 byte_5F) { return (self->facing_flag() ^ byte_5F) & 1; }
+/// With the contact byte +0x5F nonzero: whether bit 0 of facing_flag XOR it is 1.
+inline bool differs_from_facing(Ptr<SpinActor> self, s32 contact_byte) {
+    return (self->facing_flag() ^ contact_byte) & 1;
+}
 
-/// resident_80049280 with the distance and +0x86 less +0x84; the callers test its answer for zero.
-inline Call call_80049280(Ptr<SpinActor> self, s32 distance) {
-    return resident_80049280(self, distance, shape_86_less_84(self));
+/// resident_80049280 with `value` and +0x86 less +0x84; the callers test its answer for zero.
+inline Call call_80049280(Ptr<SpinActor> self, s32 value) {
+    return resident_80049280(self, value, shape_86_less_84(self));
 }
 /// The scratchpad half 0x1F8001A4 less y.
 inline bool height_difference_over_600(Ptr<SpinActor> self) { return ground_height - self->y() > 600; }
 
 inline void start_jump(Ptr<SpinActor> self) {
     self->dir_y() = -0x3800;
-    self->gravity() = usual_gravity;
+    self->gravity() = gravity_0x400;
 }
 
 }  // namespace stage_b::spin_actor

@@ -6,37 +6,39 @@ namespace stage_b::spin_actor {
 namespace {
 
 struct Attacker : SpinActor {
-    FIELD(s16, braking, 0x42)
+    FIELD(s16, pause_counter, 0x40)  // of the run-up
+    FIELD(s16, braking_step, 0x42)
     FIELD(s16, cool_down, 0x42)  // from the end of the attack on
 };
 
-constexpr int running_up = 2, phase_count = 6;
-constexpr int turn_rate = 256, fastest_spin = 256, dash_speed = 0x3200;
+/// Sub-states that it writes; which case runs for each is the table's.
+constexpr int no_turn_needed = 2, rebound = 5, sub_state_count = 6;
+constexpr int step_per_call = 256, fastest_spin = 256, dash_speed = 0x3200;
 constexpr Table<u32> spin_attack_table{0x8010A2A4};
 
 constexpr Ref<Attacker> self{s0};
 constexpr Int step{v1};
 
-/// The run-up and the braking pass when they are over, with the phase in here.
-constexpr Int finished_phase{v0};
+/// The run-up and the braking pass when they are over, with the sub-state in here.
+constexpr Int finished_sub_state{v0};
 
 void spin_on() { self->spin_angle() = (self->spin_angle() + self->spin_speed()) & angle_mask; }
 
 /// Passes if there is no need to turn. The turn's later frames enter in the middle of a block, through the host.
-Answer face_target() {
+Answer face() {
     SECTION(0x801343A8) {
         self->spin_speed() = 0;
         CALL(must_turn(self), 0x801343A8, 2);
         if (!v0) {
             BLOCK(0x801343B0, 2);
-            self->sub_state() = running_up;
+            self->sub_state() = no_turn_needed;
             return done(true);
         }
         BLOCK(0x801343B8, 7);
-        self->turn_phase() = turn_requested;
+        self->turn_phase() = start_requested;
         ++self->sub_state();
         CALL(ground_step(self, set_spin_angle), 0x801343D4, 3);
-        CALL(half_turn_step(self, turn_rate), 0x801343E0, 3);
+        CALL(half_turn_step(self, step_per_call), 0x801343E0, 3);
         if (!answer) return done(false);
         BLOCK(0x801343EC, 8);
         self->step() = 0;
@@ -48,29 +50,30 @@ Answer face_target() {
 
 // ---- the run-up ----
 
-constexpr Int facing_target{s1};
+/// Set on a call whose facing check needs no turn or whose half turn completes; 0 at entry.
+constexpr Int facing_done{s1};
 
 /// The facing check, or the half turn under way, and then the spin-up by 16 a call to 256.
-Answer track_and_spin_up() {
+Answer facing_check_and_spin_up() {
     constexpr int spin_gain = 16;
 
     SECTION(0x8013441C) {
-        if (self->turn_phase() < turn_requested) {
+        if (self->turn_phase() < start_requested) {
             BLOCK(0x8013441C, 2);
             CALL(must_turn(self), 0x80134424, 2);
             if (v0) {
                 BLOCK(0x8013442C, 2);
-                self->turn_phase() = turn_requested;
+                self->turn_phase() = start_requested;
             } else {
                 BLOCK(0x80134434, 2);
-                facing_target = true;
+                facing_done = true;
             }
         } else {
             BLOCK(0x8013443C, 2);
-            CALL(half_turn_step(self, turn_rate), 0x80134444, 3);
+            CALL(half_turn_step(self, step_per_call), 0x80134444, 3);
             if (answer) {
                 BLOCK(0x80134450, 4);
-                facing_target = true;
+                facing_done = true;
                 self->facing_flag() ^= 1;
             }
         }
@@ -94,7 +97,7 @@ Answer hop() {
         CALL(set_parts(self, part_set_2), 0x801344E8, 3);
         CALL(copy_shape(self, shape_1), 0x801344F4, 17);
         start_jump(self);
-        self->timer() = 0;
+        self->pause_counter() = 0;
         self->move_speed() = 0;
         self->spin_speed() = hop_spin;
         self->state_5E() = false;
@@ -124,7 +127,7 @@ Answer run_up() {
             CALL(motion_step(self, keep_spin), 0x8013454C, 3);
             if (answer) {
                 BLOCK(0x80134558, 5);
-                self->timer() = pause_frames;
+                self->pause_counter() = pause_frames;
                 self->air_state() = on_ground;
                 self->step() = pausing;
             } else IF (AT(0x8013456C, 4, self->answer_76D68() == 1)) {
@@ -141,10 +144,10 @@ Answer run_up() {
                 CALL(start_jittered_effect(self, 1), 0x801345B8);
             }
             BLOCK(0x801345B8, 4);
-            time_left = self->timer();
+            time_left = self->pause_counter();
             if (time_left != 0) {
                 BLOCK(0x801345C8, 2);
-                self->timer() = time_left - 1;
+                self->pause_counter() = time_left - 1;
             } else IF (AT(0x801345D0, 4, self->answer_76D68() == 1)) {
                 BLOCK(0x801345E0, 2);
                 CALL(set_parts(self, part_set_5), 0x801345E8);
@@ -156,13 +159,13 @@ Answer run_up() {
         WHEN(awaiting_facing) {
             BLOCK(0x801345FC, 2);
             CALL(ground_step(self, keep_spin), 0x80134604, 2);
-            if (!facing_target) return done(false);
+            if (!facing_done) return done(false);
             BLOCK(0x8013460C, 4);
             speed = self->facing_flag() ? -dash_speed : dash_speed;
             PASS(0x8013461C, 1, speed < 0);
             JOIN(0x80134620, 4);
             self->move_speed() = speed;
-            finished_phase = self->sub_state();
+            finished_sub_state = self->sub_state();
             self->step() = 0;
             return done(true);
         }
@@ -174,8 +177,9 @@ Answer run_up() {
 
 constexpr Int contact{s2};
 
-/// It goes into its recoil state with the angle byte taken from the way that it was going.
-Answer enter_recoil() {
+/// Main state 2, state 0, sub-state 0, with the heading byte: the high byte of +0x60, bit 0x80 flipped when
+/// facing_flag is 1.
+Answer to_main_state_2() {
     constexpr Int facing{v1};
 
     SECTION(0x801346A8) {
@@ -187,20 +191,21 @@ Answer enter_recoil() {
         self->sub_state() = 0;
         if (facing == 1) {
             BLOCK(0x801346C8, 7);
-            self->angle_byte() = (self->ground_heading() >> 8) ^ 0x80;
+            self->heading_byte() = (self->ground_heading_copy() >> 8) ^ 0x80;
         } else {
             BLOCK(0x801346E4, 5);
-            self->angle_byte() = self->ground_heading() >> 8;
+            self->heading_byte() = self->ground_heading_copy() >> 8;
         }
         return done();
     }
 }
 
-/// The dash's end: it goes on to the brake once it has come into the range window and left it again, or once
-/// resident_80049280 answers 0 with a height difference over 600.
+/// The dash's end. Step 1 is stored when the range test answers 0 and resident_80049280 answers 0 with a height
+/// difference over 600, or at step 0 when the range test answers 1; at step 1, a call with the range test at 0 and
+/// contact bit 0 or 1 starts the brake.
 Answer watch_for_dash_end() {
-    enum Step { entering_window, leaving_window };
-    constexpr int look_ahead = 300;
+    enum Step { dash_step_0, dash_step_1 };
+    constexpr int value_300 = 300;
     constexpr Int range{s1};
 
     SECTION(0x80134728) {
@@ -209,35 +214,35 @@ Answer watch_for_dash_end() {
         range = answer;
         if (range == out_of_range) {
             BLOCK(0x80134744, 7);
-            CALL(call_80049280(self, look_ahead), 0x80134760, 2);
+            CALL(call_80049280(self, value_300), 0x80134760, 2);
             IF (!v0, AND(0x80134768, 7, height_difference_over_600(self))) {
                 BLOCK(0x80134784, 1);
-                self->step() = leaving_window;
+                self->step() = dash_step_1;
             }
         }
         JOIN(0x80134788, 4);
         step = self->step();
-        PASS(0x80134798, 2, step != entering_window);
-        PASS(0x801347A0, 2, step > leaving_window);
-        IF (step == entering_window, AND(0x801347A8, 2, range == answer_1)) {
+        PASS(0x80134798, 2, step != dash_step_0);
+        PASS(0x801347A0, 2, step > dash_step_1);
+        IF (step == dash_step_0, AND(0x801347A8, 2, range == answer_1)) {
             BLOCK(0x801347B0, 2);
-            self->step() = leaving_window;
-        } else IF (step == leaving_window, AND(0x801347B8, 2, range == out_of_range),
+            self->step() = dash_step_1;
+        } else IF (step == dash_step_1, AND(0x801347B8, 2, range == out_of_range),
                    AND(0x801347C0, 2, contact & contact_bits_0_1)) {
             BLOCK(0x801347C8, 10);
             const s16 speed = self->move_speed();  // both are read before the stores
-            const u8 phase = self->sub_state();
+            const u8 sub_state = self->sub_state();
             self->spin_speed() = 0;
             self->step() = 0;
-            self->braking() = speed >> 2;
-            self->sub_state() = u8(phase + 1);
+            self->braking_step() = speed >> 2;
+            self->sub_state() = u8(sub_state + 1);
         }
         return done();
     }
 }
 
 Answer dash() {
-    constexpr Int byte_5F{v1};
+    constexpr Int contact_byte{v1};
 
     SECTION(0x80134658) {
         spin_on();
@@ -246,19 +251,19 @@ Answer dash() {
             CALL(start_jittered_effect(self, 1), 0x80134664);
         }
         BLOCK(0x80134664, 4);
-        byte_5F = self->state_5F();
+        contact_byte = self->contact_byte_5F();
         contact = contact_bit_4;
-        IF (!byte_5F, OR(0x80134674, 6, differs_from_facing(self, byte_5F))) {
+        IF (!contact_byte, OR(0x80134674, 6, differs_from_facing(self, contact_byte))) {
             BLOCK(0x8013468C, 2);
             CALL(motion_step(self, keep_spin), 0x80134694, 2);
             contact = answer;
         }
         JOIN(0x8013469C, 3);
         if (contact & contact_bit_4) {
-            RUN(0x801346A8, 0x801346E4, enter_recoil());
+            RUN(0x801346A8, 0x801346E4, to_main_state_2());
         } else IF (AT(0x801346F8, 4, self->state_5E())) {
             BLOCK(0x80134708, 8);
-            self->sub_state() = attack_final_jump;
+            self->sub_state() = rebound;
             self->step() = 0;
             self->move_speed() = -(self->move_speed() >> 3);
         } else {
@@ -275,20 +280,21 @@ Answer brake() {
         CALL(start_jittered_effect(self, 1), 0x801347FC, 3);
         CALL(start_jittered_effect(self, 1), 0x80134808, 3);
         CALL(motion_step(self, keep_spin), 0x80134814, 10);
-        if (!is_between(self->move_speed() -= self->braking(), -slow, slow)) return done(false);
+        if (!is_between(self->move_speed() -= self->braking_step(), -slow, slow)) return done(false);
         BLOCK(0x8013483C, 3);
-        finished_phase = self->sub_state();
+        finished_sub_state = self->sub_state();
         self->move_speed() = 0;
         self->step() = 0;
         return done(true);
     }
 }
 
-/// Spins up to two more turns in the air. Passes once it has landed upright.
+/// spin_angle is set 0x2000 below its value and counted up by spin_speed to 0. Passes on the first motion step contact
+/// once it has reached 0.
 Answer final_jump() {
     enum Step { jump_step_0, jump_step_1, jump_step_2 };
     constexpr int cool_down_frames = 120;
-    constexpr Int upright{s1};
+    constexpr Int spin_angle_at_0{s1};
 
     SECTION(0x80134864) {
         step = self->step();
@@ -317,11 +323,11 @@ Answer final_jump() {
             if ((self->spin_angle() += self->spin_speed()) >= 0) {
                 BLOCK(0x80134920, 2);
                 self->spin_angle() = 0;
-                upright = true;
+                spin_angle_at_0 = true;
             }
             JOIN(0x80134928, 2);
             CALL(motion_step(self, keep_spin), 0x80134930, 3);
-            IF (!answer, OR(0x8013493C, 2, !upright)) return done(false);
+            IF (!answer, OR(0x8013493C, 2, !spin_angle_at_0)) return done(false);
             BLOCK(0x80134944, 3);
             self->air_state() = on_ground;
             CALL(copy_shape(self, shape_0), 0x80134950, 6);
@@ -338,34 +344,34 @@ Answer final_jump() {
 
 Answer attack() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
-    constexpr Int phase{v1};
+    constexpr Int sub_state{v1};
 
     ROUTINE(0x80134350, 11) {
         frame.open();
         self = a0;
-        s1 = false;  // facing_target, upright
-        phase = self->sub_state();
-        if (phase >= phase_count) goto finish;
+        s1 = false;  // facing_done, spin_angle_at_0
+        sub_state = self->sub_state();
+        if (sub_state >= sub_state_count) goto finish;
         BLOCK(0x8013437C, 8);
-        JUMP_OUT(spin_attack_table[phase])
-        CASE(0x8013439C, 3) {
-            RUN(0x801343A8, 0x801343EC, face_target());
+        JUMP_OUT(spin_attack_table[sub_state])
+        CASE(0x8013439C, 3) {  // face
+            RUN(0x801343A8, 0x801343EC, face());
             if (passed()) goto clear_step;
         }
-        CASE(0x8013440C, 4) {
-            RUN(0x8013441C, 0x80134488, track_and_spin_up());
+        CASE(0x8013440C, 4) {  // run-up
+            RUN(0x8013441C, 0x80134488, facing_check_and_spin_up());
             RUN(0x80134490, 0x80134620, run_up());
-            if (passed()) goto next_phase;
+            if (passed()) goto next_sub_state;
         }
         CASE(0x80134630, 10) RUN(0x80134658, 0x801347C8, dash());
-        CASE(0x801347F0, 3) {
+        CASE(0x801347F0, 3) {  // brake
             RUN(0x801347FC, 0x8013483C, brake());
             if (!passed()) goto finish;
-        next_phase:
+        next_sub_state:
             JOIN(0x80134848, 3);
-            self->sub_state() = finished_phase + 1;
+            self->sub_state() = finished_sub_state + 1;
         }
-        CASE(0x80134854, 4) {
+        CASE(0x80134854, 4) {  // final jump
             RUN(0x80134864, 0x80134968, final_jump());
             if (!passed()) goto finish;
         clear_step:

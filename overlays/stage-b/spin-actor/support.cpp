@@ -5,7 +5,8 @@
 namespace stage_b::spin_actor {
 namespace {
 
-/// (actor, PartSet). The table entry names the part selection of the two parts; only those that change are set.
+/// (actor, PartSet): resident_80077C40 with the table at 0x80145770 and the index; then the new part-selection value,
+/// the u16 at +4 of the record that +0x38 points to, goes to each part record whose half of it differs.
 Answer set_parts_body() {
     constexpr Address table_80145770 = 0x80145770;
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
@@ -16,16 +17,16 @@ Answer set_parts_body() {
         frame.open();
         self = a0;
         CALL(resident_80077C40(self, table_80145770, a1), 0x801351E0, 9);
-        new_value = self->motion_record()->half_04();
+        new_value = self->record_38()->half_04();
         upper_bits = s16(new_value) >> 4;
         if ((new_value & 15) != (self->part_select() & 15)) {
             BLOCK(0x80135204, 3);
-            CALL(resident_80051B04(self->part(0), part_set_up_argument, new_value & 15), 0x80135210);
+            CALL(resident_80051B04(self->part(0), value_25, new_value & 15), 0x80135210);
         }
         BLOCK(0x80135210, 6);
         if (upper_bits != self->part_select() >> 4) {
             BLOCK(0x80135228, 3);
-            CALL(resident_80051B04(self->part(1), part_set_up_argument, upper_bits), 0x80135234);
+            CALL(resident_80051B04(self->part(1), value_25, upper_bits), 0x80135234);
         }
         BLOCK(0x80135234, 7);
         self->part_select() = new_value;
@@ -36,18 +37,20 @@ Answer set_parts_body() {
 /// -limit <= difference < limit, in 16 bits.
 constexpr bool within(s32 difference, s32 limit) { return u16(difference + limit) < 2 * limit; }
 
-/// (actor, Window): ref_position's Range; out of range while a bit of blocks_range_tests is set.
+/// (actor, Window): ref_position's Range. While main_actor's status has neither of bits_8200, only with the
+/// scratchpad byte 0x1F800207 at 1 or 5 to 7.
 Answer test_range_body() {
     constexpr int byte_207_1 = 1, byte_207_from = 5, byte_207_to = 7;  // the scratchpad byte 0x1F800207
-    constexpr int y_offset = 150, y_span = 600, narrow_limit = 300, near_limit = 500, far_limit = 800;
+    // y_span - 1: in_contact_window lets its last value pass.
+    constexpr int y_offset = 150, y_span = 601, mode_1_z_offset = 300, answer_1_z_offset = 500, answer_2_z_offset = 800;
     constexpr Ref<SpinActor> self{a0};
     constexpr Int window{a1}, byte_207{v1}, dz{v1};
 
     ROUTINE(0x80135250, 6) {
-        IF (!(main_actor->status() & MainStatus::blocks_range_tests),
-            AND(0x80135268, 4, (byte_207 = current_zone) != byte_207_1),
+        IF (!(main_actor->status() & MainStatus::bits_8200),
+            AND(0x80135268, 4, (byte_207 = scratch_1F800207) != byte_207_1),
             AND(0x80135278, 3, !is_between(byte_207, byte_207_from, byte_207_to)),
-            OR(0x80135284, 10, !in_contact_window(self->y() - ref_position->y(), y_offset, y_span))) {
+            OR(0x80135284, 10, !in_contact_window(self->y() - ref_position->y(), y_offset, y_span - 1))) {
             BLOCK(0x801352AC, 2);
             return ret(out_of_range);
         }
@@ -55,43 +58,44 @@ Answer test_range_body() {
         dz = ref_position->z() - self->z();
         if (window != window_mode_0) {
             BLOCK(0x801352C4, 4);
-            return ret(within(dz, narrow_limit) ? answer_1 : out_of_range);
+            return ret(within(dz, mode_1_z_offset) ? answer_1 : out_of_range);
         }
         BLOCK(0x801352D4, 5);
-        if (!within(dz, near_limit)) {
+        if (!within(dz, answer_1_z_offset)) {
             BLOCK(0x801352E8, 4);
-            return ret(within(dz, far_limit) ? answer_2 : out_of_range);
+            return ret(within(dz, answer_2_z_offset) ? answer_2 : out_of_range);
         }
         BLOCK(0x801352F8, 2);
         return ret(answer_1);
     }
 }
 
-struct Extents : Record {
+/// A spin_shape_table entry: the four shape values.
+struct ShapeEntry : Record {
     static constexpr u32 size = 8;
-    FIELD(u16, reach, 0)
-    FIELD(u16, width, 2)
-    FIELD(u16, top, 4)
-    FIELD(u16, height, 6)
+    FIELD(u16, half_0, 0)
+    FIELD(u16, half_2, 2)
+    FIELD(u16, half_4, 4)
+    FIELD(u16, half_6, 6)
 };
 
 /// (actor, Shape)
 Answer copy_shape_body() {
-    constexpr Array<Extents> spin_shape_table{0x80141E04};
+    constexpr Array<ShapeEntry> spin_shape_table{0x80141E04};
     constexpr Ref<SpinActor> self{a0};
-    constexpr Ref<Extents> shape{v1};
+    constexpr Ref<ShapeEntry> shape{v1};
 
     ROUTINE(0x80135300, 16) {
         shape = spin_shape_table[a1];
-        self->reach() = shape->reach();
-        self->half_82() = shape->width();
-        self->vertical_offset() = shape->top();
-        self->height() = v0 = shape->height();
+        self->shape_80() = shape->half_0();
+        self->shape_82() = shape->half_2();
+        self->shape_84() = shape->half_4();
+        self->shape_86() = v0 = shape->half_6();
         return ret();
     }
 }
 
-/// Whether the actor has to turn to face ref_position; never while a bit of blocks_range_tests is set.
+/// Whether the actor has to turn to face ref_position; never while main_actor's status has either of bits_8200.
 Answer must_turn_body() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<SpinActor> self{s0};
@@ -99,7 +103,7 @@ Answer must_turn_body() {
     ROUTINE(0x80135340, 8) {
         frame.open();
         self = a0;
-        if (!(main_actor->status() & MainStatus::blocks_range_tests)) {
+        if (!(main_actor->status() & MainStatus::bits_8200)) {
             BLOCK(0x80135360, 13);
             a0 = s16(ref_position->z() - self->z());
             CALL(resident_atan2(a0, s16(ref_position->x() - self->x())), 0x80135394, 6);
@@ -123,18 +127,18 @@ constexpr Int old_spin{v1};
 void arrive() {
     old_spin = u16(record->spin_angle());
     record->heading() = record->turn_target();
-    record->turn_phase() = v0 = not_turning;
+    record->turn_phase() = v0 = idle;
 }
 
 /// (actor, step): whether the half turn that turn_phase asks for has just ended. The heading does not wrap meanwhile.
 Answer half_turn_step_body() {
-    constexpr Int step{a1}, phase{v1}, target{v0}, ended{v0};
+    constexpr Int step{a1}, turn_phase{v1}, target{v0}, ended{v0};
     constexpr Var<s16> heading{v1};
 
     ROUTINE(0x801353C8, 5) {
         record = a0;
-        phase = record->turn_phase();
-        if (phase == turn_requested) {
+        turn_phase = record->turn_phase();
+        if (turn_phase == start_requested) {
             BLOCK(0x801353EC, 4);
             if (record->facing_flag()) {
                 BLOCK(0x801353FC, 4);
@@ -148,7 +152,7 @@ Answer half_turn_step_body() {
             JOIN(0x80135418, 5);
             record->turn_target() = target;
             ++record->turn_phase();
-        } else IF (AT(0x801353DC, 2, phase != turn_under_way)) {
+        } else IF (AT(0x801353DC, 2, turn_phase != turning)) {
             BLOCK(0x801353E4, 2);
             goto not_yet;
         }
@@ -194,7 +198,7 @@ Answer start_jittered_effect_body() {
             point->fine_y() = self->fine_y();
         } else {
             BLOCK(0x801354DC, 5);
-            point->fine_y() = self->fine_y() + self->vertical_offset() * 0x10000;
+            point->fine_y() = self->fine_y() + self->shape_84() * 0x10000;
         }
         JOIN(0x801354F0, 3);
         point->fine_z() = self->fine_z();

@@ -7,11 +7,11 @@ namespace stage_b::spin_actor {
 namespace {
 
 struct Waking : SpinActor {
-    FIELD(s16, second_move, 0x40)
-    FIELD(s16, calls_left, 0x42)
+    FIELD(s16, move_count, 0x40)  // 0 during the first move, 1 during the second
+    FIELD(s16, state_timer, 0x42)
 };
 
-enum Phase { waiting, waking_up };
+enum SubState { waiting, waking_up };
 enum Step { pause, move };
 constexpr int step_calls = 60, move_speed_value = 0x1000;
 
@@ -33,28 +33,28 @@ Answer wake_up() {
         SELECT(step)
         WHEN(pause) {
             BLOCK(0x80133F20, 7);
-            if (--self->calls_left() == 0) goto to_spin_attack;
+            if (--self->state_timer() == 0) goto to_spin_attack;
             BLOCK(0x80133F3C, 2);
             CALL(test_range(self, window_mode_1), 0x80133F44, 3);
             if (answer == out_of_range) return done();
             BLOCK(0x80133F50, 8);
-            self->calls_left() = step_calls;
-            self->second_move() = false;
+            self->state_timer() = step_calls;
+            self->move_count() = 0;
             self->move_speed() = move_speed_value;
             ++self->step();
         }
         WHEN(move) {
             BLOCK(0x80133F70, 2);
             CALL(motion_step(self, keep_spin), 0x80133F78, 7);
-            if (--self->calls_left() != 0) return done();
+            if (--self->state_timer() != 0) return done();
             BLOCK(0x80133F94, 4);
-            if (self->second_move()) goto spin_attack_start;
+            if (self->move_count()) goto spin_attack_start;
             BLOCK(0x80133FA4, 3);
             CALL(test_range(self, window_mode_1), 0x80133FB0, 3);
             if (answer == out_of_range) goto to_spin_attack;
             BLOCK(0x80133FBC, 5);
-            self->calls_left() = step_calls;
-            self->second_move() = true;
+            self->state_timer() = step_calls;
+            self->move_count() = 1;
             self->move_speed() = -move_speed_value;
         }
         return done();
@@ -71,21 +71,21 @@ Answer wake_up() {
 
 Answer wake() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
-    constexpr Int phase{s1};
+    constexpr Int sub_state{s1};
 
     ROUTINE(0x80133E7C, 10) {
         frame.open();
         self = a0;
-        phase = self->sub_state();
-        PASS(0x80133EA4, 2, phase != waiting);
-        PASS(0x80133EAC, 2, phase > waking_up);
-        SELECT(phase)
+        sub_state = self->sub_state();
+        PASS(0x80133EA4, 2, sub_state != waiting);
+        PASS(0x80133EAC, 2, sub_state > waking_up);
+        SELECT(sub_state)
         WHEN(waiting) {
             BLOCK(0x80133EB4, 3);
             CALL(test_range(self, window_mode_0), 0x80133EC0, 3);
             if (answer != out_of_range) {
                 BLOCK(0x80133ECC, 6);
-                self->calls_left() = step_calls;
+                self->state_timer() = step_calls;
                 self->step() = pause;
                 ++self->sub_state();
             }

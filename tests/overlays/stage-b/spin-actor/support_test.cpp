@@ -5,19 +5,19 @@ namespace {
 
 constexpr Address resident_8004954C = 0x8004954C, resident_80049250 = 0x80049250, resident_80049674 = 0x80049674;
 constexpr Place ref_position = mem.s16(0x1F800160), main_status = mem.u16(0x800E7FFE);
-const Values standing = {{extents, {70, 0, 10, 40}}, {z, 7000}, {ground, {3000, -16}}};
+const Values ground_fixture = {{shape_values, {70, 0, 10, 40}}, {z, 7000}, {ground_heading, {3000, -16}}};
 
 TEST(SpinActor, MovesFallsAndLands) {
     constexpr Place surface = mem.u16(0x1F8001A6);
     play(
-        {"stage-b-32", motion_step, {self, 0}, standing},
-        {{"walks",
-          {{move_speed, -2}, {direction, {3, 4, -5}}},
+        {"stage-b-32", motion_step, {self, 0}, ground_fixture},
+        {{"moves",
+          {{move_speed, -2}, {dir_x, {3, 4, -5}}},
           {resident_80049250, 1},
           {resident_8004766C, {resident_8004954C, self, 70, 0}, {resident_80049250, self, 0, 30}, resident_80049674},
           only({self.s32(0x2C), {-6, (8 << 16) - 8, (7000 << 16) + 10}}),
           1},
-         {"resident_8004954C answers 1: falling",
+         {"resident_8004954C answers 1: contact lost",
           {dir_y, 5},
           {resident_8004954C, 1},
           {etc, resident_80049760},
@@ -30,7 +30,7 @@ TEST(SpinActor, MovesFallsAndLands) {
           only({dir_y, 0}),
           0},
          {"tops out", {{air_state, 1}, {gravity, -1}}, {}, {etc, resident_80049250, etc}, {{air_state, 2}, {y, -1}}, 0},
-         {"falls fastest",
+         {"dir_y held at 10240",
           {{air_state, 2}, {dir_y, 10000}, {gravity, 1024}},
           {resident_80049250, 1},
           {etc},
@@ -48,22 +48,22 @@ TEST(SpinActor, MovesFallsAndLands) {
           {resident_8004766C, resident_80049250, resident_80049674},
           {z, 6653},
           17},
-         {"away from the end", {{z, 6000}, {facing_flag, 2}}, {resident_80049250, 1}, {etc}, {z, 6000}, 1},
-         {"surface class 7", {surface, 0x8700}, {resident_80049250, 2}, {etc, resident_80049250}, {life, 3}, -1},
-         {"surface class 6", {{surface, 0x600}, {contact, 1}}, {resident_80049250, 2}, {etc}, {life, 0}, 0},
-         // On the ground the speed is read before each factor, for y as for x and z.
+         {"facing flag 2: no z limit", {{z, 6000}, {facing_flag, 2}}, {resident_80049250, 1}, {etc}, {z, 6000}, 1},
+         {"surface class 7", {surface, 0x8700}, {resident_80049250, 2}, {etc, resident_80049250}, {main_state, 3}, -1},
+         {"surface class 6", {{surface, 0x600}, {contact, 1}}, {resident_80049250, 2}, {etc}, {main_state, 0}, 0},
+         // On the ground_heading the speed is read before each factor, for y as for x and z.
          {.name = "speed first",
-          .given = {{move_speed, -2}, {direction, {3, 4, -5}}},
-          .accesses = {etc, load(move_speed), load(direction), load(self.s16(0x4C)), etc, load(move_speed), load(dir_y),
+          .given = {{move_speed, -2}, {dir_x, {3, 4, -5}}},
+          .accesses = {etc, load(move_speed), load(dir_x), load(self.s16(0x4C)), etc, load(move_speed), load(dir_y),
                        load(self.s32(0x30)), store(self.s32(0x30)), etc}}});
 }
 
 TEST(SpinActor, FacesAlongTheGroundUnlessItTurns) {
-    for (const Address resident_80077C40 : {motion_step, ground_step})
+    for (const Address routine : {motion_step, ground_step})
         play({"stage-b-01",
-              resident_80077C40,
+              routine,
               {self, 0},
-              {standing, {turn_phase, -1}, {spin_angle, 9}},
+              {ground_fixture, {turn_phase, -1}, {spin_angle, 9}},
               {resident_80049250, 1}},
              {{.name = "facing flag 0",
                .holds = only({{y, 8}, {heading, {3000, -4}}, {self.u16(0x60), 3000}, {self.u16(0x6C), 3000}})},
@@ -71,8 +71,8 @@ TEST(SpinActor, FacesAlongTheGroundUnlessItTurns) {
                .given = {facing_flag, 1},
                .holds = {{heading, {952, 4100}}, {self.u16(0x60), 3000}, {self.u16(0x6C), 952}}},
               {.name = "keeps its spin", .given = {{facing_flag, 1}, {a1, 1}}, .holds = {heading, {952, 9}}},
-              {.name = "turning", .given = {turn_phase, 0}, .holds = only({y, 8})}});
-    play({"stage-b-01", ground_step, {self, 0}, standing},
+              {.name = "turn start requested", .given = {turn_phase, 0}, .holds = only({y, 8})}});
+    play({"stage-b-01", ground_step, {self, 0}, ground_fixture},
          {{"in the air",
            {},
            {},
@@ -110,13 +110,13 @@ TEST(SpinActor, HalfTurnWholeAndCut) {
     const Rows rows = {
         {"idle", {turn_phase, -1}, {}, {}, only(), 0},
         {"starts", {heading, 4000}, {}, {}, only({{turn_step, 256}, {turn_target, {6048, 1}}, {heading, 4256}}), 0},
-        {"starts back",
+        {"starts, facing flag 1",
          {{heading, 1000}, {facing_flag, 1}},
          {},
          {},
          only({{turn_step, -256}, {turn_target, {-1048, 1}}, {heading, 744}}),
          0},
-        {"ends back",
+        {"ends, facing flag 1",
          {{facing_flag, 1}, {turn_step, -256}, {turn_target, {-1048, 1}}, {heading, {-792, 96}}},
          {},
          {},
@@ -133,10 +133,10 @@ TEST(SpinActor, HalfTurnWholeAndCut) {
 }
 
 TEST(SpinActor, SetsItsPartsAndShape) {
-    constexpr Record motion_record = record(3);
-    constexpr Place selection = motion_record.u16(4), part_select = self.u16(0x6A);
+    constexpr Record record_38 = record(3);
+    constexpr Place selection = record_38.u16(4), part_select = self.u16(0x6A);
     constexpr Address resident_80077C40 = 0x80077C40;
-    play({"stage-b-24", set_parts, {self, 2}, {{self.u32(0x38), motion_record}, {parts, {first_part, second_part}}}},
+    play({"stage-b-24", set_parts, {self, 2}, {{self.u32(0x38), record_38}, {parts, {first_part, second_part}}}},
          {{"both",
            {{part_select, 0xFFFF}, {selection, 0x123}},
            {},
@@ -151,7 +151,7 @@ TEST(SpinActor, SetsItsPartsAndShape) {
           {"neither", {{part_select, 0xFFF3}, {selection, 0xFFF3}}, {}, {resident_80077C40}},
           {.name = "shape",
            .given = {mem.u16(0x80141E14), {1, 2, 3, 4}},
-           .holds = only({extents, {1, 2, 3, 4}}),
+           .holds = only({shape_values, {1, 2, 3, 4}}),
            .start = copy_shape}});
 }
 
