@@ -81,13 +81,13 @@ Answer drive() {
         BLOCK(0x80114310, 2);
         CALL(allocate_part_record(), 0x80114318, 29);
         slot->segment() = segment;
-        segment->parent_index() = entry->parent_index();
-        segment->offset_x() = entry->offset()->x();
-        segment->offset_y() = entry->offset()->y();
-        segment->offset_z() = entry->offset()->z();
-        segment->angle_08() = entry->rotation()->x();
-        segment->angle() = entry->rotation()->y();
-        segment->angle_0C() = entry->rotation()->z();
+        segment->half_06() = entry->half_00();
+        segment->half_00() = entry->half_02();
+        segment->half_02() = entry->half_04();
+        segment->half_04() = entry->half_06();
+        segment->angle_08() = entry->angle_08();
+        segment->angle() = entry->angle_0A();
+        segment->angle_0C() = entry->angle_0C();
         {
             const s32 model = entry->model();
             segment->model_pointer() = model_block + at<u32>(model_block + 4 + 4 * model);
