@@ -192,15 +192,15 @@ Answer drive() {
 
     draw:
         BLOCK(0x801145CC, 4);
-        if (self->variant() != variant_7) goto draw_plainly;
+        if (self->variant() != variant_7) goto call_800517F8;
         BLOCK(0x801145DC, 5);
-        if (progress_800BFE56 & bit_0x4) goto draw_plainly;
+        if (progress_800BFE56 & bit_0x4) goto call_800517F8;
         BLOCK(0x801145F0, 4);
         self->byte_01() = true;
         CALL(resident_80076D68(self), 0x80114600, 2);
         CALL(resident_800518FC(self), 0x80114608, 2);
         goto epilogue;
-    draw_plainly:
+    call_800517F8:
         BLOCK(0x80114610, 3);
         self->byte_01() = true;
         CALL(resident_800517F8(self), 0x8011461C, 2);
