@@ -13,7 +13,7 @@ struct Offset : Record {
 
 constexpr Cell<s16> centre_effect{0x8014A244}, offset_effect{0x8014A242};
 constexpr Array<Offset> offsets{0x8014A248};
-constexpr int effect_value = -100, offset_y_step = 100;
+constexpr int resident_8003116C_a2 = -100, offset_y_step = 100;
 constexpr u8 bit_0x80 = 0x80;
 
 /// An effect record, hooked to a link through its +0x10.
@@ -41,9 +41,9 @@ Answer emit() {
         stack_vector->x() = self->x();
         v0 = u16(self->y());
         link = self->part(0);
-        stack_vector->y() = v0 + u16(link->offset_y());
+        stack_vector->y() = v0 + u16(link->half_02());
         stack_vector->z() = self->z();
-        CALL(spawn_effect_at(centre_effect, sp + 0x10, effect_value), 0x8012A5C4, 3);
+        CALL(spawn_effect_at(centre_effect, sp + 0x10, resident_8003116C_a2), 0x8012A5C4, 3);
         effect = v0;
         if (effect != 0) {
             BLOCK(0x8012A5D0, 4);
@@ -65,10 +65,10 @@ Answer emit() {
         stack_vector->x() = v0 + offsets[k]->dx();
         v0 = u16(self->y());
         link = self->part(0);
-        stack_vector->y() = v0 + u16(link->offset_y()) + offset_y_step;
+        stack_vector->y() = v0 + u16(link->half_02()) + offset_y_step;
         v0 = u16(self->z());
         stack_vector->z() = v0 + offsets[k]->dz();
-        CALL(spawn_effect_at(offset_effect, sp + 0x10, effect_value), 0x8012A66C, 3);
+        CALL(spawn_effect_at(offset_effect, sp + 0x10, resident_8003116C_a2), 0x8012A66C, 3);
         effect = v0;
         if (effect != 0) {
             BLOCK(0x8012A678, 4);

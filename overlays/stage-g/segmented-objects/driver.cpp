@@ -81,13 +81,13 @@ Answer drive() {
         BLOCK(0x80114310, 2);
         CALL(allocate_part_record(), 0x80114318, 29);
         slot->segment() = segment;
-        segment->parent_index() = entry->parent_index();
-        segment->offset_x() = entry->offset()->x();
-        segment->offset_y() = entry->offset()->y();
-        segment->offset_z() = entry->offset()->z();
-        segment->angle_08() = entry->rotation()->x();
-        segment->angle() = entry->rotation()->y();
-        segment->angle_0C() = entry->rotation()->z();
+        segment->half_06() = entry->half_00();
+        segment->half_00() = entry->half_02();
+        segment->half_02() = entry->half_04();
+        segment->half_04() = entry->half_06();
+        segment->angle_08() = entry->angle_08();
+        segment->angle() = entry->angle_0A();
+        segment->angle_0C() = entry->angle_0C();
         {
             const s32 model = entry->model();
             segment->model_pointer() = model_block + at<u32>(model_block + 4 + 4 * model);
@@ -192,15 +192,15 @@ Answer drive() {
 
     draw:
         BLOCK(0x801145CC, 4);
-        if (self->variant() != variant_7) goto draw_plainly;
+        if (self->variant() != variant_7) goto call_800517F8;
         BLOCK(0x801145DC, 5);
-        if (progress_800BFE56 & bit_0x4) goto draw_plainly;
+        if (progress_800BFE56 & bit_0x4) goto call_800517F8;
         BLOCK(0x801145F0, 4);
         self->byte_01() = true;
         CALL(resident_80076D68(self), 0x80114600, 2);
         CALL(resident_800518FC(self), 0x80114608, 2);
         goto epilogue;
-    draw_plainly:
+    call_800517F8:
         BLOCK(0x80114610, 3);
         self->byte_01() = true;
         CALL(resident_800517F8(self), 0x8011461C, 2);

@@ -75,7 +75,7 @@ Answer chosen_pair_step_body() {
     ROUTINE(0x80113E4C, 10) {
         frame.open();
         self = a0;
-        CALL(code_of_selection(main_actor->surface_code() & bits_4_to_7, progress_800BF817), 0x80113E74, 4);
+        CALL(code_of_selection(main_actor->half_6A() & bits_4_to_7, progress_800BF817), 0x80113E74, 4);
         choice = v0;
         if (choice == 4) goto pair_3_and_4;
         BLOCK(0x80113E84, 2);

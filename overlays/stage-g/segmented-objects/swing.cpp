@@ -13,11 +13,11 @@ constexpr Table<u32> swing_states{0x80109434};
 constexpr u32 swing_state_count = 12;
 constexpr s16 swing_speed = 64;
 constexpr u16 limit_mark = 12;
-constexpr s32 start_call = 23, end_call = 24;
+constexpr s32 movement_start = 23, movement_end = 24;
 
 constexpr Ref<SegmentedObject> self{s0};
 constexpr Ref<SegmentRecord> segment{a1};
-constexpr Int state{v1}, phase{v1}, wanted{v0}, answer{v0}, direction{v1}, at_limit{a2};
+constexpr Int state{v1}, phase{v1}, wanted{v0}, answer{v0}, direction{v1}, reached{a2};
 
 Answer swing_step_body() {
     constexpr Frame frame{24, 16, s0, ra};
@@ -55,7 +55,7 @@ Answer swing_step_body() {
             BLOCK(0x8011399C, 7);
             event_phase = 0;
             self->swing_state() = state_6;
-            CALL(resident_80074590(start_call, 0, 0), 0x801139B8, 2);
+            CALL(resident_80074590(movement_start, 0, 0), 0x801139B8, 2);
             goto epilogue;
         test_swing_phase:
             BLOCK(0x801139C0, 2);
@@ -63,7 +63,7 @@ Answer swing_step_body() {
             BLOCK(0x801139C8, 5);
             event_phase = 0;
             self->swing_state() = state_9;
-            CALL(resident_80074590(start_call, 0, 0), 0x801139DC, 2);
+            CALL(resident_80074590(movement_start, 0, 0), 0x801139DC, 2);
             goto epilogue;
         }
         CASE(0x801139E4, 2) {
@@ -91,14 +91,14 @@ Answer swing_step_body() {
         }
         CASE(0x80113A3C, 4) {
             direction = self->swing_direction();
-            at_limit = false;
+            reached = false;
             if (direction != 0) goto swing_out_direction_1;
             BLOCK(0x80113A4C, 10);
             self->swing_offset() = self->swing_offset() + swing_speed;
             if (self->rest_angle() + quarter_turn >= self->swing_offset()) goto set_angle_out;
             BLOCK(0x80113A74, 4);
             self->swing_offset() = quarter_turn;
-            at_limit = true;
+            reached = true;
             goto set_angle_out;
         swing_out_direction_1:
             BLOCK(0x80113A84, 3);
@@ -108,12 +108,12 @@ Answer swing_step_body() {
             if (self->swing_offset() >= self->rest_angle() - quarter_turn) goto set_angle_out;
             BLOCK(0x80113AB4, 3);
             self->swing_offset() = -quarter_turn;
-            at_limit = true;
+            reached = true;
         set_angle_out:
             // The limit test counts from the rest angle, the offset stored at the limit does not.
             JOIN(0x80113AC0, 6);
             segment->angle() = self->rest_angle() - self->swing_offset();
-            if (!at_limit) goto epilogue;
+            if (!reached) goto epilogue;
             BLOCK(0x80113AD8, 4);
             self->swing_limit_mark() = limit_mark;
             goto advance;
@@ -131,14 +131,14 @@ Answer swing_step_body() {
         }
         CASE(0x80113B10, 4) {
             direction = self->swing_direction();
-            at_limit = false;
+            reached = false;
             if (direction != 0) goto swing_back_direction_1;
             BLOCK(0x80113B20, 6);
             self->swing_offset() = self->swing_offset() - swing_speed;
             if (self->swing_offset() >= 0) goto set_angle_back;
             BLOCK(0x80113B38, 3);
             self->swing_offset() = 0;
-            at_limit = true;
+            reached = true;
             goto set_angle_back;
         swing_back_direction_1:
             BLOCK(0x80113B44, 3);
@@ -148,15 +148,15 @@ Answer swing_step_body() {
             if (self->swing_offset() <= 0) goto set_angle_back;
             BLOCK(0x80113B70, 2);
             self->swing_offset() = 0;
-            at_limit = true;
+            reached = true;
         set_angle_back:
             JOIN(0x80113B78, 7);
             segment->angle() = self->rest_angle() - self->swing_offset();
-            if (!at_limit) goto epilogue;
+            if (!reached) goto epilogue;
         close:
             BLOCK(0x80113B94, 6);
             self->swing_state() = state_3;
-            CALL(resident_80074590(end_call, 0, 0), 0x80113BAC, 2);
+            CALL(resident_80074590(movement_end, 0, 0), 0x80113BAC, 2);
             event_phase = 0;
         }
         ALSO(0x80113BB4);
