@@ -69,7 +69,7 @@ Answer first_list_against_second() {
                 BLOCK(0x8010AE60, 2);
                 if (inner_type == ListedType::cylinder) goto reach;
                 BLOCK(0x8010AE68, 2);
-                if (inner_type != ListedType::part_cylinder) goto next_inner;
+                if (inner_type != ListedType::linked_cylinder) goto next_inner;
             reach:
                 BLOCK(0x8010AE70, 19);
                 link = inner->part(0);
