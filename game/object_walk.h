@@ -14,13 +14,15 @@ inline constexpr Ptr<ObjectListDesc> lists_0 = object_list_desc[0], lists_1 = ob
 inline constexpr int own_contact_category = 9;
 inline constexpr int type_9 = own_contact_category;  // stage I's passes: the type byte +0x0C's value 9
 
-/// Values of an outer record's flag byte that the passes pairing the first list with the second read and write.
+/// Values of an outer record's byte +0x00 (stage L's state byte) that the passes pairing the first list with the second
+/// read and write.
 struct PairedFlags {
     enum : u8 {
-        passed_over = 2,     // left out as an outer record
-        skipped_bit = 0x08,  // any value with this bit is left out too
-        flags_4 = 4,         // only these meet the type-24 records of the second list (and, in some passes, type 100)
-        flags_10 = 10,       // what a hit or a meeting leaves: it has the skipped bit
+        passed_over = 2,      // left out as an outer record
+        skipped_bit = 0x08,   // any value with this bit is left out too
+        flags_4 = 4,          // only these meet the type-24 records of the second list (and, in some passes, type 100)
+        open_to_kind_24 = 4,  // stage L's pair pass: open to the kind-24 test
+        flags_10 = 10,        // what a hit or a meeting leaves: it has the skipped bit
     };
 };
 
@@ -28,16 +30,16 @@ struct PairedFlags {
 /// of type 1 and of the linked-cylinder type; only the record-pair pass reacts to the last two.
 struct ListedType {
     enum : u8 {
-        type_1 = 1,          // met through a resident routine
-        tilted_slab = 8,     // a ramp measured at its link record
-        cylinder = 17,       // a solid upright cylinder
+        type_1 = 1,            // met through a resident routine
+        tilted_slab = 8,       // a ramp measured at its link record
+        cylinder = 17,         // a solid upright cylinder
         type_17 = 17,        // by its number
-        two_step = 18,       // met through two resident routines in a row
-        type_18 = 18,        // stage O's contact walks
-        part_cylinder = 71,  // a cylinder measured at its link record
+        two_step = 18,         // met through two resident routines in a row
+        type_18 = 18,          // stage O's contact walks
+        linked_cylinder = 71,  // a cylinder measured from its link record
         type_71 = 71,        // by its number
-        type_24 = 24,        // hits an outer record whose flags are flags_4
-        related = 100,       // what the relation test meets, when the outer record is of type 103
+        type_24 = 24,          // hits an outer record whose flags are flags_4
+        related = 100,         // what the relation test meets, when the outer record is of type 103
     };
 };
 
@@ -134,7 +136,7 @@ inline Answer begin_chain_record_walk(Ptr<ChainRecord> record, Entry entry, Ptr<
 /// where head is the loop's first block.
 inline Answer walk_third_list(Entry entry) {
     constexpr int passed_over = 0x02;  // in a listed record's flags
-    constexpr int first_tested_kind = 0, second_tested_kind = 4, variant_kind = 1, tested_variant = 1;
+    constexpr int kind_0 = 0, kind_4 = 4, kind_1 = 1, sub_kind_1 = 1;
     constexpr Routine record_meets_lists{0x8010EFBC};
     constexpr Ref<Actor> record{a0};
     constexpr Int kind{v1};
@@ -146,21 +148,21 @@ inline Answer walk_third_list(Entry entry) {
             take_counted(entry, record, outer_pass_cursor);
             if (record->flags() & passed_over) goto next;
             BLOCK(0x24, 4);
-            if ((kind = record->kind()) == variant_kind) goto variant;
+            if ((kind = record->kind()) == kind_1) goto sub_kind;
             BLOCK(0x34, 2);
             if (kind >= 2) goto other_kinds;
             BLOCK(0x3C, 2);
-            if (kind == first_tested_kind) goto meet;
+            if (kind == kind_0) goto meet;
             BLOCK(0x44, 2);  // the tree's way for what lies below 0, which a byte never does
             goto next;
         other_kinds:
             BLOCK(0x4C, 2);
-            if (kind == second_tested_kind) goto meet;
+            if (kind == kind_4) goto meet;
             BLOCK(0x54, 2);
             goto next;
-        variant:
+        sub_kind:
             BLOCK(0x5C, 4);
-            if (record->variant() != tested_variant) goto next;
+            if (record->variant() != sub_kind_1) goto next;  // +3, the sub-kind
         meet:
             BLOCK(0x6C, 2);
             CALL(record_meets_lists(record), 0x74, 1);

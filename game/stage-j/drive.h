@@ -8,7 +8,8 @@
 
 namespace stage_j {
 
-/// The record that a drive member owns: its extent sizes the member's strip, and its scroll offset slides it.
+/// The linked record that a drive member owns: its extent sizes the member's strip; the scroll actions change its
+/// scroll offset.
 struct DriveLink : Part {
     FIELD(u16, half_02, 0x02)  // 320, or half the extent for the column; a jolt alternates it
     FIELD(u16, scroll_offset, 0x12)

@@ -6,13 +6,16 @@
 namespace {
 
 struct DropActor : Actor {
+    FIELD(s16, sideways_speed, 0x44)
+    FIELD(s16, direction_x, 0x48)  // the sideways direction factors
+    FIELD(s16, direction_z, 0x4C)
     FIELD(s16, acceleration, 0x50)
 };
 
 constexpr int state_count = 5;
 constexpr s16 start_x = 4032, start_y = -10120, start_z = 11600;
-constexpr s16 sideways_speed = 0x1600, start_acceleration = 0x200, timed_fall_cap = 0x3000;
-constexpr s16 timed_fall_frames = 8, wait_frames = 30;
+constexpr s16 start_sideways_speed = 0x1600, start_acceleration = 0x200, timed_fall_cap = 0x3000;
+constexpr s16 timed_fall_timer = 8, wait_timer = 30;
 
 constexpr Table<u32> state_table{0x80109DB0};
 
@@ -20,10 +23,10 @@ constexpr Ref<DropActor> self{s0};
 
 /// Each product reads its direction before the speed.
 void move_sideways() {
-    const s16 along_x = self->motion_x();
-    self->fine_x() -= mul(along_x, self->speed());
-    const s16 along_z = self->motion_z();
-    self->fine_z() -= mul(along_z, self->speed());
+    const s16 along_x = self->direction_x();
+    self->fine_x() -= mul(along_x, self->sideways_speed());
+    const s16 along_z = self->direction_z();
+    self->fine_z() -= mul(along_z, self->sideways_speed());
 }
 
 /// The timed fall: its first frames, in which it makes no stop test and its vertical speed is capped.
@@ -60,7 +63,7 @@ Answer fall_until_stopped() {
         CALL(resident_80049250(self, 0, s16(self->half_86() - self->half_84())), 0x801192F0, 2);
         if (stopped) {
             BLOCK(0x801192F8, 5);
-            self->timer() = wait_frames;
+            self->timer() = wait_timer;
             ++self->state();
             return done();
         }
@@ -88,10 +91,10 @@ Answer drop_actor() {
                 self->x() = start_x;
                 self->y() = start_y;
                 self->z() = start_z;
-                self->speed() = sideways_speed;
+                self->sideways_speed() = start_sideways_speed;
                 self->acceleration() = start_acceleration;
                 self->vertical_speed() = 0;
-                self->timer() = timed_fall_frames;
+                self->timer() = timed_fall_timer;
                 ++self->state();
                 CALL(resident_8004B354(self, 0), 0x801191FC, 2);
             }

@@ -59,15 +59,15 @@ void activate_block_2() {
     self->flags() = ActorFlag::active;
 }
 
-void set_extents_ending(s32 half_86) { set_extents(self, value_32, 2 * value_32, half_86 / 2, half_86); }
+void set_halves_80_to_86(s32 half_86) { set_extents(self, value_32, 2 * value_32, half_86 / 2, half_86); }
 
 void activate_block_3() {
     self->flags() = ActorFlag::active;
-    set_extents_ending(value_64);
+    set_halves_80_to_86(value_64);
 }
 
 /// A full counter carries into the next.
-void count_type() { instance_counters += 1u << (2 * self->type() & 31); }
+void count_type() { type_counters += 1u << (2 * self->type() & 31); }
 
 /// Says whether the tested call answered not negative.
 Answer finish_calls(FinishCalls calls) {
@@ -254,7 +254,7 @@ Answer set_up_block_1() {
         if (!set_up_answer) {
             BLOCK(0x80118E74, 13);
             activate_block_1();
-            set_extents_ending(value_64);
+            set_halves_80_to_86(value_64);
             CALL(resident_8004B354(self, argument_1), 0x80118EA8);
         }
         BLOCK(0x80118EA8, 4);
@@ -280,7 +280,7 @@ Answer set_up_block_2() {
         self = a0;
         CALL(set_factors_and_start_entry(block_2_index), 0x80118F58, 14);
         activate_block_2();
-        set_extents_ending(value_128);
+        set_halves_80_to_86(value_128);
         CALL(resident_8004B354(self, argument_0), 0x80118F90, 4);
         return frame.ret();
     }

@@ -14,11 +14,11 @@ struct StepRecord : Actor {
 };
 
 struct FixedPositionStep {
-    enum : u8 { start, waiting };
+    enum : u8 { first_call, waiting };
 };
 
 constexpr s16 target_x = 1594, target_y = -2800, target_z = 7004;
-constexpr s32 argument_80070F00 = 1, first_argument_800708B4 = 3, second_argument_800708B4 = 1, a1_80041718 = 0,
+constexpr s32 argument_80070F00 = 1, a0_800708B4_first_call = 3, a0_800708B4_completion = 1, a1_80041718 = 0,
               a2_80041718 = 4;
 constexpr u8 main_state_3 = 3;  // the state that the variant actor is put into
 
@@ -37,20 +37,20 @@ Answer pass_fixed_position() {
         self = a0;
         step = self->step_byte();
         scratch_actor = scratch_actor_ptr;
-        if (step == FixedPositionStep::start) goto start;
+        if (step == FixedPositionStep::first_call) goto first_call;
         BLOCK(0x8011BB5C, 2);
         v0 = 0;
         if (step == FixedPositionStep::waiting) goto waiting;
         BLOCK(0x8011BB64, 2);
         goto finish;
 
-    start:
+    first_call:
         BLOCK(0x8011BB6C, 9);
         target->x() = target_x;
         target->y() = target_y;
         target->z() = target_z;
         CALL(resident_80070F00(scratch_actor, argument_80070F00, target), 0x8011BB90, 2);
-        CALL(resident_800708B4(first_argument_800708B4), 0x8011BB98, 5);
+        CALL(resident_800708B4(a0_800708B4_first_call), 0x8011BB98, 5);
         self->step_byte() = self->step_byte() + 1;
         v0 = 0;
         goto finish;
@@ -60,7 +60,7 @@ Answer pass_fixed_position() {
         v0 = 0;
         if (scratch_actor->byte_03() != 0) goto finish;
         BLOCK(0x8011BBBC, 2);
-        CALL(resident_800708B4(second_argument_800708B4), 0x8011BBC4, 4);
+        CALL(resident_800708B4(a0_800708B4_completion), 0x8011BBC4, 4);
         v0 = 1;
         self->half_4A() = 0;
     finish:

@@ -100,9 +100,9 @@ void write_fixed_values(Ref<DriveMember> self) {
 
 /// Each store reads the link anew from the member.
 void clear_link(Ref<DriveMember> self) {
-    self->link()->parent_index() = -1;
-    self->link()->offset_x() = 0;
-    self->link()->offset_z() = 0;
+    self->link()->half_06() = -1;
+    self->link()->half_00() = 0;
+    self->link()->half_04() = 0;
     self->link()->angle_08() = 0;
     self->link()->angle_0A() = 0;
     self->link()->angle_0C() = 0;
@@ -195,7 +195,7 @@ Answer drive_member_behaviour() {
             BLOCK(0x80115E58, 4);
             if (self->drive_role() == column_role) goto drive;
             BLOCK(0x80115E68, 4);
-            if (self->wobble_trigger() == 0) goto fade;
+            if (self->wobble_trigger() == 0) goto advance_wobble;
             BLOCK(0x80115E78, 9);
             a3 = mul_unsigned_high(self->link()->extent(), wobble_multiplier);
             steps = (u32(a3) >> 8) & 0xFFFF;
@@ -213,7 +213,7 @@ Answer drive_member_behaviour() {
             self->wobble_amplitude() = s16(steps * wobble_step);
             CALL(resident_80074590(wobble_call_a0, 0, 0), 0x80115ED4, 2);
             goto drive;
-        fade:
+        advance_wobble:
             BLOCK(0x80115EDC, 8);
             phase = (u16(self->wobble_phase()) + phase_step) & 0xFFF;
             self->wobble_phase() = s16(phase);

@@ -13,14 +13,14 @@ namespace {
 constexpr u8 textured_quad_command = 0x2D;
 constexpr s16 segment_height = 80, base_y_span = 50, base_z = 20;
 constexpr u8 base_v_span = 10;
-constexpr s32 sway_turn_shift = 11;  // the sway's sine runs half a turn down the strip
-constexpr s32 half_turn = 1 << sway_turn_shift;
-constexpr u32 segments_multiplier = 0xCCCCCCCD;  // with a shift of 6: a division by 80
+constexpr s32 sway_angle_shift = 11;  // the sway's sine runs half a turn down the strip
+constexpr s32 half_turn = 1 << sway_angle_shift;
+constexpr u32 segments_multiplier = 0xCCCCCCCD;  // with a offset_1 of 6: a division by 80
 
 constexpr Ref<DriveMember> self{s3};
 constexpr Ref<DriveLink> link{fp};
-constexpr Int segment{s2}, segments{s7}, segments_and_one{s5}, sway_turn{s4};
-constexpr Int swing{s0}, offset{s0}, dividend{v1}, turn_at{a0}, sine{v0};
+constexpr Int segment{s2}, segments{s7}, segments_and_one{s5}, sway_angle{s4};
+constexpr Int sway_amplitude{s0}, offset{s0}, dividend{v1}, angle{a0}, sine{v0};
 constexpr Int origin_y{v1}, ref_y{a1};  // the attachment test's y origin and ref_position's y
 constexpr Int width{v0}, half{v0};
 constexpr Local<s32> half_width{0x10}, minus_half_width{0x14};
@@ -31,11 +31,11 @@ Call draw_strip_quad() { return draw_template_quad(strip_quad_packet.address, st
 
 u32 segments_of(u16 extent) { return (mul_unsigned_high(extent, segments_multiplier) >> 6) & 0xFFFF; }
 
-void set_edge_heights(s32 near, s32 far) {
-    strip_quad_corners[0]->y() = s16(near);
-    strip_quad_corners[1]->y() = s16(near);
-    strip_quad_corners[2]->y() = s16(far);
-    strip_quad_corners[3]->y() = s16(far);
+void set_edge_heights(s32 smaller_y, s32 larger_y) {
+    strip_quad_corners[0]->y() = s16(smaller_y);
+    strip_quad_corners[1]->y() = s16(smaller_y);
+    strip_quad_corners[2]->y() = s16(larger_y);
+    strip_quad_corners[3]->y() = s16(larger_y);
 }
 
 void move_on_one_segment() {
@@ -100,29 +100,29 @@ Answer draw_strip() {
         segment = 0;
         segments_and_one = segments + 1;
         minus_half_width = -half_width;
-        sway_turn = half_turn;
+        sway_angle = half_turn;
 
     next_segment:
         JOIN(0x80115034, 3);
         if (self->wobble_amplitude() == 0) goto draw_segment;
         BLOCK(0x80115040, 3);
         CALL(resident_sin(self->wobble_phase()), 0x8011504C, 3);
-        RUN(0x80115058, 0x80115070, checked_divide(sway_turn, segments_and_one));
+        RUN(0x80115058, 0x80115070, checked_divide(sway_angle, segments_and_one));
         JOIN(0x80115074, 7);
-        turn_at = quotient();
-        swing = s16(mul(s32(self->wobble_amplitude()), sine) >> 12);
-        CALL(resident_sin(turn_at), 0x80115090, 4);
-        dividend = segment << sway_turn_shift;
+        angle = quotient();
+        sway_amplitude = s16(mul(s32(self->wobble_amplitude()), sine) >> 12);
+        CALL(resident_sin(angle), 0x80115090, 4);
+        dividend = segment << sway_angle_shift;
         RUN(0x801150A0, 0x801150B8, checked_divide(dividend, segments_and_one));
         JOIN(0x801150BC, 14);
-        turn_at = quotient();
+        angle = quotient();
         {
-            const s32 shift = mul(swing, sine) >> 12;
-            strip_quad_corners[0]->x() = s16(minus_half_width + shift);
-            strip_quad_corners[1]->x() = s16(half_width + shift);
+            const s32 offset_1 = mul(sway_amplitude, sine) >> 12;
+            strip_quad_corners[0]->x() = s16(minus_half_width + offset_1);
+            strip_quad_corners[1]->x() = s16(half_width + offset_1);
         }
-        CALL(resident_sin(turn_at), 0x801150F4, 12);
-        offset = mul(swing, sine) >> 12;
+        CALL(resident_sin(angle), 0x801150F4, 12);
+        offset = mul(sway_amplitude, sine) >> 12;
         strip_quad_corners[2]->x() = s16(minus_half_width + offset);
         strip_quad_corners[3]->x() = s16(half_width + offset);
         if (self->trigger() == 0) goto draw_segment;
@@ -147,7 +147,7 @@ Answer draw_strip() {
     draw_segment:
         JOIN(0x801151A4, 8);
         CALL(draw_strip_quad(), 0x801151C4, 16);
-        sway_turn = sway_turn + half_turn;
+        sway_angle = sway_angle + half_turn;
         segment = segment + 1;
         move_on_one_segment();
         if (segment <= segments + 2) goto next_segment;

@@ -63,7 +63,7 @@ Answer pair_first_list_with_second() {
                 }
                 WHEN(SecondListKind::kind_24) {
                     BLOCK(0x80109C54, 4);
-                    if (outer->flags() != PairedFlags::flags_4) goto next_inner;
+                    if (outer->flags() != PairedFlags::open_to_kind_24) goto next_inner;
                     BLOCK(0x80109C64, 2);
                     CALL(resident_800240FC(outer, inner), 0x80109C6C, 2);
                     if (v0 == 0) goto next_inner;

@@ -48,7 +48,7 @@ inline Answer meet_second_list(Ptr<MainActor> actor) {
             BLOCK(0x78, 3);
             if (type == ListedType::type_18) goto type_18;
             BLOCK(0x84, 2);
-            if (type == ListedType::part_cylinder) goto part_cylinder;
+            if (type == ListedType::linked_cylinder) goto linked_cylinder;
             BLOCK(0x8C, 2);
             goto next;
 
@@ -71,7 +71,7 @@ inline Answer meet_second_list(Ptr<MainActor> actor) {
             a2 = record->part(0);
             CALL(resident_8001F650(actor, record, a2), 0xD8, 2);
             goto next;
-        part_cylinder:
+        linked_cylinder:
             BLOCK(0xE0, 3);
             a2 = record->part(0);
             CALL(meet_at_placement(actor, record, a2), 0xEC, 1);

@@ -145,7 +145,7 @@ Answer chain_against_second_list() {
                 BLOCK(0x8010B448, 3);
                 if (type == ListedType::type_18) goto type_18;
                 BLOCK(0x8010B454, 2);
-                if (type == ListedType::part_cylinder) goto part_cylinder;
+                if (type == ListedType::linked_cylinder) goto linked_cylinder;
                 BLOCK(0x8010B45C, 2);
                 goto next;
             type_18:
@@ -169,13 +169,13 @@ Answer chain_against_second_list() {
                 JOIN(0x8010B4CC, 4);
                 CALL(resident_80020F7C(chain, listed, listed->link(), a3_for_80020F7C), 0x8010B4DC, 2);
                 goto next;
-            part_cylinder:
+            linked_cylinder:
                 BLOCK(0x8010B4E4, 4);
-                if (chain->kind() == 0) goto meet_part_cylinder;
+                if (chain->kind() == 0) goto meet_linked_cylinder;
                 BLOCK(0x8010B4F4, 4);
                 if (main->held() == listed) goto next;
                 BLOCK(0x8010B504, 1);
-            meet_part_cylinder:
+            meet_linked_cylinder:
                 JOIN(0x8010B508, 3);
                 CALL(stage_o::put_against_listed_record(chain, listed, listed->link()), 0x8010B514);
             skipped:

@@ -50,7 +50,7 @@ Answer search_hit() {
             BLOCK(0x8010B924, 2);
             if (type == ListedType::cylinder) goto cylinder;
             BLOCK(0x8010B92C, 2);
-            if (type == ListedType::part_cylinder) goto part_cylinder;
+            if (type == ListedType::linked_cylinder) goto linked_cylinder;
             BLOCK(0x8010B934, 2);
             goto skipped;
         cylinder:
@@ -83,7 +83,7 @@ Answer search_hit() {
                 subject->contact_offset() = listed_reach + subject_reach - contact_offset_margin;
             }
             goto next;
-        part_cylinder:
+        linked_cylinder:
             BLOCK(0x8010B9C8, 4);
             CALL(test_support_contact(subject, listed, listed->part(0)), 0x8010B9D8, 2);
             if (v0 == 0) goto skipped;

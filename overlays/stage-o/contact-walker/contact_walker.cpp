@@ -42,7 +42,7 @@ Answer walk_contacts() {
             BLOCK(0x8010BEA0, 3);
             if (type == ListedType::type_18) goto type_18;
             BLOCK(0x8010BEAC, 2);
-            if (type == ListedType::part_cylinder) goto part_cylinder;
+            if (type == ListedType::linked_cylinder) goto linked_cylinder;
             BLOCK(0x8010BEB4, 2);
             goto next;
 
@@ -66,7 +66,7 @@ Answer walk_contacts() {
             CALL(resident_8001F650(subject, listed, listed->part(0)), 0x8010BF00, 2);
             v1 = scratchpad;
             goto next;
-        part_cylinder:
+        linked_cylinder:
             BLOCK(0x8010BF08, 3);
             CALL(meet_at_placement(subject, listed, listed->part(0)), 0x8010BF14, 1);
             v1 = scratchpad;

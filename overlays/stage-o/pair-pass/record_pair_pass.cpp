@@ -70,7 +70,7 @@ Answer first_list_against_second() {
                 BLOCK(0x8010AE60, 2);
                 if (inner_type == ListedType::type_17) goto reach;
                 BLOCK(0x8010AE68, 2);
-                if (inner_type != ListedType::type_71) goto next_inner;
+                if (inner_type != ListedType::linked_cylinder) goto next_inner;
             reach:
                 BLOCK(0x8010AE70, 19);
                 link = inner->part(0);

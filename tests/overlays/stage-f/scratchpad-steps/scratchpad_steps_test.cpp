@@ -22,7 +22,7 @@ TEST(ScratchpadSteps, PassesTheScratchpadActorAndAFixedPosition) {
               0},
              {"still waiting for byte +3", {{step, 1}, {scratch_actor.u8(3), 2}}, {}, {}, only(), 0},
              {"byte +3 at 0", {step, 1}, {}, {{resident_800708B4, 1}}, only({self.u16(0x4A), 0}), 1},
-             {"past the steps", {step, 2}, {}, {}, only(), 0},
+             {"step byte 2", {step, 2}, {}, {}, only(), 0},
          });
 }
 

@@ -55,7 +55,7 @@ TEST(DriveMember, ActiveFrameWobblesRunsTheMachineAndPlacesItself) {
              triggered("959", 959, 16),
              triggered("960", 960, 24),
              triggered("1280", 1280, 32),
-             triggered("far above", 60000, 32),
+             triggered("60000", 60000, 32),
              {"placed from the parent's heading",
               {},
               {},
