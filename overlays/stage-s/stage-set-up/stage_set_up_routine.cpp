@@ -18,14 +18,14 @@ constexpr Routine spawn_table{0x8010B9E0};
 
 /// What one stage's set-up routine is given: the a0 that resident_8004D8D8 is handed at the set-up, the a0 of
 /// resident_80040C00, and the progress byte that holds that call back while it is progress_255.
-struct StageSetUpCodes {
+struct StageSetUpConstants {
     s32 resident_8004D8D8_a0;
     s32 resident_80040C00_a0;
     Cell<u8> progress_byte;
 };
 
 /// a0: the record. v0 is left at 3 in the states that call nothing.
-Answer stage_set_up_routine(StageSetUpCodes stage) {
+Answer stage_set_up_routine(StageSetUpConstants stage) {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<StageController> self{s0};
     constexpr Int state{v1}, answer{v0}, progress{v1};

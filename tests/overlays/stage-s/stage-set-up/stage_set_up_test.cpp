@@ -10,13 +10,13 @@ constexpr Place state = self.u8(4), progress = mem.u8(0x800BF916);
 
 /// The same set-up routine in each stage, with the stage's own spawner, its a0s for resident_8004D8D8 and
 /// resident_80040C00, and its progress byte's address.
-struct StageCodes {
+struct StageConstants {
     Address routine, spawn;
     u32 resident_8004D8D8_a0, resident_80040C00_a0;
     Address progress_address;
 };
 
-Rows routine_rows(const StageCodes& stage) {
+Rows routine_rows(const StageConstants& stage) {
     const Place progress_byte = mem.u8(stage.progress_address);
     return {
         {"sets up",
@@ -62,8 +62,8 @@ TEST(StageSSetUpRoutine, SetsUpThenSpawnsWhileResident80026AD0AnswersAndCallsRes
     for (const char* module : {"stage-s-01", "stage-s-02", "stage-s-03"}) play({module, 0x8010BB58, {self}}, rows);
 }
 
-TEST(StageSSetUpRoutine, StagesTAndUHoldItWithTheirOwnSpawnerAndCodes) {
-    constexpr StageCodes stage_t{0x8010B2F4, 0x8010B17C, 15, 100, 0x800BF918},
+TEST(StageSSetUpRoutine, StagesTAndUHoldItWithTheirOwnSpawnerAndConstants) {
+    constexpr StageConstants stage_t{0x8010B2F4, 0x8010B17C, 15, 100, 0x800BF918},
         stage_u{0x8010AE70, 0x8010ACF8, 14, 99, 0x800BF917};
     for (const char* module : {"stage-t-01", "stage-t-02"})
         play({module, stage_t.routine, {self}}, routine_rows(stage_t));
