@@ -514,6 +514,7 @@ inline constexpr Cell<u8> progress_800BF916{0x800BF916};
 /// 2; stage Z's spawn list and stage U's stage controller test it for 255. They use only the address.
 inline constexpr Cell<u8> hidden_faces_progress{0x800BF917};  // stage B's cell list draw driver
 inline constexpr Cell<u8> progress_800BF917{0x800BF917};      // the others
+inline constexpr Cell<u8> progress_800BF918{0x800BF918};      // stage T tests it for 255
 inline constexpr Cell<u8> progress_800BF91B{0x800BF91B};      // 255: stage F's four-variant actor's variant 3 code 10
 // Stage F's home-placed actor answers by the first of these three that is not 255. An entry of stage Z's spawn list
 // stands while the first is done and the second is not, and its back-and-forth mover picks its sequence by the

@@ -12,15 +12,15 @@ constexpr FaceDrawers plain_renderers{{0x8012C7E0}, {0x8012CAA8}}, cued_renderer
 /// Gives each corner of a cued face a factor of its own, by its distance.
 constexpr s32 cue_each_corner = 0;
 
-constexpr Ref<CellDrawRecord> list{a0};
+constexpr Ref<CellDrawRecord> record{a0};
 constexpr Ref<PolyBlock> mesh{a0};
-constexpr Cursor<CellEntry> entry{s1};
-constexpr Int face_counts{s0}, ordering_table{s2}, end{s3}, block{s4}, past_triangles{v0};
+constexpr Cursor<CellEntry> entry{s1};  // the list cursor; end is the list end
+constexpr Int counts{s0}, ordering_table{s2}, end{s3}, block{s4}, past_triangles{v0};
 
 void start_walk() {
-    v0 = list->count();
-    block = list->cell_mesh_block();
-    end = list->entry(v0);
+    v0 = record->count();
+    block = record->cell_mesh_block();
+    end = record->entry(v0);
     ordering_table = ot_base_ptr;
 }
 
@@ -35,7 +35,7 @@ bool meshes_remain() {
 void take_next_mesh() {
     mesh = block + 4 * entry->mesh_offset();
     ++entry;
-    face_counts = mesh->face_counts();
+    counts = mesh->face_counts();
 }
 
 /// Hands the renderers the whole of each count.
@@ -50,10 +50,10 @@ Answer draw_cued_meshes() {
             BLOCK(0x8012DAE0, 9);
             a3 = cue_each_corner;
             take_next_mesh();
-            CALL(cued_renderers.triangles(mesh->cell_faces(), ordering_table, u16(face_counts), cue_each_corner),
-                 0x8012DB04, 5);
-            CALL(cued_renderers.quads(past_triangles, ordering_table, u16(face_counts >> 16), cue_each_corner),
-                 0x8012DB18, 3);
+            CALL(cued_renderers.triangles(mesh->cell_faces(), ordering_table, u16(counts), cue_each_corner), 0x8012DB04,
+                 5);
+            CALL(cued_renderers.quads(past_triangles, ordering_table, u16(counts >> 16), cue_each_corner), 0x8012DB18,
+                 3);
         } while (meshes_remain());
         BLOCK(0x8012DB24, 2);
         return done();
@@ -69,22 +69,23 @@ Answer draw_plain_meshes() {
         do {
             BLOCK(0x8012DB54, 8);
             take_next_mesh();
-            CALL(plain_renderers.triangles(mesh->cell_faces(), ordering_table, u8(face_counts)), 0x8012DB74, 5);
-            face_counts = u32(face_counts) >> 16;
-            CALL(plain_renderers.quads(past_triangles, ordering_table, u8(face_counts)), 0x8012DB88, 3);
+            CALL(plain_renderers.triangles(mesh->cell_faces(), ordering_table, u8(counts)), 0x8012DB74, 5);
+            counts = u32(counts) >> 16;
+            CALL(plain_renderers.quads(past_triangles, ordering_table, u8(counts)), 0x8012DB88, 3);
         } while (meshes_remain());
         return done();
     }
 }
 
-/// Takes a list of meshes to draw, and answers 0. The view is loaded into the GTE for whatever draws next.
+/// a0: the cell_draw_record. Draws the meshes that it lists, and answers 0. The view is loaded into the GTE for
+/// whatever draws next.
 Answer draw_meshes() {
     constexpr Frame frame{40, 16, ra, s4, s3, s2, s1, s0};
 
     STORES(0x8012DA18, 0x8012DA1C, 0x8012DA20, 0x8012DA24, 0x8012DA28, 0x8012DA2C);
     ROUTINE(0x8012DA14, 11) {
         frame.open();
-        v0 = list->count();
+        v0 = record->count();
         t0 = 0x1F800000;
         if (v0 != 0) {
             BLOCK(0x8012DA40, 24);
@@ -93,7 +94,7 @@ Answer draw_meshes() {
             t1 = view_matrix.address;
             load_translation(view_matrix);
             v0 = grey_mode_flag;
-            entry = list->entry(0);
+            entry = record->entry(0);
             if (v0 != 0) {
                 RUN(0x8012DAA0, 0x8012DB24, draw_cued_meshes());
             } else {

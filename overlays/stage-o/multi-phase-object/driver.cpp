@@ -1,4 +1,4 @@
-// The multi-phase object's driver: its set-up, which hands the record to the path playback while bit 4 of
+// The multi-phase object's driver: its set-up, which hands the record to the path playback while the bit value 4 of
 // progress_800BFA1A is clear, its activation, the active frame with the move chooser, the rest and the table of the
 // other moves, and the two states that hand it on.
 #include "game/resources.h"
@@ -19,11 +19,11 @@ using stage_h::state_actor::StateActor;
 constexpr Table<u32> move_handlers{0x801091B4};
 constexpr u32 move_handler_count = 8;
 
-/// What the set-up hands to the resident program: resident_800519E0's a1, word and table, and the two tables of
+/// What the set-up hands to the resident program: resident_800519E0's a1, a2 and a3, and the two tables of
 /// resident_object_set_state_table on the hand-over path.
 constexpr int resident_800519E0_a1 = 18;
-constexpr Cell<u32> set_up_word = resource_ptr_table[18];
-constexpr Address set_up_table = 0x8011C0AC, actor_state_table = 0x80126CD8, hand_over_table = 0x8011BFC4;
+constexpr Cell<u32> resident_800519E0_a2 = resource_ptr_table[18];
+constexpr Address resident_800519E0_a3 = 0x8011C0AC, actor_state_table = 0x80126CD8, hand_over_table = 0x8011BFC4;
 
 /// The reach and extents at +0x80 to +0x86, which the proximity test reads.
 constexpr s16 reach_value = 90, extent_82_value = 180, extent_84_value = 170, extent_86_value = 270;
@@ -31,10 +31,10 @@ constexpr s16 reach_value = 90, extent_82_value = 180, extent_84_value = 170, ex
 constexpr u8 bytes_18_to_1A_value = 0x80;
 /// The heading that the hand-over path stores.
 constexpr s16 hand_over_heading = 0x5B4;
-/// The count at activation that the move chooser holds against its limit.
-constexpr s16 activation_run_counter = 3;
+/// What activation stores into +0x6E, which func_8010DD0C compares with 2 (3 in area 15).
+constexpr s16 half_6E_value = 3;
 
-/// Bit of `progress_800BFA1A` that selects activation over the hand-over to the path playback.
+/// The bit value of `progress_800BFA1A` that selects activation over the hand-over to the path playback.
 constexpr u8 activation_bit = 4;
 
 /// The behaviour of the child record that the set-up allocates (stage H's ground marker).
@@ -67,7 +67,7 @@ Answer set_up() {
     SECTION(0x80111068) {
         BLOCK(0x80111068, 7);
         resources = resource_ptr_table.address;
-        CALL(resident_800519E0(self, resident_800519E0_a1, set_up_word, set_up_table), 0x80111084, 2);
+        CALL(resident_800519E0(self, resident_800519E0_a1, resident_800519E0_a2, resident_800519E0_a3), 0x80111084, 2);
         if (v0 != 0) return done();
         BLOCK(0x8011108C, 26);
         self->reach() = reach_value;
@@ -113,47 +113,47 @@ Answer set_up() {
 /// The driver: one call a frame, on the record in a0.
 Answer multi_phase_driver() {
     constexpr Frame frame{32, 16, s0, ra, s1};
-    constexpr Int life{v1}, step{v1}, state{v1}, countdown{v1};
+    constexpr Int main_state{v1}, sub_state{v1}, countdown{v1};
     /// The facing step, which turns the object toward ref_position; the chooser goes on there too.
     constexpr Address facing_step = 0x8011140C;
 
     ROUTINE(0x80110FE8, 10) {
         frame.open();
         self = a0;
-        life = self->lifecycle();
+        main_state = self->lifecycle();
         a0 = 1;
         // The main actor stays in a1 for the two states that hand the object on.
         a1 = main_actor;
-        if (life == running) goto run;
+        if (main_state == running) goto run;
         BLOCK(0x80111010, 3);
-        if (s32(life) >= 2) goto handed_on;
+        if (s32(main_state) >= 2) goto handed_on;
         BLOCK(0x8011101C, 2);
-        if (life == setting_up) goto set_up_step;
+        if (main_state == setting_up) goto set_up_step;
         BLOCK(0x80111024, 2);
         goto leave;
     handed_on:
         BLOCK(0x8011102C, 3);
-        if (life == handing_over) goto hand_over;
+        if (main_state == handing_over) goto hand_over;
         BLOCK(0x80111038, 2);
-        if (life == ending) goto end;
+        if (main_state == ending) goto end;
         BLOCK(0x80111040, 2);
         goto leave;
 
         // ---- set-up and activation ----
     set_up_step:
         BLOCK(0x80111048, 4);
-        step = self->handler_sub_state();
+        sub_state = self->handler_sub_state();
         a1 = resident_800519E0_a1;
-        if (step == first_set_up_step) goto first_step;
+        if (sub_state == first_set_up_step) goto first_step;
         BLOCK(0x80111058, 2);
-        if (step == second_set_up_step) goto second_step;
+        if (sub_state == second_set_up_step) goto second_step;
         BLOCK(0x80111060, 2);
         goto leave;
     first_step:
         RUN(0x80111068, 0x801111BC, set_up());
         goto leave;
     second_step:
-        RUN(0x801111C4, 0x80111220, state_driver::start_running(self, activation_run_counter));  // the activation
+        RUN(0x801111C4, 0x80111220, state_driver::start_running(self, half_6E_value));  // the activation
         goto leave;
 
         // ---- an active frame ----
@@ -168,46 +168,46 @@ Answer multi_phase_driver() {
         if (countdown == 0) goto move_step;
         BLOCK(0x80111254, 3);
         self->hold_off_countdown() = countdown - 1;
-        goto frame_end;
+        goto frame_tail;
     move_step:
         RUN(0x80111260, 0x8011127C, call_and_read_sub_state(move_handler_count));
-        if (!passed()) goto frame_end;
+        if (!passed()) goto frame_tail;
         BLOCK(0x80111290, 7);
-        JUMP(move_handlers[state])
+        JUMP(move_handlers[sub_state])
         CASE(0x801112AC, 6) {  // the chooser
             RUN(0x801112C4, 0x80111334, state_driver::choose_and_test_contact(self, choose_state, touches_main_actor));
             if (passed()) return continue_at(facing_step);
-            goto frame_end;
+            goto frame_tail;
         }
         CASE(0x8011133C, 2) {
             CALL(warp(self), 0x80111344, 2);
-            goto frame_end;
+            goto frame_tail;
         }
         CASE(0x8011134C, 2) {
             CALL(aim_and_run(self), 0x80111354, 2);
-            goto frame_end;
+            goto frame_tail;
         }
         CASE(0x8011135C, 2) {
             CALL(pause_state_routine(self), 0x80111364, 2);
-            goto frame_end;
+            goto frame_tail;
         }
         CASE(0x8011136C, 5) {  // the rest
             RUN(0x80111380, 0x80111438, timed_rest());
-            goto frame_end;
+            goto frame_tail;
         }
         CASE(0x80111440, 2) {
             CALL(fire_random_repeats(self), 0x80111448, 2);
-            goto frame_end;
+            goto frame_tail;
         }
         CASE(0x80111450, 2) {
             CALL(fire_homing_object(self), 0x80111458, 2);
-            goto frame_end;
+            goto frame_tail;
         }
-        CASE(0x80111460, 2) return leave_to_callee(fire_fixed_repeats(self), 0x80111468);  // back into the close
+        CASE(0x80111460, 2) return leave_to_callee(fire_fixed_repeats(self), 0x80111468);  // back into the frame tail
         END_JUMP
 
-        // ---- after every active frame ----
-    frame_end:
+        // ---- the frame tail, after every active frame ----
+    frame_tail:
         RUN(0x80111468, 0x80111488, state_driver::close_running_frame(self));
         goto leave;
 

@@ -1,7 +1,7 @@
 // The stage set-up routine, a state routine on one record: it spawns the stage's first actor list, then a further list
-// whenever the resident test resident_80026AD0 answers nonzero, and calls resident_80040C00 with the number of the
-// stage's progress byte while that byte is not 0xFF. Stages S, T and U carry the same routine, each with its own
-// spawner beside it, its own a0 for resident_8004D8D8 and its own progress byte.
+// whenever the resident test resident_80026AD0 answers nonzero, and calls resident_80040C00 while the stage's progress
+// byte is not 0xFF. Stages S, T and U carry the same routine, each with its own spawner beside it, its own a0s for
+// resident_8004D8D8 and resident_80040C00 and its own progress byte.
 #include "game/compare_tree.h"
 #include "game/stage_objects.h"
 #include "game/stage_set_up.h"
@@ -16,15 +16,16 @@ constexpr s32 resident_80075D24_value = 0x1FFF;
 /// same distance from its set-up routine.
 constexpr Routine spawn_table{0x8010B9E0};
 
-/// What one stage's set-up routine is given: the a0 that resident_8004D8D8 is handed at the set-up, and the number of
-/// the progress byte that it hands resident_80040C00 while that byte is not progress_255.
-struct StageSetUpCodes {
+/// What one stage's set-up routine is given: the a0 that resident_8004D8D8 is handed at the set-up, the a0 of
+/// resident_80040C00, and the progress byte that holds that call back while it is progress_255.
+struct StageSetUpConstants {
     s32 resident_8004D8D8_a0;
-    s32 progress_index;
+    s32 resident_80040C00_a0;
+    Cell<u8> progress_byte;
 };
 
 /// a0: the record. v0 is left at 3 in the states that call nothing.
-Answer stage_set_up_routine(StageSetUpCodes stage) {
+Answer stage_set_up_routine(StageSetUpConstants stage) {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<StageController> self{s0};
     constexpr Int state{v1}, answer{v0}, progress{v1};
@@ -54,9 +55,9 @@ Answer stage_set_up_routine(StageSetUpCodes stage) {
                 CALL(moved(spawn_table)(self, self->list_number()), 0x8010BBFC, 1);
             }
             JOIN(0x8010BC00, 4);
-            if ((progress = progress_bytes[stage.progress_index]) != progress_255) {
+            if ((progress = stage.progress_byte) != progress_255) {
                 BLOCK(0x8010BC10, 2);
-                CALL(resident_80040C00(stage.progress_index), 0x8010BC18);
+                CALL(resident_80040C00(stage.resident_80040C00_a0), 0x8010BC18);
             }
             BLOCK(0x8010BC18, 2);
             CALL(resident_80026A68(self), 0x8010BC20, 2);
@@ -74,8 +75,11 @@ Answer stage_set_up_routine(StageSetUpCodes stage) {
 }  // namespace stage_s::stage_set_up
 
 BODY(stage_s, func_8010BB58,
-     stage_s::stage_set_up::stage_set_up_routine({.resident_8004D8D8_a0 = 13, .progress_index = 98}));
+     stage_s::stage_set_up::stage_set_up_routine(
+         {.resident_8004D8D8_a0 = 13, .resident_80040C00_a0 = 98, .progress_byte = progress_800BF916}));
 BODY(stage_t, func_8010B2F4,
-     stage_s::stage_set_up::stage_set_up_routine({.resident_8004D8D8_a0 = 15, .progress_index = 100}));
+     stage_s::stage_set_up::stage_set_up_routine(
+         {.resident_8004D8D8_a0 = 15, .resident_80040C00_a0 = 100, .progress_byte = progress_800BF918}));
 BODY(stage_u, func_8010AE70,
-     stage_s::stage_set_up::stage_set_up_routine({.resident_8004D8D8_a0 = 14, .progress_index = 99}));
+     stage_s::stage_set_up::stage_set_up_routine(
+         {.resident_8004D8D8_a0 = 14, .resident_80040C00_a0 = 99, .progress_byte = progress_800BF917}));

@@ -3,7 +3,7 @@
 namespace test {
 namespace {
 
-constexpr Record list = record(0), block = record(1), table = record(4);
+constexpr Record cell_draw_record = record(0), block = record(1), table = record(4);
 constexpr Address draw_triangles = 0x8012C7E0, draw_quads = 0x8012CAA8, draw_depth_cued_triangles = 0x8012CDF4,
                   draw_depth_cued_quads = 0x8012D2B4, grey_out = 0x8012D880;
 constexpr Place grey_mode_flag = mem.u8(0x800BF873);
@@ -12,9 +12,9 @@ constexpr Record past = record(7);
 
 TEST(MeshDispatch, DrawsTheListedMeshes) {
     // Two meshes: one at 8 words into the block, listed twice, and one at 2 words whose counts are 0.
-    const Values meshes{{list.u8(6), 3},
-                        {list.u32(12), block},
-                        {list.u16(16), {8, 2, 8}},
+    const Values meshes{{cell_draw_record.u8(6), 3},
+                        {cell_draw_record.u32(12), block},
+                        {cell_draw_record.u16(16), {8, 2, 8}},
                         {block.u32(32), 0x01020304},
                         {block.u32(8), 0},
                         {mem.u32(0x1F8000F8), {1, 2, 3, 4, 5, 6, 7, 8}},
@@ -28,15 +28,15 @@ TEST(MeshDispatch, DrawsTheListedMeshes) {
         return Calls{{draw_depth_cued_triangles, faces, table, triangles, 0},
                      {draw_depth_cued_quads, past, table, quads, 0}};
     };
-    play({"stage-f-01", 0x8012DA14, {list}, meshes, after},
+    play({"stage-f-01", 0x8012DA14, {cell_draw_record}, meshes, after},
          {
-             {.name = "nothing listed", .given = {list.u8(6), 0}, .calls = {}, .result = 0, .commands = {}},
+             {.name = "nothing listed", .given = {cell_draw_record.u8(6), 0}, .calls = {}, .result = 0, .commands = {}},
              // Only the low byte of each count: 772 triangles and 258 quads draw as 4 and 2.
              {.name = "plain",
               .calls = {plain(block + 36, 4, 2), plain(block + 12, 0, 0), plain(block + 36, 4, 2)},
               .holds = {gte::control(0), {1, 2, 3, 4, 5, 6, 7, 8}},
               .result = 0},
-             {.name = "greyed",
+             {.name = "grey mode",
               .given = {grey_mode_flag, 1},
               .calls = {cued(block + 36, 772, 258), cued(block + 12, 0, 0), cued(block + 36, 772, 258)},
               .holds = {{gte::control(0), {1, 2, 3, 4, 5, 6, 7, 8}}, {gte::control(21), {0, 0, 0}}},

@@ -11,7 +11,7 @@ constexpr Address multi_phase_driver = 0x80110FE8, resident_800519E0 = 0x800519E
                   resident_angle_approach = 0x800776F8, resident_rand = 0x8009A450, resident_8004190C = 0x8004190C,
                   resident_80077E7C = 0x80077E7C, resident_800518FC = 0x800518FC, resident_8007A624 = 0x8007A624,
                   choose_state = 0x8010DD0C, touches_main_actor = 0x8010DC20, reaction_dispatch = 0x8010F504;
-constexpr Place flags = self.u8(0), frame_flag = self.u8(1), life = self.u8(4), sub_state = self.u8(5),
+constexpr Place flags = self.u8(0), frame_flag = self.u8(1), main_state = self.u8(4), sub_state = self.u8(5),
                 step = self.u8(6), repeat_counter = self.u8(7), countdown = self.u8(0x2B), timer = self.u16(0x40),
                 heading = self.u16(0x56), progress_800BF809 = mem.u8(0x800BF809),
                 progress_800BF80D = mem.s8(0x800BF80D), progress_800BFA1A = mem.u8(0x800BFA1A),
@@ -27,30 +27,26 @@ const Values handler_table{
 TEST(MultiPhaseDriver, MainStatesAndSetUpStepsOutsideTheirRangeDoNothing) {
     play({"stage-o-01", multi_phase_driver, {self}, {fill(self, 0x100, 0xEE)}},
          {
-             {"main state 4", {life, 4}, {}, {}, only()},
-             {"main state 0xFF", {life, 0xFF}, {}, {}, only()},
-             {"sub-state 2 of main state 0", {{life, 0}, {sub_state, 2}}, {}, {}, only()},
+             {"main state 4", {main_state, 4}, {}, {}, only()},
+             {"main state 0xFF", {main_state, 0xFF}, {}, {}, only()},
+             {"sub-state 2 of main state 0", {{main_state, 0}, {sub_state, 2}}, {}, {}, only()},
              {"main state 2 hands the object and the main actor on",
-              {life, 2},
+              {main_state, 2},
               {},
               {{reaction_dispatch, self, main_actor}},
               only()},
              {"main state 3 calls resident_8007A624, the main actor still in a1",
-              {life, 3},
+              {main_state, 3},
               {},
               {{resident_8007A624, self, with({{a1, main_actor}})}},
               only()},
          });
 }
 
-TEST(MultiPhaseDriver, SetUpWaitsForItsResidentSetUpThenActivatesOrHandsToThePath) {
-    const Values set_up{fill(self, 0x100, 0xEE),
-                        {life, 0},
-                        {sub_state, 0},
-                        {mem.u32(0x800ECFA0), 0x80140000},
-                        {mem.u32(0x800ECFA4), 0x80150000},
-                        {self.u8(0x0D), 0x40},
-                        {child.u8(0x28), 1}};
+TEST(MultiPhaseDriver, SetUpRetriesResident800519E0ThenActivatesOrHandsToThePath) {
+    const Values set_up{
+        fill(self, 0x100, 0xEE),           {main_state, 0},       {sub_state, 0},     {mem.u32(0x800ECFA0), 0x80140000},
+        {mem.u32(0x800ECFA4), 0x80150000}, {self.u8(0x0D), 0x40}, {child.u8(0x28), 1}};
     const Values common{extents,
                         {self.u8(0x1B), 0},
                         {self.u16(0x54), 0},
@@ -70,17 +66,17 @@ TEST(MultiPhaseDriver, SetUpWaitsForItsResidentSetUpThenActivatesOrHandsToThePat
                                {child.u8(0x28), 0x81}};
     play({"stage-o-01", multi_phase_driver, {self}, set_up},
          {
-             {"resident_800519E0 not done yet: nothing written",
+             {"resident_800519E0 answers nonzero: nothing written",
               {},
               {resident_800519E0, 1},
               {{resident_800519E0, self, 0x12, 0x80140000, 0x8011C0AC}},
               only()},
-             {"bit 4 of 0x800BFA1A set: activation next frame",
+             {"bit value 4 of 0x800BFA1A set: activation next frame",
               {progress_800BFA1A, 4},
               {resident_actor_alloc_alt, child},
               {resident_800519E0, {resident_actor_alloc_alt, 0, 6, 1}},
               only(common + child_written + Values{{heading, 0}, {self.u32(0x7C), 0x80126CD8}, {sub_state, 1}})},
-             {"bit 4 clear: handed to the path, even without a child",
+             {"bit value 4 clear: handed to the path, even without a child",
               {progress_800BFA1A, 0xFB},
               {resident_actor_alloc_alt, 0},
               {resident_800519E0,
@@ -155,12 +151,12 @@ TEST(MultiPhaseDriver, ActivationSetsState1FacingTheReferencePoint) {
     play({"stage-o-01",
           multi_phase_driver,
           {self},
-          {fill(self, 0x100, 0xEE), {life, 0}, {sub_state, 1}, {ref_x, -300}, {ref_z, 500}}},
+          {fill(self, 0x100, 0xEE), {main_state, 0}, {sub_state, 1}, {ref_x, -300}, {ref_z, 500}}},
          {{.name = "active",
            .answers = {resident_800782B0, 0x12345},
-           .calls = {{resident_80041718, self, 0, 0, with({{life, 1}, {self.u16(0x6E), 3}, {flags, 0xEE}})},
+           .calls = {{resident_80041718, self, 0, 0, with({{main_state, 1}, {self.u16(0x6E), 3}, {flags, 0xEE}})},
                      {resident_800782B0, self + 0x2C, -300, 500, with({{flags, 2}})}},
-           .holds = only({{life, 1},
+           .holds = only({{main_state, 1},
                           {sub_state, {0, 0, 0}},
                           {self.s16(0x64), {0, 0, 0, 0, 0, 3}},
                           {self.u8(0x2A), 0},
@@ -172,7 +168,7 @@ TEST(MultiPhaseDriver, ActiveFrameHoldsOffOrRunsTheHandlerOfItsSubState) {
     play({"stage-o-01",
           multi_phase_driver,
           {self},
-          handler_table + Values{{life, 1}, {self.u8(0x29), 1}, {self.u8(0x5E), 1}, {self.u8(0x5F), 1}}},
+          handler_table + Values{{main_state, 1}, {self.u8(0x29), 1}, {self.u8(0x5E), 1}, {self.u8(0x5F), 1}}},
          {
              {"the hold-off skips the handler, progress_800BF809 or not",
               {{countdown, 5}, {progress_800BF809, 0}, {sub_state, 1}},
@@ -214,8 +210,8 @@ TEST(MultiPhaseDriver, ActiveFrameHoldsOffOrRunsTheHandlerOfItsSubState) {
 }
 
 TEST(MultiPhaseDriver, ChooserPicksAMoveLooksForTheMainActorAndTurns) {
-    const Values given{{life, 1},   {sub_state, 0}, {handlers, 0x801112AC}, {heading, 0x100},
-                       {ref_x, 40}, {ref_z, -40},   {repeat_counter, 9}};
+    const Values given{{main_state, 1}, {sub_state, 0}, {handlers, 0x801112AC}, {heading, 0x100},
+                       {ref_x, 40},     {ref_z, -40},   {repeat_counter, 9}};
     const Calls turn{{resident_800782B0, self + 0x2C, 40, -40}, {resident_angle_approach, 0x7FF, 0x100, 0x80}};
     play({"stage-o-01",
           multi_phase_driver,
@@ -249,7 +245,7 @@ TEST(MultiPhaseDriver, ChooserPicksAMoveLooksForTheMainActorAndTurns) {
 }
 
 TEST(MultiPhaseDriver, RestDrawsItsTimeThenSetsSubState0) {
-    const Values given{{life, 1}, {sub_state, 4}, {handlers, {0, 0, 0, 0, 0x8011136C}}, {ref_x, 1}, {ref_z, 2}};
+    const Values given{{main_state, 1}, {sub_state, 4}, {handlers, {0, 0, 0, 0, 0x8011136C}}, {ref_x, 1}, {ref_z, 2}};
     const Calls turn{{resident_800782B0, self + 0x2C, 1, 2}, resident_angle_approach};
     play({"stage-o-01", multi_phase_driver, {self}, given},
          {

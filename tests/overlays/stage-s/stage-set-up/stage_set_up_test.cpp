@@ -8,29 +8,29 @@ constexpr Address spawn_table = 0x8010B9E0, resident_80026AD0 = 0x80026AD0, resi
                   resident_80026A68 = 0x80026A68;
 constexpr Place state = self.u8(4), progress = mem.u8(0x800BF916);
 
-/// The same set-up routine in each stage, with the stage's own spawner, its a0 for resident_8004D8D8, the number of its
-/// progress byte and that byte's address.
-struct StageCodes {
+/// The same set-up routine in each stage, with the stage's own spawner, its a0s for resident_8004D8D8 and
+/// resident_80040C00, and its progress byte's address.
+struct StageConstants {
     Address routine, spawn;
-    u32 start_code, progress_index;
+    u32 resident_8004D8D8_a0, resident_80040C00_a0;
     Address progress_address;
 };
 
-Rows routine_rows(const StageCodes& stage) {
+Rows routine_rows(const StageConstants& stage) {
     const Place progress_byte = mem.u8(stage.progress_address);
     return {
         {"sets up",
          {},
          {},
          {{stage.spawn, self, 0, with({state, 1})},
-          {0x8004D8D8, stage.start_code, 0},
+          {0x8004D8D8, stage.resident_8004D8D8_a0, 0},
           {0x800752B4, 0},
           {0x80075D24, 0x1FFF}},
          only({state, 1})},
         {"running",
          {state, 1},
          {},
-         {{resident_80026AD0, self}, {resident_80040C00, stage.progress_index}, {resident_80026A68, self}},
+         {{resident_80026AD0, self}, {resident_80040C00, stage.resident_80040C00_a0}, {resident_80026A68, self}},
          only()},
         {"the list that +3 names, when resident_80026AD0 answers",
          {{state, 1}, {self.u8(3), 5}},
@@ -50,7 +50,7 @@ Rows routine_rows(const StageCodes& stage) {
         {"any other progress value",
          {{state, 1}, {progress_byte, 254}},
          {},
-         {{resident_80026AD0, self}, {resident_80040C00, stage.progress_index}, {resident_80026A68, self}}},
+         {{resident_80026AD0, self}, {resident_80040C00, stage.resident_80040C00_a0}, {resident_80026A68, self}}},
         {"idle", {state, 2}, {}, {}, only(), 3},
         {"beyond", {state, 4}, {}, {}, only(), 3},
         {"state 3 calls resident_8007ADD0", {state, 3}, {}, {{0x8007ADD0, self}}, only()},
@@ -62,8 +62,8 @@ TEST(StageSSetUpRoutine, SetsUpThenSpawnsWhileResident80026AD0AnswersAndCallsRes
     for (const char* module : {"stage-s-01", "stage-s-02", "stage-s-03"}) play({module, 0x8010BB58, {self}}, rows);
 }
 
-TEST(StageSSetUpRoutine, StagesTAndUHoldItWithTheirOwnSpawnerAndCodes) {
-    constexpr StageCodes stage_t{0x8010B2F4, 0x8010B17C, 15, 100, 0x800BF918},
+TEST(StageSSetUpRoutine, StagesTAndUHoldItWithTheirOwnSpawnerAndConstants) {
+    constexpr StageConstants stage_t{0x8010B2F4, 0x8010B17C, 15, 100, 0x800BF918},
         stage_u{0x8010AE70, 0x8010ACF8, 14, 99, 0x800BF917};
     for (const char* module : {"stage-t-01", "stage-t-02"})
         play({module, stage_t.routine, {self}}, routine_rows(stage_t));
