@@ -18,28 +18,28 @@ struct DescriptorRecord : Record {
 
 struct ClosingSequenceActor : Actor {
     FIELD(Ptr<DescriptorRecord>, descriptor_record, 0x14)
-    FIELD(s16, countdown, 0x40)     // the frame countdown of the last sub-state
+    FIELD(s16, countdown, 0x40)     // the frame countdown of sub-state 4
     FIELD(u8, saved_heading, 0x47)  // the heading's top eight of its twelve bits
 };
 
 /// Actor::sub_state.
-struct Step {
-    enum : u8 { first_step, second_step, waiting, turning, counting_down, count };
+struct SubState {
+    enum : u8 { start_step, start_second_step, waiting, turning, counting_down, count };
 };
 
-constexpr Table<u32> steps{0x80109704};  // by Step, in overlay data
-constexpr u8 started = 3, ended = 9;     // the kind/active byte
-// Actor::step_handshake: the sub-states wait on the handshake byte that started the step, not on sequence_flags.
-constexpr u8 step_started = 2, step_over = 0xFF;
-constexpr s32 call_41438_a2 = 0x100;
+constexpr Table<u32> sub_state_table{0x80109704};  // by SubState, in overlay data
+constexpr u8 started = 3, ended = 9;               // the kind/active byte
+// Actor::step_handshake: 2 when a step starts; sub-states 1 and 2 wait until it reads 0xFF.
+constexpr u8 step_started = 2, awaited_handshake = 0xFF;
+constexpr s32 call_80041438_a2 = 0x100;
 constexpr s16 closing_frames = 20;
 
 /// One frame of the sequence. Answers 1 on the frame on which it ends, and makes no closing calls then.
 Answer closing_sequence() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<ClosingSequenceActor> self{s1};
-    constexpr Ref<DescriptorRecord> descriptor{s0};
-    constexpr Int step{v1};
+    constexpr Ref<DescriptorRecord> descriptor_record{s0};
+    constexpr Int sub_state{v1};
 
     STORES(0x8011CD18, 0x8011CD24, 0x8011CD28, 0x8011CD30, 0x8011CD78, 0x8011CD84, 0x8011CD94, 0x8011CDC8, 0x8011CDD0,
            0x8011CDD8, 0x8011CE2C, 0x8011CE38, 0x8011CE48, 0x8011CE58);
@@ -48,10 +48,10 @@ Answer closing_sequence() {
         self = a0;
         self->byte_01() = 1;
         CALL(resident_80077E7C(self), 0x8011CD34, 5);
-        step = self->sub_state();
-        if (u32(step) >= Step::count) goto closing_calls;
+        sub_state = self->sub_state();
+        if (u32(sub_state) >= SubState::count) goto closing_calls;
         BLOCK(0x8011CD48, 7);
-        JUMP(steps[step])
+        JUMP(sub_state_table[sub_state])
         CASE(0x8011CD64, 9) {
             {
                 const u16 heading = u16(self->heading());
@@ -61,15 +61,15 @@ Answer closing_sequence() {
             CALL(start_sequence_table(self, common_table_800A3D18), 0x8011CD88, 4);
             v0 = self->sub_state();
             self->step_handshake() = step_started;
-            goto next_step;
+            goto next_sub_state;
         }
         CASE(0x8011CD98, 4) {
-            if (self->step_handshake() != step_over) goto closing_calls;
+            if (self->step_handshake() != awaited_handshake) goto closing_calls;
             BLOCK(0x8011CDA8, 5);
-            descriptor = self->descriptor_record();
-            CALL(start_sequence_table(self, Address(descriptor->second_descriptor())), 0x8011CDBC, 8);
+            descriptor_record = self->descriptor_record();
+            CALL(start_sequence_table(self, Address(descriptor_record->second_descriptor())), 0x8011CDBC, 8);
             {
-                const u8 byte_10 = descriptor->byte_10();
+                const u8 byte_10 = descriptor_record->byte_10();
                 const u8 next = self->sub_state() + 1;
                 self->step_handshake() = step_started;
                 self->byte_7A() = byte_10;
@@ -78,24 +78,24 @@ Answer closing_sequence() {
             goto closing_calls;
         }
         CASE(0x8011CDDC, 4) {
-            if (self->step_handshake() != step_over) goto closing_calls;
+            if (self->step_handshake() != awaited_handshake) goto closing_calls;
             BLOCK(0x8011CDEC, 3);
-            v0 = self->sub_state() + 1;  // past the add that the other steps share
-            goto store_step;
+            v0 = self->sub_state() + 1;  // past the add that the other sub-states share
+            goto store_sub_state;
         }
         CASE(0x8011CDF8, 5) {
             // The saved heading has lost its low four bits.
-            CALL(turn_actor_toward(self, self->saved_heading() << 4, call_41438_a2), 0x8011CE0C, 2);
+            CALL(turn_actor_toward(self, self->saved_heading() << 4, call_80041438_a2), 0x8011CE0C, 2);
             if (v0 == 0) goto closing_calls;
             BLOCK(0x8011CE14, 2);
             CALL(resident_8006E1E4(), 0x8011CE1C, 2);
             CALL(resident_80042310(), 0x8011CE24, 3);
             v0 = self->sub_state();
             self->countdown() = closing_frames;
-        next_step:
+        next_sub_state:
             JOIN(0x8011CE30, 1);
             v0 = v0 + 1;
-        store_step:
+        store_sub_state:
             JOIN(0x8011CE34, 2);
             self->sub_state() = u8(v0);
             goto closing_calls;

@@ -12,33 +12,33 @@ struct AnchoredRecord : Actor {
 };
 
 /// The anchor's half first, then the converted one.
-void add_turned(Cell<s16> into, Cell<s16> anchor_half, Cell<s16> turned_half) {
+void add_converted(Cell<s16> into, Cell<s16> anchor_half, Cell<s16> converted_half) {
     const u16 base = anchor_half;
-    const u16 turned = turned_half;
-    into = base + turned;
+    const u16 converted = converted_half;
+    into = base + converted;
 }
 
 Answer place_at_anchor() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
     constexpr Ref<AnchoredRecord> self{s0};
     constexpr Ref<ShortVector> offset{s1};
-    constexpr Ref<TurnedOffset> turned{s2};
+    constexpr Ref<TurnedOffset> converted{s2};  // the three words that resident_80084470 fills
     constexpr Ref<OrientedActor> anchor{s3};
 
     ROUTINE(0x80111CFC, 22) {
         frame.open();
         self = a0;
         offset = scratch_offset_vector;
-        turned = turned_offset;
+        converted = turned_offset;
         offset->x() = self->anchor_offset()->x();
         offset->y() = self->anchor_offset()->y();
         offset->z() = self->anchor_offset()->z();
         a0 = anchor_actor_ptr.as<OrientedActor>()->orientation();
-        CALL(turn_offset(a0, offset, turned), 0x80111D54, 23);
+        CALL(turn_offset(a0, offset, converted), 0x80111D54, 23);
         anchor = anchor_actor_ptr;
-        add_turned(self->x(), anchor->x(), turned->x());
-        add_turned(self->y(), anchor->y(), turned->y());
-        add_turned(self->z(), anchor->z(), turned->z());
+        add_converted(self->x(), anchor->x(), converted->x());
+        add_converted(self->y(), anchor->y(), converted->y());
+        add_converted(self->z(), anchor->z(), converted->z());
         return frame.ret();
     }
 }

@@ -1,6 +1,6 @@
-// State 6 of stage M's state machine actor: it takes the side of its axis that faces the reference point, turns
-// to face along that side, spawns a child through func_80117FD8 once its event byte +0x79 reads 1, and holds twice
-// before it goes back to state 0. A contact with the main actor while it turns or holds breaks it off; a nonzero
+// State 6 of stage M's machine actor: it sets its side flag from the angle toward the reference point, turns along or
+// against its axis heading, spawns a child through func_80117FD8 once its event byte +0x79 reads 1, and holds twice
+// before it goes back to state 0. A contact with the main actor while it turns or holds interrupts it; a nonzero
 // spawned-child count sends it to state 2 at once.
 #include "game/progress.h"
 #include "game/scratchpad.h"
@@ -44,7 +44,7 @@ Answer turn_and_spawn_state() {
         BLOCK(0x8010FA0C, 7);
         JUMP(sub_state_table[sub_state])
 
-        // Take the side that faces the reference point, unless the spawned-child count is nonzero.
+        // Aim: the side flag from resident_turn_direction of the angle toward the reference point and the axis heading.
         CASE(0x8010FA28, 6) {
             a1 = ref_position->x();
             CALL(heading_to_point(self + 0x2C, a1, ref_position->z()), 0x8010FA40, 5);
@@ -63,7 +63,7 @@ Answer turn_and_spawn_state() {
             goto finish;
         }
 
-        // Turn to face along the side taken, at most a step a run.
+        // Turn: the heading approaches the facing target, the axis heading or half a turn from it, by at most 256.
         CASE(0x8010FA94, 2) {
             CALL(touches_main_actor(self), 0x8010FA9C, 2);
             if (v0 != 0) goto contact;

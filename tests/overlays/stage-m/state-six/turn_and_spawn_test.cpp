@@ -8,7 +8,7 @@ constexpr Address resident_800782B0 = 0x800782B0, resident_turn_direction = 0x80
                   resident_angle_approach = 0x800776F8, resident_80041768 = 0x80041768, resident_80074590 = 0x80074590,
                   spawn_ground_runner = 0x80117FD8, choose_state = 0x8010CA34;
 constexpr Place flags = self.u8(0), state = self.u8(5), sub_state = self.u8(6), byte_07 = self.u8(7),
-                timer = self.u16(0x40), heading = self.u16(0x56), axis = self.u16(0x60), kind = self.s16(0x64),
+                timer = self.u16(0x40), heading = self.u16(0x56), axis = self.u16(0x60), action_kind = self.s16(0x64),
                 event = self.u8(0x79), side = self.u8(0xBE), hold_flag = mem.u8(0x800BF809),
                 ref_x = mem.s16(0x1F800160), ref_z = mem.s16(0x1F800164), spawned_child_count = mem.u8(0x1F80025A);
 
@@ -17,7 +17,7 @@ const Values placed{{mem.u32(0x80109178), {0x8010FA28, 0x8010FA94, 0x8010FB14, 0
                     {ref_z, -300},
                     {axis, 3000},
                     {state, 6},
-                    {kind, 5}};
+                    {action_kind, 5}};
 const Calls contact_calls{{touches_main_actor, self}, {resident_80041768, self, 3, 4}, {choose_state, self}};
 const Values contact_holds{{flags, 2}, {state, 1}, {sub_state, 1}, {byte_07, 0}};
 
@@ -26,7 +26,7 @@ TEST(TurnAndSpawn, AimsTurnsSpawnsAndHolds) {
         {"stage-m", 0x8010F9D8, {self}, placed},
         {
             {"does nothing while the hold flag is set", {{hold_flag, 1}, {sub_state, 1}}, {}, {}, only()},
-            {"takes the side along the axis",
+            {"a zero turn direction clears the side flag",
              {sub_state, 0},
              {{resident_800782B0, 0x1234}, {resident_turn_direction, 0}},
              {{resident_800782B0, self + 0x2C, 700, -300}, {resident_turn_direction, 0x1234, 3000, 0}},
@@ -40,7 +40,7 @@ TEST(TurnAndSpawn, AimsTurnsSpawnsAndHolds) {
              {{sub_state, 0}, {spawned_child_count, 1}, {byte_07, 9}},
              {{resident_800782B0, 0x8F00}, {resident_turn_direction, 7}},
              {{resident_800782B0, self + 0x2C, 700, -300}, {resident_turn_direction, -0x7100, 3000, 0}},
-             only({{side, 1}, {kind, 3}, {state, 2}, {sub_state, 0}, {byte_07, 0}})},
+             only({{side, 1}, {action_kind, 3}, {state, 2}, {sub_state, 0}, {byte_07, 0}})},
             {"turns a step toward the heading against the axis",
              {{sub_state, 1}, {side, 1}, {heading, 100}},
              {resident_angle_approach, 700},
@@ -82,7 +82,7 @@ TEST(TurnAndSpawn, AimsTurnsSpawnsAndHolds) {
              {{sub_state, 4}, {timer, 1}},
              {},
              {{touches_main_actor, self}},
-             only({{timer, 0}, {state, 0}, {sub_state, 0}, {kind, 0}})},
+             only({{timer, 0}, {state, 0}, {sub_state, 0}, {action_kind, 0}})},
             {"a run-out hold wraps",
              {{sub_state, 4}, {timer, 0}},
              {},
