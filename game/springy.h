@@ -37,8 +37,6 @@ struct Springy : Actor {
     FIELD(s16, size_factor, 0x62)  // of the oscillation: its step is the factor times 32, plus 48
     // stage D's indexed actor: the form flag, 1 with the targets 0x1000 and 0x1000, 0 with 0xC00 and 0x999
     FIELD(s16, form, 0x62)
-    FIELD(s16, variant_62,
-          0x62)  // stage D's indexed actor's set-up, end and sway: the variant, the form flag's other name
     FIELD(s16, variant_flag, 0x62)  // stage Z's second object: 1 in variant 82, 0 in variant 81
     // stage D's indexed actor: the form flag, as its set-up, end and sway call it: their variant
     FIELD(s16, variant_62, 0x62)
