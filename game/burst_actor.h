@@ -10,9 +10,12 @@
 namespace burst_actor {
 
 struct BurstActor : Actor {
-    FIELD(u8, piece_index, 0x03)  // 0 for the burst actor, 1 to 3 for a piece: its place in its row of the fan
-    FIELD(u16, half_40, 0x40)     // a piece sets it; what the resident routines make of it is not known
-    FIELD(u16, spin_step, 0x52)   // added to the linked record's +0x0C every frame
+    FIELD(u8, piece_index, 0x03)     // 0 for the burst actor, 1 to 3 for a piece: its place in its row of the fan
+    FIELD(u16, half_40, 0x40)        // a piece sets it; what the resident routines make of it is not known
+    FIELD(s16, x_step_factor, 0x48)  // resident_cos(heading) >> 4
+    FIELD(s16, fall_speed, 0x4A)     // 8.8: 0 at set-up, 256 more every run frame, at most 0x3000
+    FIELD(s16, z_step_factor, 0x4C)  // (-resident_sin(heading)) >> 4
+    FIELD(u16, spin_step, 0x52)      // added to the linked record's +0x0C every frame
 };
 
 /// Values of Actor::main_state. Other code moves a waiting burst actor on to `bursting`.
@@ -41,7 +44,8 @@ inline constexpr s32 spin_mask = 0x7F, spin_bias = 63;
 /// number masked by `spread_04`.
 inline constexpr s16 added_to_02 = 75, taken_from_04 = 170;
 inline constexpr s32 spread_04 = 0x1F;
-inline constexpr s16 part_scale = 0x3000;
+/// Written to the linked record's +0x38, +0x3A and +0x3C at a piece's set-up.
+inline constexpr s16 linked_38_value = 0x3000;
 
 /// A sine or cosine of the heading shifted right by 4, a sixteenth of the 4096 scale: a piece's step factors and the
 /// spawner's offsets.
@@ -52,7 +56,7 @@ inline s32 negated(s32 value) { return s32(0u - u32(value)); }
 /// The burst actor's set-up once resident_80051B70 has answered 0: active (the 1 comes from the register that holds
 /// it), its four constants, and 0 in +0x29 and +0x2B.
 inline void set_up_burst_actor(Ptr<BurstActor> self, u8 one, const SetUpConstants& constants) {
-    self->flags() = one;
+    self->kind_active_byte() = one;
     set_extents(self, constants.half_80, constants.half_82, constants.half_84, constants.half_86);
     self->byte_29() = 0;
     self->byte_2B() = 0;
@@ -66,29 +70,29 @@ inline Answer set_up_piece(Ref<BurstActor> self) {
         BLOCK(0x00, 4);
         self->half_40() = piece_half_40;
         CALL(resident_rand(), 0x10, 3);
-        self->rotation_x() = v0 & angle_mask;
+        self->half_54() = v0 & angle_mask;
         CALL(resident_rand(), 0x1C, 3);
-        self->rotation_z() = v0 & angle_mask;
+        self->half_58() = v0 & angle_mask;
         CALL(resident_rand(), 0x28, 9);
         self->spin_step() = (v0 & spin_mask) - spin_bias;
         self->speed() = start_speed;
-        self->vertical_speed() = 0;
+        self->fall_speed() = 0;
         CALL(resident_cos(self->heading()), 0x4C, 5);
-        self->motion_x() = sixteenth(v0);
+        self->x_step_factor() = sixteenth(v0);
         CALL(resident_sin(self->heading()), 0x60, 11);
-        self->motion_z() = sixteenth(negated(v0));
+        self->z_step_factor() = sixteenth(negated(v0));
         {
-            const Ptr<Part> part = self->part(0);
-            part->offset_y() = part->offset_y() + added_to_02;
+            const Ptr<Part> linked = self->part(0);  // the linked record at +0xC0
+            linked->half_02() = linked->half_02() + added_to_02;
         }
         CALL(resident_rand(), 0x8C, 12);
         {
-            const Ptr<Part> part = self->part(0);
+            const Ptr<Part> linked = self->part(0);
             const s32 taken = taken_from_04 + (v0 & spread_04);
-            part->offset_z() = part->offset_z() - taken;
-            part->scale_x() = part_scale;
-            part->scale_y() = part_scale;
-            part->scale_z() = part_scale;
+            linked->half_04() = linked->half_04() - taken;
+            linked->half_38() = linked_38_value;
+            linked->half_3A() = linked_38_value;
+            linked->half_3C() = linked_38_value;
         }
         return done();
     }
@@ -106,7 +110,7 @@ inline Answer fly(Ref<BurstActor> self, s16 end_height) {
     SECTION(0) {
         BLOCK(0x00, 13);
         speed = self->speed();
-        fall = self->vertical_speed();
+        fall = self->fall_speed();
         self->y() = self->y() + (fall >> 8);
         limited = speed - speed_loss;
         self->speed() = limited;
@@ -116,22 +120,22 @@ inline Answer fly(Ref<BurstActor> self, s16 end_height) {
         }
         JOIN(0x38, 21);
         {
-            const s32 step_x = mul(speed, self->motion_x());
+            const s32 step_x = mul(speed, self->x_step_factor());
             self->fine_x() += step_x;
-            const s32 step_z = mul(speed, self->motion_z());
+            const s32 step_z = mul(speed, self->z_step_factor());
             self->fine_z() += step_z;
         }
         limited = fall + fall_gain;
-        self->vertical_speed() = limited;
+        self->fall_speed() = limited;
         if (limited >= top_fall_speed) {
             BLOCK(0x8C, 1);
-            self->vertical_speed() = top_fall_speed;
+            self->fall_speed() = top_fall_speed;
         }
         JOIN(0x90, 11);
         {
-            const Ptr<Part> part = self->part(0);
+            const Ptr<Part> linked = self->part(0);
             const u16 spin = self->spin_step();
-            part->angle_0C() = part->angle_0C() + spin;
+            linked->angle_0C() = linked->angle_0C() + spin;
         }
         if (self->y() < end_height) return done();
         BLOCK(0xBC, 2);

@@ -73,7 +73,7 @@ Answer run() {
         self->byte_01() = one;
         CALL(resident_80077EBC(self), 0x8010B014, 8);
         self->main_state() = finished;
-        self->flags() = ActorFlag::flag_0x02;
+        self->kind_active_byte() = ActorFlag::flag_0x02;
         burst_done = one;
         CALL(spawn_pieces(self), 0x8010B034, 4);
         CALL(resident_80074590(burst_call_a0, burst_call_a1, 0), 0x8010B044, 2);

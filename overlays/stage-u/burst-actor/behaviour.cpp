@@ -64,7 +64,7 @@ Answer run() {
         self->byte_01() = one;
         CALL(resident_80077EBC(self), 0x8010AB98, 6);
         self->main_state() = finished;
-        self->flags() = ActorFlag::flag_0x02;
+        self->kind_active_byte() = ActorFlag::flag_0x02;
         CALL(spawn_pieces(self), 0x8010ABB0, 4);
         CALL(resident_80074590(burst_call_a0, burst_call_a1, 0), 0x8010ABC0, 2);
         goto leave;
