@@ -348,6 +348,7 @@ struct Actor : Record {
     FIELD(s16, extent_b, 0x86)          // stage S's transfer actor and stage R's zone actor: extent B
     FIELD(s16, band_extent, 0x86)       // stage A's list searches: the band extent
     FIELD(s16, vertical_span, 0x86)     // stage G's push-out tests and range scan: the vertical span
+    FIELD(s16, vertical_length, 0x86)   // stage D's frame-end bounds: the vertical length
     FIELD(s16, size_86, 0x86)           // stage B's actor handlers and late routines: one of their size values
     FIELD(s16, vertical_size, 0x86)     // stage E's attached companion: the vertical size
     // stage M's machine actor: the upper vertical extent

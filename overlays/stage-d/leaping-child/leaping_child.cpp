@@ -1,4 +1,4 @@
-// A child that rides a point in one of its parent's frame blocks until the parent's +0x2B reaches 2, then leaps
+// A child that rides a point in one of its parent's frame blocks until the parent's trigger +0x2B reaches 2, then leaps
 // along an eased arc to a landing point of its kind's table, and ends when the leap is over or resident_80022F04
 // reports a contact with the main actor.
 #include "game/compare_tree.h"
@@ -24,6 +24,7 @@ struct LeapingChild : Actor {
 };
 
 struct LeapParent : Actor {
+    FIELD(u8, trigger, 0x2B)  // 0 keeps the child waiting, 1 moves it to sub-state 1, 2 or more starts the leap
     FIELD(s8, landing_index, 0x46)
 };
 
@@ -124,7 +125,7 @@ Answer leaping_child() {
             BLOCK(0x80123508, 24);
             self->flags_0B() = 32;
             self->image_address() = set_up_image_address;
-            self->flags() = 2;
+            self->kind_active_byte() = 2;
             self->half_80() = 100;
             self->half_82() = 200;
             self->half_84() = 80;
@@ -184,7 +185,7 @@ Answer leaping_child() {
 
     ride_until_nonzero:
         BLOCK(0x80123600, 4);
-        if (parent->byte_2B() != 0) {
+        if (parent->trigger() != 0) {
             BLOCK(0x80123610, 2);
             self->state() = riding_until_2;
         }
@@ -194,7 +195,7 @@ Answer leaping_child() {
 
     ride_until_2:
         RUN(0x80123810, 0x801239A8, ride_frame_block());
-        if (u32(parent->byte_2B()) < 2) goto draw;
+        if (u32(parent->trigger()) < 2) goto draw;
         BLOCK(0x801239C8, 13);
         ++self->state();
         self->leap_start_x() = u16(self->x());
@@ -305,7 +306,7 @@ Answer leaping_child() {
         if (u32(main_actor->byte_2A()) >= 4) goto finish;
     call_77E7C:
         BLOCK(0x80123C34, 4);
-        self->run_gate() = 1;
+        self->byte_01() = 1;
         CALL(resident_80077E7C(self), 0x80123C44, 2);
         goto finish;
 

@@ -80,7 +80,7 @@ Answer leap(Table<u32> steps) {
         self = a0;
         pacing = a1;
         v0 = 1;
-        if (self->byte_145() & 1) goto finish;
+        if (self->flags_145() & 1) goto finish;
         BLOCK(0x8010A364, 3);
         depth = deep_rest;
         if (self->half_17E() < 0) {

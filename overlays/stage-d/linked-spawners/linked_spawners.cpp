@@ -19,7 +19,7 @@ constexpr Ref<LinkedRecord> made{v0};
 void link_to_caller(u8 variant) {
     made->behaviour() = behave;
     made->link() = word(caller) + link_offset;
-    made->kind() = byte_02_value;
+    made->byte_02() = byte_02_value;
     made->variant() = variant;
 }
 

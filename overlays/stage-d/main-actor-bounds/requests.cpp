@@ -99,12 +99,12 @@ Answer serve_main_actor_requests() {
             BLOCK(0x8010E558, 2);
             if (selector >= 6) goto finish;
             BLOCK(0x8010E560, 7);
-            self->flags() = 3;
+            self->frame_state_byte() = 3;
             self->state() = 4;
             goto finish;
         }
         BLOCK(0x8010E57C, 3);
-        self->flags() = 5;
+        self->frame_state_byte() = 5;
         code = self->code_byte_2A();
         self->byte_147() = 0;
         self->state() = 3;
@@ -140,7 +140,7 @@ Answer serve_main_actor_requests() {
             if (self->reach() + circle_margin < s32(u16(v0))) goto finish;
             BLOCK(0x8010E68C, 10);
             {
-                const s32 span = self->height() + circle_span;  // the length first, then the offset and the y
+                const s32 span = self->vertical_length() + circle_span;  // the length first, then the offset and the y
                 const s32 lead = u16(self->vertical_offset()) + circle_y_term;
                 if (!in_contact_window(u16(self->y()), lead, span)) goto finish;
             }
@@ -216,7 +216,7 @@ Answer serve_main_actor_requests() {
             JOIN(0x8010E85C, 2);
             JOIN(0x8010E864, 4);
             JOIN(0x8010E874, 11);
-            self->flags() = 7;
+            self->frame_state_byte() = 7;
             self->main_state() = 2;
             self->state() = 3;
             self->triple_7A() = triple_x;

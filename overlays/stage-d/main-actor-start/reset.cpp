@@ -16,7 +16,7 @@ constexpr int mode_level_4C = 3, mode_level_4E = 1;
 
 Answer reset_actor() {
     constexpr Frame frame{24, 16, s0, ra};
-    constexpr Ref<MainActor> self{s0};
+    constexpr Ref<MainActor> self{s0};  // the actor, read through the main actor's record for its +0x142
     constexpr Ref<ModeRecord> mode{v0};
 
     ROUTINE(0x8010AC20, 7) {
@@ -25,13 +25,13 @@ Answer reset_actor() {
         CALL(resident_8006F0E4(), 0x8010AC3C, 3);
         if (progress_800BF89C == short_path_value) {
             BLOCK(0x8010AC48, 9);
-            self->run_gate() = 0;
+            self->byte_01() = 0;
             self->main_state() = short_path_main_state;
             CALL(resident_object_change_state(self, short_path_state, 0), 0x8010AC6C, 2);
             goto finish;
         }
         BLOCK(0x8010AC74, 3);
-        self->run_gate() = 1;
+        self->byte_01() = 1;
         CALL(resident_80055D5C(self), 0x8010AC80, 4);
         self->half_142() = 0;
         self->half_58() = 0;

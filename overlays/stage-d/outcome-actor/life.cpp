@@ -145,7 +145,7 @@ Answer set_up() {
         self->flags_0B() = 16;
         self->flags_0D() = 0;
         self->half_5A() = 0;
-        self->part_count() = 0;
+        self->byte_08() = 0;
         self->resource() = resource_800ECF80;
         if (u32(variant) >= case_count) goto finish;
         BLOCK(0x801264B0, 8);
