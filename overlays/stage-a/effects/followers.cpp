@@ -52,7 +52,7 @@ void keep_with_main_actor() {
     self->rotation()->x() = 0;
     self->z() += followed->scaled_half(half_A4, units_at_4096);
     self->rotation()->y() = followed->heading();
-    self->rotation()->z() = followed->rotation_z();
+    self->rotation()->z() = followed->half_58();
 }
 
 /// Derives a size pair and a level from the magnitude of the main actor's speed.

@@ -15,7 +15,7 @@ struct PackedQuad : Record {
     FIELD(u32, texture0, 0)
     FIELD(s32, control, 4)  // bits 0-22: vertex 1's texture u and v, and the texture-page half; <= 0 on the last quad
     FIELD(s32, uv2_uv3, 8)
-    TABLE(u32, colour, 12)  // under each vertex's z
+    TABLE(u32, colour, 12)  // vertex k's colour in bytes 0-2, its z in byte 3
     Cell<u8> x(int vertex) const { return cell_at<u8>(28 + vertex / 2 * 4 + vertex % 2); }
     Cell<u8> y(int vertex) const { return cell_at<u8>(30 + vertex / 2 * 4 + vertex % 2); }
     Cell<u8> z(int vertex) const { return cell_at<u8>(15 + 4 * vertex); }

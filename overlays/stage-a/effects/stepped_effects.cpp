@@ -18,7 +18,8 @@ struct Steps : Record {
 };
 
 struct TwelveStepBurst : EffectActor {
-    FIELD(u8, attribute, 0x29)  // the current step's byte of burst_attr_table
+    FIELD(u8, attribute, 0x29)    // the current step's byte of burst_attr_table
+    FIELD(u32, step_entry, 0x3C)  // the address of the current step's entry in burst_frame_table
     NESTED(Steps, steps, 0x50)
 };
 
@@ -47,7 +48,7 @@ void set_up() {
 /// False after the last.
 bool take_step(Frames frames) {
     const s32 step = steps->step_counter();
-    self->resource() = frames.burst_frame_table[step].address;
+    self->step_entry() = frames.burst_frame_table[step].address;
     self->attribute() = frames.burst_attr_table[step];
     return (steps->step_counter() = step + 1) < step_count;
 }
@@ -127,6 +128,7 @@ namespace rising_sprite {
 
 struct RisingSprite : EffectActor {
     FIELD(u8, byte_29, 0x29)
+    FIELD(u32, word_3C, 0x3C)
     FIELD(u32, word_40, 0x40)  // copied to +0x3C in sub-state 1; 0 ends the object
     FIELD(u32, word_50, 0x50)
     FIELD(s32, rise_limit, 0x54)
@@ -141,7 +143,7 @@ constexpr Ref<RisingSprite> self{s0};
 
 void set_up() {
     self->word_40() = data_8014511C;
-    self->resource() = data_8014511C;
+    self->word_3C() = data_8014511C;
     self->word_50() = data_801450B4;
     self->main_state() = Life::running;
     self->state() = rising;
@@ -180,7 +182,7 @@ Answer rise_or_play_out() {
         }
         WHEN(playing_out) {
             BLOCK(0x801199C0, 4);
-            if (!(self->resource() = self->word_40())) {
+            if (!(self->word_3C() = self->word_40())) {
                 BLOCK(0x801199D0, 2);
                 self->main_state() = Life::state_2;
             }

@@ -8,7 +8,7 @@ constexpr Address resident_8007A624 = 0x8007A624, resident_rand = 0x8009A450, re
                   resident_8003116C = 0x8003116C;
 constexpr Place main_state = self.u8(4), state = self.u8(5), byte_01 = self.u8(1), depth_offset = self.s16(0x32),
                 y_half = self.s16(0x32), y_integer_half = self.s16(0x32), byte_29 = self.u8(0x29),
-                model = self.u32(0x3C);
+                model = self.u32(0x3C), word_3C = self.u32(0x3C);
 
 TEST(Effects, AreReleasedOnceTheyHaveEnded) {
     const Rows rows{{"handed to resident_8007A624", {main_state, 3}, {}, {{resident_8007A624, self}}, only()},
@@ -25,7 +25,7 @@ TEST(Effects, AreReleasedOnceTheyHaveEnded) {
 }
 
 TEST(MainActorFollower, FollowsTheMainActor) {
-    constexpr Place speed = main_actor.s16(0x44), smoothed = self.s16(0x4E), size = self.u32(0x50),
+    constexpr Place speed = main_actor.s16(0x44), smoothed = self.s16(0x4E), size_pair = self.u32(0x50),
                     speed_level = self.u32(0x54);
     const Values following{{main_state, 1},
                            {main_actor.u8(0x181), 1},
@@ -47,14 +47,18 @@ TEST(MainActorFollower, FollowsTheMainActor) {
                     {self.s16(0x2C), {130, 219, 285, -20}},
                     {model, 0x80144BEC},
                     {self.s16(0x48), {0, 500, 600, 0}},
-                    {size, {xy(21, 21), 4096, 1}}})},
+                    {size_pair, {xy(21, 21), 4096, 1}}})},
              {"third frame", {{state, 2}, {byte_29, 224}}, {}, {}, {{main_state, {1, 0}}, {byte_29, 0}}},
-             {"backward",
+             {"a negative +0x44",
               {{speed, -1040}, {smoothed, 1320}},
               {},
               {},
-              {{smoothed, 1220}, {size, xy(23, 23)}, {speed_level, 3096}}},
-             {"flat out", {{speed, 12000}, {smoothed, 6000}}, {}, {}, {{size, xy(31, 31)}, {speed_level, 0}}},
+              {{smoothed, 1220}, {size_pair, xy(23, 23)}, {speed_level, 3096}}},
+             {"a magnitude past 4136",
+              {{speed, 12000}, {smoothed, 6000}},
+              {},
+              {},
+              {{size_pair, xy(31, 31)}, {speed_level, 0}}},
              {"main actor +0x147 changes",
               {{main_actor.u8(0x147), 1}, {smoothed, 6000}},
               {},
@@ -207,13 +211,13 @@ TEST(TwelveStepBurst, SkipsToItsSpawnAndEnds) {
                    {self.u16(0x48), {0, 0, 0}},
                    {self.u32(0x50), 0x800A0B38},
                    {step, 2},
-                   {model, frames},
+                   {word_3C, frames},
                    {byte_29, 7}})},
             {"third frame",
              {{main_state, 1}, {step, 4}},
              {},
              {resident_8002B278},
-             {{state, 1}, {step, 6}, {model, frames + 16}}},
+             {{state, 1}, {step, 6}, {word_3C, frames + 16}}},
             {"spawn",
              due,
              {resident_8003116C, child},
@@ -223,12 +227,12 @@ TEST(TwelveStepBurst, SkipsToItsSpawnAndEnds) {
              due,
              {},
              {resident_8002B278, resident_8003116C},
-             only({{state, 2}, {step, 7}, {model, any}})},
+             only({{state, 2}, {step, 7}, {word_3C, any}})},
             {"last step",
              {{main_state, {1, 2}}, {step, 11}, {mem.u8(frames + 0x34 + 11), 8}},
              {},
              {},
-             only({{main_state, 2}, {step, 12}, {model, frames + 44}, {byte_29, 8}})},
+             only({{main_state, 2}, {step, 12}, {word_3C, frames + 44}, {byte_29, 8}})},
         };
     };
     play({"stage-a", 0x80118374, {self}}, rows(0x801450DC));
@@ -246,7 +250,7 @@ TEST(RisingSprite, RisesToItsLimitAndPlaysOut) {
               {resident_rand, resident_rand, {resident_8002B278, self}},
               only({{main_state, {1, 0}},
                     {byte_29, 0},
-                    {model, {0x8014511C, 0x8014511C}},
+                    {word_3C, {0x8014511C, 0x8014511C}},
                     {self.u32(0x50), 0x801450B4},
                     {self.s16(0x2C), {84, -76, 315}},
                     {self.s16(0x48), {-1, -2, 3}}})},
@@ -255,12 +259,12 @@ TEST(RisingSprite, RisesToItsLimitAndPlaysOut) {
               {},
               {resident_8002B278, {0x80031708, self}},
               only({state, 1})},
-             {"plays out", {{main_state, {1, 1}}, {self.u32(0x40), 5}}, {}, {etc}, only({model, 5})},
+             {"plays out", {{main_state, {1, 1}}, {self.u32(0x40), 5}}, {}, {etc}, only({word_3C, 5})},
              {"gone",
-              {{main_state, {1, 1}}, {model, 5}},
+              {{main_state, {1, 1}}, {word_3C, 5}},
               {},
               {resident_8002B278, etc},
-              only({{model, 0}, {main_state, 2}})},
+              only({{word_3C, 0}, {main_state, 2}})},
          });
 }
 

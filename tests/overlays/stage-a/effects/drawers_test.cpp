@@ -209,7 +209,7 @@ TEST(LayeredModel, IsTwoLayersAFixedModelAndAFacingModel) {
            only({{self.s16(0x58), {2048, 8192}}, {level, 1000}})}});
     // The x is loaded as a signed half, so the facing call finds it sign-extended in a2.
     play({"stage-a", 0x80117628, {self}, given, {math::atan2, 77}},
-         {{.name = "left of the view",
+         {{.name = "a negative x",
            .given = {self.s16(0x2E), -100},
            .calls = {etc, {math::atan2, -110, 270, -100}, etc}}});
     // Each copy of both layers reads its v shift before its u shift, as the arguments stand.
@@ -303,7 +303,7 @@ TEST(SineScaledHandler, SetsWord38FromTheSineOfWord50AndFromWord58) {
         {self.s16(0x2C), {1, 2, 3, -40}}, {self.u32(0x34), 55}, {self.u32(0x50), {600, 0, 1024}}, {scale, 1000}};
     play({"stage-a", 0x8011B510, {self}, given, {{math::sin, -1024}, {resident_800328BC, 66}}},
          {
-             {"drawn",
+             {"answered 0",
               {},
               {},
               {{resident_800329E0, 6},
