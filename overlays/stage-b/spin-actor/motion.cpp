@@ -11,7 +11,7 @@ constexpr Int probe_answered{v0};
 
 /// The follow-up probe: resident_80049674 if `probe_answered`, else resident_80049760; a turn under way keeps its own
 /// heading.
-Answer face_along_ground(Ptr<SpinActor> self, Int keeps_spin, u32 last_count) {
+Answer follow_up_and_heading_update(Ptr<SpinActor> self, Int keeps_spin, u32 last_count) {
     SECTION(0x801350F4) {
         if (probe_answered) {
             BLOCK(0x801350F4, 2);
@@ -46,7 +46,7 @@ Answer face_along_ground(Ptr<SpinActor> self, Int keeps_spin, u32 last_count) {
     }
 }
 
-/// (actor, keep_spin), for the states in which it stays where it is.
+/// (actor, keep_spin), without motion, for the states that place the actor themselves.
 Answer ground_step_body() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
     constexpr Ref<SpinActor> self{s1};
@@ -62,7 +62,7 @@ Answer ground_step_body() {
         contact_byte = self->contact();
         CALL(probe_for_ground(self, 0, shape_86_less_84(self)), 0x801355D4, 3);
         probe_answered |= contact_byte;
-        RUN(0x801355E0, 0x8013566C, face_along_ground(self, keeps_spin, 5));
+        RUN(0x801355E0, 0x8013566C, follow_up_and_heading_update(self, keeps_spin, 5));
         JOIN(0x80135680, 6);
         return frame.ret();
     }
@@ -211,7 +211,7 @@ Answer motion_step_body() {
         }
         JOIN(0x801350EC, 2);
         probe_answered = contact & contact_bit_0;
-        RUN(0x801350F4, 0x80135180, face_along_ground(self, keeps_spin, 6));
+        RUN(0x801350F4, 0x80135180, follow_up_and_heading_update(self, keeps_spin, 6));
         JOIN(0x80135198, 1);
         v0 = s16(contact);
     finish:

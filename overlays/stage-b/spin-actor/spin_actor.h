@@ -15,7 +15,7 @@ using stage_b_assets::progress_800BFE56_bit_0x10;
 struct SpinActor : Actor {
     FIELD(u8, tail_switch, 0x01)
     FIELD(u8, flags_1B, 0x1B)
-    FIELD(u8, hold_counter, 0x2B)  // while it runs
+    FIELD(u8, hold_counter, 0x2B)  // in main state 1
     FIELD(u8, angle_byte, 0x2B)    // in main state 2; 256 to the turn
     FIELD(u8, heading_byte, 0x2B)  // what the spin attack stores there on the switch to main state 2
     FIELD(s16, move_speed, 0x44)
@@ -98,7 +98,7 @@ inline Call call_80049280(Ptr<SpinActor> self, s32 value) {
     return resident_80049280(self, value, shape_86_less_84(self));
 }
 /// The scratchpad half 0x1F8001A4 less y.
-inline bool height_difference_over_600(Ptr<SpinActor> self) { return ground_height - self->y() > 600; }
+inline bool height_difference_over_600(Ptr<SpinActor> self) { return scratch_1F8001A4 - self->y() > 600; }
 
 inline void start_jump(Ptr<SpinActor> self) {
     self->dir_y() = -0x3800;

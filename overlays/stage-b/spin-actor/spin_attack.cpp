@@ -274,13 +274,14 @@ Answer dash() {
 }
 
 Answer brake() {
-    constexpr int slow = 0x1000;
+    constexpr int brake_end_speed = 0x1000;  // it ends within -4096..4096
 
     SECTION(0x801347FC) {
         CALL(start_jittered_effect(self, 1), 0x801347FC, 3);
         CALL(start_jittered_effect(self, 1), 0x80134808, 3);
         CALL(motion_step(self, keep_spin), 0x80134814, 10);
-        if (!is_between(self->move_speed() -= self->braking_step(), -slow, slow)) return done(false);
+        if (!is_between(self->move_speed() -= self->braking_step(), -brake_end_speed, brake_end_speed))
+            return done(false);
         BLOCK(0x8013483C, 3);
         finished_sub_state = self->sub_state();
         self->move_speed() = 0;

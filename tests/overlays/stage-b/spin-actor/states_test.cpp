@@ -139,7 +139,7 @@ TEST(SpinActor, Dispatches) {
 
 TEST(SpinActor, Wakes) {
     constexpr Place move_count = half_40;
-    const Values attacks = {{state, {2, 0}}, {state_timer, 0}}, second_step = {{sub_state, {1, 1}}, {state_timer, 1}};
+    const Values attacks = {{state, {2, 0}}, {state_timer, 0}}, move_step = {{sub_state, {1, 1}}, {state_timer, 1}};
     play({"stage-b-01", 0x80133E7C, {self}, {scratch_1F80017C, 1}, {test_range, 1}},
          {{"out of range", {}, {test_range, 0x10000}, {{test_range, self, 0}}, only()},
           {"step 9", {step, 9}, {}, {test_range}, only({{sub_state, {1, 0}}, {state_timer, 60}})},
@@ -150,20 +150,19 @@ TEST(SpinActor, Wakes) {
            only({{move_count, {0, 60, 0x1000}}, {step, 1}})},
           {"sub-state 1, timer runs out", {{sub_state, 1}, {state_timer, 1}}, {}, {}, only(attacks)},
           {"sub-state 1, step 1",
-           second_step,
+           move_step,
            {},
            {{motion_step, self, 1}, {test_range, self, 1}},
            only({move_count, {1, 60, -0x1000}})},
-          {"step 1, out of range", second_step, {test_range, 0}, {motion_step, test_range}, only(attacks)},
-          {"step 1, second move over", {second_step, {move_count, 1}}, {}, {motion_step}, only(attacks)}});
+          {"step 1, out of range", move_step, {test_range, 0}, {motion_step, test_range}, only(attacks)},
+          {"step 1, second move over", {move_step, {move_count, 1}}, {}, {motion_step}, only(attacks)}});
 }
 
 TEST(SpinActor, Roams) {
     constexpr Place action_counter = half_40, cool_down = state_timer;
-    const Values turns = {{turn_phase, 0}, {sub_state, 3}}, walking = {{sub_state, {4, 1}}, {action_counter, 2}};
-    const auto draws = [](int distance, int draw) {
-        return Answers{{test_range, distance}, {resident_rand, {draw, 0x42}}};
-    };
+    const Values half_turn_starts = {{turn_phase, 0}, {sub_state, 3}},
+                 walking = {{sub_state, {4, 1}}, {action_counter, 2}};
+    const auto draws = [](int range, int draw) { return Answers{{test_range, range}, {resident_rand, {draw, 0x42}}}; };
     play(
         {"stage-b-01",
          0x80133FF4,
@@ -181,7 +180,11 @@ TEST(SpinActor, Roams) {
           draws(1, 7),
           {ground_step, {test_range, self, 0}, {resident_rand, with({v1, 1})}, must_turn, resident_rand},
           only({{action_counter, {62, 0}}, {sub_state, 4}})},
-         {"draw 2, must turn", {}, {draws(2, 2), {must_turn, 1}}, {etc}, only({turns, {action_counter, 62}})},
+         {"draw 2, must turn",
+          {},
+          {draws(2, 2), {must_turn, 1}},
+          {etc},
+          only({half_turn_starts, {action_counter, 62}})},
          {"range 1, draw 13", {}, draws(1, 13), {etc}, only({state, 2})},
          // The range test's halfword, sign-extended, is still in v1 when the draw is made.
          {"range 0x1FFFE, draw 3",
@@ -194,7 +197,7 @@ TEST(SpinActor, Roams) {
           {sub_state, 1},
           {resident_rand, {12, 3}},
           {resident_rand, resident_rand},
-          only({turns, {action_counter, 120}})},
+          only({half_turn_starts, {action_counter, 120}})},
          {"choose case, draw 13",
           {sub_state, {1, 9}},
           {resident_rand, {13, 2}},
@@ -215,19 +218,19 @@ TEST(SpinActor, Roams) {
           {motion_step, 2},
           {{motion_step, self, 0}},
           only({{action_counter, 0}, {move_speed, -0x600}, {sub_state, {0, 1}}})},
-         {"+0x5F with the facing flag's bit 0", {walking, {contact_byte_5F, 2}}, {}, {}, only(turns)},
+         {"+0x5F with the facing flag's bit 0", {walking, {contact_byte_5F, 2}}, {}, {}, only(half_turn_starts)},
          {"+0x5F with the other bit 0, flag 0x10",
           {walking, {contact_byte_5F, 3}},
           {motion_step, 17},
           {motion_step},
-          only(turns)},
+          only(half_turn_starts)},
          {"the motion step answers 0", walking, {}, {motion_step}, only({sub_state, 5})},
          {"height difference 600",
           {walking, {scratch_1F8001A4, 600}},
           {motion_step, 1},
           {motion_step, {resident_80049280, self, 70, 30}},
           only({action_counter, 1})},
-         {"height difference 601", {walking, {scratch_1F8001A4, 601}}, {motion_step, 1}, {etc}, only(turns)},
+         {"height difference 601", {walking, {scratch_1F8001A4, 601}}, {motion_step, 1}, {etc}, only(half_turn_starts)},
          {"step case, the motion step answers 1",
           {sub_state, 5},
           {motion_step, 1},
@@ -298,7 +301,7 @@ TEST(SpinActor, RunsUp) {
 
 TEST(SpinActor, DashesBrakesAndJumps) {
     constexpr Place braking_step = state_timer, cool_down = state_timer, heading_byte = angle_byte;
-    const Values landing = {{sub_state, {5, 2}}, {spin_speed, 256}, {air_state, 2}, {flags, 21}};
+    const Values final_jump_step_2 = {{sub_state, {5, 2}}, {spin_speed, 256}, {air_state, 2}, {flags, 21}};
     play({"stage-b-01",
           0x80134350,
           {self},
@@ -356,12 +359,12 @@ TEST(SpinActor, DashesBrakesAndJumps) {
            .accesses = {etc, store(spin_speed, 256), load(spin_angle), load(step), store(self.u8(0x5E), 0),
                         store(air_state, 1), store(spin_angle), store(step, 1), etc}},
           {"part set 4, spin_angle not yet 0",
-           {landing, {step, 1}, {answer_76D68, 1}, {spin_angle, -257}},
+           {final_jump_step_2, {step, 1}, {answer_76D68, 1}, {spin_angle, -257}},
            {},
            {{set_parts, self, 4}, motion_step},
            only({{step, 2}, {spin_angle, -1}})},
           {"final jump ends",
-           {landing, {spin_angle, -200}},
+           {final_jump_step_2, {spin_angle, -200}},
            {},
            {motion_step, {copy_shape, self, 0}, {set_parts, self, 1}},
            only({{spin_angle, 0}, {air_state, 0}, {flags, 17}, {cool_down, 120}, {state, {1, 0, 0}}})}});
