@@ -22,6 +22,7 @@ enum RoutineAnswer { answer_1 = 1, answer_2, answer_3 };
 struct ProgressVariantActor : Actor {
     FIELD(s16, turn_step, 0x50)
     FIELD(u8, progress_variant, 0x5E)
+    FIELD(u8, end_mark, 0x71)
 };
 
 inline constexpr u8 variant_0_ended = 0x80, variant_2_ended = 0x40;  // in progress_variant_bits
@@ -34,7 +35,7 @@ inline Cell<u8> from_area_base(Int base, Cell<u8> cell) {
 
 inline bool has_event_3(Ptr<ProgressVariantActor> self) { return self->event() == 3; }
 inline bool is_even_variant(Ptr<ProgressVariantActor> self) { return (self->progress_variant() & 1) == 0; }
-inline bool end_mark_set(Ptr<ProgressVariantActor> self) { return self->sequence_flags() == 255; }
+inline bool end_mark_set(Ptr<ProgressVariantActor> self) { return self->end_mark() == 255; }
 inline void mark_table_installed(Ptr<ProgressVariantActor> self) { self->byte_70() = 1; }
 
 // ---- the behaviour routines, which keep the record in s1 ----

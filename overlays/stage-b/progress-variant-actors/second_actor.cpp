@@ -136,7 +136,7 @@ void signal_step_5(Ptr<Actor> child) {
     child->sub_state() = 0;
 }
 
-/// The signal steps: code outside ends the even sub-states, and each odd one is acted on here.
+/// The signal steps: code outside ends the steps 0, 2 and 4, and the steps 1, 3 and 5 are acted on here.
 Answer signal_child() {
     enum { make_child = 1, signal_3 = 3, signal_5 = 5 };
     constexpr Ref<Actor> made{v0};

@@ -11,19 +11,19 @@ constexpr Address resident_80040D68 = 0x80040D68, resident_rand = 0x8009A450;
 
 constexpr Place life = self.u8(4), state = self.u8(5), sub_state = self.u8(6), event_byte = self.u8(0x2B);
 constexpr Place heading = self.s16(0x56), variant = self.u8(0x5E), byte_70 = self.u8(0x70), end_mark = self.u8(0x71);
-constexpr Place variant_bits = mem.u8(0x800BF939), trigger_byte = mem.u8(0x800BFA51), byte_B48 = mem.u8(0x800BFB48);
+constexpr Place byte_939 = mem.u8(0x800BF939), trigger_byte = mem.u8(0x800BFA51), byte_B48 = mem.u8(0x800BFB48);
 constexpr Place byte_B49 = mem.u8(0x800BFB49), child_word = self.u32(0x14);
 
 TEST(ProgressVariantActors, TakeTheirVariantFromTheProgressBytes) {
     const struct {
-        int variant_bits, byte_B48, byte_B49, variant, argument_80041718, heading_of_actor, heading_of_second_actor;
+        int byte_939, byte_B48, byte_B49, variant, argument_80041718, heading_of_actor, heading_of_second_actor;
     } cases[] = {
         {0xFF, 1, 1, 5, 0, 3072, 1024}, {0x7F, 1, 1, 0, 1, 2048, 2048}, {0xC0, 1, 1, 4, 0, 0, 0},
         {0xC0, 0, 0, 1, 1, 0, 0},       {0xC0, 1, 0, 3, 0, 0, 0},       {0x80, 1, 0, 2, 1, 0, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.variant);
-        const Values given = {{variant_bits, c.variant_bits},
+        const Values given = {{byte_939, c.byte_939},
                               {byte_B48, {c.byte_B48, c.byte_B49}},
                               {mem.u32(0x800ECFFC), {41, 42, 43, 44}},
                               {heading, 9},
@@ -104,9 +104,9 @@ TEST(ProgressVariantActors, ProgressVariantActorInstallsAndAdvancesItsVariant) {
               only({{state, 2}, {byte_70, 1}})},
          });
     const Values places = {{self.s16(0x2E), 100}, {self.s16(0x36), 50}, {mem.s16(0x1F800160), {130, 0, 70}}};
-    play({"stage-b-01", 0x8013A138, {self}, {places, {state, 2}, {sub_state, 1}, {end_mark, 255}, {variant_bits, 1}}},
+    play({"stage-b-01", 0x8013A138, {self}, {places, {state, 2}, {sub_state, 1}, {end_mark, 255}, {byte_939, 1}}},
          {
-             {"sets bit 0x80 of the variant bits", {}, {}, {}, only({{state, 0}, {variant, 1}, {variant_bits, 0x81}})},
+             {"variant 0 sets bit 0x80 of byte P", {}, {}, {}, only({{state, 0}, {variant, 1}, {byte_939, 0x81}})},
              {"variant 2 advances", {variant, 2}, {}, {}, only({{state, 0}, {variant, 3}})},
              {"odd variant stays", {variant, 3}, {}, {}, only({state, 0})},
              {"faces ref_position",
@@ -155,10 +155,10 @@ TEST(ProgressVariantActors, SecondActorTurnsAtRandomAndSignalsTheChild) {
     play({"stage-b-01", 0x8013A6B8, {self}, {{state, 2}, {variant, 4}, {child_word, child}}},
          {
              {"variant 2 advances",
-              {{end_mark, 255}, {variant, 2}, {sub_state, 3}, {variant_bits, 0x80}},
+              {{end_mark, 255}, {variant, 2}, {sub_state, 3}, {byte_939, 0x80}},
               {},
               {},
-              only({{state, {0, 0}}, {variant, 3}, {variant_bits, 0xC0}})},
+              only({{state, {0, 0}}, {variant, 3}, {byte_939, 0xC0}})},
              {"variant 4 advances", {end_mark, 255}, {}, {}, only({{state, 0}, {variant, 5}})},
              {"another variant", {{variant, 2}, {sub_state, 1}}, {}, {}, only()},
              {"the spawner answers 0", {sub_state, 1}, {}, {{spawn_companion, self, 0}}, only({child_word, 0})},
@@ -185,11 +185,11 @@ TEST(ProgressVariantActors, SmallRoutinesTestTheProgressBytes) {
     } steps[] = {
         {0x8013A230, byte_B48, {{variant, 2}, {trigger_byte, 2}}},
         {0x8013A260, byte_B49, {{variant, 4}, {trigger_byte, 2}}},
-        {0x8013A870, byte_B48, {{variant, 2}, {variant_bits, 0xC0}}},
+        {0x8013A870, byte_B48, {{variant, 2}, {byte_939, 0xC0}}},
         {0x8013A8A8, byte_B49, {variant, 4}},
     };
     for (const auto& testing : steps) {
-        play({"stage-b-01", testing.start, {self}, {variant_bits, 0x40}},
+        play({"stage-b-01", testing.start, {self}, {byte_939, 0x40}},
              {
                  {"byte clear", {}, {}, {}, only(), 2},
                  {"byte set", {testing.progress_byte, 1}, {}, {}, only(testing.effect), 3},
