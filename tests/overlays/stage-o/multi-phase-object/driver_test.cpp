@@ -219,7 +219,7 @@ TEST(MultiPhaseDriver, ActiveFrameHoldsOffOrRunsTheHandlerOfItsSubState) {
               {sub_state, 7},
               {},
               Calls{resident_8004190C, {0x80110D7C, self}} + frame_tail_calls},
-             {"a handler that clears the frame flag skips the frame_tail_calls calls",
+             {"a handler that clears the frame flag skips the frame tail's calls",
               {sub_state, 7},
               {0x80110D7C, sets({frame_flag, 0}, 0)},
               {resident_8004190C, 0x80110D7C},
