@@ -12,8 +12,8 @@ using namespace effects;
 using PolylinePacket = TerminatedPacket<VertexPacket<ShadedVertex, 4>>;
 
 constexpr s32 line_points = 4, shade_mask = 15, shade_spacing = 4;
-/// The command code 0x5E, the top byte of colour 0.
-constexpr u32 line_command = gpu::shaded_polyline | gpu::textured | gpu::translucent;
+/// The command code, the top byte of colour 0.
+constexpr u32 line_command = 0x5E;
 constexpr s32 mode_a3 = 117;
 
 /// The test word of the projection, then its depth, then its slot or -1.

@@ -82,7 +82,7 @@ Answer run_parent_emitter() {
             JOIN(0x80110868, 8);
             entry->phase() = phase;
             entry->stage() = 0;
-            entry->handle() = 0;
+            entry->word_4() = 0;
             phase = phase + entry_phase_spacing;
             ++entry;
         } while (s32(phase) < emitter_entry_count * entry_phase_spacing);
@@ -149,7 +149,7 @@ Answer run_parent_emitter() {
         if (self->main_state() != recycle_state) goto clear_phase;
         BLOCK(0x80110958, 6);
         entry->stage() = 0;
-        entry->handle() = 0;
+        entry->word_4() = 0;
         entry->phase() += phase_half;
         goto next_entry;
     clear_phase:
@@ -164,7 +164,7 @@ Answer run_parent_emitter() {
 
         BLOCK(0x80110984, 7);
         self->spin() -= spin_step;
-        if (self->main_state() != recycle_state) goto mark_frame;
+        if (self->main_state() != recycle_state) goto set_byte_01;
 
         // ---- running: the emission, level B, and the parent's position and level ----
         BLOCK(0x801109A0, 6);
@@ -199,7 +199,7 @@ Answer run_parent_emitter() {
         self->x() = parent->x();
         self->y() = parent->y();
         self->z() = parent->z();
-    mark_frame:
+    set_byte_01:
         JOIN(0x80110A74, 2);
         self->byte_01() = 1;
         goto finish;

@@ -5,13 +5,13 @@ namespace {
 
 constexpr Record self = record(0), parent = record(1);
 constexpr Address resident_rand = 0x8009A450, resident_80031220 = 0x80031220, resident_8007A624 = 0x8007A624;
-constexpr Place flag = self.u8(1), state = self.u8(4), level_a = self.u8(5), level_b = self.u8(6),
+constexpr Place byte_01 = self.u8(1), state = self.u8(4), level_a = self.u8(5), level_b = self.u8(6),
                 countdown = self.u8(7), x = self.s16(0x2C), y = self.s16(0x2E), z = self.s16(0x30),
                 spin = self.u16(0x4E), source = parent.u16(0xB8);
 
 Place phase(int i) { return self.u8(0x50 + 8 * i); }
 Place stage(int i) { return self.u8(0x51 + 8 * i); }
-Place cycle_word(int i) { return self.u32(0x54 + 8 * i); }
+Place word_4(int i) { return self.u32(0x54 + 8 * i); }
 
 const Values linked{
     {self.u32(0x10), parent}, {x, 1000},        {y, -500},  {z, 2000}, {parent.u16(0x2E), 11}, {parent.u16(0x32), 22},
@@ -19,7 +19,7 @@ const Values linked{
 /// Running, with the emission some runs away and bit 7 of every entry's phase clear.
 const Values running = linked + Values{{state, 1}, {countdown, 5}};
 /// What every running step that emits nothing leaves, besides the entries.
-const Values followed{{countdown, 4}, {level_a, 0x48}, {x, 11}, {y, 22}, {z, 33}, {spin, 55}, {flag, 1}};
+const Values followed{{countdown, 4}, {level_a, 0x48}, {x, 11}, {y, 22}, {z, 33}, {spin, 55}, {byte_01, 1}};
 
 Values entries_stepped() {
     Values values;
@@ -45,23 +45,23 @@ TEST(ParentEmitter, SetUpReturnsBeforeTheFirstStep) {
                                                                                                   {stage(1), 0},
                                                                                                   {stage(2), 0},
                                                                                                   {stage(3), 0},
-                                                                                                  {cycle_word(0), 0},
-                                                                                                  {cycle_word(1), 0},
-                                                                                                  {cycle_word(2), 0},
-                                                                                                  {cycle_word(3), 0}}),
+                                                                                                  {word_4(0), 0},
+                                                                                                  {word_4(1), 0},
+                                                                                                  {word_4(2), 0},
+                                                                                                  {word_4(3), 0}}),
                                                                                             any,
                                                                                             {{phase(0), 0},
                                                                                              {stage(0), 0},
-                                                                                             {cycle_word(0), 0},
+                                                                                             {word_4(0), 0},
                                                                                              {phase(1), 34},
                                                                                              {stage(1), 0},
-                                                                                             {cycle_word(1), 0},
+                                                                                             {word_4(1), 0},
                                                                                              {phase(2), 68},
                                                                                              {stage(2), 0},
-                                                                                             {cycle_word(2), 0},
+                                                                                             {word_4(2), 0},
                                                                                              {phase(3), 102},
                                                                                              {stage(3), 0},
-                                                                                             {cycle_word(3), 0},
+                                                                                             {word_4(3), 0},
                                                                                              {state, 1},
                                                                                              {level_a, 0},
                                                                                              {level_b, 0},
@@ -89,7 +89,7 @@ TEST(ParentEmitter, RunningFollowsTheParentAndRaisesLevelB) {
                {x, 11},
                {y, 22},
                {z, 33},
-               {flag, 1}}},
+               {byte_01, 1}}},
              {"120 rises to 132", {level_b, 120}, {}, {}, only(followed + entries_stepped() + Values{{level_b, 132}})},
              {"and 132 stays", {level_b, 132}, {}, {}, only(followed + entries_stepped())},
              {"the parent's level keeps only its low byte", {source, 0x4000}, {}, {}, {{level_a, 0}}},
@@ -161,17 +161,17 @@ TEST(ParentEmitter, EntriesCycleByTheirPhase) {
               {},
               {{phase(0), 204}, {stage(0), 2}}},
              {"stage 3 recycles the entry",
-              {{phase(0), 200}, {stage(0), 3}, {cycle_word(0), 77}},
+              {{phase(0), 200}, {stage(0), 3}, {word_4(0), 77}},
               {},
               {},
-              {{phase(0), 76}, {stage(0), 0}, {cycle_word(0), 0}, {phase(1), 20}}},
+              {{phase(0), 76}, {stage(0), 0}, {word_4(0), 0}, {phase(1), 20}}},
              {"so does a negative stage",
-              {{phase(0), 200}, {stage(0), 0x80}, {cycle_word(0), 77}},
+              {{phase(0), 200}, {stage(0), 0x80}, {word_4(0), 77}},
               {},
               {},
-              {{phase(0), 76}, {stage(0), 0}, {cycle_word(0), 0}}},
+              {{phase(0), 76}, {stage(0), 0}, {word_4(0), 0}}},
              {"fading, a finished entry stops at phase 0",
-              {{state, 2}, {level_a, 40}, {level_b, 40}, {phase(0), 200}, {stage(0), 3}, {cycle_word(0), 77}},
+              {{state, 2}, {level_a, 40}, {level_b, 40}, {phase(0), 200}, {stage(0), 3}, {word_4(0), 77}},
               {},
               {},
               only({{level_a, 38},
@@ -181,7 +181,7 @@ TEST(ParentEmitter, EntriesCycleByTheirPhase) {
                     {phase(2), 20},
                     {phase(3), 20},
                     {spin, 55},
-                    {flag, 1}})},
+                    {byte_01, 1}})},
          });
 }
 
@@ -200,12 +200,12 @@ TEST(ParentEmitter, FadesAndIsReleased) {
               {{state, 2}, {level_a, 5}, {level_b, 15}},
               {},
               {},
-              {{level_a, 3}, {level_b, 10}, {state, 2}, {flag, 1}, {phase(0), 4}}},
+              {{level_a, 3}, {level_b, 10}, {state, 2}, {byte_01, 1}, {phase(0), 4}}},
              {"level A of 1 wraps and the fade goes on",
               {{state, 2}, {level_a, 1}, {level_b, 200}},
               {},
               {},
-              {{level_a, 255}, {level_b, 195}, {state, 2}, {flag, 1}, {phase(0), 4}}},
+              {{level_a, 255}, {level_b, 195}, {state, 2}, {byte_01, 1}, {phase(0), 4}}},
              {"handed to resident_8007A624", {state, 3}, {}, {{resident_8007A624, self}}, only()},
              {"another state does nothing", {state, 4}, {}, {}, only()},
          });
