@@ -31,8 +31,6 @@ struct PairedFlags {
 struct ListedType {
     enum : u8 {
         type_1 = 1,            // met through a resident routine
-        tilted_slab = 8,       // a ramp measured at its link record
-        cylinder = 17,         // a solid upright cylinder
         type_17 = 17,          // by its number
         tilted_slab = 8,       // met through the tilted-slab contact, with its link record
         cylinder = 17,         // met through the cylinder contact
