@@ -32,10 +32,10 @@ using StageSetUpActor = StageController;      // stage H: the stage set-up actor
 using SpawnController = StageController;      // stage J: `spawn_controller`
 using ObjectSetController = StageController;  // stage K: the object-set controller
 
-// ---- the sequence that answers the handshake ----
+// ---- the mode levels of the stage sequence ----
 
-/// The mode levels (mode_record +0x4E) that the sequence writes as it answers each claim of handshake_byte
-/// (kind_table_objects::Handshake).
+/// The mode levels (mode_record +0x4E) that the stage sequence writes, 2 and then 4, each as it writes that value to
+/// the progress byte 0x800BF818.
 enum ModeLevel : u16 { mode_level_2 = 2, mode_level_4 = 4 };
 
 // ---- spawn lists ----
