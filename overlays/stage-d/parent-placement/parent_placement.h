@@ -20,6 +20,7 @@ struct PlacedActor : Actor {
 struct PlacementParent : Actor {
     FIELD(u8, byte_5F, 0x5F)  // nonzero, with half_62, to start the placement; nonzero to keep following
     FIELD(s16, half_62, 0x62)
+    FIELD(u32, word_C0, 0xC0)  // handed to resident_80051D90
 };
 
 }  // namespace parent_placement

@@ -1,5 +1,5 @@
-// A record held at a point of its parent's first part, given by its own offset vector, with a bob of nine frames
-// added to its y while the parent's +0x5F stays set.
+// A record held at the point that resident_80051D90 gives for its parent's word +0xC0 and its own offset vector, with
+// a bob of nine frames added to its y while the parent's +0x5F stays set.
 #include "overlays/stage-d/parent-placement/parent_placement.h"
 
 namespace stage_d::parent_placement {
@@ -31,7 +31,7 @@ void take_point() {
     self->fine_y() = self->fine_y() + (self->bob() << 8);
 }
 
-Call call_80051D90() { return resident_80051D90(parent->part(0), self->offset(), placement_point); }
+Call call_80051D90() { return resident_80051D90(parent->word_C0(), self->offset(), placement_point); }
 
 /// Answers 1 while the record is placed, 0 while it waits or once its bob has ended.
 Answer place_on_parent() {

@@ -70,10 +70,10 @@ Answer behaviour() {
         if (v0 != 0) goto back;
         BLOCK(0x801361C4, 9);
         self->half_80() = half_80_value;
-        v1 = self->flags();
+        v1 = self->kind_active_byte();
         self->contact() = 0;
         self->half_82() = half_82_value;
-        self->flags() = v1 | ActorFlag::bit_0x01;
+        self->kind_active_byte() = v1 | ActorFlag::bit_0x01;
         CALL(resident_8004766C(self), 0x801361E8, 2);
         CALL(resident_80048750(self), 0x801361F0, 16);
         {

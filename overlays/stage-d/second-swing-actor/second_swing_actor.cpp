@@ -317,7 +317,7 @@ void set_up_actor(Ptr<SwingActor> self) {
     self->half_82() = 60;
     self->half_84() = 50;
     self->main_state() = Life::running;
-    self->flags() = 1;
+    self->kind_active_byte() = 1;
     self->attached() = 0;
     self->wobble_delay() = 0;
     self->half_86() = 100;
