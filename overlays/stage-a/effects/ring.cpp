@@ -1,5 +1,5 @@
 // A ring drawn from the circle point table at the record's radius, fading as the radius grows through its fade span;
-// the timed handlers of a counter at +0x50; the spawner of 2327 records; and the builder of the circle.
+// and the builder of the circle.
 #include "game/compare_tree.h"
 #include "game/effects.h"
 
@@ -7,27 +7,10 @@ namespace {
 
 using namespace effects;
 
-/// The halves from +0x50, with each routine's word for them.
-struct Values50 : Record {
-    FIELD(s16, radius, 0)   // the drawer
-    FIELD(s16, counter, 0)  // the timed handlers
-    FIELD(s16, half_50, 0)  // the spawner
-    FIELD(s16, step, 2)
-    FIELD(s16, fade_span, 4)  // the drawer
-    FIELD(s16, limit, 4)      // the timed handlers: they end once the counter is beyond it
-    FIELD(s16, half_54, 4)    // the spawner
-};
-
 struct Ring : EffectActor {
-    NESTED(Values50, values_50, 0x50)
+    FIELD(s16, radius, 0x50)
+    FIELD(s16, fade_span, 0x54)
 };
-
-/// The record that resident_8003116C returned, and the timed handlers' own record.
-struct Record50 : EffectActor {
-    NESTED(Values50, values_50, 0x50)
-};
-
-constexpr int start_counter = 20, start_step = 10, fixed_limit = 200;
 
 /// Points at radius 256 in the x-z plane, and then the first again.
 constexpr Array<ShortVector> circle_point_table{0x80148668};
@@ -62,110 +45,6 @@ Answer build_circle(Array<ShortVector> circle) {
         return frame.ret();
     }
 }
-
-/// (position, offset, the value for +0x50, the value for +0x54). Returns the record, or 0.
-Answer spawn_2327_record() {
-    constexpr Frame frame{32, 16, s0, s1, ra};
-    constexpr int id = 2327;
-    constexpr Int position{a0}, offset{a1}, value_50{s0}, value_54{s1};
-    constexpr Ref<Record50> record{v0};
-
-    ROUTINE(0x8011B344, 12) {
-        frame.open();
-        v0 = position;  // held there while the arguments move up, and the call finds it
-        value_50 = a2, value_54 = a3;
-        CALL(resident_8003116C(id, v0, s16(offset)), 0x8011B374, 2);
-        if (record) {
-            BLOCK(0x8011B37C, 2);
-            record->values_50()->half_50() = value_50;
-            record->values_50()->half_54() = value_54;
-        }
-        JOIN(0x8011B384, 5);
-        return frame.ret();
-    }
-}
-
-namespace behaviour {
-
-constexpr Frame frame{32, 16, s0, s1, ra};
-constexpr Ref<Record50> self{s1};
-constexpr Ref<Values50> values_50{s0};
-constexpr Int state{v1};
-
-void enter() {
-    frame.open();
-    self = a0, values_50 = self->values_50();
-    state = self->main_state();
-}
-
-void start_counting() {
-    self->main_state() = Life::running;
-    values_50->step() = start_step;
-}
-
-s32 grow() { return values_50->counter() += values_50->step(); }
-
-Answer fixed_start_handler() {
-    ROUTINE(0x8011B9D0, 9) {
-        enter();
-        RUN(0x8011B9F4, 0x8011BA1C, section::pass_long_merged_tree_of_four(state));
-        SELECT(state)
-        WHEN(Life::set_up, Life::running) {
-            if (state == Life::set_up) {
-                BLOCK(0x8011BA24, 6);
-                values_50->counter() = start_counter;
-                start_counting();
-                values_50->limit() = fixed_limit;
-            }
-            JOIN(0x8011BA3C, 2);
-            CALL(resident_8002B278(self), 0x8011BA44, 10);
-            if (grow() > fixed_limit) {
-                BLOCK(0x8011BA6C, 2);
-                self->main_state() = Life::state_2;
-            }
-        }
-        WHEN(Life::state_2, Life::ending) {
-            BLOCK(0x8011BA74, 2);
-            CALL(resident_8007A624(self), 0x8011BA7C);
-        }
-        BLOCK(0x8011BA7C, 5);
-        return frame.ret();
-    }
-}
-
-/// The same counter, from a start value and a limit that other code left in the record.
-Answer given_start_handler() {
-    ROUTINE(0x8011BA90, 9) {
-        enter();
-        PASS(0x8011BAB4, 3, state != Life::running);
-        PASS(0x8011BAC0, 2, state < Life::running);
-        PASS(0x8011BAC8, 2, state < Life::set_up);
-        PASS(0x8011BAD0, 2, state > Life::running);
-        SELECT(state)
-        WHEN(Life::set_up, Life::running) {
-            if (state == Life::set_up) {
-                BLOCK(0x8011BAE0, 2);
-                start_counting();
-            }
-            JOIN(0x8011BAE8, 2);
-            CALL(resident_8002B278(self), 0x8011BAF0, 11);
-            v0 = grow();
-            if (v0 > values_50->limit()) {
-                BLOCK(0x8011BB1C, 2);
-                self->main_state() = Life::state_2;
-            }
-        }
-        WHEN(Life::state_2, Life::ending) {
-            BLOCK(0x8011BAD8, 2);
-            BLOCK(0x8011BB24, 2);
-            CALL(resident_8007A624(self), 0x8011BB2C);
-        }
-        BLOCK(0x8011BB2C, 5);
-        return frame.ret();
-    }
-}
-
-}  // namespace behaviour
 
 namespace drawer {
 
@@ -242,8 +121,8 @@ Answer draw() {
     ROUTINE(0x80117E84, 19) {
         frame.open();
         self = a0;
-        radius = self->values_50()->radius();
-        fade_span = self->values_50()->fade_span();
+        radius = self->radius();
+        fade_span = self->fade_span();
         dimming = (radius - full_brightness_radius) * full_brightness;
         RUN(0x80117ED0, 0x80117EE8, checked_divide(dimming, fade_span));
         JOIN(0x80117EEC, 139);
@@ -270,9 +149,6 @@ Answer draw() {
 }  // namespace
 
 BODY(stage_a, func_80117E84, drawer::draw());
-BODY(stage_a, func_8011B344, spawn_2327_record());
-BODY(stage_a, func_8011B9D0, behaviour::fixed_start_handler());
-BODY(stage_a, func_8011BA90, behaviour::given_start_handler());
 
 BODY(stage_a, func_8011B900, build_circle(circle_point_table));
 BODY(stage_b, func_8013CF70, build_circle({0x801442E0}));

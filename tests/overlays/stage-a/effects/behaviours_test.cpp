@@ -158,7 +158,7 @@ TEST(FadeEffect, FadesInAndOut) {
         });
 }
 
-TEST(Record50, IsSpawnedAndItsCounterGrows) {
+TEST(SpawnerOf2327Records, WritesTheHalvesOfTheRecordItGets) {
     constexpr Place halves_50 = self.s16(0x50);
     play({"stage-a", 0x8011B344, {parent, 0x1FFF6, 0x10014, 100}},
          {
@@ -170,20 +170,27 @@ TEST(Record50, IsSpawnedAndItsCounterGrows) {
               self},
              {"none spawned", {}, {}, {resident_8003116C}, only(), 0},
          });
-    play({"stage-a", 0x8011B9D0, {self}},
-         {
-             {"set up",
-              {},
-              {},
-              {{resident_8002B278, self, with({halves_50, 20})}},
-              only({{main_state, 1}, {halves_50, {30, 10, 200}}})},
-             {"full", {{main_state, 1}, {halves_50, {190, 10}}}, {}, {resident_8002B278}, only({halves_50, 200})},
-             {"beyond",
-              {{main_state, 1}, {halves_50, {191, 10}}},
-              {},
-              {resident_8002B278},
-              only({{halves_50, 201}, {main_state, 2}})},
-         });
+}
+
+TEST(TimedHandlers, GrowTheirCounterUntilItIsBeyondItsLimit) {
+    constexpr Place halves_50 = self.s16(0x50);  // the counter, its step and its limit
+    play({"stage-a", 0x8011B9D0, {self}}, {
+                                              {"set up",
+                                               {},
+                                               {},
+                                               {{resident_8002B278, self, with({halves_50, 20})}},
+                                               only({{main_state, 1}, {halves_50, {30, 10, 200}}})},
+                                              {"at its limit",
+                                               {{main_state, 1}, {halves_50, {190, 10}}},
+                                               {},
+                                               {resident_8002B278},
+                                               only({halves_50, 200})},
+                                              {"beyond",
+                                               {{main_state, 1}, {halves_50, {191, 10}}},
+                                               {},
+                                               {resident_8002B278},
+                                               only({{halves_50, 201}, {main_state, 2}})},
+                                          });
     play({"stage-a", 0x8011BA90, {self}}, {
                                               {"set up",
                                                {halves_50, {90, 0, 100}},
