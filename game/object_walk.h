@@ -135,7 +135,7 @@ inline Answer begin_chain_record_walk(Ptr<ChainRecord> record, Entry entry, Ptr<
 /// other lists through its record contact routine. Its start runs in the caller's block; RUN(head, head + 0x78, ...),
 /// where head is the loop's first block.
 inline Answer walk_third_list(Entry entry) {
-    constexpr int passed_over = 0x02;  // in a listed record's flags
+    constexpr int excluded_bit = 0x02;  // of a listed record's flags: it takes no part in contacts
     constexpr int kind_0 = 0, kind_4 = 4, kind_1 = 1, sub_kind_1 = 1;
     constexpr Routine record_meets_lists{0x8010EFBC};
     constexpr Ref<Actor> record{a0};
@@ -146,7 +146,7 @@ inline Answer walk_third_list(Entry entry) {
         do {
             BLOCK(0x00, 9);
             take_counted(entry, record, outer_pass_cursor);
-            if (record->flags() & passed_over) goto next;
+            if (record->flags() & excluded_bit) goto next;
             BLOCK(0x24, 4);
             if ((kind = record->kind()) == kind_1) goto sub_kind;
             BLOCK(0x34, 2);
