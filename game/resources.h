@@ -59,7 +59,7 @@ inline constexpr Address common_table_800A3E38{0x800A3E38};
 inline constexpr Address common_table_800A3E58{0x800A3E58};
 
 // State tables and animations that actors of several areas share.
-inline constexpr Address animation_set_80017FC0{0x80017FC0};  // stage H's area completion object, stage L's area token
+inline constexpr Address resident_80017FC0{0x80017FC0};  // an a1 of resident_80077C40
 inline constexpr Address state_table_80017FE8{0x80017FE8};
 /// Resident data that many set-ups hand to resident_object_set_state_table as a1, beside a state table, and to the
 /// animation start.

@@ -135,7 +135,7 @@ Answer drive(DriverTables tables) {
         if (result != 0) goto leave;
         BLOCK(0x80118D44, 15);
         self->resource() = resource_at(tables.resource_slots);
-        CALL(resident_80077C40(self, animation_set_80017FC0, 0), 0x80118D80, 14);
+        CALL(resident_80077C40(self, resident_80017FC0, 0), 0x80118D80, 14);
         self->half_54() = 0;
         self->heading() = 0;
         self->half_58() = 0;

@@ -3,7 +3,7 @@
 namespace test {
 namespace {
 
-constexpr Record cell_draw_record = record(0), block = record(1), table = record(4);
+constexpr Record cell_draw_record = record(0), block = record(1), ordering_table = record(4);
 constexpr Address draw_triangles = 0x8012C7E0, draw_quads = 0x8012CAA8, draw_depth_cued_triangles = 0x8012CDF4,
                   draw_depth_cued_quads = 0x8012D2B4, grey_out = 0x8012D880;
 constexpr Place grey_mode_flag = mem.u8(0x800BF873);
@@ -18,15 +18,15 @@ TEST(MeshDispatch, DrawsTheListedMeshes) {
                         {block.u32(32), 0x01020304},
                         {block.u32(8), 0},
                         {mem.u32(0x1F8000F8), {1, 2, 3, 4, 5, 6, 7, 8}},
-                        {mem.u32(0x800ED8C8), table}};
+                        {mem.u32(0x800ED8C8), ordering_table}};
     const Answers after{
         {draw_triangles, past}, {draw_depth_cued_triangles, past}, {draw_quads, 99}, {draw_depth_cued_quads, 99}};
     const auto plain = [](Address faces, int triangles, int quads) {
-        return Calls{{draw_triangles, faces, table, triangles}, {draw_quads, past, table, quads}};
+        return Calls{{draw_triangles, faces, ordering_table, triangles}, {draw_quads, past, ordering_table, quads}};
     };
     const auto cued = [](Address faces, int triangles, int quads) {
-        return Calls{{draw_depth_cued_triangles, faces, table, triangles, 0},
-                     {draw_depth_cued_quads, past, table, quads, 0}};
+        return Calls{{draw_depth_cued_triangles, faces, ordering_table, triangles, 0},
+                     {draw_depth_cued_quads, past, ordering_table, quads, 0}};
     };
     play({"stage-f-01", 0x8012DA14, {cell_draw_record}, meshes, after},
          {

@@ -4,24 +4,24 @@ namespace test {
 namespace {
 
 constexpr Address draw_shaded_line = 0x80112D10, resident_800329E0 = 0x800329E0, resident_80083DE0 = 0x80083DE0;
-constexpr Record vertex_a = record(0), vertex_b = record(1), packet = record(2), table = record(20);
+constexpr Record vertex_a = record(0), vertex_b = record(1), packet = record(2), ordering_table = record(20);
 constexpr Record line_shade_table{0x8012085C};
 constexpr Place prim_buffer_ptr = mem.u32(0x800BF544), ot_base_ptr = mem.u32(0x800ED8C8), work = mem.s32(0x1F800080),
                 midpoint = mem.s16(0x1F8000C0), middle_point = mem.u32(0x1F800084);
 
 const Values scene = {
     {prim_buffer_ptr, packet},
-    {ot_base_ptr, table},
+    {ot_base_ptr, ordering_table},
     {vertex_a.s16(0), {-3, 20, 30}},
     {vertex_b.s16(0), {0, 1, 0}},
     {line_shade_table.u8(0),
      {0x10, 0x11, 0x12, 0x13, 0x14, 0x15, 0x16, 0x17, 0x18, 0x19, 0x1A, 0x1B, 0x1C, 0x1D, 0x1E, 0x1F}},
-    {table.u32(4 * 100), 0x00ABCDEF}};
+    {ordering_table.u32(4 * 100), 0x00ABCDEF}};
 /// A line that is not drawn leaves only these.
 const Values midpoint_and_end = {{midpoint, {-2, 10, 15}}, {packet.u32(36), 0x55555555}};
 
 Answers points(u32 a, u32 b, u32 c) { return {gte::rtpt, sets({gte::sxy0, {a, b, c}})}; }
-Values in_slot(int slot) { return {{table.u32(4 * slot), packet + 80}, {prim_buffer_ptr, packet + 92}}; }
+Values in_slot(int slot) { return {{ordering_table.u32(4 * slot), packet + 80}, {prim_buffer_ptr, packet + 92}}; }
 
 TEST(ShadedLine, DrawsTwoLinesAfterTheirMode) {
     // Shade index (100 + 50) & 15 = 6: the greys of bytes 6, 10, 14 and 2.

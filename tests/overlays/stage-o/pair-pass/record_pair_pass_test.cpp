@@ -9,14 +9,15 @@ constexpr Record outer = first, other_outer = second, inner = third, later = rec
                  last = record(7);
 constexpr Place marked = outer.u8(0x29);
 
-Values kinds(Record record, int flags, int kind) { return {record.u8(0), {flags, 0, kind}}; }
+/// A record's byte +0x00 and its type byte +0x02.
+Values flags_and_type(Record record, int flags, int type) { return {record.u8(0), {flags, 0, type}}; }
 
 // ---- the pass ----
 
 TEST(StageORecordPairs, TheOuterTypeChoosesTheInnerTypesItMeets) {
     // One inner record, far out of reach, against one outer record; each row sets the two types.
-    const Values lists = listed(list_0, {outer}) + listed(list_1, {inner}) + kinds(outer, 4, 88) + kinds(inner, 1, 8)
-                         + Values{{inner.u32(0xC0), link}, {outer.s16(0x2E), 3000}};
+    const Values lists = listed(list_0, {outer}) + listed(list_1, {inner}) + flags_and_type(outer, 4, 88)
+                         + flags_and_type(inner, 1, 8) + Values{{inner.u32(0xC0), link}, {outer.s16(0x2E), 3000}};
     auto types = [](int outer_type, int inner_type) {
         return Values{{outer.u8(2), outer_type}, {inner.u8(2), inner_type}};
     };
@@ -40,8 +41,8 @@ TEST(StageORecordPairs, TheOuterTypeChoosesTheInnerTypesItMeets) {
 
 TEST(StageORecordPairs, EveryOuterRecordThatTakesPartMeetsEveryActiveInnerOne) {
     const Values lists = listed(list_0, {outer, other_outer, last}) + listed(list_1, {inner, later})
-                         + kinds(outer, 4, 103) + kinds(other_outer, 1, 103) + kinds(last, 0, 103)
-                         + kinds(inner, 1, 100) + kinds(later, 1, 100);
+                         + flags_and_type(outer, 4, 103) + flags_and_type(other_outer, 1, 103)
+                         + flags_and_type(last, 0, 103) + flags_and_type(inner, 1, 100) + flags_and_type(later, 1, 100);
     play({"stage-o-02", first_list_against_second, {}, lists},
          {
              {"all three, inactive too",
@@ -78,8 +79,8 @@ TEST(StageORecordPairs, EveryOuterRecordThatTakesPartMeetsEveryActiveInnerOne) {
 }
 
 TEST(StageORecordPairs, TheCountsGateThePass) {
-    const Values lists =
-        listed(list_0, {outer, other_outer}) + listed(list_1, {inner}) + kinds(outer, 2, 103) + kinds(inner, 1, 100);
+    const Values lists = listed(list_0, {outer, other_outer}) + listed(list_1, {inner}) + flags_and_type(outer, 2, 103)
+                         + flags_and_type(inner, 1, 100);
     play({"stage-o-02", first_list_against_second, {}, lists},
          {
              // the second list's count is first read together with the byte after it
@@ -104,8 +105,8 @@ TEST(StageORecordPairs, TheCountsGateThePass) {
 }
 
 TEST(StageORecordPairs, AType24HitSetsTheOuterRecordTo10ForLaterType24Records) {
-    const Values lists = listed(list_0, {outer}) + listed(list_1, {inner, later, last}) + kinds(outer, 4, 103)
-                         + kinds(inner, 1, 24) + kinds(later, 1, 24) + kinds(last, 1, 100);
+    const Values lists = listed(list_0, {outer}) + listed(list_1, {inner, later, last}) + flags_and_type(outer, 4, 103)
+                         + flags_and_type(inner, 1, 24) + flags_and_type(later, 1, 24) + flags_and_type(last, 1, 100);
     play({"stage-o-02", first_list_against_second, {}, lists},
          {
              {.name = "a hit",
@@ -135,7 +136,7 @@ TEST(StageORecordPairs, AType24HitSetsTheOuterRecordTo10ForLaterType24Records) {
 TEST(StageORecordPairs, TheReachTestMarksTheOuterRecord) {
     // Reaches of 30 and 20; the extent terms give a window from the link record's y - 30 to its y.
     const Values scene =
-        listed(list_0, {outer}) + listed(list_1, {inner}) + kinds(outer, 4, 88) + kinds(inner, 1, 17)
+        listed(list_0, {outer}) + listed(list_1, {inner}) + flags_and_type(outer, 4, 88) + flags_and_type(inner, 1, 17)
         + Values{{inner.u32(0xC0), link}, {outer.s16(0x2E), 100},  {outer.s16(0x36), -40}, {link.s16(0x2C), 70},
                  {link.s16(0x34), 0},     {outer.s16(0x32), 1000}, {link.s16(0x30), 1000}, {outer.s16(0x80), 30},
                  {inner.s16(0x80), 20},   {inner.u16(0x84), 10},   {outer.s16(0x86), 40},  {outer.u16(0x84), 20},
