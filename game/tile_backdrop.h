@@ -25,11 +25,15 @@ struct Backdrop : Record {
     FIELD(u8, columns, 0x10)
     FIELD(u8, map_columns, 0x10)  // stage Z
     FIELD(u8, rows, 0x11)
-    FIELD(u8, map_rows, 0x11)   // stage Z
-    FIELD(u8, count_n, 0x11)    // stage J's layer
-    FIELD(u32, tile_map, 0x14)  // a halfword for each tile, row by row
-    FIELD(u32, first_section, 0x18)
-    FIELD(u32, last_section, 0x1C)
+    FIELD(u8, map_rows, 0x11)    // stage Z
+    FIELD(u8, count_n, 0x11)     // stage J's layer
+    FIELD(u32, tile_map, 0x14)   // a halfword for each tile, row by row
+    FIELD(u32, word_18, 0x18)    // where its role is not known
+    FIELD(u32, section_1, 0x18)  // stage B: the address of section 1
+    FIELD(u32, block_1, 0x18)    // stage Z: the address of block 1 of the source
+    FIELD(u32, word_1C, 0x1C)    // where its role is not known
+    FIELD(u32, section_3, 0x1C)  // stage B: the address of section 3
+    FIELD(u32, block_3, 0x1C)    // stage Z: the address of block 3 of the source
     FIELD(u16, scroll_x, 0x28)
     FIELD(u16, scroll_y, 0x2A)
     FIELD(u16, screen_x, 0x28)  // stage J's layer: the horizontal screen position
@@ -41,10 +45,12 @@ struct Backdrop : Record {
     FIELD(u16, wrap_width, 0x30)
     FIELD(u16, period_x, 0x30)  // stage Z
     FIELD(u16, wrap_height, 0x32)
-    FIELD(u16, period_y, 0x32)           // stage Z
-    FIELD(u16, width, 0x30)              // stage J's layer: w
-    FIELD(u16, height, 0x32)             // stage J's layer: h
-    FIELD(u32, last_section_copy, 0x34)  // the same address as +0x1C
+    FIELD(u16, period_y, 0x32)        // stage Z
+    FIELD(u16, width, 0x30)           // stage J's layer: w
+    FIELD(u16, height, 0x32)          // stage J's layer: h
+    FIELD(u32, word_34, 0x34)         // the same address as +0x1C
+    FIELD(u32, section_3_copy, 0x34)  // stage B
+    FIELD(u32, block_3_copy, 0x34)    // stage Z
     FIELD(s8, countdown, 0x38)
     FIELD(s8, scroll_countdown, 0x38)  // stage Z
     FIELD(s8, delay, 0x38)             // stage J's layer: the delay byte
@@ -61,7 +67,10 @@ struct BackdropData : Record {
     FIELD(u8, columns, 0x0C)
     FIELD(u8, rows, 0x0D)
     FIELD(u16, tile_map_bytes, 0x0E)
-    FIELD(u16, first_section_bytes, 0x10)
+    FIELD(u16, half_0E, 0x0E)          // where its role is not known
+    FIELD(u16, half_10, 0x10)          // where its role is not known
+    FIELD(u16, section_1_bytes, 0x10)  // stage B: the byte length of section 1
+    FIELD(u16, block_1_bytes, 0x10)    // stage Z: the byte length of block 1
 };
 using BackdropDescriptor = BackdropData;  // stage H's name
 

@@ -31,13 +31,13 @@ s32 set_up() {
     self->span_x() = span_x;
     self->span_y() = span_y;
 
-    const Address first_section = word(data) + BackdropData::size;
-    const Address tile_map = first_section + data->first_section_bytes();
-    const Address last_section = tile_map + data->tile_map_bytes();
-    self->last_section() = last_section;
-    self->first_section() = first_section;
+    const Address section_1 = word(data) + BackdropData::size;
+    const Address tile_map = section_1 + data->section_1_bytes();
+    const Address section_3 = tile_map + data->tile_map_bytes();
+    self->section_3() = section_3;
+    self->section_1() = section_1;
     self->tile_map() = tile_map;
-    self->last_section_copy() = last_section;
+    self->section_3_copy() = section_3;
 
     self->wrap_width() = divide_by<wrap_divisor>(mul(self->columns(), span_x));
     const s32 height = self->wrap_height() = divide_by<wrap_divisor>(mul(self->rows(), span_y));
@@ -54,20 +54,20 @@ void set_up_scroll_record() {
     self->map_columns() = data->columns();
     self->map_rows() = data->rows();
 
-    const u32 tile_map_bytes = data->tile_map_bytes();
-    const u32 first_section_bytes = data->first_section_bytes();
+    const u32 block_2_bytes = data->tile_map_bytes();
+    const u32 block_1_bytes = data->block_1_bytes();
     self->span_x() = span_x;
     const s32 period_x = divide_by<wrap_divisor>(mul(span_x, self->map_columns()));
     self->span_y() = span_y;
     const s32 period_y = divide_by<wrap_divisor>(mul(span_y, self->map_rows()));
 
-    const Address first_section = word(data) + BackdropData::size;
-    const Address tile_map = first_section + first_section_bytes;
-    const Address last_section = tile_map + tile_map_bytes;
-    self->last_section() = last_section;
-    self->first_section() = first_section;
+    const Address block_1 = word(data) + BackdropData::size;
+    const Address tile_map = block_1 + block_1_bytes;
+    const Address block_3 = tile_map + block_2_bytes;
+    self->block_3() = block_3;
+    self->block_1() = block_1;
     self->tile_map() = tile_map;
-    self->last_section_copy() = last_section;
+    self->block_3_copy() = block_3;
     self->period_x() = period_x;
     self->period_y() = period_y;
     self->scroll_countdown() = 1;

@@ -19,21 +19,21 @@ void set_up_one_turn_wide() {
     self->rows() = rows;
 
     const s32 height = mul(rows, span_y);
-    const u32 tile_map_bytes = data->tile_map_bytes();
-    const u32 first_section_bytes = data->first_section_bytes();
+    const u32 half_0E = data->half_0E();
+    const u32 half_10 = data->half_10();
     self->span_x() = turn_width;
     self->wrap_width() = turn_width;
     const s32 wrap_height = divide_by<wrap_divisor>(height);
 
-    const Address first_section = word(data) + BackdropDescriptor::size;
-    self->first_section() = first_section;
+    const Address data_start = word(data) + BackdropDescriptor::size;  // the descriptor + 20
+    self->word_18() = data_start;
     self->span_y() = span_y;
     self->countdown() = 1;
-    const Address tile_map = first_section + first_section_bytes;
-    const Address last_section = tile_map + tile_map_bytes;
-    self->last_section() = last_section;
+    const Address tile_map = data_start + half_10;
+    const Address word_1C = tile_map + half_0E;
+    self->word_1C() = word_1C;
     self->tile_map() = tile_map;
-    self->last_section_copy() = last_section;
+    self->word_34() = word_1C;
     self->wrap_height() = wrap_height;
 }
 
