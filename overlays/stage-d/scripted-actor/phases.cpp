@@ -26,9 +26,9 @@ void set_halves_B8_and_38(Ptr<ScriptedActor> self) {
     self->half_BA() = value_BA;
     self->half_B8() = value_B8_BC;
     self->half_BC() = value_B8_BC;
-    self->part(0)->half_38() = value_38;
-    self->part(0)->half_3A() = value_38;
-    self->part(0)->half_3C() = value_38;
+    self->linked_record()->half_38() = value_38;
+    self->linked_record()->half_3A() = value_38;
+    self->linked_record()->half_3C() = value_38;
 }
 
 /// RUN(first, first + 0x08, ...), first being the return from resident_8007778C, whose call opens the caller's block.
@@ -79,7 +79,7 @@ Answer arc() {
         parent = self->parent();
         one = 1;
         step = self->sub_state();
-        source = parent->source_part();
+        source = parent->source_record();
         if (step == computing_steps) goto compute_steps;
         RUN(0x801168F4, 0x80116920, section::pass_tree_of_four(step));
         SELECT(step)
@@ -90,7 +90,7 @@ Answer arc() {
             self->z() = u16(source->z());
             set_halves_B8_and_38(self);
             CALL(resident_80051844(self), 0x80116980, 6);
-            if ((self->run_gate() = parent->run_gate()) != 0) {
+            if ((self->byte_01() = parent->byte_01()) != 0) {
                 BLOCK(0x80116998, 2);
                 CALL(resident_80077EFC(self), 0x801169A0);
             }
@@ -158,7 +158,7 @@ Answer arc() {
         self->y() = u16(self->y()) + u16(self->step_y());
         if (self->call_count() == count_for_byte_00) {
             BLOCK(0x80116B94, 1);
-            self->flags() = one;
+            self->kind_active_byte() = one;
         }
         JOIN(0x80116B98, 9);
         if (s16(self->vertical_speed() = u16(self->vertical_speed()) + vertical_speed_step) > arc_top_speed) {
@@ -220,12 +220,12 @@ Answer drop() {
             self->half_B8() = value_B8_BC;
             self->half_BC() = value_B8_BC;
             self->sub_state() = a0;
-            self->flags() = a0;
+            self->kind_active_byte() = a0;
             self->half_58() = 0;
             self->vertical_speed() = 0;
-            self->part(0)->half_38() = value_38;
-            self->part(0)->half_3A() = value_38;
-            self->part(0)->half_3C() = value_38;
+            self->linked_record()->half_38() = value_38;
+            self->linked_record()->half_3A() = value_38;
+            self->linked_record()->half_3C() = value_38;
             CALL(resident_8004766C(self), 0x80116D70);
         }
         WHEN(idle) {
@@ -315,7 +315,7 @@ Answer select_phase() {
         }
         BLOCK(0x80116F34, 4);
         CALL(resident_80051614(self, scratch_1F8000C0, a2, 0), 0x80116F44, 4);
-        self->run_gate() = 1;
+        self->byte_01() = 1;
         CALL(resident_80077EFC(self), 0x80116F54);
     out:
         BLOCK(0x80116F54, 4);

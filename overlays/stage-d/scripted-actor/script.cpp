@@ -22,7 +22,7 @@ constexpr s32 value_40 = 40, value_97 = 97;
 
 /// The target call: resident_8004BD64 with the target record's words +0xDC and +0xD0 and the actor's triple +0x88.
 Call target_call(Ptr<ScriptedActor> self, s32 call_argument, Ptr<ScriptTarget> target) {
-    return resident_8004BD64(self, call_argument, target->part_DC(), target->part_D0(), self->triple_88());
+    return resident_8004BD64(self, call_argument, target->word_DC(), target->word_D0(), self->triple_88());
 }
 
 Answer run_steps() {
@@ -47,7 +47,7 @@ Answer run_steps() {
             ++self->state();
             ENTRY(0x80116FC4, 7);
             CALL(target_call(self, 1, main), 0x80116FE0, 4);
-            self->run_gate() = 1;
+            self->byte_01() = 1;
             CALL(resident_80077EFC(self), 0x80116FF0, 6);
             if (progress_800BF80A == 0) goto advance;
             BLOCK(0x80117008, 4);
@@ -58,7 +58,7 @@ Answer run_steps() {
         ALSO(0x80116FC4);
         CASE(0x80117020, 7) {
             CALL(target_call(self, 0, main), 0x8011703C, 4);
-            self->run_gate() = 1;
+            self->byte_01() = 1;
             CALL(resident_80077EFC(self), 0x8011704C, 7);
             progress = script_progress;
             if (progress != awaited_2) {
@@ -74,10 +74,10 @@ Answer run_steps() {
         CASE(0x80117090, 8) {
             target = self->parent();
             CALL(target_call(self, 1, target), 0x801170B0, 4);
-            self->run_gate() = 1;
+            self->byte_01() = 1;
             CALL(resident_80077EFC(self), 0x801170C0, 5);
             progress = script_progress;
-            linked = self->part(0);
+            linked = self->linked_record();
             if (progress == to_step_4) {
                 BLOCK(0x801170D4, 4);
                 CALL(resident_80051B04(linked, 1, 0), 0x801170E4, 2);
@@ -93,7 +93,7 @@ Answer run_steps() {
         CASE(0x80117110, 8) {
             target = self->parent();
             CALL(target_call(self, 1, target), 0x80117130, 4);
-            self->run_gate() = 1;
+            self->byte_01() = 1;
             CALL(resident_80077EFC(self), 0x80117140, 5);
             if (script_progress != step_4_awaited) goto out;
             BLOCK(0x80117154, 2);
@@ -113,7 +113,7 @@ Answer run_steps() {
         CASE(0x801171A4, 8) {
             target = self->parent();
             CALL(target_call(self, 1, target), 0x801171C4, 4);
-            self->run_gate() = 1;
+            self->byte_01() = 1;
             CALL(resident_80077EFC(self), 0x801171D4, 5);
             if (script_progress != step_6_awaited) goto out;
             BLOCK(0x801171E8, 2);

@@ -17,13 +17,14 @@ struct ScriptedActor : Actor {
     FIELD(s16, end_y, 0x8A)
     FIELD(s16, end_z, 0x8C)
     NESTED(ShortVector, triple_88, 0x88)
+    FIELD(Ptr<Part>, linked_record, 0xC0)  // read as a part for its halves +0x38, +0x3A, +0x3C
 };
 
 /// The target record of the variant 0 actor's target call; as the variant 1 actor's parent, its state starts the arc.
 struct ScriptTarget : Actor {
-    FIELD(Ptr<Part>, part_D0, 0xD0)
-    FIELD(Ptr<Part>, part_DC, 0xDC)
-    FIELD(Ptr<Part>, source_part, 0xE4)  // where the variant 1 actor is kept before the arc
+    FIELD(Ptr<Part>, word_D0, 0xD0)
+    FIELD(Ptr<Part>, word_DC, 0xDC)
+    FIELD(Ptr<Part>, source_record, 0xE4)  // its halves +0x2C, +0x30 and +0x34 give the variant 1 actor's x, y and z
 };
 
 /// Values of progress_800BF9E5 along the variant 1 actor's sequence: 4 once the arc starts, 6 once it is handed phase
