@@ -38,6 +38,7 @@ struct ListedType {
         type_71 = 71,        // by its number
         type_24 = 24,        // hits an outer record whose flags are flags_4
         related = 100,       // what the relation test meets, when the outer record is of type 103
+        type_100 = 100,      // by its number
     };
 };
 

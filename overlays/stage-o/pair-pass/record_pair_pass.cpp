@@ -107,7 +107,7 @@ Answer first_list_against_second() {
                 BLOCK(0x8010AF3C, 4);
                 if (inner_type == ListedType::type_24) goto type_24;
                 BLOCK(0x8010AF4C, 2);
-                if (inner_type == ListedType::related) goto related;
+                if (inner_type == ListedType::type_100) goto type_100;
                 BLOCK(0x8010AF54, 2);
                 goto next_inner;
             type_24:
@@ -120,7 +120,7 @@ Answer first_list_against_second() {
                 outer->byte_5E() = s4;
                 outer->flags() = PairedFlags::flags_10;
                 goto next_inner;
-            related:
+            type_100:
                 BLOCK(0x8010AF90, 3);
                 if (outer_type != OuterType::type_103) goto next_inner;
                 BLOCK(0x8010AF9C, 3);
