@@ -40,6 +40,7 @@ struct ListedType {
         type_71 = 71,          // by its number
         type_24 = 24,          // hits an outer record whose flags are flags_4
         type_100 = 100,        // met only when the outer record is of type 103
+        type_100 = 100,      // by its number
     };
 };
 

@@ -1,6 +1,6 @@
 // A tilted slab of the second object list: a straight ramp 600 units wide in x, whose centre line runs through its
 // link record's position and rises or falls along z at the link record's tilt angle. It is 64 units thick. Its
-// contacts and its mark share the test of a point against it.
+// contact routines share the test of a point against it.
 #pragma once
 
 #include "game/contact.h"
