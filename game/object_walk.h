@@ -31,16 +31,15 @@ struct PairedFlags {
 struct ListedType {
     enum : u8 {
         type_1 = 1,            // met through a resident routine
-        type_17 = 17,          // by its number
         tilted_slab = 8,       // met through the tilted-slab contact, with its link record
         cylinder = 17,         // met through the cylinder contact
+        type_17 = 17,          // by its number
         two_step = 18,         // met through two resident routines in a row
         type_18 = 18,          // stage O's contact walks
         linked_cylinder = 71,  // a cylinder measured from its link record
         type_71 = 71,          // by its number
         type_24 = 24,          // hits an outer record whose flags are flags_4
         type_100 = 100,        // met only when the outer record is of type 103
-        type_100 = 100,      // by its number
     };
 };
 
