@@ -13,7 +13,7 @@ constexpr int small_limits_bit = 0x100;  // in progress_800BFE56
 constexpr Address bare_return = 0x801100EC;
 
 constexpr Ref<MovedRecord> self{a0};
-constexpr Int mode{a1}, speed{a1}, limit_on_slope{a2}, limit_on_level{a3};
+constexpr Int mode{a1}, speed{a1}, limit_l2{a2}, limit_l1{a3};
 constexpr Int new_speed{v0};
 
 /// Stores new_speed within the limit, and returns to the caller. RUN(first, first + 0x2C, ...).
@@ -38,7 +38,7 @@ Answer store_within(Int limit) {
     }
 }
 
-Answer push_on_level() {
+Answer drive_by_fixed_step() {
     constexpr Int old_speed{v1};
 
     SECTION(0x8010FFF4) {
@@ -56,7 +56,7 @@ Answer push_on_level() {
     }
 }
 
-Answer push_down_slope() {
+Answer slope_drive() {
     constexpr Int mode_6_value{v0}, slope{v1};  // the slope comes in the upper half
 
     SECTION(0x80110054) {
@@ -74,28 +74,28 @@ Answer push_down_slope() {
 }
 
 Answer decay_toward_zero() {
-    constexpr Int rest{v1};
+    constexpr Int decayed_magnitude{v1};
 
     SECTION(0x801100AC) {
         BLOCK(0x801100AC, 4);
         speed = self->slide_speed();
         PASS(0x801100BC, 1, speed < 0);
         JOIN(0x801100C0, 4);
-        rest = word(abs(speed)) - decay;
-        if ((v0 = word(rest) << 16) <= 0) {
+        decayed_magnitude = word(abs(speed)) - decay;
+        if ((v0 = word(decayed_magnitude) << 16) <= 0) {
             BLOCK(0x801100D0, 2);
             self->slide_speed() = 0;
             return ret();
         }
         BLOCK(0x801100D8, 2);
-        new_speed = 0 - word(rest);
+        new_speed = 0 - word(decayed_magnitude);
         if (speed < 0) {
             BLOCK(0x801100E0, 2);
             self->slide_speed() = new_speed;
             return ret();
         }
         BLOCK(0x801100E8, 3);
-        self->slide_speed() = rest;
+        self->slide_speed() = decayed_magnitude;
         ENTRY(0x801100EC, 2);
         return ret();
     }
@@ -107,10 +107,10 @@ Answer regulate_slide_speed() {
     ROUTINE(0x8010FF9C, 6) {
         if (progress_800BFE56 & small_limits_bit) {
             BLOCK(0x8010FFB4, 3);
-            limit_on_level = inner_limit / 2, limit_on_slope = outer_limit / 2;
+            limit_l1 = inner_limit / 2, limit_l2 = outer_limit / 2;
         } else {
             BLOCK(0x8010FFC0, 1);
-            limit_on_level = inner_limit, limit_on_slope = outer_limit;
+            limit_l1 = inner_limit, limit_l2 = outer_limit;
         }
         JOIN(0x8010FFC4, 7);
         mode = self->surface_flags() >> 12 & 7;
@@ -119,11 +119,11 @@ Answer regulate_slide_speed() {
         BLOCK(0x8010FFE0, 5);
         v0 = mode_6;
         if ((slope = word(self->slope()) << 16) == 0) {
-            RUN(0x8010FFF4, 0x8011001C, push_on_level());
-            RUN(0x80110020, 0x8011004C, store_within(limit_on_level));
+            RUN(0x8010FFF4, 0x8011001C, drive_by_fixed_step());
+            RUN(0x80110020, 0x8011004C, store_within(limit_l1));
         } else {
-            RUN(0x80110054, 0x8011006C, push_down_slope());
-            RUN(0x80110078, 0x801100A4, store_within(limit_on_slope));
+            RUN(0x80110054, 0x8011006C, slope_drive());
+            RUN(0x80110078, 0x801100A4, store_within(limit_l2));
         }
         return ret();
     }

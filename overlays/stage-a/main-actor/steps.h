@@ -9,7 +9,7 @@
 namespace stage_a_main_actor {
 
 /// The vertical state, `step`, of vertical_motion.
-enum VerticalState { launch, rise, apex, fall, slow_fall, bounce, rest, vertical_states };
+enum VerticalState { launch, rise, apex, fall, fall_4, bounce, rest, vertical_states };
 
 /// Bits of the surface word `surface_word`: both bits of `marked` make a marked surface. run_contact_routine
 /// leaves its contact result flags in scratch_1F8001A8, one for each case of surface_contact_switch.
@@ -205,12 +205,12 @@ Answer aim_along(Ref<MovedRecord> self, Cell<u16> target, Angle angle, int count
 /// Moves on to the next sub-state once the heading is there. It takes s0.
 /// Blocks 5, `count`: RUN(first, first + 0x14, ...).
 inline Answer turn_toward(Ref<MovedRecord> self, Cell<u16> target, int count) {
-    constexpr int turn_rate = 256;
+    constexpr int value_256 = 256;
     constexpr Int target_angle{s0};
 
     SECTION(0) {
         target_angle = target & angle_mask;
-        CALL(resident_angle_approach(target_angle, self->heading(), turn_rate), 0x00, 5);
+        CALL(resident_angle_approach(target_angle, self->heading(), value_256), 0x00, 5);
         if ((self->heading() = v0) == target_angle) {
             BLOCK(0x14, count);
             ++self->sub_state();
@@ -219,7 +219,7 @@ inline Answer turn_toward(Ref<MovedRecord> self, Cell<u16> target, int count) {
     }
 }
 
-/// The actor looks against the new path unless it has turned to that path's own heading.
+/// The side flag is 1 where the two target angles differ, else 0.
 /// Blocks 2, 1, 2, `count`: RUN(first, first + 0x14, ...).
 inline Answer take_side_from_turn(Ref<MovedRecord> self, int count) {
     SECTION(0) {

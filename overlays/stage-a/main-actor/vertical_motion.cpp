@@ -6,7 +6,7 @@
 namespace stage_a_main_actor {
 namespace {
 
-constexpr int launch_speed = 5120, launch_measure_base = 12800, most_extra_speed = 3072, short_launch_drop = 20 << 16;
+constexpr int launch_speed = 5120, launch_measure_base = 12800, excess_cap = 3072, short_launch_drop = 20 << 16;
 constexpr int strong_gravity = 384, weak_gravity = 128, rest_gravity = 256, fastest_fall = 4096, bounce_end = 1536;
 
 constexpr Table<Address> step_cases{0x80109470};
@@ -26,7 +26,7 @@ void move_up() { self->fine_y() += self->vertical_speed_50() * 256; }
 void move_down() { self->fine_y() -= self->vertical_speed_50() * 256; }
 
 Answer choose_landing_offset() {
-    constexpr int offset_base = 100, usual_offset = -20, small_offset = -10;
+    constexpr int offset_base = 100, offset_for_17E_not_negative = -20, offset_for_17E_negative = -10;
 
     SECTION(0x8010FB6C) {
         BLOCK(0x8010FB6C, 4);
@@ -36,10 +36,10 @@ Answer choose_landing_offset() {
             return done();
         }
         BLOCK(0x8010FB88, 4);
-        landing_offset = usual_offset;
+        landing_offset = offset_for_17E_not_negative;
         if (self->half_17E() & MainStatus::bit_8000) {
             BLOCK(0x8010FB98, 1);
-            landing_offset = small_offset;
+            landing_offset = offset_for_17E_negative;
         }
         return done();
     }
@@ -74,9 +74,9 @@ Answer launch() {
             return done();
         }
         BLOCK(0x8010FC58, 2);
-        PASS(0x8010FC60, 2, excess > most_extra_speed);
+        PASS(0x8010FC60, 2, excess > excess_cap);
         JOIN(0x8010FC68, 5);
-        speed = launch_speed + min(excess, most_extra_speed) / 2;
+        speed = launch_speed + min(excess, excess_cap) / 2;
         return done();
     }
 }
@@ -190,7 +190,7 @@ Answer vertical_motion_body() {
             BLOCK(0x8010FCE8, 13);
             ++self->step();
 
-            ENTRY(0x8010FCF8, 9);  // fall and slow_fall
+            ENTRY(0x8010FCF8, 9);  // fall, states 3 and 4
             RUN(0x8010FD1C, 0x8010FDCC, fall_and_land());
         }
         ALSO(0x8010FCF8);

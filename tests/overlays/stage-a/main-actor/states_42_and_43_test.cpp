@@ -206,7 +206,7 @@ TEST(FifteenStateRoutine, MovesWithTheContactTestAndCloses) {
     play({"stage-a",
           fifteen_state_routine,
           {self},
-          {fifteen_table, {sub, 12}, {found_slope, 5}, {found_heading, 6}},
+          {fifteen_table, {sub, 12}, {found_slope, 5}, {found_angle, 6}},
           {{math::cos, 0}, {math::sin, 0}}},
          {
              {"counts down after the attach", {sub, 11}, {}, {resident_80076D68}, only({timer, -1})},
@@ -254,7 +254,7 @@ TEST(FifteenStateRoutine, MovesWithTheContactTestAndCloses) {
 
 TEST(FourteenStateRoutine, TurnsAndHandsOver) {
     constexpr Address resident_80055C9C = 0x80055C9C;
-    const Values marked{{sub, 1}, {found_surface_word, 0xC008}, {found_slope, 0x1234}, {found_heading, 0x5678}};
+    const Values marked{{sub, 1}, {found_surface_word, 0xC008}, {found_slope, 0x1234}, {found_angle, 0x5678}};
     play({"stage-a", fourteen_state_routine, {self}, {fourteen_table, {tick, 1}, {target_angle_1F800196, 0x1100}}},
          {
              {"starts",
@@ -365,7 +365,7 @@ TEST(FourteenStateRoutine, TurnsAndHandsOver) {
 TEST(FourteenStateRoutine, States9And10) {
     const Calls state_10_calls{
         resident_80076D68, {resident_80056B48, self, 1}, resident_80055D5C, {resident_800574E0, self, 17}};
-    const Values marked{{surface_word, 0xC000}, {found_surface_word, 8}, {found_heading, 0x1300}, {speed, 9}};
+    const Values marked{{surface_word, 0xC000}, {found_surface_word, 8}, {found_angle, 0x1300}, {speed, 9}};
     const Values target_taken{{sub, 11},     {speed, 0}, {parameter_word, 8192},
                               {code_61, 32}, {timer, 2}, {angle_140, 0x300}};
     play({"stage-a", fourteen_state_routine, {self}, {fourteen_table, {sub, 10}}},

@@ -21,12 +21,12 @@ TEST(VerticalMotion, LaunchesFallsAndBounces) {
              .given = {{half_4A, 17800}, {slide_speed, 5}},
              .accesses = {etc, load(y), store(slide_speed, 0), {probe_ground, self, 0}, etc}},
             {"margin rounds to zero", {{step, 7}, {self.s16(0x62), -3}, {y, -1}, {airborne, 1}}, {}, {}, {airborne, 0}},
-            {"long launch",
+            {"launch over the cap",
              {{half_4A, 17800}, {slide_speed, 5}, {found_level, 40}},
              {probe_ground, 1},
              {{0x80058304, self, 2}, {probe_ground, self, 0}},
              {{step, 1}, {fine_y, 6656 << 8}, {half_50, 6272}, {slide_speed, 0}, {level, 40}}},
-            {"middling launch", {half_4A, 12900}, {}, {etc}, {half_50, 5170 - 384}},
+            {"launch under the cap", {half_4A, 12900}, {}, {etc}, {half_50, 5170 - 384}},
             {"launch below the measure",
              {{half_4A, 12799}, {found_level, 40}},
              {},
@@ -40,7 +40,7 @@ TEST(VerticalMotion, LaunchesFallsAndBounces) {
              {{resident_800312D4, 2307, self + 0x2C, -10}},
              {{step, 3}, {half_50, 384}}},
             {"apex with +0x78 set", {{step, 2}, {y, 101}, {byte_78, 1}}, {}, {}, {step, 3}},
-            {"top speed",
+            {"fall capped at 4096",
              {{step, 4}, {y, 90}, {half_50, 4000}},
              {},
              {},
@@ -50,7 +50,7 @@ TEST(VerticalMotion, LaunchesFallsAndBounces) {
              {},
              {{resident_800312D4, 2313, self + 0x2C, -10, with({y, 100})}},
              {{y, 80}, {step, 6}, {half_50, 0}}},
-            {"small offset and flag bit 1",
+            {"offset -10 and flag bit 1",
              {landing, {self.s16(0x17E), -1}, {flags_14A, 2}},
              {},
              {resident_800312D4},
@@ -73,12 +73,12 @@ TEST(VerticalMotion, LaunchesFallsAndBounces) {
         });
 }
 
-TEST(SurfaceContactSwitch, FiresTheCaseThatTheFlagsAndTheInputGive) {
+TEST(SurfaceContactSwitch, FiresTheCaseThatTheFlagsGive) {
     const Values aimed{{target_angle, 0x234}, {target_angle_1F800196, 0x678}};
     play({"stage-a",
           surface_contact_switch,
           {self},
-          {{surface_word, 0xC000}, {found_slope, 0x1234}, {found_heading, 0x5678}, {sub, 3}}},
+          {{surface_word, 0xC000}, {found_slope, 0x1234}, {found_angle, 0x5678}, {sub, 3}}},
          {
              {"object gate byte set", {mem.u8(0x1F800137), 1}, {}, {}, only(), 0},
              {"unmarked surface", {surface_word, 0x8000}, {}, {}, only(), 0},
@@ -152,7 +152,7 @@ TEST(SlideSpeedRegulator, ReadsTheSpeedBackBeforeItsLimits) {
 TEST(SlideSpeedRegulator, EachCutTakesItsValuesInRegisters) {
     play({"stage-a", regulate_slide_speed, {self}, {slide_speed, 1}},
          {
-             {.name = "level limit",
+             {.name = "inner limit",
               .given = {{a1, -9}, {a3, 8}, {v0, -8}},
               .holds = only({slide_speed, -8}),
               .start = 0x80110040},
