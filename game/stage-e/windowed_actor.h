@@ -34,7 +34,7 @@ struct WindowedActor : Actor {
     FIELD(u16, flag_half, 0x66)              // bit 0, the direction bit: travel against the target heading
     FIELD(u8, byte_68, 0x68)
     FIELD(u8, variant_copy, 0x6A)
-    FIELD(u8, byte_6B, 0x6B)  // byte 11 of the sub-record at +0x60, cleared with the contact byte
+    FIELD(u8, byte_6B, 0x6B)  // byte 11 of the sub-record at +0x60, cleared with +0x29
     FIELD(u16, bob_phase, 0x70)
     FIELD(u16, trigger_counter, 0x72)  // of the anchored actor
     FIELD(u16, anchor_x, 0x74)

@@ -7,8 +7,8 @@ namespace stage_e::windowed {
 namespace {
 
 enum EmitStep : u8 { starting, first_phase, second_phase };
-constexpr u8 first_sequence = 9, second_sequence = 12;
-constexpr s32 first_parameter = 10, second_parameter = 7;
+constexpr u8 sequence_9 = 9, sequence_12 = 12;
+constexpr s32 value_10 = 10, value_7 = 7;
 constexpr u16 phase_steps = 45;
 constexpr s16 emit_steps = 40;  // the second phase emits once its countdown is below this
 
@@ -39,12 +39,12 @@ Answer emit_sequence_step_body() {
         goto finish;
     start:
         BLOCK(0x80119154, 4);
-        if (self->sequence_id() == first_sequence) goto started;
+        if (self->sequence_id() == sequence_9) goto started;
         BLOCK(0x80119164, 12);
-        self->sequence_id() = first_sequence;
+        self->sequence_id() = sequence_9;
         block = windowed_sequence_block;
         self->linked()->sequence_data() = block + Table<u32>{u32(block)}[entry_1 + 1];
-        CALL(resident_80077CFC(self, windowed_sequence_set, first_sequence, first_parameter), 0x80119194);
+        CALL(resident_80077CFC(self, windowed_sequence_set, sequence_9, value_10), 0x80119194);
     started:
         BLOCK(0x80119194, 5);
         self->step_countdown() = phase_steps;
@@ -56,12 +56,12 @@ Answer emit_sequence_step_body() {
         if (s16(u16(left)) > 0) goto finish;
         BLOCK(0x801191C0, 6);
         self->step_countdown() = phase_steps;
-        if (self->sequence_id() == second_sequence) goto second_phase;
+        if (self->sequence_id() == sequence_12) goto second_phase;
         BLOCK(0x801191D8, 12);
-        self->sequence_id() = second_sequence;
+        self->sequence_id() = sequence_12;
         block = windowed_sequence_block;
         self->linked()->sequence_data() = block + Table<u32>{u32(block)}[entry_1 + 1];
-        CALL(resident_80077CFC(self, windowed_sequence_set, second_sequence, second_parameter), 0x80119208);
+        CALL(resident_80077CFC(self, windowed_sequence_set, sequence_12, value_7), 0x80119208);
     second_phase:
         BLOCK(0x80119208, 5);
         ++self->step();

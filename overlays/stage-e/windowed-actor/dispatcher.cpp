@@ -21,27 +21,27 @@ Answer run_windowed_actor() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
     constexpr Ref<WindowedActor> self{s0};
     constexpr Int answer_8007778C{s1};  // 1 until it takes the answer of resident_8007778C
-    constexpr Var<u8> life{v1}, left{v0}, flags{v1}, variant{v1};
+    constexpr Var<u8> main_state{v1}, countdown{v0}, flags{v1}, variant{v1};
     constexpr Var<u16> swayed_heading{v0};
 
     ROUTINE(0x80119778, 10) {
         frame.open();
         self = a0;
-        life = self->main_state();
+        main_state = self->main_state();
         answer_8007778C = 1;
         s2 = self + 0x60;
-        if (life == active_state) goto active;
+        if (main_state == active_state) goto active;
         BLOCK(0x801197A0, 3);
-        if (life >= handed_over_state) goto later_states;
+        if (main_state >= handed_over_state) goto later_states;
         BLOCK(0x801197AC, 2);
-        if (life == set_up_state) goto set_up;
+        if (main_state == set_up_state) goto set_up;
         BLOCK(0x801197B4, 2);
         goto finish;
     later_states:
         BLOCK(0x801197BC, 2);
-        if (life == handed_over_state) goto handed_over;
+        if (main_state == handed_over_state) goto handed_over;
         BLOCK(0x801197C4, 2);
-        if (life == ending_state) goto ending;
+        if (main_state == ending_state) goto ending;
         BLOCK(0x801197CC, 2);
         goto finish;
     set_up:
@@ -71,10 +71,10 @@ Answer run_windowed_actor() {
         goto end_call;
     free_frame:
         BLOCK(0x80119860, 4);
-        left = self->sway_countdown();
-        if (left == 0) goto behaviour;
+        countdown = self->sway_countdown();
+        if (countdown == 0) goto behaviour;
         BLOCK(0x80119870, 7);
-        self->sway_countdown() = left - 1;
+        self->sway_countdown() = countdown - 1;
         if (!(scratch_1F80017C & 1)) goto sway_back;
         BLOCK(0x8011988C, 3);
         swayed_heading = u16(self->heading()) + sway_step;
@@ -125,7 +125,7 @@ Answer run_windowed_actor() {
         CALL(resident_800518FC(self), 0x80119954);
     clear_29_and_6B:
         BLOCK(0x80119954, 3);
-        self->contact() = 0;
+        self->byte_29() = 0;
         self->byte_6B() = 0;
         goto finish;
     handed_over:

@@ -103,7 +103,7 @@ Answer set_up_windowed_actor() {
         self->heading() = target;
     extents:
         JOIN(0x80116568, 31);
-        self->damped_value() = 0;
+        self->half_54() = 0;
         self->climb_angle() = 0;
         self->hold_flags() = self->hold_flags() & ~hold_bit;
         self->variant_copy() = self->variant();
