@@ -171,7 +171,8 @@ inline s32 reach_overlap(Ptr<Actor> mover, Ptr<Actor> other, s32 distance) {
 /// 0 <= difference + lead <= span, where the sum wraps at 16 bits.
 constexpr bool in_contact_window(s32 difference, s32 lead, s32 span) { return u16(difference + lead) <= span; }
 
-/// How far above the other's y the mover rests on top of it, and how far below when it hangs under it.
+/// The clearances of the height test: the sum of the two vertical offsets (+0x84), and the sum of each one's height
+/// (+0x86) less its vertical offset.
 inline s32 clearance_above(Ptr<Actor> mover, Ptr<Actor> other) {
     return u16(mover->vertical_offset()) + u16(other->vertical_offset());
 }
