@@ -62,7 +62,7 @@ inline constexpr Cell<s32> candidate_value{0x1F80008C};
 
 /// Nonzero: its low byte is what the contact handlers store into 0x800BF848 in place of 1. Who fills it is the
 /// resident program's matter; the handlers only read it.
-inline constexpr Cell<u32> contact_flag_word{0x1F800090};
+inline constexpr Cell<u32> scratch_1F800090{0x1F800090};
 /// Read by contact handlers, never written: nonzero, stage E's vertical contact handler moves the mover's y in place of
 /// its vertical speed, stage E's sloped contact moves a mover on the far x side to the segment's end instead of landing
 /// it, stage D's segment contact moves it in z, and stage G's part contacts take their side-block mode, by the name
@@ -171,7 +171,8 @@ inline s32 reach_overlap(Ptr<Actor> mover, Ptr<Actor> other, s32 distance) {
 /// 0 <= difference + lead <= span, where the sum wraps at 16 bits.
 constexpr bool in_contact_window(s32 difference, s32 lead, s32 span) { return u16(difference + lead) <= span; }
 
-/// How far above the other's y the mover rests on top of it, and how far below when it hangs under it.
+/// The clearances of the height test: the sum of the two vertical offsets (+0x84), and the sum of each one's height
+/// (+0x86) less its vertical offset.
 inline s32 clearance_above(Ptr<Actor> mover, Ptr<Actor> other) {
     return u16(mover->vertical_offset()) + u16(other->vertical_offset());
 }

@@ -13,8 +13,8 @@ struct HandlerGroupActor : PathActor {
     FIELD(s16, sway_phase, 0x4E)          // the watcher
     FIELD(s16, driver_call_result, 0x6A)  // the low half of resident_80076D68's, stored by the driver; tested for 1
     FIELD(s16, turn_target, 0x6C)
-    FIELD(s16, turn_phase, 0x6E)
-    FIELD(s16, distance, 0x70)  // to ref_position in the ground plane, as last measured
+    FIELD(s16, half_turn_state, 0x6E)  // -1 when no half turn runs, 0 requested, 1 turning
+    FIELD(s16, distance, 0x70)         // to ref_position in the ground plane, as last measured
     FIELD(s16, hit_began_in_state_4,
           0x74)  // 0 when it began in state 5; while it is 0 the state-2 action calls resident_80076D68
     FIELD(s16, half_74, 0x74)
@@ -24,9 +24,9 @@ struct HandlerGroupActor : PathActor {
     FIELD(s16, home_z, 0x7E)
 };
 
-/// Values of turn_phase.
+/// Values of half_turn_state.
 struct Turn {
-    enum : s16 { none = -1, requested, under_way };
+    enum : s16 { none = -1, requested, turning };
 };
 
 /// Values of `state` while main_state is Life::state_2, the action selector in state 2. Contact handlers set them. The

@@ -38,7 +38,7 @@ inline constexpr u32 wait_spread = 0x30, wait_base = 40;
 inline constexpr s16 turn_step = 128;
 
 /// The sub-states of the two built-in states.
-enum BuiltInStep : u8 { starting_step, first_step };
+enum BuiltInStep : u8 { sub_state_0, sub_state_1 };
 
 /// Makes the ground marker that follows the actor and gives it its behaviour, draw type, parent and drawing; without
 /// a free record there is no marker. The call's arguments are set in the caller's block: RUN(back, back + 0x0C, ...),
@@ -187,10 +187,10 @@ Answer choose_and_test_contact(Ref<Kind> self, Routine choose_next_state, Routin
         if (hold_flag_byte != 0) return done(false);
         BLOCK(0x10, 4);
         step = self->sub_state();
-        v0 = first_step;
-        if (step == starting_step) goto start;
+        v0 = sub_state_1;
+        if (step == sub_state_0) goto start;
         BLOCK(0x20, 2);
-        if (step == first_step) goto choose;
+        if (step == sub_state_1) goto choose;
         BLOCK(0x28, 2);
         return done(true);
     start:
@@ -225,9 +225,9 @@ Answer wait_state(Ref<Kind> self) {
         if (hold_flag_byte != 0) return done();
         BLOCK(0x00, 4);
         step = self->sub_state();
-        if (step == starting_step) goto start;
+        if (step == sub_state_0) goto start;
         BLOCK(0x10, 2);
-        if (step == first_step) goto count_down;
+        if (step == sub_state_1) goto count_down;
         BLOCK(0x18, 2);
         return done();
     start:

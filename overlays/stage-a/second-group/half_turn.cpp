@@ -20,7 +20,7 @@ Answer step_half_turn(int step_field) {
     STORES(0x8013484C, 0x80134860, 0x80134868, 0x80134878, 0x80134890, 0x801348B8, 0x801348C0, 0x801348CC, 0x801348EC);
     ROUTINE(0x80134814, 5) {
         self = a0;
-        phase = self->turn_phase();
+        phase = self->half_turn_state();
         if (phase == Turn::requested) {
             BLOCK(0x80134838, 4);
             if (self->facing_flag()) {
@@ -34,10 +34,10 @@ Answer step_half_turn(int step_field) {
             }
             JOIN(0x80134868, 5);
             self->turn_target() = target;
-            ++self->turn_phase();
+            ++self->half_turn_state();
         } else {
             BLOCK(0x80134828, 2);
-            if (phase != Turn::under_way) {
+            if (phase != Turn::turning) {
                 BLOCK(0x80134830, 2);
                 goto unfinished;
             }
@@ -51,7 +51,7 @@ Answer step_half_turn(int step_field) {
             if (s16(heading) > goal) goto unfinished;
             BLOCK(0x801348B0, 8);
             self->heading() = goal;
-            self->turn_phase() = Turn::none;
+            self->half_turn_state() = Turn::none;
             self->facing_flag() ^= 1;
             return ret(true);
         }

@@ -42,7 +42,7 @@ Answer wait_below_ground() {
             BLOCK(0x801337E4, 4);
             if (self->facing_flag()) return done(ready);
             BLOCK(0x801337F4, 4);
-            self->turn_phase() = Turn::requested;
+            self->half_turn_state() = Turn::requested;
             self->sub_state() = Leap::half_turn;
             return done(still_waiting);
         }
@@ -264,7 +264,7 @@ Answer leap() {
             CALL(must_turn(self), 0x80133854, 2);
             if (must_turn_answer) {
                 BLOCK(0x8013385C, 3);
-                self->turn_phase() = Turn::requested;
+                self->half_turn_state() = Turn::requested;
                 goto advance;
             }
         no_turn:

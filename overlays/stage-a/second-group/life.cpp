@@ -21,7 +21,7 @@ constexpr Routine active_object_service{0x80135354}, spawn_settling_object{0x801
 constexpr Ref<SecondGroupObject> self{s0};
 
 void start_running() {
-    self->turn_phase() = Turn::none;
+    self->half_turn_state() = Turn::none;
     ++self->main_state();
     self->flags() = ActorFlag::active;
     self->suspend_countdown() = 0;

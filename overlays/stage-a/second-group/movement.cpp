@@ -64,9 +64,9 @@ Answer start_fall(Ref<SecondGroupObject> self) {
         self->timer() = 0;
         CALL(resident_80077CFC(self, animation_set, Animation::fall, 4), 0x80134D4C, 25);
         fit_extents(self, Animation::fall);
-        if (self->turn_phase() != Turn::none) {
+        if (self->half_turn_state() != Turn::none) {
             BLOCK(0x80134DB0, 1);
-            self->turn_phase() = Turn::none;
+            self->half_turn_state() = Turn::none;
         }
         JOIN(0x80134DB4, 5);
         height = self->floor_height();
@@ -201,7 +201,7 @@ Answer update_path_direction() {
         JOIN(0x80135530, 5);
         direction = ground_heading;
         self->path_heading() = direction;
-        if (self->turn_phase() == Turn::none) {
+        if (self->half_turn_state() == Turn::none) {
             BLOCK(0x80135544, 4);
             if (!self->facing_flag()) {
                 BLOCK(0x80135554, 2);

@@ -231,7 +231,7 @@ Answer lunge() {
             if (!passed()) goto finish;
             BLOCK(0x801335C4, 4);
             CALL(set_animation(self, Animation::animation_12, 10), 0x801335D4, 2);
-            self->turn_phase() = Turn::requested;
+            self->half_turn_state() = Turn::requested;
         advance:
             JOIN(0x801335DC, 3);
             ++self->sub_state();

@@ -77,7 +77,7 @@ Answer choose_state(Ref<SecondGroupObject> self, Int range) {
         CALL(must_turn(self), 0x80132CEC, 2);
         if (must_turn_answer) {
             BLOCK(0x80132CF4, 3);
-            self->turn_phase() = Turn::requested;
+            self->half_turn_state() = Turn::requested;
             self->sub_state() = WaitAndChoose::turning;
             return done();
         }
@@ -141,7 +141,7 @@ Answer wait_and_choose() {
             CALL(must_turn(self), 0x80132CA4, 2);
             if (must_turn_answer) {
                 BLOCK(0x80132CAC, 3);
-                self->turn_phase() = Turn::requested;
+                self->half_turn_state() = Turn::requested;
                 goto advance;
             }
             BLOCK(0x80132CB8, 2);
@@ -297,7 +297,7 @@ Answer rest() {
                 goto walk_home;
             }
             BLOCK(0x80133FF4, 5);
-            self->turn_phase() = Turn::requested;
+            self->half_turn_state() = Turn::requested;
             ++self->sub_state();
         }
         WHEN(Rest::turning) {

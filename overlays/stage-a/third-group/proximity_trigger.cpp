@@ -25,7 +25,7 @@ Answer run_sequence() {
         if (step == counting) goto count_down;
         if (step == selecting_motion) {
             BLOCK(0x80135DAC, 4);
-            if (self->turn_phase() != Turn::none) return done();
+            if (self->half_turn_state() != Turn::none) return done();
             BLOCK(0x80135DBC, 7);
             CALL(animate(self, Animation::animation_1, sequence_time), 0x80135DD8, 4);
             self->timer() = sequence_time;
@@ -51,7 +51,7 @@ Answer keep_facing() {
 
     SECTION(0x80135EA0) {
         BLOCK(0x80135EA0, 4);
-        if (self->turn_phase() != Turn::none) {
+        if (self->half_turn_state() != Turn::none) {
             BLOCK(0x80135EC8, 2);
             return leave_to_callee(step_half_turn(self), 0x80135ED0);
         }
@@ -59,7 +59,7 @@ Answer keep_facing() {
         CALL(must_turn(self), 0x80135EB8, 2);
         if (must_turn_answer) {
             BLOCK(0x80135EC0, 2);
-            self->turn_phase() = Turn::requested;
+            self->half_turn_state() = Turn::requested;
         }
         return done();
     }

@@ -216,7 +216,7 @@ Answer run_step_cycle() {
             BLOCK(0x80136214, 6);
             self->flags() = ActorFlag::flag_0x02;
             self->movement_mode() = true;
-            self->turn_phase() = Turn::requested;
+            self->half_turn_state() = Turn::requested;
             self->step() = turning;
         }
         ALSO(0x801361F8);

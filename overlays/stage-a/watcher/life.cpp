@@ -38,7 +38,7 @@ void make_home_here() {
     const s16 y = self->y(), x = self->x(), z = self->z();
     self->sway_y_phase() = 0;
     self->sway_phase() = 0;
-    self->turn_phase() = Turn::none;
+    self->half_turn_state() = Turn::none;
     self->home_y() = y;
     self->home_x() = x;
     self->home_z() = z;

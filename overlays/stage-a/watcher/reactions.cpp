@@ -40,7 +40,7 @@ Answer turn_and_spawn() {
             phase = phase_2;
             if (must_turn_answer) {
                 BLOCK(0x80138B5C, 4);
-                self->turn_phase() = Turn::requested;
+                self->half_turn_state() = Turn::requested;
                 phase = self->sub_state() + 1;
             }
             JOIN(0x80138B6C, 7);
@@ -98,7 +98,7 @@ void snap_heading() {
     const bool reversed = !(self->flag_byte() & 1);
     self->facing_flag() = reversed;
     self->heading() = reversed ? opposite(self->path_heading()) : self->path_heading();
-    self->turn_phase() = Turn::none;
+    self->half_turn_state() = Turn::none;
 }
 
 Answer snap_and_wait() {
@@ -151,7 +151,7 @@ Answer rise() {
     ROUTINE(0x80138CFC, 8) {
         small_frame.open();
         self = a0;
-        if (self->turn_phase() != Turn::none) {
+        if (self->half_turn_state() != Turn::none) {
             BLOCK(0x80138D1C, 2);
             CALL(step_half_turn(self), 0x80138D24);
         }

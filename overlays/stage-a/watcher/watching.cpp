@@ -39,11 +39,11 @@ Answer keep_watch(Int phase) {
             BLOCK(0x801387EC, 7);
             if (--self->timer() != 0) return done(false);
             BLOCK(0x80138808, 9);
-            if (self->turn_phase() == Turn::none) goto to_turn_and_spawn;
+            if (self->half_turn_state() == Turn::none) goto to_turn_and_spawn;
             ++self->sub_state();
         }
         CASE(0x8013882C, 4) {
-            if (self->turn_phase() != Turn::none) return done(false);
+            if (self->half_turn_state() != Turn::none) return done(false);
         to_turn_and_spawn:
             BLOCK(0x8013883C, 3);
             self->state() = State::turn_and_spawn;
@@ -140,7 +140,7 @@ Answer idle(Int step) {
             CALL(indexed_call(TableIndex::index_0, 4), 0x80138A94, 2);
             CALL(resident_rand(), 0x80138A9C, 9);
             if ((random & 15) >= 10) goto choose_again;
-            self->turn_phase() = Turn::requested;
+            self->half_turn_state() = Turn::requested;
             ++self->step();
         }
         CASE(0x80138AC0, 2) {

@@ -85,9 +85,9 @@ Answer vertical_contact() {
             const u16 object_y = record_b->y();
             overlap = actor_offset + object_offset + overlap_lead - (object_y - u16(actor->y()));
         }
-        if (contact_flag_word != 0) {
+        if (scratch_1F800090 != 0) {
             BLOCK(0x8010DA78, 3);
-            contact_flag_byte = at<u8>(contact_flag_word.address);
+            contact_flag_byte = at<u8>(scratch_1F800090.address);
             goto damp;
         }
         BLOCK(0x8010DA84, 6);
@@ -140,7 +140,7 @@ Answer vertical_contact() {
         BLOCK(0x8010DB80, 1);
     step_value:
         JOIN(0x8010DB84, 4);
-        if (contact_flag_word == 0) goto change_state;
+        if (scratch_1F800090 == 0) goto change_state;
         BLOCK(0x8010DB94, 4);
         if (actor->flags_145() == 1) goto flag_instead;
     change_state:

@@ -47,7 +47,7 @@ void aim_x_from_heading(const StepForm& form) {
 
 /// y = ((the s16 at 0x1F8000F0 x span) >> 12) + 8 x rows, less the stage's y offset.
 void aim_y_from_view_value(const StepForm& form, s32 y_offset) {
-    const s32 value_F0 = view_pitch;  // the s16 at 0x1F8000F0
+    const s32 value_F0 = scratch_1F8000F0;
     const s32 span = self->span_y();
     const s32 shifted = form.span_first ? mul(span, value_F0) : mul(value_F0, span);
     const s32 middle = tile_size / 2 * self->rows();

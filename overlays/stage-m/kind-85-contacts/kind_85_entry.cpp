@@ -86,7 +86,7 @@ Answer meet_kind_85_entry() {
             const u32 actor_y = u16(actor->y());
             depth = actor_extent + entry_extent + depth_base - (entry_y - actor_y);
         }
-        if (contact_flag_word != 0) goto word_set;
+        if (scratch_1F800090 != 0) goto word_set;
         BLOCK(0x8010AA3C, 6);
         contact_flag_byte = flag_without_word;
         if (actor->byte_78() != 0) goto damp;
@@ -95,7 +95,7 @@ Answer meet_kind_85_entry() {
         goto damp;
     word_set:
         BLOCK(0x8010AA6C, 4);
-        contact_flag_byte = u8(contact_flag_word);
+        contact_flag_byte = u8(scratch_1F800090);
 
     damp:
         BLOCK(0x8010AA7C, 10);
@@ -138,7 +138,7 @@ Answer meet_kind_85_entry() {
         BLOCK(0x8010AB3C, 12);
         if (!is_state_change_code(actor->action_code())) goto count;
         BLOCK(0x8010AB6C, 7);
-        if (contact_flag_word == 0) goto switch_state;
+        if (scratch_1F800090 == 0) goto switch_state;
         if (actor->launch_phase() != launch_phase_1) goto switch_state;
         BLOCK(0x8010AB88, 4);
         contact_flag_byte = flag_in_launch_phase_1;

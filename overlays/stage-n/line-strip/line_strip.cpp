@@ -124,11 +124,11 @@ Answer draw_line_strip_body() {
         BLOCK(0x80110B74, 5);
         if (prim_buffer_select == 0) goto select_0;
         BLOCK(0x80110B88, 3);
-        v1 = second_packet_room_limit;
+        v1 = packet_room_limit_800E7E68;
         goto room_test;
     select_0:
         BLOCK(0x80110B94, 1);
-        v1 = first_packet_room_limit;
+        v1 = packet_room_limit_800D3E68;
     room_test:
         JOIN(0x80110B98, 9);
         if (!(u32(prim_buffer_ptr) < (v1 & address_bits) - room_margin)) goto leave;
