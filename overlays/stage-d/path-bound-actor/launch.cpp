@@ -36,14 +36,14 @@ Answer launch() {
         v1 = self->part()[1];
         object_stack_ptr = v0 - 4;
         Cell<u32>{u32(v0) - 4} = v1;
-        v0 = self->part_count() - 1;
-        self->part_count() = v0;
+        v0 = self->counter_08() - 1;
+        self->counter_08() = v0;
         self->second_part_count() = v0;
         v0 = self->y();
         self->y() = v0 + self->part()[0]->offset_y();
         self->part()[0]->offset_y() = 0;
-        self->vertical_offset() = 80;
-        self->height() = 160;
+        self->half_84() = 80;
+        self->half_86() = 160;
         CALL(resident_turn_direction(self->direction() << 4, self->heading(), 0), 0x80125D38, 2);
         if (v0 == 0) goto turn_test_zero;
         BLOCK(0x80125D40, 4);
@@ -63,7 +63,7 @@ Answer launch() {
         self->step_x() = s32(v0) >> 4;
         CALL(resident_sin(self->heading()), 0x80125D88, 16);
         self->step_z() = -s32(v0) >> 4;
-        self->flags() = 9;
+        self->kind_active_byte() = 9;
         self->contact() = 0;
         self->path_mode() = 1;
         self->state() = SubState::on_path;
