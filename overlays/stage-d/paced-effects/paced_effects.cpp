@@ -1,5 +1,5 @@
 // Effects paced by the scratchpad counter at 0x1F80017C about an actor: one at its centre, and one at each of four
-// offsets in turn, each hooked to the actor's first link.
+// offsets in turn, each given the actor's first link word at its +0x10.
 #include "game/game.h"
 
 namespace stage_d::paced_effects {
@@ -16,9 +16,9 @@ constexpr Array<Offset> offsets{0x8014A248};
 constexpr int resident_8003116C_a2 = -100, offset_y_step = 100;
 constexpr u8 bit_0x80 = 0x80;
 
-/// An effect record, hooked to a link through its +0x10.
+/// An effect record, whose +0x10 takes the actor's first link word.
 struct Effect : Actor {
-    FIELD(u32, hooked_to, 0x10)
+    FIELD(u32, first_link_word, 0x10)
 };
 
 Answer emit() {
@@ -49,7 +49,7 @@ Answer emit() {
             BLOCK(0x8012A5D0, 4);
             {
                 const u8 flags = effect->byte_28();
-                effect->hooked_to() = link;
+                effect->first_link_word() = link;
                 effect->byte_28() = flags | bit_0x80;
             }
         }
@@ -74,7 +74,7 @@ Answer emit() {
             BLOCK(0x8012A678, 4);
             {
                 const u8 flags = effect->byte_28();
-                effect->hooked_to() = link;
+                effect->first_link_word() = link;
                 effect->byte_28() = flags | bit_0x80;
             }
         }

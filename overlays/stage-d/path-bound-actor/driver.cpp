@@ -100,7 +100,7 @@ Answer set_up() {
         BLOCK(0x8012542C, 48);
         self->second_part_count() = 2;
         self->flags_0D() = 4;
-        self->flags() = 1;
+        self->kind_active_byte() = 1;
         self->half_80() = 80;
         self->half_82() = 160;
         self->vertical_offset() = 200;

@@ -10,7 +10,8 @@ namespace stage_d::path_bound_actor {
 struct PathBoundActor : Actor {
     FIELD(u8, step_06, 0x06)  // the step byte of the sub-state workers' sequences
     FIELD(u8, rise_step, 0x07)
-    FIELD(u8, turn_flag, 0x2B)  // turn flag: non-zero turns it at the next run
+    FIELD(u8, counter_08, 0x08)  // the launch's counter, which the set-up writes as the part count
+    FIELD(u8, turn_flag, 0x2B)   // turn flag: non-zero turns it at the next run
     FIELD(s16, countdown, 0x40)
     FIELD(u8, direction, 0x46)  // 256 to the turn
     FIELD(s16, step_x, 0x48)    // for each unit of speed, or for each run on the last stretch

@@ -27,7 +27,7 @@ Answer set_up_point_list_actor() {
             goto finish;
         }
         BLOCK(0x8011DCF0, 20);
-        self->flags() = 1;
+        self->kind_active_byte() = 1;
         self->half_80() = 120;
         self->half_82() = 240;
         self->half_84() = 40;
@@ -94,7 +94,7 @@ Answer set_up_point_list_actor() {
             return continue_at(0x8011DF94);
         }
         CASE(0x8011DEA0, 19) {
-            self->flags() = fixed_place;
+            self->kind_active_byte() = fixed_place;
             self->x() = 4160;
             self->y() = -2880;
             self->z() = 7200;
@@ -106,7 +106,7 @@ Answer set_up_point_list_actor() {
             return continue_at(0x8011DF94);
         }
         CASE(0x8011DEF4, 10) {
-            self->flags() = fixed_place;
+            self->kind_active_byte() = fixed_place;
             self->mark_value() = fixed_mark;
             self->x() = 4160;
             self->y() = -2748;

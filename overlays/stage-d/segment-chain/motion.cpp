@@ -1,5 +1,5 @@
-// The segment chain's motion: the anchor taken from its last part, the spring that sets an angle of every counted part,
-// and the swing that turns the placed point about the anchor.
+// The segment chain's motion: the anchor taken from its last subrecord, the spring that sets an angle of every counted
+// subrecord, and the swing that turns the placed point about the anchor.
 #include "overlays/stage-d/segment-chain/segment_chain.h"
 
 namespace stage_d::segment_chain {
@@ -69,12 +69,13 @@ Answer move() {
         self->point_y() = v0 + self->reference();
         angle_base = ((5 * self->spring()) >> 4) + 25;
         index = 0;
-        if (self->part_count() == 0) goto back;
-    next_part:
+        if (self->subrecord_count() == 0) goto back;
+    next_subrecord:
         BLOCK(0x8012829C, 13);
-        self->part()[u32(index)]->angle_0C() = (mul(s32(index) + 2, s32(angle_base)) >> 4) - (s32(angle_base) >> 5);
+        self->subrecord()[u32(index)]->angle_0C() =
+            (mul(s32(index) + 2, s32(angle_base)) >> 4) - (s32(angle_base) >> 5);
         index = index + 1;
-        if (s32(index) < s32(self->part_count())) goto next_part;
+        if (s32(index) < s32(self->subrecord_count())) goto next_subrecord;
     back:
         BLOCK(0x801282D0, 4);
         return frame.ret();
@@ -92,10 +93,10 @@ Answer step_anchor() {
         frame.open();
         self = a0;
         point = a0 + 0x60;
-        last = self->part()[chain_parts - 1];
-        first = self->part()[0];
+        last = self->subrecord()[chain_subrecords - 1];
+        first = self->subrecord()[0];
         linked = self->linked();
-        // Each difference reads the last part's word before the first part's.
+        // Each difference reads the last subrecord's word before the first subrecord's.
         a1 = last->world_x();
         a1 = halved(a1, first->world_x());
         a2 = last->world_y();
@@ -107,25 +108,25 @@ Answer step_anchor() {
         BLOCK(0x8012851C, 3);
         if (linked == 0) goto back;
         BLOCK(0x80128528, 3);
-        if (linked->run_gate() == 0) goto back;
+        if (linked->byte_01() == 0) goto back;
     step:
         BLOCK(0x80128534, 6);
-        self->run_gate() = 1;
-        ++self->part_count();
+        self->byte_01() = 1;
+        ++self->subrecord_count();
         CALL(resident_800517F8(self), 0x8012854C, 2);
         if (linked == 0) goto count_back;
         BLOCK(0x80128554, 21);
-        linked->z() = self->part()[chain_parts - 1]->z();
+        linked->z() = self->subrecord()[chain_subrecords - 1]->z();
         self->point_x_copy() = point->x();
         self->point_y_copy() = point->y();
         self->anchor_address() = point + 6;
         self->linked_z_copy() = linked->z();
-        self->anchor_x() = self->part()[chain_parts - 1]->x();
-        self->anchor_y() = self->part()[chain_parts - 1]->y();
-        self->anchor_z() = self->part()[chain_parts - 1]->z();
+        self->anchor_x() = self->subrecord()[chain_subrecords - 1]->x();
+        self->anchor_y() = self->subrecord()[chain_subrecords - 1]->y();
+        self->anchor_z() = self->subrecord()[chain_subrecords - 1]->z();
     count_back:
         JOIN(0x801285A8, 4);
-        --self->part_count();
+        --self->subrecord_count();
     back:
         JOIN(0x801285B8, 6);
         return frame.ret();

@@ -1,5 +1,5 @@
-// The segment chain: an actor of thirteen part records, each linked to the one before, whose spring value sets an
-// angle of every counted part, and whose placed point is turned about the anchor by a swing angle in variant 1; it
+// The segment chain: an actor of thirteen actor_subrecords, each linked to the one before, whose spring value sets an
+// angle of every counted subrecord, and whose placed point is turned about the anchor by a swing angle in variant 1; it
 // keeps a linked actor that a spawner makes for it.
 #pragma once
 
@@ -7,9 +7,10 @@
 
 namespace stage_d::segment_chain {
 
-inline constexpr int chain_parts = 13;  // the last one is kept out of the count once they are made
+inline constexpr int chain_subrecords = 13;  // the last one is kept out of the count once they are made
 
 struct SegmentChain : Actor {
+    FIELD(u8, subrecord_count, 0x08)
     FIELD(Ptr<Actor>, linked, 0x10)
     FIELD(u32, anchor_address, 0x14)  // the address of anchor_x, once the linked actor has been moved
     FIELD(u32, word_18, 0x18)
@@ -29,6 +30,7 @@ struct SegmentChain : Actor {
     FIELD(s16, spring_acceleration, 0x7A)
     FIELD(s16, reference, 0x7C)  // where the spring rests, and the point's distance from the anchor
     FIELD(s16, half_7E, 0x7E)
+    TABLE(Ptr<Part>, subrecord, 0xC0)  // the thirteen actor_subrecords, read as parts
 };
 
 /// The same fields seen from the placed point, as the swing addresses them.

@@ -1,13 +1,13 @@
-// The segment chain's set-up: its thirteen parts, its linked actor by variant, and the spring's constants.
+// The segment chain's set-up: its thirteen subrecords, its linked actor by variant, and the spring's constants.
 #include "overlays/stage-d/segment-chain/segment_chain.h"
 
 namespace stage_d::segment_chain {
 namespace {
 
-constexpr Table<u16> half_2_values{0x801498C4};  // the +2 half of each part
+constexpr Table<u16> half_2_values{0x801498C4};  // the +2 half of each subrecord
 constexpr Address chain_data{0x8013E9D8};
 constexpr Routine spawn_variant_0{0x80117CF8}, spawn_variant_1{0x80117F3C};
-constexpr int part_call_a1 = 12, part_call_a2_base = 24;
+constexpr int subrecord_call_a1 = 12, subrecord_call_a2_base = 24;
 constexpr u8 linked_byte_0B = 32;
 constexpr s16 variant_0_heading = 3368, variant_1_heading = 1700, variant_0_reference = 420, variant_1_reference = 400;
 constexpr s16 linked_acceleration = 640, unlinked_acceleration = 512;
@@ -16,40 +16,40 @@ Answer set_up() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
     constexpr Ref<SegmentChain> self{s3};
     constexpr Int index{s1}, reference{s0};
-    constexpr Ref<Part> part{v0};
+    constexpr Ref<Part> subrecord{v0};
 
     ROUTINE(0x80128308, 13) {
         frame.open();
         self = a0;
-        self->part_count() = chain_parts;
-        if (object_stack_count >= chain_parts) goto allocate;
+        self->subrecord_count() = chain_subrecords;
+        if (object_stack_count >= chain_subrecords) goto allocate;
         BLOCK(0x8012833C, 3);
         self->main_state() = Life::ending;
         goto back;
 
     allocate:
         BLOCK(0x80128348, 7);
-        self->byte_09() = chain_parts;
+        self->byte_09() = chain_subrecords;
         index = 0;
-    next_part:
+    next_subrecord:
         JOIN(0x80128364, 2);
         CALL(allocate_part_record(), 0x8012836C, 16);
-        self->part()[u32(index)] = part;
-        part->parent_index() = index - 1;
-        part->offset_x() = 0;
-        part->offset_z() = 0;
-        part->angle_08() = 0;
-        part->angle_0A() = 0;
-        part->angle_0C() = 0;
-        part->offset_y() = half_2_values[u32(index)];
-        CALL(resident_80051B04(part, part_call_a1, index + part_call_a2_base), 0x801283AC, 5);
+        self->subrecord()[u32(index)] = subrecord;
+        subrecord->parent_index() = index - 1;
+        subrecord->offset_x() = 0;
+        subrecord->offset_z() = 0;
+        subrecord->angle_08() = 0;
+        subrecord->angle_0A() = 0;
+        subrecord->angle_0C() = 0;
+        subrecord->offset_y() = half_2_values[u32(index)];
+        CALL(resident_80051B04(subrecord, subrecord_call_a1, index + subrecord_call_a2_base), 0x801283AC, 5);
         index = index + 1;
-        if (s32(index) < s32(self->part_count())) goto next_part;
+        if (s32(index) < s32(self->subrecord_count())) goto next_subrecord;
         BLOCK(0x801283C0, 20);
         self->flags_0B() = linked_byte_0B;
         self->flags_0D() = 0;
         self->word_18() = chain_data;
-        --self->part_count();
+        --self->subrecord_count();
         for (int offset = 0x7E; offset >= 0x60; offset -= 2) at<s16>(word(self) + offset) = 0;
         v1 = self->variant();
         if (v1 == 0) goto variant_0;

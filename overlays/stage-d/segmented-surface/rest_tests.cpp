@@ -127,8 +127,8 @@ Answer place_mover() {
         // The slope term and the segment's start height, then the mover's y and its resting point.
         term = slope_term(part);
         {
-            const s32 start_y = part->start_y(), y = mover->y(), height = mover->height();
-            rest = height - mover->vertical_offset();
+            const s32 start_y = part->start_y(), y = mover->y(), half_86 = mover->half_86();
+            rest = half_86 - mover->half_84();
             v0 = y + s32(offset) + s32(rest) - (start_y + (s32(term) >> 12));
         }
         if (s32(v0) < 0) goto back;

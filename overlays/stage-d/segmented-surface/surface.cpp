@@ -158,7 +158,7 @@ Answer surface() {
         self->state() = resting;
         self->x() = final_x;
         self->y() = final_y;
-        self->flags() = 1;
+        self->kind_active_byte() = 1;
         self->z() = final_z;
         v1 = 0;
         if (self->part_count() == 0) goto draw_once;

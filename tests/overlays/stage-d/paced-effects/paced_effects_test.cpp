@@ -20,22 +20,22 @@ Call offset(int dx, int dz) {
 }
 
 TEST(PacedEffects, EmitsByTheScratchpadCounter) {
-    const Values hooked{{effect.u32(0x10), link}, {effect.u8(0x28), 0x81}};
+    const Values given_link{{effect.u32(0x10), link}, {effect.u8(0x28), 0x81}};
     play({"stage-d-04", 0x8012A54C, {self, 0}, placed},
          {
              {"every 32nd count, both", {pace, 0x20}, {resident_8003116C, 0}, {centre, offset(1, 2)}, only()},
              {"every 8th count, an offset", {pace, 0x08}, {resident_8003116C, 0}, {offset(3, 4)}, only()},
              {"between, none", {pace, 0x09}, {}, {}, only()},
-             {"hooks the effect to the first link",
+             {"gives the effect the first link word",
               {{pace, 0x18}, {effect.u8(0x28), 1}},
               {resident_8003116C, effect},
               {offset(7, 8)},
-              only(hooked)},
+              only(given_link)},
              {"always the centre alone with a mode",
               {{pace, 0x08}, {a1, 1}, {effect.u8(0x28), 1}},
               {resident_8003116C, effect},
               {centre},
-              only(hooked)},
+              only(given_link)},
          });
 }
 

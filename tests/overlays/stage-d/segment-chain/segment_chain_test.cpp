@@ -70,12 +70,12 @@ TEST(SegmentChain, SetsUp) {
 }
 
 TEST(SegmentChain, Springs) {
-    Values parts;
-    for (u32 i = 0; i < 12; ++i) parts += {self.u32(0xC0 + 4 * i), record(10 + i)};
+    Values subrecords;
+    for (u32 i = 0; i < 12; ++i) subrecords += {self.u32(0xC0 + 4 * i), record(10 + i)};
     play({"stage-d-52",
           0x801281B8,
           {self},
-          parts
+          subrecords
               + Values{{count, 12},
                        {spring, 420},
                        {reference, 420},
@@ -215,9 +215,9 @@ TEST(SegmentChain, Drives) {
 // The spring reads its reference and value once for the test and the pull back, and each rate once for its test and its
 // step; each sum and difference reads its cells in the order of its terms.
 TEST(SegmentChain, ReadsInTurn) {
-    Values parts;
-    for (u32 i = 0; i < 12; ++i) parts += {self.u32(0xC0 + 4 * i), record(10 + i)};
-    play({"stage-d-52", 0x801281B8, {self}, parts + Values{{count, 12}, {reference, 420}, {acceleration, 640}}},
+    Values subrecords;
+    for (u32 i = 0; i < 12; ++i) subrecords += {self.u32(0xC0 + 4 * i), record(10 + i)};
+    play({"stage-d-52", 0x801281B8, {self}, subrecords + Values{{count, 12}, {reference, 420}, {acceleration, 640}}},
          {{.name = "pulled back",
            .given = {{spring, 432}, {rate, 1000}},
            .accesses = {etc,
