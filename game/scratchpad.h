@@ -320,7 +320,8 @@ inline constexpr Cell<u8> scratch_1F80025B{0x1F80025B};
 /// The point indices of the four points that the warp destination choice keeps, 255 in a free slot; they stay in the
 /// scratchpad after the call. Stage J's name; stages H, L and O share the choice.
 inline constexpr Table<u8> spot_candidates{0x1F80025C};
-inline constexpr Table<u8> near_point_slots{0x1F80025C};  // stage M's nearby area point chooser
+inline constexpr Table<u8> near_point_slots{0x1F80025C};    // stage M's nearby area point chooser
+inline constexpr Table<u8> kept_point_indices{0x1F80025C};  // stage H's: the index bytes of the four kept points
 /// The number of the last frame fetched; the flow controller's sequence mode clears it and lets a sequence be skipped
 /// once it is far enough on.
 inline constexpr Cell<u32> movie_frame_number{0x1F800250};  // stage K's movie player and the flow controller

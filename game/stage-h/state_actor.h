@@ -19,6 +19,7 @@ namespace stage_h::state_actor {
 /// aim-and-spawn state reads it as the progress count that lets it spawn.
 struct StatusRecord : Record {
     FIELD(u16, status_word, 0x02)
+    FIELD(u16, progress_count, 0x02)  // the aim-and-spawn state's name
     // stage O's turn-and-fire moves' name: they wait for it to read 16
     FIELD(u16, trigger_word, 0x02)
     FIELD(u16, motion_word, 0x02)  // stage J's name
@@ -172,10 +173,10 @@ inline constexpr Routine state_machine_driver{0x801123F0}, first_run_sequence{0x
 /// (actor, other): the reaction routine that lifecycle 2 hands the record over to, stage J's reaction_dispatch.
 inline constexpr Routine reaction_dispatch{0x8010FE34};
 
-/// The pitch of the reference point from the actor in the upright plane of its heading: the offsets towards it in s3
-/// (x), s2 (y) and s1 (z), the cosine of the turned-back heading in s0, and resident_atan2's angle in v0. The reads
-/// run in the caller's block, which the cosine's call ends: RUN(first, first + 0x38, ...), where first is that call's
-/// return.
+/// The pitch of the reference point from the actor, resident_atan2(dy, (dx cos(-heading) + dz sin(-heading)) >> 12):
+/// the offsets towards it in s3 (x), s2 (y) and s1 (z), the cosine of the turned-back heading in s0, and
+/// resident_atan2's angle in v0. The reads run in the caller's block, which the cosine's call ends: RUN(first, first +
+/// 0x38, ...), where first is that call's return.
 inline Answer measure_reference_pitch(Ref<StateActor> self) {
     constexpr Int cosine{s0}, dx{s3}, dy{s2}, dz{s1}, heading{v1};
 

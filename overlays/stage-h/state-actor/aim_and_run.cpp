@@ -40,10 +40,10 @@ Answer move_along_aim() {
         along = fixed_mul(self->speed(), v0);
         CALL(resident_sin(self->aimed_pitch()), 0x8010F750, 7);
         vertical = fixed_mul(self->speed(), v0);
-        if (self->side() == 0) goto forward;
+        if (self->side() == 0) goto along_kept;
         BLOCK(0x8010F76C, 1);
         along = -s32(along);
-    forward:
+    along_kept:
         JOIN(0x8010F770, 20);
         {
             const s32 step_x = mul(along, self->motion_x());
@@ -161,7 +161,7 @@ Answer aim_and_run(RunTables tables) {
         side_chosen:
             JOIN(0x8010F538, 4);
             wall = self->wall_flag();
-            if (wall == 0) goto clear_way;
+            if (wall == 0) goto wall_flag_clear;
             BLOCK(0x8010F548, 4);
             if ((wall & 1) != self->side()) goto aim;
             // A wall met on the side that it would take again counts as contact.
@@ -169,7 +169,7 @@ Answer aim_and_run(RunTables tables) {
             CALL(resident_80041768(self, contact_motion, contact_a2), 0x8010F564, 4);
             self->flags() = contact_flags;
             goto choose_after_contact;
-        clear_way:
+        wall_flag_clear:
             BLOCK(0x8010F574, 1);
         aim:
             JOIN(0x8010F578, 3);
@@ -266,10 +266,10 @@ Answer aim_and_run(RunTables tables) {
             if (self->status_record()->status_word() == 0) goto steer_to_side;
             BLOCK(0x8010F970, 4);
             turn = s16(self->speed()) >> 4;
-            if (s32(turn) >= 0) goto turn_aside;
+            if (s32(turn) >= 0) goto turn_by_speed;
             BLOCK(0x8010F980, 2);
             turn = -s32(turn);
-            goto turn_aside;
+            goto turn_by_speed;
         }
         CASE(0x8010F988, 3) {
             RUN(0x8010F994, 0x8010FAD0, move_along_aim());
@@ -292,11 +292,11 @@ Answer aim_and_run(RunTables tables) {
             run_under_way = 0;
         keep_sign:
             JOIN(0x8010FBA0, 4);
-            if (self->speed() >= 0) goto forward_speed;
+            if (self->speed() >= 0) goto speed_not_negative;
             BLOCK(0x8010FBB0, 2);
             self->speed() = -s32(slowed);
             goto steer_while_braking;
-        forward_speed:
+        speed_not_negative:
             BLOCK(0x8010FBB8, 1);
             self->speed() = slowed;
         steer_while_braking:
@@ -304,10 +304,10 @@ Answer aim_and_run(RunTables tables) {
             if (self->status_record()->status_word() == 0) goto steer_to_side;
             BLOCK(0x8010FBD4, 6);
             turn = s16(self->speed()) >> 4;
-            if (s32(turn) >= 0) goto turn_aside;
+            if (s32(turn) >= 0) goto turn_by_speed;
             BLOCK(0x8010FBEC, 1);
             turn = -s32(turn);
-        turn_aside:
+        turn_by_speed:
             JOIN(0x8010FBF0, 3);
             self->heading() -= turn;
             goto finish;

@@ -24,7 +24,7 @@ constexpr s32 pose_a2 = 4;
 constexpr u8 byte_46_value_12 = 12;
 constexpr s32 release_a1_at_12 = 17, release_a1_otherwise = 0, release_a2 = 5;
 constexpr s32 spawn_argument = 134;
-constexpr u16 spawn_count = 2;
+constexpr u16 count_to_spawn = 2;  // the progress count from which the record is spawned
 constexpr s16 wait_time = 60, move_off_time = 10, late_contact_time = 35;
 /// The move-off sets this speed; the slide raises it by a step a frame and cuts it to 0 once it would turn positive.
 constexpr u16 move_off_speed = 0xD000;
@@ -37,7 +37,7 @@ constexpr s16 restart_pattern = 2;
 /// The contact path: the actor's +0x00, and the state and sub-state that it writes.
 constexpr u8 contacted = 2, contact_state = 1, contact_sub_state = 1;
 using state_driver::contact_a2, state_driver::contact_motion;
-/// The reach test's vertical window is widened by this on both sides.
+/// Added to both sides of the reach test's vertical comparison.
 constexpr s32 vertical_slack = 1000;
 
 constexpr Routine apply_aiming_pose{0x80111184}, main_actor_within_reach{0x801112B4};
@@ -174,10 +174,10 @@ Answer aim_and_spawn() {
         }
         ALSO(0x80111458);
         CASE(0x80111508, 6) {
-            count = self->status_record()->status_word();
+            count = self->status_record()->progress_count();
             RUN(0x80111520, 0x80111558, send_counted_code(self, count, code, false));
             BLOCK(0x80111568, 3);
-            if (s32(count) < spawn_count) goto finish;
+            if (s32(count) < count_to_spawn) goto finish;
             BLOCK(0x80111574, 6);
             self->sub_state() = self->sub_state() + 1;
             CALL(resident_80074590(spawn_argument, 0, 0), 0x8011158C, 6);
@@ -392,8 +392,8 @@ Answer apply_aiming_pose_body() {
     }
 }
 
-/// 1 when the main actor is within the actor's reach across the ground, and their vertical extents overlap once
-/// widened, else 0.
+/// 1 when the main actor is within reach: the ground distance no more than its reach plus the level's, and the
+/// vertical comparison with 1000 added to both sides; else 0.
 Answer main_actor_within_reach_body() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
     constexpr Ref<StateActor> self{s2};

@@ -28,7 +28,7 @@ constexpr s32 area_10 = 10;
 constexpr u8 script_state = 34, script_sub_state = 2;
 constexpr int object_state_115 = 115, state_115_a2 = 0, object_state_234 = 234, state_234_a2 = 2;
 constexpr int object_state_2 = 2, object_state_1 = 1, states_2_and_1_a2 = 5;
-constexpr int rising_a1 = 1, rising_a2 = 3, rising_a3 = 33;
+constexpr int companion_a1 = 1, companion_a2 = 3, companion_a3 = 33;
 constexpr s16 wait_10 = 10, wait_100 = 100, wait_20 = 20;
 
 /// The script of the first phase, which this overlay's first run calls.
@@ -59,7 +59,7 @@ Answer play_script_body(ScriptTables tables) {
     constexpr Ref<StateActor> self{s0};
     constexpr Ref<Actor> main{s1};
     constexpr Int step{v1}, timer{v0};
-    constexpr Ref<Actor> rising{v0};
+    constexpr Ref<Actor> new_companion{v0};
     constexpr Ref<Actor> companion{v1};
 
     ROUTINE(0x80110D4C, 11) {
@@ -76,15 +76,15 @@ Answer play_script_body(ScriptTables tables) {
             main->state() = script_state;
             main->sub_state() = script_sub_state;
             CALL(resident_object_change_state(main, object_state_115, state_115_a2), 0x80110DB4, 5);
-            CALL(resident_actor_alloc(0, rising_a1, rising_a2, rising_a3), 0x80110DC8, 3);
+            CALL(resident_actor_alloc(0, companion_a1, companion_a2, companion_a3), 0x80110DC8, 3);
             if (v0 == 0) goto store_companion;
             BLOCK(0x80110DD4, 2);
-            rising->behaviour() = moved(rising_record);
+            new_companion->behaviour() = moved(rising_record);
         store_companion:
             BLOCK(0x80110DDC, 5);
             {
                 const u8 next = self->sub_state() + 1;  // read ahead of the companion's store, as the count has it
-                self->companion() = rising;
+                self->companion() = new_companion;
                 self->sub_state() = next;
             }
             goto leave;
@@ -111,7 +111,7 @@ Answer play_script_body(ScriptTables tables) {
             goto leave;
         }
 
-        // Once the byte is set again, let the companion rise.
+        // Once the byte is set again, the companion's +0x05 = 1.
         CASE(0x80110E78, 5) {
             if (progress_800BF80E == 0) goto leave;
             BLOCK(0x80110E8C, 9);

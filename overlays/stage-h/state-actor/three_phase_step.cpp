@@ -14,7 +14,7 @@ struct PhasedRecord : Actor {
 
 enum Phase { phase_0, raising, phase_2 };
 
-constexpr u8 raising_bit = 0x02, start_value = 16, rise_step = 8, bit_7 = 0x80;
+constexpr u8 bit_0x02 = 0x02, start_value = 16, rise_step = 8, bit_7 = 0x80;
 constexpr u8 main_state_2 = 2;
 /// The pairs that resident_80041768 is given in phase 0, at the end of phase 1 and in phase 2.
 constexpr int start_a1 = 2, start_a2 = 6, raised_a1 = 4, raised_a2 = 4, phase_2_a1 = 0, phase_2_a2 = 4;
@@ -56,7 +56,7 @@ Answer step_three_phases() {
         self->byte_1A() = start_value;
         self->byte_19() = start_value;
         self->byte_18() = start_value;
-        self->flags_0D() |= raising_bit;
+        self->flags_0D() |= bit_0x02;
         CALL(resident_80041768(self, start_a1, start_a2), 0x801110D0, 4);
         CALL(resident_80074590(start_argument, 0, 0), 0x801110E0, 5);
         ++self->step_byte();
@@ -74,7 +74,7 @@ Answer step_three_phases() {
         {
             // The phase is read before the flags are stored: the block has no room for the read after them.
             const u8 flags = self->flags_0D(), next = self->step_byte() + 1;
-            self->flags_0D() = flags & ~raising_bit;
+            self->flags_0D() = flags & ~bit_0x02;
             self->step_byte() = next;
         }
     follow:

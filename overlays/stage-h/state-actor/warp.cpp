@@ -26,11 +26,11 @@ constexpr u8 placed_area_count = 6;
 constexpr s32 start_a1 = 2, start_a2 = 6, contact_a1 = 3, contact_a2 = 2, placement_a1 = 4, placement_a2 = 4,
               finish_a1 = 0, finish_a2 = 6;
 constexpr s32 fade_out_argument = 128, fade_in_argument = 129;
-constexpr u8 fading = 0x02;  // in Actor::flags_0D
+constexpr u8 bit_0x02 = 0x02;  // in Actor::flags_0D: set at the fade-out's start, cleared at the fade-in's end
 constexpr u8 level_step = 8;
 constexpr u16 fade_frames = 16, hidden_frames = 40;
 constexpr s16 speed_step = 768, top_rise_speed = -12288, sink_start_speed = 12288;
-/// The sink ends this far below the placed y.
+/// Taken off the placed y before the extents; the sink moves the actor by as much.
 constexpr s16 sink_depth = 360;
 constexpr s16 small_lift = 100, large_lift = 200;
 constexpr u32 lift_bits = 0x30;
@@ -124,7 +124,7 @@ Answer warp(WarpTables tables) {
             // The block's count leaves no room to read the flags after the sub-state's store.
             const u8 next = self->sub_state() + 1, flags = self->flags_0D();
             self->sub_state() = next;
-            self->flags_0D() = flags | fading;
+            self->flags_0D() = flags | bit_0x02;
         }
         goto done;
 
@@ -295,7 +295,7 @@ Answer warp(WarpTables tables) {
         {
             const u8 next = self->sub_state() + 1, flags = self->flags_0D();
             self->sub_state() = next;
-            self->flags_0D() = flags & ~fading;
+            self->flags_0D() = flags & ~bit_0x02;
         }
     fade_in:
         JOIN(0x8010F378, 8);

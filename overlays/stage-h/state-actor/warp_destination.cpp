@@ -135,7 +135,7 @@ inline Answer pick_point(Int start, Int nearest, s32 free_slot_mark) {
 
     SECTION(0) {
         JOIN(0x00, 4);
-        base = spot_candidates.address;
+        base = kept_point_indices.address;
         tries = 0;
     try_slot:
         JOIN(0x10, 6);
@@ -188,7 +188,7 @@ Answer choose_warp_point(const WarpTables& stage) {
         self->destination() = -1;
         nearest = 0;
         nearest_distance = far_away;
-        for (u32 slot = 0; slot < slots; ++slot) spot_candidates[slot] = no_point;
+        for (u32 slot = 0; slot < slots; ++slot) kept_point_indices[slot] = no_point;
         area = u32(area_number - first_table_area);
         {
             const bool outside = u32(area) >= search_areas;
@@ -205,7 +205,7 @@ Answer choose_warp_point(const WarpTables& stage) {
         horizontal_one = limiting_zone;
         horizontal_distances = sp + 16;
         horizontal_distances_too = sp + 16;
-        horizontal_indices = spot_candidates.address;
+        horizontal_indices = kept_point_indices.address;
         index = 0;
         entry = stage.warp_point_table;
     horizontal_entry:
@@ -287,7 +287,7 @@ Answer choose_warp_point(const WarpTables& stage) {
         zone_limited = area_number == three_d_zone_area;
         three_d_one = limiting_zone;
         three_d_distances = sp + 16;
-        three_d_indices = spot_candidates.address;
+        three_d_indices = kept_point_indices.address;
         index = 0;
         entry = stage.warp_point_table;
     three_d_entry:

@@ -3,7 +3,7 @@
 namespace test {
 namespace {
 
-constexpr Record self = record(0), marker = record(1), part = record(2);
+constexpr Record self = record(0), companion = record(1), record_e4 = record(2);
 constexpr Record main_actor{0x800E7E80};
 constexpr Address state_machine_driver = 0x801123F0, resident_800519E0 = 0x800519E0,
                   resident_actor_alloc_alt = 0x8007A980, resident_object_set_state_table = 0x80040CDC,
@@ -43,12 +43,12 @@ TEST(StateActorDriver, SetUpWaitsOnResident800519E0ThenChoosesTheFirstRunOrTheSt
                         {self.u8(0x0D), 0x41},
                         {self.u32(0x3C), 0x80150000},
                         {mem.u32(0x1F80024C), self}};
-    const Values marked{{marker.u32(0x1C), 0x80110B38},
-                        {marker.u8(0x0B), 32},
-                        {marker.u32(0x10), self},
-                        {marker.u32(0x18), 0x8002AB5C},
-                        {marker.u8(0x28), 0x81}};
-    play({"stage-h-01", state_machine_driver, {self}, set_up + Values{{code, 3}, {marker.u8(0x28), 1}}},
+    const Values companion_set{{companion.u32(0x1C), 0x80110B38},
+                               {companion.u8(0x0B), 32},
+                               {companion.u32(0x10), self},
+                               {companion.u32(0x18), 0x8002AB5C},
+                               {companion.u8(0x28), 0x81}};
+    play({"stage-h-01", state_machine_driver, {self}, set_up + Values{{code, 3}, {companion.u8(0x28), 1}}},
          {
              {"resident_800519E0 answers nonzero: nothing written",
               {},
@@ -57,10 +57,10 @@ TEST(StateActorDriver, SetUpWaitsOnResident800519E0ThenChoosesTheFirstRunOrTheSt
               only()},
              {"played: on to the second step",
               {progress_800BFA1A, 0x20},
-              {resident_actor_alloc_alt, marker},
+              {resident_actor_alloc_alt, companion},
               {resident_800519E0, {resident_actor_alloc_alt, 0, 6, 1}},
-              only(common + marked + Values{{self.u32(0x7C), 0x80129AD4}, {state, 1}})},
-             {"not played: handed to the first run, even without a marker",
+              only(common + companion_set + Values{{self.u32(0x7C), 0x80129AD4}, {state, 1}})},
+             {"not played: handed to the first run, even without a companion",
               {progress_800BFA1A, 0xDF},
               {resident_actor_alloc_alt, 0},
               {resident_800519E0,
@@ -75,7 +75,7 @@ TEST(StateActorDriver, SetUpWaitsOnResident800519E0ThenChoosesTheFirstRunOrTheSt
                             {state, 0}})},
              {.name = "the first step's stores, in order",
               .given = {progress_800BFA1A, 0x20},
-              .answers = {resident_actor_alloc_alt, marker},
+              .answers = {resident_actor_alloc_alt, companion},
               .stores = {{code, 9},
                          {mem.u16(0x1F800266), 0},
                          {self.u16(0xB8), 3072},
@@ -97,11 +97,11 @@ TEST(StateActorDriver, SetUpWaitsOnResident800519E0ThenChoosesTheFirstRunOrTheSt
                          {self.u8(0x19), 128},
                          {self.u8(0x18), 128},
                          {self.u8(0x0D), 0x41},
-                         {marker.u32(0x1C), 0x80110B38},
-                         {marker.u8(0x0B), 32},
-                         {marker.u32(0x10), self},
-                         {marker.u32(0x18), 0x8002AB5C},
-                         {marker.u8(0x28), 0x81},
+                         {companion.u32(0x1C), 0x80110B38},
+                         {companion.u8(0x0B), 32},
+                         {companion.u32(0x10), self},
+                         {companion.u32(0x18), 0x8002AB5C},
+                         {companion.u8(0x28), 0x81},
                          {self.u32(0x3C), 0x80150000},
                          {mem.u32(0x1F80024C), self},
                          {self.u32(0x7C), 0x80129AD4},
@@ -109,7 +109,7 @@ TEST(StateActorDriver, SetUpWaitsOnResident800519E0ThenChoosesTheFirstRunOrTheSt
              {"another step does nothing", {state, 2}, {}, {}, only()},
              {.name = "the step is read before the state table is stored",
               .given = {progress_800BFA1A, 0x20},
-              .answers = {resident_actor_alloc_alt, marker},
+              .answers = {resident_actor_alloc_alt, companion},
               .accesses = {etc, store(mem.u32(0x1F80024C)), load(progress_800BFA1A), load(state), store(self.u32(0x7C)),
                            store(state, 1), etc}},
          });
@@ -174,7 +174,7 @@ TEST(StateActorDriver, RunningFrameSkipsOrRunsTheStateStep) {
          });
 }
 
-TEST(StateActorDriver, ApproachLooksForTheMainActorAndTurns) {
+TEST(StateActorDriver, ApproachTestsForTheMainActorAndTurns) {
     const Values given{{life, 1},    {state, 0}, {state_table, 0x801126C8}, {heading, 0x100}, {ref_x, 40},
                        {ref_z, -40}, {count, 9}};
     const Calls turn{{resident_800782B0, self + 0x2C, 40, -40}, {resident_angle_approach, 0x7FF, 0x100, 128}};
@@ -185,7 +185,7 @@ TEST(StateActorDriver, ApproachLooksForTheMainActorAndTurns) {
          given,
          {{resident_800782B0, 0x107FF}, {resident_angle_approach, 0x180}}},
         {
-            {"first look, no touch",
+            {"sub-state 0 goes on as 1, no touch",
              {sub_state, 0},
              {},
              Calls{resident_8004190C, {choose_state, self}, {touches_main_actor, self}} + turn + closing,
@@ -223,25 +223,25 @@ TEST(StateActorDriver, WaitDrawsItsTimeThenReturnsToState0) {
               {{timer, 0}, {state, 0}, {sub_state, 0}, {self.s16(0x64), 0}}},
              {"then nothing", {sub_state, 2}, {}, Calls{resident_8004190C} + closing},
              {"while 0x800BF809 is set", {{sub_state, 0}, {progress_800BF809, 1}}, {}, closing},
-             {"the shortest wait",
+             {"a wait of 40",
               {sub_state, 0},
               {resident_rand, 0x00},
               drawn + closing,
               {{timer, 40}, {sub_state, 1}, {state, 4}}},
              {"then 56", {sub_state, 0}, {resident_rand, 0x1F}, drawn + closing, {{timer, 56}}},
              {"then 72", {sub_state, 0}, {resident_rand, 0xEF}, drawn + closing, {{timer, 72}}},
-             {"the longest", {sub_state, 0}, {resident_rand, 0xFFFF}, drawn + closing, {{timer, 88}}},
+             {"and 88", {sub_state, 0}, {resident_rand, 0xFFFF}, drawn + closing, {{timer, 88}}},
          });
 }
 
 TEST(StateActorDriver, HandOverSendsCode9OnceAndEndMakesTheLastCall) {
-    const Values given{{life, 2}, {self.u32(0xE4), part}};
+    const Values given{{life, 2}, {self.u32(0xE4), record_e4}};
     play({"stage-h-01", state_machine_driver, {self}, given},
          {
              {"from a count of 3",
               {{self.s16(0x6E), 3}, {code, 4}},
               {},
-              {{resident_80051B04, part, 18, 9}, {reaction_dispatch, self, main_actor}},
+              {{resident_80051B04, record_e4, 18, 9}, {reaction_dispatch, self, main_actor}},
               only({code, 9})},
              {"already set", {{self.s16(0x6E), 7}, {code, 9}}, {}, {{reaction_dispatch, self, main_actor}}, only()},
              {"below 3", {{self.s16(0x6E), 2}, {code, 4}}, {}, {{reaction_dispatch, self, main_actor}}, only()},
@@ -251,7 +251,8 @@ TEST(StateActorDriver, HandOverSendsCode9OnceAndEndMakesTheLastCall) {
 }
 
 TEST(StateActorDriver, SecondaryEntriesRunOnTheOpenFrame) {
-    const Values open{{s0, self}, {s1, main_actor}, {stack.u32(24), 0x80109000}, {self.u32(0xE4), part}, {state, 7}};
+    const Values open{
+        {s0, self}, {s1, main_actor}, {stack.u32(24), 0x80109000}, {self.u32(0xE4), record_e4}, {state, 7}};
     play({"stage-h-01", 0x80112660, {}, open},
          {
              {.name = "the extents from v0, the countdown from v1",
@@ -266,7 +267,7 @@ TEST(StateActorDriver, SecondaryEntriesRunOnTheOpenFrame) {
               .exit = 0x80109000},
              {.name = "the code at a0's page",
               .given = {{a0, 0x1F800100}, {mem.s16(0x1F800364), 2}},
-              .calls = {{resident_80051B04, part, 18, 9}, {reaction_dispatch, self, main_actor}},
+              .calls = {{resident_80051B04, record_e4, 18, 9}, {reaction_dispatch, self, main_actor}},
               .holds = only({mem.s16(0x1F800364), 9}),
               .exit = 0x80109000,
               .start = 0x801128BC},
