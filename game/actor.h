@@ -202,8 +202,9 @@ struct Actor : Record {
     // stage E's set A launch sequence: the shake counter
     FIELD(s16, shake_counter, 0x40)
     FIELD(s16, counter, 0x42)
-    FIELD(s16, value_index, 0x42)  // stage G's object sequence: the index k into its value table
-    FIELD(s16, half_42, 0x42)      // where its role is not known
+    FIELD(s16, value_index, 0x42)    // stage G's object sequence: the index k into its value table
+    FIELD(s16, half_42, 0x42)        // where its role is not known
+    FIELD(s16, press_counter, 0x42)  // stage A's sub-state routine: the press counter
     FIELD(s16, speed, 0x44)
     FIELD(s16, half_44, 0x44)          // where its role is not known
     NESTED(ShortVector, motion, 0x48)  // a direction that `speed` scales, or a velocity
@@ -329,6 +330,7 @@ struct Actor : Record {
     FIELD(s16, depth, 0x84)                  // stage O: the depth, one of the vertical extent terms
     FIELD(s16, vertical_extent, 0x84)        // stage L's opponent: the vertical extent of its contact test
     FIELD(s16, half_84, 0x84)                // where its role is not known
+    FIELD(s16, landing_offset_source, 0x84)  // stage A's vertical motion: the landing offset is 100 minus it
     FIELD(s16, size_value_84, 0x84)          // the same
     FIELD(s16, contact_height, 0x84)         // stage Z's multi-phase object: the height handed to the contact queries
     FIELD(s16, height_term, 0x84)            // stage S's transfer actor: the height term (the main actor's too)

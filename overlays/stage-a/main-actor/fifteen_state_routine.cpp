@@ -1,4 +1,4 @@
-// The fifteen-state action routine of state 42: it turns the record toward the target angle; after the contact check
+// The fifteen-state action routine: it turns the record toward the target angle; after the contact check
 // it hands the record over to state 29, or sets up its speed for a phase of resident motion steps, which may attach it
 // to the record named in the scratchpad; timed phases, a move with a contact test and a closing phase follow.
 #include "game/contact.h"

@@ -1,4 +1,4 @@
-// The fourteen-state object routine of state 43: it drives the record through resident object routines, the vertical
+// The fourteen-state object routine: it drives the record through resident object routines, the vertical
 // motion and the ground probe, turns its heading toward a target angle in two states and hands it over to state 29 in
 // another. Other states can also start it at a later sub-state, such as 7.
 #include "game/stage_objects.h"

@@ -6,7 +6,7 @@
 namespace stage_a_main_actor {
 namespace {
 
-enum SubState { starting, under_way, handing_over };
+enum SubState { sub_state_0, sub_state_1, sub_state_2 };
 
 constexpr int change_mode = 6;
 
@@ -38,12 +38,12 @@ Answer turn_and_hand_over() {
         sub_state = self->sub_state();
         RUN(0x8011243C, 0x8011245C, section::pass_short_tree_of_three(sub_state));
         SELECT(sub_state)
-        WHEN(starting, under_way) {
-            if (sub_state == starting) RUN(0x80112464, 0x801124CC, start_turn());
+        WHEN(sub_state_0, sub_state_1) {
+            if (sub_state == sub_state_0) RUN(0x80112464, 0x801124CC, start_turn());
             JOIN(0x801124D8, 7);
             RUN(0x801124F4, 0x80112508, turn_toward(self, turn_target_angle, 5));
         }
-        WHEN(handing_over) {
+        WHEN(sub_state_2) {
             BLOCK(0x8011251C, 11);
             progress_800BF80E = false;
             self->flags() = active_and_flag_0x02;
@@ -65,17 +65,17 @@ Answer turn_and_hand_over() {
 // ---- the timed hand-over ----
 
 Answer start_timed_phase() {
-    constexpr int usual_frames = 28, gated_frames = 14;
-    constexpr Int frames{v0};
+    constexpr int timer_start = 28, timer_start_gate_1 = 14;
+    constexpr Int timer_value{v0};
 
     SECTION(0x80112634) {
         BLOCK(0x80112634, 3);
         progress_800BF80E = false;
         CALL(resident_80053D90(self), 0x80112640, 5);
-        frames = object_gate_byte == 1 ? gated_frames : usual_frames;
-        PASS(0x80112654, 1, frames == gated_frames);
+        timer_value = object_gate_byte == 1 ? timer_start_gate_1 : timer_start;
+        PASS(0x80112654, 1, timer_value == timer_start_gate_1);
         JOIN(0x80112658, 12);
-        self->timer() = frames;
+        self->timer() = timer_value;
         self->byte_146() = 0;
         self->motion_hold() = MotionHold::none;
         self->side() = side_flag_byte >> 4;
@@ -129,9 +129,9 @@ Answer timed_hand_over() {
         sub_state = self->sub_state();
         RUN(0x80112608, 0x8011262C, section::pass_tree_of_three(sub_state));
         SELECT(sub_state)
-        WHEN(starting) RUN(0x80112634, 0x80112750, start_timed_phase());
-        WHEN(under_way) RUN(0x8011275C, 0x8011289C, run_timed_phase());
-        WHEN(handing_over) {
+        WHEN(sub_state_0) RUN(0x80112634, 0x80112750, start_timed_phase());
+        WHEN(sub_state_1) RUN(0x8011275C, 0x8011289C, run_timed_phase());
+        WHEN(sub_state_2) {
             BLOCK(0x801128AC, 4);
             RUN(0x801128BC, 0x80112904, follow_surface(self));
             if (verdict() != out_of_reach) JOIN(0x80112914, 1);

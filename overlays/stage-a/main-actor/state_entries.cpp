@@ -1,4 +1,4 @@
-// The trampolines through which the resident program runs the three large routines of states 29, 42 and 43.
+// The trampolines through which the resident program runs the three large sub-state routines.
 #include "overlays/stage-a/main-actor/moved_record.h"
 
 namespace stage_a_main_actor {

@@ -1,4 +1,4 @@
-// The steps that the large routines of the main actor's states 29, 42 and 43 are made of.
+// The steps that the large sub-state routines and their siblings are made of.
 //
 // ground_level is the level that the records go by, and the probe's results describe the surface found under them.
 #pragma once
@@ -68,7 +68,8 @@ inline Call probe_ground_under(Ptr<MovedRecord> self) {
     return probe_ground(self, y);
 }
 
-/// The same with the surface words cleared before the height is read, as the routines of state 29 have it.
+/// The same with the surface words cleared before the height is read, as the sub-state routine and its actor step have
+/// it.
 inline Call probe_ground_under_after_clearing(Ptr<MovedRecord> self) {
     self->surface_word() = 0;
     self->surface_flags() = 0;
@@ -149,7 +150,8 @@ inline Answer try_surface(Ref<MovedRecord> self, Call (*probe)(Ptr<MovedRecord>)
     }
 }
 
-/// How a sub-state of states 42 and 43 ends its frame. For surface_found they run settle_on_surface.
+/// How a sub-state of the fifteen- and fourteen-state routines ends its frame. For surface_found they run
+/// settle_on_surface.
 enum FrameEnd { frame_over, surface_found };
 
 /// `base_in_a2` as for follow_surface. Blocks 2, `count`: RUN(first, first + 8, ...).

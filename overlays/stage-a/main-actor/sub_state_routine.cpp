@@ -1,4 +1,4 @@
-// The actor sub-state routine of state 29: a set-up, then three sub-states that test the flag bytes and the button
+// The actor sub-state routine: a set-up, then three sub-states that test the flag bytes and the button
 // presses, request object states and run the actor step; and the actor step on its own.
 #include "game/compare_tree.h"
 #include "overlays/stage-a/main-actor/steps.h"
@@ -10,7 +10,7 @@ enum SubState { setting_up, sub_state_1 = hand_over_sub_state, sub_state_2, sub_
 enum SpeedStepState { speed_step_state_2 = 2, speed_step_state_6 = 6 };  // a take-over runs the speed step in these
 
 constexpr int press_countdown = 8, change_mode = 6;
-constexpr int bit_2 = 4;  // of the flag byte +0x5F, turn_code
+constexpr int bit_2 = 4;  // of the flag byte byte_5F
 
 constexpr Routine regulate_slide_speed{0x8010FF9C};
 
@@ -40,7 +40,7 @@ Answer move_and_run_vertical_motion(s32 mode, Pace pace) {
             CALL(resident_80054650(self, 0), 0x84, 2);
         } else {
             BLOCK(0x8C, 5);
-            self->turn_code() &= ~bit_2;
+            self->byte_5F() &= ~bit_2;
         }
         JOIN(0xA0, 2);
         CALL(vertical_motion(self, pace), 0xA8, 2);
@@ -108,7 +108,7 @@ Answer actor_step(EffectPace pace) {
 Answer set_up() {
     SECTION(0x80110150) {
         BLOCK(0x80110150, 7);
-        self->code_16A() = 0;
+        self->byte_16A() = 0;
         self->slide_speed() = 0;
         self->half_50() = 0;
         self->byte_17B() = true;
@@ -136,7 +136,7 @@ Answer run_sub_state_1() {
             ++self->sub_state();
         } else {
             BLOCK(0x801101DC, 5);
-            if (self->steering() & flag_bit_1) {
+            if (self->byte_149() & flag_bit_1) {
                 BLOCK(0x801101F0, 4);
                 CALL(resident_object_change_state(self, object_state_221, change_mode), 0x80110200);
             }
@@ -163,8 +163,8 @@ Answer run_sub_state_2() {
             CALL(resident_object_change_state(self, object_state_219, change_mode), 0x8011048C, 8);
             if (press_seen()) {
                 BLOCK(0x801104AC, 9);
-                self->timer() = press_countdown;
-                self->counter() = presses = 1;
+                self->countdown() = press_countdown;
+                self->press_counter() = presses = 1;
                 ++self->sub_state();
             } else {
                 BLOCK(0x801104D0, 3);
@@ -200,15 +200,15 @@ Answer run_sub_state_3() {
             BLOCK(0x80110794, 8);
             if (press_seen()) {
                 BLOCK(0x801107B4, 8);
-                self->timer() = press_countdown;
-                presses = ++self->counter();
+                self->countdown() = press_countdown;
+                presses = ++self->press_counter();
             } else {
                 BLOCK(0x801107D4, 3);
                 presses = 0;
             }
             JOIN(0x801107E0, 2);
             CALL(call_56878(presses), 0x801107E8, 7);
-            if (--self->timer() == 0) {
+            if (--self->countdown() == 0) {
                 BLOCK(0x80110804, 4);
                 --self->sub_state();
             }

@@ -32,7 +32,7 @@ Answer choose_landing_offset() {
         BLOCK(0x8010FB6C, 4);
         if (self->byte_78()) {
             BLOCK(0x8010FB7C, 3);
-            landing_offset = offset_base - u16(self->vertical_offset());
+            landing_offset = offset_base - u16(self->landing_offset_source());
             return done();
         }
         BLOCK(0x8010FB88, 4);

@@ -34,7 +34,8 @@ inline constexpr Address resident_80076D68 = 0x80076D68, resident_object_change_
 inline auto point_halves(s32 at_x, s32 at_y, s32 at_z) { return halves({any, at_x, any, at_y, any, at_z}); }
 
 /// Plays a routine with a ground probe that finds a surface just in reach, one just out of reach, and none.
-/// The routines of state 29 clear the surface words before they read the height; the others read it first.
+/// The sub-state routine and its actor step clear the surface words before they read the height; the others read it
+/// first.
 enum class ProbeOrder { height_first, height_last };
 
 inline void expect_surface_followed(Address routine, Values given, ProbeOrder order = ProbeOrder::height_first) {

@@ -7,7 +7,7 @@ constexpr Address sub_state_routine = 0x801100F4, actor_step_alone = 0x801120C4,
                   timed_hand_over = 0x801125E4;
 constexpr Address resident_80056878 = 0x80056878, resident_80055284 = 0x80055284, resident_80056D44 = 0x80056D44,
                   resident_80055390 = 0x80055390, resident_800552B8 = 0x800552B8;
-constexpr Place presses = self.s16(0x42), progress_800BF80E = mem.u8(0x800BF80E);
+constexpr Place countdown = self.s16(0x40), presses = self.s16(0x42), progress_800BF80E = mem.u8(0x800BF80E);
 
 Calls actor_step(int pace) {
     return {{resident_80056B48, self, 0},
@@ -97,7 +97,7 @@ TEST(SubStateRoutine, SetsUpAndRunsItsThreeSubStates) {
               {{sub, 2}, pressed},
               {},
               {etc, {resident_80056878, self, 0, 1}, etc},
-              only({{sub, 3}, {timer, 8}, {presses, 1}})},
+              only({{sub, 3}, {countdown, 8}, {presses, 1}})},
              {"a press in sub-state 3",
               {{sub, 3}, pressed, {presses, 4}, {tick, 7}},
               {},
@@ -108,12 +108,12 @@ TEST(SubStateRoutine, SetsUpAndRunsItsThreeSubStates) {
                actor_step(1),
                resident_80074590,
                resident_800552B8},
-              only({{timer, 7}, {presses, 5}})},
+              only({{countdown, 7}, {presses, 5}})},
              {"the countdown runs out",
-              {{sub, 3}, {timer, 1}, {tick, 15}},
+              {{sub, 3}, {countdown, 1}, {tick, 15}},
               {},
               {etc, {resident_80056878, self, 0, 0}, actor_step(1), resident_800552B8},
-              only({{timer, 0}, {sub, 2}})},
+              only({{countdown, 0}, {sub, 2}})},
              {"flag bit set in sub-state 3",
               {{sub, 3}, {flags_14A, 2}},
               {},
