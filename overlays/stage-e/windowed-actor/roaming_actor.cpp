@@ -11,11 +11,11 @@ namespace {
 
 /// The values of Actor::state that the roaming actor sets itself; which state routine each leads to is the table's.
 enum RoamingState : u8 {
-    fallback_state = 0,  // the tail's checks and a state out of range give this one
-    handover_state = 1,  // where the finished states hand over
-    state_2 = 2,         // the pick of 0x8011810C, while the direction bit is clear
-    state_3 = 3,         // the pick of 0x801180EC, while the direction bit is set
-    clamped_state = 4,   // where the clamped variant leaves the height change for
+    state_0 = 0,  // set by the tail's checks and for a state out of range
+    state_1 = 1,  // set by the direction picks and when several states finish
+    state_2 = 2,  // the pick of 0x8011810C, while the direction bit is clear
+    state_3 = 3,  // the pick of 0x801180EC, while the direction bit is set
+    state_4 = 4,  // set at once by the height-change state for variant 1
     roaming_states = 10
 };
 constexpr Table<u32> roaming_cases{0x80109914}, height_steps{0x8010993C}, approach_steps{0x8010999C};
@@ -24,7 +24,7 @@ constexpr Table<u8> repicks{0x80135BE8};
 constexpr u16 repick_clear = 0xFFFB;
 constexpr u16 cruise_frames = 90;
 constexpr s16 rule_offset = 192, reference_reach = 600;
-constexpr s16 fixed_approach = -5300, approach_below = 240;
+constexpr s16 fixed_height = -5300, approach_below = 240;
 constexpr u16 approach_hold = 30;
 constexpr s16 spawn_frames = 76;
 
@@ -46,7 +46,7 @@ Answer motion_tail(Ref<WindowedActor> self, Int new_state) {
         if (!v0) goto zone;
     back_to_state_0:
         BLOCK(0x48, 2);
-        self->state() = fallback_state;
+        self->state() = state_0;
         self->sub_state() = 0;
     zone:
         JOIN(0x50, 3);
@@ -96,7 +96,7 @@ Answer roaming_step_body() {
     constexpr Int new_state{v1}, level{v0}, gap{v0}, sub{v1};
     constexpr Int rule_variant{v1}, ramp_x{v1};
     constexpr Var<u8> state{v1};
-    constexpr Var<s16> reference_level{a0}, own_level{v1};  // the heights toward the reference point
+    constexpr Var<s16> reference_level{a0}, own_level{v1};  // ref_position y and the actor's y
     constexpr LocalRecord<ShortVector> position{0x10}, vector{0x18};
 
     ROUTINE(0x80118070, 10) {
@@ -117,7 +117,7 @@ Answer roaming_step_body() {
             goto finish;
         }
         CASE(0x801180EC, 5) {
-            new_state = handover_state;
+            new_state = state_1;
             if (!(self->flag_half() & direction_bit)) goto store_pick_3_or_1;
             BLOCK(0x80118100, 1);
             new_state = state_3;
@@ -130,7 +130,7 @@ Answer roaming_step_body() {
             new_state = state_2;
             if (!(self->flag_half() & direction_bit)) goto store_pick_1_or_2;
             BLOCK(0x80118120, 1);
-            new_state = handover_state;
+            new_state = state_1;
         store_pick_1_or_2:
             JOIN(0x80118124, 2);
             self->state() = u8(new_state);
@@ -187,7 +187,7 @@ Answer roaming_step_body() {
             CALL(turn_back_manoeuvre(self), 0x80118274, 3);
             if (!u16(v0)) goto manoeuvre_tail_join;
             BLOCK(0x80118280, 2);
-            self->state() = handover_state;
+            self->state() = state_1;
             self->sub_state() = 0;
         manoeuvre_tail_join:
             JOIN(0x80118288, 1);
@@ -235,7 +235,7 @@ Answer roaming_step_body() {
             CALL(roaming_hover(self, 7, 30), 0x801183E4, 3);
             if (!u16(v0)) goto slow_ease;
             BLOCK(0x801183F0, 2);
-            self->state() = fallback_state;
+            self->state() = state_0;
             self->sub_state() = 0;
         slow_ease:
             JOIN(0x801183F8, 1);
@@ -292,7 +292,7 @@ Answer roaming_step_body() {
             CALL(roaming_hover(self, 7, 50), 0x80118580, 3);
             if (!u16(v0)) goto spawn_tail_join;
             BLOCK(0x8011858C, 2);
-            self->state() = fallback_state;
+            self->state() = state_0;
             self->sub_state() = 0;
         spawn_tail_join:
             JOIN(0x80118594, 1);
@@ -307,13 +307,13 @@ Answer roaming_step_body() {
         CASE(0x80118614, 4) {
             if (self->variant() != clamped_variant) goto height_change;
             BLOCK(0x80118624, 3);
-            self->state() = clamped_state;
+            self->state() = state_4;
             goto clear_sub_state;
         height_change:
             BLOCK(0x80118630, 6);
             if (!(ref_position->y() < self->y())) goto height_steps_test;
             BLOCK(0x80118648, 2);
-            self->state() = handover_state;
+            self->state() = state_1;
             goto clear_sub_state;
         height_steps_test:
             BLOCK(0x80118650, 5);
@@ -527,7 +527,7 @@ Answer roaming_step_body() {
                 CALL(climb_step_routine(self, self->height_target(), 25), 0x80118AC8, 3);
                 if (!u16(v0)) goto height_tail;
                 BLOCK(0x80118AD4, 2);
-                self->state() = handover_state;
+                self->state() = state_1;
                 self->sub_state() = 0;
             }
             END_JUMP
@@ -542,7 +542,7 @@ Answer roaming_step_body() {
         CASE(0x80118B5C, 7) {
             if (!(ref_position->y() < self->y())) goto approach_steps_test;
             BLOCK(0x80118B78, 2);
-            self->state() = handover_state;
+            self->state() = state_1;
             goto clear_sub_state;
         approach_steps_test:
             BLOCK(0x80118B80, 5);
@@ -555,7 +555,7 @@ Answer roaming_step_body() {
                 ++self->sub_state();
                 if (self->variant() != clamped_variant) goto below_reference;
                 BLOCK(0x80118BD0, 2);
-                level = fixed_approach;
+                level = fixed_height;
                 goto approach_target;
             below_reference:
                 BLOCK(0x80118BD8, 3);
@@ -643,7 +643,7 @@ Answer roaming_step_body() {
                 goto approach_tail;
             }
             CASE(0x80118EE8, 3) {
-                self->state() = handover_state;
+                self->state() = state_1;
                 self->sub_state() = 0;
             }
             END_JUMP
@@ -659,7 +659,7 @@ Answer roaming_step_body() {
         END_JUMP
     out_of_range:
         BLOCK(0x80118F74, 1);
-        self->state() = fallback_state;
+        self->state() = state_0;
     clear_sub_state:
         JOIN(0x80118F78, 1);
         self->sub_state() = 0;
