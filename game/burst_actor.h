@@ -18,8 +18,8 @@ struct BurstActor : Actor {
     FIELD(u16, spin_step, 0x52)      // added to the linked record's +0x0C every frame
 };
 
-/// Values of Actor::main_state. Other code moves a waiting burst actor on to `bursting`.
-enum State : u8 { setting_up, running, bursting, finished };
+/// Values of Actor::main_state. Other code moves a waiting burst actor on to `burst_state`.
+enum State : u8 { set_up_state, run_state, burst_state, done_state };
 
 inline constexpr u8 burst_actor_index = 0;
 
@@ -101,7 +101,7 @@ inline Answer set_up_piece(Ref<BurstActor> self) {
 /// One frame of a piece in flight: its y gains its fall speed >> 8, its speed loses `speed_loss` down to
 /// `lowest_speed`, x and z gain the speed it had times their step factors, the fall speed gains `fall_gain` up to
 /// `top_fall_speed`, and the linked record's +0x0C gains the spin step. Once its y is not below `end_height`, it is
-/// finished. Its last block runs on into the call of resident_80077EBC.
+/// done. Its last block runs on into the call of resident_80077EBC.
 /// RUN(first, first + 0xBC, ...)
 inline Answer fly(Ref<BurstActor> self, s16 end_height) {
     constexpr Var<s16> speed{a0}, fall{a1};  // as they were when the frame began
@@ -139,7 +139,7 @@ inline Answer fly(Ref<BurstActor> self, s16 end_height) {
         }
         if (self->y() < end_height) return done();
         BLOCK(0xBC, 2);
-        self->main_state() = finished;
+        self->main_state() = done_state;
         return done();
     }
 }

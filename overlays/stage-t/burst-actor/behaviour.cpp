@@ -24,12 +24,12 @@ Answer run() {
         self = a0;
         state = self->main_state();
         one = 1;
-        if (state == running) goto run;
+        if (state == run_state) goto run;
         RUN(0x8010AD8C, 0x8010ADB0, section::pass_byte_tree_of_four(state));
         SELECT(state)
-        WHEN(setting_up) goto set_up;
-        WHEN(bursting) goto burst;
-        WHEN(finished) goto call_8007A624;
+        WHEN(set_up_state) goto set_up;
+        WHEN(burst_state) goto burst;
+        WHEN(done_state) goto call_8007A624;
         else goto leave;
 
     set_up:
@@ -38,7 +38,7 @@ Answer run() {
         BLOCK(0x8010ADC8, 4);
         if (burst_done == 0) goto call_80051B70;
         BLOCK(0x8010ADD8, 2);
-        self->main_state() = finished;
+        self->main_state() = done_state;
         goto leave;
     call_80051B70:
         BLOCK(0x8010ADE0, 6);
@@ -72,7 +72,7 @@ Answer run() {
         BLOCK(0x8010B008, 3);
         self->byte_01() = one;
         CALL(resident_80077EBC(self), 0x8010B014, 8);
-        self->main_state() = finished;
+        self->main_state() = done_state;
         self->kind_active_byte() = ActorFlag::flag_0x02;
         burst_done = one;
         CALL(spawn_pieces(self), 0x8010B034, 4);

@@ -23,12 +23,12 @@ Answer run() {
         self = a0;
         state = self->main_state();
         one = 1;
-        if (state == running) goto run;
+        if (state == run_state) goto run;
         RUN(0x8010A93C, 0x8010A960, section::pass_byte_tree_of_four(state));
         SELECT(state)
-        WHEN(setting_up) goto set_up;
-        WHEN(bursting) goto burst;
-        WHEN(finished) goto call_8007A624;
+        WHEN(set_up_state) goto set_up;
+        WHEN(burst_state) goto burst;
+        WHEN(done_state) goto call_8007A624;
         else goto leave;
 
     set_up:
@@ -63,7 +63,7 @@ Answer run() {
         BLOCK(0x8010AB8C, 3);
         self->byte_01() = one;
         CALL(resident_80077EBC(self), 0x8010AB98, 6);
-        self->main_state() = finished;
+        self->main_state() = done_state;
         self->kind_active_byte() = ActorFlag::flag_0x02;
         CALL(spawn_pieces(self), 0x8010ABB0, 4);
         CALL(resident_80074590(burst_call_a0, burst_call_a1, 0), 0x8010ABC0, 2);

@@ -22,7 +22,7 @@ constexpr Record self = record(0), linked = record(1);  // the record that +0xC0
 constexpr Address resident_80051B70 = 0x80051B70, resident_80077EBC = 0x80077EBC, resident_80051844 = 0x80051844,
                   resident_80074590 = 0x80074590, resident_8007A624 = 0x8007A624, resident_actor_alloc = 0x80072DDC,
                   resident_rand = 0x8009A450, resident_sin = 0x80083E80, resident_cos = 0x80083F50;
-constexpr Place flags = self.u8(0), run_gate = self.u8(1), index = self.u8(3), state = self.u8(4),
+constexpr Place kind_active = self.u8(0), byte_01 = self.u8(1), index = self.u8(3), state = self.u8(4),
                 fine_x = self.u32(0x2C), y = self.u16(0x32), fine_z = self.u32(0x34), speed = self.u16(0x44),
                 x_step_factor = self.u16(0x48), fall = self.u16(0x4A), z_step_factor = self.u16(0x4C),
                 spin = self.u16(0x52), heading = self.u16(0x56), link = self.u32(0xC0), linked_0C = linked.u16(0x0C),
@@ -36,7 +36,7 @@ inline Rows set_up_rows(const BurstStage& stage) {
          .calls = {{resident_80051B70, self, 12, 1}, {resident_80051844, self}},
          .stores = halves_B8_to_BC
                    + Values{{state, 1},
-                            {flags, 1},
+                            {kind_active, 1},
                             {self.u16(0x80), stage.half_80},
                             {self.u16(0x82), stage.half_82},
                             {self.u16(0x84), 320},
@@ -91,13 +91,13 @@ inline Rows run_rows(const BurstStage& stage) {
         {"a burst actor only sets its byte +1 and calls resident_80077EBC",
          {},
          {},
-         {{resident_80077EBC, self, with({run_gate, 1})}},
-         only({run_gate, 1})},
+         {{resident_80077EBC, self, with({byte_01, 1})}},
+         only({byte_01, 1})},
         {"a piece's first step moves at the speed it had and falls at the fall speed it had",
          piece + Values{{fine_x, 0x00100000}, {x_step_factor, 16}, {z_step_factor, -32}, {spin, 5}, {linked_0C, 7}},
          {},
-         {{resident_80077EBC, self, with({run_gate, 1})}, {resident_80051844, self}},
-         only({{run_gate, 1},
+         {{resident_80077EBC, self, with({byte_01, 1})}, {resident_80051844, self}},
+         only({{byte_01, 1},
                {speed, 960},
                {fall, 256},
                {fine_x, 0x00100000 + 1024 * 16},
@@ -123,7 +123,7 @@ inline Rows run_rows(const BurstStage& stage) {
          {},
          one_step,
          {linked_0C, -53}},
-        {"falling to the end height finishes it",
+        {"falling to the end height puts it in state 3",
          piece + Values{{y, stage.end_height - 6}, {fall, 0x600}},
          {},
          one_step,
@@ -133,7 +133,7 @@ inline Rows run_rows(const BurstStage& stage) {
          {},
          one_step,
          {{y, stage.end_height - 1}, {state, 1}}},
-        {"a y that has gone past it, whatever the sign, finishes it",
+        {"a y that has gone past it, whatever the sign, puts it in state 3",
          piece + Values{{y, 0x7000}},
          {},
          one_step,
@@ -144,8 +144,8 @@ inline Rows run_rows(const BurstStage& stage) {
 /// Both the burst actor and a piece burst in state 2: the state does not look at the index.
 inline Rows burst_rows(const BurstStage& stage, const Values& progress) {
     const Calls burst{
-        {resident_80077EBC, self, with({run_gate, 1})}, {stage.spawner, self}, {resident_80074590, 45, -27, 0}};
-    const Values stores = Values{{run_gate, 1}, {state, 3}, {flags, 2}} + progress;
+        {resident_80077EBC, self, with({byte_01, 1})}, {stage.spawner, self}, {resident_80074590, 45, -27, 0}};
+    const Values stores = Values{{byte_01, 1}, {state, 3}, {kind_active, 2}} + progress;
     return {
         {.name = "the burst actor", .calls = burst, .holds = only(stores), .stores = stores},
         {.name = "a piece too", .given = {index, 2}, .calls = burst, .holds = only(stores)},
@@ -167,7 +167,7 @@ inline void play_behaviour(const BurstStage& stage, const Values& burst_progress
 
 // ---- the spawner ----
 
-constexpr Record burst = record(0), first = record(1), second = record(2), third = record(3);
+constexpr Record burst = record(0), row_0_piece_1 = record(1), row_1_piece_1 = record(2), row_3_piece_3 = record(3);
 
 inline Values piece_stores(Record piece, const BurstStage& stage, s32 index, s32 heading, s32 x, s32 y, s32 z) {
     return {{piece.u8(3), index},
@@ -179,20 +179,20 @@ inline Values piece_stores(Record piece, const BurstStage& stage, s32 index, s32
             {piece.u16(0x36), z}};
 }
 
-/// Twelve allocations, row by row; only the first piece of row 0, the first of row 1 and the last of row 3 get one.
+/// Twelve allocations, row by row; only piece 1 of row 0, piece 1 of row 1 and piece 3 of row 3 get one.
 inline Rows spawner_rows(const BurstStage& stage) {
     const Call allocation{resident_actor_alloc, burst, 1, 4, 32};
-    const s32 first_heading = 0x200 + stage.heading_base, last_heading = 0x600 + stage.heading_base;
+    const s32 piece_1_heading = 0x200 + stage.heading_base, piece_3_heading = 0x600 + stage.heading_base;
     const Calls fan{allocation,
                     resident_rand,
-                    {resident_cos, first_heading - 31},
-                    {resident_sin, first_heading - 31},
+                    {resident_cos, piece_1_heading - 31},
+                    {resident_sin, piece_1_heading - 31},
                     allocation,
                     allocation,
                     allocation,
                     resident_rand,
-                    {resident_cos, first_heading + 32},
-                    {resident_sin, first_heading + 32},
+                    {resident_cos, piece_1_heading + 32},
+                    {resident_sin, piece_1_heading + 32},
                     allocation,
                     allocation,
                     allocation,
@@ -202,24 +202,26 @@ inline Rows spawner_rows(const BurstStage& stage) {
                     allocation,
                     allocation,
                     resident_rand,
-                    {resident_cos, last_heading + 32},
-                    {resident_sin, last_heading + 32}};
+                    {resident_cos, piece_3_heading + 32},
+                    {resident_sin, piece_3_heading + 32}};
     Calls none;
     for (int i = 0; i != 12; ++i) none += Calls{allocation};
     return {
         {.name = "a row of three, four rows apart in y, each piece off the burst actor along its heading",
-         .answers = {{resident_actor_alloc, {first, 0, 0, second, 0, 0, 0, 0, 0, 0, 0, third}},
+         .answers = {{resident_actor_alloc, {row_0_piece_1, 0, 0, row_1_piece_1, 0, 0, 0, 0, 0, 0, 0, row_3_piece_3}},
                      {resident_rand, {0x40, 0x7F, 0x3F}},
                      {resident_cos, {0x100, -0x100, 0x7FF0}},
                      {resident_sin, {0x200, 0, 0x10}}},
          .calls = fan,
-         .stores = piece_stores(first, stage, 1, first_heading - 31, 1016, 1600, 2968)
-                   + piece_stores(second, stage, 1, first_heading + 32, 984, 1800, 3000)
-                   + piece_stores(third, stage, 3, last_heading + 32, 3047, 2200, 2999)},
+         .stores = piece_stores(row_0_piece_1, stage, 1, piece_1_heading - 31, 1016, 1600, 2968)
+                   + piece_stores(row_1_piece_1, stage, 1, piece_1_heading + 32, 984, 1800, 3000)
+                   + piece_stores(row_3_piece_3, stage, 3, piece_3_heading + 32, 3047, 2200, 2999)},
         {.name = "the halves wrap",
          .given = {{burst.u16(0x2E), 0xFFF8}, {burst.u16(0x32), 0x0100}, {burst.u16(0x36), 0xFFFF}},
-         .answers = {{resident_actor_alloc, {first, 0}}, {resident_cos, 0x100}, {resident_sin, -0x20}},
-         .holds = {{first.u16(0x2E), 8}, {first.u16(0x32), 0x0100 - 400}, {first.u16(0x36), 1}}},
+         .answers = {{resident_actor_alloc, {row_0_piece_1, 0}}, {resident_cos, 0x100}, {resident_sin, -0x20}},
+         .holds = {{row_0_piece_1.u16(0x2E), 8},
+                   {row_0_piece_1.u16(0x32), 0x0100 - 400},
+                   {row_0_piece_1.u16(0x36), 1}}},
         {"with no record free, nothing is written", {}, {resident_actor_alloc, 0}, none, only(), any, {}},
     };
 }

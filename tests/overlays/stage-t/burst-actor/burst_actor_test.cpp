@@ -10,7 +10,7 @@ TEST(BurstActor, StageT) {
     play_behaviour(stage_t_copy, burst_recorded);
 }
 
-TEST(BurstActor, StageTFinishesABurstActorOnceTheBurstHasHappened) {
+TEST(BurstActor, StageTPutsABurstActorInState3OnceTheBurstHasHappened) {
     for (const BurstStage& stage : {stage_t, stage_t_copy}) {
         play({stage.modules, stage.behaviour, {self}, {{state, 0}, {burst_done, 1}, {link, linked}}},
              {
