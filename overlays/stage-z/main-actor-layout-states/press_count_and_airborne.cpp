@@ -8,8 +8,8 @@ namespace {
 using namespace stage_z_main_actor;
 
 struct PressCounting : MainActor {
-    FIELD(u16, press_counter, 0x40)  // presses counted in the high byte, frames since the last counted in the low
-    FIELD(s16, saved_58, 0x7E)       // the saved copy of +0x58
+    FIELD(u16, press_counter_40, 0x40)  // presses counted in the high byte, frames since the last counted in the low
+    FIELD(s16, saved_58, 0x7E)          // the saved copy of +0x58
 };
 
 enum PressPhase { press_set_up, counting };
@@ -124,13 +124,13 @@ Answer count_press(Ref<PressCounting> self) {
         BLOCK(0x80110530, 2);
         CALL(resident_rand(), 0x80110538, 10);
         self->half_58() = self->saved_58() + ((v0 & 31) - 16) * 4;
-        if (((presses = self->press_counter()) & frames_mask) >= press_window) {
+        if (((presses = self->press_counter_40()) & frames_mask) >= press_window) {
             BLOCK(0x801105B0, 2);
-            self->press_counter() = 0;
+            self->press_counter_40() = 0;
             return done();
         }
         BLOCK(0x80110560, 9);
-        if (s16(self->press_counter() = (presses + one_press) & ~frames_mask) < presses_to_end * one_press)
+        if (s16(self->press_counter_40() = (presses + one_press) & ~frames_mask) < presses_to_end * one_press)
             return done();
     end_of_state:
         BLOCK(0x80110584, 6);
@@ -159,18 +159,18 @@ Answer press_count() {
         if (phase > counting) goto finish;
         if (phase == press_set_up) {
             BLOCK(0x801103BC, 6);
-            self->press_counter() = 0;
+            self->press_counter_40() = 0;
             self->saved_58() = self->half_58();
             ++self->sub_state();
         }
         JOIN(0x801103D4, 8);
-        presses = ++self->press_counter();
+        presses = ++self->press_counter_40();
         if ((clock = presses & frames_mask) >= clock_cap) {
             BLOCK(0x801103F4, 1);
             clock = clock_cap;
         }
         JOIN(0x801103F8, 7);
-        self->press_counter() = (presses & ~frames_mask) | clock;
+        self->press_counter_40() = (presses & ~frames_mask) | clock;
         CALL(resident_80056B48(self, 1), 0x80110414, 2);  // the press clock is still in a2
         CALL(resident_80055D5C(self), 0x8011041C, 5);
         self->y() += y_step;
