@@ -44,9 +44,9 @@ constexpr s16 start_along_minus_y = 1000, move_start_speed = 12288, move_speed_l
 constexpr u8 state_table_started = 2;
 constexpr u8 state_table_ended = 255;
 /// The follow-up actors: the area completion object, and in area 15 another object class.
-constexpr s32 follow_up_group = 3, completion_kind = 5, completion_slot = 3, area_15_kind = 3, area_15_slot = 36;
+constexpr s32 follow_up_a1 = 3, completion_a2 = 5, completion_a3 = 3, area_15_a2 = 3, area_15_a3 = 36;
 constexpr Routine shaking_object_behaviour{0x80117FA4};
-constexpr s32 byte_2A_mask = 127, side_shift = 8;
+constexpr s32 byte_2A_mask = 127, byte_147_shift = 8;
 
 constexpr Ref<MorphActor> self{s0};
 
@@ -171,7 +171,7 @@ Answer closing_step(ClosingPlaces places) {
         main_actor->sub_state() = 0;
         main_actor->step() = 0;
         main_actor->byte_2A() = place->w() & byte_2A_mask;
-        main_actor->side() = (place->w() >> side_shift) & 1;
+        main_actor->side() = (place->w() >> byte_147_shift) & 1;
         CALL(resident_object_change_state(main_actor, placed_object_state, 0), 0x8011991C, 2);
         CALL(resident_80055D5C(main_actor), 0x80119924, 2);
         CALL(resident_80055284(main_actor), 0x8011992C, 17);
@@ -235,7 +235,7 @@ Answer closing_step(ClosingPlaces places) {
         self->sub_state() = self->sub_state() + 1;
         if (area_number == area_15) goto area_15_spawn;
         BLOCK(0x80119A9C, 6);
-        CALL(resident_actor_alloc(0, follow_up_group, completion_kind, completion_slot), 0x80119AB4, 2);
+        CALL(resident_actor_alloc(0, follow_up_a1, completion_a2, completion_a3), 0x80119AB4, 2);
         if (follow_up == 0) goto out;
         BLOCK(0x80119ABC, 10);
         follow_up->behaviour() = places.completion_driver;
@@ -245,7 +245,7 @@ Answer closing_step(ClosingPlaces places) {
         goto out;
     area_15_spawn:
         BLOCK(0x80119AE4, 6);
-        CALL(resident_actor_alloc(0, follow_up_group, area_15_kind, area_15_slot), 0x80119AFC, 2);
+        CALL(resident_actor_alloc(0, follow_up_a1, area_15_a2, area_15_a3), 0x80119AFC, 2);
         if (follow_up == 0) goto out;
         BLOCK(0x80119B04, 4);
         follow_up->behaviour() = shaking_object_behaviour;

@@ -25,7 +25,7 @@ constexpr Routine face_step{0x8011919C}, capture_step{0x801192C8}, closing_step{
 constexpr Ref<MorphActor> self{s1};
 
 /// The sway along x at its fixed z, from the sine that the caller has just had.
-void sway_to(s32 sine) { self->x() = sway_centre + (s32(u32(sine) * u32(sway_reach)) >> 12); }
+void sway_to(s32 sine) { self->x() = sway_centre + (s32(u32(sine) * u32(sway_amplitude)) >> 12); }
 
 void advance_sway() {
     self->sway_angle() = (self->sway_angle() + sway_step) & angle_mask;
@@ -38,7 +38,7 @@ void set_up_fields() {
     self->half_84() = set_up_84;
     self->half_86() = set_up_86;
     self->roam_heading() = quarter_turn;
-    self->sway_amplitude() = sway_reach;
+    self->sway_amplitude() = sway_amplitude;
     self->sway_centre_x() = sway_centre;
     self->sway_angle() = 0;
     self->base_height() = start_height;
@@ -49,7 +49,7 @@ void set_up_fields() {
     self->morph_frame() = 0;
     self->half_54() = 0;
     self->half_58() = 0;
-    self->sway_z() = sway_line_z;
+    self->sway_z() = sway_z;
     self->wait_timer() = 0;
     morph_actor_ptr = self;
     self->heading() = self->roam_heading();
@@ -106,7 +106,7 @@ Answer behave() {
         set_up_fields();
         CALL(resident_sin(s16(self->sway_angle())), 0x80119DEC, 15);
         sway_to(v0);
-        self->z() = sway_line_z;
+        self->z() = sway_z;
         if ((progress_800BFA1A & starts_active) == 0) goto wait_short;
         BLOCK(0x80119E28, 4);
         self->main_state() = self->main_state() + 1;
@@ -170,7 +170,7 @@ Answer behave() {
         BLOCK(0x80119F54, 2);
         if (step != roaming) goto tail;
         BLOCK(0x80119F5C, 4);
-        self->z() = sway_line_z;
+        self->z() = sway_z;
         CALL(resident_sin(s16(self->sway_angle())), 0x80119F6C, 18);
         sway_to(v0);
         advance_sway();
@@ -227,7 +227,7 @@ Answer behave() {
         BLOCK(0x8011A0D0, 5);
         if (progress_800BF841 != 0) goto face;
         BLOCK(0x8011A0E4, 12);
-        self->z() = sway_line_z;
+        self->z() = sway_z;
         CALL(resident_sin(s16(self->sway_angle())), 0x8011A114, 16);
         sway_to(v0);
         advance_sway();

@@ -51,12 +51,11 @@ struct CapturedActor : Actor {
 
 inline constexpr Cell<Ptr<CapturedActor>> captured_actor = at<Ptr<CapturedActor>>(captured_actor_ptr.address);
 
-/// How far the heading turns in a frame toward the one that faces the reference point, a quarter turn behind the
-/// direction to it.
+/// How far the heading turns in a frame toward the direction to the reference point less 1024.
 inline constexpr s32 turn_step = 128;
 
-/// The sway along x at a fixed z.
-inline constexpr s16 sway_centre = 7616, sway_reach = 832, sway_line_z = 5224;
+/// The sway along x at a fixed z: the literal centre x, amplitude and z, which the sway uses in place of its fields.
+inline constexpr s16 sway_centre = 7616, sway_amplitude = 832, sway_z = 5224;
 inline constexpr s32 sway_step = 16, roam_turn_step = 8;
 
 }  // namespace stage_h::morph_actor

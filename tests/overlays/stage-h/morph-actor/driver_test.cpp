@@ -142,7 +142,7 @@ TEST(MorphActorDriver, Roaming) {
               {resident_8007778C, 1},
               {math::sin, morph_step, math::sin, resident_8007778C, {resident_80051844, self}},
               only(swayed)},
-             {"no contact step once the sequence has closed it",
+             {"no contact step once the closing sequence has set +0x01",
               {self.u8(1), 1},
               {resident_8007778C, 1},
               {math::sin, morph_step, math::sin},

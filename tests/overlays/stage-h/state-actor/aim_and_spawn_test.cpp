@@ -3,7 +3,7 @@
 namespace test {
 namespace {
 
-constexpr Record self = record(0), progress = record(1), part = record(2), main{0x800E7E80};
+constexpr Record self = record(0), progress = record(1), record_e4 = record(2), main{0x800E7E80};
 constexpr Address aim_and_spawn = 0x801113B0, apply_aiming_pose = 0x80111184, main_actor_within_reach = 0x801112B4,
                   resident_800782B0 = 0x800782B0, resident_turn_direction = 0x80077768,
                   resident_angle_approach = 0x800776F8, touches_main_actor = 0x8010E550, choose_state = 0x8010E63C,
@@ -19,7 +19,7 @@ constexpr Place flags = self.u8(0), level = self.u8(3), state = self.u8(5), step
                 count = progress.u16(2);
 
 const Values scene{{self.u32(0x38), progress},
-                   {self.u32(0xE4), part},
+                   {self.u32(0xE4), record_e4},
                    {mem.u32(0x801091AC), {0x80111408, 0x80111458, 0x80111508, 0x801115AC, 0x80111640, 0x80111914}},
                    {mem.s16(0x1F800160), {500, -100, 700}},
                    {state, 5},
@@ -73,26 +73,27 @@ TEST(AimAndSpawn, TurnsToFaceThenChecksTheReach) {
 
 TEST(AimAndSpawn, TheProgressCountPicksTheCodeAndTheSpawn) {
     const Values aiming = scene + Values{{step, 2}, {level, 4}, {last_code, 7}, {pose, 6}, {side, 1}};
-    play({"stage-h-01", aim_and_spawn, {self}, aiming},
-         {
-             {"count 0 sends 9", {count, 0}, {}, {{resident_80051B04, part, 18, 9}}, only({last_code, 9})},
-             {"count 1 waits", {count, 1}, {}, {{resident_80051B04, part, 18, 19}}, only({last_code, 19})},
-             {"count 2 spawns",
-              {count, 2},
-              {},
-              {{resident_80051B04, part, 18, 20}, {resident_80074590, 134, 0, 0}, {spawn_stage_object, self, 7, 4}},
-              only({{last_code, 20}, {step, 3}, {timer, 60}})},
-             {"count 3 goes by the level",
-              {count, 3},
-              {},
-              {{resident_80051B04, part, 18, 19}, resident_80074590, spawn_stage_object},
-              only({{last_code, 19}, {step, 3}, {timer, 60}})},
-             {"a code already sent is not sent again",
-              {{count, 2}, {last_code, 20}},
-              {},
-              {resident_80074590, spawn_stage_object},
-              only({{step, 3}, {timer, 60}})},
-         });
+    play(
+        {"stage-h-01", aim_and_spawn, {self}, aiming},
+        {
+            {"count 0 sends 9", {count, 0}, {}, {{resident_80051B04, record_e4, 18, 9}}, only({last_code, 9})},
+            {"count 1 waits", {count, 1}, {}, {{resident_80051B04, record_e4, 18, 19}}, only({last_code, 19})},
+            {"count 2 spawns",
+             {count, 2},
+             {},
+             {{resident_80051B04, record_e4, 18, 20}, {resident_80074590, 134, 0, 0}, {spawn_stage_object, self, 7, 4}},
+             only({{last_code, 20}, {step, 3}, {timer, 60}})},
+            {"count 3 goes by the level",
+             {count, 3},
+             {},
+             {{resident_80051B04, record_e4, 18, 19}, resident_80074590, spawn_stage_object},
+             only({{last_code, 19}, {step, 3}, {timer, 60}})},
+            {"a code already sent is not sent again",
+             {{count, 2}, {last_code, 20}},
+             {},
+             {resident_80074590, spawn_stage_object},
+             only({{step, 3}, {timer, 60}})},
+        });
 }
 
 TEST(AimAndSpawn, WaitsForTheRelease) {
@@ -103,7 +104,7 @@ TEST(AimAndSpawn, WaitsForTheRelease) {
              {"run out",
               {timer, 1},
               {},
-              {{resident_80041768, self, 0, 5}, {resident_80051B04, part, 18, 9}},
+              {{resident_80041768, self, 0, 5}, {resident_80051B04, record_e4, 18, 9}},
               only({{step, 4}, {timer, 60}, {last_code, 9}})},
              {"the release flag set, +0x46 at 12",
               {{release, 1}, {byte_46, 12}, {last_code, 9}},
@@ -230,7 +231,7 @@ TEST(AimAndSpawn, TheSlideLastsElevenFrames) {
     }
     EXPECT_EQ(frames, 11);
     EXPECT_THAT(machine, Holds({{state, 5}, {step, 0}, {pattern, 0}, {timer, 0}, {speed, -12288 + 11 * 256}}));
-    // From -256 the braking stops at 0.
+    // From -256 the speed is cut to 0 once it would turn positive.
     machine.given({{step, 5}, {speed, -256}, {timer, 3}});
     machine.call(aim_and_spawn, self);
     EXPECT_THAT(machine, Holds({{speed, 0}, {timer, 2}}));

@@ -11,7 +11,7 @@ constexpr Address pitched_dash = 0x80111B34, resident_800782B0 = 0x800782B0, res
 constexpr Place flags = self.u8(0), state = self.u8(5), sub_state = self.u8(6), dashes = self.u8(7),
                 floor_flags = self.u8(0x29), timer = self.s16(0x40), speed = self.s16(0x44), heading = self.s16(0x56),
                 wall_flag = self.u8(0x5F), base = self.s16(0x60), pattern = self.s16(0x64), pitch = self.s16(0x6C),
-                side = self.u8(0xBE), running = mem.u8(0x1F800250);
+                side = self.u8(0xBE), run_under_way = mem.u8(0x1F800250);
 
 const Values steps{{mem.u32(0x801091C4), {0x80111B90, 0x80111C38, 0x80111DA0, 0x80112050, 0x8011236C}},
                    {mem.s16(0x1F800160), {500, 60, -700}},
@@ -89,12 +89,12 @@ TEST(PitchedDash, LaunchesAlongAClampedPitch) {
               only({heading, 16})},
              {.name = "launches",
               .calls = {launch, {math::atan2, 60, 490}, sent},
-              .holds = only({{speed, 0x4000}, {pitch, 128}, {running, 1}, {timer, 40}, {sub_state, 2}}),
+              .holds = only({{speed, 0x4000}, {pitch, 128}, {run_under_way, 1}, {timer, 40}, {sub_state, 2}}),
               .stores = {{heading, 0},
                          {speed, 0x4000},
                          {pitch, 200},
                          {pitch, 128},
-                         {running, 1},
+                         {run_under_way, 1},
                          {timer, 40},
                          {sub_state, 2}}},
              // The forward distance looks along the negated heading, with the sine on z, and is shifted arithmetically.
@@ -170,7 +170,7 @@ TEST(PitchedDash, FliesProbesAndEnds) {
 }
 
 TEST(PitchedDash, GlidesAndDashesAgain) {
-    const Values gliding{{sub_state, 3}, {speed, 0x4000}, {dashes, 1}, {base, 0x0F00}, {running, 1}};
+    const Values gliding{{sub_state, 3}, {speed, 0x4000}, {dashes, 1}, {base, 0x0F00}, {run_under_way, 1}};
     const Calls glide{look,
                       {resident_angle_approach, 0x222, 0, 128},
                       math::cos,
@@ -191,13 +191,13 @@ TEST(PitchedDash, GlidesAndDashesAgain) {
               {speed, 895},
               {resident_turn_direction, 1},
               {glide, look, {resident_turn_direction, 0x222, 0x0F00, 0}},
-              {{speed, 0}, {running, 0}, {dashes, 2}, {sub_state, 1}, {side, 1}}},
+              {{speed, 0}, {run_under_way, 0}, {dashes, 2}, {sub_state, 1}, {side, 1}}},
              {"stops after the fourth",
               {{speed, -895}, {dashes, 3}},
               {},
               {glide, {resident_80041768, self, 0, 5}},
               {{speed, 0}, {dashes, 4}, {sub_state, 4}}},
-             {"on its last 896", {speed, 896}, {}, {glide}, {{speed, 0}, {running, 1}, {sub_state, 3}}},
+             {"on its last 896", {speed, 896}, {}, {glide}, {{speed, 0}, {run_under_way, 1}, {sub_state, 3}}},
              {"the main actor's zone is 1 and its own not",
               {{speed, 0}, {main.u8(0x2A), 1}},
               {},

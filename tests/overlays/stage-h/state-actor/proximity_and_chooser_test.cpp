@@ -28,20 +28,20 @@ const Rows proximity_rows = {
     {"at the lower bound", {self.s16(0x32), 880}, {}, {math::isqrt}, only(), 1},
     {"below it the sum wraps", {self.s16(0x32), 881}, {}, {math::isqrt}, only(), 0},
     // The record's own +0x84 cancels from the upper bound and only widens the lower; its +0x86 is not read.
-    {"a taller record, at the upper bound",
+    {"a larger +0x84, at the upper bound",
      {{self.u16(0x84), 200}, {self.s16(0x86), 5000}, {main_actor.s16(0x32), 100}},
      {},
      {math::isqrt},
      only(),
      1},
-    {"a taller record, above it", {{self.u16(0x84), 200}, {main_actor.s16(0x32), 101}}, {}, {math::isqrt}, only(), 0},
-    {"a taller record, at its lower bound",
+    {"a larger +0x84, above it", {{self.u16(0x84), 200}, {main_actor.s16(0x32), 101}}, {}, {math::isqrt}, only(), 0},
+    {"a larger +0x84, at its lower bound",
      {{self.u16(0x84), 200}, {self.s16(0x32), 940}},
      {},
      {math::isqrt},
      only(),
      1},
-    {"a taller record, below it", {{self.u16(0x84), 200}, {self.s16(0x32), 941}}, {}, {math::isqrt}, only(), 0},
+    {"a larger +0x84, below it", {{self.u16(0x84), 200}, {self.s16(0x32), 941}}, {}, {math::isqrt}, only(), 0},
 };
 
 TEST(Proximity, ReachesAndExtentsBoundTheContact) {

@@ -20,7 +20,7 @@ const Values touching{{gate, 1},
                       {self.u16(0x84), 140},
                       {main_actor.s16(0x86), 240}};
 
-TEST(ContactTest, ReachAcrossAndAWindowUpright) {
+TEST(ContactTest, ReachAcrossAndAVerticalWindow) {
     for (const char* module : {"stage-l-01", "stage-l-02"}) {
         play({module, touches_main_actor, {self}, touching},
              {
