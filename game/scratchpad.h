@@ -78,7 +78,7 @@ inline constexpr Cell<u8> toggle_level{0x1F800207};   // stage D's threshold tog
 inline constexpr Cell<Ptr<Actor>> focus_object_ptr{0x1F800184};
 // Cleared by stage E's set-ups and the set-ups and main actor placements of stages A, B, F, G and R.
 inline constexpr Cell<Ptr<Actor>> scratch_1F800184{0x1F800184};
-inline constexpr Cell<Ptr<Actor>> support_object_ptr{0x1F800184};  // stage D: the object that the main actor rides
+inline constexpr Cell<Ptr<Actor>> support_object_ptr{0x1F800184};  // stage D: the stood-on object
 inline constexpr Cell<Ptr<Actor>> interaction_object{0x1F800184};  // stage F: the record that a posted request concerns
 inline constexpr Cell<Ptr<Actor>> facing_target_ptr{0x1F800184};   // stage I's facing contacts: the object faced
 /// 1 once the main actor is carried
@@ -95,7 +95,7 @@ inline constexpr Cell<s16> side_heading{0x1F80018C};         // stages A, D, R a
 /// A halfword written beside the object word at 0x1F800184.
 inline constexpr Cell<u16> scratch_1F80018E{0x1F80018E};
 inline constexpr Cell<u16> interaction_code{0x1F80018E};  // stage F: the code of the pending request, 0 = none
-inline constexpr Cell<u16> side_code{0x1F80018E};         // stages A, R and S: the side code
+inline constexpr Cell<u16> side_code{0x1F80018E};         // stages A, D, R and S: the side code
 inline constexpr Cell<s16> pending_event{0x1F80018E};     // the event code of the actor set of stages F, G and I
 /// Stage G's contact passes and workers: the request code that they post, 0 when none is pending.
 inline constexpr Cell<s16> request_code{0x1F80018E};

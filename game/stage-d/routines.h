@@ -39,9 +39,9 @@ inline constexpr Routine ride_part{0x80111B34};
 /// (acting record, platform, one of its parts): 0 apart, 1 pushed aside, 2 set against the part's low-y end (where
 /// support_object_ptr may note the platform), 3 against its high-y end.
 inline constexpr Routine meet_support_part{0x80111E18};
-/// (record): pairs it with the first object of the primary chain that the resident contact test accepts, and marks
+/// (record): pairs it with the first object of the primary object list that a resident test accepts, and marks
 /// its +0x2B with 2 or 4; the byte stays as it was when no object is accepted.
-inline constexpr Routine touch_primary_chain{0x801141C8};
+inline constexpr Routine pick_primary_list_object{0x801141C8};
 
 /// (acting record, object, part): stage A's contact with a solid object at a linked position, at stage D's address.
 inline constexpr Routine touch_at_linked_record{0x80112188};

@@ -8,13 +8,13 @@ namespace {
 
 /// An object whose cylinder these routines meet.
 struct CylinderObject : Actor {
-    static constexpr u8 armed_kind = 4;  // the moving-centre form arms such an object when the actor lands below it
-    static constexpr u8 armed_time = 30;
+    static constexpr u8 armed_kind = 4;  // the moving-centre form arms an object of this type on a low-y placement
+    static constexpr u8 armed_value = 30;
     FIELD(u8, armed, 0x46)
 };
 
 constexpr int circle_radius = 110;  // of the moving centre about the link point
-constexpr int push_margin = 20;     // nearer the axis than the rim by this much, the contact is in height
+constexpr int push_margin = 20;     // farther than the summed radii less this, the actor is pushed out sideways
 constexpr u8 plain_state = 15;      // the main actor's state in which it has no height allowance
 
 /// The height allowances: none in state 15, the smaller ones (36 and 55) while the actor's +0x17E is negative.
@@ -22,13 +22,13 @@ constexpr s32 no_allowance = 0, small_allowance = 36, full_allowance = 72;
 constexpr s32 small_low_side_allowance = 55,
               full_low_side_allowance = 110;  // the low-y side: the larger pair of allowances
 
-s32 height_lead(Ptr<MainActor> actor, Ptr<Actor> object, s32 allowance) {
+s32 term_a(Ptr<MainActor> actor, Ptr<Actor> object, s32 allowance) {
     return u16(actor->vertical_offset()) - allowance + u16(object->vertical_offset());
 }
-s32 height_span(Ptr<MainActor> actor, Ptr<Actor> object, s32 allowance) {
+s32 term_l(Ptr<MainActor> actor, Ptr<Actor> object, s32 allowance) {
     return actor->height() - 2 * allowance + object->height();
 }
-s32 far_end(Ptr<MainActor> actor, Ptr<Actor> object, s32 allowance) {
+s32 e_for_dy_not_negative(Ptr<MainActor> actor, Ptr<Actor> object, s32 allowance) {
     return (u16(object->height()) - u16(object->vertical_offset()))
            + (u16(actor->height()) - u16(actor->vertical_offset())) - allowance;
 }
@@ -45,19 +45,19 @@ Answer meet_circling_cylinder() {
     constexpr Ref<MainActor> actor{s2};
     constexpr Ref<CylinderObject> object{s3};
     constexpr Ref<Link> link{s5};
-    constexpr Int centre_y{s5}, along{s0}, centre_x{s1}, dx{s7}, dz{s0}, distance{fp}, allowance{s4};
-    constexpr Int end_offset{s6}, direction{s0}, angle{s7}, push_x{s6}, gap{v1}, lead{a0};
+    constexpr Int centre_y{s5}, r{s0}, centre_x{s1}, dx{s7}, dz{s0}, distance{fp}, allowance{s4};
+    constexpr Int end_offset{s6}, direction{s0}, angle{s7}, push_x{s6}, dy{v1}, a{a0};
     constexpr Local<u16> centre_z{0x10};
 
     ROUTINE(0x8010EC58, 16) {
         frame.open();
         actor = a0, object = a1, link = a2;
         CALL(resident_sin(link->angle_0C()), 0x8010EC98, 8);
-        along = s16(fixed_mul(circle_radius, v0));
+        r = s16(fixed_mul(circle_radius, v0));
         CALL(resident_cos(object->heading()), 0x8010ECB8, 7);
-        centre_x = u16(link->x()) - fixed_mul(along, v0);
+        centre_x = u16(link->x()) - fixed_mul(r, v0);
         CALL(resident_sin(object->heading()), 0x8010ECD4, 25);
-        centre_z = u16(link->z()) + fixed_mul(along, v0);
+        centre_z = u16(link->z()) + fixed_mul(r, v0);
         dx = u16(actor->x()) - centre_x;
         dz = u16(actor->z()) - centre_z;
         CALL(measure_distance(dx, dz), 0x8010ED38, 8);
@@ -79,20 +79,20 @@ Answer meet_circling_cylinder() {
         JOIN(0x8010ED7C, 3);
         CALL(resident_cos(link->angle_0C()), 0x8010ED88, 27);
         centre_y = u16(link->y()) + fixed_mul(circle_radius, v0);
-        gap = u16(actor->y()) - centre_y;
-        lead = height_lead(actor, object, allowance);
-        if (!in_contact_window(gap, lead, height_span(actor, object, allowance))) {
+        dy = u16(actor->y()) - centre_y;
+        a = term_a(actor, object, allowance);
+        if (!in_contact_window(dy, a, term_l(actor, object, allowance))) {
             BLOCK(0x8010EDF4, 2);
             v0 = Contact::none;
             goto finish;
         }
         BLOCK(0x8010EDFC, 2);
-        if (h(gap) < 0) {
+        if (h(dy) < 0) {
             BLOCK(0x8010EE04, 2);
-            end_offset = -lead;
+            end_offset = -a;
         } else {
             BLOCK(0x8010EE0C, 3);
-            end_offset = far_end(actor, object, allowance);
+            end_offset = e_for_dy_not_negative(actor, object, allowance);
         }
         JOIN(0x8010EE18, 6);
         CALL(measure_direction(dx, dz), 0x8010EE30, 10);
@@ -115,7 +115,7 @@ Answer meet_circling_cylinder() {
             CALL(resident_sin(angle), 0x8010EECC, 15);
             actor->x() = centre_x + push_x;
             actor->z() = centre_z - fixed_mul(reach_sum(actor, object), v0);
-            actor->speed() = 0;
+            actor->half_44() = 0;
             v0 = Contact::sideways;
             goto finish;
         }
@@ -144,7 +144,7 @@ Answer meet_circling_cylinder() {
             CALL(resident_80054E24(actor, 0, 0), 0x8010EF74, 4);
             if (object->kind() == CylinderObject::armed_kind) {
                 BLOCK(0x8010EF84, 1);
-                object->armed() = CylinderObject::armed_time;
+                object->armed() = CylinderObject::armed_value;
             }
             JOIN(0x8010EF88, 4);
             if (actor->state() != plain_state) {
@@ -192,7 +192,7 @@ Answer meet_linked_cylinder() {
     constexpr Ref<CylinderObject> object{s2};
     constexpr Ref<Link> link{s6};
     constexpr Int dx{s1}, dz{s3}, allowance{s4}, distance{s5}, end_offset{s7}, direction{s1}, angle{s3};
-    constexpr Int push_x{s7}, gap{v1}, lead{a0};
+    constexpr Int push_x{s7}, dy{v1}, a{a0};
 
     ROUTINE(0x8010F034, 32) {
         frame.open();
@@ -216,20 +216,20 @@ Answer meet_linked_cylinder() {
             }
         }
         JOIN(0x8010F0F8, 19);
-        gap = u16(actor->y()) - u16(link->y());
-        lead = height_lead(actor, object, allowance);
-        if (!in_contact_window(gap, lead, height_span(actor, object, allowance))) {
+        dy = u16(actor->y()) - u16(link->y());
+        a = term_a(actor, object, allowance);
+        if (!in_contact_window(dy, a, term_l(actor, object, allowance))) {
             BLOCK(0x8010F144, 2);
             v0 = Contact::none;
             goto finish;
         }
         BLOCK(0x8010F14C, 2);
-        if (h(gap) < 0) {
+        if (h(dy) < 0) {
             BLOCK(0x8010F154, 2);
-            end_offset = -lead;
+            end_offset = -a;
         } else {
             BLOCK(0x8010F15C, 3);
-            end_offset = far_end(actor, object, allowance);
+            end_offset = e_for_dy_not_negative(actor, object, allowance);
         }
         JOIN(0x8010F168, 6);
         CALL(measure_direction(dx, dz), 0x8010F180, 10);
@@ -251,7 +251,7 @@ Answer meet_linked_cylinder() {
             JOIN(0x8010F210, 3);
             CALL(resident_sin(angle), 0x8010F21C, 17);
             actor->x() = u16(link->x()) + push_x;
-            actor->speed() = 0;
+            actor->half_44() = 0;
             actor->z() = u16(link->z()) - fixed_mul(reach_sum(actor, object), v0);
             v0 = Contact::sideways;
             goto finish;

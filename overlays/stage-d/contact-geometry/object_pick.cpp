@@ -1,4 +1,4 @@
-// Pairs a record with the first object of the primary chain that the resident contact test accepts.
+// Pairs a record with the first object of the primary object list that a resident test accepts.
 #include "overlays/stage-d/contact-geometry/geometry.h"
 
 namespace stage_d::geometry {
@@ -10,7 +10,7 @@ struct Pick {
 };
 
 /// a0 is the record; its caller has cleared its +0x2B and reads it afterwards.
-Answer touch_primary_chain() {
+Answer pick_primary_list_object() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<Actor> object{s0}, record{s1};
     constexpr Var<u8> code{v1};
@@ -59,4 +59,4 @@ Answer touch_primary_chain() {
 }  // namespace
 }  // namespace stage_d::geometry
 
-BODY(stage_d, func_801141C8, geometry::touch_primary_chain());
+BODY(stage_d, func_801141C8, geometry::pick_primary_list_object());

@@ -1,6 +1,6 @@
-// A moving record against an obstacle, both upright cylinders, resolved along the shallower way: pushed out to the
-// obstacle's edge (turning the record if it follows contacts), or set against one of its ends. In step mode the
-// test is made one step of the record's own motion ahead.
+// A moving record against an obstacle, both upright cylinders, resolved along the axis with the smaller
+// penetration: pushed out to the obstacle's edge (optionally turning the record), or its height set against the
+// obstacle's end. In step mode the test is made one step of the record's own motion ahead.
 #include "overlays/stage-d/contact-geometry/geometry.h"
 
 namespace stage_d::geometry {
@@ -9,13 +9,13 @@ namespace {
 /// A record that moves by steps, as the obstacle test reads it.
 struct StepMover : Actor {
     FIELD(u8, byte_0C, 0x0C)
-    static constexpr u8 turning = 2;  // in byte_0C: a push turns it toward the contact
+    static constexpr u8 turning = 2;  // in byte_0C: enables the turn step
     FIELD(s16, turn_heading, 0x60)
     FIELD(s16, step_speed, 0x7C)
     FIELD(u16, vertical_step, 0x7E)
 };
 
-constexpr u8 offset_variant = 5;  // an obstacle of this variant stands 70 units toward -x of its link point
+constexpr u8 offset_variant = 5;  // an obstacle's +3 of this value shifts its x by -70
 constexpr s16 variant_offset = -70;
 
 /// a0 the moving record, a1 the obstacle, a2 the obstacle's link, a3 bit 0 for step mode. Answers a Contact.
@@ -24,7 +24,7 @@ Answer meet_part() {
     constexpr Ref<StepMover> mover{s1};
     constexpr Ref<Actor> obstacle{s6};
     constexpr Ref<Link> link{fp};
-    constexpr Int mode{a3}, gap{s2}, dz{s3}, distance{s5}, rise{s7}, lead{s4}, end_offset{s0}, push_x{s4};
+    constexpr Int mode{a3}, dy{s2}, dz{s3}, distance{s5}, w{s7}, up{s4}, new_height_term{s0}, cx{s4};
     constexpr Local<u16> step_x{0x10}, step_z{0x18}, offset_x{0x20}, dx{0x28};
 
     ROUTINE(0x80111620, 18) {
@@ -43,7 +43,7 @@ Answer meet_part() {
             step_z = fixed_mul(v0, mover->step_speed());
             dx = u16(mover->x()) + step_x - (u16(link->x()) + offset_x);
             dz = u16(mover->z()) - step_z - u16(link->z());
-            rise = mover->vertical_step();
+            w = mover->vertical_step();
             CALL(measure_distance(dx, dz), 0x80111718, 2);
             distance = v0;
         } else {
@@ -52,7 +52,7 @@ Answer meet_part() {
             step_z = 0;
             dx = u16(mover->x()) - (u16(link->x()) + offset_x);
             dz = u16(mover->z()) - u16(link->z());
-            rise = 0;
+            w = 0;
             CALL(measure_distance(dx, dz), 0x801117B8, 2);
             distance = v0;
         }
@@ -62,39 +62,39 @@ Answer meet_part() {
             goto finish;
         }
         BLOCK(0x801117F0, 14);
-        gap = u16(mover->y()) + rise - u16(link->y());
+        dy = u16(mover->y()) + w - u16(link->y());
         {
-            // the lead first, then the two lengths
-            const s32 obstacle_offset = u16(obstacle->vertical_offset());
-            const s32 mover_length = u16(mover->height());
-            const s32 lead_up = obstacle_offset + mover_length - u16(mover->vertical_offset());
-            const s32 mover_span = mover->height();
-            const s32 span = mover_span + obstacle->height();
-            if (!in_contact_window(gap, lead_up, span)) {
+            // c1 + h0 - c0 first, then the two lengths
+            const s32 c1 = u16(obstacle->vertical_offset());
+            const s32 h0 = u16(mover->vertical_length());
+            const s32 t_less_dy = c1 + h0 - u16(mover->vertical_offset());
+            const s32 length_h0 = mover->vertical_length();
+            const s32 span = length_h0 + obstacle->vertical_length();
+            if (!in_contact_window(dy, t_less_dy, span)) {
                 v0 = Contact::none;
                 goto finish;
             }
         }
         BLOCK(0x80111828, 3);
-        if (h(gap) < 0) {
+        if (h(dy) < 0) {
             BLOCK(0x80111834, 6);
-            gap = -gap;
-            lead = u16(obstacle->vertical_offset()) + u16(mover->height()) - u16(mover->vertical_offset());
-            end_offset = -lead;
+            dy = -dy;
+            up = u16(obstacle->vertical_offset()) + u16(mover->vertical_length()) - u16(mover->vertical_offset());
+            new_height_term = -up;
             CALL(measure_direction(dx, dz), 0x80111884);
         } else {
             BLOCK(0x8011184C, 14);
             v1 = u16(mover->vertical_offset());
-            v0 = u16(obstacle->height()) - u16(obstacle->vertical_offset());
+            v0 = u16(obstacle->vertical_length()) - u16(obstacle->vertical_offset());
             // another module enters here, with the registers as they stand
             ENTRY(0x8011185C, 10);
-            lead = end_offset = v1 + v0;
+            up = new_height_term = v1 + v0;
             CALL(measure_direction(dx, dz), 0x80111884);
         }
         BLOCK(0x80111884, 18);
         contact_angle = v0;
         s3 = scratchpad;  // the base of that store, which the rest of the routine keeps
-        if (h(mover->half_82()) - h(mover->reach()) + h(obstacle->reach()) - h(distance) < h(lead) - h(gap)) {
+        if (h(mover->half_82()) - h(mover->reach()) + h(obstacle->reach()) - h(distance) < h(up) - h(dy)) {
             BLOCK(0x801118CC, 4);
             if (mover->byte_0C() == StepMover::turning) {
                 BLOCK(0x801118DC, 4);
@@ -103,24 +103,24 @@ Answer meet_part() {
             }
             JOIN(0x801118F4, 3);
             CALL(resident_cos(contact_angle), 0x80111900, 9);
-            push_x = along_reach(mover, obstacle, v0);
+            cx = along_reach(mover, obstacle, v0);
             CALL(resident_sin(contact_angle), 0x80111924, 21);
             v0 = along_reach(mover, obstacle, v0);  // the radii afresh, before the edge point
-            mover->x() = push_x + (u16(link->x()) + offset_x) - step_x;
+            mover->x() = cx + (u16(link->x()) + offset_x) - step_x;
             mover->z() = u16(link->z()) - v0 - step_z;
             v0 = Contact::sideways;
             goto finish;
         }
         BLOCK(0x80111978, 4);
-        a1 = h(end_offset);
+        a1 = h(new_height_term);
         if (s32(a1) > 0) {
             BLOCK(0x801119A8, 10);
-            place_at_height(mover, link->world_y() + s32(a1) - h(rise));
+            place_at_height(mover, link->world_y() + s32(a1) - h(w));
             v0 = Contact::high_side;
         } else {
             BLOCK(0x80111988, 8);
-            mover->contact() = 1;
-            place_at_height(mover, link->world_y() + s32(a1) - h(rise));
+            mover->byte_29() = 1;
+            place_at_height(mover, link->world_y() + s32(a1) - h(w));
             v0 = Contact::low_side;
             goto finish;
         }

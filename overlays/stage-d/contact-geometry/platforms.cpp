@@ -1,19 +1,20 @@
 // A record against a platform object, both upright cylinders: pushed out to its edge, or set against its low-y or
-// high-y end; standing close to the axis of a platform that allows it, the record notes the platform.
+// high-y end; set against the low-y end close to the axis of a platform whose flag allows it, the record has the
+// platform recorded as stood on.
 #include "overlays/stage-d/contact-geometry/geometry.h"
 
 namespace stage_d::geometry {
 namespace {
 
-/// A platform, with the turned part whose heading the record follows when it stands on it.
+/// A platform; the record that it links at +0xC4 holds its heading at +0x0A.
 struct Platform : Actor {
     static constexpr u16 can_be_stood_on = 2;   // in `platform_flags`: the object can be recorded as stood on
     static constexpr u8 state_change_from = 2;  // a `byte_5E` below this: no state change after a push-out
     FIELD(u16, platform_flags, 0x60)
 };
 
-constexpr int least_push = 3;        // a smaller sideways depth is always a push
-constexpr int wall_depth = 146;      // from this vertical depth on, a push blocks the record
+constexpr int least_push = 3;        // a smaller horizontal penetration is always resolved sideways
+constexpr int flag_60_depth = 146;   // from this vertical penetration on, a push-out sets the record's +0x60
 constexpr int stood_on_radius = 81;  // nearer the axis than this, the object is recorded as stood on
 constexpr u8 push_out_state = 19;
 
@@ -23,8 +24,9 @@ Answer meet_support_part() {
     constexpr Ref<MainActor> record{s0};
     constexpr Ref<Platform> platform{s1};
     constexpr Ref<Link> link{s2};
-    constexpr Int dx{s3}, dz{s4}, distance{s5}, gap{s6}, end_offset{s7}, depth{fp}, sideways_depth{s6};
-    constexpr Int both_tops{v1};
+    constexpr Int dx{s3}, dz{s4}, distance{s5}, dy{s6}, height_term_s{s7}, vertical_penetration{fp},
+        horizontal_penetration{s6};
+    constexpr Int c0_c1{v1};
 
     ROUTINE(0x80111E18, 34) {
         frame.open();
@@ -38,33 +40,33 @@ Answer meet_support_part() {
             goto finish;
         }
         BLOCK(0x80111EC4, 13);
-        gap = u16(record->y()) - u16(link->y());
-        both_tops = clearance_above(record, platform);
-        if (!in_contact_window(gap, both_tops, record->height() + platform->height())) {
+        dy = u16(record->y()) - u16(link->y());
+        c0_c1 = clearance_above(record, platform);
+        if (!in_contact_window(dy, c0_c1, record->vertical_length() + platform->vertical_length())) {
             v0 = Contact::none;
             goto finish;
         }
         BLOCK(0x80111EF8, 3);
-        if (h(gap) >= 0) {
+        if (h(dy) >= 0) {
             BLOCK(0x80111F04, 5);
-            end_offset = u16(record->height()) + u16(platform->height()) - both_tops;
-            depth = h(end_offset) - h(gap);
+            height_term_s = u16(record->vertical_length()) + u16(platform->vertical_length()) - c0_c1;
+            vertical_penetration = h(height_term_s) - h(dy);
         } else {
             BLOCK(0x80111F18, 5);
-            end_offset = -both_tops;
-            depth = h(both_tops) - h(-gap);
+            height_term_s = -c0_c1;
+            vertical_penetration = h(c0_c1) - h(-dy);
         }
         JOIN(0x80111F2C, 8);
-        sideways_depth = reach_overlap(record, platform, distance);
+        horizontal_penetration = reach_overlap(record, platform, distance);
         CALL(measure_direction(dx, dz), 0x80111F4C, 10);
         contact_angle = v0;
-        IF (sideways_depth < depth, OR(0x80111F74, 8, sideways_depth < least_push)) {
+        IF (horizontal_penetration < vertical_penetration, OR(0x80111F74, 8, horizontal_penetration < least_push)) {
             JOIN(0x80111F94, 3);
             CALL(resident_cos(contact_angle), 0x80111FA0, 9);
             record->x() = u16(link->x()) + along_reach(record, platform, v0);
             CALL(resident_sin(contact_angle), 0x80111FC4, 14);
             record->z() = u16(link->z()) - along_reach(record, platform, v0);
-            if (depth >= wall_depth) {
+            if (vertical_penetration >= flag_60_depth) {
                 BLOCK(0x80111FFC, 1);
                 record->flag_60() = 1;
             }
@@ -83,14 +85,14 @@ Answer meet_support_part() {
             goto finish;
         }
         BLOCK(0x80112084, 4);
-        if (h(end_offset) <= 0) {
+        if (h(height_term_s) <= 0) {
             BLOCK(0x80112094, 7);
             if (record->flags_145() & 1) {
                 v0 = Contact::none;
                 goto finish;
             }
-            place_at_height(record, link->world_y() + h(end_offset));
-            CALL(resident_80022C78(record, h(end_offset)), 0x801120B0, 5);
+            place_at_height(record, link->world_y() + h(height_term_s));
+            CALL(resident_80022C78(record, h(height_term_s)), 0x801120B0, 5);
             v0 = Contact::low_side;
             IF (platform->platform_flags() & Platform::can_be_stood_on,
                 AND(0x801120C4, 3, s16(distance) < stood_on_radius)) {
@@ -110,7 +112,7 @@ Answer meet_support_part() {
         if (scratch_1F800098 == 0) {
             BLOCK(0x8011212C, 9);
             mark_high_y_placement();
-            place_at_height(record, link->world_y() + h(end_offset));
+            place_at_height(record, link->world_y() + h(height_term_s));
             if (record->half_4A() < 0) {
                 BLOCK(0x80112150, 2);
                 record->half_4A() = 0;

@@ -1,4 +1,5 @@
-// Two records as upright cylinders: apart, side by side or one over the other; and the scan of the kind-1 list.
+// Two records as upright cylinders: apart, touching from the side or along the vertical axis; and the scan of the
+// kind-1 list.
 #include "overlays/stage-d/contact-geometry/geometry.h"
 
 namespace stage_d::geometry {
@@ -17,7 +18,7 @@ constexpr Routine run_test_record_contact{0x80110CA0};
 Answer test_record_contact() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<Actor> first{s0}, second{s1};
-    constexpr Int distance{v0}, gap{v1}, reach_up{a0}, below{a1}, vertical{a2}, side{a3}, horizontal{t0};
+    constexpr Int distance{v0}, dy{v1}, k1{a0}, k{a1}, vertical{a2}, side{a3}, horizontal{t0};
 
     ROUTINE(0x80110CA0, 24) {
         frame.open();
@@ -25,22 +26,21 @@ Answer test_record_contact() {
         CALL(measure_distance_between(second, first), 0x80110D00, 10);  // x before z
         if (!within_reach(first, second, distance)) goto apart;
         BLOCK(0x80110D28, 19);
-        gap = u16(first->y()) - u16(second->y());
-        // from the second's low end to the first's high end, less the gap; and from the first's low end to the
-        // second's high end, with it
-        reach_up = u16(first->height()) + u16(second->vertical_offset()) - u16(first->vertical_offset());
-        below = u16(second->height()) - u16(second->vertical_offset()) + u16(first->vertical_offset());
-        if (in_contact_window(gap, reach_up, first->height() + second->height())) {
+        dy = u16(first->y()) - u16(second->y());
+        // k1 + dy is the distance from the second's low end to the first's high end
+        k1 = u16(first->vertical_length()) + u16(second->vertical_offset()) - u16(first->vertical_offset());
+        k = u16(second->vertical_length()) - u16(second->vertical_offset()) + u16(first->vertical_offset());
+        if (in_contact_window(dy, k1, first->vertical_length() + second->vertical_length())) {
             BLOCK(0x80110D7C, 5);
             horizontal = u16(first->reach()) + u16(second->reach()) - distance;
-            if (h(gap) >= 0) {
+            if (h(dy) >= 0) {
                 BLOCK(0x80110D90, 4);
-                vertical = below - gap;
-                side = below;
+                vertical = k - dy;
+                side = k;
             } else {
                 BLOCK(0x80110DA0, 3);
-                vertical = reach_up + gap;
-                side = -reach_up;
+                vertical = k1 + dy;
+                side = -k1;
             }
             JOIN(0x80110DAC, 6);
             if (h(horizontal) < h(vertical)) {
@@ -61,8 +61,9 @@ Answer test_record_contact() {
     }
 }
 
-/// Puts the record in a0 and the first live kind-1 entry of the third list's second row that lies on it into
-/// state 2. Answers progress_800BF80D while it is set, else whether such an entry was found, touching or not.
+/// Takes the first live kind-1 entry of the third descriptor's list B and, when the test answers 2 for the record
+/// in a0 and it, puts both into state 2. Answers progress_800BF80D while it is set, else whether such an entry was
+/// found, whatever the test answered.
 Answer scan_for_record_contact() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
     constexpr Ref<Actor> record{s2}, entry{s0};

@@ -11,16 +11,16 @@ struct AttachState {
     enum : u8 { along_steep = 6, at_shallow_end = 8 };
 };
 
-constexpr s32 lengthwise_window = 600;  // of the reference point in x, behind the link point only
+constexpr s32 lengthwise_window = 600;  // the reference point's x less the link's passes in -600..0
 constexpr s32 height_window = 64;       // of the reference point about a shallow segment
-constexpr s32 end_reach = 85;           // the reference point must be nearer a shallow segment's end than this
-constexpr s32 least_end_margin = 32;    // and no nearer than this to a steep one's
+constexpr s32 end_margin_limit = 85;    // a shallow segment's end margin must stay below this
+constexpr s32 least_end_margin = 32;    // and a steep one's must reach this
 constexpr s32 end_height_offset = -32;  // the actor's height offset at a shallow segment's end
 constexpr s32 side_offset = 96;         // of the actor from a steep segment
 constexpr s32 z_window = 128;           // of the reference point about a steep segment, widened on one side
 constexpr s32 no_side_low = 1152, no_side_high = 2944;  // a steep segment turned within these has side value 0
 constexpr s32 side_value = 60;
-constexpr s32 end_margin = 100;  // taken off a steep segment's half-length for the limit along it
+constexpr s32 n_length_less = 100;  // the limit n comes from a steep segment's half-length less this
 
 /// a0 the actor, a1 the segment, a2 its link. Answers 1 when the actor is attached.
 Answer attach_to_segment() {
@@ -28,10 +28,10 @@ Answer attach_to_segment() {
     constexpr Ref<MainActor> actor{s0};
     constexpr Ref<Segment> segment{s1};
     constexpr Ref<Link> link{s2};
-    constexpr Int length{t0}, width{t1};  // of the boxes, until the segment's end is known
-    constexpr Int dz{s3}, dy{s4}, end_z{s5}, end_y{s6}, lower{s3}, size_z{t0}, size_y{t1}, lie{t2};
-    constexpr Int product{t3}, divisor{t4}, from_wall{t5}, far_side{t6}, rise{t7}, side_q{v1}, reach{a0};
-    constexpr Local<u16> margin{0x10}, level{0x12}, crossing{0x14};
+    constexpr Int length{t0}, bound{t1};  // of the boxes, until the segment's end is known
+    constexpr Int dz{s3}, dy{s4}, end_z{s5}, end_y{s6}, e{s3}, size_z{t0}, size_y{t1}, k{t2};
+    constexpr Int product{t3}, divisor{t4}, off{t5}, case_a{t6}, dy2{t7}, side_q{v1}, n{a0};
+    constexpr Local<u16> margin{0x10}, segment_y{0x12}, segment_z{0x14};
 
     ROUTINE(0x80110584, 44) {
         frame.open();
@@ -40,10 +40,10 @@ Answer attach_to_segment() {
             goto refused;
         dz = u16(actor->reference_point_z()) - u16(link->z());
         length = u16(segment->reach());  // read once for both boxes, before their bound
-        width = segment->half_82();
-        if (!in_contact_window(dz, length, width)) goto refused;
+        bound = segment->half_82();
+        if (!in_contact_window(dz, length, bound)) goto refused;
         dy = u16(actor->reference_point_y()) - u16(link->y());
-        if (!in_contact_window(dy, length, width)) goto refused;
+        if (!in_contact_window(dy, length, bound)) goto refused;
         CALL(resident_cos(link->angle_0C()), 0x80110634, 7);
         end_z = end_z_of(segment, v0);
         CALL(resident_sin(link->angle_0C()), 0x80110650, 17);
@@ -55,8 +55,8 @@ Answer attach_to_segment() {
         }
         JOIN(0x80110698, 22);
         size_y = size_of(end_y);
-        lie = lie_of(size_z, size_y);
-        if (lie == Lie::shallow) {
+        k = class_of(size_z, size_y);
+        if (k == Class::shallow) {
             BLOCK(0x801106F0, 32);
             margin = size_of(dz);
             if (h(size_z) < h(margin)) goto refused;
@@ -64,17 +64,17 @@ Answer attach_to_segment() {
             divisor = h(end_z);
             RUN(0x80110770, 0x80110788, checked_divide(product, divisor));
             JOIN(0x8011078C, 9);
-            level = quotient();
+            segment_y = quotient();
             goto shallow;
         }
-        if (lie == Lie::level) {
+        if (k == Class::horizontal) {
             BLOCK(0x801107B0, 12);
             margin = size_of(dz);
             if (h(size_z) < h(margin)) goto refused;
-            level = 0;
+            segment_y = 0;
             goto shallow;
         }
-        if (lie == Lie::steep) {
+        if (k == Class::steep) {
             BLOCK(0x801107E0, 27);
             margin = size_of(dy);
             if (h(size_y) < h(margin)) goto refused;
@@ -82,13 +82,13 @@ Answer attach_to_segment() {
             divisor = -h(end_y);
             RUN(0x8011084C, 0x80110864, checked_divide(product, divisor));
             JOIN(0x80110868, 4);
-            crossing = quotient();
+            segment_z = quotient();
             goto steep;
         }
         BLOCK(0x80110878, 12);
         margin = size_of(dy);
         if (h(size_y) < h(margin)) goto refused;
-        crossing = 0;
+        segment_z = 0;
         goto steep;
 
     shallow:
@@ -97,15 +97,15 @@ Answer attach_to_segment() {
         {
             const s32 point_y = u16(actor->reference_point_y());  // then the link's y, then the segment's y at its z
             const s32 link_y = u16(link->y());
-            if (!in_contact_window(point_y - (link_y - level), height_window, 2 * height_window)) goto refused;
+            if (!in_contact_window(point_y - (link_y - segment_y), height_window, 2 * height_window)) goto refused;
         }
         BLOCK(0x801108F0, 9);
         margin = size_z - margin;
-        if (margin >= end_reach) goto refused;
-        // only the end on the side that the actor faces
+        if (margin >= end_margin_limit) goto refused;
+        // only the end on the side that bit 0 of the actor's side byte selects
         if ((h(dz) < 0) == bool(actor->side() & 1)) goto refused;
         BLOCK(0x80110968, 36);
-        segment->contact() = 1;
+        segment->byte_29() = 1;
         segment->half_60() = dz;
         actor->half_156() = end_height_offset;
         actor->half_152() = h(dz) > 0 ? -u16(segment->reach()) : u16(segment->reach());
@@ -123,11 +123,11 @@ Answer attach_to_segment() {
 
     steep:
         BLOCK(0x8011091C, 7);
-        from_wall = (actor->side() & 1) ? side_offset : -side_offset;
-        far_side = h(link->z()) + h(crossing) < actor->z() + from_wall;
-        if (!far_side) {
+        off = (actor->side() & 1) ? side_offset : -side_offset;
+        case_a = h(link->z()) + h(segment_z) < actor->z() + off;
+        if (!case_a) {
             BLOCK(0x80110938, 12);
-            if (!in_contact_window(u16(actor->reference_point_z()) - (crossing + u16(link->z())), z_window,
+            if (!in_contact_window(u16(actor->reference_point_z()) - (segment_z + u16(link->z())), z_window,
                                    2 * z_window))
                 goto refused;
             margin = size_y - margin;
@@ -135,27 +135,27 @@ Answer attach_to_segment() {
         } else {
             BLOCK(0x801109F8, 36);
             if (!in_widened_range(
-                    u16(widened_offset(u16(actor->reference_point_z()) - (crossing + u16(link->z())), z_window)),
+                    u16(widened_offset(u16(actor->reference_point_z()) - (segment_z + u16(link->z())), z_window)),
                     2 * z_window + 1))
                 goto refused;
             margin = size_y - margin;
             if (margin < least_end_margin) goto refused;
         }
         BLOCK(0x80110A88, 3);
-        rise = u16(actor->y()) - u16(link->y());
-        product = mul(h(end_z), h(rise));
+        dy2 = u16(actor->y()) - u16(link->y());
+        product = mul(h(end_z), h(dy2));
         divisor = -h(end_y);
         RUN(0x80110A94, 0x80110AAC, checked_divide(product, divisor));
         JOIN(0x80110AB0, 2);
-        crossing = quotient();
-        if (far_side) {
+        segment_z = quotient();
+        if (case_a) {
             BLOCK(0x80110AB8, 18);
-            actor->half_152() = crossing + side_offset;
+            actor->half_152() = segment_z + side_offset;
         } else {
             BLOCK(0x80110B00, 16);
-            actor->half_152() = crossing - side_offset;
+            actor->half_152() = segment_z - side_offset;
         }
-        actor->half_156() = rise;
+        actor->half_156() = dy2;
         JOIN(0x80110B40, 24);
         side_q = 0;
         if (!is_between(u16(link->angle_0C()) & angle_mask, no_side_low, no_side_high)) {
@@ -164,18 +164,18 @@ Answer attach_to_segment() {
         }
         JOIN(0x80110BB8, 6);
         segment->half_60() = side_q;
-        segment->contact() = 1;
+        segment->byte_29() = 1;
         actor->motion_x() = 0;
         CALL(resident_cos(link->angle_0C()), 0x80110BD0, 5);
         actor->motion_z() = v0 >> 4;
         CALL(resident_sin(link->angle_0C()), 0x80110BE4, 7);
         actor->motion_y() = v0 >> 4;
-        lower = u16(actor->y()) - u16(link->y());
+        e = u16(actor->y()) - u16(link->y());
         CALL(resident_sin(link->angle_0C()), 0x80110C00, 22);
-        reach = fixed_mul(segment->reach() - end_margin, v0);
-        if (h(reach) > 0) reach = -reach;
-        // an offset that reaches beyond the segment's lower end is limited to it
-        if (h(lower) < 0 && h(reach) >= h(lower)) actor->half_156() = reach;
+        n = fixed_mul(segment->reach() - n_length_less, v0);
+        if (h(n) > 0) n = -n;
+        // a y offset that reaches beyond n is limited to n
+        if (h(e) < 0 && h(n) >= h(e)) actor->half_156() = n;
         v0 = 1;
         if (actor->attach_state() != AttachState::along_steep) {
             BLOCK(0x80110C58, 8);

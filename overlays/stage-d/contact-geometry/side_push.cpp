@@ -1,4 +1,5 @@
-// Which side of the main actor's path an object lies on, and pushing the main actor out of it in the ground plane.
+// Which side of the steered record's heading an object lies on, and moving the steered record out to the object's
+// edge in the horizontal plane.
 #include "overlays/stage-d/contact-geometry/geometry.h"
 
 namespace stage_d::geometry {
@@ -37,7 +38,7 @@ Answer push_out_beside() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
     constexpr Ref<MainActor> steered{s0};
     constexpr Ref<Actor> object{s1};
-    constexpr Int push_x{s2}, heading{v1}, reach{v0}, distance{v1};
+    constexpr Int push_x{s2}, heading{v1}, radius_sum{v0}, distance{v1};
 
     ROUTINE(0x80111304, 10) {
         frame.open();
@@ -55,7 +56,7 @@ Answer push_out_beside() {
             JOIN(0x801113A0, 4);
             if (lies_on(v0, heading, side_4100)) {
                 BLOCK(0x801113B0, 9);
-                support_part_code = side_4100.code;
+                side_code = side_4100.code;
                 side_mark = side_4100.mark;
                 side_heading = heading + side_4100.turn;
                 goto reach;
@@ -65,26 +66,26 @@ Answer push_out_beside() {
             if (lies_on(v0, heading, side_4200)) {
                 BLOCK(0x80111408, 12);
                 side_heading = heading + side_4200.turn;
-                support_part_code = side_4200.code;
+                side_code = side_4200.code;
                 side_mark = side_4200.mark;
             }
         }
     reach:
         JOIN(0x80111438, 8);
         // the sum and the distance are read once, for both tests
-        reach = reach_sum(steered, object);
+        radius_sum = reach_sum(steered, object);
         distance = s32(contact_distance);
-        if (reach + reach_margin < distance) {
+        if (radius_sum + reach_margin < distance) {
             v0 = 2;
             goto finish;
         }
         BLOCK(0x80111458, 5);
         object->byte_2B() = Handling::within_reach;
-        if (reach < distance) {
+        if (radius_sum < distance) {
             v0 = 1;
             goto finish;
         }
-        // back along the direction that the resident test left, to touching distance
+        // at distance S from the object, along the stored direction turned by half a circle
         BLOCK(0x8011146C, 3);
         CALL(resident_cos(contact_angle + half_turn), 0x80111478, 11);
         push_x = along_reach(steered, object, v0);

@@ -1,5 +1,6 @@
 // Keeps a record on an object that it stands on and that is turned and tilted: its x across the turn, its height
-// down the tilt, its z within a band in some modes; and the state it takes when it stands at the band's edge.
+// down the tilt, its z within a band in some modes; and the state switch when its side byte names where the clamp
+// left it.
 #include "overlays/stage-d/contact-geometry/geometry.h"
 
 namespace stage_d::geometry {
@@ -7,53 +8,54 @@ namespace {
 
 /// The object stood on. Its third and fourth links are its ends.
 struct SlopedObject : Actor {
-    static constexpr u8 placed_mark = 4;  // in `contact`
+    static constexpr u8 byte_29_set = 4;  // written when the record is set onto the height
     FIELD(s16, record_offset, 0x44)       // the record's z offset from the link point, negated
 };
 
-/// Values of the ground mode: bit 0 clamps the z offset to a band.
+/// Values of the mode m (+0x16B): bit 0 clamps the z offset to a band, 3 takes the wide band and the end's height.
 struct SlopeMode {
     enum : u8 { banded = 1, wide_band = 3 };
 };
 
-/// Where the clamp left the record: the band's -z edge, its +z edge, or inside.
-struct BandEdge {
-    enum : u8 { low_edge = 0, high_edge = 1, inside = 2 };
+/// The band code k: where the clamp left the record, at the band's -z edge, its +z edge, or inside.
+struct BandCode {
+    enum : u8 { minus_z_edge = 0, plus_z_edge = 1, inside = 2 };
 };
 
-constexpr int low_end = 2, high_end = 3;  // indices of the end links
-constexpr int slope_clearance = 100;
-constexpr u8 edge_byte = 0x46, settled_state = 20, edge_path = 0x41, edge_state = 14;
+constexpr int end_index_2 = 2, end_index_3 = 3;  // the end index s: 2 for a negative z offset, else 3
+constexpr int target_less = 100;                 // taken off the target height outside mode 3
+constexpr u8 value_0x46 = 0x46, blocking_value = 20, code_0x41 = 0x41, state_14 = 14;
 
-/// a0 the record, a1 the object that it stands on, a2 that object's turned link.
+/// a0 the record, a1 the object that it stands on, a2 that object's link, whose +0x08 is the tilt angle and +0x0A
+/// the turn angle.
 Answer ride_part() {
     constexpr Frame frame{56, 16, s0, s1, s2, s3, s4, s5, s6, s7, ra};
     constexpr Ref<MainActor> record{s0};
     constexpr Ref<SlopedObject> object{s1};
     constexpr Ref<Link> link{s2};
-    constexpr Int offset{s3}, mode{s4}, edge{s5}, end{s6}, band{s7}, across{s7}, drop{v1}, height{a1};
+    constexpr Int offset{s3}, mode{s4}, band_code{s5}, end{s6}, band{s7}, across{s7}, dy{v1}, target_height{a1};
 
     ROUTINE(0x80111B34, 20) {
         frame.open();
         record = a0, object = a1, link = a2;
         offset = u16(record->z()) - u16(link->z());
         mode = record->byte_16B();
-        edge = BandEdge::inside;
-        end = high_end;
+        band_code = BandCode::inside;
+        end = end_index_3;
         if (mode & SlopeMode::banded) {
             BLOCK(0x80111B84, 6);
             if (mode == SlopeMode::wide_band) {
-                CALL(resident_cos(link->heading()), 0x80111B9C, 8);
+                CALL(resident_cos(link->angle_0A()), 0x80111B9C, 8);
                 band = s16(u32(mul(425, v0)) >> 11);
             } else {
                 BLOCK(0x80111BBC, 3);
-                CALL(resident_cos(link->heading()), 0x80111BC8, 5);
+                CALL(resident_cos(link->angle_0A()), 0x80111BC8, 5);
                 band = s16(u32(mul(145, v0)) >> 10);
             }
             JOIN(0x80111BDC, 6);
             if (h(offset) < 0) {
                 band = -band;
-                end = low_end;
+                end = end_index_2;
             }
             JOIN(0x80111BF4, 3);
             CALL(resident_cos(link->angle_08()), 0x80111C00, 8);
@@ -62,11 +64,11 @@ Answer ride_part() {
                 BLOCK(0x80111C20, 4);
                 if (h(band) >= h(offset)) goto along;
                 BLOCK(0x80111C30, 3);
-                edge = BandEdge::high_edge;
+                band_code = BandCode::plus_z_edge;
             } else {
                 BLOCK(0x80111C3C, 4);
                 if (h(offset) >= h(band)) goto along;
-                edge = BandEdge::low_edge;
+                band_code = BandCode::minus_z_edge;
             }
             BLOCK(0x80111C4C, 4);
             record->z() = u16(link->z()) + band;
@@ -74,30 +76,30 @@ Answer ride_part() {
         }
     along:
         JOIN(0x80111C5C, 5);
-        CALL(resident_sin(link->heading()), 0x80111C70, 6);
+        CALL(resident_sin(link->angle_0A()), 0x80111C70, 6);
         across = fixed_mul(v0, h(offset));
         CALL(resident_sin(link->angle_08()), 0x80111C88, 8);
-        drop = fixed_mul(v0, h(offset));
+        dy = fixed_mul(v0, h(offset));
         record->x() = u16(link->x()) + across;
         if (mode == SlopeMode::wide_band) {
             BLOCK(0x80111CA8, 12);
-            height = u16(object->part(end)->y()) - u16(record->height_62()) - u16(object->vertical_offset());
+            target_height = u16(object->part(end)->y()) - u16(record->height_62()) - u16(object->vertical_offset());
         } else {
             BLOCK(0x80111CD8, 9);
-            height = u16(link->y()) - drop - u16(record->height_62()) - slope_clearance;
+            target_height = u16(link->y()) - dy - u16(record->height_62()) - target_less;
         }
         JOIN(0x80111CFC, 4);
-        if (record->y() < h(height)) goto finish;
+        if (record->y() < h(target_height)) goto finish;
         BLOCK(0x80111D0C, 3);
         if (record->flags_145() & 1) goto finish;
         BLOCK(0x80111D18, 2);
         if (mode == SlopeMode::banded) {
             BLOCK(0x80111D20, 2);
-            progress_800BF840 = edge_byte;
+            progress_800BF840 = value_0x46;
         }
         JOIN(0x80111D28, 3);
-        record->y() = height;
-        CALL(resident_80022C78(record, height), 0x80111D34, 9);
+        record->y() = target_height;
+        CALL(resident_80022C78(record, target_height), 0x80111D34, 9);
         v1 = u16(link->angle_08());
         if ((v1 & angle_mask) <= half_turn) {
             record->copied_angle() = v1;
@@ -106,17 +108,17 @@ Answer ride_part() {
             record->copied_angle() = v1 - full_turn;
         }
         JOIN(0x80111D74, 8);
-        object->contact() = SlopedObject::placed_mark;
+        object->byte_29() = SlopedObject::byte_29_set;
         object->record_offset() = -offset;
         IF (object_gate_byte == 0, AND(0x80111D94, 2, mode == SlopeMode::banded),
-            AND(0x80111D9C, 2, record->byte_78() == 0), AND(0x80111DA4, 2, record->byte_46() != settled_state),
-            AND(0x80111DAC, 2, record->side() == edge)) {
+            AND(0x80111D9C, 2, record->byte_78() == 0), AND(0x80111DA4, 2, record->byte_46() != blocking_value),
+            AND(0x80111DAC, 2, record->side() == band_code)) {
             BLOCK(0x80111DB4, 14);
             target_heading = record->heading_140();
             v1 = record->flags();
-            record->code_61() = edge_path;
+            record->code_61() = code_0x41;
             record->main_state() = 1;
-            record->state() = edge_state;
+            record->state() = state_14;
             record->sub_state() = 0;
             record->step() = 0;
             record->byte_146() = 0;

@@ -6,10 +6,10 @@ namespace {
 
 inline constexpr Cell<s32> support_margin{0x1F800088};  // widens the object's radius
 
-constexpr int window_above = 100, window_span = 200;  // of the reference point about the link's y
-constexpr int lowest_difference = -60, highest_difference = 20, hold_margin = 30;
+constexpr int window_offset = 100, window_span = 200;  // of the reference point's y less the link's, with h
+constexpr int lowest_difference = -60, highest_difference = 20, radius_addend = 30;
 
-/// The reference point's distance from the link in the ground plane: both x are read before both z.
+/// The reference point's distance from the link in the horizontal plane: both x are read before both z.
 Call measure_reference_distance(Ptr<MainActor> record, Ptr<Link> link) {
     const u16 x = record->reference_point_x();
     const s32 dx = x - u16(link->x());
@@ -32,9 +32,9 @@ Answer test_support_contact() {
         if (object->reach() + support_margin < u16(v0)) goto unsupported;
         BLOCK(0x80111A84, 12);
         {
-            const u16 half_height = record->probe_half_height();  // read once, both as it stands and sign-extended
-            const s32 rise = u16(record->reference_point_y()) - u16(link->y());
-            if (!in_contact_window(rise, window_above + half_height, s16(half_height) + window_span)) goto unsupported;
+            const u16 extent = record->window_extent();  // read once, both as it stands and sign-extended
+            const s32 reference_dy = u16(record->reference_point_y()) - u16(link->y());
+            if (!in_contact_window(reference_dy, window_offset + extent, s16(extent) + window_span)) goto unsupported;
         }
         BLOCK(0x80111AB4, 7);
         difference = u16(record->y()) - u16(link->y());
@@ -54,7 +54,7 @@ Answer test_support_contact() {
         JOIN(0x80111AF4, 9);
         contact_part_ptr = link;
         object_pass_cursor = 1;
-        record->half_152() = u16(object->reach()) + hold_margin;
+        record->half_152() = u16(object->reach()) + radius_addend;
         v0 = 1;
         goto finish;
     unsupported:

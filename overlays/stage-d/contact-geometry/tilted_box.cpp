@@ -5,13 +5,13 @@
 namespace stage_d::geometry {
 namespace {
 
-/// Where the far faces meet: the object's span less its offset, and the actor's, in x and in y.
-s32 far_edges_x(Ptr<MainActor> actor, Ptr<Actor> object) {
+/// reach and t where the difference is not negative: (O82 - O80) + (A82 - A80), and likewise in y.
+s32 face_terms_x(Ptr<MainActor> actor, Ptr<Actor> object) {
     return (u16(object->half_82()) - u16(object->reach())) + (u16(actor->half_82()) - u16(actor->reach()));
 }
-s32 far_edges_y(Ptr<MainActor> actor, Ptr<Actor> object) {
-    return (u16(object->height()) - u16(object->vertical_offset()))
-           + (u16(actor->height()) - u16(actor->vertical_offset()));
+s32 face_terms_y(Ptr<MainActor> actor, Ptr<Actor> object) {
+    return (u16(object->vertical_length()) - u16(object->vertical_offset()))
+           + (u16(actor->vertical_length()) - u16(actor->vertical_offset()));
 }
 
 /// a0 the actor, a1 the object, a2 its link, a3 nonzero where a push in x is allowed. Answers a Contact.
@@ -20,58 +20,58 @@ Answer meet_tilted_box() {
     constexpr Ref<MainActor> actor{s0};
     constexpr Ref<Actor> object{s1};
     constexpr Ref<Link> link{s2};
-    constexpr Int push_allowed{s3}, dx{s4}, lead_x{s5}, rise{s6};
-    constexpr Int dy{t0}, lead_y{t1}, reach_x{t2}, depth_x{t3}, face_x{t4}, reach_y{t5}, depth_y{t6}, face_y{t7};
+    constexpr Int push_allowed{s3}, dx{s4}, sx{s5}, rise{s6};
+    constexpr Int dy{t0}, sy{t1}, reach_x{t2}, adx{t3}, tx{t4}, reach_y{t5}, ady{t6}, ty{t7};
 
     ROUTINE(0x8010F390, 31) {
         frame.open();
         actor = a0, object = a1, link = a2, push_allowed = a3;
         dx = u16(actor->x()) - u16(link->x());
-        lead_x = u16(actor->reach()) + u16(object->reach());
-        if (!in_contact_window(dx, lead_x, actor->half_82() + object->half_82())) goto apart;
+        sx = u16(actor->reach()) + u16(object->reach());
+        if (!in_contact_window(dx, sx, actor->half_82() + object->half_82())) goto apart;
         CALL(resident_sin(link->angle_0C()), 0x8010F40C, 16);
         rise = fixed_mul(h(dx), v0);
         dy = u16(actor->y()) - (u16(link->y()) + rise);
-        lead_y = u16(actor->vertical_offset()) + u16(object->vertical_offset());
-        if (!in_contact_window(dy, lead_y, actor->height() + object->height())) goto apart;
+        sy = u16(actor->vertical_offset()) + u16(object->vertical_offset());
+        if (!in_contact_window(dy, sy, actor->vertical_length() + object->vertical_length())) goto apart;
         BLOCK(0x8010F44C, 4);
         if (h(dx) < 0) {
             BLOCK(0x8010F45C, 3);
-            reach_x = lead_x;
-            depth_x = -dx;
-            face_x = -lead_x;
+            reach_x = sx;
+            adx = -dx;
+            tx = -sx;
         } else {
             BLOCK(0x8010F468, 6);
-            reach_x = face_x = far_edges_x(actor, object);
-            depth_x = dx;
+            reach_x = tx = face_terms_x(actor, object);
+            adx = dx;
         }
         JOIN(0x8010F480, 4);
         if (h(dy) < 0) {
             BLOCK(0x8010F490, 3);
-            reach_y = lead_y;
-            depth_y = -dy;
-            face_y = -lead_y;
+            reach_y = sy;
+            ady = -dy;
+            ty = -sy;
         } else {
             BLOCK(0x8010F49C, 7);
-            reach_y = face_y = far_edges_y(actor, object);
-            depth_y = dy;
+            reach_y = ty = face_terms_y(actor, object);
+            ady = dy;
         }
         JOIN(0x8010F4B8, 2);
         if (push_allowed != 0) {
             BLOCK(0x8010F4C0, 7);
-            if (h(reach_x) - h(depth_x) < h(reach_y) - h(depth_y)) {
+            if (h(reach_x) - h(adx) < h(reach_y) - h(ady)) {
                 BLOCK(0x8010F4DC, 5);
-                actor->x() = u16(link->x()) + face_x;
+                actor->x() = u16(link->x()) + tx;
                 v0 = Contact::sideways;
                 goto finish;
             }
         }
         BLOCK(0x8010F4F0, 3);
-        if (h(face_y) > 0) {
+        if (h(ty) > 0) {
             // the high-y face does not follow the tilt
             BLOCK(0x8010F4FC, 9);
             mark_high_y_placement();
-            place_at_height(actor, link->world_y() + h(face_y));
+            place_at_height(actor, link->world_y() + h(ty));
             v0 = Contact::high_side;
             if (actor->flags_145() == 1) {
                 BLOCK(0x8010F520, 3);
@@ -86,8 +86,8 @@ Answer meet_tilted_box() {
         BLOCK(0x8010F538, 4);
         if (actor->flags_145() & 1) goto apart;
         BLOCK(0x8010F548, 21);
-        place_at_height(actor, link->world_y() + h(rise) + h(face_y));
-        CALL(resident_80022C78(actor, h(face_y)), 0x8010F59C, 16);
+        place_at_height(actor, link->world_y() + h(rise) + h(ty));
+        CALL(resident_80022C78(actor, h(ty)), 0x8010F59C, 16);
         v0 = Contact::low_side;
         goto finish;
     apart:

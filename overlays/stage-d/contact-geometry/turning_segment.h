@@ -10,12 +10,13 @@ struct Segment : Actor {
     FIELD(s16, half_60, 0x60)  // the attach test leaves dz at a shallow segment's end, the side value on a steep one
 };
 
-/// How the segment lies, by the sizes of its end's z and y. Shallow ones are taken at their ends, steep ones along.
-struct Lie {
-    enum : s32 { shallow = 0, steep = 1, level = 2, upright = 3 };
+/// The segment's class k, by the sizes of its end's z and y: classes 0 and 2 are shallow, 1 and 3 steep. Class 2
+/// is the horizontal segment.
+struct Class {
+    enum : s32 { shallow = 0, steep = 1, horizontal = 2, class_3 = 3 };
 };
 
-constexpr bool is_shallow(s32 lie) { return lie == Lie::shallow || lie == Lie::level; }
+constexpr bool is_shallow(s32 k) { return k == Class::shallow || k == Class::horizontal; }
 
 /// The z of the end from the cosine; its y from the sine, negated before the shift so that -1 stays -1.
 inline s32 end_z_of(Ptr<Actor> segment, s32 cosine) { return fixed_mul(segment->reach(), cosine); }
@@ -24,10 +25,10 @@ inline s32 end_y_of(Ptr<Actor> segment, s32 sine) { return s32(0u - u32(mul(segm
 /// A size as the segment tests take it: the value negated when its low half is negative.
 constexpr s32 size_of(s32 value) { return h(value) < 0 ? -value : value; }
 
-constexpr s32 lie_of(s32 size_z, s32 size_y) {
-    if (h(size_z) == 0) return Lie::upright;
-    if (h(size_y) == 0) return Lie::level;
-    return h(size_z) < h(size_y) ? Lie::steep : Lie::shallow;
+constexpr s32 class_of(s32 size_z, s32 size_y) {
+    if (h(size_z) == 0) return Class::class_3;
+    if (h(size_y) == 0) return Class::horizontal;
+    return h(size_z) < h(size_y) ? Class::steep : Class::shallow;
 }
 
 }  // namespace stage_d::geometry

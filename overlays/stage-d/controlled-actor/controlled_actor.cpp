@@ -76,7 +76,7 @@ Answer meet_chain(Ptr<ControlledActor> self, Ptr<ControlBlock> block) {
 
     SECTION(0) {
         self->contact_result() = 0;
-        CALL(touch_primary_chain(self), 0x00, 4);
+        CALL(pick_primary_list_object(self), 0x00, 4);
         if (self->contact_result() == 0) return done();
         BLOCK(0x10, 4);
         variant = self->variant();

@@ -19,7 +19,7 @@ Values obstacle(int dx, int dy) {
 
 const Values pushed = {{angle, 0}, {x, 1100}, {z, 3000}};
 
-TEST(Obstacle, IsLeftByTheShallowerWay) {
+TEST(Obstacle, ResolvesAlongTheSmallerPenetration) {
     play({"stage-d", 0x80111620, {mover, object, link, 0}, {}, {math::atan2, 0}},
          {
              {"out of reach", obstacle(101, 0), {}, {{math::isqrt, 10201}}, only(), 0},
@@ -28,32 +28,32 @@ TEST(Obstacle, IsLeftByTheShallowerWay) {
               .calls = {math::isqrt, {math::atan2, 0, 100}, math::cos, math::sin},
               .holds = only(pushed),
               .result = 1,
-              // the window's lead before the two lengths; after the sine the radii before the edge point
+              // c1 + h0 - c0 before the two lengths; after the sine the radii before the edge point
               .accesses = {etc, load(y), load(link.u16(0x30)), load(object.u16(0x84)), load(mover.u16(0x86)),
                            load(mover.u16(0x84)), load(mover.u16(0x86)), load(object.u16(0x86)), etc, math::sin,
                            load(mover.u16(0x80)), load(object.u16(0x80)), load(link.u16(0x2C)), etc, store(x),
                            load(link.u16(0x34)), store(z), etc}},
-             {"turning",
+             {"+0x0C = 2 turns it",
               {obstacle(100, 0), {mover.u8(0x0C), 2}},
               {{resident_turn_direction, 1}},
               {etc, {resident_turn_direction, 0, 0x456, 1}, etc},
               only({pushed, {turn_code, 3}}),
               1},
-             {"on its high end",
+             {"height set with t > 0",
               obstacle(0, 200),
               {},
               {math::isqrt, math::atan2},
               only({{angle, 0}, {fine_y, 2300 << 16}}),
               3},
-             {"equal depths below",
+             {"p equal to e, dy negative",
               obstacle(0, -120),
               {},
               {etc},
               only({{angle, 0}, {byte_29, 1}, {fine_y, 1780 << 16}}),
               2},
-             {"under the window", obstacle(0, -221), {}, {etc}, only(), 0},
-             {"over it", obstacle(0, 301), {}, {etc}, only(), 0},
-             {"set to the side",
+             {"dy = -221", obstacle(0, -221), {}, {etc}, only(), 0},
+             {"dy = 301", obstacle(0, 301), {}, {etc}, only(), 0},
+             {"+3 = 5 shifts the obstacle's x by -70",
               {obstacle(-70, 0), {object.u8(3), 5}},
               {},
               {etc, {math::atan2, 0, 0}, etc},
@@ -72,7 +72,7 @@ TEST(Obstacle, LooksOneStepAhead) {
               {{math::cos, 0}, {math::sin, 0}, {math::isqrt, 10000}, etc},
               only({{angle, 0}, {x, 1090}, {z, 3000}}),
               1},
-             {"on its high end", obstacle(-10, 195), {}, {etc}, only({{angle, 0}, {fine_y, 2295 << 16}}), 3},
+             {"height set with t > 0", obstacle(-10, 195), {}, {etc}, only({{angle, 0}, {fine_y, 2295 << 16}}), 3},
          });
 }
 
@@ -83,8 +83,9 @@ namespace test::geometry {
 namespace {
 
 /// What the routine holds when it reaches its fifth instruction past the height test, where the flow controller
-/// enters it: A's radii 40 and 80 against B's 60 at a distance of 100, so that the two depths are 0 and 400 - s2.
-Values found_at_entry(int gap, int upper, int span) {
+/// enters it: A's +0x80 and +0x82 40 and 80 against B's +0x80 60 at a distance of 100, so that p is 0 and e is
+/// 400 - s2.
+Values found_at_entry(int dy, int upper, int span) {
     return {link_at(1000, 2000, 3000),
             {mover.s16(0x80), {40, 80}},
             {object.s16(0x80), 60},
@@ -94,7 +95,7 @@ Values found_at_entry(int gap, int upper, int span) {
             {fp, link},
             {v1, upper},
             {v0, span},
-            {s2, gap},
+            {s2, dy},
             {s3, 0},
             {s5, 100},
             {s7, 10},
@@ -120,19 +121,19 @@ TEST(Obstacle, TheFlowControllersEntryRunsOnWithTheRegistersAndFrameItFinds) {
               {{math::atan2, 0, 100}, {math::cos, 0, with(scratchpad_base)}, {math::sin, 0, with(scratchpad_base)}},
               only({restored, {angle, 0}, {x, 1025}, {z, 2997}}),
               1},
-             {"turned when it follows contacts",
+             {"turned when +0x0C is 2",
               {found_at_entry(100, 150, 250), {mover.u8(0x0C), 2}},
               {{resident_turn_direction, -1}},
               {math::atan2, {resident_turn_direction, 0, 0x456, 1, with(scratchpad_base)}, math::cos, math::sin},
               {restored, {turn_code, 1}, {x, 1025}},
               1},
-             {"equal depths place it on the high end",
+             {"p equal to e: height set with t > 0",
               found_at_entry(400, 150, 250),
               {},
               {math::atan2},
               only({restored, {angle, 0}, {fine_y, 2390 << 16}}),
               3},
-             {"no height above makes it stand",
+             {"t = 0: result 2 and +0x29 set",
               found_at_entry(400, 0, 0),
               {},
               {math::atan2},

@@ -3,11 +3,11 @@
 namespace test::geometry {
 namespace {
 
-constexpr Place blocked = mover.u8(0x60), turn_code = mover.u8(0x5F), flags_145 = mover.u8(0x145),
-                half_4A = mover.s16(0x4A), selector = object.u8(0x5E), flags = object.u16(0x60);
-constexpr Place noted_object = mem.u32(0x1F800184), noted_x = mem.u16(0x1F800188), noted_z = mem.u16(0x1F80018A),
-                noted_angle = mem.u16(0x1F80018C), noted_code = mem.u16(0x1F80018E),
-                noted_heading = mem.u16(0x1F800196);
+constexpr Place byte_60 = mover.u8(0x60), turn_code = mover.u8(0x5F), flags_145 = mover.u8(0x145),
+                half_4A = mover.s16(0x4A), byte_5E = object.u8(0x5E), platform_flags = object.u16(0x60);
+constexpr Place support_object_ptr = mem.u32(0x1F800184), focus_x = mem.u16(0x1F800188), focus_z = mem.u16(0x1F80018A),
+                scratch_1F80018C = mem.u16(0x1F80018C), support_part_code = mem.u16(0x1F80018E),
+                target_heading = mem.u16(0x1F800196);
 
 /// Radii 40 and 60; they overlap in height while dy lies in -200..320.
 Values platform(int dx, int dy) {
@@ -25,30 +25,35 @@ Values platform(int dx, int dy) {
 }
 
 const Values pushed = {{angle, 0}, {x, 1100}, {z, 3000}, {turn_code, 2}};
-const Values on_top = {{angle, any}, {high_y_mark, 4}, {fine_y, 2320 << 16}};
-const Values below = {{angle, any}, {fine_y, 1800 << 16}};
+const Values on_high_y_end = {{angle, any}, {high_y_mark, 4}, {fine_y, 2320 << 16}};
+const Values on_low_y_end = {{angle, any}, {fine_y, 1800 << 16}};
 
-TEST(Platform, IsLeftByTheShallowerWay) {
+TEST(Platform, ResolvesSidewaysOrVertically) {
     play({"stage-d", 0x80111E18, {mover, object, link}, {}, {math::atan2, 0}},
          {
              {"out of reach", platform(101, 0), {}, {{math::isqrt, 10201}}, only(), 0},
-             {"at the edge",
+             {"dist equal to r0 + r1: pushed out",
               platform(100, 0),
               {},
               {etc, {resident_turn_direction, 0, 0x456, 1}},
-              only({pushed, {blocked, 1}}),
+              only({pushed, {byte_60, 1}}),
               1},
-             {"a shallow push", platform(98, 320), {}, {etc, resident_turn_direction}, only(pushed), 1},
-             {"equal depths", platform(0, 220), {}, {math::isqrt, math::atan2}, only(on_top), 3},
-             {"under the window", platform(0, -201), {}, {etc}, only(), 0},
-             {"over it", platform(0, 321), {}, {etc}, only(), 0},
-             {"nearly a wall", platform(50, 175), {}, {etc}, only(pushed), 1},
-             {"a wall", platform(50, 174), {}, {etc}, only({pushed, {blocked, 1}}), 1},
-             {"+0x145 = 1 clears an upward +0x4A",
+             {"p = 2: sideways by the p < 3 rule",
+              platform(98, 320),
+              {},
+              {etc, resident_turn_direction},
+              only(pushed),
+              1},
+             {"p equal to e", platform(0, 220), {}, {math::isqrt, math::atan2}, only(on_high_y_end), 3},
+             {"dy = -201", platform(0, -201), {}, {etc}, only(), 0},
+             {"dy = 321", platform(0, 321), {}, {etc}, only(), 0},
+             {"e = 145 leaves +0x60 alone", platform(50, 175), {}, {etc}, only(pushed), 1},
+             {"e = 146 sets +0x60", platform(50, 174), {}, {etc}, only({pushed, {byte_60, 1}}), 1},
+             {"a negative +0x4A cleared",
               {platform(0, 220), {half_4A, -4}},
               {},
               {etc},
-              only({on_top, {half_4A, 0}}),
+              only({on_high_y_end, {half_4A, 0}}),
               3},
              {"no height change while the word at 0x1F800098 is set",
               {platform(0, 220), {scratch_1F800098, 1}},
@@ -56,8 +61,13 @@ TEST(Platform, IsLeftByTheShallowerWay) {
               {etc},
               only({angle, any}),
               3},
-             {"stands on it", platform(0, -150), {}, {etc, {resident_80022C78, mover, -200}}, only(below), 2},
-             {"placement locked",
+             {"set against the low-y end",
+              platform(0, -150),
+              {},
+              {etc, {resident_80022C78, mover, -200}},
+              only(on_low_y_end),
+              2},
+             {"+0x145 bit 0 set: result 0",
               {platform(0, -150), {flags_145, 1}},
               {},
               {math::isqrt, math::atan2},
@@ -66,26 +76,26 @@ TEST(Platform, IsLeftByTheShallowerWay) {
          });
 }
 
-TEST(Platform, KnocksBackAndNotesWhatBearsTheRecord) {
-    const Values noted = {{noted_code, 1}, {noted_object, object}, {noted_x, 1000},
-                          {noted_z, 3000}, {noted_angle, 28},      {noted_heading, 28}};
-    const Values knocked = {{mover.u8(5), {19, 0, 0}}, {mover.u8(0x2B), 0x12}};
-    const Values running = {{mover.u8(4), {1, 3, 7, 7}}, {selector, 2}};
-    play({"stage-d", 0x80111E18, {mover, object, link}, {flags, 2}, {math::atan2, 0x123}},
+TEST(Platform, RecordsTheObjectAndSwitchesToState19) {
+    const Values recorded = {{support_part_code, 1}, {support_object_ptr, object}, {focus_x, 1000},
+                             {focus_z, 3000},        {scratch_1F80018C, 28},       {target_heading, 28}};
+    const Values in_state_19 = {{mover.u8(5), {19, 0, 0}}, {mover.u8(0x2B), 0x12}};
+    const Values main_state_1 = {{mover.u8(4), {1, 3, 7, 7}}, {byte_5E, 2}};
+    play({"stage-d", 0x80111E18, {mover, object, link}, {platform_flags, 2}, {math::atan2, 0x123}},
          {
-             {"near the axis", platform(80, -190), {}, {etc}, only({below, noted}), 2},
-             {"off it", platform(81, -190), {}, {etc}, only(below), 2},
-             {"not flagged as stood on", {platform(0, -190), {flags, 1}}, {}, {etc}, only(below), 2},
-             {"push-out state 19", {platform(100, 0), running}, {}, {etc}, knocked, 1},
+             {"dist 80: recorded", platform(80, -190), {}, {etc}, only({on_low_y_end, recorded}), 2},
+             {"dist 81: not recorded", platform(81, -190), {}, {etc}, only(on_low_y_end), 2},
+             {"+0x60 without bit value 2", {platform(0, -190), {platform_flags, 1}}, {}, {etc}, only(on_low_y_end), 2},
+             {"state 19 after a push-out", {platform(100, 0), main_state_1}, {}, {etc}, in_state_19, 1},
              {"already in state 19",
-              {platform(100, 0), running, {mover.u8(5), 19}},
+              {platform(100, 0), main_state_1, {mover.u8(5), 19}},
               {},
               {etc},
               {mover.u8(6), {7, 7}},
               1},
-             {"not running", {platform(100, 0), running, {mover.u8(4), 2}}, {}, {etc}, {mover.u8(5), 3}, 1},
+             {"main state not 1", {platform(100, 0), main_state_1, {mover.u8(4), 2}}, {}, {etc}, {mover.u8(5), 3}, 1},
              {"an object whose +0x5E is below 2",
-              {platform(100, 0), running, {selector, 1}},
+              {platform(100, 0), main_state_1, {byte_5E, 1}},
               {},
               {etc},
               {mover.u8(5), 3},

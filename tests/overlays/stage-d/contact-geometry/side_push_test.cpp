@@ -3,11 +3,11 @@
 namespace test::geometry {
 namespace {
 
-constexpr Place byte_2B = object.u8(0x2B), side_angle = mem.u16(0x1F80018C), side_code = mem.u16(0x1F80018E),
+constexpr Place byte_2B = object.u8(0x2B), side_heading = mem.u16(0x1F80018C), side_code = mem.u16(0x1F80018E),
                 side_mark = mem.u8(0x800BF840);
 
-/// Radii 40 and 60, the main actor heading 100, the object at (1000, 3000); D as the resident test left it.
-Values beside(int reach_distance) {
+/// Radii 40 and 60, the steered record heading 100, the object at (1000, 3000); D as the resident test left it.
+Values pair_at(int reach_distance) {
     return {{mover.s16(0x80), 40},
             {object.s16(0x80), 60},
             {mover.u16(0x140), 100},
@@ -16,35 +16,35 @@ Values beside(int reach_distance) {
             {distance, reach_distance},
             {x, 1200},
             {z, 3000},
-            {gate, 1}};
+            {object_gate_byte, 1}};
 }
 
-const Values far_off = {byte_2B, 1};
+const Values in_handling_range = {byte_2B, 1};
 
 TEST(SidePush, MarksTheSideAndPushesOut) {
     play({"stage-d", 0x80111304, {mover, object}, {}, {resident_8002300C, 1}},
          {
              {"out of handling range",
-              beside(0),
+              pair_at(0),
               {resident_8002300C, 0},
               {{resident_8002300C, mover, object, 240}},
               only(),
               1},
-             {"at the margin", beside(160), {}, {resident_8002300C}, only({byte_2B, 2}), 1},
-             {"beyond it", beside(161), {}, {resident_8002300C}, only(far_off), 2},
-             {.name = "touching",
-              .given = beside(100),
+             {"D = S + 60", pair_at(160), {}, {resident_8002300C}, only({byte_2B, 2}), 1},
+             {"D = S + 61", pair_at(161), {}, {resident_8002300C}, only(in_handling_range), 2},
+             {.name = "D = S: pushed out",
+              .given = pair_at(100),
               .calls = {resident_8002300C, {math::cos, 2048}, {math::sin, 2048}},
               .holds = only({{byte_2B, 2}, {x, 900}, {z, 3000}}),
               // the sum and the distance once for both tests; the radii again after each call, then x before z
-              .accesses = {etc, load(gate), load(mover.u16(0x80)), load(object.u16(0x80)), load(distance),
+              .accesses = {etc, load(object_gate_byte), load(mover.u16(0x80)), load(object.u16(0x80)), load(distance),
                            store(byte_2B, 2), load(angle), math::cos, load(mover.u16(0x80)), load(object.u16(0x80)),
                            load(angle), math::sin, load(mover.u16(0x80)), load(object.u16(0x80)),
                            load(object.u16(0x2E)), store(x, 900), load(object.u16(0x36)), store(z, 3000), etc}},
-             {"one short of touching", beside(101), {}, {resident_8002300C}, only({byte_2B, 2}), 1},
+             {"D = S + 1", pair_at(101), {}, {resident_8002300C}, only({byte_2B, 2}), 1},
              // the object's z is an unsigned half, so the answer is the new z without a sign
-             {"touching beyond z 0x8000",
-              {beside(100), {object.u16(0x36), 0x9000}, {angle, 0}},
+             {"D = S, the object's z 0x9000",
+              {pair_at(100), {object.u16(0x36), 0x9000}, {angle, 0}},
               {},
               {resident_8002300C, {math::cos, 2048}, {math::sin, 2048}},
               only({{byte_2B, 2}, {x, 900}, {z, 0x9000}}),
@@ -52,25 +52,25 @@ TEST(SidePush, MarksTheSideAndPushesOut) {
          });
 }
 
-TEST(SidePush, NotesTheSideOfThePath) {
-    const Values side_4100 = {{side_code, 0x4100}, {side_mark, 0x42}, {side_angle, 0xFC64}};
-    play({"stage-d", 0x80111304, {mover, object}, {beside(200), {gate, 0}}, {resident_8002300C, 1}},
+TEST(SidePush, NotesTheSideOfTheHeading) {
+    const Values side_4100 = {{side_code, 0x4100}, {side_mark, 0x42}, {side_heading, 0xFC64}};
+    play({"stage-d", 0x80111304, {mover, object}, {pair_at(200), {object_gate_byte, 0}}, {resident_8002300C, 1}},
          {
              {.name = "on the 0x4100 side",
               .answers = {math::atan2, 3172},
               .calls = {resident_8002300C, {math::atan2, 0, -200}},
-              .holds = only({far_off, side_4100}),
+              .holds = only({in_handling_range, side_4100}),
               .result = 2,
               // both z before both x
-              .accesses = {etc, load(gate), load(object.u16(0x36)), load(z), load(object.u16(0x2E)), load(x),
-                           math::atan2, etc}},
-             {"255 units off it", {}, {math::atan2, 3172 + 255}, {etc}, only({far_off, side_4100}), 2},
-             {"256 units off it", {}, {math::atan2, 3172 + 256}, {etc}, only(far_off), 2},
+              .accesses = {etc, load(object_gate_byte), load(object.u16(0x36)), load(z), load(object.u16(0x2E)),
+                           load(x), math::atan2, etc}},
+             {"255 units off it", {}, {math::atan2, 3172 + 255}, {etc}, only({in_handling_range, side_4100}), 2},
+             {"256 units off it", {}, {math::atan2, 3172 + 256}, {etc}, only(in_handling_range), 2},
              {"on the 0x4200 side",
               {},
               {math::atan2, 1124 - 255},
               {etc},
-              only({far_off, {side_angle, 1124}, {side_code, 0x4200}, {side_mark, 0x43}}),
+              only({in_handling_range, {side_heading, 1124}, {side_code, 0x4200}, {side_mark, 0x43}}),
               2},
          });
 }

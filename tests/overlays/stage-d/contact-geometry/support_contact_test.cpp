@@ -15,7 +15,9 @@ Values support(int dx, int dy, int dy_record = 0) {
             {y, 2000 + dy_record}};
 }
 
-Values supported(int height) { return {{noted_link, link}, {cursor, 1}, {half_152, 80}, {half_156, height}}; }
+Values supported(int height) {
+    return {{contact_part_ptr, link}, {object_pass_cursor, 1}, {half_152, 80}, {half_156, height}};
+}
 
 TEST(SupportContact, TestsTheReferencePoint) {
     const Rows rows = {
@@ -28,22 +30,22 @@ TEST(SupportContact, TestsTheReferencePoint) {
          .result = 0,
          .accesses = {etc, load(mover.u16(0x14C)), load(link.u16(0x2C)), load(mover.u16(0x150)), load(link.u16(0x34)),
                       math::isqrt, etc}},
-        {.name = "top of the window",
+        {.name = "reference point 100 from the link's y",
          .given = support(0, 100),
          .holds = only(supported(0)),
          .result = 1,
          // the window's extent once, before the two heights
          .accesses = {etc, load(margin_word), load(mover.u16(0x68)), load(mover.u16(0x14E)), load(link.u16(0x30)),
                       load(y), etc}},
-        {"above it", support(0, 101), {}, {etc}, only(), 0},
-        {"bottom of the window", support(0, -105), {}, {etc}, only(supported(0)), 1},
-        {"below it", support(0, -106), {}, {etc}, only(), 0},
-        {"highest difference", support(0, 0, 20), {}, {etc}, only(supported(20)), 1},
-        {"clamped from above", support(0, 0, 21), {}, {etc}, only(supported(20)), 1},
-        {"lowest difference", support(0, 0, -60), {}, {etc}, only(supported(-60)), 1},
-        {"clamped from below", support(0, 0, -61), {}, {etc}, only(supported(-60)), 1},
-        {"far above", support(0, 0, 0x7FFF), {}, {etc}, only(supported(20)), 1},
-        {"far below", {support(0, 0), {y, 2000 - 0x8000}}, {}, {etc}, only(supported(-60)), 1},
+        {"101", support(0, 101), {}, {etc}, only(), 0},
+        {"-105 with h = 5", support(0, -105), {}, {etc}, only(supported(0)), 1},
+        {"-106", support(0, -106), {}, {etc}, only(), 0},
+        {"e = 20", support(0, 0, 20), {}, {etc}, only(supported(20)), 1},
+        {"e = 21 written as 20", support(0, 0, 21), {}, {etc}, only(supported(20)), 1},
+        {"e = -60", support(0, 0, -60), {}, {etc}, only(supported(-60)), 1},
+        {"e = -61 written as -60", support(0, 0, -61), {}, {etc}, only(supported(-60)), 1},
+        {"e = 0x7FFF written as 20", support(0, 0, 0x7FFF), {}, {etc}, only(supported(20)), 1},
+        {"e = -0x8000 written as -60", {support(0, 0), {y, 2000 - 0x8000}}, {}, {etc}, only(supported(-60)), 1},
     };
     play({"stage-d", 0x80111A00, {mover, object, link}}, rows);
     play({"stage-o", 0x8010A870, {mover, object, link}}, rows);

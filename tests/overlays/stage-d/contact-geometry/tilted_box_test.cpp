@@ -14,50 +14,55 @@ Values box(int dx, int dy) {
             {y, 2000 + dy}};
 }
 
-const Values on_top = {{high_y_mark, 4}, {fine_y, 2320 << 16}};
+const Values on_high_y_face = {{high_y_mark, 4}, {fine_y, 2320 << 16}};
 
 TEST(TiltedBox, IsLeftByItsFaces) {
     play({"stage-d", 0x8010F390, {mover, object, link, 1}},
          {
-             {"beyond its far face", box(101, 0), {}, {}, only(), 0},
-             {"beyond its near face", box(-101, 0), {}, {}, only(), 0},
-             {"above it", box(0, 321), {}, {math::sin}, only(), 0},
-             {"pushed to the far face", box(90, 0), {}, {{math::sin, 0}}, only({x, 1100}), 1},
-             {"pushed to the near face", box(-90, 0), {}, {math::sin}, only({x, 900}), 1},
-             {"equal depths", box(0, 220), {}, {math::sin}, only(on_top), 3},
+             {"past the x overlap, dx = 101", box(101, 0), {}, {}, only(), 0},
+             {"dx = -101", box(-101, 0), {}, {}, only(), 0},
+             {"past the y overlap, dy = 321", box(0, 321), {}, {math::sin}, only(), 0},
+             {"pushed in x, dx = 90", box(90, 0), {}, {{math::sin, 0}}, only({x, 1100}), 1},
+             {"pushed in x, dx = -90", box(-90, 0), {}, {math::sin}, only({x, 900}), 1},
+             {"px equal to py", box(0, 220), {}, {math::sin}, only(on_high_y_face), 3},
              {"on the low-y face",
               box(0, -150),
               {},
               {math::sin, {resident_80022C78, mover, -200}},
               only({fine_y, 1800 << 16}),
               2},
-             {"placement locked", {box(0, -150), {flags_145, 3}}, {}, {math::sin}, only(), 0},
-             {"+0x145 = 1 clears an upward +0x4A",
+             {"+0x145 bit 0 refuses the low-y placement", {box(0, -150), {flags_145, 3}}, {}, {math::sin}, only(), 0},
+             {"+0x145 = 1 clears a negative +0x4A",
               {box(0, 220), {flags_145, 1}, {half_4A, -5}},
               {},
               {math::sin},
-              only({on_top, {half_4A, 0}}),
+              only({on_high_y_face, {half_4A, 0}}),
               3},
-             {"not with another odd +0x145",
+             {"+0x145 = 3 leaves +0x4A alone",
               {box(0, 220), {flags_145, 3}, {half_4A, -5}},
               {},
               {math::sin},
-              only(on_top),
+              only(on_high_y_face),
               3},
          });
 }
 
-TEST(TiltedBox, FollowsItsTiltBelowOnly) {
-    // a quarter turn: the box rises one unit per unit of x
+TEST(TiltedBox, FollowsItsTiltOnTheLowYFaceOnly) {
+    // angle 1024 (sine 4096): the rise is dx
     const Values tilted = {link.s16(0x0C), 1024};
     play({"stage-d", 0x8010F390, {mover, object, link, 1}, tilted},
          {
-             {"below the tilted face", box(50, -100), {}, {etc, resident_80022C78}, only({fine_y, 1850 << 16}), 2},
-             {"above the level face", box(50, 350), {}, {etc}, only(on_top), 3},
+             {"on the low-y face, with the rise",
+              box(50, -100),
+              {},
+              {etc, resident_80022C78},
+              only({fine_y, 1850 << 16}),
+              2},
+             {"on the high-y face, without it", box(50, 350), {}, {etc}, only(on_high_y_face), 3},
          });
     play({"stage-d", 0x8010F390, {mover, object, link, 0}},
          {
-             {"no push allowed", box(90, 0), {}, {math::sin}, only(on_top), 3},
+             {"a3 = 0: no push", box(90, 0), {}, {math::sin}, only(on_high_y_face), 3},
          });
 }
 

@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0), block = record(1), link_record = record(2);
 constexpr Address resident_80077B38 = 0x80077B38, resident_8004B354 = 0x8004B354, resident_80051B70 = 0x80051B70,
-                  resident_80074590 = 0x80074590, resident_rand = 0x8009A450, touch_primary_chain = 0x801141C8,
+                  resident_80074590 = 0x80074590, resident_rand = 0x8009A450, pick_primary_list_object = 0x801141C8,
                   resident_8007778C = 0x8007778C, resident_80077B5C = 0x80077B5C, resident_800517F8 = 0x800517F8,
                   resident_8004B374 = 0x8004B374, resident_8004D4C4 = 0x8004D4C4, resident_8004B0D8 = 0x8004B0D8,
                   resident_8004D4F4 = 0x8004D4F4, resident_8004ED94 = 0x8004ED94, resident_8004BD04 = 0x8004BD04,
@@ -136,8 +136,8 @@ TEST(ControlledActor, ReadsTheCountOnceAndTheBaseBeforeTheLinkedRecord) {
 
 TEST(ControlledActor, RewritesTheBlockOnAContact) {
     const Values touched = {linked, {life, 1}, {variant, 1}, {self.u8(0x2B), 9}};
-    const auto contact = [](int kind) { return Answers{{touch_primary_chain, sets({self.u8(0x2B), kind})}}; };
-    const Call walk = {touch_primary_chain, self};
+    const auto contact = [](int kind) { return Answers{{pick_primary_list_object, sets({self.u8(0x2B), kind})}}; };
+    const Call walk = {pick_primary_list_object, self};
     play({"stage-d-01", 0x80117658, {self}, touched, {}, {resident_8007778C}},
          {{"kind 2 subtracts 0x1000",
            {angle, 2047},
