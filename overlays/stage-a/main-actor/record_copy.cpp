@@ -146,7 +146,7 @@ Answer copy_or_set_states() {
             self->step() = 1;
             self->sub_state() = sub_state_7;
             self->byte_29() = 0;
-            self->contact_mode() = 0;
+            self->byte_144() = 0;
             self->airborne() = 0;
             self->half_4A() = 0;
             self->half_58() = v0 = value_58;
