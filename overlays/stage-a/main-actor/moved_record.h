@@ -61,6 +61,7 @@ struct Surface {
         kind_1 = 0x0100,
         kind_2 = 0x0200,
         has_event = 0x8000,
+        bit_0x8000 = 0x8000,  // the same bit, where it has no role
     };
 };
 
