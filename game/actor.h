@@ -202,9 +202,8 @@ struct Actor : Record {
     // stage E's set A launch sequence: the shake counter
     FIELD(s16, shake_counter, 0x40)
     FIELD(s16, counter, 0x42)
-    FIELD(s16, value_index, 0x42)    // stage G's object sequence: the index k into its value table
-    FIELD(s16, half_42, 0x42)        // where its role is not known
-    FIELD(s16, press_counter, 0x42)  // stage A's sub-state routine: the press counter
+    FIELD(s16, value_index, 0x42)  // stage G's object sequence: the index k into its value table
+    FIELD(s16, half_42, 0x42)      // where its role is not known
     FIELD(s16, speed, 0x44)
     FIELD(s16, half_44, 0x44)          // where its role is not known
     NESTED(ShortVector, motion, 0x48)  // a direction that `speed` scales, or a velocity

@@ -65,8 +65,8 @@ Answer mode_step() {
         side_flag_byte = record->side() << 4;
         {
             const Ptr<ModeRecord> mode = mode_record_ptr;
-            mode->sub_mode() = level_4C;
-            mode->step() = 1;
+            mode->mode_level_4C() = level_4C;
+            mode->mode_level_4E() = 1;
         }
         CALL(resident_object_change_state(record, object_state_2, 0), 0x801123DC, 2);
         CALL(resident_8001CF2C(), 0x801123E4, 2);
@@ -125,11 +125,11 @@ void set_flag_181_path() {
     main_actor_record->flag_181() = true;
 }
 
-/// The placement body of the entry byte: the start coordinates, and the number that it registers the routine with.
+/// The placement body of the entry byte: the start coordinates, and the number n that it registers the routine with.
 Answer run_placement_body(Int entry) {
-    constexpr int mode_value_18 = 18;
+    constexpr int value_18 = 18;
     constexpr Table<Address> placement_table{0x8010956C};
-    constexpr Int code{a1};
+    constexpr Int n{a1};
 
     SECTION(0x80113824) {
         BLOCK(0x80113824, 7);
@@ -152,14 +152,14 @@ Answer run_placement_body(Int entry) {
         CASE(0x80113898, 5) {
             if (!progress_800BF8AF) return done();
             BLOCK(0x801138AC, 3);
-            code = 28;
+            n = 28;
         }
-        CASE(0x801138B8, 4) code = 32;
+        CASE(0x801138B8, 4) n = 32;
         CASE(0x801138C8, 10) {
             main_actor_record->sub_state() = entry_5_sub_state;
             main_actor_record->byte_16B() = byte_16B_value_8;
-            code = 24;
-            goto hand_over;
+            n = 24;
+            goto registration;
         }
         CASE(0x801138F0, 5) {
             if (progress_800BF871 != mode_value_16) {
@@ -167,7 +167,7 @@ Answer run_placement_body(Int entry) {
                 place(main_actor_record, {13952, 5604});
             }
             JOIN(0x80113910, 4);
-            code = 24;
+            n = 24;
         }
         CASE(0x80113920, 6) {
             if (progress_800BF871 != mode_value_19) {
@@ -175,19 +175,19 @@ Answer run_placement_body(Int entry) {
                 place(main_actor_record, {13096, 7376});
             } else {
                 BLOCK(0x80113948, 2);
-                progress_800BF871 = mode_value_18;
+                progress_800BF871 = value_18;
             }
             JOIN(0x80113950, 3);
-            code = 30;
+            n = 30;
         }
         ALSO(0x80113978);
         END_JUMP_WITH_WORD
 
         JOIN(0x8011395C, 2);
-    hand_over:
+    registration:
         JOIN(0x80113964, 4);
         s0 = scratchpad;
-        CALL(register_marked_callback(handed_over_routine, code), 0x80113974, 1);
+        CALL(register_marked_callback(handed_over_routine, n), 0x80113974, 1);
         scratch_1F80019C = 0;
     prepared:
         JOIN(0x80113978, 1);
@@ -269,7 +269,7 @@ Answer start_set_up_by_entry_byte() {
         main_actor_record = main_actor;
         entry_flag = false;
         record_800E8008->byte_64() = 0;
-        record_800E8008->area_state() = 0;
+        record_800E8008->byte_03() = 0;
         scratch_1F800184 = nullptr;
         if (!main_actor_record->flag_181()) {
             BLOCK(0x801139DC, 6);

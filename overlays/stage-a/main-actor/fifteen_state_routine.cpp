@@ -8,11 +8,11 @@
 namespace stage_a_main_actor {
 namespace {
 
-enum SubState { no_op = 4, speed_set_up = 6, horizontal_speed_set_up = 9, after_attach = 11, sub_states = 15 };
+enum SubState { sub_state_4 = 4, speed_set_up = 6, horizontal_speed_set_up = 9, after_attach = 11, sub_states = 15 };
 /// The selector bits: bits 4-7 of surface_word in case 1, bits 8-11 in case 3.
-enum Selector { larger_start = 4, to_sub_state_9 = 8 };
+enum Selector { selector_bit_4 = 4, to_sub_state_9 = 8 };
 
-constexpr int change_mode = 6, horizontal_speed = 5120, larger_start_speed = -14336, smaller_start_speed = -10240;
+constexpr int change_mode = 6, horizontal_speed = 5120, speed_y_for_bit_4 = -14336, speed_y_otherwise = -10240;
 
 constexpr Table<Address> sub_state_cases{0x80109490};
 
@@ -23,7 +23,7 @@ constexpr Address step_on = 0x801112E4, step_on_at_once = 0x801112E8;
 
 Answer turn_to_target() {
     SECTION(0x80110B28) {
-        RUN(0x80110B28, 0x80110B3C, turn_toward(self, turn_heading, 4));
+        RUN(0x80110B28, 0x80110B3C, turn_toward(self, target_angle, 4));
         JOIN(0x80110B4C, 2);
         CALL(resident_80076D68(self), 0x80110B54, 5);
         RUN(0x80110B68, 0x80110B70, end_with_probe(self));
@@ -33,11 +33,11 @@ Answer turn_to_target() {
 
 Answer take_odd_case() {
     constexpr int case_1_progress = 128, case_3_progress = 129, sub_state_9_timer = 10;
-    constexpr Int result{s0}, selector{s0}, start_speed{v0};
+    constexpr Int result{s0}, selector{s0}, speed_y_value{v0};
 
     SECTION(0x80110BF8) {
         BLOCK(0x80110BF8, 10);
-        self->flags() |= ActorFlag::immovable;
+        self->flags() |= ActorFlag::flag_0x04;
         RUN(0x80110C20, 0x80110C34, take_side_from_turn(self, 2));
         CALL(resident_8004766C(self), 0x80110C3C, 6);
         CALL(resident_8004960C(self, (scratch_1F80018E & (case_3_word - case_1_word)) != 0), 0x80110C54, 3);
@@ -59,14 +59,14 @@ Answer take_odd_case() {
             self->timer() = sub_state_9_timer;
         } else {
             BLOCK(0x80110CB8, 3);
-            start_speed = selector & larger_start ? larger_start_speed : smaller_start_speed;
-            PASS(0x80110CC4, 1, selector & larger_start);
+            speed_y_value = selector & selector_bit_4 ? speed_y_for_bit_4 : speed_y_otherwise;
+            PASS(0x80110CC4, 1, selector & selector_bit_4);
             JOIN(0x80110CC8, 3);
-            self->timer() = start_speed;  // kept there until the speed set-up
+            self->timer() = speed_y_value;  // kept there until the speed set-up copies it to motion_y
             self->sub_state() = speed_set_up;
         }
         JOIN(0x80110CD4, 4);
-        self->angle_140() = target_heading;
+        self->angle_140() = scratch_1F800196;
         return done();
     }
 }
@@ -87,7 +87,7 @@ Answer contact_check() {
             ++self->sub_state();
             self->side() = self->flags_14A() & 1;
             CALL(resident_80054198(self), 0x80110BC0, 4);
-            RUN(0x80110BD0, 0x80110BE8, aim_along(self, turn_heading, self->angle_140(), 4));
+            RUN(0x80110BD0, 0x80110BE8, aim_along(self, target_angle, self->angle_140(), 4));
         }
         JOIN(0x80110CE4, 2);
         CALL(resident_80076D68(self), 0x80110CEC, 5);
@@ -130,7 +130,7 @@ Answer attach() {
         BLOCK(0x80110E58, 11);
         self->parent_record() = scratch_1F800084;
         self->motion_hold() = MotionHold::none;
-        self->contact_mode() = 0;
+        self->byte_144() = 0;
         self->flags_14A() = self->side() | flag_bit_1;
         CALL(resident_80074590(attach_call, 0, 0), 0x80110E84, 6);
         self->sub_state() = after_attach;
@@ -161,7 +161,7 @@ Answer resident_motion_phase() {
         BLOCK(0x80110EA8, 4);
         if (self->byte_29()) {
             BLOCK(0x80110EB8, 4);
-            self->contact_mode() = 0;
+            self->byte_144() = 0;
             CALL(resident_object_change_state(self, object_state_101, 2), 0x80110EC8, 5);
             self->speed() = 0;
             self->state() = state_10;
@@ -170,7 +170,7 @@ Answer resident_motion_phase() {
         BLOCK(0x80110EDC, 4);
         if (!self->flag_181()) return done(frame_over);
         BLOCK(0x80110EEC, 3);
-        self->contact_mode() = 0;
+        self->byte_144() = 0;
         CALL(resident_object_change_state(self, object_state_220, change_mode), 0x80110EF8, 12);
         self->speed() = 0;
         self->step() = launch;
@@ -201,7 +201,7 @@ Answer count_down() {
 
 Answer set_up_horizontal_speed() {
     SECTION(0x80110FB0) {
-        RUN(0x80110FB0, 0x80110FB4, set_off(self, 8, 1));
+        RUN(0x80110FB0, 0x80110FB4, apply_speed_sign(self, 8, 1));
         ++self->sub_state();
         CALL(resident_object_change_state(self, object_state_219, change_mode), 0x80110FD4, 5);
         RUN(0x80110FE8, 0x80111030, follow_surface(self));
@@ -210,7 +210,7 @@ Answer set_up_horizontal_speed() {
 }
 
 Answer timed_phase() {
-    constexpr int under_way = 1;  // of state 43
+    constexpr int sub_state_1 = 1;  // of state 43
     constexpr Int time_left{v0};
 
     SECTION(0x80111048) {
@@ -227,14 +227,14 @@ Answer timed_phase() {
             if (is_on_marked_surface(self)) {
                 BLOCK(0x80111148, 6);
                 self->code_61() = code_61_32 + 1;
-                set_state(self, state_43, under_way);
+                set_state(self, state_43, sub_state_1);
                 return done(frame_over);
             }
         }
         JOIN(0x80111164, 5);
-        if (self->surface_flags() & Surface::to_state_43) return done(frame_over);
+        if (self->surface_flags() & Surface::bit_0x10) return done(frame_over);
         BLOCK(0x80111178, 5);
-        self->sub_state() = no_op;
+        self->sub_state() = sub_state_4;
         CALL(resident_object_change_state(self, object_state_220, 8), 0x8011118C, 2);
         return done(frame_over);
     }
@@ -255,7 +255,7 @@ Answer count_down_after_attach() {
 }
 
 Answer move_and_contact_test() {
-    constexpr int usual_k = 74, small_k = 37, result_2 = 2, result_3 = 3;
+    constexpr int k_for_17E_not_negative = 74, k_for_17E_negative = 37, result_2 = 2, result_3 = 3;
     constexpr int result_call = 4, paced_call = 5;
     constexpr Int result{s0}, k{a3};
 
@@ -268,10 +268,10 @@ Answer move_and_contact_test() {
         CALL(resident_sin(self->heading()), 0x80111240, 7);
         self->z() -= v0 << 1 >> 12;
         CALL(resident_80076D68(self), 0x8011125C, 4);
-        k = self->half_17E() & MainStatus::bit_8000 ? small_k : usual_k;
-        PASS(0x8011126C, 1, k == usual_k);
+        k = self->half_17E() & MainStatus::bit_8000 ? k_for_17E_negative : k_for_17E_not_negative;
+        PASS(0x8011126C, 1, k == k_for_17E_not_negative);
         JOIN(0x80111270, 7);
-        CALL(resident_80046A44(self, k, s16(-self->probe_half_height()), k), 0x8011128C, 3);
+        CALL(resident_80046A44(self, k, s16(-self->half_68()), k), 0x8011128C, 3);
         if ((result = v0) == 0) return done(frame_over);
 
         BLOCK(0x80111298, 2);
@@ -296,9 +296,9 @@ Answer move_and_contact_test() {
 }
 
 Call closing_writes() {
-    self->contact_mode() = 0;
+    self->byte_144() = 0;
     self->word_158() = 0;
-    self->contact_code() = 0;
+    self->byte_164() = 0;
     self->step() = 0;
     self->speed() = 0;
     self->motion_hold() = MotionHold::none;
@@ -309,7 +309,7 @@ Call closing_writes() {
 Answer run_closing() {
     SECTION(0x80111328) {
         CALL(resident_8006483C(self, 1), 0x80111328, 2);
-        CALL(resident_80054650(self), 0x80111330, 4);  // with whatever mode the last call left
+        CALL(resident_80054650(self), 0x80111330, 4);  // with whatever a1 the last call left
         if (self->byte_29()) {
             BLOCK(0x80111340, 13);
             self->motion_y() = 0;
@@ -329,12 +329,13 @@ Answer run_closing() {
     }
 }
 
-/// Input bits 0xA0, or a motion step that answers other than 2, send the record back to sub-state 9.
+/// Bits 0xA0 of input_bits, or a motion step that answers other than 2, send the record back to sub-state 9.
 Answer wait_phase() {
     constexpr int stay = 2;
+    constexpr u16 bits_0xA0 = 0xA0;
 
     SECTION(0x80111414) {
-        if (!(input_bits & (Pad::left | Pad::right))) {
+        if (!(input_bits & bits_0xA0)) {
             BLOCK(0x80111414, 2);
             CALL(resident_80076D68(self), 0x8011141C, 3);
             if (v0 == stay) goto tail;
@@ -368,7 +369,7 @@ Answer fifteen_state_routine() {
         ALSO(0x80110B0C);
         CASE(0x80110B78, 3) RUN(0x80110B84, 0x80110D08, contact_check());
         CASE(0x80110D10, 12) RUN(0x80110D40, 0x80110D68, hand_over());
-        ALSO(0x801114A4);  // no_op, and the one after it
+        ALSO(0x801114A4);  // sub-states 4 and 5
         CASE(0x80110D70, 9) {
             RUN(0x80110D94, 0x80110DB4, set_up_speed());
             ENTRY(0x80110DC4, 2);

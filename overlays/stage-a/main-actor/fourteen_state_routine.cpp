@@ -20,7 +20,8 @@ constexpr Int object_state{a1}, mode{a2};
 // Two ways to end the first frame of a start: with a change to `object_state`, or without.
 constexpr Address change_and_finish_start = 0x80111AEC, finish_start = 0x80111AF4;
 
-Call call_55C9C_with_second_angle() { return resident_80055C9C(self, s16(target_heading)); }
+// scratch_1F800196 is the second angle here.
+Call call_55C9C_with_second_angle() { return resident_80055C9C(self, s16(scratch_1F800196)); }
 
 /// Blocks 2, 1, 3, `count`: RUN(first, first + 0x18, ...).
 Answer take_side_from_surface(int count) {
@@ -43,7 +44,7 @@ Answer state_0_step() {
     SECTION(0x80111514) {
         RUN(0x80111514, 0x8011152C, take_side_from_surface(8));
         self->code_61() = code_61_32 + 1;
-        self->flags() |= ActorFlag::immovable;
+        self->flags() |= ActorFlag::flag_0x04;
         if (self->surface_flags() & Surface::to_sub_state_6) {
             BLOCK(0x801115F4, 6);
             self->sub_state() = sub_state_6;
@@ -51,7 +52,7 @@ Answer state_0_step() {
             return continue_at(change_and_finish_start);
         }
         BLOCK(0x8011154C, 4);
-        RUN(0x8011155C, 0x80111560, set_off(self, 10));
+        RUN(0x8011155C, 0x80111560, apply_speed_sign(self, 10));
         self->timer() = countdown_start;
         ++self->sub_state();
         CALL(resident_object_change_state(self, object_state_219, change_mode), 0x80111588, 5);
@@ -101,7 +102,7 @@ Answer state_2_step() {
         CALL(call_55C9C_with_second_angle(), 0x801117AC, 3);
         CALL(resident_80055E28(self, 0), 0x801117B8, 3);
         self->side() = v0 & 1;
-        RUN(0x801117C4, 0x801117DC, aim_along(self, turn_heading, target_heading, 3));
+        RUN(0x801117C4, 0x801117DC, aim_along(self, target_angle, scratch_1F800196, 3));
         JOIN(0x801117E8, 2);
         CALL(resident_80054198(self), 0x801117F0, 3);
         RUN(0x801117FC, 0x80111818, move_vertically_and_probe(self, 2, base_in_a2));
@@ -113,7 +114,7 @@ Answer state_2_step() {
 Answer turn_step() {
     SECTION(0) {
         CALL(resident_80076D68(self), 0x00, 7);
-        RUN(0x1C, 0x30, turn_toward(self, turn_heading, 4));
+        RUN(0x1C, 0x30, turn_toward(self, target_angle, 4));
         JOIN(0x40, 2);
         RUN(0x48, 0x64, move_vertically_and_probe(self, 2, base_in_a2));
         return done(verdict());
@@ -122,11 +123,11 @@ Answer turn_step() {
 
 Call probe_keeping_second_angle(Ptr<MovedRecord> record) {
     const Call probe = probe_ground_under(record);
-    record->angle_140() = target_heading;
+    record->angle_140() = scratch_1F800196;
     return probe;
 }
 
-/// Where bit 0x10 of surface_flags is set, the record goes on at sub-state 12 and turns once more.
+/// Where bit 0x10 of surface_flags is set, the record goes on at sub-state 12.
 Answer state_4_step() {
     constexpr Int next{v0};
 
@@ -138,7 +139,7 @@ Answer state_4_step() {
         JOIN(0x80111920, 2);
         CALL(resident_80076D68(self), 0x80111928, 5);
         self->code_61() = code_61_32;
-        if (self->surface_flags() & Surface::to_state_43) {
+        if (self->surface_flags() & Surface::bit_0x10) {
             BLOCK(0x8011193C, 2);
             next = sub_state_12;
         } else {
@@ -169,7 +170,7 @@ Answer state_7_step() {
         RUN(0x80111A38, 0x80111A80, follow_surface(self, probe_ground_under, base_in_a2, SurfaceReads::height_first));
         JOIN(0x80111A90, 5);
         RUN(0x80111AA4, 0x80111ABC, take_side_from_surface(4));
-        RUN(0x80111ACC, 0x80111AD0, set_off(self, 7));
+        RUN(0x80111ACC, 0x80111AD0, apply_speed_sign(self, 7));
         ++self->sub_state();
         object_state = object_state_219, mode = change_mode;
         JOIN(0x80111AEC, 2);  // change_and_finish_start
@@ -182,7 +183,7 @@ Answer state_7_step() {
 Answer state_8_step() {
     SECTION(0x80111B44) {
         RUN(0x80111B44, 0x80111BE4, motion_and_probe());
-        if (self->surface_flags() & Surface::to_state_43) return done(frame_over);
+        if (self->surface_flags() & Surface::bit_0x10) return done(frame_over);
         BLOCK(0x80111BF8, 2);
         CALL(resident_80054198(self), 0x80111C00, 3);
         self->sub_state() = sub_state_11;
@@ -200,7 +201,7 @@ Answer state_11_step() {
             CALL(resident_80055E28(self, 0), 0x80111F00, 4);
             self->side() = v0 & 1;
             CALL(resident_80054198(self), 0x80111F10, 4);
-            RUN(0x80111F20, 0x80111F38, aim_along(self, turn_heading, target_heading, 3));
+            RUN(0x80111F20, 0x80111F38, aim_along(self, target_angle, scratch_1F800196, 3));
             JOIN(0x80111F44, 1);
         }
         JOIN(0x80111F48, 2);
@@ -241,7 +242,7 @@ Answer state_9_step() {
 /// After state 10's change of state, when the contact result flags give case 2. Blocks 6, 15, 6: RUN(first,
 /// first + 0x54, ...).
 Answer set_up_target_if_marked() {
-    constexpr Int frames{s2};
+    constexpr Int countdown_value{s2};
 
     SECTION(0) {
         CALL(run_contact_routine(self, 0), 0x00, 6);
@@ -250,8 +251,8 @@ Answer set_up_target_if_marked() {
         note_case(case_2_word);
         CALL(resident_8004960C(self, 0), 0x54, 6);
         self->code_61() = code_61_32;
-        self->timer() = frames;
-        self->angle_140() = target_heading;
+        self->timer() = countdown_value;
+        self->angle_140() = scratch_1F800196;
         return done();
     }
 }
@@ -261,18 +262,18 @@ Answer set_up_target_if_marked() {
 Answer back_to_sub_state_1(ObjectState next_state, s32 next_mode) {
     SECTION(0) {
         BLOCK(0x00, 4);
-        RUN(0x10, 0x14, set_off(self, 9));
+        RUN(0x10, 0x14, apply_speed_sign(self, 9));
         self->sub_state() = sub_state_1;
         self->timer() = countdown_start;
         return leave_to_callee(resident_object_change_state(self, next_state, next_mode), 0x38);
     }
 }
 
-/// State 11 takes over; it numbers its sub-states alike.
-Answer end_on_contact() {
+/// Hands the record to state 11.
+Answer end_on_byte_29() {
     SECTION(0x80111CB4) {
         BLOCK(0x80111CB4, 6);
-        self->contact_mode() = 0;
+        self->byte_144() = 0;
         self->state() = state_11;
         CALL(resident_object_change_state(self, object_state_23, 2), 0x80111CCC, 9);
         self->speed() = 0;
@@ -314,7 +315,7 @@ Answer state_10_step() {
         RUN(0x80111C68, 0x80111CA4, motion_calls_and_change_at_2(self, object_state_103, 8, 4));
         s2 = countdown_start;
         if (self->byte_29()) {
-            RUN(0x80111CB4, 0x80111D9C, end_on_contact());
+            RUN(0x80111CB4, 0x80111D9C, end_on_byte_29());
             return done(frame_over);
         }
         BLOCK(0x80111DA4, 4);

@@ -84,7 +84,7 @@ Answer start_timed_phase() {
         self->half_50() = 0;
         self->half_4A() = 0;
         CALL(resident_object_change_state(self, object_state_219, 0), 0x801126A0, 4);
-        RUN(0x801126B0, 0x801126B4, set_off(self, 5));
+        RUN(0x801126B0, 0x801126B4, apply_speed_sign(self, 5));
         self->step() = fall;
         CALL(resident_800551C4(self), 0x801126C8, 7);
         self->flag_181() = true;

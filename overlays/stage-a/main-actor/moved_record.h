@@ -54,12 +54,14 @@ enum ObjectState {
 struct Surface {
     enum : u16 {
         to_state_43 = 0x0010,     // a take-over on it hands the record to state 43
+        bit_0x10 = 0x0010,        // the same bit, where it only ends a step or picks a sub-state
         side_0 = 0x0020,          // the fourteen-state routine's side flag is 0 on it
         to_sub_state_6 = 0x0040,  // the fourteen-state routine starts at its sub-state 6 on it
         kind_mask = 0x0F00,
         kind_1 = 0x0100,
         kind_2 = 0x0200,
         has_event = 0x8000,
+        bit_0x8000 = 0x8000,  // the same bit, where it has no role
     };
 };
 

@@ -28,7 +28,7 @@ void set_source_states(Ptr<Actor> source, SourceState how) {
 
 void copy_source_fields(Ptr<CopyRecord> copy, Ptr<CopyRecord> source) {
     copy->half_5C() = source->half_5C();
-    copy->flags_0D() = source->flags_0D();
+    copy->byte_0D() = source->byte_0D();
     for (int i = 0; i < 3; ++i) copy->bytes_18(i) = source->bytes_18(i);
     copy->resource() = source->resource();
 }
@@ -50,16 +50,16 @@ void copy_part(Ptr<Part> part, Ptr<PartSlot> from) {
 /// Takes R, P and the byte for the copy's +0x03. Answers the copy, or 0 if no record was obtained or the count test
 /// failed.
 Answer make_copy() {
-    constexpr int plain_parts = 5, variant_parts = 6;
+    constexpr int parts_for_byte_03_zero = 5, parts_for_byte_03_nonzero = 6;
     constexpr Frame frame{40, 16, s0, s1, s2, s3, s4, ra};
     constexpr Ref<MovedRecord> object{s0};
     constexpr Ref<CopyRecord> copy{s1}, source{s4};
-    constexpr Int variant{s2}, parts{v0}, copied{s2};
+    constexpr Int byte_03_value{s2}, parts{v0}, copied{s2};
     constexpr Cursor<PartSlot> from{s0}, to{s3};
 
     ROUTINE(0x80112970, 11) {
         frame.open();
-        object = a0, source = a1, variant = a2;
+        object = a0, source = a1, byte_03_value = a2;
         CALL(resident_8007AB20(), 0x8011299C, 3);
         if (!(copy = v0)) goto finish;
 
@@ -69,24 +69,24 @@ Answer make_copy() {
         copy->half_58() = 0;
         copy->behaviour() = resident_80068FBC;
         copy->heading() = object->heading();
-        copy->kind() = 0;
-        copy->variant() = variant;
+        copy->byte_02() = 0;
+        copy->byte_03() = byte_03_value;
         copy->byte_5E() = 0;
         copy->byte_2A() = object->byte_2A();
-        copy->flags_0B() = source->flags_0B();
-        // One part record must be left over.
-        if (source->variant() == 0) {
+        copy->byte_0B() = source->byte_0B();
+        // Five parts need a stack count of 6 or more, six parts 7 or more.
+        if (source->byte_03() == 0) {
             BLOCK(0x801129FC, 5);
-            parts = plain_parts;
-            if (object_stack_count <= plain_parts) {
+            parts = parts_for_byte_03_zero;
+            if (object_stack_count <= parts_for_byte_03_zero) {
                 BLOCK(0x80112A10, 1);
                 goto count_test_failed;
             }
         } else {
             BLOCK(0x80112A1C, 5);
-            if (object_stack_count <= variant_parts) goto count_test_failed;
+            if (object_stack_count <= parts_for_byte_03_nonzero) goto count_test_failed;
             BLOCK(0x80112A30, 1);
-            parts = variant_parts;
+            parts = parts_for_byte_03_nonzero;
         }
 
         JOIN(0x80112A34, 21);
@@ -114,7 +114,7 @@ Answer make_copy() {
 
     count_test_failed:
         JOIN(0x80112A14, 2);
-        copy->main_state() = Life::ending;
+        copy->main_state() = Life::state_3;
         BLOCK(0x80112BA8, 1);
         v0 = 0;
     finish:
@@ -146,7 +146,7 @@ Answer copy_or_set_states() {
             self->step() = 1;
             self->sub_state() = sub_state_7;
             self->byte_29() = 0;
-            self->contact_mode() = 0;
+            self->byte_144() = 0;
             self->airborne() = 0;
             self->half_4A() = 0;
             self->half_58() = v0 = value_58;

@@ -13,7 +13,7 @@ constexpr Table<Address> sub_state_cases{0x80109508};
 constexpr Ref<MovedRecord> self{s1};
 
 /// What the routine does after a sub-state's own work.
-enum Sequel { nothing_more, end_of_move, to_closing_tail };
+enum Sequel { nothing_more, call_800551C4_and_end, to_closing_tail };
 
 Answer set_up_sequence() {
     constexpr int value_90 = 90, bits_0x82 = 0x82;
@@ -28,7 +28,7 @@ Answer set_up_sequence() {
         CALL(resident_object_change_state(self, object_state_113, 4), 0x80112C48, 2);
         CALL(resident_8006625C(self), 0x80112C50, 6);
         self->half_172() = value_90;
-        self->flags_0D() |= bits_0x82;
+        self->byte_0D() |= bits_0x82;
         return done(nothing_more);
     }
 }
@@ -47,8 +47,7 @@ Answer launch() {
     }
 }
 
-/// The flight step: straight on until it hits a surface of kind 1 or 2 with bit 15 set, or the ground, which counts as
-/// a hit from its own heading.
+/// The flight step: it lands where surface_flags has bit 15 set and kind 1 or 2, or else where byte_29 is nonzero.
 Answer flight_step() {
     constexpr int landing_state = 2;  // the state that a landing leaves
     constexpr Int step_x{s0}, surface{v0}, kind{v1};
@@ -66,15 +65,15 @@ Answer flight_step() {
         CALL(resident_8005444C(self), 0x80112D38, 5);
         surface = self->surface_flags();
         kind = surface & Surface::kind_mask;
-        if (surface & Surface::has_event) {
+        if (surface & Surface::bit_0x8000) {
             BLOCK(0x80112D4C, 3);
-            if (kind == Surface::kind_1) goto come_down;
+            if (kind == Surface::kind_1) goto land;
             BLOCK(0x80112D58, 2);
-            if (kind == Surface::kind_2) goto come_down;
+            if (kind == Surface::kind_2) goto land;
         }
         BLOCK(0x80112D60, 4);
         if (!self->byte_29()) return done(nothing_more);
-    come_down:
+    land:
         BLOCK(0x80112D70, 1);
         JOIN(0x80112D74, 13);
         self->main_state() = Life::state_2;
@@ -101,7 +100,7 @@ Answer reset() {
         self->half_172() = hand_over_172;
         set_state(self, state_0, 0);
         self->step() = 0;
-        return done(end_of_move);
+        return done(call_800551C4_and_end);
     }
 }
 
@@ -115,7 +114,7 @@ void enter_sub_state_1() {
 /// The switch to state 23 with a vertical-speed cut, whose size +0x165 selects.
 Answer switch_with_speed_cut() {
     constexpr int small_cut = 256, large_cut = 2560;
-    constexpr Int cut_asked{v0}, cut{v1};
+    constexpr Int answer_55844{v0}, cut{v1};
 
     SECTION(0x80112E00) {
         CALL(resident_80055F48(self, 0), 0x80112E00, 3);
@@ -125,7 +124,7 @@ Answer switch_with_speed_cut() {
         self->half_58() = 0;
         enter_sub_state_1();
         CALL(resident_80055844(), 0x80112E30, 2);
-        if (cut_asked) {
+        if (answer_55844) {
             BLOCK(0x80112E38, 4);
             cut = self->byte_165() ? large_cut : small_cut;
             PASS(0x80112E48, 3, cut == large_cut);
@@ -161,7 +160,7 @@ Answer switch_when_step_reports_1() {
         CALL(resident_80055D5C(self), 0x80112EE4, 3);
         CALL(resident_80056C00(self, 1), 0x80112EF0, 2);
         CALL(resident_80076D68(self), 0x80112EF8, 4);
-        if (v0 != switching_report) return done(end_of_move);
+        if (v0 != switching_report) return done(call_800551C4_and_end);
         BLOCK(0x80112F08, 9);
         self->state() = state_23;
         enter_sub_state_1();

@@ -43,8 +43,8 @@ inline bool is_on_marked_surface(Ptr<MovedRecord> self) {
 /// The parameter word and the two 12-bit angles of a case.
 inline void note_case(ParameterWord word) {
     scratch_1F80018E = word;
-    turn_heading = scratch_1F8001A2 & angle_mask;
-    target_heading = scratch_1F8001A0 & angle_mask;
+    target_angle = scratch_1F8001A2 & angle_mask;
+    scratch_1F800196 = scratch_1F8001A0 & angle_mask;
 }
 
 /// The hand-over to state 29, with sub-state 1.
@@ -225,7 +225,7 @@ inline Answer turn_toward(Ref<MovedRecord> self, Cell<u16> target, int count) {
 /// Blocks 2, 1, 2, `count`: RUN(first, first + 0x14, ...).
 inline Answer take_side_from_turn(Ref<MovedRecord> self, int count) {
     SECTION(0) {
-        if (turn_heading == target_heading) {
+        if (target_angle == scratch_1F800196) {
             BLOCK(0x00, 2);
             self->side() = 0;
         } else {
@@ -240,8 +240,9 @@ inline Answer take_side_from_turn(Ref<MovedRecord> self, int count) {
 
 // ---- moving by itself ----
 
-/// Sets the speed toward the actor's side. Blocks 1, `count`: RUN(first, first + 4, ...).
-inline Answer set_off(Ref<MovedRecord> self, int count, u8 side_bits = 0xFF) {
+/// The speed sign: speed is -4096 where the side flag is set, else 4096. Blocks 1, `count`: RUN(first, first + 4,
+/// ...).
+inline Answer apply_speed_sign(Ref<MovedRecord> self, int count, u8 side_bits = 0xFF) {
     constexpr Int speed{v0};
 
     SECTION(0) {
@@ -323,14 +324,14 @@ inline Answer set_sided_speed(Ref<MovedRecord> self, s32 speed, int count) {
 
 /// Blocks 3, 4, 1, 4, 3, `count`: RUN(first, first + 0x3C, ...).
 inline Answer motion_calls_and_change_at_2(Ref<MovedRecord> self, ObjectState state_at_2, s32 mode, int count) {
-    constexpr int motion_argument = 17, contact_mode_1 = 1, contact_mode_2 = 2;
+    constexpr int value_17 = 17, value_1 = 1, value_2 = 2;
 
     SECTION(0) {
         CALL(resident_80055D5C(self), 0x00, 3);
-        CALL(resident_800574E0(self, motion_argument), 0x0C, 4);
-        if (self->contact_mode() == contact_mode_1) {
+        CALL(resident_800574E0(self, value_17), 0x0C, 4);
+        if (self->byte_144() == value_1) {
             BLOCK(0x1C, 1);
-            self->contact_mode() = contact_mode_2;
+            self->byte_144() = value_2;
         }
         JOIN(0x20, 4);
         if (self->motion_hold() == MotionHold::state_change) {

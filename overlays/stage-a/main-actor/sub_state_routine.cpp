@@ -15,7 +15,7 @@ constexpr int bit_2 = 4;  // of the flag byte byte_5F
 constexpr Routine regulate_slide_speed{0x8010FF9C};
 
 constexpr Ref<MovedRecord> self{s0};
-constexpr Int presses{a2};  // the press counter that resident_80056878 is given
+constexpr Int presses{a2};  // the press counter, counter, as resident_80056878 is given it
 
 bool flag_14A_bit_1_set() { return self->flags_14A() & flag_bit_1; }
 bool press_seen() { return pad_buttons & button_mask_170; }
@@ -164,7 +164,7 @@ Answer run_sub_state_2() {
             if (press_seen()) {
                 BLOCK(0x801104AC, 9);
                 self->countdown() = press_countdown;
-                self->press_counter() = presses = 1;
+                self->counter() = presses = 1;
                 ++self->sub_state();
             } else {
                 BLOCK(0x801104D0, 3);
@@ -201,7 +201,7 @@ Answer run_sub_state_3() {
             if (press_seen()) {
                 BLOCK(0x801107B4, 8);
                 self->countdown() = press_countdown;
-                presses = ++self->press_counter();
+                presses = ++self->counter();
             } else {
                 BLOCK(0x801107D4, 3);
                 presses = 0;

@@ -6,7 +6,8 @@ namespace {
 constexpr Record main_actor{0x800E7E80}, mode = record(1);
 constexpr Address place_main_actor = 0x80113780, resident_80044BD4 = 0x80044BD4;
 constexpr Place progress_871 = mem.u8(0x800BF871), entry_flag = mem.u8(0x800BF816), entry_byte = mem.u8(0x800BF817),
-                progress_800BF80E = mem.u8(0x800BF80E), status = mem.u8(0x1F80019C), word_184 = mem.u32(0x1F800184);
+                progress_800BF80E = mem.u8(0x800BF80E), scratch_1F80019C = mem.u8(0x1F80019C),
+                word_184 = mem.u32(0x1F800184);
 
 Values at_point(int at_x, int at_z) { return {{main_actor.s16(0x2E), at_x}, {main_actor.s16(0x36), at_z}}; }
 
@@ -51,8 +52,9 @@ TEST(EntrySetUps, PlacesTheMainActorByTheEntryByte) {
         mem.u32(0x8010956C),
         {0x80113840, 0x80113854, 0x80113870, 0x80113898, 0x801138B8, 0x801138C8, 0x801138F0, 0x80113920, 0x80113978}};
     const Calls plain{{resident_80054198, main_actor}, {0x80074F24, 8}};
-    const auto registering = [](int code) {
-        return Calls{resident_80054198, {resident_80044BD4, 0x80114C78, code, 0, 3, with({status, 3})}, 0x80074F24};
+    const auto registering = [](int n) {
+        return Calls{
+            resident_80054198, {resident_80044BD4, 0x80114C78, n, 0, 3, with({scratch_1F80019C, 3})}, 0x80074F24};
     };
     play({"stage-a", place_main_actor, {}, {table, {mem.u8(0x800BF870), 8}}},
          {
@@ -83,7 +85,7 @@ TEST(EntrySetUps, PlacesTheMainActorByTheEntryByte) {
              {"1", {entry_byte, 1}, {}, plain, {at_point(6746, 10574), {main_actor.u8(0x16B), 8}}},
              {"2", {entry_byte, 2}, {}, plain, at_point(11277, 5531)},
              {"3 with 0x800BF8AF clear", {entry_byte, 3}, {}, plain},
-             {"3", {{entry_byte, 3}, {mem.u8(0x800BF8AF), 1}}, {}, registering(28), {status, 0}},
+             {"3", {{entry_byte, 3}, {mem.u8(0x800BF8AF), 1}}, {}, registering(28), {scratch_1F80019C, 0}},
              {"4", {entry_byte, 4}, {}, registering(32)},
              {"5", {entry_byte, 5}, {}, registering(24), {{main_actor.u8(6), 5}, {main_actor.u8(0x16B), 8}}},
              {"6", {entry_byte, 6}, {}, registering(24), at_point(13952, 5604)},

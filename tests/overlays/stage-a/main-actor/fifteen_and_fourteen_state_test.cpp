@@ -19,7 +19,7 @@ const Calls vertical_and_probe{{vertical_motion, self, 0}, probe_ground},
         resident_80076D68, {resident_80056B48, self, 0}, {vertical_motion, self, 0}, resident_80055D5C, probe_ground};
 const Values handed_back{{half_172, 30}, {state, 29}, {code_61, 0}, {sub, 1}, {flags, 3}};
 
-TEST(States42And43, EverySubStateThatProbesFollowsTheSurface) {
+TEST(FifteenAndFourteenStateRoutines, EverySubStateThatProbesFollowsTheSurface) {
     for (const int number : {0, 2, 3, 7, 8, 10, 13, 14}) {
         SCOPED_TRACE(number);
         expect_surface_followed(fifteen_state_routine, {fifteen_table, {sub, number}, {flag_181, 1}});
@@ -32,7 +32,7 @@ TEST(States42And43, EverySubStateThatProbesFollowsTheSurface) {
 
 // The branch on the ground probe's answer loads the scratchpad's address into a2 in its delay slot, so a ground probe
 // that finds nothing leaves it there too where the run ends on it.
-TEST(States42And43, TheFourteenStateProbeLeavesTheScratchpadInA2) {
+TEST(FifteenAndFourteenStateRoutines, TheFourteenStateProbeLeavesTheScratchpadInA2) {
     for (const int number : {2, 3, 6, 10, 11, 12, 13}) {
         SCOPED_TRACE(number);
         play({"stage-a",
@@ -47,7 +47,7 @@ TEST(States42And43, TheFourteenStateProbeLeavesTheScratchpadInA2) {
 // The fourteen-state routine's take-over test reads the found height, then the level, then the height again for the
 // take-over before it branches; the fifteen-state routine's reads the level first and the height for the take-over
 // after the branch.
-TEST(States42And43, TheTakeOverTestsReadInTheirOwnOrders) {
+TEST(FifteenAndFourteenStateRoutines, TheTakeOverTestsReadInTheirOwnOrders) {
     const Values found{{level, 100}, {found_level, 600}, {y, -5}, {flag_181, 1}};
     const Accesses height_first{etc, probe_ground, load(found_level), load(level), load(found_level), store(level, 600),
                                 etc};
@@ -79,7 +79,7 @@ TEST(FifteenStateRoutine, TurnsAndChecksTheContact) {
               resident_80076D68,
               probe_ground},
              only({{half_58, 0}, {sub, 2}, {heading, 0x100}})},
-            {"no longer wanted",
+            {"contact result 2 to sub-state 3",
              {{flags_14A, 3}, {angle_140, 100}, {code_61, 16}},
              {surface_contact_switch, 2},
              {{resident_80055E28, self, 0}, surface_contact_switch, resident_80054198, resident_80076D68, probe_ground},
@@ -95,18 +95,18 @@ TEST(FifteenStateRoutine, TurnsAndChecksTheContact) {
               resident_80076D68,
               probe_ground},
              {{flags, 4}, {side, 1}, {code_61, 17}, {progress_byte, 128}, {sub, 9}, {timer, 10}, {angle_140, 0x100}}},
-            {"case 3, the larger start speed",
+            {"case 3, selector bit 4",
              {{surface_word, 0x0480}, {parameter_word, 0x1100}, {target_angle, 0x100}, {side, 1}},
              {surface_contact_switch, 3},
              {etc, {resident_8004960C, self, 1}, etc},
              {{side, 0}, {code_61, 33}, {progress_byte, 129}, {sub, 6}, {timer, 0xC800}}},
-            {"the smaller start speed", {}, {surface_contact_switch, 1}, {etc}, {{sub, 6}, {timer, 0xD800}}},
+            {"selector bit 4 clear", {}, {surface_contact_switch, 1}, {etc}, {{sub, 6}, {timer, 0xD800}}},
             {"sub-state 3 hands over",
              {{sub, 3}, {flags, 7}, {code_61, 16}},
              {},
              {resident_80076D68, vertical_and_probe},
              only(handed_back)},
-            {"no-op sub-state", {sub, 4}, {}, {}, only()},
+            {"sub-state 4 does nothing", {sub, 4}, {}, {}, only()},
             {"beyond the table", {sub, 15}, {}, {}, only()},
             {"horizontal speed set-up",
              {{sub, 9}, {side, 2}, {timer, 3}, {found_flags, 0x10}},
@@ -117,7 +117,7 @@ TEST(FifteenStateRoutine, TurnsAndChecksTheContact) {
               motion_calls,
               resident_80049674},
              {{speed, 4096}, {sub, 10}, {timer, 2}}},
-            {"bit 0x10 set",
+            {"timer 0 on a marked surface word",
              {{sub, 10}, {found_surface_word, 0xC000}, {tick, 14}},
              {probe_ground, 1},
              {motion_calls, resident_80049674, {resident_80074590, 51, 0, 0}},
@@ -161,12 +161,12 @@ TEST(FifteenStateRoutine, RunsTheResidentMotionPhase) {
                     {byte_29, 0},
                     {sub, 7}})},
              {"+0x145 is 2",
-              {{contact_mode, 1}, {byte_145, 2}},
+              {{byte_144, 1}, {byte_145, 2}},
               {},
               {motion_phase_calls, {resident_object_change_state, self, 100, 3}},
-              only({contact_mode, 2})},
+              only({byte_144, 2})},
              {"attach",
-              {{half_4A, -5119}, {mem.u32(0x1F800084), record(2)}, {side, 1}, {byte_145, 1}, {contact_mode, 1}},
+              {{half_4A, -5119}, {mem.u32(0x1F800084), record(2)}, {side, 1}, {byte_145, 1}, {byte_144, 1}},
               {resident_80024548, record(1)},
               {motion_phase_calls,
                {resident_80024548, self, 1},
@@ -175,7 +175,7 @@ TEST(FifteenStateRoutine, RunsTheResidentMotionPhase) {
               only({{self.u32(0x158), record(1)},
                     {self.u32(0x10), record(2)},
                     {byte_145, 0},
-                    {contact_mode, 0},
+                    {byte_144, 0},
                     {flags_14A, 3},
                     {sub, 11},
                     {timer, 3}})},
@@ -199,10 +199,10 @@ TEST(FifteenStateRoutine, RunsTheResidentMotionPhase) {
 
 TEST(FifteenStateRoutine, MovesWithTheContactTestAndCloses) {
     constexpr Address resident_80046A44 = 0x80046A44, resident_8005314C = 0x8005314C;
-    const Values closing_before{{sub, 13},           {half_4A, 1}, {contact_mode, 1}, {self.u32(0x158), 1},
-                                {self.u8(0x164), 1}, {step, 1},    {speed, 1},        {byte_145, 1}};
-    const Values closing_after{{sub, 14},           {half_4A, 0}, {contact_mode, 0}, {self.u32(0x158), 0},
-                               {self.u8(0x164), 0}, {step, 0},    {speed, 0},        {byte_145, 0}};
+    const Values closing_before{{sub, 13},           {half_4A, 1}, {byte_144, 1}, {self.u32(0x158), 1},
+                                {self.u8(0x164), 1}, {step, 1},    {speed, 1},    {byte_145, 1}};
+    const Values closing_after{{sub, 14},           {half_4A, 0}, {byte_144, 0}, {self.u32(0x158), 0},
+                               {self.u8(0x164), 0}, {step, 0},    {speed, 0},    {byte_145, 0}};
     play({"stage-a",
           fifteen_state_routine,
           {self},
@@ -248,7 +248,11 @@ TEST(FifteenStateRoutine, MovesWithTheContactTestAndCloses) {
               {resident_80076D68, vertical_and_probe},
               only()},
              {"wait phase ends", {sub, 14}, {}, {resident_80076D68, vertical_and_probe}, only({sub, 9})},
-             {"input bit 0x80", {{sub, 14}, {mem.u16(0x800ECF54), 0x80}}, {}, vertical_and_probe, only({sub, 9})},
+             {"bit 0x80 of 0x800ECF54",
+              {{sub, 14}, {mem.u16(0x800ECF54), 0x80}},
+              {},
+              vertical_and_probe,
+              only({sub, 9})},
          });
 }
 
@@ -262,7 +266,7 @@ TEST(FourteenStateRoutine, TurnsAndHandsOver) {
               {},
               {resident_80054198, {resident_object_change_state, self, 219, 6}, probe_ground, resident_800551C4},
               only({{side, 1}, {half_58, 0}, {code_61, 33}, {flags, 4}, {speed, -4096}, {timer, 2}, {sub, 1}})},
-             {"starts short of the surface",
+             {"starts with the height out of reach",
               {found_level, 501},
               {probe_ground, 1},
               {etc, {resident_800551C4, self, any, 0x1F800000}},
@@ -316,7 +320,7 @@ TEST(FourteenStateRoutine, TurnsAndHandsOver) {
                resident_80054198,
                vertical_and_probe},
               only({{angle_140, 0x1100}, {code_61, 32}, {side, 1}, {sub, 5}})},
-             {"bit 0x10 again",
+             {"bit 0x10 to sub-state 12",
               {{sub, 4}, {found_flags, 0x10}},
               {probe_ground, 1},
               {etc, resident_80076D68, vertical_motion, etc},
@@ -326,7 +330,7 @@ TEST(FourteenStateRoutine, TurnsAndHandsOver) {
               {},
               {{resident_object_change_state, self, 220, 6}, resident_80076D68, vertical_and_probe},
               only(handed_back)},
-             {"hands over short of the surface",
+             {"hands over with the height out of reach",
               {{sub, 5}, {flags, 7}, {found_level, 501}},
               {probe_ground, 1},
               {etc},
@@ -341,7 +345,7 @@ TEST(FourteenStateRoutine, TurnsAndHandsOver) {
                {resident_object_change_state, self, 219, 6},
                resident_800551C4},
               {{side, 0}, {speed, 4096}, {sub, 8}}},
-             {"bit 0x10 still set",
+             {"bit 0x10 keeps sub-state 8",
               {{sub, 8}, {found_flags, 0x10}},
               {probe_ground, 1},
               {motion_calls, resident_80049674},
@@ -353,7 +357,7 @@ TEST(FourteenStateRoutine, TurnsAndHandsOver) {
               {resident_80055E28, 1},
               {resident_80076D68, resident_80055C9C, resident_80055E28, resident_80054198, vertical_and_probe},
               only({{timer, 0}, {sub, 12}, {side, 1}, {target_angle, 0x900}})},
-             {"sub-state 13 ends its turn",
+             {"sub-state 13 to 14",
               {{sub, 13}, {target_angle, 0x1100}, {side, 1}},
               {},
               {resident_80076D68, resident_80054198, vertical_and_probe},
@@ -383,17 +387,17 @@ TEST(FourteenStateRoutine, States9And10) {
                     {byte_29, 0},
                     {sub, 10}})},
              {"+0x145 is 2", {byte_145, 2}, {}, {state_10_calls, {resident_object_change_state, self, 103, 8}}, only()},
-             {"contact, surface word unmarked",
-              {{byte_29, 1}, {contact_mode, 1}, {side, 1}},
+             {"+0x29 set, surface word unmarked",
+              {{byte_29, 1}, {byte_144, 1}, {side, 1}},
               {},
               {state_10_calls, {resident_object_change_state, self, 23, 2}, {resident_object_change_state, self, 4, 4}},
-              only({{contact_mode, 0}, {state, 11}, {speed, -4096}, {sub, 1}, {timer, 2}})},
-             {"contact, marked",
+              only({{byte_144, 0}, {state, 11}, {speed, -4096}, {sub, 1}, {timer, 2}})},
+             {"+0x29 set, marked",
               {marked, {byte_29, 1}},
               {},
               {state_10_calls, resident_object_change_state, resident_80047B5C, {resident_8004960C, self, 0}},
               {target_taken, {state, 11}}},
-             {"contact, bit 8 clear",
+             {"+0x29 set, bit 8 clear",
               {marked, {byte_29, 1}, {found_surface_word, 0}},
               {},
               {state_10_calls, resident_object_change_state, resident_80047B5C},
