@@ -1,5 +1,5 @@
-// A blocking contact: the acting record is pushed out of the object, except that in contact mode 1 a contact class of 0
-// or 1 hands the meeting to one of two resident reactions.
+// A blocking contact: the acting record is pushed out of the object, except that with its byte +0x144 at 1 a contact
+// code of 0 or 1 hands the meeting to one of two resident reactions.
 #include "game/main_actor_contact.h"
 #include "overlays/stage-a/contacts/steps.h"
 
@@ -7,14 +7,14 @@ namespace {
 
 using namespace stage_a_contacts;
 
-constexpr int handed_on_classes = 2;  // contact mode 1 hands the contact classes below this to a resident reaction
-constexpr int hand_over_code = -32764;
+constexpr int handed_on_codes = 2;  // with +0x144 at 1, the contact codes below this go to a resident reaction
+constexpr int hand_over_argument = -32764;
 
 Answer touch_blocker() {
     constexpr Frame frame{32, 16, s1, ra, s2, s0};
     constexpr Ref<MainActor> acting_record{s1};
     constexpr Ref<Actor> object{s2};
-    constexpr Int contact_class{v1};
+    constexpr Int contact_code{v1};
 
     STORES(0x8010CD88, 0x8010CD90, 0x8010CD94, 0x8010CD98, 0x8010CE84, 0x8010CE98, 0x8010CEA0, 0x8010CEBC);
     ROUTINE(0x8010CD84, 11) {
@@ -23,16 +23,15 @@ Answer touch_blocker() {
         if (contacts_stopped(acting_record)) goto finish;
         BLOCK(0x8010CDB0, 2);
         CALL(classify_contact(acting_record, object, 0), 0x8010CDB8, 3);
-        if ((contact_class = v0) < 0) goto finish;
-        IF (AT(0x8010CDC4, 4, acting_record->contact_mode() == 1),
-            AND(0x8010CDD4, 2, contact_class < handed_on_classes)) {
+        if ((contact_code = v0) < 0) goto finish;
+        IF (AT(0x8010CDC4, 4, acting_record->byte_144() == 1), AND(0x8010CDD4, 2, contact_code < handed_on_codes)) {
             BLOCK(0x8010CDDC, 5);
             if (acting_record->flag_halfword() & MainStatus::bit_8000) {
                 BLOCK(0x8010CDF0, 2);
                 CALL(test_contact(acting_record, object), 0x8010CDF8, 2);
             } else {
                 BLOCK(0x8010CE00, 5);
-                CALL(hand_over_object(object, hand_over_code, 16, 30), 0x8010CE14, 2);
+                CALL(hand_over_object(object, hand_over_argument, 16, 30), 0x8010CE14, 2);
             }
             goto finish;
         }

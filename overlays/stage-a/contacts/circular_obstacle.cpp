@@ -8,19 +8,19 @@ namespace {
 
 using namespace stage_a_contacts;
 
-/// The side codes for each side.
+/// The side codes of the minus side and the plus side.
 struct SideCodes {
-    u16 lesser, greater;
+    u16 minus_side, plus_side;
 };
 
 enum ContactLevel { is_near = 1, touching_range = 2 };  // its contact mark
 constexpr int near_factor = 4, touching_margin = 80;
 constexpr int side_window = 256 * 16;  // either way, as a fine angle
-constexpr int lesser_side_prompt = 0x42, greater_side_prompt = 0x43;
+constexpr int minus_side_prompt = 0x42, plus_side_prompt = 0x43;
 
-constexpr Int in_range{v0}, away{s3};
+constexpr Int in_range{v0}, push_out_direction{s3};
 
-void note_way_out() { away = u16(at<s16>(contact_angle.address)) + half_turn; }
+void note_push_out_direction() { push_out_direction = u16(at<s16>(contact_angle.address)) + half_turn; }
 
 /// The z difference first, as the call's a0.
 Call measure_direction_to(Ptr<MainActor> acting_record, Ptr<Actor> obstacle) {
@@ -39,44 +39,44 @@ bool is_within(Ptr<MainActor> acting_record, Ptr<Actor> obstacle, s32 margin = 0
 
 /// The side prompt, if the obstacle lies near the actor's angle turned a quarter turn either way.
 Answer offer_side_prompt(Ptr<MainActor> acting_record, Ptr<Actor> obstacle, SideCodes codes) {
-    constexpr Int direction{a0}, lesser_side{s0}, error{s0};
+    constexpr Int direction{a0}, minus_side{s0}, difference{s0};
 
     SECTION(0x8010AA0C) {
         BLOCK(0x8010AA0C, 14);
-        lesser_side = acting_record->reference_angle() - quarter_turn;
+        minus_side = acting_record->reference_angle() - quarter_turn;
         CALL(measure_direction_to(acting_record, obstacle), 0x8010AA44, 7);
         direction = v0;
-        error = fine_angle_difference(direction, lesser_side);
-        PASS(0x8010AA60, 1, error < 0);
+        difference = fine_angle_difference(direction, minus_side);
+        PASS(0x8010AA60, 1, difference < 0);
         JOIN(0x8010AA64, 3);
-        if (abs(error) < side_window) {
+        if (abs(difference) < side_window) {
             BLOCK(0x8010AA70, 10);
-            side_code = codes.lesser;
-            side_prompt_byte = lesser_side_prompt;
+            side_code = codes.minus_side;
+            side_prompt_byte = minus_side_prompt;
             side_heading = acting_record->reference_angle() - quarter_turn;
             return done();
         }
         BLOCK(0x8010AA98, 9);
-        error = fine_angle_difference(direction, acting_record->reference_angle() + quarter_turn);
-        PASS(0x8010AABC, 1, error < 0);
+        difference = fine_angle_difference(direction, acting_record->reference_angle() + quarter_turn);
+        PASS(0x8010AABC, 1, difference < 0);
         JOIN(0x8010AAC0, 3);
-        if (abs(error) < side_window) {
+        if (abs(difference) < side_window) {
             BLOCK(0x8010AACC, 7);
             side_heading = acting_record->reference_angle() + quarter_turn;
-            side_code = codes.greater;
-            side_prompt_byte = greater_side_prompt;
+            side_code = codes.plus_side;
+            side_prompt_byte = plus_side_prompt;
         }
         return done();
     }
 }
 
-/// Passes when the main actor is close.
-Answer approach(Ptr<MainActor> acting_record, Ptr<Actor> obstacle, SideCodes codes) {
+/// Passes when the main actor is near and then within touching range.
+Answer test_near_then_touching(Ptr<MainActor> acting_record, Ptr<Actor> obstacle, SideCodes codes) {
     SECTION(0x8010A9E4) {
         CALL(range_test(acting_record, obstacle, near_factor * obstacle->reach()), 0x8010A9E4, 2);
         if (!in_range) return done(false);
         BLOCK(0x8010A9EC, 8);
-        note_way_out();
+        note_push_out_direction();
         obstacle->contact_mark() = is_near;
         if (!object_gate_byte) RUN(0x8010AA0C, 0x8010AACC, offer_side_prompt(acting_record, obstacle, codes));
         JOIN(0x8010AAE8, 9);
@@ -97,13 +97,13 @@ Answer touch_obstacle(SideCodes codes) {
         acting_record = a0, obstacle = a1;
         if (contacts_stopped(acting_record)) goto finish;
         BLOCK(0x8010A9D8, 3);
-        RUN(0x8010A9E4, 0x8010AAE8, approach(acting_record, obstacle, codes));
+        RUN(0x8010A9E4, 0x8010AAE8, test_near_then_touching(acting_record, obstacle, codes));
         if (!passed()) goto finish;
         BLOCK(0x8010AB0C, 8);
         obstacle->contact_mark() = touching_range;
         if (!is_within(acting_record, obstacle)) goto finish;
         BLOCK(0x8010AB2C, 3);
-        RUN(0x8010AB38, 0x8010AB5C, push_out(acting_record, obstacle, 14, Var<s16>{away}));
+        RUN(0x8010AB38, 0x8010AB5C, push_out(acting_record, obstacle, 14, Var<s16>{push_out_direction}));
     finish:
         JOIN(0x8010AB94, 7);
         return frame.ret();
@@ -121,15 +121,15 @@ Answer touch_obstacle_or_push_out(SideCodes codes) {
     ROUTINE(0x8010DC80, 12) {
         frame.open();
         acting_record = a0, obstacle = a1;
-        if (acting_record->flag_halfword() & MainStatus::blocks_range_tests) {
+        if (acting_record->flag_halfword() & MainStatus::bits_8200) {
             BLOCK(0x8010DCB0, 3);
             CALL(range_test(acting_record, obstacle, obstacle->reach()), 0x8010DCBC, 2);
             if (!in_range) goto finish;
             BLOCK(0x8010DCC4, 3);
-            note_way_out();
+            note_push_out_direction();
         } else {
             BLOCK(0x8010DCD0, 5);
-            RUN(0x8010DCE4, 0x8010DDE8, approach(acting_record, obstacle, codes));
+            RUN(0x8010DCE4, 0x8010DDE8, test_near_then_touching(acting_record, obstacle, codes));
             if (!passed()) goto finish;
             BLOCK(0x8010DE0C, 1);
             obstacle->contact_mark() = touching_range;
@@ -137,7 +137,7 @@ Answer touch_obstacle_or_push_out(SideCodes codes) {
         JOIN(0x8010DE10, 8);
         if (!is_within(acting_record, obstacle)) goto finish;
         BLOCK(0x8010DE30, 3);
-        RUN(0x8010DE3C, 0x8010DE60, push_out(acting_record, obstacle, 14, Var<s16>{away}));
+        RUN(0x8010DE3C, 0x8010DE60, push_out(acting_record, obstacle, 14, Var<s16>{push_out_direction}));
     finish:
         JOIN(0x8010DE98, 7);
         return frame.ret();
@@ -146,5 +146,5 @@ Answer touch_obstacle_or_push_out(SideCodes codes) {
 
 }  // namespace
 
-BODY(stage_a, func_8010A9A8, touch_obstacle({.lesser = 0x4101, .greater = 0x4201}));
-BODY(stage_a, func_8010DC80, touch_obstacle_or_push_out({.lesser = 0x4100, .greater = 0x4200}));
+BODY(stage_a, func_8010A9A8, touch_obstacle({.minus_side = 0x4101, .plus_side = 0x4201}));
+BODY(stage_a, func_8010DC80, touch_obstacle_or_push_out({.minus_side = 0x4100, .plus_side = 0x4200}));

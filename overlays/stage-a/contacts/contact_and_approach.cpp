@@ -14,7 +14,7 @@ enum ContactClass { side_overlap, vertical_overlap, side_overlap_lower_y, vertic
 enum ContactMode { mode_1 = 1, mode_2 };
 constexpr int mode_1_push_out_bits = 0x18, mode_2_push_out_bits = 0x0A;
 constexpr int bit_0x80 = 0x80;  // of the object's +0x03: selects resident_8001F40C and the first reaction code
-constexpr int reaction_code_32767 = -32767, reaction_code_32759 = -32759;
+constexpr int reaction_code_minus_32767 = -32767, reaction_code_minus_32759 = -32759;
 constexpr PointMargins approach_margins{.reach = 100, .lead = 50, .span = 100};
 
 constexpr Routine classify_contact_at{0x8010C378};
@@ -68,7 +68,7 @@ constexpr Int contact_class{v1};
 
 // The two sections pass when the acting record's contact is to be reported.
 
-/// In range, approach mode 1 is reported, and so is any mode while the acting record's count_16E is 1; mode 2 triggers.
+/// In range, approach mode 1 is reported, and so is any mode while the acting record's +0x16E is 1; mode 2 triggers.
 Answer test_approach() {
     constexpr Ref<Part> approach_point{s2};
     constexpr Int dx{s4}, dz{s0}, approach{v1};
@@ -84,7 +84,7 @@ Answer test_approach() {
         if (!passed()) return done(false);
         BLOCK(0x8010C6C8, 4);
         approach = object->approach_mode();
-        IF (approach == approach_report, OR(0x8010C6D8, 4, acting_record->count_16E() == 1)) return done(true);
+        IF (approach == approach_report, OR(0x8010C6D8, 4, acting_record->half_16E() == 1)) return done(true);
         BLOCK(0x8010C6E8, 2);
         if (approach == approach_trigger) {
             BLOCK(0x8010C6F0, 8);
@@ -113,11 +113,11 @@ Answer touch_at_collision_position() {
             BLOCK(0x8010C74C, 5);
             if (object->byte_03() & bit_0x80) {
                 BLOCK(0x8010C760, 2);
-                reaction_code = reaction_code_32767;
+                reaction_code = reaction_code_minus_32767;
             } else {
                 BLOCK(0x8010C768, 4);
                 if (!object->byte_5E()) return done(false);
-                reaction_code = reaction_code_32759;
+                reaction_code = reaction_code_minus_32759;
             }
             BLOCK(0x8010C778, 3);
             CALL(resident_8001FDB4(object, reaction_code, 3, 28), 0x8010C784, 2);
@@ -153,7 +153,7 @@ Answer contact_and_approach_handler(Routine classify) {
     ROUTINE(0x8010C538, 12) {
         frame.open();
         acting_record = a0, object = a1;
-        IF (acting_record->count_16E() == 0, OR(0x8010C568, 4, object->flag_BF())) goto finish;
+        IF (acting_record->half_16E() == 0, OR(0x8010C568, 4, object->flag_BF())) goto finish;
         BLOCK(0x8010C578, 5);
         if (object->byte_03() & bit_0x80) {
             BLOCK(0x8010C58C, 2);

@@ -49,7 +49,7 @@ Answer settle_by_16() {
         RUN(0x8010D778, 0x8010D798, settle_toward(large_settle));
         if (passed()) {
             BLOCK(0x8010D7B8, 2);
-            actor->vertical_speed() = 0;
+            actor->half_4A() = 0;
         }
         return done();
     }
@@ -62,7 +62,7 @@ Answer settle_by_6() {
         RUN(0x8010D940, 0x8010D960, settle_toward(small_settle));
         if (passed()) {
             BLOCK(0x8010D980, 4);
-            actor->vertical_speed() += settle_4A_step;
+            actor->half_4A() += settle_4A_step;
         }
         return done();
     }
@@ -99,7 +99,7 @@ Answer is_touched() {
 
 /// The built-in cylinder test; a settling actor is settled toward the object's own y, by at most 6.
 Answer cylinder_case() {
-    constexpr Int dx{s3}, dz{s0}, span{v1}, dy{a0}, lead{a1};
+    constexpr Int dx{s3}, dz{s0}, limit{v1}, dy{a0}, offset_sum{a1};
 
     SECTION(0x8010D3BC) {
         if (progress_800BF873) return done();
@@ -110,23 +110,23 @@ Answer cylinder_case() {
         if (!within_reach(actor, object, v0)) return done();
         BLOCK(0x8010D428, 7);
         dy = actor->y() - object->y();
-        lead = clearance_above(actor, object);
+        offset_sum = clearance_above(actor, object);
         if (is_settling()) {
             BLOCK(0x8010D444, 10);
-            span = actor->height() + object->vertical_offset();
+            limit = actor->height() + object->vertical_offset();
         } else {
             BLOCK(0x8010D46C, 8);
-            span = actor->height() + object->height();
+            limit = actor->height() + object->height();
         }
         JOIN(0x8010D48C, 4);
-        if (!in_contact_window(dy, lead, span)) return done();
+        if (!in_contact_window(dy, offset_sum, limit)) return done();
         BLOCK(0x8010D49C, 5);
         CALL(measure_direction(dx, dz), 0x8010D4B0, 6);
         contact_angle = v0;
         s3 = scratchpad;
         if (is_settling()) {
             BLOCK(0x8010D574, 4);
-            if (actor->contact_code()) return done();
+            if (actor->byte_164()) return done();
             BLOCK(0x8010D584, 14);
             actor->speed() >>= 1;
             target = object->y() + actor->height() - actor->vertical_offset();
@@ -179,7 +179,7 @@ Answer no_push_case() {
         BLOCK(0x8010D704, 5);
         if (!is_settling()) return continue_at(whole_hit);
         BLOCK(0x8010D718, 4);
-        if (actor->contact_code()) return done();
+        if (actor->byte_164()) return done();
         BLOCK(0x8010D728, 11);
         actor->speed() >>= 1;
         RUN(0x8010D754, 0x8010D7B8, settle_by_16());
@@ -202,7 +202,7 @@ Answer angle_case() {
             return done();
         }
         BLOCK(0x8010D8E0, 4);
-        if (actor->contact_code()) return done();
+        if (actor->byte_164()) return done();
         BLOCK(0x8010D8F0, 17);
         actor->speed() >>= 1;
         target = settling_target();

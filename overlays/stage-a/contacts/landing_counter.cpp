@@ -13,7 +13,7 @@ constexpr int shortening_byte_03 = 5, push_shortening = 6;
 constexpr int resting_depth = 40;
 constexpr int counting_value_46 = 229, full_counter_state = 19;
 constexpr int landings_start = 2, landings_limit = 4;
-constexpr int state_24_speed = -16384, sub_state_15 = 15;
+constexpr int state_24_half_4A = -16384, sub_state_15 = 15;
 constexpr int call_29 = 29, call_13 = 13;
 
 constexpr Ref<MainActor> main_actor_record{s1};
@@ -105,7 +105,7 @@ Answer count_landing() {
         CALL(resident_80022C78(main_actor_record), 0x8010D218, 12);
         enter_state(main_actor_record, MainActorState::state_2, 1);
         main_actor_record->byte_145() = 1;
-        main_actor_record->contact_mode() = 0;
+        main_actor_record->byte_144() = 0;
         counter_object->landing_counter() = 0;
         CALL(resident_80074590(call_29, 0, 0), 0x8010D248, 5);
         main_actor_record->rotation_z() = 0;
@@ -123,20 +123,20 @@ Answer count_landing() {
     }
 }
 
-/// Not while the actor is in state 24, nor in state 23 with a negative vertical speed.
+/// Not while the actor is in state 24, nor in state 23 with a negative +0x4A.
 Answer switch_to_state_24() {
-    constexpr Int state{v1}, state_24{a0}, other_state{v0}, speed{v0};
+    constexpr Int state{v1}, state_24{a0}, other_state{v0}, value_4A{v0};
 
     SECTION(0x8010D2B4) {
         BLOCK(0x8010D2B4, 4);
         state = main_actor_record->state();
         state_24 = MainActorState::state_24, other_state = MainActorState::state_23;
         IF (state == state_24, OR(0x8010D2C4, 2, state == other_state),
-            AND(0x8010D2CC, 4, (speed = state_24_speed, main_actor_record->vertical_speed() < 0)))
+            AND(0x8010D2CC, 4, (value_4A = state_24_half_4A, main_actor_record->half_4A() < 0)))
             return done();
         BLOCK(0x8010D2DC, 9);
-        speed = state_24_speed;
-        main_actor_record->vertical_speed() = speed;
+        value_4A = state_24_half_4A;
+        main_actor_record->half_4A() = value_4A;
         clear_on_landing(main_actor_record);
         enter_state(main_actor_record, state_24, sub_state_15);
         return done();
@@ -188,7 +188,7 @@ Answer touch_landing_counter_object() {
     place:
         JOIN(0x8010D18C, 8);
         {
-            // The y word's store lies in the delay slot of the test of the vertical motion byte.
+            // The y word's store lies in the delay slot of the test of +0x145.
             const s32 y = counter_object->y() + (s32(raised_offset) >> 16);
             byte_145_set = byte_145_bit_0(main_actor_record);
             place_at_height(main_actor_record, y);

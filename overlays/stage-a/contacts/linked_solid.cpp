@@ -18,7 +18,7 @@ enum Mode { plain_placement, mode_1, mode_2 };
 enum Mark { mark_2 = 2, mark_3 = 3 };  // the second state-19 rule's
 constexpr int shifting_byte_03 = 5, x_shift = -70;
 constexpr int side_overlap_limit = 2;  // a horizontal overlap of at most this is a side push-out
-constexpr int state_19_speed = 0x1A00, state_23_speed = 0x2C00;
+constexpr int state_19_speed = 0x1A00, state_23_limit_4A = 0x2C00;
 
 constexpr Ref<MainActor> main_actor_record{s1};
 constexpr Ref<LinkedSolid> solid{s2};
@@ -132,7 +132,7 @@ Answer place_vertically() {
             enter_state_23(mode_2);
         } else {
             IF (AT(0x8010B978, 4, main_actor_record->state() == (state_code = MainActorState::state_23)),
-                AND(0x8010B988, 5, main_actor_record->vertical_speed() <= state_23_speed))
+                AND(0x8010B988, 5, main_actor_record->half_4A() <= state_23_limit_4A))
                 goto plain_placement_step;
             BLOCK(0x8010B99C, 5);
             enter_state_23(mode_1);

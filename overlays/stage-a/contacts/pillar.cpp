@@ -75,7 +75,7 @@ Answer cylinder_contact_at_fixed_z() {
         BLOCK(0x8010C2F8, 4);
         if (cylinder->flags() == ActorFlag::active) {
             BLOCK(0x8010C308, 5);
-            if (!(chain_record->direction_code() & plain_contact_bit)) {
+            if (!(chain_record->byte_46() & plain_contact_bit)) {
                 BLOCK(0x8010C31C, 5);
                 cylinder->contact_mark() = 1;
                 CALL(react_to_contact(chain_record, cylinder), 0x8010C330, 7);

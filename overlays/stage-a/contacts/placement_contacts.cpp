@@ -12,7 +12,7 @@ constexpr int centre_placement_from = 2, no_placement_from = 4;  // A's +0x46 sh
 constexpr int contact_radius = 80, circle_margin = 32;           // for the contact test, and added to A's reach
 constexpr int window_margin = 20;                                // of the height window, above and below
 constexpr int extent_widening = 70;
-constexpr int placed_response = 256, widened_response = 512;
+constexpr int value_256 = 256, value_512 = 512;
 
 constexpr Int touching{v0}, outcome{v0}, placement{v1};
 
@@ -25,14 +25,14 @@ bool is_at_placement_height(Ptr<ChainRecord> chain_record, Ptr<Actor> object, In
     const s32 difference = offset + chain_record->y() - height;
     return in_contact_window(difference, window_margin, chain_record->height() + 2 * window_margin);
 }
-s32 reverse_angle(Ptr<ChainRecord> chain_record) { return chain_record->direction_angle() + half_turn; }
+s32 reverse_angle(Ptr<ChainRecord> chain_record) { return chain_record->angle_68() + half_turn; }
 
 /// Places the chain record on the object, on a circle around it or at its centre. `height` holds the placement height
 /// as the height window left it.
 Answer place_on_object(Ptr<ChainRecord> chain_record, Ptr<Actor> object, Int height) {
     SECTION(0x8010A710) {
         BLOCK(0x8010A710, 5);
-        placement = chain_record->direction_code() >> 1;
+        placement = chain_record->placement_selector() >> 1;
         IF (placement < centre_placement_from, AND(0x8010A724, 2, placement >= 0)) {
             BLOCK(0x8010A72C, 3);
             CALL(resident_cos(reverse_angle(chain_record)), 0x8010A738, 10);
@@ -74,7 +74,7 @@ Answer contact_with_placement() {
             if (is_at_placement_height(chain_record, object, height)) {
                 RUN(0x8010A710, 0x8010A7B8, place_on_object(chain_record, object, height));
                 JOIN(0x8010A7D4, 5);
-                push = placed_response;
+                push = value_256;
             } else {
                 BLOCK(0x8010A7E8, 3);
                 push = 0;
@@ -98,7 +98,7 @@ Answer contact_with_placement() {
 Answer place_on_widened_object(Ptr<ChainRecord> chain_record, Ptr<Actor> object) {
     SECTION(0x8010DB50) {
         BLOCK(0x8010DB50, 5);
-        placement = chain_record->direction_code() >> 1;
+        placement = chain_record->placement_selector() >> 1;
         IF (placement < centre_placement_from, AND(0x8010DB64, 2, placement >= 0)) {
             BLOCK(0x8010DB6C, 3);
             CALL(resident_cos(reverse_angle(chain_record)), 0x8010DB78, 11);
@@ -146,7 +146,7 @@ Answer widened_contact_with_placement() {
         if (chain_record->placement_enable() == ChainRecord::placement_enabled)
             RUN(0x8010DB50, 0x8010DC38, place_on_widened_object(chain_record, object));
         JOIN(0x8010DC3C, 4);
-        CALL(resident_8001E860(chain_record, object, 0, widened_response), 0x8010DC4C, 4);
+        CALL(resident_8001E860(chain_record, object, 0, value_512), 0x8010DC4C, 4);
         object->contact_mark() = 1;
         if (!(outcome & ReactionAnswer::goes_on)) {
             BLOCK(0x8010DC5C, 2);

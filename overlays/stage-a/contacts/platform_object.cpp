@@ -41,7 +41,7 @@ Answer land() {
         if (byte_145_bit_0(acting_record)) return done(untouched);
         BLOCK(0x8010CC6C, 13);
         acting_record->contact() = true;
-        acting_record->vertical_speed() = 0;
+        acting_record->half_4A() = 0;
         place_on_platform();
         platform->contact() = true;
         if (acting_record->main_state() >= Life::state_2) {
@@ -65,9 +65,9 @@ Answer meet_from_larger_y() {
             BLOCK(0x8010CCF0, 11);
             set_byte_1F800253_to_4();
             place_on_platform();
-            IF (acting_record->byte_145() == 1, AND(0x8010CD1C, 4, acting_record->vertical_speed() < 0)) {
+            IF (acting_record->byte_145() == 1, AND(0x8010CD1C, 4, acting_record->half_4A() < 0)) {
                 BLOCK(0x8010CD2C, 2);
-                acting_record->vertical_speed() = 0;
+                acting_record->half_4A() = 0;
             }
         }
         JOIN(0x8010CD34, 1);

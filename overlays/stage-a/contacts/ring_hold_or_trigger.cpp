@@ -60,7 +60,7 @@ Answer touch_ring_or_trigger() {
         s0 = progress_flags;
         if (progress_800BF80D) goto finish;
         BLOCK(0x8010A560, 5);
-        if (main_actor_record->flag_halfword() & MainStatus::blocks_range_tests) {
+        if (main_actor_record->flag_halfword() & MainStatus::bits_8200) {
             RUN(0x8010A574, 0x8010A624, hold_on_ring());
         } else {
             BLOCK(0x8010A630, 3);

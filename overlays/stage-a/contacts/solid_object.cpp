@@ -30,9 +30,9 @@ Answer level_contact() {
     SECTION(0x8010BBA8) {
         BLOCK(0x8010BBA8, 4);
         raised_distance = overlap.distance << 16;
-        if (main_actor_record->vertical_speed() < 0) {
+        if (main_actor_record->half_4A() < 0) {
             BLOCK(0x8010BBB8, 1);
-            main_actor_record->vertical_speed() = 0;
+            main_actor_record->half_4A() = 0;
         }
         JOIN(0x8010BBBC, 8);
         IF (reach_sum(main_actor_record, solid) - (s32(raised_distance) >> 16) <= deep_overlap_depth,
@@ -42,7 +42,7 @@ Answer level_contact() {
         main_actor_record->y() = solid->y() - main_actor_record->vertical_offset();
         CALL(resident_80022C78(main_actor_record), 0x8010BC04, 4);
         v1 = scratchpad;  // the gate is read from it, on either way out of the test
-        if (main_actor_record->count_16E() == 0) {
+        if (main_actor_record->half_16E() == 0) {
             BLOCK(0x8010BC14, 2);
             return done(false);
         }

@@ -10,7 +10,7 @@ using namespace stage_a_contacts;
 constexpr Ref<MainActor> main_actor_record{s0};
 /// What the height test leaves for the placement, in the registers where a resume there finds it: the height
 /// difference in the upper half, the two bands as loaded, and their offsets summed.
-constexpr Int raised_dy{v0}, object_extent{v1}, actor_extent{a0}, lead{a2}, object_offset{a3}, actor_offset{t0};
+constexpr Int raised_dy{v0}, object_extent{v1}, actor_extent{a0}, offset_sum{a2}, object_offset{a3}, actor_offset{t0};
 constexpr Int object_depth{v1};  // object_extent, less the object's offset
 
 /// The argument of the distance, with dz squared left where the game has it at the call.
@@ -34,10 +34,11 @@ Answer test_overlap(Ptr<Actor> object, Centre centre, Int dx, Int dz, Int dz_squ
         raised_dy = (main_actor_record->y() - centre->y()) << 16;
         actor_offset = u16(main_actor_record->vertical_offset());
         object_offset = u16(object->vertical_offset());
-        lead = actor_offset + object_offset;
+        offset_sum = actor_offset + object_offset;
         actor_extent = u16(main_actor_record->height());
         object_extent = u16(object->height());
-        const bool overlap = in_contact_window(s32(raised_dy) >> 16, lead, s16(actor_extent) + s16(object_extent));
+        const bool overlap =
+            in_contact_window(s32(raised_dy) >> 16, offset_sum, s16(actor_extent) + s16(object_extent));
         return done(overlap ? Separation::none : Separation::in_height);
     }
 }
@@ -50,7 +51,7 @@ Answer place_on_band(Ptr<Actor> object, Centre centre, Int dx, Int dz, Int offse
         object_depth = object_extent - object_offset;
         if (s32(raised_dy) < 0) {
             BLOCK(0x08, 2);
-            offset = -lead;
+            offset = -offset_sum;
         } else {
             BLOCK(0x10, 2);
             offset = (actor_extent - actor_offset) + object_depth;

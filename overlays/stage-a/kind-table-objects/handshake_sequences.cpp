@@ -102,46 +102,46 @@ Answer handshake_sequence() {
         frame.open();
         self = a0, s1 = main_actor;
         step = self->sub_state();
-        if (step > last_step) goto stepped;
+        if (step > last_step) goto return_0;
         BLOCK(0x8011D48C, 7);
         v1 = steps[step].address;  // the word's address stays in v1
         JUMP(Cell<u32>{u32(v1)}, v0)
         CASE(0x8011D4A8, 4) {
             RUN(0x8011D4B8, 0x8011D55C, first_start());
-            if (verdict() == blocked) goto waiting;
+            if (verdict() == blocked) goto epilogue_0;
             if (verdict() == by_own_start) goto own_started;
         }
         CASE(0x8011D564, 2) {
             CALL(resident_80072E60(self), 0x8011D56C, 2);
-            if (!answered) goto stepped;
+            if (!answered) goto return_0;
             BLOCK(0x8011D574, 4);
             a0 = self;
-            if (!kind_selection_flag) goto stepped;
+            if (!kind_selection_flag) goto return_0;
             BLOCK(0x8011D584, 5);
             v0 = self->sub_state() + 1;  // the call finds it
             self->sub_state() = v0;
             CALL(resident_80072EFC(self), 0x8011D598, 2);
-            goto waiting;
+            goto epilogue_0;
         }
         CASE(0x8011D5A0, 6) {
             // The progress flags' base and the handshake byte stay in a0 and v1.
             a0 = progress_flags, handshake = handshake_byte;
-            IF (handshake != Handshake::first_answer, OR(0x8011D5B8, 4, progress_800BF80F)) goto waiting;
+            IF (handshake != Handshake::first_answer, OR(0x8011D5B8, 4, progress_800BF80F)) goto epilogue_0;
             BLOCK(0x8011D5C8, 16);
             end_half_with_flip(self);
             read_extent_b(self, extent_b_shift, v0, v1);
             store_extent_b(self, v0, v1);
         }
         CASE(0x8011D608, 4) {
-            IF (!self->contact(), OR(0x8011D618, 4, main_actor->byte_17B())) goto waiting;
+            IF (!self->contact(), OR(0x8011D618, 4, main_actor->byte_17B())) goto epilogue_0;
             BLOCK(0x8011D628, 4);
             if (!main_actor->contact()) {
                 RUN(0x8011D67C, 0x8011D6E8, claim_second_half());
-                if (verdict() == blocked) goto waiting;
-                goto stepped;
+                if (verdict() == blocked) goto epilogue_0;
+                goto return_0;
             }
             BLOCK(0x8011D638, 4);
-            if (progress_800BF80F) goto waiting;
+            if (progress_800BF80F) goto epilogue_0;
             BLOCK(0x8011D648, 5);
             v0 = self->sub_state() + 1;  // the call finds it
             self->sub_state() = v0;
@@ -149,20 +149,20 @@ Answer handshake_sequence() {
             v1 = scratchpad;
         own_started:
             JOIN(0x8011D660, 4);
-            if (object_gate_byte) goto waiting;
+            if (object_gate_byte) goto epilogue_0;
             BLOCK(0x8011D670, 3);
             set_object_gate();
         }
         CASE(0x8011D6F0, 6) {
             a0 = progress_flags, handshake = handshake_byte;
-            IF (handshake != Handshake::second_answer, OR(0x8011D708, 4, progress_800BF80F)) goto waiting;
+            IF (handshake != Handshake::second_answer, OR(0x8011D708, 4, progress_800BF80F)) goto epilogue_0;
             BLOCK(0x8011D718, 6);
             ++self->sub_state();
             handshake_byte = Handshake::none;
         }
         CASE(0x8011D730, 2) {
             CALL(resident_80072F14(self), 0x8011D738, 2);
-            if (!answered) goto stepped;
+            if (!answered) goto return_0;
             BLOCK(0x8011D740, 14);
             // The sequence parameter, and then the lowered extent-B pair, stay in a0 and v1.
             a0 = self->sequence_parameter();
@@ -171,9 +171,9 @@ Answer handshake_sequence() {
             goto finish;
         }
         END_JUMP_WITH_WORD
-    stepped:
+    return_0:
         BLOCK(0x8011D778, 1);
-    waiting:
+    epilogue_0:
         finished = false;
     finish:
         JOIN(0x8011D77C, 7);

@@ -120,28 +120,28 @@ Answer first_variant_handshake() {
         step = self->sub_state();
         a0 = main_actor;  // for every case
         v0 = case_tables_page;
-        if (step > last_step) goto stepped;
+        if (step > last_step) goto return_0;
         BLOCK(0x8011D7C8, 7);
         v1 = steps[step].address;  // the word's address stays in v1
         JUMP(Cell<u32>{u32(v1)}, v0)
         CASE(0x8011D7E4, 5) {
             if (!main_actor_in_zone_kept(self)) goto follow;
             RUN(0x8011D7F8, 0x8011D86C, claim_first_half(self));
-            if (!passed()) goto waiting;
+            if (!passed()) goto epilogue_0;
         }
-        CASE(0x8011D878, 4) {  // both variants wait alike
+        CASE(0x8011D878, 4) {  // both values of own_half lead to the same effect
             if (self->own_half()) {
-                IF (AT(0x8011D888, 4, !kind_selection_flag)) goto waiting;
+                IF (AT(0x8011D888, 4, !kind_selection_flag)) goto epilogue_0;
                 BLOCK(0x8011D898, 2);
             } else {
-                IF (AT(0x8011D8A0, 4, !kind_selection_flag)) goto waiting;
+                IF (AT(0x8011D8A0, 4, !kind_selection_flag)) goto epilogue_0;
                 BLOCK(0x8011D8B0, 2);
             }
             goto advance;
         }
         CASE(0x8011D8B8, 6) {
             a0 = progress_flags, handshake = handshake_byte;  // both stay
-            IF (handshake != Handshake::first_answer, OR(0x8011D8D0, 4, progress_800BF80F)) goto waiting;
+            IF (handshake != Handshake::first_answer, OR(0x8011D8D0, 4, progress_800BF80F)) goto epilogue_0;
             BLOCK(0x8011D8E0, 15);
             extent_b_step = extent_b_shift;
             goto flipping;
@@ -151,15 +151,15 @@ Answer first_variant_handshake() {
             follow:
                 RUN(0x8011D9A0, 0x8011D9B4, follow_other_start(self));
             } else {
-                IF (AT(0x8011D93C, 4, !main_actor->flag_181())) goto stepped;
+                IF (AT(0x8011D93C, 4, !main_actor->flag_181())) goto return_0;
                 RUN(0x8011D94C, 0x8011D990, claim_second_half(self));
             }
-            if (!passed()) goto waiting;
+            if (!passed()) goto epilogue_0;
         }
         CASE(0x8011D9CC, 6) {
             RUN(0x8011D9E4, 0x8011DA0C, await_second_answer(self));
-            if (verdict() == not_yet) goto waiting;
-            if (verdict() == cleared_here) goto stepped;
+            if (verdict() == not_yet) goto epilogue_0;
+            if (verdict() == cleared_here) goto return_0;
         advance:
             BLOCK(0x8011DA14, 5);
             ++self->sub_state();
@@ -173,16 +173,16 @@ Answer first_variant_handshake() {
             store_extent_b(self, v0, v1);
         }
         CASE(0x8011DA6C, 5) {
-            if (main_actor_in_zone_kept(self)) goto stepped;
+            if (main_actor_in_zone_kept(self)) goto return_0;
             BLOCK(0x8011DA80, 2);
             self->sub_state() = 0;
             finished = true;
             goto finish;
         }
         END_JUMP_WITH_WORD
-    stepped:
+    return_0:
         BLOCK(0x8011DA88, 1);
-    waiting:
+    epilogue_0:
         finished = false;
     finish:
         JOIN(0x8011DA8C, 6);
@@ -318,22 +318,22 @@ Answer second_variant_handshake() {
         step = self->sub_state();
         a0 = main_actor;  // for every case
         v0 = case_tables_page;
-        if (step > last_step) goto stepped;
+        if (step > last_step) goto return_0;
         BLOCK(0x8011DAD4, 7);
         v1 = steps[step].address;  // the word's address stays in v1
         JUMP(Cell<u32>{u32(v1)}, v0)
         CASE(0x8011DAF0, 5) {
             if (!main_actor_in_zone_kept(self)) goto follow;
             RUN(0x8011DB04, 0x8011DB60, own_start_first_half(self));
-            if (!passed()) goto waiting;
+            if (!passed()) goto epilogue_0;
         }
         CASE(0x8011DB74, 4) {
             RUN(0x8011DB84, 0x8011DBD8, await_resident_answer(self));
-            if (passed()) goto waiting;
+            if (passed()) goto epilogue_0;
         }
         CASE(0x8011DBE0, 6) {
             a0 = progress_flags, handshake = handshake_byte;  // both stay
-            IF (handshake != Handshake::first_answer, OR(0x8011DBF8, 4, progress_800BF80F)) goto waiting;
+            IF (handshake != Handshake::first_answer, OR(0x8011DBF8, 4, progress_800BF80F)) goto epilogue_0;
             BLOCK(0x8011DC08, 15);
             extent_b_step = extent_b_shift;
             goto flipping;
@@ -343,15 +343,15 @@ Answer second_variant_handshake() {
             follow:
                 RUN(0x8011DCC8, 0x8011DCDC, follow_other_start(self));
             } else {
-                IF (AT(0x8011DC64, 4, !main_actor->contact())) goto stepped;
+                IF (AT(0x8011DC64, 4, !main_actor->contact())) goto return_0;
                 RUN(0x8011DC74, 0x8011DCBC, own_start_second_half(self));
             }
-            if (!passed()) goto waiting;
+            if (!passed()) goto epilogue_0;
         }
         CASE(0x8011DCF4, 6) {
             RUN(0x8011DD0C, 0x8011DD34, await_second_answer(self));
-            if (verdict() == not_yet) goto waiting;
-            if (verdict() == cleared_here) goto stepped;
+            if (verdict() == not_yet) goto epilogue_0;
+            if (verdict() == cleared_here) goto return_0;
             BLOCK(0x8011DD3C, 5);
             ++self->sub_state();
         }
@@ -364,7 +364,7 @@ Answer second_variant_handshake() {
             }
             BLOCK(0x8011DD60, 2);
             CALL(resident_80072F14(self), 0x8011DD68, 2);
-            if (!answered) goto stepped;
+            if (!answered) goto return_0;
             BLOCK(0x8011DD70, 13);
             extent_b_step = -extent_b_shift;
         flipping:
@@ -374,16 +374,16 @@ Answer second_variant_handshake() {
             store_extent_b(self, v0, v1);
         }
         CASE(0x8011DE00, 5) {
-            if (main_actor_in_zone_kept(self)) goto stepped;
+            if (main_actor_in_zone_kept(self)) goto return_0;
             BLOCK(0x8011DE14, 2);
             self->sub_state() = 0;
             finished = true;
             goto finish;
         }
         END_JUMP_WITH_WORD
-    stepped:
+    return_0:
         BLOCK(0x8011DE1C, 1);
-    waiting:
+    epilogue_0:
         finished = false;
     finish:
         JOIN(0x8011DE20, 6);

@@ -7,7 +7,7 @@ using namespace kind_table_objects;
 namespace {
 
 struct PartRaisingObject : KindTableObject {
-    FIELD(s16, bursts_left, 0x40)
+    FIELD(s16, burst_countdown, 0x40)
     FIELD(s16, raise_speed, 0x4E)
 };
 
@@ -15,7 +15,7 @@ struct PartRaisingObject : KindTableObject {
 /// angle and takes only r >> 4 off y.
 enum HeightRule { rule_0, rule_1 };
 
-constexpr int last_state = 4, burst_count = 5, speed_growth = 2, raised_limit = -quarter_turn, value_24 = 24;
+constexpr int last_step = 4, burst_count = 5, speed_growth = 2, held_value = -1024, value_24 = 24;
 constexpr int rule_0_interval = 8, rule_1_interval = 4;
 
 constexpr Routine effect_burst_routine{0x8011ECE4};
@@ -96,9 +96,9 @@ Answer effect_burst() {
 
 Answer part_raising_sequence() {
     constexpr Frame frame{24, 16, s0, ra};
-    constexpr Table<u32> states{0x80109C74};
+    constexpr Table<u32> steps{0x80109C74};
     constexpr Ref<PartRaisingObject> self{s0};
-    constexpr Int state{v1}, speed{v1}, next_state{v0};
+    constexpr Int step{v1}, speed{v1}, next_step{v0};
     constexpr Ref<Part> first_part{a0}, raised{v1};
 
     STORES(0x8011EE80, 0x8011EE88, 0x8011EEDC, 0x8011EF0C, 0x8011EF24, 0x8011EF34, 0x8011EF44, 0x8011EF6C, 0x8011EF78,
@@ -106,30 +106,30 @@ Answer part_raising_sequence() {
     ROUTINE(0x8011EE7C, 9) {
         frame.open();
         self = a0;
-        state = self->state();
+        step = self->state();
         v0 = case_tables_page;
-        if (state > last_state) goto finish;
+        if (step > last_step) goto finish;
         BLOCK(0x8011EEA0, 7);
-        JUMP(states[state], v0)
+        JUMP(steps[step], v0)
         CASE(0x8011EEBC, 6) {  // waits for bit 0x80 of 0x800BFA44
             // The tested bit stays in v0 and the count, readied in the delay slot, in v1.
             v0 = progress_800BFA44 & raising_start_bit, v1 = burst_count;
             if (!v0) goto finish;
             BLOCK(0x8011EED4, 3);
-            next_state = self->state() + 1;
-            self->bursts_left() = v1;
-            goto store_state;
+            next_step = self->state() + 1;
+            self->burst_countdown() = v1;
+            goto store_step;
         }
         CASE(0x8011EEE0, 6) {                                  // bursts with rule 0
             v0 = pacing_counter % rule_0_interval, a0 = self;  // both stay
             if (v0) goto finish;
             BLOCK(0x8011EEF8, 2);
             CALL(effect_burst_routine(self, rule_0), 0x8011EF00, 7);
-            if (--self->bursts_left() > 0) goto finish;
+            if (--self->burst_countdown() > 0) goto finish;
             BLOCK(0x8011EF1C, 3);
-            next_state = self->state() + 1;
+            next_step = self->state() + 1;
             self->raise_speed() = 0;
-            goto store_state;
+            goto store_step;
         }
         CASE(0x8011EF28, 15) {  // raises the first part
             speed = self->raise_speed() + speed_growth;
@@ -138,13 +138,13 @@ Answer part_raising_sequence() {
             first_part->angle_08() = u16(first_part->angle_08()) - speed;
             raised = self->part(0);  // again, and kept for the last store
             a0 = self;
-            if (raised->angle_08() > raised_limit) {
+            if (raised->angle_08() > held_value) {
                 v0 = false;  // the game's comparison
                 goto finish;
             }
             BLOCK(0x8011EF64, 6);
-            raised->angle_08() = raised_limit;
-            self->bursts_left() = burst_count;
+            raised->angle_08() = held_value;
+            self->burst_countdown() = burst_count;
             CALL(effect_burst_routine(self, rule_1), 0x8011EF7C, 2);
         }
         CASE(0x8011EF84, 6) {                                  // bursts with rule 1
@@ -153,7 +153,7 @@ Answer part_raising_sequence() {
             BLOCK(0x8011EF9C, 2);
             CALL(effect_burst_routine(self, rule_1), 0x8011EFA4, 7);
             {
-                const bool more = --self->bursts_left() > 0;
+                const bool more = --self->burst_countdown() > 0;
                 v0 = progress_page;  // readied in the delay slot
                 if (more) goto finish;
             }
@@ -170,16 +170,16 @@ Answer part_raising_sequence() {
             self->part(0)->word_40() = 0;
             self->phase() = trigger_phase;
             self->state() = 0;
-            self->kind() = value_24;
+            self->byte_02() = value_24;
             self->part_count() = 0;
             goto finish;
         }
         END_JUMP_WITH_WORD
         JOIN(0x8011EFD4, 1);
-        next_state = self->state() + 1;
-    store_state:  // the steps that come here read the state before their own stores
+        next_step = self->state() + 1;
+    store_step:  // the steps that come here read the step before their own stores
         JOIN(0x8011EFD8, 4);
-        self->state() = next_state;
+        self->state() = next_step;
     finish:
         JOIN(0x8011F020, 4);
         return frame.ret();

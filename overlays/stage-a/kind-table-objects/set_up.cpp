@@ -18,7 +18,9 @@ constexpr int kind_2 = 2, second_variant_code = 102, second_variant_mark = 99;
 constexpr int second_variant_id = 25, second_variant_zone = 9, burst_done = 3;
 constexpr int second_variant_x = 0x2C77, second_variant_dy = -192, second_variant_z = 0x166D;
 constexpr int selected_sub_state = 2;  // the sub-state of a selected kind
-constexpr int value_31 = 31, part_raising_heading = 295;
+constexpr int value_31 = 31, heading_295 = 295;
+/// The phase byte's values as the set-up cases write them; the run cases give them their roles.
+constexpr int phase_0 = 0, phase_1 = 1;
 
 constexpr Table<u8> set_up_ids{0x80145328}, zones{0x80145338};
 constexpr Array<PlacementEntry> placement_entries{0x80145348};
@@ -167,7 +169,7 @@ Answer set_part_0_under_flag_873(Ref<KindTableObject> self, int id) {
     }
 }
 
-Answer set_up_activation_kind(Ref<KindTableObject> self) {
+Answer set_up_case_8011F588(Ref<KindTableObject> self) {
     SECTION(0x8011F5AC) {
         a1 = 1;  // stays for the call
         case_head(self);
@@ -176,11 +178,11 @@ Answer set_up_activation_kind(Ref<KindTableObject> self) {
         if (u32(v1) != progress_255) {
             BLOCK(0x8011F5AC, 3);
             self->flags() = ActorFlag::flag_0x02;
-            self->phase() = awaiting_activation;
+            self->phase() = phase_0;
             return done();
         }
         BLOCK(0x8011F5B8, 7);
-        self->phase() = activated;
+        self->phase() = phase_1;
         IF (kind_selection_flag, AND(0x8011F5D4, 5, kind_selected_readying_2(self))) {
             BLOCK(0x8011F5E8, 5);
             CALL(set_up_selected_kind(self, 0), 0x8011F5FC, 2);
@@ -189,22 +191,22 @@ Answer set_up_activation_kind(Ref<KindTableObject> self) {
     }
 }
 
-Answer set_up_part_raising_kind(Ref<KindTableObject> self) {
+Answer set_up_case_8011F738(Ref<KindTableObject> self) {
     SECTION(0x8011F750) {
         if (progress_800BFA44 & raising_start_bit) {
             BLOCK(0x8011F750, 5);
-            self->phase() = trigger_phase;
-            self->kind() = value_31;
+            self->phase() = phase_1;
+            self->byte_02() = value_31;
             self->part_count() = 0;
         } else {
             BLOCK(0x8011F764, 3);
-            self->phase() = raising_phase;
-            self->kind() = value_31;
+            self->phase() = phase_0;
+            self->byte_02() = value_31;
         }
         JOIN(0x8011F770, 16);
         self->flags_0D() |= 4;
         self->part(0)->byte_3F() = 16;
-        self->heading() = part_raising_heading;
+        self->heading() = heading_295;
         set_extents(self, 48, 96, 576, 576);
         return done();
     }
@@ -256,7 +258,7 @@ Answer set_up_kind(Ref<KindTableObject> self, Int kind) {
             BLOCK(0x8011F57C, 3);
             self->home_z() = self->z();
         }
-        CASE(0x8011F588, 9) RUN(0x8011F5AC, 0x8011F5FC, set_up_activation_kind(self));
+        CASE(0x8011F588, 9) RUN(0x8011F5AC, 0x8011F5FC, set_up_case_8011F588(self));
         CASE(0x8011F604, 8) {
             self->byte_46() = 1;
             self->claim_call() = true;
@@ -270,7 +272,7 @@ Answer set_up_kind(Ref<KindTableObject> self, Int kind) {
                 RUN(0x8011F658, 0x8011F724, build_two_parts(self, 5));
             }
         }
-        CASE(0x8011F738, 6) RUN(0x8011F750, 0x8011F770, set_up_part_raising_kind(self));
+        CASE(0x8011F738, 6) RUN(0x8011F750, 0x8011F770, set_up_case_8011F738(self));
         END_JUMP_WITH_WORD
         return done();
     }

@@ -46,7 +46,7 @@ TEST(KindResponses, EachCaseGivesTheHitReaction) {
 }
 
 // Each case reads the contact's direction for the hit reaction before its first store; the cylinder case works out
-// the height difference and the lead before it tests the settling flag and reads the span.
+// the height difference and the offset sum before it tests the settling flag and reads the limit.
 TEST(KindResponses, ReadInTheOrderOfTheirInstructions) {
     const Accesses angle_first{load(contact_angle), store(acting.u8(4), 2), etc};
     const Accesses heading_hit{load(contact_angle), store(flags, 3), etc};

@@ -147,7 +147,7 @@ TEST(Solids, ALinkedSolidResumesWithTheConsolesRegisters) {
              row("bands, above", 0x8010B69C, above + Values{{s7, -30}, {a0, 150}, {a3, 50}, {t0, 20}, {v1, 50}},
                  placed(-40)),
              row("bands, below", 0x8010B69C, below + Values{s7, 40}, placed(130)),
-             row("above: difference and lead", 0x8010B6A8, above, placed(-40)),
+             row("above: difference and offset sum H", 0x8010B6A8, above, placed(-40)),
              row("below: the object's depth in v0", 0x8010B6B8, {{v0, 100}, {v1, 60}, {t0, 20}, {s7, 40}}, placed(140)),
              // The height test leaves its verdict in v0; the block that gives up sets the result itself.
              row("apart in height", 0x8010B694, {v0, 1}, only(), {}, 0),
@@ -177,7 +177,7 @@ TEST(Solids, ASolidObjectResumesWithTheConsolesRegisters) {
                  placed(-40), landed, 2),
              row("bands, below: placed underneath", 0x8010BADC, below + Values{s4, 200}, placed(130),
                  {resident_80022C78}, 2),
-             row("above: difference and lead", 0x8010BAE8, {{a1, -30}, {a2, 50}, {s4, -30}}, placed(-50),
+             row("above: difference and offset sum H", 0x8010BAE8, {{a1, -30}, {a2, 50}, {s4, -30}}, placed(-50),
                  {resident_80022C78}, 2),
              row("below: the object's depth in v0", 0x8010BAF8, {{v0, 100}, {v1, 60}, {t0, 20}, {s4, 200}}, placed(140),
                  {resident_80022C78}, 2),
@@ -209,7 +209,7 @@ TEST(Solids, ALandingCounterObjectResumesWithTheConsolesRegisters) {
         {
             row("bands, above", 0x8010CFB8, above + Values{{s5, -30}, {a0, 150}, {a3, 50}, {t0, 20}, {v1, 50}},
                 placed(-40)),
-            row("above: difference and lead", 0x8010CFC4, {{a1, -30}, {a2, 20}, {s5, -30}}, placed(-20)),
+            row("above: difference and offset sum H", 0x8010CFC4, {{a1, -30}, {a2, 20}, {s5, -30}}, placed(-20)),
             row("below: the object's depth in v0", 0x8010CFD4, {{v0, 100}, {v1, 60}, {t0, 20}, {s5, 40}}, placed(140)),
             row("the band sum raised in a0", 0x8010D034, {{a0, 100 << 16}, {s0, 0}, {s2, 70}, {s7, 50}},
                 {{flag_60, 0}, {turn_code, 2}}, {{resident_turn_direction, 0, 0, 1}}),
@@ -297,13 +297,13 @@ TEST(Solids, ALinkedSolidPlacesVerticallyWithTheState23Rules) {
                {state, {0x17, 0, 0}}}},
              {"mode 2", {state, 0x17}, {resident_80055844, 1}, {resident_80055844}, {mode_byte, 2}, 2},
              // The placement's call finds the state's number that the tests readied.
-             {"vertical speed at 0x2C00",
+             {"+0x4A at 0x2C00",
               {{state, 0x17}, {half_4A, 0x2C00}},
               {},
               {resident_80055844, {resident_80022C78, acting, with({{v0, 0x17}, {v1, 0x17}})}},
               {mode_byte, 0},
               2},
-             {"vertical speed above 0x2C00",
+             {"+0x4A above 0x2C00",
               {{state, 0x17}, {half_4A, 0x2C01}},
               {},
               {resident_80055844},
@@ -408,8 +408,9 @@ TEST(Solids, ALandingCounterObjectCountsLandingsOrSwitchesToState24) {
                          {acting.s16(0x50), 0},
                          {acting.u8(0x148), 0},
                          {state, {24, 15, 0}}}},
-             // The tests of the switch to state 24 leave the states they compared with, and the speed it would give.
-             {"state 23, speed negative",
+             // The tests of the switch to state 24 leave the states they compared with, and the +0x4A value it would
+             // give.
+             {"state 23, +0x4A negative",
               {{state, 23}, {half_4A, -1}},
               {},
               {},

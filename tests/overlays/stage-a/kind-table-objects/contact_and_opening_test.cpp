@@ -221,7 +221,7 @@ TEST(ContactTrigger, StartsATransitionOnMutualContact) {
 
 // A step that stores something first and then advances the state reads the state before that store.
 TEST(KindTableObject, AdvancesFromTheStateReadBeforeTheStoresThatPrecedeIt) {
-    constexpr Place byte_871 = mem.u8(0x800BF871), bursts_left = self.s16(0x40);
+    constexpr Place byte_871 = mem.u8(0x800BF871), burst_countdown = self.s16(0x40);
     const Values exit_table{mem.u32(0x80109C3C),
                             {0x8011E650, 0x8011E69C, 0x8011E6C4, 0x8011E6F4, 0x8011E7A0, 0x8011E830}};
     play({"stage-a", 0x8011E608, {self}, exit_table},
@@ -239,13 +239,13 @@ TEST(KindTableObject, AdvancesFromTheStateReadBeforeTheStoresThatPrecedeIt) {
              {{.name = "0x800BF80F already 0",
                .accesses = {etc, load(transition), load(state), store(flags, 1), store(state, 2), etc}}});
     const Values raising_table{mem.u32(0x80109C74), {0x8011EEBC, 0x8011EEE0, 0x8011EF28, 0x8011EF84, 0x8011EFE8}};
-    play({"stage-a", 0x8011EE7C, {self}, {raising_table, parts, {bursts_left, 1}}},
+    play({"stage-a", 0x8011EE7C, {self}, {raising_table, parts, {burst_countdown, 1}}},
          {{.name = "bit 0x80 set",
            .given = {mem.u8(0x800BFA44), 0x80},
-           .accesses = {etc, load(mem.u8(0x800BFA44)), load(state), store(bursts_left, 5), store(state, 1), etc}},
+           .accesses = {etc, load(mem.u8(0x800BFA44)), load(state), store(burst_countdown, 5), store(state, 1), etc}},
           {.name = "bursts with rule 0 end",
            .given = {state, 1},
-           .accesses = {etc, store(bursts_left, 0), load(state), store(self.s16(0x4E), 0), store(state, 2), etc}}});
+           .accesses = {etc, store(burst_countdown, 0), load(state), store(self.s16(0x4E), 0), store(state, 2), etc}}});
     const Values walk_table{mem.u32(0x80109BDC),
                             {0x8011DAF0, 0x8011DB74, 0x8011DBE0, 0x8011DC44, 0x8011DCF4, 0x8011DD50, 0x8011DE00}};
     play({"stage-a", 0x8011DAA4, {self}, {walk_table, {step, 1}, {kind_selection_flag, 1}}},
@@ -354,19 +354,19 @@ TEST(OpeningSequence, MovesItsPartsApartAndTheMainActor) {
 
 TEST(PartRaising, RaisesItsFirstPartBetweenEffectBursts) {
     constexpr Address effect_burst = 0x8011ECE4;
-    constexpr Place bursts_left = self.s16(0x40), speed = self.s16(0x4E), raised = first_part.s16(8),
+    constexpr Place burst_countdown = self.s16(0x40), speed = self.s16(0x4E), raised = first_part.s16(8),
                     progress = mem.u8(0x800BFA44);
     const Values table{mem.u32(0x80109C74), {0x8011EEBC, 0x8011EEE0, 0x8011EF28, 0x8011EF84, 0x8011EFE8}};
-    play({"stage-a", 0x8011EE7C, {self}, {table, parts, {bursts_left, 1}, {speed, 10}}},
+    play({"stage-a", 0x8011EE7C, {self}, {table, parts, {burst_countdown, 1}, {speed, 10}}},
          {
              {"bit 0x80 clear", {}, {}, {}, only({v1, 5}), 0},
-             {"bit 0x80 set", {progress, 0x80}, {}, {}, only({{state, 1}, {bursts_left, 5}})},
+             {"bit 0x80 set", {progress, 0x80}, {}, {}, only({{state, 1}, {burst_countdown, 5}})},
              {"between bursts", {{state, 1}, {pacing_counter, 4}}, {}, {}, only({a0, self}), 4},
              {"bursts with rule 0 end",
               {state, 1},
               {},
               {{effect_burst, self, 0}},
-              only({{state, 2}, {bursts_left, 0}, {speed, 0}})},
+              only({{state, 2}, {burst_countdown, 0}, {speed, 0}})},
              {"not below -1023",
               {{state, 2}, {raised, -1011}},
               {},
@@ -376,13 +376,13 @@ TEST(PartRaising, RaisesItsFirstPartBetweenEffectBursts) {
               {{state, 2}, {raised, -1020}},
               {},
               {{effect_burst, self, 1}},
-              {{state, 3}, {raised, -1024}, {bursts_left, 5}}},
+              {{state, 3}, {raised, -1024}, {burst_countdown, 5}}},
              // The part is read before the speed is stored, and twice in all.
              {.name = "held at -1024, in order",
               .given = {{state, 2}, {raised, -1020}},
               .accesses = {etc, load(speed, 10), load(self.u32(0xC0)), store(speed, 12), load(raised),
                            store(raised, -1032), load(self.u32(0xC0)), load(raised), store(raised, -1024),
-                           store(bursts_left, 5), etc}},
+                           store(burst_countdown, 5), etc}},
              {"bursts with rule 1 end",
               {{state, 3}, {pacing_counter, 4}},
               {},
@@ -401,9 +401,9 @@ TEST(PartRaising, RaisesItsFirstPartBetweenEffectBursts) {
 TEST(PartRaising, BurstsAheadOfAndBehindTheObject) {
     constexpr Address resident_800312D4 = 0x800312D4, resident_rand = 0x8009A450;
     const auto four_times = [](int ahead_x, int behind_x, int y, int ahead_z, int behind_z) {
-        const Calls pair{{resident_800312D4, 0, halves({any, ahead_x, any, y, any, ahead_z}), -30},
+        const Calls pass{{resident_800312D4, 0, halves({any, ahead_x, any, y, any, ahead_z}), -30},
                          {resident_800312D4, 0, halves({any, behind_x, any, y, any, behind_z}), -10}};
-        return Calls{pair, pair, pair, pair};
+        return Calls{pass, pass, pass, pass};
     };
     play({.modules = "stage-a",
           .start = 0x8011ECE4,

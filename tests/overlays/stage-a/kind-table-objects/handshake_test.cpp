@@ -224,7 +224,7 @@ TEST(Handshake, LeavesTheRegistersOfItsSteps) {
 
 // The calls after a step's store find the new step in v0; an own start finds the kind byte and the handshake byte
 // as they were stored last, and a follower's answer the 1024 stored in +0x50.
-TEST(Handshake, OfAPairItsCallsFindTheValuesStoredLast) {
+TEST(Handshake, OfKind2ItsCallsFindTheValuesStoredLast) {
     play(first_variant,
          {{"claims", {flag_181, 1}, {}, {{resident_80054198, main_actor_record, with({v0, 1})}, etc}, {}}});
     play(second_variant,
@@ -284,8 +284,8 @@ TEST(Handshake, ByClaimsOnlyLeavesTheRegistersOfItsSteps) {
 }
 
 TEST(Handshake, ClaimsOnly) {
-    for (const bool paired : {false, true})
-        play(paired ? first_variant : claim_only,
+    for (const bool kind_2 : {false, true})
+        play(kind_2 ? first_variant : claim_only,
              {
                  {"main actor +0x181 clear", {}, {}, {}, only()},
                  {"main actor +0x61 set", {{flag_181, 1}, {main_actor_record.u8(0x61), 1}}, {}, {}, only()},
@@ -293,21 +293,21 @@ TEST(Handshake, ClaimsOnly) {
                   {flag_181, 1},
                   {},
                   {{resident_80054198, main_actor_record}},
-                  only({first_claimed, paired ? starts_own_half : Values{}})},
+                  only({first_claimed, kind_2 ? starts_own_half : Values{}})},
                  {"the resident routine answers", {{step, 1}, {kind_selection_flag, 1}}, {}, {}, only({step, 2})},
                  {"claims second",
                   {{step, 3}, {contact, 1}, {flag_181, 1}},
                   {},
                   {resident_80054198},
-                  only({second_claimed, paired ? starts_own_half : Values{}})},
+                  only({second_claimed, kind_2 ? starts_own_half : Values{}})},
                  {"second flip", {step, 5}, {}, {}, only({second_flipped, {step, 6}})},
                  {"still in the zone", {step, 6}, {}, {}, only()},
                  {"left the zone", {{step, 6}, {zone, 1}}, {}, {}, only({step, 0})},
-                 {"past the steps", {step, 7}, {}, {}, only(), paired ? 0u : 0x80110000u},
+                 {"past the steps", {step, 7}, {}, {}, only(), kind_2 ? 0u : 0x80110000u},
              });
 }
 
-TEST(Handshake, OfAPairTheOtherObjectFollows) {
+TEST(Handshake, OfKind2AnObjectTakesTheFollowPath) {
     for (const Scene& scene : {first_variant, second_variant})
         play(scene,
              {
@@ -336,8 +336,8 @@ TEST(Handshake, OfAPairTheOtherObjectFollows) {
              });
 }
 
-// The pair's workers keep the main actor in a0 from the start, and leave the bases and bytes that their steps read.
-TEST(Handshake, OfAPairLeavesTheRegistersOfItsSteps) {
+// The kind-2 workers keep the main actor in a0 from the start, and leave the bases and bytes that their steps read.
+TEST(Handshake, OfKind2LeavesTheRegistersOfItsSteps) {
     for (const Scene& scene : {first_variant, second_variant})
         play(
             scene,
@@ -358,7 +358,7 @@ TEST(Handshake, OfAPairLeavesTheRegistersOfItsSteps) {
                            .holds = {v1, 0x1F800000}}});
 }
 
-TEST(Handshake, ThePairsSecondVariant) {
+TEST(Handshake, Kind2SecondVariant) {
     play(second_variant,
          {
              {"starts first on its own, gate 7",
@@ -423,7 +423,7 @@ TEST(Handshake, AClaimSetsTheObjectGateWithItsOwnInstruction) {
                                   {gate, 2, marked(0x8011D560)}}}});
 }
 
-TEST(Handshake, ThePairsSecondVariantMarksEachStoreWithItsOwnInstruction) {
+TEST(Handshake, Kind2SecondVariantMarksEachStoreWithItsOwnInstruction) {
     play(second_variant, {
                              {.name = "first flip",
                               .given = {{step, 2}, {handshake, 2}},
