@@ -71,7 +71,7 @@ void back_to_running(Ptr<SetFObject> self) {
 /// Falls faster; true when that is past the limit.
 bool fall_faster(Ptr<SetFObject> self) {
     const u16 speed = self->fall_speed();
-    self->lookahead_factor() = 0;
+    self->half_4A() = 0;
     const u16 faster = speed + push_fall_step;
     self->fall_speed() = faster;
     return s16(faster) > push_fall_limit;

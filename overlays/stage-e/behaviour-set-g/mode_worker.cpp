@@ -1,7 +1,7 @@
 // The mode worker of behaviour set G: in mode 0 it watches the bytes +0x29 of the actor and of main_actor until
 // progress_800BFA3E reaches 2, in mode 1 it counts down after five resident calls (three of resident_80031470,
-// resident_80074590 and resident_80051B04), and in mode 2 it runs a five-handler sequence that ends with the completion
-// writes.
+// resident_80074590 and resident_80051B04), and in mode 2 it runs a five-handler sequence that ends by writing the
+// progress record.
 #include "overlays/stage-e/behaviour-set-g/set_g.h"
 
 namespace stage_e_set_g {
@@ -16,7 +16,7 @@ constexpr s32 value_800735F4_mode_worker = 133, call_8004ED94_a0 = 52;
 constexpr s32 countdown_frames = 30;
 constexpr s32 call_80031470_a0 = 1, call_80031470_a2 = -16, call_80074590_a0 = 45, call_80051B04_a2 = 72, value_12 = 12;
 constexpr u8 compared_800BF871 = 32, set_800BF871 = 31;  // of progress_800BF871
-constexpr u16 completion_halfword = 0x900;               // of progress_800BF83A
+constexpr u16 record_halfword = 0x900;                   // of progress_800BF83A in the progress record
 
 /// The integer halves of the local record of the three resident_80031470 calls, one after the other.
 struct CallPoint {
@@ -154,9 +154,9 @@ Answer mode_2_sequence_body() {
             BLOCK(0x801256AC, 12);
             ++self->state();
             scratch_1F800236 = 0;
-            progress_800BF839 = completion_flag;
+            progress_800BF839 = 1;
             progress_800BF80F = 2;
-            progress_800BF83A = completion_halfword;
+            progress_800BF83A = record_halfword;
         }
         END_JUMP
 

@@ -1,4 +1,4 @@
-// The anchored actor's emit sequence: one sequence for 46 steps, then a second for 45, during whose last 40 it
+// The anchored actor's emit sequence: sequence 9 for 46 steps, then sequence 12 for 45, during whose last 40 it
 // emits a child from its linked record every step.
 #include "game/services.h"
 #include "overlays/stage-e/windowed-actor/windowed.h"

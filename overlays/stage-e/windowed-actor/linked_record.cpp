@@ -66,12 +66,12 @@ Answer select_sequence() {
 Answer emit_from_linked_record() {
     constexpr Frame frame{40, 32, ra};
     constexpr Ref<WindowedActor> self{a1};
-    constexpr LocalRecord<ShortVector> position{0x10}, vector{0x18};
+    constexpr LocalRecord<ShortVector> position{0x10}, values{0x18};  // the position and value triples
 
     ROUTINE(0x80119AAC, 49) {
         frame.open();
         self = a0;
-        fill_emit_triples(self, position, vector);
+        fill_emit_triples(self, position, values);
         CALL(spawn_emitted_child(0, self, sp + 0x10, sp + 0x18), 0x80119B70, 4);
         return frame.ret();
     }

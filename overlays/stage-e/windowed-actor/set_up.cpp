@@ -1,5 +1,5 @@
-// The windowed actor's set-up: its resource word and first sequence, the spot of its variant, a heading that faces
-// along the target heading or against it, its extents, and its companion.
+// The windowed actor's set-up: its resource word and the call of resident_80077C40, the spot of its variant, a heading
+// that is the target heading or turned half a turn from it, its extents, and its companion.
 #include "game/maths.h"
 #include "game/scratchpad.h"
 #include "game/services.h"

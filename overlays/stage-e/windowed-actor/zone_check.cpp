@@ -6,7 +6,11 @@ namespace stage_e::windowed {
 namespace {
 
 /// Values of the roaming actor's Actor::state that the check asks for; 0 is none.
-enum NewState : s32 { no_new_state = 0, state_while_bit_clear = 2, state_while_bit_set = 3 };
+enum NewState : s32 {
+    no_new_state = 0,
+    state_2 = 2,  // zone code -1 with the direction bit clear
+    state_3 = 3,  // zone code 1 with the direction bit set
+};
 /// The zone codes: 0 between the bounds; which side gives 1 and which -1 differs by variant.
 enum Zone : s32 { zone_code_1 = 1, between_bounds = 0, zone_code_minus_1 = -1 };
 
@@ -80,12 +84,12 @@ Answer zone_check() {
         BLOCK(0x80117254, 5);
         if (!(steering->flag_half() & direction_bit)) goto answer;
         BLOCK(0x80117268, 2);
-        new_state = state_while_bit_set;
+        new_state = state_3;
         goto answer;
     minus_1:
         BLOCK(0x80117270, 5);
         if (steering->flag_half() & direction_bit) goto answer;
-        new_state = state_while_bit_clear;
+        new_state = state_2;
     answer:
         JOIN(0x80117284, 3);
         return ret(s16(new_state));

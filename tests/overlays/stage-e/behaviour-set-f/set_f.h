@@ -18,9 +18,9 @@ inline constexpr Place life = self.u8(4), state = self.u8(5), sub_state = self.u
                        heading = self.u16(0x56), base = self.u16(0x60), target = self.u16(0x64),
                        link_value = self.s16(0x6A), link_offset = self.s16(0x72), kind = self.s16(0x74),
                        facing = self.u8(0xBE), no_link = self.u8(0xBF), link_word = self.u32(0x10),
-                       link_made = self.u8(0x5E), byte_2A = self.u8(0x2A);
+                       link_mark = self.u8(0x5E), byte_2A = self.u8(0x2A);
 inline constexpr Place ref_x = mem.u16(0x1F800160), ref_y = mem.u16(0x1F800162), ref_z = mem.u16(0x1F800164),
-                       main_status = mem.u16(0x800E7FFE), main_x = mem.u16(0x800E7EAE), main_z = mem.u16(0x800E7EB6);
+                       main_half_17E = mem.u16(0x800E7FFE), main_x = mem.u16(0x800E7EAE), main_z = mem.u16(0x800E7EB6);
 
 /// The object at (1000, 2000, 3000), and the reference position `dx` along x and `dy` along y from it.
 inline Values reference_at(s32 dx, s32 dy) {

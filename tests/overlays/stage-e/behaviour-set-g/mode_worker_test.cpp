@@ -80,7 +80,7 @@ TEST(SetGModeWorker, ThenRunsItsSequence) {
               {},
               {{resident_80074590, 23, 0, 15}},
               only({{state, 4}, {gate, 2}})},
-             {.name = "resident_80072E60 answers: the completion writes",
+             {.name = "resident_80072E60 answers: the progress record is written",
               .given = {{state, 4}, {byte_236, 5}},
               .answers = {resident_80072E60, 1},
               .stores = {{state, 5},

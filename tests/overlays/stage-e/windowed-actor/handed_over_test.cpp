@@ -23,7 +23,7 @@ const Values cases{{mem.u32(0x80109854),
 
 TEST(HandedOver, SettlesThenReturnsToMainState1) {
     const Rows rows{
-        {"counts down in the counted state",
+        {"counts down in state 4",
          {{state, 4}, {sub, 2}, {countdown, 1}},
          {},
          {{resident_80049250, self, 0, 90}, {resident_8004766C, self}, {resident_800777FC, self}},
@@ -33,7 +33,7 @@ TEST(HandedOver, SettlesThenReturnsToMainState1) {
          {},
          {resident_80049250, roaming_hover, resident_8004766C, resident_800777FC},
          {{countdown, 0xFFFF}, {state, 0}, {self.u8(0xD), 1}}},
-        {"the first frame of the counted state",
+        {"the first frame of state 4",
          {{state, 4}, {sub, 0}},
          {},
          {{resident_80077E20, self, 32, 48, 255},

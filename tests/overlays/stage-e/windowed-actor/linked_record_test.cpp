@@ -17,12 +17,12 @@ TEST(SequenceSelection, PointsTheLinkedRecordAtTheSequenceAndStartsIt) {
         return Row{"", {a1, sequence}, {}, {etc}, {{data, 0x80200000 + offset}, {id, sequence}}};
     };
     const Rows rows{
-        {"afresh",
+        {"a mode whose low byte is 0",
          {{a1, 7}, {a2, 0x100}},
          {},
          {{resident_80077C40, self, 0x80139B24, 7, 0x100}},
          only({{id, 7}, {data, 0x80200010}})},
-        {"with a parameter",
+        {"a mode whose low byte is nonzero",
          {{a1, 7}, {a2, 4}},
          {},
          {{resident_80077CFC, self, 0x80139B24, 7, 4}},

@@ -181,8 +181,8 @@ TEST(RoamingActor, ResumesItsMotionTailAtEachCheck) {
 
 TEST(RoamingActor, ChangesItsHeightInStages) {
     const Rows rows{
-        {"the clamped variant leaves", {{state, 7}, {self.u8(3), 1}, {sub, 3}}, {}, {}, only({{state, 4}, {sub, 0}})},
-        {"below the reference", {{state, 7}, {ref_y, -6001}}, {}, {}, only({{state, 1}, {sub, 0}})},
+        {"variant 1 leaves", {{state, 7}, {self.u8(3), 1}, {sub, 3}}, {}, {}, only({{state, 4}, {sub, 0}})},
+        {"ref_position y less than its y", {{state, 7}, {ref_y, -6001}}, {}, {}, only({{state, 1}, {sub, 0}})},
         {"the target of sub-state 0",
          {{state, 7}, {self.s16(0x2E), 14867}},
          {},
@@ -256,14 +256,18 @@ TEST(RoamingActor, ApproachesAndSpawns) {
     const Values linked_record{{linked.s16(0x18), 4096}, {linked.s16(0x1E), -1},  {linked.s16(0x24), 1},
                                {linked.u32(0x2C), 100},  {linked.u32(0x30), 200}, {linked.u32(0x34), 300}};
     const Rows rows{
-        {"below the reference", {{state, 8}, {ref_y, -6001}, {sub, 2}}, {}, {}, only({{state, 1}, {sub, 0}})},
-        {"level with it", {{state, 8}, {sub, 5}}, {}, {tail}, only(after_tail)},
+        {"ref_position y less than its y",
+         {{state, 8}, {ref_y, -6001}, {sub, 2}},
+         {},
+         {},
+         only({{state, 1}, {sub, 0}})},
+        {"ref_position y equal to its y", {{state, 8}, {sub, 5}}, {}, {tail}, only(after_tail)},
         {"fixed target",
          {{state, 8}, {self.u8(3), 1}, {speed, -16}},
          {},
          {resident_sin, {climb_step, self, -5300, 68}, tail},
          {{target, -5300}, {sub, 1}, {speed, 0}}},
-        {"below the reference by 240", {{state, 8}, {ref_y, 100}, {y, 100}}, {}, {etc}, {{target, -140}}},
+        {"the reference height - 240", {{state, 8}, {ref_y, 100}, {y, 100}}, {}, {etc}, {{target, -140}}},
         {"reached",
          {{state, 8}, {sub, 1}},
          {climb_step, 1},
