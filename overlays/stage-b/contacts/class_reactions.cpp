@@ -17,14 +17,14 @@ constexpr Var<u16> status{v1};
 
 Call hand_over(Ptr<Actor> object, s32 code, s32 n) { return hand_over_object(object, code, n, hand_over_a3); }
 bool hands_over(Ptr<MainActor> moving_record) { return moving_record->contact_mode() == 1; }
-bool is_class_0_or_1() { return contact_class < ContactClass::lower_side; }
+bool is_class_0_or_1() { return contact_class < ContactClass::class_2; }
 
 /// The y placement: the moving record's y becomes the object's less both +0x84 extents. The call finds the first of the
 /// two extents in a1.
-Call place_in_y(Ptr<MainActor> moving_record, Ptr<Actor> object, Cell<s16> first_top, Cell<s16> second_top) {
-    constexpr Var<u16> top{a1};
-    top = first_top;
-    moving_record->y() = object->y() - (top + second_top);
+Call place_in_y(Ptr<MainActor> moving_record, Ptr<Actor> object, Cell<s16> first_extent, Cell<s16> second_extent) {
+    constexpr Var<u16> extent{a1};
+    extent = first_extent;
+    moving_record->y() = object->y() - (extent + second_extent);
     return resident_80022C78(moving_record);
 }
 
@@ -56,7 +56,7 @@ Answer react_while_active() {
             JOIN(0x8010B290, 4);
             CALL(measure_turn(moving_record->facing()), 0x8010B2A0, 3);
             set_turn_code(moving_record, v0);
-        } else IF (AT(0x8010B2AC, 2, contact_class == ContactClass::top),
+        } else IF (AT(0x8010B2AC, 2, contact_class == ContactClass::class_1),
                    AND(0x8010B2B4, 5, !byte_145_bit_0(moving_record))) {
             BLOCK(0x8010B2C8, 7);
             CALL(place_in_y(moving_record, object, object->vertical_offset(), moving_record->vertical_offset()),
@@ -74,7 +74,7 @@ Answer react_with_reset() {
     constexpr Ref<MainActor> moving_record{s2};
     constexpr Ref<Actor> object{s1};
     constexpr Int reset_flag{s0};
-    constexpr int fixed = ActorFlag::active | ActorFlag::immovable;
+    constexpr int flags_5 = 5;
 
     ROUTINE(0x8010B2FC, 12) {
         frame.open();
@@ -98,7 +98,7 @@ Answer react_with_reset() {
             object_gate_byte = object_gate_2;
             goto finish;
         }
-        IF (AT(0x8010B3AC, 2, reset_flag), AND(0x8010B3B4, 4, object->flags() == fixed)) {
+        IF (AT(0x8010B3AC, 2, reset_flag), AND(0x8010B3B4, 4, object->flags() == flags_5)) {
             BLOCK(0x8010B3C4, 5);
             object->flags() = ActorFlag::active;
             object->main_state() = Life::state_2;
@@ -185,12 +185,12 @@ Answer react_with_pairing() {
             goto finish;
         IF (AT(0x8010BAE0, 4, object->pairing())) {
             RUN(0x8010BAF0, 0x8010BB2C, pair_up(moving_record, object));
-        } else IF (AT(0x8010BB58, 3, contact_class == ContactClass::top)) {
+        } else IF (AT(0x8010BB58, 3, contact_class == ContactClass::class_1)) {
             IF (AT(0x8010BB64, 5, byte_145_bit_0(moving_record))) goto finish;
             BLOCK(0x8010BB78, 7);
             CALL(place_in_y(moving_record, object, moving_record->vertical_offset(), object->vertical_offset()),
                  0x8010BB94, 2);
-        } else IF (AT(0x8010BB9C, 2, contact_class & ContactClass::lower_side)) {
+        } else IF (AT(0x8010BB9C, 2, contact_class & ContactClass::class_2)) {
             RUN(0x8010BBA4, 0x8010BC4C, push_out_and_turn(moving_record, object));
         }
     finish:
@@ -222,7 +222,7 @@ Answer react_with_word_placement() {
         IF (AT(0x8010BCE8, 4, hands_over(moving_record)), AND(0x8010BCF8, 3, is_class_0_or_1())) {
             BLOCK(0x8010BD04, 4);
             CALL(hand_over(object, s16(0x8004), 16), 0x8010BD14, 2);
-        } else IF (AT(0x8010BD1C, 2, contact_class == ContactClass::top)) {
+        } else IF (AT(0x8010BD1C, 2, contact_class == ContactClass::class_1)) {
             IF (AT(0x8010BD24, 5, byte_145_bit_0(moving_record))) goto finish;
             BLOCK(0x8010BD38, 2);
             CALL(resident_80022C78(moving_record), 0x8010BD40, 8);

@@ -119,7 +119,7 @@ Answer trigger_branch_7(Var<u16> code) {
 
 /// Elsewhere, a flagged code of kind 7 puts the record into a new state.
 void enter_new_state(Ptr<MainActor> record_r) {
-    record_r->flags() = ActorFlag::active | ActorFlag::dealt_with;
+    record_r->flags() = ActorFlag::bit_0x01 | ActorFlag::flag_0x02;
     record_r->main_state() = Life::state_2;
     record_r->trigger_code() = 0;
     enter_state(record_r, new_state);

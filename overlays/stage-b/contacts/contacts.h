@@ -76,7 +76,14 @@ struct OffsetObject : Actor {
 
 /// The answers of classify_contact and test_linked_point. A negative one means no contact.
 struct ContactClass {
-    enum : s32 { upper_side, top, lower_side, bottom };
+    enum : s32 {
+        class_0,
+        class_1,
+        class_2,
+        class_3,
+        side_contact = 2,  // test_linked_point: the horizontal penetration is the smaller
+        y_contact = 3,     // test_linked_point: the y resolution may have run
+    };
 };
 
 constexpr int reaction_a3_5 = 5;  // the a3 that some cases pass to react_to_contact

@@ -10,8 +10,8 @@ struct PlacementObject : Actor {
     enum Value5E : u8 { value_5E_0, value_5E_1, value_5E_2 };  // 1 and 2 with state 23
     enum ContactMark : u8 { mark_2 = 2, mark_3 = 3 };          // of the second state-19 rule
     FIELD(u8, value_5E, 0x5E)
-    FIELD(u8, rule_select, 0x5F)  // 1 selects the first state-19 rule
-    FIELD(s16, half_62, 0x62)     // 0 skips the state-23 rules
+    FIELD(u8, value_5F, 0x5F)  // 1 selects the first state-19 rule
+    FIELD(s16, half_62, 0x62)  // 0 skips the state-23 rules
 };
 
 constexpr int landing_depth = 25;     // a vertical depth this small above the other lands the moving record at once
@@ -192,7 +192,7 @@ Answer meet_at_placement() {
 // ---- the fullest range-and-angle contact, at the placement record, with its states ----
 
 constexpr Ref<PlacementObject> placed{object};
-constexpr int no_contact = 0, rim_width = 3, state_19_speed = 0x1A00, state_23_speed = 0x2C00;
+constexpr int no_contact = 0, horizontal_below = 3, state_19_speed = 0x1A00, state_23_speed = 0x2C00;
 
 bool is_running() { return moving_record->main_state() == Life::running; }
 bool in_state_19() { return moving_record->state() == MainActorState::state_19; }
@@ -213,7 +213,7 @@ Answer push_out_sideways() {
         CALL(resident_turn_direction(a0, a1, 0), 0x8010B668, 2);
         if (v0 == 0) return done();
         BLOCK(0x8010B670, 4);
-        if (placed->rule_select() == 1) {
+        if (placed->value_5F() == 1) {
             IF (AT(0x8010B680, 4, is_running()), AND(0x8010B690, 4, !in_state_19())) {
                 BLOCK(0x8010B6A0, 7);
                 set_state_19(moving_record);
@@ -294,7 +294,7 @@ Answer meet_at_placement_with_states() {
         if (!passed()) {
             v0 = no_contact;
         } else IF (leaves_sideways(at_placement_record),
-                   OR(0x8010B5CC, 3, at_placement_record.sideways(moving_record, object) < rim_width)) {
+                   OR(0x8010B5CC, 3, at_placement_record.sideways(moving_record, object) < horizontal_below)) {
             RUN(0x8010B5D8, 0x8010B768, push_out_sideways());
             JOIN(0x8010B76C, 2);
             v0 = ContactResult::beside;

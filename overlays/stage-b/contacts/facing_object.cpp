@@ -13,11 +13,11 @@ constexpr int small_rest_height = 55, full_rest_height = 110;
 constexpr Ref<MainActor> moving_record{s0};  // A: the main actor or another record, in the main actor's layout
 constexpr Ref<Actor> object{s3};
 constexpr Ref<Part> position_holder{s6};  // the record that holds the object's position
-constexpr Int dx{s2}, dz{s5}, distance{s7}, angle{s2}, allowance{s4}, offset{s1}, cosine_part{s1}, push_angle{a0},
+constexpr Int dx{s2}, dz{s5}, distance{s7}, angle{s2}, allowance{s4}, rest_offset{s1}, cosine_part{s1}, push_angle{a0},
     sine_part{v0};
 
-/// Nonzero: the moving record lies on the side opposite the object's heading.
-Call test_opposite_side() { return resident_turn_direction(s16(angle), object->heading(), 0); }
+/// Nonzero sends the push along the opposite of the object's heading, and makes the landing side code 3.
+Call turn_direction_to_heading() { return resident_turn_direction(s16(angle), object->heading(), 0); }
 
 /// Answers whether they touch, and finds the direction and the height at which the moving record would rest.
 Answer measure() {
@@ -46,10 +46,10 @@ Answer measure() {
         }
         IF (AT(0x8010DC60, 2, s16(dy) < 0)) {
             BLOCK(0x8010DC68, 2);
-            offset = -clearance;
+            rest_offset = -clearance;
         } else {
             BLOCK(0x8010DC70, 3);
-            offset = clearance_below(moving_record, object) - allowance;
+            rest_offset = clearance_below(moving_record, object) - allowance;
         }
         JOIN(0x8010DC7C, 6);
         CALL(measure_direction(dx, dz), 0x8010DC94, 4);
@@ -58,10 +58,10 @@ Answer measure() {
     }
 }
 
-/// Answers whether the push goes backward, and then starts it. Blocks 2, 3 and 8.
-Answer start_backward_push() {
+/// Answers whether the push goes along the opposite of the heading, and then starts it. Blocks 2, 3 and 8.
+Answer start_opposite_push() {
     SECTION(0) {
-        CALL(test_opposite_side(), 0x00, 2);
+        CALL(turn_direction_to_heading(), 0x00, 2);
         if (v0 == 0) return done(false);
         BLOCK(0x08, 3);
         CALL(resident_cos(object->heading() + half_turn), 0x14, 8);
@@ -77,7 +77,7 @@ Answer push_sideways() {
     SECTION(0x8010DCA4) {
         IF (moving_record->byte_78(), OR(0x8010DCA4, 4, moving_record->count_16E() == 0)) {
             BLOCK(0x8010DCB4, 5);
-            RUN(0x8010DCC8, 0x8010DCDC, start_backward_push());
+            RUN(0x8010DCC8, 0x8010DCDC, start_opposite_push());
         } else {
             BLOCK(0x8010DCFC, 8);
             {
@@ -85,7 +85,7 @@ Answer push_sideways() {
                 if (reaches - rim_width >= s16(distance)) return done(false);
             }
             BLOCK(0x8010DD1C, 4);
-            RUN(0x8010DD2C, 0x8010DD40, start_backward_push());
+            RUN(0x8010DD2C, 0x8010DD40, start_opposite_push());
         }
         if (!passed()) {
             BLOCK(0x8010DD60, 3);
@@ -113,10 +113,10 @@ Answer land() {
         CALL(resident_80022C78(moving_record), 0x8010DDFC, 4);
         if (moving_record->byte_78()) {
             BLOCK(0x8010DE84, 4);
-            y = position_holder->y() + offset - allowance;
+            y = position_holder->y() + rest_offset - allowance;
         } else {
             BLOCK(0x8010DE0C, 4);
-            CALL(test_opposite_side(), 0x8010DE1C, 2);
+            CALL(turn_direction_to_heading(), 0x8010DE1C, 2);
             landing_side = v0 != 0 ? Code16A::landing_side_3 : Code16A::landing_side_2;
             PASS(0x8010DE24, 1, landing_side == Code16A::landing_side_3);
             JOIN(0x8010DE28, 5);
@@ -131,7 +131,7 @@ Answer land() {
                 return done();
             }
             BLOCK(0x8010DE78, 3);
-            y = position_holder->y() + offset;
+            y = position_holder->y() + rest_offset;
         }
         JOIN(0x8010DE94, 1);
         moving_record->y() = y;
@@ -155,11 +155,11 @@ Answer meet_facing_object() {
         RUN(0x8010DCA4, 0x8010DD90, push_sideways());
         if (passed()) {
             v0 = ContactResult::beside;
-        } else IF (AT(0x8010DDD4, 3, s16(offset) > 0)) {
+        } else IF (AT(0x8010DDD4, 3, s16(rest_offset) > 0)) {
             BLOCK(0x8010DEA0, 7);
             ceiling_bump_byte = 4;
             {
-                const s32 y = position_holder->y() + offset;
+                const s32 y = position_holder->y() + rest_offset;
                 speed_before = moving_record->vertical_speed();  // read before the new height is stored
                 moving_record->y() = y;
             }

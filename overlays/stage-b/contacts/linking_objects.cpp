@@ -6,10 +6,9 @@ namespace stage_b::contacts {
 namespace {
 
 struct LinkingObject : OffsetObject {
-    static constexpr int plain_contact = 0x80;  // in the variant: the plain contact test, without the linked record
-    static constexpr int linking_phase = 2;     // its phase: a primary record of class 2 is linked
+    static constexpr int variant_bit_0x80 = 0x80;  // in the variant: the test goes to a resident routine instead
+    static constexpr int byte_5E_2 = 2;            // in byte_5E: a primary record of class 2 is linked
     enum ContactMark : u8 { linked_to_primary = 2, held_state = 3 };
-    FIELD(u8, phase, 0x5E)
     FIELD(s16, hold_allowed, 0x7E)  // non-zero allows the held state
     FIELD(Ptr<Part>, linked_record, 0xCC)
 };
@@ -20,7 +19,7 @@ struct PointLinkingObject : Actor {
     FIELD(Ptr<Part>, linked_record, 0xFC)
 };
 
-constexpr int point_margin = 90, held_sub_state = 4;
+constexpr int point_margin = 90, held_sub_state = 4, flags_limit = 4;
 constexpr PointMargins linked_margins{.reach = 100, .lead = 50, .span = 100};
 constexpr Table<u32> primary_class_cases{0x80108FA0};
 
@@ -73,9 +72,9 @@ Answer test_linked_point() {
         vertical_depth = clearance - gap;
         if (s16(dy) < -(mover->vertical_offset() / 2)) {
             BLOCK(0x8010BF84, 5);
-            v0 = sideways_depth < vertical_depth ? ContactClass::upper_side : ContactClass::top;
+            v0 = sideways_depth < vertical_depth ? ContactClass::class_0 : ContactClass::class_1;
         } else IF (AT(0x8010BF98, 5, sideways_depth < vertical_depth)) {
-            v0 = ContactClass::lower_side;
+            v0 = ContactClass::side_contact;
         } else {
             IF (AT(0x8010BFAC, 5, !scratch_1F800098), AND(0x8010BFC0, 2, !classify_only)) {
                 BLOCK(0x8010BFC8, 12);
@@ -84,7 +83,7 @@ Answer test_linked_point() {
                              + point_margin;  // without the object's offset
                 RUN(0x8010BFF8, 0x8010C008, stop_rising(mover));
             }
-            v0 = ContactClass::bottom;
+            v0 = ContactClass::y_contact;
         }
     finish:
         JOIN(0x8010C00C, 12);
@@ -94,7 +93,7 @@ Answer test_linked_point() {
 
 void enter_held_state(Ptr<MainActor> moving_record, Ptr<LinkingObject> object) {
     progress_800BF81E = 0;
-    moving_record->flags() = ActorFlag::dealt_with | ActorFlag::immovable;
+    moving_record->flags() = ActorFlag::flag_0x02 | ActorFlag::flag_0x04;
     moving_record->state() = MainActorState::state_24;
     moving_record->sub_state() = held_sub_state;
     object->contact_mark() = LinkingObject::held_state;
@@ -114,9 +113,8 @@ Answer meet_linking_object() {
         object_frame.open();
         moving_record = a0, object = a1;
         fallback_mark = false;
-        IF (contacts_stopped(moving_record), OR(0x8010C350, 5, moving_record->flags() >= ActorFlag::immovable))
-            goto finish;
-        IF (AT(0x8010C364, 5, object->variant() & LinkingObject::plain_contact)) {
+        IF (contacts_stopped(moving_record), OR(0x8010C350, 5, moving_record->flags() >= flags_limit)) goto finish;
+        IF (AT(0x8010C364, 5, object->variant() & LinkingObject::variant_bit_0x80)) {
             BLOCK(0x8010C378, 2);
             CALL(test_contact(moving_record, object), 0x8010C380, 2);
             if (v0 == 0) goto finish;
@@ -133,7 +131,7 @@ Answer meet_linking_object() {
             if (v0 == 0) goto finish;
             fallback_mark = true;
         }
-        IF (AT(0x8010C3D4, 5, moving_record->flags() & ActorFlag::dealt_with)) {
+        IF (AT(0x8010C3D4, 5, moving_record->flags() & ActorFlag::flag_0x02)) {
             BLOCK(0x8010C3E8, 2);
             CALL(test_actor_contact(moving_record, object), 0x8010C3F0, 2);
             IF (v0 == 0, OR(0x8010C3F8, 5, is_immovable(moving_record))) goto finish;
@@ -173,24 +171,24 @@ void link_pair(Ptr<PrimaryRecord> primary, Ptr<LinkingObject> object) {
     object->parent() = primary;
 }
 
-/// A primary record of class 2 at the linked record is linked to an object in its linking phase; any other gets the
-/// contact response.
+/// A primary record of class 2 in contact is linked to an object whose byte_5E is 2; any other contact goes to
+/// resident_8001E860.
 Answer primary_meets_linking_object() {
     constexpr Frame object_frame{32, 16, s1, s2, s0, ra};
     constexpr Ref<PrimaryRecord> primary{s1};
     constexpr Ref<LinkingObject> object{s2};
-    constexpr Int fallback_mark{s0}, held{v0};
+    constexpr Int fallback_mark{s0}, turned_off{v0};
 
     STORES(0x8010C594, 0x8010C59C, 0x8010C5A4, 0x8010C5B0, 0x8010C6C0, 0x8010C6C4, 0x8010C6C8, 0x8010C6CC, 0x8010C6D0,
            0x8010C6DC, 0x8010C6F4);
     ROUTINE(0x8010C588, 11) {
         object_frame.open(0);
-        held = progress_800BF80D;  // read before the frame's saves
+        turned_off = progress_800BF80D;  // read before the frame's saves
         object_frame.save_from(0);
         primary = a0, object = a1;
         fallback_mark = false;
-        if (held) goto finish;
-        IF (AT(0x8010C5B4, 5, object->variant() & LinkingObject::plain_contact)) {
+        if (turned_off) goto finish;
+        IF (AT(0x8010C5B4, 5, object->variant() & LinkingObject::variant_bit_0x80)) {
             BLOCK(0x8010C5C8, 2);
             CALL(test_actor_contact(primary, object), 0x8010C5D0, 2);
             if (v0 == 0) goto finish;
@@ -210,7 +208,7 @@ Answer primary_meets_linking_object() {
             BLOCK(0x8010C6E0, 1);
         } else {
             RUN(0x8010C624, 0x8010C6A4, test_linking_primary(primary, primary_class_cases));
-            IF (passed(), AND(0x8010C6B0, 4, object->phase() == LinkingObject::linking_phase)) {
+            IF (passed(), AND(0x8010C6B0, 4, object->byte_5E() == LinkingObject::byte_5E_2)) {
                 BLOCK(0x8010C6C0, 8);
                 link_pair(primary, object);
                 goto stop;

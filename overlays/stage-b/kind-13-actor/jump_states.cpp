@@ -7,7 +7,7 @@ namespace {
 
 enum Phase { set_up, rising, until_landing, bounce };
 
-constexpr int set_up_speed = 13264, set_up_vertical_speed = -44, flight_frames = 22;
+constexpr int set_up_speed = 13264, set_up_vertical_speed = -44, flight_timer_start = 22;
 constexpr int flight_ebb_step = 768, flight_floor = 4421, landing_ebb_step = 9600, landing_floor = 160;
 
 constexpr Ref<Kind13Actor> self{s0};
@@ -23,7 +23,7 @@ void start_frame(const Frame& flight_frame) {
 }
 
 /// The vertical step: the speed is read again for the test, which it passes before it is raised.
-void fall() {
+void vertical_step() {
     self->y() += self->vertical_speed_50();
     const s16 speed = self->vertical_speed_50();
     if (speed < vertical_speed_limit) self->vertical_speed_50() = speed + gravity;
@@ -65,21 +65,22 @@ void count_flight() {
 /// The flight angle's sine, which reaches 1 when the flight timer runs out.
 Call flight_sine() { return resident_sin(quarter_turn - 46 * self->timer()); }
 
-void turn_angle_58(s32 progress) { self->angle() = -2 * u32(progress); }
+void store_flight_angle(s32 sine) { self->angle() = -2 * u32(sine); }
 
 /// In the second mode, with bit 1 of the kind byte set, the kind byte becomes 7.
 void at_landing() {
     ++self->sub_phase();
     if (self->main_state() == Life::state_2 && self->flags() & ActorFlag::flag_0x02) {
-        self->flags() = ActorFlag::active | ActorFlag::flag_0x02 | ActorFlag::immovable;
+        self->flags() = ActorFlag::active | ActorFlag::flag_0x02 | ActorFlag::flag_0x04;
     }
 }
 
-/// Passes when the bounce is over: on the ground, or when its time is up. RUN(first, first + 0x8C, ...).
+/// Passes when the bounce is over: when landing_latch is set, or when second_timer reaches -1. RUN(first, first + 0x8C,
+/// ...).
 Answer end_bounce() {
     SECTION(0) {
         CALL(routine::shared_state_step(self), 0x00, 12);
-        if (--self->counter() != -1 && !self->landing_latch()) return done(false);
+        if (--self->second_timer() != -1 && !self->landing_latch()) return done(false);
         BLOCK(0x30, 4);
         if (self->landing_latch()) {
             BLOCK(0x40, 19);
@@ -110,7 +111,7 @@ Answer phase_set_up() {
         JOIN(0x80124FC0, 28);
         self->forward_speed() = heading_test();
         self->vertical_speed_50() = set_up_vertical_speed;
-        self->timer() = flight_frames;
+        self->timer() = flight_timer_start;
         self->angle() = 0;
         if (self->flags() == (ActorFlag::active | ActorFlag::flag_0x02)) {
             BLOCK(0x8012503C, 5);
@@ -128,18 +129,18 @@ Answer phase_rising() {
     SECTION(0x80125078) {
         JOIN(0x80125078, 58);
         travel(self);
-        fall();
+        vertical_step();
         flight_ebb(true);
         count_flight();
         s1 = quarter_turn;
         CALL(flight_sine(), 0x801251B4, 6);
-        turn_angle_58(v0);
+        store_flight_angle(v0);
         CALL(routine::shared_state_step(self), 0x801251CC, 4);
         if (self->vertical_speed_50() < 0) return done();
         BLOCK(0x801251DC, 12);
         ++self->sub_phase();
         CALL(flight_sine(), 0x8012520C, 17);
-        turn_angle_58(v0);
+        store_flight_angle(v0);
         s1 = own_fields(self);
         RUN(0x80125250, 0x80125250, start_motion(self, Motion::motion_4, 11));
         return done();
@@ -150,16 +151,16 @@ Answer phase_until_landing() {
     SECTION(0x80125288) {
         BLOCK(0x80125288, 46);
         travel(self);
-        fall();
+        vertical_step();
         count_flight();
         CALL(flight_sine(), 0x80125378, 7);
-        turn_angle_58(v0);
+        store_flight_angle(v0);
         CALL(routine::shared_state_step(self), 0x80125394, 4);
         if (!self->landing_latch()) return done();
         BLOCK(0x801253A4, 34);
         self->vertical_speed_50() = 0;
         self->vertical_speed_50() = -14;
-        self->counter() = 7;
+        self->second_timer() = 7;
         at_landing();
         CALL(effect_call(self), 0x80125434, 2);
         return done();
@@ -181,7 +182,7 @@ Answer jump_80124F04() {
         WHEN(until_landing) RUN(0x80125288, 0x80125434, phase_until_landing());
         WHEN(bounce) {
             BLOCK(0x8012543C, 46);
-            fall();
+            vertical_step();
             landing_ebb(true);
             travel(self);
             RUN(0x80125554, 0x801255E0, end_bounce());
@@ -194,7 +195,7 @@ Answer jump_80124F04() {
 
 // ---- jump_80125600: always backward, with the flight timer measured all the same ----
 
-Answer second_set_up() {
+Answer phase_set_up_80125600() {
     SECTION(0x8012565C) {
         BLOCK(0x8012565C, 2);
         CALL(routine::shared_state_step(self), 0x80125664, 12);
@@ -203,17 +204,17 @@ Answer second_set_up() {
         self->forward_speed() = -set_up_speed;
         self->vertical_speed_50() = set_up_vertical_speed;
         self->angle() = 0;
-        self->timer() = flight_frames;
+        self->timer() = flight_timer_start;
         ++self->sub_phase();
         return done();
     }
 }
 
-Answer second_rising() {
+Answer phase_rising_80125600() {
     SECTION(0x801256F0) {
         JOIN(0x801256F0, 56);
         travel(self);
-        fall();
+        vertical_step();
         flight_ebb(false);
         count_flight();
         s1 = quarter_turn;
@@ -238,20 +239,20 @@ Answer jump_80125600() {
         RUN(0x80125628, 0x80125654, section::pass_tree_of_four(phase));
         SELECT(phase)
         WHEN(set_up, rising) {
-            if (phase == set_up) RUN(0x8012565C, 0x801256C8, second_set_up());
-            RUN(0x801256F0, 0x80125854, second_rising());
+            if (phase == set_up) RUN(0x8012565C, 0x801256C8, phase_set_up_80125600());
+            RUN(0x801256F0, 0x80125854, phase_rising_80125600());
         }
         WHEN(until_landing) {
             BLOCK(0x8012585C, 46);
             travel(self);
-            fall();
+            vertical_step();
             count_flight();
             CALL(flight_sine(), 0x8012594C, 3);
             self->angle() = 0;
             CALL(routine::shared_state_step(self), 0x80125958, 4);
             if (!self->landing_latch()) goto finish;
             BLOCK(0x80125968, 34);
-            self->counter() = 14;
+            self->second_timer() = 14;
             self->vertical_speed_50() = 0;
             self->vertical_speed_50() = -28;
             at_landing();
@@ -259,7 +260,7 @@ Answer jump_80125600() {
         }
         WHEN(bounce) {
             BLOCK(0x801259F8, 42);
-            fall();
+            vertical_step();
             landing_ebb(false);
             travel(self);
             RUN(0x80125AE4, 0x80125B70, end_bounce());
@@ -278,9 +279,9 @@ Answer jump_80125600() {
 
 /// Answers whether the pause has ended. In the second mode one more random motion follows for another 90 calls.
 Answer pause_after_jump() {
-    enum Step { motion_start, first_pause, second_pause };
+    enum Step { phase_0, phase_1, phase_2 };
     constexpr Frame frame{40, 16, s0, s2, ra, s3, s1};
-    constexpr int frames = 90;
+    constexpr int timer_start = 90;
     constexpr Int step{v1}, motion{a2};
 
     ROUTINE(0x80125B94, 12) {
@@ -290,18 +291,18 @@ Answer pause_after_jump() {
         s1 = own_fields(self), s3 = 1;
         step = self->sub_phase();
         RUN(0x80125BC4, 0x80125BE8, section::pass_tree_of_three(step));
-        if (step > second_pause) goto tail;
-        if (step == second_pause) goto count_second_pause;
-        if (step == motion_start) {
+        if (step > phase_2) goto tail;
+        if (step == phase_2) goto count_phase_2;
+        if (step == phase_0) {
             BLOCK(0x80125BF0, 10);
             RUN(0x80125C18, 0x80125C18, start_motion(self, Motion::motion_4, 3));
             JOIN(0x80125C4C, 4);
-            self->counter() = frames;
+            self->second_timer() = timer_start;
             self->angle() = 0;
-            self->sub_phase() = first_pause;
+            self->sub_phase() = phase_1;
         }
         JOIN(0x80125C5C, 6);
-        if (self->counter()-- > 0) goto tail;
+        if (self->second_timer()-- > 0) goto tail;
         BLOCK(0x80125C74, 4);
         if (self->main_state() != Life::state_2) {
             over = true;
@@ -315,11 +316,11 @@ Answer pause_after_jump() {
             fit_to_motion(self);
         }
         JOIN(0x80125CFC, 4);
-        self->counter() = frames;
-        self->sub_phase() = second_pause;
-    count_second_pause:
+        self->second_timer() = timer_start;
+        self->sub_phase() = phase_2;
+    count_phase_2:
         JOIN(0x80125D0C, 7);
-        over = self->counter()-- <= 0;
+        over = self->second_timer()-- <= 0;
     tail:
         JOIN(0x80125D28, 5);
         CALL(common_tail(self), 0x80125D3C, 8);

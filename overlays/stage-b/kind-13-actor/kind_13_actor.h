@@ -16,20 +16,21 @@ using stage_b_assets::progress_800BFE56_bit_0x10;
 struct Kind13Actor : Actor {
     FIELD(u8, sub_phase, 0x07)  // the progress of the running state routine
     FIELD(u8, flags_1B, 0x1B)
-    FIELD(u8, landing_latch, 0x29)       // for this frame only
-    FIELD(u8, spin_countdown, 0x2B)      // while it is running
+    FIELD(u8, landing_latch, 0x29)       // lasts one step
+    FIELD(u8, spin_countdown, 0x2B)      // in main state 1
     FIELD(u8, direction_byte, 0x2B)      // in the second mode; 256 to the turn
+    FIELD(s16, second_timer, 0x42)       // the landing countdown or the phase count
     FIELD(u8, facing_request, 0x46)      // from its spawner, until the set-up
     FIELD(u8, current_motion, 0x46)      // from then on
     FIELD(s16, forward_speed, 0x4E)      // along the direction factors
     FIELD(s16, vertical_speed_50, 0x50)  // whole units
     FIELD(s16, angle, 0x58)              // 4096 to the turn
-    FIELD(u8, contact_side, 0x5F)        // ContactSide; for this frame only
+    FIELD(u8, contact_side, 0x5F)        // ContactSide; lasts one step
     FIELD(s16, reference_heading, 0x60)
     FIELD(u16, flag_halfword, 0x62)  // bit 0: the facing bit
     FIELD(s8, far_wait_countdown, 0x64)
     FIELD(u8, variant_copy, 0x66)
-    FIELD(u8, step_event, 0x67)  // StepEvent; for this frame only
+    FIELD(u8, step_event, 0x67)  // StepEvent; lasts one step
     FIELD(u16, ground_result_68, 0x68)
     FIELD(s16, ground_result_6A, 0x6A)
     FIELD(u32, saved_word, 0x6C)
@@ -61,7 +62,7 @@ struct State {
         state_10,
         state_11,
         state_12,
-        state_13,  // the step hand-over's answer to a side contact
+        state_13,  // the step hand-over's answer to a contact
         state_14,
     };
 };
@@ -73,7 +74,7 @@ struct SecondMode {
 
 struct FlagHalf {
     enum : u16 {
-        mirrored = 1,  // it faces and travels against reference_heading
+        mirrored = 1,  // facing mirrored: the travel step subtracts while it is set
         motion_9 = 8,
     };
 };
@@ -125,12 +126,12 @@ struct Met {
 
 /// What the steps of a sub_state_table_case answer.
 struct Outcome {
-    enum : s32 { side_contact = -1, going_on, finished };
+    enum : s32 { contact = -1, going_on, finished };
 };
 
 /// What routine::random_wait answers.
 struct WaitEnd {
-    enum : s32 { not_yet = 0, far = 1, side_contact = 3, near = 4 };
+    enum : s32 { not_yet = 0, far = 1, side_contact = 3, result_4 = 4 };
 };
 
 inline constexpr u8 blinking = 0x08;  // in flags
@@ -168,7 +169,7 @@ inline void next_sub_state(Ptr<Kind13Actor> self) {
 }
 
 inline void act_on_outcome(Ptr<Kind13Actor> self, s32 outcome) {
-    if (outcome == Outcome::side_contact) {
+    if (outcome == Outcome::contact) {
         self->state() = State::state_13;
         self->sub_state() = 0;
     } else if (outcome == Outcome::finished) {
@@ -282,21 +283,22 @@ Answer start_motion(Ref<Kind13Actor> self, Number motion, s32 parameter) {
     }
 }
 
-/// A motion that routine::play_timed_motion plays for a number of frames.
+/// A motion that routine::play_timed_motion plays for a number of calls.
 struct TimedMotion {
-    u8 motion, parameter, frames;
+    u8 motion, parameter, calls;
 };
 
 inline Call run_timed_motion(Ptr<Kind13Actor> self, TimedMotion timed) {
-    return routine::play_timed_motion(self, timed.motion, timed.parameter << 8 | timed.frames);
+    return routine::play_timed_motion(self, timed.motion, timed.parameter << 8 | timed.calls);
 }
 
 inline constexpr TimedMotion motion_13_for_20{Motion::motion_13, 15, 20};
 
-/// Turns around within the present state, and goes on in its sub-state 2, as check_facing does when no turn is needed.
-inline Call turn_to_ref_position(Ptr<Kind13Actor> self) { return routine::turn_around(self, -1, 2); }
+/// Turns around within the present state, and goes on in its sub-state 2, as facing_test does when no turn is needed.
+inline Call turn_around_to_sub_state_2(Ptr<Kind13Actor> self) { return routine::turn_around(self, -1, 2); }
 
-/// Begins sub-state 1 with the kept_motion_case that goes with the state.
+/// Begins sub-state 1 and keeps the motion of the state: 26 for state 3, 27 for state 4, else 28, and 28 while the
+/// gate word is 0.
 inline void choose_kept_motion(Ptr<Kind13Actor> self) {
     const Ptr<Part> gate_record = self->gate_record();
     self->sub_state_and_step() = 1;

@@ -10,7 +10,7 @@ namespace {
 constexpr int own_kind = 13, value_16 = 16;
 constexpr Address block_80143DC0 = 0x80143DC0;
 constexpr Cell<u32> resource_word_800ECFE8 = resource_ptr_table[36], resource_word_800ECFEC = resource_ptr_table[37];
-constexpr int blink_frames = 70, call_77E20_below = 30, spin_step = 128, call_141 = 141;
+constexpr int blink_runs = 70, call_77E20_below = 30, spin_step = 128, call_141 = 141;
 
 constexpr Ref<Kind13Actor> self{s0};
 
@@ -66,7 +66,7 @@ Answer enter_first_state() {
         WHEN(Variant::blinking_start) {
             BLOCK(0x80124220, 19);
             set_mirrored(self, !self->facing_request());
-            self->blink_countdown() = blink_frames;
+            self->blink_countdown() = blink_runs;
             self->flags() |= blinking;
             CALL(resident_80077E20(self, 32, 48, 255), 0x8012426C, 2);
             first_state = state_word_of(Life::running, State::state_5);
@@ -108,14 +108,14 @@ void fill_extents() {
 
 Answer set_up() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
-    constexpr Int refused{v0}, answer_766C{v0};
+    constexpr Int try_again{v0}, answer_766C{v0};
 
     ROUTINE(0x8012415C, 14) {
         frame.open();
         self = a0;
         s1 = own_fields(self), s2 = resource_ptr_table;
         CALL(resident_800519E0(self, value_16, resource_word_800ECFE8, block_80143DC0), 0x80124194, 2);
-        if (refused) goto finish;
+        if (try_again) goto finish;
         BLOCK(0x8012419C, 3);
         self->resource() = resource_word_800ECFEC;
         CALL(resident_8004766C(self), 0x801241A8, 2);

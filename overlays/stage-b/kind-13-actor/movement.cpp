@@ -6,14 +6,14 @@ namespace stage_b::kind_13_actor {
 namespace {
 
 Answer look_for_ground(Ref<Kind13Actor> self, Int met) {
-    constexpr int probe_depth = 80;
+    constexpr int value_80 = 80;
     constexpr u16 second_mode_bit = 0x8000;  // in scratch_1F8001A6
-    constexpr Int found{v0};
+    constexpr Int answer_9250{v0};
 
     SECTION(0x80124AA0) {
         BLOCK(0x80124AA0, 4);
-        CALL(probe_for_ground(self, 0, probe_depth), 0x80124AB0, 4);
-        if (found & 1) {
+        CALL(probe_for_ground(self, 0, value_80), 0x80124AB0, 4);
+        if (answer_9250 & 1) {
             BLOCK(0x80124AC0, 9);
             self->ground_result_68() = scratch_1F8001A6;
             self->ground_result_6A() = ground_height;
@@ -22,7 +22,7 @@ Answer look_for_ground(Ref<Kind13Actor> self, Int met) {
             self->reference_heading() = ground_heading;
             met |= Met::landing;
             self->angle() = is_mirrored(self) ? (full_turn - scratch_1F8001A2) & angle_mask : +scratch_1F8001A2;
-        } else if (found) {
+        } else if (answer_9250) {
             BLOCK(0x80124B24, 9);
             self->ground_result_68() = scratch_1F8001A6;
             self->ground_result_6A() = ground_height;
@@ -40,7 +40,7 @@ Answer look_for_ground(Ref<Kind13Actor> self, Int met) {
 /// The shared state step: the contact test, the ground routines and the heading. Answers the bits of Met.
 Answer shared_state_step() {
     constexpr Frame frame{32, 16, s1, s2, s0, ra};
-    constexpr int contact_reach = 80, contact_height = -30;
+    constexpr int value_80 = 80, value_minus_30 = -30;
     constexpr Ref<Kind13Actor> self{s1};
     constexpr Int met{s2}, answer_766C{v0}, contact{v0};
 
@@ -52,7 +52,7 @@ Answer shared_state_step() {
         CALL(resident_8004766C(self), 0x80124A2C, 2);
         if (!answer_766C) goto finish;
         BLOCK(0x80124A34, 6);
-        CALL(resident_80045CAC(self, contact_reach, contact_height, self->heading()), 0x80124A4C, 3);
+        CALL(resident_80045CAC(self, value_80, value_minus_30, self->heading()), 0x80124A4C, 3);
         if (contact == 1) {
             BLOCK(0x80124A58, 9);
             met = Met::contact;
@@ -68,8 +68,8 @@ Answer shared_state_step() {
         }
         JOIN(0x80124B7C, 13);
         {
-            const u16 along = ground_heading;
-            self->heading() = is_mirrored(self) ? (along - half_turn) & angle_mask : along;
+            const u16 value = ground_heading;
+            self->heading() = is_mirrored(self) ? (value - half_turn) & angle_mask : value;
         }
     finish:
         JOIN(0x80124BB0, 8);

@@ -8,7 +8,7 @@ namespace stage_b::kind_13_actor {
 namespace {
 
 enum TurningStep { turning_0, turning_1, turning_2 };
-enum KnockOutStep { knock_out_0, knock_out_1 };
+enum KnockOutStep { launch, fall };
 
 constexpr u32 state_count = 12;
 constexpr Table<u32> state_handlers{0x80109F70};
@@ -27,7 +27,7 @@ void end_turning_sequence() {
 
 Answer turning_sequence() {
     constexpr u32 state_and_sub_state = 0x00FFFF00;
-    constexpr Int stage{v1}, over{v0}, out_of_bounds{v0};
+    constexpr Int stage{v1}, over{v0}, leaves{v0};
 
     SECTION(0x801246C8) {
         if ((self->state_word() & state_and_sub_state) == state_word_of(0, SecondMode::second_mode_5, turning_0)) {
@@ -68,7 +68,7 @@ Answer turning_sequence() {
         }
         JOIN(0x801247DC, 2);
         CALL(routine::leave_test(self), 0x801247E4, 4);
-        if (out_of_bounds) enter_second_mode(self);
+        if (leaves) enter_second_mode(self);
         return done();
     }
 }
@@ -97,7 +97,7 @@ Answer knock_out() {
         BLOCK(0x80124880, 7);
         self->state() = SecondMode::second_mode_2;
         SELECT(self->sub_state())
-        WHEN(knock_out_0) {
+        WHEN(launch) {
             BLOCK(0x801248A4, 2);
             CALL(routine::start_motion_4(self), 0x801248AC, 4);
             CALL(resident_80074590(call_139, 0, 0), 0x801248BC, 5);
@@ -107,10 +107,10 @@ Answer knock_out() {
             self->forward_speed() = launch_speed;
             self->vertical_speed_50() = launch_vertical_speed;
             self->landing_latch() = false;
-            self->sub_state() = knock_out_1;
+            self->sub_state() = fall;
             return done(true);
         }
-        WHEN(knock_out_1) {
+        WHEN(fall) {
             BLOCK(0x80124914, 2);
             CALL(routine::travel_step(self), 0x8012491C, 10);
             self->y() += self->vertical_speed_50();

@@ -59,7 +59,7 @@ Answer next_state_choice() {
 
 // ---- the state selector ----
 
-enum SubState { entering, first_part, second_part, third_part };
+enum SubState { sub_state_0, sub_state_1, sub_state_2, sub_state_3 };
 
 constexpr Ref<Kind13Actor> self{s1};
 constexpr Int sub_state{v1};
@@ -75,21 +75,21 @@ Answer end_state_if_over() {
     return continue_at(result_test);
 }
 
-/// Reads the sub-state; one that is just entered goes on to its first part at once.
+/// Reads the sub-state; sub-state 0 goes on to sub-state 1 at once.
 void begin_sub_state() {
     sub_state = self->sub_state();
-    if (sub_state == entering) self->sub_state_and_step() = sub_state = first_part;
+    if (sub_state == sub_state_0) self->sub_state_and_step() = sub_state = sub_state_1;
 }
 
 /// Enters the state afresh on every frame that the table sends here, so the wait then draws a new count.
 Answer wait_case() {
     constexpr int wait_result_2 = 2;
-    constexpr Var<s16> end{v0}, distance{v0}, action{v0};
+    constexpr Var<s16> end{v0}, distance{v0}, choice{v0};
 
     SECTION(0x80127850) {
         enter_state(self, State::state_1);
         begin_sub_state();
-        if (sub_state != first_part) return done();
+        if (sub_state != sub_state_1) return done();
         JOIN(0x80127850, 2);
         CALL(routine::random_wait(self), 0x80127858, 10);
         SELECT(end)
@@ -109,11 +109,11 @@ Answer wait_case() {
             BLOCK(0x8012788C, 3);
             enter_state(self, State::state_11);
         }
-        WHEN(WaitEnd::near) {
+        WHEN(WaitEnd::result_4) {
             BLOCK(0x801278D8, 8);
             CALL(measure_range(self), 0x801278F8, 21);
             CALL(routine::next_state_choice(self, classify_range(distance)), 0x8012795C, 8);
-            enter_state(self, action ? +action : +State::state_9);
+            enter_state(self, choice ? +choice : +State::state_9);
         }
         return done();
     }
@@ -122,11 +122,11 @@ Answer wait_case() {
 Answer jump_case() {
     SECTION(0x801279B8) {
         sub_state = self->sub_state();
-        if (sub_state > second_part) return done();
-        if (sub_state == second_part) goto at_second_part;
-        if (sub_state == entering) {
+        if (sub_state > sub_state_2) return done();
+        if (sub_state == sub_state_2) goto at_sub_state_2;
+        if (sub_state == sub_state_0) {
             BLOCK(0x801279B8, 1);
-            self->sub_state_and_step() = first_part;
+            self->sub_state_and_step() = sub_state_1;
         }
         JOIN(0x801279BC, 6);
         if (self->state() == State::state_12) {
@@ -137,8 +137,8 @@ Answer jump_case() {
         BLOCK(0x801279E4, 3);
         if (!over) return done();
         BLOCK(0x801279F0, 2);
-        self->sub_state_and_step() = second_part;
-    at_second_part:
+        self->sub_state_and_step() = sub_state_2;
+    at_sub_state_2:
         JOIN(0x801279F8, 2);
         CALL(routine::pause_after_jump(self), 0x80127A00, 1);
         v0 <<= 16;
@@ -154,7 +154,7 @@ Answer jump_case() {
 Answer two_motion_pause_case() {
     SECTION(0x80127A3C) {
         begin_sub_state();
-        if (sub_state != first_part) return done();
+        if (sub_state != sub_state_1) return done();
         JOIN(0x80127A3C, 2);
         CALL(routine::two_motion_pause(self), 0x80127A44, 2);
         return end_state_if_over();
@@ -164,15 +164,15 @@ Answer two_motion_pause_case() {
 Answer pause_and_turn() {
     SECTION(0x80127A6C) {
         sub_state = self->sub_state();
-        if (sub_state > second_part) return done();
-        if (sub_state == second_part) return continue_at(turn_block);
-        if (sub_state == entering) {
+        if (sub_state > sub_state_2) return done();
+        if (sub_state == sub_state_2) return continue_at(turn_block);
+        if (sub_state == sub_state_0) {
             BLOCK(0x80127A6C, 1);
-            self->sub_state_and_step() = first_part;
+            self->sub_state_and_step() = sub_state_1;
         }
         JOIN(0x80127A70, 2);
         CALL(routine::two_motion_pause(self), 0x80127A78, 5);
-        if (over) self->sub_state_and_step() = second_part;
+        if (over) self->sub_state_and_step() = sub_state_2;
         return done();
     }
 }
@@ -182,13 +182,13 @@ Answer pause_and_turn() {
 Answer motion_14_case() {
     SECTION(0x80127AB8) {
         SELECT(self->sub_state())
-        WHEN(entering) {
+        WHEN(sub_state_0) {
             BLOCK(0x80127AC8, 1);
-            self->sub_state_and_step() = first_part;
-            goto at_first_part;
+            self->sub_state_and_step() = sub_state_1;
+            goto at_sub_state_1;
         }
-        WHEN(first_part) {
-        at_first_part:
+        WHEN(sub_state_1) {
+        at_sub_state_1:
             JOIN(0x80127ACC, 4);
             CALL(run_timed_motion(self, {Motion::motion_14, 8, 45}), 0x80127ADC, 3);
             if (!over) return done();
@@ -196,10 +196,10 @@ Answer motion_14_case() {
             CALL(resident_rand(), 0x80127AF0, 5);
             if (v0 & 0x8000) enter_state(self, State::state_1);
         }
-        WHEN(second_part) {
+        WHEN(sub_state_2) {
             BLOCK(0x80127AB8, 2);  // turn_block
             BLOCK(0x80127B04, 3);
-            CALL(routine::turn_around(self, State::state_1, entering), 0x80127B10, 2);
+            CALL(routine::turn_around(self, State::state_1, sub_state_0), 0x80127B10, 2);
         }
         return done();
     }
@@ -208,8 +208,8 @@ Answer motion_14_case() {
 Answer kept_motion_case() {
     SECTION(0x80127B38) {
         sub_state = self->sub_state();
-        if (sub_state > first_part) return done();
-        if (sub_state == entering) {
+        if (sub_state > sub_state_1) return done();
+        if (sub_state == sub_state_0) {
             BLOCK(0x80127B38, 19);
             choose_kept_motion(self);
         }
@@ -245,17 +245,17 @@ Answer sub_state_table_case() {
 Answer gate_word_case() {
     SECTION(0x80127C5C) {
         SELECT(self->sub_state())
-        WHEN(entering) {
+        WHEN(sub_state_0) {
             BLOCK(0x80127C5C, 7);
             if (gate_word_set(self)) return continue_at(facing_step);
             enter_state(self, State::state_1);
         }
-        WHEN(first_part) return continue_at(turning_step);
-        WHEN(second_part) {
+        WHEN(sub_state_1) return continue_at(turning_step);
+        WHEN(sub_state_2) {
             BLOCK(0x80127C80, 4);
             CALL(run_timed_motion(self, {Motion::motion_9, 15, 25}), 0x80127C90, 2);
         }
-        WHEN(third_part) {
+        WHEN(sub_state_3) {
             BLOCK(0x80127C98, 3);
             CALL(run_timed_motion(self, motion_13_for_20), 0x80127CA4, 2);
             return end_state_if_over();
@@ -264,7 +264,8 @@ Answer gate_word_case() {
     }
 }
 
-/// Faces ref_position, runs the arc, and spawns a record in its place through spawn_variant_3_catcher.
+/// Faces ref_position, runs the arc, and spawns a record in its place through the replacement spawner
+/// spawn_variant_3_catcher.
 Answer hand_over_case() {
     constexpr Routine spawn_variant_3_catcher{0x8012C658};
     constexpr Int stage{s0}, replaced{v0};
@@ -272,19 +273,19 @@ Answer hand_over_case() {
     SECTION(0x80127CFC) {
         s2 = 2;
         SELECT(stage = self->sub_state())
-        WHEN(entering) {
+        WHEN(sub_state_0) {
             BLOCK(0x80127CFC, 2);  // facing_step
             CALL(routine::facing_test(self), 0x80127D04, 2);
         }
-        WHEN(first_part) {
+        WHEN(sub_state_1) {
             BLOCK(0x80127D0C, 4);  // turning_step
-            CALL(turn_to_ref_position(self), 0x80127D1C, 2);
+            CALL(turn_around_to_sub_state_2(self), 0x80127D1C, 2);
         }
-        WHEN(second_part) {
+        WHEN(sub_state_2) {
             BLOCK(0x80127D24, 2);
             CALL(routine::arc(self), 0x80127D2C, 2);
         }
-        WHEN(third_part) {
+        WHEN(sub_state_3) {
             BLOCK(0x80127D34, 2);
             CALL(spawn_variant_3_catcher(self), 0x80127D3C, 2);
             if (!replaced) return done(false);
@@ -339,7 +340,7 @@ Answer state_selector() {
 
 // ---- the state step of variant 128 ----
 
-/// Holds a timed motion, then runs the launch or the carry sequence, or draws another state.
+/// Plays the kept motion, then draws another state from the table, or enters state 6 or state 14 by the gate word.
 Answer kept_motion_then_next_state(Ref<Kind13Actor> actor) {
     constexpr Table<u8> next_states{0x80141904};
 
@@ -347,8 +348,8 @@ Answer kept_motion_then_next_state(Ref<Kind13Actor> actor) {
         BLOCK(0x801276B8, 8);
         enter_state(actor, State::state_5);
         sub_state = actor->sub_state();
-        if (sub_state > first_part) return done();
-        if (sub_state == entering) {
+        if (sub_state > sub_state_1) return done();
+        if (sub_state == sub_state_0) {
             BLOCK(0x801276E0, 19);
             choose_kept_motion(actor);
         }

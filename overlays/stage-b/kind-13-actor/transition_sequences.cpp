@@ -6,7 +6,7 @@ namespace {
 
 enum SpawnMode { mode_0, mode_1 };
 
-constexpr Routine spawn_projectile{0x8013E284};  // (mode, actor, position, direction): the record, or 0
+constexpr Routine spawn_projectile{0x8013E284};  // (mode, actor, position, velocity): the record, or 0
 constexpr u32 sub_state_count = 5;
 constexpr TimedMotion motion_3_for_40{Motion::motion_3, 30, 40}, motion_10_for_81{Motion::motion_10, 8, 81};
 
@@ -16,17 +16,17 @@ constexpr Var<s16> over{v0};
 
 /// Only the whole parts of the position are written.
 Call launch() {
-    constexpr LocalRecord<ShortVector> direction{16};
-    constexpr LocalRecord<Position> point{24};
+    constexpr LocalRecord<ShortVector> velocity{16};
+    constexpr LocalRecord<Position> position{24};
 
     const int sense = is_mirrored(self) ? -1 : 1;
-    direction->x() = sense * self->motion_x();
-    direction->z() = sense * self->motion_z();
-    direction->y() = 0;
-    point->x() = self->x();
-    point->y() = self->y() - 50;
-    point->z() = self->z();
-    return spawn_projectile(mode_0, self, point, direction);
+    velocity->x() = sense * self->motion_x();
+    velocity->z() = sense * self->motion_z();
+    velocity->y() = 0;
+    position->x() = self->x();
+    position->y() = self->y() - 50;
+    position->z() = self->z();
+    return spawn_projectile(mode_0, self, position, velocity);
 }
 
 Answer launch_sequence() {
@@ -49,7 +49,7 @@ Answer launch_sequence() {
                 enter_state(self, State::state_14);
             }
         }
-        CASE(0x80127348, 4) CALL(turn_to_ref_position(self), 0x80127358, 2);
+        CASE(0x80127348, 4) CALL(turn_around_to_sub_state_2(self), 0x80127358, 2);
         CASE(0x80127360, 4) {
             CALL(run_timed_motion(self, motion_3_for_40), 0x80127370, 6);
             if (!self->motion_record()->half_04()) goto finish;
@@ -71,21 +71,21 @@ Answer launch_sequence() {
     }
 }
 
-/// Reads the sub-state before it clears the step, as the carry sequence does.
+/// Reads the sub-state before it clears the sub-phase, as the carry sequence does.
 void go_to_next_sub_state() {
     const u8 next = self->sub_state() + 1;
     self->sub_phase() = 0;
     self->sub_state() = next;
 }
 
-Answer spawn_block() {
-    constexpr int first_countdown = 25, second_countdown = 90;
+Answer start_block() {
+    constexpr int spawn_countdown = 25, carry_countdown = 90;
     constexpr Ref<Part> gate_record{v1};
 
     SECTION(0x801274E4) {
         gate_record = self->gate_record();
         self->sub_state_and_step() = 1;
-        self->timer() = first_countdown;
+        self->timer() = spawn_countdown;
         if (gate_record->word_40()) {
             enter_state(self, State::state_1);
             return done();
@@ -99,7 +99,7 @@ Answer spawn_block() {
         self->spawned_object() = v0;
         {
             const u8 next = self->sub_state() + 1;
-            self->timer() = second_countdown;
+            self->timer() = carry_countdown;
             self->sub_state() = next;
         }
         return done();
@@ -145,7 +145,7 @@ Answer carry_sequence() {
         if (word(sub_state) >= sub_state_count) goto finish;
         BLOCK(0x801274A0, 8);
         JUMP_OUT(steps[sub_state])
-        CASE(0x801274C0, 9) RUN(0x801274E4, 0x80127524, spawn_block());
+        CASE(0x801274C0, 9) RUN(0x801274E4, 0x80127524, start_block());
         CASE(0x80127538, 4) RUN(0x80127548, 0x801275D4, carry_and_release());
         CASE(0x8012760C, 4) {
             CALL(run_timed_motion(self, {Motion::motion_12, 0, 20}), 0x8012761C, 8);

@@ -7,48 +7,48 @@ namespace {
 
 constexpr Ref<Kind13Actor> self{s0};
 
-/// Gathers speed until ref_position is nearer than a1, for at most 60 frames. a2 is the top speed.
+/// Gathers speed until ref_position is nearer than a1, for at most 60 calls. a2 is the target forward speed.
 Answer accelerating_travel() {
     enum Step { starting, running };
     constexpr Frame frame{64, 32, s0, s4, s5, s3, ra, s2, s1};
-    constexpr int frames = 60, effect_period = 8;
-    constexpr Int distance{s2}, outcome{s3}, near_enough{s4}, target_speed{s5}, step{v1};
+    constexpr int run_count_start = 60, effect_period = 8;
+    constexpr Int distance{s2}, outcome{s3}, distance_limit{s4}, target_speed{s5}, step{v1};
 
     ROUTINE(0x80126718, 21) {
         frame.open();
         self = a0;
-        near_enough = a1;
+        distance_limit = a1;
         target_speed = a2;
         outcome = Outcome::going_on;
         CALL(measure_range(self), 0x8012676C, 7);
         distance = v0;
         step = self->sub_phase();
-        if (step > running) goto move;
+        if (step > running) goto tail;
         if (step == starting) {
             BLOCK(0x80126790, 4);
             self->forward_speed() = 0;
-            if (distance < near_enough) {
+            if (distance < distance_limit) {
                 outcome = Outcome::finished;
-                goto move;
+                goto tail;
             }
             BLOCK(0x801267A8, 10);
             s1 = own_fields(self);
             RUN(0x801267D0, 0x801267D0, start_motion(self, Motion::motion_7, 0));
             JOIN(0x80126804, 5);
-            self->counter() = frames;
+            self->second_timer() = run_count_start;
             ++self->sub_phase();
         }
         JOIN(0x80126818, 14);
-        if (distance < near_enough || --self->counter() <= 0) outcome = Outcome::finished;
-        if (u16(self->counter()) % effect_period == 0) {
+        if (distance < distance_limit || --self->second_timer() <= 0) outcome = Outcome::finished;
+        if (u16(self->second_timer()) % effect_period == 0) {
             BLOCK(0x80126858, 19);
             CALL(effect_call(self), 0x801268A4);
         }
         BLOCK(0x801268A4, 6);
         ease_speed(self, target_speed, 2);
-    move:
+    tail:
         JOIN(0x801268BC, 14);
-        if (contact_side_test(self)) outcome = Outcome::side_contact;
+        if (contact_side_test(self)) outcome = Outcome::contact;
         CALL(common_tail(self), 0x80126930, 28);
         travel(self);
         act_on_outcome(self, outcome);
@@ -69,7 +69,7 @@ Answer start_block() {
         JOIN(0x80126AE4, 17);
         self->vertical_speed_50() = vertical_speed_20;
         self->forward_speed() = 0;
-        self->counter() = 35;
+        self->second_timer() = 35;
         ++self->sub_phase();
         ease_speed(self, 1280, 6);
         CALL(routine::shared_state_step(self), 0x80126B28, 6);
@@ -81,7 +81,7 @@ Answer start_block() {
         self->angle() = -self->angle();
         RUN(0x80126B94, 0x80126B94, start_motion(self, Motion::motion_22, 0));
         JOIN(0x80126BC8, 4);
-        self->counter() = 14;
+        self->second_timer() = 14;
         ++self->sub_phase();
         return done();
     }
@@ -90,7 +90,7 @@ Answer start_block() {
 Answer await_take_off() {
     SECTION(0x80126BE0) {
         CALL(routine::shared_state_step(self), 0x80126BE0, 7);
-        if (self->counter()-- > 0) return done();
+        if (self->second_timer()-- > 0) return done();
         BLOCK(0x80126BFC, 11);
         s1 = own_fields(self);
         RUN(0x80126C28, 0x80126C28, start_motion(self, Motion::motion_23, 3));
@@ -124,7 +124,7 @@ Answer land() {
         BLOCK(0x80126DE4, 17);
         self->forward_speed() = -5120;
         self->vertical_speed_50() = vertical_speed_20;
-        self->counter() = 30;
+        self->second_timer() = 30;
         s1 = own_fields(self);
         RUN(0x80126E28, 0x80126E28, start_motion(self, Motion::motion_24, 4));
         JOIN(0x80126E5C, 19);
@@ -140,16 +140,16 @@ Answer landing_block() {
     constexpr Var<u16> left{a0};
 
     SECTION(0x80126EE8) {
-        left = self->counter();
+        left = self->second_timer();
         ease_speed(self, -2048, 7);
         if (left % effect_period == 0) {
             BLOCK(0x80126EE8, 19);
             CALL(effect_call(self), 0x80126F34);
         }
         BLOCK(0x80126F34, 7);
-        if (self->counter()-- > 0) return done(false);
+        if (self->second_timer()-- > 0) return done(false);
         BLOCK(0x80126F50, 15);
-        self->counter() = 10;
+        self->second_timer() = 10;
         self->vertical_speed_50() = vertical_speed_20;
         s1 = own_fields(self);
         RUN(0x80126F8C, 0x80126F8C, start_motion(self, Motion::motion_25, 5));
@@ -173,22 +173,22 @@ Answer jump_sequence() {
         outcome = Outcome::going_on;
         self->y() += self->vertical_speed_50();
         step = self->sub_phase();
-        if (word(step) >= step_count) goto move;
+        if (word(step) >= step_count) goto frame_end;
         BLOCK(0x80126A60, 8);
         JUMP_OUT(steps[step])
         CASE(0x80126A80, 12) RUN(0x80126AB0, 0x80126BC8, start_block());
         CASE(0x80126BD8, 2) RUN(0x80126BE0, 0x80126C5C, await_take_off());
         CASE(0x80126C7C, 28) {
             rise();
-            if (contact_side_test(self)) outcome = Outcome::side_contact;
+            if (contact_side_test(self)) outcome = Outcome::contact;
             CALL(routine::shared_state_step(self), 0x80126D20, 7);
             if (self->vertical_speed_50() >= 0) ++self->sub_phase();
         }
         CASE(0x80126D44, 22) {
             fall();
-            if (contact_side_test(self)) outcome = Outcome::side_contact;
+            if (contact_side_test(self)) outcome = Outcome::contact;
             CALL(routine::shared_state_step(self), 0x80126DD4, 4);
-            if (!self->landing_latch()) goto move;
+            if (!self->landing_latch()) goto frame_end;
             RUN(0x80126DE4, 0x80126EA8, land());
             CALL(routine::shared_state_step(self), 0x80126EC0);
         }
@@ -197,10 +197,10 @@ Answer jump_sequence() {
             if (passed()) CALL(routine::shared_state_step(self), 0x80126FE8);
         }
         CASE(0x80126FE8, 8) {
-            if (self->counter()-- <= 0) outcome = Outcome::finished;
+            if (self->second_timer()-- <= 0) outcome = Outcome::finished;
         }
         END_JUMP
-    move:
+    frame_end:
         JOIN(0x80127008, 28);
         travel(self);
         act_on_outcome(self, outcome);
@@ -233,9 +233,7 @@ Answer arc() {
         self->y() += self->vertical_speed_50();
         travel(self);
         CALL(routine::shared_state_step(self), 0x80127224, 28);
-        outcome = met & Met::contact   ? Outcome::side_contact
-                  : met & Met::landing ? Outcome::finished
-                                       : Outcome::going_on;
+        outcome = met & Met::contact ? Outcome::contact : met & Met::landing ? Outcome::finished : Outcome::going_on;
         if ((self->vertical_speed_50() += gravity) >= most_vertical_speed)
             self->vertical_speed_50() = most_vertical_speed;
         self->angle() += angle_step;

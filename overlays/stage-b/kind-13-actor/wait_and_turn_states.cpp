@@ -12,12 +12,12 @@ constexpr Ref<Kind13Actor> self{s0};
 enum WaitSubPhase { sub_phase_0, sub_phase_1, sub_phase_2 };
 
 Answer start_wait() {
-    constexpr Table<u8> durations{0x801418D4};
+    constexpr Table<u8> wait_table{0x801418D4};
 
     SECTION(0x80125F2C) {
         JOIN(0x80125F2C, 2);
         CALL(resident_rand(), 0x80125F34, 20);
-        self->timer() = durations[v0 & 15];
+        self->timer() = wait_table[v0 & 15];
         if (progress_800BFE56_bit_0x10()) {
             RUN(0x80125F94, 0x80125F94, start_motion(self, Motion::motion_19, 8));
         } else {
@@ -53,7 +53,7 @@ Answer count_down(Int end) {
         if (self->timer()-- <= 0) {
             BLOCK(0x80126180, 9);
             CALL(measure_range(self), 0x801261A4, 20);
-            end = classify_range(distance) >= class_1 ? WaitEnd::near : WaitEnd::far;
+            end = classify_range(distance) >= class_1 ? WaitEnd::result_4 : WaitEnd::far;
             return done();
         }
         BLOCK(0x8012604C, 12);
@@ -112,8 +112,8 @@ Answer random_wait() {
 Answer two_motion_pause() {
     enum Phase { phase_1 = 1, phase_2, phase_3 };  // in the sub-phase byte
     constexpr Frame frame{40, 16, s0, s3, ra, s2, s1};
-    constexpr Table<u8> plans{0x801418F4};
-    constexpr int frames = 45;
+    constexpr Table<u8> phase_table{0x801418F4};
+    constexpr int pause_timer_start = 45;
     constexpr Int second_motion{s2}, over{s3};
 
     ROUTINE(0x801262F4, 14) {
@@ -125,10 +125,10 @@ Answer two_motion_pause() {
             BLOCK(0x80126334, 2);
             CALL(resident_rand(), 0x8012633C, 24);
             {
-                const u8 plan = self->sub_phase() = plans[v0 & 15];
-                self->kept_motion() = plan == phase_2 ? Motion::motion_29 : Motion::motion_30;
+                const u8 phase_entry = self->sub_phase() = phase_table[v0 & 15];
+                self->kept_motion() = phase_entry == phase_2 ? Motion::motion_29 : Motion::motion_30;
             }
-            self->timer() = frames;
+            self->timer() = pause_timer_start;
             RUN(0x801263A4, 0x801263A4, start_motion(self, Motion::motion_30, 8));
             JOIN(0x801263D8, 1);
             self->forward_speed() = 0;
@@ -143,7 +143,7 @@ Answer two_motion_pause() {
                 second_motion = self->kept_motion();
                 RUN(0x80126444, 0x80126444, start_motion(self, second_motion, 8));
                 BLOCK(0x801264B8, 4);
-                self->timer() = frames;
+                self->timer() = pause_timer_start;
                 self->sub_phase() = phase_1;
             }
         }
@@ -153,7 +153,7 @@ Answer two_motion_pause() {
     }
 }
 
-/// Plays a TimedMotion, counting its frames in the sub-phase byte. At its end, goes to the next sub-state and
+/// Plays a TimedMotion, counting its calls in the sub-phase byte. At its end, goes to the next sub-state and
 /// answers 1.
 Answer play_timed_motion() {
     constexpr Frame frame{40, 16, s0, s4, ra, s3, s2, s1};

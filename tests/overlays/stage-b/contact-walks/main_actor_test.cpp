@@ -173,7 +173,7 @@ TEST(MainActorOverFirstList, ActsByType) {
               {resident_80022F04, {resident_80022D08, mover, other, 1, 0}},
               only({hit_direction, retired(other)})},
              {"0x800BFAD5 set: no resident_80022D08",
-              {deal_case, {guarded, 1}},
+              {deal_case, {progress_800BFAD5, 1}},
               {},
               {resident_80022F04},
               only({hit_direction, retired(other)})},
@@ -251,12 +251,12 @@ TEST(MainActorOverSecondList, TakesHoldOfARecord) {
                          {mover.u8(0x15C), 0},
                          {mover.u32(0x158), other},
                          {mover.s16(0x152), 188},
-                         {vertical_motion, 0},
+                         {byte_145, 0},
                          {mover.u8(0x144), 0},
                          {mover.s16(0x44), 0},
                          state(4),
                          {mover.u32(0x10), placement},
-                         {request_allowed, 0},
+                         {progress_800BF81E, 0},
                          {object_pass_cursor, 0}}},
          });
 }
@@ -285,7 +285,7 @@ TEST(MainActorOverSecondList, FlagsTheRecordOrRaisesTheMainActor) {
 
 TEST(MainActorOverSecondList, CopiesTheTurnCodeAndSetsValue142) {
     constexpr Address resident_8001EC3C = 0x8001EC3C;
-    const Values state_198 = {{mover.u8(0x46), 198}, {turn_code, 2}, {request_allowed, 1}};
+    const Values state_198 = {{mover.u8(0x46), 198}, {turn_code, 2}, {progress_800BF81E, 1}};
     const Values state_198_side_1 = {state_198, {turn_code, 3}, {side, 1}};
     const Values copy_case = second_list_case(0x8010F9DC), side_0_case = second_list_case(0x8010FB20),
                  cylinder_case = second_list_case(0x8010FA2C);
@@ -303,7 +303,7 @@ TEST(MainActorOverSecondList, CopiesTheTurnCodeAndSetsValue142) {
              {side_0_case, state_198},
              {resident_8001EC3C, 1},
              {etc},
-             only({{byte_5E, 10}, {turn_code, 10}, {request_allowed, 0}})},
+             only({{byte_5E, 10}, {turn_code, 10}, {progress_800BF81E, 0}})},
             {"not from side 1", {side_0_case, state_198_side_1}, {resident_8001EC3C, 1}, {etc}, only({byte_5E, 3})},
             {"answer 2", {side_0_case, state_198}, {resident_8001EC3C, 2}, {etc}, only()},
             {"clear of the cylinder",
@@ -389,13 +389,13 @@ TEST(ListBHits, EndTheWalkAtTheFirstHit) {
               {test},
               {},
               other,
-              {begun, {request_allowed, 0}, touched, {hold, 0x81}, mode, found, hold_distance_set}},
+              {begun, {progress_800BF81E, 0}, touched, {hold, 0x81}, mode, found, hold_distance_set}},
              {.name = "type 53, marked",
               .given = active(other, 53),
               .result = other,
               .stores = {{object_pass_cursor, 2, marked(0x80110424)},
                          {object_pass_cursor, 1, marked(0x8011044C)},
-                         {request_allowed, 0, marked(0x80110598)},
+                         {progress_800BF81E, 0, marked(0x80110598)},
                          {other.u8(0x29), 1, marked(0x801105A0)},
                          {hold, 0x81, marked(0x801105AC)},
                          {mover.u8(0x15C), 0, marked(0x801105B0)},

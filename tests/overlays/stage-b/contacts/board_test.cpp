@@ -49,7 +49,7 @@ TEST(Board, PutsTheMovingRecordOnItUnderItOrBesideIt) {
              .given = offset(0, 63, 400),
              .answers = level,
              .stores = landed(1886, 400, 0)},
-            {"rising", {offset(0, 0), {vertical_motion, 1}}, {}, {etc}, only()},
+            {"+0x145 bit 0 set", {offset(0, 0), {byte_145, 1}}, {}, {etc}, only()},
             {"on the underside",
              {offset(0, 64), {vertical_speed, -1}},
              {},

@@ -44,30 +44,30 @@ TEST(ClassReaction, WhileActive) {
               {resident_8001F40C, 1},
               {resident_8001F40C, {resident_80022C78, mover, 150, with({y, 1800})}},
               only({y, 1800})},
-             {"+0x145 bit 0 set", {vertical_motion, 1}, {resident_8001F40C, 1}, {resident_8001F40C}, only()},
+             {"+0x145 bit 0 set", {byte_145, 1}, {resident_8001F40C, 1}, {resident_8001F40C}, only()},
              {"class 3", {}, {resident_8001F40C, 3}, {resident_8001F40C}, only()},
          });
 }
 
 TEST(ClassReaction, WithReset) {
-    const Values fixed = {other.u8(0), 5};
+    const Values flags_5 = {other.u8(0), 5};
     play(meeting(0x8010B2FC, 1),
          {
              {"bit 0x0200", {status, 0x8200}, {}, {}, only()},
              {"bit 0x8000", {status, 0x8000}, {}, {{resident_8001F830, mover, other}}, only()},
-             {"bit 0x8000, +0 not 1", {{status, 0x8000}, fixed}, {}, {}, only()},
-             {"apart", fixed, {resident_8001F40C, -1}, {{resident_8001F40C, mover, other, 1}}, only()},
+             {"bit 0x8000, +0 not 1", {{status, 0x8000}, flags_5}, {}, {}, only()},
+             {"apart", flags_5, {resident_8001F40C, -1}, {{resident_8001F40C, mover, other, 1}}, only()},
              {"handed over",
               handing_over,
               {},
               {resident_8001F40C, {resident_8001FDB4, other, 2, 16, 30, with({object_gate_byte, 0})}},
               only({object_gate_byte, 2})},
              {.name = "reset",
-              .given = {fixed, {flags, 4}},
+              .given = {flags_5, {flags, 4}},
               .answers = {resident_8001F40C, 1},
               .stores = {{other.u8(0), 1}, {other.u8(4), {2, 0, 0}}, pushed()}},
          });
-    play(meeting(0x8010B2FC, 0), {{.name = "no reset without the flag", .given = fixed, .stores = pushed()}});
+    play(meeting(0x8010B2FC, 0), {{.name = "no reset without the flag", .given = flags_5, .stores = pushed()}});
 }
 
 TEST(ClassReaction, WithPairing) {

@@ -28,10 +28,10 @@ TEST(PositionLimits, HoldThePointOrTheRecord) {
               {},
               {{resident_80022C78, with({y, 400})}},
               only({{y, 400}, {byte_29, 0x80}})},
-             {"+0x145 bit 0 set", {{mode, 2}, {y, 450}, {vertical_motion, 1}}, {}, {}, only()},
+             {"+0x145 bit 0 set", {{mode, 2}, {y, 450}, {byte_145, 1}}, {}, {}, only()},
              {"the floor limit wraps", {{mode, 2}, {floor_value, -32768}}, {}, {resident_80022C78}, {y, 32668}},
              {.name = "the wall of mode 1",
-              .given = {at_wall, {vertical_motion, 1}},
+              .given = {at_wall, {byte_145, 1}},
               .calls = {},
               .stores = {{z, 13690, marked(0x8010AFC0)}}},
              {"y not below -11820", {at_wall, {y, -11820}}, {}, {}, only()},
@@ -45,7 +45,7 @@ TEST(TriggerChecks, ActOnKind7Codes) {
     const Values branch_7 = {mem.u8(0x800BF871), 7};
     const Values branch_7_stores = {{object_gate_byte, 2}, {mem.u8(0x800BF80F), 2}, {mem.u8(0x800BF839), 3}};
     const Values last_test = {{status, 0x40}, {mover.u8(0x2A), 39}, {code, 0x0700}};
-    play({"stage-b-01", 0x8010B024, {mover}, {request_allowed, 1}},
+    play({"stage-b-01", 0x8010B024, {mover}, {progress_800BF81E, 1}},
          {
              {"0x800BF80D set", {{progress_800BF80D, 0x80}, {code, 0x8700}}, {}, {}, only()},
              {"branch 7, selector 1",
@@ -63,14 +63,14 @@ TEST(TriggerChecks, ActOnKind7Codes) {
              {"branch 7, another kind", {branch_7, last_test, {code, 0x1600}}, {}, {}, only()},
              {.name = "a flagged code of kind 7",
               .given = {code, 0x8700},
-              .stores = {{request_allowed, 0, marked(0x8010B0CC)},
+              .stores = {{progress_800BF81E, 0, marked(0x8010B0CC)},
                          {flags, 3, marked(0x8010B0E4)},
                          {mover.u8(4), 2, marked(0x8010B0EC)},
                          {code, 0, marked(0x8010B0F4)},
                          {mover.u8(5), 5, marked(0x8010B0F8)},
                          {mover.u8(6), 0, marked(0x8010B0FC)},
                          {mover.u8(7), 0, marked(0x8010B104)}}},
-             {"a flagged code of another kind", {last_test, {code, 0x8600}}, {}, {}, only({request_allowed, 0})},
+             {"a flagged code of another kind", {last_test, {code, 0x8600}}, {}, {}, only({progress_800BF81E, 0})},
              {"the last test", last_test, {}, {}, only({mem.u8(0x800BF819), 4})},
              {"+0x2A below 39", {last_test, {mover.u8(0x2A), 38}}, {}, {}, only()},
              {"+0x16A at 6", {last_test, {mover.u8(0x16A), 6}}, {}, {}, only()},

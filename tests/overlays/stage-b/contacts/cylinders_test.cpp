@@ -6,7 +6,7 @@ namespace {
 constexpr Place contact_flag = other.u8(0x29);
 const Values noted = {contact_angle, direction}, on_top = {fine_y, 1800 << 16};
 const Values underneath = {{ceiling_bump_byte, 4}, {fine_y, 2320 << 16}};
-const Values jumping = {{vertical_motion, 1}, {vertical_speed, -9}};
+const Values rising_at_145_1 = {{byte_145, 1}, {vertical_speed, -9}};
 
 Scene around(const Values& centre, Address start, Modules modules = "stage-b-01") {
     return {modules, start, {mover, other, placement}, {sizes(), centre}, fixed_angles()};
@@ -37,9 +37,19 @@ TEST(Cylinder, IsLeftByTheShortestWay) {
          {etc, {resident_80022C78, mover, with({contact_flag, 1})}},
          only({noted, {contact_flag, 1}, on_top}),
          2},
-        {"rising through the top", {offset(0, -150), jumping}, {}, {math::isqrt, math::atan2}, only(noted), -1},
-        {"under it, rising", {offset(0, 320), jumping}, {}, {etc}, only({noted, underneath, {vertical_speed, 0}}), 3},
-        {"no plain jump", {offset(0, 300), jumping, {vertical_motion, 3}}, {}, {etc}, only({noted, underneath}), 3},
+        {"+0x145 bit 0 set, at the top",
+         {offset(0, -150), rising_at_145_1},
+         {},
+         {math::isqrt, math::atan2},
+         only(noted),
+         -1},
+        {"under it, rising",
+         {offset(0, 320), rising_at_145_1},
+         {},
+         {etc},
+         only({noted, underneath, {vertical_speed, 0}}),
+         3},
+        {"+0x145 at 3", {offset(0, 300), rising_at_145_1, {byte_145, 3}}, {}, {etc}, only({noted, underneath}), 3},
         {"ceilings off", {offset(0, 300), {ceiling_bump_gate, 0x100}}, {}, {etc}, only(noted), 3},
     };
     play(around(other_at_centre(), 0x8010C8B4), rows);
@@ -87,7 +97,7 @@ TEST(Cylinder, LandsAShallowDepthAtOnce) {
               {etc, {resident_80022C78, with({{ra, 0x8010CA3C}, {y, 1825}})}},
               on_top,
               2},
-             {"not while rising", {offset(200, -175), jumping}, {}, {etc}, only(noted), -1},
+             {"+0x145 bit 0 set, at a depth of 25", {offset(200, -175), rising_at_145_1}, {}, {etc}, only(noted), -1},
              {"a depth of 26", offset(200, -174), {}, {etc}, pushed(), 1},
          });
 }
@@ -102,9 +112,9 @@ TEST(VerticalHeightAndReachContact, PlacesOnlyOnTopOrUnder) {
          {math::isqrt, {resident_80022C78, mover, with(on_top)}},
          only({{contact_flag, 1}, on_top}),
          2},
-        {"rising", {offset(0, -1), jumping}, {}, {math::isqrt}, only(), -1},
+        {"+0x145 bit 0 set", {offset(0, -1), rising_at_145_1}, {}, {math::isqrt}, only(), -1},
         {"below",
-         {offset(0, 0), jumping, {ceiling_bump_gate, 1}},
+         {offset(0, 0), rising_at_145_1, {ceiling_bump_gate, 1}},
          {},
          {etc},
          only({underneath, {vertical_speed, 0}}),
@@ -150,35 +160,39 @@ TEST(PlacementContactWithStates, PushesOutSidewaysWithTheState19Rules) {
 
 TEST(PlacementContactWithStates, PlacesVerticallyWithTheState23Rules) {
     constexpr Address resident_80055844 = 0x80055844;
-    const Values falling = {
-        offset(197, -197), {vertical_motion, 2}, {other.s16(0x62), 1}, {mover.s16(0x44), 99}, {other.u8(0x5E), 0xEE}};
+    const Values vertical_path = {
+        offset(197, -197), {byte_145, 2}, {other.s16(0x62), 1}, {mover.s16(0x44), 99}, {other.u8(0x5E), 0xEE}};
     const Values snapped = {noted, {mover.u8(0x29), 1}, on_top, {contact_flag, 1}, {other.s16(0x44), 99}};
     const auto state_23_set = [&](int height) {
-        return Values{
-            snapped,  {vertical_motion, 0}, {other.u8(0x5E), height}, {mover.u8(0x148), 0}, {mover.s16(0x50), 0},
-            state(23)};
+        return Values{snapped,  {byte_145, 0}, {other.u8(0x5E), height}, {mover.u8(0x148), 0}, {mover.s16(0x50), 0},
+                      state(23)};
     };
     const Values value_5E_0 = only({snapped, {other.u8(0x5E), 0}});
     play(around(placement_at_centre(), 0x8010B45C),
          {
-             {"rising", {falling, jumping}, {}, {etc}, only(noted), 0},
+             {"+0x145 bit 0 set", {vertical_path, rising_at_145_1}, {}, {etc}, only(noted), 0},
              {"+0x62 at 0",
-              {falling, {other.s16(0x62), 0}},
+              {vertical_path, {other.s16(0x62), 0}},
               {},
               {etc, math::atan2, {resident_80022C78, mover}},
               value_5E_0,
               2},
-             {"main state 2", {falling, {mover.u8(4), 2}}, {}, {etc, math::atan2, resident_80022C78}, value_5E_0, 2},
-             {"+0x5E at 2", falling, {resident_80055844, 1}, {etc, resident_80055844}, {}, 2, state_23_set(2)},
+             {"main state 2",
+              {vertical_path, {mover.u8(4), 2}},
+              {},
+              {etc, math::atan2, resident_80022C78},
+              value_5E_0,
+              2},
+             {"+0x5E at 2", vertical_path, {resident_80055844, 1}, {etc, resident_80055844}, {}, 2, state_23_set(2)},
              {"+0x5E at 1",
-              {falling, state(23), {vertical_speed, 0x2C01}},
+              {vertical_path, state(23), {vertical_speed, 0x2C01}},
               {},
               {etc, resident_80055844},
               {},
               2,
               state_23_set(1)},
              {"state 23, not fast enough",
-              {falling, state(23), {vertical_speed, 0x2C00}},
+              {vertical_path, state(23), {vertical_speed, 0x2C00}},
               {},
               {etc, resident_80055844, resident_80022C78},
               value_5E_0,
@@ -187,15 +201,15 @@ TEST(PlacementContactWithStates, PlacesVerticallyWithTheState23Rules) {
 }
 
 TEST(OwnPositionContact, SetsStatesWithinTheInnerMargin) {
-    const Values falling = {offset(99, -190), {vertical_motion, 2}, {vertical_speed, 700}};
+    const Values vertical_path = {offset(99, -190), {byte_145, 2}, {vertical_speed, 700}};
     play(around(other_at_centre(), 0x8010C03C),
          {
              {"apart", offset(0, 321), {}, {math::isqrt}, only(), 1},
              {"out of reach", offset(201, 0), {}, {math::isqrt}, only(), 1},
              {"beside", offset(190, -180), {}, {etc}, only({noted, pushed(), {flag_60, 1}, {turn_code, 3}})},
-             {"rising", {falling, jumping}, {}, {math::isqrt}, only()},
+             {"+0x145 bit 0 set", {vertical_path, rising_at_145_1}, {}, {math::isqrt}, only()},
              {"beyond the inner margin",
-              {falling, {x, 1100}},
+              {vertical_path, {x, 1100}},
               {},
               {math::isqrt, {resident_80022C78, mover}},
               only(on_top)},
@@ -206,18 +220,18 @@ TEST(OwnPositionContact, SetsStatesWithinTheInnerMargin) {
               {math::isqrt},
               only({on_top, {contact_flag, 1}, {mover.u8(0x29), 1}})},
              {"main state 2",
-              {falling, {mover.u8(4), 2}},
+              {vertical_path, {mover.u8(4), 2}},
               {},
               {math::isqrt, resident_80022C78},
               only({on_top, {contact_flag, 2}})},
-             {"in state 24 already", {falling, state(24)}, {}, {math::isqrt}, only({on_top, {contact_flag, 2}})},
+             {"in state 24 already", {vertical_path, state(24)}, {}, {math::isqrt}, only({on_top, {contact_flag, 2}})},
              {.name = "state 24 set",
-              .given = falling,
+              .given = vertical_path,
               .calls = {math::isqrt},
               .stores = {on_top,
                          {contact_flag, 2},
                          {mover.u8(0x29), 1},
-                         {vertical_motion, 0},
+                         {byte_145, 0},
                          {vertical_speed, 0},
                          {mover.u8(0x148), 0},
                          state(24, 14),
@@ -256,7 +270,7 @@ TEST(FacingObject, PushesTheMoverOutAlongItsHeadingAxis) {
               {etc},
               only({{ceiling_bump_byte, 4}, {y, 2248}, {vertical_speed, 0}}),
               3},
-             {"rising", {offset(0, -128), jumping}, {}, {etc, math::atan2}, only(), 0},
+             {"+0x145 bit 0 set", {offset(0, -128), rising_at_145_1}, {}, {etc, math::atan2}, only(), 0},
              {"a landing",
               offset(0, -128),
               {},

@@ -13,11 +13,16 @@ TEST(LinkedPoint, ClassifiesAndResolves) {
         {"out of reach", offset(0, 0, 131), {}, {math::isqrt}, only(), -1},
         {"too high", offset(0, -141), {}, {math::isqrt}, only(), -1},
         {"too low", offset(0, 161), {}, {math::isqrt}, only(), -1},
-        {"upper side", offset(50, -26, 120), {}, {math::isqrt, {math::atan2, -120, 50}}, only(noted), 0},
-        {"lower side", offset(130, -25), {}, {etc}, only(noted), 2},
-        {"top", offset(130, -140), {}, {etc}, only(noted), 1},
-        {"bottom",
-         {offset(130, 160), {vertical_motion, 1}, {vertical_speed, -1}},
+        {"negative y side, horizontal the smaller",
+         offset(50, -26, 120),
+         {},
+         {math::isqrt, {math::atan2, -120, 50}},
+         only(noted),
+         0},
+        {"a side contact", offset(130, -25), {}, {etc}, only(noted), 2},
+        {"negative y side, vertical the smaller", offset(130, -140), {}, {etc}, only(noted), 1},
+        {"a y contact",
+         {offset(130, 160), {byte_145, 1}, {vertical_speed, -1}},
          {},
          {etc},
          only({noted, {ceiling_bump_byte, 4}, {y, 2140}, {vertical_speed, 0}}),
@@ -35,7 +40,7 @@ TEST(PointLinkingObject, ReportsAContactAtTheLinkedRecord) {
         sizes(), placement_at_centre(), {other.u32(0xFC), placement}, {other.u16(0x62), 8}, offset(0, 0)};
     play({"stage-b-01", 0x8010B8A0, {mover, other}, measuring, {fixed_angles(), {resident_8001F40C, -1}}},
          {
-             {"the plain contact",
+             {"a resident class",
               {status, 0x200},
               {resident_8001F40C, 2},
               {{resident_8001F40C, mover, other, 1}, {resident_8001FF7C, mover, other, 2, 1}},
@@ -49,7 +54,7 @@ TEST(PointLinkingObject, ReportsAContactAtTheLinkedRecord) {
               offset(0, 120, 140),
               {},
               {etc, {math::atan2, -140, 0}, {resident_80022D08, mover, other, 1, 0, with(hit_direction)}}},
-             {"0x800BFAD5 set", {offset(0, -100), {guarded, 1}}, {}, {etc, math::atan2}, only(noted)},
+             {"0x800BFAD5 set", {offset(0, -100), {progress_800BFAD5, 1}}, {}, {etc, math::atan2}, only(noted)},
          });
 }
 
@@ -60,7 +65,7 @@ TEST(LinkingObject, HoldsTheMovingRecordOrReportsTheContact) {
          {
              {"status bit 0x0200", {status, 0x200}, {}, {}},
              {"flags at 4", {flags, 4}, {}, {}},
-             {"plain contact",
+             {"variant bit 0x80",
               {other.u8(3), 0x80},
               {resident_8001F830, 1},
               {{resident_8001F830, mover, other}, {resident_80022D08, mover, other, 1, 1}},
@@ -78,7 +83,7 @@ TEST(LinkingObject, HoldsTheMovingRecordOrReportsTheContact) {
              {.name = "the held state",
               .given = hold_allowed,
               .calls = {test_linked_point},
-              .stores = {{request_allowed, 0},
+              .stores = {{progress_800BF81E, 0},
                          {flags, 6},
                          {mover.u8(5), {24, 4}},
                          {other.u8(0x2B), 3},
@@ -96,8 +101,8 @@ TEST(LinkingObject, HoldsTheMovingRecordOrReportsTheContact) {
 
 TEST(LinkingObject, LinksAPrimaryRecordOfClassTwo) {
     constexpr Place class_byte = mem.u8(0x8013FF3C + 10), class_case = mem.u32(0x80108FA0 + 40);
-    const Values linking_phase = {{other.u32(0xCC), placement}, {other.u8(0x5E), 2},      {mover.u8(2), 10},
-                                  {class_byte, 0x50},           {class_case, 0x8010C660}, {object_pass_cursor, 5}};
+    const Values linkable = {{other.u32(0xCC), placement}, {other.u8(0x5E), 2},      {mover.u8(2), 10},
+                             {class_byte, 0x50},           {class_case, 0x8010C660}, {object_pass_cursor, 5}};
     const Values stopped = only({object_pass_cursor, 0});
     // Each store of the link carries the address of its own instruction.
     const Values linked = {{flags, 2, marked(0x8010C6C0)},
@@ -109,14 +114,14 @@ TEST(LinkingObject, LinksAPrimaryRecordOfClassTwo) {
                            {object_pass_cursor, 0, marked(0x8010C6F4)}};
     const Calls responds = {etc, {resident_8001E860, mover, other, 0, 0}};
     const Values midway = {{s1, mover}, {s2, other}, {a0, 0x10}};
-    play({"stage-b-01", 0x8010C588, {mover, other}, linking_phase, {resident_80022F04, 1}},
+    play({"stage-b-01", 0x8010C588, {mover, other}, linkable, {resident_80022F04, 1}},
          {
              {.name = "0x800BF80D set",
               .given = {progress_800BF80D, 0x80},
               .calls = {},
               .holds = only(),
               .accesses = {load(progress_800BF80D), save(s1), save(s2), save(s0), save(ra), etc}},
-             {"plain contact",
+             {"variant bit 0x80",
               {other.u8(3), 0x80},
               {},
               {resident_80022F04, {resident_8001DC9C, mover, other, 0, 5}},
@@ -128,7 +133,7 @@ TEST(LinkingObject, LinksAPrimaryRecordOfClassTwo) {
               only()},
              {"the fallback", {}, {test_linked_point, -1}, responds, stopped},
              {.name = "linked", .calls = {test_linked_point}, .stores = linked},
-             {"another phase", {other.u8(0x5E), 1}, {}, responds, stopped},
+             {"another +0x5E", {other.u8(0x5E), 1}, {}, responds, stopped},
              {"the primary record's +0x5E set", {mover.u8(0x5E), 1}, {}, responds, stopped},
              {"another class", {class_byte, 1}, {}, responds, stopped},
              {"unknown primary record", {{mover.u8(2), 11}, {mem.u8(0x8013FF3C + 11), 2}}, {}, responds, stopped},
@@ -136,7 +141,7 @@ TEST(LinkingObject, LinksAPrimaryRecordOfClassTwo) {
          });
     Machine machine("stage-b-01");
     for (Address entry = 0x8010C660; entry <= 0x8010C688; entry += 8) {
-        machine.given({linking_phase, midway}).call(entry);
+        machine.given({linkable, midway}).call(entry);
         EXPECT_EQ(machine.count(resident_8001E860), entry != 0x8010C660) << std::hex << entry;
     }
 }

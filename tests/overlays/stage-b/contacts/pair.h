@@ -15,14 +15,13 @@ constexpr Address resident_turn_direction = 0x80077768, resident_80022C78 = 0x80
 constexpr Place contact_angle = mem.s32(0x1F80009C), ceiling_bump_gate = mem.u32(0x1F800098),
                 ceiling_bump_byte = mem.u8(0x1F800253), object_gate_byte = mem.u8(0x1F800137),
                 object_pass_cursor = mem.u8(0x1F800182), outer_cursor = mem.u8(0x1F800183),
-                found_record = mem.u32(0x1F800080), request_allowed = mem.u8(0x800BF81E),
-                progress_800BF816 = mem.u8(0x800BF816), guarded = mem.u8(0x800BFAD5),
+                found_record = mem.u32(0x1F800080), progress_800BF81E = mem.u8(0x800BF81E),
+                progress_800BF816 = mem.u8(0x800BF816), progress_800BFAD5 = mem.u8(0x800BFAD5),
                 progress_800BF80D = mem.u8(0x800BF80D);
 
 constexpr Place flags = mover.u8(0), x = mover.s16(0x2E), y = mover.s16(0x32), z = mover.s16(0x36),
                 fine_y = mover.s32(0x30), vertical_speed = mover.s16(0x4A), turn_code = mover.u8(0x5F),
-                flag_60 = mover.u8(0x60), vertical_motion = mover.u8(0x145), side = mover.u8(0x147),
-                status = mover.u16(0x17E);
+                flag_60 = mover.u8(0x60), byte_145 = mover.u8(0x145), side = mover.u8(0x147), status = mover.u16(0x17E);
 
 constexpr int direction = 0x123, facing = 0x456;
 

@@ -7,7 +7,8 @@ constexpr Address resident_8002300C = 0x8002300C;
 constexpr Place contact_distance = mem.u16(0x1F80008C), mark = other.u8(0x2B);
 
 TEST(ContactPlacement, MarksTestsTheSideAndPlaces) {
-    constexpr Place code = mem.u16(0x1F80018E), progress_byte = mem.u8(0x800BF840), turn_angle = mem.s16(0x1F80018C);
+    constexpr Place code = mem.u16(0x1F80018E), progress_800BF840 = mem.u8(0x800BF840),
+                    side_heading = mem.s16(0x1F80018C);
     const Values scene = {
         sizes(), other_at_centre(), offset(-30, 0, -40), {contact_angle, 0x7900}, {contact_distance, 281}};
     const auto check = [&](const char* module, Address start, int flag) {
@@ -15,13 +16,15 @@ TEST(ContactPlacement, MarksTestsTheSideAndPlaces) {
              {
                  {"out of range", {}, {resident_8002300C, 0}, {{resident_8002300C, mover, other, 640}}, only()},
                  {"status bit 0x0200", {status, 0x200}, {}, {etc}, {mark, !flag}},
-                 {.name = "to the left",
+                 {.name = "the heading - 0x400 side",
                   .answers = {math::atan2, (facing - 1024 - 255) & 4095},
                   .calls = {resident_8002300C, {math::atan2, -40, 30}},
-                  .stores = {{mark, 1}, {code, 0x4100 + flag}, {progress_byte, 0x42}, {turn_angle, facing - 1024}}},
-                 {.name = "to the right",
+                  .stores =
+                      {{mark, 1}, {code, 0x4100 + flag}, {progress_800BF840, 0x42}, {side_heading, facing - 1024}}},
+                 {.name = "the heading + 0x400 side",
                   .answers = {math::atan2, facing + 1024 + 255},
-                  .stores = {{mark, 1}, {turn_angle, facing + 1024}, {code, 0x4200 + flag}, {progress_byte, 0x43}}},
+                  .stores =
+                      {{mark, 1}, {side_heading, facing + 1024}, {code, 0x4200 + flag}, {progress_800BF840, 0x43}}},
                  {"askew", {}, {math::atan2, facing - 1024 + 256}, {etc}, only({mark, 1})},
                  {"close, with the gate byte set",
                   {{contact_distance, 280}, {object_gate_byte, 1}},

@@ -9,7 +9,7 @@ inline constexpr Record self = record(0), gate_record = record(1), motion_record
 inline constexpr Place flags = self.u8(0), variant = self.u8(3), states = self.u32(4), life = self.u8(4),
                        state = self.u8(5), sub = self.u8(6), sub_phase = self.u8(7), landing_latch = self.u8(0x29),
                        x = self.s16(0x2E), y = self.s16(0x32), z = self.s16(0x36), timer = self.s16(0x40),
-                       counter = self.s16(0x42), motion = self.u8(0x46), speed = self.s16(0x4E),
+                       second_timer = self.s16(0x42), motion = self.u8(0x46), speed = self.s16(0x4E),
                        vertical_speed = self.s16(0x50), heading = self.u16(0x56), angle = self.s16(0x58),
                        contact_side = self.u8(0x5F), reference_heading = self.u16(0x60), flag_halfword = self.u16(0x62),
                        event = self.u8(0x67), gate_word = gate_record.u32(0x40), status = motion_record.u16(4);
