@@ -20,7 +20,7 @@ constexpr Ref<EasingActor> self{s0};
 
 Answer aim_turn_and_ease() {
     constexpr Frame frame{24, 16, s0, ra};
-    constexpr Int sub_state{v1}, step{v1}, speed{v1}, angle{v0}, next{v1}, left{v0}, snapped{v0};
+    constexpr Int sub_state{v1}, step{v1}, speed{v1}, value{v0}, next{v1}, left{v0}, snapped{v0};
     constexpr Address finish_now = 0x8011FC68, ease = 0x8011FB60, set_speed = 0x8011FA98, common = 0x8011FA9C;
 
     ROUTINE(0x8011F998, 7) {
@@ -83,23 +83,23 @@ Answer aim_turn_and_ease() {
         CALL(resident_sin(self->target_heading()), 0x8011FAC4, 13);
         self->dir_z() = -v0 >> 4;  // along the target heading, not the current one
         self->dir_y() = set_out_dir_y;
-        angle = self->eased_value() & angle_mask;
-        self->eased_value() = angle;
+        value = self->eased_value() & angle_mask;
+        self->eased_value() = value;
         ++self->sub_state();
-        if (angle == 0) {
+        if (value == 0) {
             BLOCK(0x8011FAF8, 3);
             self->eased() = 1;
             return continue_at(finish_now);
         }
         BLOCK(0x8011FB04, 3);
-        if (angle < half_turn) {
+        if (value < half_turn) {
             BLOCK(0x8011FB10, 4);
             self->ease_step() = ease_step;
             self->eased() = 0;
             return continue_at(finish_now);
         }
         BLOCK(0x8011FB20, 4);
-        self->eased_value() = angle - full_turn;
+        self->eased_value() = value - full_turn;
         self->ease_step() = -ease_step;
         self->eased() = 0;
         return continue_at(finish_now);

@@ -5,14 +5,15 @@
 namespace stage_d::point_list_actor {
 namespace {
 
-constexpr Table<u16> chance_table{0x80149474};  // three bands of three levels
-constexpr int bits_0x8200 = 0x8200, aimed_time = 4, band_levels = 3;
+constexpr Table<u16> chance_table{
+    0x80149474};  // read at the level, the level + 3 and the level + 6: near, middle, far band
+constexpr int bits_0x8200 = 0x8200, value_4 = 4, band_levels = 3;
 
 constexpr Ref<PointListActor> self{s1};
 constexpr Int width{s0}, heading_difference{v1};
 
-/// The band width for the actor's current point, by the heading difference. Some points have none, and then the width
-/// is what the register held.
+/// The band width for the actor's current point, by the heading difference. At another point the width is the heading
+/// difference itself, and with a variant of 2 or more it is what the register held.
 Answer choose_band_width() {
     SECTION(0x80120218) {
         BLOCK(0x80120218, 4);
@@ -61,7 +62,7 @@ Answer choose_band_width() {
 /// 1 when the actor was aimed at the reference position; 0, with nothing written, when a test failed.
 Answer aim_at_reference() {
     constexpr Frame frame{48, 16, s0, s1, s2, s3, s4, s5, s6, ra};
-    constexpr Int across{s2}, flat_sum{s3}, dy{s4}, dx{s5}, dz{s6}, range{a1}, byte_2A{v1}, distance{v0};
+    constexpr Int horizontal{s2}, flat_sum{s3}, dy{s4}, dx{s5}, dz{s6}, range{a1}, byte_2A{v1}, distance{v0};
     constexpr Int chance{s0};  // in place of the band width, which is no longer needed
 
     ROUTINE(0x801200D0, 14) {
@@ -82,25 +83,25 @@ Answer aim_at_reference() {
         flat_sum = mul(s16(dx), s16(dx));
         flat_sum = flat_sum + mul(s16(dz), s16(dz));
         CALL(resident_isqrt(flat_sum), 0x801201A8, 12);
-        across = v0;
+        horizontal = v0;
         dy = u16(ref_position->y()) - u16(self->y());
-        if (s16(across) < self->near_radius()) {
+        if (s16(horizontal) < self->near_radius()) {
             BLOCK(0x801201D8, 16);
             if (s16(dy) < 0) goto fail;
         }
         RUN(0x80120218, 0x801202D0, choose_band_width());
         JOIN(0x801202D4, 5);
-        if (s16(across) < s16(width)) {
+        if (s16(horizontal) < s16(width)) {
             BLOCK(0x801202E8, 5);
             chance = chance_table[self->level()];
         } else {
             BLOCK(0x801202FC, 4);
-            if (s16(across) < s16(width) * 2) {
+            if (s16(horizontal) < s16(width) * 2) {
                 BLOCK(0x8012030C, 6);
                 chance = chance_table[self->level() + band_levels];
             } else {
                 BLOCK(0x80120324, 5);
-                if (s16(across) >= s16(width) * 3) goto fail;
+                if (s16(horizontal) >= s16(width) * 3) goto fail;
                 BLOCK(0x80120338, 6);
                 chance = chance_table[self->level() + 2 * band_levels];
             }
@@ -109,12 +110,12 @@ Answer aim_at_reference() {
         CALL(resident_rand(), 0x8012036C, 5);
         if ((v0 & 15) >= s16(chance)) goto fail;
         BLOCK(0x80120380, 6);
-        CALL(resident_atan2(s16(dy), s16(across)), 0x80120398, 5);
+        CALL(resident_atan2(s16(dy), s16(horizontal)), 0x80120398, 5);
         self->pitch_to_target() = v0;
         a0 = mul(s16(dy), s16(dy));
         CALL(resident_isqrt(a0 + flat_sum), 0x801203AC, 48);
-        self->half_40() = aimed_time;
-        self->counter() = distance;
+        self->half_40() = value_4;
+        self->half_42() = distance;  // the distance to the reference position
         distance = s16(distance);
         self->dir_x() = divide(s16(dx) * 256, distance);
         self->dir_y() = divide(s16(dy) * 256, distance);

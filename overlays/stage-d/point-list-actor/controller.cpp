@@ -8,7 +8,7 @@ namespace {
 enum : u8 { initialising, controlling, state_2, state_3 };
 constexpr int cleared_words = 9;
 constexpr int companion_life = 70, companion_limit = 100, companion_request_a0 = 102, countdown_reset_29 = 0x81;
-constexpr int reselect_time = 1350, short_reselect_time = 30, signal_wait = 30;
+constexpr int reselect_time = 1350, short_reselect_time = 30, signalled_reselect_time = 30;
 constexpr Routine run_keep_companion{0x8012138C}, select_spawn{0x80126C00}, run_decide_release{0x8012128C},
     run_choose_variant{0x801210D8}, run_spawn_actor{0x801218A0};
 constexpr u16 wanted_main_states = 0x1401;
@@ -93,12 +93,12 @@ Answer run_controller() {
     }
 }
 
-/// Chooses a variant and its start point from the main actor's +0x2A and the reference position. A choice is taken
+/// Chooses a variant and its start parameter from the main actor's +0x2A and the reference position. A choice is taken
 /// when its code differs from the last, or whatever it is when the countdown reaches 0; nonzero when it was taken
 /// with a real code.
 Answer choose_variant() {
     constexpr Ref<SpawnController> controller{a0};
-    constexpr Int code{v1}, point{a1}, byte_2A{a2}, x{a3}, progress{t0}, left{v0};
+    constexpr Int code{v1}, parameter{a1}, byte_2A{a2}, x{a3}, progress{t0}, left{v0};
     constexpr int x_limit_8400 = 8400, x_limit_11000 = 11000, x_limit_13500 = 13500, x_limit_5901 = 5901,
                   x_limit_7925 = 7925;
     constexpr int progress_limit = 15;
@@ -106,7 +106,7 @@ Answer choose_variant() {
     ROUTINE(0x801210D8, 6) {
         byte_2A = main_actor->byte_2A();
         code = no_code;
-        point = 0xFFFF;
+        parameter = 0xFFFF;
         if (byte_2A == 1) {
             BLOCK(0x801210F0, 4);
             x = ref_position->x();
@@ -116,13 +116,13 @@ Answer choose_variant() {
                 BLOCK(0x80121110, 3);
                 if (x < x_limit_8400) {
                     BLOCK(0x8012111C, 3);
-                    code = 0, point = 13;
+                    code = 0, parameter = 13;
                     goto decided;
                 }
                 BLOCK(0x80121128, 3);
                 if (x < x_limit_11000) {
                     BLOCK(0x80121134, 3);
-                    code = 0, point = 9;
+                    code = 0, parameter = 9;
                 }
                 goto decided;
             }
@@ -130,7 +130,7 @@ Answer choose_variant() {
             progress = progress_800BF9DD;
             if (progress < progress_limit) {
                 BLOCK(0x80121150, 3);
-                code = 3, point = 1;
+                code = 3, parameter = 1;
                 goto decided;
             }
             BLOCK(0x8012115C, 6);  // the bit and the x read again, with the same outcome
@@ -149,7 +149,7 @@ Answer choose_variant() {
             }
             BLOCK(0x8012119C, 3);
             code = 0;
-            point = x < x_limit_7925 ? 17 : 4;
+            parameter = x < x_limit_7925 ? 17 : 4;
             goto decided;
         }
         BLOCK(0x801211A8, 3);
@@ -163,7 +163,7 @@ Answer choose_variant() {
         BLOCK(0x801211D0, 3);
         if (u32(byte_2A - 13) < 7) {
             BLOCK(0x801211DC, 4);
-            point = 1;
+            parameter = 1;
             code = progress_800BF9DD < progress_limit ? 3 : 1;
         }
     decided:
@@ -176,7 +176,7 @@ Answer choose_variant() {
             BLOCK(0x80121200, 8);
             controller->reselect_countdown() = 0;
             controller->code() = code;
-            controller->start_parameter() = point;
+            controller->start_parameter() = parameter;
             v0 = code != no_code;
             return ret();
         }
@@ -193,7 +193,7 @@ Answer choose_variant() {
         BLOCK(0x8012123C, 6);
         {
             controller->code() = code;
-            controller->start_parameter() = point;
+            controller->start_parameter() = parameter;
             controller->reselect_countdown() = 0;
         }
         v0 = 1;
@@ -255,10 +255,10 @@ Answer decide_release() {
             controller->release_signal() = signal;
         }
         JOIN(0x8012134C, 5);
-        v0 = signal_wait;
+        v0 = signalled_reselect_time;
         if (controller->release_signal()) {
             BLOCK(0x80121360, 2);
-            controller->reselect_countdown() = signal_wait;
+            controller->reselect_countdown() = signalled_reselect_time;
         }
         JOIN(0x80121368, 2);
         return ret();
@@ -323,7 +323,7 @@ Answer keep_companion() {
     }
 }
 
-/// Spawns the controller's actor with the chosen variant and start point, and links it.
+/// Spawns the controller's actor with the chosen variant and start parameter, and links it.
 Answer spawn_actor() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<PointListActor> actor{v1};

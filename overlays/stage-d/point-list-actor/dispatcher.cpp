@@ -5,11 +5,11 @@ namespace stage_d::point_list_actor {
 namespace {
 
 constexpr Table<u32> state1_branch_table{0x80109980}, state2_branch_table{0x80109998};
-constexpr int state1_count = 6, state2_count = 12, arc_state = 2;
+constexpr int state1_count = 6, state2_count = 12, state_2 = 2;
 constexpr Routine set_up_point_list_actor{0x8011DCAC};
 
 constexpr Ref<PointListActor> self{s0};
-constexpr Int main_state{v1}, state{v1}, wait{v0}, flags{v0}, end_answer{v0}, tail_call_due{v1};
+constexpr Int main_state{v1}, state{v1}, wait{v0}, flags{v0}, answer_80080750{v0}, tail_call_due{v1};
 
 Answer dispatcher() {
     constexpr Frame frame{24, 16, s0, ra};
@@ -120,13 +120,13 @@ Answer dispatcher() {
             CASE(0x8011DC18, 2) {
                 CALL(run_mark(self), 0x8011DC20, 4);
                 CALL(resident_80080750(self, 0, 0), 0x8011DC30, 2);
-                if (end_answer) {
+                if (answer_80080750) {
                     BLOCK(0x8011DC38, 3);
                     self->main_state() = closing;
                     goto finish;
                 }
                 BLOCK(0x8011DC44, 1);
-                self->state() = arc_state;
+                self->state() = state_2;
                 JOIN(0x8011DC48, 2);
                 CALL(run_arc(self), 0x8011DC50);
             }

@@ -10,7 +10,7 @@ struct PathFollower : PointListActor {
     FIELD(s16, height_change_counter, 0x40)  // reloaded at random
 };
 
-constexpr int segment_length = 128, tilt_increment = 16, tilt_limit = 256, tilt_mode_2_step = 48;
+constexpr int segment_length = 128, roll_rate_value = 16, roll_limit = 256, tilt_mode_2_step = 48;
 constexpr s32 by_six = 0x2AAAAAAB;
 /// What the path step answers: whether the point it has reached has a smaller or a larger y than the one before.
 enum Climb : s16 { same_y, smaller_y, larger_y };
@@ -116,7 +116,7 @@ Answer path_step() {
 /// moves the roll 48 toward 0.
 Answer tilt_step() {
     constexpr Ref<PointListActor> self{a0};
-    constexpr Int climb{a3}, mode{a2}, rate{v0}, tilt{v1};  // a1 stays as the caller gave it
+    constexpr Int climb{a3}, mode{a2}, rate{v0}, roll{v1};  // a1 stays as the caller gave it
 
     ROUTINE(0x8011FF78, 5) {
         mode = s16(a2);
@@ -142,10 +142,10 @@ Answer tilt_step() {
             rate = self->heading();
             if (rate == 0) {
                 BLOCK(0x8011FFE4, 2);
-                rate = -tilt_increment;
+                rate = -roll_rate_value;
             } else {
                 BLOCK(0x8011FFEC, 3);
-                rate = rate == half_turn ? tilt_increment : 0;
+                rate = rate == half_turn ? roll_rate_value : 0;
             }
             JOIN(0x8011FFF8, 3);
             self->roll_rate() = rate;
@@ -155,37 +155,37 @@ Answer tilt_step() {
             }
         }
         JOIN(0x80120014, 8);
-        tilt = s16(self->roll() + self->roll_rate());
-        self->roll() = tilt;
-        if (tilt >= tilt_limit) {
+        roll = s16(self->roll() + self->roll_rate());
+        self->roll() = roll;
+        if (roll >= roll_limit) {
             BLOCK(0x80120034, 3);
-            self->roll() = tilt_limit;
+            self->roll() = roll_limit;
         } else {
             BLOCK(0x80120040, 3);
-            if (tilt < 1 - tilt_limit) {
+            if (roll < 1 - roll_limit) {
                 BLOCK(0x8012004C, 2);
-                self->roll() = -tilt_limit;
+                self->roll() = -roll_limit;
             }
         }
         JOIN(0x80120054, 7);
         return ret();
 
         BLOCK(0x80120070, 4);
-        tilt = self->roll();
-        if (tilt > 0) {
+        roll = self->roll();
+        if (roll > 0) {
             BLOCK(0x80120080, 3);
-            tilt = tilt - tilt_mode_2_step;
-            if (tilt < 0) tilt = 0;
+            roll = roll - tilt_mode_2_step;
+            if (roll < 0) roll = 0;
             JOIN(0x8012008C, 3);
-            self->roll() = tilt;
+            self->roll() = roll;
         } else {
             BLOCK(0x80120098, 3);
-            if (tilt < 0) {
+            if (roll < 0) {
                 BLOCK(0x801200A4, 4);
-                tilt = tilt + tilt_mode_2_step;
-                if (tilt > 0) tilt = 0;
+                roll = roll + tilt_mode_2_step;
+                if (roll > 0) roll = 0;
                 JOIN(0x801200B4, 5);
-                self->roll() = tilt;
+                self->roll() = roll;
             }
         }
         JOIN(0x801200C8, 2);
@@ -296,7 +296,7 @@ Answer path_follower() {
         }
         WHEN(leaving_stop) {
             BLOCK(0x8011E250, 4);
-            if (self->counter()) {
+            if (self->half_42()) {
                 BLOCK(0x8011E260, 2);
                 CALL(resident_80076D68(self), 0x8011E268, 2);
                 CALL(resident_80076D68(self), 0x8011E270);

@@ -39,7 +39,7 @@ struct PointListActor : Actor {
     FIELD(s16, roll_rate, 0x4E)
     FIELD(s16, swing, 0x4E)  // the vertical swing value
     FIELD(s16, turn_rate, 0x50)
-    FIELD(u16, bob_phase, 0x50)      // during the turn and the drift
+    FIELD(u16, bob_phase, 0x50)      // during the turn, drift and return blocks
     FIELD(u16, y_offset, 0x50)       // afterwards: the y offset from ref_position
     FIELD(s16, roll, 0x54)           // within -256 to 256 on the path
     FIELD(s16, segment, 0x60)        // of the closed path: from point segment to the next
@@ -47,6 +47,7 @@ struct PointListActor : Actor {
     FIELD(s16, fraction_step, 0x64)  // added on every run
     FIELD(s16, target_heading, 0x66)
     FIELD(s16, level, 0x68)
+    FIELD(s16, half_68, 0x68)       // where a handler gives it no role
     FIELD(u16, variant_bits, 0x68)  // bit 0 selects the variant: a wait of 10, a z step of 6 and no progress writes
     FIELD(u16, slot, 0x68)          // the slot number
     FIELD(s16, pitch_to_target, 0x6A)

@@ -7,6 +7,7 @@ namespace {
 
 struct TimedActionView : PointListActor {
     FIELD(s16, countdown, 0x40)  // its countdown, not main state 1's at +0x2B
+    FIELD(s16, repetitions_left, 0x42)
 };
 
 enum : u8 { counting_down, acting };
@@ -39,7 +40,7 @@ Answer act_at_random() {
             if ((v0 & 3) == 0) {
                 BLOCK(0x8011FD04, 6);
                 CALL(resident_80077CFC(self, param_table_d, action_entry, action_a3), 0x8011FD1C, 10);
-                self->counter() = ((draw >> 2) & 3) + 1;
+                self->repetitions_left() = ((draw >> 2) & 3) + 1;
                 ++self->sub_state();
             }
             JOIN(0x8011FD44, 3);
@@ -51,8 +52,8 @@ Answer act_at_random() {
             BLOCK(0x8011FD50, 4);
             if (s16(answer_80076D68) != 1) goto finish;
             BLOCK(0x8011FD60, 5);
-            left = s16(self->counter() - 1);
-            self->counter() = left;
+            left = s16(self->repetitions_left() - 1);
+            self->repetitions_left() = left;
             if (left > 0) goto finish;
             BLOCK(0x8011FD74, 2);
             CALL(resident_80077C40(self, param_table_d, entry_5), 0x8011FD7C, 2);

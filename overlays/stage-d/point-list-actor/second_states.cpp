@@ -1,5 +1,5 @@
-// The point-list actor's handlers of main state 2: a countdown that steps its y and hands it back to its first states,
-// an arc that moves it until resident_800495DC answers nonzero, and the mark that its segment gives it.
+// The point-list actor's handlers of main state 2: a countdown that steps its y and hands it back to main state 1 with
+// state 3, an arc that moves it until resident_800495DC answers nonzero, and the mark that its segment gives it.
 #include "overlays/stage-d/point-list-actor/point_list_actor.h"
 
 namespace stage_d::point_list_actor {
@@ -132,7 +132,7 @@ Answer count_down() {
         left = u16(self->frames_left() - 1);
         self->frames_left() = left;
         if (left) return continue_at(counting);
-        BLOCK(0x801208B8, 5);  // the countdown is over: back to the first states
+        BLOCK(0x801208B8, 5);  // the end of the countdown: main state 1, state 3
         CALL(resident_80077CFC(self, param_table_d, 2, 8), 0x801208CC, 17);
         self->half_84() = 40;
         self->half_86() = 80;
@@ -206,7 +206,8 @@ Answer count_down() {
     }
 }
 
-/// Moves along an arc, along or against its heading, until resident_800495DC answers nonzero.
+/// Moves by a direction built from its heading, the vertical part growing by 48 a frame up to 4096, until
+/// resident_800495DC answers nonzero.
 Answer arc() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Int sub_state{v1}, vertical{v0};
@@ -274,8 +275,7 @@ Answer arc() {
         CALL(resident_800495DC(self, 50, 0), 0x80120BE0, 3);
         if (v0) {
             BLOCK(0x80120BEC, 2);
-            if (self->byte_01()) {  // on that answer, the resident_80074590 call and the resident_800315D4 call both
-                                    // go by it
+            if (self->byte_01()) {  // byte +1 enables both calls
                 BLOCK(0x80120BF4, 4);
                 CALL(resident_80074590(id_27, 0, 0), 0x80120C04, 2);
                 CALL(resident_800315D4(self->fine_x().address), 0x80120C0C);

@@ -6,7 +6,7 @@ namespace {
 
 constexpr Table<u32> start_table{0x801099C8};
 constexpr Address setup_table_d = 0x80149358;
-constexpr int start_count = 7, value_15 = 15, fixed_place = 2, fixed_mark = 3, path_start_point = 11;
+constexpr int start_count = 7, value_15 = 15, kind_active_2 = 2, mark_value_3 = 3, path_start_point = 11;
 constexpr u16 range_16_to_17 = 0x1110;
 
 constexpr Ref<PointListActor> self{s0};
@@ -78,7 +78,7 @@ Answer set_up_point_list_actor() {
             self->timer() = (v0 & 7) + 3;
             return continue_at(0x8011DE70);
         }
-        CASE(0x8011DE2C, 17) {  // on the path, from its first point; the fraction and its step stay
+        CASE(0x8011DE2C, 17) {  // on the path, from point 0; the fraction and its step stay
             {
                 const Ptr<Point> start = point_list(self)[0];
                 self->x() = start->x();
@@ -94,11 +94,11 @@ Answer set_up_point_list_actor() {
             return continue_at(0x8011DF94);
         }
         CASE(0x8011DEA0, 19) {
-            self->kind_active_byte() = fixed_place;
+            self->kind_active_byte() = kind_active_2;
             self->x() = 4160;
             self->y() = -2880;
             self->z() = 7200;
-            self->mark_value() = fixed_mark;
+            self->mark_value() = mark_value_3;
             self->heading() = quarter_turn;
             self->timer() = 120;
             CALL(resident_80077C40(self, param_table_d, 5), 0x8011DEEC, 2);
@@ -106,11 +106,11 @@ Answer set_up_point_list_actor() {
             return continue_at(0x8011DF94);
         }
         CASE(0x8011DEF4, 10) {
-            self->kind_active_byte() = fixed_place;
-            self->mark_value() = fixed_mark;
+            self->kind_active_byte() = kind_active_2;
+            self->mark_value() = mark_value_3;
             self->x() = 4160;
             self->y() = -2748;
-            if (self->level() == 0) {
+            if (self->half_68() == 0) {
                 BLOCK(0x8011DF1C, 2);
                 v0 = 7121;
             } else {

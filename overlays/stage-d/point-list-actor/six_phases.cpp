@@ -9,8 +9,8 @@ namespace {
 constexpr Table<u32> phase_branch_table{0x80109A78};
 constexpr int phase_count = 6, starts_sequence = 1, progress_value_128 = 128, drift_time = 60, turn_step_size = 128,
               bob_step = 128;
-constexpr int drift_phase = 4, random_interval_value = 3, x_wait_value = 10, x_wait_limit = 5901, turn_end = 5120;
-constexpr int id_152 = 152, wait_call_a1 = 18, main_actor_given_state = 18, progress_code = 3;
+constexpr int sub_state_4 = 4, random_interval_value = 3, x_wait_value = 10, x_wait_limit = 5901, turn_end = 5120;
+constexpr int id_152 = 152, wait_call_a1 = 18, main_actor_state_18 = 18, progress_value_3 = 3;
 constexpr u16 progress_half_value = 2064;
 
 struct PhasedActor : PointListActor {
@@ -96,7 +96,7 @@ Answer run_six_phases() {
             self->count() = left;
             if (left > 0) return continue_at(finish_now);
             BLOCK(0x80120E58, 2);
-            self->sub_state() = drift_phase;
+            self->sub_state() = sub_state_4;
         }
         ALSO(0x80120DFC);
         CASE(0x80120E60, 7) {  // the return turn, to heading 0
@@ -113,10 +113,10 @@ Answer run_six_phases() {
             if (!(self->variant_bits() & 1)) {
                 BLOCK(0x80120EC4, 14);
                 progress_800BFA47 = progress_value_128;
-                main_actor->state() = main_actor_given_state;
+                main_actor->state() = main_actor_state_18;
                 main_actor->sub_state() = 0;
                 main_actor->step() = 0;
-                progress_800BF80A = progress_code;
+                progress_800BF80A = progress_value_3;
                 progress_800BF83A = progress_half_value;
             }
             JOIN(0x80120EFC, 6);

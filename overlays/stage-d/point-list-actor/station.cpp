@@ -8,12 +8,12 @@ namespace stage_d::point_list_actor {
 namespace {
 
 constexpr Table<u32> station_branch_table{0x80109A28};
-constexpr int station_states = 7, returning = 5, aimed = 2, stay_radius_squared = 1500 * 1500;
+constexpr int station_states = 7, sub_state_5 = 5, state_2 = 2, stay_radius_squared = 1500 * 1500;
 constexpr int climb_speed = 2048, climb_change = 64, return_speed = 3072, level_spacing = 150, level_base = -50;
 constexpr Routine run_choose_level{0x801205EC};
 
 struct StationActor : PointListActor {
-    FIELD(s16, stay_timer, 0x40)  // in the return, the height still to go
+    FIELD(s16, stay_timer, 0x40)  // in the return sequence, the remaining height offset
     FIELD(s16, wait_or_distance, 0x42)
 };
 
@@ -79,7 +79,7 @@ Answer keep_station() {
             a0 = a0 + mul(dz, dz);
             if (a0 <= stay_radius_squared) return continue_at(0x8011EC80);
             BLOCK(0x8011EC70, 4);  // the stay is over
-            self->sub_state() = returning;
+            self->sub_state() = sub_state_5;
             self->step() = 0;
             goto finish;
 
@@ -116,7 +116,7 @@ Answer keep_station() {
             CALL(run_aim_at_reference(self), 0x8011ED2C, 2);
             if (!v0) return continue_at(0x8011ED8C);
             BLOCK(0x8011ED34, 2);
-            self->state() = aimed;
+            self->state() = state_2;
             self->sub_state() = 0;
             goto finish;
         }
@@ -133,7 +133,7 @@ Answer keep_station() {
             CALL(run_aim_at_reference(self), 0x8011ED7C, 2);
             if (!v0) return continue_at(0x8011ED8C);
             BLOCK(0x8011ED84, 2);
-            self->state() = aimed;
+            self->state() = state_2;
             self->sub_state() = 0;
             goto finish;
 
@@ -168,7 +168,7 @@ Answer keep_station() {
                 self->y() = self->y() + vy;
                 self->wait_or_distance() = rest - vy;
             } else {
-                BLOCK(0x8011EE4C, 7);  // it would pass the level: it stops on it
+                BLOCK(0x8011EE4C, 7);  // it would pass the target height: y is set onto it
                 self->y() = self->y() + rest;
                 self->wait_or_distance() = 0;
                 self->sub_state() = 1;
@@ -268,8 +268,7 @@ Answer keep_station() {
 }
 
 /// Chooses the next of three height levels, the point's y plus 150 times the level less 50, and sets up the climb or
-/// the wait. The closing block is a
-/// secondary entry too, and in one module the second half is.
+/// the wait. The closing block is a secondary entry too, and in one module the second half is.
 Answer choose_level() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Int point_y{s1}, draw{a2}, level{a1}, result{a0}, distance{v0};

@@ -91,7 +91,7 @@ Answer choose_heading() {
     }
 }
 
-/// Moves the target heading by a full turn where that puts it on the near side, and answers the turn rate toward it.
+/// Moves the target heading by a full turn where that puts it on the short side, and answers the turn rate toward it.
 Answer prepare_turn() {
     constexpr Ref<PointListActor> self{a0};
     constexpr Int step{a1}, target{v1}, heading{a2};

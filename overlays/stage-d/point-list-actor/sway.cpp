@@ -5,7 +5,7 @@
 namespace stage_d::point_list_actor {
 namespace {
 
-enum : u8 { stepping_y, backing_off, running, returning_to_point = 4 };
+enum : u8 { approaching_height, backing_off, running, returning_to_point = 4 };
 enum : u8 { counting, ramping, turning_back, approaching_point, final_approach };
 constexpr Table<u32> return_step_table{0x80109A48};
 constexpr int y_step = 16, reference_offset = 500, backing_passes = 2, counting_passes = 3, run_speed = 8192;
@@ -16,13 +16,13 @@ constexpr int backward_half = 1;
 
 struct SwayActor : PointListActor {
     FIELD(u16, count, 0x40)
-    FIELD(s16, value_42, 0x42)  // its sign ends the run's first steps
+    FIELD(s16, value_42, 0x42)  // its sign ends steps 0 and 1 of the forward run
     FIELD(s16, step_52, 0x52)
     FIELD(s16, sine_input, 0x58)
 };
 
 constexpr Ref<SwayActor> self{s1};
-constexpr Int passes{s0}, flags{s0}, one{s3}, kept_s2{s2}, value{v0}, product{v0};
+constexpr Int sub_state{s0}, passes{s0}, flags{s0}, one{s3}, kept_s2{s2}, value{v0}, product{v0};
 
 Answer sway() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
@@ -32,20 +32,20 @@ Answer sway() {
     ROUTINE(0x8011F278, 11) {
         frame.open();
         self = a0;
-        passes = self->sub_state();
+        sub_state = self->sub_state();
         kept_s2 = 1;
-        if (passes == backing_off) return continue_at(0x8011F314);
+        if (sub_state == backing_off) return continue_at(0x8011F314);
         BLOCK(0x8011F2A4, 2);
-        if (passes < 2) {
+        if (sub_state < 2) {
             BLOCK(0x8011F2AC, 2);
-            if (passes == stepping_y) return continue_at(0x8011F2DC);
+            if (sub_state == approaching_height) return continue_at(0x8011F2DC);
             BLOCK(0x8011F2B4, 2);
             return continue_at(at_once);
         }
         BLOCK(0x8011F2BC, 3);
-        if (passes == running) return continue_at(0x8011F464);
+        if (sub_state == running) return continue_at(0x8011F464);
         BLOCK(0x8011F2C8, 3);
-        if (passes == returning_to_point) return continue_at(0x8011F5FC);
+        if (sub_state == returning_to_point) return continue_at(0x8011F5FC);
         BLOCK(0x8011F2D4, 2);
         return continue_at(at_once);
 
@@ -64,7 +64,7 @@ Answer sway() {
             value = self->speed();
             if (value < 0) {
                 BLOCK(0x8011F33C, 1);
-                value = value + 1;  // not a true rounding toward zero: -511 still gives -1
+                value = value + 1;  // 1 added to a negative speed before the shift
             }
             JOIN(0x8011F340, 6);
             self->value_42() = self->value_42() - (value >> 9);
@@ -314,7 +314,7 @@ Answer sway() {
                 self->y() = point->y();
                 self->speed() = 2048;
                 self->sine_input() = 0;
-                self->level() = 0;
+                self->half_68() = 0;
                 self->state() = 1;
                 self->z() = point->z();
             }

@@ -1,5 +1,5 @@
 // The point-list actor's travel in a straight line: a first leg to point 1, on which it turns as it nears the point and
-// snaps onto it, and a later leg back to point 0, at whose end it closes.
+// snaps onto it, and a later leg to point 0, at whose end it closes.
 #include "overlays/stage-d/point-list-actor/point_list_actor.h"
 
 namespace stage_d::point_list_actor {
@@ -50,7 +50,7 @@ Answer travel() {
             step = self->step();
             if (step == 0) return continue_at(0x8011E3E8);
             BLOCK(0x8011E3A8, 2);
-            if (step == 1) {  // back to point 0
+            if (step == 1) {  // to point 0
                 BLOCK(0x8011E3B0, 14);
                 {
                     const Ptr<Point> target = point_list(self)[0];

@@ -12,14 +12,14 @@ struct TurnAndBobView : PointListActor {
 };
 
 enum : u8 { aiming, turning, swinging, counting_down };
-constexpr int progress_wait_end = 14, bob_limit = 128, bob_step = 16, bob_speed = 3072, countdown_start = 90,
-              reselect_wait = 1350;
-constexpr int entry_4 = 4, aim_mark = 17, next_code = 1;
+constexpr int progress_wait_end = 14, swing_limit = 128, swing_step = 16, swing_speed = 3072, countdown_start = 90,
+              reselect_time = 1350;
+constexpr int entry_4 = 4, aim_mark = 17, variant_code_1 = 1;
 
 Answer turn_and_bob() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<TurnAndBobView> self{s0};
-    constexpr Int sub_state{v1}, bob{v0}, snapped{v0};
+    constexpr Int sub_state{v1}, swing{v0}, snapped{v0};
 
     ROUTINE(0x8011F088, 6) {
         frame.open();
@@ -55,11 +55,11 @@ Answer turn_and_bob() {
             CALL(run_turn_step(self), 0x8011F168, 3);
             if (u16(v0) == 0) goto finish;
             BLOCK(0x8011F174, 16);
-            self->dir_y() = -bob_limit;
-            self->turn_rate() = -bob_step;
+            self->dir_y() = -swing_limit;
+            self->turn_rate() = -swing_step;
             self->dir_x() = 0;
             self->dir_z() = 0;
-            self->speed() = bob_speed;
+            self->speed() = swing_speed;
             snapped = self->target_heading() & angle_mask;
             self->target_heading() = snapped;
             self->heading() = snapped;
@@ -68,9 +68,9 @@ Answer turn_and_bob() {
         }
         WHEN(swinging) {
             BLOCK(0x8011F1C4, 8);
-            bob = self->dir_y() - self->turn_rate();
-            self->dir_y() = bob;
-            if (u16(bob + bob_limit) >= 2 * bob_limit + 1) {  // it swings one step past the limit before it turns
+            swing = self->dir_y() - self->turn_rate();
+            self->dir_y() = swing;
+            if (u16(swing + swing_limit) >= 2 * swing_limit + 1) {  // it swings one step past the limit before it turns
                 BLOCK(0x8011F1E4, 3);
                 self->turn_rate() = -self->turn_rate();
             }
@@ -90,8 +90,8 @@ Answer turn_and_bob() {
             self->state() = sub_state;
             self->sub_state() = 0;
             self->step() = 1;
-            self->controller()->code() = next_code;
-            self->controller()->reselect_countdown() = reselect_wait;
+            self->controller()->code() = variant_code_1;
+            self->controller()->reselect_countdown() = reselect_time;
         }
     finish:
         JOIN(0x8011F264, 5);
