@@ -201,7 +201,7 @@ struct MainActor : Actor {
     FIELD(Ptr<Actor>, bound_object_ptr, 0x158)     // stage J: the object record that it is bound to
     FIELD(Ptr<Actor>, grabbed_or_attached, 0x158)  // stage Z: the grabbed or attached object
     FIELD(Ptr<Actor>, linked_record, 0x158)        // stages A, B, E and H: the linked record
-    FIELD(u32, word_158, 0x158)                    // stage A's frame phases and main actor: its role is not known
+    FIELD(u32, word_158, 0x158)                    // where its role is not known
     FIELD(u32, walk_gate, 0x158)                   // stages L and M's object walks run only while it is below 2
     FIELD(Ptr<Actor>, record_158,
           0x158)  // stage H's passes, stage E's attached strip object: a record's address (below 2: none)
@@ -210,7 +210,7 @@ struct MainActor : Actor {
     FIELD(u8, byte_15C, 0x15C)       // where its role is not known
     FIELD(s16, speed_limit, 0x15E)   // 0x800E7FDE  stage I's camera follow divides its turn by it
     FIELD(s16, turn_divisor, 0x15E)  // stage I's view point controllers: the divisor of the speed-based turn
-    FIELD(u8, byte_160, 0x160)       // 0x800E7FE0  stages B, E, H and Z: cleared on every call of a step
+    FIELD(u8, byte_160, 0x160)       // 0x800E7FE0  some steps clear it on every call
     // stage D's attached actors: 0: the first machine or a follow step ran; 1: the second
     FIELD(u8, last_machine, 0x160)       // stage D's attached actors
     FIELD(u8, contact_code, 0x164)       // 0x800E7FE4  the contact kind that the contact handlers leave, 0 for none
@@ -278,8 +278,8 @@ inline constexpr Ptr<MainActor> main_actor{0x800E7E80};
 /// The upper half of its address, which routines ready in a register before they reach its fields.
 inline constexpr Address main_actor_page = 0x800E0000;
 
-/// The main actor's reaction to an event or a hand-over: from `state_6` it goes to `from_state_6`, which also marks it
-/// at stopped in `steering` and keeps only the side bit there; from any other state it goes to `plain`.
+/// The main actor's reaction to an event or a hand-over: from `state_6` it goes to `state_50`, which also marks it
+/// at stopped in `steering` and keeps only the side bit there; from any other state it goes to `state_29`.
 struct ReactionState {
     enum : u8 { state_6 = 6, state_50 = 50, state_29 = 29 };
 };
