@@ -37,7 +37,7 @@ struct ActorSetByte174 {
     enum : u8 {
         forces_fast_mode = 0x30,       // stage F's dispatcher: any bit of them forces the fast-mode flag
         selects_fixed_profile = 0x30,  // the steering: any bit of them selects the fixed speed_table entry 3
-        bits_30 = 0x30,                // the same, as stages G and I give them: only the bits, which set +0x165 to 1
+        bits_30 = 0x30,                // the same, where only the bits are known: they set +0x165 to 1
     };
 };
 
