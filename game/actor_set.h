@@ -67,8 +67,8 @@ struct GroundContact {
 /// Values of ActorSetActor::phase while the spawning state runs: 1 during the first countdown, 2 during the second, 0
 /// after. The record that it spawns reads them.
 struct ActionPhase {
-    enum : u8 { over, begun, second };
-    enum : u8 { phase_0, phase_1, phase_2 };  // where their roles are not known
+    enum : u8 { after, first_countdown, second_countdown };  // stage F's actor set
+    enum : u8 { phase_0, phase_1, phase_2 };                 // where their roles are not known
 };
 
 /// The linked record of a pushed parent: the push adds to its link halfword every frame.
