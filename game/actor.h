@@ -122,7 +122,7 @@ struct Actor : Record {
     FIELD(Ptr<Actor>, companion, 0x14)
     FIELD(Ptr<Actor>, spawned_object, 0x14)  // stage B's kind-13 actor, catcher and projectile: the object spawned
     FIELD(Ptr<Actor>, child_record, 0x14)    // stage B's second progress-variant and child countdown actors
-    FIELD(Ptr<Actor>, word_14, 0x14)         // stage B's event actor, where its role is not known
+    FIELD(Ptr<Actor>, word_14, 0x14)         // where its role is not known
     FIELD(Ptr<Actor>, record_14, 0x14)       // stage F's answer steps: a record
     FIELD(Ptr<Actor>, second_linked_record, 0x14)  // stage E's attached object: its partner
     FIELD(Ptr<Actor>, requester, 0x14)             // stage E's sequence classes: the record that asked

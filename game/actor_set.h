@@ -37,7 +37,7 @@ struct ActorSetByte174 {
     enum : u8 {
         forces_fast_mode = 0x30,       // stage F's dispatcher: any bit of them forces the fast-mode flag
         selects_fixed_profile = 0x30,  // the steering: any bit of them selects the fixed speed_table entry 3
-        bits_30 = 0x30,                // the same, as stages G and I give them: only the bits, which set +0x165 to 1
+        bits_30 = 0x30,                // the same, where only the bits are known: they set +0x165 to 1
     };
 };
 
@@ -67,8 +67,8 @@ struct GroundContact {
 /// Values of ActorSetActor::phase while the spawning state runs: 1 during the first countdown, 2 during the second, 0
 /// after. The record that it spawns reads them.
 struct ActionPhase {
-    enum : u8 { over, begun, second };
-    enum : u8 { phase_0, phase_1, phase_2 };  // where their roles are not known
+    enum : u8 { after, first_countdown, second_countdown };  // stage F's actor set
+    enum : u8 { phase_0, phase_1, phase_2 };                 // where their roles are not known
 };
 
 /// The linked record of a pushed parent: the push adds to its link halfword every frame.

@@ -130,7 +130,7 @@ struct MainActor : Actor {
     FIELD(u8, vertical_motion, 0x145)
     FIELD(u8, launch_phase, 0x145)         // stage M: 1 while it rises, 2 while it falls
     FIELD(u8, flags_145, 0x145)            // stage D: flag bits; bit 0 is the placement lock
-    FIELD(u8, byte_145, 0x145)             // stages G and L, which use only its bits and its value
+    FIELD(u8, byte_145, 0x145)             // where only its bits and its value are known
     FIELD(u8, first_selector_flag, 0x145)  // stage D's flag-selected set-up
     // stage A's large routines: bit 0 suspends the vertical motion; 2 asks for a change of object state
     FIELD(u8, motion_hold, 0x145)
@@ -179,7 +179,7 @@ struct MainActor : Actor {
     FIELD(s16, hold_distance, 0x152)      // 0x800E7FD2  stages B and O: of the held record, from its axis or along it
     FIELD(s16, bind_radius, 0x152)      // stage J: of the circle about the parent's point that a bound actor stands on
     FIELD(s16, attach_distance, 0x152)  // stage Z
-    FIELD(s16, half_152, 0x152)         // stages A, D, E, H and M, where it has no one role
+    FIELD(s16, half_152, 0x152)         // where it has no one role
     FIELD(s16, grab_offset, 0x152)      // stage M's planks
     FIELD(s16, heading_reach, 0x152)    // stage A's placement: the reach along the heading
     FIELD(s16, placement_distance, 0x152)   // stage D's attached actors: from the placement centre
@@ -189,12 +189,12 @@ struct MainActor : Actor {
     FIELD(s16, contact_offset, 0x152)       // stage O's contact search
     FIELD(s16, parent_distance, 0x152)      // stage H's linked object: the horizontal distance from the parent
     FIELD(s16, sideways_offset, 0x152)      // stage J's drive member strip: from the member's +0x80 or +0x82
-    FIELD(s16, turn_rate, 0x154)            // 0x800E7FD4  the angle step of each turning step
-    FIELD(s16, half_154, 0x154)             // stage H's linked object, which only clears it
+    FIELD(s16, turn_rate, 0x154)            // 0x800E7FD4  stage B: the angle step of each turning step
+    FIELD(s16, half_154, 0x154)             // where its role is not known
     FIELD(s16, hold_height, 0x156)          // 0x800E7FD6  stages B and O: the height offset from the held record
     FIELD(s16, bind_height, 0x156)          // stage J: above the parent's y
     FIELD(s16, grab_height, 0x156)          // stage Z: the y offset from the grabbed object
-    FIELD(s16, half_156, 0x156)             // stages A, D, E, H and M
+    FIELD(s16, half_156, 0x156)             // where its role is not known
     FIELD(s16, y_addition, 0x156)           // stage A's placement: added to y
     FIELD(s16, placement_height, 0x156)     // stages D and E's attached actors: added to the placement centre's y
     FIELD(s16, height_above_parent, 0x156)  // stage B's large-record motions: added to the parent's y
@@ -204,7 +204,7 @@ struct MainActor : Actor {
     FIELD(Ptr<Actor>, bound_object_ptr, 0x158)     // stage J: the object record that it is bound to
     FIELD(Ptr<Actor>, grabbed_or_attached, 0x158)  // stage Z: the grabbed or attached object
     FIELD(Ptr<Actor>, linked_record, 0x158)        // stages A, B, E and H: the linked record
-    FIELD(u32, word_158, 0x158)                    // stage A's frame phases and main actor: its role is not known
+    FIELD(u32, word_158, 0x158)                    // where its role is not known
     FIELD(u32, walk_gate, 0x158)                   // stages L and M's object walks run only while it is below 2
     FIELD(Ptr<Actor>, record_158,
           0x158)  // stage H's passes, stage E's attached strip object: a record's address (below 2: none)
@@ -213,7 +213,7 @@ struct MainActor : Actor {
     FIELD(u8, byte_15C, 0x15C)       // where its role is not known
     FIELD(s16, speed_limit, 0x15E)   // 0x800E7FDE  stage I's camera follow divides its turn by it
     FIELD(s16, turn_divisor, 0x15E)  // stage I's view point controllers: the divisor of the speed-based turn
-    FIELD(u8, byte_160, 0x160)       // 0x800E7FE0  stages B, E, H and Z: cleared on every call of a step
+    FIELD(u8, byte_160, 0x160)       // 0x800E7FE0  some steps clear it on every call
     // stage D's attached actors: 0: the first machine or a follow step ran; 1: the second
     FIELD(u8, last_machine, 0x160)       // stage D's attached actors
     FIELD(u8, contact_code, 0x164)       // 0x800E7FE4  the contact kind that the contact handlers leave, 0 for none
@@ -281,8 +281,8 @@ inline constexpr Ptr<MainActor> main_actor{0x800E7E80};
 /// The upper half of its address, which routines ready in a register before they reach its fields.
 inline constexpr Address main_actor_page = 0x800E0000;
 
-/// The main actor's reaction to an event or a hand-over: from `state_6` it goes to `from_state_6`, which also marks it
-/// at stopped in `steering` and keeps only the side bit there; from any other state it goes to `plain`.
+/// The main actor's reaction to an event or a hand-over: from `state_6` it goes to `state_50`, which also marks it
+/// at stopped in `steering` and keeps only the side bit there; from any other state it goes to `state_29`.
 struct ReactionState {
     enum : u8 { state_6 = 6, state_50 = 50, state_29 = 29 };
 };

@@ -308,9 +308,9 @@ inline constexpr Cell<s16> progress_800BF8A8{0x800BF8A8};
 
 // Set to 1, each with its bit in data_block_flag_bits, as a file's data block is read: each for one entry of the
 // block's table of 256 that equals 255 (entries 14, 182, 5 and 10, in this order).
-inline constexpr Cell<u8> progress_800BF8AC{0x800BF8AC};  // stage B's spawn list, where its role is not known
+inline constexpr Cell<u8> progress_800BF8AC{0x800BF8AC};  // where its role is not known
 inline constexpr Cell<u8> progress_800BF8AD{0x800BF8AD};  // stage Z's attached object's gate wants 1
-inline constexpr Cell<u8> progress_800BF8AE{0x800BF8AE};  // stage F, where its role is not known
+inline constexpr Cell<u8> progress_800BF8AE{0x800BF8AE};  // where its role is not known
 inline constexpr Cell<u8> progress_800BF8AF{0x800BF8AF};
 
 // Progress bytes, one each from 0x800BF8B4 to 0x800BF9B3: 0 until begun, then a stage or bits, and for many 255 last.
@@ -479,7 +479,7 @@ inline constexpr Cell<u8> progress_800BF906{0x800BF906};
 inline constexpr Cell<u8> rule_selector_800BF907{0x800BF907};
 inline constexpr Cell<u8> progress_800BF907{0x800BF907};  // where only its address is known
 inline constexpr Cell<u8> rule_selector_800BF908{0x800BF908};
-inline constexpr Cell<u8> progress_800BF908{0x800BF908};  // stage G's spawn list, where its role is not known
+inline constexpr Cell<u8> progress_800BF908{0x800BF908};  // where its role is not known
 /// The rule selector at 0x800BF909. Stage N picks how a finished run is recorded by it and rule_selector_800BF907, and
 /// its status display leaves the gauge out while it is 0xFF.
 inline constexpr Cell<u8> rule_selector_800BF909{0x800BF909};
@@ -505,7 +505,7 @@ inline constexpr Cell<u8> progress_800BF914{0x800BF914};
 /// Stage A: 255 gives the sequenced object variant 5, whatever the other bytes that choose it hold; stage A's spawn
 /// list pairs it with progress_800BF8EF, and stage B's spawn list tests it for 255.
 inline constexpr Cell<u8> sequenced_object_progress{0x800BF915};
-inline constexpr Cell<u8> progress_800BF915{0x800BF915};  // stage B's spawn list, where its role is not known
+inline constexpr Cell<u8> progress_800BF915{0x800BF915};  // where its role is not known
 /// Stage E: its copy of stage B's small timed actor writes 2; behaviour set G's mode 0 goes on at 1 and 2 and its swing
 /// workers at 3; from 2 on the model dispatcher sets polygon_hide_word. Stage S's set-up calls resident_80040C00 until
 /// it reads 255.
@@ -588,7 +588,7 @@ inline constexpr Cell<u8> tallied_byte_939{0x800BF939};       // stage K's tally
 inline constexpr Cell<u8> counted_byte_93A{0x800BF93A};       // stage E's staged interaction
 inline constexpr Cell<u8> tallied_byte_93A{0x800BF93A};       // stage K's tally
 inline constexpr Cell<u8> counted_byte_93C{0x800BF93C};       // stage E's staged interaction
-inline constexpr Cell<u8> progress_800BF93C{0x800BF93C};      // stage F, where its role is not known
+inline constexpr Cell<u8> progress_800BF93C{0x800BF93C};      // where its role is not known
 inline constexpr Cell<u8> tallied_byte_93C{0x800BF93C};       // stage K's tally
 /// 0x800BF93D: stage A's sub-kind actor sets bit 0x80 and its block-starting object bit 0x40 as they finish; its spawn
 /// lists and an object handler's set-up read them.
@@ -638,7 +638,7 @@ inline constexpr Cell<u8> outcome_flag_byte{0x800BF9C3};  // stage I: the flag b
 /// nibble; the fixed-place object's event worker compares the nibble with 3; the thirteen-part prop and its staged
 /// sequence take the nibble plus 2 as a part count; the attached object's gate tests a bit.
 inline constexpr Cell<u8> route_count{0x800BF9C4};
-inline constexpr Cell<u8> progress_800BF9C4{0x800BF9C4};  // stage Z, where it has no name
+inline constexpr Cell<u8> progress_800BF9C4{0x800BF9C4};  // where it has no name
 /// Stage Z: the spawn-list interpreter skips entries by it; the spawn-list owner object moves it from 3 to 4 while
 /// 0x800BF839 is nonzero; the progress-staged state-table object chooses its stage by it; the sliding block sets up by
 /// it, writes 1 and 2 as it moves, and waits for 6.
@@ -680,7 +680,7 @@ inline constexpr Cell<u8> progress_800BF9CD{0x800BF9CD};
 /// Stage D: kind routine 95's script progress; its state 2 writes 1 and 2, other code 3 and 4, which its
 /// states 2 and 3 wait for.
 inline constexpr Cell<u8> kind_95_script_progress{0x800BF9B5};
-inline constexpr Cell<u8> progress_800BF9B5{0x800BF9B5};  // the rest of stage D, where its role is not known
+inline constexpr Cell<u8> progress_800BF9B5{0x800BF9B5};  // where its role is not known
 /// Stage G's five-variant object: the stock of each table id, two bits an id.
 inline constexpr Cell<u16> id_stock{0x800BF9D0};
 inline constexpr Cell<u8> turned_parts{0x800BF9D2};       // stage D: one bit per turnable part of the composite actors
@@ -696,7 +696,7 @@ inline constexpr Cell<u8> progress_800BF9D5{0x800BF9D5};
 inline constexpr Cell<u8> story_step{0x800BF9D6};
 // stage F's two-variant actor: variant 0's scene step
 inline constexpr Cell<u8> variant_0_scene_step{0x800BF9D6};
-inline constexpr Cell<u8> progress_800BF9D6{0x800BF9D6};  // stage F, which uses only its address
+inline constexpr Cell<u8> progress_800BF9D6{0x800BF9D6};  // where only its address is known
 /// Stage F: picks the spawn list of the wandering actors' spawn manager and the modes of its scripted actors, which
 /// wait for its values and step it.
 inline constexpr Cell<u8> progress_800BF9D7{0x800BF9D7};
@@ -717,7 +717,7 @@ inline constexpr Cell<u8> progress_800BF9DE{0x800BF9DE};  // where its role is n
 inline constexpr Cell<u8> progress_800BF9DF{0x800BF9DF};
 /// Stage D: the eight-step actor script's progress value.
 inline constexpr Cell<u8> script_progress{0x800BF9E0};     // stage D's scripted actor
-inline constexpr Cell<u8> progress_800BF9E0{0x800BF9E0};   // the rest of stage D, where its role is not known
+inline constexpr Cell<u8> progress_800BF9E0{0x800BF9E0};   // where its role is not known
 inline constexpr Cell<u8> first_table_chosen{0x800BF9E1};  // stage D's two-kind actor, kind 0: 0 picks the first table
 inline constexpr Cell<u8> child_spawn_flags{0x800BF9E3};   // bits 0-2: a child may come; bits 4-6: it has come
 // 2 once the first children are out, 7 once they are done; 4 and 6 mark the scripted actor's arc and hand-over.
@@ -757,7 +757,7 @@ inline constexpr Cell<u8> slot_mask_byte{0x800BF9F4};
 inline constexpr Cell<u8> slot_count_byte{0x800BF9F5};     // stage E's slots: how many are recorded
 inline constexpr Cell<u8> progress_800BF9F5{0x800BF9F5};   // stage E's chain scan: its class test runs while it is <= 7
 inline constexpr Cell<u8> slot_complete_byte{0x800BF9F9};  // stage E's slots: 1 once the count has reached 8
-inline constexpr Cell<u8> progress_800BF9F9{0x800BF9F9};   // stage G's spawn list, where its role is not known
+inline constexpr Cell<u8> progress_800BF9F9{0x800BF9F9};   // where its role is not known
 inline constexpr Cell<u8> area_10_progress{0x800BF9F9};    // stage H's morph actor writes 6 in area 10
 /// Stage G reads this progress byte as the choice of a jump table word, 1 to 6; other values take the default step.
 inline constexpr Cell<u8> jump_table_choice{0x800BF9F9};  // stage G's progress selected object
@@ -803,7 +803,7 @@ inline constexpr Cell<u8> sequence_step_byte{0x800BFA03};  // stage G's sequence
 /// Stage G: a count that the swinging object raises at the end of each swing period and at the end of its move along
 /// +y; the stage event's spawn list waits for it to be nonzero.
 inline constexpr Cell<u8> swing_count{0x800BFA04};
-inline constexpr Cell<u8> progress_800BFA04{0x800BFA04};  // stage G's spawn list, where its role is not known
+inline constexpr Cell<u8> progress_800BFA04{0x800BFA04};  // where its role is not known
 inline constexpr Cell<u8> stage_counter{0x800BFA04};      // stage G's progress staged object
 /// Stage G's placed objects: 1 asks for the standing set again once the room is left, 2 has it made afresh; a running
 /// placed object that sees 2 ends itself.
@@ -829,7 +829,7 @@ inline constexpr Cell<u8> drifting_item_extra_count{0x800BFA0E};  // counts towa
 /// its variant 6. Stage G's five-variant object toggles the id 0x80 through them, and knows the byte only by its
 /// address.
 inline constexpr Cell<u8> strip_companion_bits{0x800BFA0F};  // stage E's strip-end actor
-inline constexpr Cell<u8> progress_800BFA0F{0x800BFA0F};     // stage G
+inline constexpr Cell<u8> progress_800BFA0F{0x800BFA0F};     // where its role is not known
 /// 1 once the first variant of stage Z's scripted objects has started its sequence; the emitters' phase waits
 /// for 2 and leaves 3, and the second emitter waits for 4.
 inline constexpr Cell<u8> progress_800BFA11{0x800BFA11};
@@ -840,7 +840,7 @@ inline constexpr Cell<u8> progress_event_mask{0x800BFA12};
 /// set it as the parts take their first configuration; stage E's pose switch and stage F's progress-bit actor test
 /// it; stage Z's two-mode object of kind n takes its other shape.
 inline constexpr Cell<u8> activation_bits{0x800BFA13};
-inline constexpr Cell<u8> progress_800BFA13{0x800BFA13};  // stage F, which uses only its address
+inline constexpr Cell<u8> progress_800BFA13{0x800BFA13};  // where only its address is known
 /// The contest's shared counter: the contest and the turn sequence wait on it and count it up; a wave's leading member
 /// writes 6 at set-up and its four 2-bit fields at each wave's end, and the value pickers read those fields.
 inline constexpr Cell<u8> contest_counter{0x800BFA15};
@@ -865,7 +865,7 @@ inline constexpr Cell<u8> progress_800BFA1E{0x800BFA1E};
 /// Stage I's activation objects: bit n, instance n has completed (0x1F: instances 0 to 4). The spawn lists of stages
 /// B, D, E and I keep an entry out while the bit of its variant or number is set.
 inline constexpr Cell<u8> completed_instance_bits{0x800BFA23};  // stage I
-inline constexpr Cell<u8> progress_800BFA23{0x800BFA23};        // stages B, D and E, which use only its bits
+inline constexpr Cell<u8> progress_800BFA23{0x800BFA23};        // where only its bits are known
 /// Stage G's five-variant object: a byte for each table id, 0x5C and 0x60 among them, at its offset from here; at 0
 /// the id skips the stock test.
 inline constexpr Table<u8> progress_800BFAB4{0x800BFAB4};
@@ -970,7 +970,7 @@ inline constexpr Cell<u8> progress_800BFA47{0x800BFA47};
 /// Stage A's two-variant event actor picks its set-up by 0, 1 or another value; stage B's spawn list and contact
 /// reaction actor wait for 0.
 inline constexpr Cell<u8> event_actor_stage{0x800BFA48};
-inline constexpr Cell<u8> progress_800BFA48{0x800BFA48};  // stage A, which uses only the address
+inline constexpr Cell<u8> progress_800BFA48{0x800BFA48};  // where only its address is known
 /// Stage D's walking actor: the counter that each actor made with id 57 counts up (a byte, modulo 256).
 inline constexpr Cell<u8> id_57_counter{0x800BFA48};
 /// Stage A: bit 2 once the swaying object has been taken; its spawn lists test it.

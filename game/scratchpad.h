@@ -67,7 +67,7 @@ inline constexpr Ptr<ShortVector> ref_position{0x1F800160};  // y 0x1F800162, z 
 /// address, stage E's run steps, key ranges and gate test call it the key byte. Stage B knows it as the current zone,
 /// stage Z as the zone selector, stage D's threshold toggle as its toggle level.
 inline constexpr Cell<u8> scratch_code_byte{0x1F800207};
-inline constexpr Cell<u8> scratch_1F800207{0x1F800207};  // stage D, stage E's placed objects, strip object, row spawner
+inline constexpr Cell<u8> scratch_1F800207{0x1F800207};  // where only its address is known
 inline constexpr Cell<u8> key_byte{0x1F800207};       // stage E's key ranges and the set A steps that use their table
 inline constexpr Cell<u8> current_zone{0x1F800207};   // stage B
 inline constexpr Cell<u8> zone_selector{0x1F800207};  // stage Z
@@ -348,7 +348,7 @@ inline constexpr Cell<u16> frame_shift_x{0x1F80026C}, frame_shift_z{0x1F800270};
 inline constexpr Cell<u16> displacement_x{0x1F80026C}, displacement_z{0x1F800270};
 inline constexpr Cell<u16> approach_b_x{0x1F800272}, approach_b_z{0x1F800276};
 inline constexpr Cell<u16> side_point_x{0x1F800272}, side_point_z{0x1F800276};          // stage G's side-point claim
-inline constexpr Cell<u16> scratch_1F800272{0x1F800272}, scratch_1F800276{0x1F800276};  // stage F's third list
+inline constexpr Cell<u16> scratch_1F800272{0x1F800272}, scratch_1F800276{0x1F800276};  // where their role is not known
 inline constexpr Cell<u8> scratchpad_gate{0x1F80027A};   // stages B and D: a gate, nonzero ends their pass
 inline constexpr Cell<u8> scratch_1F80027A{0x1F80027A};  // by its address alone
 /// A gate while the acting record's +0x146 is 4: nonzero ends stage A's height-probe path and stage L's status step,

@@ -63,7 +63,7 @@ void reset_fields() {
     self->half_54() = 0;
     self->half_58() = 0;
     self->chose_middle_band() = false;
-    self->hit_began_in_state_4() = false;
+    self->half_74() = 0;
     self->byte_2A() = variant_table[self->variant()];
 }
 

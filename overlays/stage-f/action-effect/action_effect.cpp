@@ -72,7 +72,7 @@ Answer behaviour() {
         goto every_run;
     sub_state_1:
         BLOCK(0x8010DD40, 4);
-        if (actor->phase() != ActionPhase::second) goto every_run;
+        if (actor->phase() != ActionPhase::phase_2) goto every_run;
         BLOCK(0x8010DD50, 10);
         effect_position->x() = self->x();
         effect_position->y() = self->y() + effect_y_offset;
@@ -89,7 +89,7 @@ Answer behaviour() {
 
     every_run:
         JOIN(0x8010DDBC, 3);
-        if (actor->phase() != ActionPhase::over) goto step;
+        if (actor->phase() != ActionPhase::phase_0) goto step;
         BLOCK(0x8010DDC8, 3);
         self->main_state() = Life::state_2;
     step:

@@ -44,7 +44,7 @@ Answer spawn_and_count() {
             new_record->heading() = self->heading();
         }
         JOIN(0x801102F4, 11);
-        self->phase() = ActionPhase::begun;
+        self->phase() = ActionPhase::first_countdown;
         self->sub_state() = self->sub_state() + 1;
         CALL(resident_object_change_state(self, change_state, change_n), 0x80110320, 3);
         self->timer() = change_frames;
@@ -55,7 +55,7 @@ Answer spawn_and_count() {
         CALL(resident_80076D68(self), 0x80110334, 6);
         if (--self->timer() != 0) goto leave;
         BLOCK(0x8011034C, 11);
-        self->phase() = ActionPhase::second;
+        self->phase() = ActionPhase::second_countdown;
         self->timer() = after_mark_frames;
         self->sub_state() = self->sub_state() + 1;
         self->parent()->byte_2B() = 1;
@@ -70,7 +70,7 @@ Answer spawn_and_count() {
             object_gate_byte = 0;
         }
         JOIN(0x801103A4, 7);
-        self->phase() = ActionPhase::over;
+        self->phase() = ActionPhase::after;
         self->state() = ActorSetState::standing;
         self->sub_state() = 0;
         self->step() = 0;
