@@ -11,7 +11,7 @@ namespace {
 constexpr Table<u32> handlers{0x80109DEC};
 constexpr u32 handler_count = 6;
 constexpr u8 all_turned = 255, reaction_type = 4;
-constexpr s16 reaction_rate = 128;
+constexpr s16 reaction_acceleration = 128;
 /// What the reaction to none or all of the parts turned leaves in the mode half; both hold ModeBit::reacted.
 constexpr u16 mode_after_none = 5, mode_after_all = 0x8005;
 
@@ -20,7 +20,7 @@ constexpr Routine set_up{0x8012ED84};
 Answer dispatch() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<Composite> self{s1};
-    constexpr Int state{s0}, type{v1}, turned{v1}, mode{v0}, swing{v0}, marks{v1};
+    constexpr Int state{s0}, type{v1}, turned{v1}, mode{v0}, speed{v0}, mode_half{v1};
 
     ROUTINE(0x8012EB54, 9) {
         frame.open();
@@ -94,26 +94,26 @@ Answer dispatch() {
         BLOCK(0x8012EC98, 2);
         if (turned == all_turned) goto all_are_turned;
         BLOCK(0x8012ECA0, 4);
-        marks = self->mode();  // read once, for both bits
-        if ((marks & ModeBit::reacted) == 0) goto spawn;
+        mode_half = self->mode();  // read once, for both bits
+        if ((mode_half & ModeBit::reacted) == 0) goto spawn;
         BLOCK(0x8012ECB0, 4);
         mode = ModeBit::bit_1;
-        if ((marks & ModeBit::bit_15) == 0) goto store_mode;
+        if ((mode_half & ModeBit::bit_15) == 0) goto store_mode;
         BLOCK(0x8012ECC0, 1);
         mode = ModeBit::bit_15 | ModeBit::bit_1;
     store_mode:
         JOIN(0x8012ECC4, 5);
         self->mode() = mode;
-        swing = self->angular_speed();
-        if (swing <= 0) goto not_positive;
+        speed = self->angular_speed();
+        if (speed <= 0) goto not_positive;
         BLOCK(0x8012ECD8, 2);
-        self->angular_acceleration() = -reaction_rate;
+        self->angular_acceleration() = -reaction_acceleration;
         goto spawn;
     not_positive:
         BLOCK(0x8012ECE0, 2);
-        if (swing >= 0) goto spawn;
+        if (speed >= 0) goto spawn;
         BLOCK(0x8012ECE8, 3);
-        self->angular_acceleration() = reaction_rate;
+        self->angular_acceleration() = reaction_acceleration;
         goto spawn;
 
     none_turned:

@@ -1,6 +1,6 @@
-// The handler of the first table block: on its first pass it fits the part lengths; then, unless bit 1 of the half
-// +0x7A is set, it either clears the mode half's bit 1 for the 0x40 variants or asks whether to switch to type 1, and
-// otherwise turns part 1's first angle 4 units a frame down to the limit.
+// The handler of the first table block: on sub-state 0 its entry step; then, unless bit 1 of the half +0x7A is set,
+// it either clears the mode half when its bit 1 is set (mode bits 0x40 in +0x60) or asks whether to switch to type
+// 1, and otherwise turns sub-record 1's first angle 4 units a frame down toward the limit.
 #include "game/game.h"
 #include "overlays/stage-d/composite-dispatcher/composite.h"
 

@@ -32,8 +32,8 @@ struct MovingComposite : Composite {
     FIELD(s16, restart_sense, 0x68)  // bit 15: the direction of a delayed restart
     FIELD(s16, turned_index, 0x6C)
     FIELD(s16, turn_target, 0x6E)
-    FIELD(u16, rest_heading, 0x70)   // of part 1's second angle
-    FIELD(s16, wobble_switch, 0x74)  // 1: part 1's second angle wobbles; 0: it takes its rest value
+    FIELD(u16, second_angle_rest, 0x70)  // of sub-record 1's second angle
+    FIELD(s16, wobble_switch, 0x74)      // 1: part 1's second angle wobbles; 0: it takes its rest value
     FIELD(u16, swing_phase, 0x76)
     TABLE(Ptr<MovingPart>, moved_part, 0xC0)
     FIELD(Ptr<WobblingPart>, wobbling_part, 0xC4)

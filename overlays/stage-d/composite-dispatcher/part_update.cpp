@@ -1,7 +1,7 @@
-// Brings a composite actor's parts up to date for the frame: each part's transform block from its own angle triple and
-// from the block of what it hangs on, and its position from that plus the position of the actor or of its parent part.
-// Parts 2, and 3 where the variant says so, take their block from the actor's heading and an angle of part 0 or 1
-// instead.
+// Brings a composite actor's sub-records up to date for the frame: each one's transform block from its own angle
+// triple and from the block of what it hangs on, and its position words from that plus the position of the actor or
+// of its parent sub-record. Sub-record 2, and 3 where the variant bits say so, take their block from the actor's
+// heading and an angle of sub-record 0 or 1 instead.
 #include "game/game.h"
 #include "game/scratchpad.h"
 #include "overlays/stage-d/composite-dispatcher/composite.h"
@@ -12,12 +12,14 @@ namespace {
 // The resident block routines that this update orders; each works on the block that it is given.
 constexpr Routine block_from_triple = resident_80085480, prepare_block = resident_80051794,
                   block_from_triple_when_bit_0 = resident_80084A80, update_by_part_angle = resident_80085050,
-                  update_by_heading = resident_80084EB0;
+                  update_by_heading = resident_80084EB0, combine_blocks = resident_80084110,
+                  position_from_block = resident_80084220, position_from_parent_block = resident_80084470;
 constexpr Address sp0_block = scratchpad, sp1_block = scratchpad + Matrix::size;
 constexpr s16 on_the_actor = -1;
 constexpr s32 special_2 = 2, special_3 = 3;
 
-/// Adds the position of the parent part to the part's own, each word read afresh through the two row words.
+/// Adds the position words of the parent sub-record to the sub-record's own, each word read afresh through the two row
+/// words.
 void add_parent_position(Ref<Composite> self, Ref<Actor> row, Int parent_offset) {
     Ptr<Actor> at_parent{u32(self + parent_offset)};
     row->part(0)->world_x() = row->part(0)->world_x() + at_parent->part(0)->world_x();
@@ -28,7 +30,7 @@ void add_parent_position(Ref<Composite> self, Ref<Actor> row, Int parent_offset)
 Answer update_sub_records() {
     constexpr Frame frame{48, 16, s0, s1, s2, s3, s4, s5, s6, ra};
     constexpr Ref<Composite> self{s1};
-    constexpr Ref<Actor> row{s0};  // self + 4 * index, so that its part 0 is the current part
+    constexpr Ref<Actor> row{s0};  // self + 4 * index, so that its part 0 is the current sub-record
     constexpr Int index{s3}, parent_index{s2}, parent_offset{v0};
     constexpr Int sp0{s6}, sp0_in_s5{s5}, sp1{s4};
     constexpr Ref<Part> part_1_or_0{v0};
@@ -51,9 +53,9 @@ Answer update_sub_records() {
 
         BLOCK(0x8012E918, 3);
         CALL(block_from_triple(row->part(0)->rotation(), sp0), 0x8012E924, 5);
-        CALL(multiply_rotations(self->transform_block(), sp0, row->part(0)->matrix()), 0x8012E938, 3);
-        a0 = row->part(0);  // the part, and its translation in it
-        CALL(rotate_vector(a0, a0 + 0x2C), 0x8012E944, 17);
+        CALL(combine_blocks(self->transform_block(), sp0, row->part(0)->matrix()), 0x8012E938, 3);
+        a0 = row->part(0);  // the sub-record, and its position words
+        CALL(position_from_block(a0, a0 + 0x2C), 0x8012E944, 17);
         row->part(0)->world_x() = row->part(0)->world_x() + self->x();
         row->part(0)->world_y() = row->part(0)->world_y() + self->y();
         row->part(0)->world_z() = row->part(0)->world_z() + self->z();
@@ -73,19 +75,19 @@ Answer update_sub_records() {
         if ((self->variant_bits() & VariantBit::bit_0) == 0) goto from_part_0;
         BLOCK(0x8012E9D8, 3);
         part_1_or_0 = self->part(1);
-        goto turn;
+        goto second_angle;
     from_part_0:
         BLOCK(0x8012E9E4, 2);
         part_1_or_0 = self->part(0);
-    turn:
+    second_angle:
         JOIN(0x8012E9EC, 4);
         CALL(update_by_part_angle(part_1_or_0->angle_0C(), sp1), 0x8012E9FC, 3);
         CALL(update_by_heading(self->heading(), sp1), 0x8012EA08, 5);
-        CALL(multiply_rotations(sp1, sp0_in_s5, row->part(0)->matrix()), 0x8012EA1C, 8);
+        CALL(combine_blocks(sp1, sp0_in_s5, row->part(0)->matrix()), 0x8012EA1C, 8);
         parent_offset = s32(parent_index << 16) >> 14;
-        a0 = Ptr<Actor> { u32(self + parent_offset) } -> part(0)->matrix();  // the parent, then the part
+        a0 = Ptr<Actor> { u32(self + parent_offset) } -> part(0)->matrix();  // the parent, then the sub-record
         a1 = row->part(0);
-        CALL(turn_offset(a0, a1, a1 + 0x2C), 0x8012EA3C, 2);
+        CALL(position_from_parent_block(a0, a1, a1 + 0x2C), 0x8012EA3C, 2);
         goto add_parent;
 
     ordinary:
@@ -93,19 +95,19 @@ Answer update_sub_records() {
         if ((self->variant_bits() & VariantBit::bit_0) != 0) goto prepared_build;
         BLOCK(0x8012EA54, 3);
         CALL(block_from_triple(row->part(0)->rotation(), sp0_in_s5), 0x8012EA60, 2);
-        goto in_parent_frame;
+        goto from_parent_block;
     prepared_build:
         BLOCK(0x8012EA68, 2);
         CALL(prepare_block(sp0_in_s5), 0x8012EA70, 6);
         CALL(block_from_triple_when_bit_0(row->part(0)->rotation(), sp0_in_s5), 0x8012EA88);
-    in_parent_frame:
+    from_parent_block:
         BLOCK(0x8012EA88, 9);
         parent_offset = s32(parent_index << 16) >> 14;
-        a0 = Ptr<Actor> { u32(self + parent_offset) } -> part(0)->matrix();  // the parent, then the part
+        a0 = Ptr<Actor> { u32(self + parent_offset) } -> part(0)->matrix();  // the parent, then the sub-record
         a2 = row->part(0)->matrix();
-        CALL(multiply_rotations(a0, sp0_in_s5, a2), 0x8012EAAC, 3);
+        CALL(combine_blocks(a0, sp0_in_s5, a2), 0x8012EAAC, 3);
         a0 = row->part(0);
-        CALL(rotate_vector(a0, a0 + 0x2C), 0x8012EAB8);
+        CALL(position_from_block(a0, a0 + 0x2C), 0x8012EAB8);
     add_parent:
         BLOCK(0x8012EAB8, 23);
         parent_offset = s32(parent_index << 16) >> 14;

@@ -1,6 +1,6 @@
-// The composite actor's set-up: its parameters by variant, its parts from one of two row tables, its extents and the
-// angles of its variant, the first placement, and its companions. A part that cannot be had leaves it in the
-// per-actor step.
+// The composite actor's set-up: its parameters by variant, its sub-records from one of two row tables, its extents
+// and the angles of its variant, the first placement, and its companions. A sub-record that cannot be created leaves
+// it in main state 3.
 #include "game/game.h"
 #include "game/progress.h"
 #include "overlays/stage-d/composite-dispatcher/composite.h"
@@ -8,13 +8,13 @@
 namespace stage_d::composite {
 namespace {
 
-/// A row of a part table: what the part hangs on, its leading values, and its entry in the data block.
+/// A row of row table P or Q: the sub-record's parent index, its three leading values, and its data entry index.
 struct PartRow : Record {
     static constexpr u32 size = 10;
     FIELD(s16, parent_index, 0)
-    FIELD(u16, first, 2)
-    FIELD(u16, second, 4)
-    FIELD(u16, third, 6)
+    FIELD(u16, leading_1, 2)
+    FIELD(u16, leading_2, 4)
+    FIELD(u16, leading_3, 6)
     FIELD(s16, entry, 8)
 };
 /// The data block that the sub-records' +0x40 addresses point into: a count, then the offset of each entry from the
@@ -26,22 +26,22 @@ struct DataBlock : Record {
 struct SetUpActor : Composite {
     FIELD(u8, created_count, 0x09)  // cleared, then raised by 1 for every sub-record created
     TABLE(u16, parameter, 0x60)     // five, from the variant's row
-    FIELD(s16, reach_length, 0x6A)
-    FIELD(u16, target, 0x6E)
-    FIELD(s16, rest_angle, 0x70)
+    FIELD(s16, half_6A, 0x6A)
+    FIELD(u16, half_6E, 0x6E)
+    FIELD(s16, half_70, 0x70)
     FIELD(u16, half_72, 0x72)
     FIELD(u16, half_76, 0x76)
 };
 
 constexpr Table<u8> parameter_row_of{0x8014A334};
 constexpr Table<u16> parameter_rows{0x8014A340};
-constexpr Array<PartRow> long_rows{0x8014A274}, short_rows{0x8014A2EC};
+constexpr Array<PartRow> row_table_p{0x8014A274}, row_table_q{0x8014A2EC};
 constexpr u32 block_word = 21;  // of resource_ptr_table
 constexpr u32 parameter_count = 5;
 
 /// Bits of the variant half beyond those of VariantBit.
 struct SetUpBit {
-    enum : u16 { more_parts = 4, angle_0C_set = 8 };
+    enum : u16 { bit_2 = 4, bit_3 = 8 };
 };
 
 constexpr Routine side_parts_from_flags{0x80131600}, spawn_indexed_actors{0x80133444}, spawn_chain_actor{0x8013892C},
@@ -68,13 +68,13 @@ Answer set_up() {
         index = index + 1;
         if (index < s32(parameter_count)) goto copy_parameter;
         BLOCK(0x8012EDE8, 4);
-        if (variant != 0) goto no_rest_angle;
+        if (variant != 0) goto variant_not_0;
         BLOCK(0x8012EDF8, 2);
-        self->rest_angle() = -170;
+        self->half_70() = -170;
         goto started;
-    no_rest_angle:
+    variant_not_0:
         BLOCK(0x8012EE00, 2);
-        self->rest_angle() = 0;
+        self->half_70() = 0;
     started:
         JOIN(0x8012EE08, 9);
         self->flags() = ActorFlag::active;
@@ -85,37 +85,37 @@ Answer set_up() {
         self->flags_0B() = 0;
         self->created_count() = 0;
         ENTRY(0x8012EE20, 3);
-        if ((bits & VariantBit::bit_0) == 0) goto short_table;
+        if ((bits & VariantBit::bit_0) == 0) goto table_q;
 
         BLOCK(0x8012EE2C, 3);
         count = 7;
-        if ((bits & VariantBit::part_3_special) == 0) goto store_long_count;
+        if ((bits & VariantBit::part_3_special) == 0) goto store_table_p_count;
         BLOCK(0x8012EE38, 1);
         count = 12;
-    store_long_count:
+    store_table_p_count:
         JOIN(0x8012EE3C, 4);
         self->part_count() = count;
         if (self->part_count() == 0) goto placed;
         BLOCK(0x8012EE4C, 19);
         slot = 0;
         row_slot = self;
-    next_long_part:
+    next_table_p_slot:
         JOIN(0x8012EE98, 5);
         CALL(allocate_part_record(), 0x8012EEAC, 3);
         if (v0 == 0) goto failed;
         BLOCK(0x8012EEB8, 20);
         row_slot->part(0) = v0;
         index = slot;
-        if (slot < 3 || (bits & VariantBit::part_3_special) != 0) goto long_row;
+        if (slot < 3 || (bits & VariantBit::part_3_special) != 0) goto table_p_row;
         BLOCK(0x8012EF08, 1);
-        index = slot + 1;  // row 3 serves only the long set
-    long_row:
+        index = slot + 1;  // row 3 only while bit 1 is set
+    table_p_row:
         JOIN(0x8012EF0C, 26);
-        row = long_rows[index];
+        row = row_table_p[index];
         row_slot->part(0)->parent_index() = row->parent_index();
-        row_slot->part(0)->offset_x() = row->first();
-        row_slot->part(0)->offset_y() = row->second();
-        row_slot->part(0)->offset_z() = row->third();
+        row_slot->part(0)->offset_x() = row->leading_1();
+        row_slot->part(0)->offset_y() = row->leading_2();
+        row_slot->part(0)->offset_z() = row->leading_3();
         row_slot->part(0)->angle_08() = 0;
         row_slot->part(0)->angle_0A() = 0;
         row_slot->part(0)->angle_0C() = 0;
@@ -126,62 +126,62 @@ Answer set_up() {
         BLOCK(0x8012EF74, 2);
         if (index == 1) goto row_1;
         BLOCK(0x8012EF7C, 2);
-        if (index == 3) goto turned_row;
+        if (index == 3) goto row_3;
         BLOCK(0x8012EF84, 2);
         if (index == 2) goto row_2;
         BLOCK(0x8012EF8C, 2);
-        goto long_entry;
+        goto table_p_entry;
     row_0:
         BLOCK(0x8012EF94, 4);
         entry = entry + ((bits >> 4) & 0xF);
-        goto long_entry;
+        goto table_p_entry;
     row_1:
         BLOCK(0x8012EFA4, 4);
         entry = entry + ((bits >> 8) & 0xF);
-        goto long_entry;
-    turned_row:
+        goto table_p_entry;
+    row_3:
         BLOCK(0x8012EFB4, 3);
         row_slot->part(0)->angle_0A() = 0x800;
     row_2:
         JOIN(0x8012EFC0, 5);
         row_slot->part(0)->byte_3F() = 3;
-        if ((bits & SetUpBit::more_parts) == 0) goto long_entry;
+        if ((bits & SetUpBit::bit_2) == 0) goto table_p_entry;
         BLOCK(0x8012EFD4, 1);
         entry = entry + 1;
-    long_entry:
+    table_p_entry:
         JOIN(0x8012EFD8, 14);
         row_slot->part(0)->word_40() = u32(block) + block->entry_offset(entry);
         ++self->created_count();
         slot = slot + 1;
         row_slot = u32(row_slot) + 4;
-        if (slot < s32(self->part_count())) goto next_long_part;
+        if (slot < s32(self->part_count())) goto next_table_p_slot;
         BLOCK(0x8012F010, 2);
         goto placed;
 
-    short_table:
+    table_q:
         BLOCK(0x8012F018, 3);
         count = 3;
-        if ((bits & SetUpBit::more_parts) == 0) goto store_short_count;
+        if ((bits & SetUpBit::bit_2) == 0) goto store_table_q_count;
         BLOCK(0x8012F024, 1);
         count = 7;
-    store_short_count:
+    store_table_q_count:
         JOIN(0x8012F028, 4);
         self->part_count() = count;
         if (self->part_count() == 0) goto placed;
         BLOCK(0x8012F038, 22);
         slot = 0;
         row_slot = self;
-    next_short_part:
+    next_table_q_slot:
         JOIN(0x8012F090, 7);
         CALL(allocate_part_record(), 0x8012F0AC, 3);
         if (v0 == 0) goto failed;
         BLOCK(0x8012F0B8, 24);
         row_slot->part(0) = v0;
-        row = short_rows[slot];
+        row = row_table_q[slot];
         row_slot->part(0)->parent_index() = row->parent_index();
-        row_slot->part(0)->offset_x() = row->first();
-        row_slot->part(0)->offset_y() = row->second();
-        row_slot->part(0)->offset_z() = row->third();
+        row_slot->part(0)->offset_x() = row->leading_1();
+        row_slot->part(0)->offset_y() = row->leading_2();
+        row_slot->part(0)->offset_z() = row->leading_3();
         row_slot->part(0)->angle_08() = 0;
         row_slot->part(0)->angle_0A() = 0;
         row_slot->part(0)->angle_0C() = 0;
@@ -192,27 +192,27 @@ Answer set_up() {
         BLOCK(0x8012F118, 2);
         if (slot == 1) goto slot_1_entry;
         BLOCK(0x8012F120, 2);
-        if (slot != 2) goto short_entry;
+        if (slot != 2) goto table_q_entry;
         BLOCK(0x8012F128, 5);
         row_slot->part(0)->byte_3F() = 3;
-        if ((bits & SetUpBit::more_parts) == 0) goto short_entry;
+        if ((bits & SetUpBit::bit_2) == 0) goto table_q_entry;
         BLOCK(0x8012F13C, 1);
         entry = entry + 1;
-        goto short_entry;
+        goto table_q_entry;
     slot_0_entry:
         BLOCK(0x8012F140, 2);
         entry = entry + ((bits >> 4) & 0xF);
-        goto short_entry;
+        goto table_q_entry;
     slot_1_entry:
         BLOCK(0x8012F148, 2);
         entry = entry + ((bits >> 8) & 0xF);
-    short_entry:
+    table_q_entry:
         JOIN(0x8012F150, 14);
         row_slot->part(0)->word_40() = u32(block) + block->entry_offset(entry);
         ++self->created_count();
         slot = slot + 1;
         row_slot = u32(row_slot) + 4;
-        if (slot < s32(self->part_count())) goto next_short_part;
+        if (slot < s32(self->part_count())) goto next_table_q_slot;
 
     placed:
         BLOCK(0x8012F188, 9);
@@ -220,7 +220,7 @@ Answer set_up() {
         self->half_82() = 200;
         self->vertical_offset() = 125;
         self->height() = 250;
-        if ((bits & SetUpBit::angle_0C_set) == 0) goto lengths;
+        if ((bits & SetUpBit::bit_3) == 0) goto lengths;
         BLOCK(0x8012F1AC, 3);
         if ((bits & VariantBit::bit_0) == 0) goto part_0_angle_0C;
         BLOCK(0x8012F1B8, 4);
@@ -231,30 +231,30 @@ Answer set_up() {
         self->part(0)->angle_0C() = 170;
     lengths:
         JOIN(0x8012F1D4, 5);
-        self->reach_length() = 735;
+        self->half_6A() = 735;
         if (variant == 0) goto variant_0;
         BLOCK(0x8012F1E8, 2);
         if (variant == 3) goto variant_3;
         BLOCK(0x8012F1F0, 2);
-        if (variant == 11) goto eleventh_variant;
+        if (variant == 11) goto variant_11;
         BLOCK(0x8012F1F8, 5);
         self->part(1)->angle_08() = self->angle_limit();
         goto mask_angle_08;
     variant_0:
         BLOCK(0x8012F20C, 16);
-        self->reach_length() = 800;
+        self->half_6A() = 800;
         self->part(2)->offset_z() = -800;
-        self->part(3)->offset_z() = self->reach_length();
-        self->part(1)->angle_0A() = self->rest_angle();
+        self->part(3)->offset_z() = self->half_6A();
+        self->part(1)->angle_0A() = self->half_70();
         self->part(1)->angle_08() = 240;
         goto mask_angle_08;
     variant_3:
         BLOCK(0x8012F24C, 4);
         self->part(1)->angle_08() = -192;
         goto mask_angle_08;
-    eleventh_variant:
+    variant_11:
         BLOCK(0x8012F25C, 9);
-        self->reach_length() = 734;
+        self->half_6A() = 734;
         self->part(2)->offset_z() = -734;
         self->part(1)->angle_08() = 0;
     mask_angle_08:
@@ -263,7 +263,7 @@ Answer set_up() {
         CALL(side_parts_from_flags(self), 0x8012F35C, 2);
         CALL(place_side_parts(self), 0x8012F364, 2);
         CALL(run_update_sub_records(self), 0x8012F36C, 6);
-        self->target() = 0;
+        self->half_6E() = 0;
         self->half_72() = 0;
         self->half_76() = 0;
         self->half_7A() = 0;
@@ -287,7 +287,7 @@ Answer set_up() {
         BLOCK(0x8012F3F8, 3);
         if (variant == 0) goto variant_0_argument;
         BLOCK(0x8012F404, 2);
-        if (variant != 1) goto type_by_opening;
+        if (variant != 1) goto type_by_progress;
         BLOCK(0x8012F40C, 4);
         a1 = 6;
         goto call_by_variant;
@@ -297,7 +297,7 @@ Answer set_up() {
     call_by_variant:
         JOIN(0x8012F424, 4);
         CALL(resident_8004CBD8(self, a1), 0x8012F434);
-    type_by_opening:
+    type_by_progress:
         BLOCK(0x8012F434, 5);
         if (progress_800BF89C != 2 || variant != 0) goto finish;
         BLOCK(0x8012F448, 3);

@@ -11,7 +11,7 @@ namespace {
 constexpr Table<u32> swing_steps{0x80109E04};
 constexpr u32 swing_step_count = 6;
 constexpr u8 byte_61_49 = 49, byte_61_65 = 65;  // with either, the handler changes nothing
-constexpr s32 top_speed = 0x1600, bounce_speed = 0xA00, bounce_push = 0x200, slow_restart = 0xC00;
+constexpr s32 top_speed = 0x1600, bounce_speed = 0xA00, bounce_acceleration = 0x200, slow_restart = 0xC00;
 constexpr s16 drive_frames = 3, short_pause = 15, long_pause = 30;
 
 /// Bits of Composite::drive_bits.
@@ -222,7 +222,7 @@ Answer swing_handler() {
             if (self->angular_speed() >= -bounce_speed) goto lower_stop;
             BLOCK(0x8012F998, 6);
             self->angular_speed() = bounce_speed;
-            self->angular_acceleration() = -bounce_push;
+            self->angular_acceleration() = -bounce_acceleration;
             self->byte_5E() = 1;
             ++self->sub_state();
             goto tail;
@@ -247,7 +247,7 @@ Answer swing_handler() {
             if (self->angular_speed() <= bounce_speed) goto upper_stop;
             BLOCK(0x8012FA04, 10);
             self->angular_speed() = -bounce_speed;
-            self->angular_acceleration() = bounce_push;
+            self->angular_acceleration() = bounce_acceleration;
             self->byte_5E() = 1;
             ++self->sub_state();
             if (s16(self->swing_phase()) != 1) goto tail_kept;

@@ -246,7 +246,7 @@ Answer turn_handler() {
         goto back;
     at_rest:
         BLOCK(0x801304F4, 8);
-        self->wobbling_part()->angle_0A() = self->rest_heading();
+        self->wobbling_part()->angle_0A() = self->second_angle_rest();
     back:
         JOIN(0x80130514, 4);
         return frame.ret();

@@ -6,15 +6,15 @@ namespace {
 constexpr Record self = record(0);
 constexpr Place refresh = self.u8(1), variant = self.u8(3), life = self.u8(4), type = self.u8(5),
                 sub_state = self.u8(6), byte_2B = self.u8(0x2B), angular_speed = self.s16(0x48),
-                angular_acceleration = self.s16(0x4E), mode = self.u16(0x78), turned = mem.u8(0x800BF9D2),
-                gate = mem.u8(0x1F800137);
+                angular_acceleration = self.s16(0x4E), mode = self.u16(0x78), turned_parts = mem.u8(0x800BF9D2),
+                object_gate_byte = mem.u8(0x1F800137);
 constexpr Address test_part_offsets = 0x80130AC4, resident_80077EBC = 0x80077EBC, start_pair = 0x80131134,
                   group_driver = 0x801316CC, spawn_once = 0x80146348, update_sub_records = 0x8012E8A8;
 
 /// Type t names the handler block at `block`.
 Values handler(u32 t, u32 block) { return {{type, t}, {mem.u32(0x80109DEC + 4 * t), block}}; }
 
-const Values working = {{life, 1}, {variant, 1}, {turned, 7}, {byte_2B, 9}, {self.u32(0xC8), 0xC8C8}};
+const Values working = {{life, 1}, {variant, 1}, {turned_parts, 7}, {byte_2B, 9}, {self.u32(0xC8), 0xC8C8}};
 
 TEST(CompositeDispatcher, States) {
     play({"stage-d-03 stage-d-04 stage-d-17", 0x8012EB54, {self}},
@@ -34,7 +34,7 @@ TEST(CompositeDispatcher, Handlers) {
               {},
               {{test_part_offsets, self}, {start_pair, self}, {group_driver, self}},
               only({{byte_2B, 0}})},
-             {"first block",
+             {"block 0x8012EC08",
               handler(0, 0x8012EC08),
               {},
               {test_part_offsets, {0x8012F494, self}, start_pair, group_driver},
@@ -45,7 +45,7 @@ TEST(CompositeDispatcher, Handlers) {
               {test_part_offsets, {0x8012F5B4, self}, start_pair, group_driver},
               only({{byte_2B, 0}})},
              {"swing block while object_gate_byte is set",
-              handler(1, 0x8012EC18) + Values{{gate, 1}},
+              handler(1, 0x8012EC18) + Values{{object_gate_byte, 1}},
               {},
               {test_part_offsets, start_pair, group_driver},
               only({{byte_2B, 0}})},
@@ -54,12 +54,12 @@ TEST(CompositeDispatcher, Handlers) {
               {},
               {test_part_offsets, {0x8012FD88, self}, start_pair, group_driver},
               only({{byte_2B, 0}})},
-             {"second angle block",
+             {"part_swing block",
               handler(3, 0x8012EC4C),
               {},
               {test_part_offsets, {0x80130524, self}, start_pair, group_driver},
               only({{byte_2B, 0}})},
-             {"aim block",
+             {"set_up_turn block",
               handler(4, 0x8012EC5C),
               {},
               {test_part_offsets, {0x801313C4, self}, start_pair, group_driver},
@@ -78,7 +78,7 @@ TEST(CompositeDispatcher, Handlers) {
               any_stores(),
               {etc},
               0x80100000},
-             {"a offset_test refreshes",
+             {"a nonzero test_part_offsets answer raises the refresh flag",
               {type, 6},
               {{test_part_offsets, 1}},
               {test_part_offsets, {resident_80077EBC, self}, start_pair, group_driver, {update_sub_records, self}},
@@ -99,13 +99,17 @@ TEST(CompositeDispatcher, Handlers) {
 TEST(CompositeDispatcher, ProgressReaction) {
     play({"stage-d-03", 0x8012EB54, {self}, working + Values{{type, 6}}},
          {
-             {"none turned", {turned, 0}, {}, {etc}, only({{mode, 5}, {type, 4}, {sub_state, 0}, {byte_2B, 0}})},
-             {"all turned",
-              {{turned, 255}, {sub_state, 3}},
+             {"progress byte 0",
+              {turned_parts, 0},
+              {},
+              {etc},
+              only({{mode, 5}, {type, 4}, {sub_state, 0}, {byte_2B, 0}})},
+             {"progress byte 255",
+              {{turned_parts, 255}, {sub_state, 3}},
               {},
               {etc},
               only({{mode, 0x8005}, {type, 4}, {sub_state, 0}, {byte_2B, 0}})},
-             {"no repeat", {{turned, 0}, {mode, 0x8005}}, {}, {etc}, only({{byte_2B, 0}})},
+             {"no repeat", {{turned_parts, 0}, {mode, 0x8005}}, {}, {etc}, only({{byte_2B, 0}})},
              {"rearms, keeping the high bit",
               {{mode, 0x8005}, {angular_speed, 0}},
               {},
@@ -121,7 +125,7 @@ TEST(CompositeDispatcher, ProgressReaction) {
               {},
               {etc},
               only({{mode, 2}, {angular_acceleration, 128}, {byte_2B, 0}})},
-             {"nothing while not reacted", {{mode, 0x8000}, {angular_speed, 1}}, {}, {etc}, only({{byte_2B, 0}})},
+             {"nothing while bit 0 is clear", {{mode, 0x8000}, {angular_speed, 1}}, {}, {etc}, only({{byte_2B, 0}})},
          });
 }
 
@@ -144,7 +148,7 @@ TEST(CompositeDispatcher, ReactionReadsTheModeOnce) {
     play({"stage-d-03", 0x8012EB54, {self}, working + handler(6, 0)},
          {{.name = "rearms",
            .given = {{mode, 0x8001}, {angular_speed, 1}},
-           .accesses = {etc, group_driver, load(turned), load(self.u16(0x78)), store(self.u16(0x78), 0x8002),
+           .accesses = {etc, group_driver, load(turned_parts), load(self.u16(0x78)), store(self.u16(0x78), 0x8002),
                         load(self.u16(0x48)), etc}}});
 }
 

@@ -9,7 +9,7 @@ constexpr Address resident_80085480 = 0x80085480, resident_80051794 = 0x80051794
                   resident_80085050 = 0x80085050, resident_80084EB0 = 0x80084EB0, resident_80084110 = 0x80084110,
                   resident_80084220 = 0x80084220, resident_80084470 = 0x80084470;
 
-/// Four parts: 0 on the actor, 1 on 0, 2 on 1, 3 on 2.
+/// Four sub-records: 0 on the actor, 1 on 0, 2 on 1, 3 on 2.
 const Values chain = {{self.u8(8), 4},
                       {self.u32(0xC0), {p0, p1, p2, p3}},
                       {self.s16(0x2E), 10},
@@ -35,8 +35,8 @@ const Values placed = {{p0.s32(0x2C), {0x1000A, -20, 29}},
 TEST(CompositePartUpdate, Chain) {
     play({"stage-d-03 stage-d-04 stage-d-17 stage-d-18 stage-d-38", 0x8012E8A8, {self}, chain},
          {
-             {"no parts", {self.u8(8), 0}, {}, {{resident_80085480, self + 0x54, self + 0x98}}, only()},
-             {"part 2 special, part 3 ordinary",
+             {"no sub-records", {self.u8(8), 0}, {}, {{resident_80085480, self + 0x54, self + 0x98}}, only()},
+             {"sub-record 2 special, sub-record 3 ordinary",
               {},
               {},
               {{resident_80085480, self + 0x54, self + 0x98},
@@ -80,7 +80,7 @@ TEST(CompositePartUpdate, Chain) {
                {resident_80084110, sp1, sp0, p3 + 0x18},
                {resident_80084470, p2 + 0x18, p3, p3 + 0x2C}},
               only(placed)},
-             {"a special part on the actor is a root",
+             {"a special sub-record on the actor takes the root case",
               {p2.s16(6), -1},
               {},
               {etc},
@@ -108,7 +108,7 @@ TEST(CompositePartUpdate, SecondaryEntries) {
           0x8012E8A8,
           {self},
           held + Values{{s0, self + 8}, {s3, 2}, {s2, 1}, {v0, p1}, {self.u8(8), 3}}},
-         {{"the special case's first turn",
+         {{"the special case from its second angle",
            {},
            {},
            {{resident_80085050, 0x222, sp1}, resident_80084EB0, resident_80084110, resident_80084470},
@@ -132,9 +132,9 @@ TEST(CompositePartUpdate, SecondaryEntries) {
           0x8012EA70}});
 }
 
-// Each part's word and its parent index are read once before its case, and each call that takes the part and its
-// translation reads the part once, after the parent where it takes one.
-TEST(CompositePartUpdate, ReadsEachPartOnceForACall) {
+// Each sub-record's word and its parent index are read once before its case, and each call that takes the
+// sub-record and its position words reads the sub-record once, after the parent where it takes one.
+TEST(CompositePartUpdate, ReadsEachSubRecordOnceForACall) {
     const Accesses root = {load(self.u32(0xC0)), load(p0.u16(6)),   load(self.u32(0xC0)), resident_80085480,
                            load(self.u32(0xC0)), resident_80084110, load(self.u32(0xC0)), resident_80084220};
     const Accesses special = {etc, load(self.u32(0xC4)), load(self.u32(0xC8)), resident_80084470, etc};

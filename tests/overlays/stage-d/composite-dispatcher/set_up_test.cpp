@@ -9,7 +9,8 @@ constexpr Address resident_8007AAE8 = 0x8007AAE8, resident_8004CBD8 = 0x8004CBD8
 
 Record part(int i) { return record(1 + i); }
 
-/// Every part the pool has; the short table's rows: part 0 on the actor, the others each on the one before.
+/// Every sub-record that resident_8007AAE8 gives; row table Q's rows: sub-record 0 on the actor, the others each on
+/// the one before.
 Values parts(int n) {
     Values v = {{mem.u32(0x800ECFAC), block},
                 {block.u32(4), {0x100, 0x200, 0x300, 0x400, 0x500, 0x600}},
@@ -19,13 +20,13 @@ Values parts(int n) {
     return v;
 }
 
-/// Seven free parts.
+/// Seven sub-records to give.
 const Answers pool = {resident_8007AAE8, {part(0), part(1), part(2), part(3), part(4), part(5), part(6)}};
 
 TEST(CompositeSetUp, ShortTable) {
     play({"stage-d-03 stage-d-18", 0x8012ED84, {self}, parts(7) + Values{{variant, 2}}},
          {
-             {"three parts",
+             {"three sub-records",
               {bits, 0x0000},
               pool,
               {resident_8007AAE8,
@@ -51,7 +52,7 @@ TEST(CompositeSetUp, ShortTable) {
                {self.s16(0x80), {100, 200, 125, 250}},
                {self.s16(0x6A), 735},
                {part(1).u16(8), 0x234}}},
-             {"the first part fails",
+             {"the first sub-record cannot be created",
               {bits, 0x0000},
               {{resident_8007AAE8, 0}},
               {resident_8007AAE8},
@@ -61,7 +62,7 @@ TEST(CompositeSetUp, ShortTable) {
                     {self.u8(0xD), 4},
                     {self.u8(0xB), 0},
                     {self.u16(0x60), {0, 0x62, 0x1234, 0x66, 0x68}}})},
-             {"more parts, leaning, a higher entry for part 2",
+             {"bit 2: seven sub-records, a higher data entry index for sub-record 2",
               {{bits, 0x0C}, {mem.s16(0x8014A2EC + 28), 2}},
               pool,
               {etc},

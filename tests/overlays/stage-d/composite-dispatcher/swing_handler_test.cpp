@@ -192,7 +192,7 @@ TEST(CompositeSwing, AddsTheHeightChangeToTheMainActorsY) {
               {{test_push_direction, 1}, {resident_sin, {0x700, 0x800}}},
               {etc},
               Values{{main_y, 1006}}},
-             {"not while the placement is locked",
+             {"not while bit 0 of the main actor's +0x145 is set",
               {flags_145, 1},
               {{test_push_direction, 1}},
               {test_push_direction, place_side_parts, take_hit_turn},
