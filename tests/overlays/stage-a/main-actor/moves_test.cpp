@@ -168,12 +168,13 @@ TEST(SeventeenStateRoutine, EachSubState) {
 
 TEST(ParentPlacement, PlacesByModeAOrB) {
     constexpr Address place_by_parent = 0x80112F84;
-    constexpr Place mode_bits = mem.u16(0x800ECF54);
+    constexpr Record parent = record(3);
+    constexpr Place half_800ECF54 = mem.u16(0x800ECF54);
     const Values linked_and_parent{{self.u32(0x158), other},
-                                   {self.u32(0x10), part},
+                                   {self.u32(0x10), parent},
                                    {other.u8(2), 0x58},
                                    {other.u8(0x0C), 4},
-                                   {part.s32(0x2C), {1000, 2000, 3000}},
+                                   {parent.s32(0x2C), {1000, 2000, 3000}},
                                    {self.s16(0x64), 64},
                                    {self.s16(0x80), 24},
                                    {self.s16(0x152), {40, 0, 5}},
@@ -188,7 +189,7 @@ TEST(ParentPlacement, PlacesByModeAOrB) {
           {{place_by_parent, runs}, {math::cos, 2048}, {math::sin, 1024}}},
          {
              {"mode B",
-              {mode_bits, 0x20},
+              {half_800ECF54, 0x20},
               {},
               {{place_by_parent, self, other},
                {0x800635D4, self, 3},
@@ -201,18 +202,18 @@ TEST(ParentPlacement, PlacesByModeAOrB) {
                {math::cos, 200}},
               only(mode_b_place),
               0},
-             {"mode A", {mode_bits, 0x4001}, {}, {etc}, {{x, 960}, {y, 2089}, {z, 3020}}, 0x4001},
-             {"mode A by bit 0x40", {mode_bits, 0x40}, {}, {etc}, {x, 960}, 0x40},
+             {"mode A", {half_800ECF54, 0x4001}, {}, {etc}, {{x, 960}, {y, 2089}, {z, 3020}}, 0x4001},
+             {"mode A by bit 0x40", {half_800ECF54, 0x40}, {}, {etc}, {x, 960}, 0x40},
              {.name = "the distance read again before x is placed",
-              .given = {mode_bits, 0x40},
+              .given = {half_800ECF54, 0x40},
               .accesses = {etc,
                            {math::sin, 100},
                            test::load(self.u16(0x152)),
                            test::load(self.u16(0x80)),
-                           test::load(part.u16(0x2C)),
+                           test::load(parent.u16(0x2C)),
                            store(x),
                            etc}},
-             {"+0x169 set", {{mode_bits, 0x10}, {self.u8(0x169), 1}}, {}, {etc}, mode_b_place, 0},
+             {"+0x169 set", {{half_800ECF54, 0x10}, {self.u8(0x169), 1}}, {}, {etc}, mode_b_place, 0},
              {"another kind", {other.u8(2), 0x57}, {}, {}, only(), 0},
              {"another +0x0C", {other.u8(0x0C), 3}, {}, {}, only(), 0},
          });
