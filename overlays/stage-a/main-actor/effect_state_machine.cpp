@@ -45,9 +45,9 @@ Answer emit_pair(int count, EffectPair effects = own_effects) {
     constexpr int y_step_80 = 80, call_7 = 7;
 
     SECTION(0) {
-        CALL(spawn_at_effect_point(effects.first, effect_point), 0x00, 7);
+        CALL(call_effect_point(effects.first, effect_point), 0x00, 7);
         effect_point->y() += y_step_80;
-        CALL(spawn_at_effect_point(effects.second, effect_point), 0x1C, 4);
+        CALL(call_effect_point(effects.second, effect_point), 0x1C, 4);
         CALL(resident_80074590(call_7, 0, 0), 0x2C, count);
         return done();
     }
@@ -75,7 +75,7 @@ Answer kind_1_path(EffectPair effects) {
             return done(code_2);
         }
         BLOCK(0x80113248, 4);
-        CALL(spawn_at_effect_point(effect_8, effect_point), 0x80113258, 2);
+        CALL(call_effect_point(effect_8, effect_point), 0x80113258, 2);
         return done(code_1);
     }
 }
@@ -95,14 +95,14 @@ Answer kind_2_path(EffectPair effects) {
         if (second_record->y() + second_record->height_offset() - ground_height < least_height) return done(code_4);
         BLOCK(0x80113298, 9);
         set_effect_point(self, ground_height);
-        CALL(spawn_at_effect_point(effects.first, effect_point), 0x801132BC, 4);
+        CALL(call_effect_point(effects.first, effect_point), 0x801132BC, 4);
         speed = second_record->speed();
         PASS(0x801132CC, 1, speed < 0);
         JOIN(0x801132D0, 5);
         if (s16(abs(speed)) > fastest_with_one_effect) {
             BLOCK(0x801132E4, 9);
             set_effect_point(self, ground_height);
-            CALL(spawn_at_effect_point(effect_8, effect_point), 0x80113308, 2);
+            CALL(call_effect_point(effect_8, effect_point), 0x80113308, 2);
         }
         return done(code_3);
     }
@@ -238,7 +238,7 @@ Answer effect_state_machine() {
             speed = second_record->speed() + second_record->slide_speed();
             RUN(0x8011354C, 0x8011356C, countdown_by_speed(repetition_extra, 18));
             set_effect_point(second_record, best_hit_level);
-            CALL(spawn_at_effect_point(effect_2313, effect_point), 0x801135B4);
+            CALL(call_effect_point(effect_2313, effect_point), 0x801135B4);
         }
         END_JUMP
     finish:
