@@ -131,6 +131,7 @@ inline constexpr Cell<s16> ground_level{0x1F80019E};       // the height that th
 inline constexpr Cell<s16> surface_level{0x1F80019E};      // stage D: its leap, its contact effects and the bounds
 inline constexpr Cell<s16> level_height{0x1F80019E};       // stage L, whose level moves are stage D's and stage A's
 inline constexpr Cell<s16> last_probe_height{0x1F80019E};  // stage F's ground point follower: of the last floor probe
+inline constexpr Cell<s16> best_hit_level{0x1F80019E};     // stage A's effect state machine: the best-hit level
 /// Where only its address is known.
 inline constexpr Cell<s16> scratch_1F80019E{0x1F80019E};
 /// The heading of the surface found, 4096 units to the turn, from which the objects of every stage take their

@@ -45,9 +45,9 @@ Answer emit_pair(int count, EffectPair effects = own_effects) {
     constexpr int y_step_80 = 80, call_7 = 7;
 
     SECTION(0) {
-        CALL(spawn_at_effect_point(effects.first, effect_point), 0x00, 7);
+        CALL(call_effect_point(effects.first, effect_point), 0x00, 7);
         effect_point->y() += y_step_80;
-        CALL(spawn_at_effect_point(effects.second, effect_point), 0x1C, 4);
+        CALL(call_effect_point(effects.second, effect_point), 0x1C, 4);
         CALL(resident_80074590(call_7, 0, 0), 0x2C, count);
         return done();
     }
@@ -68,14 +68,14 @@ Answer fixed_emission() {
 Answer kind_1_path(EffectPair effects) {
     SECTION(0x801131D8) {
         BLOCK(0x801131D8, 12);
-        set_effect_point(self, ground_level);
-        if (second_record->motion_hold() != MotionHold::none) {
+        set_effect_point(self, best_hit_level);
+        if (second_record->byte_145()) {
             BLOCK(0x80113208, 3);
             RUN(0x80113214, 0x80113240, emit_pair(2, effects));
             return done(code_2);
         }
         BLOCK(0x80113248, 4);
-        CALL(spawn_at_effect_point(effect_8, effect_point), 0x80113258, 2);
+        CALL(call_effect_point(effect_8, effect_point), 0x80113258, 2);
         return done(code_1);
     }
 }
@@ -92,17 +92,17 @@ Answer kind_2_path(EffectPair effects) {
             return done(idle);
         }
         BLOCK(0x80113274, 9);
-        if (second_record->y() + second_record->vertical_offset() - ground_height < least_height) return done(code_4);
+        if (second_record->y() + second_record->height_offset() - ground_height < least_height) return done(code_4);
         BLOCK(0x80113298, 9);
         set_effect_point(self, ground_height);
-        CALL(spawn_at_effect_point(effects.first, effect_point), 0x801132BC, 4);
+        CALL(call_effect_point(effects.first, effect_point), 0x801132BC, 4);
         speed = second_record->speed();
         PASS(0x801132CC, 1, speed < 0);
         JOIN(0x801132D0, 5);
         if (s16(abs(speed)) > fastest_with_one_effect) {
             BLOCK(0x801132E4, 9);
             set_effect_point(self, ground_height);
-            CALL(spawn_at_effect_point(effect_8, effect_point), 0x80113308, 2);
+            CALL(call_effect_point(effect_8, effect_point), 0x80113308, 2);
         }
         return done(code_3);
     }
@@ -182,7 +182,8 @@ Answer wait_for_code() {
     }
 }
 
-/// The countdown with an early end: with the slow flag set, it ends once the second record is fast or +0x145 is set.
+/// The countdown with an early end: with the slow flag set, it ends once the second record's speed magnitude is 2049
+/// or more, or its byte_145 is set.
 /// Passes if the caller is to end it.
 Answer count_down_with_early_end() {
     SECTION(0x8011343C) {
@@ -195,7 +196,7 @@ Answer count_down_with_early_end() {
         JOIN(0x80113460, 3);
         if (abs(speed) > slow_speed) return done();
         BLOCK(0x8011346C, 4);
-        if (second_record->motion_hold() != MotionHold::none) {
+        if (second_record->byte_145()) {
             BLOCK(0x8011347C, 2);
             self->state() = idle;
         }
@@ -236,8 +237,8 @@ Answer effect_state_machine() {
             BLOCK(0x80113534, 6);
             speed = second_record->speed() + second_record->slide_speed();
             RUN(0x8011354C, 0x8011356C, countdown_by_speed(repetition_extra, 18));
-            set_effect_point(second_record, ground_level);
-            CALL(spawn_at_effect_point(effect_2313, effect_point), 0x801135B4);
+            set_effect_point(second_record, best_hit_level);
+            CALL(call_effect_point(effect_2313, effect_point), 0x801135B4);
         }
         END_JUMP
     finish:
@@ -250,7 +251,7 @@ Answer effect_state_machine() {
 }  // namespace stage_a_main_actor
 
 BODY(stage_a, func_80113190, stage_a_main_actor::test_and_emit());
-// Stage L's copy meets the levels of its own ground kinds 1 and 2 in the same way.
+// Stage L's copy meets the levels of its own two kinds in the same way, with its own effect numbers.
 BODY(stage_l, func_8010B09C, stage_a_main_actor::test_and_emit({.first = 3846, .second = 3852}));
 BODY(stage_a, func_8011332C, stage_a_main_actor::effect_state_machine());
 BODY(stage_a, func_8011370C, stage_a_main_actor::fixed_emission());

@@ -81,7 +81,7 @@ inline void set_state(Ptr<Actor> self, s32 state, s32 sub_state) {
 enum EffectNumber { effect_8 = 8, effect_2307 = 2307, effect_2313 = 2313, effect_2314 = 2314 };
 
 /// `effect` is an EffectNumber, or the number that another overlay's copy uses in its place.
-inline Call spawn_at_effect_point(s32 effect, Ptr<Position> where) {
+inline Call call_effect_point(s32 effect, Ptr<Position> where) {
     return spawn_effect_at_position(effect, where, effect == effect_8 ? -80 : -10);
 }
 

@@ -101,7 +101,7 @@ Answer fall_and_land() {
 
         BLOCK(0x8010FD78, 4);
         self->y() = ground_level;
-        CALL(spawn_at_effect_point(effect_2313, self->position()), 0x8010FD88, 5);
+        CALL(call_effect_point(effect_2313, self->position()), 0x8010FD88, 5);
         self->y() += landing_offset;
         IF (self->byte_146(), OR(0x8010FD9C, 4, self->byte_78()), OR(0x8010FDAC, 5, self->flags_14A() & flag_bit_1)) {
             BLOCK(0x8010FDC0, 2);
@@ -148,7 +148,7 @@ Answer rest_and_effect() {
         point->y() = ground_level + effect_height;
         CALL(resident_sin(self->heading() + half_turn), 0x8010FF14, 13);
         point->z() = self->z() - (s32(word(v0) * effect_distance) >> 12);
-        return leave_to_callee(spawn_at_effect_point(effect_8, point), 0x8010FF48);
+        return leave_to_callee(call_effect_point(effect_8, point), 0x8010FF48);
     }
 }
 
@@ -185,7 +185,7 @@ Answer vertical_motion_body() {
         CASE(0x8010FCCC, 4) {  // apex
             if (!self->byte_78()) {
                 BLOCK(0x8010FCDC, 3);
-                CALL(spawn_at_effect_point(effect_2307, self->position()), 0x8010FCE8);
+                CALL(call_effect_point(effect_2307, self->position()), 0x8010FCE8);
             }
             BLOCK(0x8010FCE8, 13);
             ++self->step();

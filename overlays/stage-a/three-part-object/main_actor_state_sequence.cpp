@@ -30,7 +30,7 @@ void set_effect_point(const Thing& thing) {
     point->z() = thing->z();
 }
 
-Call spawn_at_effect_point(int kind) { return spawn_effect_at(kind, word(point), effect_value); }
+Call call_effect_point(int kind) { return spawn_effect_at(kind, word(point), effect_value); }
 
 /// There may have been no room for it.
 void mark_effect() {
@@ -44,7 +44,7 @@ Call burst_1536_24(Ptr<Part> part) { return resident_80027144(part->word_40(), s
 Answer burst_part(Cell<Ptr<Part>> part) {
     SECTION(0) {
         set_effect_point(part);
-        CALL(spawn_at_effect_point(effect_36), 0x00, 10);
+        CALL(call_effect_point(effect_36), 0x00, 10);
         mark_effect();
         CALL(burst_2048_8(part, self->position()), 0x28, 4);
         CALL(resident_call_12(), 0x38, 6);
@@ -59,9 +59,9 @@ Answer burst() {
         self->timer() = pause_time;
         ++self->state();
         set_effect_point(self);
-        CALL(spawn_at_effect_point(effect_21), 0x8012553C, 8);
+        CALL(call_effect_point(effect_21), 0x8012553C, 8);
         mark_effect();
-        CALL(spawn_at_effect_point(effect_36), 0x8012555C, 10);
+        CALL(call_effect_point(effect_36), 0x8012555C, 10);
         mark_effect();
         CALL(burst_2048_8(self->part_0(), point), 0x80125584, 4);
         CALL(resident_call_12(), 0x80125594, 7);

@@ -168,12 +168,13 @@ TEST(SeventeenStateRoutine, EachSubState) {
 
 TEST(ParentPlacement, PlacesByModeAOrB) {
     constexpr Address place_by_parent = 0x80112F84;
-    constexpr Place mode_bits = mem.u16(0x800ECF54);
+    constexpr Record parent = record(3);
+    constexpr Place half_800ECF54 = mem.u16(0x800ECF54);
     const Values linked_and_parent{{self.u32(0x158), other},
-                                   {self.u32(0x10), part},
+                                   {self.u32(0x10), parent},
                                    {other.u8(2), 0x58},
                                    {other.u8(0x0C), 4},
-                                   {part.s32(0x2C), {1000, 2000, 3000}},
+                                   {parent.s32(0x2C), {1000, 2000, 3000}},
                                    {self.s16(0x64), 64},
                                    {self.s16(0x80), 24},
                                    {self.s16(0x152), {40, 0, 5}},
@@ -188,7 +189,7 @@ TEST(ParentPlacement, PlacesByModeAOrB) {
           {{place_by_parent, runs}, {math::cos, 2048}, {math::sin, 1024}}},
          {
              {"mode B",
-              {mode_bits, 0x20},
+              {half_800ECF54, 0x20},
               {},
               {{place_by_parent, self, other},
                {0x800635D4, self, 3},
@@ -201,18 +202,18 @@ TEST(ParentPlacement, PlacesByModeAOrB) {
                {math::cos, 200}},
               only(mode_b_place),
               0},
-             {"mode A", {mode_bits, 0x4001}, {}, {etc}, {{x, 960}, {y, 2089}, {z, 3020}}, 0x4001},
-             {"mode A by bit 0x40", {mode_bits, 0x40}, {}, {etc}, {x, 960}, 0x40},
+             {"mode A", {half_800ECF54, 0x4001}, {}, {etc}, {{x, 960}, {y, 2089}, {z, 3020}}, 0x4001},
+             {"mode A by bit 0x40", {half_800ECF54, 0x40}, {}, {etc}, {x, 960}, 0x40},
              {.name = "the distance read again before x is placed",
-              .given = {mode_bits, 0x40},
+              .given = {half_800ECF54, 0x40},
               .accesses = {etc,
                            {math::sin, 100},
                            test::load(self.u16(0x152)),
                            test::load(self.u16(0x80)),
-                           test::load(part.u16(0x2C)),
+                           test::load(parent.u16(0x2C)),
                            store(x),
                            etc}},
-             {"+0x169 set", {{mode_bits, 0x10}, {self.u8(0x169), 1}}, {}, {etc}, mode_b_place, 0},
+             {"+0x169 set", {{half_800ECF54, 0x10}, {self.u8(0x169), 1}}, {}, {etc}, mode_b_place, 0},
              {"another kind", {other.u8(2), 0x57}, {}, {}, only(), 0},
              {"another +0x0C", {other.u8(0x0C), 3}, {}, {}, only(), 0},
          });
@@ -247,14 +248,14 @@ TEST(EffectStateMachine, TestAndEmitGoesByTheKind) {
                            test::load(state_record.u16(0x36)), etc}},
              {"kind 1 with +0x145 set", {{surface, 0x100}, {byte_145, 2}}, {}, pair(30), only(), 2},
              {"no height found", kind_2, {resident_800489E4, 0}, {{resident_800489E4, state_record, 2}}, only(), 0},
-             {"below 21 above the height", {kind_2, {y, 49}}, {}, {resident_800489E4}, only(), 4},
+             {"level test below 21", {kind_2, {y, 49}}, {}, {resident_800489E4}, only(), 4},
              {"kind 2 up to 4096",
               {kind_2, {speed, 4096}},
               {},
               {resident_800489E4, {resident_800312D4, 2313, point_halves(1, 40, 3), -10}},
               only(),
               3},
-             {"kind 2 faster",
+             {"kind 2 above 4096",
               {kind_2, {speed, -4097}},
               {},
               {resident_800489E4, resident_800312D4, {resident_800312D4, 8, point_halves(1, 40, 3), -80}},
@@ -265,30 +266,31 @@ TEST(EffectStateMachine, TestAndEmitGoesByTheKind) {
 }
 
 TEST(EffectStateMachine, CountsDownBySpeed) {
-    constexpr Place record_state = state_record.u8(5), slow = state_record.u8(6), countdown_0E = state_record.u16(0x0E);
+    constexpr Place record_state = state_record.u8(5), slow_flag = state_record.u8(6),
+                    countdown_0E = state_record.u16(0x0E);
     const Values tables{
         {mem.u32(0x80109550), {0x80113374, 0x80113420, 0x80113484, 0x80113420, 0x80113420, 0x801134A8, 0x80113518}},
         {mem.u8(0x801418D0), {20, 19, 18, 17, 16, 15, 14, 13}}};
-    const Values waiting{{record_state, 1}, {countdown_0E, 5}, {slow, 1}};
+    const Values waiting{{record_state, 1}, {countdown_0E, 5}, {slow_flag, 1}};
     play({"stage-a", 0x8011332C, {state_record, self}, tables},
          {
              {"idle", {}, {}, {{test_and_emit, state_record, self}}, only()},
              {"code 2", {}, {test_and_emit, 2}, {test_and_emit}, only({{record_state, 2}, {countdown_0E, 10}})},
-             {"slow",
+             {"magnitude 2048 sets the slow flag",
               {speed, -2048},
               {test_and_emit, 3},
               {test_and_emit},
-              only({{record_state, 3}, {countdown_0E, 19}, {slow, 1}})},
-             {"fast",
-              {{speed, 0x7000}, {slow, 1}},
+              only({{record_state, 3}, {countdown_0E, 19}, {slow_flag, 1}})},
+             {"magnitude 0x7000 clears the slow flag",
+              {{speed, 0x7000}, {slow_flag, 1}},
               {test_and_emit, 1},
               {test_and_emit},
-              only({{record_state, 1}, {countdown_0E, 13}, {slow, 0}})},
-             {"waits", {waiting, {speed, 2048}}, {}, {}, only({countdown_0E, 4})},
-             {"speeds up", {waiting, {speed, -2049}}, {}, {}, {record_state, 0}},
+              only({{record_state, 1}, {countdown_0E, 13}, {slow_flag, 0}})},
+             {"counts down", {waiting, {speed, 2048}}, {}, {}, only({countdown_0E, 4})},
+             {"magnitude 2049 ends it", {waiting, {speed, -2049}}, {}, {}, {record_state, 0}},
              {"+0x145 set", {waiting, {byte_145, 1}}, {}, {}, {record_state, 0}},
-             {"was fast already", {waiting, {slow, 0}, {byte_145, 1}}, {}, {}, {record_state, 1}},
-             {"has waited", {waiting, {countdown_0E, 1}}, {}, {}, {record_state, 0}},
+             {"slow flag clear", {waiting, {slow_flag, 0}, {byte_145, 1}}, {}, {}, {record_state, 1}},
+             {"countdown reaches 0", {waiting, {countdown_0E, 1}}, {}, {}, {record_state, 0}},
              {"after code 2",
               {{record_state, 2}, {countdown_0E, 1}},
               {},
