@@ -86,6 +86,7 @@ struct CardSlotEntry : Record {
     FIELD(u8, number, 0x00)
     FIELD(u8, listed, 0x01)  // 1 for an existing save file or a free slot; only listed entries reach the slot table
     FIELD(u8, existing_file, 0x02)  // 1 for an existing file, 0 for a free slot
+    FIELD(u8, byte_02, 0x02)        // where its role is not known
     TABLE(u8, path, 0x03)
     // What the data header of an existing file holds, for the entry panel: the directory scan copies these from it.
     FIELD(u32, flags_word, 0x20)  // bits 8 to 15 are icon_flags
@@ -102,7 +103,9 @@ struct CardSlotEntry : Record {
     FIELD(u16, second_shown_number, 0x32)  // the card file overlay: the second
     // The time played, at 30 counts a second, ranks games of an equal shown number; +0x24 those equal in this too.
     FIELD(u32, play_time, 0x34)
+    FIELD(u32, word_34, 0x34)  // where its role is not known
     FIELD(u32, shown_number, 0x38)
+    FIELD(u32, word_38, 0x38)  // where its role is not known
 };
 
 inline constexpr int entries_per_card = 15;

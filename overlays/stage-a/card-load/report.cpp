@@ -1,5 +1,5 @@
-// The report on a file that has been loaded: its shown number, and under that how many of its data bytes equal 255
-// and how many are nonzero.
+// The report on a file that has been loaded: the first number (+0x38 of the slot's entry), and under that how many of
+// its data bytes equal 255 and how many are nonzero.
 #include "game/maths.h"
 #include "overlays/stage-a/card-load/workers.h"
 
@@ -56,7 +56,7 @@ Answer compose_report() {
         record->message_id() = Message::message_86;
         at<u8>(text + space_column) = ' ';
         out = record->message_text() + space_column + 1;
-        value = entry->shown_number();
+        value = entry->word_38();
         RUN(0x80140390, 0x8014040C, write_digits(0));
 
         BLOCK(0x80140434, 8);

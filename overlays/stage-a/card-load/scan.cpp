@@ -7,11 +7,11 @@ using namespace stage_a::card_load;
 
 namespace {
 
-/// The start of a file's data block.
-struct GameHead : Record {
+/// The 128-byte block that is read from each file at the data offset.
+struct FileBlock : Record {
     static constexpr u32 size = 128;
-    FIELD(u32, play_time, 8)
-    FIELD(u32, shown_number, 12)
+    FIELD(u32, word_08, 8)
+    FIELD(u32, word_0C, 12)
     FIELD(u8, byte_19, 19)
 };
 
@@ -22,7 +22,7 @@ constexpr Address pattern_format = 0x8010A480, name_prefix = 0x8010A48C, path_fo
 
 constexpr Frame frame{0x488, 0x460, s4, s1, ra, fp, s7, s6, s5, s3, s2, s0};
 constexpr LocalTable<u8> path{0x10};
-constexpr LocalRecord<GameHead> head{0x30};
+constexpr LocalRecord<FileBlock> block{0x30};
 constexpr LocalArray<CardSlotEntry> entries{0xB0};
 constexpr LocalTable<u8> file_name{0x438};  // at the start of a directory entry
 
@@ -52,8 +52,8 @@ Answer clear_entries() {
     }
 }
 
-/// Passes once `head` has been read from the file at `path`.
-Answer read_head() {
+/// Passes once `block` has been read from the file at `path`.
+Answer read_block() {
     constexpr Int attempts{s1}, file{s0};
 
     SECTION(0x8013E784) {
@@ -66,7 +66,7 @@ Answer read_head() {
             CALL(resident_bios_file_seek(file, data_offset, 0), 0x8013E7A8, 2);
             if (result != file_failure) {
                 BLOCK(0x8013E7B0, 3);
-                CALL(resident_bios_file_read(file, head, GameHead::size), 0x8013E7BC, 2);
+                CALL(resident_bios_file_read(file, block, FileBlock::size), 0x8013E7BC, 2);
                 if (result != file_failure) return done(true);
             }
             BLOCK(0x8013E7C4, 2);
@@ -87,17 +87,17 @@ Answer enter_file() {
     SECTION(0x8013E7EC) {
         BLOCK(0x8013E7EC, 2);
         CALL(resident_bios_file_close(file), 0x8013E7F4, 13);
-        s1 = head;
+        s1 = block;
         CALL(parse_number(word(file_name) + prefix_length + (file_name[prefix_length] == '0')), 0x8013E828, 10);
         // The name is the card's to choose, and past the table lie the directory entry and the saved registers.
         if (number >= entries_per_card) return done();
         entry = entries[number];
         entry->listed() = true;
-        entry->existing_file() = true;
+        entry->byte_02() = true;
         CALL(copy_text(word(entry->path()), word(path)), 0x8013E850, 9);
-        entry->half_24() = head->byte_19();
-        entry->play_time() = head->play_time();
-        entry->shown_number() = head->shown_number();
+        entry->half_24() = block->byte_19();
+        entry->word_34() = block->word_08();
+        entry->word_38() = block->word_0C();
         return done();
     }
 }
@@ -118,7 +118,7 @@ Answer walk_directory() {
             if (result == 0) {
                 BLOCK(0x8013E768, 5);
                 CALL(resident_print_to_buffer(path, path_format, u8(port), file_name), 0x8013E77C, 2);
-                RUN(0x8013E784, 0x8013E7CC, read_head());
+                RUN(0x8013E784, 0x8013E7CC, read_block());
                 if (!passed()) return done(false);
                 RUN(0x8013E7EC, 0x8013E850, enter_file());
             }
@@ -130,8 +130,8 @@ Answer walk_directory() {
 }
 
 bool greater_than(Ptr<CardSlotEntry> entry, Ptr<CardSlotEntry> other) {
-    if (const u32 ours = entry->shown_number(), theirs = other->shown_number(); ours != theirs) return ours > theirs;
-    if (const u32 ours = entry->play_time(), theirs = other->play_time(); ours != theirs) return ours > theirs;
+    if (const u32 ours = entry->word_38(), theirs = other->word_38(); ours != theirs) return ours > theirs;
+    if (const u32 ours = entry->word_34(), theirs = other->word_34(); ours != theirs) return ours > theirs;
     const s16 ours = entry->half_24(), theirs = other->half_24();
     return ours > theirs;
 }

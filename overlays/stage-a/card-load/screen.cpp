@@ -9,8 +9,8 @@ namespace {
 
 constexpr Address heading = 0x8010A4AC;
 constexpr Ptr<Box> heading_window{0x8010A4B4}, panel_area{0x8010A4BC}, title_window{0x8010A4C4};
-/// The further text's entry in resident_800A3A4C, and the background's image in image_ptr_table.
-constexpr s32 further_text = 6, background_image = 240;
+/// The entry of resident_800A3A4C whose word is 0x800A3A64, and the background's image in image_ptr_table.
+constexpr s32 text_6 = 6, background_image = 240;
 
 constexpr Routine draw_frame{0x8013F150}, draw_title_and_message{0x8013F40C}, draw_slots{0x8013F57C};
 
@@ -34,10 +34,10 @@ Answer draw_legend() {
         CALL(draw_button(2, Pad::circle), 0x8013F1E8, 5);
         CALL(draw_button(3, Pad::button_1000), 0x8013F1FC, 8);
         CALL(draw_label(0, message_table[button_4000_label]), 0x8013F21C, 8);
-        CALL(draw_label(1, resident_800A3A4C[further_text]), 0x8013F23C, 4);
+        CALL(draw_label(1, resident_800A3A4C[text_6]), 0x8013F23C, 4);
         if (record->mode() == CardMode::reporting) {
             BLOCK(0x8013F24C, 3);
-            label = resident_800A3A4C[further_text];
+            label = resident_800A3A4C[text_6];
         } else {
             BLOCK(0x8013F258, 2);
             label = message_table[button_2000_label];
@@ -49,7 +49,7 @@ Answer draw_legend() {
             label = message_table[button_1000_label];
         } else {
             BLOCK(0x8013F290, 4);
-            label = resident_800A3A4C[further_text];
+            label = resident_800A3A4C[text_6];
         }
         JOIN(0x8013F2A0, 3);
         CALL(draw_label(3, label), 0x8013F2AC, 43);
@@ -104,7 +104,7 @@ Answer tile_background() {
 
 Answer draw_frame_body() {
     constexpr Frame frame{72, 40, s0, s1, s2, s3, s4, s5, ra};
-    constexpr Ref<ModePacket> blend_mode{s0};
+    constexpr Ref<ModePacket> mode_primitive{s0};
 
     ROUTINE(0x8013F150, 17) {
         frame.open();
@@ -113,9 +113,9 @@ Answer draw_frame_body() {
         CALL(draw_window(heading_window, normal_box, frame_layer), 0x8013F1AC, 5);
         RUN(0x8013F1C0, 0x8013F2AC, draw_legend());
         dim_panel();
-        blend_mode = take_packet<ModePacket>();
-        CALL(resident_80083DE0(blend_mode, 0, 0, 0, 0), 0x8013F358, 12);
-        link_packet(blend_mode.get(), ordering_slot(frame_layer));
+        mode_primitive = take_packet<ModePacket>();
+        CALL(resident_80083DE0(mode_primitive, 0, 0, 0, 0), 0x8013F358, 12);
+        link_packet(mode_primitive.get(), ordering_slot(frame_layer));
         RUN(0x8013F388, 0x8013F3D8, tile_background());
         BLOCK(0x8013F3E8, 9);
         return frame.ret();
@@ -212,14 +212,14 @@ Answer draw_slots_body() {
     }
 }
 
-constexpr LocalRecord<Box> answer_box{24};
+constexpr LocalRecord<Box> option_box{24};
 
 /// All of an option but its window. RUN(first, first + 0x58, ...).
-Answer fill_answer_box(int choice, int x, int margin) {
-    constexpr int answer_y = 128;
+Answer fill_option_box(int choice, int x, int margin) {
+    constexpr int option_y = 128;
 
     SECTION(0) {
-        set_vram_rect(answer_box, x, answer_y, margin, line_height);
+        set_vram_rect(option_box, x, option_y, margin, line_height);
         choice_text = message_table[first_option_label + choice];
         if (record->cursor() == choice) {
             BLOCK(0x00, 3);
@@ -229,7 +229,7 @@ Answer fill_answer_box(int choice, int x, int margin) {
             dim();
         }
         JOIN(0x14, 12);
-        RUN(0x44, 0x58, fill_choice_box(answer_box));
+        RUN(0x44, 0x58, fill_choice_box(option_box));
         return done();
     }
 }
@@ -253,10 +253,10 @@ Answer draw_screen() {
         }
         WHEN(CardMode::two_choice_prompt) {
             BLOCK(0x8013F73C, 11);
-            RUN(0x8013F768, 0x8013F7C0, fill_answer_box(Choice::choice_0, 120, 0));
-            CALL(draw_window(answer_box, box_style, choice_layer), 0x8013F7E4, 14);
-            RUN(0x8013F81C, 0x8013F874, fill_answer_box(Choice::choice_1, 176, 4));
-            CALL(draw_window(answer_box, box_style, choice_layer), 0x8013F898);
+            RUN(0x8013F768, 0x8013F7C0, fill_option_box(Choice::choice_0, 120, 0));
+            CALL(draw_window(option_box, box_style, choice_layer), 0x8013F7E4, 14);
+            RUN(0x8013F81C, 0x8013F874, fill_option_box(Choice::choice_1, 176, 4));
+            CALL(draw_window(option_box, box_style, choice_layer), 0x8013F898);
         }
         BLOCK(0x8013F898, 7);
         return frame.ret();

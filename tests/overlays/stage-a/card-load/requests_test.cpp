@@ -131,10 +131,10 @@ TEST(CardLoad, AppliesOnlyDataWithTheRightCheckByte) {
 constexpr Address scan_card = 0x8013E638, resident_fill_bytes = 0x8009A420, resident_print_to_buffer = 0x8009B0C0,
                   resident_80080940 = 0x80080940, resident_bios_next_file = 0x80080900,
                   resident_compare_bytes = 0x8009A640, resident_8009A1F0 = 0x8009A1F0;
-constexpr Record locals = frame(0x488), path = locals + 0x10, head = locals + 0x30, name = locals + 0x438;
+constexpr Record locals = frame(0x488), path = locals + 0x10, block = locals + 0x30, name = locals + 0x438;
 
-Reply entry(u32 shown_number, u32 second_key, int third_key) {
-    return sets({{head.u32(8), {second_key, shown_number}}, {head.u8(19), third_key}});
+Reply entry(u32 first_key, u32 second_key, int third_key) {
+    return sets({{block.u32(8), {second_key, first_key}}, {block.u8(19), third_key}});
 }
 Values greatest(int number) {
     return {{slot_1_info.u8(0), {number, 1, 1}}, {card_file_record.u8(0x4F), 1}, {sub_state, 1}};
@@ -150,7 +150,7 @@ TEST(CardScan, KeepsTheGreatestEntry) {
                            {resident_print_to_buffer, path, 0x8010A4A0, 0x10, name}};
     const Calls reads = {{resident_bios_file_open, path, 1},
                          {resident_bios_file_seek, 6, 512, 0},
-                         {resident_bios_file_read, 6, head, 128},
+                         {resident_bios_file_read, 6, block, 128},
                          {resident_bios_file_close, 6}};
     const Values none = only({{card_file_record.u8(0x4F), 0}, {sub_state, 1}});
     const auto two = [](Reply ninth, Reply second) {
