@@ -16,7 +16,7 @@ constexpr s16 launch_speed = 2560, launch_vertical_speed = -12288, vertical_spee
 constexpr s32 end_sound = 27;
 
 void launch(Ptr<SetFObject> self) {
-    self->countdown() = flight_frames;
+    self->flight_frame_counter() = flight_frames;
     self->flight_vertical_speed() = launch_vertical_speed;
     const u8 sub_state = self->sub_state();
     self->speed() = launch_speed;
@@ -207,8 +207,8 @@ Answer flight_worker_body() {
     count_down:
         BLOCK(0x801222AC, 7);
         {
-            const u16 left = u16(self->countdown() - 1);
-            self->countdown() = left;
+            const u16 left = u16(self->flight_frame_counter() - 1);
+            self->flight_frame_counter() = left;
             if (left != 0) goto finish;
         }
     end_flight:

@@ -200,15 +200,15 @@ Answer behaviour() {
         {
             const u8 length = wait_lengths[v0 & 3];
             const u8 sub_state = self->sub_state();
-            self->countdown() = u16(length << 6);
+            self->wait_counter() = u16(length << 6);
             self->sub_state() = sub_state + 1;
         }
         goto wait_glow;
     count_wait:
         BLOCK(0x801225FC, 5);
         {
-            const u16 left = u16(self->countdown() - 1);
-            self->countdown() = left;
+            const u16 left = u16(self->wait_counter() - 1);
+            self->wait_counter() = left;
             if (left != 0) goto wait_glow;
         }
         BLOCK(0x80122610, 7);

@@ -92,7 +92,7 @@ Answer extend_worker_body() {
             const u8 sub_state = self->sub_state();
             self->glow_phase() = idle;
             self->glow_counter() = 0;
-            self->countdown() = glow_frames;
+            self->frame_counter() = glow_frames;
             self->sub_state() = sub_state + 1;
         }
         CALL(play_sound(sound_147, 0, 0), 0x80121D40, 2);
@@ -103,8 +103,8 @@ Answer extend_worker_body() {
         CALL(cycle_phase_step(self), 0x80121D50, 2);
         CALL(cycle_phase_step(self), 0x80121D58, 5);
         {
-            const u16 left = u16(self->countdown() - 1);
-            self->countdown() = left;
+            const u16 left = u16(self->frame_counter() - 1);
+            self->frame_counter() = left;
             if (left != 0) goto finish;
         }
         BLOCK(0x80121D6C, 5);
@@ -141,7 +141,7 @@ Answer extend_worker_body() {
         if (done == 0) goto finish;
         BLOCK(0x80121E28, 2);
         sub_state_read = self->sub_state();
-        self->countdown() = hold_frames;
+        self->frame_counter() = hold_frames;
     next_step:
         // Some modules enter here with the sub-state in hand.
         JOIN(0x80121E30, 3);
@@ -152,8 +152,8 @@ Answer extend_worker_body() {
         BLOCK(0x80121E3C, 2);
         CALL(cycle_phase_step(self), 0x80121E44, 5);
         {
-            const u16 left = u16(self->countdown() - 1);
-            self->countdown() = left;
+            const u16 left = u16(self->frame_counter() - 1);
+            self->frame_counter() = left;
             if (left != 0) goto finish;
         }
         BLOCK(0x80121E58, 8);

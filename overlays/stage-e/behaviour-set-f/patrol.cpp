@@ -11,7 +11,7 @@ constexpr u32 patrol_step_count = 5;
 constexpr u8 ending_step = 3, walking_after_turn = 4;
 
 void start_patrol(Ptr<SetFObject> self) {
-    self->countdown() = u16(32 * patrol_lengths[v0 & 3]);
+    self->patrol_timer() = u16(32 * patrol_lengths[v0 & 3]);
     load_speed(self, walk_speeds);
 }
 
@@ -76,8 +76,8 @@ Answer patrol_worker_body() {
     no_edge:
         BLOCK(0x80121234, 7);
         {
-            const u16 left = u16(self->countdown() - 1);
-            self->countdown() = left;
+            const u16 left = u16(self->patrol_timer() - 1);
+            self->patrol_timer() = left;
             if (left != 0) goto glow;
         }
         BLOCK(0x80121250, 6);

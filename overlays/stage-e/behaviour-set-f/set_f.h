@@ -32,11 +32,15 @@ struct SetFObject : Actor {
     FIELD(u8, glow_phase, 0x03)  // at set-up, the kind index
     FIELD(u16, glow_counter, 0x0E)
     FIELD(Ptr<LinkedRecord>, link, 0x10)
-    FIELD(u8, hold_count, 0x2B)        // lifecycle 1: calls left without a behaviour entry
-    FIELD(u8, flight_direction, 0x2B)  // lifecycle 2: in sixteenths of a turn
-    FIELD(u16, countdown, 0x40)   // the wait, the patrol timer, the look-around passes or the extend worker's frames
-    FIELD(u16, after_turn, 0x42)  // frames of walking after a turn, without the edge check
-    FIELD(u8, byte_47, 0x47)      // the set-up copies facing_flag here
+    FIELD(u8, hold_count, 0x2B)             // lifecycle 1: calls left without a behaviour entry
+    FIELD(u8, flight_direction, 0x2B)       // lifecycle 2: in sixteenths of a turn
+    FIELD(u16, wait_counter, 0x40)          // of the wait entry, in frames
+    FIELD(u16, look_passes, 0x40)           // the look-around passes that remain
+    FIELD(u16, patrol_timer, 0x40)          // of the patrol worker
+    FIELD(u16, frame_counter, 0x40)         // of the extend worker's steps
+    FIELD(u16, flight_frame_counter, 0x40)  // of the thrown-off flight, 80 at launch
+    FIELD(u16, after_turn, 0x42)            // frames of walking after a turn, without the edge check
+    FIELD(u8, byte_47, 0x47)                // the set-up copies facing_flag here
     FIELD(s16, lookahead_factor, 0x4A)
     FIELD(s16, flight_vertical_speed, 0x4A)  // in the flight: negative while it rises
     FIELD(s16, fall_speed, 0x50)

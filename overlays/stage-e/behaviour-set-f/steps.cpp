@@ -169,14 +169,14 @@ Answer wait_entry() {
         BLOCK(0x80122FEC, 2);
         CALL(spawn_ahead_actor(self), 0x80122FF4, 2);
         CALL(resident_rand(), 0x80122FFC, 9);
-        self->countdown() = u16(wait_lengths[v0 & 3] << 6);
+        self->wait_counter() = u16(wait_lengths[v0 & 3] << 6);
         self->sub_state() = self->sub_state() + 1;
         goto glow;
     count:
         BLOCK(0x80123020, 5);
         {
-            const u16 left = u16(self->countdown() - 1);
-            self->countdown() = left;
+            const u16 left = u16(self->wait_counter() - 1);
+            self->wait_counter() = left;
             if (left != 0) goto glow;
         }
         BLOCK(0x80123034, 7);

@@ -13,7 +13,7 @@ constexpr u8 chosen_in_reach = running;
 /// The passes, (v0 & 3) + 2, and the three headings of a pass, each & 0xFFF: +0x60 + 512, - 512 and + 0 with the
 /// facing flag 0, else +0x60 + 2560, + 1536 and + 2048.
 void plan_look(Ptr<SetFObject> self) {
-    self->countdown() = (v0 & 3) + 2;
+    self->look_passes() = (v0 & 3) + 2;
     self->half_58() = 0;
     if (self->facing_flag() == 0) {
         self->turn_target() = (u16(self->base_heading()) + 512) & 0xFFF;
@@ -168,8 +168,8 @@ Answer look_around_worker_body() {
         if (s16(v0) != self->look_heading_68()) goto glow;
         BLOCK(0x80121048, 6);
         {
-            const u16 left = u16(self->countdown() - 1);
-            self->countdown() = left;
+            const u16 left = u16(self->look_passes() - 1);
+            self->look_passes() = left;
             if (left == 0) goto next_step;
         }
         BLOCK(0x80121060, 3);

@@ -435,20 +435,20 @@ Answer run() {
 }
 
 Answer dispatcher() {
-    constexpr Int life{v1};
+    constexpr Int main_state{v1};
 
     ROUTINE(0x8012583C, 9) {
         frame.open();
         self = a0;
         one = 1;
-        life = self->main_state();
-        if (life == Life::running) goto running;
-        RUN(0x80125860, 0x8012588C, section::pass_tree_of_four(life));
-        if (life == Life::set_up) {
+        main_state = self->main_state();
+        if (main_state == Life::running) goto running;
+        RUN(0x80125860, 0x8012588C, section::pass_tree_of_four(main_state));
+        if (main_state == Life::set_up) {
             RUN(0x80125894, 0x80125CE0, set_up());
             goto finish;
         }
-        if (life == Life::ending) {
+        if (main_state == Life::ending) {
             BLOCK(0x80126124, 2);
             CALL(resident_8007A624(self), 0x8012612C);
         }

@@ -618,7 +618,7 @@ Answer roaming_step_body() {
                 CALL(start_sequence(self, 11, 16), 0x80118D7C);
             spawn_sequence_started:
                 BLOCK(0x80118D7C, 5);
-                self->height_target() = spawn_frames;
+                self->spawn_countdown() = spawn_frames;
                 self->step() = self->step() + 1;
             spawning:
                 JOIN(0x80118D90, 6);
@@ -633,8 +633,8 @@ Answer roaming_step_body() {
                 fill_emit_triples(self, position, vector);
                 CALL(spawn_emitted_child(0, self, sp + 0x10, sp + 0x18), 0x80118EBC, 6);
                 {
-                    const u16 left = u16(self->height_target());
-                    self->height_target() = s16(left - 1);
+                    const u16 left = u16(self->spawn_countdown());
+                    self->spawn_countdown() = s16(left - 1);
                     if (s16(left) > 0) goto approach_tail;
                 }
                 BLOCK(0x80118ED4, 1);

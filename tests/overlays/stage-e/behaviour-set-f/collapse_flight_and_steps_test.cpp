@@ -65,7 +65,8 @@ TEST(StageESetF, CollapsesItsLink) {
 }
 
 TEST(StageESetF, IsThrownOff) {
-    const Values flying{{sub_state, 1}, {countdown, 10}, {speed, 2560}, {self.u8(0x2B), 16}, {vertical_speed, -12288}};
+    const Values flying{
+        {sub_state, 1}, {flight_frame_counter, 10}, {speed, 2560}, {self.u8(0x2B), 16}, {vertical_speed, -12288}};
     play({"stage-e-01", flight_worker, {self}, flying, {{resident_cos, 4096}, {resident_sin, 0}}},
          {
              {"launched",
@@ -81,7 +82,7 @@ TEST(StageESetF, IsThrownOff) {
                     {glow_phase, 1},
                     {link.u8(4), 3},
                     {link_word, 0},
-                    {countdown, 79},
+                    {flight_frame_counter, 79},
                     {vertical_speed, -11776},
                     {half_58, 0xFE00},
                     {speed, 2560},
@@ -92,7 +93,7 @@ TEST(StageESetF, IsThrownOff) {
               {vertical_speed, 12000},
               {},
               {cycle_phase_step, resident_cos, resident_sin, resident_80041AC0, {resident_800495DC, self, 0, 0}},
-              {{vertical_speed, 12288}, {countdown, 9}}},
+              {{vertical_speed, 12288}, {flight_frame_counter, 9}}},
              {"comes down onto something",
               {vertical_speed, 100},
               {resident_800495DC, 1},
@@ -103,12 +104,12 @@ TEST(StageESetF, IsThrownOff) {
                resident_800495DC,
                {resident_80074590, 27, 0, 0},
                {resident_800315D4, self + 0x2C}},
-              {{life, 3}, {countdown, 10}}},
+              {{life, 3}, {flight_frame_counter, 10}}},
              {"runs out of time",
-              {countdown, 1},
+              {flight_frame_counter, 1},
               {},
               {cycle_phase_step, resident_cos, resident_sin, resident_80041AC0, resident_80074590, resident_800315D4},
-              {{life, 3}, {countdown, 0}}},
+              {{life, 3}, {flight_frame_counter, 0}}},
              {"nothing more", {sub_state, 2}, {}, {}, only()},
          });
 }
@@ -173,13 +174,13 @@ TEST(StageESetF, TheOtherStepsStandAlone) {
               {mem.u8(0x80137231), 2},
               {resident_rand, 5},
               {{spawn_ahead_actor, self}, resident_rand, {cycle_phase_step, self}},
-              only({{countdown, 128}, {sub_state, 1}})},
+              only({{wait_counter, 128}, {sub_state, 1}})},
              {"ends",
-              {{sub_state, 1}, {countdown, 1}},
+              {{sub_state, 1}, {wait_counter, 1}},
               {},
               {cycle_phase_step},
-              only({{countdown, 0}, {state, 2}, {sub_state, 0}, {companion.u8(4), 3}})},
-             {"waits", {{sub_state, 1}, {countdown, 3}}, {}, {cycle_phase_step}, only({countdown, 2})},
+              only({{wait_counter, 0}, {state, 2}, {sub_state, 0}, {companion.u8(4), 3}})},
+             {"waits", {{sub_state, 1}, {wait_counter, 3}}, {}, {cycle_phase_step}, only({wait_counter, 2})},
          });
 }
 

@@ -17,22 +17,22 @@ Values link_at(s32 to, s32 offset) {
     return {{link_value, to}, {link_offset, offset}, {fixed_value, (to << 16) + 256}};
 }
 
-// A countdown is tested from the register that was stored, not read back.
+// A frame counter is tested from the register that was stored, not read back.
 TEST(StageESetF, CountdownsTestTheValueTheyStore) {
-    play({"stage-e-01", extend_worker, {self}, {extend_table, {countdown, 5}}},
+    play({"stage-e-01", extend_worker, {self}, {extend_table, {frame_counter, 5}}},
          {{.name = "the extend's sub-state 3",
            .given = {sub_state, 3},
            .accesses = {load(sub_state), load(mem.u32(0x80109B20 + 12)), cycle_phase_step, cycle_phase_step,
-                        load(countdown), store(countdown, 4)}},
+                        load(frame_counter), store(frame_counter, 4)}},
           {.name = "and its sub-state 5",
            .given = {sub_state, 5},
-           .accesses = {load(sub_state), load(mem.u32(0x80109B20 + 20)), cycle_phase_step, load(countdown),
-                        store(countdown, 4)}}});
+           .accesses = {load(sub_state), load(mem.u32(0x80109B20 + 20)), cycle_phase_step, load(frame_counter),
+                        store(frame_counter, 4)}}});
 }
 
 // The block at 0x80121E30 only adds one to the sub-state that it finds in v0 and writes it back.
 TEST(StageESetF, TheExtendsEntryStepsOnFromTheSubStateInHand) {
-    play({"stage-e-12", 0x80121E30, {}, {{s1, self}, {v0, 4}, {sub_state, 9}, {countdown, 7}}},
+    play({"stage-e-12", 0x80121E30, {}, {{s1, self}, {v0, 4}, {sub_state, 9}, {frame_counter, 7}}},
          {{"steps on", {}, {}, {}, only({sub_state, 5})}});
 }
 
@@ -54,17 +54,17 @@ TEST(StageESetF, ExtendsItsLink) {
               {{sub_state, 2}, {glow_phase, 3}},
               {},
               {{resident_80074590, 147, 0, 0}},
-              only({{glow_phase, 0}, {countdown, 30}, {sub_state, 3}})},
+              only({{glow_phase, 0}, {frame_counter, 30}, {sub_state, 3}})},
              {"two glow steps a call",
-              {{sub_state, 3}, {countdown, 2}},
+              {{sub_state, 3}, {frame_counter, 2}},
               {},
               {cycle_phase_step, cycle_phase_step},
-              only({countdown, 1})},
+              only({frame_counter, 1})},
              {"then grows",
-              {{sub_state, 3}, {countdown, 1}},
+              {{sub_state, 3}, {frame_counter, 1}},
               {},
               {cycle_phase_step, cycle_phase_step},
-              only({{countdown, 0}, {glow_phase, 1}, {sub_state, 4}})},
+              only({{frame_counter, 0}, {glow_phase, 1}, {sub_state, 4}})},
              {"raises the value",
               {{sub_state, 4}, {value, 496}, {glow_phase, 2}},
               {},
@@ -74,7 +74,7 @@ TEST(StageESetF, ExtendsItsLink) {
               {{sub_state, 4}, {value, 497}, {glow_phase, 2}},
               {},
               {cycle_phase_step},
-              only({link_at(512, -176), {countdown, 60}, {sub_state, 5}})},
+              only({link_at(512, -176), {frame_counter, 60}, {sub_state, 5}})},
              {"waits for the glow",
               {{sub_state, 4}, {value, 512}, {glow_phase, 1}},
               {},
@@ -84,12 +84,12 @@ TEST(StageESetF, ExtendsItsLink) {
               {{sub_state, 4}, {link_word, 0}, {glow_phase, 2}},
               {},
               {cycle_phase_step},
-              only({{link_value, 512}, {link_offset, -176}, {countdown, 60}, {sub_state, 5}})},
+              only({{link_value, 512}, {link_offset, -176}, {frame_counter, 60}, {sub_state, 5}})},
              {"holds",
-              {{sub_state, 5}, {countdown, 1}},
+              {{sub_state, 5}, {frame_counter, 1}},
               {},
               {cycle_phase_step},
-              only({{countdown, 0}, {glow_phase, 3}, {sub_state, 6}})},
+              only({{frame_counter, 0}, {glow_phase, 3}, {sub_state, 6}})},
              {"lowers the value", {{sub_state, 6}, {value, 177}}, {}, {cycle_phase_step}, only(link_at(161, 0))},
              {"from below", {{sub_state, 6}, {value, 100}}, {}, {cycle_phase_step}, only(link_at(116, 22))},
              {"at 160",

@@ -14,11 +14,13 @@ inline constexpr Address cycle_phase_step = 0x801208B4, range_clamp = 0x80120804
                          resident_80051B04 = 0x80051B04, resident_8003116C = 0x8003116C, resident_80074590 = 0x80074590;
 inline constexpr Place life = self.u8(4), state = self.u8(5), sub_state = self.u8(6), step = self.u8(7),
                        glow_phase = self.u8(3), x = self.u16(0x2E), y = self.u16(0x32), z = self.u16(0x36),
-                       countdown = self.u16(0x40), after_turn = self.u16(0x42), speed = self.s16(0x44),
-                       heading = self.u16(0x56), base = self.u16(0x60), target = self.u16(0x64),
-                       link_value = self.s16(0x6A), link_offset = self.s16(0x72), kind = self.s16(0x74),
-                       facing = self.u8(0xBE), no_link = self.u8(0xBF), link_word = self.u32(0x10),
-                       link_mark = self.u8(0x5E), byte_2A = self.u8(0x2A);
+                       wait_counter = self.u16(0x40), look_passes = self.u16(0x40), patrol_timer = self.u16(0x40),
+                       frame_counter = self.u16(0x40), flight_frame_counter = self.u16(0x40),
+                       after_turn = self.u16(0x42), speed = self.s16(0x44), heading = self.u16(0x56),
+                       base = self.u16(0x60), target = self.u16(0x64), link_value = self.s16(0x6A),
+                       link_offset = self.s16(0x72), kind = self.s16(0x74), facing = self.u8(0xBE),
+                       no_link = self.u8(0xBF), link_word = self.u32(0x10), link_mark = self.u8(0x5E),
+                       byte_2A = self.u8(0x2A);
 inline constexpr Place ref_x = mem.u16(0x1F800160), ref_y = mem.u16(0x1F800162), ref_z = mem.u16(0x1F800164),
                        main_half_17E = mem.u16(0x800E7FFE), main_x = mem.u16(0x800E7EAE), main_z = mem.u16(0x800E7EB6);
 

@@ -10,7 +10,8 @@ constexpr Address travel_step = 0x80116620, resident_8004766C = 0x8004766C, resi
                   roaming_hover = 0x80116740, aim_and_emit_sequence = 0x80117BCC, climb_step = 0x80117A00,
                   resident_80077CFC = 0x80077CFC, resident_sin = 0x80083E80, spawn_emitted_child = 0x80133CAC;
 constexpr Place state = self.u8(5), sub = self.u8(6), step = self.u8(7), speed = self.s16(0x4E),
-                target = self.s16(0x40), y = self.s16(0x32), ref_y = mem.s16(0x1F800162), bits = self.u16(0x66);
+                target = self.s16(0x40), spawn_countdown = self.s16(0x40), y = self.s16(0x32),
+                ref_y = mem.s16(0x1F800162), bits = self.u16(0x66);
 // States 0-9: re-pick, the two direction picks, cruise, manoeuvre, slow, spawn-turn, height change,
 // approach.
 const Values tables{{mem.u32(0x80109914),
@@ -282,12 +283,12 @@ TEST(RoamingActor, ApproachesAndSpawns) {
           resident_sin,
           {spawn_emitted_child, 0, self, halves({100, 200, 300}), halves({24320, -6, 5})},
           tail},
-         {{target, 75}, {step, 1}}},
+         {{spawn_countdown, 75}, {step, 1}}},
         {"last spawn",
-         {{state, 8}, {sub, 3}, {step, 1}, {target, 0}},
+         {{state, 8}, {sub, 3}, {step, 1}, {spawn_countdown, 0}},
          {},
          {resident_sin, spawn_emitted_child, tail},
-         {{target, -1}, {sub, 4}, {step, 1}}},
+         {{spawn_countdown, -1}, {sub, 4}, {step, 1}}},
         {"idles", {{state, 8}, {sub, 3}, {step, 2}}, {}, {tail}, {{sub, 3}}},
         {"hands over", {{state, 8}, {sub, 4}}, {}, {tail}, only({after_tail, {state, 1}, {sub, 0}})},
         {.name = "a foreign step word",
